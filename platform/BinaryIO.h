@@ -1,0 +1,57 @@
+#pragma once
+// Little-endian binary reading and writing over a CFile. Every read is
+// checked: a read that runs short or a value out of its allowed range puts the
+// reader into a failed state with a reason, and every later read fails too,
+// so a loader tests Ok() once and never half-loads a record as success.
+#include "platform/File.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qv {
+
+class BinaryReader {
+public:
+    explicit BinaryReader(CFile& file) : m_file(file) {}
+
+    bool ReadInt32(int32_t& value);
+    bool ReadUInt32(uint32_t& value);
+    bool ReadInt16(int16_t& value);
+    bool ReadUInt16(uint16_t& value);
+    bool ReadUInt8(uint8_t& value);
+    bool ReadBytes(void* buffer, uint32_t count);
+    bool ReadBytes(std::string& out, uint32_t count);
+    // Reads an int32 and fails unless it lies in [minValue, maxValue].
+    bool ReadInt32InRange(int32_t& value, int32_t minValue, int32_t maxValue, const char* what);
+
+    bool Ok() const { return m_error.empty(); }
+    const std::string& Error() const { return m_error; }
+    // Marks the read failed (first reason wins).
+    void Fail(const std::string& reason);
+    CFile& File() { return m_file; }
+
+private:
+    CFile& m_file;
+    std::string m_error;
+};
+
+class BinaryWriter {
+public:
+    explicit BinaryWriter(CFile& file) : m_file(file) {}
+
+    void WriteInt32(int32_t value);
+    void WriteUInt32(uint32_t value);
+    void WriteInt16(int16_t value);
+    void WriteUInt16(uint16_t value);
+    void WriteUInt8(uint8_t value);
+    void WriteBytes(const void* buffer, uint32_t count);
+    void WriteBytes(const std::string& bytes) { WriteBytes(bytes.data(), uint32_t(bytes.size())); }
+
+    bool Ok() const { return !m_file.HasWriteError(); }
+    CFile& File() { return m_file; }
+
+private:
+    CFile& m_file;
+};
+
+} // namespace qv

@@ -1,0 +1,75 @@
+#include "platform/CodePage.h"
+
+#include <atomic>
+#include <cerrno>
+#include <iconv.h>
+
+namespace qv {
+
+namespace {
+std::atomic<CodePage> g_systemCodePage{CodePage::Gbk936};
+
+const char* IconvName(CodePage cp) { return cp == CodePage::Big5_950 ? "CP950" : "CP936"; }
+
+// Converts with iconv; an input sequence the converter refuses is skipped one
+// byte (or one unit of unitSize bytes) at a time and written as '?'.
+std::string Convert(std::string_view in, const char* from, const char* to, size_t unitSize,
+                    std::string_view replacement) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+    std::string out;
+    out.reserve(in.size() * 2 + 8);
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    char buf[512];
+    while (srcLeft > 0) {
+        char* dst = buf;
+        size_t dstLeft = sizeof buf;
+        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        out.append(buf, size_t(dst - buf));
+        if (r != size_t(-1)) continue;
+        if (errno == E2BIG) continue;
+        // EILSEQ or EINVAL (truncated sequence at the end): replace one unit.
+        size_t skip = srcLeft < unitSize ? srcLeft : unitSize;
+        src += skip;
+        srcLeft -= skip;
+        out.append(replacement);
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    char* dst = buf;
+    size_t dstLeft = sizeof buf;
+    iconv(cd, nullptr, nullptr, &dst, &dstLeft);
+    out.append(buf, size_t(dst - buf));
+    iconv_close(cd);
+    return out;
+}
+} // namespace
+
+CodePage SystemCodePage() { return g_systemCodePage.load(); }
+void SetSystemCodePage(CodePage cp) { g_systemCodePage.store(cp); }
+
+bool IsLeadByte936(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+bool IsLeadByte950(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+bool IsLeadByte(unsigned char c, CodePage cp) {
+    return cp == CodePage::Big5_950 ? IsLeadByte950(c) : IsLeadByte936(c);
+}
+
+std::string ToUtf8(std::string_view text, CodePage cp) {
+    bool ascii = true;
+    for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) return std::string(text);
+    return Convert(text, IconvName(cp), "UTF-8", 1, "?");
+}
+
+std::string FromUtf8(std::string_view utf8, CodePage cp) {
+    bool ascii = true;
+    for (char c : utf8) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) return std::string(utf8);
+    return Convert(utf8, "UTF-8", IconvName(cp), 1, "?");
+}
+
+std::string FromUtf16Le(std::string_view bytes, CodePage cp) {
+    return Convert(bytes, "UTF-16LE", IconvName(cp), 2, "?");
+}
+
+} // namespace qv

@@ -1,0 +1,35 @@
+#pragma once
+// The system code pages: 936 (GBK, simplified Chinese) and 950 (Big5,
+// traditional Chinese). Texts live in one of them; conversion to Unicode
+// happens only at the GUI boundary and on import of UTF-16 files.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+enum class CodePage { Gbk936 = 936, Big5_950 = 950 };
+
+// The code page that texts of this process are held in; 936 unless the
+// display language is traditional Chinese.
+CodePage SystemCodePage();
+void SetSystemCodePage(CodePage cp);
+
+// Lead-byte tests of the double-byte code pages.
+bool IsLeadByte936(unsigned char c);
+bool IsLeadByte950(unsigned char c);
+bool IsLeadByte(unsigned char c, CodePage cp);
+inline bool IsLeadByte(unsigned char c) { return IsLeadByte(c, SystemCodePage()); }
+
+// Conversions through iconv. Characters the target cannot hold become '?';
+// malformed input bytes are replaced the same way, so a conversion never fails
+// silently half-way.
+std::string ToUtf8(std::string_view text, CodePage cp);
+std::string FromUtf8(std::string_view utf8, CodePage cp);
+inline std::string ToUtf8(std::string_view text) { return ToUtf8(text, SystemCodePage()); }
+inline std::string FromUtf8(std::string_view utf8) { return FromUtf8(utf8, SystemCodePage()); }
+
+// UTF-16 little-endian bytes (without byte-order mark) to the code page.
+std::string FromUtf16Le(std::string_view bytes, CodePage cp);
+
+} // namespace qv

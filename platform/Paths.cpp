@@ -1,0 +1,68 @@
+#include "platform/Paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace qv {
+
+std::string JoinPath(const std::string& a, const std::string& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    bool as = a.back() == '/', bs = b.front() == '/';
+    if (as && bs) return a + b.substr(1);
+    if (as || bs) return a + b;
+    return a + "/" + b;
+}
+
+std::string ExecutableDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return ".";
+    return exe.parent_path().string();
+}
+
+std::string DataFolder() {
+    if (const char* dir = std::getenv("QORVEN_DATA_DIR"); dir && *dir) return dir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return JoinPath(xdg, "qorven");
+    const char* home = std::getenv("HOME");
+    return JoinPath(JoinPath(home && *home ? home : "/tmp", ".local/share"), "qorven");
+}
+
+std::string InstalledDataDir() {
+    std::string exe = ExecutableDir();
+    std::error_code ec;
+    if (fs::is_directory(JoinPath(exe, "data"), ec)) return JoinPath(exe, "data");
+    return JoinPath(exe, "../share/qorven/data");
+}
+
+bool EnsureDataFolder(const std::string& seedDir, std::string* error) {
+    std::error_code ec;
+    fs::path target = DataFolder();
+    fs::create_directories(target, ec);
+    if (ec || !fs::is_directory(target)) {
+        if (error) *error = "cannot create the data folder " + target.string() + ": " + ec.message();
+        return false;
+    }
+    if (seedDir.empty() || !fs::is_directory(seedDir, ec)) return true;
+    for (auto it = fs::recursive_directory_iterator(seedDir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        fs::path rel = fs::relative(it->path(), seedDir, ec);
+        if (ec) break;
+        fs::path dst = target / rel;
+        if (it->is_directory()) {
+            fs::create_directories(dst, ec);
+        } else if (!fs::exists(dst)) {
+            fs::copy_file(it->path(), dst, fs::copy_options::skip_existing, ec);
+        }
+        if (ec) {
+            if (error) *error = "cannot seed the data folder: " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace qv

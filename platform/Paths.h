@@ -1,0 +1,32 @@
+#pragma once
+// Where the program's files live. The executable and its three libraries stay
+// in their install folder; files that the original kept "next to the program"
+// and writes to (settings, error texts, model files, save/, temp/) live in the
+// data folder, $XDG_DATA_HOME/qorven (~/.local/share/qorven), so that it is
+// writable.
+#include <string>
+
+namespace qv {
+
+// The folder of the running executable (from /proc/self/exe), without a
+// trailing slash.
+std::string ExecutableDir();
+
+// The data folder. QORVEN_DATA_DIR overrides it (tests point it at a
+// temporary folder). Not created by this call.
+std::string DataFolder();
+
+// Creates the data folder when it is missing and copies into it every file
+// of the installed data folder (seedDir) that it does not hold yet; existing
+// files are never overwritten. False with a reason when the folder cannot be
+// made.
+bool EnsureDataFolder(const std::string& seedDir, std::string* error = nullptr);
+
+// The installed data/ folder next to the executable: <exe>/data when present
+// (build tree), else <exe>/../share/qorven/data.
+std::string InstalledDataDir();
+
+// Joins two path pieces with exactly one '/'.
+std::string JoinPath(const std::string& a, const std::string& b);
+
+} // namespace qv

@@ -1,0 +1,48 @@
+#include "platform/CodePage.h"
+#include "platform/ByteString.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+TEST(CodePage, RoundTripsChineseThroughBothCodePages) {
+    const std::string utf8 = "\xE4\xB8\xAD\xE6\x96\x87"; // 中文
+    std::string gbk = FromUtf8(utf8, CodePage::Gbk936);
+    EXPECT_EQ(gbk, std::string("\xD6\xD0\xCE\xC4"));
+    EXPECT_EQ(ToUtf8(gbk, CodePage::Gbk936), utf8);
+    std::string big5 = FromUtf8(utf8, CodePage::Big5_950);
+    EXPECT_EQ(big5.size(), 4u);
+    EXPECT_EQ(ToUtf8(big5, CodePage::Big5_950), utf8);
+}
+
+TEST(CodePage, MalformedBytesBecomeQuestionMarks) {
+    EXPECT_EQ(ToUtf8(std::string("A\xFF", 2), CodePage::Gbk936), "A?");
+    EXPECT_EQ(FromUtf8("A\xC3", CodePage::Gbk936), "A?");
+}
+
+TEST(CodePage, Utf16LittleEndian) {
+    EXPECT_EQ(FromUtf16Le(std::string("L\0D\0-\x4E", 6), CodePage::Gbk936), "LD\xD6\xD0");
+}
+
+TEST(CodePage, LeadBytes) {
+    for (auto cp : {CodePage::Gbk936, CodePage::Big5_950}) {
+        EXPECT_FALSE(IsLeadByte(0x41, cp));
+        EXPECT_FALSE(IsLeadByte(0x80, cp));
+        EXPECT_TRUE(IsLeadByte(0x81, cp));
+        EXPECT_TRUE(IsLeadByte(0xFE, cp));
+        EXPECT_FALSE(IsLeadByte(0xFF, cp));
+    }
+}
+
+TEST(ByteString, TrimUpperFormatAtoi) {
+    EXPECT_EQ(Trim(" \tMOV K1 \r\n"), "MOV K1");
+    EXPECT_EQ(ToUpper("ld x0\xD6\xD0"), "LD X0\xD6\xD0");
+    EXPECT_EQ(Format("%s%.3o", "X", 8), "X010");
+    EXPECT_EQ(AtoI("  -12ab"), -12);
+    EXPECT_EQ(AtoI("99999999999"), 2147483647);
+    EXPECT_EQ(Split("a,,b", ','), (std::vector<std::string>{"a", "", "b"}));
+}
+
+} // namespace
+} // namespace qv
