@@ -44,7 +44,7 @@ public:
     virtual void SetFilePath(const std::string& path) { m_path = path; }
     const std::string& GetFilePath() const { return m_path; }
 
-    bool HasWriteError() const { return m_writeError; }
+    virtual bool HasWriteError() const { return m_writeError; }
     const std::string& LastError() const { return m_lastError; }
 
 protected:
