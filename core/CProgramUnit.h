@@ -1,0 +1,52 @@
+#pragma once
+// The base of every program object (IL, ladder, SFC, FBD): the compiled step
+// list, the program's password text and the checks the document asks of any
+// program whatever its notation.
+#include "core/TextEntry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// The eight-character text that stands for "no program password".
+inline constexpr const char* kNoProgramPassword = "5B8E2D7C";
+
+class CProgramUnit {
+public:
+    CProgramUnit() = default;
+    virtual ~CProgramUnit() = default;
+    CProgramUnit(const CProgramUnit&) = default;
+    CProgramUnit& operator=(const CProgramUnit&) = default;
+
+    // Each answers 1 when no statement of the program is in the family's
+    // exclusion list, 0 at the first that is.
+    virtual int32_t CheckMV300Instructions() { return 1; }
+    virtual int32_t CheckMV200Instructions() { return 1; }
+    virtual int32_t CheckVB8Instructions() { return 1; }
+    virtual int32_t CheckQHInstructions() { return 1; }
+    // Answers 1 when some statement uses a VB8-only instruction.
+    virtual int32_t UsesVB8OnlyInstructions() { return 1; }
+    virtual int32_t CheckBaseInstructions() { return 1; }
+    // Adds the devices the program uses to the two lists.
+    virtual void CollectDevices(std::vector<std::string>& /*used*/, std::vector<std::string>& /*covered*/) {}
+    // Rebuilds the step list from the program's own form; 1 on success.
+    virtual int32_t Compile() { return 1; }
+    virtual int32_t CheckOption(int32_t) { return 1; }
+
+    // Appends {stepCount, kind, text, 0}; returns 1.
+    int32_t AppendStep(int32_t kind, int32_t stepCount, const std::string& text);
+
+    // Replaces each run of arithmetic statements between two NOP statements
+    // that forms a MATH expression by one MATH-family statement.
+    void RebuildMathStatements();
+
+    int32_t m_property1 = 0;
+    int32_t m_property2 = 0;
+    std::string m_password = kNoProgramPassword;
+    std::vector<TextEntry> m_steps;
+    int32_t m_flag = 1;
+};
+
+} // namespace qv
