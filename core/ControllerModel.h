@@ -1,0 +1,57 @@
+#pragma once
+// The selected controller model: model code, family mode and the device
+// ranges of the family, with the device-range and operand-text checks that
+// depend on them. The main frame owns the process-wide instance
+// (CurrentModel()); logic reads it from here and never reaches up into the
+// application.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// Lower and upper bounds per device letter, in the frame's field order.
+struct DeviceRanges {
+    int32_t cMin, cFirstMax, cSecondMin, cMax;
+    int32_t dMin, dFirstMax, dSecondMin, dMax;
+    int32_t mMin, mFirstMax, mSecondMin, mMax;
+    int32_t sMin, sMax;
+    int32_t tMin, tFirstMax, tSecondMin, tSecondMax;
+    int32_t fMin, fMax;
+    int32_t wMin, wMax;
+};
+
+class CControllerModel {
+public:
+    CControllerModel();
+
+    int32_t ModelCode() const { return m_modelCode; }
+    void SetModelCode(int32_t code) { m_modelCode = code; }
+    int32_t ModelMode() const { return m_modelMode; }
+    const DeviceRanges& Ranges() const { return m_ranges; }
+
+    // Stores the family mode, fills the device ranges of the family and hands
+    // the mode to whoever listens (the main frame passes it to the conversion
+    // library's ChangeModeSerial).
+    void SetModelMode(int32_t mode);
+    void SetDeviceRanges(int32_t mode);
+    void SetModeListener(std::function<void(int32_t)> listener) { m_modeListener = std::move(listener); }
+
+    bool IsDeviceInRange(std::string_view device) const;
+    bool CheckOperandText(std::string_view operand, bool indexAllowed, int32_t checkWidth) const;
+    bool CheckOperandSyntax(std::string_view operand, int32_t width) const;
+    bool CheckDecimalConstant(std::string_view text, int32_t width) const;
+    bool CheckRealConstant(std::string_view text, int32_t width) const;
+
+private:
+    int32_t m_modelCode = 0;
+    int32_t m_modelMode = 0;
+    DeviceRanges m_ranges{};
+    std::function<void(int32_t)> m_modeListener;
+};
+
+// The process-wide selected model.
+CControllerModel& CurrentModel();
+
+} // namespace qv
