@@ -134,8 +134,9 @@ public:
     // True while a serial or TCP link is open.
     virtual bool IsOpen() const;
 
-    // Opens a serial port in raw mode (9600 8N1, no handshaking, blocking
-    // reads); Setup changes the format. The queue sizes are advisory (the
+    // Opens a serial port in raw mode at the format last set (9600 8N1 without
+    // handshaking at first; Setup changes it); closes any open link first.
+    // The port name is read as by InitComm. The queue sizes are advisory (the
     // system's driver sizes its own buffers). gapMs: the silence after which a
     // reply shorter than expected is taken as whole when CheckReply accepts it
     // (0: derived from the baud rate).
@@ -147,16 +148,16 @@ public:
     // first. port is a serial port ("COM3", "\\.\COM12", a device path such as
     // "/dev/ttyUSB0"), or "TCPIP" / "WIFI" / "ENBD" followed directly by an
     // IPv4 address with an optional ":port" ("TCPIP" alone connects to the
-    // remote address set with SetRemoteAddress). parity: EParity code;
+    // remote address of SetRemoteAddress). parity: EParity code;
     // stopBits 1.0, 1.5 or 2.0. Returns 1 when open, 0 when not.
     virtual int32_t InitComm(const std::string& port, uint32_t baud, uint8_t dataBits, uint8_t parity,
                              float stopBits, uint32_t inQueue, uint32_t outQueue);
     virtual int32_t InitComm(const std::string& port, uint32_t baud, uint8_t dataBits, uint8_t parity,
                              float stopBits, uint32_t timeoutMs, uint32_t inQueue, uint32_t outQueue);
 
-    // Connects to the remote address (SetRemoteAddress); a port of 0 there
-    // means kTcpIpPort. The serial format values describe the module's own
-    // serial side; they are kept for the getters only.
+    // Connects to the module at the remote address (SetRemoteAddress) on
+    // kTcpIpPort. The serial format values describe the module's own serial
+    // side; they are kept for the getters only.
     virtual int32_t InitTcpIp(uint32_t baud, uint8_t dataBits, uint8_t parity, float stopBits,
                               uint32_t inQueue, uint32_t outQueue);
     virtual int32_t InitTcpIp(uint32_t baud, uint8_t dataBits, uint8_t parity, float stopBits,
@@ -232,36 +233,39 @@ public:
 
     // Non-virtual helpers for the program, which links against this library.
     int32_t GetLastError() const { return m_lastError; }
-    bool IsTcpIp() const { return m_socket >= 0; }
+    bool IsTcpIp() const;
     // Bytes received and not yet read, -1 without a link.
     int32_t GetWaitingCount();
-    uint32_t GetReplyTimeout() const { return m_timeoutMs; }
-    // The remote IPv4 socket address of TCP links (network byte order inside, as
-    // in a module record); InitComm("TCPIPa.b.c.d") and the Init forms with an
-    // address set it.
-    void SetRemoteAddress(const sockaddr_in& address) { m_remote = address; }
-    const sockaddr_in& GetRemoteAddress() const { return m_remote; }
-    std::recursive_mutex& LinkMutex() { return m_mutex; }
+    uint32_t GetReplyTimeout() const;
+    // The remote IPv4 socket address of TCP links (network byte order inside,
+    // as in a module record). A link opened without an address text goes to its
+    // IPv4 address; the port is not taken from it, because a module record
+    // holds the port its search answer came from, not its data port. Opening
+    // with an address text sets it to the address connected to.
+    void SetRemoteAddress(const sockaddr_in& address);
+    sockaddr_in GetRemoteAddress() const;
+    std::recursive_mutex& LinkMutex() const { return m_mutex; }
 
 private:
     enum class Via { Any, TcpOnly };
     int ActiveFd(Via via) const;
-    bool ActiveIsSocket(Via via) const;
     int32_t Fail(int32_t error);
-    int32_t OpenTcp(const std::string& address, uint16_t defaultPort, uint32_t timeoutMs);
-    void KeepFormat(uint32_t baud, uint8_t dataBits, uint8_t parity, float stopBits);
+    bool KeepFormat(uint32_t baud, uint8_t dataBits, uint8_t parity, float stopBits);
     int32_t ApplyFormat();
+    int32_t InitTcpIpAt(const std::string& address, uint32_t baud, uint8_t dataBits, uint8_t parity,
+                        float stopBits, uint32_t timeoutMs, uint16_t defaultPort);
     void CloseSerialFd();
     void CloseSocketFd();
-    void LinkLost(Via via);
+    void LinkLost(int error);
     uint32_t EffectiveTimeout(uint32_t timeoutMs) const;
+    uint32_t GapMs() const;
     uint32_t TransmitTimeMs(size_t bytes) const;
     ErrType Exchange(Via via, const uint8_t* request, uint32_t requestLength, uint8_t* reply,
                      uint32_t replyLength);
     int32_t ReadVia(Via via, void* buffer, size_t length, uint32_t* read, uint32_t timeoutMs);
     int32_t WriteVia(Via via, const void* data, size_t length, uint32_t* written, uint32_t timeoutMs);
 
-    std::recursive_mutex m_mutex;
+    mutable std::recursive_mutex m_mutex;
     int m_serial = -1;
     int m_socket = -1;
     sockaddr_in m_remote{};
