@@ -69,17 +69,18 @@ int PollUntil(int fd, short events, Clock::time_point deadline) {
 IoResult ReadSome(int fd, bool socket, void* buffer, size_t length, Clock::time_point deadline) {
     if (length == 0) return {};
     for (;;) {
-        const ssize_t n = socket ? ::recv(fd, buffer, length, MSG_DONTWAIT) : ::read(fd, buffer, length);
-        if (n > 0) return {IoStatus::Done, static_cast<size_t>(n), 0};
-        if (n == 0) return {IoStatus::Lost, 0, socket ? ECONNRESET : EIO}; // end of stream or tty hang-up
-        if (errno == EINTR) continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK) return ErrorResult(errno, 0);
-
+        // Poll first: a terminal read without data returns 0 at once, which
+        // is only an end of stream after poll has reported the descriptor
+        // readable or hung up.
         const int revents = PollUntil(fd, POLLIN, deadline);
         if (revents == 0) return {IoStatus::TimedOut, 0, ETIMEDOUT};
         if (revents < 0) return ErrorResult(errno, 0);
         if (revents & POLLNVAL) return {IoStatus::Lost, 0, EBADF};
-        // Readable, hung up or in error: the next read tells which.
+
+        const ssize_t n = socket ? ::recv(fd, buffer, length, MSG_DONTWAIT) : ::read(fd, buffer, length);
+        if (n > 0) return {IoStatus::Done, static_cast<size_t>(n), 0};
+        if (n == 0) return {IoStatus::Lost, 0, socket ? ECONNRESET : EIO}; // end of stream or hang-up
+        if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) return ErrorResult(errno, 0);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -92,12 +91,9 @@ bool IsValidFormat(const SerialFormat& format) {
            format.handshake >= 1 && format.handshake <= 3;
 }
 
-int ApplySerialFormat(int fd, const SerialFormat& format) {
+bool MakeRawTermios(const SerialFormat& format, termios& tio) {
     speed_t speed;
-    if (!IsValidFormat(format) || !SpeedOf(format.baud, speed)) return EINVAL;
-
-    termios tio{};
-    if (::tcgetattr(fd, &tio) != 0) return errno;
+    if (!IsValidFormat(format) || !SpeedOf(format.baud, speed)) return false;
     ::cfmakeraw(&tio);
     tio.c_cflag |= CLOCAL | CREAD;
 
@@ -151,8 +147,15 @@ int ApplySerialFormat(int fd, const SerialFormat& format) {
     // Reads never block in the driver; every wait is a poll with a deadline.
     tio.c_cc[VMIN] = 0;
     tio.c_cc[VTIME] = 0;
+    ::cfsetispeed(&tio, speed);
+    ::cfsetospeed(&tio, speed);
+    return true;
+}
 
-    if (::cfsetispeed(&tio, speed) != 0 || ::cfsetospeed(&tio, speed) != 0) return errno;
+int ApplySerialFormat(int fd, const SerialFormat& format) {
+    termios tio{};
+    if (::tcgetattr(fd, &tio) != 0) return errno;
+    if (!MakeRawTermios(format, tio)) return EINVAL;
     if (::tcsetattr(fd, TCSANOW, &tio) != 0) return errno;
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Serial ports over POSIX termios: port names, opening and the line format.
+#include <termios.h>
+
 #include <cstdint>
 #include <string>
 
@@ -24,6 +26,10 @@ struct SerialFormat {
 
 // Whether each value of the format is one the port can take.
 bool IsValidFormat(const SerialFormat& format);
+
+// Turns the settings in tio into raw mode with the format; false when the
+// format is not valid.
+bool MakeRawTermios(const SerialFormat& format, termios& tio);
 
 // Puts the port in raw mode with the format. Returns 0 or an errno value.
 int ApplySerialFormat(int fd, const SerialFormat& format);
