@@ -5,6 +5,7 @@
 #include "portwick/LinkIo.h"
 #include "portwick/SerialPortIo.h"
 
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -80,7 +81,7 @@ int32_t CSerial::Open(const char* port, uint32_t /*inQueue*/, uint32_t /*outQueu
         CloseSerialFd();
         return Fail(result);
     }
-    linkio::DiscardPending(m_serial, false);
+    linkio::DiscardPending(m_serial, false, true);
     return Fail(0);
 }
 
@@ -266,7 +267,13 @@ int32_t CSerial::Close() {
 
 void CSerial::CloseSerialFd() {
     if (m_serial < 0) return;
-    // Unsent bytes would otherwise hold close() back while the driver drains them.
+    // Let what was written go out, but never wait on a line that is held
+    // back: the driver's own close would drain it without a time limit.
+    int queued = 0;
+    if (::ioctl(m_serial, TIOCOUTQ, &queued) == 0 && queued > 0)
+        linkio::DrainOutput(m_serial,
+                            linkio::DeadlineAfter(std::min<uint64_t>(
+                                uint64_t{TransmitTimeMs(static_cast<size_t>(queued))} + 100, 2000)));
     ::tcflush(m_serial, TCIOFLUSH);
     ::close(m_serial);
     m_serial = -1;

@@ -45,7 +45,7 @@ ErrType CSerial::Exchange(Via via, const uint8_t* request, uint32_t requestLengt
 
     // Bytes left over from an earlier exchange (a reply that came too late)
     // must not be taken for this reply.
-    if (!linkio::DiscardPending(fd, socket)) {
+    if (!linkio::DiscardPending(fd, socket, false)) {
         LinkLost(socket ? ECONNRESET : EIO);
         return eErrComm;
     }
@@ -185,7 +185,7 @@ int32_t CSerial::clear() {
         return 0;
     }
     const bool socket = fd == m_socket;
-    if (!linkio::DiscardPending(fd, socket)) {
+    if (!linkio::DiscardPending(fd, socket, true)) {
         LinkLost(socket ? ECONNRESET : EIO);
         return 0;
     }

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <thread>
 
 namespace qv::linkio {
 
@@ -106,10 +107,10 @@ IoResult WriteAll(int fd, bool socket, const void* data, size_t length, Clock::t
     return {IoStatus::Done, done, 0};
 }
 
-bool DiscardPending(int fd, bool socket) {
+bool DiscardPending(int fd, bool socket, bool output) {
     if (!socket) {
         // A port whose device is gone no longer takes the flush.
-        return ::tcflush(fd, TCIOFLUSH) == 0 || !IsLostError(errno);
+        return ::tcflush(fd, output ? TCIOFLUSH : TCIFLUSH) == 0 || !IsLostError(errno);
     }
     uint8_t sink[512];
     for (;;) {
@@ -119,6 +120,12 @@ bool DiscardPending(int fd, bool socket) {
         if (errno == EINTR) continue;
         return errno == EAGAIN || errno == EWOULDBLOCK;
     }
+}
+
+void DrainOutput(int fd, Clock::time_point deadline) {
+    int queued = 0;
+    while (::ioctl(fd, TIOCOUTQ, &queued) == 0 && queued > 0 && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 int WaitingCount(int fd) {

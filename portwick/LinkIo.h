@@ -31,9 +31,14 @@ IoResult ReadSome(int fd, bool socket, void* buffer, size_t length, Clock::time_
 // MSG_NOSIGNAL, so a closed peer gives a lost link instead of SIGPIPE.
 IoResult WriteAll(int fd, bool socket, const void* data, size_t length, Clock::time_point deadline);
 
-// Drops bytes received and not yet read (and, on a serial port, bytes not yet
-// sent). Returns false when that shows the link lost.
-bool DiscardPending(int fd, bool socket);
+// Drops bytes received and not yet read, and with output also bytes written
+// and not yet sent (serial ports only). Returns false when that shows the
+// link lost.
+bool DiscardPending(int fd, bool socket, bool output);
+
+// Waits until the serial port has sent what was written to it, at most until
+// the deadline.
+void DrainOutput(int fd, Clock::time_point deadline);
 
 // Bytes received and not yet read, -1 on error.
 int WaitingCount(int fd);

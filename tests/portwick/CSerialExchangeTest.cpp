@@ -18,7 +18,9 @@ constexpr uint32_t kTimeoutMs = 200;
 
 enum class Transport { Pty, Tcp };
 
-void PrintTo(Transport transport, std::ostream* out) { *out << (transport == Transport::Pty ? "pty" : "tcp"); }
+void PrintTo(Transport transport, std::ostream* out) {
+    *out << (transport == Transport::Pty ? "pty" : "tcp");
+}
 
 class LinkExchangeTest : public ::testing::TestWithParam<Transport> {
 protected:

@@ -3,6 +3,7 @@
 #include "portwick/CSerial.h"
 #include "portwick/LinkTestFrames.h"
 #include "support/PtyPair.h"
+#include "support/ScriptedPeer.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 #include <termios.h>
 
 #include <fstream>
+
+extern "C" int32_t SendThroughBasePointer(qv::CSerial* link, const char* port, const uint8_t* request,
+                                          uint32_t requestLength, uint8_t* reply, uint32_t replyLength);
 
 namespace qv::test {
 namespace {
@@ -134,20 +138,21 @@ TEST(CSerialSerialPort, DeviceNamespacePrefixIsDropped) {
 }
 
 // The conversion library drives a link it did not build, through a base
-// pointer: it opens the link when it is not open and sends through it.
-TEST(CSerialSerialPort, UsableThroughABasePointer) {
+// pointer, from code that does not link against the link library: it opens
+// the link when it is not open and sends through it.
+TEST(CSerialSerialPort, UsableFromALibraryThatDoesNotLinkIt) {
     PtyPair pty;
     ASSERT_TRUE(pty.Ok());
-    auto owned = std::make_unique<CSerial>();
-    CSerial* link = owned.get();
-    ASSERT_FALSE(link->IsOpen());
-    ASSERT_EQ(1, link->InitComm(pty.SlavePath(), 19200, 8, 0, 2.0f, 2048, 2048));
-    ASSERT_TRUE(pty.Send(kVersionReply));
-    // The reply already waiting is stale once the request goes out.
+    CSerial link;
+    ASSERT_FALSE(link.IsOpen());
+    ScriptedPeer peer(pty, {PeerStep::Answer(kVersionRequest, kVersionReply)});
+    peer.Start();
     uint8_t reply[7] = {};
-    ASSERT_EQ(0, link->SetupReadTimer(19200, 150));
-    EXPECT_EQ(eErrTimeout, link->CommandSend(kVersionRequest.data(), 8, reply, sizeof reply));
-    EXPECT_EQ(kVersionRequest, pty.Receive(kVersionRequest.size(), 2000));
+    EXPECT_EQ(eErrNone, SendThroughBasePointer(&link, pty.SlavePath().c_str(), kVersionRequest.data(), 8,
+                                               reply, sizeof reply));
+    EXPECT_TRUE(link.IsOpen());
+    EXPECT_EQ(kVersionReply, std::vector<uint8_t>(reply, reply + sizeof reply));
+    peer.Join();
 }
 
 TEST(CSerialSerialPort, VanishedPortGivesAnErrorAndClosesTheLink) {
