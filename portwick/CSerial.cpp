@@ -44,6 +44,11 @@ bool CSerial::IsTcpIp() const {
     return m_socket >= 0;
 }
 
+int32_t CSerial::GetLastError() const {
+    Lock lock(m_mutex);
+    return m_lastError;
+}
+
 uint32_t CSerial::GetReplyTimeout() const {
     Lock lock(m_mutex);
     return m_timeoutMs;

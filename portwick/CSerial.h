@@ -12,7 +12,7 @@
 // Results. Operations returning int32_t "LONG" results give 0 on success and
 // an errno value otherwise (also kept for GetLastError). The Init* operations
 // return nonzero when the link is open and 0 when it is not. CommandSend and
-// TcpIpSend return an ErrType.
+// TcpIpSend return an ErrType; clear and ReadExtraTcpip say what theirs are.
 //
 // Time-outs. Every wait is bounded. The time-out given to InitComm (or Open,
 // or SetupReadTimer) is the link's reply time-out: the longest wait for a reply
@@ -136,7 +136,7 @@ public:
 
     // Opens a serial port in raw mode at the format last set (9600 8N1 without
     // handshaking at first; Setup changes it); closes any open link first.
-    // The port name is read as by InitComm. The queue sizes are advisory (the
+    // The serial port name is read as by InitComm. The queue sizes are advisory (the
     // system's driver sizes its own buffers). gapMs: the silence after which a
     // reply shorter than expected is taken as whole when CheckReply accepts it
     // (0: derived from the baud rate).
@@ -147,8 +147,9 @@ public:
     // Opens the link named by port and sets its format; closes any open link
     // first. port is a serial port ("COM3", "\\.\COM12", a device path such as
     // "/dev/ttyUSB0"), or "TCPIP" / "WIFI" / "ENBD" followed directly by an
-    // IPv4 address with an optional ":port" ("TCPIP" alone connects to the
-    // remote address of SetRemoteAddress). parity: EParity code;
+    // IPv4 address with an optional ":port" (without an address: the IPv4
+    // address of SetRemoteAddress; without a port: the kind's default data
+    // port). parity: EParity code;
     // stopBits 1.0, 1.5 or 2.0. Returns 1 when open, 0 when not.
     virtual int32_t InitComm(const std::string& port, uint32_t baud, uint8_t dataBits, uint8_t parity,
                              float stopBits, uint32_t inQueue, uint32_t outQueue);
@@ -232,7 +233,7 @@ public:
     virtual int32_t SetupReadTimer(int32_t baud, int32_t timeoutMs);
 
     // Non-virtual helpers for the program, which links against this library.
-    int32_t GetLastError() const { return m_lastError; }
+    int32_t GetLastError() const;
     bool IsTcpIp() const;
     // Bytes received and not yet read, -1 without a link.
     int32_t GetWaitingCount();

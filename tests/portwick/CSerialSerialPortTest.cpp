@@ -11,6 +11,7 @@
 #include <termios.h>
 
 #include <fstream>
+#include <functional>
 
 extern "C" int32_t SendThroughBasePointer(qv::CSerial* link, const char* port, const uint8_t* request,
                                           uint32_t requestLength, uint8_t* reply, uint32_t replyLength);
@@ -155,31 +156,39 @@ TEST(CSerialSerialPort, UsableFromALibraryThatDoesNotLinkIt) {
     peer.Join();
 }
 
+// Whatever the link is doing when its port vanishes (a USB adapter pulled
+// out), it gets an error instead of waiting, and the link is closed.
 TEST(CSerialSerialPort, VanishedPortGivesAnErrorAndClosesTheLink) {
-    PtyPair pty;
-    ASSERT_TRUE(pty.Ok());
-    CSerial link;
-    ASSERT_EQ(1, link.InitComm(pty.SlavePath(), 19200, 8, 0, 2.0f, 200, 2048, 2048));
-    pty.CloseMaster();
-
-    uint8_t reply[7] = {};
-    EXPECT_EQ(eErrComm, link.CommandSend(kVersionRequest.data(), 8, reply, sizeof reply));
-    EXPECT_FALSE(link.IsOpen());
-    EXPECT_EQ(ENOTCONN, link.Write("ATH0\r\n"));
-    EXPECT_EQ(0, link.Close());
-}
-
-TEST(CSerialSerialPort, VanishedPortEndsAWaitingRead) {
-    PtyPair pty;
-    ASSERT_TRUE(pty.Ok());
-    CSerial link;
-    ASSERT_EQ(1, link.InitComm(pty.SlavePath(), 19200, 8, 0, 2.0f, 200, 2048, 2048));
-    pty.CloseMaster();
-    uint8_t byte = 0;
-    uint32_t got = 0;
-    EXPECT_NE(0, link.Read(&byte, 1, &got, nullptr, 5000));
-    EXPECT_EQ(0u, got);
-    EXPECT_FALSE(link.IsOpen());
+    struct Case {
+        const char* name;
+        std::function<bool(CSerial&)> fails;
+    };
+    const Case cases[] = {
+        {"exchange",
+         [](CSerial& link) {
+             uint8_t reply[7] = {};
+             return link.CommandSend(kVersionRequest.data(), 8, reply, sizeof reply) == eErrComm;
+         }},
+        {"read",
+         [](CSerial& link) {
+             uint8_t byte = 0;
+             uint32_t got = 0;
+             return link.Read(&byte, 1, &got, nullptr, 5000) != 0 && got == 0;
+         }},
+        {"write", [](CSerial& link) { return link.Write("ATH0\r\n") != 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyPair pty;
+        ASSERT_TRUE(pty.Ok());
+        CSerial link;
+        ASSERT_EQ(1, link.InitComm(pty.SlavePath(), 19200, 8, 0, 2.0f, 200, 2048, 2048));
+        pty.CloseMaster();
+        EXPECT_TRUE(c.fails(link));
+        EXPECT_FALSE(link.IsOpen());
+        EXPECT_EQ(ENOTCONN, link.Write("ATH0\r\n"));
+        EXPECT_EQ(0, link.Close());
+    }
 }
 
 } // namespace

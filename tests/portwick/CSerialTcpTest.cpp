@@ -10,6 +10,7 @@
 
 #include <arpa/inet.h>
 
+#include <functional>
 #include <thread>
 
 namespace qv::test {
@@ -19,6 +20,13 @@ std::string DottedAddress(const sockaddr_in& address) {
     char text[INET_ADDRSTRLEN] = {};
     inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
     return text;
+}
+
+// Opens link to server and has the server accept it.
+void ConnectTo(LoopbackTcpServer& server, CSerial& link) {
+    ASSERT_TRUE(server.Ok());
+    ASSERT_EQ(1, link.InitComm("TCPIP" + server.AddressText(), 19200, 8, 0, 2.0f, 200, 2048, 2048));
+    ASSERT_TRUE(server.WaitConnected(2000));
 }
 
 TEST(CSerialTcp, ConnectionStringsAndInitFormsReachTheModule) {
@@ -103,10 +111,8 @@ TEST(CSerialTcp, TcpOnlyOperationsRefuseASerialLink) {
 
 TEST(CSerialTcp, ReadExtraTakesBytesBeyondTheReply) {
     LoopbackTcpServer server;
-    ASSERT_TRUE(server.Ok());
     CSerial link;
-    ASSERT_EQ(1, link.InitComm("TCPIP" + server.AddressText(), 19200, 8, 0, 2.0f, 200, 2048, 2048));
-    ASSERT_TRUE(server.WaitConnected(2000));
+    ASSERT_NO_FATAL_FAILURE(ConnectTo(server, link));
     ASSERT_TRUE(server.Send({0xAA, 0xBB, 0xCC}));
     uint8_t buffer[16] = {};
     EXPECT_EQ(3, link.ReadExtraTcpip(300, buffer, sizeof buffer));
@@ -118,10 +124,8 @@ TEST(CSerialTcp, ReadExtraTakesBytesBeyondTheReply) {
 // process gets no SIGPIPE (which would end the test program).
 TEST(CSerialTcp, WritingAfterThePeerHungUpFailsWithoutASignal) {
     LoopbackTcpServer server;
-    ASSERT_TRUE(server.Ok());
     CSerial link;
-    ASSERT_EQ(1, link.InitComm("TCPIP" + server.AddressText(), 19200, 8, 0, 2.0f, 200, 2048, 2048));
-    ASSERT_TRUE(server.WaitConnected(2000));
+    ASSERT_NO_FATAL_FAILURE(ConnectTo(server, link));
     server.CloseLink();
 
     int32_t result = 0;
