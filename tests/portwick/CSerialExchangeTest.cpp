@@ -233,6 +233,7 @@ TEST_P(LinkExchangeTest, RawReadsAndWrites) {
     EXPECT_GT(link.GetWaitingCount(), 0);
     EXPECT_EQ(1, link.clear());
     EXPECT_EQ(0, link.GetWaitingCount());
+    EXPECT_EQ(ETIMEDOUT, link.WaitEvent(nullptr, 50));
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, LinkExchangeTest, ::testing::Values(Transport::Pty, Transport::Tcp),
