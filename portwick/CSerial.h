@@ -7,7 +7,9 @@
 // and does not link against this library, so every operation it uses (IsOpen,
 // InitComm, CommandSend) is virtual and reached through the object's vtable;
 // it needs this header only. Keep the order of the virtual functions stable,
-// and add new ones at the end.
+// and add new ones at the end. Built with the undefined-behaviour sanitizer,
+// such a library needs -fno-sanitize=vptr: that check refers to CSerial's
+// type information, which lives in this library.
 //
 // Results. Operations returning int32_t "LONG" results give 0 on success and
 // an errno value otherwise (also kept for GetLastError). The Init* operations
