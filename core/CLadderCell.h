@@ -40,15 +40,15 @@ public:
     void Paint(DrawContext& dc, LadderCellPainter& painter, const CLadderRow& row,
                const DeviceCommentSource* projectComments, const DeviceCommentSource* specialComments) const;
 
-    CLadderRow* ownerRow;         // not owned
-    int32_t kind = CellEmpty;     // LadderCellKind
-    int32_t column = 0;           // -1 ... maxColumns - 1; always its index in the row - 1
-    std::string text;             // element text (operand, operator, mnemonic, label, connector number)
-    int32_t span = 1;             // cells the element covers, on its first cell; 1 elsewhere
-    int32_t isLast = 0;           // 1 on the cell that ends a comparison contact or a box
-    std::string fullText;         // the unshortened operand of a box part
-    std::string commentText;      // comment of the cell's device (working state, not stored)
-    int32_t selected = 0;         // selection highlight (working state, not stored)
+    CLadderRow* ownerRow;     // not owned
+    int32_t kind = CellEmpty; // LadderCellKind
+    int32_t column = 0;       // -1 ... maxColumns - 1; always its index in the row - 1
+    std::string text;         // element text (operand, operator, mnemonic, label, connector number)
+    int32_t span = 1;         // cells the element covers, on its first cell; 1 elsewhere
+    int32_t isLast = 0;       // 1 on the cell that ends a comparison contact or a box
+    std::string fullText;     // the unshortened operand of a box part
+    std::string commentText;  // comment of the cell's device (working state, not stored)
+    int32_t selected = 0;     // selection highlight (working state, not stored)
 };
 
 // The cell width in pixels at a zoom factor (73 at 100 %).

@@ -71,7 +71,8 @@ int32_t CLadderProgram::GetMaxUsedColumns() {
         if (w > result) {
             result = w;
             narrowRows.clear();
-            for (int32_t j = 0; j < i; ++j) narrowRows.push_back(j);
+            for (int32_t j = 0; j < i; ++j)
+                narrowRows.push_back(j);
         } else if (w < result) {
             narrowRows.push_back(i);
         }
@@ -79,21 +80,27 @@ int32_t CLadderProgram::GetMaxUsedColumns() {
     return result;
 }
 
-void CLadderProgram::InsertFirstRow() { InsertRow(0); }
+void CLadderProgram::InsertFirstRow() {
+    InsertRow(0);
+}
 
-void CLadderProgram::DeleteAllRows() { rows.clear(); }
+void CLadderProgram::DeleteAllRows() {
+    rows.clear();
+}
 
 void CLadderProgram::InsertRowObject(int32_t index, std::unique_ptr<CLadderRow> row) {
     row->ownerProgram = this;
     rows.insert(rows.begin() + index, std::move(row));
-    for (size_t i = size_t(index); i < rows.size(); ++i) rows[i]->rowNumber = int32_t(i);
+    for (size_t i = size_t(index); i < rows.size(); ++i)
+        rows[i]->rowNumber = int32_t(i);
     rowCount = int32_t(rows.size());
 }
 
 std::unique_ptr<CLadderRow> CLadderProgram::TakeRowObject(int32_t index) {
     std::unique_ptr<CLadderRow> row = std::move(rows[size_t(index)]);
     rows.erase(rows.begin() + index);
-    for (size_t i = size_t(index); i < rows.size(); ++i) rows[i]->rowNumber = int32_t(i);
+    for (size_t i = size_t(index); i < rows.size(); ++i)
+        rows[i]->rowNumber = int32_t(i);
     rowCount = int32_t(rows.size());
     return row;
 }
@@ -103,14 +110,16 @@ void CLadderProgram::MoveRowObject(int32_t from, int32_t to) {
     std::unique_ptr<CLadderRow> row = std::move(rows[size_t(from)]);
     rows.erase(rows.begin() + from);
     rows.insert(rows.begin() + to, std::move(row));
-    for (int32_t i = std::min(from, to); i <= std::max(from, to); ++i) rows[size_t(i)]->rowNumber = i;
+    for (int32_t i = std::min(from, to); i <= std::max(from, to); ++i)
+        rows[size_t(i)]->rowNumber = i;
 }
 
 namespace {
 std::unique_ptr<CLadderRow> NewNormalRow(CLadderProgram* owner, int32_t cellCount) {
     auto row = std::make_unique<CLadderRow>(owner);
     row->kind = RowNormal;
-    for (int32_t i = 0; i < cellCount; ++i) row->AppendEmptyCell();
+    for (int32_t i = 0; i < cellCount; ++i)
+        row->AppendEmptyCell();
     return row;
 }
 } // namespace
@@ -130,7 +139,8 @@ int32_t CLadderProgram::InsertRow(int32_t n) {
     if (n > 0) {
         const CLadderRow& before = *rows[size_t(n - 1)];
         auto startOfCommentRun = [this](int32_t i) {
-            while (i > 0 && rows[size_t(i - 1)]->IsComment()) --i;
+            while (i > 0 && rows[size_t(i - 1)]->IsComment())
+                --i;
             return i;
         };
         if (before.kind == RowBlockComment) {
@@ -236,7 +246,8 @@ int32_t CLadderProgram::DeleteRow(int32_t index) {
     int32_t steps = 0;
     int32_t compiled = FindCompiledNetworkOfRow(s);
     if (compiled >= 0)
-        steps = compiledNetworks[size_t(compiled)].lastStep - compiledNetworks[size_t(compiled)].firstStep + 1;
+        steps =
+            compiledNetworks[size_t(compiled)].lastStep - compiledNetworks[size_t(compiled)].firstStep + 1;
 
     for (int32_t k = 0; k < count; ++k) {
         int32_t group = FindRowGroup(s);

@@ -104,7 +104,8 @@ public:
     void RemoveRowFromGroups(int32_t row, int32_t kind, int32_t groupFirstRow);
     void UpdateRowGroups(int32_t row);
     void RebuildRowGroups();
-    void UpdateCompiledNetworks(int32_t row, int32_t operation, int32_t compiledFirstRow, int32_t networkFirstRow);
+    void UpdateCompiledNetworks(int32_t row, int32_t operation, int32_t compiledFirstRow,
+                                int32_t networkFirstRow);
     void UpdateNetworkRanges(int32_t row, int32_t kind);
     // After an edit in row: operation 0 cells or links (reads the edit
     // flags), 1 block comment, 2 output comment. 0 when the row does not exist.
@@ -134,7 +135,8 @@ public:
     int32_t LayoutCompiledNetwork(int32_t index);
     int32_t LayoutPiece(uint32_t firstRow, int32_t& lastRow, int32_t insertAfterRow);
     void RelayoutAllNetworks(int32_t& cursorRowInOut, int32_t& cursorColumnInOut);
-    int32_t RelayoutNetwork(int32_t index, int32_t& cursorRowInOut, int32_t& cursorColumnInOut, int32_t selector);
+    int32_t RelayoutNetwork(int32_t index, int32_t& cursorRowInOut, int32_t& cursorColumnInOut,
+                            int32_t selector);
     // The highest connector number in use + 1 (0 when none); -2 when a
     // normal row has no cells.
     int32_t GetNextConnectorNumber() const;
@@ -148,18 +150,18 @@ public:
     int32_t InsertBlockCommentAtRow(int32_t row, const std::string& comment);
 
     // ---- Fields ------------------------------------------------------------
-    int32_t programKind;                    // LadderProgramKind, fixed at construction
-    int32_t maxColumns;                     // element columns of a row
-    int32_t pendingColumns = 0;             // column count read from the block
-    int32_t rowCount = 0;                   // always rows.size()
+    int32_t programKind;        // LadderProgramKind, fixed at construction
+    int32_t maxColumns;         // element columns of a row
+    int32_t pendingColumns = 0; // column count read from the block
+    int32_t rowCount = 0;       // always rows.size()
     LadderRowList rows;
     int32_t cursorRow = 0;
-    int32_t cursorColumn = 0;               // -2 on a comment row
-    int32_t cursorRowKind = 0;              // kind of the row the cursor was last put on
-    std::vector<RowRange> networkRanges;    // sorted by firstRow, disjoint
-    std::vector<RowRange> rowGroups;        // sorted by firstRow, disjoint
+    int32_t cursorColumn = 0;                      // -2 on a comment row
+    int32_t cursorRowKind = 0;                     // kind of the row the cursor was last put on
+    std::vector<RowRange> networkRanges;           // sorted by firstRow, disjoint
+    std::vector<RowRange> rowGroups;               // sorted by firstRow, disjoint
     std::vector<CompiledNetwork> compiledNetworks; // sorted by firstRow, disjoint
-    std::array<int32_t, 7> headerImage{};   // the block header as last written or read
+    std::array<int32_t, 7> headerImage{};          // the block header as last written or read
     int32_t convertedRowCells = 0;
     std::array<int32_t, 4> commentDisplayFlags{};
     int32_t nextConnectorNumber = 0;
@@ -238,8 +240,5 @@ private:
 
     WrapContext* m_wrap = nullptr;
 };
-
-// The text of a ladder error code (31, 46, 47 ...), as the resource library gives it.
-std::string FindLadderErrorText(int32_t code);
 
 } // namespace qv

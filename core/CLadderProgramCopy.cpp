@@ -10,7 +10,8 @@ void CLadderProgram::CopyFrom(const CLadderProgram& source) {
     DeleteAllRows();
     headerImage = source.headerImage;
     CopyRows(source.rows, rows);
-    for (auto& row : rows) row->ownerProgram = this;
+    for (auto& row : rows)
+        row->ownerProgram = this;
     rowCount = int32_t(rows.size());
     compiledNetworks = source.compiledNetworks;
     networkRanges = source.networkRanges;

@@ -73,7 +73,8 @@ bool CLadderRow::RemoveCellAtIndex(int32_t index) {
 }
 
 void CLadderRow::RenumberColumns(int32_t fromIndex) {
-    for (size_t i = size_t(fromIndex < 0 ? 0 : fromIndex); i < cells.size(); ++i) cells[i]->column = int32_t(i) - 1;
+    for (size_t i = size_t(fromIndex < 0 ? 0 : fromIndex); i < cells.size(); ++i)
+        cells[i]->column = int32_t(i) - 1;
 }
 
 std::string CLadderRow::GetFirstDeviceOperand(const std::string& statement) {
@@ -82,9 +83,21 @@ std::string CLadderRow::GetFirstDeviceOperand(const std::string& statement) {
     for (const std::string& token : tokens) {
         if (token.empty()) continue;
         switch (token.front()) {
-        case 'C': case 'D': case 'I': case 'M': case 'P': case 'S':
-        case 'T': case 'V': case 'W': case 'X': case 'Y': case 'Z': return token;
-        default: break;
+        case 'C':
+        case 'D':
+        case 'I':
+        case 'M':
+        case 'P':
+        case 'S':
+        case 'T':
+        case 'V':
+        case 'W':
+        case 'X':
+        case 'Y':
+        case 'Z':
+            return token;
+        default:
+            break;
         }
     }
     return {};

@@ -79,16 +79,16 @@ public:
     // Reads a row record; false when it is short or malformed.
     bool Read(CScrambledFile& file, BinaryReader& reader);
 
-    int32_t kind = RowNormal;       // LadderRowKind
-    int32_t rowNumber = 0;          // always the row's index in the program
-    int32_t networkStartRow = -1;   // first normal row of the program, set by the contact placements
-    int32_t yPosition = -1;         // pixel top as the view last placed it (not stored)
-    int32_t errorCode = 0;          // ladder error code of the last refused edit (not stored)
-    std::string errorText;          // its text (not stored)
-    std::string outputCommentText;  // "<" + comment, output comment rows
-    std::string blockCommentText;   // "* " + comment, block comment rows
-    std::string lastCommentText;    // kept by the editing operations (not stored)
-    CLadderProgram* ownerProgram;   // not owned
+    int32_t kind = RowNormal;      // LadderRowKind
+    int32_t rowNumber = 0;         // always the row's index in the program
+    int32_t networkStartRow = -1;  // first normal row of the program, set by the contact placements
+    int32_t yPosition = -1;        // pixel top as the view last placed it (not stored)
+    int32_t errorCode = 0;         // ladder error code of the last refused edit (not stored)
+    std::string errorText;         // its text (not stored)
+    std::string outputCommentText; // "<" + comment, output comment rows
+    std::string blockCommentText;  // "* " + comment, block comment rows
+    std::string lastCommentText;   // kept by the editing operations (not stored)
+    CLadderProgram* ownerProgram;  // not owned
     // Entry i belongs to the cell at index i: 1 = a vertical link at that
     // cell's left edge (the right edge of column i - 2) runs down to the next
     // normal row. Always as long as cells in a normal row.

@@ -28,7 +28,9 @@ constexpr int32_t kMaxBlockText = 1 << 20;
 // A statement longer than this is reported before it is written.
 constexpr size_t kLongStatement = 1000;
 
-bool IsWideCellVersion(int32_t v) { return (v >= 19 && v <= 47) || (v >= 54 && v <= 56); }
+bool IsWideCellVersion(int32_t v) {
+    return (v >= 19 && v <= 47) || (v >= 54 && v <= 56);
+}
 
 // The text of a fixed field: the bytes up to the first zero.
 std::string FieldText(const char* bytes, size_t size) {
@@ -36,8 +38,8 @@ std::string FieldText(const char* bytes, size_t size) {
 }
 
 int32_t Int32At(const char* bytes) {
-    uint32_t v = uint32_t(uint8_t(bytes[0])) | uint32_t(uint8_t(bytes[1])) << 8 | uint32_t(uint8_t(bytes[2])) << 16 |
-                 uint32_t(uint8_t(bytes[3])) << 24;
+    uint32_t v = uint32_t(uint8_t(bytes[0])) | uint32_t(uint8_t(bytes[1])) << 8 |
+                 uint32_t(uint8_t(bytes[2])) << 16 | uint32_t(uint8_t(bytes[3])) << 24;
     return int32_t(v);
 }
 
@@ -119,9 +121,11 @@ void CLadderRow::Write(CScrambledFile& file) const {
     w.WriteInt32(count);
     w.WriteInt32(kind);
     if (IsNormal()) {
-        for (const auto& cell : cells) cell->Write(file);
+        for (const auto& cell : cells)
+            cell->Write(file);
         if (verticalLinks.size() != cells.size()) Ui().MessageBox("ERROR2", "", MsgBox::Ok);
-        for (int32_t i = 0; i < count; ++i) w.WriteInt32(LinkAt(i));
+        for (int32_t i = 0; i < count; ++i)
+            w.WriteInt32(LinkAt(i));
         return;
     }
     // A comment field holds at most 1999 bytes and a terminating zero.
@@ -176,8 +180,10 @@ bool CLadderProgram::Write(CScrambledFile& file) {
     headerImage[5] = int32_t(compiledNetworks.size());
     headerImage[6] = int32_t(networkRanges.size());
     BinaryWriter w(file);
-    for (int32_t word : headerImage) w.WriteInt32(word);
-    for (const auto& row : rows) row->Write(file);
+    for (int32_t word : headerImage)
+        w.WriteInt32(word);
+    for (const auto& row : rows)
+        row->Write(file);
     for (const CompiledNetwork& net : compiledNetworks) {
         w.WriteInt32(net.firstRow);
         w.WriteInt32(net.lastRow);
@@ -199,7 +205,8 @@ bool CLadderProgram::Write(CScrambledFile& file) {
         w.WriteInt32(range.lastRow);
         w.WriteInt32(0);
     }
-    for (int32_t word : {3, 1, 0, 2}) w.WriteInt32(commentDisplayFlags[size_t(word)]);
+    for (int32_t word : {3, 1, 0, 2})
+        w.WriteInt32(commentDisplayFlags[size_t(word)]);
     w.WriteInt32(maxColumns);
     return !file.HasWriteError();
 }
@@ -222,16 +229,18 @@ bool ReadCompiledNetwork(CScrambledFile& file, BinaryReader& reader, CompiledNet
         return true;
     }
     std::string reserved;
-    if (!reader.ReadInt32(net.firstRow) || !reader.ReadInt32(net.lastRow) || !reader.ReadInt32(net.firstStep) ||
-        !reader.ReadInt32(net.lastStep) || !reader.ReadInt32(net.compileWordA) ||
-        !reader.ReadInt32(net.compileWordB) || !reader.ReadBytes(reserved, 16) ||
+    if (!reader.ReadInt32(net.firstRow) || !reader.ReadInt32(net.lastRow) ||
+        !reader.ReadInt32(net.firstStep) || !reader.ReadInt32(net.lastStep) ||
+        !reader.ReadInt32(net.compileWordA) || !reader.ReadInt32(net.compileWordB) ||
+        !reader.ReadBytes(reserved, 16) ||
         !reader.ReadInt32InRange(count, 0, kMaxStatements, "statement count"))
         return false;
     for (int32_t i = 0; i < count; ++i) {
         std::string text;
         if (v >= 57) {
             int32_t lineKind = 0;
-            if (!reader.ReadInt32(lineKind) || !file.ReadCountedText(reader, text, kMaxBlockText)) return false;
+            if (!reader.ReadInt32(lineKind) || !file.ReadCountedText(reader, text, kMaxBlockText))
+                return false;
         } else if (v >= 5) {
             int32_t lineKind = 0;
             if (!reader.ReadInt32(lineKind)) return false;
@@ -249,7 +258,8 @@ bool ReadCompiledNetwork(CScrambledFile& file, BinaryReader& reader, CompiledNet
 bool NetworkListsFit(const std::vector<CompiledNetwork>& compiled, const std::vector<RowRange>& ranges,
                      int32_t rowCount) {
     std::vector<RowRange> all;
-    for (const auto* list : {&ranges}) all.insert(all.end(), list->begin(), list->end());
+    for (const auto* list : {&ranges})
+        all.insert(all.end(), list->begin(), list->end());
     int32_t previous = -1;
     for (const CompiledNetwork& net : compiled) {
         if (net.firstRow <= previous) return false;
@@ -261,10 +271,12 @@ bool NetworkListsFit(const std::vector<CompiledNetwork>& compiled, const std::ve
         if (range.firstRow <= previous) return false;
         previous = range.lastRow;
     }
-    std::sort(all.begin(), all.end(), [](const RowRange& a, const RowRange& b) { return a.firstRow < b.firstRow; });
+    std::sort(all.begin(), all.end(),
+              [](const RowRange& a, const RowRange& b) { return a.firstRow < b.firstRow; });
     previous = -1;
     for (const RowRange& range : all) {
-        if (range.firstRow <= previous || range.lastRow < range.firstRow || range.lastRow >= rowCount) return false;
+        if (range.firstRow <= previous || range.lastRow < range.firstRow || range.lastRow >= rowCount)
+            return false;
         previous = range.lastRow;
     }
     return true;
@@ -314,7 +326,8 @@ bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
     for (int32_t i = 0; i < rangeTotal; ++i) {
         RowRange range;
         int32_t reserved = 0;
-        if (!reader.ReadInt32(range.firstRow) || !reader.ReadInt32(range.lastRow) || !reader.ReadInt32(reserved))
+        if (!reader.ReadInt32(range.firstRow) || !reader.ReadInt32(range.lastRow) ||
+            !reader.ReadInt32(reserved))
             return fail(reader.Error());
         read.networkRanges.push_back(range);
     }
@@ -366,7 +379,8 @@ bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
 
 void CLadderProgram::TakeContentFrom(CLadderProgram& other) {
     rows = std::move(other.rows);
-    for (auto& row : rows) row->ownerProgram = this;
+    for (auto& row : rows)
+        row->ownerProgram = this;
     rowCount = int32_t(rows.size());
     other.rows.clear();
     other.rowCount = 0;

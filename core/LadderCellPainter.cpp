@@ -2,10 +2,12 @@
 
 namespace qv {
 
-int32_t LadderRungLineY(const Rect& rect) { return rect.top + ((rect.right - rect.left) * 4 / 5) / 2; }
+int32_t LadderRungLineY(const Rect& rect) {
+    return rect.top + ((rect.right - rect.left) * 4 / 5) / 2;
+}
 
-void SimpleLadderCellPainter::DrawCell(LadderDrawStyle style, DrawContext& dc, const Rect& rect, bool selected,
-                                       bool showComment, int32_t /*monitorFlag*/) {
+void SimpleLadderCellPainter::DrawCell(LadderDrawStyle style, DrawContext& dc, const Rect& rect,
+                                       bool selected, bool showComment, int32_t /*monitorFlag*/) {
     if (selected) dc.FillRect(rect, kLadderSelectionColour);
     const int32_t w = rect.right - rect.left;
     const int32_t part = w * 4 / 5; // height of the element part; comments go below it
@@ -31,13 +33,23 @@ void SimpleLadderCellPainter::DrawCell(LadderDrawStyle style, DrawContext& dc, c
         line(r - third, y - bar, r - third, y + bar);
         dc.DrawText(elementText, textRect, TextFormat::Center | TextFormat::SingleLine);
     };
-    auto boxText = [&] { dc.DrawText(elementText, {l, y - bar, r, y + bar}, TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine); };
+    auto boxText = [&] {
+        dc.DrawText(elementText, {l, y - bar, r, y + bar},
+                    TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine);
+    };
 
     switch (style) {
-    case LadderDrawStyle::Empty: break;
-    case LadderDrawStyle::HorizontalLine: line(l, y, r, y); break;
-    case LadderDrawStyle::Label: dc.DrawText(elementText, {l, y - bar, r, y + bar}, TextFormat::Left | TextFormat::SingleLine); break;
-    case LadderDrawStyle::OpenContact: contact(); break;
+    case LadderDrawStyle::Empty:
+        break;
+    case LadderDrawStyle::HorizontalLine:
+        line(l, y, r, y);
+        break;
+    case LadderDrawStyle::Label:
+        dc.DrawText(elementText, {l, y - bar, r, y + bar}, TextFormat::Left | TextFormat::SingleLine);
+        break;
+    case LadderDrawStyle::OpenContact:
+        contact();
+        break;
     case LadderDrawStyle::ClosedContact:
         contact();
         line(l + third, y + bar, r - third, y - bar);
@@ -74,7 +86,9 @@ void SimpleLadderCellPainter::DrawCell(LadderDrawStyle style, DrawContext& dc, c
         line(r - third, y, r, y);
         boxText();
         break;
-    case LadderDrawStyle::Coil: coil(); break;
+    case LadderDrawStyle::Coil:
+        coil();
+        break;
     case LadderDrawStyle::InvertedCoil:
         coil();
         line(l + third, y + bar, r - third, y - bar);
@@ -97,7 +111,8 @@ void SimpleLadderCellPainter::DrawCell(LadderDrawStyle style, DrawContext& dc, c
         line(l, y, l + third, y);
         dc.SetBrush(Brush{true, Rgb(255, 255, 255)});
         dc.DrawRectangle({l + third, y - bar, r, y + bar + 1});
-        dc.DrawText(style == LadderDrawStyle::End ? std::string("END") : elementText, {l + third, y - bar, r, y + bar},
+        dc.DrawText(style == LadderDrawStyle::End ? std::string("END") : elementText,
+                    {l + third, y - bar, r, y + bar},
                     TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine);
         break;
     case LadderDrawStyle::Connector:
@@ -109,7 +124,8 @@ void SimpleLadderCellPainter::DrawCell(LadderDrawStyle style, DrawContext& dc, c
         break;
     }
     if (showComment && !commentText.empty())
-        dc.DrawText(commentText, {l, rect.top + part, r, rect.bottom}, TextFormat::Left | TextFormat::WordBreak);
+        dc.DrawText(commentText, {l, rect.top + part, r, rect.bottom},
+                    TextFormat::Left | TextFormat::WordBreak);
 }
 
 } // namespace qv

@@ -46,8 +46,8 @@ public:
 
     // Draws one cell: the selection mark first when selected, then the
     // element with elementText and, when showComment is set, commentText.
-    virtual void DrawCell(LadderDrawStyle style, DrawContext& dc, const Rect& rect, bool selected, bool showComment,
-                          int32_t monitorFlag) = 0;
+    virtual void DrawCell(LadderDrawStyle style, DrawContext& dc, const Rect& rect, bool selected,
+                          bool showComment, int32_t monitorFlag) = 0;
 
     std::string elementText;
     std::string commentText;

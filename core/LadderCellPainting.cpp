@@ -6,7 +6,9 @@
 
 namespace qv {
 
-int32_t LadderCellWidth(double zoom) { return int32_t(73.0 * zoom + 0.5); }
+int32_t LadderCellWidth(double zoom) {
+    return int32_t(73.0 * zoom + 0.5);
+}
 
 Rect CLadderCell::GetCellRect(const CLadderRow& row, double zoom) const {
     const int32_t w = LadderCellWidth(zoom);
@@ -53,26 +55,65 @@ void CLadderCell::Paint(DrawContext& dc, LadderCellPainter& painter, const CLadd
 
     LadderDrawStyle style = LadderDrawStyle::Empty;
     switch (kind) {
-    case CellEmpty: style = LadderDrawStyle::Empty; break;
-    case CellHorizontalLine: style = LadderDrawStyle::HorizontalLine; break;
-    case CellLabel: style = LadderDrawStyle::Label; break;
-    case CellOpenContact: style = LadderDrawStyle::OpenContact; break;
-    case CellClosedContact: style = LadderDrawStyle::ClosedContact; break;
-    case CellRisingContact: style = LadderDrawStyle::RisingContact; break;
-    case CellFallingContact: style = LadderDrawStyle::FallingContact; break;
-    case CellInverter: style = LadderDrawStyle::Inverter; break;
-    case CellCompareHead: style = LadderDrawStyle::CompareHead; break;
-    case CellCompareMiddle: style = LadderDrawStyle::CompareMiddle; break;
-    case CellCompareEnd: style = isLast == 1 ? LadderDrawStyle::CompareEnd : LadderDrawStyle::CompareMiddle; break;
-    case CellCoil: style = LadderDrawStyle::Coil; break;
-    case CellInvertedCoil: style = LadderDrawStyle::InvertedCoil; break;
-    case CellBoxHead: style = LadderDrawStyle::BoxHead; break;
-    case CellBoxMiddle: style = LadderDrawStyle::BoxMiddle; break;
-    case CellBoxEnd: style = isLast == 1 ? LadderDrawStyle::BoxEnd : LadderDrawStyle::BoxMiddle; break;
-    case CellSingleInstruction: style = LadderDrawStyle::SingleInstruction; break;
-    case CellEnd: style = LadderDrawStyle::End; break;
-    case CellConnector: style = LadderDrawStyle::Connector; break;
-    default: return; // no style draws an unknown kind
+    case CellEmpty:
+        style = LadderDrawStyle::Empty;
+        break;
+    case CellHorizontalLine:
+        style = LadderDrawStyle::HorizontalLine;
+        break;
+    case CellLabel:
+        style = LadderDrawStyle::Label;
+        break;
+    case CellOpenContact:
+        style = LadderDrawStyle::OpenContact;
+        break;
+    case CellClosedContact:
+        style = LadderDrawStyle::ClosedContact;
+        break;
+    case CellRisingContact:
+        style = LadderDrawStyle::RisingContact;
+        break;
+    case CellFallingContact:
+        style = LadderDrawStyle::FallingContact;
+        break;
+    case CellInverter:
+        style = LadderDrawStyle::Inverter;
+        break;
+    case CellCompareHead:
+        style = LadderDrawStyle::CompareHead;
+        break;
+    case CellCompareMiddle:
+        style = LadderDrawStyle::CompareMiddle;
+        break;
+    case CellCompareEnd:
+        style = isLast == 1 ? LadderDrawStyle::CompareEnd : LadderDrawStyle::CompareMiddle;
+        break;
+    case CellCoil:
+        style = LadderDrawStyle::Coil;
+        break;
+    case CellInvertedCoil:
+        style = LadderDrawStyle::InvertedCoil;
+        break;
+    case CellBoxHead:
+        style = LadderDrawStyle::BoxHead;
+        break;
+    case CellBoxMiddle:
+        style = LadderDrawStyle::BoxMiddle;
+        break;
+    case CellBoxEnd:
+        style = isLast == 1 ? LadderDrawStyle::BoxEnd : LadderDrawStyle::BoxMiddle;
+        break;
+    case CellSingleInstruction:
+        style = LadderDrawStyle::SingleInstruction;
+        break;
+    case CellEnd:
+        style = LadderDrawStyle::End;
+        break;
+    case CellConnector:
+        style = LadderDrawStyle::Connector;
+        break;
+    default:
+        return; // no style draws an unknown kind
     }
     switch (kind) {
     case CellEmpty:

@@ -2,6 +2,7 @@
 // column across a piece, the cell count of an element before it is placed and
 // a block comment at a given row.
 #include "core/CLadderProgram.h"
+#include "core/CResTextService.h"
 #include "platform/UiServices.h"
 
 namespace qv {
@@ -17,7 +18,9 @@ void CLadderProgram::DeleteColumnInPiece(int32_t row, int32_t column) {
         if (!cell) return;
         if (IsCompareCellKind(cell->kind) || IsBoxCellKind(cell->kind)) {
             messageCode = 31;
-            Ui().MessageBox(FindLadderErrorText(31), "", MsgBox::Ok | MsgBox::IconError);
+            CResTextService* texts = CResTextService::Instance();
+            Ui().MessageBox(texts ? texts->FindLadErrorStr(31) : std::string(), "",
+                            MsgBox::Ok | MsgBox::IconError);
             return;
         }
     }

@@ -104,7 +104,9 @@ int32_t CLadderProgram::GetMinColumnCount() const {
             if (kind != CellBoxHead && kind != CellCompareHead) continue;
             const int32_t endKind = kind == CellBoxHead ? CellBoxEnd : CellCompareEnd;
             int32_t j = i;
-            while (j < n - 1 && !(row->cells[size_t(j)]->kind == endKind && row->cells[size_t(j)]->isLast == 1)) ++j;
+            while (j < n - 1 &&
+                   !(row->cells[size_t(j)]->kind == endKind && row->cells[size_t(j)]->isLast == 1))
+                ++j;
             const int32_t cellsOfElement = j - i + 1;
             result = std::max(result, kind == CellBoxHead ? cellsOfElement + 1 : cellsOfElement + 2);
             i = j;

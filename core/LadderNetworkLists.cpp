@@ -19,7 +19,8 @@ template <class Entry> int32_t FindHolding(const std::vector<Entry>& list, int32
     return it->lastRow >= row ? int32_t(it - list.begin()) : -1;
 }
 
-template <class Entry> int32_t FindInsertPosition(const std::vector<Entry>& list, int32_t first, int32_t last) {
+template <class Entry>
+int32_t FindInsertPosition(const std::vector<Entry>& list, int32_t first, int32_t last) {
     if (list.empty()) return -1;
     if (last < list.front().firstRow) return 0;
     for (size_t i = 0; i + 1 < list.size(); ++i)
@@ -40,9 +41,15 @@ template <class Entry> void ShiftFrom(std::vector<Entry>& list, int32_t row, int
 
 // ---- Queries ------------------------------------------------------------------
 
-int32_t CLadderProgram::FindCompiledNetworkOfRow(int32_t row) const { return FindHolding(compiledNetworks, row); }
-int32_t CLadderProgram::FindNetworkOfRow(int32_t row) const { return FindHolding(networkRanges, row); }
-int32_t CLadderProgram::FindRowGroup(int32_t row) const { return FindHolding(rowGroups, row); }
+int32_t CLadderProgram::FindCompiledNetworkOfRow(int32_t row) const {
+    return FindHolding(compiledNetworks, row);
+}
+int32_t CLadderProgram::FindNetworkOfRow(int32_t row) const {
+    return FindHolding(networkRanges, row);
+}
+int32_t CLadderProgram::FindRowGroup(int32_t row) const {
+    return FindHolding(rowGroups, row);
+}
 
 int32_t CLadderProgram::FindNetworkAfterRow(int32_t first, int32_t last) const {
     return FindInsertPosition(networkRanges, first, last);
@@ -59,7 +66,8 @@ int32_t CLadderProgram::GetGroupFirstNormalRow(int32_t group) const {
 
 int32_t CLadderProgram::GetCompiledNetworkFirstRow(int32_t index) const {
     if (index < 0 || index >= int32_t(compiledNetworks.size())) return -1;
-    return FirstNormalRowIn(compiledNetworks[size_t(index)].firstRow, compiledNetworks[size_t(index)].lastRow);
+    return FirstNormalRowIn(compiledNetworks[size_t(index)].firstRow,
+                            compiledNetworks[size_t(index)].lastRow);
 }
 
 int32_t CLadderProgram::GetNetworkFirstRow(int32_t index) const {
@@ -67,7 +75,9 @@ int32_t CLadderProgram::GetNetworkFirstRow(int32_t index) const {
     return FirstNormalRowIn(networkRanges[size_t(index)].firstRow, networkRanges[size_t(index)].lastRow);
 }
 
-int32_t CLadderProgram::GetFirstNormalRow() const { return FirstNormalRowIn(0, rowCount - 1); }
+int32_t CLadderProgram::GetFirstNormalRow() const {
+    return FirstNormalRowIn(0, rowCount - 1);
+}
 
 int32_t CLadderProgram::GetGroupMaxColumns(int32_t group) {
     if (group < 0 || group >= int32_t(rowGroups.size())) return -3;
@@ -286,7 +296,8 @@ void CLadderProgram::UpdateRowGroups(int32_t row) {
         if (g < 0) return;
         const RowRange old = rowGroups[size_t(g)];
         const CLadderRow* r = GetRow(row);
-        if (row != old.lastRow && r && r->IsNormal() && !r->HasLink() && !RowContinuedBelow(row, old.lastRow)) {
+        if (row != old.lastRow && r && r->IsNormal() && !r->HasLink() &&
+            !RowContinuedBelow(row, old.lastRow)) {
             rowGroups[size_t(g)] = {old.firstRow, row};
             rowGroups.insert(rowGroups.begin() + g + 1, RowRange{row + 1, old.lastRow});
         }
@@ -295,7 +306,8 @@ void CLadderProgram::UpdateRowGroups(int32_t row) {
 
 void CLadderProgram::RebuildRowGroups() {
     rowGroups.clear();
-    for (const CompiledNetwork& net : compiledNetworks) rowGroups.push_back(net.Range());
+    for (const CompiledNetwork& net : compiledNetworks)
+        rowGroups.push_back(net.Range());
     if (compiledNetworks.empty())
         rowGroups.push_back({0, 0});
     else
@@ -329,7 +341,8 @@ void CLadderProgram::UpdateRowGroupsForConnector(int32_t r) {
         FindNetworkStartRow(0, start, end);
         int32_t pieceFirst = FirstNormalRowIn(start, end);
         if (pieceFirst >= 0 && pieceFirst != GetGroupFirstNormalRow(g) &&
-            !rows[size_t(pieceFirst)]->ContinuesNetwork() && start > group.firstRow && start <= group.lastRow) {
+            !rows[size_t(pieceFirst)]->ContinuesNetwork() && start > group.firstRow &&
+            start <= group.lastRow) {
             rowGroups[size_t(g)] = {group.firstRow, start - 1};
             rowGroups.insert(rowGroups.begin() + g + 1, RowRange{start, group.lastRow});
         }
@@ -338,7 +351,8 @@ void CLadderProgram::UpdateRowGroupsForConnector(int32_t r) {
 
 void CLadderProgram::DeriveRowGroups() {
     rowGroups.clear();
-    for (int32_t i = 0; i < rowCount; ++i) AddRowToGroups(i, rows[size_t(i)]->kind, rows[size_t(i)]->networkStartRow);
+    for (int32_t i = 0; i < rowCount; ++i)
+        AddRowToGroups(i, rows[size_t(i)]->kind, rows[size_t(i)]->networkStartRow);
     for (int32_t i = 0; i < rowCount; ++i) {
         const CLadderRow& row = *rows[size_t(i)];
         if (!row.IsNormal() || !row.HasLink()) continue;
@@ -379,7 +393,8 @@ void CLadderProgram::UpdateCompiledNetworks(int32_t r, int32_t operation, int32_
         const CompiledNetwork net = compiledNetworks[size_t(j)];
         const int32_t o = net.firstRow, h = net.lastRow;
         bool atOrBefore = compiledFirstRow < 0 || compiledFirstRow >= r;
-        bool continues = r == compiledFirstRow && IsNormalRow(r + 1) && rows[size_t(r + 1)]->ContinuesNetwork();
+        bool continues =
+            r == compiledFirstRow && IsNormalRow(r + 1) && rows[size_t(r + 1)]->ContinuesNetwork();
         if (!comment && atOrBefore && !continues && compiledFirstRow >= 0 && r == o) {
             // A new network of its own before the compiled one, which stays compiled.
             ShiftListsFrom(r, 1, false);
@@ -424,7 +439,8 @@ void CLadderProgram::UpdateCompiledNetworks(int32_t r, int32_t operation, int32_
     if (comment || networkFirstRow < 0) {
         StoreNetworkRange({f, l + 1});
     } else if (networkFirstRow >= r) {
-        bool continues = r == networkFirstRow && IsNormalRow(r + 1) && rows[size_t(r + 1)]->ContinuesNetwork();
+        bool continues =
+            r == networkFirstRow && IsNormalRow(r + 1) && rows[size_t(r + 1)]->ContinuesNetwork();
         if (continues) {
             StoreNetworkRange({f, l + 1});
         } else if (r == f) {
@@ -593,7 +609,8 @@ void CLadderProgram::UpdateStoredRangeAfterEdit(int32_t c, int32_t row, bool was
         // The piece of the row no longer goes on from the rows above: it
         // starts a network of its own.
         if (pieceFirst >= 0 && pieceFirst != FirstNormalRowIn(range.firstRow, range.lastRow) &&
-            !rows[size_t(pieceFirst)]->ContinuesNetwork() && start > range.firstRow && start <= range.lastRow) {
+            !rows[size_t(pieceFirst)]->ContinuesNetwork() && start > range.firstRow &&
+            start <= range.lastRow) {
             networkRanges[size_t(c)] = {range.firstRow, start - 1};
             networkRanges.insert(networkRanges.begin() + c + 1, RowRange{start, range.lastRow});
         }

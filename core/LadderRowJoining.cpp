@@ -27,11 +27,13 @@ void MoveCellsFromColumnOne(CLadderRow& from, CLadderRow& to) {
 } // namespace
 
 RowRange CLadderProgram::ListEntry(uint32_t index, int32_t selector) const {
-    if (selector == 1) return index < compiledNetworks.size() ? compiledNetworks[index].Range() : RowRange{0, -1};
+    if (selector == 1)
+        return index < compiledNetworks.size() ? compiledNetworks[index].Range() : RowRange{0, -1};
     return index < networkRanges.size() ? networkRanges[index] : RowRange{0, -1};
 }
 
-bool CLadderProgram::JoinOneContinuation(uint32_t index, int32_t selector, std::set<const CLadderRow*>& emptied) {
+bool CLadderProgram::JoinOneContinuation(uint32_t index, int32_t selector,
+                                         std::set<const CLadderRow*>& emptied) {
     const RowRange range = ListEntry(index, selector);
     if (range.lastRow < range.firstRow || range.lastRow >= rowCount) return false;
     int32_t startRow = -1;
@@ -94,8 +96,8 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, int32_t selector, std::
             int32_t nextEnd = -1;
             for (int32_t q = endRow + 1; q < r; ++q) {
                 const CLadderRow& candidate = *rows[size_t(q)];
-                if (candidate.IsNormal() && !candidate.cells.empty() && candidate.cells.back()->kind == CellConnector &&
-                    candidate.cells.back()->text == next) {
+                if (candidate.IsNormal() && !candidate.cells.empty() &&
+                    candidate.cells.back()->kind == CellConnector && candidate.cells.back()->text == next) {
                     nextEnd = q;
                     break;
                 }

@@ -22,28 +22,32 @@ enum LadderRowKind : int32_t {
 enum LadderCellKind : int32_t {
     CellEmpty = 0,
     CellHorizontalLine = 1,
-    CellLabel = 2,           // P or I label, in the label column
-    CellOpenContact = 3,     // LD, AND, OR
-    CellClosedContact = 4,   // LDI, ANI, ORI
-    CellRisingContact = 5,   // LDP, ANDP, ORP
-    CellFallingContact = 6,  // LDF, ANDF, ORF
-    CellInverter = 7,        // INV
-    CellCompareHead = 8,     // operator of a comparison contact
-    CellCompareMiddle = 9,   // its first operand
-    CellCompareEnd = 10,     // its second operand; the contact's end when isLast is 1
-    CellCoil = 11,           // OUT
-    CellInvertedCoil = 12,   // OUTI
-    CellBoxHead = 13,        // mnemonic of an instruction box
-    CellBoxMiddle = 14,      // an operand before the last
-    CellBoxEnd = 15,         // the last operand; the box's end when isLast is 1
+    CellLabel = 2,          // P or I label, in the label column
+    CellOpenContact = 3,    // LD, AND, OR
+    CellClosedContact = 4,  // LDI, ANI, ORI
+    CellRisingContact = 5,  // LDP, ANDP, ORP
+    CellFallingContact = 6, // LDF, ANDF, ORF
+    CellInverter = 7,       // INV
+    CellCompareHead = 8,    // operator of a comparison contact
+    CellCompareMiddle = 9,  // its first operand
+    CellCompareEnd = 10,    // its second operand; the contact's end when isLast is 1
+    CellCoil = 11,          // OUT
+    CellInvertedCoil = 12,  // OUTI
+    CellBoxHead = 13,       // mnemonic of an instruction box
+    CellBoxMiddle = 14,     // an operand before the last
+    CellBoxEnd = 15,        // the last operand; the box's end when isLast is 1
     CellSingleInstruction = 16,
     CellEnd = 17,
-    CellConnector = 18,      // continuation connector of a wrapped network: three digits
+    CellConnector = 18, // continuation connector of a wrapped network: three digits
 };
 inline constexpr int32_t kLadderCellKindCount = 19;
 
-inline bool IsCompareCellKind(int32_t kind) { return kind >= CellCompareHead && kind <= CellCompareEnd; }
-inline bool IsBoxCellKind(int32_t kind) { return kind >= CellBoxHead && kind <= CellBoxEnd; }
+inline bool IsCompareCellKind(int32_t kind) {
+    return kind >= CellCompareHead && kind <= CellCompareEnd;
+}
+inline bool IsBoxCellKind(int32_t kind) {
+    return kind >= CellBoxHead && kind <= CellBoxEnd;
+}
 
 // Rows firstRow to lastRow (row numbers, firstRow <= lastRow).
 struct RowRange {

@@ -11,9 +11,9 @@
 namespace qv {
 
 struct CLadderProgram::WrapContext {
-    int32_t first = 0;  // rows above a wrapped row are looked at from here on
-    int32_t e = 0;      // end of the piece being laid out (moves with removals)
-    int32_t u = 0;      // continuation rows go after this row
+    int32_t first = 0; // rows above a wrapped row are looked at from here on
+    int32_t e = 0;     // end of the piece being laid out (moves with removals)
+    int32_t u = 0;     // continuation rows go after this row
     bool relayout = false;
     // The cursor's cell (or row) follows the cells it stands on.
     CLadderRow* trackedRow = nullptr;
@@ -22,7 +22,9 @@ struct CLadderProgram::WrapContext {
 
 namespace {
 
-bool IsMovableKind(int32_t kind) { return IsCompareCellKind(kind) || IsBoxCellKind(kind); }
+bool IsMovableKind(int32_t kind) {
+    return IsCompareCellKind(kind) || IsBoxCellKind(kind);
+}
 
 std::unique_ptr<CLadderCell> NewCell(CLadderRow* owner, int32_t kind, const std::string& text = {}) {
     auto cell = std::make_unique<CLadderCell>(owner);
@@ -85,7 +87,8 @@ bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut, bool
     if (kind == CellEmpty) {
         saved = row->verticalLinks[size_t(c)];
         row->verticalLinks[size_t(c)] = 0;
-        for (int32_t k = 0; k < extra; ++k) insertAt(c + 1, NewCell(row, CellEmpty), 0);
+        for (int32_t k = 0; k < extra; ++k)
+            insertAt(c + 1, NewCell(row, CellEmpty), 0);
         insertAt(c, NewCell(row, CellEmpty), 0);
         insertAt(c, NewCell(row, CellEmpty), saved);
     } else if (kind != CellLabel) {
@@ -102,11 +105,13 @@ bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut, bool
             const int32_t headIndex = ownCut + 1;
             int32_t flag = row->verticalLinks[size_t(headIndex)];
             row->verticalLinks[size_t(headIndex)] = 0;
-            for (int32_t k = 0; k < extra; ++k) insertAt(headIndex, NewCell(row, CellHorizontalLine), k == 0 ? flag : 0);
+            for (int32_t k = 0; k < extra; ++k)
+                insertAt(headIndex, NewCell(row, CellHorizontalLine), k == 0 ? flag : 0);
         } else {
             saved = row->verticalLinks[size_t(c)];
             row->verticalLinks[size_t(c)] = 0;
-            for (int32_t k = 0; k < extra; ++k) insertAt(c + 1, NewCell(row, CellHorizontalLine), 0);
+            for (int32_t k = 0; k < extra; ++k)
+                insertAt(c + 1, NewCell(row, CellHorizontalLine), 0);
         }
         const std::string number = Format("%.3d", nextConnectorNumber);
         ++nextConnectorNumber;
@@ -166,7 +171,8 @@ bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut, bool
             --wc.e;
             --wc.u;
             --a;
-            if (CLadderCell* start = continuation->CellAtIndex(1); start && start->kind == CellConnector) start->Clear();
+            if (CLadderCell* start = continuation->CellAtIndex(1); start && start->kind == CellConnector)
+                start->Clear();
             undoConnectorPair();
             return true;
         }
@@ -249,7 +255,8 @@ void CLadderProgram::CutLastRow() {
 
 void CLadderProgram::LayoutNetworks() {
     nextConnectorNumber = 0;
-    for (size_t i = 0; i < compiledNetworks.size(); ++i) LayoutCompiledNetwork(int32_t(i));
+    for (size_t i = 0; i < compiledNetworks.size(); ++i)
+        LayoutCompiledNetwork(int32_t(i));
     CutLastRow();
 }
 
@@ -326,7 +333,8 @@ void CLadderProgram::RelayoutAllNetworks(int32_t& cursorRowInOut, int32_t& curso
             // up to the next network.
             loose = true;
             int32_t next = r + 1;
-            while (next < rowCount && FindCompiledNetworkOfRow(next) < 0 && FindNetworkOfRow(next) < 0) ++next;
+            while (next < rowCount && FindCompiledNetworkOfRow(next) < 0 && FindNetworkOfRow(next) < 0)
+                ++next;
             rowGroups.push_back({r, next - 1});
             last = next - 1;
         }

@@ -13,9 +13,15 @@ using Colour = uint32_t;
 constexpr Colour Rgb(uint8_t red, uint8_t green, uint8_t blue) {
     return Colour(red) | (Colour(green) << 8) | (Colour(blue) << 16);
 }
-constexpr uint8_t RedOf(Colour c) { return uint8_t(c & 0xFF); }
-constexpr uint8_t GreenOf(Colour c) { return uint8_t((c >> 8) & 0xFF); }
-constexpr uint8_t BlueOf(Colour c) { return uint8_t((c >> 16) & 0xFF); }
+constexpr uint8_t RedOf(Colour c) {
+    return uint8_t(c & 0xFF);
+}
+constexpr uint8_t GreenOf(Colour c) {
+    return uint8_t((c >> 8) & 0xFF);
+}
+constexpr uint8_t BlueOf(Colour c) {
+    return uint8_t((c >> 16) & 0xFF);
+}
 
 struct Point {
     int32_t x = 0;
@@ -57,8 +63,8 @@ struct Brush {
 };
 
 struct Font {
-    std::string face;    // family name
-    int32_t height = 12; // character height in pixels
+    std::string face;     // family name
+    int32_t height = 12;  // character height in pixels
     int32_t weight = 400; // 400 normal, 700 bold
     bool italic = false;
     bool operator==(const Font&) const = default;
