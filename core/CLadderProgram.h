@@ -104,6 +104,10 @@ public:
     void RemoveRowFromGroups(int32_t row, int32_t kind, int32_t groupFirstRow);
     void UpdateRowGroups(int32_t row);
     void RebuildRowGroups();
+    // Builds rowGroups from the rows themselves, as reading a block does: row
+    // by row (comment rows head the network below them), then joined by the
+    // links, then by the continuation connectors.
+    void DeriveRowGroups();
     void UpdateCompiledNetworks(int32_t row, int32_t operation, int32_t compiledFirstRow,
                                 int32_t networkFirstRow);
     void UpdateNetworkRanges(int32_t row, int32_t kind);
@@ -221,9 +225,6 @@ private:
     void UpdateStoredRangeAfterEdit(int32_t c, int32_t row, bool wasCompiled);
     bool RowLinkedAbove(int32_t row, int32_t first) const;
     bool RowContinuedBelow(int32_t row, int32_t last) const;
-    // Builds rowGroups from the rows as reading does: row by row, then the
-    // links, then the continuation connectors.
-    void DeriveRowGroups();
     // Takes over the content another program read from a block.
     void TakeContentFrom(CLadderProgram& other);
 

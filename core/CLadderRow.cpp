@@ -1,6 +1,7 @@
 #include "core/CLadderRow.h"
 
 #include "core/StatementText.h"
+#include "platform/ByteString.h"
 
 namespace qv {
 
@@ -81,7 +82,12 @@ std::string CLadderRow::GetFirstDeviceOperand(const std::string& statement) {
     std::vector<std::string> tokens;
     ParseOperandList(statement, tokens);
     for (const std::string& token : tokens) {
-        if (token.empty()) continue;
+        // The splitter may hand the mnemonic over as a word of its own; a
+        // device is a letter followed by its number (I may carry A-D first).
+        if (token.size() < 2) continue;
+        const char second = token[1];
+        const bool numbered = IsAsciiDigit(second) || (token[0] == 'I' && second >= 'A' && second <= 'D');
+        if (!numbered) continue;
         switch (token.front()) {
         case 'C':
         case 'D':
