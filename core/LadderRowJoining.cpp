@@ -115,6 +115,10 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, int32_t selector,
         }
         // A branch hanging under the continuation goes beside the joined row,
         // into the next normal row of the joined row's piece.
+        bool nothingToMove = !row->HasLink(2);
+        for (size_t i = 2; i < row->cells.size() && nothingToMove; ++i)
+            nothingToMove = row->cells[i]->kind == CellEmpty;
+        if (nothingToMove) continue;
         int32_t joinedStart = endRow, joinedEnd = endRow;
         FindNetworkStartRow(0, joinedStart, joinedEnd);
         int32_t target = FirstNormalRowIn(endRow + 1, std::min(joinedEnd, startRow - 1));
