@@ -18,15 +18,18 @@ class Bytes {
 public:
     explicit Bytes(bool scrambled = true) : m_scrambled(scrambled) {}
     Bytes& I(int32_t v) {
-        for (int i = 0; i < 4; ++i) s.push_back(char((uint32_t(v) >> (8 * i)) & 0xFF));
+        for (int i = 0; i < 4; ++i)
+            s.push_back(char((uint32_t(v) >> (8 * i)) & 0xFF));
         return *this;
     }
     Bytes& Is(std::initializer_list<int32_t> values) {
-        for (int32_t v : values) I(v);
+        for (int32_t v : values)
+            I(v);
         return *this;
     }
     Bytes& Masked(const std::string& bytes) {
-        for (char c : bytes) s.push_back(m_scrambled ? char(c ^ kScrambleKey) : c);
+        for (char c : bytes)
+            s.push_back(m_scrambled ? char(c ^ kScrambleKey) : c);
         return *this;
     }
     Bytes& Counted(const std::string& text) { return I(int32_t(text.size())).Masked(text); }
@@ -43,8 +46,8 @@ public:
         return Masked(field);
     }
     // A current-layout cell record.
-    Bytes& Cell(int32_t column, int32_t kind, const std::string& text = {}, int32_t isLast = 0, int32_t span = 1,
-                const std::string& full = {}) {
+    Bytes& Cell(int32_t column, int32_t kind, const std::string& text = {}, int32_t isLast = 0,
+                int32_t span = 1, const std::string& full = {}) {
         return I(column).I(kind).Counted(text).I(isLast).I(span).Counted(full);
     }
     std::string s;
@@ -60,8 +63,8 @@ std::string WriteBlock(CLadderProgram& program) {
     return mem.Data();
 }
 
-bool ReadBlock(CLadderProgram& program, const std::string& bytes, int32_t version, std::string* error = nullptr,
-               int64_t* position = nullptr) {
+bool ReadBlock(CLadderProgram& program, const std::string& bytes, int32_t version,
+               std::string* error = nullptr, int64_t* position = nullptr) {
     ScopedFileFormatVersion scope(version);
     CMemFile mem(bytes);
     CScrambledFile file(mem);
@@ -77,7 +80,8 @@ void AppendOldEmptyRow(Bytes& b, int32_t number, int32_t cells, bool wide) {
         b.Is({c - 1, CellEmpty}).Field("", wide ? 1000 : 100).Is({0, 1});
         if (wide) b.Field("", 1000);
     }
-    for (int32_t c = 0; c < cells; ++c) b.I(0);
+    for (int32_t c = 0; c < cells; ++c)
+        b.I(0);
 }
 
 TEST(LadderBlockFormat, NewProgramWritesTheDocumentedBlock) {
@@ -85,8 +89,10 @@ TEST(LadderBlockFormat, NewProgramWritesTheDocumentedBlock) {
     Bytes expected;
     expected.Is({1, 0, 0, 0, 0, 0, 0});
     expected.Is({0, 11, RowNormal});
-    for (int32_t c = -1; c <= 9; ++c) expected.Cell(c, CellEmpty);
-    for (int i = 0; i < 11; ++i) expected.I(0);
+    for (int32_t c = -1; c <= 9; ++c)
+        expected.Cell(c, CellEmpty);
+    for (int i = 0; i < 11; ++i)
+        expected.I(0);
     expected.Is({0, 0, 0, 0}).I(10);
     EXPECT_EQ(WriteBlock(program), expected.s);
     EXPECT_EQ(expected.s.size(), 368u);
@@ -213,9 +219,12 @@ TEST(LadderBlockFormat, MalformedBlocksAreRefused) {
         {"rows out of order", oneRow(header(1, 0, 0), 3, CellEmpty).Is({0, 0, 0, 0, 10}).s},
         {"cell out of its column", Bytes(header(1, 0, 0)).Is({0, 1, RowNormal}).Cell(4, CellEmpty).I(0).s},
         {"text length too large", Bytes(header(1, 0, 0)).Is({0, 1, RowNormal, -1, CellEmpty, 0x7FFFFFFF}).s},
-        {"range outside the rows", oneRow(header(1, 0, 1), 0, CellEmpty).Is({0, 4, 0}).Is({0, 0, 0, 0, 10}).s},
-        {"ranges out of order",
-         oneRow(oneRow(header(2, 0, 2), 0, CellEmpty), 1, CellEmpty).Is({1, 1, 0, 0, 0, 0}).Is({0, 0, 0, 0, 10}).s},
+        {"range outside the rows",
+         oneRow(header(1, 0, 1), 0, CellEmpty).Is({0, 4, 0}).Is({0, 0, 0, 0, 10}).s},
+        {"ranges out of order", oneRow(oneRow(header(2, 0, 2), 0, CellEmpty), 1, CellEmpty)
+                                    .Is({1, 1, 0, 0, 0, 0})
+                                    .Is({0, 0, 0, 0, 10})
+                                    .s},
         {"negative statement count",
          oneRow(header(1, 1, 0), 0, CellEmpty).Is({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}).s},
         {"column count out of range", oneRow(header(1, 0, 0), 0, CellEmpty).Is({0, 0, 0, 0, 1000}).s},
@@ -245,8 +254,10 @@ TEST(LadderBlockFormat, VersionWithoutColumnCountTakesItFromTheWidestRow) {
     for (int32_t row = 0; row < 2; ++row) {
         const int32_t cells = row == 0 ? 11 : 8;
         b.Is({row, cells, RowNormal});
-        for (int32_t c = 0; c < cells; ++c) b.Cell(c - 1, CellEmpty);
-        for (int32_t c = 0; c < cells; ++c) b.I(0);
+        for (int32_t c = 0; c < cells; ++c)
+            b.Cell(c - 1, CellEmpty);
+        for (int32_t c = 0; c < cells; ++c)
+            b.I(0);
     }
     b.Is({0, 0, 0, 0});
     CLadderProgram program;
@@ -311,7 +322,8 @@ TEST(LadderBlockFormat, OldStatementFieldsAreSizedByVersionAndLineKind) {
     for (const Case& c : cases) {
         Bytes b(false);
         b.Is({1, 0, 0, 0, 0, 1, 0});
-        AppendOldEmptyRow(b, 0, 2, (c.version >= 19 && c.version <= 47) || (c.version >= 54 && c.version <= 56));
+        AppendOldEmptyRow(b, 0, 2,
+                          (c.version >= 19 && c.version <= 47) || (c.version >= 54 && c.version <= 56));
         b.Is({0, 0, 4, 5, 6, 7}).Field("", 16).I(2);
         for (size_t i = 0; i < 2; ++i) {
             if (c.statements[i].first >= 0) b.I(c.statements[i].first);

@@ -30,7 +30,8 @@ class RecordingPainter : public LadderCellPainter {
 public:
     double ZoomFactor() const override { return zoom; }
     int32_t MonitorDisplayFlag() const override { return 1; }
-    void DrawCell(LadderDrawStyle s, DrawContext&, const Rect& r, bool sel, bool comment, int32_t flag) override {
+    void DrawCell(LadderDrawStyle s, DrawContext&, const Rect& r, bool sel, bool comment,
+                  int32_t flag) override {
         style = s;
         rect = r;
         selected = sel;
@@ -67,7 +68,8 @@ TEST_F(LadderCellPainting, CellRectanglesAtZoomOne) {
         int32_t column;
         Rect expected;
     };
-    for (Case c : {Case{-1, {0, 100, 95, 159}}, Case{0, {95, 100, 169, 159}}, Case{1, {168, 100, 242, 159}}}) {
+    for (Case c :
+         {Case{-1, {0, 100, 95, 159}}, Case{0, {95, 100, 169, 159}}, Case{1, {168, 100, 242, 159}}}) {
         CLadderCell cell(row);
         cell.column = c.column;
         EXPECT_EQ(cell.GetCellRect(*row, 1.0), c.expected) << c.column;
@@ -87,8 +89,8 @@ TEST_F(LadderCellPainting, CommentsComeFromTheProjectThenTheSpecialStore) {
     };
     const Case cases[] = {
         {"X0", CellOpenContact, "start button"},
-        {"D8100", CellCoil, "scan time"},       // no project comment: the special note
-        {"D100", CellCoil, ""},                 // not a special device
+        {"D8100", CellCoil, "scan time"},        // no project comment: the special note
+        {"D100", CellCoil, ""},                  // not a special device
         {"MOV K1 W5", CellBoxHead, "link word"}, // every W device is special
     };
     program.commentDisplayFlags[0] = 1;

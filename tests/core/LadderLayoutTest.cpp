@@ -17,7 +17,8 @@ constexpr const char* kEmpty = ". . . . . . . . . . .";
 
 TEST(LadderLayout, PieceOfARowFollowsTheLinks) {
     CLadderProgram program;
-    BuildRows(program, {". X:X0 (:Y0", "*c", ". X:X1| (:Y1", "<o", ". X:X2| (:Y2", ". X:X3 (:Y3", ". X:X4 (:Y4"});
+    BuildRows(program,
+              {". X:X0 (:Y0", "*c", ". X:X1| (:Y1", "<o", ". X:X2| (:Y2", ". X:X3 (:Y3", ". X:X4 (:Y4"});
     struct Case {
         int32_t row, start, end, position;
     };
@@ -108,9 +109,10 @@ TEST(LadderLayout, JoiningAWrappedRungRestoresTheLongRow) {
     program.networkRanges = {{0, 1}, {2, 2}};
     ASSERT_EQ(program.rowGroups, (Ranges{{0, 1}, {2, 2}, {3, 3}}));
     program.JoinContinuedRows(0, 0);
-    EXPECT_EQ(DescribeRows(program),
-              (Rows{". X:X0 X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 X:X8 X:X9 X:X10 X:X11 X:X12 X:X13 X:X14 - (:Y0 .",
-                    ". X:X20 - - - - - - - - (:Y1", kEmpty}));
+    EXPECT_EQ(
+        DescribeRows(program),
+        (Rows{". X:X0 X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 X:X8 X:X9 X:X10 X:X11 X:X12 X:X13 X:X14 - (:Y0 .",
+              ". X:X20 - - - - - - - - (:Y1", kEmpty}));
     EXPECT_EQ(program.rows[0]->GetCellAt(9)->text, "X9");
     EXPECT_EQ(program.rows[0]->cells.back()->column, 17);
     EXPECT_EQ(program.networkRanges, (Ranges{{0, 0}, {1, 1}}));
@@ -139,8 +141,7 @@ TEST(LadderLayout, JoiningBringsTheOutputCommentBackAboveTheJoinedRow) {
     BuildRows(program, {". X:X0 - - - - - - - - >:000", "<lamp", ". >:000 - - - - - - - - (:Y0", kEmpty});
     program.networkRanges = {{0, 2}};
     program.JoinContinuedRows(0, 0);
-    EXPECT_EQ(DescribeRows(program),
-              (Rows{"<lamp", ". X:X0 - - - - - - - - - - - - - - - - (:Y0", kEmpty}));
+    EXPECT_EQ(DescribeRows(program), (Rows{"<lamp", ". X:X0 - - - - - - - - - - - - - - - - (:Y0", kEmpty}));
     EXPECT_LADDER_CONSISTENT(program);
 }
 

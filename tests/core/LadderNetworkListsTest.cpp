@@ -21,7 +21,8 @@ CompiledNetwork Compiled(int32_t first, int32_t last, int32_t firstStep = 0, int
 
 std::vector<RowRange> CompiledRanges(const CLadderProgram& program) {
     std::vector<RowRange> out;
-    for (const CompiledNetwork& net : program.compiledNetworks) out.push_back(net.Range());
+    for (const CompiledNetwork& net : program.compiledNetworks)
+        out.push_back(net.Range());
     return out;
 }
 

@@ -51,7 +51,8 @@ TEST(LadderColumnDeletion, DeletesTheColumnAcrossThePiece) {
     BuildRows(program, {". X:X0| X:X1 - (:Y0", ". X:X2 X:X3 . .", ". X:X4 X:X5 - (:Y1", ". . . . ."});
     program.compiledNetworks = {{0, 1, 0, 4, 0, 0, {}}, {2, 2, 5, 7, 0, 0, {}}};
     program.DeleteColumnInPiece(1, 1);
-    EXPECT_EQ(DescribeRows(program), (Rows{". X:X0| - (:Y0", ". X:X2 . .", ". X:X4 X:X5 - (:Y1", ". . . . ."}));
+    EXPECT_EQ(DescribeRows(program),
+              (Rows{". X:X0| - (:Y0", ". X:X2 . .", ". X:X4 X:X5 - (:Y1", ". . . . ."}));
     EXPECT_EQ(program.compiledNetworks.size(), 1u);
     EXPECT_EQ(program.networkRanges, (Ranges{{0, 1}}));
     EXPECT_LADDER_CONSISTENT(program);

@@ -12,7 +12,9 @@ using test::BuildRows;
 using test::DescribeRow;
 using test::DescribeRows;
 
-std::vector<RowRange> Ranges(std::initializer_list<RowRange> list) { return list; }
+std::vector<RowRange> Ranges(std::initializer_list<RowRange> list) {
+    return list;
+}
 
 TEST(LadderProgramModel, FreshProgramsHoldOneEmptyRow) {
     struct Case {
@@ -133,8 +135,7 @@ TEST(LadderProgramModel, DeleteRowTakesTheCommentsAboveAndClearsTheLinksIntoThem
     CLadderProgram program;
     BuildRows(program, {". X:X0| - (:Y0", "*one", "<two", ". X:X1 - (:Y1", ". X:X2 - (:Y2", "."});
     ASSERT_EQ(program.DeleteRow(3), 1);
-    EXPECT_EQ(DescribeRows(program),
-              (std::vector<std::string>{". X:X0 - (:Y0", ". X:X2 - (:Y2", "."}));
+    EXPECT_EQ(DescribeRows(program), (std::vector<std::string>{". X:X0 - (:Y0", ". X:X2 - (:Y2", "."}));
     EXPECT_EQ(program.cursorRow, 1);
     EXPECT_EQ(program.cursorRowKind, 0);
     EXPECT_LADDER_CONSISTENT(program);
@@ -157,9 +158,9 @@ TEST(LadderProgramModel, RemoveRowAtMovesTheCursorOntoTheRowThatTakesItsPlace) {
         std::vector<std::string> rows;
         int32_t column, kind;
     };
-    for (const Case& c : {Case{{". X:X0 (:Y0", ". X:X1 (:Y1", "."}, 0, 0},
-                          Case{{". X:X0 (:Y0", "*next", "."}, -2, 1},
-                          Case{{". X:X0 (:Y0", "<out", "."}, -2, 2}}) {
+    for (const Case& c :
+         {Case{{". X:X0 (:Y0", ". X:X1 (:Y1", "."}, 0, 0}, Case{{". X:X0 (:Y0", "*next", "."}, -2, 1},
+          Case{{". X:X0 (:Y0", "<out", "."}, -2, 2}}) {
         CLadderProgram program;
         BuildRows(program, c.rows);
         program.cursorRow = 0;

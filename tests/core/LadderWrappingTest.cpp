@@ -19,17 +19,21 @@ constexpr const char* kEmpty = ". . . . . . . . . . .";
 // A rung of 'contacts' open contacts X0... and a coil: contacts + 2 cells.
 std::string Rung(int32_t contacts, int32_t firstDevice = 0) {
     std::string row = ".";
-    for (int32_t i = 0; i < contacts; ++i) row += " X:X" + std::to_string(firstDevice + i);
+    for (int32_t i = 0; i < contacts; ++i)
+        row += " X:X" + std::to_string(firstDevice + i);
     return row + " (:Y0";
 }
 
 std::vector<RowRange> CompiledRanges(const CLadderProgram& program) {
     std::vector<RowRange> out;
-    for (const CompiledNetwork& net : program.compiledNetworks) out.push_back(net.Range());
+    for (const CompiledNetwork& net : program.compiledNetworks)
+        out.push_back(net.Range());
     return out;
 }
 
-CompiledNetwork Compiled(int32_t first, int32_t last) { return CompiledNetwork{first, last, 0, 0, 0, 0, {}}; }
+CompiledNetwork Compiled(int32_t first, int32_t last) {
+    return CompiledNetwork{first, last, 0, 0, 0, 0, {}};
+}
 
 TEST(LadderWrapping, RowsThatFitAreLeftAlone) {
     CLadderProgram program;
@@ -142,10 +146,12 @@ TEST(LadderWrapping, FoldThatCannotShortenTheRowIsRefused) {
 TEST(LadderWrapping, ConnectorNumbersStopAtThreeDigits) {
     CLadderProgram program;
     Rows rows;
-    for (int32_t i = 0; i < 1001; ++i) rows.push_back(Rung(10));
+    for (int32_t i = 0; i < 1001; ++i)
+        rows.push_back(Rung(10));
     rows.push_back(kEmpty);
     BuildRows(program, rows);
-    for (int32_t i = 0; i < 1001; ++i) program.compiledNetworks.push_back(Compiled(i, i));
+    for (int32_t i = 0; i < 1001; ++i)
+        program.compiledNetworks.push_back(Compiled(i, i));
     program.LayoutNetworks();
     EXPECT_EQ(program.rowCount, 2 * 1000 + 1 + 1);
     EXPECT_EQ(DescribeRow(*program.rows[1998]), ". X:X0 X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 X:X8 >:999");
@@ -166,7 +172,8 @@ TEST(LadderWrapping, LastRowIsCutOnlyWhenNothingIsLost) {
 }
 
 TEST(LadderWrapping, WrappingThenJoiningGivesTheRowsBack) {
-    for (const Rows& original : {Rows{Rung(17), kEmpty}, Rows{Rung(25), kEmpty}, Rows{"<lamp", Rung(17), kEmpty}}) {
+    for (const Rows& original :
+         {Rows{Rung(17), kEmpty}, Rows{Rung(25), kEmpty}, Rows{"<lamp", Rung(17), kEmpty}}) {
         CLadderProgram program;
         BuildRows(program, original);
         program.compiledNetworks = {Compiled(0, int32_t(original.size()) - 2)};
@@ -183,10 +190,9 @@ TEST(LadderWrapping, RelayoutKeepsTheCursorOnItsCellAndRebuildsTheGroups) {
     program.networkRanges = {{0, 1}, {2, 2}};
     int32_t cursorRow = 1, cursorColumn = 11; // on X11
     program.RelayoutAllNetworks(cursorRow, cursorColumn);
-    EXPECT_EQ(DescribeRows(program),
-              (Rows{"*first", ". X:X0 X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 X:X8 >:000",
-                    ". >:000 X:X9 X:X10 X:X11 X:X12 X:X13 X:X14 X:X15 X:X16 (:Y0", ". X:X0 X:X1 X:X2 - - - - - - (:Y0",
-                    kEmpty}));
+    EXPECT_EQ(DescribeRows(program), (Rows{"*first", ". X:X0 X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 X:X8 >:000",
+                                           ". >:000 X:X9 X:X10 X:X11 X:X12 X:X13 X:X14 X:X15 X:X16 (:Y0",
+                                           ". X:X0 X:X1 X:X2 - - - - - - (:Y0", kEmpty}));
     EXPECT_EQ(cursorRow, 2);
     EXPECT_EQ(cursorColumn, 3);
     EXPECT_EQ(program.networkRanges, (Ranges{{0, 2}, {3, 3}}));

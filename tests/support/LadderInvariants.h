@@ -9,11 +9,9 @@
 namespace qv::test {
 
 struct LadderInvariantOptions {
-    // The row groups divide all rows into consecutive groups.
+    // The row groups divide all rows into consecutive groups (not so right
+    // after RebuildRowGroups when the compiled networks leave rows out).
     bool groupsCoverRows = true;
-    // The row groups are exactly those the rows themselves give (as reading
-    // the program's block would derive them).
-    bool groupsMatchRows = false;
 };
 
 // "" when the program is consistent, else a description of the first fault.

@@ -16,11 +16,11 @@ struct KindToken {
 
 // Longer prefixes first, so "(/:" wins over "(:".
 const KindToken kTokens[] = {
-    {"(/:", CellInvertedCoil, 0}, {"c~:", CellCompareEnd, 0}, {"L:", CellLabel, 0},
-    {"X:", CellOpenContact, 0},   {"/:", CellClosedContact, 0}, {"^:", CellRisingContact, 0},
-    {"v:", CellFallingContact, 0}, {"=:", CellCompareHead, 0}, {"c:", CellCompareMiddle, 0},
-    {"C:", CellCompareEnd, 1},    {"(:", CellCoil, 0},          {"B:", CellBoxHead, 0},
-    {"b:", CellBoxMiddle, 0},     {"E:", CellBoxEnd, 1},        {"e:", CellBoxEnd, 0},
+    {"(/:", CellInvertedCoil, 0},     {"c~:", CellCompareEnd, 0},   {"L:", CellLabel, 0},
+    {"X:", CellOpenContact, 0},       {"/:", CellClosedContact, 0}, {"^:", CellRisingContact, 0},
+    {"v:", CellFallingContact, 0},    {"=:", CellCompareHead, 0},   {"c:", CellCompareMiddle, 0},
+    {"C:", CellCompareEnd, 1},        {"(:", CellCoil, 0},          {"B:", CellBoxHead, 0},
+    {"b:", CellBoxMiddle, 0},         {"E:", CellBoxEnd, 1},        {"e:", CellBoxEnd, 0},
     {"S:", CellSingleInstruction, 0}, {">:", CellConnector, 0},
 };
 
@@ -63,13 +63,20 @@ void ParseToken(std::string token, CLadderCell& cell, int32_t& link) {
 std::string CellToken(const CLadderCell& cell) {
     std::string spanPart = cell.span != 1 ? "#" + std::to_string(cell.span) : std::string();
     switch (cell.kind) {
-    case CellEmpty: return ".";
-    case CellHorizontalLine: return "-";
-    case CellInverter: return "I";
-    case CellEnd: return "END";
-    case CellCompareEnd: return (cell.isLast ? "C:" : "c~:") + cell.text + spanPart;
-    case CellBoxEnd: return (cell.isLast ? "E:" : "e:") + cell.text + spanPart;
-    default: break;
+    case CellEmpty:
+        return ".";
+    case CellHorizontalLine:
+        return "-";
+    case CellInverter:
+        return "I";
+    case CellEnd:
+        return "END";
+    case CellCompareEnd:
+        return (cell.isLast ? "C:" : "c~:") + cell.text + spanPart;
+    case CellBoxEnd:
+        return (cell.isLast ? "E:" : "e:") + cell.text + spanPart;
+    default:
+        break;
     }
     for (const KindToken& t : kTokens)
         if (t.kind == cell.kind) return t.prefix + cell.text + spanPart;
@@ -109,13 +116,15 @@ std::string DescribeRow(const CLadderRow& row) {
         if (row.LinkAt(int32_t(i + 1)) != 0) out += '|';
     }
     if (row.LinkAt(0) != 0) out += " [link0]";
-    if (row.verticalLinks.size() != row.cells.size()) out += " [links " + std::to_string(row.verticalLinks.size()) + "]";
+    if (row.verticalLinks.size() != row.cells.size())
+        out += " [links " + std::to_string(row.verticalLinks.size()) + "]";
     return out;
 }
 
 std::vector<std::string> DescribeRows(const CLadderProgram& program) {
     std::vector<std::string> out;
-    for (const auto& row : program.rows) out.push_back(DescribeRow(*row));
+    for (const auto& row : program.rows)
+        out.push_back(DescribeRow(*row));
     return out;
 }
 

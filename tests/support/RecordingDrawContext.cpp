@@ -5,8 +5,12 @@
 namespace qv::test {
 
 namespace {
-std::string RectText(const Rect& r) { return Format("%d,%d-%d,%d", r.left, r.top, r.right, r.bottom); }
-std::string ColourText(Colour c) { return Format("#%02x%02x%02x", RedOf(c), GreenOf(c), BlueOf(c)); }
+std::string RectText(const Rect& r) {
+    return Format("%d,%d-%d,%d", r.left, r.top, r.right, r.bottom);
+}
+std::string ColourText(Colour c) {
+    return Format("#%02x%02x%02x", RedOf(c), GreenOf(c), BlueOf(c));
+}
 } // namespace
 
 void RecordingDrawContext::SetPen(const Pen& p) {
@@ -38,7 +42,9 @@ void RecordingDrawContext::DrawLine(Point from, Point to) {
     calls.push_back(Format("line %d,%d-%d,%d", from.x, from.y, to.x, to.y));
 }
 
-void RecordingDrawContext::DrawRectangle(const Rect& rect) { calls.push_back("rectangle " + RectText(rect)); }
+void RecordingDrawContext::DrawRectangle(const Rect& rect) {
+    calls.push_back("rectangle " + RectText(rect));
+}
 
 void RecordingDrawContext::FillRect(const Rect& rect, Colour colour) {
     calls.push_back("fill " + RectText(rect) + " " + ColourText(colour));
