@@ -159,27 +159,36 @@ int32_t CLadderProgram::InsertRow(int32_t n) {
 
     cursorRow = m;
     cursorRowKind = 0;
-    int32_t group = FindRowGroup(m);
-    int32_t groupFirst = group >= 0 ? GetGroupFirstNormalRow(group) : -1;
-    int32_t compiled = FindCompiledNetworkOfRow(m);
-    int32_t compiledFirst = compiled >= 0 ? GetCompiledNetworkFirstRow(compiled) : -1;
-    int32_t stored = FindNetworkOfRow(m);
-    int32_t storedFirst = stored >= 0 ? GetNetworkFirstRow(stored) : -1;
-
+    const FirstRows first = FirstRowsAt(m);
     InsertRowObject(p, NewNormalRow(this, cellCount));
-    UpdateCompiledNetworks(m, 0, compiledFirst, storedFirst);
-    AddRowToGroups(m, 0, groupFirst);
+    UpdateCompiledNetworks(m, RowNormal, first.compiled, first.stored);
+    AddRowToGroups(m, RowNormal, first.group);
     return 1;
 }
 
-namespace {
-std::unique_ptr<CLadderRow> NewCommentRow(CLadderProgram* owner, int32_t kind, const std::string& text) {
-    auto row = std::make_unique<CLadderRow>(owner);
+CLadderProgram::FirstRows CLadderProgram::FirstRowsAt(int32_t row) const {
+    FirstRows first;
+    int32_t group = FindRowGroup(row);
+    first.group = group >= 0 ? GetGroupFirstNormalRow(group) : -1;
+    int32_t compiled = FindCompiledNetworkOfRow(row);
+    first.compiled = compiled >= 0 ? GetCompiledNetworkFirstRow(compiled) : -1;
+    int32_t stored = FindNetworkOfRow(row);
+    first.stored = stored >= 0 ? GetNetworkFirstRow(stored) : -1;
+    return first;
+}
+
+void CLadderProgram::InsertCommentRowAt(int32_t index, int32_t kind, const std::string& text) {
+    const FirstRows first = FirstRowsAt(index);
+    auto row = std::make_unique<CLadderRow>(this);
     row->kind = kind;
     (kind == RowBlockComment ? row->blockCommentText : row->outputCommentText) = text;
-    return row;
+    InsertRowObject(index, std::move(row));
+    cursorRow = index;
+    cursorColumn = -2;
+    cursorRowKind = kind;
+    UpdateCompiledNetworks(index, kind, first.compiled, first.stored);
+    AddRowToGroups(index, kind, first.group);
 }
-} // namespace
 
 int32_t CLadderProgram::InsertBlockComment(int32_t n, const std::string& comment) {
     if (rows.empty()) return 0;
@@ -190,38 +199,13 @@ int32_t CLadderProgram::InsertBlockComment(int32_t n, const std::string& comment
     if (first < 0) first = rowGroups[size_t(group)].firstRow;
     int32_t p = first;
     if (first > 0 && rows[size_t(first - 1)]->kind == RowOutputComment) p = first - 1;
-
-    int32_t g = FindRowGroup(p);
-    int32_t groupFirst = g >= 0 ? GetGroupFirstNormalRow(g) : -1;
-    int32_t compiled = FindCompiledNetworkOfRow(p);
-    int32_t compiledFirst = compiled >= 0 ? GetCompiledNetworkFirstRow(compiled) : -1;
-    int32_t stored = FindNetworkOfRow(p);
-    int32_t storedFirst = stored >= 0 ? GetNetworkFirstRow(stored) : -1;
-
-    InsertRowObject(p, NewCommentRow(this, RowBlockComment, "* " + comment));
-    cursorRow = p;
-    cursorColumn = -2;
-    cursorRowKind = 1;
-    UpdateCompiledNetworks(p, 1, compiledFirst, storedFirst);
-    AddRowToGroups(p, 1, groupFirst);
+    InsertCommentRowAt(p, RowBlockComment, "* " + comment);
     return 1;
 }
 
 int32_t CLadderProgram::InsertOutputComment(int32_t index, const std::string& comment) {
     if (rows.empty() || index < 0 || index >= rowCount) return 0;
-    int32_t g = FindRowGroup(index);
-    int32_t groupFirst = g >= 0 ? GetGroupFirstNormalRow(g) : -1;
-    int32_t compiled = FindCompiledNetworkOfRow(index);
-    int32_t compiledFirst = compiled >= 0 ? GetCompiledNetworkFirstRow(compiled) : -1;
-    int32_t stored = FindNetworkOfRow(index);
-    int32_t storedFirst = stored >= 0 ? GetNetworkFirstRow(stored) : -1;
-
-    InsertRowObject(index, NewCommentRow(this, RowOutputComment, "<" + comment));
-    cursorRow = index;
-    cursorColumn = -2;
-    cursorRowKind = 2;
-    UpdateCompiledNetworks(index, 2, compiledFirst, storedFirst);
-    AddRowToGroups(index, 2, groupFirst);
+    InsertCommentRowAt(index, RowOutputComment, "<" + comment);
     return 1;
 }
 

@@ -201,6 +201,18 @@ public:
 
 private:
     struct WrapContext;
+    // The first normal rows of the row group, compiled network and stored
+    // range that hold a row (-1 where none does), as the upkeep after an
+    // insertion wants them.
+    struct FirstRows {
+        int32_t group = -1;
+        int32_t compiled = -1;
+        int32_t stored = -1;
+    };
+    FirstRows FirstRowsAt(int32_t row) const;
+    // Inserts a comment row of that kind and text at index, puts the cursor
+    // on it and keeps the lists in step.
+    void InsertCommentRowAt(int32_t index, int32_t kind, const std::string& text);
 
     // Inserts a row object at index and renumbers the rows from there on;
     // the network lists are the caller's.

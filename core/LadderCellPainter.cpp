@@ -67,12 +67,6 @@ void SimpleLadderCellPainter::DrawCell(LadderDrawStyle style, DrawContext& dc, c
         line(l + third, y + bar, r - third, y - bar);
         break;
     case LadderDrawStyle::CompareHead:
-        line(l, y, l + third, y);
-        line(l + third, y - bar, l + third, y + bar);
-        line(l + third, y - bar, r, y - bar);
-        line(l + third, y + bar, r, y + bar);
-        boxText();
-        break;
     case LadderDrawStyle::CompareMiddle:
     case LadderDrawStyle::BoxMiddle:
         line(l, y - bar, r, y - bar);
@@ -80,10 +74,11 @@ void SimpleLadderCellPainter::DrawCell(LadderDrawStyle style, DrawContext& dc, c
         boxText();
         break;
     case LadderDrawStyle::CompareEnd:
+    case LadderDrawStyle::BoxEnd:
         line(l, y - bar, r - third, y - bar);
         line(l, y + bar, r - third, y + bar);
         line(r - third, y - bar, r - third, y + bar);
-        line(r - third, y, r, y);
+        if (style == LadderDrawStyle::CompareEnd) line(r - third, y, r, y); // the contact goes on
         boxText();
         break;
     case LadderDrawStyle::Coil:
@@ -92,19 +87,6 @@ void SimpleLadderCellPainter::DrawCell(LadderDrawStyle style, DrawContext& dc, c
     case LadderDrawStyle::InvertedCoil:
         coil();
         line(l + third, y + bar, r - third, y - bar);
-        break;
-    case LadderDrawStyle::BoxHead:
-        line(l, y, l + third, y);
-        line(l + third, y - bar, l + third, y + bar);
-        line(l + third, y - bar, r, y - bar);
-        line(l + third, y + bar, r, y + bar);
-        boxText();
-        break;
-    case LadderDrawStyle::BoxEnd:
-        line(l, y - bar, r - third, y - bar);
-        line(l, y + bar, r - third, y + bar);
-        line(r - third, y - bar, r - third, y + bar);
-        boxText();
         break;
     case LadderDrawStyle::SingleInstruction:
     case LadderDrawStyle::End:

@@ -76,24 +76,8 @@ int32_t CLadderProgram::GetElementCellCount(const std::vector<std::string>& toke
 }
 
 int32_t CLadderProgram::InsertBlockCommentAtRow(int32_t row, const std::string& comment) {
-    if (rows.empty() || !GetRow(row)) return 0;
-    int32_t group = FindRowGroup(row);
-    if (group < 0) return 0;
-    int32_t groupFirst = GetGroupFirstNormalRow(group);
-    int32_t compiled = FindCompiledNetworkOfRow(row);
-    int32_t compiledFirst = compiled >= 0 ? GetCompiledNetworkFirstRow(compiled) : -1;
-    int32_t stored = FindNetworkOfRow(row);
-    int32_t storedFirst = stored >= 0 ? GetNetworkFirstRow(stored) : -1;
-
-    auto comment_row = std::make_unique<CLadderRow>(this);
-    comment_row->kind = RowBlockComment;
-    comment_row->blockCommentText = "* " + comment;
-    InsertRowObject(row, std::move(comment_row));
-    cursorRow = row;
-    cursorColumn = -2;
-    cursorRowKind = 1;
-    UpdateCompiledNetworks(row, 1, compiledFirst, storedFirst);
-    AddRowToGroups(row, 1, groupFirst);
+    if (rows.empty() || !GetRow(row) || FindRowGroup(row) < 0) return 0;
+    InsertCommentRowAt(row, RowBlockComment, "* " + comment);
     return 1;
 }
 
