@@ -43,6 +43,12 @@ public:
     bool CheckOperandSyntax(std::string_view operand, int32_t width) const;
     bool CheckDecimalConstant(std::string_view text, int32_t width) const;
     bool CheckRealConstant(std::string_view text, int32_t width) const;
+    // The monitor's device test: a letter and decimal digits within the
+    // letter's fixed range (W up to the model's W maximum in mode 5); X and Y
+    // octal, rewritten in place with three digits (X7 -> X007).
+    bool IsValidDeviceOperand(std::string& device) const;
+    // The last ordinary data register of the model (D first-range maximum).
+    int32_t LastOrdinaryDataRegister() const { return m_ranges.dFirstMax; }
 
 private:
     int32_t m_modelCode = 0;

@@ -1,0 +1,75 @@
+#pragma once
+// What logic needs of the user interface: message boxes, file choosers, the
+// clipboard and posting work to the UI thread. The Qt side implements it;
+// tests install a scripted implementation. Logic calls Ui(), which is never
+// null: until the GUI installs its own, a headless implementation answers
+// every question with its default button and keeps what it was asked.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// Buttons and results, with the values of the platform's message boxes.
+namespace MsgBox {
+enum : unsigned {
+    Ok = 0x0,
+    OkCancel = 0x1,
+    YesNoCancel = 0x3,
+    YesNo = 0x4,
+    IconError = 0x10,
+    IconQuestion = 0x20,
+    IconWarning = 0x30,
+    IconInformation = 0x40,
+};
+enum Result : int { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
+} // namespace MsgBox
+
+class UiServices {
+public:
+    virtual ~UiServices() = default;
+
+    // Shows text (system code page) with caption; returns the button pressed.
+    virtual int MessageBox(const std::string& text, const std::string& caption = {},
+                           unsigned flags = MsgBox::Ok) = 0;
+
+    // File choosers; an empty result means the user cancelled.
+    virtual std::string ChooseOpenFile(const std::string& title, const std::string& filter) = 0;
+    virtual std::string ChooseSaveFile(const std::string& title, const std::string& filter,
+                                       const std::string& suggestedName) = 0;
+
+    // The desktop clipboard as plain text in the system code page.
+    virtual bool SetClipboardText(const std::string& text) = 0;
+    virtual bool GetClipboardText(std::string& text) = 0;
+
+    // Runs fn on the UI thread later; safe to call from any thread. The
+    // function must capture values, never pointers to a worker's state.
+    virtual void PostToUiThread(std::function<void()> fn) = 0;
+};
+
+// Answers every question with its default, runs posted work at once, keeps a
+// private clipboard and records the messages it was asked to show.
+class HeadlessUiServices : public UiServices {
+public:
+    int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+    std::string ChooseOpenFile(const std::string&, const std::string&) override { return {}; }
+    std::string ChooseSaveFile(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    bool SetClipboardText(const std::string& text) override;
+    bool GetClipboardText(std::string& text) override;
+    void PostToUiThread(std::function<void()> fn) override { fn(); }
+
+    std::vector<std::string> messages;
+
+private:
+    std::string m_clipboard;
+    bool m_hasClipboard = false;
+};
+
+// The services in force; never null.
+UiServices& Ui();
+// Installs services (not owned; null restores the headless ones).
+void SetUiServices(UiServices* services);
+
+} // namespace qv

@@ -1,0 +1,61 @@
+#pragma once
+// UiServices for tests: answers message boxes from a script, records what was
+// shown, and installs itself for the life of the object.
+#include "platform/UiServices.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace qv::test {
+
+class ScriptedUiServices : public UiServices {
+public:
+    ScriptedUiServices() { SetUiServices(this); }
+    ~ScriptedUiServices() override { SetUiServices(nullptr); }
+
+    int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
+        shown.push_back(text);
+        captions.push_back(caption);
+        if (!answers.empty()) {
+            int a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return (flags & 0xF) == MsgBox::YesNo || (flags & 0xF) == MsgBox::YesNoCancel ? MsgBox::IdYes
+                                                                                      : MsgBox::IdOk;
+    }
+    std::string ChooseOpenFile(const std::string&, const std::string&) override { return Next(openFiles); }
+    std::string ChooseSaveFile(const std::string&, const std::string&, const std::string&) override {
+        return Next(saveFiles);
+    }
+    bool SetClipboardText(const std::string& text) override {
+        if (clipboardFails) return false;
+        clipboard = text;
+        hasClipboard = true;
+        return true;
+    }
+    bool GetClipboardText(std::string& text) override {
+        if (!hasClipboard) return false;
+        text = clipboard;
+        return true;
+    }
+    void PostToUiThread(std::function<void()> fn) override { fn(); }
+
+    std::deque<int> answers; // message box results, in order
+    std::deque<std::string> openFiles, saveFiles;
+    std::vector<std::string> shown, captions;
+    std::string clipboard;
+    bool hasClipboard = false;
+    bool clipboardFails = false;
+
+private:
+    static std::string Next(std::deque<std::string>& q) {
+        if (q.empty()) return {};
+        std::string s = q.front();
+        q.pop_front();
+        return s;
+    }
+};
+
+} // namespace qv::test
