@@ -10,10 +10,13 @@
 #endif
 
 #ifdef __cplusplus
-class CSerial;
+namespace qv {
+class CSerial; // the link class of the link library, portwick/CSerial.h
+}
+using VorbixLink = qv::CSerial;
 extern "C" {
 #else
-typedef struct CSerial CSerial;
+typedef struct VorbixLink VorbixLink;
 #endif
 
 // Validates and encodes one statement in comma form (MOV,K10,D0; "ASC "
@@ -35,11 +38,11 @@ VORBIX_API int32_t CodeToBoolean(const uint8_t* nibbles, int32_t wordCount, char
 // Encodes a statement file and writes it to the controller over the caller's
 // link: 1 written; 0 failed (nothing sent when the file is refused); -3 a line
 // holds only white space before its comment.
-VORBIX_API int32_t WriteProToPLC(const char* fileName, CSerial* link);
+VORBIX_API int32_t WriteProToPLC(const char* fileName, VorbixLink* link);
 
 // Reads the first code words of the program and writes their statements to
 // fileName: 1 done; 0 failed.
-VORBIX_API int32_t ReadProFromPLC(const char* fileName, CSerial* link);
+VORBIX_API int32_t ReadProFromPLC(const char* fileName, VorbixLink* link);
 
 // The model-series mode: 0 base, 1 7319, 2 QH, 3 VB8, 4 MV200, 5 MV300 (5 at
 // load). The setters answer 1.
