@@ -5,6 +5,7 @@
 #include "vorbix/TextBuffer.h"
 #include "vorbix/Vorbix.h"
 
+#include <array>
 #include <cstring>
 
 namespace qv::vorbix {
@@ -154,6 +155,18 @@ bool AppendOperand(const Words& c, int32_t at, bool is32, TextBuffer& out) {
     return true;
 }
 
+// Where the relation sign of each name stands (npos for the others).
+consteval std::array<std::array<size_t, 2>, kFncDecodeCount> RelationSigns() {
+    std::array<std::array<size_t, 2>, kFncDecodeCount> t{};
+    for (int32_t i = 0; i < kFncDecodeCount; ++i) {
+        t[i][0] = FncDecodeTable[i].name16.find_first_of("=<>");
+        t[i][1] = FncDecodeTable[i].name32.find_first_of("=<>");
+    }
+    return t;
+}
+
+constexpr auto kRelationSign = RelationSigns();
+
 Outcome DecodeApplied(const Words& c, TextBuffer& out) {
     const uint16_t w = c.w[0];
     const uint32_t f1 = Digit(w, 1), f2 = Digit(w, 2), f3 = Digit(w, 3);
@@ -162,8 +175,9 @@ Outcome DecodeApplied(const Words& c, TextBuffer& out) {
     if (fnc >= uint32_t(kFncDecodeCount)) return Outcome::BadCode;
     const FncDecodeRow& row = FncDecodeTable[fnc];
     const std::string_view name = is32 ? row.name32 : row.name16;
-    const size_t sign = name.find_first_of("=<>");
-    if (pulse && sign != std::string_view::npos && name != "NULL") {
+    // The pulse form of a comparison has its P before the relation sign.
+    const size_t sign = pulse ? kRelationSign[fnc][is32 ? 1 : 0] : std::string_view::npos;
+    if (sign != std::string_view::npos) {
         out.Append(name.substr(0, sign));
         out.Append('P');
         out.Append(name.substr(sign));

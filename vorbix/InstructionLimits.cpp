@@ -1,8 +1,10 @@
 #include "vorbix/InstructionLimits.h"
 
 #include "vorbix/CharClass.h"
+#include "vorbix/VorbixCatalogue.h"
 
 #include <algorithm>
+#include <array>
 
 namespace qv::vorbix {
 
@@ -33,6 +35,33 @@ constexpr RangeLimit kRangeLimits[] = {
     {401, 5, 0, 2},     {402, 5, 0, 2},   {455, 5, 0, 2},   {456, 5, 0, 2},     {400, 4, 0, 2},
     {430, 4, 4, 4},
 };
+
+// The range limits of each code: first entry and count in kRangeLimits
+// sorted by code.
+struct LimitIndex {
+    std::array<RangeLimit, std::size(kRangeLimits)> sorted{};
+    std::array<int16_t, kCodeLimit> first{};
+    std::array<int8_t, kCodeLimit> count{};
+};
+
+consteval LimitIndex BuildLimitIndex() {
+    LimitIndex idx{};
+    for (size_t i = 0; i < std::size(kRangeLimits); ++i)
+        idx.sorted[i] = kRangeLimits[i];
+    std::sort(idx.sorted.begin(), idx.sorted.end(), [](const RangeLimit& a, const RangeLimit& b) {
+        return a.code < b.code || (a.code == b.code && a.operand < b.operand);
+    });
+    for (auto& f : idx.first)
+        f = -1;
+    for (size_t i = 0; i < idx.sorted.size(); ++i) {
+        const int16_t c = idx.sorted[i].code;
+        if (idx.first[c] < 0) idx.first[c] = int16_t(i);
+        ++idx.count[c];
+    }
+    return idx;
+}
+
+constexpr LimitIndex kLimitIndex = BuildLimitIndex();
 
 // The value of a K (decimal) or H (hexadecimal) constant; false for any
 // other operand.
@@ -126,9 +155,11 @@ bool CheckSpecialLimits(int32_t code, const Operands& op, int32_t mode) {
 } // namespace
 
 bool CheckInstructionLimits(int32_t code, const StatementFields& fields, int32_t mode) {
+    if (code < 0 || code >= kCodeLimit) return true;
     const Operands op(fields);
-    for (const RangeLimit& l : kRangeLimits) {
-        if (l.code != code) continue;
+    for (int32_t i = kLimitIndex.first[code]; i >= 0 && i < kLimitIndex.first[code] + kLimitIndex.count[code];
+         ++i) {
+        const RangeLimit& l = kLimitIndex.sorted[i];
         int64_t v = 0;
         if (op.Constant(l.operand, v) && (v < l.min || v > l.max)) return false;
     }

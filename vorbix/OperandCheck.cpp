@@ -174,15 +174,20 @@ bool CheckHexConstant(std::string_view t, int32_t kind) {
     return true;
 }
 
+// First letters of the function-form checks.
+constexpr uint32_t kOneLetterWord = DeviceMask("CDEHKMPSTVXYZ");
+constexpr uint32_t kTwoLetterWord = DeviceMask("CDKMPSTXY");
+constexpr uint32_t kOneLetterCount = DeviceMask("CDEKMSTVXYZ");
+
 } // namespace
 
-bool CheckOperand(std::string_view t, std::string_view devices, int32_t kind) {
+bool CheckOperand(std::string_view t, uint32_t deviceMask, bool devicesBeginWithP, int32_t kind) {
     if (t.size() > 14) return false;
     if (t.empty() || t[0] != 'E')
         for (size_t i = 0; i < t.size(); ++i)
             if (IsSign(t[i]) && (i == 0 || t[i - 1] != 'K')) return false;
     const Letters l = FindLetters(t);
-    if (!CheckByKind(t, DeviceMask(devices), !devices.empty() && devices[0] == 'P', kind, l)) return false;
+    if (!CheckByKind(t, deviceMask, devicesBeginWithP, kind, l)) return false;
     if (t.empty()) return true;
     if (t[0] == 'K' && l.count >= 2 && !CheckBitGroup(t, kind)) return false;
     if (t[0] == 'K' && l.count < 3 && !CheckDecimalConstant(t, kind, l)) return false;
@@ -211,14 +216,11 @@ bool CheckOperandForm(std::string_view t, int32_t kind, int32_t mode) {
                 if (!IsHexDigit(t[i]) && !IsIndexLetter(t[i])) return false;
         const Letters l = FindLetters(t);
         const char second = SecondLetter(l, t);
-        if (l.count == 1)
-            return std::string_view("CDEHKMPSTVXYZ").find(first) != std::string_view::npos ||
-                   modeLetter(first);
+        if (l.count == 1) return InMask(kOneLetterWord, first) || modeLetter(first);
         if (l.count == 2) {
             if (t.size() < 2 || IsLetter(t[1]) || IsLetter(t.back())) return true;
-            if (std::string_view("CDKMPSTXY").find(first) == std::string_view::npos && !modeLetter(first))
-                return false;
-            if (first == 'K') return std::string_view("MSVXYZ").find(second) != std::string_view::npos;
+            if (!InMask(kTwoLetterWord, first) && !modeLetter(first)) return false;
+            if (first == 'K') return IsBitDeviceLetter(second) || IsIndexLetter(second);
             return IsIndexLetter(second);
         }
         if (l.count == 3) {
@@ -234,8 +236,7 @@ bool CheckOperandForm(std::string_view t, int32_t kind, int32_t mode) {
             for (size_t i = 1; i < t.size(); ++i)
                 if (!IsHexDigit(t[i])) return false;
         const Letters l = FindLetters(t);
-        if (l.count == 1)
-            return std::string_view("CDEKMSTVXYZ").find(first) != std::string_view::npos || modeLetter(first);
+        if (l.count == 1) return InMask(kOneLetterCount, first) || modeLetter(first);
         if (l.count == 2) {
             if (t.size() < 2 || IsLetter(t[1]) || IsLetter(t.back())) return true;
             return first == 'K' && IsBitDeviceLetter(SecondLetter(l, t));

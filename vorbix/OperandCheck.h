@@ -3,12 +3,20 @@
 // letters and kind (run on every operand before a word is written), and
 // CheckOperandForm on an operand of a function instruction just before it
 // is encoded.
+#include "vorbix/CharClass.h"
+
 #include <cstdint>
 #include <string_view>
 
 namespace qv::vorbix {
 
-bool CheckOperand(std::string_view text, std::string_view devices, int32_t operandKind);
+// deviceMask: the row's device letters, one bit per letter A-Z;
+// devicesBeginWithP: its device list begins with P.
+bool CheckOperand(std::string_view text, uint32_t deviceMask, bool devicesBeginWithP, int32_t operandKind);
+
+inline bool CheckOperand(std::string_view text, std::string_view devices, int32_t operandKind) {
+    return CheckOperand(text, DeviceMask(devices), !devices.empty() && devices[0] == 'P', operandKind);
+}
 
 bool CheckOperandForm(std::string_view text, int32_t operandKind, int32_t mode);
 

@@ -37,7 +37,10 @@ bool CheckOperands(const MnemonicRow& row, const StatementFields& f) {
         const int32_t r = FindOperandRule(row.code, p);
         std::string_view t;
         if (r < 0 || !f.Field(p + 1, t)) return false;
-        if (!CheckOperand(t, VxOperandTable[r].devices, VxOperandTable[r].operandKind)) return false;
+        const OperandRule& rule = VxOperandTable[r];
+        if (!CheckOperand(t, VxOperandDeviceMask[r], !rule.devices.empty() && rule.devices[0] == 'P',
+                          rule.operandKind))
+            return false;
     }
     return true;
 }

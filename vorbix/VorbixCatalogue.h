@@ -7,6 +7,8 @@
 //
 // Lookups sit on every statement, so both are indexed: mnemonics by a hash of
 // their packed bytes, operand rows by instruction code.
+#include "vorbix/CharClass.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -258,10 +260,20 @@ consteval OperandIndex BuildOperandIndex() {
     return idx;
 }
 
+consteval std::array<uint32_t, kOperandRuleCount> BuildDeviceMasks() {
+    std::array<uint32_t, kOperandRuleCount> t{};
+    for (int i = 0; i < kOperandRuleCount; ++i)
+        t[i] = DeviceMask(VxOperandTable[i].devices);
+    return t;
+}
+
 inline constexpr MnemonicIndex kMnemonicIndex = BuildMnemonicIndex();
 inline constexpr OperandIndex kOperandIndex = BuildOperandIndex();
 
 } // namespace detail
+
+// The device letters of each operand rule as one bit per letter A-Z.
+inline constexpr std::array<uint32_t, kOperandRuleCount> VxOperandDeviceMask = detail::BuildDeviceMasks();
 
 // Row index of the mnemonic (exact, case-sensitive) or -1.
 constexpr int32_t FindMnemonic(std::string_view mnemonic) {
