@@ -14,7 +14,7 @@ constexpr size_t kMaxPrinted = 21;
 // significant digit.
 int IntegerDigits(double& v) {
     const double a = std::fabs(v);
-    if (a >= 1000000.0) {
+    if (a >= 1000000.0 && std::isfinite(a)) {
         const int n = int(std::trunc(std::log2(a) * std::log10(2.0))) - 6;
         const double half = 5.0 * std::pow(10.0, n);
         v = v < 0 ? v - half : v + half;
