@@ -380,6 +380,11 @@ TEST(OperandChecks, ConstantsGroupsIndexesAndFloats) {
         {"DHSCS,K100,C235,I060", 0, 13, nullptr},
         {"DHSCS,K100,C235,I070", 0, 0, nullptr},
         {"DHSCS,K100,C235,I000010", 0, 0, nullptr},
+        // A range operand is a 16-bit word: a constant that does not fit
+        // is refused rather than cut to its low 16 bits.
+        {"DECO,K32767,M0,K4", 0, 7, nullptr},
+        {"DECO,K40000,M0,K4", 0, 0, nullptr},
+        {"DECO,H10000,M0,K4", 0, 0, nullptr},
         {"MC,N07,M0", 0, 0, nullptr},
         {"MC,N8,M0", 0, 0, nullptr},
         {"MC,N7,M100", 0, 3, "9F02 C007 C264"},
