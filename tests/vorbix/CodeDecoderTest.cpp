@@ -17,10 +17,8 @@ void CheckCases(const DecodeCase* begin, const DecodeCase* end) {
     for (const DecodeCase* c = begin; c != end; ++c) {
         const Decoded d = DecodeWords(c->words, c->wordCount);
         EXPECT_EQ(d.result, c->result) << c->words;
-        if (c->result == 0)
-            EXPECT_EQ(d.text, c->text ? c->text : kUntouched) << c->words;
-        else
-            EXPECT_EQ(d.text, kUntouched) << c->words << ": a failure writes no text";
+        const std::string expected = (c->result == 0 && c->text) ? c->text : kUntouched;
+        EXPECT_EQ(d.text, expected) << c->words << (c->result == 0 ? "" : ": a failure writes no text");
     }
 }
 
