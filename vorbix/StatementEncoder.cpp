@@ -14,7 +14,6 @@
 #include "vorbix/Vorbix.h"
 #include "vorbix/VorbixCatalogue.h"
 
-#include <cstring>
 
 namespace qv::vorbix {
 
