@@ -28,6 +28,13 @@ constexpr int32_t kMaxBlockText = 1 << 20;
 // A statement longer than this is reported before it is written.
 constexpr size_t kLongStatement = 1000;
 
+// The writer also runs on the undo-snapshot thread: its messages go to the
+// UI thread, and writing goes on at once (the message has only an OK button).
+void ReportWriteFault(const char* text) {
+    std::string message = text;
+    Ui().PostToUiThread([message] { Ui().MessageBox(message, "", MsgBox::Ok); });
+}
+
 bool IsWideCellVersion(int32_t v) {
     return (v >= 19 && v <= 47) || (v >= 54 && v <= 56);
 }
@@ -123,7 +130,7 @@ void CLadderRow::Write(CScrambledFile& file) const {
     if (IsNormal()) {
         for (const auto& cell : cells)
             cell->Write(file);
-        if (verticalLinks.size() != cells.size()) Ui().MessageBox("ERROR2", "", MsgBox::Ok);
+        if (verticalLinks.size() != cells.size()) ReportWriteFault("ERROR2");
         for (int32_t i = 0; i < count; ++i)
             w.WriteInt32(LinkAt(i));
         return;
@@ -195,7 +202,7 @@ bool CLadderProgram::Write(CScrambledFile& file) {
         w.WriteBytes(reserved, sizeof reserved);
         w.WriteInt32(int32_t(net.statementTexts.size()));
         for (const std::string& text : net.statementTexts) {
-            if (text.size() > kLongStatement) Ui().MessageBox("ERROR1", "", MsgBox::Ok);
+            if (text.size() > kLongStatement) ReportWriteFault("ERROR1");
             w.WriteInt32(GetStatementKind(text));
             file.WriteCountedText(text, kMaxBlockText);
         }

@@ -85,12 +85,12 @@ std::string CellToken(const CLadderCell& cell) {
 
 } // namespace
 
-void SetRowCells(CLadderRow& row, const std::string& spec) {
+void SetRowCells(CLadderRow& row, const std::string& text) {
     row.kind = RowNormal;
     row.cells.clear();
     row.verticalLinks.clear();
     std::vector<int32_t> rightLinks;
-    for (const std::string& token : Split(Trim(spec), ' ')) {
+    for (const std::string& token : Split(Trim(text), ' ')) {
         if (token.empty()) continue;
         CLadderCell& cell = row.AppendEmptyCell();
         int32_t link = 0;
@@ -101,7 +101,7 @@ void SetRowCells(CLadderRow& row, const std::string& spec) {
     for (size_t i = 0; i < rightLinks.size(); ++i) {
         if (!rightLinks[i]) continue;
         if (i + 1 >= row.verticalLinks.size())
-            throw std::invalid_argument("a link at the right edge of the last cell: " + spec);
+            throw std::invalid_argument("a link at the right edge of the last cell: " + text);
         row.verticalLinks[i + 1] = 1;
     }
 }
@@ -128,20 +128,20 @@ std::vector<std::string> DescribeRows(const CLadderProgram& program) {
     return out;
 }
 
-void BuildRows(CLadderProgram& program, const std::vector<std::string>& rowSpecs) {
+void BuildRows(CLadderProgram& program, const std::vector<std::string>& rowTexts) {
     program.ClearNetworkLists();
     program.DeleteAllRows();
-    for (const std::string& spec : rowSpecs) {
+    for (const std::string& rowText : rowTexts) {
         auto row = std::make_unique<CLadderRow>(&program);
         row->rowNumber = int32_t(program.rows.size());
-        if (!spec.empty() && spec[0] == '*') {
+        if (!rowText.empty() && rowText[0] == '*') {
             row->kind = RowBlockComment;
-            row->blockCommentText = spec;
-        } else if (!spec.empty() && spec[0] == '<') {
+            row->blockCommentText = rowText;
+        } else if (!rowText.empty() && rowText[0] == '<') {
             row->kind = RowOutputComment;
-            row->outputCommentText = spec;
+            row->outputCommentText = rowText;
         } else {
-            SetRowCells(*row, spec);
+            SetRowCells(*row, rowText);
         }
         program.rows.push_back(std::move(row));
     }

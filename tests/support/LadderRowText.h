@@ -20,7 +20,7 @@
 namespace qv::test {
 
 // Replaces the cells and links of a normal row.
-void SetRowCells(CLadderRow& row, const std::string& spec);
+void SetRowCells(CLadderRow& row, const std::string& text);
 // The row in the same form (comment rows as "* ..." / "<...").
 std::string DescribeRow(const CLadderRow& row);
 // Every row of the program, one entry per row.
