@@ -67,6 +67,13 @@ void SimpleLadderCellPainter::DrawCell(LadderDrawStyle style, DrawContext& dc, c
         line(l + third, y + bar, r - third, y - bar);
         break;
     case LadderDrawStyle::CompareHead:
+    case LadderDrawStyle::BoxHead:
+        line(l, y, l + third, y);
+        line(l + third, y - bar, l + third, y + bar);
+        line(l + third, y - bar, r, y - bar);
+        line(l + third, y + bar, r, y + bar);
+        boxText();
+        break;
     case LadderDrawStyle::CompareMiddle:
     case LadderDrawStyle::BoxMiddle:
         line(l, y - bar, r, y - bar);

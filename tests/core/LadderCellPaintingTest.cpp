@@ -183,5 +183,16 @@ TEST_F(LadderCellPainting, SimplePainterDrawsThroughTheDrawContext) {
     EXPECT_TRUE(dc.CallsStartingWith("fill").empty());
 }
 
+TEST(SimpleLadderCellPainter, EveryStyleButTheEmptyCellDrawsSomething) {
+    SimpleLadderCellPainter painter;
+    painter.elementText = "D0";
+    for (int32_t style = 0; style < kLadderCellKindCount; ++style) {
+        RecordingDrawContext dc;
+        painter.DrawCell(LadderDrawStyle(style), dc, {0, 0, 74, 59}, false, false, 0);
+        const size_t drawn = dc.CallsStartingWith("line").size() + dc.texts.size();
+        EXPECT_EQ(drawn == 0, style == int32_t(LadderDrawStyle::Empty)) << style;
+    }
+}
+
 } // namespace
 } // namespace qv
