@@ -58,8 +58,8 @@ void CProgramUnit::ParseMathForm(const std::string& mnemonic, int32_t& isDouble,
     if (mnemonic.size() < 3) return;
     isDouble = mnemonic.size() > 3 && mnemonic[0] == 'D' && mnemonic.compare(0, 3, "DIV") != 0;
     isPulse = mnemonic.back() == 'P';
-    isFloat = IsOneOf(mnemonic, {"DSIN", "DSINP", "DCOS", "DCOSP", "DTAN", "DTANP", "DASIN", "DASINP", "DACOS",
-                                 "DACOSP", "DATAN", "DATANP"}) ||
+    isFloat = IsOneOf(mnemonic, {"DSIN", "DSINP", "DCOS", "DCOSP", "DTAN", "DTANP", "DASIN", "DASINP",
+                                 "DACOS", "DACOSP", "DATAN", "DATANP"}) ||
               mnemonic[1] == 'E';
 }
 
@@ -71,7 +71,8 @@ int32_t CProgramUnit::InstructionToExpression(const std::string& statement, std:
     std::string_view operands = std::string_view(statement).substr(blank + 1);
 
     for (const ArithmeticForms& forms : kArithmetic) {
-        if (std::find(forms.mnemonics.begin(), forms.mnemonics.end(), mnemonic) == forms.mnemonics.end()) continue;
+        if (std::find(forms.mnemonics.begin(), forms.mnemonics.end(), mnemonic) == forms.mnemonics.end())
+            continue;
         size_t b1 = operands.find(' ');
         if (b1 == std::string_view::npos) return 0;
         size_t b2 = operands.find(' ', b1 + 1);

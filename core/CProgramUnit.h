@@ -48,7 +48,8 @@ public:
     int32_t BuildMathStatement(size_t first, size_t last, std::string& statement) const;
 
     // The form flags of an arithmetic mnemonic (DADDP: double, pulse).
-    static void ParseMathForm(const std::string& mnemonic, int32_t& isDouble, int32_t& isFloat, int32_t& isPulse);
+    static void ParseMathForm(const std::string& mnemonic, int32_t& isDouble, int32_t& isFloat,
+                              int32_t& isPulse);
     // ADD D0 D1 D2 -> destination D2, expression D0+D1; DSIN D0 D2 -> D2,
     // SIN(D0). 0 for any other statement.
     static int32_t InstructionToExpression(const std::string& statement, std::string& destination,

@@ -38,9 +38,13 @@ std::unique_ptr<CVorbixLib>& Instance() {
 
 CVorbixLib::CVorbixLib() : CVorbixLib(JoinPath(ExecutableDir(), kVorbixLibraryFileName)) {}
 
-CVorbixLib::CVorbixLib(std::string libraryPath) : m_path(std::move(libraryPath)) { LoadLib(); }
+CVorbixLib::CVorbixLib(std::string libraryPath) : m_path(std::move(libraryPath)) {
+    LoadLib();
+}
 
-CVorbixLib::~CVorbixLib() { FreeLib(); }
+CVorbixLib::~CVorbixLib() {
+    FreeLib();
+}
 
 void CVorbixLib::FreeLib() {
     if (m_module) dlclose(m_module);
@@ -155,7 +159,8 @@ int32_t CVorbixLib::DecodeInstruction(const uint8_t* code, size_t wordsAvailable
             if (words > kMaxDecodedWords) return 0;
         }
     } else {
-        while (words < wordsAvailable && firstByte(words) >= 0xC0 && words <= kMaxDecodedWords) ++words;
+        while (words < wordsAvailable && firstByte(words) >= 0xC0 && words <= kMaxDecodedWords)
+            ++words;
     }
     if (words > kMaxDecodedWords || words > wordsAvailable) return 0;
 
@@ -179,6 +184,8 @@ CVorbixLib& GetVorbixLib() {
     return *instance;
 }
 
-void ReplaceVorbixLib(std::unique_ptr<CVorbixLib> lib) { Instance() = std::move(lib); }
+void ReplaceVorbixLib(std::unique_ptr<CVorbixLib> lib) {
+    Instance() = std::move(lib);
+}
 
 } // namespace qv

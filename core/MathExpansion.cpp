@@ -15,8 +15,8 @@ struct MathForm {
 };
 
 constexpr MathForm kMathForms[] = {
-    {"MATH", false, false, false},  {"MATHP", true, false, false},  {"DMATH", false, true, false},
-    {"DMATHP", true, true, false},  {"DEMATH", false, true, true},   {"DEMATHP", true, true, true},
+    {"MATH", false, false, false}, {"MATHP", true, false, false}, {"DMATH", false, true, false},
+    {"DMATHP", true, true, false}, {"DEMATH", false, true, true}, {"DEMATHP", true, true, true},
 };
 
 constexpr const char* kFunctionNames[] = {"SIN", "COS", "TAN", "ASIN", "ACOS", "ATAN"};
@@ -31,7 +31,9 @@ const MathForm* FindMathForm(std::string_view mnemonic) {
     return nullptr;
 }
 
-bool IsOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/'; }
+bool IsOperator(char c) {
+    return c == '+' || c == '-' || c == '*' || c == '/';
+}
 
 std::string OperationMnemonic(const char* base, bool pulse, bool doubleWord, bool floating) {
     std::string m = base;
@@ -50,7 +52,9 @@ bool NeedsReduction(std::string_view expression) {
     return false;
 }
 
-std::string TemporaryName(int32_t counter) { return "D" + std::to_string(counter); }
+std::string TemporaryName(int32_t counter) {
+    return "D" + std::to_string(counter);
+}
 
 // Replaces the blank-delimited word 'name' wherever it stands as a whole
 // operand, so that D7999 is never found inside D79990.
@@ -179,7 +183,8 @@ MathReduction ExpandMathExpression(std::string& expression, std::string& output,
             counter -= step;
             temporary = TemporaryName(counter);
         }
-        output = OperationMnemonic(base, pulse, doubleWord, floating) + " " + left + " " + right + " " + temporary;
+        output =
+            OperationMnemonic(base, pulse, doubleWord, floating) + " " + left + " " + right + " " + temporary;
         bool group = open != npos && close != npos;
         if (group && leftStart == open + 1 && rightEnd + 1 == close) {
             if (open == 0 && close + 1 == expression.size())
@@ -228,7 +233,8 @@ bool SplitMathStatement(std::string_view statement, std::vector<std::string>& pa
 
     std::string_view rest = statement.substr(blank + 1);
     size_t equals = rest.find('=');
-    std::string destination = equals == std::string_view::npos ? std::string() : std::string(rest.substr(0, equals));
+    std::string destination =
+        equals == std::string_view::npos ? std::string() : std::string(rest.substr(0, equals));
     std::string expression(equals == std::string_view::npos ? rest : rest.substr(equals + 1));
 
     std::vector<std::string> generated;
@@ -236,8 +242,8 @@ bool SplitMathStatement(std::string_view statement, std::vector<std::string>& pa
     int32_t counter = temporaryStart;
     for (int reductions = 0;; ++reductions) {
         if (reductions == kMaxReductions) return false;
-        MathReduction r = ExpandMathExpression(expression, output, counter, form->pulse, form->doubleWord,
-                                               form->floating);
+        MathReduction r =
+            ExpandMathExpression(expression, output, counter, form->pulse, form->doubleWord, form->floating);
         if (r == MathReduction::Failed) return false;
         if (r == MathReduction::Done) break;
         if (!output.empty()) generated.push_back(output);

@@ -37,7 +37,11 @@ std::string InstructionTipText(int32_t code) {
     return {};
 }
 
-void SetResourceStringProvider(ResourceStringProvider provider) { StringProvider() = std::move(provider); }
-void SetInstructionTipProvider(ResourceStringProvider provider) { TipProvider() = std::move(provider); }
+void SetResourceStringProvider(ResourceStringProvider provider) {
+    StringProvider() = std::move(provider);
+}
+void SetInstructionTipProvider(ResourceStringProvider provider) {
+    TipProvider() = std::move(provider);
+}
 
 } // namespace qv
