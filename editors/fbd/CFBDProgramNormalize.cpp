@@ -117,7 +117,13 @@ std::string NormalizeToken(const std::string& token) {
 
 std::string NormalizeOperand(const std::string& text) {
     std::vector<std::string> tokens;
-    ParseOperandList(text, tokens);
+    // An interrupt label keeps its hexadecimal digits (I1A), which the
+    // operand split would cut off as an index letter.
+    const std::string word = ToUpper(Trim(text));
+    if (word.size() >= 2 && word[0] == 'I' && word.find(' ') == std::string::npos)
+        tokens.push_back(word);
+    else
+        ParseOperandList(text, tokens);
     std::string result;
     for (const std::string& token : tokens)
         if (!token.empty()) result += NormalizeToken(token);
