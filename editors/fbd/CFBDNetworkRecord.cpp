@@ -150,7 +150,9 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
 void CFBDNetwork::Write(ElementRecordWriter& writer) {
     writer.WriteInt32(m_compiled);
     WriteBody(writer);
-    writer.WriteInt32(int32_t(m_statements.size()));
+    // Statements are stored only for a compiled network; the count of one
+    // that is not is 0, so that reading and writing again gives the same bytes.
+    writer.WriteInt32(m_compiled ? int32_t(m_statements.size()) : 0);
     if (!m_compiled) return;
     for (const TextEntry& step : m_statements) {
         writer.WriteInt32(step.kind);
