@@ -278,6 +278,12 @@ protected:
     ViewPoint GetBoxInputPoint();
     ViewPoint GetSmallBoxOutputPoint();
     ViewPoint GetSmallBoxInputPoint();
+    // The guards and placement that open every tree layout; 0 when the
+    // element is placed already or is being placed.
+    int32_t BeginLayout(int32_t& x, int32_t y, int32_t limit, int32_t fromOutput, int32_t asInput);
+    // Lays the outputs out as branches to the right; returns their bottom.
+    int32_t LayoutOutputs(int32_t x, int32_t y, int32_t& bottom, int32_t& limit, int32_t fromOutput,
+                          int32_t& smallest);
     // The AND/OR variant of LayoutTree.
     int32_t LayoutContactTree(int32_t& x, int32_t y, int32_t& bottom, int32_t& limit, int32_t fromOutput,
                               int32_t asInput);
@@ -285,6 +291,10 @@ protected:
     // pendings receives each branch's pending answer. 0 when stop was reached.
     int32_t EmitBranches(std::vector<TextEntry>& steps, const std::vector<CElement*>& branches,
                          CElement* stop, int32_t direct, std::vector<int32_t>& pendings);
+    // The branches after the element's own statement: its direct outputs when
+    // direct is set, else everything downstream; pending becomes 1 when a
+    // branch asks to be emitted again as a head. 0 when stop was reached.
+    int32_t EmitDownstream(std::vector<TextEntry>& steps, int32_t& pending, CElement* stop, int32_t direct);
     void LoadErrorText(int32_t messageId);
 };
 

@@ -75,7 +75,11 @@ int32_t CElement::EmitContactStatements(std::vector<TextEntry>& steps, int32_t& 
     pending = 0;
     if (this == stop) return 0;
     if (!direct && m_typeCode < ElementType::FirstComparison) return 1;
+    return EmitDownstream(steps, pending, stop, direct);
+}
 
+int32_t CElement::EmitDownstream(std::vector<TextEntry>& steps, int32_t& pending, CElement* stop,
+                                 int32_t direct) {
     std::vector<CElement*> branches = direct ? m_outputs : CollectDownstream();
     std::vector<int32_t> pendings;
     if (!EmitBranches(steps, branches, stop, direct, pendings)) return 0;

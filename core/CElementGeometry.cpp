@@ -137,8 +137,7 @@ int32_t CElement::CalcLayoutHeight(int32_t shown, int32_t& height) {
     return 1;
 }
 
-int32_t CElement::LayoutTree(int32_t& x, int32_t y, int32_t& bottom, int32_t& limit, int32_t fromOutput,
-                             int32_t asInput) {
+int32_t CElement::BeginLayout(int32_t& x, int32_t y, int32_t limit, int32_t fromOutput, int32_t asInput) {
     if (m_placed) return 0;
     if (!fromOutput) m_placed = 1;
     if (m_placedAsBranch && fromOutput) return 0;
@@ -154,9 +153,14 @@ int32_t CElement::LayoutTree(int32_t& x, int32_t y, int32_t& bottom, int32_t& li
         x = std::min(x, limit - m_width);
         SetPosition(x, y);
     }
+    return 1;
+}
 
-    // The outputs as branches to the right, one below the other.
-    int32_t smallest = x, branchTop = y, b = bottom;
+int32_t CElement::LayoutOutputs(int32_t x, int32_t y, int32_t& bottom, int32_t& limit, int32_t fromOutput,
+                                int32_t& smallest) {
+    // The outputs as branches to the right, one below the other: a trial
+    // placement first, then the real one right of the limit.
+    int32_t branchTop = y, b = bottom;
     if (m_outputs.size() >= 2) limit = x + CalcTextWidth();
     for (CElement* o : m_outputs) {
         int32_t ox = x + CalcTextWidth();
@@ -173,6 +177,15 @@ int32_t CElement::LayoutTree(int32_t& x, int32_t y, int32_t& bottom, int32_t& li
         branchTop = b + 15;
     }
     bottom = std::max(bottom, b);
+    return b;
+}
+
+int32_t CElement::LayoutTree(int32_t& x, int32_t y, int32_t& bottom, int32_t& limit, int32_t fromOutput,
+                             int32_t asInput) {
+    if (!BeginLayout(x, y, limit, fromOutput, asInput)) return 0;
+
+    int32_t smallest = x;
+    const int32_t b = LayoutOutputs(x, y, bottom, limit, fromOutput, smallest);
 
     // The main input to the left.
     int32_t ix = x;
@@ -189,21 +202,7 @@ int32_t CElement::LayoutTree(int32_t& x, int32_t y, int32_t& bottom, int32_t& li
 
 int32_t CElement::LayoutContactTree(int32_t& x, int32_t y, int32_t& bottom, int32_t& limit,
                                     int32_t fromOutput, int32_t asInput) {
-    if (m_placed) return 0;
-    if (!fromOutput) m_placed = 1;
-    if (m_placedAsBranch && fromOutput) return 0;
-    if (m_visited) return 0;
-    if (!fromOutput) {
-        m_visited = 1;
-        m_placedAsBranch = 0;
-    } else {
-        m_placedAsBranch = 1;
-    }
-    SetPosition(x, y);
-    if (!fromOutput && m_outputs.size() >= 2 && asInput && m_outputs[0]->m_placed) {
-        x = std::min(x, limit - m_width);
-        SetPosition(x, y);
-    }
+    if (!BeginLayout(x, y, limit, fromOutput, asInput)) return 0;
     const int32_t shown = Environment().ElementCommentsShown();
 
     // A trial of the pin inputs: the block moves right when they reach past the limit.
@@ -222,24 +221,8 @@ int32_t CElement::LayoutContactTree(int32_t& x, int32_t y, int32_t& bottom, int3
         }
     }
 
-    int32_t smallest = x, branchTop = y, b = bottom;
-    if (m_outputs.size() >= 2) limit = x + CalcTextWidth();
-    for (CElement* o : m_outputs) {
-        int32_t ox = x + CalcTextWidth();
-        int32_t l = limit, b0 = b;
-        if (!fromOutput) o->LayoutTree(ox, branchTop, b, l, 1, 0);
-        if (limit > ox)
-            ox = limit + (x + CalcTextWidth() - ox);
-        else
-            ox = x + CalcTextWidth();
-        b = b0;
-        l = limit;
-        if (!fromOutput) o->LayoutTree(ox, branchTop, b, l, 0, 0);
-        smallest = std::min(smallest, ox);
-        branchTop = b + 15;
-    }
-    bottom = std::max(bottom, b);
-    const int32_t outputsBottom = b;
+    int32_t smallest = x;
+    const int32_t outputsBottom = LayoutOutputs(x, y, bottom, limit, fromOutput, smallest);
 
     // The extra pins below the main input's tree.
     const int32_t emptyPin = shown ? 135 : 75;

@@ -104,12 +104,7 @@ int32_t CLogicBlock::EmitContactStatements(std::vector<TextEntry>& steps, int32_
     }
 
     pending = 0;
-    std::vector<CElement*> branches = direct ? m_outputs : CollectDownstream();
-    std::vector<int32_t> pendings;
-    if (!EmitBranches(steps, branches, stop, direct, pendings)) return 0;
-    for (int32_t p : pendings)
-        if (p) pending = 1;
-    return 1;
+    return EmitDownstream(steps, pending, stop, direct);
 }
 
 void CLogicBlock::MergeLinksFrom(CElement* other) {

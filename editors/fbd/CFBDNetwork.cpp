@@ -173,29 +173,23 @@ bool CFBDNetwork::FindGatePartner(CElement* e, CElement*& partner) {
 }
 
 void CFBDNetwork::FoldElements() {
-    for (size_t i = 0; i < m_elements.size();) {
-        CElement* e = m_elements[i];
-        CElement* partner = nullptr;
-        if (FindCoilPartner(e, partner)) {
+    // A pass: every element that finds a partner is absorbed by it and deleted.
+    auto pass = [this](bool (CFBDNetwork::*findPartner)(CElement*, CElement*&), bool restart) {
+        for (size_t i = 0; i < m_elements.size();) {
+            CElement* e = m_elements[i];
+            CElement* partner = nullptr;
+            if (!(this->*findPartner)(e, partner)) {
+                ++i;
+                continue;
+            }
             partner->MergeLinksFrom(e);
             m_elements.erase(m_elements.begin() + std::ptrdiff_t(i));
             delete e;
-        } else {
-            ++i;
+            if (restart) i = 0;
         }
-    }
-    for (size_t i = 0; i < m_elements.size();) {
-        CElement* e = m_elements[i];
-        CElement* partner = nullptr;
-        if (FindGatePartner(e, partner)) {
-            partner->MergeLinksFrom(e);
-            m_elements.erase(m_elements.begin() + std::ptrdiff_t(i));
-            delete e;
-            i = 0;
-        } else {
-            ++i;
-        }
-    }
+    };
+    pass(&CFBDNetwork::FindCoilPartner, false);
+    pass(&CFBDNetwork::FindGatePartner, true);
 }
 
 } // namespace qv

@@ -23,10 +23,6 @@ int64_t ReadNumber(const std::string& text, size_t from, int base) {
     return value;
 }
 
-template <size_t N> void Count(std::array<int32_t, N>& table, int64_t number) {
-    if (number >= 0 && number < int64_t(N)) ++table[size_t(number)];
-}
-
 } // namespace
 
 CFBDProgram::CFBDProgram() {
@@ -103,37 +99,38 @@ void CFBDProgram::ResetDeviceUsage() {
 
 void CFBDProgram::RecountDeviceUsage() {
     ResetDeviceUsage();
+    // The table of each device block and label, and the base of its number.
+    auto tableOf = [this](int32_t type, int& base) -> std::pair<int32_t*, size_t> {
+        base = type == ElementType::X || type == ElementType::Y ? 8 : 10;
+        switch (type) {
+        case ElementType::X:
+            return {m_xUsage.data(), m_xUsage.size()};
+        case ElementType::Y:
+            return {m_yUsage.data(), m_yUsage.size()};
+        case ElementType::M:
+            return {m_mUsage.data(), m_mUsage.size()};
+        case ElementType::S:
+            return {m_sUsage.data(), m_sUsage.size()};
+        case ElementType::T:
+            return {m_tUsage.data(), m_tUsage.size()};
+        case ElementType::C:
+            return {m_cUsage.data(), m_cUsage.size()};
+        case ElementType::PLabel:
+            return {m_pUsage.data(), m_pUsage.size()};
+        case ElementType::ILabel:
+            return {m_iUsage.data(), m_iUsage.size()};
+        default:
+            return {nullptr, 0};
+        }
+    };
     for (CFBDNetwork& network : m_networks) {
         for (CElement* e : network.m_elements) {
-            const std::string device = e->GetPlainMnemonic();
-            switch (e->m_typeCode) {
-            case ElementType::X:
-                Count(m_xUsage, ReadNumber(device, 1, 8));
-                break;
-            case ElementType::Y:
-                Count(m_yUsage, ReadNumber(device, 1, 8));
-                break;
-            case ElementType::M:
-                Count(m_mUsage, ReadNumber(device, 1, 10));
-                break;
-            case ElementType::S:
-                Count(m_sUsage, ReadNumber(device, 1, 10));
-                break;
-            case ElementType::T:
-                Count(m_tUsage, ReadNumber(device, 1, 10));
-                break;
-            case ElementType::C:
-                Count(m_cUsage, ReadNumber(device, 1, 10));
-                break;
-            case ElementType::PLabel:
-                Count(m_pUsage, ReadNumber(device, 1, 10));
-                break;
-            case ElementType::ILabel:
-                Count(m_iUsage, ReadNumber(device, 1, 10));
-                break;
-            default:
-                break;
-            }
+            int base = 10;
+            auto [table, size] = tableOf(e->m_typeCode, base);
+            if (!table) continue;
+            // A number outside its table is not counted.
+            int64_t number = ReadNumber(e->GetPlainMnemonic(), 1, base);
+            if (number >= 0 && number < int64_t(size)) ++table[number];
         }
     }
 }

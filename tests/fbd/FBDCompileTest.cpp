@@ -6,6 +6,7 @@
 #include "instructions/CInstrY.h"
 #include "support/FakeVorbix.h"
 #include "support/ScriptedUiServices.h"
+#include "support/StepTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,8 @@ namespace {
 using test::AddElement;
 using test::AddLink;
 using test::AddNetwork;
-using Texts = std::vector<std::string>;
-
-Texts TextsOf(const std::vector<TextEntry>& steps) {
-    Texts texts;
-    for (const TextEntry& s : steps)
-        texts.push_back(s.text);
-    return texts;
-}
+using test::Texts;
+using test::TextsOf;
 
 class FbdCompile : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include "support/ElementLinks.h"
 #include "support/FakeVorbix.h"
 #include "support/ScriptedUiServices.h"
+#include "support/StepTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,8 @@ namespace qv {
 namespace {
 
 using test::Connect;
-using Texts = std::vector<std::string>;
-
-Texts TextsOf(const std::vector<TextEntry>& steps) {
-    Texts texts;
-    for (const TextEntry& s : steps)
-        texts.push_back(s.text);
-    return texts;
-}
+using test::Texts;
+using test::TextsOf;
 
 // Owns the elements of one test network.
 class Emission : public ::testing::Test {
