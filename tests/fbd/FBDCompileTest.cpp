@@ -2,6 +2,7 @@
 #include "core/ResourceStrings.h"
 #include "instructions/CInstrAND.h"
 #include "instructions/CInstrM.h"
+#include "instructions/CInstrOR.h"
 #include "instructions/CInstrX.h"
 #include "instructions/CInstrY.h"
 #include "support/FakeVorbix.h"
@@ -9,6 +10,8 @@
 #include "support/StepTexts.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace qv {
 namespace {
@@ -140,6 +143,50 @@ TEST_F(FbdCompile, StartIsTheHeadWhoseChainEnds) {
     AddLink(net, gate, AddElement<CInstrM>(net));
     ASSERT_EQ(program.Compile(), 1);
     EXPECT_EQ(TextsOf(net.m_statements), (Texts{"LD X000", "AND X001", "OUT M0"}));
+}
+
+} // namespace
+} // namespace qv
+
+namespace qv {
+namespace {
+
+// Runs when the real conversion library has been built next to the tests:
+// the statements of a network with a nested pin, stack instructions and a
+// coil that is also a contact, each checked and counted by the library.
+TEST(FbdCompileWithTheLibrary, StatementsAreAcceptedAndCounted) {
+    if (!std::filesystem::exists(JoinPath(ExecutableDir(), kVorbixLibraryFileName)))
+        GTEST_SKIP() << "the conversion library is not built";
+    test::ScriptedUiServices ui;
+    ReplaceVorbixLib(nullptr); // the default binding, loaded from the executable's folder
+    CFBDProgram program;
+    CFBDNetwork& net = AddNetwork(program);
+    auto* x0 = AddElement<CInstrX>(net);
+    auto* inner = AddElement<CInstrOR>(net, nullptr, 1);
+    auto* x1 = AddElement<CInstrX>(net, "X001");
+    auto* x2 = AddElement<CInstrX>(net, "X002");
+    AddLink(net, x1, inner);
+    AddLink(net, x2, inner, 1);
+    auto* both = AddElement<CInstrAND>(net, nullptr, 1);
+    AddLink(net, x0, both);
+    AddLink(net, inner, both, 1);
+    auto* m0 = AddElement<CInstrM>(net);
+    AddLink(net, both, m0);
+    auto* gate = AddElement<CInstrAND>(net, nullptr, 1);
+    auto* x3 = AddElement<CInstrX>(net, "X003");
+    AddLink(net, m0, gate);
+    AddLink(net, x3, gate, 1);
+    AddLink(net, gate, AddElement<CInstrY>(net));
+    AddLink(net, m0, AddElement<CInstrY>(net, "Y001"));
+    ASSERT_EQ(program.Compile(), 1) << program.m_errorText;
+    EXPECT_EQ(TextsOf(program.m_steps), (Texts{"LD X000", "LD X001", "OR X002", "ANB", "OUT M0", "LD M0",
+                                               "MPS", "AND X003", "OUT Y000", "MPP", "OUT Y001", "NOP"}));
+    for (const TextEntry& step : program.m_steps) {
+        EXPECT_EQ(GetVorbixLib().IsValidStatement(step.text), 1) << step.text;
+        EXPECT_GE(step.stepCount, 1) << step.text;
+    }
+    EXPECT_TRUE(ui.shown.empty());
+    ReplaceVorbixLib(nullptr);
 }
 
 } // namespace
