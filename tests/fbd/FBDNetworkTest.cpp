@@ -117,7 +117,9 @@ TEST(FbdNetwork, FoldingMergesChainedGatesUpToFourteenPins) {
         for (CElement* e : net.m_elements)
             gates += e->IsAndOrBlock();
         EXPECT_EQ(gates, c.remaining) << c.first << "+" << c.second;
-        if (c.remaining == 1) EXPECT_EQ(first->m_pinCount, c.first + c.second);
+        if (c.remaining == 1) {
+            EXPECT_EQ(first->m_pinCount, c.first + c.second);
+        }
     }
 }
 

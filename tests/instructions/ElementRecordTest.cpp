@@ -175,7 +175,9 @@ TEST(ElementRecord, DamagedRecordsAreRefusedAndLeaveTheElement) {
         std::string error;
         EXPECT_FALSE(Loaded(gate, c.bytes, true, &error)) << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
-        if (std::string(c.name) != "ends before the flags") EXPECT_EQ(gate.GetInputPinCount(), 1) << c.name;
+        if (std::string(c.name) != "ends before the flags") {
+            EXPECT_EQ(gate.GetInputPinCount(), 1) << c.name;
+        }
     }
 
     test::StandInInstruction mov = Mov();
