@@ -124,11 +124,16 @@ std::unique_ptr<CLadderRow> NewNormalRow(CLadderProgram* owner, int32_t cellCoun
 }
 } // namespace
 
+int32_t CLadderProgram::NewRowCellCount() {
+    const int32_t cellCount = programKind == ProgramStandalone ? maxColumns + 1 : kSfcBlockColumns + 1;
+    // A new row is never narrower than the widest row.
+    return std::max(cellCount, GetMaxUsedColumns() + 2);
+}
+
 int32_t CLadderProgram::InsertRow(int32_t n) {
-    int32_t cellCount = programKind == ProgramStandalone ? maxColumns + 1 : kSfcBlockColumns + 1;
     if (rows.empty()) {
         if (n != 0) return 0;
-        InsertRowObject(0, NewNormalRow(this, cellCount));
+        InsertRowObject(0, NewNormalRow(this, NewRowCellCount()));
         AddRowToGroups(0, 0, 0);
         return 1;
     }
@@ -155,7 +160,7 @@ int32_t CLadderProgram::InsertRow(int32_t n) {
         }
     }
     int32_t m = rows[size_t(p)]->rowNumber;
-    cellCount = std::max(cellCount, GetMaxUsedColumns() + 2);
+    const int32_t cellCount = NewRowCellCount();
 
     cursorRow = m;
     cursorRowKind = 0;
@@ -283,17 +288,25 @@ void CLadderProgram::InsertColumnInNetwork(int32_t n, int32_t column) {
     const CLadderRow* target = GetRow(n);
     if (!target || !target->IsNormal()) return;
     insertedCells.clear();
+    // Kept so that a placement refused right after can take the column back.
+    m_columnInsertion = {};
+    m_columnInsertion.cursorColumn = cursorColumn;
+    m_columnInsertion.cursorRowKind = cursorRowKind;
 
     // An edited network is no longer compiled.
     RowRange range;
     int32_t compiled = FindCompiledNetworkOfRow(n);
     if (compiled >= 0) {
+        m_columnInsertion.uncompiled = true;
+        m_columnInsertion.compiledIndex = compiled;
+        m_columnInsertion.network = compiledNetworks[size_t(compiled)];
         range = networkRanges[size_t(UncompileNetwork(compiled))];
     } else {
         int32_t stored = FindNetworkOfRow(n);
         if (stored < 0) return;
         range = networkRanges[size_t(stored)];
     }
+    m_columnInsertion.valid = true;
     if (range.firstRow < 0 || range.lastRow < range.firstRow) return;
 
     int32_t start = n, end = n;
@@ -327,7 +340,9 @@ void CLadderProgram::InsertColumnInNetwork(int32_t n, int32_t column) {
             }
         }
         insertAfterFlag = after;
-        insertedCells.push_back(row.InsertBlankCell(at, after));
+        const int32_t inserted = row.InsertBlankCell(at, after);
+        insertedCells.push_back(inserted);
+        if (inserted) m_columnInsertion.blanks.push_back({r, at, after, row.CellCount()});
         lastColumn = at;
     }
     cursorColumn = lastColumn;
@@ -337,8 +352,9 @@ void CLadderProgram::InsertColumnInNetwork(int32_t n, int32_t column) {
     int32_t width = GetMaxUsedColumns();
     if (width > 0 && !rows.empty()) {
         CLadderRow& last = *rows.back();
-        if (last.IsNormal() && !last.cells.empty() && last.CellCount() - 2 < width)
-            last.InsertBlankCell(last.CellCount() - 2, 0);
+        const int32_t at = last.CellCount() - 2;
+        if (last.IsNormal() && !last.cells.empty() && at < width && last.InsertBlankCell(at, 0))
+            m_columnInsertion.blanks.push_back({last.rowNumber, at, 0, last.CellCount()});
     }
 }
 

@@ -25,6 +25,7 @@
 namespace qv {
 
 class CScrambledFile;
+class LadderEditListener;
 
 using LadderRowList = std::vector<std::unique_ptr<CLadderRow>>;
 
@@ -153,6 +154,83 @@ public:
                                 int32_t cellKind) const;
     int32_t InsertBlockCommentAtRow(int32_t row, const std::string& comment);
 
+    // ---- Editing support: listener, reports, refusals ----------------------
+    // The editor's listener (not owned); null restores the default one, which
+    // shows refusals in an error message box and ignores reports.
+    void SetEditListener(LadderEditListener* listener);
+    LadderEditListener& EditListener() const;
+    // Refuses an edit with a ladder error code: the code and its text stay on
+    // the row (on messageCode when row is null) and the listener is told.
+    void RefuseEdit(CLadderRow* row, int32_t code);
+    // Every editing operation runs inside a scope (LadderEditScope); when the
+    // outermost one ends without a refusal and something changed, the
+    // listener hears which rows to redraw and where the cursor is.
+    void BeginEditOperation();
+    void EndEditOperation();
+    void NoteRowsChanged(int32_t first, int32_t last);
+    // Rows from 'row' on moved down (inserted) or up (removed) by one.
+    void NoteRowInserted(int32_t row);
+    void NoteRowRemoved(int32_t row);
+    // Row positions or widths changed: the view lays the rows out again.
+    void NoteRelayout();
+    // Sets the five edit flags and runs the network upkeep for one row.
+    void CommitRowEdit(int32_t row, int32_t added, int32_t removed, int32_t changed, int32_t connector,
+                       int32_t cleared);
+    // The cell count InsertRow gives a new row.
+    int32_t NewRowCellCount();
+    // Inserts an empty row before the trailing (last) row, as a placement on
+    // the trailing row does, and puts the cursor on it; returns its number.
+    int32_t InsertRowBeforeTrailing();
+    // InsertColumnInNetwork can widen the piece of the row: it is a normal row
+    // with cells inside a compiled network or a stored range.
+    bool CanWidenPiece(int32_t row) const;
+    // InsertColumnInNetwork with the change noted; true when it inserted a
+    // cell into row n.
+    bool WidenPiece(int32_t row, int32_t column);
+    // The column at which the last InsertColumnInNetwork put the blank cell of
+    // row n; -2 when it put none there.
+    int32_t InsertedColumnOfRow(int32_t row) const;
+    // Takes the last InsertColumnInNetwork back exactly (cells, links,
+    // network lists, cursor) when its cells are still blank where it put
+    // them; false, changing nothing, otherwise.
+    bool TakeBackColumnInsertion();
+    // The head column of the comparison contact or box a cell belongs to; the
+    // column itself for any other cell.
+    int32_t ElementHeadColumn(const CLadderRow& row, int32_t column) const;
+
+    // ---- Statement texts and search ----------------------------------------
+    // The IL statement of the element that starts at the cell ("" for the
+    // later cells of a comparison contact or box).
+    std::string GetCellStatementText(const CLadderRow& row, const CLadderCell& cell) const;
+    // The IL statement of the element that owns the cell at (row, column).
+    std::string GetCellText(int32_t row, int32_t column) const;
+    // Cells from the cursor column to the end of the element, plus one.
+    int32_t GetCellSpan(const CLadderRow& row, const CLadderCell& cell) const;
+    // 1 when one operand of the cell text is exactly the device.
+    static int32_t CellMatchesDevice(const std::string& device, const std::string& cellText);
+    // Finds the device from the program's first row (forward, direction
+    // nonzero) or last row (backward); the cursor and outputs go to the match.
+    int32_t FindDevice(const std::string& device, int32_t direction, int32_t& column, int32_t& row);
+    // Finds the device from (row, column), that cell included.
+    int32_t FindDeviceFrom(const std::string& device, int32_t direction, int32_t& column, int32_t& row);
+    // Every occurrence of oldDevice in text replaced by newDevice.
+    static std::string ReplaceDeviceInCell(const std::string& text, const std::string& newDevice,
+                                           const std::string& oldDevice);
+    // Finds "MNEMONIC [operands]"; direction 10 searches backward.
+    int32_t FindInstruction(const std::string& searchText, int32_t direction, int32_t& column, int32_t& row);
+    static int32_t CellMatchesInstruction(const CLadderCell& cell, const std::string& mnemonic);
+    int32_t MatchInstructionText(const CLadderRow& row, const std::string& operandText, int32_t column);
+    int32_t CellOperandMatches(const CLadderCell& cell, const std::string& operand);
+    void SetTextOperandMode() { textOperandMode = 1; }
+    void ClearTextOperandMode() { textOperandMode = 0; }
+
+    // ---- Watch operands of the online monitor ------------------------------
+    // Sorts the operands of one cell text into plain devices and computed
+    // (indexed or grouped) operands; always returns "".
+    static std::string CollectWatchOperands(const std::string& operandText,
+                                            std::vector<std::string>& plainDevices,
+                                            std::vector<std::string>& computedOperands, int32_t doubleWord);
+
     // ---- Fields ------------------------------------------------------------
     int32_t programKind;        // LadderProgramKind, fixed at construction
     int32_t maxColumns;         // element columns of a row
@@ -241,7 +319,6 @@ private:
     void TakeContentFrom(CLadderProgram& other);
 
     bool WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut, bool alignToPiece);
-    int32_t ElementHeadColumn(const CLadderRow& row, int32_t column) const;
     bool RowHoldsOnlyEmptyAndConnectors(const CLadderRow& row) const;
     void BeginCursorTracking(WrapContext& wc, int32_t cursorRowIn, int32_t cursorColumnIn);
     void EndCursorTracking(WrapContext& wc, int32_t& cursorRowOut, int32_t& cursorColumnOut);
@@ -251,7 +328,41 @@ private:
     RowRange ListEntry(uint32_t index, int32_t selector) const;
     bool JoinOneContinuation(uint32_t index, int32_t selector, std::set<const CLadderRow*>& emptied);
 
+    // One word of text against an operand of a search: canonical form, or
+    // the text operand of ASC while textOperandMode is set.
+    bool OperandMatchesText(const std::string& text, const std::string& operand);
+
     WrapContext* m_wrap = nullptr;
+
+    // What the current editing operation changed.
+    struct EditTracking {
+        int32_t depth = 0;
+        int32_t firstRow = -1;
+        int32_t lastRow = -1;
+        bool relayout = false;
+        bool refused = false;
+    };
+    EditTracking m_edit;
+    LadderEditListener* m_editListener = nullptr;
+
+    // What the last InsertColumnInNetwork did, so that a placement can take
+    // the column back.
+    struct InsertedBlank {
+        int32_t row = 0;
+        int32_t column = 0;
+        int32_t afterFlag = 0;
+        int32_t cellCount = 0; // the row's cell count right after the insertion
+    };
+    struct ColumnInsertion {
+        bool valid = false;
+        std::vector<InsertedBlank> blanks;
+        bool uncompiled = false;
+        int32_t compiledIndex = 0;
+        CompiledNetwork network;
+        int32_t cursorColumn = 0;
+        int32_t cursorRowKind = 0;
+    };
+    ColumnInsertion m_columnInsertion;
 };
 
 } // namespace qv

@@ -1,6 +1,10 @@
-// The cell insertion and deletion of a ladder row that column insertion and
-// deletion across a network are built on.
+// The primitive cell operations of a ladder row: inserting and deleting one
+// cell (column insertion and deletion across a network are built on them) and
+// clearing a vertical link.
 #include "core/CLadderProgram.h"
+#include "core/LadderEditListener.h"
+
+#include <optional>
 
 namespace qv {
 
@@ -28,6 +32,8 @@ int32_t CLadderRow::DeleteCell(int32_t column) {
     if (!at) return 0;
     int32_t index = column + 1;
     if (CellAtIndex(index) != at) return 0;
+    std::optional<LadderEditScope> scope;
+    if (ownerProgram) scope.emplace(*ownerProgram);
     if (column < CellCount() - 2) ClearVerticalLink(column);
     cells.erase(cells.begin() + index);
     RenumberColumns(index);
@@ -36,6 +42,10 @@ int32_t CLadderRow::DeleteCell(int32_t column) {
         verticalLinks.erase(verticalLinks.begin() + std::ptrdiff_t(linkIndex));
     else if (!verticalLinks.empty())
         verticalLinks.pop_back();
+    if (ownerProgram) {
+        ownerProgram->NoteRowsChanged(rowNumber, rowNumber);
+        ownerProgram->NoteRelayout();
+    }
     return 1;
 }
 
@@ -46,9 +56,8 @@ void CLadderRow::ClearVerticalLink(int32_t column) {
     if (linkIndex >= verticalLinks.size()) return;
     verticalLinks[linkIndex] = 0;
     if (!ownerProgram) return;
-    ownerProgram->SetEditFlags(0, 1, 0, 0, 0);
-    ownerProgram->UpdateNetworkAfterEdit(rowNumber, 0);
-    ownerProgram->UpdateRowGroups(rowNumber);
+    LadderEditScope scope(*ownerProgram);
+    ownerProgram->CommitRowEdit(rowNumber, 0, 1, 0, 0, 0);
 }
 
 } // namespace qv

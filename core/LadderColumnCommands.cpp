@@ -2,12 +2,13 @@
 // column across a piece, the cell count of an element before it is placed and
 // a block comment at a given row.
 #include "core/CLadderProgram.h"
-#include "core/CResTextService.h"
-#include "platform/UiServices.h"
+#include "core/LadderCellEditing.h"
+#include "core/LadderEditListener.h"
 
 namespace qv {
 
 void CLadderProgram::DeleteColumnInPiece(int32_t row, int32_t column) {
+    LadderEditScope scope(*this);
     if (!GetRow(row) || GetRowCellCount(row) == 0 || FindRowGroup(row) < 0) return;
     int32_t start = row, end = row;
     FindNetworkStartRow(0, start, end);
@@ -17,10 +18,7 @@ void CLadderProgram::DeleteColumnInPiece(int32_t row, int32_t column) {
         const CLadderCell* cell = candidate.GetCellAt(column);
         if (!cell) return;
         if (IsCompareCellKind(cell->kind) || IsBoxCellKind(cell->kind)) {
-            messageCode = 31;
-            CResTextService* texts = CResTextService::Instance();
-            Ui().MessageBox(texts ? texts->FindLadErrorStr(31) : std::string(), "",
-                            MsgBox::Ok | MsgBox::IconError);
+            RefuseEdit(nullptr, 31);
             return;
         }
     }
@@ -32,29 +30,21 @@ void CLadderProgram::DeleteColumnInPiece(int32_t row, int32_t column) {
     }
 }
 
-namespace {
-int32_t TokenWidth(const std::string& token) {
-    int32_t width = (int32_t(token.size()) + 7) / 8;
-    return width < 1 ? 1 : width;
-}
-} // namespace
-
 int32_t CLadderProgram::GetElementCellCount(const std::vector<std::string>& tokens, int32_t operandCount,
                                             int32_t cellKind) const {
     if (cellKind == CellBoxHead) {
         const std::string mnemonic = tokens.empty() ? std::string() : tokens[0];
-        const bool mathFamily = mnemonic == "MATH" || mnemonic == "DMATH" || mnemonic == "MATHP" ||
-                                mnemonic == "DMATHP" || mnemonic == "DEMATH" || mnemonic == "DEMATHP";
+        const bool mathFamily = IsMathFamilyMnemonic(mnemonic);
         int32_t cells = 1;
         for (int32_t i = 0; i <= operandCount; ++i) {
             const std::string token = i < int32_t(tokens.size()) ? tokens[size_t(i)] : std::string();
-            cells += mathFamily ? 1 : TokenWidth(token);
+            cells += mathFamily ? 1 : LadderWordCellWidth(token);
         }
         return cells;
     }
     if (cellKind == CellCompareHead) {
-        const int32_t w1 = TokenWidth(tokens.size() > 1 ? tokens[1] : std::string());
-        const int32_t w2 = TokenWidth(tokens.size() > 2 ? tokens[2] : std::string());
+        const int32_t w1 = LadderWordCellWidth(tokens.size() > 1 ? tokens[1] : std::string());
+        const int32_t w2 = LadderWordCellWidth(tokens.size() > 2 ? tokens[2] : std::string());
         // A contact in series with something before it needs one cell more
         // than one that starts its row.
         bool inSeries = false;

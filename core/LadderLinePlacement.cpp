@@ -1,0 +1,73 @@
+// Horizontal lines, inverters and labels in a ladder row.
+#include "core/CLadderProgram.h"
+#include "core/LadderCellEditing.h"
+#include "core/LadderEditListener.h"
+
+namespace qv {
+
+void CLadderRow::InsertHorizontalLine(int32_t column) {
+    InsertLineCell(CellHorizontalLine, column);
+}
+
+void CLadderRow::InsertInverter(int32_t column) {
+    InsertLineCell(CellInverter, column);
+}
+
+void CLadderRow::InsertLineCell(int32_t kind, int32_t c) {
+    if (!ownerProgram) return;
+    CLadderProgram& p = *ownerProgram;
+    LadderEditScope scope(p);
+    CLadderRow* row = this;
+    if (rowNumber == p.rowCount - 1) {
+        if (c < -1 || c > p.NewRowCellCount() - 2) return;
+        const int32_t v = p.InsertRowBeforeTrailing();
+        if (v < 0) return;
+        row = p.rows[size_t(v)].get();
+    }
+    const int32_t n = row->CellCount();
+    if (!row->GetCellAt(c) || n < 1) return;
+    int32_t cursor = c >= -1 && c <= n - 3 ? c + 1 : c;
+
+    // The whole element is replaced, whatever cell of it was pointed at.
+    c = p.ElementHeadColumn(*row, c);
+    CLadderCell& target = *row->GetCellAt(c);
+    if (target.kind == CellCompareHead || target.kind == CellBoxHead) {
+        const bool compare = target.kind == CellCompareHead;
+        const int32_t end = ElementEndIndex(*row, c + 1, compare ? CellCompareEnd : CellBoxEnd);
+        for (int32_t i = c + 2; i <= end; ++i)
+            compare ? MakeLineCell(*row->cells[size_t(i)]) : MakeEmptyCell(*row->cells[size_t(i)]);
+    } else if (c == n - 2) {
+        // The output column takes no line: a column is opened before it.
+        if (!p.WidenPiece(row->rowNumber, c)) return;
+        cursor = c + 1;
+    }
+    CLadderCell& cell = *row->GetCellAt(c);
+    MakeLineCell(cell);
+    cell.kind = kind;
+    p.CommitRowEdit(row->rowNumber, 0, 0, 1, 0, 0);
+    p.cursorRow = row->rowNumber;
+    p.cursorColumn = cursor;
+    p.cursorRowKind = 0;
+}
+
+void CLadderRow::InsertLabel(const std::string& label, int32_t column, const DeviceCommentSource* comments) {
+    if (!ownerProgram) return;
+    CLadderProgram& p = *ownerProgram;
+    LadderEditScope scope(p);
+    CLadderRow* row = this;
+    if (rowNumber == p.rowCount - 1) {
+        if (column < -1 || column > p.NewRowCellCount() - 2) return;
+        const int32_t v = p.InsertRowBeforeTrailing();
+        if (v < 0) return;
+        row = p.rows[size_t(v)].get();
+    }
+    CLadderCell* cell = row->GetCellAt(column);
+    if (!cell) return;
+    GiveCellElement(*row, *cell, CellLabel, label, label, comments);
+    p.CommitRowEdit(row->rowNumber, 0, 0, 1, 0, 0);
+    p.cursorRow = row->rowNumber;
+    p.cursorColumn = column + 1;
+    p.cursorRowKind = 0;
+}
+
+} // namespace qv
