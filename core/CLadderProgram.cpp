@@ -329,6 +329,9 @@ void CLadderProgram::InsertColumnInNetwork(int32_t n, int32_t column) {
                         break;
                     }
                 }
+            } else if (column == 0 && cell->kind == CellConnector) {
+                // A continued row keeps its start connector in column 0.
+                at = 1;
             } else if (cell->kind == CellBoxMiddle || cell->kind == CellBoxEnd) {
                 // Before the box's head.
                 for (int32_t i = column + 1; i >= 0; --i) {

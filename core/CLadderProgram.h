@@ -176,6 +176,10 @@ public:
     // Sets the five edit flags and runs the network upkeep for one row.
     void CommitRowEdit(int32_t row, int32_t added, int32_t removed, int32_t changed, int32_t connector,
                        int32_t cleared);
+    // The upkeep after an element was placed in the row: as for a changed
+    // cell, or as for a start connector cleared when the row continued a
+    // wrapped network before (continuedBefore) and no longer does.
+    void CommitElementEdit(int32_t row, bool continuedBefore);
     // The cell count InsertRow gives a new row.
     int32_t NewRowCellCount();
     // Inserts an empty row before the trailing (last) row, as a placement on

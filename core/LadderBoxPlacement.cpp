@@ -45,6 +45,7 @@ void CLadderRow::InsertInstructionBox(const std::vector<std::string>& words, int
     const int32_t widenAt = std::max(c, 0);
 
     CLadderRow* row = this;
+    const bool continued = ContinuesNetwork();
     if (rowNumber == p.rowCount - 1) {
         if (c < -1 || c > p.NewRowCellCount() - 2) return;
         const int32_t v = p.InsertRowBeforeTrailing();
@@ -119,7 +120,7 @@ void CLadderRow::InsertInstructionBox(const std::vector<std::string>& words, int
             cell.isLast = column == count - 2 && lastWord ? 1 : 0;
         }
     }
-    p.CommitRowEdit(row->rowNumber, 0, 0, 1, 0, 0);
+    p.CommitElementEdit(row->rowNumber, row == this && continued);
     p.cursorRow = row->rowNumber + 1;
     p.cursorColumn = 0;
     p.cursorRowKind = 0;

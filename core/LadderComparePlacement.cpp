@@ -57,6 +57,7 @@ void CLadderRow::InsertCompareContact(const std::vector<std::string>& words, int
                              (mnemonic.size() > operatorAt ? mnemonic.substr(operatorAt) : std::string());
 
     CLadderRow* row = this;
+    const bool continued = ContinuesNetwork();
     if (rowNumber == p.rowCount - 1) {
         // Typed on the trailing row: a new row takes the contact.
         if (parallel) {
@@ -160,7 +161,7 @@ void CLadderRow::InsertCompareContact(const std::vector<std::string>& words, int
         }
         cell.isLast = i == t ? 1 : 0;
     }
-    p.CommitRowEdit(row->rowNumber, 0, 0, 1, 0, 0);
+    p.CommitElementEdit(row->rowNumber, row == this && continued);
     if (parallel) {
         if (CLadderRow* above = NearestNormalRowAbove(p, row->rowNumber)) {
             above->LinkDown(c - 1);

@@ -75,9 +75,10 @@ int32_t CLadderRow::InsertContact(int32_t kind, const char* parallelMnemonic,
         if (IsBoxCellKind(joined.kind)) return 34;
         return 0;
     };
+    const bool continued = ContinuesNetwork();
     auto placeAt = [&](CLadderRow& row, int32_t column) {
         GiveCellElement(row, *row.GetCellAt(column), kind, operand, operand, comments);
-        p.CommitRowEdit(row.rowNumber, 0, 0, 1, 0, 0);
+        p.CommitElementEdit(row.rowNumber, &row == this && continued);
     };
     auto finish = [&](const CLadderRow& row, int32_t column) {
         p.cursorRow = row.rowNumber;

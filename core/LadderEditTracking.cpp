@@ -104,3 +104,21 @@ void CLadderProgram::CommitRowEdit(int32_t row, int32_t added, int32_t removed, 
 }
 
 } // namespace qv
+
+namespace qv {
+
+void CLadderProgram::CommitElementEdit(int32_t row, bool continuedBefore) {
+    const CLadderRow* target = GetRow(row);
+    if (!continuedBefore || !target || target->ContinuesNetwork()) {
+        CommitRowEdit(row, 0, 0, 1, 0, 0);
+        return;
+    }
+    // The element took the place of the start connector: the row no longer
+    // continues the network above it.
+    SetEditFlags(0, 0, 0, 0, 1);
+    UpdateNetworkAfterEdit(row, 0);
+    UpdateRowGroupsForConnector(row);
+    NoteRowsChanged(row, row);
+}
+
+} // namespace qv

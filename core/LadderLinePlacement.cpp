@@ -26,6 +26,7 @@ void CLadderRow::InsertLineCell(int32_t kind, int32_t c) {
     }
     const int32_t n = row->CellCount();
     if (!row->GetCellAt(c) || n < 1) return;
+    const bool continued = row->ContinuesNetwork();
     int32_t cursor = c >= -1 && c <= n - 3 ? c + 1 : c;
 
     // The whole element is replaced, whatever cell of it was pointed at.
@@ -44,7 +45,7 @@ void CLadderRow::InsertLineCell(int32_t kind, int32_t c) {
     CLadderCell& cell = *row->GetCellAt(c);
     MakeLineCell(cell);
     cell.kind = kind;
-    p.CommitRowEdit(row->rowNumber, 0, 0, 1, 0, 0);
+    p.CommitElementEdit(row->rowNumber, continued);
     p.cursorRow = row->rowNumber;
     p.cursorColumn = cursor;
     p.cursorRowKind = 0;
@@ -63,8 +64,9 @@ void CLadderRow::InsertLabel(const std::string& label, int32_t column, const Dev
     }
     CLadderCell* cell = row->GetCellAt(column);
     if (!cell) return;
+    const bool continued = row->ContinuesNetwork();
     GiveCellElement(*row, *cell, CellLabel, label, label, comments);
-    p.CommitRowEdit(row->rowNumber, 0, 0, 1, 0, 0);
+    p.CommitElementEdit(row->rowNumber, continued);
     p.cursorRow = row->rowNumber;
     p.cursorColumn = column + 1;
     p.cursorRowKind = 0;

@@ -55,6 +55,7 @@ void CLadderRow::InsertOutputElement(int32_t kind, const std::string& text, cons
     }
     const int32_t n = row->CellCount();
     if (n < 1) return;
+    const bool continued = row->ContinuesNetwork();
 
     // The line to the output starts at the cursor, never in the label column,
     // and takes a comparison contact or box it starts inside along whole.
@@ -73,7 +74,7 @@ void CLadderRow::InsertOutputElement(int32_t kind, const std::string& text, cons
         output.span = 1;
         output.commentText.clear();
     }
-    p.CommitRowEdit(row->rowNumber, 0, 0, 1, 0, 0);
+    p.CommitElementEdit(row->rowNumber, continued);
     p.cursorRow = row->rowNumber + 1;
     p.cursorColumn = 0;
     p.cursorRowKind = 0;
