@@ -89,6 +89,24 @@ TEST(LadderEditContact, Cases) {
          0,
          1,
          2},
+        {"a contact over a start connector ends the continuation",
+         {". X:X0 - - - >:001", ". >:001 - - - (:Y0", kTrailing},
+         1,
+         0,
+         "LD X5",
+         {". X:X0 - - - >:001", ". X:X5 - - - (:Y0", kTrailing},
+         0,
+         1,
+         1},
+        {"a coil whose line runs over a start connector ends the continuation",
+         {". X:X0 - - - >:001", ". >:001 . . . .", kTrailing},
+         1,
+         0,
+         "OUT Y1",
+         {". X:X0 - - - >:001", ". - - - - (:Y1", kTrailing},
+         0,
+         2,
+         0},
         {"a contact over a comparison head leaves lines",
          {". =:=#3 c:D0 C:K1 - (:Y0", kTrailing},
          0,
@@ -339,6 +357,19 @@ TEST_F(LadderEditInsertMode, APlacedContactTakesTheOpenedCell) {
               (std::vector<std::string>{". X:X0 X:X5 X:X1 - - (:Y0", kWideTrailing}));
     EXPECT_EQ(program.cursorColumn, 2);
     EXPECT_LADDER_CONSISTENT(program);
+}
+
+TEST_F(LadderEditInsertMode, AColumnOpenedAtColumnZeroKeepsStartConnectors) {
+    test::BuildEditableProgram(program, {". X:X0| - - - (:Y0", ". >:001 X:X1 - - (:Y1", kTrailing});
+    program.InsertColumnInNetwork(0, 0);
+    EXPECT_EQ(test::DescribeRows(program),
+              (std::vector<std::string>{". - X:X0| - - - (:Y0", ". >:001 - X:X1 - - (:Y1", kWideTrailing}));
+    program.cursorRow = 1;
+    program.cursorColumn = 0;
+    EXPECT_EQ(test::ApplyStatement(program, "AND X5", nullptr, 1), 1);
+    EXPECT_EQ(test::DescribeRows(program)[1], ". >:001 X:X5 X:X1 - - (:Y1")
+        << "the contact takes the opened cell";
+    EXPECT_EQ(test::CheckGroupsMatchRows(program), "");
 }
 
 TEST(LadderEditContact, CommentsComeFromTheStore) {
