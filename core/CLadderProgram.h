@@ -185,6 +185,10 @@ public:
     // Inserts an empty row before the trailing (last) row, as a placement on
     // the trailing row does, and puts the cursor on it; returns its number.
     int32_t InsertRowBeforeTrailing();
+    // The row an element typed on 'row' goes into: the row itself, or for the
+    // trailing row a new row inserted before it; null when the column would
+    // lie outside that new row.
+    CLadderRow* RowForPlacement(CLadderRow& row, int32_t column);
     // InsertColumnInNetwork can widen the piece of the row: it is a normal row
     // with cells inside a compiled network or a stored range.
     bool CanWidenPiece(int32_t row) const;
@@ -335,6 +339,11 @@ private:
     // One word of text against an operand of a search: canonical form, or
     // the text operand of ASC while textOperandMode is set.
     bool OperandMatchesText(const std::string& text, const std::string& operand);
+    // Puts the cursor and a find's outputs on (row, column); returns found.
+    int32_t SearchResult(int32_t found, int32_t row, int32_t column, int32_t& outColumn, int32_t& outRow);
+    // A find without a match: forward it ends on the last row's last column,
+    // backward on (0, 0).
+    int32_t SearchMissed(bool forward, int32_t& outColumn, int32_t& outRow);
 
     WrapContext* m_wrap = nullptr;
 

@@ -10,12 +10,6 @@ namespace qv {
 
 namespace {
 
-bool HasLinkAtEdges(const CLadderRow& row, int32_t first, int32_t last) {
-    for (int32_t column = std::max(first, 0); column <= last; ++column)
-        if (row.LinkAt(column + 2) != 0) return true;
-    return false;
-}
-
 // The last operand of a MATH-family box is shown shortened.
 std::string ShownLastWord(const std::string& word, bool mathFamily) {
     return mathFamily && word.size() >= 6 ? word.substr(0, 4) + "..." : word;
@@ -47,14 +41,12 @@ void CLadderRow::InsertInstructionBox(const std::vector<std::string>& words, int
     CLadderRow* row = this;
     const bool continued = ContinuesNetwork();
     if (rowNumber == p.rowCount - 1) {
-        if (c < -1 || c > p.NewRowCellCount() - 2) return;
-        const int32_t v = p.InsertRowBeforeTrailing();
-        if (v < 0) return;
-        row = p.rows[size_t(v)].get();
+        row = p.RowForPlacement(*this, c);
+        if (!row) return;
         const int32_t width = row->CellCount();
         if (j > width - 2) {
             for (int32_t k = j - (width - 2); k > 0; --k)
-                if (!p.WidenPiece(v, widenAt)) return;
+                if (!p.WidenPiece(row->rowNumber, widenAt)) return;
             p.cursorColumn = c;
         }
     } else {

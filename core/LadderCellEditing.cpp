@@ -58,6 +58,12 @@ CLadderRow* NearestNormalRowAbove(const CLadderProgram& program, int32_t r) {
     return nullptr;
 }
 
+bool HasLinkAtEdges(const CLadderRow& row, int32_t first, int32_t last) {
+    for (int32_t column = std::max(first, 0); column <= last; ++column)
+        if (row.LinkAt(column + 2) != 0) return true;
+    return false;
+}
+
 bool IsOutputCellKind(int32_t kind) {
     return kind == CellCoil || kind == CellInvertedCoil || kind == CellSingleInstruction ||
            IsBoxCellKind(kind);

@@ -26,14 +26,6 @@ int32_t ParallelJoinCheck(const CLadderRow& above, int32_t c, int32_t t, int32_t
     return 0;
 }
 
-// A link at the right edge of a column from first to last (as far as the row
-// has links there).
-bool HasLinkAtEdges(const CLadderRow& row, int32_t first, int32_t last) {
-    for (int32_t column = first < 0 ? 0 : first; column <= last; ++column)
-        if (row.LinkAt(column + 2) != 0) return true;
-    return false;
-}
-
 } // namespace
 
 void CLadderRow::InsertCompareContact(const std::vector<std::string>& words, int32_t form, int32_t c,
@@ -76,13 +68,11 @@ void CLadderRow::InsertCompareContact(const std::vector<std::string>& words, int
                 return;
             }
         }
-        if (c < -1 || c > p.NewRowCellCount() - 2) return;
-        const int32_t v = p.InsertRowBeforeTrailing();
-        if (v < 0) return;
-        row = p.rows[size_t(v)].get();
+        row = p.RowForPlacement(*this, c);
+        if (!row) return;
         const int32_t width = row->CellCount();
         for (int32_t k = c + t - (width - 3); k > 0; --k)
-            if (!p.WidenPiece(v, row->CellCount() - 2)) return;
+            if (!p.WidenPiece(row->rowNumber, row->CellCount() - 2)) return;
     } else {
         if (p.GetFirstNormalRow() < 0) return;
         if (parallel && rowNumber == p.GetFirstNormalRow()) {

@@ -96,15 +96,14 @@ int32_t CLadderRow::InsertContact(int32_t kind, const char* parallelMnemonic,
             if (!joined) return fail();
             if (int32_t code = joinRefusal(*joined)) return refuse(code);
         }
-        if (c < -1 || c > p.NewRowCellCount() - 2) return fail();
-        const int32_t v = p.InsertRowBeforeTrailing();
-        if (v < 0) return fail();
-        CLadderRow& target = *p.rows[size_t(v)];
+        CLadderRow* target = p.RowForPlacement(*this, c);
+        if (!target) return fail();
         if (parallel) {
-            if (CLadderRow* above = p.GetRow(v - 1); above && above->IsNormal()) LinkAroundColumn(*above, c);
+            CLadderRow* above = p.GetRow(target->rowNumber - 1);
+            if (above && above->IsNormal()) LinkAroundColumn(*above, c);
         }
-        placeAt(target, c);
-        return finish(target, c);
+        placeAt(*target, c);
+        return finish(*target, c);
     }
 
     // In insert mode the contact takes the blank cell the editor opened.

@@ -16,6 +16,13 @@ int32_t CLadderProgram::InsertRowBeforeTrailing() {
     return cursorRow;
 }
 
+CLadderRow* CLadderProgram::RowForPlacement(CLadderRow& row, int32_t column) {
+    if (row.rowNumber != rowCount - 1) return &row;
+    if (column < -1 || column > NewRowCellCount() - 2) return nullptr;
+    const int32_t v = InsertRowBeforeTrailing();
+    return v < 0 ? nullptr : rows[size_t(v)].get();
+}
+
 bool CLadderProgram::CanWidenPiece(int32_t row) const {
     const CLadderRow* target = GetRow(row);
     if (!target || !target->IsNormal() || target->cells.empty()) return false;

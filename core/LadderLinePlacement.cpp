@@ -17,15 +17,9 @@ void CLadderRow::InsertLineCell(int32_t kind, int32_t c) {
     if (!ownerProgram) return;
     CLadderProgram& p = *ownerProgram;
     LadderEditScope scope(p);
-    CLadderRow* row = this;
-    if (rowNumber == p.rowCount - 1) {
-        if (c < -1 || c > p.NewRowCellCount() - 2) return;
-        const int32_t v = p.InsertRowBeforeTrailing();
-        if (v < 0) return;
-        row = p.rows[size_t(v)].get();
-    }
+    CLadderRow* row = p.RowForPlacement(*this, c);
+    if (!row || !row->GetCellAt(c)) return;
     const int32_t n = row->CellCount();
-    if (!row->GetCellAt(c) || n < 1) return;
     const bool continued = row->ContinuesNetwork();
     int32_t cursor = c >= -1 && c <= n - 3 ? c + 1 : c;
 
@@ -55,14 +49,8 @@ void CLadderRow::InsertLabel(const std::string& label, int32_t column, const Dev
     if (!ownerProgram) return;
     CLadderProgram& p = *ownerProgram;
     LadderEditScope scope(p);
-    CLadderRow* row = this;
-    if (rowNumber == p.rowCount - 1) {
-        if (column < -1 || column > p.NewRowCellCount() - 2) return;
-        const int32_t v = p.InsertRowBeforeTrailing();
-        if (v < 0) return;
-        row = p.rows[size_t(v)].get();
-    }
-    CLadderCell* cell = row->GetCellAt(column);
+    CLadderRow* row = p.RowForPlacement(*this, column);
+    CLadderCell* cell = row ? row->GetCellAt(column) : nullptr;
     if (!cell) return;
     const bool continued = row->ContinuesNetwork();
     GiveCellElement(*row, *cell, CellLabel, label, label, comments);

@@ -47,14 +47,10 @@ void CLadderRow::InsertOutputElement(int32_t kind, const std::string& text, cons
     if (!ownerProgram) return;
     CLadderProgram& p = *ownerProgram;
     LadderEditScope scope(p);
-    CLadderRow* row = this;
-    if (rowNumber == p.rowCount - 1) {
-        const int32_t v = p.InsertRowBeforeTrailing();
-        if (v < 0) return;
-        row = p.rows[size_t(v)].get();
-    }
+    // The output column always lies inside a new row.
+    CLadderRow* row = p.RowForPlacement(*this, -1);
+    if (!row || row->cells.empty()) return;
     const int32_t n = row->CellCount();
-    if (n < 1) return;
     const bool continued = row->ContinuesNetwork();
 
     // The line to the output starts at the cursor, never in the label column,

@@ -43,12 +43,7 @@ int32_t CLadderProgram::FindDevice(const std::string& device, int32_t direction,
     auto matches = [&](const CLadderCell& cell) {
         return cell.text == device || CellMatchesDevice(device, cell.text) == 1;
     };
-    auto found = [&](int32_t r, int32_t c) {
-        cursorRow = row = r;
-        cursorColumn = column = c;
-        cursorRowKind = rows[size_t(r)]->kind;
-        return 1;
-    };
+    auto found = [&](int32_t r, int32_t c) { return SearchResult(1, r, c, column, row); };
     if (direction != 0) {
         for (int32_t r = 0; r < rowCount; ++r) {
             const CLadderRow& candidate = *rows[size_t(r)];
@@ -56,8 +51,6 @@ int32_t CLadderProgram::FindDevice(const std::string& device, int32_t direction,
             for (int32_t i = 0; i < candidate.CellCount(); ++i)
                 if (matches(*candidate.cells[size_t(i)])) return found(r, i - 1);
         }
-        row = rowCount - 1;
-        column = GetRowCellCount(row) - 2;
     } else {
         for (int32_t r = rowCount - 1; r >= 0; --r) {
             const CLadderRow& candidate = *rows[size_t(r)];
@@ -67,13 +60,8 @@ int32_t CLadderProgram::FindDevice(const std::string& device, int32_t direction,
             for (int32_t c = from; c >= -1; --c)
                 if (matches(*candidate.cells[size_t(c + 1)])) return found(r, c);
         }
-        row = 0;
-        column = 0;
     }
-    cursorRow = row;
-    cursorColumn = column;
-    if (const CLadderRow* at = GetRow(row)) cursorRowKind = at->kind;
-    return 0;
+    return SearchMissed(direction != 0, column, row);
 }
 
 int32_t CLadderProgram::FindDeviceFrom(const std::string& device, int32_t direction, int32_t& column,
@@ -83,12 +71,7 @@ int32_t CLadderProgram::FindDeviceFrom(const std::string& device, int32_t direct
         const std::string statement = GetCellStatementText(r, cell);
         return statement == device || cell.text == device || CellMatchesDevice(device, statement) == 1;
     };
-    auto found = [&](int32_t r, int32_t c) {
-        cursorRow = row = r;
-        cursorColumn = column = c;
-        cursorRowKind = rows[size_t(r)]->kind;
-        return 1;
-    };
+    auto found = [&](int32_t r, int32_t c) { return SearchResult(1, r, c, column, row); };
     const int32_t startRow = row, startColumn = column;
     if (direction != 0) {
         for (int32_t r = startRow; r < rowCount; ++r) {
@@ -98,8 +81,6 @@ int32_t CLadderProgram::FindDeviceFrom(const std::string& device, int32_t direct
             for (int32_t c = from; c <= candidate.CellCount() - 2; ++c)
                 if (matches(candidate, *candidate.cells[size_t(c + 1)])) return found(r, c);
         }
-        row = rowCount - 1;
-        column = GetRowCellCount(row) - 2;
     } else {
         for (int32_t r = startRow; r >= 0; --r) {
             const CLadderRow& candidate = *rows[size_t(r)];
@@ -110,13 +91,8 @@ int32_t CLadderProgram::FindDeviceFrom(const std::string& device, int32_t direct
             for (int32_t c = from; c >= -1; --c)
                 if (matches(candidate, *candidate.cells[size_t(c + 1)])) return found(r, c);
         }
-        row = 0;
-        column = 0;
     }
-    cursorRow = row;
-    cursorColumn = column;
-    if (const CLadderRow* at = GetRow(row)) cursorRowKind = at->kind;
-    return 0;
+    return SearchMissed(direction != 0, column, row);
 }
 
 std::string CLadderProgram::ReplaceDeviceInCell(const std::string& text, const std::string& newDevice,
@@ -147,21 +123,15 @@ int32_t CLadderProgram::FindInstruction(const std::string& searchText, int32_t d
         textOperandMode = textOperand ? 1 : 0;
         return MatchInstructionText(r, operands, c) == 1;
     };
-    auto found = [&](int32_t r, int32_t c) {
-        cursorRow = row = r;
-        cursorColumn = column = c;
-        cursorRowKind = rows[size_t(r)]->kind;
-        return 1;
-    };
-    if (direction == 10) {
+    auto found = [&](int32_t r, int32_t c) { return SearchResult(1, r, c, column, row); };
+    const bool forward = direction != 10;
+    if (!forward) {
         for (int32_t r = rowCount - 1; r >= 0; --r) {
             const CLadderRow& candidate = *rows[size_t(r)];
             if (!candidate.IsNormal()) continue;
             for (int32_t c = candidate.CellCount() - 2; c >= 0; --c)
                 if (matches(candidate, c)) return found(r, c);
         }
-        row = 0;
-        column = 0;
     } else {
         for (int32_t r = 0; r < rowCount; ++r) {
             const CLadderRow& candidate = *rows[size_t(r)];
@@ -169,13 +139,8 @@ int32_t CLadderProgram::FindInstruction(const std::string& searchText, int32_t d
             for (int32_t c = 0; c <= candidate.CellCount() - 2; ++c)
                 if (matches(candidate, c)) return found(r, c);
         }
-        row = rowCount - 1;
-        column = GetRowCellCount(row) - 2;
     }
-    cursorRow = row;
-    cursorColumn = column;
-    if (const CLadderRow* at = GetRow(row)) cursorRowKind = at->kind;
-    return 0;
+    return SearchMissed(forward, column, row);
 }
 
 int32_t CLadderProgram::CellMatchesInstruction(const CLadderCell& cell, const std::string& mnemonic) {
@@ -243,6 +208,23 @@ bool CLadderProgram::OperandMatchesText(const std::string& text, const std::stri
         return ToUpper(Trim(text)) == Trim(operand);
     }
     return NormalizeOperandText(operand, 0) == text;
+}
+
+} // namespace qv
+
+namespace qv {
+
+int32_t CLadderProgram::SearchResult(int32_t found, int32_t row, int32_t column, int32_t& outColumn,
+                                     int32_t& outRow) {
+    cursorRow = outRow = row;
+    cursorColumn = outColumn = column;
+    if (const CLadderRow* at = GetRow(row)) cursorRowKind = at->kind;
+    return found;
+}
+
+int32_t CLadderProgram::SearchMissed(bool forward, int32_t& outColumn, int32_t& outRow) {
+    if (!forward) return SearchResult(0, 0, 0, outColumn, outRow);
+    return SearchResult(0, rowCount - 1, GetRowCellCount(rowCount - 1) - 2, outColumn, outRow);
 }
 
 } // namespace qv
