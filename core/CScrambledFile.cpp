@@ -10,8 +10,12 @@ namespace qv {
 bool CScrambledFile::Open(const std::string& path, unsigned flags, std::string* error) {
     return m_inner ? m_inner->Open(path, flags, error) : CFile::Open(path, flags, error);
 }
-void CScrambledFile::Close() { m_inner ? m_inner->Close() : CFile::Close(); }
-bool CScrambledFile::IsOpen() const { return m_inner ? m_inner->IsOpen() : CFile::IsOpen(); }
+void CScrambledFile::Close() {
+    m_inner ? m_inner->Close() : CFile::Close();
+}
+bool CScrambledFile::IsOpen() const {
+    return m_inner ? m_inner->IsOpen() : CFile::IsOpen();
+}
 uint32_t CScrambledFile::Read(void* buffer, uint32_t count) {
     return m_inner ? m_inner->Read(buffer, count) : CFile::Read(buffer, count);
 }
@@ -21,9 +25,15 @@ bool CScrambledFile::Write(const void* buffer, uint32_t count) {
 int64_t CScrambledFile::Seek(int64_t offset, SeekPosition from) {
     return m_inner ? m_inner->Seek(offset, from) : CFile::Seek(offset, from);
 }
-int64_t CScrambledFile::GetPosition() const { return m_inner ? m_inner->GetPosition() : CFile::GetPosition(); }
-int64_t CScrambledFile::GetLength() const { return m_inner ? m_inner->GetLength() : CFile::GetLength(); }
-bool CScrambledFile::Flush() { return m_inner ? m_inner->Flush() : CFile::Flush(); }
+int64_t CScrambledFile::GetPosition() const {
+    return m_inner ? m_inner->GetPosition() : CFile::GetPosition();
+}
+int64_t CScrambledFile::GetLength() const {
+    return m_inner ? m_inner->GetLength() : CFile::GetLength();
+}
+bool CScrambledFile::Flush() {
+    return m_inner ? m_inner->Flush() : CFile::Flush();
+}
 void CScrambledFile::SetFilePath(const std::string& path) {
     m_inner ? m_inner->SetFilePath(path) : CFile::SetFilePath(path);
 }
@@ -32,7 +42,8 @@ bool CScrambledFile::WriteScrambled(const void* buffer, uint32_t length) {
     if (length == 0) return true;
     const auto* src = static_cast<const uint8_t*>(buffer);
     std::vector<uint8_t> masked(src, src + length);
-    for (uint8_t& b : masked) b ^= kScrambleKey;
+    for (uint8_t& b : masked)
+        b ^= kScrambleKey;
     return Write(masked.data(), length);
 }
 
@@ -40,7 +51,8 @@ uint32_t CScrambledFile::ReadScrambled(void* buffer, uint32_t length) {
     uint32_t n = Read(buffer, length);
     if (FileFormatVersion() >= kFirstMaskedFileVersion) {
         auto* p = static_cast<uint8_t*>(buffer);
-        for (uint32_t i = 0; i < n; ++i) p[i] ^= kScrambleKey;
+        for (uint32_t i = 0; i < n; ++i)
+            p[i] ^= kScrambleKey;
     }
     return n;
 }

@@ -50,7 +50,9 @@ public:
     // Like the original's zero-filled buffer, the text ends at its first zero byte.
     bool ReadCountedText(BinaryReader& reader, std::string& text);
 
-    bool HasWriteError() const override { return m_inner ? m_inner->HasWriteError() : CFile::HasWriteError(); }
+    bool HasWriteError() const override {
+        return m_inner ? m_inner->HasWriteError() : CFile::HasWriteError();
+    }
 
 private:
     CFile* m_inner = nullptr;

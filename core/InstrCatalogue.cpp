@@ -35,7 +35,8 @@ namespace {
 struct MnemonicIndex {
     std::array<std::pair<std::string_view, int32_t>, kInstrMnemonicCount> sorted{};
     MnemonicIndex() {
-        for (int32_t i = 0; i < kInstrMnemonicCount; ++i) sorted[size_t(i)] = {InstrMnemonicTable[i].mnemonic, i};
+        for (int32_t i = 0; i < kInstrMnemonicCount; ++i)
+            sorted[size_t(i)] = {InstrMnemonicTable[i].mnemonic, i};
         std::sort(sorted.begin(), sorted.end());
     }
 };
@@ -104,14 +105,19 @@ std::string OperandDescription(int32_t operandRow) {
 
 int32_t CheckWidthOfOperandKind(int32_t operandKind) {
     switch (operandKind) {
-    case OperandKind::Bit32: return 2;
+    case OperandKind::Bit32:
+        return 2;
     case OperandKind::Nesting:
     case OperandKind::Word16:
-    case OperandKind::Word16NoIndex: return 16;
-    case OperandKind::Range16: return 18;
+    case OperandKind::Word16NoIndex:
+        return 16;
+    case OperandKind::Range16:
+        return 18;
     case OperandKind::Word32:
-    case OperandKind::Word32NoIndex: return 32;
-    default: return 0;
+    case OperandKind::Word32NoIndex:
+        return 32;
+    default:
+        return 0;
     }
 }
 
@@ -121,8 +127,10 @@ bool IndexAllowedForOperandKind(int32_t operandKind) {
     case OperandKind::Bit32:
     case OperandKind::Word16:
     case OperandKind::Range16:
-    case OperandKind::Word32: return true;
-    default: return false;
+    case OperandKind::Word32:
+        return true;
+    default:
+        return false;
     }
 }
 

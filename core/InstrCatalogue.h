@@ -10,21 +10,21 @@
 namespace qv {
 
 struct InstrMnemonicRow {
-    const char* mnemonic;  // exactly as written in a statement, upper case
-    int32_t code;          // unique per row; keys the operand rows and the texts
-    int32_t kind;          // statement kind (InstrKind)
+    const char* mnemonic; // exactly as written in a statement, upper case
+    int32_t code;         // unique per row; keys the operand rows and the texts
+    int32_t kind;         // statement kind (InstrKind)
     uint16_t operandCount;
-    uint16_t width;        // InstrWidth
-    int32_t group;         // instruction group 0-20
-    const char* fncLabel;  // "f12", "stl", ... or ""
+    uint16_t width;       // InstrWidth
+    int32_t group;        // instruction group 0-20
+    const char* fncLabel; // "f12", "stl", ... or ""
 };
 
 struct InstrOperandRow {
     int32_t code;
-    uint16_t position;     // 1-based
-    uint16_t reserved;     // always 0
-    const char* devices;   // allowed device letters, comma-separated, display order
-    int32_t operandKind;   // OperandKind
+    uint16_t position;       // 1-based
+    uint16_t reserved;       // always 0
+    const char* devices;     // allowed device letters, comma-separated, display order
+    int32_t operandKind;     // OperandKind
     const char* description; // UTF-8; see OperandDescription()
 };
 
@@ -39,9 +39,19 @@ struct InstrShapeRow {
 
 namespace InstrKind {
 enum : int32_t {
-    Block = -1, Nop = 0, Contact = 3, NegatedContact = 4, RisingContact = 5, FallingContact = 6,
-    Inversion = 7, Comparison = 8, Output = 11, InvertedOutput = 12, WithOperands = 13,
-    WithoutOperands = 16, End = 17
+    Block = -1,
+    Nop = 0,
+    Contact = 3,
+    NegatedContact = 4,
+    RisingContact = 5,
+    FallingContact = 6,
+    Inversion = 7,
+    Comparison = 8,
+    Output = 11,
+    InvertedOutput = 12,
+    WithOperands = 13,
+    WithoutOperands = 16,
+    End = 17
 };
 }
 
@@ -51,8 +61,16 @@ enum : uint16_t { Word16 = 0, Word32 = 1, Float = 2, None = 65535 };
 
 namespace OperandKind {
 enum : int32_t {
-    Nesting = 0, Bit = 1, Bit32 = 2, BasicBit = 3, Word16 = 16, Word16NoIndex = 17, Range16 = 18,
-    String = 19, Word32 = 32, Word32NoIndex = 33
+    Nesting = 0,
+    Bit = 1,
+    Bit32 = 2,
+    BasicBit = 3,
+    Word16 = 16,
+    Word16NoIndex = 17,
+    Range16 = 18,
+    String = 19,
+    Word32 = 32,
+    Word32NoIndex = 33
 };
 }
 

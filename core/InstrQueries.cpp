@@ -23,10 +23,14 @@ bool IsFloatInstruction(std::string_view mnemonic) {
 int32_t GetStatementKind(std::string_view line) {
     if (line.empty()) return LineKind::Empty;
     switch (line.front()) {
-    case ';': return LineKind::Remark;
-    case '<': return LineKind::ElementComment;
-    case '*': return LineKind::LineComment;
-    default: return LineKind::Statement;
+    case ';':
+        return LineKind::Remark;
+    case '<':
+        return LineKind::ElementComment;
+    case '*':
+        return LineKind::LineComment;
+    default:
+        return LineKind::Statement;
     }
 }
 

@@ -29,7 +29,9 @@ bool BinaryReader::ReadBytes(std::string& out, uint32_t count) {
     return ReadBytes(out.data(), count);
 }
 
-bool BinaryReader::ReadUInt8(uint8_t& value) { return ReadBytes(&value, 1); }
+bool BinaryReader::ReadUInt8(uint8_t& value) {
+    return ReadBytes(&value, 1);
+}
 
 bool BinaryReader::ReadUInt16(uint16_t& value) {
     unsigned char b[2];
@@ -72,20 +74,26 @@ void BinaryWriter::WriteBytes(const void* buffer, uint32_t count) {
     if (count) m_file.Write(buffer, count);
 }
 
-void BinaryWriter::WriteUInt8(uint8_t value) { WriteBytes(&value, 1); }
+void BinaryWriter::WriteUInt8(uint8_t value) {
+    WriteBytes(&value, 1);
+}
 
 void BinaryWriter::WriteUInt16(uint16_t value) {
     unsigned char b[2] = {uint8_t(value), uint8_t(value >> 8)};
     WriteBytes(b, 2);
 }
 
-void BinaryWriter::WriteInt16(int16_t value) { WriteUInt16(uint16_t(value)); }
+void BinaryWriter::WriteInt16(int16_t value) {
+    WriteUInt16(uint16_t(value));
+}
 
 void BinaryWriter::WriteUInt32(uint32_t value) {
     unsigned char b[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)};
     WriteBytes(b, 4);
 }
 
-void BinaryWriter::WriteInt32(int32_t value) { WriteUInt32(uint32_t(value)); }
+void BinaryWriter::WriteInt32(int32_t value) {
+    WriteUInt32(uint32_t(value));
+}
 
 } // namespace qv

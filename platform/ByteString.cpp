@@ -5,28 +5,42 @@
 
 namespace qv {
 
-bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAsciiAlpha(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsAsciiAlnum(char c) { return IsAsciiAlpha(c) || IsAsciiDigit(c); }
-bool IsHexDigit(char c) { return IsAsciiDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+bool IsAsciiSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsAsciiAlpha(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsAsciiAlnum(char c) {
+    return IsAsciiAlpha(c) || IsAsciiDigit(c);
+}
+bool IsHexDigit(char c) {
+    return IsAsciiDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
 
 std::string TrimLeft(std::string_view s) {
     size_t b = 0;
-    while (b < s.size() && IsAsciiSpace(s[b])) ++b;
+    while (b < s.size() && IsAsciiSpace(s[b]))
+        ++b;
     return std::string(s.substr(b));
 }
 
 std::string TrimRight(std::string_view s) {
     size_t e = s.size();
-    while (e > 0 && IsAsciiSpace(s[e - 1])) --e;
+    while (e > 0 && IsAsciiSpace(s[e - 1]))
+        --e;
     return std::string(s.substr(0, e));
 }
 
 std::string Trim(std::string_view s) {
     size_t b = 0, e = s.size();
-    while (b < e && IsAsciiSpace(s[b])) ++b;
-    while (e > b && IsAsciiSpace(s[e - 1])) --e;
+    while (b < e && IsAsciiSpace(s[b]))
+        ++b;
+    while (e > b && IsAsciiSpace(s[e - 1]))
+        --e;
     return std::string(s.substr(b, e - b));
 }
 
@@ -44,7 +58,9 @@ std::string ToLower(std::string_view s) {
     return r;
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
 
 bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
@@ -88,7 +104,8 @@ std::vector<std::string> Split(std::string_view s, char sep) {
 
 int AtoI(std::string_view s) {
     size_t i = 0;
-    while (i < s.size() && IsAsciiSpace(s[i])) ++i;
+    while (i < s.size() && IsAsciiSpace(s[i]))
+        ++i;
     bool neg = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
     long long v = 0;

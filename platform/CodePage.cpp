@@ -9,7 +9,9 @@ namespace qv {
 namespace {
 std::atomic<CodePage> g_systemCodePage{CodePage::Gbk936};
 
-const char* IconvName(CodePage cp) { return cp == CodePage::Big5_950 ? "CP950" : "CP936"; }
+const char* IconvName(CodePage cp) {
+    return cp == CodePage::Big5_950 ? "CP950" : "CP936";
+}
 
 // Converts with iconv; an input sequence the converter refuses is skipped one
 // byte (or one unit of unitSize bytes) at a time and written as '?'.
@@ -45,25 +47,35 @@ std::string Convert(std::string_view in, const char* from, const char* to, size_
 }
 } // namespace
 
-CodePage SystemCodePage() { return g_systemCodePage.load(); }
-void SetSystemCodePage(CodePage cp) { g_systemCodePage.store(cp); }
+CodePage SystemCodePage() {
+    return g_systemCodePage.load();
+}
+void SetSystemCodePage(CodePage cp) {
+    g_systemCodePage.store(cp);
+}
 
-bool IsLeadByte936(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-bool IsLeadByte950(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+bool IsLeadByte936(unsigned char c) {
+    return c >= 0x81 && c <= 0xFE;
+}
+bool IsLeadByte950(unsigned char c) {
+    return c >= 0x81 && c <= 0xFE;
+}
 bool IsLeadByte(unsigned char c, CodePage cp) {
     return cp == CodePage::Big5_950 ? IsLeadByte950(c) : IsLeadByte936(c);
 }
 
 std::string ToUtf8(std::string_view text, CodePage cp) {
     bool ascii = true;
-    for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    for (char c : text)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii) return std::string(text);
     return Convert(text, IconvName(cp), "UTF-8", 1, "?");
 }
 
 std::string FromUtf8(std::string_view utf8, CodePage cp) {
     bool ascii = true;
-    for (char c : utf8) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    for (char c : utf8)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii) return std::string(utf8);
     return Convert(utf8, "UTF-8", IconvName(cp), 1, "?");
 }

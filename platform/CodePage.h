@@ -19,15 +19,21 @@ void SetSystemCodePage(CodePage cp);
 bool IsLeadByte936(unsigned char c);
 bool IsLeadByte950(unsigned char c);
 bool IsLeadByte(unsigned char c, CodePage cp);
-inline bool IsLeadByte(unsigned char c) { return IsLeadByte(c, SystemCodePage()); }
+inline bool IsLeadByte(unsigned char c) {
+    return IsLeadByte(c, SystemCodePage());
+}
 
 // Conversions through iconv. Characters the target cannot hold become '?';
 // malformed input bytes are replaced the same way, so a conversion never fails
 // silently half-way.
 std::string ToUtf8(std::string_view text, CodePage cp);
 std::string FromUtf8(std::string_view utf8, CodePage cp);
-inline std::string ToUtf8(std::string_view text) { return ToUtf8(text, SystemCodePage()); }
-inline std::string FromUtf8(std::string_view utf8) { return FromUtf8(utf8, SystemCodePage()); }
+inline std::string ToUtf8(std::string_view text) {
+    return ToUtf8(text, SystemCodePage());
+}
+inline std::string FromUtf8(std::string_view utf8) {
+    return FromUtf8(utf8, SystemCodePage());
+}
 
 // UTF-16 little-endian bytes (without byte-order mark) to the code page.
 std::string FromUtf16Le(std::string_view bytes, CodePage cp);

@@ -109,7 +109,9 @@ int64_t CFile::GetLength() const {
     return int64_t(st.st_size);
 }
 
-bool CFile::Flush() { return m_fd >= 0 && ::fsync(m_fd) == 0; }
+bool CFile::Flush() {
+    return m_fd >= 0 && ::fsync(m_fd) == 0;
+}
 
 uint32_t CMemFile::Read(void* buffer, uint32_t count) {
     size_t avail = m_pos < m_data.size() ? m_data.size() - m_pos : 0;

@@ -15,8 +15,8 @@ public:
         modeRead = 0x0000,
         modeWrite = 0x0001,
         modeReadWrite = 0x0002,
-        modeCreate = 0x1000,      // create, truncating an existing file
-        modeNoTruncate = 0x2000,  // with modeCreate: keep an existing file's content
+        modeCreate = 0x1000,     // create, truncating an existing file
+        modeNoTruncate = 0x2000, // with modeCreate: keep an existing file's content
     };
     enum SeekPosition { begin = 0, current = 1, end = 2 };
 

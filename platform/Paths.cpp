@@ -47,8 +47,8 @@ bool EnsureDataFolder(const std::string& seedDir, std::string* error) {
         return false;
     }
     if (seedDir.empty() || !fs::is_directory(seedDir, ec)) return true;
-    for (auto it = fs::recursive_directory_iterator(seedDir, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(seedDir, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         fs::path rel = fs::relative(it->path(), seedDir, ec);
         if (ec) break;
         fs::path dst = target / rel;

@@ -8,8 +8,10 @@ int HeadlessUiServices::MessageBox(const std::string& text, const std::string&, 
     messages.push_back(text);
     switch (flags & 0xF) {
     case MsgBox::YesNo:
-    case MsgBox::YesNoCancel: return MsgBox::IdYes;
-    default: return MsgBox::IdOk;
+    case MsgBox::YesNoCancel:
+        return MsgBox::IdYes;
+    default:
+        return MsgBox::IdOk;
     }
 }
 
@@ -38,6 +40,8 @@ UiServices& Ui() {
     return s ? *s : Headless();
 }
 
-void SetUiServices(UiServices* services) { g_services.store(services); }
+void SetUiServices(UiServices* services) {
+    g_services.store(services);
+}
 
 } // namespace qv

@@ -13,8 +13,14 @@ namespace qv {
 // Buttons and results, with the values of the platform's message boxes.
 namespace MsgBox {
 enum : unsigned {
-    Ok = 0x0, OkCancel = 0x1, YesNoCancel = 0x3, YesNo = 0x4,
-    IconError = 0x10, IconQuestion = 0x20, IconWarning = 0x30, IconInformation = 0x40,
+    Ok = 0x0,
+    OkCancel = 0x1,
+    YesNoCancel = 0x3,
+    YesNo = 0x4,
+    IconError = 0x10,
+    IconQuestion = 0x20,
+    IconWarning = 0x30,
+    IconInformation = 0x40,
 };
 enum Result : int { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
 } // namespace MsgBox
@@ -24,7 +30,8 @@ public:
     virtual ~UiServices() = default;
 
     // Shows text (system code page) with caption; returns the button pressed.
-    virtual int MessageBox(const std::string& text, const std::string& caption = {}, unsigned flags = MsgBox::Ok) = 0;
+    virtual int MessageBox(const std::string& text, const std::string& caption = {},
+                           unsigned flags = MsgBox::Ok) = 0;
 
     // File choosers; an empty result means the user cancelled.
     virtual std::string ChooseOpenFile(const std::string& title, const std::string& filter) = 0;
@@ -46,7 +53,9 @@ class HeadlessUiServices : public UiServices {
 public:
     int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
     std::string ChooseOpenFile(const std::string&, const std::string&) override { return {}; }
-    std::string ChooseSaveFile(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string ChooseSaveFile(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
     bool SetClipboardText(const std::string& text) override;
     bool GetClipboardText(std::string& text) override;
     void PostToUiThread(std::function<void()> fn) override { fn(); }
