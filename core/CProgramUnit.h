@@ -4,6 +4,7 @@
 // program whatever its notation.
 #include "core/TextEntry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,8 +40,20 @@ public:
     int32_t AppendStep(int32_t kind, int32_t stepCount, const std::string& text);
 
     // Replaces each run of arithmetic statements between two NOP statements
-    // that forms a MATH expression by one MATH-family statement.
+    // that forms a MATH expression by one MATH-family statement (the form in
+    // which a MATH statement comes back from the controller).
     void RebuildMathStatements();
+    // Builds the MATH statement of the steps strictly between the NOP steps
+    // first and last; 0 when they do not form one.
+    int32_t BuildMathStatement(size_t first, size_t last, std::string& statement) const;
+
+    // The form flags of an arithmetic mnemonic (DADDP: double, pulse).
+    static void ParseMathForm(const std::string& mnemonic, int32_t& isDouble, int32_t& isFloat,
+                              int32_t& isPulse);
+    // ADD D0 D1 D2 -> destination D2, expression D0+D1; DSIN D0 D2 -> D2,
+    // SIN(D0). 0 for any other statement.
+    static int32_t InstructionToExpression(const std::string& statement, std::string& destination,
+                                           std::string& expression);
 
     int32_t m_property1 = 0;
     int32_t m_property2 = 0;
