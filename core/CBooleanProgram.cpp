@@ -3,10 +3,10 @@
 // step addresses.
 #include "core/CBooleanProgram.h"
 
+#include "core/CVorbixLib.h"
 #include "core/DeviceCommentSource.h"
 #include "core/ILDisplayLines.h"
 #include "core/ProjectModified.h"
-#include "core/StatementLibrary.h"
 #include "core/StatementText.h"
 #include "platform/ByteString.h"
 
@@ -31,7 +31,7 @@ int32_t CBooleanProgram::InsertRow(int32_t row, int32_t what) {
         entry = TextEntry{1, BoolRowStatement, "NOP", 0};
         break;
     case 1:
-        entry = TextEntry{CurrentStatementLibrary().GetStepCount(CurrentStatementText), BoolRowStatement,
+        entry = TextEntry{GetVorbixLib().GetStepCount(CurrentStatementText), BoolRowStatement,
                           CurrentStatementText, 0};
         break;
     case BoolRowDeviceComment:
@@ -50,7 +50,7 @@ void CBooleanProgram::SetRowStatement(int32_t row) {
     NotifyProjectModified();
     TextEntry& entry = m_steps.at(size_t(row));
     entry.text = CurrentStatementText;
-    entry.stepCount = CurrentStatementLibrary().GetStepCount(CurrentStatementText);
+    entry.stepCount = GetVorbixLib().GetStepCount(CurrentStatementText);
     entry.extra = 0;
 }
 
@@ -76,7 +76,8 @@ void CBooleanProgram::CopyRowsToClipboard(int32_t first, int32_t last) {
 void CBooleanProgram::PasteRows(int32_t row) {
     NotifyProjectModified();
     if (row == -1) row = RowCount();
-    if (row >= 0 && row <= RowCount()) m_steps.insert(m_steps.begin() + row, rowClipboard.begin(), rowClipboard.end());
+    if (row >= 0 && row <= RowCount())
+        m_steps.insert(m_steps.begin() + row, rowClipboard.begin(), rowClipboard.end());
     hasErrors = RecomputeErrorFlag();
 }
 

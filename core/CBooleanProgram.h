@@ -131,7 +131,8 @@ public:
     int32_t CheckQHInstructions() override;
     int32_t UsesVB8OnlyInstructions() override;
     int32_t CheckBaseInstructions() override;
-    void CollectDevices(std::vector<std::string>& usedDevices, std::vector<std::string>& coveredDevices) override;
+    void CollectDevices(std::vector<std::string>& usedDevices,
+                        std::vector<std::string>& coveredDevices) override;
 
     int32_t commentsShown = 0;
     int32_t hasErrors = 0;

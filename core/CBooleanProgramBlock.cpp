@@ -6,8 +6,8 @@
 #include "core/CBooleanProgram.h"
 
 #include "core/CScrambledFile.h"
+#include "core/CVorbixLib.h"
 #include "core/FileFormatVersion.h"
-#include "core/StatementLibrary.h"
 #include "platform/BinaryIO.h"
 #include "platform/CodePage.h"
 
@@ -28,11 +28,13 @@ using RowRecord = std::array<unsigned char, kRowRecordSize>;
 
 void PutInt32(unsigned char* at, int32_t value) {
     auto u = uint32_t(value);
-    for (int i = 0; i < 4; ++i) at[i] = uint8_t(u >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        at[i] = uint8_t(u >> (8 * i));
 }
 
 int32_t GetInt32(const unsigned char* at) {
-    return int32_t(uint32_t(at[0]) | (uint32_t(at[1]) << 8) | (uint32_t(at[2]) << 16) | (uint32_t(at[3]) << 24));
+    return int32_t(uint32_t(at[0]) | (uint32_t(at[1]) << 8) | (uint32_t(at[2]) << 16) |
+                   (uint32_t(at[3]) << 24));
 }
 
 // The bytes of a row text that fit the record: up to its first zero byte and
@@ -69,9 +71,13 @@ bool CBooleanProgram::WriteBlock(CFile& file, bool scrambled) const {
     return writer.Ok();
 }
 
-bool CBooleanProgram::Write(CScrambledFile& file) const { return WriteBlock(file, true); }
+bool CBooleanProgram::Write(CScrambledFile& file) const {
+    return WriteBlock(file, true);
+}
 
-bool CBooleanProgram::WritePlain(CFile& file) const { return WriteBlock(file, false); }
+bool CBooleanProgram::WritePlain(CFile& file) const {
+    return WriteBlock(file, false);
+}
 
 bool CBooleanProgram::ReadBlock(CFile& file, bool scrambled, std::string* error) {
     m_steps.clear();
@@ -91,15 +97,17 @@ bool CBooleanProgram::ReadBlock(CFile& file, bool scrambled, std::string* error)
     bool invalidStatement = false;
     for (int32_t i = 0; i < count; ++i) {
         RowRecord record{};
-        uint32_t got = scrambled ? static_cast<CScrambledFile&>(file).ReadScrambled(record.data(), kRowRecordSize)
-                                 : file.Read(record.data(), kRowRecordSize);
-        if (got != kRowRecordSize) return fail("row " + std::to_string(i) + " of " + std::to_string(count) + " is cut off");
+        uint32_t got = scrambled
+                           ? static_cast<CScrambledFile&>(file).ReadScrambled(record.data(), kRowRecordSize)
+                           : file.Read(record.data(), kRowRecordSize);
+        if (got != kRowRecordSize)
+            return fail("row " + std::to_string(i) + " of " + std::to_string(count) + " is cut off");
         const char* text = reinterpret_cast<const char*>(record.data() + kRowTextOffset);
         const size_t length = strnlen(text, kRowRecordSize - kRowTextOffset);
         if (length > kMaxRowText) return fail("the text of row " + std::to_string(i) + " has no end");
 
         TextEntry entry{GetInt32(record.data() + 4), GetInt32(record.data()), std::string(text, length), 0};
-        if (entry.kind == BoolRowStatement && !CurrentStatementLibrary().IsValidStatement(entry.text)) {
+        if (entry.kind == BoolRowStatement && !GetVorbixLib().IsValidStatement(entry.text)) {
             entry.extra = 1;
             invalidStatement = true;
         }
@@ -115,8 +123,12 @@ bool CBooleanProgram::ReadBlock(CFile& file, bool scrambled, std::string* error)
     return true;
 }
 
-bool CBooleanProgram::Read(CScrambledFile& file, std::string* error) { return ReadBlock(file, true, error); }
+bool CBooleanProgram::Read(CScrambledFile& file, std::string* error) {
+    return ReadBlock(file, true, error);
+}
 
-bool CBooleanProgram::ReadPlain(CFile& file, std::string* error) { return ReadBlock(file, false, error); }
+bool CBooleanProgram::ReadPlain(CFile& file, std::string* error) {
+    return ReadBlock(file, false, error);
+}
 
 } // namespace qv

@@ -11,8 +11,12 @@ ILNetworkSplitter& Splitter() {
 }
 } // namespace
 
-void SetILNetworkSplitter(ILNetworkSplitter splitter) { Splitter() = std::move(splitter); }
+void SetILNetworkSplitter(ILNetworkSplitter splitter) {
+    Splitter() = std::move(splitter);
+}
 
-const ILNetworkSplitter& CurrentILNetworkSplitter() { return Splitter(); }
+const ILNetworkSplitter& CurrentILNetworkSplitter() {
+    return Splitter();
+}
 
 } // namespace qv

@@ -15,6 +15,8 @@ void NotifyProjectModified() {
     if (auto& handler = Handler()) handler();
 }
 
-void SetProjectModifiedHandler(std::function<void()> handler) { Handler() = std::move(handler); }
+void SetProjectModifiedHandler(std::function<void()> handler) {
+    Handler() = std::move(handler);
+}
 
 } // namespace qv
