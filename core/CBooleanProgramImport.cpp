@@ -12,6 +12,8 @@
 #include "platform/File.h"
 #include "platform/UiServices.h"
 
+#include <cstddef>
+
 namespace qv {
 
 namespace {
