@@ -57,13 +57,13 @@ uint32_t CScrambledFile::ReadScrambled(void* buffer, uint32_t length) {
     return n;
 }
 
-void CScrambledFile::WriteCountedText(const std::string& text) {
+void CScrambledFile::WriteCountedText(const std::string& text, int32_t maxLength) {
     size_t length = text.size();
-    if (length > size_t(kMaxCountedTextLength)) {
+    if (length > size_t(maxLength)) {
         length = 0;
         while (length < text.size()) {
             size_t step = IsLeadByte(uint8_t(text[length])) && length + 1 < text.size() ? 2 : 1;
-            if (length + step > size_t(kMaxCountedTextLength)) break;
+            if (length + step > size_t(maxLength)) break;
             length += step;
         }
     }
@@ -72,16 +72,16 @@ void CScrambledFile::WriteCountedText(const std::string& text) {
     WriteScrambled(text.data(), uint32_t(length));
 }
 
-bool CScrambledFile::ReadCountedText(BinaryReader& reader, std::string& text) {
+bool CScrambledFile::ReadCountedText(BinaryReader& reader, std::string& text, int32_t maxLength) {
     text.clear();
     int32_t length = 0;
-    if (!reader.ReadInt32InRange(length, 0, kMaxCountedTextLength, "text length")) return false;
-    char buf[kMaxCountedTextLength + 1] = {};
-    if (ReadScrambled(buf, uint32_t(length)) != uint32_t(length)) {
+    if (!reader.ReadInt32InRange(length, 0, maxLength, "text length")) return false;
+    std::string buf(size_t(length), '\0');
+    if (ReadScrambled(buf.data(), uint32_t(length)) != uint32_t(length)) {
         reader.Fail("the file ends early");
         return false;
     }
-    text.assign(buf); // up to the first zero byte, as the fixed buffer held it
+    text.assign(buf.c_str()); // up to the first zero byte, as the fixed buffer held it
     return true;
 }
 

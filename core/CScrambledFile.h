@@ -42,13 +42,14 @@ public:
     uint32_t ReadScrambled(void* buffer, uint32_t length);
 
     // A counted text: a plain int32 byte count, then the masked bytes. A text
-    // over 99 bytes is cut at 99 (never inside a double-byte character), since
-    // no reader could load a longer one.
-    void WriteCountedText(const std::string& text);
-    // Reads a counted text into 'text'. A count outside 0-99 or a file that
-    // ends early fails the reader with a reason and leaves 'text' empty.
+    // over maxLength bytes (99 unless a record allows more) is cut there
+    // (never inside a double-byte character), since no reader could load a
+    // longer one.
+    void WriteCountedText(const std::string& text, int32_t maxLength = kMaxCountedTextLength);
+    // Reads a counted text into 'text'. A count outside 0-maxLength or a file
+    // that ends early fails the reader with a reason and leaves 'text' empty.
     // Like the original's zero-filled buffer, the text ends at its first zero byte.
-    bool ReadCountedText(BinaryReader& reader, std::string& text);
+    bool ReadCountedText(BinaryReader& reader, std::string& text, int32_t maxLength = kMaxCountedTextLength);
 
     bool HasWriteError() const override {
         return m_inner ? m_inner->HasWriteError() : CFile::HasWriteError();

@@ -1,5 +1,6 @@
 #include "core/ControllerModelTable.h"
 
+#include "core/CResTextService.h"
 #include "core/ModelFamilies.h"
 
 #include <algorithm>
@@ -53,6 +54,14 @@ bool OneOf(int32_t code, std::initializer_list<int32_t> codes) {
 const ControllerModelRecord* FindControllerModel(int32_t modelCode) {
     for (const auto& r : ControllerModelTable)
         if (r.modelCode == modelCode) return &r;
+    return nullptr;
+}
+
+const ControllerModelRecord* FindControllerModelByName(std::string_view name) {
+    CResTextService* texts = CResTextService::Instance();
+    if (!texts) return nullptr;
+    for (const auto& r : ControllerModelTable)
+        if (texts->FindModelTypeStr(r.modelCode) == name) return &r;
     return nullptr;
 }
 

@@ -21,6 +21,10 @@ extern const ControllerModelRecord ControllerModelTable[kControllerModelCount];
 
 // The first record with this model code, or null.
 const ControllerModelRecord* FindControllerModel(int32_t modelCode);
+// The first record whose display name (the text service's model name) equals
+// the name byte for byte, or null.
+const ControllerModelRecord* FindControllerModelByName(std::string_view name);
+
 int32_t GetExpansionBudget(int32_t modelCode);
 int32_t GetBaseUnitShare(int32_t modelCode);
 int32_t GetSecondExpansionBudget(int32_t modelCode);

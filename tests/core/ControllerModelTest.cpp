@@ -1,4 +1,5 @@
 #include "core/ControllerModel.h"
+#include "core/CResTextService.h"
 #include "core/ControllerModelTable.h"
 #include "core/ModelFamilies.h"
 
@@ -141,7 +142,9 @@ TEST(ControllerModel, IsValidDeviceOperand) {
     for (const auto& c : cases) {
         std::string s = c.in;
         EXPECT_EQ(m.IsValidDeviceOperand(s), c.valid) << c.in;
-        if (*c.out) EXPECT_EQ(s, c.out);
+        if (*c.out) {
+            EXPECT_EQ(s, c.out);
+        }
     }
     m.SetModelMode(ModelMode::MV300);
     std::string w = "W32767";
@@ -158,6 +161,13 @@ TEST(ControllerModelTable, RecordsAndBudgets) {
     EXPECT_EQ(ControllerModelTable[0].modelCode, 0);
     EXPECT_EQ(ControllerModelTable[93].modelCode, 4669);
     EXPECT_EQ(FindControllerModel(4669)->capacity, 24000);
+
+    // By display name, byte for byte (the resource library is loaded for every core test).
+    std::string name = CResTextService::Instance()->FindModelTypeStr(4196);
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(FindControllerModelByName(name), FindControllerModel(4196));
+    EXPECT_EQ(FindControllerModelByName(name + " "), nullptr);
+    EXPECT_EQ(FindControllerModelByName(""), nullptr);
 
     struct Case {
         int32_t code, expansion, share, second;

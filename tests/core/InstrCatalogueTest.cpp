@@ -24,7 +24,9 @@ TEST(InstrCatalogue, TablesHoldTheirRowsAndEveryOperandRowBelongsToItsForm) {
         EXPECT_TRUE(codes.count(o.code)) << o.code;
         EXPECT_TRUE(pairs.insert({o.code, o.position}).second);
         EXPECT_EQ(o.reserved, 0);
-        if (o.code == previousCode) EXPECT_EQ(o.position, previousPosition + 1) << "rows of a code in order";
+        if (o.code == previousCode) {
+            EXPECT_EQ(o.position, previousPosition + 1) << "rows of a code in order";
+        }
         previousCode = o.code;
         previousPosition = o.position;
         ++operandRows[o.code];

@@ -22,7 +22,8 @@ public:
             answers.pop_front();
             return a;
         }
-        return (flags & 0xF) == MsgBox::YesNo || (flags & 0xF) == MsgBox::YesNoCancel ? MsgBox::IdYes : MsgBox::IdOk;
+        return (flags & 0xF) == MsgBox::YesNo || (flags & 0xF) == MsgBox::YesNoCancel ? MsgBox::IdYes
+                                                                                      : MsgBox::IdOk;
     }
     std::string ChooseOpenFile(const std::string&, const std::string&) override { return Next(openFiles); }
     std::string ChooseSaveFile(const std::string&, const std::string&, const std::string&) override {
@@ -41,7 +42,7 @@ public:
     }
     void PostToUiThread(std::function<void()> fn) override { fn(); }
 
-    std::deque<int> answers;          // message box results, in order
+    std::deque<int> answers; // message box results, in order
     std::deque<std::string> openFiles, saveFiles;
     std::vector<std::string> shown, captions;
     std::string clipboard;

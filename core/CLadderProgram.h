@@ -1,0 +1,257 @@
+#pragma once
+// A ladder program: numbered rows of cells (and comment rows) grouped into
+// networks, with three lists that say which rows form which network:
+//  - compiledNetworks: networks whose rows, steps and IL statements are known;
+//  - networkRanges: networks changed since that compile or never compiled;
+//  - rowGroups: the current division of the rows into networks (derived).
+// A network wider than the column count is stored wrapped: the cut row ends
+// in an end connector and a continuation row further down begins with a start
+// connector carrying the same three-digit number.
+//
+// Row n always sits at index n of rows; the cell at index i of a row has
+// column i - 1. Operations that take a row number or a column refuse numbers
+// that name no row or cell (they return 0, -1, null or do nothing).
+#include "core/CLadderRow.h"
+#include "core/CProgramUnit.h"
+#include "core/LadderTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class CScrambledFile;
+
+using LadderRowList = std::vector<std::unique_ptr<CLadderRow>>;
+
+// The column counts of a fresh program and the bounds of the column setting.
+inline constexpr int32_t kStandaloneColumns = 10;
+inline constexpr int32_t kSfcBlockColumns = 5;
+inline constexpr int32_t kMaxLadderColumns = 100;
+// Connector numbers are three decimal digits.
+inline constexpr int32_t kMaxConnectorNumber = 999;
+
+class CLadderProgram : public CProgramUnit {
+public:
+    explicit CLadderProgram(int32_t kind = ProgramStandalone);
+    ~CLadderProgram() override;
+    CLadderProgram(const CLadderProgram&) = delete;
+    CLadderProgram& operator=(const CLadderProgram&) = delete;
+
+    // ---- Rows and cells ----------------------------------------------------
+    // The row with that number; null when there is none.
+    CLadderRow* GetRow(int32_t n) const;
+    // A normal row's cell count; a comment row gives that of the first normal
+    // row after it; 0 when the row does not exist.
+    int32_t GetRowCellCount(int32_t n) const;
+    // The widest normal row's cell count - 2 (-3 when no normal row has
+    // cells); fills narrowRows with the rows narrower than that.
+    int32_t GetMaxUsedColumns();
+    void InsertFirstRow();
+    // Deletes every row object (rowCount is the caller's to set).
+    void DeleteAllRows();
+    // Inserts an empty normal row at row number n (never between a comment row
+    // and its network); 1, or 0 when n names no row of a program with rows.
+    int32_t InsertRow(int32_t n);
+    // Inserts "* " + comment before the network of row n; 1, or 0 when row n
+    // lies in no row group.
+    int32_t InsertBlockComment(int32_t n, const std::string& comment);
+    // Inserts "<" + comment at row index; 1, or 0 when the index names no row.
+    int32_t InsertOutputComment(int32_t index, const std::string& comment);
+    // Deletes the row with the comment rows directly above it; 1, or 0.
+    int32_t DeleteRow(int32_t index);
+    // Removes exactly the row at index; 1, or 0.
+    int32_t RemoveRowAt(int32_t index);
+    // Opens an empty cell at column in every normal row of the piece of row n
+    // (an edited network is no longer compiled).
+    void InsertColumnInNetwork(int32_t n, int32_t column);
+    // Appends deep copies of the rows (owned by this program) to target.
+    void CopyRows(const LadderRowList& source, LadderRowList& target);
+    void SetErrorMark(int32_t row, int32_t column);
+    // Passes the comment texts through the display-language text conversion.
+    void ConvertRowTexts();
+
+    // ---- Block format ------------------------------------------------------
+    // Appends the program block (current layout); false on a write error.
+    bool Write(CScrambledFile& file);
+    // Replaces the program with the block at the file's position, in the
+    // layout of the current file format version. A short or malformed block
+    // fails with a reason in *error and leaves the program unchanged.
+    bool Read(CScrambledFile& file, std::string* error = nullptr);
+
+    // ---- Network lists and row groups --------------------------------------
+    int32_t FindCompiledNetworkOfRow(int32_t row) const;
+    int32_t FindNetworkOfRow(int32_t row) const;
+    int32_t FindRowGroup(int32_t row) const;
+    // Where a range [first, last] goes into networkRanges: 0 before the first
+    // range, i + 1 between two, -1 to append.
+    int32_t FindNetworkAfterRow(int32_t first, int32_t last) const;
+    int32_t FindCompiledNetworkAfterRow(int32_t first, int32_t last) const;
+    int32_t GetGroupFirstNormalRow(int32_t group) const;
+    int32_t GetCompiledNetworkFirstRow(int32_t index) const;
+    int32_t GetNetworkFirstRow(int32_t index) const;
+    int32_t GetFirstNormalRow() const;
+    // The largest cell count among the group's normal rows from its first
+    // normal row on (-3 when none); records the group's range.
+    int32_t GetGroupMaxColumns(int32_t group);
+
+    void ClearNetworkLists();
+    void AddRowToGroups(int32_t row, int32_t operation, int32_t groupFirstRow);
+    void RemoveRowFromGroups(int32_t row, int32_t kind, int32_t groupFirstRow);
+    void UpdateRowGroups(int32_t row);
+    void RebuildRowGroups();
+    // Builds rowGroups from the rows themselves, as reading a block does: row
+    // by row (comment rows head the network below them), then joined by the
+    // links, then by the continuation connectors.
+    void DeriveRowGroups();
+    void UpdateCompiledNetworks(int32_t row, int32_t operation, int32_t compiledFirstRow,
+                                int32_t networkFirstRow);
+    void UpdateNetworkRanges(int32_t row, int32_t kind);
+    // After an edit in row: operation 0 cells or links (reads the edit
+    // flags), 1 block comment, 2 output comment. 0 when the row does not exist.
+    int32_t UpdateNetworkAfterEdit(int32_t row, int32_t operation);
+
+    // ---- Network checks and layout -----------------------------------------
+    // The piece (rows held together by vertical links) of the row given in
+    // start: sets start and end; returns the row's position among the normal
+    // rows of its piece.
+    int32_t FindNetworkStartRow(int32_t linkIndex, int32_t& start, int32_t& end) const;
+    // Joins every continued row of the entry at index of networkRanges
+    // (selector 0) or compiledNetworks (selector 1) back into one long row.
+    void JoinContinuedRows(uint32_t index, int32_t selector);
+    void PadRowsToColumns(int32_t columns);
+    void PadGroupRows(uint32_t group);
+    // Widens the rows of narrowRows to the widest normal row; 0 when no
+    // normal row has cells, else 1.
+    int32_t ResizeRowsToColumns();
+    // The smallest column count that fits every box and comparison contact.
+    int32_t GetMinColumnCount() const;
+    // Widens a normal row to 'cellCount' cells, keeping its output in the
+    // output column.
+    void PadRowToCells(CLadderRow& row, int32_t cellCount);
+
+    // ---- Row wrapping ------------------------------------------------------
+    void LayoutNetworks();
+    int32_t LayoutCompiledNetwork(int32_t index);
+    int32_t LayoutPiece(uint32_t firstRow, int32_t& lastRow, int32_t insertAfterRow);
+    void RelayoutAllNetworks(int32_t& cursorRowInOut, int32_t& cursorColumnInOut);
+    int32_t RelayoutNetwork(int32_t index, int32_t& cursorRowInOut, int32_t& cursorColumnInOut,
+                            int32_t selector);
+    // The highest connector number in use + 1 (0 when none); -2 when a
+    // normal row has no cells.
+    int32_t GetNextConnectorNumber() const;
+    void UpdateRowGroupsForConnector(int32_t row);
+
+    // ---- Copy, column deletion, element width ------------------------------
+    void CopyFrom(const CLadderProgram& source);
+    void DeleteColumnInPiece(int32_t row, int32_t column);
+    int32_t GetElementCellCount(const std::vector<std::string>& tokens, int32_t operandCount,
+                                int32_t cellKind) const;
+    int32_t InsertBlockCommentAtRow(int32_t row, const std::string& comment);
+
+    // ---- Fields ------------------------------------------------------------
+    int32_t programKind;        // LadderProgramKind, fixed at construction
+    int32_t maxColumns;         // element columns of a row
+    int32_t pendingColumns = 0; // column count read from the block
+    int32_t rowCount = 0;       // always rows.size()
+    LadderRowList rows;
+    int32_t cursorRow = 0;
+    int32_t cursorColumn = 0;                      // -2 on a comment row
+    int32_t cursorRowKind = 0;                     // kind of the row the cursor was last put on
+    std::vector<RowRange> networkRanges;           // sorted by firstRow, disjoint
+    std::vector<RowRange> rowGroups;               // sorted by firstRow, disjoint
+    std::vector<CompiledNetwork> compiledNetworks; // sorted by firstRow, disjoint
+    std::array<int32_t, 7> headerImage{};          // the block header as last written or read
+    int32_t convertedRowCells = 0;
+    std::array<int32_t, 4> commentDisplayFlags{};
+    int32_t nextConnectorNumber = 0;
+    // One-shot edit flags: what the last edit changed, read by the upkeep.
+    int32_t linkAdded = 0;
+    int32_t linkRemoved = 0;
+    int32_t cellChanged = 0;
+    int32_t connectorRead = 0;
+    int32_t textCellCleared = 0;
+    std::vector<int32_t> narrowRows;
+    std::vector<int32_t> insertedCells;
+    int32_t insertAfterFlag = 0;
+    int32_t errorMarkRow = 0;
+    int32_t errorMarkColumn = 0;
+    int32_t errorMarkCounter = 0;
+    int32_t errorMarkPending = 0;
+    int32_t compileErrorRow = 0;
+    int32_t compileErrorColumn = 0;
+    int32_t compileErrorCode = 0;
+    int32_t messageCode = 0;
+    int32_t textOperandMode = 0;
+    // The row range of the group last measured by GetGroupMaxColumns.
+    int32_t measuredGroupFirstRow = 0;
+    int32_t measuredGroupLastRow = 0;
+
+    // Sets all five edit flags at once.
+    void SetEditFlags(int32_t added, int32_t removed, int32_t changed, int32_t connector, int32_t cleared);
+    // The number of the first normal row in [from, to] (to clamped to the
+    // last row); -1 when there is none. With stopAtBlockComment a block
+    // comment row ends the search.
+    int32_t FirstNormalRowIn(int32_t from, int32_t to, bool stopAtBlockComment = false) const;
+    bool IsNormalRow(int32_t row) const;
+
+private:
+    struct WrapContext;
+    // The first normal rows of the row group, compiled network and stored
+    // range that hold a row (-1 where none does), as the upkeep after an
+    // insertion wants them.
+    struct FirstRows {
+        int32_t group = -1;
+        int32_t compiled = -1;
+        int32_t stored = -1;
+    };
+    FirstRows FirstRowsAt(int32_t row) const;
+    // Inserts a comment row of that kind and text at index, puts the cursor
+    // on it and keeps the lists in step.
+    void InsertCommentRowAt(int32_t index, int32_t kind, const std::string& text);
+
+    // Inserts a row object at index and renumbers the rows from there on;
+    // the network lists are the caller's.
+    void InsertRowObject(int32_t index, std::unique_ptr<CLadderRow> row);
+    // Removes the row object at index and renumbers; returns it.
+    std::unique_ptr<CLadderRow> TakeRowObject(int32_t index);
+    // Moves the row at 'from' to index 'to' (the rows between move by one).
+    void MoveRowObject(int32_t from, int32_t to);
+
+    // Stores a range in networkRanges at its sorted position.
+    void StoreNetworkRange(RowRange range);
+    // Moves every entry of the network lists (and the row groups) that
+    // starts at or after 'row' by delta.
+    void ShiftListsFrom(int32_t row, int32_t delta, bool groups = true);
+    // Keeps the three lists in step with one row inserted at, or removed
+    // from, index 'row' inside the network being laid out or joined.
+    void ListsAfterRowInserted(int32_t row);
+    void ListsAfterRowRemoved(int32_t row);
+    // Turns compiled network index into a stored range; returns its index.
+    int32_t UncompileNetwork(int32_t index);
+    // The upkeep of UpdateNetworkAfterEdit on the stored range index c.
+    void UpdateStoredRangeAfterEdit(int32_t c, int32_t row, bool wasCompiled);
+    bool RowLinkedAbove(int32_t row, int32_t first) const;
+    bool RowContinuedBelow(int32_t row, int32_t last) const;
+    // Takes over the content another program read from a block.
+    void TakeContentFrom(CLadderProgram& other);
+
+    bool WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut, bool alignToPiece);
+    int32_t ElementHeadColumn(const CLadderRow& row, int32_t column) const;
+    bool RowHoldsOnlyEmptyAndConnectors(const CLadderRow& row) const;
+    void BeginCursorTracking(WrapContext& wc, int32_t cursorRowIn, int32_t cursorColumnIn);
+    void EndCursorTracking(WrapContext& wc, int32_t& cursorRowOut, int32_t& cursorColumnOut);
+    // Cuts the last row to maxColumns + 1 cells when the cells cut off are empty.
+    void CutLastRow();
+
+    RowRange ListEntry(uint32_t index, int32_t selector) const;
+    bool JoinOneContinuation(uint32_t index, int32_t selector, std::set<const CLadderRow*>& emptied);
+
+    WrapContext* m_wrap = nullptr;
+};
+
+} // namespace qv

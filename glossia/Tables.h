@@ -1,0 +1,17 @@
+#pragma once
+// The library's text tables. Each is built on first use and lives for the
+// life of the process.
+#include "glossia/TextTable.h"
+
+namespace glossia {
+
+const TextTable& StringTable();       // numbered messages and labels
+const TextTable& GroupNameTable();    // instruction groups 0-20
+const TextTable& DescriptionTable();  // instruction descriptions by code
+const TextTable& TipTable();          // instruction format texts by code
+const TextTable& LadderErrorTable();  // ladder check and edit errors
+const TextTable& BooleanErrorTable(); // IL check errors
+const TextTable& SfcErrorTable();     // SFC check errors
+const TextTable& ModelNameTable();    // controller model names by model code
+
+} // namespace glossia

@@ -1,0 +1,288 @@
+#pragma once
+// CSerial: one link to a controller, over a serial port or USB-serial adapter
+// (POSIX termios) or over a TCP connection to a network module (TCP/IP, WIFI,
+// ENBD). One call of CommandSend is one request/reply exchange.
+//
+// Binary interface. The conversion library receives a CSerial* from its caller
+// and does not link against this library, so every operation it uses (IsOpen,
+// InitComm, CommandSend) is virtual and reached through the object's vtable;
+// it needs this header only. Keep the order of the virtual functions stable,
+// and add new ones at the end. Built with the undefined-behaviour sanitizer,
+// such a library needs -fno-sanitize=vptr: that check refers to CSerial's
+// type information, which lives in this library.
+//
+// Results. Operations returning int32_t "LONG" results give 0 on success and
+// an errno value otherwise (also kept for GetLastError). The Init* operations
+// return nonzero when the link is open and 0 when it is not. CommandSend and
+// TcpIpSend return an ErrType; clear and ReadExtraTcpip say what theirs are.
+//
+// Time-outs. Every wait is bounded. The time-out given to InitComm (or Open,
+// or SetupReadTimer) is the link's reply time-out: the longest wait for a reply
+// and for a TCP connection. A time-out argument of kLinkTimeout (0xFFFFFFFF,
+// the "-1" of callers) means that reply time-out.
+//
+// Threads. The object holds no global state. Each operation that touches the
+// link takes LinkMutex(), a recursive mutex, so that two threads sharing one
+// link never interleave their frames; a caller that needs several operations
+// in a row (a raw write, a wait and a raw read) takes LinkMutex() around them.
+//
+// Signals. A peer that closes its end or a port that vanishes gives an error
+// result and closes the link; no operation raises SIGPIPE.
+#include <netinet/in.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#define QV_PORTWICK_API __attribute__((visibility("default")))
+
+namespace qv {
+
+// Result of CommandSend and TcpIpSend.
+enum ErrType : int32_t {
+    eErrNone = 0,     // the reply arrived and CheckReply accepted it
+    eErrCrc = 1,      // a whole reply arrived and CheckReply refused it
+    eErrTimeout = 2,  // no whole reply within the reply time-out (nothing, or a short reply)
+    eErrComm = 3,     // the request could not be written, or the link broke (then it is closed)
+    eErrNotOpen = 4,  // no link is open
+    eErrArgument = 5, // a null buffer or a zero request length
+};
+
+// Baud rates: the value is the rate. Setup accepts the rates the system's
+// serial driver knows; others give EINVAL.
+enum EBaudrate : int32_t {
+    EBaudUnknown = -1,
+    EBaud1200 = 1200,
+    EBaud2400 = 2400,
+    EBaud4800 = 4800,
+    EBaud9600 = 9600,
+    EBaud19200 = 19200,
+    EBaud38400 = 38400,
+    EBaud57600 = 57600,
+    EBaud115200 = 115200,
+};
+
+enum EDataBits : int32_t { EDataUnknown = -1, EData5 = 5, EData6 = 6, EData7 = 7, EData8 = 8 };
+
+// The parity codes that the dialogs pass: 0 none, 1 odd, 2 even.
+enum EParity : int32_t {
+    EParUnknown = -1,
+    EParNone = 0,
+    EParOdd = 1,
+    EParEven = 2,
+    EParMark = 3,
+    EParSpace = 4,
+};
+
+// 1.5 stop bits exist on the wire only with 5 data bits; otherwise they are sent as 2.
+enum EStopBits : int32_t { EStopUnknown = -1, EStop1 = 0, EStop1_5 = 1, EStop2 = 2 };
+
+// 2 is "no handshaking", the value the firmware updater passes: its binary
+// pages and replies carry every byte value, and XON/XOFF handshaking would
+// swallow the bytes 0x11 and 0x13 from them.
+enum EHandshake : int32_t {
+    EHandshakeUnknown = -1,
+    EHandshakeHardware = 1, // RTS/CTS
+    EHandshakeOff = 2,
+    EHandshakeSoftware = 3, // XON/XOFF
+};
+
+// Blocking: Read waits for all requested bytes or the time-out.
+// Nonblocking: Read takes what has arrived and returns at once.
+enum EReadTimeout : int32_t {
+    EReadTimeoutUnknown = -1,
+    EReadTimeoutNonblocking = 0,
+    EReadTimeoutBlocking = 1
+};
+
+// Event mask bits for SetMask and WaitEvent. WaitEvent reports received data
+// (EEventRecv, or EEventRcvEv for the event character, which the caller then
+// finds in what it reads); the line-state bits are kept but not waited for.
+enum EEvent : uint32_t {
+    EEventNone = 0,
+    EEventRecv = 0x0001,
+    EEventRcvEv = 0x0002,
+    EEventSend = 0x0004,
+    EEventCTS = 0x0008,
+    EEventDSR = 0x0010,
+    EEventRLSD = 0x0020,
+    EEventBreak = 0x0040,
+    EEventError = 0x0080,
+    EEventRing = 0x0100,
+};
+
+// Stands in for the overlapped-I/O record of the original interface. Every
+// operation here completes before it returns, so callers pass nullptr and any
+// value given is ignored.
+struct OVERLAPPED;
+
+class QV_PORTWICK_API CSerial {
+public:
+    static constexpr uint32_t kLinkTimeout = 0xFFFFFFFFu;
+    // Reply time-out of the InitComm and InitTcpIp forms without one.
+    static constexpr uint32_t kDefaultTimeoutMs = 1000;
+    // TCP port of a module's data channel when the address text names none
+    // ("192.168.1.5:4001" names one).
+    static constexpr uint16_t kTcpIpPort = 10001;
+    static constexpr uint16_t kWifiPort = 8899;
+    static constexpr uint16_t kEnbdPort = 10001;
+
+    CSerial();
+    virtual ~CSerial();
+    CSerial(const CSerial&) = delete;
+    CSerial& operator=(const CSerial&) = delete;
+
+    // True while a serial or TCP link is open.
+    virtual bool IsOpen() const;
+
+    // Opens a serial port in raw mode at the format last set (9600 8N1 without
+    // handshaking at first; Setup changes it); closes any open link first.
+    // The serial port name is read as by InitComm. The queue sizes are advisory (the
+    // system's driver sizes its own buffers). gapMs: the silence after which a
+    // reply shorter than expected is taken as whole when CheckReply accepts it
+    // (0: derived from the baud rate).
+    virtual int32_t Open(const char* port, uint32_t inQueue, uint32_t outQueue, uint32_t timeoutMs,
+                         uint32_t gapMs);
+    virtual int32_t Open(const char* port, uint32_t inQueue, uint32_t outQueue, uint32_t timeoutMs);
+
+    // Opens the link named by port and sets its format; closes any open link
+    // first. port is a serial port ("COM3", "\\.\COM12", a device path such as
+    // "/dev/ttyUSB0"), or "TCPIP" / "WIFI" / "ENBD" followed directly by an
+    // IPv4 address with an optional ":port" (without an address: the IPv4
+    // address of SetRemoteAddress; without a port: the kind's default data
+    // port). parity: EParity code;
+    // stopBits 1.0, 1.5 or 2.0. Returns 1 when open, 0 when not.
+    virtual int32_t InitComm(const std::string& port, uint32_t baud, uint8_t dataBits, uint8_t parity,
+                             float stopBits, uint32_t inQueue, uint32_t outQueue);
+    virtual int32_t InitComm(const std::string& port, uint32_t baud, uint8_t dataBits, uint8_t parity,
+                             float stopBits, uint32_t timeoutMs, uint32_t inQueue, uint32_t outQueue);
+
+    // Connects to the module at the remote address (SetRemoteAddress) on
+    // kTcpIpPort. The serial format values describe the module's own serial
+    // side; they are kept for the getters only.
+    virtual int32_t InitTcpIp(uint32_t baud, uint8_t dataBits, uint8_t parity, float stopBits,
+                              uint32_t inQueue, uint32_t outQueue);
+    virtual int32_t InitTcpIp(uint32_t baud, uint8_t dataBits, uint8_t parity, float stopBits,
+                              uint32_t timeoutMs, uint32_t inQueue, uint32_t outQueue);
+    // Connect to the module at address ("a.b.c.d" or "a.b.c.d:port"; empty:
+    // the remote address), by default on kEnbdPort / kWifiPort.
+    virtual int32_t InitENBD(const std::string& address, uint32_t baud, uint8_t dataBits, uint8_t parity,
+                             float stopBits, uint32_t timeoutMs, uint32_t inQueue, uint32_t outQueue);
+    virtual int32_t InitWIFI(const std::string& address, uint32_t baud, uint8_t dataBits, uint8_t parity,
+                             float stopBits, uint32_t timeoutMs, uint32_t inQueue, uint32_t outQueue);
+
+    // Close ends whichever link is open (0 also when none was); CloseTCPIP only a TCP link.
+    virtual int32_t Close();
+    virtual int32_t CloseTCPIP();
+
+    virtual int32_t Setup(EBaudrate baud, EDataBits dataBits, EParity parity, EStopBits stopBits);
+    virtual int32_t SetEventChar(uint8_t eventChar, bool adjustMask);
+    virtual int32_t SetMask(uint32_t mask);
+    // Waits until data has arrived (see EEvent); ETIMEDOUT when none within timeoutMs.
+    virtual int32_t WaitEvent(OVERLAPPED* overlapped, uint32_t timeoutMs);
+    virtual int32_t SetupHandshaking(EHandshake handshake);
+    virtual int32_t SetupReadTimeouts(EReadTimeout readTimeout);
+
+    virtual EBaudrate GetBaudrate() const;
+    virtual EDataBits GetDataBits() const;
+    virtual EParity GetParity() const;
+    virtual EStopBits GetStopBits() const;
+    virtual EHandshake GetHandshaking() const;
+    virtual uint32_t GetEventMask() const;
+    virtual uint8_t GetEventChar() const;
+
+    // Raw bytes over whichever link is open. Write sends all bytes or fails;
+    // written receives the count sent. Read returns 0 once length bytes have
+    // arrived (in nonblocking mode: at once with what has arrived) and
+    // ETIMEDOUT with the bytes so far in read when the time-out passes first.
+    virtual int32_t Write(const char* text, uint32_t* written = nullptr, OVERLAPPED* overlapped = nullptr,
+                          uint32_t timeoutMs = kLinkTimeout);
+    virtual int32_t Write(const void* data, size_t length, uint32_t* written = nullptr,
+                          OVERLAPPED* overlapped = nullptr, uint32_t timeoutMs = kLinkTimeout);
+    virtual int32_t WriteTcpip(const void* data, size_t length, uint32_t* written = nullptr,
+                               OVERLAPPED* overlapped = nullptr, uint32_t timeoutMs = kLinkTimeout);
+    virtual int32_t Read(void* buffer, size_t length, uint32_t* read = nullptr,
+                         OVERLAPPED* overlapped = nullptr, uint32_t timeoutMs = kLinkTimeout);
+    virtual int32_t ReadTcpip(void* buffer, size_t length, uint32_t* read = nullptr,
+                              OVERLAPPED* overlapped = nullptr, uint32_t timeoutMs = kLinkTimeout);
+    // Takes the bytes that arrive on the TCP link within timeoutMs, up to
+    // length (bytes left over from an earlier reply, unsolicited data).
+    // Returns their count, or -1 when no TCP link is open or it broke.
+    virtual int32_t ReadExtraTcpip(int32_t timeoutMs, uint8_t* buffer, int32_t length);
+
+    // One exchange over whichever link is open: discards stale received bytes,
+    // writes the request, reads up to replyLength bytes into reply within the
+    // reply time-out and has them checked by CheckReply. A shorter reply
+    // counts as whole when the line then stays silent for the gap time and
+    // CheckReply accepts it (an exception reply, say).
+    virtual ErrType CommandSend(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
+                                uint32_t replyLength);
+    // The same exchange, over the TCP link only.
+    virtual ErrType TcpIpSend(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
+                              uint32_t replyLength);
+    // 1 when the reply is whole and sound: here, when its last two bytes are
+    // the Modbus CRC-16 of the bytes before them, low byte first.
+    virtual int32_t CheckReply(const uint8_t* reply, uint32_t length);
+
+    // Gives a network module (identified by its MAC text, "00-11-22-aa-bb-cc")
+    // a new IPv4 address. Returns nonzero on success. No module addressing
+    // protocol is implemented: the arguments are checked and 0 is returned.
+    virtual int32_t setIPAddress(const std::string& address, const std::string& mac);
+    // Discards received and unsent bytes of the open link. 1 done, 0 no link.
+    virtual int32_t clear();
+    // Sets the reply time-out to timeoutMs and derives the reply gap from the baud rate.
+    virtual int32_t SetupReadTimer(int32_t baud, int32_t timeoutMs);
+
+    // Non-virtual helpers for the program, which links against this library.
+    int32_t GetLastError() const;
+    bool IsTcpIp() const;
+    // Bytes received and not yet read, -1 without a link.
+    int32_t GetWaitingCount();
+    uint32_t GetReplyTimeout() const;
+    // The remote IPv4 socket address of TCP links (network byte order inside,
+    // as in a module record). A link opened without an address text goes to its
+    // IPv4 address; the port is not taken from it, because a module record
+    // holds the port its search answer came from, not its data port. Opening
+    // with an address text sets it to the address connected to.
+    void SetRemoteAddress(const sockaddr_in& address);
+    sockaddr_in GetRemoteAddress() const;
+    std::recursive_mutex& LinkMutex() const { return m_mutex; }
+
+private:
+    enum class Via { Any, TcpOnly };
+    int ActiveFd(Via via) const;
+    int32_t Fail(int32_t error);
+    bool KeepFormat(uint32_t baud, uint8_t dataBits, uint8_t parity, float stopBits);
+    int32_t ApplyFormat();
+    int32_t InitTcpIpAt(const std::string& address, uint32_t baud, uint8_t dataBits, uint8_t parity,
+                        float stopBits, uint32_t timeoutMs, uint16_t defaultPort);
+    void CloseSerialFd();
+    void CloseSocketFd();
+    void LinkLost(int error);
+    uint32_t EffectiveTimeout(uint32_t timeoutMs) const;
+    uint32_t GapMs() const;
+    uint32_t TransmitTimeMs(size_t bytes) const;
+    ErrType Exchange(Via via, const uint8_t* request, uint32_t requestLength, uint8_t* reply,
+                     uint32_t replyLength);
+    int32_t ReadVia(Via via, void* buffer, size_t length, uint32_t* read, uint32_t timeoutMs);
+    int32_t WriteVia(Via via, const void* data, size_t length, uint32_t* written, uint32_t timeoutMs);
+
+    mutable std::recursive_mutex m_mutex;
+    int m_serial = -1;
+    int m_socket = -1;
+    sockaddr_in m_remote{};
+    uint32_t m_timeoutMs = kDefaultTimeoutMs;
+    uint32_t m_gapMs = 0; // 0: derived from the baud rate
+    EBaudrate m_baud = EBaud9600;
+    EDataBits m_dataBits = EData8;
+    EParity m_parity = EParNone;
+    EStopBits m_stopBits = EStop1;
+    EHandshake m_handshake = EHandshakeOff;
+    EReadTimeout m_readTimeout = EReadTimeoutBlocking;
+    uint32_t m_eventMask = EEventNone;
+    uint8_t m_eventChar = 0;
+    int32_t m_lastError = 0;
+};
+
+} // namespace qv

@@ -1,0 +1,404 @@
+#include "core/CLadderProgram.h"
+#include "core/CScrambledFile.h"
+#include "core/FileFormatVersion.h"
+#include "support/LadderInvariants.h"
+#include "support/LadderRowText.h"
+#include "support/ScriptedUiServices.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::BuildRows;
+using test::DescribeRows;
+
+// Block bytes laid out by hand from the block's layout tables.
+class Bytes {
+public:
+    explicit Bytes(bool scrambled = true) : m_scrambled(scrambled) {}
+    Bytes& I(int32_t v) {
+        for (int i = 0; i < 4; ++i)
+            s.push_back(char((uint32_t(v) >> (8 * i)) & 0xFF));
+        return *this;
+    }
+    Bytes& Is(std::initializer_list<int32_t> values) {
+        for (int32_t v : values)
+            I(v);
+        return *this;
+    }
+    Bytes& Masked(const std::string& bytes) {
+        for (char c : bytes)
+            s.push_back(m_scrambled ? char(c ^ kScrambleKey) : c);
+        return *this;
+    }
+    Bytes& Counted(const std::string& text) { return I(int32_t(text.size())).Masked(text); }
+    // A fixed text field, zero-filled.
+    Bytes& Field(const std::string& text, size_t size) {
+        std::string field = text;
+        field.resize(size, '\0');
+        s += field;
+        return *this;
+    }
+    Bytes& MaskedField(const std::string& text, size_t size) {
+        std::string field = text;
+        field.resize(size, '\0');
+        return Masked(field);
+    }
+    // A current-layout cell record.
+    Bytes& Cell(int32_t column, int32_t kind, const std::string& text = {}, int32_t isLast = 0,
+                int32_t span = 1, const std::string& full = {}) {
+        return I(column).I(kind).Counted(text).I(isLast).I(span).Counted(full);
+    }
+    std::string s;
+
+private:
+    bool m_scrambled;
+};
+
+std::string WriteBlock(CLadderProgram& program) {
+    CMemFile mem;
+    CScrambledFile file(mem);
+    EXPECT_TRUE(program.Write(file));
+    return mem.Data();
+}
+
+bool ReadBlock(CLadderProgram& program, const std::string& bytes, int32_t version,
+               std::string* error = nullptr, int64_t* position = nullptr) {
+    ScopedFileFormatVersion scope(version);
+    CMemFile mem(bytes);
+    CScrambledFile file(mem);
+    bool ok = program.Read(file, error);
+    if (position) *position = file.GetPosition();
+    return ok;
+}
+
+// A normal row of empty cells of the old layouts.
+void AppendOldEmptyRow(Bytes& b, int32_t number, int32_t cells, bool wide) {
+    b.Is({number, cells, RowNormal});
+    for (int32_t c = 0; c < cells; ++c) {
+        b.Is({c - 1, CellEmpty}).Field("", wide ? 1000 : 100).Is({0, 1});
+        if (wide) b.Field("", 1000);
+    }
+    for (int32_t c = 0; c < cells; ++c)
+        b.I(0);
+}
+
+TEST(LadderBlockFormat, NewProgramWritesTheDocumentedBlock) {
+    CLadderProgram program;
+    Bytes expected;
+    expected.Is({1, 0, 0, 0, 0, 0, 0});
+    expected.Is({0, 11, RowNormal});
+    for (int32_t c = -1; c <= 9; ++c)
+        expected.Cell(c, CellEmpty);
+    for (int i = 0; i < 11; ++i)
+        expected.I(0);
+    expected.Is({0, 0, 0, 0}).I(10);
+    EXPECT_EQ(WriteBlock(program), expected.s);
+    EXPECT_EQ(expected.s.size(), 368u);
+}
+
+TEST(LadderBlockFormat, BlockCommentRowOccupiesAFixedField) {
+    CLadderProgram program;
+    BuildRows(program, {"*abcdef", "."});
+    const std::string block = WriteBlock(program);
+    Bytes row;
+    row.Is({0, 0, RowBlockComment}).MaskedField("*abcdef", 2000);
+    ASSERT_GE(block.size(), 28 + row.s.size());
+    EXPECT_EQ(block.substr(28, row.s.size()), row.s);
+}
+
+TEST(LadderBlockFormat, OverlongCommentIsCutToTheFieldWithoutSplittingACharacter) {
+    CLadderProgram program;
+    // 1998 ASCII bytes and one double-byte character would need 2000 bytes.
+    std::string comment = "*" + std::string(1997, 'x') + "\xB5\xE7";
+    BuildRows(program, {comment, "."});
+    CLadderProgram read;
+    ASSERT_TRUE(ReadBlock(read, WriteBlock(program), kCurrentFileFormatVersion));
+    EXPECT_EQ(read.rows[0]->blockCommentText, comment.substr(0, 1998));
+}
+
+class LadderBlockRoundTrip : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Two wrapped rungs (the second with a parallel branch), comments and
+        // compiled networks.
+        BuildRows(program, {
+                               "* Start of line",
+                               ". X:X0 X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 - >:000",
+                               "<Motor output",
+                               ". >:000 X:X10 - - - - - - - (:Y0",
+                               ". X:M0| X:M1 - - - - - - - >:001",
+                               ". X:M2 . . . . . . . . .",
+                               ". >:001 =:D>=#3 c:D0 C:K100 B:MOV#3 b:K1 e:D10#2 E: . (:Y2",
+                               ". END . . . . . . . . .",
+                               ". . . . . . . . . . .",
+                           });
+        program.compiledNetworks = {
+            {0, 3, 0, 11, 7, 9, {"* Start of line", "LD X0", "AND X1", "<Motor output", "OUT Y0"}},
+            {7, 7, 30, 30, 0, 0, {"END"}},
+        };
+        program.networkRanges = {{4, 6}};
+        program.rows[1]->cells[3]->fullText = "X2 full";
+        program.commentDisplayFlags = {1, 0, 1, 1};
+        program.cursorRow = 3;
+        program.cursorColumn = 4;
+        program.convertedRowCells = 11;
+        program.headerImage[4] = 1234;
+        program.maxColumns = 10;
+        ASSERT_LADDER_CONSISTENT(program);
+    }
+    CLadderProgram program;
+};
+
+TEST_F(LadderBlockRoundTrip, WriteReadWriteGivesTheSameBytes) {
+    const std::string first = WriteBlock(program);
+    CLadderProgram read;
+    std::string error;
+    int64_t position = 0;
+    ASSERT_TRUE(ReadBlock(read, first + "tail", kCurrentFileFormatVersion, &error, &position)) << error;
+    EXPECT_EQ(position, int64_t(first.size())); // positioned after the block
+    EXPECT_EQ(WriteBlock(read), first);
+
+    EXPECT_EQ(DescribeRows(read), DescribeRows(program));
+    EXPECT_EQ(read.rows[1]->cells[3]->fullText, "X2 full");
+    EXPECT_EQ(read.compiledNetworks, program.compiledNetworks);
+    EXPECT_EQ(read.networkRanges, program.networkRanges);
+    EXPECT_EQ(read.commentDisplayFlags, program.commentDisplayFlags);
+    EXPECT_EQ(read.cursorRow, 3);
+    EXPECT_EQ(read.cursorColumn, 4);
+    EXPECT_EQ(read.convertedRowCells, 11);
+    EXPECT_EQ(read.headerImage[4], 1234);
+    EXPECT_EQ(read.maxColumns, 10);
+    EXPECT_EQ(read.pendingColumns, 10);
+    EXPECT_EQ(read.nextConnectorNumber, 2);
+    // The groups come from the rows: the continuations join their networks.
+    EXPECT_EQ(read.rowGroups, (std::vector<RowRange>{{0, 3}, {4, 6}, {7, 7}, {8, 8}}));
+    EXPECT_LADDER_CONSISTENT(read);
+}
+
+TEST_F(LadderBlockRoundTrip, EveryShortenedBlockIsRefusedAndChangesNothing) {
+    const std::string block = WriteBlock(program);
+    for (size_t length = 0; length < block.size(); ++length) {
+        CLadderProgram target;
+        std::string error;
+        ASSERT_FALSE(ReadBlock(target, block.substr(0, length), kCurrentFileFormatVersion, &error)) << length;
+        EXPECT_FALSE(error.empty());
+        ASSERT_EQ(target.rowCount, 1) << length;
+        EXPECT_EQ(target.rows[0]->cells.size(), 11u);
+        EXPECT_LADDER_CONSISTENT(target);
+    }
+}
+
+TEST_F(LadderBlockRoundTrip, ReadingReplacesThePreviousContent) {
+    CLadderProgram target;
+    BuildRows(target, {". X:X9 (:Y9", "*old", "."});
+    target.compiledNetworks = {{0, 0, 0, 1, 0, 0, {"LD X9"}}};
+    ASSERT_TRUE(ReadBlock(target, WriteBlock(program), kCurrentFileFormatVersion));
+    EXPECT_EQ(DescribeRows(target), DescribeRows(program));
+    EXPECT_EQ(target.compiledNetworks, program.compiledNetworks);
+}
+
+TEST(LadderBlockFormat, MalformedBlocksAreRefused) {
+    auto header = [](int32_t rows, int32_t networks, int32_t ranges) {
+        return Bytes().Is({rows, 0, 0, 0, 0, networks, ranges});
+    };
+    auto oneRow = [](Bytes b, int32_t number, int32_t kind) {
+        b.Is({number, 2, RowNormal}).Cell(-1, kind).Cell(0, CellEmpty).Is({0, 0});
+        return b;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"negative row count", header(-1, 0, 0).s},
+        {"huge row count", header(2'000'000, 0, 0).s},
+        {"negative cell count", Bytes(header(1, 0, 0)).Is({0, -5, RowNormal}).s},
+        {"unknown cell kind", oneRow(header(1, 0, 0), 0, 19).Is({0, 0, 0, 0, 10}).s},
+        {"rows out of order", oneRow(header(1, 0, 0), 3, CellEmpty).Is({0, 0, 0, 0, 10}).s},
+        {"cell out of its column", Bytes(header(1, 0, 0)).Is({0, 1, RowNormal}).Cell(4, CellEmpty).I(0).s},
+        {"text length too large", Bytes(header(1, 0, 0)).Is({0, 1, RowNormal, -1, CellEmpty, 0x7FFFFFFF}).s},
+        {"range outside the rows",
+         oneRow(header(1, 0, 1), 0, CellEmpty).Is({0, 4, 0}).Is({0, 0, 0, 0, 10}).s},
+        {"ranges out of order", oneRow(oneRow(header(2, 0, 2), 0, CellEmpty), 1, CellEmpty)
+                                    .Is({1, 1, 0, 0, 0, 0})
+                                    .Is({0, 0, 0, 0, 10})
+                                    .s},
+        {"negative statement count",
+         oneRow(header(1, 1, 0), 0, CellEmpty).Is({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}).s},
+        {"column count out of range", oneRow(header(1, 0, 0), 0, CellEmpty).Is({0, 0, 0, 0, 1000}).s},
+    };
+    for (const Case& c : cases) {
+        CLadderProgram program;
+        std::string error;
+        EXPECT_FALSE(ReadBlock(program, c.bytes, kCurrentFileFormatVersion, &error)) << c.what;
+        EXPECT_NE(error, "") << c.what;
+        EXPECT_EQ(program.rowCount, 1) << c.what;
+    }
+}
+
+TEST(LadderBlockFormat, VersionsOutsideTheKnownOnesAreRefused) {
+    CLadderProgram source;
+    const std::string block = WriteBlock(source);
+    for (int32_t version : {0, -3, 86}) {
+        CLadderProgram program;
+        EXPECT_FALSE(ReadBlock(program, block, version)) << version;
+    }
+}
+
+TEST(LadderBlockFormat, VersionWithoutColumnCountTakesItFromTheWidestRow) {
+    // Version 60: current cells, comment flags, no column count.
+    Bytes b;
+    b.Is({2, 0, 0, 0, 0, 0, 0});
+    for (int32_t row = 0; row < 2; ++row) {
+        const int32_t cells = row == 0 ? 11 : 8;
+        b.Is({row, cells, RowNormal});
+        for (int32_t c = 0; c < cells; ++c)
+            b.Cell(c - 1, CellEmpty);
+        for (int32_t c = 0; c < cells; ++c)
+            b.I(0);
+    }
+    b.Is({0, 0, 0, 0});
+    CLadderProgram program;
+    program.maxColumns = 7;
+    ASSERT_TRUE(ReadBlock(program, b.s, 60));
+    EXPECT_EQ(program.maxColumns, 10);
+    EXPECT_EQ(program.pendingColumns, 10);
+    EXPECT_EQ(program.rows[1]->cells.size(), 11u); // the narrow row is widened
+    EXPECT_LADDER_CONSISTENT(program);
+}
+
+TEST(LadderBlockFormat, CellRecordLayoutFollowsTheVersion) {
+    struct Case {
+        int32_t version;
+        size_t cellBytes;
+    };
+    for (Case c : {Case{50, 116}, Case{10, 116}, Case{30, 2016}, Case{55, 2016}}) {
+        const bool wide = c.cellBytes == 2016;
+        Bytes b(false);
+        b.Is({1, 0, 0, 0, 0, 0, 0, 0, 3, RowNormal});
+        b.Is({-1, CellLabel}).Field("P5", wide ? 1000 : 100).Is({0, 1});
+        if (wide) b.Field("", 1000);
+        b.Is({0, CellBoxEnd}).Field("D0", wide ? 1000 : 100).Is({1, 1});
+        if (wide) b.Field("D0 full", 1000);
+        b.Is({1, CellCoil}).Field("Y0", wide ? 1000 : 100).Is({0, 1});
+        if (wide) b.Field("", 1000);
+        b.Is({0, 0, 0});
+        b.Is({0, 0, 0, 0}); // comment display flags
+        ASSERT_EQ(b.s.size(), 28 + 12 + 3 * c.cellBytes + 12 + 16) << c.version;
+        CLadderProgram program;
+        std::string error;
+        ASSERT_TRUE(ReadBlock(program, b.s, c.version, &error)) << c.version << error;
+        EXPECT_EQ(DescribeRows(program), (std::vector<std::string>{"L:P5 E:D0 (:Y0"}));
+        EXPECT_EQ(program.rows[0]->cells[1]->fullText, wide ? "D0 full" : "");
+        EXPECT_EQ(program.maxColumns, 2);
+    }
+}
+
+TEST(LadderBlockFormat, CountedTextsAreMaskedFromVersion58) {
+    for (int32_t version : {57, 58}) {
+        Bytes b(version >= 58);
+        b.Is({1, 0, 0, 0, 0, 0, 0, 0, 2, RowNormal});
+        b.Cell(-1, CellEmpty).Cell(0, CellCoil, "Y7").Is({0, 0}).Is({0, 0, 0, 0});
+        CLadderProgram program;
+        ASSERT_TRUE(ReadBlock(program, b.s, version)) << version;
+        EXPECT_EQ(program.rows[0]->cells[1]->text, "Y7") << version;
+    }
+}
+
+TEST(LadderBlockFormat, OldStatementFieldsAreSizedByVersionAndLineKind) {
+    struct Case {
+        int32_t version;
+        std::vector<std::pair<int32_t, size_t>> statements; // line kind, field size (kind -1: none)
+    };
+    const Case cases[] = {
+        {10, {{4, 1000}, {1, 100}}},
+        {50, {{4, 1000}, {1, 100}}},
+        {30, {{4, 1000}, {1, 1000}}},
+        {3, {{-1, 100}, {-1, 100}}},
+    };
+    const std::vector<std::string> texts = {"*Pump", "LD X0"};
+    for (const Case& c : cases) {
+        Bytes b(false);
+        b.Is({1, 0, 0, 0, 0, 1, 0});
+        AppendOldEmptyRow(b, 0, 2,
+                          (c.version >= 19 && c.version <= 47) || (c.version >= 54 && c.version <= 56));
+        b.Is({0, 0, 4, 5, 6, 7}).Field("", 16).I(2);
+        for (size_t i = 0; i < 2; ++i) {
+            if (c.statements[i].first >= 0) b.I(c.statements[i].first);
+            b.Field(texts[i], c.statements[i].second);
+        }
+        if (c.version >= 4) b.Is({0, 0, 0, 0});
+        CLadderProgram program;
+        std::string error;
+        ASSERT_TRUE(ReadBlock(program, b.s, c.version, &error)) << c.version << error;
+        ASSERT_EQ(program.compiledNetworks.size(), 1u);
+        EXPECT_EQ(program.compiledNetworks[0], (CompiledNetwork{0, 0, 4, 5, 6, 7, texts})) << c.version;
+    }
+}
+
+TEST(LadderBlockFormat, VersionOneNetworksHaveAShortHead) {
+    Bytes b(false);
+    b.Is({1, 0, 0, 0, 0, 1, 0});
+    AppendOldEmptyRow(b, 0, 2, false);
+    b.Is({0, 0, 2, 77}).Field("LD X0", 1000).Field("OUT Y0", 1000);
+    CLadderProgram program;
+    std::string error;
+    ASSERT_TRUE(ReadBlock(program, b.s, 1, &error)) << error;
+    ASSERT_EQ(program.compiledNetworks.size(), 1u);
+    EXPECT_EQ(program.compiledNetworks[0], (CompiledNetwork{0, 0, 0, 0, 77, 0, {"LD X0", "OUT Y0"}}));
+    EXPECT_EQ(program.commentDisplayFlags, (std::array<int32_t, 4>{}));
+}
+
+TEST(LadderBlockFormat, CommentDisplayFlagsAreStoredInTheirOwnOrder) {
+    CLadderProgram program;
+    program.commentDisplayFlags = {10, 11, 12, 13};
+    const std::string block = WriteBlock(program);
+    EXPECT_EQ(block.substr(block.size() - 20, 16), Bytes().Is({13, 11, 10, 12}).s);
+}
+
+TEST(LadderBlockFormat, ShortenedBoxEndsOfOldBlocksAreRestored) {
+    struct Case {
+        std::string full;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"D100+D200*D3", {". B:MATH#3 b:K0 e:D100+D200*D3#2 E:"}},
+        {"D1+D2", {". B:MATH#3 b:K0 E:D1+D2"}},
+    };
+    for (const Case& c : cases) {
+        Bytes b(false);
+        b.Is({1, 0, 0, 0, 0, 0, 0, 0, 4, RowNormal});
+        b.Is({-1, CellEmpty}).Field("", 1000).Is({0, 1}).Field("", 1000);
+        b.Is({0, CellBoxHead}).Field("MATH", 1000).Is({0, 3}).Field("", 1000);
+        b.Is({1, CellBoxMiddle}).Field("K0", 1000).Is({0, 1}).Field("", 1000);
+        b.Is({2, CellBoxEnd}).Field("D1...", 1000).Is({1, 1}).Field(c.full, 1000);
+        b.Is({0, 0, 0, 0}).Is({0, 0, 0, 0});
+        CLadderProgram program;
+        std::string error;
+        ASSERT_TRUE(ReadBlock(program, b.s, 30, &error)) << error;
+        EXPECT_EQ(DescribeRows(program), c.rows);
+        EXPECT_LADDER_CONSISTENT(program);
+    }
+}
+
+TEST(LadderBlockFormat, InconsistentRowsAndLongStatementsAreReportedAndWrittenWhole) {
+    test::ScriptedUiServices ui;
+    CLadderProgram program;
+    program.rows[0]->verticalLinks.resize(4);
+    program.compiledNetworks = {{0, 0, 0, 0, 0, 0, {std::string(1200, 'A')}}};
+    const std::string block = WriteBlock(program);
+    EXPECT_EQ(ui.shown, (std::vector<std::string>{"ERROR2", "ERROR1"}));
+    // The link words missing from the short list are written as 0, the long
+    // statement whole.
+    program.rows[0]->verticalLinks.resize(11);
+    ui.shown.clear();
+    EXPECT_EQ(WriteBlock(program), block);
+    CLadderProgram read;
+    ASSERT_TRUE(ReadBlock(read, block, kCurrentFileFormatVersion));
+    EXPECT_EQ(read.compiledNetworks[0].statementTexts[0].size(), 1200u);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,243 @@
+#include "core/CLadderProgram.h"
+#include "support/LadderEdits.h"
+#include "support/LadderInvariants.h"
+#include "support/LadderRowText.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::BuildRows;
+using Ranges = std::vector<RowRange>;
+
+constexpr const char* kEmpty = ". . . . . . . . . . .";
+constexpr const char* kRung = ". X:X0 - - - - - - - - (:Y0";
+constexpr const char* kLinkedRung = ". X:X0| - - - - - - - - (:Y0"; // a link at the right edge of column 0
+
+CompiledNetwork Compiled(int32_t first, int32_t last, int32_t firstStep = 0, int32_t lastStep = 0) {
+    return CompiledNetwork{first, last, firstStep, lastStep, 0, 0, {}};
+}
+
+std::vector<RowRange> CompiledRanges(const CLadderProgram& program) {
+    std::vector<RowRange> out;
+    for (const CompiledNetwork& net : program.compiledNetworks)
+        out.push_back(net.Range());
+    return out;
+}
+
+TEST(LadderNetworkLists, QueriesFindTheEntryThatHoldsARow) {
+    CLadderProgram program;
+    BuildRows(program, {"*c", kRung, kRung, kRung, kRung, kEmpty});
+    program.networkRanges = {{0, 1}, {3, 4}};
+    program.compiledNetworks = {Compiled(2, 2)};
+    EXPECT_EQ(program.FindNetworkOfRow(1), 0);
+    EXPECT_EQ(program.FindNetworkOfRow(2), -1);
+    EXPECT_EQ(program.FindNetworkOfRow(4), 1);
+    EXPECT_EQ(program.FindCompiledNetworkOfRow(2), 0);
+    EXPECT_EQ(program.FindCompiledNetworkOfRow(5), -1);
+    EXPECT_EQ(program.GetNetworkFirstRow(0), 1);
+    EXPECT_EQ(program.GetNetworkFirstRow(7), -1);
+    EXPECT_EQ(program.GetCompiledNetworkFirstRow(0), 2);
+    EXPECT_EQ(program.GetFirstNormalRow(), 1);
+    EXPECT_EQ(program.GetGroupFirstNormalRow(0), 1);
+    EXPECT_EQ(program.GetGroupFirstNormalRow(-1), -1);
+}
+
+TEST(LadderNetworkLists, FindNetworkAfterRow) {
+    CLadderProgram program;
+    program.networkRanges = {{0, 2}, {8, 9}};
+    EXPECT_EQ(program.FindNetworkAfterRow(5, 6), 1);
+    program.networkRanges = {{3, 4}};
+    EXPECT_EQ(program.FindNetworkAfterRow(0, 1), 0);
+    program.networkRanges = {{0, 2}};
+    EXPECT_EQ(program.FindNetworkAfterRow(5, 6), -1);
+    program.networkRanges.clear();
+    EXPECT_EQ(program.FindNetworkAfterRow(5, 6), -1);
+}
+
+TEST(LadderNetworkLists, GroupMaxColumnsMeasuresTheWidestNormalRow) {
+    CLadderProgram program;
+    BuildRows(program, {"*c", ". X:X0| . . . . . . . . .", ". . . . . . . . . . . . .", kEmpty});
+    ASSERT_EQ(program.rowGroups, (Ranges{{0, 2}, {3, 3}}));
+    EXPECT_EQ(program.GetGroupMaxColumns(0), 13);
+    EXPECT_EQ(program.measuredGroupFirstRow, 0);
+    EXPECT_EQ(program.measuredGroupLastRow, 2);
+    EXPECT_EQ(program.GetGroupMaxColumns(5), -3);
+}
+
+TEST(LadderNetworkLists, RebuildRowGroupsFromTheCompiledNetworks) {
+    CLadderProgram program;
+    program.compiledNetworks = {Compiled(0, 2), Compiled(3, 5)};
+    program.RebuildRowGroups();
+    EXPECT_EQ(program.rowGroups, (Ranges{{0, 2}, {3, 5}, {6, 6}}));
+    program.compiledNetworks.clear();
+    program.RebuildRowGroups();
+    EXPECT_EQ(program.rowGroups, (Ranges{{0, 0}}));
+}
+
+TEST(LadderNetworkLists, TypingIntoTheLastRowStartsANetworkOfItsOwn) {
+    CLadderProgram program;
+    BuildRows(program, {kLinkedRung, kLinkedRung, kLinkedRung, kLinkedRung, kRung, kEmpty});
+    program.compiledNetworks = {Compiled(0, 4)};
+    ASSERT_EQ(program.InsertRow(5), 1);
+    EXPECT_EQ(CompiledRanges(program), (Ranges{{0, 4}}));
+    EXPECT_EQ(program.networkRanges, (Ranges{{5, 5}}));
+    EXPECT_EQ(program.rowGroups, (Ranges{{0, 4}, {5, 5}, {6, 6}}));
+    EXPECT_LADDER_CONSISTENT(program);
+}
+
+TEST(LadderNetworkLists, RowInsertedInsideACompiledNetworkSplitsItByTheLinkAbove) {
+    struct Case {
+        const char* row1;
+        Ranges stored;
+    };
+    for (const Case& c : {Case{kLinkedRung, {{0, 2}, {3, 5}}}, Case{kRung, {{0, 1}, {2, 5}}}}) {
+        CLadderProgram program;
+        BuildRows(program, {kLinkedRung, c.row1, kLinkedRung, kLinkedRung, kRung, kEmpty});
+        program.compiledNetworks = {Compiled(0, 4)};
+        program.rowGroups = {{0, 4}, {5, 5}};
+        ASSERT_EQ(program.InsertRow(2), 1);
+        EXPECT_TRUE(program.compiledNetworks.empty());
+        EXPECT_EQ(program.networkRanges, c.stored) << c.row1;
+        EXPECT_EQ(program.rowGroups, (c.stored == Ranges{{0, 2}, {3, 5}} ? Ranges{{0, 2}, {3, 5}, {6, 6}}
+                                                                         : Ranges{{0, 1}, {2, 5}, {6, 6}}));
+        EXPECT_LADDER_CONSISTENT(program);
+    }
+}
+
+TEST(LadderNetworkLists, BlockCommentInsideACompiledNetworkUncompilesIt) {
+    CLadderProgram program;
+    BuildRows(program, {kRung, kRung, kRung, kLinkedRung, kLinkedRung, kLinkedRung, kRung, kEmpty});
+    program.compiledNetworks = {Compiled(0, 0), Compiled(1, 1), Compiled(2, 2), Compiled(3, 6)};
+    ASSERT_EQ(program.InsertBlockCommentAtRow(5, "inside"), 1);
+    EXPECT_EQ(CompiledRanges(program), (Ranges{{0, 0}, {1, 1}, {2, 2}}));
+    EXPECT_EQ(program.networkRanges, (Ranges{{3, 7}}));
+    EXPECT_EQ(program.rowGroups, (Ranges{{0, 0}, {1, 1}, {2, 2}, {3, 7}, {8, 8}}));
+    EXPECT_LADDER_CONSISTENT(program);
+}
+
+TEST(LadderNetworkLists, NewRowBeforeACompiledNetworkLeavesItCompiled) {
+    CLadderProgram program;
+    BuildRows(program, {kRung, kLinkedRung, kRung, kEmpty});
+    program.compiledNetworks = {Compiled(0, 0, 0, 2), Compiled(1, 2, 3, 8)};
+    ASSERT_EQ(program.InsertRow(1), 1);
+    EXPECT_EQ(CompiledRanges(program), (Ranges{{0, 0}, {2, 3}}));
+    EXPECT_EQ(program.networkRanges, (Ranges{{1, 1}}));
+    EXPECT_EQ(program.rowGroups, (Ranges{{0, 0}, {1, 1}, {2, 3}, {4, 4}}));
+    EXPECT_LADDER_CONSISTENT(program);
+}
+
+TEST(LadderNetworkLists, LinkOnTheLastRowOfAGroupJoinsTheNextGroup) {
+    CLadderProgram program;
+    BuildRows(program, {kLinkedRung, kRung, kLinkedRung, kLinkedRung, kRung, kEmpty});
+    program.compiledNetworks = {Compiled(0, 1), Compiled(2, 4)};
+    ASSERT_EQ(program.rowGroups, (Ranges{{0, 1}, {2, 4}, {5, 5}}));
+    test::EditSetLink(program, 1, 0);
+    EXPECT_EQ(program.rowGroups, (Ranges{{0, 4}, {5, 5}}));
+    EXPECT_TRUE(program.compiledNetworks.empty());
+    EXPECT_EQ(program.networkRanges, (Ranges{{0, 4}}));
+    EXPECT_LADDER_CONSISTENT(program);
+}
+
+TEST(LadderNetworkLists, LinkRemovedSplitsUnlessTheRowBelowContinues) {
+    struct Case {
+        const char* row1;
+        Ranges groups;
+    };
+    const char* continued = ". >:000| - - - - - - - - (:Y1";
+    for (const Case& c : {Case{kLinkedRung, {{0, 0}, {1, 3}, {4, 4}}}, Case{continued, {{0, 3}, {4, 4}}}}) {
+        CLadderProgram program;
+        BuildRows(program, {kLinkedRung, c.row1, kLinkedRung, kRung, kEmpty});
+        program.compiledNetworks = {Compiled(0, 3)};
+        ASSERT_EQ(program.rowGroups, (Ranges{{0, 3}, {4, 4}}));
+        test::EditClearLink(program, 0, 0);
+        EXPECT_EQ(program.rowGroups, c.groups) << c.row1;
+        EXPECT_TRUE(program.compiledNetworks.empty());
+        Ranges stored(c.groups.begin(), c.groups.end() - 1);
+        EXPECT_EQ(program.networkRanges, stored);
+        EXPECT_LADDER_CONSISTENT(program);
+    }
+}
+
+TEST(LadderNetworkLists, CellEditUncompilesItsNetworkOnly) {
+    CLadderProgram program;
+    BuildRows(program, {kRung, kLinkedRung, kRung, kEmpty});
+    program.compiledNetworks = {Compiled(0, 0), Compiled(1, 2)};
+    test::EditPlaceContact(program, 2, 1, "X7");
+    EXPECT_EQ(CompiledRanges(program), (Ranges{{0, 0}}));
+    EXPECT_EQ(program.networkRanges, (Ranges{{1, 2}}));
+    EXPECT_LADDER_CONSISTENT(program);
+}
+
+TEST(LadderNetworkLists, StartConnectorJoinsTheNetworkAboveAndClearingItSplitsAgain) {
+    CLadderProgram program;
+    BuildRows(program, {". X:X0 - - - - - - - - >:000", ". X:X1 - - - - - - - - (:Y1", kEmpty});
+    program.compiledNetworks = {Compiled(0, 0)};
+    program.networkRanges = {{1, 1}};
+    test::EditSetStartConnector(program, 1, "000");
+    EXPECT_EQ(program.rowGroups, (Ranges{{0, 1}, {2, 2}}));
+    EXPECT_TRUE(program.compiledNetworks.empty());
+    EXPECT_EQ(program.networkRanges, (Ranges{{0, 1}}));
+    EXPECT_LADDER_CONSISTENT(program);
+
+    test::EditClearStartConnector(program, 1);
+    EXPECT_EQ(program.rowGroups, (Ranges{{0, 0}, {1, 1}, {2, 2}}));
+    EXPECT_EQ(program.networkRanges, (Ranges{{0, 0}, {1, 1}}));
+    EXPECT_LADDER_CONSISTENT(program);
+}
+
+TEST(LadderNetworkLists, RemovingAFirstRowThatContinuesJoinsTheNetworkAbove) {
+    CLadderProgram program;
+    BuildRows(program, {". X:X0 - - - - - - - - >:000", "*c", ". >:000 - - - - - - - - (:Y1", kEmpty});
+    program.networkRanges = {{0, 0}, {1, 2}};
+    program.rowGroups = {{0, 0}, {1, 2}, {3, 3}};
+    ASSERT_EQ(program.RemoveRowAt(1), 1);
+    EXPECT_EQ(program.networkRanges, (Ranges{{0, 1}}));
+    EXPECT_EQ(program.rowGroups, (Ranges{{0, 1}, {2, 2}}));
+    EXPECT_LADDER_CONSISTENT(program);
+}
+
+TEST(LadderNetworkLists, RemovingAMiddleRowSplitsTheNetwork) {
+    CLadderProgram program;
+    BuildRows(program, {kLinkedRung, kLinkedRung, kRung, kEmpty});
+    program.compiledNetworks = {Compiled(0, 2)};
+    ASSERT_EQ(program.DeleteRow(1), 1); // clears the links of row 0
+    EXPECT_TRUE(program.compiledNetworks.empty());
+    EXPECT_EQ(program.networkRanges, (Ranges{{0, 0}, {1, 1}}));
+    EXPECT_EQ(program.rowGroups, (Ranges{{0, 0}, {1, 1}, {2, 2}}));
+    EXPECT_LADDER_CONSISTENT(program);
+}
+
+TEST(LadderNetworkLists, DeletingAOneRowCompiledNetworkMovesTheLaterSteps) {
+    CLadderProgram program;
+    BuildRows(program, {kRung, kRung, kRung, kEmpty});
+    program.compiledNetworks = {Compiled(0, 0, 0, 2), Compiled(1, 1, 3, 5), Compiled(2, 2, 6, 9)};
+    ASSERT_EQ(program.DeleteRow(1), 1);
+    ASSERT_EQ(program.compiledNetworks.size(), 2u);
+    EXPECT_EQ(program.compiledNetworks[0], Compiled(0, 0, 0, 2));
+    EXPECT_EQ(program.compiledNetworks[1], Compiled(1, 1, 3, 6));
+    EXPECT_LADDER_CONSISTENT(program);
+}
+
+TEST(LadderNetworkLists, RemovingARowOutsideEveryNetworkStillMovesTheLaterOnes) {
+    CLadderProgram program;
+    BuildRows(program, {kRung, kEmpty, kRung, kEmpty});
+    program.networkRanges = {{0, 0}, {2, 2}};
+    ASSERT_EQ(program.RemoveRowAt(1), 1);
+    EXPECT_EQ(program.networkRanges, (Ranges{{0, 0}, {1, 1}}));
+    EXPECT_LADDER_CONSISTENT(program);
+}
+
+TEST(LadderNetworkLists, CommentEditUncompilesTheNetwork) {
+    CLadderProgram program;
+    BuildRows(program, {"*c", kRung, kEmpty});
+    program.compiledNetworks = {Compiled(0, 1)};
+    EXPECT_EQ(program.UpdateNetworkAfterEdit(0, 1), 1);
+    EXPECT_TRUE(program.compiledNetworks.empty());
+    EXPECT_EQ(program.networkRanges, (Ranges{{0, 1}}));
+    EXPECT_EQ(program.UpdateNetworkAfterEdit(9, 0), 0);
+}
+
+} // namespace
+} // namespace qv

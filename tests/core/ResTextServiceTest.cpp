@@ -1,0 +1,97 @@
+#include "core/CResTextService.h"
+
+#include "core/InstrCatalogue.h"
+#include "platform/CodePage.h"
+#include "platform/ResourceModule.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+// The application makes the resource library its resource module before any
+// text is asked for; so does this environment, before every test.
+class ResourceModuleEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(LoadResourceModule(kResourceLibraryName, &error)) << error;
+    }
+};
+[[maybe_unused]] ::testing::Environment* const g_resourceEnvironment =
+    ::testing::AddGlobalTestEnvironment(new ResourceModuleEnvironment);
+
+std::string Gbk(const char* utf8) {
+    return FromUtf8(utf8, CodePage::Gbk936);
+}
+
+class ResTextService : public ::testing::Test {
+protected:
+    CResTextService& service = *CResTextService::Instance();
+};
+
+TEST_F(ResTextService, OneInstanceForTheProgram) {
+    CResTextService* first = CResTextService::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(CResTextService::Instance(), first);
+}
+
+TEST_F(ResTextService, WrappersCopyTheLibraryTexts) {
+    EXPECT_EQ(service.FindKindStr(0), Gbk("基本指令"));
+    EXPECT_EQ(service.FindInstructionTip(96), "MOV S D");
+    EXPECT_EQ(service.FindstrDescription(96), Gbk("16位数据传送"));
+    EXPECT_EQ(service.FindModelTypeStr(4611), "MV300-32MR");
+    EXPECT_FALSE(service.FindLadErrorStr(31).empty());
+    EXPECT_FALSE(service.FindBooleanErrStr(28).empty());
+    EXPECT_FALSE(service.FindSFCErrStr(2).empty());
+    EXPECT_EQ(service.FindModelTypeStr(2), "");
+    EXPECT_EQ(service.FindInstructionTip(9), "");
+}
+
+TEST_F(ResTextService, PlainTipOfSet) {
+    const std::string expected = Gbk("说明:\r\n     置位\r\n"
+                                     "操作数1:要置位的位元件\r\n"
+                                     "     数据位:1\r\n"
+                                     "     可用元件:S,Y,M\r\n");
+    EXPECT_EQ(service.BuildOperandTipText(20, 1, -1), expected);
+}
+
+TEST_F(ResTextService, WidthTextsOfResetAndAsc) {
+    EXPECT_NE(service.BuildOperandTipText(21, 1, -1).find(Gbk("     数据位:1/16\r\n")), std::string::npos);
+    // ASC: a character string, then the first data device.
+    const int32_t ascRow = FindMnemonic("ASC");
+    ASSERT_GE(ascRow, 0);
+    const std::string asc = service.BuildOperandTipText(InstrMnemonicTable[ascRow].code, 2, -1);
+    EXPECT_NE(asc.find(Gbk("     数据位:\r\n")), std::string::npos);
+    EXPECT_NE(asc.find(Gbk("     数据位:16\r\n")), std::string::npos);
+}
+
+TEST_F(ResTextService, HighlightWrapsOnlyTheChosenOperand) {
+    const std::string tip = service.BuildOperandTipText(96, 2, 2);
+    const std::string expected = Gbk("<b>说明:</b><br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;16位数据传送<br>"
+                                     "操作数1:源数据(16位)<br>"
+                                     "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;数据位:16<br>"
+                                     "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;可用元件:D,V,Z,K,H,T,C,X,Y,M,S,W<br>"
+                                     "<b>操作数2:目标元件(16位)<br></b>"
+                                     "<b>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;数据位:16<br></b>"
+                                     "<b>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;可用元件:D,V,Z,T,C,Y,M,S,W<br></b>");
+    EXPECT_EQ(tip, expected);
+}
+
+TEST_F(ResTextService, InstructionWithoutOperandsGivesHeadingAndDescription) {
+    EXPECT_EQ(service.BuildOperandTipText(0, 0, -1), Gbk("说明:\r\n     空操作\r\n"));
+    // A larger count finds no rows either.
+    EXPECT_EQ(service.BuildOperandTipText(0, 3, -1), Gbk("说明:\r\n     空操作\r\n"));
+}
+
+TEST_F(ResTextService, OperandCountLimitsTheRows) {
+    // OUT shows its preset only when asked for two operands.
+    const std::string coil = service.BuildOperandTipText(28, 1, -1);
+    const std::string withPreset = service.BuildOperandTipText(28, 2, -1);
+    EXPECT_EQ(coil.find(Gbk("操作数2")), std::string::npos);
+    EXPECT_NE(withPreset.find(Gbk("操作数2:设定值\r\n")), std::string::npos);
+    EXPECT_EQ(withPreset.compare(0, coil.size(), coil), 0);
+}
+
+} // namespace
+} // namespace qv

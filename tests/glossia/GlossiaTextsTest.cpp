@@ -1,0 +1,180 @@
+#include "glossia/Glossia.h"
+
+#include "core/ControllerModelTable.h"
+#include "core/InstrCatalogue.h"
+#include "core/ModelFamilies.h"
+#include "platform/ByteString.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+
+namespace qv {
+namespace {
+
+// Switches the library's language for one test and back to the default.
+class GlossiaTexts : public ::testing::Test {
+protected:
+    void TearDown() override { GlossiaSetLanguage(GlossiaSimplifiedChinese); }
+};
+
+constexpr int32_t kLanguages[] = {GlossiaSimplifiedChinese, GlossiaEnglish, GlossiaTraditionalChinese};
+
+TEST_F(GlossiaTexts, EveryInstructionHasADescriptionAndAFormatTextOfItsOperands) {
+    for (int32_t language : kLanguages) {
+        ASSERT_EQ(GlossiaSetLanguage(language), 1);
+        for (const InstrMnemonicRow& row : InstrMnemonicTable) {
+            SCOPED_TRACE(row.mnemonic);
+            EXPECT_STRNE(FindstrDescription(row.code), "");
+            std::vector<std::string> words = Split(FindInstructionTip(row.code), ' ');
+            ASSERT_FALSE(words.empty());
+            EXPECT_EQ(words[0], row.mnemonic);
+            // OUT names its preset too, the second operand row of the coil.
+            size_t expected = 1 + row.operandCount + (std::string(row.mnemonic) == "OUT" ? 1 : 0);
+            EXPECT_EQ(words.size(), expected);
+            for (const std::string& word : words)
+                EXPECT_FALSE(word.empty());
+            EXPECT_LE(words.size(), 8u); // a block has eight pin labels
+        }
+    }
+}
+
+TEST_F(GlossiaTexts, FormatTextsOfWellKnownInstructions) {
+    EXPECT_STREQ(FindInstructionTip(96), "MOV S D");
+    EXPECT_STREQ(FindInstructionTip(122), "CMP S1 S2 D");
+    EXPECT_STREQ(FindInstructionTip(28), "OUT D K");
+    EXPECT_STREQ(FindInstructionTip(0), "NOP");
+    // The format text is the same in every language.
+    GlossiaSetLanguage(GlossiaTraditionalChinese);
+    EXPECT_STREQ(FindInstructionTip(96), "MOV S D");
+}
+
+TEST_F(GlossiaTexts, DescriptionsFollowWidthAndPulseForm) {
+    EXPECT_STREQ(FindstrDescription(96), "16\xCE\xBB\xCA\xFD\xBE\xDD\xB4\xAB\xCB\xCD"); // 16位数据传送
+    GlossiaSetLanguage(GlossiaEnglish);
+    EXPECT_STREQ(FindstrDescription(96), "16-bit move");
+    EXPECT_STREQ(FindstrDescription(99), "32-bit move (pulse)");
+    EXPECT_STREQ(FindstrDescription(122), "16-bit compare"); // CMP is no pulse form of "CM"
+}
+
+TEST_F(GlossiaTexts, GroupNamesZeroToTwenty) {
+    EXPECT_STREQ(FindKindStr(0), "\xBB\xF9\xB1\xBE\xD6\xB8\xC1\xEE"); // 基本指令
+    for (int32_t group = 0; group <= 20; ++group)
+        EXPECT_STRNE(FindKindStr(group), "") << group;
+    EXPECT_STREQ(FindKindStr(21), "");
+    EXPECT_STREQ(FindKindStr(-1), "");
+}
+
+TEST_F(GlossiaTexts, UnknownNumbersGiveTheEmptyText) {
+    for (int32_t n : {-1, 9, 481, 70000, 99999}) {
+        EXPECT_STREQ(FindstrDescription(n), "") << n;
+        EXPECT_STREQ(FindInstructionTip(n), "") << n;
+    }
+    EXPECT_STREQ(GlossiaLoadString(0), "");
+    EXPECT_STREQ(GlossiaLoadString(61469), "");
+    EXPECT_STREQ(FindLadErrorStr(1000), "");
+    EXPECT_STREQ(FindBooleanErrStr(-5), "");
+    EXPECT_STREQ(FindSFCErrStr(7), "");
+    EXPECT_STREQ(FindModelTypeStr(2), "");
+    EXPECT_STREQ(FindModelTypeStr(0x1004), "");
+}
+
+TEST_F(GlossiaTexts, QuotedMessagesAreHeldByteForByteInCodePage936) {
+    // 存在仅VB8可用的指令！
+    EXPECT_STREQ(GlossiaLoadString(62920),
+                 "\xB4\xE6\xD4\xDA\xBD\xF6\x56\x42\x38\xBF\xC9\xD3\xC3\xB5\xC4\xD6\xB8\xC1\xEE\xA3\xA1");
+    EXPECT_STREQ(GlossiaLoadString(61488),
+                 "\x43\x52\x43\xD0\xA3\xD1\xE9\xB3\xF6\xB4\xED\x21");        // CRC校验出错!
+    EXPECT_STREQ(GlossiaLoadString(61486), "\xCE\xB4\xC1\xAC\xBD\xD3\x21");  // 未连接!
+    EXPECT_STREQ(GlossiaLoadString(61659), "\xCB\xB5\xC3\xF7\x3A\r\n     "); // 说明:
+}
+
+TEST_F(GlossiaTexts, MessagesNamedByNumberExist) {
+    for (int32_t id : {61659, 61660, 61661, 61662, 62915, 62916, 62917, 62918, 62875, 62876,
+                       62877, 62878, 62886, 62887, 62890, 62895, 62896, 62920, 61674, 62856})
+        EXPECT_STRNE(GlossiaLoadString(id), "") << id;
+}
+
+TEST_F(GlossiaTexts, ThreeLanguagesAndTheirCodePages) {
+    EXPECT_EQ(GlossiaGetLanguage(), GlossiaSimplifiedChinese);
+    EXPECT_EQ(GlossiaCodePage(), 936);
+    ASSERT_EQ(GlossiaSetLanguage(GlossiaEnglish), 1);
+    EXPECT_EQ(GlossiaCodePage(), 936);
+    EXPECT_STREQ(GlossiaLoadString(61486), "Not connected!");
+    EXPECT_STREQ(FindKindStr(0), "Basic instructions");
+    ASSERT_EQ(GlossiaSetLanguage(GlossiaTraditionalChinese), 1);
+    EXPECT_EQ(GlossiaCodePage(), 950);
+    EXPECT_STREQ(GlossiaLoadString(61486), "\xA5\xBC\xB3\x73\xB1\xB5\x21"); // 未連接! in Big5
+    // An unknown language changes nothing.
+    EXPECT_EQ(GlossiaSetLanguage(3), 0);
+    EXPECT_EQ(GlossiaSetLanguage(-1), 0);
+    EXPECT_EQ(GlossiaGetLanguage(), GlossiaTraditionalChinese);
+}
+
+TEST_F(GlossiaTexts, TextsStayPutAcrossLanguageSwitches) {
+    const char* chinese = GlossiaLoadString(61486);
+    const std::string copy = chinese;
+    GlossiaSetLanguage(GlossiaEnglish);
+    const char* english = GlossiaLoadString(61486);
+    EXPECT_NE(chinese, english);
+    GlossiaSetLanguage(GlossiaSimplifiedChinese);
+    EXPECT_EQ(GlossiaLoadString(61486), chinese);
+    EXPECT_EQ(std::string(chinese), copy);
+    EXPECT_STREQ(english, "Not connected!");
+}
+
+TEST_F(GlossiaTexts, EveryTextConvertsWhole) {
+    // A character the code page cannot hold would come out as '?'; the
+    // traditional texts are the simplified ones character by character.
+    auto questionMarks = [](const char* s) { return std::count(s, s + std::strlen(s), '?'); };
+    for (int32_t id = 61400; id <= 63100; ++id) {
+        GlossiaSetLanguage(GlossiaSimplifiedChinese);
+        long chinese = questionMarks(GlossiaLoadString(id));
+        GlossiaSetLanguage(GlossiaTraditionalChinese);
+        EXPECT_EQ(questionMarks(GlossiaLoadString(id)), chinese) << id;
+    }
+    for (int32_t language : kLanguages) {
+        GlossiaSetLanguage(language);
+        for (const InstrMnemonicRow& row : InstrMnemonicTable)
+            EXPECT_EQ(questionMarks(FindstrDescription(row.code)), 0) << row.mnemonic;
+    }
+}
+
+TEST_F(GlossiaTexts, ModelNamesAreUniqueAndNameTheirSeries) {
+    std::set<std::string> names;
+    for (const ControllerModelRecord& model : ControllerModelTable) {
+        std::string name = FindModelTypeStr(model.modelCode);
+        SCOPED_TRACE(model.modelCode);
+        EXPECT_TRUE(names.insert(name).second) << name;
+        const char* series = IsModelVB8(model.modelCode)     ? "VA100-"
+                             : IsModelMV200(model.modelCode) ? "MV200-"
+                             : IsModelMV300(model.modelCode) ? "MV300-"
+                                                             : "KVX03-";
+        EXPECT_TRUE(StartsWith(name, series)) << name;
+        // The total of inputs and outputs follows the series.
+        std::string points = std::to_string(model.inputCount + model.outputCount) + "M";
+        EXPECT_TRUE(StartsWith(name.substr(6), points)) << name;
+    }
+    EXPECT_STREQ(FindModelTypeStr(4611), "MV300-32MR");
+    GlossiaSetLanguage(GlossiaEnglish);
+    EXPECT_STREQ(FindModelTypeStr(4611), "MV300-32MR");
+}
+
+TEST_F(GlossiaTexts, ErrorTextsOfTheChecks) {
+    // Ladder: the compile (0, 2-24), the row edits and the editor (25-47).
+    for (int32_t code :
+         {0,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+          23, 24, 25, 27, 29, 31, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47})
+        EXPECT_STRNE(FindLadErrorStr(code), "") << code;
+    // IL: the editor (0-9) and the checker (10-32).
+    for (int32_t code = 0; code <= 32; ++code)
+        EXPECT_STRNE(FindBooleanErrStr(code), "") << code;
+    for (int32_t code : {0, 1, 2, 3, 4, 5, 6, 9, 11, 12, 13})
+        EXPECT_STRNE(FindSFCErrStr(code), "") << code;
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,440 @@
+#include "vorbix/CodeDecoder.h"
+
+#include "vorbix/FncDecodeTable.h"
+#include "vorbix/OperandDecoder.h"
+#include "vorbix/TextBuffer.h"
+#include "vorbix/Vorbix.h"
+
+#include <array>
+#include <cstring>
+
+namespace qv::vorbix {
+
+namespace {
+
+// The caller's text buffer holds at least this many bytes.
+constexpr size_t kTextCapacity = 100;
+
+enum class Outcome {
+    Text,       // result 0 with the text built
+    Unchanged,  // result 0, the caller's text left as it was
+    BadAddress, // -1
+    BadCode,    // -2
+};
+
+struct Words {
+    const uint16_t* w;
+    int32_t count;
+    bool Has(int32_t n) const { return count >= n; }
+};
+
+uint32_t Digit(uint16_t w, int i) {
+    return (w >> (12 - 4 * i)) & 0xF;
+}
+
+// Mnemonic, blank and the bit-address text of an operand word C000 + a.
+Outcome BitStatement(std::string_view mnemonic, int32_t address, TextBuffer& out) {
+    out.Append(mnemonic);
+    return AppendBitAddressText(address, out) ? Outcome::Text : Outcome::BadAddress;
+}
+
+int32_t OperandAddress(uint16_t word) {
+    return int32_t(word) - 0xC000;
+}
+
+Outcome DecodeSingleWord(uint16_t w, TextBuffer& out) {
+    const uint32_t d0 = Digit(w, 0), d1 = Digit(w, 1), d2 = Digit(w, 2), d3 = Digit(w, 3);
+    const int32_t aaa = w & 0x0FFF;
+    static constexpr std::string_view kContacts[] = {"LD ", "LDI ", "AND ", "ANI ", "OR ", "ORI "};
+    switch (d0) {
+    case 0:
+        switch (d1) {
+        case 0:
+            out.Append("NOP");
+            return Outcome::Text;
+        case 1: // input interrupt pointers I000-I501, IA00-ID01
+            if (d2 > 5 && (d2 < 0xA || d2 > 0xD)) return Outcome::BadCode;
+            out.Append('I');
+            out.Append(d2 <= 5 ? char('0' + d2) : char('A' + d2 - 0xA));
+            out.Append('0');
+            out.Append(char('0' + d3));
+            return Outcome::Text;
+        case 2:
+        case 3:
+        case 4: { // timer interrupt pointers I6nn-I8nn
+            const uint32_t nn = w & 0xFF;
+            if (nn >= 100) return Outcome::BadCode; // the label has two digits
+            out.Append('I');
+            out.Append(char('6' + d1 - 2));
+            out.Append(char('0' + nn / 10));
+            out.Append(char('0' + nn % 10));
+            return Outcome::Text;
+        }
+        case 5: // counter interrupt pointers I010-I060
+            if (d2 != 0 || d3 < 1 || d3 > 6) return Outcome::BadCode;
+            out.Append("I0");
+            out.Append(char('0' + d3));
+            out.Append('0');
+            return Outcome::Text;
+        case 8: {
+            static constexpr std::string_view kBlock[] = {"ANB", "ORB", "MPS", "MRD",
+                                                          "MPP", "INV", "JCS", "JCR"};
+            if (d2 != 0 || d3 > 7) return Outcome::BadCode;
+            out.Append(kBlock[d3]);
+            return Outcome::Text;
+        }
+        default:
+            return Outcome::BadCode;
+        }
+    case 1:
+        return aaa < 0x800 ? BitStatement("SET ", aaa, out) : BitStatement("RST ", aaa - 0x800, out);
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+        return BitStatement(kContacts[d0 - 2], aaa, out);
+    case 8:
+        if (aaa >= 0x800 && aaa <= 0xEFF) return Outcome::BadAddress; // S, T, C have no one-word OUT
+        return BitStatement("OUT ", aaa, out);
+    case 9:
+        switch (w) {
+        case 0x9802:
+            out.Append("RET");
+            return Outcome::Text;
+        case 0x9FFE:
+            out.Append("FEND");
+            return Outcome::Text;
+        case 0x9FFF:
+            out.Append("END");
+            return Outcome::Text;
+        case 0x9F04:
+            out.Append("SMCS");
+            return Outcome::Text;
+        case 0x9F05:
+            out.Append("SMCR");
+            return Outcome::Text;
+        default:
+            return Outcome::Unchanged;
+        }
+    default:
+        return Outcome::BadCode;
+    }
+}
+
+Outcome DecodeTwoWordBasic(const Words& c, TextBuffer& out) {
+    const uint16_t w = c.w[0];
+    const int32_t address = OperandAddress(c.w[1]);
+    if (w == 0x9000) { // pointer label
+        if (address < 0) return Outcome::BadAddress;
+        out.Append('P');
+        out.AppendDecimal(address);
+        return Outcome::Text;
+    }
+    static constexpr std::string_view kWords90[] = {"",     "SET ", "LD ",  "LDI ", "AND ",
+                                                    "ANI ", "OR ",  "ORI ", "OUT ", "OUTI "};
+    static constexpr std::string_view kWords91[] = {"LDP ", "LDF ", "ANDP ", "ANDF ", "ORP ", "ORF "};
+    if (w == 0x9018) return BitStatement("RST ", address, out);
+    if ((w & 0xFF0F) == 0x9000 && Digit(w, 2) >= 1 && Digit(w, 2) <= 9 && Digit(w, 3) == 0)
+        return BitStatement(kWords90[Digit(w, 2)], address, out);
+    if ((w & 0xFF00) == 0x9100) {
+        const uint32_t d2 = Digit(w, 2), d3 = Digit(w, 3);
+        if (d2 >= 2 && d2 <= 7 && d3 <= 1) return BitStatement(kWords91[d2 - 2], address, out);
+        if (d2 == 8) return BitStatement("PLS ", address, out);
+        if (d2 == 0xA) return BitStatement("PLF ", address, out);
+    }
+    return Outcome::BadAddress;
+}
+
+// Blank and the operand at words[at..], 16 or 32 bits.
+bool AppendOperand(const Words& c, int32_t at, bool is32, TextBuffer& out) {
+    if (!c.Has(at + (is32 ? 4 : 2))) return false;
+    out.Append(' ');
+    AppendOperandText(c.w + at, is32, out);
+    return true;
+}
+
+// Where the relation sign of each name stands (npos for the others).
+consteval std::array<std::array<size_t, 2>, kFncDecodeCount> RelationSigns() {
+    std::array<std::array<size_t, 2>, kFncDecodeCount> t{};
+    for (int32_t i = 0; i < kFncDecodeCount; ++i) {
+        t[i][0] = FncDecodeTable[i].name16.find_first_of("=<>");
+        t[i][1] = FncDecodeTable[i].name32.find_first_of("=<>");
+    }
+    return t;
+}
+
+constexpr auto kRelationSign = RelationSigns();
+
+Outcome DecodeApplied(const Words& c, TextBuffer& out) {
+    const uint16_t w = c.w[0];
+    const uint32_t f1 = Digit(w, 1), f2 = Digit(w, 2), f3 = Digit(w, 3);
+    const uint32_t fnc = f1 * 64 + f2 * 4 + (f3 >> 2);
+    const bool is32 = (f3 & 2) != 0, pulse = Digit(w, 0) == 0xB;
+    if (fnc >= uint32_t(kFncDecodeCount)) return Outcome::BadCode;
+    const FncDecodeRow& row = FncDecodeTable[fnc];
+    const std::string_view name = is32 ? row.name32 : row.name16;
+    // The pulse form of a comparison has its P before the relation sign.
+    const size_t sign = pulse ? kRelationSign[fnc][is32 ? 1 : 0] : std::string_view::npos;
+    if (sign != std::string_view::npos) {
+        out.Append(name.substr(0, sign));
+        out.Append('P');
+        out.Append(name.substr(sign));
+    } else {
+        out.Append(name);
+        if (pulse) out.Append('P');
+    }
+    // ASC's text is four two-character operands that read as one.
+    const bool ascText = fnc == 76 && !is32 && !pulse;
+    const int32_t width = is32 ? 4 : 2;
+    for (int32_t i = 0; i < row.operandCount; ++i) {
+        const int32_t at = 1 + i * width;
+        if (!c.Has(at + width)) return Outcome::BadAddress; // fewer words than operands
+        if (!(ascText && i >= 1 && i < row.operandCount - 1)) out.Append(' ');
+        AppendOperandText(c.w + at, is32, out);
+    }
+    return Outcome::Text;
+}
+
+Outcome DecodeLongForm(const Words& c, TextBuffer& out) {
+    const uint16_t w = c.w[0];
+    const uint32_t d0 = Digit(w, 0);
+    if (d0 == 0xA || d0 == 0xB) return DecodeApplied(c, out);
+    if (d0 != 9 || !c.Has(2)) return Outcome::BadAddress;
+    const uint32_t hi = w >> 8, nn = w & 0xFF;
+    const int32_t address = OperandAddress(c.w[1]);
+    switch (hi) {
+    case 0x98:
+        switch (w) {
+        case 0x9800:
+        case 0x9801:
+            return BitStatement("STL ", address, out);
+        case 0x9802:
+            out.Append("RET");
+            return Outcome::Text;
+        case 0x9808:
+            return BitStatement("OUT ", address, out);
+        case 0x9809:
+            return BitStatement("SET ", address, out);
+        case 0x980A:
+            return BitStatement("RST ", address, out);
+        default:
+            return Outcome::BadCode;
+        }
+    case 0x99:
+    case 0x9B:
+        return Outcome::BadCode;
+    case 0x9C:
+    case 0x9D:
+    case 0x9E:
+    case 0x9A: {
+        const bool timer = hi == 0x9C || hi == 0x9D;
+        const uint32_t n = nn + ((hi == 0x9D || hi == 0x9A) ? 256 : 0);
+        const bool is32 = !timer && n >= 200;
+        out.Append(timer ? "OUT T" : "OUT C");
+        out.AppendDecimal(n);
+        return AppendOperand(c, 1, is32, out) ? Outcome::Text : Outcome::BadAddress;
+    }
+    case 0x9F:
+        switch (nn) {
+        case 0x00:
+            return BitStatement("RST ", address, out);
+        case 0x01:
+            out.Append("RST");
+            return AppendOperand(c, 1, false, out) ? Outcome::Text : Outcome::BadAddress;
+        case 0x02:
+            if (!c.Has(3)) return Outcome::BadAddress;
+            out.Append("MC N");
+            out.AppendDecimal(Digit(c.w[1], 3));
+            out.Append(' ');
+            return AppendBitAddressText(OperandAddress(c.w[2]), out) ? Outcome::Text : Outcome::BadAddress;
+        case 0x03:
+            out.Append("MCR N");
+            out.AppendDecimal(Digit(c.w[1], 3));
+            return Outcome::Text;
+        case 0xFE:
+            out.Append("FEND");
+            return Outcome::Text;
+        case 0xFF:
+            out.Append("END");
+            return Outcome::Text;
+        default:
+            return nn >= 0xF0 ? Outcome::Unchanged : Outcome::BadCode;
+        }
+    default:
+        return Outcome::BadAddress;
+    }
+}
+
+// A pair [9 g x t][value word] of the compact forms.
+struct CompactPair {
+    uint16_t prefix, value;
+    uint32_t g() const { return Digit(prefix, 1); }
+    uint32_t x() const { return Digit(prefix, 2); }
+    uint32_t Value16() const { return (Digit(prefix, 3) << 12) | (value & 0x0FFF); }
+};
+
+CompactPair PairAt(const Words& c, int32_t at) {
+    return at + 2 <= c.count ? CompactPair{c.w[at], c.w[at + 1]} : CompactPair{0, 0};
+}
+
+// A constant's high half at 32 bits: the next pair when it is a constant
+// half, the pair after it when a store pair stands between.
+void AppendCompactOperand(const Words& c, int32_t at, bool is32, TextBuffer& out) {
+    const CompactPair p = PairAt(c, at);
+    const bool constant = p.g() == 2 && p.x() % 2 == 0 && p.x() < 8;
+    const bool device = (p.g() == 2 && p.x() % 2 == 1 && p.x() < 8) || p.g() == 3;
+    if (device) {
+        AppendByteAddressText(p.Value16(), out);
+        return;
+    }
+    if (!constant) return;
+    uint32_t v = p.Value16();
+    if (is32) {
+        const CompactPair next = PairAt(c, at + 2);
+        if (next.g() == 2)
+            v |= next.Value16() << 16;
+        else if (next.g() == 3)
+            v |= PairAt(c, at + 4).Value16() << 16;
+    }
+    if (Digit(p.value, 0) == 0xC) {
+        out.Append('K');
+        out.AppendDecimal(is32 ? int64_t(int32_t(v)) : int64_t(int16_t(v)));
+    } else {
+        out.Append('H');
+        out.AppendHex(v);
+    }
+}
+
+Outcome DecodeCompactMove(const Words& c, TextBuffer& out) {
+    const uint16_t w = c.w[0];
+    const uint32_t d1 = Digit(w, 1), d3 = Digit(w, 3);
+    std::string_view mnemonic;
+    if (d1 == 0xE && d3 == 4)
+        mnemonic = "MOV ";
+    else if (d1 == 0xE && d3 == 8)
+        mnemonic = "DMOV ";
+    else if (d1 == 0xF && (d3 == 4 || d3 == 5))
+        mnemonic = "MOVP ";
+    else if (d1 == 0xF && (d3 == 8 || d3 == 9))
+        mnemonic = "DMOVP ";
+    else
+        return Outcome::Unchanged;
+    if (!c.Has(5)) return Outcome::Unchanged;
+    const bool is32 = d3 >= 8;
+    out.Append(mnemonic);
+    AppendCompactOperand(c, 1, is32, out);
+    out.Append(' ');
+    AppendCompactOperand(c, 3, is32, out);
+    return Outcome::Text;
+}
+
+Outcome DecodeCompactCompare(const Words& c, TextBuffer& out) {
+    int32_t pairs = 0;
+    while (pairs < 4 && 2 * pairs + 1 < c.count && (c.w[2 * pairs] >> 8) == 0x92)
+        ++pairs;
+    const int32_t at = 2 * pairs;
+    if (at >= c.count || (c.w[at] >> 8) != 0x0C) return Outcome::Unchanged;
+    const uint32_t r = Digit(c.w[at], 2), q = Digit(c.w[at], 3);
+    if ((r != 1 && r != 2 && r != 4) || q < 0xA) return Outcome::BadCode;
+    const bool negated = q & 1;
+    static constexpr std::string_view kBase[] = {"LD", "AND", "OR"};
+    const std::string_view relation = r == 1   ? (negated ? "<>" : "=")
+                                      : r == 2 ? (negated ? "<=" : ">")
+                                               : (negated ? ">=" : "<");
+    if (pairs == 4) out.Append('D');
+    out.Append(kBase[(q - 0xA) / 2]);
+    out.Append(relation);
+    out.Append(' ');
+    if (pairs == 4 || pairs == 2) {
+        const bool is32 = pairs == 4;
+        AppendCompactOperand(c, 0, is32, out);
+        out.Append(' ');
+        AppendCompactOperand(c, is32 ? 4 : 2, is32, out);
+    }
+    return Outcome::Text;
+}
+
+Outcome DecodeCompactForm(const Words& c, TextBuffer& out) {
+    return Digit(c.w[0], 0) == 0 ? DecodeCompactMove(c, out) : DecodeCompactCompare(c, out);
+}
+
+Outcome DecodeWords(const Words& c, TextBuffer& out) {
+    const uint16_t w = c.w[0];
+    const uint32_t d0 = Digit(w, 0), d1 = Digit(w, 1);
+    if (c.count == 1) {
+        if (d0 <= 9) return DecodeSingleWord(w, out);
+        if (d0 == 0xA || d0 == 0xB) return DecodeApplied(c, out);
+        return Outcome::BadCode;
+    }
+    if (c.count == 2) {
+        if (d0 == 9 && d1 < 8) return DecodeTwoWordBasic(c, out);
+        if (d0 == 9 || d0 == 0xA || d0 == 0xB) return DecodeLongForm(c, out);
+        return Outcome::BadCode;
+    }
+    if (d0 == 0 || (w >> 8) == 0x92) return DecodeCompactForm(c, out);
+    return DecodeLongForm(c, out);
+}
+
+} // namespace
+
+int32_t DecodeStatementWords(const uint16_t* words, int32_t wordCount, char* text) {
+    if (wordCount <= 0) return 0;
+    TextBuffer out;
+    const Outcome o = DecodeWords({words, wordCount}, out);
+    switch (o) {
+    case Outcome::Text:
+        // The applied-instruction path leaves the whole buffer cleared.
+        if (Digit(words[0], 0) >= 0xA) std::memset(text, 0, kTextCapacity);
+        out.CopyTo(text, kTextCapacity);
+        return 0;
+    case Outcome::Unchanged:
+        return 0;
+    case Outcome::BadAddress:
+        return -1;
+    default:
+        return -2;
+    }
+}
+
+int32_t DecodeNextStatement(const uint8_t* code, int32_t availableWords, char* text) {
+    if (availableWords <= 0) return 0;
+    auto high = [&](int32_t i) { return code[2 * i]; };
+    const uint8_t h = high(0);
+    if (h >= 0xC0) return 0; // an operand word cannot start a statement
+    int32_t count = 1;
+    if (h == 0x0E || h == 0x0F) {
+        count = 1 + (code[1] & 0x0E); // the move headers announce 4 or 8 words
+    } else if (h >= 0x92 && h <= 0x97) {
+        while (count < availableWords && high(count - 1) != 0x0C)
+            ++count;
+    } else {
+        while (count < availableWords && high(count) >= 0xC0)
+            ++count;
+    }
+    if (count > availableWords) count = availableWords;
+    if (count > kMaxStatementWords) count = kMaxStatementWords;
+    uint16_t words[kMaxStatementWords];
+    for (int32_t i = 0; i < count; ++i)
+        words[i] = uint16_t((code[2 * i] << 8) | code[2 * i + 1]);
+    DecodeStatementWords(words, count, text);
+    return count;
+}
+
+} // namespace qv::vorbix
+
+using namespace qv::vorbix;
+
+extern "C" VORBIX_API int32_t CodeToBoolean(const uint8_t* nibbles, int32_t wordCount, char* text) {
+    if (wordCount <= 0) return 0;
+    if (nibbles == nullptr || text == nullptr) return -2;
+    // No form reads more than 21 words; later words are never looked at.
+    const int32_t n = wordCount < kMaxStatementWords ? wordCount : kMaxStatementWords;
+    uint16_t words[kMaxStatementWords];
+    for (int32_t i = 0; i < n; ++i) {
+        const uint8_t* q = nibbles + 4 * i;
+        words[i] = uint16_t(((q[0] & 0xF) << 12) | ((q[1] & 0xF) << 8) | ((q[2] & 0xF) << 4) | (q[3] & 0xF));
+    }
+    return DecodeStatementWords(words, n, text);
+}

@@ -1,0 +1,169 @@
+#include "vorbix/InstructionLimits.h"
+
+#include "vorbix/CharClass.h"
+#include "vorbix/VorbixCatalogue.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qv::vorbix {
+
+namespace {
+
+struct RangeLimit {
+    int16_t code;
+    int8_t operand;
+    int32_t min, max;
+};
+
+// Limits that apply only when the operand is a K or H constant.
+constexpr RangeLimit kRangeLimits[] = {
+    {130, 2, 1, 4},     {130, 3, 1, 4},   {130, 5, 1, 4},   {131, 2, 1, 4},     {131, 3, 1, 4},
+    {131, 5, 1, 4},     {136, 3, 0, 512}, {137, 3, 0, 512}, {138, 3, 0, 512},   {139, 3, 0, 512},
+    {140, 3, 0, 512},   {141, 3, 0, 512}, {194, 2, 0, 16},  {196, 2, 0, 16},    {198, 2, 0, 16},
+    {199, 2, 0, 16},    {202, 2, 0, 16},  {204, 2, 0, 16},  {206, 2, 0, 16},    {208, 2, 0, 16},
+    {195, 2, 0, 32},    {197, 2, 0, 32},  {200, 2, 0, 32},  {201, 2, 0, 32},    {203, 2, 0, 32},
+    {205, 2, 0, 32},    {207, 2, 0, 32},  {209, 2, 0, 32},  {218, 3, 2, 512},   {219, 3, 2, 512},
+    {220, 3, 2, 512},   {221, 3, 2, 512}, {232, 3, 0, 15},  {234, 3, 0, 15},    {233, 3, 0, 31},
+    {235, 3, 0, 31},    {236, 3, 1, 64},  {237, 3, 1, 64},  {238, 3, 1, 64},    {239, 3, 1, 64},
+    {265, 4, 1, 256},   {267, 4, 1, 256}, {266, 4, 1, 128}, {268, 4, 1, 128},   {269, 4, 1, 64},
+    {270, 4, 1, 64},    {368, 4, 1, 64},  {271, 2, 0, 2},   {272, 2, 1, 32767}, {275, 4, 1, 32767},
+    {276, 2, 2, 32767}, {277, 2, 1, 32},  {277, 3, 1, 6},   {282, 4, 1, 2},     {285, 3, 0, 7},
+    {286, 4, 0, 3},     {292, 3, 1, 256}, {293, 3, 1, 256}, {294, 3, 1, 256},   {295, 3, 1, 256},
+    {296, 3, 1, 256},   {297, 3, 1, 256}, {298, 1, 0, 7},   {299, 1, 0, 7},     {300, 1, 0, 7},
+    {301, 1, 0, 7},     {397, 3, 0, 1},   {397, 4, 0, 2},   {398, 5, 0, 2},     {399, 5, 0, 2},
+    {401, 5, 0, 2},     {402, 5, 0, 2},   {455, 5, 0, 2},   {456, 5, 0, 2},     {400, 4, 0, 2},
+    {430, 4, 4, 4},
+};
+
+// The range limits of each code: first entry and count in kRangeLimits
+// sorted by code.
+struct LimitIndex {
+    std::array<RangeLimit, std::size(kRangeLimits)> sorted{};
+    std::array<int16_t, kCodeLimit> first{};
+    std::array<int8_t, kCodeLimit> count{};
+};
+
+consteval LimitIndex BuildLimitIndex() {
+    LimitIndex idx{};
+    for (size_t i = 0; i < std::size(kRangeLimits); ++i)
+        idx.sorted[i] = kRangeLimits[i];
+    std::sort(idx.sorted.begin(), idx.sorted.end(), [](const RangeLimit& a, const RangeLimit& b) {
+        return a.code < b.code || (a.code == b.code && a.operand < b.operand);
+    });
+    for (auto& f : idx.first)
+        f = -1;
+    for (size_t i = 0; i < idx.sorted.size(); ++i) {
+        const int16_t c = idx.sorted[i].code;
+        if (idx.first[c] < 0) idx.first[c] = int16_t(i);
+        ++idx.count[c];
+    }
+    return idx;
+}
+
+constexpr LimitIndex kLimitIndex = BuildLimitIndex();
+
+// The value of a K (decimal) or H (hexadecimal) constant; false for any
+// other operand.
+bool ConstantValue(std::string_view t, int64_t& v) {
+    if (t.empty() || (t[0] != 'K' && t[0] != 'H')) return false;
+    size_t pos = 1;
+    if (t[0] == 'H') {
+        v = ReadHex(t, pos);
+        return true;
+    }
+    const bool negative = pos < t.size() && t[pos] == '-';
+    if (negative) ++pos;
+    v = ReadDecimal(t, pos);
+    if (negative) v = -v;
+    return true;
+}
+
+// The number of a device operand that begins with the letter.
+bool DeviceNumber(std::string_view t, char letter, int64_t& n) {
+    if (t.empty() || t[0] != letter) return false;
+    size_t pos = 1;
+    n = ReadDecimal(t, pos);
+    return true;
+}
+
+class Operands {
+public:
+    explicit Operands(const StatementFields& f) : f_(f) {}
+    std::string_view operator[](int32_t n) const {
+        std::string_view t;
+        return f_.Field(n + 1, t) ? t : std::string_view();
+    }
+    bool Constant(int32_t n, int64_t& v) const { return ConstantValue((*this)[n], v); }
+    bool Device(int32_t n, char letter, int64_t& v) const { return DeviceNumber((*this)[n], letter, v); }
+
+private:
+    const StatementFields& f_;
+};
+
+bool CheckSpecialLimits(int32_t code, const Operands& op, int32_t mode) {
+    int64_t a = 0, b = 0;
+    switch (code) {
+    case 210:
+    case 211:
+    case 212:
+    case 213: // SFTR family: operand 4 <= operand 3 <= 1024
+        return !(op.Constant(4, a) && op.Constant(3, b)) || (a <= b && b <= 1024);
+    case 214:
+    case 215:
+    case 216:
+    case 217: // WSFR family: operand 4 <= operand 3 <= 512
+        return !(op.Constant(4, a) && op.Constant(3, b)) || (a <= b && b <= 512);
+    case 222:
+    case 223: { // ZRST: one device type
+        std::string_view x = op[1], y = op[2];
+        return !x.empty() && !y.empty() && x[0] == y[0];
+    }
+    case 240: // ANS
+        if (mode < 3) return true;
+        if (op.Device(1, 'T', a) && a > 199) return false;
+        return !op.Device(3, 'S', b) || (b >= 900 && b <= 999);
+    case 254:
+    case 255: // DHSCS, DHSCR
+        return mode < 3 || !op.Device(2, 'C', a) || a >= 235;
+    case 256: // DHSZ
+        return mode < 3 || !op.Device(3, 'C', a) || a >= 235;
+    case 269:
+    case 270: // ABSD, INCD
+        if (!op.Device(2, 'C', a)) return true;
+        return mode == 3 ? a <= 99 : mode >= 4 ? a <= 199 : true;
+    case 368: // DABSD
+        if (!op.Device(2, 'C', a)) return true;
+        return mode == 3 ? a >= 220 : mode >= 4 ? a >= 200 : true;
+    case 272: // STMR
+        return mode < 3 || !op.Device(1, 'T', a) || a <= 199;
+    case 276: // ROTC: operand 3 from 0 to operand 2
+        return !(op.Constant(3, a) && op.Constant(2, b)) || (a >= 0 && a <= b);
+    case 277: // SORT: operand 5 from 1 to operand 3
+        return !(op.Constant(5, a) && op.Constant(3, b)) || (a >= 1 && a <= b);
+    case 407: // DCLLM
+        return !(mode == 4 || mode == 5) || !op.Device(1, 'C', a) || a >= 235;
+    case 429: // SDOW: 1, 2 or 4 bytes; 4 takes its data from a register
+        if (!op.Constant(4, a)) return true;
+        if (a != 1 && a != 2 && a != 4) return false;
+        return a != 4 || !op.Constant(5, b);
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+bool CheckInstructionLimits(int32_t code, const StatementFields& fields, int32_t mode) {
+    if (code < 0 || code >= kCodeLimit) return true;
+    const Operands op(fields);
+    for (int32_t i = kLimitIndex.first[code]; i >= 0 && i < kLimitIndex.first[code] + kLimitIndex.count[code];
+         ++i) {
+        const RangeLimit& l = kLimitIndex.sorted[i];
+        int64_t v = 0;
+        if (op.Constant(l.operand, v) && (v < l.min || v > l.max)) return false;
+    }
+    return CheckSpecialLimits(code, op, mode);
+}
+
+} // namespace qv::vorbix

@@ -1,0 +1,149 @@
+#include "vorbix/OperandDecoder.h"
+
+#include "vorbix/FloatText.h"
+
+#include <bit>
+
+namespace qv::vorbix {
+
+bool AppendBitAddressText(int32_t a, TextBuffer& out) {
+    struct Block {
+        int32_t first, last;
+        char letter;
+        int32_t offset; // number = address + offset
+    };
+    static constexpr Block kBlocks[] = {
+        {0x0200, 0x07FF, 'M', -0x0200}, {0x0800, 0x0BFF, 'S', -0x0800}, {0x0C00, 0x0DFF, 'T', -0x0C00},
+        {0x0E00, 0x0EFF, 'C', -0x0E00}, {0x0F00, 0x10FF, 'M', 0x1040},  {0x1100, 0x1CFF, 'S', -0x0D00},
+        {0x1D00, 0x34FF, 'M', -0x1700}, {0x3500, 0x35FF, 'C', -0x3400},
+    };
+    if (a < 0) return false;
+    if (a <= 0x01FF) {
+        out.Append(a < 0x0100 ? 'X' : 'Y');
+        out.AppendOctal(uint32_t(a & 0xFF), 3);
+        return true;
+    }
+    for (const Block& b : kBlocks)
+        if (a >= b.first && a <= b.last) {
+            out.Append(b.letter);
+            out.AppendDecimal(a + b.offset);
+            return true;
+        }
+    return false;
+}
+
+bool AppendByteAddressText(uint32_t v, TextBuffer& out) {
+    if (v <= 0x03FF) {
+        out.Append('T');
+        out.AppendDecimal(v / 2);
+    } else if (v <= 0x058F) {
+        out.Append('C');
+        out.AppendDecimal((v - 0x0400) / 2);
+    } else if (v <= 0x066F) {
+        out.Append('C');
+        out.AppendDecimal((v - 0x0590) / 4 + 200);
+    } else if (v <= 0x48EF) {
+        out.Append('D');
+        out.AppendDecimal((v - 0x0670) / 2);
+    } else if (v <= 0x492F) {
+        const uint32_t d = (v - 0x48F0) / 2;
+        out.Append(d % 2 == 0 ? 'Z' : 'V');
+        out.AppendDecimal(d / 2);
+    } else if (v >= 0x4FA0 && v <= 0x539F) {
+        out.Append('C');
+        out.AppendDecimal((v - 0x4FA0) / 4 + 256);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+void AppendWordDeviceText(uint32_t v, uint32_t subKind, TextBuffer& out) {
+    if (subKind & 1) {
+        out.Append('W');
+        out.AppendDecimal(v);
+    } else if (subKind == 2) {
+        out.Append('F');
+        out.AppendDecimal(v);
+    } else {
+        AppendByteAddressText(v, out);
+    }
+}
+
+} // namespace
+
+void AppendOperandText(const uint16_t* w, bool is32, TextBuffer& out) {
+    const uint16_t a = w[0];
+    uint16_t b = w[1];
+    const uint32_t p = a >> 12;
+    if (p < 0xC || p > 0xE) return;
+    const bool indexed = p != 0xC;
+    const uint32_t index = (b >> 10) & 0xF;
+    // The index number sits in bits 13-10; what is left of the second word
+    // is read as for a plain operand.
+    if (indexed) b &= 0xC3FF;
+    const uint32_t kind = (a >> 8) & 0xF;
+    const uint32_t subKind = (b >> 8) & 0xF;
+    const uint32_t value16 = (uint32_t(b & 0xFF) << 8) | (a & 0xFF);
+    const uint32_t value32 =
+        is32 ? value16 | (uint32_t(w[2] & 0xFF) << 16) | (uint32_t(w[3] & 0xFF) << 24) : value16;
+    const size_t start = out.Size();
+    switch (kind) {
+    case 0: // constant
+        if (subKind == 0) {
+            out.Append('K');
+            out.AppendDecimal(is32 ? int64_t(int32_t(value32)) : int64_t(int16_t(value16)));
+        } else if (subKind == 1) {
+            out.Append('H');
+            out.AppendHex(value32);
+        } else if (is32 && !indexed && (subKind == 2 || subKind == 3)) {
+            out.Append('E');
+            const float f = std::bit_cast<float>(value32);
+            if (subKind == 2)
+                AppendDecimalFloatText(f, out);
+            else
+                AppendExponentFloatText(f, out);
+        }
+        break;
+    case 1:
+        AppendWordDeviceText(value16, subKind, out);
+        break;
+    case 2: {
+        const uint32_t group = (b >> 6) & 0xF;
+        if (group != 0) {
+            out.Append('K');
+            out.AppendDecimal(group);
+        }
+        if (!AppendBitAddressText(int32_t(((b & 0x3F) << 8) | (a & 0xFF)), out)) out.Truncate(start);
+        break;
+    }
+    case 3:
+        if (!is32) {
+            out.Append('P');
+            out.AppendDecimal(value16);
+        }
+        break;
+    case 4:
+        if (is32 && !indexed) {
+            out.Append(value32 < 16 ? "I00" : value32 < 256 ? "I0" : "I");
+            out.AppendHex(value32, true);
+        }
+        break;
+    case 5:
+        if (!is32) {
+            if ((a & 0xFF) != 0) out.Append(char(a & 0xFF));
+            if ((a & 0xFF) != 0 && (b & 0xFF) != 0) out.Append(char(b & 0xFF));
+        }
+        break;
+    default:
+        break;
+    }
+    if (indexed && out.Size() > start) {
+        out.Append(p == 0xD ? 'V' : 'Z');
+        out.AppendDecimal(index);
+    }
+}
+
+} // namespace qv::vorbix
