@@ -1,6 +1,8 @@
 #include "core/ResourceStrings.h"
 
+#include "core/CResTextService.h"
 #include "platform/CodePage.h"
+#include "platform/ResourceModule.h"
 
 namespace qv {
 namespace {
@@ -15,7 +17,8 @@ ResourceStringProvider& TipProvider() {
     return provider;
 }
 
-// Texts shown before the resource library can answer.
+// Texts shown when the resource library cannot answer (it may be the very
+// library whose absence the message reports).
 std::string BuiltInString(int32_t id) {
     switch (id) {
     case 61674:
@@ -29,12 +32,14 @@ std::string BuiltInString(int32_t id) {
 
 std::string ResourceString(int32_t id) {
     if (StringProvider()) return StringProvider()(id);
-    return BuiltInString(id);
+    std::string text = LoadString(id);
+    return text.empty() ? BuiltInString(id) : text;
 }
 
 std::string InstructionTipText(int32_t code) {
     if (TipProvider()) return TipProvider()(code);
-    return {};
+    CResTextService* texts = CResTextService::Instance();
+    return texts ? texts->FindInstructionTip(code) : std::string();
 }
 
 void SetResourceStringProvider(ResourceStringProvider provider) {

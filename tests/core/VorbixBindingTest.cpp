@@ -175,6 +175,10 @@ TEST(VorbixBinding, RealLibraryCountsAndChecks) {
     EXPECT_EQ(lib.IsValidStatement("LD X000"), 1);
     EXPECT_EQ(lib.IsValidStatement("LD X008"), 0);
     EXPECT_EQ(lib.GetStepCount("TRAN"), 1);
+    const int32_t add = lib.GetStepCount("ADD D1 D2 D0");
+    ASSERT_GE(add, 1);
+    EXPECT_EQ(lib.GetStepCount("MATH D0=D1+D2"), lib.GetStepCount("NOP") * 2 + add);
+    EXPECT_EQ(lib.IsValidStatement("MATH D0=D1+D2"), 0); // the library itself takes no MATH statement
 }
 
 } // namespace

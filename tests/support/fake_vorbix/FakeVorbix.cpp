@@ -1,6 +1,6 @@
 // Stand-in conversion library for tests. A statement in comma form is
-// accepted unless it is empty (-2), its mnemonic is "BAD" or "TRAN" or holds "=" or a
-// lower-case letter (-1), or one of its operands is "??" (0). An accepted
+// accepted unless it is empty (-2), its mnemonic is "BAD" or "TRAN" or has a
+// lower-case letter, or the line holds "=" (-1), or an operand is "??" (0). An accepted
 // statement takes 1 word with at most one operand, else 1 + 2 x operands
 // (MOV,K10,D0 takes 5, as the real library counts it). Its code text is
 // lower-case hexadecimal: 9fNN (NN the operand count), then c1KK per further word.
@@ -25,7 +25,7 @@ int Answer(const char* line, char* result) {
     }
     const std::string& mnemonic = fields[0];
     if (mnemonic.empty()) return -2;
-    if (mnemonic == "BAD" || mnemonic == "TRAN" || mnemonic.find('=') != std::string::npos) return -1;
+    if (mnemonic == "BAD" || mnemonic == "TRAN" || text.find('=') != std::string::npos) return -1;
     for (char c : mnemonic)
         if (std::islower(static_cast<unsigned char>(c))) return -1;
     for (size_t i = 1; i < fields.size(); ++i)

@@ -1,0 +1,99 @@
+// Compiling an FBD program of 1,000 networks into statements, and saving and
+// reloading it through the scrambled file.
+#include "core/ElementRecordIO.h"
+#include "editors/fbd/CFBDProgram.h"
+#include "instructions/CInstrAND.h"
+#include "instructions/CInstrM.h"
+#include "instructions/CInstrOR.h"
+#include "instructions/CInstrX.h"
+#include "instructions/CInstrY.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace qv {
+namespace {
+
+template <typename T> T* Add(CFBDNetwork& net, const std::string& device, int32_t pins = 0) {
+    T* e = new T();
+    e->m_mnemonic = device;
+    if (pins > 0) e->SetInputPinCount(pins);
+    net.m_elements.push_back(e);
+    return e;
+}
+
+void Link(CFBDNetwork& net, CElement* from, CElement* to, int32_t pin = 0) {
+    if (pin == 0)
+        to->m_input = from;
+    else
+        to->m_pinInputs[size_t(pin - 1)] = from;
+    from->m_outputs.push_back(to);
+    CFBDLink link;
+    link.SetOutputElement(from);
+    link.SetInputElement(to);
+    link.m_pin = pin;
+    net.m_links.push_back(link);
+}
+
+// Each network: (X AND X) OR X feeding a coil that also drives a second AND
+// rung, with a line comment.
+void Build(CFBDProgram& program, int networks) {
+    for (int n = 0; n < networks; ++n) {
+        program.m_networks.emplace_back();
+        CFBDNetwork& net = program.m_networks.back();
+        CLineComment comment;
+        comment.SetText("network " + std::to_string(n));
+        net.m_lineComments.push_back(comment);
+        const std::string x = "X" + std::to_string(n % 8);
+        auto* a = Add<CInstrX>(net, x + "00");
+        auto* b = Add<CInstrX>(net, x + "01");
+        auto* c = Add<CInstrX>(net, x + "02");
+        auto* both = Add<CInstrAND>(net, "AND", 1);
+        auto* either = Add<CInstrOR>(net, "OR", 1);
+        auto* coil = Add<CInstrM>(net, "M" + std::to_string(n));
+        auto* gate = Add<CInstrAND>(net, "AND", 1);
+        auto* d = Add<CInstrX>(net, x + "03");
+        auto* out = Add<CInstrY>(net, "Y" + std::to_string(n % 8) + "00");
+        Link(net, a, both);
+        Link(net, b, both, 1);
+        Link(net, both, either);
+        Link(net, c, either, 1);
+        Link(net, either, coil);
+        Link(net, coil, gate);
+        Link(net, d, gate, 1);
+        Link(net, gate, out);
+    }
+}
+
+void BM_CompileFbdProgram(benchmark::State& state) {
+    CFBDProgram program;
+    Build(program, int(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(program.Compile());
+        benchmark::DoNotOptimize(program.m_steps.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CompileFbdProgram)->Arg(1000);
+
+void BM_SaveAndReloadFbdProgram(benchmark::State& state) {
+    CFBDProgram program;
+    Build(program, int(state.range(0)));
+    program.Compile();
+    for (auto _ : state) {
+        CMemFile mem;
+        CScrambledFile file(mem);
+        ElementRecordWriter writer(file);
+        program.Write(writer);
+        mem.Seek(0, CFile::begin);
+        CFBDProgram back;
+        ElementRecordReader reader(file);
+        benchmark::DoNotOptimize(back.Read(reader));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SaveAndReloadFbdProgram)->Arg(1000);
+
+} // namespace
+} // namespace qv

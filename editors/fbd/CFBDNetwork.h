@@ -1,0 +1,85 @@
+#pragma once
+// One network of an FBD program: the line comments shown above it, its
+// blocks (element pointers, owned by the program), the links between their
+// pins, the IL statements compiled from it and its layout geometry. Held by
+// value; a copy shares the element pointers.
+#include "core/MonitorDeviceEntry.h"
+#include "core/TextEntry.h"
+#include "editors/fbd/CFBDLink.h"
+#include "editors/fbd/CLineComment.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class CElement;
+class ElementRecordReader;
+class ElementRecordWriter;
+
+// Line-comment texts are stored through a 1,000-byte buffer.
+inline constexpr int32_t kMaxLineCommentLength = 999;
+
+class CFBDNetwork {
+public:
+    CFBDNetwork() = default;
+    virtual ~CFBDNetwork() = default;
+    CFBDNetwork(const CFBDNetwork&) = default;
+    CFBDNetwork& operator=(const CFBDNetwork&) = default;
+
+    // Positions the line comments and block trees below top. The flags are
+    // those of the program the network belongs to.
+    void Layout(int32_t top, int32_t lineCommentsShown, int32_t elementCommentsShown);
+    void PrepareLayout(int32_t elementCommentsShown);
+    int32_t GetHeight() const { return m_bandHeight + m_areaHeight; }
+    int32_t GetTop() const { return m_top; }
+    void SetTop(int32_t top) { m_top = top; }
+    int32_t GetWidth() const { return m_width; }
+    bool OverlapsYRange(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
+
+    // Deletes every element (last first) and erases the line comments.
+    void DeleteContents();
+    // Removes a link and the element relations it stands for.
+    void RemoveLink(size_t index);
+    // Removes the element's links, then the element, which is deleted.
+    void RemoveElement(size_t index);
+    void RemoveLineComment(size_t index);
+    void RegisterDevices(std::vector<MonitorDeviceEntry>& list);
+    void CollectDevices(std::vector<std::string>& first, std::vector<std::string>& second);
+
+    // Merges the duplicate blocks the IL-to-FBD conversion makes: a coil-only
+    // block into a contact-only block of the same device, chained AND or OR
+    // blocks into one.
+    void FoldElements();
+    bool FindCoilPartner(CElement* e, CElement*& partner);
+    bool FindGatePartner(CElement* e, CElement*& partner);
+
+    // Checks the blocks and emits the statement list; 0 with the failing
+    // element's index and the error text set.
+    int32_t Compile(int32_t& elementIndex);
+    int32_t FindInvalidElement(int32_t& elementIndex);
+
+    // The network record and the network body (the clipboard's unit).
+    void Write(ElementRecordWriter& writer);
+    // Reads one record; on failure the reader holds the reason and no element
+    // read for it is left allocated.
+    bool Read(ElementRecordReader& reader);
+    void WriteBody(ElementRecordWriter& writer);
+    bool ReadBody(ElementRecordReader& reader);
+
+    std::string m_errorText;
+    int32_t m_compiled = 1;
+    int32_t m_touched = 0;
+    std::vector<CLineComment> m_lineComments;
+    std::vector<CElement*> m_elements;
+    std::vector<CFBDLink> m_links;
+    int32_t m_selected = 0;
+    std::vector<TextEntry> m_statements;
+    int32_t m_width = 0;
+    int32_t m_bandHeight = 0;
+    int32_t m_areaHeight = 0;
+    int32_t m_top = 0;
+};
+
+} // namespace qv

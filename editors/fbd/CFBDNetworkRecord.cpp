@@ -1,0 +1,201 @@
+// The stored form of a network: the network record (compiled flag, body,
+// compiled statements) and the body (line comments, element records, links).
+#include "core/CElement.h"
+#include "core/ElementRecordIO.h"
+#include "core/FileFormatVersion.h"
+#include "editors/fbd/CFBDNetwork.h"
+#include "instructions/CreateElementOfType.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace qv {
+namespace {
+
+constexpr int32_t kFirstVersionWithLineComments = 48;
+constexpr int32_t kFirstVersionWithRoleFlags = 49;
+constexpr int32_t kFirstVersionWithStatements = 50;
+constexpr int32_t kMaxCount = 0x7FFFFFFF;
+
+// True when following outputs from some element comes back to it.
+bool HasLoop(const std::vector<CElement*>& elements) {
+    // 0 unvisited, 1 on the current path, 2 done; iterative so that long
+    // chains cannot exhaust the stack.
+    std::vector<int> state(elements.size(), 0);
+    std::unordered_map<const CElement*, size_t> index;
+    for (size_t i = 0; i < elements.size(); ++i)
+        index.emplace(elements[i], i);
+    auto indexOf = [&](const CElement* e) {
+        auto it = index.find(e);
+        return it == index.end() ? elements.size() : it->second;
+    };
+    for (size_t root = 0; root < elements.size(); ++root) {
+        if (state[root]) continue;
+        std::vector<std::pair<size_t, size_t>> stack{{root, 0}};
+        state[root] = 1;
+        while (!stack.empty()) {
+            auto& [node, next] = stack.back();
+            if (next < elements[node]->m_outputs.size()) {
+                size_t child = indexOf(elements[node]->m_outputs[next++]);
+                if (child == elements.size()) continue;
+                if (state[child] == 1) return true;
+                if (state[child] == 0) {
+                    state[child] = 1;
+                    stack.push_back({child, 0});
+                }
+            } else {
+                state[node] = 2;
+                stack.pop_back();
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void CFBDNetwork::WriteBody(ElementRecordWriter& writer) {
+    writer.WriteInt32(int32_t(m_lineComments.size()));
+    for (const CLineComment& comment : m_lineComments)
+        writer.WritePlainText(comment.GetText(), kMaxLineCommentLength);
+    writer.WriteInt32(int32_t(m_elements.size()));
+    for (size_t i = 0; i < m_elements.size(); ++i) {
+        CElement* e = m_elements[i];
+        e->m_index = int32_t(i);
+        e->Save(writer);
+        e->SaveRoleFlags(writer);
+    }
+    writer.WriteInt32(int32_t(m_links.size()));
+    for (const CFBDLink& link : m_links)
+        link.Write(writer);
+}
+
+bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
+    const int32_t version = FileFormatVersion();
+    std::vector<CLineComment> comments;
+    if (version >= kFirstVersionWithLineComments) {
+        int32_t count = 0;
+        if (!reader.ReadInt32InRange(count, 0, kMaxCount, "line comment count")) return false;
+        for (int32_t i = 0; i < count; ++i) {
+            std::string text;
+            if (!reader.ReadPlainText(text, kMaxLineCommentLength, "line comment length")) return false;
+            CLineComment comment;
+            comment.SetText(text);
+            comments.push_back(comment);
+        }
+    }
+
+    // The elements read so far are owned here until the whole body is read.
+    std::vector<std::unique_ptr<CElement>> elements;
+    int32_t count = 0;
+    if (!reader.ReadInt32InRange(count, 0, kMaxCount, "element count")) return false;
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t type = 0;
+        if (!reader.ReadInt32(type)) return false;
+        std::unique_ptr<CElement> e = CreateElementOfType(type);
+        if (!e) {
+            // Records carry no length: nothing after an unknown type can be read.
+            reader.Fail("element type " + std::to_string(type) + " has no element class");
+            return false;
+        }
+        e->m_typeCode = type;
+        if (!e->Load(reader)) return false;
+        if (version >= kFirstVersionWithRoleFlags && !e->LoadRoleFlags(reader)) return false;
+        elements.push_back(std::move(e));
+    }
+
+    std::vector<CFBDLink> links;
+    if (!reader.ReadInt32InRange(count, 0, kMaxCount, "link count")) return false;
+    for (int32_t i = 0; i < count; ++i) {
+        CFBDLink link;
+        if (!link.Read(reader)) return false;
+        const int32_t n = int32_t(elements.size());
+        if (link.m_storedInput < 0 || link.m_storedInput >= n || link.m_storedOutput < 0 ||
+            link.m_storedOutput >= n) {
+            reader.Fail("a link names an element outside its network");
+            return false;
+        }
+        CElement* in = elements[size_t(link.m_storedInput)].get();
+        CElement* out = elements[size_t(link.m_storedOutput)].get();
+        if (link.m_pin < 0 || size_t(link.m_pin) > in->m_pinInputs.size()) {
+            reader.Fail("a link ends at a pin its element does not have");
+            return false;
+        }
+        link.SetInputElement(in);
+        link.SetOutputElement(out);
+        if (link.m_pin == 0)
+            in->m_input = out;
+        else
+            in->m_pinInputs[size_t(link.m_pin - 1)] = out;
+        out->m_outputs.push_back(in);
+        links.push_back(link);
+    }
+
+    std::vector<CElement*> raw;
+    for (auto& e : elements)
+        raw.push_back(e.get());
+    if (HasLoop(raw)) {
+        reader.Fail("the links of a network form a loop");
+        return false;
+    }
+
+    m_lineComments = std::move(comments);
+    m_elements.clear();
+    for (auto& e : elements)
+        m_elements.push_back(e.release());
+    m_links = std::move(links);
+    return true;
+}
+
+void CFBDNetwork::Write(ElementRecordWriter& writer) {
+    writer.WriteInt32(m_compiled);
+    WriteBody(writer);
+    // Statements are stored only for a compiled network; the count of one
+    // that is not is 0, so that reading and writing again gives the same bytes.
+    writer.WriteInt32(m_compiled ? int32_t(m_statements.size()) : 0);
+    if (!m_compiled) return;
+    for (const TextEntry& step : m_statements) {
+        writer.WriteInt32(step.kind);
+        writer.WriteInt32(step.stepCount);
+        writer.WriteText(step.text);
+        writer.WriteInt32(step.extra);
+    }
+}
+
+bool CFBDNetwork::Read(ElementRecordReader& reader) {
+    const int32_t version = FileFormatVersion();
+    int32_t compiled = 0;
+    if (version >= kFirstVersionWithStatements && !reader.ReadInt32(compiled)) return false;
+    CFBDNetwork body;
+    if (!body.ReadBody(reader)) return false;
+    std::vector<TextEntry> statements;
+    if (version >= kFirstVersionWithStatements) {
+        int32_t count = 0;
+        if (!reader.ReadInt32InRange(count, 0, kMaxCount, "statement count")) {
+            body.DeleteContents();
+            return false;
+        }
+        if (compiled) {
+            for (int32_t i = 0; i < count; ++i) {
+                TextEntry step;
+                reader.ReadInt32(step.kind);
+                reader.ReadInt32(step.stepCount);
+                reader.ReadText(step.text);
+                reader.ReadInt32(step.extra);
+                if (!reader.Ok()) {
+                    body.DeleteContents();
+                    return false;
+                }
+                statements.push_back(step);
+            }
+        }
+    }
+    m_compiled = compiled;
+    m_lineComments = std::move(body.m_lineComments);
+    m_elements = std::move(body.m_elements);
+    m_links = std::move(body.m_links);
+    m_statements = std::move(statements);
+    return true;
+}
+
+} // namespace qv

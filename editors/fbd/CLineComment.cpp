@@ -1,0 +1,48 @@
+#include "editors/fbd/CLineComment.h"
+
+#include "platform/CodePage.h"
+
+#include <algorithm>
+
+namespace qv {
+
+std::string CLineComment::WrapText(const std::string& text, int32_t& lines) {
+    std::string copy = text;
+    int32_t column = 0;
+    lines = 1;
+    size_t i = 0;
+    while (i < copy.size()) {
+        if (copy[i] == '\r' && i + 1 < copy.size() && copy[i + 1] == '\n') {
+            ++lines;
+            i += 2;
+            column = 0;
+        } else if (column >= kLineCommentColumns) {
+            copy.insert(i, "\r\n");
+            ++column;
+        } else if (IsLeadByte936(uint8_t(copy[i])) || IsLeadByte950(uint8_t(copy[i]))) {
+            i += 2;
+            column += 2;
+        } else {
+            ++i;
+            ++column;
+        }
+    }
+    if (column >= kLineCommentColumns) {
+        copy += "\r\n";
+        ++lines;
+    }
+    return copy;
+}
+
+void CLineComment::SetText(const std::string& text) {
+    m_text = text;
+    int32_t lines = 1;
+    WrapText(text, lines);
+    m_height = lines * kLineCommentLineHeight;
+}
+
+bool CLineComment::OverlapsYRange(int32_t, int32_t y1, int32_t, int32_t y2) const {
+    return std::min(y1, y2) <= m_y + m_height && std::max(y1, y2) >= m_y - 1;
+}
+
+} // namespace qv

@@ -1,0 +1,12 @@
+#pragma once
+// An output device Y: contact and coil, the coil plain or inverted.
+#include "instructions/CDeviceBlock.h"
+
+namespace qv {
+
+class CInstrY : public CDeviceBlock {
+public:
+    CInstrY() : CDeviceBlock(ElementType::Y, "Y000", CoilKind::Invertible) {}
+};
+
+} // namespace qv

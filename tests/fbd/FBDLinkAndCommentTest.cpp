@@ -1,0 +1,84 @@
+#include "FbdTestNetwork.h"
+#include "instructions/CInstrAND.h"
+#include "instructions/CInstrX.h"
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+TEST(FbdLink, RoutesAndHitTests) {
+    CInstrX a, b, c;
+    CInstrAND gate;
+    gate.SetInputPinCount(3);
+    for (CElement* e : std::vector<CElement*>{&a, &b, &c})
+        e->SetPosition(50, 0);
+    gate.SetPosition(400, 0);
+    gate.ShowComment(0);
+    test::Connect(&a, &gate, 1);
+    test::Connect(&b, &gate, 2);
+    test::Connect(&c, &gate, 3);
+
+    CFBDLink main;
+    main.SetOutputElement(&a);
+    main.SetInputElement(&gate);
+    main.UpdateRoute();
+    EXPECT_EQ(main.m_corner1.x, 50 + 120 + 1); // one pixel right of the source's width
+
+    int32_t previous = -1;
+    for (int32_t pin = 1; pin <= 3; ++pin) {
+        CFBDLink link;
+        link.SetOutputElement(&a);
+        link.SetInputElement(&gate);
+        link.m_pin = pin;
+        link.UpdateRoute();
+        const int32_t step = (430 - 170) / 3;
+        EXPECT_EQ(link.m_corner1.x, 170 + step * (pin - 1)) << pin;
+        EXPECT_GT(link.m_corner1.x, previous);
+        previous = link.m_corner1.x;
+    }
+
+    CFBDLink link;
+    link.SetOutputElement(&a);
+    link.SetInputElement(&gate);
+    link.UpdateRoute();
+    const int32_t y = link.m_routeStart.y;
+    EXPECT_TRUE(link.HitTest(link.m_routeStart.x - 10, y - 3));
+    EXPECT_FALSE(link.HitTest(link.m_routeStart.x - 10, y - 4));
+    EXPECT_TRUE(link.IntersectsRect(link.m_routeStart.x - 20, y - 1, link.m_routeStart.x - 5, y + 1));
+    EXPECT_FALSE(link.IntersectsRect(0, 500, 10, 600));
+}
+
+TEST(LineComment, Wrapping) {
+    struct Case {
+        std::string text;
+        int32_t height;
+    };
+    const std::string dbcs = FromUtf8("中", CodePage::Gbk936);
+    const Case cases[] = {
+        {"", 18},
+        {std::string(110, 'a'), 36},
+        {std::string(111, 'a'), 36},
+        {"a\r\nb", 36},
+        {std::string(109, 'a') + dbcs + "b", 36},
+    };
+    for (const Case& c : cases) {
+        CLineComment comment;
+        comment.SetText(c.text);
+        EXPECT_EQ(comment.GetHeight(), c.height) << c.text.size();
+        EXPECT_EQ(comment.GetText(), c.text);
+    }
+    int32_t lines = 0;
+    const std::string wrapped = CLineComment::WrapText(std::string(109, 'a') + dbcs + "b", lines);
+    EXPECT_EQ(wrapped.find("\r\n"), 111u); // the double-byte character stays whole
+    CLineComment comment;
+    comment.SetText("x");
+    comment.SetPosition(50, 100);
+    EXPECT_TRUE(comment.OverlapsYRange(0, 118, 0, 200));
+    EXPECT_TRUE(comment.OverlapsYRange(0, 0, 0, 99));
+    EXPECT_FALSE(comment.OverlapsYRange(0, 0, 0, 98));
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,191 @@
+#include "core/ElementRecordIO.h"
+#include "core/FileFormatVersion.h"
+#include "instructions/CInstrAND.h"
+#include "instructions/CInstrM.h"
+#include "instructions/CInstrOR.h"
+#include "instructions/CInstrS.h"
+#include "instructions/CInstrX.h"
+#include "instructions/CInstrY.h"
+#include "instructions/StandInInstruction.h"
+#include "support/RecordBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::RecordBytes;
+
+std::string Saved(CElement& e) {
+    CMemFile mem;
+    CScrambledFile file(mem);
+    ElementRecordWriter writer(file);
+    e.Save(writer);
+    e.SaveRoleFlags(writer);
+    return mem.Data();
+}
+
+// Reads the type code, then the record into e, then the flags when asked.
+bool Loaded(CElement& e, const std::string& bytes, bool flags = true, std::string* error = nullptr) {
+    CMemFile mem(bytes);
+    CScrambledFile file(mem);
+    ElementRecordReader reader(file);
+    int32_t type = 0;
+    reader.ReadInt32(type);
+    bool ok = e.Load(reader) && (!flags || e.LoadRoleFlags(reader)) && reader.Ok();
+    if (error) *error = reader.Error();
+    return ok && mem.GetPosition() == mem.GetLength();
+}
+
+test::StandInInstruction Mov() {
+    return test::StandInInstruction(12, "MOV", {{0, 1}, {100, 2}},
+                                    ElementRecordLayout{true, true, 1, 1, true});
+}
+
+TEST(ElementRecord, SharedBoxLayout) {
+    test::StandInInstruction mov = Mov();
+    mov.SetPulse(1);
+    mov.SetDoubleWord(1);
+    mov.m_input1 = "D0";
+    mov.m_output1 = "D10";
+    mov.m_index = 3;
+    mov.m_invalidIn1 = mov.m_invalidOut1 = 0;
+    const std::string expected = RecordBytes()
+                                     .Int(12)
+                                     .Int(3)
+                                     .Int(1)
+                                     .Int(1)
+                                     .Text("DMOVP")
+                                     .Text("D0")
+                                     .Text("D10")
+                                     .Text("")
+                                     .Int(0) // role 0
+                                     .Ints(1, 3)
+                                     .Int(0) // role 100
+                                     .Ints(1, 2)
+                                     .Bytes();
+    EXPECT_EQ(Saved(mov), expected);
+
+    test::StandInInstruction back = Mov();
+    ASSERT_TRUE(Loaded(back, expected));
+    EXPECT_EQ(back.m_mnemonic, "DMOVP");
+    EXPECT_EQ(back.m_doubleWord, 1);
+    EXPECT_EQ(back.m_pulse, 1);
+    EXPECT_EQ(back.m_input1, "D0");
+    EXPECT_EQ(back.m_output1, "D10");
+    EXPECT_EQ(back.m_index, 3);
+    EXPECT_EQ(back.m_invalidIn1, 0);
+    EXPECT_EQ(back.m_invalidIn2, 1);
+    EXPECT_EQ(Saved(back), expected);
+}
+
+TEST(ElementRecord, DeviceBlockLayouts) {
+    CInstrX x;
+    x.m_mnemonic = "X001P";
+    x.m_contactKind = 1;
+    x.SetComment("not kept");
+    CInstrY y;
+    y.m_invertedCoil = 1;
+    y.m_contactKind = 2;
+    y.SetComment("lamp");
+    CInstrM m;
+    CInstrS s;
+    s.m_contactKind = 3;
+    s.m_mnemonic = "S5F";
+    s.SetComment("step");
+    const std::string flags = RecordBytes().Ints(1, 7).Bytes();
+    EXPECT_EQ(Saved(x), RecordBytes().Int(70000).Int(0).Int(1).Text("X001P").Bytes() + flags);
+    EXPECT_EQ(Saved(y),
+              RecordBytes().Int(70001).Int(0).Int(1).Int(2).Text("Y000").Text("lamp").Bytes() + flags);
+    EXPECT_EQ(Saved(m), RecordBytes().Int(70002).Int(0).Int(0).Int(0).Text("M0").Text("").Bytes() + flags);
+    EXPECT_EQ(Saved(s), RecordBytes().Int(70003).Int(0).Int(3).Text("S5F").Text("step").Bytes() + flags);
+
+    CInstrX x2;
+    ASSERT_TRUE(Loaded(x2, Saved(x)));
+    EXPECT_EQ(x2.m_mnemonic, "X001P");
+    EXPECT_EQ(x2.m_pulse, 1);
+    EXPECT_EQ(x2.GetAndText(), "ANDP X001");
+    EXPECT_EQ(x2.GetComment(), ""); // an X block keeps no comment
+    CInstrS s2;
+    ASSERT_TRUE(Loaded(s2, Saved(s)));
+    EXPECT_EQ(s2.m_fallingEdge, 1);
+    EXPECT_EQ(s2.GetPlainMnemonic(), "S5");
+    EXPECT_EQ(s2.GetComment(), "step");
+    CInstrY y2;
+    ASSERT_TRUE(Loaded(y2, Saved(y)));
+    EXPECT_EQ(y2.m_invertedCoil, 1);
+    EXPECT_EQ(y2.m_contactKind, 2);
+    EXPECT_EQ(Saved(y2), Saved(y));
+}
+
+TEST(ElementRecord, LogicBlockPinCountByVersion) {
+    CInstrOR gate;
+    gate.SetInputPinCount(3);
+    gate.m_index = 2;
+    const std::string bytes = Saved(gate);
+    EXPECT_EQ(bytes, RecordBytes().Int(70007).Int(2).Text("OR").Int(3).Ints(1, 7).Bytes());
+    CInstrOR back;
+    ASSERT_TRUE(Loaded(back, bytes));
+    EXPECT_EQ(back.GetInputPinCount(), 3);
+    EXPECT_EQ(back.m_pinInputs.size(), 3u);
+
+    // Before version 55 the record has no pin count: the block keeps one pin.
+    ScopedFileFormatVersion v54(54);
+    CInstrAND old;
+    ASSERT_TRUE(Loaded(old, RecordBytes().Int(70006).Int(0).Text("AND").Ints(1, 7).Bytes()));
+    EXPECT_EQ(old.GetInputPinCount(), 1);
+}
+
+TEST(ElementRecord, OlderFilesHoldPlainTexts) {
+    ScopedFileFormatVersion v57(57);
+    CInstrM m;
+    ASSERT_TRUE(
+        Loaded(m, RecordBytes().Int(70002).Int(1).Int(0).Int(0).Text("M7", false).Text("pump", false).Bytes(),
+               false));
+    EXPECT_EQ(m.m_mnemonic, "M7");
+    EXPECT_EQ(m.GetComment(), "pump");
+}
+
+TEST(ElementRecord, LongestTextSurvives) {
+    CInstrM m;
+    m.SetComment(std::string(99, 'c'));
+    CInstrM back;
+    ASSERT_TRUE(Loaded(back, Saved(m)));
+    EXPECT_EQ(back.GetComment(), std::string(99, 'c'));
+}
+
+TEST(ElementRecord, DamagedRecordsAreRefusedAndLeaveTheElement) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
+    const std::string andHead = RecordBytes().Int(70006).Int(0).Text("AND").Bytes();
+    const Case cases[] = {
+        {"text of 100 bytes", RecordBytes().Int(70006).Int(0).Int(100).Bytes() + std::string(100, 'a'),
+         "length"},
+        {"negative text length", RecordBytes().Int(70006).Int(0).Int(-1).Bytes(), "length"},
+        {"no pins", andHead + RecordBytes().Int(0).Ints(1, 7).Bytes(), "pin count"},
+        {"15 pins", andHead + RecordBytes().Int(15).Ints(1, 7).Bytes(), "pin count"},
+        {"ends in the text", RecordBytes().Int(70006).Int(0).Int(3).Bytes() + "A", "ends early"},
+        {"ends before the flags", andHead + RecordBytes().Int(2).Ints(1, 3).Bytes(), "ends early"},
+    };
+    for (const Case& c : cases) {
+        CInstrAND gate;
+        std::string error;
+        EXPECT_FALSE(Loaded(gate, c.bytes, true, &error)) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+        if (std::string(c.name) != "ends before the flags") {
+            EXPECT_EQ(gate.GetInputPinCount(), 1) << c.name;
+        }
+    }
+
+    test::StandInInstruction mov = Mov();
+    std::string error;
+    EXPECT_FALSE(Loaded(mov, RecordBytes().Int(12).Int(0).Int(2).Int(0).Text("MOV").Bytes(), false, &error));
+    EXPECT_NE(error.find("32-bit flag"), std::string::npos);
+    EXPECT_EQ(mov.m_doubleWord, 0);
+}
+
+} // namespace
+} // namespace qv

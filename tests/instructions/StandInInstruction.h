@@ -1,0 +1,43 @@
+#pragma once
+// A box instruction for the framework tests, until the instruction classes
+// exist: it names its catalogue code by its current mnemonic, maps roles to
+// operand positions as given, and saves the shared layout it is given.
+#include "core/CElement.h"
+#include "core/CVorbixLib.h"
+#include "core/InstrCatalogue.h"
+
+#include <map>
+
+namespace qv::test {
+
+class StandInInstruction : public CElement {
+public:
+    StandInInstruction(int32_t typeCode, const char* mnemonic, std::map<int32_t, int32_t> positions,
+                       ElementRecordLayout layout = {})
+        : m_positions(std::move(positions)), m_layout(layout) {
+        m_typeCode = typeCode;
+        m_mnemonic = mnemonic;
+        InitShapeFlags();
+    }
+
+    void GetCatalogueIndex(int32_t& code, int32_t& position, int32_t role) override {
+        int32_t row = FindMnemonic(m_mnemonic);
+        if (row >= 0) code = InstrMnemonicTable[row].code;
+        auto it = m_positions.find(role);
+        if (it != m_positions.end()) position = it->second;
+    }
+    int32_t Save(ElementRecordWriter& writer) override { return SaveLayout(writer, m_layout); }
+    int32_t Load(ElementRecordReader& reader) override { return LoadLayout(reader, m_layout); }
+    int32_t GetStatementText(std::string& out) override {
+        out = m_mnemonic;
+        for (int32_t role : kAllRoles)
+            if (!RoleOperand(role)->empty()) out += " " + *RoleOperand(role);
+        return GetVorbixLib().IsValidStatement(out);
+    }
+
+private:
+    std::map<int32_t, int32_t> m_positions;
+    ElementRecordLayout m_layout;
+};
+
+} // namespace qv::test
