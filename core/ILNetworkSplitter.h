@@ -3,6 +3,7 @@
 // converter, which builds on the program models; the IL program reaches it
 // through this hook, which the converter's side installs. Without one, an IL
 // program's network list stays empty.
+#include "core/LadderTypes.h"
 #include "core/TextEntry.h"
 
 #include <cstdint>
@@ -10,11 +11,6 @@
 #include <vector>
 
 namespace qv {
-
-struct RowRange {
-    int32_t firstRow = 0;
-    int32_t lastRow = 0;
-};
 
 // Given a copy of the rows, the first and last row of every network in order.
 using ILNetworkSplitter = std::function<std::vector<RowRange>(std::vector<TextEntry>& rows)>;

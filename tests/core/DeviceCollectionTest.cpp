@@ -1,33 +1,16 @@
+#include "DeviceCollectionTestSupport.h"
 #include "ILTestSupport.h"
 
 #include "core/DeviceCollection.h"
-#include "platform/ByteString.h"
 
 #include <algorithm>
 
 namespace qv {
 namespace {
 
-using Devices = std::vector<std::string>;
-
-// The devices from first to last of one letter, written as the lists hold
-// them (X and Y in octal with three digits).
-Devices Range(char letter, int first, int last) {
-    Devices out;
-    for (int n = first; n <= last; ++n)
-        out.push_back(letter == 'X' || letter == 'Y' ? Format("%c%.3o", letter, unsigned(n))
-                                                     : Format("%c%d", letter, n));
-    std::sort(out.begin(), out.end()); // the lists are in byte-wise order
-    return out;
-}
-
-Devices Join(std::initializer_list<Devices> parts) {
-    Devices all;
-    for (const Devices& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    std::sort(all.begin(), all.end());
-    return all;
-}
+using test::Devices;
+using test::Join;
+using test::Range;
 
 struct Collected {
     Devices used, covered;
