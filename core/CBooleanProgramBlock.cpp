@@ -41,14 +41,7 @@ int32_t GetInt32(const unsigned char* at) {
 // at most 999, never ending inside a double-byte character.
 size_t StoredTextLength(const std::string& text) {
     size_t length = std::min(std::strlen(text.c_str()), text.size());
-    if (length <= kMaxRowText) return length;
-    size_t fit = 0;
-    while (fit < length) {
-        size_t step = IsLeadByte(uint8_t(text[fit])) && fit + 1 < length ? 2 : 1;
-        if (fit + step > kMaxRowText) break;
-        fit += step;
-    }
-    return fit;
+    return FitToByteLength(std::string_view(text).substr(0, length), kMaxRowText);
 }
 
 } // namespace
