@@ -87,4 +87,8 @@ void CollectLadderDevices(const CLadderProgram& program, std::vector<std::string
     }
 }
 
+void CLadderProgram::CollectDevices(std::vector<std::string>& usedDevices, std::vector<std::string>& coveredDevices) {
+    CollectLadderDevices(*this, usedDevices, coveredDevices);
+}
+
 } // namespace qv

@@ -23,7 +23,8 @@ Collected CollectLadder(const std::vector<std::string>& rows) {
     CLadderProgram program;
     test::BuildRows(program, rows);
     Collected c;
-    CollectLadderDevices(program, c.used, c.covered);
+    // The document asks every program through the program-unit interface.
+    static_cast<CProgramUnit&>(program).CollectDevices(c.used, c.covered);
     return c;
 }
 
