@@ -43,6 +43,10 @@ public:
     CLadderProgram(const CLadderProgram&) = delete;
     CLadderProgram& operator=(const CLadderProgram&) = delete;
 
+    // The devices the cells name (used) and those their operands occupy
+    // without naming them (covered), byte-wise sorted.
+    void CollectDevices(std::vector<std::string>& usedDevices, std::vector<std::string>& coveredDevices) override;
+
     // ---- Rows and cells ----------------------------------------------------
     // The row with that number; null when there is none.
     CLadderRow* GetRow(int32_t n) const;

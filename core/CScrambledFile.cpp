@@ -58,15 +58,7 @@ uint32_t CScrambledFile::ReadScrambled(void* buffer, uint32_t length) {
 }
 
 void CScrambledFile::WriteCountedText(const std::string& text, int32_t maxLength) {
-    size_t length = text.size();
-    if (length > size_t(maxLength)) {
-        length = 0;
-        while (length < text.size()) {
-            size_t step = IsLeadByte(uint8_t(text[length])) && length + 1 < text.size() ? 2 : 1;
-            if (length + step > size_t(maxLength)) break;
-            length += step;
-        }
-    }
+    size_t length = FitToByteLength(text, size_t(maxLength));
     BinaryWriter w(*this);
     w.WriteInt32(int32_t(length));
     WriteScrambled(text.data(), uint32_t(length));

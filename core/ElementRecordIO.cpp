@@ -6,19 +6,8 @@
 
 namespace qv {
 
-size_t TextPrefixLength(const std::string& text, size_t maxLength) {
-    if (text.size() <= maxLength) return text.size();
-    size_t length = 0;
-    while (length < text.size()) {
-        size_t step = IsLeadByte(uint8_t(text[length])) && length + 1 < text.size() ? 2 : 1;
-        if (length + step > maxLength) break;
-        length += step;
-    }
-    return length;
-}
-
 void ElementRecordWriter::WritePlainText(const std::string& text, int32_t maxLength) {
-    size_t length = TextPrefixLength(text, size_t(maxLength));
+    size_t length = FitToByteLength(text, size_t(maxLength));
     m_writer.WriteInt32(int32_t(length));
     m_writer.WriteBytes(text.data(), uint32_t(length));
 }

@@ -57,8 +57,4 @@ private:
     BinaryReader m_reader;
 };
 
-// The longest prefix of text of at most maxLength bytes that does not end
-// inside a double-byte character of the system code page.
-size_t TextPrefixLength(const std::string& text, size_t maxLength);
-
 } // namespace qv

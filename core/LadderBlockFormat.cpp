@@ -58,18 +58,6 @@ bool ReadField(BinaryReader& reader, std::string& text, uint32_t size) {
     return true;
 }
 
-// Cuts a text to at most 'limit' bytes, never inside a double-byte character.
-size_t FittingLength(const std::string& text, size_t limit) {
-    if (text.size() <= limit) return text.size();
-    size_t length = 0;
-    while (length < text.size()) {
-        size_t step = IsLeadByte(uint8_t(text[length])) && length + 1 < text.size() ? 2 : 1;
-        if (length + step > limit) break;
-        length += step;
-    }
-    return length;
-}
-
 } // namespace
 
 // ---- Cell -----------------------------------------------------------------------
@@ -138,7 +126,7 @@ void CLadderRow::Write(CScrambledFile& file) const {
     // A comment field holds at most 1999 bytes and a terminating zero.
     const std::string& comment = kind == RowOutputComment ? outputCommentText : blockCommentText;
     std::string field(size_t(kLadderCommentFieldSize), '\0');
-    std::memcpy(field.data(), comment.data(), FittingLength(comment, kLadderCommentFieldSize - 1));
+    std::memcpy(field.data(), comment.data(), FitToByteLength(comment, kLadderCommentFieldSize - 1));
     file.WriteScrambled(field.data(), uint32_t(field.size()));
 }
 

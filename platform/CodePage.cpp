@@ -80,6 +80,17 @@ std::string FromUtf8(std::string_view utf8, CodePage cp) {
     return Convert(utf8, "UTF-8", IconvName(cp), 1, "?");
 }
 
+size_t FitToByteLength(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text.size();
+    size_t length = 0;
+    while (length < text.size()) {
+        size_t step = IsLeadByte(uint8_t(text[length])) && length + 1 < text.size() ? 2 : 1;
+        if (length + step > maxBytes) break;
+        length += step;
+    }
+    return length;
+}
+
 std::string FromUtf16Le(std::string_view bytes, CodePage cp) {
     return Convert(bytes, "UTF-16LE", IconvName(cp), 2, "?");
 }

@@ -35,6 +35,10 @@ inline std::string FromUtf8(std::string_view utf8) {
     return FromUtf8(utf8, SystemCodePage());
 }
 
+// The number of bytes of text that fit in maxBytes without ending inside a
+// double-byte character of the system code page.
+size_t FitToByteLength(std::string_view text, size_t maxBytes);
+
 // UTF-16 little-endian bytes (without byte-order mark) to the code page.
 std::string FromUtf16Le(std::string_view bytes, CodePage cp);
 

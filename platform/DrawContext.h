@@ -44,6 +44,8 @@ struct Rect {
 
     int32_t Width() const { return right - left; }
     int32_t Height() const { return bottom - top; }
+    // Left and top edges belong to the rectangle, right and bottom do not.
+    bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     bool operator==(const Rect&) const = default;
 };
 

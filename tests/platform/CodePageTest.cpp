@@ -46,3 +46,20 @@ TEST(ByteString, TrimUpperFormatAtoi) {
 
 } // namespace
 } // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(CodePage, FitToByteLengthNeverSplitsADoubleByteCharacter) {
+    struct Case {
+        std::string text;
+        size_t max, fit;
+    } cases[] = {
+        {"abc", 5, 3}, {"abc", 2, 2}, {"a\xD6\xD0", 2, 1}, {"a\xD6\xD0", 3, 3}, {"\xD6\xD0\xCE\xC4", 3, 2},
+        {"", 0, 0},    {"ab\xD6", 2, 2}, {"ab\xD6", 3, 3} /* a lone lead byte at the end is one byte */,
+    };
+    for (const auto& c : cases) EXPECT_EQ(FitToByteLength(c.text, c.max), c.fit) << c.text << " " << c.max;
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,20 @@
+#pragma once
+// The canonical text of operands, as programs store and compare them: X and
+// Y numbers with three digits, decimal numbers without leading zeros,
+// hexadecimal constants without leading zeros, interrupt pointers in
+// upper-case hexadecimal and floating-point constants with at most six
+// significant digits.
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// The canonical tokens of one or more operands, joined without separators
+// (x10 -> X010, K0100 -> K100, D0010V1 -> D10V1).
+std::string CanonicalOperandText(std::string_view text);
+
+// The canonical form of a floating-point constant token "E...": E1.50 ->
+// E1.5, E1234567 -> E1234570, E150+1 -> E1.5+3.
+std::string CanonicalFloatConstant(std::string_view token);
+
+} // namespace qv

@@ -1,0 +1,252 @@
+#include "ILTestSupport.h"
+
+#include "platform/CodePage.h"
+#include "platform/File.h"
+
+namespace qv {
+namespace {
+
+using test::Comment;
+using test::Statement;
+using Texts = std::vector<std::string>;
+
+Texts TextsOf(const std::vector<TextEntry>& rows) {
+    Texts texts;
+    for (const TextEntry& row : rows)
+        texts.push_back(row.text);
+    return texts;
+}
+
+class ILClipboard : public test::ILProgramTest {};
+
+TEST_F(ILClipboard, CopyPutsTheStatementsOfTheSelection) {
+    program.Rows() = {Statement("LD X000"), Comment(BoolRowDeviceComment, ";X000=START"),
+                      Statement("OUT Y000"), Comment(BoolRowOutputComment, "<out")};
+    EXPECT_TRUE(program.CopyRowsToWindowsClipboard(0, 3));
+    EXPECT_EQ(ui.clipboard, "LD X000\r\nOUT Y000\r\n");
+
+    ui.clipboard = "untouched";
+    EXPECT_FALSE(program.CopyRowsToWindowsClipboard(1, 1)) << "no statement selected";
+    EXPECT_EQ(ui.clipboard, "untouched");
+    EXPECT_THROW(program.CopyRowsToWindowsClipboard(3, 4), std::out_of_range);
+
+    ui.clipboardFails = true;
+    EXPECT_FALSE(program.CopyRowsToWindowsClipboard(0, 0));
+}
+
+TEST_F(ILClipboard, PasteNormalisesValidLinesAndAddsDeviceComments) {
+    test::MapCommentSource project{{"X000", "START"}, {"Y000", "LAMP"}};
+    test::MapCommentSource notes{{"M8000", "RUN"}};
+    program.projectComments = &project;
+    program.specialNotes = &notes;
+    program.Rows() = {Statement("END")};
+
+    struct Case {
+        const char* clipboard;
+        std::vector<TextEntry> rows;
+    } cases[] = {
+        {"ld x0\r\nout y0",
+         {{1, BoolRowStatement, "LD X000", 0},
+          {-1, BoolRowDeviceComment, ";X000=START", 0},
+          {1, BoolRowStatement, "OUT Y000", 0},
+          {-1, BoolRowDeviceComment, ";Y000=LAMP", 0}}},
+        {"\t LD\tM8000 \nMOV  K010 D0\n", // line feeds alone and tabs
+         {{1, BoolRowStatement, "LD M8000", 0},
+          {-1, BoolRowDeviceComment, ";M8000=RUN", 0},
+          {5, BoolRowStatement, "MOV K10 D0", 0}}},
+        {"bad x0", {{0, BoolRowStatement, "BAD X0", 1}}}, // kept as typed: X0 has no comment
+        {"LD X000\r\n\r\nOUT Y001",
+         {{1, BoolRowStatement, "LD X000", 0},
+          {-1, BoolRowDeviceComment, ";X000=START", 0},
+          {0, BoolRowStatement, "", 1},
+          {1, BoolRowStatement, "OUT Y001", 0}}},
+        {"asc ABC d10", {{1, BoolRowStatement, "ASC ABC      D10", 0}}}, // not normalised
+        {"ASC abc d10", {{0, BoolRowStatement, "ASC abc      D10", 1}}}, // the text keeps its case
+        {"ASC ABCDEFGHIJK D10", {{1, BoolRowStatement, "ASC ABCDEFGH D10", 0}}},
+        {"ASC ABC DEF D10", {{1, BoolRowStatement, "ASC ABC DEF  D10", 0}}},
+        {"ASC D10", {{1, BoolRowStatement, "ASC          D10", 0}}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        ui.SetClipboardText(c.clipboard);
+        EXPECT_EQ(program.PasteFromClipboard(), 1);
+        EXPECT_EQ(program.rowClipboard, c.rows) << c.clipboard;
+        EXPECT_EQ(TextsOf(program.Rows()), Texts{"END"}) << "the program's rows are not touched";
+    }
+    EXPECT_GT(modified.count, 0);
+}
+
+TEST_F(ILClipboard, PasteWithoutClipboardTextLeavesAnEmptyRowClipboard) {
+    program.rowClipboard = {Statement("OLD")};
+    ui.hasClipboard = false;
+    EXPECT_EQ(program.PasteFromClipboard(), 1);
+    EXPECT_TRUE(program.rowClipboard.empty());
+}
+
+TEST_F(ILClipboard, PastedInvalidRowSetsTheErrorFlagWhenInserted) {
+    ui.SetClipboardText("LD X000\r\nBAD Y0");
+    program.PasteFromClipboard();
+    program.PasteRows(-1);
+    EXPECT_EQ(program.hasErrors, 1);
+}
+
+class ILImport : public test::ILProgramTest {
+protected:
+    bool ImportText(const std::string& bytes) {
+        CMemFile file(bytes);
+        return program.ImportFromTextFile2(file);
+    }
+    bool ImportCsv(const std::string& bytes) {
+        CMemFile file(bytes);
+        return program.ImportFromTextFile(file);
+    }
+};
+
+TEST_F(ILImport, StatementFile) {
+    const std::string padded300 = "LD" + std::string(294, ' ') + "X000"; // 300 characters
+    struct Case {
+        const char* what;
+        std::string file;
+        bool ok;
+        Texts rows;
+    } cases[] = {
+        {"plain", "ld x0\r\nOUT Y0\r\nP1\r\nEND\r\n", true, {"LD X000", "OUT Y000", "P1", "END"}},
+        {"line feeds and tabs", "\tLD\tX0\nOUT\t\tY0", true, {"LD X000", "OUT Y000"}},
+        {"unknown mnemonic on the third line",
+         "LD X0\r\nOUT Y0\r\nFOO D0\r\nEND",
+         false,
+         {"LD X000", "OUT Y000"}},
+        {"label out of range", "P63\r\nEND", false, {}},
+        {"rejected by the library", "LD X0\r\nLD= D0 K1", false, {"LD X000"}},
+        {"empty line", "LD X0\r\n\r\nEND", false, {"LD X000"}},
+        {"300 characters", padded300 + "\r\nEND", true, {"LD X000", "END"}},
+        {"301 characters", "LD X0\r\n" + padded300 + " \r\nEND", false, {"LD X000"}},
+        {"empty file", "", true, {}},
+        {"blank file", " \r\n\t", true, {}},
+    };
+    for (const Case& c : cases) {
+        program.Rows() = {Statement("OLD")};
+        EXPECT_EQ(ImportText(c.file), c.ok) << c.what;
+        EXPECT_EQ(TextsOf(program.Rows()), c.rows) << c.what;
+    }
+    ImportText("MOV K10 D0");
+    EXPECT_EQ(program.Rows()[0], (TextEntry{5, BoolRowStatement, "MOV K10 D0", 0}));
+}
+
+// A column-file line of exactly 'length' characters: the fields, then an
+// unused field of blanks.
+std::string LongLine(const std::string& fields, size_t length) {
+    return fields + "\"" + std::string(length - fields.size() - 2, ' ') + "\"";
+}
+
+std::string CsvHeader() {
+    return "\"Program\",\"MAIN\"\r\n\"Step\",\"Line statement\",\"Instruction\",\"I/O\"\r\n";
+}
+
+TEST_F(ILImport, ColumnFile) {
+    struct Case {
+        const char* what;
+        std::string file;
+        bool ok;
+        std::vector<TextEntry> rows;
+    } cases[] = {
+        {"instruction with continuation lines",
+         CsvHeader() + "\"0\",\"\",\"LD\",\"X0\",\"\",\"\",\"\"\r\n"
+                       "\"1\",\"\",\"MOV\",\"K01\",\"\",\"\",\"\"\r\n"
+                       "\"\",\"\",\"\",\"D0\",\"\",\"\",\"\"\r\n"
+                       "\"6\",\"\",\"END\",\"\",\"\",\"\",\"\"",
+         true,
+         {{1, BoolRowStatement, "LD X000", 0},
+          {5, BoolRowStatement, "MOV K1 D0", 0},
+          {1, BoolRowStatement, "END", 0}}},
+        {"line statement between instructions and a note",
+         "\"0\",\"\",\"LD\",\"X0\"\r\n"
+         "\"\",\"Motor part\"\r\n"
+         "\"1\",\"\",\"OUT\",\"Y0\",\"\",\"\",\"\"\r\n"
+         "\"\",\"\",\"\",\"\",\"\",\"\",\"lamp on\"\r\n"
+         "\"2\",\"\",\"END\"\r\n",
+         true,
+         {{1, BoolRowStatement, "LD X000", 0},
+          {-1, BoolRowBlockComment, "*Motor part", 0},
+          {1, BoolRowStatement, "OUT Y000", 0},
+          {-1, BoolRowOutputComment, "<lamp on", 0},
+          {1, BoolRowStatement, "END", 0}}},
+        {"separators do not matter; a doubled quote is one quote",
+         "\"0\"\t\"\"\t\"LD\"\t\"X0\"\r\n\"\";\"say \"\"hi\"\"\"\r\n\"1\";\"\";\"END\"",
+         true,
+         {{1, BoolRowStatement, "LD X000", 0},
+          {-1, BoolRowBlockComment, "*say \"hi\"", 0},
+          {1, BoolRowStatement, "END", 0}}},
+        {"invalid statement is kept with its mark",
+         "\"0\",\"\",\"LD=\",\"D0\"\r\n\"\",\"\",\"\",\"K1\"\r\n\"3\",\"\",\"END\"",
+         true,
+         {{-1, BoolRowStatement, "LD= D0 K1", 1}, {1, BoolRowStatement, "END", 0}}},
+        {"no step 0 field: nothing is skipped",
+         "\"5\",\"\",\"END\"",
+         true,
+         {{1, BoolRowStatement, "END", 0}}},
+        {"line of 301 characters",
+         "\"0\",\"\",\"LD\",\"X0\"\r\n" + LongLine("\"1\",\"\",\"OUT\",\"Y0\",", 301) +
+             "\r\n\"2\",\"\",\"END\"",
+         false,
+         {{1, BoolRowStatement, "LD X000", 0}}},
+        {"continuation line of 301 characters",
+         "\"0\",\"\",\"MOV\",\"K1\"\r\n" + LongLine("\"\",\"\",\"\",\"D0\",", 301) + "\r\n\"2\",\"\",\"END\"",
+         false,
+         {{1, BoolRowStatement, "MOV K1", 0}}},
+        {"line of 300 characters",
+         "\"0\",\"\",\"LD\",\"X0\"\r\n" + LongLine("\"1\",\"\",\"OUT\",\"Y0\",", 300) +
+             "\r\n\"2\",\"\",\"END\"",
+         true,
+         {{1, BoolRowStatement, "LD X000", 0},
+          {1, BoolRowStatement, "OUT Y000", 0},
+          {1, BoolRowStatement, "END", 0}}},
+        {"empty file", "", true, {}},
+    };
+    for (const Case& c : cases) {
+        program.Rows() = {Statement("OLD")};
+        program.hasErrors = 0;
+        EXPECT_EQ(ImportCsv(c.file), c.ok) << c.what;
+        EXPECT_EQ(program.Rows(), c.rows) << c.what;
+        EXPECT_EQ(program.hasErrors, 0) << c.what;
+    }
+}
+
+TEST_F(ILImport, ColumnFileLineHelpers) {
+    const std::string line = "\"3\",\"block\",\"MOV\",\"K1\",\"x\",\"y\",\"note\",\"eighth\"";
+    EXPECT_TRUE(CBooleanProgram::IsBlockCommentLine(line));
+    EXPECT_TRUE(CBooleanProgram::IsOutputCommentLine(line));
+    EXPECT_EQ(CBooleanProgram::GetBlockCommentText(line), "block");
+    EXPECT_EQ(CBooleanProgram::GetOutputCommentText(line), "note");
+    EXPECT_FALSE(CBooleanProgram::IsOutputCommentLine("\"3\",\"\",\"MOV\",\"K1\",\"\",\"\",\"unclosed"));
+
+    const std::string text =
+        "\"\",\"ignored\"\r\n\"1\",\"\",\"MOV\",\"K1\"\r\n\"\",\"\",\"\",\"D0\"\r\n\"2\",\"\",\"END\"";
+    size_t position = 0;
+    EXPECT_EQ(CBooleanProgram::ParseCsvStatement(text, position), "MOV K1 D0");
+    EXPECT_EQ(text.substr(position), "\"2\",\"\",\"END\"");
+    EXPECT_EQ(CBooleanProgram::ParseCsvStatement(text, position), "END");
+    EXPECT_EQ(position, text.size());
+    position = 0;
+    EXPECT_EQ(CBooleanProgram::ParseCsvStatement("\"\",\"\",\"\",\"D0\"", position), " ")
+        << "without an instruction line the statement stays a blank";
+}
+
+TEST_F(ILImport, Utf16ColumnFileIsConvertedToTheSystemCodePage) {
+    // The comment 电机 (U+7535 U+673A) between ASCII lines, as UTF-16LE.
+    const std::string before = "\"0\",\"\",\"LD\",\"X0\"\r\n\"\",\"";
+    std::string bytes = "\xFF\xFE";
+    for (char c : before)
+        bytes += std::string{c, '\0'};
+    bytes += std::string("\x35\x75\x3A\x67", 4);
+    for (char c : std::string("\"\r\n\"1\",\"\",\"END\""))
+        bytes += std::string{c, '\0'};
+
+    ASSERT_TRUE(ImportCsv(bytes));
+    ASSERT_EQ(program.RowCount(), 3);
+    EXPECT_EQ(program.Rows()[1].text, "*" + FromUtf8("电机", CodePage::Gbk936));
+    EXPECT_EQ(program.Rows()[2].text, "END");
+}
+
+} // namespace
+} // namespace qv
