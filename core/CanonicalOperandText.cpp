@@ -41,7 +41,7 @@ std::string PrintNumber(double value, std::chars_format format, int precision) {
 
 // The exponent form: "%.6e" with the mantissa's trailing zeros dropped (one
 // digit kept after the point) and no letter e: 1.5e+03 -> 1.5+3.
-std::string ExponentText(float v) {
+std::string ExponentText(float v, bool zeroExponentDigit) {
     std::string printed = PrintNumber(double(v), std::chars_format::scientific, 6);
     size_t e = printed.find('e');
     if (e == std::string::npos) return printed; // inf, nan
@@ -57,7 +57,8 @@ std::string ExponentText(float v) {
     while (!exponent.empty() && exponent[0] == '0')
         exponent.remove_prefix(1);
     // An exponent of 0 leaves the sign alone (E1.5+), the form the conversion
-    // library writes and reads.
+    // library writes and reads, unless the style wants its digit.
+    if (exponent.empty() && zeroExponentDigit) exponent = "0";
     return mantissa + sign + std::string(exponent);
 }
 
@@ -104,12 +105,12 @@ std::string DecimalText(float v) {
     return text;
 }
 
-std::string CanonicalToken(const std::string& token) {
+std::string CanonicalToken(const std::string& token, const OperandTextStyle& style) {
     const char letter = token[0];
     const std::string_view rest = std::string_view(token).substr(1);
     switch (letter) {
     case 'E':
-        return CanonicalFloatConstant(token);
+        return CanonicalFloatConstant(token, style);
     case 'H': {
         std::string digits(rest);
         size_t zeros = 0;
@@ -121,6 +122,8 @@ std::string CanonicalToken(const std::string& token) {
         return "H" + digits;
     }
     case 'I': {
+        if (style.keepInterruptLetter && !rest.empty() && rest[0] >= 'A' && rest[0] <= 'D')
+            return Format("I%c%d", rest[0], AtoI(rest.substr(1)));
         uint64_t value = 0;
         for (char c : rest) {
             int d = HexDigitValue(c);
@@ -139,23 +142,28 @@ std::string CanonicalToken(const std::string& token) {
 
 } // namespace
 
-std::string CanonicalFloatConstant(std::string_view token) {
+std::string CanonicalFloatConstant(std::string_view token, const OperandTextStyle& style) {
     // A sign at the third character or later starts the exponent; the one
     // right after E is the number's own.
     size_t sign = token.find_first_of("+-", 2);
-    if (sign != std::string_view::npos) {
-        double value = ReadNumber(token.substr(1, sign - 1)) * std::pow(10.0, AtoI(token.substr(sign)));
-        return "E" + ExponentText(float(value));
-    }
-    return "E" + DecimalText(float(ReadNumber(token.substr(1))));
+    const bool exponentForm = sign != std::string_view::npos;
+    const float value =
+        exponentForm ? float(ReadNumber(token.substr(1, sign - 1)) * std::pow(10.0, AtoI(token.substr(sign))))
+                     : float(ReadNumber(token.substr(1)));
+    if (!std::isfinite(value)) return std::string(token);
+    return "E" + (exponentForm ? ExponentText(value, style.zeroExponentDigit) : DecimalText(value));
 }
 
-std::string CanonicalOperandText(std::string_view text) {
+std::string CanonicalOperandText(std::string_view text, const OperandTextStyle& style) {
     std::vector<std::string> tokens;
-    ParseOperandList(text, tokens);
+    const std::string word = ToUpper(Trim(text));
+    if (style.interruptWordWhole && word.size() >= 2 && word[0] == 'I' && word.find(' ') == std::string::npos)
+        tokens.push_back(word);
+    else
+        ParseOperandList(text, tokens);
     std::string result;
     for (const std::string& token : tokens)
-        if (!token.empty()) result += CanonicalToken(token);
+        if (!token.empty()) result += CanonicalToken(token, style);
     return result;
 }
 
