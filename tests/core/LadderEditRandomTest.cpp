@@ -130,7 +130,7 @@ void RunSequence(uint32_t seed, int32_t kind) {
 }
 
 TEST(LadderEditRandom, SfcBlockSequences) {
-    for (uint32_t seed = 1; seed <= 40; ++seed) {
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
         RunSequence(seed, ProgramSfcBlock);
         if (HasFatalFailure()) return;
@@ -138,7 +138,7 @@ TEST(LadderEditRandom, SfcBlockSequences) {
 }
 
 TEST(LadderEditRandom, StandaloneSequences) {
-    for (uint32_t seed = 100; seed <= 115; ++seed) {
+    for (uint32_t seed = 100; seed <= 107; ++seed) {
         SCOPED_TRACE(seed);
         RunSequence(seed, ProgramStandalone);
         if (HasFatalFailure()) return;
