@@ -41,7 +41,7 @@ std::string PrintNumber(double value, std::chars_format format, int precision) {
 
 // The exponent form: "%.6e" with the mantissa's trailing zeros dropped (one
 // digit kept after the point) and no letter e: 1.5e+03 -> 1.5+3.
-std::string ExponentText(float v, bool zeroExponentDigit) {
+std::string ExponentText(float v) {
     std::string printed = PrintNumber(double(v), std::chars_format::scientific, 6);
     size_t e = printed.find('e');
     if (e == std::string::npos) return printed; // inf, nan
@@ -58,7 +58,9 @@ std::string ExponentText(float v, bool zeroExponentDigit) {
         exponent.remove_prefix(1);
     // An exponent of 0 leaves the sign alone (E1.5+), the form the conversion
     // library writes and reads, unless the style wants its digit.
-    if (exponent.empty() && zeroExponentDigit) exponent = "0";
+    // An exponent of zero keeps one digit (E1.5+0), so the text stays a
+    // well-formed number in every program kind and in decoded code.
+    if (exponent.empty()) exponent = "0";
     return mantissa + sign + std::string(exponent);
 }
 
@@ -110,7 +112,7 @@ std::string CanonicalToken(const std::string& token, const OperandTextStyle& sty
     const std::string_view rest = std::string_view(token).substr(1);
     switch (letter) {
     case 'E':
-        return CanonicalFloatConstant(token, style);
+        return CanonicalFloatConstant(token);
     case 'H': {
         std::string digits(rest);
         size_t zeros = 0;
@@ -142,7 +144,7 @@ std::string CanonicalToken(const std::string& token, const OperandTextStyle& sty
 
 } // namespace
 
-std::string CanonicalFloatConstant(std::string_view token, const OperandTextStyle& style) {
+std::string CanonicalFloatConstant(std::string_view token) {
     // A sign at the third character or later starts the exponent; the one
     // right after E is the number's own.
     size_t sign = token.find_first_of("+-", 2);
@@ -151,7 +153,7 @@ std::string CanonicalFloatConstant(std::string_view token, const OperandTextStyl
         exponentForm ? float(ReadNumber(token.substr(1, sign - 1)) * std::pow(10.0, AtoI(token.substr(sign))))
                      : float(ReadNumber(token.substr(1)));
     if (!std::isfinite(value)) return std::string(token);
-    return "E" + (exponentForm ? ExponentText(value, style.zeroExponentDigit) : DecimalText(value));
+    return "E" + (exponentForm ? ExponentText(value) : DecimalText(value));
 }
 
 std::string CanonicalOperandText(std::string_view text, const OperandTextStyle& style) {

@@ -12,8 +12,6 @@ namespace qv {
 // How a kind of program writes what the canonical rules leave open. The
 // defaults are the IL program's.
 struct OperandTextStyle {
-    // An exponent of zero written "+0" (E1.5+0) rather than as a bare sign (E1.5+).
-    bool zeroExponentDigit = false;
     // An interrupt pointer with its input letter (IA1) keeps the letter
     // instead of being read as a hexadecimal number.
     bool keepInterruptLetter = false;
@@ -28,6 +26,6 @@ std::string CanonicalOperandText(std::string_view text, const OperandTextStyle& 
 // The canonical form of a floating-point constant token "E...": E1.50 ->
 // E1.5, E1234567 -> E1234570, E150+1 -> E1.5+3. A value that is no finite
 // 32-bit float keeps the token as written.
-std::string CanonicalFloatConstant(std::string_view token, const OperandTextStyle& style = {});
+std::string CanonicalFloatConstant(std::string_view token);
 
 } // namespace qv

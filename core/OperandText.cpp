@@ -15,7 +15,6 @@ namespace {
 OperandTextStyle StyleOf(OperandTextForm form) {
     OperandTextStyle style;
     if (form == OperandTextForm::Ladder) {
-        style.zeroExponentDigit = true;
         style.keepInterruptLetter = true;
     } else {
         style.interruptWordWhole = true;

@@ -86,6 +86,8 @@ void AppendExponentFloatText(float value, TextBuffer& out) {
     exponent.remove_prefix(exponent.empty() ? 0 : 1);
     while (!exponent.empty() && exponent[0] == '0')
         exponent.remove_prefix(1);
+    // An exponent of zero keeps one digit, so the text stays a well-formed number.
+    if (exponent.empty()) exponent = "0";
     out.Append(exponent);
 }
 

@@ -67,7 +67,7 @@ TEST(ILStatementText, NormalizedOperands) {
         {"E150+1", "E1.5+3"},
         {"E1.5+03", "E1.5+3"},
         {"E-1.5-3", "E-1.5-3"},
-        {"E1.5+0", "E1.5+"}, // an exponent of 0 leaves the sign alone, as the library writes it
+        {"E1.5+0", "E1.5+0"}, // an exponent of 0 keeps its digit
     };
     for (const Case& c : cases)
         EXPECT_EQ(CBooleanProgram::NormalizeStatementText(c.in, 0), c.out) << c.in;

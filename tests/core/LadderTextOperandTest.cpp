@@ -64,7 +64,7 @@ TEST(LadderTextOperand, StatementsAndCommentLines) {
 
 TEST(LadderTextOperand, FbdFormKeepsItsOwnConventions) {
     EXPECT_EQ(NormalizeOperandText("I1A", 0, OperandTextForm::Fbd), "I01A");
-    EXPECT_EQ(NormalizeOperandText("E15-1", 0, OperandTextForm::Fbd), "E1.5+");
+    EXPECT_EQ(NormalizeOperandText("E15-1", 0, OperandTextForm::Fbd), "E1.5+0");
     EXPECT_EQ(NormalizeOperandText("I1A", 0), "I001");
 }
 
