@@ -3,9 +3,8 @@
 // module, each answered by a scripted peer.
 #include "portwick/CSerial.h"
 #include "portwick/LinkTestFrames.h"
-#include "support/LoopbackTcpServer.h"
-#include "support/PtyPair.h"
 #include "support/ScriptedPeer.h"
+#include "support/TestTransport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,31 +15,16 @@ namespace {
 
 constexpr uint32_t kTimeoutMs = 200;
 
-enum class Transport { Pty, Tcp };
-
-void PrintTo(Transport transport, std::ostream* out) {
-    *out << (transport == Transport::Pty ? "pty" : "tcp");
-}
-
 class LinkExchangeTest : public ::testing::TestWithParam<Transport> {
 protected:
     void SetUp() override {
-        if (GetParam() == Transport::Pty) {
-            m_pty = std::make_unique<PtyPair>();
-            ASSERT_TRUE(m_pty->Ok());
-            m_channel = m_pty.get();
-        } else {
-            m_server = std::make_unique<LoopbackTcpServer>();
-            ASSERT_TRUE(m_server->Ok());
-            m_channel = m_server.get();
-        }
+        ASSERT_TRUE(m_transport.Open(GetParam()));
+        m_channel = &m_transport.Channel();
     }
 
     // Opens link on this test's transport at 19200 8N2 with the short reply time-out.
     void OpenLink(CSerial& link) {
-        const std::string port =
-            GetParam() == Transport::Pty ? m_pty->SlavePath() : "TCPIP" + m_server->AddressText();
-        ASSERT_EQ(1, link.InitComm(port, 19200, 8, 0, 2.0f, kTimeoutMs, 2048, 2048));
+        ASSERT_EQ(1, link.InitComm(m_transport.PortName(), 19200, 8, 0, 2.0f, kTimeoutMs, 2048, 2048));
         ASSERT_TRUE(link.IsOpen());
     }
 
@@ -55,8 +39,7 @@ protected:
                                 static_cast<uint32_t>(reply.size()));
     }
 
-    std::unique_ptr<PtyPair> m_pty;
-    std::unique_ptr<LoopbackTcpServer> m_server;
+    TransportPeer m_transport;
     ByteChannel* m_channel = nullptr;
     std::unique_ptr<ScriptedPeer> m_peer;
 };
@@ -107,7 +90,7 @@ TEST_P(LinkExchangeTest, ReplyFaultsGiveTheirResultAndTheLinkRecovers) {
         EXPECT_EQ(kVersionReply, next);
         peer.Join();
         EXPECT_TRUE(peer.AllMatched());
-        if (GetParam() == Transport::Tcp) m_server->CloseLink();
+        if (GetParam() == Transport::Tcp) m_transport.Server()->CloseLink();
     }
 }
 
@@ -139,8 +122,8 @@ TEST_P(LinkExchangeTest, PeerClosingMidExchangeClosesTheLink) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (GetParam() == Transport::Pty) {
-            m_pty = std::make_unique<PtyPair>();
-            m_channel = m_pty.get();
+            ASSERT_TRUE(m_transport.Open(Transport::Pty));
+            m_channel = &m_transport.Channel();
         }
         CSerial link;
         OpenLink(link);
@@ -190,7 +173,7 @@ TEST_P(LinkExchangeTest, OverriddenCheckReplyDecides) {
         EXPECT_EQ(c.expected, Send(link, kVersionRequest, reply));
         EXPECT_EQ(reply, link.m_checked);
         peer.Join();
-        if (GetParam() == Transport::Tcp) m_server->CloseLink();
+        if (GetParam() == Transport::Tcp) m_transport.Server()->CloseLink();
     }
 }
 

@@ -2,10 +2,9 @@
 // frame by frame, against a scripted controller.
 #include "VorbixCalls.h"
 #include "portwick/CSerial.h"
-#include "support/LoopbackTcpServer.h"
-#include "support/PtyPair.h"
 #include "support/ScriptedProgramController.h"
 #include "support/TempDir.h"
+#include "support/TestTransport.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -22,12 +21,6 @@ using Controller = ScriptedProgramController;
 using Fault = Controller::Fault;
 
 constexpr uint32_t kTimeoutMs = 200;
-
-enum class Transport { Pty, Tcp };
-
-void PrintTo(Transport t, std::ostream* out) {
-    *out << (t == Transport::Pty ? "pty" : "tcp");
-}
 
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -48,18 +41,9 @@ std::string Repeat(const std::string& line, int n) {
 class ProgramTransferTest : public ::testing::TestWithParam<Transport> {
 protected:
     void SetUp() override {
-        if (GetParam() == Transport::Pty) {
-            m_pty = std::make_unique<PtyPair>();
-            ASSERT_TRUE(m_pty->Ok());
-            m_channel = m_pty.get();
-        } else {
-            m_server = std::make_unique<LoopbackTcpServer>();
-            ASSERT_TRUE(m_server->Ok());
-            m_channel = m_server.get();
-        }
-        const std::string port =
-            GetParam() == Transport::Pty ? m_pty->SlavePath() : "TCPIP" + m_server->AddressText();
-        ASSERT_EQ(1, m_link.InitComm(port, 19200, 8, 0, 2.0f, kTimeoutMs, 2048, 2048));
+        ASSERT_TRUE(m_transport.Open(GetParam()));
+        m_channel = &m_transport.Channel();
+        ASSERT_EQ(1, m_link.InitComm(m_transport.PortName(), 19200, 8, 0, 2.0f, kTimeoutMs, 2048, 2048));
     }
 
     Controller& StartController(std::vector<uint16_t> program = {}) {
@@ -89,8 +73,7 @@ protected:
 
     TempDir m_dir;
     const std::string m_file = m_dir.File("program.il");
-    std::unique_ptr<PtyPair> m_pty;
-    std::unique_ptr<LoopbackTcpServer> m_server;
+    TransportPeer m_transport;
     ByteChannel* m_channel = nullptr;
     CSerial m_link;
     std::unique_ptr<Controller> m_controller;
