@@ -326,6 +326,10 @@ bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
             return fail(reader.Error());
         read.networkRanges.push_back(range);
     }
+    // A connector join that finds no network above puts its range first, so
+    // a block may hold its stored ranges out of order: they are sorted here.
+    std::stable_sort(read.networkRanges.begin(), read.networkRanges.end(),
+                     [](const RowRange& a, const RowRange& b) { return a.firstRow < b.firstRow; });
     if (!NetworkListsFit(read.compiledNetworks, read.networkRanges, rowTotal))
         return fail("its network lists do not fit its rows");
     if (v >= 4) {

@@ -221,10 +221,15 @@ TEST(LadderBlockFormat, MalformedBlocksAreRefused) {
         {"text length too large", Bytes(header(1, 0, 0)).Is({0, 1, RowNormal, -1, CellEmpty, 0x7FFFFFFF}).s},
         {"range outside the rows",
          oneRow(header(1, 0, 1), 0, CellEmpty).Is({0, 4, 0}).Is({0, 0, 0, 0, 10}).s},
-        {"ranges out of order", oneRow(oneRow(header(2, 0, 2), 0, CellEmpty), 1, CellEmpty)
-                                    .Is({1, 1, 0, 0, 0, 0})
-                                    .Is({0, 0, 0, 0, 10})
-                                    .s},
+        {"ranges overlapping", oneRow(oneRow(header(2, 0, 2), 0, CellEmpty), 1, CellEmpty)
+                                   .Is({0, 1, 0, 1, 1, 0})
+                                   .Is({0, 0, 0, 0, 10})
+                                   .s},
+        {"range overlapping a compiled network", oneRow(oneRow(header(2, 1, 1), 0, CellEmpty), 1, CellEmpty)
+                                                     .Is({0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0})
+                                                     .Is({1, 1, 0})
+                                                     .Is({0, 0, 0, 0, 10})
+                                                     .s},
         {"negative statement count",
          oneRow(header(1, 1, 0), 0, CellEmpty).Is({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}).s},
         {"column count out of range", oneRow(header(1, 0, 0), 0, CellEmpty).Is({0, 0, 0, 0, 1000}).s},
@@ -236,6 +241,21 @@ TEST(LadderBlockFormat, MalformedBlocksAreRefused) {
         EXPECT_NE(error, "") << c.what;
         EXPECT_EQ(program.rowCount, 1) << c.what;
     }
+}
+
+TEST(LadderBlockFormat, StoredRangesOutOfOrderAreReadSorted) {
+    // A range stored at the front of the list, after ranges below it.
+    Bytes b;
+    b.Is({3, 0, 0, 0, 0, 0, 2});
+    for (int32_t row = 0; row < 3; ++row) {
+        b.Is({row, 2, RowNormal}).Cell(-1, CellEmpty).Cell(0, CellEmpty).Is({0, 0});
+    }
+    b.Is({2, 2, 0, 0, 1, 0}).Is({0, 0, 0, 0, 1});
+    CLadderProgram program;
+    std::string error;
+    ASSERT_TRUE(ReadBlock(program, b.s, kCurrentFileFormatVersion, &error)) << error;
+    EXPECT_EQ(program.networkRanges, (std::vector<RowRange>{{0, 1}, {2, 2}}));
+    EXPECT_LADDER_CONSISTENT(program);
 }
 
 TEST(LadderBlockFormat, VersionsOutsideTheKnownOnesAreRefused) {
