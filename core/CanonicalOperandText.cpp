@@ -56,8 +56,6 @@ std::string ExponentText(float v) {
     if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) exponent.remove_prefix(1);
     while (!exponent.empty() && exponent[0] == '0')
         exponent.remove_prefix(1);
-    // An exponent of 0 leaves the sign alone (E1.5+), the form the conversion
-    // library writes and reads, unless the style wants its digit.
     // An exponent of zero keeps one digit (E1.5+0), so the text stays a
     // well-formed number in every program kind and in decoded code.
     if (exponent.empty()) exponent = "0";
