@@ -3,6 +3,8 @@
 // operands of each form with the device letters they allow, and the block
 // shape of each element type code. Constant, program-wide data compiled from
 // core/catalogue/*.inc.
+#include "core/catalogue/InstrCatalogueCodes.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,43 +38,6 @@ struct InstrShapeRow {
     int32_t hasInput0, hasInput1, hasInput2, hasInput3;
     int32_t hasOutput100, hasOutput101, hasOutput102;
 };
-
-namespace InstrKind {
-enum : int32_t {
-    Block = -1,
-    Nop = 0,
-    Contact = 3,
-    NegatedContact = 4,
-    RisingContact = 5,
-    FallingContact = 6,
-    Inversion = 7,
-    Comparison = 8,
-    Output = 11,
-    InvertedOutput = 12,
-    WithOperands = 13,
-    WithoutOperands = 16,
-    End = 17
-};
-}
-
-namespace InstrWidth {
-enum : uint16_t { Word16 = 0, Word32 = 1, Float = 2, None = 65535 };
-}
-
-namespace OperandKind {
-enum : int32_t {
-    Nesting = 0,
-    Bit = 1,
-    Bit32 = 2,
-    BasicBit = 3,
-    Word16 = 16,
-    Word16NoIndex = 17,
-    Range16 = 18,
-    String = 19,
-    Word32 = 32,
-    Word32NoIndex = 33
-};
-}
 
 inline constexpr int kInstrMnemonicCount = 444;
 inline constexpr int kInstrOperandCount = 1080;

@@ -1,5 +1,7 @@
 #include "core/ModelFamilies.h"
 
+#include "core/catalogue/ExcludedInstructionLists.h"
+
 #include <array>
 #include <initializer_list>
 #include <utility>
@@ -14,76 +16,11 @@ bool InRanges(int32_t code, std::initializer_list<std::pair<int32_t, int32_t>> r
     return false;
 }
 
-template <size_t N>
-int32_t Lookup(const std::array<ExcludedInstruction, N>& list, std::string_view mnemonic) {
+template <size_t N> int32_t Lookup(const catalogue::ExclusionList<N>& list, std::string_view mnemonic) {
     for (size_t i = 0; i < N; ++i)
         if (mnemonic == list[i].mnemonic) return int32_t(i);
     return -1;
 }
-
-constexpr std::array<ExcludedInstruction, 31> kBaseList{{
-    {"FROM", 78},   {"DFROM", 78},  {"FROMP", 78},   {"DFROMP", 78}, {"TO", 79},     {"DTO", 79},
-    {"TOP", 79},    {"DTOP", 79},   {"COIW", 90},    {"MCIR", 91},   {"MCIW", 92},   {"REGW", 93},
-    {"MRGR", 94},   {"MRGW", 95},   {"STOREP", 100}, {"LOAD", 101},  {"LOADP", 101}, {"DPTPO", 204},
-    {"DCLLM", 205}, {"DVSPO", 206}, {"DICF", 207},   {"DPPMI", 200}, {"DPPMA", 201}, {"CSFO", 208},
-    {"SLCH", 209},  {"DCWI", 202},  {"DCWA", 203},   {"DLINI", 210}, {"DLINA", 211}, {"DCIMI", 212},
-    {"DCIMA", 213},
-}};
-
-// Lists are built from shared runs so that an entry is written once: the QH
-// list ends with the base list from COIW on, the VB8-only list is the base
-// list's head, and the VB8 and MV200 lists extend the MV300 list with base
-// entries.
-template <size_t From, size_t To, size_t N>
-constexpr std::array<ExcludedInstruction, To - From> Slice(const std::array<ExcludedInstruction, N>& list) {
-    static_assert(From <= To && To <= N);
-    std::array<ExcludedInstruction, To - From> out{};
-    for (size_t i = From; i < To; ++i)
-        out[i - From] = list[i];
-    return out;
-}
-
-template <size_t A, size_t B>
-constexpr std::array<ExcludedInstruction, A + B> Concat(const std::array<ExcludedInstruction, A>& a,
-                                                        const std::array<ExcludedInstruction, B>& b) {
-    std::array<ExcludedInstruction, A + B> out{};
-    for (size_t i = 0; i < A; ++i)
-        out[i] = a[i];
-    for (size_t i = 0; i < B; ++i)
-        out[A + i] = b[i];
-    return out;
-}
-
-constexpr size_t kBaseCOIW = 8, kBaseDPTPO = 17, kBaseDCWI = 25;
-
-constexpr std::array<ExcludedInstruction, 43> kQHOwnList{{
-    {"PLSY", 57},   {"DPLSY", 57}, {"PWM", 58},    {"PLSR", 59},  {"DPLSR", 59},  {"FROM", 78},
-    {"DFROM", 78},  {"FROMP", 78}, {"DFROMP", 78}, {"TO", 79},    {"DTO", 79},    {"TOP", 79},
-    {"DTOP", 79},   {"VRRD", 85},  {"VRRDP", 85},  {"VRSC", 86},  {"VRSCP", 86},  {"EPSC", 89},
-    {"EPSCP", 89},  {"ZRN", 156},  {"DZRN", 156},  {"PLSV", 157}, {"DPLSV", 157}, {"DRVI", 158},
-    {"DDRVI", 158}, {"DRVA", 159}, {"DDRVA", 159}, {"TCMP", 160}, {"TCMPP", 160}, {"TZCP", 161},
-    {"TZCPP", 161}, {"TADD", 162}, {"TADDP", 162}, {"TSUB", 163}, {"TSUBP", 163}, {"TRD", 166},
-    {"TRDP", 166},  {"TWR", 167},  {"TWRP", 167},  {"DTLK", 190}, {"RMIO", 191},  {"TEXT", 192},
-    {"TEXTP", 192},
-}};
-
-constexpr std::array<ExcludedInstruction, 9> kMV300List{{
-    {"VRRD", 85},
-    {"VRRDP", 85},
-    {"VRSC", 86},
-    {"VRSCP", 86},
-    {"EPSC", 89},
-    {"EPSCP", 89},
-    {"DTLK", 190},
-    {"TEXT", 192},
-    {"TEXTP", 192},
-}};
-
-constexpr auto kQHList = Concat(kQHOwnList, Slice<kBaseCOIW, 31>(kBaseList));
-constexpr auto kVB8OnlyList = Slice<0, 17>(kBaseList);
-constexpr auto kVB8List = Concat(kMV300List, Slice<kBaseDPTPO, 31>(kBaseList));
-constexpr auto kMV200List = Concat(kMV300List, Slice<kBaseDCWI, 31>(kBaseList));
-static_assert(kQHList.size() == 66 && kVB8List.size() == 23 && kMV200List.size() == 15);
 
 } // namespace
 
@@ -154,22 +91,22 @@ int32_t ModelModeOf(int32_t c) {
 }
 
 int32_t LookupExcludedBase(std::string_view m) {
-    return Lookup(kBaseList, m);
+    return Lookup(catalogue::kBaseList, m);
 }
 int32_t LookupExcludedQH(std::string_view m) {
-    return Lookup(kQHList, m);
+    return Lookup(catalogue::kQHList, m);
 }
 int32_t LookupVB8Only(std::string_view m) {
-    return Lookup(kVB8OnlyList, m);
+    return Lookup(catalogue::kVB8OnlyList, m);
 }
 int32_t LookupExcludedVB8(std::string_view m) {
-    return Lookup(kVB8List, m);
+    return Lookup(catalogue::kVB8List, m);
 }
 int32_t LookupExcludedMV200(std::string_view m) {
-    return Lookup(kMV200List, m);
+    return Lookup(catalogue::kMV200List, m);
 }
 int32_t LookupExcludedMV300(std::string_view m) {
-    return Lookup(kMV300List, m);
+    return Lookup(catalogue::kMV300List, m);
 }
 
 } // namespace qv

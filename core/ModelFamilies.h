@@ -20,11 +20,6 @@ int32_t IsModelWithoutExpansion(int32_t modelCode);
 // The family mode 0-5 of a model code (QH, VB8, MV200, MV300, 7319, else base).
 int32_t ModelModeOf(int32_t modelCode);
 
-struct ExcludedInstruction {
-    const char* mnemonic;
-    int32_t fnc;
-};
-
 // Index of the first entry whose mnemonic equals the text exactly, or -1.
 int32_t LookupExcludedBase(std::string_view mnemonic);
 int32_t LookupExcludedQH(std::string_view mnemonic);

@@ -3,6 +3,7 @@
 // does not offer. Modes 0 and 1 use the base list, 2 QH, 3 VB8, 4 MV200 and
 // 5 MV300; any other mode value consults no list. Only the mnemonic text is
 // compared; the function number documents the entry.
+#include "core/catalogue/ExcludedInstructionLists.h"
 #include "vorbix/VorbixCatalogue.h"
 
 #include <array>
@@ -12,59 +13,46 @@
 
 namespace qv::vorbix {
 
-struct ExclusionEntry {
-    std::string_view mnemonic;
-    int32_t fnc;
-};
+using ExclusionEntry = catalogue::ExcludedInstruction;
 
-inline constexpr ExclusionEntry kExcludedBase[] = {
-    {"FROM", 78},   {"DFROM", 78},  {"FROMP", 78},  {"DFROMP", 78}, {"TO", 79},      {"DTO", 79},
-    {"TOP", 79},    {"DTOP", 79},   {"COIW", 90},   {"MCIR", 91},   {"MCIW", 92},    {"REGW", 93},
-    {"MRGR", 94},   {"MRGW", 95},   {"ICIR", 96},   {"IRGR", 97},   {"STOREP", 100}, {"LOAD", 101},
-    {"LOADP", 101}, {"DPTPO", 204}, {"DCLLM", 205}, {"DVSPO", 206}, {"DICF", 207},   {"DPPMI", 200},
-    {"DPPMA", 201}, {"CSFO", 208},  {"SLCH", 209},  {"DCWI", 202},  {"DCWA", 203},   {"DLINI", 210},
-    {"DLINA", 211}, {"DCIMI", 212}, {"DCIMA", 213}, {"DBALI", 214}, {"DBALA", 215},
-};
+namespace detail {
+using catalogue::Concat;
+using catalogue::ExclusionList;
+using catalogue::Slice;
 
-inline constexpr ExclusionEntry kExcludedQH[] = {
-    {"PLSY", 57},   {"DPLSY", 57},  {"PWM", 58},    {"PLSR", 59},    {"DPLSR", 59},  {"FROM", 78},
-    {"DFROM", 78},  {"FROMP", 78},  {"DFROMP", 78}, {"TO", 79},      {"DTO", 79},    {"TOP", 79},
-    {"DTOP", 79},   {"VRRD", 85},   {"VRRDP", 85},  {"VRSC", 86},    {"VRSCP", 86},  {"EPSC", 89},
-    {"EPSCP", 89},  {"ZRN", 156},   {"DZRN", 156},  {"PLSV", 157},   {"DPLSV", 157}, {"DRVI", 158},
-    {"DDRVI", 158}, {"DRVA", 159},  {"DDRVA", 159}, {"TCMP", 160},   {"TCMPP", 160}, {"TZCP", 161},
-    {"TZCPP", 161}, {"TADD", 162},  {"TADDP", 162}, {"TSUB", 163},   {"TSUBP", 163}, {"TRD", 166},
-    {"TRDP", 166},  {"TWR", 167},   {"TWRP", 167},  {"DTLK", 190},   {"RMIO", 191},  {"TEXT", 192},
-    {"TEXTP", 192}, {"COIW", 90},   {"MCIR", 91},   {"MCIW", 92},    {"REGW", 93},   {"MRGR", 94},
-    {"MRGW", 95},   {"ICIR", 96},   {"IRGR", 97},   {"STOREP", 100}, {"LOAD", 101},  {"LOADP", 101},
-    {"DPTPO", 204}, {"DCLLM", 205}, {"DVSPO", 206}, {"DICF", 207},   {"DPPMI", 200}, {"DPPMA", 201},
-    {"CSFO", 208},  {"SLCH", 209},  {"DCWI", 202},  {"DCWA", 203},   {"DLINI", 210}, {"DLINA", 211},
-    {"DCIMI", 212}, {"DCIMA", 213}, {"DBALI", 214}, {"DBALA", 215},
-};
+// Entries only the library's lists hold.
+inline constexpr ExclusionList<2> kInterruptRegisterEntries{{{"ICIR", 96}, {"IRGR", 97}}};
+inline constexpr ExclusionList<2> kBalanceEntries{{{"DBALI", 214}, {"DBALA", 215}}};
+inline constexpr ExclusionList<38> kVB8PulseCompareEntries{{
+    {"LDP=", 224},   {"DLDP=", 224},   {"LDP<>", 228},  {"DLDP<>", 228},  {"LDP>", 225},   {"DLDP>", 225},
+    {"LDP<=", 229},  {"DLDP<=", 229},  {"LDP<", 226},   {"DLDP<", 226},   {"LDP>=", 230},  {"DLDP>=", 230},
+    {"ICIR", 96},    {"IRGR", 97},     {"ANDP=", 232},  {"DANDP=", 232},  {"ANDP<>", 236}, {"DANDP<>", 236},
+    {"ORP=", 240},   {"DORP=", 240},   {"ORP<>", 244},  {"DORP<>", 244},  {"ANDP>", 233},  {"DANDP>", 233},
+    {"ANDP<=", 237}, {"DANDP<=", 237}, {"ORP>", 241},   {"DORP>", 241},   {"ORP<=", 245},  {"DORP<=", 245},
+    {"ANDP<", 234},  {"DANDP<", 234},  {"ANDP>=", 238}, {"DANDP>=", 238}, {"ORP<", 242},   {"DORP<", 242},
+    {"ORP>=", 246},  {"DORP>=", 246},
+}};
 
-inline constexpr ExclusionEntry kExcludedVB8[] = {
-    {"VRRD", 85},     {"VRRDP", 85},   {"VRSC", 86},     {"VRSCP", 86},   {"EPSC", 89},     {"EPSCP", 89},
-    {"DTLK", 190},    {"TEXT", 192},   {"TEXTP", 192},   {"DPTPO", 204},  {"DCLLM", 205},   {"DVSPO", 206},
-    {"DICF", 207},    {"DPPMI", 200},  {"DPPMA", 201},   {"CSFO", 208},   {"SLCH", 209},    {"DCWI", 202},
-    {"DCWA", 203},    {"DLINI", 210},  {"DLINA", 211},   {"DCIMI", 212},  {"DCIMA", 213},   {"DBALI", 214},
-    {"DBALA", 215},   {"LDP=", 224},   {"DLDP=", 224},   {"LDP<>", 228},  {"DLDP<>", 228},  {"LDP>", 225},
-    {"DLDP>", 225},   {"LDP<=", 229},  {"DLDP<=", 229},  {"LDP<", 226},   {"DLDP<", 226},   {"LDP>=", 230},
-    {"DLDP>=", 230},  {"ICIR", 96},    {"IRGR", 97},     {"ANDP=", 232},  {"DANDP=", 232},  {"ANDP<>", 236},
-    {"DANDP<>", 236}, {"ORP=", 240},   {"DORP=", 240},   {"ORP<>", 244},  {"DORP<>", 244},  {"ANDP>", 233},
-    {"DANDP>", 233},  {"ANDP<=", 237}, {"DANDP<=", 237}, {"ORP>", 241},   {"DORP>", 241},   {"ORP<=", 245},
-    {"DORP<=", 245},  {"ANDP<", 234},  {"DANDP<", 234},  {"ANDP>=", 238}, {"DANDP>=", 238}, {"ORP<", 242},
-    {"DORP<", 242},   {"ORP>=", 246},  {"DORP>=", 246},
-};
+// The program's list with ICIR and IRGR after MRGW (at 'afterMrgw') and the
+// balance entries at the end.
+template <size_t AfterMrgw, size_t N> constexpr auto WithLibraryEntries(const ExclusionList<N>& list) {
+    return Concat(
+        Concat(Concat(Slice<0, AfterMrgw>(list), kInterruptRegisterEntries), Slice<AfterMrgw, N>(list)),
+        kBalanceEntries);
+}
 
-inline constexpr ExclusionEntry kExcludedMV200[] = {
-    {"VRRD", 85},   {"VRRDP", 85},  {"VRSC", 86},   {"VRSCP", 86},  {"EPSC", 89},   {"EPSCP", 89},
-    {"DTLK", 190},  {"TEXT", 192},  {"TEXTP", 192}, {"DCWI", 202},  {"DCWA", 203},  {"DLINI", 210},
-    {"DLINA", 211}, {"DCIMI", 212}, {"DCIMA", 213}, {"DBALI", 214}, {"DBALA", 215},
-};
+inline constexpr size_t kQHAfterMrgw =
+    catalogue::kQHOwnList.size() + catalogue::kBaseSTOREP - catalogue::kBaseCOIW;
+} // namespace detail
 
-inline constexpr ExclusionEntry kExcludedMV300[] = {
-    {"VRRD", 85},  {"VRRDP", 85}, {"VRSC", 86},  {"VRSCP", 86},  {"EPSC", 89},
-    {"EPSCP", 89}, {"DTLK", 190}, {"TEXT", 192}, {"TEXTP", 192},
-};
+// The library's lists: the program's, with the entries of its own.
+inline constexpr auto kExcludedBase =
+    detail::WithLibraryEntries<catalogue::kBaseSTOREP>(catalogue::kBaseList);
+inline constexpr auto kExcludedQH = detail::WithLibraryEntries<detail::kQHAfterMrgw>(catalogue::kQHList);
+inline constexpr auto kExcludedVB8 = detail::Concat(
+    detail::Concat(catalogue::kVB8List, detail::kBalanceEntries), detail::kVB8PulseCompareEntries);
+inline constexpr auto kExcludedMV200 = detail::Concat(catalogue::kMV200List, detail::kBalanceEntries);
+inline constexpr auto kExcludedMV300 = catalogue::kMV300List;
 
 static_assert(std::size(kExcludedBase) == 35 && std::size(kExcludedQH) == 70 &&
               std::size(kExcludedVB8) == 63 && std::size(kExcludedMV200) == 17 &&

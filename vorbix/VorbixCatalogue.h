@@ -9,6 +9,8 @@
 // their packed bytes, operand rows by instruction code.
 #include "vorbix/CharClass.h"
 
+#include "core/catalogue/InstrCatalogueCodes.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -32,22 +34,6 @@ struct OperandRule {
     std::string_view devices;
     int32_t operandKind;
 };
-
-// Operand kinds of the operand rows.
-namespace OperandKind {
-enum : int32_t {
-    Nesting = 0,
-    Bit = 1,
-    Bit32 = 2,
-    BasicBit = 3,
-    Word16 = 16,
-    Word16NoIndex = 17,
-    Range16 = 18,
-    String = 19,
-    Word32 = 32,
-    Word32NoIndex = 33
-};
-}
 
 inline constexpr int kMnemonicCount = 444;
 inline constexpr int kOperandRuleCount = 1080;

@@ -86,10 +86,10 @@ std::vector<Candidate> BitCandidates(const OperandRule& r, int32_t mode) {
     std::vector<Candidate> c;
     AddBitDevices(r, mode, c);
     const int32_t kind = r.operandKind;
-    if (kind == vorbix::OperandKind::Bit || kind == vorbix::OperandKind::Bit32) {
+    if (kind == OperandKind::Bit || kind == OperandKind::Bit32) {
         const char first = Listed(r, 'M') ? 'M' : Listed(r, 'Y') ? 'Y' : Listed(r, 'X') ? 'X' : 'S';
         c.push_back(Device(first, 0, mode, "Z1"));
-        if (kind == vorbix::OperandKind::Bit) c.push_back(Device(first, 0, mode, "V15"));
+        if (kind == OperandKind::Bit) c.push_back(Device(first, 0, mode, "V15"));
     }
     if (Listed(r, 'I')) {
         for (const char* i : {"I000", "I005", "I010", "I060"})
@@ -99,7 +99,7 @@ std::vector<Candidate> BitCandidates(const OperandRule& r, int32_t mode) {
 }
 
 std::vector<Candidate> WordCandidates(const OperandRule& r, int32_t mode) {
-    using namespace vorbix::OperandKind;
+    using namespace OperandKind;
     const int32_t kind = r.operandKind;
     const bool is32 = kind == Word32 || kind == Word32NoIndex;
     const bool indexed = kind == Word16 || kind == Word32 || kind == Range16;
@@ -160,7 +160,7 @@ std::vector<Candidate> WordCandidates(const OperandRule& r, int32_t mode) {
 }
 
 std::vector<Candidate> Candidates(const OperandRule& r, int32_t mode) {
-    using namespace vorbix::OperandKind;
+    using namespace OperandKind;
     switch (r.operandKind) {
     case Nesting:
         return {{"N0", "N0"}, {"N7", "N7"}};
