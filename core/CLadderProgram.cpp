@@ -238,14 +238,8 @@ int32_t CLadderProgram::DeleteRow(int32_t index) {
         steps =
             compiledNetworks[size_t(compiled)].lastStep - compiledNetworks[size_t(compiled)].firstStep + 1;
 
-    for (int32_t k = 0; k < count; ++k) {
-        int32_t group = FindRowGroup(s);
-        int32_t groupFirst = group >= 0 ? GetGroupFirstNormalRow(group) : -1;
-        int32_t kind = rows[size_t(s)]->kind;
-        TakeRowObject(s);
-        UpdateNetworkRanges(s, kind);
-        RemoveRowFromGroups(s, kind, groupFirst);
-    }
+    for (int32_t k = 0; k < count; ++k)
+        RemoveRowKeepingLists(s);
     // A compiled network that disappeared whole takes its steps with it.
     if (steps > 0 && networkRanges.size() == storedBefore) {
         for (CompiledNetwork& net : compiledNetworks) {
@@ -266,14 +260,18 @@ int32_t CLadderProgram::DeleteRow(int32_t index) {
     return 1;
 }
 
-int32_t CLadderProgram::RemoveRowAt(int32_t index) {
-    if (rows.empty() || index < 0 || index >= rowCount) return 0;
+void CLadderProgram::RemoveRowKeepingLists(int32_t index) {
     int32_t group = FindRowGroup(index);
     int32_t groupFirst = group >= 0 ? GetGroupFirstNormalRow(group) : -1;
     int32_t kind = rows[size_t(index)]->kind;
     TakeRowObject(index);
     UpdateNetworkRanges(index, kind);
     RemoveRowFromGroups(index, kind, groupFirst);
+}
+
+int32_t CLadderProgram::RemoveRowAt(int32_t index) {
+    if (rows.empty() || index < 0 || index >= rowCount) return 0;
+    RemoveRowKeepingLists(index);
     if (index == cursorRow && index < rowCount) {
         const CLadderRow& row = *rows[size_t(index)];
         cursorRow = row.rowNumber;

@@ -309,6 +309,8 @@ private:
     void InsertRowObject(int32_t index, std::unique_ptr<CLadderRow> row);
     // Removes the row object at index and renumbers; returns it.
     std::unique_ptr<CLadderRow> TakeRowObject(int32_t index);
+    // Removes one row and moves the network lists and row groups with it.
+    void RemoveRowKeepingLists(int32_t index);
     // Moves the row at 'from' to index 'to' (the rows between move by one).
     void MoveRowObject(int32_t from, int32_t to);
 
