@@ -256,8 +256,15 @@ int32_t CElement::CheckDeviceKind(const std::string& text, const std::string& al
         if (units < 1) return 0;
         if ((kind == 16 || kind == 17) && units > 4) return 0;
         if ((kind == 32 || kind == 33) && units > 8) return 0;
-        size_t at = text.find(after, 1);
-        long end = AtoI(text.substr(at + 1)) + 4 * units;
+        // X and Y are numbered in octal (K2X370 ends at X377), like everywhere else.
+        const bool octal = after == 'X' || after == 'Y';
+        long start = 0;
+        for (size_t i = text.find(after, 1) + 1; i < text.size() && IsAsciiDigit(text[i]); ++i) {
+            if (octal && text[i] > '7') return 0;
+            start = start * (octal ? 8 : 10) + (text[i] - '0');
+            if (start > 99999) return 0;
+        }
+        long end = start + 4 * units;
         if ((after == 'X' || after == 'Y') && end > 256) return 0;
         if (after == 'S' && end > 4096) return 0;
         if (after == 'M' && ((end > 7680 && end < 8000) || end > 8512)) return 0;

@@ -47,6 +47,9 @@ public:
     bool ReadPlainText(std::string& text, int32_t maxLength, const char* what);
 
     bool Ok() const { return m_reader.Ok(); }
+    // Bytes between the read position and the end of the file, to bound the
+    // counts a block announces before reading what they count.
+    int64_t BytesLeft() const { return m_file.GetLength() - m_file.GetPosition(); }
     const std::string& Error() const { return m_reader.Error(); }
     // Marks the read failed (the first reason is kept).
     void Fail(const std::string& reason) { m_reader.Fail(reason); }

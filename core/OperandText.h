@@ -7,8 +7,8 @@
 namespace qv {
 
 // The two conventions of canonical texts: the ladder and IL side's, and the
-// FBD editor's, which keeps a word starting with I whole (I1A gives I01A)
-// and writes a floating-point exponent of zero as a bare sign (E1.5+).
+// FBD editor's, which keeps a word starting with I whole (I1A gives I01A).
+// Both write a floating-point exponent of zero with its digit (E1.5+0).
 enum class OperandTextForm { Ladder, Fbd };
 
 // lineKind 0: one operand (with its index register); 1: a whole statement,

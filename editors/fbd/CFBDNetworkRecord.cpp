@@ -16,6 +16,8 @@ constexpr int32_t kFirstVersionWithLineComments = 48;
 constexpr int32_t kFirstVersionWithRoleFlags = 49;
 constexpr int32_t kFirstVersionWithStatements = 50;
 constexpr int32_t kMaxCount = 0x7FFFFFFF;
+// Kind, step count, text length and extra value: a statement with an empty text.
+constexpr int64_t kMinStatementRecordBytes = 16;
 
 // True when following outputs from some element comes back to it.
 bool HasLoop(const std::vector<CElement*>& elements) {
@@ -172,6 +174,14 @@ bool CFBDNetwork::Read(ElementRecordReader& reader) {
     if (version >= kFirstVersionWithStatements) {
         int32_t count = 0;
         if (!reader.ReadInt32InRange(count, 0, kMaxCount, "statement count")) {
+            body.DeleteContents();
+            return false;
+        }
+        // Only a compiled network's statements follow its count. A network that
+        // is not compiled keeps the count of its stale statement list but no
+        // records, as older writers stored it, so its count is passed over.
+        if (compiled && count > reader.BytesLeft() / kMinStatementRecordBytes) {
+            reader.Fail("statement count larger than the bytes left in the block");
             body.DeleteContents();
             return false;
         }

@@ -214,6 +214,28 @@ TEST_F(BlockFormat, OlderVersions) {
     }
 }
 
+TEST_F(BlockFormat, UncompiledNetworkCountsStatementsItDoesNotStore) {
+    // Older writers store the count of a stale statement list for a network
+    // that is no longer compiled, but none of its records: the next network
+    // follows the count directly.
+    CFBDProgram good;
+    const std::string head = Written(good).substr(0, kFlagsAndTables);
+    const std::string statement = RecordBytes().Int(1).Int(2).Text("LD X000").Int(0).Bytes();
+    const std::string bytes = head + RecordBytes().Int(2).Int(0).Bytes() + SimpleBody() +
+                              RecordBytes().Int(3).Int(1).Bytes() + SimpleBody() + RecordBytes().Int(1).Bytes() +
+                              statement;
+    CFBDProgram program;
+    std::string error;
+    ASSERT_TRUE(ReadBlock(program, bytes, kCurrentFileFormatVersion, &error)) << error;
+    ASSERT_EQ(program.m_networks.size(), 2u);
+    EXPECT_EQ(program.m_networks[0].m_compiled, 0);
+    EXPECT_TRUE(program.m_networks[0].m_statements.empty());
+    EXPECT_EQ(program.m_networks[1].m_compiled, 1);
+    EXPECT_EQ(program.m_networks[1].m_elements.size(), 2u);
+    ASSERT_EQ(program.m_networks[1].m_statements.size(), 1u);
+    EXPECT_EQ(program.m_networks[1].m_statements[0].text, "LD X000");
+}
+
 TEST_F(BlockFormat, DamagedBlocksAreRefusedAndChangeNothing) {
     CFBDProgram good;
     CFBDNetwork& net = AddNetwork(good);
@@ -242,6 +264,10 @@ TEST_F(BlockFormat, DamagedBlocksAreRefusedAndChangeNothing) {
              std::string(100, 'a'),
          "text length"},
         {"ends early", valid.substr(0, valid.size() - 6), "ends early"},
+        {"compiled network announces more statements than follow",
+         valid.substr(0, valid.size() - 4) + RecordBytes().Int(0x7FFFFFFF).Bytes() +
+             RecordBytes().Int(1).Int(1).Text("LD X000").Int(0).Bytes(),
+         "statement count"},
         {"ends in the tables", valid.substr(0, 1000), "ends early"},
         {"links form a loop",
          head + RecordBytes().Int(0).Int(2).Bytes() + DeviceRecord(70001, "Y000") +
