@@ -1,6 +1,6 @@
 // Catalogue lookups and operand checks over statements of every catalogue form.
-#include "core/ControllerModel.h"
-#include "core/InstrCatalogue.h"
+#include "core/controller/ControllerModel.h"
+#include "core/catalogue/InstrCatalogue.h"
 #include "platform/ByteString.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // Compiling an FBD program of 1,000 networks into statements, and saving and
 // reloading it through the scrambled file.
-#include "core/ElementRecordIO.h"
+#include "core/file/ElementRecordIO.h"
 #include "editors/fbd/CFBDProgram.h"
 #include "instructions/CInstrAND.h"
 #include "instructions/CInstrM.h"

@@ -1,7 +1,7 @@
 // Laying out and wrapping a ladder program of 10,000 rows, and writing and
 // reading its block.
-#include "core/CLadderProgram.h"
-#include "core/CScrambledFile.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/file/CScrambledFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,10 @@
-# qorven_logic_library(NAME DIR DEPS...): a static library of every .cpp in DIR
-# (not its ui/ folder). New files are picked up without touching this file.
+# qorven_logic_library(NAME DEPS...): a static library of every .cpp in the
+# current folder and its sub-folders, except the Qt code of ui/ folders. New
+# files are picked up without touching this file.
 function(qorven_logic_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "/ui/")
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})

@@ -1,7 +1,7 @@
 #include "instructions/CDeviceBlock.h"
 
-#include "core/ElementRecordIO.h"
-#include "core/OperandCoversDevice.h"
+#include "core/file/ElementRecordIO.h"
+#include "core/statement/OperandCoversDevice.h"
 
 #include <algorithm>
 

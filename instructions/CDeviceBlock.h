@@ -5,7 +5,7 @@
 // contact, is the element's mnemonic. The X, Y, M and S blocks differ only in
 // their type code, default device and coil; the timer and counter blocks
 // build on the same contact texts, chain emission and coil step.
-#include "core/CElement.h"
+#include "core/element/CElement.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 #include "instructions/CLogicBlock.h"
 
-#include "core/ElementEnvironment.h"
-#include "core/ElementRecordIO.h"
-#include "core/FileFormatVersion.h"
+#include "core/element/ElementEnvironment.h"
+#include "core/file/ElementRecordIO.h"
+#include "core/file/FileFormatVersion.h"
 
 #include <algorithm>
 

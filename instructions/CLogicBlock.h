@@ -5,7 +5,7 @@
 // after a nested pin network, and the stack instructions between the
 // branches that follow them. The two differ only in the contact text they ask
 // for and the block step after a nested pin.
-#include "core/CElement.h"
+#include "core/element/CElement.h"
 
 namespace qv {
 

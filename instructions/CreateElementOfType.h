@@ -2,7 +2,7 @@
 // Creates the element class of a stored type code with its default
 // constructor, as the FBD network loader does; null for a code that has no
 // element class.
-#include "core/CElement.h"
+#include "core/element/CElement.h"
 
 #include <memory>
 

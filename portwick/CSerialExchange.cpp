@@ -2,7 +2,7 @@
 // check, raw reads and writes, and discarding what is pending.
 #include "portwick/CSerial.h"
 
-#include "portwick/LinkCrc.h"
+#include "core/file/Crc16.h"
 #include "portwick/LinkIo.h"
 
 #include <cerrno>
@@ -25,7 +25,7 @@ ErrType CSerial::CommandSend(const uint8_t* request, uint32_t requestLength, uin
 
 int32_t CSerial::CheckReply(const uint8_t* reply, uint32_t length) {
     if (reply == nullptr || length < 2) return 0;
-    const uint16_t crc = linkio::FrameCrc16(reply, length - 2);
+    const uint16_t crc = Crc16Modbus(length - 2, reply);
     return reply[length - 2] == (crc & 0xFF) && reply[length - 1] == (crc >> 8) ? 1 : 0;
 }
 

@@ -1,6 +1,6 @@
 #include "vorbix/TransferFrames.h"
 
-#include "vorbix/Crc16Modbus.h"
+#include "core/file/Crc16.h"
 
 namespace qv::vorbix {
 

@@ -1,7 +1,7 @@
 #include "editors/fbd/CFBDLink.h"
 
-#include "core/CElement.h"
-#include "core/ElementRecordIO.h"
+#include "core/element/CElement.h"
+#include "core/file/ElementRecordIO.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // n. Drawn as three segments; the route is recomputed from the two elements
 // whenever it is needed. Stored as three int32: input element index, pin,
 // output element index.
-#include "core/ViewGeometry.h"
+#include "core/element/ViewGeometry.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "editors/fbd/CFBDNetwork.h"
 
-#include "core/CElement.h"
+#include "core/element/CElement.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // blocks (element pointers, owned by the program), the links between their
 // pins, the IL statements compiled from it and its layout geometry. Held by
 // value; a copy shares the element pointers.
-#include "core/MonitorDeviceEntry.h"
-#include "core/TextEntry.h"
+#include "core/devices/MonitorDeviceEntry.h"
+#include "core/program/TextEntry.h"
 #include "editors/fbd/CFBDLink.h"
 #include "editors/fbd/CLineComment.h"
 

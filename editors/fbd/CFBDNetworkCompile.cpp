@@ -1,6 +1,6 @@
 // Checking a network's blocks and emitting its IL statements.
-#include "core/CElement.h"
-#include "core/ResourceStrings.h"
+#include "core/element/CElement.h"
+#include "core/services/ResourceStrings.h"
 #include "editors/fbd/CFBDNetwork.h"
 
 namespace qv {

@@ -1,8 +1,8 @@
 // The stored form of a network: the network record (compiled flag, body,
 // compiled statements) and the body (line comments, element records, links).
-#include "core/CElement.h"
-#include "core/ElementRecordIO.h"
-#include "core/FileFormatVersion.h"
+#include "core/element/CElement.h"
+#include "core/file/ElementRecordIO.h"
+#include "core/file/FileFormatVersion.h"
 #include "editors/fbd/CFBDNetwork.h"
 #include "instructions/CreateElementOfType.h"
 

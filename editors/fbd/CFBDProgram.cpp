@@ -1,8 +1,8 @@
 #include "editors/fbd/CFBDProgram.h"
 
-#include "core/CElement.h"
-#include "core/ModelFamilies.h"
-#include "core/StatementText.h"
+#include "core/element/CElement.h"
+#include "core/controller/ModelFamilies.h"
+#include "core/statement/StatementText.h"
 #include "platform/ByteString.h"
 
 #include <algorithm>

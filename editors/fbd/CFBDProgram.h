@@ -3,7 +3,7 @@
 // of blocks, the device-use tables that number new device blocks, the
 // display flags and the current position of find and the editor. The program
 // owns the element objects of its networks.
-#include "core/CProgramUnit.h"
+#include "core/program/CProgramUnit.h"
 #include "editors/fbd/CFBDNetwork.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 // The clipboard network list of copy, cut and paste: the selected parts of
 // each network, and their re-forming into connected networks with links.
-#include "core/CElement.h"
+#include "core/element/CElement.h"
 #include "editors/fbd/CFBDProgram.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Compiling an FBD program: every network into its statement list, then the
 // lists joined into the program's step list.
-#include "core/CElement.h"
-#include "core/CVorbixLib.h"
-#include "core/StatementText.h"
+#include "core/element/CElement.h"
+#include "core/services/CVorbixLib.h"
+#include "core/statement/StatementText.h"
 #include "editors/fbd/CFBDProgram.h"
 
 #include <string_view>

@@ -1,6 +1,6 @@
 // The canonical text of an operand or statement as the FBD editor stores and
 // compares it: the system's canonical form in the FBD editor's convention.
-#include "core/OperandText.h"
+#include "core/statement/OperandText.h"
 #include "editors/fbd/CFBDProgram.h"
 
 namespace qv {

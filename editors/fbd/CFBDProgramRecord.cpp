@@ -1,6 +1,6 @@
 // The FBD program block: display flags, device-use tables, networks.
-#include "core/ElementRecordIO.h"
-#include "core/FileFormatVersion.h"
+#include "core/file/ElementRecordIO.h"
+#include "core/file/FileFormatVersion.h"
 #include "editors/fbd/CFBDProgram.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 // A line of free text shown in a band above a network's blocks. The text is
 // kept as typed; for display it wraps at 110 columns (never inside a
 // double-byte character), 18 pixels a line.
-#include "core/ViewGeometry.h"
+#include "core/element/ViewGeometry.h"
 
 #include <cstdint>
 #include <string>

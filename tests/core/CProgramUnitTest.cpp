@@ -1,5 +1,5 @@
-#include "core/CProgramUnit.h"
-#include "core/MathExpansion.h"
+#include "core/program/CProgramUnit.h"
+#include "core/statement/MathExpansion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "core/CScrambledFile.h"
-#include "core/FileFormatVersion.h"
+#include "core/file/CScrambledFile.h"
+#include "core/file/FileFormatVersion.h"
 
 #include "support/TempDir.h"
 

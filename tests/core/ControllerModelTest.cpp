@@ -1,7 +1,8 @@
-#include "core/ControllerModel.h"
-#include "core/CResTextService.h"
-#include "core/ControllerModelTable.h"
-#include "core/ModelFamilies.h"
+#include "core/controller/ControllerModel.h"
+#include "core/services/CResTextService.h"
+#include "core/controller/ControllerModelTable.h"
+#include "core/services/ModelNames.h"
+#include "core/controller/ModelFamilies.h"
 
 #include <gtest/gtest.h>
 #include <vector>

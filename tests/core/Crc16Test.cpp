@@ -1,4 +1,4 @@
-#include "core/Crc16.h"
+#include "core/file/Crc16.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "DeviceCollectionTestSupport.h"
 #include "ILTestSupport.h"
 
-#include "core/DeviceCollectionLadder.h"
+#include "core/ladder/DeviceCollectionLadder.h"
 #include "support/LadderRowText.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "DeviceCollectionTestSupport.h"
 #include "ILTestSupport.h"
 
-#include "core/DeviceCollection.h"
+#include "core/devices/DeviceCollection.h"
 
 #include <algorithm>
 

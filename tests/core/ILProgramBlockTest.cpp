@@ -1,7 +1,7 @@
 #include "ILTestSupport.h"
 
-#include "core/CScrambledFile.h"
-#include "core/FileFormatVersion.h"
+#include "core/file/CScrambledFile.h"
+#include "core/file/FileFormatVersion.h"
 
 namespace qv {
 namespace {

@@ -1,7 +1,7 @@
 #include "ILTestSupport.h"
 
-#include "core/ILDisplayLines.h"
-#include "core/ILNetworkSplitter.h"
+#include "core/il/ILDisplayLines.h"
+#include "core/il/ILNetworkSplitter.h"
 #include "platform/CodePage.h"
 
 #include <stdexcept>

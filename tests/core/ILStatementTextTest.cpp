@@ -1,7 +1,7 @@
 #include "ILTestSupport.h"
 
-#include "core/CanonicalOperandText.h"
-#include "core/ResourceStrings.h"
+#include "core/statement/CanonicalOperandText.h"
+#include "core/services/ResourceStrings.h"
 #include "platform/CodePage.h"
 
 namespace qv {

@@ -4,9 +4,9 @@
 // statement is valid unless its mnemonic is BAD, holds "=" or a lower-case
 // letter, or an operand is "??"; it takes 1 step with at most one operand,
 // else 1 + 2 x operands).
-#include "core/CBooleanProgram.h"
-#include "core/DeviceCommentSource.h"
-#include "core/ProjectModified.h"
+#include "core/il/CBooleanProgram.h"
+#include "core/devices/DeviceCommentSource.h"
+#include "core/services/ProjectModified.h"
 #include "support/FakeVorbix.h"
 #include "support/ScriptedUiServices.h"
 

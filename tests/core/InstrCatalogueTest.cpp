@@ -1,5 +1,5 @@
-#include "core/InstrCatalogue.h"
-#include "core/InstrQueries.h"
+#include "core/catalogue/InstrCatalogue.h"
+#include "core/catalogue/InstrQueries.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,6 +1,6 @@
-#include "core/CLadderProgram.h"
-#include "core/DeviceCommentSource.h"
-#include "core/LadderCellPainter.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/devices/DeviceCommentSource.h"
+#include "core/ladder/LadderCellPainter.h"
 #include "support/LadderRowText.h"
 #include "support/RecordingDrawContext.h"
 

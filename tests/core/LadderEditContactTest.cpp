@@ -1,6 +1,6 @@
 // Contacts, lines, inverters, labels and the output-column elements placed by
 // the ladder row editing operations.
-#include "core/CLadderProgram.h"
+#include "core/ladder/CLadderProgram.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"

@@ -1,8 +1,8 @@
 // Seeded random sequences of the editing operations, typed at random cursor
 // positions: the model stays consistent, the row groups agree with the rows,
 // the trailing row stays empty and a refusal changes nothing.
-#include "core/CLadderProgram.h"
-#include "core/InstrQueries.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/catalogue/InstrQueries.h"
 #include "platform/ByteString.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderInvariants.h"

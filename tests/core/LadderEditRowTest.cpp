@@ -1,6 +1,6 @@
 // Vertical links, clearing elements, cell insertion and deletion and
 // connector cells of the ladder row editing operations.
-#include "core/CLadderProgram.h"
+#include "core/ladder/CLadderProgram.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"

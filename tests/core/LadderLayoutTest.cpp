@@ -1,4 +1,4 @@
-#include "core/CLadderProgram.h"
+#include "core/ladder/CLadderProgram.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
 

@@ -1,5 +1,5 @@
-#include "core/CLadderProgram.h"
-#include "core/CResTextService.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/services/CResTextService.h"
 #include "support/LadderEdits.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"

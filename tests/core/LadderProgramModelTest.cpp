@@ -1,5 +1,5 @@
-#include "core/CLadderProgram.h"
-#include "core/InstrQueries.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/catalogue/InstrQueries.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
 

@@ -1,7 +1,7 @@
 // Seeded random sequences of every operation that changes a ladder program's
 // rows, cells or lists; the model's invariants are checked after each step.
-#include "core/CLadderProgram.h"
-#include "core/CScrambledFile.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/file/CScrambledFile.h"
 #include "platform/ByteString.h"
 #include "support/LadderEdits.h"
 #include "support/LadderInvariants.h"

@@ -1,6 +1,6 @@
 // Finding devices and instructions in a ladder program and replacing a device
 // in a cell text.
-#include "core/CLadderProgram.h"
+#include "core/ladder/CLadderProgram.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderRowText.h"
 

@@ -1,8 +1,8 @@
 // Canonical operand and statement texts, device texts and the watch operands
 // of a ladder cell.
-#include "core/CLadderProgram.h"
-#include "core/CVorbixLib.h"
-#include "core/OperandText.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/services/CVorbixLib.h"
+#include "core/statement/OperandText.h"
 #include "platform/Paths.h"
 #include "support/ScriptedUiServices.h"
 

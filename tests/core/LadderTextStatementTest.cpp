@@ -1,6 +1,6 @@
 // The IL statement behind a ladder cell and how far an element reaches.
-#include "core/CLadderProgram.h"
-#include "core/CVorbixLib.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/services/CVorbixLib.h"
 #include "platform/Paths.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderRowText.h"

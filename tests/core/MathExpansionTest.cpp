@@ -1,4 +1,5 @@
-#include "core/MathExpansion.h"
+#include "core/statement/MathExpansion.h"
+#include "core/controller/ModelFamilies.h"
 
 #include <gtest/gtest.h>
 

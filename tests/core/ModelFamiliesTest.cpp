@@ -1,4 +1,4 @@
-#include "core/ModelFamilies.h"
+#include "core/controller/ModelFamilies.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/CResTextService.h"
+#include "core/services/CResTextService.h"
 
-#include "core/InstrCatalogue.h"
+#include "core/catalogue/InstrCatalogue.h"
 #include "platform/CodePage.h"
 #include "platform/ResourceModule.h"
 

@@ -1,7 +1,7 @@
-#include "core/ResourceStrings.h"
+#include "core/services/ResourceStrings.h"
 
-#include "core/CResTextService.h"
-#include "core/InstrCatalogue.h"
+#include "core/services/CResTextService.h"
+#include "core/catalogue/InstrCatalogue.h"
 
 #include <gtest/gtest.h>
 

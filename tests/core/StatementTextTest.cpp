@@ -1,4 +1,4 @@
-#include "core/StatementText.h"
+#include "core/statement/StatementText.h"
 
 #include <gtest/gtest.h>
 

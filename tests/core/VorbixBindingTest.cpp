@@ -1,5 +1,5 @@
-#include "core/CVorbixLib.h"
-#include "core/ResourceStrings.h"
+#include "core/services/CVorbixLib.h"
+#include "core/services/ResourceStrings.h"
 #include "support/FakeVorbix.h"
 #include "support/ScriptedUiServices.h"
 

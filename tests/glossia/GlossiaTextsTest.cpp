@@ -1,8 +1,8 @@
 #include "glossia/Glossia.h"
 
-#include "core/ControllerModelTable.h"
-#include "core/InstrCatalogue.h"
-#include "core/ModelFamilies.h"
+#include "core/controller/ControllerModelTable.h"
+#include "core/catalogue/InstrCatalogue.h"
+#include "core/controller/ModelFamilies.h"
 #include "platform/ByteString.h"
 
 #include <gtest/gtest.h>

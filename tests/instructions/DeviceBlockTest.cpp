@@ -1,4 +1,4 @@
-#include "core/ElementEnvironment.h"
+#include "core/element/ElementEnvironment.h"
 #include "instructions/CInstrM.h"
 #include "instructions/CInstrS.h"
 #include "instructions/CInstrX.h"

@@ -1,4 +1,4 @@
-#include "core/ResourceStrings.h"
+#include "core/services/ResourceStrings.h"
 #include "instructions/CInstrAND.h"
 #include "instructions/CInstrM.h"
 #include "instructions/CInstrOR.h"

@@ -1,5 +1,5 @@
-#include "core/ElementEnvironment.h"
-#include "core/ResourceStrings.h"
+#include "core/element/ElementEnvironment.h"
+#include "core/services/ResourceStrings.h"
 #include "instructions/CInstrAND.h"
 #include "instructions/CInstrOR.h"
 #include "instructions/CInstrX.h"

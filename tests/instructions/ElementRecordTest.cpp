@@ -1,5 +1,5 @@
-#include "core/ElementRecordIO.h"
-#include "core/FileFormatVersion.h"
+#include "core/file/ElementRecordIO.h"
+#include "core/file/FileFormatVersion.h"
 #include "instructions/CInstrAND.h"
 #include "instructions/CInstrM.h"
 #include "instructions/CInstrOR.h"

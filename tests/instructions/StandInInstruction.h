@@ -2,9 +2,9 @@
 // A box instruction for the framework tests, until the instruction classes
 // exist: it names its catalogue code by its current mnemonic, maps roles to
 // operand positions as given, and saves the shared layout it is given.
-#include "core/CElement.h"
-#include "core/CVorbixLib.h"
-#include "core/InstrCatalogue.h"
+#include "core/element/CElement.h"
+#include "core/services/CVorbixLib.h"
+#include "core/catalogue/InstrCatalogue.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Frames for the link tests: bytes with their Modbus CRC-16 appended low byte first.
-#include "core/Crc16.h"
+#include "core/file/Crc16.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // Links elements the way the network code does: pin 0 is the main input,
 // pin k the extra pin k; the source gets the target appended to its outputs.
-#include "core/CElement.h"
+#include "core/element/CElement.h"
 
 namespace qv::test {
 

@@ -2,7 +2,7 @@
 // Binds the stand-in conversion library (tests/support/fake_vorbix) as the
 // process-wide binding for the life of the object, so that elements and
 // programs count steps with its predictable answers.
-#include "core/CVorbixLib.h"
+#include "core/services/CVorbixLib.h"
 #include "platform/Paths.h"
 
 #include <memory>

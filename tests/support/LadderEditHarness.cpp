@@ -1,8 +1,8 @@
 #include "support/LadderEditHarness.h"
 
-#include "core/CResTextService.h"
-#include "core/CScrambledFile.h"
-#include "core/InstrQueries.h"
+#include "core/services/CResTextService.h"
+#include "core/file/CScrambledFile.h"
+#include "core/catalogue/InstrQueries.h"
 #include "platform/ByteString.h"
 #include "platform/File.h"
 #include "support/LadderInvariants.h"

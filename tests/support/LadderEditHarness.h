@@ -2,10 +2,10 @@
 // Drives the ladder row editing operations the way the ladder editor does:
 // from a typed statement at the program's cursor, with a listener that
 // records what the program reported.
-#include "core/CLadderProgram.h"
-#include "core/DeviceCommentSource.h"
-#include "core/LadderEditListener.h"
-#include "core/LadderTypes.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/devices/DeviceCommentSource.h"
+#include "core/ladder/edit/LadderEditListener.h"
+#include "core/ladder/LadderTypes.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Cell and link edits made the way the row editing operations make them:
 // change the row, set the five edit flags, run the network upkeep.
-#include "core/CLadderProgram.h"
+#include "core/ladder/CLadderProgram.h"
 
 #include <string>
 

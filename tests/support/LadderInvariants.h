@@ -2,7 +2,7 @@
 // Consistency of a ladder program's model: rows numbered by their index,
 // cells by their column, one link entry per cell, and the three network lists
 // sorted, disjoint and within the rows.
-#include "core/CLadderProgram.h"
+#include "core/ladder/CLadderProgram.h"
 
 #include <string>
 

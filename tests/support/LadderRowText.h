@@ -12,7 +12,7 @@
 // A head token may carry its span after '#': B:MOV#3. A '|' after a token sets
 // the vertical link at the right edge of that cell's column (entry column + 2).
 // Comment rows are written "*text" (block comment) and "<text" (output comment).
-#include "core/CLadderProgram.h"
+#include "core/ladder/CLadderProgram.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // Golden bytes of FBD records: little-endian int32 fields and counted texts
 // whose bytes are masked with the scrambled-file key (or plain, for files
 // older than version 58).
-#include "core/CScrambledFile.h"
+#include "core/file/CScrambledFile.h"
 
 #include <cstdint>
 #include <string>

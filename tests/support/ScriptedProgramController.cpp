@@ -1,6 +1,6 @@
 #include "support/ScriptedProgramController.h"
 
-#include "core/Crc16.h"
+#include "core/file/Crc16.h"
 
 namespace qv::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The texts of a step list, to compare emitted statements in one line.
-#include "core/TextEntry.h"
+#include "core/program/TextEntry.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // The library's copy of the catalogue: the program's rows with the
 // library's own differences, and nothing else different.
-#include "core/InstrCatalogue.h"
+#include "core/catalogue/InstrCatalogue.h"
 #include "vorbix/VorbixCatalogue.h"
 
 #include <algorithm>

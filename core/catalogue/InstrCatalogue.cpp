@@ -1,0 +1,137 @@
+#include "core/catalogue/InstrCatalogue.h"
+
+#include "platform/CodePage.h"
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <vector>
+
+namespace qv {
+
+const InstrMnemonicRow InstrMnemonicTable[kInstrMnemonicCount] = {
+#define QV_MNEMONIC_ROW(mn, code, kind, count, width, group, fnc) {mn, code, kind, count, width, group, fnc},
+#include "core/catalogue/InstrMnemonicRows.inc"
+#undef QV_MNEMONIC_ROW
+};
+
+const InstrOperandRow InstrOperandTable[kInstrOperandCount] = {
+#define QV_OPERAND_ROW(code, pos, devices, kind, desc) {code, pos, 0, devices, kind, desc},
+#include "core/catalogue/InstrOperandRows.inc"
+#undef QV_OPERAND_ROW
+};
+
+const InstrShapeRow InstrShapeTable[kInstrShapeCount] = {
+#define QV_SHAPE_ROW(...) {__VA_ARGS__},
+#include "core/catalogue/InstrShapeRows.inc"
+#undef QV_SHAPE_ROW
+};
+
+namespace {
+
+// Mnemonics sorted byte-wise with their row, for a binary search: the
+// lookup sits on every statement check. Mnemonics are unique, so the row
+// found is the one a scan from row 0 would find.
+struct MnemonicIndex {
+    std::array<std::pair<std::string_view, int32_t>, kInstrMnemonicCount> sorted{};
+    MnemonicIndex() {
+        for (int32_t i = 0; i < kInstrMnemonicCount; ++i)
+            sorted[size_t(i)] = {InstrMnemonicTable[i].mnemonic, i};
+        std::sort(sorted.begin(), sorted.end());
+    }
+};
+
+// First operand row of each code (codes are 0-480), -1 when none.
+struct OperandIndex {
+    static constexpr int32_t kCodes = 481;
+    std::array<int32_t, kCodes> first{};
+    std::array<int32_t, kCodes> count{};
+    OperandIndex() {
+        first.fill(-1);
+        for (int32_t i = 0; i < kInstrOperandCount; ++i) {
+            int32_t c = InstrOperandTable[i].code;
+            if (first[size_t(c)] < 0) first[size_t(c)] = i;
+            ++count[size_t(c)];
+        }
+    }
+};
+
+const MnemonicIndex& Mnemonics() {
+    static const MnemonicIndex index;
+    return index;
+}
+
+const OperandIndex& Operands() {
+    static const OperandIndex index;
+    return index;
+}
+
+} // namespace
+
+int32_t FindMnemonic(std::string_view mnemonic) {
+    const auto& s = Mnemonics().sorted;
+    auto it = std::lower_bound(s.begin(), s.end(), mnemonic,
+                               [](const auto& e, std::string_view m) { return e.first < m; });
+    return (it != s.end() && it->first == mnemonic) ? it->second : -1;
+}
+
+int32_t FindOperandTableRow(int32_t code, int32_t position) {
+    if (code < 0 || code >= OperandIndex::kCodes) return -1;
+    const auto& idx = Operands();
+    int32_t first = idx.first[size_t(code)];
+    if (first < 0) return -1;
+    // The rows of one code stand together in position order.
+    for (int32_t i = first; i < first + idx.count[size_t(code)]; ++i)
+        if (InstrOperandTable[i].position == position) return i;
+    return -1;
+}
+
+int32_t ShapeRowIndex(int32_t typeCode) {
+    if (typeCode >= 0 && typeCode < 231) return typeCode;
+    if (typeCode >= kBasicElementBase && typeCode < kBasicElementBase + 24) return typeCode - 69769;
+    return -1;
+}
+
+const InstrShapeRow& ShapeRowOf(int32_t typeCode) {
+    static const InstrShapeRow zero{};
+    int32_t r = ShapeRowIndex(typeCode);
+    return r < 0 ? zero : InstrShapeTable[r];
+}
+
+std::string OperandDescription(int32_t operandRow) {
+    if (operandRow < 0 || operandRow >= kInstrOperandCount) return {};
+    return FromUtf8(InstrOperandTable[operandRow].description);
+}
+
+int32_t CheckWidthOfOperandKind(int32_t operandKind) {
+    switch (operandKind) {
+    case OperandKind::Bit32:
+        return 2;
+    case OperandKind::Nesting:
+    case OperandKind::Word16:
+    case OperandKind::Word16NoIndex:
+        return 16;
+    case OperandKind::Range16:
+        return 18;
+    case OperandKind::Word32:
+    case OperandKind::Word32NoIndex:
+        return 32;
+    default:
+        return 0;
+    }
+}
+
+bool IndexAllowedForOperandKind(int32_t operandKind) {
+    switch (operandKind) {
+    case OperandKind::Bit:
+    case OperandKind::Bit32:
+    case OperandKind::Word16:
+    case OperandKind::Range16:
+    case OperandKind::Word32:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace qv

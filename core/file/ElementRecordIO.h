@@ -1,0 +1,63 @@
+#pragma once
+// Reading and writing the records of FBD programs (element records, network
+// bodies, link and statement records) through the scrambled file: plain
+// int32 fields, counted texts of at most 99 bytes whose bytes are masked,
+// and plain texts (line comments) of a larger bound. The reader fails on the
+// first short read or out-of-range value and stays failed, so a loader checks
+// Ok() and never reports a half-read record as loaded.
+#include "core/file/CScrambledFile.h"
+#include "platform/BinaryIO.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qv {
+
+class ElementRecordWriter {
+public:
+    explicit ElementRecordWriter(CScrambledFile& file) : m_file(file), m_writer(file) {}
+
+    void WriteInt32(int32_t value) { m_writer.WriteInt32(value); }
+    // A counted text: byte count, then the masked bytes; cut at 99 bytes.
+    void WriteText(const std::string& text) { m_file.WriteCountedText(text); }
+    // A byte count, then the plain bytes; cut at maxLength bytes, never inside
+    // a double-byte character.
+    void WritePlainText(const std::string& text, int32_t maxLength);
+
+    bool Ok() const { return m_writer.Ok(); }
+    CScrambledFile& File() { return m_file; }
+
+private:
+    CScrambledFile& m_file;
+    BinaryWriter m_writer;
+};
+
+class ElementRecordReader {
+public:
+    explicit ElementRecordReader(CScrambledFile& file) : m_file(file), m_reader(file) {}
+
+    bool ReadInt32(int32_t& value) { return m_reader.ReadInt32(value); }
+    bool ReadInt32InRange(int32_t& value, int32_t minValue, int32_t maxValue, const char* what) {
+        return m_reader.ReadInt32InRange(value, minValue, maxValue, what);
+    }
+    // A counted text of 0 to 99 bytes, unmasked from file version 58 on.
+    bool ReadText(std::string& text) { return m_file.ReadCountedText(m_reader, text); }
+    // A byte count of 0 to maxLength, then the plain bytes; like a zero-filled
+    // buffer, the text ends at its first zero byte.
+    bool ReadPlainText(std::string& text, int32_t maxLength, const char* what);
+
+    bool Ok() const { return m_reader.Ok(); }
+    // Bytes between the read position and the end of the file, to bound the
+    // counts a block announces before reading what they count.
+    int64_t BytesLeft() const { return m_file.GetLength() - m_file.GetPosition(); }
+    const std::string& Error() const { return m_reader.Error(); }
+    // Marks the read failed (the first reason is kept).
+    void Fail(const std::string& reason) { m_reader.Fail(reason); }
+    CScrambledFile& File() { return m_file; }
+
+private:
+    CScrambledFile& m_file;
+    BinaryReader m_reader;
+};
+
+} // namespace qv

@@ -1,0 +1,127 @@
+// The block of an IL program: an 8-byte header (row count, selected line),
+// one 1008-byte record per row (kind, step count, 1000-byte zero-terminated
+// text) and, from file format version 4 on, the comments-shown flag. In the
+// project file the row records are masked; in SFC programs the whole block
+// is plain.
+#include "core/il/CBooleanProgram.h"
+
+#include "core/file/CScrambledFile.h"
+#include "core/services/CVorbixLib.h"
+#include "core/file/FileFormatVersion.h"
+#include "platform/BinaryIO.h"
+#include "platform/CodePage.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace qv {
+
+namespace {
+
+constexpr uint32_t kRowRecordSize = 1008;
+constexpr uint32_t kRowTextOffset = 8;
+constexpr size_t kMaxRowText = kRowRecordSize - kRowTextOffset - 1; // 999 and the terminator
+constexpr int32_t kFirstVersionWithCommentsFlag = 4;
+
+using RowRecord = std::array<unsigned char, kRowRecordSize>;
+
+void PutInt32(unsigned char* at, int32_t value) {
+    auto u = uint32_t(value);
+    for (int i = 0; i < 4; ++i)
+        at[i] = uint8_t(u >> (8 * i));
+}
+
+int32_t GetInt32(const unsigned char* at) {
+    return int32_t(uint32_t(at[0]) | (uint32_t(at[1]) << 8) | (uint32_t(at[2]) << 16) |
+                   (uint32_t(at[3]) << 24));
+}
+
+// The bytes of a row text that fit the record: up to its first zero byte and
+// at most 999, never ending inside a double-byte character.
+size_t StoredTextLength(const std::string& text) {
+    size_t length = std::min(std::strlen(text.c_str()), text.size());
+    return FitToByteLength(std::string_view(text).substr(0, length), kMaxRowText);
+}
+
+} // namespace
+
+bool CBooleanProgram::WriteBlock(CFile& file, bool scrambled) const {
+    BinaryWriter writer(file);
+    writer.WriteInt32(RowCount());
+    writer.WriteInt32(selectedLine);
+    for (const TextEntry& entry : m_steps) {
+        RowRecord record{};
+        PutInt32(record.data(), entry.kind);
+        PutInt32(record.data() + 4, entry.stepCount);
+        std::memcpy(record.data() + kRowTextOffset, entry.text.data(), StoredTextLength(entry.text));
+        if (scrambled)
+            static_cast<CScrambledFile&>(file).WriteScrambled(record.data(), kRowRecordSize);
+        else
+            file.Write(record.data(), kRowRecordSize);
+    }
+    if (FileFormatVersion() >= kFirstVersionWithCommentsFlag) writer.WriteInt32(commentsShown);
+    return writer.Ok();
+}
+
+bool CBooleanProgram::Write(CScrambledFile& file) const {
+    return WriteBlock(file, true);
+}
+
+bool CBooleanProgram::WritePlain(CFile& file) const {
+    return WriteBlock(file, false);
+}
+
+bool CBooleanProgram::ReadBlock(CFile& file, bool scrambled, std::string* error) {
+    m_steps.clear();
+    auto fail = [&](const std::string& reason) {
+        m_steps.clear();
+        if (error) *error = "IL program block: " + reason;
+        return false;
+    };
+
+    BinaryReader reader(file);
+    int32_t count = 0;
+    int32_t line = 0;
+    if (!reader.ReadInt32(count) || !reader.ReadInt32(line)) return fail("the header is incomplete");
+    selectedLine = line;
+
+    std::vector<TextEntry> rows;
+    bool invalidStatement = false;
+    for (int32_t i = 0; i < count; ++i) {
+        RowRecord record{};
+        uint32_t got = scrambled
+                           ? static_cast<CScrambledFile&>(file).ReadScrambled(record.data(), kRowRecordSize)
+                           : file.Read(record.data(), kRowRecordSize);
+        if (got != kRowRecordSize)
+            return fail("row " + std::to_string(i) + " of " + std::to_string(count) + " is cut off");
+        const char* text = reinterpret_cast<const char*>(record.data() + kRowTextOffset);
+        const size_t length = strnlen(text, kRowRecordSize - kRowTextOffset);
+        if (length > kMaxRowText) return fail("the text of row " + std::to_string(i) + " has no end");
+
+        TextEntry entry{GetInt32(record.data() + 4), GetInt32(record.data()), std::string(text, length), 0};
+        if (entry.kind == BoolRowStatement && !GetVorbixLib().IsValidStatement(entry.text)) {
+            entry.extra = 1;
+            invalidStatement = true;
+        }
+        rows.push_back(std::move(entry));
+    }
+    if (FileFormatVersion() >= kFirstVersionWithCommentsFlag) {
+        int32_t shown = 0;
+        if (!reader.ReadInt32(shown)) return fail("the comments flag is missing");
+        commentsShown = shown;
+    }
+    m_steps = std::move(rows);
+    if (invalidStatement) hasErrors = 1; // reading never clears it
+    return true;
+}
+
+bool CBooleanProgram::Read(CScrambledFile& file, std::string* error) {
+    return ReadBlock(file, true, error);
+}
+
+bool CBooleanProgram::ReadPlain(CFile& file, std::string* error) {
+    return ReadBlock(file, false, error);
+}
+
+} // namespace qv

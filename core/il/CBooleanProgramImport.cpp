@@ -1,0 +1,226 @@
+// IL rows on the desktop clipboard as plain text, and IL programs imported
+// from plain statement files (*.txt) and column files (*.csv).
+#include "core/il/CBooleanProgram.h"
+
+#include "core/services/CVorbixLib.h"
+#include "core/il/ILTextLines.h"
+#include "core/catalogue/InstrCatalogue.h"
+#include "core/services/ProjectModified.h"
+#include "core/statement/StatementText.h"
+#include "platform/ByteString.h"
+#include "platform/CodePage.h"
+#include "platform/File.h"
+#include "platform/UiServices.h"
+
+#include <cstddef>
+
+namespace qv {
+
+namespace {
+
+// Longest line either file import takes.
+constexpr size_t kMaxImportLine = 300;
+// The column file's fields: 2 line statement, 3 instruction, 4 operand, 7 note.
+constexpr int kMaxColumnFields = 7;
+constexpr int kLineStatementField = 2;
+constexpr int kInstructionField = 3;
+constexpr int kOperandField = 4;
+constexpr int kNoteField = 7;
+// The ASC text operand is exactly this long.
+constexpr size_t kAscTextLength = 8;
+
+std::string ReadToEnd(CFile& file) {
+    std::string bytes;
+    char buffer[65536];
+    while (uint32_t n = file.Read(buffer, sizeof buffer))
+        bytes.append(buffer, n);
+    return bytes;
+}
+
+std::string Cleaned(std::string_view text) {
+    std::string out;
+    CollapseTabs(text, out);
+    return out;
+}
+
+std::string TrimSpaces(std::string_view text) {
+    size_t begin = text.find_first_not_of(' ');
+    if (begin == std::string_view::npos) return {};
+    return std::string(text.substr(begin, text.find_last_not_of(' ') - begin + 1));
+}
+
+// Field k (1-based) of a column-file line: the text between a double quote
+// and the next one; a doubled quote inside a field stands for one quote.
+// Separators between fields play no part. A missing field is empty.
+std::string ColumnField(std::string_view line, int k) {
+    size_t position = 0;
+    for (int field = 1; field <= kMaxColumnFields && field <= k; ++field) {
+        size_t open = line.find('"', position);
+        if (open == std::string_view::npos) return {};
+        std::string value;
+        size_t i = open + 1;
+        bool closed = false;
+        while (i < line.size()) {
+            if (line[i] == '"') {
+                if (i + 1 < line.size() && line[i + 1] == '"') {
+                    value.push_back('"');
+                    i += 2;
+                    continue;
+                }
+                closed = true;
+                break;
+            }
+            value.push_back(line[i++]);
+        }
+        if (!closed) return {};
+        if (field == k) return value;
+        position = i + 1;
+    }
+    return {};
+}
+
+// Brings a pasted ASC line into the library's layout: mnemonic and
+// destination upper-cased, the text operand kept as typed and made exactly
+// eight characters long.
+std::string LayOutAscLine(std::string line) {
+    const ptrdiff_t firstBlank = ptrdiff_t(line.find(' '));
+    ptrdiff_t lastBlank = ptrdiff_t(line.rfind(' '));
+    for (ptrdiff_t i = 0; i < ptrdiff_t(line.size()); ++i)
+        if (i < 3 || i >= lastBlank) line[size_t(i)] = ToUpper(line.substr(size_t(i), 1))[0];
+    // Pad or cut just before the last blank (with a single blank the text is
+    // still empty once the first blank has been inserted).
+    while (lastBlank - firstBlank - 1 < ptrdiff_t(kAscTextLength))
+        line.insert(size_t(lastBlank++), 1, ' ');
+    while (lastBlank - firstBlank - 1 > ptrdiff_t(kAscTextLength))
+        line.erase(size_t(--lastBlank), 1);
+    return line;
+}
+
+} // namespace
+
+bool CBooleanProgram::CopyRowsToWindowsClipboard(int32_t first, int32_t last) const {
+    std::string text;
+    for (int32_t r = first; r <= last; ++r) {
+        const TextEntry& entry = m_steps.at(size_t(r));
+        if (entry.kind == BoolRowStatement) text += entry.text + "\r\n";
+    }
+    if (text.empty()) return false;
+    return Ui().SetClipboardText(text);
+}
+
+int32_t CBooleanProgram::PasteFromClipboard() {
+    NotifyProjectModified();
+    rowClipboard.clear();
+    std::string clipboard;
+    if (!Ui().GetClipboardText(clipboard)) return 1;
+    const std::string text = Cleaned(clipboard);
+
+    std::vector<TextEntry> rows;
+    std::string_view view;
+    for (size_t position = 0; NextTextLine(text, position, view);) {
+        std::string line = TrimSpaces(view);
+        const bool asc = ToUpper(GetFirstWord(line)) == "ASC";
+        line = asc && line.find(' ') != std::string::npos ? LayOutAscLine(line) : ToUpper(line);
+
+        TextEntry entry{0, BoolRowStatement, line, 1};
+        if (GetVorbixLib().IsValidStatement(line)) {
+            entry.stepCount = GetVorbixLib().GetStepCount(line);
+            entry.extra = 0;
+            if (!asc) entry.text = NormalizeStatementText(line, 1);
+        }
+        rows.push_back(entry);
+        for (std::string& comment : DeviceCommentTexts(entry.text))
+            rows.push_back(TextEntry{-1, BoolRowDeviceComment, std::move(comment), 0});
+    }
+    rowClipboard = std::move(rows);
+    return 1;
+}
+
+bool CBooleanProgram::ImportFromTextFile2(CFile& file) {
+    const std::string text = Cleaned(ReadToEnd(file));
+    m_steps.clear();
+    std::string_view view;
+    for (size_t position = 0; NextTextLine(text, position, view);) {
+        if (view.size() > kMaxImportLine) return false;
+        std::string line = NormalizeStatementText(view, 1);
+        std::string word = GetFirstWord(line);
+        if (!IsValidLabel(word) && FindMnemonic(word) < 0) return false;
+        if (!GetVorbixLib().IsValidStatement(line)) return false;
+        m_steps.push_back(TextEntry{GetVorbixLib().GetStepCount(line), BoolRowStatement, line, 0});
+    }
+    return true;
+}
+
+bool CBooleanProgram::ImportFromTextFile(CFile& file) {
+    std::string bytes = ReadToEnd(file);
+    if (bytes.size() >= 2 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xFE)
+        bytes = FromUtf16Le(std::string_view(bytes).substr(2), SystemCodePage());
+    std::string text = Cleaned(bytes);
+    m_steps.clear();
+    // Everything before the step-number field of step 0 is the table's header.
+    if (size_t start = text.find("\"0\""); start != std::string::npos) text.erase(0, start);
+
+    std::string_view line;
+    size_t position = 0;
+    while (position < text.size()) {
+        size_t next = position;
+        NextTextLine(text, next, line);
+        if (line.size() > kMaxImportLine) return false;
+        if (IsBlockCommentLine(line)) {
+            m_steps.push_back(TextEntry{-1, BoolRowBlockComment, "*" + GetBlockCommentText(line), 0});
+            position = next;
+        } else if (IsOutputCommentLine(line)) {
+            m_steps.push_back(TextEntry{-1, BoolRowOutputComment, "<" + GetOutputCommentText(line), 0});
+            position = next;
+        } else {
+            // Consumes at least this line, which is neither comment nor too long.
+            std::string statement = NormalizeStatementText(ParseCsvStatement(text, position), 1);
+            int32_t mark = GetVorbixLib().IsValidStatement(statement) ? 0 : 1;
+            m_steps.push_back(
+                TextEntry{GetVorbixLib().GetStepCount(statement), BoolRowStatement, statement, mark});
+        }
+    }
+    return true;
+}
+
+bool CBooleanProgram::IsBlockCommentLine(std::string_view line) {
+    return !ColumnField(line, kLineStatementField).empty();
+}
+
+bool CBooleanProgram::IsOutputCommentLine(std::string_view line) {
+    return !ColumnField(line, kNoteField).empty();
+}
+
+std::string CBooleanProgram::GetBlockCommentText(std::string_view line) {
+    return ColumnField(line, kLineStatementField);
+}
+
+std::string CBooleanProgram::GetOutputCommentText(std::string_view line) {
+    return ColumnField(line, kNoteField);
+}
+
+std::string CBooleanProgram::ParseCsvStatement(std::string_view text, size_t& position) {
+    std::string statement = " ";
+    bool instructionSeen = false;
+    std::string_view line;
+    for (size_t next = position; NextTextLine(text, next, line); position = next) {
+        // An over-long line ends the statement; the import refuses it next.
+        if (line.size() > kMaxImportLine) break;
+        const bool lineStatement = !ColumnField(line, kLineStatementField).empty();
+        const bool note = !ColumnField(line, kNoteField).empty();
+        const std::string instruction = ColumnField(line, kInstructionField);
+        const std::string operand = ColumnField(line, kOperandField);
+        if (!instructionSeen) {
+            if (!lineStatement && !note && !instruction.empty()) {
+                statement = operand.empty() ? instruction : instruction + " " + operand;
+                instructionSeen = true;
+            }
+            continue;
+        }
+        if (lineStatement || note || !instruction.empty()) break;
+        statement += " " + operand;
+    }
+    return statement;
+}
+
+} // namespace qv

@@ -1,0 +1,23 @@
+#include "core/ladder/CLadderCell.h"
+
+namespace qv {
+
+void CLadderCell::Clear() {
+    kind = CellEmpty;
+    text.clear();
+    commentText.clear();
+    span = 1;
+    isLast = 0;
+    selected = 0;
+}
+
+void CLadderCell::CopyElementFrom(const CLadderCell& other) {
+    kind = other.kind;
+    text = other.text;
+    fullText = other.fullText;
+    commentText = other.commentText;
+    span = other.span;
+    isLast = other.isLast;
+}
+
+} // namespace qv

@@ -1,0 +1,112 @@
+#include "core/ladder/CLadderRow.h"
+
+#include "core/statement/StatementText.h"
+#include "platform/ByteString.h"
+
+namespace qv {
+
+CLadderCell* CLadderRow::GetCellAt(int32_t column) const {
+    for (const auto& cell : cells)
+        if (cell->column == column) return cell.get();
+    return nullptr;
+}
+
+CLadderCell* CLadderRow::CellAtIndex(int32_t index) const {
+    if (index < 0 || index >= int32_t(cells.size())) return nullptr;
+    return cells[size_t(index)].get();
+}
+
+int32_t CLadderRow::LinkAt(int32_t index) const {
+    if (index < 0 || index >= int32_t(verticalLinks.size())) return 0;
+    return verticalLinks[size_t(index)];
+}
+
+bool CLadderRow::HasLink(int32_t fromIndex) const {
+    for (size_t i = size_t(fromIndex < 0 ? 0 : fromIndex); i < verticalLinks.size(); ++i)
+        if (verticalLinks[i] != 0) return true;
+    return false;
+}
+
+bool CLadderRow::ContinuesNetwork() const {
+    if (!IsNormal()) return false;
+    const CLadderCell* cell = CellAtIndex(1);
+    return cell && cell->kind == CellConnector;
+}
+
+void CLadderRow::DeleteCells() {
+    if (IsNormal()) cells.clear();
+}
+
+void CLadderRow::ClearIntList() {
+    if (IsNormal()) verticalLinks.clear();
+}
+
+CLadderCell& CLadderRow::AppendEmptyCell() {
+    auto cell = std::make_unique<CLadderCell>(this);
+    cell->column = int32_t(cells.size()) - 1;
+    cells.push_back(std::move(cell));
+    verticalLinks.push_back(0);
+    return *cells.back();
+}
+
+CLadderCell& CLadderRow::InsertCellAtIndex(int32_t index, int32_t cellKind, int32_t link) {
+    if (index < 0) index = 0;
+    if (index > int32_t(cells.size())) index = int32_t(cells.size());
+    auto cell = std::make_unique<CLadderCell>(this);
+    cell->kind = cellKind;
+    CLadderCell& ref = *cell;
+    cells.insert(cells.begin() + index, std::move(cell));
+    size_t linkIndex = size_t(index) <= verticalLinks.size() ? size_t(index) : verticalLinks.size();
+    verticalLinks.insert(verticalLinks.begin() + std::ptrdiff_t(linkIndex), link);
+    RenumberColumns(index);
+    return ref;
+}
+
+bool CLadderRow::RemoveCellAtIndex(int32_t index) {
+    if (index < 0 || index >= int32_t(cells.size())) return false;
+    cells.erase(cells.begin() + index);
+    if (size_t(index) < verticalLinks.size())
+        verticalLinks.erase(verticalLinks.begin() + index);
+    else if (!verticalLinks.empty())
+        verticalLinks.pop_back();
+    RenumberColumns(index);
+    return true;
+}
+
+void CLadderRow::RenumberColumns(int32_t fromIndex) {
+    for (size_t i = size_t(fromIndex < 0 ? 0 : fromIndex); i < cells.size(); ++i)
+        cells[i]->column = int32_t(i) - 1;
+}
+
+std::string CLadderRow::GetFirstDeviceOperand(const std::string& statement) {
+    std::vector<std::string> tokens;
+    ParseOperandList(statement, tokens);
+    for (const std::string& token : tokens) {
+        // The splitter may hand the mnemonic over as a word of its own; a
+        // device is a letter followed by its number (I may carry A-D first).
+        if (token.size() < 2) continue;
+        const char second = token[1];
+        const bool numbered = IsAsciiDigit(second) || (token[0] == 'I' && second >= 'A' && second <= 'D');
+        if (!numbered) continue;
+        switch (token.front()) {
+        case 'C':
+        case 'D':
+        case 'I':
+        case 'M':
+        case 'P':
+        case 'S':
+        case 'T':
+        case 'V':
+        case 'W':
+        case 'X':
+        case 'Y':
+        case 'Z':
+            return token;
+        default:
+            break;
+        }
+    }
+    return {};
+}
+
+} // namespace qv

@@ -1,0 +1,401 @@
+// The ladder program block of project files, SFC programs, undo snapshots
+// and the ladder clipboard file: header, rows with their cells and links,
+// compiled networks, network ranges, comment display flags, column count.
+// Writers produce the current layout; readers follow the format version of
+// the file being read.
+#include "core/ladder/CLadderProgram.h"
+#include "core/file/CScrambledFile.h"
+#include "core/file/FileFormatVersion.h"
+#include "core/catalogue/InstrQueries.h"
+#include "platform/BinaryIO.h"
+#include "platform/CodePage.h"
+#include "platform/UiServices.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace qv {
+
+namespace {
+
+// Bounds on what a block may claim, so a damaged block is refused instead of
+// exhausting memory.
+constexpr int32_t kMaxRows = 1'000'000;
+constexpr int32_t kMaxCellsPerRow = 100'000;
+constexpr int32_t kMaxListEntries = 1'000'000;
+constexpr int32_t kMaxStatements = 1'000'000;
+constexpr int32_t kMaxBlockText = 1 << 20;
+// A statement longer than this is reported before it is written.
+constexpr size_t kLongStatement = 1000;
+
+// The writer also runs on the undo-snapshot thread: its messages go to the
+// UI thread, and writing goes on at once (the message has only an OK button).
+void ReportWriteFault(const char* text) {
+    std::string message = text;
+    Ui().PostToUiThread([message] { Ui().MessageBox(message, "", MsgBox::Ok); });
+}
+
+bool IsWideCellVersion(int32_t v) {
+    return (v >= 19 && v <= 47) || (v >= 54 && v <= 56);
+}
+
+// The text of a fixed field: the bytes up to the first zero.
+std::string FieldText(const char* bytes, size_t size) {
+    return std::string(bytes, strnlen(bytes, size));
+}
+
+int32_t Int32At(const char* bytes) {
+    uint32_t v = uint32_t(uint8_t(bytes[0])) | uint32_t(uint8_t(bytes[1])) << 8 |
+                 uint32_t(uint8_t(bytes[2])) << 16 | uint32_t(uint8_t(bytes[3])) << 24;
+    return int32_t(v);
+}
+
+// Reads a fixed text field of 'size' bytes, read plainly.
+bool ReadField(BinaryReader& reader, std::string& text, uint32_t size) {
+    std::string bytes;
+    if (!reader.ReadBytes(bytes, size)) return false;
+    text = FieldText(bytes.data(), bytes.size());
+    return true;
+}
+
+} // namespace
+
+// ---- Cell -----------------------------------------------------------------------
+
+void CLadderCell::Write(CScrambledFile& file) const {
+    BinaryWriter w(file);
+    w.WriteInt32(column);
+    w.WriteInt32(kind);
+    file.WriteCountedText(text, kMaxBlockText);
+    w.WriteInt32(isLast);
+    w.WriteInt32(span);
+    file.WriteCountedText(fullText, kMaxBlockText);
+}
+
+bool CLadderCell::Read(CScrambledFile& file, BinaryReader& reader) {
+    const int32_t v = FileFormatVersion();
+    int32_t readColumn = 0, readKind = 0, readLast = 0, readSpan = 1;
+    std::string readText, readFull;
+    if (v >= 57) {
+        if (!reader.ReadInt32(readColumn) || !reader.ReadInt32(readKind) ||
+            !file.ReadCountedText(reader, readText, kMaxBlockText) || !reader.ReadInt32(readLast) ||
+            !reader.ReadInt32(readSpan) || !file.ReadCountedText(reader, readFull, kMaxBlockText))
+            return false;
+    } else {
+        const uint32_t size = IsWideCellVersion(v) ? 2016 : 116;
+        const uint32_t textSize = IsWideCellVersion(v) ? 1000 : 100;
+        std::string bytes;
+        if (!reader.ReadBytes(bytes, size)) return false;
+        const char* p = bytes.data();
+        readColumn = Int32At(p);
+        readKind = Int32At(p + 4);
+        readText = FieldText(p + 8, textSize);
+        readLast = Int32At(p + 8 + textSize);
+        readSpan = Int32At(p + 12 + textSize);
+        if (IsWideCellVersion(v)) readFull = FieldText(p + 16 + textSize, 1000);
+    }
+    if (readKind < 0 || readKind >= kLadderCellKindCount) {
+        reader.Fail("a ladder cell has an unknown kind");
+        return false;
+    }
+    column = readColumn;
+    kind = readKind;
+    text = std::move(readText);
+    isLast = readLast;
+    span = readSpan;
+    fullText = std::move(readFull);
+    return true;
+}
+
+// ---- Row ------------------------------------------------------------------------
+
+void CLadderRow::Write(CScrambledFile& file) const {
+    BinaryWriter w(file);
+    const int32_t count = IsNormal() ? CellCount() : 0;
+    w.WriteInt32(rowNumber);
+    w.WriteInt32(count);
+    w.WriteInt32(kind);
+    if (IsNormal()) {
+        for (const auto& cell : cells)
+            cell->Write(file);
+        if (verticalLinks.size() != cells.size()) ReportWriteFault("ERROR2");
+        for (int32_t i = 0; i < count; ++i)
+            w.WriteInt32(LinkAt(i));
+        return;
+    }
+    // A comment field holds at most 1999 bytes and a terminating zero.
+    const std::string& comment = kind == RowOutputComment ? outputCommentText : blockCommentText;
+    std::string field(size_t(kLadderCommentFieldSize), '\0');
+    std::memcpy(field.data(), comment.data(), FitToByteLength(comment, kLadderCommentFieldSize - 1));
+    file.WriteScrambled(field.data(), uint32_t(field.size()));
+}
+
+bool CLadderRow::Read(CScrambledFile& file, BinaryReader& reader) {
+    int32_t number = 0, count = 0, readKind = 0;
+    if (!reader.ReadInt32(number) || !reader.ReadInt32InRange(count, 0, kMaxCellsPerRow, "cell count") ||
+        !reader.ReadInt32(readKind))
+        return false;
+    rowNumber = number;
+    if (readKind == RowNormal) {
+        kind = RowNormal;
+        for (int32_t i = 0; i < count; ++i) {
+            auto cell = std::make_unique<CLadderCell>(this);
+            if (!cell->Read(file, reader)) return false;
+            if (cell->column != i - 1) {
+                reader.Fail("a ladder cell is out of its column");
+                return false;
+            }
+            cells.push_back(std::move(cell));
+        }
+        for (int32_t i = 0; i < count; ++i) {
+            int32_t link = 0;
+            if (!reader.ReadInt32(link)) return false;
+            verticalLinks.push_back(link);
+        }
+        return true;
+    }
+    // Every kind other than an output comment reads as a block comment.
+    kind = readKind == RowOutputComment ? RowOutputComment : RowBlockComment;
+    std::string field(size_t(kLadderCommentFieldSize), '\0');
+    if (file.ReadScrambled(field.data(), uint32_t(field.size())) != field.size()) {
+        reader.Fail("the file ends early");
+        return false;
+    }
+    (kind == RowOutputComment ? outputCommentText : blockCommentText) = FieldText(field.data(), field.size());
+    return true;
+}
+
+// ---- Program --------------------------------------------------------------------
+
+bool CLadderProgram::Write(CScrambledFile& file) {
+    headerImage[0] = int32_t(rows.size());
+    headerImage[1] = convertedRowCells;
+    headerImage[2] = cursorRow;
+    headerImage[3] = cursorColumn;
+    headerImage[5] = int32_t(compiledNetworks.size());
+    headerImage[6] = int32_t(networkRanges.size());
+    BinaryWriter w(file);
+    for (int32_t word : headerImage)
+        w.WriteInt32(word);
+    for (const auto& row : rows)
+        row->Write(file);
+    for (const CompiledNetwork& net : compiledNetworks) {
+        w.WriteInt32(net.firstRow);
+        w.WriteInt32(net.lastRow);
+        w.WriteInt32(net.firstStep);
+        w.WriteInt32(net.lastStep);
+        w.WriteInt32(net.compileWordA);
+        w.WriteInt32(net.compileWordB);
+        const char reserved[16] = {};
+        w.WriteBytes(reserved, sizeof reserved);
+        w.WriteInt32(int32_t(net.statementTexts.size()));
+        for (const std::string& text : net.statementTexts) {
+            if (text.size() > kLongStatement) ReportWriteFault("ERROR1");
+            w.WriteInt32(GetStatementKind(text));
+            file.WriteCountedText(text, kMaxBlockText);
+        }
+    }
+    for (const RowRange& range : networkRanges) {
+        w.WriteInt32(range.firstRow);
+        w.WriteInt32(range.lastRow);
+        w.WriteInt32(0);
+    }
+    for (int32_t word : {3, 1, 0, 2})
+        w.WriteInt32(commentDisplayFlags[size_t(word)]);
+    w.WriteInt32(maxColumns);
+    return !file.HasWriteError();
+}
+
+namespace {
+
+bool ReadCompiledNetwork(CScrambledFile& file, BinaryReader& reader, CompiledNetwork& net) {
+    const int32_t v = FileFormatVersion();
+    int32_t count = 0;
+    if (v == 1) {
+        if (!reader.ReadInt32(net.firstRow) || !reader.ReadInt32(net.lastRow) ||
+            !reader.ReadInt32InRange(count, 0, kMaxStatements, "statement count") ||
+            !reader.ReadInt32(net.compileWordA))
+            return false;
+        for (int32_t i = 0; i < count; ++i) {
+            std::string text;
+            if (!ReadField(reader, text, 1000)) return false;
+            net.statementTexts.push_back(std::move(text));
+        }
+        return true;
+    }
+    std::string reserved;
+    if (!reader.ReadInt32(net.firstRow) || !reader.ReadInt32(net.lastRow) ||
+        !reader.ReadInt32(net.firstStep) || !reader.ReadInt32(net.lastStep) ||
+        !reader.ReadInt32(net.compileWordA) || !reader.ReadInt32(net.compileWordB) ||
+        !reader.ReadBytes(reserved, 16) ||
+        !reader.ReadInt32InRange(count, 0, kMaxStatements, "statement count"))
+        return false;
+    for (int32_t i = 0; i < count; ++i) {
+        std::string text;
+        if (v >= 57) {
+            int32_t lineKind = 0;
+            if (!reader.ReadInt32(lineKind) || !file.ReadCountedText(reader, text, kMaxBlockText))
+                return false;
+        } else if (v >= 5) {
+            int32_t lineKind = 0;
+            if (!reader.ReadInt32(lineKind)) return false;
+            uint32_t size = IsWideCellVersion(v) || lineKind == LineKind::LineComment ? 1000 : 100;
+            if (!ReadField(reader, text, size)) return false;
+        } else if (!ReadField(reader, text, 100)) {
+            return false;
+        }
+        net.statementTexts.push_back(std::move(text));
+    }
+    return true;
+}
+
+// Each list sorted and disjoint within the rows, and no row in both.
+bool NetworkListsFit(const std::vector<CompiledNetwork>& compiled, const std::vector<RowRange>& ranges,
+                     int32_t rowCount) {
+    std::vector<RowRange> all;
+    for (const auto* list : {&ranges})
+        all.insert(all.end(), list->begin(), list->end());
+    int32_t previous = -1;
+    for (const CompiledNetwork& net : compiled) {
+        if (net.firstRow <= previous) return false;
+        previous = net.lastRow;
+        all.push_back(net.Range());
+    }
+    previous = -1;
+    for (const RowRange& range : ranges) {
+        if (range.firstRow <= previous) return false;
+        previous = range.lastRow;
+    }
+    std::sort(all.begin(), all.end(),
+              [](const RowRange& a, const RowRange& b) { return a.firstRow < b.firstRow; });
+    previous = -1;
+    for (const RowRange& range : all) {
+        if (range.firstRow <= previous || range.lastRow < range.firstRow || range.lastRow >= rowCount)
+            return false;
+        previous = range.lastRow;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
+    const int32_t v = FileFormatVersion();
+    auto fail = [error](const std::string& reason) {
+        if (error) *error = "The ladder program cannot be read: " + reason + ".";
+        return false;
+    };
+    if (v < 1 || v > kCurrentFileFormatVersion) return fail("its file format version is not supported");
+
+    // Read into a fresh program, so that a block that fails leaves this one as it was.
+    CLadderProgram read(programKind);
+    read.DeleteAllRows();
+    read.ClearNetworkLists();
+    read.rowCount = 0;
+    read.maxColumns = maxColumns;
+    read.pendingColumns = pendingColumns;
+    BinaryReader reader(file);
+    for (int32_t& word : read.headerImage)
+        if (!reader.ReadInt32(word)) return fail(reader.Error());
+    const int32_t rowTotal = read.headerImage[0];
+    if (rowTotal < 0 || rowTotal > kMaxRows) return fail("its row count is out of range");
+    read.convertedRowCells = read.headerImage[1];
+
+    for (int32_t i = 0; i < rowTotal; ++i) {
+        auto row = std::make_unique<CLadderRow>(&read);
+        if (!row->Read(file, reader)) return fail(reader.Error());
+        if (row->rowNumber != i) return fail("its rows are out of order");
+        read.rows.push_back(std::move(row));
+    }
+    read.rowCount = rowTotal;
+
+    const int32_t networkTotal = read.headerImage[5];
+    const int32_t rangeTotal = read.headerImage[6];
+    if (networkTotal < 0 || networkTotal > kMaxListEntries || rangeTotal < 0 || rangeTotal > kMaxListEntries)
+        return fail("its network count is out of range");
+    for (int32_t i = 0; i < networkTotal; ++i) {
+        CompiledNetwork net;
+        if (!ReadCompiledNetwork(file, reader, net)) return fail(reader.Error());
+        read.compiledNetworks.push_back(std::move(net));
+    }
+    for (int32_t i = 0; i < rangeTotal; ++i) {
+        RowRange range;
+        int32_t reserved = 0;
+        if (!reader.ReadInt32(range.firstRow) || !reader.ReadInt32(range.lastRow) ||
+            !reader.ReadInt32(reserved))
+            return fail(reader.Error());
+        read.networkRanges.push_back(range);
+    }
+    // A connector join that finds no network above puts its range first, so
+    // a block may hold its stored ranges out of order: they are sorted here.
+    std::stable_sort(read.networkRanges.begin(), read.networkRanges.end(),
+                     [](const RowRange& a, const RowRange& b) { return a.firstRow < b.firstRow; });
+    if (!NetworkListsFit(read.compiledNetworks, read.networkRanges, rowTotal))
+        return fail("its network lists do not fit its rows");
+    if (v >= 4) {
+        for (int32_t word : {3, 1, 0, 2})
+            if (!reader.ReadInt32(read.commentDisplayFlags[size_t(word)])) return fail(reader.Error());
+    }
+    if (v >= 69) {
+        if (!reader.ReadInt32InRange(read.maxColumns, 1, kMaxLadderColumns, "column count"))
+            return fail(reader.Error());
+        read.pendingColumns = read.maxColumns;
+    }
+
+    // The row groups, the connector numbering and the widths come in line
+    // with the rows, so that a program read behaves as one built by editing.
+    read.DeriveRowGroups();
+    read.nextConnectorNumber = std::max(0, read.GetNextConnectorNumber());
+    read.cursorRow = std::clamp(read.headerImage[2], 0, std::max(0, rowTotal - 1));
+    read.cursorColumn = std::clamp(read.headerImage[3], -2, kMaxLadderColumns);
+
+    // Box ends of older blocks show a shortened operand: restore it, and give
+    // a long one the two cells it needs.
+    for (auto& row : read.rows) {
+        if (!row->IsNormal() || row->cells.empty()) continue;
+        CLadderCell& last = *row->cells.back();
+        if (last.kind != CellBoxEnd || last.text.find("...") == std::string::npos) continue;
+        if (!last.fullText.empty()) last.text = last.fullText;
+        if (last.text.size() > 8) {
+            last.span = 2;
+            last.isLast = 0;
+            CLadderCell& end = row->AppendEmptyCell();
+            end.kind = CellBoxEnd;
+            end.isLast = 1;
+        }
+    }
+    if (v < 69) {
+        int32_t width = read.GetMaxUsedColumns();
+        if (width >= 0) read.maxColumns = read.pendingColumns = width + 1;
+    }
+    read.ResizeRowsToColumns();
+
+    TakeContentFrom(read);
+    linkAdded = 0;
+    connectorRead = 0;
+    return true;
+}
+
+void CLadderProgram::TakeContentFrom(CLadderProgram& other) {
+    rows = std::move(other.rows);
+    for (auto& row : rows)
+        row->ownerProgram = this;
+    rowCount = int32_t(rows.size());
+    other.rows.clear();
+    other.rowCount = 0;
+    headerImage = other.headerImage;
+    convertedRowCells = other.convertedRowCells;
+    cursorRow = other.cursorRow;
+    cursorColumn = other.cursorColumn;
+    compiledNetworks = std::move(other.compiledNetworks);
+    networkRanges = std::move(other.networkRanges);
+    rowGroups = std::move(other.rowGroups);
+    commentDisplayFlags = other.commentDisplayFlags;
+    maxColumns = other.maxColumns;
+    pendingColumns = other.pendingColumns;
+    nextConnectorNumber = other.nextConnectorNumber;
+    narrowRows = std::move(other.narrowRows);
+    insertedCells.clear();
+}
+
+} // namespace qv

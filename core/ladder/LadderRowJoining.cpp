@@ -1,0 +1,187 @@
+// Joining the continued rows of a wrapped network back into long rows, as
+// the compile needs them: every continuation row's cells go to the end of the
+// row its end connector stands in, and the rows emptied that way are removed.
+#include "core/ladder/CLadderProgram.h"
+
+#include <algorithm>
+#include <set>
+
+namespace qv {
+
+namespace {
+
+// Moves the cells of 'from' from index 2 on to the end of 'to' with their
+// link flags; the moved cells of 'from' are left empty with flag 0.
+void MoveCellsFromColumnOne(CLadderRow& from, CLadderRow& to) {
+    for (size_t i = 2; i < from.cells.size(); ++i) {
+        auto cell = std::make_unique<CLadderCell>(&to);
+        cell->CopyElementFrom(*from.cells[i]);
+        to.cells.push_back(std::move(cell));
+        to.verticalLinks.push_back(from.LinkAt(int32_t(i)));
+        from.cells[i]->Clear();
+        if (i < from.verticalLinks.size()) from.verticalLinks[i] = 0;
+    }
+    to.RenumberColumns(0);
+}
+
+} // namespace
+
+RowRange CLadderProgram::ListEntry(uint32_t index, int32_t selector) const {
+    if (selector == 1)
+        return index < compiledNetworks.size() ? compiledNetworks[index].Range() : RowRange{0, -1};
+    return index < networkRanges.size() ? networkRanges[index] : RowRange{0, -1};
+}
+
+bool CLadderProgram::JoinOneContinuation(uint32_t index, int32_t selector,
+                                         std::set<const CLadderRow*>& emptied) {
+    const RowRange range = ListEntry(index, selector);
+    if (range.lastRow < range.firstRow || range.lastRow >= rowCount) return false;
+    int32_t startRow = -1;
+    for (int32_t r = range.firstRow; r <= range.lastRow; ++r) {
+        if (rows[size_t(r)]->ContinuesNetwork()) {
+            startRow = r;
+            break;
+        }
+    }
+    if (startRow < 0) return false;
+    const std::string number = rows[size_t(startRow)]->cells[1]->text;
+    int32_t endRow = -1;
+    for (int32_t r = range.firstRow; r < startRow; ++r) {
+        const CLadderRow& row = *rows[size_t(r)];
+        if (row.IsNormal() && row.CellCount() >= 2 && row.cells.back()->kind == CellConnector &&
+            row.cells.back()->text == number) {
+            endRow = r;
+            break;
+        }
+    }
+    if (endRow < 0) return false;
+
+    CLadderRow* joined = rows[size_t(endRow)].get();
+    CLadderRow* continued = rows[size_t(startRow)].get();
+    int32_t pieceStart = startRow, pieceEnd = startRow;
+    FindNetworkStartRow(0, pieceStart, pieceEnd);
+    const bool hasBranches = continued->HasLink();
+    const std::vector<int32_t> linksBefore = joined->verticalLinks;
+    const int32_t cellsBefore = joined->CellCount();
+
+    // The end connector goes; the first moved cell takes its column and,
+    // unless it brings a link of its own, the connector's link.
+    joined->cells.pop_back();
+    const int32_t connectorLink = joined->verticalLinks.back();
+    joined->verticalLinks.pop_back();
+    const size_t firstMoved = joined->cells.size();
+    MoveCellsFromColumnOne(*continued, *joined);
+    if (joined->cells.size() > firstMoved && joined->verticalLinks[firstMoved] == 0)
+        joined->verticalLinks[firstMoved] = connectorLink;
+    continued->cells[1]->Clear();
+    continued->verticalLinks[1] = 0;
+    emptied.insert(continued);
+
+    // An output comment above the continuation goes back above the joined row.
+    if (startRow - 1 >= range.firstRow && startRow - 1 > endRow &&
+        rows[size_t(startRow - 1)]->kind == RowOutputComment) {
+        MoveRowObject(startRow - 1, endRow);
+        ++endRow;
+    }
+
+    if (!hasBranches) return true;
+    const int32_t joinedWidth = joined->CellCount();
+    for (int32_t r = startRow + 1; r <= pieceEnd && r < rowCount; ++r) {
+        CLadderRow* row = rows[size_t(r)].get();
+        if (!row->IsNormal()) continue;
+        if (row->ContinuesNetwork()) {
+            // The next continuation of this piece: the rows between the two
+            // end rows let the joined part's links pass through empty cells.
+            const std::string next = row->cells[1]->text;
+            int32_t nextEnd = -1;
+            for (int32_t q = endRow + 1; q < r; ++q) {
+                const CLadderRow& candidate = *rows[size_t(q)];
+                if (candidate.IsNormal() && !candidate.cells.empty() &&
+                    candidate.cells.back()->kind == CellConnector && candidate.cells.back()->text == next) {
+                    nextEnd = q;
+                    break;
+                }
+            }
+            for (int32_t q = endRow + 1; q < nextEnd; ++q) {
+                CLadderRow& between = *rows[size_t(q)];
+                if (!between.IsNormal()) continue;
+                while (between.CellCount() < joinedWidth) {
+                    int32_t link = joined->LinkAt(between.CellCount());
+                    between.AppendEmptyCell();
+                    between.verticalLinks.back() = link;
+                }
+            }
+            break;
+        }
+        // A branch hanging under the continuation goes beside the joined row,
+        // into the next normal row of the joined row's piece.
+        bool nothingToMove = !row->HasLink(2);
+        for (size_t i = 2; i < row->cells.size() && nothingToMove; ++i)
+            nothingToMove = row->cells[i]->kind == CellEmpty;
+        if (nothingToMove) continue;
+        int32_t joinedStart = endRow, joinedEnd = endRow;
+        FindNetworkStartRow(0, joinedStart, joinedEnd);
+        int32_t target = FirstNormalRowIn(endRow + 1, std::min(joinedEnd, startRow - 1));
+        if (target < 0 || rows[size_t(target)]->cells.empty()) continue;
+        CLadderRow* into = rows[size_t(target)].get();
+        const int32_t lastKind = into->cells.back()->kind;
+        if (lastKind != CellEmpty && lastKind != CellHorizontalLine) {
+            // The row ends in an element (an output): the branch gets a row of
+            // its own above it, through which the joined row's links pass.
+            auto fresh = std::make_unique<CLadderRow>(this);
+            fresh->kind = RowNormal;
+            for (int32_t i = 0; i < into->CellCount() - 1; ++i) {
+                fresh->AppendEmptyCell();
+                fresh->verticalLinks.back() = i < int32_t(linksBefore.size()) ? linksBefore[size_t(i)] : 0;
+            }
+            MoveCellsFromColumnOne(*row, *fresh);
+            InsertRowObject(target, std::move(fresh));
+            ListsAfterRowInserted(target);
+            ++r;
+            ++pieceEnd;
+            ++startRow;
+        } else {
+            if (into->CellCount() < cellsBefore) PadRowToCells(*into, cellsBefore);
+            into->cells.pop_back();
+            into->verticalLinks.pop_back();
+            MoveCellsFromColumnOne(*row, *into);
+        }
+        emptied.insert(row);
+    }
+    return true;
+}
+
+void CLadderProgram::JoinContinuedRows(uint32_t index, int32_t selector) {
+    RowRange range = ListEntry(index, selector);
+    if (range.lastRow < range.firstRow || range.lastRow >= rowCount) return;
+    const int32_t first = range.firstRow;
+
+    std::set<const CLadderRow*> emptied;
+    bool sawConnector = false;
+    // Each pass joins one continuation and clears its start connector.
+    for (int32_t guard = rowCount; guard > 0; --guard) {
+        if (!JoinOneContinuation(index, selector, emptied)) break;
+        sawConnector = true;
+    }
+
+    if (sawConnector) {
+        // Rows the joins emptied go, from the range's end up, unless a link
+        // from the row above still lands on them.
+        for (int32_t r = ListEntry(index, selector).lastRow; r >= first; --r) {
+            range = ListEntry(index, selector);
+            if (range.firstRow == range.lastRow || r > range.lastRow) break;
+            CLadderRow& row = *rows[size_t(r)];
+            if (!row.IsNormal() || !emptied.count(&row) || row.HasLink()) continue;
+            bool allEmpty = std::all_of(row.cells.begin(), row.cells.end(),
+                                        [](const auto& cell) { return cell->kind == CellEmpty; });
+            if (!allEmpty) continue;
+            if (r > 0 && rows[size_t(r - 1)]->IsNormal() && rows[size_t(r - 1)]->HasLink()) continue;
+            TakeRowObject(r);
+            ListsAfterRowRemoved(r);
+        }
+    }
+    int32_t group = FindRowGroup(first);
+    if (group >= 0) PadGroupRows(uint32_t(group));
+}
+
+} // namespace qv

@@ -1,0 +1,364 @@
+// Laying a ladder program out to its column count: every row wider than the
+// column count is cut, the cut row ending in an end connector in the last
+// column and the rest going into a continuation row that begins with a start
+// connector carrying the same three-digit number. Narrow rows are widened.
+#include "core/ladder/CLadderProgram.h"
+
+#include "platform/ByteString.h"
+
+#include <algorithm>
+
+namespace qv {
+
+struct CLadderProgram::WrapContext {
+    int32_t first = 0; // rows above a wrapped row are looked at from here on
+    int32_t e = 0;     // end of the piece being laid out (moves with removals)
+    int32_t u = 0;     // continuation rows go after this row
+    bool relayout = false;
+    // The cursor's cell (or row) follows the cells it stands on.
+    CLadderRow* trackedRow = nullptr;
+    CLadderCell* trackedCell = nullptr;
+};
+
+namespace {
+
+bool IsMovableKind(int32_t kind) {
+    return IsCompareCellKind(kind) || IsBoxCellKind(kind);
+}
+
+std::unique_ptr<CLadderCell> NewCell(CLadderRow* owner, int32_t kind, const std::string& text = {}) {
+    auto cell = std::make_unique<CLadderCell>(owner);
+    cell->kind = kind;
+    cell->text = text;
+    return cell;
+}
+
+} // namespace
+
+int32_t CLadderProgram::ElementHeadColumn(const CLadderRow& row, int32_t column) const {
+    const CLadderCell* cell = row.CellAtIndex(column + 1);
+    if (!cell) return column;
+    int32_t head = -1;
+    if (cell->kind == CellCompareHead || cell->kind == CellBoxHead) return column;
+    if (IsCompareCellKind(cell->kind)) head = CellCompareHead;
+    if (IsBoxCellKind(cell->kind)) head = CellBoxHead;
+    if (head < 0) return column;
+    for (int32_t i = column + 1; i >= 0; --i)
+        if (row.cells[size_t(i)]->kind == head) return i - 1;
+    return column;
+}
+
+bool CLadderProgram::RowHoldsOnlyEmptyAndConnectors(const CLadderRow& row) const {
+    for (const auto& cell : row.cells)
+        if (cell->kind != CellEmpty && cell->kind != CellConnector) return false;
+    return true;
+}
+
+bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut, bool alignToPiece) {
+    const int32_t c = maxColumns;
+    CLadderRow* row = rows[size_t(a)].get();
+    const int32_t n = row->CellCount();
+    if (c < 1 || n <= c + 1) return false;
+    const int32_t kind = row->cells[size_t(c)]->kind; // the cell of column c - 1
+    const int32_t ownCut = IsMovableKind(kind) ? ElementHeadColumn(*row, c - 1) : c - 1;
+
+    // How many cells go in before the cut, and whether a connector pair does.
+    bool connectors = kind != CellEmpty && kind != CellLabel;
+    int32_t extra = 0;
+    if (kind == CellEmpty || (kind != CellLabel && !IsMovableKind(kind))) {
+        if (alignToPiece && pieceCut < c - 1 && ownCut == c - 1) extra = c - 1 - pieceCut;
+    } else if (kind == CellCompareHead || kind == CellBoxHead) {
+        extra = row->LinkAt(c - 1) != 0 ? 1 : 0;
+    } else if (IsMovableKind(kind)) {
+        extra = c - 1 - ownCut;
+    }
+    const int32_t added = kind == CellLabel ? 0 : 2;
+    // The continuation row must come out shorter than the row, or wrapping
+    // would never end; alignment is dropped first, then the fold refused.
+    if (extra + added >= c && (kind == CellEmpty || !IsMovableKind(kind))) extra = 0;
+    if (kind != CellLabel && extra + added >= c) return false;
+    if (connectors && nextConnectorNumber > kMaxConnectorNumber) return false;
+
+    auto insertAt = [row](int32_t index, std::unique_ptr<CLadderCell> cell, int32_t link) {
+        row->cells.insert(row->cells.begin() + index, std::move(cell));
+        row->verticalLinks.insert(row->verticalLinks.begin() + index, link);
+    };
+    int32_t saved = 0;
+    if (kind == CellEmpty) {
+        saved = row->verticalLinks[size_t(c)];
+        row->verticalLinks[size_t(c)] = 0;
+        for (int32_t k = 0; k < extra; ++k)
+            insertAt(c + 1, NewCell(row, CellEmpty), 0);
+        insertAt(c, NewCell(row, CellEmpty), 0);
+        insertAt(c, NewCell(row, CellEmpty), saved);
+    } else if (kind != CellLabel) {
+        if (kind == CellCompareHead || kind == CellBoxHead) {
+            saved = row->verticalLinks[size_t(c)];
+            row->verticalLinks[size_t(c)] = 0;
+            if (extra > 0) {
+                int32_t flag = row->verticalLinks[size_t(c - 1)];
+                row->verticalLinks[size_t(c - 1)] = 0;
+                insertAt(c - 1, NewCell(row, CellHorizontalLine), flag);
+            }
+        } else if (IsMovableKind(kind)) {
+            // The whole element moves on, after line cells from its head.
+            const int32_t headIndex = ownCut + 1;
+            int32_t flag = row->verticalLinks[size_t(headIndex)];
+            row->verticalLinks[size_t(headIndex)] = 0;
+            for (int32_t k = 0; k < extra; ++k)
+                insertAt(headIndex, NewCell(row, CellHorizontalLine), k == 0 ? flag : 0);
+        } else {
+            saved = row->verticalLinks[size_t(c)];
+            row->verticalLinks[size_t(c)] = 0;
+            for (int32_t k = 0; k < extra; ++k)
+                insertAt(c + 1, NewCell(row, CellHorizontalLine), 0);
+        }
+        const std::string number = Format("%.3d", nextConnectorNumber);
+        ++nextConnectorNumber;
+        insertAt(c, NewCell(row, CellConnector, number), 0);
+        insertAt(c, NewCell(row, CellConnector, number), saved);
+    }
+
+    // An output comment above the row follows the outputs into the continuation.
+    if (a - 1 >= wc.first && rows[size_t(a - 1)]->kind == RowOutputComment) {
+        MoveRowObject(a - 1, wc.u);
+        --a;
+        --wc.e;
+    }
+
+    // The continuation row: an empty label cell, then every cell from index c + 1 on.
+    auto next = std::make_unique<CLadderRow>(this);
+    next->kind = RowNormal;
+    next->cells.push_back(NewCell(next.get(), CellEmpty));
+    next->verticalLinks.push_back(0);
+    for (size_t i = size_t(c + 1); i < row->cells.size(); ++i) {
+        row->cells[i]->ownerRow = next.get();
+        next->cells.push_back(std::move(row->cells[i]));
+        next->verticalLinks.push_back(row->verticalLinks[i]);
+    }
+    row->cells.resize(size_t(c + 1));
+    row->verticalLinks.resize(size_t(c + 1));
+    row->RenumberColumns(0);
+    next->RenumberColumns(0);
+    PadRowToCells(*next, c + 1);
+    CLadderRow* continuation = next.get();
+    if (wc.trackedCell && wc.trackedCell->ownerRow == continuation) wc.trackedRow = continuation;
+    const int32_t at = wc.u + 1;
+    InsertRowObject(at, std::move(next));
+    ListsAfterRowInserted(at);
+    wc.u = at;
+
+    const auto undoConnectorPair = [this, &wc, connectors] {
+        if (wc.relayout && connectors && nextConnectorNumber > 0) --nextConnectorNumber;
+    };
+    // A cut row left with nothing but connectors goes, unless a link above or
+    // its own links still need it; the continuation no longer continues.
+    if (RowHoldsOnlyEmptyAndConnectors(*row) && !row->HasLink()) {
+        bool linkAbove = false;
+        for (int32_t r = a - 1; r >= wc.first && r >= 0; --r) {
+            if (rows[size_t(r)]->IsNormal()) {
+                linkAbove = rows[size_t(r)]->LinkAt(c) != 0;
+                break;
+            }
+        }
+        if (!linkAbove) {
+            if (wc.trackedRow == row || (wc.trackedCell && wc.trackedCell->ownerRow == row)) {
+                wc.trackedRow = continuation;
+                wc.trackedCell = nullptr;
+            }
+            TakeRowObject(a);
+            ListsAfterRowRemoved(a);
+            --wc.e;
+            --wc.u;
+            --a;
+            if (CLadderCell* start = continuation->CellAtIndex(1); start && start->kind == CellConnector)
+                start->Clear();
+            undoConnectorPair();
+            return true;
+        }
+    }
+    // A continuation of nothing but connectors is not needed.
+    if (RowHoldsOnlyEmptyAndConnectors(*continuation) && !continuation->HasLink()) {
+        if (wc.trackedRow == continuation || (wc.trackedCell && wc.trackedCell->ownerRow == continuation)) {
+            wc.trackedRow = row;
+            wc.trackedCell = nullptr;
+        }
+        TakeRowObject(wc.u);
+        ListsAfterRowRemoved(wc.u);
+        --wc.u;
+        if (CLadderCell* end = row->CellAtIndex(c); end && end->kind == CellConnector) end->Clear();
+        undoConnectorPair();
+    }
+    return true;
+}
+
+int32_t CLadderProgram::LayoutPiece(uint32_t firstRow, int32_t& lastRow, int32_t insertAfterRow) {
+    const int32_t c = maxColumns;
+    const int32_t s = int32_t(firstRow);
+    if (s < 0 || s >= rowCount) return -1;
+    lastRow = std::min(lastRow, rowCount - 1);
+    int32_t pieceCut = c - 1;
+    for (int32_t r = s; r <= lastRow; ++r) {
+        const CLadderRow& row = *rows[size_t(r)];
+        if (!row.IsNormal()) continue;
+        if (row.cells.empty()) return -1;
+        if (row.CellCount() <= c + 1) continue;
+        int32_t kind = row.cells[size_t(c)]->kind;
+        pieceCut = std::min(pieceCut, IsMovableKind(kind) ? ElementHeadColumn(row, c - 1) : c - 1);
+    }
+    WrapContext wc;
+    wc.first = s;
+    wc.e = lastRow;
+    wc.u = std::max(insertAfterRow, lastRow);
+    for (int32_t a = s; a <= wc.e; ++a) {
+        CLadderRow& row = *rows[size_t(a)];
+        if (!row.IsNormal()) continue;
+        if (row.CellCount() < c + 1)
+            PadRowToCells(row, c + 1);
+        else if (row.CellCount() > c + 1)
+            WrapRow(wc, a, pieceCut, true);
+    }
+    lastRow = wc.e;
+    return wc.u;
+}
+
+int32_t CLadderProgram::LayoutCompiledNetwork(int32_t index) {
+    if (index < 0 || index >= int32_t(compiledNetworks.size())) return -1;
+    int32_t pieceStart = compiledNetworks[size_t(index)].firstRow;
+    int32_t pieceEnd = compiledNetworks[size_t(index)].lastRow;
+    int32_t last = pieceEnd;
+    for (;;) {
+        int32_t end = pieceEnd;
+        int32_t result = LayoutPiece(uint32_t(pieceStart), end, last);
+        if (result >= 0) last = result;
+        pieceEnd = end;
+        if (last <= pieceEnd) return last;
+        // The continuation rows after the piece are laid out in turn, and
+        // wrapped again when they are too wide themselves.
+        pieceStart = pieceEnd + 1;
+        int32_t start = pieceStart;
+        FindNetworkStartRow(0, start, end);
+        pieceEnd = std::min(std::max(end, pieceStart), last);
+    }
+}
+
+void CLadderProgram::CutLastRow() {
+    if (rows.empty()) return;
+    CLadderRow& last = *rows.back();
+    if (!last.IsNormal() || last.CellCount() <= maxColumns + 1) return;
+    // Cells with content are never cut off.
+    for (size_t i = size_t(maxColumns + 1); i < last.cells.size(); ++i)
+        if (last.cells[i]->kind != CellEmpty || last.verticalLinks[i] != 0) return;
+    last.cells.resize(size_t(maxColumns + 1));
+    last.verticalLinks.resize(size_t(maxColumns + 1));
+}
+
+void CLadderProgram::LayoutNetworks() {
+    nextConnectorNumber = 0;
+    for (size_t i = 0; i < compiledNetworks.size(); ++i)
+        LayoutCompiledNetwork(int32_t(i));
+    CutLastRow();
+}
+
+void CLadderProgram::BeginCursorTracking(WrapContext& wc, int32_t cursorRowIn, int32_t cursorColumnIn) {
+    wc.relayout = true;
+    wc.trackedRow = GetRow(cursorRowIn);
+    if (wc.trackedRow && wc.trackedRow->IsNormal()) wc.trackedCell = wc.trackedRow->GetCellAt(cursorColumnIn);
+    m_wrap = &wc;
+}
+
+void CLadderProgram::EndCursorTracking(WrapContext& wc, int32_t& cursorRowOut, int32_t& cursorColumnOut) {
+    m_wrap = nullptr;
+    if (wc.trackedCell) {
+        cursorRowOut = wc.trackedCell->ownerRow->rowNumber;
+        cursorColumnOut = wc.trackedCell->column;
+    } else if (wc.trackedRow) {
+        cursorRowOut = wc.trackedRow->rowNumber;
+        if (wc.trackedRow->IsNormal())
+            cursorColumnOut = std::clamp(cursorColumnOut, -1, std::max(-1, wc.trackedRow->CellCount() - 2));
+    }
+}
+
+int32_t CLadderProgram::RelayoutNetwork(int32_t index, int32_t& cursorRowInOut, int32_t& cursorColumnInOut,
+                                        int32_t selector) {
+    RowRange range;
+    if (selector == 1) {
+        if (index < 0 || index >= int32_t(compiledNetworks.size())) return -1;
+        range = compiledNetworks[size_t(index)].Range();
+    } else {
+        if (index < 0 || index >= int32_t(networkRanges.size())) return -1;
+        range = networkRanges[size_t(index)];
+    }
+    WrapContext local;
+    const bool own = m_wrap == nullptr;
+    if (own) BeginCursorTracking(local, cursorRowInOut, cursorColumnInOut);
+    WrapContext& wc = *m_wrap;
+    const int32_t c = maxColumns;
+    wc.first = range.firstRow;
+    wc.u = range.lastRow;
+    // Every row of the network, the continuation rows included, is cut at
+    // its own last column.
+    for (int32_t a = range.firstRow; a <= wc.u && a < rowCount; ++a) {
+        CLadderRow& row = *rows[size_t(a)];
+        if (!row.IsNormal() || row.cells.empty()) continue;
+        if (row.CellCount() < c + 1) {
+            PadRowToCells(row, c + 1);
+        } else if (row.CellCount() > c + 1) {
+            wc.e = wc.u;
+            WrapRow(wc, a, c - 1, false);
+        }
+    }
+    const int32_t last = wc.u;
+    rowGroups.push_back({range.firstRow, last});
+    if (own) EndCursorTracking(local, cursorRowInOut, cursorColumnInOut);
+    return last;
+}
+
+void CLadderProgram::RelayoutAllNetworks(int32_t& cursorRowInOut, int32_t& cursorColumnInOut) {
+    nextConnectorNumber = 0;
+    rowGroups.clear();
+    WrapContext wc;
+    BeginCursorTracking(wc, cursorRowInOut, cursorColumnInOut);
+    bool loose = false;
+    for (int32_t r = 0; r < rowCount;) {
+        int32_t last;
+        int32_t compiled = FindCompiledNetworkOfRow(r);
+        int32_t stored = compiled >= 0 ? -1 : FindNetworkOfRow(r);
+        if (compiled >= 0) {
+            last = RelayoutNetwork(compiled, cursorRowInOut, cursorColumnInOut, 1);
+        } else if (stored >= 0) {
+            last = RelayoutNetwork(stored, cursorRowInOut, cursorColumnInOut, 0);
+        } else {
+            // Rows outside every network (the empty last row) form one group
+            // up to the next network.
+            loose = true;
+            int32_t next = r + 1;
+            while (next < rowCount && FindCompiledNetworkOfRow(next) < 0 && FindNetworkOfRow(next) < 0)
+                ++next;
+            rowGroups.push_back({r, next - 1});
+            last = next - 1;
+        }
+        r = std::max(last, r) + 1;
+    }
+    EndCursorTracking(wc, cursorRowInOut, cursorColumnInOut);
+    if (loose) {
+        CutLastRow();
+        if (cursorRowInOut == rowCount - 1 && rows.back()->IsNormal())
+            cursorColumnInOut = std::min(cursorColumnInOut, rows.back()->CellCount() - 2);
+    }
+}
+
+int32_t CLadderProgram::GetNextConnectorNumber() const {
+    int32_t highest = -1;
+    for (const auto& row : rows) {
+        if (!row->IsNormal()) continue;
+        if (row->cells.empty()) return -2;
+        const CLadderCell* start = row->CellAtIndex(1);
+        if (start && start->kind == CellConnector) highest = std::max(highest, AtoI(start->text));
+        const CLadderCell& last = *row->cells.back();
+        if (last.kind == CellConnector) highest = std::max(highest, AtoI(last.text));
+    }
+    return highest + 1;
+}
+
+} // namespace qv

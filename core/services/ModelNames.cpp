@@ -1,0 +1,15 @@
+#include "core/services/ModelNames.h"
+
+#include "core/services/CResTextService.h"
+
+namespace qv {
+
+const ControllerModelRecord* FindControllerModelByName(std::string_view name) {
+    CResTextService* texts = CResTextService::Instance();
+    if (!texts) return nullptr;
+    for (const auto& r : ControllerModelTable)
+        if (texts->FindModelTypeStr(r.modelCode) == name) return &r;
+    return nullptr;
+}
+
+} // namespace qv

@@ -1,0 +1,293 @@
+#include "FbdTestNetwork.h"
+#include "core/file/ElementRecordIO.h"
+#include "core/file/FileFormatVersion.h"
+#include "instructions/CInstrAND.h"
+#include "instructions/CInstrM.h"
+#include "instructions/CInstrX.h"
+#include "instructions/CInstrY.h"
+#include "support/FakeVorbix.h"
+#include "support/RecordBytes.h"
+#include "support/ScriptedUiServices.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace qv {
+namespace {
+
+using test::AddElement;
+using test::AddLink;
+using test::AddNetwork;
+using test::RecordBytes;
+
+constexpr size_t kFlagsAndTables = 61212;
+
+std::string Written(CFBDProgram& program) {
+    CMemFile mem;
+    CScrambledFile file(mem);
+    ElementRecordWriter writer(file);
+    EXPECT_EQ(program.Write(writer), 1);
+    return mem.Data();
+}
+
+// Reads a block at the given file version; the error text when it fails.
+bool ReadBlock(CFBDProgram& program, const std::string& bytes, int32_t version,
+               std::string* error = nullptr) {
+    ScopedFileFormatVersion scoped(version);
+    CMemFile mem(bytes);
+    CScrambledFile file(mem);
+    ElementRecordReader reader(file);
+    bool ok = program.Read(reader) == 1;
+    if (error) *error = reader.Error();
+    return ok;
+}
+
+std::string DeviceRecord(int32_t type, const char* device, bool comment = true, bool flags = true,
+                         int32_t index = 0) {
+    RecordBytes r;
+    r.Int(type).Int(index);
+    if (type == 70001 || type == 70002) r.Int(0);
+    r.Int(0).Text(device);
+    if (comment && type != 70000) r.Text("");
+    if (flags) r.Ints(1, 7);
+    return r.Bytes();
+}
+
+// X000 -> Y000 as one network body, as version 85 stores it.
+std::string SimpleBody() {
+    return RecordBytes().Int(0).Int(2).Bytes() + DeviceRecord(70000, "X000") +
+           DeviceRecord(70001, "Y000", true, true, 1) + RecordBytes().Int(1).Int(1).Int(0).Int(0).Bytes();
+}
+
+class BlockFormat : public ::testing::Test {
+protected:
+    test::ScriptedUiServices ui;
+    test::ScopedFakeVorbix vorbix;
+};
+
+TEST_F(BlockFormat, EmptyProgram) {
+    CFBDProgram program;
+    const std::string bytes = Written(program);
+    ASSERT_EQ(bytes.size(), kFlagsAndTables + 4);
+    auto intAt = [&](size_t offset) {
+        int32_t v = 0;
+        for (int i = 3; i >= 0; --i)
+            v = v << 8 | uint8_t(bytes[offset + size_t(i)]);
+        return v;
+    };
+    const size_t pTable = 12 + size_t(256 + 256 + 8512 + 4096 + 512 + 512) * 4;
+    const size_t iTable = pTable + 256 * 4;
+    EXPECT_EQ(intAt(pTable + 63 * 4), 1);
+    EXPECT_EQ(intAt(iTable + 11 * 4), 1);
+    EXPECT_EQ(intAt(iTable + 20 * 4), 0);
+    EXPECT_EQ(intAt(iTable + 100 * 4), 0);
+    EXPECT_EQ(intAt(kFlagsAndTables), 0);
+
+    CFBDProgram back;
+    ASSERT_TRUE(ReadBlock(back, bytes, kCurrentFileFormatVersion));
+    EXPECT_TRUE(back.m_networks.empty());
+}
+
+TEST_F(BlockFormat, NetworkRecordBytes) {
+    CFBDProgram program;
+    CFBDNetwork& net = AddNetwork(program);
+    net.m_compiled = 0;
+    auto* x = AddElement<CInstrX>(net);
+    AddLink(net, x, AddElement<CInstrY>(net));
+    const std::string bytes = Written(program);
+    const std::string expected =
+        RecordBytes().Int(1).Int(0).Bytes() + SimpleBody() + RecordBytes().Int(0).Bytes();
+    const std::string got = bytes.substr(kFlagsAndTables);
+    EXPECT_EQ(got.size(), expected.size());
+    EXPECT_EQ(std::mismatch(got.begin(), got.end(), expected.begin(), expected.end()).first - got.begin(),
+              std::ptrdiff_t(got.size()));
+}
+
+TEST_F(BlockFormat, WrittenReadAndWrittenAgainIsIdentical) {
+    CFBDProgram program;
+    program.m_commentsShown = 1;
+    program.m_lineCommentsShown = 1;
+    CFBDNetwork& first = AddNetwork(program);
+    CLineComment title;
+    title.SetText("first rung\r\nof the program");
+    first.m_lineComments.push_back(title);
+    auto* x0 = AddElement<CInstrX>(first);
+    auto* gate = AddElement<CInstrAND>(first, nullptr, 2);
+    auto* y0 = AddElement<CInstrY>(first);
+    y0->SetComment("lamp");
+    AddLink(first, x0, gate);
+    auto* x1 = AddElement<CInstrX>(first, "X001");
+    AddLink(first, x1, gate, 1);
+    auto* x2 = AddElement<CInstrX>(first, "X002");
+    AddLink(first, x2, gate, 2);
+    AddLink(first, gate, y0);
+    CFBDNetwork& second = AddNetwork(program);
+    auto* x3 = AddElement<CInstrX>(second, "X003");
+    AddLink(second, x3, AddElement<CInstrM>(second, "M5"));
+    ASSERT_EQ(program.Compile(), 1);
+    program.m_networks[1].m_compiled = 0; // as after an edit
+    program.RecountDeviceUsage();
+
+    const std::string bytes = Written(program);
+    CFBDProgram back;
+    ASSERT_TRUE(ReadBlock(back, bytes, kCurrentFileFormatVersion));
+    const std::string again = Written(back);
+    EXPECT_EQ(again.size(), bytes.size());
+    EXPECT_EQ(std::mismatch(again.begin(), again.end(), bytes.begin(), bytes.end()).first - again.begin(),
+              std::ptrdiff_t(again.size()));
+
+    ASSERT_EQ(back.m_networks.size(), 2u);
+    const CFBDNetwork& n0 = back.m_networks[0];
+    EXPECT_EQ(n0.m_compiled, 1);
+    EXPECT_EQ(n0.m_statements, program.m_networks[0].m_statements);
+    ASSERT_EQ(n0.m_lineComments.size(), 1u);
+    EXPECT_EQ(n0.m_lineComments[0].GetHeight(), 36);
+    ASSERT_EQ(n0.m_elements.size(), 5u);
+    EXPECT_EQ(n0.m_elements[1]->m_input, n0.m_elements[0]);
+    EXPECT_EQ(n0.m_elements[1]->m_pinInputs, (std::vector<CElement*>{n0.m_elements[3], n0.m_elements[4]}));
+    EXPECT_EQ(n0.m_elements[2]->GetComment(), "lamp");
+    EXPECT_TRUE(back.m_networks[1].m_statements.empty());
+    EXPECT_EQ(back.m_xUsage[3], 1);
+    EXPECT_EQ(back.m_mUsage[5], 1);
+    EXPECT_EQ(back.m_commentsShown, 1);
+}
+
+TEST_F(BlockFormat, LinkToPinTwoFillsSlotOne) {
+    const std::string body = RecordBytes().Int(0).Int(3).Bytes() + DeviceRecord(70000, "X000") +
+                             DeviceRecord(70000, "X001") +
+                             RecordBytes().Int(70006).Int(2).Text("AND").Int(2).Ints(1, 7).Bytes() +
+                             RecordBytes().Int(2).Int(2).Int(2).Int(0).Int(2).Int(0).Int(1).Bytes();
+    CFBDProgram empty;
+    const std::string tables = Written(empty).substr(0, kFlagsAndTables);
+    CFBDProgram program;
+    ASSERT_TRUE(ReadBlock(program,
+                          tables + RecordBytes().Int(1).Int(0).Bytes() + body + RecordBytes().Int(0).Bytes(),
+                          kCurrentFileFormatVersion));
+    const auto& e = program.m_networks[0].m_elements;
+    EXPECT_EQ(e[2]->m_pinInputs, (std::vector<CElement*>{nullptr, e[0]}));
+    EXPECT_EQ(e[2]->m_input, e[1]);
+    EXPECT_EQ(e[0]->m_outputs, std::vector<CElement*>{e[2]});
+}
+
+TEST_F(BlockFormat, OlderVersions) {
+    // Version 49: no flags, no tables, no compiled flag or statements; line
+    // comments and role flags are there.
+    {
+        const std::string bytes = RecordBytes().Int(1).Int(1).Plain("note").Bytes() + SimpleBody().substr(4);
+        CFBDProgram program;
+        ASSERT_TRUE(ReadBlock(program, bytes, 49));
+        ASSERT_EQ(program.m_networks.size(), 1u);
+        EXPECT_EQ(program.m_networks[0].m_compiled, 0);
+        EXPECT_EQ(program.m_networks[0].m_lineComments[0].GetText(), "note");
+        EXPECT_EQ(program.m_networks[0].m_elements.size(), 2u);
+        EXPECT_EQ(program.m_pUsage[63], 1); // tables keep their reset values
+    }
+    // Version 47: no line comments and no role flags.
+    {
+        const std::string bytes =
+            RecordBytes().Int(1).Int(2).Bytes() + DeviceRecord(70000, "X000", true, false) +
+            DeviceRecord(70001, "Y000", true, false) + RecordBytes().Int(1).Int(1).Int(0).Int(0).Bytes();
+        CFBDProgram program;
+        ASSERT_TRUE(ReadBlock(program, bytes, 47));
+        ASSERT_EQ(program.m_networks[0].m_elements.size(), 2u);
+        EXPECT_EQ(program.m_networks[0].m_elements[1]->m_input, program.m_networks[0].m_elements[0]);
+    }
+    // Version 52: an older table block of 55,552 bytes is passed over.
+    {
+        const std::string bytes = RecordBytes().Ints(1, 3).Ints(7, 13888).Int(0).Bytes();
+        CFBDProgram program;
+        ASSERT_TRUE(ReadBlock(program, bytes, 52));
+        EXPECT_EQ(program.m_commentsShown, 1);
+        EXPECT_EQ(program.m_xUsage[0], 0);
+        EXPECT_TRUE(program.m_networks.empty());
+    }
+    // Version 60: the counter table holds 256 entries.
+    {
+        RecordBytes r;
+        r.Ints(0, 3).Ints(0, 256 + 256 + 8512 + 4096 + 512).Ints(2, 256).Ints(0, 256 + 900).Int(0);
+        CFBDProgram program;
+        program.m_cUsage[300] = 5;
+        ASSERT_TRUE(ReadBlock(program, r.Bytes(), 60));
+        EXPECT_EQ(program.m_cUsage[255], 2);
+        EXPECT_EQ(program.m_cUsage[300], 5);
+    }
+}
+
+TEST_F(BlockFormat, UncompiledNetworkCountsStatementsItDoesNotStore) {
+    // Older writers store the count of a stale statement list for a network
+    // that is no longer compiled, but none of its records: the next network
+    // follows the count directly.
+    CFBDProgram good;
+    const std::string head = Written(good).substr(0, kFlagsAndTables);
+    const std::string statement = RecordBytes().Int(1).Int(2).Text("LD X000").Int(0).Bytes();
+    const std::string bytes = head + RecordBytes().Int(2).Int(0).Bytes() + SimpleBody() +
+                              RecordBytes().Int(3).Int(1).Bytes() + SimpleBody() + RecordBytes().Int(1).Bytes() +
+                              statement;
+    CFBDProgram program;
+    std::string error;
+    ASSERT_TRUE(ReadBlock(program, bytes, kCurrentFileFormatVersion, &error)) << error;
+    ASSERT_EQ(program.m_networks.size(), 2u);
+    EXPECT_EQ(program.m_networks[0].m_compiled, 0);
+    EXPECT_TRUE(program.m_networks[0].m_statements.empty());
+    EXPECT_EQ(program.m_networks[1].m_compiled, 1);
+    EXPECT_EQ(program.m_networks[1].m_elements.size(), 2u);
+    ASSERT_EQ(program.m_networks[1].m_statements.size(), 1u);
+    EXPECT_EQ(program.m_networks[1].m_statements[0].text, "LD X000");
+}
+
+TEST_F(BlockFormat, DamagedBlocksAreRefusedAndChangeNothing) {
+    CFBDProgram good;
+    CFBDNetwork& net = AddNetwork(good);
+    auto* x = AddElement<CInstrX>(net);
+    AddLink(net, x, AddElement<CInstrY>(net));
+    const std::string valid = Written(good);
+    const std::string head = valid.substr(0, kFlagsAndTables) + RecordBytes().Int(1).Int(0).Bytes();
+    const std::string elements =
+        RecordBytes().Int(0).Int(2).Bytes() + DeviceRecord(70000, "X000") + DeviceRecord(70001, "Y000");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"type without a class", head + RecordBytes().Int(0).Int(1).Int(12).Bytes() + std::string(40, '\0'),
+         "element type 12"},
+        {"link to a missing element", head + elements + RecordBytes().Int(1).Int(1).Int(0).Int(2).Bytes(),
+         "outside its network"},
+        {"link to a missing pin", head + elements + RecordBytes().Int(1).Int(1).Int(1).Int(0).Bytes(), "pin"},
+        {"negative element count", head + RecordBytes().Int(0).Int(-1).Bytes(), "element count"},
+        {"line comment too long", head + RecordBytes().Int(1).Int(1000).Bytes() + std::string(1000, 'a'),
+         "line comment length"},
+        {"statement text too long",
+         valid.substr(0, valid.size() - 4) + RecordBytes().Int(1).Int(1).Int(1).Int(100).Bytes() +
+             std::string(100, 'a'),
+         "text length"},
+        {"ends early", valid.substr(0, valid.size() - 6), "ends early"},
+        {"compiled network announces more statements than follow",
+         valid.substr(0, valid.size() - 4) + RecordBytes().Int(0x7FFFFFFF).Bytes() +
+             RecordBytes().Int(1).Int(1).Text("LD X000").Int(0).Bytes(),
+         "statement count"},
+        {"ends in the tables", valid.substr(0, 1000), "ends early"},
+        {"links form a loop",
+         head + RecordBytes().Int(0).Int(2).Bytes() + DeviceRecord(70001, "Y000") +
+             DeviceRecord(70002, "M0") +
+             RecordBytes().Int(2).Int(0).Int(0).Int(1).Int(1).Int(0).Int(0).Int(0).Bytes(),
+         "loop"},
+    };
+    for (const Case& c : cases) {
+        CFBDProgram program;
+        CFBDNetwork& kept = AddNetwork(program);
+        AddElement<CInstrM>(kept, "M9");
+        program.m_xUsage[1] = 4;
+        std::string error;
+        EXPECT_FALSE(ReadBlock(program, c.bytes, kCurrentFileFormatVersion, &error)) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+        ASSERT_EQ(program.m_networks.size(), 1u) << c.name;
+        EXPECT_EQ(program.m_networks[0].m_elements[0]->m_mnemonic, "M9") << c.name;
+        EXPECT_EQ(program.m_xUsage[1], 4) << c.name;
+    }
+}
+
+} // namespace
+} // namespace qv

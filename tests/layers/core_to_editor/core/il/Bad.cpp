@@ -1,0 +1,1 @@
+#include "editors/fbd/CFBDProgram.h"

@@ -1,0 +1,1 @@
+#include "editors/fbd/ui/CFBDView.h"
