@@ -7,10 +7,10 @@ source scripts/packages.sh
 install_missing_packages
 
 jobs=$(nproc)
-cmake --preset default
+cmake --preset default -DQORVEN_WERROR=ON
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
 
-cmake --preset asan
+cmake --preset asan -DQORVEN_WERROR=ON
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
