@@ -78,8 +78,8 @@ bool CLadderCell::Read(CScrambledFile& file, BinaryReader& reader) {
     std::string readText, readFull;
     if (v >= 57) {
         if (!reader.ReadInt32(readColumn) || !reader.ReadInt32(readKind) ||
-            !file.ReadCountedText(reader, readText, kMaxBlockText) || !reader.ReadInt32(readLast) ||
-            !reader.ReadInt32(readSpan) || !file.ReadCountedText(reader, readFull, kMaxBlockText))
+            !file.ReadWholeCountedText(reader, readText, kMaxBlockText) || !reader.ReadInt32(readLast) ||
+            !reader.ReadInt32(readSpan) || !file.ReadWholeCountedText(reader, readFull, kMaxBlockText))
             return false;
     } else {
         const uint32_t size = IsWideCellVersion(v) ? 2016 : 116;
@@ -234,7 +234,7 @@ bool ReadCompiledNetwork(CScrambledFile& file, BinaryReader& reader, CompiledNet
         std::string text;
         if (v >= 57) {
             int32_t lineKind = 0;
-            if (!reader.ReadInt32(lineKind) || !file.ReadCountedText(reader, text, kMaxBlockText))
+            if (!reader.ReadInt32(lineKind) || !file.ReadWholeCountedText(reader, text, kMaxBlockText))
                 return false;
         } else if (v >= 5) {
             int32_t lineKind = 0;

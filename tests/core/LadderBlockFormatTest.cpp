@@ -327,6 +327,26 @@ TEST(LadderBlockFormat, CountedTextsAreMaskedFromVersion58) {
     }
 }
 
+TEST(LadderBlockFormat, CountedTextsAreReadWholePastZeroBytes) {
+    const std::string text("X0\0Y1", 5);
+    const std::string full("D1+D2\0*D3", 9);
+    const std::vector<std::string> statements = {std::string("LD X0\0AND X1", 12), std::string(3, '\0')};
+    CLadderProgram program;
+    BuildRows(program, {". X:X0 (:Y0", ". . ."});
+    program.rows[0]->cells[1]->text = text;
+    program.rows[0]->cells[1]->fullText = full;
+    program.compiledNetworks = {{0, 0, 0, 1, 0, 0, statements}};
+    const std::string block = WriteBlock(program);
+    CLadderProgram read;
+    std::string error;
+    ASSERT_TRUE(ReadBlock(read, block, kCurrentFileFormatVersion, &error)) << error;
+    EXPECT_EQ(read.rows[0]->cells[1]->text, text);
+    EXPECT_EQ(read.rows[0]->cells[1]->fullText, full);
+    ASSERT_EQ(read.compiledNetworks.size(), 1u);
+    EXPECT_EQ(read.compiledNetworks[0].statementTexts, statements);
+    EXPECT_EQ(WriteBlock(read), block);
+}
+
 TEST(LadderBlockFormat, OldStatementFieldsAreSizedByVersionAndLineKind) {
     struct Case {
         int32_t version;
