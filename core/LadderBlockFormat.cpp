@@ -277,6 +277,24 @@ bool NetworkListsFit(const std::vector<CompiledNetwork>& compiled, const std::ve
     return true;
 }
 
+// Box ends of blocks from older writers show a shortened operand: restore
+// it, and give a long one the two cells it needs.
+void RestoreShortenedBoxEnds(CLadderProgram& program) {
+    for (auto& row : program.rows) {
+        if (!row->IsNormal() || row->cells.empty()) continue;
+        CLadderCell& last = *row->cells.back();
+        if (last.kind != CellBoxEnd || last.text.find("...") == std::string::npos) continue;
+        if (!last.fullText.empty()) last.text = last.fullText;
+        if (last.text.size() > 8) {
+            last.span = 2;
+            last.isLast = 0;
+            CLadderCell& end = row->AppendEmptyCell();
+            end.kind = CellBoxEnd;
+            end.isLast = 1;
+        }
+    }
+}
+
 } // namespace
 
 bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
@@ -349,21 +367,9 @@ bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
     read.cursorRow = std::clamp(read.headerImage[2], 0, std::max(0, rowTotal - 1));
     read.cursorColumn = std::clamp(read.headerImage[3], -2, kMaxLadderColumns);
 
-    // Box ends of older blocks show a shortened operand: restore it, and give
-    // a long one the two cells it needs.
-    for (auto& row : read.rows) {
-        if (!row->IsNormal() || row->cells.empty()) continue;
-        CLadderCell& last = *row->cells.back();
-        if (last.kind != CellBoxEnd || last.text.find("...") == std::string::npos) continue;
-        if (!last.fullText.empty()) last.text = last.fullText;
-        if (last.text.size() > 8) {
-            last.span = 2;
-            last.isLast = 0;
-            CLadderCell& end = row->AppendEmptyCell();
-            end.kind = CellBoxEnd;
-            end.isLast = 1;
-        }
-    }
+    // The current writer shortens the last operand of a MATH box on purpose
+    // and keeps it whole in the full text, so its blocks are read as written.
+    if (v < kCurrentFileFormatVersion) RestoreShortenedBoxEnds(read);
     if (v < 69) {
         int32_t width = read.GetMaxUsedColumns();
         if (width >= 0) read.maxColumns = read.pendingColumns = width + 1;
