@@ -3,6 +3,7 @@
 #include "core/file/FileFormatVersion.h"
 #include "platform/CodePage.h"
 
+#include <cstring>
 #include <vector>
 
 namespace qv {
@@ -65,6 +66,12 @@ void CScrambledFile::WriteCountedText(const std::string& text, int32_t maxLength
 }
 
 bool CScrambledFile::ReadCountedText(BinaryReader& reader, std::string& text, int32_t maxLength) {
+    if (!ReadWholeCountedText(reader, text, maxLength)) return false;
+    text.resize(std::strlen(text.c_str())); // up to the first zero byte, as the fixed buffer held it
+    return true;
+}
+
+bool CScrambledFile::ReadWholeCountedText(BinaryReader& reader, std::string& text, int32_t maxLength) {
     text.clear();
     int32_t length = 0;
     if (!reader.ReadInt32InRange(length, 0, maxLength, "text length")) return false;
@@ -73,7 +80,7 @@ bool CScrambledFile::ReadCountedText(BinaryReader& reader, std::string& text, in
         reader.Fail("the file ends early");
         return false;
     }
-    text.assign(buf.c_str()); // up to the first zero byte, as the fixed buffer held it
+    text = std::move(buf);
     return true;
 }
 

@@ -48,8 +48,12 @@ public:
     void WriteCountedText(const std::string& text, int32_t maxLength = kMaxCountedTextLength);
     // Reads a counted text into 'text'. A count outside 0-maxLength or a file
     // that ends early fails the reader with a reason and leaves 'text' empty.
-    // Like the original's zero-filled buffer, the text ends at its first zero byte.
+    // Records read into a zero-filled buffer (element records), so the text
+    // ends at its first zero byte.
     bool ReadCountedText(BinaryReader& reader, std::string& text, int32_t maxLength = kMaxCountedTextLength);
+    // As ReadCountedText, but the text keeps every byte counted, zero bytes
+    // included, so that what was written is what is read (ladder blocks).
+    bool ReadWholeCountedText(BinaryReader& reader, std::string& text, int32_t maxLength);
 
     bool HasWriteError() const override {
         return m_inner ? m_inner->HasWriteError() : CFile::HasWriteError();

@@ -376,6 +376,9 @@ void CLadderProgram::CopyRows(const LadderRowList& source, LadderRowList& target
                 cell->isLast = srcCell->isLast;
                 cell->span = srcCell->span;
                 cell->text = srcCell->text;
+                // The full text holds what a shortened box operand stands for:
+                // without it a copy would turn a MATH expression into its shown form.
+                cell->fullText = srcCell->fullText;
                 row->cells.push_back(std::move(cell));
             }
             row->verticalLinks = src->verticalLinks;

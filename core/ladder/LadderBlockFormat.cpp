@@ -78,8 +78,8 @@ bool CLadderCell::Read(CScrambledFile& file, BinaryReader& reader) {
     std::string readText, readFull;
     if (v >= 57) {
         if (!reader.ReadInt32(readColumn) || !reader.ReadInt32(readKind) ||
-            !file.ReadCountedText(reader, readText, kMaxBlockText) || !reader.ReadInt32(readLast) ||
-            !reader.ReadInt32(readSpan) || !file.ReadCountedText(reader, readFull, kMaxBlockText))
+            !file.ReadWholeCountedText(reader, readText, kMaxBlockText) || !reader.ReadInt32(readLast) ||
+            !reader.ReadInt32(readSpan) || !file.ReadWholeCountedText(reader, readFull, kMaxBlockText))
             return false;
     } else {
         const uint32_t size = IsWideCellVersion(v) ? 2016 : 116;
@@ -234,7 +234,7 @@ bool ReadCompiledNetwork(CScrambledFile& file, BinaryReader& reader, CompiledNet
         std::string text;
         if (v >= 57) {
             int32_t lineKind = 0;
-            if (!reader.ReadInt32(lineKind) || !file.ReadCountedText(reader, text, kMaxBlockText))
+            if (!reader.ReadInt32(lineKind) || !file.ReadWholeCountedText(reader, text, kMaxBlockText))
                 return false;
         } else if (v >= 5) {
             int32_t lineKind = 0;
@@ -275,6 +275,24 @@ bool NetworkListsFit(const std::vector<CompiledNetwork>& compiled, const std::ve
         previous = range.lastRow;
     }
     return true;
+}
+
+// Box ends of blocks from older writers show a shortened operand: restore
+// it, and give a long one the two cells it needs.
+void RestoreShortenedBoxEnds(CLadderProgram& program) {
+    for (auto& row : program.rows) {
+        if (!row->IsNormal() || row->cells.empty()) continue;
+        CLadderCell& last = *row->cells.back();
+        if (last.kind != CellBoxEnd || last.text.find("...") == std::string::npos) continue;
+        if (!last.fullText.empty()) last.text = last.fullText;
+        if (last.text.size() > 8) {
+            last.span = 2;
+            last.isLast = 0;
+            CLadderCell& end = row->AppendEmptyCell();
+            end.kind = CellBoxEnd;
+            end.isLast = 1;
+        }
+    }
 }
 
 } // namespace
@@ -349,21 +367,9 @@ bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
     read.cursorRow = std::clamp(read.headerImage[2], 0, std::max(0, rowTotal - 1));
     read.cursorColumn = std::clamp(read.headerImage[3], -2, kMaxLadderColumns);
 
-    // Box ends of older blocks show a shortened operand: restore it, and give
-    // a long one the two cells it needs.
-    for (auto& row : read.rows) {
-        if (!row->IsNormal() || row->cells.empty()) continue;
-        CLadderCell& last = *row->cells.back();
-        if (last.kind != CellBoxEnd || last.text.find("...") == std::string::npos) continue;
-        if (!last.fullText.empty()) last.text = last.fullText;
-        if (last.text.size() > 8) {
-            last.span = 2;
-            last.isLast = 0;
-            CLadderCell& end = row->AppendEmptyCell();
-            end.kind = CellBoxEnd;
-            end.isLast = 1;
-        }
-    }
+    // The current writer shortens the last operand of a MATH box on purpose
+    // and keeps it whole in the full text, so its blocks are read as written.
+    if (v < kCurrentFileFormatVersion) RestoreShortenedBoxEnds(read);
     if (v < 69) {
         int32_t width = read.GetMaxUsedColumns();
         if (width >= 0) read.maxColumns = read.pendingColumns = width + 1;

@@ -62,6 +62,22 @@ TEST(CScrambledFile, CountedTexts) {
     EXPECT_EQ(s, std::string(98, 'B')) << "never inside a double-byte character";
 }
 
+TEST(CScrambledFile, CountedTextWithAZeroByteIsCutOrReadWhole) {
+    CMemFile mem;
+    CScrambledFile f(mem);
+    const std::string text("ab\0cd", 5);
+    f.WriteCountedText(text);
+    f.WriteCountedText(text);
+    f.Seek(0, CFile::begin);
+    BinaryReader r(f);
+    std::string s;
+    ASSERT_TRUE(f.ReadCountedText(r, s));
+    EXPECT_EQ(s, "ab") << "element records end their texts at the first zero byte";
+    ASSERT_TRUE(f.ReadWholeCountedText(r, s, kMaxCountedTextLength));
+    EXPECT_EQ(s, text);
+    EXPECT_EQ(f.GetPosition(), f.GetLength()) << "both read every counted byte";
+}
+
 TEST(CScrambledFile, BadCountedTextsFailTheRead) {
     struct Case {
         std::string bytes;
@@ -73,14 +89,17 @@ TEST(CScrambledFile, BadCountedTextsFailTheRead) {
         {std::string("\x05\0", 2), "ends early"},
     };
     for (const auto& c : cases) {
-        CMemFile mem(c.bytes);
-        CScrambledFile f(mem);
-        BinaryReader r(f);
-        std::string s = "stale";
-        EXPECT_FALSE(f.ReadCountedText(r, s));
-        EXPECT_TRUE(s.empty());
-        EXPECT_FALSE(r.Ok());
-        EXPECT_NE(r.Error().find(c.reason), std::string::npos) << r.Error();
+        for (bool whole : {false, true}) {
+            CMemFile mem(c.bytes);
+            CScrambledFile f(mem);
+            BinaryReader r(f);
+            std::string s = "stale";
+            EXPECT_FALSE(whole ? f.ReadWholeCountedText(r, s, kMaxCountedTextLength)
+                               : f.ReadCountedText(r, s));
+            EXPECT_TRUE(s.empty());
+            EXPECT_FALSE(r.Ok());
+            EXPECT_NE(r.Error().find(c.reason), std::string::npos) << r.Error();
+        }
     }
 }
 

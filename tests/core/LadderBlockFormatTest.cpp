@@ -73,6 +73,16 @@ bool ReadBlock(CLadderProgram& program, const std::string& bytes, int32_t versio
     return ok;
 }
 
+// Every cell's text and full text, by row and column.
+std::vector<std::string> CellTexts(const CLadderProgram& program) {
+    std::vector<std::string> out;
+    for (const auto& row : program.rows)
+        for (const auto& cell : row->cells)
+            out.push_back(std::to_string(row->rowNumber) + "/" + std::to_string(cell->column) + " " +
+                          cell->text + " | " + cell->fullText);
+    return out;
+}
+
 // A normal row of empty cells of the old layouts.
 void AppendOldEmptyRow(Bytes& b, int32_t number, int32_t cells, bool wide) {
     b.Is({number, cells, RowNormal});
@@ -121,8 +131,9 @@ TEST(LadderBlockFormat, OverlongCommentIsCutToTheFieldWithoutSplittingACharacter
 class LadderBlockRoundTrip : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Two wrapped rungs (the second with a parallel branch), comments and
-        // compiled networks.
+        // Two wrapped rungs (the second with a parallel branch), comments,
+        // compiled networks, and MATH boxes whose last operand the box shows
+        // shortened (8 bytes, and longer than one cell holds).
         BuildRows(program, {
                                "* Start of line",
                                ". X:X0 X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 - >:000",
@@ -131,15 +142,21 @@ protected:
                                ". X:M0| X:M1 - - - - - - - >:001",
                                ". X:M2 . . . . . . . . .",
                                ". >:001 =:D>=#3 c:D0 C:K100 B:MOV#3 b:K1 e:D10#2 E: . (:Y2",
+                               ". X:X20 - - - - - - B:MATH#3 b:D100 E:D1+D...",
+                               ". X:X21 - - - - - - B:MATH#3 b:D101 E:D100...",
                                ". END . . . . . . . . .",
                                ". . . . . . . . . . .",
                            });
         program.compiledNetworks = {
             {0, 3, 0, 11, 7, 9, {"* Start of line", "LD X0", "AND X1", "<Motor output", "OUT Y0"}},
-            {7, 7, 30, 30, 0, 0, {"END"}},
+            {9, 9, 30, 30, 0, 0, {"END"}},
         };
         program.networkRanges = {{4, 6}};
         program.rows[1]->cells[3]->fullText = "X2 full";
+        program.rows[7]->cells[9]->fullText = "D100";
+        program.rows[7]->cells[10]->fullText = "D1+D2*D3";
+        program.rows[8]->cells[9]->fullText = "D101";
+        program.rows[8]->cells[10]->fullText = "D100+D200*D3";
         program.commentDisplayFlags = {1, 0, 1, 1};
         program.cursorRow = 3;
         program.cursorColumn = 4;
@@ -161,7 +178,8 @@ TEST_F(LadderBlockRoundTrip, WriteReadWriteGivesTheSameBytes) {
     EXPECT_EQ(WriteBlock(read), first);
 
     EXPECT_EQ(DescribeRows(read), DescribeRows(program));
-    EXPECT_EQ(read.rows[1]->cells[3]->fullText, "X2 full");
+    EXPECT_EQ(CellTexts(read), CellTexts(program));
+    EXPECT_EQ(read.GetCellStatementText(*read.rows[8], *read.rows[8]->cells[8]), "MATH D101 D100+D200*D3");
     EXPECT_EQ(read.compiledNetworks, program.compiledNetworks);
     EXPECT_EQ(read.networkRanges, program.networkRanges);
     EXPECT_EQ(read.commentDisplayFlags, program.commentDisplayFlags);
@@ -173,7 +191,7 @@ TEST_F(LadderBlockRoundTrip, WriteReadWriteGivesTheSameBytes) {
     EXPECT_EQ(read.pendingColumns, 10);
     EXPECT_EQ(read.nextConnectorNumber, 2);
     // The groups come from the rows: the continuations join their networks.
-    EXPECT_EQ(read.rowGroups, (std::vector<RowRange>{{0, 3}, {4, 6}, {7, 7}, {8, 8}}));
+    EXPECT_EQ(read.rowGroups, (std::vector<RowRange>{{0, 3}, {4, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}}));
     EXPECT_LADDER_CONSISTENT(read);
 }
 
@@ -327,6 +345,26 @@ TEST(LadderBlockFormat, CountedTextsAreMaskedFromVersion58) {
     }
 }
 
+TEST(LadderBlockFormat, CountedTextsAreReadWholePastZeroBytes) {
+    const std::string text("X0\0Y1", 5);
+    const std::string full("D1+D2\0*D3", 9);
+    const std::vector<std::string> statements = {std::string("LD X0\0AND X1", 12), std::string(3, '\0')};
+    CLadderProgram program;
+    BuildRows(program, {". X:X0 (:Y0", ". . ."});
+    program.rows[0]->cells[1]->text = text;
+    program.rows[0]->cells[1]->fullText = full;
+    program.compiledNetworks = {{0, 0, 0, 1, 0, 0, statements}};
+    const std::string block = WriteBlock(program);
+    CLadderProgram read;
+    std::string error;
+    ASSERT_TRUE(ReadBlock(read, block, kCurrentFileFormatVersion, &error)) << error;
+    EXPECT_EQ(read.rows[0]->cells[1]->text, text);
+    EXPECT_EQ(read.rows[0]->cells[1]->fullText, full);
+    ASSERT_EQ(read.compiledNetworks.size(), 1u);
+    EXPECT_EQ(read.compiledNetworks[0].statementTexts, statements);
+    EXPECT_EQ(WriteBlock(read), block);
+}
+
 TEST(LadderBlockFormat, OldStatementFieldsAreSizedByVersionAndLineKind) {
     struct Case {
         int32_t version;
@@ -378,27 +416,46 @@ TEST(LadderBlockFormat, CommentDisplayFlagsAreStoredInTheirOwnOrder) {
     EXPECT_EQ(block.substr(block.size() - 20, 16), Bytes().Is({13, 11, 10, 12}).s);
 }
 
-TEST(LadderBlockFormat, ShortenedBoxEndsOfOldBlocksAreRestored) {
+TEST(LadderBlockFormat, ShortenedBoxEndsAreRestoredOnlyInBlocksOfOlderWriters) {
     struct Case {
+        int32_t version;
+        std::string shown;
         std::string full;
         std::vector<std::string> rows;
     };
     const Case cases[] = {
-        {"D100+D200*D3", {". B:MATH#3 b:K0 e:D100+D200*D3#2 E:"}},
-        {"D1+D2", {". B:MATH#3 b:K0 E:D1+D2"}},
+        {30, "D1...", "D100+D200*D3", {". B:MATH#3 b:K0 e:D100+D200*D3#2 E:"}},
+        {30, "D1...", "D1+D2", {". B:MATH#3 b:K0 E:D1+D2"}},
+        // Blocks of older writers are restored even in the form the current
+        // box placement gives; only current blocks are read as written.
+        {84, "D100...", "D100+D200*D3", {". B:MATH#3 b:K0 e:D100+D200*D3#2 E:"}},
+        {84, "D1+D...", "D1+D2*D3", {". B:MATH#3 b:K0 E:D1+D2*D3"}},
+        {85, "D100...", "D100+D200*D3", {". B:MATH#3 b:K0 E:D100..."}},
+        {85, "D1...", "D1+D2", {". B:MATH#3 b:K0 E:D1..."}},
     };
     for (const Case& c : cases) {
-        Bytes b(false);
+        const bool wide = c.version < 57;
+        Bytes b(!wide);
+        auto cell = [&](int32_t column, int32_t kind, const std::string& text, int32_t isLast, int32_t span,
+                        const std::string& full) {
+            if (!wide) {
+                b.Cell(column, kind, text, isLast, span, full);
+                return;
+            }
+            b.Is({column, kind}).Field(text, 1000).Is({isLast, span}).Field(full, 1000);
+        };
         b.Is({1, 0, 0, 0, 0, 0, 0, 0, 4, RowNormal});
-        b.Is({-1, CellEmpty}).Field("", 1000).Is({0, 1}).Field("", 1000);
-        b.Is({0, CellBoxHead}).Field("MATH", 1000).Is({0, 3}).Field("", 1000);
-        b.Is({1, CellBoxMiddle}).Field("K0", 1000).Is({0, 1}).Field("", 1000);
-        b.Is({2, CellBoxEnd}).Field("D1...", 1000).Is({1, 1}).Field(c.full, 1000);
+        cell(-1, CellEmpty, "", 0, 1, "");
+        cell(0, CellBoxHead, "MATH", 0, 3, "");
+        cell(1, CellBoxMiddle, "K0", 0, 1, "");
+        cell(2, CellBoxEnd, c.shown, 1, 1, c.full);
         b.Is({0, 0, 0, 0}).Is({0, 0, 0, 0});
+        if (!wide) b.I(3);
         CLadderProgram program;
         std::string error;
-        ASSERT_TRUE(ReadBlock(program, b.s, 30, &error)) << error;
-        EXPECT_EQ(DescribeRows(program), c.rows);
+        ASSERT_TRUE(ReadBlock(program, b.s, c.version, &error)) << c.version << error;
+        EXPECT_EQ(DescribeRows(program), c.rows) << c.version;
+        EXPECT_EQ(program.rows[0]->cells[3]->fullText, c.full) << c.version;
         EXPECT_LADDER_CONSISTENT(program);
     }
 }

@@ -18,7 +18,11 @@ using Ranges = std::vector<RowRange>;
 
 TEST(LadderProgramCopy, CopyIsDeepAndIndependent) {
     CLadderProgram source;
-    BuildRows(source, {"*head", ". X:X0| - (:Y0", ". X:X1 . .", ". X:X2 - (:Y2", ". . . ."});
+    BuildRows(source, {"*head", ". X:X0| - (:Y0", ". X:X1 . .", ". X:X2 - (:Y2",
+                       ". B:MATH#3 b:D100 E:D1+D...", ". . . ."});
+    // A MATH box shows its expression shortened; the full text is the statement's.
+    source.rows[4]->cells[2]->fullText = "D100";
+    source.rows[4]->cells[3]->fullText = "D1+D2*D3";
     source.compiledNetworks = {{0, 2, 0, 4, 1, 2, {"* head", "LD X0", "OR X1", "OUT Y0"}},
                                {3, 3, 5, 7, 0, 0, {"LD X2", "OUT Y2"}}};
     source.commentDisplayFlags = {1, 1, 0, 1};
@@ -30,6 +34,10 @@ TEST(LadderProgramCopy, CopyIsDeepAndIndependent) {
     copy.cursorRow = 0;
     copy.CopyFrom(source);
     EXPECT_EQ(DescribeRows(copy), DescribeRows(source));
+    for (size_t r = 0; r < source.rows.size(); ++r)
+        for (size_t c = 0; c < source.rows[r]->cells.size(); ++c)
+            EXPECT_EQ(copy.rows[r]->cells[c]->fullText, source.rows[r]->cells[c]->fullText) << r << "/" << c;
+    EXPECT_EQ(copy.GetCellStatementText(*copy.rows[4], *copy.rows[4]->cells[1]), "MATH D100 D1+D2*D3");
     EXPECT_EQ(copy.compiledNetworks, source.compiledNetworks);
     EXPECT_EQ(copy.rowGroups, source.rowGroups);
     EXPECT_EQ(copy.commentDisplayFlags, source.commentDisplayFlags);
@@ -42,7 +50,7 @@ TEST(LadderProgramCopy, CopyIsDeepAndIndependent) {
     copy.DeleteRow(1);
     EXPECT_EQ(DescribeRow(*source.rows[3]), ". X:X2 - (:Y2");
     EXPECT_EQ(source.compiledNetworks.size(), 2u);
-    EXPECT_EQ(source.rowCount, 5);
+    EXPECT_EQ(source.rowCount, 6);
     EXPECT_LADDER_CONSISTENT(source);
 }
 

@@ -210,10 +210,11 @@ TEST(LadderProgramModel, InsertColumnOutsideEveryNetworkDoesNothing) {
     EXPECT_EQ(DescribeRow(*program.rows[0]), ". X:X0 (:Y0");
 }
 
-TEST(LadderProgramModel, CopyRowsCopiesElementsButNotWorkingState) {
+TEST(LadderProgramModel, CopyRowsCopiesElementsWithFullTextsButNotWorkingState) {
     CLadderProgram source;
     BuildRows(source, {"*block", "<out", ". X:X0| B:MOV#3 b:K1 E:D0"});
     source.rows[2]->cells[1]->commentText = "start";
+    source.rows[2]->cells[3]->fullText = "K1";
     source.rows[2]->cells[4]->fullText = "D0";
     source.rows[2]->cells[4]->selected = 1;
     CLadderProgram target;
@@ -226,7 +227,8 @@ TEST(LadderProgramModel, CopyRowsCopiesElementsButNotWorkingState) {
     EXPECT_EQ(copies[2]->ownerProgram, &target);
     EXPECT_EQ(copies[2]->cells[1]->ownerRow, copies[2].get());
     EXPECT_EQ(copies[2]->cells[1]->commentText, "");
-    EXPECT_EQ(copies[2]->cells[4]->fullText, "");
+    EXPECT_EQ(copies[2]->cells[3]->fullText, "K1");
+    EXPECT_EQ(copies[2]->cells[4]->fullText, "D0");
     EXPECT_EQ(copies[2]->cells[4]->selected, 0);
 }
 
