@@ -169,15 +169,19 @@ bool CBooleanProgram::ImportFromTextFile(CFile& file) {
         if (IsBlockCommentLine(line)) {
             m_steps.push_back(TextEntry{-1, BoolRowBlockComment, "*" + GetBlockCommentText(line), 0});
             position = next;
-        } else if (IsOutputCommentLine(line)) {
+        } else if (IsOutputCommentLine(line) && ColumnField(line, kInstructionField).empty()) {
             m_steps.push_back(TextEntry{-1, BoolRowOutputComment, "<" + GetOutputCommentText(line), 0});
             position = next;
         } else {
-            // Consumes at least this line, which is neither comment nor too long.
-            std::string statement = NormalizeStatementText(ParseCsvStatement(text, position), 1);
+            // Consumes at least this line, which is no line statement, no
+            // lone note and not too long. A note written on the instruction
+            // line follows the statement as its own row.
+            std::string note;
+            std::string statement = NormalizeStatementText(ParseCsvStatement(text, position, &note), 1);
             int32_t mark = GetVorbixLib().IsValidStatement(statement) ? 0 : 1;
             m_steps.push_back(
                 TextEntry{GetVorbixLib().GetStepCount(statement), BoolRowStatement, statement, mark});
+            if (!note.empty()) m_steps.push_back(TextEntry{-1, BoolRowOutputComment, "<" + note, 0});
         }
     }
     return true;
@@ -199,25 +203,27 @@ std::string CBooleanProgram::GetOutputCommentText(std::string_view line) {
     return ColumnField(line, kNoteField);
 }
 
-std::string CBooleanProgram::ParseCsvStatement(std::string_view text, size_t& position) {
+std::string CBooleanProgram::ParseCsvStatement(std::string_view text, size_t& position, std::string* note) {
     std::string statement = " ";
+    if (note) note->clear();
     bool instructionSeen = false;
     std::string_view line;
     for (size_t next = position; NextTextLine(text, next, line); position = next) {
         // An over-long line ends the statement; the import refuses it next.
         if (line.size() > kMaxImportLine) break;
         const bool lineStatement = !ColumnField(line, kLineStatementField).empty();
-        const bool note = !ColumnField(line, kNoteField).empty();
         const std::string instruction = ColumnField(line, kInstructionField);
         const std::string operand = ColumnField(line, kOperandField);
         if (!instructionSeen) {
-            if (!lineStatement && !note && !instruction.empty()) {
+            // The instruction line may carry the statement's note.
+            if (!lineStatement && !instruction.empty()) {
                 statement = operand.empty() ? instruction : instruction + " " + operand;
                 instructionSeen = true;
+                if (note) *note = ColumnField(line, kNoteField);
             }
             continue;
         }
-        if (lineStatement || note || !instruction.empty()) break;
+        if (lineStatement || !instruction.empty() || !ColumnField(line, kNoteField).empty()) break;
         statement += " " + operand;
     }
     return statement;

@@ -171,6 +171,18 @@ TEST_F(ILImport, ColumnFile) {
           {1, BoolRowStatement, "OUT Y000", 0},
           {-1, BoolRowOutputComment, "<lamp on", 0},
           {1, BoolRowStatement, "END", 0}}},
+        {"note on an instruction line follows the whole statement",
+         "\"0\",\"\",\"LD\",\"X0\",\"\",\"\",\"start\"\r\n"
+         "\"1\",\"\",\"MOV\",\"K1\",\"\",\"\",\"set\"\r\n"
+         "\"\",\"\",\"\",\"D0\",\"\",\"\",\"\"\r\n"
+         "\"6\",\"\",\"END\",\"\",\"\",\"\",\"last\"",
+         true,
+         {{1, BoolRowStatement, "LD X000", 0},
+          {-1, BoolRowOutputComment, "<start", 0},
+          {5, BoolRowStatement, "MOV K1 D0", 0},
+          {-1, BoolRowOutputComment, "<set", 0},
+          {1, BoolRowStatement, "END", 0},
+          {-1, BoolRowOutputComment, "<last", 0}}},
         {"separators do not matter; a doubled quote is one quote",
          "\"0\"\t\"\"\t\"LD\"\t\"X0\"\r\n\"\";\"say \"\"hi\"\"\"\r\n\"1\";\"\";\"END\"",
          true,
@@ -230,6 +242,20 @@ TEST_F(ILImport, ColumnFileLineHelpers) {
     position = 0;
     EXPECT_EQ(CBooleanProgram::ParseCsvStatement("\"\",\"\",\"\",\"D0\"", position), " ")
         << "without an instruction line the statement stays a blank";
+
+    const std::string noted = "\"\",\"\",\"\",\"\",\"\",\"\",\"skipped\"\r\n"
+                              "\"1\",\"\",\"MOV\",\"K1\",\"\",\"\",\"set\"\r\n"
+                              "\"\",\"\",\"\",\"D0\"\r\n"
+                              "\"\",\"\",\"\",\"\",\"\",\"\",\"own row\"";
+    position = 0;
+    std::string note = "stale";
+    EXPECT_EQ(CBooleanProgram::ParseCsvStatement(noted, position, &note), "MOV K1 D0");
+    EXPECT_EQ(note, "set") << "the note of the instruction line, not of a line before it";
+    EXPECT_EQ(noted.substr(position), "\"\",\"\",\"\",\"\",\"\",\"\",\"own row\"")
+        << "a later note line ends the statement";
+    position = 0;
+    EXPECT_EQ(CBooleanProgram::ParseCsvStatement("\"1\",\"\",\"END\"", position, &note), "END");
+    EXPECT_EQ(note, "");
 }
 
 TEST_F(ILImport, Utf16ColumnFileIsConvertedToTheSystemCodePage) {
