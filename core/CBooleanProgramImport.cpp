@@ -37,12 +37,6 @@ std::string ReadToEnd(CFile& file) {
     return bytes;
 }
 
-std::string Cleaned(std::string_view text) {
-    std::string out;
-    CollapseTabs(text, out);
-    return out;
-}
-
 std::string TrimSpaces(std::string_view text) {
     size_t begin = text.find_first_not_of(' ');
     if (begin == std::string_view::npos) return {};
@@ -113,7 +107,7 @@ int32_t CBooleanProgram::PasteFromClipboard() {
     rowClipboard.clear();
     std::string clipboard;
     if (!Ui().GetClipboardText(clipboard)) return 1;
-    const std::string text = Cleaned(clipboard);
+    const std::string text = CleanInputText(clipboard);
 
     std::vector<TextEntry> rows;
     std::string_view view;
@@ -137,7 +131,7 @@ int32_t CBooleanProgram::PasteFromClipboard() {
 }
 
 bool CBooleanProgram::ImportFromTextFile2(CFile& file) {
-    const std::string text = Cleaned(ReadToEnd(file));
+    const std::string text = CleanInputText(ReadToEnd(file));
     m_steps.clear();
     std::string_view view;
     for (size_t position = 0; NextTextLine(text, position, view);) {
@@ -155,7 +149,7 @@ bool CBooleanProgram::ImportFromTextFile(CFile& file) {
     std::string bytes = ReadToEnd(file);
     if (bytes.size() >= 2 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xFE)
         bytes = FromUtf16Le(std::string_view(bytes).substr(2), SystemCodePage());
-    std::string text = Cleaned(bytes);
+    std::string text = CleanInputText(bytes);
     m_steps.clear();
     // Everything before the step-number field of step 0 is the table's header.
     if (size_t start = text.find("\"0\""); start != std::string::npos) text.erase(0, start);

@@ -3,6 +3,8 @@
 #include "platform/CodePage.h"
 #include "platform/File.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -256,6 +258,55 @@ TEST_F(ILImport, ColumnFileLineHelpers) {
     position = 0;
     EXPECT_EQ(CBooleanProgram::ParseCsvStatement("\"1\",\"\",\"END\"", position, &note), "END");
     EXPECT_EQ(note, "");
+}
+
+// A zero byte handed in from outside is dropped before the text is split into
+// rows, so the saved program holds what the editor shows.
+TEST_F(ILImport, ZeroBytesNeverReachARowText) {
+    // '~' stands for a zero byte in the texts below.
+    auto zeros = [](std::string text) {
+        std::replace(text.begin(), text.end(), '~', '\0');
+        return text;
+    };
+    enum class Path { Paste, Text, Column };
+    struct Case {
+        const char* what;
+        Path path;
+        std::string bytes;
+        bool ok;
+        Texts rows;
+    } cases[] = {
+        {"paste", Path::Paste, zeros("ld x~0\r\n~\r\nOUT~ Y0~"), true, {"LD X000", "", "OUT Y000"}},
+        {"paste of zeros only", Path::Paste, zeros("~~~"), true, {}},
+        {"statement file", Path::Text, zeros("~LD X~0\r\nEND~"), true, {"LD X000", "END"}},
+        {"zero byte alone on a line", Path::Text, zeros("LD X0\r\n~\r\nEND"), false, {"LD X000"}},
+        {"column file",
+         Path::Column,
+         zeros("\"0\",\"\",\"LD\",\"X~0\"\r\n\"\",\"A~B\"\r\n\"\",\"\",\"\",\"\",\"\",\"\",\"C~D\""),
+         true,
+         {"LD X000", "*AB", "<CD"}},
+    };
+    for (const Case& c : cases) {
+        program.Rows().clear();
+        program.rowClipboard.clear();
+        bool ok = true;
+        if (c.path == Path::Paste) {
+            ui.SetClipboardText(c.bytes);
+            program.PasteFromClipboard();
+            program.PasteRows(-1);
+        } else {
+            ok = c.path == Path::Text ? ImportText(c.bytes) : ImportCsv(c.bytes);
+        }
+        EXPECT_EQ(ok, c.ok) << c.what;
+        EXPECT_EQ(TextsOf(program.Rows()), c.rows) << c.what;
+
+        CMemFile written;
+        ASSERT_TRUE(program.WritePlain(written));
+        CMemFile saved(written.Data());
+        CBooleanProgram copy;
+        ASSERT_TRUE(copy.ReadPlain(saved)) << c.what;
+        EXPECT_EQ(TextsOf(copy.Rows()), c.rows) << c.what << ": saved as shown";
+    }
 }
 
 TEST_F(ILImport, Utf16ColumnFileIsConvertedToTheSystemCodePage) {
