@@ -81,7 +81,8 @@ public:
     // --- Block in the project file and in SFC programs ------------------
     // Project files: row records masked. SFC blocks: all plain. Writers
     // return false when the file reported a write error; readers return
-    // false with a reason when the block is short or malformed.
+    // false with a reason when the block is short or malformed (a negative
+    // row count included) and then leave the program unchanged.
     bool Write(CScrambledFile& file) const;
     bool WritePlain(CFile& file) const;
     bool Read(CScrambledFile& file, std::string* error = nullptr);
@@ -114,8 +115,10 @@ public:
     static std::string GetBlockCommentText(std::string_view line);
     static std::string GetOutputCommentText(std::string_view line);
     // The statement that begins at 'position' (the start of a line) with its
-    // continuation lines; 'position' moves past the lines consumed.
-    static std::string ParseCsvStatement(std::string_view text, size_t& position);
+    // continuation lines; 'position' moves past the lines consumed. 'note'
+    // receives the note field of the instruction line (empty when none).
+    static std::string ParseCsvStatement(std::string_view text, size_t& position,
+                                         std::string* note = nullptr);
 
     // --- Search -----------------------------------------------------------
     // direction 0 towards the first row, 1 towards the last.

@@ -73,9 +73,9 @@ bool CBooleanProgram::WritePlain(CFile& file) const {
 }
 
 bool CBooleanProgram::ReadBlock(CFile& file, bool scrambled, std::string* error) {
-    m_steps.clear();
+    // Everything is read into locals and handed over only once the whole
+    // block has been read, so a refused block leaves the program as it was.
     auto fail = [&](const std::string& reason) {
-        m_steps.clear();
         if (error) *error = "IL program block: " + reason;
         return false;
     };
@@ -84,7 +84,7 @@ bool CBooleanProgram::ReadBlock(CFile& file, bool scrambled, std::string* error)
     int32_t count = 0;
     int32_t line = 0;
     if (!reader.ReadInt32(count) || !reader.ReadInt32(line)) return fail("the header is incomplete");
-    selectedLine = line;
+    if (count < 0) return fail("the row count " + std::to_string(count) + " is negative");
 
     std::vector<TextEntry> rows;
     bool invalidStatement = false;
@@ -106,12 +106,13 @@ bool CBooleanProgram::ReadBlock(CFile& file, bool scrambled, std::string* error)
         }
         rows.push_back(std::move(entry));
     }
-    if (FileFormatVersion() >= kFirstVersionWithCommentsFlag) {
-        int32_t shown = 0;
-        if (!reader.ReadInt32(shown)) return fail("the comments flag is missing");
-        commentsShown = shown;
-    }
+    int32_t shown = commentsShown; // blocks before the flag keep the program's value
+    if (FileFormatVersion() >= kFirstVersionWithCommentsFlag && !reader.ReadInt32(shown))
+        return fail("the comments flag is missing");
+
     m_steps = std::move(rows);
+    selectedLine = line;
+    commentsShown = shown;
     if (invalidStatement) hasErrors = 1; // reading never clears it
     return true;
 }

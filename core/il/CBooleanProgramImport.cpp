@@ -37,12 +37,6 @@ std::string ReadToEnd(CFile& file) {
     return bytes;
 }
 
-std::string Cleaned(std::string_view text) {
-    std::string out;
-    CollapseTabs(text, out);
-    return out;
-}
-
 std::string TrimSpaces(std::string_view text) {
     size_t begin = text.find_first_not_of(' ');
     if (begin == std::string_view::npos) return {};
@@ -113,7 +107,7 @@ int32_t CBooleanProgram::PasteFromClipboard() {
     rowClipboard.clear();
     std::string clipboard;
     if (!Ui().GetClipboardText(clipboard)) return 1;
-    const std::string text = Cleaned(clipboard);
+    const std::string text = CleanInputText(clipboard);
 
     std::vector<TextEntry> rows;
     std::string_view view;
@@ -137,7 +131,7 @@ int32_t CBooleanProgram::PasteFromClipboard() {
 }
 
 bool CBooleanProgram::ImportFromTextFile2(CFile& file) {
-    const std::string text = Cleaned(ReadToEnd(file));
+    const std::string text = CleanInputText(ReadToEnd(file));
     m_steps.clear();
     std::string_view view;
     for (size_t position = 0; NextTextLine(text, position, view);) {
@@ -155,7 +149,7 @@ bool CBooleanProgram::ImportFromTextFile(CFile& file) {
     std::string bytes = ReadToEnd(file);
     if (bytes.size() >= 2 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xFE)
         bytes = FromUtf16Le(std::string_view(bytes).substr(2), SystemCodePage());
-    std::string text = Cleaned(bytes);
+    std::string text = CleanInputText(bytes);
     m_steps.clear();
     // Everything before the step-number field of step 0 is the table's header.
     if (size_t start = text.find("\"0\""); start != std::string::npos) text.erase(0, start);
@@ -169,15 +163,19 @@ bool CBooleanProgram::ImportFromTextFile(CFile& file) {
         if (IsBlockCommentLine(line)) {
             m_steps.push_back(TextEntry{-1, BoolRowBlockComment, "*" + GetBlockCommentText(line), 0});
             position = next;
-        } else if (IsOutputCommentLine(line)) {
+        } else if (IsOutputCommentLine(line) && ColumnField(line, kInstructionField).empty()) {
             m_steps.push_back(TextEntry{-1, BoolRowOutputComment, "<" + GetOutputCommentText(line), 0});
             position = next;
         } else {
-            // Consumes at least this line, which is neither comment nor too long.
-            std::string statement = NormalizeStatementText(ParseCsvStatement(text, position), 1);
+            // Consumes at least this line, which is no line statement, no
+            // lone note and not too long. A note written on the instruction
+            // line follows the statement as its own row.
+            std::string note;
+            std::string statement = NormalizeStatementText(ParseCsvStatement(text, position, &note), 1);
             int32_t mark = GetVorbixLib().IsValidStatement(statement) ? 0 : 1;
             m_steps.push_back(
                 TextEntry{GetVorbixLib().GetStepCount(statement), BoolRowStatement, statement, mark});
+            if (!note.empty()) m_steps.push_back(TextEntry{-1, BoolRowOutputComment, "<" + note, 0});
         }
     }
     return true;
@@ -199,25 +197,27 @@ std::string CBooleanProgram::GetOutputCommentText(std::string_view line) {
     return ColumnField(line, kNoteField);
 }
 
-std::string CBooleanProgram::ParseCsvStatement(std::string_view text, size_t& position) {
+std::string CBooleanProgram::ParseCsvStatement(std::string_view text, size_t& position, std::string* note) {
     std::string statement = " ";
+    if (note) note->clear();
     bool instructionSeen = false;
     std::string_view line;
     for (size_t next = position; NextTextLine(text, next, line); position = next) {
         // An over-long line ends the statement; the import refuses it next.
         if (line.size() > kMaxImportLine) break;
         const bool lineStatement = !ColumnField(line, kLineStatementField).empty();
-        const bool note = !ColumnField(line, kNoteField).empty();
         const std::string instruction = ColumnField(line, kInstructionField);
         const std::string operand = ColumnField(line, kOperandField);
         if (!instructionSeen) {
-            if (!lineStatement && !note && !instruction.empty()) {
+            // The instruction line may carry the statement's note.
+            if (!lineStatement && !instruction.empty()) {
                 statement = operand.empty() ? instruction : instruction + " " + operand;
                 instructionSeen = true;
+                if (note) *note = ColumnField(line, kNoteField);
             }
             continue;
         }
-        if (lineStatement || note || !instruction.empty()) break;
+        if (lineStatement || !instruction.empty() || !ColumnField(line, kNoteField).empty()) break;
         statement += " " + operand;
     }
     return statement;

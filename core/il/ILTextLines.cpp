@@ -1,6 +1,18 @@
 #include "core/il/ILTextLines.h"
 
+#include "core/StatementText.h"
+
+#include <algorithm>
+
 namespace qv {
+
+std::string CleanInputText(std::string_view text) {
+    std::string kept(text);
+    kept.erase(std::remove(kept.begin(), kept.end(), '\0'), kept.end());
+    std::string out;
+    CollapseTabs(kept, out);
+    return out;
+}
 
 bool NextTextLine(std::string_view text, size_t& position, std::string_view& line) {
     if (position >= text.size()) return false;

@@ -3,6 +3,8 @@
 #include "platform/CodePage.h"
 #include "platform/File.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -171,6 +173,18 @@ TEST_F(ILImport, ColumnFile) {
           {1, BoolRowStatement, "OUT Y000", 0},
           {-1, BoolRowOutputComment, "<lamp on", 0},
           {1, BoolRowStatement, "END", 0}}},
+        {"note on an instruction line follows the whole statement",
+         "\"0\",\"\",\"LD\",\"X0\",\"\",\"\",\"start\"\r\n"
+         "\"1\",\"\",\"MOV\",\"K1\",\"\",\"\",\"set\"\r\n"
+         "\"\",\"\",\"\",\"D0\",\"\",\"\",\"\"\r\n"
+         "\"6\",\"\",\"END\",\"\",\"\",\"\",\"last\"",
+         true,
+         {{1, BoolRowStatement, "LD X000", 0},
+          {-1, BoolRowOutputComment, "<start", 0},
+          {5, BoolRowStatement, "MOV K1 D0", 0},
+          {-1, BoolRowOutputComment, "<set", 0},
+          {1, BoolRowStatement, "END", 0},
+          {-1, BoolRowOutputComment, "<last", 0}}},
         {"separators do not matter; a doubled quote is one quote",
          "\"0\"\t\"\"\t\"LD\"\t\"X0\"\r\n\"\";\"say \"\"hi\"\"\"\r\n\"1\";\"\";\"END\"",
          true,
@@ -230,6 +244,69 @@ TEST_F(ILImport, ColumnFileLineHelpers) {
     position = 0;
     EXPECT_EQ(CBooleanProgram::ParseCsvStatement("\"\",\"\",\"\",\"D0\"", position), " ")
         << "without an instruction line the statement stays a blank";
+
+    const std::string noted = "\"\",\"\",\"\",\"\",\"\",\"\",\"skipped\"\r\n"
+                              "\"1\",\"\",\"MOV\",\"K1\",\"\",\"\",\"set\"\r\n"
+                              "\"\",\"\",\"\",\"D0\"\r\n"
+                              "\"\",\"\",\"\",\"\",\"\",\"\",\"own row\"";
+    position = 0;
+    std::string note = "stale";
+    EXPECT_EQ(CBooleanProgram::ParseCsvStatement(noted, position, &note), "MOV K1 D0");
+    EXPECT_EQ(note, "set") << "the note of the instruction line, not of a line before it";
+    EXPECT_EQ(noted.substr(position), "\"\",\"\",\"\",\"\",\"\",\"\",\"own row\"")
+        << "a later note line ends the statement";
+    position = 0;
+    EXPECT_EQ(CBooleanProgram::ParseCsvStatement("\"1\",\"\",\"END\"", position, &note), "END");
+    EXPECT_EQ(note, "");
+}
+
+// A zero byte handed in from outside is dropped before the text is split into
+// rows, so the saved program holds what the editor shows.
+TEST_F(ILImport, ZeroBytesNeverReachARowText) {
+    // '~' stands for a zero byte in the texts below.
+    auto zeros = [](std::string text) {
+        std::replace(text.begin(), text.end(), '~', '\0');
+        return text;
+    };
+    enum class Path { Paste, Text, Column };
+    struct Case {
+        const char* what;
+        Path path;
+        std::string bytes;
+        bool ok;
+        Texts rows;
+    } cases[] = {
+        {"paste", Path::Paste, zeros("ld x~0\r\n~\r\nOUT~ Y0~"), true, {"LD X000", "", "OUT Y000"}},
+        {"paste of zeros only", Path::Paste, zeros("~~~"), true, {}},
+        {"statement file", Path::Text, zeros("~LD X~0\r\nEND~"), true, {"LD X000", "END"}},
+        {"zero byte alone on a line", Path::Text, zeros("LD X0\r\n~\r\nEND"), false, {"LD X000"}},
+        {"column file",
+         Path::Column,
+         zeros("\"0\",\"\",\"LD\",\"X~0\"\r\n\"\",\"A~B\"\r\n\"\",\"\",\"\",\"\",\"\",\"\",\"C~D\""),
+         true,
+         {"LD X000", "*AB", "<CD"}},
+    };
+    for (const Case& c : cases) {
+        program.Rows().clear();
+        program.rowClipboard.clear();
+        bool ok = true;
+        if (c.path == Path::Paste) {
+            ui.SetClipboardText(c.bytes);
+            program.PasteFromClipboard();
+            program.PasteRows(-1);
+        } else {
+            ok = c.path == Path::Text ? ImportText(c.bytes) : ImportCsv(c.bytes);
+        }
+        EXPECT_EQ(ok, c.ok) << c.what;
+        EXPECT_EQ(TextsOf(program.Rows()), c.rows) << c.what;
+
+        CMemFile written;
+        ASSERT_TRUE(program.WritePlain(written));
+        CMemFile saved(written.Data());
+        CBooleanProgram copy;
+        ASSERT_TRUE(copy.ReadPlain(saved)) << c.what;
+        EXPECT_EQ(TextsOf(copy.Rows()), c.rows) << c.what << ": saved as shown";
+    }
 }
 
 TEST_F(ILImport, Utf16ColumnFileIsConvertedToTheSystemCodePage) {

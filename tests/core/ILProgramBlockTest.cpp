@@ -133,18 +133,11 @@ TEST_F(ILProgramBlock, ReadingMarksStatementsTheLibraryRejects) {
     EXPECT_EQ(program.hasErrors, 1) << "reading never clears the flag";
 }
 
-TEST_F(ILProgramBlock, NegativeRowCountReadsNoRows) {
-    program.Rows() = {Statement("LD X000")};
-    CMemFile mem(Int32Bytes(-5) + Int32Bytes(2) + Int32Bytes(1));
-    ASSERT_TRUE(program.ReadPlain(mem));
-    EXPECT_EQ(program.RowCount(), 0);
-    EXPECT_EQ(program.selectedLine, 2);
-    EXPECT_EQ(program.commentsShown, 1);
-}
-
+// A refused block leaves the program exactly as it was: rows, selected line,
+// comments flag and error flag.
 TEST_F(ILProgramBlock, ShortOrMalformedBlocksAreRefused) {
-    const std::string good = Int32Bytes(2) + Int32Bytes(0) + RecordBytes(1, 1, "LD X000") +
-                             RecordBytes(1, 1, "OUT Y000") + Int32Bytes(0);
+    const std::string good = Int32Bytes(2) + Int32Bytes(4) + RecordBytes(1, 1, "BAD X1") +
+                             RecordBytes(1, 1, "OUT Y000") + Int32Bytes(1);
     std::string unterminated = Int32Bytes(1) + Int32Bytes(0) + Int32Bytes(1) + Int32Bytes(1) +
                                std::string(1000, 'A') + Int32Bytes(0);
     struct Case {
@@ -158,15 +151,20 @@ TEST_F(ILProgramBlock, ShortOrMalformedBlocksAreRefused) {
         {"row count larger than the rows",
          Int32Bytes(1000000) + Int32Bytes(0) + RecordBytes(1, 1, "LD X000")},
         {"text without terminator", unterminated},
+        {"negative row count", Int32Bytes(-5) + Int32Bytes(2) + Int32Bytes(1)},
     };
     for (const Case& c : cases) {
         CBooleanProgram p;
         p.Rows() = {Statement("OLD")};
+        p.selectedLine = 9;
         CMemFile mem(c.bytes);
         std::string error;
         EXPECT_FALSE(p.ReadPlain(mem, &error)) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
-        EXPECT_EQ(p.RowCount(), 0) << c.what << ": nothing half-loaded";
+        EXPECT_EQ(p.Rows(), std::vector<TextEntry>{Statement("OLD")}) << c.what << ": nothing half-loaded";
+        EXPECT_EQ(p.selectedLine, 9) << c.what;
+        EXPECT_EQ(p.commentsShown, 0) << c.what;
+        EXPECT_EQ(p.hasErrors, 0) << c.what;
     }
 }
 
