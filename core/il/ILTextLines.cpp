@@ -1,6 +1,6 @@
 #include "core/il/ILTextLines.h"
 
-#include "core/StatementText.h"
+#include "core/statement/StatementText.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "core/file/CScrambledFile.h"
 #include "core/file/FileFormatVersion.h"
+#include "support/StringCopyWarnings.h"
 
 #include "support/TempDir.h"
 
@@ -78,6 +79,7 @@ TEST(CScrambledFile, CountedTextWithAZeroByteIsCutOrReadWhole) {
     EXPECT_EQ(f.GetPosition(), f.GetLength()) << "both read every counted byte";
 }
 
+QV_BEGIN_STRING_TABLE
 TEST(CScrambledFile, BadCountedTextsFailTheRead) {
     struct Case {
         std::string bytes;
@@ -102,6 +104,7 @@ TEST(CScrambledFile, BadCountedTextsFailTheRead) {
         }
     }
 }
+QV_END_STRING_TABLE
 
 TEST(CScrambledFile, OnDisk) {
     test::TempDir dir;

@@ -1,4 +1,5 @@
 #include "ILTestSupport.h"
+#include "support/StringCopyWarnings.h"
 
 #include "core/il/ILDisplayLines.h"
 #include "core/il/ILNetworkSplitter.h"
@@ -121,6 +122,7 @@ TEST_F(ILProgramModel, StepOfRowSumsTheStatementRows) {
     EXPECT_EQ(program.GetStepOfRow(40), 9);
 }
 
+QV_BEGIN_STRING_TABLE
 TEST(ILDisplayLines, BlockCommentLineCount) {
     const std::string dbcs = "\xD6\xD0"; // one double-byte character
     struct Case {
@@ -144,6 +146,7 @@ TEST(ILDisplayLines, BlockCommentLineCount) {
     for (const Case& c : cases)
         EXPECT_EQ(CountBlockCommentLines(c.text), c.lines) << c.text;
 }
+QV_END_STRING_TABLE
 
 TEST_F(ILProgramModel, RowOfDisplayLine) {
     program.Rows() = {Statement("LD X000"), Comment(BoolRowDeviceComment, ";X000=A"), Statement("OUT Y000")};
