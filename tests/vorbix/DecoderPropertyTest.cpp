@@ -250,17 +250,22 @@ std::string WordText(const std::vector<uint16_t>& words) {
 
 TEST(CodeDecoderProperty, EveryDecodedTextIsAStatementTheEncoderAcceptsInTheSameMode) {
     for (int32_t mode = 0; mode <= 5; ++mode) {
+        ModeScope scope(mode);
         CodeWordSource source(0x5EED0 + uint32_t(mode));
         int decoded = 0;
         for (int round = 0; round < 20000; ++round) {
-            const std::string words = WordText(source.Statement());
-            ModeScope scope(mode);
-            const Decoded d = DecodeWords(words);
-            if (d.result != 0) continue;
+            const std::vector<uint16_t> words = source.Statement();
+            std::vector<uint8_t> nibbles;
+            for (uint16_t w : words)
+                for (int shift = 12; shift >= 0; shift -= 4)
+                    nibbles.push_back(uint8_t(w >> shift & 0xF));
+            char text[100] = {};
+            if (CodeToBoolean(nibbles.data(), int32_t(words.size()), text) != 0) continue;
             ++decoded;
-            const Encoded e = EncodeInMode(EncoderForm(d.text), mode);
-            ASSERT_GE(e.result, 1) << words << " decodes to \"" << d.text << "\" in mode " << mode
-                                   << ", which the encoder refuses with " << e.result;
+            char code[200];
+            const int32_t encoded = ParseBooleanStatement(EncoderForm(text).c_str(), code);
+            ASSERT_GE(encoded, 1) << WordText(words) << " decodes to \"" << text << "\" in mode " << mode
+                                  << ", which the encoder refuses with " << encoded;
         }
         // The words are shaped so that a good share of them decode.
         EXPECT_GT(decoded, 1000) << "mode " << mode;
