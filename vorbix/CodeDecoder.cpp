@@ -1,6 +1,9 @@
 #include "vorbix/CodeDecoder.h"
 
+#include "vorbix/DecodedTextCheck.h"
+#include "vorbix/DeviceNumbering.h"
 #include "vorbix/FncDecodeTable.h"
+#include "vorbix/ModeSerial.h"
 #include "vorbix/OperandDecoder.h"
 #include "vorbix/TextBuffer.h"
 #include "vorbix/Vorbix.h"
@@ -16,8 +19,7 @@ namespace {
 constexpr size_t kTextCapacity = 100;
 
 enum class Outcome {
-    Text,       // result 0 with the text built
-    Unchanged,  // result 0, the caller's text left as it was
+    Text,       // the statement's text is built
     BadAddress, // -1
     BadCode,    // -2
 };
@@ -25,8 +27,15 @@ enum class Outcome {
 struct Words {
     const uint16_t* w;
     int32_t count;
+    OperandReading reading; // of the operands of the function form
     bool Has(int32_t n) const { return count >= n; }
 };
+
+Outcome OutcomeOf(OperandRead r) {
+    return r == OperandRead::Text     ? Outcome::Text
+           : r == OperandRead::NoForm ? Outcome::BadCode
+                                      : Outcome::BadAddress;
+}
 
 uint32_t Digit(uint16_t w, int i) {
     return (w >> (12 - 4 * i)) & 0xF;
@@ -52,8 +61,9 @@ Outcome DecodeSingleWord(uint16_t w, TextBuffer& out) {
         case 0:
             out.Append("NOP");
             return Outcome::Text;
-        case 1: // input interrupt pointers I000-I501, IA00-ID01
-            if (d2 > 5 && (d2 < 0xA || d2 > 0xD)) return Outcome::BadCode;
+        case 1: // input interrupt pointers I000-I509, IA00-ID01
+            // The units digit is a decimal digit, and only 0 or 1 after a letter.
+            if (d2 <= 5 ? d3 > 9 : (d2 < 0xA || d2 > 0xD || d3 > 1)) return Outcome::BadCode;
             out.Append('I');
             out.Append(d2 <= 5 ? char('0' + d2) : char('A' + d2 - 0xA));
             out.Append('0');
@@ -116,7 +126,7 @@ Outcome DecodeSingleWord(uint16_t w, TextBuffer& out) {
             out.Append("SMCR");
             return Outcome::Text;
         default:
-            return Outcome::Unchanged;
+            return Outcome::BadCode;
         }
     default:
         return Outcome::BadCode;
@@ -148,11 +158,10 @@ Outcome DecodeTwoWordBasic(const Words& c, TextBuffer& out) {
 }
 
 // Blank and the operand at words[at..], 16 or 32 bits.
-bool AppendOperand(const Words& c, int32_t at, bool is32, TextBuffer& out) {
-    if (!c.Has(at + (is32 ? 4 : 2))) return false;
+Outcome AppendOperand(const Words& c, int32_t at, bool is32, TextBuffer& out) {
+    if (!c.Has(at + (is32 ? 4 : 2))) return Outcome::BadAddress;
     out.Append(' ');
-    AppendOperandText(c.w + at, is32, out);
-    return true;
+    return OutcomeOf(AppendOperandText(c.w + at, is32, c.reading, out));
 }
 
 // Where the relation sign of each name stands (npos for the others).
@@ -175,6 +184,7 @@ Outcome DecodeApplied(const Words& c, TextBuffer& out) {
     if (fnc >= uint32_t(kFncDecodeCount)) return Outcome::BadCode;
     const FncDecodeRow& row = FncDecodeTable[fnc];
     const std::string_view name = is32 ? row.name32 : row.name16;
+    if (name == "NULL") return Outcome::BadCode; // no instruction has this form
     // The pulse form of a comparison has its P before the relation sign.
     const size_t sign = pulse ? kRelationSign[fnc][is32 ? 1 : 0] : std::string_view::npos;
     if (sign != std::string_view::npos) {
@@ -191,8 +201,12 @@ Outcome DecodeApplied(const Words& c, TextBuffer& out) {
     for (int32_t i = 0; i < row.operandCount; ++i) {
         const int32_t at = 1 + i * width;
         if (!c.Has(at + width)) return Outcome::BadAddress; // fewer words than operands
-        if (!(ascText && i >= 1 && i < row.operandCount - 1)) out.Append(' ');
-        AppendOperandText(c.w + at, is32, out);
+        const bool text = ascText && i < row.operandCount - 1;
+        if (!(text && i >= 1)) out.Append(' ');
+        OperandReading reading = c.reading;
+        reading.characters = text;
+        const Outcome o = OutcomeOf(AppendOperandText(c.w + at, is32, reading, out));
+        if (o != Outcome::Text) return o;
     }
     return Outcome::Text;
 }
@@ -234,7 +248,7 @@ Outcome DecodeLongForm(const Words& c, TextBuffer& out) {
         const bool is32 = !timer && n >= 200;
         out.Append(timer ? "OUT T" : "OUT C");
         out.AppendDecimal(n);
-        return AppendOperand(c, 1, is32, out) ? Outcome::Text : Outcome::BadAddress;
+        return AppendOperand(c, 1, is32, out);
     }
     case 0x9F:
         switch (nn) {
@@ -242,7 +256,7 @@ Outcome DecodeLongForm(const Words& c, TextBuffer& out) {
             return BitStatement("RST ", address, out);
         case 0x01:
             out.Append("RST");
-            return AppendOperand(c, 1, false, out) ? Outcome::Text : Outcome::BadAddress;
+            return AppendOperand(c, 1, false, out);
         case 0x02:
             if (!c.Has(3)) return Outcome::BadAddress;
             out.Append("MC N");
@@ -260,7 +274,7 @@ Outcome DecodeLongForm(const Words& c, TextBuffer& out) {
             out.Append("END");
             return Outcome::Text;
         default:
-            return nn >= 0xF0 ? Outcome::Unchanged : Outcome::BadCode;
+            return Outcome::BadCode;
         }
     default:
         return Outcome::BadAddress;
@@ -281,15 +295,12 @@ CompactPair PairAt(const Words& c, int32_t at) {
 
 // A constant's high half at 32 bits: the next pair when it is a constant
 // half, the pair after it when a store pair stands between.
-void AppendCompactOperand(const Words& c, int32_t at, bool is32, TextBuffer& out) {
+Outcome AppendCompactOperand(const Words& c, int32_t at, bool is32, TextBuffer& out) {
     const CompactPair p = PairAt(c, at);
     const bool constant = p.g() == 2 && p.x() % 2 == 0 && p.x() < 8;
     const bool device = (p.g() == 2 && p.x() % 2 == 1 && p.x() < 8) || p.g() == 3;
-    if (device) {
-        AppendByteAddressText(p.Value16(), out);
-        return;
-    }
-    if (!constant) return;
+    if (device) return AppendByteAddressText(p.Value16(), out) ? Outcome::Text : Outcome::BadAddress;
+    if (!constant) return Outcome::BadCode;
     uint32_t v = p.Value16();
     if (is32) {
         const CompactPair next = PairAt(c, at + 2);
@@ -305,6 +316,17 @@ void AppendCompactOperand(const Words& c, int32_t at, bool is32, TextBuffer& out
         out.Append('H');
         out.AppendHex(v);
     }
+    return Outcome::Text;
+}
+
+// Mnemonic, operand 1, a blank and operand 2.
+Outcome AppendCompactStatement(std::string_view mnemonic, const Words& c, int32_t first, int32_t second,
+                               bool is32, TextBuffer& out) {
+    out.Append(mnemonic);
+    const Outcome o = AppendCompactOperand(c, first, is32, out);
+    if (o != Outcome::Text) return o;
+    out.Append(' ');
+    return AppendCompactOperand(c, second, is32, out);
 }
 
 Outcome DecodeCompactMove(const Words& c, TextBuffer& out) {
@@ -320,14 +342,9 @@ Outcome DecodeCompactMove(const Words& c, TextBuffer& out) {
     else if (d1 == 0xF && (d3 == 8 || d3 == 9))
         mnemonic = "DMOVP ";
     else
-        return Outcome::Unchanged;
-    if (!c.Has(5)) return Outcome::Unchanged;
-    const bool is32 = d3 >= 8;
-    out.Append(mnemonic);
-    AppendCompactOperand(c, 1, is32, out);
-    out.Append(' ');
-    AppendCompactOperand(c, 3, is32, out);
-    return Outcome::Text;
+        return Outcome::BadCode;
+    if (!c.Has(5)) return Outcome::BadCode;
+    return AppendCompactStatement(mnemonic, c, 1, 3, d3 >= 8, out);
 }
 
 Outcome DecodeCompactCompare(const Words& c, TextBuffer& out) {
@@ -335,7 +352,7 @@ Outcome DecodeCompactCompare(const Words& c, TextBuffer& out) {
     while (pairs < 4 && 2 * pairs + 1 < c.count && (c.w[2 * pairs] >> 8) == 0x92)
         ++pairs;
     const int32_t at = 2 * pairs;
-    if (at >= c.count || (c.w[at] >> 8) != 0x0C) return Outcome::Unchanged;
+    if (at >= c.count || (c.w[at] >> 8) != 0x0C) return Outcome::BadCode;
     const uint32_t r = Digit(c.w[at], 2), q = Digit(c.w[at], 3);
     if ((r != 1 && r != 2 && r != 4) || q < 0xA) return Outcome::BadCode;
     const bool negated = q & 1;
@@ -343,17 +360,13 @@ Outcome DecodeCompactCompare(const Words& c, TextBuffer& out) {
     const std::string_view relation = r == 1   ? (negated ? "<>" : "=")
                                       : r == 2 ? (negated ? "<=" : ">")
                                                : (negated ? ">=" : "<");
-    if (pairs == 4) out.Append('D');
+    // Two operands of one or two pairs each; one or three pairs make none.
+    if (pairs != 2 && pairs != 4) return Outcome::BadCode;
+    const bool is32 = pairs == 4;
+    if (is32) out.Append('D');
     out.Append(kBase[(q - 0xA) / 2]);
     out.Append(relation);
-    out.Append(' ');
-    if (pairs == 4 || pairs == 2) {
-        const bool is32 = pairs == 4;
-        AppendCompactOperand(c, 0, is32, out);
-        out.Append(' ');
-        AppendCompactOperand(c, is32 ? 4 : 2, is32, out);
-    }
-    return Outcome::Text;
+    return AppendCompactStatement(" ", c, 0, is32 ? 4 : 2, is32, out);
 }
 
 Outcome DecodeCompactForm(const Words& c, TextBuffer& out) {
@@ -380,25 +393,23 @@ Outcome DecodeWords(const Words& c, TextBuffer& out) {
 } // namespace
 
 int32_t DecodeStatementWords(const uint16_t* words, int32_t wordCount, char* text) {
-    if (wordCount <= 0) return 0;
+    if (wordCount <= 0) return -2; // no words, no statement
+    // One mode for the whole call, as in the encoder.
+    const int32_t mode = CurrentMode();
     TextBuffer out;
-    const Outcome o = DecodeWords({words, wordCount}, out);
-    switch (o) {
-    case Outcome::Text:
-        // The applied-instruction path leaves the whole buffer cleared.
-        if (Digit(words[0], 0) >= 0xA) std::memset(text, 0, kTextCapacity);
-        out.CopyTo(text, kTextCapacity);
-        return 0;
-    case Outcome::Unchanged:
-        return 0;
-    case Outcome::BadAddress:
-        return -1;
-    default:
-        return -2;
-    }
+    const Outcome o = DecodeWords({words, wordCount, {DeviceRangesOf(mode).wScale, false}}, out);
+    if (o != Outcome::Text) return o == Outcome::BadAddress ? -1 : -2;
+    if (out.Size() >= kTextCapacity) return -2; // would not fit the caller's text
+    const int32_t checked = CheckDecodedText(out.View(), mode);
+    if (checked != 0) return checked;
+    // The applied-instruction path leaves the whole buffer cleared.
+    if (Digit(words[0], 0) >= 0xA) std::memset(text, 0, kTextCapacity);
+    out.CopyTo(text, kTextCapacity);
+    return 0;
 }
 
-int32_t DecodeNextStatement(const uint8_t* code, int32_t availableWords, char* text) {
+int32_t DecodeNextStatement(const uint8_t* code, int32_t availableWords, char* text, int32_t& result) {
+    result = -2;
     if (availableWords <= 0) return 0;
     auto high = [&](int32_t i) { return code[2 * i]; };
     const uint8_t h = high(0);
@@ -418,7 +429,7 @@ int32_t DecodeNextStatement(const uint8_t* code, int32_t availableWords, char* t
     uint16_t words[kMaxStatementWords];
     for (int32_t i = 0; i < count; ++i)
         words[i] = uint16_t((code[2 * i] << 8) | code[2 * i + 1]);
-    DecodeStatementWords(words, count, text);
+    result = DecodeStatementWords(words, count, text);
     return count;
 }
 
@@ -427,8 +438,7 @@ int32_t DecodeNextStatement(const uint8_t* code, int32_t availableWords, char* t
 using namespace qv::vorbix;
 
 extern "C" VORBIX_API int32_t CodeToBoolean(const uint8_t* nibbles, int32_t wordCount, char* text) {
-    if (wordCount <= 0) return 0;
-    if (nibbles == nullptr || text == nullptr) return -2;
+    if (wordCount <= 0 || nibbles == nullptr || text == nullptr) return -2;
     // No form reads more than 21 words; later words are never looked at.
     const int32_t n = wordCount < kMaxStatementWords ? wordCount : kMaxStatementWords;
     uint16_t words[kMaxStatementWords];

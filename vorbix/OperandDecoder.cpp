@@ -60,25 +60,60 @@ bool AppendByteAddressText(uint32_t v, TextBuffer& out) {
 
 namespace {
 
-void AppendWordDeviceText(uint32_t v, uint32_t subKind, TextBuffer& out) {
+// An odd sub-kind is a link register W, 2 a file register F, 0 a register
+// by its word address; the other even sub-kinds name nothing.
+OperandRead AppendWordDeviceText(uint32_t v, uint32_t subKind, int32_t wScale, TextBuffer& out) {
     if (subKind & 1) {
+        // A stored value that is no multiple of the scale is no W number.
+        if (v % uint32_t(wScale) != 0) return OperandRead::OutsideMap;
         out.Append('W');
-        out.AppendDecimal(v);
-    } else if (subKind == 2) {
+        out.AppendDecimal(v / uint32_t(wScale));
+        return OperandRead::Text;
+    }
+    if (subKind == 2) {
         out.Append('F');
         out.AppendDecimal(v);
-    } else {
-        AppendByteAddressText(v, out);
+        return OperandRead::Text;
     }
+    if (subKind != 0) return OperandRead::NoForm;
+    return AppendByteAddressText(v, out) ? OperandRead::Text : OperandRead::OutsideMap;
+}
+
+OperandRead AppendConstantText(uint32_t value16, uint32_t value32, uint32_t subKind, bool is32, bool indexed,
+                               TextBuffer& out) {
+    if (subKind == 0) {
+        out.Append('K');
+        out.AppendDecimal(is32 ? int64_t(int32_t(value32)) : int64_t(int16_t(value16)));
+    } else if (subKind == 1) {
+        out.Append('H');
+        out.AppendHex(value32);
+    } else if (is32 && !indexed && (subKind == 2 || subKind == 3)) {
+        out.Append('E');
+        const float f = std::bit_cast<float>(value32);
+        if (subKind == 2)
+            AppendDecimalFloatText(f, out);
+        else
+            AppendExponentFloatText(f, out);
+    } else {
+        return OperandRead::NoForm;
+    }
+    return OperandRead::Text;
+}
+
+// Two characters, the first from the first word; a zero byte ends them.
+void AppendCharacters(uint16_t a, uint16_t b, TextBuffer& out) {
+    if ((a & 0xFF) == 0) return;
+    out.Append(char(a & 0xFF));
+    if ((b & 0xFF) != 0) out.Append(char(b & 0xFF));
 }
 
 } // namespace
 
-void AppendOperandText(const uint16_t* w, bool is32, TextBuffer& out) {
+OperandRead AppendOperandText(const uint16_t* w, bool is32, const OperandReading& reading, TextBuffer& out) {
     const uint16_t a = w[0];
     uint16_t b = w[1];
     const uint32_t p = a >> 12;
-    if (p < 0xC || p > 0xE) return;
+    if (p < 0xC || p > 0xE) return OperandRead::NoForm;
     const bool indexed = p != 0xC;
     const uint32_t index = (b >> 10) & 0xF;
     // The index number sits in bits 13-10; what is left of the second word
@@ -89,26 +124,21 @@ void AppendOperandText(const uint16_t* w, bool is32, TextBuffer& out) {
     const uint32_t value16 = (uint32_t(b & 0xFF) << 8) | (a & 0xFF);
     const uint32_t value32 =
         is32 ? value16 | (uint32_t(w[2] & 0xFF) << 16) | (uint32_t(w[3] & 0xFF) << 24) : value16;
+    // Characters belong to ASC's text alone, and its text is characters only.
+    if ((kind == 5) != reading.characters) return OperandRead::NoForm;
+    if (kind == 5) {
+        if (is32 || indexed) return OperandRead::NoForm;
+        AppendCharacters(a, b, out);
+        return OperandRead::Text;
+    }
     const size_t start = out.Size();
+    OperandRead read = OperandRead::NoForm;
     switch (kind) {
-    case 0: // constant
-        if (subKind == 0) {
-            out.Append('K');
-            out.AppendDecimal(is32 ? int64_t(int32_t(value32)) : int64_t(int16_t(value16)));
-        } else if (subKind == 1) {
-            out.Append('H');
-            out.AppendHex(value32);
-        } else if (is32 && !indexed && (subKind == 2 || subKind == 3)) {
-            out.Append('E');
-            const float f = std::bit_cast<float>(value32);
-            if (subKind == 2)
-                AppendDecimalFloatText(f, out);
-            else
-                AppendExponentFloatText(f, out);
-        }
+    case 0:
+        read = AppendConstantText(value16, value32, subKind, is32, indexed, out);
         break;
     case 1:
-        AppendWordDeviceText(value16, subKind, out);
+        read = AppendWordDeviceText(value16, subKind, reading.wScale, out);
         break;
     case 2: {
         const uint32_t group = (b >> 6) & 0xF;
@@ -116,34 +146,36 @@ void AppendOperandText(const uint16_t* w, bool is32, TextBuffer& out) {
             out.Append('K');
             out.AppendDecimal(group);
         }
-        if (!AppendBitAddressText(int32_t(((b & 0x3F) << 8) | (a & 0xFF)), out)) out.Truncate(start);
+        read = AppendBitAddressText(int32_t(((b & 0x3F) << 8) | (a & 0xFF)), out) ? OperandRead::Text
+                                                                                  : OperandRead::OutsideMap;
         break;
     }
     case 3:
         if (!is32) {
             out.Append('P');
             out.AppendDecimal(value16);
+            read = OperandRead::Text;
         }
         break;
     case 4:
         if (is32 && !indexed) {
             out.Append(value32 < 16 ? "I00" : value32 < 256 ? "I0" : "I");
             out.AppendHex(value32, true);
-        }
-        break;
-    case 5:
-        if (!is32) {
-            if ((a & 0xFF) != 0) out.Append(char(a & 0xFF));
-            if ((a & 0xFF) != 0 && (b & 0xFF) != 0) out.Append(char(b & 0xFF));
+            read = OperandRead::Text;
         }
         break;
     default:
         break;
     }
-    if (indexed && out.Size() > start) {
+    if (read != OperandRead::Text) {
+        out.Truncate(start);
+        return read;
+    }
+    if (indexed) {
         out.Append(p == 0xD ? 'V' : 'Z');
         out.AppendDecimal(index);
     }
+    return OperandRead::Text;
 }
 
 } // namespace qv::vorbix

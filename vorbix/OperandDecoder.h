@@ -7,6 +7,22 @@
 
 namespace qv::vorbix {
 
+// How an operand's words read. A failed read leaves the text as it was.
+enum class OperandRead {
+    Text,       // the operand's text was appended
+    NoForm,     // the words match none of the operand forms
+    OutsideMap, // they name a device outside the address map
+};
+
+// What the statement expects of an operand of the function form.
+struct OperandReading {
+    // W n is stored as n * wScale (2 in the mode that halves its W numbers).
+    int32_t wScale = 1;
+    // A piece of ASC's text: two characters and nothing else. Everywhere
+    // else a character operand has no meaning.
+    bool characters = false;
+};
+
 // X000-X377, Y000-Y377, M, S, T, C of a bit address; false from 0x3600 on.
 bool AppendBitAddressText(int32_t address, TextBuffer& out);
 
@@ -14,7 +30,8 @@ bool AppendBitAddressText(int32_t address, TextBuffer& out);
 bool AppendByteAddressText(uint32_t value, TextBuffer& out);
 
 // The operand of the function form at words[0..1] (16-bit) or
-// words[0..3] (32-bit). An operand whose words match no form adds nothing.
-void AppendOperandText(const uint16_t* words, bool is32, TextBuffer& out);
+// words[0..3] (32-bit).
+OperandRead AppendOperandText(const uint16_t* words, bool is32, const OperandReading& reading,
+                              TextBuffer& out);
 
 } // namespace qv::vorbix

@@ -97,7 +97,9 @@ int32_t WriteProgram(CSerial& link, std::vector<uint8_t>& code) {
 }
 
 // Writes the statements of the unmasked code words, one line each, ended by
-// CR LF; a word that cannot start a statement is passed over.
+// CR LF. A word that cannot start a statement and a statement that does not
+// decode (one that runs past the words read among them) write no line; they
+// make the result false, as does a file that cannot be written.
 bool WriteStatements(const char* path, const uint8_t* code, int32_t words) {
     // Created when missing and truncated, so no earlier content survives.
     std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path, "wb"), &std::fclose);
@@ -105,12 +107,14 @@ bool WriteStatements(const char* path, const uint8_t* code, int32_t words) {
     bool ok = true;
     for (int32_t p = 0; p < words;) {
         char text[200] = {};
-        const int32_t n = DecodeNextStatement(code + 2 * p, words - p, text);
-        if (n == 0) {
-            ++p;
+        int32_t result = 0;
+        const int32_t n = DecodeNextStatement(code + 2 * p, words - p, text, result);
+        if (n == 0 || result != 0) {
+            ok = false;
+            p += n == 0 ? 1 : n;
             continue;
         }
-        ok = ok && std::fputs(text, f.get()) >= 0 && std::fputs("\r\n", f.get()) >= 0;
+        ok = std::fputs(text, f.get()) >= 0 && std::fputs("\r\n", f.get()) >= 0 && ok;
         p += n;
     }
     return std::fclose(f.release()) == 0 && ok;
@@ -126,7 +130,8 @@ int32_t ReadProgram(const char* path, CSerial& link) {
     for (size_t i = 0; i < sizeof code; ++i)
         code[i] = uint8_t(reply[3 + i] ^ mask);
     const bool written = WriteStatements(path, code, kReadWords);
-    // The transfer is closed whether or not the file could be written.
+    // The transfer is closed whether or not every word decoded and the file
+    // could be written.
     const bool closed = CloseTransfer(link, kReadCloseValue);
     return written && closed ? 1 : 0;
 }

@@ -1,7 +1,12 @@
 #pragma once
 // The exports of the conversion library. C linkage and plain 32-bit integers
-// and byte strings only, so any caller can bind them by name.
+// and byte strings only, so any caller can bind them by name; the header
+// compiles as C as well as C++.
+#ifdef __cplusplus
 #include <cstdint>
+#else
+#include <stdint.h>
+#endif
 
 #if defined(VORBIX_BUILDING)
 #define VORBIX_API __attribute__((visibility("default")))
@@ -31,8 +36,11 @@ VORBIX_API int32_t GetInstSetNum(const char* statement);
 
 // Decodes the code words of one statement, given as one nibble (0-15) per
 // byte, four per word, into its blank-separated text (text: at least 100
-// bytes). Result: 0 decoded; -1 bit address outside its map or an unlisted
-// two-word word; -2 a code not in the tables. The text is defined only for 0.
+// bytes). Result: 0 decoded into a statement that ParseBooleanStatement
+// accepts in the current mode; -1 a device outside its map or the mode's
+// ranges, an unlisted two-word word, or an operand the statement does not
+// take; -2 a code not in the tables or not in the mode, or no words. The text
+// is written only for 0.
 VORBIX_API int32_t CodeToBoolean(const uint8_t* nibbles, int32_t wordCount, char* text);
 
 // Encodes a statement file and writes it to the controller over the caller's
@@ -41,7 +49,8 @@ VORBIX_API int32_t CodeToBoolean(const uint8_t* nibbles, int32_t wordCount, char
 VORBIX_API int32_t WriteProToPLC(const char* fileName, VorbixLink* link);
 
 // Reads the first code words of the program and writes their statements to
-// fileName: 1 done; 0 failed.
+// fileName: 1 done; 0 failed, also when a word there decodes to no statement
+// (the file then holds the statements that did).
 VORBIX_API int32_t ReadProFromPLC(const char* fileName, VorbixLink* link);
 
 // The model-series mode: 0 base, 1 7319, 2 QH, 3 VB8, 4 MV200, 5 MV300 (5 at

@@ -91,13 +91,12 @@ TEST(CodeDecoder, IndexedOperandsAndBitGroups) {
         {"A030 E200 C902 C170 C006", 0, "MOV K4M0Z2 D0"},
         {"A030 E200 FC40 C174 C006", 0, "MOV K1X000Z15 D2"},
         {"A000 E30A C400", 0, "CJ P10Z1"},
-        {"A030 E010 C500 C170 C006", 0, "MOV H10Z1 D0"},
         {"A030 D170 FC06 C172 C006", 0, "MOV D0V15 D1"},
         {"A030 E10A C500 C170 C006", 0, "MOV W10Z1 D0"},
         {"A030 C200 C080 C170 C006", 0, "MOV K2X000 D0"},
         {"A032 C200 C202 C000 C000 C170 C006 C000 C000", 0, "DMOV K8M0 D0"},
         {"A030 C1F2 C048 C170 C006", 0, "MOV V0 D0"},
-        {"A030 C100 C205 C170 C006", 0, "MOV F1280 D0"},
+        {"A194 C100 C205 C170 C006 C002 C000", 0, "LOAD F1280 D0 K2"},
     };
     CHECK_CASES(cases);
 }
@@ -117,13 +116,16 @@ TEST(CodeDecoder, FloatTexts) {
         {"A1C2 C038 C2B4 C096 C049 C170 C006 C000 C000", 0, "DEMOV E1234570 D0"}, // 1234567
         {"A1C2 C0F8 C223 C074 C049 C170 C006 C000 C000", 0, "DEMOV E1000000 D0"}, // 999999.5
         {"A1C2 C0B9 C2DF C0A1 C0BA C170 C006 C000 C000", 0, "DEMOV E-0.001235 D0"},
-        {"A1C2 C000 C200 C080 C07F C170 C006 C000 C000", 0, "DEMOV Einf D0"},
-        {"A1C2 C000 C300 C080 C07F C170 C006 C000 C000", 0, "DEMOV Einf D0"},
+        // No constant the encoder reads: an infinity, and 1e20 in the
+        // decimal form, 21 digits long.
+        {"A1C2 C000 C200 C080 C07F C170 C006 C000 C000", -1, nullptr},
+        {"A1C2 C000 C300 C080 C07F C170 C006 C000 C000", -1, nullptr},
+        {"A1C2 C0EC C278 C0AD C060 C170 C006 C000 C000", -1, nullptr},
     };
     CHECK_CASES(cases);
 }
 
-TEST(CodeDecoder, FailuresAndQuietCases) {
+TEST(CodeDecoder, Failures) {
     const DecodeCase cases[] = {
         {"8800", -1, nullptr}, // OUT S0 has no one-word form
         {"8EFF", -1, nullptr},
@@ -135,9 +137,9 @@ TEST(CodeDecoder, FailuresAndQuietCases) {
         {"0507", -2, nullptr},
         {"0264", -2, nullptr}, // a timer-interrupt byte of 100
         {"C000", -2, nullptr},
-        {"9F07", 0, nullptr},  // a single group-9 word that is none of the five
+        {"9F07", -2, nullptr}, // a single group-9 word that is none of the five
         {"A3EC", -2, nullptr}, // function number 251
-        {"B38C", 0, "NULLP"},
+        {"B38C", -2, nullptr}, // an empty row
         {"9021 C000", -1, nullptr},
         {"9001 C00A", -1, nullptr},
         {"9122 C000", -1, nullptr},
@@ -147,19 +149,20 @@ TEST(CodeDecoder, FailuresAndQuietCases) {
         {"9900 C000", -2, nullptr},
         {"9F08 C000", -2, nullptr},
         {"9F10 C000", -2, nullptr},
-        {"9FF0 C000", 0, nullptr},
+        {"9FF0 C000", -2, nullptr},
         {"9FFF C000", 0, "END"},
         {"9808 F600", -1, nullptr},
         {"9F02 C000 F600", -1, nullptr},
         {"2000 C000", -2, nullptr},
         {"2000 C000 C000", -1, nullptr},
-        {"0EC3 9200 C00A 9380 C670", 0, nullptr},          // unlisted move header
-        {"9200 C00A 9250 C670 9210 C000 0C1A", 0, "LD= "}, // three pairs: the mnemonic alone
+        {"0EC3 9200 C00A 9380 C670", -2, nullptr},           // unlisted move header
+        {"9200 C00A 9250 C670 9210 C000 0C1A", -2, nullptr}, // three pairs: no operands
+        {"9200 C00A 0C1A", -2, nullptr},
         {"9200 C00A 9250 C670 0C3A", -2, nullptr},
         {"9200 C00A 9250 C670 0C19", -2, nullptr},
-        {"9200 C00A 9250 C670 2000", 0, nullptr}, // no relation word
-        {"2000", 0, nullptr, 0},
-        {"2000", 0, nullptr, -5},
+        {"9200 C00A 9250 C670 2000", -2, nullptr}, // no relation word
+        {"2000", -2, nullptr, 0},                  // no words, no statement
+        {"2000", -2, nullptr, -5},
     };
     CHECK_CASES(cases);
 }
@@ -171,15 +174,93 @@ TEST(CodeDecoder, NeverReadsPastTheWordsItIsGiven) {
     EXPECT_EQ(DecodeWords("9C0A C170 C006", 2).result, -1);
     EXPECT_EQ(DecodeWords("9F02 C000 C264", 2).result, -1);
     const Decoded d = DecodeWords("9200 C00A 9250 C670 0C1A", 4);
-    EXPECT_EQ(d.result, 0);
+    EXPECT_EQ(d.result, -2);
     EXPECT_EQ(d.text, kUntouched);
+    EXPECT_EQ(DecodeWords("0EC4 9200 C00A 9380 C670", 4).result, -2);
 }
 
-TEST(CodeDecoder, DoesNotDependOnTheMode) {
-    for (int32_t mode : {0, 1, 3, 5}) {
-        ModeScope scope(mode);
-        EXPECT_EQ(DecodeWords("A030 C10A C100 C170 C006").text, "MOV W10 D0") << mode;
-        EXPECT_EQ(DecodeWords("9020 F500").text, "LD C256") << mode;
+TEST(CodeDecoder, InterruptPointersOfTheLabelsOnly) {
+    const DecodeCase cases[] = {
+        {"0109", 0, "I009"},
+        {"0159", 0, "I509"},
+        {"01D1", 0, "ID01"},
+        // The units digit is decimal, and 0 or 1 after a letter.
+        {"010A", -2, nullptr},
+        {"010F", -2, nullptr},
+        {"015C", -2, nullptr},
+        {"01A2", -2, nullptr},
+        {"01B9", -2, nullptr},
+        {"01DF", -2, nullptr},
+    };
+    CHECK_CASES(cases);
+}
+
+// Words whose operands or names make no statement: a failure, never a text
+// with an operand missing.
+TEST(CodeDecoder, WordsOfNoStatementFail) {
+    const DecodeCase cases[] = {
+        {"A0D4 C064 C000 C11C C006 C410 C000", -2, nullptr},           // DHSCS has no 16-bit form
+        {"A030 C600 C000 C170 C006", -2, nullptr},                     // operand kind 6
+        {"A030 B00A C000 C170 C006", -2, nullptr},                     // no operand word
+        {"A030 C00A C200 C170 C006", -2, nullptr},                     // a float sub-kind at 16 bits
+        {"A030 C10A C400 C170 C006", -2, nullptr},                     // word device sub-kind 4
+        {"A030 C410 C000 C170 C006", -2, nullptr},                     // interrupt pointer at 16 bits
+        {"A032 C30A C000 C000 C000 C170 C006 C000 C000", -2, nullptr}, // pointer at 32 bits
+        {"A1C2 E000 C600 C0C0 C03F C170 C006 C000 C000", -2, nullptr}, // indexed float
+        {"A030 C200 C036 C170 C006", -1, nullptr},                     // bit address 0x3600
+        {"A030 C100 C04A C170 C006", -1, nullptr},                     // word address 0x4A00
+        {"9C0A 100A C000", -2, nullptr},                               // preset below C000
+        {"9F01 C70A C000", -2, nullptr},
+        {"0EC4 9280 C00A 9380 C670", -2, nullptr}, // compact pair with x of 8
+        {"0EC4 9214 CA00 9380 C670", -1, nullptr}, // compact word address 0x4A00
+        // Characters are ASC's text and nothing else, and ASC's text is characters.
+        {"A030 C544 C530 C172 C006", -2, nullptr},
+        {"A130 C001 C000 C002 C000 C003 C000 C004 C000 C170 C006", -2, nullptr},
+        {"B130 C561 C562 C563 C564 C565 C566 C567 C568 C170 C006", -2, nullptr},
+        {"A130 C500 C500 C500 C500 C500 C500 C500 C500 C170 C006", -1, nullptr}, // empty text
+    };
+    CHECK_CASES(cases);
+}
+
+// The text must be a statement the encoder accepts in the current mode:
+// its device ranges, W and F registers, exclusions and limits.
+TEST(CodeDecoder, DecodesForTheCurrentMode) {
+    struct ModeCase {
+        int32_t mode;
+        DecodeCase c;
+    };
+    const ModeCase cases[] = {
+        {5, {"9020 F500", 0, "LD C256"}},
+        {1, {"9020 F500", -1, nullptr}},
+        {0, {"9020 F500", -1, nullptr}},
+        {5, {"9020 DD00", 0, "LD M1536"}},
+        {2, {"9020 DD00", -1, nullptr}},
+        // W n is stored as n in mode 5 and as 2n in mode 1.
+        {5, {"A030 C10A C100 C170 C006", 0, "MOV W10 D0"}},
+        {1, {"A030 C10A C100 C170 C006", 0, "MOV W5 D0"}},
+        {1, {"A030 C10B C100 C170 C006", -1, nullptr}},
+        {1, {"A030 C120 C14E C170 C006", 0, "MOV W10000 D0"}},
+        {0, {"A030 C10A C100 C170 C006", -1, nullptr}},
+        {3, {"A030 C10A C100 C170 C006", -1, nullptr}},
+        {5, {"01A1", 0, "IA01"}},
+        {0, {"01A1", -2, nullptr}},
+        {3, {"A194 C10A C200 C170 C006 C002 C000", 0, "LOAD F10 D0 K2"}},
+        {1, {"A194 C10A C200 C170 C006 C002 C000", -2, nullptr}},
+        {5, {"A180 C170 C006 C172 C006 C174 C006 C200 C002 C002 C000", 0, "ICIR D0 D1 D2 M0 K2"}},
+        {3, {"A180 C170 C006 C172 C006 C174 C006 C200 C002 C002 C000", -2, nullptr}},
+        {0, {"A0B8 C100 C000 C001 C000 C200 C008", 0, "ANS T0 K1 S0"}},
+        {5, {"A0B8 C100 C000 C001 C000 C200 C008", -1, nullptr}},
+        // Refused in every mode.
+        {5, {"A030 C170 C006 C00A C000", -1, nullptr}}, // MOV D0 K10
+        {5, {"A030 E010 C500 C170 C006", -1, nullptr}}, // an indexed H constant
+        {5, {"A030 C100 C205 C170 C006", -1, nullptr}}, // MOV of F
+        {5, {"1000", -1, nullptr}},                     // SET X000
+        {5, {"9F02 C00F C264", -1, nullptr}},           // MC N15
+    };
+    for (const ModeCase& m : cases) {
+        ModeScope scope(m.mode);
+        SCOPED_TRACE("mode " + std::to_string(m.mode));
+        CheckCases(&m.c, &m.c + 1);
     }
 }
 

@@ -505,8 +505,10 @@ TEST(IndependentDecoding, WordsTheEncoderNeverWrites) {
         const char* text;
     };
     const DecodeCase cases[] = {
-        {"1000", 0, "SET X000"}, // one-word SET / RST of any address below 0x800
-        {"1800", 0, "RST X000"},
+        {"1100", 0, "SET Y000"}, // one-word SET / RST of any address below 0x800
+        {"1A00", 0, "RST M0"},
+        {"1000", -1, kUntouched.c_str()}, // but an input is neither set nor reset
+        {"1800", -1, kUntouched.c_str()},
         {"0150", 0, "I500"},
         {"0160", -2, kUntouched.c_str()},
         {"01E0", -2, kUntouched.c_str()},
@@ -517,23 +519,25 @@ TEST(IndependentDecoding, WordsTheEncoderNeverWrites) {
         {"9808 D000", 0, "OUT M8256"},
         {"9809 C200", 0, "SET M0"},
         {"9F00 C200", 0, "RST M0"},
-        {"9F01 C10A C200", 0, "RST F10"},
-        {"9F02 C00F C264", 0, "MC N15 M100"}, // the level is the fourth digit
+        {"9F01 C10A C200", -1, kUntouched.c_str()}, // F is no register RST clears
+        {"9F02 C007 C264", 0, "MC N7 M100"},        // the level is the fourth digit
+        {"9F02 C00F C264", -1, kUntouched.c_str()},
         {"9F03 C0A7", 0, "MCR N7"},
-        // Interrupt operand: I00 / I0 / I and the value in lower-case hexadecimal.
-        {"A0D6 C064 C000 C000 C000 C11C C006 C000 C000 C41A C000 C000 C000", 0, "DHSCS K100 C235 I01a"},
-        {"A0D6 C064 C000 C000 C000 C11C C006 C000 C000 C400 C001 C000 C000", 0, "DHSCS K100 C235 I100"},
+        // Interrupt operand: I00 / I0 / I and the value in lower-case
+        // hexadecimal, a statement only for the counter interrupts' numbers.
+        {"A0D6 C064 C000 C000 C000 C11C C006 C000 C000 C41A C000 C000 C000", -1, kUntouched.c_str()},
+        {"A0D6 C064 C000 C000 C000 C11C C006 C000 C000 C400 C001 C000 C000", -1, kUntouched.c_str()},
         // The third digit of a move header is not examined.
         {"0E04 9200 C00A 9380 C670", 0, "MOV K10 D0"},
         {"0F08 9205 E678 9300 C670 9201 E234 9380 C672", 0, "DMOVP H12345678 D0"},
         {"B032 C00A C000 C000 C000 C170 C006 C000 C000", 0, "DMOVP K10 D0"},
-        // Operand words that have no text leave only their blank.
-        {"9280 C00A 9250 C670 0C1A", 0, "LD=  D0"},
-        {"A060 C00A C200", 0, "INC "},
-        {"A030 C410 C000 C170 C006", 0, "MOV  D0"},
-        {"A032 C30A C000 C000 C000 C170 C006 C000 C000", 0, "DMOV  D0"},
-        {"A030 C30A C000 C170 C006", 0, "MOV P10 D0"},
-        {"A030 C10A C300 C170 C006", 0, "MOV W10 D0"}, // odd sub-kind: W
+        // Operand words that have no text make no statement.
+        {"9280 C00A 9250 C670 0C1A", -2, kUntouched.c_str()},
+        {"A060 C00A C200", -2, kUntouched.c_str()},
+        {"A030 C410 C000 C170 C006", -2, kUntouched.c_str()},
+        {"A032 C30A C000 C000 C000 C170 C006 C000 C000", -2, kUntouched.c_str()},
+        {"A030 C30A C000 C170 C006", -1, kUntouched.c_str()}, // MOV P10 D0
+        {"A030 C10A C300 C170 C006", 0, "MOV W10 D0"},        // odd sub-kind: W
         {"A020 D00A C400", 0, "FOR K10V1"},
     };
     for (const DecodeCase& c : cases) {

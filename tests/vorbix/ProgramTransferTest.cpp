@@ -255,14 +255,44 @@ TEST_P(ProgramTransferTest, ReadsTheFirstWordsIntoATruncatedFile) {
               (std::vector<uint8_t>{0x01, 0x68, 0xFF, 0x00, 0xFF, 0x00}));
 }
 
-TEST_P(ProgramTransferTest, ReadCreatesAMissingFileAndStopsAtTheFourthWord) {
-    StartController({0xC000, 0x2000, 0x0EC4, 0x9200});
+TEST_P(ProgramTransferTest, ReadCreatesAMissingFile) {
+    StartController({0x2000, 0x9120, 0xC000, 0x8100});
     m_controller->Start();
     const std::string path = m_dir.File("new.il");
     ASSERT_EQ(ReadProFromPLC(path.c_str(), &m_link), 1);
     m_controller->Stop();
-    // The operand word is passed over; the move runs past the fourth word.
-    EXPECT_EQ(ReadFile(path), "LD X000\r\n\r\n");
+    EXPECT_EQ(ReadFile(path), "LD X000\r\nLDP X000\r\nOUT Y000\r\n");
+}
+
+// Words that decode to no statement fail the read: the file holds the
+// statements that did decode, one line each and no empty line, and the
+// transfer is closed all the same.
+TEST_P(ProgramTransferTest, ReadOfWordsThatFormNoStatementFails) {
+    struct Case {
+        const char* name;
+        std::vector<uint16_t> program;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"an operand word first, a move past the fourth word",
+         {0xC000, 0x2000, 0x0EC4, 0x9200},
+         "LD X000\r\n"},
+        {"an unlisted word between", {0x2000, 0x9F07, 0x2001, 0x2002}, "LD X000\r\nLD X001\r\nLD X002\r\n"},
+        {"an interrupt label of no interrupt",
+         {0x010A, 0x2000, 0x2001, 0x2002},
+         "LD X000\r\nLD X001\r\nLD X002\r\n"},
+        {"an empty row", {0xB38C, 0x2000, 0x2001, 0x2002}, "LD X000\r\nLD X001\r\nLD X002\r\n"},
+        {"a comparison past the fourth word", {0x9200, 0xC00A, 0x9250, 0xC670}, ""},
+    };
+    for (const Case& c : cases) {
+        m_controller.reset();
+        StartController(c.program);
+        EXPECT_EQ(Read(), 0) << c.name;
+        EXPECT_EQ(ReadFile(m_file), c.file) << c.name;
+        const auto frames = Frames();
+        ASSERT_EQ(frames.size(), 3u) << c.name;
+        EXPECT_EQ(frames[2].Function(), 0x68) << c.name;
+    }
 }
 
 TEST_P(ProgramTransferTest, ReadFailures) {

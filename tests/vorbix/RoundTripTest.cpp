@@ -62,10 +62,9 @@ std::string DeviceText(char letter, int n) {
     return std::string(1, letter) + (letter == 'X' || letter == 'Y' ? Octal3(n) : std::to_string(n));
 }
 
-// W n is stored as 2n in mode 1 and read back as the stored value.
-Candidate Device(char letter, int n, int32_t mode, const std::string& suffix = "") {
+// W n, stored as 2n in mode 1, reads back as W n there too.
+Candidate Device(char letter, int n, const std::string& suffix = "") {
     const std::string text = DeviceText(letter, n) + suffix;
-    if (letter == 'W' && mode == 1) return {text, "W" + std::to_string(2 * n) + suffix};
     return {text, text};
 }
 
@@ -73,11 +72,11 @@ void AddBitDevices(const OperandRule& r, int32_t mode, std::vector<Candidate>& o
     for (char l : std::string("XYMSTC")) {
         if (!Listed(r, l)) continue;
         if (l == 'X' || l == 'Y') {
-            out.push_back(Device(l, 0, mode));
-            out.push_back(Device(l, 0377, mode));
+            out.push_back(Device(l, 0));
+            out.push_back(Device(l, 0377));
         } else {
             for (int n : Numbers(l, mode))
-                out.push_back(Device(l, n, mode));
+                out.push_back(Device(l, n));
         }
     }
 }
@@ -88,8 +87,8 @@ std::vector<Candidate> BitCandidates(const OperandRule& r, int32_t mode) {
     const int32_t kind = r.operandKind;
     if (kind == OperandKind::Bit || kind == OperandKind::Bit32) {
         const char first = Listed(r, 'M') ? 'M' : Listed(r, 'Y') ? 'Y' : Listed(r, 'X') ? 'X' : 'S';
-        c.push_back(Device(first, 0, mode, "Z1"));
-        if (kind == OperandKind::Bit) c.push_back(Device(first, 0, mode, "V15"));
+        c.push_back(Device(first, 0, "Z1"));
+        if (kind == OperandKind::Bit) c.push_back(Device(first, 0, "V15"));
     }
     if (Listed(r, 'I')) {
         for (const char* i : {"I000", "I005", "I010", "I060"})
@@ -107,7 +106,7 @@ std::vector<Candidate> WordCandidates(const OperandRule& r, int32_t mode) {
     for (char l : std::string("DTCVZWF"))
         if (Listed(r, l))
             for (int n : Numbers(l, mode))
-                c.push_back(Device(l, n, mode));
+                c.push_back(Device(l, n));
     // Single bits are word operands of the kinds without bit groups.
     if (kind == Word16NoIndex || kind == Word32NoIndex || kind == Range16) {
         std::vector<Candidate> bits;
@@ -151,7 +150,7 @@ std::vector<Candidate> WordCandidates(const OperandRule& r, int32_t mode) {
         if (Listed(r, 'D') && !is32) c.push_back({"D10V15", "D10V15"});
         if (Listed(r, 'T')) c.push_back({"T5Z3", "T5Z3"});
         if (Listed(r, 'C') && !is32) c.push_back({"C5V1", "C5V1"});
-        if (Listed(r, 'W') && !Numbers('W', mode).empty()) c.push_back(Device('W', 5, mode, "Z2"));
+        if (Listed(r, 'W') && !Numbers('W', mode).empty()) c.push_back(Device('W', 5, "Z2"));
         if (Listed(r, 'K')) c.push_back({"K-5Z15", "K-5Z15"});
         if (Listed(r, 'K') && !is32) c.push_back({"K10V1", "K10V1"});
         if (Listed(r, 'M') && kind != Range16) c.push_back({"K4M0Z2", "K4M0Z2"});
@@ -238,6 +237,7 @@ struct Tally {
 void CheckRoundTrip(const Statement& s, int32_t mode, Tally& tally) {
     const Encoded e = EncodeInMode(s.text, mode);
     ASSERT_GE(e.result, 1) << s.text << " in mode " << mode;
+    ModeScope scope(mode); // the decoder checks its text in the same mode
     const Decoded d = DecodeWords(e.words);
     EXPECT_EQ(d.result, 0) << s.text << " in mode " << mode << ": " << e.words;
     EXPECT_EQ(d.text, s.expected) << s.text << " in mode " << mode << ": " << e.words;

@@ -43,4 +43,11 @@ std::string BlankForm(std::string statement) {
     return statement;
 }
 
+std::string EncoderForm(std::string text) {
+    if (text.rfind("ASC ", 0) == 0) return text;
+    for (char& c : text)
+        if (c == ' ') c = ',';
+    return text;
+}
+
 } // namespace qv::test

@@ -41,4 +41,8 @@ Decoded DecodeWords(const std::string& words, int32_t wordCount = kAllWords);
 // The statement's blank form: commas become blanks.
 std::string BlankForm(std::string statement);
 
+// A decoded text as the encoder takes it: blanks become commas, except in an
+// "ASC " statement, which the encoder reads with its blanks.
+std::string EncoderForm(std::string text);
+
 } // namespace qv::test

@@ -1,0 +1,276 @@
+// Code words shaped like every form the decoder reads, with their digits
+// drawn at random from a fixed seed: whatever the decoder reports as decoded
+// is a statement the encoder accepts in the same mode.
+#include "VorbixCalls.h"
+#include "vorbix/FncDecodeTable.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace qv::test {
+namespace {
+
+class CodeWordSource {
+public:
+    explicit CodeWordSource(uint32_t seed) : m_random(seed) {}
+
+    std::vector<uint16_t> Statement() {
+        std::vector<uint16_t> w;
+        switch (Below(10)) {
+        case 0:
+            SingleWord(w);
+            break;
+        case 1:
+            w = {uint16_t(0x9000 | Below(0x200)), AddressWord()};
+            break;
+        case 2:
+            LongForm(w);
+            break;
+        case 3:
+            CompactMove(w);
+            break;
+        case 4:
+            CompactCompare(w);
+            break;
+        case 5:
+            AscText(w);
+            break;
+        default:
+            Applied(w);
+            break;
+        }
+        // Now and then a statement is cut short or one word is garbled.
+        if (Below(16) == 0 && w.size() > 1) w.resize(1 + Below(uint32_t(w.size() - 1)));
+        if (Below(16) == 0) w[Below(uint32_t(w.size()))] = uint16_t(m_random());
+        return w;
+    }
+
+private:
+    uint32_t Below(uint32_t n) { return m_random() % n; }
+    uint16_t Byte() { return uint16_t(Below(4) == 0 ? Below(16) : Below(256)); }
+
+    // An operand word C000 + a 14-bit bit address, mostly inside the map.
+    uint16_t AddressWord() { return uint16_t(0xC000 | (Below(8) == 0 ? Below(0x4000) : Below(0x3600))); }
+
+    void SingleWord(std::vector<uint16_t>& w) {
+        static constexpr uint16_t kSpecial[] = {0x9802, 0x9FFE, 0x9FFF, 0x9F04, 0x9F05, 0x9F07, 0x9123};
+        switch (Below(4)) {
+        case 0: // NOP, interrupt pointers, block words
+            w.push_back(uint16_t(Below(9) << 8 | Byte()));
+            break;
+        case 1:
+            w.push_back(kSpecial[Below(std::size(kSpecial))]);
+            break;
+        default: // contacts, coils, SET, RST
+            w.push_back(uint16_t(0x1000 + Below(0x8000)));
+            break;
+        }
+    }
+
+    void LongForm(std::vector<uint16_t>& w) {
+        static constexpr uint16_t kFirst[] = {0x9800, 0x9801, 0x9802, 0x9808, 0x9809, 0x980A, 0x9803,
+                                              0x9F00, 0x9F01, 0x9F02, 0x9F03, 0x9FF3, 0x9900};
+        switch (Below(3)) {
+        case 0: { // timer and counter coils with their presets
+            static constexpr uint16_t kCoil[] = {0x9C00, 0x9D00, 0x9E00, 0x9A00};
+            const uint16_t first = uint16_t(kCoil[Below(4)] | Byte());
+            w.push_back(first);
+            const bool is32 = (first >> 8) == 0x9A || ((first >> 8) == 0x9E && (first & 0xFF) >= 200);
+            Operand(w, is32);
+            break;
+        }
+        case 1: {
+            const uint16_t first = kFirst[Below(std::size(kFirst))];
+            w.push_back(first);
+            if (first == 0x9F01) {
+                Operand(w, false);
+            } else if (first == 0x9F02 || first == 0x9F03) {
+                w.push_back(uint16_t(0xC000 | Below(10)));
+                if (first == 0x9F02) w.push_back(AddressWord());
+            } else {
+                w.push_back(AddressWord());
+            }
+            break;
+        }
+        default:
+            w = {uint16_t(0x9800 | Below(0x800)), AddressWord()};
+            break;
+        }
+    }
+
+    // A word address of T, C, D, V or Z, now and then any value.
+    uint16_t WordAddress() {
+        switch (Below(6)) {
+        case 0:
+            return uint16_t(Below(0x400));
+        case 1:
+            return uint16_t(0x400 + Below(0x270));
+        case 2:
+            return uint16_t(0x48F0 + Below(0x40));
+        case 3:
+            return uint16_t(0x4FA0 + Below(0x400));
+        case 4:
+            return uint16_t(m_random());
+        default:
+            return uint16_t(0x670 + 2 * Below(8600));
+        }
+    }
+
+    // One operand of the function form: two words, four at 32 bits.
+    void Operand(std::vector<uint16_t>& w, bool is32) {
+        uint32_t kind = Below(7), subKind = Below(4) == 0 ? Below(4) : Below(2), value = 0;
+        switch (kind) {
+        case 0: // constants; floats at 32 bits
+            value = is32 && Below(2) == 0 ? FloatBits() : uint32_t(m_random());
+            if (is32 && value != 0 && Below(2) == 0) subKind = 2 + Below(2);
+            break;
+        case 1: // word devices, W and F by their sub-kinds
+            value = WordAddress();
+            if (Below(3) == 0) value = Below(3) == 0 ? uint32_t(m_random() & 0xFFFF) : Below(2001);
+            break;
+        case 2: { // bits and bit groups: group in bits 9-6 of the second word
+            const uint32_t group = Below(3) == 0 ? Below(10) : 0;
+            const uint32_t address = Below(8) == 0 ? Below(0x4000) : Below(0x3600);
+            value = (group << 14) | address;
+            subKind = 0;
+            break;
+        }
+        case 3:
+        case 4:
+            value = Below(4) == 0 ? uint32_t(m_random() & 0xFFFF) : Below(0x70);
+            break;
+        case 5:
+            value = uint32_t(0x20 + Below(0x5F)) | uint32_t(Below(8) == 0 ? 0 : 0x20 + Below(0x5F)) << 8;
+            subKind = value >> 12 & 0xF;
+            break;
+        default:
+            kind = 6 + Below(10);
+            value = uint32_t(m_random());
+            break;
+        }
+        uint16_t prefix = 0xC000;
+        uint16_t index = 0;
+        if (Below(8) == 0) {
+            prefix = Below(2) == 0 ? 0xD000 : 0xE000;
+            index = uint16_t(Below(16) << 10);
+        } else if (Below(64) == 0) {
+            prefix = uint16_t(Below(12) << 12);
+        }
+        const uint16_t a = uint16_t(prefix | kind << 8 | (value & 0xFF));
+        uint16_t b;
+        if (kind == 2)
+            b = uint16_t(0xC000 | index | (value >> 14 & 0xF) << 6 | (value >> 8 & 0x3F));
+        else if (kind == 5)
+            b = uint16_t(0xC000 | index | (value >> 8 & 0xFF));
+        else
+            b = uint16_t(0xC000 | index | (subKind & 0xF) << 8 | (value >> 8 & 0xFF));
+        w.push_back(a);
+        w.push_back(b);
+        if (is32) {
+            w.push_back(uint16_t(0xC000 | (value >> 16 & 0xFF)));
+            w.push_back(uint16_t(0xC000 | (value >> 24 & 0xFF)));
+        }
+    }
+
+    uint32_t FloatBits() {
+        static constexpr float kValues[] = {0.0f,       1.5f,      -0.0015f, 123.457f,
+                                            1234567.0f, 999999.5f, 1e-20f,   3e38f};
+        float f = Below(2) == 0 ? kValues[Below(std::size(kValues))]
+                                : float(int32_t(m_random() % 2000001) - 1000000) / float(1 + Below(1000));
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        return Below(16) == 0 ? uint32_t(m_random()) : bits;
+    }
+
+    void Applied(std::vector<uint16_t>& w) {
+        const uint32_t fnc = Below(16) == 0 ? Below(256) : Below(uint32_t(vorbix::kFncDecodeCount));
+        const bool is32 = Below(2) == 0, pulse = Below(3) == 0;
+        w.push_back(uint16_t((pulse ? 0xB000 : 0xA000) | fnc << 2 | (is32 ? 2 : 0) | Below(2)));
+        const int32_t count = fnc < uint32_t(vorbix::kFncDecodeCount)
+                                  ? vorbix::FncDecodeTable[fnc].operandCount
+                                  : int32_t(Below(5));
+        for (int32_t i = 0; i < count; ++i)
+            Operand(w, is32);
+    }
+
+    // The ASC text as four character operands, then the destination.
+    void AscText(std::vector<uint16_t>& w) {
+        w.push_back(Below(8) == 0 ? 0xB130 : 0xA130);
+        const uint32_t length = Below(10);
+        for (uint32_t i = 0; i < 8; ++i) {
+            const uint32_t c = i < length ? (Below(8) == 0 ? ' ' : 'a' + Below(26)) : (Below(2) ? 0 : ' ');
+            w.push_back(uint16_t((Below(32) == 0 ? 0xC000 : 0xC500) | c));
+        }
+        Operand(w, false);
+    }
+
+    // A compact pair [9 g x t][value word].
+    void Pair(std::vector<uint16_t>& w, uint32_t g, uint32_t x, uint16_t value) {
+        w.push_back(uint16_t(0x9000 | g << 8 | x << 4 | value >> 12));
+        w.push_back(uint16_t((Below(2) ? 0xC000 : 0xE000) | (value & 0x0FFF)));
+    }
+
+    void CompactMove(std::vector<uint16_t>& w) {
+        const bool is32 = Below(2) == 0;
+        static constexpr uint16_t kHeaders[] = {0x0EC4, 0x0EC8, 0x0FC4, 0x0FC5,
+                                                0x0FC8, 0x0FC9, 0x0EC3, 0x0DC4};
+        w.push_back(Below(8) == 0 ? kHeaders[Below(std::size(kHeaders))] : uint16_t(is32 ? 0x0EC8 : 0x0EC4));
+        const bool device = Below(2) == 0;
+        for (int h = 0; h < (is32 ? 2 : 1); ++h) {
+            Pair(w, 2, device ? 1 : 0, device ? WordAddress() : uint16_t(m_random()));
+            Pair(w, 3, Below(8) == 0 ? Below(16) : 0, WordAddress());
+        }
+    }
+
+    void CompactCompare(std::vector<uint16_t>& w) {
+        const uint32_t pairs = Below(4) == 0 ? 1 + Below(4) : (Below(2) ? 2 : 4);
+        for (uint32_t i = 0; i < pairs; ++i) {
+            const bool device = Below(2) == 0;
+            Pair(w, 2, (device ? 1 : 0) + (Below(8) == 0 ? 8 : 2 * Below(4)),
+                 device ? WordAddress() : Byte());
+        }
+        static constexpr uint16_t kRelation[] = {0x10, 0x20, 0x40, 0x30};
+        w.push_back(uint16_t(0x0C00 | kRelation[Below(Below(8) == 0 ? 4 : 3)] | (0xA + Below(6))));
+    }
+
+    std::mt19937 m_random;
+};
+
+std::string WordText(const std::vector<uint16_t>& words) {
+    std::ostringstream s;
+    s << std::hex << std::uppercase;
+    for (uint16_t w : words)
+        s << (s.tellp() > 0 ? " " : "") << (w >> 12) << (w >> 8 & 0xF) << (w >> 4 & 0xF) << (w & 0xF);
+    return s.str();
+}
+
+TEST(CodeDecoderProperty, EveryDecodedTextIsAStatementTheEncoderAcceptsInTheSameMode) {
+    for (int32_t mode = 0; mode <= 5; ++mode) {
+        ModeScope scope(mode);
+        CodeWordSource source(0x5EED0 + uint32_t(mode));
+        int decoded = 0;
+        for (int round = 0; round < 20000; ++round) {
+            const std::vector<uint16_t> words = source.Statement();
+            std::vector<uint8_t> nibbles;
+            for (uint16_t w : words)
+                for (int shift = 12; shift >= 0; shift -= 4)
+                    nibbles.push_back(uint8_t(w >> shift & 0xF));
+            char text[100] = {};
+            if (CodeToBoolean(nibbles.data(), int32_t(words.size()), text) != 0) continue;
+            ++decoded;
+            char code[200];
+            const int32_t encoded = ParseBooleanStatement(EncoderForm(text).c_str(), code);
+            ASSERT_GE(encoded, 1) << WordText(words) << " decodes to \"" << text << "\" in mode " << mode
+                                  << ", which the encoder refuses with " << encoded;
+        }
+        // The words are shaped so that a good share of them decode.
+        EXPECT_GT(decoded, 1000) << "mode " << mode;
+    }
+}
+
+} // namespace
+} // namespace qv::test
