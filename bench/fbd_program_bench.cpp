@@ -10,16 +10,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 namespace qv {
 namespace {
 
 template <typename T> T* Add(CFBDNetwork& net, const std::string& device, int32_t pins = 0) {
-    T* e = new T();
+    auto owned = std::make_unique<T>();
+    T* e = owned.get();
     e->m_mnemonic = device;
     if (pins > 0) e->SetInputPinCount(pins);
-    net.m_elements.push_back(e);
+    net.m_elements.push_back(std::move(owned));
     return e;
 }
 

@@ -7,9 +7,9 @@
 namespace qv {
 
 void CFBDNetwork::PrepareLayout(int32_t elementCommentsShown) {
-    for (CElement* e : m_elements)
+    for (const auto& e : m_elements)
         e->m_placed = 0;
-    for (CElement* e : m_elements) {
+    for (const auto& e : m_elements) {
         if (e->HasOutputs()) continue;
         int32_t height = 0;
         e->CalcLayoutHeight(elementCommentsShown, height);
@@ -30,9 +30,9 @@ void CFBDNetwork::Layout(int32_t top, int32_t lineCommentsShown, int32_t element
     // The output ends of the trees; those whose chain of main inputs runs
     // straight back to a source come first.
     std::vector<CElement*> roots;
-    for (CElement* e : m_elements) {
+    for (const auto& e : m_elements) {
         e->m_visited = 0;
-        if (!e->HasOutputs()) roots.push_back(e);
+        if (!e->HasOutputs()) roots.push_back(e.get());
     }
     for (size_t p = 0; p < roots.size(); ++p) {
         CElement* e = roots[p];
@@ -56,12 +56,12 @@ void CFBDNetwork::Layout(int32_t top, int32_t lineCommentsShown, int32_t element
     int32_t yStart = areaTop, bottom = areaTop;
     m_width = 50;
     for (CElement* root : roots) {
-        for (CElement* e : m_elements)
+        for (const auto& e : m_elements)
             e->m_placed = 0;
         int32_t x = 50, right = 50;
         root->LayoutTree(x, yStart, bottom, right, 0, 0);
         if (x < 50) {
-            for (CElement* e : m_elements)
+            for (const auto& e : m_elements)
                 if (e->m_placed) e->SetPosition(e->m_x + 50 - x, e->m_y);
         }
         m_width = std::max(m_width, root->m_x + root->CalcTextWidth());
@@ -76,11 +76,7 @@ bool CFBDNetwork::OverlapsYRange(int32_t, int32_t y1, int32_t, int32_t y2) const
 }
 
 void CFBDNetwork::DeleteContents() {
-    while (!m_elements.empty()) {
-        CElement* e = m_elements.back();
-        m_elements.pop_back();
-        delete e;
-    }
+    m_elements.clear();
     m_lineComments.clear();
 }
 
@@ -107,11 +103,10 @@ void CFBDNetwork::RemoveLink(size_t index) {
 
 void CFBDNetwork::RemoveElement(size_t index) {
     if (index >= m_elements.size()) return;
-    CElement* e = m_elements[index];
+    const CElement* e = m_elements[index].get();
     for (size_t k = m_links.size(); k-- > 0;)
         if (m_links[k].GetInputElement() == e || m_links[k].GetOutputElement() == e) RemoveLink(k);
     m_elements.erase(m_elements.begin() + std::ptrdiff_t(index));
-    delete e;
 }
 
 void CFBDNetwork::RemoveLineComment(size_t index) {
@@ -119,12 +114,12 @@ void CFBDNetwork::RemoveLineComment(size_t index) {
 }
 
 void CFBDNetwork::RegisterDevices(std::vector<MonitorDeviceEntry>& list) {
-    for (CElement* e : m_elements)
+    for (const auto& e : m_elements)
         e->RegisterDevices(list);
 }
 
 void CFBDNetwork::CollectDevices(std::vector<std::string>& first, std::vector<std::string>& second) {
-    for (CElement* e : m_elements)
+    for (const auto& e : m_elements)
         e->CollectDevices(first, second);
 }
 
@@ -135,12 +130,12 @@ bool CFBDNetwork::FindCoilPartner(CElement* e, CElement*& partner) {
     const bool coilUse = e->m_input && e->m_outputs.empty();
     if (!coilUse) return false;
 
-    for (CElement* x : m_elements)
+    for (const auto& x : m_elements)
         x->m_visited = 0;
     e->MarkConnected();
     const std::string device = e->GetPlainMnemonic();
     const bool timerOrCounter = type == ElementType::T || type == ElementType::C;
-    for (CElement* r : m_elements) {
+    for (const auto& r : m_elements) {
         if (r->m_typeCode != type || r->m_input || r->m_outputs.empty()) continue;
         if (r->GetPlainMnemonic() != device || r->m_visited) continue;
         if (timerOrCounter) {
@@ -148,7 +143,7 @@ bool CFBDNetwork::FindCoilPartner(CElement* e, CElement*& partner) {
             if (preset != e->GetInput1() && !preset.empty() && preset != kPlaceholderOperand) continue;
         }
         if (r->FeedsAndOrPin() && e->HasFanOutUpstream()) continue;
-        partner = r;
+        partner = r.get();
         return true;
     }
     return false;
@@ -176,7 +171,7 @@ void CFBDNetwork::FoldElements() {
     // A pass: every element that finds a partner is absorbed by it and deleted.
     auto pass = [this](bool (CFBDNetwork::*findPartner)(CElement*, CElement*&), bool restart) {
         for (size_t i = 0; i < m_elements.size();) {
-            CElement* e = m_elements[i];
+            CElement* e = m_elements[i].get();
             CElement* partner = nullptr;
             if (!(this->*findPartner)(e, partner)) {
                 ++i;
@@ -184,7 +179,6 @@ void CFBDNetwork::FoldElements() {
             }
             partner->MergeLinksFrom(e);
             m_elements.erase(m_elements.begin() + std::ptrdiff_t(i));
-            delete e;
             if (restart) i = 0;
         }
     };

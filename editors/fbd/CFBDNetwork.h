@@ -1,20 +1,23 @@
 #pragma once
 // One network of an FBD program: the line comments shown above it, its
-// blocks (element pointers, owned by the program), the links between their
-// pins, the IL statements compiled from it and its layout geometry. Held by
-// value; a copy shares the element pointers.
+// blocks, the links between their pins, the IL statements compiled from it
+// and its layout geometry. The program holds its networks by value and the
+// element list of each is where the program's elements live: the network owns
+// them, while links, element relations and clipboard records only point at
+// them. Move-only, so that no two networks own the same element.
 #include "core/devices/MonitorDeviceEntry.h"
+#include "core/element/CElement.h"
 #include "core/program/TextEntry.h"
 #include "editors/fbd/CFBDLink.h"
 #include "editors/fbd/CLineComment.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace qv {
 
-class CElement;
 class ElementRecordReader;
 class ElementRecordWriter;
 
@@ -25,8 +28,10 @@ class CFBDNetwork {
 public:
     CFBDNetwork() = default;
     virtual ~CFBDNetwork() = default;
-    CFBDNetwork(const CFBDNetwork&) = default;
-    CFBDNetwork& operator=(const CFBDNetwork&) = default;
+    CFBDNetwork(const CFBDNetwork&) = delete;
+    CFBDNetwork& operator=(const CFBDNetwork&) = delete;
+    CFBDNetwork(CFBDNetwork&&) = default;
+    CFBDNetwork& operator=(CFBDNetwork&&) = default;
 
     // Positions the line comments and block trees below top. The flags are
     // those of the program the network belongs to.
@@ -38,7 +43,7 @@ public:
     int32_t GetWidth() const { return m_width; }
     bool OverlapsYRange(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
 
-    // Deletes every element (last first) and erases the line comments.
+    // Deletes every element and erases the line comments.
     void DeleteContents();
     // Removes a link and the element relations it stands for.
     void RemoveLink(size_t index);
@@ -72,7 +77,7 @@ public:
     int32_t m_compiled = 1;
     int32_t m_touched = 0;
     std::vector<CLineComment> m_lineComments;
-    std::vector<CElement*> m_elements;
+    std::vector<std::unique_ptr<CElement>> m_elements;
     std::vector<CFBDLink> m_links;
     int32_t m_selected = 0;
     std::vector<TextEntry> m_statements;

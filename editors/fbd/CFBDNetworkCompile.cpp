@@ -19,7 +19,7 @@ int32_t CFBDNetwork::FindInvalidElement(int32_t& elementIndex) {
 int32_t CFBDNetwork::Compile(int32_t& elementIndex) {
     // Pack the linked pins of every AND and OR block, renumbering their links.
     for (size_t i = 0; i < m_elements.size(); ++i) {
-        CElement* e = m_elements[i];
+        CElement* e = m_elements[i].get();
         auto renumber = [this, e](CElement* source, int32_t oldPin, int32_t newPin) {
             for (CFBDLink& link : m_links) {
                 if (link.GetInputElement() == e && link.GetOutputElement() == source &&
@@ -45,11 +45,11 @@ int32_t CFBDNetwork::Compile(int32_t& elementIndex) {
         // The start: the first element without a linked main input whose
         // chain of first outputs, each entered at its main input, ends.
         CElement* start = nullptr;
-        for (CElement* e : m_elements)
+        for (const auto& e : m_elements)
             e->m_placed = 0;
-        for (CElement* head : m_elements) {
+        for (const auto& head : m_elements) {
             if (head->IsInputLinked(0)) continue;
-            CElement* current = head;
+            CElement* current = head.get();
             bool reaches = true;
             for (size_t steps = 0; current->HasOutputs(); ++steps) {
                 CElement* next = current->m_outputs[0];
@@ -60,7 +60,7 @@ int32_t CFBDNetwork::Compile(int32_t& elementIndex) {
                 current = next;
             }
             if (reaches) {
-                start = head;
+                start = head.get();
                 break;
             }
         }

@@ -20,13 +20,13 @@ constexpr int32_t kMaxCount = 0x7FFFFFFF;
 constexpr int64_t kMinStatementRecordBytes = 16;
 
 // True when following outputs from some element comes back to it.
-bool HasLoop(const std::vector<CElement*>& elements) {
+bool HasLoop(const std::vector<std::unique_ptr<CElement>>& elements) {
     // 0 unvisited, 1 on the current path, 2 done; iterative so that long
     // chains cannot exhaust the stack.
     std::vector<int> state(elements.size(), 0);
     std::unordered_map<const CElement*, size_t> index;
     for (size_t i = 0; i < elements.size(); ++i)
-        index.emplace(elements[i], i);
+        index.emplace(elements[i].get(), i);
     auto indexOf = [&](const CElement* e) {
         auto it = index.find(e);
         return it == index.end() ? elements.size() : it->second;
@@ -62,7 +62,7 @@ void CFBDNetwork::WriteBody(ElementRecordWriter& writer) {
         writer.WritePlainText(comment.GetText(), kMaxLineCommentLength);
     writer.WriteInt32(int32_t(m_elements.size()));
     for (size_t i = 0; i < m_elements.size(); ++i) {
-        CElement* e = m_elements[i];
+        CElement* e = m_elements[i].get();
         e->m_index = int32_t(i);
         e->Save(writer);
         e->SaveRoleFlags(writer);
@@ -133,18 +133,13 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
         links.push_back(link);
     }
 
-    std::vector<CElement*> raw;
-    for (auto& e : elements)
-        raw.push_back(e.get());
-    if (HasLoop(raw)) {
+    if (HasLoop(elements)) {
         reader.Fail("the links of a network form a loop");
         return false;
     }
 
     m_lineComments = std::move(comments);
-    m_elements.clear();
-    for (auto& e : elements)
-        m_elements.push_back(e.release());
+    m_elements = std::move(elements);
     m_links = std::move(links);
     return true;
 }
@@ -173,16 +168,12 @@ bool CFBDNetwork::Read(ElementRecordReader& reader) {
     std::vector<TextEntry> statements;
     if (version >= kFirstVersionWithStatements) {
         int32_t count = 0;
-        if (!reader.ReadInt32InRange(count, 0, kMaxCount, "statement count")) {
-            body.DeleteContents();
-            return false;
-        }
+        if (!reader.ReadInt32InRange(count, 0, kMaxCount, "statement count")) return false;
         // Only a compiled network's statements follow its count. A network that
         // is not compiled keeps the count of its stale statement list but no
         // records, as older writers stored it, so its count is passed over.
         if (compiled && count > reader.BytesLeft() / kMinStatementRecordBytes) {
             reader.Fail("statement count larger than the bytes left in the block");
-            body.DeleteContents();
             return false;
         }
         if (compiled) {
@@ -192,10 +183,7 @@ bool CFBDNetwork::Read(ElementRecordReader& reader) {
                 reader.ReadInt32(step.stepCount);
                 reader.ReadText(step.text);
                 reader.ReadInt32(step.extra);
-                if (!reader.Ok()) {
-                    body.DeleteContents();
-                    return false;
-                }
+                if (!reader.Ok()) return false;
                 statements.push_back(step);
             }
         }

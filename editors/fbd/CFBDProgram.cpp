@@ -29,13 +29,9 @@ CFBDProgram::CFBDProgram() {
     ResetDeviceUsage();
 }
 
-CFBDProgram::~CFBDProgram() {
-    ClearNetworks();
-}
-
 template <typename Lookup> int32_t CFBDProgram::AnyElementListed(Lookup lookup) {
     for (CFBDNetwork& network : m_networks)
-        for (CElement* e : network.m_elements)
+        for (const auto& e : network.m_elements)
             if (lookup(e->m_mnemonic) >= 0) return 1;
     return 0;
 }
@@ -75,8 +71,6 @@ void CFBDProgram::LayoutNetworks() {
 }
 
 void CFBDProgram::ClearNetworks() {
-    for (CFBDNetwork& network : m_networks)
-        network.DeleteContents();
     m_networks.clear();
 }
 
@@ -124,7 +118,7 @@ void CFBDProgram::RecountDeviceUsage() {
         }
     };
     for (CFBDNetwork& network : m_networks) {
-        for (CElement* e : network.m_elements) {
+        for (const auto& e : network.m_elements) {
             int base = 10;
             auto [table, size] = tableOf(e->m_typeCode, base);
             if (!table) continue;
@@ -147,7 +141,7 @@ void CFBDProgram::ClearSelection() {
             m_currentNetwork = -1;
             m_currentLineComment = -1;
         }
-        for (CElement* e : network.m_elements)
+        for (const auto& e : network.m_elements)
             e->m_selected = 0;
         for (CFBDLink& link : network.m_links)
             link.m_selected = 0;
@@ -162,10 +156,10 @@ void CFBDProgram::SplitNetwork(int32_t& networkIndex) {
         --networkIndex;
         return;
     }
-    CElement* picked = network.m_elements.front();
-    for (CElement* e : network.m_elements)
-        if (e->m_y < picked->m_y || (e->m_y == picked->m_y && e->m_x < picked->m_x)) picked = e;
-    for (CElement* e : network.m_elements)
+    CElement* picked = network.m_elements.front().get();
+    for (const auto& e : network.m_elements)
+        if (e->m_y < picked->m_y || (e->m_y == picked->m_y && e->m_x < picked->m_x)) picked = e.get();
+    for (const auto& e : network.m_elements)
         e->m_visited = e->m_placed = 0;
     int32_t x = 50, bottom = 0, right = 50;
     picked->LayoutTree(x, 0, bottom, right, 0, 1);
@@ -173,15 +167,15 @@ void CFBDProgram::SplitNetwork(int32_t& networkIndex) {
     // What the picked element's tree did not reach forms the new network.
     CFBDNetwork part;
     for (size_t i = network.m_elements.size(); i-- > 0;) {
-        CElement* e = network.m_elements[i];
-        if (e->m_visited) continue;
-        part.m_elements.push_back(e);
+        if (network.m_elements[i]->m_visited) continue;
+        part.m_elements.push_back(std::move(network.m_elements[i]));
         network.m_elements.erase(network.m_elements.begin() + std::ptrdiff_t(i));
         network.m_compiled = 0;
     }
     if (part.m_elements.empty()) return;
     auto inPart = [&](const CElement* e) {
-        return std::find(part.m_elements.begin(), part.m_elements.end(), e) != part.m_elements.end();
+        return std::any_of(part.m_elements.begin(), part.m_elements.end(),
+                           [e](const auto& p) { return p.get() == e; });
     };
     for (size_t k = network.m_links.size(); k-- > 0;) {
         const CFBDLink& link = network.m_links[k];
@@ -191,14 +185,16 @@ void CFBDProgram::SplitNetwork(int32_t& networkIndex) {
         network.m_compiled = 0;
     }
     part.m_compiled = 0;
-    m_networks.insert(m_networks.begin() + networkIndex + 1, part);
+    m_networks.insert(m_networks.begin() + networkIndex + 1, std::move(part));
 }
 
 int32_t CFBDProgram::FindElementNetwork(int32_t start, const CElement* element) const {
     for (int32_t n = start; n <= start + 1; ++n) {
         if (n < 0 || size_t(n) >= m_networks.size()) continue;
         const auto& elements = m_networks[size_t(n)].m_elements;
-        if (std::find(elements.begin(), elements.end(), element) != elements.end()) return n;
+        if (std::any_of(elements.begin(), elements.end(),
+                        [element](const auto& e) { return e.get() == element; }))
+            return n;
     }
     return -1;
 }
@@ -216,7 +212,7 @@ bool ScanElements(std::vector<CFBDNetwork>& networks, bool forward, Match match,
         const int32_t size = int32_t(elements.size());
         for (int32_t j = 0; j < size; ++j) {
             const int32_t e = forward ? j : size - 1 - j;
-            if (match(elements[size_t(e)])) {
+            if (match(elements[size_t(e)].get())) {
                 network = n;
                 element = e;
                 return true;
@@ -276,7 +272,7 @@ std::string CFBDProgram::GetHitMnemonic(int32_t network, int32_t element) const 
     if (network < 0 || size_t(network) >= m_networks.size()) return {};
     const auto& elements = m_networks[size_t(network)].m_elements;
     if (element < 0 || size_t(element) >= elements.size()) return {};
-    return GetElementMnemonic(elements[size_t(element)]);
+    return GetElementMnemonic(elements[size_t(element)].get());
 }
 
 std::string CFBDProgram::GetElementMnemonic(const CElement* element) {

@@ -2,8 +2,10 @@
 // A program written as a function block diagram: an ordered list of networks
 // of blocks, the device-use tables that number new device blocks, the
 // display flags and the current position of find and the editor. The program
-// owns the element objects of its networks.
+// owns the element objects of its networks through their element lists; the
+// clipboard network list only points at elements.
 #include "core/program/CProgramUnit.h"
+#include "editors/fbd/CFBDClipNetwork.h"
 #include "editors/fbd/CFBDNetwork.h"
 
 #include <array>
@@ -20,7 +22,7 @@ class ElementRecordWriter;
 class CFBDProgram : public CProgramUnit {
 public:
     CFBDProgram();
-    ~CFBDProgram() override;
+    ~CFBDProgram() override = default;
     CFBDProgram(const CFBDProgram&) = delete;
     CFBDProgram& operator=(const CFBDProgram&) = delete;
 
@@ -85,7 +87,7 @@ public:
     int32_t m_currentLineComment = -1;
     int32_t m_commentsShown = 0;
     std::vector<CFBDNetwork> m_networks;
-    std::vector<CFBDNetwork> m_clipNetworks;
+    std::vector<CFBDClipNetwork> m_clipNetworks;
 
     // Device-use tables: non-zero means the number is taken.
     std::array<int32_t, 256> m_xUsage{};

@@ -11,15 +11,15 @@ namespace qv {
 void CFBDProgram::CopySelection() {
     m_clipNetworks.clear();
     for (CFBDNetwork& network : m_networks) {
-        CFBDNetwork record;
+        CFBDClipNetwork record;
         for (const CLineComment& comment : network.m_lineComments)
             if (comment.m_selected) record.m_lineComments.push_back(comment);
-        for (CElement* e : network.m_elements)
-            if (e->m_selected) record.m_elements.push_back(e);
+        for (const auto& e : network.m_elements)
+            if (e->m_selected) record.m_elements.push_back(e.get());
         auto selectedHere = [&](const CElement* e) {
             return e && e->m_selected &&
-                   std::find(network.m_elements.begin(), network.m_elements.end(), e) !=
-                       network.m_elements.end();
+                   std::any_of(network.m_elements.begin(), network.m_elements.end(),
+                               [e](const auto& owned) { return owned.get() == e; });
         };
         for (const CFBDLink& link : network.m_links)
             if (link.m_selected && selectedHere(link.GetInputElement()) &&
@@ -31,7 +31,7 @@ void CFBDProgram::CopySelection() {
 
 void CFBDProgram::SplitClipNetwork(size_t index) {
     if (index >= m_clipNetworks.size() || m_clipNetworks[index].m_elements.empty()) return;
-    CFBDNetwork entry = m_clipNetworks[index];
+    CFBDClipNetwork entry = m_clipNetworks[index];
     m_clipNetworks.erase(m_clipNetworks.begin() + std::ptrdiff_t(index));
 
     std::vector<CElement*> remaining = entry.m_elements;
@@ -51,7 +51,7 @@ void CFBDProgram::SplitClipNetwork(size_t index) {
             for (CElement* n : next)
                 if (n && group.insert(n).second) todo.push_back(n);
         }
-        CFBDNetwork part;
+        CFBDClipNetwork part;
         if (first) part.m_lineComments = entry.m_lineComments;
         first = false;
         for (auto it = remaining.begin(); it != remaining.end();) {
@@ -84,7 +84,7 @@ void CFBDProgram::PruneClipNetwork(size_t index) {
 
 void CFBDProgram::RebuildClipLinks(size_t index) {
     if (index >= m_clipNetworks.size()) return;
-    CFBDNetwork& entry = m_clipNetworks[index];
+    CFBDClipNetwork& entry = m_clipNetworks[index];
     for (CElement* e : entry.m_elements) {
         auto add = [&](CElement* source, int32_t pin) {
             CFBDLink link;

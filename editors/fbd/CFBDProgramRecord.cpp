@@ -80,11 +80,7 @@ int32_t CFBDProgram::Read(ElementRecordReader& reader) {
         if (!network.Read(reader)) break;
         networks.push_back(std::move(network));
     }
-    if (!reader.Ok()) {
-        for (CFBDNetwork& network : networks)
-            network.DeleteContents();
-        return 0;
-    }
+    if (!reader.Ok()) return 0;
 
     ClearNetworks();
     m_networks = std::move(networks);

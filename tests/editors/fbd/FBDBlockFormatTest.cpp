@@ -19,6 +19,7 @@ namespace {
 using test::AddElement;
 using test::AddLink;
 using test::AddNetwork;
+using test::ElementsOf;
 using test::RecordBytes;
 
 constexpr size_t kFlagsAndTables = 61212;
@@ -144,8 +145,9 @@ TEST_F(BlockFormat, WrittenReadAndWrittenAgainIsIdentical) {
     ASSERT_EQ(n0.m_lineComments.size(), 1u);
     EXPECT_EQ(n0.m_lineComments[0].GetHeight(), 36);
     ASSERT_EQ(n0.m_elements.size(), 5u);
-    EXPECT_EQ(n0.m_elements[1]->m_input, n0.m_elements[0]);
-    EXPECT_EQ(n0.m_elements[1]->m_pinInputs, (std::vector<CElement*>{n0.m_elements[3], n0.m_elements[4]}));
+    const std::vector<CElement*> e0 = ElementsOf(n0);
+    EXPECT_EQ(e0[1]->m_input, e0[0]);
+    EXPECT_EQ(e0[1]->m_pinInputs, (std::vector<CElement*>{e0[3], e0[4]}));
     EXPECT_EQ(n0.m_elements[2]->GetComment(), "lamp");
     EXPECT_TRUE(back.m_networks[1].m_statements.empty());
     EXPECT_EQ(back.m_xUsage[3], 1);
@@ -164,7 +166,7 @@ TEST_F(BlockFormat, LinkToPinTwoFillsSlotOne) {
     ASSERT_TRUE(ReadBlock(program,
                           tables + RecordBytes().Int(1).Int(0).Bytes() + body + RecordBytes().Int(0).Bytes(),
                           kCurrentFileFormatVersion));
-    const auto& e = program.m_networks[0].m_elements;
+    const std::vector<CElement*> e = ElementsOf(program.m_networks[0]);
     EXPECT_EQ(e[2]->m_pinInputs, (std::vector<CElement*>{nullptr, e[0]}));
     EXPECT_EQ(e[2]->m_input, e[1]);
     EXPECT_EQ(e[0]->m_outputs, std::vector<CElement*>{e[2]});
@@ -191,7 +193,8 @@ TEST_F(BlockFormat, OlderVersions) {
         CFBDProgram program;
         ASSERT_TRUE(ReadBlock(program, bytes, 47));
         ASSERT_EQ(program.m_networks[0].m_elements.size(), 2u);
-        EXPECT_EQ(program.m_networks[0].m_elements[1]->m_input, program.m_networks[0].m_elements[0]);
+        const std::vector<CElement*> e = ElementsOf(program.m_networks[0]);
+        EXPECT_EQ(e[1]->m_input, e[0]);
     }
     // Version 52: an older table block of 55,552 bytes is passed over.
     {

@@ -62,7 +62,7 @@ TEST_F(FbdCompile, NopAfterEveryRungThatDoesNotCloseItself) {
                           Case{"MCR N0", true}, Case{"P63", true}, Case{"end", true}}) {
         CFBDProgram p;
         CFBDNetwork& net = AddNetwork(p);
-        net.m_elements.push_back(new StandAlone(c.last));
+        net.m_elements.push_back(std::make_unique<StandAlone>(c.last));
         ASSERT_EQ(p.Compile(), 1) << c.last;
         EXPECT_EQ(p.m_steps.size(), c.nop ? 2u : 1u) << c.last;
     }

@@ -12,6 +12,7 @@ namespace {
 using test::AddElement;
 using test::AddLink;
 using test::AddNetwork;
+using test::ElementsOf;
 using Elements = std::vector<CElement*>;
 
 TEST(FbdNetwork, HeightOfAnEmptyNetworkAndTheCommentBand) {
@@ -73,7 +74,7 @@ TEST(FbdNetwork, RemovingLinksAndElements) {
     net.RemoveElement(0); // the gate and its two remaining links
     EXPECT_TRUE(net.m_links.empty());
     EXPECT_TRUE(a->m_outputs.empty() && b->m_outputs.empty());
-    EXPECT_EQ(net.m_elements, (Elements{a, b, c}));
+    EXPECT_EQ(ElementsOf(net), (Elements{a, b, c}));
 }
 
 TEST(FbdNetwork, FoldingMergesCoilIntoContact) {
@@ -87,7 +88,7 @@ TEST(FbdNetwork, FoldingMergesCoilIntoContact) {
     AddLink(net, contact, y0);
     net.m_links.clear(); // the converter folds before it records links
     net.FoldElements();
-    ASSERT_EQ(net.m_elements, (Elements{x0, contact, y0}));
+    ASSERT_EQ(ElementsOf(net), (Elements{x0, contact, y0}));
     EXPECT_EQ(contact->m_input, x0);
     EXPECT_EQ(x0->m_outputs, Elements{contact});
 
@@ -114,7 +115,7 @@ TEST(FbdNetwork, FoldingMergesChainedGatesUpToFourteenPins) {
         AddLink(net, first, second);
         net.FoldElements();
         size_t gates = 0;
-        for (CElement* e : net.m_elements)
+        for (const auto& e : net.m_elements)
             gates += e->IsAndOrBlock();
         EXPECT_EQ(gates, c.remaining) << c.first << "+" << c.second;
         if (c.remaining == 1) {

@@ -12,6 +12,7 @@ namespace {
 using test::AddElement;
 using test::AddLink;
 using test::AddNetwork;
+using test::ElementsOf;
 using Elements = std::vector<CElement*>;
 
 TEST(FbdProgram, LayoutNormalisesFlagsAndStacksNetworks) {
@@ -70,8 +71,8 @@ TEST(FbdProgram, SplittingNetworks) {
     ASSERT_EQ(program.m_networks.size(), 3u);
     // The top-left tree stays (the layout put the X001 rung first); the other
     // moves, in reverse order, into a new network below.
-    EXPECT_EQ(program.m_networks[1].m_elements, (Elements{x1, y1}));
-    EXPECT_EQ(program.m_networks[2].m_elements, (Elements{y0, x0}));
+    EXPECT_EQ(ElementsOf(program.m_networks[1]), (Elements{x1, y1}));
+    EXPECT_EQ(ElementsOf(program.m_networks[2]), (Elements{y0, x0}));
     EXPECT_EQ(program.m_networks[2].m_links.size(), 1u);
     EXPECT_EQ(program.m_networks[1].m_links.size(), 1u);
     EXPECT_EQ(program.m_networks[1].m_compiled, 0);
@@ -152,7 +153,7 @@ TEST(FbdProgram, ClipboardList) {
     EXPECT_EQ(program.m_clipNetworks[0].m_lineComments.size(), 1u);
 
     auto* x1 = AddElement<CInstrX>(net, "X001");
-    for (CElement* e : net.m_elements)
+    for (const auto& e : net.m_elements)
         e->m_selected = 1;
     net.m_links[0].m_selected = 1;
     program.CopySelection();
