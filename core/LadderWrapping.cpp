@@ -101,12 +101,14 @@ bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut, bool
                 insertAt(c - 1, NewCell(row, CellHorizontalLine), flag);
             }
         } else if (IsMovableKind(kind)) {
-            // The whole element moves on, after line cells from its head.
+            // The whole element moves on, after line cells from its head. A
+            // link at the head's input stays in its column, on the first line
+            // cell, where the branches below still reach it.
             const int32_t headIndex = ownCut + 1;
             int32_t flag = row->verticalLinks[size_t(headIndex)];
             row->verticalLinks[size_t(headIndex)] = 0;
             for (int32_t k = 0; k < extra; ++k)
-                insertAt(headIndex, NewCell(row, CellHorizontalLine), k == 0 ? flag : 0);
+                insertAt(headIndex + k, NewCell(row, CellHorizontalLine), k == 0 ? flag : 0);
         } else {
             saved = row->verticalLinks[size_t(c)];
             row->verticalLinks[size_t(c)] = 0;

@@ -1,5 +1,6 @@
 #include "core/CLadderProgram.h"
 #include "platform/ByteString.h"
+#include "support/LadderConnectivity.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
 
@@ -28,6 +29,13 @@ std::vector<RowRange> CompiledRanges(const CLadderProgram& program) {
     std::vector<RowRange> out;
     for (const CompiledNetwork& net : program.compiledNetworks)
         out.push_back(net.Range());
+    return out;
+}
+
+std::string Lines(const CLadderProgram& program) {
+    std::string out;
+    for (const std::string& row : DescribeRows(program))
+        out += row + "\n";
     return out;
 }
 
@@ -181,6 +189,91 @@ TEST(LadderWrapping, WrappingThenJoiningGivesTheRowsBack) {
         program.JoinContinuedRows(0, 1);
         EXPECT_EQ(DescribeRows(program), original);
         EXPECT_LADDER_CONSISTENT(program);
+    }
+}
+
+// Two rows of a network: one too wide, with an element starting in column
+// 'head', and a branch from the rail that meets it through a link at the
+// right edge of column 'link'.
+struct BranchedPiece {
+    std::vector<std::string> elementCells; // the element's tokens from its head on
+    bool elementIsOutput = false;          // a box ends its row: empty cells follow it
+    int32_t head = 0;
+    int32_t link = 0;
+    bool branchBelow = true; // the branch row under the element's row, else above it
+
+    static constexpr int32_t kWidth = 16; // cells: the label and columns 0 to 14
+
+    int32_t Span() const { return int32_t(elementCells.size()); }
+    // The editing puts no link inside an element, nor at a box's output.
+    bool LinkAllowed() const {
+        if (link >= head && link < head + Span() - 1) return false;
+        return !elementIsOutput || link < head + Span() - 1;
+    }
+    std::string ElementRow() const {
+        std::vector<std::string> cells(kWidth, ".");
+        for (int32_t column = 0; column < kWidth - 1; ++column) {
+            std::string& cell = cells[size_t(column + 1)];
+            if (column >= head && column < head + Span())
+                cell = elementCells[size_t(column - head)];
+            else if (column == kWidth - 2 && !elementIsOutput)
+                cell = "(:Y0";
+            else if (column < head || !elementIsOutput)
+                cell = "X:X" + std::to_string(column);
+            if (!branchBelow || column != link) continue;
+            cell += "|";
+        }
+        return Join(cells);
+    }
+    std::string BranchRow() const {
+        std::vector<std::string> cells(kWidth, ".");
+        cells[1] = "X:X30";
+        for (int32_t column = 1; column <= link; ++column)
+            cells[size_t(column + 1)] = "-";
+        if (!branchBelow) cells[size_t(link + 1)] += "|";
+        return Join(cells);
+    }
+    static std::string Join(const std::vector<std::string>& cells) {
+        std::string out;
+        for (const std::string& cell : cells)
+            out += (out.empty() ? "" : " ") + cell;
+        return out;
+    }
+};
+
+TEST(LadderWrapping, WrappingThenJoiningKeepsEveryBranchConnected) {
+    const std::vector<std::string> box = {"B:MOV#3", "b:K1", "E:D0"};
+    const std::vector<std::string> comparison = {"=:=#3", "c:D0", "C:K1"};
+    const std::vector<std::string> contact = {"X:X20"};
+    for (const auto& element : {box, comparison, contact}) {
+        for (int32_t head = 5; head <= 9; ++head) {
+            for (int32_t link = 0; link < BranchedPiece::kWidth - 2; ++link) {
+                for (bool branchBelow : {true, false}) {
+                    const BranchedPiece piece{element, element == box, head, link, branchBelow};
+                    if (!piece.LinkAllowed()) continue;
+                    const Rows original = branchBelow ? Rows{piece.ElementRow(), piece.BranchRow(), kEmpty}
+                                                      : Rows{piece.BranchRow(), piece.ElementRow(), kEmpty};
+                    SCOPED_TRACE(original[0] + "\n" + original[1]);
+                    CLadderProgram program;
+                    BuildRows(program, original);
+                    program.compiledNetworks = {Compiled(0, 1)};
+                    const test::LadderConnections wired = test::ElementConnections(program);
+                    ASSERT_EQ(wired.doubt, "");
+
+                    program.LayoutNetworks();
+                    for (const auto& row : program.rows)
+                        ASSERT_LE(row->CellCount(), program.maxColumns + 1) << DescribeRow(*row);
+                    EXPECT_EQ(test::ElementConnections(program).pairs, wired.pairs) << "wrapped:\n"
+                                                                                    << Lines(program);
+
+                    program.JoinContinuedRows(0, 1);
+                    EXPECT_EQ(test::ElementConnections(program).pairs, wired.pairs) << "joined:\n"
+                                                                                    << Lines(program);
+                    EXPECT_LADDER_CONSISTENT(program);
+                    if (HasFailure()) return;
+                }
+            }
+        }
     }
 }
 
