@@ -54,19 +54,24 @@ bool CLadderProgram::RowHoldsOnlyEmptyAndConnectors(const CLadderRow& row) const
     return true;
 }
 
-bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut, bool alignToPiece) {
+int32_t CLadderProgram::RowCutColumn(const CLadderRow& row) const {
+    const CLadderCell* cell = row.CellAtIndex(maxColumns); // the cell of the last column
+    return cell && IsMovableKind(cell->kind) ? ElementHeadColumn(row, maxColumns - 1) : maxColumns - 1;
+}
+
+bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut) {
     const int32_t c = maxColumns;
     CLadderRow* row = rows[size_t(a)].get();
     const int32_t n = row->CellCount();
     if (c < 1 || n <= c + 1) return false;
     const int32_t kind = row->cells[size_t(c)]->kind; // the cell of column c - 1
-    const int32_t ownCut = IsMovableKind(kind) ? ElementHeadColumn(*row, c - 1) : c - 1;
+    const int32_t ownCut = RowCutColumn(*row);
 
     // How many cells go in before the cut, and whether a connector pair does.
     bool connectors = kind != CellEmpty && kind != CellLabel;
     int32_t extra = 0;
     if (kind == CellEmpty || (kind != CellLabel && !IsMovableKind(kind))) {
-        if (alignToPiece && pieceCut < c - 1 && ownCut == c - 1) extra = c - 1 - pieceCut;
+        if (pieceCut < c - 1 && ownCut == c - 1) extra = c - 1 - pieceCut;
     } else if (kind == CellCompareHead || kind == CellBoxHead) {
         extra = row->LinkAt(c - 1) != 0 ? 1 : 0;
     } else if (IsMovableKind(kind)) {
@@ -204,9 +209,7 @@ int32_t CLadderProgram::LayoutPiece(uint32_t firstRow, int32_t& lastRow, int32_t
         const CLadderRow& row = *rows[size_t(r)];
         if (!row.IsNormal()) continue;
         if (row.cells.empty()) return -1;
-        if (row.CellCount() <= c + 1) continue;
-        int32_t kind = row.cells[size_t(c)]->kind;
-        pieceCut = std::min(pieceCut, IsMovableKind(kind) ? ElementHeadColumn(row, c - 1) : c - 1);
+        if (row.CellCount() > c + 1) pieceCut = std::min(pieceCut, RowCutColumn(row));
     }
     WrapContext wc;
     wc.first = s;
@@ -218,7 +221,7 @@ int32_t CLadderProgram::LayoutPiece(uint32_t firstRow, int32_t& lastRow, int32_t
         if (row.CellCount() < c + 1)
             PadRowToCells(row, c + 1);
         else if (row.CellCount() > c + 1)
-            WrapRow(wc, a, pieceCut, true);
+            WrapRow(wc, a, pieceCut);
     }
     lastRow = wc.e;
     return wc.u;
@@ -298,16 +301,32 @@ int32_t CLadderProgram::RelayoutNetwork(int32_t index, int32_t& cursorRowInOut, 
     const int32_t c = maxColumns;
     wc.first = range.firstRow;
     wc.u = range.lastRow;
-    // Every row of the network, the continuation rows included, is cut at
-    // its own last column.
+    // Every row of the network, the continuation rows included, is laid out.
+    // The too-wide rows of one linked stretch are all cut at the column of
+    // the one cut furthest left (taken before the first of them is cut), so
+    // that the links between their continuation rows stay in line.
+    int32_t stretchEnd = -1;
+    int32_t stretchCut = c - 1;
     for (int32_t a = range.firstRow; a <= wc.u && a < rowCount; ++a) {
         CLadderRow& row = *rows[size_t(a)];
         if (!row.IsNormal() || row.cells.empty()) continue;
         if (row.CellCount() < c + 1) {
             PadRowToCells(row, c + 1);
         } else if (row.CellCount() > c + 1) {
-            wc.e = wc.u;
-            WrapRow(wc, a, c - 1, false);
+            if (a > stretchEnd) {
+                int32_t start = a;
+                FindNetworkStartRow(0, start, stretchEnd);
+                stretchEnd = std::min(stretchEnd, wc.u);
+                stretchCut = c - 1;
+                for (int32_t r = a; r <= stretchEnd; ++r) {
+                    const CLadderRow& member = *rows[size_t(r)];
+                    if (member.IsNormal() && member.CellCount() > c + 1)
+                        stretchCut = std::min(stretchCut, RowCutColumn(member));
+                }
+            }
+            wc.e = stretchEnd; // moves up with the rows that go
+            WrapRow(wc, a, stretchCut);
+            stretchEnd = wc.e;
         }
     }
     const int32_t last = wc.u;

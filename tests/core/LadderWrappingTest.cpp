@@ -245,32 +245,46 @@ TEST(LadderWrapping, WrappingThenJoiningKeepsEveryBranchConnected) {
     const std::vector<std::string> box = {"B:MOV#3", "b:K1", "E:D0"};
     const std::vector<std::string> comparison = {"=:=#3", "c:D0", "C:K1"};
     const std::vector<std::string> contact = {"X:X20"};
-    for (const auto& element : {box, comparison, contact}) {
-        for (int32_t head = 5; head <= 9; ++head) {
-            for (int32_t link = 0; link < BranchedPiece::kWidth - 2; ++link) {
-                for (bool branchBelow : {true, false}) {
-                    const BranchedPiece piece{element, element == box, head, link, branchBelow};
-                    if (!piece.LinkAllowed()) continue;
-                    const Rows original = branchBelow ? Rows{piece.ElementRow(), piece.BranchRow(), kEmpty}
-                                                      : Rows{piece.BranchRow(), piece.ElementRow(), kEmpty};
-                    SCOPED_TRACE(original[0] + "\n" + original[1]);
-                    CLadderProgram program;
-                    BuildRows(program, original);
-                    program.compiledNetworks = {Compiled(0, 1)};
-                    const test::LadderConnections wired = test::ElementConnections(program);
-                    ASSERT_EQ(wired.doubt, "");
+    // The layout after a compile (a compiled network) and the one of the
+    // view switches (a stored range); the join works on the same list.
+    for (const int32_t selector : {1, 0}) {
+        for (const auto& element : {box, comparison, contact}) {
+            for (int32_t head = 5; head <= 9; ++head) {
+                for (int32_t link = 0; link < BranchedPiece::kWidth - 2; ++link) {
+                    for (bool branchBelow : {true, false}) {
+                        const BranchedPiece piece{element, element == box, head, link, branchBelow};
+                        if (!piece.LinkAllowed()) continue;
+                        const Rows original = branchBelow
+                                                  ? Rows{piece.ElementRow(), piece.BranchRow(), kEmpty}
+                                                  : Rows{piece.BranchRow(), piece.ElementRow(), kEmpty};
+                        SCOPED_TRACE((selector ? "LayoutNetworks\n" : "RelayoutAllNetworks\n") + original[0] +
+                                     "\n" + original[1]);
+                        CLadderProgram program;
+                        BuildRows(program, original);
+                        if (selector)
+                            program.compiledNetworks = {Compiled(0, 1)};
+                        else
+                            program.networkRanges = {{0, 1}};
+                        const test::LadderConnections wired = test::ElementConnections(program);
+                        ASSERT_EQ(wired.doubt, "");
 
-                    program.LayoutNetworks();
-                    for (const auto& row : program.rows)
-                        ASSERT_LE(row->CellCount(), program.maxColumns + 1) << DescribeRow(*row);
-                    EXPECT_EQ(test::ElementConnections(program).pairs, wired.pairs) << "wrapped:\n"
-                                                                                    << Lines(program);
+                        if (selector) {
+                            program.LayoutNetworks();
+                        } else {
+                            int32_t cursorRow = 0, cursorColumn = 0;
+                            program.RelayoutAllNetworks(cursorRow, cursorColumn);
+                        }
+                        for (const auto& row : program.rows)
+                            ASSERT_LE(row->CellCount(), program.maxColumns + 1) << DescribeRow(*row);
+                        EXPECT_EQ(test::ElementConnections(program).pairs, wired.pairs) << "wrapped:\n"
+                                                                                        << Lines(program);
 
-                    program.JoinContinuedRows(0, 1);
-                    EXPECT_EQ(test::ElementConnections(program).pairs, wired.pairs) << "joined:\n"
-                                                                                    << Lines(program);
-                    EXPECT_LADDER_CONSISTENT(program);
-                    if (HasFailure()) return;
+                        program.JoinContinuedRows(0, selector);
+                        EXPECT_EQ(test::ElementConnections(program).pairs, wired.pairs) << "joined:\n"
+                                                                                        << Lines(program);
+                        EXPECT_LADDER_CONSISTENT(program);
+                        if (HasFailure()) return;
+                    }
                 }
             }
         }
