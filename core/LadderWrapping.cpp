@@ -68,19 +68,28 @@ bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut) {
     const int32_t ownCut = RowCutColumn(*row);
 
     // How many cells go in before the cut, and whether a connector pair does.
+    // Every row of a piece shifts what follows its cut by the same number of
+    // cells (one line cell per column that the piece's cut lies left of the
+    // last), so that the links between the rows stay in line both in the
+    // continuation rows and when the rows are joined again: a row cut in the
+    // last column pads its continuation after that column, a comparison or
+    // box moves on after line cells from its head to the cut, and line cells
+    // in front of it in the continuation make up for a head right of the
+    // piece's cut ('align').
     bool connectors = kind != CellEmpty && kind != CellLabel;
     int32_t extra = 0;
-    if (kind == CellEmpty || (kind != CellLabel && !IsMovableKind(kind))) {
-        if (pieceCut < c - 1 && ownCut == c - 1) extra = c - 1 - pieceCut;
-    } else if (kind == CellCompareHead || kind == CellBoxHead) {
-        extra = row->LinkAt(c - 1) != 0 ? 1 : 0;
-    } else if (IsMovableKind(kind)) {
+    int32_t align = 0;
+    if (IsMovableKind(kind)) {
         extra = c - 1 - ownCut;
+        align = std::max(0, ownCut - pieceCut);
+    } else if (kind != CellLabel && pieceCut < c - 1) {
+        extra = c - 1 - pieceCut;
     }
     const int32_t added = kind == CellLabel ? 0 : 2;
     // The continuation row must come out shorter than the row, or wrapping
     // would never end; alignment is dropped first, then the fold refused.
-    if (extra + added >= c && (kind == CellEmpty || !IsMovableKind(kind))) extra = 0;
+    if (extra + added >= c && !IsMovableKind(kind)) extra = 0;
+    if (extra + added + align >= c) align = 0;
     if (kind != CellLabel && extra + added >= c) return false;
     if (connectors && nextConnectorNumber > kMaxConnectorNumber) return false;
 
@@ -97,23 +106,17 @@ bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut) {
         insertAt(c, NewCell(row, CellEmpty), 0);
         insertAt(c, NewCell(row, CellEmpty), saved);
     } else if (kind != CellLabel) {
-        if (kind == CellCompareHead || kind == CellBoxHead) {
-            saved = row->verticalLinks[size_t(c)];
-            row->verticalLinks[size_t(c)] = 0;
-            if (extra > 0) {
-                int32_t flag = row->verticalLinks[size_t(c - 1)];
-                row->verticalLinks[size_t(c - 1)] = 0;
-                insertAt(c - 1, NewCell(row, CellHorizontalLine), flag);
-            }
-        } else if (IsMovableKind(kind)) {
+        if (IsMovableKind(kind)) {
             // The whole element moves on, after line cells from its head. A
             // link at the head's input stays in its column, on the first line
-            // cell, where the branches below still reach it.
+            // cell (or on the end connector when the head stands in the last
+            // column), where the branches below still reach it.
             const int32_t headIndex = ownCut + 1;
-            int32_t flag = row->verticalLinks[size_t(headIndex)];
+            const int32_t flag = row->verticalLinks[size_t(headIndex)];
             row->verticalLinks[size_t(headIndex)] = 0;
             for (int32_t k = 0; k < extra; ++k)
                 insertAt(headIndex + k, NewCell(row, CellHorizontalLine), k == 0 ? flag : 0);
+            if (extra == 0) saved = flag;
         } else {
             saved = row->verticalLinks[size_t(c)];
             row->verticalLinks[size_t(c)] = 0;
@@ -124,6 +127,8 @@ bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut) {
         ++nextConnectorNumber;
         insertAt(c, NewCell(row, CellConnector, number), 0);
         insertAt(c, NewCell(row, CellConnector, number), saved);
+        for (int32_t k = 0; k < align; ++k)
+            insertAt(c + 2, NewCell(row, CellHorizontalLine), 0);
     }
 
     // An output comment above the row follows the outputs into the continuation.
