@@ -35,9 +35,9 @@ std::vector<RowRange> CompiledRanges(const CLadderProgram& program) {
     return out;
 }
 
-std::string Lines(const CLadderProgram& program) {
+std::string Lines(const Rows& rows) {
     std::string out;
-    for (const std::string& row : DescribeRows(program))
+    for (const std::string& row : rows)
         out += row + "\n";
     return out;
 }
@@ -173,7 +173,7 @@ TEST(LadderWrapping, MovedElementsKeepTheLinksOfThePieceInLine) {
         program.LayoutNetworks();
         EXPECT_EQ(DescribeRows(program), c.wrapped);
         program.JoinContinuedRows(0, 1);
-        EXPECT_EQ(test::ElementConnections(program).pairs, wired.pairs) << Lines(program);
+        EXPECT_EQ(test::ElementConnections(program).pairs, wired.pairs) << Lines(DescribeRows(program));
         EXPECT_LADDER_CONSISTENT(program);
     }
 }
@@ -289,7 +289,7 @@ std::string BranchText(int32_t width, int32_t link, bool linkDown) {
 // 0: stored, as the view switches do) and joins them again: what every
 // element is wired to stays as it was, in the wrapped rows and the joined.
 void ExpectLayoutAndJoinKeepConnections(const Rows& original, int32_t selector) {
-    SCOPED_TRACE((selector ? "LayoutNetworks\n" : "RelayoutAllNetworks\n") + JoinTokens(original));
+    SCOPED_TRACE((selector ? "LayoutNetworks\n" : "RelayoutAllNetworks\n") + Lines(original));
     CLadderProgram program;
     BuildRows(program, original);
     if (selector)
@@ -307,10 +307,12 @@ void ExpectLayoutAndJoinKeepConnections(const Rows& original, int32_t selector) 
     }
     for (const auto& row : program.rows)
         ASSERT_LE(row->CellCount(), program.maxColumns + 1) << DescribeRow(*row);
-    EXPECT_EQ(test::ElementConnections(program).pairs, wired.pairs) << "wrapped:\n" << Lines(program);
+    EXPECT_EQ(test::ElementConnections(program).pairs, wired.pairs) << "wrapped:\n"
+                                                                    << Lines(DescribeRows(program));
 
     program.JoinContinuedRows(0, selector);
-    EXPECT_EQ(test::ElementConnections(program).pairs, wired.pairs) << "joined:\n" << Lines(program);
+    EXPECT_EQ(test::ElementConnections(program).pairs, wired.pairs) << "joined:\n"
+                                                                    << Lines(DescribeRows(program));
     EXPECT_LADDER_CONSISTENT(program);
 }
 
@@ -350,8 +352,9 @@ TEST(LadderWrapping, WrappingThenJoiningKeepsParallelRungsConnected) {
         };
         const ElementRung upper = rung(0);
         const ElementRung lower = rung(40);
+        const size_t linkCount = size_t(pick(1, 2));
         std::vector<int32_t> links;
-        for (int32_t tries = 0; tries < 20 && links.size() < size_t(pick(1, 2)); ++tries) {
+        for (int32_t tries = 0; tries < 20 && links.size() < linkCount; ++tries) {
             const int32_t link = pick(0, std::min(upper.width, lower.width) - 3);
             if (upper.TakesLinkAt(link) && lower.TakesLinkAt(link) &&
                 std::find(links.begin(), links.end(), link) == links.end())
