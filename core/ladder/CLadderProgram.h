@@ -332,7 +332,10 @@ private:
     // Takes over the content another program read from a block.
     void TakeContentFrom(CLadderProgram& other);
 
-    bool WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut, bool alignToPiece);
+    // The column a too-wide row is cut at: the last one, or the head of the
+    // comparison or box that covers it.
+    int32_t RowCutColumn(const CLadderRow& row) const;
+    bool WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut);
     bool RowHoldsOnlyEmptyAndConnectors(const CLadderRow& row) const;
     void BeginCursorTracking(WrapContext& wc, int32_t cursorRowIn, int32_t cursorColumnIn);
     void EndCursorTracking(WrapContext& wc, int32_t& cursorRowOut, int32_t& cursorColumnOut);

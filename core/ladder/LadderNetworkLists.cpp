@@ -529,6 +529,11 @@ int32_t CLadderProgram::UpdateNetworkAfterEdit(int32_t row, int32_t operation) {
     int32_t c;
     bool wasCompiled = j >= 0;
     if (wasCompiled) {
+        // A link cleared on the network's last row led out of the network:
+        // what the network compiled to is unchanged, and it stays compiled.
+        const bool touched = linkAdded || cellChanged || connectorRead || textCellCleared ||
+                             (linkRemoved && row != compiledNetworks[size_t(j)].lastRow);
+        if (!touched) return 1;
         c = UncompileNetwork(j);
     } else {
         c = FindNetworkOfRow(row);

@@ -54,28 +54,42 @@ bool CLadderProgram::RowHoldsOnlyEmptyAndConnectors(const CLadderRow& row) const
     return true;
 }
 
-bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut, bool alignToPiece) {
+int32_t CLadderProgram::RowCutColumn(const CLadderRow& row) const {
+    const CLadderCell* cell = row.CellAtIndex(maxColumns); // the cell of the last column
+    return cell && IsMovableKind(cell->kind) ? ElementHeadColumn(row, maxColumns - 1) : maxColumns - 1;
+}
+
+bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut) {
     const int32_t c = maxColumns;
     CLadderRow* row = rows[size_t(a)].get();
     const int32_t n = row->CellCount();
     if (c < 1 || n <= c + 1) return false;
     const int32_t kind = row->cells[size_t(c)]->kind; // the cell of column c - 1
-    const int32_t ownCut = IsMovableKind(kind) ? ElementHeadColumn(*row, c - 1) : c - 1;
+    const int32_t ownCut = RowCutColumn(*row);
 
     // How many cells go in before the cut, and whether a connector pair does.
+    // Every row of a piece shifts what follows its cut by the same number of
+    // cells (one line cell per column that the piece's cut lies left of the
+    // last), so that the links between the rows stay in line both in the
+    // continuation rows and when the rows are joined again: a row cut in the
+    // last column pads its continuation after that column, a comparison or
+    // box moves on after line cells from its head to the cut, and line cells
+    // in front of it in the continuation make up for a head right of the
+    // piece's cut ('align').
     bool connectors = kind != CellEmpty && kind != CellLabel;
     int32_t extra = 0;
-    if (kind == CellEmpty || (kind != CellLabel && !IsMovableKind(kind))) {
-        if (alignToPiece && pieceCut < c - 1 && ownCut == c - 1) extra = c - 1 - pieceCut;
-    } else if (kind == CellCompareHead || kind == CellBoxHead) {
-        extra = row->LinkAt(c - 1) != 0 ? 1 : 0;
-    } else if (IsMovableKind(kind)) {
+    int32_t align = 0;
+    if (IsMovableKind(kind)) {
         extra = c - 1 - ownCut;
+        align = std::max(0, ownCut - pieceCut);
+    } else if (kind != CellLabel && pieceCut < c - 1) {
+        extra = c - 1 - pieceCut;
     }
     const int32_t added = kind == CellLabel ? 0 : 2;
     // The continuation row must come out shorter than the row, or wrapping
     // would never end; alignment is dropped first, then the fold refused.
-    if (extra + added >= c && (kind == CellEmpty || !IsMovableKind(kind))) extra = 0;
+    if (extra + added >= c && !IsMovableKind(kind)) extra = 0;
+    if (extra + added + align >= c) align = 0;
     if (kind != CellLabel && extra + added >= c) return false;
     if (connectors && nextConnectorNumber > kMaxConnectorNumber) return false;
 
@@ -92,21 +106,17 @@ bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut, bool
         insertAt(c, NewCell(row, CellEmpty), 0);
         insertAt(c, NewCell(row, CellEmpty), saved);
     } else if (kind != CellLabel) {
-        if (kind == CellCompareHead || kind == CellBoxHead) {
-            saved = row->verticalLinks[size_t(c)];
-            row->verticalLinks[size_t(c)] = 0;
-            if (extra > 0) {
-                int32_t flag = row->verticalLinks[size_t(c - 1)];
-                row->verticalLinks[size_t(c - 1)] = 0;
-                insertAt(c - 1, NewCell(row, CellHorizontalLine), flag);
-            }
-        } else if (IsMovableKind(kind)) {
-            // The whole element moves on, after line cells from its head.
+        if (IsMovableKind(kind)) {
+            // The whole element moves on, after line cells from its head. A
+            // link at the head's input stays in its column, on the first line
+            // cell (or on the end connector when the head stands in the last
+            // column), where the branches below still reach it.
             const int32_t headIndex = ownCut + 1;
-            int32_t flag = row->verticalLinks[size_t(headIndex)];
+            const int32_t flag = row->verticalLinks[size_t(headIndex)];
             row->verticalLinks[size_t(headIndex)] = 0;
             for (int32_t k = 0; k < extra; ++k)
-                insertAt(headIndex, NewCell(row, CellHorizontalLine), k == 0 ? flag : 0);
+                insertAt(headIndex + k, NewCell(row, CellHorizontalLine), k == 0 ? flag : 0);
+            if (extra == 0) saved = flag;
         } else {
             saved = row->verticalLinks[size_t(c)];
             row->verticalLinks[size_t(c)] = 0;
@@ -117,6 +127,8 @@ bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut, bool
         ++nextConnectorNumber;
         insertAt(c, NewCell(row, CellConnector, number), 0);
         insertAt(c, NewCell(row, CellConnector, number), saved);
+        for (int32_t k = 0; k < align; ++k)
+            insertAt(c + 2, NewCell(row, CellHorizontalLine), 0);
     }
 
     // An output comment above the row follows the outputs into the continuation.
@@ -202,9 +214,7 @@ int32_t CLadderProgram::LayoutPiece(uint32_t firstRow, int32_t& lastRow, int32_t
         const CLadderRow& row = *rows[size_t(r)];
         if (!row.IsNormal()) continue;
         if (row.cells.empty()) return -1;
-        if (row.CellCount() <= c + 1) continue;
-        int32_t kind = row.cells[size_t(c)]->kind;
-        pieceCut = std::min(pieceCut, IsMovableKind(kind) ? ElementHeadColumn(row, c - 1) : c - 1);
+        if (row.CellCount() > c + 1) pieceCut = std::min(pieceCut, RowCutColumn(row));
     }
     WrapContext wc;
     wc.first = s;
@@ -216,7 +226,7 @@ int32_t CLadderProgram::LayoutPiece(uint32_t firstRow, int32_t& lastRow, int32_t
         if (row.CellCount() < c + 1)
             PadRowToCells(row, c + 1);
         else if (row.CellCount() > c + 1)
-            WrapRow(wc, a, pieceCut, true);
+            WrapRow(wc, a, pieceCut);
     }
     lastRow = wc.e;
     return wc.u;
@@ -296,16 +306,32 @@ int32_t CLadderProgram::RelayoutNetwork(int32_t index, int32_t& cursorRowInOut, 
     const int32_t c = maxColumns;
     wc.first = range.firstRow;
     wc.u = range.lastRow;
-    // Every row of the network, the continuation rows included, is cut at
-    // its own last column.
+    // Every row of the network, the continuation rows included, is laid out.
+    // The too-wide rows of one linked stretch are all cut at the column of
+    // the one cut furthest left (taken before the first of them is cut), so
+    // that the links between their continuation rows stay in line.
+    int32_t stretchEnd = -1;
+    int32_t stretchCut = c - 1;
     for (int32_t a = range.firstRow; a <= wc.u && a < rowCount; ++a) {
         CLadderRow& row = *rows[size_t(a)];
         if (!row.IsNormal() || row.cells.empty()) continue;
         if (row.CellCount() < c + 1) {
             PadRowToCells(row, c + 1);
         } else if (row.CellCount() > c + 1) {
-            wc.e = wc.u;
-            WrapRow(wc, a, c - 1, false);
+            if (a > stretchEnd) {
+                int32_t start = a;
+                FindNetworkStartRow(0, start, stretchEnd);
+                stretchEnd = std::min(stretchEnd, wc.u);
+                stretchCut = c - 1;
+                for (int32_t r = a; r <= stretchEnd; ++r) {
+                    const CLadderRow& member = *rows[size_t(r)];
+                    if (member.IsNormal() && member.CellCount() > c + 1)
+                        stretchCut = std::min(stretchCut, RowCutColumn(member));
+                }
+            }
+            wc.e = stretchEnd; // moves up with the rows that go
+            WrapRow(wc, a, stretchCut);
+            stretchEnd = wc.e;
         }
     }
     const int32_t last = wc.u;

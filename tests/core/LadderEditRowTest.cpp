@@ -93,12 +93,13 @@ TEST(LadderEditRow, Cases) {
 TEST(LadderEditRow, ClearingAMissingLinkStillRunsTheUpkeep) {
     CLadderProgram program(ProgramSfcBlock);
     test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing});
-    program.compiledNetworks = {{0, 0, 0, 2}};
-    program.networkRanges = {{1, 1}};
+    program.compiledNetworks = {{0, 1, 0, 5}};
+    program.networkRanges.clear();
     program.rows[0]->ClearVerticalLink(1);
     EXPECT_EQ(program.linkRemoved, 1);
     EXPECT_EQ(program.linkAdded + program.cellChanged + program.connectorRead + program.textCellCleared, 0);
-    // The upkeep ran: the network is no longer compiled.
+    // The upkeep ran: the network is no longer compiled, and with no link
+    // left on row 0 it falls apart.
     EXPECT_TRUE(program.compiledNetworks.empty());
     EXPECT_EQ(program.networkRanges, (std::vector<RowRange>{{0, 0}, {1, 1}}));
 }

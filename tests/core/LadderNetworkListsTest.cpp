@@ -160,6 +160,20 @@ TEST(LadderNetworkLists, LinkRemovedSplitsUnlessTheRowBelowContinues) {
     }
 }
 
+TEST(LadderNetworkLists, LinkRemovedFromTheLastRowOfACompiledNetworkKeepsItCompiled) {
+    // The link of row 1 led out of the network [0, 1] into the empty row.
+    CLadderProgram program;
+    BuildRows(program, {kLinkedRung, kLinkedRung, kEmpty});
+    program.compiledNetworks = {Compiled(0, 1, 0, 5)};
+    program.rowGroups = {{0, 1}, {2, 2}};
+    test::EditClearLink(program, 1, 0);
+    ASSERT_EQ(program.compiledNetworks.size(), 1u);
+    EXPECT_EQ(program.compiledNetworks[0], Compiled(0, 1, 0, 5));
+    EXPECT_TRUE(program.networkRanges.empty());
+    EXPECT_EQ(program.rowGroups, (Ranges{{0, 1}, {2, 2}}));
+    EXPECT_LADDER_CONSISTENT(program);
+}
+
 TEST(LadderNetworkLists, CellEditUncompilesItsNetworkOnly) {
     CLadderProgram program;
     BuildRows(program, {kRung, kLinkedRung, kRung, kEmpty});

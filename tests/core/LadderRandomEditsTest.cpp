@@ -1,8 +1,11 @@
 // Seeded random sequences of every operation that changes a ladder program's
-// rows, cells or lists; the model's invariants are checked after each step.
+// rows, cells or lists; the model's invariants are checked after each step,
+// and a layout (with the join that undoes it) must keep every connection
+// between the elements.
 #include "core/ladder/CLadderProgram.h"
 #include "core/file/CScrambledFile.h"
 #include "platform/ByteString.h"
+#include "support/LadderConnectivity.h"
 #include "support/LadderEdits.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
@@ -152,13 +155,22 @@ public:
                 }
             }
             if (Pick(0, 1)) {
-                // A box across the last columns.
-                int32_t at = Pick(1, row.CellCount() - 3);
+                // A box anywhere, or one that reaches the last column.
+                const int32_t lastAt = row.CellCount() - 3;
+                int32_t at = Pick(0, 1) ? std::clamp(p.maxColumns - Pick(0, 2), 1, lastAt) : Pick(1, lastAt);
                 row.cells[size_t(at)]->kind = CellBoxHead;
                 row.cells[size_t(at)]->span = 3;
                 row.cells[size_t(at + 1)]->kind = CellBoxMiddle;
                 row.cells[size_t(at + 2)]->kind = CellBoxEnd;
                 row.cells[size_t(at + 2)]->isLast = 1;
+                // Now and then a contact in the row below is ORed into the box's input.
+                if (at >= 2 && p.IsNormalRow(r + 1) && p.rows[size_t(r + 1)]->CellCount() > at &&
+                    Pick(0, 1)) {
+                    test::EditPlaceContact(p, r + 1, at - 2, "X9");
+                    test::EditSetLink(p, r, at - 2);
+                    return Format("Widen(%d, %d) box at %d, OR branch", r, extra, at);
+                }
+                return Format("Widen(%d, %d) box at %d", r, extra, at);
             }
             return Format("Widen(%d, %d)", r, extra);
         }
@@ -174,20 +186,24 @@ public:
         }
         case 18: {
             Content before(p);
+            const Wiring wired(p);
             p.LayoutNetworks();
             Content after(p);
             if (after.elements != before.elements || after.links != before.links)
                 return "layout lost content";
+            if (std::string lost = LostConnection(wired); !lost.empty()) return "layout lost " + lost;
             return "LayoutNetworks";
         }
         case 19: {
             Content before(p);
+            const Wiring wired(p);
             int32_t row = AnyRow(), column = Pick(-1, 10);
             const bool onARow = row >= 0 && row < p.rowCount;
             p.RelayoutAllNetworks(row, column);
             Content after(p);
             if (after.elements != before.elements || after.links != before.links)
                 return "layout lost content";
+            if (std::string lost = LostConnection(wired); !lost.empty()) return "layout lost " + lost;
             if (onARow && (row < 0 || row >= p.rowCount)) return "relayout lost the cursor";
             return "RelayoutAllNetworks";
         }
@@ -226,6 +242,52 @@ public:
     }
 
 private:
+    // What the program wired together before a layout; the layout is held to
+    // it only when the connections are beyond doubt.
+    struct Wiring {
+        explicit Wiring(const CLadderProgram& program)
+            : connections(test::ElementConnections(program)), rows(test::DescribeRows(program)) {
+            for (const auto& row : program.rows)
+                for (const auto& cell : row->cells)
+                    hadConnectors = hadConnectors || cell->kind == CellConnector;
+        }
+        bool Checked() const { return connections.doubt.empty(); }
+        test::LadderConnections connections;
+        std::vector<std::string> rows;
+        bool hadConnectors = false;
+    };
+
+    // The first connection between element terminals that the layout lost;
+    // when the layout made every connector there is, joining all of them
+    // again (as the compile does) must not lose one either.
+    std::string LostConnection(const Wiring& wired) const {
+        if (!wired.Checked()) return {};
+        auto report = [&wired](const std::string& lost, const CLadderProgram& program) {
+            std::string text = "the connection " + lost + "\nrows before:";
+            for (const std::string& row : wired.rows)
+                text += "\n  " + row;
+            text += "\nrows after:";
+            for (const std::string& row : test::DescribeRows(program))
+                text += "\n  " + row;
+            return text;
+        };
+        const test::LadderConnections now = test::ElementConnections(p);
+        if (!now.doubt.empty()) return {};
+        if (std::string lost = test::LostConnection(wired.connections, now); !lost.empty())
+            return report(lost, p);
+        if (wired.hadConnectors) return {};
+        CLadderProgram joined;
+        joined.CopyFrom(p);
+        for (size_t i = joined.compiledNetworks.size(); i-- > 0;)
+            joined.JoinContinuedRows(uint32_t(i), 1);
+        for (size_t i = joined.networkRanges.size(); i-- > 0;)
+            joined.JoinContinuedRows(uint32_t(i), 0);
+        if (std::string lost = test::LostConnection(wired.connections, test::ElementConnections(joined));
+            !lost.empty())
+            return report(lost + " after joining", joined);
+        return {};
+    }
+
     CLadderProgram& p;
     std::mt19937 rng;
 };
