@@ -2,11 +2,11 @@
 // reloading it through the scrambled file.
 #include "core/file/ElementRecordIO.h"
 #include "editors/fbd/CFBDProgram.h"
-#include "instructions/CInstrAND.h"
-#include "instructions/CInstrM.h"
-#include "instructions/CInstrOR.h"
-#include "instructions/CInstrX.h"
-#include "instructions/CInstrY.h"
+#include "instructions/basic/CInstrAND.h"
+#include "instructions/basic/CInstrM.h"
+#include "instructions/basic/CInstrOR.h"
+#include "instructions/basic/CInstrX.h"
+#include "instructions/basic/CInstrY.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,22 @@
 #pragma once
-// The resource library's exports. Every text is a NUL-terminated byte string
-// in the code page of the display language (936 for simplified Chinese and
-// English, 950 for traditional Chinese). Texts belong to the library and stay
-// valid for the life of the process, also after the language is switched.
-// An unknown number gives an empty text, never a null pointer.
+// The resource library's exports: the program's numbered texts and the seven
+// number-to-text functions, in three display languages.
+//
+// Texts. Every text is a NUL-terminated byte string in the code page of the
+// current display language (936 for simplified Chinese and English, 950 for
+// traditional Chinese). A text that has no English or traditional Chinese
+// form is given in its simplified Chinese wording. Texts belong to the
+// library: the caller never frees or changes them, and they stay valid, at
+// the same address, for the life of the process, also after the language is
+// switched. A number that has no text gives the empty text "", never a null
+// pointer.
+//
+// Threads. Every export may be called from any thread. Each language's texts
+// are converted from the library's UTF-8 source on the first request in that
+// language and kept; the language is one process-wide value.
+//
+// Failures. No exception leaves an export; running out of memory while
+// converting the texts gives the empty text.
 #include <stdint.h>
 
 #define GLOSSIA_EXPORT __attribute__((visibility("default")))
@@ -12,30 +25,52 @@
 extern "C" {
 #endif
 
+// The display languages. Simplified Chinese is selected when the library is
+// loaded.
 enum { GlossiaSimplifiedChinese = 0, GlossiaEnglish = 1, GlossiaTraditionalChinese = 2 };
 
-// Selects the display language; 1 when done, 0 (language unchanged) for a
-// value that names no language.
+// Selects the display language for every later request (of any thread).
+// language: one of the three values above. Result: 1 when done; 0 for any
+// other value, and the language stays as it was.
 GLOSSIA_EXPORT int32_t GlossiaSetLanguage(int32_t language);
+// Result: the current display language, 0 to 2.
 GLOSSIA_EXPORT int32_t GlossiaGetLanguage(void);
-// The code page of the current language's texts: 936 or 950.
+// Result: the code page of the current language's texts, 950 for traditional
+// Chinese and 936 otherwise.
 GLOSSIA_EXPORT int32_t GlossiaCodePage(void);
 
-// The string-table text with this number.
+// The string table: messages, captions and labels of the program by their
+// number (61447 to 63047, not every number used). Some hold printf
+// conversions (%s, %d) that the caller fills in. Result: the text, "" for a
+// number without one.
 GLOSSIA_EXPORT const char* GlossiaLoadString(int32_t id);
 
-// Display name of an instruction group 0 to 20.
+// The display name of an instruction group (the catalogue's group column).
+// group: 0 to 20. Result: the name; "" for any other number.
 GLOSSIA_EXPORT const char* FindKindStr(int32_t group);
-// One-line description of an instruction, by instruction code.
+// The one-line description of an instruction. code: the catalogue code of a
+// mnemonic row; the 32-bit and pulse forms have codes and descriptions of
+// their own (96 "16-bit move" MOV, 99 "32-bit move (pulse)" DMOVP). Result:
+// the description; "" for a code that is no catalogue code.
 GLOSSIA_EXPORT const char* FindstrDescription(int32_t code);
-// The instruction's format text: the mnemonic, then one short name per
-// operand, separated by single blanks (the pin labels of its block).
+// The format text of an instruction. code: as for FindstrDescription.
+// Result: the mnemonic, then one short name per operand (the pin labels of
+// its block), separated by single blanks: "MOV S D", "OUT D K" (the coil and
+// its preset), "NOP". The same ASCII text in every language; "" for a code
+// that is no catalogue code.
 GLOSSIA_EXPORT const char* FindInstructionTip(int32_t code);
-// Error texts of the ladder checks and edits, the IL checks and the SFC checks.
+// The text of an error code of the ladder checks and edits (FindLadErrorStr),
+// of the IL editor and checks (FindBooleanErrStr) and of the SFC chart checks
+// and edits (FindSFCErrStr). error: the code the check reported. Result: the
+// message; "" for a code without one.
 GLOSSIA_EXPORT const char* FindLadErrorStr(int32_t error);
 GLOSSIA_EXPORT const char* FindBooleanErrStr(int32_t error);
 GLOSSIA_EXPORT const char* FindSFCErrStr(int32_t error);
-// The model name of a controller model code.
+// The name of a controller model. modelCode: the model code that the
+// controller reports and the project stores. Result: the name, the same in
+// every language and spelt byte for byte as in the model description files
+// (the program turns a chosen name back into its code by comparing the two);
+// "" for a code that names no model.
 GLOSSIA_EXPORT const char* FindModelTypeStr(int32_t modelCode);
 
 #ifdef __cplusplus

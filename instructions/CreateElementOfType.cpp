@@ -1,31 +1,45 @@
 #include "instructions/CreateElementOfType.h"
 
-#include "instructions/CInstrAND.h"
-#include "instructions/CInstrM.h"
-#include "instructions/CInstrOR.h"
-#include "instructions/CInstrS.h"
-#include "instructions/CInstrX.h"
-#include "instructions/CInstrY.h"
+#include "instructions/basic/CInstrAND.h"
+#include "instructions/basic/CInstrM.h"
+#include "instructions/basic/CInstrOR.h"
+#include "instructions/basic/CInstrS.h"
+#include "instructions/basic/CInstrX.h"
+#include "instructions/basic/CInstrY.h"
 
 namespace qv {
+namespace {
+
+using ElementCreator = std::unique_ptr<CElement> (*)();
+
+template <class Element> std::unique_ptr<CElement> Create() {
+    return std::make_unique<Element>();
+}
+
+struct ElementRegistration {
+    int32_t typeCode;
+    ElementCreator create;
+};
+
+// Every element class that can be created by its type code, one row each: a
+// new class is registered by adding its row here.
+// clang-format off
+constexpr ElementRegistration kElementClasses[] = {
+    {ElementType::X,   Create<CInstrX>},
+    {ElementType::Y,   Create<CInstrY>},
+    {ElementType::M,   Create<CInstrM>},
+    {ElementType::S,   Create<CInstrS>},
+    {ElementType::And, Create<CInstrAND>},
+    {ElementType::Or,  Create<CInstrOR>},
+};
+// clang-format on
+
+} // namespace
 
 std::unique_ptr<CElement> CreateElementOfType(int32_t typeCode) {
-    switch (typeCode) {
-    case ElementType::X:
-        return std::make_unique<CInstrX>();
-    case ElementType::Y:
-        return std::make_unique<CInstrY>();
-    case ElementType::M:
-        return std::make_unique<CInstrM>();
-    case ElementType::S:
-        return std::make_unique<CInstrS>();
-    case ElementType::And:
-        return std::make_unique<CInstrAND>();
-    case ElementType::Or:
-        return std::make_unique<CInstrOR>();
-    default:
-        return nullptr;
-    }
+    for (const ElementRegistration& row : kElementClasses)
+        if (row.typeCode == typeCode) return row.create();
+    return nullptr;
 }
 
 } // namespace qv

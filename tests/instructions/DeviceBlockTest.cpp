@@ -1,8 +1,8 @@
 #include "core/element/ElementEnvironment.h"
-#include "instructions/CInstrM.h"
-#include "instructions/CInstrS.h"
-#include "instructions/CInstrX.h"
-#include "instructions/CInstrY.h"
+#include "instructions/basic/CInstrM.h"
+#include "instructions/basic/CInstrS.h"
+#include "instructions/basic/CInstrX.h"
+#include "instructions/basic/CInstrY.h"
 #include "support/ElementLinks.h"
 
 #include <gtest/gtest.h>

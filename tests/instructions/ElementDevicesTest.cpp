@@ -1,6 +1,6 @@
-#include "instructions/CInstrX.h"
-#include "instructions/CInstrY.h"
 #include "instructions/StandInInstruction.h"
+#include "instructions/basic/CInstrX.h"
+#include "instructions/basic/CInstrY.h"
 
 #include <gtest/gtest.h>
 

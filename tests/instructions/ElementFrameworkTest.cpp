@@ -1,10 +1,10 @@
 #include "core/element/ElementEnvironment.h"
 #include "core/services/ResourceStrings.h"
-#include "instructions/CInstrAND.h"
-#include "instructions/CInstrOR.h"
-#include "instructions/CInstrX.h"
-#include "instructions/CInstrY.h"
 #include "instructions/StandInInstruction.h"
+#include "instructions/basic/CInstrAND.h"
+#include "instructions/basic/CInstrOR.h"
+#include "instructions/basic/CInstrX.h"
+#include "instructions/basic/CInstrY.h"
 #include "support/ElementLinks.h"
 
 #include <gtest/gtest.h>

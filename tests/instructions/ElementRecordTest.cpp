@@ -1,12 +1,12 @@
 #include "core/file/ElementRecordIO.h"
 #include "core/file/FileFormatVersion.h"
-#include "instructions/CInstrAND.h"
-#include "instructions/CInstrM.h"
-#include "instructions/CInstrOR.h"
-#include "instructions/CInstrS.h"
-#include "instructions/CInstrX.h"
-#include "instructions/CInstrY.h"
 #include "instructions/StandInInstruction.h"
+#include "instructions/basic/CInstrAND.h"
+#include "instructions/basic/CInstrM.h"
+#include "instructions/basic/CInstrOR.h"
+#include "instructions/basic/CInstrS.h"
+#include "instructions/basic/CInstrX.h"
+#include "instructions/basic/CInstrY.h"
 #include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>

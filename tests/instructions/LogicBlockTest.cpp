@@ -1,7 +1,7 @@
-#include "instructions/CInstrAND.h"
-#include "instructions/CInstrOR.h"
-#include "instructions/CInstrX.h"
-#include "instructions/CInstrY.h"
+#include "instructions/basic/CInstrAND.h"
+#include "instructions/basic/CInstrOR.h"
+#include "instructions/basic/CInstrX.h"
+#include "instructions/basic/CInstrY.h"
 #include "support/ElementLinks.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "FbdTestNetwork.h"
-#include "instructions/CInstrAND.h"
-#include "instructions/CInstrX.h"
+#include "instructions/basic/CInstrAND.h"
+#include "instructions/basic/CInstrX.h"
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "FbdTestNetwork.h"
-#include "instructions/CInstrAND.h"
-#include "instructions/CInstrM.h"
-#include "instructions/CInstrX.h"
-#include "instructions/CInstrY.h"
+#include "instructions/basic/CInstrAND.h"
+#include "instructions/basic/CInstrM.h"
+#include "instructions/basic/CInstrX.h"
+#include "instructions/basic/CInstrY.h"
 
 #include <gtest/gtest.h>
 

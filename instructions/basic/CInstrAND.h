@@ -1,7 +1,7 @@
 #pragma once
 // The AND block: its pins become AND statements of their contacts, or ANB
 // after a nested pin network.
-#include "instructions/CLogicBlock.h"
+#include "instructions/basic/CLogicBlock.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A state S: contact and plain coil.
-#include "instructions/CDeviceBlock.h"
+#include "instructions/basic/CDeviceBlock.h"
 
 namespace qv {
 

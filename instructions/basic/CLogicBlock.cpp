@@ -1,4 +1,4 @@
-#include "instructions/CLogicBlock.h"
+#include "instructions/basic/CLogicBlock.h"
 
 #include "core/element/ElementEnvironment.h"
 #include "core/file/ElementRecordIO.h"

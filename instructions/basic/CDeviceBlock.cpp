@@ -1,4 +1,4 @@
-#include "instructions/CDeviceBlock.h"
+#include "instructions/basic/CDeviceBlock.h"
 
 #include "core/file/ElementRecordIO.h"
 #include "core/statement/OperandCoversDevice.h"

@@ -1,6 +1,6 @@
 #pragma once
 // An input device X: a contact only; no link ends at it.
-#include "instructions/CDeviceBlock.h"
+#include "instructions/basic/CDeviceBlock.h"
 
 namespace qv {
 

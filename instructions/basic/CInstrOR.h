@@ -1,7 +1,7 @@
 #pragma once
 // The OR block: its pins become OR statements of their contacts, or ORB
 // after a nested pin network.
-#include "instructions/CLogicBlock.h"
+#include "instructions/basic/CLogicBlock.h"
 
 namespace qv {
 

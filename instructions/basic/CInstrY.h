@@ -1,6 +1,6 @@
 #pragma once
 // An output device Y: contact and coil, the coil plain or inverted.
-#include "instructions/CDeviceBlock.h"
+#include "instructions/basic/CDeviceBlock.h"
 
 namespace qv {
 

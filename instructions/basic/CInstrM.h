@@ -1,6 +1,6 @@
 #pragma once
 // An auxiliary relay M: contact and coil, the coil plain or inverted.
-#include "instructions/CDeviceBlock.h"
+#include "instructions/basic/CDeviceBlock.h"
 
 namespace qv {
 
