@@ -45,8 +45,11 @@ TEST(ElementFactory, ACreatedElementCarriesTheCodeItWasCreatedFor) {
     // The network loader overwrites the code after creation, which would hide
     // a registration row that names the wrong class.
     auto check = [](int32_t from, int32_t to) {
-        for (int32_t code = from; code <= to; ++code)
-            if (std::unique_ptr<CElement> e = CreateElementOfType(code)) EXPECT_EQ(e->m_typeCode, code);
+        for (int32_t code = from; code <= to; ++code) {
+            if (std::unique_ptr<CElement> e = CreateElementOfType(code)) {
+                EXPECT_EQ(e->m_typeCode, code);
+            }
+        }
     };
     check(0, 230);
     check(ElementType::X, ElementType::ILabel);
