@@ -80,13 +80,16 @@ public:
 
     // --- Block in the project file and in SFC programs ------------------
     // Project files: row records masked. SFC blocks: all plain. Writers
-    // return false when the file reported a write error; readers return
-    // false with a reason when the block is short or malformed (a negative
-    // row count included) and then leave the program unchanged.
+    // write the current layout and return false when the file reported a
+    // write error; readers return false with a reason when the block is
+    // short or malformed (a negative row count included) and then leave the
+    // program unchanged. Read follows the file's format version; a plain
+    // file carries none, so ReadPlain is told the version of the file that
+    // holds the block.
     bool Write(CScrambledFile& file) const;
     bool WritePlain(CFile& file) const;
     bool Read(CScrambledFile& file, std::string* error = nullptr);
-    bool ReadPlain(CFile& file, std::string* error = nullptr);
+    bool ReadPlain(CFile& file, int32_t formatVersion, std::string* error = nullptr);
 
     // --- Statement texts --------------------------------------------------
     // mode 0 operand(s), 1 statement, 2/3/4 comment with its prefix.
@@ -148,7 +151,7 @@ public:
     std::vector<std::unique_ptr<ILEditRecord>> redoRecords;
 
 private:
-    bool ReadBlock(CFile& file, bool scrambled, std::string* error);
+    bool ReadBlock(CFile& file, bool scrambled, int32_t formatVersion, std::string* error);
     bool WriteBlock(CFile& file, bool scrambled) const;
     // 1 when some statement row carries an error mark.
     int32_t RecomputeErrorFlag() const;
