@@ -31,10 +31,6 @@ enum BooleanRowKind : int32_t {
     BoolRowBlockComment = 4,  // *comment, lines joined by "\r\n"
 };
 
-// The text of the row to be inserted or replaced: editors set it right before
-// InsertRow or SetRowStatement.
-extern std::string CurrentStatementText;
-
 class CBooleanProgram : public CProgramUnit {
 public:
     CBooleanProgram() = default;
@@ -47,13 +43,13 @@ public:
     int32_t RowCount() const { return int32_t(m_steps.size()); }
 
     // --- Rows -------------------------------------------------------------
-    // Inserts before 'row' (the row count appends): what 0 a NOP, 1 the
-    // statement in CurrentStatementText, 2-4 a comment row of that kind with
-    // CurrentStatementText; any other value inserts nothing. Returns 1.
-    int32_t InsertRow(int32_t row, int32_t what);
-    // Replaces the row's text by CurrentStatementText and recounts its steps.
+    // Inserts before 'row' (the row count appends): what 0 a NOP (text is
+    // ignored), 1 the statement 'text', 2-4 a comment row of that kind with
+    // 'text'; any other value inserts nothing. Returns 1.
+    int32_t InsertRow(int32_t row, int32_t what, const std::string& text);
+    // Replaces the row's text by 'text' and recounts its steps.
     // Throws std::out_of_range for a row outside the list.
-    void SetRowStatement(int32_t row);
+    void SetRowStatement(int32_t row, const std::string& text);
     // Removes rows first..last (both included).
     void DeleteRows(int32_t first, int32_t last);
     // Replaces the row clipboard by copies of rows first..last.
