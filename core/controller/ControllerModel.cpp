@@ -47,6 +47,16 @@ CControllerModel::CControllerModel() {
     SetDeviceRanges(ModelMode::Base);
 }
 
+CControllerModel::CControllerModel(const CControllerModel& other)
+    : m_modelCode(other.m_modelCode), m_modelMode(other.m_modelMode), m_ranges(other.m_ranges) {}
+
+CControllerModel& CControllerModel::operator=(const CControllerModel& other) {
+    m_modelCode = other.m_modelCode;
+    m_modelMode = other.m_modelMode;
+    m_ranges = other.m_ranges;
+    return *this;
+}
+
 void CControllerModel::SetModelMode(int32_t mode) {
     m_modelMode = mode;
     SetDeviceRanges(mode);

@@ -4,6 +4,13 @@
 // depend on them. The main frame owns the process-wide instance
 // (CurrentModel()); logic reads it from here and never reaches up into the
 // application.
+//
+// Threads: only the UI thread touches CurrentModel(), reading or changing
+// it. Work handed to another thread (a transfer, the monitor, the simulator,
+// a compile) takes a copy of the model, or of the values it needs (model
+// code, mode, DeviceRanges by value), made on the UI thread before the work
+// starts, and uses that copy throughout, so that a model chosen meanwhile
+// never changes what the running work sees.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,6 +32,13 @@ struct DeviceRanges {
 class CControllerModel {
 public:
     CControllerModel();
+    // A copy holds the values (model code, mode, device ranges) and never the
+    // mode listener: the listener stays with the instance it was set on, so
+    // that a worker's copy can neither call into the main frame nor be
+    // reached from it. Assignment likewise takes the values and keeps this
+    // instance's listener.
+    CControllerModel(const CControllerModel& other);
+    CControllerModel& operator=(const CControllerModel& other);
 
     int32_t ModelCode() const { return m_modelCode; }
     void SetModelCode(int32_t code) { m_modelCode = code; }
@@ -57,7 +71,7 @@ private:
     std::function<void(int32_t)> m_modeListener;
 };
 
-// The process-wide selected model.
+// The process-wide selected model; UI thread only (see above).
 CControllerModel& CurrentModel();
 
 } // namespace qv

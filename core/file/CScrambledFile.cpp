@@ -1,6 +1,5 @@
 #include "core/file/CScrambledFile.h"
 
-#include "core/file/FileFormatVersion.h"
 #include "platform/CodePage.h"
 
 #include <cstring>
@@ -50,7 +49,7 @@ bool CScrambledFile::WriteScrambled(const void* buffer, uint32_t length) {
 
 uint32_t CScrambledFile::ReadScrambled(void* buffer, uint32_t length) {
     uint32_t n = Read(buffer, length);
-    if (FileFormatVersion() >= kFirstMaskedFileVersion) {
+    if (m_formatVersion >= kFirstMaskedFileVersion) {
         auto* p = static_cast<uint8_t*>(buffer);
         for (uint32_t i = 0; i < n; ++i)
             p[i] ^= kScrambleKey;

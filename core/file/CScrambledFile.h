@@ -3,6 +3,12 @@
 // and records go through the masked operations (every byte exclusive-or 0x3A);
 // headers and counts are written plainly. Reading unmasks only for files of
 // format version 58 and later, which is when masking began.
+//
+// The file carries the format version its readers follow, so that reading
+// one file never depends on what another is doing: the current version
+// unless whoever knows better (the project reader, from the file's header)
+// sets it. Writers ignore it and always write the current layout.
+#include "core/file/FileFormatVersion.h"
 #include "platform/BinaryIO.h"
 #include "platform/File.h"
 
@@ -35,9 +41,13 @@ public:
     bool Flush() override;
     void SetFilePath(const std::string& path) override;
 
+    // The format version of what is read through this file.
+    int32_t FormatVersion() const { return m_formatVersion; }
+    void SetFormatVersion(int32_t version) { m_formatVersion = version; }
+
     // Writes length bytes, each masked with the key; length 0 writes nothing.
     bool WriteScrambled(const void* buffer, uint32_t length);
-    // Reads up to length bytes, unmasked when FileFormatVersion() >= 58;
+    // Reads up to length bytes, unmasked when FormatVersion() >= 58;
     // returns the number read (a short read unmasks only what was read).
     uint32_t ReadScrambled(void* buffer, uint32_t length);
 
@@ -61,6 +71,7 @@ public:
 
 private:
     CFile* m_inner = nullptr;
+    int32_t m_formatVersion = kCurrentFileFormatVersion;
 };
 
 } // namespace qv

@@ -40,6 +40,9 @@ public:
     bool ReadInt32InRange(int32_t& value, int32_t minValue, int32_t maxValue, const char* what) {
         return m_reader.ReadInt32InRange(value, minValue, maxValue, what);
     }
+    // The format version of the file being read, which gates the fields that
+    // older files lack.
+    int32_t FormatVersion() const { return m_file.FormatVersion(); }
     // A counted text of 0 to 99 bytes, unmasked from file version 58 on.
     bool ReadText(std::string& text) { return m_file.ReadCountedText(m_reader, text); }
     // A byte count of 0 to maxLength, then the plain bytes; like a zero-filled

@@ -12,8 +12,6 @@
 
 namespace qv {
 
-std::string CurrentStatementText;
-
 CBooleanProgram::~CBooleanProgram() {
     redoRecords.clear();
     undoRecords.clear();
@@ -21,7 +19,7 @@ CBooleanProgram::~CBooleanProgram() {
     networkList.clear();
 }
 
-int32_t CBooleanProgram::InsertRow(int32_t row, int32_t what) {
+int32_t CBooleanProgram::InsertRow(int32_t row, int32_t what, const std::string& text) {
     NotifyProjectModified();
     // An index outside 0..row count would corrupt the list; nothing is inserted.
     if (row < 0 || row > RowCount()) return 1;
@@ -31,13 +29,12 @@ int32_t CBooleanProgram::InsertRow(int32_t row, int32_t what) {
         entry = TextEntry{1, BoolRowStatement, "NOP", 0};
         break;
     case 1:
-        entry = TextEntry{GetVorbixLib().GetStepCount(CurrentStatementText), BoolRowStatement,
-                          CurrentStatementText, 0};
+        entry = TextEntry{GetVorbixLib().GetStepCount(text), BoolRowStatement, text, 0};
         break;
     case BoolRowDeviceComment:
     case BoolRowOutputComment:
     case BoolRowBlockComment:
-        entry = TextEntry{-1, what, CurrentStatementText, 0};
+        entry = TextEntry{-1, what, text, 0};
         break;
     default:
         return 1;
@@ -46,11 +43,11 @@ int32_t CBooleanProgram::InsertRow(int32_t row, int32_t what) {
     return 1;
 }
 
-void CBooleanProgram::SetRowStatement(int32_t row) {
+void CBooleanProgram::SetRowStatement(int32_t row, const std::string& text) {
     NotifyProjectModified();
     TextEntry& entry = m_steps.at(size_t(row));
-    entry.text = CurrentStatementText;
-    entry.stepCount = GetVorbixLib().GetStepCount(CurrentStatementText);
+    entry.text = text;
+    entry.stepCount = GetVorbixLib().GetStepCount(text);
     entry.extra = 0;
 }
 
@@ -175,10 +172,8 @@ void CBooleanProgram::RebuildRows() {
     std::erase_if(m_steps, [](const TextEntry& entry) { return entry.kind == BoolRowDeviceComment; });
     for (int32_t r = 0; r < RowCount(); ++r) {
         if (m_steps[size_t(r)].kind != BoolRowStatement) continue;
-        for (std::string& text : DeviceCommentTexts(m_steps[size_t(r)].text)) {
-            CurrentStatementText = std::move(text);
-            InsertRow(++r, BoolRowDeviceComment);
-        }
+        for (const std::string& text : DeviceCommentTexts(m_steps[size_t(r)].text))
+            InsertRow(++r, BoolRowDeviceComment, text);
     }
 }
 

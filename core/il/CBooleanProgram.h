@@ -31,10 +31,6 @@ enum BooleanRowKind : int32_t {
     BoolRowBlockComment = 4,  // *comment, lines joined by "\r\n"
 };
 
-// The text of the row to be inserted or replaced: editors set it right before
-// InsertRow or SetRowStatement.
-extern std::string CurrentStatementText;
-
 class CBooleanProgram : public CProgramUnit {
 public:
     CBooleanProgram() = default;
@@ -47,13 +43,13 @@ public:
     int32_t RowCount() const { return int32_t(m_steps.size()); }
 
     // --- Rows -------------------------------------------------------------
-    // Inserts before 'row' (the row count appends): what 0 a NOP, 1 the
-    // statement in CurrentStatementText, 2-4 a comment row of that kind with
-    // CurrentStatementText; any other value inserts nothing. Returns 1.
-    int32_t InsertRow(int32_t row, int32_t what);
-    // Replaces the row's text by CurrentStatementText and recounts its steps.
+    // Inserts before 'row' (the row count appends): what 0 a NOP (text is
+    // ignored), 1 the statement 'text', 2-4 a comment row of that kind with
+    // 'text'; any other value inserts nothing. Returns 1.
+    int32_t InsertRow(int32_t row, int32_t what, const std::string& text);
+    // Replaces the row's text by 'text' and recounts its steps.
     // Throws std::out_of_range for a row outside the list.
-    void SetRowStatement(int32_t row);
+    void SetRowStatement(int32_t row, const std::string& text);
     // Removes rows first..last (both included).
     void DeleteRows(int32_t first, int32_t last);
     // Replaces the row clipboard by copies of rows first..last.
@@ -80,13 +76,16 @@ public:
 
     // --- Block in the project file and in SFC programs ------------------
     // Project files: row records masked. SFC blocks: all plain. Writers
-    // return false when the file reported a write error; readers return
-    // false with a reason when the block is short or malformed (a negative
-    // row count included) and then leave the program unchanged.
+    // write the current layout and return false when the file reported a
+    // write error; readers return false with a reason when the block is
+    // short or malformed (a negative row count included) and then leave the
+    // program unchanged. Read follows the file's format version; a plain
+    // file carries none, so ReadPlain is told the version of the file that
+    // holds the block.
     bool Write(CScrambledFile& file) const;
     bool WritePlain(CFile& file) const;
     bool Read(CScrambledFile& file, std::string* error = nullptr);
-    bool ReadPlain(CFile& file, std::string* error = nullptr);
+    bool ReadPlain(CFile& file, int32_t formatVersion, std::string* error = nullptr);
 
     // --- Statement texts --------------------------------------------------
     // mode 0 operand(s), 1 statement, 2/3/4 comment with its prefix.
@@ -148,7 +147,7 @@ public:
     std::vector<std::unique_ptr<ILEditRecord>> redoRecords;
 
 private:
-    bool ReadBlock(CFile& file, bool scrambled, std::string* error);
+    bool ReadBlock(CFile& file, bool scrambled, int32_t formatVersion, std::string* error);
     bool WriteBlock(CFile& file, bool scrambled) const;
     // 1 when some statement row carries an error mark.
     int32_t RecomputeErrorFlag() const;

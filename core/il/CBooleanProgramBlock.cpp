@@ -2,12 +2,12 @@
 // one 1008-byte record per row (kind, step count, 1000-byte zero-terminated
 // text) and, from file format version 4 on, the comments-shown flag. In the
 // project file the row records are masked; in SFC programs the whole block
-// is plain.
+// is plain. Writers always write the current layout; readers follow the
+// format version of the file being read.
 #include "core/il/CBooleanProgram.h"
 
 #include "core/file/CScrambledFile.h"
 #include "core/services/CVorbixLib.h"
-#include "core/file/FileFormatVersion.h"
 #include "platform/BinaryIO.h"
 #include "platform/CodePage.h"
 
@@ -60,7 +60,7 @@ bool CBooleanProgram::WriteBlock(CFile& file, bool scrambled) const {
         else
             file.Write(record.data(), kRowRecordSize);
     }
-    if (FileFormatVersion() >= kFirstVersionWithCommentsFlag) writer.WriteInt32(commentsShown);
+    writer.WriteInt32(commentsShown);
     return writer.Ok();
 }
 
@@ -72,7 +72,7 @@ bool CBooleanProgram::WritePlain(CFile& file) const {
     return WriteBlock(file, false);
 }
 
-bool CBooleanProgram::ReadBlock(CFile& file, bool scrambled, std::string* error) {
+bool CBooleanProgram::ReadBlock(CFile& file, bool scrambled, int32_t formatVersion, std::string* error) {
     // Everything is read into locals and handed over only once the whole
     // block has been read, so a refused block leaves the program as it was.
     auto fail = [&](const std::string& reason) {
@@ -107,7 +107,7 @@ bool CBooleanProgram::ReadBlock(CFile& file, bool scrambled, std::string* error)
         rows.push_back(std::move(entry));
     }
     int32_t shown = commentsShown; // blocks before the flag keep the program's value
-    if (FileFormatVersion() >= kFirstVersionWithCommentsFlag && !reader.ReadInt32(shown))
+    if (formatVersion >= kFirstVersionWithCommentsFlag && !reader.ReadInt32(shown))
         return fail("the comments flag is missing");
 
     m_steps = std::move(rows);
@@ -118,11 +118,11 @@ bool CBooleanProgram::ReadBlock(CFile& file, bool scrambled, std::string* error)
 }
 
 bool CBooleanProgram::Read(CScrambledFile& file, std::string* error) {
-    return ReadBlock(file, true, error);
+    return ReadBlock(file, true, file.FormatVersion(), error);
 }
 
-bool CBooleanProgram::ReadPlain(CFile& file, std::string* error) {
-    return ReadBlock(file, false, error);
+bool CBooleanProgram::ReadPlain(CFile& file, int32_t formatVersion, std::string* error) {
+    return ReadBlock(file, false, formatVersion, error);
 }
 
 } // namespace qv

@@ -28,7 +28,7 @@ public:
 
     // The cell record of the program block (current layout).
     void Write(CScrambledFile& file) const;
-    // Reads a cell record in the layout of the current file format version;
+    // Reads a cell record in the layout of the file's format version;
     // false (reader failed, with its reason) when the record is short or its
     // text is over-long.
     bool Read(CScrambledFile& file, BinaryReader& reader);

@@ -84,7 +84,7 @@ public:
     // Appends the program block (current layout); false on a write error.
     bool Write(CScrambledFile& file);
     // Replaces the program with the block at the file's position, in the
-    // layout of the current file format version. A short or malformed block
+    // layout of the file's format version. A short or malformed block
     // fails with a reason in *error and leaves the program unchanged.
     bool Read(CScrambledFile& file, std::string* error = nullptr);
 

@@ -5,7 +5,6 @@
 // the file being read.
 #include "core/ladder/CLadderProgram.h"
 #include "core/file/CScrambledFile.h"
-#include "core/file/FileFormatVersion.h"
 #include "core/catalogue/InstrQueries.h"
 #include "platform/BinaryIO.h"
 #include "platform/CodePage.h"
@@ -73,7 +72,7 @@ void CLadderCell::Write(CScrambledFile& file) const {
 }
 
 bool CLadderCell::Read(CScrambledFile& file, BinaryReader& reader) {
-    const int32_t v = FileFormatVersion();
+    const int32_t v = file.FormatVersion();
     int32_t readColumn = 0, readKind = 0, readLast = 0, readSpan = 1;
     std::string readText, readFull;
     if (v >= 57) {
@@ -209,7 +208,7 @@ bool CLadderProgram::Write(CScrambledFile& file) {
 namespace {
 
 bool ReadCompiledNetwork(CScrambledFile& file, BinaryReader& reader, CompiledNetwork& net) {
-    const int32_t v = FileFormatVersion();
+    const int32_t v = file.FormatVersion();
     int32_t count = 0;
     if (v == 1) {
         if (!reader.ReadInt32(net.firstRow) || !reader.ReadInt32(net.lastRow) ||
@@ -298,7 +297,7 @@ void RestoreShortenedBoxEnds(CLadderProgram& program) {
 } // namespace
 
 bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
-    const int32_t v = FileFormatVersion();
+    const int32_t v = file.FormatVersion();
     auto fail = [error](const std::string& reason) {
         if (error) *error = "The ladder program cannot be read: " + reason + ".";
         return false;

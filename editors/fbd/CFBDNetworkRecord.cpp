@@ -2,7 +2,6 @@
 // compiled statements) and the body (line comments, element records, links).
 #include "core/element/CElement.h"
 #include "core/file/ElementRecordIO.h"
-#include "core/file/FileFormatVersion.h"
 #include "editors/fbd/CFBDNetwork.h"
 #include "instructions/CreateElementOfType.h"
 
@@ -73,7 +72,7 @@ void CFBDNetwork::WriteBody(ElementRecordWriter& writer) {
 }
 
 bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
-    const int32_t version = FileFormatVersion();
+    const int32_t version = reader.FormatVersion();
     std::vector<CLineComment> comments;
     if (version >= kFirstVersionWithLineComments) {
         int32_t count = 0;
@@ -160,7 +159,7 @@ void CFBDNetwork::Write(ElementRecordWriter& writer) {
 }
 
 bool CFBDNetwork::Read(ElementRecordReader& reader) {
-    const int32_t version = FileFormatVersion();
+    const int32_t version = reader.FormatVersion();
     int32_t compiled = 0;
     if (version >= kFirstVersionWithStatements && !reader.ReadInt32(compiled)) return false;
     CFBDNetwork body;

@@ -1,6 +1,5 @@
 // The FBD program block: display flags, device-use tables, networks.
 #include "core/file/ElementRecordIO.h"
-#include "core/file/FileFormatVersion.h"
 #include "editors/fbd/CFBDProgram.h"
 
 namespace qv {
@@ -45,7 +44,7 @@ int32_t CFBDProgram::Write(ElementRecordWriter& writer) {
 }
 
 int32_t CFBDProgram::Read(ElementRecordReader& reader) {
-    const int32_t version = FileFormatVersion();
+    const int32_t version = reader.FormatVersion();
     // Everything is read into copies first, so that a damaged block leaves
     // the program as it was and no element read for it behind.
     int32_t flags[3] = {m_commentsShown, m_lineCommentsShown, m_elementCommentsShown};

@@ -2,7 +2,6 @@
 
 #include "core/element/ElementEnvironment.h"
 #include "core/file/ElementRecordIO.h"
-#include "core/file/FileFormatVersion.h"
 
 #include <algorithm>
 
@@ -172,7 +171,7 @@ int32_t CLogicBlock::Load(ElementRecordReader& reader) {
     std::string mnemonic;
     reader.ReadInt32(index);
     reader.ReadText(mnemonic);
-    if (FileFormatVersion() >= kFirstVersionWithPinCount)
+    if (reader.FormatVersion() >= kFirstVersionWithPinCount)
         reader.ReadInt32InRange(pins, kMinLogicPins, kMaxLogicPins, "AND/OR pin count");
     if (!reader.Ok()) return 0;
     m_index = index;

@@ -1,5 +1,4 @@
 #include "core/file/CScrambledFile.h"
-#include "core/file/FileFormatVersion.h"
 #include "support/StringCopyWarnings.h"
 
 #include "support/TempDir.h"
@@ -22,11 +21,33 @@ TEST(CScrambledFile, MaskedRoundTripAndOldFilesReadPlain) {
     EXPECT_EQ(f.ReadScrambled(back, 7), 7u);
     EXPECT_STREQ(back, "LD X000");
 
-    ScopedFileFormatVersion old(57);
+    f.SetFormatVersion(57);
     char plain[8] = {};
     f.Seek(0, CFile::begin);
     f.ReadScrambled(plain, 7);
     EXPECT_EQ(plain[0], char('L' ^ 0x3A)) << "files before version 58 hold their bytes as stored";
+}
+
+// Two files read side by side each follow their own version, and writing
+// masks whatever version the file is read at.
+TEST(CScrambledFile, EachFileReadsAtItsOwnVersion) {
+    CMemFile oldMem(std::string("LD"));
+    CMemFile newMem(std::string{char('L' ^ 0x3A), char('D' ^ 0x3A)});
+    CScrambledFile oldFile(oldMem);
+    CScrambledFile newFile(newMem);
+    EXPECT_EQ(newFile.FormatVersion(), kCurrentFileFormatVersion) << "a file is read at the current version";
+    oldFile.SetFormatVersion(57);
+
+    char fromOld[3] = {}, fromNew[3] = {};
+    ASSERT_EQ(oldFile.ReadScrambled(fromOld, 2), 2u);
+    ASSERT_EQ(newFile.ReadScrambled(fromNew, 2), 2u);
+    EXPECT_STREQ(fromOld, "LD");
+    EXPECT_STREQ(fromNew, "LD");
+    EXPECT_EQ(newFile.FormatVersion(), kCurrentFileFormatVersion);
+
+    oldFile.Seek(0, CFile::end);
+    ASSERT_TRUE(oldFile.WriteScrambled("X", 1));
+    EXPECT_EQ(oldMem.Data()[2], char('X' ^ 0x3A));
 }
 
 TEST(CScrambledFile, ZeroLengthWritesNothingAndShortReadUnmasksWhatItRead) {

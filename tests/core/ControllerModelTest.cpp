@@ -47,6 +47,46 @@ TEST(ControllerModel, ModeListenerHearsEveryChange) {
     EXPECT_EQ(heard, (std::vector<int32_t>{3, 5}));
 }
 
+// What a worker takes with it: the values, as they were when copied, and
+// none of the original's listener.
+TEST(ControllerModel, CopyIsASnapshotOfTheValuesWithoutTheListener) {
+    CControllerModel selected;
+    std::vector<int32_t> heard;
+    selected.SetModeListener([&](int32_t mode) { heard.push_back(mode); });
+    selected.SetModelCode(7);
+    selected.SetModelMode(ModelMode::MV300);
+    heard.clear();
+
+    CControllerModel copy(selected);
+    EXPECT_EQ(copy.ModelCode(), 7);
+    EXPECT_EQ(copy.ModelMode(), ModelMode::MV300);
+    EXPECT_EQ(copy.Ranges().wMax, 32767);
+    EXPECT_TRUE(copy.IsDeviceInRange("W20000"));
+
+    selected.SetModelCode(8);
+    selected.SetModelMode(ModelMode::QH);
+    EXPECT_EQ(copy.ModelCode(), 7) << "the selected model changing later leaves the copy as it was";
+    EXPECT_EQ(copy.Ranges().wMax, 32767);
+    EXPECT_TRUE(copy.IsDeviceInRange("W20000"));
+
+    heard.clear();
+    copy.SetModelMode(ModelMode::MV200);
+    CControllerModel assigned;
+    assigned = selected;
+    assigned.SetModelMode(ModelMode::Base);
+    EXPECT_TRUE(heard.empty()) << "only the instance the listener was set on tells it";
+    EXPECT_EQ(assigned.ModelCode(), 8);
+
+    std::vector<int32_t> own;
+    CControllerModel target;
+    target.SetModeListener([&](int32_t mode) { own.push_back(mode); });
+    target = selected;
+    EXPECT_EQ(target.ModelMode(), ModelMode::QH);
+    target.SetModelMode(ModelMode::MV300);
+    EXPECT_EQ(own, (std::vector<int32_t>{ModelMode::MV300})) << "assignment keeps the target's own listener";
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST(ControllerModel, IsDeviceInRangePerMode) {
     struct Case {
         const char* device;

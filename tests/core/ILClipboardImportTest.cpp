@@ -1,5 +1,6 @@
 #include "ILTestSupport.h"
 
+#include "core/file/FileFormatVersion.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 
@@ -304,7 +305,7 @@ TEST_F(ILImport, ZeroBytesNeverReachARowText) {
         ASSERT_TRUE(program.WritePlain(written));
         CMemFile saved(written.Data());
         CBooleanProgram copy;
-        ASSERT_TRUE(copy.ReadPlain(saved)) << c.what;
+        ASSERT_TRUE(copy.ReadPlain(saved, kCurrentFileFormatVersion)) << c.what;
         EXPECT_EQ(TextsOf(copy.Rows()), c.rows) << c.what << ": saved as shown";
     }
 }

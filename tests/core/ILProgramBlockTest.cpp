@@ -1,7 +1,6 @@
 #include "ILTestSupport.h"
 
 #include "core/file/CScrambledFile.h"
-#include "core/file/FileFormatVersion.h"
 
 namespace qv {
 namespace {
@@ -80,7 +79,9 @@ TEST_F(ILProgramBlock, WriteReadWriteIsByteIdentical) {
         CScrambledFile file(mem);
         CBooleanProgram copy;
         std::string error;
-        ASSERT_TRUE(scrambled ? copy.Read(file, &error) : copy.ReadPlain(mem, &error)) << error;
+        ASSERT_TRUE(scrambled ? copy.Read(file, &error)
+                              : copy.ReadPlain(mem, kCurrentFileFormatVersion, &error))
+            << error;
         EXPECT_EQ(copy.Rows(), source.Rows());
         EXPECT_EQ(copy.selectedLine, 3);
         EXPECT_EQ(copy.commentsShown, 1);
@@ -95,21 +96,29 @@ TEST_F(ILProgramBlock, OlderFormatVersions) {
     source.Rows() = {Statement("LD X000", 1)};
     source.commentsShown = 1;
     {
-        ScopedFileFormatVersion version(3);
-        EXPECT_EQ(WritePlainBlock(source).size(), 8 + 1008u) << "no comments flag before version 4";
-        // Files before version 58 hold their records unmasked.
+        // The file's version gates what is read, never what is written.
+        CMemFile out;
+        CScrambledFile file(out);
+        file.SetFormatVersion(3);
+        ASSERT_TRUE(source.Write(file));
+        EXPECT_EQ(out.Data(), WriteScrambledBlock(source)) << "the current layout, comments flag included";
+    }
+    for (bool scrambled : {true, false}) {
+        // No comments flag before version 4; files before version 58 hold
+        // their records unmasked.
         CMemFile mem(Int32Bytes(1) + Int32Bytes(0) + RecordBytes(1, 1, "LD X000") + "next");
         CScrambledFile file(mem);
+        file.SetFormatVersion(3);
         CBooleanProgram copy;
-        ASSERT_TRUE(copy.Read(file));
+        ASSERT_TRUE(scrambled ? copy.Read(file) : copy.ReadPlain(mem, 3)) << scrambled;
         EXPECT_EQ(copy.commentsShown, 0) << "keeps the value of a new program";
         EXPECT_EQ(copy.Rows()[0].text, "LD X000");
         EXPECT_EQ(mem.GetPosition(), 8 + 1008);
     }
     {
-        ScopedFileFormatVersion version(57);
         CMemFile mem(Int32Bytes(1) + Int32Bytes(0) + RecordBytes(1, 1, "OUT Y000") + Int32Bytes(1));
         CScrambledFile file(mem);
+        file.SetFormatVersion(57);
         CBooleanProgram copy;
         ASSERT_TRUE(copy.Read(file));
         EXPECT_EQ(copy.Rows()[0].text, "OUT Y000");
@@ -120,7 +129,7 @@ TEST_F(ILProgramBlock, OlderFormatVersions) {
 TEST_F(ILProgramBlock, ReadingMarksStatementsTheLibraryRejects) {
     CMemFile mem(Int32Bytes(3) + Int32Bytes(0) + RecordBytes(1, 1, "LD X000") + RecordBytes(1, 1, "BAD X1") +
                  RecordBytes(BoolRowDeviceComment, -1, ";BAD=x") + Int32Bytes(0));
-    ASSERT_TRUE(program.ReadPlain(mem));
+    ASSERT_TRUE(program.ReadPlain(mem, kCurrentFileFormatVersion));
     ASSERT_EQ(program.RowCount(), 3);
     EXPECT_EQ(program.Rows()[0].extra, 0);
     EXPECT_EQ(program.Rows()[1], (TextEntry{1, BoolRowStatement, "BAD X1", 1}))
@@ -129,7 +138,7 @@ TEST_F(ILProgramBlock, ReadingMarksStatementsTheLibraryRejects) {
     EXPECT_EQ(program.hasErrors, 1);
 
     CMemFile valid(Int32Bytes(1) + Int32Bytes(0) + RecordBytes(1, 1, "LD X000") + Int32Bytes(0));
-    ASSERT_TRUE(program.ReadPlain(valid));
+    ASSERT_TRUE(program.ReadPlain(valid, kCurrentFileFormatVersion));
     EXPECT_EQ(program.hasErrors, 1) << "reading never clears the flag";
 }
 
@@ -159,7 +168,7 @@ TEST_F(ILProgramBlock, ShortOrMalformedBlocksAreRefused) {
         p.selectedLine = 9;
         CMemFile mem(c.bytes);
         std::string error;
-        EXPECT_FALSE(p.ReadPlain(mem, &error)) << c.what;
+        EXPECT_FALSE(p.ReadPlain(mem, kCurrentFileFormatVersion, &error)) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
         EXPECT_EQ(p.Rows(), std::vector<TextEntry>{Statement("OLD")}) << c.what << ": nothing half-loaded";
         EXPECT_EQ(p.selectedLine, 9) << c.what;
@@ -173,7 +182,7 @@ TEST_F(ILProgramBlock, OverlongTextIsCutAtTheRecordLimitBetweenCharacters) {
                       Comment(BoolRowBlockComment, std::string(1200, 'b'))};
     CMemFile mem(WritePlainBlock(program));
     CBooleanProgram copy;
-    ASSERT_TRUE(copy.ReadPlain(mem));
+    ASSERT_TRUE(copy.ReadPlain(mem, kCurrentFileFormatVersion));
     EXPECT_EQ(copy.Rows()[0].text, "*" + std::string(997, 'a')) << "the double-byte character would not fit";
     EXPECT_EQ(copy.Rows()[1].text, std::string(999, 'b'));
 }

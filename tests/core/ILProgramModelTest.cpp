@@ -35,8 +35,7 @@ TEST_F(ILProgramModel, InsertRowBuildsTheRowThatWhatSelects) {
         CBooleanProgram p;
         p.Rows() = {Statement("LD X000"), Statement("OUT Y000")};
         p.hasErrors = 1;
-        CurrentStatementText = c.current;
-        EXPECT_EQ(p.InsertRow(1, c.what), 1) << c.what;
+        EXPECT_EQ(p.InsertRow(1, c.what, c.current), 1) << c.what;
         ASSERT_EQ(p.RowCount(), c.inserted ? 3 : 2) << c.what;
         if (c.inserted) {
             EXPECT_EQ(p.Rows()[1], c.row) << c.what;
@@ -46,23 +45,22 @@ TEST_F(ILProgramModel, InsertRowBuildsTheRowThatWhatSelects) {
 }
 
 TEST_F(ILProgramModel, InsertRowAppendsAtTheRowCountAndRefusesOtherIndices) {
-    program.InsertRow(0, 0);
-    program.InsertRow(1, 0);
+    program.InsertRow(0, 0, "");
+    program.InsertRow(1, 0, "");
     EXPECT_EQ(program.RowCount(), 2);
-    program.InsertRow(3, 0);
-    program.InsertRow(-1, 0);
+    program.InsertRow(3, 0, "");
+    program.InsertRow(-1, 0, "");
     EXPECT_EQ(program.RowCount(), 2);
     EXPECT_EQ(modified.count, 4) << "every call marks the project modified";
 }
 
 TEST_F(ILProgramModel, SetRowStatementRecountsAndClearsTheMark) {
     program.Rows() = {Statement("LD X000", 1, 1), Comment(BoolRowOutputComment, "<out")};
-    CurrentStatementText = "MOV K10 D0";
-    program.SetRowStatement(0);
+    program.SetRowStatement(0, "MOV K10 D0");
     EXPECT_EQ(program.Rows()[0], (TextEntry{5, BoolRowStatement, "MOV K10 D0", 0}));
-    program.SetRowStatement(1);
+    program.SetRowStatement(1, "MOV K10 D0");
     EXPECT_EQ(program.Rows()[1].kind, BoolRowOutputComment) << "the kind stays";
-    EXPECT_THROW(program.SetRowStatement(2), std::out_of_range);
+    EXPECT_THROW(program.SetRowStatement(2, "MOV K10 D0"), std::out_of_range);
 }
 
 TEST_F(ILProgramModel, DeletingRowsRecomputesTheErrorFlagOnlyWhenItWasSet) {

@@ -1,6 +1,5 @@
 #include "core/ladder/CLadderProgram.h"
 #include "core/file/CScrambledFile.h"
-#include "core/file/FileFormatVersion.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
 #include "support/ScriptedUiServices.h"
@@ -65,9 +64,9 @@ std::string WriteBlock(CLadderProgram& program) {
 
 bool ReadBlock(CLadderProgram& program, const std::string& bytes, int32_t version,
                std::string* error = nullptr, int64_t* position = nullptr) {
-    ScopedFileFormatVersion scope(version);
     CMemFile mem(bytes);
     CScrambledFile file(mem);
+    file.SetFormatVersion(version);
     bool ok = program.Read(file, error);
     if (position) *position = file.GetPosition();
     return ok;

@@ -25,16 +25,23 @@ std::string Saved(CElement& e) {
     return mem.Data();
 }
 
-// Reads the type code, then the record into e, then the flags when asked.
-bool Loaded(CElement& e, const std::string& bytes, bool flags = true, std::string* error = nullptr) {
+// Reads the type code, then the record into e, then the flags when asked,
+// from a file of the given format version.
+bool LoadedAt(int32_t version, CElement& e, const std::string& bytes, bool flags = true,
+              std::string* error = nullptr) {
     CMemFile mem(bytes);
     CScrambledFile file(mem);
+    file.SetFormatVersion(version);
     ElementRecordReader reader(file);
     int32_t type = 0;
     reader.ReadInt32(type);
     bool ok = e.Load(reader) && (!flags || e.LoadRoleFlags(reader)) && reader.Ok();
     if (error) *error = reader.Error();
     return ok && mem.GetPosition() == mem.GetLength();
+}
+
+bool Loaded(CElement& e, const std::string& bytes, bool flags = true, std::string* error = nullptr) {
+    return LoadedAt(kCurrentFileFormatVersion, e, bytes, flags, error);
 }
 
 test::StandInInstruction Mov() {
@@ -130,18 +137,16 @@ TEST(ElementRecord, LogicBlockPinCountByVersion) {
     EXPECT_EQ(back.m_pinInputs.size(), 3u);
 
     // Before version 55 the record has no pin count: the block keeps one pin.
-    ScopedFileFormatVersion v54(54);
     CInstrAND old;
-    ASSERT_TRUE(Loaded(old, RecordBytes().Int(70006).Int(0).Text("AND").Ints(1, 7).Bytes()));
+    ASSERT_TRUE(LoadedAt(54, old, RecordBytes().Int(70006).Int(0).Text("AND").Ints(1, 7).Bytes()));
     EXPECT_EQ(old.GetInputPinCount(), 1);
 }
 
 TEST(ElementRecord, OlderFilesHoldPlainTexts) {
-    ScopedFileFormatVersion v57(57);
     CInstrM m;
-    ASSERT_TRUE(
-        Loaded(m, RecordBytes().Int(70002).Int(1).Int(0).Int(0).Text("M7", false).Text("pump", false).Bytes(),
-               false));
+    ASSERT_TRUE(LoadedAt(
+        57, m, RecordBytes().Int(70002).Int(1).Int(0).Int(0).Text("M7", false).Text("pump", false).Bytes(),
+        false));
     EXPECT_EQ(m.m_mnemonic, "M7");
     EXPECT_EQ(m.GetComment(), "pump");
 }

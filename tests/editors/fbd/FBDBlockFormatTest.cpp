@@ -35,9 +35,9 @@ std::string Written(CFBDProgram& program) {
 // Reads a block at the given file version; the error text when it fails.
 bool ReadBlock(CFBDProgram& program, const std::string& bytes, int32_t version,
                std::string* error = nullptr) {
-    ScopedFileFormatVersion scoped(version);
     CMemFile mem(bytes);
     CScrambledFile file(mem);
+    file.SetFormatVersion(version);
     ElementRecordReader reader(file);
     bool ok = program.Read(reader) == 1;
     if (error) *error = reader.Error();
