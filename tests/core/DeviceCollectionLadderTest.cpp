@@ -11,13 +11,10 @@
 namespace qv {
 namespace {
 
+using test::Collected;
 using test::Devices;
 using test::Join;
 using test::Range;
-
-struct Collected {
-    Devices used, covered;
-};
 
 Collected CollectLadder(const std::vector<std::string>& rows) {
     CLadderProgram program;

@@ -8,13 +8,10 @@
 namespace qv {
 namespace {
 
+using test::Collected;
 using test::Devices;
 using test::Join;
 using test::Range;
-
-struct Collected {
-    Devices used, covered;
-};
 
 Collected CollectIL(std::initializer_list<const char*> statements) {
     CBooleanProgram program;

@@ -11,6 +11,12 @@ namespace qv::test {
 
 using Devices = std::vector<std::string>;
 
+// The two lists of a collection: devices the operands name, and the further
+// devices they occupy.
+struct Collected {
+    Devices used, covered;
+};
+
 // The devices from first to last of one letter as the lists write them (X
 // and Y in octal with three digits), in the lists' byte-wise order.
 inline Devices Range(char letter, int first, int last) {

@@ -3,6 +3,7 @@
 #include "core/file/FileFormatVersion.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
+#include "support/StepTexts.h"
 
 #include <algorithm>
 
@@ -11,14 +12,8 @@ namespace {
 
 using test::Comment;
 using test::Statement;
-using Texts = std::vector<std::string>;
-
-Texts TextsOf(const std::vector<TextEntry>& rows) {
-    Texts texts;
-    for (const TextEntry& row : rows)
-        texts.push_back(row.text);
-    return texts;
-}
+using test::Texts;
+using test::TextsOf;
 
 class ILClipboard : public test::ILProgramTest {};
 

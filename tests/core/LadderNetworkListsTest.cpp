@@ -1,6 +1,7 @@
 #include "core/ladder/CLadderProgram.h"
 #include "support/LadderEdits.h"
 #include "support/LadderInvariants.h"
+#include "support/LadderNetworks.h"
 #include "support/LadderRowText.h"
 
 #include <gtest/gtest.h>
@@ -9,22 +10,13 @@ namespace qv {
 namespace {
 
 using test::BuildRows;
+using test::Compiled;
+using test::CompiledRanges;
 using Ranges = std::vector<RowRange>;
 
 constexpr const char* kEmpty = ". . . . . . . . . . .";
 constexpr const char* kRung = ". X:X0 - - - - - - - - (:Y0";
 constexpr const char* kLinkedRung = ". X:X0| - - - - - - - - (:Y0"; // a link at the right edge of column 0
-
-CompiledNetwork Compiled(int32_t first, int32_t last, int32_t firstStep = 0, int32_t lastStep = 0) {
-    return CompiledNetwork{first, last, firstStep, lastStep, 0, 0, {}};
-}
-
-std::vector<RowRange> CompiledRanges(const CLadderProgram& program) {
-    std::vector<RowRange> out;
-    for (const CompiledNetwork& net : program.compiledNetworks)
-        out.push_back(net.Range());
-    return out;
-}
 
 TEST(LadderNetworkLists, QueriesFindTheEntryThatHoldsARow) {
     CLadderProgram program;

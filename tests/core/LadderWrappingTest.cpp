@@ -2,6 +2,7 @@
 #include "platform/ByteString.h"
 #include "support/LadderConnectivity.h"
 #include "support/LadderInvariants.h"
+#include "support/LadderNetworks.h"
 #include "support/LadderRowText.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@ namespace qv {
 namespace {
 
 using test::BuildRows;
+using test::Compiled;
+using test::CompiledRanges;
 using test::DescribeRow;
 using test::DescribeRows;
 using Rows = std::vector<std::string>;
@@ -28,22 +31,11 @@ std::string Rung(int32_t contacts, int32_t firstDevice = 0) {
     return row + " (:Y0";
 }
 
-std::vector<RowRange> CompiledRanges(const CLadderProgram& program) {
-    std::vector<RowRange> out;
-    for (const CompiledNetwork& net : program.compiledNetworks)
-        out.push_back(net.Range());
-    return out;
-}
-
 std::string Lines(const Rows& rows) {
     std::string out;
     for (const std::string& row : rows)
         out += row + "\n";
     return out;
-}
-
-CompiledNetwork Compiled(int32_t first, int32_t last) {
-    return CompiledNetwork{first, last, 0, 0, 0, 0, {}};
 }
 
 TEST(LadderWrapping, RowsThatFitAreLeftAlone) {
