@@ -226,7 +226,8 @@ int32_t CLadderProgram::DeleteRow(int32_t index) {
             s = i;
             continue;
         }
-        std::fill(row.verticalLinks.begin(), row.verticalLinks.end(), 0);
+        for (const auto& cell : row.cells)
+            cell->verticalLink = 0;
         s = i + 1;
         break;
     }
@@ -379,9 +380,9 @@ void CLadderProgram::CopyRows(const LadderRowList& source, LadderRowList& target
                 // The full text holds what a shortened box operand stands for:
                 // without it a copy would turn a MATH expression into its shown form.
                 cell->fullText = srcCell->fullText;
+                cell->verticalLink = srcCell->verticalLink;
                 row->cells.push_back(std::move(cell));
             }
-            row->verticalLinks = src->verticalLinks;
         }
         target.push_back(std::move(row));
     }

@@ -117,9 +117,8 @@ void CLadderRow::Write(CScrambledFile& file) const {
     if (IsNormal()) {
         for (const auto& cell : cells)
             cell->Write(file);
-        if (verticalLinks.size() != cells.size()) ReportWriteFault("ERROR2");
-        for (int32_t i = 0; i < count; ++i)
-            w.WriteInt32(LinkAt(i));
+        for (const auto& cell : cells)
+            w.WriteInt32(cell->verticalLink);
         return;
     }
     // A comment field holds at most 1999 bytes and a terminating zero.
@@ -146,11 +145,8 @@ bool CLadderRow::Read(CScrambledFile& file, BinaryReader& reader) {
             }
             cells.push_back(std::move(cell));
         }
-        for (int32_t i = 0; i < count; ++i) {
-            int32_t link = 0;
-            if (!reader.ReadInt32(link)) return false;
-            verticalLinks.push_back(link);
-        }
+        for (const auto& cell : cells)
+            if (!reader.ReadInt32(cell->verticalLink)) return false;
         return true;
     }
     // Every kind other than an output comment reads as a block comment.

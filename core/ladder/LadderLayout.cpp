@@ -41,6 +41,11 @@ void CLadderProgram::PadRowToCells(CLadderRow& row, int32_t cellCount) {
     const int32_t n = row.CellCount();
     if (!row.IsNormal() || n == 0 || n >= cellCount) return;
     const int32_t added = cellCount - n;
+    // Links stay at their columns: each cell from the insertion point on
+    // takes the link of the index it comes to stand at, the new indices at
+    // the end having none.
+    std::vector<int32_t> links = row.Links();
+    links.resize(size_t(cellCount), 0);
     int32_t at = n - 1;
     int32_t kind = CellEmpty;
     const CLadderCell& last = *row.cells.back();
@@ -63,8 +68,8 @@ void CLadderProgram::PadRowToCells(CLadderRow& row, int32_t cellCount) {
         row.cells.insert(row.cells.begin() + at, std::move(cell));
     }
     row.RenumberColumns(at);
-    // Links stay at their columns: the new cells' entries are added at the end.
-    row.verticalLinks.resize(row.cells.size(), 0);
+    for (size_t i = size_t(at); i < row.cells.size(); ++i)
+        row.cells[i]->verticalLink = links[i];
 }
 
 void CLadderProgram::PadRowsToColumns(int32_t columns) {

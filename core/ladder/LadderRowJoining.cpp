@@ -11,15 +11,16 @@ namespace qv {
 namespace {
 
 // Moves the cells of 'from' from index 2 on to the end of 'to' with their
-// link flags; the moved cells of 'from' are left empty with flag 0.
+// links; the moved cells of 'from' are left empty without a link.
 void MoveCellsFromColumnOne(CLadderRow& from, CLadderRow& to) {
     for (size_t i = 2; i < from.cells.size(); ++i) {
+        CLadderCell& source = *from.cells[i];
         auto cell = std::make_unique<CLadderCell>(&to);
-        cell->CopyElementFrom(*from.cells[i]);
+        cell->CopyElementFrom(source);
+        cell->verticalLink = source.verticalLink;
         to.cells.push_back(std::move(cell));
-        to.verticalLinks.push_back(from.LinkAt(int32_t(i)));
-        from.cells[i]->Clear();
-        if (i < from.verticalLinks.size()) from.verticalLinks[i] = 0;
+        source.Clear();
+        source.verticalLink = 0;
     }
     to.RenumberColumns(0);
 }
@@ -61,20 +62,19 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, int32_t selector,
     int32_t pieceStart = startRow, pieceEnd = startRow;
     FindNetworkStartRow(0, pieceStart, pieceEnd);
     const bool hasBranches = continued->HasLink();
-    const std::vector<int32_t> linksBefore = joined->verticalLinks;
+    const std::vector<int32_t> linksBefore = joined->Links();
     const int32_t cellsBefore = joined->CellCount();
 
     // The end connector goes; the first moved cell takes its column and,
     // unless it brings a link of its own, the connector's link.
+    const int32_t connectorLink = joined->cells.back()->verticalLink;
     joined->cells.pop_back();
-    const int32_t connectorLink = joined->verticalLinks.back();
-    joined->verticalLinks.pop_back();
     const size_t firstMoved = joined->cells.size();
     MoveCellsFromColumnOne(*continued, *joined);
-    if (joined->cells.size() > firstMoved && joined->verticalLinks[firstMoved] == 0)
-        joined->verticalLinks[firstMoved] = connectorLink;
+    if (joined->cells.size() > firstMoved && joined->cells[firstMoved]->verticalLink == 0)
+        joined->cells[firstMoved]->verticalLink = connectorLink;
     continued->cells[1]->Clear();
-    continued->verticalLinks[1] = 0;
+    continued->cells[1]->verticalLink = 0;
     emptied.insert(continued);
 
     // An output comment above the continuation goes back above the joined row.
@@ -106,9 +106,8 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, int32_t selector,
                 CLadderRow& between = *rows[size_t(q)];
                 if (!between.IsNormal()) continue;
                 while (between.CellCount() < joinedWidth) {
-                    int32_t link = joined->LinkAt(between.CellCount());
-                    between.AppendEmptyCell();
-                    between.verticalLinks.back() = link;
+                    const int32_t link = joined->LinkAt(between.CellCount());
+                    between.AppendEmptyCell().verticalLink = link;
                 }
             }
             break;
@@ -130,10 +129,9 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, int32_t selector,
             // its own above it, through which the joined row's links pass.
             auto fresh = std::make_unique<CLadderRow>(this);
             fresh->kind = RowNormal;
-            for (int32_t i = 0; i < into->CellCount() - 1; ++i) {
-                fresh->AppendEmptyCell();
-                fresh->verticalLinks.back() = i < int32_t(linksBefore.size()) ? linksBefore[size_t(i)] : 0;
-            }
+            for (int32_t i = 0; i < into->CellCount() - 1; ++i)
+                fresh->AppendEmptyCell().verticalLink =
+                    i < int32_t(linksBefore.size()) ? linksBefore[size_t(i)] : 0;
             MoveCellsFromColumnOne(*row, *fresh);
             InsertRowObject(target, std::move(fresh));
             ListsAfterRowInserted(target);
@@ -143,7 +141,6 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, int32_t selector,
         } else {
             if (into->CellCount() < cellsBefore) PadRowToCells(*into, cellsBefore);
             into->cells.pop_back();
-            into->verticalLinks.pop_back();
             MoveCellsFromColumnOne(*row, *into);
         }
         emptied.insert(row);

@@ -94,13 +94,13 @@ bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut) {
     if (connectors && nextConnectorNumber > kMaxConnectorNumber) return false;
 
     auto insertAt = [row](int32_t index, std::unique_ptr<CLadderCell> cell, int32_t link) {
+        cell->verticalLink = link;
         row->cells.insert(row->cells.begin() + index, std::move(cell));
-        row->verticalLinks.insert(row->verticalLinks.begin() + index, link);
     };
     int32_t saved = 0;
     if (kind == CellEmpty) {
-        saved = row->verticalLinks[size_t(c)];
-        row->verticalLinks[size_t(c)] = 0;
+        saved = row->cells[size_t(c)]->verticalLink;
+        row->cells[size_t(c)]->verticalLink = 0;
         for (int32_t k = 0; k < extra; ++k)
             insertAt(c + 1, NewCell(row, CellEmpty), 0);
         insertAt(c, NewCell(row, CellEmpty), 0);
@@ -112,14 +112,14 @@ bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut) {
             // cell (or on the end connector when the head stands in the last
             // column), where the branches below still reach it.
             const int32_t headIndex = ownCut + 1;
-            const int32_t flag = row->verticalLinks[size_t(headIndex)];
-            row->verticalLinks[size_t(headIndex)] = 0;
+            const int32_t flag = row->cells[size_t(headIndex)]->verticalLink;
+            row->cells[size_t(headIndex)]->verticalLink = 0;
             for (int32_t k = 0; k < extra; ++k)
                 insertAt(headIndex + k, NewCell(row, CellHorizontalLine), k == 0 ? flag : 0);
             if (extra == 0) saved = flag;
         } else {
-            saved = row->verticalLinks[size_t(c)];
-            row->verticalLinks[size_t(c)] = 0;
+            saved = row->cells[size_t(c)]->verticalLink;
+            row->cells[size_t(c)]->verticalLink = 0;
             for (int32_t k = 0; k < extra; ++k)
                 insertAt(c + 1, NewCell(row, CellHorizontalLine), 0);
         }
@@ -142,14 +142,11 @@ bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut) {
     auto next = std::make_unique<CLadderRow>(this);
     next->kind = RowNormal;
     next->cells.push_back(NewCell(next.get(), CellEmpty));
-    next->verticalLinks.push_back(0);
     for (size_t i = size_t(c + 1); i < row->cells.size(); ++i) {
         row->cells[i]->ownerRow = next.get();
         next->cells.push_back(std::move(row->cells[i]));
-        next->verticalLinks.push_back(row->verticalLinks[i]);
     }
     row->cells.resize(size_t(c + 1));
-    row->verticalLinks.resize(size_t(c + 1));
     row->RenumberColumns(0);
     next->RenumberColumns(0);
     PadRowToCells(*next, c + 1);
@@ -258,9 +255,8 @@ void CLadderProgram::CutLastRow() {
     if (!last.IsNormal() || last.CellCount() <= maxColumns + 1) return;
     // Cells with content are never cut off.
     for (size_t i = size_t(maxColumns + 1); i < last.cells.size(); ++i)
-        if (last.cells[i]->kind != CellEmpty || last.verticalLinks[i] != 0) return;
+        if (last.cells[i]->kind != CellEmpty || last.cells[i]->verticalLink != 0) return;
     last.cells.resize(size_t(maxColumns + 1));
-    last.verticalLinks.resize(size_t(maxColumns + 1));
 }
 
 void CLadderProgram::LayoutNetworks() {

@@ -459,18 +459,12 @@ TEST(LadderBlockFormat, ShortenedBoxEndsAreRestoredOnlyInBlocksOfOlderWriters) {
     }
 }
 
-TEST(LadderBlockFormat, InconsistentRowsAndLongStatementsAreReportedAndWrittenWhole) {
+TEST(LadderBlockFormat, LongStatementsAreReportedAndWrittenWhole) {
     test::ScriptedUiServices ui;
     CLadderProgram program;
-    program.rows[0]->verticalLinks.resize(4);
     program.compiledNetworks = {{0, 0, 0, 0, 0, 0, {std::string(1200, 'A')}}};
     const std::string block = WriteBlock(program);
-    EXPECT_EQ(ui.shown, (std::vector<std::string>{"ERROR2", "ERROR1"}));
-    // The link words missing from the short list are written as 0, the long
-    // statement whole.
-    program.rows[0]->verticalLinks.resize(11);
-    ui.shown.clear();
-    EXPECT_EQ(WriteBlock(program), block);
+    EXPECT_EQ(ui.shown, (std::vector<std::string>{"ERROR1"}));
     CLadderProgram read;
     ASSERT_TRUE(ReadBlock(read, block, kCurrentFileFormatVersion));
     EXPECT_EQ(read.compiledNetworks[0].statementTexts[0].size(), 1200u);

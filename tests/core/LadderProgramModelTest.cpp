@@ -33,7 +33,7 @@ TEST(LadderProgramModel, FreshProgramsHoldOneEmptyRow) {
             EXPECT_EQ(row.cells[i]->kind, CellEmpty);
             EXPECT_EQ(row.cells[i]->span, 1);
         }
-        EXPECT_EQ(row.verticalLinks, std::vector<int32_t>(c.cells, 0));
+        EXPECT_EQ(row.Links(), std::vector<int32_t>(c.cells, 0));
         EXPECT_EQ(row.yPosition, -1);
         EXPECT_EQ(row.networkStartRow, -1);
         EXPECT_TRUE(program.networkRanges.empty());
@@ -96,7 +96,7 @@ TEST(LadderProgramModel, NewRowIsNeverNarrowerThanTheWidestRow) {
     BuildRows(program, {". . . . . . . . . . . . . .", ". . . . . . . . . . ."});
     ASSERT_EQ(program.InsertRow(1), 1);
     EXPECT_EQ(program.rows[1]->cells.size(), 14u);
-    EXPECT_EQ(program.rows[1]->verticalLinks.size(), 14u);
+    EXPECT_EQ(program.rows[1]->Links().size(), 14u);
     EXPECT_LADDER_CONSISTENT(program);
 }
 

@@ -31,7 +31,7 @@ struct Content {
                 if (cell->kind != CellEmpty && cell->kind != CellHorizontalLine &&
                     cell->kind != CellConnector)
                     elements.push_back(std::to_string(cell->kind) + cell->text);
-            for (int32_t link : row->verticalLinks)
+            for (int32_t link : row->Links())
                 links += link != 0;
         }
         std::sort(elements.begin(), elements.end());

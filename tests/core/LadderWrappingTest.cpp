@@ -401,7 +401,6 @@ TEST(LadderWrapping, NextConnectorNumber) {
     BuildRows(program, {". X:X0 (:Y0"});
     EXPECT_EQ(program.GetNextConnectorNumber(), 0);
     program.rows[0]->cells.clear();
-    program.rows[0]->verticalLinks.clear();
     EXPECT_EQ(program.GetNextConnectorNumber(), -2);
 }
 

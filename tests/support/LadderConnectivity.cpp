@@ -141,8 +141,8 @@ LadderConnections ElementConnections(const CLadderProgram& program) {
             ++below;
         if (below >= program.rowCount || !program.rows[size_t(below)]->IsNormal()) continue;
         const std::vector<int32_t>& down = point[size_t(below)];
-        for (size_t i = 0; i < row.verticalLinks.size(); ++i)
-            if (row.verticalLinks[i] != 0 && i < down.size()) points.Join(at[i], down[i]);
+        for (size_t i = 0; i < row.cells.size(); ++i)
+            if (row.cells[i]->verticalLink != 0 && i < down.size()) points.Join(at[i], down[i]);
     }
     for (const auto& [key, c] : connectors)
         if (c.ends > 1 || c.starts > 1) out.doubt = "the connector number " + key.second + " used twice";

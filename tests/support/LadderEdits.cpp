@@ -3,14 +3,14 @@
 namespace qv::test {
 
 void EditSetLink(CLadderProgram& program, int32_t r, int32_t c) {
-    program.rows.at(size_t(r))->verticalLinks.at(size_t(c + 2)) = 1;
+    program.rows.at(size_t(r))->cells.at(size_t(c + 2))->verticalLink = 1;
     program.SetEditFlags(1, 0, 0, 0, 0);
     program.UpdateNetworkAfterEdit(r, 0);
     program.UpdateRowGroups(r);
 }
 
 void EditClearLink(CLadderProgram& program, int32_t r, int32_t c) {
-    program.rows.at(size_t(r))->verticalLinks.at(size_t(c + 2)) = 0;
+    program.rows.at(size_t(r))->cells.at(size_t(c + 2))->verticalLink = 0;
     program.SetEditFlags(0, 1, 0, 0, 0);
     program.UpdateNetworkAfterEdit(r, 0);
     program.UpdateRowGroups(r);

@@ -47,13 +47,9 @@ std::string CheckLadderInvariants(const CLadderProgram& program, const LadderInv
         if (row.kind < RowNormal || row.kind > RowOutputComment)
             return Format("row %d has kind %d", i, row.kind);
         if (row.IsComment()) {
-            if (!row.cells.empty() || !row.verticalLinks.empty())
-                return Format("comment row %d holds cells", i);
+            if (!row.cells.empty()) return Format("comment row %d holds cells", i);
             continue;
         }
-        if (row.verticalLinks.size() != row.cells.size())
-            return Format("row %d has %zu cells but %zu links", i, row.cells.size(),
-                          row.verticalLinks.size());
         for (size_t c = 0; c < row.cells.size(); ++c) {
             const CLadderCell& cell = *row.cells[c];
             if (cell.ownerRow != &row) return Format("cell %zu of row %d belongs to another row", c, i);

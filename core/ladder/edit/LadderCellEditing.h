@@ -32,7 +32,7 @@ int32_t ElementEndIndex(const CLadderRow& row, int32_t headIndex, int32_t endKin
 // The first normal row above row r; null when there is none.
 CLadderRow* NearestNormalRowAbove(const CLadderProgram& program, int32_t r);
 // A vertical link at the right edge of a column from first to last (as far
-// as the row has link entries there).
+// as the row has cells there).
 bool HasLinkAtEdges(const CLadderRow& row, int32_t first, int32_t last);
 // True for the cells of an output element: coils, one-cell instructions and boxes.
 bool IsOutputCellKind(int32_t kind);

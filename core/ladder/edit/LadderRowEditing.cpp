@@ -80,9 +80,9 @@ int32_t CLadderRow::LinkDown(int32_t column) {
         }
     }
 
-    const size_t linkIndex = size_t(column + 2);
-    if (linkIndex >= verticalLinks.size()) return -1;
-    verticalLinks[linkIndex] = 1;
+    CLadderCell* rightEdge = CellAtIndex(column + 2);
+    if (!rightEdge) return -1;
+    rightEdge->verticalLink = 1;
     p.CommitRowEdit(rowNumber, 1, 0, 0, 0, 0);
     return 0;
 }
