@@ -52,7 +52,7 @@ CLadderCell& CLadderRow::AppendEmptyCell() {
     return *cells.back();
 }
 
-CLadderCell& CLadderRow::InsertCellAtIndex(int32_t index, int32_t cellKind, int32_t link) {
+CLadderCell& CLadderRow::InsertCellAtIndex(int32_t index, LadderCellKind cellKind, int32_t link) {
     if (index < 0) index = 0;
     if (index > int32_t(cells.size())) index = int32_t(cells.size());
     auto cell = std::make_unique<CLadderCell>(this);

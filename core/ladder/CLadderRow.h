@@ -20,6 +20,13 @@ class DeviceCommentSource;
 // 1999 bytes.
 inline constexpr int32_t kLadderCommentFieldSize = 2000;
 
+// How a comparison contact joins the rung, after its mnemonic's prefix.
+enum class CompareForm : int32_t {
+    Load = 0, // LD...: starts a rung or branch
+    Or = 1,   // OR...: in parallel, hung under the row above
+    And = 2,  // AND...: in series
+};
+
 class CLadderRow {
 public:
     // Empty texts, no cells, networkStartRow and yPosition -1; the creator
@@ -54,7 +61,7 @@ public:
     CLadderCell& AppendEmptyCell();
     // Inserts a cell at a vector index with its link; the columns of the
     // cells from there on are renumbered. Returns the cell.
-    CLadderCell& InsertCellAtIndex(int32_t index, int32_t cellKind, int32_t link);
+    CLadderCell& InsertCellAtIndex(int32_t index, LadderCellKind cellKind, int32_t link);
     // Removes the cell at a vector index with its link and renumbers the
     // columns after it; false when the index is outside the row.
     bool RemoveCellAtIndex(int32_t index);
@@ -121,8 +128,8 @@ public:
                             const DeviceCommentSource* comments);
     void InsertSingleCellInstruction(const std::string& statement, int32_t column);
     void InsertEndInstruction(const std::string& statement, int32_t column);
-    // A comparison contact (form 0 LD, 1 OR, 2 AND) from column c on.
-    void InsertCompareContact(const std::vector<std::string>& words, int32_t form, int32_t column,
+    // A comparison contact from column c on.
+    void InsertCompareContact(const std::vector<std::string>& words, CompareForm form, int32_t column,
                               const DeviceCommentSource* comments);
     // An instruction box of words 0 to operandCount, right-aligned to the
     // output column.
@@ -142,7 +149,7 @@ public:
     // Reads a row record; false when it is short or malformed.
     bool Read(CScrambledFile& file, BinaryReader& reader);
 
-    int32_t kind = RowNormal;      // LadderRowKind
+    LadderRowKind kind = RowNormal;
     int32_t rowNumber = 0;         // always the row's index in the program
     int32_t networkStartRow = -1;  // first normal row of the program, set by the contact placements
     int32_t yPosition = -1;        // pixel top as the view last placed it (not stored)
@@ -158,13 +165,13 @@ public:
 
 private:
     // The four contact operations share this one.
-    int32_t InsertContact(int32_t kind, const char* parallelMnemonic, const std::vector<std::string>& words,
-                          const std::string& operand, int32_t column, int32_t parallel,
-                          const DeviceCommentSource* comments, int32_t columnInserted);
+    int32_t InsertContact(LadderCellKind kind, const char* parallelMnemonic,
+                          const std::vector<std::string>& words, const std::string& operand, int32_t column,
+                          int32_t parallel, const DeviceCommentSource* comments, int32_t columnInserted);
     // A line or inverter (kind) at the column.
-    void InsertLineCell(int32_t kind, int32_t column);
+    void InsertLineCell(LadderCellKind kind, int32_t column);
     // An output element with its text; a coil's comment is that of commentDevice.
-    void InsertOutputElement(int32_t kind, const std::string& text, const std::string& commentDevice,
+    void InsertOutputElement(LadderCellKind kind, const std::string& text, const std::string& commentDevice,
                              const DeviceCommentSource* comments);
 };
 

@@ -47,7 +47,7 @@ void CLadderProgram::PadRowToCells(CLadderRow& row, int32_t cellCount) {
     std::vector<int32_t> links = row.Links();
     links.resize(size_t(cellCount), 0);
     int32_t at = n - 1;
-    int32_t kind = CellEmpty;
+    LadderCellKind kind = CellEmpty;
     const CLadderCell& last = *row.cells.back();
     if (last.kind != CellEmpty) {
         // Line cells before the output keep it in the output column; a box
@@ -105,9 +105,9 @@ int32_t CLadderProgram::GetMinColumnCount() const {
         if (!row->IsNormal()) continue;
         const int32_t n = row->CellCount();
         for (int32_t i = 0; i < n; ++i) {
-            const int32_t kind = row->cells[size_t(i)]->kind;
+            const LadderCellKind kind = row->cells[size_t(i)]->kind;
             if (kind != CellBoxHead && kind != CellCompareHead) continue;
-            const int32_t endKind = kind == CellBoxHead ? CellBoxEnd : CellCompareEnd;
+            const LadderCellKind endKind = kind == CellBoxHead ? CellBoxEnd : CellCompareEnd;
             int32_t j = i;
             while (j < n - 1 &&
                    !(row->cells[size_t(j)]->kind == endKind && row->cells[size_t(j)]->isLast == 1))

@@ -182,7 +182,7 @@ void CLadderProgram::ClearNetworkLists() {
 
 // ---- Row groups -----------------------------------------------------------------
 
-void CLadderProgram::AddRowToGroups(int32_t r, int32_t operation, int32_t groupFirstRow) {
+void CLadderProgram::AddRowToGroups(int32_t r, LadderRowKind kind, int32_t groupFirstRow) {
     int32_t g = FindRowGroup(r);
     if (g < 0) {
         // Past the groups (or in a gap): a comment row just above takes the
@@ -201,7 +201,7 @@ void CLadderProgram::AddRowToGroups(int32_t r, int32_t operation, int32_t groupF
     const RowRange old = rowGroups[size_t(g)];
     ShiftFrom(rowGroups, old.lastRow + 1, 1); // the groups after g
     RowRange& group = rowGroups[size_t(g)];
-    if (operation == RowBlockComment || operation == RowOutputComment) {
+    if (kind == RowBlockComment || kind == RowOutputComment) {
         group.lastRow += 1;
         return;
     }
@@ -233,7 +233,7 @@ void CLadderProgram::AddRowToGroups(int32_t r, int32_t operation, int32_t groupF
     }
 }
 
-void CLadderProgram::RemoveRowFromGroups(int32_t r, int32_t kind, int32_t groupFirstRow) {
+void CLadderProgram::RemoveRowFromGroups(int32_t r, LadderRowKind kind, int32_t groupFirstRow) {
     int32_t g = FindRowGroup(r);
     if (g < 0) {
         // In no group: the groups after it still move up.
@@ -385,9 +385,9 @@ void CLadderProgram::DeriveRowGroups() {
 
 // ---- Network lists --------------------------------------------------------------
 
-void CLadderProgram::UpdateCompiledNetworks(int32_t r, int32_t operation, int32_t compiledFirstRow,
+void CLadderProgram::UpdateCompiledNetworks(int32_t r, LadderRowKind kind, int32_t compiledFirstRow,
                                             int32_t networkFirstRow) {
-    bool comment = operation == RowBlockComment || operation == RowOutputComment;
+    bool comment = kind == RowBlockComment || kind == RowOutputComment;
     int32_t j = FindCompiledNetworkOfRow(r);
     if (j >= 0) {
         const CompiledNetwork net = compiledNetworks[size_t(j)];
@@ -465,7 +465,7 @@ void CLadderProgram::UpdateCompiledNetworks(int32_t r, int32_t operation, int32_
     }
 }
 
-void CLadderProgram::UpdateNetworkRanges(int32_t r, int32_t kind) {
+void CLadderProgram::UpdateNetworkRanges(int32_t r, LadderRowKind kind) {
     RowRange old;
     int32_t m = FindCompiledNetworkOfRow(r);
     if (m >= 0) {
@@ -517,10 +517,10 @@ void CLadderProgram::UpdateNetworkRanges(int32_t r, int32_t kind) {
     StoreNetworkRange({g, h - 1});
 }
 
-int32_t CLadderProgram::UpdateNetworkAfterEdit(int32_t row, int32_t operation) {
+int32_t CLadderProgram::UpdateNetworkAfterEdit(int32_t row, RowEdit operation) {
     if (!GetRow(row)) return 0;
     int32_t j = FindCompiledNetworkOfRow(row);
-    if (operation == 1 || operation == 2) {
+    if (operation == RowEdit::BlockComment || operation == RowEdit::OutputComment) {
         if (j >= 0) UncompileNetwork(j);
         return 1;
     }

@@ -27,15 +27,15 @@ void MoveCellsFromColumnOne(CLadderRow& from, CLadderRow& to) {
 
 } // namespace
 
-RowRange CLadderProgram::ListEntry(uint32_t index, int32_t selector) const {
-    if (selector == 1)
+RowRange CLadderProgram::ListEntry(uint32_t index, NetworkList list) const {
+    if (list == NetworkList::Compiled)
         return index < compiledNetworks.size() ? compiledNetworks[index].Range() : RowRange{0, -1};
     return index < networkRanges.size() ? networkRanges[index] : RowRange{0, -1};
 }
 
-bool CLadderProgram::JoinOneContinuation(uint32_t index, int32_t selector,
+bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
                                          std::set<const CLadderRow*>& emptied) {
-    const RowRange range = ListEntry(index, selector);
+    const RowRange range = ListEntry(index, list);
     if (range.lastRow < range.firstRow || range.lastRow >= rowCount) return false;
     int32_t startRow = -1;
     for (int32_t r = range.firstRow; r <= range.lastRow; ++r) {
@@ -123,7 +123,7 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, int32_t selector,
         int32_t target = FirstNormalRowIn(endRow + 1, std::min(joinedEnd, startRow - 1));
         if (target < 0 || rows[size_t(target)]->cells.empty()) continue;
         CLadderRow* into = rows[size_t(target)].get();
-        const int32_t lastKind = into->cells.back()->kind;
+        const LadderCellKind lastKind = into->cells.back()->kind;
         if (lastKind != CellEmpty && lastKind != CellHorizontalLine) {
             // The row ends in an element (an output): the branch gets a row of
             // its own above it, through which the joined row's links pass.
@@ -148,8 +148,8 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, int32_t selector,
     return true;
 }
 
-void CLadderProgram::JoinContinuedRows(uint32_t index, int32_t selector) {
-    RowRange range = ListEntry(index, selector);
+void CLadderProgram::JoinContinuedRows(uint32_t index, NetworkList list) {
+    RowRange range = ListEntry(index, list);
     if (range.lastRow < range.firstRow || range.lastRow >= rowCount) return;
     const int32_t first = range.firstRow;
 
@@ -157,15 +157,15 @@ void CLadderProgram::JoinContinuedRows(uint32_t index, int32_t selector) {
     bool sawConnector = false;
     // Each pass joins one continuation and clears its start connector.
     for (int32_t guard = rowCount; guard > 0; --guard) {
-        if (!JoinOneContinuation(index, selector, emptied)) break;
+        if (!JoinOneContinuation(index, list, emptied)) break;
         sawConnector = true;
     }
 
     if (sawConnector) {
         // Rows the joins emptied go, from the range's end up, unless a link
         // from the row above still lands on them.
-        for (int32_t r = ListEntry(index, selector).lastRow; r >= first; --r) {
-            range = ListEntry(index, selector);
+        for (int32_t r = ListEntry(index, list).lastRow; r >= first; --r) {
+            range = ListEntry(index, list);
             if (range.firstRow == range.lastRow || r > range.lastRow) break;
             CLadderRow& row = *rows[size_t(r)];
             if (!row.IsNormal() || !emptied.count(&row) || row.HasLink()) continue;

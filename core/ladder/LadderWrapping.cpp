@@ -22,11 +22,11 @@ struct CLadderProgram::WrapContext {
 
 namespace {
 
-bool IsMovableKind(int32_t kind) {
+bool IsMovableKind(LadderCellKind kind) {
     return IsCompareCellKind(kind) || IsBoxCellKind(kind);
 }
 
-std::unique_ptr<CLadderCell> NewCell(CLadderRow* owner, int32_t kind, const std::string& text = {}) {
+std::unique_ptr<CLadderCell> NewCell(CLadderRow* owner, LadderCellKind kind, const std::string& text = {}) {
     auto cell = std::make_unique<CLadderCell>(owner);
     cell->kind = kind;
     cell->text = text;
@@ -38,11 +38,14 @@ std::unique_ptr<CLadderCell> NewCell(CLadderRow* owner, int32_t kind, const std:
 int32_t CLadderProgram::ElementHeadColumn(const CLadderRow& row, int32_t column) const {
     const CLadderCell* cell = row.CellAtIndex(column + 1);
     if (!cell) return column;
-    int32_t head = -1;
     if (cell->kind == CellCompareHead || cell->kind == CellBoxHead) return column;
-    if (IsCompareCellKind(cell->kind)) head = CellCompareHead;
-    if (IsBoxCellKind(cell->kind)) head = CellBoxHead;
-    if (head < 0) return column;
+    LadderCellKind head;
+    if (IsCompareCellKind(cell->kind))
+        head = CellCompareHead;
+    else if (IsBoxCellKind(cell->kind))
+        head = CellBoxHead;
+    else
+        return column;
     for (int32_t i = column + 1; i >= 0; --i)
         if (row.cells[size_t(i)]->kind == head) return i - 1;
     return column;
@@ -64,7 +67,7 @@ bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut) {
     CLadderRow* row = rows[size_t(a)].get();
     const int32_t n = row->CellCount();
     if (c < 1 || n <= c + 1) return false;
-    const int32_t kind = row->cells[size_t(c)]->kind; // the cell of column c - 1
+    const LadderCellKind kind = row->cells[size_t(c)]->kind; // the cell of column c - 1
     const int32_t ownCut = RowCutColumn(*row);
 
     // How many cells go in before the cut, and whether a connector pair does.
@@ -286,9 +289,9 @@ void CLadderProgram::EndCursorTracking(WrapContext& wc, int32_t& cursorRowOut, i
 }
 
 int32_t CLadderProgram::RelayoutNetwork(int32_t index, int32_t& cursorRowInOut, int32_t& cursorColumnInOut,
-                                        int32_t selector) {
+                                        NetworkList list) {
     RowRange range;
-    if (selector == 1) {
+    if (list == NetworkList::Compiled) {
         if (index < 0 || index >= int32_t(compiledNetworks.size())) return -1;
         range = compiledNetworks[size_t(index)].Range();
     } else {
@@ -347,9 +350,9 @@ void CLadderProgram::RelayoutAllNetworks(int32_t& cursorRowInOut, int32_t& curso
         int32_t compiled = FindCompiledNetworkOfRow(r);
         int32_t stored = compiled >= 0 ? -1 : FindNetworkOfRow(r);
         if (compiled >= 0) {
-            last = RelayoutNetwork(compiled, cursorRowInOut, cursorColumnInOut, 1);
+            last = RelayoutNetwork(compiled, cursorRowInOut, cursorColumnInOut, NetworkList::Compiled);
         } else if (stored >= 0) {
-            last = RelayoutNetwork(stored, cursorRowInOut, cursorColumnInOut, 0);
+            last = RelayoutNetwork(stored, cursorRowInOut, cursorColumnInOut, NetworkList::Ranges);
         } else {
             // Rows outside every network (the empty last row) form one group
             // up to the next network.

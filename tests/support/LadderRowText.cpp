@@ -10,7 +10,7 @@ namespace {
 
 struct KindToken {
     const char* prefix;
-    int32_t kind;
+    LadderCellKind kind;
     int32_t isLast;
 };
 
@@ -80,7 +80,7 @@ std::string CellToken(const CLadderCell& cell) {
     }
     for (const KindToken& t : kTokens)
         if (t.kind == cell.kind) return t.prefix + cell.text + spanPart;
-    return "?" + std::to_string(cell.kind);
+    return "?" + std::to_string(static_cast<int32_t>(cell.kind));
 }
 
 } // namespace

@@ -13,7 +13,7 @@ int32_t CLadderRow::InsertBlankCell(int32_t column, int32_t afterFlag) {
     if (!at) return 0;
     int32_t index = column + 1;
     if (CellAtIndex(index) != at) return 0; // columns out of step with positions
-    bool occupied = at->kind != CellEmpty && at->kind != -1;
+    bool occupied = at->kind != CellEmpty;
     auto cell = std::make_unique<CLadderCell>(this);
     cell->kind = occupied ? CellHorizontalLine : CellEmpty;
     if (!afterFlag) {

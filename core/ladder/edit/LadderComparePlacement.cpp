@@ -28,7 +28,7 @@ int32_t ParallelJoinCheck(const CLadderRow& above, int32_t c, int32_t t, int32_t
 
 } // namespace
 
-void CLadderRow::InsertCompareContact(const std::vector<std::string>& words, int32_t form, int32_t c,
+void CLadderRow::InsertCompareContact(const std::vector<std::string>& words, CompareForm form, int32_t c,
                                       const DeviceCommentSource* comments) {
     if (!ownerProgram) return;
     CLadderProgram& p = *ownerProgram;
@@ -40,11 +40,11 @@ void CLadderRow::InsertCompareContact(const std::vector<std::string>& words, int
     const int32_t widthA = LadderWordCellWidth(words[1]);
     const int32_t widthB = LadderWordCellWidth(words[2]);
     const int32_t t = widthA + widthB;
-    const bool parallel = form == 1;
+    const bool parallel = form == CompareForm::Or;
     // The head shows the operator after LD, OR or AND, with D for the 32-bit form.
     const std::string& mnemonic = words[0];
     const bool doubleWord = !mnemonic.empty() && mnemonic[0] == 'D';
-    const size_t operatorAt = (doubleWord ? 1 : 0) + (form == 2 ? 3 : 2);
+    const size_t operatorAt = (doubleWord ? 1 : 0) + (form == CompareForm::And ? 3 : 2);
     const std::string head = (doubleWord ? "D" : "") +
                              (mnemonic.size() > operatorAt ? mnemonic.substr(operatorAt) : std::string());
 
@@ -85,7 +85,7 @@ void CLadderRow::InsertCompareContact(const std::vector<std::string>& words, int
         // contact starts at that element's head.
         c = p.ElementHeadColumn(*this, c);
         for (int32_t column = c + 1; column <= c + t && column <= n - 2; ++column) {
-            const int32_t kind = GetCellAt(column)->kind;
+            const LadderCellKind kind = GetCellAt(column)->kind;
             if (kind != CellEmpty && kind != CellHorizontalLine && kind != CellCompareMiddle &&
                 kind != CellCompareEnd) {
                 p.RefuseEdit(this, 45);
@@ -141,7 +141,7 @@ void CLadderRow::InsertCompareContact(const std::vector<std::string>& words, int
         CLadderCell& cell = *row->GetCellAt(c + i);
         const bool firstOperand = i <= widthA;
         const bool startsWord = i == 1 || i == widthA + 1;
-        const int32_t kind = firstOperand ? CellCompareMiddle : CellCompareEnd;
+        const LadderCellKind kind = firstOperand ? CellCompareMiddle : CellCompareEnd;
         if (startsWord) {
             const std::string& word = firstOperand ? words[1] : words[2];
             GiveCellElement(*row, cell, kind, word, GetFirstDeviceOperand(word), comments);
@@ -160,7 +160,7 @@ void CLadderRow::InsertCompareContact(const std::vector<std::string>& words, int
     }
     p.cursorRow = row->rowNumber;
     p.cursorColumn = c + t + 1;
-    p.cursorRowKind = 0;
+    p.cursorRowKind = RowNormal;
 }
 
 } // namespace qv

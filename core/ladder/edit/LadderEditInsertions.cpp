@@ -11,7 +11,7 @@ int32_t CLadderProgram::InsertRowBeforeTrailing() {
     if (rows.empty() || !InsertRow(rowCount - 1)) return -1;
     // InsertRow put the cursor on the new row (never between a comment row
     // and the row below it, so not always directly above the trailing row).
-    cursorRowKind = 0;
+    cursorRowKind = RowNormal;
     NoteRowInserted(cursorRow);
     return cursorRow;
 }
