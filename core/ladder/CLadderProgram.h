@@ -334,8 +334,8 @@ private:
     void ListsAfterRowRemoved(int32_t row);
     // Turns compiled network index into a stored range; returns its index.
     int32_t UncompileNetwork(int32_t index);
-    // The upkeep of UpdateNetworkAfterEdit on the stored range index c.
-    void UpdateStoredRangeAfterEdit(int32_t c, int32_t row, bool wasCompiled);
+    // The upkeep of UpdateNetworkAfterEdit on the stored range at rangeIndex.
+    void UpdateStoredRangeAfterEdit(int32_t rangeIndex, int32_t row, bool wasCompiled);
     bool RowLinkedAbove(int32_t row, int32_t first) const;
     bool RowContinuedBelow(int32_t row, int32_t last) const;
     // Takes over the content another program read from a block.
@@ -344,10 +344,10 @@ private:
     // The column a too-wide row is cut at: the last one, or the head of the
     // comparison or box that covers it.
     int32_t RowCutColumn(const CLadderRow& row) const;
-    bool WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut);
+    bool WrapRow(WrapContext& wrap, int32_t& rowIndex, int32_t pieceCut);
     bool RowHoldsOnlyEmptyAndConnectors(const CLadderRow& row) const;
-    void BeginCursorTracking(WrapContext& wc, int32_t cursorRowIn, int32_t cursorColumnIn);
-    void EndCursorTracking(WrapContext& wc, int32_t& cursorRowOut, int32_t& cursorColumnOut);
+    void BeginCursorTracking(WrapContext& wrap, int32_t cursorRowIn, int32_t cursorColumnIn);
+    void EndCursorTracking(WrapContext& wrap, int32_t& cursorRowOut, int32_t& cursorColumnOut);
     // Cuts the last row to maxColumns + 1 cells when the cells cut off are empty.
     void CutLastRow();
 

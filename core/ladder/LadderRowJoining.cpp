@@ -38,20 +38,20 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
     const RowRange range = ListEntry(index, list);
     if (range.lastRow < range.firstRow || range.lastRow >= rowCount) return false;
     int32_t startRow = -1;
-    for (int32_t r = range.firstRow; r <= range.lastRow; ++r) {
-        if (rows[size_t(r)]->ContinuesNetwork()) {
-            startRow = r;
+    for (int32_t rowIndex = range.firstRow; rowIndex <= range.lastRow; ++rowIndex) {
+        if (rows[size_t(rowIndex)]->ContinuesNetwork()) {
+            startRow = rowIndex;
             break;
         }
     }
     if (startRow < 0) return false;
     const std::string number = rows[size_t(startRow)]->cells[1]->text;
     int32_t endRow = -1;
-    for (int32_t r = range.firstRow; r < startRow; ++r) {
-        const CLadderRow& row = *rows[size_t(r)];
+    for (int32_t rowIndex = range.firstRow; rowIndex < startRow; ++rowIndex) {
+        const CLadderRow& row = *rows[size_t(rowIndex)];
         if (row.IsNormal() && row.CellCount() >= 2 && row.cells.back()->kind == CellConnector &&
             row.cells.back()->text == number) {
-            endRow = r;
+            endRow = rowIndex;
             break;
         }
     }
@@ -86,24 +86,24 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
 
     if (!hasBranches) return true;
     const int32_t joinedWidth = joined->CellCount();
-    for (int32_t r = startRow + 1; r <= pieceEnd && r < rowCount; ++r) {
-        CLadderRow* row = rows[size_t(r)].get();
+    for (int32_t rowIndex = startRow + 1; rowIndex <= pieceEnd && rowIndex < rowCount; ++rowIndex) {
+        CLadderRow* row = rows[size_t(rowIndex)].get();
         if (!row->IsNormal()) continue;
         if (row->ContinuesNetwork()) {
             // The next continuation of this piece: the rows between the two
             // end rows let the joined part's links pass through empty cells.
             const std::string next = row->cells[1]->text;
             int32_t nextEnd = -1;
-            for (int32_t q = endRow + 1; q < r; ++q) {
-                const CLadderRow& candidate = *rows[size_t(q)];
+            for (int32_t betweenIndex = endRow + 1; betweenIndex < rowIndex; ++betweenIndex) {
+                const CLadderRow& candidate = *rows[size_t(betweenIndex)];
                 if (candidate.IsNormal() && !candidate.cells.empty() &&
                     candidate.cells.back()->kind == CellConnector && candidate.cells.back()->text == next) {
-                    nextEnd = q;
+                    nextEnd = betweenIndex;
                     break;
                 }
             }
-            for (int32_t q = endRow + 1; q < nextEnd; ++q) {
-                CLadderRow& between = *rows[size_t(q)];
+            for (int32_t betweenIndex = endRow + 1; betweenIndex < nextEnd; ++betweenIndex) {
+                CLadderRow& between = *rows[size_t(betweenIndex)];
                 if (!between.IsNormal()) continue;
                 while (between.CellCount() < joinedWidth) {
                     const int32_t link = joined->LinkAt(between.CellCount());
@@ -135,7 +135,7 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
             MoveCellsFromColumnOne(*row, *fresh);
             InsertRowObject(target, std::move(fresh));
             ListsAfterRowInserted(target);
-            ++r;
+            ++rowIndex;
             ++pieceEnd;
             ++startRow;
         } else {
@@ -164,17 +164,19 @@ void CLadderProgram::JoinContinuedRows(uint32_t index, NetworkList list) {
     if (sawConnector) {
         // Rows the joins emptied go, from the range's end up, unless a link
         // from the row above still lands on them.
-        for (int32_t r = ListEntry(index, list).lastRow; r >= first; --r) {
+        for (int32_t rowIndex = ListEntry(index, list).lastRow; rowIndex >= first; --rowIndex) {
             range = ListEntry(index, list);
-            if (range.firstRow == range.lastRow || r > range.lastRow) break;
-            CLadderRow& row = *rows[size_t(r)];
+            if (range.firstRow == range.lastRow || rowIndex > range.lastRow) break;
+            CLadderRow& row = *rows[size_t(rowIndex)];
             if (!row.IsNormal() || !emptied.count(&row) || row.HasLink()) continue;
             bool allEmpty = std::all_of(row.cells.begin(), row.cells.end(),
                                         [](const auto& cell) { return cell->kind == CellEmpty; });
             if (!allEmpty) continue;
-            if (r > 0 && rows[size_t(r - 1)]->IsNormal() && rows[size_t(r - 1)]->HasLink()) continue;
-            TakeRowObject(r);
-            ListsAfterRowRemoved(r);
+            if (rowIndex > 0 && rows[size_t(rowIndex - 1)]->IsNormal() &&
+                rows[size_t(rowIndex - 1)]->HasLink())
+                continue;
+            TakeRowObject(rowIndex);
+            ListsAfterRowRemoved(rowIndex);
         }
     }
     int32_t group = FindRowGroup(first);
