@@ -3,11 +3,96 @@
 // the link records.
 #include "editors/fbd/CBooleanToFBD.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace qv {
 
+namespace {
+
+// The clusters of a network that fold independently: blocks joined by links,
+// and every block of a device that the network also uses as a coil (folding
+// joins a coil to a contact of its device and a gate to a gate it is linked
+// to, never anything else). Gives each element its cluster, numbered in the
+// order of the clusters' first elements; the elements' m_index must hold
+// their positions.
+std::vector<size_t> FoldClusters(const std::vector<std::unique_ptr<CElement>>& elements, size_t& count) {
+    const size_t n = elements.size();
+    std::vector<size_t> parent(n);
+    for (size_t i = 0; i < n; ++i)
+        parent[i] = i;
+    auto find = [&parent](size_t i) {
+        while (parent[i] != i)
+            i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    auto unite = [&](size_t a, size_t b) {
+        a = find(a);
+        b = find(b);
+        if (a != b) parent[std::max(a, b)] = std::min(a, b);
+    };
+
+    // The first block of each device and whether the device is used as a coil.
+    struct DeviceUse {
+        size_t first;
+        bool coiled;
+    };
+    std::unordered_map<std::string, DeviceUse> devices;
+    std::vector<std::string> deviceOf(n);
+    for (size_t i = 0; i < n; ++i) {
+        const CElement& e = *elements[i];
+        for (const CElement* out : e.m_outputs)
+            unite(i, size_t(out->m_index));
+        if (!e.IsDeviceBlock()) continue;
+        deviceOf[i] = std::to_string(e.m_typeCode) + e.GetPlainMnemonic();
+        DeviceUse& use = devices.try_emplace(deviceOf[i], DeviceUse{i, false}).first->second;
+        if (e.m_input && e.m_outputs.empty()) use.coiled = true;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (deviceOf[i].empty()) continue;
+        const DeviceUse& use = devices.at(deviceOf[i]);
+        if (use.coiled) unite(use.first, i);
+    }
+
+    std::vector<size_t> cluster(n);
+    std::vector<size_t> number(n, n);
+    count = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const size_t root = find(i);
+        if (number[root] == n) number[root] = count++;
+        cluster[i] = number[root];
+    }
+    return cluster;
+}
+
+} // namespace
+
 void CBooleanToFBD::FoldNetworks(std::vector<CFBDNetwork>& networks) {
-    for (CFBDNetwork& network : networks)
-        network.FoldElements();
+    // Each cluster folds alone, as it would within the whole network, so that
+    // a long program without NOP rows, which forms one network of thousands
+    // of rungs, does not rescan the whole network for every coil and gate.
+    for (CFBDNetwork& network : networks) {
+        auto& elements = network.m_elements;
+        for (size_t i = 0; i < elements.size(); ++i)
+            elements[i]->m_index = int32_t(i);
+        size_t count = 0;
+        const std::vector<size_t> cluster = FoldClusters(elements, count);
+        if (count <= 1) {
+            network.FoldElements();
+            continue;
+        }
+        std::vector<CFBDNetwork> parts(count);
+        for (size_t i = 0; i < elements.size(); ++i)
+            parts[cluster[i]].m_elements.push_back(std::move(elements[i]));
+        // The survivors go back to their places; the places of folded
+        // elements stay empty and are closed up.
+        for (CFBDNetwork& part : parts) {
+            part.FoldElements();
+            for (auto& e : part.m_elements)
+                elements[size_t(e->m_index)] = std::move(e);
+        }
+        std::erase(elements, nullptr);
+    }
 }
 
 void CBooleanToFBD::BuildBlocks(std::vector<CFBDNetwork>& networks) {
