@@ -139,7 +139,7 @@ bool CBooleanToFBD::ConvertStatement(const std::string& statement) {
             gateType = mnemonic.find("AND") != std::string::npos ? ElementType::And : ElementType::Or;
         return AddComparison(statement, gateType);
     }
-    if (mnemonic == "OUT" || mnemonic == "OUTI") return AddOutput(statement);
+    if (mnemonic == "OUT" || mnemonic == "OUTI") return AddOutput(statement, mnemonic == "OUTI");
     if (mnemonic == "ANB") return JoinBlocks(ElementType::And);
     if (mnemonic == "ORB") return JoinBlocks(ElementType::Or);
     if (mnemonic == "INV") return AddInverter();
@@ -226,7 +226,7 @@ bool CBooleanToFBD::AddInverter() {
     return true;
 }
 
-bool CBooleanToFBD::AddOutput(const std::string& statement) {
+bool CBooleanToFBD::AddOutput(const std::string& statement, bool inverted) {
     if (!Feeds(m_current)) return false;
     const std::string device = Word(2, statement);
     std::unique_ptr<CElement> coil = CreateDeviceElement(device);
@@ -235,7 +235,7 @@ bool CBooleanToFBD::AddOutput(const std::string& statement) {
         coil->m_input1 = Word(3, statement);
         coil->m_invalidIn1 = 0;
     }
-    if (statement.starts_with("OUTI")) coil->m_invertedCoil = 1;
+    if (inverted) coil->m_invertedCoil = 1;
     Link(m_current, coil.get());
     m_commentTarget = Add(std::move(coil));
     return true;

@@ -54,7 +54,7 @@ private:
     bool AddGatedInput(std::unique_ptr<CElement> input, int32_t gateType);
     bool JoinBlocks(int32_t gateType);
     bool AddInverter();
-    bool AddOutput(const std::string& statement);
+    bool AddOutput(const std::string& statement, bool inverted);
     bool AddAttached(const std::string& statement, bool becomesCurrent);
     bool AddNetworkStart(const std::string& statement, bool standsAlone);
 

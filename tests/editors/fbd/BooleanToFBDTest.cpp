@@ -18,79 +18,88 @@ struct ShapeCase {
     Lines networks;
 };
 
-void ExpectShapes(const std::vector<ShapeCase>& cases) {
-    for (const ShapeCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (NeedsMissingClass(c.il)) continue; // waits for its element classes
-        CFBDProgram program;
-        ASSERT_EQ(ConvertInto(program, c.il), 1);
-        EXPECT_EQ(Shapes(program), c.networks);
-    }
+// An IL program in, its networks out. A case whose statements need
+// an element class that does not exist yet is skipped until it does.
+const ShapeCase kShapeCases[] = {
+    {"NoStatementRows", {"", ";remark", "*dropped", "<ignored"}, {}},
+    {"TwoRungsSplitIntoTwoNetworks",
+     {"LD X000", "OUT Y000", "LD X001", "OUT Y001"},
+     {"X000 Y000(X000)", "X001 Y001(X001)"}},
+    {"ChainedAndBlocksFoldIntoOne",
+     {"LD X000", "AND X001", "AND X002", "OUT Y000"},
+     {"X000 X001 AND2(X000,X001,X002) X002 Y000(AND2)"}},
+    {"ChainedOrBlocksFoldIntoOne",
+     {"LD X000", "ORI X001", "ORP X002", "ORF X003", "OUT Y000"},
+     {"X000 X001 OR2(X000,X001,X002P,X003F) X002P X003F Y000(OR2)"}},
+    {"AnbJoinsTwoOrBlocks",
+     {"LD X000", "OR X001", "LD X002", "OR X003", "ANB", "OUT Y000"},
+     {"X000 X001 OR2(X000,X001) X002 X003 OR5(X002,X003) AND6(OR2,OR5) Y000(AND6)"}},
+    {"OrbJoinsTwoAndBlocks",
+     {"LD X000", "AND X001", "LD X002", "AND X003", "ORB", "OUT Y000"},
+     {"X000 X001 AND2(X000,X001) X002 X003 AND5(X002,X003) OR6(AND2,AND5) Y000(OR6)"}},
+    {"StackBranchesFromOneContact",
+     {"LD X000", "MPS", "AND X001", "OUT Y001", "MRD", "AND X002", "OUT Y002", "MPP", "AND X003", "OUT Y003"},
+     {"X000 X001 AND2(X000,X001) Y001(AND2) X002 AND5(X000,X002) Y002(AND5) X003 AND8(X000,X003) "
+      "Y003(AND8)"}},
+    {"ConsecutiveOutputsHangOnOneElement",
+     {"LD X000", "OUT Y000", "OUT M1", "OUTI Y001"},
+     {"X000 Y000(X000) M1(X000) Y001(X000)"}},
+    {"CoilFoldsIntoTheContactOfItsDevice",
+     {"LD X000", "OUT M0", "LD M0", "OUT Y000"},
+     {"X000 M0(X000) Y000(M0)"}},
+    {"FoldsAmongUnrelatedRungs",
+     {"LD X000", "OUT M0", "LD X001", "OUT Y001", "LD M0", "AND X002", "OUT Y000", "LD X003", "OR X004",
+      "OR X005", "OUT Y002"},
+     {"X000 M0(X000) X002 AND3(M0,X002) Y000(AND3)", "X001 Y001(X001)",
+      "X003 X004 OR2(X003,X004,X005) X005 Y002(OR2)"}},
+    {"ContactReadBeforeItsCoilIsNotFolded",
+     {"LD M0", "OUT Y000", "LD X000", "OUT M0"},
+     {"M0 Y000(M0)", "X000 M0(X000)"}},
+    {"NopEndsANetwork",
+     {"LD X000", "OUT M0", "NOP", "LD M0", "OUT Y000", "NOP", "NOP"},
+     {"X000 M0(X000)", "M0 Y000(M0)"}},
+    {"LineCommentsGoToTheNextNetworksFirstGroup",
+     {"*a", "*b", "LD X000", "OUT Y000", "LD X001", "OUT Y001", "*c", "LD X002", "OUT Y002", "*dropped"},
+     {"*a *b X000 Y000(X000)", "X001 Y001(X001)", "*c X002 Y002(X002)"}},
+    {"InvReplacesTheCurrentElement",
+     {"LD X000", "INV", "AND X001", "OUT Y000"},
+     {"X000 INV1(X000) X001 AND3(INV1,X001) Y000(AND3)"}},
+    {"ComparisonContactsOpenAndFeedBlocks",
+     {"LD= D0 K10", "AND= D0 K10", "DOR<> D2 K1", "OUT Y000"},
+     {"LD= LD= AND2(LD=,LD=) DLD<> OR4(AND2,DLD<>) Y000(OR4)"}},
+    {"OutputInstructionsKeepTheCurrentElement",
+     {"LD X000", "SET M0", "RST M1", "PLS M2", "OUT Y000"},
+     {"X000 SET(X000) RST(X000) PLS(X000) Y000(X000)"}},
+    {"AppliedInstructionBecomesTheCurrentElement",
+     {"LD X000", "MOV K1 D0", "OUT Y000"},
+     {"X000 MOV(X000) Y000(MOV)"}},
+    {"ClosingElementsAndLabelsStandAlone",
+     {"LD X000", "OUT Y000", "*jump target", "P10", "LD X001", "OUT Y001", "*end", "FEND", "END"},
+     {"X000 Y000(X000)", "*jump target P10", "X001 Y001(X001)", "*end FEND", "END"}},
+    {"StlOpensANetworkItsOutputsJoin",
+     {"STL S20", "OUT Y000", "LD X000", "SET S21", "STL S21", "OUT Y001"},
+     {"STL Y000(STL)", "X000 SET(X000)", "STL Y001(STL)"}},
+    {"LoopMarkersStandAlone",
+     {"*loop", "FOR K3", "LD X000", "OUT Y000", "NEXT"},
+     {"*loop FOR", "X000 Y000(X000)", "NEXT"}},
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST(BooleanToFbd, ContactChainsAndBlocks) {
-    ExpectShapes({
-        {"no statement rows", {"", ";remark", "*dropped", "<ignored"}, {}},
-        {"two rungs split into two networks",
-         {"LD X000", "OUT Y000", "LD X001", "OUT Y001"},
-         {"X000 Y000(X000)", "X001 Y001(X001)"}},
-        {"chained AND blocks fold into one",
-         {"LD X000", "AND X001", "AND X002", "OUT Y000"},
-         {"X000 X001 AND2(X000,X001,X002) X002 Y000(AND2)"}},
-        {"chained OR blocks fold into one",
-         {"LD X000", "ORI X001", "ORP X002", "ORF X003", "OUT Y000"},
-         {"X000 X001 OR2(X000,X001,X002P,X003F) X002P X003F Y000(OR2)"}},
-        {"ANB joins two OR blocks",
-         {"LD X000", "OR X001", "LD X002", "OR X003", "ANB", "OUT Y000"},
-         {"X000 X001 OR2(X000,X001) X002 X003 OR5(X002,X003) AND6(OR2,OR5) Y000(AND6)"}},
-        {"ORB joins two AND blocks",
-         {"LD X000", "AND X001", "LD X002", "AND X003", "ORB", "OUT Y000"},
-         {"X000 X001 AND2(X000,X001) X002 X003 AND5(X002,X003) OR6(AND2,AND5) Y000(OR6)"}},
-        {"MPS, MRD and MPP branch from one contact",
-         {"LD X000", "MPS", "AND X001", "OUT Y001", "MRD", "AND X002", "OUT Y002", "MPP", "AND X003",
-          "OUT Y003"},
-         {"X000 X001 AND2(X000,X001) Y001(AND2) X002 AND5(X000,X002) Y002(AND5) X003 AND8(X000,X003) "
-          "Y003(AND8)"}},
-        {"consecutive outputs hang on the same element",
-         {"LD X000", "OUT Y000", "OUT M1", "OUTI Y001"},
-         {"X000 Y000(X000) M1(X000) Y001(X000)"}},
-        {"a coil folds into the contact of its device",
-         {"LD X000", "OUT M0", "LD M0", "OUT Y000"},
-         {"X000 M0(X000) Y000(M0)"}},
-        {"folds in one network of unrelated rungs",
-         {"LD X000", "OUT M0", "LD X001", "OUT Y001", "LD M0", "AND X002", "OUT Y000", "LD X003", "OR X004",
-          "OR X005", "OUT Y002"},
-         {"X000 M0(X000) X002 AND3(M0,X002) Y000(AND3)", "X001 Y001(X001)",
-          "X003 X004 OR2(X003,X004,X005) X005 Y002(OR2)"}},
-        {"a contact read before its coil is written is not folded",
-         {"LD M0", "OUT Y000", "LD X000", "OUT M0"},
-         {"M0 Y000(M0)", "X000 M0(X000)"}},
-        {"NOP ends a network",
-         {"LD X000", "OUT M0", "NOP", "LD M0", "OUT Y000", "NOP", "NOP"},
-         {"X000 M0(X000)", "M0 Y000(M0)"}},
-        {"line comments go to the first group of the next network",
-         {"*a", "*b", "LD X000", "OUT Y000", "LD X001", "OUT Y001", "*c", "LD X002", "OUT Y002", "*dropped"},
-         {"*a *b X000 Y000(X000)", "X001 Y001(X001)", "*c X002 Y002(X002)"}},
-        {"INV replaces the current element",
-         {"LD X000", "INV", "AND X001", "OUT Y000"},
-         {"X000 INV1(X000) X001 AND3(INV1,X001) Y000(AND3)"}},
-        {"comparison contacts open and feed blocks",
-         {"LD= D0 K10", "AND= D0 K10", "DOR<> D2 K1", "OUT Y000"},
-         {"LD= LD= AND2(LD=,LD=) DLD<> OR4(AND2,DLD<>) Y000(OR4)"}},
-        {"outputs of the MC row keep the current element",
-         {"LD X000", "SET M0", "RST M1", "PLS M2", "OUT Y000"},
-         {"X000 SET(X000) RST(X000) PLS(X000) Y000(X000)"}},
-        {"an applied instruction becomes the current element",
-         {"LD X000", "MOV K1 D0", "OUT Y000"},
-         {"X000 MOV(X000) Y000(MOV)"}},
-        {"closing elements and labels stand alone with their line comments",
-         {"LD X000", "OUT Y000", "*jump target", "P10", "LD X001", "OUT Y001", "*end", "FEND", "END"},
-         {"X000 Y000(X000)", "*jump target P10", "X001 Y001(X001)", "*end FEND", "END"}},
-        {"STL opens a network that its outputs join",
-         {"STL S20", "OUT Y000", "LD X000", "SET S21", "STL S21", "OUT Y001"},
-         {"STL Y000(STL)", "X000 SET(X000)", "STL Y001(STL)"}},
-    });
+class BooleanToFbdShapes : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(BooleanToFbdShapes, NetworksOfTheProgram) {
+    const ShapeCase& c = GetParam();
+    if (NeedsMissingClass(c.il)) GTEST_SKIP() << "waits for its element classes";
+    CFBDProgram program;
+    ASSERT_EQ(ConvertInto(program, c.il), 1);
+    EXPECT_EQ(Shapes(program), c.networks);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, BooleanToFbdShapes, ::testing::ValuesIn(kShapeCases),
+                         [](const ::testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
 
 TEST(BooleanToFbd, ContactAndCoilKinds) {
     struct Case {
