@@ -102,7 +102,7 @@ int32_t CBooleanToFBD::Convert() {
     // Whatever was not handed over (all of it after a refusal) is deleted here.
     m_done.clear();
     m_network = CFBDNetwork();
-    m_inNetwork.clear();
+    m_networkNumber = 0;
     m_blockStack.clear();
     m_current = nullptr;
     m_commentTarget = nullptr;
@@ -265,12 +265,12 @@ bool CBooleanToFBD::AddNetworkStart(const std::string& statement, bool standsAlo
 CElement* CBooleanToFBD::Add(std::unique_ptr<CElement> element) {
     CElement* e = element.get();
     m_network.m_elements.push_back(std::move(element));
-    m_inNetwork.insert(e);
+    e->m_index = m_networkNumber;
     return e;
 }
 
 bool CBooleanToFBD::Feeds(const CElement* element) const {
-    return element && m_inNetwork.contains(element);
+    return element && element->m_index == m_networkNumber;
 }
 
 void CBooleanToFBD::Link(CElement* from, CElement* to, int32_t pin) {
@@ -284,7 +284,7 @@ void CBooleanToFBD::Link(CElement* from, CElement* to, int32_t pin) {
 void CBooleanToFBD::Flush() {
     m_done.push_back(std::move(m_network));
     m_network = CFBDNetwork();
-    m_inNetwork.clear();
+    ++m_networkNumber;
 }
 
 void CBooleanToFBD::ReplaceTop(CElement* element) {

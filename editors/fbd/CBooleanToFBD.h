@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace qv {
@@ -78,7 +77,10 @@ private:
     // The networks of the conversion so far and the one being filled.
     std::vector<CFBDNetwork> m_done;
     CFBDNetwork m_network;
-    std::unordered_set<const CElement*> m_inNetwork;
+    // The number of the network being filled, counted from 0; while the rows
+    // are converted, every element holds the number of its network in its
+    // index field, which the network writer sets afresh.
+    int32_t m_networkNumber = 0;
     CElement* m_current = nullptr;
     CElement* m_commentTarget = nullptr;
 };

@@ -32,27 +32,24 @@ std::vector<size_t> FoldClusters(const std::vector<std::unique_ptr<CElement>>& e
         if (a != b) parent[std::max(a, b)] = std::min(a, b);
     };
 
-    // The first block of each device and whether the device is used as a coil.
+    // The first block of each device and whether the device is used as a
+    // coil. The device text names the block class, so it alone is the key.
     struct DeviceUse {
         size_t first;
         bool coiled;
     };
     std::unordered_map<std::string, DeviceUse> devices;
-    std::vector<std::string> deviceOf(n);
+    std::vector<DeviceUse*> useOf(n, nullptr);
     for (size_t i = 0; i < n; ++i) {
         const CElement& e = *elements[i];
         for (const CElement* out : e.m_outputs)
             unite(i, size_t(out->m_index));
         if (!e.IsDeviceBlock()) continue;
-        deviceOf[i] = std::to_string(e.m_typeCode) + e.GetPlainMnemonic();
-        DeviceUse& use = devices.try_emplace(deviceOf[i], DeviceUse{i, false}).first->second;
-        if (e.m_input && e.m_outputs.empty()) use.coiled = true;
+        useOf[i] = &devices.try_emplace(e.GetPlainMnemonic(), DeviceUse{i, false}).first->second;
+        if (e.m_input && e.m_outputs.empty()) useOf[i]->coiled = true;
     }
-    for (size_t i = 0; i < n; ++i) {
-        if (deviceOf[i].empty()) continue;
-        const DeviceUse& use = devices.at(deviceOf[i]);
-        if (use.coiled) unite(use.first, i);
-    }
+    for (size_t i = 0; i < n; ++i)
+        if (useOf[i] && useOf[i]->coiled) unite(useOf[i]->first, i);
 
     std::vector<size_t> cluster(n);
     std::vector<size_t> number(n, n);
@@ -148,6 +145,10 @@ void CBooleanToFBD::SetInvalidFlags(std::vector<CFBDNetwork>& networks, int32_t 
 
 void CBooleanToFBD::CreateLinkLines(std::vector<CFBDNetwork>& networks) {
     for (CFBDNetwork& network : networks) {
+        size_t links = 0;
+        for (const auto& source : network.m_elements)
+            links += source->m_outputs.size();
+        network.m_links.reserve(links);
         for (const auto& source : network.m_elements) {
             for (CElement* target : source->m_outputs) {
                 CFBDLink link;
