@@ -67,7 +67,7 @@ struct Brush {
 
 struct Font {
     std::string face;     // family name
-    int32_t height = 12;  // character height in pixels
+    int32_t height = 12;  // cell height (ascent plus descent) in pixels
     int32_t weight = 400; // 400 normal, 700 bold
     bool italic = false;
     bool operator==(const Font&) const = default;

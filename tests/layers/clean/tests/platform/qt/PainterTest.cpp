@@ -1,2 +1,2 @@
-#include <QtGui/QImage>
 #include "platform/qt/Painter.h"
+#include <QtGui/QImage>
