@@ -6,6 +6,14 @@
 #include "instructions/basic/CInstrS.h"
 #include "instructions/basic/CInstrX.h"
 #include "instructions/basic/CInstrY.h"
+#include "instructions/data/CInstrCMP.h"
+#include "instructions/data/CInstrZCP.h"
+#include "instructions/data/CInstrMOV.h"
+#include "instructions/data/CInstrSMOV.h"
+#include "instructions/data/CInstrCML.h"
+#include "instructions/data/CInstrBMOV.h"
+#include "instructions/data/CInstrFMOV.h"
+#include "instructions/data/CInstrXCH.h"
 
 namespace qv {
 namespace {
@@ -31,6 +39,15 @@ constexpr ElementRegistration kElementClasses[] = {
     {ElementType::S,   Create<CInstrS>},
     {ElementType::And, Create<CInstrAND>},
     {ElementType::Or,  Create<CInstrOR>},
+    // Data handling.
+    {10, Create<CInstrCMP>},
+    {11, Create<CInstrZCP>},
+    {12, Create<CInstrMOV>},
+    {13, Create<CInstrSMOV>},
+    {14, Create<CInstrCML>},
+    {15, Create<CInstrBMOV>},
+    {16, Create<CInstrFMOV>},
+    {17, Create<CInstrXCH>},
 };
 // clang-format on
 

@@ -209,11 +209,13 @@ void CElement::CollectDevices(std::vector<std::string>& first, std::vector<std::
     case 160:
     case 161:
     case 56:
-        if (out1) InsertFollowingDevices(second, m_output1, 2);
+        // The result devices are used whether or not the output is confirmed.
+        InsertFollowingDevices(second, m_output1, 2);
         break;
     case 22:
     case 23:
-        if (out1) CollectDoubleWordDevices(m_output1, second);
+        // The product or remainder reaches the word after the destination.
+        CollectDoubleWordDevices(m_output1, second);
         break;
     case 60:
         if (in1) InsertFollowingDevices(second, m_input1, 7);

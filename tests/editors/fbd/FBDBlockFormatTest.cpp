@@ -254,8 +254,8 @@ TEST_F(BlockFormat, DamagedBlocksAreRefusedAndChangeNothing) {
         const char* reason;
     };
     const Case cases[] = {
-        {"type without a class", head + RecordBytes().Int(0).Int(1).Int(12).Bytes() + std::string(40, '\0'),
-         "element type 12"},
+        {"type without a class", head + RecordBytes().Int(0).Int(1).Int(999).Bytes() + std::string(40, '\0'),
+         "element type 999"},
         {"link to a missing element", head + elements + RecordBytes().Int(1).Int(1).Int(0).Int(2).Bytes(),
          "outside its network"},
         {"link to a missing pin", head + elements + RecordBytes().Int(1).Int(1).Int(1).Int(0).Bytes(), "pin"},

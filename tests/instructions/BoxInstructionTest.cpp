@@ -1,0 +1,489 @@
+// The box instructions, class by class from one table of what each class is
+// (forms, class numbers, operands in statement order, height, record flags),
+// and the departures of single classes with the worked records.
+#include "core/catalogue/InstrCatalogue.h"
+#include "core/file/CScrambledFile.h"
+#include "core/file/ElementRecordIO.h"
+#include "core/services/CVorbixLib.h"
+#include "instructions/CBoxInstruction.h"
+#include "instructions/CreateElementByMnemonic.h"
+#include "instructions/CreateElementOfType.h"
+#include "platform/Paths.h"
+#include "support/FakeElementEnvironment.h"
+#include "support/RecordBytes.h"
+#include "support/RecordingDrawContext.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+namespace qv {
+namespace {
+
+using test::RecordBytes;
+using Texts = std::vector<std::string>;
+
+constexpr int32_t I1 = OperandRole::In1, I2 = OperandRole::In2, I3 = OperandRole::In3;
+constexpr int32_t O1 = OperandRole::Out1, O2 = OperandRole::Out2;
+
+// How a class names its forms, from its base mnemonic B and first class number n.
+enum class FormSet {
+    Four,      // B, DB, BP, DBP: n, n+1, n+2, n+3
+    Pulse,     // B, BP: n, n+1
+    WordLogic, // B, D + B without its W, BP, DBP (without the W)
+    RolOrder,  // as Four, numbered n, n+2, n+1, n+3
+};
+
+struct BoxClass {
+    int32_t type;
+    const char* base;
+    FormSet forms;
+    int32_t firstClass;
+    std::vector<int32_t> roles; // statement order
+    int32_t shownHeight;
+    bool recordD;             // the record holds the D flag (the P flag always)
+    bool positionOne = false; // every role answers position 1
+};
+
+struct Form {
+    std::string text;
+    int32_t d, p, classNumber;
+};
+
+std::vector<Form> FormsOf(const BoxClass& c) {
+    const std::string b = c.base;
+    const int32_t n = c.firstClass;
+    switch (c.forms) {
+    case FormSet::Four:
+        return {{b, 0, 0, n}, {"D" + b, 1, 0, n + 1}, {b + "P", 0, 1, n + 2}, {"D" + b + "P", 1, 1, n + 3}};
+    case FormSet::Pulse:
+        return {{b, 0, 0, n}, {b + "P", 0, 1, n + 1}};
+    case FormSet::WordLogic: {
+        const std::string d = "D" + b.substr(1);
+        return {{b, 0, 0, n}, {d, 1, 0, n + 1}, {b + "P", 0, 1, n + 2}, {d + "P", 1, 1, n + 3}};
+    }
+    case FormSet::RolOrder:
+        return {{b, 0, 0, n}, {"D" + b, 1, 0, n + 2}, {b + "P", 0, 1, n + 1}, {"D" + b + "P", 1, 1, n + 3}};
+    }
+    return {};
+}
+
+using enum FormSet;
+
+// The classes whose form comes from the first word of the statement.
+const std::vector<BoxClass>& Classes() {
+    static const std::vector<BoxClass> classes = {
+        {10, "CMP", Four, 122, {I1, I2, O1}, 180, true},
+        {11, "ZCP", Four, 126, {I1, I2, I3, O1}, 210, true},
+        {12, "MOV", Four, 96, {I1, O1}, 150, true},
+        {13, "SMOV", Pulse, 130, {I1, I2, I3, O1, O2}, 210, false},
+        {14, "CML", Four, 132, {I1, O1}, 150, true},
+        {15, "BMOV", Pulse, 136, {I1, O1, I2}, 180, true},
+        {16, "FMOV", Four, 138, {I1, O1, I2}, 180, true},
+        {17, "XCH", Four, 142, {I1, I2}, 180, true},
+    };
+    return classes;
+}
+
+std::unique_ptr<CBoxInstruction> Create(int32_t type) {
+    std::unique_ptr<CElement> e = CreateElementOfType(type);
+    auto* box = dynamic_cast<CBoxInstruction*>(e.get());
+    if (!box) return nullptr;
+    e.release();
+    return std::unique_ptr<CBoxInstruction>(box);
+}
+
+// "MNEMONIC A1 A2 ..." with one operand word per role.
+std::string Statement(const std::string& mnemonic, size_t operands) {
+    std::string s = mnemonic;
+    for (size_t i = 1; i <= operands; ++i)
+        s += " A" + std::to_string(i);
+    return s;
+}
+
+std::string Saved(CElement& e) {
+    CMemFile mem;
+    CScrambledFile file(mem);
+    ElementRecordWriter writer(file);
+    e.Save(writer);
+    return mem.Data();
+}
+
+// Reads the record (type code first) into e through the checked reader.
+bool Load(CElement& e, const std::string& bytes) {
+    CMemFile mem(bytes);
+    CScrambledFile file(mem);
+    ElementRecordReader reader(file);
+    int32_t type = 0;
+    reader.ReadInt32(type);
+    return e.Load(reader) && reader.Ok() && mem.GetPosition() == mem.GetLength();
+}
+
+std::vector<int32_t> SortedRoles(std::vector<int32_t> roles) {
+    std::sort(roles.begin(), roles.end());
+    return roles;
+}
+
+bool Has(const std::vector<int32_t>& roles, int32_t role) {
+    return std::find(roles.begin(), roles.end(), role) != roles.end();
+}
+
+class BoxClasses : public ::testing::Test {
+protected:
+    test::FakeElementEnvironment env;
+};
+
+TEST_F(BoxClasses, Construction) {
+    for (const BoxClass& c : Classes()) {
+        SCOPED_TRACE(c.base);
+        auto e = Create(c.type);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->m_typeCode, c.type);
+        EXPECT_EQ(e->m_mnemonic, c.base);
+        EXPECT_EQ(e->m_doubleWord, 0);
+        EXPECT_EQ(e->m_pulse, 0);
+        EXPECT_EQ(e->m_height, c.shownHeight);
+        EXPECT_EQ(e->m_input, nullptr);
+        for (int32_t role : kAllRoles) {
+            EXPECT_EQ(*e->RoleOperand(role), Has(c.roles, role) ? "??" : "") << role;
+            EXPECT_EQ(*e->RoleInvalidFlag(role), 1) << role;
+        }
+        std::string text;
+        e->GetStatementText(text);
+        std::string expected = c.base;
+        for (size_t i = 0; i < c.roles.size(); ++i)
+            expected += " ??";
+        EXPECT_EQ(text, expected);
+        EXPECT_EQ(e->ShowComment(0), c.shownHeight - 60);
+        EXPECT_EQ(e->ShowComment(1), c.shownHeight);
+    }
+}
+
+TEST_F(BoxClasses, EveryFormParsesPrintsAndNumbers) {
+    for (const BoxClass& c : Classes()) {
+        const std::vector<Form> forms = FormsOf(c);
+        for (const Form& f : forms) {
+            SCOPED_TRACE(f.text);
+            auto e = Create(c.type);
+            ASSERT_TRUE(e);
+            // Start from the last form, so that each flag has to move.
+            e->SetFromStatement(forms.back().text);
+            const std::string statement = Statement(f.text, c.roles.size());
+            e->SetFromStatement(statement + " EXTRA");
+            EXPECT_EQ(e->m_mnemonic, f.text);
+            EXPECT_EQ(e->m_doubleWord, f.d);
+            EXPECT_EQ(e->m_pulse, f.p);
+            for (size_t i = 0; i < c.roles.size(); ++i) {
+                EXPECT_EQ(e->GetRoleOperand(c.roles[i]), "A" + std::to_string(i + 1));
+                EXPECT_EQ(*e->RoleInvalidFlag(c.roles[i]), 0);
+            }
+            std::string text;
+            e->GetStatementText(text);
+            EXPECT_EQ(text, statement);
+            for (int32_t role : kAllRoles) {
+                int32_t code = -7, position = -7;
+                e->GetCatalogueIndex(code, position, role);
+                EXPECT_EQ(code, f.classNumber);
+                const auto at = std::find(c.roles.begin(), c.roles.end(), role);
+                const int32_t expected = c.positionOne         ? 1
+                                         : at == c.roles.end() ? -7
+                                                               : int32_t(at - c.roles.begin()) + 1;
+                EXPECT_EQ(position, expected) << "role " << role;
+            }
+            // The factory by mnemonic gives the same form.
+            std::unique_ptr<CElement> named = CreateElementByMnemonic(f.text, f.d, f.p);
+            ASSERT_TRUE(named);
+            EXPECT_EQ(named->m_mnemonic, f.text);
+        }
+    }
+}
+
+TEST_F(BoxClasses, UnknownFirstWordKeepsTheFormMissingWordsEmpty) {
+    for (const BoxClass& c : Classes()) {
+        SCOPED_TRACE(c.base);
+        const std::vector<Form> forms = FormsOf(c);
+        auto e = Create(c.type);
+        e->SetFromStatement(forms.back().text);
+        std::string lower = forms.front().text;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](char ch) { return char(ch | 0x20); });
+        e->SetFromStatement(Statement(lower, c.roles.size()));
+        EXPECT_EQ(e->m_mnemonic, forms.back().text);
+        EXPECT_EQ(e->GetRoleOperand(c.roles.front()), "A1");
+
+        e->SetFromStatement(forms.front().text);
+        EXPECT_EQ(e->m_mnemonic, forms.front().text);
+        for (int32_t role : c.roles) {
+            EXPECT_EQ(e->GetRoleOperand(role), "");
+            EXPECT_EQ(*e->RoleInvalidFlag(role), 0);
+        }
+        // A word of 20 characters keeps its first 15.
+        e->SetFromStatement(forms.front().text + " ABCDEFGHIJKLMNOPQRST");
+        EXPECT_EQ(e->GetRoleOperand(c.roles.front()), "ABCDEFGHIJKLMNO");
+    }
+}
+
+TEST_F(BoxClasses, RolesOutsideTheClassAreIgnored) {
+    for (const BoxClass& c : Classes()) {
+        SCOPED_TRACE(c.base);
+        auto e = Create(c.type);
+        for (int32_t role : kAllRoles) {
+            if (Has(c.roles, role)) {
+                e->SetRoleOperand("D9", role);
+                EXPECT_EQ(e->GetRoleOperand(role), "D9");
+                EXPECT_EQ(*e->RoleInvalidFlag(role), 1); // the text only
+            } else {
+                e->SetRoleOperand("D9", role);
+                EXPECT_EQ(e->GetRoleOperand(role), "");
+                EXPECT_EQ(*e->RoleOperand(role), "");
+            }
+        }
+    }
+}
+
+// Records hold the inputs, then the outputs, whatever the statement order;
+// each form writes, reads and writes the same bytes.
+TEST_F(BoxClasses, RecordsAndWriteReadWrite) {
+    for (const BoxClass& c : Classes()) {
+        for (const Form& f : FormsOf(c)) {
+            SCOPED_TRACE(f.text);
+            auto e = Create(c.type);
+            e->SetFromStatement(Statement(f.text, c.roles.size()));
+            e->SetComment("note");
+            RecordBytes expected;
+            expected.Int(c.type).Int(0);
+            if (c.recordD) expected.Int(f.d);
+            expected.Int(f.p).Text(f.text);
+            for (int32_t role : SortedRoles(c.roles)) {
+                const auto at = std::find(c.roles.begin(), c.roles.end(), role);
+                expected.Text("A" + std::to_string(at - c.roles.begin() + 1));
+            }
+            expected.Text("note");
+            const std::string bytes = Saved(*e);
+            EXPECT_EQ(bytes, expected.Bytes());
+
+            auto back = Create(c.type);
+            ASSERT_TRUE(Load(*back, bytes));
+            EXPECT_EQ(back->m_mnemonic, f.text);
+            EXPECT_EQ(back->m_doubleWord, f.d);
+            EXPECT_EQ(back->m_pulse, f.p);
+            EXPECT_EQ(Saved(*back), bytes);
+            std::string a, b;
+            e->GetStatementText(a);
+            back->GetStatementText(b);
+            EXPECT_EQ(a, b);
+        }
+    }
+}
+
+TEST_F(BoxClasses, RecordCutShortIsRefused) {
+    for (const BoxClass& c : Classes()) {
+        SCOPED_TRACE(c.base);
+        auto e = Create(c.type);
+        const std::string bytes = Saved(*e);
+        auto back = Create(c.type);
+        EXPECT_FALSE(Load(*back, bytes.substr(0, bytes.size() - 1)));
+    }
+}
+
+TEST_F(BoxClasses, DeviceMatch) {
+    for (const BoxClass& c : Classes()) {
+        SCOPED_TRACE(c.base);
+        const std::vector<Form> forms = FormsOf(c);
+        auto e = Create(c.type);
+        e->SetFromStatement(forms.back().text + " D7");
+        EXPECT_EQ(e->MatchDevice(forms.back().text, 1), 1);
+        EXPECT_EQ(e->MatchDevice(forms.front().text, 1), 0);
+        EXPECT_EQ(e->MatchDevice("D7", 0), 1);
+        // The role flags are not consulted for the operand texts.
+        *e->RoleInvalidFlag(c.roles.front()) = 1;
+        EXPECT_EQ(e->MatchDevice("D7", 0), 1);
+        EXPECT_EQ(e->MatchDevice("D6", 0), 0);
+        EXPECT_EQ(e->MatchDevice("D7", 2), 0);
+    }
+}
+
+// Box, pins and connection points for both comment states.
+TEST_F(BoxClasses, Geometry) {
+    for (const BoxClass& c : Classes()) {
+        for (int32_t shown : {0, 1}) {
+            SCOPED_TRACE(std::string(c.base) + (shown ? " shown" : " hidden"));
+            env.commentsShown = shown;
+            auto e = Create(c.type);
+            e->SetFromStatement(Statement(c.base, c.roles.size()));
+            e->SetPosition(100, 200);
+            const int32_t height = e->ShowComment(shown);
+            test::RecordingDrawContext dc;
+            e->Draw(dc);
+            const int32_t band = shown ? 60 : 0;
+            const int32_t left = 100 + e->m_leftWidth + 15;
+            EXPECT_EQ(e->m_boxRect, (ViewRect{left, 200 + band, left + 60, 200 + height}));
+            EXPECT_EQ(height - band, 60 + 30 * int32_t(std::max(e->Layout().inputs, e->Layout().outputs)));
+            EXPECT_EQ(e->GetInputPoint(), (ViewPoint{100 + e->m_leftWidth, 230 + band}));
+            EXPECT_EQ(e->GetOutputPoint(), (ViewPoint{100 + e->m_leftWidth + 89, 230 + band}));
+            // Four outline lines, the enable and output lines, one pin line per operand.
+            EXPECT_EQ(dc.CallsStartingWith("line ").size(), 6 + c.roles.size());
+            for (size_t i = 0; i < c.roles.size(); ++i)
+                EXPECT_NE(std::find(dc.texts.begin(), dc.texts.end(), "A" + std::to_string(i + 1)),
+                          dc.texts.end());
+            EXPECT_EQ(dc.SavedDepth(), 0u);
+        }
+    }
+}
+
+// Every descriptor against the catalogue: class numbers, operand rows, shape rows.
+TEST(BoxCatalogue, DescriptorsAgreeWithTheCatalogue) {
+    int32_t boxes = 0;
+    for (int32_t type = 0; type < kInstrShapeCount; ++type) {
+        auto e = Create(type);
+        if (!e) continue;
+        ++boxes;
+        const BoxDescriptor& d = e->Descriptor();
+        SCOPED_TRACE(d.mnemonic);
+        EXPECT_EQ(d.typeCode, type);
+        EXPECT_STREQ(d.mnemonic, d.forms.begin()->text);
+        bool anyD = false, anyP = false;
+        for (const BoxForm& f : d.forms) {
+            anyD |= f.doubleWord != 0;
+            anyP |= f.pulse != 0;
+            const int32_t row = FindMnemonic(f.text);
+            if (f.classNumber < 0) continue;
+            ASSERT_GE(row, 0) << f.text;
+            const InstrMnemonicRow& m = InstrMnemonicTable[row];
+            EXPECT_EQ(m.code, f.classNumber) << f.text;
+            EXPECT_EQ(m.operandCount, d.roles.count) << f.text;
+            for (int32_t position = 1; position <= d.roles.count; ++position)
+                EXPECT_GE(FindOperandTableRow(m.code, position), 0) << f.text << " " << position;
+            EXPECT_LT(FindOperandTableRow(m.code, d.roles.count + 1), 0) << f.text;
+        }
+        const InstrShapeRow& shape = ShapeRowOf(type);
+        EXPECT_EQ(shape.doubleWordForm != 0, anyD);
+        EXPECT_EQ(shape.pulseForm != 0, anyP);
+        const int32_t has[7] = {shape.hasInput0,    shape.hasInput1,    shape.hasInput2,   shape.hasInput3,
+                                shape.hasOutput100, shape.hasOutput101, shape.hasOutput102};
+        for (size_t i = 0; i < 7; ++i)
+            EXPECT_EQ(has[i] != 0, e->HasRole(kAllRoles[i])) << "role " << kAllRoles[i];
+        // Each role once.
+        std::vector<int32_t> roles(d.roles.begin(), d.roles.end());
+        EXPECT_EQ(std::unique(roles.begin(), roles.end()), roles.end());
+    }
+    EXPECT_GE(boxes, int32_t(Classes().size()));
+}
+
+// With the conversion library built next to the tests: a new element's
+// statement is refused, and each form with operands the catalogue allows is
+// accepted and printed back unchanged.
+TEST(BoxLibrary, StatementsAreJudgedByTheLibrary) {
+    if (!std::filesystem::exists(JoinPath(ExecutableDir(), kVorbixLibraryFileName)))
+        GTEST_SKIP() << "the conversion library is not built";
+    ReplaceVorbixLib(nullptr);
+    test::FakeElementEnvironment env;
+    const std::vector<std::pair<const char*, int32_t>> statements = {
+        {"CMP D0 D2 M0", 10},          {"DCMPP D0 D2 M0", 10}, {"ZCP K10 K20 D0 M0", 11},
+        {"DZCPP K10 K20 D0 M0", 11},   {"MOV K1 D0", 12},      {"DMOVP D0 D10", 12},
+        {"SMOVP D0 K4 K2 D10 K3", 13}, {"CML D0 D1", 14},      {"BMOV D0 D100 K10", 15},
+        {"FMOVP K0 D0 K10", 16},       {"XCH D0 D1", 17},
+    };
+    for (const auto& [statement, type] : statements) {
+        auto e = Create(type);
+        ASSERT_TRUE(e) << statement;
+        std::string text;
+        EXPECT_EQ(e->GetStatementText(text), 0) << text;
+        e->SetFromStatement(statement);
+        EXPECT_EQ(e->GetStatementText(text), 1) << statement;
+        EXPECT_EQ(text, statement);
+    }
+    ReplaceVorbixLib(nullptr);
+}
+
+// --- Departures and worked cases ---
+
+TEST_F(BoxClasses, CompareResultBitsAreFoundWhateverTheOutputFlag) {
+    for (int32_t type : {10, 11}) {
+        auto e = Create(type);
+        e->SetFromStatement(type == 10 ? "CMP D0 D2 M10" : "ZCP D0 D2 D4 Y6");
+        const char* next = type == 10 ? "M12" : "Y010";
+        EXPECT_EQ(e->MatchDevice(next, 0), 1);
+        *e->RoleInvalidFlag(O1) = 1;
+        Texts first, second;
+        e->CollectDevices(first, second);
+        EXPECT_EQ(second, type == 10 ? (Texts{"M11", "M12"}) : (Texts{"Y007", "Y010"}));
+    }
+}
+
+TEST_F(BoxClasses, BlockMoveWritesCountThirdAndStoresItBeforeTheDestination) {
+    auto e = Create(15);
+    e->SetFromStatement("BMOV D0 D100 K10");
+    EXPECT_EQ(e->m_input1, "D0");
+    EXPECT_EQ(e->m_output1, "D100");
+    EXPECT_EQ(e->m_input2, "K10");
+    EXPECT_EQ(Saved(*e), RecordBytes()
+                             .Int(15)
+                             .Int(0)
+                             .Int(0)
+                             .Int(0)
+                             .Text("BMOV")
+                             .Text("D0")
+                             .Text("K10")
+                             .Text("D100")
+                             .Text("")
+                             .Bytes());
+    // A stray D flag in the record does not change the class number.
+    auto back = Create(15);
+    ASSERT_TRUE(Load(*back, RecordBytes()
+                                .Int(15)
+                                .Int(0)
+                                .Int(1)
+                                .Int(1)
+                                .Text("BMOVP")
+                                .Text("D0")
+                                .Text("K10")
+                                .Text("D100")
+                                .Text("")
+                                .Bytes()));
+    int32_t code = 0, position = 0;
+    back->GetCatalogueIndex(code, position, I2);
+    EXPECT_EQ(code, 137);
+    EXPECT_EQ(position, 3);
+}
+
+TEST_F(BoxClasses, DigitMoveOutsideItsFormsKeepsTheForm) {
+    auto e = Create(13);
+    e->SetFromStatement("SMOVP D0 K4 K2 D10 K3");
+    e->SetFromStatement("DSMOV D1 K1 K1 D11 K1");
+    EXPECT_EQ(e->m_mnemonic, "SMOVP");
+    EXPECT_EQ(e->m_doubleWord, 0);
+    EXPECT_EQ(e->m_output2, "K1");
+    EXPECT_EQ(Saved(*e), RecordBytes()
+                             .Int(13)
+                             .Int(0)
+                             .Int(1)
+                             .Text("SMOVP")
+                             .Text("D1")
+                             .Text("K1")
+                             .Text("K1")
+                             .Text("D11")
+                             .Text("K1")
+                             .Text("")
+                             .Bytes());
+}
+
+TEST_F(BoxClasses, LiveValuesThroughTheValueReader) {
+    env.live = true;
+    env.values = {{"D0", 0x12345}, {"D10", -1}};
+    auto e = Create(12);
+    e->SetFromStatement("DMOV D0 D10");
+    test::RecordingDrawContext dc;
+    e->Draw(dc);
+    EXPECT_EQ(e->m_inputValue1, "74565");
+    EXPECT_EQ(e->m_outputValue1, "-1");
+    EXPECT_EQ(env.widths["D0"], 32);
+    env.live = false;
+    test::RecordingDrawContext quiet;
+    e->Draw(quiet);
+    EXPECT_EQ(e->m_inputValue1, "74565"); // kept after monitoring stops
+}
+
+} // namespace
+} // namespace qv
