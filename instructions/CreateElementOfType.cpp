@@ -6,14 +6,22 @@
 #include "instructions/basic/CInstrS.h"
 #include "instructions/basic/CInstrX.h"
 #include "instructions/basic/CInstrY.h"
-#include "instructions/data/CInstrCMP.h"
-#include "instructions/data/CInstrZCP.h"
-#include "instructions/data/CInstrMOV.h"
-#include "instructions/data/CInstrSMOV.h"
-#include "instructions/data/CInstrCML.h"
+#include "instructions/data/CInstrADD.h"
+#include "instructions/data/CInstrBCD.h"
+#include "instructions/data/CInstrBIN.h"
 #include "instructions/data/CInstrBMOV.h"
+#include "instructions/data/CInstrCML.h"
+#include "instructions/data/CInstrCMP.h"
+#include "instructions/data/CInstrDEC.h"
+#include "instructions/data/CInstrDIV.h"
 #include "instructions/data/CInstrFMOV.h"
+#include "instructions/data/CInstrINC.h"
+#include "instructions/data/CInstrMOV.h"
+#include "instructions/data/CInstrMUL.h"
+#include "instructions/data/CInstrSMOV.h"
+#include "instructions/data/CInstrSUB.h"
 #include "instructions/data/CInstrXCH.h"
+#include "instructions/data/CInstrZCP.h"
 
 namespace qv {
 namespace {
@@ -48,6 +56,14 @@ constexpr ElementRegistration kElementClasses[] = {
     {15, Create<CInstrBMOV>},
     {16, Create<CInstrFMOV>},
     {17, Create<CInstrXCH>},
+    {18, Create<CInstrBCD>},
+    {19, Create<CInstrBIN>},
+    {20, Create<CInstrADD>},
+    {21, Create<CInstrSUB>},
+    {22, Create<CInstrMUL>},
+    {23, Create<CInstrDIV>},
+    {24, Create<CInstrINC>},
+    {25, Create<CInstrDEC>},
 };
 // clang-format on
 

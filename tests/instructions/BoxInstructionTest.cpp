@@ -83,6 +83,14 @@ const std::vector<BoxClass>& Classes() {
         {15, "BMOV", Pulse, 136, {I1, O1, I2}, 180, true},
         {16, "FMOV", Four, 138, {I1, O1, I2}, 180, true},
         {17, "XCH", Four, 142, {I1, I2}, 180, true},
+        {18, "BCD", Four, 146, {I1, O1}, 150, true},
+        {19, "BIN", Four, 150, {I1, O1}, 150, true},
+        {20, "ADD", Four, 154, {I1, I2, O1}, 180, true},
+        {21, "SUB", Four, 158, {I1, I2, O1}, 180, true},
+        {22, "MUL", Four, 162, {I1, I2, O1}, 180, true},
+        {23, "DIV", Four, 166, {I1, I2, O1}, 180, true},
+        {24, "INC", Four, 170, {I1}, 150, true, true},
+        {25, "DEC", Four, 174, {I1}, 150, true, true},
     };
     return classes;
 }
@@ -379,12 +387,16 @@ TEST(BoxLibrary, StatementsAreJudgedByTheLibrary) {
         GTEST_SKIP() << "the conversion library is not built";
     ReplaceVorbixLib(nullptr);
     test::FakeElementEnvironment env;
+    // clang-format off
     const std::vector<std::pair<const char*, int32_t>> statements = {
-        {"CMP D0 D2 M0", 10},          {"DCMPP D0 D2 M0", 10}, {"ZCP K10 K20 D0 M0", 11},
-        {"DZCPP K10 K20 D0 M0", 11},   {"MOV K1 D0", 12},      {"DMOVP D0 D10", 12},
-        {"SMOVP D0 K4 K2 D10 K3", 13}, {"CML D0 D1", 14},      {"BMOV D0 D100 K10", 15},
-        {"FMOVP K0 D0 K10", 16},       {"XCH D0 D1", 17},
+        {"CMP D0 D2 M0", 10}, {"DCMPP D0 D2 M0", 10}, {"ZCP K10 K20 D0 M0", 11}, {"DZCPP K10 K20 D0 M0", 11},
+        {"MOV K1 D0", 12}, {"DMOVP D0 D10", 12}, {"SMOVP D0 K4 K2 D10 K3", 13}, {"CML D0 D1", 14},
+        {"BMOV D0 D100 K10", 15}, {"FMOVP K0 D0 K10", 16}, {"XCH D0 D1", 17},
+        {"BCD D0 K4Y0", 18}, {"DBINP D0 D10", 19}, {"ADD D0 K5 D10", 20}, {"DSUB D0 D2 D10", 21},
+        {"DMULP D0 D2 D10", 22}, {"DIV D0 D2 D10", 23}, {"INC D5", 24}, {"DDECP D20", 25},
+        // statements: end
     };
+    // clang-format on
     for (const auto& [statement, type] : statements) {
         auto e = Create(type);
         ASSERT_TRUE(e) << statement;
@@ -483,6 +495,106 @@ TEST_F(BoxClasses, LiveValuesThroughTheValueReader) {
     test::RecordingDrawContext quiet;
     e->Draw(quiet);
     EXPECT_EQ(e->m_inputValue1, "74565"); // kept after monitoring stops
+}
+
+TEST_F(BoxClasses, ProductAndRemainderReachTheWordAfterTheDestination) {
+    struct Case {
+        const char* statement;
+        int32_t type;
+        const char* device;
+        int32_t matches;
+    };
+    const Case cases[] = {
+        {"MUL D0 D2 D10", 22, "D11", 1},   {"DIV D0 D2 D10", 23, "D11", 1},   {"ADD D0 D2 D10", 20, "D11", 0},
+        {"SUB D0 D2 D10", 21, "D11", 0},   {"DADD D0 D2 D10", 20, "D1", 1},   {"DADD D0 D2 D10", 20, "D3", 1},
+        {"DADD D0 D2 D10", 20, "D11", 1},  {"MUL D0 D2 Z3", 22, "V3", 1},     {"DIV D0 D2 V3", 23, "Z4", 1},
+        {"MUL D0 D2 C250", 22, "C251", 0}, {"MUL D0 D2 K4Y0", 22, "K4Y1", 0},
+    };
+    for (const Case& c : cases) {
+        auto e = Create(c.type);
+        e->SetFromStatement(c.statement);
+        EXPECT_EQ(e->MatchDevice(c.device, 0), c.matches) << c.statement << " " << c.device;
+    }
+    // An unconfirmed destination is not listed itself, but its next word is.
+    auto mul = Create(22);
+    mul->SetFromStatement("MUL D0 D2 D10");
+    mul->m_invalidOut1 = 1;
+    Texts first, second;
+    mul->CollectDevices(first, second);
+    EXPECT_EQ(first, (Texts{"D0", "D2"}));
+    EXPECT_EQ(second, Texts{"D11"});
+}
+
+TEST_F(BoxClasses, ProductIsWatchedAt32Bits) {
+    using Entries = std::vector<MonitorDeviceEntry>;
+    struct Case {
+        const char* statement;
+        int32_t type;
+        bool outputConfirmed;
+        Entries expected;
+    };
+    const Case cases[] = {
+        {"MUL D0 D2 D10", 22, true, {{"D0", 16, 1}, {"D2", 16, 1}, {"D10", 16, 2}}},
+        {"DMUL D0 D2 D10", 22, true, {{"D0", 16, 2}, {"D2", 16, 2}, {"D10", 16, 2}}},
+        {"MUL D0 D2 D10", 22, false, {{"D0", 16, 1}, {"D2", 16, 1}}},
+        {"ADD D0 D2 D10", 20, true, {{"D0", 16, 1}, {"D2", 16, 1}, {"D10", 16, 1}}},
+        {"DIV D0 D2 D10", 23, true, {{"D0", 16, 1}, {"D2", 16, 1}, {"D10", 16, 1}}},
+    };
+    for (const Case& c : cases) {
+        auto e = Create(c.type);
+        e->SetFromStatement(c.statement);
+        if (!c.outputConfirmed) e->m_invalidOut1 = 1;
+        Entries list;
+        e->RegisterDevices(list);
+        EXPECT_EQ(list, c.expected) << c.statement;
+    }
+}
+
+TEST_F(BoxClasses, BaseMnemonicsThatBeginWithD) {
+    struct Case {
+        int32_t type;
+        const char* before;
+        const char* statement;
+        const char* after;
+        int32_t classNumber;
+    };
+    const Case cases[] = {
+        {25, "DDECP D0", "DEC D0", "DEC", 174},
+        {25, "DEC D0", "DDEC D0", "DDEC", 175},
+        {23, "DDIV D0 D1 D2", "DIV D0 D1 D2", "DIV", 166},
+        {23, "DIV D0 D1 D2", "DDIV D0 D1 D2", "DDIV", 167},
+        {25, "DDECP D0", "DECP D0", "DECP", 176},
+    };
+    for (const Case& c : cases) {
+        auto e = Create(c.type);
+        e->SetFromStatement(c.before);
+        e->SetFromStatement(c.statement);
+        EXPECT_EQ(e->m_mnemonic, c.after) << c.statement;
+        int32_t code = 0, position = 0;
+        e->GetCatalogueIndex(code, position, I1);
+        EXPECT_EQ(code, c.classNumber) << c.statement;
+    }
+    auto dec = Create(25);
+    dec->SetDoubleWord(0);
+    EXPECT_EQ(dec->m_mnemonic, "DEC");
+}
+
+TEST_F(BoxClasses, WorkedRecordsOfTheArithmetic) {
+    auto dec = Create(25);
+    dec->SetFromStatement("DDECP D20");
+    EXPECT_EQ(Saved(*dec),
+              RecordBytes().Int(25).Int(0).Int(1).Int(1).Text("DDECP").Text("D20").Text("").Bytes());
+    auto bcd = Create(18);
+    bcd->SetFromStatement("BCD D0 K4Y0");
+    EXPECT_EQ(
+        Saved(*bcd),
+        RecordBytes().Int(18).Int(0).Int(0).Int(0).Text("BCD").Text("D0").Text("K4Y0").Text("").Bytes());
+    // BCD values show in decimal like every other box.
+    env.live = true;
+    env.values = {{"D0", 0x12}};
+    test::RecordingDrawContext dc;
+    bcd->Draw(dc);
+    EXPECT_EQ(bcd->m_inputValue1, "18");
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+#pragma once
+#include "instructions/CBoxInstruction.h"
+
+namespace qv {
+
+// Subtracts two values.
+class CInstrSUB : public CBoxInstruction {
+public:
+    CInstrSUB();
+};
+
+} // namespace qv
