@@ -18,8 +18,16 @@
 #include "instructions/data/CInstrINC.h"
 #include "instructions/data/CInstrMOV.h"
 #include "instructions/data/CInstrMUL.h"
+#include "instructions/data/CInstrNEG.h"
+#include "instructions/data/CInstrRCL.h"
+#include "instructions/data/CInstrRCR.h"
+#include "instructions/data/CInstrROL.h"
+#include "instructions/data/CInstrROR.h"
 #include "instructions/data/CInstrSMOV.h"
 #include "instructions/data/CInstrSUB.h"
+#include "instructions/data/CInstrWAND.h"
+#include "instructions/data/CInstrWOR.h"
+#include "instructions/data/CInstrWXOR.h"
 #include "instructions/data/CInstrXCH.h"
 #include "instructions/data/CInstrZCP.h"
 
@@ -64,6 +72,14 @@ constexpr ElementRegistration kElementClasses[] = {
     {23, Create<CInstrDIV>},
     {24, Create<CInstrINC>},
     {25, Create<CInstrDEC>},
+    {26, Create<CInstrWAND>},
+    {27, Create<CInstrWOR>},
+    {28, Create<CInstrWXOR>},
+    {29, Create<CInstrNEG>},
+    {30, Create<CInstrROR>},
+    {31, Create<CInstrROL>},
+    {32, Create<CInstrRCR>},
+    {33, Create<CInstrRCL>},
 };
 // clang-format on
 

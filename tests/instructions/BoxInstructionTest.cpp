@@ -91,6 +91,14 @@ const std::vector<BoxClass>& Classes() {
         {23, "DIV", Four, 166, {I1, I2, O1}, 180, true},
         {24, "INC", Four, 170, {I1}, 150, true, true},
         {25, "DEC", Four, 174, {I1}, 150, true, true},
+        {26, "WAND", WordLogic, 178, {I1, I2, O1}, 180, true},
+        {27, "WOR", WordLogic, 182, {I1, I2, O1}, 180, true},
+        {28, "WXOR", WordLogic, 186, {I1, I2, O1}, 180, true},
+        {29, "NEG", Four, 190, {I1}, 150, true, true},
+        {30, "ROR", Four, 194, {I1, I2}, 180, true},
+        {31, "ROL", RolOrder, 198, {I1, I2}, 180, true},
+        {32, "RCR", Four, 202, {I1, I2}, 180, true},
+        {33, "RCL", Four, 206, {I1, I2}, 180, true},
     };
     return classes;
 }
@@ -394,6 +402,8 @@ TEST(BoxLibrary, StatementsAreJudgedByTheLibrary) {
         {"BMOV D0 D100 K10", 15}, {"FMOVP K0 D0 K10", 16}, {"XCH D0 D1", 17},
         {"BCD D0 K4Y0", 18}, {"DBINP D0 D10", 19}, {"ADD D0 K5 D10", 20}, {"DSUB D0 D2 D10", 21},
         {"DMULP D0 D2 D10", 22}, {"DIV D0 D2 D10", 23}, {"INC D5", 24}, {"DDECP D20", 25},
+        {"DANDP D0 D2 D4", 26}, {"WOR D0 K1 D4", 27}, {"DXOR D0 D2 D4", 28}, {"DNEG D10", 29},
+        {"ROR D0 K4", 30}, {"DROLP D0 K4", 31}, {"RCRP D0 K1", 32}, {"DRCLP D0 K4", 33},
         // statements: end
     };
     // clang-format on
@@ -595,6 +605,59 @@ TEST_F(BoxClasses, WorkedRecordsOfTheArithmetic) {
     test::RecordingDrawContext dc;
     bcd->Draw(dc);
     EXPECT_EQ(bcd->m_inputValue1, "18");
+}
+
+TEST_F(BoxClasses, WordLogicSwitchesItsFirstLetter) {
+    struct Case {
+        int32_t type;
+        const char* start;
+        int32_t doubleWord;
+        const char* after;
+    };
+    const Case cases[] = {
+        {27, "DORP", 0, "WORP"}, {27, "WORP", 1, "DORP"}, {26, "DAND", 1, "DAND"},
+        {26, "WAND", 0, "WAND"}, {28, "DXOR", 0, "WXOR"}, {26, "DANDP", 0, "WANDP"},
+    };
+    for (const Case& c : cases) {
+        auto e = Create(c.type);
+        e->SetFromStatement(std::string(c.start) + " D0 D2 D4");
+        e->SetDoubleWord(c.doubleWord);
+        EXPECT_EQ(e->m_mnemonic, c.after) << c.start;
+        EXPECT_EQ(e->m_doubleWord, c.doubleWord) << c.start;
+    }
+    // The block dialog's order, 32-bit then pulse, from a new element.
+    auto wor = CreateElementByMnemonic("DORP", 1, 1);
+    EXPECT_EQ(wor->m_mnemonic, "DORP");
+    // Every other class of the group keeps the prefix rule.
+    auto neg = Create(29);
+    neg->SetDoubleWord(1);
+    EXPECT_EQ(neg->m_mnemonic, "DNEG");
+}
+
+TEST_F(BoxClasses, WorkedRecordOfARotation) {
+    auto rcl = Create(33);
+    rcl->SetFromStatement("DRCLP D0 K4");
+    EXPECT_EQ(
+        Saved(*rcl),
+        RecordBytes().Int(33).Int(0).Int(1).Int(1).Text("DRCLP").Text("D0").Text("K4").Text("").Bytes());
+}
+
+TEST_F(BoxClasses, RotationCountRangeFollowsTheForm) {
+    struct Case {
+        const char* statement;
+        const char* count;
+        int32_t accepted;
+    };
+    const Case cases[] = {
+        {"ROR D0 K1", "K16", 1},  {"ROR D0 K1", "H10", 1},         {"ROR D0 K1", "K17", 0},
+        {"DROR D0 K1", "K32", 1}, {"DROR D0 K1", "K33", 0},        {"ROR D0 K1", "K-1", 0},
+        {"DROR D0 K1", "K-1", 0}, {"ROR D0 K1", "K4294967296", 0},
+    };
+    for (const Case& c : cases) {
+        auto e = Create(30);
+        e->SetFromStatement(c.statement);
+        EXPECT_EQ(e->CheckOperandText(c.count, I2), c.accepted) << c.statement << " " << c.count;
+    }
 }
 
 } // namespace
