@@ -13,6 +13,7 @@
 #include "instructions/data/CInstrCML.h"
 #include "instructions/data/CInstrCMP.h"
 #include "instructions/data/CInstrDEC.h"
+#include "instructions/data/CInstrDECO.h"
 #include "instructions/data/CInstrDIV.h"
 #include "instructions/data/CInstrFMOV.h"
 #include "instructions/data/CInstrINC.h"
@@ -23,13 +24,20 @@
 #include "instructions/data/CInstrRCR.h"
 #include "instructions/data/CInstrROL.h"
 #include "instructions/data/CInstrROR.h"
+#include "instructions/data/CInstrSFRD.h"
+#include "instructions/data/CInstrSFTL.h"
+#include "instructions/data/CInstrSFTR.h"
+#include "instructions/data/CInstrSFWR.h"
 #include "instructions/data/CInstrSMOV.h"
 #include "instructions/data/CInstrSUB.h"
 #include "instructions/data/CInstrWAND.h"
 #include "instructions/data/CInstrWOR.h"
+#include "instructions/data/CInstrWSFL.h"
+#include "instructions/data/CInstrWSFR.h"
 #include "instructions/data/CInstrWXOR.h"
 #include "instructions/data/CInstrXCH.h"
 #include "instructions/data/CInstrZCP.h"
+#include "instructions/data/CInstrZRST.h"
 
 namespace qv {
 namespace {
@@ -80,6 +88,14 @@ constexpr ElementRegistration kElementClasses[] = {
     {31, Create<CInstrROL>},
     {32, Create<CInstrRCR>},
     {33, Create<CInstrRCL>},
+    {34, Create<CInstrSFTR>},
+    {35, Create<CInstrSFTL>},
+    {36, Create<CInstrWSFR>},
+    {37, Create<CInstrWSFL>},
+    {38, Create<CInstrSFWR>},
+    {39, Create<CInstrSFRD>},
+    {40, Create<CInstrZRST>},
+    {41, Create<CInstrDECO>},
 };
 // clang-format on
 

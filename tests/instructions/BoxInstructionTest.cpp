@@ -99,6 +99,14 @@ const std::vector<BoxClass>& Classes() {
         {31, "ROL", RolOrder, 198, {I1, I2}, 180, true},
         {32, "RCR", Four, 202, {I1, I2}, 180, true},
         {33, "RCL", Four, 206, {I1, I2}, 180, true},
+        {34, "SFTR", Pulse, 210, {I1, O1, I2, I3}, 210, false},
+        {35, "SFTL", Pulse, 212, {I1, O1, I2, I3}, 210, false},
+        {36, "WSFR", Pulse, 214, {I1, O1, I2, I3}, 210, false},
+        {37, "WSFL", Pulse, 216, {I1, O1, I2, I3}, 210, false},
+        {38, "SFWR", Pulse, 218, {I1, O1, I2}, 180, false},
+        {39, "SFRD", Pulse, 220, {I1, O1, I2}, 180, false},
+        {40, "ZRST", Pulse, 222, {I1, I2}, 180, false},
+        {41, "DECO", Pulse, 224, {I1, O1, I2}, 180, false},
     };
     return classes;
 }
@@ -404,6 +412,9 @@ TEST(BoxLibrary, StatementsAreJudgedByTheLibrary) {
         {"DMULP D0 D2 D10", 22}, {"DIV D0 D2 D10", 23}, {"INC D5", 24}, {"DDECP D20", 25},
         {"DANDP D0 D2 D4", 26}, {"WOR D0 K1 D4", 27}, {"DXOR D0 D2 D4", 28}, {"DNEG D10", 29},
         {"ROR D0 K4", 30}, {"DROLP D0 K4", 31}, {"RCRP D0 K1", 32}, {"DRCLP D0 K4", 33},
+        {"SFTRP M0 M100 K16 K4", 34}, {"SFTL X000 M0 K16 K4", 35}, {"WSFR D0 D100 K16 K4", 36},
+        {"WSFLP D0 D100 K16 K4", 37}, {"SFWR D0 D10 K5", 38}, {"SFRDP D10 D0 K5", 39}, {"ZRST M0 M100", 40},
+        {"DECO D0 M0 K3", 41},
         // statements: end
     };
     // clang-format on
@@ -658,6 +669,77 @@ TEST_F(BoxClasses, RotationCountRangeFollowsTheForm) {
         e->SetFromStatement(c.statement);
         EXPECT_EQ(e->CheckOperandText(c.count, I2), c.accepted) << c.statement << " " << c.count;
     }
+}
+
+TEST_F(BoxClasses, WorkedRecordsOfTheShifts) {
+    auto sftr = Create(34);
+    sftr->SetFromStatement("SFTRP M0 M100 K16 K4");
+    EXPECT_EQ(Saved(*sftr), RecordBytes()
+                                .Int(34)
+                                .Int(0)
+                                .Int(1)
+                                .Text("SFTRP")
+                                .Text("M0")
+                                .Text("K16")
+                                .Text("K4")
+                                .Text("M100")
+                                .Text("")
+                                .Bytes());
+    int32_t code = 0, position = 0;
+    sftr->GetCatalogueIndex(code, position, I2);
+    EXPECT_EQ(code, 211);
+    EXPECT_EQ(position, 3);
+    auto sfwr = Create(38);
+    sfwr->SetFromStatement("SFWR D0 D10 K5");
+    EXPECT_EQ(
+        Saved(*sfwr),
+        RecordBytes().Int(38).Int(0).Int(0).Text("SFWR").Text("D0").Text("K5").Text("D10").Text("").Bytes());
+    // Read back, the statement writes the output second again.
+    auto back = Create(38);
+    ASSERT_TRUE(Load(*back, Saved(*sfwr)));
+    std::string text;
+    back->GetStatementText(text);
+    EXPECT_EQ(text, "SFWR D0 D10 K5");
+}
+
+TEST_F(BoxClasses, DecodeKeepsItsLeadingD) {
+    auto deco = Create(41);
+    deco->SetFromStatement("DECOP D0 M0 K3");
+    EXPECT_EQ(deco->m_mnemonic, "DECOP");
+    deco->SetFromStatement("DECO D0 M0 K3");
+    EXPECT_EQ(deco->m_mnemonic, "DECO");
+    EXPECT_EQ(deco->m_doubleWord, 0);
+}
+
+TEST_F(BoxClasses, RangesAreNotReadAsDeviceRanges) {
+    auto zrst = Create(40);
+    zrst->SetFromStatement("ZRST D0 D100");
+    EXPECT_EQ(zrst->MatchDevice("D50", 0), 0);
+    EXPECT_EQ(zrst->MatchDevice("D100", 0), 1);
+    auto sftr = Create(34);
+    sftr->SetFromStatement("SFTR X000 M0 K16 K4");
+    EXPECT_EQ(sftr->MatchDevice("M5", 0), 0);
+}
+
+TEST_F(BoxClasses, ShiftCountsAreCheckedAsAPair) {
+    auto sftr = Create(34);
+    sftr->SetFromStatement("SFTR X000 M0 K16 ??");
+    // n2 still "??": n1 stands alone and n2's flag stays.
+    *sftr->RoleInvalidFlag(I3) = 1;
+    EXPECT_EQ(sftr->CheckOperandText("K16", I2), 1);
+    EXPECT_EQ(*sftr->RoleInvalidFlag(I3), 1);
+    sftr->m_input3 = "K4";
+    EXPECT_EQ(sftr->CheckOperandText("K4", I3), 1);
+    EXPECT_EQ(*sftr->RoleInvalidFlag(I2), 0);
+    EXPECT_EQ(sftr->CheckOperandText("K20", I3), 0);
+    EXPECT_EQ(*sftr->RoleInvalidFlag(I2), 1);
+    EXPECT_EQ(sftr->CheckOperandText("K1025", I2), 0);
+    EXPECT_EQ(sftr->CheckOperandText("H400", I2), 1);
+    auto sfwr = Create(38);
+    sfwr->SetFromStatement("SFWR D0 D10 K5");
+    for (const auto& [count, ok] : std::vector<std::pair<const char*, int32_t>>{
+             {"K1", 0}, {"K513", 0}, {"K2", 1}, {"K512", 1}, {"H200", 1}})
+        EXPECT_EQ(sfwr->CheckOperandText(count, I2), ok) << count;
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+#include "instructions/data/CInstrZRST.h"
+
+namespace qv {
+namespace {
+
+constexpr BoxDescriptor kDescriptor{
+    .typeCode = 40,
+    .mnemonic = "ZRST",
+    .forms = {{"ZRST", 0, 0, 222}, {"ZRSTP", 0, 1, 223}},
+    .roles = {OperandRole::In1, OperandRole::In2},
+    .record = BoxRecordFlags::P,
+};
+
+} // namespace
+
+CInstrZRST::CInstrZRST() : CBoxInstruction(kDescriptor) {}
+
+} // namespace qv
