@@ -7,16 +7,22 @@
 #include "instructions/basic/CInstrX.h"
 #include "instructions/basic/CInstrY.h"
 #include "instructions/data/CInstrADD.h"
+#include "instructions/data/CInstrANR.h"
+#include "instructions/data/CInstrANS.h"
 #include "instructions/data/CInstrBCD.h"
 #include "instructions/data/CInstrBIN.h"
 #include "instructions/data/CInstrBMOV.h"
+#include "instructions/data/CInstrBON.h"
 #include "instructions/data/CInstrCML.h"
 #include "instructions/data/CInstrCMP.h"
 #include "instructions/data/CInstrDEC.h"
 #include "instructions/data/CInstrDECO.h"
 #include "instructions/data/CInstrDIV.h"
+#include "instructions/data/CInstrENCO.h"
+#include "instructions/data/CInstrFLT.h"
 #include "instructions/data/CInstrFMOV.h"
 #include "instructions/data/CInstrINC.h"
+#include "instructions/data/CInstrMEAN.h"
 #include "instructions/data/CInstrMOV.h"
 #include "instructions/data/CInstrMUL.h"
 #include "instructions/data/CInstrNEG.h"
@@ -29,7 +35,9 @@
 #include "instructions/data/CInstrSFTR.h"
 #include "instructions/data/CInstrSFWR.h"
 #include "instructions/data/CInstrSMOV.h"
+#include "instructions/data/CInstrSQR.h"
 #include "instructions/data/CInstrSUB.h"
+#include "instructions/data/CInstrSUM.h"
 #include "instructions/data/CInstrWAND.h"
 #include "instructions/data/CInstrWOR.h"
 #include "instructions/data/CInstrWSFL.h"
@@ -96,6 +104,14 @@ constexpr ElementRegistration kElementClasses[] = {
     {39, Create<CInstrSFRD>},
     {40, Create<CInstrZRST>},
     {41, Create<CInstrDECO>},
+    {42, Create<CInstrENCO>},
+    {43, Create<CInstrSUM>},
+    {44, Create<CInstrBON>},
+    {45, Create<CInstrMEAN>},
+    {46, Create<CInstrANS>},
+    {47, Create<CInstrANR>},
+    {48, Create<CInstrSQR>},
+    {49, Create<CInstrFLT>},
 };
 // clang-format on
 

@@ -107,6 +107,12 @@ const std::vector<BoxClass>& Classes() {
         {39, "SFRD", Pulse, 220, {I1, O1, I2}, 180, false},
         {40, "ZRST", Pulse, 222, {I1, I2}, 180, false},
         {41, "DECO", Pulse, 224, {I1, O1, I2}, 180, false},
+        {42, "ENCO", Pulse, 226, {I1, O1, I2}, 180, false},
+        {43, "SUM", Four, 228, {I1, O1}, 150, true},
+        {44, "BON", Four, 232, {I1, O1, I2}, 180, true},
+        {45, "MEAN", Four, 236, {I1, O1, I2}, 180, true},
+        {48, "SQR", Four, 243, {I1, O1}, 150, true},
+        {49, "FLT", Four, 247, {I1, O1}, 150, true},
     };
     return classes;
 }
@@ -415,6 +421,8 @@ TEST(BoxLibrary, StatementsAreJudgedByTheLibrary) {
         {"SFTRP M0 M100 K16 K4", 34}, {"SFTL X000 M0 K16 K4", 35}, {"WSFR D0 D100 K16 K4", 36},
         {"WSFLP D0 D100 K16 K4", 37}, {"SFWR D0 D10 K5", 38}, {"SFRDP D10 D0 K5", 39}, {"ZRST M0 M100", 40},
         {"DECO D0 M0 K3", 41},
+        {"ENCOP X0 D0 K3", 42}, {"DSUMP D0 D10", 43}, {"DBON D0 M0 K31", 44}, {"MEAN D0 D10 K5", 45},
+        {"ANS T0 K10 S900", 46}, {"ANR", 47}, {"ANRP", 47}, {"DSQR D0 D10", 48}, {"FLTP D0 D10", 49},
         // statements: end
     };
     // clang-format on
@@ -422,7 +430,10 @@ TEST(BoxLibrary, StatementsAreJudgedByTheLibrary) {
         auto e = Create(type);
         ASSERT_TRUE(e) << statement;
         std::string text;
-        EXPECT_EQ(e->GetStatementText(text), 0) << text;
+        // "??" operands are refused; a box without operands has none.
+        if (e->Descriptor().roles.count > 0) {
+            EXPECT_EQ(e->GetStatementText(text), 0) << text;
+        }
         e->SetFromStatement(statement);
         EXPECT_EQ(e->GetStatementText(text), 1) << statement;
         EXPECT_EQ(text, statement);
@@ -740,6 +751,154 @@ TEST_F(BoxClasses, ShiftCountsAreCheckedAsAPair) {
     for (const auto& [count, ok] : std::vector<std::pair<const char*, int32_t>>{
              {"K1", 0}, {"K513", 0}, {"K2", 1}, {"K512", 1}, {"H200", 1}})
         EXPECT_EQ(sfwr->CheckOperandText(count, I2), ok) << count;
+}
+
+TEST_F(BoxClasses, WorkedRecordOfTheEncoder) {
+    auto enco = Create(42);
+    enco->SetFromStatement("ENCOP X0 D0 K3");
+    EXPECT_EQ(
+        Saved(*enco),
+        RecordBytes().Int(42).Int(0).Int(1).Text("ENCOP").Text("X0").Text("K3").Text("D0").Text("").Bytes());
+    int32_t code = 0, position = 0;
+    enco->GetCatalogueIndex(code, position, O1);
+    EXPECT_EQ(code, 227);
+    EXPECT_EQ(position, 2);
+    enco->SetFromStatement("DENCO X1 D1 K1");
+    EXPECT_EQ(enco->m_mnemonic, "ENCOP");
+    EXPECT_EQ(enco->m_input1, "X1");
+}
+
+TEST_F(BoxClasses, AnnunciatorSetHasOneForm) {
+    auto ans = Create(46);
+    for (const char* statement : {"ANS T0 K10 S900", "ANSP T0 K10 S900", "XYZ T0 K10 S900"}) {
+        ans->SetFromStatement(statement);
+        EXPECT_EQ(ans->m_mnemonic, "ANS") << statement;
+        EXPECT_EQ(ans->m_input1, "T0");
+        EXPECT_EQ(ans->m_input2, "K10");
+        EXPECT_EQ(ans->m_output1, "S900");
+        std::string text;
+        ans->GetStatementText(text);
+        EXPECT_EQ(text, "ANS T0 K10 S900");
+    }
+    // 240 whatever the flags; the output last.
+    ans->m_pulse = 1;
+    ans->m_doubleWord = 1;
+    int32_t code = 0, position = 0;
+    ans->GetCatalogueIndex(code, position, O1);
+    EXPECT_EQ(code, 240);
+    EXPECT_EQ(position, 3);
+    EXPECT_EQ(
+        Saved(*ans),
+        RecordBytes().Int(46).Int(0).Int(1).Text("ANS").Text("T0").Text("K10").Text("S900").Text("").Bytes());
+}
+
+TEST_F(BoxClasses, AnnunciatorResetIsABareBoxNamedByTheWholeStatement) {
+    struct Case {
+        const char* statement;
+        const char* mnemonic;
+    };
+    const Case cases[] = {{"ANRP", "ANRP"}, {"DANR", "DANR"}, {"DANRP", "DANRP"}, {"ANR", "ANR"},
+                          {"ANR ", "ANR"},  {"anr", "ANR"},   {"ANR D0", "ANR"}};
+    for (const Case& c : cases) {
+        auto anr = Create(47);
+        anr->SetFromStatement("ANR");
+        anr->SetFromStatement(c.statement);
+        EXPECT_EQ(anr->m_mnemonic, c.mnemonic) << "'" << c.statement << "'";
+    }
+    auto anr = Create(47);
+    EXPECT_EQ(anr->m_height, 120);
+    EXPECT_EQ(anr->m_width, 120);
+    EXPECT_EQ(anr->ShowComment(0), 60);
+    std::string text;
+    anr->SetFromStatement("ANRP");
+    anr->GetStatementText(text);
+    EXPECT_EQ(text, "ANRP");
+    int32_t code = -7, position = -7;
+    anr->GetCatalogueIndex(code, position, I1);
+    EXPECT_EQ(code, -7);
+    EXPECT_EQ(position, -7);
+    anr->SetRoleOperand("D0", I1);
+    EXPECT_EQ(anr->GetRoleOperand(I1), "");
+    EXPECT_EQ(anr->MatchDevice("ANRP", 1), 1);
+    EXPECT_EQ(anr->MatchDevice("ANRP", 0), 0);
+    ViewPoint edit{-1, -1};
+    int32_t width = -1, role = -1;
+    for (int32_t shown : {0, 1}) {
+        env.commentsShown = shown;
+        anr->SetPosition(100, 200);
+        anr->ShowComment(shown);
+        test::RecordingDrawContext dc;
+        anr->Draw(dc);
+        const int32_t top = 200 + 60 * shown;
+        EXPECT_EQ(anr->m_boxRect, (ViewRect{130, top, 190, top + 60}));
+        EXPECT_EQ(anr->GetInputPoint(), (ViewPoint{115, top + 30}));
+        EXPECT_EQ(anr->GetOutputPoint(), (ViewPoint{204, top + 30}));
+        EXPECT_EQ(dc.CallsStartingWith("line ").size(), 6u);
+        EXPECT_EQ(anr->HitTestOperand({110, top + 60}, edit, width, role), 0);
+    }
+    EXPECT_EQ(role, -1);
+}
+
+// The 32-bit forms come back from their mnemonic, so that no "DDANR" follows.
+TEST_F(BoxClasses, AnnunciatorResetReloadsItsDFlagFromTheMnemonic) {
+    auto anr = Create(47);
+    anr->SetFromStatement("DANRP");
+    const std::string bytes = Saved(*anr);
+    EXPECT_EQ(bytes, RecordBytes().Int(47).Int(0).Int(1).Text("DANRP").Text("").Bytes());
+    auto back = Create(47);
+    ASSERT_TRUE(Load(*back, bytes));
+    EXPECT_EQ(back->m_doubleWord, 1);
+    back->SetDoubleWord(1);
+    EXPECT_EQ(back->m_mnemonic, "DANRP");
+    back->SetDoubleWord(0);
+    EXPECT_EQ(back->m_mnemonic, "ANRP");
+}
+
+TEST_F(BoxClasses, FloatDestinationIsWatchedAt32Bits) {
+    using Entries = std::vector<MonitorDeviceEntry>;
+    struct Case {
+        int32_t type;
+        const char* statement;
+        Entries expected;
+    };
+    const Case cases[] = {
+        {49, "FLT D0 D10", {{"D0", 16, 1}, {"D10", 16, 2}}},
+        {49, "DFLT D0 D10", {{"D0", 16, 2}, {"D10", 16, 2}}},
+        {48, "SQR D0 D10", {{"D0", 16, 1}, {"D10", 16, 1}}},
+        {43, "SUM D0 D10", {{"D0", 16, 1}, {"D10", 16, 1}}},
+    };
+    for (const Case& c : cases) {
+        auto e = Create(c.type);
+        e->SetFromStatement(c.statement);
+        Entries list;
+        e->RegisterDevices(list);
+        EXPECT_EQ(list, c.expected) << c.statement;
+    }
+    auto flt = Create(49);
+    flt->SetFromStatement("FLT D0 D10");
+    flt->m_invalidIn1 = 1;
+    Entries list;
+    flt->RegisterDevices(list);
+    EXPECT_EQ(list, (Entries{{"D10", 16, 2}}));
+}
+
+TEST_F(BoxClasses, BitTestAndMeanCountRanges) {
+    struct Case {
+        int32_t type;
+        const char* statement;
+        const char* count;
+        int32_t accepted;
+    };
+    const Case cases[] = {
+        {44, "BON D0 M0 K1", "K15", 1},  {44, "BON D0 M0 K1", "K16", 0},   {44, "DBON D0 M0 K1", "K31", 1},
+        {44, "DBON D0 M0 K1", "K32", 0}, {45, "MEAN D0 D10 K1", "K64", 1}, {45, "MEAN D0 D10 K1", "K65", 0},
+        {45, "MEAN D0 D10 K1", "K0", 0},
+    };
+    for (const Case& c : cases) {
+        auto e = Create(c.type);
+        e->SetFromStatement(c.statement);
+        EXPECT_EQ(e->CheckOperandText(c.count, I2), c.accepted) << c.statement << " " << c.count;
+    }
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+#include "instructions/data/CInstrANR.h"
+
+namespace qv {
+namespace {
+
+constexpr BoxDescriptor kDescriptor{
+    .typeCode = 47,
+    .mnemonic = "ANR",
+    .forms = {{"ANR", 0, 0, -1}, {"ANRP", 0, 1, -1}, {"DANR", 1, 0, -1}, {"DANRP", 1, 1, -1}},
+    .roles = {},
+    .record = BoxRecordFlags::P,
+    .points = BoxPoints::SmallBox,
+    .formSource = BoxFormSource::WholeStatement,
+};
+
+} // namespace
+
+CInstrANR::CInstrANR() : CBoxInstruction(kDescriptor) {}
+
+} // namespace qv
