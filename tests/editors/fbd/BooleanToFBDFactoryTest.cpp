@@ -16,7 +16,8 @@ bool ClassExists(int32_t typeCode) {
 
 TEST(StatementFactory, EveryFormCreatesItsClassReadFromTheStatementOrNothingWhileTheClassIsMissing) {
     for (const ElementForm& form : ElementForms()) {
-        const std::string statement = form.text + " D0 K1";
+        // ANR takes its form from the whole statement, which has no operands.
+        const std::string statement = form.text + (form.typeCode == 47 ? "" : " D0 K1");
         SCOPED_TRACE(statement);
         std::unique_ptr<CElement> e = CBooleanToFBD::CreateElement(statement);
         if (!ClassExists(form.typeCode)) {
