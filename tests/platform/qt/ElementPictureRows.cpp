@@ -3,6 +3,7 @@
 #include "ElementPicture.h"
 
 #include "core/catalogue/InstrCatalogue.h"
+#include "instructions/CreateElementOfType.h"
 #include "instructions/StandInInstruction.h"
 #include "instructions/basic/CInstrAND.h"
 #include "instructions/basic/CInstrM.h"
@@ -57,6 +58,23 @@ std::unique_ptr<CElement> Box(int32_t typeCode, const char* mnemonic, std::vecto
     return box;
 }
 
+// A box instruction as the conversion makes it: created by its type code and
+// set from its IL statement.
+std::unique_ptr<CElement> FromStatement(int32_t typeCode, const char* statement,
+                                        const std::string& comment = {}) {
+    std::unique_ptr<CElement> box = CreateElementOfType(typeCode);
+    box->SetFromStatement(statement);
+    box->SetComment(comment);
+    return box;
+}
+
+Elements Statements(std::initializer_list<std::pair<int32_t, const char*>> list) {
+    Elements row;
+    for (const auto& [typeCode, statement] : list)
+        row.push_back(FromStatement(typeCode, statement));
+    return row;
+}
+
 } // namespace
 
 std::vector<PictureRow> PictureRows() {
@@ -96,6 +114,65 @@ std::vector<PictureRow> PictureRows() {
              row.push_back(Box(12, "DMOV", {"K100000", "D300"}, {{0, 1}, {100, 2}}));
              row.back()->m_doubleWord = 1;
              row.back()->m_selected = 1;
+             return row;
+         }},
+        {"compare, transfer",
+         [] {
+             Elements row = Statements({{10, "DCMPP D0 D2 M0"},
+                                        {11, "ZCP K10 K20 D0 M10"},
+                                        {12, "MOV K1 D0"},
+                                        {13, "SMOVP D0 K4 K2 D10 K3"},
+                                        {14, "CML D0 D1"},
+                                        {15, "BMOV D0 D100 K10"},
+                                        {16, "FMOV K0 D0 K10"},
+                                        {17, "XCH D0 D1"}});
+             row.front()->SetComment(Gbk("比较"));
+             return row;
+         }},
+        {"conversion, arithmetic",
+         [] {
+             return Statements({{18, "BCD D0 K4Y0"},
+                                {19, "DBIN D0 D10"},
+                                {20, "ADD D0 K5 D10"},
+                                {21, "SUB D0 D2 D10"},
+                                {22, "DMULP D0 D2 D10"},
+                                {23, "DIV D0 D2 D10"},
+                                {24, "INC D5"},
+                                {25, "DDECP D20"}});
+         }},
+        {"logic, rotation",
+         [] {
+             return Statements({{26, "DANDP D0 D2 D4"},
+                                {27, "WOR D0 K1 D4"},
+                                {28, "WXOR D0 D2 D4"},
+                                {29, "NEG D10"},
+                                {30, "ROR D0 K4"},
+                                {31, "DROL D0 K4"},
+                                {32, "RCR D0 K1"},
+                                {33, "RCLP D0 K4"}});
+         }},
+        {"shift, zone reset, decode",
+         [] {
+             return Statements({{34, "SFTRP M0 M100 K16 K4"},
+                                {35, "SFTL X000 M0 K16 K4"},
+                                {36, "WSFR D0 D100 K16 K4"},
+                                {37, "WSFL D0 D100 K16 K4"},
+                                {38, "SFWR D0 D10 K5"},
+                                {39, "SFRD D10 D0 K5"},
+                                {40, "ZRST M0 M100"},
+                                {41, "DECO D0 M0 K3"}});
+         }},
+        {"encode, bit, mean, annunciator, root, float",
+         [] {
+             Elements row = Statements({{42, "ENCOP X000 D0 K3"},
+                                        {43, "DSUM D0 D10"},
+                                        {44, "BON D0 M0 K15"},
+                                        {45, "MEAN D0 D10 K5"},
+                                        {46, "ANS T0 K10 S900"},
+                                        {47, "DANRP"},
+                                        {48, "SQR D0 D10"},
+                                        {49, "FLT D0 D10"}});
+             row[5]->SetComment(Gbk("报警复位"));
              return row;
          }},
     };
