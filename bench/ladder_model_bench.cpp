@@ -33,7 +33,7 @@ void BuildProgram(CLadderProgram& program) {
         }
         row->cells.back()->kind = CellCoil;
         row->cells.back()->text = "Y" + std::to_string(r % 256);
-        if (!last) row->verticalLinks[2] = 1;
+        if (!last) row->cells[2]->verticalLink = 1;
         program.rows.push_back(std::move(row));
     }
     program.rowCount = kRows;

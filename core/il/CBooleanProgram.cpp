@@ -19,22 +19,26 @@ CBooleanProgram::~CBooleanProgram() {
     networkList.clear();
 }
 
-int32_t CBooleanProgram::InsertRow(int32_t row, int32_t what, const std::string& text) {
+int32_t CBooleanProgram::InsertRow(int32_t row, ILNewRow what, const std::string& text) {
     NotifyProjectModified();
     // An index outside 0..row count would corrupt the list; nothing is inserted.
     if (row < 0 || row > RowCount()) return 1;
     TextEntry entry;
     switch (what) {
-    case 0:
+    case ILNewRow::Nop:
         entry = TextEntry{1, BoolRowStatement, "NOP", 0};
         break;
-    case 1:
+    case ILNewRow::Statement:
         entry = TextEntry{GetVorbixLib().GetStepCount(text), BoolRowStatement, text, 0};
         break;
-    case BoolRowDeviceComment:
-    case BoolRowOutputComment:
-    case BoolRowBlockComment:
-        entry = TextEntry{-1, what, text, 0};
+    case ILNewRow::DeviceComment:
+        entry = TextEntry{-1, BoolRowDeviceComment, text, 0};
+        break;
+    case ILNewRow::OutputComment:
+        entry = TextEntry{-1, BoolRowOutputComment, text, 0};
+        break;
+    case ILNewRow::BlockComment:
+        entry = TextEntry{-1, BoolRowBlockComment, text, 0};
         break;
     default:
         return 1;
@@ -173,7 +177,7 @@ void CBooleanProgram::RebuildRows() {
     for (int32_t r = 0; r < RowCount(); ++r) {
         if (m_steps[size_t(r)].kind != BoolRowStatement) continue;
         for (const std::string& text : DeviceCommentTexts(m_steps[size_t(r)].text))
-            InsertRow(++r, BoolRowDeviceComment, text);
+            InsertRow(++r, ILNewRow::DeviceComment, text);
     }
 }
 

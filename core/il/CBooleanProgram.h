@@ -8,6 +8,7 @@
 // invalid), its kind a BooleanRowKind and its extra field the error mark
 // (1 when the statement was found invalid on reading, pasting or import).
 #include "core/program/CProgramUnit.h"
+#include "core/program/SearchDirection.h"
 #include "core/il/ILEditRecord.h"
 #include "core/il/ILNetworkSplitter.h"
 
@@ -31,6 +32,24 @@ enum BooleanRowKind : int32_t {
     BoolRowBlockComment = 4,  // *comment, lines joined by "\r\n"
 };
 
+// What CBooleanProgram::InsertRow inserts.
+enum class ILNewRow : int32_t {
+    Nop = 0,           // a NOP statement (the text is ignored)
+    Statement = 1,     // the statement text
+    DeviceComment = 2, // a comment row of that kind with the text
+    OutputComment = 3,
+    BlockComment = 4,
+};
+
+// What a text given to CBooleanProgram::NormalizeStatementText is.
+enum class ILTextKind : int32_t {
+    Operands = 0,      // one or more operands: their canonical tokens, run together
+    Statement = 1,     // a whole statement: mnemonic and canonical operands
+    DeviceComment = 2, // a comment: only its prefix (";", "<", "*") is put in front
+    OutputComment = 3,
+    BlockComment = 4,
+};
+
 class CBooleanProgram : public CProgramUnit {
 public:
     CBooleanProgram() = default;
@@ -43,10 +62,9 @@ public:
     int32_t RowCount() const { return int32_t(m_steps.size()); }
 
     // --- Rows -------------------------------------------------------------
-    // Inserts before 'row' (the row count appends): what 0 a NOP (text is
-    // ignored), 1 the statement 'text', 2-4 a comment row of that kind with
-    // 'text'; any other value inserts nothing. Returns 1.
-    int32_t InsertRow(int32_t row, int32_t what, const std::string& text);
+    // Inserts a row before 'row' (the row count appends); a value of 'what'
+    // outside ILNewRow inserts nothing. Returns 1.
+    int32_t InsertRow(int32_t row, ILNewRow what, const std::string& text);
     // Replaces the row's text by 'text' and recounts its steps.
     // Throws std::out_of_range for a row outside the list.
     void SetRowStatement(int32_t row, const std::string& text);
@@ -88,8 +106,8 @@ public:
     bool ReadPlain(CFile& file, int32_t formatVersion, std::string* error = nullptr);
 
     // --- Statement texts --------------------------------------------------
-    // mode 0 operand(s), 1 statement, 2/3/4 comment with its prefix.
-    static std::string NormalizeStatementText(std::string_view text, int32_t mode);
+    // The canonical form of a text of that kind; "" for a kind outside ILTextKind.
+    static std::string NormalizeStatementText(std::string_view text, ILTextKind mode);
     // The text before the first blank or tab, at most 200 characters.
     static std::string GetFirstWord(std::string_view text);
     static bool HasDeviceOperand(std::string_view text);
@@ -120,10 +138,11 @@ public:
                                          std::string* note = nullptr);
 
     // --- Search -----------------------------------------------------------
-    // direction 0 towards the first row, 1 towards the last.
-    bool FindDevice(std::string_view device, int32_t direction, int32_t& row) const;
-    // mode 10 finds the last matching row, 11 the first.
-    bool FindInstruction(std::string_view search, int32_t mode, int32_t& row) const;
+    // The first row from 'row' on, in that direction, that uses the device.
+    bool FindDevice(std::string_view device, SearchDirection direction, int32_t& row) const;
+    // The first matching row from the first row (forward) or the last
+    // (backward); false for a direction outside SearchDirection.
+    bool FindInstruction(std::string_view search, SearchDirection direction, int32_t& row) const;
     std::string ReplaceInRow(int32_t row, std::string_view find, std::string_view replace) const;
 
     // --- Model checks and device collection -------------------------------

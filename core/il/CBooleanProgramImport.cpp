@@ -120,7 +120,7 @@ int32_t CBooleanProgram::PasteFromClipboard() {
         if (GetVorbixLib().IsValidStatement(line)) {
             entry.stepCount = GetVorbixLib().GetStepCount(line);
             entry.extra = 0;
-            if (!asc) entry.text = NormalizeStatementText(line, 1);
+            if (!asc) entry.text = NormalizeStatementText(line, ILTextKind::Statement);
         }
         rows.push_back(entry);
         for (std::string& comment : DeviceCommentTexts(entry.text))
@@ -136,7 +136,7 @@ bool CBooleanProgram::ImportFromTextFile2(CFile& file) {
     std::string_view view;
     for (size_t position = 0; NextTextLine(text, position, view);) {
         if (view.size() > kMaxImportLine) return false;
-        std::string line = NormalizeStatementText(view, 1);
+        std::string line = NormalizeStatementText(view, ILTextKind::Statement);
         std::string word = GetFirstWord(line);
         if (!IsValidLabel(word) && FindMnemonic(word) < 0) return false;
         if (!GetVorbixLib().IsValidStatement(line)) return false;
@@ -171,7 +171,8 @@ bool CBooleanProgram::ImportFromTextFile(CFile& file) {
             // lone note and not too long. A note written on the instruction
             // line follows the statement as its own row.
             std::string note;
-            std::string statement = NormalizeStatementText(ParseCsvStatement(text, position, &note), 1);
+            std::string statement =
+                NormalizeStatementText(ParseCsvStatement(text, position, &note), ILTextKind::Statement);
             int32_t mark = GetVorbixLib().IsValidStatement(statement) ? 0 : 1;
             m_steps.push_back(
                 TextEntry{GetVorbixLib().GetStepCount(statement), BoolRowStatement, statement, mark});

@@ -9,9 +9,6 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kFindBackward = 10;
-constexpr int32_t kFindForward = 11;
-
 // The next word of a text: up to the next blank, the blanks after it skipped.
 bool NextWord(std::string_view text, size_t& position, std::string_view& word) {
     if (position >= text.size()) return false;
@@ -39,9 +36,9 @@ bool MatchesInstruction(const std::string& rowText, std::string_view search) {
 
 } // namespace
 
-bool CBooleanProgram::FindDevice(std::string_view device, int32_t direction, int32_t& row) const {
+bool CBooleanProgram::FindDevice(std::string_view device, SearchDirection direction, int32_t& row) const {
     if (row < 0 || row >= RowCount()) return false;
-    const int32_t step = direction == 0 ? -1 : 1;
+    const int32_t step = direction == SearchDirection::Backward ? -1 : 1;
     std::vector<std::string> tokens;
     for (int32_t r = row; r >= 0 && r < RowCount(); r += step) {
         tokens.clear();
@@ -56,11 +53,12 @@ bool CBooleanProgram::FindDevice(std::string_view device, int32_t direction, int
     return false;
 }
 
-bool CBooleanProgram::FindInstruction(std::string_view search, int32_t mode, int32_t& row) const {
-    if (mode != kFindBackward && mode != kFindForward) return false;
+bool CBooleanProgram::FindInstruction(std::string_view search, SearchDirection direction,
+                                      int32_t& row) const {
+    if (direction != SearchDirection::Backward && direction != SearchDirection::Forward) return false;
     const int32_t count = RowCount();
     for (int32_t i = 0; i < count; ++i) {
-        int32_t r = mode == kFindForward ? i : count - 1 - i;
+        int32_t r = direction == SearchDirection::Forward ? i : count - 1 - i;
         if (MatchesInstruction(m_steps[size_t(r)].text, search)) {
             row = r;
             return true;

@@ -51,17 +51,17 @@ std::string NormalizeStatement(std::string_view text) {
 
 } // namespace
 
-std::string CBooleanProgram::NormalizeStatementText(std::string_view text, int32_t mode) {
+std::string CBooleanProgram::NormalizeStatementText(std::string_view text, ILTextKind mode) {
     switch (mode) {
-    case 0:
+    case ILTextKind::Operands:
         return CanonicalOperandText(text);
-    case 1:
+    case ILTextKind::Statement:
         return NormalizeStatement(text);
-    case 2:
+    case ILTextKind::DeviceComment:
         return ";" + std::string(text);
-    case 3:
+    case ILTextKind::OutputComment:
         return "<" + std::string(text);
-    case 4:
+    case ILTextKind::BlockComment:
         return "*" + std::string(text);
     default:
         return {};

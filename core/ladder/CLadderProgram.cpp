@@ -7,7 +7,7 @@
 
 namespace qv {
 
-CLadderProgram::CLadderProgram(int32_t kind)
+CLadderProgram::CLadderProgram(LadderProgramKind kind)
     : programKind(kind), maxColumns(kind == ProgramSfcBlock ? kSfcBlockColumns : kStandaloneColumns) {
     InsertFirstRow();
 }
@@ -134,7 +134,7 @@ int32_t CLadderProgram::InsertRow(int32_t n) {
     if (rows.empty()) {
         if (n != 0) return 0;
         InsertRowObject(0, NewNormalRow(this, NewRowCellCount()));
-        AddRowToGroups(0, 0, 0);
+        AddRowToGroups(0, RowNormal, 0);
         return 1;
     }
     if (n < 0 || n >= rowCount) return 0;
@@ -163,7 +163,7 @@ int32_t CLadderProgram::InsertRow(int32_t n) {
     const int32_t cellCount = NewRowCellCount();
 
     cursorRow = m;
-    cursorRowKind = 0;
+    cursorRowKind = RowNormal;
     const FirstRows first = FirstRowsAt(m);
     InsertRowObject(p, NewNormalRow(this, cellCount));
     UpdateCompiledNetworks(m, RowNormal, first.compiled, first.stored);
@@ -182,7 +182,7 @@ CLadderProgram::FirstRows CLadderProgram::FirstRowsAt(int32_t row) const {
     return first;
 }
 
-void CLadderProgram::InsertCommentRowAt(int32_t index, int32_t kind, const std::string& text) {
+void CLadderProgram::InsertCommentRowAt(int32_t index, LadderRowKind kind, const std::string& text) {
     const FirstRows first = FirstRowsAt(index);
     auto row = std::make_unique<CLadderRow>(this);
     row->kind = kind;
@@ -226,7 +226,8 @@ int32_t CLadderProgram::DeleteRow(int32_t index) {
             s = i;
             continue;
         }
-        std::fill(row.verticalLinks.begin(), row.verticalLinks.end(), 0);
+        for (const auto& cell : row.cells)
+            cell->verticalLink = 0;
         s = i + 1;
         break;
     }
@@ -252,7 +253,7 @@ int32_t CLadderProgram::DeleteRow(int32_t index) {
     for (int32_t i = s; i < rowCount; ++i) {
         cursorRow = i;
         if (rows[size_t(i)]->IsNormal()) {
-            cursorRowKind = 0;
+            cursorRowKind = RowNormal;
             break;
         }
     }
@@ -263,7 +264,7 @@ int32_t CLadderProgram::DeleteRow(int32_t index) {
 void CLadderProgram::RemoveRowKeepingLists(int32_t index) {
     int32_t group = FindRowGroup(index);
     int32_t groupFirst = group >= 0 ? GetGroupFirstNormalRow(group) : -1;
-    int32_t kind = rows[size_t(index)]->kind;
+    LadderRowKind kind = rows[size_t(index)]->kind;
     TakeRowObject(index);
     UpdateNetworkRanges(index, kind);
     RemoveRowFromGroups(index, kind, groupFirst);
@@ -347,7 +348,7 @@ void CLadderProgram::InsertColumnInNetwork(int32_t n, int32_t column) {
         lastColumn = at;
     }
     cursorColumn = lastColumn;
-    cursorRowKind = 0;
+    cursorRowKind = RowNormal;
 
     // The empty last row keeps up with the widened network.
     int32_t width = GetMaxUsedColumns();
@@ -379,9 +380,9 @@ void CLadderProgram::CopyRows(const LadderRowList& source, LadderRowList& target
                 // The full text holds what a shortened box operand stands for:
                 // without it a copy would turn a MATH expression into its shown form.
                 cell->fullText = srcCell->fullText;
+                cell->verticalLink = srcCell->verticalLink;
                 row->cells.push_back(std::move(cell));
             }
-            row->verticalLinks = src->verticalLinks;
         }
         target.push_back(std::move(row));
     }

@@ -13,6 +13,7 @@
 // that name no row or cell (they return 0, -1, null or do nothing).
 #include "core/ladder/CLadderRow.h"
 #include "core/program/CProgramUnit.h"
+#include "core/program/SearchDirection.h"
 #include "core/ladder/LadderTypes.h"
 
 #include <array>
@@ -38,7 +39,7 @@ inline constexpr int32_t kMaxConnectorNumber = 999;
 
 class CLadderProgram : public CProgramUnit {
 public:
-    explicit CLadderProgram(int32_t kind = ProgramStandalone);
+    explicit CLadderProgram(LadderProgramKind kind = ProgramStandalone);
     ~CLadderProgram() override;
     CLadderProgram(const CLadderProgram&) = delete;
     CLadderProgram& operator=(const CLadderProgram&) = delete;
@@ -105,29 +106,34 @@ public:
     int32_t GetGroupMaxColumns(int32_t group);
 
     void ClearNetworkLists();
-    void AddRowToGroups(int32_t row, int32_t operation, int32_t groupFirstRow);
-    void RemoveRowFromGroups(int32_t row, int32_t kind, int32_t groupFirstRow);
+    // After a row of that kind was inserted at 'row'; groupFirstRow is the
+    // first normal row of the group that held the position before.
+    void AddRowToGroups(int32_t row, LadderRowKind kind, int32_t groupFirstRow);
+    // After the row 'row' of that kind was removed.
+    void RemoveRowFromGroups(int32_t row, LadderRowKind kind, int32_t groupFirstRow);
     void UpdateRowGroups(int32_t row);
     void RebuildRowGroups();
     // Builds rowGroups from the rows themselves, as reading a block does: row
     // by row (comment rows head the network below them), then joined by the
     // links, then by the continuation connectors.
     void DeriveRowGroups();
-    void UpdateCompiledNetworks(int32_t row, int32_t operation, int32_t compiledFirstRow,
+    // Both network lists after a row of that kind was inserted at 'row'.
+    void UpdateCompiledNetworks(int32_t row, LadderRowKind kind, int32_t compiledFirstRow,
                                 int32_t networkFirstRow);
-    void UpdateNetworkRanges(int32_t row, int32_t kind);
-    // After an edit in row: operation 0 cells or links (reads the edit
-    // flags), 1 block comment, 2 output comment. 0 when the row does not exist.
-    int32_t UpdateNetworkAfterEdit(int32_t row, int32_t operation);
+    // Both network lists after the row 'row' of that kind was removed.
+    void UpdateNetworkRanges(int32_t row, LadderRowKind kind);
+    // After an edit in row (a cell or link edit reads the edit flags); 0 when
+    // the row does not exist.
+    int32_t UpdateNetworkAfterEdit(int32_t row, RowEdit operation);
 
     // ---- Network checks and layout -----------------------------------------
     // The piece (rows held together by vertical links) of the row given in
     // start: sets start and end; returns the row's position among the normal
     // rows of its piece.
     int32_t FindNetworkStartRow(int32_t linkIndex, int32_t& start, int32_t& end) const;
-    // Joins every continued row of the entry at index of networkRanges
-    // (selector 0) or compiledNetworks (selector 1) back into one long row.
-    void JoinContinuedRows(uint32_t index, int32_t selector);
+    // Joins every continued row of the entry at index of the list back into
+    // one long row.
+    void JoinContinuedRows(uint32_t index, NetworkList list);
     void PadRowsToColumns(int32_t columns);
     void PadGroupRows(uint32_t group);
     // Widens the rows of narrowRows to the widest normal row; 0 when no
@@ -145,7 +151,7 @@ public:
     int32_t LayoutPiece(uint32_t firstRow, int32_t& lastRow, int32_t insertAfterRow);
     void RelayoutAllNetworks(int32_t& cursorRowInOut, int32_t& cursorColumnInOut);
     int32_t RelayoutNetwork(int32_t index, int32_t& cursorRowInOut, int32_t& cursorColumnInOut,
-                            int32_t selector);
+                            NetworkList list);
     // The highest connector number in use + 1 (0 when none); -2 when a
     // normal row has no cells.
     int32_t GetNextConnectorNumber() const;
@@ -155,7 +161,7 @@ public:
     void CopyFrom(const CLadderProgram& source);
     void DeleteColumnInPiece(int32_t row, int32_t column);
     int32_t GetElementCellCount(const std::vector<std::string>& tokens, int32_t operandCount,
-                                int32_t cellKind) const;
+                                LadderCellKind cellKind) const;
     int32_t InsertBlockCommentAtRow(int32_t row, const std::string& comment);
 
     // ---- Editing support: listener, reports, refusals ----------------------
@@ -220,16 +226,18 @@ public:
     int32_t GetCellSpan(const CLadderRow& row, const CLadderCell& cell) const;
     // 1 when one operand of the cell text is exactly the device.
     static int32_t CellMatchesDevice(const std::string& device, const std::string& cellText);
-    // Finds the device from the program's first row (forward, direction
-    // nonzero) or last row (backward); the cursor and outputs go to the match.
-    int32_t FindDevice(const std::string& device, int32_t direction, int32_t& column, int32_t& row);
+    // Finds the device from the program's first row (forward) or last row
+    // (backward); the cursor and outputs go to the match.
+    int32_t FindDevice(const std::string& device, SearchDirection direction, int32_t& column, int32_t& row);
     // Finds the device from (row, column), that cell included.
-    int32_t FindDeviceFrom(const std::string& device, int32_t direction, int32_t& column, int32_t& row);
+    int32_t FindDeviceFrom(const std::string& device, SearchDirection direction, int32_t& column,
+                           int32_t& row);
     // Every occurrence of oldDevice in text replaced by newDevice.
     static std::string ReplaceDeviceInCell(const std::string& text, const std::string& newDevice,
                                            const std::string& oldDevice);
-    // Finds "MNEMONIC [operands]"; direction 10 searches backward.
-    int32_t FindInstruction(const std::string& searchText, int32_t direction, int32_t& column, int32_t& row);
+    // Finds "MNEMONIC [operands]" from the first row (forward) or the last.
+    int32_t FindInstruction(const std::string& searchText, SearchDirection direction, int32_t& column,
+                            int32_t& row);
     static int32_t CellMatchesInstruction(const CLadderCell& cell, const std::string& mnemonic);
     int32_t MatchInstructionText(const CLadderRow& row, const std::string& operandText, int32_t column);
     int32_t CellOperandMatches(const CLadderCell& cell, const std::string& operand);
@@ -244,14 +252,15 @@ public:
                                             std::vector<std::string>& computedOperands, int32_t doubleWord);
 
     // ---- Fields ------------------------------------------------------------
-    int32_t programKind;        // LadderProgramKind, fixed at construction
+    // Fixed at construction.
+    LadderProgramKind programKind;
     int32_t maxColumns;         // element columns of a row
     int32_t pendingColumns = 0; // column count read from the block
     int32_t rowCount = 0;       // always rows.size()
     LadderRowList rows;
     int32_t cursorRow = 0;
     int32_t cursorColumn = 0;                      // -2 on a comment row
-    int32_t cursorRowKind = 0;                     // kind of the row the cursor was last put on
+    LadderRowKind cursorRowKind = RowNormal;       // kind of the row the cursor was last put on
     std::vector<RowRange> networkRanges;           // sorted by firstRow, disjoint
     std::vector<RowRange> rowGroups;               // sorted by firstRow, disjoint
     std::vector<CompiledNetwork> compiledNetworks; // sorted by firstRow, disjoint
@@ -302,7 +311,7 @@ private:
     FirstRows FirstRowsAt(int32_t row) const;
     // Inserts a comment row of that kind and text at index, puts the cursor
     // on it and keeps the lists in step.
-    void InsertCommentRowAt(int32_t index, int32_t kind, const std::string& text);
+    void InsertCommentRowAt(int32_t index, LadderRowKind kind, const std::string& text);
 
     // Inserts a row object at index and renumbers the rows from there on;
     // the network lists are the caller's.
@@ -325,8 +334,8 @@ private:
     void ListsAfterRowRemoved(int32_t row);
     // Turns compiled network index into a stored range; returns its index.
     int32_t UncompileNetwork(int32_t index);
-    // The upkeep of UpdateNetworkAfterEdit on the stored range index c.
-    void UpdateStoredRangeAfterEdit(int32_t c, int32_t row, bool wasCompiled);
+    // The upkeep of UpdateNetworkAfterEdit on the stored range at rangeIndex.
+    void UpdateStoredRangeAfterEdit(int32_t rangeIndex, int32_t row, bool wasCompiled);
     bool RowLinkedAbove(int32_t row, int32_t first) const;
     bool RowContinuedBelow(int32_t row, int32_t last) const;
     // Takes over the content another program read from a block.
@@ -335,15 +344,15 @@ private:
     // The column a too-wide row is cut at: the last one, or the head of the
     // comparison or box that covers it.
     int32_t RowCutColumn(const CLadderRow& row) const;
-    bool WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut);
+    bool WrapRow(WrapContext& wrap, int32_t& rowIndex, int32_t pieceCut);
     bool RowHoldsOnlyEmptyAndConnectors(const CLadderRow& row) const;
-    void BeginCursorTracking(WrapContext& wc, int32_t cursorRowIn, int32_t cursorColumnIn);
-    void EndCursorTracking(WrapContext& wc, int32_t& cursorRowOut, int32_t& cursorColumnOut);
+    void BeginCursorTracking(WrapContext& wrap, int32_t cursorRowIn, int32_t cursorColumnIn);
+    void EndCursorTracking(WrapContext& wrap, int32_t& cursorRowOut, int32_t& cursorColumnOut);
     // Cuts the last row to maxColumns + 1 cells when the cells cut off are empty.
     void CutLastRow();
 
-    RowRange ListEntry(uint32_t index, int32_t selector) const;
-    bool JoinOneContinuation(uint32_t index, int32_t selector, std::set<const CLadderRow*>& emptied);
+    RowRange ListEntry(uint32_t index, NetworkList list) const;
+    bool JoinOneContinuation(uint32_t index, NetworkList list, std::set<const CLadderRow*>& emptied);
 
     // One word of text against an operand of a search: canonical form, or
     // the text operand of ASC while textOperandMode is set.
@@ -382,7 +391,7 @@ private:
         int32_t compiledIndex = 0;
         CompiledNetwork network;
         int32_t cursorColumn = 0;
-        int32_t cursorRowKind = 0;
+        LadderRowKind cursorRowKind = RowNormal;
     };
     ColumnInsertion m_columnInsertion;
 };

@@ -17,13 +17,21 @@ CLadderCell* CLadderRow::CellAtIndex(int32_t index) const {
 }
 
 int32_t CLadderRow::LinkAt(int32_t index) const {
-    if (index < 0 || index >= int32_t(verticalLinks.size())) return 0;
-    return verticalLinks[size_t(index)];
+    const CLadderCell* cell = CellAtIndex(index);
+    return cell ? cell->verticalLink : 0;
+}
+
+std::vector<int32_t> CLadderRow::Links() const {
+    std::vector<int32_t> links;
+    links.reserve(cells.size());
+    for (const auto& cell : cells)
+        links.push_back(cell->verticalLink);
+    return links;
 }
 
 bool CLadderRow::HasLink(int32_t fromIndex) const {
-    for (size_t i = size_t(fromIndex < 0 ? 0 : fromIndex); i < verticalLinks.size(); ++i)
-        if (verticalLinks[i] != 0) return true;
+    for (size_t i = size_t(fromIndex < 0 ? 0 : fromIndex); i < cells.size(); ++i)
+        if (cells[i]->verticalLink != 0) return true;
     return false;
 }
 
@@ -37,27 +45,21 @@ void CLadderRow::DeleteCells() {
     if (IsNormal()) cells.clear();
 }
 
-void CLadderRow::ClearIntList() {
-    if (IsNormal()) verticalLinks.clear();
-}
-
 CLadderCell& CLadderRow::AppendEmptyCell() {
     auto cell = std::make_unique<CLadderCell>(this);
     cell->column = int32_t(cells.size()) - 1;
     cells.push_back(std::move(cell));
-    verticalLinks.push_back(0);
     return *cells.back();
 }
 
-CLadderCell& CLadderRow::InsertCellAtIndex(int32_t index, int32_t cellKind, int32_t link) {
+CLadderCell& CLadderRow::InsertCellAtIndex(int32_t index, LadderCellKind cellKind, int32_t link) {
     if (index < 0) index = 0;
     if (index > int32_t(cells.size())) index = int32_t(cells.size());
     auto cell = std::make_unique<CLadderCell>(this);
     cell->kind = cellKind;
+    cell->verticalLink = link;
     CLadderCell& ref = *cell;
     cells.insert(cells.begin() + index, std::move(cell));
-    size_t linkIndex = size_t(index) <= verticalLinks.size() ? size_t(index) : verticalLinks.size();
-    verticalLinks.insert(verticalLinks.begin() + std::ptrdiff_t(linkIndex), link);
     RenumberColumns(index);
     return ref;
 }
@@ -65,10 +67,6 @@ CLadderCell& CLadderRow::InsertCellAtIndex(int32_t index, int32_t cellKind, int3
 bool CLadderRow::RemoveCellAtIndex(int32_t index) {
     if (index < 0 || index >= int32_t(cells.size())) return false;
     cells.erase(cells.begin() + index);
-    if (size_t(index) < verticalLinks.size())
-        verticalLinks.erase(verticalLinks.begin() + index);
-    else if (!verticalLinks.empty())
-        verticalLinks.pop_back();
     RenumberColumns(index);
     return true;
 }

@@ -20,6 +20,13 @@ class DeviceCommentSource;
 // 1999 bytes.
 inline constexpr int32_t kLadderCommentFieldSize = 2000;
 
+// How a comparison contact joins the rung, after its mnemonic's prefix.
+enum class CompareForm : int32_t {
+    Load = 0, // LD...: starts a rung or branch
+    Or = 1,   // OR...: in parallel, hung under the row above
+    And = 2,  // AND...: in series
+};
+
 class CLadderRow {
 public:
     // Empty texts, no cells, networkStartRow and yPosition -1; the creator
@@ -36,32 +43,36 @@ public:
     CLadderCell* GetCellAt(int32_t column) const;
     // The cell at a vector index; null when the index is outside the row.
     CLadderCell* CellAtIndex(int32_t index) const;
-    // The link entry at a vector index; 0 when the index is outside the list.
+    // The vertical link of the cell at a vector index (the link at the right
+    // edge of column index - 2); 0 when the index is outside the row.
     int32_t LinkAt(int32_t index) const;
-    // True when at least one entry of verticalLinks from index 'fromIndex' on is non-zero.
+    // The links of the cells in order, one entry per cell.
+    std::vector<int32_t> Links() const;
+    // True when a cell from index 'fromIndex' on carries a link.
     bool HasLink(int32_t fromIndex = 0) const;
     // True for a normal row whose cell of column 0 is a connector: the row
     // continues a network wrapped from the rows above.
     bool ContinuesNetwork() const;
 
-    // Normal rows only: deletes every cell / empties verticalLinks.
+    // Normal rows only: deletes every cell with its link.
     void DeleteCells();
-    void ClearIntList();
 
     // Appends a new empty cell at the row's end (column = index - 1) with a 0 link.
     CLadderCell& AppendEmptyCell();
-    // Inserts a cell at a vector index with its link entry; the columns of
-    // the cells from there on are renumbered. Returns the cell.
-    CLadderCell& InsertCellAtIndex(int32_t index, int32_t cellKind, int32_t link);
-    // Removes the cell at a vector index with its link entry and renumbers
-    // the columns after it; false when the index is outside the row.
+    // Inserts a cell at a vector index with its link; the columns of the
+    // cells from there on are renumbered. Returns the cell.
+    CLadderCell& InsertCellAtIndex(int32_t index, LadderCellKind cellKind, int32_t link);
+    // Removes the cell at a vector index with its link and renumbers the
+    // columns after it; false when the index is outside the row.
     bool RemoveCellAtIndex(int32_t index);
     // Sets every cell's column to its index - 1.
     void RenumberColumns(int32_t fromIndex = 0);
 
     // Inserts one cell before the cell of column c: a horizontal line when that
-    // cell holds an element, else an empty cell; with afterFlag the new link
-    // entry goes to its left edge instead of its right. 1, or 0 when no cell
+    // cell holds an element, else an empty cell. Without afterFlag the links
+    // stay at the right edges of the cells they stood at, so the new cell has
+    // none at its right edge; with afterFlag each cell keeps its left-edge
+    // link and the new cell has none at its left edge. 1, or 0 when no cell
     // stands at c.
     int32_t InsertBlankCell(int32_t column, int32_t afterFlag);
     // Deletes the cell of column c (clearing its link first unless it is the
@@ -117,8 +128,8 @@ public:
                             const DeviceCommentSource* comments);
     void InsertSingleCellInstruction(const std::string& statement, int32_t column);
     void InsertEndInstruction(const std::string& statement, int32_t column);
-    // A comparison contact (form 0 LD, 1 OR, 2 AND) from column c on.
-    void InsertCompareContact(const std::vector<std::string>& words, int32_t form, int32_t column,
+    // A comparison contact from column c on.
+    void InsertCompareContact(const std::vector<std::string>& words, CompareForm form, int32_t column,
                               const DeviceCommentSource* comments);
     // An instruction box of words 0 to operandCount, right-aligned to the
     // output column.
@@ -138,7 +149,7 @@ public:
     // Reads a row record; false when it is short or malformed.
     bool Read(CScrambledFile& file, BinaryReader& reader);
 
-    int32_t kind = RowNormal;      // LadderRowKind
+    LadderRowKind kind = RowNormal;
     int32_t rowNumber = 0;         // always the row's index in the program
     int32_t networkStartRow = -1;  // first normal row of the program, set by the contact placements
     int32_t yPosition = -1;        // pixel top as the view last placed it (not stored)
@@ -148,21 +159,19 @@ public:
     std::string blockCommentText;  // "* " + comment, block comment rows
     std::string lastCommentText;   // kept by the editing operations (not stored)
     CLadderProgram* ownerProgram;  // not owned
-    // Entry i belongs to the cell at index i: 1 = a vertical link at that
-    // cell's left edge (the right edge of column i - 2) runs down to the next
-    // normal row. Always as long as cells in a normal row.
-    std::vector<int32_t> verticalLinks;
+    // The cells in column order, each with its vertical link; empty in a
+    // comment row.
     std::vector<std::unique_ptr<CLadderCell>> cells;
 
 private:
     // The four contact operations share this one.
-    int32_t InsertContact(int32_t kind, const char* parallelMnemonic, const std::vector<std::string>& words,
-                          const std::string& operand, int32_t column, int32_t parallel,
-                          const DeviceCommentSource* comments, int32_t columnInserted);
+    int32_t InsertContact(LadderCellKind kind, const char* parallelMnemonic,
+                          const std::vector<std::string>& words, const std::string& operand, int32_t column,
+                          int32_t parallel, const DeviceCommentSource* comments, int32_t columnInserted);
     // A line or inverter (kind) at the column.
-    void InsertLineCell(int32_t kind, int32_t column);
+    void InsertLineCell(LadderCellKind kind, int32_t column);
     // An output element with its text; a coil's comment is that of commentDevice.
-    void InsertOutputElement(int32_t kind, const std::string& text, const std::string& commentDevice,
+    void InsertOutputElement(LadderCellKind kind, const std::string& text, const std::string& commentDevice,
                              const DeviceCommentSource* comments);
 };
 

@@ -64,7 +64,7 @@ bool ReadField(BinaryReader& reader, std::string& text, uint32_t size) {
 void CLadderCell::Write(CScrambledFile& file) const {
     BinaryWriter w(file);
     w.WriteInt32(column);
-    w.WriteInt32(kind);
+    w.WriteInt32(static_cast<int32_t>(kind));
     file.WriteCountedText(text, kMaxBlockText);
     w.WriteInt32(isLast);
     w.WriteInt32(span);
@@ -98,7 +98,7 @@ bool CLadderCell::Read(CScrambledFile& file, BinaryReader& reader) {
         return false;
     }
     column = readColumn;
-    kind = readKind;
+    kind = static_cast<LadderCellKind>(readKind);
     text = std::move(readText);
     isLast = readLast;
     span = readSpan;
@@ -113,13 +113,12 @@ void CLadderRow::Write(CScrambledFile& file) const {
     const int32_t count = IsNormal() ? CellCount() : 0;
     w.WriteInt32(rowNumber);
     w.WriteInt32(count);
-    w.WriteInt32(kind);
+    w.WriteInt32(static_cast<int32_t>(kind));
     if (IsNormal()) {
         for (const auto& cell : cells)
             cell->Write(file);
-        if (verticalLinks.size() != cells.size()) ReportWriteFault("ERROR2");
-        for (int32_t i = 0; i < count; ++i)
-            w.WriteInt32(LinkAt(i));
+        for (const auto& cell : cells)
+            w.WriteInt32(cell->verticalLink);
         return;
     }
     // A comment field holds at most 1999 bytes and a terminating zero.
@@ -135,7 +134,8 @@ bool CLadderRow::Read(CScrambledFile& file, BinaryReader& reader) {
         !reader.ReadInt32(readKind))
         return false;
     rowNumber = number;
-    if (readKind == RowNormal) {
+    const auto storedKind = static_cast<LadderRowKind>(readKind);
+    if (storedKind == RowNormal) {
         kind = RowNormal;
         for (int32_t i = 0; i < count; ++i) {
             auto cell = std::make_unique<CLadderCell>(this);
@@ -146,15 +146,12 @@ bool CLadderRow::Read(CScrambledFile& file, BinaryReader& reader) {
             }
             cells.push_back(std::move(cell));
         }
-        for (int32_t i = 0; i < count; ++i) {
-            int32_t link = 0;
-            if (!reader.ReadInt32(link)) return false;
-            verticalLinks.push_back(link);
-        }
+        for (const auto& cell : cells)
+            if (!reader.ReadInt32(cell->verticalLink)) return false;
         return true;
     }
     // Every kind other than an output comment reads as a block comment.
-    kind = readKind == RowOutputComment ? RowOutputComment : RowBlockComment;
+    kind = storedKind == RowOutputComment ? RowOutputComment : RowBlockComment;
     std::string field(size_t(kLadderCommentFieldSize), '\0');
     if (file.ReadScrambled(field.data(), uint32_t(field.size())) != field.size()) {
         reader.Fail("the file ends early");

@@ -41,8 +41,13 @@ void CLadderProgram::PadRowToCells(CLadderRow& row, int32_t cellCount) {
     const int32_t n = row.CellCount();
     if (!row.IsNormal() || n == 0 || n >= cellCount) return;
     const int32_t added = cellCount - n;
+    // Links stay at their columns: each cell from the insertion point on
+    // takes the link of the index it comes to stand at, the new indices at
+    // the end having none.
+    std::vector<int32_t> links = row.Links();
+    links.resize(size_t(cellCount), 0);
     int32_t at = n - 1;
-    int32_t kind = CellEmpty;
+    LadderCellKind kind = CellEmpty;
     const CLadderCell& last = *row.cells.back();
     if (last.kind != CellEmpty) {
         // Line cells before the output keep it in the output column; a box
@@ -63,8 +68,8 @@ void CLadderProgram::PadRowToCells(CLadderRow& row, int32_t cellCount) {
         row.cells.insert(row.cells.begin() + at, std::move(cell));
     }
     row.RenumberColumns(at);
-    // Links stay at their columns: the new cells' entries are added at the end.
-    row.verticalLinks.resize(row.cells.size(), 0);
+    for (size_t i = size_t(at); i < row.cells.size(); ++i)
+        row.cells[i]->verticalLink = links[i];
 }
 
 void CLadderProgram::PadRowsToColumns(int32_t columns) {
@@ -100,9 +105,9 @@ int32_t CLadderProgram::GetMinColumnCount() const {
         if (!row->IsNormal()) continue;
         const int32_t n = row->CellCount();
         for (int32_t i = 0; i < n; ++i) {
-            const int32_t kind = row->cells[size_t(i)]->kind;
+            const LadderCellKind kind = row->cells[size_t(i)]->kind;
             if (kind != CellBoxHead && kind != CellCompareHead) continue;
-            const int32_t endKind = kind == CellBoxHead ? CellBoxEnd : CellCompareEnd;
+            const LadderCellKind endKind = kind == CellBoxHead ? CellBoxEnd : CellCompareEnd;
             int32_t j = i;
             while (j < n - 1 &&
                    !(row->cells[size_t(j)]->kind == endKind && row->cells[size_t(j)]->isLast == 1))

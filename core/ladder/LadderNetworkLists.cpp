@@ -109,31 +109,31 @@ void CLadderProgram::ShiftListsFrom(int32_t row, int32_t delta, bool groups) {
 }
 
 namespace {
-// A row inserted at p inside an entry, or right after its last row, belongs
-// to that entry; entries from p on move down.
-template <class Entry> void AfterInserted(std::vector<Entry>& list, int32_t p) {
-    for (Entry& e : list) {
-        if (e.firstRow >= p) {
-            e.firstRow += 1;
-            e.lastRow += 1;
-        } else if (e.lastRow >= p - 1) {
-            e.lastRow += 1;
+// A row inserted at 'row' inside an entry, or right after its last row,
+// belongs to that entry; entries from 'row' on move down.
+template <class Entry> void AfterInserted(std::vector<Entry>& list, int32_t row) {
+    for (Entry& entry : list) {
+        if (entry.firstRow >= row) {
+            entry.firstRow += 1;
+            entry.lastRow += 1;
+        } else if (entry.lastRow >= row - 1) {
+            entry.lastRow += 1;
         }
     }
 }
 
-template <class Entry> void AfterRemoved(std::vector<Entry>& list, int32_t p) {
+template <class Entry> void AfterRemoved(std::vector<Entry>& list, int32_t row) {
     for (size_t i = 0; i < list.size();) {
-        Entry& e = list[i];
-        if (e.firstRow > p) {
-            e.firstRow -= 1;
-            e.lastRow -= 1;
-        } else if (e.lastRow >= p) {
-            if (e.firstRow == e.lastRow) {
+        Entry& entry = list[i];
+        if (entry.firstRow > row) {
+            entry.firstRow -= 1;
+            entry.lastRow -= 1;
+        } else if (entry.lastRow >= row) {
+            if (entry.firstRow == entry.lastRow) {
                 list.erase(list.begin() + std::ptrdiff_t(i));
                 continue;
             }
-            e.lastRow -= 1;
+            entry.lastRow -= 1;
         }
         ++i;
     }
@@ -182,124 +182,126 @@ void CLadderProgram::ClearNetworkLists() {
 
 // ---- Row groups -----------------------------------------------------------------
 
-void CLadderProgram::AddRowToGroups(int32_t r, int32_t operation, int32_t groupFirstRow) {
-    int32_t g = FindRowGroup(r);
-    if (g < 0) {
+void CLadderProgram::AddRowToGroups(int32_t row, LadderRowKind kind, int32_t groupFirstRow) {
+    int32_t groupIndex = FindRowGroup(row);
+    if (groupIndex < 0) {
         // Past the groups (or in a gap): a comment row just above takes the
         // row into its group, else the row is a group of its own.
-        ShiftFrom(rowGroups, r, 1);
-        int32_t above = r > 0 ? FindRowGroup(r - 1) : -1;
-        if (above >= 0 && rows[size_t(r - 1)]->IsComment() && rowGroups[size_t(above)].lastRow == r - 1) {
+        ShiftFrom(rowGroups, row, 1);
+        int32_t above = row > 0 ? FindRowGroup(row - 1) : -1;
+        if (above >= 0 && rows[size_t(row - 1)]->IsComment() && rowGroups[size_t(above)].lastRow == row - 1) {
             rowGroups[size_t(above)].lastRow += 1;
         } else {
-            auto it = std::lower_bound(rowGroups.begin(), rowGroups.end(), r,
+            auto it = std::lower_bound(rowGroups.begin(), rowGroups.end(), row,
                                        [](const RowRange& e, int32_t first) { return e.firstRow < first; });
-            rowGroups.insert(it, RowRange{r, r});
+            rowGroups.insert(it, RowRange{row, row});
         }
         return;
     }
-    const RowRange old = rowGroups[size_t(g)];
-    ShiftFrom(rowGroups, old.lastRow + 1, 1); // the groups after g
-    RowRange& group = rowGroups[size_t(g)];
-    if (operation == RowBlockComment || operation == RowOutputComment) {
+    const RowRange old = rowGroups[size_t(groupIndex)];
+    ShiftFrom(rowGroups, old.lastRow + 1, 1); // the groups after this one
+    RowRange& group = rowGroups[size_t(groupIndex)];
+    if (kind == RowBlockComment || kind == RowOutputComment) {
         group.lastRow += 1;
         return;
     }
-    if (groupFirstRow < 0 || groupFirstRow >= r) {
+    if (groupFirstRow < 0 || groupFirstRow >= row) {
         // At or before the group's first normal row.
-        bool continues = r == groupFirstRow && IsNormalRow(r + 1) && rows[size_t(r + 1)]->ContinuesNetwork();
+        bool continues =
+            row == groupFirstRow && IsNormalRow(row + 1) && rows[size_t(row + 1)]->ContinuesNetwork();
         if (continues || groupFirstRow < 0) {
             group.lastRow += 1;
-        } else if (r == old.firstRow) {
+        } else if (row == old.firstRow) {
             group = {old.firstRow + 1, old.lastRow + 1};
-            rowGroups.insert(rowGroups.begin() + g, RowRange{r, r});
+            rowGroups.insert(rowGroups.begin() + groupIndex, RowRange{row, row});
         } else {
             // The comment rows above the new row head it now.
-            group = {old.firstRow, r};
-            rowGroups.insert(rowGroups.begin() + g + 1, RowRange{r + 1, old.lastRow + 1});
+            group = {old.firstRow, row};
+            rowGroups.insert(rowGroups.begin() + groupIndex + 1, RowRange{row + 1, old.lastRow + 1});
         }
         return;
     }
-    bool linked = RowLinkedAbove(r, old.firstRow);
-    bool continued = RowContinuedBelow(r, old.lastRow + 1);
+    bool linked = RowLinkedAbove(row, old.firstRow);
+    bool continued = RowContinuedBelow(row, old.lastRow + 1);
     if (linked && continued) {
         group.lastRow += 1;
     } else if (linked) {
-        group = {old.firstRow, r};
-        rowGroups.insert(rowGroups.begin() + g + 1, RowRange{r + 1, old.lastRow + 1});
+        group = {old.firstRow, row};
+        rowGroups.insert(rowGroups.begin() + groupIndex + 1, RowRange{row + 1, old.lastRow + 1});
     } else {
-        group = {old.firstRow, r - 1};
-        rowGroups.insert(rowGroups.begin() + g + 1, RowRange{r, old.lastRow + 1});
+        group = {old.firstRow, row - 1};
+        rowGroups.insert(rowGroups.begin() + groupIndex + 1, RowRange{row, old.lastRow + 1});
     }
 }
 
-void CLadderProgram::RemoveRowFromGroups(int32_t r, int32_t kind, int32_t groupFirstRow) {
-    int32_t g = FindRowGroup(r);
-    if (g < 0) {
+void CLadderProgram::RemoveRowFromGroups(int32_t row, LadderRowKind kind, int32_t groupFirstRow) {
+    int32_t groupIndex = FindRowGroup(row);
+    if (groupIndex < 0) {
         // In no group: the groups after it still move up.
-        ShiftFrom(rowGroups, r + 1, -1);
+        ShiftFrom(rowGroups, row + 1, -1);
         return;
     }
-    const RowRange old = rowGroups[size_t(g)];
+    const RowRange old = rowGroups[size_t(groupIndex)];
     ShiftFrom(rowGroups, old.lastRow + 1, -1);
-    RowRange& group = rowGroups[size_t(g)];
-    int32_t f = old.firstRow, l = old.lastRow;
-    if (f == l) {
-        rowGroups.erase(rowGroups.begin() + g);
+    RowRange& group = rowGroups[size_t(groupIndex)];
+    int32_t first = old.firstRow, last = old.lastRow;
+    if (first == last) {
+        rowGroups.erase(rowGroups.begin() + groupIndex);
         return;
     }
-    auto continuesFrom = [this, l](int32_t row) {
-        int32_t next = FirstNormalRowIn(row, l - 1, true);
+    auto continuesFrom = [this, last](int32_t from) {
+        int32_t next = FirstNormalRowIn(from, last - 1, true);
         return next >= 0 && rows[size_t(next)]->ContinuesNetwork();
     };
     if (kind == RowNormal) {
-        if (groupFirstRow >= 0 && groupFirstRow < r && r < l) {
-            if (continuesFrom(r)) {
+        if (groupFirstRow >= 0 && groupFirstRow < row && row < last) {
+            if (continuesFrom(row)) {
                 group.lastRow -= 1;
             } else {
-                group = {f, r - 1};
-                rowGroups.insert(rowGroups.begin() + g + 1, RowRange{r, l - 1});
+                group = {first, row - 1};
+                rowGroups.insert(rowGroups.begin() + groupIndex + 1, RowRange{row, last - 1});
             }
-        } else if (r != f || !continuesFrom(r)) {
+        } else if (row != first || !continuesFrom(row)) {
             group.lastRow -= 1;
-        } else if (g > 0) {
+        } else if (groupIndex > 0) {
             // The group went on from the one above through a connector.
-            rowGroups[size_t(g - 1)].lastRow = l - 1;
-            rowGroups.erase(rowGroups.begin() + g);
+            rowGroups[size_t(groupIndex - 1)].lastRow = last - 1;
+            rowGroups.erase(rowGroups.begin() + groupIndex);
         } else {
             group.lastRow -= 1;
         }
         return;
     }
-    if (r != f || !continuesFrom(r)) {
+    if (row != first || !continuesFrom(row)) {
         group.lastRow -= 1;
         return;
     }
-    int32_t above = r > 0 ? FindRowGroup(r - 1) : -1;
-    if (above >= 0 && above != g) {
-        rowGroups[size_t(above)].lastRow = l - 1;
-        rowGroups.erase(rowGroups.begin() + g);
+    int32_t above = row > 0 ? FindRowGroup(row - 1) : -1;
+    if (above >= 0 && above != groupIndex) {
+        rowGroups[size_t(above)].lastRow = last - 1;
+        rowGroups.erase(rowGroups.begin() + groupIndex);
     } else {
-        group.lastRow = l - 1;
+        group.lastRow = last - 1;
     }
 }
 
 void CLadderProgram::UpdateRowGroups(int32_t row) {
-    int32_t g = FindRowGroup(row);
-    if (g < 0) return;
-    if (linkAdded && row == rowGroups[size_t(g)].lastRow && g + 1 < int32_t(rowGroups.size())) {
-        rowGroups[size_t(g)].lastRow = rowGroups[size_t(g + 1)].lastRow;
-        rowGroups.erase(rowGroups.begin() + g + 1);
+    int32_t groupIndex = FindRowGroup(row);
+    if (groupIndex < 0) return;
+    if (linkAdded && row == rowGroups[size_t(groupIndex)].lastRow &&
+        groupIndex + 1 < int32_t(rowGroups.size())) {
+        rowGroups[size_t(groupIndex)].lastRow = rowGroups[size_t(groupIndex + 1)].lastRow;
+        rowGroups.erase(rowGroups.begin() + groupIndex + 1);
     }
     if (linkRemoved) {
-        g = FindRowGroup(row);
-        if (g < 0) return;
-        const RowRange old = rowGroups[size_t(g)];
-        const CLadderRow* r = GetRow(row);
-        if (row != old.lastRow && r && r->IsNormal() && !r->HasLink() &&
+        groupIndex = FindRowGroup(row);
+        if (groupIndex < 0) return;
+        const RowRange old = rowGroups[size_t(groupIndex)];
+        const CLadderRow* edited = GetRow(row);
+        if (row != old.lastRow && edited && edited->IsNormal() && !edited->HasLink() &&
             !RowContinuedBelow(row, old.lastRow)) {
-            rowGroups[size_t(g)] = {old.firstRow, row};
-            rowGroups.insert(rowGroups.begin() + g + 1, RowRange{row + 1, old.lastRow});
+            rowGroups[size_t(groupIndex)] = {old.firstRow, row};
+            rowGroups.insert(rowGroups.begin() + groupIndex + 1, RowRange{row + 1, old.lastRow});
         }
     }
 }
@@ -314,37 +316,38 @@ void CLadderProgram::RebuildRowGroups() {
         rowGroups.push_back({compiledNetworks.back().lastRow + 1, compiledNetworks.back().lastRow + 1});
 }
 
-void CLadderProgram::UpdateRowGroupsForConnector(int32_t r) {
-    int32_t g = FindRowGroup(r);
-    if (g < 0 || !GetRow(r)) return;
+void CLadderProgram::UpdateRowGroupsForConnector(int32_t row) {
+    int32_t groupIndex = FindRowGroup(row);
+    if (groupIndex < 0 || !GetRow(row)) return;
     if (connectorRead) {
-        const RowRange group = rowGroups[size_t(g)];
-        if (rows[size_t(group.firstRow)]->kind != RowBlockComment && GetGroupFirstNormalRow(g) == r) {
-            if (g > 0) {
-                rowGroups[size_t(g - 1)].lastRow = group.lastRow;
-                rowGroups.erase(rowGroups.begin() + g);
-            } else if (g + 1 < int32_t(rowGroups.size())) {
-                const RowRange next = rowGroups[size_t(g + 1)];
+        const RowRange group = rowGroups[size_t(groupIndex)];
+        if (rows[size_t(group.firstRow)]->kind != RowBlockComment &&
+            GetGroupFirstNormalRow(groupIndex) == row) {
+            if (groupIndex > 0) {
+                rowGroups[size_t(groupIndex - 1)].lastRow = group.lastRow;
+                rowGroups.erase(rowGroups.begin() + groupIndex);
+            } else if (groupIndex + 1 < int32_t(rowGroups.size())) {
+                const RowRange next = rowGroups[size_t(groupIndex + 1)];
                 int32_t first = FirstNormalRowIn(next.firstRow, next.lastRow, true);
                 if (first >= 0 && rows[size_t(first)]->ContinuesNetwork()) {
-                    rowGroups[size_t(g)].lastRow = next.lastRow;
-                    rowGroups.erase(rowGroups.begin() + g + 1);
+                    rowGroups[size_t(groupIndex)].lastRow = next.lastRow;
+                    rowGroups.erase(rowGroups.begin() + groupIndex + 1);
                 }
             }
         }
     }
     if (textCellCleared) {
-        g = FindRowGroup(r);
-        if (g < 0) return;
-        const RowRange group = rowGroups[size_t(g)];
-        int32_t start = r, end = r;
+        groupIndex = FindRowGroup(row);
+        if (groupIndex < 0) return;
+        const RowRange group = rowGroups[size_t(groupIndex)];
+        int32_t start = row, end = row;
         FindNetworkStartRow(0, start, end);
         int32_t pieceFirst = FirstNormalRowIn(start, end);
-        if (pieceFirst >= 0 && pieceFirst != GetGroupFirstNormalRow(g) &&
+        if (pieceFirst >= 0 && pieceFirst != GetGroupFirstNormalRow(groupIndex) &&
             !rows[size_t(pieceFirst)]->ContinuesNetwork() && start > group.firstRow &&
             start <= group.lastRow) {
-            rowGroups[size_t(g)] = {group.firstRow, start - 1};
-            rowGroups.insert(rowGroups.begin() + g + 1, RowRange{start, group.lastRow});
+            rowGroups[size_t(groupIndex)] = {group.firstRow, start - 1};
+            rowGroups.insert(rowGroups.begin() + groupIndex + 1, RowRange{start, group.lastRow});
         }
     }
 }
@@ -362,190 +365,190 @@ void CLadderProgram::DeriveRowGroups() {
     }
     // A group whose first normal row starts with a connector goes on from the
     // group above it.
-    for (int32_t g = 0; g < int32_t(rowGroups.size());) {
-        const RowRange group = rowGroups[size_t(g)];
+    for (int32_t groupIndex = 0; groupIndex < int32_t(rowGroups.size());) {
+        const RowRange group = rowGroups[size_t(groupIndex)];
         int32_t start = -1;
-        for (int32_t r = group.firstRow; r <= group.lastRow; ++r) {
-            const CLadderRow& row = *rows[size_t(r)];
+        for (int32_t rowIndex = group.firstRow; rowIndex <= group.lastRow; ++rowIndex) {
+            const CLadderRow& row = *rows[size_t(rowIndex)];
             if (row.kind == RowOutputComment) continue;
-            if (row.kind == RowNormal && row.ContinuesNetwork()) start = r;
+            if (row.kind == RowNormal && row.ContinuesNetwork()) start = rowIndex;
             break;
         }
         if (start < 0) {
-            ++g;
+            ++groupIndex;
             continue;
         }
         size_t before = rowGroups.size();
         connectorRead = 1;
         UpdateRowGroupsForConnector(start);
         connectorRead = 0;
-        if (g == 0 || rowGroups.size() == before) ++g;
+        if (groupIndex == 0 || rowGroups.size() == before) ++groupIndex;
     }
 }
 
 // ---- Network lists --------------------------------------------------------------
 
-void CLadderProgram::UpdateCompiledNetworks(int32_t r, int32_t operation, int32_t compiledFirstRow,
+void CLadderProgram::UpdateCompiledNetworks(int32_t row, LadderRowKind kind, int32_t compiledFirstRow,
                                             int32_t networkFirstRow) {
-    bool comment = operation == RowBlockComment || operation == RowOutputComment;
-    int32_t j = FindCompiledNetworkOfRow(r);
-    if (j >= 0) {
-        const CompiledNetwork net = compiledNetworks[size_t(j)];
-        const int32_t o = net.firstRow, h = net.lastRow;
-        bool atOrBefore = compiledFirstRow < 0 || compiledFirstRow >= r;
+    bool comment = kind == RowBlockComment || kind == RowOutputComment;
+    int32_t compiledIndex = FindCompiledNetworkOfRow(row);
+    if (compiledIndex >= 0) {
+        const CompiledNetwork net = compiledNetworks[size_t(compiledIndex)];
+        const int32_t first = net.firstRow, last = net.lastRow;
+        bool atOrBefore = compiledFirstRow < 0 || compiledFirstRow >= row;
         bool continues =
-            r == compiledFirstRow && IsNormalRow(r + 1) && rows[size_t(r + 1)]->ContinuesNetwork();
-        if (!comment && atOrBefore && !continues && compiledFirstRow >= 0 && r == o) {
+            row == compiledFirstRow && IsNormalRow(row + 1) && rows[size_t(row + 1)]->ContinuesNetwork();
+        if (!comment && atOrBefore && !continues && compiledFirstRow >= 0 && row == first) {
             // A new network of its own before the compiled one, which stays compiled.
-            ShiftListsFrom(r, 1, false);
-            StoreNetworkRange({r, r});
+            ShiftListsFrom(row, 1, false);
+            StoreNetworkRange({row, row});
             return;
         }
-        compiledNetworks.erase(compiledNetworks.begin() + j);
-        ShiftListsFrom(r, 1, false);
+        compiledNetworks.erase(compiledNetworks.begin() + compiledIndex);
+        ShiftListsFrom(row, 1, false);
         if (comment || compiledFirstRow < 0 || continues) {
-            StoreNetworkRange({o, h + 1});
+            StoreNetworkRange({first, last + 1});
         } else if (atOrBefore) {
-            StoreNetworkRange({o, r});
-            StoreNetworkRange({r + 1, h + 1});
+            StoreNetworkRange({first, row});
+            StoreNetworkRange({row + 1, last + 1});
         } else {
-            bool linked = RowLinkedAbove(r, o);
-            bool continued = RowContinuedBelow(r, h + 1);
+            bool linked = RowLinkedAbove(row, first);
+            bool continued = RowContinuedBelow(row, last + 1);
             if (linked && continued) {
-                StoreNetworkRange({o, h + 1});
+                StoreNetworkRange({first, last + 1});
             } else if (linked) {
-                StoreNetworkRange({o, r});
-                StoreNetworkRange({r + 1, h + 1});
+                StoreNetworkRange({first, row});
+                StoreNetworkRange({row + 1, last + 1});
             } else {
-                StoreNetworkRange({o, r - 1});
-                StoreNetworkRange({r, h + 1});
+                StoreNetworkRange({first, row - 1});
+                StoreNetworkRange({row, last + 1});
             }
         }
         return;
     }
-    int32_t c = FindNetworkOfRow(r);
-    if (c < 0) {
+    int32_t rangeIndex = FindNetworkOfRow(row);
+    if (rangeIndex < 0) {
         // The row the user has just started typing into, right before the
         // last row, is a network of its own; any other row outside the
         // networks only moves the later entries.
-        ShiftListsFrom(r, 1, false);
-        if (rowCount == r + 2) StoreNetworkRange({r, r});
+        ShiftListsFrom(row, 1, false);
+        if (rowCount == row + 2) StoreNetworkRange({row, row});
         return;
     }
-    const RowRange old = networkRanges[size_t(c)];
-    const int32_t f = old.firstRow, l = old.lastRow;
-    networkRanges.erase(networkRanges.begin() + c);
-    ShiftListsFrom(r, 1, false);
+    const RowRange old = networkRanges[size_t(rangeIndex)];
+    const int32_t first = old.firstRow, last = old.lastRow;
+    networkRanges.erase(networkRanges.begin() + rangeIndex);
+    ShiftListsFrom(row, 1, false);
     if (comment || networkFirstRow < 0) {
-        StoreNetworkRange({f, l + 1});
-    } else if (networkFirstRow >= r) {
+        StoreNetworkRange({first, last + 1});
+    } else if (networkFirstRow >= row) {
         bool continues =
-            r == networkFirstRow && IsNormalRow(r + 1) && rows[size_t(r + 1)]->ContinuesNetwork();
+            row == networkFirstRow && IsNormalRow(row + 1) && rows[size_t(row + 1)]->ContinuesNetwork();
         if (continues) {
-            StoreNetworkRange({f, l + 1});
-        } else if (r == f) {
-            StoreNetworkRange({r, r});
-            StoreNetworkRange({f + 1, l + 1});
+            StoreNetworkRange({first, last + 1});
+        } else if (row == first) {
+            StoreNetworkRange({row, row});
+            StoreNetworkRange({first + 1, last + 1});
         } else {
-            StoreNetworkRange({f, r});
-            StoreNetworkRange({r + 1, l + 1});
+            StoreNetworkRange({first, row});
+            StoreNetworkRange({row + 1, last + 1});
         }
     } else {
-        bool linked = RowLinkedAbove(r, f);
-        bool continued = RowContinuedBelow(r, l + 1);
+        bool linked = RowLinkedAbove(row, first);
+        bool continued = RowContinuedBelow(row, last + 1);
         if (linked && continued) {
-            StoreNetworkRange({f, l + 1});
+            StoreNetworkRange({first, last + 1});
         } else if (linked) {
-            StoreNetworkRange({f, r});
-            StoreNetworkRange({r + 1, l + 1});
+            StoreNetworkRange({first, row});
+            StoreNetworkRange({row + 1, last + 1});
         } else {
-            StoreNetworkRange({f, r - 1});
-            StoreNetworkRange({r, l + 1});
+            StoreNetworkRange({first, row - 1});
+            StoreNetworkRange({row, last + 1});
         }
     }
 }
 
-void CLadderProgram::UpdateNetworkRanges(int32_t r, int32_t kind) {
+void CLadderProgram::UpdateNetworkRanges(int32_t row, LadderRowKind kind) {
     RowRange old;
-    int32_t m = FindCompiledNetworkOfRow(r);
-    if (m >= 0) {
-        old = compiledNetworks[size_t(m)].Range();
-        compiledNetworks.erase(compiledNetworks.begin() + m);
+    int32_t compiledIndex = FindCompiledNetworkOfRow(row);
+    if (compiledIndex >= 0) {
+        old = compiledNetworks[size_t(compiledIndex)].Range();
+        compiledNetworks.erase(compiledNetworks.begin() + compiledIndex);
     } else {
-        int32_t f = FindNetworkOfRow(r);
-        if (f < 0) {
-            ShiftListsFrom(r + 1, -1, false);
+        int32_t rangeIndex = FindNetworkOfRow(row);
+        if (rangeIndex < 0) {
+            ShiftListsFrom(row + 1, -1, false);
             return;
         }
-        old = networkRanges[size_t(f)];
-        networkRanges.erase(networkRanges.begin() + f);
+        old = networkRanges[size_t(rangeIndex)];
+        networkRanges.erase(networkRanges.begin() + rangeIndex);
     }
-    ShiftListsFrom(r + 1, -1, false);
-    const int32_t g = old.firstRow, h = old.lastRow;
-    if (g == h) return; // a one-row network disappears
+    ShiftListsFrom(row + 1, -1, false);
+    const int32_t first = old.firstRow, last = old.lastRow;
+    if (first == last) return; // a one-row network disappears
 
-    if (r == g) {
-        int32_t first = FirstNormalRowIn(r, h - 1);
-        if (first >= 0 && rows[size_t(first)]->ContinuesNetwork() && g > 0) {
+    if (row == first) {
+        int32_t firstNormal = FirstNormalRowIn(row, last - 1);
+        if (firstNormal >= 0 && rows[size_t(firstNormal)]->ContinuesNetwork() && first > 0) {
             // The network went on from the one above it: they become one.
-            int32_t above = FindNetworkOfRow(g - 1);
+            int32_t above = FindNetworkOfRow(first - 1);
             if (above >= 0) {
-                networkRanges[size_t(above)].lastRow = h - 1;
+                networkRanges[size_t(above)].lastRow = last - 1;
                 return;
             }
-            int32_t compiledAbove = FindCompiledNetworkOfRow(g - 1);
+            int32_t compiledAbove = FindCompiledNetworkOfRow(first - 1);
             if (compiledAbove >= 0) {
                 int32_t start = compiledNetworks[size_t(compiledAbove)].firstRow;
                 compiledNetworks.erase(compiledNetworks.begin() + compiledAbove);
-                StoreNetworkRange({start, h - 1});
+                StoreNetworkRange({start, last - 1});
                 return;
             }
         }
-        StoreNetworkRange({g, h - 1});
+        StoreNetworkRange({first, last - 1});
         return;
     }
-    if (r < h && kind == RowNormal && FirstNormalRowIn(g, r - 1) >= 0) {
-        int32_t next = FirstNormalRowIn(r, h - 1, true);
+    if (row < last && kind == RowNormal && FirstNormalRowIn(first, row - 1) >= 0) {
+        int32_t next = FirstNormalRowIn(row, last - 1, true);
         if (next >= 0 && rows[size_t(next)]->ContinuesNetwork()) {
-            StoreNetworkRange({g, h - 1});
+            StoreNetworkRange({first, last - 1});
         } else {
-            StoreNetworkRange({g, r - 1});
-            StoreNetworkRange({r, h - 1});
+            StoreNetworkRange({first, row - 1});
+            StoreNetworkRange({row, last - 1});
         }
         return;
     }
-    StoreNetworkRange({g, h - 1});
+    StoreNetworkRange({first, last - 1});
 }
 
-int32_t CLadderProgram::UpdateNetworkAfterEdit(int32_t row, int32_t operation) {
+int32_t CLadderProgram::UpdateNetworkAfterEdit(int32_t row, RowEdit operation) {
     if (!GetRow(row)) return 0;
-    int32_t j = FindCompiledNetworkOfRow(row);
-    if (operation == 1 || operation == 2) {
-        if (j >= 0) UncompileNetwork(j);
+    int32_t compiledIndex = FindCompiledNetworkOfRow(row);
+    if (operation == RowEdit::BlockComment || operation == RowEdit::OutputComment) {
+        if (compiledIndex >= 0) UncompileNetwork(compiledIndex);
         return 1;
     }
     bool anyFlag = linkAdded || linkRemoved || cellChanged || connectorRead || textCellCleared;
     if (!anyFlag) return 1;
-    int32_t c;
-    bool wasCompiled = j >= 0;
+    int32_t rangeIndex;
+    bool wasCompiled = compiledIndex >= 0;
     if (wasCompiled) {
         // A link cleared on the network's last row led out of the network:
         // what the network compiled to is unchanged, and it stays compiled.
         const bool touched = linkAdded || cellChanged || connectorRead || textCellCleared ||
-                             (linkRemoved && row != compiledNetworks[size_t(j)].lastRow);
+                             (linkRemoved && row != compiledNetworks[size_t(compiledIndex)].lastRow);
         if (!touched) return 1;
-        c = UncompileNetwork(j);
+        rangeIndex = UncompileNetwork(compiledIndex);
     } else {
-        c = FindNetworkOfRow(row);
-        if (c < 0) return 1;
+        rangeIndex = FindNetworkOfRow(row);
+        if (rangeIndex < 0) return 1;
     }
-    UpdateStoredRangeAfterEdit(c, row, wasCompiled);
+    UpdateStoredRangeAfterEdit(rangeIndex, row, wasCompiled);
     return 1;
 }
 
-void CLadderProgram::UpdateStoredRangeAfterEdit(int32_t c, int32_t row, bool wasCompiled) {
+void CLadderProgram::UpdateStoredRangeAfterEdit(int32_t rangeIndex, int32_t row, bool wasCompiled) {
     if (linkAdded) {
-        const RowRange range = networkRanges[size_t(c)];
+        const RowRange range = networkRanges[size_t(rangeIndex)];
         if (row == range.lastRow) {
             // A link now leaves the network's last row: join the network below.
             int32_t last = -1;
@@ -564,16 +567,16 @@ void CLadderProgram::UpdateStoredRangeAfterEdit(int32_t c, int32_t row, bool was
         }
     }
     if (linkRemoved) {
-        c = FindNetworkOfRow(row);
-        const RowRange range = networkRanges[size_t(c)];
+        rangeIndex = FindNetworkOfRow(row);
+        const RowRange range = networkRanges[size_t(rangeIndex)];
         if (row != range.lastRow && !rows[size_t(row)]->HasLink() && !RowContinuedBelow(row, range.lastRow)) {
-            networkRanges[size_t(c)] = {range.firstRow, row};
-            networkRanges.insert(networkRanges.begin() + c + 1, RowRange{row + 1, range.lastRow});
+            networkRanges[size_t(rangeIndex)] = {range.firstRow, row};
+            networkRanges.insert(networkRanges.begin() + rangeIndex + 1, RowRange{row + 1, range.lastRow});
         }
     }
     if (connectorRead) {
-        c = FindNetworkOfRow(row);
-        const RowRange range = networkRanges[size_t(c)];
+        rangeIndex = FindNetworkOfRow(row);
+        const RowRange range = networkRanges[size_t(rangeIndex)];
         if (row == FirstNormalRowIn(range.firstRow, range.lastRow) &&
             rows[size_t(range.firstRow)]->kind != RowBlockComment) {
             bool joined = false;
@@ -581,12 +584,13 @@ void CLadderProgram::UpdateStoredRangeAfterEdit(int32_t c, int32_t row, bool was
                 int32_t above = FindNetworkOfRow(range.firstRow - 1);
                 if (above >= 0) {
                     networkRanges[size_t(above)].lastRow = range.lastRow;
-                    networkRanges.erase(networkRanges.begin() + c);
+                    networkRanges.erase(networkRanges.begin() + rangeIndex);
                     joined = true;
                 } else {
                     int32_t compiledAbove = FindCompiledNetworkOfRow(range.firstRow - 1);
                     if (compiledAbove >= 0) {
-                        networkRanges[size_t(c)].firstRow = compiledNetworks[size_t(compiledAbove)].firstRow;
+                        networkRanges[size_t(rangeIndex)].firstRow =
+                            compiledNetworks[size_t(compiledAbove)].firstRow;
                         compiledNetworks.erase(compiledNetworks.begin() + compiledAbove);
                         joined = true;
                     }
@@ -598,7 +602,7 @@ void CLadderProgram::UpdateStoredRangeAfterEdit(int32_t c, int32_t row, bool was
                     const RowRange next = networkRanges[size_t(below)];
                     int32_t first = FirstNormalRowIn(next.firstRow, next.lastRow);
                     if (first >= 0 && rows[size_t(first)]->ContinuesNetwork()) {
-                        networkRanges[size_t(c)].lastRow = next.lastRow;
+                        networkRanges[size_t(rangeIndex)].lastRow = next.lastRow;
                         networkRanges.erase(networkRanges.begin() + below);
                     }
                 }
@@ -606,8 +610,8 @@ void CLadderProgram::UpdateStoredRangeAfterEdit(int32_t c, int32_t row, bool was
         }
     }
     if (textCellCleared) {
-        c = FindNetworkOfRow(row);
-        const RowRange range = networkRanges[size_t(c)];
+        rangeIndex = FindNetworkOfRow(row);
+        const RowRange range = networkRanges[size_t(rangeIndex)];
         int32_t start = row, end = row;
         FindNetworkStartRow(0, start, end);
         int32_t pieceFirst = FirstNormalRowIn(start, end);
@@ -616,8 +620,8 @@ void CLadderProgram::UpdateStoredRangeAfterEdit(int32_t c, int32_t row, bool was
         if (pieceFirst >= 0 && pieceFirst != FirstNormalRowIn(range.firstRow, range.lastRow) &&
             !rows[size_t(pieceFirst)]->ContinuesNetwork() && start > range.firstRow &&
             start <= range.lastRow) {
-            networkRanges[size_t(c)] = {range.firstRow, start - 1};
-            networkRanges.insert(networkRanges.begin() + c + 1, RowRange{start, range.lastRow});
+            networkRanges[size_t(rangeIndex)] = {range.firstRow, start - 1};
+            networkRanges.insert(networkRanges.begin() + rangeIndex + 1, RowRange{start, range.lastRow});
         }
     }
 }

@@ -11,46 +11,47 @@ namespace qv {
 namespace {
 
 // Moves the cells of 'from' from index 2 on to the end of 'to' with their
-// link flags; the moved cells of 'from' are left empty with flag 0.
+// links; the moved cells of 'from' are left empty without a link.
 void MoveCellsFromColumnOne(CLadderRow& from, CLadderRow& to) {
     for (size_t i = 2; i < from.cells.size(); ++i) {
+        CLadderCell& source = *from.cells[i];
         auto cell = std::make_unique<CLadderCell>(&to);
-        cell->CopyElementFrom(*from.cells[i]);
+        cell->CopyElementFrom(source);
+        cell->verticalLink = source.verticalLink;
         to.cells.push_back(std::move(cell));
-        to.verticalLinks.push_back(from.LinkAt(int32_t(i)));
-        from.cells[i]->Clear();
-        if (i < from.verticalLinks.size()) from.verticalLinks[i] = 0;
+        source.Clear();
+        source.verticalLink = 0;
     }
     to.RenumberColumns(0);
 }
 
 } // namespace
 
-RowRange CLadderProgram::ListEntry(uint32_t index, int32_t selector) const {
-    if (selector == 1)
+RowRange CLadderProgram::ListEntry(uint32_t index, NetworkList list) const {
+    if (list == NetworkList::Compiled)
         return index < compiledNetworks.size() ? compiledNetworks[index].Range() : RowRange{0, -1};
     return index < networkRanges.size() ? networkRanges[index] : RowRange{0, -1};
 }
 
-bool CLadderProgram::JoinOneContinuation(uint32_t index, int32_t selector,
+bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
                                          std::set<const CLadderRow*>& emptied) {
-    const RowRange range = ListEntry(index, selector);
+    const RowRange range = ListEntry(index, list);
     if (range.lastRow < range.firstRow || range.lastRow >= rowCount) return false;
     int32_t startRow = -1;
-    for (int32_t r = range.firstRow; r <= range.lastRow; ++r) {
-        if (rows[size_t(r)]->ContinuesNetwork()) {
-            startRow = r;
+    for (int32_t rowIndex = range.firstRow; rowIndex <= range.lastRow; ++rowIndex) {
+        if (rows[size_t(rowIndex)]->ContinuesNetwork()) {
+            startRow = rowIndex;
             break;
         }
     }
     if (startRow < 0) return false;
     const std::string number = rows[size_t(startRow)]->cells[1]->text;
     int32_t endRow = -1;
-    for (int32_t r = range.firstRow; r < startRow; ++r) {
-        const CLadderRow& row = *rows[size_t(r)];
+    for (int32_t rowIndex = range.firstRow; rowIndex < startRow; ++rowIndex) {
+        const CLadderRow& row = *rows[size_t(rowIndex)];
         if (row.IsNormal() && row.CellCount() >= 2 && row.cells.back()->kind == CellConnector &&
             row.cells.back()->text == number) {
-            endRow = r;
+            endRow = rowIndex;
             break;
         }
     }
@@ -61,20 +62,19 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, int32_t selector,
     int32_t pieceStart = startRow, pieceEnd = startRow;
     FindNetworkStartRow(0, pieceStart, pieceEnd);
     const bool hasBranches = continued->HasLink();
-    const std::vector<int32_t> linksBefore = joined->verticalLinks;
+    const std::vector<int32_t> linksBefore = joined->Links();
     const int32_t cellsBefore = joined->CellCount();
 
     // The end connector goes; the first moved cell takes its column and,
     // unless it brings a link of its own, the connector's link.
+    const int32_t connectorLink = joined->cells.back()->verticalLink;
     joined->cells.pop_back();
-    const int32_t connectorLink = joined->verticalLinks.back();
-    joined->verticalLinks.pop_back();
     const size_t firstMoved = joined->cells.size();
     MoveCellsFromColumnOne(*continued, *joined);
-    if (joined->cells.size() > firstMoved && joined->verticalLinks[firstMoved] == 0)
-        joined->verticalLinks[firstMoved] = connectorLink;
+    if (joined->cells.size() > firstMoved && joined->cells[firstMoved]->verticalLink == 0)
+        joined->cells[firstMoved]->verticalLink = connectorLink;
     continued->cells[1]->Clear();
-    continued->verticalLinks[1] = 0;
+    continued->cells[1]->verticalLink = 0;
     emptied.insert(continued);
 
     // An output comment above the continuation goes back above the joined row.
@@ -86,29 +86,28 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, int32_t selector,
 
     if (!hasBranches) return true;
     const int32_t joinedWidth = joined->CellCount();
-    for (int32_t r = startRow + 1; r <= pieceEnd && r < rowCount; ++r) {
-        CLadderRow* row = rows[size_t(r)].get();
+    for (int32_t rowIndex = startRow + 1; rowIndex <= pieceEnd && rowIndex < rowCount; ++rowIndex) {
+        CLadderRow* row = rows[size_t(rowIndex)].get();
         if (!row->IsNormal()) continue;
         if (row->ContinuesNetwork()) {
             // The next continuation of this piece: the rows between the two
             // end rows let the joined part's links pass through empty cells.
             const std::string next = row->cells[1]->text;
             int32_t nextEnd = -1;
-            for (int32_t q = endRow + 1; q < r; ++q) {
-                const CLadderRow& candidate = *rows[size_t(q)];
+            for (int32_t betweenIndex = endRow + 1; betweenIndex < rowIndex; ++betweenIndex) {
+                const CLadderRow& candidate = *rows[size_t(betweenIndex)];
                 if (candidate.IsNormal() && !candidate.cells.empty() &&
                     candidate.cells.back()->kind == CellConnector && candidate.cells.back()->text == next) {
-                    nextEnd = q;
+                    nextEnd = betweenIndex;
                     break;
                 }
             }
-            for (int32_t q = endRow + 1; q < nextEnd; ++q) {
-                CLadderRow& between = *rows[size_t(q)];
+            for (int32_t betweenIndex = endRow + 1; betweenIndex < nextEnd; ++betweenIndex) {
+                CLadderRow& between = *rows[size_t(betweenIndex)];
                 if (!between.IsNormal()) continue;
                 while (between.CellCount() < joinedWidth) {
-                    int32_t link = joined->LinkAt(between.CellCount());
-                    between.AppendEmptyCell();
-                    between.verticalLinks.back() = link;
+                    const int32_t link = joined->LinkAt(between.CellCount());
+                    between.AppendEmptyCell().verticalLink = link;
                 }
             }
             break;
@@ -124,26 +123,24 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, int32_t selector,
         int32_t target = FirstNormalRowIn(endRow + 1, std::min(joinedEnd, startRow - 1));
         if (target < 0 || rows[size_t(target)]->cells.empty()) continue;
         CLadderRow* into = rows[size_t(target)].get();
-        const int32_t lastKind = into->cells.back()->kind;
+        const LadderCellKind lastKind = into->cells.back()->kind;
         if (lastKind != CellEmpty && lastKind != CellHorizontalLine) {
             // The row ends in an element (an output): the branch gets a row of
             // its own above it, through which the joined row's links pass.
             auto fresh = std::make_unique<CLadderRow>(this);
             fresh->kind = RowNormal;
-            for (int32_t i = 0; i < into->CellCount() - 1; ++i) {
-                fresh->AppendEmptyCell();
-                fresh->verticalLinks.back() = i < int32_t(linksBefore.size()) ? linksBefore[size_t(i)] : 0;
-            }
+            for (int32_t i = 0; i < into->CellCount() - 1; ++i)
+                fresh->AppendEmptyCell().verticalLink =
+                    i < int32_t(linksBefore.size()) ? linksBefore[size_t(i)] : 0;
             MoveCellsFromColumnOne(*row, *fresh);
             InsertRowObject(target, std::move(fresh));
             ListsAfterRowInserted(target);
-            ++r;
+            ++rowIndex;
             ++pieceEnd;
             ++startRow;
         } else {
             if (into->CellCount() < cellsBefore) PadRowToCells(*into, cellsBefore);
             into->cells.pop_back();
-            into->verticalLinks.pop_back();
             MoveCellsFromColumnOne(*row, *into);
         }
         emptied.insert(row);
@@ -151,8 +148,8 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, int32_t selector,
     return true;
 }
 
-void CLadderProgram::JoinContinuedRows(uint32_t index, int32_t selector) {
-    RowRange range = ListEntry(index, selector);
+void CLadderProgram::JoinContinuedRows(uint32_t index, NetworkList list) {
+    RowRange range = ListEntry(index, list);
     if (range.lastRow < range.firstRow || range.lastRow >= rowCount) return;
     const int32_t first = range.firstRow;
 
@@ -160,24 +157,26 @@ void CLadderProgram::JoinContinuedRows(uint32_t index, int32_t selector) {
     bool sawConnector = false;
     // Each pass joins one continuation and clears its start connector.
     for (int32_t guard = rowCount; guard > 0; --guard) {
-        if (!JoinOneContinuation(index, selector, emptied)) break;
+        if (!JoinOneContinuation(index, list, emptied)) break;
         sawConnector = true;
     }
 
     if (sawConnector) {
         // Rows the joins emptied go, from the range's end up, unless a link
         // from the row above still lands on them.
-        for (int32_t r = ListEntry(index, selector).lastRow; r >= first; --r) {
-            range = ListEntry(index, selector);
-            if (range.firstRow == range.lastRow || r > range.lastRow) break;
-            CLadderRow& row = *rows[size_t(r)];
+        for (int32_t rowIndex = ListEntry(index, list).lastRow; rowIndex >= first; --rowIndex) {
+            range = ListEntry(index, list);
+            if (range.firstRow == range.lastRow || rowIndex > range.lastRow) break;
+            CLadderRow& row = *rows[size_t(rowIndex)];
             if (!row.IsNormal() || !emptied.count(&row) || row.HasLink()) continue;
             bool allEmpty = std::all_of(row.cells.begin(), row.cells.end(),
                                         [](const auto& cell) { return cell->kind == CellEmpty; });
             if (!allEmpty) continue;
-            if (r > 0 && rows[size_t(r - 1)]->IsNormal() && rows[size_t(r - 1)]->HasLink()) continue;
-            TakeRowObject(r);
-            ListsAfterRowRemoved(r);
+            if (rowIndex > 0 && rows[size_t(rowIndex - 1)]->IsNormal() &&
+                rows[size_t(rowIndex - 1)]->HasLink())
+                continue;
+            TakeRowObject(rowIndex);
+            ListsAfterRowRemoved(rowIndex);
         }
     }
     int32_t group = FindRowGroup(first);

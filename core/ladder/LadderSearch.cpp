@@ -38,13 +38,14 @@ int32_t CLadderProgram::CellMatchesDevice(const std::string& device, const std::
     return 0;
 }
 
-int32_t CLadderProgram::FindDevice(const std::string& device, int32_t direction, int32_t& column,
+int32_t CLadderProgram::FindDevice(const std::string& device, SearchDirection direction, int32_t& column,
                                    int32_t& row) {
+    const bool forward = direction != SearchDirection::Backward;
     auto matches = [&](const CLadderCell& cell) {
         return cell.text == device || CellMatchesDevice(device, cell.text) == 1;
     };
     auto found = [&](int32_t r, int32_t c) { return SearchResult(1, r, c, column, row); };
-    if (direction != 0) {
+    if (forward) {
         for (int32_t r = 0; r < rowCount; ++r) {
             const CLadderRow& candidate = *rows[size_t(r)];
             if (!candidate.IsNormal()) continue;
@@ -61,11 +62,12 @@ int32_t CLadderProgram::FindDevice(const std::string& device, int32_t direction,
                 if (matches(*candidate.cells[size_t(c + 1)])) return found(r, c);
         }
     }
-    return SearchMissed(direction != 0, column, row);
+    return SearchMissed(forward, column, row);
 }
 
-int32_t CLadderProgram::FindDeviceFrom(const std::string& device, int32_t direction, int32_t& column,
+int32_t CLadderProgram::FindDeviceFrom(const std::string& device, SearchDirection direction, int32_t& column,
                                        int32_t& row) {
+    const bool forward = direction != SearchDirection::Backward;
     if (row < 0 || row >= rowCount) return 0;
     auto matches = [&](const CLadderRow& r, const CLadderCell& cell) {
         const std::string statement = GetCellStatementText(r, cell);
@@ -73,7 +75,7 @@ int32_t CLadderProgram::FindDeviceFrom(const std::string& device, int32_t direct
     };
     auto found = [&](int32_t r, int32_t c) { return SearchResult(1, r, c, column, row); };
     const int32_t startRow = row, startColumn = column;
-    if (direction != 0) {
+    if (forward) {
         for (int32_t r = startRow; r < rowCount; ++r) {
             const CLadderRow& candidate = *rows[size_t(r)];
             if (!candidate.IsNormal()) continue;
@@ -92,7 +94,7 @@ int32_t CLadderProgram::FindDeviceFrom(const std::string& device, int32_t direct
                 if (matches(candidate, *candidate.cells[size_t(c + 1)])) return found(r, c);
         }
     }
-    return SearchMissed(direction != 0, column, row);
+    return SearchMissed(forward, column, row);
 }
 
 std::string CLadderProgram::ReplaceDeviceInCell(const std::string& text, const std::string& newDevice,
@@ -107,8 +109,8 @@ std::string CLadderProgram::ReplaceDeviceInCell(const std::string& text, const s
     return result;
 }
 
-int32_t CLadderProgram::FindInstruction(const std::string& searchText, int32_t direction, int32_t& column,
-                                        int32_t& row) {
+int32_t CLadderProgram::FindInstruction(const std::string& searchText, SearchDirection direction,
+                                        int32_t& column, int32_t& row) {
     const size_t blank = searchText.find(' ');
     const std::string mnemonic = searchText.substr(0, blank);
     const std::string operands =
@@ -124,7 +126,7 @@ int32_t CLadderProgram::FindInstruction(const std::string& searchText, int32_t d
         return MatchInstructionText(r, operands, c) == 1;
     };
     auto found = [&](int32_t r, int32_t c) { return SearchResult(1, r, c, column, row); };
-    const bool forward = direction != 10;
+    const bool forward = direction != SearchDirection::Backward;
     if (!forward) {
         for (int32_t r = rowCount - 1; r >= 0; --r) {
             const CLadderRow& candidate = *rows[size_t(r)];
@@ -146,7 +148,7 @@ int32_t CLadderProgram::FindInstruction(const std::string& searchText, int32_t d
 int32_t CLadderProgram::CellMatchesInstruction(const CLadderCell& cell, const std::string& mnemonic) {
     static const struct {
         const char* mnemonic;
-        int32_t kind;
+        LadderCellKind kind;
     } kOneCell[] = {
         {"OUT", CellCoil},           {"OUTI", CellInvertedCoil}, {"INV", CellInverter},
         {"LD", CellOpenContact},     {"LDI", CellClosedContact}, {"LDP", CellRisingContact},

@@ -18,7 +18,7 @@ std::string CellWord(const CLadderCell& cell) {
 }
 
 // The words of an element from its head up to its end cell, one blank apart.
-std::string ElementWords(const CLadderRow& row, const CLadderCell& head, int32_t endKind) {
+std::string ElementWords(const CLadderRow& row, const CLadderCell& head, LadderCellKind endKind) {
     std::string words;
     for (int32_t i = head.column + 1; i < row.CellCount(); ++i) {
         const CLadderCell& cell = *row.cells[size_t(i)];
@@ -68,7 +68,7 @@ std::string CLadderProgram::GetCellText(int32_t rowNumber, int32_t column) const
     const CLadderCell* cell = row ? row->GetCellAt(column) : nullptr;
     if (!cell) return {};
     if (IsCompareCellKind(cell->kind) || IsBoxCellKind(cell->kind)) {
-        const int32_t head = IsCompareCellKind(cell->kind) ? CellCompareHead : CellBoxHead;
+        const LadderCellKind head = IsCompareCellKind(cell->kind) ? CellCompareHead : CellBoxHead;
         for (int32_t i = column + 1; i >= 0; --i) {
             const CLadderCell& candidate = *row->cells[size_t(i)];
             if (candidate.kind == head) return GetCellStatementText(*row, candidate);
@@ -79,7 +79,7 @@ std::string CLadderProgram::GetCellText(int32_t rowNumber, int32_t column) const
 }
 
 int32_t CLadderProgram::GetCellSpan(const CLadderRow& row, const CLadderCell& cell) const {
-    int32_t endKind;
+    LadderCellKind endKind;
     if (cell.kind == CellCompareHead)
         endKind = CellCompareEnd;
     else if (IsBoxCellKind(cell.kind))

@@ -1,6 +1,12 @@
 #pragma once
 // The kinds and records the ladder program model is made of: program, row and
-// cell kinds, the row range of a network and a compiled network.
+// cell kinds, the selectors of the network upkeep, the row range of a network
+// and a compiled network.
+//
+// The kinds are scoped enumerations whose enumerators are also declared in
+// the namespace (CellEmpty, RowNormal ...): they read as short names but never
+// mix with plain integers. The block stores row and cell kinds as their
+// values, converted where it is written and read.
 #include "core/program/RowRange.h"
 
 #include <cstdint>
@@ -11,17 +17,19 @@ namespace qv {
 
 // What a ladder program is: a program of its own or the ladder block of an
 // SFC step or transition (they differ only in their column count).
-enum LadderProgramKind : int32_t { ProgramStandalone = 0, ProgramSfcBlock = 1 };
+enum class LadderProgramKind : int32_t { ProgramStandalone = 0, ProgramSfcBlock = 1 };
+using enum LadderProgramKind;
 
-enum LadderRowKind : int32_t {
+enum class LadderRowKind : int32_t {
     RowNormal = 0,        // a row of cells
     RowBlockComment = 1,  // a comment shown above a network: "* " + text
     RowOutputComment = 2, // a comment that belongs to the outputs of a network: "<" + text
 };
+using enum LadderRowKind;
 
 // The element a cell shows. The instruction catalogue gives every mnemonic
 // the kind of its first cell.
-enum LadderCellKind : int32_t {
+enum class LadderCellKind : int32_t {
     CellEmpty = 0,
     CellHorizontalLine = 1,
     CellLabel = 2,          // P or I label, in the label column
@@ -42,14 +50,28 @@ enum LadderCellKind : int32_t {
     CellEnd = 17,
     CellConnector = 18, // continuation connector of a wrapped network: three digits
 };
+using enum LadderCellKind;
 inline constexpr int32_t kLadderCellKindCount = 19;
 
-inline bool IsCompareCellKind(int32_t kind) {
+inline bool IsCompareCellKind(LadderCellKind kind) {
     return kind >= CellCompareHead && kind <= CellCompareEnd;
 }
-inline bool IsBoxCellKind(int32_t kind) {
+inline bool IsBoxCellKind(LadderCellKind kind) {
     return kind >= CellBoxHead && kind <= CellBoxEnd;
 }
+
+// Which of the two network lists an operation works on.
+enum class NetworkList : int32_t {
+    Ranges = 0,   // networkRanges: networks changed since the last compile or never compiled
+    Compiled = 1, // compiledNetworks: networks whose steps and statements are known
+};
+
+// What an edit inside a row changed, for the network upkeep after it.
+enum class RowEdit : int32_t {
+    CellsOrLinks = 0,  // a cell or a vertical link (the edit flags say which)
+    BlockComment = 1,  // the block comment above a network
+    OutputComment = 2, // an output comment
+};
 
 // A network whose rows, steps and IL statements are known.
 struct CompiledNetwork {

@@ -11,9 +11,9 @@
 namespace qv {
 
 struct CLadderProgram::WrapContext {
-    int32_t first = 0; // rows above a wrapped row are looked at from here on
-    int32_t e = 0;     // end of the piece being laid out (moves with removals)
-    int32_t u = 0;     // continuation rows go after this row
+    int32_t first = 0;       // rows above a wrapped row are looked at from here on
+    int32_t pieceEnd = 0;    // end of the piece being laid out (moves with removals)
+    int32_t insertAfter = 0; // continuation rows go after this row
     bool relayout = false;
     // The cursor's cell (or row) follows the cells it stands on.
     CLadderRow* trackedRow = nullptr;
@@ -22,11 +22,11 @@ struct CLadderProgram::WrapContext {
 
 namespace {
 
-bool IsMovableKind(int32_t kind) {
+bool IsMovableKind(LadderCellKind kind) {
     return IsCompareCellKind(kind) || IsBoxCellKind(kind);
 }
 
-std::unique_ptr<CLadderCell> NewCell(CLadderRow* owner, int32_t kind, const std::string& text = {}) {
+std::unique_ptr<CLadderCell> NewCell(CLadderRow* owner, LadderCellKind kind, const std::string& text = {}) {
     auto cell = std::make_unique<CLadderCell>(owner);
     cell->kind = kind;
     cell->text = text;
@@ -38,11 +38,14 @@ std::unique_ptr<CLadderCell> NewCell(CLadderRow* owner, int32_t kind, const std:
 int32_t CLadderProgram::ElementHeadColumn(const CLadderRow& row, int32_t column) const {
     const CLadderCell* cell = row.CellAtIndex(column + 1);
     if (!cell) return column;
-    int32_t head = -1;
     if (cell->kind == CellCompareHead || cell->kind == CellBoxHead) return column;
-    if (IsCompareCellKind(cell->kind)) head = CellCompareHead;
-    if (IsBoxCellKind(cell->kind)) head = CellBoxHead;
-    if (head < 0) return column;
+    LadderCellKind head;
+    if (IsCompareCellKind(cell->kind))
+        head = CellCompareHead;
+    else if (IsBoxCellKind(cell->kind))
+        head = CellBoxHead;
+    else
+        return column;
     for (int32_t i = column + 1; i >= 0; --i)
         if (row.cells[size_t(i)]->kind == head) return i - 1;
     return column;
@@ -59,12 +62,12 @@ int32_t CLadderProgram::RowCutColumn(const CLadderRow& row) const {
     return cell && IsMovableKind(cell->kind) ? ElementHeadColumn(row, maxColumns - 1) : maxColumns - 1;
 }
 
-bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut) {
-    const int32_t c = maxColumns;
-    CLadderRow* row = rows[size_t(a)].get();
-    const int32_t n = row->CellCount();
-    if (c < 1 || n <= c + 1) return false;
-    const int32_t kind = row->cells[size_t(c)]->kind; // the cell of column c - 1
+bool CLadderProgram::WrapRow(WrapContext& wrap, int32_t& rowIndex, int32_t pieceCut) {
+    const int32_t columns = maxColumns;
+    CLadderRow* row = rows[size_t(rowIndex)].get();
+    const int32_t cellCount = row->CellCount();
+    if (columns < 1 || cellCount <= columns + 1) return false;
+    const LadderCellKind kind = row->cells[size_t(columns)]->kind; // the cell of the last column
     const int32_t ownCut = RowCutColumn(*row);
 
     // How many cells go in before the cut, and whether a connector pair does.
@@ -80,31 +83,31 @@ bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut) {
     int32_t extra = 0;
     int32_t align = 0;
     if (IsMovableKind(kind)) {
-        extra = c - 1 - ownCut;
+        extra = columns - 1 - ownCut;
         align = std::max(0, ownCut - pieceCut);
-    } else if (kind != CellLabel && pieceCut < c - 1) {
-        extra = c - 1 - pieceCut;
+    } else if (kind != CellLabel && pieceCut < columns - 1) {
+        extra = columns - 1 - pieceCut;
     }
     const int32_t added = kind == CellLabel ? 0 : 2;
     // The continuation row must come out shorter than the row, or wrapping
     // would never end; alignment is dropped first, then the fold refused.
-    if (extra + added >= c && !IsMovableKind(kind)) extra = 0;
-    if (extra + added + align >= c) align = 0;
-    if (kind != CellLabel && extra + added >= c) return false;
+    if (extra + added >= columns && !IsMovableKind(kind)) extra = 0;
+    if (extra + added + align >= columns) align = 0;
+    if (kind != CellLabel && extra + added >= columns) return false;
     if (connectors && nextConnectorNumber > kMaxConnectorNumber) return false;
 
     auto insertAt = [row](int32_t index, std::unique_ptr<CLadderCell> cell, int32_t link) {
+        cell->verticalLink = link;
         row->cells.insert(row->cells.begin() + index, std::move(cell));
-        row->verticalLinks.insert(row->verticalLinks.begin() + index, link);
     };
     int32_t saved = 0;
     if (kind == CellEmpty) {
-        saved = row->verticalLinks[size_t(c)];
-        row->verticalLinks[size_t(c)] = 0;
+        saved = row->cells[size_t(columns)]->verticalLink;
+        row->cells[size_t(columns)]->verticalLink = 0;
         for (int32_t k = 0; k < extra; ++k)
-            insertAt(c + 1, NewCell(row, CellEmpty), 0);
-        insertAt(c, NewCell(row, CellEmpty), 0);
-        insertAt(c, NewCell(row, CellEmpty), saved);
+            insertAt(columns + 1, NewCell(row, CellEmpty), 0);
+        insertAt(columns, NewCell(row, CellEmpty), 0);
+        insertAt(columns, NewCell(row, CellEmpty), saved);
     } else if (kind != CellLabel) {
         if (IsMovableKind(kind)) {
             // The whole element moves on, after line cells from its head. A
@@ -112,77 +115,74 @@ bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut) {
             // cell (or on the end connector when the head stands in the last
             // column), where the branches below still reach it.
             const int32_t headIndex = ownCut + 1;
-            const int32_t flag = row->verticalLinks[size_t(headIndex)];
-            row->verticalLinks[size_t(headIndex)] = 0;
+            const int32_t flag = row->cells[size_t(headIndex)]->verticalLink;
+            row->cells[size_t(headIndex)]->verticalLink = 0;
             for (int32_t k = 0; k < extra; ++k)
                 insertAt(headIndex + k, NewCell(row, CellHorizontalLine), k == 0 ? flag : 0);
             if (extra == 0) saved = flag;
         } else {
-            saved = row->verticalLinks[size_t(c)];
-            row->verticalLinks[size_t(c)] = 0;
+            saved = row->cells[size_t(columns)]->verticalLink;
+            row->cells[size_t(columns)]->verticalLink = 0;
             for (int32_t k = 0; k < extra; ++k)
-                insertAt(c + 1, NewCell(row, CellHorizontalLine), 0);
+                insertAt(columns + 1, NewCell(row, CellHorizontalLine), 0);
         }
         const std::string number = Format("%.3d", nextConnectorNumber);
         ++nextConnectorNumber;
-        insertAt(c, NewCell(row, CellConnector, number), 0);
-        insertAt(c, NewCell(row, CellConnector, number), saved);
+        insertAt(columns, NewCell(row, CellConnector, number), 0);
+        insertAt(columns, NewCell(row, CellConnector, number), saved);
         for (int32_t k = 0; k < align; ++k)
-            insertAt(c + 2, NewCell(row, CellHorizontalLine), 0);
+            insertAt(columns + 2, NewCell(row, CellHorizontalLine), 0);
     }
 
     // An output comment above the row follows the outputs into the continuation.
-    if (a - 1 >= wc.first && rows[size_t(a - 1)]->kind == RowOutputComment) {
-        MoveRowObject(a - 1, wc.u);
-        --a;
-        --wc.e;
+    if (rowIndex - 1 >= wrap.first && rows[size_t(rowIndex - 1)]->kind == RowOutputComment) {
+        MoveRowObject(rowIndex - 1, wrap.insertAfter);
+        --rowIndex;
+        --wrap.pieceEnd;
     }
 
-    // The continuation row: an empty label cell, then every cell from index c + 1 on.
+    // The continuation row: an empty label cell, then every cell after the last column.
     auto next = std::make_unique<CLadderRow>(this);
     next->kind = RowNormal;
     next->cells.push_back(NewCell(next.get(), CellEmpty));
-    next->verticalLinks.push_back(0);
-    for (size_t i = size_t(c + 1); i < row->cells.size(); ++i) {
+    for (size_t i = size_t(columns + 1); i < row->cells.size(); ++i) {
         row->cells[i]->ownerRow = next.get();
         next->cells.push_back(std::move(row->cells[i]));
-        next->verticalLinks.push_back(row->verticalLinks[i]);
     }
-    row->cells.resize(size_t(c + 1));
-    row->verticalLinks.resize(size_t(c + 1));
+    row->cells.resize(size_t(columns + 1));
     row->RenumberColumns(0);
     next->RenumberColumns(0);
-    PadRowToCells(*next, c + 1);
+    PadRowToCells(*next, columns + 1);
     CLadderRow* continuation = next.get();
-    if (wc.trackedCell && wc.trackedCell->ownerRow == continuation) wc.trackedRow = continuation;
-    const int32_t at = wc.u + 1;
+    if (wrap.trackedCell && wrap.trackedCell->ownerRow == continuation) wrap.trackedRow = continuation;
+    const int32_t at = wrap.insertAfter + 1;
     InsertRowObject(at, std::move(next));
     ListsAfterRowInserted(at);
-    wc.u = at;
+    wrap.insertAfter = at;
 
-    const auto undoConnectorPair = [this, &wc, connectors] {
-        if (wc.relayout && connectors && nextConnectorNumber > 0) --nextConnectorNumber;
+    const auto undoConnectorPair = [this, &wrap, connectors] {
+        if (wrap.relayout && connectors && nextConnectorNumber > 0) --nextConnectorNumber;
     };
     // A cut row left with nothing but connectors goes, unless a link above or
     // its own links still need it; the continuation no longer continues.
     if (RowHoldsOnlyEmptyAndConnectors(*row) && !row->HasLink()) {
         bool linkAbove = false;
-        for (int32_t r = a - 1; r >= wc.first && r >= 0; --r) {
-            if (rows[size_t(r)]->IsNormal()) {
-                linkAbove = rows[size_t(r)]->LinkAt(c) != 0;
+        for (int32_t aboveIndex = rowIndex - 1; aboveIndex >= wrap.first && aboveIndex >= 0; --aboveIndex) {
+            if (rows[size_t(aboveIndex)]->IsNormal()) {
+                linkAbove = rows[size_t(aboveIndex)]->LinkAt(columns) != 0;
                 break;
             }
         }
         if (!linkAbove) {
-            if (wc.trackedRow == row || (wc.trackedCell && wc.trackedCell->ownerRow == row)) {
-                wc.trackedRow = continuation;
-                wc.trackedCell = nullptr;
+            if (wrap.trackedRow == row || (wrap.trackedCell && wrap.trackedCell->ownerRow == row)) {
+                wrap.trackedRow = continuation;
+                wrap.trackedCell = nullptr;
             }
-            TakeRowObject(a);
-            ListsAfterRowRemoved(a);
-            --wc.e;
-            --wc.u;
-            --a;
+            TakeRowObject(rowIndex);
+            ListsAfterRowRemoved(rowIndex);
+            --wrap.pieceEnd;
+            --wrap.insertAfter;
+            --rowIndex;
             if (CLadderCell* start = continuation->CellAtIndex(1); start && start->kind == CellConnector)
                 start->Clear();
             undoConnectorPair();
@@ -191,45 +191,46 @@ bool CLadderProgram::WrapRow(WrapContext& wc, int32_t& a, int32_t pieceCut) {
     }
     // A continuation of nothing but connectors is not needed.
     if (RowHoldsOnlyEmptyAndConnectors(*continuation) && !continuation->HasLink()) {
-        if (wc.trackedRow == continuation || (wc.trackedCell && wc.trackedCell->ownerRow == continuation)) {
-            wc.trackedRow = row;
-            wc.trackedCell = nullptr;
+        if (wrap.trackedRow == continuation ||
+            (wrap.trackedCell && wrap.trackedCell->ownerRow == continuation)) {
+            wrap.trackedRow = row;
+            wrap.trackedCell = nullptr;
         }
-        TakeRowObject(wc.u);
-        ListsAfterRowRemoved(wc.u);
-        --wc.u;
-        if (CLadderCell* end = row->CellAtIndex(c); end && end->kind == CellConnector) end->Clear();
+        TakeRowObject(wrap.insertAfter);
+        ListsAfterRowRemoved(wrap.insertAfter);
+        --wrap.insertAfter;
+        if (CLadderCell* end = row->CellAtIndex(columns); end && end->kind == CellConnector) end->Clear();
         undoConnectorPair();
     }
     return true;
 }
 
 int32_t CLadderProgram::LayoutPiece(uint32_t firstRow, int32_t& lastRow, int32_t insertAfterRow) {
-    const int32_t c = maxColumns;
-    const int32_t s = int32_t(firstRow);
-    if (s < 0 || s >= rowCount) return -1;
+    const int32_t columns = maxColumns;
+    const int32_t startRow = int32_t(firstRow);
+    if (startRow < 0 || startRow >= rowCount) return -1;
     lastRow = std::min(lastRow, rowCount - 1);
-    int32_t pieceCut = c - 1;
-    for (int32_t r = s; r <= lastRow; ++r) {
-        const CLadderRow& row = *rows[size_t(r)];
+    int32_t pieceCut = columns - 1;
+    for (int32_t rowIndex = startRow; rowIndex <= lastRow; ++rowIndex) {
+        const CLadderRow& row = *rows[size_t(rowIndex)];
         if (!row.IsNormal()) continue;
         if (row.cells.empty()) return -1;
-        if (row.CellCount() > c + 1) pieceCut = std::min(pieceCut, RowCutColumn(row));
+        if (row.CellCount() > columns + 1) pieceCut = std::min(pieceCut, RowCutColumn(row));
     }
-    WrapContext wc;
-    wc.first = s;
-    wc.e = lastRow;
-    wc.u = std::max(insertAfterRow, lastRow);
-    for (int32_t a = s; a <= wc.e; ++a) {
-        CLadderRow& row = *rows[size_t(a)];
+    WrapContext wrap;
+    wrap.first = startRow;
+    wrap.pieceEnd = lastRow;
+    wrap.insertAfter = std::max(insertAfterRow, lastRow);
+    for (int32_t rowIndex = startRow; rowIndex <= wrap.pieceEnd; ++rowIndex) {
+        CLadderRow& row = *rows[size_t(rowIndex)];
         if (!row.IsNormal()) continue;
-        if (row.CellCount() < c + 1)
-            PadRowToCells(row, c + 1);
-        else if (row.CellCount() > c + 1)
-            WrapRow(wc, a, pieceCut);
+        if (row.CellCount() < columns + 1)
+            PadRowToCells(row, columns + 1);
+        else if (row.CellCount() > columns + 1)
+            WrapRow(wrap, rowIndex, pieceCut);
     }
-    lastRow = wc.e;
-    return wc.u;
+    lastRow = wrap.pieceEnd;
+    return wrap.insertAfter;
 }
 
 int32_t CLadderProgram::LayoutCompiledNetwork(int32_t index) {
@@ -258,9 +259,8 @@ void CLadderProgram::CutLastRow() {
     if (!last.IsNormal() || last.CellCount() <= maxColumns + 1) return;
     // Cells with content are never cut off.
     for (size_t i = size_t(maxColumns + 1); i < last.cells.size(); ++i)
-        if (last.cells[i]->kind != CellEmpty || last.verticalLinks[i] != 0) return;
+        if (last.cells[i]->kind != CellEmpty || last.cells[i]->verticalLink != 0) return;
     last.cells.resize(size_t(maxColumns + 1));
-    last.verticalLinks.resize(size_t(maxColumns + 1));
 }
 
 void CLadderProgram::LayoutNetworks() {
@@ -270,29 +270,30 @@ void CLadderProgram::LayoutNetworks() {
     CutLastRow();
 }
 
-void CLadderProgram::BeginCursorTracking(WrapContext& wc, int32_t cursorRowIn, int32_t cursorColumnIn) {
-    wc.relayout = true;
-    wc.trackedRow = GetRow(cursorRowIn);
-    if (wc.trackedRow && wc.trackedRow->IsNormal()) wc.trackedCell = wc.trackedRow->GetCellAt(cursorColumnIn);
-    m_wrap = &wc;
+void CLadderProgram::BeginCursorTracking(WrapContext& wrap, int32_t cursorRowIn, int32_t cursorColumnIn) {
+    wrap.relayout = true;
+    wrap.trackedRow = GetRow(cursorRowIn);
+    if (wrap.trackedRow && wrap.trackedRow->IsNormal())
+        wrap.trackedCell = wrap.trackedRow->GetCellAt(cursorColumnIn);
+    m_wrap = &wrap;
 }
 
-void CLadderProgram::EndCursorTracking(WrapContext& wc, int32_t& cursorRowOut, int32_t& cursorColumnOut) {
+void CLadderProgram::EndCursorTracking(WrapContext& wrap, int32_t& cursorRowOut, int32_t& cursorColumnOut) {
     m_wrap = nullptr;
-    if (wc.trackedCell) {
-        cursorRowOut = wc.trackedCell->ownerRow->rowNumber;
-        cursorColumnOut = wc.trackedCell->column;
-    } else if (wc.trackedRow) {
-        cursorRowOut = wc.trackedRow->rowNumber;
-        if (wc.trackedRow->IsNormal())
-            cursorColumnOut = std::clamp(cursorColumnOut, -1, std::max(-1, wc.trackedRow->CellCount() - 2));
+    if (wrap.trackedCell) {
+        cursorRowOut = wrap.trackedCell->ownerRow->rowNumber;
+        cursorColumnOut = wrap.trackedCell->column;
+    } else if (wrap.trackedRow) {
+        cursorRowOut = wrap.trackedRow->rowNumber;
+        if (wrap.trackedRow->IsNormal())
+            cursorColumnOut = std::clamp(cursorColumnOut, -1, std::max(-1, wrap.trackedRow->CellCount() - 2));
     }
 }
 
 int32_t CLadderProgram::RelayoutNetwork(int32_t index, int32_t& cursorRowInOut, int32_t& cursorColumnInOut,
-                                        int32_t selector) {
+                                        NetworkList list) {
     RowRange range;
-    if (selector == 1) {
+    if (list == NetworkList::Compiled) {
         if (index < 0 || index >= int32_t(compiledNetworks.size())) return -1;
         range = compiledNetworks[size_t(index)].Range();
     } else {
@@ -302,39 +303,39 @@ int32_t CLadderProgram::RelayoutNetwork(int32_t index, int32_t& cursorRowInOut, 
     WrapContext local;
     const bool own = m_wrap == nullptr;
     if (own) BeginCursorTracking(local, cursorRowInOut, cursorColumnInOut);
-    WrapContext& wc = *m_wrap;
-    const int32_t c = maxColumns;
-    wc.first = range.firstRow;
-    wc.u = range.lastRow;
+    WrapContext& wrap = *m_wrap;
+    const int32_t columns = maxColumns;
+    wrap.first = range.firstRow;
+    wrap.insertAfter = range.lastRow;
     // Every row of the network, the continuation rows included, is laid out.
     // The too-wide rows of one linked stretch are all cut at the column of
     // the one cut furthest left (taken before the first of them is cut), so
     // that the links between their continuation rows stay in line.
     int32_t stretchEnd = -1;
-    int32_t stretchCut = c - 1;
-    for (int32_t a = range.firstRow; a <= wc.u && a < rowCount; ++a) {
-        CLadderRow& row = *rows[size_t(a)];
+    int32_t stretchCut = columns - 1;
+    for (int32_t rowIndex = range.firstRow; rowIndex <= wrap.insertAfter && rowIndex < rowCount; ++rowIndex) {
+        CLadderRow& row = *rows[size_t(rowIndex)];
         if (!row.IsNormal() || row.cells.empty()) continue;
-        if (row.CellCount() < c + 1) {
-            PadRowToCells(row, c + 1);
-        } else if (row.CellCount() > c + 1) {
-            if (a > stretchEnd) {
-                int32_t start = a;
+        if (row.CellCount() < columns + 1) {
+            PadRowToCells(row, columns + 1);
+        } else if (row.CellCount() > columns + 1) {
+            if (rowIndex > stretchEnd) {
+                int32_t start = rowIndex;
                 FindNetworkStartRow(0, start, stretchEnd);
-                stretchEnd = std::min(stretchEnd, wc.u);
-                stretchCut = c - 1;
-                for (int32_t r = a; r <= stretchEnd; ++r) {
-                    const CLadderRow& member = *rows[size_t(r)];
-                    if (member.IsNormal() && member.CellCount() > c + 1)
+                stretchEnd = std::min(stretchEnd, wrap.insertAfter);
+                stretchCut = columns - 1;
+                for (int32_t memberIndex = rowIndex; memberIndex <= stretchEnd; ++memberIndex) {
+                    const CLadderRow& member = *rows[size_t(memberIndex)];
+                    if (member.IsNormal() && member.CellCount() > columns + 1)
                         stretchCut = std::min(stretchCut, RowCutColumn(member));
                 }
             }
-            wc.e = stretchEnd; // moves up with the rows that go
-            WrapRow(wc, a, stretchCut);
-            stretchEnd = wc.e;
+            wrap.pieceEnd = stretchEnd; // moves up with the rows that go
+            WrapRow(wrap, rowIndex, stretchCut);
+            stretchEnd = wrap.pieceEnd;
         }
     }
-    const int32_t last = wc.u;
+    const int32_t last = wrap.insertAfter;
     rowGroups.push_back({range.firstRow, last});
     if (own) EndCursorTracking(local, cursorRowInOut, cursorColumnInOut);
     return last;
@@ -343,30 +344,30 @@ int32_t CLadderProgram::RelayoutNetwork(int32_t index, int32_t& cursorRowInOut, 
 void CLadderProgram::RelayoutAllNetworks(int32_t& cursorRowInOut, int32_t& cursorColumnInOut) {
     nextConnectorNumber = 0;
     rowGroups.clear();
-    WrapContext wc;
-    BeginCursorTracking(wc, cursorRowInOut, cursorColumnInOut);
+    WrapContext wrap;
+    BeginCursorTracking(wrap, cursorRowInOut, cursorColumnInOut);
     bool loose = false;
-    for (int32_t r = 0; r < rowCount;) {
+    for (int32_t rowIndex = 0; rowIndex < rowCount;) {
         int32_t last;
-        int32_t compiled = FindCompiledNetworkOfRow(r);
-        int32_t stored = compiled >= 0 ? -1 : FindNetworkOfRow(r);
+        int32_t compiled = FindCompiledNetworkOfRow(rowIndex);
+        int32_t stored = compiled >= 0 ? -1 : FindNetworkOfRow(rowIndex);
         if (compiled >= 0) {
-            last = RelayoutNetwork(compiled, cursorRowInOut, cursorColumnInOut, 1);
+            last = RelayoutNetwork(compiled, cursorRowInOut, cursorColumnInOut, NetworkList::Compiled);
         } else if (stored >= 0) {
-            last = RelayoutNetwork(stored, cursorRowInOut, cursorColumnInOut, 0);
+            last = RelayoutNetwork(stored, cursorRowInOut, cursorColumnInOut, NetworkList::Ranges);
         } else {
             // Rows outside every network (the empty last row) form one group
             // up to the next network.
             loose = true;
-            int32_t next = r + 1;
+            int32_t next = rowIndex + 1;
             while (next < rowCount && FindCompiledNetworkOfRow(next) < 0 && FindNetworkOfRow(next) < 0)
                 ++next;
-            rowGroups.push_back({r, next - 1});
+            rowGroups.push_back({rowIndex, next - 1});
             last = next - 1;
         }
-        r = std::max(last, r) + 1;
+        rowIndex = std::max(last, rowIndex) + 1;
     }
-    EndCursorTracking(wc, cursorRowInOut, cursorColumnInOut);
+    EndCursorTracking(wrap, cursorRowInOut, cursorColumnInOut);
     if (loose) {
         CutLastRow();
         if (cursorRowInOut == rowCount - 1 && rows.back()->IsNormal())

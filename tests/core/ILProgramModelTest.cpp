@@ -17,39 +17,44 @@ class ILProgramModel : public test::ILProgramTest {};
 
 TEST_F(ILProgramModel, InsertRowBuildsTheRowThatWhatSelects) {
     struct Case {
-        int32_t what;
+        ILNewRow what;
         const char* current;
         bool inserted;
         TextEntry row;
     } cases[] = {
-        {0, "ignored", true, {1, BoolRowStatement, "NOP", 0}},
-        {1, "MOV K10 D0", true, {5, BoolRowStatement, "MOV K10 D0", 0}},
-        {1, "BAD X0", true, {-1, BoolRowStatement, "BAD X0", 0}}, // the library's failure value is kept
-        {2, ";X000=START", true, {-1, BoolRowDeviceComment, ";X000=START", 0}},
-        {3, "<motor on", true, {-1, BoolRowOutputComment, "<motor on", 0}},
-        {4, "*first line\r\nsecond", true, {-1, BoolRowBlockComment, "*first line\r\nsecond", 0}},
-        {7, "LD X000", false, {}},
-        {-1, "LD X000", false, {}},
+        {ILNewRow::Nop, "ignored", true, {1, BoolRowStatement, "NOP", 0}},
+        {ILNewRow::Statement, "MOV K10 D0", true, {5, BoolRowStatement, "MOV K10 D0", 0}},
+        // the library's failure value is kept
+        {ILNewRow::Statement, "BAD X0", true, {-1, BoolRowStatement, "BAD X0", 0}},
+        {ILNewRow::DeviceComment, ";X000=START", true, {-1, BoolRowDeviceComment, ";X000=START", 0}},
+        {ILNewRow::OutputComment, "<motor on", true, {-1, BoolRowOutputComment, "<motor on", 0}},
+        {ILNewRow::BlockComment,
+         "*first line\r\nsecond",
+         true,
+         {-1, BoolRowBlockComment, "*first line\r\nsecond", 0}},
+        {static_cast<ILNewRow>(7), "LD X000", false, {}},
+        {static_cast<ILNewRow>(-1), "LD X000", false, {}},
     };
     for (const Case& c : cases) {
+        const int32_t what = static_cast<int32_t>(c.what);
         CBooleanProgram p;
         p.Rows() = {Statement("LD X000"), Statement("OUT Y000")};
         p.hasErrors = 1;
-        EXPECT_EQ(p.InsertRow(1, c.what, c.current), 1) << c.what;
-        ASSERT_EQ(p.RowCount(), c.inserted ? 3 : 2) << c.what;
+        EXPECT_EQ(p.InsertRow(1, c.what, c.current), 1) << what;
+        ASSERT_EQ(p.RowCount(), c.inserted ? 3 : 2) << what;
         if (c.inserted) {
-            EXPECT_EQ(p.Rows()[1], c.row) << c.what;
+            EXPECT_EQ(p.Rows()[1], c.row) << what;
         }
         EXPECT_EQ(p.hasErrors, 1);
     }
 }
 
 TEST_F(ILProgramModel, InsertRowAppendsAtTheRowCountAndRefusesOtherIndices) {
-    program.InsertRow(0, 0, "");
-    program.InsertRow(1, 0, "");
+    program.InsertRow(0, ILNewRow::Nop, "");
+    program.InsertRow(1, ILNewRow::Nop, "");
     EXPECT_EQ(program.RowCount(), 2);
-    program.InsertRow(3, 0, "");
-    program.InsertRow(-1, 0, "");
+    program.InsertRow(3, ILNewRow::Nop, "");
+    program.InsertRow(-1, ILNewRow::Nop, "");
     EXPECT_EQ(program.RowCount(), 2);
     EXPECT_EQ(modified.count, 4) << "every call marks the project modified";
 }

@@ -11,16 +11,19 @@ class ILProgramSearch : public test::ILProgramTest {};
 TEST_F(ILProgramSearch, FindDeviceFromARowInEitherDirection) {
     program.Rows() = {Statement("LD X001"), Statement("OUT Y000"), Statement("LD X000"),
                       Statement("MOV K1 D0V1"), Comment(BoolRowDeviceComment, ";D0=speed")};
+    constexpr SearchDirection kForward = SearchDirection::Forward;
+    constexpr SearchDirection kBackward = SearchDirection::Backward;
     struct Case {
         const char* device;
-        int32_t direction, from;
+        SearchDirection direction;
+        int32_t from;
         bool found;
         int32_t row;
     } cases[] = {
-        {"X000", 1, 0, true, 2},    {"X000", 0, 1, false, 1}, {"X000", 0, 4, true, 2},
-        {"X000", 1, 2, true, 2},    {"D0", 1, 0, true, 3},    {"V1", 1, 0, true, 3},
-        {"D0V1", 1, 0, false, 0},   {"x000", 1, 0, false, 0}, {"X000", 1, 5, false, 5},
-        {"X000", 1, -1, false, -1},
+        {"X000", kForward, 0, true, 2},    {"X000", kBackward, 1, false, 1}, {"X000", kBackward, 4, true, 2},
+        {"X000", kForward, 2, true, 2},    {"D0", kForward, 0, true, 3},     {"V1", kForward, 0, true, 3},
+        {"D0V1", kForward, 0, false, 0},   {"x000", kForward, 0, false, 0},  {"X000", kForward, 5, false, 5},
+        {"X000", kForward, -1, false, -1},
     };
     for (const Case& c : cases) {
         int32_t row = c.from;
@@ -32,21 +35,30 @@ TEST_F(ILProgramSearch, FindDeviceFromARowInEitherDirection) {
 TEST_F(ILProgramSearch, FindInstruction) {
     program.Rows() = {Statement("LD X000"),   Statement("MOV K10 D0"), Statement("DMOV K1 D2"),
                       Statement("MOV K1 D0"), Statement("MOVP K1 D4"), Statement("ld x001")};
+    constexpr SearchDirection kForward = SearchDirection::Forward;
+    constexpr SearchDirection kBackward = SearchDirection::Backward;
     struct Case {
         const char* search;
-        int32_t mode;
+        SearchDirection direction;
         bool found;
         int32_t row;
     } cases[] = {
-        {"MOV", 11, true, 1},       {"MOV", 10, true, 3},           {"MOV K1", 11, true, 3},
-        {"MOV K1 D0", 10, true, 3}, {"MOV K1 D0 D1", 11, false, 0}, {"LD X001", 11, true, 5},
-        {"LD", 10, true, 0}, // the first word is compared as stored
-        {"MOV", 12, false, 0},      {"DMOV", 11, true, 2},
+        {"MOV", kForward, true, 1},
+        {"MOV", kBackward, true, 3},
+        {"MOV K1", kForward, true, 3},
+        {"MOV K1 D0", kBackward, true, 3},
+        {"MOV K1 D0 D1", kForward, false, 0},
+        {"LD X001", kForward, true, 5},
+        {"LD", kBackward, true, 0},                          // the first word is compared as stored
+        {"MOV", static_cast<SearchDirection>(12), false, 0}, // no direction at all
+        {"DMOV", kForward, true, 2},
     };
     for (const Case& c : cases) {
+        const int32_t direction = static_cast<int32_t>(c.direction);
         int32_t row = -7;
-        EXPECT_EQ(program.FindInstruction(c.search, c.mode, row), c.found) << c.search << " " << c.mode;
-        EXPECT_EQ(row, c.found ? c.row : -7) << c.search << " " << c.mode;
+        EXPECT_EQ(program.FindInstruction(c.search, c.direction, row), c.found)
+            << c.search << " " << direction;
+        EXPECT_EQ(row, c.found ? c.row : -7) << c.search << " " << direction;
     }
 }
 

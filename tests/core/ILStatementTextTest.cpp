@@ -36,7 +36,7 @@ TEST(ILStatementText, NormalizedStatements) {
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CBooleanProgram::NormalizeStatementText(c.in, 1), c.out) << c.in;
+        EXPECT_EQ(CBooleanProgram::NormalizeStatementText(c.in, ILTextKind::Statement), c.out) << c.in;
 }
 
 TEST(ILStatementText, NormalizedOperands) {
@@ -70,16 +70,17 @@ TEST(ILStatementText, NormalizedOperands) {
         {"E1.5+0", "E1.5+0"}, // an exponent of 0 keeps its digit
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CBooleanProgram::NormalizeStatementText(c.in, 0), c.out) << c.in;
+        EXPECT_EQ(CBooleanProgram::NormalizeStatementText(c.in, ILTextKind::Operands), c.out) << c.in;
     EXPECT_EQ(CanonicalFloatConstant("E123456789012345678901234"), "E123457000000000000000000")
         << "large values keep every integer digit";
 }
 
 TEST(ILStatementText, CommentModesOnlyAddTheirPrefix) {
-    EXPECT_EQ(CBooleanProgram::NormalizeStatementText("x0 = start", 2), ";x0 = start");
-    EXPECT_EQ(CBooleanProgram::NormalizeStatementText("motor on", 3), "<motor on");
-    EXPECT_EQ(CBooleanProgram::NormalizeStatementText("Motor on", 4), "*Motor on");
-    EXPECT_EQ(CBooleanProgram::NormalizeStatementText("LD X0", 5), "");
+    EXPECT_EQ(CBooleanProgram::NormalizeStatementText("x0 = start", ILTextKind::DeviceComment),
+              ";x0 = start");
+    EXPECT_EQ(CBooleanProgram::NormalizeStatementText("motor on", ILTextKind::OutputComment), "<motor on");
+    EXPECT_EQ(CBooleanProgram::NormalizeStatementText("Motor on", ILTextKind::BlockComment), "*Motor on");
+    EXPECT_EQ(CBooleanProgram::NormalizeStatementText("LD X0", static_cast<ILTextKind>(5)), "");
 }
 
 TEST(ILStatementText, FirstWord) {

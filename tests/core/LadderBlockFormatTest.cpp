@@ -12,17 +12,25 @@ namespace {
 using test::BuildRows;
 using test::DescribeRows;
 
+// A word of a block: a number, or a row or cell kind as the block stores it.
+struct Word {
+    Word(int32_t value) : v(value) {}
+    Word(LadderRowKind kind) : v(static_cast<int32_t>(kind)) {}
+    Word(LadderCellKind kind) : v(static_cast<int32_t>(kind)) {}
+    int32_t v;
+};
+
 // Block bytes laid out by hand from the block's layout tables.
 class Bytes {
 public:
     explicit Bytes(bool scrambled = true) : m_scrambled(scrambled) {}
-    Bytes& I(int32_t v) {
+    Bytes& I(Word word) {
         for (int i = 0; i < 4; ++i)
-            s.push_back(char((uint32_t(v) >> (8 * i)) & 0xFF));
+            s.push_back(char((uint32_t(word.v) >> (8 * i)) & 0xFF));
         return *this;
     }
-    Bytes& Is(std::initializer_list<int32_t> values) {
-        for (int32_t v : values)
+    Bytes& Is(std::initializer_list<Word> values) {
+        for (Word v : values)
             I(v);
         return *this;
     }
@@ -45,8 +53,8 @@ public:
         return Masked(field);
     }
     // A current-layout cell record.
-    Bytes& Cell(int32_t column, int32_t kind, const std::string& text = {}, int32_t isLast = 0,
-                int32_t span = 1, const std::string& full = {}) {
+    Bytes& Cell(int32_t column, Word kind, const std::string& text = {}, int32_t isLast = 0, int32_t span = 1,
+                const std::string& full = {}) {
         return I(column).I(kind).Counted(text).I(isLast).I(span).Counted(full);
     }
     std::string s;
@@ -220,7 +228,7 @@ TEST(LadderBlockFormat, MalformedBlocksAreRefused) {
     auto header = [](int32_t rows, int32_t networks, int32_t ranges) {
         return Bytes().Is({rows, 0, 0, 0, 0, networks, ranges});
     };
-    auto oneRow = [](Bytes b, int32_t number, int32_t kind) {
+    auto oneRow = [](Bytes b, int32_t number, Word kind) {
         b.Is({number, 2, RowNormal}).Cell(-1, kind).Cell(0, CellEmpty).Is({0, 0});
         return b;
     };
@@ -435,7 +443,7 @@ TEST(LadderBlockFormat, ShortenedBoxEndsAreRestoredOnlyInBlocksOfOlderWriters) {
     for (const Case& c : cases) {
         const bool wide = c.version < 57;
         Bytes b(!wide);
-        auto cell = [&](int32_t column, int32_t kind, const std::string& text, int32_t isLast, int32_t span,
+        auto cell = [&](int32_t column, Word kind, const std::string& text, int32_t isLast, int32_t span,
                         const std::string& full) {
             if (!wide) {
                 b.Cell(column, kind, text, isLast, span, full);
@@ -459,18 +467,12 @@ TEST(LadderBlockFormat, ShortenedBoxEndsAreRestoredOnlyInBlocksOfOlderWriters) {
     }
 }
 
-TEST(LadderBlockFormat, InconsistentRowsAndLongStatementsAreReportedAndWrittenWhole) {
+TEST(LadderBlockFormat, LongStatementsAreReportedAndWrittenWhole) {
     test::ScriptedUiServices ui;
     CLadderProgram program;
-    program.rows[0]->verticalLinks.resize(4);
     program.compiledNetworks = {{0, 0, 0, 0, 0, 0, {std::string(1200, 'A')}}};
     const std::string block = WriteBlock(program);
-    EXPECT_EQ(ui.shown, (std::vector<std::string>{"ERROR2", "ERROR1"}));
-    // The link words missing from the short list are written as 0, the long
-    // statement whole.
-    program.rows[0]->verticalLinks.resize(11);
-    ui.shown.clear();
-    EXPECT_EQ(WriteBlock(program), block);
+    EXPECT_EQ(ui.shown, (std::vector<std::string>{"ERROR1"}));
     CLadderProgram read;
     ASSERT_TRUE(ReadBlock(read, block, kCurrentFileFormatVersion));
     EXPECT_EQ(read.compiledNetworks[0].statementTexts[0].size(), 1200u);

@@ -84,7 +84,7 @@ TEST_F(LadderCellPainting, CellRectanglesAtZoomOne) {
 TEST_F(LadderCellPainting, CommentsComeFromTheProjectThenTheSpecialStore) {
     struct Case {
         std::string text;
-        int32_t kind;
+        LadderCellKind kind;
         std::string comment;
     };
     const Case cases[] = {
@@ -111,7 +111,7 @@ TEST_F(LadderCellPainting, CommentsComeFromTheProjectThenTheSpecialStore) {
 
 TEST_F(LadderCellPainting, EveryKindGoesToItsStyleWithItsSlots) {
     struct Case {
-        int32_t kind;
+        LadderCellKind kind;
         int32_t isLast;
         LadderDrawStyle style;
         bool text, comment;
@@ -149,9 +149,9 @@ TEST_F(LadderCellPainting, EveryKindGoesToItsStyleWithItsSlots) {
         cell.selected = 1;
         painter.elementText = "stale";
         cell.Paint(dc, painter, *row, &project, &special);
-        EXPECT_EQ(painter.style, c.style) << c.kind;
-        EXPECT_EQ(painter.elementText, c.text ? "X0" : "") << c.kind;
-        EXPECT_EQ(painter.commentText, c.comment ? "start button" : "") << c.kind;
+        EXPECT_EQ(painter.style, c.style) << static_cast<int32_t>(c.kind);
+        EXPECT_EQ(painter.elementText, c.text ? "X0" : "") << static_cast<int32_t>(c.kind);
+        EXPECT_EQ(painter.commentText, c.comment ? "start button" : "") << static_cast<int32_t>(c.kind);
         EXPECT_TRUE(painter.selected);
         EXPECT_EQ(painter.monitorFlag, 1);
     }

@@ -71,7 +71,7 @@ bool TrailingRowIsEmpty(const CLadderProgram& program) {
     return !last.HasLink();
 }
 
-void RunSequence(uint32_t seed, int32_t kind) {
+void RunSequence(uint32_t seed, LadderProgramKind kind) {
     std::mt19937 rng(seed);
     auto pick = [&](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng); };
     CLadderProgram program(kind);
@@ -89,7 +89,8 @@ void RunSequence(uint32_t seed, int32_t kind) {
             if (program.cursorRow == program.rowCount - 1) continue;
             program.cursorColumn = pick(0, 1) ? 0 : width - 2;
         }
-        const int32_t kind = GetInstrClass(statement.substr(0, statement.find(' ')));
+        const auto kind =
+            static_cast<LadderCellKind>(GetInstrClass(statement.substr(0, statement.find(' '))));
         const bool contact =
             (kind >= CellOpenContact && kind <= CellFallingContact) || StartsWith(statement, "ORTOOL");
         const bool insertMode = contact && row.IsNormal() && program.cursorColumn >= 0 &&

@@ -92,7 +92,7 @@ TEST(LadderLayout, JoiningWithoutConnectorsOnlyWidensTheGroup) {
     CLadderProgram program;
     BuildRows(program, {". X:X0| - - - - - - - - - - (:Y0", ". X:X1 - - - - - - - - (:Y1", kEmpty});
     program.networkRanges = {{0, 1}};
-    program.JoinContinuedRows(0, 0);
+    program.JoinContinuedRows(0, NetworkList::Ranges);
     EXPECT_EQ(DescribeRow(*program.rows[1]), ". X:X1 - - - - - - - - - - (:Y1");
     EXPECT_EQ(program.rowCount, 3);
     EXPECT_LADDER_CONSISTENT(program);
@@ -108,7 +108,7 @@ TEST(LadderLayout, JoiningAWrappedRungRestoresTheLongRow) {
                        });
     program.networkRanges = {{0, 1}, {2, 2}};
     ASSERT_EQ(program.rowGroups, (Ranges{{0, 1}, {2, 2}, {3, 3}}));
-    program.JoinContinuedRows(0, 0);
+    program.JoinContinuedRows(0, NetworkList::Ranges);
     EXPECT_EQ(
         DescribeRows(program),
         (Rows{". X:X0 X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 X:X8 X:X9 X:X10 X:X11 X:X12 X:X13 X:X14 - (:Y0 .",
@@ -129,7 +129,7 @@ TEST(LadderLayout, JoiningWidensEveryRowOfTheGroup) {
                            kEmpty,
                        });
     program.compiledNetworks = {{0, 2, 0, 9, 0, 0, {"LD X0"}}};
-    program.JoinContinuedRows(0, 1);
+    program.JoinContinuedRows(0, NetworkList::Compiled);
     EXPECT_EQ(DescribeRows(program), (Rows{". X:X0| X:X1 - - - - - - - X:X9 - - - - - - - (:Y0",
                                            ". X:X2 . . . . . . . . . . . . . . . . .", kEmpty}));
     EXPECT_EQ(program.compiledNetworks[0].Range(), (RowRange{0, 1}));
@@ -140,7 +140,7 @@ TEST(LadderLayout, JoiningBringsTheOutputCommentBackAboveTheJoinedRow) {
     CLadderProgram program;
     BuildRows(program, {". X:X0 - - - - - - - - >:000", "<lamp", ". >:000 - - - - - - - - (:Y0", kEmpty});
     program.networkRanges = {{0, 2}};
-    program.JoinContinuedRows(0, 0);
+    program.JoinContinuedRows(0, NetworkList::Ranges);
     EXPECT_EQ(DescribeRows(program), (Rows{"<lamp", ". X:X0 - - - - - - - - - - - - - - - - (:Y0", kEmpty}));
     EXPECT_LADDER_CONSISTENT(program);
 }
@@ -155,7 +155,7 @@ TEST(LadderLayout, JoiningMovesABranchOfTheContinuationBesideTheJoinedRow) {
                            kEmpty,
                        });
     program.networkRanges = {{0, 3}};
-    program.JoinContinuedRows(0, 0);
+    program.JoinContinuedRows(0, NetworkList::Ranges);
     EXPECT_EQ(DescribeRows(program), (Rows{
                                          ". X:X0| - - - - - - - -| X:X5| - - - - - - - (:Y0",
                                          ". X:X1 . . . . . . . . X:X6 . . . . . . . .",
@@ -174,7 +174,7 @@ TEST(LadderLayout, JoiningRefusesToOverwriteAnOutputWithABranch) {
                            kEmpty,
                        });
     program.networkRanges = {{0, 3}};
-    program.JoinContinuedRows(0, 0);
+    program.JoinContinuedRows(0, NetworkList::Ranges);
     // The branch gets a row of its own above the row with the coil.
     EXPECT_EQ(DescribeRows(program), (Rows{
                                          ". X:X0| - - - - - - - -| X:X5| - - - - - - - (:Y0",

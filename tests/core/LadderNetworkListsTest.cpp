@@ -239,10 +239,10 @@ TEST(LadderNetworkLists, CommentEditUncompilesTheNetwork) {
     CLadderProgram program;
     BuildRows(program, {"*c", kRung, kEmpty});
     program.compiledNetworks = {Compiled(0, 1)};
-    EXPECT_EQ(program.UpdateNetworkAfterEdit(0, 1), 1);
+    EXPECT_EQ(program.UpdateNetworkAfterEdit(0, RowEdit::BlockComment), 1);
     EXPECT_TRUE(program.compiledNetworks.empty());
     EXPECT_EQ(program.networkRanges, (Ranges{{0, 1}}));
-    EXPECT_EQ(program.UpdateNetworkAfterEdit(9, 0), 0);
+    EXPECT_EQ(program.UpdateNetworkAfterEdit(9, RowEdit::CellsOrLinks), 0);
 }
 
 } // namespace

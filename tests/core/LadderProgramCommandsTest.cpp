@@ -96,7 +96,9 @@ TEST(LadderElementWidth, CellsAnElementNeeds) {
                         ". . . . . . . . . . ."});
     struct Case {
         std::vector<std::string> tokens;
-        int32_t operands, kind, cursorRow, cursorColumn, cells;
+        int32_t operands;
+        LadderCellKind kind;
+        int32_t cursorRow, cursorColumn, cells;
     };
     const std::string longToken(20, 'D');
     const Case cases[] = {
@@ -125,7 +127,7 @@ TEST(LadderBlockCommentAtRow, CommentTakesTheRowNumber) {
     EXPECT_EQ(DescribeRows(program), (Rows{"* Pump", ". X:X0 (:Y0", ". . . ."}));
     EXPECT_EQ(program.cursorRow, 0);
     EXPECT_EQ(program.cursorColumn, -2);
-    EXPECT_EQ(program.cursorRowKind, 1);
+    EXPECT_EQ(program.cursorRowKind, RowBlockComment);
     EXPECT_EQ(program.networkRanges, (Ranges{{0, 1}}));
     EXPECT_EQ(program.rowGroups, (Ranges{{0, 1}, {2, 2}}));
     EXPECT_EQ(program.InsertBlockCommentAtRow(9, "x"), 0);

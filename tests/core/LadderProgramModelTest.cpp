@@ -18,7 +18,7 @@ std::vector<RowRange> Ranges(std::initializer_list<RowRange> list) {
 
 TEST(LadderProgramModel, FreshProgramsHoldOneEmptyRow) {
     struct Case {
-        int32_t kind;
+        LadderProgramKind kind;
         int32_t columns;
         size_t cells;
     };
@@ -33,7 +33,7 @@ TEST(LadderProgramModel, FreshProgramsHoldOneEmptyRow) {
             EXPECT_EQ(row.cells[i]->kind, CellEmpty);
             EXPECT_EQ(row.cells[i]->span, 1);
         }
-        EXPECT_EQ(row.verticalLinks, std::vector<int32_t>(c.cells, 0));
+        EXPECT_EQ(row.Links(), std::vector<int32_t>(c.cells, 0));
         EXPECT_EQ(row.yPosition, -1);
         EXPECT_EQ(row.networkStartRow, -1);
         EXPECT_TRUE(program.networkRanges.empty());
@@ -96,7 +96,7 @@ TEST(LadderProgramModel, NewRowIsNeverNarrowerThanTheWidestRow) {
     BuildRows(program, {". . . . . . . . . . . . . .", ". . . . . . . . . . ."});
     ASSERT_EQ(program.InsertRow(1), 1);
     EXPECT_EQ(program.rows[1]->cells.size(), 14u);
-    EXPECT_EQ(program.rows[1]->verticalLinks.size(), 14u);
+    EXPECT_EQ(program.rows[1]->Links().size(), 14u);
     EXPECT_LADDER_CONSISTENT(program);
 }
 
@@ -116,7 +116,7 @@ TEST(LadderProgramModel, BlockCommentGoesAboveAnOutputCommentThatHeadsTheNetwork
               (std::vector<std::string>{". X:X0 (:Y0", "* Motor on", "<out", ". X:X1 (:Y1", "."}));
     EXPECT_EQ(program.cursorRow, 1);
     EXPECT_EQ(program.cursorColumn, -2);
-    EXPECT_EQ(program.cursorRowKind, 1);
+    EXPECT_EQ(program.cursorRowKind, RowBlockComment);
     EXPECT_EQ(program.rowGroups, Ranges({{0, 0}, {1, 3}, {4, 4}}));
     EXPECT_LADDER_CONSISTENT(program);
 }
@@ -127,7 +127,7 @@ TEST(LadderProgramModel, CommentInsertionsRefuseRowsOutsideTheProgram) {
     EXPECT_EQ(program.InsertOutputComment(5, "x"), 0);
     EXPECT_EQ(program.InsertOutputComment(0, "x"), 1);
     EXPECT_EQ(program.rows[0]->outputCommentText, "<x");
-    EXPECT_EQ(program.cursorRowKind, 2);
+    EXPECT_EQ(program.cursorRowKind, RowOutputComment);
     EXPECT_LADDER_CONSISTENT(program);
 }
 
@@ -137,7 +137,7 @@ TEST(LadderProgramModel, DeleteRowTakesTheCommentsAboveAndClearsTheLinksIntoThem
     ASSERT_EQ(program.DeleteRow(3), 1);
     EXPECT_EQ(DescribeRows(program), (std::vector<std::string>{". X:X0 - (:Y0", ". X:X2 - (:Y2", "."}));
     EXPECT_EQ(program.cursorRow, 1);
-    EXPECT_EQ(program.cursorRowKind, 0);
+    EXPECT_EQ(program.cursorRowKind, RowNormal);
     EXPECT_LADDER_CONSISTENT(program);
 }
 
@@ -156,11 +156,12 @@ TEST(LadderProgramModel, DeleteAndRemoveRefuseWhatIsNotThere) {
 TEST(LadderProgramModel, RemoveRowAtMovesTheCursorOntoTheRowThatTakesItsPlace) {
     struct Case {
         std::vector<std::string> rows;
-        int32_t column, kind;
+        int32_t column;
+        LadderRowKind kind;
     };
-    for (const Case& c :
-         {Case{{". X:X0 (:Y0", ". X:X1 (:Y1", "."}, 0, 0}, Case{{". X:X0 (:Y0", "*next", "."}, -2, 1},
-          Case{{". X:X0 (:Y0", "<out", "."}, -2, 2}}) {
+    for (const Case& c : {Case{{". X:X0 (:Y0", ". X:X1 (:Y1", "."}, 0, RowNormal},
+                          Case{{". X:X0 (:Y0", "*next", "."}, -2, RowBlockComment},
+                          Case{{". X:X0 (:Y0", "<out", "."}, -2, RowOutputComment}}) {
         CLadderProgram program;
         BuildRows(program, c.rows);
         program.cursorRow = 0;

@@ -30,8 +30,8 @@ struct Content {
             for (const auto& cell : row->cells)
                 if (cell->kind != CellEmpty && cell->kind != CellHorizontalLine &&
                     cell->kind != CellConnector)
-                    elements.push_back(std::to_string(cell->kind) + cell->text);
-            for (int32_t link : row->verticalLinks)
+                    elements.push_back(std::to_string(static_cast<int32_t>(cell->kind)) + cell->text);
+            for (int32_t link : row->Links())
                 links += link != 0;
         }
         std::sort(elements.begin(), elements.end());
@@ -209,10 +209,11 @@ public:
         }
         case 20: {
             Content before(p);
-            int32_t selector = Pick(0, 1);
+            const int32_t selector = Pick(0, 1);
+            const NetworkList list = selector ? NetworkList::Compiled : NetworkList::Ranges;
             size_t size = selector ? p.compiledNetworks.size() : p.networkRanges.size();
             uint32_t index = uint32_t(Pick(0, int32_t(size)));
-            p.JoinContinuedRows(index, selector);
+            p.JoinContinuedRows(index, list);
             if (Content(p).elements != before.elements) return "joining lost content";
             return Format("JoinContinuedRows(%u, %d)", index, selector);
         }
@@ -279,9 +280,9 @@ private:
         CLadderProgram joined;
         joined.CopyFrom(p);
         for (size_t i = joined.compiledNetworks.size(); i-- > 0;)
-            joined.JoinContinuedRows(uint32_t(i), 1);
+            joined.JoinContinuedRows(uint32_t(i), NetworkList::Compiled);
         for (size_t i = joined.networkRanges.size(); i-- > 0;)
-            joined.JoinContinuedRows(uint32_t(i), 0);
+            joined.JoinContinuedRows(uint32_t(i), NetworkList::Ranges);
         if (std::string lost = test::LostConnection(wired.connections, test::ElementConnections(joined));
             !lost.empty())
             return report(lost + " after joining", joined);

@@ -9,6 +9,9 @@
 namespace qv {
 namespace {
 
+constexpr SearchDirection kForward = SearchDirection::Forward;
+constexpr SearchDirection kBackward = SearchDirection::Backward;
+
 class LadderSearch : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,17 +37,18 @@ protected:
         EXPECT_EQ(program.cursorColumn, column);
         return (found ? "" : "none ") + std::to_string(row) + "," + std::to_string(column);
     }
-    std::string Device(const std::string& device, int32_t direction) {
+    std::string Device(const std::string& device, SearchDirection direction) {
         return Result([&](int32_t& c, int32_t& r) { return program.FindDevice(device, direction, c, r); });
     }
-    std::string DeviceFrom(const std::string& device, int32_t direction, int32_t row, int32_t column) {
+    std::string DeviceFrom(const std::string& device, SearchDirection direction, int32_t row,
+                           int32_t column) {
         return Result([&](int32_t& c, int32_t& r) {
             r = row;
             c = column;
             return program.FindDeviceFrom(device, direction, c, r);
         });
     }
-    std::string Instruction(const std::string& text, int32_t direction = 0) {
+    std::string Instruction(const std::string& text, SearchDirection direction = kForward) {
         return Result([&](int32_t& c, int32_t& r) { return program.FindInstruction(text, direction, c, r); });
     }
 
@@ -52,37 +56,38 @@ protected:
 };
 
 TEST_F(LadderSearch, DevicesMatchWholeOperands) {
-    EXPECT_EQ(Device("Z1", 1), "0,1");
-    EXPECT_EQ(Device("D0", 1), "0,1") << "an indexed device is found by its device";
-    EXPECT_EQ(Device("D1", 1), "3,3") << "D1, not D10";
-    EXPECT_EQ(Device("D10", 1), "3,4");
-    EXPECT_EQ(Device("K10", 1), "2,4") << "the set value of a timer coil";
-    EXPECT_EQ(Device("D00", 1), "4,0");
-    EXPECT_EQ(Device("D100", 1), "none 6,4") << "no match forward: the last row's last column";
+    EXPECT_EQ(Device("Z1", kForward), "0,1");
+    EXPECT_EQ(Device("D0", kForward), "0,1") << "an indexed device is found by its device";
+    EXPECT_EQ(Device("D1", kForward), "3,3") << "D1, not D10";
+    EXPECT_EQ(Device("D10", kForward), "3,4");
+    EXPECT_EQ(Device("K10", kForward), "2,4") << "the set value of a timer coil";
+    EXPECT_EQ(Device("D00", kForward), "4,0");
+    EXPECT_EQ(Device("D100", kForward), "none 6,4") << "no match forward: the last row's last column";
     EXPECT_EQ(program.cursorRowKind, RowNormal);
 }
 
 TEST_F(LadderSearch, DevicesBackward) {
     program.cursorRow = 3;
     program.cursorColumn = 3;
-    EXPECT_EQ(Device("D1", 0), "none 0,0") << "on the cursor row the search starts left of the cursor";
+    EXPECT_EQ(Device("D1", kBackward), "none 0,0")
+        << "on the cursor row the search starts left of the cursor";
     program.cursorRow = 0;
     program.cursorColumn = 0;
-    EXPECT_EQ(Device("D1", 0), "3,3");
-    EXPECT_EQ(Device("X000", 0), "0,0") << "rows after the cursor row come first";
-    EXPECT_EQ(Device("X000", 0), "none 0,0") << "left of the cursor on its row";
+    EXPECT_EQ(Device("D1", kBackward), "3,3");
+    EXPECT_EQ(Device("X000", kBackward), "0,0") << "rows after the cursor row come first";
+    EXPECT_EQ(Device("X000", kBackward), "none 0,0") << "left of the cursor on its row";
 }
 
 TEST_F(LadderSearch, DevicesFromAPosition) {
-    EXPECT_EQ(DeviceFrom("D0", 1, 0, 2), "2,1") << "the comparison's statement names D0";
-    EXPECT_EQ(DeviceFrom("D0", 1, 2, 2), "2,2") << "the start cell is examined";
-    EXPECT_EQ(DeviceFrom("D1", 1, 3, 3), "3,3");
-    EXPECT_EQ(DeviceFrom("D1", 0, 3, 9), "3,3") << "a start column past the row starts at its end";
-    EXPECT_EQ(DeviceFrom("X000", 1, 1, -1), "none 6,4");
-    EXPECT_EQ(DeviceFrom("D5", 0, 4, 4), "none 0,0");
+    EXPECT_EQ(DeviceFrom("D0", kForward, 0, 2), "2,1") << "the comparison's statement names D0";
+    EXPECT_EQ(DeviceFrom("D0", kForward, 2, 2), "2,2") << "the start cell is examined";
+    EXPECT_EQ(DeviceFrom("D1", kForward, 3, 3), "3,3");
+    EXPECT_EQ(DeviceFrom("D1", kBackward, 3, 9), "3,3") << "a start column past the row starts at its end";
+    EXPECT_EQ(DeviceFrom("X000", kForward, 1, -1), "none 6,4");
+    EXPECT_EQ(DeviceFrom("D5", kBackward, 4, 4), "none 0,0");
     int32_t row = 7, column = 0;
     program.cursorRow = 1;
-    EXPECT_EQ(program.FindDeviceFrom("X000", 1, column, row), 0);
+    EXPECT_EQ(program.FindDeviceFrom("X000", kForward, column, row), 0);
     EXPECT_EQ(program.cursorRow, 1) << "a start row outside the program changes nothing";
 }
 
@@ -95,11 +100,11 @@ TEST_F(LadderSearch, Instructions) {
     EXPECT_EQ(Instruction("MOV D1 D11"), "none 6,4");
     EXPECT_EQ(Instruction("DMOV"), "none 6,4");
     EXPECT_EQ(Instruction("LD X1"), "2,0");
-    EXPECT_EQ(Instruction("LD X0", 10), "0,0");
+    EXPECT_EQ(Instruction("LD X0", kBackward), "0,0");
     EXPECT_EQ(Instruction("OUT T0 K10"), "2,4") << "a timer coil's set value is an operand";
     EXPECT_EQ(Instruction("OUT T0 K11"), "none 6,4");
     EXPECT_EQ(Instruction("P0"), "none 6,4") << "the label column is not searched";
-    EXPECT_EQ(Instruction("ASC", 10), "5,2");
+    EXPECT_EQ(Instruction("ASC", kBackward), "5,2");
 }
 
 TEST_F(LadderSearch, TextOperandOfAsc) {

@@ -164,7 +164,7 @@ TEST(LadderWrapping, MovedElementsKeepTheLinksOfThePieceInLine) {
         const test::LadderConnections wired = test::ElementConnections(program);
         program.LayoutNetworks();
         EXPECT_EQ(DescribeRows(program), c.wrapped);
-        program.JoinContinuedRows(0, 1);
+        program.JoinContinuedRows(0, NetworkList::Compiled);
         EXPECT_EQ(test::ElementConnections(program).pairs, wired.pairs) << Lines(DescribeRows(program));
         EXPECT_LADDER_CONSISTENT(program);
     }
@@ -215,7 +215,7 @@ TEST(LadderWrapping, WrappingThenJoiningGivesTheRowsBack) {
         BuildRows(program, original);
         program.compiledNetworks = {Compiled(0, int32_t(original.size()) - 2)};
         program.LayoutNetworks();
-        program.JoinContinuedRows(0, 1);
+        program.JoinContinuedRows(0, NetworkList::Compiled);
         EXPECT_EQ(DescribeRows(program), original);
         EXPECT_LADDER_CONSISTENT(program);
     }
@@ -277,21 +277,22 @@ std::string BranchText(int32_t width, int32_t link, bool linkDown) {
     return JoinTokens(cells);
 }
 
-// Lays the rows out as one network (selector 1: compiled, after a compile;
-// 0: stored, as the view switches do) and joins them again: what every
-// element is wired to stays as it was, in the wrapped rows and the joined.
-void ExpectLayoutAndJoinKeepConnections(const Rows& original, int32_t selector) {
-    SCOPED_TRACE((selector ? "LayoutNetworks\n" : "RelayoutAllNetworks\n") + Lines(original));
+// Lays the rows out as one network (compiled, after a compile; or stored,
+// as the view switches do) and joins them again: what every element is wired
+// to stays as it was, in the wrapped rows and the joined.
+void ExpectLayoutAndJoinKeepConnections(const Rows& original, NetworkList list) {
+    const bool compiled = list == NetworkList::Compiled;
+    SCOPED_TRACE((compiled ? "LayoutNetworks\n" : "RelayoutAllNetworks\n") + Lines(original));
     CLadderProgram program;
     BuildRows(program, original);
-    if (selector)
+    if (compiled)
         program.compiledNetworks = {Compiled(0, int32_t(original.size()) - 2)};
     else
         program.networkRanges = {{0, int32_t(original.size()) - 2}};
     const test::LadderConnections wired = test::ElementConnections(program);
     ASSERT_EQ(wired.doubt, "");
 
-    if (selector) {
+    if (compiled) {
         program.LayoutNetworks();
     } else {
         int32_t cursorRow = 0, cursorColumn = 0;
@@ -302,7 +303,7 @@ void ExpectLayoutAndJoinKeepConnections(const Rows& original, int32_t selector) 
     EXPECT_EQ(test::ElementConnections(program).pairs, wired.pairs) << "wrapped:\n"
                                                                     << Lines(DescribeRows(program));
 
-    program.JoinContinuedRows(0, selector);
+    program.JoinContinuedRows(0, list);
     EXPECT_EQ(test::ElementConnections(program).pairs, wired.pairs) << "joined:\n"
                                                                     << Lines(DescribeRows(program));
     EXPECT_LADDER_CONSISTENT(program);
@@ -311,16 +312,16 @@ void ExpectLayoutAndJoinKeepConnections(const Rows& original, int32_t selector) 
 TEST(LadderWrapping, WrappingThenJoiningKeepsEveryBranchConnected) {
     // A rung with an element at or near the cut, and a branch ORed into it
     // at every column, from below or from above.
-    for (const int32_t selector : {1, 0}) {
+    for (const NetworkList list : {NetworkList::Compiled, NetworkList::Ranges}) {
         for (const auto& element : {kBox, kComparison, kContact}) {
             for (int32_t head = 5; head <= 9; ++head) {
                 const ElementRung rung{element, head};
                 for (int32_t link = 0; link < rung.width - 2; ++link) {
                     if (!rung.TakesLinkAt(link)) continue;
                     ExpectLayoutAndJoinKeepConnections(
-                        {rung.Text({link}), BranchText(rung.width, link, false), kEmpty}, selector);
+                        {rung.Text({link}), BranchText(rung.width, link, false), kEmpty}, list);
                     ExpectLayoutAndJoinKeepConnections(
-                        {BranchText(rung.width, link, true), rung.Text(), kEmpty}, selector);
+                        {BranchText(rung.width, link, true), rung.Text(), kEmpty}, list);
                     if (HasFailure()) return;
                 }
             }
@@ -353,7 +354,8 @@ TEST(LadderWrapping, WrappingThenJoiningKeepsParallelRungsConnected) {
                 links.push_back(link);
         }
         if (links.empty()) continue;
-        ExpectLayoutAndJoinKeepConnections({upper.Text(links), lower.Text(), kEmpty}, n % 2);
+        ExpectLayoutAndJoinKeepConnections({upper.Text(links), lower.Text(), kEmpty},
+                                           n % 2 ? NetworkList::Compiled : NetworkList::Ranges);
         if (HasFailure()) return;
     }
 }
@@ -393,7 +395,6 @@ TEST(LadderWrapping, NextConnectorNumber) {
     BuildRows(program, {". X:X0 (:Y0"});
     EXPECT_EQ(program.GetNextConnectorNumber(), 0);
     program.rows[0]->cells.clear();
-    program.rows[0]->verticalLinks.clear();
     EXPECT_EQ(program.GetNextConnectorNumber(), -2);
 }
 

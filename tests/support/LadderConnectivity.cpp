@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
 
 namespace qv::test {
 
@@ -30,11 +31,11 @@ struct Terminal {
     std::string name;
 };
 
-// The family of a comparison or box cell: its head kind, or -1.
-int32_t FamilyHead(int32_t kind) {
+// The family of a comparison or box cell: its head kind; none for other cells.
+std::optional<LadderCellKind> FamilyHead(LadderCellKind kind) {
     if (IsCompareCellKind(kind)) return CellCompareHead;
     if (IsBoxCellKind(kind)) return CellBoxHead;
-    return -1;
+    return std::nullopt;
 }
 
 bool EndsElement(const CLadderCell& cell) {
@@ -42,7 +43,7 @@ bool EndsElement(const CLadderCell& cell) {
 }
 
 std::string CellName(const CLadderCell& cell) {
-    return std::to_string(cell.kind) + ":" + cell.text;
+    return std::to_string(static_cast<int32_t>(cell.kind)) + ":" + cell.text;
 }
 
 // The network every row belongs to by the program's lists: a continuation is
@@ -128,7 +129,7 @@ LadderConnections ElementConnections(const CLadderProgram& program) {
                     if (row.LinkAt(last) != 0) out.doubt = "a link inside " + name;
                 }
                 if (!EndsElement(*row.cells[size_t(last)])) out.doubt = "an element without its end: " + name;
-            } else if (FamilyHead(cell.kind) >= 0) {
+            } else if (FamilyHead(cell.kind)) {
                 out.doubt = "an element without its head: " + name;
             }
             terminals.push_back({at[size_t(i)], name + " in"});
@@ -141,8 +142,8 @@ LadderConnections ElementConnections(const CLadderProgram& program) {
             ++below;
         if (below >= program.rowCount || !program.rows[size_t(below)]->IsNormal()) continue;
         const std::vector<int32_t>& down = point[size_t(below)];
-        for (size_t i = 0; i < row.verticalLinks.size(); ++i)
-            if (row.verticalLinks[i] != 0 && i < down.size()) points.Join(at[i], down[i]);
+        for (size_t i = 0; i < row.cells.size(); ++i)
+            if (row.cells[i]->verticalLink != 0 && i < down.size()) points.Join(at[i], down[i]);
     }
     for (const auto& [key, c] : connectors)
         if (c.ends > 1 || c.starts > 1) out.doubt = "the connector number " + key.second + " used twice";

@@ -18,7 +18,7 @@ void BuildEditableProgram(CLadderProgram& program, const std::vector<std::string
     if (!program.networkRanges.empty()) program.networkRanges.pop_back();
     program.cursorRow = 0;
     program.cursorColumn = 0;
-    program.cursorRowKind = 0;
+    program.cursorRowKind = RowNormal;
 }
 
 std::string ProgramState(CLadderProgram& program) {
@@ -30,7 +30,7 @@ std::string ProgramState(CLadderProgram& program) {
         state += "\n" + row;
     for (const RowRange& g : program.rowGroups)
         state += Format("\ngroup [%d, %d]", g.firstRow, g.lastRow);
-    return state + Format("\ncursor kind %d", program.cursorRowKind);
+    return state + Format("\ncursor kind %d", static_cast<int32_t>(program.cursorRowKind));
 }
 
 std::string CheckGroupsMatchRows(const CLadderProgram& program) {
@@ -65,7 +65,7 @@ int32_t ApplyStatement(CLadderProgram& program, const std::string& statement,
     if (mnemonic == "CONNECTOR") return row.SetConnectorCell(operand, c), 1;
     if (mnemonic == "ORTOOL") return row.InsertOpenContact(words, operand, c, 1, comments, columnInserted);
 
-    switch (GetInstrClass(mnemonic)) {
+    switch (static_cast<LadderCellKind>(GetInstrClass(mnemonic))) {
     case CellOpenContact:
         return row.InsertOpenContact(words, operand, c, 0, comments, columnInserted);
     case CellClosedContact:
@@ -79,7 +79,9 @@ int32_t ApplyStatement(CLadderProgram& program, const std::string& statement,
     case CellCompareHead: {
         // The form from the first letter, or the second after D.
         const char letter = mnemonic.size() > 1 && mnemonic[0] == 'D' ? mnemonic[1] : mnemonic[0];
-        const int32_t form = letter == 'L' ? 0 : letter == 'O' ? 1 : 2;
+        const CompareForm form = letter == 'L'   ? CompareForm::Load
+                                 : letter == 'O' ? CompareForm::Or
+                                                 : CompareForm::And;
         return row.InsertCompareContact(words, form, c, comments), 1;
     }
     case CellCoil:

@@ -3,16 +3,16 @@
 namespace qv::test {
 
 void EditSetLink(CLadderProgram& program, int32_t r, int32_t c) {
-    program.rows.at(size_t(r))->verticalLinks.at(size_t(c + 2)) = 1;
+    program.rows.at(size_t(r))->cells.at(size_t(c + 2))->verticalLink = 1;
     program.SetEditFlags(1, 0, 0, 0, 0);
-    program.UpdateNetworkAfterEdit(r, 0);
+    program.UpdateNetworkAfterEdit(r, RowEdit::CellsOrLinks);
     program.UpdateRowGroups(r);
 }
 
 void EditClearLink(CLadderProgram& program, int32_t r, int32_t c) {
-    program.rows.at(size_t(r))->verticalLinks.at(size_t(c + 2)) = 0;
+    program.rows.at(size_t(r))->cells.at(size_t(c + 2))->verticalLink = 0;
     program.SetEditFlags(0, 1, 0, 0, 0);
-    program.UpdateNetworkAfterEdit(r, 0);
+    program.UpdateNetworkAfterEdit(r, RowEdit::CellsOrLinks);
     program.UpdateRowGroups(r);
 }
 
@@ -22,7 +22,7 @@ void EditPlaceContact(CLadderProgram& program, int32_t r, int32_t c, const std::
     cell.kind = CellOpenContact;
     cell.text = operand;
     program.SetEditFlags(0, 0, 1, 0, 0);
-    program.UpdateNetworkAfterEdit(r, 0);
+    program.UpdateNetworkAfterEdit(r, RowEdit::CellsOrLinks);
     program.UpdateRowGroups(r);
 }
 
@@ -32,7 +32,7 @@ void EditSetStartConnector(CLadderProgram& program, int32_t r, const std::string
     cell.kind = CellConnector;
     cell.text = number;
     program.SetEditFlags(0, 0, 0, 1, 0);
-    program.UpdateNetworkAfterEdit(r, 0);
+    program.UpdateNetworkAfterEdit(r, RowEdit::CellsOrLinks);
     program.UpdateRowGroups(r);
     program.UpdateRowGroupsForConnector(r);
 }
@@ -40,7 +40,7 @@ void EditSetStartConnector(CLadderProgram& program, int32_t r, const std::string
 void EditClearStartConnector(CLadderProgram& program, int32_t r) {
     program.rows.at(size_t(r))->cells.at(1)->Clear();
     program.SetEditFlags(0, 0, 0, 0, 1);
-    program.UpdateNetworkAfterEdit(r, 0);
+    program.UpdateNetworkAfterEdit(r, RowEdit::CellsOrLinks);
     program.UpdateRowGroupsForConnector(r);
 }
 

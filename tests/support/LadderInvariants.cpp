@@ -45,22 +45,19 @@ std::string CheckLadderInvariants(const CLadderProgram& program, const LadderInv
         if (row.rowNumber != i) return Format("row at index %d is numbered %d", i, row.rowNumber);
         if (row.ownerProgram != &program) return Format("row %d belongs to another program", i);
         if (row.kind < RowNormal || row.kind > RowOutputComment)
-            return Format("row %d has kind %d", i, row.kind);
+            return Format("row %d has kind %d", i, static_cast<int32_t>(row.kind));
         if (row.IsComment()) {
-            if (!row.cells.empty() || !row.verticalLinks.empty())
-                return Format("comment row %d holds cells", i);
+            if (!row.cells.empty()) return Format("comment row %d holds cells", i);
             continue;
         }
-        if (row.verticalLinks.size() != row.cells.size())
-            return Format("row %d has %zu cells but %zu links", i, row.cells.size(),
-                          row.verticalLinks.size());
         for (size_t c = 0; c < row.cells.size(); ++c) {
             const CLadderCell& cell = *row.cells[c];
             if (cell.ownerRow != &row) return Format("cell %zu of row %d belongs to another row", c, i);
             if (cell.column != int32_t(c) - 1)
                 return Format("cell %zu of row %d has column %d", c, i, cell.column);
-            if (cell.kind < 0 || cell.kind >= kLadderCellKindCount)
-                return Format("cell %zu of row %d has kind %d", c, i, cell.kind);
+            const int32_t kindValue = static_cast<int32_t>(cell.kind);
+            if (kindValue < 0 || kindValue >= kLadderCellKindCount)
+                return Format("cell %zu of row %d has kind %d", c, i, kindValue);
             if (cell.kind == CellConnector) {
                 const int32_t n = AtoI(cell.text);
                 if (cell.text.size() != 3 || !IsAsciiDigit(cell.text[0]) || n < 0 || n > kMaxConnectorNumber)

@@ -1,7 +1,7 @@
 #pragma once
 // Consistency of a ladder program's model: rows numbered by their index,
-// cells by their column, one link entry per cell, and the three network lists
-// sorted, disjoint and within the rows.
+// cells by their column, and the three network lists sorted, disjoint and
+// within the rows.
 #include "core/ladder/CLadderProgram.h"
 
 #include <string>

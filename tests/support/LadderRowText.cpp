@@ -10,7 +10,7 @@ namespace {
 
 struct KindToken {
     const char* prefix;
-    int32_t kind;
+    LadderCellKind kind;
     int32_t isLast;
 };
 
@@ -80,7 +80,7 @@ std::string CellToken(const CLadderCell& cell) {
     }
     for (const KindToken& t : kTokens)
         if (t.kind == cell.kind) return t.prefix + cell.text + spanPart;
-    return "?" + std::to_string(cell.kind);
+    return "?" + std::to_string(static_cast<int32_t>(cell.kind));
 }
 
 } // namespace
@@ -88,7 +88,6 @@ std::string CellToken(const CLadderCell& cell) {
 void SetRowCells(CLadderRow& row, const std::string& text) {
     row.kind = RowNormal;
     row.cells.clear();
-    row.verticalLinks.clear();
     std::vector<int32_t> rightLinks;
     for (const std::string& token : Split(Trim(text), ' ')) {
         if (token.empty()) continue;
@@ -100,9 +99,9 @@ void SetRowCells(CLadderRow& row, const std::string& text) {
     // The link at the right edge of the cell at index i is entry i + 1.
     for (size_t i = 0; i < rightLinks.size(); ++i) {
         if (!rightLinks[i]) continue;
-        if (i + 1 >= row.verticalLinks.size())
+        if (i + 1 >= row.cells.size())
             throw std::invalid_argument("a link at the right edge of the last cell: " + text);
-        row.verticalLinks[i + 1] = 1;
+        row.cells[i + 1]->verticalLink = 1;
     }
 }
 
@@ -116,8 +115,6 @@ std::string DescribeRow(const CLadderRow& row) {
         if (row.LinkAt(int32_t(i + 1)) != 0) out += '|';
     }
     if (row.LinkAt(0) != 0) out += " [link0]";
-    if (row.verticalLinks.size() != row.cells.size())
-        out += " [links " + std::to_string(row.verticalLinks.size()) + "]";
     return out;
 }
 

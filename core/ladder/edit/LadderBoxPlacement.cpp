@@ -97,7 +97,9 @@ void CLadderRow::InsertInstructionBox(const std::vector<std::string>& words, int
         const bool lastWord = k == n && n > 0;
         for (int32_t part = 0; part < widths[size_t(k)]; ++part, ++column) {
             CLadderCell& cell = *row->GetCellAt(column);
-            const int32_t kind = k == 0 && part == 0 ? CellBoxHead : lastWord ? CellBoxEnd : CellBoxMiddle;
+            const LadderCellKind kind = k == 0 && part == 0 ? CellBoxHead
+                                        : lastWord          ? CellBoxEnd
+                                                            : CellBoxMiddle;
             if (part > 0) {
                 cell.kind = kind;
             } else if (k == 0) {
@@ -115,7 +117,7 @@ void CLadderRow::InsertInstructionBox(const std::vector<std::string>& words, int
     p.CommitElementEdit(row->rowNumber, row == this && continued);
     p.cursorRow = row->rowNumber + 1;
     p.cursorColumn = 0;
-    p.cursorRowKind = 0;
+    p.cursorRowKind = RowNormal;
 }
 
 } // namespace qv

@@ -34,7 +34,7 @@ void MakeEmptyCell(CLadderCell& cell) {
     cell.kind = CellEmpty;
 }
 
-void GiveCellElement(CLadderRow& row, CLadderCell& cell, int32_t kind, const std::string& text,
+void GiveCellElement(CLadderRow& row, CLadderCell& cell, LadderCellKind kind, const std::string& text,
                      const std::string& device, const DeviceCommentSource* comments) {
     cell.text = text;
     cell.kind = kind;
@@ -44,7 +44,7 @@ void GiveCellElement(CLadderRow& row, CLadderCell& cell, int32_t kind, const std
     row.lastCommentText = cell.commentText;
 }
 
-int32_t ElementEndIndex(const CLadderRow& row, int32_t headIndex, int32_t endKind) {
+int32_t ElementEndIndex(const CLadderRow& row, int32_t headIndex, LadderCellKind endKind) {
     for (int32_t i = headIndex + 1; i < row.CellCount(); ++i) {
         const CLadderCell& cell = *row.cells[size_t(i)];
         if (cell.kind == endKind && cell.isLast == 1) return i;
@@ -64,7 +64,7 @@ bool HasLinkAtEdges(const CLadderRow& row, int32_t first, int32_t last) {
     return false;
 }
 
-bool IsOutputCellKind(int32_t kind) {
+bool IsOutputCellKind(LadderCellKind kind) {
     return kind == CellCoil || kind == CellInvertedCoil || kind == CellSingleInstruction ||
            IsBoxCellKind(kind);
 }

@@ -23,18 +23,18 @@ void MakeLineCell(CLadderCell& cell, const std::string& text = {});
 void MakeEmptyCell(CLadderCell& cell);
 // A one-cell element of the kind with its text and the comment of the
 // device, which the row keeps as its last comment too.
-void GiveCellElement(CLadderRow& row, CLadderCell& cell, int32_t kind, const std::string& text,
+void GiveCellElement(CLadderRow& row, CLadderCell& cell, LadderCellKind kind, const std::string& text,
                      const std::string& device, const DeviceCommentSource* comments);
 // The index of the cell that ends the element whose head is at headIndex
 // (the first cell of endKind with isLast 1 after it); the row's last index
 // when none follows.
-int32_t ElementEndIndex(const CLadderRow& row, int32_t headIndex, int32_t endKind);
+int32_t ElementEndIndex(const CLadderRow& row, int32_t headIndex, LadderCellKind endKind);
 // The first normal row above row r; null when there is none.
 CLadderRow* NearestNormalRowAbove(const CLadderProgram& program, int32_t r);
 // A vertical link at the right edge of a column from first to last (as far
-// as the row has link entries there).
+// as the row has cells there).
 bool HasLinkAtEdges(const CLadderRow& row, int32_t first, int32_t last);
 // True for the cells of an output element: coils, one-cell instructions and boxes.
-bool IsOutputCellKind(int32_t kind);
+bool IsOutputCellKind(LadderCellKind kind);
 
 } // namespace qv

@@ -13,17 +13,20 @@ int32_t CLadderRow::InsertBlankCell(int32_t column, int32_t afterFlag) {
     if (!at) return 0;
     int32_t index = column + 1;
     if (CellAtIndex(index) != at) return 0; // columns out of step with positions
-    bool occupied = at->kind != CellEmpty && at->kind != -1;
+    bool occupied = at->kind != CellEmpty;
     auto cell = std::make_unique<CLadderCell>(this);
     cell->kind = occupied ? CellHorizontalLine : CellEmpty;
+    if (!afterFlag) {
+        // The right-edge link of every shifted cell moves with it: the link
+        // at the left edge of the cell of column c stays at that edge, which
+        // is now the new cell's. With afterFlag every cell keeps its own link,
+        // so the link at the right edge of column - 1 ends up at the right
+        // edge of the new cell.
+        cell->verticalLink = at->verticalLink;
+        at->verticalLink = 0;
+    }
     cells.insert(cells.begin() + index, std::move(cell));
     RenumberColumns(index);
-    // With the link entry inserted at column + 2 the right-edge link of every
-    // shifted cell moves with it; at column + 1 the link at the right edge of
-    // column - 1 moves to the right edge of the new cell.
-    size_t linkIndex = size_t(afterFlag ? column + 1 : column + 2);
-    if (linkIndex > verticalLinks.size()) linkIndex = verticalLinks.size();
-    verticalLinks.insert(verticalLinks.begin() + std::ptrdiff_t(linkIndex), 0);
     return 1;
 }
 
@@ -35,13 +38,11 @@ int32_t CLadderRow::DeleteCell(int32_t column) {
     std::optional<LadderEditScope> scope;
     if (ownerProgram) scope.emplace(*ownerProgram);
     if (column < CellCount() - 2) ClearVerticalLink(column);
+    // The link at the deleted cell's right edge goes; the one at its left
+    // edge stays at that edge, which the next cell's left edge becomes.
+    if (CLadderCell* next = CellAtIndex(index + 1)) next->verticalLink = cells[size_t(index)]->verticalLink;
     cells.erase(cells.begin() + index);
     RenumberColumns(index);
-    size_t linkIndex = size_t(column + 2);
-    if (linkIndex < verticalLinks.size())
-        verticalLinks.erase(verticalLinks.begin() + std::ptrdiff_t(linkIndex));
-    else if (!verticalLinks.empty())
-        verticalLinks.pop_back();
     if (ownerProgram) {
         ownerProgram->NoteRowsChanged(rowNumber, rowNumber);
         ownerProgram->NoteRelayout();
@@ -52,9 +53,9 @@ int32_t CLadderRow::DeleteCell(int32_t column) {
 void CLadderRow::ClearVerticalLink(int32_t column) {
     int32_t n = ownerProgram ? ownerProgram->GetRowCellCount(rowNumber) : CellCount();
     if (n < 1 || column == n - 2 || column < 0) return;
-    size_t linkIndex = size_t(column + 2);
-    if (linkIndex >= verticalLinks.size()) return;
-    verticalLinks[linkIndex] = 0;
+    CLadderCell* rightEdge = CellAtIndex(column + 2);
+    if (!rightEdge) return;
+    rightEdge->verticalLink = 0;
     if (!ownerProgram) return;
     LadderEditScope scope(*ownerProgram);
     ownerProgram->CommitRowEdit(rowNumber, 0, 1, 0, 0, 0);

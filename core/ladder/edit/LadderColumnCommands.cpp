@@ -26,12 +26,12 @@ void CLadderProgram::DeleteColumnInPiece(int32_t row, int32_t column) {
         CLadderRow& target = *rows[size_t(r)];
         if (!target.IsNormal() || !target.DeleteCell(column)) continue;
         SetEditFlags(0, 0, 1, 0, 0);
-        UpdateNetworkAfterEdit(r, 0);
+        UpdateNetworkAfterEdit(r, RowEdit::CellsOrLinks);
     }
 }
 
 int32_t CLadderProgram::GetElementCellCount(const std::vector<std::string>& tokens, int32_t operandCount,
-                                            int32_t cellKind) const {
+                                            LadderCellKind cellKind) const {
     if (cellKind == CellBoxHead) {
         const std::string mnemonic = tokens.empty() ? std::string() : tokens[0];
         const bool mathFamily = IsMathFamilyMnemonic(mnemonic);

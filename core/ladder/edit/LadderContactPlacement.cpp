@@ -48,7 +48,7 @@ int32_t CLadderRow::InsertFallingContact(const std::vector<std::string>& words, 
                          columnInserted);
 }
 
-int32_t CLadderRow::InsertContact(int32_t kind, const char* parallelMnemonic,
+int32_t CLadderRow::InsertContact(LadderCellKind kind, const char* parallelMnemonic,
                                   const std::vector<std::string>& words, const std::string& operand,
                                   int32_t c, int32_t parallelFlag, const DeviceCommentSource* comments,
                                   int32_t columnInserted) {
@@ -83,7 +83,7 @@ int32_t CLadderRow::InsertContact(int32_t kind, const char* parallelMnemonic,
     auto finish = [&](const CLadderRow& row, int32_t column) {
         p.cursorRow = row.rowNumber;
         p.cursorColumn = std::min(column + 1, row.CellCount() - 2);
-        p.cursorRowKind = 0;
+        p.cursorRowKind = RowNormal;
         return 1;
     };
 
@@ -145,7 +145,7 @@ int32_t CLadderRow::InsertContact(int32_t kind, const char* parallelMnemonic,
         // A contact may not take the output column: a column is opened there
         // and the output moves one column right.
         if (parallel) {
-            const int32_t joined = above->GetCellAt(c)->kind;
+            const LadderCellKind joined = above->GetCellAt(c)->kind;
             if (joined >= CellCompareHead && joined <= CellSingleInstruction) return refuse(31);
         }
         if (!p.CanWidenPiece(rowNumber) || !p.WidenPiece(rowNumber, c)) return fail();

@@ -11,7 +11,7 @@ int32_t CLadderProgram::InsertRowBeforeTrailing() {
     if (rows.empty() || !InsertRow(rowCount - 1)) return -1;
     // InsertRow put the cursor on the new row (never between a comment row
     // and the row below it, so not always directly above the trailing row).
-    cursorRowKind = 0;
+    cursorRowKind = RowNormal;
     NoteRowInserted(cursorRow);
     return cursorRow;
 }
@@ -55,9 +55,11 @@ bool CLadderProgram::TakeBackColumnInsertion() {
         const CLadderRow* row = GetRow(blank.row);
         if (!row || !row->IsNormal() || row->CellCount() != blank.cellCount) return false;
         const CLadderCell* cell = row->CellAtIndex(blank.column + 1);
-        const int32_t linkIndex = blank.column + (blank.afterFlag ? 1 : 2);
+        // The edge whose link the insertion added: the blank's left edge
+        // with afterFlag, else its right edge.
+        const CLadderCell* addedEdge = row->CellAtIndex(blank.column + (blank.afterFlag ? 1 : 2));
         if (!cell || (cell->kind != CellEmpty && cell->kind != CellHorizontalLine) || !cell->text.empty() ||
-            linkIndex >= int32_t(row->verticalLinks.size()) || row->verticalLinks[size_t(linkIndex)] != 0)
+            !addedEdge || addedEdge->verticalLink != 0)
             return false;
     }
     if (record.uncompiled) {
@@ -69,10 +71,13 @@ bool CLadderProgram::TakeBackColumnInsertion() {
 
     for (auto it = record.blanks.rbegin(); it != record.blanks.rend(); ++it) {
         CLadderRow& row = *GetRow(it->row);
-        row.cells.erase(row.cells.begin() + (it->column + 1));
-        row.RenumberColumns(it->column + 1);
-        const int32_t linkIndex = it->column + (it->afterFlag ? 1 : 2);
-        row.verticalLinks.erase(row.verticalLinks.begin() + linkIndex);
+        const int32_t index = it->column + 1;
+        // Without afterFlag the links moved right with the cells: the link
+        // at the blank's left edge goes back to the cell after it.
+        if (!it->afterFlag)
+            row.cells[size_t(index + 1)]->verticalLink = row.cells[size_t(index)]->verticalLink;
+        row.cells.erase(row.cells.begin() + index);
+        row.RenumberColumns(index);
         NoteRowsChanged(it->row, it->row);
     }
     if (record.uncompiled) {

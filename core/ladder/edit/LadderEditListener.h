@@ -3,6 +3,8 @@
 // program: a refusal (a ladder error code and its text, which the editor shows
 // in a message box) or, after a change, which rows to redraw, whether the
 // rows must be laid out again and where the edit cursor now stands.
+#include "core/ladder/LadderTypes.h"
+
 #include <cstdint>
 #include <string>
 
@@ -19,7 +21,7 @@ struct LadderEditReport {
     bool relayout = false;
     int32_t cursorRow = 0;
     int32_t cursorColumn = 0;
-    int32_t cursorRowKind = 0;
+    LadderRowKind cursorRowKind = RowNormal;
 };
 
 class LadderEditListener {

@@ -98,7 +98,7 @@ void CLadderProgram::NoteRelayout() {
 void CLadderProgram::CommitRowEdit(int32_t row, int32_t added, int32_t removed, int32_t changed,
                                    int32_t connector, int32_t cleared) {
     SetEditFlags(added, removed, changed, connector, cleared);
-    UpdateNetworkAfterEdit(row, 0);
+    UpdateNetworkAfterEdit(row, RowEdit::CellsOrLinks);
     UpdateRowGroups(row);
     NoteRowsChanged(row, row);
 }
@@ -116,7 +116,7 @@ void CLadderProgram::CommitElementEdit(int32_t row, bool continuedBefore) {
     // The element took the place of the start connector: the row no longer
     // continues the network above it.
     SetEditFlags(0, 0, 0, 0, 1);
-    UpdateNetworkAfterEdit(row, 0);
+    UpdateNetworkAfterEdit(row, RowEdit::CellsOrLinks);
     UpdateRowGroupsForConnector(row);
     NoteRowsChanged(row, row);
 }

@@ -13,7 +13,7 @@ void CLadderRow::InsertInverter(int32_t column) {
     InsertLineCell(CellInverter, column);
 }
 
-void CLadderRow::InsertLineCell(int32_t kind, int32_t c) {
+void CLadderRow::InsertLineCell(LadderCellKind kind, int32_t c) {
     if (!ownerProgram) return;
     CLadderProgram& p = *ownerProgram;
     LadderEditScope scope(p);
@@ -42,7 +42,7 @@ void CLadderRow::InsertLineCell(int32_t kind, int32_t c) {
     p.CommitElementEdit(row->rowNumber, continued);
     p.cursorRow = row->rowNumber;
     p.cursorColumn = cursor;
-    p.cursorRowKind = 0;
+    p.cursorRowKind = RowNormal;
 }
 
 void CLadderRow::InsertLabel(const std::string& label, int32_t column, const DeviceCommentSource* comments) {
@@ -57,7 +57,7 @@ void CLadderRow::InsertLabel(const std::string& label, int32_t column, const Dev
     p.CommitElementEdit(row->rowNumber, continued);
     p.cursorRow = row->rowNumber;
     p.cursorColumn = column + 1;
-    p.cursorRowKind = 0;
+    p.cursorRowKind = RowNormal;
 }
 
 } // namespace qv

@@ -42,8 +42,8 @@ void CLadderRow::InsertEndInstruction(const std::string& statement, int32_t) {
     InsertOutputElement(CellEnd, statement, {}, nullptr);
 }
 
-void CLadderRow::InsertOutputElement(int32_t kind, const std::string& text, const std::string& commentDevice,
-                                     const DeviceCommentSource* comments) {
+void CLadderRow::InsertOutputElement(LadderCellKind kind, const std::string& text,
+                                     const std::string& commentDevice, const DeviceCommentSource* comments) {
     if (!ownerProgram) return;
     CLadderProgram& p = *ownerProgram;
     LadderEditScope scope(p);
@@ -73,7 +73,7 @@ void CLadderRow::InsertOutputElement(int32_t kind, const std::string& text, cons
     p.CommitElementEdit(row->rowNumber, continued);
     p.cursorRow = row->rowNumber + 1;
     p.cursorColumn = 0;
-    p.cursorRowKind = 0;
+    p.cursorRowKind = RowNormal;
 }
 
 } // namespace qv

@@ -46,7 +46,7 @@ int32_t CLadderRow::LinkDown(int32_t column) {
         p.NoteRowInserted(p.rowCount - 2);
         p.cursorColumn = column;
         p.cursorRow = p.rowCount - 3;
-        p.cursorRowKind = 0;
+        p.cursorRowKind = RowNormal;
     }
 
     // A link that joins two networks of different widths widens the narrower
@@ -69,7 +69,7 @@ int32_t CLadderRow::LinkDown(int32_t column) {
             if (firstRow.cells.empty()) return -1;
             int32_t at = firstRow.CellCount() - 2;
             for (int32_t i = firstRow.CellCount() - 1; i >= 0; --i) {
-                const int32_t kind = firstRow.cells[size_t(i)]->kind;
+                const LadderCellKind kind = firstRow.cells[size_t(i)]->kind;
                 if (kind == CellBoxMiddle || kind == CellBoxEnd) continue;
                 at = i - 1;
                 break;
@@ -80,9 +80,9 @@ int32_t CLadderRow::LinkDown(int32_t column) {
         }
     }
 
-    const size_t linkIndex = size_t(column + 2);
-    if (linkIndex >= verticalLinks.size()) return -1;
-    verticalLinks[linkIndex] = 1;
+    CLadderCell* rightEdge = CellAtIndex(column + 2);
+    if (!rightEdge) return -1;
+    rightEdge->verticalLink = 1;
     p.CommitRowEdit(rowNumber, 1, 0, 0, 0, 0);
     return 0;
 }
@@ -117,7 +117,7 @@ void CLadderRow::ClearElementAt(int32_t column) {
         p.SetEditFlags(0, 0, 0, 0, 1);
     else
         p.SetEditFlags(0, 0, 1, 0, 0);
-    p.UpdateNetworkAfterEdit(rowNumber, 0);
+    p.UpdateNetworkAfterEdit(rowNumber, RowEdit::CellsOrLinks);
     p.UpdateRowGroupsForConnector(rowNumber);
     p.NoteRowsChanged(rowNumber, rowNumber);
 }
