@@ -125,6 +125,22 @@ TEST(BasicElementShape, NewElementsShowPlaceholdersForTheirOperands) {
     }
 }
 
+TEST(BasicElementShape, FormsOfferedByTheCatalogue) {
+    struct Case {
+        int32_t typeCode;
+        int32_t doubleWordForm, pulseForm;
+    };
+    // Comparisons have an optional 32-bit form, CJ, CALL and WDT an optional
+    // pulse form; the basic elements take none from the catalogue.
+    const Case cases[] = {{224, 1, 0}, {230, 1, 0}, {0, 0, 1},     {1, 0, 1},    {7, 0, 1},
+                          {8, 0, 0},   {9, 0, 0},   {70004, 0, 0}, {70013, 0, 0}};
+    for (const Case& c : cases) {
+        std::unique_ptr<CElement> e = CreateElementOfType(c.typeCode);
+        EXPECT_EQ(e->m_doubleWordForm, c.doubleWordForm) << c.typeCode;
+        EXPECT_EQ(e->m_pulseForm, c.pulseForm) << c.typeCode;
+    }
+}
+
 TEST(BasicElementShape, ConnectionPointsFollowTheOperandColumn) {
     ScopedElementEnvironment hidden(0);
     CInstrMC mc;
