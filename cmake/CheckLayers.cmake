@@ -1,6 +1,6 @@
 # Checks the include layers of the tree: cmake -DROOT=<tree> -P CheckLayers.cmake
 #
-# - Qt is included only in a ui/ folder or in platform/qt/;
+# - Qt is included only in a ui/ folder or in platform/qt/ (and their tests);
 # - nothing outside a ui/ folder includes from one;
 # - platform/ includes only platform/; core/ only core/ and platform/, and a
 #   folder of core/ only its own folder and those below it (the order of
@@ -67,7 +67,7 @@ list(FILTER files EXCLUDE REGEX "^tests/layers/")
 set(violations 0)
 foreach(f IN LISTS files)
   set(inUi FALSE)
-  if(f MATCHES "(^|/)ui/" OR f MATCHES "^platform/qt/")
+  if(f MATCHES "(^|/)ui/" OR f MATCHES "^(tests/)?platform/qt/")
     set(inUi TRUE)
   endif()
   string(REGEX MATCH "^[^/]+" top "${f}")

@@ -1,10 +1,11 @@
 # qorven_logic_library(NAME DEPS...): a static library of every .cpp in the
-# current folder and its sub-folders, except the Qt code of ui/ folders. New
-# files are picked up without touching this file.
+# current folder and its sub-folders, except the Qt code of ui/ folders and
+# platform/qt/. New files are picked up without touching this file.
 function(qorven_logic_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "/ui/")
+  list(FILTER srcs EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/platform/qt/")
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing surface logic paints on: pens, brushes, fonts, lines,
-// rectangles, text in a rectangle and text extents, in device pixels. The
+// rectangles, ellipses, text in a rectangle and text extents, in device
+// pixels, with a stack of saved drawing states. The
 // GUI implements it over its painter (screen, image or printer); tests use a
 // recording implementation with fixed text metrics.
 #include <cstdint>
@@ -66,7 +67,7 @@ struct Brush {
 
 struct Font {
     std::string face;     // family name
-    int32_t height = 12;  // character height in pixels
+    int32_t height = 12;  // cell height (ascent plus descent) in pixels
     int32_t weight = 400; // 400 normal, 700 bold
     bool italic = false;
     bool operator==(const Font&) const = default;
@@ -78,6 +79,7 @@ enum class BackgroundMode { Transparent, Opaque };
 namespace TextFormat {
 enum : unsigned {
     Left = 0x0,
+    Top = 0x0,
     Center = 0x1,
     Right = 0x2,
     VCenter = 0x4,
@@ -85,6 +87,7 @@ enum : unsigned {
     WordBreak = 0x10,
     SingleLine = 0x20,
     NoClip = 0x100,
+    NoPrefix = 0x800, // '&' is drawn as it is, not as an underline mark
 };
 } // namespace TextFormat
 
@@ -104,12 +107,33 @@ public:
     virtual void DrawLine(Point from, Point to) = 0;
     // A rectangle outlined with the pen and filled with the brush.
     virtual void DrawRectangle(const Rect& rect) = 0;
+    // The ellipse inscribed in the rectangle (a circle in a square), outlined
+    // with the pen and filled with the brush.
+    virtual void DrawEllipse(const Rect& rect) = 0;
     // A rectangle filled with one colour, without outline.
     virtual void FillRect(const Rect& rect, Colour colour) = 0;
-    // Text (system code page) laid out in the rectangle by TextFormat flags.
+    // Text (system code page) laid out in the rectangle by TextFormat flags;
+    // without SingleLine, CR LF starts a new line.
     virtual void DrawText(const std::string& text, const Rect& rect, unsigned format) = 0;
     // The size the text takes in the current font.
     virtual Size GetTextExtent(const std::string& text) = 0;
+
+    // Pushes the current pen, font, text colour and background mode; the
+    // matching RestoreState makes them current again. Calls nest.
+    virtual void SaveState() = 0;
+    virtual void RestoreState() = 0;
+};
+
+// Saves the drawing state for the lifetime of a scope.
+class SavedDrawState {
+public:
+    explicit SavedDrawState(DrawContext& dc) : m_dc(dc) { m_dc.SaveState(); }
+    ~SavedDrawState() { m_dc.RestoreState(); }
+    SavedDrawState(const SavedDrawState&) = delete;
+    SavedDrawState& operator=(const SavedDrawState&) = delete;
+
+private:
+    DrawContext& m_dc;
 };
 
 } // namespace qv

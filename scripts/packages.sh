@@ -1,5 +1,6 @@
 # Debian packages the build needs; sourced by the scripts of this folder.
-QORVEN_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
+QORVEN_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+                 qt6-base-dev qt6-qpa-plugins libgl-dev fonts-noto-cjk)
 
 install_missing_packages() {
     local missing=() p

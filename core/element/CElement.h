@@ -8,8 +8,8 @@
 // comment. The virtual operations are the ones every element answers; the
 // element classes override what differs. Drawing comes with the view.
 #include "core/devices/MonitorDeviceEntry.h"
-#include "core/program/TextEntry.h"
 #include "core/element/ViewGeometry.h"
+#include "core/program/TextEntry.h"
 
 #include <array>
 #include <cstdint>
@@ -77,6 +77,14 @@ enum : int32_t {
 
 // How the record of an element lays out after its type code and index: the D
 // and P flags, the input and output operands and the comment, as present.
+// The operand counts of a standard box: input k has role k - 1, output k
+// role 99 + k; the box has as many operand rows as the larger count, at least 1.
+struct BoxOperands {
+    int32_t inputs = 0;
+    int32_t outputs = 0;
+    int32_t Rows() const;
+};
+
 struct ElementRecordLayout {
     bool doubleWordFlag = false;
     bool pulseFlag = false;
@@ -143,6 +151,8 @@ public:
                                int32_t asInput);
     virtual int32_t CalcTextWidth();
     virtual int32_t ShowComment(int32_t shown);
+    // Draws the element with the view's pens, fonts and colours; the base draws nothing.
+    virtual void Draw(DrawContext& dc);
 
     // --- Non-virtual members ---
 
@@ -226,6 +236,18 @@ public:
     int32_t MatchDeviceText(const std::string& text, int32_t role, int32_t byMnemonic);
     std::string ReplaceDeviceText(int32_t role, const std::string& newText, const std::string& oldText);
 
+    // Drawing helpers.
+    // The comment in the band above the box, from (x, y): 16 bytes a line (17
+    // when a double-byte character would be split), bottom-aligned in four lines.
+    void DrawComment(DrawContext& dc, int32_t x, int32_t y);
+    // The live value of an operand while monitoring or simulating, else "".
+    // contact is nonzero when a timer or counter is read as its contact bit.
+    std::string GetMonitorText(const std::string& operand, int32_t contact);
+    // The monitor text field of a role; null for other roles.
+    std::string* RoleMonitorText(int32_t role);
+    // The operand counts of the element's catalogue shape row.
+    BoxOperands ShapeOperands() const;
+
     // Geometry helpers.
     ViewPoint GetWideOutputPoint();
     // Orders m_boxRect and tells whether it meets the rectangle of two corners.
@@ -284,6 +306,14 @@ protected:
     // Lays the outputs out as branches to the right; returns their bottom.
     int32_t LayoutOutputs(int32_t x, int32_t y, int32_t& bottom, int32_t& limit, int32_t fromOutput,
                           int32_t& smallest);
+    // The standard box drawing of the box instructions, and the operand hit
+    // test that goes with it (measured in the operand font, an empty text as
+    // "AB"; the edit field is 86 pixels wide).
+    void DrawStandardBox(DrawContext& dc, BoxOperands operands);
+    int32_t HitTestStandardBoxOperand(ViewPoint point, ViewPoint& editPosition, int32_t& editWidth,
+                                      int32_t& role, BoxOperands operands);
+    // A rectangle's outline as four lines with the current pen.
+    static void DrawOutline(DrawContext& dc, const ViewRect& rect);
     // The AND/OR variant of LayoutTree.
     int32_t LayoutContactTree(int32_t& x, int32_t y, int32_t& bottom, int32_t& limit, int32_t fromOutput,
                               int32_t asInput);

@@ -10,6 +10,11 @@ ElementEnvironment*& Installed() {
 
 } // namespace
 
+const ElementViewStyle& ElementEnvironment::ViewStyle() const {
+    static const ElementViewStyle style;
+    return style;
+}
+
 ElementEnvironment& Environment() {
     static ElementEnvironment headless;
     return Installed() ? *Installed() : headless;

@@ -135,7 +135,12 @@ bool CFBDNetwork::FindCoilPartner(CElement* e, CElement*& partner) {
     e->MarkConnected();
     const std::string device = e->GetPlainMnemonic();
     const bool timerOrCounter = type == ElementType::T || type == ElementType::C;
+    // Only a contact after the coil in statement order: folding one that is
+    // read before the coil is written would make it read the new state.
+    bool afterCoil = false;
     for (const auto& r : m_elements) {
+        if (r.get() == e) afterCoil = true;
+        if (!afterCoil) continue;
         if (r->m_typeCode != type || r->m_input || r->m_outputs.empty()) continue;
         if (r->GetPlainMnemonic() != device || r->m_visited) continue;
         if (timerOrCounter) {

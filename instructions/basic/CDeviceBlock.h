@@ -30,6 +30,10 @@ public:
     ViewPoint GetInputPoint() override;
     int32_t GetStatementText(std::string& out) override;
     int32_t ShowComment(int32_t shown) override;
+    // The device box: the device text, the coil input (with the negation
+    // circle of an inverted coil), the contact output (with the circle of an
+    // inverted contact) and, while monitoring, ON or OFF.
+    void Draw(DrawContext& dc) override;
 
     CoilKind Coil() const { return m_coil; }
 

@@ -30,6 +30,8 @@ public:
                        int32_t asInput) override;
     int32_t CalcTextWidth() override;
     int32_t ShowComment(int32_t shown) override;
+    // The block with its input stubs and labels; no live values.
+    void Draw(DrawContext& dc) override;
 
     bool IsAndBlock() const { return m_typeCode == ElementType::And; }
 

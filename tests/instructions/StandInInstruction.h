@@ -1,10 +1,11 @@
 #pragma once
 // A box instruction for the framework tests, until the instruction classes
 // exist: it names its catalogue code by its current mnemonic, maps roles to
-// operand positions as given, and saves the shared layout it is given.
+// operand positions as given, saves the shared layout it is given, and is the
+// standard box of its catalogue shape (height, drawing, operand hit test).
+#include "core/catalogue/InstrCatalogue.h"
 #include "core/element/CElement.h"
 #include "core/services/CVorbixLib.h"
-#include "core/catalogue/InstrCatalogue.h"
 
 #include <map>
 
@@ -28,6 +29,15 @@ public:
     }
     int32_t Save(ElementRecordWriter& writer) override { return SaveLayout(writer, m_layout); }
     int32_t Load(ElementRecordReader& reader) override { return LoadLayout(reader, m_layout); }
+    int32_t ShowComment(int32_t shown) override {
+        const int32_t rows = ShapeOperands().Rows();
+        return SetHeightFor(shown, 120 + 30 * rows, 60 + 30 * rows);
+    }
+    void Draw(DrawContext& dc) override { DrawStandardBox(dc, ShapeOperands()); }
+    int32_t HitTestOperand(ViewPoint point, ViewPoint& editPosition, int32_t& editWidth,
+                           int32_t& role) override {
+        return HitTestStandardBoxOperand(point, editPosition, editWidth, role, ShapeOperands());
+    }
     int32_t GetStatementText(std::string& out) override {
         out = m_mnemonic;
         for (int32_t role : kAllRoles)

@@ -46,17 +46,41 @@ void RecordingDrawContext::DrawRectangle(const Rect& rect) {
     calls.push_back("rectangle " + RectText(rect));
 }
 
+void RecordingDrawContext::DrawEllipse(const Rect& rect) {
+    calls.push_back("ellipse " + RectText(rect));
+}
+
 void RecordingDrawContext::FillRect(const Rect& rect, Colour colour) {
     calls.push_back("fill " + RectText(rect) + " " + ColourText(colour));
 }
 
 void RecordingDrawContext::DrawText(const std::string& text, const Rect& rect, unsigned format) {
     texts.push_back(text);
+    styledTexts.push_back(Format("'%s' %s %d", text.c_str(), ColourText(textColour).c_str(), font.height));
     calls.push_back(Format("text '%s' %s %#x", text.c_str(), RectText(rect).c_str(), format));
 }
 
 Size RecordingDrawContext::GetTextExtent(const std::string& text) {
     return Size{int32_t(text.size()) * kCharWidth, kLineHeight};
+}
+
+void RecordingDrawContext::SaveState() {
+    m_saved.push_back({pen, font, textColour, backgroundMode});
+    calls.push_back("save");
+}
+
+void RecordingDrawContext::RestoreState() {
+    calls.push_back("restore");
+    if (m_saved.empty()) {
+        ++unbalancedRestores;
+        return;
+    }
+    const State& s = m_saved.back();
+    pen = s.pen;
+    font = s.font;
+    textColour = s.textColour;
+    backgroundMode = s.backgroundMode;
+    m_saved.pop_back();
 }
 
 std::vector<std::string> RecordingDrawContext::CallsStartingWith(const std::string& prefix) const {

@@ -1,0 +1,2 @@
+#include "platform/qt/Painter.h"
+#include <QtGui/QImage>

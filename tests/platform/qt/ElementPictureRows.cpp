@@ -1,0 +1,115 @@
+// What the element picture shows: the element classes with their variants,
+// comments in code page 936, placeholders, invalid operands and selection.
+#include "ElementPicture.h"
+
+#include "core/catalogue/InstrCatalogue.h"
+#include "instructions/StandInInstruction.h"
+#include "instructions/basic/CInstrAND.h"
+#include "instructions/basic/CInstrM.h"
+#include "instructions/basic/CInstrOR.h"
+#include "instructions/basic/CInstrS.h"
+#include "instructions/basic/CInstrX.h"
+#include "instructions/basic/CInstrY.h"
+#include "platform/CodePage.h"
+
+namespace qv::test {
+namespace {
+
+using Elements = std::vector<std::unique_ptr<CElement>>;
+
+// A comment written in UTF-8 here, held in code page 936 as the elements keep it.
+std::string Gbk(const char* utf8) {
+    return FromUtf8(utf8, CodePage::Gbk936);
+}
+
+template <typename Block>
+std::unique_ptr<CElement> Device(const char* device, int32_t contactKind, int32_t invertedCoil,
+                                 const std::string& comment = {}) {
+    auto block = std::make_unique<Block>();
+    block->m_mnemonic = device;
+    block->m_contactKind = contactKind;
+    block->m_invertedCoil = invertedCoil;
+    block->m_pulse = contactKind == 1;
+    block->m_fallingEdge = contactKind == 3;
+    block->SetComment(comment);
+    return block;
+}
+
+template <typename Block> std::unique_ptr<CElement> Logic(int32_t pins, const std::string& comment = {}) {
+    auto block = std::make_unique<Block>();
+    block->SetInputPinCount(pins);
+    block->SetComment(comment);
+    return block;
+}
+
+std::unique_ptr<CElement> Box(int32_t typeCode, const char* mnemonic, std::vector<std::string> operands,
+                              std::map<int32_t, int32_t> positions, const std::string& comment = {}) {
+    auto box = std::make_unique<StandInInstruction>(typeCode, mnemonic, positions);
+    size_t i = 0;
+    for (const auto& [role, position] : positions) {
+        (void)position;
+        if (i >= operands.size()) break;
+        *box->RoleOperand(role) = operands[i];
+        *box->RoleInvalidFlag(role) = operands[i] == kPlaceholderOperand ? 1 : 0;
+        ++i;
+    }
+    box->SetComment(comment);
+    return box;
+}
+
+} // namespace
+
+std::vector<PictureRow> PictureRows() {
+    return {
+        {"X Y M S",
+         [] {
+             Elements row;
+             row.push_back(Device<CInstrX>("X000", 0, 0, Gbk("启动按钮")));
+             row.push_back(Device<CInstrX>("X001", 2, 0, "Stop"));
+             row.push_back(Device<CInstrX>("X002P", 1, 0));
+             row.push_back(Device<CInstrX>("X003F", 3, 0));
+             row.push_back(Device<CInstrY>("Y000", 0, 0, Gbk("电机正转运行指示灯")));
+             row.push_back(Device<CInstrY>("Y001", 0, 1));
+             row.back()->m_selected = 1;
+             row.push_back(Device<CInstrM>("M0", 0, 0, Gbk("自动模式")));
+             row.push_back(Device<CInstrM>("M1", 2, 1));
+             row.push_back(Device<CInstrS>("S0", 0, 0));
+             row.push_back(Device<CInstrS>("S20", 2, 0, Gbk("步 20")));
+             return row;
+         }},
+        {"AND OR",
+         [] {
+             Elements row;
+             row.push_back(Logic<CInstrAND>(1, Gbk("联锁")));
+             row.push_back(Logic<CInstrAND>(3));
+             row.push_back(Logic<CInstrOR>(1, "Any alarm"));
+             row.push_back(Logic<CInstrOR>(5));
+             row.back()->m_selected = 1;
+             return row;
+         }},
+        {"box",
+         [] {
+             Elements row;
+             row.push_back(Box(12, "MOV", {"D100", "D200"}, {{0, 1}, {100, 2}}, Gbk("传送设定值")));
+             row.push_back(Box(20, "ADD", {"D0", "??", "D10"}, {{0, 1}, {1, 2}, {100, 3}}));
+             *row.back()->RoleInvalidFlag(OperandRole::Out1) = 1;
+             row.push_back(Box(12, "DMOV", {"K100000", "D300"}, {{0, 1}, {100, 2}}));
+             row.back()->m_doubleWord = 1;
+             row.back()->m_selected = 1;
+             return row;
+         }},
+    };
+}
+
+std::map<std::string, int32_t> PictureValues() {
+    return {{"X000", 1},    {"X002", 1},  {"Y000", 1}, {"M0", 1},           {"M1", 1},       {"S20", 1},
+            {"D100", 1234}, {"D200", -5}, {"D0", 7},   {"K100000", 100000}, {"D300", 100000}};
+}
+
+std::string PictureTip(int32_t code) {
+    const int32_t row = FindMnemonic("ADD");
+    if (row >= 0 && InstrMnemonicTable[row].code == code) return "ADD S1 S2 D";
+    return "MOV S D";
+}
+
+} // namespace qv::test

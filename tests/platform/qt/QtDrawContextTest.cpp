@@ -1,0 +1,137 @@
+// The QPainter drawing context on an image: pens, saved states, text colour,
+// alignment, clipping, line breaks, code-page text and font cell heights.
+#include "platform/qt/QtDrawContext.h"
+#include "platform/CodePage.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+QRgb Opaque(int r, int g, int b) {
+    return qRgb(r, g, b);
+}
+
+// Paints on a white image through a fresh context.
+class QtDrawing : public ::testing::Test {
+protected:
+    QtDrawing() : image(120, 80, QImage::Format_RGB32) { image.fill(Qt::white); }
+
+    template <typename Paint> void Draw(Paint paint) {
+        QPainter painter(&image);
+        QtDrawContext dc(painter);
+        paint(dc);
+    }
+    // Pixels that are not white inside a rectangle (right and bottom exclusive).
+    int Inked(const Rect& r) const {
+        int n = 0;
+        for (int y = std::max(0, r.top); y < std::min(image.height(), r.bottom); ++y)
+            for (int x = std::max(0, r.left); x < std::min(image.width(), r.right); ++x)
+                n += image.pixel(x, y) != Opaque(255, 255, 255);
+        return n;
+    }
+    int WithColour(QRgb colour) const {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == colour;
+        return n;
+    }
+
+    QImage image;
+};
+
+TEST_F(QtDrawing, LinesUseThePenAndRestoreBringsItBack) {
+    Draw([](DrawContext& dc) {
+        dc.SetPen({PenStyle::Solid, 1, Rgb(255, 0, 0)});
+        dc.SaveState();
+        dc.SetPen({PenStyle::Solid, 1, Rgb(0, 255, 0)});
+        dc.DrawLine({5, 10}, {50, 10});
+        dc.RestoreState();
+        dc.DrawLine({5, 20}, {50, 20});
+    });
+    EXPECT_EQ(image.pixel(20, 10), Opaque(0, 255, 0));
+    EXPECT_EQ(image.pixel(20, 20), Opaque(255, 0, 0));
+    EXPECT_EQ(Inked({0, 11, 120, 20}), 0); // one pixel wide
+}
+
+TEST_F(QtDrawing, EllipseStaysInsideItsRectangle) {
+    Draw([](DrawContext& dc) {
+        dc.SetPen({PenStyle::Solid, 1, Rgb(0, 0, 0)});
+        dc.DrawEllipse({10, 10, 17, 17});
+    });
+    EXPECT_GT(Inked({10, 10, 17, 17}), 0);
+    EXPECT_EQ(Inked({0, 0, 120, 80}), Inked({10, 10, 17, 17}));
+}
+
+TEST_F(QtDrawing, TextColourAlignmentAndClipping) {
+    Draw([](DrawContext& dc) {
+        dc.SetFont({"Times New Roman", 16, 900});
+        dc.SetTextColour(Rgb(255, 0, 0));
+        dc.SetBackgroundMode(BackgroundMode::Transparent);
+        dc.DrawText("WW", {0, 0, 120, 20}, TextFormat::Right | TextFormat::VCenter | TextFormat::SingleLine);
+        // Clipped to a rectangle narrower than the text.
+        dc.DrawText("WWWWWW", {0, 40, 20, 60}, TextFormat::SingleLine);
+    });
+    EXPECT_GT(WithColour(Opaque(255, 0, 0)), 0);
+    EXPECT_EQ(Inked({0, 0, 60, 20}), 0); // right-aligned: nothing on the left half
+    EXPECT_GT(Inked({60, 0, 120, 20}), 0);
+    EXPECT_GT(Inked({0, 40, 20, 60}), 0);
+    EXPECT_EQ(Inked({20, 40, 120, 60}), 0);
+}
+
+TEST_F(QtDrawing, NoClipDrawsPastTheRectangle) {
+    Draw([](DrawContext& dc) {
+        dc.SetFont({"Times New Roman", 16, 400});
+        dc.DrawText("WWWWWW", {0, 40, 20, 60}, TextFormat::SingleLine | TextFormat::NoClip);
+    });
+    EXPECT_GT(Inked({20, 40, 120, 60}), 0);
+}
+
+TEST_F(QtDrawing, CrLfBreaksLinesOfMultiLineText) {
+    int32_t lineHeight = 0;
+    Draw([&](DrawContext& dc) {
+        dc.SetFont({"Courier New", 14, 400});
+        lineHeight = dc.GetTextExtent("x").cy;
+        dc.DrawText("\r\nW", {0, 0, 120, 80}, TextFormat::Left | TextFormat::NoPrefix);
+    });
+    EXPECT_EQ(Inked({0, 0, 120, lineHeight}), 0);
+    EXPECT_GT(Inked({0, lineHeight, 120, 2 * lineHeight}), 0);
+}
+
+TEST_F(QtDrawing, FontHeightIsTheCellHeight) {
+    Draw([](DrawContext& dc) {
+        for (int32_t height : {12, 14, 16}) {
+            dc.SetFont({"Times New Roman", height, 400});
+            EXPECT_NEAR(dc.GetTextExtent("Ag").cy, height, 1) << height;
+        }
+    });
+}
+
+TEST_F(QtDrawing, CodePageTextIsConverted) {
+    const std::string start = FromUtf8("启动", CodePage::Gbk936);
+    const std::string text = FromUtf8("中文", CodePage::Gbk936);
+    ASSERT_EQ(start.size(), 4u);
+    Size chinese, other, bytes, marks;
+    Draw([&](DrawContext& dc) {
+        // A fixed-pitch face: four single-byte characters take four cells.
+        dc.SetFont({"Courier New", 14, 400});
+        chinese = dc.GetTextExtent(start);
+        other = dc.GetTextExtent(text);
+        bytes = dc.GetTextExtent("abcd");
+        marks = dc.GetTextExtent("??");
+        dc.DrawText(start, {0, 0, 120, 20}, TextFormat::SingleLine);
+    });
+    // Two full-width characters: not four bytes read one by one, nor two
+    // replacement marks.
+    EXPECT_EQ(chinese.cx, other.cx);
+    EXPECT_NE(chinese.cx, bytes.cx);
+    EXPECT_GT(chinese.cx, marks.cx);
+    EXPECT_GT(Inked({0, 0, 120, 20}), 0);
+}
+
+} // namespace
+} // namespace qv
