@@ -69,7 +69,7 @@ TEST_F(BasicElementStatement, TakingAStatementApartAndBuildingItAgain) {
     };
     // clang-format off
     const Case cases[] = {
-        {230,   "DLD>= D0 D10", "DLD>=", "D0|D10|",   0, 1, "DLD>= D0 D10", 0}, // the stand-in refuses "="
+        {230,   "DLD>= D0 D10", "DLD>=", "D0|D10|",   0, 1, "DLD>= D0 D10", 1},
         {225,   "LD> D0 K10",   "LD>",   "D0|K10|",   0, 0, "LD> D0 K10", 1},
         {225,   "LD> D0",       "LD>",   "D0||",      0, 0, "LD> D0 ", -1},  // S2 missing: empty
         {225,   "AND> D0 K1",   "LD>",   "D0|K1|",    0, 0, "LD> D0 K1", 1}, // another first word keeps the form
