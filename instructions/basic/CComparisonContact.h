@@ -31,6 +31,7 @@ public:
     ViewPoint GetOutputPoint() override;
     int32_t GetStatementText(std::string& out) override;
     int32_t ShowComment(int32_t shown) override;
+    void Draw(DrawContext& dc) override;
 
     // The statement form of a connection ("LD", "AND", "OR"), 32-bit when
     // the element is, with the two operands.

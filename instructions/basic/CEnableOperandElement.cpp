@@ -30,4 +30,8 @@ int32_t CEnableOperandElement::ShowComment(int32_t shown) {
     return SetHeightFor(shown, 150, 90);
 }
 
+void CEnableOperandElement::Draw(DrawContext& dc) {
+    DrawEnableBox(dc, false, true);
+}
+
 } // namespace qv

@@ -19,6 +19,7 @@ public:
                            int32_t& role) override;
     ViewPoint GetInputPoint() override;
     int32_t ShowComment(int32_t shown) override;
+    void Draw(DrawContext& dc) override;
 };
 
 } // namespace qv

@@ -36,4 +36,8 @@ int32_t CInputMarker::ShowComment(int32_t shown) {
     return SetHeightFor(shown, 120, 60);
 }
 
+void CInputMarker::Draw(DrawContext& dc) {
+    DrawInputBox(dc);
+}
+
 } // namespace qv

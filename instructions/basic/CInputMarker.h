@@ -3,11 +3,11 @@
 // the contact network on its left and no output. SMCS and JCS are this
 // element with their own mnemonic; WDT builds on it. It is found by its
 // mnemonic, never by a device.
-#include "core/element/CElement.h"
+#include "instructions/basic/CBasicBoxElement.h"
 
 namespace qv {
 
-class CInputMarker : public CElement {
+class CInputMarker : public CBasicBoxElement {
 public:
     CInputMarker(int32_t typeCode, const char* mnemonic);
 
@@ -16,6 +16,7 @@ public:
     int32_t Save(ElementRecordWriter& writer) override;
     ViewPoint GetInputPoint() override;
     int32_t ShowComment(int32_t shown) override;
+    void Draw(DrawContext& dc) override;
 };
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #include "instructions/basic/CInstrINV.h"
 
+#include "core/element/ElementEnvironment.h"
+
 namespace qv {
 namespace {
 
@@ -63,6 +65,35 @@ ViewPoint CInstrINV::GetInputPoint() {
 
 int32_t CInstrINV::ShowComment(int32_t shown) {
     return SetHeightFor(shown, 120, 60);
+}
+
+void CInstrINV::Draw(DrawContext& dc) {
+    const ElementEnvironment& env = Environment();
+    const ElementViewStyle& style = env.ViewStyle();
+    SavedDrawState saved(dc);
+    dc.SetPen(style.blockPen);
+    dc.SetFont(style.boldFont);
+    dc.SetBackgroundMode(BackgroundMode::Transparent);
+    CalcTextWidth();
+
+    const bool comments = env.ElementCommentsShown() != 0;
+    const int32_t x = m_x, top = comments ? m_y + 60 : m_y;
+    const int32_t h = comments ? m_height - 60 : m_height;
+    const int32_t mid = top + h / 2;
+    const unsigned oneLine = TextFormat::SingleLine | TextFormat::VCenter;
+
+    if (m_selected) dc.SetPen(style.selectionPen);
+    m_boxRect = {x + 30, top, x + 90, top + h};
+    DrawOutline(dc, m_boxRect);
+    dc.SetPen(style.blockPen);
+    dc.DrawLine({x + 30, mid}, {x + 15, mid});
+    dc.DrawLine({x + 90, mid}, {x + 105, mid});
+    dc.DrawText(m_mnemonic, {x + 30, top, x + 90, mid}, oneLine | TextFormat::Center);
+    dc.SetFont(style.smallFont);
+    dc.DrawText("IN", {x + 32, top, x + 60, top + h}, oneLine | TextFormat::Left);
+    dc.DrawText("OUT", {x + 60, top, x + 88, top + h}, oneLine | TextFormat::Right);
+
+    if (comments) DrawComment(dc, x + 4, m_y);
 }
 
 } // namespace qv

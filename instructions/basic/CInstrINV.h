@@ -20,6 +20,7 @@ public:
     ViewPoint GetOutputPoint() override;
     ViewPoint GetInputPoint() override;
     int32_t ShowComment(int32_t shown) override;
+    void Draw(DrawContext& dc) override;
 };
 
 } // namespace qv

@@ -84,6 +84,10 @@ int32_t CInstrMC::ShowComment(int32_t shown) {
     return SetHeightFor(shown, 150, 90);
 }
 
+void CInstrMC::Draw(DrawContext& dc) {
+    DrawEnableBox(dc, true, true);
+}
+
 int32_t CInstrMC::HitTestOperand(ViewPoint point, ViewPoint& editPosition, int32_t& editWidth,
                                  int32_t& role) {
     const int32_t line = LowerOperandLine(m_y, m_height, Environment().ElementCommentsShown() != 0);

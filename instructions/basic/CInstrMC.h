@@ -3,11 +3,11 @@
 // that carries the master-control state. An output element: its enable input
 // is driven by the contact network on its left, the nesting level stands on
 // its left and the device on its right; nothing links to its right.
-#include "core/element/CElement.h"
+#include "instructions/basic/CBasicBoxElement.h"
 
 namespace qv {
 
-class CInstrMC : public CElement {
+class CInstrMC : public CBasicBoxElement {
 public:
     CInstrMC();
 
@@ -24,6 +24,7 @@ public:
     ViewPoint GetInputPoint() override;
     int32_t GetStatementText(std::string& out) override;
     int32_t ShowComment(int32_t shown) override;
+    void Draw(DrawContext& dc) override;
 };
 
 } // namespace qv

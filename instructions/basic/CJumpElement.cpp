@@ -32,4 +32,8 @@ int32_t CJumpElement::CalcTextWidth() {
     return m_width;
 }
 
+void CJumpElement::Draw(DrawContext& dc) {
+    DrawEnableBox(dc, false, false);
+}
+
 } // namespace qv

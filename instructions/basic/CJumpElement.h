@@ -15,6 +15,7 @@ public:
     void SetFromStatement(const std::string& statement) override;
     void GetCatalogueIndex(int32_t& code, int32_t& position, int32_t role) override;
     int32_t CalcTextWidth() override;
+    void Draw(DrawContext& dc) override;
 
 private:
     std::string m_plainMnemonic;

@@ -12,6 +12,8 @@ public:
     CLabelElement(int32_t typeCode, const char* label) : CStandAloneMarker(typeCode, label, false) {}
 
     int32_t MatchDevice(const std::string& text, int32_t) override { return text == m_mnemonic ? 1 : 0; }
+    // A label shows no comment, also while comments are shown.
+    void Draw(DrawContext& dc) override { DrawPlainBox(dc, false); }
 };
 
 } // namespace qv

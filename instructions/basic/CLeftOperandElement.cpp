@@ -29,4 +29,8 @@ int32_t CLeftOperandElement::ShowComment(int32_t shown) {
     return SetHeightFor(shown, 120, 60);
 }
 
+void CLeftOperandElement::Draw(DrawContext& dc) {
+    DrawLeftOperandBox(dc);
+}
+
 } // namespace qv

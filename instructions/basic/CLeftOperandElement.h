@@ -18,6 +18,7 @@ public:
     int32_t HitTestOperand(ViewPoint point, ViewPoint& editPosition, int32_t& editWidth,
                            int32_t& role) override;
     int32_t ShowComment(int32_t shown) override;
+    void Draw(DrawContext& dc) override;
 
 private:
     int32_t m_rejectMessage;

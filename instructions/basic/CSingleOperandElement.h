@@ -2,11 +2,11 @@
 // An element whose statement is its mnemonic and one operand, held in input
 // role 0: PLS M0, SET S20, STL S20, MCR N0, FOR K10, CJ P10. The operand is
 // taken from word 2 of a statement and checked against its catalogue row.
-#include "core/element/CElement.h"
+#include "instructions/basic/CBasicBoxElement.h"
 
 namespace qv {
 
-class CSingleOperandElement : public CElement {
+class CSingleOperandElement : public CBasicBoxElement {
 public:
     // catalogueCode is the catalogue row of the plain form; record the
     // layout of the element's file record.

@@ -37,4 +37,8 @@ int32_t CStandAloneMarker::ShowComment(int32_t shown) {
     return SetHeightFor(shown, 90, 30);
 }
 
+void CStandAloneMarker::Draw(DrawContext& dc) {
+    DrawPlainBox(dc, true);
+}
+
 } // namespace qv

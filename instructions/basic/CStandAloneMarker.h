@@ -4,11 +4,11 @@
 // IRET, EI, DI, FEND and NEXT; END and the labels build on it. It is checked
 // by its statement alone, emits only its statement step and is found by its
 // mnemonic, never by a device.
-#include "core/element/CElement.h"
+#include "instructions/basic/CBasicBoxElement.h"
 
 namespace qv {
 
-class CStandAloneMarker : public CElement {
+class CStandAloneMarker : public CBasicBoxElement {
 public:
     // recordsComment: whether the file record keeps the comment after the mnemonic.
     CStandAloneMarker(int32_t typeCode, const char* mnemonic, bool recordsComment = true);
@@ -19,6 +19,7 @@ public:
     int32_t Load(ElementRecordReader& reader) override;
     int32_t Save(ElementRecordWriter& writer) override;
     int32_t ShowComment(int32_t shown) override;
+    void Draw(DrawContext& dc) override;
 
 private:
     ElementRecordLayout m_record;

@@ -29,6 +29,7 @@ public:
     ViewPoint GetInputPoint() override;
     int32_t CalcTextWidth() override;
     int32_t ShowComment(int32_t shown) override;
+    void Draw(DrawContext& dc) override;
 
     // Sets the preset (role 0); its invalid flag is left to the caller.
     void SetPreset(const std::string& preset) { m_input1 = preset; }

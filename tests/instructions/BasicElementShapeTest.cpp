@@ -2,7 +2,6 @@
 // elements, created by their type codes as the network loader creates them,
 // under the headless text metrics (8 by 16 pixels a character).
 #include "instructions/CreateElementOfType.h"
-#include "instructions/ScopedElementEnvironment.h"
 #include "instructions/basic/CInstrCJ.h"
 #include "instructions/basic/CInstrLDGT.h"
 #include "instructions/basic/CInstrMC.h"
@@ -10,6 +9,8 @@
 #include "instructions/basic/CInstrSET.h"
 #include "instructions/basic/CInstrSTL.h"
 #include "instructions/basic/CInstrT.h"
+#include "support/FakeElementEnvironment.h"
+#include "support/RecordingDrawContext.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,8 @@
 namespace qv {
 namespace {
 
-using test::ScopedElementEnvironment;
+using test::FakeElementEnvironment;
+using test::RecordingDrawContext;
 
 constexpr ViewPoint kNone{-100, -100};
 
@@ -90,15 +92,15 @@ TEST(BasicElementShape, SizesAndConnectionPointsOfEveryClass) {
         EXPECT_EQ(e->m_doubleWord + e->m_pulse + e->m_fallingEdge, 0);
         EXPECT_EQ(e->CalcTextWidth(), c.width);
         e->SetPosition(100, 200);
+        FakeElementEnvironment env;
         {
-            ScopedElementEnvironment hidden(0);
             EXPECT_EQ(e->ShowComment(0), c.hiddenHeight);
             EXPECT_EQ(e->m_height, c.hiddenHeight);
             EXPECT_EQ(e->GetInputPoint(), c.input);
             EXPECT_EQ(e->GetOutputPoint(), c.output);
         }
         {
-            ScopedElementEnvironment shown(1);
+            env.commentsShown = 1;
             EXPECT_EQ(e->ShowComment(1), c.height);
             EXPECT_EQ(e->GetInputPoint(), Lower(c.input));
             EXPECT_EQ(e->GetOutputPoint(), Lower(c.output));
@@ -142,7 +144,7 @@ TEST(BasicElementShape, FormsOfferedByTheCatalogue) {
 }
 
 TEST(BasicElementShape, ConnectionPointsFollowTheOperandColumn) {
-    ScopedElementEnvironment hidden(0);
+    FakeElementEnvironment env;
     CInstrMC mc;
     mc.m_input1 = "N0";     // 16 pixels: column 19
     mc.m_output1 = "M1000"; // the right column does not move the input
@@ -168,7 +170,8 @@ TEST(BasicElementShape, ConnectionPointsFollowTheOperandColumn) {
 }
 
 TEST(BasicElementShape, LiveValuesWidenTheOperandColumnExceptForJumps) {
-    ScopedElementEnvironment monitoring(0, true);
+    FakeElementEnvironment monitoring;
+    monitoring.live = true;
     CInstrSET set;
     set.m_input1 = "M0"; // 16 pixels, widened to "ABCDE"
     EXPECT_EQ(set.CalcTextWidth(), 43 + 105);
@@ -191,7 +194,8 @@ TEST(BasicElementShape, TimerPresetColumn) {
         {true, true, "K1234567", 71},
     };
     for (const Case& c : cases) {
-        ScopedElementEnvironment env(0, c.monitoring);
+        FakeElementEnvironment env;
+        env.live = c.monitoring;
         CInstrT timer, driver;
         if (c.coil) timer.m_input = &driver;
         timer.SetPreset(c.preset);
@@ -200,7 +204,7 @@ TEST(BasicElementShape, TimerPresetColumn) {
     }
 }
 
-// --- Operand hit tests: where the in-place edit opens ---
+// --- Operand hit tests: where the in-place edit opens over the box as drawn ---
 
 struct HitCase {
     const char* name;
@@ -209,6 +213,13 @@ struct HitCase {
     ViewPoint editPosition;
     int32_t role;
 };
+
+// Draws the element, which places its box, and checks where the box went.
+void DrawBox(CElement& e, const ViewRect& expected) {
+    RecordingDrawContext dc;
+    e.Draw(dc);
+    EXPECT_EQ(e.m_boxRect, expected) << e.m_mnemonic;
+}
 
 void CheckHits(CElement& e, const std::vector<HitCase>& cases) {
     for (const HitCase& c : cases) {
@@ -229,13 +240,13 @@ void CheckHits(CElement& e, const std::vector<HitCase>& cases) {
 TEST(BasicElementShape, OperandUnderAnEnableRow) {
     // MC at (0, 0), comments hidden: height 90, operand line at 60; the box
     // (as drawn) from 34 to 94; level "N0" left of it, device "M100" right.
-    ScopedElementEnvironment hidden(0);
+    FakeElementEnvironment env;
     CInstrMC mc;
     mc.SetPosition(0, 0);
     mc.m_input1 = "N0";
     mc.m_output1 = "M100";
     mc.ShowComment(0);
-    mc.m_boxRect = {34, 0, 94, 90};
+    DrawBox(mc, {34, 0, 94, 90});
     CheckHits(mc, {
                       {"level, left edge", {3, 51}, 1, {-67, 51}, 0},
                       {"level, right edge is outside", {19, 60}, 0, {}, 0},
@@ -247,20 +258,20 @@ TEST(BasicElementShape, OperandUnderAnEnableRow) {
                   });
 
     // With comments shown (height 150) the line moves to 120.
-    ScopedElementEnvironment shown(1);
+    env.commentsShown = 1;
     mc.ShowComment(1);
-    mc.m_boxRect = {34, 60, 94, 150};
+    DrawBox(mc, {34, 60, 94, 150});
     CheckHits(mc, {{"level", {10, 112}, 1, {-67, 111}, 0}, {"level at the old line", {10, 60}, 0, {}, 0}});
 }
 
 TEST(BasicElementShape, OperandAreasOfTheOneOperandShapes) {
-    ScopedElementEnvironment hidden(0);
+    FakeElementEnvironment env;
     // An empty operand is measured as "AB": 16 pixels wide.
     CInstrSET set;
     set.SetPosition(0, 0);
     set.m_input1.clear();
     set.ShowComment(0);
-    set.m_boxRect = {30, 0, 90, 90};
+    DrawBox(set, {30, 0, 90, 90});
     CheckHits(set,
               {{"left of the AB area", {-2, 60}, 0, {}, 0}, {"empty device", {14, 60}, 1, {-71, 51}, 0}});
 
@@ -269,25 +280,25 @@ TEST(BasicElementShape, OperandAreasOfTheOneOperandShapes) {
     stl.SetPosition(0, 0);
     stl.m_input1 = "S20";
     stl.ShowComment(0);
-    stl.m_boxRect = {42, 0, 102, 60};
+    DrawBox(stl, {42, 0, 102, 60});
     CheckHits(stl, {{"device", {4, 30}, 1, {-59, 21}, 0}, {"above", {4, 20}, 0, {}, 0}});
 
     CInstrMCR mcr;
     mcr.SetPosition(0, 0);
     mcr.m_input1 = "N1";
-    {
-        ScopedElementEnvironment shown(1);
-        mcr.ShowComment(1); // 120: line at 60 + 30
-        mcr.m_boxRect = {34, 60, 94, 120};
-        CheckHits(mcr, {{"level", {4, 90}, 1, {-67, 81}, 0}});
-    }
+    env.commentsShown = 1;
+    mcr.ShowComment(1); // 120: line at 60 + 30
+    DrawBox(mcr, {34, 60, 94, 120});
+    CheckHits(mcr, {{"level", {4, 90}, 1, {-67, 81}, 0}});
+    env.commentsShown = 0;
 
-    // A timer's preset row lies two thirds down the box.
-    CInstrT timer;
+    // A linked timer coil's preset row lies two thirds down the box.
+    CInstrT timer, driver;
+    timer.m_input = &driver;
     timer.SetPosition(0, 0);
     timer.SetPreset("K10");
     timer.ShowComment(0);
-    timer.m_boxRect = {46, 0, 106, 90};
+    DrawBox(timer, {46, 0, 106, 90});
     CheckHits(timer, {{"preset", {7, 60}, 1, {-55, 51}, 0}, {"device row", {7, 30}, 0, {}, 0}});
 
     // A comparison: S1 at half the box, S2 at three quarters.
@@ -296,7 +307,7 @@ TEST(BasicElementShape, OperandAreasOfTheOneOperandShapes) {
     gt.m_input1 = "D0";
     gt.m_input2 = "";
     gt.ShowComment(0); // 120
-    gt.m_boxRect = {34, 0, 94, 120};
+    DrawBox(gt, {34, 0, 94, 120});
     CheckHits(gt, {
                       {"S1", {3, 60}, 1, {-67, 51}, 0},
                       {"S2 is as wide as AB", {3, 90}, 1, {-67, 81}, 1},
