@@ -41,6 +41,9 @@ public:
     std::string m_stateText;
 
 protected:
+    // The text colour of a device that is on while monitoring.
+    static constexpr Colour kOnTextColour = Rgb(0, 0, 255);
+
     // The coil statement: OUT (or OUTI) and the device.
     virtual std::string CoilStatement();
     // The statement prefix of the contact kind: 0 head, 1 AND, 2 OR.

@@ -5,11 +5,6 @@
 #include "instructions/basic/CDeviceBlock.h"
 
 namespace qv {
-namespace {
-
-constexpr Colour kOnTextColour = Rgb(0, 0, 255);
-
-} // namespace
 
 void CDeviceBlock::Draw(DrawContext& dc) {
     const ElementEnvironment& env = Environment();

@@ -1,3 +1,4 @@
+#include "core/catalogue/InstrCatalogue.h"
 #include "editors/fbd/CBooleanToFBD.h"
 #include "instructions/CreateElementOfType.h"
 #include "instructions/ElementForms.h"
@@ -16,8 +17,13 @@ bool ClassExists(int32_t typeCode) {
 
 TEST(StatementFactory, EveryFormCreatesItsClassReadFromTheStatementOrNothingWhileTheClassIsMissing) {
     for (const ElementForm& form : ElementForms()) {
-        // ANR takes its form from the whole statement, which has no operands.
-        const std::string statement = form.text + (form.typeCode == 47 ? "" : " D0 K1");
+        // A form without operands is the whole statement: WDT tells WDTP from
+        // the whole text, and ANR takes its form from it (DANR is no
+        // catalogue mnemonic).
+        const int32_t row = FindMnemonic(form.text);
+        const bool takesOperands =
+            form.typeCode != 47 && (row < 0 || InstrMnemonicTable[row].operandCount > 0);
+        const std::string statement = takesOperands ? form.text + " D0 K1" : form.text;
         SCOPED_TRACE(statement);
         std::unique_ptr<CElement> e = CBooleanToFBD::CreateElement(statement);
         if (!ClassExists(form.typeCode)) {

@@ -1,8 +1,13 @@
 #include "FbdTestNetwork.h"
 #include "core/services/ResourceStrings.h"
 #include "instructions/basic/CInstrAND.h"
+#include "instructions/basic/CInstrEND.h"
+#include "instructions/basic/CInstrI.h"
 #include "instructions/basic/CInstrM.h"
+#include "instructions/basic/CInstrMCR.h"
 #include "instructions/basic/CInstrOR.h"
+#include "instructions/basic/CInstrP.h"
+#include "instructions/basic/CInstrRET.h"
 #include "instructions/basic/CInstrX.h"
 #include "instructions/basic/CInstrY.h"
 #include "support/FakeVorbix.h"
@@ -42,8 +47,7 @@ TEST_F(FbdCompile, EmptyProgramHasNoSteps) {
     EXPECT_TRUE(program.m_steps.empty());
 }
 
-// A stand-alone element that writes one statement, until the classes of the
-// closing elements and labels exist.
+// A stand-alone element whose statement no element class writes.
 class StandAlone : public CElement {
 public:
     explicit StandAlone(const char* statement) {
@@ -53,18 +57,43 @@ public:
     int32_t Validate() override { return 1; }
 };
 
+// A stand-alone element of the class, with the given statement text.
+template <typename Element> std::unique_ptr<CElement> Closing(const char* text) {
+    auto e = std::make_unique<Element>();
+    e->m_mnemonic = text;
+    return e;
+}
+
 TEST_F(FbdCompile, NopAfterEveryRungThatDoesNotCloseItself) {
     struct Case {
         const char* last;
+        std::unique_ptr<CElement> (*make)(const char*);
         bool nop;
     };
-    for (const Case& c : {Case{"END", false}, Case{"P10", false}, Case{"RET", false}, Case{"I100", false},
-                          Case{"MCR N0", true}, Case{"P63", true}, Case{"end", true}}) {
+    auto mcr = [](const char*) -> std::unique_ptr<CElement> {
+        auto e = std::make_unique<CInstrMCR>();
+        e->SetFromStatement("MCR N0");
+        return e;
+    };
+    auto lowerCase = [](const char* text) -> std::unique_ptr<CElement> {
+        return std::make_unique<StandAlone>(text);
+    };
+    const Case cases[] = {
+        {"END", Closing<CInstrEND>, false},
+        {"P10", Closing<CInstrP>, false},
+        {"RET", Closing<CInstrRET>, false},
+        {"I100", Closing<CInstrI>, false},
+        {"MCR N0", mcr, true},
+        {"P63", Closing<CInstrP>, true},
+        {"end", lowerCase, true}, // the closing statements are compared case by case
+    };
+    for (const Case& c : cases) {
         CFBDProgram p;
         CFBDNetwork& net = AddNetwork(p);
-        net.m_elements.push_back(std::make_unique<StandAlone>(c.last));
+        net.m_elements.push_back(c.make(c.last));
         ASSERT_EQ(p.Compile(), 1) << c.last;
         EXPECT_EQ(p.m_steps.size(), c.nop ? 2u : 1u) << c.last;
+        EXPECT_EQ(p.m_steps.front().text, c.last);
     }
     Rung("Y000");
     ASSERT_EQ(program.Compile(), 1);

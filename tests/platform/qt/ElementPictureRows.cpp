@@ -6,9 +6,11 @@
 #include "instructions/CreateElementOfType.h"
 #include "instructions/StandInInstruction.h"
 #include "instructions/basic/CInstrAND.h"
+#include "instructions/basic/CInstrC.h"
 #include "instructions/basic/CInstrM.h"
 #include "instructions/basic/CInstrOR.h"
 #include "instructions/basic/CInstrS.h"
+#include "instructions/basic/CInstrT.h"
 #include "instructions/basic/CInstrX.h"
 #include "instructions/basic/CInstrY.h"
 #include "platform/CodePage.h"
@@ -73,6 +75,15 @@ Elements Statements(std::initializer_list<std::pair<int32_t, const char*>> list)
     for (const auto& [typeCode, statement] : list)
         row.push_back(FromStatement(typeCode, statement));
     return row;
+}
+
+// An element of the type code filled from its statement (operands entered
+// and valid), or left as created when the statement is null.
+std::unique_ptr<CElement> Stated(int32_t typeCode, const char* statement, const std::string& comment = {}) {
+    std::unique_ptr<CElement> e = CreateElementOfType(typeCode);
+    if (statement) e->SetFromStatement(statement);
+    e->SetComment(comment);
+    return e;
 }
 
 } // namespace
@@ -175,12 +186,91 @@ std::vector<PictureRow> PictureRows() {
              row[5]->SetComment(Gbk("报警复位"));
              return row;
          }},
+        {"T C INV",
+         [] {
+             Elements row;
+             row.push_back(Device<CInstrX>("X000", 0, 0));
+             CElement* driver = row.back().get();
+             // A linked coil shows its preset; a contact does not.
+             auto coil = std::make_unique<CInstrT>();
+             coil->m_input = driver;
+             coil->SetPreset("K100");
+             coil->m_invalidIn1 = 0;
+             coil->SetComment(Gbk("延时 10 秒"));
+             row.push_back(std::move(coil));
+             row.push_back(Device<CInstrT>("T0", 2, 0));
+             auto counter = std::make_unique<CInstrC>();
+             counter->m_mnemonic = "C200";
+             counter->m_input = driver;
+             counter->SetPreset("??");
+             row.push_back(std::move(counter));
+             row.push_back(Device<CInstrC>("C5P", 1, 0, "Parts"));
+             row.push_back(Stated(ElementType::Inv, nullptr, Gbk("取反")));
+             return row;
+         }},
+        {"compare",
+         [] {
+             Elements row;
+             row.push_back(Stated(225, "LD> D0 K10", Gbk("温度过高")));
+             row.push_back(Stated(228, "DLD<> D2 D4"));
+             row.push_back(Stated(224, nullptr));
+             row.back()->m_selected = 1;
+             row.push_back(Stated(230, "LD>= C0 K5"));
+             *row.back()->RoleInvalidFlag(OperandRole::In2) = 1;
+             return row;
+         }},
+        {"control",
+         [] {
+             Elements row;
+             row.push_back(Stated(ElementType::MC, "MC N0 M100", Gbk("主控")));
+             row.push_back(Stated(ElementType::MCR, "MCR N0"));
+             row.push_back(Stated(ElementType::PLS, "PLS M5"));
+             row.push_back(Stated(ElementType::PLF, "PLF Y1"));
+             row.push_back(Stated(ElementType::SET, "SET S20", Gbk("进入步 20")));
+             row.push_back(Stated(ElementType::RST, nullptr));
+             row.back()->m_selected = 1;
+             return row;
+         }},
+        {"step, end",
+         [] {
+             Elements row;
+             row.push_back(Stated(ElementType::STL, "STL S20", "Step 20"));
+             row.push_back(Stated(ElementType::RET, nullptr));
+             row.push_back(Stated(ElementType::SMCS, nullptr, "Block"));
+             row.push_back(Stated(ElementType::SMCR, nullptr));
+             row.push_back(Stated(ElementType::JCS, nullptr));
+             row.push_back(Stated(ElementType::JCR, nullptr));
+             row.push_back(Stated(ElementType::END, nullptr, Gbk("程序结束")));
+             // Labels never show their comment.
+             row.push_back(Stated(ElementType::PLabel, nullptr, "not shown"));
+             row.back()->m_mnemonic = "P10";
+             row.push_back(Stated(ElementType::ILabel, nullptr));
+             row.back()->m_mnemonic = "I001";
+             return row;
+         }},
+        {"flow",
+         [] {
+             Elements row;
+             row.push_back(Stated(0, "CJ P10", Gbk("跳过")));
+             row.push_back(Stated(1, "CALLP P11"));
+             row.push_back(Stated(2, nullptr));
+             row.push_back(Stated(3, nullptr));
+             row.push_back(Stated(4, nullptr));
+             row.push_back(Stated(5, nullptr));
+             row.push_back(Stated(6, nullptr));
+             row.push_back(Stated(7, "WDTP"));
+             row.push_back(Stated(8, "FOR K3", "Loop"));
+             row.push_back(Stated(9, nullptr));
+             return row;
+         }},
     };
 }
 
 std::map<std::string, int32_t> PictureValues() {
-    return {{"X000", 1},    {"X002", 1},  {"Y000", 1}, {"M0", 1},           {"M1", 1},       {"S20", 1},
-            {"D100", 1234}, {"D200", -5}, {"D0", 7},   {"K100000", 100000}, {"D300", 100000}};
+    return {{"X000", 1},      {"X002", 1},    {"Y000", 1},  {"M0", 1},  {"M1", 1},
+            {"S20", 1},       {"D100", 1234}, {"D200", -5}, {"D0", 7},  {"K100000", 100000},
+            {"D300", 100000}, {"T0", 1},      {"C200", 0},  {"C5", 1},  {"D2", 70000},
+            {"D4", 70000},    {"C0", 3},      {"M100", 1},  {"S20", 1}, {"M5", 0}};
 }
 
 std::string PictureTip(int32_t code) {

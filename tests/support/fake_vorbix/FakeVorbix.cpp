@@ -1,6 +1,7 @@
 // Stand-in conversion library for tests. A statement in comma form is
 // accepted unless it is empty (-2), its mnemonic is "BAD" or "TRAN" or has a
-// lower-case letter, or the line holds "=" (-1), or an operand is "??" (0). An accepted
+// lower-case letter, or the line holds "=" outside the operator of a
+// comparison (LD=, DAND<=, OR>= ...) (-1), or an operand is "??" (0). An accepted
 // statement takes 1 word with at most one operand, else 1 + 2 x operands
 // (MOV,K10,D0 takes 5, as the real library counts it). Its code text is
 // lower-case hexadecimal: 9fNN (NN the operand count), then c1KK per further word.
@@ -11,6 +12,20 @@
 #include <vector>
 
 namespace {
+
+// [D]LD, [D]AND or [D]OR, an optional P, then a comparison operator.
+bool IsComparisonMnemonic(const std::string& mnemonic) {
+    std::string rest = mnemonic;
+    if (!rest.empty() && rest[0] == 'D') rest.erase(0, 1);
+    for (const char* connection : {"LD", "AND", "OR"}) {
+        const std::string c = connection;
+        if (rest.compare(0, c.size(), c) != 0) continue;
+        std::string op = rest.substr(c.size());
+        if (!op.empty() && op[0] == 'P') op.erase(0, 1);
+        return op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=";
+    }
+    return false;
+}
 
 int Answer(const char* line, char* result) {
     std::string text(line);
@@ -25,7 +40,10 @@ int Answer(const char* line, char* result) {
     }
     const std::string& mnemonic = fields[0];
     if (mnemonic.empty()) return -2;
-    if (mnemonic == "BAD" || mnemonic == "TRAN" || text.find('=') != std::string::npos) return -1;
+    if (mnemonic == "BAD" || mnemonic == "TRAN") return -1;
+    if (text.find('=') != std::string::npos && !IsComparisonMnemonic(mnemonic)) return -1;
+    for (size_t i = 1; i < fields.size(); ++i)
+        if (fields[i].find('=') != std::string::npos) return -1;
     for (char c : mnemonic)
         if (std::islower(static_cast<unsigned char>(c))) return -1;
     for (size_t i = 1; i < fields.size(); ++i)
