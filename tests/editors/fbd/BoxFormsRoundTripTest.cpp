@@ -219,6 +219,11 @@ struct FormCase {
     size_t index;
 };
 
+// Names the form in failure messages.
+void PrintTo(const FormCase& c, std::ostream* os) {
+    *os << ElementForms()[c.index].text;
+}
+
 std::string CaseName(const ::testing::TestParamInfo<FormCase>& info) {
     std::string name;
     for (char c : ElementForms()[info.param.index].text) {
