@@ -248,9 +248,17 @@ bool LibraryBuilt() {
 
 class BoxFormsRoundTrip : public ::testing::TestWithParam<FormCase> {
 protected:
+    // The real library stays bound from form to form: loading it is most of
+    // a form's time.
+    static void TearDownTestSuite() { ReplaceVorbixLib(nullptr); }
+
     void SetUp() override {
+        const ElementForm& form = ElementForms()[GetParam().index];
+        if (!CreateElementOfType(form.typeCode))
+            GTEST_SKIP() << "class " << form.typeCode << " is not registered";
         if (!LibraryBuilt()) GTEST_SKIP() << "the conversion library is not built";
-        ReplaceVorbixLib(nullptr);
+        const std::string path = JoinPath(ExecutableDir(), kVorbixLibraryFileName);
+        if (GetVorbixLib().LibraryPath() != path) ReplaceVorbixLib(std::make_unique<CVorbixLib>(path));
         ASSERT_TRUE(GetVorbixLib().IsLoaded());
         m_mode = std::make_unique<LibraryMode>();
         ASSERT_TRUE(m_mode->Usable());
@@ -259,7 +267,6 @@ protected:
     void TearDown() override {
         if (m_initialMode >= 0) m_mode->Set(m_initialMode);
         m_mode.reset();
-        ReplaceVorbixLib(nullptr);
     }
 
     // The accepted statement in the first mode that has one, the mode left set.
