@@ -1,8 +1,11 @@
 // Drawing 100 elements of a network while the controller is monitored, with
 // comments shown: device blocks with their ON/OFF state, AND/OR blocks and
-// standard boxes with live operand values, into a context that only measures.
+// boxes of every layout with live operand values, into a context that only measures.
 #include "core/element/ElementEnvironment.h"
 #include "core/services/ResourceStrings.h"
+#include "instructions/CBoxInstruction.h"
+#include "instructions/CreateElementOfType.h"
+#include "instructions/ElementForms.h"
 #include "instructions/basic/CInstrAND.h"
 #include "instructions/basic/CInstrM.h"
 #include "instructions/basic/CInstrOR.h"
@@ -14,7 +17,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -53,21 +58,41 @@ public:
     std::unordered_map<std::string, int32_t> values;
 };
 
-// A box instruction drawn as the standard box of its catalogue shape.
-class Box : public CElement {
-public:
-    Box(int32_t typeCode, const char* mnemonic) {
-        m_typeCode = typeCode;
-        m_mnemonic = mnemonic;
-        InitShapeFlags();
+// One box class of every layout (inputs, outputs, connection points, and
+// the bare box without operands), from the classes registered, so that a
+// class with a layout of its own joins when it registers.
+std::vector<int32_t> OneClassPerLayout() {
+    std::set<std::tuple<int32_t, int32_t, BoxPoints, int32_t>> seen;
+    std::vector<int32_t> classes;
+    for (const ElementForm& form : ElementForms()) {
+        auto e = CreateElementOfType(form.typeCode);
+        const auto* box = dynamic_cast<const CBoxInstruction*>(e.get());
+        if (!box) continue;
+        const BoxOperands layout = box->Layout();
+        const BoxDescriptor& d = box->Descriptor();
+        if (seen.insert({layout.inputs, layout.outputs, d.points, d.roles.count}).second)
+            classes.push_back(form.typeCode);
     }
-    void GetCatalogueIndex(int32_t&, int32_t& position, int32_t role) override {
-        position = role < 100 ? role + 1 : role - 99 + ShapeOperands().inputs;
-    }
-    void Draw(DrawContext& dc) override { DrawStandardBox(dc, ShapeOperands()); }
-};
+    return classes;
+}
+
+// A box of the class with word operands of its own, set from its statement.
+std::unique_ptr<CElement> BoxOf(int32_t typeCode, int32_t first, MonitorEnvironment& env) {
+    auto e = CreateElementOfType(typeCode);
+    auto* box = static_cast<CBoxInstruction*>(e.get());
+    std::string statement = box->Descriptor().mnemonic;
+    for (int32_t k = 0; k < box->Descriptor().roles.count; ++k)
+        statement += Format(" D%d", first + 2 * k);
+    box->SetFromStatement(statement);
+    box->SetAllInvalidFlags(0);
+    box->SetComment("Set value");
+    for (int32_t role : box->Descriptor().roles)
+        env.values[box->GetRoleOperand(role)] = 1234 * first;
+    return e;
+}
 
 std::vector<std::unique_ptr<CElement>> HundredElements(MonitorEnvironment& env) {
+    const std::vector<int32_t> layouts = OneClassPerLayout();
     std::vector<std::unique_ptr<CElement>> elements;
     for (int32_t i = 0; i < 10; ++i) {
         for (const std::string& device :
@@ -97,16 +122,8 @@ std::vector<std::unique_ptr<CElement>> HundredElements(MonitorEnvironment& env) 
         elements.push_back(std::move(gate));
         elements.push_back(std::make_unique<CInstrAND>());
         for (int32_t k = 0; k < 4; ++k) {
-            auto box = std::make_unique<Box>(k % 2 ? 20 : 12, k % 2 ? "ADD" : "DMOV");
-            if (k % 2 == 0) box->m_doubleWord = 1;
-            box->m_input1 = Format("D%d", 100 * i + k);
-            box->m_input2 = k % 2 ? "K10" : "";
-            box->m_output1 = Format("D%d", 1000 + 100 * i + k);
-            box->SetAllInvalidFlags(0);
-            box->SetComment("Set value");
-            env.values[box->m_input1] = 1234 * k;
-            env.values[box->m_output1] = -5 * i;
-            elements.push_back(std::move(box));
+            const size_t next = size_t(4 * i + k) % layouts.size();
+            elements.push_back(BoxOf(layouts[next], 100 * (4 * i + k), env));
         }
     }
     int32_t x = 50;
@@ -129,6 +146,7 @@ void BM_DrawHundredElementsWhileMonitoring(benchmark::State& state) {
             e->Draw(dc);
     }
     state.counters["elements"] = double(elements.size());
+    state.counters["layouts"] = double(OneClassPerLayout().size());
     SetInstructionTipProvider({});
     SetElementEnvironment(nullptr);
 }

@@ -1,7 +1,15 @@
-// Compiling an FBD program of 1,000 networks into statements, and saving and
-// reloading it through the scrambled file.
+// Compiling an FBD program of 1,000 networks into statements (gates and
+// coils; boxes of every layout), and saving and reloading it through the
+// scrambled file.
+#include "core/catalogue/InstrCatalogue.h"
 #include "core/file/ElementRecordIO.h"
+#include "core/program/TextEntry.h"
+#include "core/services/CVorbixLib.h"
+#include "editors/fbd/CBooleanToFBD.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "instructions/CBoxInstruction.h"
+#include "instructions/CreateElementOfType.h"
+#include "instructions/ElementForms.h"
 #include "instructions/basic/CInstrAND.h"
 #include "instructions/basic/CInstrM.h"
 #include "instructions/basic/CInstrOR.h"
@@ -11,7 +19,10 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -78,6 +89,81 @@ void BM_CompileFbdProgram(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_CompileFbdProgram)->Arg(1000);
+
+// A statement of the class's stored form with the first device letter each
+// catalogue operand row allows, when the conversion library takes it.
+std::string SimpleStatement(const CBoxInstruction& box) {
+    std::string statement = box.Descriptor().mnemonic;
+    const int32_t row = FindMnemonic(statement);
+    if (row < 0) return "";
+    const InstrMnemonicRow& mnemonic = InstrMnemonicTable[row];
+    for (int32_t position = 1; position <= mnemonic.operandCount; ++position) {
+        const int32_t operand = FindOperandTableRow(mnemonic.code, position);
+        if (operand < 0) return "";
+        const char letter = InstrOperandTable[operand].devices[0];
+        if (letter == 'K' || letter == 'H')
+            statement += std::string(" ") + letter + "1";
+        else if (letter == 'X' || letter == 'Y')
+            statement += std::string(" ") + letter + "010";
+        else
+            statement += " " + std::string(1, letter) + std::to_string(10 * position);
+    }
+    return GetVorbixLib().IsValidStatement(statement) ? statement : "";
+}
+
+// One accepted statement for every box layout (inputs, outputs, connection
+// points, the bare box) that some registered class can give one for.
+std::vector<std::string> OneStatementPerLayout() {
+    std::set<std::tuple<int32_t, int32_t, BoxPoints, int32_t>> seen;
+    std::vector<std::string> statements;
+    for (const ElementForm& form : ElementForms()) {
+        auto e = CreateElementOfType(form.typeCode);
+        const auto* box = dynamic_cast<const CBoxInstruction*>(e.get());
+        if (!box) continue;
+        const BoxOperands layout = box->Layout();
+        const BoxDescriptor& d = box->Descriptor();
+        const auto key = std::make_tuple(layout.inputs, layout.outputs, d.points, d.roles.count);
+        if (seen.count(key)) continue;
+        const std::string statement = SimpleStatement(*box);
+        if (statement.empty()) continue;
+        seen.insert(key);
+        statements.push_back(statement);
+    }
+    return statements;
+}
+
+// Networks of a box each, behind a contact, the boxes cycling through the
+// layouts: converted from IL so that the links are the converter's own.
+void BM_CompileFbdProgramOfBoxes(benchmark::State& state) {
+    const std::vector<std::string> statements = OneStatementPerLayout();
+    if (statements.empty()) {
+        state.SkipWithError("no box statement is accepted");
+        return;
+    }
+    std::vector<TextEntry> rows;
+    for (int64_t n = 0; n < state.range(0); ++n) {
+        rows.push_back(TextEntry{1, TextEntryKind::Statement, "LD X" + std::to_string(n % 8) + "00", 0});
+        rows.push_back(TextEntry{1, TextEntryKind::Statement, statements[size_t(n) % statements.size()], 0});
+        rows.push_back(TextEntry{1, TextEntryKind::Statement, "NOP", 0});
+    }
+    CFBDProgram program;
+    CBooleanToFBD converter;
+    converter.m_program = &program;
+    converter.m_rows = &rows;
+    converter.Convert();
+    program.LayoutNetworks();
+    if (!program.Compile()) {
+        state.SkipWithError(program.m_errorText.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(program.Compile());
+        benchmark::DoNotOptimize(program.m_steps.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["layouts"] = double(statements.size());
+}
+BENCHMARK(BM_CompileFbdProgramOfBoxes)->Arg(1000);
 
 void BM_SaveAndReloadFbdProgram(benchmark::State& state) {
     CFBDProgram program;
