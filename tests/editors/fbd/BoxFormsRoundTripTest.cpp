@@ -192,7 +192,8 @@ Lines Program(const ElementForm& form, const std::string& statement) {
     const bool contact = row >= 0 && InstrMnemonicTable[row].kind == InstrKind::Comparison;
     const bool loads = contact && form.readAs.empty();
     Lines lines;
-    if (!loads && ShapeRowOf(form.typeCode).hasEnableInput) lines.push_back("LD X000");
+    // An AND or OR comparison needs a contact before it to join.
+    if (contact ? !loads : ShapeRowOf(form.typeCode).hasEnableInput) lines.push_back("LD X000");
     lines.push_back(statement);
     if (contact) lines.push_back("OUT Y000");
     return lines;
