@@ -25,7 +25,7 @@ namespace {
 using test::RecordBytes;
 using Texts = std::vector<std::string>;
 
-constexpr int32_t I1 = OperandRole::In1, I2 = OperandRole::In2, I3 = OperandRole::In3;
+constexpr int32_t I1 = OperandRole::In1, I2 = OperandRole::In2, I3 = OperandRole::In3, I4 = OperandRole::In4;
 constexpr int32_t O1 = OperandRole::Out1, O2 = OperandRole::Out2;
 
 // How a class names its forms, from its base mnemonic B and first class number n.
@@ -34,6 +34,9 @@ enum class FormSet {
     Pulse,     // B, BP: n, n+1
     WordLogic, // B, D + B without its W, BP, DBP (without the W)
     RolOrder,  // as Four, numbered n, n+2, n+1, n+3
+    Double,    // 32-bit forms only: B, BP (both D): n, n+1
+    Width,     // B, DB: n, n+1
+    Single,    // B alone, without a catalogue row
 };
 
 struct BoxClass {
@@ -45,6 +48,7 @@ struct BoxClass {
     int32_t shownHeight;
     bool recordD;             // the record holds the D flag (the P flag always)
     bool positionOne = false; // every role answers position 1
+    bool recordP = true;      // the record holds the P flag
 };
 
 struct Form {
@@ -66,6 +70,12 @@ std::vector<Form> FormsOf(const BoxClass& c) {
     }
     case FormSet::RolOrder:
         return {{b, 0, 0, n}, {"D" + b, 1, 0, n + 2}, {b + "P", 0, 1, n + 1}, {"D" + b + "P", 1, 1, n + 3}};
+    case FormSet::Double:
+        return {{b, 1, 0, n}, {b + "P", 1, 1, n + 1}};
+    case FormSet::Width:
+        return {{b, 0, 0, n}, {"D" + b, 1, 0, n + 1}};
+    case FormSet::Single:
+        return {{b, 0, 0, -1}};
     }
     return {};
 }
@@ -113,6 +123,27 @@ const std::vector<BoxClass>& Classes() {
         {45, "MEAN", Four, 236, {I1, O1, I2}, 180, true},
         {48, "SQR", Four, 243, {I1, O1}, 150, true},
         {49, "FLT", Four, 247, {I1, O1}, 150, true},
+        {111, "DEZCP", Double, 308, {I1, I2, I3, O1}, 210, true},
+        {121, "DESUB", Double, 316, {I1, I2, O1}, 180, true},
+        {124, "DEXP", Double, 389, {I1, O1}, 150, true},
+        {125, "DLOGE", Double, 391, {I1, O1}, 150, true},
+        {126, "DLOG10", Double, 393, {I1, O1}, 150, true},
+        {129, "INT", Four, 324, {I1, O1}, 150, false, false, false},
+        {130, "DSIN", Double, 328, {I1, O1}, 150, true},
+        {132, "DTAN", Double, 332, {I1, O1}, 150, true},
+        {136, "DRAD", Double, 340, {I1, O1}, 150, true},
+        {147, "SWAP", Four, 344, {I1}, 150, true, true},
+        {155, "PG", Single, -1, {I1}, 150, true, true},
+        {156, "ZRN", Width, 377, {I1, I2, I3, O1}, 210, true, false, false},
+        {157, "PLSV", Width, 373, {I1, O1, O2}, 180, true, false, false},
+        {160, "TCMP", Pulse, 348, {I1, I2, I3, I4, O1}, 240, false},
+        {161, "TZCP", Pulse, 350, {I1, I2, I3, O1}, 210, false},
+        {162, "TADD", Pulse, 352, {I1, I2, O1}, 180, false},
+        {163, "TSUB", Pulse, 354, {I1, I2, O1}, 180, false},
+        {166, "TRD", Pulse, 356, {O1}, 150, false, true},
+        {167, "TWR", Pulse, 358, {I1}, 150, false, true},
+        {170, "GRY", Four, 360, {I1, O1}, 150, true},
+        {171, "GBIN", Four, 364, {I1, O1}, 150, true},
     };
     return classes;
 }
@@ -172,7 +203,7 @@ TEST_F(BoxClasses, Construction) {
         ASSERT_TRUE(e);
         EXPECT_EQ(e->m_typeCode, c.type);
         EXPECT_EQ(e->m_mnemonic, c.base);
-        EXPECT_EQ(e->m_doubleWord, 0);
+        EXPECT_EQ(e->m_doubleWord, FormsOf(c).front().d);
         EXPECT_EQ(e->m_pulse, 0);
         EXPECT_EQ(e->m_height, c.shownHeight);
         EXPECT_EQ(e->m_input, nullptr);
@@ -215,7 +246,7 @@ TEST_F(BoxClasses, EveryFormParsesPrintsAndNumbers) {
             for (int32_t role : kAllRoles) {
                 int32_t code = -7, position = -7;
                 e->GetCatalogueIndex(code, position, role);
-                EXPECT_EQ(code, f.classNumber);
+                EXPECT_EQ(code, f.classNumber < 0 ? -7 : f.classNumber);
                 const auto at = std::find(c.roles.begin(), c.roles.end(), role);
                 const int32_t expected = c.positionOne         ? 1
                                          : at == c.roles.end() ? -7
@@ -284,7 +315,8 @@ TEST_F(BoxClasses, RecordsAndWriteReadWrite) {
             RecordBytes expected;
             expected.Int(c.type).Int(0);
             if (c.recordD) expected.Int(f.d);
-            expected.Int(f.p).Text(f.text);
+            if (c.recordP) expected.Int(f.p);
+            expected.Text(f.text);
             for (int32_t role : SortedRoles(c.roles)) {
                 const auto at = std::find(c.roles.begin(), c.roles.end(), role);
                 expected.Text("A" + std::to_string(at - c.roles.begin() + 1));
@@ -324,7 +356,9 @@ TEST_F(BoxClasses, DeviceMatch) {
         auto e = Create(c.type);
         e->SetFromStatement(forms.back().text + " D7");
         EXPECT_EQ(e->MatchDevice(forms.back().text, 1), 1);
-        EXPECT_EQ(e->MatchDevice(forms.front().text, 1), 0);
+        if (forms.size() > 1) {
+            EXPECT_EQ(e->MatchDevice(forms.front().text, 1), 0);
+        }
         EXPECT_EQ(e->MatchDevice("D7", 0), 1);
         // The role flags are not consulted for the operand texts.
         *e->RoleInvalidFlag(c.roles.front()) = 1;
@@ -423,6 +457,12 @@ TEST(BoxLibrary, StatementsAreJudgedByTheLibrary) {
         {"DECO D0 M0 K3", 41},
         {"ENCOP X0 D0 K3", 42}, {"DSUMP D0 D10", 43}, {"DBON D0 M0 K31", 44}, {"MEAN D0 D10 K5", 45},
         {"ANS T0 K10 S900", 46}, {"ANR", 47}, {"ANRP", 47}, {"DSQR D0 D10", 48}, {"FLTP D0 D10", 49},
+        {"DESUB D0 D2 D4", 121}, {"DEZCPP D0 D2 D4 M0", 111}, {"DEXP D0 D10", 124}, {"DLOGEP D0 D10", 125},
+        {"DLOG10 D0 D10", 126}, {"INT D0 D10", 129}, {"DINTP D0 D10", 129}, {"DSIN D0 D10", 130},
+        {"DTANP D0 D10", 132}, {"DRAD D0 D10", 136}, {"DSWAPP D0", 147}, {"ZRN K1000 K100 X010 Y000", 156},
+        {"DPLSV D0 Y000 Y004", 157}, {"TCMP K12 K30 K0 D0 M0", 160}, {"TZCPP D0 D20 D10 M3", 161},
+        {"TADD D0 D10 D20", 162}, {"TSUBP D0 D10 D20", 163}, {"TRD D0", 166}, {"TWRP D10", 167},
+        {"GRY K10 D0", 170}, {"DGBINP D0 D10", 171},
         // statements: end
     };
     // clang-format on
