@@ -941,5 +941,200 @@ TEST_F(BoxClasses, BitTestAndMeanCountRanges) {
     }
 }
 
+// --- Floating-point, positioning, code and clock elements ---
+
+// The float source registers at 32 bits in every form; the integer
+// destination at the form's width.
+TEST_F(BoxClasses, FloatToIntegerRegistersItsSourceAt32Bits) {
+    using Entries = std::vector<MonitorDeviceEntry>;
+    const std::pair<const char*, Entries> cases[] = {
+        {"INT D0 D10", {{"D0", 16, 2}, {"D10", 16, 1}}},
+        {"DINT D0 D10", {{"D0", 16, 2}, {"D10", 16, 2}}},
+        {"INTP D0 D10", {{"D0", 16, 2}, {"D10", 16, 1}}},
+    };
+    for (const auto& [statement, expected] : cases) {
+        auto e = Create(129);
+        e->SetFromStatement(statement);
+        Entries list;
+        e->RegisterDevices(list);
+        EXPECT_EQ(list, expected) << statement;
+    }
+    auto e = Create(129);
+    e->SetFromStatement("INT D0 D10");
+    e->m_invalidOut1 = 1;
+    Entries list;
+    e->RegisterDevices(list);
+    EXPECT_EQ(list, (Entries{{"D0", 16, 2}}));
+}
+
+TEST_F(BoxClasses, FloatToIntegerReservesRoomForA32BitSource) {
+    env.live = true;
+    const int32_t wide = env.OperandTextWidth("ABCDEFGHJK") + 3, narrow = env.OperandTextWidth("ABCDE") + 3;
+    struct Case {
+        const char* statement;
+        int32_t left, right;
+    };
+    for (const Case& c :
+         {Case{"INT D0 D10", wide, narrow}, Case{"DINT D0 D10", wide, wide}, Case{"INT", 15, 15}}) {
+        auto e = Create(129);
+        e->SetFromStatement(c.statement);
+        EXPECT_EQ(e->CalcTextWidth(), c.left + c.right + 90) << c.statement;
+        EXPECT_EQ(e->m_leftWidth, c.left) << c.statement;
+        EXPECT_EQ(e->m_rightWidth, c.right) << c.statement;
+    }
+    env.live = false;
+    auto e = Create(129);
+    e->SetFromStatement("INT D0 D10");
+    EXPECT_EQ(e->m_leftWidth, 0);
+    e->CalcTextWidth();
+    EXPECT_EQ(e->m_leftWidth, env.OperandTextWidth("D0") + 3);
+}
+
+// The destination is an integer of the form's width, although the type code
+// lies in the floating-point range; the source stays a float.
+TEST_F(BoxClasses, FloatToIntegerShowsAnIntegerDestination) {
+    env.live = true;
+    env.values = {{"D0", int32_t(0x3FC00000)}, {"D10", 0xFFFF}, {"D20", 0x20001}};
+    struct Case {
+        const char* statement;
+        bool hex;
+        const char* destination;
+        int32_t width;
+    };
+    const Case cases[] = {
+        {"INT D0 D10", false, "-1", 16},      {"INT D0 D10", true, "FFFF", 16},
+        {"DINT D0 D20", false, "131073", 32}, {"DINTP D0 D20", true, "20001", 32},
+        {"INT D0 D99", false, "0", 16},       {"INT D0 ??", false, "0", 16},
+    };
+    for (const Case& c : cases) {
+        env.hex = c.hex;
+        env.widths.clear();
+        auto e = Create(129);
+        e->SetFromStatement(c.statement);
+        test::RecordingDrawContext dc;
+        e->Draw(dc);
+        EXPECT_EQ(e->m_outputValue1, c.destination) << c.statement;
+        EXPECT_EQ(e->m_inputValue1, c.hex ? "3FC00000" : "1.50000e+00") << c.statement;
+        EXPECT_EQ(env.widths["D0"], 32) << c.statement;
+        EXPECT_NE(std::find(dc.texts.begin(), dc.texts.end(), c.destination), dc.texts.end()) << c.statement;
+    }
+}
+
+// The record holds no flag words; the flags come back from the mnemonic.
+TEST_F(BoxClasses, FloatToIntegerRecordHoldsNoFlags) {
+    auto e = Create(129);
+    e->SetFromStatement("DINTP D0 D10");
+    const std::string bytes = Saved(*e);
+    EXPECT_EQ(bytes, RecordBytes().Int(129).Int(0).Text("DINTP").Text("D0").Text("D10").Text("").Bytes());
+    auto back = Create(129);
+    ASSERT_TRUE(Load(*back, bytes));
+    EXPECT_EQ(back->m_doubleWord, 1);
+    EXPECT_EQ(back->m_pulse, 1);
+    int32_t code = 0, position = 0;
+    back->GetCatalogueIndex(code, position, O1);
+    EXPECT_EQ(code, 327);
+    EXPECT_EQ(position, 2);
+    // A mnemonic that is no form leaves both flags clear.
+    auto odd = Create(129);
+    ASSERT_TRUE(
+        Load(*odd, RecordBytes().Int(129).Int(0).Text("INTX").Text("D0").Text("D10").Text("").Bytes()));
+    EXPECT_EQ(odd->m_doubleWord, 0);
+    EXPECT_EQ(odd->m_pulse, 0);
+    EXPECT_EQ(odd->m_mnemonic, "INTX");
+}
+
+// A class with 32-bit forms only whose record holds the D flag 0 (or that is
+// asked to clear it) keeps its D: no "DDESUB" and no unwritten class number.
+TEST_F(BoxClasses, DoubleWordOnlyClassesKeepTheirDFlag) {
+    for (const BoxClass& c : Classes()) {
+        if (c.forms != Double) continue;
+        SCOPED_TRACE(c.base);
+        const std::string pulse = std::string(c.base) + "P";
+        RecordBytes record;
+        record.Int(c.type).Int(0).Int(0).Int(1).Text(pulse);
+        for (size_t i = 0; i < c.roles.size(); ++i)
+            record.Text("D" + std::to_string(2 * i));
+        record.Text("");
+        auto e = Create(c.type);
+        ASSERT_TRUE(Load(*e, record.Bytes()));
+        EXPECT_EQ(e->m_doubleWord, 1);
+        e->SetDoubleWord(1);
+        EXPECT_EQ(e->m_mnemonic, pulse);
+        e->SetDoubleWord(0);
+        EXPECT_EQ(e->m_mnemonic, pulse);
+        EXPECT_EQ(e->m_doubleWord, 1);
+        int32_t code = -7, position = 0;
+        e->GetCatalogueIndex(code, position, I1);
+        EXPECT_EQ(code, c.firstClass + 1);
+        std::unique_ptr<CElement> named = CreateElementByMnemonic(c.base, 0, 0);
+        ASSERT_TRUE(named);
+        EXPECT_EQ(named->m_mnemonic, c.base);
+        EXPECT_EQ(named->m_doubleWord, 1);
+    }
+}
+
+TEST_F(BoxClasses, FloatingPointOperandsOccupyTheirUpperWords) {
+    auto sub = Create(121);
+    sub->SetFromStatement("DESUB D0 D2 D4");
+    for (const char* device : {"D0", "D1", "D2", "D3", "D4", "D5"})
+        EXPECT_EQ(sub->MatchDevice(device, 0), 1) << device;
+    EXPECT_EQ(sub->MatchDevice("D6", 0), 0);
+    // A zone compare also holds the two result bits after its output.
+    auto zcp = Create(111);
+    zcp->SetFromStatement("DEZCP D0 D2 D4 M10");
+    for (const char* device : {"M10", "M11", "M12"})
+        EXPECT_EQ(zcp->MatchDevice(device, 0), 1) << device;
+    EXPECT_EQ(zcp->MatchDevice("M13", 0), 0);
+    // The time compares do as well; a time addition does not.
+    auto tcmp = Create(160);
+    tcmp->SetFromStatement("TCMP K12 K30 K0 D0 M0");
+    EXPECT_EQ(tcmp->MatchDevice("M2", 0), 1);
+    auto tzcp = Create(161);
+    tzcp->SetFromStatement("TZCP D0 D20 D10 M0");
+    EXPECT_EQ(tzcp->MatchDevice("M1", 0), 1);
+    auto tadd = Create(162);
+    tadd->SetFromStatement("TADD D0 D10 D20");
+    EXPECT_EQ(tadd->MatchDevice("D21", 0), 0);
+    EXPECT_EQ(tadd->MatchDevice("D1", 0), 0);
+}
+
+// The positioning output has no catalogue row: the class number stays as the
+// caller set it, every role answers position 1 and word 1 is not examined.
+TEST_F(BoxClasses, PositioningOutputHasNoCatalogueRow) {
+    auto pg = Create(155);
+    pg->SetFromStatement("DZRNP D0");
+    EXPECT_EQ(pg->m_mnemonic, "PG");
+    EXPECT_EQ(pg->m_doubleWord, 0);
+    EXPECT_EQ(pg->m_pulse, 0);
+    EXPECT_EQ(pg->m_input1, "D0");
+    int32_t code = -7, position = -7;
+    pg->GetCatalogueIndex(code, position, O1);
+    EXPECT_EQ(code, -7);
+    EXPECT_EQ(position, 1);
+}
+
+// The clock read is the narrow box: no input column, box at x + 30.
+TEST_F(BoxClasses, ClockReadDrawsTheSmallBox) {
+    for (int32_t shown : {0, 1}) {
+        env.commentsShown = shown;
+        auto trd = Create(166);
+        trd->SetFromStatement("TRDP D0");
+        trd->SetPosition(100, 200);
+        trd->ShowComment(shown);
+        test::RecordingDrawContext dc;
+        trd->Draw(dc);
+        const int32_t top = 200 + 60 * shown;
+        EXPECT_EQ(trd->m_boxRect, (ViewRect{130, top, 190, top + 90}));
+        EXPECT_EQ(trd->GetInputPoint(), (ViewPoint{115, top + 30}));
+        EXPECT_EQ(trd->GetOutputPoint(), (ViewPoint{204, top + 30}));
+        ViewPoint edit{};
+        int32_t width = 0, role = -1;
+        EXPECT_EQ(trd->HitTestOperand({206, top + 60}, edit, width, role), 1);
+        EXPECT_EQ(role, O1);
+        EXPECT_EQ(edit.x, 205);
+        EXPECT_EQ(trd->HitTestOperand({110, top + 60}, edit, width, role), 0);
+    }
+}
+
 } // namespace
 } // namespace qv
