@@ -3,6 +3,7 @@
 // standard boxes with live operand values, into a context that only measures.
 #include "core/element/ElementEnvironment.h"
 #include "core/services/ResourceStrings.h"
+#include "instructions/CreateElementOfType.h"
 #include "instructions/basic/CInstrAND.h"
 #include "instructions/basic/CInstrM.h"
 #include "instructions/basic/CInstrOR.h"
@@ -133,6 +134,58 @@ void BM_DrawHundredElementsWhileMonitoring(benchmark::State& state) {
     SetElementEnvironment(nullptr);
 }
 BENCHMARK(BM_DrawHundredElementsWhileMonitoring)->Unit(benchmark::kMicrosecond);
+
+// One box of every layout of the box classes, set from its statement: inputs
+// and outputs from 0/1 (the narrow clock read) to 4/1 and 3/2.
+std::vector<std::unique_ptr<CElement>> HundredBoxesOfEveryLayout(MonitorEnvironment& env) {
+    const std::pair<int32_t, const char*> statements[] = {
+        {166, "TRD D0"},
+        {167, "TWRP D10"},
+        {147, "DSWAP D0"},
+        {12, "DMOV D0 D10"},
+        {129, "DINT D0 D10"},
+        {124, "DEXP D0 D10"},
+        {157, "DPLSV D0 Y000 Y004"},
+        {121, "DESUB D0 D2 D4"},
+        {162, "TADD D0 D10 D20"},
+        {111, "DEZCP D0 D2 D4 M0"},
+        {156, "ZRN K1000 K100 X010 Y000"},
+        {160, "TCMP K12 K30 K0 D0 M0"},
+        {13, "SMOV D0 K4 K2 D10 K3"},
+        {47, "ANR"},
+    };
+    std::vector<std::unique_ptr<CElement>> elements;
+    int32_t x = 50;
+    for (size_t i = 0; elements.size() < 100; ++i) {
+        const auto& [type, statement] = statements[i % std::size(statements)];
+        std::unique_ptr<CElement> box = CreateElementOfType(type);
+        box->SetFromStatement(statement);
+        box->SetComment("Set value");
+        box->ShowComment(1);
+        box->SetPosition(x, 100);
+        x += 200;
+        elements.push_back(std::move(box));
+    }
+    for (const char* device : {"D0", "D10", "D2", "D4", "D20"})
+        env.values[device] = 1234;
+    return elements;
+}
+
+void BM_DrawHundredBoxesOfEveryLayoutWhileMonitoring(benchmark::State& state) {
+    MonitorEnvironment env;
+    SetElementEnvironment(&env);
+    SetInstructionTipProvider([](int32_t) { return std::string("NAME S1 S2 D"); });
+    auto elements = HundredBoxesOfEveryLayout(env);
+    NullDrawContext dc;
+    for (auto _ : state) {
+        for (auto& e : elements)
+            e->Draw(dc);
+    }
+    state.counters["elements"] = double(elements.size());
+    SetInstructionTipProvider({});
+    SetElementEnvironment(nullptr);
+}
+BENCHMARK(BM_DrawHundredBoxesOfEveryLayoutWhileMonitoring)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qv
