@@ -2,6 +2,7 @@
 // reloading it through the scrambled file.
 #include "core/file/ElementRecordIO.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "instructions/CreateElementOfType.h"
 #include "instructions/basic/CInstrAND.h"
 #include "instructions/basic/CInstrM.h"
 #include "instructions/basic/CInstrOR.h"
@@ -78,6 +79,50 @@ void BM_CompileFbdProgram(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_CompileFbdProgram)->Arg(1000);
+
+// Each network: a contact enabling one box, the boxes cycling through every
+// layout of the box classes.
+void BuildBoxes(CFBDProgram& program, int networks) {
+    const std::pair<int32_t, const char*> statements[] = {
+        {166, "TRD D0"},
+        {167, "TWRP D10"},
+        {147, "DSWAP D0"},
+        {12, "DMOV D0 D10"},
+        {129, "DINT D0 D10"},
+        {124, "DEXP D0 D10"},
+        {157, "DPLSV D0 Y000 Y004"},
+        {121, "DESUB D0 D2 D4"},
+        {162, "TADD D0 D10 D20"},
+        {111, "DEZCP D0 D2 D4 M0"},
+        {156, "ZRN K1000 K100 X010 Y000"},
+        {160, "TCMP K12 K30 K0 D0 M0"},
+        {13, "SMOV D0 K4 K2 D10 K3"},
+        {47, "ANR"},
+    };
+    for (int n = 0; n < networks; ++n) {
+        program.m_networks.emplace_back();
+        CFBDNetwork& net = program.m_networks.back();
+        auto* x = Add<CInstrX>(net, "X" + std::to_string(n % 8) + "00");
+        const auto& [type, statement] = statements[size_t(n) % std::size(statements)];
+        std::unique_ptr<CElement> box = CreateElementOfType(type);
+        box->SetFromStatement(statement);
+        CElement* b = box.get();
+        net.m_elements.push_back(std::move(box));
+        Link(net, x, b);
+    }
+}
+
+void BM_CompileFbdProgramOfBoxes(benchmark::State& state) {
+    CFBDProgram program;
+    BuildBoxes(program, int(state.range(0)));
+    if (program.Compile() != 1) state.SkipWithError(program.m_errorText.c_str());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(program.Compile());
+        benchmark::DoNotOptimize(program.m_steps.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CompileFbdProgramOfBoxes)->Arg(1000);
 
 void BM_SaveAndReloadFbdProgram(benchmark::State& state) {
     CFBDProgram program;
