@@ -144,9 +144,10 @@ void CBoxInstruction::RegisterDevices(std::vector<MonitorDeviceEntry>& list) {
 
 ElementRecordLayout CBoxInstruction::RecordLayout() const {
     const BoxOperands layout = Layout();
-    return ElementRecordLayout{m_descriptor.record == BoxRecordFlags::DP,
-                               m_descriptor.record != BoxRecordFlags::None, layout.inputs, layout.outputs,
-                               true};
+    const BoxRecordFlags flags = m_descriptor.record;
+    return ElementRecordLayout{flags == BoxRecordFlags::DP || flags == BoxRecordFlags::D,
+                               flags == BoxRecordFlags::DP || flags == BoxRecordFlags::P, layout.inputs,
+                               layout.outputs, true};
 }
 
 int32_t CBoxInstruction::Save(ElementRecordWriter& writer) {
@@ -190,6 +191,9 @@ ViewPoint CBoxInstruction::GetInputPoint() {
 }
 
 void CBoxInstruction::SetDoubleWord(int32_t on) {
+    // A class with 32-bit forms only has no form to clear the flag to; its
+    // mnemonic keeps the "D" it was built with.
+    if (OnlyDoubleWordForms()) return;
     const char plain = m_descriptor.plainFirstLetter;
     if (plain == 0) {
         CElement::SetDoubleWord(on);

@@ -48,7 +48,7 @@ struct BoxRoles {
 };
 
 // Which form flags the record stores after the type code and index.
-enum class BoxRecordFlags { None, P, DP };
+enum class BoxRecordFlags { None, P, D, DP };
 
 // How the form is read from a statement: from its first word; not at all (a
 // single-form class always takes its one form); or from the whole statement.

@@ -80,6 +80,27 @@
 #include "instructions/data/CInstrXCH.h"
 #include "instructions/data/CInstrZCP.h"
 #include "instructions/data/CInstrZRST.h"
+#include "instructions/float/CInstrDESUB.h"
+#include "instructions/float/CInstrDEXP.h"
+#include "instructions/float/CInstrDEZCP.h"
+#include "instructions/float/CInstrDLOG10.h"
+#include "instructions/float/CInstrDLOGE.h"
+#include "instructions/float/CInstrDRAD.h"
+#include "instructions/float/CInstrDSIN.h"
+#include "instructions/float/CInstrDTAN.h"
+#include "instructions/float/CInstrGBIN.h"
+#include "instructions/float/CInstrGRY.h"
+#include "instructions/float/CInstrINT.h"
+#include "instructions/float/CInstrPG.h"
+#include "instructions/float/CInstrPLSV.h"
+#include "instructions/float/CInstrSWAP.h"
+#include "instructions/float/CInstrTADD.h"
+#include "instructions/float/CInstrTCMP.h"
+#include "instructions/float/CInstrTRD.h"
+#include "instructions/float/CInstrTSUB.h"
+#include "instructions/float/CInstrTWR.h"
+#include "instructions/float/CInstrTZCP.h"
+#include "instructions/float/CInstrZRN.h"
 
 namespace qv {
 namespace {
@@ -180,6 +201,27 @@ constexpr ElementRegistration kElementClasses[] = {
     {ElementType::END,     Create<CInstrEND>},
     {ElementType::PLabel,  Create<CInstrP>},
     {ElementType::ILabel,  Create<CInstrI>},
+    {111, Create<CInstrDEZCP>},
+    {121, Create<CInstrDESUB>},
+    {124, Create<CInstrDEXP>},
+    {125, Create<CInstrDLOGE>},
+    {126, Create<CInstrDLOG10>},
+    {129, Create<CInstrINT>},
+    {130, Create<CInstrDSIN>},
+    {132, Create<CInstrDTAN>},
+    {136, Create<CInstrDRAD>},
+    {147, Create<CInstrSWAP>},
+    {155, Create<CInstrPG>},
+    {156, Create<CInstrZRN>},
+    {157, Create<CInstrPLSV>},
+    {160, Create<CInstrTCMP>},
+    {161, Create<CInstrTZCP>},
+    {162, Create<CInstrTADD>},
+    {163, Create<CInstrTSUB>},
+    {166, Create<CInstrTRD>},
+    {167, Create<CInstrTWR>},
+    {170, Create<CInstrGRY>},
+    {171, Create<CInstrGBIN>},
 };
 // clang-format on
 

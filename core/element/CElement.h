@@ -243,6 +243,9 @@ public:
     // The live value of an operand while monitoring or simulating, else "".
     // contact is nonzero when a timer or counter is read as its contact bit.
     std::string GetMonitorText(const std::string& operand, int32_t contact);
+    // The live value the standard box shows for an operand; a class whose
+    // operand is read differently from its other ones overrides it.
+    virtual std::string GetBoxOperandMonitorText(int32_t role, const std::string& operand);
     // The monitor text field of a role; null for other roles.
     std::string* RoleMonitorText(int32_t role);
     // The operand counts of the element's catalogue shape row.

@@ -146,6 +146,10 @@ std::string CElement::GetMonitorText(const std::string& operand, int32_t contact
     return Chars(int32_t(int16_t(uint16_t(uint32_t(value) & 0xFFFF))));
 }
 
+std::string CElement::GetBoxOperandMonitorText(int32_t, const std::string& operand) {
+    return GetMonitorText(operand, 0);
+}
+
 void CElement::DrawStandardBox(DrawContext& dc, BoxOperands operands) {
     const ElementEnvironment& env = Environment();
     const ElementViewStyle& style = env.ViewStyle();
@@ -210,7 +214,7 @@ void CElement::DrawStandardBox(DrawContext& dc, BoxOperands operands) {
         dc.DrawText(text, {x0, rowY(k) - 10, x1, rowY(k) + 10}, oneLine | align);
         if (!live) return;
         std::string& value = *RoleMonitorText(role);
-        value = GetMonitorText(text, 0);
+        value = GetBoxOperandMonitorText(role, text);
         dc.SetTextColour(style.commentColour);
         dc.DrawText(value, {x0, rowY(k) + 5, x1, rowY(k) + 25}, TextFormat::SingleLine | align);
     };

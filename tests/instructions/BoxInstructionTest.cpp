@@ -25,7 +25,7 @@ namespace {
 using test::RecordBytes;
 using Texts = std::vector<std::string>;
 
-constexpr int32_t I1 = OperandRole::In1, I2 = OperandRole::In2, I3 = OperandRole::In3;
+constexpr int32_t I1 = OperandRole::In1, I2 = OperandRole::In2, I3 = OperandRole::In3, I4 = OperandRole::In4;
 constexpr int32_t O1 = OperandRole::Out1, O2 = OperandRole::Out2;
 
 // How a class names its forms, from its base mnemonic B and first class number n.
@@ -34,6 +34,9 @@ enum class FormSet {
     Pulse,     // B, BP: n, n+1
     WordLogic, // B, D + B without its W, BP, DBP (without the W)
     RolOrder,  // as Four, numbered n, n+2, n+1, n+3
+    Double,    // 32-bit forms only: B, BP (both D): n, n+1
+    Width,     // B, DB: n, n+1
+    Single,    // B alone, without a catalogue row
 };
 
 struct BoxClass {
@@ -45,6 +48,7 @@ struct BoxClass {
     int32_t shownHeight;
     bool recordD;             // the record holds the D flag (the P flag always)
     bool positionOne = false; // every role answers position 1
+    bool recordP = true;      // the record holds the P flag
 };
 
 struct Form {
@@ -66,6 +70,12 @@ std::vector<Form> FormsOf(const BoxClass& c) {
     }
     case FormSet::RolOrder:
         return {{b, 0, 0, n}, {"D" + b, 1, 0, n + 2}, {b + "P", 0, 1, n + 1}, {"D" + b + "P", 1, 1, n + 3}};
+    case FormSet::Double:
+        return {{b, 1, 0, n}, {b + "P", 1, 1, n + 1}};
+    case FormSet::Width:
+        return {{b, 0, 0, n}, {"D" + b, 1, 0, n + 1}};
+    case FormSet::Single:
+        return {{b, 0, 0, -1}};
     }
     return {};
 }
@@ -113,6 +123,27 @@ const std::vector<BoxClass>& Classes() {
         {45, "MEAN", Four, 236, {I1, O1, I2}, 180, true},
         {48, "SQR", Four, 243, {I1, O1}, 150, true},
         {49, "FLT", Four, 247, {I1, O1}, 150, true},
+        {111, "DEZCP", Double, 308, {I1, I2, I3, O1}, 210, true},
+        {121, "DESUB", Double, 316, {I1, I2, O1}, 180, true},
+        {124, "DEXP", Double, 389, {I1, O1}, 150, true},
+        {125, "DLOGE", Double, 391, {I1, O1}, 150, true},
+        {126, "DLOG10", Double, 393, {I1, O1}, 150, true},
+        {129, "INT", Four, 324, {I1, O1}, 150, false, false, false},
+        {130, "DSIN", Double, 328, {I1, O1}, 150, true},
+        {132, "DTAN", Double, 332, {I1, O1}, 150, true},
+        {136, "DRAD", Double, 340, {I1, O1}, 150, true},
+        {147, "SWAP", Four, 344, {I1}, 150, true, true},
+        {155, "PG", Single, -1, {I1}, 150, true, true},
+        {156, "ZRN", Width, 377, {I1, I2, I3, O1}, 210, true, false, false},
+        {157, "PLSV", Width, 373, {I1, O1, O2}, 180, true, false, false},
+        {160, "TCMP", Pulse, 348, {I1, I2, I3, I4, O1}, 240, false},
+        {161, "TZCP", Pulse, 350, {I1, I2, I3, O1}, 210, false},
+        {162, "TADD", Pulse, 352, {I1, I2, O1}, 180, false},
+        {163, "TSUB", Pulse, 354, {I1, I2, O1}, 180, false},
+        {166, "TRD", Pulse, 356, {O1}, 150, false, true},
+        {167, "TWR", Pulse, 358, {I1}, 150, false, true},
+        {170, "GRY", Four, 360, {I1, O1}, 150, true},
+        {171, "GBIN", Four, 364, {I1, O1}, 150, true},
     };
     return classes;
 }
@@ -172,7 +203,7 @@ TEST_F(BoxClasses, Construction) {
         ASSERT_TRUE(e);
         EXPECT_EQ(e->m_typeCode, c.type);
         EXPECT_EQ(e->m_mnemonic, c.base);
-        EXPECT_EQ(e->m_doubleWord, 0);
+        EXPECT_EQ(e->m_doubleWord, FormsOf(c).front().d);
         EXPECT_EQ(e->m_pulse, 0);
         EXPECT_EQ(e->m_height, c.shownHeight);
         EXPECT_EQ(e->m_input, nullptr);
@@ -215,7 +246,7 @@ TEST_F(BoxClasses, EveryFormParsesPrintsAndNumbers) {
             for (int32_t role : kAllRoles) {
                 int32_t code = -7, position = -7;
                 e->GetCatalogueIndex(code, position, role);
-                EXPECT_EQ(code, f.classNumber);
+                EXPECT_EQ(code, f.classNumber < 0 ? -7 : f.classNumber);
                 const auto at = std::find(c.roles.begin(), c.roles.end(), role);
                 const int32_t expected = c.positionOne         ? 1
                                          : at == c.roles.end() ? -7
@@ -284,7 +315,8 @@ TEST_F(BoxClasses, RecordsAndWriteReadWrite) {
             RecordBytes expected;
             expected.Int(c.type).Int(0);
             if (c.recordD) expected.Int(f.d);
-            expected.Int(f.p).Text(f.text);
+            if (c.recordP) expected.Int(f.p);
+            expected.Text(f.text);
             for (int32_t role : SortedRoles(c.roles)) {
                 const auto at = std::find(c.roles.begin(), c.roles.end(), role);
                 expected.Text("A" + std::to_string(at - c.roles.begin() + 1));
@@ -324,7 +356,9 @@ TEST_F(BoxClasses, DeviceMatch) {
         auto e = Create(c.type);
         e->SetFromStatement(forms.back().text + " D7");
         EXPECT_EQ(e->MatchDevice(forms.back().text, 1), 1);
-        EXPECT_EQ(e->MatchDevice(forms.front().text, 1), 0);
+        if (forms.size() > 1) {
+            EXPECT_EQ(e->MatchDevice(forms.front().text, 1), 0);
+        }
         EXPECT_EQ(e->MatchDevice("D7", 0), 1);
         // The role flags are not consulted for the operand texts.
         *e->RoleInvalidFlag(c.roles.front()) = 1;
@@ -423,6 +457,12 @@ TEST(BoxLibrary, StatementsAreJudgedByTheLibrary) {
         {"DECO D0 M0 K3", 41},
         {"ENCOP X0 D0 K3", 42}, {"DSUMP D0 D10", 43}, {"DBON D0 M0 K31", 44}, {"MEAN D0 D10 K5", 45},
         {"ANS T0 K10 S900", 46}, {"ANR", 47}, {"ANRP", 47}, {"DSQR D0 D10", 48}, {"FLTP D0 D10", 49},
+        {"DESUB D0 D2 D4", 121}, {"DEZCPP D0 D2 D4 M0", 111}, {"DEXP D0 D10", 124}, {"DLOGEP D0 D10", 125},
+        {"DLOG10 D0 D10", 126}, {"INT D0 D10", 129}, {"DINTP D0 D10", 129}, {"DSIN D0 D10", 130},
+        {"DTANP D0 D10", 132}, {"DRAD D0 D10", 136}, {"DSWAPP D0", 147}, {"ZRN K1000 K100 X010 Y000", 156},
+        {"DPLSV D0 Y000 Y004", 157}, {"TCMP K12 K30 K0 D0 M0", 160}, {"TZCPP D0 D20 D10 M3", 161},
+        {"TADD D0 D10 D20", 162}, {"TSUBP D0 D10 D20", 163}, {"TRD D0", 166}, {"TWRP D10", 167},
+        {"GRY K10 D0", 170}, {"DGBINP D0 D10", 171},
         // statements: end
     };
     // clang-format on
@@ -898,6 +938,201 @@ TEST_F(BoxClasses, BitTestAndMeanCountRanges) {
         auto e = Create(c.type);
         e->SetFromStatement(c.statement);
         EXPECT_EQ(e->CheckOperandText(c.count, I2), c.accepted) << c.statement << " " << c.count;
+    }
+}
+
+// --- Floating-point, positioning, code and clock elements ---
+
+// The float source registers at 32 bits in every form; the integer
+// destination at the form's width.
+TEST_F(BoxClasses, FloatToIntegerRegistersItsSourceAt32Bits) {
+    using Entries = std::vector<MonitorDeviceEntry>;
+    const std::pair<const char*, Entries> cases[] = {
+        {"INT D0 D10", {{"D0", 16, 2}, {"D10", 16, 1}}},
+        {"DINT D0 D10", {{"D0", 16, 2}, {"D10", 16, 2}}},
+        {"INTP D0 D10", {{"D0", 16, 2}, {"D10", 16, 1}}},
+    };
+    for (const auto& [statement, expected] : cases) {
+        auto e = Create(129);
+        e->SetFromStatement(statement);
+        Entries list;
+        e->RegisterDevices(list);
+        EXPECT_EQ(list, expected) << statement;
+    }
+    auto e = Create(129);
+    e->SetFromStatement("INT D0 D10");
+    e->m_invalidOut1 = 1;
+    Entries list;
+    e->RegisterDevices(list);
+    EXPECT_EQ(list, (Entries{{"D0", 16, 2}}));
+}
+
+TEST_F(BoxClasses, FloatToIntegerReservesRoomForA32BitSource) {
+    env.live = true;
+    const int32_t wide = env.OperandTextWidth("ABCDEFGHJK") + 3, narrow = env.OperandTextWidth("ABCDE") + 3;
+    struct Case {
+        const char* statement;
+        int32_t left, right;
+    };
+    for (const Case& c :
+         {Case{"INT D0 D10", wide, narrow}, Case{"DINT D0 D10", wide, wide}, Case{"INT", 15, 15}}) {
+        auto e = Create(129);
+        e->SetFromStatement(c.statement);
+        EXPECT_EQ(e->CalcTextWidth(), c.left + c.right + 90) << c.statement;
+        EXPECT_EQ(e->m_leftWidth, c.left) << c.statement;
+        EXPECT_EQ(e->m_rightWidth, c.right) << c.statement;
+    }
+    env.live = false;
+    auto e = Create(129);
+    e->SetFromStatement("INT D0 D10");
+    EXPECT_EQ(e->m_leftWidth, 0);
+    e->CalcTextWidth();
+    EXPECT_EQ(e->m_leftWidth, env.OperandTextWidth("D0") + 3);
+}
+
+// The destination is an integer of the form's width, although the type code
+// lies in the floating-point range; the source stays a float.
+TEST_F(BoxClasses, FloatToIntegerShowsAnIntegerDestination) {
+    env.live = true;
+    env.values = {{"D0", int32_t(0x3FC00000)}, {"D10", 0xFFFF}, {"D20", 0x20001}};
+    struct Case {
+        const char* statement;
+        bool hex;
+        const char* destination;
+        int32_t width;
+    };
+    const Case cases[] = {
+        {"INT D0 D10", false, "-1", 16},      {"INT D0 D10", true, "FFFF", 16},
+        {"DINT D0 D20", false, "131073", 32}, {"DINTP D0 D20", true, "20001", 32},
+        {"INT D0 D99", false, "0", 16},       {"INT D0 ??", false, "0", 16},
+    };
+    for (const Case& c : cases) {
+        env.hex = c.hex;
+        env.widths.clear();
+        auto e = Create(129);
+        e->SetFromStatement(c.statement);
+        test::RecordingDrawContext dc;
+        e->Draw(dc);
+        EXPECT_EQ(e->m_outputValue1, c.destination) << c.statement;
+        EXPECT_EQ(e->m_inputValue1, c.hex ? "3FC00000" : "1.50000e+00") << c.statement;
+        EXPECT_EQ(env.widths["D0"], 32) << c.statement;
+        EXPECT_NE(std::find(dc.texts.begin(), dc.texts.end(), c.destination), dc.texts.end()) << c.statement;
+    }
+}
+
+// The record holds no flag words; the flags come back from the mnemonic.
+TEST_F(BoxClasses, FloatToIntegerRecordHoldsNoFlags) {
+    auto e = Create(129);
+    e->SetFromStatement("DINTP D0 D10");
+    const std::string bytes = Saved(*e);
+    EXPECT_EQ(bytes, RecordBytes().Int(129).Int(0).Text("DINTP").Text("D0").Text("D10").Text("").Bytes());
+    auto back = Create(129);
+    ASSERT_TRUE(Load(*back, bytes));
+    EXPECT_EQ(back->m_doubleWord, 1);
+    EXPECT_EQ(back->m_pulse, 1);
+    int32_t code = 0, position = 0;
+    back->GetCatalogueIndex(code, position, O1);
+    EXPECT_EQ(code, 327);
+    EXPECT_EQ(position, 2);
+    // A mnemonic that is no form leaves both flags clear.
+    auto odd = Create(129);
+    ASSERT_TRUE(
+        Load(*odd, RecordBytes().Int(129).Int(0).Text("INTX").Text("D0").Text("D10").Text("").Bytes()));
+    EXPECT_EQ(odd->m_doubleWord, 0);
+    EXPECT_EQ(odd->m_pulse, 0);
+    EXPECT_EQ(odd->m_mnemonic, "INTX");
+}
+
+// A class with 32-bit forms only whose record holds the D flag 0 (or that is
+// asked to clear it) keeps its D: no "DDESUB" and no unwritten class number.
+TEST_F(BoxClasses, DoubleWordOnlyClassesKeepTheirDFlag) {
+    for (const BoxClass& c : Classes()) {
+        if (c.forms != Double) continue;
+        SCOPED_TRACE(c.base);
+        const std::string pulse = std::string(c.base) + "P";
+        RecordBytes record;
+        record.Int(c.type).Int(0).Int(0).Int(1).Text(pulse);
+        for (size_t i = 0; i < c.roles.size(); ++i)
+            record.Text("D" + std::to_string(2 * i));
+        record.Text("");
+        auto e = Create(c.type);
+        ASSERT_TRUE(Load(*e, record.Bytes()));
+        EXPECT_EQ(e->m_doubleWord, 1);
+        e->SetDoubleWord(1);
+        EXPECT_EQ(e->m_mnemonic, pulse);
+        e->SetDoubleWord(0);
+        EXPECT_EQ(e->m_mnemonic, pulse);
+        EXPECT_EQ(e->m_doubleWord, 1);
+        int32_t code = -7, position = 0;
+        e->GetCatalogueIndex(code, position, I1);
+        EXPECT_EQ(code, c.firstClass + 1);
+        std::unique_ptr<CElement> named = CreateElementByMnemonic(c.base, 0, 0);
+        ASSERT_TRUE(named);
+        EXPECT_EQ(named->m_mnemonic, c.base);
+        EXPECT_EQ(named->m_doubleWord, 1);
+    }
+}
+
+TEST_F(BoxClasses, FloatingPointOperandsOccupyTheirUpperWords) {
+    auto sub = Create(121);
+    sub->SetFromStatement("DESUB D0 D2 D4");
+    for (const char* device : {"D0", "D1", "D2", "D3", "D4", "D5"})
+        EXPECT_EQ(sub->MatchDevice(device, 0), 1) << device;
+    EXPECT_EQ(sub->MatchDevice("D6", 0), 0);
+    // A zone compare also holds the two result bits after its output.
+    auto zcp = Create(111);
+    zcp->SetFromStatement("DEZCP D0 D2 D4 M10");
+    for (const char* device : {"M10", "M11", "M12"})
+        EXPECT_EQ(zcp->MatchDevice(device, 0), 1) << device;
+    EXPECT_EQ(zcp->MatchDevice("M13", 0), 0);
+    // The time compares do as well; a time addition does not.
+    auto tcmp = Create(160);
+    tcmp->SetFromStatement("TCMP K12 K30 K0 D0 M0");
+    EXPECT_EQ(tcmp->MatchDevice("M2", 0), 1);
+    auto tzcp = Create(161);
+    tzcp->SetFromStatement("TZCP D0 D20 D10 M0");
+    EXPECT_EQ(tzcp->MatchDevice("M1", 0), 1);
+    auto tadd = Create(162);
+    tadd->SetFromStatement("TADD D0 D10 D20");
+    EXPECT_EQ(tadd->MatchDevice("D21", 0), 0);
+    EXPECT_EQ(tadd->MatchDevice("D1", 0), 0);
+}
+
+// The positioning output has no catalogue row: the class number stays as the
+// caller set it, every role answers position 1 and word 1 is not examined.
+TEST_F(BoxClasses, PositioningOutputHasNoCatalogueRow) {
+    auto pg = Create(155);
+    pg->SetFromStatement("DZRNP D0");
+    EXPECT_EQ(pg->m_mnemonic, "PG");
+    EXPECT_EQ(pg->m_doubleWord, 0);
+    EXPECT_EQ(pg->m_pulse, 0);
+    EXPECT_EQ(pg->m_input1, "D0");
+    int32_t code = -7, position = -7;
+    pg->GetCatalogueIndex(code, position, O1);
+    EXPECT_EQ(code, -7);
+    EXPECT_EQ(position, 1);
+}
+
+// The clock read is the narrow box: no input column, box at x + 30.
+TEST_F(BoxClasses, ClockReadDrawsTheSmallBox) {
+    for (int32_t shown : {0, 1}) {
+        env.commentsShown = shown;
+        auto trd = Create(166);
+        trd->SetFromStatement("TRDP D0");
+        trd->SetPosition(100, 200);
+        trd->ShowComment(shown);
+        test::RecordingDrawContext dc;
+        trd->Draw(dc);
+        const int32_t top = 200 + 60 * shown;
+        EXPECT_EQ(trd->m_boxRect, (ViewRect{130, top, 190, top + 90}));
+        EXPECT_EQ(trd->GetInputPoint(), (ViewPoint{115, top + 30}));
+        EXPECT_EQ(trd->GetOutputPoint(), (ViewPoint{204, top + 30}));
+        ViewPoint edit{};
+        int32_t width = 0, role = -1;
+        EXPECT_EQ(trd->HitTestOperand({206, top + 60}, edit, width, role), 1);
+        EXPECT_EQ(role, O1);
+        EXPECT_EQ(edit.x, 205);
+        EXPECT_EQ(trd->HitTestOperand({110, top + 60}, edit, width, role), 0);
     }
 }
 

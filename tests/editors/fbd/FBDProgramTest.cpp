@@ -1,4 +1,5 @@
 #include "FbdTestNetwork.h"
+#include "instructions/CreateElementByMnemonic.h"
 #include "instructions/basic/CInstrAND.h"
 #include "instructions/basic/CInstrM.h"
 #include "instructions/basic/CInstrX.h"
@@ -135,6 +136,27 @@ TEST(FbdProgram, ModelChecks) {
     EXPECT_EQ(program.UsesVB8OnlyInstructions(), 0);
     EXPECT_EQ(program.CheckMV300Instructions(), 1);
     EXPECT_EQ(program.CheckBaseInstructions(), 1);
+}
+
+// The positioning boxes the QH family lacks are found by their mnemonics,
+// in either width; a positioning box it has is not.
+TEST(FbdProgram, QhCheckFindsThePositioningBoxesItLacks) {
+    struct Case {
+        const char* mnemonic;
+        int32_t doubleWord;
+        int32_t passes;
+    };
+    for (const Case& c :
+         {Case{"ZRN", 0, 0}, Case{"DZRN", 1, 0}, Case{"PLSV", 0, 0}, Case{"DPLSV", 1, 0}, Case{"PG", 0, 1}}) {
+        CFBDProgram program;
+        CFBDNetwork& net = AddNetwork(program);
+        AddElement<CInstrX>(net);
+        std::unique_ptr<CElement> box = CreateElementByMnemonic(c.mnemonic, c.doubleWord, 0);
+        ASSERT_TRUE(box) << c.mnemonic;
+        EXPECT_EQ(box->m_mnemonic, c.mnemonic);
+        net.m_elements.push_back(std::move(box));
+        EXPECT_EQ(program.CheckQHInstructions(), c.passes) << c.mnemonic;
+    }
 }
 
 TEST(FbdProgram, ClipboardList) {

@@ -263,6 +263,38 @@ std::vector<PictureRow> PictureRows() {
              row.push_back(Stated(9, nullptr));
              return row;
          }},
+        {"floating point",
+         [] {
+             return Statements({{121, "DESUB D0 D2 D4"},
+                                {111, "DEZCPP D0 D2 D4 M0"},
+                                {124, "DEXP D0 D10"},
+                                {125, "DLOGEP D0 D10"},
+                                {126, "DLOG10 D0 D10"},
+                                {129, "DINTP D0 D10"},
+                                {130, "DSIN D0 D10"},
+                                {132, "DTAN D0 D10"},
+                                {136, "DRADP D0 D10"}});
+         }},
+        {"positioning, swap, Gray code",
+         [] {
+             return Statements({{155, "PG D0"},
+                                {156, "DZRN K1000 K100 X010 Y000"},
+                                {157, "PLSV D0 Y000 Y004"},
+                                {147, "DSWAPP D0"},
+                                {170, "GRY K10 D0"},
+                                {171, "DGBINP D0 D10"}});
+         }},
+        {"clock",
+         [] {
+             Elements row = Statements({{160, "TCMP K12 K30 K0 D0 M0"},
+                                        {161, "TZCPP D0 D20 D10 M3"},
+                                        {162, "TADD D0 D10 D20"},
+                                        {163, "TSUBP D0 D10 D20"},
+                                        {166, "TRD D0"},
+                                        {167, "TWRP D10"}});
+             row[4]->SetComment(Gbk("读时钟"));
+             return row;
+         }},
     };
 }
 

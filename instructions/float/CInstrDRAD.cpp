@@ -1,0 +1,18 @@
+#include "instructions/float/CInstrDRAD.h"
+
+namespace qv {
+namespace {
+
+constexpr BoxDescriptor kDescriptor{
+    .typeCode = 136,
+    .mnemonic = "DRAD",
+    .forms = {{"DRAD", 1, 0, 340}, {"DRADP", 1, 1, 341}},
+    .roles = {OperandRole::In1, OperandRole::Out1},
+    .record = BoxRecordFlags::DP,
+};
+
+} // namespace
+
+CInstrDRAD::CInstrDRAD() : CBoxInstruction(kDescriptor) {}
+
+} // namespace qv

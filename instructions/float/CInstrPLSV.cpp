@@ -1,0 +1,18 @@
+#include "instructions/float/CInstrPLSV.h"
+
+namespace qv {
+namespace {
+
+constexpr BoxDescriptor kDescriptor{
+    .typeCode = 157,
+    .mnemonic = "PLSV",
+    .forms = {{"PLSV", 0, 0, 373}, {"DPLSV", 1, 0, 374}},
+    .roles = {OperandRole::In1, OperandRole::Out1, OperandRole::Out2},
+    .record = BoxRecordFlags::D,
+};
+
+} // namespace
+
+CInstrPLSV::CInstrPLSV() : CBoxInstruction(kDescriptor) {}
+
+} // namespace qv

@@ -1,0 +1,19 @@
+#include "instructions/float/CInstrTWR.h"
+
+namespace qv {
+namespace {
+
+constexpr BoxDescriptor kDescriptor{
+    .typeCode = 167,
+    .mnemonic = "TWR",
+    .forms = {{"TWR", 0, 0, 358}, {"TWRP", 0, 1, 359}},
+    .roles = {OperandRole::In1},
+    .record = BoxRecordFlags::P,
+    .positionOneForEveryRole = true,
+};
+
+} // namespace
+
+CInstrTWR::CInstrTWR() : CBoxInstruction(kDescriptor) {}
+
+} // namespace qv
