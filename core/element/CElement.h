@@ -317,6 +317,10 @@ protected:
                                       int32_t& role, BoxOperands operands);
     // A rectangle's outline as four lines with the current pen.
     static void DrawOutline(DrawContext& dc, const ViewRect& rect);
+    // What every block picture starts with: the block pen, the bold font, a
+    // transparent background and the element's text widths measured. The
+    // caller saves the context's state first.
+    void PrepareBlockDrawing(DrawContext& dc);
     // The AND/OR variant of LayoutTree.
     int32_t LayoutContactTree(int32_t& x, int32_t y, int32_t& bottom, int32_t& limit, int32_t fromOutput,
                               int32_t asInput);

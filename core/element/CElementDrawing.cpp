@@ -150,14 +150,19 @@ std::string CElement::GetBoxOperandMonitorText(int32_t, const std::string& opera
     return GetMonitorText(operand, 0);
 }
 
-void CElement::DrawStandardBox(DrawContext& dc, BoxOperands operands) {
-    const ElementEnvironment& env = Environment();
-    const ElementViewStyle& style = env.ViewStyle();
-    SavedDrawState saved(dc);
+void CElement::PrepareBlockDrawing(DrawContext& dc) {
+    const ElementViewStyle& style = Environment().ViewStyle();
     dc.SetPen(style.blockPen);
     dc.SetFont(style.boldFont);
     dc.SetBackgroundMode(BackgroundMode::Transparent);
     CalcTextWidth();
+}
+
+void CElement::DrawStandardBox(DrawContext& dc, BoxOperands operands) {
+    const ElementEnvironment& env = Environment();
+    const ElementViewStyle& style = env.ViewStyle();
+    SavedDrawState saved(dc);
+    PrepareBlockDrawing(dc);
 
     const int32_t a = m_x + m_leftWidth; // the input connection
     const int32_t left = a + 15, right = a + 75;

@@ -71,10 +71,7 @@ void CInstrINV::Draw(DrawContext& dc) {
     const ElementEnvironment& env = Environment();
     const ElementViewStyle& style = env.ViewStyle();
     SavedDrawState saved(dc);
-    dc.SetPen(style.blockPen);
-    dc.SetFont(style.boldFont);
-    dc.SetBackgroundMode(BackgroundMode::Transparent);
-    CalcTextWidth();
+    PrepareBlockDrawing(dc);
 
     const bool comments = env.ElementCommentsShown() != 0;
     const int32_t x = m_x, top = comments ? m_y + 60 : m_y;

@@ -10,10 +10,7 @@ void CLogicBlock::Draw(DrawContext& dc) {
     const ElementEnvironment& env = Environment();
     const ElementViewStyle& style = env.ViewStyle();
     SavedDrawState saved(dc);
-    dc.SetPen(style.blockPen);
-    dc.SetFont(style.boldFont);
-    dc.SetBackgroundMode(BackgroundMode::Transparent);
-    CalcTextWidth();
+    PrepareBlockDrawing(dc);
     const int32_t shown = env.ElementCommentsShown();
     ShowComment(shown);
 
