@@ -4,6 +4,7 @@
 #include "core/catalogue/InstrCatalogue.h"
 #include "core/element/CElement.h"
 #include "core/element/ElementEnvironment.h"
+#include "core/element/OperandArea.h"
 #include "platform/CodePage.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@ namespace {
 constexpr int32_t kCommentLineBytes = 16;
 constexpr int32_t kCommentBandLines = 4;
 constexpr Colour kCommentTextColour = Rgb(0, 128, 128);
-constexpr int32_t kOperandEditWidth = 86;
 
 // Floating-point instructions show their 32-bit values as IEEE floats.
 bool IsFloatingPointType(int32_t typeCode) {
@@ -233,23 +233,16 @@ void CElement::DrawStandardBox(DrawContext& dc, BoxOperands operands) {
 
 int32_t CElement::HitTestStandardBoxOperand(ViewPoint point, ViewPoint& editPosition, int32_t& editWidth,
                                             int32_t& role, BoxOperands operands) {
-    const ElementEnvironment& env = Environment();
     const int32_t band = CommentBand();
     const int32_t rows = operands.Rows();
-    const int32_t halfHeight = env.OperandTextHeight() / 2;
 
     auto hit = [&](int32_t r, int32_t k, bool input) {
         const std::string& text = *RoleOperand(r);
-        const int32_t w = env.OperandTextWidth(text.empty() ? "AB" : text);
         const int32_t y = m_y + band + (k + 1) * (m_height - band) / (rows + 2);
-        const int32_t x0 = input ? m_boxRect.left - 15 - w : m_boxRect.right + 15;
-        const ViewRect area{x0, y - halfHeight - 1, x0 + w, y + halfHeight + 1};
-        if (!area.Contains(point)) return false;
-        editPosition =
-            input ? ViewPoint{area.right - kOperandEditWidth, area.top} : ViewPoint{area.left, area.top};
-        editWidth = kOperandEditWidth;
-        role = r;
-        return true;
+        return input ? HitLeftOperand(point, LeftOperandArea(text, m_boxRect.left, y), r, editPosition,
+                                      editWidth, role) != 0
+                     : HitRightOperand(point, RightOperandArea(text, m_boxRect.right, y), r, editPosition,
+                                       editWidth, role) != 0;
     };
     for (int32_t k = 1; k <= operands.inputs; ++k)
         if (hit(k - 1, k, true)) return 1;

@@ -391,6 +391,23 @@ void CLadderProgram::DeriveRowGroups() {
 void CLadderProgram::UpdateCompiledNetworks(int32_t row, LadderRowKind kind, int32_t compiledFirstRow,
                                             int32_t networkFirstRow) {
     bool comment = kind == RowBlockComment || kind == RowOutputComment;
+    // A row inserted inside a network (first..last before the insertion)
+    // stays in it when it is linked to the rows above and continued below;
+    // otherwise the network splits at the row, which joins the side it is
+    // linked to.
+    auto storeAroundRowInside = [&](int32_t first, int32_t last) {
+        const bool linked = RowLinkedAbove(row, first);
+        const bool continued = RowContinuedBelow(row, last + 1);
+        if (linked && continued) {
+            StoreNetworkRange({first, last + 1});
+        } else if (linked) {
+            StoreNetworkRange({first, row});
+            StoreNetworkRange({row + 1, last + 1});
+        } else {
+            StoreNetworkRange({first, row - 1});
+            StoreNetworkRange({row, last + 1});
+        }
+    };
     int32_t compiledIndex = FindCompiledNetworkOfRow(row);
     if (compiledIndex >= 0) {
         const CompiledNetwork net = compiledNetworks[size_t(compiledIndex)];
@@ -412,17 +429,7 @@ void CLadderProgram::UpdateCompiledNetworks(int32_t row, LadderRowKind kind, int
             StoreNetworkRange({first, row});
             StoreNetworkRange({row + 1, last + 1});
         } else {
-            bool linked = RowLinkedAbove(row, first);
-            bool continued = RowContinuedBelow(row, last + 1);
-            if (linked && continued) {
-                StoreNetworkRange({first, last + 1});
-            } else if (linked) {
-                StoreNetworkRange({first, row});
-                StoreNetworkRange({row + 1, last + 1});
-            } else {
-                StoreNetworkRange({first, row - 1});
-                StoreNetworkRange({row, last + 1});
-            }
+            storeAroundRowInside(first, last);
         }
         return;
     }
@@ -454,17 +461,7 @@ void CLadderProgram::UpdateCompiledNetworks(int32_t row, LadderRowKind kind, int
             StoreNetworkRange({row + 1, last + 1});
         }
     } else {
-        bool linked = RowLinkedAbove(row, first);
-        bool continued = RowContinuedBelow(row, last + 1);
-        if (linked && continued) {
-            StoreNetworkRange({first, last + 1});
-        } else if (linked) {
-            StoreNetworkRange({first, row});
-            StoreNetworkRange({row + 1, last + 1});
-        } else {
-            StoreNetworkRange({first, row - 1});
-            StoreNetworkRange({row, last + 1});
-        }
+        storeAroundRowInside(first, last);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/element/ElementEnvironment.h"
 #include "core/services/CVorbixLib.h"
-#include "instructions/basic/OperandArea.h"
+#include "core/element/OperandArea.h"
 #include "instructions/basic/OperandDeviceSearch.h"
 
 namespace qv {

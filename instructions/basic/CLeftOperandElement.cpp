@@ -1,7 +1,7 @@
 #include "instructions/basic/CLeftOperandElement.h"
 
 #include "core/element/ElementEnvironment.h"
-#include "instructions/basic/OperandArea.h"
+#include "core/element/OperandArea.h"
 #include "instructions/basic/StatementSteps.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 #include "core/file/ElementRecordIO.h"
 #include "core/services/CVorbixLib.h"
 #include "core/statement/OperandCoversDevice.h"
-#include "instructions/basic/OperandArea.h"
+#include "core/element/OperandArea.h"
 #include "platform/ByteString.h"
 
 #include <algorithm>

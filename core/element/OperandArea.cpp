@@ -1,4 +1,4 @@
-#include "instructions/basic/OperandArea.h"
+#include "core/element/OperandArea.h"
 
 #include "core/element/ElementEnvironment.h"
 
