@@ -64,7 +64,9 @@ int32_t DrawPanel(DrawContext& dc, PictureEnvironment& env, const Panel& panel, 
     caption(panel.title, {10, y, kWidth, y + 24}, 18, Rgb(0, 0, 0));
     y += 30;
     for (const PictureRow& row : PictureRows()) {
-        caption(row.caption, {10, y, kCaptionWidth, y + 20}, 14, Rgb(80, 80, 80));
+        // The caption has a line of its own, so a long one is never cut.
+        caption(row.caption, {10, y, kWidth, y + 20}, 14, Rgb(80, 80, 80));
+        y += 20;
         int32_t x = kCaptionWidth, rowHeight = 0;
         for (const std::unique_ptr<CElement>& element : row.make()) {
             element->ShowComment(panel.comments);
@@ -97,7 +99,7 @@ int32_t CountPixels(const QImage& image, const Rect& area, QRgb colour) {
 
 TEST(ElementPicture, DrawsEveryRowInEveryPanel) {
     SetInstructionTipProvider(PictureTip);
-    QImage canvas(kWidth, 12000, QImage::Format_RGB32);
+    QImage canvas(kWidth, 13000, QImage::Format_RGB32);
     canvas.fill(Qt::white);
     Rect areas[std::size(kPanels)];
     int32_t bottom = 0;
