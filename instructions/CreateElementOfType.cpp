@@ -222,6 +222,16 @@ constexpr ElementRegistration kElementClasses[] = {
     {167, Create<CInstrTWR>},
     {170, Create<CInstrGRY>},
     {171, Create<CInstrGBIN>},
+
+    // Convenience, high-speed counter and refresh, pulse output.
+
+    // Alternate, ramp, rotary table, sort, keypad, switch and display.
+
+    // Serial data, code conversion, ASCII text and print, potentiometer,
+    // PID, MBUS and EPSC, data link, remote I/O and text.
+
+    // Floating-point compare, move, conversion and arithmetic,
+    // trigonometric and angle conversion, positioning drive.
 };
 // clang-format on
 
