@@ -99,7 +99,7 @@ int32_t CountPixels(const QImage& image, const Rect& area, QRgb colour) {
 
 TEST(ElementPicture, DrawsEveryRowInEveryPanel) {
     SetInstructionTipProvider(PictureTip);
-    QImage canvas(kWidth, 13000, QImage::Format_RGB32);
+    QImage canvas(kWidth, 24000, QImage::Format_RGB32);
     canvas.fill(Qt::white);
     Rect areas[std::size(kPanels)];
     int32_t bottom = 0;
