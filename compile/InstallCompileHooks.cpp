@@ -1,0 +1,7 @@
+#include "compile/InstallCompileHooks.h"
+
+namespace qv {
+
+void InstallCompileHooks() {}
+
+} // namespace qv

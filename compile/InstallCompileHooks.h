@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qv {
+
+// Installs what compile/ serves to the layers below it (the IL program's
+// network list from the IL to ladder conversion). Called once at start-up
+// and by the tests that need it; nothing is installed by static initializers.
+void InstallCompileHooks();
+
+} // namespace qv
