@@ -125,65 +125,41 @@ TEST_F(BoxClasses, SingleFormClassesClearBothFlagsWhateverTheFirstWord) {
     }
 }
 
+// Each record: type code, reserved word, the flag words the class keeps,
+// then the mnemonic, the operands in pin order and the comment.
 TEST_F(BoxClasses, WorkedRecords) {
     struct Case {
         int32_t type;
         const char* statement;
-        RecordBytes record;
+        std::vector<int32_t> flags;
+        Texts stored;
     };
     const Case cases[] = {
-        // Operands in pin order: the destination after the sort column.
-        {69, "SORT D100 K5 K3 D200 K2",
-         RecordBytes()
-             .Int(69)
-             .Int(0)
-             .Text("SORT")
-             .Text("D100")
-             .Text("K5")
-             .Text("K3")
-             .Text("K2")
-             .Text("D200")
-             .Text("")},
+        // The destination after the sort column.
+        {69, "SORT D100 K5 K3 D200 K2", {}, {"SORT", "D100", "K5", "K3", "K2", "D200"}},
         // A P word, always 0.
-        {67, "RAMP D0 D1 D2 K100",
-         RecordBytes().Int(67).Int(0).Int(0).Text("RAMP").Text("D0").Text("D1").Text("K100").Text("D2").Text(
-             "")},
+        {67, "RAMP D0 D1 D2 K100", {0}, {"RAMP", "D0", "D1", "K100", "D2"}},
         // A D word, always 0.
-        {75, "ARWS X000 D0 Y010 K1",
-         RecordBytes()
-             .Int(75)
-             .Int(0)
-             .Int(0)
-             .Text("ARWS")
-             .Text("X000")
-             .Text("K1")
-             .Text("D0")
-             .Text("Y010")
-             .Text("")},
-        // No flag word.
-        {72, "DSW X010 Y010 D100 K2",
-         RecordBytes().Int(72).Int(0).Text("DSW").Text("X010").Text("K2").Text("Y010").Text("D100").Text("")},
-        {74, "SEGL D0 Y000 K4",
-         RecordBytes().Int(74).Int(0).Text("SEGL").Text("D0").Text("K4").Text("Y000").Text("")},
-        {66, "ALTP M0", RecordBytes().Int(66).Int(0).Int(1).Text("ALTP").Text("M0").Text("")},
-        {71, "DHKY X000 Y000 D0 M0",
-         RecordBytes()
-             .Int(71)
-             .Int(0)
-             .Int(1)
-             .Text("DHKY")
-             .Text("X000")
-             .Text("Y000")
-             .Text("D0")
-             .Text("M0")
-             .Text("")},
+        {75, "ARWS X000 D0 Y010 K1", {0}, {"ARWS", "X000", "K1", "D0", "Y010"}},
+        {72, "DSW X010 Y010 D100 K2", {}, {"DSW", "X010", "K2", "Y010", "D100"}},
+        {74, "SEGL D0 Y000 K4", {}, {"SEGL", "D0", "K4", "Y000"}},
+        {66, "ALTP M0", {1}, {"ALTP", "M0"}},
+        {71, "DHKY X000 Y000 D0 M0", {1}, {"DHKY", "X000", "Y000", "D0", "M0"}},
+        {73, "SEGDP D0 D10", {1}, {"SEGDP", "D0", "D10"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.statement);
         auto e = Create(c.type);
         e->SetFromStatement(c.statement);
+        RecordBytes record;
+        record.Int(c.type).Int(0);
+        for (int32_t flag : c.flags)
+            record.Int(flag);
+        for (const std::string& text : c.stored)
+            record.Text(text);
+        record.Text("");
         const std::string bytes = Saved(*e);
-        EXPECT_EQ(bytes, c.record.Bytes());
+        EXPECT_EQ(bytes, record.Bytes());
         auto back = Create(c.type);
         ASSERT_TRUE(Load(*back, bytes));
         EXPECT_EQ(Saved(*back), bytes);
