@@ -40,6 +40,16 @@
 #include "instructions/basic/CInstrWDT.h"
 #include "instructions/basic/CInstrX.h"
 #include "instructions/basic/CInstrY.h"
+#include "instructions/control/CInstrALT.h"
+#include "instructions/control/CInstrARWS.h"
+#include "instructions/control/CInstrDSW.h"
+#include "instructions/control/CInstrHKY.h"
+#include "instructions/control/CInstrRAMP.h"
+#include "instructions/control/CInstrROTC.h"
+#include "instructions/control/CInstrSEGD.h"
+#include "instructions/control/CInstrSEGL.h"
+#include "instructions/control/CInstrSORT.h"
+#include "instructions/control/CInstrTKY.h"
 #include "instructions/data/CInstrADD.h"
 #include "instructions/data/CInstrANR.h"
 #include "instructions/data/CInstrANS.h"
@@ -226,6 +236,16 @@ constexpr ElementRegistration kElementClasses[] = {
     // Convenience, high-speed counter and refresh, pulse output.
 
     // Alternate, ramp, rotary table, sort, keypad, switch and display.
+    {66, Create<CInstrALT>},
+    {67, Create<CInstrRAMP>},
+    {68, Create<CInstrROTC>},
+    {69, Create<CInstrSORT>},
+    {70, Create<CInstrTKY>},
+    {71, Create<CInstrHKY>},
+    {72, Create<CInstrDSW>},
+    {73, Create<CInstrSEGD>},
+    {74, Create<CInstrSEGL>},
+    {75, Create<CInstrARWS>},
 
     // Serial data, code conversion, ASCII text and print, potentiometer,
     // PID, MBUS and EPSC, data link, remote I/O and text.

@@ -39,9 +39,24 @@ void InsertFollowingDevices(std::vector<std::string>& list, const std::string& s
     }
 }
 
-int32_t LastDigitOf(const std::string& text) {
-    if (text.empty() || !IsAsciiDigit(text.back())) return 0;
-    return text.back() - '0';
+// The value of a K (decimal) or H (hexadecimal) constant that lies in
+// low..high, else -1: a device, an expression or a number out of range
+// gives no count of implied devices.
+int32_t ConstantInRange(const std::string& text, int32_t low, int32_t high) {
+    if (text.size() < 2 || (text[0] != 'K' && text[0] != 'H')) return -1;
+    const int32_t base = text[0] == 'K' ? 10 : 16;
+    int32_t value = 0;
+    for (size_t i = 1; i < text.size(); ++i) {
+        const char c = text[i];
+        const int32_t digit = IsAsciiDigit(c)                      ? c - '0'
+                              : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                              : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                                   : -1;
+        if (digit < 0) return -1;
+        value = value * base + digit;
+        if (value > high) return -1;
+    }
+    return value >= low ? value : -1;
 }
 
 } // namespace
@@ -223,13 +238,19 @@ void CElement::CollectDevices(std::vector<std::string>& first, std::vector<std::
     case 65:
         if (out1) InsertFollowingDevices(second, m_output1, 3);
         break;
-    case 72:
-        if (in1) InsertFollowingDevices(second, m_input1, 4 * LastDigitOf(m_input2) - 1);
+    case 72: {
+        // The digit inputs of one or two switch groups; the four strobe outputs.
+        const int32_t groups = ConstantInRange(m_input2, 1, 2);
+        if (in1 && groups > 0) InsertFollowingDevices(second, m_input1, 4 * groups - 1);
         if (out1) InsertFollowingDevices(second, m_output1, 3);
         break;
-    case 74:
-        if (out1) InsertFollowingDevices(second, m_output1, LastDigitOf(m_input2) < 4 ? 7 : 11);
+    }
+    case 74: {
+        // Eight output points for one display group, twelve for two (4 to 7).
+        const int32_t selector = ConstantInRange(m_input2, 0, 7);
+        if (out1 && selector >= 0) InsertFollowingDevices(second, m_output1, selector < 4 ? 7 : 11);
         break;
+    }
     case 75:
         if (in1) InsertFollowingDevices(second, m_input1, 3);
         if (out2) InsertFollowingDevices(second, m_output2, 7);

@@ -72,6 +72,16 @@ const std::vector<BoxClass>& Classes() {
         // Convenience, high-speed counter and refresh, pulse output.
 
         // Alternate, ramp, rotary table, sort, keypad, switch and display.
+        {66, "ALT", Pulse, 273, {O1}, 150, false, true},
+        {67, "RAMP", One, 275, {I1, I2, O1, I3}, 210, false},
+        {68, "ROTC", One, 276, {I1, I2, I3, O1}, 210, false, false, false},
+        {69, "SORT", One, 277, {I1, I2, I3, O1, I4}, 240, false, false, false},
+        {70, "TKY", Width, 278, {I1, O1, O2}, 180, true, false, false},
+        {71, "HKY", Width, 280, {I1, O1, O2, O3}, 210, true, false, false},
+        {72, "DSW", One, 282, {I1, O1, O2, I2}, 180, false, false, false},
+        {73, "SEGD", Pulse, 283, {I1, O1}, 150, false},
+        {74, "SEGL", One, 285, {I1, O1, I2}, 180, false, false, false},
+        {75, "ARWS", One, 286, {I1, O1, O2, I2}, 180, true, false, false},
 
         // Serial data, code conversion, ASCII text and print, potentiometer,
         // PID, MBUS and EPSC, data link, remote I/O and text.

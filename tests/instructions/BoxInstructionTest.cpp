@@ -293,6 +293,10 @@ TEST(BoxLibrary, StatementsAreJudgedByTheLibrary) {
         {"DPLSV D0 Y000 Y004", 157}, {"TCMP K12 K30 K0 D0 M0", 160}, {"TZCPP D0 D20 D10 M3", 161},
         {"TADD D0 D10 D20", 162}, {"TSUBP D0 D10 D20", 163}, {"TRD D0", 166}, {"TWRP D10", 167},
         {"GRY K10 D0", 170}, {"DGBINP D0 D10", 171},
+        {"ALT M0", 66}, {"ALTP Y000", 66}, {"RAMP D0 D1 D2 K100", 67}, {"ROTC D0 K10 K5 M0", 68},
+        {"SORT D100 K5 K3 D200 K2", 69}, {"TKY X000 D0 M0", 70}, {"DTKY X000 D0 M0", 70},
+        {"HKY X000 Y000 D0 M0", 71}, {"DHKY X000 Y000 D0 M0", 71}, {"DSW X010 Y010 D100 K2", 72},
+        {"SEGD D0 K2Y000", 73}, {"SEGDP D0 D10", 73}, {"SEGL D0 Y000 K4", 74}, {"ARWS X000 D0 Y010 K1", 75},
         // statements: end
     };
     // clang-format on

@@ -22,7 +22,7 @@ using Texts = std::vector<std::string>;
 
 inline constexpr int32_t I1 = OperandRole::In1, I2 = OperandRole::In2, I3 = OperandRole::In3,
                          I4 = OperandRole::In4;
-inline constexpr int32_t O1 = OperandRole::Out1, O2 = OperandRole::Out2;
+inline constexpr int32_t O1 = OperandRole::Out1, O2 = OperandRole::Out2, O3 = OperandRole::Out3;
 
 // How a class names its forms, from its base mnemonic B and first class number n.
 enum class FormSet {
@@ -33,6 +33,7 @@ enum class FormSet {
     Double,    // 32-bit forms only: B, BP (both D): n, n+1
     Width,     // B, DB: n, n+1
     Single,    // B alone, without a catalogue row
+    One,       // B alone: n
 };
 
 struct BoxClass {
@@ -72,6 +73,8 @@ inline std::vector<Form> FormsOf(const BoxClass& c) {
         return {{b, 0, 0, n}, {"D" + b, 1, 0, n + 1}};
     case FormSet::Single:
         return {{b, 0, 0, -1}};
+    case FormSet::One:
+        return {{b, 0, 0, n}};
     }
     return {};
 }

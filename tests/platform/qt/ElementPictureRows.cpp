@@ -295,6 +295,21 @@ std::vector<PictureRow> PictureRows() {
              row[4]->SetComment(Gbk("读时钟"));
              return row;
          }},
+        {"alternate, ramp, rotary table, sort, keypad, switch, display",
+         [] {
+             Elements row = Statements({{66, "ALTP M0"},
+                                        {67, "RAMP D0 D1 D2 K100"},
+                                        {68, "ROTC D0 K10 K5 M0"},
+                                        {69, "SORT D100 K5 K3 D200 K2"},
+                                        {70, "DTKY X000 D0 M0"},
+                                        {71, "HKY X000 Y000 D0 M0"},
+                                        {72, "DSW X010 Y010 D100 K2"},
+                                        {73, "SEGDP D0 K2Y000"},
+                                        {74, "SEGL D0 Y000 K4"},
+                                        {75, "ARWS X000 D0 Y010 K1"}});
+             row[0]->SetComment(Gbk("交替输出"));
+             return row;
+         }},
     };
 }
 

@@ -1,0 +1,19 @@
+#include "instructions/control/CInstrARWS.h"
+
+namespace qv {
+namespace {
+
+constexpr BoxDescriptor kDescriptor{
+    .typeCode = 75,
+    .mnemonic = "ARWS",
+    .forms = {{"ARWS", 0, 0, 286}},
+    .roles = {OperandRole::In1, OperandRole::Out1, OperandRole::Out2, OperandRole::In2},
+    .record = BoxRecordFlags::D,
+    .formSource = BoxFormSource::SingleForm,
+};
+
+} // namespace
+
+CInstrARWS::CInstrARWS() : CBoxInstruction(kDescriptor) {}
+
+} // namespace qv

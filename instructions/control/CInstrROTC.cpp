@@ -1,0 +1,19 @@
+#include "instructions/control/CInstrROTC.h"
+
+namespace qv {
+namespace {
+
+constexpr BoxDescriptor kDescriptor{
+    .typeCode = 68,
+    .mnemonic = "ROTC",
+    .forms = {{"ROTC", 0, 0, 276}},
+    .roles = {OperandRole::In1, OperandRole::In2, OperandRole::In3, OperandRole::Out1},
+    .record = BoxRecordFlags::None,
+    .formSource = BoxFormSource::SingleForm,
+};
+
+} // namespace
+
+CInstrROTC::CInstrROTC() : CBoxInstruction(kDescriptor) {}
+
+} // namespace qv

@@ -1,0 +1,19 @@
+#include "instructions/control/CInstrSEGL.h"
+
+namespace qv {
+namespace {
+
+constexpr BoxDescriptor kDescriptor{
+    .typeCode = 74,
+    .mnemonic = "SEGL",
+    .forms = {{"SEGL", 0, 0, 285}},
+    .roles = {OperandRole::In1, OperandRole::Out1, OperandRole::In2},
+    .record = BoxRecordFlags::None,
+    .formSource = BoxFormSource::SingleForm,
+};
+
+} // namespace
+
+CInstrSEGL::CInstrSEGL() : CBoxInstruction(kDescriptor) {}
+
+} // namespace qv
