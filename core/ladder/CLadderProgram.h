@@ -21,6 +21,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -47,6 +48,16 @@ public:
     // The devices the cells name (used) and those their operands occupy
     // without naming them (covered), byte-wise sorted.
     void CollectDevices(std::vector<std::string>& usedDevices, std::vector<std::string>& coveredDevices) override;
+
+    // Whether instruction boxes and one-cell instructions use mnemonics that a
+    // controller family lacks (the exclusion checks: 1 none, 0 some) or that
+    // only the VB8 family offers (1 some, 0 none).
+    int32_t CheckMV300Instructions() override;
+    int32_t CheckMV200Instructions() override;
+    int32_t CheckVB8Instructions() override;
+    int32_t CheckQHInstructions() override;
+    int32_t UsesVB8OnlyInstructions() override;
+    int32_t CheckBaseInstructions() override;
 
     // ---- Rows and cells ----------------------------------------------------
     // The row with that number; null when there is none.
@@ -299,6 +310,9 @@ public:
     bool IsNormalRow(int32_t row) const;
 
 private:
+    // True when the text of a box head or one-cell instruction is in the list.
+    bool UsesListedInstruction(int32_t (*lookup)(std::string_view)) const;
+
     struct WrapContext;
     // The first normal rows of the row group, compiled network and stored
     // range that hold a row (-1 where none does), as the upkeep after an
