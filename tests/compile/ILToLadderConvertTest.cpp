@@ -48,6 +48,7 @@ TEST_P(ConvertFailure, ChangesNothing) {
     EXPECT_EQ(run.rows, rowsBefore);
     EXPECT_EQ(test::WriteBlock(run.program), programBefore);
     EXPECT_EQ(run.program.rowGroups, groupsBefore);
+    EXPECT_LADDER_CONSISTENT(run.program);
     ExpectNoWorkLeft(run.converter);
 }
 
