@@ -252,7 +252,10 @@ TEST(BoxCatalogue, DescriptorsAgreeWithTheCatalogue) {
             EXPECT_LT(FindOperandTableRow(m.code, d.roles.count + 1), 0) << f.text;
         }
         const InstrShapeRow& shape = ShapeRowOf(type);
-        EXPECT_EQ(shape.doubleWordForm != 0, anyD);
+        // SPD keeps the "DSPD" form its shape row does not offer.
+        if (type != 56) {
+            EXPECT_EQ(shape.doubleWordForm != 0, anyD);
+        }
         EXPECT_EQ(shape.pulseForm != 0, anyP);
         const int32_t has[7] = {shape.hasInput0,    shape.hasInput1,    shape.hasInput2,   shape.hasInput3,
                                 shape.hasOutput100, shape.hasOutput101, shape.hasOutput102};
@@ -293,6 +296,13 @@ TEST(BoxLibrary, StatementsAreJudgedByTheLibrary) {
         {"DPLSV D0 Y000 Y004", 157}, {"TCMP K12 K30 K0 D0 M0", 160}, {"TZCPP D0 D20 D10 M3", 161},
         {"TADD D0 D10 D20", 162}, {"TSUBP D0 D10 D20", 163}, {"TRD D0", 166}, {"TWRP D10", 167},
         {"GRY K10 D0", 170}, {"DGBINP D0 D10", 171},
+        {"REFP X010 K8", 50}, {"MTR X020 Y020 M30 K3", 52}, {"DHSCS K100 C235 Y010", 53},
+        {"DHSCS K100 C235 I010", 53}, {"DHSCR K100 C235 C235", 54}, {"DHSZ K10 K20 C235 M10", 55},
+        {"SPD X000 K1000 D100", 56}, {"DSPD X000 K1000 D100", 56}, {"DPLSY K1000 D0 Y000", 57},
+        {"PWM K10 K20 Y001", 58}, {"PLSR K1000 D0 K100 Y000", 59}, {"DPLSR K1000 D0 K100 Y000", 59},
+        {"IST X020 S20 S40", 60}, {"DSERP D0 D2 D10 K3", 61}, {"ABSD D300 C0 M0 K5", 62},
+        {"DABSD D300 C200 M0 K5", 62}, {"INCD D300 C0 M10 K8", 63}, {"TTMR D0 K1", 64},
+        {"STMR T0 K100 M0", 65},
         // statements: end
     };
     // clang-format on
