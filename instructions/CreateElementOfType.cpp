@@ -50,6 +50,21 @@
 #include "instructions/control/CInstrSEGL.h"
 #include "instructions/control/CInstrSORT.h"
 #include "instructions/control/CInstrTKY.h"
+#include "instructions/control/CInstrABSD.h"
+#include "instructions/control/CInstrDHSCR.h"
+#include "instructions/control/CInstrDHSCS.h"
+#include "instructions/control/CInstrDHSZ.h"
+#include "instructions/control/CInstrINCD.h"
+#include "instructions/control/CInstrIST.h"
+#include "instructions/control/CInstrMTR.h"
+#include "instructions/control/CInstrPLSR.h"
+#include "instructions/control/CInstrPLSY.h"
+#include "instructions/control/CInstrPWM.h"
+#include "instructions/control/CInstrREF.h"
+#include "instructions/control/CInstrSER.h"
+#include "instructions/control/CInstrSPD.h"
+#include "instructions/control/CInstrSTMR.h"
+#include "instructions/control/CInstrTTMR.h"
 #include "instructions/data/CInstrADD.h"
 #include "instructions/data/CInstrANR.h"
 #include "instructions/data/CInstrANS.h"
@@ -234,6 +249,21 @@ constexpr ElementRegistration kElementClasses[] = {
     {171, Create<CInstrGBIN>},
 
     // Convenience, high-speed counter and refresh, pulse output.
+    {50, Create<CInstrREF>},
+    {52, Create<CInstrMTR>},
+    {53, Create<CInstrDHSCS>},
+    {54, Create<CInstrDHSCR>},
+    {55, Create<CInstrDHSZ>},
+    {56, Create<CInstrSPD>},
+    {57, Create<CInstrPLSY>},
+    {58, Create<CInstrPWM>},
+    {59, Create<CInstrPLSR>},
+    {60, Create<CInstrIST>},
+    {61, Create<CInstrSER>},
+    {62, Create<CInstrABSD>},
+    {63, Create<CInstrINCD>},
+    {64, Create<CInstrTTMR>},
+    {65, Create<CInstrSTMR>},
 
     // Alternate, ramp, rotary table, sort, keypad, switch and display.
     {66, Create<CInstrALT>},

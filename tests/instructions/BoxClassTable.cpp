@@ -70,6 +70,21 @@ const std::vector<BoxClass>& Classes() {
         {171, "GBIN", Four, 364, {I1, O1}, 150, true},
 
         // Convenience, high-speed counter and refresh, pulse output.
+        {50, "REF", Pulse, 251, {I1, I2}, 180, false},
+        {52, "MTR", One, 253, {I1, O1, O2, I2}, 180, false, false, false},
+        {53, "DHSCS", DoubleOne, 254, {I1, I2, O1}, 180, true, false, false},
+        {54, "DHSCR", DoubleOne, 255, {I1, I2, O1}, 180, true, false, false},
+        {55, "DHSZ", DoubleOne, 256, {I1, I2, I3, O1}, 210, true, false, false},
+        {56, "SPD", Width, 257, {I1, I2, O1}, 180, false, false, false},
+        {57, "PLSY", Width, 259, {I1, I2, O1}, 180, true, false, false},
+        {58, "PWM", One, 261, {I1, I2, O1}, 180, false, false, false},
+        {59, "PLSR", Width, 262, {I1, I2, I3, O1}, 210, true, false, false},
+        {60, "IST", One, 264, {I1, O1, O2}, 180, false, false, false},
+        {61, "SER", Four, 265, {I1, I2, O1, I3}, 210, true},
+        {62, "ABSD", Width, 269, {I1, I2, O1, I3}, 210, true, false, false, 368},
+        {63, "INCD", One, 270, {I1, I2, O1, I3}, 210, false, false, false},
+        {64, "TTMR", One, 271, {O1, I1}, 150, false, false, false},
+        {65, "STMR", One, 272, {I1, I2, O1}, 180, true},
 
         // Alternate, ramp, rotary table, sort, keypad, switch and display.
         {66, "ALT", Pulse, 273, {O1}, 150, false, true},

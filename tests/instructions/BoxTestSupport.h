@@ -34,6 +34,7 @@ enum class FormSet {
     Width,     // B, DB: n, n+1
     Single,    // B alone, without a catalogue row
     One,       // B alone: n
+    DoubleOne, // B alone, a 32-bit form: n
 };
 
 struct BoxClass {
@@ -46,6 +47,7 @@ struct BoxClass {
     bool recordD;             // the record holds the D flag (the P flag always)
     bool positionOne = false; // every role answers position 1
     bool recordP = true;      // the record holds the P flag
+    int32_t doubleClass = 0;  // Width: the D form's class number when it is not n + 1
 };
 
 struct Form {
@@ -70,11 +72,13 @@ inline std::vector<Form> FormsOf(const BoxClass& c) {
     case FormSet::Double:
         return {{b, 1, 0, n}, {b + "P", 1, 1, n + 1}};
     case FormSet::Width:
-        return {{b, 0, 0, n}, {"D" + b, 1, 0, n + 1}};
+        return {{b, 0, 0, n}, {"D" + b, 1, 0, c.doubleClass ? c.doubleClass : n + 1}};
     case FormSet::Single:
         return {{b, 0, 0, -1}};
     case FormSet::One:
         return {{b, 0, 0, n}};
+    case FormSet::DoubleOne:
+        return {{b, 1, 0, n}};
     }
     return {};
 }

@@ -308,6 +308,26 @@ std::vector<PictureRow> PictureRows() {
                                         {74, "SEGL D0 Y000 K4"},
                                         {75, "ARWS X000 D0 Y010 K1"}});
              row[0]->SetComment(Gbk("交替输出"));
+        {"convenience, high-speed counter and refresh, pulse output",
+         [] {
+             Elements row = Statements({{50, "REFP X010 K8"},
+                                        {52, "MTR X020 Y020 M30 K3"},
+                                        {53, "DHSCS K100 C235 I010"},
+                                        {54, "DHSCR K100 C235 Y010"},
+                                        {55, "DHSZ K10 K20 C235 M10"},
+                                        {56, "DSPD X000 K1000 D100"},
+                                        {57, "DPLSY K1000 D0 Y000"},
+                                        {58, "PWM K10 K20 Y001"},
+                                        {59, "PLSR K1000 D0 K100 Y000"},
+                                        {60, "IST X020 S20 S40"},
+                                        {61, "DSERP D0 D2 D10 K3"},
+                                        {62, "DABSD D300 C0 M0 K5"},
+                                        {63, "INCD D300 C0 M10 K8"},
+                                        {64, "TTMR D0 K1"},
+                                        {65, "STMR T0 K100 M0"}});
+             row[2]->SetComment(Gbk("中断指针"));
+             row[10]->m_selected = 1;
+             *row[12]->RoleInvalidFlag(OperandRole::In3) = 1;
              return row;
          }},
     };

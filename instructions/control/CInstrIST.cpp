@@ -1,0 +1,19 @@
+#include "instructions/control/CInstrIST.h"
+
+namespace qv {
+namespace {
+
+constexpr BoxDescriptor kDescriptor{
+    .typeCode = 60,
+    .mnemonic = "IST",
+    .forms = {{"IST", 0, 0, 264}},
+    .roles = {OperandRole::In1, OperandRole::Out1, OperandRole::Out2},
+    .record = BoxRecordFlags::None,
+    .formSource = BoxFormSource::SingleForm,
+};
+
+} // namespace
+
+CInstrIST::CInstrIST() : CBoxInstruction(kDescriptor) {}
+
+} // namespace qv

@@ -1,0 +1,18 @@
+#include "instructions/control/CInstrPLSY.h"
+
+namespace qv {
+namespace {
+
+constexpr BoxDescriptor kDescriptor{
+    .typeCode = 57,
+    .mnemonic = "PLSY",
+    .forms = {{"PLSY", 0, 0, 259}, {"DPLSY", 1, 0, 260}},
+    .roles = {OperandRole::In1, OperandRole::In2, OperandRole::Out1},
+    .record = BoxRecordFlags::D,
+};
+
+} // namespace
+
+CInstrPLSY::CInstrPLSY() : CBoxInstruction(kDescriptor) {}
+
+} // namespace qv

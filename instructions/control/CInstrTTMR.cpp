@@ -1,0 +1,19 @@
+#include "instructions/control/CInstrTTMR.h"
+
+namespace qv {
+namespace {
+
+constexpr BoxDescriptor kDescriptor{
+    .typeCode = 64,
+    .mnemonic = "TTMR",
+    .forms = {{"TTMR", 0, 0, 271}},
+    .roles = {OperandRole::Out1, OperandRole::In1},
+    .record = BoxRecordFlags::None,
+    .formSource = BoxFormSource::SingleForm,
+};
+
+} // namespace
+
+CInstrTTMR::CInstrTTMR() : CBoxInstruction(kDescriptor) {}
+
+} // namespace qv

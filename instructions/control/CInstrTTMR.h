@@ -1,0 +1,12 @@
+#pragma once
+#include "instructions/CBoxInstruction.h"
+
+namespace qv {
+
+// Teaching timer: the statement writes the destination before the multiple.
+class CInstrTTMR : public CBoxInstruction {
+public:
+    CInstrTTMR();
+};
+
+} // namespace qv
