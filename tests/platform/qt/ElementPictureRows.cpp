@@ -308,6 +308,8 @@ std::vector<PictureRow> PictureRows() {
                                         {74, "SEGL D0 Y000 K4"},
                                         {75, "ARWS X000 D0 Y010 K1"}});
              row[0]->SetComment(Gbk("交替输出"));
+             return row;
+         }},
         {"convenience, high-speed counter and refresh, pulse output",
          [] {
              Elements row = Statements({{50, "REFP X010 K8"},
