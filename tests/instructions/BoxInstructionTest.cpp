@@ -293,6 +293,13 @@ TEST(BoxLibrary, StatementsAreJudgedByTheLibrary) {
         {"DPLSV D0 Y000 Y004", 157}, {"TCMP K12 K30 K0 D0 M0", 160}, {"TZCPP D0 D20 D10 M3", 161},
         {"TADD D0 D10 D20", 162}, {"TSUBP D0 D10 D20", 163}, {"TRD D0", 166}, {"TWRP D10", 167},
         {"GRY K10 D0", 170}, {"DGBINP D0 D10", 171},
+        {"DECMP D0 D2 M0", 110}, {"DECMPP E1.5 K10 Y000", 110}, {"DEMOV E1.5 D0", 112}, {"DEMOVP D0 D10", 112},
+        {"DEBCD D0 D10", 118}, {"DEBCDP D0 D10", 118}, {"DEBIN D0 D10", 119}, {"DEBINP D0 D10", 119},
+        {"DEADD D0 K5 D10", 120}, {"DEMULP D0 D2 D10", 122}, {"DEDIV E2 D2 D10", 123}, {"DESQRP K4 D10", 127},
+        {"DENEG D10", 128}, {"DENEGP D10", 128}, {"DCOS D0 D10", 131}, {"DASINP D0 D10", 133},
+        {"DACOS D0 D10", 134}, {"DATANP D0 D10", 135}, {"DDEG D0 D10", 137},
+        {"DRVI K1000 K100 Y000 Y004", 158}, {"DDRVI K100000 D0 Y001 M0", 158},
+        {"DRVA D0 K200 Y000 Y004", 159}, {"DDRVA K-500 K100 Y000 Y004", 159},
         // statements: end
     };
     // clang-format on
@@ -877,7 +884,8 @@ TEST_F(BoxClasses, FloatToIntegerRecordHoldsNoFlags) {
 // asked to clear it) keeps its D: no "DDESUB" and no unwritten class number.
 TEST_F(BoxClasses, DoubleWordOnlyClassesKeepTheirDFlag) {
     for (const BoxClass& c : Classes()) {
-        if (c.forms != Double) continue;
+        // A record without the D flag cannot hold it clear.
+        if (c.forms != Double || !c.recordD) continue;
         SCOPED_TRACE(c.base);
         const std::string pulse = std::string(c.base) + "P";
         RecordBytes record;
