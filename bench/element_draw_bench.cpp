@@ -51,9 +51,11 @@ class MonitorEnvironment : public ElementEnvironment {
 public:
     int32_t ElementCommentsShown() const override { return 1; }
     bool ShowsLiveValues() const override { return true; }
-    void GetOperandValue(std::string_view operand, int32_t& value, int32_t) const override {
+    bool GetOperandValue(std::string_view operand, int32_t& value, int32_t) const override {
         auto it = values.find(std::string(operand));
-        if (it != values.end()) value = it->second;
+        if (it == values.end()) return false;
+        value = it->second;
+        return true;
     }
     std::unordered_map<std::string, int32_t> values;
 };

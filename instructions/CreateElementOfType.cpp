@@ -105,12 +105,28 @@
 #include "instructions/data/CInstrXCH.h"
 #include "instructions/data/CInstrZCP.h"
 #include "instructions/data/CInstrZRST.h"
+#include "instructions/float/CInstrDACOS.h"
+#include "instructions/float/CInstrDASIN.h"
+#include "instructions/float/CInstrDATAN.h"
+#include "instructions/float/CInstrDCOS.h"
+#include "instructions/float/CInstrDDEG.h"
+#include "instructions/float/CInstrDEADD.h"
+#include "instructions/float/CInstrDEBCD.h"
+#include "instructions/float/CInstrDEBIN.h"
+#include "instructions/float/CInstrDECMP.h"
+#include "instructions/float/CInstrDEDIV.h"
+#include "instructions/float/CInstrDEMOV.h"
+#include "instructions/float/CInstrDEMUL.h"
+#include "instructions/float/CInstrDENEG.h"
+#include "instructions/float/CInstrDESQR.h"
 #include "instructions/float/CInstrDESUB.h"
 #include "instructions/float/CInstrDEXP.h"
 #include "instructions/float/CInstrDEZCP.h"
 #include "instructions/float/CInstrDLOG10.h"
 #include "instructions/float/CInstrDLOGE.h"
 #include "instructions/float/CInstrDRAD.h"
+#include "instructions/float/CInstrDRVA.h"
+#include "instructions/float/CInstrDRVI.h"
 #include "instructions/float/CInstrDSIN.h"
 #include "instructions/float/CInstrDTAN.h"
 #include "instructions/float/CInstrGBIN.h"
@@ -282,6 +298,22 @@ constexpr ElementRegistration kElementClasses[] = {
 
     // Floating-point compare, move, conversion and arithmetic,
     // trigonometric and angle conversion, positioning drive.
+    {110, Create<CInstrDECMP>},
+    {112, Create<CInstrDEMOV>},
+    {118, Create<CInstrDEBCD>},
+    {119, Create<CInstrDEBIN>},
+    {120, Create<CInstrDEADD>},
+    {122, Create<CInstrDEMUL>},
+    {123, Create<CInstrDEDIV>},
+    {127, Create<CInstrDESQR>},
+    {128, Create<CInstrDENEG>},
+    {131, Create<CInstrDCOS>},
+    {133, Create<CInstrDASIN>},
+    {134, Create<CInstrDACOS>},
+    {135, Create<CInstrDATAN>},
+    {137, Create<CInstrDDEG>},
+    {158, Create<CInstrDRVI>},
+    {159, Create<CInstrDRVA>},
 };
 // clang-format on
 

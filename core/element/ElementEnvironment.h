@@ -35,12 +35,13 @@ public:
     virtual bool HexDisplay() const { return false; }
     // The current value of an operand in the monitored or simulated
     // controller's memory, read at a width of 0 (bit), 16 or 32 bits; leaves
-    // the value as it was when there is no memory image or the operand is
-    // shorter than 2 characters.
-    virtual void GetOperandValue(std::string_view operand, int32_t& value, int32_t width) const {
+    // the value as it was and answers false when there is no memory image or
+    // the operand cannot be read (shorter than 2 characters, no device).
+    virtual bool GetOperandValue(std::string_view operand, int32_t& value, int32_t width) const {
         (void)operand;
         (void)value;
         (void)width;
+        return false;
     }
     // The view's in-place operand edit: the role it edits and its invalid
     // state (1 when the typed text failed the operand check). False when no

@@ -103,6 +103,22 @@ const std::vector<BoxClass>& Classes() {
 
         // Floating-point compare, move, conversion and arithmetic,
         // trigonometric and angle conversion, positioning drive.
+        {110, "DECMP", Double, 306, {I1, I2, O1}, 180, true},
+        {112, "DEMOV", Double, 387, {I1, O1}, 150, true},
+        {118, "DEBCD", Double, 310, {I1, O1}, 150, false, false, false},
+        {119, "DEBIN", Double, 312, {I1, O1}, 150, true},
+        {120, "DEADD", Double, 314, {I1, I2, O1}, 180, true},
+        {122, "DEMUL", Double, 318, {I1, I2, O1}, 180, true},
+        {123, "DEDIV", Double, 320, {I1, I2, O1}, 180, true},
+        {127, "DESQR", Double, 322, {I1, O1}, 150, true},
+        {128, "DENEG", Double, 395, {O1}, 150, true, true},
+        {131, "DCOS", Double, 330, {I1, O1}, 150, true},
+        {133, "DASIN", Double, 334, {I1, O1}, 150, true},
+        {134, "DACOS", Double, 336, {I1, O1}, 150, true},
+        {135, "DATAN", Double, 338, {I1, O1}, 150, true},
+        {137, "DDEG", Double, 342, {I1, O1}, 150, true},
+        {158, "DRVI", Width, 371, {I1, I2, O1, O2}, 180, true, false, false},
+        {159, "DRVA", Width, 369, {I1, I2, O1, O2}, 180, true, false, false},
     };
     return classes;
 }

@@ -307,6 +307,13 @@ TEST(BoxLibrary, StatementsAreJudgedByTheLibrary) {
         {"IST X020 S20 S40", 60}, {"DSERP D0 D2 D10 K3", 61}, {"ABSD D300 C0 M0 K5", 62},
         {"DABSD D300 C200 M0 K5", 62}, {"INCD D300 C0 M10 K8", 63}, {"TTMR D0 K1", 64},
         {"STMR T0 K100 M0", 65},
+        {"DECMP D0 D2 M0", 110}, {"DECMPP E1.5 K10 Y000", 110}, {"DEMOV E1.5 D0", 112}, {"DEMOVP D0 D10", 112},
+        {"DEBCD D0 D10", 118}, {"DEBCDP D0 D10", 118}, {"DEBIN D0 D10", 119}, {"DEBINP D0 D10", 119},
+        {"DEADD D0 K5 D10", 120}, {"DEMULP D0 D2 D10", 122}, {"DEDIV E2 D2 D10", 123}, {"DESQRP K4 D10", 127},
+        {"DENEG D10", 128}, {"DENEGP D10", 128}, {"DCOS D0 D10", 131}, {"DASINP D0 D10", 133},
+        {"DACOS D0 D10", 134}, {"DATANP D0 D10", 135}, {"DDEG D0 D10", 137},
+        {"DRVI K1000 K100 Y000 Y004", 158}, {"DDRVI K100000 D0 Y001 M0", 158},
+        {"DRVA D0 K200 Y000 Y004", 159}, {"DDRVA K-500 K100 Y000 Y004", 159},
         // statements: end
     };
     // clang-format on
@@ -891,7 +898,8 @@ TEST_F(BoxClasses, FloatToIntegerRecordHoldsNoFlags) {
 // asked to clear it) keeps its D: no "DDESUB" and no unwritten class number.
 TEST_F(BoxClasses, DoubleWordOnlyClassesKeepTheirDFlag) {
     for (const BoxClass& c : Classes()) {
-        if (c.forms != Double) continue;
+        // A record without the D flag cannot hold it clear.
+        if (c.forms != Double || !c.recordD) continue;
         SCOPED_TRACE(c.base);
         const std::string pulse = std::string(c.base) + "P";
         RecordBytes record;

@@ -18,11 +18,14 @@ public:
     int32_t ElementCommentsShown() const override { return commentsShown; }
     bool ShowsLiveValues() const override { return live; }
     bool HexDisplay() const override { return hex; }
-    // Answers the value set for the operand and notes the width it was read at.
-    void GetOperandValue(std::string_view operand, int32_t& value, int32_t width) const override {
+    // Answers the value set for the operand and notes the width it was read
+    // at; an operand without a value is not read.
+    bool GetOperandValue(std::string_view operand, int32_t& value, int32_t width) const override {
         widths[std::string(operand)] = width;
         auto it = values.find(std::string(operand));
-        if (it != values.end()) value = it->second;
+        if (it == values.end()) return false;
+        value = it->second;
+        return true;
     }
 
     int32_t commentsShown = 0;

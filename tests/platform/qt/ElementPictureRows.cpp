@@ -332,6 +332,27 @@ std::vector<PictureRow> PictureRows() {
              *row[12]->RoleInvalidFlag(OperandRole::In3) = 1;
              return row;
          }},
+        {"floating-point compare, move, conversion, arithmetic, trigonometric, drive",
+         [] {
+             Elements row = Statements({{110, "DECMP D0 D2 M0"},
+                                        {112, "DEMOVP D0 D10"},
+                                        {118, "DEBCD D0 D2"},
+                                        {119, "DEBINP D2 D4"},
+                                        {120, "DEADD D0 D2 D4"},
+                                        {122, "DEMULP D0 D2 D4"},
+                                        {123, "DEDIV D0 D2 D4"},
+                                        {127, "DESQR D0 D10"},
+                                        {128, "DENEGP D10"},
+                                        {131, "DCOS D0 D10"},
+                                        {133, "DASINP D0 D10"},
+                                        {134, "DACOS D0 D10"},
+                                        {135, "DATAN D0 D10"},
+                                        {137, "DDEGP D0 D10"},
+                                        {158, "DDRVI K100000 D0 Y001 M0"},
+                                        {159, "DRVA D0 K200 Y000 Y004"}});
+             row[8]->SetComment(Gbk("取反"));
+             return row;
+         }},
     };
 }
 

@@ -1,0 +1,18 @@
+#include "instructions/float/CInstrDCOS.h"
+
+namespace qv {
+namespace {
+
+constexpr BoxDescriptor kDescriptor{
+    .typeCode = 131,
+    .mnemonic = "DCOS",
+    .forms = {{"DCOS", 1, 0, 330}, {"DCOSP", 1, 1, 331}},
+    .roles = {OperandRole::In1, OperandRole::Out1},
+    .record = BoxRecordFlags::DP,
+};
+
+} // namespace
+
+CInstrDCOS::CInstrDCOS() : CBoxInstruction(kDescriptor) {}
+
+} // namespace qv
