@@ -34,7 +34,7 @@ TEST_F(BoxClasses, Construction) {
         EXPECT_EQ(e->m_typeCode, c.type);
         EXPECT_EQ(e->m_mnemonic, c.base);
         EXPECT_EQ(e->m_doubleWord, FormsOf(c).front().d);
-        EXPECT_EQ(e->m_pulse, 0);
+        EXPECT_EQ(e->m_pulse, FormsOf(c).front().p);
         EXPECT_EQ(e->m_height, c.shownHeight);
         EXPECT_EQ(e->m_input, nullptr);
         for (int32_t role : kAllRoles) {
@@ -293,6 +293,10 @@ TEST(BoxLibrary, StatementsAreJudgedByTheLibrary) {
         {"DPLSV D0 Y000 Y004", 157}, {"TCMP K12 K30 K0 D0 M0", 160}, {"TZCPP D0 D20 D10 M3", 161},
         {"TADD D0 D10 D20", 162}, {"TSUBP D0 D10 D20", 163}, {"TRD D0", 166}, {"TWRP D10", 167},
         {"GRY K10 D0", 170}, {"DGBINP D0 D10", 171},
+        {"ASC A B C    D10", 76}, {"PR D0 Y000", 77}, {"RS D100 K10 D200 K10 K1", 80},
+        {"DPRUNP K8X010 K8M8", 81}, {"ASCIP D0 D100 K10", 82}, {"HEX D0 D100 K10", 83},
+        {"CCDP D0 D100 K10", 84}, {"MBUS D0 K6 D100 K8 K1", 87}, {"PID D0 D1 D100 D150", 88},
+        {"CRCP D0 D10 K8", 188}, {"RMIO K1", 191}, {"DTLK2 D0 K10 K1", 193},
         // statements: end
     };
     // clang-format on

@@ -33,6 +33,8 @@ enum class FormSet {
     Double,    // 32-bit forms only: B, BP (both D): n, n+1
     Width,     // B, DB: n, n+1
     Single,    // B alone, without a catalogue row
+    Sole,      // B alone: n
+    PulseOnly, // B alone, a pulse form whose P is part of B: n
 };
 
 struct BoxClass {
@@ -45,6 +47,7 @@ struct BoxClass {
     bool recordD;             // the record holds the D flag (the P flag always)
     bool positionOne = false; // every role answers position 1
     bool recordP = true;      // the record holds the P flag
+    int32_t pulseClass = 0;   // Four: the class number of BP when not n+2 (DBP has the next)
 };
 
 struct Form {
@@ -56,8 +59,10 @@ inline std::vector<Form> FormsOf(const BoxClass& c) {
     const std::string b = c.base;
     const int32_t n = c.firstClass;
     switch (c.forms) {
-    case FormSet::Four:
-        return {{b, 0, 0, n}, {"D" + b, 1, 0, n + 1}, {b + "P", 0, 1, n + 2}, {"D" + b + "P", 1, 1, n + 3}};
+    case FormSet::Four: {
+        const int32_t p = c.pulseClass != 0 ? c.pulseClass : n + 2;
+        return {{b, 0, 0, n}, {"D" + b, 1, 0, n + 1}, {b + "P", 0, 1, p}, {"D" + b + "P", 1, 1, p + 1}};
+    }
     case FormSet::Pulse:
         return {{b, 0, 0, n}, {b + "P", 0, 1, n + 1}};
     case FormSet::WordLogic: {
@@ -72,6 +77,10 @@ inline std::vector<Form> FormsOf(const BoxClass& c) {
         return {{b, 0, 0, n}, {"D" + b, 1, 0, n + 1}};
     case FormSet::Single:
         return {{b, 0, 0, -1}};
+    case FormSet::Sole:
+        return {{b, 0, 0, n}};
+    case FormSet::PulseOnly:
+        return {{b, 0, 1, n}};
     }
     return {};
 }
