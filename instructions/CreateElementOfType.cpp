@@ -65,6 +65,23 @@
 #include "instructions/control/CInstrSPD.h"
 #include "instructions/control/CInstrSTMR.h"
 #include "instructions/control/CInstrTTMR.h"
+#include "instructions/control/CInstrASC.h"
+#include "instructions/control/CInstrASCI.h"
+#include "instructions/control/CInstrCCD.h"
+#include "instructions/control/CInstrCRC.h"
+#include "instructions/control/CInstrDTLK.h"
+#include "instructions/control/CInstrDTLK2.h"
+#include "instructions/control/CInstrEPSC.h"
+#include "instructions/control/CInstrHEX.h"
+#include "instructions/control/CInstrMBUS.h"
+#include "instructions/control/CInstrPID.h"
+#include "instructions/control/CInstrPR.h"
+#include "instructions/control/CInstrPRUN.h"
+#include "instructions/control/CInstrRMIO.h"
+#include "instructions/control/CInstrRS.h"
+#include "instructions/control/CInstrTEXTP.h"
+#include "instructions/control/CInstrVRRD.h"
+#include "instructions/control/CInstrVRSC.h"
 #include "instructions/data/CInstrADD.h"
 #include "instructions/data/CInstrANR.h"
 #include "instructions/data/CInstrANS.h"
@@ -295,6 +312,23 @@ constexpr ElementRegistration kElementClasses[] = {
 
     // Serial data, code conversion, ASCII text and print, potentiometer,
     // PID, MBUS and EPSC, data link, remote I/O and text.
+    {76, Create<CInstrASC>},
+    {77, Create<CInstrPR>},
+    {80, Create<CInstrRS>},
+    {81, Create<CInstrPRUN>},
+    {82, Create<CInstrASCI>},
+    {83, Create<CInstrHEX>},
+    {84, Create<CInstrCCD>},
+    {85, Create<CInstrVRRD>},
+    {86, Create<CInstrVRSC>},
+    {87, Create<CInstrMBUS>},
+    {88, Create<CInstrPID>},
+    {89, Create<CInstrEPSC>},
+    {188, Create<CInstrCRC>},
+    {190, Create<CInstrDTLK>},
+    {191, Create<CInstrRMIO>},
+    {192, Create<CInstrTEXTP>},
+    {193, Create<CInstrDTLK2>},
 
     // Floating-point compare, move, conversion and arithmetic,
     // trigonometric and angle conversion, positioning drive.

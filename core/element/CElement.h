@@ -72,6 +72,7 @@ enum : int32_t {
     DeviceNotConnected = 62878,
     CoilStatementRejected = 62886,
     NoExtraPinConnected = 62887,
+    AscStatementRejected = 62886,
 };
 }
 
@@ -246,6 +247,12 @@ public:
     // The live value the standard box shows for an operand; a class whose
     // operand is read differently from its other ones overrides it.
     virtual std::string GetBoxOperandMonitorText(int32_t role, const std::string& operand);
+    // Whether the standard box draws an operand in the error colour: "??" or a
+    // set role flag. A class whose operand is a text, not a device, overrides it.
+    virtual bool IsBoxOperandShownAsError(int32_t role, const std::string& operand);
+    // Whether the standard box shows a live value below an operand; every
+    // device operand has one.
+    virtual bool HasBoxOperandLiveValue(int32_t role);
     // The monitor text field of a role; null for other roles.
     std::string* RoleMonitorText(int32_t role);
     // The operand counts of the element's catalogue shape row.

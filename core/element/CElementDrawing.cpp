@@ -150,6 +150,14 @@ std::string CElement::GetBoxOperandMonitorText(int32_t, const std::string& opera
     return GetMonitorText(operand, 0);
 }
 
+bool CElement::IsBoxOperandShownAsError(int32_t role, const std::string& operand) {
+    return operand == kPlaceholderOperand || *RoleInvalidFlag(role) != 0;
+}
+
+bool CElement::HasBoxOperandLiveValue(int32_t) {
+    return true;
+}
+
 void CElement::PrepareBlockDrawing(DrawContext& dc) {
     const ElementViewStyle& style = Environment().ViewStyle();
     dc.SetPen(style.blockPen);
@@ -212,12 +220,12 @@ void CElement::DrawStandardBox(DrawContext& dc, BoxOperands operands) {
     const bool live = env.ShowsLiveValues();
     auto operand = [&](int32_t role, int32_t k, bool input) {
         const std::string& text = *RoleOperand(role);
-        const bool invalid = text == kPlaceholderOperand || *RoleInvalidFlag(role) != 0;
+        const bool invalid = IsBoxOperandShownAsError(role, text);
         const int32_t x0 = input ? m_x : a + 90, x1 = input ? a : a + 90 + m_rightWidth;
         const unsigned align = input ? TextFormat::Right : TextFormat::Left;
         dc.SetTextColour(invalid ? style.errorColour : style.operandColour);
         dc.DrawText(text, {x0, rowY(k) - 10, x1, rowY(k) + 10}, oneLine | align);
-        if (!live) return;
+        if (!live || !HasBoxOperandLiveValue(role)) return;
         std::string& value = *RoleMonitorText(role);
         value = GetBoxOperandMonitorText(role, text);
         dc.SetTextColour(style.commentColour);

@@ -100,6 +100,23 @@ const std::vector<BoxClass>& Classes() {
 
         // Serial data, code conversion, ASCII text and print, potentiometer,
         // PID, MBUS and EPSC, data link, remote I/O and text.
+        // (ASC reads its text by blanks, not by words: its own tests.)
+        {77, "PR", One, 288, {I1, O1}, 150, false, false, false},
+        {80, "RS", One, 289, {I1, I2, O1, O2, I3}, 210, false, false, false},
+        {81, "PRUN", Four, 290, {I1, O1}, 150, true, false, true, 375},
+        {82, "ASCI", Pulse, 292, {I1, O1, I2}, 180, false},
+        {83, "HEX", Pulse, 294, {I1, O1, I2}, 180, false},
+        {84, "CCD", Pulse, 296, {I1, O1, I2}, 180, false},
+        {85, "VRRD", Pulse, 298, {I1, O1}, 150, false},
+        {86, "VRSC", Pulse, 300, {I1, O1}, 150, false},
+        {87, "MBUS", One, 302, {I1, I2, O1, O2, I3}, 210, false, false, false},
+        {88, "PID", One, 303, {I1, I2, I3, O1}, 210, false, false, false},
+        {89, "EPSC", Pulse, 304, {I1, I2, I3, O1}, 210, false},
+        {188, "CRC", Pulse, 379, {I1, O1, I2}, 180, false},
+        {190, "DTLK", One, 381, {I1}, 150, false, true, false},
+        {191, "RMIO", One, 382, {I1}, 150, false, true, false},
+        {192, "TEXTP", PulseOnly, 383, {O1, I1, I2}, 180, false},
+        {193, "DTLK2", One, 386, {I1, I2, I3}, 210, false, false, false},
 
         // Floating-point compare, move, conversion and arithmetic,
         // trigonometric and angle conversion, positioning drive.

@@ -34,7 +34,7 @@ TEST_F(BoxClasses, Construction) {
         EXPECT_EQ(e->m_typeCode, c.type);
         EXPECT_EQ(e->m_mnemonic, c.base);
         EXPECT_EQ(e->m_doubleWord, FormsOf(c).front().d);
-        EXPECT_EQ(e->m_pulse, 0);
+        EXPECT_EQ(e->m_pulse, FormsOf(c).front().p);
         EXPECT_EQ(e->m_height, c.shownHeight);
         EXPECT_EQ(e->m_input, nullptr);
         for (int32_t role : kAllRoles) {
@@ -314,6 +314,10 @@ TEST(BoxLibrary, StatementsAreJudgedByTheLibrary) {
         {"DACOS D0 D10", 134}, {"DATANP D0 D10", 135}, {"DDEG D0 D10", 137},
         {"DRVI K1000 K100 Y000 Y004", 158}, {"DDRVI K100000 D0 Y001 M0", 158},
         {"DRVA D0 K200 Y000 Y004", 159}, {"DDRVA K-500 K100 Y000 Y004", 159},
+        {"ASC A B C    D10", 76}, {"PR D0 Y000", 77}, {"RS D100 K10 D200 K10 K1", 80},
+        {"DPRUNP K8X010 K8M8", 81}, {"ASCIP D0 D100 K10", 82}, {"HEX D0 D100 K10", 83},
+        {"CCDP D0 D100 K10", 84}, {"MBUS D0 K6 D100 K8 K1", 87}, {"PID D0 D1 D100 D150", 88},
+        {"CRCP D0 D10 K8", 188}, {"RMIO K1", 191}, {"DTLK2 D0 K10 K1", 193},
         // statements: end
     };
     // clang-format on

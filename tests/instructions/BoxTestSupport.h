@@ -35,6 +35,7 @@ enum class FormSet {
     Single,    // B alone, without a catalogue row
     One,       // B alone: n
     DoubleOne, // B alone, a 32-bit form: n
+    PulseOnly, // B alone, a pulse form whose P is part of B: n
 };
 
 struct BoxClass {
@@ -48,6 +49,7 @@ struct BoxClass {
     bool positionOne = false; // every role answers position 1
     bool recordP = true;      // the record holds the P flag
     int32_t doubleClass = 0;  // Width: the D form's class number when it is not n + 1
+    int32_t pulseClass = 0;   // Four: the class number of BP when not n+2 (DBP has the next)
 };
 
 struct Form {
@@ -59,8 +61,10 @@ inline std::vector<Form> FormsOf(const BoxClass& c) {
     const std::string b = c.base;
     const int32_t n = c.firstClass;
     switch (c.forms) {
-    case FormSet::Four:
-        return {{b, 0, 0, n}, {"D" + b, 1, 0, n + 1}, {b + "P", 0, 1, n + 2}, {"D" + b + "P", 1, 1, n + 3}};
+    case FormSet::Four: {
+        const int32_t p = c.pulseClass != 0 ? c.pulseClass : n + 2;
+        return {{b, 0, 0, n}, {"D" + b, 1, 0, n + 1}, {b + "P", 0, 1, p}, {"D" + b + "P", 1, 1, p + 1}};
+    }
     case FormSet::Pulse:
         return {{b, 0, 0, n}, {b + "P", 0, 1, n + 1}};
     case FormSet::WordLogic: {
@@ -79,6 +83,8 @@ inline std::vector<Form> FormsOf(const BoxClass& c) {
         return {{b, 0, 0, n}};
     case FormSet::DoubleOne:
         return {{b, 1, 0, n}};
+    case FormSet::PulseOnly:
+        return {{b, 0, 1, n}};
     }
     return {};
 }

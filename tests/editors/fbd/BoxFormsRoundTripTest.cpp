@@ -88,7 +88,9 @@ Lines OperandCandidates(const InstrOperandRow& row, int32_t position) {
     const bool wide = row.operandKind == OperandKind::Word32 || row.operandKind == OperandKind::Word32NoIndex;
     const int32_t p = position;
     Lines out;
-    if (row.operandKind == OperandKind::String) out.push_back("ABC");
+    // A text goes as the field of 8 bytes the element writes back: blanks
+    // inside and padding blanks included.
+    if (row.operandKind == OperandKind::String) out.push_back("A BC    ");
     for (int32_t round = 0; round < 4; ++round) {
         for (char letter : letters) {
             std::string text;
@@ -216,6 +218,31 @@ Lines Compiled(const CFBDProgram& program) {
     return texts;
 }
 
+// Converts the IL rows to FBD and compiles them back to the same rows; the
+// FBD program writes, reads and writes the same bytes and compiles again.
+void ExpectRoundTrip(const Lines& il) {
+    std::string statement;
+    for (const std::string& row : il)
+        statement += (statement.empty() ? "" : " / ") + row;
+    CFBDProgram program;
+    ASSERT_EQ(test::ConvertInto(program, il), 1) << statement;
+    program.LayoutNetworks();
+    ASSERT_EQ(program.Compile(), 1) << statement << ": " << program.m_errorText;
+    EXPECT_EQ(Compiled(program), il);
+
+    const std::string bytes = Written(program);
+    CFBDProgram back;
+    {
+        CMemFile mem(bytes);
+        CScrambledFile file(mem);
+        ElementRecordReader reader(file);
+        ASSERT_EQ(back.Read(reader), 1) << statement << ": " << reader.Error();
+    }
+    EXPECT_EQ(Written(back), bytes) << statement;
+    ASSERT_EQ(back.Compile(), 1) << statement << ": " << back.m_errorText;
+    EXPECT_EQ(Compiled(back), il);
+}
+
 struct FormCase {
     size_t index;
 };
@@ -307,27 +334,24 @@ TEST_P(BoxFormsRoundTrip, CompilesBackToTheStatementAndStoresStably) {
         << form.text << " is listed as refused, yet the library takes " << statement;
 
     RecordProperty("statement", statement);
-    const Lines il = Program(form, statement);
-    CFBDProgram program;
-    ASSERT_EQ(test::ConvertInto(program, il), 1) << statement;
-    program.LayoutNetworks();
-    ASSERT_EQ(program.Compile(), 1) << statement << ": " << program.m_errorText;
-    EXPECT_EQ(Compiled(program), il);
-
-    const std::string bytes = Written(program);
-    CFBDProgram back;
-    {
-        CMemFile mem(bytes);
-        CScrambledFile file(mem);
-        ElementRecordReader reader(file);
-        ASSERT_EQ(back.Read(reader), 1) << statement << ": " << reader.Error();
-    }
-    EXPECT_EQ(Written(back), bytes) << statement;
-    ASSERT_EQ(back.Compile(), 1) << statement << ": " << back.m_errorText;
-    EXPECT_EQ(Compiled(back), il);
+    ExpectRoundTrip(Program(form, statement));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, BoxFormsRoundTrip, ::testing::ValuesIn(AllForms()), CaseName);
+
+// ASC's text is a field of 8 bytes: blanks inside it, before it and padding
+// it come back as written.
+TEST(AscTextRoundTrip, BlanksInAndAroundTheTextComeBack) {
+    if (!LibraryBuilt()) GTEST_SKIP() << "the conversion library is not built";
+    ReplaceVorbixLib(std::make_unique<CVorbixLib>(JoinPath(ExecutableDir(), kVorbixLibraryFileName)));
+    for (const char* text : {"A B C   ", "AB CD EF", "   X    ", "HELLO   ", "ABCDEFGH", "        "}) {
+        const std::string statement = std::string("ASC ") + text + " D20";
+        SCOPED_TRACE(statement);
+        ASSERT_EQ(GetVorbixLib().IsValidStatement(statement), 1);
+        ExpectRoundTrip({"LD X000", statement});
+    }
+    ReplaceVorbixLib(nullptr);
+}
 
 // How many forms wait for their class; shown with the run, checked by none.
 TEST(BoxFormsRoundTripCoverage, CountsFormsOfUnregisteredClasses) {

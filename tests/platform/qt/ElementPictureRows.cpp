@@ -353,6 +353,29 @@ std::vector<PictureRow> PictureRows() {
              row[8]->SetComment(Gbk("取反"));
              return row;
          }},
+        {"serial data, code conversion, ASCII text and print, potentiometer, PID, MBUS, EPSC, data link, "
+         "remote I/O, text",
+         [] {
+             Elements row = Statements({{80, "RS D100 K10 D200 K10 K1"},
+                                        {81, "DPRUNP K8X010 K8M8"},
+                                        {82, "ASCIP D0 D100 K10"},
+                                        {83, "HEX D0 D100 K10"},
+                                        {84, "CCDP D0 D100 K10"},
+                                        {188, "CRC D0 D10 K8"},
+                                        {76, "ASC A B C    D100"},
+                                        {77, "PR D0 Y000"},
+                                        {85, "VRRDP K1 D100"},
+                                        {86, "VRSC K1 D10"},
+                                        {87, "MBUS D0 K6 D100 K8 K1"},
+                                        {88, "PID D0 D1 D100 D150"},
+                                        {89, "EPSCP K1 K0 K4000 D10"},
+                                        {190, "DTLK K1"},
+                                        {191, "RMIO K1"},
+                                        {192, "TEXTP D10 D100 K3"},
+                                        {193, "DTLK2 D0 K10 K1"}});
+             row[6]->SetComment(Gbk("字符串"));
+             return row;
+         }},
     };
 }
 

@@ -1,0 +1,14 @@
+#include "instructions/control/CInstrASCI.h"
+
+#include "instructions/control/CodeConversionBox.h"
+
+namespace qv {
+namespace {
+
+constexpr BoxDescriptor kDescriptor = CodeConversionBox(82, "ASCI", "ASCIP", 292);
+
+} // namespace
+
+CInstrASCI::CInstrASCI() : CBoxInstruction(kDescriptor) {}
+
+} // namespace qv

@@ -1,0 +1,14 @@
+#include "instructions/control/CInstrCRC.h"
+
+#include "instructions/control/CodeConversionBox.h"
+
+namespace qv {
+namespace {
+
+constexpr BoxDescriptor kDescriptor = CodeConversionBox(188, "CRC", "CRCP", 379);
+
+} // namespace
+
+CInstrCRC::CInstrCRC() : CBoxInstruction(kDescriptor) {}
+
+} // namespace qv

@@ -1,0 +1,20 @@
+#include "instructions/control/CInstrRMIO.h"
+
+namespace qv {
+namespace {
+
+constexpr BoxDescriptor kDescriptor{
+    .typeCode = 191,
+    .mnemonic = "RMIO",
+    .forms = {{"RMIO", 0, 0, 382}},
+    .roles = {OperandRole::In1},
+    .record = BoxRecordFlags::None,
+    .formSource = BoxFormSource::SingleForm,
+    .positionOneForEveryRole = true,
+};
+
+} // namespace
+
+CInstrRMIO::CInstrRMIO() : CBoxInstruction(kDescriptor) {}
+
+} // namespace qv

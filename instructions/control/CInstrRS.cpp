@@ -1,0 +1,19 @@
+#include "instructions/control/CInstrRS.h"
+
+namespace qv {
+namespace {
+
+constexpr BoxDescriptor kDescriptor{
+    .typeCode = 80,
+    .mnemonic = "RS",
+    .forms = {{"RS", 0, 0, 289}},
+    .roles = {OperandRole::In1, OperandRole::In2, OperandRole::Out1, OperandRole::Out2, OperandRole::In3},
+    .record = BoxRecordFlags::None,
+    .formSource = BoxFormSource::SingleForm,
+};
+
+} // namespace
+
+CInstrRS::CInstrRS() : CBoxInstruction(kDescriptor) {}
+
+} // namespace qv
