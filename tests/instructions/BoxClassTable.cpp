@@ -103,7 +103,7 @@ const std::vector<BoxClass>& Classes() {
         // (ASC reads its text by blanks, not by words: its own tests.)
         {77, "PR", One, 288, {I1, O1}, 150, false, false, false},
         {80, "RS", One, 289, {I1, I2, O1, O2, I3}, 210, false, false, false},
-        {81, "PRUN", Four, 290, {I1, O1}, 150, true, false, true, 375},
+        {81, "PRUN", Four, 290, {I1, O1}, 150, true, false, true, 0, 375},
         {82, "ASCI", Pulse, 292, {I1, O1, I2}, 180, false},
         {83, "HEX", Pulse, 294, {I1, O1, I2}, 180, false},
         {84, "CCD", Pulse, 296, {I1, O1, I2}, 180, false},
