@@ -77,6 +77,8 @@ public:
     bool FillHorizontalLine(NetworkBlock& block, LogicNode& node, int32_t first, int32_t last, int32_t row);
     bool PlaceCompareContact(NetworkBlock& block, const std::string& token, int32_t column, int32_t row);
     bool PlaceBox(NetworkBlock& block, const std::string& token, int32_t column, int32_t row);
+    bool PlaceOperandParts(NetworkBlock& block, const std::vector<std::string>& parts, int32_t first,
+                           int32_t row, LadderCellKind middleKind, LadderCellKind endKind);
 
     // ---- Set by the caller ---------------------------------------------------
     std::vector<TextEntry>* statements = nullptr; // not owned

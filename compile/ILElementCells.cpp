@@ -133,6 +133,29 @@ bool CBooleanToLadder::PlaceToken(NetworkBlock& block, LogicNode& node, const st
     return true;
 }
 
+// Lays the parts after the first over the cells from column first on: each
+// part takes whole cells of 8 characters, its text in the first of them; the
+// last part's cells are end cells, the last of them closing the element.
+bool CBooleanToLadder::PlaceOperandParts(NetworkBlock& block, const std::vector<std::string>& parts,
+                                         int32_t first, int32_t row, LadderCellKind middleKind,
+                                         LadderCellKind endKind) {
+    int32_t next = first;
+    for (size_t p = 1; p < parts.size(); ++p) {
+        const bool lastPart = p + 1 == parts.size();
+        const int32_t cells = CellsOfPart(parts[p].size());
+        for (int32_t k = 0; k < cells; ++k) {
+            CLadderCell* cell = CellAt(block, row, next + k);
+            if (!cell) return false;
+            cell->kind = lastPart ? endKind : middleKind;
+            cell->text = k == 0 ? parts[p] : std::string();
+            cell->commentText.clear();
+            if (lastPart && k == cells - 1) cell->isLast = 1;
+        }
+        next += cells;
+    }
+    return true;
+}
+
 bool CBooleanToLadder::PlaceCompareContact(NetworkBlock& block, const std::string& token, int32_t column,
                                            int32_t row) {
     if (!EnsureRows(block, row)) return false;
@@ -149,21 +172,7 @@ bool CBooleanToLadder::PlaceCompareContact(NetworkBlock& block, const std::strin
     const std::vector<std::string> parts = SplitParts(token, false);
     head->text = parts[0].substr(std::min<size_t>(2, parts[0].size()));
     head->span = TokenWidth(token);
-    int32_t next = column + 1;
-    for (size_t p = 1; p < parts.size(); ++p) {
-        const bool lastPart = p + 1 == parts.size();
-        const int32_t cells = CellsOfPart(parts[p].size());
-        for (int32_t k = 0; k < cells; ++k) {
-            CLadderCell* cell = CellAt(block, row, next + k);
-            if (!cell) return false;
-            cell->kind = lastPart ? CellCompareEnd : CellCompareMiddle;
-            cell->text = k == 0 ? parts[p] : std::string();
-            cell->commentText.clear();
-            if (lastPart && k == cells - 1) cell->isLast = 1;
-        }
-        next += cells;
-    }
-    return true;
+    return PlaceOperandParts(block, parts, column + 1, row, CellCompareMiddle, CellCompareEnd);
 }
 
 bool CBooleanToLadder::PlaceBox(NetworkBlock& block, const std::string& token, int32_t column, int32_t row) {
@@ -197,19 +206,7 @@ bool CBooleanToLadder::PlaceBox(NetworkBlock& block, const std::string& token, i
             cell->text.clear();
             cell->span = 1;
         }
-        for (size_t p = 1; p < parts.size(); ++p) {
-            const bool lastPart = p + 1 == parts.size();
-            const int32_t cells = CellsOfPart(parts[p].size());
-            for (int32_t k = 0; k < cells; ++k) {
-                CLadderCell* cell = CellAt(block, row, next + k);
-                if (!cell) return false;
-                cell->kind = lastPart ? CellBoxEnd : CellBoxMiddle;
-                cell->text = k == 0 ? parts[p] : std::string();
-                cell->commentText.clear();
-                if (lastPart && k == cells - 1) cell->isLast = 1;
-            }
-            next += cells;
-        }
+        if (!PlaceOperandParts(block, parts, next, row, CellBoxMiddle, CellBoxEnd)) return false;
     }
     if (!comment.empty()) block.blockRows[size_t(row)]->outputCommentText = comment;
     return true;

@@ -41,13 +41,13 @@ std::string ComparisonToken(const std::string& text) {
 std::string ContactToken(const std::string& text, int32_t instrClass) {
     const std::string marker(1, kContactMarker);
     switch (instrClass) {
-    case ILClass::ClosedContact:
+    case InstrKind::NegatedContact:
         return marker + "I" + OperandOf(text);
-    case ILClass::RisingContact:
+    case InstrKind::RisingContact:
         return marker + "P" + OperandOf(text);
-    case ILClass::FallingContact:
+    case InstrKind::FallingContact:
         return marker + "F" + OperandOf(text);
-    case ILClass::Comparison:
+    case InstrKind::Comparison:
         return ComparisonToken(text);
     default:
         return marker + OperandOf(text);
@@ -109,13 +109,13 @@ int32_t CBooleanToLadder::MpsAnchor(int32_t node) const {
 }
 
 int32_t CBooleanToLadder::AddStatementNode(const std::string& text, int32_t blockIndex) {
-    int32_t instrClass = ILClass::None;
+    int32_t instrClass = InstrKind::Block;
     std::string mnemonic;
     ClassifyStatement(text, instrClass, mnemonic);
     if (mnemonic.empty()) return 1;
-    if (IsContactClass(instrClass) || instrClass == ILClass::Inverter)
+    if (IsContactClass(instrClass) || instrClass == InstrKind::Inversion)
         return AddContactNode(text, mnemonic, instrClass);
-    if (IsOutputClass(instrClass) || (instrClass == ILClass::None && mnemonic == "TRAN"))
+    if (IsOutputClass(instrClass) || (instrClass == InstrKind::Block && mnemonic == "TRAN"))
         return AddOutputNode(text, mnemonic, instrClass, blockIndex);
     if (mnemonic == "ANB" || mnemonic == "ORB" || mnemonic == "MPS" || mnemonic == "MRD" || mnemonic == "MPP")
         return AddConnectingNode(mnemonic, blockIndex);
@@ -145,7 +145,7 @@ int32_t CBooleanToLadder::JoinInSeries(int32_t node) {
 int32_t CBooleanToLadder::AddContactNode(const std::string& text, const std::string& mnemonic,
                                          int32_t instrClass) {
     const int32_t leaf = AppendNode();
-    if (instrClass == ILClass::Inverter) {
+    if (instrClass == InstrKind::Inversion) {
         SetToken(leaf, 0, std::string(1, kContactMarker) + "~INV");
         return JoinInSeries(leaf);
     }
@@ -173,18 +173,18 @@ int32_t CBooleanToLadder::AddOutputNode(const std::string& text, const std::stri
     const std::string output(1, kOutputMarker);
     const std::string coil = output + kCoilMarker;
     const int32_t leaf = AppendNode();
-    if (instrClass == ILClass::Coil)
+    if (instrClass == InstrKind::Output)
         SetToken(leaf, 0, coil + OperandOf(text));
-    else if (instrClass == ILClass::InvertedCoil)
+    else if (instrClass == InstrKind::InvertedOutput)
         SetToken(leaf, 0, coil + "I" + OperandOf(text));
-    else if (instrClass == ILClass::None)
+    else if (instrClass == InstrKind::Block)
         SetToken(leaf, 0, coil + "TRAN"); // a TRAN carrying a statement comment
     else
         SetToken(leaf, 0, output + text);
 
     const bool standalone = FindStandaloneInstruction(mnemonic) >= 0;
     const bool isBoxOrFlow =
-        instrClass == ILClass::Box || instrClass == ILClass::NoContact || instrClass == ILClass::End;
+        instrClass == InstrKind::WithOperands || instrClass == InstrKind::WithoutOperands || instrClass == InstrKind::End;
     // A standalone instruction takes no condition.
     if (isBoxOrFlow && standalone && !operandStack.empty()) return 0;
 
@@ -210,7 +210,7 @@ int32_t CBooleanToLadder::AddOutputNode(const std::string& text, const std::stri
         rootNodes.push_back(node);
         return 1;
     }
-    const bool onRail = instrClass != ILClass::None && (standalone || IsSfcActionFirstBlock(blockIndex) ||
+    const bool onRail = instrClass != InstrKind::Block && (standalone || IsSfcActionFirstBlock(blockIndex) ||
                                                         PreviousBlockEndsWithStl(blockIndex));
     if (!onRail) return 0;
     const int32_t node = AppendNode();

@@ -19,7 +19,7 @@ bool IsLdStatement(std::string_view text) {
 }
 
 bool IsOutputStatement(std::string_view text) {
-    int32_t instrClass = ILClass::None;
+    int32_t instrClass = InstrKind::Block;
     std::string mnemonic;
     return ClassifyStatement(text, instrClass, mnemonic);
 }
@@ -63,7 +63,7 @@ int32_t CBooleanToLadder::SplitNetworks() {
         }
         if (!IsRealStatement(line)) continue;
 
-        int32_t instrClass = ILClass::None;
+        int32_t instrClass = InstrKind::Block;
         std::string mnemonic;
         const bool output = ClassifyStatement(line.text, instrClass, mnemonic);
         const bool standalone = output && FindStandaloneInstruction(mnemonic) >= 0;
@@ -244,7 +244,7 @@ void CBooleanToLadder::BuildBlockNodes() {
 }
 
 int32_t CBooleanToLadder::TrackStack(const std::string& text, int32_t index) {
-    int32_t instrClass = ILClass::None;
+    int32_t instrClass = InstrKind::Block;
     std::string mnemonic;
     ClassifyStatement(text, instrClass, mnemonic);
     if (mnemonic.empty()) return 1;

@@ -19,7 +19,7 @@ int32_t CBooleanToLadder::AttachLabels() {
             while (j >= block->firstStatement && !IsRealStatement(lines[size_t(j)]) &&
                    !IsLabelLine(lines[size_t(j)]))
                 --j;
-            int32_t instrClass = ILClass::None;
+            int32_t instrClass = InstrKind::Block;
             std::string mnemonic;
             if (j < block->firstStatement || !ClassifyStatement(lines[size_t(j)].text, instrClass, mnemonic))
                 block->failed = 1;

@@ -56,12 +56,12 @@ int32_t CBooleanToLadder::EmitRows() {
         for (int32_t j = block.firstStatement; j <= block.lastStatement; ++j) {
             TextEntry& line = lines[size_t(j)];
             if (line.kind == BoolRowStatement) {
-                int32_t instrClass = ILClass::None;
+                int32_t instrClass = InstrKind::Block;
                 std::string mnemonic;
                 ClassifyStatement(line.text, instrClass, mnemonic);
                 // A comparison's own "<" is no comment.
                 const size_t comment =
-                    instrClass == ILClass::Comparison ? std::string::npos : RecordedCommentStart(line.text);
+                    instrClass == InstrKind::Comparison ? std::string::npos : RecordedCommentStart(line.text);
                 if (comment != std::string::npos) line.text.resize(comment);
             }
             network.statementTexts.push_back(line.text);

@@ -50,22 +50,22 @@ bool ClassifyStatement(std::string_view text, int32_t& instrClass, std::string& 
     const std::string_view statement = StatementBeforeComment(text);
     mnemonic = std::string(statement.substr(0, statement.find(' ')));
     if (text == "TRAN")
-        instrClass = ILClass::NoContact;
+        instrClass = InstrKind::WithoutOperands;
     else if (text == "END")
-        instrClass = ILClass::End;
+        instrClass = InstrKind::End;
     else
         instrClass = GetInstrClass(mnemonic);
     return IsOutputClass(instrClass);
 }
 
 bool IsOutputClass(int32_t instrClass) {
-    return instrClass == ILClass::Coil || instrClass == ILClass::InvertedCoil || instrClass == ILClass::Box ||
-           instrClass == ILClass::NoContact || instrClass == ILClass::End;
+    return instrClass == InstrKind::Output || instrClass == InstrKind::InvertedOutput || instrClass == InstrKind::WithOperands ||
+           instrClass == InstrKind::WithoutOperands || instrClass == InstrKind::End;
 }
 
 bool IsContactClass(int32_t instrClass) {
-    return (instrClass >= ILClass::Contact && instrClass <= ILClass::FallingContact) ||
-           instrClass == ILClass::Comparison;
+    return (instrClass >= InstrKind::Contact && instrClass <= InstrKind::FallingContact) ||
+           instrClass == InstrKind::Comparison;
 }
 
 int32_t FindStandaloneInstruction(std::string_view mnemonic) {

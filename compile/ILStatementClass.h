@@ -2,6 +2,7 @@
 // How the IL to ladder conversion reads one statement line: its mnemonic
 // (after the statement comment), its instruction class, whether it is an
 // output, a standalone instruction or a label.
+#include "core/catalogue/InstrCatalogueCodes.h"
 #include "core/program/TextEntry.h"
 
 #include <cstdint>
@@ -10,24 +11,9 @@
 
 namespace qv {
 
-// The instruction classes the conversion tells apart (ladder cell kinds of
-// the catalogue; -1 for ANB, ORB, MPS, MRD, MPP and unknown mnemonics).
-namespace ILClass {
-enum : int32_t {
-    None = -1,
-    Contact = 3,
-    ClosedContact = 4,
-    RisingContact = 5,
-    FallingContact = 6,
-    Inverter = 7,
-    Comparison = 8,
-    Coil = 11,
-    InvertedCoil = 12,
-    Box = 13,
-    NoContact = 16,
-    End = 17
-};
-}
+// A statement's instruction class is the catalogue's kind of its mnemonic
+// (InstrKind); ANB, ORB, MPS, MRD, MPP and unknown mnemonics have none
+// (InstrKind::Block).
 
 // The statement without its statement comment, as the mnemonic is read from
 // it: an "ASC " text's comment begins at the first "<" from position 13; a
