@@ -2,8 +2,9 @@
 
 #include "document/MessageText.h"
 #include "platform/ByteString.h"
+#include "platform/File.h"
 
-#include <fstream>
+#include <filesystem>
 
 namespace qv {
 
@@ -44,20 +45,14 @@ ModelFileStatus ParseModelDescriptions(std::string_view bytes, ModelDescriptionL
 
 ModelFileStatus ReadModelDescriptionFile(const std::string& path, ModelDescriptionList& lists) {
     ModelFileStatus status = ModelFileStatus::CannotOpen;
-    std::ifstream file(path, std::ios::binary);
-    if (file) {
-        file.seekg(0, std::ios::end);
-        const std::streamoff size = file.tellg();
-        file.seekg(0, std::ios::beg);
-        if (size < 0) {
-            status = ModelFileStatus::CannotOpen;
-        } else if (size_t(size) > kMaxModelFileBytes) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) {
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        std::string bytes;
+        if (!error && size > kMaxModelFileBytes)
             status = ModelFileStatus::TooLarge;
-        } else {
-            std::string bytes(size_t(size), '\0');
-            if (file.read(bytes.data(), size) && file.gcount() == size)
-                status = ParseModelDescriptions(bytes, lists);
-        }
+        else if (!error && ReadWholeFile(path, bytes))
+            status = ParseModelDescriptions(bytes, lists);
     }
     if (status != ModelFileStatus::Read) ShowMessage(kCannotOpenFileMessage);
     return status;
