@@ -2,6 +2,7 @@
 
 namespace qv {
 
+// Rows: kind, model name, inputs, outputs, analogue inputs, analogue outputs.
 const ModuleCatalogueRow ModuleCatalogue[kModuleCatalogueCount] = {
     {0, "KVX02-16EXD", 16, 0, 0, 0},    {1, "KVX02-16EYR", 0, 16, 0, 0},
     {2, "KVX02-16EYT", 0, 16, 0, 0},    {3, "KVX02-16EMR", 8, 8, 0, 0},
