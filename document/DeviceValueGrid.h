@@ -1,0 +1,99 @@
+#pragma once
+// The values of one device value table as its editor shows them: one text per
+// row, in the table's number format and width, with the switches between
+// formats and widths, the change of kind and range, and the packing of the
+// texts back into the table's values.
+//
+// Rows and stored values:
+// - 16-bit tables and the bit devices M and S: one row and one value per device;
+// - 32-bit tables (D, T, C 16-bit, W): one row per pair of devices, whose
+//   value is the low word of the first device plus 65536 times that of the
+//   second; with an odd count the last device has a row of its own. The
+//   values stay one word per device, low word first;
+// - the 32-bit counters (C 32-bit): one row and one 32-bit value per device.
+#include "core/controller/ControllerModel.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// The fields of a device value table that its editor reads and writes.
+struct DeviceValueTableData {
+    int32_t kind = 0; // ValueTableKind
+    int32_t first = 0;
+    int32_t last = 0;
+    int32_t width = 0;  // ValueWidth
+    int32_t format = 0; // ValueFormat
+    std::vector<int32_t> values;
+
+    bool operator==(const DeviceValueTableData&) const = default;
+};
+
+// No device kind has more devices than this; a wider range (a damaged
+// table) shows this many rows.
+inline constexpr int64_t kMaxValueTableDevices = 65536;
+
+class DeviceValueGrid {
+public:
+    // Shows a table. The kind fixes the width where it has one (C 32-bit
+    // 32-bit, M and S none); floating point is shown in 32-bit rows only, and
+    // never for M and S. Missing values show as 0.
+    explicit DeviceValueGrid(const DeviceValueTableData& table);
+
+    int32_t Kind() const { return m_kind; }
+    int32_t First() const { return m_first; }
+    int32_t Last() const { return m_last; }
+    int32_t Width() const { return m_width; }
+    int32_t Format() const { return m_format; }
+
+    size_t RowCount() const { return m_texts.size(); }
+    std::string RowLabel(size_t row) const;
+    const std::string& RowText(size_t row) const { return m_texts.at(row); }
+
+    // Stores a typed value when IsValueValid accepts it (a trailing CR LF is
+    // dropped); false leaves the row as it was.
+    bool CommitValue(size_t row, std::string_view text);
+    // Every value becomes "0".
+    void ClearValues();
+
+    // Format switches: the texts are converted in place. Floating point first
+    // switches to 32-bit rows; it is refused (false) for M and S.
+    void ShowHex();
+    void ShowDecimal();
+    bool ShowFloat();
+    // Width switches, for D, T, C 16-bit and W: to one row per device (not
+    // while floating point is shown) and back to rows of device pairs. False
+    // when the switch does not apply.
+    bool ShowWords16();
+    bool ShowValues32();
+
+    // Takes a new kind and range. 32-bit rows go back to 16-bit words (and
+    // floating point to hexadecimal) first. The range must suit the kind and
+    // the family of model (CheckTableRange); else nothing more changes and
+    // false is returned. Rows of devices still in the range keep their
+    // values, new devices show 0; a change of kind starts every value at 0.
+    bool ApplyRange(int32_t kind, int32_t first, int32_t last, const CControllerModel& model);
+
+    // The table's fields and values as the rows give them.
+    DeviceValueTableData Values() const;
+
+private:
+    bool PairsDevices() const;
+    int64_t DeviceCount() const;
+    std::vector<uint32_t> RowValues() const;
+    void ConvertTexts(int32_t format);
+    void SetRowsFromDeviceValues(const std::vector<uint32_t>& deviceValues);
+
+    int32_t m_kind = 0;
+    int32_t m_first = 0;
+    int32_t m_last = -1;
+    int32_t m_width = 0;
+    int32_t m_format = 0;
+    std::vector<std::string> m_texts;
+};
+
+} // namespace qv

@@ -1,0 +1,18 @@
+#pragma once
+// Message texts of the resource library, shown through the UI services.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// The text of a string-table number with every "%s" replaced by argument and
+// "%%" by "%". The texts come from the resource library, so they are never
+// handed to printf.
+std::string FormatMessageText(int32_t messageId, std::string_view argument);
+
+// Shows the text of a string-table number (filled with argument as above) in
+// a message box with an OK button.
+void ShowMessage(int32_t messageId, std::string_view argument = {});
+
+} // namespace qv
