@@ -20,5 +20,15 @@ function(qorven_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   # GoogleTest's headers are most of what each test file parses.
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector>)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  if(QORVEN_SANITIZE)
+    # A sanitized process is slow to start: run each program in four shards
+    # rather than one process per test.
+    foreach(shard RANGE 3)
+      add_test(NAME ${name}.shard${shard} COMMAND ${name})
+      set_tests_properties(${name}.shard${shard} PROPERTIES TIMEOUT 1200
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  endif()
 endfunction()

@@ -7,6 +7,7 @@
 #include "support/LadderEditHarness.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
+#include "support/RandomRounds.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,7 @@ void RunSequence(uint32_t seed, LadderProgramKind kind) {
 }
 
 TEST(LadderEditRandom, SfcBlockSequences) {
-    for (uint32_t seed = 1; seed <= 20; ++seed) {
+    for (uint32_t seed = 1; seed <= test::RandomRounds(20, 4); ++seed) {
         SCOPED_TRACE(seed);
         RunSequence(seed, ProgramSfcBlock);
         if (HasFatalFailure()) return;
@@ -139,7 +140,7 @@ TEST(LadderEditRandom, SfcBlockSequences) {
 }
 
 TEST(LadderEditRandom, StandaloneSequences) {
-    for (uint32_t seed = 100; seed <= 107; ++seed) {
+    for (uint32_t seed = 100; seed < 100 + test::RandomRounds(8, 2); ++seed) {
         SCOPED_TRACE(seed);
         RunSequence(seed, ProgramStandalone);
         if (HasFatalFailure()) return;

@@ -9,6 +9,7 @@
 #include "support/LadderEdits.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
+#include "support/RandomRounds.h"
 #include "support/ScriptedUiServices.h"
 
 #include <gtest/gtest.h>
@@ -295,7 +296,7 @@ private:
 
 TEST(LadderRandomEdits, ListsStayInStepWithTheRows) {
     test::ScriptedUiServices ui; // answers the refusal messages
-    for (uint32_t seed = 1; seed <= 300; ++seed) {
+    for (uint32_t seed = 1; seed <= test::RandomRounds(300, 40); ++seed) {
         CLadderProgram program(seed % 5 == 0 ? ProgramSfcBlock : ProgramStandalone);
         RandomEditor editor(program, seed);
         std::vector<std::string> log;

@@ -91,9 +91,11 @@ int32_t DrawPanel(DrawContext& dc, PictureEnvironment& env, const Panel& panel, 
 
 int32_t CountPixels(const QImage& image, const Rect& area, QRgb colour) {
     int32_t n = 0;
-    for (int y = area.top; y < area.bottom; ++y)
+    for (int y = area.top; y < area.bottom; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = area.left; x < area.right; ++x)
-            n += image.pixel(x, y) == colour;
+            n += (line[x] | 0xff000000u) == colour;
+    }
     return n;
 }
 
