@@ -35,13 +35,15 @@ inline std::string Text(int32_t id) {
 
 class ProjectTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    // In the constructor, so that documents made by derived fixtures' members
+    // see the model.
+    ProjectTest() {
         SetResourceStringProvider([](int32_t id) { return Text(id); });
         m_savedCode = CurrentModel().ModelCode();
         m_savedMode = CurrentModel().ModelMode();
         SetModel(kMv300Code);
     }
-    void TearDown() override {
+    ~ProjectTest() override {
         CurrentModel().SetModelCode(m_savedCode);
         CurrentModel().SetModelMode(m_savedMode);
         SetResourceStringProvider({});
