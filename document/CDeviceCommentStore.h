@@ -45,6 +45,8 @@ public:
     ~CDeviceCommentStore() override = default;
     CDeviceCommentStore(const CDeviceCommentStore&) = delete;
     CDeviceCommentStore& operator=(const CDeviceCommentStore&) = delete;
+    CDeviceCommentStore(CDeviceCommentStore&&) = default;
+    CDeviceCommentStore& operator=(CDeviceCommentStore&&) = default;
 
     static int32_t ClassKeyOfLetter(char letter);
 
