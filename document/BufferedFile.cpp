@@ -18,6 +18,7 @@ bool BufferedFile::Open(const std::string& path, unsigned flags, std::string* er
     m_position = 0;
     m_writing = false;
     m_writeFailed = false;
+    m_readLength = -1;
     return m_inner.Open(path, flags, error);
 }
 
@@ -63,6 +64,7 @@ bool BufferedFile::Write(const void* buffer, uint32_t count) {
     if (!m_writing) {
         m_writing = true;
         m_begin = m_end = 0;
+        m_readLength = -1;
     }
     const auto* in = static_cast<const char*>(buffer);
     m_position += count;
@@ -92,8 +94,11 @@ int64_t BufferedFile::Seek(int64_t offset, SeekPosition from) {
 }
 
 int64_t BufferedFile::GetLength() const {
-    const int64_t inner = m_inner.GetLength();
-    return m_writing ? std::max(inner, m_position) : inner;
+    if (m_writing) return std::max(m_inner.GetLength(), m_position);
+    // Readers ask before every counted record: the length of a file being
+    // read is looked up once.
+    if (m_readLength < 0) m_readLength = m_inner.GetLength();
+    return m_readLength;
 }
 
 bool BufferedFile::Flush() {

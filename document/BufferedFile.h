@@ -39,6 +39,7 @@ private:
     size_t m_begin = 0; // reading: next unread byte of the buffer
     size_t m_end = 0;   // reading: bytes in the buffer; writing: bytes waiting
     int64_t m_position = 0;
+    mutable int64_t m_readLength = -1;
     bool m_writing = false;
     bool m_writeFailed = false;
 };
