@@ -22,6 +22,11 @@ bool AnyProgramLocked(const ProjectDocument& doc) {
 
 } // namespace
 
+void OpenFindDialog(ProjectCommandHost& host, const std::string* text) {
+    host.ResetFindAll(text);
+    host.ShowDialog(DocumentDialog::FindAll);
+}
+
 std::vector<DocumentCommand> MakeDocumentCommands(ProjectDocument& doc, ProjectCommandHost& host) {
     ProjectDocument* d = &doc;
     ProjectCommandHost* h = &host;
@@ -46,12 +51,7 @@ std::vector<DocumentCommand> MakeDocumentCommands(ProjectDocument& doc, ProjectC
         {DocumentCommandId::FindAlternate, show(DocumentDialog::Find), findEnabled},
         {DocumentCommandId::Replace, show(DocumentDialog::DeviceReplace),
          [d, h] { return !ActiveIsSfc(*d) && h->ProgramAccess() == 1 && !h->IsSimulating(); }},
-        {DocumentCommandId::ListFind,
-         [h] {
-             h->ResetFindAll(nullptr);
-             h->ShowDialog(DocumentDialog::FindAll);
-         },
-         [h] { return h->ProgramAccess() != 0; }},
+        {DocumentCommandId::ListFind, [h] { OpenFindDialog(*h); }, [h] { return h->ProgramAccess() != 0; }},
         {DocumentCommandId::PLabelAlias, show(DocumentDialog::PLabelAlias), compileEnabled},
         {DocumentCommandId::FirmwareUpdate, show(DocumentDialog::FirmwareUpdate),
          [h] {

@@ -4,6 +4,7 @@
 // the active view and before itself.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace qv {
@@ -33,6 +34,10 @@ struct DocumentCommand {
     std::function<void()> run;
     std::function<bool()> enabled;
 };
+
+// Shows the find-in-all-programs dialog with its results cleared, its search
+// text preset when one is given (the views' list-find command).
+void OpenFindDialog(ProjectCommandHost& host, const std::string* text = nullptr);
 
 // The commands of a document; both must outlive the table.
 std::vector<DocumentCommand> MakeDocumentCommands(ProjectDocument& doc, ProjectCommandHost& host);
