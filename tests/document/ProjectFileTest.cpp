@@ -1,6 +1,7 @@
 #include "ProjectTestSupport.h"
 
 #include "document/PasswordBlock.h"
+#include "document/ProjectFileFields.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "support/TempDir.h"
@@ -358,6 +359,36 @@ TEST_F(ProjectFile, AFileThatCannotBeOpenedIsReported) {
     EXPECT_EQ(doc->ReadProjectFile("/nonexistent/folder/p.zrc", records), 0);
     EXPECT_EQ(doc->lastFileErrorText, Text(61482));
     ASSERT_EQ(ui.shown.size(), 1u);
+}
+
+} // namespace
+} // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(ProjectFieldReader, ACountMustFitTheBytesLeft) {
+    struct Case {
+        int32_t count;
+        bool ok;
+        int32_t read;
+    };
+    // After the count 24 bytes are left: two records of 12 fit, three do not.
+    const Case cases[] = {
+        {2, true, 2}, {3, false, 3}, {0, true, 0}, {-7, true, 0}, {INT32_MAX, false, INT32_MAX}};
+    for (const Case& c : cases) {
+        std::string bytes(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            bytes[size_t(i)] = char(uint8_t(uint32_t(c.count) >> (8 * i)));
+        bytes += std::string(24, 'x');
+        CMemFile file(bytes);
+        BinaryReader reader(file);
+        ProjectFieldReader fields(reader);
+        int32_t count = 99;
+        EXPECT_EQ(fields.ReadCount(count, 12, "records"), c.ok) << c.count;
+        EXPECT_EQ(count, c.read) << c.count;
+        EXPECT_EQ(fields.BytesLeft(), 24) << "nothing after the count is read";
+    }
 }
 
 } // namespace
