@@ -4,6 +4,7 @@
 #include "document/ProjectFileFields.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
+#include "support/StringCopyWarnings.h"
 #include "support/TempDir.h"
 
 #include <csignal>
@@ -290,7 +291,9 @@ TEST_F(ProjectFile, OverLongTextsAreCutAtTheirFieldsWithoutSplittingACharacter) 
         c.set(*doc, records, text);
         ui.shown.clear();
         const std::string bytes = ProjectBytes(*doc, records);
-        if (c.message) EXPECT_EQ(ui.shown, std::vector<std::string>{c.message}) << c.what;
+        if (c.message) {
+            EXPECT_EQ(ui.shown, std::vector<std::string>{c.message}) << c.what;
+        }
         auto back = NewDocument();
         ProjectRecords backRecords;
         ASSERT_EQ(ReadProjectBytes(bytes, *back, backRecords), 1) << c.what;
@@ -298,6 +301,7 @@ TEST_F(ProjectFile, OverLongTextsAreCutAtTheirFieldsWithoutSplittingACharacter) 
     }
 }
 
+QV_BEGIN_STRING_TABLE
 TEST_F(ProjectFile, AliasTablesBeyondWhatTheDialogMakesStayReadable) {
     // 300 aliases of 200 bytes: more than a one-byte count can say and more
     // than 50,000 bytes in all.
@@ -316,6 +320,7 @@ TEST_F(ProjectFile, AliasTablesBeyondWhatTheDialogMakesStayReadable) {
     EXPECT_EQ(back->aliases[3].alias, std::string(255, 'Q'));
     EXPECT_EQ(backRecords.identificationCode.code, "CAFEF00D");
 }
+QV_END_STRING_TABLE
 
 TEST_F(ProjectFile, SaveFailuresKeepTheOldFile) {
     TempDir dir;
