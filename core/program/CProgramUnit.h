@@ -58,6 +58,9 @@ public:
     int32_t m_property1 = 0;
     int32_t m_property2 = 0;
     std::string m_password = kNoProgramPassword;
+    // Lock state of the program password: 0 none, 1 locked, 2 unlocked.
+    int32_t m_passwordState = 0;
+    int32_t m_failedAttempts = 0;
     std::vector<TextEntry> m_steps;
     int32_t m_flag = 1;
 };

@@ -1,0 +1,131 @@
+#include "document/CDeviceCommentTable.h"
+
+#include "platform/BinaryIO.h"
+#include "platform/CodePage.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace qv {
+
+namespace {
+
+void PutInt32(char* at, int32_t value) {
+    const auto u = uint32_t(value);
+    for (int i = 0; i < 4; ++i)
+        at[i] = char(uint8_t(u >> (8 * i)));
+}
+
+int32_t GetInt32(const char* at) {
+    const auto* b = reinterpret_cast<const unsigned char*>(at);
+    return int32_t(uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24));
+}
+
+} // namespace
+
+std::vector<CommentEntry>::iterator CDeviceCommentTable::LowerBound(int32_t number) {
+    return std::lower_bound(entries.begin(), entries.end(), number,
+                            [](const CommentEntry& e, int32_t n) { return e.number < n; });
+}
+
+std::vector<CommentEntry>::const_iterator CDeviceCommentTable::LowerBound(int32_t number) const {
+    return std::lower_bound(entries.begin(), entries.end(), number,
+                            [](const CommentEntry& e, int32_t n) { return e.number < n; });
+}
+
+int32_t CDeviceCommentTable::SetText(int32_t number, std::string text) {
+    if (text.empty()) {
+        RemoveText(number);
+        return 0;
+    }
+    text.resize(FitToByteLength(text, kMaxCommentBytes));
+    // Records arrive in number order from files and dialogs: appending is the
+    // common case and needs no search.
+    if (entries.empty() || entries.back().number < number) {
+        entries.push_back({number, std::move(text)});
+        return 1;
+    }
+    auto it = LowerBound(number);
+    if (it != entries.end() && it->number == number)
+        it->text = std::move(text);
+    else
+        entries.insert(it, {number, std::move(text)});
+    return 1;
+}
+
+const std::string* CDeviceCommentTable::FindText(int32_t number) const {
+    auto it = LowerBound(number);
+    return it != entries.end() && it->number == number ? &it->text : nullptr;
+}
+
+std::string CDeviceCommentTable::GetText(int32_t number) const {
+    const std::string* text = FindText(number);
+    return text ? *text : std::string();
+}
+
+void CDeviceCommentTable::RemoveText(int32_t number) {
+    auto it = LowerBound(number);
+    if (it != entries.end() && it->number == number) entries.erase(it);
+}
+
+bool CDeviceCommentTable::Write(CFile& file) const {
+    char header[8];
+    PutInt32(header, int32_t(entries.size()));
+    PutInt32(header + 4, classKey);
+    file.Write(header, sizeof header);
+    std::array<char, kCommentRecordSize> record{};
+    for (const CommentEntry& entry : entries) {
+        PutInt32(record.data(), entry.number);
+        const size_t length = std::min(entry.text.size(), kMaxCommentBytes);
+        std::memcpy(record.data() + 4, entry.text.data(), length);
+        // Clear what a longer text before this one left behind.
+        std::memset(record.data() + 4 + length, 0, kCommentRecordSize - 4 - length);
+        file.Write(record.data(), kCommentRecordSize);
+    }
+    return !file.HasWriteError();
+}
+
+bool CDeviceCommentTable::Read(BinaryReader& reader) {
+    int32_t count = 0;
+    int32_t key = 0;
+    if (!reader.ReadInt32(count) || !reader.ReadInt32(key)) return false;
+    if (count < 0) count = 0;
+    CFile& file = reader.File();
+    if (int64_t(count) * kCommentRecordSize > file.GetLength() - file.GetPosition()) {
+        reader.Fail("comment table: entry count " + std::to_string(count) + " exceeds the file");
+        return false;
+    }
+    // Every record in file order; the table is built once all were read.
+    std::vector<CommentEntry> read;
+    read.reserve(size_t(count));
+    std::array<char, kCommentRecordSize> record;
+    for (int32_t i = 0; i < count; ++i) {
+        if (!reader.ReadBytes(record.data(), kCommentRecordSize)) return false;
+        read.push_back({GetInt32(record.data()),
+                        std::string(record.data() + 4, strnlen(record.data() + 4, kCommentRecordSize - 4))});
+    }
+    classKey = key;
+    if (!entries.empty()) {
+        for (CommentEntry& e : read)
+            SetText(e.number, std::move(e.text));
+        return true;
+    }
+    // Setting the records one by one in file order leaves, for each number,
+    // the text of its last record (none when that one is empty). Sorting
+    // them by number, file order kept among equals, gives the same table
+    // without moving entries around for every record out of order.
+    const auto byNumber = [](const CommentEntry& a, const CommentEntry& b) { return a.number < b.number; };
+    if (!std::is_sorted(read.begin(), read.end(), byNumber))
+        std::stable_sort(read.begin(), read.end(), byNumber);
+    entries.reserve(read.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        if (i + 1 < read.size() && read[i + 1].number == read[i].number) continue;
+        if (read[i].text.empty()) continue;
+        read[i].text.resize(FitToByteLength(read[i].text, kMaxCommentBytes));
+        entries.push_back(std::move(read[i]));
+    }
+    return true;
+}
+
+} // namespace qv

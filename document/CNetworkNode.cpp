@@ -1,0 +1,69 @@
+#include "document/CNetworkNode.h"
+
+#include "core/services/ResourceStrings.h"
+#include "document/NodeRecordIO.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int32_t kFirstVersionWithHeartbeatConsumer = 84;
+constexpr int32_t kMasterNameText = 63031;
+// Stored after the name and never checked when read.
+constexpr char kNodeMarker[4] = {'a', 'b', 'c', 'd'};
+// index text, sub-index text, length, data text: four ints at least.
+constexpr int64_t kMinAutoSdo = 4 * 4;
+
+} // namespace
+
+CNetworkNode::CNetworkNode(int32_t fromEds, std::string eds, std::string picture)
+    : edsPath(std::move(eds)), name(ResourceString(kMasterNameText)), builtFromEds(fromEds) {
+    if (fromEds) picturePath = std::move(picture);
+}
+
+CNetworkNode MakeMasterNode() {
+    CNetworkNode master(0, {}, {});
+    master.SetKind(0);
+    master.SetPosition(0);
+    return master;
+}
+
+void CNetworkNode::Write(CFile& file) const {
+    NodeRecordWriter w(file);
+    for (int32_t v : {builtFromEds, kind, layoutPosition, mapped, nodeId, rxDataStart, txDataStart, syncCobId,
+                      syncPeriod, heartbeatTime, monitoredNodeId, consumerTime, masterTimeout, baudRateIndex})
+        w.WriteInt32(v);
+    w.WriteText(name);
+    BinaryWriter(file).WriteBytes(kNodeMarker, 4);
+    w.WriteInt32(int32_t(autoSdos.size()));
+    for (const AutoSdoEntry& e : autoSdos) {
+        w.WriteText(e.index);
+        w.WriteText(e.subIndex);
+        w.WriteInt32(e.length);
+        w.WriteText(e.data);
+    }
+    eds.Write(file);
+}
+
+bool CNetworkNode::Read(NodeRecordReader& r) {
+    for (int32_t* field : {&builtFromEds, &kind, &layoutPosition, &mapped, &nodeId, &rxDataStart,
+                           &txDataStart, &syncCobId, &syncPeriod, &heartbeatTime})
+        if (!r.ReadInt32(*field)) return false;
+    if (r.Version() >= kFirstVersionWithHeartbeatConsumer &&
+        (!r.ReadInt32(monitoredNodeId) || !r.ReadInt32(consumerTime) || !r.ReadInt32(masterTimeout)))
+        return false;
+    char marker[4];
+    if (!r.ReadInt32(baudRateIndex) || !r.ReadText(name) || !r.ReadBytes(marker, 4)) return false;
+    autoSdos.clear();
+    int32_t count = 0;
+    if (!r.ReadCount(count, kMinAutoSdo, "automatic SDO list")) return false;
+    for (int32_t i = 0; i < count; ++i) {
+        AutoSdoEntry e;
+        if (!r.ReadText(e.index) || !r.ReadText(e.subIndex) || !r.ReadInt32(e.length) || !r.ReadText(e.data))
+            return false;
+        autoSdos.push_back(std::move(e));
+    }
+    return eds.Read(r);
+}
+
+} // namespace qv

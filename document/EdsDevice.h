@@ -1,0 +1,43 @@
+#pragma once
+// What the system knows of a node's device from its EDS file, plus the
+// node's own PDO configuration, and its stored form inside a node record.
+#include "document/EdsRecords.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class BinaryReader;
+class CFile;
+class NodeRecordReader;
+
+inline constexpr const char* kZeroIdentity = "00000000";
+
+struct EdsDevice {
+    std::vector<EdsObject> edsObjects; // the values as the EDS file gave them
+    std::vector<EdsObject> objects;
+    std::vector<EdsMappableObject> mappableObjects;
+    std::vector<NodePdo> nodePdos;
+    std::vector<EdsPdoObject> pdoObjects;
+    std::string deviceType = kZeroIdentity;
+    std::string productCode = kZeroIdentity;
+    std::string vendorId = kZeroIdentity;
+    std::string revisionNumber = kZeroIdentity;
+    std::string vendorName; // not stored
+    std::string productName = "Unknown Device";
+    std::vector<std::string> edsLines; // not stored
+    std::vector<int32_t> objectIndexes;
+
+    bool operator==(const EdsDevice&) const = default;
+
+    // The description record, in the current layout.
+    void Write(CFile& file) const;
+    // Reads the description record in the layout of 'version'; the lists
+    // it holds are replaced. False, with the reason in the reader, on a
+    // short or malformed record.
+    bool Read(NodeRecordReader& reader);
+};
+
+} // namespace qv

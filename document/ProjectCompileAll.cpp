@@ -1,0 +1,125 @@
+// Compile all and the error check of the whole project.
+#include "compile/CBooleanChecker.h"
+#include "compile/CBooleanToLadder.h"
+#include "core/il/CBooleanProgram.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/services/CResTextService.h"
+#include "core/services/ResourceStrings.h"
+#include "document/ProjectCommandHost.h"
+#include "document/ProjectDocument.h"
+#include "editors/fbd/CFBDProgram.h"
+#include "platform/UiServices.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int32_t kLargerThanCapacityText = 61590;
+constexpr int32_t kNoErrorsText = 61596;
+
+// The first row of an IL program whose error mark is set; -1 when none.
+int32_t FirstErrorRow(const CProgramUnit& program) {
+    const auto& rows = program.m_steps;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].extra != 0) return int32_t(i);
+    return -1;
+}
+
+// Compiles a ladder program and rebuilds its networks from the statements,
+// keeping its comment display and, when the rebuild succeeds, its width.
+bool CompileLadder(CLadderProgram& ladder, CBooleanToLadder& builder) {
+    const auto flags = ladder.commentDisplayFlags;
+    const int32_t columns = ladder.maxColumns;
+    if (!ladder.Compile()) return false;
+    builder.statements = &ladder.m_steps;
+    builder.program = &ladder;
+    const int32_t rebuilt = builder.Convert();
+    builder.statements = nullptr;
+    builder.program = nullptr;
+    ladder.commentDisplayFlags = flags;
+    if (!rebuilt) return false;
+    ladder.maxColumns = columns;
+    ladder.LayoutNetworks();
+    ladder.RebuildRowGroups();
+    return true;
+}
+
+int32_t StepsOf(const CProgramUnit& program) {
+    int32_t steps = 0;
+    for (const TextEntry& entry : program.m_steps)
+        if (entry.kind == TextEntryKind::Statement) steps += entry.stepCount;
+    return steps;
+}
+
+} // namespace
+
+int32_t ProjectDocument::CompileAll(ProjectCommandHost& host) {
+    host.FocusMainFrame();
+    host.SetCompileAllFlag(1);
+    compileAllResult = 1;
+    host.RequestToolReset();
+
+    for (size_t i = 0; i < programs.size(); ++i) {
+        ProgramEntry& entry = programs[i];
+        bool ok = true;
+        switch (entry.kind) {
+        case ProgramKind::IL:
+            ok = static_cast<CBooleanProgram&>(*entry.program).hasErrors == 0;
+            break;
+        case ProgramKind::Ladder:
+            if (int32_t(i) == activeProgramIndex && host.CurrentViewKind() == ProgramKind::Ladder)
+                host.DeselectLadderView();
+            ok = CompileLadder(static_cast<CLadderProgram&>(*entry.program), GetLadderBuilder());
+            break;
+        case ProgramKind::FBD: {
+            auto& fbd = static_cast<CFBDProgram&>(*entry.program);
+            ok = fbd.Compile() != 0;
+            fbd.LayoutNetworks();
+            if (host.CurrentViewKind() == ProgramKind::FBD) host.UpdateFbdScrollSizes();
+            break;
+        }
+        default:
+            break;
+        }
+        if (!ok) {
+            compileAllResult = 0;
+            host.SetCompileAllFlag(0);
+            const int32_t row = entry.kind == ProgramKind::IL ? FirstErrorRow(*entry.program) : -1;
+            host.ShowFailedProgram(int32_t(i), entry.kind, row);
+            return 0;
+        }
+        // Each program must fit the controller on its own.
+        if (StepsOf(*entry.program) > programCapacity) {
+            Ui().MessageBox(ResourceString(kLargerThanCapacityText));
+            compileAllResult = 0;
+            break;
+        }
+    }
+    host.RepaintAfterCompileAll(host.CurrentViewKind());
+    host.SetCompileAllFlag(0);
+    return compileAllResult;
+}
+
+void ProjectDocument::ErrorCheck(ProjectCommandHost& host) {
+    if (!CompileAll(host)) return;
+    CBooleanProgram all;
+    for (const ProgramEntry& entry : programs)
+        all.m_steps.insert(all.m_steps.end(), entry.program->m_steps.begin(), entry.program->m_steps.end());
+    CBooleanChecker checker;
+    checker.SetProgram(all);
+    checker.document = this;
+    checker.errors.clear();
+    checker.Run();
+    host.SetErrorList(checker.errors);
+    if (checker.errors.empty()) {
+        Ui().MessageBox(ResourceString(kNoErrorsText));
+        return;
+    }
+    std::vector<std::string> texts;
+    CResTextService* service = CResTextService::Instance();
+    for (const CheckError& error : checker.errors)
+        texts.push_back(service ? service->FindBooleanErrStr(error.code) : std::to_string(error.code));
+    host.ShowErrorList(texts);
+}
+
+} // namespace qv

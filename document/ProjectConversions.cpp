@@ -1,0 +1,112 @@
+// Compiling the active program and showing it in another notation: each
+// conversion keeps the entry's name and position and replaces its program
+// only when the conversion succeeded.
+#include "compile/CBooleanToLadder.h"
+#include "core/il/CBooleanProgram.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/services/CResTextService.h"
+#include "document/ProjectDocument.h"
+#include "editors/fbd/CBooleanToFBD.h"
+#include "editors/fbd/CFBDProgram.h"
+
+namespace qv {
+
+namespace {
+
+std::string LadderErrorText(const CLadderProgram& ladder) {
+    CResTextService* texts = CResTextService::Instance();
+    return texts ? texts->FindLadErrorStr(ladder.compileErrorCode) : std::string();
+}
+
+// Lets the builder rebuild a ladder program from a step list.
+int32_t BuildLadder(CBooleanToLadder& builder, std::vector<TextEntry>& statements, CLadderProgram& target) {
+    builder.statements = &statements;
+    builder.program = &target;
+    const int32_t result = builder.Convert();
+    builder.statements = nullptr;
+    builder.program = nullptr;
+    return result;
+}
+
+} // namespace
+
+void ProjectDocument::ReplaceActiveProgram(int32_t kind, std::unique_ptr<CProgramUnit> program) {
+    ProgramEntry& entry = programs[size_t(activeProgramIndex)];
+    entry.kind = kind;
+    entry.program = std::move(program);
+    AttachComments(*entry.program, kind);
+    ActivateProgram(activeProgramIndex);
+}
+
+int32_t ProjectDocument::CompileActiveProgram() {
+    if (!IsValidProgramIndex(activeProgramIndex)) return 1;
+    ProgramEntry& entry = programs[size_t(activeProgramIndex)];
+    switch (entry.kind) {
+    case ProgramKind::IL:
+    case ProgramKind::FBD:
+        return entry.program->Compile();
+    case ProgramKind::Ladder: {
+        auto& ladder = static_cast<CLadderProgram&>(*entry.program);
+        if (!ladder.Compile()) {
+            compileErrorText = LadderErrorText(ladder);
+            return 0;
+        }
+        return BuildLadder(GetLadderBuilder(), ladder.m_steps, ladder);
+    }
+    default:
+        return 1;
+    }
+}
+
+int32_t ProjectDocument::ConvertLadderToIL() {
+    if (!IsValidProgramIndex(activeProgramIndex)) return 0;
+    ProgramEntry& entry = programs[size_t(activeProgramIndex)];
+    if (entry.kind != ProgramKind::Ladder) return 0;
+    auto& ladder = static_cast<CLadderProgram&>(*entry.program);
+    const int32_t result = ladder.Compile();
+    if (!result) {
+        compileErrorText = LadderErrorText(ladder);
+        return 0;
+    }
+    auto il = std::make_unique<CBooleanProgram>();
+    il->m_steps = ladder.m_steps;
+    ReplaceActiveProgram(ProgramKind::IL, std::move(il));
+    return result;
+}
+
+int32_t ProjectDocument::ConvertILToLadder() {
+    if (!IsValidProgramIndex(activeProgramIndex)) return 0;
+    ProgramEntry& entry = programs[size_t(activeProgramIndex)];
+    if (entry.kind != ProgramKind::IL) return 0;
+    auto ladder = std::make_unique<CLadderProgram>(ProgramStandalone);
+    std::vector<TextEntry> statements = entry.program->m_steps;
+    const int32_t result = BuildLadder(GetLadderBuilder(), statements, *ladder);
+    if (result) ReplaceActiveProgram(ProgramKind::Ladder, std::move(ladder));
+    return result;
+}
+
+int32_t ProjectDocument::ConvertToFBD() {
+    if (!IsValidProgramIndex(activeProgramIndex)) return 0;
+    ProgramEntry& entry = programs[size_t(activeProgramIndex)];
+    if (entry.kind != ProgramKind::IL) return 0;
+    if (!m_fbdConverter) m_fbdConverter = std::make_unique<CBooleanToFBD>();
+    auto fbd = std::make_unique<CFBDProgram>();
+    m_fbdConverter->m_program = fbd.get();
+    m_fbdConverter->m_rows = &entry.program->m_steps;
+    const int32_t result = m_fbdConverter->Convert();
+    m_fbdConverter->m_program = nullptr;
+    m_fbdConverter->m_rows = nullptr;
+    if (result) ReplaceActiveProgram(ProgramKind::FBD, std::move(fbd));
+    return result;
+}
+
+void ProjectDocument::MakeILFromActive() {
+    if (!IsValidProgramIndex(activeProgramIndex)) return;
+    ProgramEntry& entry = programs[size_t(activeProgramIndex)];
+    if (entry.kind == ProgramKind::IL) return;
+    auto il = std::make_unique<CBooleanProgram>();
+    il->m_steps = entry.program->m_steps;
+    ReplaceActiveProgram(ProgramKind::IL, std::move(il));
+}
+
+} // namespace qv

@@ -1,0 +1,132 @@
+// The devices the project uses: collecting them, purging the comments of
+// the others, and the check of inputs and outputs against the I/O
+// allocation.
+#include "core/il/CBooleanProgram.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/services/ResourceStrings.h"
+#include "document/FindSortedString.h"
+#include "document/ModuleAddressHook.h"
+#include "document/ProjectDocument.h"
+#include "editors/fbd/CFBDProgram.h"
+#include "platform/UiServices.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int32_t kPurgeQuestionText = 62829;
+
+// The digits after the letter read as an octal number, up to the first
+// character that is no octal digit.
+int32_t OctalNumber(const std::string& device) {
+    int32_t n = 0;
+    for (size_t i = 1; i < device.size() && device[i] >= '0' && device[i] <= '7'; ++i)
+        n = n * 8 + (device[i] - '0');
+    return n;
+}
+
+} // namespace
+
+void ProjectDocument::CollectUsedDevices(std::vector<std::string>& used, std::vector<std::string>& covered) {
+    used.clear();
+    covered.clear();
+    for (ProgramEntry& entry : programs)
+        entry.program->CollectDevices(used, covered);
+}
+
+namespace {
+
+// Every device a program names or covers, the named ones first.
+std::vector<std::string> AllUsedDevices(ProjectDocument& doc) {
+    std::vector<std::string> used, covered;
+    doc.CollectUsedDevices(used, covered);
+    const std::vector<std::string> named = used;
+    for (const std::string& device : covered)
+        if (FindSortedString(named, device) != -1) used.push_back(device);
+    return used;
+}
+
+} // namespace
+
+void ProjectDocument::PurgeUnusedComments() {
+    if (Ui().MessageBox(ResourceString(kPurgeQuestionText), {}, MsgBox::OkCancel | MsgBox::IconQuestion) !=
+        MsgBox::IdOk)
+        return;
+    EnsureCommentStores();
+    auto kept = std::make_unique<CDeviceCommentStore>();
+    for (const std::string& device : AllUsedDevices(*this)) {
+        const std::string text = comments->GetComment(device);
+        if (!text.empty()) kept->SetComment(device, text);
+    }
+    comments = std::move(kept);
+    for (ProgramEntry& entry : programs)
+        AttachComments(*entry.program, entry.kind);
+}
+
+void ProjectDocument::ClearProjectComments() {
+    EnsureCommentStores();
+    comments->Clear();
+}
+
+void ProjectDocument::ShowAllComments(int32_t flag) {
+    for (ProgramEntry& entry : programs) {
+        switch (entry.kind) {
+        case ProgramKind::IL:
+            static_cast<CBooleanProgram&>(*entry.program).commentsShown = flag;
+            break;
+        case ProgramKind::Ladder:
+            static_cast<CLadderProgram&>(*entry.program).commentDisplayFlags.fill(flag);
+            break;
+        case ProgramKind::FBD: {
+            auto& fbd = static_cast<CFBDProgram&>(*entry.program);
+            fbd.m_commentsShown = flag;
+            fbd.m_lineCommentsShown = flag;
+            fbd.m_elementCommentsShown = flag;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void ProjectDocument::AssignModuleAddresses() {
+    qv::AssignModuleAddresses(modules, modelRecord);
+}
+
+std::vector<int32_t> ProjectDocument::ExpansionModuleTypes() const {
+    std::vector<int32_t> kinds;
+    kinds.reserve(modules.size());
+    for (const ExpansionModule& m : modules)
+        kinds.push_back(m.kind);
+    return kinds;
+}
+
+int32_t ProjectDocument::CheckIoRanges(std::vector<std::string>& devices) {
+    const size_t before = devices.size();
+    for (const std::string& device : AllUsedDevices(*this)) {
+        if (device.empty() || (device[0] != 'X' && device[0] != 'Y')) continue;
+        const bool input = device[0] == 'X';
+        const int32_t n = OctalNumber(device);
+        const int32_t first = input ? modelRecord.firstInput : modelRecord.firstOutput;
+        const int32_t count = input ? modelRecord.inputCount : modelRecord.outputCount;
+        if (n < first) {
+            devices.push_back(device);
+            continue;
+        }
+        if (n < count) continue;
+        bool inModule = false;
+        for (const ExpansionModule& m : modules) {
+            const int32_t start = input ? m.inputStart : m.outputStart;
+            const int32_t end = input ? m.inputEnd : m.outputEnd;
+            if (start != end && start <= n && n <= end - 1) {
+                inModule = true;
+                break;
+            }
+        }
+        if (!inModule) devices.push_back(device);
+    }
+    return devices.size() > before ? 0 : 1;
+}
+
+} // namespace qv

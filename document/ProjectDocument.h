@@ -1,0 +1,176 @@
+#pragma once
+// The open project: its programs and program list, the active program, the
+// project and special-device comment stores, the P-label aliases, texts,
+// controller parameters and I/O allocation. It reads and writes the project
+// file (with the main frame's project records beside it) and carries the
+// project-wide operations: compile all, the error check, purging unused
+// comments, the I/O range check, the conversions between notations.
+#include "compile/IoRangeDocument.h"
+#include "core/controller/ControllerModel.h"
+#include "document/ProjectContent.h"
+#include "document/ProjectFileServices.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class CBooleanProgram;
+class CBooleanToFBD;
+class CBooleanToLadder;
+class CFBDProgram;
+class CLadderProgram;
+class CScrambledFile;
+class ProjectCommandHost;
+struct ProjectRecords;
+
+inline constexpr int32_t kOneInHeader = 1;
+inline constexpr size_t kProjectHeaderSize = 28;
+inline constexpr const char* kDefaultTimestamp = "2008-09-20 02:30:30";
+
+struct ProjectFileHeader {
+    int32_t one = kOneInHeader;
+    uint16_t version = 0;
+    int32_t programCount = 0;
+    int32_t activeProgram = -1;
+};
+
+// The base unit of the project's model, copied from the model table.
+struct ModelRecord {
+    int32_t marker = -1;
+    int32_t inputCount = 0;
+    int32_t firstInput = 0;
+    int32_t outputCount = 0;
+    int32_t firstOutput = 0;
+    std::array<int32_t, 4> reserved{};
+    std::string name; // at most 47 characters
+};
+
+class ProjectDocument : public ProjectContent, public IoRangeDocument {
+public:
+    // A document for the model the main frame has selected: the latch
+    // ranges of its family, and, when the model table knows the code, the
+    // base unit, the program capacity and the special-device notes.
+    explicit ProjectDocument(const CControllerModel& model = CurrentModel());
+    ~ProjectDocument() override;
+    ProjectDocument(const ProjectDocument&) = delete;
+    ProjectDocument& operator=(const ProjectDocument&) = delete;
+
+    // A new project: one program, named "main program", of the main-program
+    // kind, selected. 0 when no program of that kind can be made.
+    int32_t OnNewDocument();
+
+    // ---- Program list ----------------------------------------------------
+    // Inserts an empty program of the kind before 'position' (appends when
+    // it is not below the list length); no renumbering. False when the kind
+    // has no program class here.
+    bool AddProgram(int32_t position, const std::string& name, int32_t kind);
+    // The insert-program command: after program 'index' (at the end for -1
+    // or an index outside the list); language 0 SFC, 1 ladder, 2 IL, 3 FBD.
+    // Returns the new position, -1 when the program cannot be made.
+    int32_t InsertNewProgram(int32_t index, const std::string& name, int32_t language);
+    void DeleteProgram(int32_t index);
+    void RenumberPrograms();
+    int32_t SelectProgram(int32_t index);
+    int32_t ActivateProgram(int32_t index);
+    void SetActiveProgramIndex(int32_t index);
+    bool IsValidProgramIndex(int32_t index) const { return index >= 0 && index < int32_t(programs.size()); }
+
+    CBooleanProgram* GetActiveILProgram() const;
+    CLadderProgram* GetActiveLadderProgram() const;
+    CFBDProgram* GetActiveFbdProgram() const { return activeFbd; }
+    CBooleanToLadder& GetLadderBuilder();
+    // 0: no program of the list is an SFC program holding the step.
+    int32_t FindInSfcPrograms(const std::string& stepDevice) const;
+    void EnsureCommentStores();
+    CDeviceCommentStore& GetDeviceComments();
+    void SetErrorText(int32_t stringId);
+    void SetCheckErrorText(const std::string& text) { compileErrorText = text; }
+
+    // ---- Conversions of the active program --------------------------------
+    int32_t CompileActiveProgram();
+    int32_t ConvertLadderToIL();
+    int32_t ConvertILToLadder();
+    int32_t ConvertToFBD();
+    void MakeILFromActive();
+
+    // ---- Project-wide operations -----------------------------------------
+    // Compiles every program in list order and stops at the first that
+    // fails, or whose size exceeds the program capacity (message 61590).
+    int32_t CompileAll(ProjectCommandHost& host);
+    // Compile all, then the IL checker over every program's step list.
+    void ErrorCheck(ProjectCommandHost& host);
+    // Asks, then keeps only the comments of devices some program uses.
+    void PurgeUnusedComments();
+    void ClearProjectComments();
+    void ShowAllComments(int32_t flag);
+    void CollectUsedDevices(std::vector<std::string>& used, std::vector<std::string>& covered);
+
+    // IoRangeDocument: the module addresses (through the installed hook),
+    // the module kinds and the I/O range check.
+    void AssignModuleAddresses() override;
+    std::vector<int32_t> ExpansionModuleTypes() const override;
+    int32_t CheckIoRanges(std::vector<std::string>& devices) override;
+
+    // ---- Project file ------------------------------------------------------
+    // Reads the file into a fresh project and hands it, the records and the
+    // model over only when the whole file was read: 1. On 0 the document,
+    // the records and the model are as before, and lastFileErrorText says
+    // why (61482, or 62856 for a newer format).
+    int32_t ReadProjectFile(const std::string& path, ProjectRecords& records,
+                            CControllerModel& model = CurrentModel());
+    // The same from an open file (its format version is the current one
+    // again afterwards, whatever happened).
+    int32_t ReadProjectFile(CScrambledFile& file, ProjectRecords& records,
+                            CControllerModel& model = CurrentModel());
+    // Writes the project to a new file beside 'path' and puts it in place
+    // only when every write succeeded: 1. On 0 the old file is untouched and
+    // message 62702 was shown (unless silentSave is set).
+    int32_t WriteProjectFile(const std::string& path, const ProjectRecords& records,
+                             const CControllerModel& model = CurrentModel());
+    // Writes the whole project to an open file; false on a write error.
+    bool WriteProject(CScrambledFile& file, const ProjectRecords& records, const CControllerModel& model);
+
+    // ---- Fields (beside those of ProjectContent) ---------------------------
+    CProgramUnit* activeSfc = nullptr;
+    CBooleanProgram* activeIL = nullptr;
+    CLadderProgram* activeLadder = nullptr;
+    CFBDProgram* activeFbd = nullptr;
+    int32_t mainProgramKind = 0;
+    std::string lastFileErrorText;
+    std::string compileErrorText;
+    int32_t compileAllResult = 0;
+    int32_t syncUpdate = 0;
+    int32_t silentSave = 0;
+    ModelRecord modelRecord;
+    std::unique_ptr<CDeviceCommentStore> specialNotes;
+    int32_t passwordUnlocked = 0;
+    uint8_t transferMask = 0;
+    ProjectFileHeader header;
+    ProjectFileServices fileServices;
+
+private:
+    // The content of a document just constructed: what a file that lacks a
+    // section leaves in place.
+    ProjectContent ConstructedContent() const;
+    void FillConstructedContent(ProjectContent& content) const;
+    // Makes an empty program object of the kind; null for SFC, which has no
+    // program class here yet.
+    std::unique_ptr<CProgramUnit> MakeProgram(int32_t kind) const;
+    // Points an IL program at the document's comment stores.
+    void AttachComments(CProgramUnit& program, int32_t kind) const;
+    void ClearActivePointers();
+    // Replaces the program of the active entry (same name and position).
+    void ReplaceActiveProgram(int32_t kind, std::unique_ptr<CProgramUnit> program);
+
+    int32_t m_family = 0;
+    bool m_modelKnown = false;
+    int32_t m_modelCapacity = 0;
+    std::unique_ptr<CBooleanToLadder> m_ladderBuilder;
+    std::unique_ptr<CBooleanToFBD> m_fbdConverter;
+};
+
+} // namespace qv

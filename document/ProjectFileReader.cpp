@@ -1,0 +1,466 @@
+// Reading the project file: every format version from 0 to the current one,
+// each section from the version that introduced it. The file is read into a
+// fresh project and fresh records; they, and the model the file names, are
+// handed over only when the whole file was read.
+#include "core/controller/ControllerModel.h"
+#include "core/controller/ModelFamilies.h"
+#include "core/file/CScrambledFile.h"
+#include "core/file/ElementRecordIO.h"
+#include "core/il/CBooleanProgram.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/services/CVorbixLib.h"
+#include "core/services/ResourceStrings.h"
+#include "document/BufferedFile.h"
+#include "document/ModuleAddressHook.h"
+#include "document/NodeRecordIO.h"
+#include "document/PasswordBlock.h"
+#include "document/ProjectDocument.h"
+#include "document/ProjectFileFields.h"
+#include "document/ProjectRecords.h"
+#include "editors/fbd/CFBDProgram.h"
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
+#include "platform/UiServices.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace qv {
+
+namespace {
+
+constexpr int32_t kCannotOpenText = 61482;
+constexpr int32_t kNewerFormatText = 62856;
+constexpr uint32_t kEntryRecordSize = 264;
+constexpr size_t kEntryNameBytes = 256;
+constexpr size_t kLatchTextBytes = 10;
+constexpr size_t kDocumentTextBytes = 100;
+constexpr size_t kTitleBytes = 100;
+constexpr size_t kDescriptionBytes = 1000;
+constexpr size_t kTableNameBytes = 100;
+constexpr size_t kMonitorDeviceBytes = 100;
+constexpr int64_t kPrintRecordBytes = 12;
+constexpr int64_t kRuleRecordBytes = 62;
+constexpr int64_t kMinValueTableBytes = 100 + 4 * 4;
+constexpr int64_t kMonitorItemBytes = 100 + 8;
+// Ten ints, the baud rate, the name, the marker, the SDO count and the
+// smallest description (product name and node PDO count).
+constexpr int64_t kMinNodeBytes = 11 * 4 + 4 + 4 + 4 + 8;
+
+// The versions that introduced (or, for a while, dropped) each section.
+constexpr int32_t kModelCodeInHeaderFrom = 71;
+constexpr int32_t kProjectDataFrom = 3;
+constexpr int32_t kPrintSettingsFrom = 5;
+constexpr int32_t kPrintValueAFrom = 7;
+constexpr int32_t kValueTablesFrom = 6;
+constexpr int32_t kSimulationRulesFrom = 8;
+constexpr int32_t kIoEndsFrom = 9;
+constexpr int32_t kPasswordsFrom = 17;
+constexpr int32_t kNodesFrom = 80;
+constexpr int32_t kIdentificationCodeFrom = 85;
+constexpr int32_t kRemappedModelVersion = 69;
+
+// Table settings and monitor lists: 19-47 (settings), 18-47 (lists) and
+// again from 54 on.
+bool HasValueTableSettings(int32_t v) {
+    return (v >= 19 && v <= 47) || v >= 54;
+}
+bool HasMonitorLists(int32_t v) {
+    return (v >= 18 && v <= 47) || v >= 54;
+}
+
+int32_t GetInt32(const unsigned char* at) {
+    return int32_t(uint32_t(at[0]) | (uint32_t(at[1]) << 8) | (uint32_t(at[2]) << 16) |
+                   (uint32_t(at[3]) << 24));
+}
+
+// Version 69 wrote four model codes one too high.
+int32_t RemapVersion69Model(int32_t code) {
+    switch (code) {
+    case 0x1102:
+        return 0x1101;
+    case 0x1112:
+        return 0x1111;
+    case 0x1122:
+        return 0x1121;
+    case 0x1132:
+        return 0x1131;
+    default:
+        return code;
+    }
+}
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
+    return text;
+}
+
+// The file's format version while it is read; the current one on every way out.
+class ScopedFormatVersion {
+public:
+    ScopedFormatVersion(CScrambledFile& file, int32_t version) : m_file(file) {
+        file.SetFormatVersion(version);
+    }
+    ~ScopedFormatVersion() { m_file.SetFormatVersion(kCurrentFileFormatVersion); }
+    ScopedFormatVersion(const ScopedFormatVersion&) = delete;
+    ScopedFormatVersion& operator=(const ScopedFormatVersion&) = delete;
+
+private:
+    CScrambledFile& m_file;
+};
+
+// The main frame's model as the file sets it, put back unless the read is
+// committed.
+class StagedModel {
+public:
+    explicit StagedModel(CControllerModel& model)
+        : m_model(model), m_code(model.ModelCode()), m_mode(model.ModelMode()) {}
+    ~StagedModel() {
+        if (!m_committed && (m_model.ModelCode() != m_code || m_model.ModelMode() != m_mode)) {
+            m_model.SetModelCode(m_code);
+            m_model.SetModelMode(m_mode);
+        }
+    }
+    StagedModel(const StagedModel&) = delete;
+    StagedModel& operator=(const StagedModel&) = delete;
+    void Set(int32_t code) {
+        m_model.SetModelCode(code);
+        m_model.SetModelMode(ModelModeOf(code));
+    }
+    void Commit() { m_committed = true; }
+
+private:
+    CControllerModel& m_model;
+    int32_t m_code;
+    int32_t m_mode;
+    bool m_committed = false;
+};
+
+bool ReadPasswordBlock(ProjectFieldReader& r, const std::string& timestamp, int32_t& state,
+                       std::string& text) {
+    PasswordBlockBytes block{};
+    if (!r.ReadBytes(block.data(), uint32_t(block.size()))) return false;
+    if (!DecodePasswordBlock(block, timestamp, state, text)) {
+        r.Fail("a password block fails its check");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int32_t ProjectDocument::ReadProjectFile(const std::string& path, ProjectRecords& records,
+                                         CControllerModel& model) {
+    lastFileErrorText = ResourceString(kCannotOpenText);
+    CFile disk;
+    std::string error;
+    if (!disk.Open(path, CFile::modeRead, &error)) {
+        Ui().MessageBox(error);
+        return 0;
+    }
+    BufferedFile buffered(disk);
+    CScrambledFile file(buffered);
+    return ReadProjectFile(file, records, model);
+}
+
+int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& records,
+                                         CControllerModel& model) {
+    lastFileErrorText = ResourceString(kCannotOpenText);
+    BinaryReader reader(file);
+    ProjectFieldReader r(reader);
+
+    // Header.
+    unsigned char head[kProjectHeaderSize] = {};
+    if (file.Read(head, uint32_t(kProjectHeaderSize)) != kProjectHeaderSize) return 0;
+    ProjectFileHeader fileHeader;
+    fileHeader.one = GetInt32(head + 8);
+    fileHeader.version = uint16_t(head[12] | (head[13] << 8));
+    fileHeader.programCount = GetInt32(head + 20);
+    fileHeader.activeProgram = GetInt32(head + 24);
+    if (fileHeader.one != kOneInHeader) return 0;
+    if (fileHeader.version > kCurrentFileFormatVersion) {
+        lastFileErrorText = ResourceString(kNewerFormatText);
+        return 0;
+    }
+    const int32_t v = fileHeader.version;
+    ScopedFormatVersion version(file, v);
+    StagedModel stagedModel(model);
+    ProjectRecords staged = records;
+    ProjectContent content = ConstructedContent();
+
+    // Model code (later versions hold it before the programs).
+    int32_t modelCode = 0;
+    if (v >= kModelCodeInHeaderFrom) {
+        if (!r.ReadInt32(modelCode)) return 0;
+        stagedModel.Set(modelCode);
+    }
+
+    // Program entries and their blocks.
+    const int32_t programCount = std::max(fileHeader.programCount, 0);
+    if (int64_t(programCount) * kEntryRecordSize > r.BytesLeft()) return 0;
+    for (int32_t i = 0; i < programCount; ++i) {
+        unsigned char record[kEntryRecordSize] = {};
+        if (file.ReadScrambled(record, kEntryRecordSize) != kEntryRecordSize) return 0;
+        const char* name = reinterpret_cast<const char*>(record + 4);
+        ProgramEntry entry;
+        entry.position = GetInt32(record);
+        entry.name.assign(name, strnlen(name, kEntryNameBytes));
+        entry.kind = GetInt32(record + 4 + kEntryNameBytes);
+        // SFC programs cannot be opened until their editor exists: a file
+        // holding one is refused rather than opened without it.
+        entry.program = MakeProgram(entry.kind);
+        if (!entry.program) return 0;
+        bool read = false;
+        switch (entry.kind) {
+        case ProgramKind::IL:
+            read = static_cast<CBooleanProgram&>(*entry.program).Read(file);
+            break;
+        case ProgramKind::Ladder:
+            read = static_cast<CLadderProgram&>(*entry.program).Read(file);
+            break;
+        case ProgramKind::FBD: {
+            ElementRecordReader blockReader(file);
+            read = static_cast<CFBDProgram&>(*entry.program).Read(blockReader) != 0;
+            break;
+        }
+        default:
+            break;
+        }
+        if (!read) return 0;
+        content.programs.push_back(std::move(entry));
+    }
+    for (size_t i = 0; i < content.programs.size(); ++i)
+        content.programs[i].position = int32_t(i);
+
+    // Device comments.
+    if (!content.comments->Read(reader)) return 0;
+
+    // Project data.
+    if (v >= kProjectDataFrom) {
+        if (v <= kModelCodeInHeaderFrom - 1) {
+            if (!r.ReadInt32(modelCode)) return 0;
+            if (v == kRemappedModelVersion) modelCode = RemapVersion69Model(modelCode);
+            stagedModel.Set(modelCode);
+            // The rows were read before the model was known: check them again
+            // under the model's instruction set.
+            for (ProgramEntry& entry : content.programs) {
+                if (entry.kind != ProgramKind::IL) continue;
+                for (TextEntry& row : entry.program->m_steps)
+                    if (row.kind == BoolRowStatement)
+                        row.extra = GetVorbixLib().IsValidStatement(row.text) ? 0 : 1;
+            }
+        }
+        int32_t count = 0;
+        if (!r.ReadInt32(content.programCapacity) || !r.ReadInt32(content.commentCapacity) ||
+            !r.ReadCount(count, kLatchTextBytes, "latch ranges"))
+            return 0;
+        content.latchRanges.assign(size_t(count), std::string());
+        for (std::string& text : content.latchRanges)
+            if (!r.ReadTextField(text, kLatchTextBytes)) return 0;
+        int32_t station = 0;
+        if (!r.ReadInt32(station)) return 0;
+        for (std::string& text : content.documentTexts)
+            if (!r.ReadTextField(text, kDocumentTextBytes)) return 0;
+        if (!r.ReadCount(count, kExpansionModuleBytes, "expansion modules")) return 0;
+        content.modules.assign(size_t(count), ExpansionModule{});
+        for (ExpansionModule& m : content.modules) {
+            for (int32_t* f :
+                 {&m.kind, &m.inputEnd, &m.inputStart, &m.outputEnd, &m.outputStart, &m.analogInputEnd,
+                  &m.analogInputStart, &m.analogOutputEnd, &m.analogOutputStart})
+                if (!r.ReadInt32(*f)) return 0;
+            for (int32_t& f : m.settings)
+                if (!r.ReadInt32(f)) return 0;
+            // Two module kinds were renumbered.
+            if (m.kind == 300) m.kind = 220;
+            if (m.kind == 400) m.kind = 240;
+        }
+        ControllerParameters& p = content.parameters;
+        if (!r.ReadTextField(content.title, kTitleBytes) ||
+            !r.ReadTextField(content.description, kDescriptionBytes) || !r.ReadInt32(p.adSettingWord) ||
+            !r.ReadBytes(p.adChannelModes.data(), uint32_t(p.adChannelModes.size())) ||
+            !r.ReadBytes(p.daChannelModes.data(), uint32_t(p.daChannelModes.size())))
+            return 0;
+        for (size_t i : {1u, 0u, 3u, 2u})
+            if (!r.ReadInt32(p.channelCounters[i])) return 0;
+    }
+
+    // Print settings.
+    PrintSettings& print = staged.printSettings;
+    print.Reset();
+    if (v >= kPrintSettingsFrom) {
+        int32_t count = 0;
+        if (!r.ReadCount(count, kPrintRecordBytes, "print records")) return 0;
+        print.records.assign(size_t(count), PrintPageRecord{});
+        for (PrintPageRecord& rec : print.records) {
+            int32_t ignored = 0;
+            if (!r.ReadInt32(rec.value) || !r.ReadInt32(ignored) || !r.ReadInt32(ignored)) return 0;
+        }
+        if (!r.ReadInt32(print.valueB)) return 0;
+        if (v >= kPrintValueAFrom) {
+            if (!r.ReadInt32(print.valueA)) return 0;
+        } else {
+            print.valueA = print.valueB;
+        }
+        if (!r.ReadInt32(print.valueC) || !r.ReadInt32(print.valueD) || !r.ReadInt32(print.valueE)) return 0;
+        for (float& m : print.marginsCm)
+            if (!r.ReadFloat(m)) return 0;
+        for (PrintTextArea* area : {&print.headerTexts, &print.footerTexts})
+            for (std::string& slot : *area)
+                if (!r.ReadTextField(slot, kPrintSlotBytes)) return 0;
+        for (auto* ids : {&print.headerFieldIds, &print.footerFieldIds})
+            for (int32_t& id : *ids)
+                if (!r.ReadInt32(id)) return 0;
+    }
+
+    // Device value tables.
+    staged.valueTables.clear();
+    if (v >= kValueTablesFrom) {
+        int32_t count = 0;
+        if (!r.ReadCount(count, kMinValueTableBytes, "device value tables")) return 0;
+        for (int32_t i = 0; i < count; ++i) {
+            DeviceValueTable t;
+            int32_t values = 0;
+            if (!r.ReadTextField(t.name, kTableNameBytes) || !r.ReadInt32(t.lastDevice) ||
+                !r.ReadInt32(t.firstDevice) || !r.ReadInt32(t.kind) || !r.ReadInt32(values))
+                return 0;
+            if (HasValueTableSettings(v) && (!r.ReadInt32(t.width) || !r.ReadInt32(t.format))) return 0;
+            if (values < 0) values = 0;
+            if (int64_t(values) * 4 > r.BytesLeft()) return 0;
+            t.values.assign(size_t(values), 0);
+            for (int32_t& value : t.values)
+                if (!r.ReadInt32(value)) return 0;
+            staged.valueTables.push_back(std::move(t));
+        }
+    }
+
+    // Simulation input rules.
+    staged.simulationRules.clear();
+    if (v >= kSimulationRulesFrom) {
+        int32_t count = 0;
+        if (!r.ReadCount(count, kRuleRecordBytes, "simulation rules")) return 0;
+        staged.simulationRules.assign(size_t(count), SimulationInputRule{});
+        for (SimulationInputRule& rule : staged.simulationRules) {
+            if (!r.ReadInt32(rule.head) || !r.ReadTextField(rule.firstText, kRuleTextBytes)) return 0;
+            for (int32_t& x : rule.firstValues)
+                if (!r.ReadInt32(x)) return 0;
+            if (!r.ReadTextField(rule.secondText, kRuleTextBytes)) return 0;
+            for (int32_t& x : rule.secondValues)
+                if (!r.ReadInt32(x)) return 0;
+            if (!r.ReadTextField(rule.thirdText, kRuleTextBytes) || !r.ReadInt32(rule.tail)) return 0;
+        }
+    }
+
+    // I/O allocation ends and settings.
+    if (v >= kIoEndsFrom) {
+        if (!r.ReadInt32(content.inputEnd) || !r.ReadInt32(content.outputEnd) ||
+            !r.ReadInt32(content.ioSettings.setting2) || !r.ReadInt32(content.ioSettings.setting3) ||
+            !r.ReadInt32(content.ioSettings.setting1))
+            return 0;
+    } else {
+        if (!content.modules.empty()) {
+            qv::AssignModuleAddresses(content.modules, modelRecord);
+            content.inputEnd = content.modules.back().inputEnd;
+            content.outputEnd = content.modules.back().outputEnd;
+        } else {
+            content.inputEnd = modelRecord.inputCount;
+            content.outputEnd = modelRecord.outputCount;
+        }
+        content.ioSettings = IoAllocationSettings{0, 1, 1};
+    }
+
+    // Passwords and aliases.
+    staged.projectPassword.state = LockState::None;
+    staged.projectPassword.password = kNoProgramPassword;
+    if (v >= kPasswordsFrom) {
+        ProjectPassword& password = staged.projectPassword;
+        uint8_t length = 0;
+        std::string stamp;
+        if (!r.ReadInt32(password.level) || !r.ReadInt32(password.readAllowed) || !r.ReadUInt8(length) ||
+            !reader.ReadBytes(stamp, length))
+            return 0;
+        content.timestamp = stamp.empty() ? std::string(kDefaultTimestamp) : stamp;
+        if (!ReadPasswordBlock(r, content.timestamp, password.state, password.password)) return 0;
+        for (ProgramEntry& entry : content.programs) {
+            if (!ReadPasswordBlock(r, content.timestamp, entry.program->m_passwordState,
+                                   entry.program->m_password))
+                return 0;
+            entry.program->m_failedAttempts = 0;
+        }
+        uint8_t aliasCount = 0;
+        if (!r.ReadUInt8(aliasCount)) return 0;
+        for (int i = 0; i < aliasCount; ++i) {
+            uint8_t number = 0;
+            if (!r.ReadUInt8(number) || !r.ReadUInt8(length)) return 0;
+            PLabelAlias alias{number, {}};
+            if (!reader.ReadBytes(alias.alias, length)) return 0;
+            content.aliases.push_back(std::move(alias));
+        }
+    }
+
+    // Custom monitor lists.
+    staged.monitorLists.clear();
+    if (HasMonitorLists(v)) {
+        int32_t count = 0;
+        if (!r.ReadCount(count, 4, "monitor lists")) return 0;
+        for (int32_t i = 0; i < count; ++i) {
+            CustomMonitorList list;
+            int32_t items = 0;
+            if (!r.ReadCount(items, kMonitorItemBytes, "monitor items")) return 0;
+            list.items.assign(size_t(items), CustomMonitorItem{});
+            for (CustomMonitorItem& item : list.items)
+                if (!r.ReadTextField(item.device, kMonitorDeviceBytes) || !r.ReadInt32(item.first) ||
+                    !r.ReadInt32(item.second))
+                    return 0;
+            staged.monitorLists.push_back(std::move(list));
+        }
+    }
+
+    // CANopen nodes; each finds its EDS file again in the catalogue.
+    staged.canNodes.clear();
+    if (v >= kNodesFrom) {
+        int32_t count = 0;
+        if (!r.ReadCount(count, kMinNodeBytes, "network nodes")) return 0;
+        NodeRecordReader nodeReader(reader, v);
+        for (int32_t i = 0; i < count; ++i) {
+            CNetworkNode node(0, {}, {});
+            if (!node.Read(nodeReader)) return 0;
+            const EdsDevice& eds = node.eds;
+            const std::string wanted =
+                Upper(JoinPath(staged.programDirectory, "EDS/" + eds.vendorId + eds.deviceType +
+                                                            eds.productCode + eds.revisionNumber + ".eds"));
+            for (const EdsCatalogueEntry& entry : staged.edsCatalogue) {
+                if (Upper(entry.edsPath) == wanted) {
+                    node.SetEdsFile(entry.edsPath, entry.picturePath);
+                    break;
+                }
+            }
+            staged.canNodes.push_back(std::move(node));
+        }
+    } else {
+        staged.canNodes.push_back(MakeMasterNode());
+    }
+
+    // Identification code.
+    staged.identificationCode.state = LockState::None;
+    staged.identificationCode.code = kNoProgramPassword;
+    if (v >= kIdentificationCodeFrom) {
+        IdentificationCode& id = staged.identificationCode;
+        if (!ReadPasswordBlock(r, content.timestamp, id.state, id.code)) return 0;
+    }
+
+    // The whole file was read: hand everything over.
+    stagedModel.Commit();
+    static_cast<ProjectContent&>(*this) = std::move(content);
+    for (ProgramEntry& entry : programs)
+        AttachComments(*entry.program, entry.kind);
+    ClearActivePointers();
+    activeProgramIndex = -1;
+    SelectProgram(fileHeader.activeProgram);
+    header = fileHeader;
+    records = std::move(staged);
+    return 1;
+}
+
+} // namespace qv

@@ -1,0 +1,254 @@
+// Writing the project file: always the current layout, every section.
+#include "core/controller/ControllerModel.h"
+#include "core/file/CScrambledFile.h"
+#include "core/file/ElementRecordIO.h"
+#include "core/il/CBooleanProgram.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/services/ResourceStrings.h"
+#include "document/BufferedFile.h"
+#include "document/PasswordBlock.h"
+#include "document/ProjectDocument.h"
+#include "document/ProjectFileFields.h"
+#include "document/ProjectRecords.h"
+#include "editors/fbd/CFBDProgram.h"
+#include "platform/CodePage.h"
+#include "platform/UiServices.h"
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace qv {
+
+namespace {
+
+constexpr int32_t kCannotSaveText = 62702;
+constexpr uint32_t kEntryRecordSize = 264;
+constexpr size_t kEntryNameBytes = 256;
+constexpr size_t kLatchTextBytes = 10;
+constexpr size_t kDocumentTextBytes = 100;
+constexpr size_t kTitleBytes = 100;
+constexpr size_t kDescriptionBytes = 1000;
+constexpr size_t kTableNameBytes = 100;
+constexpr size_t kMonitorDeviceBytes = 100;
+constexpr size_t kMaxAliases = 255;
+constexpr size_t kMaxAliasBytes = 255;
+constexpr size_t kMaxTimestampBytes = 255;
+
+void PutInt32(char* at, int32_t value) {
+    const auto u = uint32_t(value);
+    for (int i = 0; i < 4; ++i)
+        at[i] = char(uint8_t(u >> (8 * i)));
+}
+
+void WriteHeader(ProjectFieldWriter& w, const ProjectFileHeader& header) {
+    char bytes[kProjectHeaderSize] = {'K', 'V', 'X'};
+    PutInt32(bytes + 8, kOneInHeader);
+    bytes[12] = char(uint8_t(header.version));
+    bytes[13] = char(uint8_t(header.version >> 8));
+    PutInt32(bytes + 20, header.programCount);
+    PutInt32(bytes + 24, header.activeProgram);
+    w.WriteBytes(bytes, uint32_t(kProjectHeaderSize));
+}
+
+bool WriteProgramBlock(CScrambledFile& file, const ProgramEntry& entry) {
+    switch (entry.kind) {
+    case ProgramKind::IL:
+        return static_cast<const CBooleanProgram&>(*entry.program).Write(file);
+    case ProgramKind::Ladder:
+        return static_cast<CLadderProgram&>(*entry.program).Write(file);
+    case ProgramKind::FBD: {
+        ElementRecordWriter writer(file);
+        static_cast<CFBDProgram&>(*entry.program).Write(writer);
+        return writer.Ok();
+    }
+    default:
+        return false;
+    }
+}
+
+void WritePasswordBlock(ProjectFieldWriter& w, int32_t state, const std::string& text,
+                        const std::string& timestamp, const ProjectFileServices& services) {
+    const PasswordBlockBytes block = MakePasswordBlock(state, text, timestamp, services);
+    w.WriteBytes(block.data(), uint32_t(block.size()));
+}
+
+} // namespace
+
+bool ProjectDocument::WriteProject(CScrambledFile& file, const ProjectRecords& records,
+                                   const CControllerModel& model) {
+    ProjectFieldWriter w(file);
+    EnsureCommentStores();
+
+    // 1-2. Header and model code.
+    header.version = uint16_t(kCurrentFileFormatVersion);
+    header.programCount = int32_t(programs.size());
+    header.activeProgram = activeProgramIndex;
+    WriteHeader(w, header);
+    w.WriteInt32(model.ModelCode());
+
+    // 3. Program entries, each followed by its block.
+    for (const ProgramEntry& entry : programs) {
+        if (entry.name.size() > kMaxProgramNameBytes) Ui().MessageBox("ERROR5");
+        char record[kEntryRecordSize] = {};
+        PutInt32(record, entry.position);
+        std::memcpy(record + 4, entry.name.data(), StoredTextLength(entry.name, kEntryNameBytes - 1));
+        PutInt32(record + 4 + kEntryNameBytes, entry.kind);
+        file.WriteScrambled(record, kEntryRecordSize);
+        if (!WriteProgramBlock(file, entry)) return false;
+    }
+
+    // 4. Device comments.
+    if (!comments->Write(file)) return false;
+
+    // 5. Project data.
+    w.WriteInt32(programCapacity);
+    w.WriteInt32(commentCapacity);
+    w.WriteInt32(int32_t(latchRanges.size()));
+    for (const std::string& text : latchRanges)
+        w.WriteTextField(text, kLatchTextBytes);
+    w.WriteInt32(records.stationNumber);
+    for (const std::string& text : documentTexts) {
+        if (text.size() > kMaxDocumentTextBytes) Ui().MessageBox("ERROR4");
+        w.WriteTextField(text, kDocumentTextBytes);
+    }
+    w.WriteInt32(int32_t(modules.size()));
+    for (const ExpansionModule& m : modules) {
+        for (int32_t v : {m.kind, m.inputEnd, m.inputStart, m.outputEnd, m.outputStart, m.analogInputEnd,
+                          m.analogInputStart, m.analogOutputEnd, m.analogOutputStart})
+            w.WriteInt32(v);
+        for (int32_t v : m.settings)
+            w.WriteInt32(v);
+    }
+    w.WriteTextField(title, kTitleBytes);
+    w.WriteTextField(description, kDescriptionBytes);
+    w.WriteInt32(parameters.adSettingWord);
+    w.WriteBytes(parameters.adChannelModes.data(), uint32_t(parameters.adChannelModes.size()));
+    w.WriteBytes(parameters.daChannelModes.data(), uint32_t(parameters.daChannelModes.size()));
+    for (size_t i : {1u, 0u, 3u, 2u})
+        w.WriteInt32(parameters.channelCounters[i]);
+
+    // 6. Print settings.
+    const PrintSettings& print = records.printSettings;
+    w.WriteInt32(int32_t(print.records.size()));
+    for (const PrintPageRecord& r : print.records) {
+        w.WriteInt32(r.value);
+        w.WriteInt32(r.first);
+        w.WriteInt32(r.second);
+    }
+    for (int32_t v : {print.valueB, print.valueA, print.valueC, print.valueD, print.valueE})
+        w.WriteInt32(v);
+    for (float m : print.marginsCm)
+        w.WriteFloat(m);
+    for (const PrintTextArea* area : {&print.headerTexts, &print.footerTexts})
+        for (const std::string& slot : *area)
+            w.WriteTextField(slot, kPrintSlotBytes);
+    for (const auto* ids : {&print.headerFieldIds, &print.footerFieldIds})
+        for (int32_t id : *ids)
+            w.WriteInt32(id);
+
+    // 7. Device value tables.
+    w.WriteInt32(int32_t(records.valueTables.size()));
+    for (const DeviceValueTable& t : records.valueTables) {
+        w.WriteTextField(t.name, kTableNameBytes);
+        w.WriteInt32(t.lastDevice);
+        w.WriteInt32(t.firstDevice);
+        w.WriteInt32(t.kind);
+        w.WriteInt32(int32_t(t.values.size()));
+        w.WriteInt32(t.width);
+        w.WriteInt32(t.format);
+        for (int32_t v : t.values)
+            w.WriteInt32(v);
+    }
+
+    // 8. Simulation input rules.
+    w.WriteInt32(int32_t(records.simulationRules.size()));
+    for (const SimulationInputRule& r : records.simulationRules) {
+        w.WriteInt32(r.head);
+        w.WriteTextField(r.firstText, kRuleTextBytes);
+        for (int32_t v : r.firstValues)
+            w.WriteInt32(v);
+        w.WriteTextField(r.secondText, kRuleTextBytes);
+        for (int32_t v : r.secondValues)
+            w.WriteInt32(v);
+        w.WriteTextField(r.thirdText, kRuleTextBytes);
+        w.WriteInt32(r.tail);
+    }
+
+    // 9. I/O allocation ends and settings.
+    for (int32_t v : {inputEnd, outputEnd, ioSettings.setting2, ioSettings.setting3, ioSettings.setting1})
+        w.WriteInt32(v);
+
+    // 10. Passwords and aliases. The mask of the blocks comes from the
+    // timestamp as stored, so an over-long one is cut first.
+    const ProjectPassword& password = records.projectPassword;
+    w.WriteInt32(password.level);
+    w.WriteInt32(password.readAllowed);
+    if (timestamp.empty()) timestamp = kDefaultTimestamp;
+    timestamp.resize(FitToByteLength(timestamp, kMaxTimestampBytes));
+    w.WriteUInt8(uint8_t(timestamp.size()));
+    w.WriteBytes(timestamp.data(), uint32_t(timestamp.size()));
+    WritePasswordBlock(w, password.state, password.password, timestamp, fileServices);
+    for (const ProgramEntry& entry : programs)
+        WritePasswordBlock(w, entry.program->m_passwordState, entry.program->m_password, timestamp,
+                           fileServices);
+    // The count is one byte: a table read from a foreign file may hold more
+    // aliases or longer ones than the dialog allows; the first 255 aliases
+    // are kept, each cut at 255 bytes.
+    const size_t aliasCount = std::min(aliases.size(), kMaxAliases);
+    w.WriteUInt8(uint8_t(aliasCount));
+    for (size_t i = 0; i < aliasCount; ++i) {
+        const PLabelAlias& a = aliases[i];
+        const size_t length = FitToByteLength(a.alias, kMaxAliasBytes);
+        w.WriteUInt8(uint8_t(a.number));
+        w.WriteUInt8(uint8_t(length));
+        w.WriteBytes(a.alias.data(), uint32_t(length));
+    }
+
+    // 11. Custom monitor lists.
+    w.WriteInt32(int32_t(records.monitorLists.size()));
+    for (const CustomMonitorList& list : records.monitorLists) {
+        w.WriteInt32(int32_t(list.items.size()));
+        for (const CustomMonitorItem& item : list.items) {
+            w.WriteTextField(item.device, kMonitorDeviceBytes);
+            w.WriteInt32(item.first);
+            w.WriteInt32(item.second);
+        }
+    }
+
+    // 12. CANopen nodes.
+    w.WriteInt32(int32_t(records.canNodes.size()));
+    for (const CNetworkNode& node : records.canNodes)
+        node.Write(file);
+
+    // 13. Identification code.
+    WritePasswordBlock(w, records.identificationCode.state, records.identificationCode.code, timestamp,
+                       fileServices);
+    return w.Ok();
+}
+
+int32_t ProjectDocument::WriteProjectFile(const std::string& path, const ProjectRecords& records,
+                                          const CControllerModel& model) {
+    // The project goes to a new file beside the old one, which it replaces
+    // only once every byte was written and made durable.
+    const std::string temporary = path + ".tmp~";
+    bool written = false;
+    {
+        CFile disk;
+        if (disk.Open(temporary, CFile::modeWrite | CFile::modeCreate)) {
+            BufferedFile buffered(disk);
+            CScrambledFile file(buffered);
+            written = WriteProject(file, records, model) && buffered.Flush() && !buffered.HasWriteError();
+            disk.Close();
+            if (written) written = ::rename(temporary.c_str(), path.c_str()) == 0;
+            if (!written) ::unlink(temporary.c_str());
+        }
+    }
+    if (!written) {
+        if (!silentSave) Ui().MessageBox(ResourceString(kCannotSaveText));
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace qv

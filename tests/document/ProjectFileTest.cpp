@@ -1,0 +1,400 @@
+#include "ProjectTestSupport.h"
+
+#include "document/PasswordBlock.h"
+#include "document/ProjectFileFields.h"
+#include "platform/CodePage.h"
+#include "platform/File.h"
+#include "support/StringCopyWarnings.h"
+#include "support/TempDir.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace qv {
+namespace {
+
+using namespace test;
+
+class ProjectFile : public ProjectTest {};
+
+void PutInt32At(std::string& bytes, size_t at, int32_t v) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + size_t(i)] = char(uint8_t(uint32_t(v) >> (8 * i)));
+}
+
+TEST_F(ProjectFile, WriteReadWriteIsByteIdentical) {
+    auto doc = NewDocument();
+    ProjectRecords records;
+    FillProject(*doc, records);
+    const std::string first = ProjectBytes(*doc, records);
+
+    auto back = NewDocument();
+    ProjectRecords backRecords;
+    backRecords.stationNumber = records.stationNumber; // the main frame's, never read from a file
+    ASSERT_EQ(ReadProjectBytes(first, *back, backRecords), 1);
+    EXPECT_TRUE(SameBytes(ProjectBytes(*back, backRecords), first));
+
+    // What came back, beyond the bytes.
+    ASSERT_EQ(back->programs.size(), 3u);
+    EXPECT_EQ(back->programs[1].name, "ladder part");
+    EXPECT_EQ(back->programs[2].kind, ProgramKind::FBD);
+    EXPECT_EQ(back->activeProgramIndex, 1);
+    EXPECT_EQ(back->GetActiveLadderProgram(), back->programs[1].program.get());
+    EXPECT_EQ(back->comments->FindTable(75)->GetText(2), "key 75");
+    EXPECT_EQ(back->comments->FindTable(11)->GetText(5), "P5 alias");
+    EXPECT_EQ(back->aliases, doc->aliases);
+    EXPECT_EQ(back->modules, doc->modules);
+    EXPECT_EQ(back->parameters, doc->parameters);
+    EXPECT_EQ(back->ioSettings, doc->ioSettings);
+    EXPECT_EQ(back->documentTexts, doc->documentTexts);
+    EXPECT_EQ(backRecords.valueTables, records.valueTables);
+    EXPECT_EQ(backRecords.simulationRules, records.simulationRules);
+    EXPECT_EQ(backRecords.monitorLists, records.monitorLists);
+    EXPECT_EQ(backRecords.printSettings, records.printSettings);
+    ASSERT_EQ(backRecords.canNodes.size(), 2u);
+    EXPECT_EQ(backRecords.canNodes[1].eds, records.canNodes[1].eds);
+    // Passwords come back locked, unlocked ones included.
+    EXPECT_EQ(backRecords.projectPassword.state, LockState::Locked);
+    EXPECT_EQ(backRecords.projectPassword.password, "ABCDEF01");
+    EXPECT_EQ(back->programs[1].program->m_passwordState, LockState::Locked);
+    EXPECT_EQ(back->programs[1].program->m_password, "12345678");
+    EXPECT_EQ(back->programs[0].program->m_password, kNoProgramPassword);
+    EXPECT_EQ(backRecords.identificationCode.code, "0F0F0F0F");
+}
+
+TEST_F(ProjectFile, SavedAndOpenedFromDiskWithTheModel) {
+    TempDir dir;
+    const std::string path = dir.File("project.zrc");
+    auto doc = NewDocument();
+    ProjectRecords records;
+    FillProject(*doc, records);
+    ASSERT_EQ(doc->WriteProjectFile(path, records), 1);
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes));
+    EXPECT_TRUE(SameBytes(bytes, ProjectBytes(*doc, records)));
+    struct stat st {};
+    EXPECT_NE(::stat((path + ".tmp~").c_str(), &st), 0) << "no temporary file is left";
+
+    SetModel(4096); // another model while the project is closed
+    auto back = NewDocument();
+    ProjectRecords backRecords;
+    ASSERT_EQ(back->ReadProjectFile(path, backRecords), 1);
+    EXPECT_EQ(CurrentModel().ModelCode(), kMv300Code);
+    EXPECT_EQ(CurrentModel().ModelMode(), ModelMode::MV300);
+    EXPECT_EQ(back->programs.size(), 3u);
+}
+
+TEST_F(ProjectFile, HeaderAndModelCodeLayout) {
+    auto doc = NewDocument();
+    ProjectRecords records;
+    AddEntry(*doc, ProgramKind::IL, MakeIL({"LD X000"}), "p");
+    doc->SelectProgram(0);
+    const std::string bytes = ProjectBytes(*doc, records);
+    EXPECT_EQ(bytes.substr(0, 8), std::string("KVX\0\0\0\0\0", 8));
+    EXPECT_EQ(bytes.substr(8, 4), std::string("\x01\0\0\0", 4));
+    EXPECT_EQ(bytes.substr(12, 2), std::string("\x55\0", 2));
+    EXPECT_EQ(bytes.substr(14, 6), std::string(6, '\0'));
+    EXPECT_EQ(bytes.substr(20, 8), std::string("\x01\0\0\0\0\0\0\0", 8));
+    EXPECT_EQ(bytes.substr(28, 4), std::string("\x01\x12\0\0", 4)); // 4609
+    // The entry record is masked: position 0, the name, kind 0.
+    EXPECT_EQ(uint8_t(bytes[32]), 0x3A);
+    EXPECT_EQ(bytes[36], char('p' ^ 0x3A));
+    EXPECT_EQ(uint8_t(bytes[37]), 0x3A);
+}
+
+TEST_F(ProjectFile, EmptyTimestampIsSavedAsTheDefaultAndKept) {
+    auto doc = NewDocument();
+    ProjectRecords records;
+    ProjectBytes(*doc, records);
+    EXPECT_EQ(doc->timestamp, kDefaultTimestamp);
+}
+
+TEST_F(ProjectFile, ActiveIndexOutsideTheListSelectsNothing) {
+    auto doc = NewDocument();
+    ProjectRecords records;
+    AddEntry(*doc, ProgramKind::IL, MakeIL({"LD X000"}), "p");
+    std::string bytes = ProjectBytes(*doc, records);
+    PutInt32At(bytes, 24, 5);
+    auto back = NewDocument();
+    ASSERT_EQ(ReadProjectBytes(bytes, *back, records), 1);
+    EXPECT_EQ(back->activeProgramIndex, -1);
+    EXPECT_EQ(back->activeIL, nullptr);
+}
+
+TEST_F(ProjectFile, PasswordBlockLayoutAndMask) {
+    ProjectFileServices services;
+    services.clock = [] { return kFixedClock; };
+    const std::string stamp = "2008-09-20 02:30:30";
+    const PasswordBlockBytes block = MakePasswordBlock(2, "ABCDEF01", stamp, services);
+    const uint8_t mask = PasswordBlockMask(stamp);
+    uint32_t sum = uint32_t(stamp.size());
+    for (char c : stamp)
+        sum += uint8_t(c);
+    EXPECT_EQ(mask, uint8_t(sum));
+    EXPECT_EQ(block[23] ^ mask, 1) << "an unlocked password is stored as set";
+    EXPECT_EQ(std::string(block.begin() + 24, block.begin() + 32), [&] {
+        std::string s = "ABCDEF01";
+        for (char& c : s)
+            c = char(c ^ mask);
+        return s;
+    }());
+    int32_t state = -1;
+    std::string text;
+    ASSERT_TRUE(DecodePasswordBlock(block, stamp, state, text));
+    EXPECT_EQ(state, 1);
+    EXPECT_EQ(text, "ABCDEF01");
+    // The same clock gives the same filler; the CRC covers it.
+    EXPECT_EQ(MakePasswordBlock(2, "ABCDEF01", stamp, services), block);
+    PasswordBlockBytes damaged = block;
+    damaged[3] ^= 1;
+    state = 9;
+    EXPECT_FALSE(DecodePasswordBlock(damaged, stamp, state, text));
+    EXPECT_EQ(state, 9);
+    // Another timestamp gives another mask.
+    ASSERT_TRUE(DecodePasswordBlock(block, "other", state, text));
+    EXPECT_NE(text, "ABCDEF01");
+}
+
+TEST_F(ProjectFile, RefusedFilesLeaveTheOpenProjectWhole) {
+    auto source = NewDocument();
+    ProjectRecords sourceRecords;
+    FillProject(*source, sourceRecords);
+    const std::string good = ProjectBytes(*source, sourceRecords);
+    // Where the first program's password block lies: right before the
+    // aliases, which end with the two aliases of FillProject.
+    const size_t aliasTable = good.find(std::string("\x02\x01\x04LOOP", 7));
+    ASSERT_NE(aliasTable, std::string::npos);
+    const size_t firstProgramBlock = aliasTable - 3 * kPasswordBlockSize;
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int32_t message;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"short header", good.substr(0, 27), 61482});
+    std::string notOne = good;
+    PutInt32At(notOne, 8, 2);
+    cases.push_back({"value other than 1", notOne, 61482});
+    std::string newer = good;
+    newer[12] = 86;
+    cases.push_back({"newer format", newer, 62856});
+    std::string badKind = good;
+    badKind[28 + 4 + 260] = char(7 ^ 0x3A);
+    cases.push_back({"unknown program kind", badKind, 61482});
+    std::string sfc = good;
+    sfc[28 + 4 + 260] = char(2 ^ 0x3A);
+    cases.push_back({"an SFC program", sfc, 61482});
+    std::string countTooLarge = good;
+    PutInt32At(countTooLarge, 20, 1000000);
+    cases.push_back({"program count beyond the file", countTooLarge, 61482});
+    std::string crc = good;
+    crc[firstProgramBlock + 30] ^= 0x40;
+    cases.push_back({"program password block fails its CRC", crc, 61482});
+    std::string projectCrc = good;
+    projectCrc[firstProgramBlock - 50 + 2] ^= 0x01;
+    cases.push_back({"project password block fails its CRC", projectCrc, 61482});
+    cases.push_back({"ends inside the identification code", good.substr(0, good.size() - 1), 61482});
+
+    for (const Case& c : cases) {
+        SetModel(4096);
+        auto doc = NewDocument();
+        ProjectRecords records;
+        FillProject(*doc, records);
+        doc->timestamp = "unchanged";
+        const std::string before = ProjectBytes(*doc, records);
+        EXPECT_EQ(ReadProjectBytes(c.bytes, *doc, records), 0) << c.what;
+        EXPECT_EQ(doc->lastFileErrorText, Text(c.message)) << c.what;
+        EXPECT_TRUE(SameBytes(ProjectBytes(*doc, records), before)) << c.what;
+        EXPECT_EQ(CurrentModel().ModelCode(), 4096) << c.what;
+        EXPECT_EQ(CurrentModel().ModelMode(), ModelMode::VB8) << c.what;
+    }
+}
+
+TEST_F(ProjectFile, AFileCutAnywhereIsRefused) {
+    auto source = NewDocument();
+    ProjectRecords sourceRecords;
+    FillProject(*source, sourceRecords);
+    const std::string good = ProjectBytes(*source, sourceRecords);
+    auto doc = NewDocument();
+    ProjectRecords records;
+    for (size_t length = 0; length < good.size();
+         length += (length < 200 || good.size() - length < 4000) ? 1 : 97) {
+        ASSERT_EQ(ReadProjectBytes(good.substr(0, length), *doc, records), 0) << "cut at " << length;
+        ASSERT_TRUE(doc->programs.empty());
+    }
+    EXPECT_EQ(ReadProjectBytes(good, *doc, records), 1);
+    EXPECT_EQ(ReadProjectBytes(good + "trailing", *doc, records), 1)
+        << "bytes after the last section are not read";
+}
+
+TEST_F(ProjectFile, CountsLargerThanTheBytesLeftAreRefusedBeforeReading) {
+    // A value table announcing a billion values at the end of a file: the
+    // reader refuses it instead of making room for them.
+    auto doc = NewDocument();
+    ProjectRecords records;
+    records.valueTables = {{"t", 0, 0, 0, 0, 0, {5}}};
+    std::string bytes = ProjectBytes(*doc, records);
+    const size_t name = bytes.find(std::string("t\0\0\0", 4));
+    ASSERT_NE(name, std::string::npos);
+    PutInt32At(bytes, name + 100 + 12, 1000000000);
+    auto back = NewDocument();
+    ProjectRecords backRecords;
+    EXPECT_EQ(ReadProjectBytes(bytes, *back, backRecords), 0);
+    EXPECT_TRUE(backRecords.valueTables.empty());
+}
+
+TEST_F(ProjectFile, OverLongTextsAreCutAtTheirFieldsWithoutSplittingACharacter) {
+    SetSystemCodePage(CodePage::Gbk936);
+    const std::string wide = "\xD6\xD0"; // one double-byte character
+    struct Case {
+        const char* what;
+        size_t limit;
+        std::function<void(ProjectDocument&, ProjectRecords&, const std::string&)> set;
+        std::function<std::string(const ProjectDocument&, const ProjectRecords&)> get;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"program name", 255, [](auto& d, auto&, auto& t) { d.programs[0].name = t; },
+         [](auto& d, auto&) { return d.programs[0].name; }, "ERROR5"},
+        {"document text", 99, [](auto& d, auto&, auto& t) { d.documentTexts[3] = t; },
+         [](auto& d, auto&) { return d.documentTexts[3]; }, "ERROR4"},
+        {"title", 99, [](auto& d, auto&, auto& t) { d.title = t; }, [](auto& d, auto&) { return d.title; },
+         nullptr},
+        {"description", 999, [](auto& d, auto&, auto& t) { d.description = t; },
+         [](auto& d, auto&) { return d.description; }, nullptr},
+        {"latch text", 9, [](auto& d, auto&, auto& t) { d.latchRanges[9] = t; },
+         [](auto& d, auto&) { return d.latchRanges[9]; }, nullptr},
+        {"rule text", 9,
+         [](auto&, auto& r, auto& t) {
+             r.simulationRules = {{0, t, {}, "", {}, "", 0}};
+         },
+         [](auto&, auto& r) { return r.simulationRules[0].firstText; }, nullptr},
+        {"monitor device", 99,
+         [](auto&, auto& r, auto& t) {
+             r.monitorLists = {{{{t, 0, 0}}}};
+         },
+         [](auto&, auto& r) { return r.monitorLists[0].items[0].device; }, nullptr},
+        {"value table name", 99,
+         [](auto&, auto& r, auto& t) {
+             r.valueTables = {{t, 0, 0, 0, 0, 0, {}}};
+         },
+         [](auto&, auto& r) { return r.valueTables[0].name; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        auto doc = NewDocument();
+        ProjectRecords records;
+        AddEntry(*doc, ProgramKind::IL, MakeIL({"END"}), "p");
+        // limit - 1 single bytes, then a character that would end past the limit.
+        const std::string text = std::string(c.limit - 1, 'a') + wide + "zz";
+        c.set(*doc, records, text);
+        ui.shown.clear();
+        const std::string bytes = ProjectBytes(*doc, records);
+        if (c.message) {
+            EXPECT_EQ(ui.shown, std::vector<std::string>{c.message}) << c.what;
+        }
+        auto back = NewDocument();
+        ProjectRecords backRecords;
+        ASSERT_EQ(ReadProjectBytes(bytes, *back, backRecords), 1) << c.what;
+        EXPECT_EQ(c.get(*back, backRecords), std::string(c.limit - 1, 'a')) << c.what;
+    }
+}
+
+QV_BEGIN_STRING_TABLE
+TEST_F(ProjectFile, AliasTablesBeyondWhatTheDialogMakesStayReadable) {
+    // 300 aliases of 200 bytes: more than a one-byte count can say and more
+    // than 50,000 bytes in all.
+    auto doc = NewDocument();
+    ProjectRecords records;
+    for (int32_t i = 0; i < 300; ++i)
+        doc->aliases.push_back({i, std::string(200, char('A' + i % 26))});
+    doc->aliases[3].alias = std::string(300, 'Q');
+    records.identificationCode = {1, 0, "CAFEF00D"};
+    const std::string bytes = ProjectBytes(*doc, records);
+    auto back = NewDocument();
+    ProjectRecords backRecords;
+    ASSERT_EQ(ReadProjectBytes(bytes, *back, backRecords), 1);
+    ASSERT_EQ(back->aliases.size(), 255u);
+    EXPECT_EQ(back->aliases[254].number, 254);
+    EXPECT_EQ(back->aliases[3].alias, std::string(255, 'Q'));
+    EXPECT_EQ(backRecords.identificationCode.code, "CAFEF00D");
+}
+QV_END_STRING_TABLE
+
+TEST_F(ProjectFile, SaveFailuresKeepTheOldFile) {
+    TempDir dir;
+    const std::string path = dir.File("old.zrc");
+    ASSERT_TRUE(WriteFileAtomically(path, "old project"));
+    auto doc = NewDocument();
+    ProjectRecords records;
+    FillProject(*doc, records);
+
+    // The new file cannot be made beside the old one.
+    ASSERT_EQ(::mkdir((path + ".tmp~").c_str(), 0755), 0);
+    EXPECT_EQ(doc->WriteProjectFile(path, records), 0);
+    EXPECT_EQ(ui.shown.back(), Text(62702));
+    ::rmdir((path + ".tmp~").c_str());
+
+    // A write fails half-way (the file size limit); autosave stays silent.
+    struct rlimit old {};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    ui.shown.clear();
+    doc->silentSave = 1;
+    const int32_t result = doc->WriteProjectFile(path, records);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(ui.shown.empty());
+
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes));
+    EXPECT_EQ(bytes, "old project");
+    struct stat st {};
+    EXPECT_NE(::stat((path + ".tmp~").c_str(), &st), 0);
+}
+
+TEST_F(ProjectFile, AFileThatCannotBeOpenedIsReported) {
+    auto doc = NewDocument();
+    ProjectRecords records;
+    EXPECT_EQ(doc->ReadProjectFile("/nonexistent/folder/p.zrc", records), 0);
+    EXPECT_EQ(doc->lastFileErrorText, Text(61482));
+    ASSERT_EQ(ui.shown.size(), 1u);
+}
+
+} // namespace
+} // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(ProjectFieldReader, ACountMustFitTheBytesLeft) {
+    struct Case {
+        int32_t count;
+        bool ok;
+        int32_t read;
+    };
+    // After the count 24 bytes are left: two records of 12 fit, three do not.
+    const Case cases[] = {
+        {2, true, 2}, {3, false, 3}, {0, true, 0}, {-7, true, 0}, {INT32_MAX, false, INT32_MAX}};
+    for (const Case& c : cases) {
+        std::string bytes(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            bytes[size_t(i)] = char(uint8_t(uint32_t(c.count) >> (8 * i)));
+        bytes += std::string(24, 'x');
+        CMemFile file(bytes);
+        BinaryReader reader(file);
+        ProjectFieldReader fields(reader);
+        int32_t count = 99;
+        EXPECT_EQ(fields.ReadCount(count, 12, "records"), c.ok) << c.count;
+        EXPECT_EQ(count, c.read) << c.count;
+        EXPECT_EQ(fields.BytesLeft(), 24) << "nothing after the count is read";
+    }
+}
+
+} // namespace
+} // namespace qv

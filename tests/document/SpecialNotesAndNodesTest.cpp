@@ -1,0 +1,122 @@
+#include "ProjectTestSupport.h"
+
+#include "document/NodeRecordIO.h"
+#include "document/SpecialElemNotes.h"
+#include "platform/File.h"
+#include "support/TempDir.h"
+
+namespace qv {
+namespace {
+
+using namespace test;
+
+class SpecialNotes : public ::testing::Test {
+protected:
+    CDeviceCommentStore Load(const std::string& content) {
+        const std::string path = dir.File("SpecialElemNote.dat");
+        EXPECT_TRUE(WriteFileAtomically(path, content));
+        CDeviceCommentStore notes;
+        LoadSpecialElemNotes(path, notes);
+        return notes;
+    }
+    TempDir dir;
+};
+
+TEST_F(SpecialNotes, SectionsAndNoteLines) {
+    const CDeviceCommentStore notes = Load("M8000$$$$before any section\r\n"
+                                           "TYPE:M\r\n"
+                                           "M8000$$$$\xD4\xCB\xD0\xD0\r\n"
+                                           "M8002$$$$first scan\r\n"
+                                           "M8002$$$$first scan, again\r\n"
+                                           "TYPE:D;\r\n"
+                                           "D8001$$$$version\r\n"
+                                           "X8004$$$$the letter is not read\r\n"
+                                           "no mark here\r\n");
+    ASSERT_EQ(notes.Tables().size(), 2u);
+    EXPECT_EQ(notes.GetComment("M8000"), "\xD4\xCB\xD0\xD0");
+    EXPECT_EQ(notes.GetComment("M8002"), "first scan, again");
+    EXPECT_EQ(notes.GetComment("D8001"), "version");
+    EXPECT_EQ(notes.GetComment("D8004"), "the letter is not read");
+    EXPECT_EQ(notes.FindTable(CommentClass::D)->GetText(0), "mark here");
+    EXPECT_EQ(notes.FindTable(CommentClass::M)->entries.size(), 2u);
+}
+
+TEST_F(SpecialNotes, SecondSectionOfAClassIsUnreachableAndEmptyLinesRemoveNumberZero) {
+    const CDeviceCommentStore notes = Load("TYPE:M\nM0$$$$zero\nTYPE:M\nM1$$$$one\nM0$$$$zero\n\n");
+    ASSERT_EQ(notes.Tables().size(), 2u);
+    EXPECT_EQ(notes.GetComment("M1"), "");
+    EXPECT_EQ(notes.Tables()[1]->GetText(1), "one");
+    EXPECT_EQ(notes.Tables()[1]->GetText(0), "") << "the empty line removed it";
+}
+
+TEST_F(SpecialNotes, AnUnknownClassKeepsThePreviousOneAndNoneAtFirst) {
+    const CDeviceCommentStore notes = Load("TYPE:Q\nQ5$$$$lost\nTYPE:D\nTYPE:Z\nZ7$$$$seven\n");
+    ASSERT_EQ(notes.Tables().size(), 2u);
+    EXPECT_EQ(notes.Tables()[1]->classKey, CommentClass::D);
+    EXPECT_EQ(notes.Tables()[1]->GetText(7), "seven");
+}
+
+TEST_F(SpecialNotes, AMissingFileOrAnOverLongLine) {
+    CDeviceCommentStore notes;
+    LoadSpecialElemNotes(dir.File("none.dat"), notes);
+    EXPECT_TRUE(notes.Tables().empty());
+    const CDeviceCommentStore cut = Load("TYPE:M\nM1$$$$one\n" + std::string(70000, 'x') + "\nM2$$$$two\n");
+    EXPECT_EQ(cut.GetComment("M1"), "one");
+    EXPECT_EQ(cut.GetComment("M2"), "") << "loading ends at the line that cannot be read";
+}
+
+class NodeRecords : public ProjectTest {};
+
+TEST_F(NodeRecords, TheMasterAloneIsOneRecordOfDefaults) {
+    CMemFile file;
+    MakeMasterNode().Write(file);
+    const std::string name = Text(63031);
+    std::string expected;
+    auto i32 = [&](int32_t v) {
+        for (int k = 0; k < 4; ++k)
+            expected.push_back(char(uint8_t(uint32_t(v) >> (8 * k))));
+    };
+    auto text = [&](const std::string& t) {
+        i32(int32_t(t.size()));
+        expected += t;
+    };
+    for (int32_t v : {0, 0, 0, 0, 17, -1, -1, 0x80, 50, 200, 0, 0, 300, 7})
+        i32(v);
+    text(name);
+    expected += "abcd";
+    i32(0);
+    text("Unknown Device");
+    for (int k = 0; k < 4; ++k)
+        text("00000000");
+    for (int k = 0; k < 6; ++k)
+        i32(0);
+    EXPECT_EQ(file.Data(), expected);
+}
+
+TEST_F(NodeRecords, ReadingFollowsTheVersionGates) {
+    // A node written in the current layout reads back whole; with fields
+    // missing the reader at an older version takes the record's layout.
+    CMemFile file;
+    const CNetworkNode slave = SampleSlave();
+    slave.Write(file);
+    file.Seek(0, CFile::begin);
+    BinaryReader reader(file);
+    NodeRecordReader nodes(reader, kCurrentFileFormatVersion);
+    CNetworkNode back(0, "", "");
+    ASSERT_TRUE(back.Read(nodes));
+    EXPECT_EQ(back.eds, slave.eds);
+    EXPECT_EQ(back.autoSdos, slave.autoSdos);
+    EXPECT_EQ(back.masterTimeout, 900);
+
+    // Damaged: a text length beyond the file.
+    std::string bytes = file.Data();
+    bytes[14 * 4] = char(0x7F);
+    CMemFile damaged(bytes.substr(0, 80));
+    BinaryReader r2(damaged);
+    NodeRecordReader n2(r2, kCurrentFileFormatVersion);
+    CNetworkNode node(0, "", "");
+    EXPECT_FALSE(node.Read(n2));
+}
+
+} // namespace
+} // namespace qv
