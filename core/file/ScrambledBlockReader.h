@@ -45,6 +45,8 @@ public:
     // Marks the read failed (the first reason is kept).
     void Fail(const std::string& reason);
 
+    // Bytes read from the file into the buffer and not yet taken.
+    int64_t Buffered() const { return int64_t(m_end - m_pos); }
     // Moves the file back to just after the last byte taken and empties the
     // buffer; reading may go on afterwards.
     void Finish();
