@@ -183,5 +183,46 @@ void BM_SaveAndReloadFbdProgram(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAndReloadFbdProgram)->Arg(1000);
 
+// The block alone, each way, for a compiled program of 3,000 networks (some
+// 24,000 steps): the stored statements follow every network.
+void BM_WriteFbdBlock(benchmark::State& state) {
+    CFBDProgram program;
+    Build(program, int(state.range(0)));
+    program.Compile();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        CMemFile mem;
+        CScrambledFile file(mem);
+        ElementRecordWriter writer(file);
+        program.Write(writer);
+        bytes = mem.Data().size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations() * bytes));
+    state.counters["steps"] = double(program.m_steps.size());
+}
+BENCHMARK(BM_WriteFbdBlock)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+void BM_ReadFbdBlock(benchmark::State& state) {
+    CFBDProgram program;
+    Build(program, int(state.range(0)));
+    program.Compile();
+    CMemFile mem;
+    CScrambledFile file(mem);
+    ElementRecordWriter writer(file);
+    program.Write(writer);
+    const std::string block = mem.Data();
+    for (auto _ : state) {
+        CMemFile in(block);
+        CScrambledFile inFile(in);
+        ElementRecordReader reader(inFile);
+        CFBDProgram read;
+        if (!read.Read(reader)) state.SkipWithError(reader.Error().c_str());
+        benchmark::DoNotOptimize(read.m_networks.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations() * block.size()));
+}
+BENCHMARK(BM_ReadFbdBlock)->Arg(3000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace qv

@@ -1,7 +1,8 @@
 // Laying out and wrapping a ladder program of 10,000 rows, and writing and
-// reading its block.
-#include "core/ladder/CLadderProgram.h"
+// reading its block: as built (rows of two widths, which reading widens to
+// one) and as reading gives it back.
 #include "core/file/CScrambledFile.h"
+#include "core/ladder/CLadderProgram.h"
 
 #include <benchmark/benchmark.h>
 
@@ -112,5 +113,53 @@ void BM_ReadBlock(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations() * block.size()));
 }
 BENCHMARK(BM_ReadBlock)->Unit(benchmark::kMillisecond);
+
+// The same program as reading gives it back: every row widened to the widest
+// (231,000 cells), so that reading creates as many cells as writing stores.
+void ReadBack(CLadderProgram& program) {
+    CLadderProgram source;
+    BuildProgram(source);
+    source.LayoutNetworks();
+    CMemFile mem;
+    CScrambledFile file(mem);
+    source.Write(file);
+    CMemFile in(mem.Data());
+    CScrambledFile inFile(in);
+    program.Read(inFile);
+}
+
+void BM_WriteBlockOfEvenRows(benchmark::State& state) {
+    CLadderProgram program;
+    ReadBack(program);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        CMemFile mem;
+        CScrambledFile file(mem);
+        program.Write(file);
+        bytes = mem.Data().size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations() * bytes));
+}
+BENCHMARK(BM_WriteBlockOfEvenRows)->Unit(benchmark::kMillisecond);
+
+void BM_ReadBlockOfEvenRows(benchmark::State& state) {
+    CLadderProgram program;
+    ReadBack(program);
+    CMemFile mem;
+    CScrambledFile file(mem);
+    program.Write(file);
+    const std::string block = mem.Data();
+    for (auto _ : state) {
+        CMemFile in(block);
+        CScrambledFile inFile(in);
+        CLadderProgram read;
+        std::string error;
+        if (!read.Read(inFile, &error)) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(read.rowCount);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations() * block.size()));
+}
+BENCHMARK(BM_ReadBlockOfEvenRows)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -12,14 +12,46 @@ void ElementRecordWriter::WritePlainText(const std::string& text, int32_t maxLen
     m_writer.WriteBytes(text.data(), uint32_t(length));
 }
 
+bool ElementRecordReader::ReadText(std::string& text) {
+    if (!m_ahead) return m_file.ReadCountedText(m_reader, text);
+    if (!m_ahead->ReadWholeCountedText(text, kMaxCountedTextLength)) return false;
+    text.resize(std::strlen(text.c_str())); // up to the first zero byte, as CScrambledFile reads it
+    return true;
+}
+
 bool ElementRecordReader::ReadPlainText(std::string& text, int32_t maxLength, const char* what) {
     text.clear();
     int32_t length = 0;
-    if (!m_reader.ReadInt32InRange(length, 0, maxLength, what)) return false;
+    if (!ReadInt32InRange(length, 0, maxLength, what)) return false;
+    if (m_ahead) {
+        const char* bytes = m_ahead->Next(uint32_t(length));
+        if (!bytes) return false;
+        text.assign(bytes, strnlen(bytes, size_t(length)));
+        return true;
+    }
     std::string bytes;
     if (!m_reader.ReadBytes(bytes, uint32_t(length))) return false;
     text.assign(bytes.c_str(), std::strlen(bytes.c_str()));
     return true;
+}
+
+int64_t ElementRecordReader::BytesLeft() const {
+    const int64_t buffered = m_ahead ? m_ahead->Buffered() : 0;
+    return m_file.GetLength() - m_file.GetPosition() + buffered;
+}
+
+ElementRecordReader::ReadAhead::ReadAhead(ElementRecordReader& reader) : m_owner(reader) {
+    if (reader.m_ahead) return;
+    m_block.emplace(reader.m_file);
+    if (!reader.m_reader.Ok()) m_block->Fail(reader.m_reader.Error());
+    reader.m_ahead = &*m_block;
+}
+
+ElementRecordReader::ReadAhead::~ReadAhead() {
+    if (!m_block) return;
+    m_block->Finish();
+    if (!m_block->Ok()) m_owner.m_reader.Fail(m_block->Error());
+    m_owner.m_ahead = nullptr;
 }
 
 } // namespace qv

@@ -6,9 +6,11 @@
 // first short read or out-of-range value and stays failed, so a loader checks
 // Ok() and never reports a half-read record as loaded.
 #include "core/file/CScrambledFile.h"
+#include "core/file/ScrambledBlockReader.h"
 #include "platform/BinaryIO.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -36,31 +38,49 @@ class ElementRecordReader {
 public:
     explicit ElementRecordReader(CScrambledFile& file) : m_file(file), m_reader(file) {}
 
-    bool ReadInt32(int32_t& value) { return m_reader.ReadInt32(value); }
+    bool ReadInt32(int32_t& value) { return m_ahead ? m_ahead->ReadInt32(value) : m_reader.ReadInt32(value); }
     bool ReadInt32InRange(int32_t& value, int32_t minValue, int32_t maxValue, const char* what) {
-        return m_reader.ReadInt32InRange(value, minValue, maxValue, what);
+        return m_ahead ? m_ahead->ReadInt32InRange(value, minValue, maxValue, what)
+                       : m_reader.ReadInt32InRange(value, minValue, maxValue, what);
     }
     // The format version of the file being read, which gates the fields that
     // older files lack.
     int32_t FormatVersion() const { return m_file.FormatVersion(); }
     // A counted text of 0 to 99 bytes, unmasked from file version 58 on.
-    bool ReadText(std::string& text) { return m_file.ReadCountedText(m_reader, text); }
+    bool ReadText(std::string& text);
     // A byte count of 0 to maxLength, then the plain bytes; like a zero-filled
     // buffer, the text ends at its first zero byte.
     bool ReadPlainText(std::string& text, int32_t maxLength, const char* what);
 
-    bool Ok() const { return m_reader.Ok(); }
+    bool Ok() const { return m_ahead ? m_ahead->Ok() : m_reader.Ok(); }
     // Bytes between the read position and the end of the file, to bound the
     // counts a block announces before reading what they count.
-    int64_t BytesLeft() const { return m_file.GetLength() - m_file.GetPosition(); }
-    const std::string& Error() const { return m_reader.Error(); }
+    int64_t BytesLeft() const;
+    const std::string& Error() const { return m_ahead ? m_ahead->Error() : m_reader.Error(); }
     // Marks the read failed (the first reason is kept).
-    void Fail(const std::string& reason) { m_reader.Fail(reason); }
+    void Fail(const std::string& reason) { m_ahead ? m_ahead->Fail(reason) : m_reader.Fail(reason); }
     CScrambledFile& File() { return m_file; }
+
+    // While one lives, the reader takes its fields from a read-ahead buffer,
+    // for a whole program block of many small records. Its end puts the file
+    // back just after the last field read and keeps the reader's failure, if
+    // any. One made while another lives changes nothing.
+    class ReadAhead {
+    public:
+        explicit ReadAhead(ElementRecordReader& reader);
+        ~ReadAhead();
+        ReadAhead(const ReadAhead&) = delete;
+        ReadAhead& operator=(const ReadAhead&) = delete;
+
+    private:
+        ElementRecordReader& m_owner;
+        std::optional<ScrambledBlockReader> m_block;
+    };
 
 private:
     CScrambledFile& m_file;
     BinaryReader m_reader;
+    ScrambledBlockReader* m_ahead = nullptr; // the live ReadAhead's buffer
 };
 
 } // namespace qv

@@ -9,11 +9,11 @@
 
 namespace qv {
 
-class BinaryReader;
 class CLadderRow;
 class CScrambledFile;
 class DeviceCommentSource;
 class LadderCellPainter;
+class ScrambledBlockReader;
 
 class CLadderCell {
 public:
@@ -32,7 +32,7 @@ public:
     // Reads a cell record in the layout of the file's format version;
     // false (reader failed, with its reason) when the record is short or its
     // text is over-long.
-    bool Read(CScrambledFile& file, BinaryReader& reader);
+    bool Read(ScrambledBlockReader& reader);
 
     // The cell's rectangle in view pixels at the given zoom.
     Rect GetCellRect(const CLadderRow& row, double zoom) const;

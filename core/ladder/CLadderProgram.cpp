@@ -62,20 +62,23 @@ int32_t CLadderProgram::GetRowCellCount(int32_t n) const {
 }
 
 int32_t CLadderProgram::GetMaxUsedColumns() {
-    int32_t result = -3;
-    narrowRows.clear();
+    // The first of the widest normal rows, then the rows narrower than it:
+    // every row before it (comment rows too) and the normal rows after it.
+    int32_t result = -3, widest = -1;
     for (int32_t i = 0; i < int32_t(rows.size()); ++i) {
         const CLadderRow& row = *rows[size_t(i)];
-        if (!row.IsNormal() || row.cells.empty()) continue;
-        int32_t w = row.CellCount() - 2;
-        if (w > result) {
-            result = w;
-            narrowRows.clear();
-            for (int32_t j = 0; j < i; ++j)
-                narrowRows.push_back(j);
-        } else if (w < result) {
-            narrowRows.push_back(i);
+        if (row.IsNormal() && !row.cells.empty() && row.CellCount() - 2 > result) {
+            result = row.CellCount() - 2;
+            widest = i;
         }
+    }
+    narrowRows.clear();
+    if (widest < 0) return result;
+    for (int32_t i = 0; i < widest; ++i)
+        narrowRows.push_back(i);
+    for (int32_t i = widest + 1; i < int32_t(rows.size()); ++i) {
+        const CLadderRow& row = *rows[size_t(i)];
+        if (row.IsNormal() && !row.cells.empty() && row.CellCount() - 2 < result) narrowRows.push_back(i);
     }
     return result;
 }

@@ -11,10 +11,10 @@
 
 namespace qv {
 
-class BinaryReader;
 class CLadderProgram;
 class CScrambledFile;
 class DeviceCommentSource;
+class ScrambledBlockReader;
 
 // A comment text occupies a 2000-byte field of the block, so it holds at most
 // 1999 bytes.
@@ -147,7 +147,7 @@ public:
     // The row record of the program block.
     void Write(CScrambledFile& file) const;
     // Reads a row record; false when it is short or malformed.
-    bool Read(CScrambledFile& file, BinaryReader& reader);
+    bool Read(ScrambledBlockReader& reader);
 
     LadderRowKind kind = RowNormal;
     int32_t rowNumber = 0;         // always the row's index in the program

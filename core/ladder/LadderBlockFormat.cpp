@@ -3,9 +3,10 @@
 // compiled networks, network ranges, comment display flags, column count.
 // Writers produce the current layout; readers follow the format version of
 // the file being read.
-#include "core/ladder/CLadderProgram.h"
-#include "core/file/CScrambledFile.h"
 #include "core/catalogue/InstrQueries.h"
+#include "core/file/CScrambledFile.h"
+#include "core/file/ScrambledBlockReader.h"
+#include "core/ladder/CLadderProgram.h"
 #include "platform/BinaryIO.h"
 #include "platform/CodePage.h"
 #include "platform/UiServices.h"
@@ -50,10 +51,10 @@ int32_t Int32At(const char* bytes) {
 }
 
 // Reads a fixed text field of 'size' bytes, read plainly.
-bool ReadField(BinaryReader& reader, std::string& text, uint32_t size) {
-    std::string bytes;
-    if (!reader.ReadBytes(bytes, size)) return false;
-    text = FieldText(bytes.data(), bytes.size());
+bool ReadField(ScrambledBlockReader& reader, std::string& text, uint32_t size) {
+    const char* bytes = reader.Next(size);
+    if (!bytes) return false;
+    text = FieldText(bytes, size);
     return true;
 }
 
@@ -71,21 +72,20 @@ void CLadderCell::Write(CScrambledFile& file) const {
     file.WriteCountedText(fullText, kMaxBlockText);
 }
 
-bool CLadderCell::Read(CScrambledFile& file, BinaryReader& reader) {
-    const int32_t v = file.FormatVersion();
+bool CLadderCell::Read(ScrambledBlockReader& reader) {
+    const int32_t v = reader.FormatVersion();
     int32_t readColumn = 0, readKind = 0, readLast = 0, readSpan = 1;
     std::string readText, readFull;
     if (v >= 57) {
         if (!reader.ReadInt32(readColumn) || !reader.ReadInt32(readKind) ||
-            !file.ReadWholeCountedText(reader, readText, kMaxBlockText) || !reader.ReadInt32(readLast) ||
-            !reader.ReadInt32(readSpan) || !file.ReadWholeCountedText(reader, readFull, kMaxBlockText))
+            !reader.ReadWholeCountedText(readText, kMaxBlockText) || !reader.ReadInt32(readLast) ||
+            !reader.ReadInt32(readSpan) || !reader.ReadWholeCountedText(readFull, kMaxBlockText))
             return false;
     } else {
         const uint32_t size = IsWideCellVersion(v) ? 2016 : 116;
         const uint32_t textSize = IsWideCellVersion(v) ? 1000 : 100;
-        std::string bytes;
-        if (!reader.ReadBytes(bytes, size)) return false;
-        const char* p = bytes.data();
+        const char* p = reader.Next(size);
+        if (!p) return false;
         readColumn = Int32At(p);
         readKind = Int32At(p + 4);
         readText = FieldText(p + 8, textSize);
@@ -128,7 +128,7 @@ void CLadderRow::Write(CScrambledFile& file) const {
     file.WriteScrambled(field.data(), uint32_t(field.size()));
 }
 
-bool CLadderRow::Read(CScrambledFile& file, BinaryReader& reader) {
+bool CLadderRow::Read(ScrambledBlockReader& reader) {
     int32_t number = 0, count = 0, readKind = 0;
     if (!reader.ReadInt32(number) || !reader.ReadInt32InRange(count, 0, kMaxCellsPerRow, "cell count") ||
         !reader.ReadInt32(readKind))
@@ -139,7 +139,7 @@ bool CLadderRow::Read(CScrambledFile& file, BinaryReader& reader) {
         kind = RowNormal;
         for (int32_t i = 0; i < count; ++i) {
             auto cell = std::make_unique<CLadderCell>(this);
-            if (!cell->Read(file, reader)) return false;
+            if (!cell->Read(reader)) return false;
             if (cell->column != i - 1) {
                 reader.Fail("a ladder cell is out of its column");
                 return false;
@@ -152,12 +152,9 @@ bool CLadderRow::Read(CScrambledFile& file, BinaryReader& reader) {
     }
     // Every kind other than an output comment reads as a block comment.
     kind = storedKind == RowOutputComment ? RowOutputComment : RowBlockComment;
-    std::string field(size_t(kLadderCommentFieldSize), '\0');
-    if (file.ReadScrambled(field.data(), uint32_t(field.size())) != field.size()) {
-        reader.Fail("the file ends early");
-        return false;
-    }
-    (kind == RowOutputComment ? outputCommentText : blockCommentText) = FieldText(field.data(), field.size());
+    char field[kLadderCommentFieldSize];
+    if (!reader.ReadScrambled(field, sizeof field)) return false;
+    (kind == RowOutputComment ? outputCommentText : blockCommentText) = FieldText(field, sizeof field);
     return true;
 }
 
@@ -204,8 +201,8 @@ bool CLadderProgram::Write(CScrambledFile& file) {
 
 namespace {
 
-bool ReadCompiledNetwork(CScrambledFile& file, BinaryReader& reader, CompiledNetwork& net) {
-    const int32_t v = file.FormatVersion();
+bool ReadCompiledNetwork(ScrambledBlockReader& reader, CompiledNetwork& net) {
+    const int32_t v = reader.FormatVersion();
     int32_t count = 0;
     if (v == 1) {
         if (!reader.ReadInt32(net.firstRow) || !reader.ReadInt32(net.lastRow) ||
@@ -219,18 +216,17 @@ bool ReadCompiledNetwork(CScrambledFile& file, BinaryReader& reader, CompiledNet
         }
         return true;
     }
-    std::string reserved;
     if (!reader.ReadInt32(net.firstRow) || !reader.ReadInt32(net.lastRow) ||
         !reader.ReadInt32(net.firstStep) || !reader.ReadInt32(net.lastStep) ||
         !reader.ReadInt32(net.compileWordA) || !reader.ReadInt32(net.compileWordB) ||
-        !reader.ReadBytes(reserved, 16) ||
+        !reader.Next(16) || // reserved
         !reader.ReadInt32InRange(count, 0, kMaxStatements, "statement count"))
         return false;
     for (int32_t i = 0; i < count; ++i) {
         std::string text;
         if (v >= 57) {
             int32_t lineKind = 0;
-            if (!reader.ReadInt32(lineKind) || !file.ReadWholeCountedText(reader, text, kMaxBlockText))
+            if (!reader.ReadInt32(lineKind) || !reader.ReadWholeCountedText(text, kMaxBlockText))
                 return false;
         } else if (v >= 5) {
             int32_t lineKind = 0;
@@ -308,7 +304,7 @@ bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
     read.rowCount = 0;
     read.maxColumns = maxColumns;
     read.pendingColumns = pendingColumns;
-    BinaryReader reader(file);
+    ScrambledBlockReader reader(file);
     for (int32_t& word : read.headerImage)
         if (!reader.ReadInt32(word)) return fail(reader.Error());
     const int32_t rowTotal = read.headerImage[0];
@@ -317,7 +313,7 @@ bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
 
     for (int32_t i = 0; i < rowTotal; ++i) {
         auto row = std::make_unique<CLadderRow>(&read);
-        if (!row->Read(file, reader)) return fail(reader.Error());
+        if (!row->Read(reader)) return fail(reader.Error());
         if (row->rowNumber != i) return fail("its rows are out of order");
         read.rows.push_back(std::move(row));
     }
@@ -329,7 +325,7 @@ bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
         return fail("its network count is out of range");
     for (int32_t i = 0; i < networkTotal; ++i) {
         CompiledNetwork net;
-        if (!ReadCompiledNetwork(file, reader, net)) return fail(reader.Error());
+        if (!ReadCompiledNetwork(reader, net)) return fail(reader.Error());
         read.compiledNetworks.push_back(std::move(net));
     }
     for (int32_t i = 0; i < rangeTotal; ++i) {

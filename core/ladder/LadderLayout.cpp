@@ -41,11 +41,6 @@ void CLadderProgram::PadRowToCells(CLadderRow& row, int32_t cellCount) {
     const int32_t n = row.CellCount();
     if (!row.IsNormal() || n == 0 || n >= cellCount) return;
     const int32_t added = cellCount - n;
-    // Links stay at their columns: each cell from the insertion point on
-    // takes the link of the index it comes to stand at, the new indices at
-    // the end having none.
-    std::vector<int32_t> links = row.Links();
-    links.resize(size_t(cellCount), 0);
     int32_t at = n - 1;
     LadderCellKind kind = CellEmpty;
     const CLadderCell& last = *row.cells.back();
@@ -62,14 +57,22 @@ void CLadderProgram::PadRowToCells(CLadderRow& row, int32_t cellCount) {
             }
         }
     }
-    for (int32_t k = 0; k < added; ++k) {
-        auto cell = std::make_unique<CLadderCell>(&row);
-        cell->kind = kind;
-        row.cells.insert(row.cells.begin() + at, std::move(cell));
+    // The new cells go in at 'at' all at once: the cells from there on move
+    // to the end of the row.
+    auto& cells = row.cells;
+    cells.resize(size_t(cellCount));
+    std::move_backward(cells.begin() + at, cells.begin() + n, cells.end());
+    for (int32_t i = at; i < at + added; ++i) {
+        cells[size_t(i)] = std::make_unique<CLadderCell>(&row);
+        cells[size_t(i)]->kind = kind;
     }
     row.RenumberColumns(at);
-    for (size_t i = size_t(at); i < row.cells.size(); ++i)
-        row.cells[i]->verticalLink = links[i];
+    // Links stay at their columns: each cell from the insertion point on
+    // takes the link of the index it comes to stand at, the new indices at
+    // the end having none. Going up the row, the cell that held index i
+    // (now at i + added) is read before anything is written over it.
+    for (int32_t i = at; i < cellCount; ++i)
+        cells[size_t(i)]->verticalLink = i < n ? cells[size_t(i + added)]->verticalLink : 0;
 }
 
 void CLadderProgram::PadRowsToColumns(int32_t columns) {

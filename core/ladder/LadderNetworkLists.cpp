@@ -353,37 +353,35 @@ void CLadderProgram::UpdateRowGroupsForConnector(int32_t row) {
 }
 
 void CLadderProgram::DeriveRowGroups() {
+    // Row by row: a row goes on in the group above when the row above is a
+    // comment row (comment rows head the network below them) or links down
+    // to it; any other row starts a group. One pass, since a large program's
+    // rows are read in one go.
     rowGroups.clear();
-    for (int32_t i = 0; i < rowCount; ++i)
-        AddRowToGroups(i, rows[size_t(i)]->kind, rows[size_t(i)]->networkStartRow);
     for (int32_t i = 0; i < rowCount; ++i) {
-        const CLadderRow& row = *rows[size_t(i)];
-        if (!row.IsNormal() || !row.HasLink()) continue;
-        linkAdded = 1;
-        UpdateRowGroups(row.rowNumber);
-        linkAdded = 0;
+        const CLadderRow* above = i > 0 ? rows[size_t(i - 1)].get() : nullptr;
+        if (above && (above->IsComment() || above->HasLink()))
+            rowGroups.back().lastRow = i;
+        else
+            rowGroups.push_back({i, i});
     }
-    // A group whose first normal row starts with a connector goes on from the
-    // group above it.
-    for (int32_t groupIndex = 0; groupIndex < int32_t(rowGroups.size());) {
-        const RowRange group = rowGroups[size_t(groupIndex)];
-        int32_t start = -1;
-        for (int32_t rowIndex = group.firstRow; rowIndex <= group.lastRow; ++rowIndex) {
-            const CLadderRow& row = *rows[size_t(rowIndex)];
-            if (row.kind == RowOutputComment) continue;
-            if (row.kind == RowNormal && row.ContinuesNetwork()) start = rowIndex;
-            break;
+    // A group whose first row past its output comments starts with a
+    // connector goes on from the group above it.
+    auto startsWithConnector = [this](const RowRange& group) {
+        for (int32_t i = group.firstRow; i <= group.lastRow; ++i) {
+            const CLadderRow& row = *rows[size_t(i)];
+            if (row.kind != RowOutputComment) return row.ContinuesNetwork();
         }
-        if (start < 0) {
-            ++groupIndex;
-            continue;
-        }
-        size_t before = rowGroups.size();
-        connectorRead = 1;
-        UpdateRowGroupsForConnector(start);
-        connectorRead = 0;
-        if (groupIndex == 0 || rowGroups.size() == before) ++groupIndex;
+        return false;
+    };
+    size_t kept = 0;
+    for (size_t g = 0; g < rowGroups.size(); ++g) {
+        if (kept > 0 && startsWithConnector(rowGroups[g]))
+            rowGroups[kept - 1].lastRow = rowGroups[g].lastRow;
+        else
+            rowGroups[kept++] = rowGroups[g];
     }
+    rowGroups.resize(kept);
 }
 
 // ---- Network lists --------------------------------------------------------------

@@ -5,8 +5,9 @@
 #include "editors/fbd/CFBDNetwork.h"
 #include "instructions/CreateElementOfType.h"
 
+#include <algorithm>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -21,18 +22,23 @@ constexpr int64_t kMinStatementRecordBytes = 16;
 // True when following outputs from some element comes back to it.
 bool HasLoop(const std::vector<std::unique_ptr<CElement>>& elements) {
     // 0 unvisited, 1 on the current path, 2 done; iterative so that long
-    // chains cannot exhaust the stack.
+    // chains cannot exhaust the stack. The elements' indices are found by
+    // binary search in one sorted table: a program's networks are read by
+    // the thousand, so each costs a few allocations only.
     std::vector<int> state(elements.size(), 0);
-    std::unordered_map<const CElement*, size_t> index;
+    std::vector<std::pair<const CElement*, size_t>> index;
+    index.reserve(elements.size());
     for (size_t i = 0; i < elements.size(); ++i)
-        index.emplace(elements[i].get(), i);
+        index.emplace_back(elements[i].get(), i);
+    std::sort(index.begin(), index.end());
     auto indexOf = [&](const CElement* e) {
-        auto it = index.find(e);
-        return it == index.end() ? elements.size() : it->second;
+        auto it = std::lower_bound(index.begin(), index.end(), std::make_pair(e, size_t(0)));
+        return it != index.end() && it->first == e ? it->second : elements.size();
     };
+    std::vector<std::pair<size_t, size_t>> stack;
     for (size_t root = 0; root < elements.size(); ++root) {
         if (state[root]) continue;
-        std::vector<std::pair<size_t, size_t>> stack{{root, 0}};
+        stack.assign(1, {root, 0});
         state[root] = 1;
         while (!stack.empty()) {
             auto& [node, next] = stack.back();

@@ -44,6 +44,9 @@ int32_t CFBDProgram::Write(ElementRecordWriter& writer) {
 }
 
 int32_t CFBDProgram::Read(ElementRecordReader& reader) {
+    // A block holds thousands of small element records: they are taken from
+    // a read-ahead buffer, and the file is put back after the block.
+    ElementRecordReader::ReadAhead readAhead(reader);
     const int32_t version = reader.FormatVersion();
     // Everything is read into copies first, so that a damaged block leaves
     // the program as it was and no element read for it behind.

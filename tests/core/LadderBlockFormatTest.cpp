@@ -1,8 +1,9 @@
-#include "core/ladder/CLadderProgram.h"
 #include "core/file/CScrambledFile.h"
+#include "core/ladder/CLadderProgram.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
 #include "support/ScriptedUiServices.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,36 @@ TEST_F(LadderBlockRoundTrip, WriteReadWriteGivesTheSameBytes) {
     // The groups come from the rows: the continuations join their networks.
     EXPECT_EQ(read.rowGroups, (std::vector<RowRange>{{0, 3}, {4, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}}));
     EXPECT_LADDER_CONSISTENT(read);
+}
+
+// A block many times the size the reader takes from the file at once, on
+// disk with more of the file after it.
+TEST(LadderBlockFormat, LargeBlockOnDiskReadsWholeAndStopsAtItsEnd) {
+    std::vector<std::string> rows;
+    for (int32_t n = 0; n < 400; ++n) {
+        rows.push_back("*network " + std::to_string(n));
+        rows.push_back(". X:X" + std::to_string(n % 8) + "| - (:Y" + std::to_string(n % 8));
+        rows.push_back("<output " + std::to_string(n));
+        rows.push_back(". X:M" + std::to_string(n) + " - (:M" + std::to_string(n + 1000));
+    }
+    CLadderProgram program;
+    BuildRows(program, rows);
+    const std::string block = WriteBlock(program);
+    ASSERT_GT(block.size(), 1'000'000u);
+    test::TempDir dir;
+    {
+        CFile out;
+        ASSERT_TRUE(out.Open(dir.File("block"), CFile::modeWrite | CFile::modeCreate));
+        ASSERT_TRUE(out.Write((block + "tail").data(), uint32_t(block.size() + 4)));
+    }
+    CScrambledFile file;
+    ASSERT_TRUE(file.Open(dir.File("block"), CFile::modeRead));
+    CLadderProgram read;
+    std::string error;
+    ASSERT_TRUE(read.Read(file, &error)) << error;
+    EXPECT_EQ(file.GetPosition(), int64_t(block.size()));
+    EXPECT_EQ(WriteBlock(read), block);
+    EXPECT_EQ(read.rowGroups, program.rowGroups);
 }
 
 TEST_F(LadderBlockRoundTrip, EveryShortenedBlockIsRefusedAndChangesNothing) {

@@ -68,6 +68,36 @@ TEST(LadderNetworkLists, RebuildRowGroupsFromTheCompiledNetworks) {
     EXPECT_EQ(program.rowGroups, (Ranges{{0, 0}}));
 }
 
+TEST(LadderNetworkLists, GroupsDerivedFromTheRows) {
+    constexpr const char* kContinued = ". >:000 - - - - - - - - (:Y1";
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        Ranges groups;
+    };
+    const Case cases[] = {
+        {"no rows", {}, {}},
+        {"one group per rung", {kRung, kRung, kEmpty}, {{0, 0}, {1, 1}, {2, 2}}},
+        {"comment rows head the rung below", {"*c", "<o", kRung, "*d", kRung}, {{0, 2}, {3, 4}}},
+        {"comment rows at the end", {kRung, "*c", "<o"}, {{0, 0}, {1, 2}}},
+        {"a link joins the row below", {kLinkedRung, kRung, kRung}, {{0, 1}, {2, 2}}},
+        {"a link reaches over an output comment", {kLinkedRung, "<o", kRung, kRung}, {{0, 2}, {3, 3}}},
+        {"linked rows one after another", {kLinkedRung, kLinkedRung, kLinkedRung, kRung}, {{0, 3}}},
+        {"a connector goes on from the group above", {kRung, kContinued, kRung}, {{0, 1}, {2, 2}}},
+        {"past its output comments", {kRung, "<o", kContinued, kRung}, {{0, 2}, {3, 3}}},
+        {"not past a block comment", {kRung, "*c", kContinued}, {{0, 0}, {1, 2}}},
+        {"continuations in a row", {kRung, kContinued, kContinued, kRung}, {{0, 2}, {3, 3}}},
+        {"a first group that continues takes the next one",
+         {kContinued, kContinued, kRung, kContinued},
+         {{0, 1}, {2, 3}}},
+    };
+    for (const Case& c : cases) {
+        CLadderProgram program;
+        BuildRows(program, c.rows);
+        EXPECT_EQ(program.rowGroups, c.groups) << c.what;
+    }
+}
+
 TEST(LadderNetworkLists, TypingIntoTheLastRowStartsANetworkOfItsOwn) {
     CLadderProgram program;
     BuildRows(program, {kLinkedRung, kLinkedRung, kLinkedRung, kLinkedRung, kRung, kEmpty});

@@ -1,5 +1,5 @@
-#include "core/ladder/CLadderProgram.h"
 #include "core/catalogue/InstrQueries.h"
+#include "core/ladder/CLadderProgram.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
 
@@ -69,6 +69,11 @@ TEST(LadderProgramModel, MaxUsedColumnsListsTheNarrowRows) {
     EXPECT_EQ(program.narrowRows, (std::vector<int32_t>{0, 1, 3}));
     BuildRows(program, {"*only", "<comments"});
     EXPECT_EQ(program.GetMaxUsedColumns(), -3);
+    // Widths growing row by row: every row before the first widest one is
+    // listed (the comment row too), then only the narrower normal rows.
+    BuildRows(program, {". .", "*c", ". . .", ". . . .", ". . .", ". . . .", ". .", "<o"});
+    EXPECT_EQ(program.GetMaxUsedColumns(), 2);
+    EXPECT_EQ(program.narrowRows, (std::vector<int32_t>{0, 1, 2, 4, 6}));
 }
 
 TEST(LadderProgramModel, InsertRowKeepsCommentsWithTheirNetwork) {

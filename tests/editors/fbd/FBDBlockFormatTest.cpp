@@ -225,8 +225,8 @@ TEST_F(BlockFormat, UncompiledNetworkCountsStatementsItDoesNotStore) {
     const std::string head = Written(good).substr(0, kFlagsAndTables);
     const std::string statement = RecordBytes().Int(1).Int(2).Text("LD X000").Int(0).Bytes();
     const std::string bytes = head + RecordBytes().Int(2).Int(0).Bytes() + SimpleBody() +
-                              RecordBytes().Int(3).Int(1).Bytes() + SimpleBody() + RecordBytes().Int(1).Bytes() +
-                              statement;
+                              RecordBytes().Int(3).Int(1).Bytes() + SimpleBody() +
+                              RecordBytes().Int(1).Bytes() + statement;
     CFBDProgram program;
     std::string error;
     ASSERT_TRUE(ReadBlock(program, bytes, kCurrentFileFormatVersion, &error)) << error;
@@ -237,6 +237,30 @@ TEST_F(BlockFormat, UncompiledNetworkCountsStatementsItDoesNotStore) {
     EXPECT_EQ(program.m_networks[1].m_elements.size(), 2u);
     ASSERT_EQ(program.m_networks[1].m_statements.size(), 1u);
     EXPECT_EQ(program.m_networks[1].m_statements[0].text, "LD X000");
+}
+
+// A block many times the size the reader takes from the file at once, with
+// more of the file after it.
+TEST_F(BlockFormat, LargeBlockReadsWholeAndStopsAtItsEnd) {
+    CFBDProgram program;
+    for (int32_t n = 0; n < 3000; ++n) {
+        CFBDNetwork& net = AddNetwork(program);
+        CLineComment comment;
+        comment.SetText("rung " + std::to_string(n));
+        net.m_lineComments.push_back(comment);
+        auto* x = AddElement<CInstrX>(net, ("X" + std::to_string(n % 8)).c_str());
+        AddLink(net, x, AddElement<CInstrY>(net, ("Y" + std::to_string(n % 8)).c_str()));
+    }
+    ASSERT_EQ(program.Compile(), 1);
+    const std::string bytes = Written(program);
+    ASSERT_GT(bytes.size(), 500'000u);
+    CMemFile mem(bytes + "tail");
+    CScrambledFile file(mem);
+    ElementRecordReader reader(file);
+    CFBDProgram back;
+    ASSERT_EQ(back.Read(reader), 1) << reader.Error();
+    EXPECT_EQ(mem.GetPosition(), int64_t(bytes.size()));
+    EXPECT_EQ(Written(back), bytes);
 }
 
 TEST_F(BlockFormat, DamagedBlocksAreRefusedAndChangeNothing) {

@@ -1,0 +1,110 @@
+#include "core/file/ScrambledBlockReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace qv {
+
+namespace {
+
+// Bytes read from the file at a time.
+constexpr size_t kReadAhead = 64 * 1024;
+
+} // namespace
+
+ScrambledBlockReader::ScrambledBlockReader(CScrambledFile& file) : m_file(file) {
+    const int64_t length = file.GetLength(), position = file.GetPosition();
+    if (length >= 0 && position >= 0) m_fileLeft = std::max<int64_t>(0, length - position);
+}
+
+ScrambledBlockReader::~ScrambledBlockReader() {
+    Finish();
+}
+
+void ScrambledBlockReader::Fail(const std::string& reason) {
+    if (m_error.empty()) m_error = reason.empty() ? "malformed file" : reason;
+}
+
+void ScrambledBlockReader::Finish() {
+    if (m_end > m_pos) {
+        const int64_t unread = int64_t(m_end - m_pos);
+        m_file.Seek(-unread, CFile::current);
+        if (m_fileLeft >= 0) m_fileLeft += unread;
+    }
+    m_pos = m_end = 0;
+}
+
+bool ScrambledBlockReader::Refill(uint32_t count) {
+    const size_t held = m_end - m_pos;
+    // Refused before the buffer grows for it, so a damaged count costs nothing.
+    if (m_fileLeft >= 0 && int64_t(count - held) > m_fileLeft) return false;
+    if (held > 0 && m_pos > 0) std::memmove(m_buffer.data(), m_buffer.data() + m_pos, held);
+    m_pos = 0;
+    m_end = held;
+    if (m_buffer.size() < std::max<size_t>(count, kReadAhead))
+        m_buffer.resize(std::max<size_t>(count, kReadAhead));
+    size_t want = m_buffer.size() - held;
+    if (m_fileLeft >= 0) want = std::min<size_t>(want, size_t(m_fileLeft));
+    const uint32_t got = want > 0 ? m_file.Read(m_buffer.data() + held, uint32_t(want)) : 0;
+    m_end += got;
+    if (m_fileLeft >= 0) m_fileLeft -= got;
+    return m_end >= count;
+}
+
+const char* ScrambledBlockReader::Next(uint32_t count) {
+    static const char kNoBytes = 0;
+    if (!Ok()) return nullptr;
+    if (count == 0) return &kNoBytes;
+    if (m_end - m_pos < count && !Refill(count)) {
+        Fail("the file ends early");
+        return nullptr;
+    }
+    const char* bytes = m_buffer.data() + m_pos;
+    m_pos += count;
+    return bytes;
+}
+
+bool ScrambledBlockReader::ReadInt32(int32_t& value) {
+    const char* b = Next(4);
+    if (!b) return false;
+    value = int32_t(uint32_t(uint8_t(b[0])) | uint32_t(uint8_t(b[1])) << 8 | uint32_t(uint8_t(b[2])) << 16 |
+                    uint32_t(uint8_t(b[3])) << 24);
+    return true;
+}
+
+bool ScrambledBlockReader::ReadInt32InRange(int32_t& value, int32_t minValue, int32_t maxValue,
+                                            const char* what) {
+    if (!ReadInt32(value)) return false;
+    if (value < minValue || value > maxValue) {
+        Fail(std::string(what) + " out of range: " + std::to_string(value));
+        return false;
+    }
+    return true;
+}
+
+bool ScrambledBlockReader::ReadScrambled(char* buffer, uint32_t count) {
+    const char* bytes = Next(count);
+    if (!bytes) return false;
+    std::memcpy(buffer, bytes, count);
+    Unmask(buffer, count);
+    return true;
+}
+
+bool ScrambledBlockReader::ReadWholeCountedText(std::string& text, int32_t maxLength) {
+    text.clear();
+    int32_t length = 0;
+    if (!ReadInt32InRange(length, 0, maxLength, "text length")) return false;
+    const char* bytes = Next(uint32_t(length));
+    if (!bytes) return false;
+    text.assign(bytes, size_t(length));
+    Unmask(text.data(), uint32_t(length));
+    return true;
+}
+
+void ScrambledBlockReader::Unmask(char* bytes, uint32_t count) const {
+    if (FormatVersion() < kFirstMaskedFileVersion) return;
+    for (uint32_t i = 0; i < count; ++i)
+        bytes[i] = char(bytes[i] ^ kScrambleKey);
+}
+
+} // namespace qv

@@ -1,0 +1,70 @@
+#pragma once
+// Reads the fields of a large program block from a scrambled file through a
+// read-ahead buffer: a block of many thousand rows is mostly 4-byte words and
+// short texts, and taking each from the buffer costs a pointer step instead
+// of a file call.
+//
+// The checks are BinaryReader's: a read that runs past the end of the file or
+// a value out of its range fails the reader with a reason, and every later
+// read fails too. Finish (or the destructor) puts the file back just after
+// the last byte taken, so what follows the block is read from its start; the
+// file must therefore be seekable, as project, snapshot and clipboard files
+// are.
+#include "core/file/CScrambledFile.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class ScrambledBlockReader {
+public:
+    explicit ScrambledBlockReader(CScrambledFile& file);
+    ~ScrambledBlockReader();
+    ScrambledBlockReader(const ScrambledBlockReader&) = delete;
+    ScrambledBlockReader& operator=(const ScrambledBlockReader&) = delete;
+
+    // The format version of the file being read.
+    int32_t FormatVersion() const { return m_file.FormatVersion(); }
+
+    // The next 'count' bytes as stored; null (and the reader failed) when the
+    // file ends first. The bytes stay valid until the next read.
+    const char* Next(uint32_t count);
+    bool ReadInt32(int32_t& value);
+    // Reads an int32 and fails unless it lies in [minValue, maxValue].
+    bool ReadInt32InRange(int32_t& value, int32_t minValue, int32_t maxValue, const char* what);
+    // 'count' bytes, unmasked when the file's version masks them.
+    bool ReadScrambled(char* buffer, uint32_t count);
+    // A counted text of 0 to maxLength bytes, every byte kept (zero bytes
+    // too), as CScrambledFile::ReadWholeCountedText reads it.
+    bool ReadWholeCountedText(std::string& text, int32_t maxLength);
+
+    bool Ok() const { return m_error.empty(); }
+    const std::string& Error() const { return m_error; }
+    // Marks the read failed (the first reason is kept).
+    void Fail(const std::string& reason);
+
+    // Bytes read from the file into the buffer and not yet taken.
+    int64_t Buffered() const { return int64_t(m_end - m_pos); }
+    // Moves the file back to just after the last byte taken and empties the
+    // buffer; reading may go on afterwards.
+    void Finish();
+
+private:
+    // Makes 'count' bytes ready in the buffer; false when the file ends first.
+    bool Refill(uint32_t count);
+    // Undoes the masking of bytes read, for the versions that mask.
+    void Unmask(char* bytes, uint32_t count) const;
+
+    CScrambledFile& m_file;
+    std::vector<char> m_buffer;
+    size_t m_pos = 0; // next byte to take
+    size_t m_end = 0; // end of the bytes read into the buffer
+    // Bytes of the file not yet read into the buffer; -1 when the file does
+    // not tell its length.
+    int64_t m_fileLeft = -1;
+    std::string m_error;
+};
+
+} // namespace qv

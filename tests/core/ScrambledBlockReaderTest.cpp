@@ -1,0 +1,165 @@
+#include "core/file/ScrambledBlockReader.h"
+#include "support/StringCopyWarnings.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qv {
+namespace {
+
+// Fields as the block writers store them: plain words, masked counted texts.
+std::string Word(int32_t value) {
+    std::string bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(char(uint32_t(value) >> (8 * i)));
+    return bytes;
+}
+std::string Counted(const std::string& text, bool masked = true) {
+    std::string bytes = Word(int32_t(text.size()));
+    for (char c : text)
+        bytes.push_back(masked ? char(c ^ kScrambleKey) : c);
+    return bytes;
+}
+
+// Words and texts of changing lengths, so that fields fall across every
+// point where the read-ahead buffer is refilled, and one text longer than
+// the buffer.
+struct Record {
+    int32_t number;
+    std::string text;
+};
+std::vector<Record> Records() {
+    std::vector<Record> records;
+    for (int32_t i = 0; i < 30'000; ++i)
+        records.push_back({i * 7 - 5000, std::string(size_t(i % 13), char('A' + i % 26))});
+    records[12'345].text = std::string(200'000, 'L');
+    return records;
+}
+std::string BlockOf(const std::vector<Record>& records) {
+    std::string block;
+    for (const Record& r : records)
+        block += Word(r.number) + Counted(r.text);
+    return block;
+}
+
+// The block followed by bytes of what comes after it, in memory or on disk.
+TEST(ScrambledBlockReader, LargeBlockReadsWholeAndLeavesTheFileAfterIt) {
+    const std::vector<Record> records = Records();
+    const std::string block = BlockOf(records);
+    const std::string bytes = block + "tail";
+    test::TempDir dir;
+    {
+        CFile out;
+        ASSERT_TRUE(out.Open(dir.File("block"), CFile::modeWrite | CFile::modeCreate));
+        ASSERT_TRUE(out.Write(bytes.data(), uint32_t(bytes.size())));
+    }
+    for (bool onDisk : {false, true}) {
+        CMemFile mem(bytes);
+        CFile disk;
+        if (onDisk) {
+            ASSERT_TRUE(disk.Open(dir.File("block"), CFile::modeRead));
+        }
+        CScrambledFile file(onDisk ? static_cast<CFile&>(disk) : mem);
+        {
+            ScrambledBlockReader reader(file);
+            for (const Record& r : records) {
+                int32_t number = 0;
+                std::string text;
+                ASSERT_TRUE(reader.ReadInt32(number) && reader.ReadWholeCountedText(text, 1 << 20))
+                    << reader.Error();
+                ASSERT_EQ(number, r.number);
+                ASSERT_EQ(text, r.text);
+            }
+        }
+        EXPECT_EQ(file.GetPosition(), int64_t(block.size())) << onDisk;
+        char tail[4] = {};
+        EXPECT_EQ(file.Read(tail, 4), 4u);
+        EXPECT_EQ(std::string(tail, 4), "tail");
+    }
+}
+
+TEST(ScrambledBlockReader, FinishPutsTheFileAfterTheLastFieldAndReadingGoesOn) {
+    CMemFile mem(Word(1) + Word(2) + Counted("abc") + Word(3));
+    CScrambledFile file(mem);
+    file.Seek(4, CFile::begin); // the block starts inside the file
+    ScrambledBlockReader reader(file);
+    int32_t value = 0;
+    ASSERT_TRUE(reader.ReadInt32(value));
+    EXPECT_EQ(value, 2);
+    reader.Finish();
+    EXPECT_EQ(file.GetPosition(), 8);
+    std::string text;
+    ASSERT_TRUE(reader.ReadWholeCountedText(text, 99));
+    EXPECT_EQ(text, "abc");
+    ASSERT_TRUE(reader.ReadInt32(value));
+    EXPECT_EQ(value, 3);
+    reader.Finish();
+    EXPECT_EQ(file.GetPosition(), file.GetLength());
+}
+
+TEST(ScrambledBlockReader, TextsAreUnmaskedFromVersion58) {
+    for (int32_t version : {57, 58}) {
+        const bool masked = version >= 58;
+        CMemFile mem(Counted(std::string("X0\0Y1", 5), masked) + Counted("D0", masked));
+        CScrambledFile file(mem);
+        file.SetFormatVersion(version);
+        ScrambledBlockReader reader(file);
+        std::string text;
+        ASSERT_TRUE(reader.ReadWholeCountedText(text, 99));
+        EXPECT_EQ(text, std::string("X0\0Y1", 5)) << "every counted byte is kept, " << version;
+        char field[6] = {};
+        ASSERT_TRUE(reader.ReadScrambled(field, 6));
+        EXPECT_EQ(std::string(field + 4, 2), "D0") << version;
+    }
+}
+
+QV_BEGIN_STRING_TABLE
+TEST(ScrambledBlockReader, DamagedFieldsFailTheRead) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"short word", std::string("\1\0", 2), "ends early"},
+        {"text length over the bound", Counted(std::string(100, 'x')), "text length out of range: 100"},
+        {"negative text length", Word(-1), "text length out of range: -1"},
+        {"text cut off", Word(5) + "ab", "ends early"},
+    };
+    for (const Case& c : cases) {
+        CMemFile mem(c.bytes);
+        CScrambledFile file(mem);
+        ScrambledBlockReader reader(file);
+        int32_t value = 0;
+        std::string text = "stale";
+        const bool word = c.bytes.size() < 4;
+        EXPECT_FALSE(word ? reader.ReadInt32(value) : reader.ReadWholeCountedText(text, 99)) << c.what;
+        EXPECT_TRUE(word || text.empty()) << c.what;
+        EXPECT_NE(reader.Error().find(c.reason), std::string::npos) << c.what << ": " << reader.Error();
+    }
+    // A length within the bound but past the end of the file.
+    CMemFile mem(Word(1 << 20) + "abc");
+    CScrambledFile file(mem);
+    ScrambledBlockReader reader(file);
+    std::string text;
+    EXPECT_FALSE(reader.ReadWholeCountedText(text, 1 << 20));
+    EXPECT_NE(reader.Error().find("ends early"), std::string::npos) << reader.Error();
+}
+QV_END_STRING_TABLE
+
+TEST(ScrambledBlockReader, RangeCheckedWordsAndTheFailureStays) {
+    CMemFile mem(Word(5) + Word(6) + Word(7));
+    CScrambledFile file(mem);
+    ScrambledBlockReader reader(file);
+    int32_t value = 0;
+    EXPECT_TRUE(reader.ReadInt32InRange(value, 0, 5, "cell count"));
+    EXPECT_FALSE(reader.ReadInt32InRange(value, 0, 5, "cell count"));
+    EXPECT_EQ(reader.Error(), "cell count out of range: 6");
+    EXPECT_FALSE(reader.ReadInt32(value)) << "a failed reader reads nothing more";
+    reader.Fail("another reason");
+    EXPECT_EQ(reader.Error(), "cell count out of range: 6") << "the first reason is kept";
+}
+
+} // namespace
+} // namespace qv
