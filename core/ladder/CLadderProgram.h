@@ -265,6 +265,10 @@ public:
     // ---- Fields ------------------------------------------------------------
     // Fixed at construction.
     LadderProgramKind programKind;
+    // The role of an SFC ladder block, set by its owner right after
+    // construction and never stored: 1 a transition condition, 2 a step
+    // action; 0 for a program of its own.
+    int32_t sfcBlockType = 0;
     int32_t maxColumns;         // element columns of a row
     int32_t pendingColumns = 0; // column count read from the block
     int32_t rowCount = 0;       // always rows.size()

@@ -1,0 +1,38 @@
+// The converter object: the pass order, the last-network query and the
+// release of the intermediate records.
+#include "compile/CBooleanToLadder.h"
+
+namespace qv {
+
+CBooleanToLadder::~CBooleanToLadder() = default;
+
+int32_t CBooleanToLadder::Convert() {
+    const int32_t result =
+        SplitNetworks() && AttachLabels() && MeasureNetworks() && PlaceNetworks() && EmitRows();
+    if (result && statements) *statements = lines;
+    FreeBlocks();
+    return result;
+}
+
+int32_t CBooleanToLadder::GetLastBlockStart(int32_t& start) {
+    SplitNetworks();
+    const bool any = !blocks.empty();
+    if (any) start = blocks.size() == 1 ? 0 : blocks.back()->firstStatement;
+    FreeBlocks();
+    return any ? 1 : 0;
+}
+
+int32_t CBooleanToLadder::FreeBlocks() {
+    blocks.clear();
+    networkComments.clear();
+    labels.clear();
+    branchPairs.clear();
+    layoutPairs.clear();
+    // The copy of the lines is work data too: nothing of a conversion
+    // outlives it.
+    lines.clear();
+    lines.shrink_to_fit();
+    return 1;
+}
+
+} // namespace qv

@@ -1,0 +1,288 @@
+// The expression nodes of one statement. The statements of a network are
+// evaluated like an instruction list: a contact pushes or joins a partial
+// expression on operandStack, ANB and ORB join the two newest, MPS saves a
+// branch point that MRD and MPP take up, and an output consumes the current
+// expression as a root. A statement that goes on after an output hangs on the
+// condition the previous outputs used (its anchor).
+#include "compile/CBooleanToLadder.h"
+#include "compile/ILStatementClass.h"
+#include "core/il/CBooleanProgram.h"
+#include "platform/ByteString.h"
+
+namespace qv {
+
+namespace {
+
+enum class ContactForm { Load, Series, Parallel };
+
+ContactForm FormOf(const std::string& mnemonic) {
+    if (StartsWith(mnemonic, "LD") || StartsWith(mnemonic, "DLD")) return ContactForm::Load;
+    if (StartsWith(mnemonic, "AND") || StartsWith(mnemonic, "DAND") || mnemonic == "ANI")
+        return ContactForm::Series;
+    return ContactForm::Parallel;
+}
+
+std::string OperandOf(const std::string& text) {
+    const size_t blank = text.find(' ');
+    return blank == std::string::npos ? std::string() : text.substr(blank + 1);
+}
+
+// The contact marker, then "-" or "-D", then the comparison after its
+// LD/AND/OR prefix (LD= D0 K10 gives "`-= D0 K10").
+std::string ComparisonToken(const std::string& text) {
+    const std::string marker(1, kContactMarker);
+    for (const char* prefix : {"DLD", "DAND", "DOR"})
+        if (StartsWith(text, prefix)) return marker + "-D" + text.substr(std::string_view(prefix).size());
+    for (const char* prefix : {"LD", "AND", "OR"})
+        if (StartsWith(text, prefix)) return marker + "-" + text.substr(std::string_view(prefix).size());
+    return marker + "-" + text;
+}
+
+std::string ContactToken(const std::string& text, int32_t instrClass) {
+    const std::string marker(1, kContactMarker);
+    switch (instrClass) {
+    case ILClass::ClosedContact:
+        return marker + "I" + OperandOf(text);
+    case ILClass::RisingContact:
+        return marker + "P" + OperandOf(text);
+    case ILClass::FallingContact:
+        return marker + "F" + OperandOf(text);
+    case ILClass::Comparison:
+        return ComparisonToken(text);
+    default:
+        return marker + OperandOf(text);
+    }
+}
+
+} // namespace
+
+void CBooleanToLadder::ResetNetworkWork() {
+    nodes.clear();
+    operandStack.clear();
+    mpsStack.clear();
+    rootNodes.clear();
+}
+
+int32_t CBooleanToLadder::AppendNode() {
+    nodes.emplace_back();
+    return int32_t(nodes.size()) - 1;
+}
+
+void CBooleanToLadder::SetToken(int32_t node, size_t slot, std::string token) {
+    LogicNode& n = nodes[size_t(node)];
+    n.slotKind[slot] = SlotKind::Token;
+    n.slotToken[slot] = std::move(token);
+}
+
+void CBooleanToLadder::SetRef(int32_t node, size_t slot, int32_t ref) {
+    LogicNode& n = nodes[size_t(node)];
+    n.slotKind[slot] = SlotKind::NodeRef;
+    n.slotNode[slot] = ref;
+}
+
+void CBooleanToLadder::SetOperator(int32_t node, size_t slot, const char* op, int32_t ref) {
+    LogicNode& n = nodes[size_t(node)];
+    n.slotKind[slot] = SlotKind::Operator;
+    n.slotOperator[slot] = op;
+    n.slotNode[slot] = ref;
+}
+
+int32_t CBooleanToLadder::OutputAnchor() const {
+    // Each output adds its leaf and its output or continuation node, so the
+    // first output of a run sits 2 after its condition.
+    size_t k = rootNodes.size() - 1;
+    while (k > 0 && rootNodes[k] == rootNodes[k - 1] + 2)
+        --k;
+    return rootNodes[k] - 2;
+}
+
+int32_t CBooleanToLadder::MpsAnchor(int32_t node) const {
+    int32_t value = node - 3;
+    for (size_t k = rootNodes.size(); k >= 2 && value == rootNodes[k - 2]; --k) {
+        value -= 2;
+        if (value < 0) {
+            value += 2;
+            break;
+        }
+    }
+    return value;
+}
+
+int32_t CBooleanToLadder::AddStatementNode(const std::string& text, int32_t blockIndex) {
+    int32_t instrClass = ILClass::None;
+    std::string mnemonic;
+    ClassifyStatement(text, instrClass, mnemonic);
+    if (mnemonic.empty()) return 1;
+    if (IsContactClass(instrClass) || instrClass == ILClass::Inverter)
+        return AddContactNode(text, mnemonic, instrClass);
+    if (IsOutputClass(instrClass) || (instrClass == ILClass::None && mnemonic == "TRAN"))
+        return AddOutputNode(text, mnemonic, instrClass, blockIndex);
+    if (mnemonic == "ANB" || mnemonic == "ORB" || mnemonic == "MPS" || mnemonic == "MRD" || mnemonic == "MPP")
+        return AddConnectingNode(mnemonic, blockIndex);
+    AppendNode(); // a statement the drawing has no element for
+    return 1;
+}
+
+int32_t CBooleanToLadder::JoinInSeries(int32_t node) {
+    if (!operandStack.empty()) {
+        const int32_t series = AppendNode();
+        SetRef(series, 0, operandStack.back());
+        SetOperator(series, 1, "&");
+        SetRef(series, 2, node);
+        operandStack.back() = series;
+        return 1;
+    }
+    if (!rootNodes.empty()) {
+        const int32_t continuation = AppendNode();
+        SetOperator(continuation, 0, "(", OutputAnchor());
+        SetRef(continuation, 1, node);
+        operandStack.push_back(continuation);
+        return 1;
+    }
+    return 0;
+}
+
+int32_t CBooleanToLadder::AddContactNode(const std::string& text, const std::string& mnemonic,
+                                         int32_t instrClass) {
+    const int32_t leaf = AppendNode();
+    if (instrClass == ILClass::Inverter) {
+        SetToken(leaf, 0, std::string(1, kContactMarker) + "~INV");
+        return JoinInSeries(leaf);
+    }
+    SetToken(leaf, 0, ContactToken(text, instrClass));
+    switch (FormOf(mnemonic)) {
+    case ContactForm::Load:
+        operandStack.push_back(leaf);
+        return 1;
+    case ContactForm::Series:
+        return JoinInSeries(leaf);
+    case ContactForm::Parallel:
+        break;
+    }
+    if (operandStack.empty()) return 0;
+    const int32_t parallel = AppendNode();
+    SetRef(parallel, 0, operandStack.back());
+    SetOperator(parallel, 1, "|");
+    SetRef(parallel, 2, leaf);
+    operandStack.back() = parallel;
+    return 1;
+}
+
+int32_t CBooleanToLadder::AddOutputNode(const std::string& text, const std::string& mnemonic,
+                                        int32_t instrClass, int32_t blockIndex) {
+    const std::string output(1, kOutputMarker);
+    const std::string coil = output + kCoilMarker;
+    const int32_t leaf = AppendNode();
+    if (instrClass == ILClass::Coil)
+        SetToken(leaf, 0, coil + OperandOf(text));
+    else if (instrClass == ILClass::InvertedCoil)
+        SetToken(leaf, 0, coil + "I" + OperandOf(text));
+    else if (instrClass == ILClass::None)
+        SetToken(leaf, 0, coil + "TRAN"); // a TRAN carrying a statement comment
+    else
+        SetToken(leaf, 0, output + text);
+
+    const bool standalone = FindStandaloneInstruction(mnemonic) >= 0;
+    const bool isBoxOrFlow =
+        instrClass == ILClass::Box || instrClass == ILClass::NoContact || instrClass == ILClass::End;
+    // A standalone instruction takes no condition.
+    if (isBoxOrFlow && standalone && !operandStack.empty()) return 0;
+
+    if (!operandStack.empty()) {
+        const int32_t out = AppendNode();
+        SetRef(out, 0, operandStack.back());
+        SetOperator(out, 1, "%");
+        SetRef(out, 2, leaf);
+        operandStack.pop_back();
+        rootNodes.push_back(out);
+        return 1;
+    }
+    if (!rootNodes.empty()) {
+        // The output shares the condition of the outputs before it.
+        const int32_t node = AppendNode();
+        if (standalone) {
+            SetOperator(node, 0, "%");
+            SetRef(node, 1, leaf);
+        } else {
+            SetOperator(node, 0, "(", OutputAnchor());
+            SetRef(node, 1, leaf);
+        }
+        rootNodes.push_back(node);
+        return 1;
+    }
+    const bool onRail = instrClass != ILClass::None && (standalone || IsSfcActionFirstBlock(blockIndex) ||
+                                                        PreviousBlockEndsWithStl(blockIndex));
+    if (!onRail) return 0;
+    const int32_t node = AppendNode();
+    SetOperator(node, 0, "%");
+    SetRef(node, 1, leaf);
+    rootNodes.push_back(node);
+    return 1;
+}
+
+int32_t CBooleanToLadder::AddConnectingNode(const std::string& mnemonic, int32_t blockIndex) {
+    const int32_t n = AppendNode();
+    if (mnemonic == "ORB" || mnemonic == "ANB") {
+        const bool orb = mnemonic == "ORB";
+        if (operandStack.size() >= 2) {
+            const int32_t top = operandStack.back();
+            operandStack.pop_back();
+            SetRef(n, 0, operandStack.back());
+            SetOperator(n, 1, orb ? "|" : "&");
+            SetRef(n, 2, top);
+            operandStack.back() = n;
+            return 1;
+        }
+        if (orb || operandStack.size() != 1 || rootNodes.empty()) return 0;
+        // ANB with one open block after an output: the block goes on in
+        // series after the outputs' condition.
+        const int32_t anchor = OutputAnchor();
+        SetOperator(n, 0, "(", anchor == -1 ? kRailAnchor : anchor);
+        SetOperator(n, 1, "&");
+        SetRef(n, 2, operandStack.back());
+        operandStack.back() = n;
+        return 1;
+    }
+    if (mnemonic == "MPS") {
+        if (!operandStack.empty()) {
+            mpsStack.push_back(operandStack.back());
+            SetRef(n, 0, operandStack.back());
+            SetOperator(n, 1, "$");
+            operandStack.back() = n;
+            return 1;
+        }
+        int32_t anchor = kRailAnchor;
+        if (!rootNodes.empty())
+            anchor = MpsAnchor(n);
+        else if (!IsSfcActionFirstBlock(blockIndex) && !PreviousBlockEndsWithStl(blockIndex))
+            return 0;
+        SetOperator(n, 0, "(", anchor);
+        SetOperator(n, 1, "$");
+        operandStack.push_back(n);
+        mpsStack.push_back(n);
+        return 1;
+    }
+    // MRD and MPP take up the branch point of the newest MPS.
+    if (mpsStack.empty()) return 0;
+    SetOperator(n, 0, mnemonic == "MRD" ? "#" : "^", mpsStack.back());
+    if (mnemonic == "MPP") mpsStack.pop_back();
+    operandStack.push_back(n);
+    return 1;
+}
+
+bool CBooleanToLadder::PreviousBlockEndsWithStl(int32_t blockIndex) const {
+    if (blockIndex <= 0 || size_t(blockIndex) > blocks.size()) return false;
+    const NetworkBlock& previous = *blocks[size_t(blockIndex) - 1];
+    for (int32_t j = previous.lastStatement; j >= previous.firstStatement; --j) {
+        const TextEntry& line = lines[size_t(j)];
+        if (line.kind == BoolRowStatement) return StartsWith(TrimLeft(line.text), "STL");
+    }
+    return false;
+}
+
+bool CBooleanToLadder::IsSfcActionFirstBlock(int32_t blockIndex) const {
+    return blockIndex == 0 && program && program->programKind == ProgramSfcBlock &&
+           program->sfcBlockType == 2;
+}
+
+} // namespace qv
