@@ -59,6 +59,22 @@ public:
     int32_t UsesVB8OnlyInstructions() override;
     int32_t CheckBaseInstructions() override;
 
+    // ---- Compile (compile/ serves both through LadderCompileHook.h) --------
+    // Checks the continuations of every stored range, joins the wrapped
+    // rows, compiles the networks into the step list and empties the
+    // compiled list; 1, or 0 with the error fields set.
+    int32_t Compile() override;
+    // Compiles the stored ranges and rebuilds the step list from every
+    // compiled network; 1, or 0 with the error fields set and the step list
+    // and both network lists as they were.
+    int32_t CompileToStatements();
+    // The text of compileErrorCode.
+    std::string GetErrorText() const;
+    // Checks that the continuation connectors of the rows first to last are
+    // paired as a wrapped network needs; 1, or 0 with ladder error 46 or 47
+    // in the compile error fields. Changes no row.
+    int32_t PrepareCompile(int32_t first, int32_t last);
+
     // ---- Rows and cells ----------------------------------------------------
     // The row with that number; null when there is none.
     CLadderRow* GetRow(int32_t n) const;
@@ -299,6 +315,8 @@ public:
     int32_t compileErrorRow = 0;
     int32_t compileErrorColumn = 0;
     int32_t compileErrorCode = 0;
+    // Set to 1 by a compile that emptied a non-empty networkRanges.
+    int32_t compiledFlag = 0;
     int32_t messageCode = 0;
     int32_t textOperandMode = 0;
     // The row range of the group last measured by GetGroupMaxColumns.
