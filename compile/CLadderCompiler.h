@@ -36,7 +36,8 @@ public:
     // The whole compile of the program: the continuation check of every
     // stored range, the joining of wrapped rows, the statement compile;
     // the compiled list is emptied on success. 1, or 0 with the error set.
-    static int32_t Compile(CLadderProgram& program);
+    // With codeWords, the statements' code words are appended there too.
+    static int32_t Compile(CLadderProgram& program, std::vector<uint8_t>* codeWords = nullptr);
     // Compiles every stored range and rebuilds the step list from all
     // compiled networks; 1, or 0 with the error set and nothing else changed.
     int32_t CompileToStatements();
@@ -97,6 +98,9 @@ public:
 
     // ---- The program and the rows -----------------------------------------------
     CLadderProgram& program;
+    // When set, the step list is counted by encoding each statement once,
+    // and its code words (two bytes each, high byte first) are appended here.
+    std::vector<uint8_t>* codeWords = nullptr;
     int32_t maxCells = 0; // N: cells of every work row
     std::vector<WorkRow> workRows;
 
@@ -146,11 +150,16 @@ private:
     JoinRecord* FindJoinRecord(int32_t junction);
     void Write(std::string token);
     void RebuildStepList();
+    // Appends the statement's code words to codeWords; its word count.
+    int32_t Encode(const CVorbixLib& lib, const std::string& statement);
 
     std::vector<int32_t> m_workRowOf; // per real row
     std::vector<char> m_stlBoxAbove;  // per work row
     std::unordered_map<std::string, size_t> m_noteIndex;
-    std::unordered_map<int64_t, std::pair<int32_t, int32_t>> m_nodeIndex; // (cell, row) -> node
+    // The node at (cell, row) of the block's rows: junction and node, or -1.
+    std::vector<std::pair<int32_t, int32_t>> m_nodeAt;
+    int32_t m_indexFirstRow = 0;
+    int32_t m_indexRows = 0;
 };
 
 } // namespace qv

@@ -30,9 +30,9 @@ std::vector<RowRange> SplitILNetworks(std::vector<TextEntry>& rows) {
 
 void InstallCompileHooks() {
     SetILNetworkSplitter(SplitILNetworks);
-    SetLadderCompileHook({CLadderCompiler::Compile, [](CLadderProgram& program) {
-                              return CLadderCompiler(program).CompileToStatements();
-                          }});
+    SetLadderCompileHook(
+        {[](CLadderProgram& program) { return CLadderCompiler::Compile(program); },
+         [](CLadderProgram& program) { return CLadderCompiler(program).CompileToStatements(); }});
 }
 
 } // namespace qv

@@ -23,7 +23,8 @@ void CLadderCompiler::FreeCompileWork() {
     openDepth = 0;
     groupRecords.clear();
     joinRecords.clear();
-    m_nodeIndex.clear();
+    m_nodeAt.clear();
+    m_indexRows = 0;
 }
 
 int32_t CLadderCompiler::CompileBlock(const LadderBlock& block, CompiledNetwork& network) {

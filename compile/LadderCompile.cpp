@@ -28,18 +28,17 @@ bool CLadderCompiler::IsSfcBlock(int32_t role) const {
     return program.programKind == ProgramSfcBlock && program.sfcBlockType == role;
 }
 
-int32_t CLadderCompiler::Compile(CLadderProgram& program) {
+int32_t CLadderCompiler::Compile(CLadderProgram& program, std::vector<uint8_t>* codeWords) {
     for (const RowRange& range : program.networkRanges) {
         if (!program.PrepareCompile(range.firstRow, range.lastRow)) {
             program.SetErrorMark(program.compileErrorRow, program.compileErrorColumn);
             return 0;
         }
     }
-    for (uint32_t i = 0; i < program.networkRanges.size(); ++i)
-        program.JoinContinuedRows(i, NetworkList::Ranges);
-    for (uint32_t j = 0; j < program.compiledNetworks.size(); ++j)
-        program.JoinContinuedRows(j, NetworkList::Compiled);
-    if (!CLadderCompiler(program).CompileToStatements()) return 0;
+    program.JoinAllContinuedRows();
+    CLadderCompiler compiler(program);
+    compiler.codeWords = codeWords;
+    if (!compiler.CompileToStatements()) return 0;
     // The step list keeps the result.
     program.compiledNetworks.clear();
     return 1;
@@ -49,6 +48,7 @@ int32_t CLadderCompiler::CompileToStatements() {
     GetVorbixLib();
     BuildWorkRows();
     inStl = IsSfcBlock(2) ? 1 : 0;
+    compiledNew.reserve(program.networkRanges.size());
     // The networks compiled here are kept apart until every one compiled:
     // a failure leaves the program's lists and step list untouched.
     for (const RowRange& range : program.networkRanges)
@@ -77,14 +77,30 @@ int32_t CLadderCompiler::CompileToStatements() {
     return 1;
 }
 
+int32_t CLadderCompiler::Encode(const CVorbixLib& lib, const std::string& statement) {
+    // Room for the longest statement, MATH expansions included.
+    constexpr size_t kRoom = 4096;
+    const size_t at = codeWords->size();
+    codeWords->resize(at + kRoom);
+    const int32_t words = lib.EncodeStatement(statement, codeWords->data() + at, kRoom);
+    codeWords->resize(at + (words > 0 ? 2 * size_t(words) : 0));
+    return words;
+}
+
 void CLadderCompiler::RebuildStepList() {
     const CVorbixLib& lib = GetVorbixLib();
     std::vector<CompiledNetwork>& networks = program.compiledNetworks;
+    size_t lines = 0;
+    for (const CompiledNetwork& network : networks)
+        lines += network.statementTexts.size();
     std::vector<TextEntry> steps;
+    steps.reserve(lines);
     for (const CompiledNetwork& network : networks) {
         for (const std::string& text : network.statementTexts) {
             const int32_t kind = GetStatementKind(text);
-            steps.push_back({kind == LineKind::Statement ? lib.GetStepCount(text) : 0, kind, text, 0});
+            int32_t count = 0;
+            if (kind == LineKind::Statement) count = codeWords ? Encode(lib, text) : lib.GetStepCount(text);
+            steps.push_back({count, kind, text, 0});
         }
     }
     // A network that gave no statement is not kept.
@@ -102,7 +118,7 @@ int32_t CLadderCompiler::CompileNetwork(int32_t first, int32_t last) {
 
     std::unordered_set<std::string> labels;
     for (const LadderBlock& block : blocks) {
-        if (block.label.empty()) continue;
+        if (block.label.empty() || blocks.size() == 1) continue;
         // The later block's label row names the repeat.
         if (!labels.insert(block.label).second) return Fail(kDuplicateLabelError, block.labelRow, -1);
     }

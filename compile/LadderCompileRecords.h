@@ -2,6 +2,7 @@
 // The records the ladder compile works on: the work copy of the rows, the
 // blocks (rungs) of a network, the note pairs, and the junction graph of one
 // block with the segments, group and join records of its expression.
+#include "core/ladder/CLadderCell.h"
 #include "core/ladder/LadderTypes.h"
 
 #include <cstdint>
@@ -16,17 +17,26 @@ inline constexpr char kPathContactMarker = '`';
 inline constexpr char kPathOutputMarker = '?';
 
 // One cell of a work row; `link` is the vertical link at the cell's left
-// edge down to the next row.
+// edge down to the next row. The texts are those of the program's cell
+// (a cell added to widen the row has none).
 struct WorkCell {
     LadderCellKind kind = CellEmpty;
-    std::string text;
-    std::string fullText;
-    std::string note; // the device comment shown with the element
     int32_t span = 1;
     int32_t isLast = 0;
     int32_t link = 0;
+    const CLadderCell* source = nullptr;
 
     bool IsEmpty() const { return kind == CellEmpty; }
+    const std::string& Text() const { return source ? source->text : NoText(); }
+    const std::string& FullText() const { return source ? source->fullText : NoText(); }
+    // The device comment shown with the element.
+    const std::string& Note() const { return source ? source->commentText : NoText(); }
+
+private:
+    static const std::string& NoText() {
+        static const std::string none;
+        return none;
+    }
 };
 
 // A normal row of the work copy: every row has the same number of cells,

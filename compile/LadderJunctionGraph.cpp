@@ -5,6 +5,7 @@
 #include "compile/CLadderCompiler.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace qv {
 
@@ -19,10 +20,6 @@ constexpr int32_t kTwoNodesOnRowError = 6;
 bool IsOutputKind(LadderCellKind kind) {
     return kind == CellCoil || kind == CellInvertedCoil || kind == CellBoxEnd ||
            kind == CellSingleInstruction || kind == CellEnd;
-}
-
-int64_t NodeKey(int32_t cell, int32_t row) {
-    return (int64_t(cell) << 32) | uint32_t(row);
 }
 
 } // namespace
@@ -94,17 +91,29 @@ int32_t CLadderCompiler::SortJunctionLists() {
 }
 
 void CLadderCompiler::RebuildNodeIndex() {
-    m_nodeIndex.clear();
+    int32_t first = INT32_MAX, last = -1;
+    for (const Junction& junction : junctions)
+        for (const JunctionNode& node : junction) {
+            first = std::min(first, node.row);
+            last = std::max(last, node.row);
+        }
+    m_indexFirstRow = first;
+    m_indexRows = last < first ? 0 : last - first + 1;
+    m_nodeAt.assign(size_t(m_indexRows) * size_t(maxCells), {-1, -1});
     for (int32_t j = 0; j < int32_t(junctions.size()); ++j)
-        for (int32_t k = 0; k < int32_t(junctions[size_t(j)].size()); ++k)
-            m_nodeIndex[NodeKey(Node(j, k).cell, Node(j, k).row)] = {j, k};
+        for (int32_t k = 0; k < int32_t(junctions[size_t(j)].size()); ++k) {
+            const JunctionNode& node = Node(j, k);
+            m_nodeAt[size_t(node.row - first) * size_t(maxCells) + size_t(node.cell)] = {j, k};
+        }
 }
 
 int32_t CLadderCompiler::FindJunctionNode(int32_t cell, int32_t row, int32_t* junction, int32_t* node) const {
-    auto it = m_nodeIndex.find(NodeKey(cell, row));
-    if (it == m_nodeIndex.end()) return 0;
-    *junction = it->second.first;
-    *node = it->second.second;
+    if (cell < 0 || cell >= maxCells || row < m_indexFirstRow || row >= m_indexFirstRow + m_indexRows)
+        return 0;
+    const auto& at = m_nodeAt[size_t(row - m_indexFirstRow) * size_t(maxCells) + size_t(cell)];
+    if (at.first < 0) return 0;
+    *junction = at.first;
+    *node = at.second;
     return 1;
 }
 

@@ -55,7 +55,7 @@ int32_t CLadderCompiler::CheckNetworkStructure(int32_t first, int32_t last) {
         bool seen = false;
         for (int32_t e = w1; e <= w2; ++e) {
             const WorkCell& output = workRows[size_t(e)].cells[size_t(n - 1)];
-            if (output.kind != CellSingleInstruction || output.text != "TRAN") continue;
+            if (output.kind != CellSingleInstruction || output.Text() != "TRAN") continue;
             if (seen) return Fail(kSecondTransitionError, workRows[size_t(e)].rowNumber, n - 1);
             seen = true;
         }
@@ -95,7 +95,7 @@ int32_t CLadderCompiler::CheckNetworkStructure(int32_t first, int32_t last) {
                 if (cell.kind == CellBoxEnd)
                     while (at > 1 && row.cells[size_t(at)].kind != CellBoxHead)
                         --at;
-                const bool flow = FindFlowMnemonic(row.cells[size_t(at)].text) >= 0;
+                const bool flow = FindFlowMnemonic(row.cells[size_t(at)].Text()) >= 0;
                 bool direct = true;
                 for (int32_t i = 1; i < at && direct; ++i)
                     direct =

@@ -16,9 +16,9 @@ void CLadderCompiler::CollectNotePairs(const CompiledNetwork& network) {
     for (int32_t w = first; w < int32_t(workRows.size()) && workRows[size_t(w)].rowNumber <= network.lastRow;
          ++w) {
         for (const WorkCell& cell : workRows[size_t(w)].cells) {
-            if (cell.note.empty() || cell.text.empty()) continue;
-            if (m_noteIndex.emplace(cell.text, notePairs.size()).second)
-                notePairs.push_back({cell.text, cell.note});
+            if (cell.Note().empty() || cell.Text().empty()) continue;
+            if (m_noteIndex.emplace(cell.Text(), notePairs.size()).second)
+                notePairs.push_back({cell.Text(), cell.Note()});
         }
     }
 }

@@ -30,10 +30,10 @@ bool IsMathHead(std::string_view text) {
 // parts of a MATH box are its shown expression parts; a part drawn without
 // one keeps its text.
 std::string ElementText(const WorkRow& row, int32_t head, LadderCellKind endKind, bool mathParts) {
-    std::string text = row.cells[size_t(head)].text;
+    std::string text = row.cells[size_t(head)].Text();
     for (int32_t i = head + 1; i < int32_t(row.cells.size()); ++i) {
         const WorkCell& cell = row.cells[size_t(i)];
-        const std::string& part = mathParts && !cell.fullText.empty() ? cell.fullText : cell.text;
+        const std::string& part = mathParts && !cell.FullText().empty() ? cell.FullText() : cell.Text();
         if (!part.empty()) text += " " + part;
         if (cell.kind == endKind && cell.isLast) break;
     }
@@ -71,16 +71,16 @@ int32_t CLadderCompiler::TokenizeSegments() {
                         return Fail(kShortCircuitError, rowNumber, node.cell);
                     break;
                 case CellOpenContact:
-                    node.tokens.push_back(std::string(1, kPathContactMarker) + cell.text);
+                    node.tokens.push_back(std::string(1, kPathContactMarker) + cell.Text());
                     break;
                 case CellClosedContact:
-                    node.tokens.push_back(std::string(1, kPathContactMarker) + "I" + cell.text);
+                    node.tokens.push_back(std::string(1, kPathContactMarker) + "I" + cell.Text());
                     break;
                 case CellRisingContact:
-                    node.tokens.push_back(std::string(1, kPathContactMarker) + "P" + cell.text);
+                    node.tokens.push_back(std::string(1, kPathContactMarker) + "P" + cell.Text());
                     break;
                 case CellFallingContact:
-                    node.tokens.push_back(std::string(1, kPathContactMarker) + "F" + cell.text);
+                    node.tokens.push_back(std::string(1, kPathContactMarker) + "F" + cell.Text());
                     break;
                 case CellInverter:
                     node.tokens.push_back(std::string(1, kPathContactMarker) + "~INVRow" +
@@ -91,18 +91,18 @@ int32_t CLadderCompiler::TokenizeSegments() {
                                           ElementText(row, c, CellCompareEnd, false));
                     break;
                 case CellCoil:
-                    node.tokens.push_back(std::string(1, kPathOutputMarker) + "@" + cell.text + comment);
+                    node.tokens.push_back(std::string(1, kPathOutputMarker) + "@" + cell.Text() + comment);
                     break;
                 case CellInvertedCoil:
-                    node.tokens.push_back(std::string(1, kPathOutputMarker) + "@I" + cell.text + comment);
+                    node.tokens.push_back(std::string(1, kPathOutputMarker) + "@I" + cell.Text() + comment);
                     break;
                 case CellBoxHead:
                     node.tokens.push_back(std::string(1, kPathOutputMarker) +
-                                          ElementText(row, c, CellBoxEnd, IsMathHead(cell.text)) + comment);
+                                          ElementText(row, c, CellBoxEnd, IsMathHead(cell.Text())) + comment);
                     break;
                 case CellSingleInstruction:
                 case CellEnd:
-                    node.tokens.push_back(std::string(1, kPathOutputMarker) + cell.text + comment);
+                    node.tokens.push_back(std::string(1, kPathOutputMarker) + cell.Text() + comment);
                     break;
                 default:
                     // The later cells of a comparison contact or box went with its head.

@@ -19,13 +19,11 @@ WorkRow CopyRow(const CLadderRow& row) {
     for (const auto& cell : row.cells) {
         WorkCell copy;
         copy.kind = cell->kind;
-        copy.text = cell->text;
-        copy.fullText = cell->fullText;
-        copy.note = cell->commentText;
         copy.span = cell->span;
         copy.isLast = cell->isLast;
         copy.link = cell->verticalLink;
-        work.cells.push_back(std::move(copy));
+        copy.source = cell.get();
+        work.cells.push_back(copy);
     }
     return work;
 }
@@ -55,7 +53,7 @@ void PadRow(WorkRow& row, int32_t n) {
 bool EndsInStlBox(const WorkRow& row) {
     if (row.cells.empty() || row.cells.back().kind != CellBoxEnd) return false;
     for (size_t i = row.cells.size(); i-- > 0;)
-        if (row.cells[i].kind == CellBoxHead) return StartsWith(row.cells[i].text, "STL");
+        if (row.cells[i].kind == CellBoxHead) return StartsWith(row.cells[i].Text(), "STL");
     return false;
 }
 

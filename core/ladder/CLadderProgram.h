@@ -161,6 +161,10 @@ public:
     // Joins every continued row of the entry at index of the list back into
     // one long row.
     void JoinContinuedRows(uint32_t index, NetworkList list);
+    // JoinContinuedRows on every stored range, then on every compiled
+    // network, as the compile runs it; the rows the joins empty are removed
+    // together at the end (the lists come out as with one removal at a time).
+    void JoinAllContinuedRows();
     void PadRowsToColumns(int32_t columns);
     void PadGroupRows(uint32_t group);
     // Widens the rows of narrowRows to the widest normal row; 0 when no
@@ -400,6 +404,8 @@ private:
     int32_t SearchMissed(bool forward, int32_t& outColumn, int32_t& outRow);
 
     WrapContext* m_wrap = nullptr;
+    // While JoinAllContinuedRows runs: the emptied rows still to remove.
+    std::vector<const CLadderRow*>* m_deferredRemovals = nullptr;
 
     // What the current editing operation changed.
     struct EditTracking {
