@@ -73,16 +73,22 @@ int32_t CLadderCompiler::SplitIntoBlocks(int32_t first, int32_t last) {
             labelOpen = true;
         }
         for (int32_t g = 1; g < row.CellCount(); ++g) {
-            if (row.cells[size_t(g)]->kind != CellEmpty && !belongs(r)) {
-                if ((commentOpen || labelOpen) && !blocks.empty()) {
-                    extendTo(r);
-                } else {
-                    open(r);
+            if (row.cells[size_t(g)]->kind != CellEmpty) {
+                if (!belongs(r)) {
+                    if ((commentOpen || labelOpen) && !blocks.empty())
+                        extendTo(r);
+                    else
+                        open(r);
                 }
+                // An element has been met: the comment or label no longer
+                // waits for one.
                 commentOpen = false;
                 labelOpen = false;
             }
             if (row.cells[size_t(g)]->verticalLink) {
+                // A link before any element of the network still holds its
+                // row to the next one.
+                if (blocks.empty()) open(r);
                 extendTo(r + 1);
                 labelOpen = false;
                 break;

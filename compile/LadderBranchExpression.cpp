@@ -159,9 +159,12 @@ int32_t CLadderCompiler::BuildExpression(int32_t d, int32_t s) {
     if (u >= 0 && position == 0 && u + 1 < int32_t(list.size()) &&
         list[size_t(u + 1)].FirstKey() == list[size_t(u)].FirstKey()) {
         const Segment& own = list[size_t(u)];
-        if (s == 0 && !infix.empty() && infix.back() == "&" && list[size_t(u + 1)].entryRow != own.entryRow)
+        bool opened = false;
+        if (s == 0 && !infix.empty() && infix.back() == "&" && list[size_t(u + 1)].entryRow != own.entryRow) {
             Write("(");
-        for (size_t t = size_t(u) + 1; t < list.size(); ++t) {
+            opened = true;
+        }
+        for (size_t t = size_t(u) + 1 + (opened ? 1 : 0); t < list.size(); ++t) {
             const Segment& later = list[t];
             if (s == 0 ? later.entryRow == own.entryRow : later.entryRow <= own.entryRow) break;
             int32_t jj = d, nn = later.nodes.front();

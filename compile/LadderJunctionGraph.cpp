@@ -57,8 +57,12 @@ int32_t CLadderCompiler::BuildJunctionLists(const LadderBlock& block) {
                 if (left || !cellAt(q, j).IsEmpty()) chain.push_back({j - 1, q, left ? 1 : 0, 0});
             }
             if (!chain.empty()) {
+                // Both ends of the chain must touch an element; a link that
+                // starts in empty cells connects nothing either.
                 if (cellAt(end, j - 1).IsEmpty() && cellAt(end, j).IsEmpty())
                     return Fail(kDanglingLinkError, rowNumber(end), j - 1);
+                if (cellAt(w, j - 1).IsEmpty() && cellAt(w, j).IsEmpty())
+                    return Fail(kDanglingLinkError, rowNumber(w), j - 1);
                 junctions.push_back(std::move(chain));
             }
             w = end + 1;
@@ -208,14 +212,21 @@ void CLadderCompiler::MergeInto(int32_t from, int32_t into) {
             target.push_back(a);
             continue;
         }
-        // The node already there takes the links of the merged one.
+        // The node already there takes the links of the merged one. When
+        // the plain line joined the two on this row, what arrives at the
+        // point is what arrived at the merged node.
         const int32_t b = *same;
-        if (left[size_t(a)] >= 0) left[size_t(b)] = left[size_t(a)];
-        if (right[size_t(a)] >= 0 && right[size_t(a)] != b && right[size_t(b)] < 0) {
-            right[size_t(b)] = right[size_t(a)];
-            nodes[size_t(b)].tokens = nodes[size_t(a)].tokens;
+        if (right[size_t(a)] == b) {
+            left[size_t(b)] = left[size_t(a)];
+            nodes[size_t(b)].element = nodes[size_t(a)].element;
+        } else {
+            if (left[size_t(a)] >= 0) left[size_t(b)] = left[size_t(a)];
+            if (right[size_t(a)] >= 0 && right[size_t(b)] < 0) {
+                right[size_t(b)] = right[size_t(a)];
+                nodes[size_t(b)].tokens = nodes[size_t(a)].tokens;
+            }
+            nodes[size_t(b)].element |= nodes[size_t(a)].element;
         }
-        nodes[size_t(b)].element |= nodes[size_t(a)].element;
         relink(a, b);
         if (left[size_t(b)] == b) left[size_t(b)] = -1;
         if (right[size_t(b)] == b) right[size_t(b)] = -1;
