@@ -89,6 +89,8 @@ public:
 
     // ---- Expression ----------------------------------------------------------------
     int32_t BuildStackRecord();
+    // A parallel branch left open right before a stack read or pop.
+    int32_t CheckBranchBeforeMarker();
     int32_t BuildExpression(int32_t junction, int32_t node);
     int32_t FindBranchKey(int32_t junction, int32_t node, int32_t* position) const;
     int32_t PlaceBranchMarker(int32_t junction, int32_t node);
@@ -141,6 +143,8 @@ private:
     void RebuildNodeIndex();
     void MergeInto(int32_t from, int32_t into);
     bool IsBridge(int32_t from, int32_t into) const;
+    bool ReachesAvoiding(int32_t from, int32_t into) const;
+    bool RailPathsMeet(int32_t junction) const;
     bool OutputAloneToOutput(const JunctionNode& node) const;
     bool LaterSegmentLeadsElsewhere(int32_t junction, int32_t segment) const;
     // The ")" tokens that bring the open-group depth back to 'depth',

@@ -44,13 +44,18 @@ int32_t CLadderCompiler::CompileBlock(const LadderBlock& block, CompiledNetwork&
     if (!BuildStackRecord()) return 0;
     for (int32_t node = 0; node < int32_t(junctions[0].size()); ++node)
         if (!BuildExpression(0, node)) return 0;
-    for (size_t i = 0; i + 1 < infix.size(); ++i)
-        if (infix[i] == "|" && (infix[i + 1] == "^" || infix[i + 1] == "#"))
-            return FailExpression(kBranchBeforeStackError);
+    if (!CheckBranchBeforeMarker()) return 0;
     ResolveGroups();
     PlaceStackMarkers();
     if (!EmitBlockStatements(network)) return 0;
     CollectNotePairs(network);
+    return 1;
+}
+
+int32_t CLadderCompiler::CheckBranchBeforeMarker() {
+    for (size_t i = 0; i + 1 < infix.size(); ++i)
+        if (infix[i] == "|" && (infix[i + 1] == "^" || infix[i + 1] == "#"))
+            return FailExpression(kBranchBeforeStackError);
     return 1;
 }
 

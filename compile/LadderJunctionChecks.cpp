@@ -51,6 +51,15 @@ int32_t CLadderCompiler::CheckBranches() {
     const Junction& rail = junctions[0];
     if (rail.size() == 1 && rail[0].tokens.empty() && !stlBefore)
         return Fail(kNoContactError, workRows[size_t(rail[0].row)].rowNumber, 0);
+    // A plain line from the rail makes its junction part of the rail; the
+    // walk cannot write it when the rail's other paths meet its branches.
+    if (rail.size() > 1) {
+        for (const JunctionNode& node : rail) {
+            if (!node.HasRight() || !node.tokens.empty() || node.rightJunction == OutputJunction()) continue;
+            if (RailPathsMeet(node.rightJunction))
+                return Fail(kNoContactError, workRows[size_t(node.row)].rowNumber, 0);
+        }
+    }
     if (deferredError) {
         // The code recorded by the structure check stands.
         deferredError = 0;
@@ -75,6 +84,16 @@ int32_t CLadderCompiler::CheckBranches() {
             return Fail(kShortCircuitError, workRows[size_t(junction[0].row)].rowNumber, junction[0].cell);
     }
 
+    // A plain line that bypasses a longer route between the same two
+    // junctions shorts that route as well.
+    for (int32_t a = 0; a < count; ++a) {
+        for (const JunctionNode& node : junctions[size_t(a)]) {
+            if (!node.HasRight() || !node.tokens.empty() || node.rightJunction == OutputJunction()) continue;
+            if (ReachesAvoiding(a, node.rightJunction))
+                return Fail(kShortCircuitError, workRows[size_t(node.row)].rowNumber, node.cell);
+        }
+    }
+
     // A connection between parallel branches that power could cross either way.
     for (int32_t b = 1; b < OutputJunction(); ++b) {
         std::vector<int32_t> feeders;
@@ -92,18 +111,82 @@ int32_t CLadderCompiler::CheckBranches() {
     return 1;
 }
 
+bool CLadderCompiler::RailPathsMeet(int32_t junction) const {
+    // The inner junctions reached from `junction`, and whether a path of the
+    // rail that does not lead into it reaches one of them.
+    const int32_t count = int32_t(junctions.size());
+    auto reachedFrom = [&](const std::vector<int32_t>& starts) {
+        std::vector<char> seen(size_t(count), 0);
+        std::vector<int32_t> stack = starts;
+        for (int32_t s : starts)
+            seen[size_t(s)] = 1;
+        while (!stack.empty()) {
+            const int32_t at = stack.back();
+            stack.pop_back();
+            if (at == OutputJunction()) continue;
+            for (const JunctionNode& node : junctions[size_t(at)]) {
+                if (!node.HasRight() || seen[size_t(node.rightJunction)]) continue;
+                seen[size_t(node.rightJunction)] = 1;
+                stack.push_back(node.rightJunction);
+            }
+        }
+        return seen;
+    };
+    const std::vector<char> fromJunction = reachedFrom({junction});
+    std::vector<int32_t> others;
+    for (const JunctionNode& node : junctions[0])
+        if (node.HasRight() && node.rightJunction != junction) others.push_back(node.rightJunction);
+    const std::vector<char> fromOthers = reachedFrom(others);
+    for (int32_t j = 1; j < OutputJunction(); ++j)
+        if (fromJunction[size_t(j)] && fromOthers[size_t(j)]) return true;
+    return false;
+}
+
+bool CLadderCompiler::ReachesAvoiding(int32_t from, int32_t into) const {
+    // Another route from `from` to `into` than a direct plain line: through
+    // a path with elements, or through a further junction.
+    const int32_t count = int32_t(junctions.size());
+    std::vector<char> seen(size_t(count), 0);
+    std::vector<int32_t> stack;
+    for (const JunctionNode& node : junctions[size_t(from)]) {
+        if (!node.HasRight() || (node.rightJunction == into && node.tokens.empty())) continue;
+        if (node.rightJunction == into) return true;
+        if (!seen[size_t(node.rightJunction)]) {
+            seen[size_t(node.rightJunction)] = 1;
+            stack.push_back(node.rightJunction);
+        }
+    }
+    while (!stack.empty()) {
+        const int32_t at = stack.back();
+        stack.pop_back();
+        if (at == into) return true;
+        if (at == OutputJunction()) continue;
+        for (const JunctionNode& node : junctions[size_t(at)]) {
+            if (!node.HasRight() || seen[size_t(node.rightJunction)]) continue;
+            seen[size_t(node.rightJunction)] = 1;
+            stack.push_back(node.rightJunction);
+        }
+    }
+    return false;
+}
+
 bool CLadderCompiler::IsBridge(int32_t from, int32_t into) const {
-    // Turned round, the connection lies on a route from the rail to an
-    // output that passes neither end twice: power could flow through it
-    // backwards.
+    // Contacts conduct both ways: the connection is a bridge when power
+    // could cross it backwards, reaching `into` from the rail without
+    // passing `from`, and going on from `from` to an output without coming
+    // back through `into` or the rail. Each output is an end of its own.
     if (from == 0) return false;
     const int32_t count = int32_t(junctions.size());
-    std::vector<std::vector<char>> edge(size_t(count), std::vector<char>(size_t(count), 0));
-    for (int32_t a = 0; a < count; ++a)
-        for (const JunctionNode& node : junctions[size_t(a)])
-            if (node.HasRight()) edge[size_t(a)][size_t(node.rightJunction)] = 1;
-    edge[size_t(from)][size_t(into)] = 0;
-    auto reaches = [&](int32_t start, int32_t goal, int32_t avoid) {
+    const int32_t output = OutputJunction();
+    std::vector<std::vector<char>> joined(size_t(count), std::vector<char>(size_t(count), 0));
+    for (int32_t a = 0; a < count; ++a) {
+        for (const JunctionNode& node : junctions[size_t(a)]) {
+            if (!node.HasRight() || (a == from && node.rightJunction == into)) continue;
+            joined[size_t(a)][size_t(node.rightJunction)] = 1;
+            joined[size_t(node.rightJunction)][size_t(a)] = 1;
+        }
+    }
+    auto reaches = [&](int32_t start, int32_t goal, int32_t avoid1, int32_t avoid2) {
         std::vector<char> seen(size_t(count), 0);
         std::vector<int32_t> stack{start};
         seen[size_t(start)] = 1;
@@ -111,15 +194,18 @@ bool CLadderCompiler::IsBridge(int32_t from, int32_t into) const {
             const int32_t at = stack.back();
             stack.pop_back();
             if (at == goal) return true;
+            if (at == output) continue;
             for (int32_t next = 0; next < count; ++next) {
-                if (!edge[size_t(at)][size_t(next)] || seen[size_t(next)] || next == avoid) continue;
+                if (!joined[size_t(at)][size_t(next)] || seen[size_t(next)] || next == avoid1 ||
+                    next == avoid2)
+                    continue;
                 seen[size_t(next)] = 1;
                 stack.push_back(next);
             }
         }
         return false;
     };
-    return reaches(0, into, from) && reaches(from, OutputJunction(), into);
+    return reaches(0, into, from, from) && reaches(from, output, into, 0);
 }
 
 void CLadderCompiler::EnumeratePaths() {

@@ -114,7 +114,7 @@ int32_t CLadderCompiler::TokenizeSegments() {
             }
             if (ends) continue;
             if (c >= n) c = n - 1;
-            node.keys.assign(1, node.row);
+            node.keys.clear();
             int32_t tj = -1, tn = -1;
             if (!FindJunctionNode(c, node.row, &tj, &tn)) continue;
             node.rightJunction = tj;

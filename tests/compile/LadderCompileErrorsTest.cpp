@@ -82,10 +82,6 @@ const std::vector<ErrorCase>& ErrorCases() {
         {"21 output fed by the rail", {". - - - - (:Y0"}, {21, 0, 5}},
         {"22 unconditional instruction behind a contact", {". X:X0 - - - S:FEND"}, {22, 0, 5}},
         {"22 unconditional box behind a contact", {". X:X0 - - B:FOR#2 E:K3"}, {22, 0, 4}},
-        // 24: a parallel branch closed right before a stack read.
-        {"24 join before a stack marker",
-         {". X:X1| X:X2 X:X3 - - -| (:Y0", ". . X:X12| X:X13| - - - (:Y1", ". . . X:X23 X:X24 - - (:Y2"},
-         {24, 0, 0}},
         // 46 and 47: continuations of wrapped rungs.
         {"46 end connector without a start", {". X:X0 - - - >:000"}, {46, 0, 4}},
         {"46 numbers of a pair differ", {". X:X0 - - - >:003", ". >:004 - - - (:Y0"}, {46, 0, 4}, {{0, 1}}},
@@ -198,6 +194,19 @@ TEST_F(GraphChecks, APathBackIntoItsOwnJunction) {
     compiler.junctions[1][0].leftNode = 0;
     EXPECT_EQ(compiler.CheckJunctions(), 0);
     EXPECT_EQ(test::ErrorOf(run.program), (CompileError{8, 0, 1}));
+}
+
+// A branch left open right before a stack read or pop fails at the block's
+// first row.
+TEST_F(GraphChecks, AParallelBranchRightBeforeAStackMarker) {
+    compiler.blockFirstRow = 4;
+    for (const char* infix : {"`X0 & $ & ( `X1 | ^ & `X2 % ?@Y1", "`X0 & $ & ( `X1 | # & `X2 % ?@Y1"}) {
+        compiler.infix = test::Tokens(infix);
+        EXPECT_EQ(compiler.CheckBranchBeforeMarker(), 0) << infix;
+        EXPECT_EQ(test::ErrorOf(run.program), (CompileError{24, 4, 0}));
+    }
+    compiler.infix = test::Tokens("`X0 & $ & ( `X1 | `X2 ) % ?@Y0 ^ & `X3 % ?@Y1");
+    EXPECT_EQ(compiler.CheckBranchBeforeMarker(), 1);
 }
 
 TEST_F(GraphChecks, ARailNodeWithoutAPath) {
