@@ -96,6 +96,22 @@ const std::vector<RungCase>& RungCases() {
          ProgramSfcBlock,
          2},
         {"an empty network gives nothing", {". . . . . ."}, {}},
+        // Junctions joined by a plain line are one point: what arrives at
+        // it is what arrives at either.
+        {"junctions joined by a plain line",
+         {". - - - X:X4| X:X5| - (:Y0", ". - - - X:X14 . -| (:Y1", ". - - - - X:X25 - (:Y2"},
+         {"LD X4", "OR X14", "AND X5", "OR X25", "OUT Y0", "OUT Y1", "OUT Y2"}},
+        // A later branch meeting the first one again at its junction is
+        // grouped once.
+        {"branches meeting again at a shared junction",
+         {". X:X1| X:X2| - X:X4| - X:X6 (:Y0", ". X:X11| X:X12 X:X13| - - - (:Y1",
+          ". X:X21 - X:X23 - - - (:Y2"},
+         {"LD X1", "OR X11", "OR X21", "LD X2", "OR X12", "LD X4", "OR X13", "ANB", "OR X23", "ANB", "MPS",
+          "AND X6", "OUT Y0", "MPP", "OUT Y1", "OUT Y2"}},
+        {"a join closed before its junction's outputs",
+         {". X:X1| X:X2 X:X3 - - -| (:Y0", ". . X:X12| X:X13| - - - (:Y1", ". . . X:X23 X:X24 - - (:Y2"},
+         {"LD X1", "LD X2", "AND X3", "LD X12", "LD X13", "OR X23", "ANB", "ORB", "ANB", "OUT Y0", "OUT Y1",
+          "AND X24", "OUT Y2"}},
     };
     return cases;
 }
