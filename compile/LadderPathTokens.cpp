@@ -50,12 +50,12 @@ int32_t CLadderCompiler::TokenizeSegments() {
             const WorkRow& row = workRows[size_t(node.row)];
             const WorkRow* above = node.row > 0 ? &workRows[size_t(node.row - 1)] : nullptr;
             const int32_t rowNumber = row.rowNumber;
+            const std::string& comment = row.outputComment;
             node.tokens.clear();
             int32_t c = node.cell + 1;
             bool ends = false;
             for (; c < n; ++c) {
                 const WorkCell& cell = row.cells[size_t(c)];
-                const std::string comment = row.outputComment;
                 switch (cell.kind) {
                 case CellEmpty:
                     if (c == node.cell + 1) {
@@ -114,6 +114,7 @@ int32_t CLadderCompiler::TokenizeSegments() {
             }
             if (ends) continue;
             if (c >= n) c = n - 1;
+            // The outputs the path leads to are known once every path is.
             node.keys.clear();
             int32_t tj = -1, tn = -1;
             if (!FindJunctionNode(c, node.row, &tj, &tn)) continue;
