@@ -1,8 +1,10 @@
 #include "compile/InstallCompileHooks.h"
 
 #include "compile/CBooleanToLadder.h"
+#include "compile/CLadderCompiler.h"
 #include "core/il/ILNetworkSplitter.h"
 #include "core/ladder/CLadderProgram.h"
+#include "core/ladder/LadderCompileHook.h"
 
 namespace qv {
 
@@ -28,6 +30,9 @@ std::vector<RowRange> SplitILNetworks(std::vector<TextEntry>& rows) {
 
 void InstallCompileHooks() {
     SetILNetworkSplitter(SplitILNetworks);
+    SetLadderCompileHook(
+        {[](CLadderProgram& program) { return CLadderCompiler::Compile(program); },
+         [](CLadderProgram& program) { return CLadderCompiler(program).CompileToStatements(); }});
 }
 
 } // namespace qv

@@ -3,7 +3,8 @@
 namespace qv {
 
 // Installs what compile/ serves to the layers below it (the IL program's
-// network list from the IL to ladder conversion). Called once at start-up
+// network list from the IL to ladder conversion, and the ladder program's
+// compile). Called once at start-up
 // and by the tests that need it; nothing is installed by static initializers.
 void InstallCompileHooks();
 

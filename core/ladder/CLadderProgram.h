@@ -59,6 +59,22 @@ public:
     int32_t UsesVB8OnlyInstructions() override;
     int32_t CheckBaseInstructions() override;
 
+    // ---- Compile (compile/ serves both through LadderCompileHook.h) --------
+    // Checks the continuations of every stored range, joins the wrapped
+    // rows, compiles the networks into the step list and empties the
+    // compiled list; 1, or 0 with the error fields set.
+    int32_t Compile() override;
+    // Compiles the stored ranges and rebuilds the step list from every
+    // compiled network; 1, or 0 with the error fields set and the step list
+    // and both network lists as they were.
+    int32_t CompileToStatements();
+    // The text of compileErrorCode.
+    std::string GetErrorText() const;
+    // Checks that the continuation connectors of the rows first to last are
+    // paired as a wrapped network needs; 1, or 0 with ladder error 46 or 47
+    // in the compile error fields. Changes no row.
+    int32_t PrepareCompile(int32_t first, int32_t last);
+
     // ---- Rows and cells ----------------------------------------------------
     // The row with that number; null when there is none.
     CLadderRow* GetRow(int32_t n) const;
@@ -145,6 +161,10 @@ public:
     // Joins every continued row of the entry at index of the list back into
     // one long row.
     void JoinContinuedRows(uint32_t index, NetworkList list);
+    // JoinContinuedRows on every stored range, then on every compiled
+    // network, as the compile runs it; the rows the joins empty are removed
+    // together at the end (the lists come out as with one removal at a time).
+    void JoinAllContinuedRows();
     void PadRowsToColumns(int32_t columns);
     void PadGroupRows(uint32_t group);
     // Widens the rows of narrowRows to the widest normal row; 0 when no
@@ -299,6 +319,8 @@ public:
     int32_t compileErrorRow = 0;
     int32_t compileErrorColumn = 0;
     int32_t compileErrorCode = 0;
+    // Set to 1 by a compile that emptied a non-empty networkRanges.
+    int32_t compiledFlag = 0;
     int32_t messageCode = 0;
     int32_t textOperandMode = 0;
     // The row range of the group last measured by GetGroupMaxColumns.
@@ -382,6 +404,8 @@ private:
     int32_t SearchMissed(bool forward, int32_t& outColumn, int32_t& outRow);
 
     WrapContext* m_wrap = nullptr;
+    // While JoinAllContinuedRows runs: the emptied rows still to remove.
+    std::vector<const CLadderRow*>* m_deferredRemovals = nullptr;
 
     // What the current editing operation changed.
     struct EditTracking {

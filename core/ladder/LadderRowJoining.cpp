@@ -163,9 +163,12 @@ void CLadderProgram::JoinContinuedRows(uint32_t index, NetworkList list) {
 
     if (sawConnector) {
         // Rows the joins emptied go, from the range's end up, unless a link
-        // from the row above still lands on them.
+        // from the row above still lands on them. Deferred removals leave
+        // the range as it is until they are made; count them instead.
+        int32_t deferred = 0;
         for (int32_t rowIndex = ListEntry(index, list).lastRow; rowIndex >= first; --rowIndex) {
             range = ListEntry(index, list);
+            range.lastRow -= deferred;
             if (range.firstRow == range.lastRow || rowIndex > range.lastRow) break;
             CLadderRow& row = *rows[size_t(rowIndex)];
             if (!row.IsNormal() || !emptied.count(&row) || row.HasLink()) continue;
@@ -175,12 +178,70 @@ void CLadderProgram::JoinContinuedRows(uint32_t index, NetworkList list) {
             if (rowIndex > 0 && rows[size_t(rowIndex - 1)]->IsNormal() &&
                 rows[size_t(rowIndex - 1)]->HasLink())
                 continue;
+            if (m_deferredRemovals) {
+                m_deferredRemovals->push_back(&row);
+                ++deferred;
+                continue;
+            }
             TakeRowObject(rowIndex);
             ListsAfterRowRemoved(rowIndex);
         }
     }
     int32_t group = FindRowGroup(first);
     if (group >= 0) PadGroupRows(uint32_t(group));
+}
+
+} // namespace qv
+
+namespace qv {
+
+namespace {
+
+// The entries after the rows marked in 'gone' (indexed by old row number)
+// were removed; before[i] counts the removed rows below index i. An entry
+// that lost all its rows goes.
+template <class Entry> void AfterRowsRemoved(std::vector<Entry>& list, const std::vector<int32_t>& before) {
+    const int32_t size = int32_t(before.size()) - 1;
+    auto at = [&](int32_t row) { return before[size_t(std::clamp(row, 0, size))]; };
+    std::erase_if(list, [&](const Entry& entry) {
+        return entry.lastRow - entry.firstRow + 1 - (at(entry.lastRow + 1) - at(entry.firstRow)) <= 0;
+    });
+    for (Entry& entry : list) {
+        entry.lastRow -= at(entry.lastRow + 1);
+        entry.firstRow -= at(entry.firstRow);
+    }
+}
+
+} // namespace
+
+void CLadderProgram::JoinAllContinuedRows() {
+    std::vector<const CLadderRow*> removals;
+    m_deferredRemovals = &removals;
+    for (uint32_t i = 0; i < networkRanges.size(); ++i)
+        JoinContinuedRows(i, NetworkList::Ranges);
+    for (uint32_t j = 0; j < compiledNetworks.size(); ++j)
+        JoinContinuedRows(j, NetworkList::Compiled);
+    m_deferredRemovals = nullptr;
+    if (removals.empty()) return;
+
+    // Every emptied row goes in one pass, and the lists move with them as
+    // they would with the rows removed one by one.
+    const std::set<const CLadderRow*> gone(removals.begin(), removals.end());
+    std::vector<int32_t> before(rows.size() + 1, 0);
+    LadderRowList keptRows;
+    keptRows.reserve(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const bool remove = gone.count(rows[r].get()) != 0;
+        before[r + 1] = before[r] + (remove ? 1 : 0);
+        if (!remove) keptRows.push_back(std::move(rows[r]));
+    }
+    rows = std::move(keptRows);
+    for (size_t r = 0; r < rows.size(); ++r)
+        rows[r]->rowNumber = int32_t(r);
+    rowCount = int32_t(rows.size());
+    AfterRowsRemoved(compiledNetworks, before);
+    AfterRowsRemoved(networkRanges, before);
+    AfterRowsRemoved(rowGroups, before);
 }
 
 } // namespace qv

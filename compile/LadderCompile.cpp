@@ -1,0 +1,154 @@
+// The compile of a ladder program as a whole: the entry points, one network
+// after the other, the ordered list of compiled networks and the step list
+// rebuilt from it.
+#include "compile/CLadderCompiler.h"
+
+#include "core/catalogue/InstrQueries.h"
+#include "core/services/CVorbixLib.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace qv {
+
+namespace {
+constexpr int32_t kDuplicateLabelError = 15;
+} // namespace
+
+CLadderCompiler::CLadderCompiler(CLadderProgram& target) : program(target) {}
+
+int32_t CLadderCompiler::Fail(int32_t code, int32_t row, int32_t column) {
+    program.compileErrorCode = code;
+    program.compileErrorRow = row;
+    program.compileErrorColumn = column;
+    return 0;
+}
+
+bool CLadderCompiler::IsSfcBlock(int32_t role) const {
+    return program.programKind == ProgramSfcBlock && program.sfcBlockType == role;
+}
+
+int32_t CLadderCompiler::Compile(CLadderProgram& program, std::vector<uint8_t>* codeWords) {
+    for (const RowRange& range : program.networkRanges) {
+        if (!program.PrepareCompile(range.firstRow, range.lastRow)) {
+            program.SetErrorMark(program.compileErrorRow, program.compileErrorColumn);
+            return 0;
+        }
+    }
+    program.JoinAllContinuedRows();
+    CLadderCompiler compiler(program);
+    compiler.codeWords = codeWords;
+    if (!compiler.CompileToStatements()) return 0;
+    // The step list keeps the result.
+    program.compiledNetworks.clear();
+    return 1;
+}
+
+int32_t CLadderCompiler::CompileToStatements() {
+    GetVorbixLib();
+    BuildWorkRows();
+    inStl = IsSfcBlock(2) ? 1 : 0;
+    compiledNew.reserve(program.networkRanges.size());
+    // The networks compiled here are kept apart until every one compiled:
+    // a failure leaves the program's lists and step list untouched.
+    for (const RowRange& range : program.networkRanges)
+        if (!CompileNetwork(range.firstRow, range.lastRow)) return 0;
+
+    std::vector<CompiledNetwork> all;
+    all.reserve(program.compiledNetworks.size() + compiledNew.size());
+    std::merge(std::make_move_iterator(program.compiledNetworks.begin()),
+               std::make_move_iterator(program.compiledNetworks.end()),
+               std::make_move_iterator(compiledNew.begin()), std::make_move_iterator(compiledNew.end()),
+               std::back_inserter(all),
+               [](const CompiledNetwork& a, const CompiledNetwork& b) { return a.firstRow < b.firstRow; });
+    compiledNew.clear();
+    // The note pairs of the networks compiled above stay, so a note follows
+    // the statements using its device in every network.
+    for (CompiledNetwork& network : all) {
+        CollectNotePairs(network);
+        InsertNoteLines(network);
+    }
+    program.compiledNetworks = std::move(all);
+    RebuildStepList();
+    if (!program.networkRanges.empty()) {
+        program.networkRanges.clear();
+        program.compiledFlag = 1;
+    }
+    return 1;
+}
+
+int32_t CLadderCompiler::Encode(const CVorbixLib& lib, const std::string& statement) {
+    // Room for the longest statement, MATH expansions included.
+    constexpr size_t kRoom = 4096;
+    const size_t at = codeWords->size();
+    codeWords->resize(at + kRoom);
+    const int32_t words = lib.EncodeStatement(statement, codeWords->data() + at, kRoom);
+    codeWords->resize(at + (words > 0 ? 2 * size_t(words) : 0));
+    return words;
+}
+
+void CLadderCompiler::RebuildStepList() {
+    const CVorbixLib& lib = GetVorbixLib();
+    std::vector<CompiledNetwork>& networks = program.compiledNetworks;
+    size_t lines = 0;
+    for (const CompiledNetwork& network : networks)
+        lines += network.statementTexts.size();
+    std::vector<TextEntry> steps;
+    steps.reserve(lines);
+    for (const CompiledNetwork& network : networks) {
+        for (const std::string& text : network.statementTexts) {
+            const int32_t kind = GetStatementKind(text);
+            int32_t count = 0;
+            if (kind == LineKind::Statement) count = codeWords ? Encode(lib, text) : lib.GetStepCount(text);
+            steps.push_back({count, kind, text, 0});
+        }
+    }
+    // A network that gave no statement is not kept.
+    networks.erase(std::remove_if(networks.begin(), networks.end(),
+                                  [](const CompiledNetwork& n) { return n.statementTexts.empty(); }),
+                   networks.end());
+    program.m_steps = std::move(steps);
+}
+
+int32_t CLadderCompiler::CompileNetwork(int32_t first, int32_t last) {
+    deferredError = 0;
+    blocks.clear();
+    if (!CheckNetworkStructure(first, last)) return 0;
+    if (!SplitIntoBlocks(first, last)) return 0;
+
+    std::unordered_set<std::string> labels;
+    for (const LadderBlock& block : blocks) {
+        if (block.label.empty() || blocks.size() == 1) continue;
+        // The later block's label row names the repeat.
+        if (!labels.insert(block.label).second) return Fail(kDuplicateLabelError, block.labelRow, -1);
+    }
+    for (const LadderBlock& block : blocks)
+        if (!CheckBlockRowsConnected(block)) return 0;
+
+    if (blocks.empty()) {
+        InsertCompiledNetwork(CompiledNetwork{first, last, -1, -1, 0, 0, {}});
+        return 1;
+    }
+    for (const LadderBlock& block : blocks) {
+        CompiledNetwork network{block.firstRow, block.lastRow, -1, -1, 0, 0, {}};
+        network.statementTexts = block.comments;
+        if (!block.label.empty()) network.statementTexts.push_back(block.label);
+        if (!CompileBlock(block, network)) return 0;
+        InsertCompiledNetwork(std::move(network));
+    }
+    blocks.clear();
+    return 1;
+}
+
+void CLadderCompiler::InsertCompiledNetwork(CompiledNetwork network) {
+    // Networks arrive in row order; a late one goes to its place.
+    if (compiledNew.empty() || compiledNew.back().firstRow < network.firstRow) {
+        compiledNew.push_back(std::move(network));
+        return;
+    }
+    auto at = std::upper_bound(compiledNew.begin(), compiledNew.end(), network.firstRow,
+                               [](int32_t row, const CompiledNetwork& n) { return row < n.firstRow; });
+    compiledNew.insert(at, std::move(network));
+}
+
+} // namespace qv

@@ -1,0 +1,136 @@
+// The rewrites of a block's infix expression and its postfix form: stack
+// markers that serve one branch only disappear, outputs hung straight on a
+// branch point are written before the push, groups in front of an output are
+// dropped; then infix to postfix ("&" binds tighter than "|"), and a pop
+// followed by a push becomes a read.
+#include "compile/CLadderCompiler.h"
+
+namespace qv {
+
+namespace {
+
+bool IsOperand(const std::string& token) {
+    return !token.empty() && token[0] == kPathContactMarker;
+}
+bool IsOutput(const std::string& token) {
+    return !token.empty() && token[0] == kPathOutputMarker;
+}
+
+} // namespace
+
+int32_t CLadderCompiler::ResolveGroups() {
+    std::vector<std::string>& list = infix;
+    auto at = [&](size_t i) -> const std::string& {
+        static const std::string none;
+        return i < list.size() ? list[i] : none;
+    };
+
+    // 1. No series connection right before an output.
+    for (size_t i = list.size(); i-- > 1;)
+        if (list[i] == "%" && list[i - 1] == "&") list.erase(list.begin() + long(i - 1));
+
+    // 2. An output hung straight on the branch point goes before the push;
+    // a push popped at once, or read at once, loses the marker that follows.
+    for (size_t i = list.size(); i-- > 0;) {
+        if (list[i] != "$") continue;
+        if (at(i + 1) == "%" && IsOutput(at(i + 2))) {
+            std::string out = std::move(list[i + 2]);
+            list.erase(list.begin() + long(i + 1), list.begin() + long(i + 3));
+            list.insert(list.begin() + long(i), {"%", std::move(out)});
+        } else if (at(i + 1) == "^") {
+            list.erase(list.begin() + long(i), list.begin() + long(i + 2));
+        } else if (at(i + 1) == "#") {
+            list.erase(list.begin() + long(i + 1));
+        }
+    }
+
+    // 3. A condition that goes on after an output joins it in series; of a
+    // run of pushes only the last stays, and the pops of the removed ones
+    // become reads.
+    for (size_t i = list.size(); i-- > 0;) {
+        if (IsOutput(list[i])) {
+            if (at(i + 1) == "(" || IsOperand(at(i + 1))) list.insert(list.begin() + long(i + 1), "&");
+            continue;
+        }
+        if (list[i] != "$") continue;
+        size_t start = i;
+        while (start > 0 && list[start - 1] == "$")
+            --start;
+        const size_t extra = i - start;
+        list.erase(list.begin() + long(start), list.begin() + long(i));
+        size_t pushAt = start;
+        if (at(pushAt + 1) == "(" || IsOperand(at(pushAt + 1)))
+            list.insert(list.begin() + long(pushAt + 1), "&");
+        size_t turned = 0;
+        for (size_t k = pushAt + 1; k < list.size() && turned < extra; ++k) {
+            if (list[k] != "^") continue;
+            list[k] = "#";
+            ++turned;
+        }
+        i = start;
+    }
+
+    // 4. Groups opened right before an output, each with its "&".
+    for (size_t i = list.size(); i-- > 0;) {
+        if (list[i] != "%") continue;
+        while (i > 0 && list[i - 1] == "(") {
+            list.erase(list.begin() + long(i - 1));
+            --i;
+            if (i > 0 && list[i - 1] == "&") {
+                list.erase(list.begin() + long(i - 1));
+                --i;
+            }
+        }
+    }
+
+    // 5. No series connection right before a closing group.
+    for (size_t i = list.size(); i-- > 0;) {
+        if (list[i] != ")") continue;
+        while (i > 0 && list[i - 1] == "&") {
+            list.erase(list.begin() + long(i - 1));
+            --i;
+        }
+    }
+    return 1;
+}
+
+int32_t CLadderCompiler::PlaceStackMarkers() {
+    postfix.clear();
+    operatorStack.clear();
+    for (const std::string& token : infix) {
+        if (IsOperand(token) || IsOutput(token) || token == "$" || token == "#" || token == "^") {
+            postfix.push_back(token);
+        } else if (token == "(") {
+            operatorStack.push_back(token);
+        } else if (token == ")") {
+            while (!operatorStack.empty() && operatorStack.back() != "(") {
+                postfix.push_back(std::move(operatorStack.back()));
+                operatorStack.pop_back();
+            }
+            // An unmatched ")" is dropped.
+            if (!operatorStack.empty()) operatorStack.pop_back();
+        } else if (token == "&" || token == "|") {
+            while (!operatorStack.empty() &&
+                   (operatorStack.back() == "&" || (token == "|" && operatorStack.back() == "|"))) {
+                postfix.push_back(std::move(operatorStack.back()));
+                operatorStack.pop_back();
+            }
+            operatorStack.push_back(token);
+        } else if (token == "%") {
+            for (size_t i = operatorStack.size(); i-- > 0;)
+                if (operatorStack[i] != "(") postfix.push_back(std::move(operatorStack[i]));
+            operatorStack.clear();
+            postfix.push_back(token);
+        }
+    }
+    // A pop followed by a push is a read.
+    for (size_t i = postfix.size(); i-- > 1;) {
+        if (postfix[i - 1] == "^" && postfix[i] == "$") {
+            postfix[i - 1] = "#";
+            postfix.erase(postfix.begin() + long(i));
+        }
+    }
+    return 1;
+}
+
+} // namespace qv

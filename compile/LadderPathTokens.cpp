@@ -1,0 +1,130 @@
+// The paths of a block's graph: from every node that is not an output, the
+// cells of its row up to the next junction, one token per element, and the
+// node where the path ends.
+#include "compile/CLadderCompiler.h"
+
+#include "platform/ByteString.h"
+
+#include <array>
+#include <string_view>
+
+namespace qv {
+
+namespace {
+
+constexpr int32_t kGapInPathError = 7;
+constexpr int32_t kShortCircuitError = 18;
+
+// The box heads whose later cells show the parts of an expression.
+constexpr std::array<std::string_view, 6> kMathHeads = {"MATH",   "DMATH",  "MATHP",
+                                                        "DMATHP", "DEMATH", "DEMATHP"};
+
+bool IsMathHead(std::string_view text) {
+    for (std::string_view head : kMathHeads)
+        if (text == head) return true;
+    return false;
+}
+
+// The texts of the cells of a comparison contact or box from its head on,
+// each non-empty one after a blank, without the blanks at both ends. The
+// parts of a MATH box are its shown expression parts; a part drawn without
+// one keeps its text.
+std::string ElementText(const WorkRow& row, int32_t head, LadderCellKind endKind, bool mathParts) {
+    std::string text = row.cells[size_t(head)].Text();
+    for (int32_t i = head + 1; i < int32_t(row.cells.size()); ++i) {
+        const WorkCell& cell = row.cells[size_t(i)];
+        const std::string& part = mathParts && !cell.FullText().empty() ? cell.FullText() : cell.Text();
+        if (!part.empty()) text += " " + part;
+        if (cell.kind == endKind && cell.isLast) break;
+    }
+    return Trim(text);
+}
+
+} // namespace
+
+int32_t CLadderCompiler::TokenizeSegments() {
+    const int32_t n = maxCells;
+    for (int32_t j = 0; j < OutputJunction(); ++j) {
+        for (int32_t k = 0; k < int32_t(junctions[size_t(j)].size()); ++k) {
+            JunctionNode& node = Node(j, k);
+            const WorkRow& row = workRows[size_t(node.row)];
+            const WorkRow* above = node.row > 0 ? &workRows[size_t(node.row - 1)] : nullptr;
+            const int32_t rowNumber = row.rowNumber;
+            const std::string& comment = row.outputComment;
+            node.tokens.clear();
+            int32_t c = node.cell + 1;
+            bool ends = false;
+            for (; c < n; ++c) {
+                const WorkCell& cell = row.cells[size_t(c)];
+                switch (cell.kind) {
+                case CellEmpty:
+                    if (c == node.cell + 1) {
+                        // Nothing leaves the junction on this row.
+                        ends = true;
+                        break;
+                    }
+                    return Fail(kGapInPathError, rowNumber, node.cell);
+                case CellHorizontalLine:
+                    // A plain line that a link from the row above joins is
+                    // parallel to the path above it.
+                    if (k != 0 && node.tokens.empty() && above && above->LinkAt(c + 1))
+                        return Fail(kShortCircuitError, rowNumber, node.cell);
+                    break;
+                case CellOpenContact:
+                    node.tokens.push_back(std::string(1, kPathContactMarker) + cell.Text());
+                    break;
+                case CellClosedContact:
+                    node.tokens.push_back(std::string(1, kPathContactMarker) + "I" + cell.Text());
+                    break;
+                case CellRisingContact:
+                    node.tokens.push_back(std::string(1, kPathContactMarker) + "P" + cell.Text());
+                    break;
+                case CellFallingContact:
+                    node.tokens.push_back(std::string(1, kPathContactMarker) + "F" + cell.Text());
+                    break;
+                case CellInverter:
+                    node.tokens.push_back(std::string(1, kPathContactMarker) + "~INVRow" +
+                                          std::to_string(rowNumber) + "Col" + std::to_string(c));
+                    break;
+                case CellCompareHead:
+                    node.tokens.push_back(std::string(1, kPathContactMarker) + "-" +
+                                          ElementText(row, c, CellCompareEnd, false));
+                    break;
+                case CellCoil:
+                    node.tokens.push_back(std::string(1, kPathOutputMarker) + "@" + cell.Text() + comment);
+                    break;
+                case CellInvertedCoil:
+                    node.tokens.push_back(std::string(1, kPathOutputMarker) + "@I" + cell.Text() + comment);
+                    break;
+                case CellBoxHead:
+                    node.tokens.push_back(std::string(1, kPathOutputMarker) +
+                                          ElementText(row, c, CellBoxEnd, IsMathHead(cell.Text())) + comment);
+                    break;
+                case CellSingleInstruction:
+                case CellEnd:
+                    node.tokens.push_back(std::string(1, kPathOutputMarker) + cell.Text() + comment);
+                    break;
+                default:
+                    // The later cells of a comparison contact or box went with its head.
+                    break;
+                }
+                if (ends) break;
+                // A junction stands after this cell: a link here or from the row above.
+                if (c + 1 >= n || row.LinkAt(c + 1) || (above && above->LinkAt(c + 1))) break;
+            }
+            if (ends) continue;
+            if (c >= n) c = n - 1;
+            // The outputs the path leads to are known once every path is.
+            node.keys.clear();
+            int32_t tj = -1, tn = -1;
+            if (!FindJunctionNode(c, node.row, &tj, &tn)) continue;
+            node.rightJunction = tj;
+            node.rightNode = tn;
+            Node(tj, tn).leftJunction = j;
+            Node(tj, tn).leftNode = k;
+        }
+    }
+    return 1;
+}
+
+} // namespace qv

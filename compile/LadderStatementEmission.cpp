@@ -1,0 +1,142 @@
+// The IL lines of a block from its postfix token list: each operand in its
+// load, AND or OR form, ANB and ORB for joined blocks, MPS, MRD and MPP for
+// the stack markers, and the outputs with their output comments.
+#include "compile/CLadderCompiler.h"
+
+#include "platform/ByteString.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int32_t kInverterNeedsConditionError = 13;
+constexpr int32_t kTransitionNotLastError = 20;
+constexpr int32_t kUnwritableBranchError = 24;
+
+enum class Form { Load, And, Or };
+
+// The mnemonic and operand of an operand token in a form; false for an
+// inverter in a load or OR position.
+bool OperandLine(const std::string& token, Form form, std::string& line) {
+    static const char* const kPlain[] = {"LD", "AND", "OR"};
+    static const char* const kClosed[] = {"LDI", "ANI", "ORI"};
+    static const char* const kRising[] = {"LDP", "ANDP", "ORP"};
+    static const char* const kFalling[] = {"LDF", "ANDF", "ORF"};
+    const size_t f = size_t(form);
+    const std::string body = token.substr(1);
+    if (StartsWith(body, "~INV")) {
+        if (form != Form::And) return false;
+        line = "INV";
+        return true;
+    }
+    if (!body.empty() && body[0] == '-') {
+        // A comparison: the prefix joined to the operator; a 32-bit one
+        // carries its D in front of the prefix.
+        std::string comparison = body.substr(1);
+        std::string prefix = kPlain[f];
+        if (!comparison.empty() && comparison[0] == 'D') {
+            prefix = "D" + prefix;
+            comparison.erase(0, 1);
+        }
+        line = prefix + comparison;
+        return true;
+    }
+    const char* const* table = kPlain;
+    std::string operand = body;
+    if (!body.empty() && (body[0] == 'I' || body[0] == 'P' || body[0] == 'F')) {
+        table = body[0] == 'I' ? kClosed : (body[0] == 'P' ? kRising : kFalling);
+        operand = body.substr(1);
+    }
+    line = std::string(table[f]) + " " + operand;
+    return true;
+}
+
+// The number after `key` in an inverter token ("`~INVRow4Col2").
+int32_t InverterNumber(const std::string& token, const char* key) {
+    const size_t at = token.find(key);
+    if (at == std::string::npos) return 0;
+    return AtoI(token.substr(at + std::string(key).size()));
+}
+
+} // namespace
+
+int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
+    std::vector<std::string>& lines = network.statementTexts;
+    const std::vector<std::string>& tokens = postfix;
+    auto isOperand = [](const std::string& t) { return !t.empty() && t[0] == kPathContactMarker; };
+    const size_t count = tokens.size();
+    for (size_t i = 0; i < count; ++i) {
+        const std::string& token = tokens[i];
+        static const std::string kNone;
+        const std::string& next = i + 1 < count ? tokens[i + 1] : kNone;
+        if (isOperand(token)) {
+            Form form = Form::Load;
+            const char* after = nullptr;
+            if (next == "$") {
+                after = "MPS";
+            } else if (next == "^") {
+                after = "MPP";
+            } else if (next == "#") {
+                after = "MRD";
+            } else if (next == "|") {
+                form = Form::Or;
+            } else if (next == "&") {
+                form = Form::And;
+            } else if (next == "%") {
+                // After an output the condition goes on in series.
+                if (i > 0 && !tokens[i - 1].empty() && tokens[i - 1][0] == kPathOutputMarker)
+                    form = Form::And;
+            }
+            std::string line;
+            if (!OperandLine(token, form, line))
+                return Fail(kInverterNeedsConditionError, InverterNumber(token, "Row"),
+                            InverterNumber(token, "Col"));
+            lines.push_back(line);
+            if (after) lines.push_back(after);
+            // A following marker or connection goes with the operand.
+            if (after || next == "|" || next == "&") ++i;
+            continue;
+        }
+        if (token == "&" || token == "|") {
+            if (i <= 1) continue;
+            const std::string& before = tokens[i - 1];
+            if (before == "|" || before == "&")
+                lines.push_back(token == "&" ? "ANB" : "ORB");
+            else if (isOperand(before))
+                return FailExpression(kUnwritableBranchError);
+            continue;
+        }
+        if (token == "$" || token == "#" || token == "^") {
+            lines.push_back(token == "$" ? "MPS" : (token == "#" ? "MRD" : "MPP"));
+            continue;
+        }
+        if (token != "%") continue;
+        ++i;
+        if (next.empty() || next[0] != kPathOutputMarker) continue;
+        const std::string text = next.substr(1);
+        std::string statement;
+        size_t comment = std::string::npos;
+        if (StartsWith(text, "@I")) {
+            statement = "OUTI " + text.substr(2);
+        } else if (StartsWith(text, "@")) {
+            statement = "OUT " + text.substr(1);
+        } else if (text == "TRAN") {
+            // The transition output is written by the SFC compile; it ends the block.
+            if (i + 1 < count) return FailExpression(kTransitionNotLastError);
+            continue;
+        } else {
+            statement = text;
+        }
+        // An ASC text may hold "<" in its first 13 characters.
+        comment = statement.find('<', StartsWith(statement, "ASC ") ? 13 : 0);
+        if (comment == std::string::npos) {
+            lines.push_back(statement);
+        } else {
+            lines.push_back(statement.substr(0, comment));
+            lines.push_back(statement.substr(comment));
+        }
+    }
+    return 1;
+}
+
+} // namespace qv

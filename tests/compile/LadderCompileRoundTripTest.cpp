@@ -1,0 +1,155 @@
+// IL drawn as ladder compiles back to the same IL, with the conversion
+// library counting the steps. Every network the drawing shows is stored as
+// changed first, as an edit leaves it, so that the compile reads the cells
+// rather than replaying the statements the drawing recorded; a network the
+// ladder cannot show (the MATH family) keeps its statements and is replayed.
+#include "ILToLadderTestSupport.h"
+#include "LadderCompileTestSupport.h"
+#include "core/catalogue/InstrQueries.h"
+#include "core/services/CVorbixLib.h"
+#include "platform/Paths.h"
+#include "support/ScriptedUiServices.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qv {
+namespace {
+
+using test::IlCorpus;
+using test::IlCorpusCase;
+using Lines = std::vector<std::string>;
+
+class RealLibrary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(JoinPath(ExecutableDir(), kVorbixLibraryFileName)))
+            GTEST_SKIP() << "the conversion library is not built";
+        ReplaceVorbixLib(nullptr);
+        ASSERT_TRUE(GetVorbixLib().IsLoaded());
+        InstallCompileHooks();
+    }
+    void TearDown() override { ReplaceVorbixLib(nullptr); }
+    test::ScriptedUiServices ui;
+};
+
+// The lines drawn as ladder at the given column count (wrapped where the
+// drawing is wider), every drawn network stored as changed.
+void Draw(CLadderProgram& program, std::vector<TextEntry>& rows, int32_t columns) {
+    CBooleanToLadder converter;
+    converter.statements = &rows;
+    converter.program = &program;
+    ASSERT_EQ(converter.Convert(), 1);
+    if (columns != program.maxColumns) {
+        program.maxColumns = columns;
+        program.LayoutNetworks();
+        program.RebuildRowGroups();
+    }
+    std::vector<CompiledNetwork> kept;
+    for (CompiledNetwork& network : program.compiledNetworks) {
+        if (network.compileWordB)
+            kept.push_back(std::move(network));
+        else
+            program.networkRanges.push_back(network.Range());
+    }
+    program.compiledNetworks = std::move(kept);
+}
+
+std::vector<TextEntry> Counted(const Lines& lines) {
+    return test::IlRows(lines, [](const std::string& line) { return GetVorbixLib().GetStepCount(line); });
+}
+
+Lines ExpectedBack(const std::vector<IlCorpusCase>& cases) {
+    Lines lines;
+    for (const IlCorpusCase& c : cases)
+        lines.insert(lines.end(), c.ExpectedBack().begin(), c.ExpectedBack().end());
+    return lines;
+}
+
+void ExpectCompilesBack(CLadderProgram& program, const Lines& expected) {
+    ASSERT_EQ(program.Compile(), 1) << test::ErrorOf(program);
+    EXPECT_EQ(test::TextsOf(program.m_steps), expected);
+    for (const TextEntry& step : program.m_steps) {
+        const int32_t words = step.kind == LineKind::Statement ? GetVorbixLib().GetStepCount(step.text) : 0;
+        EXPECT_EQ(step.stepCount, words) << step.text;
+        if (step.kind == LineKind::Statement) EXPECT_GT(step.stepCount, 0) << step.text;
+    }
+}
+
+class CorpusRoundTrip : public RealLibrary, public ::testing::WithParamInterface<IlCorpusCase> {};
+
+TEST_P(CorpusRoundTrip, CompilesBackToItsIL) {
+    const IlCorpusCase& c = GetParam();
+    for (int32_t columns : {10, 8, 6, 5}) {
+        SCOPED_TRACE(columns);
+        std::vector<TextEntry> rows = Counted(c.lines);
+        CLadderProgram program;
+        Draw(program, rows, columns);
+        ExpectCompilesBack(program, c.ExpectedBack());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CorpusRoundTrip, ::testing::ValuesIn(IlCorpus()), [](const auto& info) {
+    std::string name = std::to_string(info.index) + "_" + info.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+});
+
+// The whole corpus as one program: networks after an STL step, labels and
+// comments between networks, wrapped rungs among unwrapped ones.
+TEST_F(RealLibrary, TheCorpusAsOneProgramCompilesBack) {
+    for (int32_t columns : {10, 7}) {
+        SCOPED_TRACE(columns);
+        std::vector<TextEntry> rows = Counted(test::IlCorpusLines());
+        CLadderProgram program;
+        Draw(program, rows, columns);
+        ExpectCompilesBack(program, ExpectedBack(IlCorpus()));
+    }
+}
+
+// Joining the wrapped rows of every network at once gives what joining
+// them network by network gives.
+TEST_F(RealLibrary, JoiningAllNetworksAtOnceMatchesOneByOne) {
+    std::vector<TextEntry> rows = Counted(test::IlCorpusLines());
+    CLadderProgram together, oneByOne;
+    Draw(together, rows, 5);
+    oneByOne.CopyFrom(together);
+    ASSERT_GT(together.rowCount, 0);
+    together.JoinAllContinuedRows();
+    for (uint32_t i = 0; i < oneByOne.networkRanges.size(); ++i)
+        oneByOne.JoinContinuedRows(i, NetworkList::Ranges);
+    for (uint32_t j = 0; j < oneByOne.compiledNetworks.size(); ++j)
+        oneByOne.JoinContinuedRows(j, NetworkList::Compiled);
+    EXPECT_EQ(test::DescribeRows(together), test::DescribeRows(oneByOne));
+    EXPECT_EQ(together.networkRanges, oneByOne.networkRanges);
+    EXPECT_EQ(together.compiledNetworks, oneByOne.compiledNetworks);
+    EXPECT_EQ(together.rowGroups, oneByOne.rowGroups);
+    EXPECT_EQ(together.rowCount, oneByOne.rowCount);
+    for (int32_t r = 0; r < together.rowCount; ++r)
+        EXPECT_EQ(together.rows[size_t(r)]->rowNumber, r);
+}
+
+// The code words of a compile counted while encoding, each statement read
+// once, are those of the statements one by one.
+TEST_F(RealLibrary, CodeWordsOfTheCompileMatchTheStatements) {
+    std::vector<TextEntry> rows = Counted(test::IlCorpusLines());
+    CLadderProgram program;
+    Draw(program, rows, 8);
+    std::vector<uint8_t> code;
+    ASSERT_EQ(CLadderCompiler::Compile(program, &code), 1);
+    std::vector<uint8_t> expected;
+    uint8_t buffer[4096];
+    for (const TextEntry& step : program.m_steps) {
+        if (step.kind != LineKind::Statement) continue;
+        const int32_t words = GetVorbixLib().EncodeStatement(step.text, buffer, sizeof buffer);
+        ASSERT_GT(words, 0) << step.text;
+        EXPECT_EQ(step.stepCount, words) << step.text;
+        expected.insert(expected.end(), buffer, buffer + 2 * words);
+    }
+    EXPECT_EQ(code, expected);
+}
+
+} // namespace
+} // namespace qv
