@@ -73,7 +73,9 @@ void ExpectCompilesBack(CLadderProgram& program, const Lines& expected) {
     for (const TextEntry& step : program.m_steps) {
         const int32_t words = step.kind == LineKind::Statement ? GetVorbixLib().GetStepCount(step.text) : 0;
         EXPECT_EQ(step.stepCount, words) << step.text;
-        if (step.kind == LineKind::Statement) EXPECT_GT(step.stepCount, 0) << step.text;
+        if (step.kind == LineKind::Statement) {
+            EXPECT_GT(step.stepCount, 0) << step.text;
+        }
     }
 }
 
