@@ -5,8 +5,7 @@
 #include "document/MessageText.h"
 #include "document/ModelFitnessChecks.h"
 #include "document/TableRangeCheck.h"
-
-#include <unordered_set>
+#include "document/UsedDevices.h"
 
 namespace qv {
 
@@ -43,10 +42,7 @@ bool TablesFit(const std::vector<ValueTableRange>& tables, const CControllerMode
 std::vector<std::string> UsedDevices(ModelChangeTarget& target) {
     std::vector<std::string> used, covered;
     target.CollectUsedDevices(used, covered);
-    std::unordered_set<std::string> held(used.begin(), used.end());
-    for (std::string& device : covered)
-        if (held.insert(device).second) used.push_back(std::move(device));
-    return used;
+    return MergeUsedDevices(std::move(used), covered);
 }
 
 bool DevicesFit(int32_t family, const std::vector<std::string>& devices, const CControllerModel& model,
@@ -137,7 +133,7 @@ ModelChangeResult ChangeModel(std::string_view modelName, ModelChangeTarget& tar
             if (!InstructionsFit(family, programs)) return refuse(ModelChangeMessage::InstructionUnavailable);
             if (family == ModelMode::QH && CheckInstructionSet4(programs))
                 return refuse(ModelChangeMessage::VB8OnlyInstruction);
-            if (family != ModelMode::QH && !ExpansionModulesFit(target.ExpansionModuleKinds()))
+            if (family != ModelMode::QH && !ExpansionModulesFit(target.ExpansionModuleTypes()))
                 return refuse(ModelChangeMessage::ExpansionModuleUnfit);
             target.SetLatchRanges(LatchRangeDefaults(family));
         }

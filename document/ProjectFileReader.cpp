@@ -11,7 +11,7 @@
 #include "core/services/CVorbixLib.h"
 #include "core/services/ResourceStrings.h"
 #include "document/BufferedFile.h"
-#include "document/ModuleAddressHook.h"
+#include "document/ModuleAddresses.h"
 #include "document/NodeRecordIO.h"
 #include "document/PasswordBlock.h"
 #include "document/ProjectDocument.h"
@@ -266,12 +266,10 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
         if (!r.ReadCount(count, kExpansionModuleBytes, "expansion modules")) return 0;
         content.modules.assign(size_t(count), ExpansionModule{});
         for (ExpansionModule& m : content.modules) {
-            for (int32_t* f :
-                 {&m.kind, &m.inputEnd, &m.inputStart, &m.outputEnd, &m.outputStart, &m.analogInputEnd,
-                  &m.analogInputStart, &m.analogOutputEnd, &m.analogOutputStart})
+            for (int32_t* f : {&m.kind, &m.xEnd, &m.xStart, &m.yEnd, &m.yStart, &m.adEnd, &m.adStart,
+                               &m.daEnd, &m.daStart})
                 if (!r.ReadInt32(*f)) return 0;
-            for (int32_t& f : m.settings)
-                if (!r.ReadInt32(f)) return 0;
+            if (!r.ReadBytes(m.modelName, uint32_t(sizeof m.modelName))) return 0;
             // Two module kinds were renumbered.
             if (m.kind == 300) m.kind = 220;
             if (m.kind == 400) m.kind = 240;
@@ -282,8 +280,9 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
             !r.ReadBytes(p.adChannelModes.data(), uint32_t(p.adChannelModes.size())) ||
             !r.ReadBytes(p.daChannelModes.data(), uint32_t(p.daChannelModes.size())))
             return 0;
-        for (size_t i : {1u, 0u, 3u, 2u})
-            if (!r.ReadInt32(p.channelCounters[i])) return 0;
+        AnalogueCounters& c = p.counters;
+        for (int32_t* counter : {&c.adModules, &c.daChannels, &c.kvx02AdModules, &c.kvx02DaChannels})
+            if (!r.ReadInt32(*counter)) return 0;
     }
 
     // Print settings.
@@ -360,12 +359,12 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
             return 0;
     } else {
         if (!content.modules.empty()) {
-            qv::AssignModuleAddresses(content.modules, modelRecord);
-            content.inputEnd = content.modules.back().inputEnd;
-            content.outputEnd = content.modules.back().outputEnd;
+            qv::AssignModuleAddresses(baseUnit, content.modules);
+            content.inputEnd = content.modules.back().xEnd;
+            content.outputEnd = content.modules.back().yEnd;
         } else {
-            content.inputEnd = modelRecord.inputCount;
-            content.outputEnd = modelRecord.outputCount;
+            content.inputEnd = baseUnit.xEnd;
+            content.outputEnd = baseUnit.yEnd;
         }
         content.ioSettings = IoAllocationSettings{0, 1, 1};
     }

@@ -316,7 +316,7 @@ TEST_F(ProjectFile, AliasTablesBeyondWhatTheDialogMakesStayReadable) {
     ProjectRecords backRecords;
     ASSERT_EQ(ReadProjectBytes(bytes, *back, backRecords), 1);
     ASSERT_EQ(back->aliases.size(), 255u);
-    EXPECT_EQ(back->aliases[254].number, 254);
+    EXPECT_EQ(back->aliases[254].label, 254);
     EXPECT_EQ(back->aliases[3].alias, std::string(255, 'Q'));
     EXPECT_EQ(backRecords.identificationCode.code, "CAFEF00D");
 }

@@ -37,16 +37,16 @@ TEST_F(SpecialNotes, SectionsAndNoteLines) {
     EXPECT_EQ(notes.GetComment("M8002"), "first scan, again");
     EXPECT_EQ(notes.GetComment("D8001"), "version");
     EXPECT_EQ(notes.GetComment("D8004"), "the letter is not read");
-    EXPECT_EQ(notes.FindTable(CommentClass::D)->GetText(0), "mark here");
+    EXPECT_EQ(notes.FindTable(CommentClass::D)->GetText(0), "") << "a line without $$$$ is no note";
     EXPECT_EQ(notes.FindTable(CommentClass::M)->entries.size(), 2u);
 }
 
-TEST_F(SpecialNotes, SecondSectionOfAClassIsUnreachableAndEmptyLinesRemoveNumberZero) {
-    const CDeviceCommentStore notes = Load("TYPE:M\nM0$$$$zero\nTYPE:M\nM1$$$$one\nM0$$$$zero\n\n");
+TEST_F(SpecialNotes, SecondSectionOfAClassIsUnreachableAndEmptyLinesAreNoNotes) {
+    const CDeviceCommentStore notes = Load("TYPE:M\nM0$$$$zero\nTYPE:M\nM1$$$$one\nM0$$$$zero\n\nM1$$$$\n");
     ASSERT_EQ(notes.Tables().size(), 2u);
     EXPECT_EQ(notes.GetComment("M1"), "");
-    EXPECT_EQ(notes.Tables()[1]->GetText(1), "one");
-    EXPECT_EQ(notes.Tables()[1]->GetText(0), "") << "the empty line removed it";
+    EXPECT_EQ(notes.Tables()[1]->GetText(1), "") << "an empty note removes the note";
+    EXPECT_EQ(notes.Tables()[1]->GetText(0), "zero") << "an empty line removes nothing";
 }
 
 TEST_F(SpecialNotes, AnUnknownClassKeepsThePreviousOneAndNoneAtFirst) {
