@@ -91,6 +91,12 @@ void ProjectDocument::AssignModuleAddresses() {
     qv::AssignModuleAddresses(baseUnit, modules);
 }
 
+void ProjectDocument::ReassignModuleAddresses(ProjectContent& content) const {
+    qv::AssignModuleAddresses(baseUnit, content.modules);
+    content.inputEnd = content.modules.empty() ? baseUnit.xEnd : content.modules.back().xEnd;
+    content.outputEnd = content.modules.empty() ? baseUnit.yEnd : content.modules.back().yEnd;
+}
+
 std::vector<int32_t> ProjectDocument::ExpansionModuleTypes() const {
     std::vector<int32_t> kinds;
     kinds.reserve(modules.size());

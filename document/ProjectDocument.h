@@ -116,10 +116,10 @@ public:
     // The model command: the model named (as the text service names its
     // code) becomes the current one when the programs, the I/O allocation
     // and the device value tables of records fit it (ChangeModel). Once it
-    // has, the base unit, the program capacity and the allocation ends come
-    // from the new model's row, the module addresses are counted again, and
-    // message 62732 asks for new expansion settings when the chain does not
-    // suit the model (which stays chosen).
+    // has, the base unit and the program capacity come from the new model's
+    // row, the module addresses and the allocation ends are counted again,
+    // and message 62732 asks for new expansion settings when the chain does
+    // not suit the model (which stays chosen).
     ModelChangeResult ChangeProjectModel(std::string_view modelName, const ProjectRecords& records,
                                          CControllerModel& model = CurrentModel());
 
@@ -177,6 +177,10 @@ private:
     // Takes the base unit and the capacity from the model table's row of the
     // code; false, with both left as they were, when the table lacks it.
     bool AdoptModel(int32_t modelCode);
+    // Counts the module addresses of content's chain on from the base unit
+    // and makes the allocation ends the numbers after the last module (the
+    // base unit's counts for an empty chain).
+    void ReassignModuleAddresses(ProjectContent& content) const;
     // Makes an empty program object of the kind; null for SFC, which has no
     // program class here yet.
     std::unique_ptr<CProgramUnit> MakeProgram(int32_t kind) const;

@@ -11,7 +11,6 @@
 #include "core/services/CVorbixLib.h"
 #include "core/services/ResourceStrings.h"
 #include "document/BufferedFile.h"
-#include "document/ModuleAddresses.h"
 #include "document/NodeRecordIO.h"
 #include "document/PasswordBlock.h"
 #include "document/ProjectDocument.h"
@@ -358,14 +357,7 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
             !r.ReadInt32(content.ioSettings.setting1))
             return 0;
     } else {
-        if (!content.modules.empty()) {
-            qv::AssignModuleAddresses(baseUnit, content.modules);
-            content.inputEnd = content.modules.back().xEnd;
-            content.outputEnd = content.modules.back().yEnd;
-        } else {
-            content.inputEnd = baseUnit.xEnd;
-            content.outputEnd = baseUnit.yEnd;
-        }
+        ReassignModuleAddresses(content);
         content.ioSettings = IoAllocationSettings{0, 1, 1};
     }
 

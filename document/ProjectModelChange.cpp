@@ -47,9 +47,7 @@ ModelChangeResult ProjectDocument::ChangeProjectModel(std::string_view modelName
     m_modelKnown = AdoptModel(model.ModelCode());
     m_family = model.ModelMode();
     programCapacity = m_modelCapacity;
-    inputEnd = baseUnit.xEnd;
-    outputEnd = baseUnit.yEnd;
-    AssignModuleAddresses();
+    ReassignModuleAddresses(*this);
     if (!CheckExpansionForModel(model.ModelCode(), parameters.counters, modules.size()))
         ShowMessage(kExpansionUnfitText);
     return result;

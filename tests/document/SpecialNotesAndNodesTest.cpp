@@ -3,7 +3,13 @@
 #include "document/NodeRecordIO.h"
 #include "document/SpecialElemNotes.h"
 #include "platform/File.h"
+#include "platform/Paths.h"
 #include "support/TempDir.h"
+
+#include "ModelTestSupport.h"
+
+#include <cstdlib>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -63,6 +69,42 @@ TEST_F(SpecialNotes, AMissingFileOrAnOverLongLine) {
     const CDeviceCommentStore cut = Load("TYPE:M\nM1$$$$one\n" + std::string(70000, 'x') + "\nM2$$$$two\n");
     EXPECT_EQ(cut.GetComment("M1"), "one");
     EXPECT_EQ(cut.GetComment("M2"), "") << "loading ends at the line that cannot be read";
+}
+
+// A document made with a data folder of its own.
+class DocumentNotes : public ProjectTest {
+protected:
+    DocumentNotes() {
+        if (const char* dir = std::getenv(kDataDirVariable)) m_previous = dir;
+        setenv(kDataDirVariable, dataFolder.Path().c_str(), 1);
+    }
+    ~DocumentNotes() override {
+        if (m_previous)
+            setenv(kDataDirVariable, m_previous->c_str(), 1);
+        else
+            unsetenv(kDataDirVariable);
+    }
+
+    static constexpr const char* kDataDirVariable = "QORVEN_DATA_DIR";
+    TempDir dataFolder;
+
+private:
+    std::optional<std::string> m_previous;
+};
+
+TEST_F(DocumentNotes, TheDocumentReadsTheShippedNotesFromTheDataFolder) {
+    EXPECT_TRUE(NewDocument()->specialNotes->Tables().empty()) << "the data folder holds no notes yet";
+
+    std::string error;
+    ASSERT_TRUE(EnsureDataFolder(InstalledDataDir(), &error)) << error;
+    auto doc = NewDocument();
+    EXPECT_EQ(doc->specialNotes->GetComment("M8000"), Gbk("RUN监控:运行时为ON"));
+    EXPECT_EQ(doc->specialNotes->GetComment("D8004"), Gbk("错误代码"));
+    ASSERT_EQ(doc->OnNewDocument(), 1);
+    EXPECT_EQ(static_cast<CBooleanProgram&>(*doc->programs[0].program).specialNotes, doc->specialNotes.get());
+
+    SetModel(12345);
+    EXPECT_TRUE(NewDocument()->specialNotes->Tables().empty()) << "a model the table lacks has no notes";
 }
 
 class NodeRecords : public ProjectTest {};
