@@ -16,6 +16,7 @@
 #include "document/ProjectDocument.h"
 #include "document/ProjectFileFields.h"
 #include "document/ProjectRecords.h"
+#include "document/SavedControllerModel.h"
 #include "editors/fbd/CFBDProgram.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
@@ -110,30 +111,27 @@ private:
     CScrambledFile& m_file;
 };
 
-// The main frame's model as the file sets it, put back unless the read is
-// committed.
+// The main frame's model as the file sets it; the model as it was (code,
+// family and device limits) is put back unless the read is committed.
 class StagedModel {
 public:
-    explicit StagedModel(CControllerModel& model)
-        : m_model(model), m_code(model.ModelCode()), m_mode(model.ModelMode()) {}
+    explicit StagedModel(CControllerModel& model) : m_model(model), m_saved(model) {}
     ~StagedModel() {
-        if (!m_committed && (m_model.ModelCode() != m_code || m_model.ModelMode() != m_mode)) {
-            m_model.SetModelCode(m_code);
-            m_model.SetModelMode(m_mode);
-        }
+        if (m_set && !m_committed) m_saved.Restore();
     }
     StagedModel(const StagedModel&) = delete;
     StagedModel& operator=(const StagedModel&) = delete;
     void Set(int32_t code) {
         m_model.SetModelCode(code);
         m_model.SetModelMode(ModelModeOf(code));
+        m_set = true;
     }
     void Commit() { m_committed = true; }
 
 private:
     CControllerModel& m_model;
-    int32_t m_code;
-    int32_t m_mode;
+    SavedControllerModel m_saved;
+    bool m_set = false;
     bool m_committed = false;
 };
 
