@@ -27,8 +27,8 @@ uint32_t JoinWords(uint32_t low, uint32_t high) {
 
 } // namespace
 
-DeviceValueGrid::DeviceValueGrid(const DeviceValueTableData& table)
-    : m_kind(table.kind), m_first(table.first), m_last(table.last) {
+DeviceValueGrid::DeviceValueGrid(const DeviceValueTable& table)
+    : m_name(table.name), m_kind(table.kind), m_first(table.firstDevice), m_last(table.lastDevice) {
     m_format = table.format >= ValueFormat::Hex && table.format <= ValueFormat::Float ? table.format
                                                                                       : ValueFormat::Hex;
     if (IsBitKind(m_kind) && m_format == ValueFormat::Float) m_format = ValueFormat::Decimal;
@@ -154,8 +154,8 @@ bool DeviceValueGrid::ApplyRange(int32_t kind, int32_t first, int32_t last, cons
     return true;
 }
 
-DeviceValueTableData DeviceValueGrid::Values() const {
-    DeviceValueTableData table{m_kind, m_first, m_last, m_width, m_format, {}};
+DeviceValueTable DeviceValueGrid::Values() const {
+    DeviceValueTable table{m_name, m_kind, m_first, m_last, m_width, m_format, {}};
     const std::vector<uint32_t> rows = RowValues();
     const size_t count = size_t(DeviceCount());
     if (PairsDevices()) {

@@ -12,6 +12,7 @@
 //   values stay one word per device, low word first;
 // - the 32-bit counters (C 32-bit): one row and one 32-bit value per device.
 #include "core/controller/ControllerModel.h"
+#include "document/DeviceValueTable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,18 +21,6 @@
 #include <vector>
 
 namespace qv {
-
-// The fields of a device value table that its editor reads and writes.
-struct DeviceValueTableData {
-    int32_t kind = 0; // ValueTableKind
-    int32_t first = 0;
-    int32_t last = 0;
-    int32_t width = 0;  // ValueWidth
-    int32_t format = 0; // ValueFormat
-    std::vector<int32_t> values;
-
-    bool operator==(const DeviceValueTableData&) const = default;
-};
 
 // No device kind has more devices than this; a wider range (a damaged
 // table) shows this many rows.
@@ -42,7 +31,7 @@ public:
     // Shows a table. The kind fixes the width where it has one (C 32-bit
     // 32-bit, M and S none); floating point is shown in 32-bit rows only, and
     // never for M and S. Missing values show as 0.
-    explicit DeviceValueGrid(const DeviceValueTableData& table);
+    explicit DeviceValueGrid(const DeviceValueTable& table);
 
     int32_t Kind() const { return m_kind; }
     int32_t First() const { return m_first; }
@@ -78,8 +67,8 @@ public:
     // values, new devices show 0; a change of kind starts every value at 0.
     bool ApplyRange(int32_t kind, int32_t first, int32_t last, const CControllerModel& model);
 
-    // The table's fields and values as the rows give them.
-    DeviceValueTableData Values() const;
+    // The table as the rows give it (its name as it was shown).
+    DeviceValueTable Values() const;
 
 private:
     bool PairsDevices() const;
@@ -88,6 +77,7 @@ private:
     void ConvertTexts(int32_t format);
     void SetRowsFromDeviceValues(const std::vector<uint32_t>& deviceValues);
 
+    std::string m_name;
     int32_t m_kind = 0;
     int32_t m_first = 0;
     int32_t m_last = -1;

@@ -7,6 +7,7 @@
 
 namespace qv {
 
+// The device kinds of a device value table.
 namespace ValueTableKind {
 enum : int32_t { D = 0, T = 1, C16 = 2, C32 = 3, M = 4, S = 5, W = 6 };
 }

@@ -4,34 +4,13 @@
 #include "core/services/ModelNames.h"
 #include "document/MessageText.h"
 #include "document/ModelFitnessChecks.h"
+#include "document/SavedControllerModel.h"
 #include "document/TableRangeCheck.h"
-
-#include <unordered_set>
+#include "document/UsedDevices.h"
 
 namespace qv {
 
 namespace {
-
-// Puts the previous model back: the family through SetModelMode, so that
-// whoever listens to the family hears of it, then the code and the device
-// limits as they were (SetModelMode alone would drop limits that the
-// parameters had set).
-class PreviousModel {
-public:
-    explicit PreviousModel(CControllerModel& model)
-        : m_model(model), m_saved(model), m_family(model.ModelMode()) {}
-
-    int32_t Family() const { return m_family; }
-    void Restore() {
-        m_model.SetModelMode(m_family);
-        m_model = m_saved;
-    }
-
-private:
-    CControllerModel& m_model;
-    CControllerModel m_saved;
-    int32_t m_family;
-};
 
 bool TablesFit(const std::vector<ValueTableRange>& tables, const CControllerModel& model) {
     for (const ValueTableRange& table : tables)
@@ -43,10 +22,7 @@ bool TablesFit(const std::vector<ValueTableRange>& tables, const CControllerMode
 std::vector<std::string> UsedDevices(ModelChangeTarget& target) {
     std::vector<std::string> used, covered;
     target.CollectUsedDevices(used, covered);
-    std::unordered_set<std::string> held(used.begin(), used.end());
-    for (std::string& device : covered)
-        if (held.insert(device).second) used.push_back(std::move(device));
-    return used;
+    return MergeUsedDevices(std::move(used), covered);
 }
 
 bool DevicesFit(int32_t family, const std::vector<std::string>& devices, const CControllerModel& model,
@@ -99,7 +75,7 @@ ModelChangeResult ChangeModel(std::string_view modelName, ModelChangeTarget& tar
     const ControllerModelRecord* record = FindControllerModelByName(modelName);
     if (!record) return result;
 
-    PreviousModel previous(model);
+    SavedControllerModel previous(model);
     const int32_t oldFamily = previous.Family();
     const int32_t code = record->modelCode;
     const int32_t family = ModelModeOf(code);
@@ -137,7 +113,7 @@ ModelChangeResult ChangeModel(std::string_view modelName, ModelChangeTarget& tar
             if (!InstructionsFit(family, programs)) return refuse(ModelChangeMessage::InstructionUnavailable);
             if (family == ModelMode::QH && CheckInstructionSet4(programs))
                 return refuse(ModelChangeMessage::VB8OnlyInstruction);
-            if (family != ModelMode::QH && !ExpansionModulesFit(target.ExpansionModuleKinds()))
+            if (family != ModelMode::QH && !ExpansionModulesFit(target.ExpansionModuleTypes()))
                 return refuse(ModelChangeMessage::ExpansionModuleUnfit);
             target.SetLatchRanges(LatchRangeDefaults(family));
         }

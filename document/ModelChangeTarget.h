@@ -32,8 +32,9 @@ public:
     virtual void CollectUsedDevices(std::vector<std::string>& used, std::vector<std::string>& covered) = 0;
     // The programs, in list order; owned by the project.
     virtual std::vector<CProgramUnit*> Programs() = 0;
-    // The module kinds of the expansion chain, first module first.
-    virtual std::vector<int32_t> ExpansionModuleKinds() const = 0;
+    // The module kinds of the expansion chain, first module first (the
+    // same question the program check asks, under the same name).
+    virtual std::vector<int32_t> ExpansionModuleTypes() const = 0;
     // Replaces the project's ten latch-range texts.
     virtual void SetLatchRanges(const LatchRanges& ranges) = 0;
 };

@@ -4,6 +4,7 @@
 // hold. The checks show nothing; their callers do.
 #include "core/controller/ControllerModel.h"
 #include "core/program/CProgramUnit.h"
+#include "document/ControllerParameters.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,14 +13,6 @@
 #include <vector>
 
 namespace qv {
-
-// The project's analogue counters (special registers D8256 to D8259).
-struct AnalogueCounters {
-    int32_t daChannels = 0;      // outputs of kinds 40, 50, 220, 240: 2 per module
-    int32_t adModules = 0;       // modules of kinds 30-34, 40, 200-204, 240
-    int32_t kvx02DaChannels = 0; // outputs of kind 8: 2 per module
-    int32_t kvx02AdModules = 0;  // modules of kind 6
-};
 
 // True when a base unit of modelCode can carry the analogue modules counted
 // and, for a model without expansion, when the chain (chainLength modules)

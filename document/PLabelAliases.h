@@ -1,20 +1,14 @@
 #pragma once
 // Aliases of the P labels (P0 to P255): the rules an alias must follow and
 // the rows of the alias table, one per label except P63, which has none.
+#include "document/PLabelAlias.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qv {
-
-// One alias of the project's alias list, which holds them by ascending label.
-struct PLabelAlias {
-    int32_t label = 0;
-    std::string alias;
-
-    bool operator==(const PLabelAlias&) const = default;
-};
 
 inline constexpr int32_t kAliasRowCount = 255;
 // The label that has no row and can carry no alias.

@@ -3,9 +3,9 @@
 // the aliases, texts, parameters and I/O allocation. Kept apart from the
 // rest of the document so that a file is read into a fresh copy and handed
 // over whole, or not at all.
+#include "core/controller/ExpansionModule.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/ControllerParameters.h"
-#include "document/ExpansionModule.h"
 #include "document/PLabelAlias.h"
 #include "document/ProgramEntry.h"
 

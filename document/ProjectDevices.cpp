@@ -4,9 +4,9 @@
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/ResourceStrings.h"
-#include "document/FindSortedString.h"
-#include "document/ModuleAddressHook.h"
+#include "document/ModuleAddresses.h"
 #include "document/ProjectDocument.h"
+#include "document/UsedDevices.h"
 #include "editors/fbd/CFBDProgram.h"
 #include "platform/UiServices.h"
 
@@ -40,10 +40,7 @@ namespace {
 std::vector<std::string> AllUsedDevices(ProjectDocument& doc) {
     std::vector<std::string> used, covered;
     doc.CollectUsedDevices(used, covered);
-    const std::vector<std::string> named = used;
-    for (const std::string& device : covered)
-        if (FindSortedString(named, device) != -1) used.push_back(device);
-    return used;
+    return MergeUsedDevices(std::move(used), covered);
 }
 
 } // namespace
@@ -91,7 +88,13 @@ void ProjectDocument::ShowAllComments(int32_t flag) {
 }
 
 void ProjectDocument::AssignModuleAddresses() {
-    qv::AssignModuleAddresses(modules, modelRecord);
+    qv::AssignModuleAddresses(baseUnit, modules);
+}
+
+void ProjectDocument::ReassignModuleAddresses(ProjectContent& content) const {
+    qv::AssignModuleAddresses(baseUnit, content.modules);
+    content.inputEnd = content.modules.empty() ? baseUnit.xEnd : content.modules.back().xEnd;
+    content.outputEnd = content.modules.empty() ? baseUnit.yEnd : content.modules.back().yEnd;
 }
 
 std::vector<int32_t> ProjectDocument::ExpansionModuleTypes() const {
@@ -108,18 +111,20 @@ int32_t ProjectDocument::CheckIoRanges(std::vector<std::string>& devices) {
         if (device.empty() || (device[0] != 'X' && device[0] != 'Y')) continue;
         const bool input = device[0] == 'X';
         const int32_t n = OctalNumber(device);
-        const int32_t first = input ? modelRecord.firstInput : modelRecord.firstOutput;
-        const int32_t count = input ? modelRecord.inputCount : modelRecord.outputCount;
+        const int32_t first = input ? baseUnit.xStart : baseUnit.yStart;
+        const int32_t count = input ? baseUnit.xEnd : baseUnit.yEnd;
         if (n < first) {
             devices.push_back(device);
             continue;
         }
         if (n < count) continue;
+        // A module's numbers run from its start - 1 (the start is one above
+        // its first number) to its end - 1.
         bool inModule = false;
         for (const ExpansionModule& m : modules) {
-            const int32_t start = input ? m.inputStart : m.outputStart;
-            const int32_t end = input ? m.inputEnd : m.outputEnd;
-            if (start != end && start <= n && n <= end - 1) {
+            const int32_t start = input ? m.xStart : m.yStart;
+            const int32_t end = input ? m.xEnd : m.yEnd;
+            if (start != end && int64_t(start) - 1 <= n && n <= int64_t(end) - 1) {
                 inModule = true;
                 break;
             }

@@ -11,7 +11,10 @@
 #include "document/SpecialElemNotes.h"
 #include "editors/fbd/CBooleanToFBD.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "platform/CodePage.h"
 #include "platform/Paths.h"
+
+#include <cstring>
 
 namespace qv {
 
@@ -27,20 +30,27 @@ ProjectDocument::ProjectDocument(const CControllerModel& model)
     : m_family(model.ModelMode()), m_ladderBuilder(std::make_unique<CBooleanToLadder>()) {
     specialNotes = std::make_unique<CDeviceCommentStore>();
     lastFileErrorText = ResourceString(kCannotOpenText);
-    if (const ControllerModelRecord* row = FindControllerModel(model.ModelCode())) {
-        m_modelKnown = true;
-        if (CResTextService* texts = CResTextService::Instance()) {
-            modelRecord.name = texts->FindModelTypeStr(model.ModelCode());
-            if (modelRecord.name.size() > kMaxModelNameBytes) modelRecord.name.resize(kMaxModelNameBytes);
-        }
-        modelRecord.inputCount = row->inputCount;
-        modelRecord.firstInput = row->firstInput;
-        modelRecord.outputCount = row->outputCount;
-        modelRecord.firstOutput = row->firstOutput;
-        m_modelCapacity = row->capacity;
-        LoadSpecialElemNotes(JoinPath(DataFolder(), kSpecialElemNoteFile), *specialNotes);
-    }
+    m_modelKnown = AdoptModel(model.ModelCode());
+    if (m_modelKnown) LoadSpecialElemNotes(JoinPath(DataFolder(), kSpecialElemNoteFile), *specialNotes);
     FillConstructedContent(*this);
+}
+
+bool ProjectDocument::AdoptModel(int32_t modelCode) {
+    const ControllerModelRecord* row = FindControllerModel(modelCode);
+    if (!row) return false;
+    ExpansionModule unit;
+    unit.kind = -1;
+    unit.xEnd = row->inputCount;
+    unit.xStart = row->firstInput;
+    unit.yEnd = row->outputCount;
+    unit.yStart = row->firstOutput;
+    if (CResTextService* texts = CResTextService::Instance()) {
+        const std::string name = texts->FindModelTypeStr(modelCode);
+        std::memcpy(unit.modelName, name.data(), FitToByteLength(name, kMaxModelNameBytes));
+    }
+    baseUnit = unit;
+    m_modelCapacity = row->capacity;
+    return true;
 }
 
 ProjectDocument::~ProjectDocument() = default;
@@ -50,8 +60,8 @@ void ProjectDocument::FillConstructedContent(ProjectContent& content) const {
     content.latchRanges.assign(latch.begin(), latch.end());
     content.ioSettings = IoAllocationSettings{};
     if (m_modelKnown) {
-        content.inputEnd = modelRecord.inputCount;
-        content.outputEnd = modelRecord.outputCount;
+        content.inputEnd = baseUnit.xEnd;
+        content.outputEnd = baseUnit.yEnd;
     }
     content.programCapacity = m_modelCapacity;
     if (!content.comments) content.comments = std::make_unique<CDeviceCommentStore>();

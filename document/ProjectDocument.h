@@ -4,16 +4,20 @@
 // controller parameters and I/O allocation. It reads and writes the project
 // file (with the main frame's project records beside it) and carries the
 // project-wide operations: compile all, the error check, purging unused
-// comments, the I/O range check, the conversions between notations.
+// comments, the I/O range check, the conversions between notations, and
+// the change of controller model.
 #include "compile/IoRangeDocument.h"
 #include "core/controller/ControllerModel.h"
+#include "core/controller/ExpansionModule.h"
+#include "document/ModelChange.h"
+#include "document/ModelChangeTarget.h"
 #include "document/ProjectContent.h"
 #include "document/ProjectFileServices.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -25,6 +29,7 @@ class CFBDProgram;
 class CLadderProgram;
 class CScrambledFile;
 class ProjectCommandHost;
+struct DeviceValueTable;
 struct ProjectRecords;
 
 inline constexpr int32_t kOneInHeader = 1;
@@ -38,22 +43,12 @@ struct ProjectFileHeader {
     int32_t activeProgram = -1;
 };
 
-// The base unit of the project's model, copied from the model table.
-struct ModelRecord {
-    int32_t marker = -1;
-    int32_t inputCount = 0;
-    int32_t firstInput = 0;
-    int32_t outputCount = 0;
-    int32_t firstOutput = 0;
-    std::array<int32_t, 4> reserved{};
-    std::string name; // at most 47 characters
-};
-
-class ProjectDocument : public ProjectContent, public IoRangeDocument {
+class ProjectDocument : public ProjectContent, public IoRangeDocument, public ModelChangeTarget {
 public:
     // A document for the model the main frame has selected: the latch
     // ranges of its family, and, when the model table knows the code, the
-    // base unit, the program capacity and the special-device notes.
+    // base unit, the program capacity and the special-device notes (from
+    // the data folder).
     explicit ProjectDocument(const CControllerModel& model = CurrentModel());
     ~ProjectDocument() override;
     ProjectDocument(const ProjectDocument&) = delete;
@@ -107,13 +102,33 @@ public:
     void PurgeUnusedComments();
     void ClearProjectComments();
     void ShowAllComments(int32_t flag);
-    void CollectUsedDevices(std::vector<std::string>& used, std::vector<std::string>& covered);
+    // The devices the programs name (used) and those their operands cover
+    // beyond them (covered), each list sorted and without repeats.
+    void CollectUsedDevices(std::vector<std::string>& used, std::vector<std::string>& covered) override;
 
-    // IoRangeDocument: the module addresses (through the installed hook),
+    // IoRangeDocument: the module addresses counted on from the base unit,
     // the module kinds and the I/O range check.
     void AssignModuleAddresses() override;
     std::vector<int32_t> ExpansionModuleTypes() const override;
     int32_t CheckIoRanges(std::vector<std::string>& devices) override;
+
+    // ---- Model -------------------------------------------------------------
+    // The model command: the model named (as the text service names its
+    // code) becomes the current one when the programs, the I/O allocation
+    // and the device value tables of records fit it (ChangeModel). Once it
+    // has, the base unit and the program capacity come from the new model's
+    // row, the module addresses and the allocation ends are counted again,
+    // and message 62732 asks for new expansion settings when the chain does
+    // not suit the model (which stays chosen).
+    ModelChangeResult ChangeProjectModel(std::string_view modelName, const ProjectRecords& records,
+                                         CControllerModel& model = CurrentModel());
+
+    // ModelChangeTarget. A document is an open project; the device value
+    // tables are those handed to ChangeProjectModel.
+    bool IsProjectOpen() const override { return true; }
+    std::vector<ValueTableRange> ValueTableRanges() const override;
+    std::vector<CProgramUnit*> Programs() override;
+    void SetLatchRanges(const LatchRanges& ranges) override;
 
     // ---- Project file ------------------------------------------------------
     // Reads the file into a fresh project and hands it, the records and the
@@ -145,7 +160,9 @@ public:
     int32_t compileAllResult = 0;
     int32_t syncUpdate = 0;
     int32_t silentSave = 0;
-    ModelRecord modelRecord;
+    // The base unit of the project's model (kind -1, its input and output
+    // counts, its model name), from the model table.
+    ExpansionModule baseUnit;
     std::unique_ptr<CDeviceCommentStore> specialNotes;
     int32_t passwordUnlocked = 0;
     uint8_t transferMask = 0;
@@ -157,6 +174,13 @@ private:
     // section leaves in place.
     ProjectContent ConstructedContent() const;
     void FillConstructedContent(ProjectContent& content) const;
+    // Takes the base unit and the capacity from the model table's row of the
+    // code; false, with both left as they were, when the table lacks it.
+    bool AdoptModel(int32_t modelCode);
+    // Counts the module addresses of content's chain on from the base unit
+    // and makes the allocation ends the numbers after the last module (the
+    // base unit's counts for an empty chain).
+    void ReassignModuleAddresses(ProjectContent& content) const;
     // Makes an empty program object of the kind; null for SFC, which has no
     // program class here yet.
     std::unique_ptr<CProgramUnit> MakeProgram(int32_t kind) const;
@@ -171,6 +195,8 @@ private:
     int32_t m_modelCapacity = 0;
     std::unique_ptr<CBooleanToLadder> m_ladderBuilder;
     std::unique_ptr<CBooleanToFBD> m_fbdConverter;
+    // The device value tables while ChangeProjectModel runs.
+    const std::vector<DeviceValueTable>* m_changeTables = nullptr;
 };
 
 } // namespace qv

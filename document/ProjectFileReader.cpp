@@ -11,12 +11,12 @@
 #include "core/services/CVorbixLib.h"
 #include "core/services/ResourceStrings.h"
 #include "document/BufferedFile.h"
-#include "document/ModuleAddressHook.h"
 #include "document/NodeRecordIO.h"
 #include "document/PasswordBlock.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectFileFields.h"
 #include "document/ProjectRecords.h"
+#include "document/SavedControllerModel.h"
 #include "editors/fbd/CFBDProgram.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
@@ -111,30 +111,27 @@ private:
     CScrambledFile& m_file;
 };
 
-// The main frame's model as the file sets it, put back unless the read is
-// committed.
+// The main frame's model as the file sets it; the model as it was (code,
+// family and device limits) is put back unless the read is committed.
 class StagedModel {
 public:
-    explicit StagedModel(CControllerModel& model)
-        : m_model(model), m_code(model.ModelCode()), m_mode(model.ModelMode()) {}
+    explicit StagedModel(CControllerModel& model) : m_model(model), m_saved(model) {}
     ~StagedModel() {
-        if (!m_committed && (m_model.ModelCode() != m_code || m_model.ModelMode() != m_mode)) {
-            m_model.SetModelCode(m_code);
-            m_model.SetModelMode(m_mode);
-        }
+        if (m_set && !m_committed) m_saved.Restore();
     }
     StagedModel(const StagedModel&) = delete;
     StagedModel& operator=(const StagedModel&) = delete;
     void Set(int32_t code) {
         m_model.SetModelCode(code);
         m_model.SetModelMode(ModelModeOf(code));
+        m_set = true;
     }
     void Commit() { m_committed = true; }
 
 private:
     CControllerModel& m_model;
-    int32_t m_code;
-    int32_t m_mode;
+    SavedControllerModel m_saved;
+    bool m_set = false;
     bool m_committed = false;
 };
 
@@ -266,12 +263,10 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
         if (!r.ReadCount(count, kExpansionModuleBytes, "expansion modules")) return 0;
         content.modules.assign(size_t(count), ExpansionModule{});
         for (ExpansionModule& m : content.modules) {
-            for (int32_t* f :
-                 {&m.kind, &m.inputEnd, &m.inputStart, &m.outputEnd, &m.outputStart, &m.analogInputEnd,
-                  &m.analogInputStart, &m.analogOutputEnd, &m.analogOutputStart})
+            for (int32_t* f : {&m.kind, &m.xEnd, &m.xStart, &m.yEnd, &m.yStart, &m.adEnd, &m.adStart,
+                               &m.daEnd, &m.daStart})
                 if (!r.ReadInt32(*f)) return 0;
-            for (int32_t& f : m.settings)
-                if (!r.ReadInt32(f)) return 0;
+            if (!r.ReadBytes(m.modelName, uint32_t(sizeof m.modelName))) return 0;
             // Two module kinds were renumbered.
             if (m.kind == 300) m.kind = 220;
             if (m.kind == 400) m.kind = 240;
@@ -282,8 +277,9 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
             !r.ReadBytes(p.adChannelModes.data(), uint32_t(p.adChannelModes.size())) ||
             !r.ReadBytes(p.daChannelModes.data(), uint32_t(p.daChannelModes.size())))
             return 0;
-        for (size_t i : {1u, 0u, 3u, 2u})
-            if (!r.ReadInt32(p.channelCounters[i])) return 0;
+        AnalogueCounters& c = p.counters;
+        for (int32_t* counter : {&c.adModules, &c.daChannels, &c.kvx02AdModules, &c.kvx02DaChannels})
+            if (!r.ReadInt32(*counter)) return 0;
     }
 
     // Print settings.
@@ -359,14 +355,7 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
             !r.ReadInt32(content.ioSettings.setting1))
             return 0;
     } else {
-        if (!content.modules.empty()) {
-            qv::AssignModuleAddresses(content.modules, modelRecord);
-            content.inputEnd = content.modules.back().inputEnd;
-            content.outputEnd = content.modules.back().outputEnd;
-        } else {
-            content.inputEnd = modelRecord.inputCount;
-            content.outputEnd = modelRecord.outputCount;
-        }
+        ReassignModuleAddresses(content);
         content.ioSettings = IoAllocationSettings{0, 1, 1};
     }
 

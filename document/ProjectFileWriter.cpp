@@ -114,19 +114,19 @@ bool ProjectDocument::WriteProject(CScrambledFile& file, const ProjectRecords& r
     }
     w.WriteInt32(int32_t(modules.size()));
     for (const ExpansionModule& m : modules) {
-        for (int32_t v : {m.kind, m.inputEnd, m.inputStart, m.outputEnd, m.outputStart, m.analogInputEnd,
-                          m.analogInputStart, m.analogOutputEnd, m.analogOutputStart})
+        for (int32_t v : {m.kind, m.xEnd, m.xStart, m.yEnd, m.yStart, m.adEnd, m.adStart, m.daEnd, m.daStart})
             w.WriteInt32(v);
-        for (int32_t v : m.settings)
-            w.WriteInt32(v);
+        w.WriteBytes(m.modelName, uint32_t(sizeof m.modelName));
     }
     w.WriteTextField(title, kTitleBytes);
     w.WriteTextField(description, kDescriptionBytes);
     w.WriteInt32(parameters.adSettingWord);
     w.WriteBytes(parameters.adChannelModes.data(), uint32_t(parameters.adChannelModes.size()));
     w.WriteBytes(parameters.daChannelModes.data(), uint32_t(parameters.daChannelModes.size()));
-    for (size_t i : {1u, 0u, 3u, 2u})
-        w.WriteInt32(parameters.channelCounters[i]);
+    const AnalogueCounters& counters = parameters.counters;
+    for (int32_t v :
+         {counters.adModules, counters.daChannels, counters.kvx02AdModules, counters.kvx02DaChannels})
+        w.WriteInt32(v);
 
     // 6. Print settings.
     const PrintSettings& print = records.printSettings;
@@ -200,7 +200,7 @@ bool ProjectDocument::WriteProject(CScrambledFile& file, const ProjectRecords& r
     for (size_t i = 0; i < aliasCount; ++i) {
         const PLabelAlias& a = aliases[i];
         const size_t length = FitToByteLength(a.alias, kMaxAliasBytes);
-        w.WriteUInt8(uint8_t(a.number));
+        w.WriteUInt8(uint8_t(a.label));
         w.WriteUInt8(uint8_t(length));
         w.WriteBytes(a.alias.data(), uint32_t(length));
     }

@@ -1,5 +1,6 @@
 #include "document/SpecialElemNoteFile.h"
 
+#include "document/CDeviceCommentStore.h"
 #include "platform/ByteString.h"
 #include "platform/File.h"
 
@@ -11,8 +12,8 @@ constexpr std::string_view kSectionMark = "TYPE:";
 constexpr std::string_view kNoteMark = "$$$$";
 
 int32_t ClassKeyOfSection(std::string_view line, int32_t previous) {
-    if (line.size() > 5 && line[5] == 'M') return 2;
-    if (line.size() > 5 && line[5] == 'D') return 6;
+    if (line.size() > 5 && line[5] == 'M') return CommentClass::M;
+    if (line.size() > 5 && line[5] == 'D') return CommentClass::D;
     return previous;
 }
 

@@ -3,15 +3,11 @@
 // family currently set, by the family's fixed limits (families 0 to 3) or by
 // the device limits the model holds (families 4 and 5).
 #include "core/controller/ControllerModel.h"
+#include "document/DeviceValueTable.h"
 
 #include <cstdint>
 
 namespace qv {
-
-// The device kinds of a device value table.
-namespace ValueTableKind {
-enum : int32_t { D = 0, T = 1, C16 = 2, C32 = 3, M = 4, S = 5, W = 6 };
-}
 
 // 1 when a table of that kind from first to last is allowed for the family
 // of model, else 0. A negative number or a first number above the last

@@ -36,7 +36,7 @@ CControllerModel Family(int32_t family) {
 }
 
 TEST(DeviceValueGrid, WordsShownAs32BitValuesAndBack) {
-    DeviceValueGrid grid({D, 0, 3, W16, Hex, {1, 2, 3, 4}});
+    DeviceValueGrid grid({"t", D, 0, 3, W16, Hex, {1, 2, 3, 4}});
     EXPECT_EQ(Rows(grid), (std::vector<Row>{{"D0", "1"}, {"D1", "2"}, {"D2", "3"}, {"D3", "4"}}));
     ASSERT_TRUE(grid.ShowValues32());
     EXPECT_EQ(Rows(grid), (std::vector<Row>{{"D0", "20001"}, {"D2", "40003"}}));
@@ -46,7 +46,7 @@ TEST(DeviceValueGrid, WordsShownAs32BitValuesAndBack) {
 }
 
 TEST(DeviceValueGrid, OddCountKeepsTheLastDeviceAlone) {
-    DeviceValueGrid grid({D, 0, 4, W32, Dec, {1, 1, 0, 2, 9}});
+    DeviceValueGrid grid({"t", D, 0, 4, W32, Dec, {1, 1, 0, 2, 9}});
     EXPECT_EQ(Rows(grid), (std::vector<Row>{{"D0", "65537"}, {"D2", "131072"}, {"D4", "9"}}));
     EXPECT_EQ(grid.Values().values, (std::vector<int32_t>{1, 1, 0, 2, 9}));
     ASSERT_TRUE(grid.ShowWords16());
@@ -56,7 +56,7 @@ TEST(DeviceValueGrid, OddCountKeepsTheLastDeviceAlone) {
 }
 
 TEST(DeviceValueGrid, FormatSwitchesConvertTheTexts) {
-    DeviceValueGrid grid({D, 10, 11, W32, Flt, {0, 0x3FC0}});
+    DeviceValueGrid grid({"t", D, 10, 11, W32, Flt, {0, 0x3FC0}});
     EXPECT_EQ(grid.RowText(0), "1.500000e+00");
     grid.ShowHex();
     EXPECT_EQ(grid.RowText(0), "3fc00000");
@@ -66,7 +66,7 @@ TEST(DeviceValueGrid, FormatSwitchesConvertTheTexts) {
     EXPECT_EQ(grid.RowText(0), "1.500000e+00");
     EXPECT_FALSE(grid.ShowWords16()); // not while floating point is shown
 
-    DeviceValueGrid words({D, 0, 1, W16, Dec, {0, 0xBF80}});
+    DeviceValueGrid words({"t", D, 0, 1, W16, Dec, {0, 0xBF80}});
     ASSERT_TRUE(words.ShowFloat());
     EXPECT_EQ(words.Width(), W32);
     EXPECT_EQ(Rows(words), (std::vector<Row>{{"D0", "-1.000000e+00"}}));
@@ -75,7 +75,7 @@ TEST(DeviceValueGrid, FormatSwitchesConvertTheTexts) {
 }
 
 TEST(DeviceValueGrid, WTableKeepsItsLabelsThroughWidthSwitches) {
-    DeviceValueGrid grid({W, 100, 103, W16, Hex, {1, 2, 3, 4}});
+    DeviceValueGrid grid({"t", W, 100, 103, W16, Hex, {1, 2, 3, 4}});
     ASSERT_TRUE(grid.ShowValues32());
     EXPECT_EQ(grid.RowLabel(1), "W102");
     ASSERT_TRUE(grid.ShowWords16());
@@ -91,7 +91,7 @@ TEST(DeviceValueGrid, KindDecidesTheWidth) {
         {D, W16, Flt, W32, Flt},   {D, None, Dec, W16, Dec}, {D, W32, 7, W32, Hex},
     };
     for (const auto& c : cases) {
-        DeviceValueGrid grid({c.kind, 0, 3, c.width, c.format, {}});
+        DeviceValueGrid grid({"t", c.kind, 0, 3, c.width, c.format, {}});
         EXPECT_EQ(grid.Width(), c.shownWidth) << c.kind << " " << c.width << " " << c.format;
         EXPECT_EQ(grid.Format(), c.shownFormat) << c.kind << " " << c.width << " " << c.format;
     }
@@ -99,25 +99,25 @@ TEST(DeviceValueGrid, KindDecidesTheWidth) {
 
 // The 32-bit counters have one 32-bit value per device.
 TEST(DeviceValueGrid, ThirtyTwoBitCountersHaveOneRowPerDevice) {
-    DeviceValueGrid grid({C32, 200, 202, W32, Dec, {100000, -5, 7}});
+    DeviceValueGrid grid({"t", C32, 200, 202, W32, Dec, {100000, -5, 7}});
     EXPECT_EQ(Rows(grid), (std::vector<Row>{{"C200", "100000"}, {"C201", "-5"}, {"C202", "7"}}));
     EXPECT_FALSE(grid.ShowWords16());
     EXPECT_TRUE(grid.CommitValue(1, "4000000000"));
-    EXPECT_EQ(grid.Values(), (DeviceValueTableData{C32, 200, 202, W32, Dec, {100000, -294967296, 7}}));
+    EXPECT_EQ(grid.Values(), (DeviceValueTable{"t", C32, 200, 202, W32, Dec, {100000, -294967296, 7}}));
 }
 
 TEST(DeviceValueGrid, PackingStoresWordsLowFirst) {
-    DeviceValueGrid grid({D, 0, 4, W16, Hex, {}});
+    DeviceValueGrid grid({"t", D, 0, 4, W16, Hex, {}});
     ASSERT_TRUE(grid.ShowValues32());
     ASSERT_TRUE(grid.CommitValue(0, "12345678"));
     ASSERT_TRUE(grid.CommitValue(1, "ffffffff"));
     ASSERT_TRUE(grid.CommitValue(2, "abcd"));
     EXPECT_EQ(grid.Values(),
-              (DeviceValueTableData{D, 0, 4, W32, Hex, {0x5678, 0x1234, 0xFFFF, 0xFFFF, 0xABCD}}));
+              (DeviceValueTable{"t", D, 0, 4, W32, Hex, {0x5678, 0x1234, 0xFFFF, 0xFFFF, 0xABCD}}));
 }
 
 TEST(DeviceValueGrid, CommitRefusesInvalidValues) {
-    DeviceValueGrid grid({M, 0, 2, None, Dec, {0, 1, 0}});
+    DeviceValueGrid grid({"t", M, 0, 2, None, Dec, {0, 1, 0}});
     EXPECT_FALSE(grid.CommitValue(0, "2"));
     EXPECT_TRUE(grid.CommitValue(0, "1\r\n"));
     EXPECT_FALSE(grid.CommitValue(3, "1"));
@@ -129,7 +129,7 @@ TEST(DeviceValueGrid, CommitRefusesInvalidValues) {
 
 TEST(DeviceValueGrid, ApplyRangeMovesTheRows) {
     const CControllerModel large = Family(ModelMode::Base);
-    DeviceValueGrid grid({D, 10, 12, W16, Dec, {1, 2, 3}});
+    DeviceValueGrid grid({"t", D, 10, 12, W16, Dec, {1, 2, 3}});
     ASSERT_TRUE(grid.ApplyRange(D, 8, 12, large));
     EXPECT_EQ(Rows(grid),
               (std::vector<Row>{{"D8", "0"}, {"D9", "0"}, {"D10", "1"}, {"D11", "2"}, {"D12", "3"}}));
@@ -140,7 +140,7 @@ TEST(DeviceValueGrid, ApplyRangeMovesTheRows) {
 }
 
 TEST(DeviceValueGrid, ApplyRangeReturnsTo16BitWordsFirst) {
-    DeviceValueGrid grid({D, 0, 3, W32, Flt, {0, 0x3FC0, 0, 0}});
+    DeviceValueGrid grid({"t", D, 0, 3, W32, Flt, {0, 0x3FC0, 0, 0}});
     ASSERT_TRUE(grid.ApplyRange(D, 0, 4, Family(ModelMode::Base)));
     EXPECT_EQ(grid.Width(), W16);
     EXPECT_EQ(grid.Format(), Hex);
@@ -157,7 +157,7 @@ TEST(DeviceValueGrid, RefusedRangeChangesNoRow) {
         {ModelMode::MV200, W, 0, 1}, {ModelMode::Base, 7, 0, 1},
     };
     for (const auto& c : cases) {
-        DeviceValueGrid grid({D, 0, 1, W16, Dec, {5, 6}});
+        DeviceValueGrid grid({"t", D, 0, 1, W16, Dec, {5, 6}});
         EXPECT_FALSE(grid.ApplyRange(c.kind, c.first, c.last, Family(c.family)))
             << c.family << " " << c.kind << " " << c.first << "-" << c.last;
         EXPECT_EQ(Rows(grid), (std::vector<Row>{{"D0", "5"}, {"D1", "6"}}));
@@ -169,7 +169,7 @@ TEST(DeviceValueGrid, RefusedRangeChangesNoRow) {
 // Values of one kind mean nothing for another: a change of kind starts
 // every value at 0, in the new kind's width.
 TEST(DeviceValueGrid, ChangeOfKindStartsAfresh) {
-    DeviceValueGrid grid({D, 0, 1, W16, Dec, {1234, 5}});
+    DeviceValueGrid grid({"t", D, 0, 1, W16, Dec, {1234, 5}});
     ASSERT_TRUE(grid.ApplyRange(M, 0, 2, Family(ModelMode::Base)));
     EXPECT_EQ(grid.Width(), None);
     EXPECT_EQ(Rows(grid), (std::vector<Row>{{"M0", "0"}, {"M1", "0"}, {"M2", "0"}}));
@@ -182,13 +182,13 @@ TEST(DeviceValueGrid, ChangeOfKindStartsAfresh) {
 }
 
 TEST(DeviceValueGrid, DamagedTablesShowWhatTheyHold) {
-    DeviceValueGrid shortValues({D, 0, 3, W16, Dec, {7}});
+    DeviceValueGrid shortValues({"t", D, 0, 3, W16, Dec, {7}});
     EXPECT_EQ(shortValues.Values().values, (std::vector<int32_t>{7, 0, 0, 0}));
-    DeviceValueGrid backwards({D, 5, 2, W16, Dec, {7}});
+    DeviceValueGrid backwards({"t", D, 5, 2, W16, Dec, {7}});
     EXPECT_EQ(backwards.RowCount(), 0u);
-    DeviceValueGrid wide({D, 0, 2000000000, W16, Dec, {}});
+    DeviceValueGrid wide({"t", D, 0, 2000000000, W16, Dec, {}});
     EXPECT_EQ(wide.RowCount(), size_t(kMaxValueTableDevices));
-    DeviceValueGrid negative({D, -3, 1, W16, Dec, {}});
+    DeviceValueGrid negative({"t", D, -3, 1, W16, Dec, {}});
     EXPECT_EQ(negative.RowCount(), 0u);
 }
 

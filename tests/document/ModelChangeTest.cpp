@@ -40,7 +40,7 @@ public:
         asked.push_back("programs");
         return programs;
     }
-    std::vector<int32_t> ExpansionModuleKinds() const override {
+    std::vector<int32_t> ExpansionModuleTypes() const override {
         asked.push_back("modules");
         return moduleKinds;
     }

@@ -170,7 +170,7 @@ TEST_F(OldProjectFiles, OpenWithTheSectionsOfTheirVersionAndDefaultsForTheRest) 
             ASSERT_EQ(doc->modules.size(), 1u);
             EXPECT_EQ(doc->modules[0].kind, 220) << "kind 300 is renumbered";
             EXPECT_EQ(doc->title, "old title");
-            EXPECT_EQ(doc->parameters.channelCounters, (std::array<int32_t, 4>{10, 20, 30, 40}));
+            EXPECT_EQ(doc->parameters.counters, (AnalogueCounters{10, 20, 30, 40}));
         } else {
             const LatchRanges latch = LatchRangeDefaults(ModelMode::VB8);
             EXPECT_EQ(doc->latchRanges, std::vector<std::string>(latch.begin(), latch.end()));
@@ -206,9 +206,19 @@ TEST_F(OldProjectFiles, OpenWithTheSectionsOfTheirVersionAndDefaultsForTheRest) 
             EXPECT_EQ(doc->inputEnd, 40);
             EXPECT_EQ(doc->ioSettings, (IoAllocationSettings{44, 42, 43}));
         } else {
-            // Without an assigner the module keeps its addresses; its ends
-            // become the allocation's.
-            EXPECT_EQ(doc->inputEnd, v >= 3 ? 1 : doc->modelRecord.inputCount);
+            // The module's numbers are counted again from the base unit of
+            // the VB8 model (6 inputs, 4 outputs, rounded up to 8) and its
+            // ends become the allocation's; without modules the base
+            // unit's counts are.
+            if (v >= 3) {
+                const ExpansionModule& m = doc->modules[0];
+                EXPECT_EQ((std::array<int32_t, 8>{m.xStart, m.xEnd, m.yStart, m.yEnd, m.adStart, m.adEnd,
+                                                  m.daStart, m.daEnd}),
+                          (std::array<int32_t, 8>{8, 8, 8, 8, 0, 0, 1, 2}));
+                EXPECT_EQ(m.modelName[0], 9) << "the rest of the record is kept";
+            }
+            EXPECT_EQ(doc->inputEnd, v >= 3 ? 8 : 6);
+            EXPECT_EQ(doc->outputEnd, v >= 3 ? 8 : 4);
             EXPECT_EQ(doc->ioSettings, (IoAllocationSettings{0, 1, 1}));
         }
 

@@ -8,6 +8,7 @@
 #include "support/TempDir.h"
 
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -199,6 +200,10 @@ TEST_F(ProjectFile, RefusedFilesLeaveTheOpenProjectWhole) {
 
     for (const Case& c : cases) {
         SetModel(4096);
+        // Device limits the parameters set apart from the family's: the file
+        // sets its own model, which a refusal must undo in full.
+        CurrentModel().SetDeviceRanges(ModelMode::MV300);
+        const DeviceRanges limits = CurrentModel().Ranges();
         auto doc = NewDocument();
         ProjectRecords records;
         FillProject(*doc, records);
@@ -209,6 +214,7 @@ TEST_F(ProjectFile, RefusedFilesLeaveTheOpenProjectWhole) {
         EXPECT_TRUE(SameBytes(ProjectBytes(*doc, records), before)) << c.what;
         EXPECT_EQ(CurrentModel().ModelCode(), 4096) << c.what;
         EXPECT_EQ(CurrentModel().ModelMode(), ModelMode::VB8) << c.what;
+        EXPECT_EQ(std::memcmp(&CurrentModel().Ranges(), &limits, sizeof limits), 0) << c.what;
     }
 }
 
@@ -316,7 +322,7 @@ TEST_F(ProjectFile, AliasTablesBeyondWhatTheDialogMakesStayReadable) {
     ProjectRecords backRecords;
     ASSERT_EQ(ReadProjectBytes(bytes, *back, backRecords), 1);
     ASSERT_EQ(back->aliases.size(), 255u);
-    EXPECT_EQ(back->aliases[254].number, 254);
+    EXPECT_EQ(back->aliases[254].label, 254);
     EXPECT_EQ(back->aliases[3].alias, std::string(255, 'Q'));
     EXPECT_EQ(backRecords.identificationCode.code, "CAFEF00D");
 }

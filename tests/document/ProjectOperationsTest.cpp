@@ -309,12 +309,14 @@ TEST_F(ProjectOperations, PurgeKeepsOnlyTheCommentsOfUsedDevices) {
 }
 
 TEST_F(ProjectOperations, InputsAndOutputsOutsideTheBaseUnitAndEveryModule) {
-    // 12 base inputs and outputs; one module of 8 inputs from 16 (octal 20).
+    // 12 base inputs and outputs; a module of 8 inputs (KVX04-8EXD), which
+    // the addresses put at 16 to 23 (octal 20 to 27).
     ExpansionModule module;
-    module.kind = 1;
-    module.inputStart = 16;
-    module.inputEnd = 24;
+    module.kind = 102;
     doc->modules = {module};
+    doc->AssignModuleAddresses();
+    EXPECT_EQ(doc->modules[0].xStart, 17);
+    EXPECT_EQ(doc->modules[0].xEnd, 24);
     AddEntry(*doc, ProgramKind::IL,
              MakeIL({"LD X000", "AND X015", "AND X017", "AND X020", "AND X027", "AND X030", "OUT Y013",
                      "OUT Y014"}),

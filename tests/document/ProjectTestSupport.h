@@ -158,9 +158,9 @@ inline void FillProject(ProjectDocument& doc, ProjectRecords& records) {
     doc.commentCapacity = 2000;
     ExpansionModule module;
     module.kind = 220;
-    module.inputStart = 16;
-    module.inputEnd = 24;
-    module.settings[12] = 9;
+    module.xStart = 16;
+    module.xEnd = 24;
+    module.modelName[48] = 9;
     doc.modules = {module};
     doc.inputEnd = 24;
     doc.outputEnd = 16;
@@ -168,7 +168,7 @@ inline void FillProject(ProjectDocument& doc, ProjectRecords& records) {
     doc.parameters.adSettingWord = 0x1234;
     doc.parameters.adChannelModes[31] = 0x21;
     doc.parameters.daChannelModes[0] = 0x12;
-    doc.parameters.channelCounters = {1, 2, 3, 4};
+    doc.parameters.counters = {1, 2, 3, 4};
 
     records.printSettings.records = {{3, -1, -1}, {8, -1, -1}};
     records.printSettings.valueA = 1;

@@ -3,7 +3,13 @@
 #include "document/NodeRecordIO.h"
 #include "document/SpecialElemNotes.h"
 #include "platform/File.h"
+#include "platform/Paths.h"
 #include "support/TempDir.h"
+
+#include "ModelTestSupport.h"
+
+#include <cstdlib>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -37,16 +43,16 @@ TEST_F(SpecialNotes, SectionsAndNoteLines) {
     EXPECT_EQ(notes.GetComment("M8002"), "first scan, again");
     EXPECT_EQ(notes.GetComment("D8001"), "version");
     EXPECT_EQ(notes.GetComment("D8004"), "the letter is not read");
-    EXPECT_EQ(notes.FindTable(CommentClass::D)->GetText(0), "mark here");
+    EXPECT_EQ(notes.FindTable(CommentClass::D)->GetText(0), "") << "a line without $$$$ is no note";
     EXPECT_EQ(notes.FindTable(CommentClass::M)->entries.size(), 2u);
 }
 
-TEST_F(SpecialNotes, SecondSectionOfAClassIsUnreachableAndEmptyLinesRemoveNumberZero) {
-    const CDeviceCommentStore notes = Load("TYPE:M\nM0$$$$zero\nTYPE:M\nM1$$$$one\nM0$$$$zero\n\n");
+TEST_F(SpecialNotes, SecondSectionOfAClassIsUnreachableAndEmptyLinesAreNoNotes) {
+    const CDeviceCommentStore notes = Load("TYPE:M\nM0$$$$zero\nTYPE:M\nM1$$$$one\nM0$$$$zero\n\nM1$$$$\n");
     ASSERT_EQ(notes.Tables().size(), 2u);
     EXPECT_EQ(notes.GetComment("M1"), "");
-    EXPECT_EQ(notes.Tables()[1]->GetText(1), "one");
-    EXPECT_EQ(notes.Tables()[1]->GetText(0), "") << "the empty line removed it";
+    EXPECT_EQ(notes.Tables()[1]->GetText(1), "") << "an empty note removes the note";
+    EXPECT_EQ(notes.Tables()[1]->GetText(0), "zero") << "an empty line removes nothing";
 }
 
 TEST_F(SpecialNotes, AnUnknownClassKeepsThePreviousOneAndNoneAtFirst) {
@@ -63,6 +69,42 @@ TEST_F(SpecialNotes, AMissingFileOrAnOverLongLine) {
     const CDeviceCommentStore cut = Load("TYPE:M\nM1$$$$one\n" + std::string(70000, 'x') + "\nM2$$$$two\n");
     EXPECT_EQ(cut.GetComment("M1"), "one");
     EXPECT_EQ(cut.GetComment("M2"), "") << "loading ends at the line that cannot be read";
+}
+
+// A document made with a data folder of its own.
+class DocumentNotes : public ProjectTest {
+protected:
+    DocumentNotes() {
+        if (const char* dir = std::getenv(kDataDirVariable)) m_previous = dir;
+        setenv(kDataDirVariable, dataFolder.Path().c_str(), 1);
+    }
+    ~DocumentNotes() override {
+        if (m_previous)
+            setenv(kDataDirVariable, m_previous->c_str(), 1);
+        else
+            unsetenv(kDataDirVariable);
+    }
+
+    static constexpr const char* kDataDirVariable = "QORVEN_DATA_DIR";
+    TempDir dataFolder;
+
+private:
+    std::optional<std::string> m_previous;
+};
+
+TEST_F(DocumentNotes, TheDocumentReadsTheShippedNotesFromTheDataFolder) {
+    EXPECT_TRUE(NewDocument()->specialNotes->Tables().empty()) << "the data folder holds no notes yet";
+
+    std::string error;
+    ASSERT_TRUE(EnsureDataFolder(InstalledDataDir(), &error)) << error;
+    auto doc = NewDocument();
+    EXPECT_EQ(doc->specialNotes->GetComment("M8000"), Gbk("RUN监控:运行时为ON"));
+    EXPECT_EQ(doc->specialNotes->GetComment("D8004"), Gbk("错误代码"));
+    ASSERT_EQ(doc->OnNewDocument(), 1);
+    EXPECT_EQ(static_cast<CBooleanProgram&>(*doc->programs[0].program).specialNotes, doc->specialNotes.get());
+
+    SetModel(12345);
+    EXPECT_TRUE(NewDocument()->specialNotes->Tables().empty()) << "a model the table lacks has no notes";
 }
 
 class NodeRecords : public ProjectTest {};
