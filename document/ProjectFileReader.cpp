@@ -3,6 +3,7 @@
 // fresh project and fresh records; they, and the model the file names, are
 // handed over only when the whole file was read.
 #include "core/controller/ControllerModel.h"
+
 #include "core/controller/ModelFamilies.h"
 #include "core/file/CScrambledFile.h"
 #include "core/file/ElementRecordIO.h"
@@ -15,6 +16,7 @@
 #include "document/PasswordBlock.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectFileFields.h"
+#include "document/ProjectFileLayout.h"
 #include "document/ProjectRecords.h"
 #include "document/SavedControllerModel.h"
 #include "editors/fbd/CFBDProgram.h"
@@ -30,16 +32,10 @@ namespace qv {
 
 namespace {
 
+using namespace project_file;
+
 constexpr int32_t kCannotOpenText = 61482;
 constexpr int32_t kNewerFormatText = 62856;
-constexpr uint32_t kEntryRecordSize = 264;
-constexpr size_t kEntryNameBytes = 256;
-constexpr size_t kLatchTextBytes = 10;
-constexpr size_t kDocumentTextBytes = 100;
-constexpr size_t kTitleBytes = 100;
-constexpr size_t kDescriptionBytes = 1000;
-constexpr size_t kTableNameBytes = 100;
-constexpr size_t kMonitorDeviceBytes = 100;
 constexpr int64_t kPrintRecordBytes = 12;
 constexpr int64_t kRuleRecordBytes = 62;
 constexpr int64_t kMinValueTableBytes = 100 + 4 * 4;

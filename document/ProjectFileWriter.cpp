@@ -1,5 +1,6 @@
 // Writing the project file: always the current layout, every section.
 #include "core/controller/ControllerModel.h"
+
 #include "core/file/CScrambledFile.h"
 #include "core/file/ElementRecordIO.h"
 #include "core/il/CBooleanProgram.h"
@@ -9,6 +10,7 @@
 #include "document/PasswordBlock.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectFileFields.h"
+#include "document/ProjectFileLayout.h"
 #include "document/ProjectRecords.h"
 #include "editors/fbd/CFBDProgram.h"
 #include "platform/CodePage.h"
@@ -22,15 +24,9 @@ namespace qv {
 
 namespace {
 
+using namespace project_file;
+
 constexpr int32_t kCannotSaveText = 62702;
-constexpr uint32_t kEntryRecordSize = 264;
-constexpr size_t kEntryNameBytes = 256;
-constexpr size_t kLatchTextBytes = 10;
-constexpr size_t kDocumentTextBytes = 100;
-constexpr size_t kTitleBytes = 100;
-constexpr size_t kDescriptionBytes = 1000;
-constexpr size_t kTableNameBytes = 100;
-constexpr size_t kMonitorDeviceBytes = 100;
 constexpr size_t kMaxAliases = 255;
 constexpr size_t kMaxAliasBytes = 255;
 constexpr size_t kMaxTimestampBytes = 255;
