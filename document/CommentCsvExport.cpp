@@ -1,0 +1,80 @@
+#include "document/CommentCsvExport.h"
+
+#include "document/CDeviceCommentStore.h"
+#include "document/MessageText.h"
+#include "platform/File.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+namespace qv {
+
+namespace {
+
+constexpr int32_t kCannotOpenFileText = 61482;
+constexpr int32_t kCannotSaveText = 62702;
+
+} // namespace
+
+std::string CommentCsvLetter(int32_t classKey) {
+    static constexpr char kLetters[] = "XYMSTCDPIZV"; // keys 0-10
+    if (classKey >= 0 && classKey <= 10) return std::string(1, kLetters[classKey]);
+    if (classKey == CommentClass::W) return "W";
+    return {};
+}
+
+std::string EncodeCommentCsvField(const std::string& text) {
+    if (text.find('"') != std::string::npos) {
+        std::string field = "\"";
+        for (char c : text) {
+            field += c;
+            if (c == '"') field += '"';
+        }
+        return field + '"';
+    }
+    if (text.find(',') != std::string::npos) return '"' + text + '"';
+    return '\'' + text;
+}
+
+std::string FormatCommentCsv(const CDeviceCommentStore& store) {
+    std::string out;
+    for (const auto& table : store.Tables()) {
+        const std::string letter = CommentCsvLetter(table->classKey);
+        for (const CommentEntry& entry : table->entries) {
+            out += letter;
+            out += std::to_string(entry.number);
+            out += ',';
+            out += EncodeCommentCsvField(entry.text);
+            out += "\r\n";
+        }
+    }
+    return out;
+}
+
+bool ExportCommentCsv(const std::string& path, const CDeviceCommentStore& store) {
+    const std::string bytes = FormatCommentCsv(store);
+    const std::string temporary = path + ".tmp~";
+    CFile file;
+    if (!file.Open(temporary, CFile::modeWrite | CFile::modeCreate)) {
+        ShowMessage(kCannotOpenFileText);
+        return false;
+    }
+    // Written in pieces a 32-bit count can carry.
+    constexpr size_t kPiece = size_t(1) << 30;
+    bool written = true;
+    for (size_t at = 0; written && at < bytes.size(); at += kPiece) {
+        const size_t count = std::min(kPiece, bytes.size() - at);
+        written = file.Write(bytes.data() + at, uint32_t(count));
+    }
+    written = written && file.Flush() && !file.HasWriteError();
+    file.Close();
+    if (written) written = ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!written) {
+        ::unlink(temporary.c_str());
+        ShowMessage(kCannotSaveText);
+    }
+    return written;
+}
+
+} // namespace qv

@@ -1,0 +1,29 @@
+#pragma once
+// The comment export: every comment of a store as one line of a
+// comma-separated text file, "<letter><number>,<field>" ended by CR LF.
+#include <cstdint>
+#include <string>
+
+namespace qv {
+
+class CDeviceCommentStore;
+
+// The letter of a class key in the file; empty for keys without one.
+std::string CommentCsvLetter(int32_t classKey);
+
+// A text with a double quote gets every quote doubled and is enclosed in
+// quotes; one with a comma is enclosed; any other gets an apostrophe in
+// front, so that a spreadsheet keeps it as text.
+std::string EncodeCommentCsvField(const std::string& text);
+
+// Every table in store order, every entry in number order.
+std::string FormatCommentCsv(const CDeviceCommentStore& store);
+
+// Writes the file the way a project is saved: to a new file beside the old,
+// flushed, and renamed over the old only when every write succeeded, so a
+// failed export leaves an existing file whole. When the new file cannot be
+// made, 61482 is shown; when writing or replacing fails, 62702. False on
+// either failure.
+bool ExportCommentCsv(const std::string& path, const CDeviceCommentStore& store);
+
+} // namespace qv

@@ -1,0 +1,35 @@
+#pragma once
+// The main frame's commands that move the project's device comments to and
+// from a comment file and empty them. Each acts on the project comment store
+// of the open document and does nothing without one; none marks the project
+// modified.
+#include <cstdint>
+#include <string>
+
+namespace qv {
+
+class CControllerModel;
+class ProjectDocument;
+
+namespace CommentFileCommandId {
+enum : int32_t {
+    ImportComments = 33013,
+    ClearComments = 33015,
+    // The export has an id of its own: 33014 is the firmware update.
+    ExportComments = 33040,
+};
+}
+
+// The file chooser's filter for comment files.
+std::string CommentFileFilter();
+// The chosen name with ".csv" added when its file name has no extension.
+std::string WithCsvExtension(const std::string& path);
+
+// Asks for a file to write, then exports; false when cancelled or failed.
+bool OnExportComments(ProjectDocument* doc);
+// Asks for a file to read, then imports with the model's device ranges.
+bool OnImportComments(ProjectDocument* doc, const CControllerModel& model);
+// Asks (Yes, No, Cancel) and empties the comments on Yes.
+bool OnClearComments(ProjectDocument* doc);
+
+} // namespace qv

@@ -1,0 +1,285 @@
+#include "core/controller/ControllerModel.h"
+#include "core/controller/ModelFamilies.h"
+#include "document/CDeviceCommentStore.h"
+#include "document/CommentCsvExport.h"
+#include "document/CommentCsvImport.h"
+#include "document/CommentFileCommands.h"
+#include "platform/CodePage.h"
+#include "platform/File.h"
+#include "support/StringCopyWarnings.h"
+#include "support/TempDir.h"
+#include "tests/document/ProjectTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace qv {
+namespace {
+
+using test::ProjectTest;
+using test::TempDir;
+using test::Text;
+
+CControllerModel ModelOfFamily(int32_t family) {
+    CControllerModel model;
+    model.SetModelMode(family);
+    return model;
+}
+
+TEST(CommentCsv, FieldEncoding) {
+    struct Case {
+        const char* text;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"abc", "'abc"}, {"a,b", "\"a,b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"a\"b,c", "\"a\"\"b,c\""},
+        {"'x", "''x"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EncodeCommentCsvField(c.text), c.field) << c.text;
+}
+
+TEST(CommentCsv, ExportWritesTablesInStoreOrderAndNumbersInDecimal) {
+    CDeviceCommentStore store;
+    store.SetComment("D100", "x");
+    store.SetComment("X017", "abc");
+    store.SetComment("X000", "in");
+    store.SetComment("W3", "w");
+    store.SetCommentByKey(CommentClass::Aliases, 5, "alias");
+    EXPECT_EQ(FormatCommentCsv(store), "D100,'x\r\nX0,'in\r\nX17,'abc\r\nW3,'w\r\n5,'alias\r\n");
+}
+
+TEST(CommentCsv, ImportLines) {
+    struct Case {
+        const char* line;
+        std::optional<ImportedComment> expected;
+    };
+    const auto Comment = [](int32_t key, int32_t number, const char* text) {
+        return std::optional<ImportedComment>(ImportedComment{key, number, text});
+    };
+    const Case cases[] = {
+        {"X17,'abc", Comment(CommentClass::X, 17, "abc")},
+        {"X017,'abc", Comment(CommentClass::X, 17, "abc")},
+        {"d5,a", Comment(CommentClass::D, 5, "a")},
+        {" \t X0,a", Comment(CommentClass::X, 0, "a")},
+        // Later fields are ignored, quoted or not.
+        {"D100,\"x\",\"y\"", Comment(CommentClass::D, 100, "x")},
+        {"D100,x,y", Comment(CommentClass::D, 100, "x")},
+        // Quotes undone: enclosing pair dropped, doubled quotes become one.
+        {"D1,\"a,b\"", Comment(CommentClass::D, 1, "a,b")},
+        {"D1,\"say \"\"hi\"\"\",z", Comment(CommentClass::D, 1, "say \"hi\"")},
+        {"D1,''x", Comment(CommentClass::D, 1, "'x")},
+        {"D1,\"'x\"", Comment(CommentClass::D, 1, "'x")},
+        // Two quotes: an empty text, which removes the comment.
+        {"D100,\"\"", Comment(CommentClass::D, 100, "")},
+        // Lines that change nothing.
+        {"D100,", std::nullopt},
+        {"D100", std::nullopt},
+        {"", std::nullopt},
+        {" \t ", std::nullopt},
+        {"X400,a", std::nullopt},
+        {"X18,a", std::nullopt},
+        {"I5,a", std::nullopt},
+        {"Device,Comment", std::nullopt},
+        {"#1,a", std::nullopt},
+        {",a", std::nullopt},
+    };
+    const CControllerModel model = ModelOfFamily(ModelMode::MV300);
+    for (const Case& c : cases) {
+        const auto got = ParseCommentCsvLine(c.line, model);
+        ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.line;
+        if (!got) continue;
+        EXPECT_EQ(got->classKey, c.expected->classKey) << c.line;
+        EXPECT_EQ(got->number, c.expected->number) << c.line;
+        EXPECT_EQ(got->text, c.expected->text) << c.line;
+    }
+}
+
+TEST(CommentCsv, ImportTakesTheDevicesOfTheModelsFamily) {
+    CDeviceCommentStore store;
+    ImportCommentCsvBytes("C150,a\r\nC230,b\r\n", store, ModelOfFamily(ModelMode::QH));
+    EXPECT_EQ(store.GetComment("C150"), "");
+    EXPECT_EQ(store.GetComment("C230"), "b");
+}
+
+TEST(CommentCsv, ImportReplacesRemovesAndStopsAtAnOverLongLine) {
+    CDeviceCommentStore store;
+    store.SetComment("D1", "old");
+    store.SetComment("D2", "gone");
+    store.SetComment("D3", "kept");
+    const std::string bytes = "D1,new\nD2,\"\"\r\nD3,\r\nM1,m\n" + std::string(kMaxImportLineBytes + 1, ' ') +
+                              "\nM2,after the long line\n";
+    ImportCommentCsvBytes(bytes, store, ModelOfFamily(ModelMode::MV300));
+    EXPECT_EQ(store.GetComment("D1"), "new");
+    EXPECT_EQ(store.GetComment("D2"), "");
+    EXPECT_EQ(store.GetComment("D3"), "kept");
+    EXPECT_EQ(store.GetComment("M1"), "m");
+    EXPECT_EQ(store.GetComment("M2"), "");
+}
+
+TEST(CommentCsv, ImportOfManyLinesInAnyOrderKeepsTablesSorted) {
+    std::string bytes;
+    for (int32_t n = 7999; n >= 0; --n)
+        bytes += "D" + std::to_string(n) + ",c" + std::to_string(n) + "\r\n";
+    CDeviceCommentStore store;
+    ImportCommentCsvBytes(bytes, store, ModelOfFamily(ModelMode::MV300));
+    const CDeviceCommentTable* table = store.FindTable(CommentClass::D);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->entries.size(), 8000u);
+    for (size_t i = 0; i < table->entries.size(); ++i)
+        ASSERT_EQ(table->entries[i].number, int32_t(i));
+    EXPECT_EQ(store.GetComment("D4321"), "c4321");
+}
+
+TEST(CommentCsv, ExportedCommentsImportBackUnchanged) {
+    const char* texts[] = {"abc", "a,b", "say \"hi\"", "'quoted", "\"", ",", "a\"\"b"};
+    CDeviceCommentStore store;
+    int32_t n = 0;
+    for (const char* text : texts)
+        store.SetCommentByKey(CommentClass::M, n++, text);
+    store.SetComment("X017", "octal");
+    CDeviceCommentStore back;
+    ImportCommentCsvBytes(FormatCommentCsv(store), back, ModelOfFamily(ModelMode::MV300));
+    n = 0;
+    for (const char* text : texts)
+        EXPECT_EQ(back.FindTable(CommentClass::M)->GetText(n++), text);
+    EXPECT_EQ(back.GetComment("X017"), "octal");
+}
+
+QV_BEGIN_STRING_TABLE
+TEST(CommentCsv, ImportedTextsAreCutTo39BytesWithoutSplittingACharacter) {
+    const CodePage saved = SystemCodePage();
+    SetSystemCodePage(CodePage::Gbk936);
+    std::string doubleByte = "ab";
+    for (int i = 0; i < 20; ++i)
+        doubleByte += "\xB0\xA1";
+    struct Case {
+        std::string text;
+        std::string imported;
+    };
+    const Case cases[] = {
+        {std::string(50, 'q'), std::string(39, 'q')},
+        {std::string(39, 'q'), std::string(39, 'q')},
+        // Byte 39 is the first half of a character: the cut ends before it.
+        {doubleByte, doubleByte.substr(0, 38)},
+        {"a" + doubleByte, ("a" + doubleByte).substr(0, 39)},
+    };
+    for (const Case& c : cases) {
+        CDeviceCommentStore store;
+        store.SetComment("D0", c.text);
+        CDeviceCommentStore back;
+        ImportCommentCsvBytes(FormatCommentCsv(store), back, ModelOfFamily(ModelMode::MV300));
+        EXPECT_EQ(back.GetComment("D0"), c.imported) << c.text;
+    }
+    SetSystemCodePage(saved);
+}
+QV_END_STRING_TABLE
+
+class CommentCsvFile : public ProjectTest {};
+
+TEST_F(CommentCsvFile, ExportReplacesTheOldFileAndImportReadsItBack) {
+    TempDir dir;
+    const std::string path = dir.File("comments.csv");
+    ASSERT_TRUE(WriteFileAtomically(path, "old file"));
+    CDeviceCommentStore store;
+    store.SetComment("X017", "abc");
+    ASSERT_TRUE(ExportCommentCsv(path, store));
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes));
+    EXPECT_EQ(bytes, "X17,'abc\r\n");
+    struct stat info {};
+    EXPECT_NE(::stat((path + ".tmp~").c_str(), &info), 0);
+
+    CDeviceCommentStore back;
+    ASSERT_TRUE(ImportCommentCsv(path, back, CurrentModel()));
+    EXPECT_EQ(back.GetComment("X17"), "abc");
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(CommentCsvFile, FailedExportsKeepTheOldFile) {
+    TempDir dir;
+    const std::string path = dir.File("comments.csv");
+    ASSERT_TRUE(WriteFileAtomically(path, "old file"));
+    CDeviceCommentStore store;
+    for (int32_t n = 0; n < 2000; ++n)
+        store.SetCommentByKey(CommentClass::D, n, std::string(30, 'c'));
+
+    // The new file cannot be made beside the old one.
+    ASSERT_EQ(::mkdir((path + ".tmp~").c_str(), 0755), 0);
+    EXPECT_FALSE(ExportCommentCsv(path, store));
+    EXPECT_EQ(ui.shown, std::vector<std::string>{Text(61482)});
+    ::rmdir((path + ".tmp~").c_str());
+
+    // A write fails half-way (the file size limit).
+    struct rlimit old {};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    ui.shown.clear();
+    const bool exported = ExportCommentCsv(path, store);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(exported);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{Text(62702)});
+
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes));
+    EXPECT_EQ(bytes, "old file");
+    struct stat info {};
+    EXPECT_NE(::stat((path + ".tmp~").c_str(), &info), 0);
+}
+
+TEST_F(CommentCsvFile, ImportOfAMissingFileSaysSo) {
+    TempDir dir;
+    CDeviceCommentStore store;
+    EXPECT_FALSE(ImportCommentCsv(dir.File("none.csv"), store, CurrentModel()));
+    EXPECT_EQ(ui.shown, std::vector<std::string>{Text(61482)});
+}
+
+TEST_F(CommentCsvFile, CommandsActOnTheOpenProjectsComments) {
+    TempDir dir;
+    EXPECT_FALSE(OnExportComments(nullptr));
+    EXPECT_FALSE(OnImportComments(nullptr, CurrentModel()));
+    EXPECT_FALSE(OnClearComments(nullptr));
+    EXPECT_TRUE(ui.shown.empty());
+
+    auto doc = NewDocument();
+    doc->GetDeviceComments().SetComment("D7", "seven");
+    // A name without an extension gets .csv.
+    ui.saveFiles = {dir.File("out")};
+    ASSERT_TRUE(OnExportComments(doc.get()));
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(dir.File("out.csv"), bytes));
+    EXPECT_EQ(bytes, "D7,'seven\r\n");
+    // Cancelled dialogs change nothing.
+    EXPECT_FALSE(OnExportComments(doc.get()));
+    EXPECT_FALSE(OnImportComments(doc.get(), CurrentModel()));
+
+    // No and Cancel keep the comments; Yes clears them.
+    ui.answers = {MsgBox::IdNo, MsgBox::IdCancel, MsgBox::IdYes};
+    EXPECT_FALSE(OnClearComments(doc.get()));
+    EXPECT_FALSE(OnClearComments(doc.get()));
+    EXPECT_EQ(doc->GetDeviceComments().GetComment("D7"), "seven");
+    EXPECT_TRUE(OnClearComments(doc.get()));
+    EXPECT_EQ(doc->GetDeviceComments().GetComment("D7"), "");
+    EXPECT_EQ(ui.shown, std::vector<std::string>(3, Text(62931)));
+
+    ui.openFiles = {dir.File("out.csv")};
+    ASSERT_TRUE(OnImportComments(doc.get(), CurrentModel()));
+    EXPECT_EQ(doc->GetDeviceComments().GetComment("D7"), "seven");
+}
+
+TEST(CommentFileCommands, CsvExtension) {
+    EXPECT_EQ(WithCsvExtension("/a/b"), "/a/b.csv");
+    EXPECT_EQ(WithCsvExtension("/a.d/b"), "/a.d/b.csv");
+    EXPECT_EQ(WithCsvExtension("/a/b.txt"), "/a/b.txt");
+}
+
+} // namespace
+} // namespace qv
