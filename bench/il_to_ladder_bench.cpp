@@ -19,26 +19,8 @@ namespace {
 
 constexpr int32_t kSteps = 24000;
 
-std::vector<TextEntry> Program() {
-    const bool library = std::filesystem::exists(JoinPath(ExecutableDir(), kVorbixLibraryFileName));
-    const std::vector<TextEntry> corpus =
-        test::IlRows(test::IlCorpusLines(), [library](const std::string& line) {
-            const int32_t steps = library ? GetVorbixLib().GetStepCount(line) : 0;
-            return steps > 0 ? steps : 1;
-        });
-    std::vector<TextEntry> rows;
-    int32_t steps = 0;
-    while (steps < kSteps) {
-        for (const TextEntry& row : corpus) {
-            rows.push_back(row);
-            if (row.kind == TextEntryKind::Statement) steps += row.stepCount;
-        }
-    }
-    return rows;
-}
-
 void ConvertToLadder(benchmark::State& state) {
-    std::vector<TextEntry> rows = Program();
+    std::vector<TextEntry> rows = test::IlCorpusProgram(kSteps);
     CLadderProgram target(ProgramStandalone);
     CBooleanToLadder converter;
     converter.statements = &rows;

@@ -27,27 +27,11 @@ bool HaveLibrary() {
     return std::filesystem::exists(JoinPath(ExecutableDir(), kVorbixLibraryFileName));
 }
 
-std::vector<TextEntry> IlProgram() {
-    const std::vector<TextEntry> corpus = test::IlRows(test::IlCorpusLines(), [](const std::string& line) {
-        const int32_t steps = GetVorbixLib().GetStepCount(line);
-        return steps > 0 ? steps : 1;
-    });
-    std::vector<TextEntry> rows;
-    int32_t steps = 0;
-    while (steps < kSteps) {
-        for (const TextEntry& row : corpus) {
-            rows.push_back(row);
-            if (row.kind == TextEntryKind::Statement) steps += row.stepCount;
-        }
-    }
-    return rows;
-}
-
 // The corpus drawn as ladder, wrapped at kColumns, every drawn network
 // waiting to be compiled (a network the ladder cannot show keeps its
 // statements, as after a conversion).
 void BuildLadder(CLadderProgram& program) {
-    std::vector<TextEntry> rows = IlProgram();
+    std::vector<TextEntry> rows = test::IlCorpusProgram(kSteps);
     CBooleanToLadder converter;
     converter.statements = &rows;
     converter.program = &program;

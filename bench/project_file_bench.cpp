@@ -35,24 +35,6 @@ namespace {
 constexpr int32_t kSteps = 24000;
 constexpr int32_t kMv300Code = 4609;
 
-std::vector<TextEntry> IlProgram() {
-    const bool library = std::filesystem::exists(JoinPath(ExecutableDir(), kVorbixLibraryFileName));
-    const std::vector<TextEntry> corpus =
-        test::IlRows(test::IlCorpusLines(), [library](const std::string& line) {
-            const int32_t steps = library ? GetVorbixLib().GetStepCount(line) : 0;
-            return steps > 0 ? steps : 1;
-        });
-    std::vector<TextEntry> rows;
-    int32_t steps = 0;
-    while (steps < kSteps) {
-        for (const TextEntry& row : corpus) {
-            rows.push_back(row);
-            if (row.kind == TextEntryKind::Statement) steps += row.stepCount;
-        }
-    }
-    return rows;
-}
-
 std::string Octal(int n) {
     std::string digits;
     for (int k = 0; k < 3; ++k, n /= 8)
@@ -100,7 +82,7 @@ struct LargestProject {
         CurrentModel().SetModelMode(ModelModeOf(kMv300Code));
         doc = std::make_unique<ProjectDocument>();
         auto il = std::make_unique<CBooleanProgram>();
-        il->m_steps = IlProgram();
+        il->m_steps = test::IlCorpusProgram(kSteps);
         auto ladder = std::make_unique<CLadderProgram>(ProgramStandalone);
         std::vector<TextEntry> statements = il->m_steps;
         CBooleanToLadder builder;

@@ -34,7 +34,7 @@ int32_t DeviceNumberOf(const std::string& device) {
     return ReadAsAtoi(device, 1);
 }
 
-int32_t CDeviceCommentStore::ClassKeyOfLetter(char letter) {
+int32_t CDeviceCommentStore::KnownClassKeyOfLetter(char letter) {
     switch (letter) {
     case 'X':
         return CommentClass::X;
@@ -61,8 +61,13 @@ int32_t CDeviceCommentStore::ClassKeyOfLetter(char letter) {
     case 'W':
         return CommentClass::W;
     default:
-        return int32_t(static_cast<unsigned char>(letter));
+        return -1;
     }
+}
+
+int32_t CDeviceCommentStore::ClassKeyOfLetter(char letter) {
+    const int32_t key = KnownClassKeyOfLetter(letter);
+    return key >= 0 ? key : int32_t(static_cast<unsigned char>(letter));
 }
 
 CDeviceCommentTable* CDeviceCommentStore::FindTable(int32_t classKey) const {

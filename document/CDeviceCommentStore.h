@@ -49,6 +49,8 @@ public:
     CDeviceCommentStore& operator=(CDeviceCommentStore&&) = default;
 
     static int32_t ClassKeyOfLetter(char letter);
+    // The class key of one of the twelve device letters, -1 for any other.
+    static int32_t KnownClassKeyOfLetter(char letter);
 
     // 0 for an empty device text or one of class I; otherwise sets (or, with
     // an empty text, removes) the comment and returns 1.

@@ -16,34 +16,7 @@ namespace {
 constexpr int32_t kCannotOpenFileText = 61482;
 
 int32_t ImportClassKey(char first) {
-    switch (std::toupper(static_cast<unsigned char>(first))) {
-    case 'X':
-        return CommentClass::X;
-    case 'Y':
-        return CommentClass::Y;
-    case 'M':
-        return CommentClass::M;
-    case 'S':
-        return CommentClass::S;
-    case 'T':
-        return CommentClass::T;
-    case 'C':
-        return CommentClass::C;
-    case 'D':
-        return CommentClass::D;
-    case 'P':
-        return CommentClass::P;
-    case 'I':
-        return CommentClass::I;
-    case 'Z':
-        return CommentClass::Z;
-    case 'V':
-        return CommentClass::V;
-    case 'W':
-        return CommentClass::W;
-    default:
-        return -1;
-    }
+    return CDeviceCommentStore::KnownClassKeyOfLetter(char(std::toupper(static_cast<unsigned char>(first))));
 }
 
 // A field opening with a quote ends at the first quote after it that is not

@@ -1,6 +1,10 @@
 #include "support/IlCorpus.h"
 
 #include "core/catalogue/InstrQueries.h"
+#include "core/services/CVorbixLib.h"
+#include "platform/Paths.h"
+
+#include <filesystem>
 
 namespace qv::test {
 
@@ -222,6 +226,23 @@ std::vector<std::string> IlCorpusLines() {
     for (const IlCorpusCase& c : IlCorpus())
         lines.insert(lines.end(), c.lines.begin(), c.lines.end());
     return lines;
+}
+
+std::vector<TextEntry> IlCorpusProgram(int32_t steps) {
+    const bool library = std::filesystem::exists(JoinPath(ExecutableDir(), kVorbixLibraryFileName));
+    const std::vector<TextEntry> corpus = IlRows(IlCorpusLines(), [library](const std::string& line) {
+        const int32_t count = library ? GetVorbixLib().GetStepCount(line) : 0;
+        return count > 0 ? count : 1;
+    });
+    std::vector<TextEntry> rows;
+    int32_t total = 0;
+    while (total < steps) {
+        for (const TextEntry& row : corpus) {
+            rows.push_back(row);
+            if (row.kind == TextEntryKind::Statement) total += row.stepCount;
+        }
+    }
+    return rows;
 }
 
 } // namespace qv::test

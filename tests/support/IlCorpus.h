@@ -45,4 +45,9 @@ std::vector<TextEntry> IlRows(const std::vector<std::string>& lines, const StepC
 // Every case of the corpus one after the other, as one program.
 std::vector<std::string> IlCorpusLines();
 
+// The corpus repeated until it holds at least `steps` program steps, for the
+// benchmarks: step counts from the conversion library when it is built next
+// to the program, else 1 per statement.
+std::vector<TextEntry> IlCorpusProgram(int32_t steps);
+
 } // namespace qv::test

@@ -1,12 +1,12 @@
-#include "document/SpecialElemNotes.h"
+#include "document/SpecialDeviceNotes.h"
 
 #include "document/CDeviceCommentStore.h"
-#include "document/SpecialElemNoteFile.h"
+#include "document/SpecialDeviceNoteFile.h"
 
 namespace qv {
 
-void LoadSpecialElemNotes(const std::string& path, CDeviceCommentStore& notes) {
-    for (const SpecialNoteSection& section : ReadSpecialElemNoteFile(path)) {
+void LoadSpecialDeviceNotes(const std::string& path, CDeviceCommentStore& notes) {
+    for (const SpecialNoteSection& section : ReadSpecialDeviceNoteFile(path)) {
         // A second section of a class gets a table of its own, which lookups
         // (they use the first table of a key) do not reach.
         CDeviceCommentTable* table = notes.AddTable(section.classKey);

@@ -1,4 +1,4 @@
-#include "document/SpecialElemNoteFile.h"
+#include "document/SpecialDeviceNoteFile.h"
 #include "platform/Paths.h"
 #include "support/TempDir.h"
 
@@ -12,7 +12,7 @@ namespace {
 using test::Gbk;
 using Sections = std::vector<SpecialNoteSection>;
 
-TEST(SpecialElemNoteFile, SectionsAndNotes) {
+TEST(SpecialDeviceNoteFile, SectionsAndNotes) {
     struct Case {
         const char* what;
         std::string bytes;
@@ -51,28 +51,29 @@ TEST(SpecialElemNoteFile, SectionsAndNotes) {
         {"empty file", "", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ParseSpecialElemNotes(c.bytes), c.sections) << c.what;
+        EXPECT_EQ(ParseSpecialDeviceNotes(c.bytes), c.sections) << c.what;
 }
 
-TEST(SpecialElemNoteFile, OverlongLineEndsTheReading) {
+TEST(SpecialDeviceNoteFile, OverlongLineEndsTheReading) {
     const std::string longNote(kMaxSpecialNoteLineLength - 9, 'n');
     const std::string bytes = "TYPE:M\nM1$$$$a\nM2$$$$" + longNote + "\nM3$$$$" +
                               std::string(kMaxSpecialNoteLineLength, 'x') + "\nM4$$$$d\n";
-    const Sections sections = ParseSpecialElemNotes(bytes);
+    const Sections sections = ParseSpecialDeviceNotes(bytes);
     ASSERT_EQ(sections.size(), 1u);
     ASSERT_EQ(sections[0].notes.size(), 2u);
     EXPECT_EQ(sections[0].notes[1].text, longNote);
 }
 
-TEST(SpecialElemNoteFile, MissingFileGivesNoNotes) {
+TEST(SpecialDeviceNoteFile, MissingFileGivesNoNotes) {
     test::TempDir dir;
-    EXPECT_TRUE(ReadSpecialElemNoteFile(dir.File("SpecialElemNote.dat")).empty());
-    EXPECT_TRUE(ReadSpecialElemNoteFile(dir.Path()).empty());
+    EXPECT_TRUE(ReadSpecialDeviceNoteFile(dir.File("SpecialDeviceNotes.dat")).empty());
+    EXPECT_TRUE(ReadSpecialDeviceNoteFile(dir.Path()).empty());
 }
 
 // The shipped notes: an M and a D section of special devices, in GBK.
-TEST(SpecialElemNoteFile, ShippedNotes) {
-    const Sections sections = ReadSpecialElemNoteFile(JoinPath(InstalledDataDir(), "SpecialElemNote.dat"));
+TEST(SpecialDeviceNoteFile, ShippedNotes) {
+    const Sections sections =
+        ReadSpecialDeviceNoteFile(JoinPath(InstalledDataDir(), "SpecialDeviceNotes.dat"));
     ASSERT_EQ(sections.size(), 2u);
     EXPECT_EQ(sections[0].classKey, 2);
     EXPECT_EQ(sections[1].classKey, 6);

@@ -7,11 +7,11 @@ namespace qv {
 
 class CDeviceCommentStore;
 
-inline constexpr const char* kSpecialElemNoteFile = "SpecialElemNote.dat";
+inline constexpr const char* kSpecialDeviceNoteFile = "SpecialDeviceNotes.dat";
 
-// Adds a table to notes for every section of the file (ReadSpecialElemNoteFile)
+// Adds a table to notes for every section of the file (ReadSpecialDeviceNoteFile)
 // and sets its notes in file order. A file that cannot be read leaves the
 // store as it was.
-void LoadSpecialElemNotes(const std::string& path, CDeviceCommentStore& notes);
+void LoadSpecialDeviceNotes(const std::string& path, CDeviceCommentStore& notes);
 
 } // namespace qv

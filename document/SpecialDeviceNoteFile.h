@@ -40,9 +40,9 @@ inline constexpr size_t kMaxSpecialNoteLineLength = 65534;
 // the section before it, and the lines of a first section without a class
 // are left out like those before any section. Lines without "$$$$" are no
 // notes and are left out.
-std::vector<SpecialNoteSection> ParseSpecialElemNotes(std::string_view bytes);
+std::vector<SpecialNoteSection> ParseSpecialDeviceNotes(std::string_view bytes);
 
 // The sections of the file at path; none when it cannot be read.
-std::vector<SpecialNoteSection> ReadSpecialElemNoteFile(const std::string& path);
+std::vector<SpecialNoteSection> ReadSpecialDeviceNoteFile(const std::string& path);
 
 } // namespace qv

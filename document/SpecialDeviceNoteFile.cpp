@@ -1,4 +1,4 @@
-#include "document/SpecialElemNoteFile.h"
+#include "document/SpecialDeviceNoteFile.h"
 
 #include "document/CDeviceCommentStore.h"
 #include "platform/ByteString.h"
@@ -19,7 +19,7 @@ int32_t ClassKeyOfSection(std::string_view line, int32_t previous) {
 
 } // namespace
 
-std::vector<SpecialNoteSection> ParseSpecialElemNotes(std::string_view bytes) {
+std::vector<SpecialNoteSection> ParseSpecialDeviceNotes(std::string_view bytes) {
     std::vector<SpecialNoteSection> sections;
     int32_t classKey = -1;
     bool inSection = false;
@@ -47,10 +47,10 @@ std::vector<SpecialNoteSection> ParseSpecialElemNotes(std::string_view bytes) {
     return sections;
 }
 
-std::vector<SpecialNoteSection> ReadSpecialElemNoteFile(const std::string& path) {
+std::vector<SpecialNoteSection> ReadSpecialDeviceNoteFile(const std::string& path) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes)) return {};
-    return ParseSpecialElemNotes(bytes);
+    return ParseSpecialDeviceNotes(bytes);
 }
 
 } // namespace qv
