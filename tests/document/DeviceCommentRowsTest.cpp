@@ -1,0 +1,243 @@
+#include "document/DeviceCommentRows.h"
+
+#include "core/controller/ControllerModel.h"
+#include "core/controller/ModelFamilies.h"
+#include "document/CDeviceCommentStore.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+constexpr int32_t kMv300Code = 4609;
+
+CControllerModel ModelOfMode(int32_t mode, int32_t code = 0) {
+    CControllerModel model;
+    model.SetModelCode(code);
+    model.SetModelMode(mode);
+    return model;
+}
+
+std::vector<std::string> Names(const DeviceCommentRows& rows) {
+    std::vector<std::string> names;
+    for (const DeviceCommentRow& row : rows.Rows())
+        names.push_back(row.name);
+    return names;
+}
+
+struct RowNameCase {
+    int32_t mode;
+    int32_t classKey;
+    size_t count;
+    const char* first;
+    const char* last;
+    const char* afterGap; // the first name after the first range; empty when one range
+};
+
+TEST(DeviceCommentRowsTest, RowNamesFollowTheFamily) {
+    const RowNameCase cases[] = {
+        {ModelMode::QH, CommentClass::X, 256, "X000", "X377", ""},
+        {ModelMode::QH, CommentClass::M, 1536 + 512, "M0", "M8511", "M8000"},
+        {ModelMode::VB8, CommentClass::T, 40 + 60, "T0", "T255", "T196"},
+        {ModelMode::VB8, CommentClass::C, 100 + 36, "C0", "C255", "C220"},
+        {ModelMode::QH, CommentClass::D, 512 + 512, "D0", "D8511", "D8000"},
+        {ModelMode::QH, CommentClass::S, 1024, "S0", "S1023", ""},
+        {ModelMode::MV200, CommentClass::T, 256, "T0", "T255", ""},
+        {ModelMode::MV200, CommentClass::C, 256, "C0", "C255", ""},
+        {ModelMode::MV200, CommentClass::D, 2048 + 512, "D0", "D8511", "D8000"},
+        {ModelMode::MV300, CommentClass::T, 512, "T0", "T511", ""},
+        {ModelMode::MV300, CommentClass::C, 512, "C0", "C511", ""},
+        {ModelMode::MV300, CommentClass::W, 32768, "W0", "W32767", ""},
+        {ModelMode::MV300, CommentClass::M, 7680 + 512, "M0", "M8511", "M8000"},
+        {ModelMode::Base, CommentClass::T, 512, "T0", "T511", ""},
+        {ModelMode::Base, CommentClass::C, 256, "C0", "C255", ""},
+        {ModelMode::Base, CommentClass::D, 8512, "D0", "D8511", ""},
+        {ModelMode::Base, CommentClass::W, 0, "", "", ""},
+        {ModelMode::M7319, CommentClass::T, 512, "T0", "T511", ""},
+        {ModelMode::MV200, CommentClass::W, 0, "", "", ""},
+        {ModelMode::Base, CommentClass::P, 256, "P0", "P255", ""},
+        {ModelMode::Base, CommentClass::V, 16, "V0", "V15", ""},
+        {ModelMode::Base, CommentClass::Z, 16, "Z0", "Z15", ""},
+    };
+    for (const RowNameCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " class " << c.classKey);
+        const CControllerModel model = ModelOfMode(c.mode);
+        CDeviceCommentStore store;
+        const DeviceCommentRows rows(model, &store, {}, {});
+        const std::vector<std::string>& names = rows.RowNames(c.classKey);
+        ASSERT_EQ(names.size(), c.count);
+        if (c.count == 0) continue;
+        EXPECT_EQ(names.front(), c.first);
+        EXPECT_EQ(names.back(), c.last);
+        if (*c.afterGap) {
+            const auto gap = std::find(names.begin(), names.end(), c.afterGap);
+            ASSERT_NE(gap, names.end());
+            EXPECT_NE(DeviceNumberOf(*(gap - 1)) + 1, DeviceNumberOf(*gap)) << "no gap before " << c.afterGap;
+        }
+    }
+}
+
+TEST(DeviceCommentRowsTest, TheWEntryIsOfferedOnlyInTheMv300Family) {
+    for (int32_t mode = 0; mode <= ModelMode::MV300; ++mode) {
+        const std::vector<std::string> entries = DeviceCommentRows::ClassEntries(mode);
+        EXPECT_EQ(entries.back() == "W", mode == ModelMode::MV300) << mode;
+        EXPECT_EQ(entries[8], "Z");
+        EXPECT_EQ(entries[9], "V");
+    }
+    EXPECT_EQ(DeviceCommentRows::ClassKeyOfEntry(8), CommentClass::Z);
+    EXPECT_EQ(DeviceCommentRows::ClassKeyOfEntry(10), CommentClass::W);
+    EXPECT_EQ(DeviceCommentRows::ClassKeyOfEntry(11), -1);
+}
+
+struct FindCase {
+    int32_t mode;
+    int32_t code;
+    int32_t filter;
+    const char* typed;
+    int32_t messageId;
+    int32_t classKey;
+    int32_t topRow;
+    const char* rowName; // the name of the top row; empty when no scroll
+};
+
+TEST(DeviceCommentRowsTest, FindMapsTheTypedDeviceToItsRow) {
+    const int32_t none = 0, bad = DeviceCommentRows::kNoSuchDevice;
+    const FindCase cases[] = {
+        {ModelMode::QH, 0, CommentRowFilter::All, "M8000", none, CommentClass::M, 1536, "M8000"},
+        {ModelMode::QH, 0, CommentRowFilter::All, "M2000", none, CommentClass::M, 1535, "M1535"},
+        {ModelMode::QH, 0, CommentRowFilter::All, "m10", none, CommentClass::M, 10, "M10"},
+        {ModelMode::QH, 0, CommentRowFilter::All, "X17", none, CommentClass::X, 15, "X017"},
+        {ModelMode::QH, 0, CommentRowFilter::All, "X18", bad, CommentClass::X, -1, ""},
+        {ModelMode::QH, 0, CommentRowFilter::All, "D", none, CommentClass::D, -1, ""},
+        {ModelMode::QH, 0, CommentRowFilter::All, "Q", bad, -1, -1, ""},
+        {ModelMode::QH, 0, CommentRowFilter::All, "Q5", bad, -1, -1, ""},
+        {ModelMode::QH, 0, CommentRowFilter::All, "DX", none, -1, -1, ""},
+        {ModelMode::QH, 0, CommentRowFilter::All, "D8100", none, CommentClass::D, 612, "D8100"},
+        {ModelMode::QH, 0, CommentRowFilter::All, "C230", none, CommentClass::C, 110, "C230"},
+        {ModelMode::QH, 0, CommentRowFilter::All, "C150", none, CommentClass::C, 99, "C99"},
+        {ModelMode::VB8, 0, CommentRowFilter::All, "T200", none, CommentClass::T, 44, "T200"},
+        {ModelMode::VB8, 0, CommentRowFilter::All, "T100", none, CommentClass::T, 39, "T39"},
+        {ModelMode::MV200, 0, CommentRowFilter::All, "M8001", none, CommentClass::M, 1537, "M8001"},
+        {ModelMode::MV200, 0, CommentRowFilter::All, "M5000", none, CommentClass::M, 1535, "M1535"},
+        {ModelMode::MV200, 0, CommentRowFilter::All, "D8000", none, CommentClass::D, 2048, "D8000"},
+        {ModelMode::Base, 0, CommentRowFilter::All, "M7900", bad, CommentClass::M, -1, ""},
+        {ModelMode::Base, 0, CommentRowFilter::All, "M8005", none, CommentClass::M, 7685, "M8005"},
+        {ModelMode::Base, 0, CommentRowFilter::All, "D8005", none, CommentClass::D, 8005, "D8005"},
+        {ModelMode::Base, 0, CommentRowFilter::All, "W5", bad, -1, -1, ""},
+        {ModelMode::MV300, kMv300Code, CommentRowFilter::All, "W5", none, CommentClass::W, 5, "W5"},
+        {ModelMode::MV300, kMv300Code, CommentRowFilter::All, "w", none, CommentClass::W, -1, ""},
+        {ModelMode::Base, 0, CommentRowFilter::All, "M9000", bad, CommentClass::M, -1, ""},
+    };
+    for (const FindCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const CControllerModel model = ModelOfMode(c.mode, c.code);
+        CDeviceCommentStore store;
+        DeviceCommentRows rows(model, &store, {}, {});
+        rows.ChangeFilter(c.filter);
+        const CommentFindResult result = rows.Find(c.typed);
+        EXPECT_EQ(result.messageId, c.messageId);
+        EXPECT_EQ(result.classKey, c.classKey);
+        EXPECT_EQ(result.topRow, c.topRow);
+        if (c.topRow >= 0) {
+            EXPECT_EQ(rows.Rows()[size_t(c.topRow)].name, c.rowName);
+        }
+    }
+}
+
+// Used devices M3 and M10, M5 used through another operand (it stands in
+// both lists' merged order).
+class DeviceCommentRowsUsage : public testing::Test {
+protected:
+    CControllerModel model = ModelOfMode(ModelMode::MV300, kMv300Code);
+    CDeviceCommentStore store;
+    DeviceCommentRows rows{model, &store, {"M10", "X001", "M3", "M10", "Q9"}, {"M5", "M3"}};
+};
+
+TEST_F(DeviceCommentRowsUsage, MarksAndFiltersShowWhoUsesADevice) {
+    rows.ShowClass(CommentClass::M);
+    EXPECT_TRUE(rows.Rows()[3].used);
+    EXPECT_TRUE(rows.Rows()[3].usedOther);
+    EXPECT_FALSE(rows.Rows()[5].used);
+    EXPECT_TRUE(rows.Rows()[5].usedOther);
+
+    rows.ChangeFilter(CommentRowFilter::Used);
+    EXPECT_EQ(Names(rows), (std::vector<std::string>{"M3", "M5", "M10"}));
+    rows.ChangeFilter(CommentRowFilter::Unused);
+    ASSERT_EQ(rows.Rows().size(), 7680u + 512u - 3u);
+    EXPECT_EQ(rows.Rows()[3].name, "M4");
+    EXPECT_EQ(rows.Rows()[4].name, "M6");
+}
+
+TEST_F(DeviceCommentRowsUsage, FindUnderAFilterCountsOnlyTheRowsShown) {
+    rows.ChangeFilter(CommentRowFilter::Used);
+    EXPECT_EQ(rows.Find("M10").topRow, 2);
+    EXPECT_EQ(rows.Find("M4").messageId, DeviceCommentRows::kNoSuchDevice);
+    rows.ChangeFilter(CommentRowFilter::Unused);
+    EXPECT_EQ(rows.Find("M6").topRow, 4);
+    EXPECT_EQ(rows.Rows()[4].name, "M6");
+    EXPECT_EQ(rows.Find("M5").messageId, DeviceCommentRows::kNoSuchDevice);
+}
+
+TEST_F(DeviceCommentRowsUsage, CommitWritesTrimmedTextsAndRemovesBlankOnes) {
+    store.SetComment("M1", "old");
+    store.SetComment("M2", "keep");
+    rows.ShowClass(CommentClass::M);
+    EXPECT_EQ(rows.Rows()[1].comment, "old");
+    rows.SetComment(0, "  start  ");
+    rows.SetComment(1, "   ");
+    rows.Commit();
+    EXPECT_EQ(store.GetComment("M0"), "start");
+    EXPECT_EQ(store.GetComment("M1"), "");
+    EXPECT_EQ(store.GetComment("M2"), "keep");
+}
+
+TEST_F(DeviceCommentRowsUsage, OctalRowsCommitUnderTheStoresNumber) {
+    rows.SetComment(15, "sensor");
+    rows.Commit();
+    EXPECT_EQ(store.GetComment("X017"), "sensor");
+}
+
+TEST_F(DeviceCommentRowsUsage, ClearingACellRemovesTheCommentAtOnce) {
+    store.SetComment("M7", "gone");
+    rows.ShowClass(CommentClass::M);
+    rows.ClearCell(7);
+    EXPECT_EQ(store.GetComment("M7"), "");
+    EXPECT_EQ(rows.Rows()[7].comment, "");
+}
+
+TEST_F(DeviceCommentRowsUsage, PasteFillsRowsFromTheAnchorDown) {
+    rows.ShowClass(CommentClass::M);
+    for (int32_t r = 10; r <= 13; ++r)
+        rows.SetComment(r, "before");
+    rows.Paste(10, "a\r\nb\r\nc\r\n");
+    EXPECT_EQ(rows.Rows()[10].comment, "a");
+    EXPECT_EQ(rows.Rows()[12].comment, "c");
+    EXPECT_EQ(rows.Rows()[13].comment, "");
+    EXPECT_EQ(rows.Rows()[14].comment, "");
+    EXPECT_EQ(store.GetComment("M10"), "") << "pasted texts reach the store at the next commit";
+
+    rows.Paste(-1, "x");
+    rows.Paste(int32_t(rows.Rows().size()) - 1, "last\r\nbeyond");
+    EXPECT_EQ(rows.Rows().back().comment, "last");
+}
+
+TEST_F(DeviceCommentRowsUsage, EveryClassChangeFindAndFilterChangeMarksTheProjectModified) {
+    int marks = 0;
+    rows.SetModifiedListener([&] { ++marks; });
+    rows.ChangeClass(2);
+    rows.Find("M1");
+    rows.ChangeFilter(CommentRowFilter::Used);
+    EXPECT_EQ(marks, 3);
+    EXPECT_EQ(rows.CurrentClass(), CommentClass::M);
+}
+
+TEST(DeviceCommentRowsTest, WithoutAProjectTheListIsEmptyAndFindsFail) {
+    const CControllerModel model = ModelOfMode(ModelMode::Base);
+    DeviceCommentRows rows(model, nullptr, {"M1"}, {});
+    EXPECT_TRUE(rows.Rows().empty());
+    EXPECT_EQ(rows.Find("M1").messageId, DeviceCommentRows::kNoSuchDevice);
+    rows.Commit();
+}
+
+} // namespace
+} // namespace qv
