@@ -1,8 +1,12 @@
 #include "ProjectTestSupport.h"
 
+#include "compile/InstallCompileHooks.h"
 #include "core/services/CVorbixLib.h"
 #include "document/DocumentCommands.h"
 #include "document/ProjectCommandHost.h"
+
+#include "support/LadderEditHarness.h"
+#include "support/StepTexts.h"
 
 #include <algorithm>
 
@@ -265,6 +269,46 @@ TEST_F(ProjectOperations, CompileAllLaysOutFbdProgramsAndKeepsLadderDisplayFlags
     EXPECT_EQ(ladder->commentDisplayFlags, (std::array<int32_t, 4>{1, 0, 1, 1}));
     EXPECT_EQ(ladder->maxColumns, 14);
     EXPECT_FALSE(doc->programs[1].program->m_steps.empty());
+}
+
+// The real ladder compile: each ladder is compiled into statements and built
+// again from them; a ladder that does not compile stops the run there.
+TEST_F(ProjectOperations, CompileAllCompilesLaddersAndRebuildsThemFromTheirStatements) {
+    InstallCompileHooks();
+    auto good = MakeLadder(SampleLines());
+    CLadderProgram* goodLadder = good.get();
+    goodLadder->commentDisplayFlags = {0, 1, 1, 0};
+    // A rung typed in without its coil.
+    auto broken = std::make_unique<CLadderProgram>(ProgramStandalone);
+    CLadderProgram* brokenLadder = broken.get();
+    test::BuildEditableProgram(*brokenLadder, {". X:X0 - - - (:Y0", ". X:X1 - - - .", ". . . . . ."});
+    auto after = MakeLadder(SampleLines());
+    CLadderProgram* afterLadder = after.get();
+    afterLadder->m_steps.clear();
+    AddEntry(*doc, ProgramKind::Ladder, std::move(good), "good");
+    AddEntry(*doc, ProgramKind::Ladder, std::move(broken), "broken");
+    AddEntry(*doc, ProgramKind::Ladder, std::move(after), "after");
+    doc->programCapacity = 24000;
+
+    EXPECT_EQ(doc->CompileAll(host), 0);
+    EXPECT_EQ(test::TextsOf(goodLadder->m_steps), SampleLines());
+    EXPECT_EQ(goodLadder->commentDisplayFlags, (std::array<int32_t, 4>{0, 1, 1, 0}));
+    EXPECT_GT(goodLadder->rowCount, 0) << "rebuilt from its statements";
+    ASSERT_EQ(host.failed.size(), 1u);
+    EXPECT_EQ(host.failed[0], (std::array<int32_t, 3>{1, ProgramKind::Ladder, -1}));
+    EXPECT_TRUE(afterLadder->m_steps.empty()) << "the run stops at the failing program";
+
+    // With the coil typed in the whole project compiles, and again the same.
+    test::BuildEditableProgram(*brokenLadder, {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", ". . . . . ."});
+    host.failed.clear();
+    const std::vector<std::string> twoRungs = {"LD X0", "OUT Y0", "LD X1", "OUT Y1"};
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(doc->CompileAll(host), 1) << run;
+        EXPECT_EQ(test::TextsOf(goodLadder->m_steps), SampleLines());
+        EXPECT_EQ(test::TextsOf(brokenLadder->m_steps), twoRungs);
+        EXPECT_EQ(test::TextsOf(afterLadder->m_steps), SampleLines());
+    }
+    EXPECT_TRUE(host.failed.empty());
 }
 
 TEST_F(ProjectOperations, ErrorCheckOfAProjectWithoutErrors) {
