@@ -15,8 +15,10 @@ const char* IconvName(CodePage cp) {
 
 // Converts with iconv; an input sequence the converter refuses is skipped one
 // byte (or one unit of unitSize bytes) at a time and written as '?'.
+// clean, when given, tells whether nothing was replaced.
 std::string Convert(std::string_view in, const char* from, const char* to, size_t unitSize,
-                    std::string_view replacement) {
+                    std::string_view replacement, bool* clean = nullptr) {
+    if (clean) *clean = true;
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
     std::string out;
@@ -36,6 +38,7 @@ std::string Convert(std::string_view in, const char* from, const char* to, size_
         src += skip;
         srcLeft -= skip;
         out.append(replacement);
+        if (clean) *clean = false;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
     char* dst = buf;
@@ -78,6 +81,13 @@ std::string FromUtf8(std::string_view utf8, CodePage cp) {
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii) return std::string(utf8);
     return Convert(utf8, "UTF-8", IconvName(cp), 1, "?");
+}
+
+std::optional<std::string> FromUtf8Exact(std::string_view utf8, CodePage cp) {
+    bool clean = true;
+    std::string out = Convert(utf8, "UTF-8", IconvName(cp), 1, "?", &clean);
+    if (!clean) return std::nullopt;
+    return out;
 }
 
 size_t FitToByteLength(std::string_view text, size_t maxBytes) {

@@ -35,6 +35,10 @@ inline std::string FromUtf8(std::string_view utf8) {
     return FromUtf8(utf8, SystemCodePage());
 }
 
+// The text in the code page, or nothing when it holds a character the code
+// page lacks (an edit field refuses such a character rather than store '?').
+std::optional<std::string> FromUtf8Exact(std::string_view utf8, CodePage cp);
+
 // The number of bytes of text that fit in maxBytes without ending inside a
 // double-byte character of the system code page.
 size_t FitToByteLength(std::string_view text, size_t maxBytes);

@@ -1,0 +1,22 @@
+#pragma once
+// Texts cross between the system code page (where every text of the program
+// lives) and Qt's Unicode strings here, and nowhere else.
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+QString ToQString(std::string_view codePageText);
+// The text in the system code page; characters the code page lacks become '?'.
+std::string ToCodePage(const QString& text);
+// The text in the system code page, or nothing when it holds a character the
+// code page lacks.
+std::optional<std::string> ToCodePageExact(const QString& text);
+// The length in code-page bytes (edit limits count bytes: a 50-character
+// limit holds 25 double-byte characters).
+size_t CodePageLength(const QString& text);
+
+} // namespace qv

@@ -1,0 +1,32 @@
+// Runs widget tests inside a QApplication on the offscreen platform. The
+// application is made only when tests run, not when they are listed.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class WidgetApplication : public ::testing::Environment {
+public:
+    WidgetApplication(int& argc, char** argv) : m_argc(argc), m_argv(argv) {}
+    void SetUp() override {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        m_app = std::make_unique<QApplication>(m_argc, m_argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    int& m_argc;
+    char** m_argv;
+    std::unique_ptr<QApplication> m_app;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new WidgetApplication(argc, argv));
+    return RUN_ALL_TESTS();
+}
