@@ -1,4 +1,4 @@
-#include "support/qt/Screenshot.h"
+#include "support/ui/Screenshot.h"
 
 #include <QDir>
 #include <QPixmap>
