@@ -192,6 +192,29 @@ TEST_F(CoolTabs, ActivatingDuringASlideSlidesTheNewPage) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Page(2)->geometry() == ToQRect({4, 4, 216, 275}); }));
 }
 
+TEST(CoolTabsSliding, TwoContainersSlideAtTheSameTime) {
+    std::vector<std::unique_ptr<CCoolTabCtrl>> containers;
+    for (int i = 0; i < 2; ++i) {
+        auto tabs =
+            std::make_unique<CCoolTabCtrl>(CoolTabStyle::Bottom | CoolTabStyle::SlideIn, nullptr, 125 + i);
+        tabs->resize(220, 300);
+        for (const char* title : {"A", "B"})
+            tabs->AddPage(new QLabel(title, tabs.get()), title);
+        tabs->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tabs.get()));
+        tabs->Refresh();
+        containers.push_back(std::move(tabs));
+    }
+    const QRect final = ToQRect({4, 4, 216, 275});
+    // Each slide runs its eleven ticks of its own.
+    for (const auto& tabs : containers) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tabs->GetPageWindow(0)->isVisible(); }));
+        EXPECT_LT(tabs->GetPageWindow(0)->x(), final.x());
+    }
+    for (const auto& tabs : containers)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tabs->GetPageWindow(0)->geometry() == final; }));
+}
+
 TEST_F(CoolTabs, Screenshot) {
     m_icon = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
     Make(CoolTabStyle::Bottom, {"\xB9\xA4\xB3\xCC", "\xC9\xE8\xB1\xB8\xBF\xE2"}); // 工程, 设备库
