@@ -85,6 +85,12 @@ TEST_F(CoolBarWindow, DockedAtTheLeftItTakesItsRememberedWidth) {
     EXPECT_EQ(m_bar->height(), m_window.centralWidget()->height());
     EXPECT_EQ(m_bar->State().VerticalSize().cy, m_bar->height());
     qv::test::SaveScreenshot(m_window, "cool_bar_left");
+
+    m_window.resize(640, 600);
+    Settle();
+    EXPECT_EQ(m_bar->height(), m_window.centralWidget()->height()) << "after the window grew";
+    EXPECT_EQ(m_bar->State().VerticalSize().cy, m_bar->height());
+    EXPECT_EQ(m_bar->width(), 200);
 }
 
 TEST_F(CoolBarWindow, TheChildFillsTheClientArea) {
