@@ -1,0 +1,69 @@
+#include "controls/SizingBarState.h"
+
+#include "platform/CodePage.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+Size AtLeast(Size size, Size minimum) {
+    return {std::max(size.cx, minimum.cx), std::max(size.cy, minimum.cy)};
+}
+
+} // namespace
+
+SizingBarState::SizingBarState(Size size) : m_horizontal(size), m_vertical(size), m_floating(size) {}
+
+Size& SizingBarState::SizeForSide() {
+    if (IsDockedHorizontally()) return m_horizontal;
+    if (IsDockedVertically()) return m_vertical;
+    return m_floating;
+}
+
+const Size& SizingBarState::SizeForSide() const {
+    return const_cast<SizingBarState*>(this)->SizeForSide();
+}
+
+Size SizingBarState::MinimumSize() const {
+    return IsFloating() ? kMinimumFloating : kMinimumDocked;
+}
+
+Size SizingBarState::CurrentSize() const {
+    return AtLeast(SizeForSide(), MinimumSize());
+}
+
+void SizingBarState::Remember(Size size) {
+    SizeForSide() = AtLeast(size, MinimumSize());
+}
+
+std::string SizingBarState::SectionName(const std::string& profileName, int32_t barId) {
+    std::string name = profileName + "-SCBar-" + std::to_string(barId);
+    name.resize(FitToByteLength(name, 255));
+    return name;
+}
+
+void SizingBarState::SaveState(ProfileStore& profile, const std::string& profileName, int32_t barId) const {
+    const std::string section = SectionName(profileName, barId);
+    profile.WriteProfileInt(section, "sizeHorzCX", m_horizontal.cx);
+    profile.WriteProfileInt(section, "sizeHorzCY", m_horizontal.cy);
+    profile.WriteProfileInt(section, "sizeVertCX", m_vertical.cx);
+    profile.WriteProfileInt(section, "sizeVertCY", m_vertical.cy);
+    profile.WriteProfileInt(section, "sizeFloatCX", m_floating.cx);
+    profile.WriteProfileInt(section, "sizeFloatCY", m_floating.cy);
+}
+
+void SizingBarState::LoadState(const ProfileStore& profile, const std::string& profileName, int32_t barId) {
+    const std::string section = SectionName(profileName, barId);
+    auto read = [&](const char* cxEntry, const char* cyEntry, Size current, Size minimum) {
+        Size read{profile.GetProfileInt(section, cxEntry, current.cx),
+                  profile.GetProfileInt(section, cyEntry, current.cy)};
+        return AtLeast(read, minimum);
+    };
+    m_horizontal = read("sizeHorzCX", "sizeHorzCY", m_horizontal, kMinimumDocked);
+    m_vertical = read("sizeVertCX", "sizeVertCY", m_vertical, kMinimumDocked);
+    m_floating = read("sizeFloatCX", "sizeFloatCY", m_floating, kMinimumFloating);
+}
+
+} // namespace qv

@@ -1,0 +1,79 @@
+#pragma once
+// The program's tree view: a one-column tree with optional check boxes that
+// finds items by text and by item data, walks its items depth first, and
+// tells its owner and notification target about presses, clicks, double
+// clicks, right presses, releases, mouse moves and keys (CJTreeListener).
+// Only a press on an item's icon, label or check box selects it; a press on
+// the check box also flips it before anyone is told of the press. Item data
+// is an opaque 32-bit value; texts are code page.
+#include "controls/TreeFind.h"
+#include "controls/ui/CJTreeListener.h"
+
+#include <QTreeWidget>
+
+#include <functional>
+#include <string>
+
+namespace qv {
+
+class CCJTreeCtrl : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit CCJTreeCtrl(QWidget* parent = nullptr, int id = 0);
+    ~CCJTreeCtrl() override;
+
+    void SetOwner(CJTreeListener* owner) { m_owner = owner; }
+    void SetNotifyTarget(CJTreeListener* target) { m_target = target; }
+    // Runs after any tree of this class lost the focus; the frame uses it to
+    // select its project tree's last recorded item again.
+    static void SetFocusLossHook(std::function<void()> hook);
+
+    // Items made from now on get a check box.
+    void SetCheckBoxes(bool on) { m_checkBoxes = on; }
+    // Appends an item under parent (a root item when null).
+    QTreeWidgetItem* InsertItem(const std::string& text, QTreeWidgetItem* parent = nullptr, int32_t data = 0);
+    std::string GetItemText(const QTreeWidgetItem* item) const;
+    void SetItemData(QTreeWidgetItem* item, int32_t data);
+    int32_t GetItemData(const QTreeWidgetItem* item) const;
+    void SetCheck(QTreeWidgetItem* item, bool checked);
+    bool GetCheck(const QTreeWidgetItem* item) const;
+    QTreeWidgetItem* GetSelectedItem() const { return currentItem(); }
+    void SelectItem(QTreeWidgetItem* item);
+
+    QTreeWidgetItem* GetNextTreeItem(QTreeWidgetItem* item) const;
+    QTreeWidgetItem* GetPrevTreeItem(QTreeWidgetItem* item) const;
+    QTreeWidgetItem* GetLastTreeItem(QTreeWidgetItem* item = nullptr) const;
+    QTreeWidgetItem* FindItemByData(int32_t value) const;
+    // The first item from start (else the selected item) whose text holds
+    // search; see FindTreeItem.
+    QTreeWidgetItem* FindItem(const std::string& search, bool caseSensitive, bool down, bool wholeWord,
+                              QTreeWidgetItem* start = nullptr);
+    // The item at a point of the viewport and the TreeHit flags of the point.
+    QTreeWidgetItem* HitTest(QPoint point, unsigned* flags) const;
+
+protected:
+    // Asked of every match FindItem finds; only an accepted one is returned.
+    virtual bool AcceptFoundItem(QTreeWidgetItem* item);
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    class Structure;
+    class Delegate;
+
+    void LeftPress(QMouseEvent* event);
+    void RightPress(QMouseEvent* event);
+    int32_t DataAt(QPoint point) const;
+
+    CJTreeListener* m_owner = nullptr;
+    CJTreeListener* m_target = nullptr;
+    bool m_checkBoxes = false;
+    bool m_pressPassedOn = false; // the last left press went to the tree's own handling
+};
+
+} // namespace qv
