@@ -1,0 +1,121 @@
+#pragma once
+// The link to a controller: libportwick's CSerial, which moves the bytes,
+// plus the Modbus ASCII form of every frame, the check of replies in either
+// form, and the raw operations of the flash-save waits.
+//
+// Callers always hand CommandSend a binary request with its CRC and always
+// get a binary reply back (ending in a CRC the link computed when the line
+// ran in ASCII form); the ASCII form exists only between this class and the
+// base. Whether it is on, and the model family that sets the ASCII frame
+// limit, are read at every call from the settings given at construction
+// (null: always binary, as for the firmware updater's own link).
+//
+// Threads: every exchange holds LinkMutex(); an ASCII read or write cut into
+// chunks holds it from its first chunk to its last.
+//
+// A lost link: when the line breaks under an open link (a port that
+// vanishes, a peer that hangs up), the link stays lost until it is opened
+// again or closed on purpose. While lost it reports itself open, so that no
+// caller (the conversion library falls back to opening COM1 for a link that
+// was never opened) opens another port in its place, and every exchange
+// fails at once with eErrComm, the lost-link result.
+#include "link/LinkSettings.h"
+#include "link/ReplyCrc.h"
+#include "portwick/CSerial.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qv {
+
+class CPlcLink : public CSerial {
+public:
+    // The longest ASCII text of one exchange: 100 characters, 128 for the
+    // model families 2-5.
+    static constexpr int32_t kAsciiLimit = 100;
+    static constexpr int32_t kAsciiLimitLarge = 128;
+    // The longest ASCII text this link handles in one piece: the merged reply
+    // of a chunked read (a binary reply of 257 bytes).
+    static constexpr size_t kMaxAsciiText = 514;
+
+    explicit CPlcLink(const LinkSettings* settings = nullptr);
+    ~CPlcLink() override;
+
+    // Open, close: opening (any Open or Init* form) or closing on purpose ends
+    // the lost state.
+    bool IsOpen() const override;
+    int32_t Open(const char* port, uint32_t inQueue, uint32_t outQueue, uint32_t timeoutMs,
+                 uint32_t gapMs) override;
+    int32_t Open(const char* port, uint32_t inQueue, uint32_t outQueue, uint32_t timeoutMs) override;
+    int32_t InitComm(const std::string& port, uint32_t baud, uint8_t dataBits, uint8_t parity, float stopBits,
+                     uint32_t inQueue, uint32_t outQueue) override;
+    int32_t InitComm(const std::string& port, uint32_t baud, uint8_t dataBits, uint8_t parity, float stopBits,
+                     uint32_t timeoutMs, uint32_t inQueue, uint32_t outQueue) override;
+    int32_t InitTcpIp(uint32_t baud, uint8_t dataBits, uint8_t parity, float stopBits, uint32_t inQueue,
+                      uint32_t outQueue) override;
+    int32_t InitTcpIp(uint32_t baud, uint8_t dataBits, uint8_t parity, float stopBits, uint32_t timeoutMs,
+                      uint32_t inQueue, uint32_t outQueue) override;
+    int32_t InitENBD(const std::string& address, uint32_t baud, uint8_t dataBits, uint8_t parity,
+                     float stopBits, uint32_t timeoutMs, uint32_t inQueue, uint32_t outQueue) override;
+    int32_t InitWIFI(const std::string& address, uint32_t baud, uint8_t dataBits, uint8_t parity,
+                     float stopBits, uint32_t timeoutMs, uint32_t inQueue, uint32_t outQueue) override;
+    int32_t Close() override;
+    int32_t CloseTCPIP() override;
+
+    // One request and its reply: binary request with CRC in, binary reply of
+    // replyLength bytes out. Results: eErrNone (then check the reply's
+    // function byte: an exception reply comes back as the reply), eErrCrc,
+    // eErrTimeout, eErrComm (the request could not be written, the link broke
+    // or is lost, or, in ASCII form, a request that can neither be sent in
+    // one piece nor cut, a read of 0 items, or a read whose merged reply would
+    // not fit), eErrNotOpen, eErrArgument.
+    ErrType CommandSend(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
+                        uint32_t replyLength) override;
+    // Whether a received reply is whole and sound: binary by its CRC, ASCII
+    // by ":", the LRC and the final CR LF.
+    int32_t CheckReply(const uint8_t* reply, uint32_t length) override;
+
+    // A reply read outside CommandSend, binary out: in ASCII form it reads
+    // 2 * length + 1 characters and converts them. length: 1-256. The wait is
+    // bounded (kLinkTimeout: the reply time-out). Result: as the base Read;
+    // EINVAL for a length out of range; ENOTCONN while lost.
+    virtual int32_t ReadRaw(uint8_t* buffer, int32_t length, uint32_t* read = nullptr,
+                            OVERLAPPED* overlapped = nullptr, uint32_t timeoutMs = kLinkTimeout);
+    // A frame written without waiting for the reply, binary in (with CRC): in
+    // ASCII form it sends the frame's ASCII form. length: 3-256. Result: as
+    // the base Write; EINVAL for a length out of range; ENOTCONN while lost.
+    virtual int32_t WriteRaw(const uint8_t* frame, int32_t length, uint32_t* written = nullptr,
+                             OVERLAPPED* overlapped = nullptr, uint32_t timeoutMs = kLinkTimeout);
+    // The base text Write.
+    virtual int32_t WriteText(const char* text, uint32_t* written = nullptr, OVERLAPPED* overlapped = nullptr,
+                              uint32_t timeoutMs = kLinkTimeout);
+
+    // True after the line broke under the open link, until it is opened again
+    // or closed.
+    bool IsLost() const;
+    // ASCII form and frame limit as the settings say now.
+    bool AsciiMode() const;
+    int32_t AsciiLimit() const;
+
+    // The serial port the connect dialog opened ("COM3", "/dev/ttyUSB0").
+    const std::string& PortName() const { return m_portName; }
+    void SetPortName(std::string name) { m_portName = std::move(name); }
+    // 1 when the port name occurs in the description of a present serial
+    // port (a plain substring test), 0 otherwise.
+    int32_t ListComPorts() const;
+
+    // The Modbus CRC-16.
+    static uint16_t CalcCrc16(size_t length, const uint8_t* bytes);
+
+private:
+    ErrType SendAscii(const uint8_t* request, uint32_t requestLength, uint8_t* reply, uint32_t replyLength);
+    ErrType BaseSend(const uint8_t* request, uint32_t requestLength, uint8_t* reply, uint32_t replyLength);
+    template <typename Fn> auto Opening(Fn open);
+    void NoteBreak(bool wasOpen);
+
+    const LinkSettings* m_settings;
+    std::string m_portName;
+    bool m_lost = false;
+};
+
+} // namespace qv

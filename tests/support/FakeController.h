@@ -1,0 +1,128 @@
+#pragma once
+// A controller for tests: it answers the link protocol from a memory image,
+// over a pseudo-terminal or a loopback TCP link (127.0.0.1 only), in RTU or
+// Modbus ASCII form, on its own thread. Every wait is bounded.
+//
+// Memory image (word addresses, each area 64 Ki words):
+//   Program   program words, 0x65 write / 0x66 read at 0x8000 upward; kept
+//             unmasked: the words of a masked transfer (opened by 0x67,
+//             closed by 0x68) are unmasked on the way in and masked on the
+//             way out.
+//   Data      data words, 0x6A write / 0x6B read: program directory
+//             (0xF000 + 16i, 0xF400 + 16(i - 8)), program count 0xF080,
+//             password level 0xF0EA, transfer mask word 0xF0EB, comment
+//             area, parameters.
+//   Register  holding registers, 0x03 read / 0x06, 0x10 write: model
+//             0x6279, version 0x627A, error and warning codes, firmware
+//             0x6477 ...
+//   Coil      coils, 0x01 read / 0x05, 0x0F write; status coils at 0x0F00.
+// System commands (0x6C): run, stop, status, station number, clock, memory
+// cartridge and flash save, clear, further parameter settings, the "PS"
+// password frame and the "PW" identification frames. Loop test (0x3A),
+// station query (0x11), echo (0x08).
+//
+// A frame whose CRC or LRC is wrong gets no answer, as on a real line. One
+// frame, chosen by its index or by its function and occurrence, can be
+// answered with a fault.
+#include "support/ByteChannel.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace qv::test {
+
+class FakeController {
+public:
+    enum class Area { Program, Data, Register, Coil };
+
+    enum class Fault {
+        None,
+        NoReply,       // no answer: the link times out
+        BadCrc,        // the reply's CRC (RTU) or LRC (ASCII) is wrong
+        Truncated,     // only the first half of the reply is sent
+        Exception,     // an exception reply: function | 0x80, code 4
+        WrongFunction, // byte 1 of the reply is not the request's function
+        WrongCount,    // byte 5 of an echo reply is not the request's count
+        Vanish,        // the port vanishes / the peer hangs up, no answer
+    };
+
+    // One request as it arrived, in binary form (an ASCII request is
+    // converted, with its CRC computed here); ascii tells the form on the line.
+    struct Frame {
+        std::vector<uint8_t> bytes;
+        bool crcOk = false; // the CRC (or LRC) on the line was right
+        bool ascii = false;
+        size_t lineLength = 0; // characters or bytes on the line
+        uint8_t Function() const { return bytes.size() > 1 ? bytes[1] : 0; }
+        uint16_t Address() const { return bytes.size() > 3 ? uint16_t(bytes[2] << 8 | bytes[3]) : 0; }
+        uint16_t Count() const { return bytes.size() > 5 ? uint16_t(bytes[4] << 8 | bytes[5]) : 0; }
+    };
+
+    // program: program words from 0x8000, as ScriptedProgramController took
+    // them (the words a program read returns, before masking).
+    explicit FakeController(ByteChannel& channel, std::vector<uint16_t> program = {});
+    ~FakeController();
+    FakeController(const FakeController&) = delete;
+    FakeController& operator=(const FakeController&) = delete;
+
+    // Settings; set them before Start (or between exchanges).
+    void SetAscii(bool on);              // requests starting with ":" are ASCII frames
+    void SetStation(uint8_t station);    // 1 at first; frames to other stations get no answer
+    void SetFamily(int32_t family);      // 0-5
+    void SetModelCode(uint16_t code);    // register 0x6279
+    void SetVersion(uint16_t version);   // register 0x627A (23: version 2.3)
+    void SetFirmware(uint16_t firmware); // register 0x6477
+    // Replies go out one byte per character time at baud (10 bits a byte),
+    // as on a real line; 0 (the default) sends them at once.
+    void SetLineRate(uint32_t baud);
+
+    // The controller password ("PS" with level 4 unlocks when it matches) and
+    // its level (data word 0xF0EA); "" and 0: none.
+    void SetPassword(const std::string& hexText, uint16_t level);
+    std::string Password() const;
+    // Identification codes kept by the "PW" frames: 4 program, 1 controller.
+    void SetIdentification(uint8_t subFunction, const std::vector<uint8_t>& code);
+    std::vector<uint8_t> Identification(uint8_t subFunction) const;
+
+    // Faults: frame number index (from 0, every frame counted), or the
+    // occurrence-th frame (from 0) of a function.
+    void FailFrame(size_t index, Fault fault);
+    void FailFunction(uint8_t function, size_t occurrence, Fault fault);
+
+    void Start();
+    // Stops after the frame in hand and waits for the thread.
+    void Stop();
+
+    // Memory image.
+    uint16_t Word(Area area, uint16_t address) const;
+    std::vector<uint16_t> Words(Area area, uint16_t address, size_t count) const;
+    void SetWord(Area area, uint16_t address, uint16_t value);
+    void SetWords(Area area, uint16_t address, const std::vector<uint16_t>& values);
+    // Program words written by 0x65, by address, unmasked.
+    std::map<uint16_t, uint16_t> ProgramMemory() const;
+
+    // State the system commands set.
+    bool Running() const;
+    uint8_t Station() const;
+    bool Unlocked() const;        // a "PS" frame with level 4 matched
+    uint8_t TransferMask() const; // 0 while no masked transfer is open
+    size_t FlashSaves() const;
+    size_t Clears() const;
+
+    std::vector<Frame> Frames() const;
+
+    // The mask a transfer-open frame announces: byte 2 AND byte 3.
+    static uint8_t MaskOf(const Frame& open) { return uint8_t(open.bytes[2] & open.bytes[3]); }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m; // the frame handling, out of this header
+};
+
+} // namespace qv::test
