@@ -21,8 +21,14 @@ std::vector<uint8_t> MakeCodeImage();
 // into image and moves *position on. 1 when all are encoded; 0 when a
 // statement gives no code word, with that statement's index in *position;
 // -1 when the position passes the capacity after a statement.
-int32_t ConvertProgramToCode(const std::vector<TextEntry>& steps, std::vector<uint8_t>& image, int32_t* position,
-                             int32_t capacity);
+int32_t ConvertProgramToCode(const std::vector<TextEntry>& steps, std::vector<uint8_t>& image,
+                             int32_t* position, int32_t capacity);
+
+// Decodes the code words of one program (words words at code) into
+// statement steps {word count, statement, text, 0}, each instruction read
+// within the program's own words. False at the first instruction that does
+// not decode.
+bool DecodeProgramCode(const uint8_t* code, int32_t words, std::vector<TextEntry>& steps);
 
 // Ends the image of words words with the END word where it fits and checks
 // it against the capacity: 0, or the message of the refusal (61590 too

@@ -1,5 +1,7 @@
 #include "link/ProgramCountWord.h"
 
+#include "core/services/ResourceStrings.h"
+
 namespace qv {
 
 namespace {
@@ -31,6 +33,19 @@ DecodedProgramCount DecodeProgramCount(uint16_t word) {
     int32_t n = r - 256;
     if (n > 31) n -= 23;
     return {0, n >= 1 && n <= 23 ? kUnreadableText : kMoreThanEightText};
+}
+
+int32_t ControllerProgramLimit(int32_t modelFamily, int32_t version, int32_t firmware) {
+    if (modelFamily == 4 && (version > 20 || (version == 20 && firmware >= 2010))) return 24;
+    if (modelFamily == 5 && (version > 19 || (version == 19 && firmware >= 1930))) return 24;
+    return 8;
+}
+
+std::string TooManyProgramsText(int32_t limit) {
+    std::string text = ResourceString(kMoreThanEightText);
+    const size_t at = text.find("%d");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(limit));
+    return text;
 }
 
 } // namespace qv

@@ -3,6 +3,7 @@
 // of programs, raised by flag values that tell the controller whether some
 // program carries a password and whether the project may be read back.
 #include <cstdint>
+#include <string>
 
 namespace qv {
 
@@ -26,5 +27,13 @@ struct DecodedProgramCount {
 };
 
 DecodedProgramCount DecodeProgramCount(uint16_t word);
+
+// The most programs the controller takes: 24 for family 4 from version 20
+// (with firmware 2010 on at version 20) and family 5 from version 19 (with
+// firmware 1930 on at version 19); 8 for every other.
+int32_t ControllerProgramLimit(int32_t modelFamily, int32_t version, int32_t firmware);
+
+// Message 61496 with the limit filled in where the text has a place for it.
+std::string TooManyProgramsText(int32_t limit);
 
 } // namespace qv
