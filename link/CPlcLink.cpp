@@ -158,10 +158,14 @@ ErrType CPlcLink::CommandSend(const uint8_t* request, uint32_t requestLength, ui
     if (m_lost) return eErrComm;
     const bool wasOpen = CSerial::IsOpen();
     ErrType result;
-    if (!AsciiMode() || request == nullptr || IsLoopTest(request, requestLength))
+    if (!AsciiMode() || request == nullptr || IsLoopTest(request, requestLength)) {
+        m_exchangeForm = Form::Binary;
         result = CSerial::CommandSend(request, requestLength, reply, replyLength);
-    else
+    } else {
+        m_exchangeForm = Form::Ascii;
         result = SendAscii(request, requestLength, reply, replyLength);
+    }
+    m_exchangeForm = Form::None;
     NoteBreak(wasOpen);
     return result;
 }
@@ -187,11 +191,9 @@ ErrType CPlcLink::AsciiExchange(const uint8_t* frame, size_t length, std::string
                                 uint32_t replyChars) {
     const std::string text = ToModbusAscii(frame, length);
     replyText.assign(replyChars, '\0');
-    m_asciiExchange = true;
     const ErrType result =
         CSerial::CommandSend(reinterpret_cast<const uint8_t*>(text.data()), uint32_t(text.size()),
                              reinterpret_cast<uint8_t*>(replyText.data()), replyChars);
-    m_asciiExchange = false;
     // A shorter reply (an exception) leaves the rest of the buffer zero.
     const size_t end = replyText.find('\0');
     if (end != std::string::npos) replyText.resize(end);
@@ -311,7 +313,8 @@ ErrType CPlcLink::SendAsciiRead(const uint8_t* request, uint32_t requestLength, 
 
 int32_t CPlcLink::CheckReply(const uint8_t* reply, uint32_t length) {
     if (reply == nullptr || length < 2) return 0;
-    if (!m_asciiExchange || reply[1] == 0x3A) return CheckReplyCrc(reply, length) ? 1 : 0;
+    const bool ascii = m_exchangeForm == Form::None ? AsciiMode() : m_exchangeForm == Form::Ascii;
+    if (!ascii || reply[1] == 0x3A) return CheckReplyCrc(reply, length) ? 1 : 0;
     if (length < 5 || reply[0] != ':' || reply[length - 2] != '\r' || reply[length - 1] != '\n') return 0;
     const std::string lrc = ModbusLrc(reinterpret_cast<const char*>(reply) + 1, length - 5);
     return reply[length - 4] == uint8_t(lrc[0]) && reply[length - 3] == uint8_t(lrc[1]) ? 1 : 0;

@@ -128,8 +128,11 @@ private:
     const LinkSettings* m_settings;
     std::string m_portName;
     std::atomic<bool> m_lost{false};
-    // The exchange in hand travels in ASCII form (set under LinkMutex()).
-    bool m_asciiExchange = false;
+    // The form of the exchange in hand (set under LinkMutex()), so that a
+    // change of the settings meanwhile does not change how its reply is
+    // judged; outside an exchange the settings decide.
+    enum class Form { None, Binary, Ascii };
+    std::atomic<Form> m_exchangeForm{Form::None};
 };
 
 } // namespace qv

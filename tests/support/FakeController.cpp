@@ -134,6 +134,7 @@ bool FakeController::Impl::ReadRtu(Frame& f) {
     }
     f.crcOk = CrcOk(b);
     f.lineLength = b.size();
+    f.line = b;
     return true;
 }
 
@@ -143,6 +144,7 @@ bool FakeController::Impl::ReadAscii(Frame& f) {
         if (!ReadBytes(text, text.size() + 1)) return false;
     }
     f.lineLength = text.size();
+    f.line = text;
     f.ascii = true;
     std::vector<uint8_t> bytes;
     f.crcOk = DecodeAsciiFrame(std::string(text.begin(), text.end()), bytes);

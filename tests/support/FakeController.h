@@ -59,7 +59,8 @@ public:
         std::vector<uint8_t> bytes;
         bool crcOk = false; // the CRC (or LRC) on the line was right
         bool ascii = false;
-        size_t lineLength = 0; // characters or bytes on the line
+        size_t lineLength = 0;     // characters or bytes on the line
+        std::vector<uint8_t> line; // as it came over the line
         uint8_t Function() const { return bytes.size() > 1 ? bytes[1] : 0; }
         uint16_t Address() const { return bytes.size() > 3 ? uint16_t(bytes[2] << 8 | bytes[3]) : 0; }
         uint16_t Count() const { return bytes.size() > 5 ? uint16_t(bytes[4] << 8 | bytes[5]) : 0; }
