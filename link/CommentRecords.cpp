@@ -65,6 +65,12 @@ bool CommentRangeFilter::Keeps(int32_t classKey, int32_t number) const {
     }
 }
 
+CommentRangeFilter CommentFilterOfFamily(int32_t family, int32_t version) {
+    CControllerModel model;
+    model.SetDeviceRanges(family);
+    return {model.Ranges(), family, version};
+}
+
 CommentRecords BuildCommentRecords(const CDeviceCommentStore& store, const std::vector<PLabelAlias>& aliases,
                                    const CommentRangeFilter& filter) {
     // The aliases join the key-11 table the way setting them in the store

@@ -32,6 +32,10 @@ struct CommentRangeFilter {
     bool Keeps(int32_t classKey, int32_t number) const;
 };
 
+// The filter of a model family: its device ranges, as the model selection
+// sets them.
+CommentRangeFilter CommentFilterOfFamily(int32_t family, int32_t version);
+
 struct CommentRecords {
     std::vector<uint8_t> bytes; // count records of 20 bytes
     int32_t count = 0;
