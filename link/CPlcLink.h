@@ -23,6 +23,7 @@
 #include "link/ReplyCrc.h"
 #include "portwick/CSerial.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -103,19 +104,35 @@ public:
     // 1 when the port name occurs in the description of a present serial
     // port (a plain substring test), 0 otherwise.
     int32_t ListComPorts() const;
+    // The same over the serial-port tree under sysfsTtyRoot (tests give their
+    // own; the system's is /sys/class/tty).
+    int32_t ListComPorts(const std::string& sysfsTtyRoot) const;
 
     // The Modbus CRC-16.
     static uint16_t CalcCrc16(size_t length, const uint8_t* bytes);
 
 private:
     ErrType SendAscii(const uint8_t* request, uint32_t requestLength, uint8_t* reply, uint32_t replyLength);
-    ErrType BaseSend(const uint8_t* request, uint32_t requestLength, uint8_t* reply, uint32_t replyLength);
-    template <typename Fn> auto Opening(Fn open);
+    ErrType SendAsciiWhole(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
+                           uint32_t replyLength);
+    ErrType SendAsciiWrite(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
+                           uint32_t replyLength);
+    ErrType SendAsciiRead(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
+                          uint32_t replyLength);
+    // One ASCII exchange: the text of frame (binary, without CRC), and a reply
+    // of at most replyChars characters into replyText.
+    ErrType AsciiExchange(const uint8_t* frame, size_t length, std::string& replyText, uint32_t replyChars);
+    // Marks the link lost when the line broke under it during an operation.
     void NoteBreak(bool wasOpen);
 
     const LinkSettings* m_settings;
     std::string m_portName;
-    bool m_lost = false;
+    std::atomic<bool> m_lost{false};
+    // The form of the exchange in hand (set under LinkMutex()), so that a
+    // change of the settings meanwhile does not change how its reply is
+    // judged; outside an exchange the settings decide.
+    enum class Form { None, Binary, Ascii };
+    std::atomic<Form> m_exchangeForm{Form::None};
 };
 
 } // namespace qv

@@ -1,65 +1,417 @@
 #include "support/FakeController.h"
 
+#include "core/file/Crc16.h"
+#include "support/AsciiFrame.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
 namespace qv::test {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSliceMs = 20;
+// Silence that ends a request of a function whose length the fake does not
+// know, and the wait for the last two bytes of a long transfer-open frame.
+constexpr int kUnknownGapMs = 30;
+constexpr size_t kMaxFrame = 600;
+
+bool CrcOk(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() < 3) return false;
+    const size_t n = bytes.size() - 2;
+    const uint16_t crc = Crc16Modbus(n, bytes.data());
+    return bytes[n] == uint8_t(crc & 0xFF) && bytes[n + 1] == uint8_t(crc >> 8);
+}
+
+} // namespace
 
 struct FakeController::Impl {
     explicit Impl(ByteChannel& c) : channel(c) {}
+
     ByteChannel& channel;
+    std::thread thread;
+    std::atomic<bool> stop{false};
+    mutable std::mutex mutex;
+    FakeControllerImage image;
+    bool ascii = false;
+    uint32_t baud = 0;
+    std::map<uint8_t, uint32_t> delays;
+    std::map<size_t, Fault> frameFaults;
+    std::map<std::pair<uint8_t, size_t>, Fault> functionFaults;
+    std::map<uint8_t, size_t> seen; // frames received per function
+    std::vector<Frame> frames;
+
+    void Run();
+    bool ReadBytes(std::vector<uint8_t>& into, size_t count);
+    bool ReadUntilSilence(std::vector<uint8_t>& into);
+    bool ReadRtu(Frame& f);
+    bool ReadAscii(Frame& f);
+    std::vector<uint8_t> LineForm(const std::vector<uint8_t>& reply, bool asAscii, Fault fault) const;
+    void Pace(Clock::time_point start, size_t characters) const;
+    void SendPaced(const std::vector<uint8_t>& bytes);
 };
 
-FakeController::FakeController(ByteChannel& channel, std::vector<uint16_t>)
-    : m(std::make_unique<Impl>(channel)) {}
-FakeController::~FakeController() = default;
-void FakeController::SetAscii(bool) {}
-void FakeController::SetStation(uint8_t) {}
-void FakeController::SetFamily(int32_t) {}
-void FakeController::SetModelCode(uint16_t) {}
-void FakeController::SetVersion(uint16_t) {}
-void FakeController::SetFirmware(uint16_t) {}
-void FakeController::SetLineRate(uint32_t) {}
-void FakeController::SetPassword(const std::string&, uint16_t) {}
+bool FakeController::Impl::ReadBytes(std::vector<uint8_t>& into, size_t count) {
+    while (into.size() < count && !stop) {
+        const auto before = Clock::now();
+        const auto piece = channel.Receive(count - into.size(), kSliceMs);
+        into.insert(into.end(), piece.begin(), piece.end());
+        // A closed link answers at once with nothing: do not spin on it.
+        if (piece.empty() && Clock::now() - before < std::chrono::milliseconds(kSliceMs / 2))
+            std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs / 2));
+    }
+    return into.size() == count;
+}
+
+bool FakeController::Impl::ReadUntilSilence(std::vector<uint8_t>& into) {
+    while (into.size() < kMaxFrame && !stop) {
+        const auto piece = channel.Receive(kMaxFrame - into.size(), kUnknownGapMs);
+        if (piece.empty()) return true;
+        into.insert(into.end(), piece.begin(), piece.end());
+    }
+    return !stop;
+}
+
+// The length of a binary request follows from its function and, for the
+// variable ones, from its byte count, length byte or command letters.
+bool FakeController::Impl::ReadRtu(Frame& f) {
+    std::vector<uint8_t>& b = f.bytes;
+    if (!ReadBytes(b, 2)) return false;
+    size_t length = 8;
+    switch (b[1]) {
+    case 0x0F:
+    case 0x10:
+    case 0x65:
+    case 0x6A:
+        if (!ReadBytes(b, 7)) return false;
+        length = 9 + size_t(b[6]);
+        break;
+    case 0x69:
+        if (!ReadBytes(b, 9)) return false;
+        length = 11 + size_t(b[8]);
+        break;
+    case 0x30:
+    case 0x31:
+    case 0x32:
+        if (!ReadBytes(b, 3)) return false;
+        length = 4 + size_t(b[2]);
+        break;
+    case 0x11:
+    case 0x12:
+    case 0x3A:
+    case 0x3B:
+        length = 4;
+        break;
+    case 0x6C:
+        if (!ReadBytes(b, 4)) return false;
+        if (b[2] == 'P' && b[3] == 'S')
+            length = 12;
+        else if ((b[2] == 'P' && b[3] == 'W') || (b[2] == 0xFF && b[3] == 0x03))
+            length = 14;
+        break;
+    case 0x01:
+    case 0x03:
+    case 0x05:
+    case 0x06:
+    case 0x08:
+    case 0x66:
+    case 0x67:
+    case 0x68:
+    case 0x6B:
+        break;
+    default:
+        if (!ReadUntilSilence(b)) return false;
+        length = b.size();
+    }
+    if (!ReadBytes(b, length)) return false;
+    // The transfer open comes in an 8- and a 10-byte form.
+    if (b[1] == 0x67 && !CrcOk(b)) {
+        const auto more = channel.Receive(2, kUnknownGapMs * 3);
+        b.insert(b.end(), more.begin(), more.end());
+    }
+    f.crcOk = CrcOk(b);
+    f.lineLength = b.size();
+    f.line = b;
+    return true;
+}
+
+bool FakeController::Impl::ReadAscii(Frame& f) {
+    std::vector<uint8_t> text = std::move(f.bytes);
+    while (text.back() != '\n' && text.size() < kMaxFrame) {
+        if (!ReadBytes(text, text.size() + 1)) return false;
+    }
+    f.lineLength = text.size();
+    f.line = text;
+    f.ascii = true;
+    std::vector<uint8_t> bytes;
+    f.crcOk = DecodeAsciiFrame(std::string(text.begin(), text.end()), bytes);
+    f.bytes = f.crcOk ? WithCrc(bytes) : text;
+    return true;
+}
+
+std::vector<uint8_t> FakeController::Impl::LineForm(const std::vector<uint8_t>& reply, bool asAscii,
+                                                    Fault fault) const {
+    std::vector<uint8_t> body = reply;
+    if (fault == Fault::WrongFunction) body[1] ^= 0x01;
+    if (fault == Fault::WrongCount && body.size() > 5) body[5] ^= 0x01;
+    std::vector<uint8_t> line;
+    if (asAscii) {
+        const std::string text = AsciiFrameOf(body);
+        line.assign(text.begin(), text.end());
+        // A wrong LRC: its last digit changed.
+        if (fault == Fault::BadCrc) line[line.size() - 3] = line[line.size() - 3] == '0' ? '1' : '0';
+    } else {
+        line = WithCrc(body);
+        if (fault == Fault::BadCrc) line.back() ^= 0xFF;
+    }
+    if (fault == Fault::Truncated) line.resize(line.size() / 2);
+    return line;
+}
+
+// Waits until characters could have crossed the line since start.
+void FakeController::Impl::Pace(Clock::time_point start, size_t characters) const {
+    if (baud == 0) return;
+    std::this_thread::sleep_until(start +
+                                  std::chrono::microseconds(uint64_t(characters) * 10'000'000 / baud));
+}
+
+void FakeController::Impl::SendPaced(const std::vector<uint8_t>& bytes) {
+    if (baud == 0) {
+        channel.Send(bytes);
+        return;
+    }
+    // Pieces of about a millisecond each, each sent when the line could
+    // have carried it.
+    const size_t piece = std::max<size_t>(1, baud / 10'000);
+    const auto start = Clock::now();
+    for (size_t at = 0; at < bytes.size(); at += piece) {
+        const size_t end = std::min(bytes.size(), at + piece);
+        if (!channel.Send(std::vector<uint8_t>(bytes.begin() + long(at), bytes.begin() + long(end)))) return;
+        Pace(start, end);
+    }
+}
+
+void FakeController::Impl::Run() {
+    bool connected = false;
+    while (!connected && !stop)
+        connected = channel.WaitConnected(kSliceMs);
+    for (size_t index = 0; !stop; ++index) {
+        Frame f;
+        if (!ReadBytes(f.bytes, 1)) return;
+        const auto start = Clock::now();
+        bool asciiOn;
+        {
+            std::lock_guard lock(mutex);
+            asciiOn = ascii;
+        }
+        // In ASCII form a frame starts with ":"; the loop test still comes
+        // in binary.
+        const bool asAscii = asciiOn && f.bytes[0] == ':';
+        if (!(asAscii ? ReadAscii(f) : ReadRtu(f))) return;
+        // The request took its time on the line before the controller acts.
+        Pace(start, f.lineLength);
+
+        Fault fault = Fault::None;
+        std::vector<uint8_t> reply;
+        uint32_t delayMs = 0;
+        {
+            std::lock_guard lock(mutex);
+            frames.push_back(f);
+            const size_t occurrence = seen[f.Function()]++;
+            if (auto it = frameFaults.find(index); it != frameFaults.end()) fault = it->second;
+            if (auto it = functionFaults.find({f.Function(), occurrence}); it != functionFaults.end())
+                fault = it->second;
+            // A frame with a wrong check gets no answer, as on a real line.
+            if (!f.crcOk) continue;
+            if (fault == Fault::Exception) {
+                if (f.bytes[0] == image.station) reply = {f.bytes[0], uint8_t(f.bytes[1] | 0x80), 0x04};
+            } else {
+                reply = image.Answer(std::vector<uint8_t>(f.bytes.begin(), f.bytes.end() - 2));
+            }
+            if (auto it = delays.find(f.Function()); it != delays.end()) delayMs = it->second;
+        }
+        if (fault == Fault::Vanish) {
+            channel.CloseLink();
+            return;
+        }
+        if (reply.empty() || fault == Fault::NoReply) continue;
+        if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        SendPaced(LineForm(reply, asAscii, fault));
+    }
+}
+
+FakeController::FakeController(ByteChannel& channel, std::vector<uint16_t> program)
+    : m(std::make_unique<Impl>(channel)) {
+    for (size_t i = 0; i < program.size(); ++i)
+        m->image.SetWord(Area::Program, uint16_t(0x8000 + i), program[i]);
+}
+
+FakeController::~FakeController() {
+    Stop();
+}
+
+void FakeController::SetAscii(bool on) {
+    std::lock_guard lock(m->mutex);
+    m->ascii = on;
+}
+
+void FakeController::SetStation(uint8_t station) {
+    std::lock_guard lock(m->mutex);
+    m->image.station = station;
+}
+
+void FakeController::SetFamily(int32_t family) {
+    std::lock_guard lock(m->mutex);
+    m->image.family = family;
+}
+
+void FakeController::SetModelCode(uint16_t code) {
+    SetWord(Area::Register, 0x6279, code);
+}
+
+void FakeController::SetVersion(uint16_t version) {
+    SetWord(Area::Register, 0x627A, version);
+}
+
+void FakeController::SetFirmware(uint16_t firmware) {
+    SetWord(Area::Register, 0x6477, firmware);
+}
+
+void FakeController::SetLineRate(uint32_t baud) {
+    std::lock_guard lock(m->mutex);
+    m->baud = baud;
+}
+
+void FakeController::DelayReplies(uint8_t function, uint32_t ms) {
+    std::lock_guard lock(m->mutex);
+    m->delays[function] = ms;
+}
+
+void FakeController::SetPassword(const std::string& hexText, uint16_t level) {
+    std::lock_guard lock(m->mutex);
+    const uint32_t value = hexText.empty() ? 0 : uint32_t(std::stoul(hexText, nullptr, 16));
+    m->image.password = {uint8_t(value >> 24), uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value)};
+    m->image.passwordLevel = hexText.empty() ? 0 : level;
+    m->image.unlocked = false;
+    m->image.UpdateLevelWord();
+}
+
 std::string FakeController::Password() const {
-    return {};
+    std::lock_guard lock(m->mutex);
+    if (m->image.passwordLevel == 0) return {};
+    char text[9];
+    const auto& p = m->image.password;
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", p[0], p[1], p[2], p[3]);
+    return text;
 }
-void FakeController::SetIdentification(uint8_t, const std::vector<uint8_t>&) {}
-std::vector<uint8_t> FakeController::Identification(uint8_t) const {
-    return {};
+
+void FakeController::SetIdentification(uint8_t subFunction, const std::vector<uint8_t>& code) {
+    std::lock_guard lock(m->mutex);
+    if (subFunction != 1 || code.size() != 4) return;
+    m->image.controllerId = uint32_t(code[0] << 24 | code[1] << 16 | code[2] << 8 | code[3]);
+    m->image.hasControllerId = true;
 }
-void FakeController::FailFrame(size_t, Fault) {}
-void FakeController::FailFunction(uint8_t, size_t, Fault) {}
-void FakeController::Start() {}
-void FakeController::Stop() {}
-uint16_t FakeController::Word(Area, uint16_t) const {
-    return 0;
+
+std::vector<uint8_t> FakeController::Identification(uint8_t subFunction) const {
+    std::lock_guard lock(m->mutex);
+    if (subFunction == 4)
+        return {uint8_t(m->image.lastProgramIdHigh >> 8), uint8_t(m->image.lastProgramIdHigh)};
+    if (subFunction != 1 || !m->image.hasControllerId) return {};
+    const uint32_t id = m->image.controllerId;
+    return {uint8_t(id >> 24), uint8_t(id >> 16), uint8_t(id >> 8), uint8_t(id)};
 }
-std::vector<uint16_t> FakeController::Words(Area, uint16_t, size_t count) const {
-    return std::vector<uint16_t>(count);
+
+void FakeController::FailFrame(size_t index, Fault fault) {
+    std::lock_guard lock(m->mutex);
+    m->frameFaults[index] = fault;
 }
-void FakeController::SetWord(Area, uint16_t, uint16_t) {}
-void FakeController::SetWords(Area, uint16_t, const std::vector<uint16_t>&) {}
+
+void FakeController::FailFunction(uint8_t function, size_t occurrence, Fault fault) {
+    std::lock_guard lock(m->mutex);
+    m->functionFaults[{function, occurrence}] = fault;
+}
+
+void FakeController::Start() {
+    if (!m->thread.joinable()) {
+        m->stop = false;
+        m->thread = std::thread([this] { m->Run(); });
+    }
+}
+
+void FakeController::Stop() {
+    m->stop = true;
+    if (m->thread.joinable()) m->thread.join();
+}
+
+uint16_t FakeController::Word(Area area, uint16_t address) const {
+    std::lock_guard lock(m->mutex);
+    return m->image.Word(area, address);
+}
+
+std::vector<uint16_t> FakeController::Words(Area area, uint16_t address, size_t count) const {
+    std::lock_guard lock(m->mutex);
+    std::vector<uint16_t> words;
+    for (size_t i = 0; i < count; ++i)
+        words.push_back(m->image.Word(area, uint16_t(address + i)));
+    return words;
+}
+
+void FakeController::SetWord(Area area, uint16_t address, uint16_t value) {
+    std::lock_guard lock(m->mutex);
+    m->image.SetWord(area, address, value);
+    if (area == Area::Data && address == 0xF0EA)
+        m->image.passwordLevel = value > 4 ? uint16_t(value - 4) : value;
+}
+
+void FakeController::SetWords(Area area, uint16_t address, const std::vector<uint16_t>& values) {
+    for (size_t i = 0; i < values.size(); ++i)
+        SetWord(area, uint16_t(address + i), values[i]);
+}
+
 std::map<uint16_t, uint16_t> FakeController::ProgramMemory() const {
-    return {};
+    std::lock_guard lock(m->mutex);
+    std::map<uint16_t, uint16_t> memory;
+    for (const auto& [address, word] : m->image.programWrites)
+        memory[address] = word;
+    return memory;
 }
+
 bool FakeController::Running() const {
-    return false;
+    std::lock_guard lock(m->mutex);
+    return m->image.running;
 }
+
 uint8_t FakeController::Station() const {
-    return 1;
+    std::lock_guard lock(m->mutex);
+    return m->image.station;
 }
+
 bool FakeController::Unlocked() const {
-    return false;
+    std::lock_guard lock(m->mutex);
+    return m->image.unlocked;
 }
+
 uint8_t FakeController::TransferMask() const {
-    return 0;
+    std::lock_guard lock(m->mutex);
+    return m->image.transferMask;
 }
+
 size_t FakeController::FlashSaves() const {
-    return 0;
+    std::lock_guard lock(m->mutex);
+    return m->image.flashSaves;
 }
+
 size_t FakeController::Clears() const {
-    return 0;
+    std::lock_guard lock(m->mutex);
+    return m->image.clears;
 }
+
 std::vector<FakeController::Frame> FakeController::Frames() const {
-    return {};
+    std::lock_guard lock(m->mutex);
+    return m->frames;
 }
 
 } // namespace qv::test

@@ -25,6 +25,7 @@
 // frame, chosen by its index or by its function and occurrence, can be
 // answered with a fault.
 #include "support/ByteChannel.h"
+#include "support/FakeControllerImage.h"
 
 #include <atomic>
 #include <cstdint>
@@ -39,7 +40,7 @@ namespace qv::test {
 
 class FakeController {
 public:
-    enum class Area { Program, Data, Register, Coil };
+    using Area = FakeControllerImage::Area;
 
     enum class Fault {
         None,
@@ -58,14 +59,15 @@ public:
         std::vector<uint8_t> bytes;
         bool crcOk = false; // the CRC (or LRC) on the line was right
         bool ascii = false;
-        size_t lineLength = 0; // characters or bytes on the line
+        size_t lineLength = 0;     // characters or bytes on the line
+        std::vector<uint8_t> line; // as it came over the line
         uint8_t Function() const { return bytes.size() > 1 ? bytes[1] : 0; }
         uint16_t Address() const { return bytes.size() > 3 ? uint16_t(bytes[2] << 8 | bytes[3]) : 0; }
         uint16_t Count() const { return bytes.size() > 5 ? uint16_t(bytes[4] << 8 | bytes[5]) : 0; }
     };
 
-    // program: program words from 0x8000, as ScriptedProgramController took
-    // them (the words a program read returns, before masking).
+    // program: program words from 0x8000 (the words a program read returns,
+    // before masking).
     explicit FakeController(ByteChannel& channel, std::vector<uint16_t> program = {});
     ~FakeController();
     FakeController(const FakeController&) = delete;
@@ -81,6 +83,8 @@ public:
     // Replies go out one byte per character time at baud (10 bits a byte),
     // as on a real line; 0 (the default) sends them at once.
     void SetLineRate(uint32_t baud);
+    // Replies to function come ms later (a controller saving to flash).
+    void DelayReplies(uint8_t function, uint32_t ms);
 
     // The controller password ("PS" with level 4 unlocks when it matches) and
     // its level (data word 0xF0EA); "" and 0: none.

@@ -19,9 +19,13 @@ struct FakeLinkRig {
     // Opens the transport, starts a fake (ASCII or RTU, of the model family)
     // and opens the state's link to it with the reply time-out; the link
     // follows the state's settings (ASCII form, family), the station is 1 and
-    // the connected flag set. False when any step failed.
+    // the connected flag set. A rig connected before starts afresh. False
+    // when any step failed.
     bool Connect(Transport transport, bool ascii = false, int32_t family = 0, uint32_t timeoutMs = 300,
                  uint32_t baud = 115200) {
+        if (fake) fake->Stop();
+        state.DropLink();
+        fake.reset();
         if (!peer.Open(transport)) return false;
         fake = std::make_unique<FakeController>(peer.Channel());
         fake->SetAscii(ascii);
@@ -34,6 +38,11 @@ struct FakeLinkRig {
         if (link.InitComm(peer.PortName(), baud, 8, 0, 1.0f, timeoutMs, 2048, 2048) != 1) return false;
         state.connected = true;
         return true;
+    }
+
+    ~FakeLinkRig() {
+        if (fake) fake->Stop();
+        state.DropLink();
     }
 
     FakeController& Fake() { return *fake; }

@@ -1,8 +1,8 @@
 // Program write and read over a pseudo-terminal and over loopback TCP,
-// frame by frame, against a scripted controller.
+// frame by frame, against the fake controller.
 #include "VorbixCalls.h"
 #include "portwick/CSerial.h"
-#include "support/ScriptedProgramController.h"
+#include "support/FakeController.h"
 #include "support/TempDir.h"
 #include "support/TestTransport.h"
 
@@ -17,7 +17,7 @@
 namespace qv::test {
 namespace {
 
-using Controller = ScriptedProgramController;
+using Controller = FakeController;
 using Fault = Controller::Fault;
 
 constexpr uint32_t kTimeoutMs = 200;
@@ -189,7 +189,7 @@ TEST_P(ProgramTransferTest, EachLineIsPreparedOnItsOwn) {
 TEST_P(ProgramTransferTest, AFaultyReplyEndsTheWriteWithNoFurtherFrame) {
     // Frames of a two-word program: 0 flag, 1 header, 2 open, 3 block, 4 close.
     for (size_t index = 0; index < 5; ++index)
-        for (Fault fault : {Fault::WrongEcho, Fault::NoReply, Fault::BadCrc}) {
+        for (Fault fault : {Fault::WrongFunction, Fault::NoReply, Fault::BadCrc}) {
             m_controller.reset();
             StartController().FailFrame(index, fault);
             EXPECT_EQ(Write("LD X000\r\nOUT Y000\r\n"), 0) << "frame " << index << " fault " << int(fault);
@@ -301,9 +301,9 @@ TEST_P(ProgramTransferTest, ReadFailures) {
         Fault fault;
         bool fileWritten;
     };
-    const Case cases[] = {{0, Fault::WrongEcho, false}, {0, Fault::NoReply, false},
-                          {1, Fault::BadCrc, false},    {1, Fault::WrongEcho, false},
-                          {2, Fault::WrongEcho, true},  {2, Fault::NoReply, true}};
+    const Case cases[] = {{0, Fault::WrongFunction, false}, {0, Fault::NoReply, false},
+                          {1, Fault::BadCrc, false},    {1, Fault::WrongFunction, false},
+                          {2, Fault::WrongFunction, true},  {2, Fault::NoReply, true}};
     for (const Case& c : cases) {
         WriteFile(m_file, "untouched");
         m_controller.reset();

@@ -1,0 +1,66 @@
+#pragma once
+// What a fake controller holds and how it answers one request: the memory
+// image (program, data, register and coil areas of 64 Ki entries each), the
+// run state, station, password, identification code and masked-transfer
+// state, and the answer to every request of the link protocol in binary form.
+// Not thread-safe: FakeController guards it.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace qv::test {
+
+class FakeControllerImage {
+public:
+    enum class Area { Program, Data, Register, Coil };
+
+    FakeControllerImage();
+
+    // The reply to a whole binary request (CRC checked and removed), without
+    // its CRC; empty: no answer (a frame to another station).
+    std::vector<uint8_t> Answer(const std::vector<uint8_t>& request);
+
+    uint16_t Word(Area area, uint16_t address) const;
+    void SetWord(Area area, uint16_t address, uint16_t value);
+
+    // Settings.
+    uint8_t station = 1;
+    int32_t family = 0;
+    // The controller password as 4 bytes (the 8 digits read as one number,
+    // most significant first); level 0: none.
+    std::array<uint8_t, 4> password{};
+    uint16_t passwordLevel = 0;
+    uint32_t controllerId = 0; // set by "PW" sub-function 1
+    bool hasControllerId = false;
+
+    // State the requests change.
+    bool running = false;
+    bool unlocked = false;
+    uint8_t transferMask = 0; // of the open masked transfer; 0: none open
+    bool transferOpen = false;
+    uint16_t lastProgramIdHigh = 0; // the half sent by the last "PW" sub-function 4
+    size_t flashSaves = 0;
+    size_t clears = 0;
+    // Program words 0x65 wrote, by address (unmasked), for the tests that
+    // look at what a write sent.
+    std::vector<std::pair<uint16_t, uint16_t>> programWrites;
+
+    // The level word (data 0xF0EA) follows the password: the level, plus 4
+    // once the password was given on this connection.
+    void UpdateLevelWord();
+
+private:
+    std::vector<uint8_t> SystemCommand(const std::vector<uint8_t>& r);
+    std::vector<uint8_t> TransferOpen(const std::vector<uint8_t>& r);
+    std::vector<uint8_t> Identification(const std::vector<uint8_t>& r);
+    std::vector<uint8_t> Password(const std::vector<uint8_t>& r);
+    std::vector<uint8_t> Patch(const std::vector<uint8_t>& r);
+    void Clear();
+
+    std::vector<uint16_t>& Words(Area area);
+    const std::vector<uint16_t>& Words(Area area) const;
+    std::array<std::vector<uint16_t>, 4> m_areas;
+};
+
+} // namespace qv::test
