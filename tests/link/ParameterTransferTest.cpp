@@ -6,8 +6,11 @@
 #include "document/CDeviceCommentStore.h"
 #include "document/ModuleAddresses.h"
 #include "link/ParameterWords.h"
+#include "link/ProgramReadTransfer.h"
+#include "link/ProgramWriteTransfer.h"
 
 #include "DataTransferSupport.h"
+#include "TestProjects.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +199,28 @@ TEST(ParameterTransferTest, QhOpenWaitsBeforeItsReply) {
     EXPECT_EQ(positions, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(bench.updates.front().rangeUpper, 10);
     EXPECT_EQ(bench.doc->transferMask, bench.Fake().TransferMask());
+}
+
+// On families 2-5 the program write continues the transfer the parameter
+// write opened, with its mask: the code words arrive whole and read back.
+TEST(ParameterTransferTest, ProgramWriteContinuesTheOpenedTransfer) {
+    DataBench bench;
+    ASSERT_TRUE(bench.Connect(Transport::Pty, false, kMV200, 30));
+    ProjectDocument& doc = *bench.doc;
+    AddTestProgram(doc, ProgramKind::IL, "MAIN", {"LD X000", "OUT Y000", "END"});
+    const std::vector<std::string> written = StepTexts(doc.programs[0].program->m_steps);
+    ASSERT_EQ(WriteParametersToPlc(doc, bench.Online(), FastRequest(), bench.prompt, bench.progress), 1)
+        << bench.Error();
+    ASSERT_NE(doc.transferMask, 0);
+    ProgramWriteOptions options;
+    options.projectPassword.readAllowed = 1;
+    ASSERT_EQ(WriteProgramToPlc(doc, bench.Online(), options, bench.prompt, bench.progress), 1)
+        << bench.Error();
+    EXPECT_EQ(bench.FramesOf(0x67).size(), 1u);
+
+    ASSERT_EQ(ReadProgramsFromPlc(doc, bench.Online(), bench.prompt, bench.progress), 1) << bench.Error();
+    ASSERT_EQ(doc.programs.size(), 1u);
+    EXPECT_EQ(StepTexts(doc.programs[0].program->m_steps), written);
 }
 
 TEST(ParameterTransferTest, MoreThanSixtyModulesAreRefusedAndKept) {
