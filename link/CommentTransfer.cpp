@@ -61,10 +61,8 @@ bool FitCommentArea(ProjectDocument& document, CPlcLink& link, OnlineState& onli
     return true;
 }
 
-} // namespace
-
-int32_t WriteCommentsToPlc(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
-                           TransferProgress& progress) {
+int32_t WriteComments(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
+                      TransferProgress& progress) {
     CPlcLink* link = online.ConnectedLink();
     if (link == nullptr) {
         SetTransferError(document, kMsgNotConnected);
@@ -102,6 +100,16 @@ int32_t WriteCommentsToPlc(ProjectDocument& document, OnlineState& online, Trans
                        kMsgCommentWriteRefused))
         return 0;
     return 1;
+}
+
+} // namespace
+
+int32_t WriteCommentsToPlc(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
+                           TransferProgress& progress) {
+    const int32_t result = WriteComments(document, online, prompt, progress);
+    // Whatever part of the area was written, the project no longer matches.
+    if (!result) online.inStep = false;
+    return result;
 }
 
 int32_t ReadCommentsFromPlc(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,

@@ -219,11 +219,8 @@ bool WriteCommonParameters(ProjectDocument& document, CPlcLink& link, OnlineStat
     return true;
 }
 
-} // namespace
-
-int32_t WriteParametersToPlc(ProjectDocument& document, OnlineState& online,
-                             const ParameterWriteRequest& request, TransferPrompt& prompt,
-                             TransferProgress& progress, EnteredPlcPassword* entered) {
+int32_t WriteParameters(ProjectDocument& document, OnlineState& online, const ParameterWriteRequest& request,
+                        TransferPrompt& prompt, TransferProgress& progress, EnteredPlcPassword* entered) {
     CPlcLink* link = online.ConnectedLink();
     if (link == nullptr) {
         SetTransferError(document, kMsgNotConnected);
@@ -260,6 +257,17 @@ int32_t WriteParametersToPlc(ProjectDocument& document, OnlineState& online,
     }
     if (!WriteCommonParameters(document, *link, online, family, base, progress)) return 0;
     return 1;
+}
+
+} // namespace
+
+int32_t WriteParametersToPlc(ProjectDocument& document, OnlineState& online,
+                             const ParameterWriteRequest& request, TransferPrompt& prompt,
+                             TransferProgress& progress, EnteredPlcPassword* entered) {
+    const int32_t result = WriteParameters(document, online, request, prompt, progress, entered);
+    // Whatever was written, the project no longer matches the controller.
+    if (!result) online.inStep = false;
+    return result;
 }
 
 namespace {

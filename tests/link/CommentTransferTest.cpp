@@ -314,8 +314,10 @@ TEST_P(CommentWriteFaultTest, FailsWithTheTextOfTheFrame) {
     bench.doc->commentCapacity = 100;
     bench.doc->GetDeviceComments().SetComment("X1", "in");
     bench.Fake().FailFunction(c.function, c.occurrence, c.fault);
+    bench.Online().inStep = true;
     EXPECT_EQ(WriteCommentsToPlc(*bench.doc, bench.Online(), bench.prompt, bench.progress), 0);
     EXPECT_EQ(bench.Error(), Text(c.text));
+    EXPECT_FALSE(bench.Online().inStep);
 }
 
 // Frames: level, version, the one record frame, the count.

@@ -96,8 +96,10 @@ TEST_P(ParameterRoundTripTest, ParametersComeBackAsWritten) {
     FillParameters(doc);
     const ParameterFields written(doc);
 
+    bench.Online().inStep = true;
     ASSERT_EQ(WriteParametersToPlc(doc, bench.Online(), FastRequest(), bench.prompt, bench.progress), 1)
         << bench.Error();
+    EXPECT_TRUE(bench.Online().inStep);
     EXPECT_EQ(bench.Fake().Word(Area::Data, 0xF082), 500);
     EXPECT_EQ(bench.Fake().Word(Area::Data, 0xF083), doc.programCapacity - 500);
     if (param.model.family >= 2) {
@@ -383,8 +385,10 @@ TEST_P(ParameterWriteFaultTest, FailsWithTheTextOfTheFrame) {
     bench.Fake().FailFunction(c.function, c.occurrence, c.fault);
     ParameterWriteRequest request = FastRequest();
     request.modelCode = c.model.code;
+    bench.Online().inStep = true;
     EXPECT_EQ(WriteParametersToPlc(*bench.doc, bench.Online(), request, bench.prompt, bench.progress), 0);
     EXPECT_EQ(bench.Error(), Text(c.text));
+    EXPECT_FALSE(bench.Online().inStep);
 }
 
 // Family 0: comment capacity, program share, latch, modules, analogue
