@@ -138,11 +138,14 @@ int32_t ReadProgramsFromPlc(ProjectDocument& document, OnlineState& online, Tran
     SetTransferError(document, kReadFailedText);
     const int32_t level = ReadPasswordLevel(document, online);
     // A controller that refuses these reads is taken as old (-1); a link
-    // failure ends the read.
-    const RegisterReading firmware = ReadControllerRegister(document, online, kFirmwareRegister);
-    if (firmware.linkFailed) return 0;
-    const RegisterReading version = ReadControllerRegister(document, online, kVersionRegister);
-    if (version.linkFailed) return 0;
+    // failure ends the read. An unreadable level ends it at the gate.
+    RegisterReading firmware, version;
+    if (level != -1) {
+        firmware = ReadControllerRegister(document, online, kFirmwareRegister);
+        if (firmware.linkFailed) return 0;
+        version = ReadControllerRegister(document, online, kVersionRegister);
+        if (version.linkFailed) return 0;
+    }
     if (!RunPasswordGate(document, online, prompt, level, kReadCancelledText)) return 0;
 
     RemoveAllPrograms(document);

@@ -22,21 +22,6 @@ constexpr int32_t kTooLargeText = 61590;
 constexpr int32_t kFloatRefusedText = 62859;
 constexpr int32_t kVersionTooOldText = 62828;
 
-// The old controllers that lack the floating-point group.
-bool ChecksFloat(const ControllerVersions& c) {
-    return (c.modelFamily == 2 && c.version < 15) ||
-           ((c.modelFamily == 0 || c.modelFamily == 1) && c.version < 20);
-}
-
-// Instruction availability by controller version: bound to the version
-// tables when they land.
-bool RefusesFloatInstructions(const std::vector<TextEntry>&) {
-    return false;
-}
-bool RefusesCompareContacts(const std::vector<TextEntry>&, const ControllerVersions&) {
-    return false;
-}
-
 // What the compile and the rebuild of a ladder program must not change: its
 // comment display and its width.
 struct LadderView {
@@ -104,11 +89,11 @@ int32_t PrepareProgramWrite(ProjectDocument& document, const ControllerVersions&
             SetTransferError(document, kTooLargeText);
             return 0;
         }
-        if (ChecksFloat(controller) && RefusesFloatInstructions(program.m_steps)) {
+        if (NeedsFloatCheck(controller) && UsesFloatInstructions(program.m_steps)) {
             SetTransferError(document, kFloatRefusedText);
             return 0;
         }
-        if (RefusesCompareContacts(program.m_steps, controller)) {
+        if (UsesCompareContacts(program.m_steps, controller)) {
             SetTransferError(document, kVersionTooOldText);
             return 0;
         }

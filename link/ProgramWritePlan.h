@@ -4,6 +4,7 @@
 // code image, and its directory record is built; the image is closed with
 // END and checked against the capacity. A program that fails stops the plan
 // before anything is written to the controller.
+#include "link/InstructionAvailability.h"
 #include "link/ProgramHeaderRecord.h"
 
 #include <cstdint>
@@ -12,12 +13,6 @@
 namespace qv {
 
 class ProjectDocument;
-
-struct ControllerVersions {
-    int32_t modelFamily = 0;
-    int32_t version = 0;
-    int32_t firmware = 0;
-};
 
 struct ProgramWritePlan {
     std::vector<ProgramHeaderBytes> records; // one per program, in list order

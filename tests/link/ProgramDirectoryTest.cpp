@@ -55,7 +55,7 @@ TEST(ProgramHeaderRecord, PacksFlagsLengthNameAndMaskedPassword) {
 
 TEST(ProgramHeaderRecord, ReadsBackWhatWasPacked) {
     const std::string chinese = Gbk("主程序");
-    const Header cases[] = {
+    const ProgramHeader cases[] = {
         Header(ProgramKind::IL, true, 300, "MAIN"),
         Header(ProgramKind::Ladder, false, 24000, chinese),
         Header(ProgramKind::FBD, false, 7, "fbd"),

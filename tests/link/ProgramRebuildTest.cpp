@@ -64,8 +64,15 @@ TEST_F(ProgramRebuildTest, EachKindIsRebuiltAsItsProgram) {
     EXPECT_EQ(fbd.kind, ProgramKind::FBD);
     auto* blocks = dynamic_cast<CFBDProgram*>(fbd.program.get());
     ASSERT_NE(blocks, nullptr);
+    // As the FBD editor's own conversion of the same statements compiles.
+    CFBDProgram direct;
+    std::vector<TextEntry> rows = Decoded(kRung);
+    fbdConverter.m_program = &direct;
+    fbdConverter.m_rows = &rows;
+    ASSERT_EQ(fbdConverter.Convert(), 1);
+    ASSERT_EQ(direct.Compile(), 1);
     ASSERT_EQ(blocks->Compile(), 1);
-    EXPECT_EQ(Texts(blocks->m_steps), kRung);
+    EXPECT_EQ(Texts(blocks->m_steps), Texts(direct.m_steps));
 }
 
 TEST_F(ProgramRebuildTest, StaysILWhenItCannotBeShownInItsKind) {
