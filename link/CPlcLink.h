@@ -35,9 +35,6 @@ public:
     // model families 2-5.
     static constexpr int32_t kAsciiLimit = 100;
     static constexpr int32_t kAsciiLimitLarge = 128;
-    // The longest ASCII text this link handles in one piece: the merged reply
-    // of a chunked read (a binary reply of 257 bytes).
-    static constexpr size_t kMaxAsciiText = 514;
 
     explicit CPlcLink(const LinkSettings* settings = nullptr);
     ~CPlcLink() override;
@@ -65,11 +62,14 @@ public:
 
     // One request and its reply: binary request with CRC in, binary reply of
     // replyLength bytes out. Results: eErrNone (then check the reply's
-    // function byte: an exception reply comes back as the reply), eErrCrc,
+    // function byte: an exception reply, or in ASCII form the reply to a
+    // chunk that was not its echo, comes back as the reply), eErrCrc,
     // eErrTimeout, eErrComm (the request could not be written, the link broke
-    // or is lost, or, in ASCII form, a request that can neither be sent in
-    // one piece nor cut, a read of 0 items, or a read whose merged reply would
-    // not fit), eErrNotOpen, eErrArgument.
+    // or is lost, or, in ASCII form, the request can neither go in one
+    // exchange nor be cut), eErrNotOpen, eErrArgument (as the base, and in
+    // ASCII form: a read of 0 items, a read whose data do not fit one byte
+    // count or the reply buffer, a write whose counts disagree with its data,
+    // a reply of more than 256 bytes). Nothing is sent for eErrArgument.
     ErrType CommandSend(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
                         uint32_t replyLength) override;
     // Whether a received reply is whole and sound: binary by its CRC, ASCII

@@ -21,9 +21,15 @@
 // password frame and the "PW" identification frames. Loop test (0x3A),
 // station query (0x11), echo (0x08).
 //
-// A frame whose CRC or LRC is wrong gets no answer, as on a real line. One
-// frame, chosen by its index or by its function and occurrence, can be
-// answered with a fault.
+// Rules it keeps as a controller would: a request it refuses gets an
+// exception reply ([st][function | 0x80][code], 5 bytes with the CRC); a
+// controller locked by a password (level word 1-3) opens no masked transfer;
+// the transfer open must carry a sound check byte and a mask E AND M that is
+// not 0, the controller's own mask word (0xF0EB) when it has one, and the
+// long form (10 bytes) exactly for families 3-5 from version 5 on; its reply
+// is the bare envelope (4 bytes). A frame whose CRC or LRC is wrong gets no
+// answer, as on a real line. One frame, chosen by its index or by its
+// function and occurrence, can be answered with a fault.
 #include "support/ByteChannel.h"
 #include "support/FakeControllerImage.h"
 
@@ -90,7 +96,12 @@ public:
     // its level (data word 0xF0EA); "" and 0: none.
     void SetPassword(const std::string& hexText, uint16_t level);
     std::string Password() const;
-    // Identification codes kept by the "PW" frames: 4 program, 1 controller.
+    // The "PW" identification frames. Sub-function 1 sets the controller
+    // identification code (4 bytes, most significant first); sub-function 4
+    // checks the high half of a program identification code against it and
+    // answers with its low half when they match. SetIdentification(1, code)
+    // presets the code; Identification(1) gives it ({} while none is set),
+    // Identification(4) the 2 bytes of the last check.
     void SetIdentification(uint8_t subFunction, const std::vector<uint8_t>& code);
     std::vector<uint8_t> Identification(uint8_t subFunction) const;
 
