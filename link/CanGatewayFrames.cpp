@@ -121,12 +121,14 @@ CanFrame BuildCanNodeListFrame(uint8_t station, const CanNodeSettings& node) {
     bool hasRx = false;
     bool hasTx = false;
     for (const CanPdoCount& pdo : node.pdos) {
+        if (!IsDigit(pdo.entryCount)) return {};
         (pdo.transmit ? txEntries : rxEntries) += pdo.entryCount;
         (pdo.transmit ? hasTx : hasRx) = true;
     }
     if (!IsDigit(rxEntries) || !IsDigit(txEntries)) return {};
-    const auto zeroLeading = std::count(node.objectLeadingValues.begin(), node.objectLeadingValues.end(), 0);
-    const auto objects = std::max<size_t>(size_t(zeroLeading), node.objectLeadingValues.size() - zeroLeading);
+    const std::vector<int32_t>& leading = node.objectLeadingValues;
+    const size_t zeroLed = size_t(std::count(leading.begin(), leading.end(), 0));
+    const size_t objects = std::max(zeroLed, leading.size() - zeroLed);
     if (objects > 0xFF) return {};
 
     CanFrameWriter frame(station, kDownloadFunction, '1');

@@ -1,6 +1,6 @@
 #include "link/ControllerCommandFrames.h"
 
-#include "core/file/Crc16.h"
+#include "link/FrameBuilders.h"
 
 namespace qv {
 
@@ -22,11 +22,8 @@ bool IsModelNeverWritten(int32_t modelCode) {
 }
 
 std::array<uint8_t, 8> BuildModelReadFrame(uint8_t station) {
-    std::array<uint8_t, 8> frame{
-        station, kReadRegisters, uint8_t(kModelRegister >> 8), uint8_t(kModelRegister), 0x00, 0x01};
-    const uint16_t crc = Crc16Modbus(6, frame.data());
-    frame[6] = uint8_t(crc);
-    frame[7] = uint8_t(crc >> 8);
+    std::array<uint8_t, 8> frame{};
+    MakeReadRegsFrame(station, 1, frame.data(), uint8_t(kModelRegister >> 8), uint8_t(kModelRegister));
     return frame;
 }
 

@@ -211,6 +211,8 @@ TEST(CanGatewayFramesTest, SdoDataIsLeastSignificantFirstAndZeroFilled) {
 TEST(CanGatewayFramesTest, ValuesThatDoNotFitTheirFieldAreRefused) {
     CanNodeSettings tooManyRx;
     tooManyRx.pdos = {{false, 9}, {false, 7}};
+    CanNodeSettings negativeCount;
+    negativeCount.pdos = {{true, -1}, {true, 3}};
     CanNodeSettings tooManyObjects;
     tooManyObjects.objectLeadingValues.assign(256, 1);
     CanNodeSettings longIdentity;
@@ -233,6 +235,7 @@ TEST(CanGatewayFramesTest, ValuesThatDoNotFitTheirFieldAreRefused) {
         {"node command type 0", BuildCanNodeCommandFrame(kStation, 1, 0, 0)},
         {"node command type 5", BuildCanNodeCommandFrame(kStation, 1, 5, 0)},
         {"Rx entry sum 16", BuildCanNodeListFrame(kStation, tooManyRx)},
+        {"negative entry count", BuildCanNodeListFrame(kStation, negativeCount)},
         {"256 objects", BuildCanNodeListFrame(kStation, tooManyObjects)},
         {"identity of nine digits", BuildCanNodeListFrame(kStation, longIdentity)},
         {"identity with a prefix", BuildCanNodeListFrame(kStation, badIdentity)},

@@ -2,6 +2,9 @@
 // and the acceptance of each reply, field by field.
 #include "link/ControllerCommandFrames.h"
 
+#include "link/FrameBuilders.h"
+#include "support/FakeLinkRig.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -77,6 +80,49 @@ TEST(ControllerCommandFramesTest, PasswordReplyNeedsOnlyTheFunctionByte) {
     EXPECT_FALSE(IsPasswordReply(Bytes{0x01, 0xEC, 0x50, 0x53, 0x00, 0x04, 0x00, 0x00}));
     EXPECT_FALSE(IsPasswordReply(Bytes{0x01, 0x6C, 0x50}));
 }
+
+// The exchanges through a link to the fake controller, in both forms.
+class ControllerCommandExchange : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_rig.Connect(test::Transport::Pty, GetParam())); }
+    // The reply to a request; all zero on a link error.
+    Bytes Exchange(const uint8_t* request, uint32_t length, uint32_t replyLength) {
+        Bytes reply(replyLength, 0);
+        if (m_rig.Link().CommandSend(request, length, reply.data(), replyLength) != eErrNone)
+            return Bytes(replyLength, 0);
+        return reply;
+    }
+    Bytes SystemCommand(uint8_t p1, uint8_t p2) {
+        uint8_t frame[kShortFrameLength];
+        return Exchange(frame, BuildSystemCommand(1, p1, p2, frame), kCommandReplySize);
+    }
+    std::optional<bool> RunState() {
+        uint8_t frame[kShortFrameLength];
+        return RunStateFromReply(Exchange(frame, BuildStatusRequest(1, frame), kCommandReplySize));
+    }
+
+    test::FakeLinkRig m_rig;
+};
+
+TEST_P(ControllerCommandExchange, ModelStatusStopRunAndPassword) {
+    m_rig.Fake().SetModelCode(4609);
+    const auto model = BuildModelReadFrame(1);
+    EXPECT_EQ(ModelCodeFromReply(Exchange(model.data(), uint32_t(model.size()), kModelReplySize)), 4609);
+
+    EXPECT_EQ(RunState(), false);
+    EXPECT_TRUE(IsRunReply(SystemCommand('R', 'U')));
+    EXPECT_EQ(RunState(), true);
+    EXPECT_TRUE(IsStopReply(SystemCommand('S', 'T')));
+    EXPECT_EQ(RunState(), false);
+
+    uint8_t password[kPasswordFrameLength];
+    const uint32_t length = MakePasswordFrame(1, "1A2B3C4D", 2, password);
+    EXPECT_TRUE(IsPasswordReply(Exchange(password, length, kCommandReplySize)));
+    EXPECT_EQ(m_rig.Fake().Password(), "1A2B3C4D");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ControllerCommandExchange, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Ascii" : "Rtu"; });
 
 } // namespace
 } // namespace qv

@@ -3,6 +3,7 @@
 #include "link/IdentificationFrames.h"
 
 #include "core/file/Crc16.h"
+#include "support/FakeLinkRig.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,48 @@ TEST(IdentificationFramesTest, TypedCodeIsOneToEightHexadecimalDigits) {
         EXPECT_EQ(code, c.ok ? c.code : 0xCCCCCCCC) << c.text << ": a refused text leaves the code";
     }
 }
+
+// The frames through a link to the fake controller, in both forms: the
+// controller takes the code it is set, and checks a program code against it.
+class IdentificationExchange : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_rig.Connect(test::Transport::Pty, GetParam())); }
+    // The reply to a 14-byte request; all zero on a link error.
+    IdentificationFrame Exchange(const IdentificationFrame& request) {
+        IdentificationFrame reply{};
+        if (m_rig.Link().CommandSend(request.data(), kIdentificationFrameSize, reply.data(),
+                                     kIdentificationFrameSize) != eErrNone)
+            reply.fill(0);
+        return reply;
+    }
+
+    test::FakeLinkRig m_rig;
+};
+
+TEST_P(IdentificationExchange, ControllerTakesItsCodeAndChecksProgramCodes) {
+    constexpr uint32_t kCode = 0x12AB34CD;
+    EXPECT_TRUE(
+        IsControllerIdReplyValid(Exchange(BuildControllerIdFrame(1, kCode, DrawFillerBytes())), kCode));
+    EXPECT_EQ(m_rig.Fake().Identification(kControllerIdSubFunction), (Bytes{0x12, 0xAB, 0x34, 0xCD}));
+
+    struct Case {
+        uint32_t programCode;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {kCode, true},
+        {0x12AC34CD, false}, // the high half differs: refused
+        {0x12AB34CE, false}, // the controller answers with its own low half
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsProgramIdReplyValid(
+                      Exchange(BuildProgramIdCheckFrame(1, c.programCode, DrawFillerBytes())), c.programCode),
+                  c.accepted)
+            << std::hex << c.programCode;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, IdentificationExchange, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Ascii" : "Rtu"; });
 
 } // namespace
 } // namespace qv
