@@ -115,9 +115,9 @@ bool OpenWriteTransfer(ProjectDocument& document, CPlcLink& link, OnlineState& o
         return OpenQhTransfer(document, link, open.bytes.data(), open.length, qhStep, progress);
     uint8_t reply[4] = {};
     const ErrType err = link.CommandSend(open.bytes.data(), open.length, reply, sizeof reply);
-    // The four bytes awaited are too few for a refusal (five bytes): its
-    // start arrives as a reply with a wrong CRC, and is a refusal all the same.
-    if (err == eErrNone || (err == eErrCrc && IsExceptionReply(reply))) {
+    // A refusal (five bytes) comes back whole as a reply with another
+    // function byte.
+    if (err == eErrNone) {
         if (ReplyFunctionIs(reply, kFncTransferOpen)) return true;
         SetTransferError(document, kMsgParameterWriteFailed);
         return false;

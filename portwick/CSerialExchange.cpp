@@ -5,6 +5,7 @@
 #include "core/file/Crc16.h"
 #include "portwick/LinkIo.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -67,17 +68,33 @@ ErrType CSerial::Exchange(Via via, const uint8_t* request, uint32_t requestLengt
     const auto deadline =
         linkio::DeadlineAfter(uint64_t{m_timeoutMs} + TransmitTimeMs(size_t{requestLength} + replyLength));
     const auto gap = std::chrono::milliseconds(GapMs());
+    // A controller that refuses a request answers with its function code
+    // with bit 7 set and one exception code: 5 bytes, whatever length the
+    // request's own reply has. Such a reply is taken whole as soon as it is
+    // in, and handed over cut to the caller's length when that is shorter,
+    // so that the caller sees the refusal rather than a CRC error.
+    constexpr uint32_t kExceptionLength = 5;
+    uint8_t shortBuffer[kExceptionLength] = {};
+    uint8_t* const target = replyLength < kExceptionLength ? shortBuffer : reply;
+    uint32_t expected = replyLength;
+    auto accept = [&](uint32_t length) {
+        if (CheckReply(target, length) == 0) return false;
+        if (target != reply) std::memcpy(reply, target, std::min(length, replyLength));
+        Fail(0);
+        return true;
+    };
     uint32_t got = 0;
     uint32_t checked = 0;
-    while (got < replyLength) {
+    while (got < expected) {
         const auto now = linkio::Clock::now();
         if (now >= deadline) break;
         // After a piece of a reply, wait only for the gap, then see whether
         // what came is a whole (shorter) reply.
         const auto waitUntil = got > checked ? std::min(deadline, now + gap) : deadline;
-        const IoResult r = linkio::ReadSome(fd, socket, reply + got, replyLength - got, waitUntil);
+        const IoResult r = linkio::ReadSome(fd, socket, target + got, expected - got, waitUntil);
         if (r.status == IoStatus::Done) {
             got += static_cast<uint32_t>(r.count);
+            if (got >= 2 && (target[1] & 0x80) != 0 && got <= kExceptionLength) expected = kExceptionLength;
             continue;
         }
         if (r.status == IoStatus::Lost) {
@@ -90,17 +107,11 @@ ErrType CSerial::Exchange(Via via, const uint8_t* request, uint32_t requestLengt
         }
         if (got > checked) {
             checked = got;
-            if (CheckReply(reply, got) != 0) {
-                Fail(0);
-                return eErrNone;
-            }
+            if (accept(got)) return eErrNone;
         }
     }
-    if (got == replyLength) {
-        if (CheckReply(reply, got) != 0) {
-            Fail(0);
-            return eErrNone;
-        }
+    if (got == expected) {
+        if (accept(got)) return eErrNone;
         Fail(EBADMSG);
         return eErrCrc;
     }

@@ -24,9 +24,10 @@ struct FrameCase {
     int32_t refusedText;
     // Nonzero: the text of every fault of this frame, link faults included.
     int32_t anyFaultText = 0;
-    // Nonzero: the text of an exception reply. The open frame's reply has 4
-    // bytes, one fewer than an exception reply: the link reads it as a reply
-    // with a wrong CRC.
+    // Nonzero: the text of an exception reply. In the ASCII form the open
+    // frame's reply has 9 characters, two fewer than an exception reply: the
+    // link reads it as a reply with a wrong check. (The binary link takes
+    // the 5-byte refusal whole.)
     int32_t exceptionText = 0;
 };
 
@@ -162,7 +163,7 @@ const Scenario kScenarios[] = {
       {0x6A, 0xF010, kWrite},
       {0x6B, 0xF0EB, kComm},
       {0x03, 0x6279, kComm, kComm},
-      {0x67, 0, kWrite, 0, kCrc},
+      {0x67, 0, kWrite},
       {0x65, 0x8000, kWrite},
       {0x68, 0, kWrite},
       {0x6A, 0xF080, kWrite},
@@ -193,7 +194,7 @@ const Scenario kScenarios[] = {
       {0x6B, 0xF080, kRead},
       {0x6B, 0xF0EB, kComm},
       {0x03, 0x6279, kComm, kComm},
-      {0x67, 0, kRead, 0, kCrc},
+      {0x67, 0, kRead},
       {0x6B, 0xF000, kRead},
       {0x66, 0x8000, kRead},
       {0x6B, 0xF010, kRead},

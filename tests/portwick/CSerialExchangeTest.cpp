@@ -219,6 +219,29 @@ TEST_P(LinkExchangeTest, RawReadsAndWrites) {
     EXPECT_EQ(ETIMEDOUT, link.WaitEvent(nullptr, 50));
 }
 
+// A refusal is 5 bytes whatever the request's own reply length: a request
+// whose reply is 4 bytes sees the refusal's function byte, not a CRC error,
+// and a longer one gets it without waiting out the gap.
+TEST_P(LinkExchangeTest, ExceptionRepliesArriveWholeWhateverLengthWasExpected) {
+    const std::vector<uint8_t> open = WithCrc({0x01, 0x67, 0x12, 0x34, 0x56, 0x78});
+    const std::vector<uint8_t> refusal = WithCrc({0x01, 0xE7, 0x02});
+    CSerial link;
+    OpenLink(link);
+    ScriptedPeer& peer = RunPeer({PeerStep::Answer(open, refusal), PeerStep::Answer(open, refusal),
+                                  PeerStep::Answer(kVersionRequest, kVersionReply)});
+    for (uint32_t expected : {4u, 8u}) {
+        SCOPED_TRACE(expected);
+        std::vector<uint8_t> reply(expected);
+        EXPECT_EQ(eErrNone, Send(link, open, reply));
+        EXPECT_EQ(reply[1], 0xE7);
+        EXPECT_EQ(reply[2], 0x02);
+    }
+    std::vector<uint8_t> next(kVersionReply.size());
+    EXPECT_EQ(eErrNone, Send(link, kVersionRequest, next)) << "nothing of a refusal is left over";
+    EXPECT_EQ(kVersionReply, next);
+    peer.Join();
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, LinkExchangeTest, ::testing::Values(Transport::Pty, Transport::Tcp),
                          [](const auto& info) { return info.param == Transport::Pty ? "Pty" : "Tcp"; });
 
