@@ -24,6 +24,8 @@ struct XHeaderColours {
 
 class XHeaderPainter {
 public:
+    virtual ~XHeaderPainter() = default;
+
     // A title is read into a buffer of this many bytes, its terminator
     // included.
     static constexpr size_t kTitleBuffer = 80;
@@ -36,7 +38,7 @@ public:
     void DrawCtrl(DrawContext& dc, const Rect& client, const Rect& clipBox, const std::vector<XHeaderItem>& items,
                   const Font& font) const;
     // One item: its title in its rectangle, inset by the spacing.
-    void DrawItem(DrawContext& dc, Rect rect, const XHeaderItem& item) const;
+    virtual void DrawItem(DrawContext& dc, Rect rect, const XHeaderItem& item) const;
     // Draws the title when the rectangle is wider than 0 and there is one;
     // returns the width it takes, at most the rectangle's and never below 0.
     int32_t DrawText(DrawContext& dc, const Rect& rect, const std::string& text) const;
