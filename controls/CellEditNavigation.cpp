@@ -37,7 +37,8 @@ EditorAction GridEditorKeyDown(uint32_t vk, KeyModifiers mods, CellPos at, Edito
     if (mods.ctrl && vk == Vk::End) return MoveTo(LastRow(rows), at.column);
     if (vk == Vk::Up || vk == Vk::Down) {
         if (!arrowNavigation) return EditorAction{EditorAction::Ignore};
-        if (vk == Vk::Up) return at.row > 0 ? MoveTo(at.row - 1, at.column) : EditorAction{EditorAction::Ignore};
+        if (vk == Vk::Up)
+            return at.row > 0 ? MoveTo(at.row - 1, at.column) : EditorAction{EditorAction::Ignore};
         return MoveTo(at.row + 1, at.column);
     }
     return EditorAction{};
@@ -82,7 +83,8 @@ EditorAction KeyEditorKeyUp(uint32_t vk, CellPos at, EditorRows rows) {
 EditorAction KeyEditorChar(char ch, KeyModifiers mods, CellPos at) {
     switch (ch) {
     case '\t':
-        if (mods.shift) return at.column > 1 ? MoveTo(at.row, at.column - 1) : EditorAction{EditorAction::Ignore};
+        if (mods.shift)
+            return at.column > 1 ? MoveTo(at.row, at.column - 1) : EditorAction{EditorAction::Ignore};
         return at.column <= 1 ? MoveTo(at.row, at.column + 1) : EditorAction{EditorAction::Ignore};
     case '\r':
         return EditorAction{EditorAction::Store, at};

@@ -12,7 +12,8 @@ int32_t ColorListLogic::InsertItem(const ColorListItem& item) {
         node->data = *item.data;
         node->hasData = true;
     }
-    const int32_t row = m_content.InsertItem(item.row, item.text.value_or(std::string()), reinterpret_cast<uintptr_t>(node.get()));
+    const int32_t row = m_content.InsertItem(item.row, item.text.value_or(std::string()),
+                                             reinterpret_cast<uintptr_t>(node.get()));
     if (row < 0) return -1;
     m_nodes.emplace(node.get(), std::move(node));
     return row;
@@ -37,7 +38,8 @@ bool ColorListLogic::DeleteItem(int32_t row) {
 }
 
 void ColorListLogic::DeleteAllItems() {
-    for (int32_t row = m_content.ItemCount() - 1; row >= 0; --row) DeleteItem(row);
+    for (int32_t row = m_content.ItemCount() - 1; row >= 0; --row)
+        DeleteItem(row);
 }
 
 const ColorListItemNode* ColorListLogic::NodeOf(int32_t row) const {
@@ -47,7 +49,8 @@ const ColorListItemNode* ColorListLogic::NodeOf(int32_t row) const {
 }
 
 ColorListLogic::CellColours ColorListLogic::ColoursOf(int32_t row, CellColours list) const {
-    if (m_content.ItemStateOf(row, ItemState::Selected)) return CellColours{highlightText, highlightBackground};
+    if (m_content.ItemStateOf(row, ItemState::Selected))
+        return CellColours{highlightText, highlightBackground};
     return list;
 }
 

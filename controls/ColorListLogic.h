@@ -14,7 +14,7 @@
 namespace qv {
 
 struct ColorListItemNode {
-    uint32_t data = 0;   // the caller's item data
+    uint32_t data = 0;    // the caller's item data
     bool hasData = false; // the caller gave item data
 };
 

@@ -91,7 +91,8 @@ void GridListLogic::Paint(DrawContext& dc, const ListGeometry& list, const ListC
         if (!HasRange() || !IsDrawnColumn(list, 2)) break;
         for (int32_t row = std::max(std::min(rangeStart, rangeEnd), list.topIndex);
              row <= std::max(rangeStart, rangeEnd) && visible(row); ++row)
-            DrawBoxedCell(dc, list.CellRect(row, 2), Rgb(200, 255, 255), Rgb(0, 0, 0), content.ItemText(row, 2));
+            DrawBoxedCell(dc, list.CellRect(row, 2), Rgb(200, 255, 255), Rgb(0, 0, 0),
+                          content.ItemText(row, 2));
         break;
     default:
         break;

@@ -28,10 +28,10 @@ public:
 
     // What becomes of a character typed.
     enum class CharRoute {
-        Ignore,         // dropped
-        Handled,        // the text was changed here
-        EditThenCheck,  // the edit control types it; a text other than one digit is put back
-        Edit,           // the edit control types it
+        Ignore,        // dropped
+        Handled,       // the text was changed here
+        EditThenCheck, // the edit control types it; a text other than one digit is put back
+        Edit,          // the edit control types it
     };
     CharRoute Char(char ch, KeyModifiers mods, std::string& text);
     // After EditThenCheck: whether the typed text stays.

@@ -52,7 +52,8 @@ bool ListContent::SetColumnHeading(int32_t column, const std::string& heading) {
 
 void ListContent::ShiftRowsFrom(int32_t row, int32_t by) {
     std::set<int32_t> shifted;
-    for (int32_t r : m_selected) shifted.insert(r >= row ? r + by : r);
+    for (int32_t r : m_selected)
+        shifted.insert(r >= row ? r + by : r);
     m_selected = std::move(shifted);
     if (m_focused >= row) m_focused += by;
 }
@@ -129,7 +130,8 @@ bool ListContent::SetItemState(int32_t row, unsigned state, unsigned mask) {
         if (mask & ItemState::Selected) {
             m_selected.clear();
             if (state & ItemState::Selected)
-                for (int32_t r = 0; r < ItemCount(); ++r) m_selected.insert(m_selected.end(), r);
+                for (int32_t r = 0; r < ItemCount(); ++r)
+                    m_selected.insert(m_selected.end(), r);
         }
         if ((mask & ItemState::Focused) && !(state & ItemState::Focused)) m_focused = -1;
         if (m_observer) m_observer->StatesChanged(0, ItemCount() - 1);
@@ -145,7 +147,8 @@ bool ListContent::SetItemState(int32_t row, unsigned state, unsigned mask) {
     if (mask & ItemState::Selected) {
         if (state & ItemState::Selected) {
             if (singleSelection) {
-                for (int32_t r : m_selected) widen(r);
+                for (int32_t r : m_selected)
+                    widen(r);
                 m_selected.clear();
             }
             m_selected.insert(row);

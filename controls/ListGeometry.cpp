@@ -6,7 +6,8 @@ namespace qv {
 
 int32_t ListGeometry::TotalWidth() const {
     int32_t total = 0;
-    for (int32_t w : columnWidths) total += w;
+    for (int32_t w : columnWidths)
+        total += w;
     return total;
 }
 
@@ -17,7 +18,8 @@ Rect ListGeometry::RowBounds(int32_t row) const {
 
 int32_t ListGeometry::ColumnLeft(int32_t column) const {
     int32_t x = -scrollX;
-    for (int32_t c = 0; c < column && c < ColumnCount(); ++c) x += columnWidths[size_t(c)];
+    for (int32_t c = 0; c < column && c < ColumnCount(); ++c)
+        x += columnWidths[size_t(c)];
     return x;
 }
 

@@ -27,7 +27,7 @@ enum : uint32_t {
     Down = 0x28,
     Insert = 0x2D,
     Delete = 0x2E,
-    Digit0 = 0x30, // '0' to '9' are 0x30 to 0x39
+    Digit0 = 0x30,  // '0' to '9' are 0x30 to 0x39
     LetterA = 0x41, // 'A' to 'Z' are 0x41 to 0x5A
     LetterZ = 0x5A,
     Numpad0 = 0x60, // keypad digits 0x60 to 0x69

@@ -22,7 +22,8 @@ void PaintListLogic::Paint(DrawContext& dc, const ListGeometry& list, const List
         for (int32_t column = 1; column < list.ColumnCount(); ++column) {
             const Rect cell = list.SubItemRect(selected, column);
             dc.DrawText(EllipsisText(dc, content.ItemText(selected, column), cell.Width()), cell,
-                        TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine | TextFormat::NoPrefix);
+                        TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine |
+                            TextFormat::NoPrefix);
         }
         dc.SetPen(Pen{PenStyle::Solid, 1, Rgb(10, 33, 192)});
         dc.SetBrush(Brush{true});

@@ -22,16 +22,19 @@ bool TableListLogic::DragStep(const ListGeometry& list, Point point) {
 
     // The first row from the top one down whose bounds hold the point.
     const Rect first = list.RowBounds(top);
-    if (point.y < first.top || point.x < first.left || point.x >= first.right || list.rowHeight <= 0) return false;
+    if (point.y < first.top || point.x < first.left || point.x >= first.right || list.rowHeight <= 0)
+        return false;
     const int32_t row = top + (point.y - first.top) / list.rowHeight;
     if (!list.IsRow(row)) return false;
 
     hoveredRow = row;
     std::vector<int32_t> next;
     if (anchorRow < row && scrollUp == 0) {
-        for (int32_t r = anchorRow; r <= row; ++r) next.push_back(r);
+        for (int32_t r = anchorRow; r <= row; ++r)
+            next.push_back(r);
     } else if (anchorRow >= row && scrollDown == 0) {
-        for (int32_t r = anchorRow; r >= row; --r) next.push_back(r);
+        for (int32_t r = anchorRow; r >= row; --r)
+            next.push_back(r);
     } else {
         return false;
     }
@@ -51,7 +54,8 @@ int32_t TableListLogic::AutoScrollStep(bool leftDown, int32_t itemCount) {
     };
     if (scrollDown) {
         const size_t n = selection.size();
-        if (!stepBack(n >= 2 && selection[n - 1] < selection[n - 2]) && n > 0 && selection.back() + 1 < itemCount)
+        if (!stepBack(n >= 2 && selection[n - 1] < selection[n - 2]) && n > 0 &&
+            selection.back() + 1 < itemCount)
             selection.push_back(selection.back() + 1);
         return 1;
     }
@@ -76,8 +80,8 @@ void TableListLogic::Paint(DrawContext& dc, const ListGeometry& list, const List
     }
 }
 
-std::optional<Rect> TableListLogic::EditorRect(const ListGeometry& list, const ListContent& content, int32_t row,
-                                               int32_t column) {
+std::optional<Rect> TableListLogic::EditorRect(const ListGeometry& list, const ListContent& content,
+                                               int32_t row, int32_t column) {
     if (column == 0 || !list.IsRow(row)) return std::nullopt;
     if (column == 2 && content.ItemText(row, 1).empty()) return std::nullopt;
     if (column < 0 || !IsDrawnColumn(list, column)) return std::nullopt;

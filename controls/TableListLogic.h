@@ -21,14 +21,14 @@ public:
     static constexpr int32_t kLaidOutRows = 20;
 
     // Set by the owner.
-    int32_t dataWidth = 0;   // 0 16-bit values, 1 32-bit values, -1 bits
-    int32_t valueFormat = 0; // 0 hexadecimal, 1 decimal, 2 floating point
-    int32_t deviceKind = 0;  // 0, 1, 2, 6 words; 3 any number; others bits
-    int32_t hoveredRow = 0;  // the row under the pointer at the last drag step
-    int32_t pressedRow = 0;    // set by the owner
-    int32_t pressedColumn = 0; // set by the owner; dragging selects only in column 1
-    std::string editorText;    // the open editor's text, after every change of it
-    int32_t anchorRow = 0;     // set by the owner
+    int32_t dataWidth = 0;          // 0 16-bit values, 1 32-bit values, -1 bits
+    int32_t valueFormat = 0;        // 0 hexadecimal, 1 decimal, 2 floating point
+    int32_t deviceKind = 0;         // 0, 1, 2, 6 words; 3 any number; others bits
+    int32_t hoveredRow = 0;         // the row under the pointer at the last drag step
+    int32_t pressedRow = 0;         // set by the owner
+    int32_t pressedColumn = 0;      // set by the owner; dragging selects only in column 1
+    std::string editorText;         // the open editor's text, after every change of it
+    int32_t anchorRow = 0;          // set by the owner
     std::vector<int32_t> selection; // selected rows, the anchor first
     int32_t scrollUp = 0;
     int32_t scrollDown = 0;

@@ -20,8 +20,10 @@ void XHeaderPainter::DrawCtrl(DrawContext& dc, const Rect& client, const Rect& c
         total += item.rect.Width();
         XHeaderItem read = item;
         read.text = item.text.substr(0, FitToByteLength(item.text, kTitleBuffer - 1));
-        DrawItem(dc, Rect{item.rect.left + m_nSpacing, item.rect.top, item.rect.right - m_nSpacing, item.rect.bottom},
-                 read);
+        DrawItem(
+            dc,
+            Rect{item.rect.left + m_nSpacing, item.rect.top, item.rect.right - m_nSpacing, item.rect.bottom},
+            read);
         if (i + 1 == items.size()) continue;
         const int32_t top = item.rect.top + 2, bottom = item.rect.bottom - 2;
         dc.FillRect(Rect{item.rect.right - 1, top, item.rect.right, bottom}, colours.shadow3d);

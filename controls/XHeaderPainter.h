@@ -35,8 +35,8 @@ public:
 
     // Paints the header: client is its whole client area, clipBox the part
     // to paint, items in display order.
-    void DrawCtrl(DrawContext& dc, const Rect& client, const Rect& clipBox, const std::vector<XHeaderItem>& items,
-                  const Font& font) const;
+    void DrawCtrl(DrawContext& dc, const Rect& client, const Rect& clipBox,
+                  const std::vector<XHeaderItem>& items, const Font& font) const;
     // One item: its title in its rectangle, inset by the spacing.
     virtual void DrawItem(DrawContext& dc, Rect rect, const XHeaderItem& item) const;
     // Draws the title when the rectangle is wider than 0 and there is one;

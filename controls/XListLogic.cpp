@@ -35,7 +35,8 @@ bool XListLogic::SetItemTextColor(int32_t row, int32_t column, const std::option
     if (records.size() <= size_t(column))
         records.resize(size_t(column) + 1, XListCellData{colours.windowText, colours.window});
     records[size_t(column)].crText = textColour == kDefaultCellColour ? colours.windowText : textColour;
-    records[size_t(column)].crBackground = backgroundColour == kDefaultCellColour ? colours.window : backgroundColour;
+    records[size_t(column)].crBackground =
+        backgroundColour == kDefaultCellColour ? colours.window : backgroundColour;
     m_content.RedrawCell(row, column);
     return result;
 }
@@ -145,7 +146,8 @@ void XListLogic::DrawOutline(DrawContext& dc, const ListGeometry& list, Font lis
             dc.DrawText(text, cell, m_nFirstColumnFormat | TextFormat::NoPrefix);
         } else {
             dc.DrawText(EllipsisText(dc, text, cell.Width()), cell,
-                        AlignmentOf(column) | TextFormat::VCenter | TextFormat::SingleLine | TextFormat::NoPrefix);
+                        AlignmentOf(column) | TextFormat::VCenter | TextFormat::SingleLine |
+                            TextFormat::NoPrefix);
         }
     }
     dc.SetPen(Pen{PenStyle::Solid, 1, Rgb(10, 33, 192)});

@@ -56,8 +56,8 @@ public:
     // Sets the text when one is given and the cell's colours, a colour of
     // kDefaultCellColour standing for the window text or window colour. A
     // column added after the row was inserted gets its record now.
-    bool SetItemTextColor(int32_t row, int32_t column, const std::optional<std::string>& text, Colour textColour,
-                          Colour backgroundColour);
+    bool SetItemTextColor(int32_t row, int32_t column, const std::optional<std::string>& text,
+                          Colour textColour, Colour backgroundColour);
     bool DeleteItem(int32_t row);
     void DeleteAllItems();
     // The row becomes selected and focused.

@@ -38,8 +38,9 @@ int32_t CColorListCtrl::InsertColumn(int32_t index, const std::string& heading, 
 }
 
 void CColorListCtrl::PaintCell(QPainter& painter, const QRect& rect, int32_t row, int32_t column) {
-    const auto colours = m_color.ColoursOf(row, ColorListLogic::CellColours{ToColour(palette().color(QPalette::Text)),
-                                                                         ToColour(palette().color(QPalette::Base))});
+    const auto colours =
+        m_color.ColoursOf(row, ColorListLogic::CellColours{ToColour(palette().color(QPalette::Text)),
+                                                           ToColour(palette().color(QPalette::Base))});
     painter.fillRect(rect, ToQColor(colours.background));
     const std::string& text = Content().ItemText(row, column);
     if (text.empty()) return;

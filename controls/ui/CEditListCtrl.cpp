@@ -11,7 +11,8 @@
 
 namespace qv {
 
-CEditListCtrl::CEditListCtrl(QWidget* parent, std::string name) : ReportListView(parent), m_strName(std::move(name)) {}
+CEditListCtrl::CEditListCtrl(QWidget* parent, std::string name)
+    : ReportListView(parent), m_strName(std::move(name)) {}
 
 CListCellEdit* CEditListCtrl::EditSubItem(int32_t row, int32_t column) {
     if (column == 0 || !EnsureVisible(row)) return nullptr;

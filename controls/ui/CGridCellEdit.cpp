@@ -10,7 +10,8 @@
 
 namespace qv {
 
-CGridCellEdit::CGridCellEdit(CGridListCtrl& list, int32_t row, int32_t column, const Rect& rect, int32_t filter)
+CGridCellEdit::CGridCellEdit(CGridListCtrl& list, int32_t row, int32_t column, const Rect& rect,
+                             int32_t filter)
     : CellEditBase(list, row, column, kGridEditorId, rect), m_grid(list), m_filter(filter) {}
 
 void CGridCellEdit::MoveTo(CellPos to) {
@@ -28,9 +29,9 @@ void CGridCellEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (mods.ctrl && (vk == 'C' || vk == 'V'))
         if (ListOwner* owner = m_grid.Owner()) owner->OnEditorKeyDown(vk);
-    const EditorAction key =
-        GridEditorKeyDown(vk, mods, at, EditorRows{m_grid.Content().ItemCount(), m_grid.Geometry().CountPerPage()},
-                          m_grid.Grid().arrowNavigation != 0);
+    const EditorAction key = GridEditorKeyDown(
+        vk, mods, at, EditorRows{m_grid.Content().ItemCount(), m_grid.Geometry().CountPerPage()},
+        m_grid.Grid().arrowNavigation != 0);
     if (key.kind == EditorAction::Move) return MoveTo(key.to);
     if (key.kind == EditorAction::Ignore) return;
 
@@ -63,7 +64,8 @@ void CGridCellEdit::keyPressEvent(QKeyEvent* event) {
 bool CGridCellEdit::AcceptsCommit(const QString& text) {
     if (m_filter == 0) return true;
     for (QChar c : text)
-        if (c.unicode() >= 0x80 || !CellEditFilterAccepts(m_filter, char(c.unicode()), Text(), cursorPosition()))
+        if (c.unicode() >= 0x80 ||
+            !CellEditFilterAccepts(m_filter, char(c.unicode()), Text(), cursorPosition()))
             return false;
     return true;
 }

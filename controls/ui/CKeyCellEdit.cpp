@@ -92,7 +92,8 @@ void CKeyCellEdit::KeyPressKeyName(QKeyEvent* event) {
     }
     // The character the key types follows its key-down.
     char ch = CharOf(*event);
-    if (ch == 0 && !event->text().isEmpty() && event->text()[0].unicode() < 0x80) ch = char(event->text()[0].unicode());
+    if (ch == 0 && !event->text().isEmpty() && event->text()[0].unicode() < 0x80)
+        ch = char(event->text()[0].unicode());
     if (ch == 0) return;
     keyText = Text();
     switch (m_capture.Char(ch, mods, keyText)) {

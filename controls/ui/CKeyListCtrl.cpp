@@ -12,7 +12,8 @@
 
 namespace qv {
 
-CKeyListCtrl::CKeyListCtrl(QWidget* parent, std::string name) : ReportListView(parent), m_strName(std::move(name)) {}
+CKeyListCtrl::CKeyListCtrl(QWidget* parent, std::string name)
+    : ReportListView(parent), m_strName(std::move(name)) {}
 
 int32_t CKeyListCtrl::HitTestEx(Point point, int32_t& column) const {
     return KeyListLogic::HitTestEx(Geometry(), point, column);
@@ -39,7 +40,8 @@ void CKeyListCtrl::paintEvent(QPaintEvent* event) {
 
 void CKeyListCtrl::PaintOver(DrawContext& dc) {
     const QFont f = parentWidget() ? parentWidget()->font() : font();
-    const Font parentFont{f.family().toStdString(), QFontMetrics(f).height(), int32_t(f.weight()), f.italic()};
+    const Font parentFont{f.family().toStdString(), QFontMetrics(f).height(), int32_t(f.weight()),
+                          f.italic()};
     m_keys.Paint(dc, Geometry(), Content(), parentFont, m_pictures);
 }
 

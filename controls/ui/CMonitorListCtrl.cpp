@@ -27,7 +27,8 @@ void CMonitorListCtrl::OnVerticalThumbReleased() {
 void CMonitorListCtrl::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         event->accept();
-        if (Owner()) Owner()->OnListRButtonDown(MouseKeyFlagsOf(*event), ToPoint(event->position().toPoint()));
+        if (Owner())
+            Owner()->OnListRButtonDown(MouseKeyFlagsOf(*event), ToPoint(event->position().toPoint()));
         return;
     }
     ReportListView::mousePressEvent(event);

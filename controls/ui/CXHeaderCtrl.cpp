@@ -26,8 +26,9 @@ CXHeaderCtrl::CXHeaderCtrl(QWidget* parent) : QHeaderView(Qt::Horizontal, parent
 
 void CXHeaderCtrl::LoadColours() {
     const QPalette& p = palette();
-    m_painter.colours = XHeaderColours{ToColour(p.color(QPalette::Light)), ToColour(p.color(QPalette::Dark)),
-                                       ToColour(p.color(QPalette::Button)), ToColour(p.color(QPalette::ButtonText))};
+    m_painter.colours =
+        XHeaderColours{ToColour(p.color(QPalette::Light)), ToColour(p.color(QPalette::Dark)),
+                       ToColour(p.color(QPalette::Button)), ToColour(p.color(QPalette::ButtonText))};
 }
 
 void CXHeaderCtrl::changeEvent(QEvent* event) {

@@ -38,8 +38,8 @@ CXListCtrl::CXListCtrl(QWidget* parent) : ReportListView(parent), m_x(Content())
 void CXListCtrl::LoadColours() {
     const QPalette& p = palette();
     m_x.colours = XListColours{ToColour(p.color(QPalette::Button)), ToColour(p.color(QPalette::Highlight)),
-                               ToColour(p.color(QPalette::HighlightedText)), ToColour(p.color(QPalette::Base)),
-                               ToColour(p.color(QPalette::Text))};
+                               ToColour(p.color(QPalette::HighlightedText)),
+                               ToColour(p.color(QPalette::Base)), ToColour(p.color(QPalette::Text))};
 }
 
 void CXListCtrl::changeEvent(QEvent* event) {

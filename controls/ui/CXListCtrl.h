@@ -23,13 +23,15 @@ public:
     int32_t m_bHeaderSubclassed = 0;
 
     int32_t InsertItem(int32_t row, const std::string& text) { return m_x.InsertItem(row, text); }
-    bool SetItemText(int32_t row, int32_t column, const std::string& text) { return m_x.SetItemText(row, column, text); }
+    bool SetItemText(int32_t row, int32_t column, const std::string& text) {
+        return m_x.SetItemText(row, column, text);
+    }
     // The view repaints changed cells when it next paints, never at once.
     bool SetItemTextNoRedraw(int32_t row, int32_t column, const std::string& text) {
         return m_x.SetItemText(row, column, text);
     }
-    bool SetItemTextColor(int32_t row, int32_t column, const std::optional<std::string>& text, Colour textColour,
-                          Colour backgroundColour) {
+    bool SetItemTextColor(int32_t row, int32_t column, const std::optional<std::string>& text,
+                          Colour textColour, Colour backgroundColour) {
         return m_x.SetItemTextColor(row, column, text, textColour, backgroundColour);
     }
     bool DeleteItem(int32_t row) { return m_x.DeleteItem(row); }

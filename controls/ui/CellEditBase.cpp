@@ -16,7 +16,8 @@
 
 namespace qv {
 
-CellEditBase::CellEditBase(ReportListView& list, int32_t row, int32_t column, int32_t controlId, const Rect& rect)
+CellEditBase::CellEditBase(ReportListView& list, int32_t row, int32_t column, int32_t controlId,
+                           const Rect& rect)
     : QLineEdit(list.viewport()), m_list(list), m_row(row), m_column(column),
       m_initialText(list.Content().ItemText(row, column)) {
     setObjectName(QString::number(controlId));

@@ -8,7 +8,8 @@ namespace qv {
 
 ListCellDelegate::ListCellDelegate(ReportListView& list) : QAbstractItemDelegate(&list), m_list(list) {}
 
-void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
     m_list.PaintCell(*painter, option.rect, index.row(), index.column());
 }
 

@@ -10,7 +10,8 @@ class ListCellDelegate : public QAbstractItemDelegate {
     Q_OBJECT
 public:
     explicit ListCellDelegate(ReportListView& list);
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:

@@ -65,7 +65,8 @@ void ListContentModel::BeforeColumnsInserted(int32_t first, int32_t last) {
 void ListContentModel::AfterColumnsInserted() {
     endInsertColumns();
     // Later columns moved along: every width from the new one on is set again.
-    for (int32_t c = m_insertedColumn; c < m_content.ColumnCount(); ++c) emit columnWidthChanged(c);
+    for (int32_t c = m_insertedColumn; c < m_content.ColumnCount(); ++c)
+        emit columnWidthChanged(c);
 }
 void ListContentModel::BeforeColumnsRemoved(int32_t first, int32_t last) {
     beginRemoveColumns(QModelIndex(), first, last);

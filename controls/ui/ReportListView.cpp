@@ -53,12 +53,14 @@ ReportListView::ReportListView(QWidget* parent) : QTableView(parent) {
             [this](int action) { OnVerticalScrollAction(action); });
     connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
             [this](int action) { OnHorizontalScrollAction(action); });
-    connect(verticalScrollBar(), &QAbstractSlider::sliderReleased, this, [this] { OnVerticalThumbReleased(); });
+    connect(verticalScrollBar(), &QAbstractSlider::sliderReleased, this,
+            [this] { OnVerticalThumbReleased(); });
 }
 
 ReportListView::~ReportListView() = default;
 
-int32_t ReportListView::InsertColumn(int32_t index, const std::string& heading, int32_t width, int32_t format) {
+int32_t ReportListView::InsertColumn(int32_t index, const std::string& heading, int32_t width,
+                                     int32_t format) {
     return m_content.InsertColumn(index, ListColumn{heading, width, format});
 }
 
@@ -77,7 +79,8 @@ ListGeometry ReportListView::Geometry() const {
     g.headerHeight = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
     g.client = Size{viewport()->width(), viewport()->height()};
     g.columnWidths.reserve(size_t(m_content.ColumnCount()));
-    for (int32_t c = 0; c < m_content.ColumnCount(); ++c) g.columnWidths.push_back(m_content.Column(c).width);
+    for (int32_t c = 0; c < m_content.ColumnCount(); ++c)
+        g.columnWidths.push_back(m_content.Column(c).width);
     return g;
 }
 
@@ -175,8 +178,9 @@ void ReportListView::StandardPress(const QPoint& point) {
     TakeFocus();
     const int32_t row = Geometry().HitTest(ToPoint(point));
     m_content.SetItemState(-1, 0, ItemState::Selected);
-    if (row >= 0) m_content.SetItemState(row, ItemState::Selected | ItemState::Focused,
-                                         ItemState::Selected | ItemState::Focused);
+    if (row >= 0)
+        m_content.SetItemState(row, ItemState::Selected | ItemState::Focused,
+                               ItemState::Selected | ItemState::Focused);
 }
 
 bool ReportListView::StandardKey(QKeyEvent* event) {
@@ -209,7 +213,8 @@ bool ReportListView::StandardKey(QKeyEvent* event) {
     if (count == 0) return true;
     next = std::clamp(next, 0, count - 1);
     m_content.SetItemState(-1, 0, ItemState::Selected);
-    m_content.SetItemState(next, ItemState::Selected | ItemState::Focused, ItemState::Selected | ItemState::Focused);
+    m_content.SetItemState(next, ItemState::Selected | ItemState::Focused,
+                           ItemState::Selected | ItemState::Focused);
     EnsureVisible(next);
     return true;
 }

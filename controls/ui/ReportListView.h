@@ -41,7 +41,9 @@ public:
     bool SetItemText(int32_t row, int32_t column, const std::string& text) {
         return m_content.SetItemText(row, column, text);
     }
-    const std::string& GetItemText(int32_t row, int32_t column) const { return m_content.ItemText(row, column); }
+    const std::string& GetItemText(int32_t row, int32_t column) const {
+        return m_content.ItemText(row, column);
+    }
 
     // Where the rows and cells lie now.
     ListGeometry Geometry() const;

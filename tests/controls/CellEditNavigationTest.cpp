@@ -22,19 +22,13 @@ TEST(CellEditNavigation, GridEditorKeys) {
         EditorAction action;
     };
     const Case cases[] = {
-        {Vk::Prior, false, {15, 2}, true, Move(5, 2)},
-        {Vk::Prior, false, {4, 2}, true, Move(0, 2)},
-        {Vk::Next, false, {15, 3}, true, Move(25, 3)},
-        {Vk::Next, false, {25, 3}, true, Move(29, 3)},
-        {Vk::Home, true, {15, 2}, true, Move(0, 2)},
-        {Vk::End, true, {15, 2}, true, Move(29, 2)},
-        {Vk::Home, false, {15, 2}, true, kDefault},
-        {Vk::End, false, {15, 2}, true, kDefault},
-        {Vk::Up, false, {15, 2}, true, Move(14, 2)},
-        {Vk::Up, false, {0, 2}, true, kIgnore},
+        {Vk::Prior, false, {15, 2}, true, Move(5, 2)}, {Vk::Prior, false, {4, 2}, true, Move(0, 2)},
+        {Vk::Next, false, {15, 3}, true, Move(25, 3)}, {Vk::Next, false, {25, 3}, true, Move(29, 3)},
+        {Vk::Home, true, {15, 2}, true, Move(0, 2)},   {Vk::End, true, {15, 2}, true, Move(29, 2)},
+        {Vk::Home, false, {15, 2}, true, kDefault},    {Vk::End, false, {15, 2}, true, kDefault},
+        {Vk::Up, false, {15, 2}, true, Move(14, 2)},   {Vk::Up, false, {0, 2}, true, kIgnore},
         {Vk::Down, false, {29, 2}, true, Move(30, 2)}, // no such row: the editor stays
-        {Vk::Down, false, {15, 2}, false, kIgnore},
-        {Vk::Up, false, {15, 2}, false, kIgnore},
+        {Vk::Down, false, {15, 2}, false, kIgnore},    {Vk::Up, false, {15, 2}, false, kIgnore},
         {'A', false, {15, 2}, true, kDefault},
     };
     for (const Case& c : cases)

@@ -1,9 +1,9 @@
 #include "controls/EditListLogic.h"
+#include "ListFixtures.h"
 #include "controls/ListCellEditorRect.h"
 #include "core/catalogue/InstrCatalogue.h"
 #include "core/statement/OperandText.h"
 #include "instructions/CreateElementByMnemonic.h"
-#include "ListFixtures.h"
 #include "support/RecordingDrawContext.h"
 
 #include <gtest/gtest.h>
@@ -59,9 +59,9 @@ TEST(EditListLogic, BoxesSitAtTheRightEndOfColumnTwo) {
     PaintBrowseBoxes(dc, MakeGeometry(6, {40, 80, 100}), mov->m_typeCode);
     const auto rows = BrowseBoxRows(mov->m_typeCode);
     ASSERT_EQ(dc.CallsStartingWith("rectangle").size(), rows.size());
-    EXPECT_EQ(dc.CallsStartingWith("rectangle").front(),
-              "rectangle 201," + std::to_string(rows.front() * 20 + 1) + "-219," +
-                  std::to_string(rows.front() * 20 + 19));
+    EXPECT_EQ(dc.CallsStartingWith("rectangle").front(), "rectangle 201," +
+                                                             std::to_string(rows.front() * 20 + 1) + "-219," +
+                                                             std::to_string(rows.front() * 20 + 19));
     EXPECT_EQ(dc.CallsStartingWith("brush").front(), "brush #ffffff");
     RecordingDrawContext narrow;
     PaintBrowseBoxes(narrow, MakeGeometry(6, {40, 80, 4}), mov->m_typeCode);
@@ -84,10 +84,10 @@ TEST(EditListLogic, OperandsAreNormalisedByTheBlocksRules) {
         {mov.get(), 0, "12", "K12"},
         {mov.get(), 0, "-5", "K-5"},
         {mov.get(), 0, "", "??"},
-        {mov.get(), 0, "d1", "d1"},       // not an operand the block takes: left as typed
+        {mov.get(), 0, "d1", "d1"}, // not an operand the block takes: left as typed
         {mov.get(), 100, "D1", "D1"},
         {mov.get(), 0, "1a", "1a"},
-        {asc.get(), 0, "12", "12"},       // the text operand takes numbers as text
+        {asc.get(), 0, "12", "12"}, // the text operand takes numbers as text
         {asc.get(), 0, "", ""},
         {asc.get(), 100, "", "??"},
         {nullptr, 0, "7", "K7"},
@@ -103,7 +103,8 @@ TEST(EditListLogic, AcceptedOperandsTakeTheirCanonicalText) {
     ASSERT_NE(mov, nullptr);
     const std::string typed = "K012";
     ASSERT_TRUE(mov->CheckOperandText(typed, 0));
-    EXPECT_EQ(NormalizeCellOperand(typed, mov.get(), 0), NormalizeOperandText(typed, 0, OperandTextForm::Fbd));
+    EXPECT_EQ(NormalizeCellOperand(typed, mov.get(), 0),
+              NormalizeOperandText(typed, 0, OperandTextForm::Fbd));
 }
 
 TEST(ListCellEditorRect, EditAndKeyListEditors) {

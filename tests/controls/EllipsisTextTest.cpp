@@ -24,7 +24,8 @@ TEST(EllipsisText, CutsWholeCharactersAndAddsThreeDots) {
         {"a\xD6\xD0\xCE\xC4\xD7\xD6", 47, "a..."},
         {"a\xD6\xD0\xCE\xC4\xD7\xD6", 48, "a\xD6\xD0..."},
     };
-    for (const Case& c : cases) EXPECT_EQ(EllipsisText(dc, c.text, c.width), c.shown) << c.text << " " << c.width;
+    for (const Case& c : cases)
+        EXPECT_EQ(EllipsisText(dc, c.text, c.width), c.shown) << c.text << " " << c.width;
 }
 
 } // namespace

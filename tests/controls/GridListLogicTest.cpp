@@ -1,6 +1,6 @@
-#include "controls/CellEditFilter.h"
 #include "controls/GridListLogic.h"
 #include "ListFixtures.h"
+#include "controls/CellEditFilter.h"
 #include "support/RecordingDrawContext.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ TEST(GridListLogic, PressSetsTheRangeInColumnsOneAndThree) {
         bool focus;
         int32_t range;
     };
-    const Case cases[] = {{0, 1, true, 4}, {0, 2, false, -1}, {0, 3, true, 4},  {0, 0, false, -1},
+    const Case cases[] = {{0, 1, true, 4}, {0, 2, false, -1}, {0, 3, true, 4}, {0, 0, false, -1},
                           {5, 1, true, 4}, {5, 3, false, -1}, {2, 3, true, 4}, {3, 4, false, -1}};
     const ListGeometry g = Grid();
     for (const Case& c : cases) {
@@ -158,9 +158,9 @@ TEST(CellEditFilter, FiltersByKind) {
         bool accepted;
     };
     const Case cases[] = {
-        {0, 'x', "", 0, true},    {1, '7', "", 0, true},    {1, '\b', "1", 1, true}, {1, '-', "", 0, false},
-        {1, 'a', "", 0, false},   {2, '-', "", 0, true},    {2, '-', "5", 0, true},  {2, '-', "5", 1, false},
-        {2, '-', "-5", 0, false}, {2, '.', "", 0, false},   {2, '9', "-", 1, true},
+        {0, 'x', "", 0, true},    {1, '7', "", 0, true},  {1, '\b', "1", 1, true}, {1, '-', "", 0, false},
+        {1, 'a', "", 0, false},   {2, '-', "", 0, true},  {2, '-', "5", 0, true},  {2, '-', "5", 1, false},
+        {2, '-', "-5", 0, false}, {2, '.', "", 0, false}, {2, '9', "-", 1, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CellEditFilterAccepts(c.filter, c.ch, c.text, c.start), c.accepted)

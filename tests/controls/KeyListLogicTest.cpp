@@ -1,6 +1,6 @@
-#include "controls/KeyCaptureLogic.h"
 #include "controls/KeyListLogic.h"
 #include "ListFixtures.h"
+#include "controls/KeyCaptureLogic.h"
 #include "support/RecordingDrawContext.h"
 
 #include <gtest/gtest.h>
@@ -96,18 +96,21 @@ TEST(KeyListNumber, RangeWhileTyping) {
         const char* text;
         bool ok;
     };
-    const Case cases[] = {{"", true},       {"-", true},      {"0", true},      {"65535", true},
-                          {"65536", false}, {"70000", false}, {"-32768", true}, {"-32769", false},
-                          {"-40000", false}, {"1-", false},   {"+1", false},    {"12a", false},
-                          {"99999999999", false}};
-    for (const Case& c : cases) EXPECT_EQ(IsKeyListNumberText(c.text), c.ok) << c.text;
+    const Case cases[] = {
+        {"", true},       {"-", true},      {"0", true},           {"65535", true},   {"65536", false},
+        {"70000", false}, {"-32768", true}, {"-32769", false},     {"-40000", false}, {"1-", false},
+        {"+1", false},    {"12a", false},   {"99999999999", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(IsKeyListNumberText(c.text), c.ok) << c.text;
 }
 
 // Plays keys into the capture as the editor would and gives the text.
 struct Capture {
     KeyCaptureLogic logic;
     std::string text;
-    void Down(uint32_t vk, bool ctrl = false, bool shift = false) { logic.KeyDown(vk, KeyModifiers{ctrl, shift}, text); }
+    void Down(uint32_t vk, bool ctrl = false, bool shift = false) {
+        logic.KeyDown(vk, KeyModifiers{ctrl, shift}, text);
+    }
     void Up(uint32_t vk) { logic.KeyUp(vk, text); }
 };
 

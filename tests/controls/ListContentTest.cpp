@@ -1,7 +1,7 @@
-#include "controls/GetListColumnCount.h"
 #include "controls/ListContent.h"
-#include "controls/ListEndLabelEdit.h"
 #include "ListFixtures.h"
+#include "controls/GetListColumnCount.h"
+#include "controls/ListEndLabelEdit.h"
 
 #include <gtest/gtest.h>
 

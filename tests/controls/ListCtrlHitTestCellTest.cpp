@@ -1,6 +1,6 @@
-#include "controls/KeyListLogic.h"
 #include "controls/ListCtrlHitTestCell.h"
 #include "ListFixtures.h"
+#include "controls/KeyListLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +29,10 @@ TEST(ListCtrlHitTestCell, FindsTheCellUnderAPoint) {
         int32_t row, column;
     };
     const Case cases[] = {
-        {{0, 0}, 5, 0},
-        {{39, 19}, 5, 0},
-        {{40, 20}, 6, 0},   // the line between columns 0 and 1 belongs to column 0
-        {{41, 20}, 6, 1},
-        {{100, 30}, 6, 1},  // and that between 1 and 2 to column 1
-        {{101, 30}, 6, 2},
-        {{179, 199}, 14, 2},
+        {{0, 0}, 5, 0},     {{39, 19}, 5, 0},
+        {{40, 20}, 6, 0},                      // the line between columns 0 and 1 belongs to column 0
+        {{41, 20}, 6, 1},   {{100, 30}, 6, 1}, // and that between 1 and 2 to column 1
+        {{101, 30}, 6, 2},  {{179, 199}, 14, 2},
         {{180, 50}, -1, 0}, // right of the last column
         {{10, -1}, -1, 0},  // above the rows
         {{10, 200}, 15, 0}, // the row one page below the top is still tried
@@ -73,12 +70,9 @@ TEST(KeyListHitTestEx, FindsCellsAndOverNoRowTheHeaderItem) {
         int32_t row, column;
     };
     const Case cases[] = {
-        {{40, 5}, 0, 0},
-        {{41, 5}, 0, 1},
-        {{150, 230}, 11, 2},
-        {{150, 245}, -1, 0}, // below the last row
-        {{50, -5}, -1, 1},   // over the header
-        {{190, -5}, -1, 0},  // over the header beyond its items
+        {{40, 5}, 0, 0},    {{41, 5}, 0, 1}, {{150, 230}, 11, 2}, {{150, 245}, -1, 0}, // below the last row
+        {{50, -5}, -1, 1},                                                             // over the header
+        {{190, -5}, -1, 0}, // over the header beyond its items
     };
     for (const Case& c : cases) {
         int32_t column = 7;

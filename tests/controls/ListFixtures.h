@@ -10,8 +10,8 @@
 
 namespace qv::test {
 
-inline ListGeometry MakeGeometry(int32_t rows, std::vector<int32_t> widths, int32_t top = 0, Size client = {300, 200},
-                                 int32_t scrollX = 0) {
+inline ListGeometry MakeGeometry(int32_t rows, std::vector<int32_t> widths, int32_t top = 0,
+                                 Size client = {300, 200}, int32_t scrollX = 0) {
     ListGeometry g;
     g.itemCount = rows;
     g.topIndex = top;

@@ -1,6 +1,6 @@
-#include "controls/ListInputCodes.h"
 #include "controls/MonitorListLogic.h"
 #include "ListFixtures.h"
+#include "controls/ListInputCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,8 @@ ListContent MonitorRows() {
     ListContent list;
     list.InsertColumn(0, ListColumn{"No", 30, 0});
     list.InsertColumn(1, ListColumn{"Device", 60, 0});
-    for (int32_t r = 0; r < 12; ++r) list.InsertItem(r, std::to_string(r));
+    for (int32_t r = 0; r < 12; ++r)
+        list.InsertItem(r, std::to_string(r));
     list.SetItemText(0, 1, "D0");
     list.SetItemText(4, 1, "M4");
     list.SetItemText(6, 1, "   ");
@@ -39,7 +40,7 @@ TEST(MonitorListScroll, KeepsAwayFromBlankRows) {
         {ScrollCode::ThumbPosition, 9, {MonitorScroll::Up, 2}},
         {ScrollCode::ThumbPosition, 8, {MonitorScroll::Up, 8 - 6 + 2}}, // row 6 has a text of blanks
         {ScrollCode::ThumbPosition, 5, {MonitorScroll::Up, 5 - 4 + 2}},
-        {ScrollCode::ThumbPosition, 3, {MonitorScroll::Up, 3 + 1}},     // row 0 is not counted
+        {ScrollCode::ThumbPosition, 3, {MonitorScroll::Up, 3 + 1}}, // row 0 is not counted
     };
     for (const Case& c : cases)
         EXPECT_EQ(MonitorListScroll(c.code, c.position, list), c.result) << c.code << " " << c.position;

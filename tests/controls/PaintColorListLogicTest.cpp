@@ -1,6 +1,6 @@
+#include "ListFixtures.h"
 #include "controls/ColorListLogic.h"
 #include "controls/PaintListLogic.h"
-#include "ListFixtures.h"
 #include "support/RecordingDrawContext.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "controls/TableListLogic.h"
-#include "controls/TableValueCheck.h"
 #include "ListFixtures.h"
+#include "controls/TableValueCheck.h"
 #include "support/RecordingDrawContext.h"
 
 #include <gtest/gtest.h>
@@ -60,11 +60,10 @@ TEST(TableListLogic, ScrollZonesAtTheTopAndBottom) {
         int32_t up, down;
     };
     const Case cases[] = {
-        {0, 40, 2, 0, 0},    // the top zone does nothing at row 0
+        {0, 40, 2, 0, 0}, // the top zone does nothing at row 0
         {3, 40, 2, 1, 0},    {3, 40, 5, 0, 0},
-        {0, 40, 350, 0, 1},  // row 19 ends at 400: the zone starts 50 above
-        {0, 40, 349, 0, 0},
-        {21, 40, 390, 0, 0}, // row 40 does not exist
+        {0, 40, 350, 0, 1},                       // row 19 ends at 400: the zone starts 50 above
+        {0, 40, 349, 0, 0},  {21, 40, 390, 0, 0}, // row 40 does not exist
         {20, 40, 390, 0, 1},
     };
     for (const Case& c : cases) {
@@ -84,7 +83,8 @@ TEST(TableListLogic, InTheBottomZoneTheSelectionWaitsForTheTimer) {
     TableListLogic up = Pressed(25);
     up.DragStep(Table(40, 10), Point{60, 2});
     EXPECT_EQ(up.scrollUp, 1);
-    EXPECT_EQ(up.selection, (std::vector<int32_t>{25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10}));
+    EXPECT_EQ(up.selection,
+              (std::vector<int32_t>{25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10}));
 }
 
 TEST(TableListLogic, AutoScrollGrowsAndShrinksTheSelection) {
@@ -125,8 +125,8 @@ TEST(TableListLogic, HighlightsTheSelectedRowsOfTheLaidOutPage) {
     t.Paint(dc, MakeGeometry(40, {40, 80, 100, 4, 30, 30, 30}, 2, {400, 400}), list);
     // Rows 2 and 3 (row 1 is above, row 25 beyond the 20 rows); columns 0 to
     // 5, column 3 too narrow, column 6 never.
-    EXPECT_EQ(dc.texts, (std::vector<std::string>{"r3c0", "r3c1", "r3c2", "r3c4", "r3c5", "r2c0", "r2c1", "r2c2",
-                                                  "r2c4", "r2c5"}));
+    EXPECT_EQ(dc.texts, (std::vector<std::string>{"r3c0", "r3c1", "r3c2", "r3c4", "r3c5", "r2c0", "r2c1",
+                                                  "r2c2", "r2c4", "r2c5"}));
     EXPECT_EQ(dc.CallsStartingWith("brush").front(), "brush #9696ff");
     EXPECT_EQ(dc.CallsStartingWith("pen").front(), "pen 0 1 #ffffff");
 }
@@ -172,31 +172,20 @@ TEST(TableValueCheck, ByFormatWidthAndKind) {
         bool ok;
     };
     const Case cases[] = {
-        {"4294967295", 1, 1, 0, true},
-        {"4294967296", 1, 1, 0, false},
-        {"4294967300", 1, 1, 0, false},
-        {"4294967289", 1, 1, 0, true},
-        {"12345678901", 1, 1, 3, false},
-        {"65535", 0, 1, 0, true},
-        {"65536", 0, 1, 0, false},
-        {"12a", 1, 1, 0, false},
-        {"-1", 1, 1, 3, false},
-        {"FFFF", 0, 0, 0, true},
-        {"ffff", 0, 0, 6, true},
-        {"10000", 0, 0, 0, false},
-        {"123456789", 1, 0, 0, false},
-        {"FFFFFFFF", 1, 0, 1, true},
+        {"4294967295", 1, 1, 0, true},   {"4294967296", 1, 1, 0, false},
+        {"4294967300", 1, 1, 0, false},  {"4294967289", 1, 1, 0, true},
+        {"12345678901", 1, 1, 3, false}, {"65535", 0, 1, 0, true},
+        {"65536", 0, 1, 0, false},       {"12a", 1, 1, 0, false},
+        {"-1", 1, 1, 3, false},          {"FFFF", 0, 0, 0, true},
+        {"ffff", 0, 0, 6, true},         {"10000", 0, 0, 0, false},
+        {"123456789", 1, 0, 0, false},   {"FFFFFFFF", 1, 0, 1, true},
         {"FFFFFFFF", 0, 0, 1, false}, // -1 as a signed value
-        {"G1", 1, 0, 3, false},
-        {"1.5e+3", 0, 2, 0, true},
-        {"1.5E3", 0, 2, 0, false},
-        {"0", -1, 1, 4, true},
-        {"1", -1, 1, 5, true},
-        {"2", -1, 1, 5, false},
+        {"G1", 1, 0, 3, false},          {"1.5e+3", 0, 2, 0, true},
+        {"1.5E3", 0, 2, 0, false},       {"0", -1, 1, 4, true},
+        {"1", -1, 1, 5, true},           {"2", -1, 1, 5, false},
         {"1", 2, 1, 0, false}, // no such width
         {"1", 0, 3, 0, false}, // no such format
-        {"12\r\n", 0, 1, 0, true},
-        {"99999", 7, 1, 3, true},
+        {"12\r\n", 0, 1, 0, true},       {"99999", 7, 1, 3, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TableValueCheck(c.text, c.width, c.format, c.kind), c.ok)

@@ -1,6 +1,6 @@
-#include "controls/ListInputCodes.h"
 #include "controls/XListLogic.h"
 #include "ListFixtures.h"
+#include "controls/ListInputCodes.h"
 #include "support/RecordingDrawContext.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +16,16 @@ const Font kListFont{"Sans", 16, 700, false};
 class XListLogicTest : public ::testing::Test {
 protected:
     XListLogicTest() : x(list) {
-        for (int32_t c = 0; c < 3; ++c) list.InsertColumn(c, ListColumn{"C" + std::to_string(c), 60, 0});
+        for (int32_t c = 0; c < 3; ++c)
+            list.InsertColumn(c, ListColumn{"C" + std::to_string(c), 60, 0});
         x.colours = XListColours{Rgb(1, 1, 1), Rgb(2, 2, 2), Rgb(3, 3, 3), Rgb(4, 4, 4), Rgb(5, 5, 5)};
-        for (int32_t r = 0; r < 20; ++r) x.InsertItem(r, "r" + std::to_string(r));
+        for (int32_t r = 0; r < 20; ++r)
+            x.InsertItem(r, "r" + std::to_string(r));
     }
     std::vector<int32_t> Selected() const {
         std::vector<int32_t> rows;
-        for (int32_t r = list.NextSelected(); r >= 0; r = list.NextSelected(r)) rows.push_back(r);
+        for (int32_t r = list.NextSelected(); r >= 0; r = list.NextSelected(r))
+            rows.push_back(r);
         return rows;
     }
     // Rows of 20 pixels, ten fit; the header is 24 pixels high.
@@ -132,7 +135,8 @@ TEST_F(XListLogicTest, DragSelectsExactlyFromTheAnchorToThePointer) {
     EXPECT_EQ(x.MoveWhileDragging(g, InRow(2), passOn), 0);
     EXPECT_FALSE(passOn); // still on the anchor
     EXPECT_EQ(x.m_nDragEnd, -1);
-    for (int32_t row : {5, 3}) x.MoveWhileDragging(g, InRow(row), passOn);
+    for (int32_t row : {5, 3})
+        x.MoveWhileDragging(g, InRow(row), passOn);
     EXPECT_EQ(Selected(), (std::vector<int32_t>{2, 3}));
     EXPECT_EQ(x.m_bRedrawAnchor, 0);
     x.MoveWhileDragging(g, InRow(3), passOn);
@@ -150,9 +154,9 @@ TEST_F(XListLogicTest, DraggingOffTheRowsScrollsOneRowPerMove) {
     const ListGeometry g = Geometry(5);
     bool passOn = true;
     x.Press(g, InRow(7, 5));
-    EXPECT_EQ(x.MoveWhileDragging(g, Point{30, 200}, passOn), 1);  // below the client area
-    EXPECT_EQ(x.MoveWhileDragging(g, Point{30, -3}, passOn), -1);  // over the header
-    EXPECT_EQ(x.MoveWhileDragging(g, InRow(9, 5), passOn), 0);     // a range change in the middle
+    EXPECT_EQ(x.MoveWhileDragging(g, Point{30, 200}, passOn), 1); // below the client area
+    EXPECT_EQ(x.MoveWhileDragging(g, Point{30, -3}, passOn), -1); // over the header
+    EXPECT_EQ(x.MoveWhileDragging(g, InRow(9, 5), passOn), 0);    // a range change in the middle
     // Within two rows of the header's top, after a range change.
     EXPECT_EQ(x.MoveWhileDragging(g, Point{30, 12}, passOn), -1);
     EXPECT_EQ(Selected(), (std::vector<int32_t>{5, 6, 7}));
@@ -218,15 +222,13 @@ TEST_F(XListLogicTest, NoOutlineAfterADragForTwoRowsOrUnderTheHeader) {
         int32_t outline;
     };
     const Case cases[] = {
-        {"one row", 0, -1, {3}, 1},
-        {"after a drag", 0, 4, {3}, 0},
-        {"two rows", 0, -1, {3, 4}, 0},
-        {"none", 0, -1, {}, 0},
-        {"under the header", 4, -1, {3}, 0},
+        {"one row", 0, -1, {3}, 1}, {"after a drag", 0, 4, {3}, 0},      {"two rows", 0, -1, {3, 4}, 0},
+        {"none", 0, -1, {}, 0},     {"under the header", 4, -1, {3}, 0},
     };
     for (const Case& c : cases) {
         list.SetItemState(-1, 0, ItemState::Selected);
-        for (int32_t r : c.selected) x.SelectItem(r);
+        for (int32_t r : c.selected)
+            x.SelectItem(r);
         x.m_nDragEnd = c.dragEnd;
         x.m_bOutlineSelection = 1;
         RecordingDrawContext dc;
@@ -251,11 +253,11 @@ TEST_F(XListLogicTest, KeepSingleSelection) {
 }
 
 TEST(XListKeys, LettersAndEditingKeysGoToTheOwner) {
-    for (uint32_t vk : std::vector<uint32_t>{'A', 'Z', Vk::Return, Vk::Shift, Vk::Control, Vk::Space, Vk::Insert,
-                                             Vk::Delete})
+    for (uint32_t vk : std::vector<uint32_t>{'A', 'Z', Vk::Return, Vk::Shift, Vk::Control, Vk::Space,
+                                             Vk::Insert, Vk::Delete})
         EXPECT_TRUE(XListLogic::KeyGoesToOwner(vk)) << vk;
-    for (uint32_t vk :
-         std::vector<uint32_t>{'0', Vk::Up, Vk::Down, Vk::Prior, Vk::Home, Vk::Escape, Vk::Tab, Vk::F1, Vk::Back})
+    for (uint32_t vk : std::vector<uint32_t>{'0', Vk::Up, Vk::Down, Vk::Prior, Vk::Home, Vk::Escape, Vk::Tab,
+                                             Vk::F1, Vk::Back})
         EXPECT_FALSE(XListLogic::KeyGoesToOwner(vk)) << vk;
 }
 

@@ -1,3 +1,4 @@
+#include "ListTestWindow.h"
 #include "controls/EditListLogic.h"
 #include "controls/ui/CEditListCtrl.h"
 #include "controls/ui/CKeyCellEdit.h"
@@ -6,7 +7,6 @@
 #include "controls/ui/CMonitorListCtrl.h"
 #include "core/catalogue/InstrCatalogue.h"
 #include "instructions/CreateElementByMnemonic.h"
-#include "ListTestWindow.h"
 
 #include <QAction>
 #include <QScrollBar>
@@ -92,7 +92,8 @@ TEST_F(EditListWidget, PressesGoToTheOwnerAndBrowseBoxesShow) {
     for (int32_t row : BrowseBoxRows(block->m_typeCode)) {
         const Rect cell = w.list->Geometry().SubItemRect(row, 2);
         EXPECT_EQ(shot.pixelColor(cell.right - 19, (cell.top + cell.bottom) / 2), QColor(0, 0, 0)) << row;
-        EXPECT_EQ(shot.pixelColor(cell.right - 10, (cell.top + cell.bottom) / 2), QColor(255, 255, 255)) << row;
+        EXPECT_EQ(shot.pixelColor(cell.right - 10, (cell.top + cell.bottom) / 2), QColor(255, 255, 255))
+            << row;
     }
     w.list->m_bNarrowEditColumn2 = 1;
     CListCellEdit* e = Edit(3, 100);
@@ -102,7 +103,8 @@ TEST_F(EditListWidget, PressesGoToTheOwnerAndBrowseBoxesShow) {
 }
 
 TEST_F(EditListWidget, VerticalScrollingIsReportedFirst) {
-    for (int32_t r = 4; r < 40; ++r) w.list->InsertItem(r, "x");
+    for (int32_t r = 4; r < 40; ++r)
+        w.list->InsertItem(r, "x");
     QApplication::processEvents();
     w.list->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(w.owner.Starting("vscroll"), (std::vector<std::string>{"vscroll 1 1"}));
@@ -167,19 +169,24 @@ TEST_F(KeyListWidget, SingleKeysAndModifiersAlone) {
         {"Space", [](QWidget* e) { QTest::keyClick(e, Qt::Key_Space); }, "F3"},
         {"Shift+Y", [](QWidget* e) { QTest::keyClick(e, Qt::Key_Y, Qt::ShiftModifier); }, "Shift+Y"},
         {"Ctrl+2 on the keypad",
-         [](QWidget* e) { QTest::keyClick(e, Qt::Key_2, Qt::ControlModifier | Qt::KeypadModifier); }, "Ctrl+2"},
+         [](QWidget* e) { QTest::keyClick(e, Qt::Key_2, Qt::ControlModifier | Qt::KeypadModifier); },
+         "Ctrl+2"},
         {"Backspace", [](QWidget* e) { QTest::keyClick(e, Qt::Key_Backspace); }, ""},
         {"Delete", [](QWidget* e) { QTest::keyClick(e, Qt::Key_Delete); }, ""},
-        {"arrows and Home", [](QWidget* e) {
+        {"arrows and Home",
+         [](QWidget* e) {
              QTest::keyClick(e, Qt::Key_Left);
              QTest::keyClick(e, Qt::Key_Home);
              QTest::keyClick(e, Qt::Key_PageDown);
-         }, "F3"},
-        {"Tab, Enter and Esc", [](QWidget* e) {
+         },
+         "F3"},
+        {"Tab, Enter and Esc",
+         [](QWidget* e) {
              QTest::keyClick(e, Qt::Key_Tab);
              QTest::keyClick(e, Qt::Key_Return);
              QTest::keyClick(e, Qt::Key_Escape);
-         }, "F3"},
+         },
+         "F3"},
     };
     for (const Case& c : cases) {
         CKeyCellEdit* e = Edit(2, 2);
@@ -272,8 +279,8 @@ TEST_F(NumberListWidget, RefusesTextBeyondTheRangeWhileTyping) {
         const char* keys;
         const char* text;
     };
-    const Case cases[] = {{"70000", "7000"}, {"-40000", "-4000"}, {"-32768", "-32768"},
-                          {"65535", "65535"}, {"1-2", "12"},      {"x5", "5"}};
+    const Case cases[] = {{"70000", "7000"},  {"-40000", "-4000"}, {"-32768", "-32768"},
+                          {"65535", "65535"}, {"1-2", "12"},       {"x5", "5"}};
     for (const Case& c : cases) {
         w.list->SetItemText(4, 2, "");
         CKeyCellEdit* e = Edit(4, 2);

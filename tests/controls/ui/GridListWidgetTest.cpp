@@ -1,7 +1,7 @@
+#include "ListTestWindow.h"
 #include "controls/ListCtrlHitTestCell.h"
 #include "controls/ui/CGridCellEdit.h"
 #include "controls/ui/CGridListCtrl.h"
-#include "ListTestWindow.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -114,7 +114,8 @@ TEST_F(GridListWidget, CtrlVWithoutClipboardOrRangeChangesNothing) {
     w.list->Grid().rangeStart = w.list->Grid().rangeEnd = -1;
     w.list->setFocus();
     QTest::keyClick(w.list, Qt::Key_V, Qt::ControlModifier); // no range
-    for (int32_t r = 0; r < 30; ++r) EXPECT_EQ(w.list->GetItemText(r, 2), "r" + std::to_string(r) + "c2");
+    for (int32_t r = 0; r < 30; ++r)
+        EXPECT_EQ(w.list->GetItemText(r, 2), "r" + std::to_string(r) + "c2");
 }
 
 TEST_F(GridListWidget, PressOnACellOpensTheOwnersEditorOverIt) {
@@ -170,7 +171,8 @@ TEST_F(GridListWidget, ClearingACellAndLeavingItTellsTheOwner) {
     // Every store that leaves the cell empty tells: the keystroke and the close.
     const auto emptied = dialog.Starting("emptied");
     ASSERT_FALSE(emptied.empty());
-    for (const std::string& call : emptied) EXPECT_EQ(call, "emptied 6 2");
+    for (const std::string& call : emptied)
+        EXPECT_EQ(call, "emptied 6 2");
     EXPECT_EQ(w.list->OpenEditor(), nullptr);
 }
 
@@ -211,11 +213,9 @@ TEST_F(GridListWidget, NumericColumnsFilterTheirCharacters) {
         const char* stored;
     };
     const Case cases[] = {
-        {2, "1a-2", "12"},
-        {3, "-12", "-12"},
-        {3, "1-2", "12"},  // a minus only as the first character
-        {3, "--1", "-1"},  // and only once
-        {4, "x-1", "x-1"}, // column 4 is not filtered
+        {2, "1a-2", "12"}, {3, "-12", "-12"}, {3, "1-2", "12"}, // a minus only as the first character
+        {3, "--1", "-1"},                                       // and only once
+        {4, "x-1", "x-1"},                                      // column 4 is not filtered
     };
     w.list->Grid().numericColumns = 1;
     for (const Case& c : cases) {
@@ -259,11 +259,11 @@ TEST_F(GridListWidget, KeysMoveTheEditor) {
         {1, 2, Qt::Key_PageUp, {}, 1, 0, 2},
         {1, 2, Qt::Key_PageDown, {}, 1, 1 + page, 2},
         {28, 2, Qt::Key_PageDown, {}, 1, 29, 2},
-        {5, 2, Qt::Key_Tab, {}, 1, 5, 2},    // Tab from column 2 stays
-        {5, 3, Qt::Key_Tab, {}, 1, 5, 3},    // on to column 0 of the next row: not editable
+        {5, 2, Qt::Key_Tab, {}, 1, 5, 2}, // Tab from column 2 stays
+        {5, 3, Qt::Key_Tab, {}, 1, 5, 3}, // on to column 0 of the next row: not editable
         {5, 3, Qt::Key_Backtab, Qt::ShiftModifier, 1, 5, 2},
         {5, 2, Qt::Key_Backtab, Qt::ShiftModifier, 1, 5, 2},
-        {5, 2, Qt::Key_Home, {}, 1, 5, 2},   // Home without Ctrl edits the text
+        {5, 2, Qt::Key_Home, {}, 1, 5, 2}, // Home without Ctrl edits the text
     };
     for (const Case& c : cases) {
         w.list->Grid().arrowNavigation = c.arrows;
@@ -322,7 +322,8 @@ TEST_F(GridListWidget, EditLimitCountsCodePageBytes) {
     QTest::keyClicks(e, QStringLiteral("ab"));
     // Two double-byte characters take 4 bytes; the third would make 6.
     EXPECT_EQ(e->text(), QString::fromUtf8("中文a"));
-    EXPECT_EQ(w.list->GetItemText(3, 2), "\xD6\xD0\xCE\xC4" "a");
+    EXPECT_EQ(w.list->GetItemText(3, 2), "\xD6\xD0\xCE\xC4"
+                                         "a");
 }
 
 TEST_F(GridListWidget, DisplayModesDrawTheirCells) {

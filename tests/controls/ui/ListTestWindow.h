@@ -32,7 +32,9 @@ public:
     void OnListMouseWheel(unsigned flags, int32_t delta) override {
         calls.push_back("wheel " + std::to_string(flags) + " " + std::to_string(delta));
     }
-    void OnListColumnClick(int32_t column) override { calls.push_back("columnclick " + std::to_string(column)); }
+    void OnListColumnClick(int32_t column) override {
+        calls.push_back("columnclick " + std::to_string(column));
+    }
     void OnListCellEmptied(int32_t row, int32_t column) override {
         calls.push_back("emptied " + std::to_string(row) + " " + std::to_string(column));
     }

@@ -1,7 +1,7 @@
+#include "ListTestWindow.h"
 #include "controls/GetListColumnCount.h"
 #include "controls/ui/CColorListCtrl.h"
 #include "controls/ui/CPaintListCtrl.h"
-#include "ListTestWindow.h"
 
 #include <QScrollBar>
 

@@ -1,7 +1,7 @@
+#include "ListTestWindow.h"
 #include "controls/ListCtrlHitTestCell.h"
 #include "controls/ui/CTableCellEdit.h"
 #include "controls/ui/CTableListCtrl.h"
-#include "ListTestWindow.h"
 
 #include <QHeaderView>
 
@@ -66,7 +66,8 @@ protected:
 
 TEST_F(TableListWidget, DraggingUpInTheNameColumnSelectsFromTheAnchor) {
     QTest::mousePress(Viewport(), Qt::LeftButton, {}, w.CellCentre(5, 1));
-    for (int32_t row = 4; row >= 2; --row) QTest::mouseMove(Viewport(), w.CellCentre(row, 1));
+    for (int32_t row = 4; row >= 2; --row)
+        QTest::mouseMove(Viewport(), w.CellCentre(row, 1));
     QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, w.CellCentre(2, 1));
     EXPECT_EQ(w.list->Table().selection, (std::vector<int32_t>{5, 4, 3, 2}));
     EXPECT_EQ(w.list->Table().hoveredRow, 2);
@@ -102,7 +103,8 @@ TEST_F(TableListWidget, HoldingThePointerInTheBottomZoneExtendsTheSelectionToThe
     EXPECT_EQ(w.list->TopIndex(), 1);
     EXPECT_EQ(w.list->Table().selection.size(), start + 1);
     EXPECT_EQ(w.list->Table().selection.back(), 20);
-    for (int i = 0; i < 40; ++i) w.list->AutoScrollSelection();
+    for (int i = 0; i < 40; ++i)
+        w.list->AutoScrollSelection();
     EXPECT_EQ(w.list->Table().selection.back(), 39);
     EXPECT_EQ(w.list->Table().selection.size(), 30u);
     // Releasing the button stops the scrolling.

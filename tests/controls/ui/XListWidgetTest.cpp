@@ -1,6 +1,6 @@
+#include "ListTestWindow.h"
 #include "controls/ui/CXHeaderCtrl.h"
 #include "controls/ui/CXListCtrl.h"
-#include "ListTestWindow.h"
 
 #include <QScrollBar>
 
@@ -80,9 +80,11 @@ TEST_F(XListWidget, AColourOnAColumnAddedAfterTheRowGrowsItsRecords) {
 
 TEST_F(XListWidget, DraggingSelectsFromTheAnchorToThePointer) {
     QTest::mousePress(Viewport(), Qt::LeftButton, {}, w.CellCentre(2, 1));
-    for (int32_t row : {3, 4, 5, 4, 3}) QTest::mouseMove(Viewport(), w.CellCentre(row, 1));
+    for (int32_t row : {3, 4, 5, 4, 3})
+        QTest::mouseMove(Viewport(), w.CellCentre(row, 1));
     EXPECT_EQ(Selected(), (std::vector<int32_t>{2, 3}));
-    for (int32_t row : {2, 1, 0}) QTest::mouseMove(Viewport(), w.CellCentre(row, 1));
+    for (int32_t row : {2, 1, 0})
+        QTest::mouseMove(Viewport(), w.CellCentre(row, 1));
     EXPECT_EQ(Selected(), (std::vector<int32_t>{0, 1, 2}));
     QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, w.CellCentre(0, 1));
     EXPECT_EQ(Selected(), (std::vector<int32_t>{0, 1, 2}));
@@ -125,8 +127,8 @@ TEST_F(XListWidget, OwnerKeysDoNotMoveTheSelection) {
     w.Click(w.CellCentre(4, 1));
     for (Qt::Key key : {Qt::Key_A, Qt::Key_Return, Qt::Key_Delete, Qt::Key_Space, Qt::Key_Insert})
         QTest::keyClick(w.list, key);
-    EXPECT_EQ(w.owner.Starting("keydown"),
-              (std::vector<std::string>{"keydown 65", "keydown 13", "keydown 46", "keydown 32", "keydown 45"}));
+    EXPECT_EQ(w.owner.Starting("keydown"), (std::vector<std::string>{"keydown 65", "keydown 13", "keydown 46",
+                                                                     "keydown 32", "keydown 45"}));
     EXPECT_EQ(Selected(), (std::vector<int32_t>{4}));
     QTest::keyClick(w.list, Qt::Key_Down);
     EXPECT_EQ(Selected(), (std::vector<int32_t>{5}));
@@ -135,7 +137,8 @@ TEST_F(XListWidget, OwnerKeysDoNotMoveTheSelection) {
 
 TEST_F(XListWidget, DoubleClicksReachTheOwnerOnlyOnRows) {
     w.list->Content().DeleteItem(29);
-    for (int32_t r = 28; r >= 6; --r) w.list->DeleteItem(r);
+    for (int32_t r = 28; r >= 6; --r)
+        w.list->DeleteItem(r);
     const int32_t below = w.list->Geometry().RowBounds(5).bottom + 5;
     QTest::mouseDClick(Viewport(), Qt::LeftButton, {}, QPoint(40, below));
     EXPECT_TRUE(w.owner.Starting("lbuttondblclk").empty());
