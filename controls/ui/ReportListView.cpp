@@ -248,6 +248,12 @@ void ReportListView::focusInEvent(QFocusEvent* event) {
     viewport()->update();
 }
 
+void ReportListView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    // Rows are as high as the list's font needs.
+    if (event->type() == QEvent::FontChange) verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+}
+
 void ReportListView::focusOutEvent(QFocusEvent* event) {
     QTableView::focusOutEvent(event);
     viewport()->update();
