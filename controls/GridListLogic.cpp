@@ -7,7 +7,9 @@
 namespace qv {
 
 Font GridListLogic::FixedFont() {
-    return Font{"Courier New", 15, 300, false};
+    Font font{"Courier New", 15, 300, false};
+    font.width = 10;
+    return font;
 }
 
 bool IsDrawnColumn(const ListGeometry& list, int32_t column) {

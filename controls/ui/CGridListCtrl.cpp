@@ -2,6 +2,7 @@
 
 #include "controls/ui/CGridCellEdit.h"
 #include "controls/ui/ListQtInput.h"
+#include "platform/qt/QtFonts.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,12 +15,9 @@ CGridListCtrl::CGridListCtrl(QWidget* parent, bool ownWindow) : ReportListView(p
 }
 
 QFont CGridListCtrl::FixedQFont() {
-    const Font fixed = GridListLogic::FixedFont();
-    QFont font(QString::fromStdString(fixed.face));
+    QFont font = QtFont(GridListLogic::FixedFont());
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    font.setPixelSize(fixed.height);
-    font.setWeight(QFont::Weight(fixed.weight));
     return font;
 }
 

@@ -4,6 +4,7 @@
 #include "controls/ui/CKeyCellEdit.h"
 #include "controls/ui/KeyRowPictures.h"
 #include "controls/ui/ListQtInput.h"
+#include "platform/qt/QtText.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,8 +41,7 @@ void CKeyListCtrl::paintEvent(QPaintEvent* event) {
 
 void CKeyListCtrl::PaintOver(DrawContext& dc) {
     const QFont f = parentWidget() ? parentWidget()->font() : font();
-    const Font parentFont{f.family().toStdString(), QFontMetrics(f).height(), int32_t(f.weight()),
-                          f.italic()};
+    const Font parentFont{ToCodePage(f.family()), QFontMetrics(f).height(), int32_t(f.weight()), f.italic()};
     m_keys.Paint(dc, Geometry(), Content(), parentFont, m_pictures);
 }
 

@@ -53,7 +53,7 @@ std::vector<XHeaderItem> CXHeaderCtrl::Items() const {
 
 void CXHeaderCtrl::DrawCtrl(DrawContext& dc, const QRect& clipBox) {
     const QFont f = font();
-    const Font headerFont{f.family().toStdString(), fontMetrics().height(), int32_t(f.weight()), f.italic()};
+    const Font headerFont{ToCodePage(f.family()), fontMetrics().height(), int32_t(f.weight()), f.italic()};
     m_painter.DrawCtrl(dc, ToRect(viewport()->rect()), ToRect(clipBox), Items(), headerFont);
 }
 

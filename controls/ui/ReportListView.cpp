@@ -119,7 +119,7 @@ void ReportListView::ScrollColumnIntoView(int32_t column) {
 
 Font ReportListView::ListFont() const {
     const QFont f = font();
-    return Font{f.family().toStdString(), fontMetrics().height(), int32_t(f.weight()), f.italic()};
+    return Font{ToCodePage(f.family()), fontMetrics().height(), int32_t(f.weight()), f.italic()};
 }
 
 void ReportListView::EndLabelEdit(int32_t row, int32_t column, const std::optional<std::string>& text) {
@@ -251,7 +251,8 @@ void ReportListView::focusInEvent(QFocusEvent* event) {
 void ReportListView::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
     // Rows are as high as the list's font needs.
-    if (event->type() == QEvent::FontChange) verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    if (event->type() == QEvent::FontChange)
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 }
 
 void ReportListView::focusOutEvent(QFocusEvent* event) {
