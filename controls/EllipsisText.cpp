@@ -1,0 +1,30 @@
+#include "controls/EllipsisText.h"
+
+#include "platform/CodePage.h"
+
+#include <vector>
+
+namespace qv {
+
+std::string EllipsisText(DrawContext& dc, const std::string& text, int32_t width) {
+    if (dc.GetTextExtent(text).cx <= width) return text;
+    // The ends of the whole characters, so that a cut never falls inside one.
+    std::vector<size_t> ends;
+    for (size_t i = 0; i < text.size();) {
+        i += (IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) ? 2 : 1;
+        ends.push_back(i);
+    }
+    // The widths grow with the length: the longest prefix that fits is found
+    // by halving.
+    size_t lo = 0, hi = ends.size();
+    while (lo < hi) {
+        const size_t mid = (lo + hi + 1) / 2;
+        if (dc.GetTextExtent(text.substr(0, ends[mid - 1]) + "...").cx <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo == 0 ? std::string("...") : text.substr(0, ends[lo - 1]) + "...";
+}
+
+} // namespace qv

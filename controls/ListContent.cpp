@@ -1,0 +1,176 @@
+#include "controls/ListContent.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+const std::string kNoText;
+const ListColumn kNoColumn;
+} // namespace
+
+int32_t ListContent::InsertColumn(int32_t index, const ListColumn& column) {
+    if (index < 0) return -1;
+    index = std::min(index, ColumnCount());
+    if (m_observer) m_observer->BeforeColumnsInserted(index, index);
+    m_columns.insert(m_columns.begin() + index, column);
+    for (Row& row : m_rows)
+        if (size_t(index) < row.texts.size()) row.texts.insert(row.texts.begin() + index, std::string());
+    if (m_observer) m_observer->AfterColumnsInserted();
+    return index;
+}
+
+bool ListContent::DeleteColumn(int32_t index) {
+    if (!IsColumn(index)) return false;
+    if (m_observer) m_observer->BeforeColumnsRemoved(index, index);
+    m_columns.erase(m_columns.begin() + index);
+    for (Row& row : m_rows)
+        if (size_t(index) < row.texts.size()) row.texts.erase(row.texts.begin() + index);
+    if (m_observer) m_observer->AfterColumnsRemoved();
+    return true;
+}
+
+const ListColumn& ListContent::Column(int32_t column) const {
+    return IsColumn(column) ? m_columns[size_t(column)] : kNoColumn;
+}
+
+bool ListContent::SetColumnWidth(int32_t column, int32_t width) {
+    if (!IsColumn(column)) return false;
+    width = std::max(width, 0);
+    if (m_columns[size_t(column)].width == width) return true;
+    m_columns[size_t(column)].width = width;
+    if (m_observer) m_observer->ColumnChanged(column);
+    return true;
+}
+
+bool ListContent::SetColumnHeading(int32_t column, const std::string& heading) {
+    if (!IsColumn(column)) return false;
+    m_columns[size_t(column)].heading = heading;
+    if (m_observer) m_observer->ColumnChanged(column);
+    return true;
+}
+
+void ListContent::ShiftRowsFrom(int32_t row, int32_t by) {
+    std::set<int32_t> shifted;
+    for (int32_t r : m_selected)
+        shifted.insert(r >= row ? r + by : r);
+    m_selected = std::move(shifted);
+    if (m_focused >= row) m_focused += by;
+}
+
+int32_t ListContent::InsertItem(int32_t index, const std::string& text, uintptr_t data) {
+    if (index < 0) return -1;
+    index = std::min(index, ItemCount());
+    if (m_observer) m_observer->BeforeRowsInserted(index, index);
+    Row row;
+    row.texts.push_back(text);
+    row.data = data;
+    m_rows.insert(m_rows.begin() + index, std::move(row));
+    if (index < ItemCount() - 1) ShiftRowsFrom(index, 1);
+    if (m_observer) m_observer->AfterRowsInserted();
+    return index;
+}
+
+bool ListContent::DeleteItem(int32_t row) {
+    if (!IsRow(row)) return false;
+    if (m_observer) m_observer->BeforeRowsRemoved(row, row);
+    m_rows.erase(m_rows.begin() + row);
+    m_selected.erase(row);
+    if (m_focused == row) m_focused = -1;
+    ShiftRowsFrom(row + 1, -1);
+    if (m_observer) m_observer->AfterRowsRemoved();
+    return true;
+}
+
+void ListContent::DeleteAllItems() {
+    if (m_rows.empty()) return;
+    if (m_observer) m_observer->BeforeRowsRemoved(0, ItemCount() - 1);
+    m_rows.clear();
+    m_selected.clear();
+    m_focused = -1;
+    if (m_observer) m_observer->AfterRowsRemoved();
+}
+
+const std::string& ListContent::ItemText(int32_t row, int32_t column) const {
+    if (!IsRow(row) || column < 0) return kNoText;
+    const Row& r = m_rows[size_t(row)];
+    return size_t(column) < r.texts.size() ? r.texts[size_t(column)] : kNoText;
+}
+
+bool ListContent::SetItemText(int32_t row, int32_t column, const std::string& text) {
+    if (!IsRow(row) || column < 0 || (column > 0 && !IsColumn(column))) return false;
+    Row& r = m_rows[size_t(row)];
+    if (r.texts.size() <= size_t(column)) r.texts.resize(size_t(column) + 1);
+    r.texts[size_t(column)] = text;
+    if (m_observer) m_observer->CellChanged(row, column);
+    return true;
+}
+
+uintptr_t ListContent::ItemData(int32_t row) const {
+    return IsRow(row) ? m_rows[size_t(row)].data : 0;
+}
+
+bool ListContent::SetItemData(int32_t row, uintptr_t data) {
+    if (!IsRow(row)) return false;
+    m_rows[size_t(row)].data = data;
+    return true;
+}
+
+unsigned ListContent::ItemStateOf(int32_t row, unsigned mask) const {
+    if (!IsRow(row)) return 0;
+    unsigned state = 0;
+    if (m_selected.count(row)) state |= ItemState::Selected;
+    if (m_focused == row) state |= ItemState::Focused;
+    return state & mask;
+}
+
+bool ListContent::SetItemState(int32_t row, unsigned state, unsigned mask) {
+    if (row == -1) {
+        if (m_rows.empty()) return true;
+        if (mask & ItemState::Selected) {
+            m_selected.clear();
+            if (state & ItemState::Selected)
+                for (int32_t r = 0; r < ItemCount(); ++r)
+                    m_selected.insert(m_selected.end(), r);
+        }
+        if ((mask & ItemState::Focused) && !(state & ItemState::Focused)) m_focused = -1;
+        if (m_observer) m_observer->StatesChanged(0, ItemCount() - 1);
+        return true;
+    }
+    if (!IsRow(row)) return false;
+    int32_t first = row, last = row;
+    auto widen = [&](int32_t r) {
+        if (r < 0) return;
+        first = std::min(first, r);
+        last = std::max(last, r);
+    };
+    if (mask & ItemState::Selected) {
+        if (state & ItemState::Selected) {
+            if (singleSelection) {
+                for (int32_t r : m_selected)
+                    widen(r);
+                m_selected.clear();
+            }
+            m_selected.insert(row);
+        } else {
+            m_selected.erase(row);
+        }
+    }
+    if (mask & ItemState::Focused) {
+        if (state & ItemState::Focused) {
+            widen(m_focused);
+            m_focused = row;
+        } else if (m_focused == row) {
+            m_focused = -1;
+        }
+    }
+    if (m_observer) m_observer->StatesChanged(first, last);
+    return true;
+}
+
+int32_t ListContent::NextSelected(int32_t after) const {
+    auto it = m_selected.upper_bound(after);
+    return it == m_selected.end() ? -1 : *it;
+}
+
+} // namespace qv

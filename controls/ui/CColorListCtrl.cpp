@@ -1,0 +1,58 @@
+#include "controls/ui/CColorListCtrl.h"
+
+#include "controls/ui/ListContentModel.h"
+#include "platform/qt/QtText.h"
+
+#include <QPainter>
+
+namespace qv {
+
+namespace {
+
+Colour ToColour(const QColor& c) {
+    return Rgb(uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue()));
+}
+
+QColor ToQColor(Colour c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+} // namespace
+
+CColorListCtrl::CColorListCtrl(QWidget* parent) : ReportListView(parent), m_color(Content()) {
+    m_color.highlightText = ToColour(palette().color(QPalette::Active, QPalette::HighlightedText));
+    m_color.highlightBackground = ToColour(palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+CColorListCtrl::~CColorListCtrl() {
+    m_color.DeleteAllItems();
+}
+
+int32_t CColorListCtrl::InsertColumn(int32_t index, const ListColumn& column) {
+    return Content().InsertColumn(index, column);
+}
+
+int32_t CColorListCtrl::InsertColumn(int32_t index, const std::string& heading, int32_t format, int32_t width,
+                                     int32_t) {
+    return Content().InsertColumn(index, ListColumn{heading, width == -1 ? 0 : width, format});
+}
+
+void CColorListCtrl::PaintCell(QPainter& painter, const QRect& rect, int32_t row, int32_t column) {
+    const auto colours =
+        m_color.ColoursOf(row, ColorListLogic::CellColours{ToColour(palette().color(QPalette::Text)),
+                                                           ToColour(palette().color(QPalette::Base))});
+    painter.fillRect(rect, ToQColor(colours.background));
+    const std::string& text = Content().ItemText(row, column);
+    if (text.empty()) return;
+    const QRect inner = rect.adjusted(6, 0, -6, 0);
+    painter.setPen(ToQColor(colours.text));
+    painter.setFont(font());
+    painter.drawText(inner, int(AlignmentOfFormat(Content().Column(column).format)) | Qt::TextSingleLine,
+                     fontMetrics().elidedText(ToQString(text), Qt::ElideRight, inner.width()));
+}
+
+void CColorListCtrl::OnVerticalScrollAction(int) {
+    viewport()->update();
+}
+
+} // namespace qv

@@ -1,0 +1,89 @@
+#include "controls/ui/CGridCellEdit.h"
+
+#include "controls/CellEditFilter.h"
+#include "controls/CellEditNavigation.h"
+#include "controls/ui/CGridListCtrl.h"
+#include "controls/ui/ListQtInput.h"
+#include "platform/qt/QtText.h"
+
+#include <QKeyEvent>
+
+namespace qv {
+
+CGridCellEdit::CGridCellEdit(CGridListCtrl& list, int32_t row, int32_t column, const Rect& rect,
+                             int32_t filter)
+    : CellEditBase(list, row, column, kGridEditorId, rect), m_grid(list), m_filter(filter) {}
+
+void CGridCellEdit::MoveTo(CellPos to) {
+    m_grid.EditSubItem(to.row, to.column);
+}
+
+void CGridCellEdit::BeforePaste() {
+    if (ListOwner* owner = m_grid.Owner()) owner->OnEditorPaste();
+}
+
+void CGridCellEdit::keyPressEvent(QKeyEvent* event) {
+    const uint32_t vk = VirtualKeyOf(*event);
+    const KeyModifiers mods = ModifiersOf(*event);
+    const CellPos at{Row(), Column()};
+    event->accept();
+    if (mods.ctrl && (vk == 'C' || vk == 'V'))
+        if (ListOwner* owner = m_grid.Owner()) owner->OnEditorKeyDown(vk);
+    const EditorAction key = GridEditorKeyDown(
+        vk, mods, at, EditorRows{m_grid.Content().ItemCount(), m_grid.Geometry().CountPerPage()},
+        m_grid.Grid().arrowNavigation != 0);
+    if (key.kind == EditorAction::Move) return MoveTo(key.to);
+    if (key.kind == EditorAction::Ignore) return;
+
+    if (event->matches(QKeySequence::Paste)) BeforePaste();
+    const char ch = CharOf(*event);
+    if (ch == 0) return DefaultKey(event);
+    const EditorAction typed = GridEditorChar(ch, mods, at);
+    switch (typed.kind) {
+    case EditorAction::Move:
+        return MoveTo(typed.to);
+    case EditorAction::Ignore:
+        return;
+    case EditorAction::Store:
+        Store(Text());
+        if (!(typed.to == at)) MoveTo(typed.to);
+        return;
+    case EditorAction::Cancel:
+        m_cancelled = true;
+        m_grid.setFocus(Qt::OtherFocusReason);
+        return;
+    case EditorAction::Default:
+        break;
+    }
+    const int32_t start = hasSelectedText() ? selectionStart() : cursorPosition();
+    if (!CellEditFilterAccepts(m_filter, ch, Text(), start)) return;
+    DefaultKey(event);
+    AfterTyping();
+}
+
+bool CGridCellEdit::AcceptsCommit(const QString& text) {
+    if (m_filter == 0) return true;
+    for (QChar c : text)
+        if (c.unicode() >= 0x80 ||
+            !CellEditFilterAccepts(m_filter, char(c.unicode()), Text(), cursorPosition()))
+            return false;
+    return true;
+}
+
+void CGridCellEdit::AfterCommit() {
+    AfterTyping();
+}
+
+void CGridCellEdit::AfterTyping() {
+    if (m_filter != 0) return;
+    const std::string text = Text();
+    WidenToText(text);
+    Store(text);
+}
+
+void CGridCellEdit::FocusLost() {
+    Store(m_cancelled ? std::nullopt : std::optional<std::string>(Text()));
+    Close();
+}
+
+} // namespace qv

@@ -1,0 +1,95 @@
+#include "controls/ListContent.h"
+#include "ListFixtures.h"
+#include "controls/GetListColumnCount.h"
+#include "controls/ListEndLabelEdit.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+TEST(ListContent, IndexesOutsideTheListAreRefused) {
+    ListContent list;
+    test::FillContent(list, 3, 2);
+    EXPECT_EQ(list.InsertItem(-1, "x"), -1);
+    EXPECT_EQ(list.InsertItem(99, "end"), 3);
+    EXPECT_FALSE(list.SetItemText(4, 0, "x"));
+    EXPECT_FALSE(list.SetItemText(0, 2, "x"));
+    EXPECT_FALSE(list.SetItemText(0, -1, "x"));
+    EXPECT_FALSE(list.DeleteItem(4));
+    EXPECT_EQ(list.ItemText(9, 0), "");
+    EXPECT_EQ(list.ItemText(0, 7), "");
+    EXPECT_EQ(list.InsertColumn(-1, ListColumn{}), -1);
+    EXPECT_EQ(list.InsertColumn(50, ListColumn{"last", 10, 0}), 2);
+    EXPECT_EQ(GetListColumnCount(list), 3);
+}
+
+TEST(ListContent, AListWithoutColumnsStillHoldsRowTexts) {
+    ListContent list;
+    EXPECT_EQ(list.InsertItem(0, "alone"), 0);
+    EXPECT_EQ(list.ItemText(0, 0), "alone");
+    EXPECT_FALSE(list.SetItemText(0, 1, "x"));
+}
+
+TEST(ListContent, InsertingAColumnMovesTheLaterTexts) {
+    ListContent list;
+    test::FillContent(list, 2, 3);
+    list.InsertColumn(1, ListColumn{"new", 10, 0});
+    EXPECT_EQ(list.ItemText(1, 0), "r1c0");
+    EXPECT_EQ(list.ItemText(1, 1), "");
+    EXPECT_EQ(list.ItemText(1, 2), "r1c1");
+    EXPECT_EQ(list.ItemText(1, 3), "r1c2");
+    list.DeleteColumn(1);
+    EXPECT_EQ(list.ItemText(1, 1), "r1c1");
+}
+
+TEST(ListContent, StatesFollowTheirRowsThroughInsertsAndDeletes) {
+    ListContent list;
+    test::FillContent(list, 5, 1);
+    list.SetItemState(1, ItemState::Selected, ItemState::Selected);
+    list.SetItemState(3, ItemState::Selected | ItemState::Focused, ItemState::Selected | ItemState::Focused);
+    list.InsertItem(0, "first");
+    EXPECT_EQ(list.NextSelected(), 2);
+    EXPECT_EQ(list.NextSelected(2), 4);
+    EXPECT_EQ(list.FocusedRow(), 4);
+    list.DeleteItem(2);
+    EXPECT_EQ(list.NextSelected(), 3);
+    EXPECT_EQ(list.SelectedCount(), 1);
+    EXPECT_EQ(list.FocusedRow(), 3);
+    list.DeleteItem(3);
+    EXPECT_EQ(list.SelectedCount(), 0);
+    EXPECT_EQ(list.FocusedRow(), -1);
+}
+
+TEST(ListContent, SingleSelectionKeepsOneRowAndOneRowHasTheFocus) {
+    ListContent list;
+    test::FillContent(list, 4, 1);
+    list.SetItemState(0, ItemState::Selected | ItemState::Focused, ItemState::Selected | ItemState::Focused);
+    list.SetItemState(2, ItemState::Selected | ItemState::Focused, ItemState::Selected | ItemState::Focused);
+    EXPECT_EQ(list.SelectedCount(), 2);
+    EXPECT_EQ(list.FocusedRow(), 2);
+    list.singleSelection = true;
+    list.SetItemState(3, ItemState::Selected, ItemState::Selected);
+    EXPECT_EQ(list.SelectedCount(), 1);
+    EXPECT_EQ(list.NextSelected(), 3);
+    list.SetItemState(-1, ItemState::Selected, ItemState::Selected);
+    EXPECT_EQ(list.SelectedCount(), 4);
+    list.SetItemState(-1, 0, ItemState::Selected);
+    EXPECT_EQ(list.SelectedCount(), 0);
+}
+
+TEST(ListEndLabelEdit, StoresTheTextAndReportsAnEmptyCell) {
+    ListContent list;
+    test::FillContent(list, 3, 3);
+    EXPECT_FALSE(ListEndLabelEdit(list, 1, 2, std::string("x")));
+    EXPECT_EQ(list.ItemText(1, 2), "x");
+    EXPECT_TRUE(ListEndLabelEdit(list, 1, 2, std::string()));
+    // A cancelled edit changes nothing; an empty cell is still reported.
+    EXPECT_TRUE(ListEndLabelEdit(list, 1, 2, std::nullopt));
+    EXPECT_FALSE(ListEndLabelEdit(list, 0, 2, std::nullopt));
+    EXPECT_EQ(list.ItemText(0, 2), "r0c2");
+    EXPECT_FALSE(ListEndLabelEdit(list, 5, 0, std::string()));
+}
+
+} // namespace
+} // namespace qv
