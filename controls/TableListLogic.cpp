@@ -95,7 +95,8 @@ void TableListLogic::NumberRow(ListContent& content, int32_t row, const std::str
 std::string TableListLogic::ClosingText(const std::string& text, int32_t column) const {
     std::string closing = Trim(text);
     if (column != 2) return closing;
-    if (closing.empty() || !TableValueCheck(closing, dataWidth, valueFormat, deviceKind)) closing = "0";
+    if (closing.empty() || !TableValueCheck(closing, dataWidth, valueFormat, deviceKind))
+        return std::string(1, '0');
     return closing;
 }
 

@@ -1,5 +1,6 @@
 #include "controls/XHeaderPainter.h"
 #include "support/RecordingDrawContext.h"
+#include "support/StringCopyWarnings.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@ TEST(XHeaderPainter, NothingForAnEmptyClipBoxNoFrameWithoutWidth) {
     EXPECT_TRUE(zero.texts.empty()); // no room for the title
 }
 
+QV_BEGIN_STRING_TABLE
 TEST(XHeaderPainter, TitlesAreCutTo79BytesBeforeTheEllipsis) {
     const std::string title = std::string(78, 'a') + "\xD6\xD0" + "bcd";
     RecordingDrawContext dc;
@@ -64,6 +66,7 @@ TEST(XHeaderPainter, TitlesAreCutTo79BytesBeforeTheEllipsis) {
                        {{Rect{0, 0, 100, 20}, std::string(100, 'x'), 0}}, kHeaderFont);
     EXPECT_EQ(narrow.texts, (std::vector<std::string>{"xxxxxxxx..."}));
 }
+QV_END_STRING_TABLE
 
 TEST(XHeaderPainter, DrawTextAnswersTheWidthTaken) {
     const XHeaderPainter p = Painter();
