@@ -1,0 +1,196 @@
+#include "link/ProgramReadTransfer.h"
+
+#include "compile/CBooleanToLadder.h"
+#include "core/il/CBooleanProgram.h"
+#include "document/ProjectDocument.h"
+#include "editors/fbd/CBooleanToFBD.h"
+#include "link/ControllerWordReads.h"
+#include "link/FrameBuilders.h"
+#include "link/LinkResultMessages.h"
+#include "link/MaskedTransfer.h"
+#include "link/OnlineState.h"
+#include "link/PasswordGate.h"
+#include "link/ProgramCodeImage.h"
+#include "link/ProgramCountWord.h"
+#include "link/ProgramHeaderRecord.h"
+#include "link/ProgramRebuild.h"
+#include "link/ReplyAcceptance.h"
+#include "link/TransferExchange.h"
+#include "link/TransferProgress.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+constexpr int32_t kReadFailedText = 61538;
+constexpr int32_t kReadProgramCaption = 61551;
+constexpr int32_t kInvalidSizeText = 62715;
+constexpr int32_t kBadCodeText = 61493;
+constexpr uint8_t kDataRead = 0x6B;
+constexpr uint8_t kProgramRead = 0x66;
+constexpr uint16_t kProgramCountAddress = 0xF080;
+constexpr uint16_t kProgramArea = 0x8000;
+constexpr int32_t kProgressPerProgram = 1000;
+constexpr int32_t kHeaderProgress = 50;
+
+class ProgramReader {
+public:
+    ProgramReader(ProjectDocument& document, OnlineState& online, CPlcLink& link, TransferProgress& progress)
+        : m_doc(document), m_online(online), m_link(link), m_progress(progress),
+          m_work(2 * size_t(kCodeImageWords), 0) {}
+
+    // The program count the controller's count word gives, or -1 (error text set).
+    int32_t ReadProgramCount() {
+        uint8_t request[kShortFrameLength];
+        const uint16_t length = BuildDataReadFrame(m_online.station, 1, request, kProgramCountAddress >> 8,
+                                                   kProgramCountAddress & 0xFF);
+        uint8_t reply[7] = {};
+        if (!TransferExchange(m_doc, m_link, request, length, reply, sizeof reply, kDataRead)) return -1;
+        const DecodedProgramCount count = DecodeProgramCount(ReplyWord(reply, 0));
+        if (count.refusal != 0) {
+            SetTransferError(m_doc, count.refusal);
+            return -1;
+        }
+        return count.programs;
+    }
+
+    bool ReadHeader(int32_t position, ProgramHeader& header) {
+        const uint16_t address = ProgramHeaderAddress(position);
+        uint8_t request[kShortFrameLength];
+        const uint16_t length =
+            BuildDataReadFrame(m_online.station, kProgramHeaderWords, request, address >> 8, address & 0xFF);
+        uint8_t reply[2 * kProgramHeaderWords + 5] = {};
+        if (!TransferExchange(m_doc, m_link, request, length, reply, sizeof reply, kDataRead)) return false;
+        header = UnpackProgramHeader(reply + 3);
+        return true;
+    }
+
+    // Reads the program's words into the work area from the cursor on.
+    bool ReadCode(int32_t position, int32_t words) {
+        const int32_t block = ProgramReadBlockWords(m_online.ModelFamily());
+        std::vector<uint8_t> reply(2 * size_t(block) + 5);
+        int32_t done = 0;
+        while (done < words) {
+            const int32_t count = std::min(block, words - done);
+            uint8_t request[kShortFrameLength];
+            const uint16_t length = BuildProgramReadFrame(m_online.station, count, request,
+                                                          uint8_t(m_address >> 8), uint8_t(m_address));
+            std::fill(reply.begin(), reply.end(), 0);
+            if (!TransferExchange(m_doc, m_link, request, length, reply.data(), 2 * uint32_t(count) + 5,
+                                  kProgramRead))
+                return false;
+            std::copy_n(reply.begin() + 3, 2 * size_t(count), m_work.begin() + 2 * WorkOffset());
+            m_address += count;
+            done += count;
+            m_progress.SetPosition(position * kProgressPerProgram + kHeaderProgress +
+                                   (kProgressPerProgram - kHeaderProgress) * done / words);
+        }
+        return true;
+    }
+
+    uint8_t* WorkAt(int32_t offset) { return m_work.data() + 2 * size_t(offset); }
+    int32_t WorkOffset() const { return m_address - kProgramArea; }
+
+private:
+    ProjectDocument& m_doc;
+    OnlineState& m_online;
+    CPlcLink& m_link;
+    TransferProgress& m_progress;
+    std::vector<uint8_t> m_work;
+    int32_t m_address = kProgramArea;
+};
+
+void RemoveAllPrograms(ProjectDocument& document) {
+    while (!document.programs.empty())
+        document.DeleteProgram(int32_t(document.programs.size()) - 1);
+    document.activeProgramIndex = -1;
+}
+
+// Appends the rebuilt program under its name; an IL program goes into the
+// document's own IL program object, which reaches the comment stores.
+void AppendProgram(ProjectDocument& document, RebuiltProgram rebuilt, const ProgramHeader& header,
+                   int32_t position) {
+    document.AddProgram(position, header.name, rebuilt.kind);
+    ProgramEntry& entry = document.programs.back();
+    if (rebuilt.kind == ProgramKind::IL)
+        entry.program->m_steps = std::move(rebuilt.program->m_steps);
+    else
+        entry.program = std::move(rebuilt.program);
+    if (header.hasPassword) {
+        entry.program->m_passwordState = 1;
+        entry.program->m_password = header.password;
+    }
+    entry.position = position;
+}
+
+} // namespace
+
+int32_t ReadProgramsFromPlc(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
+                            TransferProgress& progress) {
+    CPlcLink* link = online.ConnectedLink();
+    if (!link) {
+        SetTransferError(document, kMsgNotConnected);
+        return 0;
+    }
+    SetTransferError(document, kReadFailedText);
+    const int32_t level = ReadPasswordLevel(document, online);
+    // A controller that refuses these reads is taken as old (-1); a link
+    // failure ends the read. An unreadable level ends it at the gate.
+    RegisterReading firmware, version;
+    if (level != -1) {
+        firmware = ReadControllerRegister(document, online, kFirmwareRegister);
+        if (firmware.linkFailed) return 0;
+        version = ReadControllerRegister(document, online, kVersionRegister);
+        if (version.linkFailed) return 0;
+    }
+    if (!RunPasswordGate(document, online, prompt, level, kReadCancelledText)) return 0;
+
+    RemoveAllPrograms(document);
+    ProgramReader reader(document, online, *link, progress);
+    const int32_t count = reader.ReadProgramCount();
+    if (count < 0) return 0;
+    const int32_t limit = ControllerProgramLimit(online.ModelFamily(), version.value, firmware.value);
+    if (count > limit) {
+        SetTransferErrorText(document, TooManyProgramsText(limit));
+        return 0;
+    }
+    progress.Start(count * kProgressPerProgram, kReadProgramCaption);
+
+    if (!OpenMaskedTransfer(document, online, true)) return 0;
+    // The programs lie one after another; together they must fit the
+    // program capacity and the work area.
+    const int32_t room = std::min(document.programCapacity, kCodeImageWords);
+    int32_t activeIndex = 0;
+    CBooleanToFBD fbdConverter;
+    for (int32_t i = 0; i < count; ++i) {
+        ProgramHeader header;
+        if (!reader.ReadHeader(i, header)) return 0;
+        const int32_t start = reader.WorkOffset();
+        if (header.codeWords > room - start) {
+            SetTransferError(document, kInvalidSizeText);
+            return 0;
+        }
+        if (header.active) activeIndex = i;
+        progress.SetPosition(i * kProgressPerProgram + kHeaderProgress);
+        if (!reader.ReadCode(i, header.codeWords)) return 0;
+        MaskCodeWords(reader.WorkAt(start), header.codeWords, document.transferMask);
+        std::vector<TextEntry> statements;
+        if (!DecodeProgramCode(reader.WorkAt(start), header.codeWords, statements)) {
+            SetTransferError(document, kBadCodeText);
+            return 0;
+        }
+        AppendProgram(
+            document,
+            RebuildProgram(std::move(statements), header.kind, document.GetLadderBuilder(), fbdConverter),
+            header, i);
+        progress.SetPosition((i + 1) * kProgressPerProgram);
+    }
+    if (!CloseMaskedTransfer(document, online, kReadCloseValue)) return 0;
+    document.ActivateProgram(activeIndex);
+    return 1;
+}
+
+} // namespace qv

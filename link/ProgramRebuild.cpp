@@ -1,0 +1,67 @@
+#include "link/ProgramRebuild.h"
+
+#include "compile/CBooleanChecker.h"
+#include "compile/CBooleanToLadder.h"
+#include "core/il/CBooleanProgram.h"
+#include "core/ladder/CLadderProgram.h"
+#include "document/ProgramEntry.h"
+#include "editors/fbd/CBooleanToFBD.h"
+#include "editors/fbd/CFBDProgram.h"
+
+namespace qv {
+
+namespace {
+
+// Checker errors after which the IL cannot be shown in another notation.
+bool BlocksConversion(const std::vector<CheckError>& errors) {
+    for (const CheckError& error : errors)
+        if (error.code == 20 || error.code == 23 || error.code == 28) return true;
+    return false;
+}
+
+std::unique_ptr<CProgramUnit> ToLadder(CBooleanProgram& il, CBooleanToLadder& builder) {
+    auto ladder = std::make_unique<CLadderProgram>(ProgramStandalone);
+    builder.statements = &il.m_steps;
+    builder.program = ladder.get();
+    const int32_t converted = builder.Convert();
+    builder.statements = nullptr;
+    builder.program = nullptr;
+    if (!converted) return nullptr;
+    // Rows the conversion made wider than the column count widen it.
+    const int32_t used = ladder->GetMaxUsedColumns();
+    if (used + 1 > ladder->maxColumns) ladder->maxColumns = ladder->pendingColumns = used + 1;
+    return ladder;
+}
+
+std::unique_ptr<CProgramUnit> ToFbd(CBooleanProgram& il, CBooleanToFBD& converter) {
+    auto fbd = std::make_unique<CFBDProgram>();
+    converter.m_program = fbd.get();
+    converter.m_rows = &il.m_steps;
+    const int32_t converted = converter.Convert();
+    converter.m_program = nullptr;
+    converter.m_rows = nullptr;
+    if (!converted) return nullptr;
+    return fbd;
+}
+
+} // namespace
+
+RebuiltProgram RebuildProgram(std::vector<TextEntry> statements, int32_t kind,
+                              CBooleanToLadder& ladderBuilder, CBooleanToFBD& fbdConverter) {
+    auto il = std::make_unique<CBooleanProgram>();
+    il->m_steps = std::move(statements);
+    il->RebuildMathStatements();
+    if (kind != ProgramKind::Ladder && kind != ProgramKind::FBD) return {ProgramKind::IL, std::move(il)};
+
+    CBooleanChecker checker;
+    checker.SetProgram(*il);
+    checker.Run();
+    if (BlocksConversion(checker.errors)) return {ProgramKind::IL, std::move(il)};
+
+    std::unique_ptr<CProgramUnit> converted =
+        kind == ProgramKind::Ladder ? ToLadder(*il, ladderBuilder) : ToFbd(*il, fbdConverter);
+    if (!converted) return {ProgramKind::IL, std::move(il)};
+    return {kind, std::move(converted)};
+}
+
+} // namespace qv

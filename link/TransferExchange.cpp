@@ -1,0 +1,38 @@
+#include "link/TransferExchange.h"
+
+#include "core/services/ResourceStrings.h"
+#include "document/ProjectDocument.h"
+#include "link/LinkResultMessages.h"
+#include "link/ReplyAcceptance.h"
+
+namespace qv {
+
+// The document keeps one error text for its compile and its transfers.
+void SetTransferError(ProjectDocument& document, int32_t messageId) {
+    document.compileErrorText = ResourceString(messageId);
+}
+
+void SetTransferErrorText(ProjectDocument& document, const std::string& text) {
+    document.compileErrorText = text;
+}
+
+const std::string& TransferErrorText(const ProjectDocument& document) {
+    return document.compileErrorText;
+}
+
+bool TransferExchange(ProjectDocument& document, CPlcLink& link, const uint8_t* request,
+                      uint32_t requestLength, uint8_t* reply, uint32_t replyLength, uint8_t function,
+                      int32_t refusedText) {
+    const ErrType err = link.CommandSend(request, requestLength, reply, replyLength);
+    if (err != eErrNone) {
+        SetTransferError(document, TransferMessageOfLinkResult(err));
+        return false;
+    }
+    if (!ReplyFunctionIs(reply, function)) {
+        if (refusedText != 0) SetTransferError(document, refusedText);
+        return false;
+    }
+    return true;
+}
+
+} // namespace qv

@@ -1,0 +1,116 @@
+// Programs read back from the controller, rebuilt in the kind their
+// directory record names from the statements the code words decode to.
+#include "link/ProgramRebuild.h"
+#include "ProgramTransferSupport.h"
+#include "compile/CBooleanToLadder.h"
+#include "core/il/CBooleanProgram.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/services/CVorbixLib.h"
+#include "document/ProgramEntry.h"
+#include "editors/fbd/CBooleanToFBD.h"
+#include "editors/fbd/CFBDProgram.h"
+#include "support/ScriptedUiServices.h"
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+std::vector<TextEntry> Decoded(const std::vector<std::string>& texts) {
+    std::vector<TextEntry> steps;
+    for (const std::string& text : texts)
+        steps.push_back({GetVorbixLib().GetStepCount(text), TextEntryKind::Statement, text, 0});
+    return steps;
+}
+
+std::vector<std::string> Texts(const std::vector<TextEntry>& steps) {
+    std::vector<std::string> texts;
+    for (const TextEntry& step : steps)
+        texts.push_back(step.text);
+    return texts;
+}
+
+class ProgramRebuildTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseProgramTransferEnvironment();
+        ReplaceVorbixLib(nullptr);
+    }
+    RebuiltProgram Rebuild(std::vector<TextEntry> steps, int32_t kind) {
+        return RebuildProgram(std::move(steps), kind, ladderBuilder, fbdConverter);
+    }
+
+    ScriptedUiServices ui;
+    CBooleanToLadder ladderBuilder;
+    CBooleanToFBD fbdConverter;
+};
+
+const std::vector<std::string> kRung = {"LD X000", "AND X001", "OUT Y000", "END"};
+
+TEST_F(ProgramRebuildTest, EachKindIsRebuiltAsItsProgram) {
+    RebuiltProgram il = Rebuild(Decoded(kRung), ProgramKind::IL);
+    EXPECT_EQ(il.kind, ProgramKind::IL);
+    ASSERT_NE(dynamic_cast<CBooleanProgram*>(il.program.get()), nullptr);
+    EXPECT_EQ(Texts(il.program->m_steps), kRung);
+
+    RebuiltProgram ladder = Rebuild(Decoded(kRung), ProgramKind::Ladder);
+    EXPECT_EQ(ladder.kind, ProgramKind::Ladder);
+    auto* rungs = dynamic_cast<CLadderProgram*>(ladder.program.get());
+    ASSERT_NE(rungs, nullptr);
+    ASSERT_EQ(rungs->CompileToStatements(), 1);
+    EXPECT_EQ(Texts(rungs->m_steps), kRung);
+
+    RebuiltProgram fbd = Rebuild(Decoded(kRung), ProgramKind::FBD);
+    EXPECT_EQ(fbd.kind, ProgramKind::FBD);
+    auto* blocks = dynamic_cast<CFBDProgram*>(fbd.program.get());
+    ASSERT_NE(blocks, nullptr);
+    // As the FBD editor's own conversion of the same statements compiles.
+    CFBDProgram direct;
+    std::vector<TextEntry> rows = Decoded(kRung);
+    fbdConverter.m_program = &direct;
+    fbdConverter.m_rows = &rows;
+    ASSERT_EQ(fbdConverter.Convert(), 1);
+    ASSERT_EQ(direct.Compile(), 1);
+    ASSERT_EQ(blocks->Compile(), 1);
+    EXPECT_EQ(Texts(blocks->m_steps), Texts(direct.m_steps));
+}
+
+TEST_F(ProgramRebuildTest, StaysILWhenItCannotBeShownInItsKind) {
+    struct Case {
+        const char* what;
+        std::vector<TextEntry> steps;
+        int32_t kind;
+    };
+    const Case cases[] = {
+        {"SFC has no program class", Decoded(kRung), ProgramKind::SFC},
+        {"contact block left open (checker code 20), ladder", Decoded({"LD X000", "LD X001", "OUT Y000"}),
+         ProgramKind::Ladder},
+        {"contact block left open, FBD", Decoded({"LD X000", "LD X001", "OUT Y000"}), ProgramKind::FBD},
+        {"invalid statement (checker code 28)",
+         {{1, TextEntryKind::Statement, "LD X000", 0}, {1, TextEntryKind::Statement, "NOSUCH X1", 0}},
+         ProgramKind::Ladder},
+    };
+    for (const Case& c : cases) {
+        RebuiltProgram rebuilt = Rebuild(c.steps, c.kind);
+        EXPECT_EQ(rebuilt.kind, ProgramKind::IL) << c.what;
+        ASSERT_NE(dynamic_cast<CBooleanProgram*>(rebuilt.program.get()), nullptr) << c.what;
+        EXPECT_EQ(Texts(rebuilt.program->m_steps), Texts(c.steps)) << c.what;
+    }
+}
+
+TEST_F(ProgramRebuildTest, WideRungsWidenTheLadder) {
+    std::vector<TextEntry> steps = Decoded({"LD X000"});
+    for (int i = 1; i <= 14; ++i) {
+        const std::string text = "AND X0" + std::to_string(10 + i);
+        steps.push_back({1, TextEntryKind::Statement, text, 0});
+    }
+    steps.push_back({1, TextEntryKind::Statement, "OUT Y000", 0});
+    RebuiltProgram rebuilt = Rebuild(steps, ProgramKind::Ladder);
+    ASSERT_EQ(rebuilt.kind, ProgramKind::Ladder);
+    auto& ladder = static_cast<CLadderProgram&>(*rebuilt.program);
+    EXPECT_GE(ladder.maxColumns, ladder.GetMaxUsedColumns() + 1);
+    EXPECT_EQ(ladder.pendingColumns, ladder.maxColumns);
+}
+
+} // namespace
+} // namespace qv::test

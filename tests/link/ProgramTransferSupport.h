@@ -1,0 +1,50 @@
+#pragma once
+// Shared pieces of the program transfer tests: the resource library and the
+// compile hooks as the program installs them, GBK texts, and a prompt that
+// answers the password question from a script.
+#include "compile/InstallCompileHooks.h"
+#include "core/services/ResourceStrings.h"
+#include "link/TransferPrompt.h"
+#include "platform/CodePage.h"
+#include "platform/ResourceModule.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+
+namespace qv::test {
+
+inline void UseProgramTransferEnvironment() {
+    static const bool loaded = [] {
+        InstallCompileHooks();
+        return LoadResourceModule(kResourceLibraryName);
+    }();
+    ASSERT_TRUE(loaded) << "the resource library did not load";
+}
+
+inline std::string Gbk(const char* utf8) {
+    return FromUtf8(utf8, CodePage::Gbk936);
+}
+
+// Answers each password question with the next scripted answer (nullopt:
+// Cancel); Cancel when the script has run out.
+class ScriptedTransferPrompt : public TransferPrompt {
+public:
+    bool AskPassword(std::string& password) override {
+        ++asked;
+        if (answers.empty() || !answers.front()) {
+            if (!answers.empty()) answers.pop_front();
+            return false;
+        }
+        password = *answers.front();
+        answers.pop_front();
+        return true;
+    }
+
+    std::deque<std::optional<std::string>> answers;
+    int asked = 0;
+};
+
+} // namespace qv::test
