@@ -1,5 +1,6 @@
 #include "link/ReadRoad.h"
 
+#include "core/controller/ControllerModelTable.h"
 #include "core/controller/ModelFamilies.h"
 #include "document/ProjectDocument.h"
 #include "link/CommentTransfer.h"
@@ -92,30 +93,34 @@ private:
     }
 
     // Reading into no project, or reading the parameters, takes the
-    // controller's model; otherwise the controller must suit the project.
+    // controller's model; otherwise the controller must suit the project. A
+    // model the program has no row for is adopted nowhere: the command ends
+    // with nothing changed.
     bool SettleModel(int32_t code) {
         const std::string name = ModelNameText(code);
         if (m_doc == nullptr || m_outcome.selection.parameters) {
+            if (!FindControllerModel(code)) return Refuse(kModelReadFailedText);
             AdoptModel(code);
             m_progress.SetStatusPane(kModelPane, name);
             if (m_doc == nullptr) return true;
-            // A model the table lacks has no capacity to read programs into:
-            // the command ends without a message, the project as it was.
-            if (!m_doc->AdoptControllerModel(code, false)) return false;
+            m_doc->AdoptControllerModel(code, false);
             m_doc->SetModelName(name);
             return true;
         }
         if (code == m_modelCode) return true;
-        if (((code ^ m_modelCode) & kModelLineBits) != 0) {
-            PostRoadMessage(kModelMismatchText);
-            return false;
-        }
+        if (((code ^ m_modelCode) & kModelLineBits) != 0) return Refuse(kModelMismatchText);
+        if (!FindControllerModel(code)) return Refuse(kModelReadFailedText);
         PostRoadMessage(kModelAdoptedText);
         m_modelCode = code;
         m_host.SetModelCode(code);
         m_progress.SetStatusPane(kModelPane, name);
         m_doc->SetModelName(name);
         return true;
+    }
+
+    bool Refuse(int32_t messageId) {
+        PostRoadMessage(messageId);
+        return false;
     }
 
     // Programs read replace those in the editor, which closes; with no

@@ -1,5 +1,6 @@
 #include "link/WriteRoad.h"
 
+#include "core/controller/ControllerModelTable.h"
 #include "core/controller/ModelCompatibility.h"
 #include "core/services/ResourceStrings.h"
 #include "document/CDeviceCommentStore.h"
@@ -92,14 +93,15 @@ private:
         if (IsModelNeverWritten(code)) return Fail(kModelMismatchText);
         if (code == m_modelCode) return true;
         if (!ModelsCompatible(code, m_modelCode)) return Fail(kModelMismatchText);
+        // A model the program has no row for cannot be adopted: neither the
+        // main frame nor the project changes.
+        if (!FindControllerModel(code)) return Fail(kModelReadFailedText);
         PostRoadMessage(kModelAdoptedText);
         m_modelCode = code;
         m_host.SetModelCode(code);
         const std::string name = ModelNameText(code);
         m_progress.SetStatusPane(kModelPane, name);
-        // A model the table lacks cannot be written to: the command ends
-        // with the new model shown and the project as it was.
-        if (!m_doc.AdoptControllerModel(code, true)) return false;
+        m_doc.AdoptControllerModel(code, true);
         m_doc.SetModelName(name);
         return true;
     }

@@ -80,6 +80,15 @@ TEST_F(ReadRoadTest, WithoutAProjectTheWholeControllerIsReadIntoANewOne) {
     EXPECT_EQ(CountOf(names, "65") + CountOf(names, "6A F080"), 0u);
 }
 
+TEST_F(ReadRoadTest, UnknownModelIsNotReadIntoANewProject) {
+    t.Fake().SetModelCode(130);
+    t.prompt.readChoice = ReadSelection{1, 1, 1, 1, 1};
+    EXPECT_EQ(t.Read(t.ReadRequest(nullptr)).result, 0);
+    EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(kModelReadFailedText)});
+    EXPECT_TRUE(t.host.calls.empty());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"model", "version", "model"}));
+}
+
 TEST_F(ReadRoadTest, FullChoiceIsReadWithoutTheWideningMessage) {
     t.prompt.readChoice = ReadSelection{1, 1, 1, 1, 1};
     ASSERT_EQ(t.Read(t.ReadRequest(nullptr)).result, 1);
@@ -141,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         SettleCase{"other line", 208, false, 0, kModelMismatchText, {}},
         SettleCase{
             "parameters, smaller model", kFamily0Small, true, 1, 0, {"SetModelCode 16", "SetModelMode 0"}},
-        SettleCase{"parameters, not in the table", 130, true, 0, 0, {"SetModelCode 130", "SetModelMode 0"}}),
+        SettleCase{"parameters, not in the table", 130, true, 0, kModelReadFailedText, {}},
+        SettleCase{"same line, not in the table", 130, false, 0, kModelReadFailedText, {}}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name)

@@ -157,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ModelCase{"another family", kFamily0Code, kMV200Code, kModelMismatchText, false},
                       ModelCase{"another size class", kFamily0Code, 208, kModelMismatchText, false},
                       ModelCase{"compatible", 148, kFamily0Code, kModelAdoptedText, true},
-                      ModelCase{"compatible, not in the table", kFamily0Code, 130, kModelAdoptedText, false}),
+                      ModelCase{"compatible, not in the table", kFamily0Code, 130, kModelReadFailedText,
+                                false}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name)
@@ -201,7 +202,7 @@ TEST(WriteRoadModelAdoptionTest, ProjectTakesTheControllersModelAndCountsItsModu
     EXPECT_EQ(doc->outputEnd, chain[0].yEnd);
 }
 
-TEST(WriteRoadModelAdoptionTest, ModelMissingFromTheTableLeavesTheDocumentAlone) {
+TEST(WriteRoadModelAdoptionTest, ModelMissingFromTheTableIsReportedAndChangesNothing) {
     RoadRig t;
     ASSERT_TRUE(t.Connect(Transport::Pty, false, kFamily0Code));
     t.Fake().SetModelCode(130);
@@ -210,9 +211,9 @@ TEST(WriteRoadModelAdoptionTest, ModelMissingFromTheTableLeavesTheDocumentAlone)
     const ExpansionModule baseUnit = doc->baseUnit;
     const int32_t capacity = doc->programCapacity;
     EXPECT_EQ(t.Write(t.WriteRequest(*doc)).written, 0);
-    EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(kModelAdoptedText)});
-    EXPECT_TRUE(t.host.Called("SetModelCode 130"));
-    EXPECT_EQ(t.PaneTexts(kModelPane).size(), 1u);
+    EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(kModelReadFailedText)});
+    EXPECT_TRUE(t.host.calls.empty());
+    EXPECT_TRUE(t.PaneTexts(kModelPane).empty());
     EXPECT_EQ(doc->baseUnit, baseUnit);
     EXPECT_EQ(doc->programCapacity, capacity);
     EXPECT_EQ(FrameNames(t.Fake()), std::vector<std::string>{"model"});
