@@ -208,6 +208,27 @@ INSTANTIATE_TEST_SUITE_P(
                       OwnFrame{Road::Read, "model", 0, 62731}, OwnFrame{Road::Read, "version", 0, 61489},
                       OwnFrame{Road::Read, "model", 1, 62731}));
 
+TEST(RoadLostLinkTest, LinkLostInOneCommandFailsTheNextAtOnce) {
+    const Scenario s{"", Road::Write, kFamily0Code, false};
+    RoadRun run;
+    ASSERT_TRUE(run.Prepare(s));
+    run.t.Fake().FailFrame(run.first + 4, Fault::Vanish); // the status request
+    run.Go(s);
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(run.t.Shown(), std::vector<std::string>{Text(61489)});
+    ASSERT_TRUE(run.t.rig.Link().IsLost());
+
+    const size_t frames = run.t.Fake().Frames().size();
+    run.t.ui.shown.clear();
+    const auto start = Clock::now();
+    auto doc = run.t.NewProject();
+    EXPECT_EQ(run.t.Read(run.t.ReadRequest(doc.get())).result, 0);
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(kTimeoutMs));
+    EXPECT_EQ(run.t.Shown(), std::vector<std::string>{Text(61489)});
+    EXPECT_EQ(run.t.Fake().Frames().size(), frames);
+    EXPECT_TRUE(run.t.rig.Link().IsLost());
+}
+
 // ---- Every frame of the whole road ----------------------------------------
 
 struct SweepCase {

@@ -101,7 +101,9 @@ TEST_P(RoadRoundTrip, ProjectComesBackEqual) {
     const bool small = t.family < 2;
     auto doc = t.NewProject();
     MakeProject(*doc);
-    t.prompt.writeChoice = WriteSelection{1, 1, 1, 0, 0, 0};
+    // The document texts and element-memory tables have no transfer yet:
+    // chosen, they are passed over.
+    t.prompt.writeChoice = WriteSelection{1, 1, 1, 1, 1, 0};
     const WriteRoadOutcome written = t.Write(t.WriteRequest(*doc));
     ASSERT_EQ(written.written, 1) << Joined(t.Shown());
     EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(kWriteSucceededText)});
