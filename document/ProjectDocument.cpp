@@ -53,6 +53,23 @@ bool ProjectDocument::AdoptModel(int32_t modelCode) {
     return true;
 }
 
+void ProjectDocument::SetModelName(const std::string& name) {
+    std::memset(baseUnit.modelName, 0, sizeof baseUnit.modelName);
+    std::memcpy(baseUnit.modelName, name.data(), FitToByteLength(name, kMaxModelNameBytes));
+}
+
+bool ProjectDocument::AdoptControllerModel(int32_t modelCode, bool reassignModules) {
+    const std::string name(baseUnit.modelName, strnlen(baseUnit.modelName, sizeof baseUnit.modelName));
+    if (!AdoptModel(modelCode)) return false;
+    m_modelKnown = true;
+    SetModelName(name);
+    inputEnd = baseUnit.xEnd;
+    outputEnd = baseUnit.yEnd;
+    programCapacity = m_modelCapacity;
+    if (reassignModules) ReassignModuleAddresses(*this);
+    return true;
+}
+
 ProjectDocument::~ProjectDocument() = default;
 
 void ProjectDocument::FillConstructedContent(ProjectContent& content) const {

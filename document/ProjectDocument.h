@@ -123,6 +123,16 @@ public:
     ModelChangeResult ChangeProjectModel(std::string_view modelName, const ProjectRecords& records,
                                          CControllerModel& model = CurrentModel());
 
+    // The controller's model, as the Write and Read commands adopt it: the
+    // name goes into the base unit's record at once (SetModelName); the
+    // record's counts and the program capacity come from the model table's
+    // row of the code, and the I/O allocation ends become the row's counts.
+    // With reassignModules the module addresses are then counted again from
+    // the new base unit (the ends follow the last module). False, with
+    // nothing changed, when the table lacks the code.
+    void SetModelName(const std::string& name);
+    bool AdoptControllerModel(int32_t modelCode, bool reassignModules);
+
     // ModelChangeTarget. A document is an open project; the device value
     // tables are those handed to ChangeProjectModel.
     bool IsProjectOpen() const override { return true; }

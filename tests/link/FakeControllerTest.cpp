@@ -215,5 +215,23 @@ TEST_F(FakeControllerTest, RepliesTakeTheirTimeOnTheLine) {
     EXPECT_LT(ms, 600);
 }
 
+// What the line timing of the benchmark counts: each request's arrival and
+// the characters of its reply in the form it went.
+TEST_F(FakeControllerTest, FramesKeepTheirArrivalAndReplyLength) {
+    for (const bool ascii : {false, true}) {
+        ASSERT_TRUE(m_rig.Connect(Transport::Pty, ascii));
+        const auto before = std::chrono::steady_clock::now();
+        EXPECT_EQ(Send({0x01, 0x03, 0x62, 0x79, 0x00, 0x01}, 7)[1], 0x03);
+        const auto frames = m_rig.Fake().Frames();
+        ASSERT_EQ(frames.size(), 1u);
+        // RTU: 8 bytes out, 7 back; ASCII: ":" and two digits a byte with the
+        // LRC in place of the CRC, then CR LF.
+        EXPECT_EQ(frames[0].lineLength, ascii ? 17u : 8u);
+        EXPECT_EQ(frames[0].replyLength, ascii ? 15u : 7u);
+        EXPECT_GE(frames[0].arrived, before);
+        EXPECT_LE(frames[0].arrived, std::chrono::steady_clock::now());
+    }
+}
+
 } // namespace
 } // namespace qv::test

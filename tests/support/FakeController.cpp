@@ -202,6 +202,7 @@ void FakeController::Impl::Run() {
         Frame f;
         if (!ReadBytes(f.bytes, 1)) return;
         const auto start = Clock::now();
+        f.arrived = start;
         bool asciiOn;
         {
             std::lock_guard lock(mutex);
@@ -217,8 +218,10 @@ void FakeController::Impl::Run() {
         Fault fault = Fault::None;
         std::vector<uint8_t> reply;
         uint32_t delayMs = 0;
+        size_t frameAt = 0;
         {
             std::lock_guard lock(mutex);
+            frameAt = frames.size();
             frames.push_back(f);
             const size_t occurrence = seen[f.Function()]++;
             if (auto it = frameFaults.find(index); it != frameFaults.end()) fault = it->second;
@@ -239,7 +242,12 @@ void FakeController::Impl::Run() {
         }
         if (reply.empty() || fault == Fault::NoReply) continue;
         if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-        SendPaced(LineForm(reply, asAscii, fault));
+        const std::vector<uint8_t> line = LineForm(reply, asAscii, fault);
+        {
+            std::lock_guard lock(mutex);
+            frames[frameAt].replyLength = line.size();
+        }
+        SendPaced(line);
     }
 }
 

@@ -34,6 +34,7 @@
 #include "support/FakeControllerImage.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -67,6 +68,10 @@ public:
         bool ascii = false;
         size_t lineLength = 0;     // characters or bytes on the line
         std::vector<uint8_t> line; // as it came over the line
+        // When its first character arrived, and the characters or bytes of
+        // the reply sent (0: none), for timing the line.
+        std::chrono::steady_clock::time_point arrived;
+        size_t replyLength = 0;
         uint8_t Function() const { return bytes.size() > 1 ? bytes[1] : 0; }
         uint16_t Address() const { return bytes.size() > 3 ? uint16_t(bytes[2] << 8 | bytes[3]) : 0; }
         uint16_t Count() const { return bytes.size() > 5 ? uint16_t(bytes[4] << 8 | bytes[5]) : 0; }

@@ -1,0 +1,28 @@
+#include "link/RoadRunner.h"
+
+namespace qv {
+
+RoadRunner::~RoadRunner() {
+    Wait();
+}
+
+void RoadRunner::Wait() {
+    if (m_worker.joinable()) m_worker.join();
+}
+
+bool RoadRunner::StartWork(std::function<std::function<void()>()> work) {
+    if (m_running.exchange(true)) return false;
+    // The last command's worker has ended (or is ending after posting its
+    // result): collect it.
+    Wait();
+    m_worker = std::thread([this, work = std::move(work)] {
+        std::function<void()> deliver = work();
+        // Not running any more before the result arrives, so that its
+        // handler may start the next command.
+        m_running = false;
+        Ui().PostToUiThread(std::move(deliver));
+    });
+    return true;
+}
+
+} // namespace qv

@@ -1,0 +1,281 @@
+#include "link/WriteRoad.h"
+
+#include "core/controller/ControllerModelTable.h"
+#include "core/controller/ModelCompatibility.h"
+#include "core/services/ResourceStrings.h"
+#include "document/CDeviceCommentStore.h"
+#include "document/ProjectCommandHost.h"
+#include "document/ProjectDocument.h"
+#include "link/CheckAllPrograms.h"
+#include "link/CommentTransfer.h"
+#include "link/ControllerCommandFrames.h"
+#include "link/ControllerWordReads.h"
+#include "link/FrameBuilders.h"
+#include "link/IdentificationFrames.h"
+#include "link/LinkResultMessages.h"
+#include "link/OnlineState.h"
+#include "link/ProgramWriteTransfer.h"
+#include "link/RoadHost.h"
+#include "link/RoadPrompt.h"
+#include "link/RoadSteps.h"
+#include "link/TransferExchange.h"
+#include "link/TransferProgress.h"
+#include "platform/UiServices.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int32_t kCompileQuestion = 61487; // "将编译所有程序! 是否继续?"
+constexpr int32_t kWriteWarningCaption = 61490;
+constexpr int32_t kLogicErrorsText = 62801;  // "程序中存在逻辑错误!"
+constexpr int32_t kWarningsQuestion = 62802; // "程序中存在警告!是否继续?"
+constexpr int32_t kStatusFailedText = 61517; // "读状态失败!"
+constexpr int32_t kRunningQuestion = 61518;  // the controller runs: stop it?
+constexpr int32_t kWarningCaption = 61519;
+constexpr int32_t kStopFailedText = 61520;     // "PLC无法停止!"
+constexpr int32_t kRestartQuestion = 61521;    // "PLC未运行!是否运行PLC?"
+constexpr int32_t kRunFailedText = 61522;      // "无法运行PLC!"
+constexpr int32_t kPasswordFailedText = 62729; // "写失败!"
+
+bool OldFamily(int32_t family) {
+    return family == 0 || family == 1;
+}
+
+class WriteRoad {
+public:
+    WriteRoad(const WriteRoadRequest& request, OnlineState& online, RoadHost& host, RoadPrompt& prompt,
+              TransferProgress& progress)
+        : m_request(request), m_online(online), m_host(host), m_prompt(prompt), m_progress(progress),
+          m_doc(*request.document), m_modelCode(request.modelCode) {
+        m_outcome.selection = request.selection;
+    }
+
+    WriteRoadOutcome Run() {
+        if (!CheckModel() || !CheckIdentification() || !ChooseParts()) return m_outcome;
+        const WriteSelection& parts = m_outcome.selection;
+        if (parts.programs && !CompileAndCheck()) return m_outcome;
+        bool wasRunning = false;
+        if (!StopController(wasRunning) || !RunTransfers() || !WriteProjectPassword()) return m_outcome;
+        m_host.RepaintActiveView();
+        PostRoadMessage(kWriteSucceededText);
+        m_outcome.written = 1;
+        if (wasRunning && !RestartController()) return m_outcome;
+        m_outcome.startMonitoring = parts.monitorAfterWrite != 0;
+        return m_outcome;
+    }
+
+private:
+    bool Fail(int32_t messageId) {
+        PostRoadMessage(messageId);
+        return false;
+    }
+    // A failure shown from the document's error text, where the transfers
+    // leave theirs.
+    bool FailWithErrorText(int32_t messageId) {
+        SetTransferError(m_doc, messageId);
+        return ShowErrorText();
+    }
+    bool ShowErrorText() {
+        PostRoadMessageText(TransferErrorText(m_doc));
+        return false;
+    }
+    bool Confirm(int32_t textId, int32_t captionId) {
+        return m_prompt.Ask(textId, captionId, MsgBox::OkCancel | MsgBox::IconInformation) == MsgBox::IdOk;
+    }
+
+    // The controller must be the project's model, or one the project can be
+    // carried to; the project then takes the controller's model.
+    bool CheckModel() {
+        const RoadRegister model = ReadControllerModelCode(m_online);
+        if (model.message != 0) return Fail(model.message);
+        const int32_t code = model.value;
+        if (IsModelNeverWritten(code)) return Fail(kModelMismatchText);
+        if (code == m_modelCode) return true;
+        if (!ModelsCompatible(code, m_modelCode)) return Fail(kModelMismatchText);
+        // A model the program has no row for cannot be adopted: neither the
+        // main frame nor the project changes.
+        if (!FindControllerModel(code)) return Fail(kModelReadFailedText);
+        PostRoadMessage(kModelAdoptedText);
+        m_modelCode = code;
+        m_host.SetModelCode(code);
+        const std::string name = ModelNameText(code);
+        m_progress.SetStatusPane(kModelPane, name);
+        m_doc.AdoptControllerModel(code, true);
+        m_doc.SetModelName(name);
+        return true;
+    }
+
+    // A project locked by an identification code is written only to the
+    // controller that holds the code.
+    bool CheckIdentification() {
+        const IdentificationCode& id = m_request.identification;
+        if (id.state <= 0) return true;
+        uint32_t code = 0;
+        // A code that is no hexadecimal number can match no controller.
+        if (!ParseIdentificationCode(id.code, code)) return Fail(kIdentificationRefusedText);
+        const IdentificationFrame request =
+            BuildProgramIdCheckFrame(m_online.station, code, DrawFillerBytes());
+        IdentificationFrame reply{};
+        const int32_t message = RoadExchange(m_online, request.data(), uint32_t(request.size()), reply.data(),
+                                             uint32_t(reply.size()));
+        if (message != 0) return FailWithErrorText(message);
+        if (!IsProgramIdReplyValid(reply, code)) return Fail(kIdentificationRefusedText);
+        return true;
+    }
+
+    bool ChooseParts() {
+        WriteSelection parts = m_outcome.selection;
+        if (!m_prompt.ChooseWriteParts(m_request.modelFamily, parts)) return false;
+        // These families keep parameters and programs together and have no
+        // document texts.
+        if (!OldFamily(m_request.modelFamily)) {
+            parts.programs = 1;
+            parts.parameters = 1;
+            parts.documents = 0;
+        }
+        m_outcome.selection = parts;
+        return true;
+    }
+
+    // Everything is compiled and the programs written are checked as one
+    // list; the project is then taken to match what the controller will hold.
+    bool CompileAndCheck() {
+        if (!Confirm(kCompileQuestion, kWriteWarningCaption)) return false;
+        if (!m_doc.CompileAll(m_host.CommandHost())) return false;
+        // The program write sends the whole program list, so the check covers
+        // it whole.
+        std::vector<int32_t> programs(m_doc.programs.size());
+        for (size_t i = 0; i < programs.size(); ++i)
+            programs[i] = int32_t(i);
+        std::vector<CheckError> errors;
+        const int32_t check = CheckAllPrograms(m_doc, programs, m_online.inStep ? 1 : 0, errors);
+        m_host.CommandHost().SetErrorList(errors);
+        if (check == ProgramCheckResult::Errors) return Fail(kLogicErrorsText);
+        if (check == ProgramCheckResult::Warnings &&
+            m_prompt.Ask(kWarningsQuestion, 0, MsgBox::OkCancel) != MsgBox::IdOk)
+            return false;
+        m_online.inStep = true;
+        return true;
+    }
+
+    // A running controller is stopped, with the user's consent, before
+    // anything is written.
+    bool StopController(bool& wasRunning) {
+        if (!m_online.IsConnected()) return Fail(kMsgNotConnected);
+        // The versions the transfers and the main frame judge the controller
+        // by. A controller without the registers is taken as old; a link
+        // that fails here fails the command.
+        const RegisterReading version = ReadControllerRegister(m_doc, m_online, kVersionRegister);
+        if (version.linkFailed) return ShowErrorText();
+        const RegisterReading firmware = ReadControllerRegister(m_doc, m_online, kFirmwareRegister);
+        if (firmware.linkFailed) return ShowErrorText();
+        m_host.SetControllerVersions(version.value, firmware.value);
+
+        uint8_t request[kShortFrameLength];
+        BuildStatusRequest(m_online.station, request);
+        uint8_t reply[kCommandReplySize] = {};
+        const int32_t message = RoadExchange(m_online, request, sizeof request, reply, sizeof reply);
+        if (message != 0) return FailWithErrorText(message);
+        const std::optional<bool> running = RunStateFromReply(reply);
+        if (!running) return Fail(kStatusFailedText);
+        if (!*running) return true;
+
+        if (!Confirm(kRunningQuestion, kWarningCaption)) return false;
+        m_progress.SetStatusPane(kRunStatePane, ResourceString(kRunningText));
+        wasRunning = true;
+        BuildSystemCommand(m_online.station, 'S', 'T', request);
+        const int32_t stop = RoadExchange(m_online, request, sizeof request, reply, sizeof reply);
+        if (stop != 0) return Fail(stop);
+        if (!IsStopReply(reply)) return Fail(kStopFailedText);
+        m_progress.SetStatusPane(kRunStatePane, ResourceString(kStoppedText));
+        return true;
+    }
+
+    // The transfers in their fixed order; the first that fails ends the
+    // command with its text.
+    bool RunTransfers() {
+        const WriteSelection& parts = m_outcome.selection;
+        if (parts.parameters) {
+            ParameterWriteRequest parameters;
+            parameters.modelCode = m_modelCode;
+            parameters.stations = m_request.stations;
+            parameters.writeComments = parts.comments != 0;
+            parameters.qhOpenStep = m_request.qhOpenStep;
+            if (!WriteParametersToPlc(m_doc, m_online, parameters, m_prompt, m_progress,
+                                      &m_outcome.enteredPassword))
+                return ShowErrorText();
+        }
+        if (parts.comments && !WriteCommentsToPlc(m_doc, m_online, m_prompt, m_progress)) {
+            m_doc.GetDeviceComments().ClearTable11();
+            return ShowErrorText();
+        }
+        // The element-memory tables and the controller's document texts have
+        // no transfer yet; they come with their own change and are passed
+        // over here.
+        if (parts.programs) {
+            ProgramWriteOptions options;
+            options.projectPassword = m_request.projectPassword;
+            options.identificationState = m_request.identification.state;
+            options.flashSaveStep = m_request.flashSaveStep;
+            m_host.SetWriting(true);
+            const int32_t written = WriteProgramToPlc(m_doc, m_online, options, m_prompt, m_progress);
+            m_host.SetWriting(false);
+            if (!written) return ShowErrorText();
+        }
+        return true;
+    }
+
+    // Families 0 and 1 take the project password after the programs (the
+    // program write gives it to the others).
+    bool WriteProjectPassword() {
+        const ProjectPassword& password = m_request.projectPassword;
+        if (!OldFamily(m_request.modelFamily) || password.state == LockState::None) return true;
+        uint8_t request[kPasswordFrameLength];
+        const uint16_t length =
+            MakePasswordFrame(m_online.station, password.password, uint16_t(password.level), request);
+        // A password that is not 8 hexadecimal digits cannot be sent.
+        if (length == 0) return Fail(kPasswordFailedText);
+        uint8_t reply[kCommandReplySize] = {};
+        const int32_t message = RoadExchange(m_online, request, length, reply, sizeof reply);
+        if (message != 0) return Fail(message);
+        if (!IsPasswordReply(reply)) return Fail(kPasswordFailedText);
+        return true;
+    }
+
+    // False when the run command failed: then no monitoring starts.
+    bool RestartController() {
+        if (!Confirm(kRestartQuestion, kWarningCaption)) return true;
+        uint8_t request[kShortFrameLength];
+        BuildSystemCommand(m_online.station, 'R', 'U', request);
+        uint8_t reply[kCommandReplySize] = {};
+        const int32_t message = RoadExchange(m_online, request, sizeof request, reply, sizeof reply);
+        if (message != 0) return Fail(message);
+        if (!IsRunReply(reply)) return Fail(kRunFailedText);
+        m_progress.SetStatusPane(kRunStatePane, ResourceString(kRunningText));
+        return true;
+    }
+
+    const WriteRoadRequest& m_request;
+    OnlineState& m_online;
+    RoadHost& m_host;
+    RoadPrompt& m_prompt;
+    TransferProgress& m_progress;
+    ProjectDocument& m_doc;
+    int32_t m_modelCode;
+    WriteRoadOutcome m_outcome;
+};
+
+} // namespace
+
+WriteRoadOutcome WriteProjectToPlc(const WriteRoadRequest& request, OnlineState& online, RoadHost& host,
+                                   RoadPrompt& prompt, TransferProgress& progress) {
+    if (request.document == nullptr) {
+        WriteRoadOutcome nothing;
+        nothing.selection = request.selection;
+        return nothing;
+    }
+    return WriteRoad(request, online, host, prompt, progress).Run();
+}
+
+} // namespace qv

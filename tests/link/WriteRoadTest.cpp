@@ -1,0 +1,403 @@
+// The Write command against the fake controller: the model check and the
+// adoption of a compatible model, the identification check, the choice and
+// its forcing by family, the compile and check, the stop and restart of a
+// running controller, the transfers in their order and the project password.
+#include "RoadFrames.h"
+#include "RoadRig.h"
+#include "TestProjects.h"
+
+#include "core/controller/ControllerModelTable.h"
+#include "core/il/CBooleanProgram.h"
+#include "document/CDeviceCommentStore.h"
+#include "document/ModuleAddresses.h"
+#include "link/FrameBuilders.h"
+#include "link/LinkResultMessages.h"
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+using Area = FakeController::Area;
+
+const std::vector<std::string> kRung = {"LD X000", "AND X001", "OUT Y000"};
+
+// Runs the controller, as a user would have before the write.
+void StartController(RoadRig& t) {
+    uint8_t request[kShortFrameLength];
+    BuildSystemCommand(1, 'R', 'U', request);
+    uint8_t reply[8] = {};
+    ASSERT_EQ(t.rig.Link().CommandSend(request, sizeof request, reply, sizeof reply), eErrNone);
+    ASSERT_TRUE(t.Fake().Running());
+}
+
+struct WriteRoadTest : ::testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(t.Connect(Transport::Pty, false, kFamily0Code));
+        doc = t.NewProject();
+        AddTestProgram(*doc, ProgramKind::IL, "main", kRung);
+    }
+    WriteRoadOutcome Write() { return t.Write(t.WriteRequest(*doc)); }
+    std::vector<std::string> Names(size_t first = 0) { return FrameNames(t.Fake(), first); }
+
+    RoadRig t;
+    std::unique_ptr<ProjectDocument> doc;
+};
+
+TEST_F(WriteRoadTest, StoppedControllerIsWrittenWithoutFurtherQuestions) {
+    t.prompt.writeChoice = WriteSelection{1, 0, 0, 0, 0, 0};
+    const WriteRoadOutcome outcome = Write();
+    EXPECT_EQ(outcome.written, 1);
+    EXPECT_FALSE(outcome.startMonitoring);
+    EXPECT_EQ(t.prompt.asked, std::vector<int32_t>{61487});
+    EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(kWriteSucceededText)});
+    EXPECT_TRUE(t.Online().inStep);
+    EXPECT_EQ(t.host.version, 25);
+    EXPECT_EQ(t.host.firmware, 2500);
+    EXPECT_TRUE(
+        InOrder(t.host.calls, {"SetControllerVersions", "SetWriting 1", "SetWriting 0", "RepaintActiveView"}))
+        << Joined(t.host.calls);
+    const auto names = Names();
+    EXPECT_EQ(CountOf(names, "ST") + CountOf(names, "RU") + CountOf(names, "PW") + CountOf(names, "PS"), 0u)
+        << Joined(names);
+    EXPECT_FALSE(t.Fake().ProgramMemory().empty());
+    EXPECT_TRUE(t.PaneTexts(kRunStatePane).empty());
+}
+
+TEST_F(WriteRoadTest, RunningControllerIsStoppedFirstAndRestartedAfterSuccess) {
+    StartController(t);
+    doc->GetDeviceComments().SetComment("X0", "start");
+    t.prompt.writeChoice = WriteSelection{1, 1, 1, 0, 0, 1};
+    const WriteRoadOutcome outcome = Write();
+    EXPECT_EQ(outcome.written, 1);
+    EXPECT_TRUE(outcome.startMonitoring);
+    EXPECT_EQ(t.prompt.asked, (std::vector<int32_t>{61487, 61518, 61521}));
+    EXPECT_TRUE(t.Fake().Running());
+    EXPECT_EQ(t.PaneTexts(kRunStatePane),
+              (std::vector<std::string>{Text(kRunningText), Text(kStoppedText), Text(kRunningText)}));
+    const auto names = Names(1);
+    EXPECT_TRUE(InOrder(names, {"model", "version", "firmware", "status", "ST", "6A F084", "6A F081", "open",
+                                "65", "close", "flash", "RU"}))
+        << Joined(names);
+    EXPECT_EQ(names.back(), "RU");
+}
+
+TEST_F(WriteRoadTest, StopDeclinedWritesNothing) {
+    StartController(t);
+    t.prompt.answers[61518] = MsgBox::IdCancel;
+    EXPECT_EQ(Write().written, 0);
+    EXPECT_TRUE(t.Fake().Running());
+    EXPECT_TRUE(t.Shown().empty());
+    EXPECT_EQ(Names(1), (std::vector<std::string>{"model", "version", "firmware", "status"}));
+}
+
+TEST_F(WriteRoadTest, RestartDeclinedStillStartsMonitoringWhenAskedFor) {
+    StartController(t);
+    t.prompt.writeChoice = WriteSelection{1, 0, 0, 0, 0, 1};
+    t.prompt.answers[61521] = MsgBox::IdCancel;
+    const WriteRoadOutcome outcome = Write();
+    EXPECT_EQ(outcome.written, 1);
+    EXPECT_TRUE(outcome.startMonitoring);
+    EXPECT_FALSE(t.Fake().Running());
+    EXPECT_EQ(CountOf(Names(), "RU"), 1u); // only the test's own
+}
+
+TEST_F(WriteRoadTest, RefusedRunEndsWithoutMonitoring) {
+    StartController(t);
+    t.prompt.writeChoice = WriteSelection{1, 0, 0, 0, 0, 1};
+    // The test's run, status, stop, the flash save, then the restart.
+    t.Fake().FailFunction(0x6C, 4, FakeController::Fault::Exception);
+    const WriteRoadOutcome outcome = Write();
+    EXPECT_EQ(outcome.written, 1);
+    EXPECT_FALSE(outcome.startMonitoring);
+    EXPECT_EQ(t.Shown(), (std::vector<std::string>{Text(kWriteSucceededText), Text(61522)}));
+}
+
+// The controller's model against the project's.
+struct ModelCase {
+    const char* name;
+    int32_t projectCode;
+    int32_t controllerCode;
+    int32_t message; // 0: none
+    bool goesOn;     // the command continues to the write
+};
+
+void PrintTo(const ModelCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WriteRoadModelTest : public ::testing::TestWithParam<ModelCase> {};
+
+TEST_P(WriteRoadModelTest, ControllerModelDecidesTheWrite) {
+    const ModelCase c = GetParam();
+    RoadRig t;
+    ASSERT_TRUE(t.Connect(Transport::Pty, false, c.projectCode));
+    t.Fake().SetModelCode(uint16_t(c.controllerCode));
+    auto doc = t.NewProject();
+    AddTestProgram(*doc, ProgramKind::IL, "main", kRung);
+    const WriteRoadOutcome outcome = t.Write(t.WriteRequest(*doc));
+    EXPECT_EQ(outcome.written, c.goesOn ? 1 : 0);
+    EXPECT_EQ(t.WasShown(kModelMismatchText), c.message == kModelMismatchText);
+    EXPECT_EQ(t.WasShown(kModelAdoptedText), c.message == kModelAdoptedText);
+    if (c.message != kModelAdoptedText) {
+        EXPECT_FALSE(t.host.Called("SetModelCode " + std::to_string(c.controllerCode)));
+        EXPECT_TRUE(t.PaneTexts(kModelPane).empty());
+    }
+    if (!c.goesOn) {
+        EXPECT_TRUE(t.Fake().ProgramMemory().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteRoadModelTest,
+    ::testing::Values(ModelCase{"same model", kFamily0Code, kFamily0Code, 0, true},
+                      // Never written to, even when the project names the same code.
+                      ModelCase{"model 218", 218, 218, kModelMismatchText, false},
+                      ModelCase{"model 4437", kFamily0Code, 4437, kModelMismatchText, false},
+                      ModelCase{"another family", kFamily0Code, kMV200Code, kModelMismatchText, false},
+                      ModelCase{"another size class", kFamily0Code, 208, kModelMismatchText, false},
+                      ModelCase{"compatible", 148, kFamily0Code, kModelAdoptedText, true},
+                      ModelCase{"compatible, not in the table", kFamily0Code, 130, kModelReadFailedText,
+                                false}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+TEST(WriteRoadModelAdoptionTest, ProjectTakesTheControllersModelAndCountsItsModulesAgain) {
+    RoadRig t;
+    ASSERT_TRUE(t.Connect(Transport::Pty, false, 148));
+    t.Fake().SetModelCode(kFamily0Code);
+    auto doc = t.NewProject();
+    AddTestProgram(*doc, ProgramKind::IL, "main", kRung);
+    // A base unit of another size, as an older project may hold.
+    doc->baseUnit.xEnd = 8;
+    doc->baseUnit.yEnd = 6;
+    doc->programCapacity = 4000;
+    ExpansionModule module;
+    module.kind = 5;
+    doc->modules.push_back(module);
+    AssignModuleAddresses(doc->baseUnit, doc->modules);
+    const ExpansionModule before = doc->modules[0];
+
+    ASSERT_EQ(t.Write(t.WriteRequest(*doc)).written, 1) << Joined(t.Shown());
+    const ControllerModelRecord* row = FindControllerModel(kFamily0Code);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(t.Shown(), (std::vector<std::string>{Text(kModelAdoptedText), Text(kWriteSucceededText)}));
+    EXPECT_TRUE(t.host.Called("SetModelCode " + std::to_string(kFamily0Code)));
+    EXPECT_FALSE(t.host.Called("SetModelMode 0"));
+    EXPECT_EQ(t.PaneTexts(kModelPane), std::vector<std::string>{ModelNameText(kFamily0Code)});
+    EXPECT_EQ(std::string(doc->baseUnit.modelName), ModelNameText(kFamily0Code));
+    EXPECT_EQ(doc->baseUnit.xEnd, row->inputCount);
+    EXPECT_EQ(doc->baseUnit.yEnd, row->outputCount);
+    EXPECT_EQ(doc->programCapacity, row->capacity);
+    // The module now follows the larger base unit, and the ends follow it.
+    std::vector<ExpansionModule> chain{before};
+    AssignModuleAddresses(doc->baseUnit, chain);
+    EXPECT_NE(chain[0], before);
+    EXPECT_EQ(doc->modules[0], chain[0]);
+    EXPECT_EQ(doc->inputEnd, chain[0].xEnd);
+    EXPECT_EQ(doc->outputEnd, chain[0].yEnd);
+}
+
+TEST(WriteRoadModelAdoptionTest, ModelMissingFromTheTableIsReportedAndChangesNothing) {
+    RoadRig t;
+    ASSERT_TRUE(t.Connect(Transport::Pty, false, kFamily0Code));
+    t.Fake().SetModelCode(130);
+    auto doc = t.NewProject();
+    AddTestProgram(*doc, ProgramKind::IL, "main", kRung);
+    const ExpansionModule baseUnit = doc->baseUnit;
+    const int32_t capacity = doc->programCapacity;
+    EXPECT_EQ(t.Write(t.WriteRequest(*doc)).written, 0);
+    EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(kModelReadFailedText)});
+    EXPECT_TRUE(t.host.calls.empty());
+    EXPECT_TRUE(t.PaneTexts(kModelPane).empty());
+    EXPECT_EQ(doc->baseUnit, baseUnit);
+    EXPECT_EQ(doc->programCapacity, capacity);
+    EXPECT_EQ(FrameNames(t.Fake()), std::vector<std::string>{"model"});
+}
+
+// The identification check: by the lock state and the code.
+TEST_F(WriteRoadTest, IdentificationCodeIsCheckedOnlyWhenSet) {
+    t.Fake().SetIdentification(1, {0x12, 0x34, 0xAB, 0xCD});
+    WriteRoadRequest request = t.WriteRequest(*doc);
+    request.identification.code = "1234abcd";
+    request.identification.state = LockState::None;
+    ASSERT_EQ(t.Write(request).written, 1);
+    EXPECT_EQ(CountOf(Names(), "PW"), 0u);
+
+    request.identification.state = LockState::Unlocked;
+    ASSERT_EQ(t.Write(request).written, 1);
+    EXPECT_EQ(CountOf(Names(), "PW"), 1u);
+    EXPECT_EQ(t.Fake().Identification(4), (std::vector<uint8_t>{0x12, 0x34}));
+}
+
+TEST_F(WriteRoadTest, ForeignIdentificationCodeIsRefused) {
+    t.Fake().SetIdentification(1, {0x12, 0x34, 0xAB, 0xCD});
+    for (const char* code : {"1234abce", "99990000", "not hex!"}) {
+        RoadRig fresh;
+        ASSERT_TRUE(fresh.Connect(Transport::Pty, false, kFamily0Code));
+        fresh.Fake().SetIdentification(1, {0x12, 0x34, 0xAB, 0xCD});
+        WriteRoadRequest request = fresh.WriteRequest(*doc);
+        request.identification = {LockState::Locked, 0, code};
+        EXPECT_EQ(fresh.Write(request).written, 0) << code;
+        EXPECT_EQ(fresh.Shown(), std::vector<std::string>{Text(kIdentificationRefusedText)}) << code;
+        const auto names = FrameNames(fresh.Fake());
+        // A code that is no number is refused without asking the controller.
+        const std::vector<std::string> expected =
+            code[0] == 'n' ? std::vector<std::string>{"model"} : std::vector<std::string>{"model", "PW"};
+        EXPECT_EQ(names, expected) << code;
+        EXPECT_TRUE(fresh.prompt.dialogFamilies.empty()) << code;
+    }
+}
+
+TEST_F(WriteRoadTest, CancelledChoiceEndsSilently) {
+    t.prompt.writeChoice.reset();
+    WriteRoadRequest request = t.WriteRequest(*doc);
+    request.selection = WriteSelection{0, 1, 1, 0, 0, 1};
+    const WriteRoadOutcome outcome = t.Write(request);
+    EXPECT_EQ(outcome.written, 0);
+    EXPECT_EQ(outcome.selection, request.selection);
+    EXPECT_EQ(t.prompt.offeredWrite, request.selection);
+    EXPECT_TRUE(t.Shown().empty());
+    EXPECT_EQ(Names(), std::vector<std::string>{"model"});
+}
+
+TEST(WriteRoadFamilyTest, LargeFamiliesAlwaysWriteProgramsAndParametersAndNoDocuments) {
+    RoadRig t;
+    ASSERT_TRUE(t.Connect(Transport::Pty, false, kMV200Code));
+    auto doc = t.NewProject();
+    AddTestProgram(*doc, ProgramKind::IL, "main", kRung);
+    t.prompt.writeChoice = WriteSelection{0, 0, 0, 1, 0, 0};
+    const WriteRoadOutcome outcome = t.Write(t.WriteRequest(*doc));
+    EXPECT_EQ(outcome.written, 1) << Joined(t.Shown());
+    EXPECT_EQ(outcome.selection, (WriteSelection{1, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(t.prompt.dialogFamilies, std::vector<int32_t>{4});
+    const auto names = FrameNames(t.Fake());
+    // The parameter write opens the masked transfer the program write uses.
+    EXPECT_TRUE(InOrder(names, {"status", "open", "6A F084", "6A F000", "65", "6A F080", "PS", "close"}))
+        << Joined(names);
+    EXPECT_EQ(CountOf(names, "open"), 1u);
+    EXPECT_NE(names.back(), "PS");
+}
+
+TEST_F(WriteRoadTest, CompileQuestionAndCompileFailureEndSilently) {
+    t.prompt.answers[61487] = MsgBox::IdCancel;
+    EXPECT_EQ(Write().written, 0);
+    static_cast<CBooleanProgram&>(*doc->programs[0].program).hasErrors = 1;
+    t.prompt.answers.clear();
+    EXPECT_EQ(Write().written, 0);
+    EXPECT_TRUE(t.Shown().empty());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"model", "model"}));
+    EXPECT_FALSE(t.Online().inStep);
+}
+
+TEST_F(WriteRoadTest, LogicErrorsEndTheCommand) {
+    AddTestProgram(*doc, ProgramKind::IL, "open master control", {"LD X000", "MC N0 M0", "OUT Y001", "END"});
+    EXPECT_EQ(Write().written, 0);
+    EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(62801)});
+    EXPECT_FALSE(t.Online().inStep);
+    EXPECT_EQ(Names(), std::vector<std::string>{"model"});
+}
+
+TEST_F(WriteRoadTest, WarningsAreAskedUntilTheProjectIsInStep) {
+    AddTestProgram(*doc, ProgramKind::IL, "again", {"LD X002", "OUT Y000"});
+    t.prompt.answers[62802] = MsgBox::IdCancel;
+    EXPECT_EQ(Write().written, 0);
+    EXPECT_EQ(t.prompt.asked, (std::vector<int32_t>{61487, 62802}));
+    EXPECT_FALSE(t.Online().inStep);
+
+    t.prompt.answers[62802] = MsgBox::IdOk;
+    EXPECT_EQ(Write().written, 1);
+    EXPECT_TRUE(t.Online().inStep);
+    // Written without edits: the warnings were accepted.
+    t.prompt.asked.clear();
+    EXPECT_EQ(Write().written, 1);
+    EXPECT_EQ(t.prompt.asked, std::vector<int32_t>{61487});
+}
+
+TEST_F(WriteRoadTest, LinkDroppedDuringTheDialogIsReportedBeforeTheStatusRequest) {
+    t.prompt.writeChoice = WriteSelection{1, 0, 0, 0, 0, 0};
+    // The user has the choice on the screen while the link goes.
+    struct DroppingPrompt : ScriptedRoadPrompt {
+        OnlineState* online = nullptr;
+        bool ChooseWriteParts(int32_t family, WriteSelection& selection) override {
+            online->connected = false;
+            return ScriptedRoadPrompt::ChooseWriteParts(family, selection);
+        }
+    } prompt;
+    prompt.online = &t.Online();
+    const WriteRoadOutcome outcome =
+        WriteProjectToPlc(t.WriteRequest(*doc), t.Online(), t.host, prompt, t.progress);
+    EXPECT_EQ(outcome.written, 0);
+    EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(kMsgNotConnected)});
+    // The check had passed.
+    EXPECT_TRUE(t.Online().inStep);
+    EXPECT_EQ(Names(), std::vector<std::string>{"model"});
+}
+
+TEST_F(WriteRoadTest, FailedCommentWriteDropsTheAliasTableAndLeavesTheControllerStopped) {
+    StartController(t);
+    doc->GetDeviceComments().SetComment("X0", "start");
+    doc->GetDeviceComments().SetCommentByKey(CommentClass::Aliases, 3, "LOOP");
+    doc->commentCapacity = 100;
+    ASSERT_NE(doc->GetDeviceComments().FindTable(CommentClass::Aliases), nullptr);
+    t.prompt.writeChoice = WriteSelection{1, 0, 1, 0, 0, 1};
+    t.Fake().FailFunction(0x6A, 0, FakeController::Fault::Exception);
+    const WriteRoadOutcome outcome = Write();
+    EXPECT_EQ(outcome.written, 0);
+    EXPECT_FALSE(outcome.startMonitoring);
+    EXPECT_EQ(doc->GetDeviceComments().FindTable(CommentClass::Aliases), nullptr);
+    EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(61534)});
+    EXPECT_FALSE(t.Fake().Running());
+    EXPECT_FALSE(t.Online().inStep);
+    EXPECT_EQ(CountOf(Names(), "65"), 0u);
+}
+
+TEST_F(WriteRoadTest, FailedProgramWriteClearsTheWritingFlag) {
+    t.Fake().FailFunction(0x65, 0, FakeController::Fault::NoReply);
+    EXPECT_EQ(Write().written, 0);
+    EXPECT_TRUE(InOrder(t.host.calls, {"SetWriting 1", "SetWriting 0"}));
+    EXPECT_FALSE(t.host.Called("RepaintActiveView"));
+    EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(61459)});
+}
+
+TEST_F(WriteRoadTest, ProjectPasswordFollowsTheProgramsOnTheSmallFamilies) {
+    WriteRoadRequest request = t.WriteRequest(*doc);
+    request.projectPassword.state = LockState::Locked;
+    request.projectPassword.password = "0badcafe";
+    request.projectPassword.level = 2;
+    ASSERT_EQ(t.Write(request).written, 1);
+    const auto names = Names();
+    EXPECT_EQ(names.back(), "PS") << Joined(names);
+    EXPECT_EQ(t.Fake().Password(), "0BADCAFE");
+    const auto frames = t.Fake().Frames();
+    EXPECT_EQ(frames.back().bytes[4], 0);
+    EXPECT_EQ(frames.back().bytes[5], 2);
+}
+
+TEST_F(WriteRoadTest, PasswordThatCannotBeSentFails) {
+    WriteRoadRequest request = t.WriteRequest(*doc);
+    request.projectPassword.state = LockState::Locked;
+    request.projectPassword.password = "abc";
+    EXPECT_EQ(t.Write(request).written, 0);
+    EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(62729)});
+    EXPECT_EQ(CountOf(Names(), "PS"), 0u);
+}
+
+TEST(WriteRoadWithoutProjectTest, NothingHappens) {
+    RoadRig t;
+    ASSERT_TRUE(t.Connect(Transport::Pty, false, kFamily0Code));
+    WriteRoadRequest request;
+    request.selection = WriteSelection{1, 1, 0, 0, 0, 1};
+    const WriteRoadOutcome outcome = t.Write(request);
+    EXPECT_EQ(outcome.written, 0);
+    EXPECT_EQ(outcome.selection, request.selection);
+    EXPECT_TRUE(t.Fake().Frames().empty());
+    EXPECT_TRUE(t.Shown().empty());
+}
+
+} // namespace
+} // namespace qv::test
