@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
 
 namespace qv::test {
 namespace {
@@ -69,9 +69,14 @@ TEST_F(ReadRoadTest, WithoutAProjectTheWholeControllerIsReadIntoANewOne) {
     EXPECT_EQ(read.activeProgramIndex, 1);
     EXPECT_EQ(read.GetDeviceComments().GetComment("X2"), "door");
     EXPECT_EQ(read.latchRanges.at(0), "123");
-    EXPECT_TRUE(
-        std::regex_match(read.timestamp, std::regex(R"(\d{4}-\d{1,2}-\d{1,2} \d{1,2}:\d{1,2}:\d{1,2})")))
+    // "%d-%d-%d %d:%d:%d" of the local time, the year with four digits.
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, length = 0;
+    EXPECT_EQ(std::sscanf(read.timestamp.c_str(), "%d-%d-%d %d:%d:%d%n", &year, &month, &day, &hour, &minute,
+                          &second, &length),
+              6)
         << read.timestamp;
+    EXPECT_EQ(size_t(length), read.timestamp.size()) << read.timestamp;
+    EXPECT_GE(year, 2000);
     // Parameters, programs, comments, in that order.
     const auto names = Names();
     EXPECT_TRUE(
