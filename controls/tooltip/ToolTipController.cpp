@@ -139,10 +139,12 @@ void ToolTipController::ShowNext() {
     if (m_state != State::Hidden) return;
     m_state = State::Showing;
     m_next = WithDefaults(m_next);
+    Point at = m_lastPoint;
+    if (m_notify) m_notify(at, m_next);
     const bool fadeIn = m_fadeInEnabled && m_fadeIn > 0;
     if (!m_next.text.empty()) {
         m_step = fadeIn ? 100 : m_next.transparency;
-        m_host.DisplayTip(m_next, m_lastPoint);
+        m_host.DisplayTip(m_next, at);
         m_displayed = m_next;
         m_displayedKind = m_nextKind;
     }
@@ -233,6 +235,13 @@ void ToolTipController::RelayEvent(ToolTipEvent event, Point screenPoint) {
         if (m_displayedKind == ToolTipKind::Help || m_nextKind == ToolTipKind::Help) return;
         if (screenPoint == m_lastPoint) return;
         m_lastPoint = screenPoint;
+        if (m_debug) {
+            ToolTipInfo tip;
+            tip.text = m_host.DebugText(screenPoint);
+            m_displayed.bounds = {};
+            SetNewTooltip(tip, true, ToolTipKind::Tool);
+            return;
+        }
         if (m_host.IsTipVisible() && m_host.IsOverTip(screenPoint)) {
             if (m_displayed.behaviour & ToolTipBehaviour::StayOverTip) {
                 StartAutoHide(m_displayed.behaviour);

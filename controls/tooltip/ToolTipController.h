@@ -11,6 +11,7 @@
 #include "controls/tooltip/ToolTipTimers.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace qv {
@@ -34,6 +35,8 @@ public:
     virtual void ClickTip(Point screenPoint) = 0;
     // One animation tick of the tip's images; true when it must be redrawn.
     virtual bool AdvanceTipAnimations() = 0;
+    // The debug display's text for the window under the screen point.
+    virtual std::string DebugText(Point screenPoint) = 0;
 };
 
 namespace ToolTipTimer {
@@ -83,6 +86,13 @@ public:
     void SetDefaultEffect(uint32_t effect, uint8_t granularity);
     void SetDefaultColours(Colour begin, Colour mid, Colour end);
     void SetDefaultTransparency(uint8_t transparency) { m_defaults.transparency = transparency; }
+    // In debug mode every mouse move asks for a tip about the window under it.
+    void SetDebugMode(bool debug) { m_debug = debug; }
+    // Called before a tip is displayed with the point it will be shown at and
+    // its record, which the function may change; an empty function: none.
+    void SetDisplayNotify(std::function<void(Point& point, ToolTipInfo& tip)> notify) {
+        m_notify = std::move(notify);
+    }
 
     State GetState() const { return m_state; }
     // The transparency the tip is drawn at (0 opaque to 100 invisible).
@@ -121,6 +131,8 @@ private:
     int32_t m_animationPeriod = 100;
     bool m_fadeInEnabled = true;
     bool m_fadeOutEnabled = true;
+    bool m_debug = false;
+    std::function<void(Point&, ToolTipInfo&)> m_notify;
 };
 
 } // namespace qv

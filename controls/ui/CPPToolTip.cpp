@@ -1,8 +1,10 @@
 #include "controls/ui/CPPToolTip.h"
 
+#include "controls/tooltip/ToolTipDebugText.h"
 #include "controls/ui/OpenAddress.h"
 #include "platform/qt/QtDrawContext.h"
 #include "platform/qt/QtImage.h"
+#include "platform/qt/QtText.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -260,6 +262,27 @@ void CPPToolTip::ClickTip(Point screenPoint) {
 
 bool CPPToolTip::AdvanceTipAnimations() {
     return m_renderer.AdvanceAnimations();
+}
+
+std::string CPPToolTip::DebugText(Point screenPoint) {
+    const auto facts = [](const QWidget& w) {
+        ToolTipWindowFacts f;
+        f.className = w.metaObject()->className();
+        f.title = ToCodePage(w.windowTitle());
+        // The widget's address stands for its handle: asking for a native
+        // window would make one.
+        f.handle = uint32_t(reinterpret_cast<quintptr>(&w));
+        f.controlId = w.objectName().toInt();
+        f.styles = uint32_t(w.windowFlags());
+        const QRect r(w.mapToGlobal(QPoint(0, 0)), w.size());
+        f.rect = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+        return f;
+    };
+    const QWidget* window = QApplication::widgetAt(QPoint(screenPoint.x, screenPoint.y));
+    if (!window) return {};
+    const QWidget* owner = window->parentWidget();
+    const ToolTipWindowFacts ownerFacts = owner ? facts(*owner) : ToolTipWindowFacts{};
+    return ToolTipDebugText(facts(*window), owner ? &ownerFacts : nullptr, screenPoint);
 }
 
 // --- Drawing ------------------------------------------------------------------

@@ -63,6 +63,7 @@ public:
     void SetDefaultBehaviour(uint32_t behaviour) { m_controller.SetDefaultBehaviour(behaviour); }
     void SetDefaultDirection(uint32_t direction) { m_controller.SetDefaultDirection(direction); }
     void SetRepaintOnRequest(bool repaint) { m_repaintOnRequest = repaint; }
+    void SetDebugMode(bool debug) { m_controller.SetDebugMode(debug); }
 
     ToolTipController& Controller() { return m_controller; }
     CMarkupRenderer& Renderer() { return m_renderer; }
@@ -86,6 +87,7 @@ private:
     void HideTipWindow() override;
     void ClickTip(Point screenPoint) override;
     bool AdvanceTipAnimations() override;
+    std::string DebugText(Point screenPoint) override;
 
     // The tip without its shadow: background, text and border.
     QImage RenderTip();

@@ -29,6 +29,9 @@ public:
         log.push_back("click " + std::to_string(p.x) + "," + std::to_string(p.y));
     }
     bool AdvanceTipAnimations() override { return animate; }
+    std::string DebugText(Point p) override {
+        return "debug " + std::to_string(p.x) + "," + std::to_string(p.y);
+    }
 
     ToolTipController* controller = nullptr;
     bool visible = false;
@@ -193,6 +196,38 @@ TEST_F(ToolTipStates, StopHidesAndEndsTheAnimationTimer) {
     controller.Stop();
     EXPECT_FALSE(host.visible);
     EXPECT_FALSE(timers.IsRunning(ToolTipTimer::Animation));
+}
+
+TEST_F(ToolTipStates, InDebugModeTheMouseAsksForATipAboutTheWindowUnderIt) {
+    controller.SetDebugMode(true);
+    host.cursor = {40, 50};
+    controller.RelayEvent(ToolTipEvent::MouseMove, {40, 50});
+    controller.RelayEvent(ToolTipEvent::MouseMove, {40, 50}); // the same point again: nothing
+    timers.Advance(499);
+    EXPECT_TRUE(host.log.empty());
+    timers.Advance(1); // the initial delay
+    EXPECT_EQ(host.log, (std::vector<std::string>{"display 'debug 40,50' at 40,50"}));
+    EXPECT_TRUE(timers.IsRunning(ToolTipTimer::Hide));
+    timers.Advance(5000); // hidden automatically
+    EXPECT_EQ(host.log.back(), "hide");
+}
+
+TEST_F(ToolTipStates, ATipWhoseMouseHasMovedOnIsNotShown) {
+    controller.SetDebugMode(true);
+    host.cursor = {40, 50};
+    controller.RelayEvent(ToolTipEvent::MouseMove, {40, 50});
+    host.cursor = {41, 50};
+    timers.Advance(500);
+    EXPECT_TRUE(host.log.empty());
+}
+
+TEST_F(ToolTipStates, TheDisplayNotificationMayChangeTheTipAndItsPoint) {
+    controller.SetDisplayNotify([](Point& p, ToolTipInfo& tip) {
+        p.y += 10;
+        tip.text += "!";
+    });
+    controller.ShowHelpTooltip({1, 1}, "tip");
+    EXPECT_EQ(host.log, (std::vector<std::string>{"display 'tip!' at 1,11"}));
 }
 
 } // namespace

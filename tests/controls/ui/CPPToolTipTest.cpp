@@ -86,6 +86,7 @@ protected:
         timers.fire = [this](int32_t id) { tip.Controller().OnTimer(id); };
         // Away from where the tips go: the mouse moves to the window under it.
         owner.setGeometry(20, 20, 200, 150);
+        owner.setMouseTracking(true); // it relays every move
         owner.show();
         owner.tip = &tip;
         tip.Create(&owner, true);
@@ -172,6 +173,22 @@ TEST_F(RichToolTip, FadingOutBlendsTheTipWithWhatIsBehindIt) {
     EXPECT_NEAR(qAlpha(TipPixel()), 153, 2);
     EXPECT_TRUE(tip.isVisible());
     timers.Advance(300);
+    EXPECT_FALSE(tip.isVisible());
+}
+
+TEST_F(RichToolTip, DebugModeDescribesTheWindowUnderTheMouse) {
+    owner.setWindowTitle("<Owner> with a title that is far too long");
+    tip.SetDebugMode(true);
+    QTest::mouseMove(&owner, QPoint(30, 40));
+    EXPECT_FALSE(tip.isVisible());
+    timers.Advance(500); // the initial delay
+    ASSERT_TRUE(tip.isVisible());
+    const std::string& text = tip.Controller().DisplayedTip().text;
+    EXPECT_NE(text.find(">?Owner> with a title  ...<"), std::string::npos) << text;
+    EXPECT_NE(text.find(">X</td><td width=130 bgcolor=window>50<"), std::string::npos) << text;
+    Backdrop backdrop(tip, QPoint(16, 16));
+    EXPECT_FALSE(test::SaveScreenshot(backdrop, "rich_tooltip_debug").isEmpty());
+    timers.Advance(5000); // hidden automatically
     EXPECT_FALSE(tip.isVisible());
 }
 
