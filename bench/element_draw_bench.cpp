@@ -33,15 +33,27 @@ public:
     void SetBrush(const Brush&) override {}
     void SetFont(const Font&) override {}
     void SetTextColour(Colour) override {}
+    void SetBackgroundColour(Colour) override {}
     void SetBackgroundMode(BackgroundMode) override {}
     void DrawLine(Point, Point) override {}
+    void DrawPolyline(const std::vector<Point>&) override {}
     void DrawRectangle(const Rect&) override {}
     void DrawEllipse(const Rect&) override {}
+    void DrawPolygon(const std::vector<Point>&) override {}
     void FillRect(const Rect&, Colour) override {}
+    void FillRegion(const Region&, Colour) override {}
+    void DrawImage(const Image&, const Rect&, const Rect&, ImageBlend, int32_t) override {}
     void DrawText(const std::string& text, const Rect&, unsigned) override {
         benchmark::DoNotOptimize(text.data());
     }
+    void TextOut(Point, const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
     Size GetTextExtent(const std::string& text) override { return {int32_t(text.size()) * 8, 16}; }
+    TextMetrics GetTextMetrics() override { return {16, 13, 3, 8}; }
+    Size GetLogicalDpi() override { return {96, 96}; }
+    void SetClip(const Region&) override {}
+    void IntersectClip(const Rect&) override {}
+    void ResetClip() override {}
+    void SetMapMode(MapMode) override {}
     void SaveState() override {}
     void RestoreState() override {}
 };

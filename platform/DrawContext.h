@@ -1,56 +1,24 @@
 #pragma once
 // The drawing surface logic paints on: pens, brushes, fonts, lines,
-// rectangles, ellipses, text in a rectangle and text extents, in device
-// pixels, with a stack of saved drawing states. The
-// GUI implements it over its painter (screen, image or printer); tests use a
-// recording implementation with fixed text metrics.
+// rectangles, ellipses, polygons, regions, images, text in a rectangle or at a
+// point, text extents and metrics, clipping and a stack of saved drawing
+// states. Coordinates are device pixels, or tenths of a millimetre with y
+// growing upwards in the metric mode printed pages use. The GUI implements it
+// over its painter (screen, image or printer); tests use a recording
+// implementation with fixed text metrics.
+#include "platform/DrawGeometry.h"
+#include "platform/Image.h"
+#include "platform/Region.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qv {
 
-// A colour as 0x00BBGGRR, the layout of the platform's colour values.
-using Colour = uint32_t;
-constexpr Colour Rgb(uint8_t red, uint8_t green, uint8_t blue) {
-    return Colour(red) | (Colour(green) << 8) | (Colour(blue) << 16);
-}
-constexpr uint8_t RedOf(Colour c) {
-    return uint8_t(c & 0xFF);
-}
-constexpr uint8_t GreenOf(Colour c) {
-    return uint8_t((c >> 8) & 0xFF);
-}
-constexpr uint8_t BlueOf(Colour c) {
-    return uint8_t((c >> 16) & 0xFF);
-}
-
-struct Point {
-    int32_t x = 0;
-    int32_t y = 0;
-    bool operator==(const Point&) const = default;
-};
-
-struct Size {
-    int32_t cx = 0;
-    int32_t cy = 0;
-    bool operator==(const Size&) const = default;
-};
-
-// Right and bottom are exclusive, as in the platform's rectangles.
-struct Rect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-
-    int32_t Width() const { return right - left; }
-    int32_t Height() const { return bottom - top; }
-    // Left and top edges belong to the rectangle, right and bottom do not.
-    bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-    bool operator==(const Rect&) const = default;
-};
-
-enum class PenStyle { Solid, Dash, Dot, None };
+// The numeric values of the first four are stored and recorded; new styles
+// come after them.
+enum class PenStyle { Solid, Dash, Dot, None, DashDot, DashDotDot };
 
 struct Pen {
     PenStyle style = PenStyle::Solid;
@@ -66,14 +34,44 @@ struct Brush {
 };
 
 struct Font {
-    std::string face;     // family name
-    int32_t height = 12;  // cell height (ascent plus descent) in pixels
+    // Family name in the system code page. Faces of the platform the
+    // programs were written for ("宋体", "Courier New", "Verdana" ...) are
+    // mapped to installed families by the GUI.
+    std::string face;
+    // Above 0 the cell height (ascent plus descent), below 0 the character
+    // height (cell height less the internal leading), as the platform's
+    // font heights; in the context's units.
+    int32_t height = 12;
     int32_t weight = 400; // 400 normal, 700 bold
     bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
+    // Average character width; 0 keeps the face's own proportions.
+    int32_t width = 0;
     bool operator==(const Font&) const = default;
 };
 
+// What the current font measures, in the context's units.
+struct TextMetrics {
+    int32_t height = 0;  // ascent plus descent
+    int32_t ascent = 0;  // above the base line
+    int32_t descent = 0; // below the base line
+    int32_t averageCharWidth = 0;
+    bool operator==(const TextMetrics&) const = default;
+};
+
 enum class BackgroundMode { Transparent, Opaque };
+
+// Units of the coordinates: device pixels with y downwards, or tenths of a
+// millimetre with y upwards (page content lies at negative y below the top
+// of the printable area), as printed pages are laid out.
+enum class MapMode { Pixels, LowMetric };
+
+// How an image's pixels meet what is already drawn.
+enum class ImageBlend {
+    Copy,         // every pixel replaces the one below; the alpha byte is ignored
+    AlphaChannel, // each pixel is laid over by its alpha byte (0 clear, 255 solid)
+};
 
 // Flags of DrawText, with the platform's values.
 namespace TextFormat {
@@ -87,7 +85,8 @@ enum : unsigned {
     WordBreak = 0x10,
     SingleLine = 0x20,
     NoClip = 0x100,
-    NoPrefix = 0x800, // '&' is drawn as it is, not as an underline mark
+    NoPrefix = 0x800,     // '&' is drawn as it is, not as an underline mark
+    EndEllipsis = 0x8000, // a single line too long for the rectangle ends in "..."
 };
 } // namespace TextFormat
 
@@ -95,33 +94,72 @@ class DrawContext {
 public:
     virtual ~DrawContext() = default;
 
-    // The pen outlines lines and rectangles, the brush fills rectangles, the
-    // font, text colour and background mode apply to text.
+    // The pen outlines lines, rectangles and polygons, the brush fills them,
+    // the font, text colour, background colour and background mode apply to
+    // text (an opaque background fills the text's cells).
     virtual void SetPen(const Pen& pen) = 0;
     virtual void SetBrush(const Brush& brush) = 0;
     virtual void SetFont(const Font& font) = 0;
     virtual void SetTextColour(Colour colour) = 0;
+    virtual void SetBackgroundColour(Colour colour) = 0;
     virtual void SetBackgroundMode(BackgroundMode mode) = 0;
 
     // A line from one point to the other, the end point not drawn.
     virtual void DrawLine(Point from, Point to) = 0;
+    // Connected lines through the points, the last point not drawn.
+    virtual void DrawPolyline(const std::vector<Point>& points) = 0;
     // A rectangle outlined with the pen and filled with the brush.
     virtual void DrawRectangle(const Rect& rect) = 0;
     // The ellipse inscribed in the rectangle (a circle in a square), outlined
     // with the pen and filled with the brush.
     virtual void DrawEllipse(const Rect& rect) = 0;
+    // The closed polygon, outlined with the pen and filled with the brush by
+    // the alternate (even-odd) rule.
+    virtual void DrawPolygon(const std::vector<Point>& points) = 0;
     // A rectangle filled with one colour, without outline.
     virtual void FillRect(const Rect& rect, Colour colour) = 0;
+    // The pixels of a region filled with one colour.
+    virtual void FillRegion(const Region& region, Colour colour) = 0;
+
+    // The source rectangle of the image drawn into the destination rectangle
+    // (stretched when their sizes differ), blended as asked and then laid over
+    // what is below with the opacity (100 solid, 0 nothing).
+    virtual void DrawImage(const Image& image, const Rect& dest, const Rect& source, ImageBlend blend,
+                           int32_t opacityPercent) = 0;
+
     // Text (system code page) laid out in the rectangle by TextFormat flags;
     // without SingleLine, CR LF starts a new line.
     virtual void DrawText(const std::string& text, const Rect& rect, unsigned format) = 0;
+    // Text (system code page) on one line with its top-left corner at the
+    // point; not clipped, no prefix processing.
+    virtual void TextOut(Point topLeft, const std::string& text) = 0;
     // The size the text takes in the current font.
     virtual Size GetTextExtent(const std::string& text) = 0;
+    virtual TextMetrics GetTextMetrics() = 0;
+    // Pixels per inch of the device (screens 96, printers their resolution).
+    virtual Size GetLogicalDpi() = 0;
 
-    // Pushes the current pen, font, text colour and background mode; the
-    // matching RestoreState makes them current again. Calls nest.
+    // Drawing is limited to the clip: the whole surface until set. The clip
+    // is given in the units current when it is set.
+    virtual void SetClip(const Region& region) = 0;
+    virtual void IntersectClip(const Rect& rect) = 0;
+    virtual void ResetClip() = 0;
+
+    // Selects the units of all later coordinates, sizes, pen widths and
+    // font heights.
+    virtual void SetMapMode(MapMode mode) = 0;
+
+    // Pushes the current pen, font, text and background colours, background
+    // mode, clip and map mode; the matching RestoreState makes them current
+    // again. Calls nest. The brush is not part of the saved state.
     virtual void SaveState() = 0;
     virtual void RestoreState() = 0;
+
+    // The whole image at a point, copied or blended by its alpha channel.
+    void DrawImage(const Image& image, Point at, ImageBlend blend = ImageBlend::Copy) {
+        DrawImage(image, {at.x, at.y, at.x + image.Width(), at.y + image.Height()}, image.Bounds(), blend,
+                  100);
+    }
 };
 
 // Saves the drawing state for the lifetime of a scope.

@@ -1,10 +1,14 @@
 #include "platform/qt/QtDrawContext.h"
 
 #include "platform/ByteString.h"
-#include "platform/CodePage.h"
+#include "platform/qt/QtFonts.h"
+#include "platform/qt/QtImage.h"
+#include "platform/qt/QtText.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
+#include <QtGui/QPolygon>
 
 #include <algorithm>
 #include <cmath>
@@ -12,12 +16,11 @@
 namespace qv {
 namespace {
 
+// Tenths of a millimetre in an inch.
+constexpr double kLowMetricPerInch = 254.0;
+
 QColor ToQColor(Colour c) {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
-QRect ToQRect(const Rect& r) {
-    return QRect(r.left, r.top, r.Width(), r.Height());
 }
 
 Qt::PenStyle ToQtPenStyle(PenStyle style) {
@@ -26,6 +29,10 @@ Qt::PenStyle ToQtPenStyle(PenStyle style) {
         return Qt::DashLine;
     case PenStyle::Dot:
         return Qt::DotLine;
+    case PenStyle::DashDot:
+        return Qt::DashDotLine;
+    case PenStyle::DashDotDot:
+        return Qt::DashDotDotLine;
     case PenStyle::None:
         return Qt::NoPen;
     case PenStyle::Solid:
@@ -34,27 +41,46 @@ Qt::PenStyle ToQtPenStyle(PenStyle style) {
     return Qt::SolidLine;
 }
 
-QString ToQString(const std::string& text) {
-    return QString::fromUtf8(ToUtf8(text));
-}
-
-// A font whose ascent plus descent is the given height in pixels.
-QFont MakeFont(const Font& font) {
-    QFont q(QString::fromUtf8(font.face.c_str()));
-    q.setWeight(QFont::Weight(std::clamp(font.weight, 1, 1000)));
-    q.setItalic(font.italic);
-    const int height = std::max(1, font.height);
-    q.setPixelSize(height);
-    const int cell = QFontMetrics(q).height();
-    if (cell > 0 && cell != height)
-        q.setPixelSize(std::max(1, int(std::lround(double(height) * height / cell))));
-    return q;
-}
-
 } // namespace
 
 QtDrawContext::QtDrawContext(QPainter& painter) : m_painter(painter) {
     m_painter.setBackground(QBrush(Qt::white));
+    m_baseClipped = m_painter.hasClipping();
+    if (m_baseClipped) m_baseClip = m_painter.clipRegion();
+    if (const QPaintDevice* device = m_painter.device()) {
+        m_dpiX = std::max(1, device->logicalDpiX());
+        m_dpiY = std::max(1, device->logicalDpiY());
+    }
+}
+
+QPoint QtDrawContext::ToDevice(Point p) const {
+    if (m_state.mapMode == MapMode::Pixels) return QPoint(p.x, p.y);
+    return QPoint(int(std::lround(p.x * m_dpiX / kLowMetricPerInch)),
+                  int(std::lround(-double(p.y) * m_dpiY / kLowMetricPerInch)));
+}
+
+QRect QtDrawContext::ToDevice(const Rect& r) const {
+    const QPoint a = ToDevice(Point{r.left, r.top});
+    const QPoint b = ToDevice(Point{r.right, r.bottom});
+    return QRect(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::abs(b.x() - a.x()),
+                 std::abs(b.y() - a.y()));
+}
+
+QRegion QtDrawContext::ToDevice(const Region& region) const {
+    QRegion out;
+    for (const Rect& r : region.Rects())
+        out += ToDevice(r);
+    return out;
+}
+
+int32_t QtDrawContext::LengthToDevice(int32_t length, bool vertical) const {
+    if (m_state.mapMode == MapMode::Pixels) return length;
+    return int32_t(std::lround(length * (vertical ? m_dpiY : m_dpiX) / kLowMetricPerInch));
+}
+
+int32_t QtDrawContext::LengthFromDevice(int32_t pixels, bool vertical) const {
+    if (m_state.mapMode == MapMode::Pixels) return pixels;
+    return int32_t(std::lround(pixels * kLowMetricPerInch / (vertical ? m_dpiY : m_dpiX)));
 }
 
 void QtDrawContext::SetPen(const Pen& pen) {
@@ -69,8 +95,15 @@ void QtDrawContext::SetFont(const Font& font) {
 void QtDrawContext::SetTextColour(Colour colour) {
     m_state.textColour = colour;
 }
+void QtDrawContext::SetBackgroundColour(Colour colour) {
+    m_state.backgroundColour = colour;
+}
 void QtDrawContext::SetBackgroundMode(BackgroundMode mode) {
     m_state.backgroundMode = mode;
+}
+
+void QtDrawContext::SetMapMode(MapMode mode) {
+    m_state.mapMode = mode;
 }
 
 void QtDrawContext::SaveState() {
@@ -81,46 +114,153 @@ void QtDrawContext::RestoreState() {
     if (m_saved.empty()) return;
     m_state = m_saved.back();
     m_saved.pop_back();
+    ApplyClip();
+}
+
+void QtDrawContext::ApplyClip() {
+    if (m_state.clipped)
+        m_painter.setClipRegion(m_baseClipped ? m_baseClip.intersected(m_state.clip) : m_state.clip);
+    else if (m_baseClipped)
+        m_painter.setClipRegion(m_baseClip);
+    else
+        m_painter.setClipping(false);
+}
+
+void QtDrawContext::SetClip(const Region& region) {
+    m_state.clipped = true;
+    m_state.clip = ToDevice(region);
+    ApplyClip();
+}
+
+void QtDrawContext::IntersectClip(const Rect& rect) {
+    const QRegion r(ToDevice(rect.Normalized()));
+    m_state.clip = m_state.clipped ? m_state.clip.intersected(r) : r;
+    m_state.clipped = true;
+    ApplyClip();
+}
+
+void QtDrawContext::ResetClip() {
+    m_state.clipped = false;
+    m_state.clip = QRegion();
+    ApplyClip();
 }
 
 void QtDrawContext::ApplyOutline() {
     const Pen& p = m_state.pen;
-    QPen pen(ToQColor(p.colour), std::max(1, p.width), ToQtPenStyle(p.style), Qt::RoundCap, Qt::RoundJoin);
-    if (p.width <= 1) pen.setCapStyle(Qt::FlatCap);
+    const int width = std::max(1, int(LengthToDevice(p.width, false)));
+    QPen pen(ToQColor(p.colour), width, ToQtPenStyle(p.style), Qt::RoundCap, Qt::RoundJoin);
+    if (width <= 1) pen.setCapStyle(Qt::FlatCap);
     m_painter.setPen(pen);
     m_painter.setBrush(m_brush.hollow ? QBrush(Qt::NoBrush) : QBrush(ToQColor(m_brush.colour)));
 }
 
 const QFont& QtDrawContext::CurrentQFont() {
-    const Font& f = m_state.font;
-    const std::string key = Format("%s|%d|%d|%d", f.face.c_str(), f.height, f.weight, f.italic ? 1 : 0);
+    Font f = m_state.font;
+    f.height = LengthToDevice(f.height, true);
+    f.width = LengthToDevice(f.width, false);
+    const std::string key = Format("%s|%d|%d|%d|%d|%d|%d", f.face.c_str(), f.height, f.weight,
+                                   f.italic ? 1 : 0, f.underline ? 1 : 0, f.strikeout ? 1 : 0, f.width);
     auto it = m_fonts.find(key);
-    if (it == m_fonts.end()) it = m_fonts.emplace(key, MakeFont(f)).first;
+    if (it == m_fonts.end()) it = m_fonts.emplace(key, QtFont(f)).first;
     return it->second;
+}
+
+void QtDrawContext::ApplyText() {
+    m_painter.setFont(CurrentQFont());
+    m_painter.setPen(ToQColor(m_state.textColour));
+    m_painter.setBackground(QBrush(ToQColor(m_state.backgroundColour)));
+    m_painter.setBackgroundMode(m_state.backgroundMode == BackgroundMode::Opaque ? Qt::OpaqueMode
+                                                                                 : Qt::TransparentMode);
 }
 
 void QtDrawContext::DrawLine(Point from, Point to) {
     ApplyOutline();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.drawLine(from.x, from.y, to.x, to.y);
+    m_painter.drawLine(ToDevice(from), ToDevice(to));
+}
+
+void QtDrawContext::DrawPolyline(const std::vector<Point>& points) {
+    if (points.size() < 2) return;
+    ApplyOutline();
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    QPolygon polygon;
+    for (const Point& p : points)
+        polygon << ToDevice(p);
+    m_painter.drawPolyline(polygon);
 }
 
 void QtDrawContext::DrawRectangle(const Rect& rect) {
     ApplyOutline();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     // The outline lies inside the rectangle, whose right and bottom are exclusive.
-    m_painter.drawRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
+    const QRect r = ToDevice(rect);
+    m_painter.drawRect(QRect(r.left(), r.top(), r.width() - 1, r.height() - 1));
 }
 
 void QtDrawContext::DrawEllipse(const Rect& rect) {
     ApplyOutline();
+    const QRect r = ToDevice(rect);
     m_painter.setRenderHint(QPainter::Antialiasing, true);
-    m_painter.drawEllipse(QRectF(rect.left + 0.5, rect.top + 0.5, rect.Width() - 1, rect.Height() - 1));
+    m_painter.drawEllipse(QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 1, r.height() - 1));
     m_painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
+void QtDrawContext::DrawPolygon(const std::vector<Point>& points) {
+    if (points.size() < 2) return;
+    ApplyOutline();
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    QPolygon polygon;
+    for (const Point& p : points)
+        polygon << ToDevice(p);
+    m_painter.drawPolygon(polygon, Qt::OddEvenFill);
+}
+
 void QtDrawContext::FillRect(const Rect& rect, Colour colour) {
-    m_painter.fillRect(ToQRect(rect), ToQColor(colour));
+    m_painter.fillRect(ToDevice(rect), ToQColor(colour));
+}
+
+void QtDrawContext::FillRegion(const Region& region, Colour colour) {
+    const QColor c = ToQColor(colour);
+    for (const QRect& r : ToDevice(region))
+        m_painter.fillRect(r, c);
+}
+
+void QtDrawContext::DrawImage(const Image& image, const Rect& dest, const Rect& source, ImageBlend blend,
+                              int32_t opacityPercent) {
+    if (opacityPercent <= 0 || image.IsEmpty() || source.IsEmpty() || dest.IsEmpty()) return;
+    // Parts of the source outside the picture are left out, and the matching
+    // parts of the destination with them.
+    const Rect s = source.Intersected(image.Bounds());
+    if (s.IsEmpty()) return;
+    const double sx = double(dest.Width()) / source.Width();
+    const double sy = double(dest.Height()) / source.Height();
+    const Rect d{dest.left + int32_t(std::lround((s.left - source.left) * sx)),
+                 dest.top + int32_t(std::lround((s.top - source.top) * sy)),
+                 dest.right - int32_t(std::lround((source.right - s.right) * sx)),
+                 dest.bottom - int32_t(std::lround((source.bottom - s.bottom) * sy))};
+    const QRect target = ToDevice(d);
+
+    QImage picture;
+    QRect from;
+    if (blend == ImageBlend::Copy) {
+        // Every pixel solid, whatever its alpha byte holds.
+        picture = QImage(s.Width(), s.Height(), QImage::Format_RGB32);
+        for (int32_t y = 0; y < s.Height(); ++y) {
+            const uint32_t* src = image.Row(s.top + y) + s.left;
+            auto* dst = reinterpret_cast<uint32_t*>(picture.scanLine(y));
+            for (int32_t x = 0; x < s.Width(); ++x)
+                dst[x] = src[x] | 0xFF000000u;
+        }
+        from = picture.rect();
+    } else {
+        picture = WrapImage(image);
+        from = QRect(s.left, s.top, s.Width(), s.Height());
+    }
+    m_painter.save();
+    m_painter.setOpacity(std::min(opacityPercent, 100) / 100.0);
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    m_painter.drawImage(target, picture, from);
+    m_painter.restore();
 }
 
 void QtDrawContext::DrawText(const std::string& text, const Rect& rect, unsigned format) {
@@ -132,6 +272,7 @@ void QtDrawContext::DrawText(const std::string& text, const Rect& rect, unsigned
     else
         flags |= Qt::AlignLeft;
 
+    const QRect box = ToDevice(rect);
     QString shown = ToQString(text);
     if (format & TextFormat::SingleLine) {
         flags |= Qt::TextSingleLine;
@@ -154,18 +295,45 @@ void QtDrawContext::DrawText(const std::string& text, const Rect& rect, unsigned
     if (format & TextFormat::NoClip)
         flags |= Qt::TextDontClip;
     else
-        m_painter.setClipRect(ToQRect(rect), Qt::IntersectClip);
-    m_painter.setFont(CurrentQFont());
-    m_painter.setPen(ToQColor(m_state.textColour));
-    m_painter.setBackgroundMode(m_state.backgroundMode == BackgroundMode::Opaque ? Qt::OpaqueMode
-                                                                                 : Qt::TransparentMode);
-    m_painter.drawText(ToQRect(rect), flags, shown);
+        m_painter.setClipRect(box, Qt::IntersectClip);
+    ApplyText();
+    if ((format & TextFormat::EndEllipsis) && (format & TextFormat::SingleLine))
+        shown = m_painter.fontMetrics().elidedText(shown, Qt::ElideRight, box.width(),
+                                                   (flags & Qt::TextShowMnemonic) ? int(Qt::TextShowMnemonic)
+                                                                                  : 0);
+    m_painter.drawText(box, flags, shown);
+    m_painter.restore();
+}
+
+void QtDrawContext::TextOut(Point topLeft, const std::string& text) {
+    const QString shown = ToQString(text);
+    m_painter.save();
+    ApplyText();
+    const QFontMetrics metrics(CurrentQFont());
+    const QPoint at = ToDevice(topLeft);
+    m_painter.drawText(QRect(at, QSize(metrics.horizontalAdvance(shown) + 1, metrics.height())),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, shown);
     m_painter.restore();
 }
 
 Size QtDrawContext::GetTextExtent(const std::string& text) {
     const QFontMetrics metrics(CurrentQFont());
-    return Size{metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+    return Size{LengthFromDevice(metrics.horizontalAdvance(ToQString(text)), false),
+                LengthFromDevice(metrics.height(), true)};
+}
+
+TextMetrics QtDrawContext::GetTextMetrics() {
+    const QFontMetrics metrics(CurrentQFont());
+    TextMetrics m;
+    m.ascent = LengthFromDevice(metrics.ascent(), true);
+    m.descent = LengthFromDevice(metrics.descent(), true);
+    m.height = m.ascent + m.descent;
+    m.averageCharWidth = LengthFromDevice(metrics.averageCharWidth(), false);
+    return m;
+}
+
+Size QtDrawContext::GetLogicalDpi() {
+    return Size{m_dpiX, m_dpiY};
 }
 
 } // namespace qv

@@ -1,11 +1,16 @@
 #pragma once
 // The DrawContext over a QPainter (a widget, an image or a printer). Texts
 // arrive in the system code page and are converted to Unicode here. Font
-// heights are cell heights (ascent plus descent), as the view's fonts are
-// given; lines are drawn without antialiasing, circles and text with it.
+// heights are cell heights (ascent plus descent) or, negative, character
+// heights; lines are drawn without antialiasing, circles and text with it. In
+// the metric mode every coordinate and length is turned into device pixels
+// here (y upwards), so text stays upright and lines keep whole pixels.
 #include "platform/DrawContext.h"
 
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
 #include <QtGui/QFont>
+#include <QtGui/QRegion>
 
 #include <map>
 #include <string>
@@ -17,20 +22,36 @@ namespace qv {
 
 class QtDrawContext : public DrawContext {
 public:
-    // The painter must stay active while the context is used.
+    // The painter must stay active while the context is used. A clip the
+    // painter already has stays in force under every clip set here.
     explicit QtDrawContext(QPainter& painter);
+
+    using DrawContext::DrawImage;
 
     void SetPen(const Pen& pen) override;
     void SetBrush(const Brush& brush) override;
     void SetFont(const Font& font) override;
     void SetTextColour(Colour colour) override;
+    void SetBackgroundColour(Colour colour) override;
     void SetBackgroundMode(BackgroundMode mode) override;
     void DrawLine(Point from, Point to) override;
+    void DrawPolyline(const std::vector<Point>& points) override;
     void DrawRectangle(const Rect& rect) override;
     void DrawEllipse(const Rect& rect) override;
+    void DrawPolygon(const std::vector<Point>& points) override;
     void FillRect(const Rect& rect, Colour colour) override;
+    void FillRegion(const Region& region, Colour colour) override;
+    void DrawImage(const Image& image, const Rect& dest, const Rect& source, ImageBlend blend,
+                   int32_t opacityPercent) override;
     void DrawText(const std::string& text, const Rect& rect, unsigned format) override;
+    void TextOut(Point topLeft, const std::string& text) override;
     Size GetTextExtent(const std::string& text) override;
+    TextMetrics GetTextMetrics() override;
+    Size GetLogicalDpi() override;
+    void SetClip(const Region& region) override;
+    void IntersectClip(const Rect& rect) override;
+    void ResetClip() override;
+    void SetMapMode(MapMode mode) override;
     void SaveState() override;
     void RestoreState() override;
 
@@ -39,12 +60,27 @@ private:
         Pen pen;
         Font font;
         Colour textColour = Rgb(0, 0, 0);
+        Colour backgroundColour = Rgb(255, 255, 255);
         BackgroundMode backgroundMode = BackgroundMode::Opaque;
+        bool clipped = false;
+        QRegion clip; // device pixels, when clipped
+        MapMode mapMode = MapMode::Pixels;
     };
+
+    // Logical units to device pixels and back.
+    QPoint ToDevice(Point p) const;
+    QRect ToDevice(const Rect& r) const;
+    QRegion ToDevice(const Region& region) const;
+    int32_t LengthToDevice(int32_t length, bool vertical) const;
+    int32_t LengthFromDevice(int32_t pixels, bool vertical) const;
 
     // Puts the pen and brush of the outlines on the painter.
     void ApplyOutline();
-    // The Qt font of the current font, made once per font.
+    // Puts the clip of the state on the painter.
+    void ApplyClip();
+    // Puts font, text colour and background on the painter for text.
+    void ApplyText();
+    // The Qt font of the current font, made once per font and scale.
     const QFont& CurrentQFont();
 
     QPainter& m_painter;
@@ -52,6 +88,10 @@ private:
     Brush m_brush;
     std::vector<State> m_saved;
     std::map<std::string, QFont> m_fonts;
+    bool m_baseClipped = false;
+    QRegion m_baseClip;
+    int m_dpiX = 96;
+    int m_dpiY = 96;
 };
 
 } // namespace qv

@@ -2,6 +2,8 @@
 
 #include "platform/ByteString.h"
 
+#include <cstdlib>
+
 namespace qv::test {
 
 namespace {
@@ -10,6 +12,18 @@ std::string RectText(const Rect& r) {
 }
 std::string ColourText(Colour c) {
     return Format("#%02x%02x%02x", RedOf(c), GreenOf(c), BlueOf(c));
+}
+std::string PointsText(const std::vector<Point>& points) {
+    std::string out;
+    for (const Point& p : points)
+        out += Format(" %d,%d", p.x, p.y);
+    return out;
+}
+std::string RegionText(const Region& region) {
+    std::string out;
+    for (const Rect& r : region.Rects())
+        out += " " + RectText(r);
+    return out;
 }
 } // namespace
 
@@ -33,6 +47,11 @@ void RecordingDrawContext::SetTextColour(Colour colour) {
     calls.push_back("text colour " + ColourText(colour));
 }
 
+void RecordingDrawContext::SetBackgroundColour(Colour colour) {
+    backgroundColour = colour;
+    calls.push_back("background colour " + ColourText(colour));
+}
+
 void RecordingDrawContext::SetBackgroundMode(BackgroundMode mode) {
     backgroundMode = mode;
     calls.push_back(mode == BackgroundMode::Transparent ? "background transparent" : "background opaque");
@@ -40,6 +59,10 @@ void RecordingDrawContext::SetBackgroundMode(BackgroundMode mode) {
 
 void RecordingDrawContext::DrawLine(Point from, Point to) {
     calls.push_back(Format("line %d,%d-%d,%d", from.x, from.y, to.x, to.y));
+}
+
+void RecordingDrawContext::DrawPolyline(const std::vector<Point>& points) {
+    calls.push_back("polyline" + PointsText(points));
 }
 
 void RecordingDrawContext::DrawRectangle(const Rect& rect) {
@@ -50,22 +73,75 @@ void RecordingDrawContext::DrawEllipse(const Rect& rect) {
     calls.push_back("ellipse " + RectText(rect));
 }
 
+void RecordingDrawContext::DrawPolygon(const std::vector<Point>& points) {
+    calls.push_back("polygon" + PointsText(points));
+}
+
 void RecordingDrawContext::FillRect(const Rect& rect, Colour colour) {
     calls.push_back("fill " + RectText(rect) + " " + ColourText(colour));
 }
 
-void RecordingDrawContext::DrawText(const std::string& text, const Rect& rect, unsigned format) {
+void RecordingDrawContext::FillRegion(const Region& region, Colour colour) {
+    calls.push_back("region" + RegionText(region) + " " + ColourText(colour));
+}
+
+void RecordingDrawContext::DrawImage(const Image& image, const Rect& dest, const Rect& source,
+                                     ImageBlend blend, int32_t opacityPercent) {
+    images.push_back(image);
+    calls.push_back(Format("image %s from %s %s %d", RectText(dest).c_str(), RectText(source).c_str(),
+                           blend == ImageBlend::Copy ? "copy" : "alpha", opacityPercent));
+}
+
+void RecordingDrawContext::RecordText(const std::string& text) {
     texts.push_back(text);
     styledTexts.push_back(Format("'%s' %s %d", text.c_str(), ColourText(textColour).c_str(), font.height));
+}
+
+void RecordingDrawContext::DrawText(const std::string& text, const Rect& rect, unsigned format) {
+    RecordText(text);
     calls.push_back(Format("text '%s' %s %#x", text.c_str(), RectText(rect).c_str(), format));
 }
 
+void RecordingDrawContext::TextOut(Point topLeft, const std::string& text) {
+    RecordText(text);
+    calls.push_back(Format("textout '%s' %d,%d", text.c_str(), topLeft.x, topLeft.y));
+}
+
+TextMetrics RecordingDrawContext::GetTextMetrics() {
+    if (!metricsFollowFont) return {kLineHeight, kAscent, kLineHeight - kAscent, kCharWidth};
+    const int32_t height = std::max(1, std::abs(font.height));
+    const int32_t ascent = height - height / 4;
+    return {height, ascent, height - ascent, std::max(1, height / 2)};
+}
+
 Size RecordingDrawContext::GetTextExtent(const std::string& text) {
-    return Size{int32_t(text.size()) * kCharWidth, kLineHeight};
+    const TextMetrics m = GetTextMetrics();
+    return Size{int32_t(text.size()) * m.averageCharWidth, m.height};
+}
+
+void RecordingDrawContext::SetClip(const Region& region) {
+    clip = region;
+    calls.push_back("clip" + RegionText(region));
+}
+
+void RecordingDrawContext::IntersectClip(const Rect& rect) {
+    const Region r(rect);
+    clip = clip ? clip->Intersected(r) : r;
+    calls.push_back("clip to " + RectText(rect));
+}
+
+void RecordingDrawContext::ResetClip() {
+    clip.reset();
+    calls.push_back("clip reset");
+}
+
+void RecordingDrawContext::SetMapMode(MapMode mode) {
+    mapMode = mode;
+    calls.push_back(mode == MapMode::Pixels ? "map pixels" : "map low metric");
 }
 
 void RecordingDrawContext::SaveState() {
-    m_saved.push_back({pen, font, textColour, backgroundMode});
+    m_saved.push_back({pen, font, textColour, backgroundColour, backgroundMode, mapMode, clip});
     calls.push_back("save");
 }
 
@@ -79,7 +155,10 @@ void RecordingDrawContext::RestoreState() {
     pen = s.pen;
     font = s.font;
     textColour = s.textColour;
+    backgroundColour = s.backgroundColour;
     backgroundMode = s.backgroundMode;
+    mapMode = s.mapMode;
+    clip = s.clip;
     m_saved.pop_back();
 }
 
