@@ -15,8 +15,8 @@
 // The caller's text is in the system code page; the renderer works on it in
 // UTF-8 and draws through the DrawContext's UTF-8 text calls, so entities give
 // their characters whether the code page holds them or not.
+#include "controls/CDrawManager.h"
 #include "controls/markup/MarkupColourTable.h"
-#include "controls/markup/MarkupPainter.h"
 #include "controls/markup/MarkupRecords.h"
 #include "controls/markup/MarkupStyle.h"
 #include "controls/markup/MarkupStyleSheet.h"
@@ -88,7 +88,7 @@ public:
     // when there are fewer lines or no such string.
     static std::string ResourceTextLine(int32_t id, int32_t line);
 
-    MarkupPainter& DrawManager() { return m_painter; }
+    CDrawManager& DrawManager() { return m_drawManager; }
 
     // What the last passes left, for the owner and for tests.
     const std::vector<MarkupLine>& Lines() const { return m_lines; }
@@ -175,7 +175,7 @@ private:
     Colour m_shadowColour;
     MarkupColourTable m_colourTable;
     MarkupStyleSheet m_styleSheet;
-    MarkupPainter m_painter;
+    CDrawManager m_drawManager;
     std::function<void(int32_t)> m_hoverNotify;
     std::function<void(const std::string&)> m_linkMessageNotify;
     std::function<void(const std::string&)> m_addressOpener;

@@ -7,6 +7,7 @@
 #include "controls/markup/MarkupTags.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qv {
 
@@ -32,9 +33,6 @@ struct CMarkupRenderer::ImageAttrs {
 
 namespace {
 
-constexpr uint32_t kShadow = 0x100;
-constexpr uint32_t kSoftShadow = 0x200;
-constexpr uint32_t kSingleColour = 8;
 // The platform's icon size, of which an icon's percentage size is taken.
 constexpr int32_t kSystemIconSize = 32;
 
@@ -51,11 +49,11 @@ void CMarkupRenderer::LayOutImage(Stretch& s, int32_t kindValue, std::string_vie
     const auto effects = [this](const std::string& letters) {
         uint32_t flags = 0;
         for (char c : letters) {
-            if (c == 'g') flags |= 1;
-            if (c == 'd') flags |= 2;
-            if (c == 'l') flags |= 4;
+            if (c == 'g') flags |= ImageEffect::Grey;
+            if (c == 'd') flags |= ImageEffect::Darken;
+            if (c == 'l') flags |= ImageEffect::Lighten;
             if (c == 's' && (m_settings.shadowOffsetX != 0 || m_settings.shadowOffsetY != 0))
-                flags |= m_settings.softShadow ? kSoftShadow : kShadow;
+                flags |= m_settings.softShadow ? ImageEffect::SoftShadow : ImageEffect::Shadow;
         }
         return flags;
     };
@@ -99,41 +97,38 @@ void CMarkupRenderer::LayOutImage(Stretch& s, int32_t kindValue, std::string_vie
     const Image image = LoadImage(a);
     if (image.IsEmpty()) return;
 
-    const bool shadow = ((a.style | a.hotStyle) & (kShadow | kSoftShadow)) != 0;
+    const bool shadow = ((a.style | a.hotStyle) & (ImageEffect::Shadow | ImageEffect::SoftShadow)) != 0;
     const int32_t extraX = shadow ? m_settings.shadowOffsetX : 0;
     const int32_t extraY = shadow ? m_settings.shadowOffsetY : 0;
     const bool hot = m_style.linkKind != MarkupLinkKind::None && m_linkCounter == m_hovered;
-    MarkupImageEffect effect;
-    effect.flags = hot ? a.hotStyle : a.style;
-    if (!m_settings.coloursEnabled) effect.flags = (effect.flags & ~0xFFu) | kSingleColour;
-    effect.useMask = a.useMask;
-    effect.mask = a.mask;
-    effect.shadowOffsetX = m_settings.shadowOffsetX;
-    effect.shadowOffsetY = m_settings.shadowOffsetY;
-    effect.shadowDepthX = m_settings.shadowDepthX;
-    effect.shadowDepthY = m_settings.shadowDepthY;
-    effect.singleColour = m_settings.coloursEnabled ? m_shadowColour : m_disabledColour;
+    uint32_t flags = hot ? a.hotStyle : a.style;
+    if (!m_settings.coloursEnabled) flags = (flags & ~0xFFu) | ImageEffect::SingleColour;
+    const Colour single = m_settings.coloursEnabled ? m_shadowColour : m_disabledColour;
+    const int32_t ox = m_settings.shadowOffsetX;
+    const int32_t oy = m_settings.shadowOffsetY;
+    const int32_t dx = m_settings.shadowDepthX;
+    const int32_t dy = m_settings.shadowDepthY;
 
     Point at;
     if (kind == MarkupTagKind::Bitmap) {
         const int32_t w = Scaled(image.Width(), a.width, a.widthPercent);
         const int32_t h = Scaled(image.Height(), a.height, a.heightPercent);
         if (PlaceInline(s, w + extraX, h + extraY, h, at))
-            m_painter.DrawBitmap(*m_dc, {at.x, at.y, at.x + w, at.y + h}, image, effect);
+            m_drawManager.DrawBitmap(*m_dc, at.x, at.y, w, h, &image, a.useMask, a.mask, flags, shadow, ox,
+                                     oy, dx, dy, single);
     } else if (kind == MarkupTagKind::Icon) {
         // A registered icon keeps its own size; one from a file is made the
         // size asked for.
-        Image icon = image;
-        if (a.handle == 0 || !a.file.empty()) {
-            const int32_t w = Scaled(kSystemIconSize, a.width, a.widthPercent);
-            const int32_t h = Scaled(kSystemIconSize, a.height, a.heightPercent);
-            icon = StretchImage(image, w, h);
-            if (icon.IsEmpty()) return;
-        }
-        const int32_t w = icon.Width();
-        const int32_t h = icon.Height();
-        if (PlaceInline(s, w + extraX, h + extraY, h, at))
-            m_painter.DrawIcon(*m_dc, {at.x, at.y, at.x + w, at.y + h}, icon, effect);
+        std::optional<IconInfo> icon = MakeIcon(image);
+        if (a.handle == 0 || !a.file.empty())
+            icon = CDrawManager::StretchIcon(*icon, Scaled(kSystemIconSize, a.width, a.widthPercent),
+                                             Scaled(kSystemIconSize, a.height, a.heightPercent));
+        if (!icon) return;
+        const Size size = CDrawManager::GetIconSize(&*icon);
+        if (size.cx <= 0 || size.cy <= 0) return;
+        if (PlaceInline(s, size.cx + extraX, size.cy + extraY, size.cy, at))
+            m_drawManager.DrawIcon(*m_dc, at.x, at.y, size.cx, size.cy, &*icon, flags, shadow, ox, oy, dx, dy,
+                                   single);
     } else {
         int32_t cx = a.frameWidth;
         int32_t cy = a.frameHeight;
@@ -157,8 +152,8 @@ void CMarkupRenderer::LayOutImage(Stretch& s, int32_t kindValue, std::string_vie
         const int32_t w = Scaled(cx, a.width, a.widthPercent);
         const int32_t h = Scaled(cy, a.height, a.heightPercent);
         if (PlaceInline(s, w + extraX, h + extraY, h + extraY, at))
-            m_painter.DrawImageListItem(*m_dc, {at.x, at.y, at.x + w, at.y + h}, image, index, {cx, cy},
-                                        effect);
+            m_drawManager.DrawImageListItem(*m_dc, at.x, at.y, w, h, &image, index, cx, cy, a.useMask, a.mask,
+                                            flags, shadow, ox, oy, dx, dy, single);
     }
 }
 

@@ -332,7 +332,7 @@ void CMarkupRenderer::LayOutRule(Stretch& s, std::string_view attributes) {
         m_line.align = m_style.align;
     } else {
         const int32_t y = s.y + m_line.height / 2;
-        m_painter.DrawLine(*m_dc, {s.x, y}, {s.x + pixels, y}, colour, MarkupLineStyle::Solid, thickness);
+        m_drawManager.DrawLine(*m_dc, s.x, y, s.x + pixels, y, colour, LineStyle::Solid, thickness);
     }
     s.x += pixels;
 }

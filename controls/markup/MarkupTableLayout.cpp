@@ -132,8 +132,8 @@ std::pair<int32_t, int32_t> CMarkupRenderer::ReadCellAttributes(std::string_view
 }
 
 void CMarkupRenderer::FillBackground(const Rect& rect, const MarkupStyle& style) {
-    m_painter.FillEffect(*m_dc, style.backgroundEffect, rect, style.backgroundColour, style.backgroundMid,
-                         style.backgroundEnd, 5, 0);
+    m_drawManager.FillEffect(*m_dc, uint32_t(style.backgroundEffect), rect, style.backgroundColour,
+                             style.backgroundMid, style.backgroundEnd, 5, 0);
 }
 
 Size CMarkupRenderer::LayOutTable(std::string_view text, const Rect& r) {
@@ -192,8 +192,8 @@ Size CMarkupRenderer::LayOutTable(std::string_view text, const Rect& r) {
         if (tableStyle.borderWidth > 0) {
             const Colour light = m_settings.coloursEnabled ? tableStyle.borderLight : m_disabledColour;
             const Colour dark = m_settings.coloursEnabled ? tableStyle.borderDark : m_disabledColour;
-            m_painter.DrawRectangle(*m_dc, tableRect, light, dark, tableStyle.borderStyle,
-                                    tableStyle.borderWidth);
+            m_drawManager.DrawRectangle(*m_dc, tableRect, light, dark, tableStyle.borderStyle,
+                                        tableStyle.borderWidth);
         }
         const int32_t inset = tableStyle.borderStyle == MarkupLineStyle::Double ? 3 : tableStyle.borderWidth;
         inner = {tableRect.left + inset, tableRect.top + inset, tableRect.right - inset,
@@ -319,7 +319,7 @@ Size CMarkupRenderer::LayOutCell(std::string_view text, const Rect& cellRect, Ma
         if (st.borderStyle != MarkupLineStyle::None) {
             const Colour light = m_settings.coloursEnabled ? st.borderLight : m_disabledColour;
             const Colour dark = m_settings.coloursEnabled ? st.borderDark : m_disabledColour;
-            m_painter.DrawRectangle(*m_dc, cellRect, light, dark, st.borderStyle, 1);
+            m_drawManager.DrawRectangle(*m_dc, cellRect, light, dark, st.borderStyle, 1);
         }
         content = {cellRect.left + inset, cellRect.top + inset, cellRect.right - inset,
                    cellRect.bottom - inset};
@@ -354,7 +354,11 @@ void CMarkupRenderer::DrawBackgroundImage(const std::string& spec, const Rect& r
     // Bitmaps come from files only: the program has no bitmap resources.
     if (name != "file" || !m_imageFileLoader) return;
     const Image image = m_imageFileLoader(value);
-    if (!image.IsEmpty()) m_painter.MultipleCopy(*m_dc, rect, image);
+    if (image.IsEmpty() || rect.IsEmpty()) return;
+    Image tiled(rect.Width(), rect.Height());
+    m_drawManager.MultipleCopy(tiled, 0, 0, rect.Width(), rect.Height(), image, 0, 0, image.Width(),
+                               image.Height());
+    m_dc->DrawImage(tiled, {rect.left, rect.top});
 }
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #include "controls/tooltip/ToolTipGeometry.h"
 
+#include "controls/CDrawManager.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -177,23 +179,29 @@ Region CreateToolTipShape(int32_t d, Point anchor, int32_t width, int32_t height
 }
 
 void PaintAnchorStrip(Image& image, int32_t d, const Rect& body, const Rect& full) {
-    const Rect area = full.Intersected(image.Bounds());
-    if (area.IsEmpty() || body.IsEmpty()) return;
-    const auto copyRow = [&](int32_t from, int32_t top, int32_t bottom) {
-        if (from < 0 || from >= image.Height()) return;
-        for (int32_t y = std::max(top, 0); y < std::min(bottom, image.Height()); ++y)
-            std::copy(image.Row(from), image.Row(from) + image.Width(), image.Row(y));
-    };
-    const auto copyColumn = [&](int32_t from, int32_t left, int32_t right) {
-        if (from < 0 || from >= image.Width()) return;
-        for (int32_t y = 0; y < image.Height(); ++y)
-            for (int32_t x = std::max(left, 0); x < std::min(right, image.Width()); ++x)
-                image.SetPixel(x, y, image.Pixel(from, y));
-    };
-    if (Below(d)) copyRow(body.top + 1, full.top, body.top);
-    if (Above(d)) copyRow(body.bottom - 1, body.bottom, full.bottom);
-    if (RightOf(d)) copyColumn(body.left + 1, full.left, body.left);
-    if (LeftOf(d)) copyColumn(body.right - 1, body.right, full.right);
+    if (body.IsEmpty() || full.IsEmpty()) return;
+    // The line next to the strip, repeated over it.
+    Rect line;
+    Rect strip;
+    if (Below(d)) {
+        line = {full.left, body.top + 1, full.right, body.top + 2};
+        strip = {full.left, full.top, full.right, body.top};
+    } else if (Above(d)) {
+        line = {full.left, body.bottom - 1, full.right, body.bottom};
+        strip = {full.left, body.bottom, full.right, full.bottom};
+    } else if (RightOf(d)) {
+        line = {body.left + 1, full.top, body.left + 2, full.bottom};
+        strip = {full.left, full.top, body.left, full.bottom};
+    } else if (LeftOf(d)) {
+        line = {body.right - 1, full.top, body.right, full.bottom};
+        strip = {body.right, full.top, full.right, full.bottom};
+    } else {
+        return;
+    }
+    const Image source = CopyImageRect(image, line);
+    if (source.IsEmpty() || strip.IsEmpty()) return;
+    CDrawManager().MultipleCopy(image, strip.left, strip.top, strip.Width(), strip.Height(), source, 0, 0,
+                                source.Width(), source.Height());
 }
 
 } // namespace qv

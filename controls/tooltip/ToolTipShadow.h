@@ -7,7 +7,6 @@
 #include "platform/Region.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace qv {
 

@@ -336,4 +336,22 @@ Size QtDrawContext::GetLogicalDpi() {
     return Size{m_dpiX, m_dpiY};
 }
 
+// UTF-8 texts cross into Qt directly: they are not code-page texts.
+void QtDrawContext::TextOutUtf8(Point topLeft, const std::string& utf8) {
+    const QString shown = QString::fromStdString(utf8);
+    m_painter.save();
+    ApplyText();
+    const QFontMetrics metrics(CurrentQFont());
+    const QPoint at = ToDevice(topLeft);
+    m_painter.drawText(QRect(at, QSize(metrics.horizontalAdvance(shown) + 1, metrics.height())),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, shown);
+    m_painter.restore();
+}
+
+Size QtDrawContext::GetTextExtentUtf8(const std::string& utf8) {
+    const QFontMetrics metrics(CurrentQFont());
+    return Size{LengthFromDevice(metrics.horizontalAdvance(QString::fromStdString(utf8)), false),
+                LengthFromDevice(metrics.height(), true)};
+}
+
 } // namespace qv

@@ -386,7 +386,7 @@ TEST_F(MarkupImages, AnIconByHandleKeepsItsOwnSize) {
 TEST_F(MarkupImages, ABitmapTakesItsDisplayedSize) {
     const uint32_t bmp = Register(20, 10);
     EXPECT_EQ(Draw(Format("<bmp handle=%u width=50%% height=30>", bmp)), (Size{11, 31}));
-    EXPECT_EQ(dc.Calls("image"), (std::vector<std::string>{"image 20x10 0,0-10,30 from 0,0-20,10 100"}));
+    EXPECT_EQ(dc.Calls("image"), (std::vector<std::string>{"image 10x30 0,0-10,30 from 0,0-10,30 100"}));
 }
 
 TEST_F(MarkupImages, AnUnknownHandleDrawsNothingAndDoesNotAdvance) {
@@ -411,9 +411,17 @@ TEST_F(MarkupImages, AnIndexPastTheLastFrameIsNotPlaced) {
 }
 
 TEST_F(MarkupImages, AnAnimatedStripChangesFrameEverySpeedTicksAndWraps) {
-    const uint32_t strip = Register(16, 16); // 2 x 2 frames of 8
-    Draw(Format("<ilst handle=%u cx=8 speed=5>", strip));
-    EXPECT_EQ(dc.Calls("image"), (std::vector<std::string>{"image 16x16 0,0-8,8 from 0,0-8,8 100"}));
+    // 2 x 2 frames of 8, frame k in grey (k + 1) x 0x20.
+    Image frames(16, 16);
+    for (int32_t k = 0; k < 4; ++k)
+        for (int32_t y = 0; y < 8; ++y)
+            for (int32_t x = 0; x < 8; ++x)
+                frames.SetPixel(k % 2 * 8 + x, k / 2 * 8 + y, 0xFF000000u | 0x202020u * uint32_t(k + 1));
+    handles.push_back(RegisterImageHandle(frames));
+    const auto frameShown = [this] { return dc.images.at(0).Pixel(3, 3) & 0xFFFFFFu; };
+    Draw(Format("<ilst handle=%u cx=8 speed=5>", handles.back()));
+    EXPECT_EQ(dc.Calls("image"), (std::vector<std::string>{"image 8x8 0,0-8,8 from 0,0-8,8 100"}));
+    EXPECT_EQ(frameShown(), 0x202020u);
     std::vector<bool> changed;
     for (int i = 0; i < 10; ++i)
         changed.push_back(renderer->AdvanceAnimations());
@@ -421,7 +429,7 @@ TEST_F(MarkupImages, AnAnimatedStripChangesFrameEverySpeedTicksAndWraps) {
               (std::vector<bool>{false, false, false, false, true, false, false, false, false, true}));
     dc.Clear();
     renderer->DrawMeasuredText(dc, {0, 0, 9, 9});
-    EXPECT_EQ(dc.Calls("image"), (std::vector<std::string>{"image 16x16 0,0-8,8 from 0,8-8,16 100"}));
+    EXPECT_EQ(frameShown(), 0x606060u); // the third frame
     for (int i = 0; i < 10; ++i)
         renderer->AdvanceAnimations();
     EXPECT_EQ(renderer->Animations()[0].frame, 0); // after the fourth frame, the first

@@ -4,7 +4,6 @@
 #include "MarkupTestContext.h"
 #include "controls/markup/CMarkupRenderer.h"
 #include "controls/markup/ImageHandles.h"
-#include "controls/markup/MarkupPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +48,15 @@ TEST_F(MarkupTables, TheHelpTipPutsTheIconAtItsOwnSizeBesideTheText) {
     EXPECT_TRUE(dc.Calls("polyline").empty());
 }
 
+// The right and bottom sides lie on the rectangles' right and bottom edges:
+// a cell's in the pixel between the columns.
 TEST_F(MarkupTables, ABorderFramesTheTableAndEveryCell) {
     EXPECT_EQ(Draw("<table border=1><tr><td>a</td><td>b</td></tr></table>"), (Size{28, 22}));
     EXPECT_EQ(
         dc.Calls("polyline"),
-        (std::vector<std::string>{"polyline 0,20 0,0 27,0 #000000", "polyline 27,0 27,20 0,20 #000000",
-                                  "polyline 1,19 1,1 12,1 #000000", "polyline 12,1 12,19 1,19 #000000",
-                                  "polyline 14,19 14,1 26,1 #000000", "polyline 26,1 26,19 14,19 #000000"}));
+        (std::vector<std::string>{"polyline 0,21 0,0 28,0 #000000", "polyline 28,0 28,21 0,21 #000000",
+                                  "polyline 1,20 1,1 13,1 #000000", "polyline 13,1 13,20 1,20 #000000",
+                                  "polyline 14,20 14,1 27,1 #000000", "polyline 27,1 27,20 14,20 #000000"}));
     EXPECT_EQ(At("a"), (Point{4, 4}));
     EXPECT_EQ(At("b"), (Point{17, 4}));
 }
@@ -144,21 +145,24 @@ TEST_F(MarkupTables, RowsAndCellsKeepAtMostOnePixelOfBorder) {
     // The table's 3-pixel frame, the cell's 1-pixel one.
     const auto lines = dc.Calls("polyline");
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "polyline 1,23 1,1 17,1 #000000");
-    EXPECT_EQ(lines[2], "polyline 3,21 3,3 15,3 #000000");
+    EXPECT_EQ(lines[0], "polyline 1,24 1,1 18,1 #000000");
+    EXPECT_EQ(lines[2], "polyline 3,22 3,3 16,3 #000000");
 }
 
-// Effects 14 and 15 divide by sizes taken from the rectangle: rectangles too
-// small for them are filled solid in the begin colour.
-TEST(MarkupPainterFills, PatternEffectsOnSmallRectanglesFillSolid) {
-    MarkupTestContext dc;
-    MarkupPainter painter;
-    painter.FillEffect(dc, 14, {0, 0, 5, 10}, Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), 0, 0);
-    painter.FillEffect(dc, 14, {0, 0, 50, 1}, Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), 0, 0);
-    painter.FillEffect(dc, 15, {0, 0, 0, 0}, Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), 0, 0);
-    painter.FillEffect(dc, 16, {0, 0, 3, 3}, Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), 0, 0);
-    EXPECT_EQ(dc.Calls("fill"), (std::vector<std::string>{"fill 0,0-5,10 #ff0000", "fill 0,0-50,1 #ff0000",
-                                                          "fill 0,0-3,3 #ff0000"}));
+// Effect 14 divides by a sixth of the width and a quarter of the height
+// squared: a cell too small for its bevel is filled solid in its colour.
+TEST_F(MarkupTables, AHardBumpTooSmallForItsBevelIsFilledSolid) {
+    Draw("<table cellpadding=0><tr><td width=4 height=10 bgcolor=red bgeffect=hardbump></td></tr></table>");
+    ASSERT_EQ(dc.images.size(), 1u);
+    const Image& fill = dc.images[0];
+    ASSERT_EQ(fill.GetSize(), (Size{4, 10}));
+    for (int32_t y = 0; y < fill.Height(); ++y)
+        for (int32_t x = 0; x < fill.Width(); ++x)
+            EXPECT_EQ(fill.Pixel(x, y) & 0xFFFFFFu, PixelRgb(255, 0, 0)) << x << "," << y;
+    // Wide enough, the same cell shows its bevel.
+    Draw("<table cellpadding=0><tr><td width=40 height=10 bgcolor=red bgeffect=hardbump></td></tr></table>");
+    ASSERT_EQ(dc.images.size(), 1u);
+    EXPECT_NE(dc.images[0].Pixel(0, 5), dc.images[0].Pixel(20, 5));
 }
 
 } // namespace

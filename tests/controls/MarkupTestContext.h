@@ -43,6 +43,7 @@ public:
                    int32_t opacity) override {
         calls.push_back(Format("image %dx%d %s from %s %d", image.Width(), image.Height(),
                                RectText(dest).c_str(), RectText(source).c_str(), opacity));
+        images.push_back(CopyImageRect(image, source));
     }
     void DrawText(const std::string& text, const Rect& r, unsigned) override {
         calls.push_back("drawtext '" + text + "' " + RectText(r));
@@ -99,6 +100,7 @@ public:
     void Clear() {
         calls.clear();
         texts.clear();
+        images.clear();
     }
 
     static std::string RectText(const Rect& r) {
@@ -114,6 +116,8 @@ public:
     std::vector<State> saved;
     std::vector<std::string> calls;
     std::vector<Text> texts;
+    // The part of each drawn image that was drawn.
+    std::vector<Image> images;
 };
 
 } // namespace qv::test
