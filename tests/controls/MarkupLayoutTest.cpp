@@ -227,6 +227,14 @@ TEST_F(MarkupLayout, EntitiesAndStrayLessThanSigns) {
     EXPECT_EQ(drawn, (std::vector<std::string>{"<", "b> x", "y z"}));
 }
 
+TEST_F(MarkupLayout, EntitiesAreDrawnAsTheirCharacters) {
+    // The text is GBK; the copyright and trade mark signs are not in it, the
+    // double-byte character after the bullet stays whole.
+    Draw("&copy; 2024 &bull;\xD6\xD0 &trade;");
+    ASSERT_EQ(dc.texts.size(), 1u);
+    EXPECT_EQ(dc.texts[0].text, "\u00A9 2024 \u2022\u4E2D \u2122");
+}
+
 TEST_F(MarkupLayout, SpanClassesAndSelectorTagsApplyTheirRules) {
     Draw("<span class=cpp-comment>c</span><h1>h</h1><code>k</code>");
     EXPECT_TRUE(Drawn("c")->font.italic);
