@@ -15,7 +15,7 @@ struct CMarkupRenderer::ImageAttrs {
     int32_t index = 0;
     int32_t resource = 0;
     int32_t libraryResource = 0;
-    int32_t handle = 0;
+    uint32_t handle = 0;
     std::string file;
     std::string library;
     Colour mask = Rgb(255, 0, 255);
@@ -67,7 +67,7 @@ void CMarkupRenderer::LayOutImage(Stretch& s, int32_t kindValue, std::string_vie
         } else if (n == "iddll") {
             a.libraryResource = ParseMarkupLength(v, a.libraryResource, false, ctx);
         } else if (n == "handle") {
-            a.handle = ParseMarkupLength(v, a.handle, false, ctx);
+            a.handle = ParseMarkupNumber(v, a.handle);
         } else if (n == "file") {
             if (!v.empty()) a.file = v;
         } else if (n == "srcdll") {
@@ -163,7 +163,7 @@ Image CMarkupRenderer::LoadImage(const ImageAttrs& a) {
     if (a.resource != 0) return {};
     if (!a.file.empty()) return m_imageFileLoader ? m_imageFileLoader(a.file) : Image();
     if (a.libraryResource != 0) return {};
-    const Image* registered = FindImageHandle(uint32_t(a.handle));
+    const Image* registered = FindImageHandle(a.handle);
     return registered ? *registered : Image();
 }
 

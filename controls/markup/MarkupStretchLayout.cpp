@@ -20,10 +20,10 @@ int32_t CountSpaces(std::string_view text) {
 }
 
 // The count of "br" and "t": the attribute text without its first character
-// ("=3" gives 3), 1 without one.
+// ("=3" gives 3), 1 without one; at most a thousand lines or stops a tag.
 int32_t TagCount(std::string_view attributes, const MarkupValueContext& ctx) {
     if (attributes.empty()) return 1;
-    return ParseMarkupLength(attributes.substr(1), 1, false, ctx);
+    return std::clamp(ParseMarkupLength(attributes.substr(1), 1, false, ctx), 0, 1000);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/ByteString.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -48,25 +49,36 @@ Colour ParseMarkupColour(std::string_view value, Colour fallback, const MarkupVa
 int32_t ParseMarkupLength(std::string_view value, int32_t reference, bool fontScale,
                           const MarkupValueContext& ctx) {
     if (value.empty()) return reference;
-    if (value.back() == '%') return MulDiv(reference, AtoI(value.substr(0, value.size() - 1)), 100);
+    const auto held = [](int64_t v) {
+        return int32_t(std::clamp<int64_t>(v, -kMaxMarkupLength, kMaxMarkupLength));
+    };
+    if (value.back() == '%') {
+        // A share of the reference, rounded as MulDiv rounds.
+        const int64_t num = int64_t(reference) * AtoI(value.substr(0, value.size() - 1));
+        return held(num >= 0 ? (num + 50) / 100 : -((-num + 50) / 100));
+    }
     if (value.front() == '+' || value.front() == '-') value.remove_prefix(1);
-    const int32_t n = AtoI(value);
+    const int64_t n = AtoI(value);
     if (value.size() >= 2) {
         const std::string_view unit = value.substr(value.size() - 2);
-        if (unit == "px") return n;
-        if (unit == "ex") return n * (ctx.units ? ctx.units->XHeight() : 0);
-        if (unit == "em") return n * (ctx.units ? ctx.units->FontHeight() : 0);
-        const int32_t d = ctx.units ? ctx.units->LogPixelsY() : 96;
-        if (unit == "in") return n * d;
-        if (unit == "cm") return int32_t(double(n) * d * 0.39370078740157477);
-        if (unit == "mm") return int32_t(double(n) * d * 0.03937007874015748);
-        if (unit == "pt") return n * d / 72;
-        if (unit == "pc") return n * d / 6;
+        if (unit == "px") return held(n);
+        if (unit == "ex") return held(n * (ctx.units ? ctx.units->XHeight() : 0));
+        if (unit == "em") return held(n * (ctx.units ? ctx.units->FontHeight() : 0));
+        const int64_t d = ctx.units ? ctx.units->LogPixelsY() : 96;
+        if (unit == "in") return held(n * d);
+        if (unit == "cm") return held(int64_t(double(n) * double(d) * 0.39370078740157477));
+        if (unit == "mm") return held(int64_t(double(n) * double(d) * 0.03937007874015748));
+        if (unit == "pt") return held(n * d / 72);
+        if (unit == "pc") return held(n * d / 6);
     }
     const uint32_t v = ReadUnsigned(value);
     static constexpr int32_t kFontSizes[] = {8, 10, 12, 14, 18, 24, 36};
     if (fontScale && v >= 1 && v <= 7) return kFontSizes[v - 1];
-    return int32_t(v);
+    return held(v);
+}
+
+uint32_t ParseMarkupNumber(std::string_view value, uint32_t reference) {
+    return value.empty() ? reference : ReadUnsigned(value);
 }
 
 int32_t ParseMarkupFontWeight(std::string_view value) {

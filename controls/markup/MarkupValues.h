@@ -35,11 +35,19 @@ int32_t MulDiv(int32_t a, int32_t b, int32_t c);
 // disabled a name gives the disabled colour.
 Colour ParseMarkupColour(std::string_view value, Colour fallback, const MarkupValueContext& ctx);
 
+// Lengths are held within this many pixels either way, so that sums and
+// products of them in a layout cannot overflow.
+inline constexpr int32_t kMaxMarkupLength = 1 << 20;
+
 // A length in pixels: empty gives reference, "n%" a share of it, otherwise a
 // number with the units px, ex, em, in, cm, mm, pt or pc, or a bare number;
 // with fontScale the bare numbers 1 to 7 are the font sizes 8 to 36.
 int32_t ParseMarkupLength(std::string_view value, int32_t reference, bool fontScale,
                           const MarkupValueContext& ctx);
+
+// A bare number as a handle or identifier ("0x" hexadecimal, a leading 0
+// octal), not limited like a length; empty gives reference.
+uint32_t ParseMarkupNumber(std::string_view value, uint32_t reference);
 
 // "normal" (or empty) 400, "bold" 700, "bolder" 900, "lighter" 100, else the number.
 int32_t ParseMarkupFontWeight(std::string_view value);

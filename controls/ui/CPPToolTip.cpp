@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 
 namespace qv {
@@ -213,6 +214,10 @@ void CPPToolTip::DisplayTip(const ToolTipInfo& tip, Point point) {
         QtDrawContext dc(painter);
         text = m_renderer.MeasureText(dc, tip.text);
     }
+    // A tip is never larger than the screen: its pictures are made at its size.
+    const Rect screen = VirtualScreen();
+    text.cx = std::min(text.cx, screen.Width());
+    text.cy = std::min(text.cy, screen.Height());
     const int32_t mx = m_sizes[ToolTipSize::MarginX];
     const int32_t my = m_sizes[ToolTipSize::MarginY];
     const Rect content{mx, my, mx + text.cx, my + text.cy};

@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MarkupLineHeights,
                                            // "=3" moves three lines down but makes one record.
                                            HeightCase{"a<br=3>b", kChar, 4 * kLine, 2},
                                            HeightCase{"a<br 3>b", kChar, 2 * kLine, 2},
+                                           // At most a thousand lines a tag.
+                                           HeightCase{"a<br=99999999>b", kChar, 1001 * kLine, 2},
                                            HeightCase{"ab\ncd", 2 * kChar, 2 * kLine, 2},
                                            HeightCase{"ab\rcd", 4 * kChar, kLine, 1}));
 

@@ -192,6 +192,14 @@ TEST_F(RichToolTip, DebugModeDescribesTheWindowUnderTheMouse) {
     EXPECT_FALSE(tip.isVisible());
 }
 
+TEST_F(RichToolTip, ATipIsNeverLargerThanTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->virtualGeometry();
+    tip.ShowHelpTooltip(QPoint(300, 300), "<font size=100000px>huge</font>");
+    ASSERT_TRUE(tip.isVisible());
+    EXPECT_LE(tip.Placement().content.Width(), screen.width());
+    EXPECT_LE(tip.Placement().content.Height(), screen.height());
+}
+
 TEST_F(RichToolTip, SizesOutsideTheTableAreIgnored) {
     tip.SetSize(9, 100);
     tip.SetSize(-1, 100);
