@@ -81,7 +81,18 @@ INSTANTIATE_TEST_SUITE_P(Table, MarkupLengths,
                                            LengthCase{"3", 0, true, 12}, LengthCase{"7", 0, true, 36},
                                            LengthCase{"8", 0, true, 8}, LengthCase{"3", 0, false, 3},
                                            LengthCase{"010", 0, false, 8}, LengthCase{"0x10", 0, false, 16},
-                                           LengthCase{"-2px", 0, false, 2}, LengthCase{"x", 5, false, 0}));
+                                           LengthCase{"-2px", 0, false, 2}, LengthCase{"x", 5, false, 0},
+                                           // Held within a million pixels or so either way.
+                                           LengthCase{"99999999in", 0, false, kMaxMarkupLength},
+                                           LengthCase{"999999999", 0, false, kMaxMarkupLength},
+                                           LengthCase{"2000000000%", 1000, false, kMaxMarkupLength},
+                                           LengthCase{"-2000000000%", 1000, false, -kMaxMarkupLength}));
+
+TEST(MarkupNumbers, HandlesAreReadWhole) {
+    EXPECT_EQ(ParseMarkupNumber("0x80001234", 0), 0x80001234u);
+    EXPECT_EQ(ParseMarkupNumber("4660", 0), 4660u);
+    EXPECT_EQ(ParseMarkupNumber("", 7), 7u);
+}
 
 TEST(MarkupFontWeight, NamesAndNumbers) {
     EXPECT_EQ(ParseMarkupFontWeight(""), 400);
