@@ -64,6 +64,10 @@ public:
     void SetDefaultDirection(uint32_t direction) { m_controller.SetDefaultDirection(direction); }
     void SetRepaintOnRequest(bool repaint) { m_repaintOnRequest = repaint; }
     void SetDebugMode(bool debug) { m_controller.SetDebugMode(debug); }
+    // Told before each tip is displayed, with its point and record to change.
+    void SetNotify(std::function<void(Point&, ToolTipInfo&)> notify) {
+        m_controller.SetDisplayNotify(std::move(notify));
+    }
 
     ToolTipController& Controller() { return m_controller; }
     CMarkupRenderer& Renderer() { return m_renderer; }
