@@ -28,11 +28,10 @@ int32_t TagCount(std::string_view attributes, const MarkupValueContext& ctx) {
 
 } // namespace
 
-Size CMarkupRenderer::LayOutStretch(std::string_view stretch, const Rect& rect) {
+Size CMarkupRenderer::LayOutStretch(std::string_view text, const Rect& rect) {
     // Each stretch opens with the body style, and closes it when it is still on
     // top of the stack at the end. (Done here rather than by wrapping the text
     // in body tags, so that a '<' without its '>' cannot swallow the rest.)
-    const std::string_view text = stretch;
     const MarkupTagInfo& body = *LookUpMarkupTag("body");
     MarkupTagText bodyTag;
     bodyTag.name = "body";
