@@ -158,10 +158,14 @@ const QFont& QtDrawContext::CurrentQFont() {
     Font f = m_state.font;
     f.height = LengthToDevice(f.height, true);
     f.width = LengthToDevice(f.width, false);
+    // Runs of text mostly share one font: the last one is kept at hand.
+    if (m_lastFont && m_lastFontKey == f) return *m_lastFont;
     const std::string key = Format("%s|%d|%d|%d|%d|%d|%d", f.face.c_str(), f.height, f.weight,
                                    f.italic ? 1 : 0, f.underline ? 1 : 0, f.strikeout ? 1 : 0, f.width);
     auto it = m_fonts.find(key);
     if (it == m_fonts.end()) it = m_fonts.emplace(key, QtFont(f)).first;
+    m_lastFontKey = f;
+    m_lastFont = &it->second;
     return it->second;
 }
 

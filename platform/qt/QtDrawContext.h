@@ -90,6 +90,9 @@ private:
     Brush m_brush;
     std::vector<State> m_saved;
     std::map<std::string, QFont> m_fonts;
+    // The font (in device pixels) last asked for and its Qt font.
+    Font m_lastFontKey;
+    const QFont* m_lastFont = nullptr;
     bool m_baseClipped = false;
     QRegion m_baseClip;
     int m_dpiX = 96;
