@@ -4,18 +4,17 @@
 
 namespace qv {
 
-ToolTipController::ToolTipController(ToolTipHost& host, ToolTipTimers& timers)
-    : m_host(host), m_timers(timers) {
+ToolTipController::ToolTipController(ToolTipHost& host, Timers& timers) : m_host(host), m_timers(timers) {
     m_defaults.direction = 16;
 }
 
 void ToolTipController::Start() {
-    if (m_animationPeriod > 0) m_timers.Start(ToolTipTimer::Animation, m_animationPeriod);
+    if (m_animationPeriod > 0) m_timers.SetTimer(ToolTipTimer::Animation, uint32_t(m_animationPeriod));
 }
 
 void ToolTipController::Stop() {
     HideNow();
-    m_timers.Stop(ToolTipTimer::Animation);
+    m_timers.KillTimer(ToolTipTimer::Animation);
 }
 
 void ToolTipController::SetDelayTime(int32_t kind, int32_t milliseconds) {
@@ -34,8 +33,8 @@ void ToolTipController::SetDelayTime(int32_t kind, int32_t milliseconds) {
         break;
     case 6:
         m_animationPeriod = milliseconds;
-        m_timers.Stop(ToolTipTimer::Animation);
-        if (milliseconds != 0) m_timers.Start(ToolTipTimer::Animation, milliseconds);
+        m_timers.KillTimer(ToolTipTimer::Animation);
+        if (milliseconds != 0) m_timers.SetTimer(ToolTipTimer::Animation, uint32_t(milliseconds));
         break;
     default:
         break;
@@ -81,14 +80,14 @@ void ToolTipController::SetNewTooltip(const ToolTipInfo& tip, bool delay, int32_
         return;
     }
     if (delay && m_initialDelay > 0)
-        m_timers.Start(ToolTipTimer::Show, m_initialDelay);
+        m_timers.SetTimer(ToolTipTimer::Show, uint32_t(m_initialDelay));
     else
         ShowNext();
 }
 
 void ToolTipController::HideTooltip() {
     if (m_state == State::Showing) {
-        m_timers.Stop(ToolTipTimer::FadeIn);
+        m_timers.KillTimer(ToolTipTimer::FadeIn);
         StartHiding();
     } else if (m_state == State::Shown) {
         StartHiding();
@@ -98,8 +97,8 @@ void ToolTipController::HideTooltip() {
 void ToolTipController::HideNow() {
     m_state = State::Hidden;
     m_displayedKind = m_nextKind = ToolTipKind::Tool;
-    for (int32_t id = ToolTipTimer::Show; id <= ToolTipTimer::FadeOut; ++id)
-        m_timers.Stop(id);
+    for (uint32_t id = ToolTipTimer::Show; id <= ToolTipTimer::FadeOut; ++id)
+        m_timers.KillTimer(id);
     if (m_host.IsTipVisible()) {
         if (m_displayed.behaviour & ToolTipBehaviour::Multiple) m_displayed.bounds = {};
         m_host.HideTipWindow();
@@ -126,11 +125,11 @@ ToolTipInfo ToolTipController::WithDefaults(const ToolTipInfo& tip) const {
 
 void ToolTipController::StartAutoHide(uint32_t behaviour) {
     if (m_autoHide > 0 && !(behaviour & ToolTipBehaviour::NoAutoHide))
-        m_timers.Start(ToolTipTimer::Hide, m_autoHide);
+        m_timers.SetTimer(ToolTipTimer::Hide, uint32_t(m_autoHide));
 }
 
 void ToolTipController::ShowNext() {
-    m_timers.Stop(ToolTipTimer::Show);
+    m_timers.KillTimer(ToolTipTimer::Show);
     const Point point = m_nextKind == ToolTipKind::Help ? m_lastPoint : m_host.CursorPosition();
     if (point != m_lastPoint) {
         HideTooltip();
@@ -149,7 +148,7 @@ void ToolTipController::ShowNext() {
         m_displayedKind = m_nextKind;
     }
     if (fadeIn) {
-        m_timers.Start(ToolTipTimer::FadeIn, m_fadeIn);
+        m_timers.SetTimer(ToolTipTimer::FadeIn, uint32_t(m_fadeIn));
         return;
     }
     m_state = State::Shown;
@@ -157,13 +156,13 @@ void ToolTipController::ShowNext() {
 }
 
 void ToolTipController::StartHiding() {
-    m_timers.Stop(ToolTipTimer::Show);
-    m_timers.Stop(ToolTipTimer::FadeIn);
-    m_timers.Stop(ToolTipTimer::Hide);
+    m_timers.KillTimer(ToolTipTimer::Show);
+    m_timers.KillTimer(ToolTipTimer::FadeIn);
+    m_timers.KillTimer(ToolTipTimer::Hide);
     if (m_state == State::Hiding) return;
     m_state = State::Hiding;
     if (m_fadeOutEnabled && m_fadeOut > 0) {
-        m_timers.Start(ToolTipTimer::FadeOut, m_fadeOut);
+        m_timers.SetTimer(ToolTipTimer::FadeOut, uint32_t(m_fadeOut));
     } else {
         m_step = 100;
         FadeOutStep();
@@ -174,7 +173,7 @@ void ToolTipController::FadeInStep() {
     m_step = m_step <= 20 ? 0 : m_step - 20;
     if (m_step <= m_displayed.transparency) {
         m_step = m_displayed.transparency;
-        m_timers.Stop(ToolTipTimer::FadeIn);
+        m_timers.KillTimer(ToolTipTimer::FadeIn);
         m_state = State::Shown;
         StartAutoHide(m_displayed.behaviour);
     }
@@ -187,14 +186,14 @@ void ToolTipController::FadeOutStep() {
         m_host.RedrawTip();
         return;
     }
-    m_timers.Stop(ToolTipTimer::FadeOut);
+    m_timers.KillTimer(ToolTipTimer::FadeOut);
     if (m_displayed.behaviour & ToolTipBehaviour::Multiple) m_displayed.bounds = {};
     m_host.HideTipWindow();
     m_state = State::Hidden;
     if (m_pending) {
         m_pending = false;
         if (m_pendingDelay)
-            m_timers.Start(ToolTipTimer::Show, m_initialDelay);
+            m_timers.SetTimer(ToolTipTimer::Show, uint32_t(m_initialDelay));
         else
             ShowNext();
     } else {
@@ -202,7 +201,7 @@ void ToolTipController::FadeOutStep() {
     }
 }
 
-void ToolTipController::OnTimer(int32_t id) {
+void ToolTipController::OnTimer(uint32_t id) {
     switch (id) {
     case ToolTipTimer::Show:
         ShowNext();
@@ -254,7 +253,7 @@ void ToolTipController::RelayEvent(ToolTipEvent event, Point screenPoint) {
         }
         // No tools are registered: wherever the mouse goes there is none.
         m_displayed.bounds = {};
-        m_timers.Stop(ToolTipTimer::Show);
+        m_timers.KillTimer(ToolTipTimer::Show);
         HideTooltip();
         return;
     case ToolTipEvent::LeftButtonDown:

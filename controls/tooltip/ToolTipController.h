@@ -8,7 +8,7 @@
 //   260 animation tick of the tip's images
 // The window itself (measuring, placing, drawing) is the host's.
 #include "controls/tooltip/ToolTipInfo.h"
-#include "controls/tooltip/ToolTipTimers.h"
+#include "platform/Timers.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,7 +40,7 @@ public:
 };
 
 namespace ToolTipTimer {
-enum : int32_t { Show = 256, Hide = 257, FadeIn = 258, FadeOut = 259, Animation = 260 };
+enum : uint32_t { Show = 256, Hide = 257, FadeIn = 258, FadeOut = 259, Animation = 260 };
 }
 
 // The events of the owner that reach the tooltip.
@@ -56,7 +56,8 @@ class ToolTipController {
 public:
     enum class State { Hidden, Showing, Shown, Hiding };
 
-    ToolTipController(ToolTipHost& host, ToolTipTimers& timers);
+    // The timers are the tooltip window's; their owner calls OnTimer.
+    ToolTipController(ToolTipHost& host, Timers& timers);
 
     // Starts the animation timer.
     void Start();
@@ -73,7 +74,7 @@ public:
     void HideNow();
 
     void RelayEvent(ToolTipEvent event, Point screenPoint);
-    void OnTimer(int32_t id);
+    void OnTimer(uint32_t id);
     // The application lost (false) or gained the activation.
     void OnActivateApp(bool active);
 
@@ -111,7 +112,7 @@ private:
     ToolTipInfo WithDefaults(const ToolTipInfo& tip) const;
 
     ToolTipHost& m_host;
-    ToolTipTimers& m_timers;
+    Timers& m_timers;
     State m_state = State::Hidden;
     int32_t m_step = 0;
     Point m_lastPoint{-1, -1};

@@ -13,37 +13,11 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
-#include <QTimer>
 
 #include <algorithm>
-#include <map>
 
 namespace qv {
 namespace {
-
-// The tooltip's timers on the event loop, one QTimer per identifier.
-class EventLoopTimers : public ToolTipTimers {
-public:
-    EventLoopTimers(QObject* owner, std::function<void(int32_t)> fire)
-        : m_owner(owner), m_fire(std::move(fire)) {}
-    void Start(int32_t id, int32_t milliseconds) override {
-        QTimer*& timer = m_timers[id];
-        if (!timer) {
-            timer = new QTimer(m_owner);
-            QObject::connect(timer, &QTimer::timeout, m_owner, [this, id] { m_fire(id); });
-        }
-        timer->start(milliseconds);
-    }
-    void Stop(int32_t id) override {
-        const auto it = m_timers.find(id);
-        if (it != m_timers.end()) it->second->stop();
-    }
-
-private:
-    QObject* m_owner;
-    std::function<void(int32_t)> m_fire;
-    std::map<int32_t, QTimer*> m_timers;
-};
 
 QRegion ToQRegion(const Region& region) {
     QRegion out;
@@ -64,13 +38,11 @@ Point ToPoint(QPoint p) {
 
 } // namespace
 
-CPPToolTip::CPPToolTip(ToolTipTimers* timers)
+CPPToolTip::CPPToolTip()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
-      m_ownTimers(
-          timers ? nullptr
-                 : std::make_unique<EventLoopTimers>(this, [this](int32_t id) { m_controller.OnTimer(id); })),
-      m_controller(*this, timers ? *timers : *m_ownTimers), m_sizes(DefaultToolTipSizes(true)) {
+      m_timers(MakeTimers([this](uint32_t id) { m_controller.OnTimer(id); })), m_controller(*this, *m_timers),
+      m_sizes(DefaultToolTipSizes(true)) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setMouseTracking(true);

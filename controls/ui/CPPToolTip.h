@@ -20,16 +20,14 @@
 
 #include <memory>
 
-class QTimer;
-
 namespace qv {
 
 class CPPToolTip : public QWidget, private ToolTipHost {
     Q_OBJECT
 public:
-    // Without timers of its own choosing the tooltip runs them on the event
-    // loop; tests pass a manual clock (not owned).
-    explicit CPPToolTip(ToolTipTimers* timers = nullptr);
+    // Its timers come from the timer source in force (the event loop in the
+    // application, a manual clock in tests).
+    CPPToolTip();
     ~CPPToolTip() override;
 
     // Remembers the owner, takes the balloon or the rectangle sizes and
@@ -96,7 +94,7 @@ private:
     // The tip without its shadow: background, text and border.
     QImage RenderTip();
 
-    std::unique_ptr<ToolTipTimers> m_ownTimers;
+    std::unique_ptr<Timers> m_timers;
     ToolTipController m_controller;
     CMarkupRenderer m_renderer;
     QWidget* m_parent = nullptr;

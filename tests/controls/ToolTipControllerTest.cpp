@@ -1,7 +1,7 @@
 // When the rich tooltip shows, fades and hides, on a manual clock with a
 // recording window.
 #include "controls/tooltip/ToolTipController.h"
-#include "ToolTipManualTimers.h"
+#include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -41,18 +41,25 @@ public:
     std::vector<std::string> log;
 };
 
+// The tooltip's timers run on a manual clock.
 class ToolTipStates : public ::testing::Test {
 protected:
-    ToolTipStates() : controller(host, timers) {
+    ToolTipStates()
+        : timerSet(MakeTimers([this](uint32_t id) { controller.OnTimer(id); })), controller(host, *timerSet) {
         host.controller = &controller;
-        timers.fire = [this](int32_t id) { controller.OnTimer(id); };
         controller.Start();
     }
     using State = ToolTipController::State;
 
-    test::ToolTipManualTimers timers;
+    test::ManualClock clock;
+    std::unique_ptr<Timers> timerSet;
     RecordingHost host;
     ToolTipController controller;
+    struct {
+        ToolTipStates* self;
+        void Advance(int64_t ms) { self->clock.Advance(ms); }
+        bool IsRunning(uint32_t id) const { return self->timerSet->IsRunning(id); }
+    } timers{this};
 };
 
 TEST_F(ToolTipStates, AHelpTipShowsAtOnceAndStaysUntilAKey) {

@@ -3,8 +3,8 @@
 // that hide it, fading by translucency, and a screenshot of it over a
 // backdrop.
 #include "controls/ui/CPPToolTip.h"
-#include "../ToolTipManualTimers.h"
 #include "controls/markup/ImageHandles.h"
+#include "support/ManualClock.h"
 #include "support/ui/Screenshot.h"
 
 #include <QDesktopServices>
@@ -82,8 +82,7 @@ Image DiscIcon() {
 
 class RichToolTip : public ::testing::Test {
 protected:
-    RichToolTip() : tip(&timers) {
-        timers.fire = [this](int32_t id) { tip.Controller().OnTimer(id); };
+    RichToolTip() {
         // Away from where the tips go: the mouse moves to the window under it.
         owner.setGeometry(20, 20, 200, 150);
         owner.setMouseTracking(true); // it relays every move
@@ -110,7 +109,7 @@ protected:
         return image.pixel((body.left + body.right) / 2, body.top + 2);
     }
 
-    test::ToolTipManualTimers timers;
+    test::ManualClock timers; // made first: the tooltip's timers come from it
     Owner owner;
     CPPToolTip tip;
     uint32_t icon = 0;
