@@ -162,7 +162,7 @@ private:
     // gives the spans.
     std::pair<int32_t, int32_t> ReadCellAttributes(std::string_view attributes, bool forTable);
     void FillBackground(const Rect& rect, const MarkupStyle& style);
-    void DrawBackgroundImage(const std::string& spec, const Rect& rect);
+    void DrawBackgroundImage(const std::string& source, const Rect& rect);
 
     // Images and links.
     void LayOutImage(Stretch& s, int32_t kind, std::string_view attributes);

@@ -341,12 +341,12 @@ Size CMarkupRenderer::LayOutCell(std::string_view text, const Rect& cellRect, Ma
     return size;
 }
 
-void CMarkupRenderer::DrawBackgroundImage(const std::string& spec, const Rect& rect) {
-    if (!m_settings.coloursEnabled || spec.size() <= 5) return;
-    const size_t colon = spec.find(':');
+void CMarkupRenderer::DrawBackgroundImage(const std::string& source, const Rect& rect) {
+    if (!m_settings.coloursEnabled || source.size() <= 5) return;
+    const size_t colon = source.find(':');
     if (colon == std::string::npos) return;
-    std::string name = spec.substr(0, colon);
-    std::string value = spec.substr(colon + 1);
+    std::string name = source.substr(0, colon);
+    std::string value = source.substr(colon + 1);
     while (!name.empty() && name.back() == ' ')
         name.pop_back();
     while (!value.empty() && value.front() == ' ')
