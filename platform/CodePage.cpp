@@ -13,8 +13,23 @@ const char* IconvName(CodePage cp) {
     return cp == CodePage::Big5_950 ? "CP950" : "CP936";
 }
 
+// The length of the UTF-8 character at the start of text: 1 for a byte that
+// does not begin a whole, well-formed character.
+size_t Utf8CharLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const size_t n = lead >= 0xF0 && lead <= 0xF7   ? 4
+                     : lead >= 0xE0                 ? 3
+                     : lead >= 0xC2 && lead <= 0xDF ? 2
+                                                    : 1;
+    if (n > text.size()) return 1;
+    for (size_t i = 1; i < n; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 1;
+    return n;
+}
+
 // Converts with iconv; an input sequence the converter refuses is skipped one
-// byte (or one unit of unitSize bytes) at a time and written as '?'.
+// unit of unitSize bytes at a time (a unit of 0: one UTF-8 character, so a
+// well-formed character the target lacks gives one mark) and written as '?'.
 // clean, when given, tells whether nothing was replaced.
 std::string Convert(std::string_view in, const char* from, const char* to, size_t unitSize,
                     std::string_view replacement, bool* clean = nullptr) {
@@ -34,7 +49,9 @@ std::string Convert(std::string_view in, const char* from, const char* to, size_
         if (r != size_t(-1)) continue;
         if (errno == E2BIG) continue;
         // EILSEQ or EINVAL (truncated sequence at the end): replace one unit.
-        size_t skip = srcLeft < unitSize ? srcLeft : unitSize;
+        size_t skip = unitSize == 0        ? Utf8CharLength(std::string_view(src, srcLeft))
+                      : srcLeft < unitSize ? srcLeft
+                                           : unitSize;
         src += skip;
         srcLeft -= skip;
         out.append(replacement);
@@ -80,12 +97,12 @@ std::string FromUtf8(std::string_view utf8, CodePage cp) {
     for (char c : utf8)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii) return std::string(utf8);
-    return Convert(utf8, "UTF-8", IconvName(cp), 1, "?");
+    return Convert(utf8, "UTF-8", IconvName(cp), 0, "?");
 }
 
 std::optional<std::string> FromUtf8Exact(std::string_view utf8, CodePage cp) {
     bool clean = true;
-    std::string out = Convert(utf8, "UTF-8", IconvName(cp), 1, "?", &clean);
+    std::string out = Convert(utf8, "UTF-8", IconvName(cp), 0, "?", &clean);
     if (!clean) return std::nullopt;
     return out;
 }

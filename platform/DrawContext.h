@@ -6,6 +6,7 @@
 // growing upwards in the metric mode printed pages use. The GUI implements it
 // over its painter (screen, image or printer); tests use a recording
 // implementation with fixed text metrics.
+#include "platform/CodePage.h"
 #include "platform/DrawGeometry.h"
 #include "platform/Image.h"
 #include "platform/Region.h"
@@ -135,6 +136,11 @@ public:
     virtual void TextOut(Point topLeft, const std::string& text) = 0;
     // The size the text takes in the current font.
     virtual Size GetTextExtent(const std::string& text) = 0;
+    // The same two for text in UTF-8, which may hold characters the code page
+    // lacks (the mark-up's entities). A context without its own converts to
+    // the code page, where such characters become '?'.
+    virtual void TextOutUtf8(Point topLeft, const std::string& utf8) { TextOut(topLeft, FromUtf8(utf8)); }
+    virtual Size GetTextExtentUtf8(const std::string& utf8) { return GetTextExtent(FromUtf8(utf8)); }
     virtual TextMetrics GetTextMetrics() = 0;
     // Pixels per inch of the device (screens 96, printers their resolution).
     virtual Size GetLogicalDpi() = 0;

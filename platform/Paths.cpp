@@ -31,6 +31,13 @@ std::string DataFolder() {
     return JoinPath(JoinPath(home && *home ? home : "/tmp", ".local/share"), "qorven");
 }
 
+std::string ConfigFolder() {
+    if (const char* dir = std::getenv("QORVEN_CONFIG_DIR"); dir && *dir) return dir;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return JoinPath(xdg, "qorven");
+    const char* home = std::getenv("HOME");
+    return JoinPath(JoinPath(home && *home ? home : "/tmp", ".config"), "qorven");
+}
+
 std::string InstalledDataDir() {
     std::string exe = ExecutableDir();
     std::error_code ec;

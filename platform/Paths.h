@@ -22,6 +22,11 @@ std::string DataFolder();
 // made.
 bool EnsureDataFolder(const std::string& seedDir, std::string* error = nullptr);
 
+// The folder of the user's settings: QORVEN_CONFIG_DIR when set (tests point
+// it at a temporary folder), else $XDG_CONFIG_HOME/qorven, else
+// ~/.config/qorven. Not created by this call.
+std::string ConfigFolder();
+
 // The installed data/ folder next to the executable: <exe>/data when present
 // (build tree), else <exe>/../share/qorven/data.
 std::string InstalledDataDir();

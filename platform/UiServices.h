@@ -25,6 +25,16 @@ enum : unsigned {
 enum Result : int { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
 } // namespace MsgBox
 
+// What a file chooser shows and does.
+struct FileDialogRequest {
+    std::string title;  // system code page; empty: the chooser's own title
+    std::string filter; // "text|pattern|text|pattern||", patterns split by ';'
+    // Given to a name typed without an extension when the chosen filter's
+    // pattern names none ("zrc", ".zrc" and "*.zrc" alike).
+    std::string defaultExtension;
+    std::string initialFile; // the file (filesystem bytes) the chooser starts on
+};
+
 class UiServices {
 public:
     virtual ~UiServices() = default;
@@ -33,10 +43,18 @@ public:
     virtual int MessageBox(const std::string& text, const std::string& caption = {},
                            unsigned flags = MsgBox::Ok) = 0;
 
-    // File choosers; an empty result means the user cancelled.
-    virtual std::string ChooseOpenFile(const std::string& title, const std::string& filter) = 0;
-    virtual std::string ChooseSaveFile(const std::string& title, const std::string& filter,
-                                       const std::string& suggestedName) = 0;
+    // File choosers; the result is a path in filesystem bytes, empty when
+    // the user cancelled. The open chooser takes existing files only; the
+    // save chooser asks before a file is replaced.
+    virtual std::string ChooseOpenFile(const FileDialogRequest& request) = 0;
+    virtual std::string ChooseSaveFile(const FileDialogRequest& request) = 0;
+    std::string ChooseOpenFile(const std::string& title, const std::string& filter) {
+        return ChooseOpenFile(FileDialogRequest{title, filter, {}, {}});
+    }
+    std::string ChooseSaveFile(const std::string& title, const std::string& filter,
+                               const std::string& suggestedName) {
+        return ChooseSaveFile(FileDialogRequest{title, filter, {}, suggestedName});
+    }
 
     // The desktop clipboard as plain text in the system code page.
     virtual bool SetClipboardText(const std::string& text) = 0;
@@ -51,11 +69,11 @@ public:
 // private clipboard and records the messages it was asked to show.
 class HeadlessUiServices : public UiServices {
 public:
+    using UiServices::ChooseOpenFile;
+    using UiServices::ChooseSaveFile;
     int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
-    std::string ChooseOpenFile(const std::string&, const std::string&) override { return {}; }
-    std::string ChooseSaveFile(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
+    std::string ChooseOpenFile(const FileDialogRequest&) override { return {}; }
+    std::string ChooseSaveFile(const FileDialogRequest&) override { return {}; }
     bool SetClipboardText(const std::string& text) override;
     bool GetClipboardText(std::string& text) override;
     void PostToUiThread(std::function<void()> fn) override { fn(); }

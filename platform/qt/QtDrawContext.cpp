@@ -158,10 +158,14 @@ const QFont& QtDrawContext::CurrentQFont() {
     Font f = m_state.font;
     f.height = LengthToDevice(f.height, true);
     f.width = LengthToDevice(f.width, false);
+    // Runs of text mostly share one font: the last one is kept at hand.
+    if (m_lastFont && m_lastFontKey == f) return *m_lastFont;
     const std::string key = Format("%s|%d|%d|%d|%d|%d|%d", f.face.c_str(), f.height, f.weight,
                                    f.italic ? 1 : 0, f.underline ? 1 : 0, f.strikeout ? 1 : 0, f.width);
     auto it = m_fonts.find(key);
     if (it == m_fonts.end()) it = m_fonts.emplace(key, QtFont(f)).first;
+    m_lastFontKey = f;
+    m_lastFont = &it->second;
     return it->second;
 }
 
@@ -334,6 +338,24 @@ TextMetrics QtDrawContext::GetTextMetrics() {
 
 Size QtDrawContext::GetLogicalDpi() {
     return Size{m_dpiX, m_dpiY};
+}
+
+// UTF-8 texts cross into Qt directly: they are not code-page texts.
+void QtDrawContext::TextOutUtf8(Point topLeft, const std::string& utf8) {
+    const QString shown = QString::fromStdString(utf8);
+    m_painter.save();
+    ApplyText();
+    const QFontMetrics metrics(CurrentQFont());
+    const QPoint at = ToDevice(topLeft);
+    m_painter.drawText(QRect(at, QSize(metrics.horizontalAdvance(shown) + 1, metrics.height())),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, shown);
+    m_painter.restore();
+}
+
+Size QtDrawContext::GetTextExtentUtf8(const std::string& utf8) {
+    const QFontMetrics metrics(CurrentQFont());
+    return Size{LengthFromDevice(metrics.horizontalAdvance(QString::fromStdString(utf8)), false),
+                LengthFromDevice(metrics.height(), true)};
 }
 
 } // namespace qv

@@ -46,6 +46,8 @@ public:
     void DrawText(const std::string& text, const Rect& rect, unsigned format) override;
     void TextOut(Point topLeft, const std::string& text) override;
     Size GetTextExtent(const std::string& text) override;
+    void TextOutUtf8(Point topLeft, const std::string& utf8) override;
+    Size GetTextExtentUtf8(const std::string& utf8) override;
     TextMetrics GetTextMetrics() override;
     Size GetLogicalDpi() override;
     void SetClip(const Region& region) override;
@@ -88,6 +90,9 @@ private:
     Brush m_brush;
     std::vector<State> m_saved;
     std::map<std::string, QFont> m_fonts;
+    // The font (in device pixels) last asked for and its Qt font.
+    Font m_lastFontKey;
+    const QFont* m_lastFont = nullptr;
     bool m_baseClipped = false;
     QRegion m_baseClip;
     int m_dpiX = 96;

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <string>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -84,16 +87,37 @@ QStringList Candidates(Kind kind) {
 } // namespace
 
 QString QtFontFamily(const std::string& face) {
+    // Looked up once a face: the installed families do not change while the
+    // program runs, except by the display language's cut of the Chinese faces.
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, CodePage>, QString> known;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto key = std::make_pair(face, SystemCodePage());
+    if (auto it = known.find(key); it != known.end()) return it->second;
     const QString name = ToQString(face);
-    const QStringList candidates = Candidates(KindOfFace(name));
-    if (candidates.isEmpty()) return name;
+    QString family = name;
     const QStringList installed = QFontDatabase::families();
-    for (const QString& family : candidates)
-        if (installed.contains(family, Qt::CaseInsensitive)) return family;
-    return name;
+    for (const QString& candidate : Candidates(KindOfFace(name)))
+        if (installed.contains(candidate, Qt::CaseInsensitive)) {
+            family = candidate;
+            break;
+        }
+    known.emplace(key, family);
+    return family;
 }
 
 QFont QtFont(const Font& font) {
+    // Made once a font: sizing it by its cell measures it.
+    static std::mutex mutex;
+    static std::map<std::string, QFont> made;
+    const std::string key =
+        font.face + '|' + std::to_string(font.height) + '|' + std::to_string(font.weight) + '|' +
+        std::to_string(int(font.italic) + 2 * int(font.underline) + 4 * int(font.strikeout)) + '|' +
+        std::to_string(font.width) + '|' + std::to_string(int(SystemCodePage()));
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (auto it = made.find(key); it != made.end()) return it->second;
+    }
     QFont q(QtFontFamily(font.face));
     q.setWeight(QFont::Weight(std::clamp(font.weight, 1, 1000)));
     q.setItalic(font.italic);
@@ -113,6 +137,8 @@ QFont QtFont(const Font& font) {
         const int natural = QFontMetrics(q).averageCharWidth();
         if (natural > 0) q.setStretch(std::clamp(int(std::lround(100.0 * font.width / natural)), 1, 4000));
     }
+    const std::lock_guard<std::mutex> lock(mutex);
+    made.emplace(key, q);
     return q;
 }
 

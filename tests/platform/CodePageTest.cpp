@@ -21,6 +21,23 @@ TEST(CodePage, MalformedBytesBecomeQuestionMarks) {
     EXPECT_EQ(FromUtf8("A\xC3", CodePage::Gbk936), "A?");
 }
 
+TEST(CodePage, ACharacterTheCodePageLacksBecomesOneQuestionMark) {
+    struct Case {
+        const char* utf8;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"c\xED\x95\x9C", "c?"},                   // a Hangul syllable: three bytes of UTF-8
+        {"\xF0\x9F\x98\x80!", "?!"},               // four bytes
+        {"\xED\x95\x9C\xE4\xB8\xAD", "?\xD6\xD0"}, // then a character it has
+        {"\xE4\xB8", "??"},                        // a cut-off character: each byte
+        {"\xC3(", "?("},                           // a lead byte without its follower
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FromUtf8(c.utf8, CodePage::Gbk936), c.expected) << c.utf8;
+    EXPECT_FALSE(FromUtf8Exact("c\xED\x95\x9C", CodePage::Gbk936));
+}
+
 TEST(CodePage, Utf16LittleEndian) {
     EXPECT_EQ(FromUtf16Le(std::string("L\0D\0-\x4E", 6), CodePage::Gbk936), "LD\xD6\xD0");
 }

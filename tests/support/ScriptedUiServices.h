@@ -25,8 +25,14 @@ public:
         return (flags & 0xF) == MsgBox::YesNo || (flags & 0xF) == MsgBox::YesNoCancel ? MsgBox::IdYes
                                                                                       : MsgBox::IdOk;
     }
-    std::string ChooseOpenFile(const std::string&, const std::string&) override { return Next(openFiles); }
-    std::string ChooseSaveFile(const std::string&, const std::string&, const std::string&) override {
+    using UiServices::ChooseOpenFile;
+    using UiServices::ChooseSaveFile;
+    std::string ChooseOpenFile(const FileDialogRequest& request) override {
+        openRequests.push_back(request);
+        return Next(openFiles);
+    }
+    std::string ChooseSaveFile(const FileDialogRequest& request) override {
+        saveRequests.push_back(request);
         return Next(saveFiles);
     }
     bool SetClipboardText(const std::string& text) override {
@@ -42,8 +48,9 @@ public:
     }
     void PostToUiThread(std::function<void()> fn) override { fn(); }
 
-    std::deque<int> answers; // message box results, in order
-    std::deque<std::string> openFiles, saveFiles;
+    std::deque<int> answers;                      // message box results, in order
+    std::deque<std::string> openFiles, saveFiles; // chosen paths, in order
+    std::vector<FileDialogRequest> openRequests, saveRequests;
     std::vector<std::string> shown, captions;
     std::string clipboard;
     bool hasClipboard = false;

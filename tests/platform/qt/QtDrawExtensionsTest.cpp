@@ -252,6 +252,40 @@ TEST_F(QtDrawingMore, LowMetricModeCountsTenthsOfMillimetresUpwards) {
     EXPECT_NEAR(extent.cy, 42, 3);
 }
 
+TEST(QtDrawingPrinter, LowMetricFollowsTheDevicesResolution) {
+    // A page surface of 600 dots an inch, as a printer has: 254 units are
+    // 600 dots, a pen of 3 units 7 dots, a font of 42 units about 99 dots.
+    QImage page(800, 800, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    page.setDotsPerMeterX(23622);
+    page.setDotsPerMeterY(23622);
+    Size dpi, extent;
+    TextMetrics metrics;
+    {
+        QPainter painter(&page);
+        QtDrawContext dc(painter);
+        dpi = dc.GetLogicalDpi();
+        dc.SetMapMode(MapMode::LowMetric);
+        dc.FillRect({0, 0, 254, -254}, Rgb(255, 0, 0));
+        dc.SetPen({PenStyle::Solid, 3, Rgb(0, 0, 255)});
+        dc.DrawLine({0, -300}, {254, -300});
+        dc.SetFont({"Verdana", 42, 400});
+        metrics = dc.GetTextMetrics();
+        extent = dc.GetTextExtent("Page");
+    }
+    EXPECT_EQ(dpi, (Size{600, 600}));
+    EXPECT_EQ(page.pixel(599, 599), qRgb(255, 0, 0));
+    EXPECT_EQ(page.pixel(600, 600), qRgb(255, 255, 255));
+    int pen = 0;
+    for (int y = 690; y < 730; ++y)
+        pen += page.pixel(100, y) == qRgb(0, 0, 255);
+    EXPECT_NEAR(pen, 7, 1);
+    // Metrics come back in tenths of a millimetre.
+    EXPECT_NEAR(metrics.height, 42, 2);
+    EXPECT_GT(extent.cx, 42);
+    EXPECT_LT(extent.cx, 42 * 4);
+}
+
 TEST_F(QtDrawingMore, LowMetricTextStaysUpright) {
     Draw([](DrawContext& dc) {
         dc.SetMapMode(MapMode::LowMetric);

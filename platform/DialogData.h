@@ -1,0 +1,29 @@
+#pragma once
+// The checks of a dialog's data exchange, apart from the controls: numbers
+// read from a field's text, and the messages that refuse a bad field (in the
+// system code page, simplified or traditional Chinese by the code page).
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// A whole decimal number with optional blanks around it and an optional
+// sign; nothing when anything else is there or it does not fit.
+std::optional<int32_t> ParseDialogInt(std::string_view text);
+// The same without a minus sign.
+std::optional<uint32_t> ParseDialogUInt(std::string_view text);
+// A finite decimal number ("12", "-1.5", "2e3") with optional blanks around
+// it; read the same whatever the locale.
+std::optional<double> ParseDialogDouble(std::string_view text);
+
+std::string IntegerMessage();
+std::string UnsignedMessage();
+std::string NumberMessage();
+std::string IntegerRangeMessage(int64_t min, int64_t max);
+std::string NumberRangeMessage(double min, double max);
+std::string MaxLengthMessage(size_t maxBytes);
+
+} // namespace qv

@@ -1,0 +1,92 @@
+#include "platform/Settings.h"
+
+#include "platform/ByteString.h"
+#include "platform/DialogData.h"
+#include "platform/Paths.h"
+
+#include <atomic>
+
+namespace qv {
+
+Settings::Settings(std::string path) : m_path(std::move(path)) {
+    Reload();
+}
+
+void Settings::Reload() {
+    m_file.Load(m_path, &m_error);
+}
+
+bool Settings::Store() {
+    m_error.clear();
+    return m_file.Save(m_path, &m_error);
+}
+
+int32_t Settings::GetInt(const std::string& section, const std::string& entry, int32_t defaultValue) const {
+    const std::optional<std::string> text = m_file.Get(section, entry);
+    if (!text) return defaultValue;
+    return ParseDialogInt(*text).value_or(defaultValue);
+}
+
+bool Settings::WriteInt(const std::string& section, const std::string& entry, int32_t value) {
+    return WriteString(section, entry, std::to_string(value));
+}
+
+std::string Settings::GetString(const std::string& section, const std::string& entry,
+                                const std::string& defaultValue) const {
+    return m_file.Get(section, entry).value_or(defaultValue);
+}
+
+bool Settings::WriteString(const std::string& section, const std::string& entry, const std::string& value) {
+    if (!m_file.Set(section, entry, value)) {
+        m_error = "invalid settings name";
+        return false;
+    }
+    return Store();
+}
+
+bool Settings::GetBinary(const std::string& section, const std::string& entry,
+                         std::vector<uint8_t>& bytes) const {
+    const std::optional<std::string> text = m_file.Get(section, entry);
+    if (!text || text->size() % 2 != 0) return false;
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i < text->size(); i += 2) {
+        if (!IsHexDigit((*text)[i]) || !IsHexDigit((*text)[i + 1])) return false;
+        out.push_back(uint8_t(std::stoi(text->substr(i, 2), nullptr, 16)));
+    }
+    bytes = std::move(out);
+    return true;
+}
+
+bool Settings::WriteBinary(const std::string& section, const std::string& entry,
+                           const std::vector<uint8_t>& bytes) {
+    std::string text;
+    for (uint8_t b : bytes)
+        text += Format("%02X", b);
+    return WriteString(section, entry, text);
+}
+
+bool Settings::Remove(const std::string& section, const std::string& entry) {
+    m_file.Remove(section, entry);
+    return Store();
+}
+
+bool Settings::RemoveSection(const std::string& section) {
+    m_file.RemoveSection(section);
+    return Store();
+}
+
+namespace {
+std::atomic<Settings*> g_profile{nullptr};
+} // namespace
+
+Settings& Profile() {
+    if (Settings* s = g_profile.load()) return *s;
+    static Settings program(JoinPath(ConfigFolder(), kSettingsFileName));
+    return program;
+}
+
+void SetProfile(Settings* settings) {
+    g_profile.store(settings);
+}
+
+} // namespace qv

@@ -1,0 +1,58 @@
+#pragma once
+// The program's settings, kept in an INI file under the user's config
+// folder (qorven.ini) where the original kept them in its registry key:
+// numbers, texts and byte blocks by section and entry. Every write reaches
+// the file at once, as a registry write did; a missing or unreadable value
+// reads as the default given.
+#include "platform/IniFile.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class Settings {
+public:
+    // The settings of the file at path, read now (a missing file is empty).
+    explicit Settings(std::string path);
+
+    const std::string& Path() const { return m_path; }
+
+    // A whole number written in decimal (a sign and digits, blanks around);
+    // anything else, or a number beyond 32 bits, reads as the default.
+    int32_t GetInt(const std::string& section, const std::string& entry, int32_t defaultValue) const;
+    bool WriteInt(const std::string& section, const std::string& entry, int32_t value);
+    std::string GetString(const std::string& section, const std::string& entry,
+                          const std::string& defaultValue = {}) const;
+    bool WriteString(const std::string& section, const std::string& entry, const std::string& value);
+    // Bytes, written as hexadecimal digits; a malformed value reads as none.
+    bool GetBinary(const std::string& section, const std::string& entry, std::vector<uint8_t>& bytes) const;
+    bool WriteBinary(const std::string& section, const std::string& entry, const std::vector<uint8_t>& bytes);
+    // Removes an entry, or a whole section.
+    bool Remove(const std::string& section, const std::string& entry);
+    bool RemoveSection(const std::string& section);
+
+    // Reads the file again (another program may have changed it).
+    void Reload();
+    // Why the last write failed; empty after a good one.
+    const std::string& LastError() const { return m_error; }
+
+private:
+    bool Store();
+
+    std::string m_path;
+    IniFile m_file;
+    std::string m_error;
+};
+
+// The name of the program's settings file in the config folder.
+inline constexpr const char* kSettingsFileName = "qorven.ini";
+
+// The settings in force: those installed, else the program's file in the
+// config folder (made on first use).
+Settings& Profile();
+// Installs settings (not owned; null goes back to the program's file).
+void SetProfile(Settings* settings);
+
+} // namespace qv

@@ -1,0 +1,211 @@
+#include "platform/qt/QtDataExchange.h"
+
+#include "platform/ByteString.h"
+#include "platform/DialogData.h"
+#include "platform/UiServices.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtText.h"
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QSpinBox>
+
+#include <optional>
+
+namespace qv {
+namespace {
+
+QString ReadText(QWidget* control) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(control)) return text->toPlainText();
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) return spin->text();
+    return {};
+}
+
+void WriteText(QWidget* control, const QString& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(text);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentIndex(combo->findText(text));
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+        plain->setPlainText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+    } else if (auto* spin = qobject_cast<QSpinBox*>(control)) {
+        spin->setValue(text.toInt());
+    }
+}
+
+// Windows-style line ends in values, one break in the controls.
+QString ToControlText(const std::string& value) {
+    QString text = ToQString(value);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+std::string FromControlText(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return ToCodePage(text);
+}
+
+} // namespace
+
+QWidget* DataExchange::Control(int id) {
+    return FindControl(m_dialog, id);
+}
+
+void DataExchange::Fail(QWidget* control, const std::string& message) {
+    m_failed = true;
+    Ui().MessageBox(message, {}, MsgBox::Ok | MsgBox::IconWarning);
+    if (!control) return;
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->selectAll();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) spin->selectAll();
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+}
+
+void DataExchange::Text(int id, std::string& value) {
+    if (Skip()) return;
+    QWidget* control = Control(id);
+    if (!control) return;
+    if (m_saving)
+        value = FromControlText(ReadText(control));
+    else
+        WriteText(control, ToControlText(value));
+}
+
+void DataExchange::Text(int id, int32_t& value) {
+    if (Skip()) return;
+    QWidget* control = Control(id);
+    if (!control) return;
+    if (!m_saving) {
+        WriteText(control, QString::number(value));
+        return;
+    }
+    const std::optional<int32_t> v = ParseDialogInt(ToCodePage(ReadText(control)));
+    if (!v) return Fail(control, IntegerMessage());
+    value = *v;
+}
+
+void DataExchange::Text(int id, uint32_t& value) {
+    if (Skip()) return;
+    QWidget* control = Control(id);
+    if (!control) return;
+    if (!m_saving) {
+        WriteText(control, QString::number(value));
+        return;
+    }
+    const std::optional<uint32_t> v = ParseDialogUInt(ToCodePage(ReadText(control)));
+    if (!v) return Fail(control, UnsignedMessage());
+    value = *v;
+}
+
+void DataExchange::Text(int id, double& value) {
+    if (Skip()) return;
+    QWidget* control = Control(id);
+    if (!control) return;
+    if (!m_saving) {
+        WriteText(control, QString::fromStdString(Format("%.15g", value)));
+        return;
+    }
+    const std::optional<double> v = ParseDialogDouble(ToCodePage(ReadText(control)));
+    if (!v) return Fail(control, NumberMessage());
+    value = *v;
+}
+
+void DataExchange::MaxBytes(int id, const std::string& value, size_t maxBytes) {
+    if (Skip()) return;
+    QWidget* control = Control(id);
+    if (!control) return;
+    if (!m_saving) {
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) LimitEditText(edit, maxBytes);
+        if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+            LimitEditText(combo->lineEdit(), maxBytes);
+        return;
+    }
+    if (value.size() > maxBytes) Fail(control, MaxLengthMessage(maxBytes));
+}
+
+void DataExchange::MinMaxWhole(int id, int64_t value, int64_t min, int64_t max) {
+    if (!m_saving || m_failed) return;
+    QWidget* control = Control(id);
+    if (value < min || value > max) Fail(control, IntegerRangeMessage(min, max));
+}
+
+void DataExchange::MinMaxNumber(int id, double value, double min, double max) {
+    if (!m_saving || m_failed) return;
+    QWidget* control = Control(id);
+    if (value < min || value > max) Fail(control, NumberRangeMessage(min, max));
+}
+
+void DataExchange::Check(int id, int32_t& value) {
+    if (Skip()) return;
+    auto* box = qobject_cast<QAbstractButton*>(Control(id));
+    if (!box) return;
+    auto* check = qobject_cast<QCheckBox*>(box);
+    if (m_saving) {
+        value = check ? (check->checkState() == Qt::Checked            ? 1
+                         : check->checkState() == Qt::PartiallyChecked ? 2
+                                                                       : 0)
+                      : (box->isChecked() ? 1 : 0);
+    } else if (check && value == 2) {
+        check->setTristate(true);
+        check->setCheckState(Qt::PartiallyChecked);
+    } else {
+        box->setChecked(value == 1);
+    }
+}
+
+void DataExchange::Radio(int firstId, int32_t& value) {
+    if (Skip()) return;
+    auto* first = qobject_cast<QAbstractButton*>(Control(firstId));
+    if (!first) return;
+    QButtonGroup* group = first->group();
+    const QList<QAbstractButton*> buttons = group ? group->buttons() : QList<QAbstractButton*>{first};
+    if (m_saving) {
+        value = -1;
+        for (qsizetype i = 0; i < buttons.size(); ++i)
+            if (buttons[i]->isChecked()) value = int32_t(i);
+        return;
+    }
+    // None checked for an index outside the group.
+    const bool exclusive = group && group->exclusive();
+    if (group) group->setExclusive(false);
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        buttons[i]->setChecked(i == value);
+    if (group) group->setExclusive(exclusive);
+}
+
+void DataExchange::ComboIndex(int id, int32_t& value) {
+    if (Skip()) return;
+    QWidget* control = Control(id);
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (m_saving)
+            value = combo->currentIndex();
+        else
+            combo->setCurrentIndex(value >= 0 && value < combo->count() ? value : -1);
+    } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+        if (m_saving)
+            value = list->currentRow();
+        else
+            list->setCurrentRow(value >= 0 && value < list->count() ? value : -1);
+    }
+}
+
+} // namespace qv

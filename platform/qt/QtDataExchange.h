@@ -1,0 +1,68 @@
+#pragma once
+// Data exchange between a dialog's controls (found by id) and its values.
+// Loading shows the values in the controls; saving reads the controls into
+// the values and checks them. The first field refused is reported with a
+// message box, gets the focus (an edit with its text selected) and stops the
+// exchange there: the fields after it keep their values.
+#include <QtCore/QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+class QWidget;
+
+namespace qv {
+
+class DataExchange {
+public:
+    DataExchange(QWidget& dialog, bool saveAndValidate) : m_dialog(dialog), m_saving(saveAndValidate) {}
+
+    bool Saving() const { return m_saving; }
+    // A field was refused; nothing more is read.
+    bool Failed() const { return m_failed; }
+
+    // The text of an edit, a combo box (the edit's text, or the item of that
+    // text when it cannot be edited), a label or a check box or button, in
+    // the system code page.
+    void Text(int id, std::string& value);
+    // Numbers in an edit (or a spin box): saving refuses a text that is not
+    // one.
+    void Text(int id, int32_t& value);
+    void Text(int id, uint32_t& value);
+    void Text(int id, double& value);
+    // Limits the edit to maxBytes code-page bytes and, when saving, refuses a
+    // longer text.
+    void MaxBytes(int id, const std::string& value, size_t maxBytes);
+    // When saving, refuses a value outside min..max (whole numbers or not,
+    // by the value's type).
+    template <typename T>
+    void MinMax(int id, T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
+        if constexpr (std::is_integral_v<T>)
+            MinMaxWhole(id, int64_t(value), int64_t(min), int64_t(max));
+        else
+            MinMaxNumber(id, double(value), double(min), double(max));
+    }
+    // A check box: 0 off, 1 on, 2 neither (a three-state box).
+    void Check(int id, int32_t& value);
+    // The radio group of the first button: the index of the checked button
+    // in its group, -1 when none is.
+    void Radio(int firstId, int32_t& value);
+    // The selected item of a combo or list box, -1 when none is.
+    void ComboIndex(int id, int32_t& value);
+
+private:
+    void MinMaxWhole(int id, int64_t value, int64_t min, int64_t max);
+    void MinMaxNumber(int id, double value, double min, double max);
+    // The control; a field whose control is missing is skipped.
+    QWidget* Control(int id);
+    void Fail(QWidget* control, const std::string& message);
+    bool Skip() const { return m_saving && m_failed; }
+
+    QWidget& m_dialog;
+    bool m_saving;
+    bool m_failed = false;
+};
+
+} // namespace qv

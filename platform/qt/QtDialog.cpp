@@ -1,0 +1,59 @@
+#include "platform/qt/QtDialog.h"
+
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtDataExchange.h"
+
+#include <QtWidgets/QPushButton>
+
+namespace qv {
+
+QtDialog::QtDialog(QWidget* parent) : QDialog(parent) {}
+
+bool QtDialog::UpdateData(bool saveAndValidate) {
+    DataExchange dx(*this, saveAndValidate);
+    DoDataExchange(dx);
+    return !dx.Failed();
+}
+
+void QtDialog::DoDataExchange(DataExchange&) {}
+
+void QtDialog::OnInitDialog() {
+    if (auto* ok = FindControl<QAbstractButton>(*this, kIdOk)) {
+        connect(ok, &QAbstractButton::clicked, this, &QtDialog::accept, Qt::UniqueConnection);
+        if (auto* push = qobject_cast<QPushButton*>(ok)) push->setDefault(true);
+    }
+    if (auto* cancel = FindControl<QAbstractButton>(*this, kIdCancel))
+        connect(cancel, &QAbstractButton::clicked, this, &QtDialog::reject, Qt::UniqueConnection);
+    UpdateData(false);
+}
+
+void QtDialog::showEvent(QShowEvent* event) {
+    if (!m_initialised) {
+        m_initialised = true;
+        OnInitDialog();
+    }
+    QDialog::showEvent(event);
+}
+
+void QtDialog::OnOK() {
+    if (!UpdateData(true)) return;
+    EndDialog(Accepted);
+}
+
+void QtDialog::OnCancel() {
+    EndDialog(Rejected);
+}
+
+void QtDialog::EndDialog(int result) {
+    done(result);
+}
+
+void QtDialog::accept() {
+    OnOK();
+}
+
+void QtDialog::reject() {
+    OnCancel();
+}
+
+} // namespace qv

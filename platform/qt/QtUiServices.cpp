@@ -1,0 +1,221 @@
+#include "platform/qt/QtUiServices.h"
+
+#include "platform/CodePage.h"
+#include "platform/FileFilter.h"
+#include "platform/qt/QtText.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMetaObject>
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+namespace qv {
+namespace {
+
+QWidget* DialogParent() {
+    return QApplication::activeWindow();
+}
+
+// The text of a filter entry as the chooser lists it, ending in its
+// patterns in parentheses (from which the chooser reads them); patterns the
+// text already ends with are not repeated.
+QString NameFilter(const FileFilterEntry& entry) {
+    QString text = ToQString(entry.text).trimmed();
+    QStringList patterns;
+    for (const std::string& p : entry.patterns)
+        patterns << QString::fromStdString(p);
+    const qsizetype open = text.lastIndexOf(QLatin1Char('('));
+    if (open >= 0 && text.endsWith(QLatin1Char(')'))) {
+        QString shown = text.mid(open + 1, text.size() - open - 2);
+        shown.replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (shown.split(QLatin1Char(' '), Qt::SkipEmptyParts) == patterns) text.truncate(open);
+    }
+    return text.trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+QString OverwriteQuestion(const QString& name) {
+    if (SystemCodePage() == CodePage::Big5_950) return QStringLiteral("%1 已存在。\n要取代它嗎？").arg(name);
+    return QStringLiteral("%1 已存在。\n要替换它吗？").arg(name);
+}
+
+QString NotFoundMessage(const QString& name) {
+    if (SystemCodePage() == CodePage::Big5_950)
+        return QStringLiteral("%1\n找不到檔案。\n請檢查檔案名稱是否正確，然後再試一次。").arg(name);
+    return QStringLiteral("%1\n找不到文件。\n请检查文件名是否正确，然后重试。").arg(name);
+}
+
+// The buttons' texts in the display language, as the desktop of the
+// programs' users labelled them.
+QString ButtonText(QMessageBox::StandardButton button) {
+    const bool traditional = SystemCodePage() == CodePage::Big5_950;
+    switch (button) {
+    case QMessageBox::Ok:
+        return traditional ? QStringLiteral("確定") : QStringLiteral("确定");
+    case QMessageBox::Cancel:
+        return QStringLiteral("取消");
+    case QMessageBox::Yes:
+        return QStringLiteral("是(&Y)");
+    case QMessageBox::No:
+        return QStringLiteral("否(&N)");
+    default:
+        return {};
+    }
+}
+
+QString OverwriteCaption() {
+    return SystemCodePage() == CodePage::Big5_950 ? QStringLiteral("確認另存為")
+                                                  : QStringLiteral("确认另存为");
+}
+
+} // namespace
+
+int QtUiServices::AskUser(const QString& text, const QString& caption, unsigned flags, QWidget* parent) {
+    QMessageBox box(parent ? parent : DialogParent());
+    box.setText(text);
+    box.setWindowTitle(caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption);
+    switch (flags & 0xF0) {
+    case MsgBox::IconError:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgBox::IconQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgBox::IconWarning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgBox::IconInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
+    }
+    struct Button {
+        QMessageBox::StandardButton button;
+        int result;
+    };
+    std::vector<Button> buttons;
+    switch (flags & 0xF) {
+    case MsgBox::OkCancel:
+        buttons = {{QMessageBox::Ok, MsgBox::IdOk}, {QMessageBox::Cancel, MsgBox::IdCancel}};
+        break;
+    case MsgBox::YesNoCancel:
+        buttons = {{QMessageBox::Yes, MsgBox::IdYes},
+                   {QMessageBox::No, MsgBox::IdNo},
+                   {QMessageBox::Cancel, MsgBox::IdCancel}};
+        break;
+    case MsgBox::YesNo:
+        buttons = {{QMessageBox::Yes, MsgBox::IdYes}, {QMessageBox::No, MsgBox::IdNo}};
+        break;
+    default:
+        buttons = {{QMessageBox::Ok, MsgBox::IdOk}};
+        break;
+    }
+    for (const Button& b : buttons)
+        box.addButton(b.button)->setText(ButtonText(b.button));
+    box.setDefaultButton(buttons.front().button);
+    box.setEscapeButton(box.button(buttons.back().button));
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    for (const Button& b : buttons)
+        if (clicked == box.button(b.button)) return b.result;
+    return buttons.back().result;
+}
+
+int QtUiServices::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+    // Windows-style line ends show as one break.
+    QString shown = ToQString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return AskUser(shown, ToQString(caption), flags);
+}
+
+std::string QtUiServices::ChooseFile(const FileDialogRequest& request, bool save) {
+    const std::vector<FileFilterEntry> entries = ParseFileFilter(request.filter);
+    QStringList filters;
+    for (const FileFilterEntry& e : entries)
+        filters << NameFilter(e);
+
+    QFileDialog dialog(DialogParent(), ToQString(request.title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The extension of the filter in force is given to a typed name here,
+    // and the open chooser's check that the file exists comes after that.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    const auto extensionOf = [&](const QString& nameFilter) {
+        const qsizetype i = filters.indexOf(nameFilter);
+        const FileFilterEntry* entry = i >= 0 ? &entries[size_t(i)] : nullptr;
+        return QString::fromStdString(ExtensionForFilter(entry, request.defaultExtension));
+    };
+    if (!request.initialFile.empty()) dialog.selectFile(QFile::decodeName(request.initialFile.c_str()));
+
+    while (dialog.exec() == QDialog::Accepted) {
+        const QStringList chosen = dialog.selectedFiles();
+        if (chosen.isEmpty()) return {};
+        const std::string typed = QFile::encodeName(chosen.front()).toStdString();
+        std::string path = WithExtension(typed, extensionOf(dialog.selectedNameFilter()).toStdString());
+        // An existing file named as typed is opened as it is.
+        if (!save && !QFileInfo::exists(QFile::decodeName(path.c_str())) &&
+            QFileInfo(QFile::decodeName(typed.c_str())).isFile())
+            path = typed;
+        const QString shown = QFile::decodeName(path.c_str());
+        if (!save && !QFileInfo(shown).isFile()) {
+            AskUser(NotFoundMessage(QFileInfo(shown).fileName()), dialog.windowTitle(),
+                    MsgBox::Ok | MsgBox::IconWarning, &dialog);
+            dialog.selectFile(shown);
+            continue;
+        }
+        if (save && QFileInfo::exists(shown) &&
+            AskUser(OverwriteQuestion(QFileInfo(shown).fileName()), OverwriteCaption(),
+                    MsgBox::YesNo | MsgBox::IconWarning, &dialog) != MsgBox::IdYes) {
+            // Back to the chooser, on the same name.
+            dialog.selectFile(shown);
+            continue;
+        }
+        return path;
+    }
+    return {};
+}
+
+std::string QtUiServices::ChooseOpenFile(const FileDialogRequest& request) {
+    return ChooseFile(request, false);
+}
+
+std::string QtUiServices::ChooseSaveFile(const FileDialogRequest& request) {
+    return ChooseFile(request, true);
+}
+
+bool QtUiServices::SetClipboardText(const std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return false;
+    QString shown = ToQString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    clipboard->setText(shown);
+    return true;
+}
+
+bool QtUiServices::GetClipboardText(std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    if (!data || !data->hasText()) return false;
+    QString shown = clipboard->text();
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    text = ToCodePage(shown);
+    return true;
+}
+
+void QtUiServices::PostToUiThread(std::function<void()> fn) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || !fn) return;
+    QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
+}
+
+} // namespace qv

@@ -1,0 +1,87 @@
+// Preparation of mark-up texts: code page to UTF-8, entities, line feeds and
+// tabs, and the text transforms.
+#include "controls/markup/MarkupText.h"
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+struct EntityCase {
+    const char* text;
+    const char* prepared; // UTF-8
+};
+
+class MarkupEntities : public ::testing::TestWithParam<EntityCase> {};
+
+TEST_P(MarkupEntities, GiveTheirCharacters) {
+    EXPECT_EQ(PrepareMarkupUtf8(GetParam().text, true), GetParam().prepared);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MarkupEntities,
+    ::testing::Values(EntityCase{"&amp;", "&"}, EntityCase{"&bull;", "\u2022"},
+                      EntityCase{"&copy;", "\u00A9"}, EntityCase{"&euro;", "\u20AC"}, EntityCase{"&gt;", ">"},
+                      EntityCase{"&iquest;", "\u00BF"}, EntityCase{"&lt;", "<<"}, EntityCase{"&nbsp;", " "},
+                      EntityCase{"&para;", "\u00B6"}, EntityCase{"&pound;", "\u00A3"},
+                      EntityCase{"&quot;", "\""}, EntityCase{"&reg;", "\u00AE"},
+                      EntityCase{"&trade;", "\u2122"},
+                      // "&amp;" goes first, so what it leaves is read as an entity again.
+                      EntityCase{"&amp;lt;", "<<"}, EntityCase{"&amp;bull;", "\u2022"},
+                      EntityCase{"&AMP; &bull", "&AMP; &bull"},
+                      EntityCase{"a&copy;&copy;b", "a\u00A9\u00A9b"}));
+
+// The characters of the entities follow a double-byte character of the code
+// page unharmed: each entity is a whole character, not a byte that a GBK
+// reader would take for a lead byte swallowing what follows.
+TEST(MarkupTextPreparation, EntitiesNextToDoubleByteTextStayWholeCharacters) {
+    SetSystemCodePage(CodePage::Gbk936);
+    const std::string gbk = "\xD6\xD0&bull;\xCE\xC4&trade;"; // 中 • 文 ™
+    EXPECT_EQ(PrepareMarkupText(gbk, true), "\u4E2D\u2022\u6587\u2122");
+}
+
+TEST(MarkupTextPreparation, Big5TrailBytesThatLookLikeAsciiStayInTheirCharacters) {
+    SetSystemCodePage(CodePage::Big5_950);
+    // 也 is A4 5D (a ']' trail byte), 地 is A6 61 (an 'a' trail byte).
+    const std::string big5 = "\xA4\x5D\xA6\x61";
+    const std::string prepared = PrepareMarkupText(big5, true);
+    EXPECT_EQ(prepared, "\u4E5F\u5730");
+    EXPECT_EQ(TransformText(prepared, 1), prepared);
+    SetSystemCodePage(CodePage::Gbk936);
+}
+
+struct BreakCase {
+    const char* text;
+    bool lineBreakMode;
+    const char* prepared;
+};
+
+class MarkupLineFeeds : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(MarkupLineFeeds, AreTagsOrDropped) {
+    EXPECT_EQ(PrepareMarkupUtf8(GetParam().text, GetParam().lineBreakMode), GetParam().prepared);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MarkupLineFeeds,
+                         ::testing::Values(BreakCase{"a\r\nb", true, "a<br>b"}, BreakCase{"a\rb", true, "ab"},
+                                           BreakCase{"a\tb", true, "a<t>b"},
+                                           BreakCase{"a\r\n\tb", false, "ab"}, BreakCase{"", true, ""}));
+
+TEST(MarkupTextPreparation, CharactersAreCountedWhole) {
+    const std::string text = "a\u4E2D\u2022b";
+    EXPECT_EQ(Utf8CharCount(text), 4u);
+    EXPECT_EQ(Utf8PrefixBytes(text, 2), 4u);
+    EXPECT_EQ(Utf8CharLength(text, 1), 3u);
+    EXPECT_EQ(Utf8CharLength("\xE4", 0), 1u); // cut short at the end
+}
+
+TEST(MarkupTextPreparation, TransformsChangeAsciiLettersOnly) {
+    EXPECT_EQ(TransformText("hello World \u00E9t\u00E9", 1), "HELLO WORLD \u00E9T\u00E9");
+    EXPECT_EQ(TransformText("Hello WORLD", 2), "hello world");
+    EXPECT_EQ(TransformText("hELLO  wORLD x", 3), "Hello  World X");
+    EXPECT_EQ(TransformText("aB", 0), "aB");
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,318 @@
+// The GUI services on Qt, driven by real keys: message boxes by their flags,
+// file choosers from filter lists with extensions and the overwrite
+// question, the clipboard, and work posted from other threads.
+#include "platform/qt/QtUiServices.h"
+#include "UserInput.h"
+#include "platform/CodePage.h"
+#include "support/TempDir.h"
+#include "support/ui/Screenshot.h"
+
+#include <QtCore/QFile>
+#include <QtGui/QClipboard>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace qv {
+namespace {
+
+using test::WhenModal;
+
+std::string Gbk(const char* utf8) {
+    return FromUtf8(utf8, CodePage::Gbk936);
+}
+
+TEST(QtUiServices, MessageBoxButtonsDefaultsAndEscape) {
+    struct Case {
+        const char* name;
+        unsigned flags;
+        int key; // a key pressed in the box
+        int expected;
+        std::vector<QMessageBox::StandardButton> buttons;
+    };
+    const Case cases[] = {
+        {"OK: Enter", MsgBox::Ok, Qt::Key_Return, MsgBox::IdOk, {QMessageBox::Ok}},
+        {"OK: Escape", MsgBox::Ok, Qt::Key_Escape, MsgBox::IdOk, {QMessageBox::Ok}},
+        {"OK/Cancel: Enter",
+         MsgBox::OkCancel,
+         Qt::Key_Return,
+         MsgBox::IdOk,
+         {QMessageBox::Ok, QMessageBox::Cancel}},
+        {"OK/Cancel: Escape",
+         MsgBox::OkCancel,
+         Qt::Key_Escape,
+         MsgBox::IdCancel,
+         {QMessageBox::Ok, QMessageBox::Cancel}},
+        {"Yes/No/Cancel: Enter",
+         MsgBox::YesNoCancel | MsgBox::IconQuestion,
+         Qt::Key_Return,
+         MsgBox::IdYes,
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}},
+        {"Yes/No/Cancel: Escape",
+         MsgBox::YesNoCancel,
+         Qt::Key_Escape,
+         MsgBox::IdCancel,
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}},
+        {"Yes/No: Enter", MsgBox::YesNo, Qt::Key_Return, MsgBox::IdYes, {QMessageBox::Yes, QMessageBox::No}},
+        {"Yes/No: Escape", MsgBox::YesNo, Qt::Key_Escape, MsgBox::IdNo, {QMessageBox::Yes, QMessageBox::No}},
+    };
+    QtUiServices ui;
+    for (const Case& c : cases) {
+        std::vector<QMessageBox::StandardButton> shown;
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            for (QAbstractButton* b : box->buttons())
+                shown.push_back(box->standardButton(b));
+            QTest::keyClick(box, Qt::Key(c.key));
+        });
+        EXPECT_EQ(ui.MessageBox("x", "y", c.flags), c.expected) << c.name;
+        std::sort(shown.begin(), shown.end());
+        std::vector<QMessageBox::StandardButton> expected = c.buttons;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected) << c.name;
+    }
+}
+
+TEST(QtUiServices, MessageBoxClicksIconTextAndCaption) {
+    QtUiServices ui;
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("KVX-QORVEN"));
+    struct Case {
+        unsigned icon;
+        QMessageBox::Icon expected;
+    };
+    const Case icons[] = {{0, QMessageBox::NoIcon},
+                          {MsgBox::IconError, QMessageBox::Critical},
+                          {MsgBox::IconQuestion, QMessageBox::Question},
+                          {MsgBox::IconWarning, QMessageBox::Warning},
+                          {MsgBox::IconInformation, QMessageBox::Information}};
+    for (const Case& c : icons) {
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString text, title, labels;
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                labels += box->button(b)->text() + "|";
+            icon = box->icon();
+            text = box->text();
+            title = box->windowTitle();
+            if (c.icon == MsgBox::IconQuestion) test::SaveScreenshot(*box, QStringLiteral("message-box"));
+            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        });
+        EXPECT_EQ(ui.MessageBox(Gbk("文件已修改，是否保存？\r\n第二行"), {}, MsgBox::YesNoCancel | c.icon),
+                  MsgBox::IdNo);
+        EXPECT_EQ(icon, c.expected);
+        EXPECT_EQ(text, QStringLiteral("文件已修改，是否保存？\n第二行"));
+        EXPECT_EQ(title, QStringLiteral("KVX-QORVEN")); // no caption: the program's name
+        EXPECT_EQ(labels, QStringLiteral("是(&Y)|否(&N)|取消|"));
+    }
+    QString title;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+        title = box->windowTitle();
+        box->button(QMessageBox::Ok)->click();
+    });
+    ui.MessageBox("x", Gbk("保存文件"), MsgBox::Ok);
+    EXPECT_EQ(title, QStringLiteral("保存文件"));
+    // The keys of the labels answer too.
+    WhenModal<QMessageBox>([&](QMessageBox* box) { QTest::keyClick(box, Qt::Key_N, Qt::AltModifier); });
+    EXPECT_EQ(ui.MessageBox("x", {}, MsgBox::YesNo), MsgBox::IdNo);
+}
+
+// The chooser's parts that the user works.
+QLineEdit* NameEdit(QFileDialog* dialog) {
+    return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+QComboBox* TypeCombo(QFileDialog* dialog) {
+    return dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+}
+// Types over the name field's text and presses Enter, closing the list of
+// completions first when it shows.
+void TypeName(QFileDialog* dialog, const QString& name) {
+    // In the active window, as with a user: the chooser drops the file
+    // picked in its list only when the name field has the focus.
+    test::ShowActive(*dialog);
+    QLineEdit* edit = NameEdit(dialog);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    test::TypeText(edit, name);
+    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+class QtFileChooser : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    QtUiServices ui;
+    FileDialogRequest Project() const {
+        return {Gbk("另存为"), Gbk("工程文件(*.zrc)|*.zrc|所有文件 (*.*)|*.*||"), "*.zrc",
+                dir.File("start.zrc")};
+    }
+    void Touch(const std::string& name) { std::ofstream(dir.File(name)) << "x"; }
+};
+
+TEST_F(QtFileChooser, FiltersTitleAndStartingFile) {
+    QStringList filters;
+    QString title, start;
+    WhenModal<QFileDialog>([&](QFileDialog* d) {
+        filters = d->nameFilters();
+        title = d->windowTitle();
+        start = NameEdit(d)->text();
+        test::SaveScreenshot(*d, QStringLiteral("file-chooser"));
+        d->reject();
+    });
+    EXPECT_EQ(ui.ChooseSaveFile(Project()), "");
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("工程文件 (*.zrc)"), QStringLiteral("所有文件 (*.*)")}));
+    EXPECT_EQ(title, QStringLiteral("另存为"));
+    EXPECT_EQ(start, QStringLiteral("start.zrc"));
+
+    WhenModal<QFileDialog>([&](QFileDialog* d) {
+        filters = d->nameFilters();
+        d->reject();
+    });
+    ui.ChooseOpenFile({{}, "Text (*.txt;*.csv)|*.txt;*.csv|Text File(*.csv)|*.csv||", {}, {}});
+    EXPECT_EQ(filters,
+              (QStringList{QStringLiteral("Text (*.txt *.csv)"), QStringLiteral("Text File (*.csv)")}));
+}
+
+TEST_F(QtFileChooser, ATypedNameGetsTheExtension) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        int filterDown; // presses of Down in the type list
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the filter's extension", "proj", 0, "proj.zrc"},
+        {"all files: the default extension", "proj", 1, "proj.zrc"},
+        {"an extension of its own", "notes.txt", 0, "notes.txt"},
+    };
+    for (const Case& c : cases) {
+        WhenModal<QFileDialog>([&](QFileDialog* d) {
+            for (int i = 0; i < c.filterDown; ++i)
+                QTest::keyClick(TypeCombo(d), Qt::Key_Down);
+            TypeName(d, QString::fromUtf8(c.typed));
+        });
+        EXPECT_EQ(ui.ChooseSaveFile(Project()), dir.File(c.expected)) << c.name;
+    }
+    // Without a default extension, "all files" adds none.
+    WhenModal<QFileDialog>([&](QFileDialog* d) {
+        QTest::keyClick(TypeCombo(d), Qt::Key_Down);
+        TypeName(d, QStringLiteral("bare"));
+    });
+    FileDialogRequest plain = Project();
+    plain.defaultExtension.clear();
+    EXPECT_EQ(ui.ChooseSaveFile(plain), dir.File("bare"));
+}
+
+TEST_F(QtFileChooser, ReplacingAFileIsAskedFirst) {
+    Touch("proj.zrc");
+    // No: back to the chooser, which then takes another name.
+    QString question;
+    WhenModal<QFileDialog>([&](QFileDialog* d) {
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            question = box->text();
+            WhenModal<QFileDialog>([&](QFileDialog* again) { TypeName(again, QStringLiteral("other")); });
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        TypeName(d, QStringLiteral("proj"));
+    });
+    EXPECT_EQ(ui.ChooseSaveFile(Project()), dir.File("other.zrc"));
+    EXPECT_EQ(question, QStringLiteral("proj.zrc 已存在。\n要替换它吗？"));
+    // Yes: the file is taken.
+    WhenModal<QFileDialog>([&](QFileDialog* d) {
+        WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+        TypeName(d, QStringLiteral("proj"));
+    });
+    EXPECT_EQ(ui.ChooseSaveFile(Project()), dir.File("proj.zrc"));
+    // A new name is not asked about.
+    bool asked = false;
+    WhenModal<QFileDialog>([&](QFileDialog* d) { TypeName(d, QStringLiteral("fresh")); });
+    const QPointer<QTimer> watch = WhenModal<QMessageBox>([&](QMessageBox* box) {
+        asked = true;
+        box->reject();
+    });
+    EXPECT_EQ(ui.ChooseSaveFile(Project()), dir.File("fresh.zrc"));
+    EXPECT_FALSE(asked);
+    delete watch.data();
+}
+
+TEST_F(QtFileChooser, OpenTakesAnExistingFileByItsNameWithoutExtension) {
+    Touch("data.csv");
+    Touch("noext");
+    WhenModal<QFileDialog>([&](QFileDialog* d) { TypeName(d, QStringLiteral("data")); });
+    const std::string filter = Gbk("文本文件(*.csv)|*.csv||");
+    EXPECT_EQ(ui.ChooseOpenFile({{}, filter, {}, dir.File("x")}), dir.File("data.csv"));
+    // A file that exists as typed is taken as it is.
+    WhenModal<QFileDialog>([&](QFileDialog* d) { TypeName(d, QStringLiteral("noext")); });
+    EXPECT_EQ(ui.ChooseOpenFile({{}, filter, {}, dir.File("x")}), dir.File("noext"));
+    // A name of no file: told so, and back to the chooser.
+    QString told;
+    WhenModal<QFileDialog>([&](QFileDialog* d) {
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            told = box->text();
+            WhenModal<QFileDialog>([&](QFileDialog* again) { TypeName(again, QStringLiteral("data.csv")); });
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        TypeName(d, QStringLiteral("missing"));
+    });
+    EXPECT_EQ(ui.ChooseOpenFile({{}, filter, {}, dir.File("x")}), dir.File("data.csv"));
+    EXPECT_EQ(told, QStringLiteral("missing.csv\n找不到文件。\n请检查文件名是否正确，然后重试。"));
+    WhenModal<QFileDialog>([](QFileDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    EXPECT_EQ(ui.ChooseOpenFile({{}, filter, {}, dir.File("x")}), "");
+}
+
+TEST_F(QtFileChooser, PathsStayFilesystemBytes) {
+    // A folder name outside both code pages comes back as it is on disk.
+    const std::string folder = dir.File("테스트");
+    std::filesystem::create_directories(folder);
+    WhenModal<QFileDialog>([&](QFileDialog* d) { TypeName(d, QStringLiteral("proj")); });
+    FileDialogRequest request = Project();
+    request.initialFile = folder + "/start.zrc";
+    EXPECT_EQ(ui.ChooseSaveFile(request), folder + "/proj.zrc");
+}
+
+TEST(QtUiServices, ClipboardLineEndsAndCodePage) {
+    QtUiServices ui;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    ASSERT_TRUE(ui.SetClipboardText(Gbk("LD X000\r\n中文")));
+    EXPECT_EQ(clipboard->text(), QStringLiteral("LD X000\n中文"));
+    clipboard->setText(QStringLiteral("a\nb\r\nc한"));
+    std::string text;
+    ASSERT_TRUE(ui.GetClipboardText(text));
+    EXPECT_EQ(text, "a\r\nb\r\nc?"); // a character the code page lacks
+    clipboard->clear();
+    text = "kept";
+    EXPECT_FALSE(ui.GetClipboardText(text));
+    EXPECT_EQ(text, "kept");
+}
+
+TEST(QtUiServices, PostedWorkRunsLaterOnTheUiThreadInOrder) {
+    QtUiServices ui;
+    std::vector<int> order;
+    std::atomic<int> wrongThread{0};
+    const std::thread::id uiThread = std::this_thread::get_id();
+    std::thread worker([&] {
+        for (int i = 0; i < 100; ++i)
+            ui.PostToUiThread([i, &order, &wrongThread, uiThread] {
+                if (std::this_thread::get_id() != uiThread) ++wrongThread;
+                order.push_back(i);
+            });
+    });
+    worker.join();
+    EXPECT_TRUE(order.empty()); // nothing runs before the event loop does
+    QTest::qWait(50);
+    ASSERT_EQ(order.size(), 100u);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(order[size_t(i)], i);
+    EXPECT_EQ(wrongThread, 0);
+}
+
+} // namespace
+} // namespace qv
