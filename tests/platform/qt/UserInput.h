@@ -38,7 +38,8 @@ inline bool ShowActive(QWidget& window) {
     return QTest::qWaitForWindowActive(&window);
 }
 
-// Runs act once on the first modal widget of type T that becomes active.
+// Runs act once on the first modal widget of type T that becomes active
+// (shown, and the window keys go to).
 // The watch goes on until then; delete the timer returned to end it sooner
 // (a test that expects no such window must, or the watch outlives it).
 template <typename T> QPointer<QTimer> WhenModal(std::function<void(T*)> act) {
@@ -46,7 +47,8 @@ template <typename T> QPointer<QTimer> WhenModal(std::function<void(T*)> act) {
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
         auto* widget = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!widget || !widget->isVisible()) return;
+        // Once it shows and has the keyboard, as a user meets it.
+        if (!widget || !widget->isVisible() || !widget->isActiveWindow()) return;
         timer->stop();
         timer->deleteLater();
         act(widget);
