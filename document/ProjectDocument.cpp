@@ -8,7 +8,7 @@
 #include "core/services/CResTextService.h"
 #include "core/services/ResourceStrings.h"
 #include "document/LatchRangeDefaults.h"
-#include "document/SpecialDeviceNotes.h"
+#include "document/SystemDeviceNotes.h"
 #include "editors/fbd/CBooleanToFBD.h"
 #include "editors/fbd/CFBDProgram.h"
 #include "platform/CodePage.h"
@@ -31,7 +31,7 @@ ProjectDocument::ProjectDocument(const CControllerModel& model)
     specialNotes = std::make_unique<CDeviceCommentStore>();
     lastFileErrorText = ResourceString(kCannotOpenText);
     m_modelKnown = AdoptModel(model.ModelCode());
-    if (m_modelKnown) LoadSpecialDeviceNotes(JoinPath(DataFolder(), kSpecialDeviceNoteFile), *specialNotes);
+    if (m_modelKnown) LoadSystemDeviceNotes(JoinPath(DataFolder(), kSystemDeviceNoteFile), *specialNotes);
     FillConstructedContent(*this);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The open project: its programs and program list, the active program, the
-// project and special-device comment stores, the P-label aliases, texts,
+// project and system-device comment stores, the P-label aliases, texts,
 // controller parameters and I/O allocation. It reads and writes the project
 // file (with the main frame's project records beside it) and carries the
 // project-wide operations: compile all, the error check, purging unused
@@ -47,7 +47,7 @@ class ProjectDocument : public ProjectContent, public IoRangeDocument, public Mo
 public:
     // A document for the model the main frame has selected: the latch
     // ranges of its family, and, when the model table knows the code, the
-    // base unit, the program capacity and the special-device notes (from
+    // base unit, the program capacity and the system-device notes (from
     // the data folder).
     explicit ProjectDocument(const CControllerModel& model = CurrentModel());
     ~ProjectDocument() override;

@@ -1,7 +1,7 @@
 #include "ProjectTestSupport.h"
 
 #include "document/NodeRecordIO.h"
-#include "document/SpecialDeviceNotes.h"
+#include "document/SystemDeviceNotes.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
 #include "support/TempDir.h"
@@ -19,10 +19,10 @@ using namespace test;
 class SpecialNotes : public ::testing::Test {
 protected:
     CDeviceCommentStore Load(const std::string& content) {
-        const std::string path = dir.File("SpecialDeviceNotes.dat");
+        const std::string path = dir.File("SystemDeviceNotes.dat");
         EXPECT_TRUE(WriteFileAtomically(path, content));
         CDeviceCommentStore notes;
-        LoadSpecialDeviceNotes(path, notes);
+        LoadSystemDeviceNotes(path, notes);
         return notes;
     }
     TempDir dir;
@@ -64,7 +64,7 @@ TEST_F(SpecialNotes, AnUnknownClassKeepsThePreviousOneAndNoneAtFirst) {
 
 TEST_F(SpecialNotes, AMissingFileOrAnOverLongLine) {
     CDeviceCommentStore notes;
-    LoadSpecialDeviceNotes(dir.File("none.dat"), notes);
+    LoadSystemDeviceNotes(dir.File("none.dat"), notes);
     EXPECT_TRUE(notes.Tables().empty());
     const CDeviceCommentStore cut = Load("TYPE:M\nM1$$$$one\n" + std::string(70000, 'x') + "\nM2$$$$two\n");
     EXPECT_EQ(cut.GetComment("M1"), "one");

@@ -1,4 +1,4 @@
-#include "document/SpecialDeviceNoteFile.h"
+#include "document/SystemDeviceNoteFile.h"
 #include "platform/Paths.h"
 #include "support/TempDir.h"
 
@@ -10,9 +10,9 @@ namespace qv {
 namespace {
 
 using test::Gbk;
-using Sections = std::vector<SpecialNoteSection>;
+using Sections = std::vector<SystemNoteSection>;
 
-TEST(SpecialDeviceNoteFile, SectionsAndNotes) {
+TEST(SystemDeviceNoteFile, SectionsAndNotes) {
     struct Case {
         const char* what;
         std::string bytes;
@@ -51,33 +51,33 @@ TEST(SpecialDeviceNoteFile, SectionsAndNotes) {
         {"empty file", "", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ParseSpecialDeviceNotes(c.bytes), c.sections) << c.what;
+        EXPECT_EQ(ParseSystemDeviceNotes(c.bytes), c.sections) << c.what;
 }
 
-TEST(SpecialDeviceNoteFile, OverlongLineEndsTheReading) {
+TEST(SystemDeviceNoteFile, OverlongLineEndsTheReading) {
     const std::string longNote(kMaxSpecialNoteLineLength - 9, 'n');
     const std::string bytes = "TYPE:M\nM1$$$$a\nM2$$$$" + longNote + "\nM3$$$$" +
                               std::string(kMaxSpecialNoteLineLength, 'x') + "\nM4$$$$d\n";
-    const Sections sections = ParseSpecialDeviceNotes(bytes);
+    const Sections sections = ParseSystemDeviceNotes(bytes);
     ASSERT_EQ(sections.size(), 1u);
     ASSERT_EQ(sections[0].notes.size(), 2u);
     EXPECT_EQ(sections[0].notes[1].text, longNote);
 }
 
-TEST(SpecialDeviceNoteFile, MissingFileGivesNoNotes) {
+TEST(SystemDeviceNoteFile, MissingFileGivesNoNotes) {
     test::TempDir dir;
-    EXPECT_TRUE(ReadSpecialDeviceNoteFile(dir.File("SpecialDeviceNotes.dat")).empty());
-    EXPECT_TRUE(ReadSpecialDeviceNoteFile(dir.Path()).empty());
+    EXPECT_TRUE(ReadSystemDeviceNoteFile(dir.File("SystemDeviceNotes.dat")).empty());
+    EXPECT_TRUE(ReadSystemDeviceNoteFile(dir.Path()).empty());
 }
 
 // The shipped notes: an M and a D section of special devices, in GBK.
-TEST(SpecialDeviceNoteFile, ShippedNotes) {
+TEST(SystemDeviceNoteFile, ShippedNotes) {
     const Sections sections =
-        ReadSpecialDeviceNoteFile(JoinPath(InstalledDataDir(), "SpecialDeviceNotes.dat"));
+        ReadSystemDeviceNoteFile(JoinPath(InstalledDataDir(), "SystemDeviceNotes.dat"));
     ASSERT_EQ(sections.size(), 2u);
     EXPECT_EQ(sections[0].classKey, 2);
     EXPECT_EQ(sections[1].classKey, 6);
-    for (const SpecialNoteSection& section : sections) {
+    for (const SystemNoteSection& section : sections) {
         EXPECT_GT(section.notes.size(), 30u);
         for (const SpecialNote& note : section.notes) {
             EXPECT_GE(note.number, 8000);
@@ -90,7 +90,7 @@ TEST(SpecialDeviceNoteFile, ShippedNotes) {
             std::is_sorted(section.notes.begin(), section.notes.end(),
                            [](const SpecialNote& a, const SpecialNote& b) { return a.number < b.number; }));
     }
-    auto noteOf = [](const SpecialNoteSection& section, int32_t number) {
+    auto noteOf = [](const SystemNoteSection& section, int32_t number) {
         for (const SpecialNote& note : section.notes)
             if (note.number == number) return note.text;
         return std::string();

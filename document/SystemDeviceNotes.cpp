@@ -1,12 +1,12 @@
-#include "document/SpecialDeviceNotes.h"
+#include "document/SystemDeviceNotes.h"
 
 #include "document/CDeviceCommentStore.h"
-#include "document/SpecialDeviceNoteFile.h"
+#include "document/SystemDeviceNoteFile.h"
 
 namespace qv {
 
-void LoadSpecialDeviceNotes(const std::string& path, CDeviceCommentStore& notes) {
-    for (const SpecialNoteSection& section : ReadSpecialDeviceNoteFile(path)) {
+void LoadSystemDeviceNotes(const std::string& path, CDeviceCommentStore& notes) {
+    for (const SystemNoteSection& section : ReadSystemDeviceNoteFile(path)) {
         // A second section of a class gets a table of its own, which lookups
         // (they use the first table of a key) do not reach.
         CDeviceCommentTable* table = notes.AddTable(section.classKey);

@@ -7,11 +7,11 @@ namespace qv {
 
 class CDeviceCommentStore;
 
-inline constexpr const char* kSpecialDeviceNoteFile = "SpecialDeviceNotes.dat";
+inline constexpr const char* kSystemDeviceNoteFile = "SystemDeviceNotes.dat";
 
-// Adds a table to notes for every section of the file (ReadSpecialDeviceNoteFile)
+// Adds a table to notes for every section of the file (ReadSystemDeviceNoteFile)
 // and sets its notes in file order. A file that cannot be read leaves the
 // store as it was.
-void LoadSpecialDeviceNotes(const std::string& path, CDeviceCommentStore& notes);
+void LoadSystemDeviceNotes(const std::string& path, CDeviceCommentStore& notes);
 
 } // namespace qv
