@@ -33,10 +33,6 @@ constexpr int32_t kTextWriteComments = 61548;
 constexpr int32_t kTextReadComments = 61552;
 constexpr int32_t kVersionPane = 7;
 
-bool EnlargesCommentArea(int32_t family) {
-    return family == ModelMode::Base || family == ModelMode::M7319;
-}
-
 // The first word of the comment area: addresses are 16-bit.
 uint16_t CommentAreaStart(int32_t programCapacity, int32_t commentCapacity) {
     return uint16_t(kProgramArea + programCapacity - commentCapacity);
@@ -50,7 +46,7 @@ bool FitCommentArea(ProjectDocument& document, CPlcLink& link, OnlineState& onli
     if (document.commentCapacity >= needed) return true;
     const std::string text = CommentAreaTooSmallText(count);
     SetTransferErrorText(document, text);
-    if (document.programCapacity < needed || !EnlargesCommentArea(family)) return false;
+    if (document.programCapacity < needed || !IsGeneralFamily(family)) return false;
     PostNotice(text);
     if (!WriteDataWord(document, link, online.station, kCommentCapacityWord, needed,
                        kMsgCommentWriteRefused) ||
@@ -128,7 +124,7 @@ int32_t ReadCommentsFromPlc(ProjectDocument& document, OnlineState& online, Tran
         return 0;
     int32_t count = word[0] << 8 | word[1];
     // An area never written reads as all ones on the small controllers.
-    if (count == 0xFFFF && !EnlargesCommentArea(family)) count = 0;
+    if (count == 0xFFFF && !IsGeneralFamily(family)) count = 0;
     progress.Start(count, kTextReadComments);
 
     if (!ReadDataWords(document, *link, online.station, kCommentCapacityWord, 1, word, kMsgCommentReadFailed))

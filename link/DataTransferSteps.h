@@ -22,6 +22,12 @@ struct GatePassword {
     int32_t level = 0;
 };
 
+// The general families (0, and 1 never chosen): their controllers grow the
+// comment area on demand and keep the larger parameter set.
+inline bool IsGeneralFamily(int32_t family) {
+    return family == 0 || family == 1;
+}
+
 // The password gate of a transfer, with the text a cancelled question leaves
 // (62729 for writes, 62730 for reads), telling what it asked. False with the
 // error text set when the transfer must not go on.

@@ -52,14 +52,10 @@ constexpr int32_t kTextReadParameters = 61553;
 // The model code whose own firmware takes the per-port station numbers.
 constexpr int32_t kPortStationModel = 4196;
 
-bool IsLargeFamily(int32_t family) {
-    return family == ModelMode::Base || family == ModelMode::M7319;
-}
-
 // Controllers new enough to keep the I/O allocation ends themselves.
 bool KeepsIoEnds(int32_t family, int32_t version) {
     if (family == ModelMode::QH) return version >= 14;
-    if (IsLargeFamily(family)) return version >= 17;
+    if (IsGeneralFamily(family)) return version >= 17;
     return true;
 }
 
@@ -237,7 +233,7 @@ int32_t WriteParameters(ProjectDocument& document, OnlineState& online, const Pa
 
     const int32_t family = online.ModelFamily();
     int32_t base = 0;
-    if (IsLargeFamily(family)) {
+    if (IsGeneralFamily(family)) {
         progress.Start(5, kTextWriteParameters);
     } else {
         progress.Start(10, kTextWriteParameters);

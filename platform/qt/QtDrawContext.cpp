@@ -309,8 +309,7 @@ void QtDrawContext::DrawText(const std::string& text, const Rect& rect, unsigned
     m_painter.restore();
 }
 
-void QtDrawContext::TextOut(Point topLeft, const std::string& text) {
-    const QString shown = ToQString(text);
+void QtDrawContext::DrawLineAt(Point topLeft, const QString& shown) {
     m_painter.save();
     ApplyText();
     const QFontMetrics metrics(CurrentQFont());
@@ -320,10 +319,18 @@ void QtDrawContext::TextOut(Point topLeft, const std::string& text) {
     m_painter.restore();
 }
 
-Size QtDrawContext::GetTextExtent(const std::string& text) {
+Size QtDrawContext::ExtentOf(const QString& shown) {
     const QFontMetrics metrics(CurrentQFont());
-    return Size{LengthFromDevice(metrics.horizontalAdvance(ToQString(text)), false),
+    return Size{LengthFromDevice(metrics.horizontalAdvance(shown), false),
                 LengthFromDevice(metrics.height(), true)};
+}
+
+void QtDrawContext::TextOut(Point topLeft, const std::string& text) {
+    DrawLineAt(topLeft, ToQString(text));
+}
+
+Size QtDrawContext::GetTextExtent(const std::string& text) {
+    return ExtentOf(ToQString(text));
 }
 
 TextMetrics QtDrawContext::GetTextMetrics() {
@@ -342,20 +349,11 @@ Size QtDrawContext::GetLogicalDpi() {
 
 // UTF-8 texts cross into Qt directly: they are not code-page texts.
 void QtDrawContext::TextOutUtf8(Point topLeft, const std::string& utf8) {
-    const QString shown = QString::fromStdString(utf8);
-    m_painter.save();
-    ApplyText();
-    const QFontMetrics metrics(CurrentQFont());
-    const QPoint at = ToDevice(topLeft);
-    m_painter.drawText(QRect(at, QSize(metrics.horizontalAdvance(shown) + 1, metrics.height())),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, shown);
-    m_painter.restore();
+    DrawLineAt(topLeft, QString::fromStdString(utf8));
 }
 
 Size QtDrawContext::GetTextExtentUtf8(const std::string& utf8) {
-    const QFontMetrics metrics(CurrentQFont());
-    return Size{LengthFromDevice(metrics.horizontalAdvance(QString::fromStdString(utf8)), false),
-                LengthFromDevice(metrics.height(), true)};
+    return ExtentOf(QString::fromStdString(utf8));
 }
 
 } // namespace qv

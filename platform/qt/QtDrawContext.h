@@ -82,6 +82,9 @@ private:
     void ApplyClip();
     // Puts font, text colour and background on the painter for text.
     void ApplyText();
+    // One line of text with its top left at the point, and its extent.
+    void DrawLineAt(Point topLeft, const QString& shown);
+    Size ExtentOf(const QString& shown);
     // The Qt font of the current font, made once per font and scale.
     const QFont& CurrentQFont();
 
