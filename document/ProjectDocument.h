@@ -91,6 +91,10 @@ public:
     int32_t ConvertILToLadder();
     int32_t ConvertToFBD();
     void MakeILFromActive();
+    // The IL checker over the active program's statements (with secondPass
+    // also the OR-after-output rule): 0, with the IL error text of the first
+    // error of codes 20, 22, 23, 28 or 32 as the error text, or 1.
+    int32_t CheckCurrentProgram(int32_t secondPass);
 
     // ---- Project-wide operations -----------------------------------------
     // Compiles every program in list order and stops at the first that
