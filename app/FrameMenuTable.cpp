@@ -35,9 +35,8 @@ std::vector<MenuEntry> FileMenu(bool project) {
 std::vector<MenuEntry> ViewMenu(bool project) {
     std::vector<MenuEntry> items;
     if (project) {
-        items = {{32827, "IL(&I)"},          {32826, "Ladder(&A)"},       {32828, "SFC(&S)"},
-                 {33000, "FBD(&F)"},         Separator(),                 {32845, "显示注释(&N)"},
-                 {32969, "十六进制显示(&H)"}, Separator()};
+        items = {{32827, "IL(&I)"}, {32826, "Ladder(&A)"},   {32828, "SFC(&S)"},          {33000, "FBD(&F)"},
+                 Separator(),       {32845, "显示注释(&N)"}, {32969, "十六进制显示(&H)"}, Separator()};
     }
     items.push_back({32884, "主工具栏(&M)"});
     items.push_back({32885, "SFC编辑工具栏(&S)"});
@@ -111,15 +110,12 @@ std::vector<MenuEntry> MakeProjectMenu() {
 const std::vector<MenuEntry>& FrameMenu(int32_t menuId) {
     static const std::vector<MenuEntry> kDefault = MakeDefaultMenu();
     static const std::vector<MenuEntry> kProject = MakeProjectMenu();
-    static const std::vector<MenuEntry> kProgram = {{32772, "插入新程序"},
-                                                    {32777, "导入"},
-                                                    Separator(),
-                                                    {32773, "删除"},
-                                                    {32779, "重命名"},
-                                                    {32996, "子程序密码设定"},
-                                                    {32997, "子程序密码删除"}};
-    static const std::vector<MenuEntry> kTables = {{32985, "新建(&N)"}, {32986, "导入(&I)"}, {32976, "导出(&O)"},
-                                                   Separator(),         {32987, "删除(&D)"}, {32988, "重命名(&R)"}};
+    static const std::vector<MenuEntry> kProgram = {
+        {32772, "插入新程序"},     {32777, "导入"},          Separator(), {32773, "删除"}, {32779, "重命名"},
+        {32996, "子程序密码设定"}, {32997, "子程序密码删除"}};
+    static const std::vector<MenuEntry> kTables = {{32985, "新建(&N)"}, {32986, "导入(&I)"},
+                                                   {32976, "导出(&O)"}, Separator(),
+                                                   {32987, "删除(&D)"}, {32988, "重命名(&R)"}};
     // The comment export has an id of its own (33014 is the paste of an editor).
     static const std::vector<MenuEntry> kComments = {
         {kCommentExportCommand, "导出(&O)"}, {33013, "导入(&I)"}, {33015, "清除(&C)"}};

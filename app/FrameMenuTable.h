@@ -8,8 +8,8 @@
 namespace qv {
 
 struct MenuEntry {
-    uint32_t id = 0;          // 0: a separator, or a submenu when it has children
-    const char* text = "";    // UTF-8; "\t" separates the shortcut shown
+    uint32_t id = 0;       // 0: a separator, or a submenu when it has children
+    const char* text = ""; // UTF-8; "\t" separates the shortcut shown
     std::vector<MenuEntry> children;
 };
 

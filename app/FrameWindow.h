@@ -53,12 +53,12 @@ public:
     virtual void PostCommand(uint32_t id) = 0;
 
     // ---- Dialogs (true for OK) ----------------------------------------------
-    virtual bool RunNewProjectDialog(NewProjectChoice& choice) = 0;       // 155
-    virtual bool RunModelSelectDialog() = 0;                              // 271
+    virtual bool RunNewProjectDialog(NewProjectChoice& choice) = 0;                // 155
+    virtual bool RunModelSelectDialog() = 0;                                       // 271
     virtual bool RunInsertProgramDialog(std::string& name, int32_t& language) = 0; // 136
-    virtual bool RunProgramNameDialog(std::string& name) = 0;             // 184
-    virtual bool RunPasswordDialog(std::string& password) = 0;            // 201
-    virtual bool RunIdentificationDialog(std::string& code) = 0;          // 30753
+    virtual bool RunProgramNameDialog(std::string& name) = 0;                      // 184
+    virtual bool RunPasswordDialog(std::string& password) = 0;                     // 201
+    virtual bool RunIdentificationDialog(std::string& code) = 0;                   // 30753
     // Opens a document (help file) with the desktop's viewer; false when it
     // could not be opened.
     virtual bool OpenDocumentFile(const std::string& path) = 0;

@@ -81,9 +81,8 @@ void MainFrame::RegisterCommands(CommandMap& map) {
     map.OnUpdate(SelectModel, [this](CommandUi& ui) { ui.Enable(m_doc && m_doc->syncUpdate == 0); });
     map.OnCommand(ImportProgram, [this] { OnImportProgram(); });
     map.OnCommandRange(RecentFirst, RecentLast, [this](uint32_t id) { OnOpenRecentFile(id); });
-    map.OnUpdateRange(RecentFirst, RecentLast, [this](CommandUi& ui) {
-        ui.Enable(ui.Id() - RecentFirst < m_recent.Paths().size());
-    });
+    map.OnUpdateRange(RecentFirst, RecentLast,
+                      [this](CommandUi& ui) { ui.Enable(ui.Id() - RecentFirst < m_recent.Paths().size()); });
 
     map.OnCommand(InsertProgram, [this] { OnInsertProgram(); });
     map.OnUpdate(InsertProgram, [this](CommandUi& ui) { ui.Enable(m_doc != nullptr); });
@@ -93,7 +92,8 @@ void MainFrame::RegisterCommands(CommandMap& map) {
         ui.Enable(m_doc && data >= TreeData::FirstProgram + 1 && data <= TreeData::LastProgram);
     });
     map.OnCommand(RenameProgram, [this] { OnRenameProgram(); });
-    map.OnUpdate(RenameProgram, [this](CommandUi& ui) { ui.Enable(m_doc && IsProgramItem(m_window.TreeCaretData())); });
+    map.OnUpdate(RenameProgram,
+                 [this](CommandUi& ui) { ui.Enable(m_doc && IsProgramItem(m_window.TreeCaretData())); });
     map.OnCommand(LadderToIL, [this] { OnLadderToIL(); });
     map.OnUpdate(LadderToIL, [this](CommandUi& ui) { ui.Enable(m_viewKind == ViewKind::Ladder); });
     map.OnCommand(ILToLadder, [this] { OnILToLadder(); });
@@ -109,7 +109,8 @@ void MainFrame::RegisterCommands(CommandMap& map) {
     });
     map.OnCommand(ViewLadder, [this] { OnViewLadder(); });
     map.OnUpdate(ViewLadder, [this](CommandUi& ui) {
-        ui.Enable(m_doc && m_programEditable && m_viewKind != ViewKind::Ladder && m_viewKind != ViewKind::None);
+        ui.Enable(m_doc && m_programEditable && m_viewKind != ViewKind::Ladder &&
+                  m_viewKind != ViewKind::None);
         ui.SetCheck(m_viewKind == ViewKind::Ladder);
     });
     map.OnUpdate(ViewSFC, disabled);

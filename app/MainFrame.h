@@ -108,7 +108,8 @@ public:
     struct Services {
         std::function<void()> autosaveStep;
         std::function<void()> updateAutosaveEntry;
-        std::function<void(const std::string& path)> addToRecent;
+        // The recent-project list changed (the menu shows it anew).
+        std::function<void()> recentChanged;
         // The program password check (flag: the user may be asked).
         std::function<void(bool mayAsk)> checkProgramPassword;
     };
@@ -159,6 +160,8 @@ public:
     void OnSelectModel();
     void OnImportProgram();
     void OnOpenRecentFile(uint32_t id);
+    // Puts a path first in the recent-project list.
+    void AddToRecentFileList(const std::string& path);
     // The file crash recovery offers: the next open dialog starts with it.
     void OfferRecoveredFile(const std::string& path);
 
@@ -175,9 +178,9 @@ public:
 
     // Autosave bookkeeping shared with the autosave service.
     std::string& AutosaveName() { return m_autosaveName; }
-    bool printing = false;         // a ladder print runs: the autosave waits
-    bool printJobActive = false;   // an editor's print or preview runs
-    int32_t monitorWindows = 0;    // open device-monitor windows
+    bool printing = false;       // a ladder print runs: the autosave waits
+    bool printJobActive = false; // an editor's print or preview runs
+    int32_t monitorWindows = 0;  // open device-monitor windows
     int32_t customMonitorWindows = 0;
 
 private:

@@ -77,7 +77,8 @@ void MainFrame::OnHelpContents() {
 }
 
 void MainFrame::OnProgrammingManual() {
-    if (!m_window.OpenDocumentFile(JoinPath(m_programDir, "ProgrammingManual.chm"))) ShowMessage(kManualMissing);
+    if (!m_window.OpenDocumentFile(JoinPath(m_programDir, "ProgrammingManual.chm")))
+        ShowMessage(kManualMissing);
 }
 
 } // namespace qv

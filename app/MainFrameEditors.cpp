@@ -163,7 +163,8 @@ void MainFrame::OnILToLadder() {
 void MainFrame::OnViewIL() {
     if (!m_doc || m_window.HasEditorFrame(ViewKind::IL)) return;
     if (m_viewKind != ViewKind::IL) {
-        const ProgramSettings settings = TakeProgramSettings(m_doc->programs[size_t(m_doc->activeProgramIndex)]);
+        const ProgramSettings settings =
+            TakeProgramSettings(m_doc->programs[size_t(m_doc->activeProgramIndex)]);
         const int32_t converted =
             m_viewKind == ViewKind::Ladder ? m_doc->ConvertLadderToIL() : m_doc->CompileActiveProgram();
         if (!converted) {

@@ -21,13 +21,13 @@ namespace qv {
 namespace {
 
 enum : int32_t {
-    kMonitoringText = 61471,    // "PLC处于监控中,请先停止监控!"
-    kSaveCaption = 61480,       // "保存文件"
-    kModifiedQuestion = 61481,  // "文件已修改，是否保存？"
-    kCannotOpenFile = 61482,    // "无法打开文件!"
-    kOpenFilter = 61686,        // "工程文件(%s)|%s||"
-    kSaveFilter = 61687,        // "工程文件(%s)|%s|所有文件 (*.*)|*.*||"
-    kImportFailed = 62743,      // "导入文件失败！"
+    kMonitoringText = 61471,   // "PLC处于监控中,请先停止监控!"
+    kSaveCaption = 61480,      // "保存文件"
+    kModifiedQuestion = 61481, // "文件已修改，是否保存？"
+    kCannotOpenFile = 61482,   // "无法打开文件!"
+    kOpenFilter = 61686,       // "工程文件(%s)|%s||"
+    kSaveFilter = 61687,       // "工程文件(%s)|%s|所有文件 (*.*)|*.*||"
+    kImportFailed = 62743,     // "导入文件失败！"
     kWrongPassword = 63025,
     kWrongIdentification = 63026,
 };
@@ -56,7 +56,8 @@ std::string UpperExtension(const std::string& path) {
     const size_t dot = path.rfind('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
     std::string ext = path.substr(dot + 1);
-    for (char& c : ext) c = char(std::toupper(uint8_t(c)));
+    for (char& c : ext)
+        c = char(std::toupper(uint8_t(c)));
     return ext;
 }
 
@@ -125,8 +126,8 @@ void MainFrame::OnFileNew() {
     NewProjectChoice choice;
     if (!m_window.RunNewProjectDialog(choice)) return;
     static constexpr int32_t kViewOfLanguage[] = {ViewKind::IL, ViewKind::Ladder, ViewKind::FBD};
-    const int32_t kind = choice.language >= 0 && choice.language <= 2 ? kViewOfLanguage[choice.language]
-                                                                       : ViewKind::Ladder;
+    const int32_t kind =
+        choice.language >= 0 && choice.language <= 2 ? kViewOfLanguage[choice.language] : ViewKind::Ladder;
     const int32_t modelCode = FindModelCodeByName(choice.modelName);
     if (modelCode < 0) return;
     CurrentModel().SetModelCode(modelCode);
@@ -237,8 +238,7 @@ void MainFrame::OnFileOpen() {
     ShowTitle();
     // Files of the autosave folder stay out of the recent list.
     const std::string saveFolder = m_programDir + "/save";
-    if (path.compare(0, saveFolder.size(), saveFolder) != 0 && m_services.addToRecent)
-        m_services.addToRecent(path);
+    if (path.compare(0, saveFolder.size(), saveFolder) != 0) AddToRecentFileList(path);
     if (FindControllerModel(CurrentModel().ModelCode())) {
         ApplyModelRecord(CurrentModel().ModelCode());
         std::fill(std::begin(m_pageSetupState), std::end(m_pageSetupState), 0);
@@ -267,7 +267,7 @@ bool MainFrame::OpenProject(const std::string& path) {
     ShowEditor(ActiveProgramKind());
     SelectActiveProgramItem();
     ShowTitle();
-    if (m_services.addToRecent) m_services.addToRecent(path);
+    AddToRecentFileList(path);
     if (!FindControllerModel(CurrentModel().ModelCode())) return false;
     ApplyModelRecord(CurrentModel().ModelCode());
     std::fill(std::begin(m_pageSetupState), std::end(m_pageSetupState), 0);
@@ -312,7 +312,7 @@ bool MainFrame::SaveProject() {
     }
     if (!m_doc->WriteProjectFile(m_projectPath, m_records, CurrentModel())) return false;
     m_modified = false;
-    if (m_services.addToRecent) m_services.addToRecent(m_projectPath);
+    AddToRecentFileList(m_projectPath);
     ShowTitle();
     return true;
 }
@@ -328,7 +328,7 @@ void MainFrame::OnFileSaveAs() {
     if (!PromptSavePath()) return;
     if (m_doc->WriteProjectFile(m_projectPath, m_records, CurrentModel())) {
         m_modified = false;
-        if (m_services.addToRecent) m_services.addToRecent(m_projectPath);
+        AddToRecentFileList(m_projectPath);
     }
     ShowTitle();
     if (m_services.updateAutosaveEntry) m_services.updateAutosaveEntry();
@@ -366,8 +366,8 @@ void MainFrame::OnImportProgram() {
     std::string name;
     if (!m_window.RunProgramNameDialog(name)) return;
     auto program = std::make_unique<CBooleanProgram>();
-    const bool imported =
-        UpperExtension(path) == "TXT" ? program->ImportFromTextFile2(file) : program->ImportFromTextFile(file);
+    const bool imported = UpperExtension(path) == "TXT" ? program->ImportFromTextFile2(file)
+                                                        : program->ImportFromTextFile(file);
     if (!imported) {
         ShowMessage(kImportFailed);
         return;
@@ -386,6 +386,11 @@ void MainFrame::OnImportProgram() {
     SelectActiveProgramItem();
 }
 
+void MainFrame::AddToRecentFileList(const std::string& path) {
+    m_recent.Add(path);
+    if (m_services.recentChanged) m_services.recentChanged();
+}
+
 void MainFrame::OnOpenRecentFile(uint32_t id) {
     const size_t index = id - FrameCommand::RecentFirst;
     if (index >= m_recent.Paths().size()) return;
@@ -397,6 +402,7 @@ void MainFrame::OnOpenRecentFile(uint32_t id) {
         for (size_t i = 0; i < paths.size(); ++i) {
             if (paths[i] == path) {
                 m_recent.Remove(i);
+                if (m_services.recentChanged) m_services.recentChanged();
                 break;
             }
         }

@@ -8,9 +8,11 @@ namespace qv {
 ProjectTreeContent MainFrame::TreeContent() const {
     if (!m_doc) return {};
     std::vector<std::string> programs;
-    for (const ProgramEntry& entry : m_doc->programs) programs.push_back(entry.name);
+    for (const ProgramEntry& entry : m_doc->programs)
+        programs.push_back(entry.name);
     std::vector<std::string> tables;
-    for (const DeviceValueTable& table : m_records.valueTables) tables.push_back(table.name);
+    for (const DeviceValueTable& table : m_records.valueTables)
+        tables.push_back(table.name);
     return BuildProjectTreeContent(programs, tables);
 }
 
@@ -67,7 +69,8 @@ void MainFrame::OnTreeDrop(int32_t targetData) {
     m_treeClickArmed = false;
     if (!IsProgramItem(sourceData) || !IsProgramItem(targetData)) return;
     const int32_t from = sourceData - TreeData::FirstProgram;
-    const int32_t to = ProgramDropPosition(from, targetData - TreeData::FirstProgram, int32_t(m_doc->programs.size()));
+    const int32_t to =
+        ProgramDropPosition(from, targetData - TreeData::FirstProgram, int32_t(m_doc->programs.size()));
     if (to < 0) return;
     auto& programs = m_doc->programs;
     ProgramEntry moved = std::move(programs[size_t(from)]);

@@ -69,7 +69,7 @@ bool CQN300App::InitInstance(const std::string& projectPath, std::string& error)
     frame.Recent().Load(Profile());
     frame.ErrorTexts() = ReadErrorTextFile(JoinPath(m_dataFolder, kErrorTextFileName));
     MainFrame::Services services;
-    services.addToRecent = [this](const std::string& path) { AddToRecentFileList(path); };
+    services.recentChanged = [this] { m_frame->RefreshRecentMenu(); };
     frame.SetServices(std::move(services));
     RegisterCommands();
     m_frame->SetApplicationCommands(&m_commands);
@@ -98,9 +98,7 @@ bool CQN300App::OpenDocumentFile(const std::string& path) {
 }
 
 void CQN300App::AddToRecentFileList(const std::string& path) {
-    if (!m_frame) return;
-    m_frame->Frame().Recent().Add(path);
-    m_frame->RefreshRecentMenu();
+    if (m_frame) m_frame->Frame().AddToRecentFileList(path);
 }
 
 void CQN300App::ExitInstance() {

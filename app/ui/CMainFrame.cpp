@@ -65,7 +65,8 @@ QString MenuText(const char* utf8) {
 QComboBox* MakeZoomCombo(QWidget* parent, int id) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::number(id));
-    for (int percent = 50; percent <= 200; percent += 10) combo->addItem(QString::number(percent) + "%");
+    for (int percent = 50; percent <= 200; percent += 10)
+        combo->addItem(QString::number(percent) + "%");
     combo->setCurrentIndex(5);
     combo->setFixedWidth(70);
     combo->setFocusPolicy(Qt::NoFocus);
@@ -108,7 +109,8 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
 CMainFrame::~CMainFrame() {
     qApp->removeEventFilter(this);
     // The child frames' views talk to the frame's logic; they go first.
-    for (auto& [kind, frame] : m_editorFrames) delete frame;
+    for (auto& [kind, frame] : m_editorFrames)
+        delete frame;
     m_editorFrames.clear();
     CCJTreeCtrl::SetFocusLossHook({});
 }
@@ -131,7 +133,8 @@ void CMainFrame::RegisterWindowCommands() {
     barToggle(kToggleSfcBar, [this] { return static_cast<QWidget*>(m_sfcToolBar); });
     barToggle(kToggleLadderBar, [this] { return static_cast<QWidget*>(m_ladderToolBar); });
     barToggle(kToggleProjectWindow, [this] { return static_cast<QWidget*>(m_coolBar); });
-    m_frameCommands.OnCommand(kFocusProjectTree, [this] { m_projectTree->setFocus(Qt::ShortcutFocusReason); });
+    m_frameCommands.OnCommand(kFocusProjectTree,
+                              [this] { m_projectTree->setFocus(Qt::ShortcutFocusReason); });
     m_frameCommands.OnUpdate(kFocusProjectTree, [](CommandUi& ui) { ui.Enable(true); });
     m_frameCommands.OnCommand(kFocusEditor, [this] {
         if (QMdiSubWindow* active = m_mdi->activeSubWindow(); active && active->widget())
@@ -170,7 +173,8 @@ QMenu* CMainFrame::MakeMenu(const std::vector<MenuEntry>& entries, QWidget* pare
             QString text = MenuText(entry.text);
             const int tab = text.indexOf('\t');
             if (action->text().isEmpty()) action->setText(tab >= 0 ? text.left(tab) : text);
-            if (tab >= 0 && action->shortcut().isEmpty()) action->setShortcut(QKeySequence(text.mid(tab + 1)));
+            if (tab >= 0 && action->shortcut().isEmpty())
+                action->setShortcut(QKeySequence(text.mid(tab + 1)));
             menu->addAction(action);
         }
     }
@@ -195,11 +199,16 @@ void CMainFrame::BuildMenus() {
     m_projectMenus = build(129);
     // Hot keys of accelerator table 128 that no menu item shows.
     const std::pair<uint32_t, QKeySequence> keys[] = {
-        {57601, QKeySequence(Qt::CTRL | Qt::Key_O)},      {57607, QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {32879, QKeySequence(Qt::CTRL | Qt::Key_A)},      {32966, QKeySequence(Qt::Key_F10)},
-        {32967, QKeySequence(Qt::SHIFT | Qt::Key_F10)},   {32833, QKeySequence(Qt::CTRL | Qt::Key_F5)},
-        {32840, QKeySequence(Qt::SHIFT | Qt::Key_F5)},    {32865, QKeySequence(Qt::CTRL | Qt::Key_Insert)},
-        {32867, QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, {32866, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)},
+        {57601, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {57607, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {32879, QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {32966, QKeySequence(Qt::Key_F10)},
+        {32967, QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+        {32833, QKeySequence(Qt::CTRL | Qt::Key_F5)},
+        {32840, QKeySequence(Qt::SHIFT | Qt::Key_F5)},
+        {32865, QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+        {32867, QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+        {32866, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)},
         {32868, QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
     };
     for (const auto& [id, key] : keys) {
@@ -210,7 +219,8 @@ void CMainFrame::BuildMenus() {
     // The open command's hot key belongs to 57601; the menu shows it on 32855.
     m_actions->Action(32855)->setShortcut({});
     // The project menu's hot keys work while its items exist.
-    for (QMenu* menu : m_projectMenus) addActions(menu->actions());
+    for (QMenu* menu : m_projectMenus)
+        addActions(menu->actions());
 }
 
 void CMainFrame::RefreshRecentMenu() {
@@ -236,7 +246,8 @@ void CMainFrame::SetProjectMenu(bool projectOpen) {
     if (m_projectMenuShown == projectOpen && !menuBar()->actions().isEmpty()) return;
     m_projectMenuShown = projectOpen;
     menuBar()->clear();
-    for (QMenu* menu : projectOpen ? m_projectMenus : m_defaultMenus) menuBar()->addMenu(menu);
+    for (QMenu* menu : projectOpen ? m_projectMenus : m_defaultMenus)
+        menuBar()->addMenu(menu);
 }
 
 // ---- Toolbars and status bar -----------------------------------------------
@@ -246,8 +257,10 @@ void CMainFrame::BuildToolBars() {
     m_mainToolBar->setObjectName(QStringLiteral("toolbar128"));
     QStyle* style = this->style();
     const std::pair<uint32_t, QStyle::StandardPixmap> icons[] = {
-        {32822, QStyle::SP_FileIcon},          {32855, QStyle::SP_DialogOpenButton},
-        {32776, QStyle::SP_DialogSaveButton},  {57607, QStyle::SP_FileDialogDetailedView},
+        {32822, QStyle::SP_FileIcon},
+        {32855, QStyle::SP_DialogOpenButton},
+        {32776, QStyle::SP_DialogSaveButton},
+        {57607, QStyle::SP_FileDialogDetailedView},
     };
     for (const auto& [id, pixmap] : icons) {
         QAction* action = m_actions->Action(id);
@@ -255,9 +268,11 @@ void CMainFrame::BuildToolBars() {
         m_mainToolBar->addAction(action);
     }
     m_mainToolBar->addSeparator();
-    for (uint32_t id : {57635u, 57634u, 57637u, 57643u}) m_mainToolBar->addAction(m_actions->Action(id));
+    for (uint32_t id : {57635u, 57634u, 57637u, 57643u})
+        m_mainToolBar->addAction(m_actions->Action(id));
     m_mainToolBar->addSeparator();
-    for (uint32_t id : {32744u, 32807u, 32760u, 32808u, 32977u}) m_mainToolBar->addAction(m_actions->Action(id));
+    for (uint32_t id : {32744u, 32807u, 32760u, 32808u, 32977u})
+        m_mainToolBar->addAction(m_actions->Action(id));
 
     m_ladderToolBar = addToolBar(QStringLiteral("Ladder"));
     m_ladderToolBar->setObjectName(QStringLiteral("toolbar181"));
@@ -469,7 +484,8 @@ EditorView* CMainFrame::ActiveView() {
 }
 
 void CMainFrame::SetChildFrameTitle(const std::string& title) {
-    for (auto& [kind, child] : m_editorFrames) child->setWindowTitle(ToQString(title));
+    for (auto& [kind, child] : m_editorFrames)
+        child->setWindowTitle(ToQString(title));
     const QString name = ToQString(title);
     setWindowTitle(name.isEmpty() ? QStringLiteral("KVX-QORVEN") : name + QStringLiteral(" - KVX-QORVEN"));
 }

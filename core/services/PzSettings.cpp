@@ -11,7 +11,8 @@ namespace {
 
 void PutInt32(std::string& out, int32_t value) {
     const auto u = uint32_t(value);
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(char((u >> shift) & 0xFF));
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(char((u >> shift) & 0xFF));
 }
 
 void PutFloat(std::string& out, float value) {
@@ -22,7 +23,8 @@ void PutFloat(std::string& out, float value) {
 
 uint32_t GetUInt32(const std::string& bytes, size_t offset) {
     uint32_t u = 0;
-    for (int i = 3; i >= 0; --i) u = (u << 8) | uint8_t(bytes[offset + size_t(i)]);
+    for (int i = 3; i >= 0; --i)
+        u = (u << 8) | uint8_t(bytes[offset + size_t(i)]);
     return u;
 }
 
