@@ -1,5 +1,7 @@
 #include "app/ProjectTree.h"
 
+#include "platform/CodePage.h"
+
 namespace qv {
 
 ProjectTreeContent BuildProjectTreeContent(const std::vector<std::string>& programNames,
@@ -10,7 +12,8 @@ ProjectTreeContent BuildProjectTreeContent(const std::vector<std::string>& progr
     };
     add(kTreeRootText, TreeData::Root, TreeData::None, true);
     add(kTreeProgramsText, TreeData::ProgramBranch, TreeData::Root, !programNames.empty());
-    add(kTreeParametersText, TreeData::Parameters, TreeData::Root);
+    // The one label outside ASCII, held like every text in the code page.
+    add(FromUtf8(kTreeParametersText), TreeData::Parameters, TreeData::Root);
     add(kTreeCommentsText, TreeData::Comments, TreeData::Root);
     add(kTreeElementsText, TreeData::ElementBranch, TreeData::Root, true);
     const int32_t maxTables = TreeData::LastElementTable - TreeData::FirstElementTable + 1;

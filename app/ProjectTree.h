@@ -32,7 +32,8 @@ inline bool IsElementTableItem(int32_t data) {
     return data >= TreeData::FirstElementTable && data <= TreeData::LastElementTable;
 }
 
-// The fixed labels, the same in every display language.
+// The fixed labels, the same in every display language (UTF-8 here; the
+// tree's items hold them in the code page).
 inline constexpr const char* kTreeRootText = "Proyecto";
 inline constexpr const char* kTreeProgramsText = "Programas";
 inline constexpr const char* kTreeParametersText = "Configuración de Parámetro";

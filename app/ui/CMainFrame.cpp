@@ -109,9 +109,12 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
 CMainFrame::~CMainFrame() {
     qApp->removeEventFilter(this);
     // The child frames' views talk to the frame's logic; they go first.
-    for (auto& [kind, frame] : m_editorFrames)
-        delete frame;
+    const auto frames = std::move(m_editorFrames);
     m_editorFrames.clear();
+    for (const auto& [kind, child] : frames) {
+        disconnect(child, nullptr, this, nullptr);
+        delete child;
+    }
     CCJTreeCtrl::SetFocusLossHook({});
 }
 
@@ -465,6 +468,7 @@ void CMainFrame::DestroyEditorFrame(int32_t kind) {
     QMdiSubWindow* child = EditorFrame(kind);
     if (!child) return;
     m_editorFrames.erase(kind);
+    disconnect(child, nullptr, this, nullptr);
     m_mdi->removeSubWindow(child);
     delete child;
 }
