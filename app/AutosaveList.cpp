@@ -20,16 +20,18 @@ void AppendInt32(std::string& out, int32_t value) {
 
 } // namespace
 
-size_t AutosaveEntryCount(std::string_view bytes) {
-    if (bytes.size() < kAutosaveCountBytes) return 0;
-    const int32_t stored = Int32At(bytes, 0);
-    if (stored <= 0) return 0;
-    const size_t present = (bytes.size() - kAutosaveCountBytes) / kAutosaveEntryBytes;
-    return std::min(size_t(stored), present);
+size_t AutosaveEntryCount(int32_t storedCount, uint64_t fileSize) {
+    if (fileSize < kAutosaveCountBytes || storedCount <= 0) return 0;
+    const uint64_t present = (fileSize - kAutosaveCountBytes) / kAutosaveEntryBytes;
+    return size_t(std::min(uint64_t(storedCount), present));
+}
+
+int32_t StoredAutosaveCount(std::string_view bytes) {
+    return bytes.size() < kAutosaveCountBytes ? 0 : Int32At(bytes, 0);
 }
 
 std::vector<AutosaveEntry> ParseAutosaveList(std::string_view bytes) {
-    const size_t count = AutosaveEntryCount(bytes);
+    const size_t count = AutosaveEntryCount(StoredAutosaveCount(bytes), bytes.size());
     std::vector<AutosaveEntry> entries(count);
     for (size_t i = 0; i < count; ++i) {
         const size_t at = kAutosaveCountBytes + i * kAutosaveEntryBytes;

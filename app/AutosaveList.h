@@ -25,10 +25,12 @@ struct AutosaveEntry {
     bool alive = false;
 };
 
-// The number of entries the bytes hold: the stored count, but never more
-// than the whole entries that follow it, and 0 for a negative count or a
-// file too short to hold one.
-size_t AutosaveEntryCount(std::string_view bytes);
+// The number of entries a list of fileSize bytes with this stored count
+// holds: the count, but never more than the whole entries that follow it,
+// and 0 for a negative count or a file too short to hold one.
+size_t AutosaveEntryCount(int32_t storedCount, uint64_t fileSize);
+// The stored count at the start of the bytes (0 when they are too short).
+int32_t StoredAutosaveCount(std::string_view bytes);
 
 // The entries of a list file's bytes (AutosaveEntryCount of them). A name
 // field without its zero byte is damaged and reads as an empty name, so that

@@ -81,9 +81,7 @@ bool AutosaveListFile::Read(std::vector<AutosaveEntry>& entries) const {
     if (!ReadAt(m_fd, bytes.data(), bytes.size(), 0)) return false;
     // Only the entries the count names and the file holds; what the count
     // promises beyond the file is never asked for.
-    const size_t available = (size_t(st.st_size) - kAutosaveCountBytes) / kAutosaveEntryBytes;
-    bytes.resize(kAutosaveCountBytes + available * kAutosaveEntryBytes);
-    const size_t count = AutosaveEntryCount(bytes);
+    const size_t count = AutosaveEntryCount(StoredAutosaveCount(bytes), uint64_t(st.st_size));
     bytes.resize(kAutosaveCountBytes + count * kAutosaveEntryBytes);
     if (!ReadAt(m_fd, bytes.data() + kAutosaveCountBytes, bytes.size() - kAutosaveCountBytes,
                 off_t(kAutosaveCountBytes)))
