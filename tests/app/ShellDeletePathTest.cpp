@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace qv::test {
@@ -41,11 +41,14 @@ TEST_F(Trash, AFileGoesToFilesWithARecordOfWhereItCameFrom) {
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(Read(TrashPath("files/~a b%\xE4\xB8\xAD.zrc")), "project");
     const std::string info = Read(TrashPath("info/~a b%\xE4\xB8\xAD.zrc.trashinfo"));
-    const std::regex record(
-        "\\[Trash Info\\]\nPath=(.*)\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(info, m, record)) << info;
-    EXPECT_EQ(m[1].str(), dir.Path() + "/~a%20b%25%E4%B8%AD.zrc");
+    const std::string pathLine =
+        "[Trash Info]\nPath=" + dir.Path() + "/~a%20b%25%E4%B8%AD.zrc\nDeletionDate=";
+    ASSERT_EQ(info.substr(0, pathLine.size()), pathLine) << info;
+    // The local time as 2024-05-06T07:08:09, each digit shown as 'd'.
+    std::string date = info.substr(pathLine.size());
+    for (char& c : date)
+        if (std::isdigit(uint8_t(c))) c = 'd';
+    EXPECT_EQ(date, "dddd-dd-ddTdd:dd:dd\n");
     EXPECT_EQ(fs::status(TrashRoot()).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
