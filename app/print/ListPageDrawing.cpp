@@ -9,8 +9,10 @@ namespace qv {
 
 Font ListFont() {
     Font font;
-    // Stands for the Swiss family; the GUI maps it to an installed sans serif.
-    font.face = "Arial";
+    // A sans serif (the Swiss family) that holds Chinese and Latin letters
+    // alike, so that device names and comments share one base line and the
+    // measured height covers both.
+    font.face = "SimHei";
     font.height = -36;
     font.width = 22;
     font.weight = 400;

@@ -14,7 +14,7 @@ struct PrintJobInfo;
 struct PrintSettings;
 
 // The font both lists are drawn with: character height 36, average width 22,
-// normal weight, of the sans-serif (Swiss) family.
+// normal weight, of a sans-serif (Swiss) family that holds Chinese.
 Font ListFont();
 
 // A margin in centimetres as whole 0.1 mm, cut toward zero; a margin beyond

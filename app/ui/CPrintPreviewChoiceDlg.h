@@ -11,6 +11,7 @@ namespace qv {
 struct PrintSettings;
 
 class CPrintPreviewChoiceDlg : public QtDialog {
+    Q_OBJECT
 public:
     enum : int { kIdProgram = 1030, kIdCommentList = 1044, kIdParameterList = 1046 };
 

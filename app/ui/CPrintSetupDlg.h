@@ -22,6 +22,7 @@ class CPrintMarginPage;
 class PrintHost;
 
 class CPrintSetupDlg : public QtDialog {
+    Q_OBJECT
 public:
     enum : int { kIdTabs = 1146, kIdPrinterSetup = 3 };
 
