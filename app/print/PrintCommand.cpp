@@ -69,8 +69,9 @@ void RunFilePrint(PrintHost& host, const std::function<void()>& runPrintSetup) {
         }
     }
     state.m_bPrintAll = 0;
-    if (saved >= 0) host.ActivateProgram(saved);
+    // The lists print through the editor of the program shown before.
     if (saved < 0) return;
+    host.ActivateProgram(saved);
 
     if (settings.bDeviceList) {
         if (!PrintList(host, &PrintState::m_bPrintComments, saved, !printed)) return;

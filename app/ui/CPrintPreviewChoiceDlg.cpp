@@ -39,6 +39,7 @@ CPrintPreviewChoiceDlg::CPrintPreviewChoiceDlg(const PrintSettings& settings, QW
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
     layout->addLayout(buttons);
+    setMinimumWidth(280);
 }
 
 void CPrintPreviewChoiceDlg::DoDataExchange(DataExchange& dx) {
