@@ -30,8 +30,6 @@ public:
     // Repaints the whole view and scrolls its cursor or current element into
     // view.
     virtual void Refresh() {}
-    // The print command of the view; with confirm false it prints at once.
-    virtual void Print(bool /*confirm*/) {}
     // Moves to a step of the current program.
     virtual void GotoStep(int32_t /*step*/) {}
     // Refreshes monitored values (each monitor tick).

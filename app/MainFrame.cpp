@@ -1,14 +1,44 @@
 #include "app/MainFrame.h"
 
+#include "app/print/PrintProgramList.h"
+
+#include "app/print/PrintJobClient.h"
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ModelFamilies.h"
 #include "core/services/ProjectModified.h"
 #include "document/ProjectDocument.h"
+#include "simulator/ProgramPasswordCheck.h"
+#include "simulator/ProgramPasswordHost.h"
 
 namespace qv {
 
+// The program password check's view of the frame.
+class MainFrame::PasswordHost : public ProgramPasswordHost {
+public:
+    explicit PasswordHost(MainFrame& frame) : m_frame(frame) {}
+    int32_t ProgramAccess() const override { return m_frame.m_programEditable ? 1 : 0; }
+    void SetProgramAccess(int32_t access) override { m_frame.m_programEditable = access != 0; }
+    int32_t ProjectPasswordState() const override { return m_frame.m_records.projectPassword.state; }
+    int32_t ProgramIdState() const override { return m_frame.m_records.identificationCode.state; }
+    void ShowEditor(int32_t kind) override { m_frame.ShowEditor(kind); }
+    void RefreshIlList() override {
+        EditorView* view = m_frame.m_window.ActiveView();
+        if (view && view->Kind() == ViewKind::IL) view->RebuildList();
+    }
+    bool AskProgramPassword(std::string& password) override {
+        return m_frame.m_window.RunPasswordDialog(password);
+    }
+
+private:
+    MainFrame& m_frame;
+};
+
 MainFrame::MainFrame(FrameWindow& window, std::string programDir)
     : m_window(window), m_programDir(std::move(programDir)) {
+    AutosaveEnvironment environment;
+    environment.dataFolder = m_programDir;
+    m_autosave = std::make_unique<AutosaveManager>(*this, environment);
+    m_passwordHost = std::make_unique<PasswordHost>(*this);
     m_records.canNodes.assign(1, CNetworkNode{});
     m_records.programDirectory = m_programDir;
     SetModelMode(ModelMode::Base);
@@ -17,6 +47,23 @@ MainFrame::MainFrame(FrameWindow& window, std::string programDir)
 
 MainFrame::~MainFrame() {
     SetProjectModifiedHandler({});
+}
+
+void MainFrame::CheckProgramPassword(bool mayAsk) {
+    qv::CheckProgramPassword(m_doc.get(), *m_passwordHost, mayAsk ? 1 : 0);
+}
+
+PrintableView* MainFrame::GetActivePrintableView() {
+    return dynamic_cast<PrintableView*>(m_window.ActiveView());
+}
+
+int32_t MainFrame::GetModelCode() const {
+    return CurrentModel().ModelCode();
+}
+
+void MainFrame::PrintIfPrintingAll() {
+    if (!m_print.m_bPrintAll) return;
+    if (PrintableView* view = GetActivePrintableView()) view->PrintNow();
 }
 
 void MainFrame::MarkProjectModified() {
@@ -52,13 +99,7 @@ bool MainFrame::NeedsPrograms() const {
 }
 
 void MainFrame::LookupProgramPosition(int32_t& firstStep, int32_t& lastStep) const {
-    for (const PrintPageRecord& record : m_records.printSettings.records) {
-        if (record.value == m_curProgram) {
-            firstStep = record.first;
-            lastStep = record.second;
-            return;
-        }
-    }
+    qv::LookupProgramPosition(m_records.printSettings, m_curProgram, firstStep, lastStep);
 }
 
 void MainFrame::RegisterCommands(CommandMap& map) {

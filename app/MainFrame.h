@@ -5,10 +5,14 @@
 // commands, the program management and view switching, and the frame's other
 // commands. The Qt main window (CMainFrame) owns one, implements FrameWindow
 // for it and routes the command table's ids to it.
+#include "app/AutosaveHost.h"
+#include "app/AutosaveManager.h"
 #include "app/CodeText.h"
 #include "app/EditorView.h"
 #include "app/FrameWindow.h"
 #include "app/RecentProjects.h"
+#include "app/print/PrintHost.h"
+#include "app/print/PrintState.h"
 #include "document/ProjectRecords.h"
 #include "link/OnlineState.h"
 #include "platform/CommandRouter.h"
@@ -63,10 +67,12 @@ enum : uint32_t {
 };
 }
 
-class MainFrame {
+class MainFrame : public AutosaveHost, public PrintHost {
 public:
+    // programDir: the data folder, which holds save/ with the autosave
+    // files and their list.
     MainFrame(FrameWindow& window, std::string programDir);
-    ~MainFrame();
+    ~MainFrame() override;
     MainFrame(const MainFrame&) = delete;
     MainFrame& operator=(const MainFrame&) = delete;
 
@@ -75,6 +81,9 @@ public:
 
     // ---- Shared state ---------------------------------------------------------
     ProjectDocument* GetProjectDoc() const { return m_doc.get(); }
+    ProjectDocument* GetProjectDoc() override { return m_doc.get(); }
+    AutosaveManager& Autosave() { return *m_autosave; }
+    PrintState& Print() { return m_print; }
     ProjectRecords& Records() { return m_records; }
     OnlineState& Online() { return m_online; }
     const std::string& ProgramDir() const { return m_programDir; }
@@ -83,7 +92,6 @@ public:
     bool IsModified() const { return m_modified; }
     bool IsCompiled() const { return m_compiled; }
     bool ProgramEditable() const { return m_programEditable; }
-    const std::string& ProjectPath() const { return m_projectPath; }
     bool IsMonitoring() const { return m_online.monitoring.load(); }
     bool IsSimulating() const { return m_online.simulating.load(); }
     bool IsHexDisplay() const { return m_hexDisplay; }
@@ -102,18 +110,28 @@ public:
     // The part of the project path after its last '/'; empty without one.
     std::string GetProjectFileName() const;
 
-    // What the shell does around the frame's commands: the autosave and its
-    // list, the recent-project list and the program password check. Each is
-    // optional; the application installs them.
+    // What the shell does around the frame's commands.
     struct Services {
-        std::function<void()> autosaveStep;
-        std::function<void()> updateAutosaveEntry;
         // The recent-project list changed (the menu shows it anew).
         std::function<void()> recentChanged;
-        // The program password check (flag: the user may be asked).
-        std::function<void(bool mayAsk)> checkProgramPassword;
     };
     void SetServices(Services services) { m_services = std::move(services); }
+
+    // The program password check of the current program (mayAsk: the user
+    // may be asked for the password).
+    void CheckProgramPassword(bool mayAsk);
+
+    // AutosaveHost and PrintHost.
+    const ProjectRecords& GetProjectRecords() override { return m_records; }
+    std::string ProjectPath() const override { return m_projectPath; }
+    bool IsPrinting() const override { return m_print.m_bPrinting != 0; }
+    void PostCommand(int32_t commandId) override { m_window.PostCommand(uint32_t(commandId)); }
+    PrintSettings& GetPrintSettings() override { return m_records.printSettings; }
+    PrintState& GetPrintState() override { return m_print; }
+    int32_t GetCurrentProgram() const override { return m_curProgram; }
+    PrintableView* GetActivePrintableView() override;
+    int32_t GetModelCode() const override;
+    std::string GetProjectPath() const override { return m_projectPath; }
 
     // ---- Project tree ----------------------------------------------------------
     void BuildProjectTree();
@@ -134,7 +152,7 @@ public:
     bool ShowEditor(int32_t kind);
     bool CreateEditorFrame(int32_t kind);
     void DestroyEditorFrame(int32_t kind);
-    void ActivateProgram(int32_t index);
+    void ActivateProgram(int32_t index) override;
     void RefreshActiveEditor();
     void OnInsertProgram();
     void OnDeleteProgram();
@@ -162,8 +180,6 @@ public:
     void OnOpenRecentFile(uint32_t id);
     // Puts a path first in the recent-project list.
     void AddToRecentFileList(const std::string& path);
-    // The file crash recovery offers: the next open dialog starts with it.
-    void OfferRecoveredFile(const std::string& path);
 
     // ---- Other commands ------------------------------------------------------------
     // Moves to a step counted over the whole project.
@@ -176,11 +192,7 @@ public:
     // one; the outputs are left as they are otherwise.
     void LookupProgramPosition(int32_t& firstStep, int32_t& lastStep) const;
 
-    // Autosave bookkeeping shared with the autosave service.
-    std::string& AutosaveName() { return m_autosaveName; }
-    bool printing = false;       // a ladder print runs: the autosave waits
-    bool printJobActive = false; // an editor's print or preview runs
-    int32_t monitorWindows = 0;  // open device-monitor windows
+    int32_t monitorWindows = 0; // open device-monitor windows
     int32_t customMonitorWindows = 0;
 
 private:
@@ -195,6 +207,8 @@ private:
     // the read fails.
     bool ReadProject(const std::string& path);
     void AskProjectPasswords(bool byPath);
+    // In print-all mode the editor just shown prints its program at once.
+    void PrintIfPrintingAll();
     bool NeedsPrograms() const;
     int32_t ActiveProgramKind() const;
 
@@ -217,10 +231,10 @@ private:
     bool m_compiled = false;
     bool m_programEditable = true;
     bool m_hexDisplay = false;
-    bool m_recovered = false;
-    std::string m_autosaveName;
-    int32_t m_pageSetupState[3] = {0, 0, 0};
-    bool m_printSetupDone = false;
+    PrintState m_print;
+    std::unique_ptr<AutosaveManager> m_autosave;
+    class PasswordHost;
+    std::unique_ptr<PasswordHost> m_passwordHost;
 };
 
 } // namespace qv

@@ -39,6 +39,7 @@ bool MainFrame::CreateEditorFrame(int32_t kind) {
     m_window.SetChildFrameTitle(title);
     m_window.SetStatusPaneText(0, title);
     m_window.ShowEditingToolbars(kind == ViewKind::SFC, kind != ViewKind::IL);
+    if (kind != ViewKind::Network) PrintIfPrintingAll();
     return true;
 }
 
@@ -52,7 +53,7 @@ bool MainFrame::ShowEditor(int32_t kind) {
     bool made = true;
     if (kind >= ViewKind::IL && kind <= ViewKind::Network) made = CreateEditorFrame(kind);
     m_viewKind = kind;
-    if (kind != ViewKind::Network && m_services.checkProgramPassword) m_services.checkProgramPassword(false);
+    if (kind != ViewKind::Network) CheckProgramPassword(false);
     return made;
 }
 
@@ -78,7 +79,7 @@ void MainFrame::ActivateProgram(int32_t index) {
             RefreshActiveEditor();
         }
     }
-    if (m_services.checkProgramPassword) m_services.checkProgramPassword(true);
+    CheckProgramPassword(true);
 }
 
 void MainFrame::RefreshActiveEditor() {
@@ -90,7 +91,10 @@ void MainFrame::RefreshActiveEditor() {
         return;
     }
     view->OnProgramActivated();
-    view->Refresh();
+    if (m_print.m_bPrintAll)
+        PrintIfPrintingAll();
+    else
+        view->Refresh();
 }
 
 void MainFrame::OnInsertProgram() {

@@ -156,16 +156,15 @@ void MainFrame::OnFileNew() {
     m_window.SetProjectMenu(true);
     ShowEditor(ActiveProgramKind());
     BuildProjectTree();
-    if (m_services.checkProgramPassword) m_services.checkProgramPassword(true);
+    CheckProgramPassword(true);
     ApplyModelRecord(modelCode);
-    m_autosaveName.clear();
-    if (m_services.autosaveStep) m_services.autosaveStep();
+    m_autosave->ClearAutosaveName();
+    m_autosave->AutosaveStep();
     m_records.printSettings.Reset();
-    std::fill(std::begin(m_pageSetupState), std::end(m_pageSetupState), 0);
+    m_print.ResetForProject();
     m_doc->timestamp = LocalTimestamp();
-    m_printSetupDone = false;
     m_compiled = false;
-    if (m_services.updateAutosaveEntry) m_services.updateAutosaveEntry();
+    m_autosave->UpdateAutosaveEntry();
 }
 
 bool MainFrame::ReadProject(const std::string& path) {
@@ -174,8 +173,7 @@ bool MainFrame::ReadProject(const std::string& path) {
     records.programDirectory = m_programDir;
     if (!doc->ReadProjectFile(path, records, CurrentModel())) {
         Ui().MessageBox(doc->lastFileErrorText);
-        std::fill(std::begin(m_pageSetupState), std::end(m_pageSetupState), 0);
-        m_printSetupDone = false;
+        m_print.ResetForProject();
         return false;
     }
     m_doc = std::move(doc);
@@ -214,8 +212,8 @@ void MainFrame::AskProjectPasswords(bool byPath) {
 void MainFrame::OnFileOpen() {
     m_compiled = false;
     auto finish = [this] {
-        if (m_services.autosaveStep) m_services.autosaveStep();
-        if (m_services.updateAutosaveEntry) m_services.updateAutosaveEntry();
+        m_autosave->AutosaveStep();
+        m_autosave->UpdateAutosaveEntry();
     };
     if (!ConfirmCloseProject(false) || !PromptOpenPath()) return finish();
     if (m_doc && m_doc->syncUpdate) m_doc->syncUpdate = 0;
@@ -237,12 +235,11 @@ void MainFrame::OnFileOpen() {
     SelectActiveProgramItem();
     ShowTitle();
     // Files of the autosave folder stay out of the recent list.
-    const std::string saveFolder = m_programDir + "/save";
+    const std::string saveFolder = m_autosave->SaveFolder() + "/";
     if (path.compare(0, saveFolder.size(), saveFolder) != 0) AddToRecentFileList(path);
     if (FindControllerModel(CurrentModel().ModelCode())) {
         ApplyModelRecord(CurrentModel().ModelCode());
-        std::fill(std::begin(m_pageSetupState), std::end(m_pageSetupState), 0);
-        m_printSetupDone = false;
+        m_print.ResetForProject();
     }
     finish();
 }
@@ -270,7 +267,7 @@ bool MainFrame::OpenProject(const std::string& path) {
     AddToRecentFileList(path);
     if (!FindControllerModel(CurrentModel().ModelCode())) return false;
     ApplyModelRecord(CurrentModel().ModelCode());
-    std::fill(std::begin(m_pageSetupState), std::end(m_pageSetupState), 0);
+    m_print.m_PageSetupState = {};
     return true;
 }
 
@@ -278,11 +275,8 @@ bool MainFrame::PromptOpenPath() {
     FileDialogRequest request;
     request.filter = FilterText(kOpenFilter, kProjectPattern);
     request.defaultExtension = kProjectPattern;
-    if (m_recovered) {
-        request.initialFile = m_autosaveName;
-        m_recovered = false;
-        m_autosaveName.clear();
-    }
+    // Once after crash recovery: the file it offered.
+    request.initialFile = m_autosave->TakeRecoveredFile();
     const std::string path = Ui().ChooseOpenFile(request);
     if (path.empty()) return false;
     m_projectPath = path;
@@ -299,16 +293,11 @@ bool MainFrame::PromptSavePath() {
     return true;
 }
 
-void MainFrame::OfferRecoveredFile(const std::string& path) {
-    m_recovered = true;
-    m_autosaveName = path;
-}
-
 bool MainFrame::SaveProject() {
     if (m_curProgram == -1 || !m_doc) return false;
     if (m_projectPath.empty()) {
         if (!PromptSavePath()) return false;
-        if (m_services.updateAutosaveEntry) m_services.updateAutosaveEntry();
+        m_autosave->UpdateAutosaveEntry();
     }
     if (!m_doc->WriteProjectFile(m_projectPath, m_records, CurrentModel())) return false;
     m_modified = false;
@@ -331,7 +320,7 @@ void MainFrame::OnFileSaveAs() {
         AddToRecentFileList(m_projectPath);
     }
     ShowTitle();
-    if (m_services.updateAutosaveEntry) m_services.updateAutosaveEntry();
+    m_autosave->UpdateAutosaveEntry();
 }
 
 void MainFrame::OnFileClose() {

@@ -2,12 +2,22 @@
 
 #include "app/FrameMenuTable.h"
 #include "app/ui/EditorViews.h"
+#include "app/ui/PrintCommands.h"
 #include "controls/ui/CCJTreeCtrl.h"
 #include "controls/ui/CCoolBar.h"
 #include "controls/ui/CCoolTabCtrl.h"
+#include "core/controller/ControllerModel.h"
 #include "core/services/PzSettings.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
+#include "document/ui/CInsertProgramDlg.h"
+#include "document/ui/CModelSelectDlg.h"
+#include "document/ui/CProgramNameDlg.h"
+#include "document/ui/CSelectModeDlg.h"
+#include "link/ConnectedModelRead.h"
+#include "link/ui/CPasswordInputDlg.h"
+#include "link/ui/CProgIdInputDlg.h"
+#include "platform/Timers.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtCommandActions.h"
 #include "platform/qt/QtText.h"
@@ -80,6 +90,10 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     setWindowTitle(QStringLiteral("KVX-QORVEN"));
     setAcceptDrops(true);
     m_frame = std::make_unique<MainFrame>(*this, programDir);
+    m_printCommands = std::make_unique<PrintCommands>(*m_frame, this);
+    m_timers = MakeTimers([this](uint32_t id) {
+        if (id == kAutosaveTimerId) m_frame->Autosave().AutosaveStep();
+    });
     m_actions = new QtCommandActions(m_router, this);
     m_frame->RegisterCommands(m_frameCommands);
     RegisterWindowCommands();
@@ -144,6 +158,17 @@ void CMainFrame::RegisterWindowCommands() {
             active->widget()->setFocus(Qt::ShortcutFocusReason);
     });
     m_frameCommands.OnUpdate(kFocusEditor, [](CommandUi& ui) { ui.Enable(true); });
+    // Printing: the run over programs and lists, the preview, the setups.
+    m_frameCommands.OnCommand(57607, [this] { m_printCommands->OnFilePrint(); });
+    m_frameCommands.OnUpdate(57607,
+                             [this](CommandUi& ui) { ui.Enable(m_mdi->activeSubWindow() != nullptr); });
+    m_frameCommands.OnCommand(32965, [this] { m_printCommands->OnPrintPreview(); });
+    m_frameCommands.OnUpdate(
+        32965, [this](CommandUi& ui) { ui.Enable(m_frame->GetActivePrintableView() != nullptr); });
+    m_frameCommands.OnCommand(32883, [this] { m_printCommands->OnPrintSetup(); });
+    m_frameCommands.OnUpdate(32883,
+                             [this](CommandUi& ui) { ui.Enable(m_frame->GetProjectDoc() != nullptr); });
+    m_frameCommands.OnCommand(57606, [this] { m_printCommands->OnFilePrintSetup(); });
     m_frameCommands.OnCommand(kExitCommand, [this] { close(); });
     m_frameCommands.OnUpdate(kExitCommand, [](CommandUi& ui) { ui.Enable(true); });
 }
@@ -504,28 +529,48 @@ void CMainFrame::PostCommand(uint32_t id) {
 
 // ---- Dialogs ------------------------------------------------------------------------
 
-bool CMainFrame::RunNewProjectDialog(NewProjectChoice&) {
-    return false;
+bool CMainFrame::RunNewProjectDialog(NewProjectChoice& choice) {
+    OnlineState& online = m_frame->Online();
+    CSelectModeDlg::ControllerModelReader reader;
+    if (online.IsConnected()) reader = [&online] { return ReadConnectedModelCode(online); };
+    CSelectModeDlg dialog(m_frame->ProgramDir(), reader, this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    choice.modelName = dialog.ChosenModelName();
+    choice.language = dialog.ProgramKindIndex();
+    return true;
 }
 
 bool CMainFrame::RunModelSelectDialog() {
-    return false;
+    CModelSelectDlg dialog(m_frame->GetProjectDoc(), m_frame->Records(), CurrentModel(),
+                           m_frame->ProgramDir(), this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const ModelChangeResult& result = dialog.ChangeResult();
+    if (result.outcome != ModelChangeOutcome::Changed) return false;
+    if (result.familyChanged) m_frame->BuildProjectTree();
+    return true;
 }
 
-bool CMainFrame::RunInsertProgramDialog(std::string&, int32_t&) {
-    return false;
+bool CMainFrame::RunInsertProgramDialog(std::string& name, int32_t& language) {
+    CInsertProgramDlg dialog(m_frame->GetProjectDoc(), this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    name = dialog.Title();
+    language = dialog.Language();
+    return true;
 }
 
-bool CMainFrame::RunProgramNameDialog(std::string&) {
-    return false;
+bool CMainFrame::RunProgramNameDialog(std::string& name) {
+    CProgramNameDlg dialog(m_frame->GetProjectDoc(), name, this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    name = dialog.Title();
+    return true;
 }
 
-bool CMainFrame::RunPasswordDialog(std::string&) {
-    return false;
+bool CMainFrame::RunPasswordDialog(std::string& password) {
+    return CPasswordInputDlg::Ask(this, password);
 }
 
-bool CMainFrame::RunIdentificationDialog(std::string&) {
-    return false;
+bool CMainFrame::RunIdentificationDialog(std::string& code) {
+    return CProgIdInputDlg::Ask(this, code);
 }
 
 bool CMainFrame::OpenDocumentFile(const std::string& path) {
@@ -535,6 +580,10 @@ bool CMainFrame::OpenDocumentFile(const std::string& path) {
 
 // ---- Window events ---------------------------------------------------------------------
 
+void CMainFrame::OnStartupRecovery() {
+    if (m_frame->Autosave().OnStartupRecovery()) m_timers->SetTimer(kAutosaveTimerId, kAutosavePeriodMs);
+}
+
 void CMainFrame::OpenDroppedFile(const std::string& path) {
     m_frame->OpenProject(path);
     m_actions->UpdateAll();
@@ -542,7 +591,7 @@ void CMainFrame::OpenDroppedFile(const std::string& path) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     m_closeAccepted = false;
-    if (m_frame->printJobActive) {
+    if (m_frame->Print().m_bPrintJobActive) {
         event->ignore();
         return;
     }
@@ -565,6 +614,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         }
     }
     m_frame->Online().simulating = false;
+    m_timers->KillTimer(kAutosaveTimerId);
+    m_frame->Autosave().RemoveAutosaveEntry();
     if (m_closeHook) m_closeHook();
     m_closeAccepted = true;
     event->accept();

@@ -28,6 +28,7 @@ namespace qv {
 class CCJTreeCtrl;
 class CCoolBar;
 class CCoolTabCtrl;
+class PrintCommands;
 class QtCommandActions;
 class Timers;
 
@@ -65,6 +66,9 @@ public:
     // What runs when the window is about to close, after the save question
     // (the autosave list's upkeep); the close goes on whatever it does.
     void SetCloseHook(std::function<void()> hook) { m_closeHook = std::move(hook); }
+    // The start-up recovery, once the window shows: offers the file of a
+    // crashed instance and starts the autosave timer.
+    void OnStartupRecovery();
     // Handles a path dropped on the window or given on the command line.
     void OpenDroppedFile(const std::string& path);
 
@@ -119,6 +123,8 @@ private:
     QMdiSubWindow* EditorFrame(int32_t kind) const;
 
     std::unique_ptr<MainFrame> m_frame;
+    std::unique_ptr<Timers> m_timers;
+    std::unique_ptr<PrintCommands> m_printCommands;
     CommandRouter m_router;
     CommandMap m_frameCommands;
     QtCommandActions* m_actions = nullptr;
