@@ -45,6 +45,12 @@ CHotKeyDlg::CHotKeyDlg(HotKeyTable current, HotKeyTable defaults, HotKeyTable re
             [this] { OnRestoreDefaults(); });
 }
 
+CHotKeyDlg::~CHotKeyDlg() {
+    // An editor still open loses the focus while the window goes away, after
+    // this part of the dialog is gone: it must not report to it.
+    m_keyList->SetOwner(nullptr);
+}
+
 void CHotKeyDlg::OnInitDialog() {
     QtDialog::OnInitDialog();
     layout()->activate();

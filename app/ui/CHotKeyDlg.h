@@ -22,6 +22,7 @@ public:
     // Copies of the ladder view's table in force, its defaults and its
     // reserved combinations.
     CHotKeyDlg(HotKeyTable current, HotKeyTable defaults, HotKeyTable reserved, QWidget* parent = nullptr);
+    ~CHotKeyDlg() override;
 
     // The table after OK; the table in force until then.
     const HotKeyTable& Result() const { return m_keys.m_result; }

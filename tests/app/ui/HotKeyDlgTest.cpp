@@ -140,6 +140,15 @@ TEST_F(HotKeyDlgTest, AnotherKeyCellClickedChecksTheOpenEditorFirst) {
     EXPECT_EQ(dialog->Keys().m_working[Row::Coil], (HotKeyEntry{1, 1, 'K'}));
 }
 
+TEST_F(HotKeyDlgTest, AnEditorStillOpenWhenTheDialogGoesAwayChecksNothing) {
+    Open();
+    Click(Row::Coil, kKeyColumn);
+    QTest::keyClick(Editor(), Qt::Key_F9);
+    dialog.reset();
+    QApplication::processEvents();
+    EXPECT_TRUE(ui.shown.empty());
+}
+
 TEST_F(HotKeyDlgTest, RestoreDefaultsThenCancelKeepsTheKeys) {
     Open();
     QTest::mouseClick(Button(CHotKeyDlg::kRestoreDefaultsId), Qt::LeftButton);
