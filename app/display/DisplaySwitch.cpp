@@ -1,5 +1,6 @@
 #include "app/display/DisplaySwitch.h"
 
+#include "app/EditorView.h"
 #include "core/services/ResourceStrings.h"
 #include "core/statement/StatementText.h"
 #include "document/PrintSettings.h"
@@ -10,8 +11,6 @@
 namespace qv {
 
 namespace {
-
-constexpr int32_t kILViewKind = 0;
 
 std::string ConvertSlot(const std::string& text) {
     std::string converted = ConvertDisplayText(text);
@@ -44,9 +43,10 @@ bool OnDisplaySwitch(DisplaySwitchHost& host) {
     ConvertPrintSlots(host.GetPrintSettings());
 
     host.InvalidateFrame();
-    if (host.ViewKind() == kILViewKind) {
-        host.SendCommandToActiveView(kRebuildILListCommand);
-        host.SendCommandToActiveView(kRebuildILListCommand);
+    // The IL view rebuilds its list twice, as its rebuild command is sent.
+    if (host.ViewKind() == ViewKind::IL) {
+        host.RebuildActiveViewList();
+        host.RebuildActiveViewList();
     }
     host.RebuildProjectTree();
     return true;

@@ -12,9 +12,6 @@ namespace qv {
 namespace DisplaySwitchText {
 enum : int32_t { SaveQuestion = 62884, SaveCaption = 61480 };
 }
-// The IL view's command that rebuilds its list.
-inline constexpr int32_t kRebuildILListCommand = 32753;
-
 // Runs the switch. Yes saves first and stops when the save does not
 // succeed; No goes on without saving, the project still counting as
 // modified; Cancel stops. Returns true when the texts were converted.

@@ -24,8 +24,8 @@ public:
 
     // Repaints the whole frame.
     virtual void InvalidateFrame() = 0;
-    // Sends a command to the active view.
-    virtual void SendCommandToActiveView(int32_t command) = 0;
+    // Has the active view rebuild its list from its program.
+    virtual void RebuildActiveViewList() = 0;
     // Builds the project tree again, with its program items and the
     // selection of the current program.
     virtual void RebuildProjectTree() = 0;

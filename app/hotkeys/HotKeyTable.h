@@ -13,10 +13,6 @@ namespace qv {
 
 using HotKeyTable = std::vector<HotKeyEntry>;
 
-// The frame's view kind of the ladder editor, whose view holds the tables
-// (the kinds: -1 none, 0 IL, 1 ladder, 2 SFC, 3 FBD, 4 network).
-inline constexpr int32_t kLadderViewKind = 1;
-
 // A drawing tool of the ladder toolbar that has a hot key: its command and
 // the string of its name.
 struct HotKeyTool {

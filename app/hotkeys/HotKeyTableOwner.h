@@ -2,6 +2,7 @@
 // What the hot-key command needs of the ladder view that owns the hot-key
 // tables: copies of its three tables, and taking and saving the table the
 // user confirmed.
+#include "app/EditorView.h"
 #include "app/hotkeys/HotKeyTable.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ public:
 
 // The hot-key command is offered only while the ladder editor is shown.
 inline bool IsHotKeyCommandEnabled(int32_t viewKind) {
-    return viewKind == kLadderViewKind;
+    return viewKind == ViewKind::Ladder;
 }
 
 } // namespace qv

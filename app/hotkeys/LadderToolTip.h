@@ -9,6 +9,7 @@
 namespace qv {
 
 // The tip text of a toolbar command: empty unless the ladder editor is shown
+// (viewKind ViewKind::Ladder)
 // and the command is one of the drawing tools. A tool whose entry is missing
 // from the table (a short table) or has no key shows its name alone; table
 // may be null when no ladder view is at hand.

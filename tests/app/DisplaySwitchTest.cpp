@@ -22,7 +22,7 @@ struct RecordingFrame : DisplaySwitchHost {
     PrintSettings& GetPrintSettings() override { return print; }
     int32_t ViewKind() const override { return viewKind; }
     void InvalidateFrame() override { calls.push_back("invalidate"); }
-    void SendCommandToActiveView(int32_t command) override { calls.push_back(std::to_string(command)); }
+    void RebuildActiveViewList() override { calls.push_back("rebuild"); }
     void RebuildProjectTree() override { calls.push_back("tree"); }
 
     bool saves = true;
@@ -85,7 +85,7 @@ TEST_F(DisplaySwitchTest, TheILListIsRebuiltTwice) {
     frame.viewKind = 0;
     ui.answers = {MsgBox::IdNo};
     EXPECT_TRUE(OnDisplaySwitch(frame));
-    EXPECT_EQ(frame.calls, (std::vector<std::string>{"invalidate", "32753", "32753", "tree"}));
+    EXPECT_EQ(frame.calls, (std::vector<std::string>{"invalidate", "rebuild", "rebuild", "tree"}));
 }
 
 TEST_F(DisplaySwitchTest, WithoutAProjectThePrintSlotsAreStillConverted) {

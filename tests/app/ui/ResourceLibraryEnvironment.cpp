@@ -1,6 +1,7 @@
-// The program makes the resource library its resource module before any text
-// is asked for; so does this environment, once for the test program.
-#include "platform/ResourceModule.h"
+// The texts these tests compare come from the resource library, as the
+// program loads it; it is loaded before the first test, so that the text
+// service made on first use finds it.
+#include "support/ResourceLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,7 @@ namespace {
 
 class ResourceLibraryEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(LoadResourceModule(kResourceLibraryName, &error)) << error;
-    }
+    void SetUp() override { test::UseResourceLibrary(); }
 };
 
 [[maybe_unused]] ::testing::Environment* const g_environment =
