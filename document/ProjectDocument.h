@@ -97,6 +97,11 @@ public:
     int32_t CheckCurrentProgram(int32_t secondPass);
 
     // ---- Project-wide operations -----------------------------------------
+    // The display switch: every program name and the comment texts of the
+    // IL and ladder programs, the device comments and the P-label aliases
+    // pass through the display-text conversion. FBD programs keep their
+    // texts; SFC programs have no program class here yet.
+    void ConvertTextScript();
     // Compiles every program in list order and stops at the first that
     // fails, or whose size exceeds the program capacity (message 61590).
     int32_t CompileAll(ProjectCommandHost& host);
