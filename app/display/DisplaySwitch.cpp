@@ -1,6 +1,7 @@
 #include "app/display/DisplaySwitch.h"
 
 #include "app/EditorView.h"
+#include "app/print/HeaderFooterText.h"
 #include "core/services/ResourceStrings.h"
 #include "core/statement/StatementText.h"
 #include "document/PrintSettings.h"
@@ -10,20 +11,10 @@
 
 namespace qv {
 
-namespace {
-
-std::string ConvertSlot(const std::string& text) {
-    std::string converted = ConvertDisplayText(text);
-    converted.resize(FitToByteLength(converted, kPrintSlotBytes - 1));
-    return converted;
-}
-
-} // namespace
-
 void ConvertPrintSlots(PrintSettings& settings) {
-    for (size_t k = 0; k < settings.headerTexts.size(); ++k) {
-        settings.headerTexts[k] = ConvertSlot(settings.headerTexts[k]);
-        settings.footerTexts[k] = ConvertSlot(settings.footerTexts[k]);
+    for (size_t k = 0; k < settings.szHeader.size(); ++k) {
+        settings.szHeader[k] = CutSlotText(ConvertDisplayText(settings.szHeader[k]));
+        settings.szFooter[k] = CutSlotText(ConvertDisplayText(settings.szFooter[k]));
     }
 }
 

@@ -37,9 +37,9 @@ protected:
     DisplaySwitchTest() {
         frame.print.Reset();
         // A slot longer than its 100 bytes shows whether the slots were converted.
-        frame.print.footerTexts[2] = std::string(120, 'x');
+        frame.print.szFooter[2] = std::string(120, 'x');
     }
-    bool SlotsConverted() const { return frame.print.footerTexts[2].size() == kPrintSlotBytes - 1; }
+    bool SlotsConverted() const { return frame.print.szFooter[2].size() == kPrintSlotBytes - 1; }
 
     test::ScriptedUiServices ui;
     RecordingFrame frame;
@@ -72,12 +72,12 @@ TEST_F(DisplaySwitchTest, TheAnswersToTheSaveQuestion) {
     for (const Case& c : cases) {
         RecordingFrame f;
         f.print.Reset();
-        f.print.footerTexts[2] = std::string(120, 'x');
+        f.print.szFooter[2] = std::string(120, 'x');
         f.saves = c.saves;
         ui.answers = {c.answer};
         EXPECT_EQ(OnDisplaySwitch(f), c.switched) << c.what;
         EXPECT_EQ(f.calls, c.calls) << c.what;
-        EXPECT_EQ(f.print.footerTexts[2].size(), c.switched ? kPrintSlotBytes - 1 : 120u) << c.what;
+        EXPECT_EQ(f.print.szFooter[2].size(), c.switched ? kPrintSlotBytes - 1 : 120u) << c.what;
     }
 }
 
@@ -92,7 +92,7 @@ TEST_F(DisplaySwitchTest, WithoutAProjectThePrintSlotsAreStillConverted) {
     ui.answers = {MsgBox::IdNo};
     EXPECT_TRUE(OnDisplaySwitch(frame));
     EXPECT_TRUE(SlotsConverted());
-    EXPECT_EQ(frame.print.headerTexts[0], ResourceString(61682));
+    EXPECT_EQ(frame.print.szHeader[0], ResourceString(61682));
 }
 
 TEST_F(DisplaySwitchTest, EveryTextOfTheProjectKeepsItsValue) {
@@ -121,11 +121,11 @@ TEST(ConvertPrintSlots, ASlotStaysBelowItsHundredBytesWithoutAHalfCharacter) {
     PrintSettings print;
     print.Reset();
     const std::string chinese = FromUtf8("页", CodePage::Gbk936);
-    print.headerTexts[1] = std::string(98, 'a') + chinese;
-    print.footerTexts[0] = "short";
+    print.szHeader[1] = std::string(98, 'a') + chinese;
+    print.szFooter[0] = "short";
     ConvertPrintSlots(print);
-    EXPECT_EQ(print.headerTexts[1], std::string(98, 'a')) << "99 bytes would end inside the character";
-    EXPECT_EQ(print.footerTexts[0], "short");
+    EXPECT_EQ(print.szHeader[1], std::string(98, 'a')) << "99 bytes would end inside the character";
+    EXPECT_EQ(print.szFooter[0], "short");
 }
 
 } // namespace
