@@ -51,7 +51,11 @@ std::vector<MenuEntry> ViewMenu(bool project) {
 }
 
 std::vector<MenuEntry> HelpMenu() {
-    return {{32754, "内容(&C)"}, {33008, "编程手册(&M)"}, Separator(), {kAboutCommand, "关于(&A)..."}};
+    return {{32754, "内容(&C)"},
+            {33008, "编程手册(&M)"},
+            {kInstructionHelpCommand, "指令帮助(&I)"},
+            Separator(),
+            {kAboutCommand, "关于(&A)..."}};
 }
 
 std::vector<MenuEntry> MakeDefaultMenu() {

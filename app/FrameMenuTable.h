@@ -22,6 +22,8 @@ const std::vector<MenuEntry>& FrameMenu(int32_t menuId);
 inline constexpr uint32_t kRecentFileCommand = 57616;
 inline constexpr uint32_t kExitCommand = 57665;
 inline constexpr uint32_t kAboutCommand = 57664;
+// The instruction help sheet (the IL editor's command 32745).
+inline constexpr uint32_t kInstructionHelpCommand = 32745;
 // The export of menu 272: 33014 is also an editor's paste, so the export
 // runs under an id of its own.
 inline constexpr uint32_t kCommentExportCommand = 33040;

@@ -18,6 +18,7 @@
 
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 namespace qv {
 
@@ -79,6 +80,8 @@ bool CQN300App::InitInstance(const std::string& projectPath, std::string& error)
     // the frame takes the screen's free area itself first.
     if (QScreen* screen = m_frame->screen()) m_frame->setGeometry(screen->availableGeometry());
     m_frame->showMaximized();
+    // Crash recovery runs once the event loop does, as a posted message would.
+    QTimer::singleShot(0, m_frame.get(), [frame = m_frame.get()] { frame->OnStartupRecovery(); });
     return true;
 }
 

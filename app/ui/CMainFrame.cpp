@@ -1,7 +1,15 @@
 #include "app/ui/CMainFrame.h"
 
 #include "app/FrameMenuTable.h"
+#include "app/display/DisplaySwitch.h"
+#include "app/hotkeys/HotKeyTableOwner.h"
+#include "app/hotkeys/LadderToolTip.h"
+#include "app/ui/CCancelProgressDlg.h"
+#include "app/ui/CInstrHelpSheet.h"
+#include "app/ui/CMessageDlg.h"
+#include "app/ui/CProgressDlg.h"
 #include "app/ui/EditorViews.h"
+#include "app/ui/HotKeyCommand.h"
 #include "app/ui/PrintCommands.h"
 #include "controls/ui/CCJTreeCtrl.h"
 #include "controls/ui/CCoolBar.h"
@@ -15,6 +23,7 @@
 #include "document/ui/CProgramNameDlg.h"
 #include "document/ui/CSelectModeDlg.h"
 #include "link/ConnectedModelRead.h"
+#include "link/MessageWindow.h"
 #include "link/ui/CPasswordInputDlg.h"
 #include "link/ui/CProgIdInputDlg.h"
 #include "platform/Timers.h"
@@ -39,6 +48,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 
 namespace qv {
@@ -83,6 +94,28 @@ QComboBox* MakeZoomCombo(QWidget* parent, int id) {
     return combo;
 }
 
+// The display switch's view of the frame.
+class DisplaySwitchAdapter : public DisplaySwitchHost {
+public:
+    DisplaySwitchAdapter(CMainFrame& window, MainFrame& frame) : m_window(window), m_frame(frame) {}
+    bool SaveProject() override { return m_frame.SaveProject(); }
+    ProjectDocument* GetProjectDoc() override { return m_frame.GetProjectDoc(); }
+    PrintSettings& GetPrintSettings() override { return m_frame.Records().printSettings; }
+    int32_t ViewKind() const override { return m_frame.ViewKind(); }
+    void InvalidateFrame() override { m_window.update(); }
+    void RebuildActiveViewList() override {
+        if (EditorView* view = m_window.ActiveView()) view->RebuildList();
+    }
+    void RebuildProjectTree() override {
+        m_frame.BuildProjectTree();
+        m_frame.SelectActiveProgramItem();
+    }
+
+private:
+    CMainFrame& m_window;
+    MainFrame& m_frame;
+};
+
 } // namespace
 
 CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWindow(parent) {
@@ -96,6 +129,11 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     });
     m_actions = new QtCommandActions(m_router, this);
     m_frame->RegisterCommands(m_frameCommands);
+    // The three small windows live as long as the frame, hidden until used.
+    m_statusDlg = new CMessageDlg(this);
+    m_progressDlg = new CProgressDlg(this);
+    m_cancelProgressDlg = new CCancelProgressDlg(this);
+    SetMessageWindow(m_statusDlg);
     RegisterWindowCommands();
     m_router.SetTarget(CommandLevel::MainFrame, &m_frameCommands);
 
@@ -122,6 +160,7 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
 
 CMainFrame::~CMainFrame() {
     qApp->removeEventFilter(this);
+    SetMessageWindow(nullptr);
     // The child frames' views talk to the frame's logic; they go first.
     const auto frames = std::move(m_editorFrames);
     m_editorFrames.clear();
@@ -169,6 +208,20 @@ void CMainFrame::RegisterWindowCommands() {
     m_frameCommands.OnUpdate(32883,
                              [this](CommandUi& ui) { ui.Enable(m_frame->GetProjectDoc() != nullptr); });
     m_frameCommands.OnCommand(57606, [this] { m_printCommands->OnFilePrintSetup(); });
+    m_frameCommands.OnCommand(33007, [this] {
+        DisplaySwitchAdapter host(*this, *m_frame);
+        OnDisplaySwitch(host);
+    });
+    m_frameCommands.OnUpdate(33007, [](CommandUi& ui) { ui.Enable(true); });
+    m_frameCommands.OnCommand(33016, [this] {
+        if (auto* owner = dynamic_cast<HotKeyTableOwner*>(ActiveView())) RunHotKeyCommand(this, *owner);
+    });
+    m_frameCommands.OnUpdate(33016, [this](CommandUi& ui) {
+        ui.Enable(IsHotKeyCommandEnabled(m_frame->ViewKind()) &&
+                  dynamic_cast<HotKeyTableOwner*>(ActiveView()));
+    });
+    m_frameCommands.OnCommand(kInstructionHelpCommand, [] { OpenInstrHelpSheet(); });
+    m_frameCommands.OnUpdate(kInstructionHelpCommand, [](CommandUi& ui) { ui.Enable(true); });
     m_frameCommands.OnCommand(kExitCommand, [this] { close(); });
     m_frameCommands.OnUpdate(kExitCommand, [](CommandUi& ui) { ui.Enable(true); });
 }
@@ -633,7 +686,31 @@ void CMainFrame::dropEvent(QDropEvent* event) {
     OpenDroppedFile(std::string(path.constData(), size_t(path.size())));
 }
 
+void CMainFrame::ShowStatusMessage(const std::string& text) {
+    m_statusDlg->ShowStatusMessage(text);
+}
+
+bool CMainFrame::ToolTipEvent(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QToolButton*>(watched);
+    if (!button || !button->defaultAction()) return false;
+    QWidget* bar = button->parentWidget();
+    if (bar != m_mainToolBar && bar != m_ladderToolBar && bar != m_sfcToolBar) return false;
+    // Toolbar buttons show a tip only for the ladder tools, while the ladder
+    // editor is shown: the tool's name and its hot key.
+    const uint32_t id = QtCommandActions::CommandId(button->defaultAction());
+    const auto* owner = dynamic_cast<HotKeyTableOwner*>(ActiveView());
+    const std::string text =
+        LadderToolTipText(int32_t(id), m_frame->ViewKind(), owner ? &owner->CurrentHotKeys() : nullptr);
+    if (text.empty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ToQString(text), button);
+    }
+    return true;
+}
+
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && ToolTipEvent(watched, event)) return true;
     // Ctrl+S saves wherever the focus is in the frame, also on held keys.
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -26,6 +26,9 @@ class QToolBar;
 namespace qv {
 
 class CCJTreeCtrl;
+class CCancelProgressDlg;
+class CMessageDlg;
+class CProgressDlg;
 class CCoolBar;
 class CCoolTabCtrl;
 class PrintCommands;
@@ -69,6 +72,11 @@ public:
     // The start-up recovery, once the window shows: offers the file of a
     // crashed instance and starts the autosave timer.
     void OnStartupRecovery();
+    // Shows a text in the message window (the Modbus master's reports).
+    void ShowStatusMessage(const std::string& text);
+    CMessageDlg* StatusDialog() const { return m_statusDlg; }
+    CProgressDlg* ProgressDialog() const { return m_progressDlg; }
+    CCancelProgressDlg* CancelProgressDialog() const { return m_cancelProgressDlg; }
     // Handles a path dropped on the window or given on the command line.
     void OpenDroppedFile(const std::string& path);
 
@@ -121,6 +129,8 @@ private:
     QMenu* MakeMenu(const std::vector<struct MenuEntry>& entries, QWidget* parent);
     void ToggleBar(QWidget* bar);
     QMdiSubWindow* EditorFrame(int32_t kind) const;
+    // A toolbar button's tool tip: handled (shown or suppressed) or not ours.
+    bool ToolTipEvent(QObject* watched, QEvent* event);
 
     std::unique_ptr<MainFrame> m_frame;
     std::unique_ptr<Timers> m_timers;
@@ -145,6 +155,9 @@ private:
     QMdiArea* m_mdi = nullptr;
     std::map<int32_t, QMdiSubWindow*> m_editorFrames;
     std::function<void()> m_closeHook;
+    CMessageDlg* m_statusDlg = nullptr;
+    CProgressDlg* m_progressDlg = nullptr;
+    CCancelProgressDlg* m_cancelProgressDlg = nullptr;
     bool m_closeAccepted = false;
 };
 
