@@ -1,6 +1,5 @@
 #include "controls/XListLogic.h"
 
-#include "controls/EllipsisText.h"
 #include "controls/ListInputCodes.h"
 
 #include <algorithm>
@@ -120,9 +119,10 @@ void XListLogic::DrawCell(DrawContext& dc, const Rect& rect, int32_t row, int32_
     dc.SetFont(listFont);
     dc.SetBackgroundMode(BackgroundMode::Transparent);
     dc.SetTextColour(c.crText);
-    unsigned format = AlignmentOf(column) | TextFormat::SingleLine | TextFormat::NoPrefix;
+    unsigned format =
+        AlignmentOf(column) | TextFormat::SingleLine | TextFormat::NoPrefix | TextFormat::EndEllipsis;
     if (column != 0) format |= TextFormat::VCenter;
-    dc.DrawText(EllipsisText(dc, text, rect.Width()), rect, format);
+    dc.DrawText(text, rect, format);
 }
 
 void XListLogic::DrawOutline(DrawContext& dc, const ListGeometry& list, Font listFont) const {
@@ -145,9 +145,9 @@ void XListLogic::DrawOutline(DrawContext& dc, const ListGeometry& list, Font lis
         if (column == 0) {
             dc.DrawText(text, cell, m_nFirstColumnFormat | TextFormat::NoPrefix);
         } else {
-            dc.DrawText(EllipsisText(dc, text, cell.Width()), cell,
+            dc.DrawText(text, cell,
                         AlignmentOf(column) | TextFormat::VCenter | TextFormat::SingleLine |
-                            TextFormat::NoPrefix);
+                            TextFormat::NoPrefix | TextFormat::EndEllipsis);
         }
     }
     dc.SetPen(Pen{PenStyle::Solid, 1, Rgb(10, 33, 192)});

@@ -1,8 +1,5 @@
 #include "controls/ui/CColorListCtrl.h"
 
-#include "controls/ui/ListContentModel.h"
-#include "platform/qt/QtText.h"
-
 #include <QPainter>
 
 namespace qv {
@@ -42,13 +39,7 @@ void CColorListCtrl::PaintCell(QPainter& painter, const QRect& rect, int32_t row
         m_color.ColoursOf(row, ColorListLogic::CellColours{ToColour(palette().color(QPalette::Text)),
                                                            ToColour(palette().color(QPalette::Base))});
     painter.fillRect(rect, ToQColor(colours.background));
-    const std::string& text = Content().ItemText(row, column);
-    if (text.empty()) return;
-    const QRect inner = rect.adjusted(6, 0, -6, 0);
-    painter.setPen(ToQColor(colours.text));
-    painter.setFont(font());
-    painter.drawText(inner, int(AlignmentOfFormat(Content().Column(column).format)) | Qt::TextSingleLine,
-                     fontMetrics().elidedText(ToQString(text), Qt::ElideRight, inner.width()));
+    DrawCellText(painter, rect, column, Content().ItemText(row, column), ToQColor(colours.text));
 }
 
 void CColorListCtrl::OnVerticalScrollAction(int) {

@@ -119,8 +119,8 @@ TEST_F(XListLogicTest, CellsAreFilledAndTheirTextsAlignedByFormat) {
     x.DrawCell(dc, Rect{0, 0, 60, 20}, 0, 4, true, kListFont);
     EXPECT_EQ(dc.CallsStartingWith("fill").size(), 4u);
     EXPECT_EQ(dc.CallsStartingWith("text '"),
-              (std::vector<std::string>{"text 'r0' 0,0-60,20 0x821", "text 'a&b' 0,0-60,20 0x826",
-                                        "text 'a te...' 0,0-60,20 0x825"}));
+              (std::vector<std::string>{"text 'r0' 0,0-60,20 0x8821", "text 'a&b' 0,0-60,20 0x8826",
+                                        "text 'a te...' 0,0-60,20 0x8825"}));
     x.SetFirstColumnFormat(7); // not a format: unchanged
     EXPECT_EQ(x.m_nFirstColumnFormat, TextFormat::Center);
     x.SetFirstColumnFormat(1);
