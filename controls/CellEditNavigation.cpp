@@ -59,6 +59,19 @@ EditorAction GridEditorChar(char ch, KeyModifiers mods, CellPos at) {
     }
 }
 
+EditorAction ListEditorChar(char ch, KeyModifiers, CellPos at) {
+    switch (ch) {
+    case '\t':
+        return EditorAction{EditorAction::Ignore};
+    case '\r':
+        return EditorAction{EditorAction::Store, at};
+    case '\x1b':
+        return EditorAction{EditorAction::Cancel};
+    default:
+        return EditorAction{};
+    }
+}
+
 EditorAction TableEditorKeyDown(uint32_t vk, CellPos at, EditorRows) {
     if (vk == Vk::Up) return at.row > 0 ? MoveTo(at.row - 1, at.column) : EditorAction{EditorAction::Ignore};
     if (vk == Vk::Down) return MoveTo(at.row + 1, at.column);
