@@ -1,20 +1,10 @@
 #include "controls/ui/CColorListCtrl.h"
 
+#include "platform/qt/QtColour.h"
+
 #include <QPainter>
 
 namespace qv {
-
-namespace {
-
-Colour ToColour(const QColor& c) {
-    return Rgb(uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue()));
-}
-
-QColor ToQColor(Colour c) {
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
-} // namespace
 
 CColorListCtrl::CColorListCtrl(QWidget* parent) : ReportListView(parent), m_color(Content()) {
     m_color.highlightText = ToColour(palette().color(QPalette::Active, QPalette::HighlightedText));

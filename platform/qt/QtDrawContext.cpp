@@ -2,6 +2,7 @@
 
 #include "platform/ByteString.h"
 #include "platform/EllipsisText.h"
+#include "platform/qt/QtColour.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtImage.h"
 #include "platform/qt/QtText.h"
@@ -19,10 +20,6 @@ namespace {
 
 // Tenths of a millimetre in an inch.
 constexpr double kLowMetricPerInch = 254.0;
-
-QColor ToQColor(Colour c) {
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
 
 Qt::PenStyle ToQtPenStyle(PenStyle style) {
     switch (style) {
