@@ -89,6 +89,7 @@ protected:
     virtual void OnCancel() {}
     // A character the rules leave to the edit control: it is typed.
     virtual void TypeCharacter(QKeyEvent* event, char /*ch*/) { DefaultKey(event); }
+
     // The character a key press types, as the platform's character message
     // carries it: Tab, Enter, Esc and Backspace as control characters, a
     // printable ASCII character as itself, any other printable text as
