@@ -1,5 +1,6 @@
 #include "document/CDeviceCommentTable.h"
 
+#include "core/statement/StatementText.h"
 #include "platform/BinaryIO.h"
 #include "platform/CodePage.h"
 
@@ -57,6 +58,11 @@ int32_t CDeviceCommentTable::SetText(int32_t number, std::string text) {
 const std::string* CDeviceCommentTable::FindText(int32_t number) const {
     auto it = LowerBound(number);
     return it != entries.end() && it->number == number ? &it->text : nullptr;
+}
+
+void CDeviceCommentTable::ConvertTexts() {
+    for (CommentEntry& entry : entries)
+        entry.text = ConvertDisplayText(entry.text);
 }
 
 std::string CDeviceCommentTable::GetText(int32_t number) const {

@@ -38,8 +38,8 @@ public:
     // The stored text or null, without a copy.
     const std::string* FindText(int32_t number) const;
     void RemoveText(int32_t number);
-    // The display-language switch hands every text back unchanged.
-    void ConvertTexts() {}
+    // Passes every text through the display-text conversion.
+    void ConvertTexts();
 
     // Table record: entry count, class key (one 8-byte header), then one
     // 2,004-byte record per entry in number order, the text zero-filled.

@@ -7,10 +7,10 @@ namespace qv {
 void PrintSettings::Reset() {
     *this = PrintSettings{};
     const std::string pageNumber = ResourceString(61682);
-    headerTexts[0] = pageNumber;
-    footerTexts[1] = pageNumber;
-    headerFieldIds[0] = 61530;
-    footerFieldIds[1] = 61530;
+    szHeader[0] = pageNumber;
+    szFooter[1] = pageNumber;
+    nHeaderKind[0] = PrintSlotKind::PageNumber;
+    nFooterKind[1] = PrintSlotKind::PageNumber;
 }
 
 } // namespace qv

@@ -1,6 +1,8 @@
 #pragma once
-// The print settings of the project: page records, five values, the page
-// margins and the header and footer texts with their field string ids.
+// The print settings of the project: the programs to print (each with an
+// optional step range), the five print choices, the page margins and the
+// three header and three footer slots with their kind codes. The project
+// file stores the record; the print setup dialog edits it.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,38 +11,58 @@
 
 namespace qv {
 
-struct PrintPageRecord {
-    int32_t value = 0;
+// One program to print. -1 in both step fields prints the whole program.
+struct PrintProgramRange {
+    int32_t nProgram = 0; // index in the document's program list
     // Not kept across a save: reading sets both to -1.
-    int32_t first = -1;
-    int32_t second = -1;
+    int32_t nFirstStep = -1;
+    int32_t nLastStep = -1;
 
-    bool operator==(const PrintPageRecord&) const = default;
+    bool operator==(const PrintProgramRange&) const = default;
 };
 
-// One area of three 100-byte text slots.
+// Three 100-byte text slots (left, centre, right); each holds at most 99
+// bytes, the field's last byte being its terminator.
 using PrintTextArea = std::array<std::string, 3>;
 inline constexpr size_t kPrintSlotBytes = 100;
+inline constexpr size_t kMaxPrintSlotTextBytes = kPrintSlotBytes - 1;
+
+// Kind codes of the header and footer slots: the numbers of the messages
+// that name them; 0 is an unused slot.
+namespace PrintSlotKind {
+enum : int32_t {
+    None = 0,
+    Date = 61529,
+    PageNumber = 61530,
+    Model = 61531,
+    Custom = 61532,
+    ProjectName = 61533
+};
+}
 
 struct PrintSettings {
-    std::vector<PrintPageRecord> records;
-    int32_t valueA = 0;
-    int32_t valueB = 0;
-    int32_t valueC = 0;
-    int32_t valueD = 0;
-    int32_t valueE = 0;
-    std::array<float, 4> marginsCm{1.5f, 1.5f, 1.5f, 1.5f};
-    PrintTextArea headerTexts;
-    PrintTextArea footerTexts;
-    std::array<int32_t, 3> headerFieldIds{};
-    std::array<int32_t, 3> footerFieldIds{};
+    std::vector<PrintProgramRange> aPrograms;
+    int32_t bElementComments = 0; // device comments under the elements of program printouts
+    int32_t bDeviceList = 0;      // the device comment list
+    int32_t bOutputComments = 0;  // output-comment rows of ladder programs
+    int32_t bBlockComments = 0;   // block-comment rows of ladder programs
+    int32_t bParameters = 0;      // the parameter list
+    // Centimetres.
+    float fTopMargin = 1.5f;
+    float fBottomMargin = 1.5f;
+    float fRightMargin = 1.5f;
+    float fLeftMargin = 1.5f;
+    PrintTextArea szHeader;
+    PrintTextArea szFooter;
+    std::array<int32_t, 3> nHeaderKind{};
+    std::array<int32_t, 3> nFooterKind{};
 
     bool operator==(const PrintSettings&) const = default;
 
     // The settings a project starts from, and that a file without print
-    // settings opens with: no records, values and areas zero, margins 1.5 cm,
-    // the page-number text in the header's first and the footer's second
-    // slot, field id 61530 in the same places.
+    // settings opens with: no programs, no choices, margins 1.5 cm, the
+    // page-number text (message 61682) of kind 61530 in the header's left
+    // and the footer's centre slot, the other slots empty with kind 0.
     void Reset();
 };
 

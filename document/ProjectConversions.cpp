@@ -1,6 +1,7 @@
 // Compiling the active program and showing it in another notation: each
 // conversion keeps the entry's name and position and replaces its program
 // only when the conversion succeeded.
+#include "compile/CBooleanChecker.h"
 #include "compile/CBooleanToLadder.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
@@ -107,6 +108,24 @@ void ProjectDocument::MakeILFromActive() {
     auto il = std::make_unique<CBooleanProgram>();
     il->m_steps = entry.program->m_steps;
     ReplaceActiveProgram(ProgramKind::IL, std::move(il));
+}
+
+int32_t ProjectDocument::CheckCurrentProgram(int32_t secondPass) {
+    if (!IsValidProgramIndex(activeProgramIndex)) return 1;
+    CBooleanProgram statements;
+    statements.m_steps = programs[size_t(activeProgramIndex)].program->m_steps;
+    CBooleanChecker checker;
+    checker.SetProgram(statements);
+    checker.Run();
+    if (secondPass) checker.CheckOrCompareForms();
+    for (const CheckError& error : checker.errors) {
+        if (error.code == 20 || error.code == 22 || error.code == 23 || error.code == 28 || error.code == 32) {
+            CResTextService* service = CResTextService::Instance();
+            compileErrorText = service ? service->FindBooleanErrStr(error.code) : std::to_string(error.code);
+            return 0;
+        }
+    }
+    return 1;
 }
 
 } // namespace qv

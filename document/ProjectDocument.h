@@ -91,8 +91,17 @@ public:
     int32_t ConvertILToLadder();
     int32_t ConvertToFBD();
     void MakeILFromActive();
+    // The IL checker over the active program's statements (with secondPass
+    // also the OR-after-output rule): 0, with the IL error text of the first
+    // error of codes 20, 22, 23, 28 or 32 as the error text, or 1.
+    int32_t CheckCurrentProgram(int32_t secondPass);
 
     // ---- Project-wide operations -----------------------------------------
+    // The display switch: every program name and the comment texts of the
+    // IL and ladder programs, the device comments and the P-label aliases
+    // pass through the display-text conversion. FBD programs keep their
+    // texts; SFC programs have no program class here yet.
+    void ConvertTextScript();
     // Compiles every program in list order and stops at the first that
     // fails, or whose size exceeds the program capacity (message 61590).
     int32_t CompileAll(ProjectCommandHost& host);

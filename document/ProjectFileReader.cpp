@@ -48,7 +48,7 @@ constexpr int64_t kMinNodeBytes = 11 * 4 + 4 + 4 + 4 + 8;
 constexpr int32_t kModelCodeInHeaderFrom = 71;
 constexpr int32_t kProjectDataFrom = 3;
 constexpr int32_t kPrintSettingsFrom = 5;
-constexpr int32_t kPrintValueAFrom = 7;
+constexpr int32_t kElementCommentsFrom = 7;
 constexpr int32_t kValueTablesFrom = 6;
 constexpr int32_t kSimulationRulesFrom = 8;
 constexpr int32_t kIoEndsFrom = 9;
@@ -284,26 +284,28 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
     if (v >= kPrintSettingsFrom) {
         int32_t count = 0;
         if (!r.ReadCount(count, kPrintRecordBytes, "print records")) return 0;
-        print.records.assign(size_t(count), PrintPageRecord{});
-        for (PrintPageRecord& rec : print.records) {
+        print.aPrograms.assign(size_t(count), PrintProgramRange{});
+        for (PrintProgramRange& rec : print.aPrograms) {
             int32_t ignored = 0;
-            if (!r.ReadInt32(rec.value) || !r.ReadInt32(ignored) || !r.ReadInt32(ignored)) return 0;
+            if (!r.ReadInt32(rec.nProgram) || !r.ReadInt32(ignored) || !r.ReadInt32(ignored)) return 0;
         }
-        if (!r.ReadInt32(print.valueB)) return 0;
-        if (v >= kPrintValueAFrom) {
-            if (!r.ReadInt32(print.valueA)) return 0;
+        if (!r.ReadInt32(print.bDeviceList)) return 0;
+        if (v >= kElementCommentsFrom) {
+            if (!r.ReadInt32(print.bElementComments)) return 0;
         } else {
-            print.valueA = print.valueB;
+            print.bElementComments = print.bDeviceList;
         }
-        if (!r.ReadInt32(print.valueC) || !r.ReadInt32(print.valueD) || !r.ReadInt32(print.valueE)) return 0;
-        for (float& m : print.marginsCm)
-            if (!r.ReadFloat(m)) return 0;
-        for (PrintTextArea* area : {&print.headerTexts, &print.footerTexts})
+        if (!r.ReadInt32(print.bOutputComments) || !r.ReadInt32(print.bBlockComments) ||
+            !r.ReadInt32(print.bParameters))
+            return 0;
+        for (float* m : {&print.fTopMargin, &print.fBottomMargin, &print.fRightMargin, &print.fLeftMargin})
+            if (!r.ReadFloat(*m)) return 0;
+        for (PrintTextArea* area : {&print.szHeader, &print.szFooter})
             for (std::string& slot : *area)
                 if (!r.ReadTextField(slot, kPrintSlotBytes)) return 0;
-        for (auto* ids : {&print.headerFieldIds, &print.footerFieldIds})
-            for (int32_t& id : *ids)
-                if (!r.ReadInt32(id)) return 0;
+        for (auto* kinds : {&print.nHeaderKind, &print.nFooterKind})
+            for (int32_t& kind : *kinds)
+                if (!r.ReadInt32(kind)) return 0;
     }
 
     // Device value tables.

@@ -126,22 +126,23 @@ bool ProjectDocument::WriteProject(CScrambledFile& file, const ProjectRecords& r
 
     // 6. Print settings.
     const PrintSettings& print = records.printSettings;
-    w.WriteInt32(int32_t(print.records.size()));
-    for (const PrintPageRecord& r : print.records) {
-        w.WriteInt32(r.value);
-        w.WriteInt32(r.first);
-        w.WriteInt32(r.second);
+    w.WriteInt32(int32_t(print.aPrograms.size()));
+    for (const PrintProgramRange& r : print.aPrograms) {
+        w.WriteInt32(r.nProgram);
+        w.WriteInt32(r.nFirstStep);
+        w.WriteInt32(r.nLastStep);
     }
-    for (int32_t v : {print.valueB, print.valueA, print.valueC, print.valueD, print.valueE})
+    for (int32_t v : {print.bDeviceList, print.bElementComments, print.bOutputComments, print.bBlockComments,
+                      print.bParameters})
         w.WriteInt32(v);
-    for (float m : print.marginsCm)
+    for (float m : {print.fTopMargin, print.fBottomMargin, print.fRightMargin, print.fLeftMargin})
         w.WriteFloat(m);
-    for (const PrintTextArea* area : {&print.headerTexts, &print.footerTexts})
+    for (const PrintTextArea* area : {&print.szHeader, &print.szFooter})
         for (const std::string& slot : *area)
             w.WriteTextField(slot, kPrintSlotBytes);
-    for (const auto* ids : {&print.headerFieldIds, &print.footerFieldIds})
-        for (int32_t id : *ids)
-            w.WriteInt32(id);
+    for (const auto* kinds : {&print.nHeaderKind, &print.nFooterKind})
+        for (int32_t kind : *kinds)
+            w.WriteInt32(kind);
 
     // 7. Device value tables.
     w.WriteInt32(int32_t(records.valueTables.size()));

@@ -1,6 +1,6 @@
 #include "link/RoadSteps.h"
 
-#include "core/services/CResTextService.h"
+#include "core/services/ModelNames.h"
 #include "core/services/ResourceStrings.h"
 #include "link/ControllerCommandFrames.h"
 #include "link/FrameBuilders.h"
@@ -54,8 +54,7 @@ void PostRoadMessageText(std::string text) {
 }
 
 std::string ModelNameText(int32_t modelCode) {
-    CResTextService* texts = CResTextService::Instance();
-    return texts ? texts->FindModelTypeStr(modelCode) : std::string();
+    return ModelNameOfCode(modelCode);
 }
 
 std::string VersionPaneText(int32_t version) {

@@ -12,4 +12,9 @@ const ControllerModelRecord* FindControllerModelByName(std::string_view name) {
     return nullptr;
 }
 
+std::string ModelNameOfCode(int32_t modelCode) {
+    CResTextService* texts = CResTextService::Instance();
+    return texts ? texts->FindModelTypeStr(modelCode) : std::string();
+}
+
 } // namespace qv

@@ -169,8 +169,12 @@ int32_t CountLetters(std::string_view text) {
     return n;
 }
 
-std::string CopyCString(std::string_view text) {
+std::string ConvertDisplayText(std::string_view text) {
     return std::string(text);
+}
+
+std::string CopyCString(std::string_view text) {
+    return ConvertDisplayText(text);
 }
 
 } // namespace qv

@@ -134,7 +134,11 @@ QFont QtFont(const Font& font) {
             q.setPixelSize(std::max(1, int(std::lround(double(height) * height / cell))));
     }
     if (font.width > 0) {
-        const int natural = QFontMetrics(q).averageCharWidth();
+        // The platform's average width is that of the Latin letters; a
+        // Chinese face reports its full-width characters instead, and would
+        // be squeezed to half its width.
+        const QFontMetrics metrics(q);
+        const int natural = std::min(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('x')));
         if (natural > 0) q.setStretch(std::clamp(int(std::lround(100.0 * font.width / natural)), 1, 4000));
     }
     const std::lock_guard<std::mutex> lock(mutex);

@@ -2,7 +2,7 @@
 // Helpers of the model selection tests: the resource library as the program
 // loads it (message texts, model names), GBK texts and small files.
 #include "platform/CodePage.h"
-#include "platform/ResourceModule.h"
+#include "support/ResourceLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,6 @@
 #include <string>
 
 namespace qv::test {
-
-// Loads the resource library once for the test program.
-inline void UseResourceLibrary() {
-    static const bool loaded = [] {
-        std::string error;
-        return LoadResourceModule(kResourceLibraryName, &error);
-    }();
-    ASSERT_TRUE(loaded) << "the resource library did not load";
-}
 
 inline std::string Gbk(const char* utf8) {
     return FromUtf8(utf8, CodePage::Gbk936);

@@ -181,11 +181,11 @@ TEST_F(OldProjectFiles, OpenWithTheSectionsOfTheirVersionAndDefaultsForTheRest) 
         PrintSettings defaults;
         defaults.Reset();
         if (v >= 5) {
-            EXPECT_EQ(records.printSettings.records, (std::vector<PrintPageRecord>{{42, -1, -1}}));
-            EXPECT_EQ(records.printSettings.valueB, 11);
-            EXPECT_EQ(records.printSettings.valueA, v >= 7 ? 12 : 11);
-            EXPECT_EQ(records.printSettings.footerTexts[1], "foot");
-            EXPECT_EQ(records.printSettings.headerTexts[0], "head");
+            EXPECT_EQ(records.printSettings.aPrograms, (std::vector<PrintProgramRange>{{42, -1, -1}}));
+            EXPECT_EQ(records.printSettings.bDeviceList, 11);
+            EXPECT_EQ(records.printSettings.bElementComments, v >= 7 ? 12 : 11);
+            EXPECT_EQ(records.printSettings.szFooter[1], "foot");
+            EXPECT_EQ(records.printSettings.szHeader[0], "head");
         } else {
             EXPECT_EQ(records.printSettings, defaults);
         }

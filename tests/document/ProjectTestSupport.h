@@ -170,13 +170,16 @@ inline void FillProject(ProjectDocument& doc, ProjectRecords& records) {
     doc.parameters.daChannelModes[0] = 0x12;
     doc.parameters.counters = {1, 2, 3, 4};
 
-    records.printSettings.records = {{3, -1, -1}, {8, -1, -1}};
-    records.printSettings.valueA = 1;
-    records.printSettings.valueB = 2;
-    records.printSettings.valueE = 5;
-    records.printSettings.marginsCm = {1.0f, 2.0f, 2.5f, 0.5f};
-    records.printSettings.footerTexts[2] = "footer";
-    records.printSettings.headerFieldIds = {61530, 7, 8};
+    records.printSettings.aPrograms = {{3, -1, -1}, {8, -1, -1}};
+    records.printSettings.bElementComments = 1;
+    records.printSettings.bDeviceList = 2;
+    records.printSettings.bParameters = 5;
+    records.printSettings.fTopMargin = 1.0f;
+    records.printSettings.fBottomMargin = 2.0f;
+    records.printSettings.fRightMargin = 2.5f;
+    records.printSettings.fLeftMargin = 0.5f;
+    records.printSettings.szFooter[2] = "footer";
+    records.printSettings.nHeaderKind = {61530, 7, 8};
     records.valueTables = {{"table1", ValueTableKind::D, 10, 13, 1, 2, {1, -2, 3, 70000}},
                            {"bits", ValueTableKind::M, 0, 0, -1, 0, {}}};
     records.simulationRules = {{1, "X000", {2, 3, 4}, "Y001", {5, 6, 7}, "D0", 8}};

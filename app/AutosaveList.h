@@ -1,0 +1,45 @@
+#pragma once
+// The list of running instances and their autosave files, save/save.sav in
+// the data folder, shared by every instance: an int32 count, then per entry
+// the instance's process id (int32) and the full path of its autosave file
+// in 1,000 bytes, ended by a zero byte and padded with zeros. Little-endian.
+// Writers rewrite the count and the entries from the start without
+// shortening the file, so bytes after the last counted entry mean nothing.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+inline constexpr size_t kAutosaveNameBytes = 1000;
+inline constexpr size_t kAutosaveEntryBytes = 4 + kAutosaveNameBytes;
+inline constexpr size_t kAutosaveCountBytes = 4;
+
+struct AutosaveEntry {
+    int32_t pid = 0;
+    std::string path;
+    // Set while start-up recovery decides which entries belong to running
+    // instances; never stored.
+    bool alive = false;
+};
+
+// The number of entries a list of fileSize bytes with this stored count
+// holds: the count, but never more than the whole entries that follow it,
+// and 0 for a negative count or a file too short to hold one.
+size_t AutosaveEntryCount(int32_t storedCount, uint64_t fileSize);
+// The stored count at the start of the bytes (0 when they are too short).
+int32_t StoredAutosaveCount(std::string_view bytes);
+
+// The entries of a list file's bytes (AutosaveEntryCount of them). A name
+// field without its zero byte is damaged and reads as an empty name, so that
+// no file is ever named by a part of it.
+std::vector<AutosaveEntry> ParseAutosaveList(std::string_view bytes);
+
+// The count and the entries as stored. A path that does not fit with its
+// zero byte is stored as an empty name rather than cut: a cut path could
+// name another file.
+std::string FormatAutosaveList(const std::vector<AutosaveEntry>& entries);
+
+} // namespace qv

@@ -1,0 +1,45 @@
+#pragma once
+// What the main frame asks of the editor view shown in a child frame. Each
+// editor (IL, ladder, SFC, FBD, CANopen network) implements the hooks it has;
+// the rest do nothing. Until an editor is registered for a kind, a stand-in
+// view shows the program's name and kind.
+#include <cstdint>
+
+namespace qv {
+
+namespace ViewKind {
+enum : int32_t { None = -1, IL = 0, Ladder = 1, SFC = 2, FBD = 3, Network = 4 };
+}
+
+class EditorView {
+public:
+    virtual ~EditorView() = default;
+
+    // The kind of editor this view is.
+    virtual int32_t Kind() const = 0;
+
+    // Lets go of the program before another one becomes current (the IL view
+    // stores its selected row, the ladder and FBD views clear their
+    // selections).
+    virtual void ReleaseProgram() {}
+    // Brings the view up to date for the document's current program.
+    virtual void OnProgramActivated() {}
+    // Another program of the same kind became current: undo and redo
+    // snapshots are of the old one.
+    virtual void ClearUndoHistory() {}
+    // Repaints the whole view and scrolls its cursor or current element into
+    // view.
+    virtual void Refresh() {}
+    // Moves to a step of the current program.
+    virtual void GotoStep(int32_t /*step*/) {}
+    // Refreshes monitored values (each monitor tick).
+    virtual void RefreshMonitorValues() {}
+    // Rebuilds the view's list from the program (the display switch).
+    virtual void RebuildList() {}
+    // A compile of the active program failed at this element or cell.
+    virtual void ShowCompileError() {}
+    // The placement tool code (FBD: above 6100 while a block is placed).
+    virtual int32_t PlacementTool() const { return 0; }
+};
+
+} // namespace qv

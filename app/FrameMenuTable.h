@@ -1,0 +1,29 @@
+#pragma once
+// The menu bars of the main frame as data: menu 128 while no project is
+// open, menu 129 while one is, and the tree's context menus 132, 216 and
+// 272. A command that nothing handles yet shows disabled.
+#include <cstdint>
+#include <vector>
+
+namespace qv {
+
+struct MenuEntry {
+    uint32_t id = 0;       // 0: a separator, or a submenu when it has children
+    const char* text = ""; // UTF-8; "\t" separates the shortcut shown
+    std::vector<MenuEntry> children;
+};
+
+// The menu of a resource number (128, 129, 132, 216, 272); empty for
+// another number.
+const std::vector<MenuEntry>& FrameMenu(int32_t menuId);
+
+// The first command id of the recent-project entries (57616 to 57619); the
+// menus hold the first, and the frame fills in the list there.
+inline constexpr uint32_t kRecentFileCommand = 57616;
+inline constexpr uint32_t kExitCommand = 57665;
+inline constexpr uint32_t kAboutCommand = 57664;
+// The export of menu 272: 33014 is also an editor's paste, so the export
+// runs under an id of its own.
+inline constexpr uint32_t kCommentExportCommand = 33040;
+
+} // namespace qv

@@ -1,0 +1,67 @@
+#pragma once
+// What the main frame's logic asks of its window: the project tree, the
+// editor child frames, the bars and status panes, the menus and the dialogs
+// the frame's commands run. The Qt main window implements it; tests use a
+// scripted one.
+#include "app/ProjectTree.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qv {
+
+class EditorView;
+
+// What the new-project dialog chose.
+struct NewProjectChoice {
+    std::string modelName;
+    int32_t language = 1; // 0 IL, 1 ladder, 2 FBD
+};
+
+class FrameWindow {
+public:
+    virtual ~FrameWindow() = default;
+
+    // ---- Project tree -------------------------------------------------------
+    virtual void SetProjectTree(const ProjectTreeContent& content) = 0;
+    // The item data of the caret item; TreeData::None without one.
+    virtual int32_t TreeCaretData() const = 0;
+    // Makes the item with the data the caret item; none clears the caret.
+    virtual void SetTreeCaretData(int32_t data) = 0;
+    // Shows context menu 132, 216 or 272 at the cursor; its command comes
+    // back through the command table.
+    virtual void ShowTreeMenu(int32_t menuId) = 0;
+    virtual void ShowFirstTabPage() = 0;
+
+    // ---- Editor child frames ------------------------------------------------
+    // Creates the child frame of the kind when it does not exist; false when
+    // it cannot be made.
+    virtual bool CreateEditorFrame(int32_t kind) = 0;
+    virtual void DestroyEditorFrame(int32_t kind) = 0;
+    virtual bool HasEditorFrame(int32_t kind) const = 0;
+    // The view of the active child frame; null when none is active.
+    virtual EditorView* ActiveView() = 0;
+    virtual void SetChildFrameTitle(const std::string& title) = 0;
+
+    // ---- Bars, menus, status ------------------------------------------------
+    virtual void ShowEditingToolbars(bool sfcBar, bool ladderBar) = 0;
+    virtual void SetStatusPaneText(int32_t pane, const std::string& text) = 0;
+    // The project menu (129) while a project is open, else the default (128).
+    virtual void SetProjectMenu(bool projectOpen) = 0;
+    virtual void FocusFrame() = 0;
+    // Runs a command of the command table later, from the event loop.
+    virtual void PostCommand(uint32_t id) = 0;
+
+    // ---- Dialogs (true for OK) ----------------------------------------------
+    virtual bool RunNewProjectDialog(NewProjectChoice& choice) = 0;                // 155
+    virtual bool RunModelSelectDialog() = 0;                                       // 271
+    virtual bool RunInsertProgramDialog(std::string& name, int32_t& language) = 0; // 136
+    virtual bool RunProgramNameDialog(std::string& name) = 0;                      // 184
+    virtual bool RunPasswordDialog(std::string& password) = 0;                     // 201
+    virtual bool RunIdentificationDialog(std::string& code) = 0;                   // 30753
+    // Opens a document (help file) with the desktop's viewer; false when it
+    // could not be opened.
+    virtual bool OpenDocumentFile(const std::string& path) = 0;
+};
+
+} // namespace qv

@@ -1,0 +1,191 @@
+#include "app/MainFrame.h"
+
+#include "app/print/PrintProgramList.h"
+
+#include "app/print/PrintJobClient.h"
+#include "core/controller/ControllerModel.h"
+#include "core/controller/ModelFamilies.h"
+#include "core/services/ProjectModified.h"
+#include "document/ProjectDocument.h"
+#include "simulator/ProgramPasswordCheck.h"
+#include "simulator/ProgramPasswordHost.h"
+
+namespace qv {
+
+// The program password check's view of the frame.
+class MainFrame::PasswordHost : public ProgramPasswordHost {
+public:
+    explicit PasswordHost(MainFrame& frame) : m_frame(frame) {}
+    int32_t ProgramAccess() const override { return m_frame.m_programEditable ? 1 : 0; }
+    void SetProgramAccess(int32_t access) override { m_frame.m_programEditable = access != 0; }
+    int32_t ProjectPasswordState() const override { return m_frame.m_records.projectPassword.state; }
+    int32_t ProgramIdState() const override { return m_frame.m_records.identificationCode.state; }
+    void ShowEditor(int32_t kind) override { m_frame.ShowEditor(kind); }
+    void RefreshIlList() override {
+        EditorView* view = m_frame.m_window.ActiveView();
+        if (view && view->Kind() == ViewKind::IL) view->RebuildList();
+    }
+    bool AskProgramPassword(std::string& password) override {
+        return m_frame.m_window.RunPasswordDialog(password);
+    }
+
+private:
+    MainFrame& m_frame;
+};
+
+MainFrame::MainFrame(FrameWindow& window, std::string programDir)
+    : m_window(window), m_programDir(std::move(programDir)) {
+    AutosaveEnvironment environment;
+    environment.dataFolder = m_programDir;
+    m_autosave = std::make_unique<AutosaveManager>(*this, environment);
+    m_passwordHost = std::make_unique<PasswordHost>(*this);
+    m_records.canNodes.assign(1, CNetworkNode{});
+    m_records.programDirectory = m_programDir;
+    SetModelMode(ModelMode::Base);
+    SetProjectModifiedHandler([this] { MarkProjectModified(); });
+}
+
+MainFrame::~MainFrame() {
+    SetProjectModifiedHandler({});
+}
+
+void MainFrame::CheckProgramPassword(bool mayAsk) {
+    qv::CheckProgramPassword(m_doc.get(), *m_passwordHost, mayAsk ? 1 : 0);
+}
+
+PrintableView* MainFrame::GetActivePrintableView() {
+    return dynamic_cast<PrintableView*>(m_window.ActiveView());
+}
+
+int32_t MainFrame::GetModelCode() const {
+    return CurrentModel().ModelCode();
+}
+
+void MainFrame::PrintIfPrintingAll() {
+    if (!m_print.m_bPrintAll) return;
+    if (PrintableView* view = GetActivePrintableView()) view->PrintNow();
+}
+
+void MainFrame::MarkProjectModified() {
+    m_modified = true;
+    m_compiled = false;
+    m_online.inStep = false;
+}
+
+void MainFrame::SetModelMode(int32_t family) {
+    CurrentModel().SetModelMode(family);
+    m_online.SetModelFamily(family);
+}
+
+bool MainFrame::ModelsCompatible(int32_t codeA, int32_t codeB) {
+    using Test = int32_t (*)(int32_t);
+    for (Test sameFamily : {Test(IsModelVB8), Test(IsModelQH), Test(IsModelMV200), Test(IsModelMV300)})
+        if (sameFamily(codeA) && sameFamily(codeB)) return true;
+    return (codeA & 0x1001) == 0 && (codeB & 0x1001) == 0 && (codeA & 0xC0) == (codeB & 0xC0);
+}
+
+std::string MainFrame::GetProjectFileName() const {
+    const size_t slash = m_projectPath.rfind('/');
+    return slash == std::string::npos ? std::string() : m_projectPath.substr(slash + 1);
+}
+
+int32_t MainFrame::ActiveProgramKind() const {
+    if (!m_doc || !m_doc->IsValidProgramIndex(m_doc->activeProgramIndex)) return -1;
+    return m_doc->programs[size_t(m_doc->activeProgramIndex)].kind;
+}
+
+bool MainFrame::NeedsPrograms() const {
+    return m_window.ActiveView() != nullptr && m_doc && !m_doc->programs.empty();
+}
+
+void MainFrame::LookupProgramPosition(int32_t& firstStep, int32_t& lastStep) const {
+    qv::LookupProgramPosition(m_records.printSettings, m_curProgram, firstStep, lastStep);
+}
+
+void MainFrame::RegisterCommands(CommandMap& map) {
+    using namespace FrameCommand;
+    auto always = [](CommandUi& ui) { ui.Enable(true); };
+    auto hasDocument = [this](CommandUi& ui) { ui.Enable(m_doc != nullptr); };
+    auto needsPrograms = [this](CommandUi& ui) { ui.Enable(NeedsPrograms()); };
+    auto disabled = [](CommandUi& ui) { ui.Enable(false); };
+
+    map.OnCommand(FileNew, [this] { OnFileNew(); });
+    map.OnUpdate(FileNew, always);
+    map.OnCommand(FileOpen, [this] { OnFileOpen(); });
+    map.OnCommand(AppOpen, [this] { OnFileOpen(); });
+    map.OnCommand(FileSave, [this] { OnFileSave(); });
+    map.OnUpdate(FileSave, hasDocument);
+    map.OnCommand(FileSaveAs, [this] { OnFileSaveAs(); });
+    map.OnUpdate(FileSaveAs, hasDocument);
+    map.OnCommand(FileClose, [this] { OnFileClose(); });
+    map.OnCommand(SelectModel, [this] { OnSelectModel(); });
+    map.OnUpdate(SelectModel, [this](CommandUi& ui) { ui.Enable(m_doc && m_doc->syncUpdate == 0); });
+    map.OnCommand(ImportProgram, [this] { OnImportProgram(); });
+    map.OnCommandRange(RecentFirst, RecentLast, [this](uint32_t id) { OnOpenRecentFile(id); });
+    map.OnUpdateRange(RecentFirst, RecentLast,
+                      [this](CommandUi& ui) { ui.Enable(ui.Id() - RecentFirst < m_recent.Paths().size()); });
+
+    map.OnCommand(InsertProgram, [this] { OnInsertProgram(); });
+    map.OnUpdate(InsertProgram, [this](CommandUi& ui) { ui.Enable(m_doc != nullptr); });
+    map.OnCommand(DeleteProgram, [this] { OnDeleteProgram(); });
+    map.OnUpdate(DeleteProgram, [this](CommandUi& ui) {
+        const int32_t data = m_window.TreeCaretData();
+        ui.Enable(m_doc && data >= TreeData::FirstProgram + 1 && data <= TreeData::LastProgram);
+    });
+    map.OnCommand(RenameProgram, [this] { OnRenameProgram(); });
+    map.OnUpdate(RenameProgram,
+                 [this](CommandUi& ui) { ui.Enable(m_doc && IsProgramItem(m_window.TreeCaretData())); });
+    map.OnCommand(LadderToIL, [this] { OnLadderToIL(); });
+    map.OnUpdate(LadderToIL, [this](CommandUi& ui) { ui.Enable(m_viewKind == ViewKind::Ladder); });
+    map.OnCommand(ILToLadder, [this] { OnILToLadder(); });
+    map.OnUpdate(ILToLadder, [this](CommandUi& ui) { ui.Enable(m_viewKind == ViewKind::IL); });
+    // There is no SFC program class to convert into yet.
+    map.OnUpdate(ILToSFC, disabled);
+    map.OnCommand(ViewIL, [this] { OnViewIL(); });
+    // A program locked by its password is shown in the notation it has.
+    map.OnUpdate(ViewIL, [this](CommandUi& ui) {
+        ui.Enable(m_doc && m_programEditable && m_viewKind != ViewKind::IL && m_viewKind != ViewKind::None &&
+                  m_doc->syncUpdate == 0);
+        ui.SetCheck(m_viewKind == ViewKind::IL);
+    });
+    map.OnCommand(ViewLadder, [this] { OnViewLadder(); });
+    map.OnUpdate(ViewLadder, [this](CommandUi& ui) {
+        ui.Enable(m_doc && m_programEditable && m_viewKind != ViewKind::Ladder &&
+                  m_viewKind != ViewKind::None);
+        ui.SetCheck(m_viewKind == ViewKind::Ladder);
+    });
+    map.OnUpdate(ViewSFC, disabled);
+    map.OnUpdate(ViewFBD, disabled);
+    map.OnCommand(Compile, [this] { OnCompile(); });
+    map.OnUpdate(Compile, [this](CommandUi& ui) {
+        ui.Enable((m_viewKind == ViewKind::Ladder && m_window.HasEditorFrame(ViewKind::Ladder)) ||
+                  (m_viewKind == ViewKind::FBD && m_window.HasEditorFrame(ViewKind::FBD)));
+    });
+    map.OnUpdate(ShowComments, [this](CommandUi& ui) {
+        if (m_window.ActiveView() == nullptr) ui.Enable(false);
+    });
+    map.OnUpdate(ColumnSetting, [this](CommandUi& ui) {
+        if (m_viewKind != ViewKind::Ladder) ui.Enable(false);
+    });
+    map.OnUpdate(UsedDevices, needsPrograms);
+    map.OnUpdate(BatchComments, needsPrograms);
+    map.OnUpdate(Parameters, needsPrograms);
+    map.OnUpdate(PlcDocument, [this](CommandUi& ui) {
+        const int32_t family = CurrentModel().ModelMode();
+        if (IsMonitoring() || (family != ModelMode::Base && family != ModelMode::M7319)) ui.Enable(false);
+    });
+    map.OnCommand(HelpContents, [this] { OnHelpContents(); });
+    map.OnUpdate(HelpContents, disabled);
+    map.OnCommand(ProgrammingManual, [this] { OnProgrammingManual(); });
+    map.OnUpdate(ProgrammingManual, always);
+    map.OnCommand(HexDisplay, [this] { OnHexDisplay(); });
+    map.OnUpdate(HexDisplay, [this](CommandUi& ui) {
+        ui.Enable(IsMonitoring() || IsSimulating());
+        ui.SetCheck(m_hexDisplay);
+    });
+    map.OnUpdate(Connect, [this](CommandUi& ui) {
+        if (monitorWindows > 0 || customMonitorWindows > 0) ui.Enable(false);
+    });
+}
+
+} // namespace qv

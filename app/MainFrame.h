@@ -1,0 +1,240 @@
+#pragma once
+// The main frame's state and commands, without its window: the open project
+// and its records, the current program and the editor shown, the modified
+// and compiled flags, the project tree's bookkeeping, the project file
+// commands, the program management and view switching, and the frame's other
+// commands. The Qt main window (CMainFrame) owns one, implements FrameWindow
+// for it and routes the command table's ids to it.
+#include "app/AutosaveHost.h"
+#include "app/AutosaveManager.h"
+#include "app/CodeText.h"
+#include "app/EditorView.h"
+#include "app/FrameWindow.h"
+#include "app/RecentProjects.h"
+#include "app/print/PrintHost.h"
+#include "app/print/PrintState.h"
+#include "document/ProjectRecords.h"
+#include "link/OnlineState.h"
+#include "platform/CommandRouter.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class ProjectDocument;
+
+// Ids of the commands the frame answers.
+namespace FrameCommand {
+enum : uint32_t {
+    FileNew = 32822,
+    FileOpen = 32855,
+    FileSave = 32776,
+    FileSaveAs = 32770,
+    FileClose = 32771,
+    SelectModel = 32793,
+    ImportProgram = 32777,
+    InsertProgram = 32772,
+    DeleteProgram = 32773,
+    RenameProgram = 32779,
+    LadderToIL = 32812,
+    ILToLadder = 32814,
+    ILToSFC = 32815,
+    ViewIL = 32827,
+    ViewLadder = 32826,
+    ViewSFC = 32828,
+    ViewFBD = 33000,
+    Compile = 32744,
+    ShowComments = 32845,
+    ColumnSetting = 33004,
+    UsedDevices = 32818,
+    BatchComments = 32804,
+    Parameters = 32759,
+    PlcDocument = 32904,
+    HelpContents = 32754,
+    ProgrammingManual = 33008,
+    HexDisplay = 32969,
+    CamTables = 33037,
+    Connect = 32763,
+    AppOpen = 57601,
+    AppSave = 57603,
+    AppNew = 57600,
+    RecentFirst = 57616,
+    RecentLast = 57619,
+};
+}
+
+class MainFrame : public AutosaveHost, public PrintHost {
+public:
+    // programDir: the data folder, which holds save/ with the autosave
+    // files and their list.
+    MainFrame(FrameWindow& window, std::string programDir);
+    ~MainFrame() override;
+    MainFrame(const MainFrame&) = delete;
+    MainFrame& operator=(const MainFrame&) = delete;
+
+    // The command table entries of the frame's commands.
+    void RegisterCommands(CommandMap& map);
+
+    // ---- Shared state ---------------------------------------------------------
+    ProjectDocument* GetProjectDoc() const { return m_doc.get(); }
+    ProjectDocument* GetProjectDoc() override { return m_doc.get(); }
+    AutosaveManager& Autosave() { return *m_autosave; }
+    PrintState& Print() { return m_print; }
+    ProjectRecords& Records() { return m_records; }
+    OnlineState& Online() { return m_online; }
+    const std::string& ProgramDir() const { return m_programDir; }
+    int32_t CurrentProgram() const { return m_curProgram; }
+    int32_t ViewKind() const { return m_viewKind; }
+    bool IsModified() const { return m_modified; }
+    bool IsCompiled() const { return m_compiled; }
+    bool ProgramEditable() const { return m_programEditable; }
+    bool IsMonitoring() const { return m_online.monitoring.load(); }
+    bool IsSimulating() const { return m_online.simulating.load(); }
+    bool IsHexDisplay() const { return m_hexDisplay; }
+    RecentProjects& Recent() { return m_recent; }
+    std::vector<CodeText>& ErrorTexts() { return m_errorTexts; }
+    int32_t LastTreeItem() const { return m_lastTreeItem; }
+
+    // Sets the modified flag and clears the compiled flag (every edit).
+    void MarkProjectModified();
+    void SetModified(bool modified) { m_modified = modified; }
+    // The family mode of the model: device ranges and the conversion
+    // library's mode follow it.
+    void SetModelMode(int32_t family);
+    // Two model codes may exchange a program.
+    static bool ModelsCompatible(int32_t codeA, int32_t codeB);
+    // The part of the project path after its last '/'; empty without one.
+    std::string GetProjectFileName() const;
+
+    // What the shell does around the frame's commands.
+    struct Services {
+        // The recent-project list changed (the menu shows it anew).
+        std::function<void()> recentChanged;
+    };
+    void SetServices(Services services) { m_services = std::move(services); }
+
+    // The program password check of the current program (mayAsk: the user
+    // may be asked for the password).
+    void CheckProgramPassword(bool mayAsk);
+
+    // AutosaveHost and PrintHost.
+    const ProjectRecords& GetProjectRecords() override { return m_records; }
+    std::string ProjectPath() const override { return m_projectPath; }
+    bool IsPrinting() const override { return m_print.m_bPrinting != 0; }
+    void PostCommand(int32_t commandId) override { m_window.PostCommand(uint32_t(commandId)); }
+    PrintSettings& GetPrintSettings() override { return m_records.printSettings; }
+    PrintState& GetPrintState() override { return m_print; }
+    int32_t GetCurrentProgram() const override { return m_curProgram; }
+    PrintableView* GetActivePrintableView() override;
+    int32_t GetModelCode() const override;
+    std::string GetProjectPath() const override { return m_projectPath; }
+
+    // ---- Project tree ----------------------------------------------------------
+    void BuildProjectTree();
+    void SelectActiveProgramItem();
+    void OnTreeSelect();
+    void OnTreeContextMenu();
+    void OnTreeDoubleClick(int32_t data);
+    // The left button went up over the program with item data 'target'
+    // after a press on the caret item.
+    void OnTreeDrop(int32_t targetData);
+    // Whether the drop cursor shows over an item (left button down).
+    bool TreeDropAllowed(int32_t dataUnderCursor) const;
+    void OnRenameProgram();
+    // The tree lost the focus: the last selected item becomes the caret again.
+    void RestoreTreeSelection();
+
+    // ---- Editors ----------------------------------------------------------------
+    bool ShowEditor(int32_t kind);
+    bool CreateEditorFrame(int32_t kind);
+    void DestroyEditorFrame(int32_t kind);
+    void ActivateProgram(int32_t index) override;
+    void RefreshActiveEditor();
+    void OnInsertProgram();
+    void OnDeleteProgram();
+    void OnLadderToIL();
+    void OnILToLadder();
+    void OnViewIL();
+    void OnViewLadder();
+    void SetProgramEditable(bool editable) { m_programEditable = editable; }
+
+    // ---- Project files -----------------------------------------------------------
+    void OnFileNew();
+    void OnFileOpen();
+    // Opens the project at a path without a file dialog (command line,
+    // recent list, dropped file). See the command for the result.
+    bool OpenProject(const std::string& path);
+    bool SaveProject();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileClose();
+    void CloseProject();
+    bool PromptOpenPath();
+    bool PromptSavePath();
+    void OnSelectModel();
+    void OnImportProgram();
+    void OnOpenRecentFile(uint32_t id);
+    // Puts a path first in the recent-project list.
+    void AddToRecentFileList(const std::string& path);
+
+    // ---- Other commands ------------------------------------------------------------
+    // Moves to a step counted over the whole project.
+    void GotoProjectStep(int32_t step);
+    void OnHexDisplay() { m_hexDisplay = !m_hexDisplay; }
+    void OnCompile();
+    void OnHelpContents();
+    void OnProgrammingManual();
+    // The print range of the current program, when the print settings hold
+    // one; the outputs are left as they are otherwise.
+    void LookupProgramPosition(int32_t& firstStep, int32_t& lastStep) const;
+
+    int32_t monitorWindows = 0; // open device-monitor windows
+    int32_t customMonitorWindows = 0;
+
+private:
+    // The preamble of New, Open and Close: false when the command stops.
+    bool ConfirmCloseProject(bool clearModifiedOnNo);
+    // The document's program names and the element-memory table names.
+    ProjectTreeContent TreeContent() const;
+    void ResetProjectState();
+    void ApplyModelRecord(int32_t modelCode);
+    void ShowTitle();
+    // Reads a project file into a new document; false (message shown) when
+    // the read fails.
+    bool ReadProject(const std::string& path);
+    void AskProjectPasswords(bool byPath);
+    // In print-all mode the editor just shown prints its program at once.
+    void PrintIfPrintingAll();
+    bool NeedsPrograms() const;
+    int32_t ActiveProgramKind() const;
+
+    FrameWindow& m_window;
+    std::string m_programDir;
+    std::unique_ptr<ProjectDocument> m_doc;
+    ProjectRecords m_records;
+    OnlineState m_online;
+    RecentProjects m_recent;
+    std::vector<CodeText> m_errorTexts;
+    Services m_services;
+
+    int32_t m_curProgram = -1;
+    int32_t m_viewKind = ViewKind::None;
+    int32_t m_shownProgramType = -1;
+    int32_t m_lastTreeItem = 2;
+    bool m_treeClickArmed = false;
+    std::string m_projectPath;
+    bool m_modified = false;
+    bool m_compiled = false;
+    bool m_programEditable = true;
+    bool m_hexDisplay = false;
+    PrintState m_print;
+    std::unique_ptr<AutosaveManager> m_autosave;
+    class PasswordHost;
+    std::unique_ptr<PasswordHost> m_passwordHost;
+};
+
+} // namespace qv

@@ -1,0 +1,84 @@
+// The main frame's other commands: the compile command, the jump to a step
+// of the project, and the help files.
+#include "app/MainFrame.h"
+#include "compile/CompileCommand.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
+#include "document/ProjectDocument.h"
+#include "editors/fbd/CFBDProgram.h"
+#include "platform/Paths.h"
+#include "platform/UiServices.h"
+
+namespace qv {
+
+namespace {
+
+enum : int32_t {
+    kHelpMissing = 62717,   // "无法找到Help.chm"
+    kManualMissing = 62885, // the programming manual was not found
+};
+
+} // namespace
+
+void MainFrame::GotoProjectStep(int32_t step) {
+    if (!m_doc || step < 0) return;
+    int64_t before = 0;
+    for (size_t i = 0; i < m_doc->programs.size(); ++i) {
+        const int64_t length = int64_t(m_doc->programs[i].program->m_steps.size());
+        if (before + length > step) {
+            const int32_t target = int32_t(i);
+            ActivateProgram(target);
+            m_curProgram = target;
+            SelectActiveProgramItem();
+            if (EditorView* view = m_window.ActiveView()) view->GotoStep(int32_t(step - before));
+            return;
+        }
+        before += length;
+    }
+}
+
+void MainFrame::OnCompile() {
+    m_window.FocusFrame();
+    if (!m_doc) return;
+    if (m_viewKind == ViewKind::Ladder) {
+        CLadderProgram* ladder = m_doc->GetActiveLadderProgram();
+        if (!ladder) return;
+        CompileCommandContext context;
+        ProjectDocument* doc = m_doc.get();
+        context.compile = [doc](std::string& errorText) {
+            const int32_t ok = doc->CompileActiveProgram();
+            if (!ok) errorText = doc->compileErrorText;
+            return ok;
+        };
+        context.programCapacity = m_doc->programCapacity;
+        const CompileCommandResult result = CompileOffline(*ladder, context);
+        if (EditorView* view = m_window.ActiveView()) view->Refresh();
+        if (!result.ok) {
+            Ui().MessageBox(result.messageId != CompileMessage::None ? ResourceString(result.messageId)
+                                                                     : result.errorText);
+        }
+    } else if (m_viewKind == ViewKind::FBD) {
+        CFBDProgram* fbd = m_doc->GetActiveFbdProgram();
+        if (!fbd) return;
+        const int32_t ok = fbd->Compile();
+        fbd->LayoutNetworks();
+        EditorView* view = m_window.ActiveView();
+        if (!ok) {
+            if (view) view->ShowCompileError();
+            Ui().MessageBox(fbd->m_errorText);
+        }
+        if (view) view->Refresh();
+    }
+}
+
+void MainFrame::OnHelpContents() {
+    if (!m_window.OpenDocumentFile(JoinPath(m_programDir, "help.chm"))) ShowMessage(kHelpMissing);
+}
+
+void MainFrame::OnProgrammingManual() {
+    if (!m_window.OpenDocumentFile(JoinPath(m_programDir, "ProgrammingManual.chm")))
+        ShowMessage(kManualMissing);
+}
+
+} // namespace qv

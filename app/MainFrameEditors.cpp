@@ -1,0 +1,227 @@
+// The main frame's program management: which editor shows the current
+// program, making a program current, inserting and deleting programs, and
+// the view commands that convert the current program into another notation.
+#include "app/MainFrame.h"
+#include "app/ProgramSettings.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/services/ResourceStrings.h"
+#include "document/ProjectDocument.h"
+#include "platform/UiServices.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int32_t kConversionFailed = 61685; // "出错!"
+
+// The title of an editor while the project has no file name.
+int32_t UntitledTextOf(int32_t kind) {
+    switch (kind) {
+    case ViewKind::IL:
+        return 61585;
+    case ViewKind::Ladder:
+        return 61586;
+    case ViewKind::SFC:
+        return 61584;
+    case ViewKind::FBD:
+        return 62874;
+    default:
+        return 62964;
+    }
+}
+
+} // namespace
+
+bool MainFrame::CreateEditorFrame(int32_t kind) {
+    if (!m_window.CreateEditorFrame(kind)) return false;
+    std::string title = GetProjectFileName();
+    if (title.empty()) title = ResourceString(UntitledTextOf(kind));
+    m_window.SetChildFrameTitle(title);
+    m_window.SetStatusPaneText(0, title);
+    m_window.ShowEditingToolbars(kind == ViewKind::SFC, kind != ViewKind::IL);
+    if (kind != ViewKind::Network) PrintIfPrintingAll();
+    return true;
+}
+
+void MainFrame::DestroyEditorFrame(int32_t kind) {
+    m_window.DestroyEditorFrame(kind);
+}
+
+bool MainFrame::ShowEditor(int32_t kind) {
+    if (kind == m_viewKind && kind != ViewKind::SFC && m_window.HasEditorFrame(kind)) return true;
+    if (m_viewKind != ViewKind::None) DestroyEditorFrame(m_viewKind);
+    bool made = true;
+    if (kind >= ViewKind::IL && kind <= ViewKind::Network) made = CreateEditorFrame(kind);
+    m_viewKind = kind;
+    if (kind != ViewKind::Network) CheckProgramPassword(false);
+    return made;
+}
+
+void MainFrame::ActivateProgram(int32_t index) {
+    if (!m_doc || !m_doc->IsValidProgramIndex(index)) return;
+    if (index == m_curProgram) {
+        if (!m_window.HasEditorFrame(ActiveProgramKind())) CreateEditorFrame(ActiveProgramKind());
+        m_viewKind = ActiveProgramKind();
+    } else {
+        const int32_t oldKind = ActiveProgramKind();
+        if (EditorView* view = m_window.ActiveView()) view->ReleaseProgram();
+        m_doc->SelectProgram(index);
+        m_curProgram = index;
+        const int32_t newKind = ActiveProgramKind();
+        if (newKind != oldKind || !m_window.HasEditorFrame(newKind)) {
+            ShowEditor(newKind);
+        } else if (newKind == ViewKind::SFC) {
+            ShowEditor(ViewKind::SFC);
+        } else {
+            if (EditorView* view = m_window.ActiveView()) {
+                if (newKind != ViewKind::IL) view->ClearUndoHistory();
+            }
+            RefreshActiveEditor();
+        }
+    }
+    CheckProgramPassword(true);
+}
+
+void MainFrame::RefreshActiveEditor() {
+    EditorView* view = m_window.ActiveView();
+    if (!view) return;
+    if (ActiveProgramKind() == ViewKind::SFC) {
+        DestroyEditorFrame(ViewKind::SFC);
+        CreateEditorFrame(ViewKind::SFC);
+        return;
+    }
+    view->OnProgramActivated();
+    if (m_print.m_bPrintAll)
+        PrintIfPrintingAll();
+    else
+        view->Refresh();
+}
+
+void MainFrame::OnInsertProgram() {
+    if (!m_doc) return;
+    const int32_t data = m_window.TreeCaretData();
+    if (data == TreeData::None || data > TreeData::LastProgram - 1) return;
+    std::string name;
+    int32_t language = 1;
+    if (!m_window.RunInsertProgramDialog(name, language)) return;
+    m_lastTreeItem = data + 1;
+    // On the root or the "Programas" branch the new program goes to the end.
+    const int32_t position = m_doc->InsertNewProgram(data - TreeData::FirstProgram, name, language);
+    if (position < 0) {
+        Ui().MessageBox(ResourceString(kConversionFailed));
+        return;
+    }
+    if (!m_doc->programs.empty())
+        SetCommentDisplay(m_doc->programs[size_t(position)], CommentDisplayOf(m_doc->programs.front()));
+    BuildProjectTree();
+    ActivateProgram(position);
+    MarkProjectModified();
+    SelectActiveProgramItem();
+}
+
+void MainFrame::OnDeleteProgram() {
+    if (!m_doc) return;
+    const int32_t data = m_window.TreeCaretData();
+    if (data < TreeData::FirstProgram + 1 || data > TreeData::LastProgram) return;
+    const int32_t index = data - TreeData::FirstProgram;
+    if (!m_doc->IsValidProgramIndex(index)) return;
+    // The program before the deleted one becomes current when the current
+    // one is the deleted one or follows it.
+    if (m_curProgram >= index) ActivateProgram(index - 1);
+    m_doc->DeleteProgram(index);
+    m_curProgram = m_doc->activeProgramIndex;
+    MarkProjectModified();
+    BuildProjectTree();
+    m_lastTreeItem = data - 1;
+    m_window.SetTreeCaretData(m_lastTreeItem);
+}
+
+void MainFrame::OnLadderToIL() {
+    if (!m_doc || ActiveProgramKind() != ViewKind::Ladder) return;
+    if (m_doc->ConvertLadderToIL()) {
+        ShowEditor(ViewKind::IL);
+        return;
+    }
+    if (EditorView* view = m_window.ActiveView()) view->Refresh();
+    Ui().MessageBox(m_doc->compileErrorText);
+}
+
+void MainFrame::OnILToLadder() {
+    if (!m_doc || ActiveProgramKind() != ViewKind::IL) return;
+    const ProgramSettings settings = TakeProgramSettings(m_doc->programs[size_t(m_doc->activeProgramIndex)]);
+    if (!m_doc->ConvertILToLadder()) {
+        Ui().MessageBox(ResourceString(kConversionFailed));
+        return;
+    }
+    ProgramEntry& entry = m_doc->programs[size_t(m_doc->activeProgramIndex)];
+    GiveProgramSettings(entry, settings);
+    auto& ladder = static_cast<CLadderProgram&>(*entry.program);
+    ladder.LayoutNetworks();
+    ladder.RebuildRowGroups();
+    ShowEditor(ViewKind::Ladder);
+    m_curProgram = m_doc->activeProgramIndex;
+    BuildProjectTree();
+    SelectActiveProgramItem();
+}
+
+void MainFrame::OnViewIL() {
+    if (!m_doc || m_window.HasEditorFrame(ViewKind::IL)) return;
+    if (m_viewKind != ViewKind::IL) {
+        const ProgramSettings settings =
+            TakeProgramSettings(m_doc->programs[size_t(m_doc->activeProgramIndex)]);
+        const int32_t converted =
+            m_viewKind == ViewKind::Ladder ? m_doc->ConvertLadderToIL() : m_doc->CompileActiveProgram();
+        if (!converted) {
+            if (m_viewKind == ViewKind::Ladder || m_viewKind == ViewKind::FBD) {
+                if (EditorView* view = m_window.ActiveView()) view->ShowCompileError();
+                Ui().MessageBox(m_doc->compileErrorText);
+            }
+            m_window.ShowFirstTabPage();
+            return;
+        }
+        m_doc->MakeILFromActive();
+        GiveProgramSettings(m_doc->programs[size_t(m_doc->activeProgramIndex)], settings);
+    }
+    ShowEditor(ViewKind::IL);
+    m_doc->syncUpdate = 0;
+    m_window.ShowEditingToolbars(false, false);
+    m_window.ShowFirstTabPage();
+}
+
+void MainFrame::OnViewLadder() {
+    if (!m_doc || m_window.HasEditorFrame(ViewKind::Ladder)) return;
+    const ProgramSettings settings = TakeProgramSettings(m_doc->programs[size_t(m_doc->activeProgramIndex)]);
+    if (!m_doc->CompileActiveProgram()) {
+        if (m_viewKind == ViewKind::FBD) {
+            if (EditorView* view = m_window.ActiveView()) view->ShowCompileError();
+            Ui().MessageBox(m_doc->compileErrorText);
+        }
+        m_window.ShowFirstTabPage();
+        return;
+    }
+    if (!m_doc->CheckCurrentProgram(1)) {
+        Ui().MessageBox(m_doc->compileErrorText);
+        return;
+    }
+    m_doc->MakeILFromActive();
+    GiveProgramSettings(m_doc->programs[size_t(m_doc->activeProgramIndex)], settings);
+    // A failed conversion leaves the program in its IL form: the IL editor
+    // shows it then.
+    if (!m_doc->ConvertILToLadder()) {
+        Ui().MessageBox(ResourceString(kConversionFailed));
+        ShowEditor(ViewKind::IL);
+        m_window.ShowFirstTabPage();
+        return;
+    }
+    ProgramEntry& entry = m_doc->programs[size_t(m_doc->activeProgramIndex)];
+    GiveProgramSettings(entry, settings);
+    auto& ladder = static_cast<CLadderProgram&>(*entry.program);
+    ladder.LayoutNetworks();
+    ladder.RebuildRowGroups();
+    ShowEditor(ViewKind::Ladder);
+    m_curProgram = m_doc->activeProgramIndex;
+    m_window.ShowEditingToolbars(false, true);
+    m_window.ShowFirstTabPage();
+}
+
+} // namespace qv

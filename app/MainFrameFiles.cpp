@@ -1,0 +1,401 @@
+// The main frame's project file commands: new, open (by dialog or by path),
+// save, save as, close, the model command and the import of a program.
+#include "app/MainFrame.h"
+#include "app/ModelLookup.h"
+#include "core/controller/ControllerModel.h"
+#include "core/controller/ControllerModelTable.h"
+#include "core/controller/ModelFamilies.h"
+#include "core/il/CBooleanProgram.h"
+#include "core/services/CResTextService.h"
+#include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
+#include "document/ProjectDocument.h"
+#include "platform/File.h"
+#include "platform/UiServices.h"
+
+#include <cctype>
+#include <ctime>
+
+namespace qv {
+
+namespace {
+
+enum : int32_t {
+    kMonitoringText = 61471,   // "PLC处于监控中,请先停止监控!"
+    kSaveCaption = 61480,      // "保存文件"
+    kModifiedQuestion = 61481, // "文件已修改，是否保存？"
+    kCannotOpenFile = 61482,   // "无法打开文件!"
+    kOpenFilter = 61686,       // "工程文件(%s)|%s||"
+    kSaveFilter = 61687,       // "工程文件(%s)|%s|所有文件 (*.*)|*.*||"
+    kImportFailed = 62743,     // "导入文件失败！"
+    kWrongPassword = 63025,
+    kWrongIdentification = 63026,
+};
+
+constexpr const char* kProjectPattern = "*.zrc";
+
+// Fills every "%s" of a filter text with the pattern.
+std::string FilterText(int32_t id, const std::string& pattern) {
+    std::string text = ResourceString(id);
+    for (size_t at = text.find("%s"); at != std::string::npos; at = text.find("%s", at + pattern.size()))
+        text.replace(at, 2, pattern);
+    return text;
+}
+
+std::string LocalTimestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::to_string(local.tm_year + 1900) + "-" + std::to_string(local.tm_mon + 1) + "-" +
+           std::to_string(local.tm_mday) + " " + std::to_string(local.tm_hour) + ":" +
+           std::to_string(local.tm_min) + ":" + std::to_string(local.tm_sec);
+}
+
+std::string UpperExtension(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    std::string ext = path.substr(dot + 1);
+    for (char& c : ext)
+        c = char(std::toupper(uint8_t(c)));
+    return ext;
+}
+
+} // namespace
+
+bool MainFrame::ConfirmCloseProject(bool clearModifiedOnNo) {
+    m_online.simulating = false;
+    if (IsMonitoring()) {
+        Ui().MessageBox(ResourceString(kMonitoringText));
+        return false;
+    }
+    if (!m_modified) return true;
+    switch (Ui().MessageBox(ResourceString(kModifiedQuestion), ResourceString(kSaveCaption),
+                            MsgBox::YesNoCancel | MsgBox::IconQuestion)) {
+    case MsgBox::IdYes:
+        return SaveProject();
+    case MsgBox::IdNo:
+        if (clearModifiedOnNo) m_modified = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainFrame::ResetProjectState() {
+    m_modified = false;
+    m_records.projectPassword = ProjectPassword{};
+    m_records.identificationCode = IdentificationCode{};
+    m_programEditable = true;
+    m_window.ShowFirstTabPage();
+}
+
+void MainFrame::ApplyModelRecord(int32_t modelCode) {
+    const ControllerModelRecord* record = FindControllerModel(modelCode);
+    if (!record || !m_doc) return;
+    m_doc->AdoptControllerModel(modelCode, false);
+    const std::string name = ModelDisplayName(modelCode);
+    m_doc->SetModelName(name);
+    m_window.SetStatusPaneText(1, name);
+}
+
+void MainFrame::ShowTitle() {
+    if (!m_window.ActiveView()) return;
+    const std::string name = GetProjectFileName();
+    m_window.SetChildFrameTitle(name);
+    m_window.SetStatusPaneText(0, name);
+}
+
+void MainFrame::CloseProject() {
+    if (m_viewKind != ViewKind::None) m_window.DestroyEditorFrame(m_viewKind);
+    m_window.SetProjectTree({});
+    m_doc.reset();
+    m_curProgram = -1;
+    m_viewKind = ViewKind::None;
+    m_window.SetProjectMenu(false);
+    m_projectPath.clear();
+    m_window.SetStatusPaneText(0, ResourceString(61497));
+    m_window.SetStatusPaneText(1, ResourceString(61498));
+}
+
+void MainFrame::OnFileNew() {
+    if (!ConfirmCloseProject(true)) return;
+    if (m_doc && m_doc->syncUpdate) m_doc->syncUpdate = 0;
+    if (m_curProgram != -1 || m_doc) CloseProject();
+    ResetProjectState();
+    NewProjectChoice choice;
+    if (!m_window.RunNewProjectDialog(choice)) return;
+    static constexpr int32_t kViewOfLanguage[] = {ViewKind::IL, ViewKind::Ladder, ViewKind::FBD};
+    const int32_t kind =
+        choice.language >= 0 && choice.language <= 2 ? kViewOfLanguage[choice.language] : ViewKind::Ladder;
+    const int32_t modelCode = FindModelCodeByName(choice.modelName);
+    if (modelCode < 0) return;
+    CurrentModel().SetModelCode(modelCode);
+    int32_t family = ModelMode::Base;
+    if (IsModelQH(modelCode))
+        family = ModelMode::QH;
+    else if (IsModelVB8(modelCode))
+        family = ModelMode::VB8;
+    else if (IsModelMV200(modelCode))
+        family = ModelMode::MV200;
+    else if (IsModelMV300(modelCode))
+        family = ModelMode::MV300;
+    SetModelMode(family);
+
+    m_doc = std::make_unique<ProjectDocument>(CurrentModel());
+    m_doc->mainProgramKind = kind;
+    if (!m_doc->OnNewDocument()) {
+        m_doc.reset();
+        return;
+    }
+    m_records = ProjectRecords{};
+    m_records.programDirectory = m_programDir;
+    m_records.canNodes.assign(1, CNetworkNode{});
+    m_curProgram = m_doc->activeProgramIndex;
+    m_viewKind = ViewKind::None;
+    m_window.SetProjectMenu(true);
+    ShowEditor(ActiveProgramKind());
+    BuildProjectTree();
+    CheckProgramPassword(true);
+    ApplyModelRecord(modelCode);
+    m_autosave->ClearAutosaveName();
+    m_autosave->AutosaveStep();
+    m_records.printSettings.Reset();
+    m_print.ResetForProject();
+    m_doc->timestamp = LocalTimestamp();
+    m_compiled = false;
+    m_autosave->UpdateAutosaveEntry();
+}
+
+bool MainFrame::ReadProject(const std::string& path) {
+    auto doc = std::make_unique<ProjectDocument>(CurrentModel());
+    ProjectRecords records;
+    records.programDirectory = m_programDir;
+    if (!doc->ReadProjectFile(path, records, CurrentModel())) {
+        Ui().MessageBox(doc->lastFileErrorText);
+        m_print.ResetForProject();
+        return false;
+    }
+    m_doc = std::move(doc);
+    m_records = std::move(records);
+    SetModelMode(CurrentModel().ModelMode());
+    return true;
+}
+
+void MainFrame::AskProjectPasswords(bool byPath) {
+    ProjectPassword& password = m_records.projectPassword;
+    if (password.state == LockState::Locked) {
+        std::string entered;
+        const bool ok = m_window.RunPasswordDialog(entered);
+        if (ok && entered == password.password) {
+            password.state = LockState::Unlocked;
+        } else {
+            ++password.failedAttempts;
+            m_programEditable = false;
+            if (ok && byPath) Ui().MessageBox(ResourceString(kWrongPassword));
+        }
+    }
+    IdentificationCode& id = m_records.identificationCode;
+    if (id.state == LockState::Locked && (!byPath || m_programEditable)) {
+        std::string entered;
+        const bool ok = m_window.RunIdentificationDialog(entered);
+        if (ok && entered == id.code) {
+            id.state = LockState::Unlocked;
+        } else {
+            ++id.failedAttempts;
+            m_programEditable = false;
+            if (ok && byPath) Ui().MessageBox(ResourceString(kWrongIdentification));
+        }
+    }
+}
+
+void MainFrame::OnFileOpen() {
+    m_compiled = false;
+    auto finish = [this] {
+        m_autosave->AutosaveStep();
+        m_autosave->UpdateAutosaveEntry();
+    };
+    if (!ConfirmCloseProject(false) || !PromptOpenPath()) return finish();
+    if (m_doc && m_doc->syncUpdate) m_doc->syncUpdate = 0;
+    m_modified = false;
+    const std::string path = m_projectPath;
+    if (m_doc) CloseProject();
+    m_projectPath = path;
+    m_programEditable = true;
+    if (!ReadProject(path)) {
+        m_projectPath.clear();
+        return finish();
+    }
+    AskProjectPasswords(false);
+    m_window.SetProjectMenu(true);
+    m_curProgram = m_doc->activeProgramIndex;
+    m_viewKind = ViewKind::None;
+    BuildProjectTree();
+    ShowEditor(ActiveProgramKind());
+    SelectActiveProgramItem();
+    ShowTitle();
+    // Files of the autosave folder stay out of the recent list.
+    const std::string saveFolder = m_autosave->SaveFolder() + "/";
+    if (path.compare(0, saveFolder.size(), saveFolder) != 0) AddToRecentFileList(path);
+    if (FindControllerModel(CurrentModel().ModelCode())) {
+        ApplyModelRecord(CurrentModel().ModelCode());
+        m_print.ResetForProject();
+    }
+    finish();
+}
+
+bool MainFrame::OpenProject(const std::string& path) {
+    if (!ConfirmCloseProject(false)) return true;
+    if (m_doc && m_doc->syncUpdate) m_doc->syncUpdate = 0;
+    if (m_doc) CloseProject();
+    m_modified = false;
+    if (path.empty()) return false;
+    m_projectPath = path;
+    m_programEditable = true;
+    if (!ReadProject(path)) {
+        m_projectPath.clear();
+        return false;
+    }
+    AskProjectPasswords(true);
+    m_window.SetProjectMenu(true);
+    m_curProgram = m_doc->activeProgramIndex;
+    m_viewKind = ViewKind::None;
+    BuildProjectTree();
+    ShowEditor(ActiveProgramKind());
+    SelectActiveProgramItem();
+    ShowTitle();
+    AddToRecentFileList(path);
+    if (!FindControllerModel(CurrentModel().ModelCode())) return false;
+    ApplyModelRecord(CurrentModel().ModelCode());
+    m_print.m_PageSetupState = {};
+    return true;
+}
+
+bool MainFrame::PromptOpenPath() {
+    FileDialogRequest request;
+    request.filter = FilterText(kOpenFilter, kProjectPattern);
+    request.defaultExtension = kProjectPattern;
+    // Once after crash recovery: the file it offered.
+    request.initialFile = m_autosave->TakeRecoveredFile();
+    const std::string path = Ui().ChooseOpenFile(request);
+    if (path.empty()) return false;
+    m_projectPath = path;
+    return true;
+}
+
+bool MainFrame::PromptSavePath() {
+    FileDialogRequest request;
+    request.filter = FilterText(kSaveFilter, kProjectPattern);
+    request.defaultExtension = kProjectPattern;
+    const std::string path = Ui().ChooseSaveFile(request);
+    if (path.empty()) return false;
+    m_projectPath = path;
+    return true;
+}
+
+bool MainFrame::SaveProject() {
+    if (m_curProgram == -1 || !m_doc) return false;
+    if (m_projectPath.empty()) {
+        if (!PromptSavePath()) return false;
+        m_autosave->UpdateAutosaveEntry();
+    }
+    if (!m_doc->WriteProjectFile(m_projectPath, m_records, CurrentModel())) return false;
+    m_modified = false;
+    AddToRecentFileList(m_projectPath);
+    ShowTitle();
+    return true;
+}
+
+void MainFrame::OnFileSave() {
+    m_window.FocusFrame();
+    SaveProject();
+}
+
+void MainFrame::OnFileSaveAs() {
+    if (m_curProgram == -1 || !m_doc) return;
+    const std::string oldPath = m_projectPath;
+    if (!PromptSavePath()) return;
+    if (m_doc->WriteProjectFile(m_projectPath, m_records, CurrentModel())) {
+        m_modified = false;
+        AddToRecentFileList(m_projectPath);
+    }
+    ShowTitle();
+    m_autosave->UpdateAutosaveEntry();
+}
+
+void MainFrame::OnFileClose() {
+    if (!ConfirmCloseProject(true)) return;
+    if (!m_doc) return;
+    CloseProject();
+    m_window.ShowFirstTabPage();
+}
+
+void MainFrame::OnSelectModel() {
+    if (!m_doc || !m_window.RunModelSelectDialog()) return;
+    const int32_t code = CurrentModel().ModelCode();
+    if (!FindControllerModel(code)) return;
+    // The dialog's change of model has applied the model's row to the
+    // document, counted the module addresses again and said when the
+    // expansion chain does not suit the model.
+    ApplyModelRecord(code);
+}
+
+void MainFrame::OnImportProgram() {
+    if (!m_doc) return;
+    FileDialogRequest request;
+    request.filter = "Text File(*.txt)|*.txt|Text File(*.csv)|*.csv||";
+    request.defaultExtension = kProjectPattern;
+    const std::string path = Ui().ChooseOpenFile(request);
+    if (path.empty()) return;
+    CFile file;
+    if (!file.Open(path, CFile::modeRead)) {
+        ShowMessage(kCannotOpenFile);
+        return;
+    }
+    std::string name;
+    if (!m_window.RunProgramNameDialog(name)) return;
+    auto program = std::make_unique<CBooleanProgram>();
+    const bool imported = UpperExtension(path) == "TXT" ? program->ImportFromTextFile2(file)
+                                                        : program->ImportFromTextFile(file);
+    if (!imported) {
+        ShowMessage(kImportFailed);
+        return;
+    }
+    const int32_t position = m_doc->programs.empty() ? 0 : m_doc->programs.back().position + 1;
+    ProgramEntry entry;
+    entry.kind = ProgramKind::IL;
+    entry.program = std::move(program);
+    entry.name = name;
+    entry.position = position;
+    m_doc->programs.push_back(std::move(entry));
+    m_doc->RenumberPrograms();
+    BuildProjectTree();
+    ActivateProgram(int32_t(m_doc->programs.size()) - 1);
+    MarkProjectModified();
+    SelectActiveProgramItem();
+}
+
+void MainFrame::AddToRecentFileList(const std::string& path) {
+    m_recent.Add(path);
+    if (m_services.recentChanged) m_services.recentChanged();
+}
+
+void MainFrame::OnOpenRecentFile(uint32_t id) {
+    const size_t index = id - FrameCommand::RecentFirst;
+    if (index >= m_recent.Paths().size()) return;
+    m_compiled = false;
+    const std::string path = m_recent.Paths()[index];
+    if (!OpenProject(path)) {
+        // The entry may have moved when the open added its path again.
+        const auto& paths = m_recent.Paths();
+        for (size_t i = 0; i < paths.size(); ++i) {
+            if (paths[i] == path) {
+                m_recent.Remove(i);
+                if (m_services.recentChanged) m_services.recentChanged();
+                break;
+            }
+        }
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,101 @@
+// The project tree's handlers of the main frame: clicks, context menus,
+// dropping a program onto another, renaming.
+#include "app/MainFrame.h"
+#include "document/ProjectDocument.h"
+
+namespace qv {
+
+ProjectTreeContent MainFrame::TreeContent() const {
+    if (!m_doc) return {};
+    std::vector<std::string> programs;
+    for (const ProgramEntry& entry : m_doc->programs)
+        programs.push_back(entry.name);
+    std::vector<std::string> tables;
+    for (const DeviceValueTable& table : m_records.valueTables)
+        tables.push_back(table.name);
+    return BuildProjectTreeContent(programs, tables);
+}
+
+void MainFrame::BuildProjectTree() {
+    m_window.SetProjectTree(TreeContent());
+}
+
+void MainFrame::SelectActiveProgramItem() {
+    if (m_curProgram >= 0) m_window.SetTreeCaretData(TreeData::FirstProgram + m_curProgram);
+}
+
+void MainFrame::RestoreTreeSelection() {
+    m_window.SetTreeCaretData(m_lastTreeItem);
+}
+
+void MainFrame::OnTreeSelect() {
+    if (m_viewKind == ViewKind::Network) return;
+    const int32_t data = m_window.TreeCaretData();
+    if (!IsProgramItem(data) || !m_doc) return;
+    m_lastTreeItem = data;
+    ActivateProgram(data - TreeData::FirstProgram);
+    m_treeClickArmed = true;
+}
+
+void MainFrame::OnTreeContextMenu() {
+    if (m_viewKind == ViewKind::Network || !m_doc) return;
+    const int32_t data = m_window.TreeCaretData();
+    if (data == TreeData::None || data == TreeData::Root) return;
+    if (IsProgramItem(data)) ActivateProgram(data - TreeData::FirstProgram);
+    const int32_t menu = TreeContextMenuFor(data);
+    // While simulating the menus are not shown.
+    if (menu != 0 && !IsSimulating()) m_window.ShowTreeMenu(menu);
+}
+
+void MainFrame::OnTreeDoubleClick(int32_t data) {
+    if (data <= TreeData::Root || m_viewKind == ViewKind::Network) return;
+    if (data >= TreeData::Parameters && data <= TreeData::LastParameters) {
+        m_lastTreeItem = data;
+        m_window.PostCommand(FrameCommand::Parameters);
+    } else if (data == TreeData::Comments) {
+        m_lastTreeItem = data;
+        m_window.PostCommand(FrameCommand::UsedDevices);
+    }
+}
+
+bool MainFrame::TreeDropAllowed(int32_t dataUnderCursor) const {
+    return (!m_doc || m_doc->syncUpdate == 0) && IsProgramItem(dataUnderCursor);
+}
+
+void MainFrame::OnTreeDrop(int32_t targetData) {
+    if (!m_treeClickArmed || !m_doc) return;
+    const int32_t sourceData = m_window.TreeCaretData();
+    if (m_doc->syncUpdate != 0 || sourceData == TreeData::None || targetData == TreeData::None) return;
+    m_treeClickArmed = false;
+    if (!IsProgramItem(sourceData) || !IsProgramItem(targetData)) return;
+    const int32_t from = sourceData - TreeData::FirstProgram;
+    const int32_t to =
+        ProgramDropPosition(from, targetData - TreeData::FirstProgram, int32_t(m_doc->programs.size()));
+    if (to < 0) return;
+    auto& programs = m_doc->programs;
+    ProgramEntry moved = std::move(programs[size_t(from)]);
+    programs.erase(programs.begin() + from);
+    programs.insert(programs.begin() + to, std::move(moved));
+    m_doc->RenumberPrograms();
+    m_doc->SetActiveProgramIndex(to);
+    m_curProgram = to;
+    m_lastTreeItem = TreeData::FirstProgram + to;
+    BuildProjectTree();
+    SelectActiveProgramItem();
+    MarkProjectModified();
+}
+
+void MainFrame::OnRenameProgram() {
+    const int32_t data = m_window.TreeCaretData();
+    if (!m_doc || !IsProgramItem(data)) return;
+    const size_t index = size_t(data - TreeData::FirstProgram);
+    if (index >= m_doc->programs.size()) return;
+    std::string name = m_doc->programs[index].name;
+    if (!m_window.RunProgramNameDialog(name)) return;
+    m_doc->programs[index].name = name;
+    BuildProjectTree();
+    m_window.SetTreeCaretData(data);
+    MarkProjectModified();
+}
+
+} // namespace qv

@@ -1,0 +1,39 @@
+#pragma once
+// The recent-project list of the File menu: four paths, newest first, kept in
+// the settings under "My Recent File List" as MyFile1 to MyFile4.
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class Settings;
+
+class RecentProjects {
+public:
+    static constexpr size_t kSize = 4;
+    static constexpr size_t kMaxShown = 30; // characters of a path in the menu
+    static constexpr const char* kSection = "My Recent File List";
+
+    void Load(const Settings& settings);
+    void Save(Settings& settings) const;
+
+    // Puts the path first; an entry with the same path moves up instead of
+    // appearing twice, and the oldest falls off a full list.
+    void Add(const std::string& path);
+    void Remove(size_t index);
+    const std::vector<std::string>& Paths() const { return m_paths; }
+
+    // The menu text of entry index: "&1 " and the path, shortened to its
+    // first folder, "..." and its file name when longer than 30 characters.
+    std::string MenuText(size_t index) const;
+
+private:
+    std::vector<std::string> m_paths;
+};
+
+// A path shortened for a menu: whole when it fits in maxChars characters;
+// else its first folder, "..." and as many trailing folders as fit before the
+// file name; else the file name alone.
+std::string AbbreviatePath(const std::string& path, size_t maxChars);
+
+} // namespace qv

@@ -1,0 +1,25 @@
+#pragma once
+// The traditional/simplified display switch: after the question whether to
+// save the project, every text of the project and of the print headers and
+// footers passes through the display-text conversion, and the frame, the IL
+// list and the project tree are refreshed.
+#include "app/display/DisplaySwitchHost.h"
+
+#include <cstdint>
+
+namespace qv {
+
+namespace DisplaySwitchText {
+enum : int32_t { SaveQuestion = 62884, SaveCaption = 61480 };
+}
+// Runs the switch. Yes saves first and stops when the save does not
+// succeed; No goes on without saving, the project still counting as
+// modified; Cancel stops. Returns true when the texts were converted.
+bool OnDisplaySwitch(DisplaySwitchHost& host);
+
+// Passes the three header and three footer texts, slot by slot, through the
+// display-text conversion; a result is cut to fit its 100-byte slot with
+// the terminator.
+void ConvertPrintSlots(PrintSettings& settings);
+
+} // namespace qv

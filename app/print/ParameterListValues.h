@@ -1,0 +1,31 @@
+#pragma once
+// The project values the parameter list prints.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace qv {
+
+class ProjectDocument;
+
+struct ParameterListValues {
+    int32_t memoryCapacity = 0; // the program memory of the model, in steps
+    int32_t commentCapacity = 0;
+    // Start and end of the latch ranges of M, S, 16-bit C, 32-bit C and D;
+    // empty where the project holds fewer than ten.
+    std::array<std::string, 10> latchTexts;
+    int32_t kvx02AdModules = 0;  // D8256
+    int32_t adModules = 0;       // D8257
+    int32_t kvx02DaChannels = 0; // D8258
+    int32_t daChannels = 0;      // D8259
+    int32_t adFilter = 0;        // D8260
+    // Operation modes of the analogue input channel groups (D8261-D8276) and
+    // output channel groups (D8277-D8279): first mode byte x 256 + second.
+    std::array<int32_t, 16> adModeWords{};
+    std::array<int32_t, 3> daModeWords{};
+};
+
+// The values of the project; all zero and empty without one.
+ParameterListValues ParameterValuesOf(const ProjectDocument* doc);
+
+} // namespace qv

@@ -1,0 +1,26 @@
+#pragma once
+// The print command and the logic of the print preview command of the main
+// frame.
+#include <cstdint>
+#include <functional>
+
+namespace qv {
+
+class PrintHost;
+struct PrintState;
+
+// The print command (57607): prints every program the settings choose, one
+// after another through its editor (print-all mode; the printer dialog only
+// for the first job), then the device comment list and the parameter list
+// when chosen, through the editor of the program that was current. Nothing
+// chosen yet: every program is chosen whole. The first print of a project
+// runs the print setup first (runPrintSetup, whatever its outcome). Nothing
+// to print shows message 61677. A cancelled printer dialog ends the run.
+void RunFilePrint(PrintHost& host, const std::function<void()>& runPrintSetup);
+
+// The print preview command after its choice dialog (value 0 the program,
+// 1 the device comment list, 2 the parameter list; negative when cancelled):
+// sets the list modes. True when the active view is to preview (57609).
+bool ApplyPreviewChoice(PrintState& state, int32_t choice);
+
+} // namespace qv

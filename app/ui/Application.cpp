@@ -1,0 +1,109 @@
+#include "app/ui/Application.h"
+
+#include "app/ErrorTextFile.h"
+#include "app/FrameMenuTable.h"
+#include "app/ui/CMainFrame.h"
+#include "compile/InstallCompileHooks.h"
+#include "core/controller/ControllerModel.h"
+#include "core/services/CVorbixLib.h"
+#include "core/services/PzSettings.h"
+#include "glossia/Glossia.h"
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
+#include "platform/ResourceModule.h"
+#include "platform/Settings.h"
+#include "platform/qt/QtTimers.h"
+#include "platform/qt/QtUiServices.h"
+#include "vorbix/Vorbix.h"
+
+#include <QMessageBox>
+#include <QScreen>
+
+namespace qv {
+
+namespace {
+
+constexpr const char* kLanguageSection = "Settings";
+constexpr const char* kLanguageEntry = "Language";
+
+// The display language's functions, looked up in the loaded library.
+void SelectLanguage(int32_t language) {
+    using SetLanguageFn = int32_t (*)(int32_t);
+    using CodePageFn = int32_t (*)();
+    if (auto set = reinterpret_cast<SetLanguageFn>(ResourceSymbol("GlossiaSetLanguage"))) set(language);
+    if (auto codePage = reinterpret_cast<CodePageFn>(ResourceSymbol("GlossiaCodePage")))
+        SetSystemCodePage(codePage() == 950 ? CodePage::Big5_950 : CodePage::Gbk936);
+}
+
+} // namespace
+
+CQN300App::CQN300App() = default;
+
+CQN300App::~CQN300App() {
+    m_frame.reset();
+    SetUiServices(nullptr);
+    SetTimerSource(nullptr);
+}
+
+bool CQN300App::InitInstance(const std::string& projectPath, std::string& error) {
+    if (!LoadResourceModule(kResourceLibraryName, &error)) return false;
+    SelectLanguage(Profile().GetInt(kLanguageSection, kLanguageEntry, GlossiaSimplifiedChinese));
+
+    m_ui = std::make_unique<QtUiServices>();
+    SetUiServices(m_ui.get());
+    m_timers = std::make_unique<QtTimerSource>();
+    SetTimerSource(m_timers.get());
+    InstallCompileHooks();
+
+    std::string seedError;
+    EnsureDataFolder(InstalledDataDir(), &seedError);
+    m_dataFolder = DataFolder();
+    ReadPzFile(JoinPath(m_dataFolder, kPzFileName), Pz());
+
+    CurrentModel().SetModeListener([](int32_t mode) { ChangeModeSerial(mode); });
+    // Binding the conversion library says so when it is missing, and goes on.
+    GetVorbixLib();
+
+    m_frame = std::make_unique<CMainFrame>(m_dataFolder);
+    MainFrame& frame = m_frame->Frame();
+    frame.Recent().Load(Profile());
+    frame.ErrorTexts() = ReadErrorTextFile(JoinPath(m_dataFolder, kErrorTextFileName));
+    MainFrame::Services services;
+    services.recentChanged = [this] { m_frame->RefreshRecentMenu(); };
+    frame.SetServices(std::move(services));
+    RegisterCommands();
+    m_frame->SetApplicationCommands(&m_commands);
+
+    if (!projectPath.empty()) OpenDocumentFile(projectPath);
+    // Without a window manager (a bare X server) maximising does nothing:
+    // the frame takes the screen's free area itself first.
+    if (QScreen* screen = m_frame->screen()) m_frame->setGeometry(screen->availableGeometry());
+    m_frame->showMaximized();
+    return true;
+}
+
+void CQN300App::RegisterCommands() {
+    m_commands.OnCommand(kAboutCommand, [this] { ShowAbout(); });
+    m_commands.OnUpdate(kAboutCommand, [](CommandUi& ui) { ui.Enable(true); });
+}
+
+void CQN300App::ShowAbout() {
+    QMessageBox::about(m_frame.get(), QStringLiteral("KVX-QORVEN"),
+                       QStringLiteral("KVX-QORVEN %1").arg(QStringLiteral("0.1")));
+}
+
+bool CQN300App::OpenDocumentFile(const std::string& path) {
+    if (!m_frame) return false;
+    return m_frame->Frame().OpenProject(path);
+}
+
+void CQN300App::AddToRecentFileList(const std::string& path) {
+    if (m_frame) m_frame->Frame().AddToRecentFileList(path);
+}
+
+void CQN300App::ExitInstance() {
+    if (!m_dataFolder.empty()) WritePzFile(JoinPath(m_dataFolder, kPzFileName), Pz());
+    if (m_frame) m_frame->Frame().Recent().Save(Profile());
+}
+
+} // namespace qv

@@ -1,0 +1,651 @@
+#include "app/ui/CMainFrame.h"
+
+#include "app/FrameMenuTable.h"
+#include "app/ui/EditorViews.h"
+#include "app/ui/PrintCommands.h"
+#include "controls/ui/CCJTreeCtrl.h"
+#include "controls/ui/CCoolBar.h"
+#include "controls/ui/CCoolTabCtrl.h"
+#include "core/controller/ControllerModel.h"
+#include "core/services/PzSettings.h"
+#include "core/services/ResourceStrings.h"
+#include "document/ProjectDocument.h"
+#include "document/ui/CInsertProgramDlg.h"
+#include "document/ui/CModelSelectDlg.h"
+#include "document/ui/CProgramNameDlg.h"
+#include "document/ui/CSelectModeDlg.h"
+#include "link/ConnectedModelRead.h"
+#include "link/ui/CPasswordInputDlg.h"
+#include "link/ui/CProgIdInputDlg.h"
+#include "platform/Timers.h"
+#include "platform/UiServices.h"
+#include "platform/qt/QtCommandActions.h"
+#include "platform/qt/QtText.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+namespace qv {
+
+namespace {
+
+enum : uint32_t {
+    kToggleMainBar = 32884,
+    kToggleSfcBar = 32885,
+    kToggleLadderBar = 32886,
+    kToggleProjectWindow = 32736,
+    kFocusProjectTree = 32906,
+    kFocusEditor = 32907,
+};
+
+// The status bar's panes: their indicator strings give the first texts.
+constexpr int32_t kPaneIndicators[9] = {61497, 61498, 61499, 61500, 62908, 62768, 62823, 62770, 63034};
+
+// The ladder editing tools of toolbar 181, with a drawing of each in text.
+struct ToolButton {
+    uint32_t id;
+    const char* glyph;
+};
+constexpr ToolButton kLadderTools[] = {
+    {32841, "-| |-"}, {32843, "-|/|-"}, {32869, "-|↑|-"}, {32870, "-|↓|-"}, {32844, "-( )-"},
+    {32873, "-[ ]-"}, {32857, "—"},     {32872, "/"},     {32856, "|"},     {32859, "×|"},
+    {32875, "┤ ├"},   {32876, "┤/├"},   {32877, "┤↑├"},   {32878, "┤↓├"},
+};
+
+QString MenuText(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QComboBox* MakeZoomCombo(QWidget* parent, int id) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::number(id));
+    for (int percent = 50; percent <= 200; percent += 10)
+        combo->addItem(QString::number(percent) + "%");
+    combo->setCurrentIndex(5);
+    combo->setFixedWidth(70);
+    combo->setFocusPolicy(Qt::NoFocus);
+    return combo;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("128"));
+    setWindowTitle(QStringLiteral("KVX-QORVEN"));
+    setAcceptDrops(true);
+    m_frame = std::make_unique<MainFrame>(*this, programDir);
+    m_printCommands = std::make_unique<PrintCommands>(*m_frame, this);
+    m_timers = MakeTimers([this](uint32_t id) {
+        if (id == kAutosaveTimerId) m_frame->Autosave().AutosaveStep();
+    });
+    m_actions = new QtCommandActions(m_router, this);
+    m_frame->RegisterCommands(m_frameCommands);
+    RegisterWindowCommands();
+    m_router.SetTarget(CommandLevel::MainFrame, &m_frameCommands);
+
+    m_mdi = new QMdiArea(this);
+    m_mdi->setObjectName(QStringLiteral("mdi"));
+    m_mdi->setViewMode(QMdiArea::SubWindowView);
+    m_mdi->setBackground(QBrush(QColor(171, 171, 171)));
+    setCentralWidget(m_mdi);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { m_actions->UpdateAll(); });
+
+    BuildMenus();
+    BuildToolBars();
+    BuildStatusBar();
+    BuildProjectWindow();
+    SetProjectMenu(false);
+    qApp->installEventFilter(this);
+
+    // Menus and buttons follow the state of their commands, as an idle
+    // update would.
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, [this] { m_actions->UpdateAll(); });
+    idle->start(200);
+}
+
+CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
+    // The child frames' views talk to the frame's logic; they go first.
+    const auto frames = std::move(m_editorFrames);
+    m_editorFrames.clear();
+    for (const auto& [kind, child] : frames) {
+        disconnect(child, nullptr, this, nullptr);
+        delete child;
+    }
+    CCJTreeCtrl::SetFocusLossHook({});
+}
+
+bool CMainFrame::RunCommand(uint32_t id) {
+    const bool ran = m_router.Execute(id);
+    m_actions->UpdateAll();
+    return ran;
+}
+
+void CMainFrame::RegisterWindowCommands() {
+    auto barToggle = [this](uint32_t id, std::function<QWidget*()> bar) {
+        m_frameCommands.OnCommand(id, [this, bar] { ToggleBar(bar()); });
+        m_frameCommands.OnUpdate(id, [bar](CommandUi& ui) {
+            ui.Enable(true);
+            ui.SetCheck(bar() && bar()->isVisible());
+        });
+    };
+    barToggle(kToggleMainBar, [this] { return static_cast<QWidget*>(m_mainToolBar); });
+    barToggle(kToggleSfcBar, [this] { return static_cast<QWidget*>(m_sfcToolBar); });
+    barToggle(kToggleLadderBar, [this] { return static_cast<QWidget*>(m_ladderToolBar); });
+    barToggle(kToggleProjectWindow, [this] { return static_cast<QWidget*>(m_coolBar); });
+    m_frameCommands.OnCommand(kFocusProjectTree,
+                              [this] { m_projectTree->setFocus(Qt::ShortcutFocusReason); });
+    m_frameCommands.OnUpdate(kFocusProjectTree, [](CommandUi& ui) { ui.Enable(true); });
+    m_frameCommands.OnCommand(kFocusEditor, [this] {
+        if (QMdiSubWindow* active = m_mdi->activeSubWindow(); active && active->widget())
+            active->widget()->setFocus(Qt::ShortcutFocusReason);
+    });
+    m_frameCommands.OnUpdate(kFocusEditor, [](CommandUi& ui) { ui.Enable(true); });
+    // Printing: the run over programs and lists, the preview, the setups.
+    m_frameCommands.OnCommand(57607, [this] { m_printCommands->OnFilePrint(); });
+    m_frameCommands.OnUpdate(57607,
+                             [this](CommandUi& ui) { ui.Enable(m_mdi->activeSubWindow() != nullptr); });
+    m_frameCommands.OnCommand(32965, [this] { m_printCommands->OnPrintPreview(); });
+    m_frameCommands.OnUpdate(
+        32965, [this](CommandUi& ui) { ui.Enable(m_frame->GetActivePrintableView() != nullptr); });
+    m_frameCommands.OnCommand(32883, [this] { m_printCommands->OnPrintSetup(); });
+    m_frameCommands.OnUpdate(32883,
+                             [this](CommandUi& ui) { ui.Enable(m_frame->GetProjectDoc() != nullptr); });
+    m_frameCommands.OnCommand(57606, [this] { m_printCommands->OnFilePrintSetup(); });
+    m_frameCommands.OnCommand(kExitCommand, [this] { close(); });
+    m_frameCommands.OnUpdate(kExitCommand, [](CommandUi& ui) { ui.Enable(true); });
+}
+
+void CMainFrame::ToggleBar(QWidget* bar) {
+    if (!bar) return;
+    if (bar == m_coolBar) setFocus();
+    bar->setVisible(!bar->isVisible());
+}
+
+// ---- Menus -------------------------------------------------------------------
+
+QMenu* CMainFrame::MakeMenu(const std::vector<MenuEntry>& entries, QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    for (const MenuEntry& entry : entries) {
+        if (!entry.children.empty()) {
+            QMenu* sub = MakeMenu(entry.children, menu);
+            sub->setTitle(MenuText(entry.text));
+            menu->addMenu(sub);
+        } else if (entry.id == 0) {
+            menu->addSeparator();
+        } else if (entry.id == kRecentFileCommand) {
+            // The recent projects take this place; rebuilt before the menu shows.
+            m_recentMenus.push_back(menu);
+            QAction* marker = menu->addSeparator();
+            marker->setObjectName(QStringLiteral("recent"));
+            marker->setVisible(false);
+        } else {
+            QAction* action = m_actions->Action(entry.id);
+            QString text = MenuText(entry.text);
+            const int tab = text.indexOf('\t');
+            if (action->text().isEmpty()) action->setText(tab >= 0 ? text.left(tab) : text);
+            if (tab >= 0 && action->shortcut().isEmpty())
+                action->setShortcut(QKeySequence(text.mid(tab + 1)));
+            menu->addAction(action);
+        }
+    }
+    m_actions->UpdateBeforeShow(menu);
+    connect(menu, &QMenu::aboutToShow, this, [this] { RefreshRecentMenu(); });
+    return menu;
+}
+
+void CMainFrame::BuildMenus() {
+    menuBar()->setObjectName(QStringLiteral("menubar"));
+    auto build = [this](int32_t id) {
+        std::vector<QMenu*> menus;
+        for (const MenuEntry& entry : FrameMenu(id)) {
+            QMenu* menu = MakeMenu(entry.children, this);
+            menu->setTitle(MenuText(entry.text));
+            menu->setObjectName(QStringLiteral("%1-%2").arg(id).arg(menus.size()));
+            menus.push_back(menu);
+        }
+        return menus;
+    };
+    m_defaultMenus = build(128);
+    m_projectMenus = build(129);
+    // Hot keys of accelerator table 128 that no menu item shows.
+    const std::pair<uint32_t, QKeySequence> keys[] = {
+        {57601, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {57607, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {32879, QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {32966, QKeySequence(Qt::Key_F10)},
+        {32967, QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+        {32833, QKeySequence(Qt::CTRL | Qt::Key_F5)},
+        {32840, QKeySequence(Qt::SHIFT | Qt::Key_F5)},
+        {32865, QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+        {32867, QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+        {32866, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)},
+        {32868, QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+    };
+    for (const auto& [id, key] : keys) {
+        QAction* action = m_actions->Action(id);
+        if (action->shortcut().isEmpty()) action->setShortcut(key);
+        addAction(action);
+    }
+    // The open command's hot key belongs to 57601; the menu shows it on 32855.
+    m_actions->Action(32855)->setShortcut({});
+    // The project menu's hot keys work while its items exist.
+    for (QMenu* menu : m_projectMenus)
+        addActions(menu->actions());
+}
+
+void CMainFrame::RefreshRecentMenu() {
+    const auto& paths = m_frame->Recent().Paths();
+    for (QMenu* menu : m_recentMenus) {
+        QAction* marker = menu->findChild<QAction*>(QStringLiteral("recent"));
+        for (QAction* action : menu->actions())
+            if (action->property("recentEntry").isValid()) menu->removeAction(action);
+        if (!marker) continue;
+        QAction* before = marker;
+        for (size_t i = paths.size(); i-- > 0;) {
+            QAction* action = m_actions->Action(uint32_t(kRecentFileCommand + i));
+            action->setText(ToQString(m_frame->Recent().MenuText(i)));
+            action->setProperty("recentEntry", true);
+            menu->insertAction(before, action);
+            before = action;
+        }
+        marker->setVisible(!paths.empty());
+    }
+}
+
+void CMainFrame::SetProjectMenu(bool projectOpen) {
+    if (m_projectMenuShown == projectOpen && !menuBar()->actions().isEmpty()) return;
+    m_projectMenuShown = projectOpen;
+    menuBar()->clear();
+    for (QMenu* menu : projectOpen ? m_projectMenus : m_defaultMenus)
+        menuBar()->addMenu(menu);
+}
+
+// ---- Toolbars and status bar -----------------------------------------------
+
+void CMainFrame::BuildToolBars() {
+    m_mainToolBar = addToolBar(QStringLiteral("Main"));
+    m_mainToolBar->setObjectName(QStringLiteral("toolbar128"));
+    QStyle* style = this->style();
+    const std::pair<uint32_t, QStyle::StandardPixmap> icons[] = {
+        {32822, QStyle::SP_FileIcon},
+        {32855, QStyle::SP_DialogOpenButton},
+        {32776, QStyle::SP_DialogSaveButton},
+        {57607, QStyle::SP_FileDialogDetailedView},
+    };
+    for (const auto& [id, pixmap] : icons) {
+        QAction* action = m_actions->Action(id);
+        action->setIcon(style->standardIcon(pixmap));
+        m_mainToolBar->addAction(action);
+    }
+    m_mainToolBar->addSeparator();
+    for (uint32_t id : {57635u, 57634u, 57637u, 57643u})
+        m_mainToolBar->addAction(m_actions->Action(id));
+    m_mainToolBar->addSeparator();
+    for (uint32_t id : {32744u, 32807u, 32760u, 32808u, 32977u})
+        m_mainToolBar->addAction(m_actions->Action(id));
+
+    m_ladderToolBar = addToolBar(QStringLiteral("Ladder"));
+    m_ladderToolBar->setObjectName(QStringLiteral("toolbar181"));
+    for (const ToolButton& tool : kLadderTools) {
+        QAction* action = m_actions->Action(tool.id);
+        action->setIconText(QString::fromUtf8(tool.glyph));
+        if (action->text().isEmpty()) action->setText(QString::fromUtf8(tool.glyph));
+        m_ladderToolBar->addAction(action);
+    }
+    m_ladderToolBar->addSeparator();
+    m_ladderZoom = MakeZoomCombo(m_ladderToolBar, 33004);
+    m_ladderToolBar->addWidget(m_ladderZoom);
+
+    m_sfcToolBar = addToolBar(QStringLiteral("SFC"));
+    m_sfcToolBar->setObjectName(QStringLiteral("toolbar131"));
+    m_sfcZoom = MakeZoomCombo(m_sfcToolBar, 33012);
+    m_sfcToolBar->addWidget(m_sfcZoom);
+
+    // The zoom boxes show the factors of PZ.DAT; a factor no item names
+    // leaves the box without a selection.
+    auto select = [](QComboBox* combo, float zoom) {
+        const int32_t item = ZoomComboItem(zoom);
+        combo->setCurrentIndex(item >= 0 && item < combo->count() ? item : -1);
+    };
+    select(m_ladderZoom, Pz().ladderZoom);
+    select(m_sfcZoom, Pz().sfcZoom);
+    connect(m_ladderZoom, &QComboBox::currentIndexChanged, this, [](int item) {
+        if (item >= 0) Pz().ladderZoom = ZoomOfComboItem(item);
+    });
+    connect(m_sfcZoom, &QComboBox::currentIndexChanged, this, [](int item) {
+        if (item >= 0) Pz().sfcZoom = ZoomOfComboItem(item);
+    });
+    ShowEditingToolbars(false, false);
+}
+
+void CMainFrame::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusbar"));
+    for (size_t i = 0; i < m_panes.size(); ++i) {
+        auto* pane = new QLabel(ToQString(ResourceString(kPaneIndicators[i])), bar);
+        pane->setObjectName(QStringLiteral("pane%1").arg(i));
+        pane->setFrameShape(QFrame::Panel);
+        pane->setFrameShadow(QFrame::Sunken);
+        pane->setMinimumWidth(i == 0 ? 160 : 70);
+        if (i == 0)
+            bar->addWidget(pane, 1);
+        else
+            bar->addPermanentWidget(pane);
+        m_panes[i] = pane;
+    }
+}
+
+QString CMainFrame::StatusPaneText(int32_t pane) const {
+    return pane >= 0 && size_t(pane) < m_panes.size() ? m_panes[size_t(pane)]->text() : QString();
+}
+
+void CMainFrame::SetStatusPaneText(int32_t pane, const std::string& text) {
+    if (pane >= 0 && size_t(pane) < m_panes.size()) m_panes[size_t(pane)]->setText(ToQString(text));
+}
+
+void CMainFrame::ShowEditingToolbars(bool sfcBar, bool ladderBar) {
+    m_sfcToolBar->setVisible(sfcBar);
+    m_ladderToolBar->setVisible(ladderBar);
+}
+
+// ---- Project window ------------------------------------------------------------
+
+void CMainFrame::BuildProjectWindow() {
+    m_coolBar = new CCoolBar(ResourceString(61683), this, Size{200, 260}, 123);
+    m_coolBar->EnableDocking(Qt::AllDockWidgetAreas);
+    m_tabCtrl = new CCoolTabCtrl(0, m_coolBar, 125);
+    m_tabCtrl->SetOwner(this);
+    m_projectTree = new CCJTreeCtrl(m_tabCtrl, 0);
+    m_projectTree->setObjectName(QStringLiteral("projectTree"));
+    m_projectTree->SetNotifyTarget(this);
+    m_tabCtrl->AddPage(m_projectTree, ResourceString(61684));
+    m_deviceTree = new CCJTreeCtrl(m_tabCtrl, 0);
+    m_deviceTree->setObjectName(QStringLiteral("deviceTree"));
+    m_tabCtrl->AddPage(m_deviceTree, ResourceString(62964));
+    m_coolBar->SetChild(m_tabCtrl);
+    addDockWidget(Qt::LeftDockWidgetArea, m_coolBar);
+    CCJTreeCtrl::SetFocusLossHook([this] { m_frame->RestoreTreeSelection(); });
+}
+
+void CMainFrame::SetProjectTree(const ProjectTreeContent& content) {
+    m_projectTree->clear();
+    std::map<int32_t, QTreeWidgetItem*> items;
+    for (const ProjectTreeItem& entry : content.items) {
+        QTreeWidgetItem* parent = nullptr;
+        if (entry.parentData != TreeData::None) {
+            const auto it = items.find(entry.parentData);
+            if (it == items.end()) continue;
+            parent = it->second;
+        }
+        items[entry.data] = m_projectTree->InsertItem(entry.text, parent, entry.data);
+    }
+    for (const ProjectTreeItem& entry : content.items)
+        if (entry.expanded && items.count(entry.data)) items[entry.data]->setExpanded(true);
+    SetTreeCaretData(content.caretData);
+}
+
+int32_t CMainFrame::TreeCaretData() const {
+    const QTreeWidgetItem* item = m_projectTree->GetSelectedItem();
+    return item ? m_projectTree->GetItemData(item) : TreeData::None;
+}
+
+void CMainFrame::SetTreeCaretData(int32_t data) {
+    QTreeWidgetItem* item = data == TreeData::None ? nullptr : m_projectTree->FindItemByData(data);
+    m_projectTree->SelectItem(item);
+}
+
+void CMainFrame::ShowTreeMenu(int32_t menuId) {
+    std::unique_ptr<QMenu> menu(MakeMenu(FrameMenu(menuId), this));
+    m_actions->UpdateAll();
+    menu->exec(QCursor::pos());
+}
+
+void CMainFrame::ShowFirstTabPage() {
+    m_tabCtrl->SetActivePage(0);
+}
+
+void CMainFrame::OnTreeSelect() {
+    m_frame->OnTreeSelect();
+}
+
+void CMainFrame::OnTreeDoubleClick(int32_t data) {
+    m_frame->OnTreeDoubleClick(data);
+}
+
+void CMainFrame::OnTreeContextMenu(QTreeWidgetItem*) {
+    m_frame->OnTreeContextMenu();
+}
+
+void CMainFrame::OnTreeDrop(int32_t x, int32_t y) {
+    unsigned flags = 0;
+    QTreeWidgetItem* item = m_projectTree->HitTest(QPoint(x, y), &flags);
+    m_frame->OnTreeDrop(item ? m_projectTree->GetItemData(item) : TreeData::None);
+}
+
+void CMainFrame::OnTreeDragCursor(unsigned keys, int32_t data) {
+    const bool leftDown = (keys & 0x0001) != 0;
+    if (leftDown && m_frame->TreeDropAllowed(data))
+        m_projectTree->viewport()->setCursor(Qt::DragMoveCursor);
+    else
+        m_projectTree->viewport()->unsetCursor();
+}
+
+void CMainFrame::OnTreeKeyDown(int key) {
+    if (key == Qt::Key_Menu) m_frame->OnTreeContextMenu();
+}
+
+bool CMainFrame::OnTabClick(int index) {
+    if (index == 1) {
+        // The catalogue page: remember the kind of program shown, to show it
+        // again from the project page.
+        return true;
+    }
+    return true;
+}
+
+// ---- Editor child frames ----------------------------------------------------------
+
+QMdiSubWindow* CMainFrame::EditorFrame(int32_t kind) const {
+    const auto it = m_editorFrames.find(kind);
+    return it == m_editorFrames.end() ? nullptr : it->second;
+}
+
+bool CMainFrame::CreateEditorFrame(int32_t kind) {
+    if (QMdiSubWindow* existing = EditorFrame(kind)) {
+        m_mdi->setActiveSubWindow(existing);
+        return true;
+    }
+    QWidget* view = MakeEditorView(kind, *m_frame, nullptr);
+    if (!view) return false;
+    view->setObjectName(QStringLiteral("view%1").arg(kind));
+    auto* child = new QMdiSubWindow;
+    child->setObjectName(QStringLiteral("129-%1").arg(kind));
+    child->setWidget(view);
+    child->setAttribute(Qt::WA_DeleteOnClose, false);
+    child->setWindowIcon(QIcon(QPixmap(1, 1)));
+    m_mdi->addSubWindow(child);
+    m_editorFrames[kind] = child;
+    connect(child, &QObject::destroyed, this, [this, kind] { m_editorFrames.erase(kind); });
+    child->showMaximized();
+    m_mdi->setActiveSubWindow(child);
+    return true;
+}
+
+void CMainFrame::DestroyEditorFrame(int32_t kind) {
+    QMdiSubWindow* child = EditorFrame(kind);
+    if (!child) return;
+    m_editorFrames.erase(kind);
+    disconnect(child, nullptr, this, nullptr);
+    m_mdi->removeSubWindow(child);
+    delete child;
+}
+
+bool CMainFrame::HasEditorFrame(int32_t kind) const {
+    return EditorFrame(kind) != nullptr;
+}
+
+EditorView* CMainFrame::ActiveView() {
+    QMdiSubWindow* active = m_mdi->activeSubWindow();
+    if (!active) {
+        // A maximised child stays active while the frame is not.
+        const QList<QMdiSubWindow*> children = m_mdi->subWindowList();
+        active = children.isEmpty() ? nullptr : children.front();
+    }
+    return active ? dynamic_cast<EditorView*>(active->widget()) : nullptr;
+}
+
+void CMainFrame::SetChildFrameTitle(const std::string& title) {
+    for (auto& [kind, child] : m_editorFrames)
+        child->setWindowTitle(ToQString(title));
+    const QString name = ToQString(title);
+    setWindowTitle(name.isEmpty() ? QStringLiteral("KVX-QORVEN") : name + QStringLiteral(" - KVX-QORVEN"));
+}
+
+void CMainFrame::FocusFrame() {
+    setFocus(Qt::OtherFocusReason);
+}
+
+void CMainFrame::PostCommand(uint32_t id) {
+    QTimer::singleShot(0, this, [this, id] { RunCommand(id); });
+}
+
+// ---- Dialogs ------------------------------------------------------------------------
+
+bool CMainFrame::RunNewProjectDialog(NewProjectChoice& choice) {
+    OnlineState& online = m_frame->Online();
+    CSelectModeDlg::ControllerModelReader reader;
+    if (online.IsConnected()) reader = [&online] { return ReadConnectedModelCode(online); };
+    CSelectModeDlg dialog(m_frame->ProgramDir(), reader, this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    choice.modelName = dialog.ChosenModelName();
+    choice.language = dialog.ProgramKindIndex();
+    return true;
+}
+
+bool CMainFrame::RunModelSelectDialog() {
+    CModelSelectDlg dialog(m_frame->GetProjectDoc(), m_frame->Records(), CurrentModel(),
+                           m_frame->ProgramDir(), this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const ModelChangeResult& result = dialog.ChangeResult();
+    if (result.outcome != ModelChangeOutcome::Changed) return false;
+    if (result.familyChanged) m_frame->BuildProjectTree();
+    return true;
+}
+
+bool CMainFrame::RunInsertProgramDialog(std::string& name, int32_t& language) {
+    CInsertProgramDlg dialog(m_frame->GetProjectDoc(), this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    name = dialog.Title();
+    language = dialog.Language();
+    return true;
+}
+
+bool CMainFrame::RunProgramNameDialog(std::string& name) {
+    CProgramNameDlg dialog(m_frame->GetProjectDoc(), name, this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    name = dialog.Title();
+    return true;
+}
+
+bool CMainFrame::RunPasswordDialog(std::string& password) {
+    return CPasswordInputDlg::Ask(this, password);
+}
+
+bool CMainFrame::RunIdentificationDialog(std::string& code) {
+    return CProgIdInputDlg::Ask(this, code);
+}
+
+bool CMainFrame::OpenDocumentFile(const std::string& path) {
+    if (!QFileInfo::exists(QString::fromLocal8Bit(path.c_str()))) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(path.c_str())));
+}
+
+// ---- Window events ---------------------------------------------------------------------
+
+void CMainFrame::OnStartupRecovery() {
+    if (m_frame->Autosave().OnStartupRecovery()) m_timers->SetTimer(kAutosaveTimerId, kAutosavePeriodMs);
+}
+
+void CMainFrame::OpenDroppedFile(const std::string& path) {
+    m_frame->OpenProject(path);
+    m_actions->UpdateAll();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    m_closeAccepted = false;
+    if (m_frame->Print().m_bPrintJobActive) {
+        event->ignore();
+        return;
+    }
+    m_frame->Online().monitoring = false;
+    if (m_frame->IsModified()) {
+        switch (Ui().MessageBox(ResourceString(61481), ResourceString(61480),
+                                MsgBox::YesNoCancel | MsgBox::IconQuestion)) {
+        case MsgBox::IdYes:
+            if (!m_frame->SaveProject()) {
+                event->ignore();
+                return;
+            }
+            break;
+        case MsgBox::IdNo:
+            m_frame->SetModified(false);
+            break;
+        default:
+            event->ignore();
+            return;
+        }
+    }
+    m_frame->Online().simulating = false;
+    m_timers->KillTimer(kAutosaveTimerId);
+    m_frame->Autosave().RemoveAutosaveEntry();
+    if (m_closeHook) m_closeHook();
+    m_closeAccepted = true;
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+    event->acceptProposedAction();
+    const QByteArray path = QFile::encodeName(urls.front().toLocalFile());
+    OpenDroppedFile(std::string(path.constData(), size_t(path.size())));
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // Ctrl+S saves wherever the focus is in the frame, also on held keys.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->key() == Qt::Key_S && key->modifiers() == Qt::ControlModifier && widget &&
+            widget->window() == this) {
+            m_frame->SaveProject();
+            m_actions->UpdateAll();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace qv

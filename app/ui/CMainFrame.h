@@ -1,0 +1,151 @@
+#pragma once
+// The main window: menus, the three toolbars with their zoom boxes, the
+// nine-pane status bar, the docking project window with the project and
+// device trees, and the editors' child frames in an MDI area. The frame's
+// state and commands live in MainFrame (logic); this window implements what
+// that logic asks of a window and routes the command table to it.
+#include "app/FrameWindow.h"
+#include "app/MainFrame.h"
+#include "controls/CoolTabOwner.h"
+#include "controls/ui/CJTreeListener.h"
+#include "platform/CommandRouter.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QToolBar;
+
+namespace qv {
+
+class CCJTreeCtrl;
+class CCoolBar;
+class CCoolTabCtrl;
+class PrintCommands;
+class QtCommandActions;
+class Timers;
+
+class CMainFrame : public QMainWindow, public FrameWindow, public CJTreeListener, public CoolTabOwner {
+    Q_OBJECT
+public:
+    // programDir: the data folder (PZ.DAT, ERR.DAT, save/, help files).
+    explicit CMainFrame(const std::string& programDir, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    MainFrame& Frame() { return *m_frame; }
+    CommandRouter& Router() { return m_router; }
+    QtCommandActions& Actions() { return *m_actions; }
+    // The application's command map (About, Exit, recent files ...), asked
+    // after the frame's.
+    void SetApplicationCommands(const CommandMap* map) { m_router.SetTarget(CommandLevel::Application, map); }
+    // Runs a command now as a menu would; false when it is disabled.
+    bool RunCommand(uint32_t id);
+
+    CCJTreeCtrl* ProjectTree() const { return m_projectTree; }
+    CCJTreeCtrl* DeviceTree() const { return m_deviceTree; }
+    CCoolTabCtrl* TabCtrl() const { return m_tabCtrl; }
+    CCoolBar* ProjectWindow() const { return m_coolBar; }
+    QToolBar* MainToolBar() const { return m_mainToolBar; }
+    QToolBar* LadderToolBar() const { return m_ladderToolBar; }
+    QToolBar* SfcToolBar() const { return m_sfcToolBar; }
+    QComboBox* LadderZoomCombo() const { return m_ladderZoom; }
+    QComboBox* SfcZoomCombo() const { return m_sfcZoom; }
+    QMdiArea* MdiArea() const { return m_mdi; }
+    QString StatusPaneText(int32_t pane) const;
+    // The recent-project entries of the file menu, rebuilt from the list.
+    void RefreshRecentMenu();
+    // The window's close request ran through its checks and was accepted.
+    bool CloseAccepted() const { return m_closeAccepted; }
+    // What runs when the window is about to close, after the save question
+    // (the autosave list's upkeep); the close goes on whatever it does.
+    void SetCloseHook(std::function<void()> hook) { m_closeHook = std::move(hook); }
+    // The start-up recovery, once the window shows: offers the file of a
+    // crashed instance and starts the autosave timer.
+    void OnStartupRecovery();
+    // Handles a path dropped on the window or given on the command line.
+    void OpenDroppedFile(const std::string& path);
+
+    // FrameWindow
+    void SetProjectTree(const ProjectTreeContent& content) override;
+    int32_t TreeCaretData() const override;
+    void SetTreeCaretData(int32_t data) override;
+    void ShowTreeMenu(int32_t menuId) override;
+    void ShowFirstTabPage() override;
+    bool CreateEditorFrame(int32_t kind) override;
+    void DestroyEditorFrame(int32_t kind) override;
+    bool HasEditorFrame(int32_t kind) const override;
+    EditorView* ActiveView() override;
+    void SetChildFrameTitle(const std::string& title) override;
+    void ShowEditingToolbars(bool sfcBar, bool ladderBar) override;
+    void SetStatusPaneText(int32_t pane, const std::string& text) override;
+    void SetProjectMenu(bool projectOpen) override;
+    void FocusFrame() override;
+    void PostCommand(uint32_t id) override;
+    bool RunNewProjectDialog(NewProjectChoice& choice) override;
+    bool RunModelSelectDialog() override;
+    bool RunInsertProgramDialog(std::string& name, int32_t& language) override;
+    bool RunProgramNameDialog(std::string& name) override;
+    bool RunPasswordDialog(std::string& password) override;
+    bool RunIdentificationDialog(std::string& code) override;
+    bool OpenDocumentFile(const std::string& path) override;
+
+    // CJTreeListener (the project tree tells the frame)
+    void OnTreeSelect() override;
+    void OnTreeDoubleClick(int32_t data) override;
+    void OnTreeContextMenu(QTreeWidgetItem* item) override;
+    void OnTreeDrop(int32_t x, int32_t y) override;
+    void OnTreeDragCursor(unsigned keys, int32_t data) override;
+    void OnTreeKeyDown(int key) override;
+    // CoolTabOwner
+    bool OnTabClick(int index) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolBars();
+    void BuildStatusBar();
+    void BuildProjectWindow();
+    void RegisterWindowCommands();
+    QMenu* MakeMenu(const std::vector<struct MenuEntry>& entries, QWidget* parent);
+    void ToggleBar(QWidget* bar);
+    QMdiSubWindow* EditorFrame(int32_t kind) const;
+
+    std::unique_ptr<MainFrame> m_frame;
+    std::unique_ptr<Timers> m_timers;
+    std::unique_ptr<PrintCommands> m_printCommands;
+    CommandRouter m_router;
+    CommandMap m_frameCommands;
+    QtCommandActions* m_actions = nullptr;
+    std::vector<QMenu*> m_defaultMenus;
+    std::vector<QMenu*> m_projectMenus;
+    bool m_projectMenuShown = false;
+    std::vector<QMenu*> m_recentMenus;
+    QToolBar* m_mainToolBar = nullptr;
+    QToolBar* m_sfcToolBar = nullptr;
+    QToolBar* m_ladderToolBar = nullptr;
+    QComboBox* m_ladderZoom = nullptr;
+    QComboBox* m_sfcZoom = nullptr;
+    std::array<QLabel*, 9> m_panes{};
+    CCoolBar* m_coolBar = nullptr;
+    CCoolTabCtrl* m_tabCtrl = nullptr;
+    CCJTreeCtrl* m_projectTree = nullptr;
+    CCJTreeCtrl* m_deviceTree = nullptr;
+    QMdiArea* m_mdi = nullptr;
+    std::map<int32_t, QMdiSubWindow*> m_editorFrames;
+    std::function<void()> m_closeHook;
+    bool m_closeAccepted = false;
+};
+
+} // namespace qv

@@ -1,0 +1,41 @@
+#include "app/ui/CMessageDlg.h"
+
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtDataExchange.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qv {
+
+CMessageDlg::CMessageDlg(QWidget* parent) : QtDialog(parent) {
+    setWindowTitle(QStringLiteral("信息"));
+    auto* layout = new QVBoxLayout(this);
+    auto* edit = MakeControl<QPlainTextEdit>(this, kMessageEditId);
+    edit->setReadOnly(true);
+    edit->setMinimumSize(320, 100);
+    layout->addWidget(edit);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(MakeControl<QPushButton>(this, kIdOk, QStringLiteral("确定")));
+    buttons->addWidget(MakeControl<QPushButton>(this, kIdCancel, QStringLiteral("取消")));
+    layout->addLayout(buttons);
+}
+
+void CMessageDlg::DoDataExchange(DataExchange& dx) {
+    // Windows-style line ends show as one break.
+    std::string shown = m_strMessage;
+    for (size_t at; (at = shown.find("\r\n")) != std::string::npos;)
+        shown.erase(at, 1);
+    dx.Text(kMessageEditId, shown);
+}
+
+void CMessageDlg::ShowStatusMessage(const std::string& text) {
+    m_strMessage = text;
+    show();
+    UpdateData(false);
+}
+
+} // namespace qv

@@ -1,0 +1,30 @@
+#pragma once
+// The frame's modeless message window: the last message of the Modbus
+// master's polling reads (and of anything else the frame shows there), for
+// the user to read and close. Made once, hidden, by the frame.
+#include "link/MessageWindow.h"
+#include "platform/qt/QtDialog.h"
+
+#include <string>
+
+namespace qv {
+
+class CMessageDlg : public QtDialog, public MessageWindow {
+    Q_OBJECT
+public:
+    static constexpr int kMessageEditId = 1081;
+
+    explicit CMessageDlg(QWidget* parent = nullptr);
+
+    // Shows the window with the text (system code page) in its edit
+    // (CMainFrame::ShowStatusMessage).
+    void ShowStatusMessage(const std::string& text);
+    void ShowMessageWindow(const std::string& text) override { ShowStatusMessage(text); }
+
+    std::string m_strMessage;
+
+protected:
+    void DoDataExchange(DataExchange& dx) override;
+};
+
+} // namespace qv

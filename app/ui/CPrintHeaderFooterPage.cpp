@@ -1,0 +1,102 @@
+#include "app/ui/CPrintHeaderFooterPage.h"
+
+#include "app/print/HeaderFooterSelection.h"
+#include "app/ui/PrintDialogTexts.h"
+#include "core/services/ResourceStrings.h"
+#include "document/PrintSettings.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtText.h"
+
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace qv {
+
+CPrintHeaderFooterPage::CPrintHeaderFooterPage(HeaderFooterSelection& kinds, PrintSettings& settings,
+                                               QWidget* parent)
+    : QWidget(parent), m_kinds(kinds), m_settings(settings) {
+    SetControlId(this, 269);
+    auto* bandBox = new QGroupBox(this);
+    auto* bandLayout = new QHBoxLayout(bandBox);
+    m_band = new QButtonGroup(this);
+    auto* header = MakeControl<QRadioButton>(bandBox, kIdHeader, PrintDialogLabel("页眉", "Header", "頁眉"));
+    auto* footer = MakeControl<QRadioButton>(bandBox, kIdFooter, PrintDialogLabel("页脚", "Footer", "頁腳"));
+    m_band->addButton(header, PrintBand::Header);
+    m_band->addButton(footer, PrintBand::Footer);
+    bandLayout->addWidget(header);
+    bandLayout->addWidget(footer);
+    bandLayout->addStretch(1);
+    header->setChecked(true);
+
+    m_slot = MakeControl<QComboBox>(this, kIdSlot);
+    m_slot->addItems({PrintDialogLabel("左", "Left", "左"), PrintDialogLabel("中", "Centre", "中"),
+                      PrintDialogLabel("右", "Right", "右")});
+    m_slot->setCurrentIndex(0);
+    m_list = MakeControl<QListWidget>(this, kIdKinds);
+    for (int32_t kind : HeaderFooterSelection::kKindRows)
+        m_list->addItem(ToQString(ResourceString(kind)));
+    m_text = MakeControl<QLineEdit>(this, kIdText);
+    LimitEditText(m_text, kMaxPrintSlotTextBytes);
+    auto* apply = MakeControl<QPushButton>(this, kIdApply, PrintDialogLabel("应用", "Apply", "應用"));
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(PrintDialogLabel("位置:", "Position:", "位置:"), this), 0, 0);
+    grid->addWidget(m_slot, 0, 1);
+    grid->addWidget(new QLabel(PrintDialogLabel("内容:", "Contents:", "內容:"), this), 1, 0, Qt::AlignTop);
+    grid->addWidget(m_list, 1, 1);
+    grid->addWidget(new QLabel(PrintDialogLabel("文本:", "Text:", "文本:"), this), 2, 0);
+    grid->addWidget(m_text, 2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(apply);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(bandBox);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+
+    connect(m_list, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { OnRowChosen(m_list->row(item)); });
+    connect(m_list, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { OnRowChosen(m_list->row(item)); });
+    connect(m_band, &QButtonGroup::idClicked, this, [this](int band) { ShowBand(band); });
+    connect(apply, &QPushButton::clicked, this, [this] { OnApply(); });
+
+    // The header's slots from the record, as the page opens.
+    ShowBand(PrintBand::Header);
+}
+
+void CPrintHeaderFooterPage::ShowBand(int32_t band) {
+    const std::optional<HeaderFooterSelection::SlotKind> shown = m_kinds.ShownSlot(band);
+    if (!shown) return;
+    m_slot->setCurrentIndex(shown->slot);
+    m_kind = shown->kind;
+    const int row = HeaderFooterSelection::RowOfKind(m_kind);
+    m_list->setCurrentRow(row);
+    m_text->setText(ToQString(ResourceString(m_kind)));
+}
+
+void CPrintHeaderFooterPage::OnRowChosen(int row) {
+    m_kind = HeaderFooterSelection::KindOfRow(row);
+    if (m_kind == 0) return;
+    m_text->setText(ToQString(ResourceString(m_kind)));
+    if (m_kind == PrintSlotKind::Custom) {
+        m_text->setFocus(Qt::OtherFocusReason);
+        m_text->selectAll();
+    }
+}
+
+void CPrintHeaderFooterPage::OnApply() {
+    const int32_t band = m_band->checkedId() == PrintBand::Footer ? PrintBand::Footer : PrintBand::Header;
+    m_kinds.Apply(band, m_slot->currentIndex(), m_kind, ToCodePage(m_text->text()), m_settings);
+}
+
+} // namespace qv

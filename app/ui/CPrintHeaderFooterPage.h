@@ -1,0 +1,50 @@
+#pragma once
+// The header and footer page of the print setup (dialog 269): a slot of the
+// header or the footer, the kind of text it holds, and a text of the user's.
+#include <QtWidgets/QWidget>
+
+#include <cstdint>
+
+class QButtonGroup;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+
+namespace qv {
+
+class HeaderFooterSelection;
+struct PrintSettings;
+
+class CPrintHeaderFooterPage : public QWidget {
+public:
+    enum : int {
+        kIdSlot = 1101,
+        kIdKinds = 1108,
+        kIdHeader = 1030,
+        kIdFooter = 1031,
+        kIdText = 1107,
+        kIdApply = 1102,
+    };
+
+    // kinds: the tab dialog's working kinds; settings: the record, whose
+    // custom texts Apply changes at once.
+    CPrintHeaderFooterPage(HeaderFooterSelection& kinds, PrintSettings& settings, QWidget* parent = nullptr);
+
+    int32_t SelectedKind() const { return m_kind; }
+
+private:
+    // Shows the slot and kind of the band's last used slot.
+    void ShowBand(int32_t band);
+    void OnRowChosen(int row);
+    void OnApply();
+
+    HeaderFooterSelection& m_kinds;
+    PrintSettings& m_settings;
+    QComboBox* m_slot = nullptr;
+    QListWidget* m_list = nullptr;
+    QButtonGroup* m_band = nullptr;
+    QLineEdit* m_text = nullptr;
+    int32_t m_kind = 0;
+};
+
+} // namespace qv

@@ -1,0 +1,60 @@
+#include "app/ui/CPrintMarginPage.h"
+
+#include "app/print/PrintSetupResult.h"
+#include "app/ui/PrintDialogTexts.h"
+#include "document/PrintSettings.h"
+#include "platform/ByteString.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtDataExchange.h"
+
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
+
+#include <cstdlib>
+
+namespace qv {
+namespace {
+
+// A margin as the number it was typed as: 0.7, not the float's 0.699999988.
+double Shown(float margin) {
+    return std::strtod(Format("%g", double(margin)).c_str(), nullptr);
+}
+
+} // namespace
+
+CPrintMarginPage::CPrintMarginPage(const PrintSettings& settings, QWidget* parent)
+    : QWidget(parent), m_top(Shown(settings.fTopMargin)), m_bottom(Shown(settings.fBottomMargin)),
+      m_left(Shown(settings.fLeftMargin)), m_right(Shown(settings.fRightMargin)) {
+    SetControlId(this, 268);
+    auto* group = new QGroupBox(PrintDialogLabel("页边距(厘米)", "Margins (cm)", "頁邊距(厘米)"), this);
+    auto* form = new QFormLayout(group);
+    form->addRow(PrintDialogLabel("上:", "Top:", "上:"), MakeControl<QLineEdit>(this, kIdTop));
+    form->addRow(PrintDialogLabel("下:", "Bottom:", "下:"), MakeControl<QLineEdit>(this, kIdBottom));
+    form->addRow(PrintDialogLabel("左:", "Left:", "左:"), MakeControl<QLineEdit>(this, kIdLeft));
+    form->addRow(PrintDialogLabel("右:", "Right:", "右:"), MakeControl<QLineEdit>(this, kIdRight));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addStretch(1);
+
+    DataExchange dx(*this, false);
+    dx.Text(kIdTop, m_top);
+    dx.Text(kIdBottom, m_bottom);
+    dx.Text(kIdLeft, m_left);
+    dx.Text(kIdRight, m_right);
+}
+
+void CPrintMarginPage::Read(PrintSetupResult& result) {
+    DataExchange dx(*this, true);
+    dx.Text(kIdTop, m_top);
+    dx.Text(kIdBottom, m_bottom);
+    dx.Text(kIdLeft, m_left);
+    dx.Text(kIdRight, m_right);
+    result.fTopMargin = float(m_top);
+    result.fBottomMargin = float(m_bottom);
+    result.fLeftMargin = float(m_left);
+    result.fRightMargin = float(m_right);
+}
+
+} // namespace qv

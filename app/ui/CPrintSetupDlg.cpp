@@ -1,0 +1,89 @@
+#include "app/ui/CPrintSetupDlg.h"
+
+#include "app/print/PrintHost.h"
+#include "app/print/PrintMargins.h"
+#include "app/print/PrintProgramList.h"
+#include "app/print/PrintState.h"
+#include "app/ui/CPrintDataPage.h"
+#include "app/ui/CPrintHeaderFooterPage.h"
+#include "app/ui/CPrintMarginPage.h"
+#include "app/ui/PrintDialogTexts.h"
+#include "app/ui/PrintJobRunner.h"
+#include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtText.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+namespace qv {
+
+CPrintSetupDlg::CPrintSetupDlg(PrintHost& host, std::function<void()> printerSetup, QWidget* parent)
+    : QtDialog(parent), m_host(host), m_kinds(host.GetPrintSettings()) {
+    setWindowTitle(PrintDialogLabel("打印设置", "Print setup", "打印設置"));
+    m_pageSetupState = host.GetPrintState().m_PageSetupState;
+    std::vector<PrintProgramInfo> programs;
+    BuildPrintProgramList(host.GetProjectDoc(), programs);
+
+    m_tabs = MakeControl<QTabWidget>(this, kIdTabs);
+    m_dataPage = new CPrintDataPage(programs, host.GetPrintSettings(), m_pageSetupState, m_tabs);
+    m_marginPage = new CPrintMarginPage(host.GetPrintSettings(), m_tabs);
+    m_headerFooterPage = new CPrintHeaderFooterPage(m_kinds, host.GetPrintSettings(), m_tabs);
+    m_tabs->addTab(m_dataPage, ToQString(ResourceString(62698)));
+    m_tabs->addTab(m_marginPage, ToQString(ResourceString(62699)));
+    m_tabs->addTab(m_headerFooterPage, ToQString(ResourceString(62700)));
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (QWidget* page = m_tabs->widget(index)) page->setFocus(Qt::TabFocusReason);
+    });
+
+    auto* setup = MakeControl<QPushButton>(this, kIdPrinterSetup,
+                                           PrintDialogLabel("打印机设置...", "Printer...", "印表機設置..."));
+    auto* ok = MakeControl<QPushButton>(this, kIdOk, PrintDialogLabel("确定", "OK", "確定"));
+    auto* cancel = MakeControl<QPushButton>(this, kIdCancel, PrintDialogLabel("取消", "Cancel", "取消"));
+    connect(setup, &QPushButton::clicked, this, [printerSetup = std::move(printerSetup), this] {
+        if (printerSetup)
+            printerSetup();
+        else
+            ShowPrinterSetup(this);
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(setup);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addLayout(buttons);
+    m_tabs->setCurrentIndex(0);
+    resize(520, 420);
+}
+
+CPrintSetupDlg::~CPrintSetupDlg() = default;
+
+void CPrintSetupDlg::OnOK() {
+    PrintSetupResult result;
+    m_dataPage->Apply(m_pageSetupState, result);
+    result.nHeaderKind = m_kinds.Kinds(PrintBand::Header);
+    result.nFooterKind = m_kinds.Kinds(PrintBand::Footer);
+    m_marginPage->Read(result);
+    // Margins that leave nothing to print on are refused.
+    const QSize area = CurrentPrintableAreaMm();
+    if (!MarginsLeavePrintableArea(result.fTopMargin, result.fBottomMargin, result.fLeftMargin,
+                                   result.fRightMargin, area.width(), area.height())) {
+        ShowMessage(61577);
+        m_tabs->setCurrentWidget(m_marginPage);
+        if (auto* top = FindControl<QLineEdit>(*m_marginPage, CPrintMarginPage::kIdTop)) {
+            top->setFocus(Qt::OtherFocusReason);
+            top->selectAll();
+        }
+        return;
+    }
+    m_result = std::move(result);
+    EndDialog(Accepted);
+}
+
+} // namespace qv

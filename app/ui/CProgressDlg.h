@@ -1,0 +1,13 @@
+#pragma once
+// The progress window of the transfers with the controller.
+#include "app/ui/ProgressWindow.h"
+
+namespace qv {
+
+class CProgressDlg : public ProgressWindow {
+    Q_OBJECT
+public:
+    explicit CProgressDlg(QWidget* parent = nullptr);
+};
+
+} // namespace qv

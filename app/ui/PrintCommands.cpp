@@ -1,0 +1,38 @@
+#include "app/ui/PrintCommands.h"
+
+#include "app/print/HeaderFooterText.h"
+#include "app/print/PrintCommand.h"
+#include "app/print/PrintHost.h"
+#include "app/print/PrintJobClient.h"
+#include "app/print/PrintState.h"
+#include "app/ui/CPrintPreviewChoiceDlg.h"
+#include "app/ui/CPrintSetupDlg.h"
+#include "app/ui/PrintJobRunner.h"
+
+namespace qv {
+
+void PrintCommands::OnFilePrint() {
+    RunFilePrint(m_host, [this] { OnPrintSetup(); });
+}
+
+void PrintCommands::OnPrintPreview() {
+    CPrintPreviewChoiceDlg dialog(m_host.GetPrintSettings(), m_frame);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!ApplyPreviewChoice(m_host.GetPrintState(), dialog.m_nChoice)) return;
+    if (PrintableView* view = m_host.GetActivePrintableView()) view->PrintPreview();
+}
+
+void PrintCommands::OnPrintSetup() {
+    CPrintSetupDlg dialog(
+        m_host, [this] { OnFilePrintSetup(); }, m_frame);
+    if (dialog.exec() != QDialog::Accepted) return;
+    m_host.GetPrintState().m_PageSetupState = dialog.PageSetupState();
+    ApplyPrintSetup(m_host.GetPrintSettings(), dialog.Result(),
+                    TodaysHeaderFooterSources(m_host.GetModelCode(), m_host.GetProjectPath()));
+}
+
+void PrintCommands::OnFilePrintSetup() {
+    ShowPrinterSetup(m_frame);
+}
+
+} // namespace qv

@@ -1,0 +1,42 @@
+#pragma once
+// Print jobs on Qt: the printer the program prints to, a job's pages drawn on
+// a printer (or any paint device standing for one), a view's print command
+// with its printer dialog, its print preview, and the standard printer setup.
+#include <QtCore/QSize>
+
+class QPagedPaintDevice;
+class QPrinter;
+class QWidget;
+
+namespace qv {
+
+class PrintJobClient;
+struct PrintState;
+
+// The printer every print goes to: the one chosen in the last printer
+// dialog (the system's default printer, or a PDF file where there is none).
+QPrinter& CurrentPrinter();
+// The printable area of the current printer in millimetres.
+QSize CurrentPrintableAreaMm();
+
+// Draws the client's job on the device, one page of the device a page of the
+// job (the range chosen in the printer dialog when it is a printer). The
+// device's printable area is the page. Returns the pages drawn, -1 when the
+// device could not be painted on.
+int PrintJobOnDevice(PrintJobClient& client, QPagedPaintDevice& device, bool preview = false);
+
+// A view's print command (print-all and direct printing included): the
+// printer dialog shows only while state.m_bFirstPrintJob is set, which it
+// clears; m_bPrintCancelled is cleared and set again when that dialog is
+// cancelled. m_bPrintJobActive is set while the job runs. False when
+// nothing printed.
+bool PrintViewJob(PrintJobClient& client, PrintState& state, QWidget* parent);
+
+// A view's print preview. The list modes end with it.
+void PreviewViewJob(PrintJobClient& client, PrintState& state, QWidget* parent);
+
+// The standard printer setup (command 57606): paper, orientation and printer
+// of the current printer.
+void ShowPrinterSetup(QWidget* parent);
+
+} // namespace qv

@@ -1,0 +1,29 @@
+// The display switch's pass over the project's texts.
+#include "core/il/CBooleanProgram.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/statement/StatementText.h"
+#include "document/ProjectDocument.h"
+
+namespace qv {
+
+void ProjectDocument::ConvertTextScript() {
+    for (ProgramEntry& entry : programs) {
+        entry.name = ConvertDisplayText(entry.name);
+        if (!entry.program) continue;
+        switch (entry.kind) {
+        case ProgramKind::IL:
+            static_cast<CBooleanProgram&>(*entry.program).ConvertRowTexts();
+            break;
+        case ProgramKind::Ladder:
+            static_cast<CLadderProgram&>(*entry.program).ConvertRowTexts();
+            break;
+        default:
+            break;
+        }
+    }
+    if (comments) comments->ConvertAllTexts();
+    for (PLabelAlias& alias : aliases)
+        alias.alias = ConvertDisplayText(alias.alias);
+}
+
+} // namespace qv

@@ -1,0 +1,86 @@
+#include "document/ui/CSelectModeDlg.h"
+
+#include "core/services/ModelNames.h"
+#include "document/ModelSeries.h"
+#include "platform/ByteString.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtText.h"
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace qv {
+
+namespace {
+
+constexpr int kFbdEntry = 2;
+
+} // namespace
+
+CSelectModeDlg::CSelectModeDlg(std::string programFolder, ControllerModelReader readControllerModel,
+                               QWidget* parent)
+    : ModelListDialog(std::move(programFolder), parent),
+      m_readControllerModel(std::move(readControllerModel)) {
+    setWindowTitle(QStringLiteral("选择模式"));
+    auto* kinds = MakeControl<QComboBox>(this, kIdProgramKind);
+    kinds->addItems({QStringLiteral("指令表IL"), QStringLiteral("LADDER"), QStringLiteral("FBD")});
+
+    auto* form = new QFormLayout(this);
+    form->setSizeConstraint(QLayout::SetFixedSize);
+    form->setVerticalSpacing(10);
+    form->addRow(QStringLiteral("系列:"), SeriesCombo());
+    form->addRow(QStringLiteral("机型:"), ModelCombo());
+    form->addRow(QStringLiteral("程序类型:"), kinds);
+    form->addRow(QStringLiteral("说明:"), DescriptionLabel());
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(MakeControl<QPushButton>(this, kIdOk, QStringLiteral("确定")));
+    buttons->addWidget(MakeControl<QPushButton>(this, kIdCancel, QStringLiteral("取消")));
+    form->addRow(buttons);
+}
+
+void CSelectModeDlg::DoDataExchange(DataExchange& dx) {
+    dx.Text(kIdDescription, m_description);
+    dx.ComboIndex(kIdSeries, m_series);
+    dx.ComboIndex(kIdProgramKind, m_programKind);
+    dx.ComboIndex(kIdModel, m_modelIndex);
+}
+
+void CSelectModeDlg::OnInitDialog() {
+    ModelListDialog::OnInitDialog();
+    std::optional<int32_t> controllerModel;
+    if (m_readControllerModel) controllerModel = m_readControllerModel();
+    if (controllerModel) m_series = SeriesOfModelCode(*controllerModel, m_series);
+    SeriesCombo()->setCurrentIndex(m_series);
+    ReadSeriesFile();
+    FillModelList(controllerModel ? ModelEntryOfName(ModelLists().names, ModelNameOfCode(*controllerModel))
+                                  : 0);
+    // FBD main programs are not offered.
+    auto* kinds = FindControl<QComboBox>(*this, kIdProgramKind);
+    kinds->removeItem(kFbdEntry);
+    kinds->setCurrentIndex(m_programKind);
+}
+
+void CSelectModeDlg::OnSelchangeSeries() {
+    UpdateData(true);
+    m_series = SeriesCombo()->currentIndex();
+    ReadSeriesFile();
+    FillModelList(0);
+}
+
+void CSelectModeDlg::OnOK() {
+    m_modelName = ToCodePage(ModelCombo()->currentText());
+    QtDialog::OnOK();
+}
+
+std::optional<int32_t> CSelectModeDlg::ChosenModelCode() const {
+    const ControllerModelRecord* record = FindControllerModelByName(Trim(m_modelName));
+    if (!record) return std::nullopt;
+    return record->modelCode;
+}
+
+} // namespace qv

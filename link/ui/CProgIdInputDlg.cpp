@@ -1,0 +1,15 @@
+#include "link/ui/CProgIdInputDlg.h"
+
+namespace qv {
+
+CProgIdInputDlg::CProgIdInputDlg(QWidget* parent)
+    : CodeEntryDialog(kIdCode, QStringLiteral("输入识别码"), QStringLiteral("识别码:"), parent) {}
+
+bool CProgIdInputDlg::Ask(QWidget* parent, std::string& code) {
+    CProgIdInputDlg dialog(parent);
+    if (dialog.exec() != Accepted) return false;
+    code = dialog.Code();
+    return true;
+}
+
+} // namespace qv

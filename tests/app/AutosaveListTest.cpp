@@ -1,0 +1,111 @@
+// The list file's bytes, damaged lists, and rewriting in place.
+#include "AutosaveTestSupport.h"
+
+#include "app/AutosaveListFile.h"
+
+namespace qv::test {
+namespace {
+
+using Pair = std::pair<int32_t, std::string>;
+
+TEST(AutosaveList, EntriesAreStoredAsCountThenIdAndZeroPaddedPath) {
+    const std::string bytes = FormatAutosaveList({{0x01020304, "/d/save/~a.zrc"}, {-2, ""}});
+    ASSERT_EQ(bytes.size(), 4u + 2 * 1004u);
+    EXPECT_EQ(bytes.substr(0, 8), std::string("\x02\x00\x00\x00\x04\x03\x02\x01", 8));
+    EXPECT_EQ(bytes.substr(8, 14), "/d/save/~a.zrc");
+    EXPECT_EQ(bytes.substr(22, 986), std::string(986, '\0'));
+    EXPECT_EQ(bytes.substr(1008, 4), "\xFE\xFF\xFF\xFF");
+    EXPECT_EQ(bytes.substr(1012), std::string(1000, '\0'));
+}
+
+// A path fits with its zero byte in 1,000 bytes; a longer one is stored as
+// no name at all rather than as a part that could name another file.
+TEST(AutosaveList, APathTooLongIsStoredAsNoName) {
+    const std::string fits(999, 'x');
+    const std::string tooLong(1000, 'x');
+    const std::string huge(5000, 'x');
+    const auto back = ParseAutosaveList(FormatAutosaveList({{1, fits}, {2, tooLong}, {3, huge}}));
+    EXPECT_EQ(Pairs(back), (std::vector<Pair>{{1, fits}, {2, ""}, {3, ""}}));
+}
+
+TEST(AutosaveList, DamagedBytes) {
+    const std::string one = FormatAutosaveList({{7, "/a"}});
+    std::string unterminated = one;
+    std::fill(unterminated.begin() + 8, unterminated.end(), 'A');
+    auto withCount = [](std::string bytes, int32_t count) {
+        for (int i = 0; i < 4; ++i)
+            bytes[size_t(i)] = char(uint8_t(uint32_t(count) >> (8 * i)));
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<Pair> entries;
+    } cases[] = {
+        {"empty", "", {}},
+        {"shorter than the count", "\x01\x00\x00", {}},
+        {"count only", withCount("", 0) + std::string(4, '\0'), {}},
+        {"entry cut short", one.substr(0, 1007), {}},
+        {"huge count", withCount(one, 0x7FFFFFFF), {{7, "/a"}}},
+        {"negative count", withCount(one, -1), {}},
+        {"bytes after the last entry", one + std::string(1500, 'z'), {{7, "/a"}}},
+        {"count below the entries present", withCount(one + one.substr(4), 1), {{7, "/a"}}},
+        {"name without its zero byte", unterminated, {{7, ""}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Pairs(ParseAutosaveList(c.bytes)), c.entries) << c.what;
+}
+
+class AutosaveListFileTest : public ::testing::Test {
+protected:
+    std::string Path() const { return dir.File("save.sav"); }
+    TempDir dir;
+};
+
+// A count far beyond the file reads the entries the file holds, and nothing
+// the size of the count is ever made.
+TEST_F(AutosaveListFileTest, ReadsNoMoreThanTheFileHolds) {
+    std::string bytes = FormatAutosaveList({{7, "/a"}, {8, "/b"}});
+    bytes[0] = bytes[1] = bytes[2] = '\xFF';
+    bytes[3] = '\x7F';
+    WriteBytes(Path(), bytes);
+    AutosaveListFile file;
+    ASSERT_EQ(file.Open(Path()), ListOpenResult::Opened);
+    std::vector<AutosaveEntry> entries;
+    ASSERT_TRUE(file.Read(entries));
+    EXPECT_EQ(Pairs(entries), (std::vector<Pair>{{7, "/a"}, {8, "/b"}}));
+}
+
+TEST_F(AutosaveListFileTest, RewritingNeverShortensTheFile) {
+    const std::string three = FormatAutosaveList({{1, "/a"}, {2, "/b"}, {3, "/c"}});
+    WriteBytes(Path(), three);
+    AutosaveListFile file;
+    ASSERT_EQ(file.Open(Path()), ListOpenResult::Opened);
+    ASSERT_TRUE(file.Rewrite({{9, "/z"}}));
+    file.Close();
+    const std::string after = ReadBytes(Path());
+    const std::string one = FormatAutosaveList({{9, "/z"}});
+    EXPECT_EQ(after.size(), three.size());
+    EXPECT_EQ(after.substr(0, one.size()), one);
+    EXPECT_EQ(after.substr(one.size()), three.substr(one.size()));
+    EXPECT_EQ(Pairs(ParseAutosaveList(after)), (std::vector<Pair>{{9, "/z"}}));
+}
+
+TEST_F(AutosaveListFileTest, OpenTellsWhyItFailed) {
+    AutosaveListFile file;
+    EXPECT_EQ(file.Open(dir.File("missing/save.sav")), ListOpenResult::FolderMissing);
+    EXPECT_EQ(file.Open(Path()), ListOpenResult::FileMissing);
+    EXPECT_EQ(AutosaveListFile::Create(Path(), {{5, "/e"}}), ListCreateResult::Created);
+    EXPECT_EQ(AutosaveListFile::Create(Path(), {{6, "/f"}}), ListCreateResult::Exists);
+    EXPECT_EQ(ReadBytes(Path()), FormatAutosaveList({{5, "/e"}})) << "never replaced";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << "no temporary left";
+
+    ASSERT_EQ(file.Open(Path()), ListOpenResult::Opened);
+    AutosaveListFile other;
+    EXPECT_EQ(other.Open(Path()), ListOpenResult::Locked);
+    file.Close();
+    EXPECT_EQ(other.Open(Path()), ListOpenResult::Opened);
+}
+
+} // namespace
+} // namespace qv::test

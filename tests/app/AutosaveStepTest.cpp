@@ -1,0 +1,91 @@
+// The autosave file's name and the timer's write of the open project.
+#include "AutosaveTestSupport.h"
+
+#include "document/ProjectDocument.h"
+#include "support/FakeVorbix.h"
+
+namespace qv::test {
+namespace {
+
+TEST_F(AutosaveTest, TheAutosaveNameFollowsTheProjectPath) {
+    struct Case {
+        const char* projectPath;
+        std::string name;
+    } cases[] = {
+        {"/home/user/line.zrc", SaveFile("~line.zrc")},
+        {"/line", SaveFile("~line")},
+        {"relative/line.zrc", SaveFile("~line.zrc")},
+        {"line.zrc", ""}, // no folder, no name
+    };
+    auto a = Start(101);
+    for (const Case& c : cases) {
+        a->host.projectPath = c.projectPath;
+        EXPECT_EQ(a->autosave->GetAutosaveFileName(), c.name) << c.projectPath;
+    }
+}
+
+TEST_F(AutosaveTest, AnUnsavedProjectKeepsItsTimeStampedName) {
+    Instance a(101, data.Path(), processes, trash.Path());
+    a.now.tm_mon = 0; // January
+    a.now.tm_mday = 9;
+    a.now.tm_hour = 23;
+    a.now.tm_min = 0;
+    a.now.tm_sec = 59;
+    EXPECT_EQ(a.autosave->GetAutosaveFileName(), SaveFile("~0109230059.zrc"));
+    a.now.tm_sec = 1;
+    EXPECT_EQ(a.autosave->GetAutosaveFileName(), SaveFile("~0109230059.zrc")) << "made once";
+    a.autosave->ClearAutosaveName(); // a new project
+    EXPECT_EQ(a.autosave->GetAutosaveFileName(), SaveFile("~0109230001.zrc"));
+}
+
+class AutosaveStep : public AutosaveTest {
+protected:
+    void SetUp() override {
+        instance = Start(101);
+        ASSERT_EQ(doc.OnNewDocument(), 1);
+        instance->host.doc = &doc;
+    }
+
+    ScopedFakeVorbix vorbix;
+    ProjectDocument doc;
+    std::unique_ptr<Instance> instance;
+};
+
+TEST_F(AutosaveStep, WritesTheWholeProjectToTheAutosaveFile) {
+    instance->autosave->OnStartupRecovery();
+    instance->autosave->AutosaveStep();
+    ProjectDocument back;
+    ProjectRecords records;
+    ASSERT_EQ(back.ReadProjectFile(StampedFile(101), records), 1);
+    EXPECT_EQ(back.programs.size(), doc.programs.size());
+    EXPECT_EQ(doc.silentSave, 0);
+
+    // Modified or not, every step writes again.
+    std::filesystem::remove(StampedFile(101));
+    instance->autosave->AutosaveStep();
+    EXPECT_TRUE(Exists(StampedFile(101)));
+}
+
+TEST_F(AutosaveStep, NothingIsWrittenWhilePrintingOrWithoutAProject) {
+    instance->autosave->OnStartupRecovery();
+    instance->host.printing = true;
+    instance->autosave->AutosaveStep();
+    EXPECT_FALSE(Exists(StampedFile(101)));
+    EXPECT_EQ(doc.silentSave, 0);
+
+    instance->host.printing = false;
+    instance->host.doc = nullptr;
+    instance->autosave->AutosaveStep();
+    EXPECT_FALSE(Exists(StampedFile(101)));
+}
+
+TEST_F(AutosaveStep, AFailedWriteShowsNothing) {
+    // No start-up ran: the save folder does not exist.
+    instance->autosave->AutosaveStep();
+    EXPECT_FALSE(Exists(StampedFile(101)));
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(doc.silentSave, 0);
+}
+
+} // namespace
+} // namespace qv::test

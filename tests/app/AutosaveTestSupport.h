@@ -1,0 +1,160 @@
+#pragma once
+// Pieces of the autosave tests: a process list and a main frame of the
+// test's making, an instance set up on a temporary data folder and trash, and
+// list files written and read back.
+#include "app/AutosaveHost.h"
+#include "app/AutosaveList.h"
+#include "app/AutosaveManager.h"
+#include "app/ShellDeletePath.h"
+#include "document/ProjectRecords.h"
+#include "platform/File.h"
+#include "platform/ProcessList.h"
+#include "platform/ResourceModule.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qv::test {
+
+class FakeProcessList : public ProcessList {
+public:
+    bool Snapshot(std::vector<ProcessInfo>& out) override {
+        out = processes;
+        return !fails;
+    }
+    void Run(int32_t pid, const std::string& name = "qorven") { processes.push_back({pid, name}); }
+    void End(int32_t pid) {
+        std::erase_if(processes, [pid](const ProcessInfo& p) { return p.pid == pid; });
+    }
+
+    std::vector<ProcessInfo> processes;
+    bool fails = false;
+};
+
+class FakeAutosaveHost : public AutosaveHost {
+public:
+    ProjectDocument* GetProjectDoc() override { return doc; }
+    const ProjectRecords& GetProjectRecords() override { return records; }
+    std::string ProjectPath() const override { return projectPath; }
+    bool IsPrinting() const override { return printing; }
+    void PostCommand(int32_t commandId) override { posted.push_back(commandId); }
+
+    ProjectDocument* doc = nullptr;
+    ProjectRecords records;
+    std::string projectPath;
+    bool printing = false;
+    std::vector<int32_t> posted;
+};
+
+// Process id and path of each entry.
+inline std::vector<std::pair<int32_t, std::string>> Pairs(const std::vector<AutosaveEntry>& entries) {
+    std::vector<std::pair<int32_t, std::string>> pairs;
+    for (const AutosaveEntry& e : entries)
+        pairs.emplace_back(e.pid, e.path);
+    return pairs;
+}
+
+inline std::string ReadBytes(const std::string& path) {
+    std::string bytes;
+    ReadWholeFile(path, bytes);
+    return bytes;
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline bool Exists(const std::string& path) {
+    return std::ifstream(path).good();
+}
+
+// One running instance of the program: its process id, its frame and its
+// autosave state, on the data folder and trash the test shares between its
+// instances. Time stands still at 3 March, 04:05:06, unless a test moves it.
+struct Instance {
+    Instance(int32_t pid, const std::string& dataFolder, ProcessList& processes,
+             const std::string& trashFolder, std::function<bool(const std::string&)> isInstanceName = {})
+        : pid(pid) {
+        AutosaveEnvironment env;
+        env.dataFolder = dataFolder;
+        env.ownPid = pid;
+        env.processes = &processes;
+        env.isInstanceName = std::move(isInstanceName);
+        env.sleep = [this](int32_t ms) {
+            sleeps.push_back(ms);
+            if (onSleep) onSleep();
+        };
+        env.localTime = [this] { return now; };
+        env.deletePath = [this, trashFolder](const std::string& path, int32_t permanent) {
+            recycled.push_back(path);
+            return permanent == 0 ? MoveToTrash(path, trashFolder) : -1;
+        };
+        now.tm_mon = 2;
+        now.tm_mday = 3;
+        now.tm_hour = 4;
+        now.tm_min = 5;
+        now.tm_sec = 6;
+        autosave = std::make_unique<AutosaveManager>(host, env);
+    }
+
+    int32_t pid;
+    FakeAutosaveHost host;
+    std::tm now{};
+    std::vector<int32_t> sleeps;
+    std::function<void()> onSleep;
+    std::vector<std::string> recycled;
+    std::unique_ptr<AutosaveManager> autosave;
+};
+
+// A data folder and a trash of the test's own, a process list, message boxes
+// answered from a script and the resource library's texts.
+class AutosaveTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static const bool loaded = LoadResourceModule(kResourceLibraryName);
+        ASSERT_TRUE(loaded) << "the resource library did not load";
+    }
+
+    // An instance that the process list shows running under the program's
+    // name.
+    // Each starts at its own second (the process id's last two digits), so
+    // that the time-stamped names differ.
+    std::unique_ptr<Instance> Start(int32_t pid) {
+        processes.Run(pid);
+        auto instance = std::make_unique<Instance>(pid, data.Path(), processes, trash.Path());
+        instance->now.tm_sec = pid % 60;
+        return instance;
+    }
+    std::string SaveFile(const std::string& name) const { return data.Path() + "/save/" + name; }
+    std::string ListPath() const { return SaveFile("save.sav"); }
+    std::vector<AutosaveEntry> List() const { return ParseAutosaveList(ReadBytes(ListPath())); }
+    void WriteList(const std::vector<AutosaveEntry>& entries) const {
+        std::filesystem::create_directories(data.Path() + "/save");
+        WriteBytes(ListPath(), FormatAutosaveList(entries));
+    }
+    // The time-stamped autosave file of an instance started by Start.
+    std::string StampedFile(int32_t pid) const {
+        char name[32];
+        std::snprintf(name, sizeof name, "~03030405%.2d.zrc", pid % 60);
+        return SaveFile(name);
+    }
+    bool InTrash(const std::string& name) const { return Exists(trash.File("files/" + name)); }
+
+    TempDir data;
+    TempDir trash;
+    FakeProcessList processes;
+    ScriptedUiServices ui;
+};
+
+} // namespace qv::test

@@ -1,0 +1,137 @@
+#pragma once
+// A main window for the frame's logic: it keeps the tree it is given, makes
+// child frames as flags with a recording view, and answers the dialogs from
+// values the test sets.
+#include "app/EditorView.h"
+#include "app/FrameWindow.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qv::test {
+
+class RecordingView : public EditorView {
+public:
+    explicit RecordingView(int32_t kind) : m_kind(kind) {}
+    int32_t Kind() const override { return m_kind; }
+    void ReleaseProgram() override { calls.push_back("release"); }
+    void OnProgramActivated() override { calls.push_back("activated"); }
+    void ClearUndoHistory() override { calls.push_back("clearUndo"); }
+    void Refresh() override { calls.push_back("refresh"); }
+    void GotoStep(int32_t step) override { calls.push_back("goto " + std::to_string(step)); }
+    void ShowCompileError() override { calls.push_back("compileError"); }
+
+    std::vector<std::string> calls;
+
+private:
+    int32_t m_kind;
+};
+
+class FakeFrameWindow : public FrameWindow {
+public:
+    void SetProjectTree(const ProjectTreeContent& content) override {
+        tree = content;
+        caret = content.caretData;
+    }
+    int32_t TreeCaretData() const override { return caret; }
+    void SetTreeCaretData(int32_t data) override {
+        caret = data;
+        for (const auto& item : tree.items)
+            if (item.data == data) return;
+        caret = TreeData::None;
+    }
+    void ShowTreeMenu(int32_t menuId) override { menus.push_back(menuId); }
+    void ShowFirstTabPage() override {}
+    bool CreateEditorFrame(int32_t kind) override {
+        ++created[kind];
+        if (!views.count(kind)) views.emplace(kind, RecordingView(kind));
+        active = kind;
+        return true;
+    }
+    void DestroyEditorFrame(int32_t kind) override {
+        views.erase(kind);
+        if (active == kind) active = -1;
+    }
+    bool HasEditorFrame(int32_t kind) const override { return views.count(kind) != 0; }
+    EditorView* ActiveView() override {
+        const auto it = views.find(active);
+        return it == views.end() ? nullptr : &it->second;
+    }
+    void SetChildFrameTitle(const std::string& text) override { title = text; }
+    void ShowEditingToolbars(bool sfc, bool ladder) override {
+        sfcBar = sfc;
+        ladderBar = ladder;
+    }
+    void SetStatusPaneText(int32_t pane, const std::string& text) override { panes[pane] = text; }
+    void SetProjectMenu(bool open) override { projectMenu = open; }
+    void FocusFrame() override {}
+    void PostCommand(uint32_t id) override { posted.push_back(id); }
+    bool RunNewProjectDialog(NewProjectChoice& choice) override {
+        if (!newProjectOk) return false;
+        choice = newProject;
+        return true;
+    }
+    bool RunModelSelectDialog() override { return false; }
+    bool RunInsertProgramDialog(std::string& name, int32_t& language) override {
+        name = insertName;
+        language = insertLanguage;
+        return insertOk;
+    }
+    bool RunProgramNameDialog(std::string& name) override {
+        if (!nameOk) return false;
+        name = programName;
+        return true;
+    }
+    bool RunPasswordDialog(std::string& password) override {
+        ++passwordAsked;
+        password = passwordAnswer;
+        return passwordOk;
+    }
+    bool RunIdentificationDialog(std::string& code) override {
+        code = passwordAnswer;
+        return passwordOk;
+    }
+    bool OpenDocumentFile(const std::string& path) override {
+        opened.push_back(path);
+        return false;
+    }
+
+    RecordingView* View(int32_t kind) {
+        const auto it = views.find(kind);
+        return it == views.end() ? nullptr : &it->second;
+    }
+    std::vector<std::string> ProgramItemTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& item : tree.items)
+            if (IsProgramItem(item.data)) texts.push_back(item.text);
+        return texts;
+    }
+
+    ProjectTreeContent tree;
+    int32_t caret = TreeData::None;
+    std::map<int32_t, RecordingView> views;
+    std::map<int32_t, int> created;
+    int32_t active = -1;
+    std::string title;
+    bool sfcBar = false;
+    bool ladderBar = false;
+    std::map<int32_t, std::string> panes;
+    bool projectMenu = false;
+    std::vector<int32_t> menus;
+    std::vector<uint32_t> posted;
+    std::vector<std::string> opened;
+
+    bool newProjectOk = true;
+    NewProjectChoice newProject{"KVX03-20MR", 1};
+    bool insertOk = true;
+    std::string insertName = "sub";
+    int32_t insertLanguage = 1;
+    bool nameOk = true;
+    std::string programName = "imported";
+    bool passwordOk = true;
+    std::string passwordAnswer;
+    int passwordAsked = 0;
+};
+
+} // namespace qv::test

@@ -1,0 +1,343 @@
+// The main frame's commands over a fake window: projects made, saved,
+// opened, closed; programs inserted, deleted, moved, imported and converted;
+// the jump to a step of the project.
+#include "app/MainFrame.h"
+#include "FakeFrameWindow.h"
+#include "compile/InstallCompileHooks.h"
+#include "core/controller/ControllerModel.h"
+#include "core/il/CBooleanProgram.h"
+#include "document/ProjectDocument.h"
+#include "support/ResourceLibrary.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace qv::test {
+namespace {
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseResourceLibrary();
+        InstallCompileHooks();
+    }
+
+    // A new ladder project for the first model of the table.
+    void NewProject() {
+        frame.OnFileNew();
+        ASSERT_NE(frame.GetProjectDoc(), nullptr);
+    }
+    ProjectDocument& Doc() { return *frame.GetProjectDoc(); }
+    std::vector<std::string> ProgramNames() {
+        std::vector<std::string> names;
+        for (const auto& entry : Doc().programs)
+            names.push_back(entry.name);
+        return names;
+    }
+    // Adds programs named p1, p2 ... after the first, through the insert command.
+    void InsertPrograms(int count) {
+        for (int i = 1; i <= count; ++i) {
+            window.insertName = "p" + std::to_string(i);
+            window.caret = TreeData::FirstProgram + int32_t(Doc().programs.size()) - 1;
+            frame.OnInsertProgram();
+        }
+        Doc().programs[0].name = "p0";
+    }
+
+    ScriptedUiServices ui;
+    TempDir dir;
+    FakeFrameWindow window;
+    MainFrame frame{window, dir.Path()};
+};
+
+TEST_F(MainFrameTest, StartsWithoutProjectAndWithTheMasterNode) {
+    EXPECT_EQ(frame.GetProjectDoc(), nullptr);
+    EXPECT_EQ(frame.ViewKind(), ViewKind::None);
+    EXPECT_EQ(frame.CurrentProgram(), -1);
+    EXPECT_EQ(frame.Records().canNodes.size(), 1u);
+    const DeviceRanges& r = CurrentModel().Ranges();
+    EXPECT_EQ(std::vector<int32_t>(
+                  {r.cFirstMax, r.cSecondMin, r.cMax, r.dFirstMax, r.mFirstMax, r.sMax, r.tFirstMax, r.wMax}),
+              std::vector<int32_t>({199, 200, 255, 7999, 7679, 4095, 511, 9999}));
+}
+
+TEST_F(MainFrameTest, ModelsCompatible) {
+    struct Case {
+        int32_t a, b;
+        bool compatible;
+    };
+    for (const Case& c :
+         {Case{0x00, 0x08, true}, Case{0x00, 0x80, false}, Case{0x40, 0x48, true}, Case{0x40, 0x00, false}})
+        EXPECT_EQ(MainFrame::ModelsCompatible(c.a, c.b), c.compatible) << c.a << " " << c.b;
+}
+
+TEST_F(MainFrameTest, NewProjectShowsItsFirstProgramInTheEditorOfItsKind) {
+    struct Case {
+        int32_t language;
+        int32_t kind;
+    };
+    for (const Case& c : {Case{0, ViewKind::IL}, Case{1, ViewKind::Ladder}, Case{2, ViewKind::FBD}}) {
+        window.newProject.language = c.language;
+        frame.SetModified(false);
+        NewProject();
+        EXPECT_EQ(frame.ViewKind(), c.kind);
+        EXPECT_TRUE(window.HasEditorFrame(c.kind));
+        EXPECT_EQ(frame.CurrentProgram(), 0);
+        EXPECT_EQ(window.ProgramItemTexts().size(), 1u);
+        EXPECT_EQ(window.caret, TreeData::FirstProgram);
+        EXPECT_TRUE(window.projectMenu);
+        EXPECT_FALSE(frame.IsModified());
+        EXPECT_EQ(window.panes[1], "KVX03-20MR");
+    }
+}
+
+TEST_F(MainFrameTest, NewProjectCancelledOrOfUnknownModelLeavesNoProject) {
+    NewProject();
+    window.newProjectOk = false;
+    frame.OnFileNew();
+    EXPECT_EQ(frame.GetProjectDoc(), nullptr);
+    EXPECT_FALSE(window.projectMenu);
+    window.newProjectOk = true;
+    window.newProject.modelName = "  no such model ";
+    frame.OnFileNew();
+    EXPECT_EQ(frame.GetProjectDoc(), nullptr);
+}
+
+TEST_F(MainFrameTest, ModifiedProjectAsksBeforeNewAndCancelKeepsIt) {
+    NewProject();
+    frame.MarkProjectModified();
+    ui.answers = {MsgBox::IdCancel};
+    frame.OnFileNew();
+    EXPECT_TRUE(frame.IsModified());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    // No: the old project goes unsaved, the new one starts unmodified.
+    ui.answers = {MsgBox::IdNo};
+    frame.OnFileNew();
+    EXPECT_FALSE(frame.IsModified());
+    EXPECT_NE(frame.GetProjectDoc(), nullptr);
+}
+
+TEST_F(MainFrameTest, SaveAsksForAPathOnceThenWritesWithoutAsking) {
+    NewProject();
+    const std::string path = dir.File("first.zrc");
+    ui.saveFiles = {path};
+    EXPECT_TRUE(frame.SaveProject());
+    EXPECT_EQ(ui.saveRequests.size(), 1u);
+    EXPECT_EQ(frame.GetProjectFileName(), "first.zrc");
+    EXPECT_EQ(window.title, "first.zrc");
+    frame.MarkProjectModified();
+    EXPECT_TRUE(frame.SaveProject());
+    EXPECT_EQ(ui.saveRequests.size(), 1u);
+    EXPECT_FALSE(frame.IsModified());
+}
+
+TEST_F(MainFrameTest, OpenByPathReadsTheProjectBackWithItsPrograms) {
+    NewProject();
+    InsertPrograms(2);
+    const std::string path = dir.File("three.zrc");
+    ui.saveFiles = {path};
+    ASSERT_TRUE(frame.SaveProject());
+    frame.CloseProject();
+    EXPECT_EQ(frame.GetProjectDoc(), nullptr);
+    EXPECT_TRUE(frame.OpenProject(path));
+    EXPECT_EQ(ProgramNames(), (std::vector<std::string>{"p0", "p1", "p2"}));
+    EXPECT_EQ(window.ProgramItemTexts(), ProgramNames());
+    EXPECT_EQ(frame.ProjectPath(), path);
+    EXPECT_EQ(frame.Recent().Paths().front(), path);
+}
+
+TEST_F(MainFrameTest, OpenFailuresLeaveNoProject) {
+    NewProject();
+    EXPECT_FALSE(frame.OpenProject(""));
+    EXPECT_EQ(frame.GetProjectDoc(), nullptr);
+    std::ofstream(dir.File("bad.zrc")) << "not a project";
+    ui.shown.clear();
+    EXPECT_FALSE(frame.OpenProject(dir.File("bad.zrc")));
+    EXPECT_EQ(frame.GetProjectDoc(), nullptr);
+    EXPECT_EQ(ui.shown.size(), 1u);
+    EXPECT_TRUE(frame.ProjectPath().empty());
+}
+
+TEST_F(MainFrameTest, RecentEntryWhoseFileIsGoneIsRemoved) {
+    frame.Recent().Add(dir.File("gone.zrc"));
+    frame.Recent().Add(dir.File("other.zrc"));
+    frame.OnOpenRecentFile(FrameCommand::RecentFirst + 1);
+    EXPECT_EQ(frame.Recent().Paths(), std::vector<std::string>{dir.File("other.zrc")});
+}
+
+TEST_F(MainFrameTest, DeleteMakesThePreviousProgramCurrentWhenTheCurrentOneFollows) {
+    struct Case {
+        int32_t current, deleted, expectedCurrent;
+    };
+    for (const Case& c : {Case{5, 3, 2}, Case{3, 5, 3}, Case{3, 3, 2}}) {
+        frame.SetModified(false);
+        NewProject();
+        InsertPrograms(5);
+        frame.ActivateProgram(c.current);
+        window.caret = TreeData::FirstProgram + c.deleted;
+        frame.OnDeleteProgram();
+        EXPECT_EQ(frame.CurrentProgram(), c.expectedCurrent) << c.current << " " << c.deleted;
+        EXPECT_EQ(Doc().activeProgramIndex, c.expectedCurrent);
+        EXPECT_EQ(Doc().programs.size(), 5u);
+        EXPECT_EQ(window.ProgramItemTexts(), ProgramNames());
+    }
+}
+
+TEST_F(MainFrameTest, FirstProgramCannotBeDeleted) {
+    NewProject();
+    InsertPrograms(1);
+    window.caret = TreeData::FirstProgram;
+    frame.OnDeleteProgram();
+    EXPECT_EQ(Doc().programs.size(), 2u);
+}
+
+TEST_F(MainFrameTest, InsertAfterTheLastAppendsWithTheFirstProgramsCommentDisplay) {
+    window.newProject.language = 0; // IL first program
+    NewProject();
+    static_cast<CBooleanProgram&>(*Doc().programs[0].program).commentsShown = 1;
+    InsertPrograms(1);
+    window.insertLanguage = 2; // IL
+    window.insertName = "last";
+    window.caret = TreeData::FirstProgram + 1;
+    frame.OnInsertProgram();
+    ASSERT_EQ(Doc().programs.size(), 3u);
+    EXPECT_EQ(Doc().programs[2].name, "last");
+    EXPECT_EQ(static_cast<CBooleanProgram&>(*Doc().programs[2].program).commentsShown, 1);
+    EXPECT_EQ(frame.CurrentProgram(), 2);
+    EXPECT_EQ(window.caret, TreeData::FirstProgram + 2);
+    EXPECT_TRUE(frame.IsModified());
+}
+
+TEST_F(MainFrameTest, DropMovesTheProgramBehindTheTarget) {
+    struct Case {
+        int32_t from, onto;
+        std::vector<std::string> order;
+        int32_t current;
+    };
+    const Case cases[] = {
+        {4, 1, {"p0", "p1", "p4", "p2", "p3", "p5"}, 2},
+        {1, 4, {"p0", "p2", "p3", "p4", "p1", "p5"}, 4},
+        {3, 2, {"p0", "p1", "p2", "p3", "p4", "p5"}, 3},
+    };
+    for (const Case& c : cases) {
+        frame.SetModified(false);
+        NewProject();
+        InsertPrograms(5);
+        window.caret = TreeData::FirstProgram + c.from;
+        frame.OnTreeSelect(); // the press that arms the drag
+        frame.OnTreeDrop(TreeData::FirstProgram + c.onto);
+        EXPECT_EQ(ProgramNames(), c.order) << c.from << " onto " << c.onto;
+        EXPECT_EQ(window.ProgramItemTexts(), c.order);
+        EXPECT_EQ(frame.CurrentProgram(), c.current);
+        EXPECT_EQ(window.caret, TreeData::FirstProgram + c.current);
+        for (size_t i = 0; i < Doc().programs.size(); ++i)
+            EXPECT_EQ(Doc().programs[i].position, int32_t(i));
+    }
+}
+
+TEST_F(MainFrameTest, DropOnNoProgramOrWithoutPressMovesNothing) {
+    NewProject();
+    InsertPrograms(2);
+    const auto before = ProgramNames();
+    window.caret = TreeData::FirstProgram + 1;
+    frame.OnTreeDrop(TreeData::FirstProgram + 2); // no press armed it
+    frame.OnTreeSelect();
+    frame.OnTreeDrop(TreeData::Comments);
+    EXPECT_EQ(ProgramNames(), before);
+}
+
+TEST_F(MainFrameTest, ContextMenusByItem) {
+    NewProject();
+    struct Case {
+        int32_t data;
+        std::vector<int32_t> menus;
+    };
+    for (const Case& c : {Case{TreeData::ProgramBranch, {}}, Case{TreeData::Parameters, {}},
+                          Case{TreeData::FirstProgram, {132}}, Case{TreeData::Comments, {272}},
+                          Case{TreeData::ElementBranch, {216}}}) {
+        window.menus.clear();
+        window.caret = c.data;
+        frame.OnTreeContextMenu();
+        EXPECT_EQ(window.menus, c.menus) << c.data;
+    }
+    frame.Online().simulating = true;
+    window.menus.clear();
+    window.caret = TreeData::FirstProgram;
+    frame.OnTreeContextMenu();
+    EXPECT_TRUE(window.menus.empty());
+}
+
+TEST_F(MainFrameTest, RenameTakesTheDialogsName) {
+    NewProject();
+    window.caret = TreeData::FirstProgram;
+    window.programName = "renamed";
+    frame.OnRenameProgram();
+    EXPECT_EQ(Doc().programs[0].name, "renamed");
+    EXPECT_EQ(window.ProgramItemTexts(), std::vector<std::string>{"renamed"});
+    EXPECT_TRUE(frame.IsModified());
+}
+
+TEST_F(MainFrameTest, GotoStepCountsStepsOverThePrograms) {
+    window.newProject.language = 0;
+    NewProject();
+    window.insertLanguage = 2;
+    InsertPrograms(2);
+    const size_t lengths[] = {10, 0, 5};
+    for (size_t i = 0; i < 3; ++i)
+        Doc().programs[i].program->m_steps.assign(lengths[i], TextEntry{1, 1, "NOP", 0});
+    struct Case {
+        int32_t step;
+        int32_t program;
+        std::string call;
+    };
+    for (const Case& c : {Case{12, 2, "goto 2"}, Case{10, 2, "goto 0"}, Case{3, 0, "goto 3"}}) {
+        frame.GotoProjectStep(c.step);
+        EXPECT_EQ(frame.CurrentProgram(), c.program) << c.step;
+        ASSERT_NE(window.View(ViewKind::IL), nullptr);
+        EXPECT_EQ(window.View(ViewKind::IL)->calls.back(), c.call);
+    }
+    const auto calls = window.View(ViewKind::IL)->calls.size();
+    frame.GotoProjectStep(15);
+    EXPECT_EQ(window.View(ViewKind::IL)->calls.size(), calls);
+}
+
+TEST_F(MainFrameTest, ImportAppendsAnILProgramByTheFileKind) {
+    NewProject();
+    const std::string txt = dir.File("prog.TXT");
+    std::ofstream(txt) << "LD X0\nOUT Y0\nEND\n";
+    ui.openFiles = {txt};
+    window.caret = TreeData::FirstProgram;
+    frame.OnImportProgram();
+    ASSERT_EQ(Doc().programs.size(), 2u);
+    EXPECT_EQ(Doc().programs[1].kind, ProgramKind::IL);
+    EXPECT_EQ(Doc().programs[1].name, "imported");
+    EXPECT_EQ(frame.CurrentProgram(), 1);
+    EXPECT_FALSE(Doc().programs[1].program->m_steps.empty());
+    // A file that cannot be opened says so and adds nothing.
+    ui.openFiles = {dir.File("missing.txt")};
+    ui.shown.clear();
+    frame.OnImportProgram();
+    EXPECT_EQ(Doc().programs.size(), 2u);
+    EXPECT_EQ(ui.shown.size(), 1u);
+}
+
+TEST_F(MainFrameTest, LadderToILAndBackKeepsTheProgramsPassword) {
+    NewProject();
+    Doc().programs[0].program->m_password = "12345678";
+    Doc().programs[0].program->m_passwordState = 2;
+    frame.OnViewIL();
+    EXPECT_EQ(frame.ViewKind(), ViewKind::IL);
+    EXPECT_EQ(Doc().programs[0].kind, ProgramKind::IL);
+    EXPECT_EQ(Doc().programs[0].program->m_password, "12345678");
+    frame.OnViewLadder();
+    EXPECT_EQ(frame.ViewKind(), ViewKind::Ladder);
+    EXPECT_EQ(Doc().programs[0].kind, ProgramKind::Ladder);
+    EXPECT_EQ(Doc().programs[0].program->m_password, "12345678");
+    EXPECT_EQ(Doc().programs[0].program->m_passwordState, 2);
+}
+
+} // namespace
+} // namespace qv::test

@@ -1,0 +1,80 @@
+// The shell's small files and tables: ERR.DAT, the recent-project list and
+// the project tree's content.
+#include "app/ErrorTextFile.h"
+#include "app/ProjectTree.h"
+#include "app/RecentProjects.h"
+#include "platform/Settings.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+TEST(ErrorTextFileTest, EntriesUpToTheFirstLineWithoutSeparator) {
+    const auto texts = ParseErrorTexts("12$$$$Battery low\r\n"
+                                       "7$$$$a $$$$ b\n"
+                                       "x$$$$no digits\n"
+                                       "13$$$$\n"
+                                       "\n"
+                                       "14$$$$after the empty line\n");
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0], (CodeText{12, "Battery low"}));
+    EXPECT_EQ(texts[1], (CodeText{7, "a $$$$ b"}));
+    EXPECT_EQ(texts[2], (CodeText{0, "no digits"}));
+    EXPECT_EQ(texts[3], (CodeText{13, ""}));
+    EXPECT_EQ(FindErrorText(texts, 7), "a $$$$ b");
+    EXPECT_EQ(FindErrorText(texts, 99), "");
+}
+
+TEST(ErrorTextFileTest, MissingFileAndOverlongLine) {
+    TempDir dir;
+    EXPECT_TRUE(ReadErrorTextFile(dir.File("ERR.DAT")).empty());
+    std::string content = "1$$$$";
+    content.append(70000, 'a');
+    content += "\n2$$$$b\n";
+    EXPECT_TRUE(ParseErrorTexts(content).empty());
+}
+
+TEST(RecentProjectsTest, NewestFirstWithoutRepeatsAndAtMostFour) {
+    RecentProjects recent;
+    for (const char* path : {"/a.zrc", "/b.zrc", "/c.zrc", "/a.zrc", "/d.zrc", "/e.zrc"})
+        recent.Add(path);
+    EXPECT_EQ(recent.Paths(), (std::vector<std::string>{"/e.zrc", "/d.zrc", "/a.zrc", "/c.zrc"}));
+    TempDir dir;
+    Settings settings(dir.File("qorven.ini"));
+    recent.Save(settings);
+    recent.Remove(0);
+    recent.Save(settings);
+    RecentProjects again;
+    again.Load(Settings(dir.File("qorven.ini")));
+    EXPECT_EQ(again.Paths(), (std::vector<std::string>{"/d.zrc", "/a.zrc", "/c.zrc"}));
+    EXPECT_EQ(again.MenuText(0), "&1 /d.zrc");
+}
+
+TEST(RecentProjectsTest, LongPathsAreShortenedInTheMenu) {
+    EXPECT_EQ(AbbreviatePath("/home/user/projects/plant/line4/station.zrc", 30),
+              "/home/.../line4/station.zrc");
+    EXPECT_EQ(AbbreviatePath("/a/b.zrc", 30), "/a/b.zrc");
+    std::string fileName(40, 'x');
+    fileName += ".zrc";
+    std::string path = "/home/";
+    path += fileName;
+    EXPECT_EQ(AbbreviatePath(path, 30), fileName);
+}
+
+TEST(ProjectTreeTest, SkeletonTablesAndPrograms) {
+    const auto empty = BuildProjectTreeContent({}, {});
+    ASSERT_EQ(empty.items.size(), 5u);
+    EXPECT_EQ(empty.caretData, TreeData::None);
+    EXPECT_EQ(empty.items[1].text, "Programas");
+    const auto full = BuildProjectTreeContent({"main", "sub"}, {"t1", "t2", "t3"});
+    std::vector<int32_t> data;
+    for (const auto& item : full.items)
+        data.push_back(item.data);
+    EXPECT_EQ(data, (std::vector<int32_t>{0, 1, 2000, 2100, 2500, 2501, 2502, 2503, 2, 3}));
+    EXPECT_EQ(full.caretData, 2);
+}
+
+} // namespace
+} // namespace qv::test

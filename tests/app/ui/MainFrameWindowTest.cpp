@@ -1,0 +1,184 @@
+// The real main window offscreen: a project with three programs, the tree
+// driven by the mouse, the frame's keys and bar toggles, closing.
+#include "app/ui/CMainFrame.h"
+#include "app/ui/EditorViews.h"
+#include "compile/InstallCompileHooks.h"
+#include "controls/TreeHitTest.h"
+#include "controls/ui/CCJTreeCtrl.h"
+#include "controls/ui/CCoolBar.h"
+#include "document/ProjectDocument.h"
+#include "platform/qt/QtCommandActions.h"
+#include "support/ResourceLibrary.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TempDir.h"
+#include "support/ui/Screenshot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+// The frame with its dialogs answered by the test.
+class ScriptedFrame : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    bool RunNewProjectDialog(NewProjectChoice& choice) override {
+        choice = {"KVX03-20MR", 1};
+        return true;
+    }
+    bool RunInsertProgramDialog(std::string& name, int32_t& language) override {
+        name = nextName;
+        language = 1;
+        return true;
+    }
+    std::string nextName;
+};
+
+class MainFrameWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseResourceLibrary();
+        InstallCompileHooks();
+        window.resize(1000, 700);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    // A new project with programs main, Fill and Alarms.
+    void ThreePrograms() {
+        ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+        for (const char* name : {"Alarms", "Fill"}) {
+            window.nextName = name;
+            window.SetTreeCaretData(TreeData::FirstProgram);
+            ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+        }
+        QApplication::processEvents();
+    }
+    QTreeWidgetItem* ProgramItem(int index) {
+        return window.ProjectTree()->FindItemByData(TreeData::FirstProgram + index);
+    }
+    std::vector<std::string> ItemTexts() {
+        std::vector<std::string> texts;
+        for (int i = 0; QTreeWidgetItem* item = ProgramItem(i); ++i)
+            texts.push_back(window.ProjectTree()->GetItemText(item));
+        return texts;
+    }
+    // A point on the item's label, where a press selects it.
+    QPoint Center(QTreeWidgetItem* item) {
+        CCJTreeCtrl* tree = window.ProjectTree();
+        const QRect row = tree->visualItemRect(item);
+        for (int x = 0; x < tree->viewport()->width(); ++x) {
+            unsigned flags = 0;
+            const QPoint at(x, row.center().y());
+            if (tree->HitTest(at, &flags) == item && flags == TreeHit::OnItemLabel) return at + QPoint(4, 0);
+        }
+        ADD_FAILURE() << "no label point";
+        return row.center();
+    }
+
+    ScriptedUiServices ui;
+    TempDir dir;
+    ScriptedFrame window{dir.Path()};
+};
+
+TEST_F(MainFrameWindow, WithoutProjectTheDefaultMenuAndNoEditor) {
+    EXPECT_EQ(window.menuBar()->actions().size(), 3);
+    EXPECT_TRUE(window.MdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(window.ProjectTree()->topLevelItemCount(), 0);
+    EXPECT_FALSE(window.Actions().Action(FrameCommand::FileSave)->isEnabled());
+    EXPECT_EQ(window.StatusPaneText(5), QString::fromUtf8("改写"));
+    EXPECT_EQ(window.LadderZoomCombo()->currentText(), QStringLiteral("100%"));
+    EXPECT_EQ(window.LadderZoomCombo()->count(), 16);
+}
+
+TEST_F(MainFrameWindow, ThreeProgramsInTheTreeAndTheLadderEditorShown) {
+    ThreePrograms();
+    EXPECT_EQ(window.menuBar()->actions().size(), 8);
+    EXPECT_EQ(ItemTexts().size(), 3u);
+    EXPECT_EQ(ItemTexts()[1], "Fill");
+    EXPECT_EQ(ItemTexts()[2], "Alarms");
+    ASSERT_EQ(window.MdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(window.MdiArea()->subWindowList().front()->isMaximized());
+    EXPECT_TRUE(window.LadderToolBar()->isVisible());
+    EXPECT_FALSE(window.SfcToolBar()->isVisible());
+    EXPECT_TRUE(window.Actions().Action(FrameCommand::FileSave)->isEnabled());
+    SaveScreenshot(window, QStringLiteral("main_frame_three_programs"));
+}
+
+TEST_F(MainFrameWindow, ClickOnAProgramMakesItCurrent) {
+    ThreePrograms();
+    QTest::mouseClick(window.ProjectTree()->viewport(), Qt::LeftButton, {}, Center(ProgramItem(2)));
+    EXPECT_EQ(window.Frame().CurrentProgram(), 2);
+    auto* view = dynamic_cast<StandInView*>(window.MdiArea()->subWindowList().front()->widget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->ProgramText().startsWith(QStringLiteral("Alarms")))
+        << view->ProgramText().toStdString();
+}
+
+TEST_F(MainFrameWindow, DraggingAProgramOntoAnotherMovesIt) {
+    ThreePrograms();
+    QWidget* viewport = window.ProjectTree()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, Center(ProgramItem(2)));
+    QTest::mouseMove(viewport, Center(ProgramItem(1)));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, Center(ProgramItem(0)));
+    EXPECT_EQ(ItemTexts(),
+              (std::vector<std::string>{window.Frame().GetProjectDoc()->programs[0].name, "Alarms", "Fill"}));
+    EXPECT_EQ(window.Frame().CurrentProgram(), 1);
+    EXPECT_TRUE(window.Frame().IsModified());
+}
+
+TEST_F(MainFrameWindow, ShiftF1AndShiftF2MoveTheFocus) {
+    ThreePrograms();
+    QWidget* editor = window.MdiArea()->subWindowList().front()->widget();
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_TRUE(window.ProjectTree()->hasFocus());
+    QTest::keyClick(window.ProjectTree(), Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_TRUE(editor->hasFocus());
+}
+
+TEST_F(MainFrameWindow, ProjectWindowToggleHidesAndShowsIt) {
+    QAction* toggle = window.Actions().Action(32736);
+    window.Actions().UpdateAll();
+    EXPECT_TRUE(toggle->isChecked());
+    toggle->trigger();
+    EXPECT_FALSE(window.ProjectWindow()->isVisible());
+    EXPECT_FALSE(toggle->isChecked());
+    toggle->trigger();
+    EXPECT_TRUE(window.ProjectWindow()->isVisible());
+    EXPECT_EQ(window.dockWidgetArea(window.ProjectWindow()), Qt::LeftDockWidgetArea);
+}
+
+TEST_F(MainFrameWindow, CloseAsksForAModifiedProject) {
+    ThreePrograms();
+    window.Frame().MarkProjectModified();
+    ui.answers = {MsgBox::IdCancel};
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    bool hookRan = false;
+    window.SetCloseHook([&hookRan] { hookRan = true; });
+    ui.answers = {MsgBox::IdNo};
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(hookRan);
+    EXPECT_TRUE(window.CloseAccepted());
+}
+
+TEST_F(MainFrameWindow, ClosingTheProjectGoesBackToTheDefaultMenu) {
+    ThreePrograms();
+    ui.answers = {MsgBox::IdNo};
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileClose));
+    EXPECT_EQ(window.menuBar()->actions().size(), 3);
+    EXPECT_TRUE(window.MdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(window.ProjectTree()->topLevelItemCount(), 0);
+}
+
+} // namespace
+} // namespace qv::test

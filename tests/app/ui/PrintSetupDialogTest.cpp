@@ -1,0 +1,233 @@
+// The print setup dialog driven by clicks and keys: the data page's tree
+// with check propagation and step ranges, the margins with their check, and
+// the header and footer page; screenshots of each page.
+#include "PrintUiSupport.h"
+#include "app/ui/CPrintDataPage.h"
+#include "app/ui/CPrintHeaderFooterPage.h"
+#include "app/ui/CPrintMarginPage.h"
+#include "app/ui/CPrintSetupDlg.h"
+#include "app/ui/PrintCommands.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/UserInput.h"
+#include "support/ScriptedUiServices.h"
+#include "support/ui/Screenshot.h"
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabWidget>
+
+namespace qv::test {
+namespace {
+
+class PrintSetupDialog : public ::testing::Test {
+protected:
+    PrintSetupDialog() {
+        FillSmallProject(host);
+        host.settings.aPrograms = {{0, -1, -1}, {1, -1, -1}, {2, -1, -1}, {3, -1, -1}};
+    }
+    void Open() {
+        dialog = std::make_unique<CPrintSetupDlg>(host, [this] { ++printerSetups; });
+        ASSERT_TRUE(ShowActive(*dialog));
+        page = dialog->DataPage();
+        tree = page->Tree();
+    }
+    template <typename T> T* Control(QWidget* in, int id) {
+        T* control = FindControl<T>(*in, id);
+        EXPECT_NE(control, nullptr) << id;
+        return control;
+    }
+    QTreeWidgetItem* Item(int32_t data) const { return tree->FindItemByData(data); }
+    bool Checked(int32_t data) const { return tree->GetCheck(Item(data)); }
+    std::string Label(int32_t data) const { return tree->GetItemText(Item(data)); }
+    void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void Type(QLineEdit* edit, const QString& text) {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        TypeText(edit, text);
+    }
+
+    ScriptedUiServices ui;
+    FakePrintHost host;
+    std::unique_ptr<CPrintSetupDlg> dialog;
+    CPrintDataPage* page = nullptr;
+    CCJTreeCtrl* tree = nullptr;
+    int printerSetups = 0;
+};
+
+TEST_F(PrintSetupDialog, TheDataPageShowsEveryProgramWithItsRange) {
+    Open();
+    QTabWidget* tabs = Control<QTabWidget>(dialog.get(), CPrintSetupDlg::kIdTabs);
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(ToCodePage(tabs->tabText(0)), Message(62698));
+    EXPECT_EQ(ToCodePage(tabs->tabText(1)), Message(62699));
+    EXPECT_EQ(ToCodePage(tabs->tabText(2)), Message(62700));
+    EXPECT_EQ(Label(2), "MAIN(0-120)");
+    EXPECT_EQ(Label(3), "SUB(0-30)");
+    EXPECT_EQ(Label(4), "CHART");
+    EXPECT_EQ(Label(5), "BLOCKS(0-0)");
+    EXPECT_EQ(Label(2101), Message(61650));
+    EXPECT_EQ(Label(2104), Message(62819));
+    for (int32_t data : {2, 3, 4, 5})
+        EXPECT_TRUE(Checked(data)) << data;
+    EXPECT_FALSE(Checked(0));
+    EXPECT_FALSE(Control<QLineEdit>(page, CPrintDataPage::kIdFirstStep)->isEnabled());
+    SaveScreenshot(*dialog, QStringLiteral("print_setup_data"));
+}
+
+TEST_F(PrintSetupDialog, GroupCheckBoxesPassTheirStateOn) {
+    Open();
+    ClickOn(*tree, Item(1), TreeHit::OnItemStateIcon); // "Programas" on: it was off
+    for (int32_t data : {2, 3, 4, 5})
+        EXPECT_TRUE(Checked(data));
+    ClickOn(*tree, Item(1), TreeHit::OnItemStateIcon); // off: every program off
+    for (int32_t data : {2, 3, 4, 5})
+        EXPECT_FALSE(Checked(data)) << data;
+    ClickOn(*tree, Item(2100), TreeHit::OnItemStateIcon);
+    for (int32_t data : {2101, 2102, 2103, 2104})
+        EXPECT_TRUE(Checked(data)) << data;
+    EXPECT_FALSE(Checked(2000));
+    ClickOn(*tree, Item(0), TreeHit::OnItemStateIcon); // the root: everything
+    for (int32_t data : {1, 2, 3, 4, 5, 2000, 2100, 2101, 2102, 2103, 2104})
+        EXPECT_TRUE(Checked(data)) << data;
+    ClickOn(*tree, Item(2102), TreeHit::OnItemStateIcon); // an item alone
+    EXPECT_FALSE(Checked(2102));
+    EXPECT_TRUE(Checked(2101));
+
+    Click(Control<QPushButton>(page, CPrintDataPage::kIdUncheckAll));
+    for (int32_t data : {2, 3, 4, 5, 2000, 2101, 2102, 2103, 2104})
+        EXPECT_FALSE(Checked(data)) << data;
+    EXPECT_TRUE(Checked(0) && Checked(1) && Checked(2100)) << "the groups keep theirs";
+    Click(Control<QPushButton>(page, CPrintDataPage::kIdCheckAll));
+    for (int32_t data : {2, 3, 4, 5, 2000, 2101, 2102, 2103, 2104})
+        EXPECT_TRUE(Checked(data)) << data;
+}
+
+TEST_F(PrintSetupDialog, AStepRangeForAnIlOrLadderProgram) {
+    Open();
+    QLineEdit* first = Control<QLineEdit>(page, CPrintDataPage::kIdFirstStep);
+    QLineEdit* last = Control<QLineEdit>(page, CPrintDataPage::kIdLastStep);
+    QPushButton* apply = Control<QPushButton>(page, CPrintDataPage::kIdApplyRange);
+    ClickOn(*tree, Item(4), TreeHit::OnItemLabel); // SFC
+    EXPECT_FALSE(apply->isEnabled());
+    ClickOn(*tree, Item(5), TreeHit::OnItemLabel); // FBD
+    EXPECT_FALSE(apply->isEnabled());
+    ClickOn(*tree, Item(2), TreeHit::OnItemLabel);
+    ASSERT_TRUE(apply->isEnabled());
+    EXPECT_EQ(first->text(), QStringLiteral("0"));
+    EXPECT_EQ(last->text(), QStringLiteral("120"));
+
+    Type(first, QStringLiteral("10"));
+    Type(last, QStringLiteral("50"));
+    Click(apply);
+    EXPECT_EQ(Label(2), "MAIN(10-50)");
+    EXPECT_TRUE(ui.shown.empty());
+
+    Type(last, QStringLiteral("121"));
+    Click(apply);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{Message(61554)});
+    EXPECT_EQ(last->text(), QStringLiteral("50")) << "the edits show the range before";
+    EXPECT_EQ(Label(2), "MAIN(10-50)");
+    SaveScreenshot(*dialog, QStringLiteral("print_setup_data_range"));
+
+    Click(Control<QPushButton>(dialog.get(), kIdOk));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->Result().aPrograms,
+              (std::vector<PrintProgramRange>{{0, 10, 50}, {1, -1, -1}, {2, -1, -1}, {3, -1, -1}}));
+}
+
+TEST_F(PrintSetupDialog, MarginsThatLeaveNoRoomAreRefused) {
+    Open();
+    QTabWidget* tabs = Control<QTabWidget>(dialog.get(), CPrintSetupDlg::kIdTabs);
+    tabs->setCurrentIndex(1);
+    CPrintMarginPage* margins = dialog->MarginPage();
+    QLineEdit* top = Control<QLineEdit>(margins, CPrintMarginPage::kIdTop);
+    QLineEdit* bottom = Control<QLineEdit>(margins, CPrintMarginPage::kIdBottom);
+    EXPECT_EQ(top->text(), QStringLiteral("1.5"));
+    SaveScreenshot(*dialog, QStringLiteral("print_setup_margins"));
+
+    Type(top, QStringLiteral("20"));
+    Type(bottom, QStringLiteral("10"));
+    tabs->setCurrentIndex(0);
+    Click(Control<QPushButton>(dialog.get(), kIdOk));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(ui.shown, std::vector<std::string>{Message(61577)});
+    EXPECT_EQ(tabs->currentWidget(), margins);
+
+    Type(top, QStringLiteral("2.5"));
+    Type(bottom, QStringLiteral("0.7"));
+    Click(Control<QPushButton>(dialog.get(), kIdOk));
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->Result().fTopMargin, 2.5f);
+    EXPECT_EQ(dialog->Result().fBottomMargin, 0.7f);
+    EXPECT_EQ(dialog->Result().fLeftMargin, 1.5f);
+}
+
+TEST_F(PrintSetupDialog, TheHeaderAndFooterPage) {
+    Open();
+    QTabWidget* tabs = Control<QTabWidget>(dialog.get(), CPrintSetupDlg::kIdTabs);
+    tabs->setCurrentIndex(2);
+    CPrintHeaderFooterPage* hf = dialog->HeaderFooterPage();
+    auto* slot = Control<QComboBox>(hf, CPrintHeaderFooterPage::kIdSlot);
+    auto* kinds = Control<QListWidget>(hf, CPrintHeaderFooterPage::kIdKinds);
+    auto* text = Control<QLineEdit>(hf, CPrintHeaderFooterPage::kIdText);
+    // The header's page number in the left slot.
+    EXPECT_EQ(slot->currentIndex(), 0);
+    EXPECT_EQ(ToCodePage(text->text()), Message(61530));
+    ASSERT_EQ(kinds->count(), 5);
+    EXPECT_EQ(ToCodePage(kinds->item(4)->text()), Message(61532));
+    SaveScreenshot(*dialog, QStringLiteral("print_setup_header_footer"));
+
+    // The footer: its page number in the centre slot.
+    Click(Control<QRadioButton>(hf, CPrintHeaderFooterPage::kIdFooter));
+    EXPECT_EQ(slot->currentIndex(), 1);
+
+    // A custom text in the footer's right slot, applied at once.
+    slot->setCurrentIndex(2);
+    QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {}, kinds->visualItemRect(kinds->item(4)).center());
+    EXPECT_TRUE(text->hasFocus());
+    EXPECT_EQ(text->selectedText(), text->text());
+    TypeText(text, QStringLiteral("第一车间"));
+    Click(Control<QPushButton>(hf, CPrintHeaderFooterPage::kIdApply));
+    EXPECT_EQ(host.settings.szFooter, (PrintTextArea{"", "", Gbk("第一车间")}));
+    SaveScreenshot(*dialog, QStringLiteral("print_setup_header_footer_custom"));
+
+    // Cancel: the text stays, the kinds do not change.
+    Click(Control<QPushButton>(dialog.get(), kIdCancel));
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(host.settings.szFooter[2], Gbk("第一车间"));
+    EXPECT_EQ(host.settings.nFooterKind, (std::array<int32_t, 3>{0, 61530, 0}));
+}
+
+TEST_F(PrintSetupDialog, TheCommandTakesTheResultOnOk) {
+    host.modelCode = 4609;
+    host.projectPath = "/work/LINE.zrc";
+    PrintCommands commands(host, nullptr);
+    WhenModal<CPrintSetupDlg>([this](CPrintSetupDlg* shown) {
+        CPrintHeaderFooterPage* hf = shown->HeaderFooterPage();
+        shown->Tabs()->setCurrentIndex(2);
+        FindControl<QComboBox>(*hf, CPrintHeaderFooterPage::kIdSlot)->setCurrentIndex(1);
+        auto* kinds = FindControl<QListWidget>(*hf, CPrintHeaderFooterPage::kIdKinds);
+        QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {},
+                          kinds->visualItemRect(kinds->item(3)).center());
+        QTest::mouseClick(FindControl<QPushButton>(*hf, CPrintHeaderFooterPage::kIdApply), Qt::LeftButton);
+        QTest::mouseClick(FindControl<QPushButton>(*shown, kIdOk), Qt::LeftButton);
+    });
+    commands.OnPrintSetup();
+    EXPECT_EQ(host.settings.nHeaderKind, (std::array<int32_t, 3>{0, 61533, 0}));
+    EXPECT_EQ(host.settings.szHeader, (PrintTextArea{"", "LINE.zrc", ""}));
+    EXPECT_EQ(host.settings.szFooter[1], Message(61682));
+    EXPECT_EQ(host.settings.aPrograms.size(), 4u);
+}
+
+TEST_F(PrintSetupDialog, TheStandardPrinterSetupButton) {
+    Open();
+    Click(Control<QPushButton>(dialog.get(), CPrintSetupDlg::kIdPrinterSetup));
+    EXPECT_EQ(printerSetups, 1);
+}
+
+} // namespace
+} // namespace qv::test

@@ -1,0 +1,37 @@
+// The text the password entry dialogs accept.
+#include "link/PasswordEntry.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+TEST(PasswordEntry, EightHexadecimalDigitsInEitherCase) {
+    struct Case {
+        std::string text;
+        int32_t message;
+    } cases[] = {
+        {"0123abCD", 0},
+        {"FFFFFFFF", 0},
+        {"5B8E2D7C", 0},
+        {"", 62723},
+        {"1234567", 62723},
+        {"123456789", 62723},
+        // Length is judged before the digits.
+        {"xyz", 62723},
+        {"1234567G", 62724},
+        {"1234 567", 62724},
+        {"-1234567", 62724},
+        // Four double-byte characters are 8 bytes, but no digits.
+        {"\xD6\xD0\xCE\xC4\xD7\xD6\xB7\xFB", 62724},
+        {std::string("1234\0"
+                     "567",
+                     8),
+         62724},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PasswordEntryMessage(c.text), c.message) << c.text;
+}
+
+} // namespace
+} // namespace qv

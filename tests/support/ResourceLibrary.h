@@ -1,0 +1,21 @@
+#pragma once
+// The resource library as the program loads it (message texts, model names),
+// for test programs that show or compare its texts.
+#include "platform/ResourceModule.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace qv::test {
+
+// Loads the resource library once for the test program.
+inline void UseResourceLibrary() {
+    static const bool loaded = [] {
+        std::string error;
+        return LoadResourceModule(kResourceLibraryName, &error);
+    }();
+    ASSERT_TRUE(loaded) << "the resource library did not load";
+}
+
+} // namespace qv::test
