@@ -59,6 +59,19 @@ EditorAction GridEditorChar(char ch, KeyModifiers mods, CellPos at) {
     }
 }
 
+EditorAction ListEditorChar(char ch, KeyModifiers, CellPos at) {
+    switch (ch) {
+    case '\t':
+        return EditorAction{EditorAction::Ignore};
+    case '\r':
+        return EditorAction{EditorAction::Store, at};
+    case '\x1b':
+        return EditorAction{EditorAction::Cancel};
+    default:
+        return EditorAction{};
+    }
+}
+
 EditorAction TableEditorKeyDown(uint32_t vk, CellPos at, EditorRows) {
     if (vk == Vk::Up) return at.row > 0 ? MoveTo(at.row - 1, at.column) : EditorAction{EditorAction::Ignore};
     if (vk == Vk::Down) return MoveTo(at.row + 1, at.column);
@@ -81,18 +94,9 @@ EditorAction KeyEditorKeyUp(uint32_t vk, CellPos at, EditorRows rows) {
 }
 
 EditorAction KeyEditorChar(char ch, KeyModifiers mods, CellPos at) {
-    switch (ch) {
-    case '\t':
-        if (mods.shift)
-            return at.column > 1 ? MoveTo(at.row, at.column - 1) : EditorAction{EditorAction::Ignore};
-        return at.column <= 1 ? MoveTo(at.row, at.column + 1) : EditorAction{EditorAction::Ignore};
-    case '\r':
-        return EditorAction{EditorAction::Store, at};
-    case '\x1b':
-        return EditorAction{EditorAction::Cancel};
-    default:
-        return EditorAction{};
-    }
+    if (ch != '\t') return ListEditorChar(ch, mods, at); // Enter and Esc as in the operand editor
+    if (mods.shift) return at.column > 1 ? MoveTo(at.row, at.column - 1) : EditorAction{EditorAction::Ignore};
+    return at.column <= 1 ? MoveTo(at.row, at.column + 1) : EditorAction{EditorAction::Ignore};
 }
 
 } // namespace qv

@@ -54,6 +54,10 @@ EditorAction GridEditorChar(char ch, KeyModifiers mods, CellPos at);
 EditorAction TableEditorKeyDown(uint32_t vk, CellPos at, EditorRows rows);
 EditorAction TableEditorKeyUp(uint32_t vk, CellPos at, EditorRows rows);
 
+// The operand editor of the edit list: Tab does nothing, Enter stores and
+// stays, Esc cancels.
+EditorAction ListEditorChar(char ch, KeyModifiers mods, CellPos at);
+
 // The number editor of the key list: Ctrl+End, Ctrl+Home, Up and Down on
 // key-down, Page Up and Page Down on key-up; Tab moves on from columns 0 and
 // 1 only, Shift+Tab back from any column but never to column 0.

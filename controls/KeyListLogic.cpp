@@ -4,6 +4,12 @@
 
 namespace qv {
 
+namespace {
+// Pixels between a cell's left edge and its text, and its picture.
+constexpr int32_t kTextIndent = 5;
+constexpr int32_t kPictureIndent = 14;
+} // namespace
+
 void KeyListLogic::Paint(DrawContext& dc, const ListGeometry& list, const ListContent& content,
                          const Font& parentFont, std::vector<PictureSpot>& pictures) const {
     const int32_t perPage = list.itemCount > 0 && list.rowHeight > 0 ? list.client.cy / list.rowHeight : 10;
@@ -17,10 +23,14 @@ void KeyListLogic::Paint(DrawContext& dc, const ListGeometry& list, const ListCo
         dc.SetPen(Pen{PenStyle::Solid, 1, Rgb(220, 220, 220)});
         dc.SetBrush(Brush{false, fill});
         dc.DrawRectangle(cell);
-        dc.DrawText(content.ItemText(row, column), Rect{cell.left + 5, cell.top, cell.right, cell.bottom},
+        int32_t textLeft = cell.left + kTextIndent;
+        if (m_nMode == 1 && column == 1 && PictureId(row) != 0) {
+            const Point at{cell.left + kPictureIndent, cell.top};
+            pictures.push_back(PictureSpot{PictureId(row), at});
+            textLeft = at.x + kPictureSize.cx + kTextIndent;
+        }
+        dc.DrawText(content.ItemText(row, column), Rect{textLeft, cell.top, cell.right, cell.bottom},
                     TextFormat::Left | TextFormat::Top);
-        if (m_nMode == 1 && column == 1 && PictureId(row) != 0)
-            pictures.push_back(PictureSpot{PictureId(row), Point{cell.left + 14, cell.top}});
     };
     for (int32_t row = list.topIndex; list.IsRow(row) && row < list.topIndex + perPage + 2; ++row) {
         drawCell(row, 0, Rgb(192, 192, 192));

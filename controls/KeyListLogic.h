@@ -19,12 +19,17 @@ struct PictureSpot {
 
 class KeyListLogic {
 public:
+    // The size of every hot-key row's picture.
+    static constexpr Size kPictureSize{16, 14};
+
     int32_t m_nMode = 0;          // 0 numbers, 1 key names
     int32_t m_nHighlightRow = -1; // set by the dialog to the row last clicked
 
     // Paints the cells over the list's painting; the texts in the font of
-    // the list's parent. In mode 1 the pictures of column 1 are added to
-    // pictures, for the window to draw.
+    // the list's parent, 5 pixels inside the cell. In mode 1 the pictures of
+    // column 1 are added to pictures, for the window to draw, 14 pixels
+    // inside the cell; a text of that cell then starts 5 pixels after its
+    // picture, so the picture never covers it.
     void Paint(DrawContext& dc, const ListGeometry& list, const ListContent& content, const Font& parentFont,
                std::vector<PictureSpot>& pictures) const;
     // The bitmap resource of a hot-key row's picture, 0 for none.

@@ -1,6 +1,5 @@
 #include "controls/PaintListLogic.h"
 
-#include "controls/EllipsisText.h"
 #include "controls/GridListLogic.h"
 #include "controls/ListCtrlHitTestCell.h"
 
@@ -21,9 +20,9 @@ void PaintListLogic::Paint(DrawContext& dc, const ListGeometry& list, const List
         dc.SetBackgroundMode(BackgroundMode::Transparent);
         for (int32_t column = 1; column < list.ColumnCount(); ++column) {
             const Rect cell = list.SubItemRect(selected, column);
-            dc.DrawText(EllipsisText(dc, content.ItemText(selected, column), cell.Width()), cell,
+            dc.DrawText(content.ItemText(selected, column), cell,
                         TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine |
-                            TextFormat::NoPrefix);
+                            TextFormat::NoPrefix | TextFormat::EndEllipsis);
         }
         dc.SetPen(Pen{PenStyle::Solid, 1, Rgb(10, 33, 192)});
         dc.SetBrush(Brush{true});

@@ -44,21 +44,23 @@ std::string SizingBarState::SectionName(const std::string& profileName, int32_t 
     return name;
 }
 
-void SizingBarState::SaveState(ProfileStore& profile, const std::string& profileName, int32_t barId) const {
+bool SizingBarState::SaveState(Settings& settings, const std::string& profileName, int32_t barId) const {
     const std::string section = SectionName(profileName, barId);
-    profile.WriteProfileInt(section, "sizeHorzCX", m_horizontal.cx);
-    profile.WriteProfileInt(section, "sizeHorzCY", m_horizontal.cy);
-    profile.WriteProfileInt(section, "sizeVertCX", m_vertical.cx);
-    profile.WriteProfileInt(section, "sizeVertCY", m_vertical.cy);
-    profile.WriteProfileInt(section, "sizeFloatCX", m_floating.cx);
-    profile.WriteProfileInt(section, "sizeFloatCY", m_floating.cy);
+    // Every value is written even when one fails, as far as the file takes them.
+    bool stored = settings.WriteInt(section, "sizeHorzCX", m_horizontal.cx);
+    stored &= settings.WriteInt(section, "sizeHorzCY", m_horizontal.cy);
+    stored &= settings.WriteInt(section, "sizeVertCX", m_vertical.cx);
+    stored &= settings.WriteInt(section, "sizeVertCY", m_vertical.cy);
+    stored &= settings.WriteInt(section, "sizeFloatCX", m_floating.cx);
+    stored &= settings.WriteInt(section, "sizeFloatCY", m_floating.cy);
+    return stored;
 }
 
-void SizingBarState::LoadState(const ProfileStore& profile, const std::string& profileName, int32_t barId) {
+void SizingBarState::LoadState(const Settings& settings, const std::string& profileName, int32_t barId) {
     const std::string section = SectionName(profileName, barId);
     auto read = [&](const char* cxEntry, const char* cyEntry, Size current, Size minimum) {
-        Size read{profile.GetProfileInt(section, cxEntry, current.cx),
-                  profile.GetProfileInt(section, cyEntry, current.cy)};
+        Size read{settings.GetInt(section, cxEntry, current.cx),
+                  settings.GetInt(section, cyEntry, current.cy)};
         return AtLeast(read, minimum);
     };
     m_horizontal = read("sizeHorzCX", "sizeHorzCY", m_horizontal, kMinimumDocked);

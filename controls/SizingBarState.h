@@ -2,9 +2,9 @@
 // What a resizable docking bar remembers: one size for each kind of place it
 // can be in (docked at the top or bottom, docked at the left or right,
 // floating), where it is now, and the minimum of each size. The sizes live as
-// long as the bar and persist only through the profile.
-#include "controls/ProfileStore.h"
+// long as the bar and persist only through the program's settings.
 #include "platform/DrawContext.h"
+#include "platform/Settings.h"
 
 #include <cstdint>
 #include <string>
@@ -49,12 +49,13 @@ public:
     Size VerticalSize() const { return m_vertical; }
     Size FloatingSize() const { return m_floating; }
 
-    // The profile section of a bar: "<profile>-SCBar-<id>", at most 255 bytes.
+    // The settings section of a bar: "<profile>-SCBar-<id>", at most 255 bytes.
     static std::string SectionName(const std::string& profileName, int32_t barId);
-    // Writes the six sizes. Reading keeps a missing value as it is and raises
-    // a value below its minimum to the minimum, whatever the profile holds.
-    void SaveState(ProfileStore& profile, const std::string& profileName, int32_t barId) const;
-    void LoadState(const ProfileStore& profile, const std::string& profileName, int32_t barId);
+    // Writes the six sizes; false when one of them did not reach the file.
+    // Reading keeps a missing value as it is and raises a value below its
+    // minimum to the minimum, whatever the file holds.
+    bool SaveState(Settings& settings, const std::string& profileName, int32_t barId) const;
+    void LoadState(const Settings& settings, const std::string& profileName, int32_t barId);
 
 private:
     Size& SizeForSide();

@@ -1,7 +1,7 @@
 #include "controls/XHeaderPainter.h"
 
-#include "controls/EllipsisText.h"
 #include "platform/CodePage.h"
+#include "platform/EllipsisText.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 #include "controls/XListLogic.h"
 
-#include "controls/EllipsisText.h"
 #include "controls/ListInputCodes.h"
 
 #include <algorithm>
@@ -8,7 +7,17 @@
 namespace qv {
 
 namespace {
+
 const std::vector<XListCellData> kNoRecords;
+
+// Texts keep this many pixels from the sides of their cell, so that they
+// never touch the next column's text or the outline of the selected row.
+constexpr int32_t kTextMargin = 3;
+
+Rect TextRect(const Rect& cell) {
+    return Rect{cell.left + kTextMargin, cell.top, cell.right - kTextMargin, cell.bottom};
+}
+
 } // namespace
 
 int32_t XListLogic::InsertItem(int32_t row, const std::string& text) {
@@ -120,9 +129,10 @@ void XListLogic::DrawCell(DrawContext& dc, const Rect& rect, int32_t row, int32_
     dc.SetFont(listFont);
     dc.SetBackgroundMode(BackgroundMode::Transparent);
     dc.SetTextColour(c.crText);
-    unsigned format = AlignmentOf(column) | TextFormat::SingleLine | TextFormat::NoPrefix;
+    unsigned format =
+        AlignmentOf(column) | TextFormat::SingleLine | TextFormat::NoPrefix | TextFormat::EndEllipsis;
     if (column != 0) format |= TextFormat::VCenter;
-    dc.DrawText(EllipsisText(dc, text, rect.Width()), rect, format);
+    dc.DrawText(text, TextRect(rect), format);
 }
 
 void XListLogic::DrawOutline(DrawContext& dc, const ListGeometry& list, Font listFont) const {
@@ -140,14 +150,14 @@ void XListLogic::DrawOutline(DrawContext& dc, const ListGeometry& list, Font lis
     dc.SetTextColour(Rgb(0, 0, 0));
     dc.SetBackgroundMode(BackgroundMode::Transparent);
     for (int32_t column = 0; column < list.ColumnCount(); ++column) {
-        const Rect cell = list.SubItemRect(row, column);
+        const Rect cell = TextRect(list.SubItemRect(row, column));
         const std::string& text = m_content.ItemText(row, column);
         if (column == 0) {
             dc.DrawText(text, cell, m_nFirstColumnFormat | TextFormat::NoPrefix);
         } else {
-            dc.DrawText(EllipsisText(dc, text, cell.Width()), cell,
+            dc.DrawText(text, cell,
                         AlignmentOf(column) | TextFormat::VCenter | TextFormat::SingleLine |
-                            TextFormat::NoPrefix);
+                            TextFormat::NoPrefix | TextFormat::EndEllipsis);
         }
     }
     dc.SetPen(Pen{PenStyle::Solid, 1, Rgb(10, 33, 192)});

@@ -86,8 +86,10 @@ enum : unsigned {
     WordBreak = 0x10,
     SingleLine = 0x20,
     NoClip = 0x100,
-    NoPrefix = 0x800,     // '&' is drawn as it is, not as an underline mark
-    EndEllipsis = 0x8000, // a single line too long for the rectangle ends in "..."
+    NoPrefix = 0x800, // '&' is drawn as it is, not as an underline mark
+    // A single line too long for the rectangle is cut to whole characters
+    // ending in "...", as EllipsisText cuts it.
+    EndEllipsis = 0x8000,
 };
 } // namespace TextFormat
 

@@ -1,23 +1,10 @@
 #include "controls/ui/CColorListCtrl.h"
 
-#include "controls/ui/ListContentModel.h"
-#include "platform/qt/QtText.h"
+#include "platform/qt/QtColour.h"
 
 #include <QPainter>
 
 namespace qv {
-
-namespace {
-
-Colour ToColour(const QColor& c) {
-    return Rgb(uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue()));
-}
-
-QColor ToQColor(Colour c) {
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
-} // namespace
 
 CColorListCtrl::CColorListCtrl(QWidget* parent) : ReportListView(parent), m_color(Content()) {
     m_color.highlightText = ToColour(palette().color(QPalette::Active, QPalette::HighlightedText));
@@ -42,13 +29,7 @@ void CColorListCtrl::PaintCell(QPainter& painter, const QRect& rect, int32_t row
         m_color.ColoursOf(row, ColorListLogic::CellColours{ToColour(palette().color(QPalette::Text)),
                                                            ToColour(palette().color(QPalette::Base))});
     painter.fillRect(rect, ToQColor(colours.background));
-    const std::string& text = Content().ItemText(row, column);
-    if (text.empty()) return;
-    const QRect inner = rect.adjusted(6, 0, -6, 0);
-    painter.setPen(ToQColor(colours.text));
-    painter.setFont(font());
-    painter.drawText(inner, int(AlignmentOfFormat(Content().Column(column).format)) | Qt::TextSingleLine,
-                     fontMetrics().elidedText(ToQString(text), Qt::ElideRight, inner.width()));
+    DrawCellText(painter, rect, column, Content().ItemText(row, column), ToQColor(colours.text));
 }
 
 void CColorListCtrl::OnVerticalScrollAction(int) {

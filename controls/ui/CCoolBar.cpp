@@ -1,18 +1,11 @@
 #include "controls/ui/CCoolBar.h"
 
 #include "controls/ui/CoolBarCaption.h"
+#include "platform/qt/QtColour.h"
 
 #include <QVBoxLayout>
 
 namespace qv {
-
-namespace {
-
-Colour ToColour(const QColor& c) {
-    return Rgb(uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue()));
-}
-
-} // namespace
 
 CCoolBar::CCoolBar(const std::string& title, QMainWindow* parent, Size size, int id)
     : CSizingControlBar(title, parent, size, id), m_caption(new CoolBarCaption(*this)),

@@ -1,6 +1,7 @@
 #include "controls/ui/CCoolTabCtrl.h"
 
 #include "controls/CoolTabPainter.h"
+#include "platform/qt/QtColour.h"
 #include "platform/qt/QtDrawContext.h"
 #include "platform/qt/QtText.h"
 
@@ -15,10 +16,6 @@ namespace {
 
 QRect ToQRect(const Rect& r) {
     return QRect(r.left, r.top, r.Width(), r.Height());
-}
-
-Colour ToColour(const QColor& c) {
-    return Rgb(uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue()));
 }
 
 } // namespace

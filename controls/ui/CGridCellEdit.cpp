@@ -25,36 +25,18 @@ void CGridCellEdit::BeforePaste() {
 void CGridCellEdit::keyPressEvent(QKeyEvent* event) {
     const uint32_t vk = VirtualKeyOf(*event);
     const KeyModifiers mods = ModifiersOf(*event);
-    const CellPos at{Row(), Column()};
     event->accept();
     if (mods.ctrl && (vk == 'C' || vk == 'V'))
         if (ListOwner* owner = m_grid.Owner()) owner->OnEditorKeyDown(vk);
-    const EditorAction key = GridEditorKeyDown(
-        vk, mods, at, EditorRows{m_grid.Content().ItemCount(), m_grid.Geometry().CountPerPage()},
-        m_grid.Grid().arrowNavigation != 0);
-    if (key.kind == EditorAction::Move) return MoveTo(key.to);
-    if (key.kind == EditorAction::Ignore) return;
-
+    if (Carry(GridEditorKeyDown(vk, mods, At(),
+                                EditorRows{m_grid.Content().ItemCount(), m_grid.Geometry().CountPerPage()},
+                                m_grid.Grid().arrowNavigation != 0)))
+        return;
     if (event->matches(QKeySequence::Paste)) BeforePaste();
-    const char ch = CharOf(*event);
-    if (ch == 0) return DefaultKey(event);
-    const EditorAction typed = GridEditorChar(ch, mods, at);
-    switch (typed.kind) {
-    case EditorAction::Move:
-        return MoveTo(typed.to);
-    case EditorAction::Ignore:
-        return;
-    case EditorAction::Store:
-        Store(Text());
-        if (!(typed.to == at)) MoveTo(typed.to);
-        return;
-    case EditorAction::Cancel:
-        m_cancelled = true;
-        m_grid.setFocus(Qt::OtherFocusReason);
-        return;
-    case EditorAction::Default:
-        break;
-    }
+    TypeKey(event, GridEditorChar);
+}
+
+void CGridCellEdit::TypeCharacter(QKeyEvent* event, char ch) {
     const int32_t start = hasSelectedText() ? selectionStart() : cursorPosition();
     if (!CellEditFilterAccepts(m_filter, ch, Text(), start)) return;
     DefaultKey(event);
@@ -82,7 +64,7 @@ void CGridCellEdit::AfterTyping() {
 }
 
 void CGridCellEdit::FocusLost() {
-    Store(m_cancelled ? std::nullopt : std::optional<std::string>(Text()));
+    Store(Cancelled() ? std::nullopt : std::optional<std::string>(Text()));
     Close();
 }
 

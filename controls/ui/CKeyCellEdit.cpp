@@ -31,8 +31,16 @@ bool CKeyCellEdit::event(QEvent* event) {
     return CellEditBase::event(event);
 }
 
-void CKeyCellEdit::MoveTo(int32_t row, int32_t column) {
-    m_keyList.EditSubItem(row, column);
+void CKeyCellEdit::MoveTo(CellPos to) {
+    m_keyList.EditSubItem(to.row, to.column);
+}
+
+void CKeyCellEdit::OnCancel() {
+    m_bEscape = 1;
+}
+
+EditorRows CKeyCellEdit::Rows() const {
+    return EditorRows{m_keyList.Content().ItemCount(), m_keyList.Geometry().CountPerPage()};
 }
 
 void CKeyCellEdit::BeforePaste() {
@@ -48,30 +56,12 @@ void CKeyCellEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void CKeyCellEdit::KeyPressNumber(QKeyEvent* event) {
-    const CellPos at{Row(), Column()};
-    const EditorRows rows{m_keyList.Content().ItemCount(), m_keyList.Geometry().CountPerPage()};
-    const KeyModifiers mods = ModifiersOf(*event);
-    const EditorAction key = KeyEditorKeyDown(VirtualKeyOf(*event), mods, at, rows);
-    if (key.kind == EditorAction::Move) return MoveTo(key.to.row, key.to.column);
-    if (key.kind == EditorAction::Ignore) return;
+    if (Carry(KeyEditorKeyDown(VirtualKeyOf(*event), ModifiersOf(*event), At(), Rows()))) return;
     if (event->matches(QKeySequence::Paste)) BeforePaste();
-    const char ch = CharOf(*event);
-    if (ch == 0) return DefaultKey(event);
-    const EditorAction typed = KeyEditorChar(ch, mods, at);
-    switch (typed.kind) {
-    case EditorAction::Move:
-        return MoveTo(typed.to.row, typed.to.column);
-    case EditorAction::Ignore:
-        return;
-    case EditorAction::Store:
-        return Store(Text());
-    case EditorAction::Cancel:
-        m_bEscape = 1;
-        m_keyList.setFocus(Qt::OtherFocusReason);
-        return;
-    case EditorAction::Default:
-        break;
-    }
+    TypeKey(event, KeyEditorChar);
+}
+
+void CKeyCellEdit::TypeCharacter(QKeyEvent* event, char) {
     const QString previous = text();
     DefaultKey(event);
     if (!IsKeyListNumberText(Text())) {
@@ -126,12 +116,9 @@ void CKeyCellEdit::keyReleaseEvent(QKeyEvent* event) {
         }
         return CellEditBase::keyReleaseEvent(event);
     }
-    const EditorAction key =
-        KeyEditorKeyUp(vk, CellPos{Row(), Column()},
-                       EditorRows{m_keyList.Content().ItemCount(), m_keyList.Geometry().CountPerPage()});
-    if (key.kind == EditorAction::Move) {
+    if (Carry(KeyEditorKeyUp(vk, At(), Rows()))) {
         event->accept();
-        return MoveTo(key.to.row, key.to.column);
+        return;
     }
     CellEditBase::keyReleaseEvent(event);
 }

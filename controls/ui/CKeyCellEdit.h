@@ -27,11 +27,16 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void FocusLost() override;
     void BeforePaste() override;
+    void MoveTo(CellPos to) override;
+    void OnCancel() override;
+    // A number typed must stay in range, else the previous text comes back.
+    void TypeCharacter(QKeyEvent* event, char ch) override;
 
 private:
     void KeyPressNumber(QKeyEvent* event);
     void KeyPressKeyName(QKeyEvent* event);
-    void MoveTo(int32_t row, int32_t column);
+    // The rows the number editor moves in.
+    EditorRows Rows() const;
     // Takes the focus back with the whole text selected, once the focus
     // change under way is over.
     void Reclaim();

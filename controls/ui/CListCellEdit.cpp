@@ -1,5 +1,6 @@
 #include "controls/ui/CListCellEdit.h"
 
+#include "controls/CellEditNavigation.h"
 #include "controls/EditListLogic.h"
 #include "controls/ui/CEditListCtrl.h"
 
@@ -12,18 +13,11 @@ CListCellEdit::CListCellEdit(CEditListCtrl& list, int32_t row, int32_t column, c
 
 void CListCellEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
-    switch (CharOf(*event)) {
-    case '\t':
-        return;
-    case '\r':
-        return Store(Text());
-    case '\x1b':
-        m_bEscape = 1;
-        m_editList.setFocus(Qt::OtherFocusReason);
-        return;
-    default:
-        return DefaultKey(event);
-    }
+    TypeKey(event, ListEditorChar);
+}
+
+void CListCellEdit::OnCancel() {
+    m_bEscape = 1;
 }
 
 void CListCellEdit::FocusLost() {

@@ -23,6 +23,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void FocusLost() override;
+    void OnCancel() override;
 
 private:
     CEditListCtrl& m_editList;

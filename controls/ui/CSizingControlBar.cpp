@@ -75,13 +75,13 @@ void CSizingControlBar::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-void CSizingControlBar::LoadState(const ProfileStore& profile, const std::string& profileName) {
-    m_state.LoadState(profile, profileName, m_id);
+void CSizingControlBar::LoadState(const Settings& settings, const std::string& profileName) {
+    m_state.LoadState(settings, profileName, m_id);
     ApplyRememberedSize();
 }
 
-void CSizingControlBar::SaveState(ProfileStore& profile, const std::string& profileName) const {
-    m_state.SaveState(profile, profileName, m_id);
+bool CSizingControlBar::SaveState(Settings& settings, const std::string& profileName) const {
+    return m_state.SaveState(settings, profileName, m_id);
 }
 
 } // namespace qv

@@ -4,7 +4,7 @@
 // right, floating. Moved to another kind of place it takes the size it had
 // there; resized (by the user dragging an edge or by the window's layout) it
 // remembers the new size, never less than its minimum (33 x 32 docked,
-// 37 x 32 floating). The sizes persist in the application profile.
+// 37 x 32 floating). The sizes persist in the program's settings.
 #include "controls/SizingBarState.h"
 
 #include <QDockWidget>
@@ -31,10 +31,11 @@ public:
     bool IsDockedHorizontally() const { return m_state.IsDockedHorizontally(); }
     bool IsDockedVertically() const { return m_state.IsDockedVertically(); }
 
-    // The profile section is "<profileName>-SCBar-<id>". Loading raises
-    // values below the minimum and resizes the bar to the loaded size.
-    void LoadState(const ProfileStore& profile, const std::string& profileName);
-    void SaveState(ProfileStore& profile, const std::string& profileName) const;
+    // The settings section is "<profileName>-SCBar-<id>". Loading raises
+    // values below the minimum and resizes the bar to the loaded size;
+    // saving answers false when a value did not reach the file.
+    void LoadState(const Settings& settings, const std::string& profileName);
+    bool SaveState(Settings& settings, const std::string& profileName) const;
 
     QSize sizeHint() const override;
 

@@ -18,50 +18,28 @@ void CTableCellEdit::MoveTo(CellPos to) {
     m_table.EditSubItem(to.row, to.column);
 }
 
-void CTableCellEdit::StoreTrimmed(const std::string& text) {
-    Store(Trim(text));
+std::string CTableCellEdit::StoredText() const {
+    return Trim(Text());
 }
 
 void CTableCellEdit::keyPressEvent(QKeyEvent* event) {
-    const CellPos at{Row(), Column()};
     event->accept();
-    const EditorAction key = TableEditorKeyDown(VirtualKeyOf(*event), at, EditorRows{});
-    if (key.kind == EditorAction::Move) return MoveTo(key.to);
-    if (key.kind == EditorAction::Ignore) return;
-
-    const char ch = CharOf(*event);
-    if (ch == 0) return DefaultKey(event);
-    const EditorAction typed = GridEditorChar(ch, ModifiersOf(*event), at);
-    switch (typed.kind) {
-    case EditorAction::Move:
-        return MoveTo(typed.to);
-    case EditorAction::Ignore:
-        return;
-    case EditorAction::Store:
-        StoreTrimmed(Text());
-        if (!(typed.to == at)) MoveTo(typed.to);
-        return;
-    case EditorAction::Cancel:
-        m_cancelled = true;
-        Restore();
-        m_table.setFocus(Qt::OtherFocusReason);
-        return;
-    case EditorAction::Default:
-        break;
-    }
-    DefaultKey(event);
-    AfterTyping();
+    if (Carry(TableEditorKeyDown(VirtualKeyOf(*event), At(), EditorRows{}))) return;
+    TypeKey(event, GridEditorChar);
 }
 
 void CTableCellEdit::keyReleaseEvent(QKeyEvent* event) {
-    const EditorAction key =
-        TableEditorKeyUp(VirtualKeyOf(*event), CellPos{Row(), Column()},
-                         EditorRows{m_table.Content().ItemCount(), m_table.Geometry().CountPerPage()});
-    if (key.kind == EditorAction::Move) {
+    const EditorRows rows{m_table.Content().ItemCount(), m_table.Geometry().CountPerPage()};
+    if (Carry(TableEditorKeyUp(VirtualKeyOf(*event), At(), rows))) {
         event->accept();
-        return MoveTo(key.to);
+        return;
     }
     CellEditBase::keyReleaseEvent(event);
+}
+
+void CTableCellEdit::TypeCharacter(QKeyEvent* event, char) {
+    DefaultKey(event);
+    AfterTyping();
 }
 
 void CTableCellEdit::AfterCommit() {
@@ -75,14 +53,14 @@ void CTableCellEdit::AfterTyping() {
     TableListLogic::NumberRow(m_table.Content(), Row(), trimmed);
 }
 
-void CTableCellEdit::Restore() {
+void CTableCellEdit::OnCancel() {
     SetText(InitialText());
     Store(InitialText());
     m_table.Content().SetItemText(Row(), 0, m_initialNumber);
 }
 
 void CTableCellEdit::FocusLost() {
-    if (!m_cancelled) {
+    if (!Cancelled()) {
         const std::string closing = m_table.Table().ClosingText(Text(), Column());
         SetText(closing);
         Store(closing);

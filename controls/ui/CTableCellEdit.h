@@ -5,7 +5,6 @@
 // text at once and numbers an unnumbered row. Closing stores the text,
 // turning an empty or unacceptable value into "0". Esc ends the edit with
 // the cell (and the row's number) as they were before it.
-#include "controls/CellEditNavigation.h"
 #include "controls/ui/CellEditBase.h"
 
 namespace qv {
@@ -17,25 +16,23 @@ class CTableCellEdit : public CellEditBase {
 public:
     CTableCellEdit(CTableListCtrl& list, int32_t row, int32_t column, const Rect& rect);
 
-    bool Cancelled() const { return m_cancelled; }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void FocusLost() override;
     void AfterCommit() override;
+    void MoveTo(CellPos to) override;
+    // Stored trimmed.
+    std::string StoredText() const override;
+    // Puts the cell and the row's number back as they were.
+    void OnCancel() override;
+    void TypeCharacter(QKeyEvent* event, char ch) override;
 
 private:
-    void MoveTo(CellPos to);
-    // Stores the text trimmed.
-    void StoreTrimmed(const std::string& text);
     void AfterTyping();
-    // Puts the cell and the row's number back as they were.
-    void Restore();
 
     CTableListCtrl& m_table;
     std::string m_initialNumber; // column 0 of the row when the edit began
-    bool m_cancelled = false;
 };
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "controls/ui/CXHeaderCtrl.h"
 
 #include "controls/ui/ListQtInput.h"
+#include "platform/qt/QtColour.h"
 #include "platform/qt/QtDrawContext.h"
 #include "platform/qt/QtText.h"
 
@@ -9,14 +10,6 @@
 #include <QPixmap>
 
 namespace qv {
-
-namespace {
-
-Colour ToColour(const QColor& c) {
-    return Rgb(uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue()));
-}
-
-} // namespace
 
 CXHeaderCtrl::CXHeaderCtrl(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     // The painting covers the whole header; nothing is erased before it.

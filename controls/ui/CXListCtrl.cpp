@@ -2,6 +2,7 @@
 
 #include "controls/ui/CXHeaderCtrl.h"
 #include "controls/ui/ListQtInput.h"
+#include "platform/qt/QtColour.h"
 #include "platform/qt/QtDrawContext.h"
 
 #include <QKeyEvent>
@@ -10,14 +11,6 @@
 #include <QScrollBar>
 
 namespace qv {
-
-namespace {
-
-Colour ToColour(const QColor& c) {
-    return Rgb(uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue()));
-}
-
-} // namespace
 
 CXListCtrl::CXListCtrl(QWidget* parent) : ReportListView(parent), m_x(Content()) {
     m_header = new CXHeaderCtrl(this);

@@ -75,6 +75,35 @@ char CellEditBase::CharOf(const QKeyEvent& event) {
     return kNonAsciiChar;
 }
 
+bool CellEditBase::Carry(const EditorAction& action) {
+    switch (action.kind) {
+    case EditorAction::Default:
+        return false;
+    case EditorAction::Ignore:
+        return true;
+    case EditorAction::Move:
+        MoveTo(action.to);
+        return true;
+    case EditorAction::Store:
+        Store(StoredText());
+        if (!(action.to == At())) MoveTo(action.to);
+        return true;
+    case EditorAction::Cancel:
+        m_cancelled = true;
+        OnCancel();
+        m_list.setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void CellEditBase::TypeKey(QKeyEvent* event, CharRules rules) {
+    const char ch = CharOf(*event);
+    if (ch == 0) return DefaultKey(event);
+    if (Carry(rules(ch, ModifiersOf(*event), At()))) return;
+    TypeCharacter(event, ch);
+}
+
 void CellEditBase::WidenToText(const std::string& text) {
     const int wanted = fontMetrics().horizontalAdvance(ToQString(text)) + 5;
     if (width() >= wanted) return;

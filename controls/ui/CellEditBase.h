@@ -5,6 +5,7 @@
 // editing needs (Tab, Enter, Esc, Up, Down, Delete and any key with Ctrl)
 // from the dialog around it. Losing the focus ends the edit; the editor then
 // closes and deletes itself.
+#include "controls/CellEditNavigation.h"
 #include "controls/ListInputCodes.h"
 #include "platform/DrawContext.h"
 
@@ -45,6 +46,8 @@ public:
     void Start();
     // True once the edit has ended and the editor is closing.
     bool IsClosing() const { return m_closing; }
+    // True once Esc dropped the edit.
+    bool Cancelled() const { return m_cancelled; }
 
 protected:
     // A key press that reached the editor. Each editor maps it to its rules.
@@ -60,6 +63,33 @@ protected:
 
     // The edit control's own handling of a key.
     void DefaultKey(QKeyEvent* event) { QLineEdit::keyPressEvent(event); }
+
+    // The cell the editor is over.
+    CellPos At() const { return CellPos{m_row, m_column}; }
+    // Carries out what the editor's rules chose for a key: Move edits another
+    // cell, Store hands the text to the list (and moves on when the rules
+    // name another cell), Cancel drops the edit and gives the focus to the
+    // list, which closes the editor. False for Default: the key is not
+    // handled yet.
+    bool Carry(const EditorAction& action);
+    // The character a key types (Tab, Enter and Esc included) goes through
+    // the editor's character rules; one that they leave to the edit control
+    // is typed (TypeCharacter). A key that types nothing is the edit
+    // control's.
+    using CharRules = EditorAction (*)(char ch, KeyModifiers mods, CellPos at);
+    void TypeKey(QKeyEvent* event, CharRules rules);
+
+    // Asks the list to edit another cell; the list keeps this editor when
+    // that cell cannot be edited.
+    virtual void MoveTo(CellPos /*to*/) {}
+    // The text a Store action hands to the list.
+    virtual std::string StoredText() const { return Text(); }
+    // Esc dropped the edit; before the list takes the focus the editor may
+    // put things back.
+    virtual void OnCancel() {}
+    // A character the rules leave to the edit control: it is typed.
+    virtual void TypeCharacter(QKeyEvent* event, char /*ch*/) { DefaultKey(event); }
+
     // The character a key press types, as the platform's character message
     // carries it: Tab, Enter, Esc and Backspace as control characters, a
     // printable ASCII character as itself, any other printable text as
@@ -87,6 +117,7 @@ private:
     std::string m_initialText;
     CodePageLimitValidator* m_limit = nullptr;
     bool m_closing = false;
+    bool m_cancelled = false;
 };
 
 } // namespace qv

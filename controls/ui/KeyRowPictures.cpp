@@ -1,5 +1,7 @@
 #include "controls/ui/KeyRowPictures.h"
 
+#include "controls/KeyListLogic.h"
+
 #include <QPainter>
 
 #include <map>
@@ -30,19 +32,20 @@ QImage KeyRowPicture(int32_t id) {
     if (it != pictures.end()) return it->second;
     const QString mark = MarkOf(id);
     if (mark.isEmpty()) return {};
-    QImage picture(16, 14, QImage::Format_ARGB32_Premultiplied);
+    const QSize size(KeyListLogic::kPictureSize.cx, KeyListLogic::kPictureSize.cy);
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(80, 80, 80));
     p.setBrush(QColor(245, 245, 245));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 13), 3, 3);
+    p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 3, 3);
     QFont font;
     font.setPixelSize(9);
     font.setBold(true);
     p.setFont(font);
     p.setPen(QColor(30, 30, 120));
-    p.drawText(QRect(0, 0, 16, 14), Qt::AlignCenter, mark);
+    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, mark);
     p.end();
     return pictures.emplace(id, picture).first->second;
 }

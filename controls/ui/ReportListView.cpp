@@ -5,6 +5,7 @@
 #include "controls/ui/ListCellDelegate.h"
 #include "controls/ui/ListContentModel.h"
 #include "controls/ui/ListQtInput.h"
+#include "platform/EllipsisText.h"
 #include "platform/qt/QtDrawContext.h"
 #include "platform/qt/QtText.h"
 
@@ -135,13 +136,21 @@ void ReportListView::PaintCell(QPainter& painter, const QRect& rect, int32_t row
         painter.fillRect(rect, palette().color(focused ? QPalette::Highlight : QPalette::Button));
         if (focused) text = palette().color(QPalette::HighlightedText);
     }
-    const std::string& cell = m_content.ItemText(row, column);
-    if (cell.empty()) return;
-    const QRect inner = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
-    painter.setPen(text);
+    DrawCellText(painter, rect, column, m_content.ItemText(row, column), text);
+}
+
+void ReportListView::DrawCellText(QPainter& painter, const QRect& cell, int32_t column,
+                                  const std::string& text, const QColor& colour) const {
+    if (text.empty()) return;
+    const QRect inner = cell.adjusted(kTextMargin, 0, -kTextMargin, 0);
+    const QFontMetrics metrics = fontMetrics();
+    const std::string shown = EllipsisText(text, inner.width(), [&metrics](const std::string& s) {
+        return int32_t(metrics.horizontalAdvance(ToQString(s)));
+    });
+    painter.setPen(colour);
     painter.setFont(font());
     painter.drawText(inner, int(AlignmentOfFormat(m_content.Column(column).format)) | Qt::TextSingleLine,
-                     fontMetrics().elidedText(ToQString(cell), Qt::ElideRight, inner.width()));
+                     ToQString(shown));
 }
 
 void ReportListView::PaintOver(DrawContext&) {}

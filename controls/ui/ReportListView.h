@@ -73,6 +73,11 @@ public:
     virtual void PaintCell(QPainter& painter, const QRect& rect, int32_t row, int32_t column);
 
 protected:
+    // A cell's text in the list's font on one line, a few pixels inside the
+    // cell, aligned as its column is formatted and cut with "..." when it is
+    // too long.
+    void DrawCellText(QPainter& painter, const QRect& cell, int32_t column, const std::string& text,
+                      const QColor& colour) const;
     // Drawn over the list's painting, in client coordinates.
     virtual void PaintOver(DrawContext& dc);
     // A scroll bar action of the user (QAbstractSlider::SliderAction),

@@ -17,6 +17,7 @@
 #include <QtWidgets/QSpinBox>
 
 #include <optional>
+#include <string_view>
 
 namespace qv {
 namespace {
@@ -90,43 +91,55 @@ void DataExchange::Text(int id, std::string& value) {
         WriteText(control, ToControlText(value));
 }
 
-void DataExchange::Text(int id, int32_t& value) {
+namespace {
+
+// How each kind of number is shown in an edit, read back from it, and
+// refused when the text is not one.
+template <typename T> struct NumberKind;
+
+template <> struct NumberKind<int32_t> {
+    static QString Show(int32_t v) { return QString::number(v); }
+    static std::optional<int32_t> Parse(std::string_view text) { return ParseDialogInt(text); }
+    static std::string Refusal() { return IntegerMessage(); }
+};
+
+template <> struct NumberKind<uint32_t> {
+    static QString Show(uint32_t v) { return QString::number(v); }
+    static std::optional<uint32_t> Parse(std::string_view text) { return ParseDialogUInt(text); }
+    static std::string Refusal() { return UnsignedMessage(); }
+};
+
+template <> struct NumberKind<double> {
+    static QString Show(double v) { return QString::fromStdString(Format("%.15g", v)); }
+    static std::optional<double> Parse(std::string_view text) { return ParseDialogDouble(text); }
+    static std::string Refusal() { return NumberMessage(); }
+};
+
+} // namespace
+
+template <typename T> void DataExchange::Number(int id, T& value) {
     if (Skip()) return;
     QWidget* control = Control(id);
     if (!control) return;
     if (!m_saving) {
-        WriteText(control, QString::number(value));
+        WriteText(control, NumberKind<T>::Show(value));
         return;
     }
-    const std::optional<int32_t> v = ParseDialogInt(ToCodePage(ReadText(control)));
-    if (!v) return Fail(control, IntegerMessage());
+    const std::optional<T> v = NumberKind<T>::Parse(ToCodePage(ReadText(control)));
+    if (!v) return Fail(control, NumberKind<T>::Refusal());
     value = *v;
+}
+
+void DataExchange::Text(int id, int32_t& value) {
+    Number(id, value);
 }
 
 void DataExchange::Text(int id, uint32_t& value) {
-    if (Skip()) return;
-    QWidget* control = Control(id);
-    if (!control) return;
-    if (!m_saving) {
-        WriteText(control, QString::number(value));
-        return;
-    }
-    const std::optional<uint32_t> v = ParseDialogUInt(ToCodePage(ReadText(control)));
-    if (!v) return Fail(control, UnsignedMessage());
-    value = *v;
+    Number(id, value);
 }
 
 void DataExchange::Text(int id, double& value) {
-    if (Skip()) return;
-    QWidget* control = Control(id);
-    if (!control) return;
-    if (!m_saving) {
-        WriteText(control, QString::fromStdString(Format("%.15g", value)));
-        return;
-    }
-    const std::optional<double> v = ParseDialogDouble(ToCodePage(ReadText(control)));
-    if (!v) return Fail(control, NumberMessage());
-    value = *v;
+    Number(id, value);
 }
 
 void DataExchange::MaxBytes(int id, const std::string& value, size_t maxBytes) {

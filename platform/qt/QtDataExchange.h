@@ -53,6 +53,9 @@ public:
     void ComboIndex(int id, int32_t& value);
 
 private:
+    // A number field of any kind: shown in the edit, or read back and
+    // refused when the text is not a number of that kind.
+    template <typename T> void Number(int id, T& value);
     void MinMaxWhole(int id, int64_t value, int64_t min, int64_t max);
     void MinMaxNumber(int id, double value, double min, double max);
     // The control; a field whose control is missing is skipped.

@@ -1,6 +1,8 @@
 #include "platform/qt/QtDrawContext.h"
 
 #include "platform/ByteString.h"
+#include "platform/EllipsisText.h"
+#include "platform/qt/QtColour.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtImage.h"
 #include "platform/qt/QtText.h"
@@ -18,10 +20,6 @@ namespace {
 
 // Tenths of a millimetre in an inch.
 constexpr double kLowMetricPerInch = 254.0;
-
-QColor ToQColor(Colour c) {
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
 
 Qt::PenStyle ToQtPenStyle(PenStyle style) {
     switch (style) {
@@ -277,7 +275,10 @@ void QtDrawContext::DrawText(const std::string& text, const Rect& rect, unsigned
         flags |= Qt::AlignLeft;
 
     const QRect box = ToDevice(rect);
-    QString shown = ToQString(text);
+    // The cut is measured in the context's own units and font.
+    QString shown = ToQString((format & TextFormat::EndEllipsis) && (format & TextFormat::SingleLine)
+                                  ? EllipsisText(*this, text, rect.Width())
+                                  : text);
     if (format & TextFormat::SingleLine) {
         flags |= Qt::TextSingleLine;
         // Vertical placement applies to a single line only.
@@ -301,10 +302,6 @@ void QtDrawContext::DrawText(const std::string& text, const Rect& rect, unsigned
     else
         m_painter.setClipRect(box, Qt::IntersectClip);
     ApplyText();
-    if ((format & TextFormat::EndEllipsis) && (format & TextFormat::SingleLine))
-        shown = m_painter.fontMetrics().elidedText(shown, Qt::ElideRight, box.width(),
-                                                   (flags & Qt::TextShowMnemonic) ? int(Qt::TextShowMnemonic)
-                                                                                  : 0);
     m_painter.drawText(box, flags, shown);
     m_painter.restore();
 }

@@ -124,8 +124,9 @@ TEST_F(CommentListPages, ALongCommentEndsInItsColumn) {
     host.doc->GetDeviceComments().SetComment("M1", "short");
     const std::vector<std::string> calls = Page(1);
     // The comment column of the first pair ends where the second pair's
-    // device column begins (100 + 1850 / 2), less the inset.
-    const std::string cut = "text '" + std::string(200, 'x') + "' 334,-294-1022,-330 ";
+    // device column begins (100 + 1850 / 2), less the inset; the comment is
+    // cut to the 688 units (38 bytes of 18) and ends in "...".
+    const std::string cut = "text '" + std::string(35, 'x') + "...' 334,-294-1022,-330 ";
     EXPECT_NE(
         std::find_if(calls.begin(), calls.end(), [&](const std::string& c) { return StartsWith(c, cut); }),
         calls.end());

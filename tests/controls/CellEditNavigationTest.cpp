@@ -70,6 +70,15 @@ TEST(CellEditNavigation, TableEditorMovesOnArrowsAndOnPageKeysReleased) {
     EXPECT_EQ(TableEditorKeyUp(Vk::Up, CellPos{15, 2}, kRows), kDefault);
 }
 
+TEST(CellEditNavigation, ListEditorStaysOnItsCell) {
+    const CellPos at{3, 2};
+    EXPECT_EQ(ListEditorChar('\t', KeyModifiers{}, at), kIgnore);
+    EXPECT_EQ(ListEditorChar('\t', KeyModifiers{false, true}, at), kIgnore);
+    EXPECT_EQ(ListEditorChar('\r', KeyModifiers{}, at), (EditorAction{EditorAction::Store, at}));
+    EXPECT_EQ(ListEditorChar('\x1b', KeyModifiers{}, at), EditorAction{EditorAction::Cancel});
+    EXPECT_EQ(ListEditorChar('7', KeyModifiers{}, at), kDefault);
+}
+
 TEST(CellEditNavigation, KeyEditorKeysAndCharacters) {
     EXPECT_EQ(KeyEditorKeyDown(Vk::End, KeyModifiers{true, false}, CellPos{3, 2}, kRows), Move(29, 2));
     EXPECT_EQ(KeyEditorKeyDown(Vk::Home, KeyModifiers{true, false}, CellPos{3, 2}, kRows), Move(0, 2));

@@ -80,6 +80,13 @@ TEST(KeyListLogic, PicturesOfTheHotKeyRows) {
     ASSERT_EQ(pictures.size(), 14u);
     EXPECT_EQ(pictures[0], (PictureSpot{279, Point{54, 0}}));
     EXPECT_EQ(pictures[13], (PictureSpot{31007, Point{54, 260}}));
+    // A text beside a picture starts after it; a cell without one keeps
+    // its text 5 pixels in.
+    const auto texts = dc.CallsStartingWith("text 'r0c");
+    EXPECT_EQ(texts, (std::vector<std::string>{"text 'r0c0' 5,0-40,20 0", "text 'r0c1' 75,0-100,20 0",
+                                               "text 'r0c2' 105,0-150,20 0"}));
+    EXPECT_EQ(dc.CallsStartingWith("text 'r14c1'"),
+              (std::vector<std::string>{"text 'r14c1' 45,280-100,300 0"}));
 }
 
 TEST(KeyListLogic, AnEmptyListCountsTenRowsAPage) {

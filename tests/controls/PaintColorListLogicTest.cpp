@@ -51,7 +51,7 @@ TEST(PaintListLogic, SelectedRowIsAFramedWhiteBoxWithoutColumnZero) {
     EXPECT_EQ(dc.CallsStartingWith("fill").front(), "fill 0,40-180,60 #ffffff");
     EXPECT_EQ(dc.CallsStartingWith("font").front(), "font Sans 13 400");
     EXPECT_EQ(dc.texts, (std::vector<std::string>{"r2c1", "a text ..."}));
-    EXPECT_EQ(dc.CallsStartingWith("text '").front(), "text 'r2c1' 40,40-100,60 0x825");
+    EXPECT_EQ(dc.CallsStartingWith("text '").front(), "text 'r2c1' 40,40-100,60 0x8825");
     EXPECT_EQ(dc.CallsStartingWith("pen").back(), "pen 0 1 #0a21c0");
     EXPECT_EQ(dc.CallsStartingWith("rectangle"), (std::vector<std::string>{"rectangle 0,40-180,60"}));
 }

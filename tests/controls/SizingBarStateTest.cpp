@@ -1,23 +1,26 @@
 #include "controls/SizingBarState.h"
+#include "platform/IniFile.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <filesystem>
+#include <fstream>
 
 namespace qv {
 namespace {
 
-class MapProfile : public ProfileStore {
-public:
-    int32_t GetProfileInt(const std::string& section, const std::string& entry,
-                          int32_t defaultValue) const override {
-        auto it = values.find(section + "/" + entry);
-        return it == values.end() ? defaultValue : it->second;
+// The bar's sizes in a settings file of their own.
+class SizingBarProfile : public ::testing::Test {
+protected:
+    std::string Path() const { return dir.File("qorven.ini"); }
+    // What another reader of the file finds.
+    int32_t Stored(const std::string& section, const std::string& entry) const {
+        return Settings(Path()).GetInt(section, entry, -1);
     }
-    void WriteProfileInt(const std::string& section, const std::string& entry, int32_t value) override {
-        values[section + "/" + entry] = value;
-    }
-    std::map<std::string, int32_t> values;
+
+    test::TempDir dir;
+    Settings settings{Path()};
 };
 
 TEST(SizingBarState, SideFollowsTheDockBarAndAnythingElseFloats) {
@@ -68,26 +71,38 @@ TEST(SizingBarState, SectionNamesTheProfileAndTheBar) {
     EXPECT_EQ(SizingBarState::SectionName(std::string(300, 'x'), 123).size(), 255u);
 }
 
-TEST(SizingBarState, SaveThenLoadRestoresAllSixValues) {
+TEST_F(SizingBarProfile, SaveThenLoadRestoresAllSixValues) {
     SizingBarState saved({200, 260});
     saved.SetSide(DockSide::Left);
     saved.Remember({180, 420});
     saved.SetSide(DockSide::Bottom);
     saved.Remember({700, 90});
-    MapProfile profile;
-    saved.SaveState(profile, "Frame", 123);
-    EXPECT_EQ(profile.values.size(), 6u);
-    EXPECT_EQ(profile.values["Frame-SCBar-123/sizeVertCY"], 420);
-    EXPECT_EQ(profile.values["Frame-SCBar-123/sizeHorzCX"], 700);
+    ASSERT_TRUE(saved.SaveState(settings, "Frame", 123));
+    IniFile file;
+    ASSERT_TRUE(file.Load(Path()));
+    EXPECT_EQ(file.Entries("Frame-SCBar-123"),
+              (std::vector<std::string>{"sizeHorzCX", "sizeHorzCY", "sizeVertCX", "sizeVertCY", "sizeFloatCX",
+                                        "sizeFloatCY"}));
+    EXPECT_EQ(Stored("Frame-SCBar-123", "sizeVertCY"), 420);
+    EXPECT_EQ(Stored("Frame-SCBar-123", "sizeHorzCX"), 700);
 
     SizingBarState loaded;
-    loaded.LoadState(profile, "Frame", 123);
+    loaded.LoadState(Settings(Path()), "Frame", 123);
     EXPECT_EQ(loaded.HorizontalSize(), (Size{700, 90}));
     EXPECT_EQ(loaded.VerticalSize(), (Size{180, 420}));
     EXPECT_EQ(loaded.FloatingSize(), (Size{200, 260}));
 }
 
-TEST(SizingBarState, LoadRaisesSmallValuesAndKeepsMissingOnes) {
+TEST_F(SizingBarProfile, ASaveThatDoesNotReachTheFileIsReported) {
+    // The file's folder cannot be made: a file stands in its place.
+    std::ofstream(dir.File("blocked")) << "a file";
+    Settings blocked(dir.File("blocked/qorven.ini"));
+    SizingBarState bar;
+    EXPECT_FALSE(bar.SaveState(blocked, "Frame", 123));
+    EXPECT_FALSE(blocked.LastError().empty());
+}
+
+TEST_F(SizingBarProfile, LoadRaisesSmallValuesAndKeepsMissingOnes) {
     struct Case {
         const char* entry;
         int32_t stored;
@@ -105,20 +120,20 @@ TEST(SizingBarState, LoadRaisesSmallValuesAndKeepsMissingOnes) {
         {"sizeHorzCX", 900, {900, 200}, {200, 200}, {200, 200}},
     };
     for (const Case& c : cases) {
-        MapProfile profile;
-        profile.values[std::string("Bars-SCBar-7/") + c.entry] = c.stored;
+        ASSERT_TRUE(settings.RemoveSection("Bars-SCBar-7"));
+        ASSERT_TRUE(settings.WriteInt("Bars-SCBar-7", c.entry, c.stored));
         SizingBarState bar;
-        bar.LoadState(profile, "Bars", 7);
+        bar.LoadState(settings, "Bars", 7);
         EXPECT_EQ(bar.HorizontalSize(), c.horizontal) << c.entry << " " << c.stored;
         EXPECT_EQ(bar.VerticalSize(), c.vertical) << c.entry << " " << c.stored;
         EXPECT_EQ(bar.FloatingSize(), c.floating) << c.entry << " " << c.stored;
     }
 }
 
-TEST(SizingBarState, LoadRaisesSizesThatStartedBelowTheMinimumEvenWithoutValues) {
+TEST_F(SizingBarProfile, LoadRaisesSizesThatStartedBelowTheMinimumEvenWithoutValues) {
     SizingBarState bar({20, 20});
-    MapProfile empty;
-    bar.LoadState(empty, "Frame", 123);
+    bar.LoadState(settings, "Frame", 123); // an empty file
+    EXPECT_FALSE(std::filesystem::exists(Path())) << "reading makes no file";
     EXPECT_EQ(bar.HorizontalSize(), (Size{33, 32}));
     EXPECT_EQ(bar.FloatingSize(), (Size{37, 32}));
 }

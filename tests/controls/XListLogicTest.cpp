@@ -119,8 +119,8 @@ TEST_F(XListLogicTest, CellsAreFilledAndTheirTextsAlignedByFormat) {
     x.DrawCell(dc, Rect{0, 0, 60, 20}, 0, 4, true, kListFont);
     EXPECT_EQ(dc.CallsStartingWith("fill").size(), 4u);
     EXPECT_EQ(dc.CallsStartingWith("text '"),
-              (std::vector<std::string>{"text 'r0' 0,0-60,20 0x821", "text 'a&b' 0,0-60,20 0x826",
-                                        "text 'a te...' 0,0-60,20 0x825"}));
+              (std::vector<std::string>{"text 'r0' 3,0-57,20 0x8821", "text 'a&b' 3,0-57,20 0x8826",
+                                        "text 'a t...' 3,0-57,20 0x8825"}));
     x.SetFirstColumnFormat(7); // not a format: unchanged
     EXPECT_EQ(x.m_nFirstColumnFormat, TextFormat::Center);
     x.SetFirstColumnFormat(1);
@@ -211,6 +211,8 @@ TEST_F(XListLogicTest, OutlineOfTheOneSelectedRow) {
     EXPECT_EQ(dc.styledTexts.front(), "'r3' #000000 16");
     EXPECT_EQ(dc.CallsStartingWith("font").front(), "font Sans 16 400");
     EXPECT_EQ(dc.texts, (std::vector<std::string>{"r3", "LD X0", ""}));
+    // Clear of the outline, as in every cell.
+    EXPECT_EQ(dc.CallsStartingWith("text 'r3'"), (std::vector<std::string>{"text 'r3' 3,60-57,80 0x800"}));
 }
 
 TEST_F(XListLogicTest, NoOutlineAfterADragForTwoRowsOrUnderTheHeader) {

@@ -1,6 +1,7 @@
 #include "support/RecordingDrawContext.h"
 
 #include "platform/ByteString.h"
+#include "platform/EllipsisText.h"
 
 #include <cstdlib>
 
@@ -98,8 +99,12 @@ void RecordingDrawContext::RecordText(const std::string& text) {
 }
 
 void RecordingDrawContext::DrawText(const std::string& text, const Rect& rect, unsigned format) {
-    RecordText(text);
-    calls.push_back(Format("text '%s' %s %#x", text.c_str(), RectText(rect).c_str(), format));
+    // Recorded as it would show: cut as every context cuts it.
+    const std::string shown = (format & TextFormat::EndEllipsis) && (format & TextFormat::SingleLine)
+                                  ? EllipsisText(*this, text, rect.Width())
+                                  : text;
+    RecordText(shown);
+    calls.push_back(Format("text '%s' %s %#x", shown.c_str(), RectText(rect).c_str(), format));
 }
 
 void RecordingDrawContext::TextOut(Point topLeft, const std::string& text) {

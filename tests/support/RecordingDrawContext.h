@@ -6,7 +6,8 @@
 // quarters of it, every byte half of it wide, so runs in different fonts
 // measure differently. Saved states are kept on a stack, so a restore puts
 // the recorded current pen, font, colours, background mode, clip and map mode
-// back.
+// back. A single line drawn with the end-ellipsis flag is recorded as it
+// shows, cut to its width.
 #include "platform/DrawContext.h"
 
 #include <optional>

@@ -1,5 +1,6 @@
 #include "controls/ui/CCoolBar.h"
 #include "controls/ui/CoolBarCaption.h"
+#include "support/TempDir.h"
 #include "support/ui/Screenshot.h"
 
 #include <QLabel>
@@ -10,23 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace qv {
 namespace {
-
-class MapProfile : public ProfileStore {
-public:
-    int32_t GetProfileInt(const std::string& section, const std::string& entry,
-                          int32_t defaultValue) const override {
-        auto it = values.find(section + "/" + entry);
-        return it == values.end() ? defaultValue : it->second;
-    }
-    void WriteProfileInt(const std::string& section, const std::string& entry, int32_t value) override {
-        values[section + "/" + entry] = value;
-    }
-    std::map<std::string, int32_t> values;
-};
 
 QPoint Centre(const Rect& r) {
     return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
@@ -195,9 +181,10 @@ TEST_F(CoolBarWindow, DraggingTheEdgeTowardsTheViewIsRemembered) {
     EXPECT_GE(m_bar->width(), 33);
     EXPECT_GE(m_bar->State().VerticalSize().cx, 33);
 
-    MapProfile profile;
-    m_bar->SaveState(profile, "Frame");
-    EXPECT_EQ(profile.values["Frame-SCBar-123/sizeVertCX"], m_bar->width());
+    test::TempDir dir;
+    Settings settings(dir.File("qorven.ini"));
+    ASSERT_TRUE(m_bar->SaveState(settings, "Frame"));
+    EXPECT_EQ(Settings(settings.Path()).GetInt("Frame-SCBar-123", "sizeVertCX", 0), m_bar->width());
 }
 
 TEST_F(CoolBarWindow, TheEdgeBetweenTwoBarsMovesLengthFromOneToTheOther) {
@@ -233,10 +220,11 @@ TEST_F(CoolBarWindow, TheEdgeBetweenTwoBarsMovesLengthFromOneToTheOther) {
 
 TEST_F(CoolBarWindow, LoadingTheProfileResizesTheBar) {
     m_bar->SetChild(new QWidget); // a child that can be as narrow as the bar
-    MapProfile profile;
-    profile.values["Frame-SCBar-123/sizeVertCX"] = 180;
-    profile.values["Frame-SCBar-123/sizeFloatCX"] = 10;
-    m_bar->LoadState(profile, "Frame");
+    test::TempDir dir;
+    Settings settings(dir.File("qorven.ini"));
+    ASSERT_TRUE(settings.WriteInt("Frame-SCBar-123", "sizeVertCX", 180));
+    ASSERT_TRUE(settings.WriteInt("Frame-SCBar-123", "sizeFloatCX", 10));
+    m_bar->LoadState(settings, "Frame");
     Settle();
     EXPECT_EQ(m_bar->width(), 180);
     EXPECT_EQ(m_bar->State().FloatingSize(), (Size{37, 260}));

@@ -2,6 +2,7 @@
 #include "controls/GetListColumnCount.h"
 #include "controls/ui/CColorListCtrl.h"
 #include "controls/ui/CPaintListCtrl.h"
+#include "platform/qt/QtColour.h"
 
 #include <QScrollBar>
 
@@ -10,10 +11,6 @@ namespace {
 
 using test::ListTestWindow;
 using test::RecordingListOwner;
-
-QColor ToQColor(Colour c) {
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
 
 class PaintListWidget : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // images with and without alpha, clips kept in saved states, text at a point,
 // font metrics and faces, and the metric mode of printed pages.
 #include "platform/CodePage.h"
+#include "platform/EllipsisText.h"
 #include "platform/qt/QtDrawContext.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtImage.h"
@@ -301,23 +302,30 @@ TEST_F(QtDrawingMore, LowMetricTextStaysUpright) {
     EXPECT_EQ(Inked({0, 0, 120, 9}), 0);
 }
 
-TEST_F(QtDrawingMore, EndEllipsisCutsALongLine) {
-    Draw([](DrawContext& dc) {
-        dc.SetFont({"Verdana", 14, 400});
-        dc.DrawText("ABCDEFGHIJKLMNOP", {0, 0, 50, 16}, TextFormat::SingleLine);
-        dc.DrawText("ABCDEFGHIJKLMNOP", {0, 20, 50, 36}, TextFormat::SingleLine | TextFormat::EndEllipsis);
-        dc.DrawText("ABC", {0, 40, 50, 56}, TextFormat::SingleLine | TextFormat::EndEllipsis);
-        dc.DrawText("ABC", {0, 60, 50, 76}, TextFormat::SingleLine);
+TEST_F(QtDrawingMore, EndEllipsisDrawsTheTextAsEllipsisTextCutsIt) {
+    const std::string texts[] = {"ABCDEFGHIJKLMNOP", FromUtf8("梯形图指令表", CodePage::Gbk936), "ABC"};
+    std::vector<std::string> cut;
+    Draw([&](DrawContext& dc) {
+        dc.SetFont({"Verdana", 12, 400});
+        int32_t top = 0;
+        for (const std::string& text : texts) {
+            cut.push_back(EllipsisText(dc, text, 50));
+            dc.DrawText(text, {0, top, 50, top + 13}, TextFormat::SingleLine | TextFormat::EndEllipsis);
+            dc.DrawText(cut.back(), {0, top + 13, 50, top + 26}, TextFormat::SingleLine);
+            top += 26;
+        }
     });
-    auto same = [&](int topA, int topB, int right) {
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < right; ++x)
-                if (At(x, topA + y) != At(x, topB + y)) return false;
-        return true;
-    };
-    EXPECT_FALSE(same(0, 20, 50)); // the end differs: dots instead of a cut letter
-    EXPECT_TRUE(same(0, 20, 20));  // the start is the same
-    EXPECT_TRUE(same(40, 60, 50)); // a text that fits is not touched
+    EXPECT_EQ(cut[0].substr(cut[0].size() - 3), "...");
+    EXPECT_LT(cut[0].size(), 16u);
+    // Whole double-byte characters, then the dots.
+    EXPECT_EQ(cut[1].substr(cut[1].size() - 3), "...");
+    EXPECT_EQ((cut[1].size() - 3) % 2, 0u);
+    EXPECT_EQ(cut[2], "ABC") << "a text that fits is not touched";
+    for (int row = 0; row < 3; ++row)
+        for (int y = 0; y < 13; ++y)
+            for (int x = 0; x < 120; ++x)
+                ASSERT_EQ(At(x, row * 26 + y), At(x, row * 26 + 13 + y)) << row << ": " << x << "," << y;
+    EXPECT_GT(Inked({0, 0, 50, 13}), 0);
     EXPECT_EQ(Inked({50, 0, 120, 80}), 0);
 }
 

@@ -1,4 +1,4 @@
-#include "controls/EllipsisText.h"
+#include "platform/EllipsisText.h"
 #include "support/RecordingDrawContext.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "controls/EllipsisText.h"
+#include "platform/EllipsisText.h"
 
 #include "platform/CodePage.h"
 
@@ -6,8 +6,9 @@
 
 namespace qv {
 
-std::string EllipsisText(DrawContext& dc, const std::string& text, int32_t width) {
-    if (dc.GetTextExtent(text).cx <= width) return text;
+std::string EllipsisText(const std::string& text, int32_t width,
+                         const std::function<int32_t(const std::string&)>& textWidth) {
+    if (textWidth(text) <= width) return text;
     // The ends of the whole characters, so that a cut never falls inside one.
     std::vector<size_t> ends;
     for (size_t i = 0; i < text.size();) {
@@ -19,12 +20,16 @@ std::string EllipsisText(DrawContext& dc, const std::string& text, int32_t width
     size_t lo = 0, hi = ends.size();
     while (lo < hi) {
         const size_t mid = (lo + hi + 1) / 2;
-        if (dc.GetTextExtent(text.substr(0, ends[mid - 1]) + "...").cx <= width)
+        if (textWidth(text.substr(0, ends[mid - 1]) + "...") <= width)
             lo = mid;
         else
             hi = mid - 1;
     }
     return lo == 0 ? std::string("...") : text.substr(0, ends[lo - 1]) + "...";
+}
+
+std::string EllipsisText(DrawContext& dc, const std::string& text, int32_t width) {
+    return EllipsisText(text, width, [&dc](const std::string& s) { return dc.GetTextExtent(s).cx; });
 }
 
 } // namespace qv
