@@ -36,6 +36,20 @@ function(qorven_qt_library name)
   endif()
 endfunction()
 
+# qorven_add_sharded_test(NAME ENV): the tests of a GoogleTest program as four
+# CTest tests, each running a quarter of them in one process. A process per
+# test would start the program (and for widget tests a QApplication and its
+# fonts) thousands of times, which cost more than the tests themselves; a
+# failing shard prints the failed tests by name. Run one test alone with
+# bin/<program> --gtest_filter=<Suite.Test>.
+function(qorven_add_sharded_test name env)
+  foreach(shard RANGE 3)
+    set(environment GTEST_TOTAL_SHARDS=4 GTEST_SHARD_INDEX=${shard} ${env})
+    add_test(NAME ${name}.shard${shard} COMMAND ${name})
+    set_tests_properties(${name}.shard${shard} PROPERTIES TIMEOUT 1200 ENVIRONMENT "${environment}")
+  endforeach()
+endfunction()
+
 # qorven_qt_test(NAME DEPS...): one offscreen GoogleTest program of every .cpp
 # of the current folder; screenshots go to the build folder's screenshots/.
 function(qorven_qt_test name)
@@ -50,8 +64,7 @@ function(qorven_qt_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support qt_test_support Qt6::Test GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE QORVEN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  qorven_add_sharded_test(${name} "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # qorven_test(NAME DIR DEPS...): one GoogleTest program of every .cpp in DIR.
@@ -63,15 +76,5 @@ function(qorven_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   # GoogleTest's headers are most of what each test file parses.
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector>)
-  if(QORVEN_SANITIZE)
-    # A sanitized process is slow to start: run each program in four shards
-    # rather than one process per test.
-    foreach(shard RANGE 3)
-      add_test(NAME ${name}.shard${shard} COMMAND ${name})
-      set_tests_properties(${name}.shard${shard} PROPERTIES TIMEOUT 1200
-        ENVIRONMENT "GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${shard}")
-    endforeach()
-  else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
-  endif()
+  qorven_add_sharded_test(${name} "")
 endfunction()
