@@ -45,6 +45,14 @@ std::string InstalledDataDir() {
     return JoinPath(exe, "../share/qorven/data");
 }
 
+std::string ProgramLibraryPath(const std::string& fileName) {
+    const std::string beside = JoinPath(ExecutableDir(), fileName);
+    std::error_code ec;
+    if (fs::exists(beside, ec)) return beside;
+    const std::string installed = JoinPath(ExecutableDir(), "../lib/" + fileName);
+    return fs::exists(installed, ec) ? installed : beside;
+}
+
 bool EnsureDataFolder(const std::string& seedDir, std::string* error) {
     std::error_code ec;
     fs::path target = DataFolder();

@@ -31,6 +31,10 @@ std::string ConfigFolder();
 // (build tree), else <exe>/../share/qorven/data.
 std::string InstalledDataDir();
 
+// Where a library of the program lies: beside the executable (the build
+// tree) when it is there, else in ../lib beside it (the installed layout).
+std::string ProgramLibraryPath(const std::string& fileName);
+
 // Joins two path pieces with exactly one '/'.
 std::string JoinPath(const std::string& a, const std::string& b);
 

@@ -16,7 +16,7 @@ LibraryHandle OpenLibrary(const std::string& path, std::string* error) {
 }
 
 LibraryHandle OpenLibraryNextToProgram(const std::string& fileName, std::string* error) {
-    return OpenLibrary(JoinPath(ExecutableDir(), fileName), error);
+    return OpenLibrary(ProgramLibraryPath(fileName), error);
 }
 
 void* LibrarySymbol(LibraryHandle library, const char* name) {

@@ -44,7 +44,7 @@ std::unique_ptr<CVorbixLib>& Instance() {
 
 } // namespace
 
-CVorbixLib::CVorbixLib() : CVorbixLib(JoinPath(ExecutableDir(), kVorbixLibraryFileName)) {}
+CVorbixLib::CVorbixLib() : CVorbixLib(ProgramLibraryPath(kVorbixLibraryFileName)) {}
 
 CVorbixLib::CVorbixLib(std::string libraryPath) : m_path(std::move(libraryPath)) {
     LoadLib();

@@ -23,7 +23,7 @@ public:
     using GetInstSetNumFn = int (*)(const char* line);
     using CodeToBooleanFn = int (*)(const unsigned char* nibbles, int wordCount, char* text);
 
-    // Loads the library from the executable's folder.
+    // Loads the library from the executable's folder (or ../lib beside it).
     CVorbixLib();
     // Loads the library from the given path (tests load a stand-in this way).
     explicit CVorbixLib(std::string libraryPath);

@@ -4,10 +4,32 @@
 #include "platform/HeapPolicy.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
+#include <QTimer>
 
 #include <clocale>
 #include <cstdio>
+
+namespace {
+
+// Quits the event loop once its window has painted for the first time.
+class FirstPaintWatcher : public QObject {
+public:
+    explicit FirstPaintWatcher(QObject* parent) : QObject(parent) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_quitting) {
+            m_quitting = true;
+            QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_quitting = false;
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     qv::KeepFreedHeapForReuse();
@@ -30,6 +52,12 @@ int main(int argc, char* argv[]) {
     if (!app.InitInstance(projectPath, error)) {
         std::fprintf(stderr, "qorven: cannot start: %s\n", error.c_str());
         return 1;
+    }
+    // Start-up measurement: QORVEN_EXIT_AFTER_FIRST_PAINT ends the program
+    // right after the main window was first painted.
+    if (qEnvironmentVariableIsSet("QORVEN_EXIT_AFTER_FIRST_PAINT")) {
+        auto* watcher = new FirstPaintWatcher(app.MainWindow());
+        app.MainWindow()->installEventFilter(watcher);
     }
     const int result = QApplication::exec();
     app.ExitInstance();

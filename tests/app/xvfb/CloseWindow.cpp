@@ -1,7 +1,9 @@
-// Waits for a top-level window whose title holds a text and sends it the
-// window manager's close request (WM_DELETE_WINDOW), as a click on its close
-// button would. Exits 0 when the request was sent, 1 when no such window
-// appeared in time, 2 without a display.
+// Waits for a top-level window whose title holds a text to show and sends it
+// the window manager's close request (WM_DELETE_WINDOW), as a click on its
+// close button would, again every second until the window is gone: a
+// request that arrives while the program is still starting may go unheard.
+// Exits 0 once the window is gone, 1 when it did not show or did not go in
+// time, 2 without a display.
 //
 //   x11_close_window <title text> [seconds]
 #include <xcb/xcb.h>
@@ -35,6 +37,12 @@ std::string Property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property) {
                        size_t(xcb_get_property_value_length(reply.get())));
 }
 
+bool IsViewable(xcb_connection_t* c, xcb_window_t w) {
+    Reply<xcb_get_window_attributes_reply_t> reply(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
+    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
 xcb_window_t FindWindow(xcb_connection_t* c, xcb_window_t root, const std::string& text, xcb_atom_t netName) {
     Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
     if (!tree) return XCB_WINDOW_NONE;
@@ -63,9 +71,13 @@ int main(int argc, char** argv) {
     const xcb_atom_t protocols = Atom(c, "WM_PROTOCOLS");
     const xcb_atom_t deleteWindow = Atom(c, "WM_DELETE_WINDOW");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    bool sent = false;
+    auto lastSent = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() < deadline) {
         const xcb_window_t window = FindWindow(c, root, text, netName);
-        if (window != XCB_WINDOW_NONE) {
+        if (window == XCB_WINDOW_NONE && sent) break;
+        if (window != XCB_WINDOW_NONE && IsViewable(c, window) &&
+            (!sent || std::chrono::steady_clock::now() - lastSent > std::chrono::seconds(1))) {
             xcb_client_message_event_t event{};
             event.response_type = XCB_CLIENT_MESSAGE;
             event.format = 32;
@@ -75,11 +87,12 @@ int main(int argc, char** argv) {
             event.data.data32[1] = XCB_CURRENT_TIME;
             xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
             xcb_flush(c);
-            xcb_disconnect(c);
-            return 0;
+            sent = true;
+            lastSent = std::chrono::steady_clock::now();
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    const bool gone = sent && FindWindow(c, root, text, netName) == XCB_WINDOW_NONE;
     xcb_disconnect(c);
-    return 1;
+    return gone ? 0 : 1;
 }
