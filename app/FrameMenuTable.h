@@ -2,6 +2,8 @@
 // The menu bars of the main frame as data: menu 128 while no project is
 // open, menu 129 while one is, and the tree's context menus 132, 216 and
 // 272. A command that nothing handles yet shows disabled.
+#include "document/CommentFileCommands.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -24,8 +26,7 @@ inline constexpr uint32_t kExitCommand = 57665;
 inline constexpr uint32_t kAboutCommand = 57664;
 // The instruction help sheet (the IL editor's command 32745).
 inline constexpr uint32_t kInstructionHelpCommand = 32745;
-// The export of menu 272: 33014 is also an editor's paste, so the export
-// runs under an id of its own.
-inline constexpr uint32_t kCommentExportCommand = 33040;
+// The export of menu 272 runs under an id of its own (33014 is taken).
+inline constexpr uint32_t kCommentExportCommand = CommentFileCommandId::ExportComments;
 
 } // namespace qv

@@ -6,6 +6,7 @@
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ModelFamilies.h"
 #include "core/services/ProjectModified.h"
+#include "document/CommentFileCommands.h"
 #include "document/ProjectDocument.h"
 #include "simulator/ProgramPasswordCheck.h"
 #include "simulator/ProgramPasswordHost.h"
@@ -167,6 +168,14 @@ void MainFrame::RegisterCommands(CommandMap& map) {
     map.OnUpdate(ColumnSetting, [this](CommandUi& ui) {
         if (m_viewKind != ViewKind::Ladder) ui.Enable(false);
     });
+    // The device comments of the project: export, import and clear (menu 272).
+    map.OnCommand(CommentFileCommandId::ExportComments, [this] { OnExportComments(m_doc.get()); });
+    map.OnCommand(CommentFileCommandId::ImportComments,
+                  [this] { OnImportComments(m_doc.get(), CurrentModel()); });
+    map.OnCommand(CommentFileCommandId::ClearComments, [this] { OnClearComments(m_doc.get()); });
+    for (uint32_t id : {CommentFileCommandId::ExportComments, CommentFileCommandId::ImportComments,
+                        CommentFileCommandId::ClearComments})
+        map.OnUpdate(id, hasDocument);
     map.OnUpdate(UsedDevices, needsPrograms);
     map.OnUpdate(BatchComments, needsPrograms);
     map.OnUpdate(Parameters, needsPrograms);

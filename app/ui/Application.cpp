@@ -4,6 +4,7 @@
 #include "app/FrameMenuTable.h"
 #include "app/ui/CMainFrame.h"
 #include "compile/InstallCompileHooks.h"
+#include "controls/ui/CCoolBar.h"
 #include "core/controller/ControllerModel.h"
 #include "core/services/CVorbixLib.h"
 #include "core/services/PzSettings.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr const char* kLanguageSection = "Settings";
 constexpr const char* kLanguageEntry = "Language";
+// The sizes of the docking project window are kept under this name.
+constexpr const char* kBarProfileName = "MainFrame";
 
 // The display language's functions, looked up in the loaded library.
 void SelectLanguage(int32_t language) {
@@ -74,6 +77,7 @@ bool CQN300App::InitInstance(const std::string& projectPath, std::string& error)
     frame.SetServices(std::move(services));
     RegisterCommands();
     m_frame->SetApplicationCommands(&m_commands);
+    m_frame->ProjectWindow()->LoadState(Profile(), kBarProfileName);
 
     if (!projectPath.empty()) OpenDocumentFile(projectPath);
     // Without a window manager (a bare X server) maximising does nothing:
@@ -106,7 +110,10 @@ void CQN300App::AddToRecentFileList(const std::string& path) {
 
 void CQN300App::ExitInstance() {
     if (!m_dataFolder.empty()) WritePzFile(JoinPath(m_dataFolder, kPzFileName), Pz());
-    if (m_frame) m_frame->Frame().Recent().Save(Profile());
+    if (m_frame) {
+        m_frame->Frame().Recent().Save(Profile());
+        m_frame->ProjectWindow()->SaveState(Profile(), kBarProfileName);
+    }
 }
 
 } // namespace qv
