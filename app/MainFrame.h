@@ -26,6 +26,7 @@
 namespace qv {
 
 class ProjectDocument;
+struct ProgramSettings;
 
 // Ids of the commands the frame answers.
 namespace FrameCommand {
@@ -207,6 +208,9 @@ private:
     // the read fails.
     bool ReadProject(const std::string& path);
     void AskProjectPasswords(bool byPath);
+    // The active IL program becomes a ladder program with the settings and
+    // the ladder editor shows it; false (message 61685) when it cannot.
+    bool ConvertActiveToLadder(const ProgramSettings& settings);
     // In print-all mode the editor just shown prints its program at once.
     void PrintIfPrintingAll();
     bool NeedsPrograms() const;

@@ -146,12 +146,10 @@ void MainFrame::OnLadderToIL() {
     Ui().MessageBox(m_doc->compileErrorText);
 }
 
-void MainFrame::OnILToLadder() {
-    if (!m_doc || ActiveProgramKind() != ViewKind::IL) return;
-    const ProgramSettings settings = TakeProgramSettings(m_doc->programs[size_t(m_doc->activeProgramIndex)]);
+bool MainFrame::ConvertActiveToLadder(const ProgramSettings& settings) {
     if (!m_doc->ConvertILToLadder()) {
         Ui().MessageBox(ResourceString(kConversionFailed));
-        return;
+        return false;
     }
     ProgramEntry& entry = m_doc->programs[size_t(m_doc->activeProgramIndex)];
     GiveProgramSettings(entry, settings);
@@ -162,6 +160,12 @@ void MainFrame::OnILToLadder() {
     m_curProgram = m_doc->activeProgramIndex;
     BuildProjectTree();
     SelectActiveProgramItem();
+    return true;
+}
+
+void MainFrame::OnILToLadder() {
+    if (!m_doc || ActiveProgramKind() != ViewKind::IL) return;
+    ConvertActiveToLadder(TakeProgramSettings(m_doc->programs[size_t(m_doc->activeProgramIndex)]));
 }
 
 void MainFrame::OnViewIL() {
@@ -207,19 +211,11 @@ void MainFrame::OnViewLadder() {
     GiveProgramSettings(m_doc->programs[size_t(m_doc->activeProgramIndex)], settings);
     // A failed conversion leaves the program in its IL form: the IL editor
     // shows it then.
-    if (!m_doc->ConvertILToLadder()) {
-        Ui().MessageBox(ResourceString(kConversionFailed));
+    if (!ConvertActiveToLadder(settings)) {
         ShowEditor(ViewKind::IL);
         m_window.ShowFirstTabPage();
         return;
     }
-    ProgramEntry& entry = m_doc->programs[size_t(m_doc->activeProgramIndex)];
-    GiveProgramSettings(entry, settings);
-    auto& ladder = static_cast<CLadderProgram&>(*entry.program);
-    ladder.LayoutNetworks();
-    ladder.RebuildRowGroups();
-    ShowEditor(ViewKind::Ladder);
-    m_curProgram = m_doc->activeProgramIndex;
     m_window.ShowEditingToolbars(false, true);
     m_window.ShowFirstTabPage();
 }

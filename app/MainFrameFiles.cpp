@@ -183,30 +183,28 @@ bool MainFrame::ReadProject(const std::string& path) {
 }
 
 void MainFrame::AskProjectPasswords(bool byPath) {
+    // A locked code asks once: the right text unlocks it; a wrong one (said
+    // when the project was opened by path) or Cancel counts a failure and
+    // leaves the project read-only.
+    auto ask = [this, byPath](int32_t& state, int32_t& failures, const std::string& expected,
+                              bool identification, int32_t wrongText) {
+        std::string entered;
+        const bool ok =
+            identification ? m_window.RunIdentificationDialog(entered) : m_window.RunPasswordDialog(entered);
+        if (ok && entered == expected) {
+            state = LockState::Unlocked;
+            return;
+        }
+        ++failures;
+        m_programEditable = false;
+        if (ok && byPath) Ui().MessageBox(ResourceString(wrongText));
+    };
     ProjectPassword& password = m_records.projectPassword;
-    if (password.state == LockState::Locked) {
-        std::string entered;
-        const bool ok = m_window.RunPasswordDialog(entered);
-        if (ok && entered == password.password) {
-            password.state = LockState::Unlocked;
-        } else {
-            ++password.failedAttempts;
-            m_programEditable = false;
-            if (ok && byPath) Ui().MessageBox(ResourceString(kWrongPassword));
-        }
-    }
+    if (password.state == LockState::Locked)
+        ask(password.state, password.failedAttempts, password.password, false, kWrongPassword);
     IdentificationCode& id = m_records.identificationCode;
-    if (id.state == LockState::Locked && (!byPath || m_programEditable)) {
-        std::string entered;
-        const bool ok = m_window.RunIdentificationDialog(entered);
-        if (ok && entered == id.code) {
-            id.state = LockState::Unlocked;
-        } else {
-            ++id.failedAttempts;
-            m_programEditable = false;
-            if (ok && byPath) Ui().MessageBox(ResourceString(kWrongIdentification));
-        }
-    }
+    if (id.state == LockState::Locked && (!byPath || m_programEditable))
+        ask(id.state, id.failedAttempts, id.code, true, kWrongIdentification);
 }
 
 void MainFrame::OnFileOpen() {
