@@ -138,7 +138,11 @@ void MainFrame::OnDeleteProgram() {
 
 void MainFrame::OnLadderToIL() {
     if (!m_doc || ActiveProgramKind() != ViewKind::Ladder) return;
+    // The program keeps its protection, password and display settings, as
+    // the IL view command does; a plain conversion would unlock it.
+    const ProgramSettings settings = TakeProgramSettings(m_doc->programs[size_t(m_doc->activeProgramIndex)]);
     if (m_doc->ConvertLadderToIL()) {
+        GiveProgramSettings(m_doc->programs[size_t(m_doc->activeProgramIndex)], settings);
         ShowEditor(ViewKind::IL);
         return;
     }

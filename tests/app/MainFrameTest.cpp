@@ -339,5 +339,18 @@ TEST_F(MainFrameTest, LadderToILAndBackKeepsTheProgramsPassword) {
     EXPECT_EQ(Doc().programs[0].program->m_passwordState, 2);
 }
 
+TEST_F(MainFrameTest, LadderToILCommandKeepsTheProtection) {
+    NewProject();
+    Doc().programs[0].program->m_password = "87654321";
+    Doc().programs[0].program->m_passwordState = 1;
+    Doc().programs[0].program->m_failedAttempts = 2;
+    frame.OnLadderToIL();
+    ASSERT_EQ(Doc().programs[0].kind, ProgramKind::IL);
+    EXPECT_EQ(Doc().programs[0].program->m_password, "87654321");
+    EXPECT_EQ(Doc().programs[0].program->m_passwordState, 1);
+    EXPECT_EQ(Doc().programs[0].program->m_failedAttempts, 2);
+    EXPECT_EQ(frame.ViewKind(), ViewKind::IL);
+}
+
 } // namespace
 } // namespace qv::test
