@@ -1,15 +1,16 @@
 // The main frame's project file commands: new, open (by dialog or by path),
 // save, save as, close, the model command and the import of a program.
 #include "app/MainFrame.h"
-#include "app/ModelLookup.h"
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ControllerModelTable.h"
 #include "core/controller/ModelFamilies.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/services/CResTextService.h"
+#include "core/services/ModelNames.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
+#include "platform/ByteString.h"
 #include "platform/File.h"
 #include "platform/UiServices.h"
 
@@ -94,7 +95,7 @@ void MainFrame::ApplyModelRecord(int32_t modelCode) {
     const ControllerModelRecord* record = FindControllerModel(modelCode);
     if (!record || !m_doc) return;
     m_doc->AdoptControllerModel(modelCode, false);
-    const std::string name = ModelDisplayName(modelCode);
+    const std::string name = ModelNameOfCode(modelCode);
     m_doc->SetModelName(name);
     m_window.SetStatusPaneText(1, name);
 }
@@ -128,8 +129,9 @@ void MainFrame::OnFileNew() {
     static constexpr int32_t kViewOfLanguage[] = {ViewKind::IL, ViewKind::Ladder, ViewKind::FBD};
     const int32_t kind =
         choice.language >= 0 && choice.language <= 2 ? kViewOfLanguage[choice.language] : ViewKind::Ladder;
-    const int32_t modelCode = FindModelCodeByName(choice.modelName);
-    if (modelCode < 0) return;
+    const ControllerModelRecord* record = FindControllerModelByName(Trim(choice.modelName));
+    if (!record) return;
+    const int32_t modelCode = record->modelCode;
     CurrentModel().SetModelCode(modelCode);
     int32_t family = ModelMode::Base;
     if (IsModelQH(modelCode))

@@ -59,11 +59,8 @@ bool FitCommentArea(ProjectDocument& document, CPlcLink& link, OnlineState& onli
 
 int32_t WriteComments(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                       TransferProgress& progress) {
-    CPlcLink* link = online.ConnectedLink();
-    if (link == nullptr) {
-        SetTransferError(document, kMsgNotConnected);
-        return 0;
-    }
+    CPlcLink* link = ConnectedLinkOrError(document, online);
+    if (!link) return 0;
     SetTransferError(document, kMsgTransferComm);
     if (!PassDataTransferGate(document, online, prompt, kMsgWriteFailed)) return 0;
 
@@ -110,11 +107,8 @@ int32_t WriteCommentsToPlc(ProjectDocument& document, OnlineState& online, Trans
 
 int32_t ReadCommentsFromPlc(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                             TransferProgress& progress) {
-    CPlcLink* link = online.ConnectedLink();
-    if (link == nullptr) {
-        SetTransferError(document, kMsgNotConnected);
-        return 0;
-    }
+    CPlcLink* link = ConnectedLinkOrError(document, online);
+    if (!link) return 0;
     SetTransferError(document, kMsgCommentReadFailed);
     if (!PassDataTransferGate(document, online, prompt, kMsgReadFailed)) return 0;
 

@@ -15,11 +15,8 @@ constexpr int32_t kLevelUnreadableText = 62722;
 
 // One data word, or -1 with the error text set.
 int32_t ReadDataWord(ProjectDocument& document, OnlineState& online, uint16_t address, int32_t refusedText) {
-    CPlcLink* link = online.ConnectedLink();
-    if (!link) {
-        SetTransferError(document, kMsgNotConnected);
-        return -1;
-    }
+    CPlcLink* link = ConnectedLinkOrError(document, online);
+    if (!link) return -1;
     uint8_t request[kShortFrameLength];
     const uint16_t length =
         BuildDataReadFrame(online.station, 1, request, uint8_t(address >> 8), uint8_t(address & 0xFF));
@@ -32,11 +29,8 @@ int32_t ReadDataWord(ProjectDocument& document, OnlineState& online, uint16_t ad
 } // namespace
 
 RegisterReading ReadControllerRegister(ProjectDocument& document, OnlineState& online, uint16_t address) {
-    CPlcLink* link = online.ConnectedLink();
-    if (!link) {
-        SetTransferError(document, kMsgNotConnected);
-        return {true, -1};
-    }
+    CPlcLink* link = ConnectedLinkOrError(document, online);
+    if (!link) return {true, -1};
     uint8_t request[kShortFrameLength];
     const uint16_t length =
         MakeReadRegsFrame(online.station, 1, request, uint8_t(address >> 8), uint8_t(address & 0xFF));

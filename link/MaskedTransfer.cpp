@@ -59,11 +59,8 @@ bool DrawOpenRandom(uint8_t maskBits, RandomTopBit topBit, uint8_t& random) {
 
 TransferOpenRequest BuildTransferOpenFrame(ProjectDocument& document, OnlineState& online, bool forRead) {
     TransferOpenRequest open;
-    CPlcLink* link = online.ConnectedLink();
-    if (!link) {
-        SetTransferError(document, kMsgNotConnected);
-        return open;
-    }
+    CPlcLink* link = ConnectedLinkOrError(document, online);
+    if (!link) return open;
     const int32_t word = ReadTransferMaskWord(document, online);
     if (word < 0) return open;
     uint8_t maskBits = uint8_t(word >> 8);
@@ -123,11 +120,8 @@ uint16_t BuildTransferCloseFrame(uint8_t station, uint16_t value, uint8_t* buffe
 }
 
 int32_t CloseMaskedTransfer(ProjectDocument& document, OnlineState& online, uint16_t value) {
-    CPlcLink* link = online.ConnectedLink();
-    if (!link) {
-        SetTransferError(document, kMsgNotConnected);
-        return 0;
-    }
+    CPlcLink* link = ConnectedLinkOrError(document, online);
+    if (!link) return 0;
     uint8_t request[kShortFrameLength];
     const uint16_t length = BuildTransferCloseFrame(online.station, value, request);
     uint8_t reply[kCloseReplyLength] = {};

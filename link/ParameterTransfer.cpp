@@ -217,11 +217,8 @@ bool WriteCommonParameters(ProjectDocument& document, CPlcLink& link, OnlineStat
 
 int32_t WriteParameters(ProjectDocument& document, OnlineState& online, const ParameterWriteRequest& request,
                         TransferPrompt& prompt, TransferProgress& progress, EnteredPlcPassword* entered) {
-    CPlcLink* link = online.ConnectedLink();
-    if (link == nullptr) {
-        SetTransferError(document, kMsgNotConnected);
-        return 0;
-    }
+    CPlcLink* link = ConnectedLinkOrError(document, online);
+    if (!link) return 0;
     SetTransferError(document, kMsgParameterWriteFailed);
     // Sent as it stands, a longer list would not fit the controller's area;
     // the project keeps it for the user to shorten.
@@ -307,11 +304,8 @@ void Adopt(ProjectDocument& document, ReadBack&& read) {
 
 int32_t ReadParametersFromPlc(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                               TransferProgress& progress, EnteredPlcPassword* entered) {
-    CPlcLink* link = online.ConnectedLink();
-    if (link == nullptr) {
-        SetTransferError(document, kMsgNotConnected);
-        return 0;
-    }
+    CPlcLink* link = ConnectedLinkOrError(document, online);
+    if (!link) return 0;
     SetTransferError(document, kMsgParameterReadFailed);
     GatePassword asked;
     if (!PassDataTransferGate(document, online, prompt, kMsgReadFailed, &asked)) return 0;

@@ -37,11 +37,8 @@ int32_t RunPasswordGate(ProjectDocument& document, OnlineState& online, Transfer
         SetTransferError(document, cancelText);
         return 0;
     }
-    CPlcLink* link = online.ConnectedLink();
-    if (!link) {
-        SetTransferError(document, kMsgNotConnected);
-        return 0;
-    }
+    CPlcLink* link = ConnectedLinkOrError(document, online);
+    if (!link) return 0;
     uint8_t request[kPasswordFrameLength];
     const uint16_t length = MakePasswordFrame(online.station, password, kUnlockLevel, request);
     if (length == 0) {

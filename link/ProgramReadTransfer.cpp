@@ -130,11 +130,8 @@ void AppendProgram(ProjectDocument& document, RebuiltProgram rebuilt, const Prog
 
 int32_t ReadProgramsFromPlc(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                             TransferProgress& progress) {
-    CPlcLink* link = online.ConnectedLink();
-    if (!link) {
-        SetTransferError(document, kMsgNotConnected);
-        return 0;
-    }
+    CPlcLink* link = ConnectedLinkOrError(document, online);
+    if (!link) return 0;
     SetTransferError(document, kReadFailedText);
     const int32_t level = ReadPasswordLevel(document, online);
     // A controller that refuses these reads is taken as old (-1); a link

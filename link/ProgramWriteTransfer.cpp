@@ -138,11 +138,8 @@ private:
 
 int32_t Write(ProjectDocument& document, OnlineState& online, const ProgramWriteOptions& options,
               TransferPrompt& prompt, TransferProgress& progress) {
-    CPlcLink* link = online.ConnectedLink();
-    if (!link) {
-        SetTransferError(document, kMsgNotConnected);
-        return 0;
-    }
+    CPlcLink* link = ConnectedLinkOrError(document, online);
+    if (!link) return 0;
     if (!PassPasswordGate(document, online, prompt, kWriteCancelledText)) return 0;
     const int32_t family = online.ModelFamily();
     // A controller that refuses these reads is taken as old (-1); a link

@@ -16,6 +16,12 @@ void SetTransferErrorText(ProjectDocument& document, const std::string& text) {
     document.compileErrorText = text;
 }
 
+CPlcLink* ConnectedLinkOrError(ProjectDocument& document, OnlineState& online) {
+    CPlcLink* link = online.ConnectedLink();
+    if (!link) SetTransferError(document, kMsgNotConnected);
+    return link;
+}
+
 const std::string& TransferErrorText(const ProjectDocument& document) {
     return document.compileErrorText;
 }

@@ -33,11 +33,8 @@ CHotKeyDlg::CHotKeyDlg(HotKeyTable current, HotKeyTable defaults, HotKeyTable re
                                        m_keyList->fontMetrics().height() + 16);
     layout->addWidget(m_keyList);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(MakeControl<QPushButton>(this, kRestoreDefaultsId, QStringLiteral("恢复默认")));
-    buttons->addStretch();
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdOk, QStringLiteral("确定")));
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdCancel, QStringLiteral("取消")));
+    QHBoxLayout* buttons = MakeOkCancelRow(this);
+    buttons->insertWidget(0, MakeControl<QPushButton>(this, kRestoreDefaultsId, QStringLiteral("恢复默认")));
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -26,10 +26,7 @@ CInstrTableDlg::CInstrTableDlg(QWidget* parent) : QtDialog(parent) {
     // there from the start, the columns fit the width that remains.
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(m_list);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdOk, QStringLiteral("确定")));
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdCancel, QStringLiteral("取消")));
+    QHBoxLayout* buttons = MakeOkCancelRow(this);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

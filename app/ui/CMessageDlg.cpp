@@ -17,10 +17,7 @@ CMessageDlg::CMessageDlg(QWidget* parent) : QtDialog(parent) {
     edit->setReadOnly(true);
     edit->setMinimumSize(320, 100);
     layout->addWidget(edit);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdOk, QStringLiteral("确定")));
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdCancel, QStringLiteral("取消")));
+    QHBoxLayout* buttons = MakeOkCancelRow(this);
     layout->addLayout(buttons);
 }
 

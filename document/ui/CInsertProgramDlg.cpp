@@ -50,10 +50,7 @@ CInsertProgramDlg::CInsertProgramDlg(const ProjectDocument* document, QWidget* p
     radios->addStretch();
     layout->addWidget(box);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdOk, QStringLiteral("确定")));
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdCancel, QStringLiteral("取消")));
+    QHBoxLayout* buttons = MakeOkCancelRow(this);
     layout->addLayout(buttons);
 }
 

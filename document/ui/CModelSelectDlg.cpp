@@ -26,10 +26,7 @@ CModelSelectDlg::CModelSelectDlg(ProjectDocument* document, const ProjectRecords
     form->addRow(QStringLiteral("系列:"), SeriesCombo());
     form->addRow(QStringLiteral("机型:"), ModelCombo());
     form->addRow(QStringLiteral("说明:"), DescriptionLabel());
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdOk, QStringLiteral("确定")));
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdCancel, QStringLiteral("取消")));
+    QHBoxLayout* buttons = MakeOkCancelRow(this);
     form->addRow(buttons);
 }
 

@@ -28,10 +28,7 @@ CProgramNameDlg::CProgramNameDlg(const ProjectDocument* document, std::string ti
     label->setBuddy(edit);
     grid->addWidget(label, 0, 0);
     grid->addWidget(edit, 0, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdOk, QStringLiteral("确定")));
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdCancel, QStringLiteral("取消")));
+    QHBoxLayout* buttons = MakeOkCancelRow(this);
     grid->addLayout(buttons, 1, 0, 1, 2);
 }
 

@@ -36,10 +36,7 @@ CSelectModeDlg::CSelectModeDlg(std::string programFolder, ControllerModelReader 
     form->addRow(QStringLiteral("机型:"), ModelCombo());
     form->addRow(QStringLiteral("程序类型:"), kinds);
     form->addRow(QStringLiteral("说明:"), DescriptionLabel());
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdOk, QStringLiteral("确定")));
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdCancel, QStringLiteral("取消")));
+    QHBoxLayout* buttons = MakeOkCancelRow(this);
     form->addRow(buttons);
 }
 

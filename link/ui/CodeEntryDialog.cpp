@@ -36,10 +36,7 @@ CodeEntryDialog::CodeEntryDialog(int editId, const QString& caption, const QStri
     labelText->setBuddy(edit);
     grid->addWidget(labelText, 0, 0);
     grid->addWidget(edit, 0, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdOk, QStringLiteral("确定")));
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdCancel, QStringLiteral("取消")));
+    QHBoxLayout* buttons = MakeOkCancelRow(this);
     grid->addLayout(buttons, 1, 0, 1, 2);
 }
 

@@ -3,7 +3,9 @@
 #include "platform/qt/QtText.h"
 
 #include <QtGui/QValidator>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 namespace qv {
 namespace {
@@ -33,6 +35,14 @@ private:
 };
 
 } // namespace
+
+QHBoxLayout* MakeOkCancelRow(QWidget* dialog) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(MakeControl<QPushButton>(dialog, kIdOk, QStringLiteral("确定")));
+    row->addWidget(MakeControl<QPushButton>(dialog, kIdCancel, QStringLiteral("取消")));
+    return row;
+}
 
 void SetControlId(QWidget* control, int id) {
     if (control) control->setObjectName(QString::number(id));

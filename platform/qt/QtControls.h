@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <utility>
 
+class QHBoxLayout;
 class QLineEdit;
 
 namespace qv {
@@ -18,6 +19,8 @@ inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;
 
 void SetControlId(QWidget* control, int id);
+// A new row of the dialog's OK and Cancel buttons, pushed to the right.
+QHBoxLayout* MakeOkCancelRow(QWidget* dialog);
 // The id of a control; -1 when its name is not one.
 int ControlId(const QWidget* control);
 

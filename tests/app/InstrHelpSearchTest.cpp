@@ -1,4 +1,5 @@
 #include "app/help/InstrHelpSearch.h"
+#include "support/GbkText.h"
 
 #include "app/help/InstrNumberTable.h"
 #include "core/catalogue/InstrCatalogue.h"
@@ -12,9 +13,7 @@
 namespace qv {
 namespace {
 
-std::string Gbk(const char* utf8) {
-    return FromUtf8(utf8, CodePage::Gbk936);
-}
+using test::Gbk;
 
 std::vector<std::string> Items(const InstrHelpHits& hits) {
     std::vector<std::string> items;

@@ -15,6 +15,7 @@
 #include "document/ProjectDocument.h"
 #include "platform/CodePage.h"
 #include "platform/ResourceModule.h"
+#include "support/GbkText.h"
 #include "support/RecordingDrawContext.h"
 
 #include <gtest/gtest.h>
@@ -24,16 +25,6 @@
 #include <vector>
 
 namespace qv::test {
-
-inline std::string Gbk(const char* utf8) {
-    return FromUtf8(utf8, CodePage::Gbk936);
-}
-
-// Loads the resource library once for the test program.
-inline void UsePrintTexts() {
-    static const bool loaded = LoadResourceModule(kResourceLibraryName);
-    ASSERT_TRUE(loaded) << "the resource library did not load";
-}
 
 inline std::string Message(int32_t id) {
     return LoadString(id);

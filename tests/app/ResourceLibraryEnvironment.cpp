@@ -1,20 +1,12 @@
-// The texts these tests compare come from the resource library, as the
-// program loads it; it is loaded before the first test, so that the text
-// service made on first use finds it.
+// The texts the tests show and compare come from the resource library, as
+// the program loads it, before the first test.
 #include "support/ResourceLibrary.h"
 
-#include <gtest/gtest.h>
-
-namespace qv {
+namespace qv::test {
 namespace {
 
-class ResourceLibraryEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { test::UseResourceLibrary(); }
-};
-
-[[maybe_unused]] ::testing::Environment* const g_environment =
+[[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new ResourceLibraryEnvironment);
 
 } // namespace
-} // namespace qv
+} // namespace qv::test

@@ -1,5 +1,6 @@
 #include "controls/TabTitleFit.h"
 #include "platform/CodePage.h"
+#include "support/GbkText.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,7 @@ int32_t Width(const std::string& text) {
     return int32_t(text.size()) * 8;
 }
 
-std::string Gbk(const char* utf8) {
-    return FromUtf8(utf8, CodePage::Gbk936);
-}
+using test::Gbk;
 
 TEST(TabTitleFit, CutsWholeCharactersAndEndsInDots) {
     SetSystemCodePage(CodePage::Gbk936);

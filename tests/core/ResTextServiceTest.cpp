@@ -1,4 +1,5 @@
 #include "core/services/CResTextService.h"
+#include "support/GbkText.h"
 
 #include "core/catalogue/InstrCatalogue.h"
 #include "platform/CodePage.h"
@@ -21,9 +22,7 @@ public:
 [[maybe_unused]] ::testing::Environment* const g_resourceEnvironment =
     ::testing::AddGlobalTestEnvironment(new ResourceModuleEnvironment);
 
-std::string Gbk(const char* utf8) {
-    return FromUtf8(utf8, CodePage::Gbk936);
-}
+using test::Gbk;
 
 class ResTextService : public ::testing::Test {
 protected:

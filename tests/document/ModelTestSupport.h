@@ -2,6 +2,7 @@
 // Helpers of the model selection tests: the resource library as the program
 // loads it (message texts, model names), GBK texts and small files.
 #include "platform/CodePage.h"
+#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,6 @@
 #include <string>
 
 namespace qv::test {
-
-inline std::string Gbk(const char* utf8) {
-    return FromUtf8(utf8, CodePage::Gbk936);
-}
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

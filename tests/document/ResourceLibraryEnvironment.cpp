@@ -1,16 +1,9 @@
-// The resource library is loaded before the first test of the program: the
-// text service binds to the library loaded when it is first asked, and a
-// document asks as soon as it is made, so a test that needs model names must
-// not depend on running before every test that makes a document.
-#include "ModelTestSupport.h"
+// The texts the tests show and compare come from the resource library, as
+// the program loads it, before the first test.
+#include "support/ResourceLibrary.h"
 
 namespace qv::test {
 namespace {
-
-class ResourceLibraryEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { UseResourceLibrary(); }
-};
 
 [[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new ResourceLibraryEnvironment);

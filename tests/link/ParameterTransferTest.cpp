@@ -23,27 +23,12 @@ using Fault = FakeController::Fault;
 using Area = FakeController::Area;
 using Clock = std::chrono::steady_clock;
 
-// A parameter set unlike any default: three modules (digital, A/D, A/D+D/A)
-// with their addresses, channel modes, latch ranges and I/O ends.
+// The test parameter set, with a comment capacity and I/O ends of its own.
 void FillParameters(ProjectDocument& doc) {
+    FillTestParameters(doc);
     doc.commentCapacity = 500;
-    doc.latchRanges = {"400", "1000", "450", "990", "91", "98", "221", "250", "401", "510"};
-    for (int32_t kind : {5, 30, 40}) {
-        ExpansionModule m;
-        m.kind = kind;
-        doc.modules.push_back(m);
-    }
-    AssignModuleAddresses(doc.baseUnit, doc.modules);
-    ControllerParameters& p = doc.parameters;
-    p.adSettingWord = 0x1234;
-    for (size_t i = 0; i < p.adChannelModes.size(); ++i)
-        p.adChannelModes[i] = uint8_t(0x21 + i);
-    for (size_t i = 0; i < p.daChannelModes.size(); ++i)
-        p.daChannelModes[i] = uint8_t(0x91 + i);
-    p.counters = CountAnalogChannels(doc.modules);
     doc.inputEnd = 40;
     doc.outputEnd = 32;
-    doc.ioSettings.setting3 = 2;
 }
 
 // What a read replaces, to compare a document before and after.

@@ -7,6 +7,7 @@
 #include "link/TransferPrompt.h"
 #include "platform/CodePage.h"
 #include "platform/ResourceModule.h"
+#include "support/GbkText.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,6 @@ inline void UseProgramTransferEnvironment() {
         return LoadResourceModule(kResourceLibraryName);
     }();
     ASSERT_TRUE(loaded) << "the resource library did not load";
-}
-
-inline std::string Gbk(const char* utf8) {
-    return FromUtf8(utf8, CodePage::Gbk936);
 }
 
 // Answers each password question with the next scripted answer (nullopt:

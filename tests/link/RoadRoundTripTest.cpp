@@ -61,23 +61,9 @@ void MakeProject(ProjectDocument& doc) {
     doc.aliases = {{3, "LOOP"}, {10, Gbk("结束")}};
 
     doc.commentCapacity = 100;
-    doc.latchRanges = {"400", "1000", "450", "990", "91", "98", "221", "250", "401", "510"};
-    for (int32_t kind : {5, 30, 40}) {
-        ExpansionModule m;
-        m.kind = kind;
-        doc.modules.push_back(m);
-    }
-    AssignModuleAddresses(doc.baseUnit, doc.modules);
-    ControllerParameters& p = doc.parameters;
-    p.adSettingWord = 0x1234;
-    for (size_t i = 0; i < p.adChannelModes.size(); ++i)
-        p.adChannelModes[i] = uint8_t(0x21 + i);
-    for (size_t i = 0; i < p.daChannelModes.size(); ++i)
-        p.daChannelModes[i] = uint8_t(0x91 + i);
-    p.counters = CountAnalogChannels(doc.modules);
+    FillTestParameters(doc);
     doc.inputEnd = doc.modules.back().xEnd;
     doc.outputEnd = doc.modules.back().yEnd;
-    doc.ioSettings.setting3 = 2;
 }
 
 struct RoundTripCase {

@@ -5,9 +5,11 @@
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/CVorbixLib.h"
+#include "document/ModuleAddresses.h"
 #include "document/ProjectDocument.h"
 #include "editors/fbd/CBooleanToFBD.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "link/ParameterWords.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,27 @@
 #include <vector>
 
 namespace qv::test {
+
+// A parameter set unlike any default: three modules (digital, A/D, A/D+D/A)
+// with their addresses and channel modes, the latch ranges and the third
+// I/O setting. The comment capacity and the I/O ends are the caller's.
+inline void FillTestParameters(ProjectDocument& doc) {
+    doc.latchRanges = {"400", "1000", "450", "990", "91", "98", "221", "250", "401", "510"};
+    for (int32_t kind : {5, 30, 40}) {
+        ExpansionModule m;
+        m.kind = kind;
+        doc.modules.push_back(m);
+    }
+    AssignModuleAddresses(doc.baseUnit, doc.modules);
+    ControllerParameters& p = doc.parameters;
+    p.adSettingWord = 0x1234;
+    for (size_t i = 0; i < p.adChannelModes.size(); ++i)
+        p.adChannelModes[i] = uint8_t(0x21 + i);
+    for (size_t i = 0; i < p.daChannelModes.size(); ++i)
+        p.daChannelModes[i] = uint8_t(0x91 + i);
+    p.counters = CountAnalogChannels(doc.modules);
+    doc.ioSettings.setting3 = 2;
+}
 
 inline std::vector<TextEntry> StatementSteps(const std::vector<std::string>& texts) {
     std::vector<TextEntry> steps;

@@ -18,4 +18,12 @@ inline void UseResourceLibrary() {
     ASSERT_TRUE(loaded) << "the resource library did not load";
 }
 
+// Loads the library before a test program's first test: the text service
+// binds to the library loaded when it is first asked. A program registers it
+// once, in a file of its own.
+class ResourceLibraryEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { UseResourceLibrary(); }
+};
+
 } // namespace qv::test

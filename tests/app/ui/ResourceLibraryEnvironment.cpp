@@ -1,14 +1,9 @@
-// The resource library is loaded before the first test: the main window
-// takes its texts (status panes, tabs, menus' messages) when it is made.
+// The texts the tests show and compare come from the resource library, as
+// the program loads it, before the first test.
 #include "support/ResourceLibrary.h"
 
 namespace qv::test {
 namespace {
-
-class ResourceLibraryEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { UseResourceLibrary(); }
-};
 
 [[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new ResourceLibraryEnvironment);

@@ -1,6 +1,7 @@
 // What the element picture shows: the element classes with their variants,
 // comments in code page 936, placeholders, invalid operands and selection.
 #include "ElementPicture.h"
+#include "support/GbkText.h"
 
 #include "core/catalogue/InstrCatalogue.h"
 #include "instructions/CreateElementOfType.h"
@@ -21,10 +22,6 @@ namespace {
 using Elements = std::vector<std::unique_ptr<CElement>>;
 
 // A comment written in UTF-8 here, held in code page 936 as the elements keep it.
-std::string Gbk(const char* utf8) {
-    return FromUtf8(utf8, CodePage::Gbk936);
-}
-
 template <typename Block>
 std::unique_ptr<CElement> Device(const char* device, int32_t contactKind, int32_t invertedCoil,
                                  const std::string& comment = {}) {

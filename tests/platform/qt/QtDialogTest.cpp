@@ -6,6 +6,7 @@
 #include "platform/CodePage.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "support/GbkText.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
 
@@ -27,9 +28,7 @@
 namespace qv {
 namespace {
 
-std::string Gbk(const char* utf8) {
-    return FromUtf8(utf8, CodePage::Gbk936);
-}
+using test::Gbk;
 
 enum : int {
     kTitle = 1001,

@@ -4,6 +4,7 @@
 #include "platform/qt/QtUiServices.h"
 #include "UserInput.h"
 #include "platform/CodePage.h"
+#include "support/GbkText.h"
 #include "support/TempDir.h"
 #include "support/ui/Screenshot.h"
 
@@ -28,9 +29,7 @@ namespace {
 
 using test::WhenModal;
 
-std::string Gbk(const char* utf8) {
-    return FromUtf8(utf8, CodePage::Gbk936);
-}
+using test::Gbk;
 
 TEST(QtUiServices, MessageBoxButtonsDefaultsAndEscape) {
     struct Case {
