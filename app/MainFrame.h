@@ -99,6 +99,12 @@ public:
     RecentProjects& Recent() { return m_recent; }
     std::vector<CodeText>& ErrorTexts() { return m_errorTexts; }
     int32_t LastTreeItem() const { return m_lastTreeItem; }
+    // The program type shown before the catalogue page brought up the
+    // network editor (-1 none); the project page shows it again.
+    int32_t ShownProgramType() const { return m_shownProgramType; }
+    void SetShownProgramType(int32_t type) { m_shownProgramType = type; }
+    // The type of the document's current program, -1 without one.
+    int32_t ActiveProgramKind() const;
 
     // Sets the modified flag and clears the compiled flag (every edit).
     void MarkProjectModified();
@@ -214,7 +220,6 @@ private:
     // In print-all mode the editor just shown prints its program at once.
     void PrintIfPrintingAll();
     bool NeedsPrograms() const;
-    int32_t ActiveProgramKind() const;
 
     FrameWindow& m_window;
     std::string m_programDir;

@@ -11,6 +11,7 @@
 #include "app/ui/EditorViews.h"
 #include "app/ui/HotKeyCommand.h"
 #include "app/ui/PrintCommands.h"
+#include "controls/MainFrameTabClick.h"
 #include "controls/ui/CCJTreeCtrl.h"
 #include "controls/ui/CCoolBar.h"
 #include "controls/ui/CCoolTabCtrl.h"
@@ -433,6 +434,7 @@ void CMainFrame::BuildProjectWindow() {
     m_deviceTree = new CCJTreeCtrl(m_tabCtrl, 0);
     m_deviceTree->setObjectName(QStringLiteral("deviceTree"));
     m_tabCtrl->AddPage(m_deviceTree, ResourceString(62964));
+    m_tabCtrl->SetActivePage(0);
     m_coolBar->SetChild(m_tabCtrl);
     addDockWidget(Qt::LeftDockWidgetArea, m_coolBar);
     CCJTreeCtrl::SetFocusLossHook([this] { m_frame->RestoreTreeSelection(); });
@@ -506,12 +508,22 @@ void CMainFrame::OnTreeKeyDown(int key) {
 }
 
 bool CMainFrame::OnTabClick(int index) {
-    if (index == 1) {
-        // The catalogue page: remember the kind of program shown, to show it
-        // again from the project page.
-        return true;
-    }
-    return true;
+    // The catalogue page brings up the network editor, the project page the
+    // editor shown before it.
+    class Tabs : public MainFrameTabs {
+    public:
+        explicit Tabs(MainFrame& frame) : m_frame(frame) {}
+        bool HasProject() const override { return m_frame.GetProjectDoc() != nullptr; }
+        int ViewKind() const override { return m_frame.ViewKind(); }
+        int CurrentProgramType() const override { return m_frame.ActiveProgramKind(); }
+        int ShownProgramType() const override { return m_frame.ShownProgramType(); }
+        void SetShownProgramType(int type) override { m_frame.SetShownProgramType(type); }
+        void ShowEditor(int kind) override { m_frame.ShowEditor(kind); }
+
+    private:
+        MainFrame& m_frame;
+    } tabs(*m_frame);
+    return MainFrameTabClick(index, tabs);
 }
 
 // ---- Editor child frames ----------------------------------------------------------

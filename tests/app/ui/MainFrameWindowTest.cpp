@@ -6,6 +6,7 @@
 #include "controls/TreeHitTest.h"
 #include "controls/ui/CCJTreeCtrl.h"
 #include "controls/ui/CCoolBar.h"
+#include "controls/ui/CCoolTabCtrl.h"
 #include "document/ProjectDocument.h"
 #include "platform/qt/QtCommandActions.h"
 #include "support/ResourceLibrary.h"
@@ -155,6 +156,25 @@ TEST_F(MainFrameWindow, ProjectWindowToggleHidesAndShowsIt) {
     toggle->trigger();
     EXPECT_TRUE(window.ProjectWindow()->isVisible());
     EXPECT_EQ(window.dockWidgetArea(window.ProjectWindow()), Qt::LeftDockWidgetArea);
+}
+
+TEST_F(MainFrameWindow, CatalogueTabShowsTheNetworkEditorAndTheProjectTabBringsTheProgramBack) {
+    auto clickTab = [this](int index) {
+        const Rect tab = window.TabCtrl()->TabRect(index);
+        QTest::mouseClick(window.TabCtrl(), Qt::LeftButton, {},
+                          QPoint((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2));
+    };
+    clickTab(1); // without a project the catalogue page stays closed
+    EXPECT_EQ(window.TabCtrl()->ActivePage(), 0);
+    ThreePrograms();
+    clickTab(1);
+    EXPECT_EQ(window.TabCtrl()->ActivePage(), 1);
+    EXPECT_EQ(window.Frame().ViewKind(), ViewKind::Network);
+    EXPECT_TRUE(window.HasEditorFrame(ViewKind::Network));
+    clickTab(0);
+    EXPECT_EQ(window.TabCtrl()->ActivePage(), 0);
+    EXPECT_EQ(window.Frame().ViewKind(), ViewKind::Ladder);
+    EXPECT_FALSE(window.HasEditorFrame(ViewKind::Network));
 }
 
 TEST_F(MainFrameWindow, CloseAsksForAModifiedProject) {
