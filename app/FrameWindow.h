@@ -6,11 +6,16 @@
 #include "app/ProjectTree.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace qv {
 
+class CDeviceCommentStore;
 class EditorView;
+struct DeviceValueTable;
+enum class DocumentDialog;
 
 // What the new-project dialog chose.
 struct NewProjectChoice {
@@ -59,6 +64,22 @@ public:
     virtual bool RunProgramNameDialog(std::string& name) = 0;                      // 184
     virtual bool RunPasswordDialog(std::string& password) = 0;                     // 201
     virtual bool RunIdentificationDialog(std::string& code) = 0;                   // 30753
+
+    // ---- The project's dialogs --------------------------------------------
+    // A dialog of the document's commands, on the open project.
+    virtual void RunDocumentDialog(DocumentDialog dialog) = 0;
+    // The error list (151); a click on a line calls gotoPosition with the
+    // line's position in texts.
+    virtual void RunErrorListDialog(const std::vector<std::string>& texts,
+                                    const std::function<void(int32_t)>& gotoPosition) = 0;
+    // The device comments (135) of the project's store, with the devices the
+    // programs use directly and through another operand.
+    virtual void RunDeviceCommentDialog(CDeviceCommentStore& store, const std::vector<std::string>& used,
+                                        const std::vector<std::string>& usedOther) = 0;
+    virtual bool RunValueTableDialog(DeviceValueTable& table) = 0;               // 229
+    virtual bool RunNewTableDialog(std::vector<DeviceValueTable>& tables) = 0;   // 220, appends on OK
+    virtual bool RunTableNameDialog(const std::vector<std::string>& names, std::string& name) = 0; // 231
+
     // Opens a document (help file) with the desktop's viewer; false when it
     // could not be opened.
     virtual bool OpenDocumentFile(const std::string& path) = 0;

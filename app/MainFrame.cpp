@@ -1,4 +1,5 @@
 #include "app/MainFrame.h"
+#include "app/MainFrameDocumentHost.h"
 
 #include "app/print/PrintProgramList.h"
 
@@ -176,8 +177,16 @@ void MainFrame::RegisterCommands(CommandMap& map) {
     for (uint32_t id : {CommentFileCommandId::ExportComments, CommentFileCommandId::ImportComments,
                         CommentFileCommandId::ClearComments})
         map.OnUpdate(id, hasDocument);
+    map.OnCommand(UsedDevices, [this] { OnDeviceComments(); });
     map.OnUpdate(UsedDevices, needsPrograms);
+    map.OnCommand(BatchComments, [this] { OnDeviceComments(); });
     map.OnUpdate(BatchComments, needsPrograms);
+    map.OnCommand(NewTable, [this] { OnNewValueTable(); });
+    map.OnUpdate(NewTable, hasDocument);
+    map.OnCommand(RenameTable, [this] { OnRenameValueTable(); });
+    map.OnCommand(DeleteTable, [this] { OnDeleteValueTable(); });
+    for (uint32_t id : {RenameTable, DeleteTable})
+        map.OnUpdate(id, [this](CommandUi& ui) { ui.Enable(m_doc && SelectedValueTable() >= 0); });
     map.OnUpdate(Parameters, needsPrograms);
     map.OnUpdate(PlcDocument, [this](CommandUi& ui) {
         const int32_t family = CurrentModel().ModelMode();

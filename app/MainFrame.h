@@ -13,6 +13,8 @@
 #include "app/RecentProjects.h"
 #include "app/print/PrintHost.h"
 #include "app/print/PrintState.h"
+#include "compile/CBooleanChecker.h"
+#include "document/DocumentCommands.h"
 #include "document/ProjectRecords.h"
 #include "link/OnlineState.h"
 #include "platform/CommandRouter.h"
@@ -59,6 +61,11 @@ enum : uint32_t {
     ProgrammingManual = 33008,
     HexDisplay = 32969,
     CamTables = 33037,
+    NewTable = 32985,
+    ImportTable = 32986,
+    ExportTable = 32976,
+    DeleteTable = 32987,
+    RenameTable = 32988,
     Connect = 32763,
     AppOpen = 57601,
     AppSave = 57603,
@@ -79,6 +86,10 @@ public:
 
     // The command table entries of the frame's commands.
     void RegisterCommands(CommandMap& map);
+    // The entries of the open document's project-wide commands (routed after
+    // the active view and before the frame); without a document they are
+    // disabled.
+    void RegisterDocumentCommands(CommandMap& map);
 
     // ---- Shared state ---------------------------------------------------------
     ProjectDocument* GetProjectDoc() const { return m_doc.get(); }
@@ -188,6 +199,24 @@ public:
     // Puts a path first in the recent-project list.
     void AddToRecentFileList(const std::string& path);
 
+    // ---- The project's dialogs --------------------------------------------------------
+    // Used devices and batch comments (and the tree's "Comentario"): the
+    // device comment dialog on the project's comments.
+    void OnDeviceComments();
+    // The device value table dialog on table index (the tree's table items).
+    void OnEditValueTable(int32_t index);
+    // The device value table menu: new, rename and delete of the table
+    // selected in the tree.
+    void OnNewValueTable();
+    void OnRenameValueTable();
+    void OnDeleteValueTable();
+    // The error list of the last error check, and the jump to the row of its
+    // record at a position of that list (positions outside it do nothing).
+    const std::vector<CheckError>& ErrorList() const { return m_errorList; }
+    void GotoErrorPosition(int32_t position);
+    // 1 while compile-all runs.
+    int32_t CompileAllFlag() const { return m_compileAllFlag; }
+
     // ---- Other commands ------------------------------------------------------------
     // Moves to a step counted over the whole project.
     void GotoProjectStep(int32_t step);
@@ -244,6 +273,17 @@ private:
     std::unique_ptr<AutosaveManager> m_autosave;
     class PasswordHost;
     std::unique_ptr<PasswordHost> m_passwordHost;
+    // The document's commands, made for the document they act on.
+    class DocumentHost;
+    std::unique_ptr<DocumentHost> m_documentHost;
+    const DocumentCommand* DocumentCommandOf(int32_t id);
+    std::vector<DocumentCommand> m_documentCommands;
+    const ProjectDocument* m_documentCommandsOf = nullptr;
+    std::vector<CheckError> m_errorList;
+    int32_t m_compileAllFlag = 0;
+    // The index of the device value table selected in the tree; -1 when
+    // no table item is.
+    int32_t SelectedValueTable() const;
 };
 
 } // namespace qv

@@ -55,6 +55,9 @@ void MainFrame::OnTreeDoubleClick(int32_t data) {
     } else if (data == TreeData::Comments) {
         m_lastTreeItem = data;
         m_window.PostCommand(FrameCommand::UsedDevices);
+    } else if (IsElementTableItem(data)) {
+        m_lastTreeItem = data;
+        OnEditValueTable(data - TreeData::FirstElementTable);
     }
 }
 

@@ -137,6 +137,8 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     SetMessageWindow(m_statusDlg);
     RegisterWindowCommands();
     m_router.SetTarget(CommandLevel::MainFrame, &m_frameCommands);
+    m_frame->RegisterDocumentCommands(m_documentCommands);
+    m_router.SetTarget(CommandLevel::Document, &m_documentCommands);
 
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("mdi"));

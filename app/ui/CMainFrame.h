@@ -103,6 +103,14 @@ public:
     bool RunPasswordDialog(std::string& password) override;
     bool RunIdentificationDialog(std::string& code) override;
     bool OpenDocumentFile(const std::string& path) override;
+    void RunDocumentDialog(DocumentDialog dialog) override;
+    void RunErrorListDialog(const std::vector<std::string>& texts,
+                            const std::function<void(int32_t)>& gotoPosition) override;
+    void RunDeviceCommentDialog(CDeviceCommentStore& store, const std::vector<std::string>& used,
+                                const std::vector<std::string>& usedOther) override;
+    bool RunValueTableDialog(DeviceValueTable& table) override;
+    bool RunNewTableDialog(std::vector<DeviceValueTable>& tables) override;
+    bool RunTableNameDialog(const std::vector<std::string>& names, std::string& name) override;
 
     // CJTreeListener (the project tree tells the frame)
     void OnTreeSelect() override;
@@ -137,6 +145,7 @@ private:
     std::unique_ptr<PrintCommands> m_printCommands;
     CommandRouter m_router;
     CommandMap m_frameCommands;
+    CommandMap m_documentCommands;
     QtCommandActions* m_actions = nullptr;
     std::vector<QMenu*> m_defaultMenus;
     std::vector<QMenu*> m_projectMenus;

@@ -4,6 +4,8 @@
 // values the test sets.
 #include "app/EditorView.h"
 #include "app/FrameWindow.h"
+#include "document/DeviceValueTable.h"
+#include "document/ProjectCommandHost.h"
 
 #include <map>
 #include <string>
@@ -97,6 +99,34 @@ public:
         return false;
     }
 
+    void RunDocumentDialog(DocumentDialog dialog) override { dialogs.push_back(dialog); }
+    void RunErrorListDialog(const std::vector<std::string>& texts,
+                            const std::function<void(int32_t)>& gotoPosition) override {
+        errorTexts = texts;
+        for (int32_t position : errorClicks)
+            gotoPosition(position);
+    }
+    void RunDeviceCommentDialog(CDeviceCommentStore&, const std::vector<std::string>& used,
+                                const std::vector<std::string>& usedOther) override {
+        ++commentDialogs;
+        commentUsed = used;
+        commentUsedOther = usedOther;
+    }
+    bool RunValueTableDialog(DeviceValueTable& table) override {
+        editedTables.push_back(table.name);
+        return valueTableOk;
+    }
+    bool RunNewTableDialog(std::vector<DeviceValueTable>& tables) override {
+        if (!newTableOk) return false;
+        tables.push_back(newTable);
+        return true;
+    }
+    bool RunTableNameDialog(const std::vector<std::string>& names, std::string& name) override {
+        shownTableNames = names;
+        name = tableName;
+        return tableNameOk;
+    }
+
     RecordingView* View(int32_t kind) {
         const auto it = views.find(kind);
         return it == views.end() ? nullptr : &it->second;
@@ -132,6 +162,20 @@ public:
     bool passwordOk = true;
     std::string passwordAnswer;
     int passwordAsked = 0;
+
+    std::vector<DocumentDialog> dialogs;
+    std::vector<std::string> errorTexts;
+    std::vector<int32_t> errorClicks; // lines the user clicks in the error list
+    int commentDialogs = 0;
+    std::vector<std::string> commentUsed;
+    std::vector<std::string> commentUsedOther;
+    std::vector<std::string> editedTables;
+    bool valueTableOk = true;
+    bool newTableOk = true;
+    DeviceValueTable newTable{"Main"};
+    bool tableNameOk = true;
+    std::string tableName = "renamed";
+    std::vector<std::string> shownTableNames;
 };
 
 } // namespace qv::test

@@ -1,0 +1,94 @@
+// The frame's side of the project-wide commands: the document's commands
+// routed through the frame's command table, what they ask of the frame
+// (compile-all's report, the error list and its jumps, their dialogs), the
+// device comment dialog and the device value tables of the project tree.
+#include "app/MainFrame.h"
+#include "app/MainFrameDocumentHost.h"
+#include "core/controller/ControllerModel.h"
+#include "document/ProjectDocument.h"
+
+#include <algorithm>
+
+namespace qv {
+
+void MainFrame::GotoErrorPosition(int32_t position) {
+    if (position < 0 || size_t(position) >= m_errorList.size()) return;
+    GotoProjectStep(m_errorList[size_t(position)].row);
+}
+
+const DocumentCommand* MainFrame::DocumentCommandOf(int32_t id) {
+    if (!m_doc) return nullptr;
+    if (m_documentCommandsOf != m_doc.get()) {
+        if (!m_documentHost) m_documentHost = std::make_unique<DocumentHost>(*this);
+        m_documentCommands = MakeDocumentCommands(*m_doc, *m_documentHost);
+        m_documentCommandsOf = m_doc.get();
+    }
+    for (const DocumentCommand& command : m_documentCommands)
+        if (command.id == id) return &command;
+    return nullptr;
+}
+
+void MainFrame::RegisterDocumentCommands(CommandMap& map) {
+    namespace Id = DocumentCommandId;
+    for (int32_t id : {Id::CompileAll, Id::ErrorCheck, Id::PurgeComments, Id::ProjectInfo, Id::MemoryProgram,
+                       Id::Find, Id::FindAlternate, Id::Replace, Id::ListFind, Id::PLabelAlias,
+                       Id::FirmwareUpdate, Id::PasswordWizard}) {
+        map.OnCommand(uint32_t(id), [this, id] {
+            if (const DocumentCommand* command = DocumentCommandOf(id)) command->run();
+        });
+        map.OnUpdate(uint32_t(id), [this, id](CommandUi& ui) {
+            const DocumentCommand* command = DocumentCommandOf(id);
+            ui.Enable(command && command->enabled());
+        });
+    }
+}
+
+void MainFrame::OnDeviceComments() {
+    if (!m_doc) return;
+    std::vector<std::string> used;
+    std::vector<std::string> usedOther;
+    m_doc->CollectUsedDevices(used, usedOther);
+    m_window.RunDeviceCommentDialog(m_doc->GetDeviceComments(), used, usedOther);
+}
+
+int32_t MainFrame::SelectedValueTable() const {
+    const int32_t data = m_window.TreeCaretData();
+    if (!IsElementTableItem(data)) return -1;
+    return data - TreeData::FirstElementTable;
+}
+
+void MainFrame::OnEditValueTable(int32_t index) {
+    if (index < 0 || size_t(index) >= m_records.valueTables.size()) return;
+    if (m_window.RunValueTableDialog(m_records.valueTables[size_t(index)])) MarkProjectModified();
+}
+
+void MainFrame::OnNewValueTable() {
+    if (!m_window.RunNewTableDialog(m_records.valueTables)) return;
+    BuildProjectTree();
+    OnEditValueTable(int32_t(m_records.valueTables.size()) - 1);
+    MarkProjectModified();
+}
+
+void MainFrame::OnRenameValueTable() {
+    const int32_t index = SelectedValueTable();
+    if (index < 0) return;
+    std::vector<std::string> names;
+    for (const DeviceValueTable& table : m_records.valueTables)
+        names.push_back(table.name);
+    std::string name;
+    if (!m_window.RunTableNameDialog(names, name)) return;
+    if (size_t(index) < m_records.valueTables.size()) m_records.valueTables[size_t(index)].name = name;
+    BuildProjectTree();
+    MarkProjectModified();
+}
+
+void MainFrame::OnDeleteValueTable() {
+    const int32_t index = SelectedValueTable();
+    if (index < 0) return;
+    if (size_t(index) < m_records.valueTables.size())
+        m_records.valueTables.erase(m_records.valueTables.begin() + index);
+    BuildProjectTree();
+    MarkProjectModified();
+}
+
+} // namespace qv

@@ -1,0 +1,188 @@
+// The frame's project-wide commands over a fake window: the document's
+// commands through the command table, the error check's jumps, the device
+// comment dialog and the device value tables of the project tree.
+#include "FakeFrameWindow.h"
+#include "app/MainFrame.h"
+#include "compile/InstallCompileHooks.h"
+#include "core/il/CBooleanProgram.h"
+#include "document/ProjectDocument.h"
+#include "support/GbkText.h"
+#include "support/ResourceLibrary.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace qv::test {
+namespace {
+
+class FrameProjectDialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseResourceLibrary();
+        InstallCompileHooks();
+        frame.RegisterCommands(frameMap);
+        frame.RegisterDocumentCommands(documentMap);
+    }
+
+    void NewProject(int32_t language = 0) {
+        window.newProject.language = language;
+        frame.OnFileNew();
+        ASSERT_NE(frame.GetProjectDoc(), nullptr);
+    }
+    ProjectDocument& Doc() { return *frame.GetProjectDoc(); }
+
+    bool Enabled(const CommandMap& map, uint32_t id) {
+        const CommandMap::Update* update = map.FindUpdate(id);
+        if (!update) return false;
+        CommandUi ui(id);
+        (*update)(ui);
+        return ui.Enabled();
+    }
+    void Run(const CommandMap& map, uint32_t id) {
+        const CommandMap::Handler* handler = map.FindHandler(id);
+        ASSERT_NE(handler, nullptr) << id;
+        (*handler)(id);
+    }
+
+    ScriptedUiServices ui;
+    TempDir dir;
+    FakeFrameWindow window;
+    MainFrame frame{window, dir.Path()};
+    CommandMap frameMap;
+    CommandMap documentMap;
+};
+
+TEST_F(FrameProjectDialogs, DocumentCommandsAreDisabledWithoutAProject) {
+    for (uint32_t id : {32735u, 32903u, 32750u, 32819u, 33003u, 33036u, 32741u}) {
+        EXPECT_FALSE(Enabled(documentMap, id)) << id;
+        Run(documentMap, id);
+    }
+    EXPECT_TRUE(window.dialogs.empty());
+}
+
+TEST_F(FrameProjectDialogs, DocumentCommandsOpenTheirDialogs) {
+    NewProject();
+    struct Case {
+        uint32_t id;
+        DocumentDialog dialog;
+    } cases[] = {
+        {33003, DocumentDialog::PLabelAlias},
+        {33036, DocumentDialog::PasswordWizard},
+        {32741, DocumentDialog::DeviceReplace},
+    };
+    for (const Case& c : cases) {
+        window.dialogs.clear();
+        EXPECT_TRUE(Enabled(documentMap, c.id)) << c.id;
+        Run(documentMap, c.id);
+        EXPECT_EQ(window.dialogs, std::vector<DocumentDialog>{c.dialog}) << c.id;
+    }
+    // Project information needs a project file.
+    EXPECT_FALSE(Enabled(documentMap, 32750));
+}
+
+TEST_F(FrameProjectDialogs, MemoryProgramOpensAfterASuccessfulCompileAll) {
+    NewProject();
+    Doc().programs[0].program->m_steps = {{1, 1, "LD X000", 0}, {1, 1, "OUT Y000", 0}};
+    Run(documentMap, 32819);
+    EXPECT_EQ(window.dialogs, std::vector<DocumentDialog>{DocumentDialog::MemoryProgram});
+}
+
+TEST_F(FrameProjectDialogs, ErrorListLinesJumpToTheRowsOfTheirRecords) {
+    NewProject();
+    // Y000 driven three times: the second and third outputs are errors.
+    auto& steps = Doc().programs[0].program->m_steps;
+    steps = {{1, 1, "LD X000", 0}, {1, 1, "OUT Y000", 0}, {1, 1, "OUT Y000", 0}, {1, 1, "OUT Y000", 0}};
+    window.errorClicks = {1, 7, -1};
+    Run(documentMap, 32903);
+    const auto& errors = frame.ErrorList();
+    ASSERT_EQ(window.errorTexts.size(), errors.size());
+    ASSERT_EQ(errors.size(), 2u);
+    RecordingView* view = window.View(ViewKind::IL);
+    ASSERT_NE(view, nullptr);
+    // Only the click on line 1 (the second record) jumps; 7 and -1 are no lines.
+    EXPECT_EQ(view->calls.back(), "goto 3");
+    EXPECT_EQ(std::count(view->calls.begin(), view->calls.end(), "goto 3"), 1);
+}
+
+TEST_F(FrameProjectDialogs, ErrorCheckWithoutErrorsSaysSo) {
+    NewProject();
+    Doc().programs[0].program->m_steps = {{1, 1, "LD X000", 0}, {1, 1, "OUT Y000", 0}, {1, 1, "END", 0}};
+    Run(documentMap, 32903);
+    EXPECT_TRUE(window.errorTexts.empty());
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back(), Gbk("未发现错误!"));
+}
+
+TEST_F(FrameProjectDialogs, UsedDevicesAndBatchCommentsOpenTheCommentDialogWithTheUsedDevices) {
+    NewProject();
+    Doc().programs[0].program->m_steps = {{1, 1, "LD X000", 0}, {1, 1, "OUT Y000", 0}};
+    for (uint32_t id : {32818u, 32804u})
+        Run(frameMap, id);
+    EXPECT_EQ(window.commentDialogs, 2);
+    EXPECT_EQ(window.commentUsed, (std::vector<std::string>{"X000", "Y000"}));
+    frame.OnTreeDoubleClick(TreeData::Comments);
+    EXPECT_EQ(window.posted.back(), 32818u);
+}
+
+TEST_F(FrameProjectDialogs, ValueTablesAreMadeRenamedEditedAndDeletedFromTheTree) {
+    NewProject();
+    window.newTable = DeviceValueTable{"Main"};
+    Run(frameMap, 32985);
+    ASSERT_EQ(frame.Records().valueTables.size(), 1u);
+    // The new table is opened at once.
+    EXPECT_EQ(window.editedTables, std::vector<std::string>{"Main"});
+    EXPECT_TRUE(frame.IsModified());
+    auto tableItem = [&] {
+        for (const auto& item : window.tree.items)
+            if (item.data == TreeData::FirstElementTable) return item.text;
+        return std::string("-");
+    };
+    EXPECT_EQ(tableItem(), "Main");
+
+    // Rename and delete act on the selected table item only.
+    window.caret = TreeData::ElementBranch;
+    EXPECT_FALSE(Enabled(frameMap, 32988));
+    EXPECT_FALSE(Enabled(frameMap, 32987));
+    window.caret = TreeData::FirstElementTable;
+    EXPECT_TRUE(Enabled(frameMap, 32988));
+    Run(frameMap, 32988);
+    EXPECT_EQ(window.shownTableNames, std::vector<std::string>{"Main"});
+    EXPECT_EQ(frame.Records().valueTables[0].name, "renamed");
+    EXPECT_EQ(tableItem(), "renamed");
+
+    frame.OnTreeDoubleClick(TreeData::FirstElementTable);
+    EXPECT_EQ(window.editedTables.back(), "renamed");
+    frame.OnTreeDoubleClick(TreeData::FirstElementTable + 1); // no such table
+    EXPECT_EQ(window.editedTables.size(), 2u);
+
+    window.caret = TreeData::FirstElementTable;
+    Run(frameMap, 32987);
+    EXPECT_TRUE(frame.Records().valueTables.empty());
+    EXPECT_EQ(tableItem(), "-");
+}
+
+TEST_F(FrameProjectDialogs, CancelledTableDialogsChangeNothing) {
+    NewProject();
+    window.newTableOk = false;
+    frame.SetModified(false);
+    Run(frameMap, 32985);
+    EXPECT_TRUE(frame.Records().valueTables.empty());
+    EXPECT_TRUE(window.editedTables.empty());
+    EXPECT_FALSE(frame.IsModified());
+
+    frame.Records().valueTables.push_back(DeviceValueTable{"T1"});
+    frame.BuildProjectTree();
+    window.caret = TreeData::FirstElementTable;
+    window.tableNameOk = false;
+    Run(frameMap, 32988);
+    window.valueTableOk = false;
+    frame.OnTreeDoubleClick(TreeData::FirstElementTable);
+    EXPECT_EQ(frame.Records().valueTables[0].name, "T1");
+    EXPECT_FALSE(frame.IsModified());
+}
+
+} // namespace
+} // namespace qv::test
