@@ -29,6 +29,9 @@ CPLabelAliasDlg::CPLabelAliasDlg(ProjectDocument& document, std::function<void()
     SetControlId(m_table, kIdAliasTable);
     m_table->setAccessibleName(QStringLiteral("Some Text"));
     m_table->SetOwner(this);
+    // The 255 rows always scroll: the bar's room is kept from the start, so
+    // that the two columns share the rest of the width exactly.
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_table->setMinimumSize(300, 20 * (m_table->fontMetrics().height() + 4));
     layout->addWidget(m_table);
     layout->addLayout(MakeOkCancelRow(this));
