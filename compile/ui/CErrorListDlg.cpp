@@ -43,9 +43,17 @@ void CErrorListDlg::OnInitDialog() {
 }
 
 bool CErrorListDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        OnClickList();
+    if (watched != m_list->viewport()) return QtDialog::eventFilter(watched, event);
+    const bool left =
+        (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    if (left && event->type() == QEvent::MouseButtonDblClick) {
+        // A double click is one click of the list: its second release sends nothing.
+        m_inDoubleClick = true;
+    } else if (left) {
+        if (!m_inDoubleClick) OnClickList();
+        m_inDoubleClick = false;
+    }
     return QtDialog::eventFilter(watched, event);
 }
 

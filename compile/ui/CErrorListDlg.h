@@ -37,6 +37,7 @@ private:
     std::vector<std::string> m_texts;
     std::function<void(int32_t)> m_gotoError;
     ReportListView* m_list = nullptr;
+    bool m_inDoubleClick = false;
 };
 
 } // namespace qv

@@ -61,6 +61,14 @@ TEST_F(ErrorListDialog, ClickOnALineSendsItsPositionAndStaysOpen) {
     ClickAt(RowCentre(0));
     EXPECT_EQ(sent, (std::vector<int32_t>{1, 2, 0}));
     EXPECT_TRUE(dialog->isVisible());
+    // A double click is one click: the error is shown once.
+    sent.clear();
+    ClickAt(RowCentre(2));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, RowCentre(2));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, RowCentre(2));
+    EXPECT_EQ(sent, std::vector<int32_t>{2});
+    ClickAt(RowCentre(1));
+    EXPECT_EQ(sent, (std::vector<int32_t>{2, 1}));
 }
 
 TEST_F(ErrorListDialog, ClickLeavingNoLineSelectedSendsNothing) {
