@@ -1,0 +1,151 @@
+#include "document/ui/CDeviceReplaceDlg.h"
+
+#include "document/ReplaceTarget.h"
+#include "platform/ByteString.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtText.h"
+
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+// Whether an edit holds more than white space.
+bool HasText(const QWidget& dialog, int id) {
+    const auto* edit = FindControl<QLineEdit>(dialog, id);
+    return edit && !Trim(ToCodePage(edit->text())).empty();
+}
+
+} // namespace
+
+CDeviceReplaceDlg::CDeviceReplaceDlg(ReplaceTarget* target, std::function<void()> markModified,
+                                     QWidget* parent)
+    : QtDialog(parent), m_target(target), m_markModified(std::move(markModified)) {
+    setWindowTitle(QStringLiteral("元件替换"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSpacing(14);
+
+    auto* fields = new QVBoxLayout;
+    fields->setSpacing(10);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(10);
+    const int editWidth = fontMetrics().horizontalAdvance(QLatin1Char('0')) * 22;
+    int row = 0;
+    for (auto [id, text] :
+         {std::pair{kIdOldDevice, "原元件:"}, {kIdNewDevice, "新元件:"}, {kIdScope, "替换数量:"}}) {
+        auto* edit = MakeControl<QLineEdit>(this, id);
+        edit->setMinimumWidth(editWidth);
+        auto* label = new QLabel(QString::fromUtf8(text), this);
+        label->setBuddy(edit);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1);
+        ++row;
+    }
+    fields->addLayout(grid);
+
+    auto* lower = new QHBoxLayout;
+    auto* box = new QGroupBox(QStringLiteral("方向"), this);
+    auto* radios = new QHBoxLayout(box);
+    auto* group = new QButtonGroup(this);
+    for (auto [id, text] : {std::pair{kIdUp, "向上"}, {kIdDown, "向下"}}) {
+        auto* radio = MakeControl<QRadioButton>(box, id, QString::fromUtf8(text));
+        group->addButton(radio);
+        radios->addWidget(radio);
+    }
+    lower->addWidget(box);
+    lower->addWidget(MakeControl<QCheckBox>(this, kIdKeepComments, QStringLiteral("保留元件注释")), 0,
+                     Qt::AlignBottom);
+    lower->addStretch();
+    fields->addLayout(lower);
+    fields->addStretch();
+    layout->addLayout(fields);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(6);
+    for (auto [id, text] : {std::pair{kIdFindNext, "查找下一个"},
+                            {kIdReplace, "替换"},
+                            {kIdReplaceAll, "全部替换"},
+                            {kIdReplaceInProgram, "程序内替换"},
+                            {kIdCancel, "关闭"}})
+        buttons->addWidget(MakeControl<QPushButton>(this, id, QString::fromUtf8(text)));
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    connect(FindControl<QPushButton>(*this, kIdReplace), &QPushButton::clicked, this,
+            [this] { OnReplace(); });
+    connect(FindControl<QPushButton>(*this, kIdReplaceAll), &QPushButton::clicked, this,
+            [this] { OnReplaceSeries(ReplaceParam::All); });
+    connect(FindControl<QPushButton>(*this, kIdReplaceInProgram), &QPushButton::clicked, this,
+            [this] { OnReplaceSeries(ReplaceParam::InProgram); });
+    connect(FindControl<QLineEdit>(*this, kIdOldDevice), &QLineEdit::textChanged, this,
+            [this] { OnChangeOldDevice(); });
+    connect(FindControl<QLineEdit>(*this, kIdNewDevice), &QLineEdit::textChanged, this,
+            [this] { OnChangeNewDevice(); });
+}
+
+void CDeviceReplaceDlg::DoDataExchange(DataExchange& dx) {
+    dx.Radio(kIdUp, m_direction);
+    dx.Text(kIdNewDevice, m_newDevice);
+    dx.Text(kIdOldDevice, m_oldDevice);
+    dx.Check(kIdKeepComments, m_keepComments);
+    dx.Text(kIdScope, m_scope);
+}
+
+void CDeviceReplaceDlg::OnInitDialog() {
+    QtDialog::OnInitDialog();
+    for (int id : {kIdFindNext, kIdReplace, kIdReplaceAll, kIdReplaceInProgram})
+        FindControl(*this, id)->setEnabled(false);
+    FindControl(*this, kIdOldDevice)->setFocus(Qt::OtherFocusReason);
+}
+
+void CDeviceReplaceDlg::OnOK() {
+    OnFindNext();
+}
+
+// Only the edit that changed is looked at: reading every field here would
+// refuse a half-typed scope while the user types a device.
+void CDeviceReplaceDlg::OnChangeOldDevice() {
+    FindControl(*this, kIdFindNext)->setEnabled(HasText(*this, kIdOldDevice));
+}
+
+void CDeviceReplaceDlg::OnChangeNewDevice() {
+    const bool enable = HasText(*this, kIdNewDevice);
+    for (int id : {kIdReplace, kIdReplaceAll, kIdReplaceInProgram})
+        FindControl(*this, id)->setEnabled(enable);
+}
+
+void CDeviceReplaceDlg::OnFindNext() {
+    if (!UpdateData(true) || !m_target) return;
+    // A device search in the chosen direction.
+    m_target->SendFind(FindRequest{m_direction, m_oldDevice});
+}
+
+void CDeviceReplaceDlg::OnReplace() {
+    if (!UpdateData(true) || !m_target) return;
+    m_target->SendReplace(ReplaceRequest{m_direction, m_oldDevice, m_newDevice}, KeepCommentsParam());
+    if (m_markModified) m_markModified();
+}
+
+void CDeviceReplaceDlg::OnReplaceSeries(int32_t extent) {
+    if (!UpdateData(true) || !m_target) return;
+    const int32_t param = KeepCommentsParam() + extent;
+    SendReplaceSeries(
+        ReplaceRequest{m_direction, m_oldDevice, m_newDevice}, m_scope,
+        [this, param](const ReplaceRequest& request) { m_target->SendReplace(request, param); });
+    if (m_markModified) m_markModified();
+}
+
+} // namespace qv
