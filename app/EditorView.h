@@ -2,7 +2,11 @@
 // What the main frame asks of the editor view shown in a child frame. Each
 // editor (IL, ladder, SFC, FBD, CANopen network) implements the hooks it has;
 // the rest do nothing. Until an editor is registered for a kind, a stand-in
-// view shows the program's name and kind.
+// view shows the program's name and kind. The find and replace requests of
+// the replace dialog go to the active view, which searches and edits its own
+// program.
+#include "document/ReplaceTarget.h"
+
 #include <cstdint>
 
 namespace qv {
@@ -11,9 +15,9 @@ namespace ViewKind {
 enum : int32_t { None = -1, IL = 0, Ladder = 1, SFC = 2, FBD = 3, Network = 4 };
 }
 
-class EditorView {
+class EditorView : public ReplaceTarget {
 public:
-    virtual ~EditorView() = default;
+    ~EditorView() override = default;
 
     // The kind of editor this view is.
     virtual int32_t Kind() const = 0;
@@ -38,6 +42,10 @@ public:
     virtual void RebuildList() {}
     // A compile of the active program failed at this element or cell.
     virtual void ShowCompileError() {}
+    // A find or replace request of the replace dialog (editors without a
+    // search ignore it).
+    void SendFind(const FindRequest& /*request*/) override {}
+    void SendReplace(const ReplaceRequest& /*request*/, int32_t /*param*/) override {}
     // The placement tool code (FBD: above 6100 while a block is placed).
     virtual int32_t PlacementTool() const { return 0; }
 };
