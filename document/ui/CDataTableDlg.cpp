@@ -159,10 +159,14 @@ void CDataTableDlg::OnInitDialog() {
     m_list->horizontalScrollBar()->setEnabled(false);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    m_timer->start();
     FillList();
     ShowSwitches();
     QtDialog::OnInitDialog();
+}
+
+void CDataTableDlg::showEvent(QShowEvent* event) {
+    QtDialog::showEvent(event);
+    m_timer->start();
 }
 
 void CDataTableDlg::hideEvent(QHideEvent* event) {

@@ -49,6 +49,8 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
     void OnInitDialog() override;
     void OnOK() override;
+    // The auto-scroll timer runs while the dialog shows.
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
     void OnListLButtonDown(unsigned keyFlags, Point point) override;
