@@ -125,7 +125,11 @@ void DeleteActiveProgramPassword(ProjectDocument& document, const ProjectPasswor
 void GrantProgramAccess(const ProjectDocument& document, const ProjectPassword& projectPassword,
                         PasswordCommandHost& host) {
     const int32_t hadAccess = host.ProgramAccess();
-    if (projectPassword.state != LockState::Locked) host.SetProgramAccess(1);
+    const CProgramUnit* active = ActiveProgram(document);
+    const bool locked = projectPassword.state == LockState::Locked ||
+                        host.ProgramIdState() == LockState::Locked ||
+                        (active && active->m_passwordState == LockState::Locked);
+    if (!locked) host.SetProgramAccess(1);
     // With access already, the editor shows the program; without an active
     // program there is no editor to show.
     if (hadAccess != 0 || !document.IsValidProgramIndex(document.activeProgramIndex)) return;

@@ -43,6 +43,9 @@ public:
     // Nonzero while the current program may be shown and edited.
     virtual int32_t ProgramAccess() const = 0;
     virtual void SetProgramAccess(int32_t access) = 0;
+    // The lock state of the program identification code (0 none, 1 locked,
+    // 2 unlocked): while it is locked the program-access flag stays 0.
+    virtual int32_t ProgramIdState() const = 0;
     // Shows the editor of the program kind (0 IL, 1 ladder, 2 SFC, 3 FBD).
     virtual void ShowProgramEditor(int32_t kind) = 0;
     // Clears the list of the IL view (the active view of the active child
@@ -71,10 +74,12 @@ void DeleteActiveProgramPassword(ProjectDocument& document, const ProjectPasswor
                                  PasswordCommandHost& host);
 
 // After a program password was proven: access to the current program,
-// unless the project password is still locked. When there was no access
-// before, the editor of the document's active program is shown again (with
-// the IL list rebuilt when that is an IL program), whichever program the
-// password belonged to.
+// unless the project password or the identification code is still locked,
+// or the active program itself is (the password proven may be another
+// program's, and must not open this one). When there was no access before,
+// the editor of the document's active program is shown again (with the IL
+// list rebuilt when that is an IL program), whichever program the password
+// belonged to.
 void GrantProgramAccess(const ProjectDocument& document, const ProjectPassword& projectPassword,
                         PasswordCommandHost& host);
 

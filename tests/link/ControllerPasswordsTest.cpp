@@ -332,23 +332,55 @@ TEST_F(ProgramPasswordTest, SetChangeAndDeleteTheActiveProgramsPassword) {
     }
 }
 
-// The access step shows the editor of the active program's kind, and for an
-// IL program rebuilds the IL list as well.
-TEST_F(ProgramPasswordTest, TheAccessStepShowsTheActiveProgramsEditor) {
+// The access step gives access unless a project-level lock or the active
+// program's own lock is in force, and shows the editor of the active
+// program's kind when there was no access (for an IL program it rebuilds the
+// IL list as well).
+TEST_F(ProgramPasswordTest, TheAccessStepLooksAtTheActiveProgram) {
     struct Case {
+        const char* name;
         int32_t active;
+        int32_t accessBefore;
+        int32_t activeState;
+        int32_t projectState;
+        int32_t idState;
         Calls calls;
     } cases[] = {
-        {0, {"access 1", "editor 1"}},
-        {1, {"access 1", "editor 0", "IL list"}},
-        {2, {"access 1", "editor 3"}},
+        {"ladder", 0, 0, LockState::None, LockState::None, LockState::None, {"access 1", "editor 1"}},
+        {"IL",
+         1,
+         0,
+         LockState::Unlocked,
+         LockState::None,
+         LockState::None,
+         {"access 1", "editor 0", "IL list"}},
+        {"FBD", 2, 0, LockState::None, LockState::Unlocked, LockState::Unlocked, {"access 1", "editor 3"}},
+        {"access already", 1, 1, LockState::None, LockState::None, LockState::None, {"access 1"}},
+        {"project password locked", 0, 0, LockState::None, LockState::Locked, LockState::None, {"editor 1"}},
+        {"identification code locked",
+         0,
+         0,
+         LockState::None,
+         LockState::None,
+         LockState::Locked,
+         {"editor 1"}},
+        {"the active program still locked",
+         1,
+         0,
+         LockState::Locked,
+         LockState::None,
+         LockState::None,
+         {"editor 0", "IL list"}},
     };
     for (const Case& c : cases) {
         doc.ActivateProgram(c.active);
-        host.access = 0;
+        Program(size_t(c.active)).m_passwordState = c.activeState;
+        host.access = c.accessBefore;
+        host.idState = c.idState;
         host.calls.clear();
-        GrantProgramAccess(doc, ProjectPassword{}, host);
-        EXPECT_EQ(host.calls, c.calls) << c.active;
+        GrantProgramAccess(doc, Project(c.projectState, "01234567"), host);
+        EXPECT_EQ(host.calls, c.calls) << c.name;
+        Program(size_t(c.active)).m_passwordState = LockState::None;
     }
 }
 

@@ -110,5 +110,20 @@ TEST_F(PasswordWizardTest, ChangingANonActiveProgramsPasswordRunsTheAccessStep) 
     EXPECT_EQ(host.calls, (Calls{"input dialog", "modified"}));
 }
 
+// Proving another program's password does not open an active program that
+// is still locked.
+TEST_F(PasswordWizardTest, AnotherProgramsPasswordDoesNotOpenTheLockedActiveOne) {
+    Program(0).m_passwordState = LockState::Locked;
+    Program(0).m_password = "aaaa0000";
+    Program(1).m_passwordState = LockState::Unlocked;
+    Program(1).m_password = "abcd0123";
+    host.access = 0;
+    host.answers = {{true, "abcd0123"}};
+    wizard.DeletePassword(PasswordChoice::Program, 1);
+    EXPECT_EQ(Program(1).m_passwordState, LockState::None);
+    EXPECT_EQ(host.access, 0);
+    EXPECT_EQ(host.calls, (Calls{"input dialog", "editor 1", "modified"}));
+}
+
 } // namespace
 } // namespace qv

@@ -64,12 +64,14 @@ public:
         access = value;
         calls.push_back("access " + std::to_string(value));
     }
+    int32_t ProgramIdState() const override { return idState; }
     void ShowProgramEditor(int32_t kind) override { calls.push_back("editor " + std::to_string(kind)); }
     void RefreshIlList() override { calls.push_back("IL list"); }
 
     std::deque<PasswordAnswer> answers;
     std::vector<std::string> calls;
     int32_t access = 1;
+    int32_t idState = 0;
 
 private:
     PasswordAnswer Next(const char* dialog) {

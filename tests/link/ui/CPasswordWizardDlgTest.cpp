@@ -102,9 +102,12 @@ TEST_F(PasswordWizardDlgTest, TheProgramListFollowsTheChoice) {
         EXPECT_EQ(list->isEnabled(), s.enabled) << s.radio;
     }
     // Arrow keys move through the choices as well.
-    auto* controller = Control<QRadioButton>(Wizard::kIdControllerChoice);
-    controller->setFocus();
-    QTest::keyClick(controller, Qt::Key_Down);
+    auto* project = Control<QRadioButton>(Wizard::kIdProjectChoice);
+    project->setFocus();
+    QTest::keyClick(project, Qt::Key_Down);
+    EXPECT_TRUE(Control<QRadioButton>(Wizard::kIdControllerChoice)->isChecked());
+    EXPECT_FALSE(list->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_TRUE(Control<QRadioButton>(Wizard::kIdProgramChoice)->isChecked());
     EXPECT_TRUE(list->isEnabled());
     EXPECT_FALSE(test::SaveScreenshot(wizard, QStringLiteral("dialog_276_program_choice")).isEmpty());
@@ -155,6 +158,7 @@ public:
     void RebuildProjectTree() override { calls.push_back("tree"); }
     int32_t ProgramAccess() const override { return 1; }
     void SetProgramAccess(int32_t) override {}
+    int32_t ProgramIdState() const override { return 0; }
     void ShowProgramEditor(int32_t) override {}
     void RefreshIlList() override {}
     Calls calls;
