@@ -21,9 +21,10 @@ CProjectPasswordDlg::CProjectPasswordDlg(bool connected, int32_t modelFamily, QW
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(10);
-    AddPasswordRow(this, grid, 0, kIdNewPassword, QStringLiteral("新密码:"));
-    AddPasswordRow(this, grid, 1, kIdConfirmation, QStringLiteral("确认新密码:"));
-    AddPasswordRow(this, grid, 2, kIdOldPassword, QStringLiteral("旧密码:"));
+    // The old password first, as in the program password's change.
+    AddPasswordRow(this, grid, 0, kIdOldPassword, QStringLiteral("旧密码:"));
+    AddPasswordRow(this, grid, 1, kIdNewPassword, QStringLiteral("新密码:"));
+    AddPasswordRow(this, grid, 2, kIdConfirmation, QStringLiteral("确认新密码:"));
     grid->addWidget(MakePasswordLevelGroup(this), 3, 0, 1, 2);
     grid->addWidget(MakeControl<QCheckBox>(this, kIdProhibitRead, QStringLiteral("禁止从PLC读出程序")), 4, 0,
                     1, 2);

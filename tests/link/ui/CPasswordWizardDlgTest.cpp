@@ -49,7 +49,14 @@ protected:
 
     CProgramUnit& Program(size_t index) { return *doc.programs[index].program; }
     template <typename T = QWidget> T* Control(int id) { return FindControl<T>(wizard, id); }
-    void Click(int id) { QTest::mouseClick(Control<QAbstractButton>(id), Qt::LeftButton); }
+    // Clicks where a user does: a radio on its circle (a radio takes clicks
+    // on its circle and text only), a button in its middle.
+    void Click(int id) {
+        auto* button = Control<QAbstractButton>(id);
+        const QPoint at =
+            qobject_cast<QRadioButton*>(button) ? QPoint(6, button->height() / 2) : button->rect().center();
+        QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    }
 
     ProjectDocument doc;
     ProjectPassword projectPassword;

@@ -64,7 +64,7 @@ const DialogKind kModify{"program password change",
 const DialogKind kProject{"project password change",
                           [](bool c, int32_t f) { return std::make_unique<CProjectPasswordDlg>(c, f); },
                           {1168, 1024, 1169},
-                          {1024, 1169, 1168},
+                          {1168, 1024, 1169},
                           true,
                           QStringLiteral("修改工程密码")};
 const DialogKind kLevel{"project password first set",
