@@ -71,6 +71,21 @@ int32_t ListContent::InsertItem(int32_t index, const std::string& text, uintptr_
     return index;
 }
 
+void ListContent::AppendItems(std::vector<std::vector<std::string>> rows) {
+    if (rows.empty()) return;
+    const int32_t first = ItemCount();
+    if (m_observer) m_observer->BeforeRowsInserted(first, first + int32_t(rows.size()) - 1);
+    m_rows.reserve(m_rows.size() + rows.size());
+    for (std::vector<std::string>& texts : rows) {
+        Row row;
+        row.texts = std::move(texts);
+        // Column 0 always has a text, as InsertItem gives it.
+        if (row.texts.empty()) row.texts.emplace_back();
+        m_rows.push_back(std::move(row));
+    }
+    if (m_observer) m_observer->AfterRowsInserted();
+}
+
 bool ListContent::DeleteItem(int32_t row) {
     if (!IsRow(row)) return false;
     if (m_observer) m_observer->BeforeRowsRemoved(row, row);

@@ -65,6 +65,10 @@ public:
     // Rows. An index beyond the last row appends; a negative one fails with
     // -1. Column 0 takes a text even while the list has no column.
     int32_t InsertItem(int32_t index, const std::string& text, uintptr_t data = 0);
+    // Appends rows in one change, each given by its texts from column 0 on,
+    // and tells the observer once: a view takes tens of thousands of rows
+    // without a notification per row.
+    void AppendItems(std::vector<std::vector<std::string>> rows);
     bool DeleteItem(int32_t row);
     void DeleteAllItems();
     int32_t ItemCount() const { return int32_t(m_rows.size()); }

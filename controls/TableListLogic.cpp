@@ -43,6 +43,35 @@ bool TableListLogic::DragStep(const ListGeometry& list, Point point) {
     return true;
 }
 
+void TableListLogic::ClickSelect(int32_t row, KeyModifiers mods) {
+    if (mods.shift) {
+        selection.clear();
+        const int32_t step = row >= anchorRow ? 1 : -1;
+        for (int32_t r = anchorRow; r != row + step; r += step)
+            selection.push_back(r);
+        return;
+    }
+    if (mods.ctrl) {
+        const auto found = std::find(selection.begin(), selection.end(), row);
+        if (found != selection.end()) {
+            selection.erase(found);
+        } else {
+            selection.push_back(row);
+            anchorRow = row;
+        }
+        return;
+    }
+    anchorRow = row;
+    selection = {row};
+}
+
+std::vector<int32_t> TableListLogic::SelectedRowsInOrder() const {
+    std::vector<int32_t> rows = selection;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
 int32_t TableListLogic::AutoScrollStep(bool leftDown, int32_t itemCount) {
     if (!leftDown) scrollUp = scrollDown = 0;
     auto stepBack = [&](bool lastWentBack) {
@@ -95,7 +124,9 @@ void TableListLogic::NumberRow(ListContent& content, int32_t row, const std::str
 std::string TableListLogic::ClosingText(const std::string& text, int32_t column) const {
     std::string closing = Trim(text);
     if (column != 2) return closing;
-    if (closing.empty() || !TableValueCheck(closing, dataWidth, valueFormat, deviceKind))
+    const bool valid =
+        valueCheck ? valueCheck(closing) : TableValueCheck(closing, dataWidth, valueFormat, deviceKind);
+    if (closing.empty() || !valid)
         return std::string(1, '0');
     return closing;
 }

@@ -8,6 +8,7 @@
 #include "controls/ListInputCodes.h"
 #include "platform/DrawContext.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,10 +29,27 @@ public:
     int32_t pressedRow = 0;         // set by the owner
     int32_t pressedColumn = 0;      // set by the owner; dragging selects only in column 1
     std::string editorText;         // the open editor's text, after every change of it
+    // Set by an owner whose values follow a check of its own: it then
+    // decides, in place of TableValueCheck with the fields above, which
+    // value texts a closing editor keeps.
+    std::function<bool(const std::string&)> valueCheck;
     int32_t anchorRow = 0;          // set by the owner
     std::vector<int32_t> selection; // selected rows, the anchor first
     int32_t scrollUp = 0;
     int32_t scrollDown = 0;
+    // Set by the owner's press handling when it has handled the press itself
+    // (it opened an editor, changed the selection or refused the press);
+    // the list then leaves out its own press handling, which would take the
+    // focus from that editor. The list clears it after each press.
+    bool pressHandled = false;
+
+    // A press on a row of the name column: a plain press selects only that
+    // row and makes it the anchor; with Shift the rows from the anchor to it
+    // (the anchor first); with Ctrl the row leaves the selection when it is
+    // in it, else it joins it and becomes the anchor.
+    void ClickSelect(int32_t row, KeyModifiers mods);
+    // The selected rows from top to bottom, each once.
+    std::vector<int32_t> SelectedRowsInOrder() const;
 
     // Whether a mouse move drags: the left button down without Shift or
     // Ctrl, after a press in column 1. The list then takes the focus and
@@ -61,7 +79,8 @@ public:
     // column 0 gets row + 1 there once its cell has a text.
     static void NumberRow(ListContent& content, int32_t row, const std::string& text);
     // The text an editor stores when it closes: trimmed; in the value column
-    // (2), empty or failing the value check it becomes "0". Names and the
+    // (2), empty or failing the value check (the owner's, when it set one)
+    // it becomes "0". Names and the
     // other columns are not values and keep what was typed.
     std::string ClosingText(const std::string& text, int32_t column) const;
 };

@@ -137,17 +137,50 @@ const std::vector<std::string>& DeviceCommentRows::RowNames(int32_t classKey) co
     return m_names[Slot(classKey)];
 }
 
+namespace {
+
+// Walks a device list sorted by number alongside rows in ascending number
+// order, so that marking every row of a class costs one pass over both.
+class UsageWalk {
+public:
+    explicit UsageWalk(const std::vector<std::string>& devices) : m_devices(devices) { Load(); }
+    // Whether the list holds the number; numbers must not decrease between calls.
+    bool Holds(int32_t number) {
+        while (m_at < m_devices.size() && m_number < number) {
+            ++m_at;
+            Load();
+        }
+        return m_at < m_devices.size() && m_number == number;
+    }
+
+private:
+    void Load() {
+        if (m_at < m_devices.size()) m_number = DeviceNumberOf(m_devices[m_at]);
+    }
+    const std::vector<std::string>& m_devices;
+    size_t m_at = 0;
+    int32_t m_number = 0;
+};
+
+} // namespace
+
 void DeviceCommentRows::ShowClass(int32_t classKey) {
     m_classKey = classKey;
     m_rows.clear();
     if (!m_store) return;
     const size_t slot = Slot(classKey);
-    for (const std::string& name : m_names[slot]) {
-        const bool used = FindNumberPosition(m_used[slot], name) < 0;
-        const bool usedOther = FindNumberPosition(m_usedOther[slot], name) < 0;
-        if (m_filter == CommentRowFilter::Used && !used && !usedOther) continue;
-        if (m_filter == CommentRowFilter::Unused && (used || usedOther)) continue;
-        m_rows.push_back(DeviceCommentRow{name, m_store->GetComment(name), used, usedOther});
+    const std::vector<std::string>& names = m_names[slot];
+    if (m_filter == CommentRowFilter::All) m_rows.reserve(names.size());
+    UsageWalk used(m_used[slot]), usedOther(m_usedOther[slot]);
+    const CDeviceCommentTable* table = names.empty() ? nullptr : m_store->FindTable(classKey);
+    for (const std::string& name : names) {
+        const int32_t number = DeviceNumberOf(name);
+        const bool u1 = used.Holds(number);
+        const bool u2 = usedOther.Holds(number);
+        if (m_filter == CommentRowFilter::Used && !u1 && !u2) continue;
+        if (m_filter == CommentRowFilter::Unused && (u1 || u2)) continue;
+        const std::string* comment = table ? table->FindText(number) : nullptr;
+        m_rows.push_back(DeviceCommentRow{name, comment ? *comment : std::string(), u1, u2});
     }
 }
 
@@ -188,17 +221,21 @@ void DeviceCommentRows::ClearCell(int32_t row) {
     if (m_store) m_store->RemoveComment(m_rows[size_t(row)].name);
 }
 
-void DeviceCommentRows::Paste(int32_t anchorRow, const std::string& clipboard) {
-    if (anchorRow < 0 || clipboard.empty()) return;
+int32_t DeviceCommentRows::Paste(int32_t anchorRow, const std::string& clipboard) {
+    if (anchorRow < 0) return 0;
     size_t row = size_t(anchorRow);
     size_t start = 0;
-    while (row < m_rows.size()) {
-        const size_t end = clipboard.find("\r\n", start);
-        m_rows[row++].comment =
-            clipboard.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (end == std::string::npos) break;
-        start = end + 2;
+    int32_t filled = 0;
+    while (row < m_rows.size() && start < clipboard.size()) {
+        const size_t lineEnd = clipboard.find('\n', start);
+        size_t textEnd = lineEnd == std::string::npos ? clipboard.size() : lineEnd;
+        if (lineEnd != std::string::npos && textEnd > start && clipboard[textEnd - 1] == '\r') --textEnd;
+        m_rows[row++].comment = clipboard.substr(start, textEnd - start);
+        ++filled;
+        if (lineEnd == std::string::npos) break;
+        start = lineEnd + 1;
     }
+    return filled;
 }
 
 bool DeviceCommentRows::RowOfNumber(char letter, const std::string& digits, int32_t& row) const {

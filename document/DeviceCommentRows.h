@@ -80,10 +80,13 @@ public:
     void SetComment(int32_t row, std::string text);
     // A cell edit that ended empty removes the device's comment at once.
     void ClearCell(int32_t row);
-    // The clipboard text cut at every "\r\n" fills the comment cells from the
-    // anchor row down; a text ending in "\r\n" clears the cell after the last
-    // line. Rows past the end are not made; a negative anchor pastes nothing.
-    void Paste(int32_t anchorRow, const std::string& clipboard);
+    // The clipboard text cut into lines (at "\r\n" or at a lone "\n", as
+    // other desktops' clipboards end lines) fills the comment cells from the
+    // anchor row down, one line a row. A line break at the end ends the
+    // paste, so the row after the last line keeps its comment. Rows past the
+    // end are not made; a negative anchor pastes nothing. Returns the number
+    // of rows filled.
+    int32_t Paste(int32_t anchorRow, const std::string& clipboard);
 
 private:
     // Maps a typed number to its row among all of the class's rows.

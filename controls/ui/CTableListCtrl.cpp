@@ -53,6 +53,11 @@ void CTableListCtrl::mousePressEvent(QMouseEvent* event) {
         const unsigned flags = MouseKeyFlagsOf(*event);
         if (m_ownersOwner) m_ownersOwner->OnListLButtonDown(flags, point);
         if (Owner()) Owner()->OnListLButtonDown(flags, point);
+        if (m_table.pressHandled) {
+            m_table.pressHandled = false;
+            event->accept();
+            return;
+        }
     }
     ReportListView::mousePressEvent(event);
 }

@@ -4,8 +4,9 @@
 // selects a run of rows, which the owner's 100 ms timer extends through
 // AutoScrollSelection while the pointer is held at the top or bottom edge;
 // the selected rows are highlighted; names and values are edited in place.
-// Left presses and key presses go to the owner's owner and then the owner;
-// Tab presses and double clicks are swallowed.
+// Left presses and key presses go to the owner's owner and then the owner
+// (a press the owner marks handled goes no further); Tab presses and double
+// clicks are swallowed.
 #include "controls/TableListLogic.h"
 #include "controls/ui/ReportListView.h"
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace qv {
 namespace {
 
@@ -29,6 +32,45 @@ TEST(ListContent, AListWithoutColumnsStillHoldsRowTexts) {
     EXPECT_EQ(list.InsertItem(0, "alone"), 0);
     EXPECT_EQ(list.ItemText(0, 0), "alone");
     EXPECT_FALSE(list.SetItemText(0, 1, "x"));
+}
+
+// Records the row insertions a view is told of.
+class InsertRecorder : public ListContentObserver {
+public:
+    void BeforeRowsInserted(int32_t first, int32_t last) override {
+        calls.push_back("before " + std::to_string(first) + "-" + std::to_string(last));
+    }
+    void AfterRowsInserted() override { calls.push_back("after"); }
+    void BeforeRowsRemoved(int32_t, int32_t) override {}
+    void AfterRowsRemoved() override {}
+    void BeforeColumnsInserted(int32_t, int32_t) override {}
+    void AfterColumnsInserted() override {}
+    void BeforeColumnsRemoved(int32_t, int32_t) override {}
+    void AfterColumnsRemoved() override {}
+    void CellChanged(int32_t, int32_t) override { calls.push_back("cell"); }
+    void ColumnChanged(int32_t) override {}
+    void StatesChanged(int32_t, int32_t) override {}
+    std::vector<std::string> calls;
+};
+
+TEST(ListContent, AppendingRowsInBulkTellsTheViewOnce) {
+    ListContent list;
+    test::FillContent(list, 2, 3);
+    list.SetItemState(1, ItemState::Focused, ItemState::Focused);
+    InsertRecorder recorder;
+    list.SetObserver(&recorder);
+    list.AppendItems({{"a0", "a1", "a2"}, {}, {"c0"}});
+    list.AppendItems({});
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"before 2-4", "after"}));
+    ASSERT_EQ(list.ItemCount(), 5);
+    EXPECT_EQ(list.ItemText(2, 2), "a2");
+    EXPECT_EQ(list.ItemText(3, 0), "");
+    EXPECT_EQ(list.ItemText(4, 0), "c0");
+    EXPECT_EQ(list.ItemText(4, 1), "");
+    EXPECT_EQ(list.FocusedRow(), 1);
+    EXPECT_TRUE(list.SetItemText(3, 2, "later"));
+    EXPECT_EQ(list.ItemText(3, 2), "later");
+    list.SetObserver(nullptr);
 }
 
 TEST(ListContent, InsertingAColumnMovesTheLaterTexts) {

@@ -54,6 +54,38 @@ TEST(TableListLogic, DragSelectsFromTheAnchorInEitherDirection) {
     EXPECT_FALSE(t.DragStep(g, Point{400, 50})); // beside the rows
 }
 
+TEST(TableListLogic, PressesInTheNameColumnSelect) {
+    const KeyModifiers plain{}, shift{false, true}, ctrl{true, false};
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int32_t, KeyModifiers>> presses;
+        std::vector<int32_t> selection;
+        int32_t anchor;
+        std::vector<int32_t> inOrder;
+    } cases[] = {
+        {"plain", {{4, plain}, {7, plain}}, {7}, 7, {7}},
+        {"shift below the anchor", {{4, plain}, {7, shift}}, {4, 5, 6, 7}, 4, {4, 5, 6, 7}},
+        {"shift above the anchor", {{4, plain}, {2, shift}}, {4, 3, 2}, 4, {2, 3, 4}},
+        {"shift again from the same anchor", {{4, plain}, {7, shift}, {5, shift}}, {4, 5}, 4, {4, 5}},
+        {"shift on the anchor", {{4, plain}, {4, shift}}, {4}, 4, {4}},
+        {"ctrl adds and moves the anchor", {{4, plain}, {9, ctrl}, {1, ctrl}}, {4, 9, 1}, 1, {1, 4, 9}},
+        {"ctrl removes a selected row", {{4, plain}, {6, shift}, {5, ctrl}}, {4, 6}, 4, {4, 6}},
+        {"shift after ctrl starts at the new anchor",
+         {{4, plain}, {9, ctrl}, {11, shift}},
+         {9, 10, 11},
+         9,
+         {9, 10, 11}},
+    };
+    for (const Case& c : cases) {
+        TableListLogic t;
+        for (auto [row, mods] : c.presses)
+            t.ClickSelect(row, mods);
+        EXPECT_EQ(t.selection, c.selection) << c.what;
+        EXPECT_EQ(t.anchorRow, c.anchor) << c.what;
+        EXPECT_EQ(t.SelectedRowsInOrder(), c.inOrder) << c.what;
+    }
+}
+
 TEST(TableListLogic, ScrollZonesAtTheTopAndBottom) {
     struct Case {
         int32_t top, rows, y;
@@ -163,6 +195,22 @@ TEST(TableListLogic, ClosingTextChecksOnlyTheValueColumn) {
     EXPECT_EQ(t.ClosingText("x", 2), "0");
     EXPECT_EQ(t.ClosingText(" D100 ", 1), "D100");
     EXPECT_EQ(t.ClosingText("", 1), "");
+}
+
+TEST(TableListLogic, AnOwnersValueCheckDecidesWhatAClosingValueKeeps) {
+    TableListLogic t;
+    t.valueFormat = 1;
+    t.dataWidth = 1;
+    std::vector<std::string> checked;
+    t.valueCheck = [&](const std::string& text) {
+        checked.push_back(text);
+        return text == "-1";
+    };
+    EXPECT_EQ(t.ClosingText(" -1 ", 2), "-1"); // refused by TableValueCheck
+    EXPECT_EQ(t.ClosingText("12", 2), "0");
+    EXPECT_EQ(t.ClosingText("", 2), "0");
+    EXPECT_EQ(t.ClosingText("x", 1), "x");
+    EXPECT_EQ(checked, (std::vector<std::string>{"-1", "12", ""}));
 }
 
 TEST(TableValueCheck, ByFormatWidthAndKind) {

@@ -205,20 +205,69 @@ TEST_F(DeviceCommentRowsUsage, ClearingACellRemovesTheCommentAtOnce) {
     EXPECT_EQ(rows.Rows()[7].comment, "");
 }
 
-TEST_F(DeviceCommentRowsUsage, PasteFillsRowsFromTheAnchorDown) {
-    rows.ShowClass(CommentClass::M);
-    for (int32_t r = 10; r <= 13; ++r)
-        rows.SetComment(r, "before");
-    rows.Paste(10, "a\r\nb\r\nc\r\n");
-    EXPECT_EQ(rows.Rows()[10].comment, "a");
-    EXPECT_EQ(rows.Rows()[12].comment, "c");
-    EXPECT_EQ(rows.Rows()[13].comment, "");
-    EXPECT_EQ(rows.Rows()[14].comment, "");
-    EXPECT_EQ(store.GetComment("M10"), "") << "pasted texts reach the store at the next commit";
+struct PasteCase {
+    const char* what;
+    const char* clipboard;
+    int32_t filled;
+    std::vector<std::string> rows10to14; // the comment cells of rows 10 to 14 afterwards
+};
 
-    rows.Paste(-1, "x");
-    rows.Paste(int32_t(rows.Rows().size()) - 1, "last\r\nbeyond");
+// Rows 10 to 14 hold "before" when the clipboard is pasted at row 10.
+TEST_F(DeviceCommentRowsUsage, PasteFillsOneRowALineFromTheAnchorDown) {
+    const std::string b = "before";
+    const PasteCase cases[] = {
+        {"CR LF lines, ending in a break", "a\r\nb\r\nc\r\n", 3, {"a", "b", "c", b, b}},
+        {"LF lines, ending in a break", "a\nb\nc\n", 3, {"a", "b", "c", b, b}},
+        {"no break at the end", "a\r\nb", 2, {"a", "b", b, b, b}},
+        {"mixed breaks", "a\nb\r\nc", 3, {"a", "b", "c", b, b}},
+        {"an empty line clears its row", "a\r\n\r\nc", 3, {"a", "", "c", b, b}},
+        {"a lone CR stays in the text", "a\rb\n", 1, {"a\rb", b, b, b, b}},
+        {"only a break clears the anchor row", "\r\n", 1, {"", b, b, b, b}},
+        {"texts go in unchanged", "  x  \n", 1, {"  x  ", b, b, b, b}},
+        {"an empty clipboard", "", 0, {b, b, b, b, b}},
+    };
+    rows.ShowClass(CommentClass::M);
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int32_t r = 10; r <= 14; ++r)
+            rows.SetComment(r, b);
+        EXPECT_EQ(rows.Paste(10, c.clipboard), c.filled);
+        std::vector<std::string> after;
+        for (size_t r = 10; r <= 14; ++r)
+            after.push_back(rows.Rows()[r].comment);
+        EXPECT_EQ(after, c.rows10to14);
+    }
+    rows.Paste(10, "  x  \n");
+    EXPECT_EQ(store.GetComment("M10"), "") << "pasted texts reach the store at the next commit";
+    rows.Commit();
+    EXPECT_EQ(store.GetComment("M10"), "x");
+}
+
+TEST_F(DeviceCommentRowsUsage, PasteMakesNoRowsPastTheEndNorPastesWithoutAnAnchor) {
+    rows.ShowClass(CommentClass::M);
+    rows.SetComment(0, "keep");
+    EXPECT_EQ(rows.Paste(-1, "x"), 0);
+    EXPECT_EQ(rows.Rows()[0].comment, "keep");
+    const size_t count = rows.Rows().size();
+    EXPECT_EQ(rows.Paste(int32_t(count) - 1, "last\r\nbeyond\r\n"), 1);
     EXPECT_EQ(rows.Rows().back().comment, "last");
+    EXPECT_EQ(rows.Rows().size(), count);
+    EXPECT_EQ(rows.Paste(int32_t(count), "x"), 0);
+}
+
+// The marks are found in one walk over rows and used devices together:
+// devices outside the rows (in the gap between the ranges, past the end)
+// must not stop later rows from being marked.
+TEST(DeviceCommentRowsTest, UsedDevicesOutsideTheRowsLeaveTheOthersMarked) {
+    const CControllerModel model = ModelOfMode(ModelMode::QH);
+    CDeviceCommentStore store;
+    DeviceCommentRows rows(model, &store, {"M1600", "M8001", "M9999", "M0"}, {"M2000", "M8511"});
+    rows.ChangeFilter(CommentRowFilter::Used);
+    rows.ShowClass(CommentClass::M);
+    EXPECT_EQ(Names(rows), (std::vector<std::string>{"M0", "M8001", "M8511"}));
+    EXPECT_TRUE(rows.Rows()[1].used);
+    EXPECT_FALSE(rows.Rows()[1].usedOther);
+    EXPECT_TRUE(rows.Rows()[2].usedOther);
 }
 
 TEST_F(DeviceCommentRowsUsage, EveryClassChangeFindAndFilterChangeMarksTheProjectModified) {

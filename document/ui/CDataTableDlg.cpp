@@ -1,0 +1,370 @@
+#include "document/ui/CDataTableDlg.h"
+
+#include "controls/ListCtrlHitTestCell.h"
+#include "controls/ListInputCodes.h"
+#include "controls/ui/CTableListCtrl.h"
+#include "core/services/ResourceStrings.h"
+#include "document/DeviceValueClipboard.h"
+#include "document/DeviceValueTexts.h"
+#include "platform/ByteString.h"
+#include "platform/UiServices.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtDataExchange.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+// The entries of the kind list, by device kind.
+constexpr const char* kKindEntries[] = {"D", "T", "C", "C(32位)", "M", "S", "W"};
+constexpr int kListWidth = 280;
+constexpr int32_t kDeviceHeading = 61600;
+constexpr int32_t kValueHeading = 62753;
+
+bool IsBitKind(int32_t kind) {
+    return kind == ValueTableKind::M || kind == ValueTableKind::S;
+}
+
+QRadioButton* AddRadio(QWidget* box, QLayout* layout, QButtonGroup* group, int id, const QString& text) {
+    auto* radio = MakeControl<QRadioButton>(box, id, text);
+    group->addButton(radio);
+    layout->addWidget(radio);
+    return radio;
+}
+
+} // namespace
+
+CDataTableDlg::CDataTableDlg(DeviceValueTable& table, const CControllerModel& model,
+                             std::function<void()> markModified, QWidget* parent)
+    : QtDialog(parent), m_table(table), m_model(model), m_markModified(std::move(markModified)),
+      m_grid(table) {
+    setWindowTitle(QStringLiteral("元件表"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSpacing(12);
+
+    m_list = MakeControl<CTableListCtrl>(this, kIdList);
+    m_list->SetOwner(this);
+    m_list->setShowGrid(true);
+    // An editor closing in the value column keeps what the table takes,
+    // decimal texts with a sign included (negative values show so).
+    m_list->Table().valueCheck = [this](const std::string& text) {
+        return IsValueValid(text, m_grid.Format(), m_grid.Kind(), m_grid.Width());
+    };
+    layout->addWidget(m_list, 0, Qt::AlignTop);
+
+    auto* side = new QVBoxLayout;
+    side->setSpacing(8);
+    layout->addLayout(side);
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(8);
+    auto addField = [&](int row, const QString& text, QWidget* control) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(control);
+        fields->addWidget(label, row, 0);
+        fields->addWidget(control, row, 1);
+    };
+    auto* kind = MakeControl<QComboBox>(this, kIdKind);
+    for (const char* entry : kKindEntries)
+        kind->addItem(QString::fromUtf8(entry));
+    addField(0, QStringLiteral("元件类型:"), kind);
+    const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    for (auto [row, id, text] : {std::tuple{1, kIdFirst, "起始编号:"}, {2, kIdLast, "结束编号:"}}) {
+        auto* edit = MakeControl<QLineEdit>(this, id);
+        edit->setFixedWidth(digit * 10);
+        addField(row, QString::fromUtf8(text), edit);
+    }
+    side->addLayout(fields);
+    auto* apply = MakeControl<QPushButton>(this, kIdApplyRange, QStringLiteral("应用范围"));
+    apply->setAutoDefault(false);
+    side->addWidget(apply);
+
+    auto* widthBox = MakeControl<QGroupBox>(this, kIdWidthBox, QStringLiteral("数据长度"));
+    auto* widthRadios = new QVBoxLayout(widthBox);
+    auto* widths = new QButtonGroup(this);
+    AddRadio(widthBox, widthRadios, widths, kIdWidth16, QStringLiteral("16位"));
+    AddRadio(widthBox, widthRadios, widths, kIdWidth32, QStringLiteral("32位"));
+    side->addWidget(widthBox);
+
+    auto* formatBox = new QGroupBox(QStringLiteral("显示格式"), this);
+    auto* formatRadios = new QVBoxLayout(formatBox);
+    auto* formats = new QButtonGroup(this);
+    AddRadio(formatBox, formatRadios, formats, kIdHex, QStringLiteral("十六进制"));
+    AddRadio(formatBox, formatRadios, formats, kIdDecimal, QStringLiteral("十进制"));
+    AddRadio(formatBox, formatRadios, formats, kIdFloat, QStringLiteral("浮点数"));
+    side->addWidget(formatBox);
+
+    auto* clear = MakeControl<QPushButton>(this, kIdClearValues, QStringLiteral("全部清零"));
+    clear->setAutoDefault(false);
+    side->addWidget(clear);
+    side->addStretch();
+    side->addLayout(MakeOkCancelRow(this));
+
+    connect(apply, &QPushButton::clicked, this, [this] { OnApplyRange(); });
+    connect(clear, &QPushButton::clicked, this, [this] { OnClearValues(); });
+    const std::pair<int, void (CDataTableDlg::*)()> radios[] = {
+        {kIdHex, &CDataTableDlg::OnFormatHex},     {kIdDecimal, &CDataTableDlg::OnFormatDecimal},
+        {kIdFloat, &CDataTableDlg::OnFormatFloat}, {kIdWidth16, &CDataTableDlg::OnWidth16},
+        {kIdWidth32, &CDataTableDlg::OnWidth32},
+    };
+    for (auto [id, handler] : radios)
+        connect(FindControl<QRadioButton>(*this, id), &QRadioButton::clicked, this,
+                [this, handler = handler] { (this->*handler)(); });
+
+    m_timer = new QTimer(this);
+    m_timer->setInterval(kAutoScrollMs);
+    connect(m_timer, &QTimer::timeout, this, [this] { m_list->AutoScrollSelection(); });
+}
+
+void CDataTableDlg::DoDataExchange(DataExchange& dx) {
+    dx.ComboIndex(kIdKind, m_kind);
+    dx.Text(kIdFirst, m_first);
+    dx.Text(kIdLast, m_last);
+    dx.Radio(kIdHex, m_format);
+    dx.Radio(kIdWidth16, m_width);
+}
+
+void CDataTableDlg::OnInitDialog() {
+    m_kind = m_grid.Kind();
+    m_first = m_grid.First();
+    m_last = m_grid.Last();
+
+    // The list is laid out for a fixed number of rows, which its drag
+    // scrolling zones are measured from. The value column takes what the
+    // name column and a vertical scroll bar leave.
+    const int client =
+        kListWidth - 2 * m_list->frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_list->InsertColumn(0, std::string(), 0);
+    m_list->InsertColumn(1, ResourceString(kDeviceHeading), client / 5);
+    m_list->InsertColumn(2, ResourceString(kValueHeading), client - client / 5);
+    const int rowHeight = m_list->verticalHeader()->defaultSectionSize();
+    m_list->setFixedSize(kListWidth, m_list->horizontalHeader()->sizeHint().height() +
+                                         TableListLogic::kLaidOutRows * rowHeight + 2 * m_list->frameWidth());
+    m_list->horizontalScrollBar()->setEnabled(false);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    FillList();
+    ShowSwitches();
+    QtDialog::OnInitDialog();
+}
+
+void CDataTableDlg::showEvent(QShowEvent* event) {
+    QtDialog::showEvent(event);
+    m_timer->start();
+}
+
+void CDataTableDlg::hideEvent(QHideEvent* event) {
+    m_timer->stop();
+    QtDialog::hideEvent(event);
+}
+
+void CDataTableDlg::FillList() {
+    m_list->setUpdatesEnabled(false);
+    ListContent& content = m_list->Content();
+    content.DeleteAllItems();
+    const int32_t count = int32_t(m_grid.RowCount());
+    for (int32_t row = 0; row < count; ++row) {
+        content.InsertItem(row, std::string());
+        content.SetItemText(row, 1, m_grid.RowLabel(size_t(row)));
+        content.SetItemText(row, 2, m_grid.RowText(size_t(row)));
+    }
+    TableListLogic& t = m_list->Table();
+    t.dataWidth = m_grid.Width();
+    t.valueFormat = m_grid.Format();
+    t.deviceKind = m_grid.Kind();
+    // Rows that no longer exist leave the selection.
+    std::erase_if(t.selection, [count](int32_t row) { return row >= count; });
+    m_list->setUpdatesEnabled(true);
+    m_list->viewport()->update();
+}
+
+void CDataTableDlg::TakeListTexts() {
+    EndPendingEdit();
+    const ListContent& content = m_list->Content();
+    for (size_t row = 0; row < m_grid.RowCount() && int32_t(row) < content.ItemCount(); ++row) {
+        const std::string& text = content.ItemText(int32_t(row), 2);
+        if (text != m_grid.RowText(row)) m_grid.CommitValue(row, text);
+    }
+}
+
+void CDataTableDlg::ShowSwitches() {
+    m_width = m_grid.Width();
+    m_format = m_grid.Format();
+    DataExchange dx(*this, false);
+    dx.Radio(kIdHex, m_format);
+    dx.Radio(kIdWidth16, m_width);
+
+    const int32_t kind = m_grid.Kind();
+    const bool bits = IsBitKind(kind);
+    FindControl<QWidget>(*this, kIdWidthBox)->setEnabled(kind != ValueTableKind::C32);
+    FindControl<QWidget>(*this, kIdWidth16)->setEnabled(!bits && m_format != ValueFormat::Float);
+    FindControl<QWidget>(*this, kIdWidth32)->setEnabled(!bits);
+    FindControl<QWidget>(*this, kIdFloat)->setEnabled(!bits);
+}
+
+void CDataTableDlg::ShowRange() {
+    m_kind = m_grid.Kind();
+    m_first = m_grid.First();
+    m_last = m_grid.Last();
+    DataExchange dx(*this, false);
+    dx.ComboIndex(kIdKind, m_kind);
+    dx.Text(kIdFirst, m_first);
+    dx.Text(kIdLast, m_last);
+}
+
+bool CDataTableDlg::PendingEditValid() const {
+    const CellEditBase* editor = m_list->OpenEditor();
+    if (!editor || editor->IsClosing()) return true;
+    return IsValueValid(Trim(editor->Text()), m_grid.Format(), m_grid.Kind(), m_grid.Width());
+}
+
+void CDataTableDlg::EndPendingEdit() {
+    if (m_list->OpenEditor()) m_list->setFocus(Qt::OtherFocusReason);
+}
+
+void CDataTableDlg::OnListLButtonDown(unsigned keyFlags, Point point) {
+    TableListLogic& t = m_list->Table();
+    int32_t column = 0;
+    const int32_t row = ListCtrlHitTestCell(m_list->Geometry(), point, column);
+    t.pressedRow = row;
+    t.pressedColumn = column;
+    if (row < 0 || (column != 1 && column != 2)) return;
+    // The dialog handles presses on rows itself: the list's own press would
+    // take the focus from the editor opened here and mark a row of its own.
+    t.pressHandled = true;
+    if (column == 2) t.selection.clear();
+    if (!PendingEditValid()) {
+        // The value being typed is not one the table takes: the press is
+        // ignored and the editor stays open. No drag starts from it.
+        t.pressedColumn = 0;
+        m_list->viewport()->update();
+        return;
+    }
+    EndPendingEdit();
+    m_list->Content().SetItemState(-1, 0, ItemState::Selected);
+    if (column == 1) {
+        if (!m_list->OpenEditor()) {
+            t.ClickSelect(
+                row, KeyModifiers{(keyFlags & MouseKey::Control) != 0, (keyFlags & MouseKey::Shift) != 0});
+            m_list->setFocus(Qt::MouseFocusReason);
+        }
+    } else {
+        m_list->EditSubItem(row, 2);
+    }
+    m_list->viewport()->update();
+}
+
+void CDataTableDlg::OnListKeyDown(uint32_t vk) {
+    if (!(QGuiApplication::keyboardModifiers() & Qt::ControlModifier)) return;
+    if (vk == 'C')
+        CopySelection();
+    else if (vk == 'V')
+        PasteClipboard();
+}
+
+void CDataTableDlg::CopySelection() {
+    const std::vector<int32_t> rows = m_list->Table().SelectedRowsInOrder();
+    if (rows.empty()) return;
+    TakeListTexts();
+    Ui().SetClipboardText(CopyValueTexts(m_grid, rows));
+}
+
+void CDataTableDlg::PasteClipboard() {
+    std::string text;
+    if (!Ui().GetClipboardText(text)) return;
+    const int32_t anchor = m_list->Table().anchorRow;
+    if (anchor < 0) return;
+    TakeListTexts();
+    PasteValueTexts(m_grid, size_t(anchor), text);
+    FillList();
+}
+
+void CDataTableDlg::OnApplyRange() {
+    TakeListTexts();
+    // 32-bit rows go back to 16-bit words first (floating point to
+    // hexadecimal), as the range counts single devices.
+    if (m_grid.Width() == ValueWidth::Bits32) {
+        if (m_grid.Format() == ValueFormat::Float) m_grid.ShowHex();
+        m_grid.ShowWords16();
+        FillList();
+        ShowSwitches();
+    }
+    if (!UpdateData(true) || !m_grid.ApplyRange(m_kind, m_first, m_last, m_model)) {
+        // A range that cannot be read or is not allowed: the fields show
+        // the range the list still has.
+        ShowRange();
+        ShowSwitches();
+        return;
+    }
+    FillList();
+    ShowRange();
+    ShowSwitches();
+}
+
+void CDataTableDlg::OnClearValues() {
+    EndPendingEdit();
+    m_grid.ClearValues();
+    FillList();
+}
+
+void CDataTableDlg::OnFormatHex() {
+    TakeListTexts();
+    m_grid.ShowHex();
+    FillList();
+    ShowSwitches();
+}
+
+void CDataTableDlg::OnFormatDecimal() {
+    TakeListTexts();
+    m_grid.ShowDecimal();
+    FillList();
+    ShowSwitches();
+}
+
+void CDataTableDlg::OnFormatFloat() {
+    TakeListTexts();
+    m_grid.ShowFloat();
+    FillList();
+    ShowSwitches();
+}
+
+void CDataTableDlg::OnWidth16() {
+    TakeListTexts();
+    m_grid.ShowWords16();
+    FillList();
+    ShowSwitches();
+}
+
+void CDataTableDlg::OnWidth32() {
+    TakeListTexts();
+    m_grid.ShowValues32();
+    FillList();
+    ShowSwitches();
+}
+
+void CDataTableDlg::OnOK() {
+    TakeListTexts();
+    DeviceValueTable written = m_grid.Values();
+    written.name = m_table.name;
+    m_table = std::move(written);
+    if (m_markModified) m_markModified();
+    EndDialog(Accepted);
+}
+
+} // namespace qv

@@ -1,0 +1,99 @@
+#pragma once
+// Dialog 229: edits one device value table. Its kind and range (applied by
+// button 1102), the width (16-bit words or 32-bit values) and number format
+// (hexadecimal, decimal, floating point) its values are shown in, and the
+// values in a two-column list: a press in the name column selects rows
+// (plain, Shift, Ctrl, or a drag that scrolls the list every 100 ms at its
+// edges), a press in the value column edits the value in place; Ctrl+C
+// copies the selected rows' values, Ctrl+V pastes lines from the anchor row
+// down. Every value passes the table's value check before it is taken. OK
+// writes the table back and marks the project modified; Cancel leaves the
+// table as it was.
+#include "controls/ListOwner.h"
+#include "document/DeviceValueGrid.h"
+#include "platform/qt/QtDialog.h"
+
+#include <functional>
+
+class QTimer;
+
+namespace qv {
+
+class CControllerModel;
+class CTableListCtrl;
+
+class CDataTableDlg : public QtDialog, public ListOwner {
+public:
+    static constexpr int kIdd = 229;
+    static constexpr int kIdKind = 1181;
+    static constexpr int kIdFirst = 1022;
+    static constexpr int kIdLast = 1093;
+    static constexpr int kIdHex = 1057; // format group: hexadecimal, decimal, floating point
+    static constexpr int kIdDecimal = 1077;
+    static constexpr int kIdFloat = 1059;
+    static constexpr int kIdWidth16 = 1078; // width group: 16-bit, 32-bit
+    static constexpr int kIdWidth32 = 1061;
+    static constexpr int kIdWidthBox = 1046; // the frame of the width group
+    static constexpr int kIdList = 1031;
+    static constexpr int kIdApplyRange = 1102;
+    static constexpr int kIdClearValues = 1103;
+    static constexpr int kAutoScrollMs = 100;
+
+    // markModified: called when OK has written the table back.
+    CDataTableDlg(DeviceValueTable& table, const CControllerModel& model, std::function<void()> markModified,
+                  QWidget* parent = nullptr);
+
+    CTableListCtrl* List() const { return m_list; }
+
+protected:
+    void DoDataExchange(DataExchange& dx) override;
+    void OnInitDialog() override;
+    void OnOK() override;
+    // The auto-scroll timer runs while the dialog shows.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+    void OnListLButtonDown(unsigned keyFlags, Point point) override;
+    void OnListKeyDown(uint32_t vk) override;
+
+private:
+    void OnApplyRange();
+    void OnClearValues();
+    void OnFormatHex();
+    void OnFormatDecimal();
+    void OnFormatFloat();
+    void OnWidth16();
+    void OnWidth32();
+
+    // The list's rows from the grid.
+    void FillList();
+    // The values edited in the list into the grid.
+    void TakeListTexts();
+    // The width and format buttons as the grid shows its values, enabled as
+    // the kind and format allow.
+    void ShowSwitches();
+    // The kind and range fields as the grid holds them.
+    void ShowRange();
+    // Whether an open cell editor holds a value the table takes (true
+    // without one).
+    bool PendingEditValid() const;
+    // Ends an open cell edit by moving the focus to the list.
+    void EndPendingEdit();
+    void CopySelection();
+    void PasteClipboard();
+
+    DeviceValueTable& m_table;
+    const CControllerModel& m_model;
+    std::function<void()> m_markModified;
+    DeviceValueGrid m_grid;
+    CTableListCtrl* m_list = nullptr;
+    QTimer* m_timer = nullptr;
+    // The fields of the dialog.
+    int32_t m_kind = -1;
+    int32_t m_first = 0;
+    int32_t m_last = 0;
+    int32_t m_width = 0;
+    int32_t m_format = 0;
+};
+
+} // namespace qv

@@ -1,0 +1,91 @@
+#include "document/ui/CNewTableDlg.h"
+
+#include "core/controller/ControllerModel.h"
+#include "document/NameValidation.h"
+#include "document/ui/NameRefusal.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtDataExchange.h"
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+namespace qv {
+
+namespace {
+
+// The kind list's entries by index; the last only on MV300 models.
+constexpr const char* kKindEntries[kNewTableKindCount] = {"D", "M", "S", "W"};
+
+} // namespace
+
+CNewTableDlg::CNewTableDlg(std::vector<DeviceValueTable>& tables, const CControllerModel& model,
+                           QWidget* parent)
+    : QtDialog(parent), m_tables(tables), m_model(model) {
+    setWindowTitle(QStringLiteral("新建元件表"));
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(10);
+    const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+
+    auto addRow = [&](int row, const QString& text, QWidget* control) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(control);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(control, row, 1);
+    };
+    auto* name = MakeControl<QLineEdit>(this, kIdName);
+    name->setMinimumWidth(digit * 18);
+    addRow(0, QStringLiteral("名称:"), name);
+    auto* kind = MakeControl<QComboBox>(this, kIdKind);
+    for (int i = 0; i < kNewTableKindCount - 1; ++i)
+        kind->addItem(QString::fromLatin1(kKindEntries[i]));
+    addRow(1, QStringLiteral("元件类型:"), kind);
+    addRow(2, QStringLiteral("起始编号:"), MakeControl<QLineEdit>(this, kIdFirst));
+    addRow(3, QStringLiteral("结束编号:"), MakeControl<QLineEdit>(this, kIdLast));
+    grid->addLayout(MakeOkCancelRow(this), 4, 0, 1, 2);
+}
+
+void CNewTableDlg::OnInitDialog() {
+    if (NewTableKindCount(m_model.ModelCode()) == kNewTableKindCount)
+        FindControl<QComboBox>(*this, kIdKind)
+            ->addItem(QString::fromLatin1(kKindEntries[kNewTableKindCount - 1]));
+    QtDialog::OnInitDialog();
+    // The suggested name is selected, so that typing replaces it.
+    auto* name = FindControl<QLineEdit>(*this, kIdName);
+    name->setFocus(Qt::OtherFocusReason);
+    name->selectAll();
+}
+
+void CNewTableDlg::DoDataExchange(DataExchange& dx) {
+    dx.Text(kIdName, m_name);
+    dx.MaxBytes(kIdName, m_name, kMaxNameBytes);
+    dx.ComboIndex(kIdKind, m_kindIndex);
+    dx.Text(kIdFirst, m_first);
+    dx.Text(kIdLast, m_last);
+}
+
+void CNewTableDlg::OnOK() {
+    if (!UpdateData(true)) return;
+    std::vector<std::string> names;
+    for (const DeviceValueTable& table : m_tables)
+        names.push_back(table.name);
+    const NewTableCheck check = CheckNewTable(m_name, m_kindIndex, m_first, m_last, names, m_model);
+    if (!check.Accepted()) {
+        ShowNameRefusal(*this, check, check.messageId == NameMessage::RangeError ? kIdFirst : kIdName);
+        return;
+    }
+    DeviceValueTable table;
+    table.name = check.name;
+    table.kind = check.kind;
+    table.firstDevice = m_first;
+    table.lastDevice = m_last;
+    table.values.assign(size_t(int64_t(m_last) - m_first + 1), 0);
+    m_tables.push_back(std::move(table));
+    EndDialog(Accepted);
+}
+
+} // namespace qv

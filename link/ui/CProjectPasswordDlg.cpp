@@ -1,0 +1,69 @@
+#include "link/ui/CProjectPasswordDlg.h"
+
+#include "document/MessageText.h"
+#include "link/PasswordDialogChecks.h"
+#include "link/PasswordEntry.h"
+#include "link/ui/PasswordDialogParts.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtDataExchange.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+
+namespace qv {
+
+CProjectPasswordDlg::CProjectPasswordDlg(bool connected, int32_t modelFamily, QWidget* parent)
+    : QtDialog(parent), m_connected(connected), m_modelFamily(modelFamily) {
+    setWindowTitle(QStringLiteral("修改工程密码"));
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(10);
+    // The old password first, as in the program password's change.
+    AddPasswordRow(this, grid, 0, kIdOldPassword, QStringLiteral("旧密码:"));
+    AddPasswordRow(this, grid, 1, kIdNewPassword, QStringLiteral("新密码:"));
+    AddPasswordRow(this, grid, 2, kIdConfirmation, QStringLiteral("确认新密码:"));
+    grid->addWidget(MakePasswordLevelGroup(this), 3, 0, 1, 2);
+    grid->addWidget(MakeControl<QCheckBox>(this, kIdProhibitRead, QStringLiteral("禁止从PLC读出程序")), 4, 0,
+                    1, 2);
+    grid->addLayout(MakeOkCancelRow(this), 5, 0, 1, 2);
+}
+
+bool CProjectPasswordDlg::Ask(QWidget* parent, bool connected, int32_t modelFamily, std::string& oldPassword,
+                              std::string& newPassword, int32_t& levelIndex, bool& prohibitRead) {
+    CProjectPasswordDlg dialog(connected, modelFamily, parent);
+    if (dialog.exec() != Accepted) return false;
+    oldPassword = dialog.OldPassword();
+    newPassword = dialog.NewPassword();
+    levelIndex = dialog.LevelIndex();
+    prohibitRead = dialog.ProhibitRead();
+    return true;
+}
+
+void CProjectPasswordDlg::DoDataExchange(DataExchange& dx) {
+    for (auto [id, text] :
+         {std::pair{kIdNewPassword, &m_new}, {kIdConfirmation, &m_confirmation}, {kIdOldPassword, &m_old}}) {
+        dx.Text(id, *text);
+        dx.MaxBytes(id, *text, kPasswordEntryLength);
+    }
+    dx.Radio(kIdPasswordLevel, m_levelIndex);
+    dx.Check(kIdProhibitRead, m_prohibitRead);
+}
+
+void CProjectPasswordDlg::OnOK() {
+    if (!UpdateData(true)) return;
+    if (const int32_t message = PasswordChangeMessage(m_old, m_new, m_confirmation)) {
+        ShowMessage(message);
+        const int field = PasswordEntryMessage(m_old) != 0  ? kIdOldPassword
+                          : message == kPasswordsDifferText ? kIdConfirmation
+                                                            : kIdNewPassword;
+        FocusPasswordEdit(*this, field);
+        return;
+    }
+    if (const int32_t note = PasswordEffectNote(m_connected, m_modelFamily, false)) ShowMessage(note);
+    EndDialog(Accepted);
+}
+
+} // namespace qv

@@ -1,0 +1,50 @@
+#include "link/ui/PasswordDialogParts.h"
+
+#include "platform/qt/QtControls.h"
+
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace qv {
+
+QLineEdit* AddPasswordRow(QWidget* dialog, QGridLayout* grid, int row, int id, const QString& label) {
+    auto* edit = MakeControl<QLineEdit>(dialog, id);
+    // Room for the 8 digits with space to spare.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("W")) * 14);
+    auto* text = new QLabel(label, dialog);
+    text->setBuddy(edit);
+    grid->addWidget(text, row, 0);
+    grid->addWidget(edit, row, 1);
+    return edit;
+}
+
+QGroupBox* MakePasswordLevelGroup(QWidget* dialog) {
+    auto* box = new QGroupBox(QStringLiteral("保护级别"), dialog);
+    auto* radios = new QVBoxLayout(box);
+    auto* group = new QButtonGroup(dialog);
+    const std::pair<int, QString> levels[] = {
+        {kIdPasswordLevel, QStringLiteral("1级: 禁止读写程序、读写数据寄存器和监控")},
+        {kIdPasswordLevel2, QStringLiteral("2级: 禁止读写程序")},
+        {kIdPasswordLevel3, QStringLiteral("3级: 禁止读写程序和写数据寄存器")},
+    };
+    for (const auto& [id, text] : levels) {
+        auto* radio = MakeControl<QRadioButton>(box, id, text);
+        group->addButton(radio);
+        radios->addWidget(radio);
+    }
+    return box;
+}
+
+void FocusPasswordEdit(QWidget& dialog, int id) {
+    if (auto* edit = FindControl<QLineEdit>(dialog, id)) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
+}
+
+} // namespace qv

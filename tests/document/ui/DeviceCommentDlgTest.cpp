@@ -1,0 +1,380 @@
+// The device comment dialog driven by real keys and clicks: the find by
+// typed device with Enter, the filters, in-place comment edits, paste of
+// clipboard lines, confirm and cancel.
+#include "DialogTestSupport.h"
+#include "controls/ui/CGridCellEdit.h"
+#include "controls/ui/CGridListCtrl.h"
+#include "core/controller/ControllerModel.h"
+#include "core/controller/ModelFamilies.h"
+#include "document/CDeviceCommentStore.h"
+#include "document/ui/CDeviceCommentDlg.h"
+#include "support/ScriptedUiServices.h"
+#include "support/ui/Screenshot.h"
+
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qv {
+namespace {
+
+using test::Gbk;
+using test::Retype;
+using test::ShowActive;
+
+constexpr int32_t kMv300Code = 4609;
+using Dlg = CDeviceCommentDlg;
+
+class DeviceCommentDialog : public ::testing::Test {
+protected:
+    void SetUp() override { test::UseResourceLibrary(); }
+
+    // Opens the dialog over the store for a model of the family.
+    void Open(int32_t mode, std::vector<std::string> used = {}, std::vector<std::string> usedOther = {},
+              int32_t code = 0) {
+        model.SetModelCode(code);
+        model.SetModelMode(mode);
+        dialog =
+            std::make_unique<Dlg>(model, &store, std::move(used), std::move(usedOther), [this] { ++marks; });
+        ASSERT_TRUE(ShowActive(*dialog));
+    }
+
+    CGridListCtrl& List() const { return dialog->List(); }
+    QComboBox* Class() const { return FindControl<QComboBox>(*dialog, Dlg::kIdClass); }
+    QLineEdit* ClassEdit() const { return Class()->lineEdit(); }
+    std::string Cell(int32_t row, int32_t column) const { return List().GetItemText(row, column); }
+    int32_t TopRow() const { return List().TopIndex(); }
+    const std::string& TopName() const { return List().GetItemText(TopRow(), 1); }
+
+    // Types the device into the class box and presses Enter there.
+    void FindByEnter(const char* typed) {
+        Retype(ClassEdit(), QString::fromLatin1(typed));
+        QTest::keyClick(ClassEdit(), Qt::Key_Return);
+    }
+    void ClickControl(int id) {
+        QTest::mouseClick(FindControl<QAbstractButton>(*dialog, id), Qt::LeftButton);
+    }
+    // Clicks a cell of the list, as a user does; the row must be on show.
+    void ClickCell(int32_t row, int32_t column) {
+        const Rect r = List().Geometry().SubItemRect(row, column);
+        QTest::mouseClick(List().viewport(), Qt::LeftButton, {},
+                          QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    }
+    CGridCellEdit* Editor() const { return dynamic_cast<CGridCellEdit*>(List().OpenEditor()); }
+    // The class entry by the arrow keys in the class box (Home belongs to
+    // its edit); every step changes the class.
+    void ChooseClass(int index) {
+        Class()->setFocus(Qt::TabFocusReason);
+        for (int i = Class()->currentIndex(); i > index; --i)
+            QTest::keyClick(Class(), Qt::Key_Up);
+        for (int i = Class()->currentIndex(); i < index; ++i)
+            QTest::keyClick(Class(), Qt::Key_Down);
+        ASSERT_EQ(Class()->currentIndex(), index);
+    }
+
+    test::ScriptedUiServices ui;
+    CControllerModel model;
+    CDeviceCommentStore store;
+    int marks = 0;
+    std::unique_ptr<Dlg> dialog;
+};
+
+TEST_F(DeviceCommentDialog, OpensOnTheXRowsWithTheColumnsSplitByFifths) {
+    store.SetComment("X003", "third");
+    Open(ModelMode::QH, {"X001"}, {"X002"});
+    QStringList entries;
+    for (int i = 0; i < Class()->count(); ++i)
+        entries << Class()->itemText(i);
+    EXPECT_EQ(entries, (QStringList{"X", "Y", "M", "S", "T", "C", "D", "P", "Z", "V"}));
+    EXPECT_EQ(Class()->currentIndex(), 0);
+    EXPECT_TRUE(FindControl<QRadioButton>(*dialog, Dlg::kIdFilterAll)->isChecked());
+    ASSERT_EQ(List().Content().ItemCount(), 256);
+    EXPECT_EQ(Cell(0, 1), "X000");
+    EXPECT_EQ(Cell(255, 1), "X377");
+    EXPECT_EQ(Cell(1, 3), "*");
+    EXPECT_EQ(Cell(2, 4), "#");
+    EXPECT_EQ(Cell(2, 3), "");
+    EXPECT_EQ(Cell(3, 2), "third");
+
+    const QHeaderView* header = List().horizontalHeader();
+    EXPECT_EQ(header->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("元件"));
+    EXPECT_EQ(header->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("注释"));
+    EXPECT_EQ(header->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("使用"));
+    EXPECT_EQ(header->sectionSize(0), 0);
+    // With the scroll bar on show the four columns fill the client width.
+    ASSERT_TRUE(List().verticalScrollBar()->isVisible());
+    const int w = List().viewport()->width();
+    EXPECT_EQ(header->sectionSize(1), w / 5);
+    EXPECT_EQ(header->sectionSize(2), 2 * w / 5);
+    EXPECT_EQ(header->sectionSize(3), w / 5);
+    EXPECT_EQ(header->sectionSize(4), w / 5);
+    EXPECT_LE(header->length(), w);
+    EXPECT_FALSE(List().horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(QApplication::focusWidget() == Class() || QApplication::focusWidget() == ClassEdit());
+    QTest::qWait(10);
+    EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_135_device_comments")).isEmpty());
+}
+
+TEST_F(DeviceCommentDialog, TheWEntryIsOfferedOnlyInTheMv300Family) {
+    const std::pair<int32_t, int32_t> models[] = {{ModelMode::Base, 0},
+                                                  {ModelMode::QH, 0},
+                                                  {ModelMode::VB8, 0},
+                                                  {ModelMode::MV200, 0},
+                                                  {ModelMode::MV300, kMv300Code}};
+    for (const auto& [mode, code] : models) {
+        SCOPED_TRACE(mode);
+        Open(mode, {}, {}, code);
+        const bool mv300 = mode == ModelMode::MV300;
+        EXPECT_EQ(Class()->count(), mv300 ? 11 : 10);
+        EXPECT_EQ(Class()->itemText(Class()->count() - 1), mv300 ? QStringLiteral("W") : QStringLiteral("V"));
+    }
+    // The W rows, all 32,768 of them, by keys.
+    ChooseClass(10);
+    EXPECT_EQ(dialog->Rows().CurrentClass(), CommentClass::W);
+    ASSERT_EQ(List().Content().ItemCount(), 32768);
+    EXPECT_EQ(Cell(32767, 1), "W32767");
+    EXPECT_EQ(TopRow(), 0);
+}
+
+struct FindCase {
+    const char* typed;
+    const char* message; // empty when none
+    const char* topName; // the row at the top of the list afterwards
+    int32_t classKey;
+};
+
+// Family 2, every find typed into the class box and run by Enter.
+TEST_F(DeviceCommentDialog, EnterFindsTheTypedDeviceAndBringsItsRowToTheTop) {
+    const FindCase cases[] = {
+        {"M8000", "", "M8000", CommentClass::M}, {"M2000", "", "M1535", CommentClass::M},
+        {"X17", "", "X017", CommentClass::X},    {"X18", "无此元件!", "X000", CommentClass::X},
+        {"D", "", "D0", CommentClass::D},        {"m100", "", "M100", CommentClass::M},
+    };
+    Open(ModelMode::QH);
+    for (const FindCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui.shown.clear();
+        // Another class scrolled away from its top first.
+        ChooseClass(5);
+        List().ScrollRows(20);
+        FindByEnter(c.typed);
+        EXPECT_TRUE(dialog->isVisible()) << "Enter never closes the dialog";
+        EXPECT_EQ(ui.shown,
+                  *c.message ? std::vector<std::string>{Gbk(c.message)} : std::vector<std::string>{});
+        EXPECT_EQ(dialog->Rows().CurrentClass(), c.classKey);
+        EXPECT_EQ(TopName(), c.topName);
+        // The class box names the class on show and keeps what was typed.
+        EXPECT_EQ(Class()->currentIndex(), DeviceCommentRows::EntryOfClassKey(c.classKey));
+        EXPECT_EQ(Class()->currentText(), QString::fromLatin1(c.typed));
+    }
+}
+
+TEST_F(DeviceCommentDialog, AFindOfAClassNotOfferedLeavesTheRowsOnShow) {
+    Open(ModelMode::QH);
+    ChooseClass(6);
+    List().ScrollRows(7);
+    for (const char* typed : {"Q", "W5"}) {
+        SCOPED_TRACE(typed);
+        ui.shown.clear();
+        FindByEnter(typed);
+        EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("无此元件!")});
+        EXPECT_EQ(dialog->Rows().CurrentClass(), CommentClass::D);
+        EXPECT_EQ(TopRow(), 7);
+    }
+    // The find button does the same as Enter.
+    Retype(ClassEdit(), QStringLiteral("X17"));
+    ClickControl(Dlg::kIdFind);
+    EXPECT_EQ(TopName(), "X017");
+}
+
+TEST_F(DeviceCommentDialog, TheClassBoxTakesSixCharacters) {
+    Open(ModelMode::QH);
+    Retype(ClassEdit(), QStringLiteral("M12345678"));
+    EXPECT_EQ(ClassEdit()->text(), QStringLiteral("M12345"));
+}
+
+// Enter in any of the dialog's controls runs the find, never confirm.
+TEST_F(DeviceCommentDialog, EnterInAnyControlFindsAndNeverCloses) {
+    Open(ModelMode::QH);
+    Retype(ClassEdit(), QStringLiteral("X17"));
+    const int ids[] = {Dlg::kIdConfirm, Dlg::kIdFind, Dlg::kIdFilterUsed, Dlg::kIdList, Dlg::kIdClass};
+    for (int id : ids) {
+        SCOPED_TRACE(id);
+        ChooseClass(2);
+        Class()->setEditText(QStringLiteral("X17"));
+        QWidget* control = FindControl<QWidget>(*dialog, id);
+        control->setFocus(Qt::TabFocusReason);
+        const int before = marks;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), 0);
+        EXPECT_EQ(TopName(), "X017");
+        EXPECT_EQ(marks, before + 1) << "the find commits";
+    }
+}
+
+// Devices M3 (used), M5 (used through another operand only) and M7 (both).
+TEST_F(DeviceCommentDialog, FiltersShowUsedAndUnusedDevicesAndEveryChangeCommits) {
+    Open(ModelMode::QH, {"M3", "M7"}, {"M5", "M7"});
+    ChooseClass(2);
+    const int start = marks;
+    EXPECT_GE(start, 1);
+    EXPECT_EQ(Cell(5, 3), "");
+    EXPECT_EQ(Cell(5, 4), "#");
+    EXPECT_EQ(Cell(7, 3), "*");
+    EXPECT_EQ(Cell(7, 4), "#");
+
+    ClickControl(Dlg::kIdFilterUsed);
+    ASSERT_EQ(List().Content().ItemCount(), 3);
+    EXPECT_EQ(Cell(0, 1), "M3");
+    EXPECT_EQ(Cell(1, 1), "M5");
+    EXPECT_EQ(Cell(2, 1), "M7");
+    // Three rows all fit: the find of the third shows no message and
+    // cannot scroll.
+    FindByEnter("M7");
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(TopRow(), 0);
+
+    ClickControl(Dlg::kIdFilterUnused);
+    EXPECT_EQ(List().Content().ItemCount(), 1536 + 512 - 3);
+    EXPECT_EQ(Cell(4, 1), "M6");
+    ui.shown.clear();
+    FindByEnter("M5");
+    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("无此元件!")});
+    // The same filter again still commits.
+    ClickControl(Dlg::kIdFilterUnused);
+    EXPECT_EQ(marks, start + 5) << "two filters, two finds and the filter again";
+}
+
+TEST_F(DeviceCommentDialog, ACommentTypedInACellReachesTheStoreAtTheNextCommit) {
+    store.SetComment("X001", "old");
+    store.SetComment("X002", "blank me");
+    Open(ModelMode::QH);
+    ClickCell(1, 2);
+    CGridCellEdit* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("old"));
+    EXPECT_EQ(dialog->PasteAnchor(), 1);
+    test::TypeText(editor, QStringLiteral("  新注释 "));
+    EXPECT_EQ(store.GetComment("X001"), "old") << "not before the commit";
+    // Down moves the editor to the next row; the cell holding only blanks
+    // removes its comment at the commit.
+    QTest::keyClick(editor, Qt::Key_Down);
+    ASSERT_NE(Editor(), nullptr);
+    test::TypeText(Editor(), QStringLiteral("   "));
+    QTest::qWait(10);
+    EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_135_device_comments_edit")).isEmpty());
+    ClickControl(Dlg::kIdFilterAll);
+    EXPECT_EQ(store.GetComment("X001"), Gbk("新注释"));
+    EXPECT_EQ(store.GetComment("X002"), "");
+    EXPECT_EQ(Editor(), nullptr);
+}
+
+TEST_F(DeviceCommentDialog, AnEditLongerThanFiftyCharactersIsCut) {
+    Open(ModelMode::QH);
+    ClickCell(3, 2);
+    ASSERT_NE(Editor(), nullptr);
+    test::TypeText(Editor(), QString(60, QLatin1Char('a')));
+    ClickControl(Dlg::kIdConfirm);
+    EXPECT_EQ(store.GetComment("X003"), std::string(50, 'a'));
+}
+
+TEST_F(DeviceCommentDialog, AClearedCellLosesItsCommentAtOnceEvenWhenCancelled) {
+    store.SetComment("X001", "gone");
+    store.SetComment("X004", "stays");
+    Open(ModelMode::QH);
+    ClickCell(4, 2);
+    test::TypeText(Editor(), QStringLiteral("typed, never committed"));
+    ClickCell(1, 2);
+    QTest::keyClick(Editor(), Qt::Key_Backspace);
+    EXPECT_EQ(store.GetComment("X001"), "") << "removed at once";
+    QTest::keyClick(Editor(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+    QTest::keyClick(&List(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(store.GetComment("X001"), "");
+    EXPECT_EQ(store.GetComment("X004"), "stays");
+    EXPECT_EQ(marks, 0);
+}
+
+TEST_F(DeviceCommentDialog, ConfirmCommitsTheRowsAndCloses) {
+    Open(ModelMode::QH);
+    ClickCell(0, 2);
+    test::TypeText(Editor(), QStringLiteral("start"));
+    ClickControl(Dlg::kIdConfirm);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(store.GetComment("X000"), "start");
+    EXPECT_EQ(marks, 1);
+}
+
+struct PasteCase {
+    const char* what;
+    const char* clipboard;
+    bool fromList; // Ctrl+V pressed in the list after Esc left the editor
+};
+
+TEST_F(DeviceCommentDialog, CtrlVPastesOneLineARowFromTheAnchorAndALastBreakEndsIt) {
+    const PasteCase cases[] = {
+        {"CR LF in the editor", "a\r\nb\r\nc\r\n", false},
+        {"LF in the editor", "a\nb\nc\n", false},
+        {"CR LF in the list", "a\r\nb\r\nc\r\n", true},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.Clear();
+        for (const char* device : {"M10", "M11", "M12", "M13"})
+            store.SetComment(device, "old");
+        Open(ModelMode::QH);
+        ChooseClass(2);
+        ui.clipboard = c.clipboard;
+        ui.hasClipboard = true;
+        ClickCell(10, 2);
+        ASSERT_NE(Editor(), nullptr);
+        if (c.fromList) {
+            QTest::keyClick(Editor(), Qt::Key_Escape);
+            QTest::keyClick(&List(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(Editor(), Qt::Key_V, Qt::ControlModifier);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(Editor(), nullptr);
+        EXPECT_EQ(Cell(9, 2), "");
+        EXPECT_EQ(Cell(10, 2), "a");
+        EXPECT_EQ(Cell(11, 2), "b");
+        EXPECT_EQ(Cell(12, 2), "c");
+        EXPECT_EQ(Cell(13, 2), "old");
+        EXPECT_EQ(Cell(14, 2), "");
+        EXPECT_EQ(store.GetComment("M11"), "old") << "not before the commit";
+        if (!c.fromList) {
+            QTest::qWait(10);
+            EXPECT_FALSE(
+                test::SaveScreenshot(*dialog, QStringLiteral("dialog_135_device_comments_paste")).isEmpty());
+        }
+        ClickControl(Dlg::kIdConfirm);
+        EXPECT_EQ(store.GetComment("M10"), "a");
+        EXPECT_EQ(store.GetComment("M12"), "c");
+        EXPECT_EQ(store.GetComment("M13"), "old");
+    }
+}
+
+TEST_F(DeviceCommentDialog, CtrlVWithoutAnAnchorPastesNothing) {
+    Open(ModelMode::QH);
+    ui.clipboard = "a\r\nb";
+    ui.hasClipboard = true;
+    // A click on the device column leaves no anchor.
+    ClickCell(3, 1);
+    QTest::keyClick(&List(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dialog->PasteAnchor(), -1);
+    for (int32_t row = 0; row < 8; ++row)
+        EXPECT_EQ(Cell(row, 2), "") << row;
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,203 @@
+// The naming dialogs of the device value tables, driven by real keys: the
+// new table dialog (name, kind and range of a new table, which it appends)
+// and the table name dialog (a new, unique name).
+#include "DialogTestSupport.h"
+#include "core/controller/ControllerModel.h"
+#include "core/controller/ModelFamilies.h"
+#include "document/DeviceValueTable.h"
+#include "document/ui/CNewTableDlg.h"
+#include "document/ui/CTableNameDlg.h"
+#include "support/ScriptedUiServices.h"
+#include "support/ui/Screenshot.h"
+
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::Gbk;
+using test::Retype;
+using test::ShowActive;
+
+constexpr int32_t kQHCode = 1, kMV200Code = 4353, kMV300Code = 4609;
+
+CControllerModel ModelOf(int32_t code) {
+    CControllerModel model;
+    model.SetModelCode(code);
+    model.SetModelMode(ModelModeOf(code));
+    return model;
+}
+
+QLineEdit* Edit(QWidget& dialog, int id) {
+    return FindControl<QLineEdit>(dialog, id);
+}
+
+class TableNamingDialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::UseResourceLibrary();
+        tables.push_back({"Speeds", ValueTableKind::D, 0, 1, 0, 0, {0, 0}});
+        tables.push_back({Gbk("表一"), ValueTableKind::M, 0, 0, -1, 0, {0}});
+    }
+
+    test::ScriptedUiServices ui;
+    std::vector<DeviceValueTable> tables;
+};
+
+TEST_F(TableNamingDialogs, NewTableOpensWithMainAndTheKindsOfTheModel) {
+    struct Case {
+        int32_t code;
+        QStringList kinds;
+    } cases[] = {
+        {0, {"D", "M", "S"}},
+        {kQHCode, {"D", "M", "S"}},
+        {kMV200Code, {"D", "M", "S"}},
+        {kMV300Code, {"D", "M", "S", "W"}},
+    };
+    for (const Case& c : cases) {
+        const CControllerModel model = ModelOf(c.code);
+        CNewTableDlg dialog(tables, model);
+        ASSERT_TRUE(ShowActive(dialog)) << c.code;
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("新建元件表"));
+        EXPECT_EQ(Edit(dialog, CNewTableDlg::kIdName)->text(), QStringLiteral("Main"));
+        EXPECT_EQ(Edit(dialog, CNewTableDlg::kIdName)->selectedText(), QStringLiteral("Main"));
+        EXPECT_EQ(QApplication::focusWidget(), Edit(dialog, CNewTableDlg::kIdName));
+        auto* kind = FindControl<QComboBox>(dialog, CNewTableDlg::kIdKind);
+        QStringList entries;
+        for (int i = 0; i < kind->count(); ++i)
+            entries << kind->itemText(i);
+        EXPECT_EQ(entries, c.kinds) << c.code;
+        EXPECT_EQ(kind->currentIndex(), 0) << c.code;
+        EXPECT_EQ(Edit(dialog, CNewTableDlg::kIdFirst)->text(), QStringLiteral("0"));
+        EXPECT_EQ(Edit(dialog, CNewTableDlg::kIdLast)->text(), QStringLiteral("0"));
+        if (c.code == kMV300Code) {
+            QTest::qWait(10);
+            EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog_220_new_table")).isEmpty());
+        }
+        dialog.reject();
+    }
+    EXPECT_EQ(tables.size(), 2u);
+}
+
+TEST_F(TableNamingDialogs, NewTableChecksNameKindAndRange) {
+    struct Case {
+        const char* what;
+        int32_t code;
+        QString name;
+        int kindIndex;
+        QString first, last;
+        const char* message; // nullptr: accepted
+        int32_t kind;
+    } cases[] = {
+        {"D 0-511 on a QH model", kQHCode, "Table", 0, "0", "511", nullptr, ValueTableKind::D},
+        {"D 0-512 on a QH model", kQHCode, "Table", 0, "0", "512", "范围错误!", 0},
+        {"D 0-512 on a family 0 model", 0, "Table", 0, "0", "512", nullptr, ValueTableKind::D},
+        {"first 10, last 5", 0, "Table", 0, "10", "5", "范围错误!", 0},
+        {"M beyond a family 0 model's M", 0, "Table", 1, "0", "7680", "范围错误!", 0},
+        {"S on an MV200 model", kMV200Code, "Table", 2, "5", "1023", nullptr, ValueTableKind::S},
+        {"W on an MV300 model", kMV300Code, "Table", 3, "0", "100", nullptr, ValueTableKind::W},
+        {"empty name", 0, "", 0, "0", "5", "名字不能为空!", 0},
+        {"a table's name", 0, "Speeds", 0, "0", "5", "名称已经存在", 0},
+        {"a table's name before a bad range", 0, "表一", 0, "10", "5", "名称已经存在", 0},
+        {"another letter case", 0, "speeds", 0, "0", "5", nullptr, ValueTableKind::D},
+    };
+    for (const Case& c : cases) {
+        ui.shown.clear();
+        const CControllerModel model = ModelOf(c.code);
+        std::vector<DeviceValueTable> list = tables;
+        CNewTableDlg dialog(list, model);
+        ASSERT_TRUE(ShowActive(dialog)) << c.what;
+        Retype(Edit(dialog, CNewTableDlg::kIdName), c.name);
+        test::ChooseByKeys(FindControl<QComboBox>(dialog, CNewTableDlg::kIdKind), c.kindIndex);
+        Retype(Edit(dialog, CNewTableDlg::kIdFirst), c.first);
+        Retype(Edit(dialog, CNewTableDlg::kIdLast), c.last);
+        QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
+        if (c.message) {
+            EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk(c.message)}) << c.what;
+            EXPECT_TRUE(dialog.isVisible()) << c.what;
+            EXPECT_EQ(list.size(), 2u) << c.what;
+            dialog.reject();
+        } else {
+            EXPECT_TRUE(ui.shown.empty()) << c.what;
+            EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.what;
+            ASSERT_EQ(list.size(), 3u) << c.what;
+            const int32_t first = c.first.toInt(), last = c.last.toInt();
+            EXPECT_EQ(list.back(), (DeviceValueTable{Gbk(c.name.toUtf8().constData()), c.kind, first, last, 0,
+                                                     0, std::vector<int32_t>(size_t(last - first + 1), 0)}))
+                << c.what;
+        }
+    }
+}
+
+TEST_F(TableNamingDialogs, NewTableNumbersMustBeNumbers) {
+    const CControllerModel model = ModelOf(0);
+    CNewTableDlg dialog(tables, model);
+    ASSERT_TRUE(ShowActive(dialog));
+    Retype(Edit(dialog, CNewTableDlg::kIdLast), QStringLiteral("12a"));
+    QTest::keyClick(Edit(dialog, CNewTableDlg::kIdLast), Qt::Key_Return);
+    EXPECT_EQ(ui.shown.size(), 1u);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(tables.size(), 2u);
+    dialog.reject();
+}
+
+TEST_F(TableNamingDialogs, TableNameIsRequiredAndNew) {
+    struct Case {
+        const char* what;
+        QString typed;
+        const char* message; // nullptr: accepted
+    } cases[] = {
+        {"empty", {}, "名字不能为空!"},
+        {"a table's name", QStringLiteral("Speeds"), "名称已经存在"},
+        {"a table's name in Chinese", QStringLiteral("表一"), "名称已经存在"},
+        {"another letter case", QStringLiteral("SPEEDS"), nullptr},
+        {"a blank makes it another name", QStringLiteral(" Speeds"), nullptr},
+        {"a new name", QStringLiteral("表二"), nullptr},
+    };
+    std::vector<std::string> names;
+    for (const DeviceValueTable& t : tables)
+        names.push_back(t.name);
+    for (const Case& c : cases) {
+        ui.shown.clear();
+        CTableNameDlg dialog(names);
+        ASSERT_TRUE(ShowActive(dialog)) << c.what;
+        QLineEdit* edit = Edit(dialog, CTableNameDlg::kIdName);
+        EXPECT_TRUE(edit->text().isEmpty()) << c.what;
+        Retype(edit, c.typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (c.message) {
+            EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk(c.message)}) << c.what;
+            EXPECT_TRUE(dialog.isVisible()) << c.what;
+            EXPECT_EQ(QApplication::focusWidget(), edit) << c.what;
+            QTest::mouseClick(FindControl<QPushButton>(dialog, kIdCancel), Qt::LeftButton);
+            EXPECT_EQ(dialog.result(), QDialog::Rejected) << c.what;
+        } else {
+            EXPECT_TRUE(ui.shown.empty()) << c.what;
+            EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.what;
+            EXPECT_EQ(dialog.Name(), Gbk(c.typed.toUtf8().constData())) << c.what;
+        }
+    }
+}
+
+TEST_F(TableNamingDialogs, TableNamesHoldTenBytes) {
+    CTableNameDlg name({});
+    const CControllerModel model = ModelOf(0);
+    CNewTableDlg created(tables, model);
+    for (auto [dialog, id] :
+         {std::pair<QDialog*, int>{&name, CTableNameDlg::kIdName}, {&created, CNewTableDlg::kIdName}}) {
+        ASSERT_TRUE(ShowActive(*dialog));
+        QLineEdit* edit = Edit(*dialog, id);
+        Retype(edit, QStringLiteral("表").repeated(6));
+        EXPECT_EQ(edit->text(), QStringLiteral("表").repeated(5)) << id;
+        if (id == CTableNameDlg::kIdName) {
+            QTest::qWait(10);
+            EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_231_table_name")).isEmpty());
+        }
+        dialog->reject();
+    }
+}
+
+} // namespace
+} // namespace qv
