@@ -64,6 +64,14 @@ public:
     virtual bool RunProgramNameDialog(std::string& name) = 0;                      // 184
     virtual bool RunPasswordDialog(std::string& password) = 0;                     // 201
     virtual bool RunIdentificationDialog(std::string& code) = 0;                   // 30753
+    // The project password's first set (30729): the password, the level's
+    // radio index and whether reading the program back is prohibited.
+    virtual bool RunPasswordLevelDialog(std::string& password, int32_t& levelIndex, bool& prohibitRead) = 0;
+    // Its change (30730), with the old password.
+    virtual bool RunProjectPasswordDialog(std::string& oldPassword, std::string& newPassword,
+                                          int32_t& levelIndex, bool& prohibitRead) = 0;
+    // A program password's change (30727).
+    virtual bool RunPasswordModifyDialog(std::string& oldPassword, std::string& newPassword) = 0;
 
     // ---- The project's dialogs --------------------------------------------
     // A dialog of the document's commands, on the open project.
@@ -76,8 +84,8 @@ public:
     // programs use directly and through another operand.
     virtual void RunDeviceCommentDialog(CDeviceCommentStore& store, const std::vector<std::string>& used,
                                         const std::vector<std::string>& usedOther) = 0;
-    virtual bool RunValueTableDialog(DeviceValueTable& table) = 0;               // 229
-    virtual bool RunNewTableDialog(std::vector<DeviceValueTable>& tables) = 0;   // 220, appends on OK
+    virtual bool RunValueTableDialog(DeviceValueTable& table) = 0;             // 229
+    virtual bool RunNewTableDialog(std::vector<DeviceValueTable>& tables) = 0; // 220, appends on OK
     virtual bool RunTableNameDialog(const std::vector<std::string>& names, std::string& name) = 0; // 231
 
     // Opens a document (help file) with the desktop's viewer; false when it

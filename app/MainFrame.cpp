@@ -9,13 +9,15 @@
 #include "core/services/ProjectModified.h"
 #include "document/CommentFileCommands.h"
 #include "document/ProjectDocument.h"
+#include "link/ControllerPasswords.h"
 #include "simulator/ProgramPasswordCheck.h"
 #include "simulator/ProgramPasswordHost.h"
 
 namespace qv {
 
-// The program password check's view of the frame.
-class MainFrame::PasswordHost : public ProgramPasswordHost {
+// The frame as the program password check and the password commands see
+// it.
+class MainFrame::PasswordHost : public ProgramPasswordHost, public PasswordCommandHost {
 public:
     explicit PasswordHost(MainFrame& frame) : m_frame(frame) {}
     int32_t ProgramAccess() const override { return m_frame.m_programEditable ? 1 : 0; }
@@ -30,6 +32,23 @@ public:
     bool AskProgramPassword(std::string& password) override {
         return m_frame.m_window.RunPasswordDialog(password);
     }
+
+    bool RunPasswordLevelDialog(std::string& password, int32_t& levelIndex, bool& prohibitRead) override {
+        return m_frame.m_window.RunPasswordLevelDialog(password, levelIndex, prohibitRead);
+    }
+    bool RunProjectPasswordDialog(std::string& oldPassword, std::string& newPassword, int32_t& levelIndex,
+                                  bool& prohibitRead) override {
+        return m_frame.m_window.RunProjectPasswordDialog(oldPassword, newPassword, levelIndex, prohibitRead);
+    }
+    bool RunPasswordModifyDialog(std::string& oldPassword, std::string& newPassword) override {
+        return m_frame.m_window.RunPasswordModifyDialog(oldPassword, newPassword);
+    }
+    bool RunPasswordInputDialog(std::string& password) override {
+        return m_frame.m_window.RunPasswordDialog(password);
+    }
+    void MarkProjectModified() override { m_frame.MarkProjectModified(); }
+    void RebuildProjectTree() override { m_frame.BuildProjectTree(); }
+    void ShowProgramEditor(int32_t kind) override { m_frame.ShowEditor(kind); }
 
 private:
     MainFrame& m_frame;
@@ -53,6 +72,10 @@ MainFrame::~MainFrame() {
 
 void MainFrame::CheckProgramPassword(bool mayAsk) {
     qv::CheckProgramPassword(m_doc.get(), *m_passwordHost, mayAsk ? 1 : 0);
+}
+
+PasswordCommandHost& MainFrame::PasswordCommands() {
+    return *m_passwordHost;
 }
 
 PrintableView* MainFrame::GetActivePrintableView() {
@@ -181,6 +204,18 @@ void MainFrame::RegisterCommands(CommandMap& map) {
     map.OnUpdate(UsedDevices, needsPrograms);
     map.OnCommand(BatchComments, [this] { OnDeviceComments(); });
     map.OnUpdate(BatchComments, needsPrograms);
+    map.OnCommand(ProgramPasswordSet, [this] {
+        if (m_doc) qv::SetActiveProgramPassword(*m_doc, m_records.projectPassword, *m_passwordHost);
+    });
+    map.OnCommand(ProgramPasswordDelete, [this] {
+        if (m_doc) qv::DeleteActiveProgramPassword(*m_doc, m_records.projectPassword, *m_passwordHost);
+    });
+    map.OnCommand(ProjectPasswordSet,
+                  [this] { qv::SetProjectPassword(m_records.projectPassword, *m_passwordHost); });
+    map.OnCommand(ProjectPasswordDelete,
+                  [this] { qv::DeleteProjectPassword(m_records.projectPassword, *m_passwordHost); });
+    for (uint32_t id : {ProgramPasswordSet, ProgramPasswordDelete, ProjectPasswordSet, ProjectPasswordDelete})
+        map.OnUpdate(id, hasDocument);
     map.OnCommand(NewTable, [this] { OnNewValueTable(); });
     map.OnUpdate(NewTable, hasDocument);
     map.OnCommand(RenameTable, [this] { OnRenameValueTable(); });

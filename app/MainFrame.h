@@ -27,6 +27,7 @@
 
 namespace qv {
 
+class PasswordCommandHost;
 class ProjectDocument;
 struct ProgramSettings;
 
@@ -61,6 +62,10 @@ enum : uint32_t {
     ProgrammingManual = 33008,
     HexDisplay = 32969,
     CamTables = 33037,
+    ProgramPasswordSet = 32996,
+    ProgramPasswordDelete = 32997,
+    ProjectPasswordSet = 32998,
+    ProjectPasswordDelete = 32999,
     NewTable = 32985,
     ImportTable = 32986,
     ExportTable = 32976,
@@ -138,6 +143,8 @@ public:
     // The program password check of the current program (mayAsk: the user
     // may be asked for the password).
     void CheckProgramPassword(bool mayAsk);
+    // The frame as the password commands and the password wizard use it.
+    PasswordCommandHost& PasswordCommands();
 
     // AutosaveHost and PrintHost.
     const ProjectRecords& GetProjectRecords() override { return m_records; }

@@ -41,8 +41,8 @@ public:
     void SetErrorList(const std::vector<CheckError>& errors) override { m_frame.m_errorList = errors; }
     void ShowErrorList(const std::vector<std::string>& texts) override {
         MainFrame* frame = &m_frame;
-        m_frame.m_window.RunErrorListDialog(texts,
-                                            [frame](int32_t position) { frame->GotoErrorPosition(position); });
+        m_frame.m_window.RunErrorListDialog(
+            texts, [frame](int32_t position) { frame->GotoErrorPosition(position); });
     }
 
     void ShowDialog(DocumentDialog dialog) override { m_frame.m_window.RunDocumentDialog(dialog); }

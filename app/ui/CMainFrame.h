@@ -103,6 +103,10 @@ public:
     bool RunPasswordDialog(std::string& password) override;
     bool RunIdentificationDialog(std::string& code) override;
     bool OpenDocumentFile(const std::string& path) override;
+    bool RunPasswordLevelDialog(std::string& password, int32_t& levelIndex, bool& prohibitRead) override;
+    bool RunProjectPasswordDialog(std::string& oldPassword, std::string& newPassword, int32_t& levelIndex,
+                                  bool& prohibitRead) override;
+    bool RunPasswordModifyDialog(std::string& oldPassword, std::string& newPassword) override;
     void RunDocumentDialog(DocumentDialog dialog) override;
     void RunErrorListDialog(const std::vector<std::string>& texts,
                             const std::function<void(int32_t)>& gotoPosition) override;

@@ -4,13 +4,28 @@
 #include "compile/MemoryProgramRows.h"
 #include "compile/ui/CErrorListDlg.h"
 #include "compile/ui/CMemoryProgramDlg.h"
+#include "core/controller/ControllerModel.h"
+#include "core/services/ResourceStrings.h"
 #include "document/ProjectCommandHost.h"
 #include "document/ProjectDocument.h"
+#include "document/ui/CDataTableDlg.h"
+#include "document/ui/CDeviceCommentDlg.h"
 #include "document/ui/CDeviceReplaceDlg.h"
+#include "document/ui/CNewTableDlg.h"
 #include "document/ui/CPLabelAliasDlg.h"
 #include "document/ui/CProjectInfoDlg.h"
+#include "document/ui/CTableNameDlg.h"
+#include "link/ui/CPasswordLevelDlg.h"
+#include "link/ui/CPasswordModifyDlg.h"
+#include "link/ui/CPasswordWizardDlg.h"
+#include "link/ui/CProjectPasswordDlg.h"
+#include "platform/UiServices.h"
 
 namespace qv {
+
+namespace {
+constexpr int32_t kNotConnectedText = 61486; // "未连接!"
+}
 
 void CMainFrame::RunDocumentDialog(DocumentDialog dialog) {
     ProjectDocument* doc = m_frame->GetProjectDoc();
@@ -43,6 +58,17 @@ void CMainFrame::RunDocumentDialog(DocumentDialog dialog) {
     case DocumentDialog::DeviceReplace:
         CDeviceReplaceDlg(ActiveView(), markModified, this).exec();
         break;
+    case DocumentDialog::PasswordWizard: {
+        // Setting or deleting the controller's own password needs a link.
+        OnlineState& online = frame->Online();
+        auto needsLink = [&online] {
+            if (!online.IsConnected()) Ui().MessageBox(ResourceString(kNotConnectedText));
+        };
+        CPasswordWizardDlg(*doc, frame->Records().projectPassword, frame->PasswordCommands(), needsLink,
+                           needsLink, this)
+            .exec();
+        break;
+    }
     default:
         // The find dialogs and the firmware update come with their own windows.
         break;
@@ -54,19 +80,47 @@ void CMainFrame::RunErrorListDialog(const std::vector<std::string>& texts,
     CErrorListDlg(texts, gotoPosition, this).exec();
 }
 
-void CMainFrame::RunDeviceCommentDialog(CDeviceCommentStore&, const std::vector<std::string>&,
-                                        const std::vector<std::string>&) {}
-
-bool CMainFrame::RunValueTableDialog(DeviceValueTable&) {
-    return false;
+void CMainFrame::RunDeviceCommentDialog(CDeviceCommentStore& store, const std::vector<std::string>& used,
+                                        const std::vector<std::string>& usedOther) {
+    MainFrame* frame = m_frame.get();
+    CDeviceCommentDlg(
+        CurrentModel(), &store, used, usedOther, [frame] { frame->MarkProjectModified(); }, this)
+        .exec();
 }
 
-bool CMainFrame::RunNewTableDialog(std::vector<DeviceValueTable>&) {
-    return false;
+bool CMainFrame::RunValueTableDialog(DeviceValueTable& table) {
+    // OK marks the project modified through the frame.
+    return CDataTableDlg(table, CurrentModel(), {}, this).exec() == QDialog::Accepted;
 }
 
-bool CMainFrame::RunTableNameDialog(const std::vector<std::string>&, std::string&) {
-    return false;
+bool CMainFrame::RunNewTableDialog(std::vector<DeviceValueTable>& tables) {
+    return CNewTableDlg(tables, CurrentModel(), this).exec() == QDialog::Accepted;
+}
+
+bool CMainFrame::RunTableNameDialog(const std::vector<std::string>& names, std::string& name) {
+    CTableNameDlg dialog(names, this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    name = dialog.Name();
+    return true;
+}
+
+bool CMainFrame::RunPasswordLevelDialog(std::string& password, int32_t& levelIndex, bool& prohibitRead) {
+    const OnlineState& online = m_frame->Online();
+    return CPasswordLevelDlg::Ask(this, online.IsConnected(), online.ModelFamily(), password, levelIndex,
+                                  prohibitRead);
+}
+
+bool CMainFrame::RunProjectPasswordDialog(std::string& oldPassword, std::string& newPassword,
+                                          int32_t& levelIndex, bool& prohibitRead) {
+    const OnlineState& online = m_frame->Online();
+    return CProjectPasswordDlg::Ask(this, online.IsConnected(), online.ModelFamily(), oldPassword,
+                                    newPassword, levelIndex, prohibitRead);
+}
+
+bool CMainFrame::RunPasswordModifyDialog(std::string& oldPassword, std::string& newPassword) {
+    const OnlineState& online = m_frame->Online();
+    return CPasswordModifyDlg::Ask(this, online.IsConnected(), online.ModelFamily(), oldPassword,
+                                   newPassword);
 }
 
 } // namespace qv

@@ -94,6 +94,25 @@ public:
         code = passwordAnswer;
         return passwordOk;
     }
+    bool RunPasswordLevelDialog(std::string& password, int32_t& levelIndex, bool& prohibitRead) override {
+        password = passwordAnswer;
+        levelIndex = 1;
+        prohibitRead = true;
+        return passwordOk;
+    }
+    bool RunProjectPasswordDialog(std::string& oldPassword, std::string& newPassword, int32_t& levelIndex,
+                                  bool& prohibitRead) override {
+        oldPassword = oldPasswordAnswer;
+        newPassword = passwordAnswer;
+        levelIndex = 1;
+        prohibitRead = true;
+        return passwordOk;
+    }
+    bool RunPasswordModifyDialog(std::string& oldPassword, std::string& newPassword) override {
+        oldPassword = oldPasswordAnswer;
+        newPassword = passwordAnswer;
+        return passwordOk;
+    }
     bool OpenDocumentFile(const std::string& path) override {
         opened.push_back(path);
         return false;
@@ -161,6 +180,7 @@ public:
     std::string programName = "imported";
     bool passwordOk = true;
     std::string passwordAnswer;
+    std::string oldPasswordAnswer;
     int passwordAsked = 0;
 
     std::vector<DocumentDialog> dialogs;

@@ -184,5 +184,39 @@ TEST_F(FrameProjectDialogs, CancelledTableDialogsChangeNothing) {
     EXPECT_FALSE(frame.IsModified());
 }
 
+TEST_F(FrameProjectDialogs, PasswordCommandsSetAndDeleteTheProjectAndProgramPasswords) {
+    NewProject();
+    window.passwordAnswer = "1a2B3c4D";
+    Run(frameMap, 32998);
+    const ProjectPassword& project = frame.Records().projectPassword;
+    EXPECT_EQ(project.state, LockState::Unlocked);
+    EXPECT_EQ(project.password, "1a2B3c4D");
+    EXPECT_EQ(project.level, 2);
+    EXPECT_EQ(project.readAllowed, 0);
+
+    window.passwordAnswer = "0000AAAA";
+    Run(frameMap, 32996);
+    CProgramUnit& program = *Doc().programs[0].program;
+    EXPECT_EQ(program.m_passwordState, LockState::Unlocked);
+    EXPECT_EQ(program.m_password, "0000AAAA");
+
+    // Case counts: the typed password must match byte for byte.
+    window.passwordAnswer = "0000aaaa";
+    Run(frameMap, 32997);
+    EXPECT_EQ(program.m_password, "0000AAAA");
+    EXPECT_EQ(ui.shown.back(), Gbk("密码出错 !"));
+    window.passwordAnswer = "0000AAAA";
+    Run(frameMap, 32997);
+    EXPECT_EQ(program.m_passwordState, LockState::None);
+
+    window.passwordAnswer = "1a2B3c4D";
+    frame.SetModified(false);
+    Run(frameMap, 32999);
+    EXPECT_EQ(project.state, LockState::None);
+    EXPECT_EQ(project.level, 0);
+    EXPECT_EQ(project.readAllowed, 1);
+    EXPECT_TRUE(frame.IsModified());
+}
+
 } // namespace
 } // namespace qv::test

@@ -8,7 +8,7 @@
 #include "link/OnlineState.h"
 #include "link/ui/CPasswordInputDlg.h"
 #include "link/ui/CPasswordLevelDlg.h"
-#include "link/ui/PasswordDialogHost.h"
+#include "PasswordDialogHost.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
 #include "support/GbkText.h"
@@ -158,7 +158,7 @@ TEST_F(PasswordWizardDlgTest, EachChoiceReachesItsPassword) {
 }
 
 // The frame's side of the wizard over the real password dialogs.
-class FrameSide : public PasswordDialogHost {
+class FrameSide : public test::PasswordDialogHost {
 public:
     FrameSide(QWidget* parent, const OnlineState& online) : PasswordDialogHost(parent, online) {}
     void MarkProjectModified() override { calls.push_back("modified"); }
