@@ -1,0 +1,104 @@
+// The project's dialogs opened from the real main window's commands and
+// project tree: each shows over the frame as a modal dialog.
+#include "app/MainFrame.h"
+#include "app/ui/CMainFrame.h"
+#include "compile/InstallCompileHooks.h"
+#include "document/ProjectDocument.h"
+#include "support/ResourceLibrary.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TempDir.h"
+#include "support/ui/Screenshot.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+class ScriptedFrame : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    bool RunNewProjectDialog(NewProjectChoice& choice) override {
+        // An IL program keeps the statements the test gives it.
+        choice = {"KVX03-20MR", 0};
+        return true;
+    }
+};
+
+class ProjectDialogsWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseResourceLibrary();
+        InstallCompileHooks();
+        window.resize(1000, 700);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+        window.Frame().GetProjectDoc()->programs[0].program->m_steps = {{1, 1, "LD X000", 0},
+                                                                        {1, 1, "OUT Y000", 0}};
+    }
+
+    // Runs 'open' and closes every modal dialog it shows, recording their
+    // titles in order (a screenshot of each is kept).
+    QStringList DialogsShownBy(const std::function<void()>& open) {
+        QStringList titles;
+        QTimer watcher;
+        watcher.setInterval(20);
+        QObject::connect(&watcher, &QTimer::timeout, [&titles] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            titles << dialog->windowTitle();
+            SaveScreenshot(*dialog, QStringLiteral("frame_dialog_%1").arg(titles.size()));
+            dialog->reject();
+        });
+        watcher.start();
+        open();
+        watcher.stop();
+        return titles;
+    }
+
+    ScriptedUiServices ui;
+    TempDir dir;
+    ScriptedFrame window{dir.Path()};
+};
+
+TEST_F(ProjectDialogsWindow, CommandsOpenTheirDialogs) {
+    struct Case {
+        uint32_t command;
+        const char* title;
+    } cases[] = {
+        {32818, "元件注释"}, {32804, "元件注释"}, {33003, "P标号别名"},  {32819, "内存程序"},
+        {32741, "元件替换"}, {33036, "密码向导"}, {32985, "新建元件表"},
+    };
+    for (const Case& c : cases) {
+        const QStringList titles =
+            DialogsShownBy([&] { EXPECT_TRUE(window.RunCommand(c.command)) << c.command; });
+        EXPECT_EQ(titles, QStringList{QString::fromUtf8(c.title)}) << c.command;
+    }
+}
+
+TEST_F(ProjectDialogsWindow, TreeItemsOpenTheCommentsAndTheValueTables) {
+    window.Frame().Records().valueTables.push_back(DeviceValueTable{"Main", 0, 0, 9});
+    window.Frame().BuildProjectTree();
+    EXPECT_EQ(DialogsShownBy([&] { window.Frame().OnTreeDoubleClick(TreeData::FirstElementTable); }),
+              QStringList{QStringLiteral("元件表")});
+    // The comments item posts the used-devices command.
+    EXPECT_EQ(DialogsShownBy([&] {
+                  window.Frame().OnTreeDoubleClick(TreeData::Comments);
+                  QTest::qWait(50);
+              }),
+              QStringList{QStringLiteral("元件注释")});
+}
+
+TEST_F(ProjectDialogsWindow, ErrorCheckShowsTheErrorList) {
+    window.Frame().GetProjectDoc()->programs[0].program->m_steps = {
+        {1, 1, "LD X000", 0}, {1, 1, "OUT Y000", 0}, {1, 1, "OUT Y000", 0}};
+    EXPECT_EQ(DialogsShownBy([&] { window.RunCommand(32903); }), QStringList{QStringLiteral("错误列表")});
+}
+
+} // namespace
+} // namespace qv::test
