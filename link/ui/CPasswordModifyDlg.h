@@ -4,6 +4,7 @@
 // digits); otherwise its message is shown and the dialog stays open. While
 // a controller of family 2 to 5 is connected, OK also says that the new
 // password takes effect with the next program write.
+#include "link/ui/PasswordDialogParts.h"
 #include "platform/qt/QtDialog.h"
 
 #include <cstdint>
@@ -14,9 +15,9 @@ namespace qv {
 class CPasswordModifyDlg : public QtDialog {
 public:
     static constexpr int kIdd = 30727;
-    static constexpr int kIdOldPassword = 1168;
-    static constexpr int kIdNewPassword = 1024;
-    static constexpr int kIdConfirmation = 1169;
+    static constexpr int kIdOldPassword = kIdOldPasswordEdit;
+    static constexpr int kIdNewPassword = kIdNewPasswordEdit;
+    static constexpr int kIdConfirmation = kIdConfirmationEdit;
 
     // connected and modelFamily: the online state, for the note on OK.
     CPasswordModifyDlg(bool connected, int32_t modelFamily, QWidget* parent = nullptr);

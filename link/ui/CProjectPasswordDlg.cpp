@@ -54,15 +54,7 @@ void CProjectPasswordDlg::DoDataExchange(DataExchange& dx) {
 
 void CProjectPasswordDlg::OnOK() {
     if (!UpdateData(true)) return;
-    if (const int32_t message = PasswordChangeMessage(m_old, m_new, m_confirmation)) {
-        ShowMessage(message);
-        const int field = PasswordEntryMessage(m_old) != 0  ? kIdOldPassword
-                          : message == kPasswordsDifferText ? kIdConfirmation
-                                                            : kIdNewPassword;
-        FocusPasswordEdit(*this, field);
-        return;
-    }
-    if (const int32_t note = PasswordEffectNote(m_connected, m_modelFamily, false)) ShowMessage(note);
+    if (!AcceptPasswordChange(*this, m_old, m_new, m_confirmation, m_connected, m_modelFamily)) return;
     EndDialog(Accepted);
 }
 

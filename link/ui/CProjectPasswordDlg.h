@@ -6,6 +6,7 @@
 // controller of family 2 to 5 is connected, OK also says that the new
 // password takes effect with the next program write. The level opens at 2
 // and reading the program back opens prohibited.
+#include "link/ui/PasswordDialogParts.h"
 #include "platform/qt/QtDialog.h"
 
 #include <cstdint>
@@ -16,9 +17,9 @@ namespace qv {
 class CProjectPasswordDlg : public QtDialog {
 public:
     static constexpr int kIdd = 30730;
-    static constexpr int kIdNewPassword = 1024;
-    static constexpr int kIdConfirmation = 1169;
-    static constexpr int kIdOldPassword = 1168;
+    static constexpr int kIdNewPassword = kIdNewPasswordEdit;
+    static constexpr int kIdConfirmation = kIdConfirmationEdit;
+    static constexpr int kIdOldPassword = kIdOldPasswordEdit;
 
     // connected and modelFamily: the online state, for the note on OK.
     CProjectPasswordDlg(bool connected, int32_t modelFamily, QWidget* parent = nullptr);

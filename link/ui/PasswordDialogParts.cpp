@@ -1,5 +1,8 @@
 #include "link/ui/PasswordDialogParts.h"
 
+#include "document/MessageText.h"
+#include "link/PasswordDialogChecks.h"
+#include "link/PasswordEntry.h"
 #include "platform/qt/QtControls.h"
 
 #include <QtWidgets/QButtonGroup>
@@ -45,6 +48,20 @@ void FocusPasswordEdit(QWidget& dialog, int id) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     }
+}
+
+bool AcceptPasswordChange(QWidget& dialog, const std::string& oldPassword, const std::string& newPassword,
+                          const std::string& confirmation, bool connected, int32_t modelFamily) {
+    if (const int32_t message = PasswordChangeMessage(oldPassword, newPassword, confirmation)) {
+        ShowMessage(message);
+        const int field = PasswordEntryMessage(oldPassword) != 0 ? kIdOldPasswordEdit
+                          : message == kPasswordsDifferText      ? kIdConfirmationEdit
+                                                                 : kIdNewPasswordEdit;
+        FocusPasswordEdit(dialog, field);
+        return false;
+    }
+    if (const int32_t note = PasswordEffectNote(connected, modelFamily, false)) ShowMessage(note);
+    return true;
 }
 
 } // namespace qv

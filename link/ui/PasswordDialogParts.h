@@ -4,6 +4,9 @@
 // the focus on a refused field.
 #include <QtCore/QString>
 
+#include <cstdint>
+#include <string>
+
 class QGridLayout;
 class QGroupBox;
 class QLineEdit;
@@ -26,5 +29,17 @@ QGroupBox* MakePasswordLevelGroup(QWidget* dialog);
 
 // Gives the edit the focus with its text selected, as after a refusal.
 void FocusPasswordEdit(QWidget& dialog, int id);
+
+// The ids of a change's three edits, the same in the project and program
+// password dialogs.
+inline constexpr int kIdOldPasswordEdit = 1168;
+inline constexpr int kIdNewPasswordEdit = 1024;
+inline constexpr int kIdConfirmationEdit = 1169;
+
+// The OK check of a password change: a refusal is shown and its field
+// focused (false); an accepted change shows the note on when it takes
+// effect, if any (true).
+bool AcceptPasswordChange(QWidget& dialog, const std::string& oldPassword, const std::string& newPassword,
+                          const std::string& confirmation, bool connected, int32_t modelFamily);
 
 } // namespace qv
