@@ -7,6 +7,7 @@
 // the drawing state of the context as it found it.
 #include "core/ladder/CLadderRow.h"
 #include "core/ladder/LadderCellPainter.h"
+#include "document/PLabelAlias.h"
 #include "editors/ladder/LadderValueText.h"
 
 #include <cstdint>
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace qv {
-
-struct PLabelAlias;
 
 inline constexpr Colour kLadderMonitorOnColour = Rgb(0, 0, 255);
 inline constexpr Colour kLadderSimulationColour = Rgb(0, 170, 0);
