@@ -128,8 +128,8 @@ std::optional<LadderCursorPlace> LocateLadderStatement(const CLadderProgram& pro
         if (!row.IsNormal()) continue;
         const CLadderCell* cell = row.GetCellAt(outputColumn);
         if (!cell) continue;
-        const bool match = cell->kind == CellBoxEnd ? BoxStatement(row, outputColumn + 1) == text
-                                                     : cell->text == wanted;
+        const bool match =
+            cell->kind == CellBoxEnd ? BoxStatement(row, outputColumn + 1) == text : cell->text == wanted;
         if (match && matches++ == occurrence.count) return LadderCursorPlace{r, outputColumn, row.kind};
     }
     return LocateLadderStatementByConversion(program, n);

@@ -13,11 +13,11 @@ namespace qv {
 
 struct LadderViewMetrics {
     double zoom = 1.0;
-    int32_t cellWidth = 73;        // nearest integer to zoom x 73
-    int32_t rowHeight = 94;        // trunc(cellWidth x 1.3): step numbers and printing
-    int32_t pitch = 58;            // element-row pitch: 4/5 of the cell width
+    int32_t cellWidth = 73;         // nearest integer to zoom x 73
+    int32_t rowHeight = 94;         // trunc(cellWidth x 1.3): step numbers and printing
+    int32_t pitch = 58;             // element-row pitch: 4/5 of the cell width
     int32_t commentLineHeight = 18; // nearest integer to zoom x 18
-    int32_t rowSpan = 1;           // 2 while element comments are shown
+    int32_t rowSpan = 1;            // 2 while element comments are shown
 };
 
 // The sizes at the zoom; rowSpan from the program's element-comment flag.

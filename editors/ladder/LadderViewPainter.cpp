@@ -146,7 +146,8 @@ bool LadderViewPainter::Paint(DrawContext& dc, CLadderProgram* program, const La
     return applied;
 }
 
-void LadderViewPainter::DrawElementRow(DrawContext& dc, const CLadderProgram& program, const CLadderRow& row) {
+void LadderViewPainter::DrawElementRow(DrawContext& dc, const CLadderProgram& program,
+                                       const CLadderRow& row) {
     const int32_t n = row.CellCount();
     if (n <= 0) return;
     const int32_t y = row.yPosition;
@@ -168,7 +169,8 @@ void LadderViewPainter::DrawElementRow(DrawContext& dc, const CLadderProgram& pr
     }
 }
 
-void LadderViewPainter::DrawCommentRow(DrawContext& dc, const CLadderProgram& program, const CLadderRow& row) {
+void LadderViewPainter::DrawCommentRow(DrawContext& dc, const CLadderProgram& program,
+                                       const CLadderRow& row) {
     if (row.rowNumber == program.rowCount - 1) return;
     const std::string broken = BreakCommentLines(row.blockCommentText);
     const int32_t y = row.yPosition;
@@ -246,6 +248,9 @@ void LadderViewPainter::DrawScreenStepNumbers(DrawContext& dc, const CLadderProg
     const int32_t x = int32_t(m_metrics.rowHeight * 0.6153846153846154 - 1.0);
     const int32_t down = (4 * LadderCellWidth(m_metrics.zoom)) / 10;
     for (const CompiledNetwork& network : program.compiledNetworks) {
+        // Networks wholly outside the painted rows leave no mark on screen.
+        if (m_lastPainted >= 0 && (network.lastRow + 1 < m_firstPainted || network.firstRow > m_lastPainted))
+            continue;
         int32_t r = network.firstRow;
         while (r < program.rowCount && r >= 0 && !program.rows[size_t(r)]->IsNormal())
             ++r;

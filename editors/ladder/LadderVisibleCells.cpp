@@ -43,7 +43,8 @@ void WalkVisibleCells(CLadderProgram& program, const LadderViewMetrics& metrics,
     for (int32_t r = first; r < program.rowCount; ++r) {
         const CLadderRow& row = *program.rows[size_t(r)];
         if (row.yPosition == -1) continue;
-        if (r > first && (row.yPosition > bottom || !IsLadderPointOnCell(program, metrics, kProbeX, row.yPosition + 1)))
+        if (r > first &&
+            (row.yPosition > bottom || !IsLadderPointOnCell(program, metrics, kProbeX, row.yPosition + 1)))
             break;
         if (!row.IsNormal()) continue;
         for (const auto& cell : row.cells) {

@@ -225,9 +225,12 @@ bool CLadderView::HandlePreTranslatedKey(QKeyEvent& key) {
     const bool shift = mods & Qt::ShiftModifier;
     int32_t code = 0;
     if (key.type() == QEvent::KeyPress) {
-        if (ctrl && key.key() == Qt::Key_F4) code = kVkF4;
-        else if (ctrl && key.key() == Qt::Key_F6) code = kVkF6;
-        else if ((ctrl || shift) && key.key() == Qt::Key_F5) code = kVkF5;
+        if (ctrl && key.key() == Qt::Key_F4)
+            code = kVkF4;
+        else if (ctrl && key.key() == Qt::Key_F6)
+            code = kVkF6;
+        else if ((ctrl || shift) && key.key() == Qt::Key_F5)
+            code = kVkF5;
         else if (ctrl && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)) {
             // The next program of the project; run after this event, since
             // a program of another kind replaces this view.
@@ -272,8 +275,9 @@ bool CLadderView::event(QEvent* event) {
 }
 
 void RegisterLadderEditor() {
-    RegisterEditorView(ViewKind::Ladder,
-                       [](MainFrame& frame, QWidget* parent) -> QWidget* { return new CLadderView(frame, parent); });
+    RegisterEditorView(ViewKind::Ladder, [](MainFrame& frame, QWidget* parent) -> QWidget* {
+        return new CLadderView(frame, parent);
+    });
 }
 
 } // namespace qv

@@ -58,7 +58,9 @@ public:
     void CollectVisibleDevices(const VisibleCellSink& sink);
     // Receives the statement texts of the visible cells at each monitor
     // refresh (the monitor engine's watch list).
-    void SetWatchListSink(std::function<void(std::vector<std::string>)> sink) { m_watchSink = std::move(sink); }
+    void SetWatchListSink(std::function<void(std::vector<std::string>)> sink) {
+        m_watchSink = std::move(sink);
+    }
     // Scrolls so that the program's cursor cell shows.
     void EnsureCursorVisible();
     // Paints now, outside the paint event.

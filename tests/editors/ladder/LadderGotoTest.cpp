@@ -10,8 +10,8 @@
 
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -33,9 +33,9 @@ std::unique_ptr<CLadderProgram> Compiled(const std::vector<std::string>& lines) 
 }
 
 const std::vector<std::string> kLines = {
-    "LD X000", "AND X001", "LD X000", "AND X002", "ORB", "OUT Y000",  // network 0: rows 0-1, steps 0-5
+    "LD X000", "AND X001", "LD X000",   "AND X002", "ORB", "OUT Y000", // network 0: rows 0-1, steps 0-5
     "LD X003", "OUT Y001", "OUT Y001",                                 // network 1: rows 2-3, steps 6-8
-    "P10", "LD X004", "MOV K1 D0",                                     // network 2: row 4, steps 9-11
+    "P10",     "LD X004",  "MOV K1 D0",                                // network 2: row 4, steps 9-11
     "END",                                                             // network 3: row 5, step 12
 };
 
@@ -52,7 +52,8 @@ TEST(LadderGoto, GoesToTheFirstRowOfTheNetworkHoldingTheStep) {
         int32_t step;
         Place place;
     } cases[] = {
-        {0, {{0, -1}}}, {4, {{0, -1}}}, {7, {{2, -1}}}, {12, {{5, -1}}}, {13, std::nullopt}, {-1, std::nullopt},
+        {0, {{0, -1}}},  {4, {{0, -1}}},     {7, {{2, -1}}},
+        {12, {{5, -1}}}, {13, std::nullopt}, {-1, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RowAndColumn(LocateLadderStep(*program, c.step)), c.place) << c.step;

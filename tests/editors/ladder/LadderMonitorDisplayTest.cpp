@@ -37,7 +37,8 @@ TEST(LadderMonitorValues, ANewListPushesTheCurrentOneBack) {
 
 struct WalkRig {
     WalkRig() {
-        test::BuildRows(program, {". X:X0 - (:Y0", "<lamp", ". X:X1 - (:Y1", ". X:X2 - (:Y2", ". X:X3 - (:Y3"});
+        test::BuildRows(program,
+                        {". X:X0 - (:Y0", "<lamp", ". X:X1 - (:Y1", ". X:X2 - (:Y2", ". X:X3 - (:Y3"});
         program.commentDisplayFlags = {0, 1, 1, 0};
         metrics = MakeLadderViewMetrics(1.0, &program);
         LayoutLadderRows(program, metrics);

@@ -81,13 +81,12 @@ TEST(LadderViewPaint, DrawsTheCursorFrameAroundTheElementUnderTheCursor) {
         const char* frame;
         int32_t columnAfter;
     } cases[] = {
-        {RowNormal, 0, 0, "94,0-168,58", 0},       // a contact
-        {RowNormal, 0, -1, "0,0-95,58", -1},       // the row-number column
-        {RowNormal, 1, 2, "167,58-387,116", 1},    // middle of a comparison contact
-        {RowNormal, 2, 4, "313,116-533,174", 3},   // end of a box: from its head
-        {RowNormal, 2, 3, "313,116-533,174", 3},   // the box head itself
-        {RowBlockComment, 3, -2, "0,174-533,192", -2},
-        {RowNormal, 0, 7, "", 7},                  // no cell there
+        {RowNormal, 0, 0, "94,0-168,58", 0},     // a contact
+        {RowNormal, 0, -1, "0,0-95,58", -1},     // the row-number column
+        {RowNormal, 1, 2, "167,58-387,116", 1},  // middle of a comparison contact
+        {RowNormal, 2, 4, "313,116-533,174", 3}, // end of a box: from its head
+        {RowNormal, 2, 3, "313,116-533,174", 3}, // the box head itself
+        {RowBlockComment, 3, -2, "0,174-533,192", -2}, {RowNormal, 0, 7, "", 7}, // no cell there
     };
     for (const Case& c : cases) {
         PaintRig rig({". X:X0 - - - - (:Y0", ". X:X1 =:> c:D0 C:K5 (:Y1", ". X:X2 - B:MOV b:K1 E:D0", "*note",
@@ -107,9 +106,9 @@ TEST(LadderViewPaint, StepNumbersStandAtTheFirstElementRowOfEachNetwork) {
     rig.program.commentDisplayFlags = {0, 1, 1, 0};
     rig.program.compiledNetworks = {{0, 1, 0, 3, 0, 0, {}}, {2, 2, 4, 9, 0, 0, {}}};
     rig.Paint();
-    EXPECT_EQ(rig.dc.CallsStartingWith("textout"),
-              (std::vector<std::string>{"textout '0000' 56,47", "textout '0004' 56,105",
-                                        "textout '0010' 56,163"}));
+    EXPECT_EQ(
+        rig.dc.CallsStartingWith("textout"),
+        (std::vector<std::string>{"textout '0000' 56,47", "textout '0004' 56,105", "textout '0010' 56,163"}));
 }
 
 TEST(LadderViewPaint, ALockedProgramShowsOnlyItsMessageInRed) {

@@ -75,9 +75,9 @@ protected:
 };
 
 const std::vector<std::string> kProgram = {
-    "LD X000", "OR Y000", "ANI X001", "OUT Y000",           //
-    "LD X002", "AND X003", "LD M0", "ANI X004", "ORB",      //
-    "OUT Y001", "LD X005", "MOV K100 D0", "LD M8000", "OUT T0 K50", "END",
+    "LD X000",  "OR Y000",  "ANI X001",    "OUT Y000",        //
+    "LD X002",  "AND X003", "LD M0",       "ANI X004", "ORB", //
+    "OUT Y001", "LD X005",  "MOV K100 D0", "LD M8000", "OUT T0 K50", "END",
 };
 
 TEST_F(LadderViewWindow, ANewLadderProjectShowsTheDocumentsProgram) {
@@ -169,7 +169,8 @@ TEST_F(LadderViewWindow, MonitorValuesAreCopiedAndTheVisibleDevicesCollected) {
     view->RefreshMonitorValues();
     EXPECT_NE(std::find(watched.begin(), watched.end(), "MOV K100 D0"), watched.end());
     std::vector<std::string> collected;
-    view->CollectVisibleDevices([&collected](const std::string& text, LadderCellKind) { collected.push_back(text); });
+    view->CollectVisibleDevices(
+        [&collected](const std::string& text, LadderCellKind) { collected.push_back(text); });
     EXPECT_NE(std::find(collected.begin(), collected.end(), "LD X000"), collected.end());
 }
 
