@@ -1,12 +1,14 @@
 #include "editors/ladder/ui/CLadderView.h"
 
 #include "app/MainFrame.h"
+#include "app/ui/CMainFrame.h"
 #include "app/ui/EditorViews.h"
 #include "core/file/FileFormatVersion.h"
 #include "core/services/PzSettings.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "editors/ladder/LadderGoto.h"
+#include "editors/ladder/LadderViewCommandStates.h"
 #include "editors/ladder/ui/CLocateDlg.h"
 #include "platform/qt/QtDrawContext.h"
 
@@ -39,10 +41,36 @@ CLadderView::CLadderView(MainFrame& frame, QWidget* parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     m_commands.OnCommand(kGotoCommand, [this] { OnGoto(); });
+    MainFrame* owner = &m_frame;
+    RegisterLadderCommandStates(
+        m_commands, {[owner] { return owner->ProgramEditable(); }, [owner] { return owner->IsSimulating(); },
+                     [owner] { return owner->GetProjectDoc() != nullptr; },
+                     [owner] { return owner->GetProjectDoc() && owner->GetProjectDoc()->syncUpdate != 0; }});
     OnProgramActivated();
 }
 
-CLadderView::~CLadderView() = default;
+CLadderView::~CLadderView() {
+    if (m_router && m_router->Target(CommandLevel::View) == &m_commands)
+        m_router->SetTarget(CommandLevel::View, nullptr);
+}
+
+void CLadderView::showEvent(QShowEvent* event) {
+    QAbstractScrollArea::showEvent(event);
+    InstallCommands();
+}
+
+void CLadderView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    InstallCommands();
+}
+
+void CLadderView::InstallCommands() {
+    // The main window routes menu and toolbar commands to the active view.
+    if (auto* main = qobject_cast<CMainFrame*>(window())) {
+        m_router = &main->Router();
+        m_router->SetTarget(CommandLevel::View, &m_commands);
+    }
+}
 
 double CLadderView::Zoom() const {
     return double(Pz().ladderZoom);

@@ -69,7 +69,8 @@ public:
     // Shift+F5, F10) go to this handler as Windows key codes.
     void SetKeyHandler(std::function<void(int32_t key)> handler) { m_keyHandler = std::move(handler); }
 
-    // The view's commands (go to), for the frame's command router.
+    // The view's commands (go to, the editing commands' states), installed
+    // in the main window's router while the view is shown or focused.
     const CommandMap& Commands() const { return m_commands; }
 
     // Paints the part of the drawing at scroll position 'origin' with the
@@ -83,6 +84,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // Moves the cursor to the place and shows it.
@@ -90,6 +93,7 @@ private:
     void UpdateScrollBars();
     double Zoom() const;
     bool HandlePreTranslatedKey(QKeyEvent& key);
+    void InstallCommands();
 
     MainFrame& m_frame;
     SimpleLadderCellPainter m_cellPainter;
@@ -99,6 +103,8 @@ private:
     CommandMap m_commands;
     std::function<void(std::vector<std::string>)> m_watchSink;
     std::function<void(int32_t)> m_keyHandler;
+    // The main window's router while the view's commands are installed in it.
+    CommandRouter* m_router = nullptr;
 };
 
 // Makes the ladder view the main frame's editor of ladder programs; the

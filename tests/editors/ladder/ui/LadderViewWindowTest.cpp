@@ -110,8 +110,8 @@ TEST_F(LadderViewWindow, GoToAsksForAStepAndShowsItsNetwork) {
         SaveScreenshot(*dialog, QStringLiteral("ladder_goto_dialog"));
         QTest::mouseClick(FindControl<QPushButton>(*dialog, kIdOk), Qt::LeftButton);
     });
-    ASSERT_TRUE(view->Commands().FindHandler(CLadderView::kGotoCommand));
-    (*view->Commands().FindHandler(CLadderView::kGotoCommand))(CLadderView::kGotoCommand);
+    // The main window's go to command reaches the view.
+    EXPECT_TRUE(window.RunCommand(CLadderView::kGotoCommand));
     EXPECT_TRUE(shown);
     // Step 6 lies in the second network, which starts at row 2.
     EXPECT_EQ(program.cursorRow, 2);
