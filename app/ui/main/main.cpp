@@ -1,6 +1,7 @@
 // The program's entry point.
 #include "app/ui/Application.h"
 #include "app/ui/CMainFrame.h"
+#include "editors/ladder/ui/CLadderView.h"
 #include "platform/HeapPolicy.h"
 
 #include <QApplication>
@@ -47,6 +48,8 @@ int main(int argc, char* argv[]) {
         projectPath.assign(path.constData(), size_t(path.size()));
     }
 
+    // The editors the frame shows for their kinds of program.
+    qv::RegisterLadderEditor();
     qv::CQN300App app;
     std::string error;
     if (!app.InitInstance(projectPath, error)) {

@@ -1,0 +1,304 @@
+#include "editors/ladder/ui/CLadderView.h"
+
+#include "app/MainFrame.h"
+#include "app/ui/CMainFrame.h"
+#include "app/ui/EditorViews.h"
+#include "core/file/FileFormatVersion.h"
+#include "core/services/PzSettings.h"
+#include "core/services/ResourceStrings.h"
+#include "document/ProjectDocument.h"
+#include "editors/ladder/LadderGoto.h"
+#include "editors/ladder/LadderViewCommandStates.h"
+#include "editors/ladder/ui/CLocateDlg.h"
+#include "platform/qt/QtDrawContext.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+constexpr int32_t kLockedMessage = 62861;
+
+// Windows key codes of the keys the view takes before the menus.
+constexpr int32_t kVkF4 = 0x73;
+constexpr int32_t kVkF5 = 0x74;
+constexpr int32_t kVkF6 = 0x75;
+constexpr int32_t kVkF10 = 0x79;
+
+} // namespace
+
+CLadderView::CLadderView(MainFrame& frame, QWidget* parent)
+    : QAbstractScrollArea(parent), m_frame(frame), m_cellPainter(Zoom()) {
+    setFocusPolicy(Qt::StrongFocus);
+    // Paint covers the whole viewport: no background erase.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
+    m_commands.OnCommand(kGotoCommand, [this] { OnGoto(); });
+    MainFrame* owner = &m_frame;
+    RegisterLadderCommandStates(
+        m_commands, {[owner] { return owner->ProgramEditable(); }, [owner] { return owner->IsSimulating(); },
+                     [owner] { return owner->GetProjectDoc() != nullptr; },
+                     [owner] { return owner->GetProjectDoc() && owner->GetProjectDoc()->syncUpdate != 0; }});
+    OnProgramActivated();
+}
+
+CLadderView::~CLadderView() {
+    if (m_router && m_router->Target(CommandLevel::View) == &m_commands)
+        m_router->SetTarget(CommandLevel::View, nullptr);
+}
+
+void CLadderView::showEvent(QShowEvent* event) {
+    QAbstractScrollArea::showEvent(event);
+    InstallCommands();
+}
+
+void CLadderView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    InstallCommands();
+}
+
+void CLadderView::InstallCommands() {
+    // The main window routes menu and toolbar commands to the active view.
+    if (auto* main = qobject_cast<CMainFrame*>(window())) {
+        m_router = &main->Router();
+        m_router->SetTarget(CommandLevel::View, &m_commands);
+    }
+}
+
+double CLadderView::Zoom() const {
+    return double(Pz().ladderZoom);
+}
+
+CLadderProgram* CLadderView::GetCurrentProgram() const {
+    const ProjectDocument* doc = m_frame.GetProjectDoc();
+    return doc ? doc->GetActiveLadderProgram() : nullptr;
+}
+
+void CLadderView::OnProgramActivated() {
+    m_program = GetCurrentProgram();
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+void CLadderView::Refresh() {
+    viewport()->update();
+    EnsureCursorVisible();
+}
+
+void CLadderView::PaintInto(QPainter& painter, QPoint origin, QSize size) {
+    m_program = GetCurrentProgram();
+    ProjectDocument* doc = m_frame.GetProjectDoc();
+    m_cellPainter = SimpleLadderCellPainter(Zoom());
+    LadderPaintInput input;
+    input.editingAllowed = m_frame.ProgramEditable();
+    if (!input.editingAllowed) input.lockedMessage = ResourceString(kLockedMessage);
+    input.visible = {origin.x(), origin.y(), origin.x() + size.width(), origin.y() + size.height()};
+    input.client = {size.width(), size.height()};
+    if (doc) {
+        // A project not yet written or read is of the current format.
+        input.formatVersion = doc->header.version ? doc->header.version : kCurrentFileFormatVersion;
+        input.deviceComments = &doc->GetDeviceComments();
+        input.specialNotes = doc->specialNotes.get();
+    }
+    painter.save();
+    painter.translate(-origin);
+    QtDrawContext dc(painter);
+    const bool pendingCursor = m_painter.Paint(dc, m_program, input, Zoom());
+    painter.restore();
+    if (pendingCursor) {
+        EnsureCursorVisible();
+        viewport()->update();
+    }
+}
+
+void CLadderView::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    const QPoint origin(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    // Anything the program does not cover stays white.
+    painter.fillRect(viewport()->rect(), Qt::white);
+    PaintInto(painter, origin, viewport()->size());
+    UpdateScrollBars();
+}
+
+void CLadderView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void CLadderView::scrollContentsBy(int, int) {
+    viewport()->update();
+}
+
+void CLadderView::UpdateScrollBars() {
+    CLadderProgram* program = GetCurrentProgram();
+    if (!program) return;
+    LadderViewGeometry& geometry = m_painter.Geometry();
+    geometry.UpdateZoomMetrics();
+    geometry.SetRowSpanFrom(*program);
+    const QSize client = viewport()->size();
+    const LadderScrollSizes sizes = geometry.UpdateScrollSizes(*program, {client.width(), client.height()});
+    if (!sizes.set) return;
+    horizontalScrollBar()->setRange(0, std::max(0, sizes.total.cx - client.width()));
+    horizontalScrollBar()->setPageStep(client.width());
+    horizontalScrollBar()->setSingleStep(geometry.cellWidth / 4);
+    verticalScrollBar()->setRange(0, std::max(0, sizes.total.cy - client.height()));
+    verticalScrollBar()->setPageStep(client.height());
+    verticalScrollBar()->setSingleStep(LadderRowPitch(geometry.cellWidth) / 4);
+}
+
+void CLadderView::EnsureCursorVisible() {
+    CLadderProgram* program = GetCurrentProgram();
+    if (!program) return;
+    m_program = program;
+    if (!program->GetRow(program->cursorRow)) return;
+    LadderViewGeometry& geometry = m_painter.Geometry();
+    geometry.UpdateZoomMetrics();
+    geometry.SetRowSpanFrom(*program);
+    geometry.LayoutRows(*program);
+    UpdateScrollBars();
+    const QSize client = viewport()->size();
+    const Point scroll{horizontalScrollBar()->value(), verticalScrollBar()->value()};
+    const Point most{horizontalScrollBar()->maximum(), verticalScrollBar()->maximum()};
+    const Point to = geometry.EnsureCursorVisible(*program, scroll, {client.width(), client.height()}, most);
+    horizontalScrollBar()->setValue(to.x);
+    verticalScrollBar()->setValue(to.y);
+}
+
+void CLadderView::DrawViewNow() {
+    viewport()->repaint();
+}
+
+void CLadderView::MoveCursorTo(int32_t row, int32_t column, LadderRowKind kind, bool drawNow) {
+    CLadderProgram* program = GetCurrentProgram();
+    if (!program) return;
+    program->cursorRow = row;
+    program->cursorColumn = column;
+    program->cursorRowKind = kind;
+    if (drawNow) DrawViewNow();
+    viewport()->update();
+    EnsureCursorVisible();
+}
+
+void CLadderView::GotoStep(int32_t step) {
+    CLadderProgram* program = GetCurrentProgram();
+    if (!program) return;
+    if (const auto place = LocateLadderStep(*program, step))
+        MoveCursorTo(place->row, place->column, place->rowKind, false);
+}
+
+void CLadderView::OnGoto() {
+    CLocateDlg dialog(this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    GotoStep(dialog.step);
+}
+
+void CLadderView::GotoError(int32_t statementIndex) {
+    CLadderProgram* program = GetCurrentProgram();
+    if (!program) return;
+    // The output column is the widest row's last column, as the view
+    // paints it.
+    const int32_t outputColumn = program->GetMaxUsedColumns();
+    if (const auto place = LocateLadderStatement(*program, statementIndex, outputColumn))
+        MoveCursorTo(place->row, place->column, place->rowKind, true);
+}
+
+void CLadderView::ShowCompileError() {
+    CLadderProgram* program = GetCurrentProgram();
+    if (!program) return;
+    const CLadderRow* row = program->GetRow(program->compileErrorRow);
+    if (!row) return;
+    MoveCursorTo(row->rowNumber, row->IsNormal() ? program->compileErrorColumn : -2, row->kind, false);
+}
+
+void CLadderView::OnMonitorValues(const std::vector<MonitorValueRecord>& values) {
+    m_monitorValues.TakeUpdate(values);
+    viewport()->update();
+}
+
+void CLadderView::CollectVisibleDevices(const VisibleCellSink& sink) {
+    CLadderProgram* program = GetCurrentProgram();
+    m_program = program;
+    if (!program || !m_painter.Prepare(*program, Zoom())) return;
+    const int32_t top = verticalScrollBar()->value();
+    WalkVisibleCells(*program, m_painter.Geometry(), top + 1, top + viewport()->height(), false, sink);
+}
+
+void CLadderView::RefreshMonitorValues() {
+    // The rows as the last paint laid them out.
+    if (!m_program || m_program != GetCurrentProgram()) return;
+    std::vector<std::string> texts;
+    const int32_t top = verticalScrollBar()->value();
+    WalkVisibleCells(*m_program, m_painter.Geometry(), std::max(0, top - 1), top + viewport()->height(), true,
+                     [&texts](const std::string& text, LadderCellKind) { texts.push_back(text); });
+    if (m_watchSink) m_watchSink(std::move(texts));
+}
+
+bool CLadderView::HandlePreTranslatedKey(QKeyEvent& key) {
+    const Qt::KeyboardModifiers mods = key.modifiers();
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool shift = mods & Qt::ShiftModifier;
+    int32_t code = 0;
+    if (key.type() == QEvent::KeyPress) {
+        if (ctrl && key.key() == Qt::Key_F4)
+            code = kVkF4;
+        else if (ctrl && key.key() == Qt::Key_F6)
+            code = kVkF6;
+        else if ((ctrl || shift) && key.key() == Qt::Key_F5)
+            code = kVkF5;
+        else if (ctrl && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)) {
+            // The next program of the project; run after this event, since
+            // a program of another kind replaces this view.
+            MainFrame* frame = &m_frame;
+            if (!frame->GetProjectDoc()) return true;
+            QTimer::singleShot(0, qApp, [frame] {
+                const ProjectDocument* doc = frame->GetProjectDoc();
+                if (!doc || doc->programs.empty()) return;
+                const int32_t next = frame->CurrentProgram() + 1;
+                frame->ActivateProgram(next < int32_t(doc->programs.size()) ? next : 0);
+                frame->SelectActiveProgramItem();
+            });
+            return true;
+        }
+    } else if (key.type() == QEvent::KeyRelease && key.key() == Qt::Key_F10) {
+        code = kVkF10;
+    }
+    if (code == 0) return false;
+    if (m_keyHandler) m_keyHandler(code);
+    return true;
+}
+
+bool CLadderView::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
+        event->type() == QEvent::ShortcutOverride) {
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Claim the keys so that no shortcut (Ctrl+F4 closing the child)
+            // takes them first.
+            const bool ctrl = key.modifiers() & Qt::ControlModifier;
+            if ((ctrl && (key.key() == Qt::Key_F4 || key.key() == Qt::Key_F6 || key.key() == Qt::Key_Tab)) ||
+                (key.key() == Qt::Key_F5 && (key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)))) {
+                event->accept();
+                return true;
+            }
+        } else if (HandlePreTranslatedKey(key)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void RegisterLadderEditor() {
+    RegisterEditorView(ViewKind::Ladder, [](MainFrame& frame, QWidget* parent) -> QWidget* {
+        return new CLadderView(frame, parent);
+    });
+}
+
+} // namespace qv

@@ -1,0 +1,32 @@
+#include "editors/ladder/ui/CLocateDlg.h"
+
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtDataExchange.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
+
+namespace qv {
+
+CLocateDlg::CLocateDlg(QWidget* parent) : QtDialog(parent) {
+    setWindowTitle(QStringLiteral("转到"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* row = new QHBoxLayout;
+    auto* edit = MakeControl<QLineEdit>(this, kIdStep);
+    edit->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14);
+    auto* label = new QLabel(QStringLiteral("步号:"), this);
+    label->setBuddy(edit);
+    row->addWidget(label);
+    row->addWidget(edit);
+    layout->addLayout(row);
+    layout->addLayout(MakeOkCancelRow(this));
+}
+
+void CLocateDlg::DoDataExchange(DataExchange& dx) {
+    dx.Text(kIdStep, step);
+}
+
+} // namespace qv

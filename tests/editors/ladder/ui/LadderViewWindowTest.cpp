@@ -1,0 +1,178 @@
+// The ladder view in the real main window: a new ladder project shows it,
+// it paints the document's active program, goes to a step through its
+// dialog, jumps to an error and takes the keys the menus must not have.
+#include "app/MainFrame.h"
+#include "app/ui/CMainFrame.h"
+#include "compile/CBooleanToLadder.h"
+#include "compile/InstallCompileHooks.h"
+#include "document/ProjectDocument.h"
+#include "editors/ladder/ui/CLadderView.h"
+#include "editors/ladder/ui/CLocateDlg.h"
+#include "platform/qt/QtControls.h"
+#include "support/IlCorpus.h"
+#include "support/ResourceLibrary.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TempDir.h"
+#include "support/ui/Screenshot.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+class LadderFrame : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    bool RunNewProjectDialog(NewProjectChoice& choice) override {
+        choice = {"KVX03-20MR", 1};
+        return true;
+    }
+};
+
+class LadderViewWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseResourceLibrary();
+        InstallCompileHooks();
+        RegisterLadderEditor();
+        window.resize(1200, 760);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+        view = window.findChild<CLadderView*>();
+        ASSERT_NE(view, nullptr);
+    }
+
+    // Fills the document's ladder program as a compile of the lines leaves it.
+    CLadderProgram& Fill(const std::vector<std::string>& lines) {
+        CLadderProgram& program = *window.Frame().GetProjectDoc()->GetActiveLadderProgram();
+        program.m_steps = IlRows(lines);
+        std::vector<TextEntry> statements = program.m_steps;
+        CBooleanToLadder converter;
+        converter.statements = &statements;
+        converter.program = &program;
+        EXPECT_EQ(converter.Convert(), 1);
+        program.LayoutNetworks();
+        program.RebuildRowGroups();
+        program.m_steps = statements;
+        view->Refresh();
+        QTest::qWait(20);
+        return program;
+    }
+
+    ScriptedUiServices ui;
+    TempDir dir;
+    LadderFrame window{dir.Path()};
+    CLadderView* view = nullptr;
+};
+
+const std::vector<std::string> kProgram = {
+    "LD X000",  "OR Y000",  "ANI X001",    "OUT Y000",        //
+    "LD X002",  "AND X003", "LD M0",       "ANI X004", "ORB", //
+    "OUT Y001", "LD X005",  "MOV K100 D0", "LD M8000", "OUT T0 K50", "END",
+};
+
+TEST_F(LadderViewWindow, ANewLadderProjectShowsTheDocumentsProgram) {
+    EXPECT_EQ(window.ActiveView(), static_cast<EditorView*>(view));
+    EXPECT_EQ(view->Kind(), ViewKind::Ladder);
+    ASSERT_NE(view->GetCurrentProgram(), nullptr);
+    EXPECT_EQ(view->GetCurrentProgram(), window.Frame().GetProjectDoc()->GetActiveLadderProgram());
+    SaveScreenshot(window, QStringLiteral("ladder_view_new_project"));
+
+    CLadderProgram& program = Fill(kProgram);
+    view->viewport()->repaint();
+    EXPECT_EQ(view->GetProgram(), &program);
+    EXPECT_EQ(view->Painter().FirstPaintedRow(), 0);
+    EXPECT_GT(view->Painter().LastPaintedRow(), 3);
+    SaveScreenshot(window, QStringLiteral("ladder_view_program"));
+}
+
+TEST_F(LadderViewWindow, GoToAsksForAStepAndShowsItsNetwork) {
+    CLadderProgram& program = Fill(kProgram);
+    bool shown = false;
+    QTimer::singleShot(50, [&] {
+        auto* dialog = dynamic_cast<CLocateDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        auto* edit = FindControl<QLineEdit>(*dialog, CLocateDlg::kIdStep);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), QStringLiteral("0"));
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("6"));
+        SaveScreenshot(*dialog, QStringLiteral("ladder_goto_dialog"));
+        QTest::mouseClick(FindControl<QPushButton>(*dialog, kIdOk), Qt::LeftButton);
+    });
+    // The main window's go to command reaches the view.
+    EXPECT_TRUE(window.RunCommand(CLadderView::kGotoCommand));
+    EXPECT_TRUE(shown);
+    // Step 6 lies in the second network, which starts at row 2.
+    EXPECT_EQ(program.cursorRow, 2);
+    EXPECT_EQ(program.cursorColumn, -1);
+}
+
+TEST_F(LadderViewWindow, JumpToErrorPutsTheCursorOnTheStatementsCell) {
+    CLadderProgram& program = Fill(kProgram);
+    view->GotoError(9); // OUT Y001
+    EXPECT_EQ(program.cursorRow, 2);
+    EXPECT_EQ(program.cursorColumn, program.GetMaxUsedColumns());
+    view->GotoError(99); // past the end: the cursor stays
+    EXPECT_EQ(program.cursorRow, 2);
+    SaveScreenshot(window, QStringLiteral("ladder_view_error_cursor"));
+}
+
+TEST_F(LadderViewWindow, KeysTheMenusMustNotTakeReachTheKeyHandler) {
+    std::vector<int32_t> keys;
+    view->SetKeyHandler([&keys](int32_t key) { keys.push_back(key); });
+    view->setFocus();
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int32_t code;
+    } cases[] = {
+        {Qt::Key_F4, Qt::ControlModifier, 0x73},
+        {Qt::Key_F6, Qt::ControlModifier, 0x75},
+        {Qt::Key_F5, Qt::ShiftModifier, 0x74},
+        {Qt::Key_F5, Qt::ControlModifier, 0x74},
+    };
+    for (const Case& c : cases) {
+        keys.clear();
+        QTest::keyClick(view, c.key, c.modifiers);
+        EXPECT_EQ(keys, std::vector<int32_t>{c.code}) << c.key;
+    }
+    // Ctrl+F4 left the ladder window open.
+    EXPECT_EQ(window.findChild<CLadderView*>(), view);
+}
+
+TEST_F(LadderViewWindow, MonitorValuesAreCopiedAndTheVisibleDevicesCollected) {
+    Fill(kProgram);
+    MonitorValueRecord record;
+    record.name[0] = 'D';
+    record.name[1] = '0';
+    record.value = 100;
+    std::vector<MonitorValueRecord> sent{record};
+    view->OnMonitorValues(sent);
+    sent.clear();
+    ASSERT_EQ(view->MonitorValues().Latest().size(), 1u);
+    EXPECT_EQ(view->MonitorValues().Latest()[0].value, 100);
+
+    std::vector<std::string> watched;
+    view->SetWatchListSink([&watched](std::vector<std::string> texts) { watched = std::move(texts); });
+    view->viewport()->repaint();
+    view->RefreshMonitorValues();
+    EXPECT_NE(std::find(watched.begin(), watched.end(), "MOV K100 D0"), watched.end());
+    std::vector<std::string> collected;
+    view->CollectVisibleDevices(
+        [&collected](const std::string& text, LadderCellKind) { collected.push_back(text); });
+    EXPECT_NE(std::find(collected.begin(), collected.end(), "LD X000"), collected.end());
+}
+
+} // namespace
+} // namespace qv::test
