@@ -6,6 +6,7 @@
 // visible part of the drawing and what it knows of the main frame; printing
 // reuses the row painters.
 #include "core/ladder/CLadderProgram.h"
+#include "editors/ladder/CLadderCellPainter.h"
 #include "editors/ladder/LadderViewGeometry.h"
 #include "editors/ladder/LadderZoom.h"
 #include "platform/DrawContext.h"
@@ -40,7 +41,6 @@ struct LadderPaintInput {
 // The colours of the view.
 inline constexpr Colour kLadderEditedRowColour = Rgb(200, 200, 200);
 inline constexpr Colour kLadderMarkedRowColour = Rgb(255, 255, 112);
-inline constexpr Colour kLadderCommentColour = Rgb(0, 140, 94);
 inline constexpr Colour kLadderLockedColour = Rgb(255, 0, 0);
 inline constexpr Colour kLadderCursorColour = Rgb(255, 0, 0);
 

@@ -35,7 +35,7 @@ constexpr int32_t kVkF10 = 0x79;
 } // namespace
 
 CLadderView::CLadderView(MainFrame& frame, QWidget* parent)
-    : QAbstractScrollArea(parent), m_frame(frame), m_cellPainter(Zoom()) {
+    : QAbstractScrollArea(parent), m_frame(frame) {
     setFocusPolicy(Qt::StrongFocus);
     // Paint covers the whole viewport: no background erase.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -95,7 +95,11 @@ void CLadderView::Refresh() {
 void CLadderView::PaintInto(QPainter& painter, QPoint origin, QSize size) {
     m_program = GetCurrentProgram();
     ProjectDocument* doc = m_frame.GetProjectDoc();
-    m_cellPainter = SimpleLadderCellPainter(Zoom());
+    // The cell font follows the zoom; the comments and aliases the document.
+    m_cellPainter.cellFont = LadderCellFont(float(Zoom()), logicalDpiY(), 400);
+    m_cellPainter.pen = Pen{PenStyle::Solid, 1, Rgb(0, 0, 0)};
+    m_cellPainter.hexDisplay = m_frame.IsHexDisplay() ? 1 : 0;
+    m_cellPainter.labelAliases = doc ? &doc->aliases : nullptr;
     LadderPaintInput input;
     input.editingAllowed = m_frame.ProgramEditable();
     if (!input.editingAllowed) input.lockedMessage = ResourceString(kLockedMessage);

@@ -7,6 +7,7 @@
 // frame shows it in its ladder child frame (RegisterLadderEditor).
 #include "app/EditorView.h"
 #include "core/ladder/LadderCellPainter.h"
+#include "editors/ladder/CLadderCellPainter.h"
 #include "editors/ladder/MonitorValueLists.h"
 #include "editors/ladder/LadderViewPainter.h"
 #include "editors/ladder/LadderVisibleCells.h"
@@ -96,7 +97,7 @@ private:
     void InstallCommands();
 
     MainFrame& m_frame;
-    SimpleLadderCellPainter m_cellPainter;
+    CLadderCellPainter m_cellPainter;
     LadderViewPainter m_painter{m_cellPainter};
     MonitorValueLists m_monitorValues;
     CLadderProgram* m_program = nullptr;
