@@ -78,13 +78,14 @@ TEST_F(StatementAcceptanceTest, AcceptsAndRefusesTheTypedStatement) {
         {"SET S20", 0, S, 25, 0, "", ""},
         {"STL S20", 0, S, 25, 0, "", ""},
         {"TRAN", 0, S, 25, 0, "", ""}, // no transition selected: the library refuses it
-        {"MOV KX D0", 0, L, 0, 13, "", ""},
+        {"MOV X D0", 0, L, 0, 13, "", ""},
+        {"MOV D D0", 0, L, 0, 13, "", ""},
     };
     for (const AcceptCase& c : cases) {
         SCOPED_TRACE(c.text);
         const StatementAcceptance r = Accept(c.caller, c.picture, c.text);
         if (c.errorCode >= 0) {
-            EXPECT_FALSE(r.accepted);
+            EXPECT_FALSE(r.accepted) << Joined(r.tokens);
             EXPECT_EQ(r.errorCode, c.errorCode);
             if (c.statementClass) {
                 EXPECT_EQ(r.statementClass, c.statementClass);
