@@ -119,6 +119,7 @@ void CLadderIODlg::BuildControls() {
         row.number = MakeControl<QLineEdit>(this, kNumberEditBase + k);
         row.number->setFixedWidth(90);
         row.spin = MakeControl<OperandSpin>(this, kSpinBase + k);
+        row.spin->setFixedWidth(16);
         row.groupLabel = MakeControl<QLabel>(this, kGroupLabelBase + k, QStringLiteral("位组"));
         row.group = MakeControl<QComboBox>(this, kGroupListBase + k);
         row.indexLabel = MakeControl<QLabel>(this, kIndexLabelBase + k, QStringLiteral("变址"));
@@ -154,7 +155,7 @@ void CLadderIODlg::BuildControls() {
     layout->addWidget(m_compactMarker);
     m_detail = MakeControl<QPlainTextEdit>(this, kDetailTextId);
     m_detail->setReadOnly(true);
-    m_detail->setFixedHeight(150);
+    m_detail->setFixedHeight(190);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(13);
     font.setWeight(QFont::Light);

@@ -7,6 +7,8 @@ namespace qv {
 OperandSpin::OperandSpin(QWidget* parent) : QAbstractSpinBox(parent) {
     // Only the arrows show: the number lives in the row's own edit.
     lineEdit()->setReadOnly(true);
+    lineEdit()->hide();
+    setFrame(false);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -16,7 +18,7 @@ void OperandSpin::stepBy(int steps) {
 
 QSize OperandSpin::sizeHint() const {
     QSize size = QAbstractSpinBox::sizeHint();
-    size.setWidth(18);
+    size.setWidth(16);
     return size;
 }
 

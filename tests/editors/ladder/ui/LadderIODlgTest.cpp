@@ -150,6 +150,7 @@ TEST_F(LadderIODlgTest, CoilPictureWithTimerShowsThePresetRow) {
     EXPECT_EQ(Device(2)->currentText(), QStringLiteral("K"));
     EXPECT_EQ(Control<QLineEdit>(Dlg::kNumberEditBase + 2)->text(), QStringLiteral("50"));
     EXPECT_TRUE(Control<QComboBox>(Dlg::kPictureListId)->isEnabled());
+    EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("ladder_io_coil_timer")).isEmpty());
     // Back to an output coil: the preset row goes.
     Choose(Device(1), "Y");
     EXPECT_TRUE(Device(2)->isHidden());
@@ -183,6 +184,7 @@ TEST_F(LadderIODlgTest, OperandRowsComposeTheStatement) {
     QTest::keyClicks(number, "10");
     Choose(Control<QComboBox>(Dlg::kIndexListBase + 1), "Z1");
     EXPECT_EQ(Statement(), "MOV K4M10Z1 D0");
+    EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("ladder_io_group_row")).isEmpty());
     // The spin steps the number within the device's range.
     auto* spin = Control<OperandSpin>(Dlg::kSpinBase + 2);
     QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() - 5, spin->height() * 3 / 4));
