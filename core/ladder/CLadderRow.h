@@ -158,6 +158,7 @@ public:
     std::string outputCommentText; // "<" + comment, output comment rows
     std::string blockCommentText;  // "* " + comment, block comment rows
     std::string lastCommentText;   // kept by the editing operations (not stored)
+    int32_t selected = 0;          // selection highlight of a comment row (working state, not stored)
     CLadderProgram* ownerProgram;  // not owned
     // The cells in column order, each with its vertical link; empty in a
     // comment row.

@@ -46,11 +46,12 @@ void CLadderProgram::PadRowToCells(CLadderRow& row, int32_t cellCount) {
     const CLadderCell& last = *row.cells.back();
     if (last.kind != CellEmpty) {
         // Line cells before the output keep it in the output column; a box
-        // ending the row stays whole.
+        // or comparison contact ending the row stays whole.
         kind = CellHorizontalLine;
-        if (last.kind == CellBoxEnd) {
+        if (last.kind == CellBoxEnd || last.kind == CellCompareEnd) {
+            const LadderCellKind head = last.kind == CellBoxEnd ? CellBoxHead : CellCompareHead;
             for (int32_t i = n - 1; i >= 0; --i) {
-                if (row.cells[size_t(i)]->kind == CellBoxHead) {
+                if (row.cells[size_t(i)]->kind == head) {
                     at = i;
                     break;
                 }

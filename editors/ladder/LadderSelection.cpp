@@ -1,0 +1,87 @@
+#include "editors/ladder/LadderSelection.h"
+
+#include "core/ladder/CLadderProgram.h"
+#include "core/statement/StatementText.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace qv {
+
+namespace {
+
+bool IsOutputCellKind(LadderCellKind kind) {
+    return kind == CellCoil || kind == CellInvertedCoil || kind == CellBoxEnd ||
+           kind == CellSingleInstruction;
+}
+
+} // namespace
+
+void LadderSelection::Build(CLadderProgram& program, int32_t anchorRow, int32_t anchorColumn,
+                            int32_t dragRow) {
+    if (program.rows.empty()) return;
+    const int32_t first = std::min(anchorRow, dragRow);
+    const int32_t last = std::max(anchorRow, dragRow);
+
+    if (first == last && records.size() == 1) {
+        CLadderRow* row = program.GetRow(first);
+        if (row == nullptr) return;
+        CLadderCell* cell = nullptr;
+        if (row->IsNormal()) {
+            cell = row->GetCellAt(anchorColumn);
+            if (cell == nullptr) return;
+        }
+        records.push_back({first, 0, cell, RowNormal, {}});
+        return;
+    }
+
+    for (int32_t r = first; r <= last; ++r) {
+        CLadderRow* row = program.GetRow(r);
+        if (row == nullptr) return;
+        if (row->kind == RowBlockComment) {
+            if (anchorColumn == -1 || anchorColumn == -2) {
+                // The text is kept whole, whatever its length: a copy must
+                // not lose part of a comment.
+                records.push_back({r, -1, nullptr, RowBlockComment, row->blockCommentText});
+                row->selected = 1;
+            }
+            continue;
+        }
+        if (row->kind == RowOutputComment) continue; // listed through the cell below it
+        if (row->cells.empty()) return;
+        for (const auto& cellPtr : row->cells) {
+            CLadderCell& cell = *cellPtr;
+            if (cell.selected != 1) continue;
+            records.push_back({r, cell.column, &cell, RowNormal, {}});
+            if (!IsOutputCellKind(cell.kind)) continue;
+            CLadderRow* above = program.GetRow(r - 1);
+            if (above != nullptr && above->kind == RowOutputComment) {
+                records.push_back({r - 1, cell.column, nullptr, RowOutputComment, above->outputCommentText});
+                above->selected = 1;
+            }
+        }
+    }
+}
+
+void LadderSelection::Clear(CLadderProgram& program) {
+    for (const SelectionRecord& record : records) {
+        if (record.kind != RowNormal) {
+            if (CLadderRow* row = program.GetRow(record.row)) row->selected = 0;
+        } else if (record.cell != nullptr) {
+            record.cell->selected = 0;
+        }
+    }
+    records.clear();
+}
+
+std::string FirstDeviceOperand(const std::string& statement) {
+    std::vector<std::string> words;
+    ParseOperandList(statement, words);
+    for (const std::string& word : words) {
+        if (!word.empty() && std::string_view("CDMPSTVWXYZ").find(word[0]) != std::string_view::npos)
+            return word;
+    }
+    return {};
+}
+
+} // namespace qv

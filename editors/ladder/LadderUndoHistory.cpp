@@ -1,0 +1,40 @@
+#include "editors/ladder/LadderUndoHistory.h"
+
+namespace qv {
+
+void LadderUndoHistory::Push(std::deque<State>& side, State state) {
+    if (side.size() >= kMaxStates) side.pop_front();
+    side.push_back(std::move(state));
+}
+
+void LadderUndoHistory::TakeSnapshot(const CLadderProgram& program) {
+    redoStates.clear();
+    Push(undoStates, LadderSnapshot::Take(program, ShownState()));
+}
+
+bool LadderUndoHistory::Undo(CLadderProgram& program) {
+    if (!CanUndo()) return false;
+    Push(redoStates, std::move(undoStates.back()));
+    undoStates.pop_back();
+    undoStates.back()->RestoreInto(program);
+    return true;
+}
+
+bool LadderUndoHistory::Redo(CLadderProgram& program) {
+    if (!CanRedo()) return false;
+    State state = std::move(redoStates.back());
+    redoStates.pop_back();
+    state->RestoreInto(program);
+    Push(undoStates, std::move(state));
+    return true;
+}
+
+void LadderUndoHistory::Clear(bool undoSide) {
+    (undoSide ? undoStates : redoStates).clear();
+}
+
+bool UndoRedoAllowed(bool editingAllowed, bool onlineSyncMode, bool simulating) {
+    return editingAllowed && !onlineSyncMode && !simulating;
+}
+
+} // namespace qv
