@@ -6,6 +6,7 @@
 #include "editors/ladder/LadderClipboardFile.h"
 #include "editors/ladder/LadderSelectAll.h"
 #include "support/LadderEditHarness.h"
+#include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
 #include "support/TempDir.h"
 
@@ -66,6 +67,8 @@ TEST_F(LadderClipboardTest, ACompareContactCopiedAtTheCursorPastesWhole) {
     EXPECT_EQ(test::DescribeRows(second), (Rows{". X:X0 =:>#3 c:D0 C:K1 (:Y1", kTrailing}));
     EXPECT_EQ(second.cursorRow, 0);
     EXPECT_EQ(second.cursorColumn, 3);
+    EXPECT_LADDER_CONSISTENT(second);
+    EXPECT_EQ(test::CheckGroupsMatchRows(second), "");
     EXPECT_TRUE(listener.refusals.empty());
 }
 
@@ -184,6 +187,7 @@ TEST_F(LadderClipboardTest, APastedCoilLandsInTheOutputColumn) {
     ASSERT_TRUE(clipboard.PasteClipboard(second, false));
     EXPECT_EQ(test::DescribeRows(second), (Rows{". X:X1 . . . (:Y0", kTrailing}));
     EXPECT_EQ(second.cursorColumn, 4);
+    EXPECT_LADDER_CONSISTENT(second);
 }
 
 TEST_F(LadderClipboardTest, PastingAtTheLastRowAppendsBeforeIt) {
@@ -198,6 +202,8 @@ TEST_F(LadderClipboardTest, PastingAtTheLastRowAppendsBeforeIt) {
     EXPECT_EQ(test::DescribeRows(second),
               (Rows{". X:X5 - - - (:Y5", ". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing}));
     EXPECT_EQ(second.cursorRow, 2);
+    EXPECT_LADDER_CONSISTENT(second);
+    EXPECT_EQ(test::CheckGroupsMatchRows(second), "");
 }
 
 TEST_F(LadderClipboardTest, InsertModePushesTheRowsDownWithTheirLinks) {
@@ -209,6 +215,8 @@ TEST_F(LadderClipboardTest, InsertModePushesTheRowsDownWithTheirLinks) {
     ASSERT_TRUE(clipboard.PasteClipboard(second, true));
     EXPECT_EQ(test::DescribeRows(second),
               (Rows{". X:X0| - . . .", ". X:X1 . . . .", ". X:X5 - - - (:Y5", kTrailing}));
+    EXPECT_LADDER_CONSISTENT(second);
+    EXPECT_EQ(test::CheckGroupsMatchRows(second), "");
 }
 
 TEST_F(LadderClipboardTest, ASelectionMustBeARectangleAboveTheLastRow) {
@@ -256,6 +264,7 @@ TEST_F(LadderClipboardTest, DeleteEmptiesTheBlockAndItsInnerLinks) {
     test::BuildEditableProgram(program, {". X:X0| X:X2| - - (:Y0", ". X:X1 X:X3 . . .", kTrailing});
     ASSERT_TRUE(clipboard.DeleteSelection(program, Select(program, 0, 1, 0, 1)));
     EXPECT_EQ(test::DescribeRows(program), (Rows{". . .| - - (:Y0", ". . . . . .", kTrailing}));
+    EXPECT_LADDER_CONSISTENT(program);
 }
 
 TEST_F(LadderClipboardTest, CutRemovesTrailingCommentRows) {
@@ -271,6 +280,7 @@ TEST_F(LadderClipboardTest, CutRemovesTrailingCommentRows) {
         EXPECT_EQ(test::DescribeRows(program), (Rows{". X:X0 - - - .", kTrailing})) << c.what;
         ASSERT_EQ(clipboard.clipboardRows.size(), 1u) << c.what;
         EXPECT_EQ(clipboard.clipboardRows[0].cell->text, "Y0") << c.what;
+        EXPECT_LADDER_CONSISTENT(program);
     }
 }
 

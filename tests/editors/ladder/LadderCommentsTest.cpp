@@ -6,6 +6,7 @@
 #include "editors/ladder/LadderCommentTools.h"
 #include "support/GbkText.h"
 #include "support/LadderEditHarness.h"
+#include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,8 @@ TEST_F(LadderCommentEdits, BlockComments) {
         ASSERT_EQ(dialog.requests.size(), 1u) << c.what;
         EXPECT_EQ(dialog.requests[0].comment, c.preset) << c.what;
         EXPECT_EQ(test::DescribeRows(program), c.expected) << c.what;
+        EXPECT_LADDER_CONSISTENT(program);
+        EXPECT_EQ(test::CheckGroupsMatchRows(program), "") << c.what;
     }
 }
 
@@ -210,6 +213,8 @@ TEST_F(LadderCommentEdits, OutputCommentsReplaceTheOneAboveTheOutput) {
         ScriptedDialog dialog{std::string("new")};
         EXPECT_EQ(EditOutputComment(program, c.row, nullptr, dialog.Runner()), 1) << c.what;
         EXPECT_EQ(test::DescribeRows(program), c.expected) << c.what;
+        EXPECT_LADDER_CONSISTENT(program);
+        EXPECT_EQ(test::CheckGroupsMatchRows(program), "") << c.what;
     }
     // Cancel changes nothing.
     test::BuildEditableProgram(program, {"<old", ". X:X0 - - - (:Y0", kTrailing});
