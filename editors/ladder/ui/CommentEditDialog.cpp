@@ -6,6 +6,7 @@
 #include "platform/qt/QtDataExchange.h"
 #include "platform/qt/QtText.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
@@ -34,13 +35,17 @@ void CommentEditDialog::OnInitDialog() {
     if (auto* edit = FindControl<QLineEdit>(*this, m_editId)) {
         edit->setFocus(Qt::OtherFocusReason);
         // A one-byte comment is usually the key that started the edit: the
-        // caret goes after it so typing goes on.
-        if (m_comment.size() == 1) {
-            edit->deselect();
-            edit->setCursorPosition(1);
-        } else {
-            edit->selectAll();
-        }
+        // caret goes after it so typing goes on. Set once the window has
+        // given the edit the focus, which would select the whole text.
+        const bool caretAfter = m_comment.size() == 1;
+        QTimer::singleShot(0, edit, [edit, caretAfter] {
+            if (caretAfter) {
+                edit->deselect();
+                edit->setCursorPosition(1);
+            } else {
+                edit->selectAll();
+            }
+        });
     }
 }
 
