@@ -3,6 +3,7 @@
 #include "editors/ladder/LadderClipboard.h"
 
 #include "core/ladder/CLadderProgram.h"
+#include "editors/ladder/LadderClipboardCommandState.h"
 #include "editors/ladder/LadderClipboardFile.h"
 #include "editors/ladder/LadderSelectAll.h"
 #include "support/LadderEditHarness.h"
@@ -293,6 +294,23 @@ TEST_F(LadderClipboardTest, ACutThatCopiesNothingDeletesNothing) {
     const std::string before = test::ProgramState(program);
     EXPECT_FALSE(clipboard.CutSelection(program, {}));
     EXPECT_EQ(test::ProgramState(program), before);
+}
+
+TEST(LadderClipboardCommands, PasteNeedsTheFileAndThePopupPasteNoPermission) {
+    struct Case {
+        bool editing, simulating, file;
+        bool copy, paste, popup;
+    } cases[] = {
+        {true, false, true, true, true, true},
+        {true, false, false, true, false, false},
+        {false, false, true, false, false, true},
+        {true, true, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CanCopyOrCut(c.editing, c.simulating), c.copy);
+        EXPECT_EQ(CanPaste(c.editing, c.simulating, c.file), c.paste);
+        EXPECT_EQ(CanPasteFromPopup(c.simulating, c.file), c.popup);
+    }
 }
 
 } // namespace
