@@ -1,0 +1,69 @@
+#pragma once
+// Copy, cut, delete and paste of rows and elements of the ladder editor. The
+// copy buffer is mirrored by the clipboard file (LadderClipboardFile.h), and
+// a paste reads that file, so what was copied in one program pastes into any
+// other. The view owns one LadderClipboard; the selection comes in as
+// arguments and refusals go through the program's edit listener (ladder
+// error 42 for a selection that cannot be copied or deleted, 43 for a paste
+// that does not fit), leaving the program unchanged.
+#include "editors/ladder/ClipRecord.h"
+#include "editors/ladder/LadderSelectionItem.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qv {
+
+class CLadderProgram;
+
+inline constexpr int32_t kLadderErrorBadSelection = 42;
+inline constexpr int32_t kLadderErrorPasteDoesNotFit = 43;
+
+class LadderClipboard {
+public:
+    // filePath: where the clipboard file lives (LadderClipboardPath of
+    // LadderClipboardFolder() for the program; a test folder in tests).
+    explicit LadderClipboard(std::string filePath);
+
+    // Paste can run: the clipboard file exists.
+    bool HasClipboardFile() const;
+
+    // Checks that the selection is a rectangle of cells (rows of equal
+    // width) that does not reach the program's last row; sets the extent.
+    bool ValidateSelection(CLadderProgram& program, const LadderSelection& selection);
+    // Copies the selection, or without one the element or comment row at the
+    // cursor, into the buffer and the file. True when something was copied
+    // and the file written; otherwise the buffer and file are as they were.
+    bool CopySelection(CLadderProgram& program, const LadderSelection& selection);
+    // Copies, then deletes exactly what was copied; nothing is deleted when
+    // the copy or its file failed. True when the program changed.
+    bool CutSelection(CLadderProgram& program, const LadderSelection& selection);
+    // Deletes the selected block (and comment rows above a block that starts
+    // in the label column). True when the program changed.
+    bool DeleteSelection(CLadderProgram& program, const LadderSelection& selection);
+    // Reads the file and pastes it at the program's cursor; in insert mode
+    // the pasted rows push the following ones down. True when pasted.
+    bool PasteClipboard(CLadderProgram& program, bool insertMode);
+    // The checks of a paste at pasteColumn against the buffer, before
+    // anything changes; may move pasteColumn right so that an output element
+    // lands in the output column.
+    bool CheckPasteFits(CLadderProgram& program, bool insertMode, int32_t& pasteColumn);
+
+    // Deletes every record's cell and empties the buffer.
+    void ClearClipboardRows() { clipboardRows.clear(); }
+
+    ClipRecordList clipboardRows;
+    std::string clipboardFilePath;
+    int32_t selectedColumnCount = 0;
+    int32_t selectedRowCount = 0;
+
+private:
+    bool CopyAtCursor(CLadderProgram& program, ClipRecordList& copied);
+    void DeleteCopiedAtCursor(CLadderProgram& program, const ClipRecordList& copied);
+};
+
+// Removes the comment rows after the last normal row that holds an element
+// or a link (empty normal rows there are kept).
+void RemoveTrailingCommentRows(CLadderProgram& program);
+
+} // namespace qv

@@ -1,0 +1,190 @@
+// The ladder clipboard file: what is written reads back the same, a damaged
+// file reads as nothing, and the file's folder is private to the user.
+#include "editors/ladder/LadderClipboardFile.h"
+
+#include "platform/File.h"
+#include "support/GbkText.h"
+#include "support/StringCopyWarnings.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+ClipRecord CellRecord(int32_t row, int32_t column, LadderCellKind kind, const std::string& text,
+                      int32_t link = 0, int32_t span = 1, int32_t isLast = 0) {
+    ClipRecord r;
+    r.row = row;
+    r.column = column;
+    r.link = link;
+    r.cell = std::make_unique<CLadderCell>(nullptr);
+    r.cell->kind = kind;
+    r.cell->text = text;
+    r.cell->column = column;
+    r.cell->span = span;
+    r.cell->isLast = isLast;
+    return r;
+}
+
+ClipRecord CommentRecord(int32_t row, ClipItemKind kind, const std::string& text) {
+    ClipRecord r;
+    r.row = row;
+    r.column = kind == ClipItemKind::OutputComment ? 0 : -1;
+    r.kind = kind;
+    r.text = text;
+    return r;
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Put(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string Int32(int32_t v) {
+    std::string s(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        s[size_t(i)] = char((uint32_t(v) >> (8 * i)) & 0xFF);
+    return s;
+}
+
+QV_BEGIN_STRING_TABLE
+ClipRecordList Sample() {
+    ClipRecordList records;
+    records.push_back(CommentRecord(0, ClipItemKind::BlockComment, test::Gbk("启动 条件")));
+    records.push_back(CellRecord(1, 0, CellCompareHead, "=", 0, 3));
+    records.push_back(CellRecord(1, 1, CellCompareMiddle, "D0"));
+    records.push_back(CellRecord(1, 2, CellCompareEnd, "K10", 1, 1, 1));
+    records.push_back(CommentRecord(2, ClipItemKind::OutputComment, "out"));
+    records.push_back(CellRecord(3, 4, CellCoil, "Y000"));
+    // Longer than the fixed field: kept whole.
+    records.push_back(CommentRecord(4, ClipItemKind::BlockComment, std::string(1500, 'w')));
+    records.push_back(CommentRecord(5, ClipItemKind::BlockComment, std::string(899, 'x')));
+    records.push_back(CommentRecord(6, ClipItemKind::BlockComment, std::string(900, 'y')));
+    return records;
+}
+QV_END_STRING_TABLE
+
+TEST(LadderClipboardFile, ReadsBackWhatWasWritten) {
+    test::TempDir dir;
+    const std::string path = dir.File(kLadderClipboardFileName);
+    const ClipRecordList written = Sample();
+    ASSERT_TRUE(WriteLadderClipboardFile(path, written));
+    EXPECT_FALSE(LadderClipboardFileExists(path + ".new"));
+
+    ClipRecordList read;
+    std::string error;
+    ASSERT_TRUE(ReadLadderClipboardFile(path, read, &error)) << error;
+    ASSERT_EQ(read.size(), written.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(read[i].kind, written[i].kind);
+        EXPECT_EQ(read[i].row, written[i].row);
+        EXPECT_EQ(read[i].column, written[i].column);
+        EXPECT_EQ(read[i].text, written[i].text);
+        ASSERT_EQ(bool(read[i].cell), bool(written[i].cell));
+        if (!read[i].cell) continue;
+        EXPECT_EQ(read[i].link, written[i].link);
+        EXPECT_EQ(read[i].cell->kind, written[i].cell->kind);
+        EXPECT_EQ(read[i].cell->text, written[i].cell->text);
+        EXPECT_EQ(read[i].cell->span, written[i].cell->span);
+        EXPECT_EQ(read[i].cell->isLast, written[i].cell->isLast);
+    }
+}
+
+TEST(LadderClipboardFile, KeepsTheRecordLayout) {
+    test::TempDir dir;
+    const std::string path = dir.File(kLadderClipboardFileName);
+    ClipRecordList records;
+    records.push_back(CommentRecord(7, ClipItemKind::OutputComment, "ab"));
+    ASSERT_TRUE(WriteLadderClipboardFile(path, records));
+    const std::string bytes = Bytes(path);
+    ASSERT_EQ(bytes.size(), size_t(4 + 12 + 900));
+    EXPECT_EQ(bytes.substr(0, 16), Int32(1) + Int32(2) + Int32(7) + Int32(0));
+    EXPECT_EQ(bytes.substr(16, 3), std::string("ab\0", 3));
+}
+
+// Each damaged file reads as no records at all.
+TEST(LadderClipboardFile, ADamagedFileReadsAsNothing) {
+    test::TempDir dir;
+    const std::string good = dir.File("good");
+    ASSERT_TRUE(WriteLadderClipboardFile(good, Sample()));
+    const std::string bytes = Bytes(good);
+    const std::string comment = Int32(1) + Int32(3) + Int32(0) + std::string(900, '\0');
+    struct Case {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"empty file", ""},
+        {"count cut short", bytes.substr(0, 3)},
+        {"count only", bytes.substr(0, 4)},
+        {"record header cut short", bytes.substr(0, 10)},
+        {"inside the first comment field", bytes.substr(0, 4 + 12 + 500)},
+        {"inside a cell record", bytes.substr(0, 4 + 912 + 20)},
+        {"last byte missing", bytes.substr(0, bytes.size() - 1)},
+        {"count larger than the file holds", Int32(1000000) + bytes.substr(4)},
+        {"negative count", Int32(-1) + bytes.substr(4)},
+        {"kind 3", Int32(1) + Int32(3) + Int32(0) + Int32(0) + std::string(900, '\0')},
+        {"kind -1", Int32(1) + Int32(-1) + Int32(0) + Int32(0) + std::string(900, '\0')},
+        {"comment without its end", Int32(1) + Int32(1) + Int32(0) + Int32(0) + std::string(900, 'a')},
+        {"comment running past a row's size",
+         Int32(1) + Int32(1) + Int32(0) + Int32(0) + std::string(2100, 'a') + std::string(1, '\0')},
+        {"second record missing", Int32(2) + comment.substr(4) + std::string(16, '\0')},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.File("damaged");
+        Put(path, c.content);
+        ClipRecordList read = Sample();
+        std::string error;
+        EXPECT_FALSE(ReadLadderClipboardFile(path, read, &error)) << c.what;
+        EXPECT_TRUE(read.empty()) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+}
+
+TEST(LadderClipboardFile, AFailedWriteKeepsTheOldFile) {
+    test::TempDir dir;
+    EXPECT_FALSE(WriteLadderClipboardFile(dir.File("missing/~vexorladcopy"), Sample()));
+    EXPECT_FALSE(WriteLadderClipboardFile("", Sample()));
+    ClipRecordList read;
+    EXPECT_FALSE(ReadLadderClipboardFile(dir.File("none"), read));
+}
+
+TEST(LadderClipboardFile, LivesInAPrivateFolderOfTheUser) {
+    test::TempDir dir;
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    setenv("TMPDIR", dir.Path().c_str(), 1);
+    const std::string expected = dir.Path() + "/qorven-" + std::to_string(geteuid());
+
+    EXPECT_EQ(LadderClipboardFolder(), expected);
+    struct stat st {};
+    ASSERT_EQ(stat(expected.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(LadderClipboardPath(expected), expected + "/~vexorladcopy");
+
+    // A folder others can enter is not used.
+    chmod(expected.c_str(), 0755);
+    EXPECT_EQ(LadderClipboardFolder(), "");
+    EXPECT_EQ(LadderClipboardPath(""), "");
+    chmod(expected.c_str(), 0700);
+
+    if (old) {
+        setenv("TMPDIR", saved.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,317 @@
+// Copy, cut, delete and paste of the ladder editor through the clipboard
+// file, within one program and into a second one.
+#include "editors/ladder/LadderClipboard.h"
+
+#include "core/ladder/CLadderProgram.h"
+#include "editors/ladder/LadderClipboardCommandState.h"
+#include "editors/ladder/LadderClipboardFile.h"
+#include "editors/ladder/LadderSelectAll.h"
+#include "support/LadderEditHarness.h"
+#include "support/LadderInvariants.h"
+#include "support/LadderRowText.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using Rows = std::vector<std::string>;
+const char* const kTrailing = ". . . . . .";
+
+class LadderClipboardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        program.SetEditListener(&listener);
+        second.SetEditListener(&listener);
+    }
+
+    // The selection of the cells of rows first..last, columns from..to, as
+    // the view's selection list gives it (marks set).
+    LadderSelection Select(CLadderProgram& p, int32_t first, int32_t last, int32_t from, int32_t to) {
+        LadderSelection selection;
+        for (int32_t r = first; r <= last; ++r) {
+            for (int32_t c = from; c <= to; ++c) {
+                CLadderCell* cell = p.GetRow(r)->GetCellAt(c);
+                cell->selected = 1;
+                selection.push_back({r, c, cell, RowNormal, {}});
+            }
+        }
+        return selection;
+    }
+    void Cursor(CLadderProgram& p, int32_t row, int32_t column) {
+        p.cursorRow = row;
+        p.cursorColumn = column;
+    }
+
+    test::TempDir dir;
+    LadderClipboard clipboard{dir.File(kLadderClipboardFileName)};
+    CLadderProgram program{ProgramSfcBlock};
+    CLadderProgram second{ProgramSfcBlock};
+    test::RecordingEditListener listener;
+};
+
+TEST_F(LadderClipboardTest, ACompareContactCopiedAtTheCursorPastesWhole) {
+    test::BuildEditableProgram(program, {". =:>#3 c:D0 C:K1 (:Y0", kTrailing});
+    Cursor(program, 0, 1); // on its middle cell
+    ASSERT_TRUE(clipboard.CopySelection(program, {}));
+    ASSERT_EQ(clipboard.clipboardRows.size(), 3u);
+    EXPECT_EQ(clipboard.selectedColumnCount, 3);
+    EXPECT_EQ(clipboard.selectedRowCount, 1);
+
+    // Another program, with another clipboard object: only the file carries it.
+    test::BuildEditableProgram(second, {". X:X0 . . . (:Y1", kTrailing});
+    Cursor(second, 0, 1);
+    LadderClipboard other(dir.File(kLadderClipboardFileName));
+    ASSERT_TRUE(other.HasClipboardFile());
+    ASSERT_TRUE(other.PasteClipboard(second, false));
+    EXPECT_EQ(test::DescribeRows(second), (Rows{". X:X0 =:>#3 c:D0 C:K1 (:Y1", kTrailing}));
+    EXPECT_EQ(second.cursorRow, 0);
+    EXPECT_EQ(second.cursorColumn, 3);
+    EXPECT_LADDER_CONSISTENT(second);
+    EXPECT_EQ(test::CheckGroupsMatchRows(second), "");
+    EXPECT_TRUE(listener.refusals.empty());
+}
+
+TEST_F(LadderClipboardTest, NothingToCopyLeavesNoFile) {
+    test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", kTrailing});
+    Cursor(program, 0, 9); // no cell there
+    EXPECT_FALSE(clipboard.CopySelection(program, {}));
+    EXPECT_FALSE(clipboard.HasClipboardFile());
+    EXPECT_FALSE(clipboard.PasteClipboard(program, false));
+}
+
+TEST_F(LadderClipboardTest, CommentRowsAreCopiedWholeWhateverTheirLength) {
+    const std::string longBlock(1200, 'b');
+    const std::string longOutput(150, 'o');
+    test::BuildEditableProgram(program, {"*" + longBlock, "<" + longOutput, ". X:X0 - - - (:Y0", kTrailing});
+    struct Case {
+        int32_t row;
+        ClipItemKind kind;
+        int32_t column;
+        std::string text;
+    } cases[] = {
+        {0, ClipItemKind::BlockComment, -1, longBlock},
+        {1, ClipItemKind::OutputComment, 0, longOutput},
+    };
+    for (const Case& c : cases) {
+        Cursor(program, c.row, -2);
+        ASSERT_TRUE(clipboard.CopySelection(program, {})) << c.row;
+        ClipRecordList read;
+        ASSERT_TRUE(ReadLadderClipboardFile(clipboard.clipboardFilePath, read));
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].kind, c.kind);
+        EXPECT_EQ(read[0].column, c.column);
+        EXPECT_EQ(read[0].text, c.text);
+    }
+}
+
+TEST_F(LadderClipboardTest, ARefusedPasteLeavesTheProgramUnchanged) {
+    struct Case {
+        const char* what;
+        Rows source;
+        int32_t copyRow, copyColumn;
+        Rows target;
+        int32_t row, column;
+        int32_t refusal; // 0: refused without a message
+    } cases[] = {
+        {"a label pasted outside the label column",
+         {"L:P0 X:X0 - - - (:Y0", kTrailing},
+         0,
+         -1,
+         {". X:X1 - - - (:Y1", kTrailing},
+         0,
+         1,
+         43},
+        {"the cursor on a comment row",
+         {". X:X0 - - - (:Y0", kTrailing},
+         0,
+         1,
+         {"*note", ". X:X1 - - - (:Y1", kTrailing},
+         0,
+         -2,
+         43},
+        {"a block starting on the middle of a comparison",
+         {". X:X0 - - - (:Y0", kTrailing},
+         0,
+         1,
+         {". =:>#3 c:D0 C:K1 (:Y1", kTrailing},
+         0,
+         1,
+         43},
+        {"a block ending on the head of a comparison",
+         {". =:>#3 c:D0 C:K1 (:Y0", kTrailing},
+         0,
+         0,
+         {". . X:X1 =:>#3 c:D0 C:K2", kTrailing},
+         0,
+         1,
+         43},
+        {"a block reaching past the row's end",
+         {". =:>#3 c:D0 C:K1 (:Y0", kTrailing},
+         0,
+         0,
+         {". X:X1 - - - (:Y1", kTrailing},
+         0,
+         3,
+         43},
+        {"a contact onto a coil at the block's end",
+         {". X:X0 - - - (:Y0", kTrailing},
+         0,
+         1,
+         {". X:X1 - - - (:Y1", kTrailing},
+         0,
+         4,
+         43},
+    };
+    for (const Case& c : cases) {
+        listener.refusals.clear();
+        test::BuildEditableProgram(program, c.source);
+        Cursor(program, c.copyRow, c.copyColumn);
+        ASSERT_TRUE(clipboard.CopySelection(program, {})) << c.what;
+        test::BuildEditableProgram(second, c.target);
+        Cursor(second, c.row, c.column);
+        const std::string before = test::ProgramState(second);
+        EXPECT_FALSE(clipboard.PasteClipboard(second, false)) << c.what;
+        EXPECT_EQ(test::ProgramState(second), before) << c.what;
+        EXPECT_EQ(listener.refusals, c.refusal ? std::vector<int32_t>{c.refusal} : std::vector<int32_t>{})
+            << c.what;
+    }
+}
+
+TEST_F(LadderClipboardTest, APastedCoilLandsInTheOutputColumn) {
+    test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", kTrailing});
+    Cursor(program, 0, 4);
+    ASSERT_TRUE(clipboard.CopySelection(program, {}));
+    test::BuildEditableProgram(second, {". X:X1 . . . .", kTrailing});
+    Cursor(second, 0, 1);
+    ASSERT_TRUE(clipboard.PasteClipboard(second, false));
+    EXPECT_EQ(test::DescribeRows(second), (Rows{". X:X1 . . . (:Y0", kTrailing}));
+    EXPECT_EQ(second.cursorColumn, 4);
+    EXPECT_LADDER_CONSISTENT(second);
+}
+
+TEST_F(LadderClipboardTest, PastingAtTheLastRowAppendsBeforeIt) {
+    test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing});
+    ASSERT_TRUE(clipboard.CopySelection(program, Select(program, 0, 1, -1, 4)));
+    EXPECT_EQ(clipboard.selectedRowCount, 2);
+    EXPECT_EQ(clipboard.selectedColumnCount, 6);
+
+    test::BuildEditableProgram(second, {". X:X5 - - - (:Y5", kTrailing});
+    Cursor(second, 1, -1);
+    ASSERT_TRUE(clipboard.PasteClipboard(second, false));
+    EXPECT_EQ(test::DescribeRows(second),
+              (Rows{". X:X5 - - - (:Y5", ". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing}));
+    EXPECT_EQ(second.cursorRow, 2);
+    EXPECT_LADDER_CONSISTENT(second);
+    EXPECT_EQ(test::CheckGroupsMatchRows(second), "");
+}
+
+TEST_F(LadderClipboardTest, InsertModePushesTheRowsDownWithTheirLinks) {
+    test::BuildEditableProgram(program, {". X:X0| - - - (:Y0", ". X:X1 . . . .", kTrailing});
+    ASSERT_TRUE(clipboard.CopySelection(program, Select(program, 0, 1, 0, 1)));
+
+    test::BuildEditableProgram(second, {". X:X5 - - - (:Y5", kTrailing});
+    Cursor(second, 0, 0);
+    ASSERT_TRUE(clipboard.PasteClipboard(second, true));
+    EXPECT_EQ(test::DescribeRows(second),
+              (Rows{". X:X0| - . . .", ". X:X1 . . . .", ". X:X5 - - - (:Y5", kTrailing}));
+    EXPECT_LADDER_CONSISTENT(second);
+    EXPECT_EQ(test::CheckGroupsMatchRows(second), "");
+}
+
+TEST_F(LadderClipboardTest, ASelectionMustBeARectangleAboveTheLastRow) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int32_t, int32_t>> cells; // (row, column)
+        bool valid;
+        int32_t columns, rows;
+    } cases[] = {
+        {"one cell", {{0, 1}}, true, 1, 1},
+        {"two rows of two", {{0, 1}, {0, 2}, {1, 1}, {1, 2}}, true, 2, 2},
+        {"rows of different widths", {{0, 1}, {0, 2}, {1, 1}}, false, 0, 0},
+        {"reaching the last row", {{1, 1}, {2, 1}}, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        listener.refusals.clear();
+        test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing});
+        LadderSelection selection;
+        for (auto [r, col] : c.cells) {
+            CLadderCell* cell = program.GetRow(r)->GetCellAt(col);
+            cell->selected = 1;
+            selection.push_back({r, col, cell, RowNormal, {}});
+        }
+        clipboard.selectedColumnCount = clipboard.selectedRowCount = 0;
+        EXPECT_EQ(clipboard.ValidateSelection(program, selection), c.valid) << c.what;
+        EXPECT_EQ(listener.refusals, c.valid ? std::vector<int32_t>{} : std::vector<int32_t>{42}) << c.what;
+        if (c.valid) {
+            EXPECT_EQ(clipboard.selectedColumnCount, c.columns) << c.what;
+            EXPECT_EQ(clipboard.selectedRowCount, c.rows) << c.what;
+        }
+    }
+}
+
+TEST_F(LadderClipboardTest, SelectAllLeavesTheLastRow) {
+    test::BuildEditableProgram(program, {"*head", ". X:X0 - - - (:Y0", kTrailing});
+    const LadderSelection selection = SelectAllRows(program);
+    ASSERT_EQ(selection.size(), 6u);
+    for (const LadderSelectionItem& item : selection)
+        EXPECT_EQ(item.row, 1);
+    for (const auto& cell : program.GetRow(2)->cells)
+        EXPECT_EQ(cell->selected, 0);
+}
+
+TEST_F(LadderClipboardTest, DeleteEmptiesTheBlockAndItsInnerLinks) {
+    test::BuildEditableProgram(program, {". X:X0| X:X2| - - (:Y0", ". X:X1 X:X3 . . .", kTrailing});
+    ASSERT_TRUE(clipboard.DeleteSelection(program, Select(program, 0, 1, 0, 1)));
+    EXPECT_EQ(test::DescribeRows(program), (Rows{". . .| - - (:Y0", ". . . . . .", kTrailing}));
+    EXPECT_LADDER_CONSISTENT(program);
+}
+
+TEST_F(LadderClipboardTest, CutRemovesTrailingCommentRows) {
+    struct Case {
+        const char* what;
+        bool selection;
+    } cases[] = {{"the element at the cursor", false}, {"a selection", true}};
+    for (const Case& c : cases) {
+        test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", "*tail", kTrailing});
+        Cursor(program, 0, 4);
+        const LadderSelection selection = c.selection ? Select(program, 0, 0, 4, 4) : LadderSelection{};
+        ASSERT_TRUE(clipboard.CutSelection(program, selection)) << c.what;
+        EXPECT_EQ(test::DescribeRows(program), (Rows{". X:X0 - - - .", kTrailing})) << c.what;
+        ASSERT_EQ(clipboard.clipboardRows.size(), 1u) << c.what;
+        EXPECT_EQ(clipboard.clipboardRows[0].cell->text, "Y0") << c.what;
+        EXPECT_LADDER_CONSISTENT(program);
+    }
+}
+
+// A cut that copies nothing deletes nothing, not even what an earlier copy took.
+TEST_F(LadderClipboardTest, ACutThatCopiesNothingDeletesNothing) {
+    test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", kTrailing});
+    Cursor(program, 0, 1);
+    ASSERT_TRUE(clipboard.CopySelection(program, {}));
+    Cursor(program, 0, 9);
+    const std::string before = test::ProgramState(program);
+    EXPECT_FALSE(clipboard.CutSelection(program, {}));
+    EXPECT_EQ(test::ProgramState(program), before);
+}
+
+TEST(LadderClipboardCommands, PasteNeedsTheFileAndThePopupPasteNoPermission) {
+    struct Case {
+        bool editing, simulating, file;
+        bool copy, paste, popup;
+    } cases[] = {
+        {true, false, true, true, true, true},
+        {true, false, false, true, false, false},
+        {false, false, true, false, false, true},
+        {true, true, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CanCopyOrCut(c.editing, c.simulating), c.copy);
+        EXPECT_EQ(CanPaste(c.editing, c.simulating, c.file), c.paste);
+        EXPECT_EQ(CanPasteFromPopup(c.simulating, c.file), c.popup);
+    }
+}
+
+} // namespace
+} // namespace qv
