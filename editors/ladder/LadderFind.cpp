@@ -95,7 +95,9 @@ bool SearchProgram(ProgramEntry& entry, const Target& target, bool forward, Ladd
         const int32_t savedRow = program.cursorRow, savedColumn = program.cursorColumn;
         const LadderRowKind savedKind = program.cursorRowKind;
         const int32_t startRow = forward ? 0 : program.rowCount - 1;
-        PutCursor(program, startRow, forward ? 0 : program.GetRowCellCount(startRow) - 2);
+        // A backward search starts before the cursor column: one past the
+        // last column, so that the last row's last cell is looked at too.
+        PutCursor(program, startRow, forward ? 0 : program.GetRowCellCount(startRow) - 1);
         int32_t row = 0, column = 0;
         const bool hit = (target.instruction ? program.FindInstruction(target.text, direction, column, row)
                                              : program.FindDevice(target.text, direction, column, row)) == 1;

@@ -155,6 +155,8 @@ int32_t LadderReplace::ReplaceInFbd(ProgramEntry& entry, const std::string& oldD
                     continue;
                 }
                 ApplyCommentRule(oldDevice, newDevice, commentRule);
+                // The network no longer holds what it compiled to.
+                program.m_networks[n].m_compiled = 0;
                 ++replaced;
             }
         }
@@ -184,7 +186,10 @@ LadderReplaceResult LadderReplace::Run(const ReplaceRequest& request, int32_t sc
             return result;
         }
         result.takeSnapshot = true;
-        if (ReplaceInElement(m_shown, m_shown.cursorRow, m_shown.cursorColumn, oldDevice, newDevice,
+        // A find leaves the cursor on the operand cell that holds the device:
+        // the element is the comparison or box that cell belongs to.
+        const int32_t head = m_shown.ElementHeadColumn(*row, m_shown.cursorColumn);
+        if (ReplaceInElement(m_shown, m_shown.cursorRow, head, oldDevice, newDevice,
                              keep ? CopyComment : LeaveComment) == ElementReplace::Replaced)
             result.replaced = 1;
         else

@@ -19,7 +19,7 @@ struct FindCase {
 class LadderFind : public ::testing::Test, public WithFakeVorbix, public SearchProject {};
 
 TEST_F(LadderFind, FindsFromTheCursorAndThroughTheOtherPrograms) {
-    constexpr int32_t L = ProgramKind::Ladder, I = ProgramKind::IL;
+    constexpr int32_t L = ProgramKind::Ladder, I = ProgramKind::IL, F = ProgramKind::FBD;
     constexpr int32_t kEnd = LadderFindMessage::ReachedEnd;
     const FindCase cases[] = {
         {"D1 is not found in D10", 0, 0, 1, "D1", 0, kShown, L, 3, 2},
@@ -31,6 +31,7 @@ TEST_F(LadderFind, FindsFromTheCursorAndThroughTheOtherPrograms) {
         {"backward starts before the cursor", 1, 0, 0, "X000", 0, kShown, L, 0, 0},
         {"backward into the IL program", 0, 0, 0, "Y000", 0, kIL, I, 1, 0},
         {"forward into the next ladder program", 0, 0, 1, "Y002", 0, kOther, L, 0, 1},
+        {"forward into the FBD program", 0, 0, 1, "Y010", 0, kFbd, F, 0, 1},
         {"lower case in canonical form", 4, 0, 1, "x0", 0, kOther, L, 0, 0},
         {"no further hit anywhere", 4, 3, 1, "D20", kEnd, -1, L, 0, 0},
         {"from the start: an earlier program first", 4, 0, 2, "Y000", 0, kIL, I, 1, 0},
@@ -66,6 +67,10 @@ TEST_F(LadderFind, FindsFromTheCursorAndThroughTheOtherPrograms) {
         EXPECT_EQ(result.kind, c.kind);
         EXPECT_EQ(result.row, c.row);
         EXPECT_EQ(result.column, c.column);
+        if (c.kind == ProgramKind::FBD) {
+            EXPECT_EQ(fresh.Fbd().m_currentNetwork, c.row);
+            EXPECT_EQ(fresh.Fbd().m_currentElement, c.column);
+        }
         if (c.kind == ProgramKind::Ladder) {
             CLadderProgram& holder = fresh.Ladder(c.program);
             EXPECT_EQ(holder.cursorRow, c.row);
@@ -83,6 +88,20 @@ TEST_F(LadderFind, SuccessiveRequestsWalkFromHitToHit) {
         walk.emplace_back(result.row, result.column);
     }
     EXPECT_EQ(walk, (std::vector<std::pair<int32_t, int32_t>>{{3, 3}, {4, 3}}));
+}
+
+TEST_F(LadderFind, BackwardReachesTheLastCellOfAnEarlierLadderProgram) {
+    std::vector<ProgramEntry> list;
+    auto earlier = std::make_unique<CLadderProgram>(ProgramStandalone);
+    BuildRows(*earlier, {". X:X000 (:Y005"});
+    list.push_back({ProgramKind::Ladder, std::move(earlier), "a", 0});
+    list.push_back({ProgramKind::Ladder, std::move(programs[kShown].program), "b", 1});
+    CLadderProgram& shown = static_cast<CLadderProgram&>(*list[1].program);
+    PutCursor(shown, 0, 0);
+    const LadderFindResult result = RunLadderFind(list, 1, shown, FindRequest{0, "Y005"});
+    ASSERT_TRUE(result.Found());
+    EXPECT_EQ(result.program, 0);
+    EXPECT_EQ(result.column, 1);
 }
 
 TEST_F(LadderFind, AShownBlockOutsideTheListSearchesOnlyItself) {

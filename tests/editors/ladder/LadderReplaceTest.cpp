@@ -54,6 +54,8 @@ TEST_F(LadderReplaceTest, ReplacesInTheElementAtTheCursor) {
         {"a contact", 0, 0, "X000", "X001", 0, "", 0, true, ". X:X001 X:M0 - (:Y000", "LD X001"},
         {"D1 in MOV D1 D10 stays out of D10", 3, 1, "D1", "D5", 0, "", 0, true, ". X:X001 B:MOV b:D5 E:D10",
          "MOV D5 D10"},
+        {"the cursor on the box's operand cell", 3, 2, "D1", "D5", 0, "", 0, true,
+         ". X:X001 B:MOV b:D5 E:D10", "MOV D5 D10"},
         {"the comparison's operand", 1, 0, "D2", "D4", 0, "", 0, true, ". =:D>= c:D0 C:D4 (:Y001",
          "DLD>= D0 D4"},
         {"an index register", 4, 1, "V0", "Z1", 0, "", 0, true, ". X:X002 B:MOV b:K4M0 E:D10Z1",
@@ -152,11 +154,15 @@ TEST_F(LadderReplaceTest, ReplaceInProgramRewritesEveryValidElementAndKeepsTheCu
 TEST_F(LadderReplaceTest, ReplaceAllReachesEveryProgramAndRecountsIlSteps) {
     comments.SetComment("D1", "counter");
     const LadderReplaceResult result = Replace("D1", "D300", ReplaceParam::All | ReplaceParam::KeepComments);
-    EXPECT_EQ(result.replaced, 3);
+    EXPECT_EQ(result.replaced, 4);
     EXPECT_EQ(IlTexts(), (std::vector<std::string>{"LD X000", "OUT Y000", "MOV D300 D20", ";D300=counter"}));
     EXPECT_EQ(IL().Rows()[2].stepCount, GetVorbixLib().GetStepCount("MOV D300 D20"));
     EXPECT_EQ(Rows(kShown)[3], ". X:X001 B:MOV b:D300 E:D10");
     EXPECT_EQ(Rows(kOther)[1], ". B:MOV b:D300 E:D30");
+    int32_t network = 0, element = 0;
+    EXPECT_TRUE(Fbd().FindElement("D300", 1, network, element));
+    EXPECT_FALSE(Fbd().FindElement("D1", 1, network, element));
+    EXPECT_EQ(Fbd().m_networks[size_t(network)].m_compiled, 0);
 }
 
 TEST_F(LadderReplaceTest, IlCommentRowsAreRebuiltForTheNewDevices) {

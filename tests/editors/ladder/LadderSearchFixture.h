@@ -4,6 +4,8 @@
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "document/ProgramEntry.h"
+#include "editors/fbd/CBooleanToFBD.h"
+#include "editors/fbd/CFBDProgram.h"
 #include "support/FakeVorbix.h"
 #include "support/IlCorpus.h"
 #include "support/LadderRowText.h"
@@ -23,7 +25,7 @@ struct WithFakeVorbix {
 
 class SearchProject {
 public:
-    static constexpr int32_t kIL = 0, kShown = 1, kOther = 2;
+    static constexpr int32_t kIL = 0, kShown = 1, kOther = 2, kFbd = 3;
 
     SearchProject() {
         auto il = std::make_unique<CBooleanProgram>();
@@ -42,11 +44,19 @@ public:
         auto other = std::make_unique<CLadderProgram>(ProgramStandalone);
         BuildRows(*other, {". X:X000 (:Y002", ". B:MOV b:D1 E:D30"});
         Add(ProgramKind::Ladder, std::move(other));
+        auto fbd = std::make_unique<CFBDProgram>();
+        const std::vector<TextEntry> fbdRows = IlRows({"LD X010", "OUT Y010", "LD X011", "MOV D1 D40"});
+        CBooleanToFBD converter;
+        converter.m_program = fbd.get();
+        converter.m_rows = &fbdRows;
+        EXPECT_EQ(converter.Convert(), 1);
+        Add(ProgramKind::FBD, std::move(fbd));
     }
 
     CLadderProgram& Ladder(int32_t index) {
         return static_cast<CLadderProgram&>(*programs[size_t(index)].program);
     }
+    CFBDProgram& Fbd() { return static_cast<CFBDProgram&>(*programs[kFbd].program); }
     CBooleanProgram& IL() { return static_cast<CBooleanProgram&>(*programs[kIL].program); }
     CLadderProgram& Shown() { return Ladder(kShown); }
     void PutCursor(CLadderProgram& program, int32_t row, int32_t column) {
