@@ -1,0 +1,56 @@
+#pragma once
+// The ladder view's find: a device or an instruction searched from the cursor
+// of the shown ladder program, or from the first program of the project, and
+// continued through the other programs in list order. A hit moves the cursor
+// (ladder), the current network and element (FBD) of the program that holds
+// it; what to show is left to the view, which gets the place and the message
+// to show.
+#include "document/FindRequest.h"
+#include "document/ProgramEntry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class CLadderProgram;
+
+// Message numbers of a find that ends without a hit.
+namespace LadderFindMessage {
+enum : int32_t { None = 0, InvalidDevice = 61483, ReachedEnd = 61484, InvalidInstruction = 62799 };
+}
+
+struct LadderFindResult {
+    // LadderFindMessage::None for a hit; else the message the view shows.
+    int32_t message = LadderFindMessage::None;
+    // The program that holds the hit (an index of the program list), -1 for
+    // the shown program when it is not in the list (an SFC ladder block).
+    int32_t program = -1;
+    int32_t kind = ProgramKind::Ladder;
+    // Ladder: the cursor row and column; IL: the statement row; FBD: the
+    // network and element index.
+    int32_t row = 0;
+    int32_t column = 0;
+    // The shown program was searched to its end without a hit: the view
+    // redraws and scrolls to its unchanged cursor before going on.
+    bool shownSearchedThrough = false;
+
+    bool Found() const { return message == LadderFindMessage::None; }
+};
+
+// Runs one find request of the view. 'programs' is the project's program
+// list, 'active' the index of the shown program in it (-1 when the shown
+// program is a block outside the list), 'shown' the program the view shows.
+// The request's text is checked first: an invalid device or an unknown
+// mnemonic gives its message and moves nothing.
+LadderFindResult RunLadderFind(std::vector<ProgramEntry>& programs, int32_t active, CLadderProgram& shown,
+                               const FindRequest& request);
+
+// The text the find-in-all-programs window opens with for the cursor of the
+// program: the first device of the element there (the interrupt label of a
+// label cell); "" where there is none. Returns false when the cursor stands
+// where no window opens (outside the rows, or on a normal row without cells).
+bool ListFindPreset(const CLadderProgram& program, std::string& preset);
+
+} // namespace qv

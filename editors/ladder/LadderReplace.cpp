@@ -1,0 +1,236 @@
+#include "editors/ladder/LadderReplace.h"
+
+#include "core/il/CBooleanProgram.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/ladder/edit/LadderEditListener.h"
+#include "core/statement/OperandText.h"
+#include "document/CDeviceCommentStore.h"
+#include "document/ReplaceTarget.h"
+#include "editors/fbd/CFBDProgram.h"
+#include "editors/ladder/DeviceTokenReplace.h"
+#include "editors/ladder/LadderElementSpan.h"
+#include "platform/ByteString.h"
+
+#include <utility>
+
+namespace qv {
+
+namespace {
+
+// Cells whose text is a mnemonic or an operator: never rewritten.
+bool NamesInstruction(LadderCellKind kind) {
+    return kind == CellCompareHead || kind == CellBoxHead || kind == CellEnd;
+}
+
+} // namespace
+
+LadderReplace::LadderReplace(std::vector<ProgramEntry>& programs, int32_t active, CLadderProgram& shown,
+                             CDeviceCommentStore& comments, StatementCheck isValidStatement)
+    : m_programs(programs), m_active(active), m_shown(shown), m_comments(comments),
+      m_isValidStatement(std::move(isValidStatement)) {}
+
+void LadderReplace::ApplyCommentRule(const std::string& oldDevice, const std::string& newDevice,
+                                     int32_t commentRule) {
+    if (commentRule == CopyComment) {
+        m_comments.SetComment(newDevice, m_comments.GetComment(oldDevice));
+    } else if (commentRule == MoveComment) {
+        const std::string comment = m_comments.GetComment(oldDevice);
+        if (comment.empty()) return;
+        m_comments.SetComment(newDevice, comment);
+        m_comments.RemoveComment(oldDevice);
+    }
+}
+
+ElementReplace LadderReplace::ReplaceInElement(CLadderProgram& program, int32_t rowNumber, int32_t column,
+                                               const std::string& oldDevice, const std::string& newDevice,
+                                               int32_t commentRule) {
+    CLadderRow* row = program.GetRow(rowNumber);
+    const CLadderCell* head = row ? row->GetCellAt(column) : nullptr;
+    if (!head || !row->IsNormal()) return ElementReplace::NotUsed;
+    if (!TextUsesDevice(program.GetCellStatementText(*row, *head), oldDevice)) return ElementReplace::NotUsed;
+
+    // Rewrite the element's own cells, then check the statement they show.
+    struct Saved {
+        CLadderCell* cell;
+        std::string text, fullText;
+    };
+    std::vector<Saved> changed;
+    const int32_t width = ElementCellCount(*row, column);
+    for (int32_t c = column; c < column + width; ++c) {
+        CLadderCell* cell = row->GetCellAt(c);
+        if (!cell || NamesInstruction(cell->kind)) continue;
+        const std::string text = ReplaceDeviceTokens(cell->text, oldDevice, newDevice);
+        if (text == cell->text) continue;
+        changed.push_back({cell, cell->text, cell->fullText});
+        cell->text = text;
+        if (!cell->fullText.empty())
+            cell->fullText = ReplaceDeviceTokens(cell->fullText, oldDevice, newDevice);
+    }
+    if (changed.empty()) return ElementReplace::NotUsed;
+    if (!m_isValidStatement(program.GetCellStatementText(*row, *head))) {
+        for (const Saved& saved : changed) {
+            saved.cell->text = saved.text;
+            saved.cell->fullText = saved.fullText;
+        }
+        return ElementReplace::Refused;
+    }
+    ApplyCommentRule(oldDevice, newDevice, commentRule);
+    const std::string comment = m_comments.GetComment(newDevice);
+    for (const Saved& saved : changed)
+        saved.cell->commentText = comment;
+    LadderEditScope scope(program);
+    program.CommitRowEdit(rowNumber, 0, 0, 1, 0, 0);
+    return ElementReplace::Replaced;
+}
+
+int32_t LadderReplace::ReplaceInLadder(CLadderProgram& program, const std::string& oldDevice,
+                                       const std::string& newDevice, int32_t commentRule) {
+    int32_t replaced = 0;
+    for (int32_t r = 0; r < program.rowCount; ++r) {
+        const CLadderRow& row = *program.rows[size_t(r)];
+        if (!row.IsNormal()) continue;
+        for (int32_t c = -1; c <= row.CellCount() - 2;) {
+            const int32_t width = ElementCellCount(row, c);
+            if (ReplaceInElement(program, r, c, oldDevice, newDevice, commentRule) ==
+                ElementReplace::Replaced)
+                ++replaced;
+            c += width;
+        }
+    }
+    return replaced;
+}
+
+int32_t LadderReplace::ReplaceInIL(ProgramEntry& entry, const std::string& oldDevice,
+                                   const std::string& newDevice, int32_t commentRule) {
+    auto& program = static_cast<CBooleanProgram&>(*entry.program);
+    int32_t replaced = 0;
+    for (int32_t r = 0; r < program.RowCount(); ++r) {
+        const TextEntry& row = program.Rows()[size_t(r)];
+        if (row.kind != BoolRowStatement) continue;
+        // The mnemonic stays; only the operands are rewritten.
+        const size_t blank = row.text.find(' ');
+        if (blank == std::string::npos) continue;
+        const std::string operands = row.text.substr(blank);
+        if (!TextUsesDevice(operands, oldDevice)) continue;
+        const std::string text =
+            row.text.substr(0, blank) + ReplaceDeviceTokens(operands, oldDevice, newDevice);
+        if (text == row.text || !m_isValidStatement(text)) continue;
+        ApplyCommentRule(oldDevice, newDevice, commentRule);
+        program.SetRowStatement(r, text);
+        ++replaced;
+        // The statement's comment rows follow it: rebuilt for its new devices.
+        int32_t last = r;
+        while (last + 1 < program.RowCount() && program.Rows()[size_t(last + 1)].kind == BoolRowDeviceComment)
+            ++last;
+        if (last > r) program.DeleteRows(r + 1, last);
+        for (const std::string& device : CBooleanProgram::GetStatementDevices(text)) {
+            const std::string comment = m_comments.GetComment(device);
+            if (!comment.empty())
+                program.InsertRow(++r, ILNewRow::DeviceComment,
+                                  CBooleanProgram::MakeDeviceCommentText(device, comment));
+        }
+    }
+    return replaced;
+}
+
+int32_t LadderReplace::ReplaceInFbd(ProgramEntry& entry, const std::string& oldDevice,
+                                    const std::string& newDevice, int32_t commentRule) {
+    auto& program = static_cast<CFBDProgram&>(*entry.program);
+    static constexpr int32_t kRoles[] = {0, 1, 2, 3, 100, 101, 102};
+    int32_t replaced = 0;
+    for (size_t n = 0; n < program.m_networks.size(); ++n) {
+        auto& elements = program.m_networks[n].m_elements;
+        for (size_t e = 0; e < elements.size(); ++e) {
+            CElement& element = *elements[e];
+            program.m_currentNetwork = int32_t(n);
+            program.m_currentElement = int32_t(e);
+            for (int32_t role : kRoles) {
+                if (element.MatchDeviceText(oldDevice, role, 0) != 1) continue;
+                const std::string before = element.GetRoleOperand(role);
+                const std::string after = ReplaceDeviceTokens(before, oldDevice, newDevice);
+                if (after == before) continue;
+                element.SetRoleOperand(after, role);
+                if (element.CheckOperandText(after, role) != 1) {
+                    element.SetRoleOperand(before, role);
+                    continue;
+                }
+                ApplyCommentRule(oldDevice, newDevice, commentRule);
+                // The network no longer holds what it compiled to.
+                program.m_networks[n].m_compiled = 0;
+                ++replaced;
+            }
+        }
+    }
+    return replaced;
+}
+
+LadderReplaceResult LadderReplace::Run(const ReplaceRequest& request, int32_t scope) {
+    LadderReplaceResult result;
+    const int32_t extent = scope & ~ReplaceParam::KeepComments;
+    const bool keep = (scope & ReplaceParam::KeepComments) != 0;
+    if (extent != 0 && extent != ReplaceParam::All && extent != ReplaceParam::InProgram) {
+        result.takeSnapshot = true;
+        return result;
+    }
+    if (!CheckDeviceText(ToUpper(request.oldDevice)) || !CheckDeviceText(ToUpper(request.newDevice))) {
+        result.message = LadderReplaceMessage::InvalidDevice;
+        return result;
+    }
+    const std::string oldDevice = NormalizeOperandText(request.oldDevice, 0);
+    const std::string newDevice = NormalizeOperandText(request.newDevice, 0);
+
+    if (extent == 0) {
+        const CLadderRow* row = m_shown.GetRow(m_shown.cursorRow);
+        if (!row || !row->IsNormal()) {
+            result.message = LadderReplaceMessage::InvalidDevice;
+            return result;
+        }
+        result.takeSnapshot = true;
+        // A find leaves the cursor on the operand cell that holds the device:
+        // the element is the comparison or box that cell belongs to.
+        const int32_t head = m_shown.ElementHeadColumn(*row, m_shown.cursorColumn);
+        if (ReplaceInElement(m_shown, m_shown.cursorRow, head, oldDevice, newDevice,
+                             keep ? CopyComment : LeaveComment) == ElementReplace::Replaced)
+            result.replaced = 1;
+        else
+            result.message = LadderReplaceMessage::CannotReplace;
+        return result;
+    }
+
+    result.takeSnapshot = true;
+    if (extent == ReplaceParam::InProgram) {
+        result.replaced = ReplaceInLadder(m_shown, oldDevice, newDevice, keep ? CopyComment : LeaveComment);
+        return result;
+    }
+
+    const int32_t rule = keep ? MoveComment : LeaveComment;
+    bool shownVisited = false;
+    for (size_t i = 0; i < m_programs.size(); ++i) {
+        ProgramEntry& entry = m_programs[i];
+        if (!entry.program) continue;
+        if (int32_t(i) == m_active) {
+            result.replaced += ReplaceInLadder(m_shown, oldDevice, newDevice, rule);
+            shownVisited = true;
+            continue;
+        }
+        switch (entry.kind) {
+        case ProgramKind::Ladder:
+            result.replaced +=
+                ReplaceInLadder(static_cast<CLadderProgram&>(*entry.program), oldDevice, newDevice, rule);
+            break;
+        case ProgramKind::IL:
+            result.replaced += ReplaceInIL(entry, oldDevice, newDevice, rule);
+            break;
+        case ProgramKind::FBD:
+            result.replaced += ReplaceInFbd(entry, oldDevice, newDevice, rule);
+            break;
+        default:
+            break;
+        }
+    }
+    // A shown block outside the list is part of "all programs" too.
+    if (!shownVisited) result.replaced += ReplaceInLadder(m_shown, oldDevice, newDevice, rule);
+    return result;
+}
+
+} // namespace qv

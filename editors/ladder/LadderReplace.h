@@ -1,0 +1,74 @@
+#pragma once
+// The ladder view's device replace: one device by another in the element at
+// the cursor, in every element of the shown program, or in every program of
+// the project. An element is rewritten token by token within its own cells,
+// and only when the statement it then shows is a valid one; IL rows are
+// rewritten with their step counts recounted and their comment rows rebuilt.
+#include "document/FindAllText.h"
+#include "document/ProgramEntry.h"
+#include "document/ReplaceSeries.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qv {
+
+class CDeviceCommentStore;
+class CLadderProgram;
+
+// Message numbers of a refused replace.
+namespace LadderReplaceMessage {
+enum : int32_t { None = 0, InvalidDevice = 61483, CannotReplace = 61485 };
+}
+
+struct LadderReplaceResult {
+    int32_t message = LadderReplaceMessage::None;
+    // The request got past its checks: the view takes an undo snapshot.
+    bool takeSnapshot = false;
+    // Elements, rows or operands rewritten, counted over all programs.
+    int32_t replaced = 0;
+};
+
+// What replacing an element gave.
+enum class ElementReplace { NotUsed, Refused, Replaced };
+
+class LadderReplace {
+public:
+    // programs: the project's list; active: the shown program's index in it
+    // (-1 for a block outside the list); shown: the program the view shows.
+    LadderReplace(std::vector<ProgramEntry>& programs, int32_t active, CLadderProgram& shown,
+                  CDeviceCommentStore& comments, StatementCheck isValidStatement = LibraryAcceptsStatement);
+
+    // One request of the replace dialog; scope as ReplaceParam (bit 0 keeps
+    // the comments: copied to the new device at the cursor and in the shown
+    // program, moved to it in all programs).
+    LadderReplaceResult Run(const ReplaceRequest& request, int32_t scope);
+
+    // Rewrites the element whose first cell is at (row, column): every
+    // operand token oldDevice in its cells becomes newDevice, when the
+    // element's statement after that is valid. The comment rule is applied
+    // before the rewritten cells take the new device's comment.
+    ElementReplace ReplaceInElement(CLadderProgram& program, int32_t row, int32_t column,
+                                    const std::string& oldDevice, const std::string& newDevice,
+                                    int32_t commentRule);
+
+    // How the device comment goes with a replaced device.
+    enum CommentRule : int32_t { LeaveComment = 0, CopyComment = 1, MoveComment = 2 };
+
+private:
+    int32_t ReplaceInLadder(CLadderProgram& program, const std::string& oldDevice,
+                            const std::string& newDevice, int32_t commentRule);
+    int32_t ReplaceInIL(ProgramEntry& entry, const std::string& oldDevice, const std::string& newDevice,
+                        int32_t commentRule);
+    int32_t ReplaceInFbd(ProgramEntry& entry, const std::string& oldDevice, const std::string& newDevice,
+                         int32_t commentRule);
+    void ApplyCommentRule(const std::string& oldDevice, const std::string& newDevice, int32_t commentRule);
+
+    std::vector<ProgramEntry>& m_programs;
+    int32_t m_active;
+    CLadderProgram& m_shown;
+    CDeviceCommentStore& m_comments;
+    StatementCheck m_isValidStatement;
+};
+
+} // namespace qv

@@ -1,0 +1,47 @@
+#include "editors/ladder/LadderSearchCommands.h"
+
+#include "core/ladder/CLadderProgram.h"
+#include "core/services/ResourceStrings.h"
+#include "editors/ladder/LadderReplace.h"
+#include "platform/UiServices.h"
+
+namespace qv {
+
+void LadderSearchCommands::OnFind(const FindRequest& request) {
+    CLadderProgram* shown = m_host.ShownProgram();
+    if (!shown) return;
+    std::vector<ProgramEntry> none;
+    std::vector<ProgramEntry>* programs = m_host.Programs();
+    const int32_t active = programs ? m_host.ShownProgramIndex() : -1;
+    const LadderFindResult result = RunLadderFind(programs ? *programs : none, active, *shown, request);
+    // The shown program was searched to its end: its view is brought up to
+    // date before the search goes on or gives up.
+    if (result.shownSearchedThrough) m_host.RedrawShownProgram();
+    if (!result.Found()) {
+        Ui().MessageBox(ResourceString(result.message));
+        return;
+    }
+    if (result.program != active && result.program >= 0) m_host.ActivateProgram(result.program);
+    m_host.ShowHit(result);
+}
+
+void LadderSearchCommands::OnReplace(const ReplaceRequest& request, int32_t scope) {
+    CLadderProgram* shown = m_host.ShownProgram();
+    if (!shown) return;
+    std::vector<ProgramEntry> none;
+    std::vector<ProgramEntry>* programs = m_host.Programs();
+    LadderReplace replace(programs ? *programs : none, programs ? m_host.ShownProgramIndex() : -1, *shown,
+                          m_host.DeviceComments(), m_isValidStatement);
+    const LadderReplaceResult result = replace.Run(request, scope);
+    if (result.message != LadderReplaceMessage::None) Ui().MessageBox(ResourceString(result.message));
+    if (result.replaced > 0) m_host.RedrawShownProgram();
+    if (result.takeSnapshot) m_host.TakeUndoSnapshot();
+}
+
+void LadderSearchCommands::OnListFindAtCursor() {
+    const CLadderProgram* shown = m_host.ShownProgram();
+    std::string preset;
+    if (shown && m_host.Programs() && ListFindPreset(*shown, preset)) m_host.OpenFindAllWindow(preset);
+}
+
+} // namespace qv

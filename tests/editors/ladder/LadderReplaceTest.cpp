@@ -1,0 +1,176 @@
+// The ladder view's device replace: at the cursor, in the shown program and
+// in all programs, each element checked in the form it is written, the
+// comment copied or moved with the device, and the refusals.
+#include "editors/ladder/LadderReplace.h"
+#include "LadderSearchFixture.h"
+#include "document/CDeviceCommentStore.h"
+#include "document/ReplaceTarget.h"
+
+#include <set>
+
+namespace qv::test {
+namespace {
+
+struct ReplaceRig : SearchProject {
+    LadderReplaceResult Replace(const char* oldDevice, const char* newDevice, int32_t scope) {
+        LadderReplace replace(programs, kShown, Shown(), comments, [this](const std::string& statement) {
+            checked.push_back(statement);
+            return !refused.contains(statement);
+        });
+        return replace.Run(ReplaceRequest{1, oldDevice, newDevice}, scope);
+    }
+    std::vector<std::string> Rows(int32_t index) { return DescribeRows(Ladder(index)); }
+    std::vector<std::string> IlTexts() {
+        std::vector<std::string> texts;
+        for (const TextEntry& row : IL().Rows())
+            texts.push_back(row.text);
+        return texts;
+    }
+
+    CDeviceCommentStore comments;
+    std::vector<std::string> checked;
+    std::set<std::string> refused;
+};
+
+class LadderReplaceTest : public ::testing::Test, public WithFakeVorbix, public ReplaceRig {};
+
+struct AtCursorCase {
+    const char* name;
+    int32_t row, column;
+    const char* oldDevice;
+    const char* newDevice;
+    int32_t scope;
+    const char* refuse; // a statement the library refuses, or ""
+    int32_t message;    // 0 when replaced
+    bool snapshot;
+    const char* rowAfter;  // DescribeRow of the cursor row afterwards ("" = unchanged)
+    const char* validated; // the statement checked, or ""
+};
+
+TEST_F(LadderReplaceTest, ReplacesInTheElementAtTheCursor) {
+    constexpr int32_t kCannot = LadderReplaceMessage::CannotReplace,
+                      kInvalid = LadderReplaceMessage::InvalidDevice;
+    const AtCursorCase cases[] = {
+        {"a contact", 0, 0, "X000", "X001", 0, "", 0, true, ". X:X001 X:M0 - (:Y000", "LD X001"},
+        {"D1 in MOV D1 D10 stays out of D10", 3, 1, "D1", "D5", 0, "", 0, true, ". X:X001 B:MOV b:D5 E:D10",
+         "MOV D5 D10"},
+        {"the cursor on the box's operand cell", 3, 2, "D1", "D5", 0, "", 0, true,
+         ". X:X001 B:MOV b:D5 E:D10", "MOV D5 D10"},
+        {"the comparison's operand", 1, 0, "D2", "D4", 0, "", 0, true, ". =:D>= c:D0 C:D4 (:Y001",
+         "DLD>= D0 D4"},
+        {"an index register", 4, 1, "V0", "Z1", 0, "", 0, true, ". X:X002 B:MOV b:K4M0 E:D10Z1",
+         "MOV K4M0 D10Z1"},
+        {"typed in lower case", 0, 3, "y0", "y7", 0, "", 0, true, ". X:X000 X:M0 - (:Y007", "OUT Y007"},
+        {"the element does not use it", 0, 0, "M0", "M1", 0, "", kCannot, true, "", ""},
+        {"the library refuses", 0, 0, "X000", "X001", 0, "LD X001", kCannot, true, "", "LD X001"},
+        {"the cursor on a comment row", 2, -2, "X000", "X001", 0, "", kInvalid, false, "", ""},
+        {"no device", 0, 0, "K1", "X001", 0, "", kInvalid, false, "", ""},
+        {"a scope that replaces nothing", 0, 0, "X000", "X001", 0x400, "", 0, true, "", ""},
+    };
+    for (const AtCursorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReplaceRig fresh;
+        fresh.PutCursor(fresh.Shown(), c.row, c.column);
+        if (*c.refuse) fresh.refused.insert(c.refuse);
+        const std::string before = DescribeRow(*fresh.Shown().GetRow(c.row));
+        const LadderReplaceResult result = fresh.Replace(c.oldDevice, c.newDevice, c.scope);
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(result.takeSnapshot, c.snapshot);
+        EXPECT_EQ(DescribeRow(*fresh.Shown().GetRow(c.row)), *c.rowAfter ? std::string(c.rowAfter) : before);
+        EXPECT_EQ(fresh.checked,
+                  *c.validated ? std::vector<std::string>{c.validated} : std::vector<std::string>{});
+        EXPECT_EQ(fresh.Shown().cursorRow, c.row);
+    }
+}
+
+TEST_F(LadderReplaceTest, AnElementHoldingTheDeviceTwiceIsWrittenAsChecked) {
+    BuildRows(Shown(), {". X:X000 B:MOV b:D0 E:D0 (:Y0"});
+    PutCursor(Shown(), 0, 1);
+    EXPECT_EQ(Replace("D0", "D1", 0).message, 0);
+    EXPECT_EQ(checked, std::vector<std::string>{"MOV D1 D1"});
+    EXPECT_EQ(DescribeRow(*Shown().GetRow(0)), ". X:X000 B:MOV b:D1 E:D1 (:Y0");
+}
+
+TEST_F(LadderReplaceTest, TheRewriteStaysInsideTheElement) {
+    // The contact right after the box holds the old device too: it is an
+    // element of its own, checked on its own and here refused.
+    BuildRows(Shown(), {". B:MOV b:K1 E:D0 X:D0", ". X:X0 (:Y0"});
+    PutCursor(Shown(), 1, 0);
+    refused.insert("LD D9");
+    const LadderReplaceResult result = Replace("D0", "D9", ReplaceParam::InProgram);
+    EXPECT_EQ(result.replaced, 1);
+    EXPECT_EQ(DescribeRow(*Shown().GetRow(0)), ". B:MOV b:K1 E:D9 X:D0");
+    EXPECT_EQ(checked, (std::vector<std::string>{"MOV K1 D9", "LD D9"}));
+}
+
+TEST_F(LadderReplaceTest, CommentsAreCopiedAtTheCursorAndMovedByReplaceAll) {
+    comments.SetComment("X000", "start");
+    comments.SetComment("X001", "old text");
+    PutCursor(Shown(), 0, 0);
+    ASSERT_EQ(Replace("X000", "X001", ReplaceParam::KeepComments).message, 0);
+    EXPECT_EQ(comments.GetComment("X001"), "start");
+    EXPECT_EQ(comments.GetComment("X000"), "start");
+    EXPECT_EQ(Shown().GetRow(0)->GetCellAt(0)->commentText, "start");
+
+    comments.SetComment("X002", "third");
+    Replace("X002", "X003", ReplaceParam::All | ReplaceParam::KeepComments);
+    EXPECT_EQ(comments.GetComment("X003"), "third");
+    EXPECT_EQ(comments.GetComment("X002"), "");
+
+    // An old device without a comment leaves the new one's comment alone.
+    comments.SetComment("M1", "kept");
+    Replace("M0", "M1", ReplaceParam::All | ReplaceParam::KeepComments);
+    EXPECT_EQ(comments.GetComment("M1"), "kept");
+
+    // Without the keep flag no comment changes.
+    Replace("X003", "X004", ReplaceParam::All);
+    EXPECT_EQ(comments.GetComment("X004"), "");
+    EXPECT_EQ(comments.GetComment("X003"), "third");
+}
+
+TEST_F(LadderReplaceTest, ReplaceInProgramRewritesEveryValidElementAndKeepsTheCursor) {
+    PutCursor(Shown(), 4, 0);
+    refused.insert("MOV K4M0 D3V0");
+    // D1 becomes D3 in the MOV of row 3; X000 nowhere else; the other programs stay.
+    LadderReplaceResult result = Replace("D1", "D3", ReplaceParam::InProgram);
+    EXPECT_EQ(result.replaced, 1);
+    EXPECT_TRUE(result.takeSnapshot);
+    EXPECT_EQ(Rows(kShown)[3], ". X:X001 B:MOV b:D3 E:D10");
+    EXPECT_EQ(Rows(kOther)[1], ". B:MOV b:D1 E:D30");
+    EXPECT_EQ(IlTexts()[2], "MOV D1 D20");
+    EXPECT_EQ(Shown().cursorRow, 4);
+    EXPECT_EQ(Shown().cursorColumn, 0);
+
+    // D10 is used twice; the refused element is passed over without a message.
+    result = Replace("D10", "D3", ReplaceParam::InProgram);
+    EXPECT_EQ(result.message, 0);
+    EXPECT_EQ(result.replaced, 1);
+    EXPECT_EQ(Rows(kShown)[3], ". X:X001 B:MOV b:D3 E:D3");
+    EXPECT_EQ(Rows(kShown)[4], ". X:X002 B:MOV b:K4M0 E:D10V0");
+
+    EXPECT_EQ(Replace("D77", "D78", ReplaceParam::InProgram).replaced, 0);
+}
+
+TEST_F(LadderReplaceTest, ReplaceAllReachesEveryProgramAndRecountsIlSteps) {
+    comments.SetComment("D1", "counter");
+    const LadderReplaceResult result = Replace("D1", "D300", ReplaceParam::All | ReplaceParam::KeepComments);
+    EXPECT_EQ(result.replaced, 4);
+    EXPECT_EQ(IlTexts(), (std::vector<std::string>{"LD X000", "OUT Y000", "MOV D300 D20", ";D300=counter"}));
+    EXPECT_EQ(IL().Rows()[2].stepCount, GetVorbixLib().GetStepCount("MOV D300 D20"));
+    EXPECT_EQ(Rows(kShown)[3], ". X:X001 B:MOV b:D300 E:D10");
+    EXPECT_EQ(Rows(kOther)[1], ". B:MOV b:D300 E:D30");
+    int32_t network = 0, element = 0;
+    EXPECT_TRUE(Fbd().FindElement("D300", 1, network, element));
+    EXPECT_FALSE(Fbd().FindElement("D1", 1, network, element));
+    EXPECT_EQ(Fbd().m_networks[size_t(network)].m_compiled, 0);
+}
+
+TEST_F(LadderReplaceTest, IlCommentRowsAreRebuiltForTheNewDevices) {
+    IL().Rows() = IlRows({"LD X000", ";X000=start", "OUT Y000"});
+    comments.SetComment("X001", "next");
+    Replace("X000", "X001", ReplaceParam::All);
+    EXPECT_EQ(IlTexts(), (std::vector<std::string>{"LD X001", ";X001=next", "OUT Y000"}));
+}
+
+} // namespace
+} // namespace qv::test
