@@ -233,6 +233,23 @@ std::unique_ptr<CLadderRow> BuildContinuation(CLadderRow& r, int32_t pos, bool e
 } // namespace
 
 void WrapRowsForPrint(const CLadderProgram& program, LadderRowList& working, PrintStepMap& steps) {
+    // Steps follow their rows, not their numbers: moving an output comment
+    // below a cut shifts rows without renumbering them, so a number could end
+    // up naming the comment instead of the network's first element row.
+    struct Anchor {
+        const CLadderRow* row = nullptr;
+        int32_t beyond = 0; // rows past the anchor (entries past the list's end)
+    };
+    std::vector<Anchor> anchors;
+    for (const PrintStepEntry& entry : steps) {
+        if (working.empty() || entry.row < 0)
+            anchors.push_back({});
+        else if (entry.row < int32_t(working.size()))
+            anchors.push_back({working[size_t(entry.row)].get(), 0});
+        else
+            anchors.push_back({working.back().get(), entry.row - (int32_t(working.size()) - 1)});
+    }
+
     int32_t connectorCounter = 0;
     for (int32_t j = 0; j < int32_t(working.size()) - 1; ++j) {
         CLadderRow& r = *working[size_t(j)];
@@ -256,6 +273,9 @@ void WrapRowsForPrint(const CLadderProgram& program, LadderRowList& working, Pri
             // A missing link flag in the row above reads as no link.
             const CLadderRow* above = ElementRowAtOrAbove(program, j - 1);
             if (above == nullptr || above->LinkAt(10) == 0) {
+                // The continuation takes the place of the row that goes.
+                for (Anchor& a : anchors)
+                    if (a.row == &r) a.row = cont;
                 working.erase(working.begin() + j);
                 ShiftRowNumbers(working, j, -1);
                 ClearConnectorAt(*cont, 1);
@@ -265,15 +285,18 @@ void WrapRowsForPrint(const CLadderProgram& program, LadderRowList& working, Pri
             }
         }
         if (OnlyEmptyAndConnectors(*cont)) {
+            for (Anchor& a : anchors)
+                if (a.row == cont) a.row = nullptr;
             working.erase(working.begin() + pos);
             ShiftRowNumbers(working, pos, -1);
             if (rowKept) ClearConnectorAt(r, 10);
         }
     }
-    for (const auto& row : working) {
-        if (!row->IsNormal() || row->CellCount() <= 10 || row->cells[10]->kind != CellConnector) continue;
-        for (PrintStepEntry& entry : steps)
-            if (entry.row > row->rowNumber) ++entry.row;
+    for (size_t i = 0; i < working.size(); ++i)
+        working[i]->rowNumber = int32_t(i);
+    for (size_t k = 0; k < steps.size(); ++k) {
+        if (anchors[k].row == nullptr) continue;
+        steps[k].row = anchors[k].row->rowNumber + anchors[k].beyond;
     }
 }
 

@@ -16,8 +16,9 @@ inline constexpr int32_t kPrintRowCells = 11;
 // Wraps the rows of 'working' (copies owned by the print job; their owner is
 // 'program'). 'program' itself is only read: its rows tell whether the
 // element row above a wrapped row links down into the cut. The trailing row
-// of 'working' is never treated. The entries of 'steps' below a cut move
-// down with the rows.
+// of 'working' is never treated. Afterwards the rows are numbered in list
+// order and every entry of 'steps' names the row it named before (the
+// continuation of a row that was dropped).
 void WrapRowsForPrint(const CLadderProgram& program, LadderRowList& working, PrintStepMap& steps);
 
 } // namespace qv
