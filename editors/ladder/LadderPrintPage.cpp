@@ -14,6 +14,7 @@ namespace {
 constexpr int32_t kPageNumberField = 61682; // "页码#"
 constexpr int32_t kPageNumberText = 62712;  // "页码 %d"
 constexpr int32_t kCellWidth = 73;          // the cell width at zoom 1.0
+constexpr int32_t kHeaderFontHeight = 18;
 
 const Colour kBlack = Rgb(0, 0, 0);
 const Colour kWhite = Rgb(255, 255, 255);
@@ -187,13 +188,17 @@ void DrawLadderPrintPage(DrawContext& device, const LadderPrintPageInput& in) {
         DrawVerticalLinks(dc, rows, size_t(first - 1));
 
     Font font;
-    font.height = 18;
+    // A sans serif (the Swiss family) that holds Chinese and Latin letters.
+    font.face = "SimHei";
+    font.height = kHeaderFontHeight;
     font.width = 11;
     font.weight = 400;
     dc.SetFont(font);
     const int32_t gap = g.gap;
-    const int32_t headerY = y0 - (in.sfcBlock ? 2 * gap : gap);
-    dc.FillRect({0, 0, g.drawRect.right, headerY + gap}, kWhite);
+    // The header line ends a gap above the rows, so it never runs into a
+    // block comment on the page's first row.
+    const int32_t headerY = y0 - (in.sfcBlock ? 2 * gap : gap) - kHeaderFontHeight;
+    dc.FillRect({0, headerY, g.drawRect.right, y0 - (in.sfcBlock ? 2 * gap : gap)}, kWhite);
     DrawSlotTexts(dc, in.settings->szHeader, in.page, headerY, g.drawRect, g.originX);
     const auto footerY = int32_t(y0 + pitch * in.linesPerPage + 36.5);
     dc.FillRect({0, footerY, g.drawRect.right, g.drawRect.bottom}, kWhite);

@@ -241,3 +241,35 @@ TEST(LadderPrintPage, PageShowsItsStepsHeaderAndFooter) {
 
 } // namespace
 } // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(LadderPrintPage, LadderBlockShowsItsOwnerAboveEachPage) {
+    struct Case {
+        int32_t kind;
+        bool shown;
+    } cases[] = {{0, true}, {1, true}, {2, true}, {22, true}, {3, false}, {-1, false}};
+    for (const Case& c : cases) {
+        CLadderProgram program(ProgramSfcBlock);
+        BuildRows(program, {". X:X0 - - (:Y0", ". . . . . . ."});
+        PrintSettings settings;
+        LadderPrintRequest request{&program, &settings};
+        request.title = {c.kind, "20"};
+        LadderPrintJob job;
+        ASSERT_TRUE(job.Prepare(request));
+        test::RecordingDrawContext dc;
+        PrintJobInfo info = A4();
+        job.BeginPrinting(dc, info);
+        // The wider page of a block holds 1004 units across the same paper.
+        EXPECT_DOUBLE_EQ(job.Geometry().scaleX, int32_t(200 * 96 / 25.4) / double(kPrintPageWidthSfcBlock));
+        test::RecordingDrawContext page;
+        job.PrintPage(page, info);
+        const auto& texts = page.texts;
+        const bool found = std::find(texts.begin(), texts.end(), "S20") != texts.end();
+        EXPECT_EQ(found, c.shown) << c.kind;
+    }
+}
+
+} // namespace
+} // namespace qv
