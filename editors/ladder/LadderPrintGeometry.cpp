@@ -1,0 +1,42 @@
+#include "editors/ladder/LadderPrintGeometry.h"
+
+#include "document/PrintSettings.h"
+#include "editors/ladder/PrintPageSlicing.h"
+
+namespace qv {
+namespace {
+
+// Millimetres in device pixels, cut toward zero.
+int32_t MmToDevice(double mm, int32_t dpi) {
+    return int32_t(mm * dpi / 25.4);
+}
+
+} // namespace
+
+LadderPrintGeometry ComputeLadderPrintGeometry(int32_t pageWidthMm, int32_t pageHeightMm, Size dpi,
+                                               const PrintSettings& settings, bool sfcBlock) {
+    LadderPrintGeometry g;
+    g.extraMarginMm = pageHeightMm / 50;
+    const int32_t windowWidth = sfcBlock ? kPrintPageWidthSfcBlock : kPrintPageWidth;
+    const int32_t pageWidth = MmToDevice(pageWidthMm, dpi.cx);
+    g.scaleX = pageWidth > 0 ? double(pageWidth) / windowWidth : 1.0;
+    // The block of an SFC program leaves room for its owner's symbol above the rows.
+    const int32_t heightMm =
+        int32_t(int32_t(pageHeightMm - settings.fTopMargin * 10) - settings.fBottomMargin * 10) -
+        (sfcBlock ? 3 : 2) * g.extraMarginMm;
+    const int32_t height = MmToDevice(heightMm, dpi.cy);
+    if (height > 0) {
+        g.scaleY = double(height) / kPrintPageHeight;
+        g.printableHeight = kPrintPageHeight;
+    }
+    int32_t ty = MmToDevice(int32_t(settings.fTopMargin * 10 + g.extraMarginMm), dpi.cy);
+    if (sfcBlock) ty = int32_t(g.extraMarginMm * dpi.cy / 25.4 + ty);
+    const int32_t tx = MmToDevice(int32_t(settings.fLeftMargin * 10 + g.extraMarginMm), dpi.cx);
+    g.origin = {tx, ty};
+    g.gap = int32_t(MmToDevice(g.extraMarginMm, dpi.cy) / g.scaleY);
+    g.originX = int32_t(tx / g.scaleX);
+    g.drawRect = {0, 0, int32_t(pageWidth / g.scaleX), int32_t(MmToDevice(pageHeightMm, dpi.cy) / g.scaleY)};
+    return g;
+}
+
+} // namespace qv

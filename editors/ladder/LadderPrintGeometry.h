@@ -1,0 +1,29 @@
+#pragma once
+// The page of a ladder print: a logical window 950 units wide (1004 for the
+// ladder block of an SFC program) and 694 high, stretched over the page's
+// width and its printable height, and placed below the top margin.
+#include "platform/DrawGeometry.h"
+
+#include <cstdint>
+
+namespace qv {
+
+struct PrintSettings;
+
+struct LadderPrintGeometry {
+    int32_t extraMarginMm = 0; // page height / 50: the gap above the rows
+    double scaleX = 1.0;       // device pixels per logical unit
+    double scaleY = 1.0;
+    Point origin;                // device point of logical (0, 0): left and top margin
+    int32_t printableHeight = 0; // logical; 0 when the margins leave no room
+    int32_t gap = 0;             // the extra margin in logical units
+    int32_t originX = 0;         // the origin's x in logical units
+    Rect drawRect;               // the page in logical units, from (0, 0)
+};
+
+// From the printable area of the page in millimetres, the device resolution
+// in pixels per inch and the margins of the settings.
+LadderPrintGeometry ComputeLadderPrintGeometry(int32_t pageWidthMm, int32_t pageHeightMm, Size dpi,
+                                               const PrintSettings& settings, bool sfcBlock);
+
+} // namespace qv

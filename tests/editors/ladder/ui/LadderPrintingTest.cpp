@@ -1,0 +1,142 @@
+// A ladder program printed to a PDF file and one of its pages drawn as an
+// image to look at, and the desktop's manual viewer on a missing manual.
+#include "app/print/PrintJobInfo.h"
+#include "app/ui/PrintJobRunner.h"
+#include "document/PrintSettings.h"
+#include "editors/ladder/LadderPrintJob.h"
+#include "editors/ladder/ui/DesktopManualViewer.h"
+#include "platform/qt/QtDrawContext.h"
+#include "support/GbkText.h"
+#include "support/LadderRowText.h"
+#include "support/ScriptedUiServices.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtPrintSupport/QPrinter>
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+QString OutputPath(const QString& name) {
+    const QString folder = QStringLiteral(QORVEN_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + name;
+}
+
+int PdfPageCount(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray bytes = file.readAll();
+    return int(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page ") +
+               bytes.count("/Type /Page/") + bytes.count("/Type /Page>"));
+}
+
+// Networks with contacts, a comparison, a box, links, comments and a row
+// wider than the page, then enough rows for a second page.
+void BuildSample(CLadderProgram& program) {
+    std::vector<std::string> rows = {
+        "* " + Gbk("启动电机"),
+        ". X:X0| /:X1 - - - - - - - - (:Y0",
+        ". X:Y0 . . . . . . . . . .",
+        "<" + Gbk("输出说明"),
+        ". ^:X2 =:D>=#3 c:D0 C:K100 - B:MOV#3 b:K10 E:D10 X:X3 v:X4 I (:M0",
+        ". X:X5 - - - - B:ADD#4 b:D0 b:D2 E:D4",
+        "* " + Gbk("计数"),
+    };
+    for (int i = 0; i < 12; ++i)
+        rows.push_back(". X:X" + std::to_string(10 + i) + " - - - - - - - - (:Y" + std::to_string(10 + i));
+    rows.push_back(". END . . . . . . . . . .");
+    rows.push_back(". . . . . . . . . . . .");
+    BuildRows(program, rows);
+    program.compiledNetworks = {{0, 2, 0, 3}, {3, 4, 4, 20}, {5, 5, 21, 28}};
+    for (int i = 0; i < 12; ++i)
+        program.compiledNetworks.push_back({7 + i, 7 + i, 29 + 2 * i, 30 + 2 * i});
+    program.compiledNetworks.push_back({6 + 13, 6 + 13, 53, 53});
+}
+
+PrintSettings SampleSettings() {
+    PrintSettings settings;
+    settings.Reset();
+    settings.bBlockComments = 1;
+    settings.bOutputComments = 1;
+    settings.szHeader[1] = "KVX-QORVEN";
+    settings.szFooter[2] = Gbk("电机控制");
+    return settings;
+}
+
+// Page n of a prepared job drawn on a white A4 image of 120 dots per inch,
+// as the printer draws it, saved beside the screenshots.
+void SavePageImage(LadderPrintJob& job, int page, const QString& name) {
+    constexpr int kDpi = 120;
+    QImage image(210 * kDpi * 10 / 254, 297 * kDpi * 10 / 254, QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(kDpi / 0.0254));
+    image.setDotsPerMeterY(int(kDpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QtDrawContext dc(painter);
+    PrintJobInfo info;
+    info.pageWidthMm = image.widthMM();
+    info.pageHeightMm = image.heightMM();
+    job.BeginPrinting(dc, info);
+    info.nCurPage = page;
+    job.PrintPage(dc, info);
+    job.EndPrinting(dc, info);
+    painter.end();
+    EXPECT_TRUE(image.save(OutputPath(name + QStringLiteral(".png"))));
+}
+
+TEST(LadderPrinting, ProgramToPdfWithAPageImage) {
+    ScriptedUiServices ui;
+    CLadderProgram program;
+    BuildSample(program);
+    const std::vector<std::string> before = DescribeRows(program);
+    const PrintSettings settings = SampleSettings();
+    LadderPrintRequest request;
+    request.program = &program;
+    request.settings = &settings;
+
+    LadderPrintJob job;
+    ASSERT_TRUE(job.Prepare(request));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(OutputPath(QStringLiteral("ladder_program.pdf")));
+    QFile::remove(printer.outputFileName());
+    EXPECT_EQ(PrintJobOnDevice(job, printer), 2);
+    EXPECT_EQ(PdfPageCount(printer.outputFileName()), 2);
+    EXPECT_FALSE(job.Active());
+    EXPECT_EQ(DescribeRows(program), before);
+    EXPECT_TRUE(ui.shown.empty());
+
+    for (int page : {1, 2}) {
+        ASSERT_TRUE(job.Prepare(request));
+        SavePageImage(job, page, QStringLiteral("ladder_program_page%1").arg(page));
+    }
+    EXPECT_EQ(DescribeRows(program), before);
+}
+
+TEST(LadderPrinting, LadderBlockPageShowsItsOwner) {
+    ScriptedUiServices ui;
+    CLadderProgram program(ProgramSfcBlock);
+    BuildRows(program,
+              {". X:X0| X:X1 - - (:Y0", ". X:M0 . . . . .", ". X:X2 X:X3 X:X4 X:X5 (:S21", ". . . . . . ."});
+    const PrintSettings settings = SampleSettings();
+    LadderPrintRequest request{&program, &settings};
+    request.title = {1, "20"};
+    LadderPrintJob job;
+    ASSERT_TRUE(job.Prepare(request));
+    SavePageImage(job, 1, QStringLiteral("ladder_block_page1"));
+}
+
+TEST(LadderPrinting, MissingManualIsNotOpened) {
+    DesktopManualViewer viewer;
+    EXPECT_FALSE(viewer.OpenManual("/nonexistent/ProgrammingManual.chm"));
+    EXPECT_FALSE(viewer.ShowTopic("/nonexistent/ProgrammingManual.chm", "F10-F19/F12.htm"));
+}
+
+} // namespace
+} // namespace qv::test
