@@ -23,7 +23,7 @@ using test::RecordingEditorHost;
 const char* const kTrailing = ". . . . . .";
 
 // What the entry dialog gives back after OK for a statement line.
-EntryDialogResult Entered(const std::string& statement, int32_t compareLink = 0) {
+EntryDialogResult Entered(const std::string& statement) {
     EntryDialogResult result;
     for (const std::string& word : Split(statement, ' '))
         if (!word.empty()) result.tokens.push_back(word);
@@ -31,7 +31,10 @@ EntryDialogResult Entered(const std::string& statement, int32_t compareLink = 0)
     result.statementClass =
         mnemonic[0] == 'P' && mnemonic.size() > 1 && IsAsciiDigit(mnemonic[1]) ? 2 : GetInstrClass(mnemonic);
     result.operandCount = int32_t(result.tokens.size()) - 1;
-    result.compareLink = compareLink;
+    if (result.statementClass == 8) {
+        const char letter = mnemonic[0] == 'D' ? mnemonic[1] : mnemonic[0];
+        result.compareLink = letter == 'L' ? 0 : letter == 'O' ? 1 : 2;
+    }
     const bool whole =
         result.statementClass == 2 || result.statementClass == 16 || result.statementClass == 17;
     result.resultOperand = whole || result.tokens.size() < 2 ? statement : result.tokens[1];
@@ -132,6 +135,13 @@ TEST(InstructionInput, StatementsGoWhereTheirClassSays) {
         {"a no-input statement in insert mode gets no link", twoRungs, 0, 2, "RET", 1,
          {". X:X0 - - - (:Y0", ". . . - - S:RET", ". X:X1 - - - (:Y1", kTrailing}, 1,
          "scroll, snapshot, follow, redraw"},
+        {"a contact in insert mode opens a column and lays the row out again", rung, 0, 0, "LD X2", 1,
+         {". X:X2 X:X0 - - - (:Y0", ". . . . . . ."}, 1, "relayout 0 0, scroll, snapshot, follow, redraw"},
+        {"insert mode keeps column 0 for a network's connector", {". >:000 - - - (:Y0", kTrailing}, 0, 0,
+         "LD X2", 1, {}, 0, "error 31"},
+        {"a comparison in insert mode opens columns for its cells", {". X:X0 X:X1 . . (:Y0", kTrailing}, 0, 1,
+         "AND= D0 K1", 1, {". X:X0 =:=#3 c:D0 C:K1 X:X1 . . (:Y0", ". . . . . . . . ."}, 1,
+         "scroll, scroll, scroll, relayout 0 0, scroll, snapshot, follow, redraw"},
         {"a box in the label column", rung, 0, -1, "MOV D0 D1", 0, {}, 0, "error 33"},
         {"a label", {". X:X0 - - - (:Y0", kTrailing}, 0, -1, "P3", 0,
          {"L:P3 X:X0 - - - (:Y0", kTrailing}, 1, "scroll, snapshot, follow, redraw"},
