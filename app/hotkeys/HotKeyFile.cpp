@@ -7,6 +7,12 @@ namespace qv {
 
 namespace {
 constexpr uint32_t kEntryBytes = 12;
+// A key the hot-key dialog can give: flags 0 or 1 and a named key or none.
+bool IsSaneEntry(const HotKeyEntry& entry) {
+    const bool flags = (entry.ctrl == 0 || entry.ctrl == 1) && (entry.shift == 0 || entry.shift == 1);
+    return flags && (entry.key == HotKeyCode::None || !HotKeyName(entry.key).empty());
+}
+
 } // namespace
 
 std::string HotKeyFileBytes(const HotKeyTable& table) {
@@ -51,8 +57,11 @@ bool WriteHotKeyFile(const std::string& path, const HotKeyTable& table) {
 HotKeyTable LoadHotKeys(const std::string& path, const HotKeyTable& defaults) {
     std::optional<HotKeyTable> table = ReadHotKeyFile(path);
     // The key handler reads an entry for every tool; a shorter table would
-    // leave tools without one.
+    // leave tools without one, and a damaged entry could bind a tool to a key
+    // the editor keeps for itself (Enter, Delete, the arrows).
     if (!table || table->size() < size_t(kHotKeyToolCount)) return defaults;
+    for (const HotKeyEntry& entry : *table)
+        if (!IsSaneEntry(entry)) return defaults;
     return *table;
 }
 

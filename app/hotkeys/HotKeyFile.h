@@ -26,7 +26,9 @@ std::optional<HotKeyTable> ReadHotKeyFile(const std::string& path);
 bool WriteHotKeyFile(const std::string& path, const HotKeyTable& table);
 
 // The table in force for a ladder view: the file's table when the file
-// gives one with an entry for every tool, else a copy of the defaults.
+// gives one with an entry for every tool and every entry is one the hot-key
+// dialog could have made (flags 0 or 1, a named key or none), else a copy of
+// the defaults.
 HotKeyTable LoadHotKeys(const std::string& path, const HotKeyTable& defaults);
 
 } // namespace qv

@@ -55,6 +55,21 @@ TEST(HotKeyFile, AFileThatGivesNoFullTableLeavesTheDefaults) {
         {"count beyond the bytes", Int32(0x7FFFFFFF) + full.substr(4)},
         {"fewer entries than tools", HotKeyFileBytes(HotKeyTable(3, {0, 0, 'A'}))},
         {"shorter than a count", std::string("\x0E\x00", 2)},
+        {"a Ctrl flag of 2", HotKeyFileBytes([&] {
+             HotKeyTable t = fourteen;
+             t[5].ctrl = 2;
+             return t;
+         }())},
+        {"a key no dialog gives (Enter)", HotKeyFileBytes([&] {
+             HotKeyTable t = fourteen;
+             t[13].key = 13;
+             return t;
+         }())},
+        {"a key code beyond F12", HotKeyFileBytes([&] {
+             HotKeyTable t = fourteen;
+             t[0].key = 0x7FFFFFFF;
+             return t;
+         }())},
     };
     for (const Case& c : cases) {
         WriteFile(path, c.bytes);

@@ -1,0 +1,92 @@
+#pragma once
+// What the instruction input, the row and column commands and the keyboard
+// editing need of the ladder view and the main frame around them. The view
+// implements it; the other editing features (selection, undo, re-layout,
+// comments, find, help) stay the view's, reached through these calls.
+#include "document/PLabelAlias.h"
+#include "editors/ladder/EntryDialogExchange.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class CLadderProgram;
+class CLadderRow;
+class CLadderCell;
+class DeviceCommentSource;
+
+class LadderEditorHost {
+public:
+    virtual ~LadderEditorHost() = default;
+
+    // The program shown; null when there is none.
+    virtual CLadderProgram* Program() = 0;
+    virtual const DeviceCommentSource* DeviceComments() { return nullptr; }
+    virtual std::vector<PLabelAlias> LabelAliases() { return {}; }
+
+    // The main frame's state.
+    virtual bool EditingAllowed() { return true; }
+    virtual bool IsSimulating() { return false; }
+    virtual bool IsMonitoring() { return false; }
+    virtual bool IsConnected() { return false; }
+    // The document is in online synchronous update.
+    virtual bool OnlineSyncMode() { return false; }
+    virtual void MarkProjectModified() {}
+    // Status pane 5: the insert / overwrite text.
+    virtual void SetModeText(const std::string&) {}
+    // The main frame's compile command, which derives the networks anew.
+    virtual void RunCompileCommand() {}
+
+    // The view's own upkeep after an edit.
+    virtual void UpdateScrollSizes() {}
+    virtual void TakeUndoSnapshot() {}
+    virtual void EnsureCursorVisible() {}
+    // Invalidates the whole view (erase: with background erase).
+    virtual void Redraw(bool erase = true) { (void)erase; }
+    // The height of the view's client area in logical units.
+    virtual int32_t ClientHeight() { return 0; }
+
+    // The ladder error text of the code in an error message box; the view
+    // keeps the code and the text.
+    virtual void ShowLadderError(int32_t code) = 0;
+
+    // Editing tool and mouse state.
+    virtual int32_t CurrentTool() { return 0; }
+    virtual void SetCurrentTool(int32_t) {}
+    // Back to the arrow cursor, no button held.
+    virtual void ResetPointer() {}
+
+    // Selection.
+    virtual bool HasSelection() { return false; }
+    virtual void ClearSelection() {}
+    virtual void DeleteSelection() {}
+
+    // Re-layout of a row that grew past the maximum column count.
+    virtual void RelayoutRow(int32_t row, int32_t outputFlag) {
+        (void)row;
+        (void)outputFlag;
+    }
+
+    // Comment edits opened by a typed text ("Enter": the comment there).
+    virtual void EditBlockComment(CLadderRow&, const std::string& typedText) { (void)typedText; }
+    virtual void EditOutputComment(CLadderRow&, const std::string& typedText) { (void)typedText; }
+    virtual void EditElementComment(CLadderRow&, CLadderCell&) {}
+
+    // Runs the instruction entry dialog modally; nothing after cancel.
+    virtual std::optional<EntryDialogResult> RunEntryDialog(const EntryDialogRequest&) {
+        return std::nullopt;
+    }
+
+    // Commands the keys reach.
+    virtual void FindAtCursor() {}
+    virtual void ToggleMonitor() {}
+    virtual void ShowInstructionHelp() {}
+    // Inverts the bit device named by the cell text (monitoring or
+    // simulating).
+    virtual void ForceBit(const std::string& device) { (void)device; }
+};
+
+} // namespace qv

@@ -1,0 +1,142 @@
+#include "editors/ladder/RowColumnCommands.h"
+
+#include "core/ladder/CLadderProgram.h"
+#include "editors/ladder/LadderEditorHost.h"
+
+namespace qv {
+
+namespace {
+
+// A network of the row that begins with a connector takes no column in front of it.
+bool NetworkHasConnectorInColumn0(const CLadderProgram& p, int32_t rowNumber) {
+    int32_t first = rowNumber, last = rowNumber;
+    p.FindNetworkStartRow(0, first, last);
+    for (int32_t r = first < 0 ? 0 : first; r <= last && r < p.rowCount; ++r) {
+        const CLadderRow& row = *p.rows[size_t(r)];
+        const CLadderCell* cell = row.IsNormal() ? row.GetCellAt(0) : nullptr;
+        if (cell && cell->kind == CellConnector) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void InsertRowAtCursor(LadderEditorHost& host) {
+    CLadderProgram* p = host.Program();
+    if (!p) return;
+    host.MarkProjectModified();
+    host.ClearSelection();
+    if (!p->InsertRow(p->cursorRow)) return;
+    host.UpdateScrollSizes();
+    host.TakeUndoSnapshot();
+    host.Redraw();
+}
+
+void DeleteRowAtCursor(LadderEditorHost& host) {
+    CLadderProgram* p = host.Program();
+    if (!p) return;
+    const CLadderRow* row = p->GetRow(p->cursorRow);
+    if (!row) return;
+    if (row->rowNumber == p->rowCount - 1) {
+        host.ShowLadderError(31);
+        return;
+    }
+    const int32_t done = row->IsNormal() ? p->DeleteRow(row->rowNumber) : p->RemoveRowAt(row->rowNumber);
+    if (!done) return;
+    // The cursor stays on a row of the program.
+    if (p->cursorRow >= p->rowCount) p->cursorRow = p->rowCount - 1;
+    if (const CLadderRow* at = p->GetRow(p->cursorRow)) {
+        p->cursorRowKind = at->kind;
+        if (at->IsComment())
+            p->cursorColumn = -2;
+        else if (p->cursorColumn == -2)
+            p->cursorColumn = 0;
+    }
+    if (p->networkRanges.empty()) host.RunCompileCommand();
+    host.UpdateScrollSizes();
+    host.Redraw();
+    host.TakeUndoSnapshot();
+    host.MarkProjectModified();
+}
+
+void InsertColumnAtCursor(LadderEditorHost& host) {
+    CLadderProgram* p = host.Program();
+    if (!p) return;
+    host.ClearSelection();
+    const CLadderRow* row = p->GetRow(p->cursorRow);
+    if (!row || !row->IsNormal()) return;
+    if (p->cursorColumn == 0 && NetworkHasConnectorInColumn0(*p, row->rowNumber)) {
+        host.ShowLadderError(31);
+        return;
+    }
+    p->WidenPiece(row->rowNumber, p->cursorColumn);
+    const int32_t inserted = p->InsertedColumnOfRow(row->rowNumber);
+    if (inserted >= 0) p->cursorColumn = inserted;
+    if (row->CellCount() > p->maxColumns + 1) host.RelayoutRow(row->rowNumber, 0);
+    host.MarkProjectModified();
+    host.UpdateScrollSizes();
+    host.TakeUndoSnapshot();
+    host.Redraw();
+}
+
+void DeleteColumnAtCursor(LadderEditorHost& host) {
+    CLadderProgram* p = host.Program();
+    if (!p) return;
+    const CLadderRow* row = p->GetRow(p->cursorRow);
+    if (!row || p->GetRowCellCount(row->rowNumber) < 1) return;
+    if (row->rowNumber == p->rowCount - 1 || row->IsComment()) {
+        host.ShowLadderError(31);
+        return;
+    }
+    const int32_t cells = row->CellCount();
+    p->DeleteColumnInPiece(row->rowNumber, p->cursorColumn);
+    // The operation refused (its own message) when nothing was deleted.
+    if (row->CellCount() == cells) return;
+    host.UpdateScrollSizes();
+    host.Redraw();
+    host.MarkProjectModified();
+    host.TakeUndoSnapshot();
+}
+
+bool RunRowColumnCommand(LadderEditorHost& host, int32_t command) {
+    switch (command) {
+    case RowColumnCommand::InsertRow:
+    case RowColumnCommand::InsertRowPopup:
+        InsertRowAtCursor(host);
+        return true;
+    case RowColumnCommand::DeleteRow:
+    case RowColumnCommand::DeleteRowPopup:
+        DeleteRowAtCursor(host);
+        return true;
+    case RowColumnCommand::InsertColumn:
+    case RowColumnCommand::InsertColumnPopup:
+        InsertColumnAtCursor(host);
+        return true;
+    case RowColumnCommand::DeleteColumn:
+    case RowColumnCommand::DeleteColumnPopup:
+        DeleteColumnAtCursor(host);
+        return true;
+    default:
+        return false;
+    }
+}
+
+CommandEnabling RowColumnCommandEnabling(LadderEditorHost& host, int32_t command, bool documentOpen) {
+    const bool editing = host.EditingAllowed() && !host.IsSimulating();
+    switch (command) {
+    case RowColumnCommand::InsertRow:
+    case RowColumnCommand::InsertColumn:
+    case RowColumnCommand::DeleteColumn:
+        return {true, editing};
+    case RowColumnCommand::DeleteRow:
+        if (host.IsSimulating() || !host.EditingAllowed()) return {true, false};
+        if (!documentOpen) return {false, false};
+        return {true, !host.OnlineSyncMode()};
+    case RowColumnCommand::DeleteRowPopup:
+        return {true, host.EditingAllowed()};
+    default:
+        return {false, false};
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,139 @@
+// Inserting and deleting rows and columns at the ladder editor's cursor, and
+// when the commands are offered.
+#include "editors/ladder/RowColumnCommands.h"
+
+#include "support/LadderEditHarness.h"
+#include "support/LadderInvariants.h"
+#include "support/LadderRowText.h"
+#include "support/ScriptedUiServices.h"
+
+#include "RecordingEditorHost.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::RecordingEditorHost;
+
+const char* const kTrailing = ". . . . . .";
+
+TEST(RowColumnCommands, CommandsChangeTheCursorsRowsAndNetworks) {
+    const std::vector<std::string> twoRungs{". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing};
+    const std::vector<std::string> commented{"*note", ". X:X0 - - - (:Y0", kTrailing};
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        int32_t row;
+        int32_t column;
+        int32_t command;
+        // Empty: the program stays as it was.
+        std::vector<std::string> expected;
+        const char* calls;
+    } cases[] = {
+        // clang-format off
+        {"insert row", twoRungs, 1, 2, RowColumnCommand::InsertRow,
+         {". X:X0 - - - (:Y0", kTrailing, ". X:X1 - - - (:Y1", kTrailing}, "modified, scroll, snapshot, redraw"},
+        {"insert row on a comment row goes above the comment", commented, 0, -2, RowColumnCommand::InsertRowPopup,
+         {kTrailing, "*note", ". X:X0 - - - (:Y0", kTrailing}, "modified, scroll, snapshot, redraw"},
+        {"delete row", twoRungs, 0, 1, RowColumnCommand::DeleteRow,
+         {". X:X1 - - - (:Y1", kTrailing}, "scroll, redraw, snapshot, modified"},
+        {"delete the last row is refused", twoRungs, 2, 1, RowColumnCommand::DeleteRowPopup, {}, "error 31"},
+        {"delete the only network's rows compiles anew", {". X:X0 - - - (:Y0", kTrailing}, 0, 0,
+         RowColumnCommand::DeleteRow, {kTrailing}, "compile, scroll, redraw, snapshot, modified"},
+        {"delete a block comment row", commented, 0, -2, RowColumnCommand::DeleteRow,
+         {". X:X0 - - - (:Y0", kTrailing}, "scroll, redraw, snapshot, modified"},
+        {"insert column at column 0 before a connector is refused",
+         {". X:X0 - - - >:000", ". >:000 - - - (:Y0", kTrailing}, 1, 0, RowColumnCommand::InsertColumn, {},
+         "error 31"},
+        {"delete column", {". X:X0 X:X2 - - (:Y0", kTrailing}, 0, 1, RowColumnCommand::DeleteColumnPopup,
+         {". X:X0 - - (:Y0", kTrailing}, "scroll, redraw, modified, snapshot"},
+        {"delete column through a comparison is refused",
+         {". X:X0| =:=#3 c:D0 C:K1 (:Y0", ". X:X1 - - - (:Y1", kTrailing}, 1, 2, RowColumnCommand::DeleteColumn,
+         {}, ""},
+        {"delete column on the last row is refused", twoRungs, 2, 1, RowColumnCommand::DeleteColumn, {},
+         "error 31"},
+        {"delete column on a comment row is refused", commented, 0, -2, RowColumnCommand::DeleteColumn, {},
+         "error 31"},
+        // clang-format on
+    };
+    test::ScriptedUiServices ui;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingEditorHost host(ProgramSfcBlock);
+        test::BuildEditableProgram(host.program, c.rows);
+        host.program.cursorRow = c.row;
+        host.program.cursorColumn = c.column;
+        host.program.cursorRowKind = host.program.rows[size_t(c.row)]->kind;
+        const std::string before = test::ProgramState(host.program);
+        EXPECT_TRUE(RunRowColumnCommand(host, c.command));
+        if (c.expected.empty())
+            EXPECT_EQ(test::ProgramState(host.program), before) << "the program changed";
+        else
+            EXPECT_EQ(test::DescribeRows(host.program), c.expected);
+        EXPECT_EQ(host.Calls(), c.calls);
+        EXPECT_GE(host.program.cursorRow, 0);
+        EXPECT_LT(host.program.cursorRow, host.program.rowCount);
+        EXPECT_LADDER_CONSISTENT(host.program);
+    }
+}
+
+TEST(RowColumnCommands, InsertColumnWidensTheWholeNetwork) {
+    RecordingEditorHost host(ProgramSfcBlock);
+    test::BuildEditableProgram(host.program, {". X:X0| - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing});
+    host.program.cursorRow = 1;
+    host.program.cursorColumn = 1;
+    test::ScriptedUiServices ui;
+    InsertColumnAtCursor(host);
+    for (int32_t r = 0; r < 2; ++r)
+        EXPECT_EQ(host.program.rows[size_t(r)]->CellCount(), 7) << r;
+    EXPECT_EQ(host.Calls(), "relayout 1 0, modified, scroll, snapshot, redraw");
+    EXPECT_LADDER_CONSISTENT(host.program);
+}
+
+TEST(RowColumnCommands, Enabling) {
+    const struct {
+        const char* name;
+        bool editing, simulating, sync, document;
+        int32_t command;
+        CommandEnabling enabling;
+    } cases[] = {
+        {"insert row while editing", true, false, false, true, RowColumnCommand::InsertRow, {true, true}},
+        {"insert column locked", false, false, false, true, RowColumnCommand::InsertColumn, {true, false}},
+        {"delete column simulating", true, true, false, true, RowColumnCommand::DeleteColumn, {true, false}},
+        {"delete row in online update", true, false, true, true, RowColumnCommand::DeleteRow, {true, false}},
+        {"delete row without a document keeps its state",
+         true,
+         false,
+         false,
+         false,
+         RowColumnCommand::DeleteRow,
+         {false, false}},
+        {"delete row simulating without a document",
+         true,
+         true,
+         false,
+         false,
+         RowColumnCommand::DeleteRow,
+         {true, false}},
+        {"popup delete row asks only for editing",
+         true,
+         true,
+         true,
+         false,
+         RowColumnCommand::DeleteRowPopup,
+         {true, true}},
+    };
+    for (const auto& c : cases) {
+        RecordingEditorHost host;
+        host.editingAllowed = c.editing;
+        host.simulating = c.simulating;
+        host.onlineSync = c.sync;
+        const CommandEnabling e = RowColumnCommandEnabling(host, c.command, c.document);
+        EXPECT_EQ(e.known, c.enabling.known) << c.name;
+        EXPECT_EQ(e.enabled, c.enabling.enabled) << c.name;
+    }
+}
+
+} // namespace
+} // namespace qv
