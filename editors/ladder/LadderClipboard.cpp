@@ -1,4 +1,5 @@
 #include "editors/ladder/LadderClipboard.h"
+#include "editors/ladder/LadderTrailingRows.h"
 
 #include "core/ladder/CLadderProgram.h"
 #include "core/ladder/edit/LadderEditListener.h"
@@ -516,20 +517,6 @@ bool LadderClipboard::PasteClipboard(CLadderProgram& program, bool insertMode) {
     }
     program.maxColumns = std::max(program.maxColumns, program.GetMaxUsedColumns() + 1);
     return true;
-}
-
-void RemoveTrailingCommentRows(CLadderProgram& program) {
-    for (int32_t r = program.rowCount - 1; r >= 0; --r) {
-        const CLadderRow* row = program.GetRow(r);
-        if (row->IsComment()) {
-            program.RemoveRowAt(r);
-            continue;
-        }
-        const bool holdsElement = std::any_of(row->cells.begin(), row->cells.end(), [](const auto& cell) {
-            return cell->kind != CellEmpty || cell->verticalLink != 0;
-        });
-        if (holdsElement) break;
-    }
 }
 
 } // namespace qv

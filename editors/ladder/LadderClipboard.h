@@ -62,8 +62,4 @@ private:
     void DeleteCopiedAtCursor(CLadderProgram& program, const ClipRecordList& copied);
 };
 
-// Removes the comment rows after the last normal row that holds an element
-// or a link (empty normal rows there are kept).
-void RemoveTrailingCommentRows(CLadderProgram& program);
-
 } // namespace qv

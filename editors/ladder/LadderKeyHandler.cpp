@@ -1,4 +1,5 @@
 #include "editors/ladder/LadderKeyHandler.h"
+#include "editors/ladder/LadderTrailingRows.h"
 
 #include "app/hotkeys/HotKeyFile.h"
 #include "core/ladder/CLadderProgram.h"
@@ -70,23 +71,6 @@ bool LinkAtRightEdge(const CLadderRow& row, int32_t column) {
 }
 
 } // namespace
-
-int32_t RemoveTrailingCommentRows(CLadderProgram& program) {
-    int32_t removed = 0;
-    for (int32_t r = program.rowCount - 1; r >= 0; --r) {
-        const CLadderRow& row = *program.rows[size_t(r)];
-        if (row.IsComment()) {
-            program.RemoveRowAt(r);
-            ++removed;
-            continue;
-        }
-        const bool used = std::any_of(row.cells.begin(), row.cells.end(), [](const auto& cell) {
-            return cell->kind != CellEmpty || cell->verticalLink != 0;
-        });
-        if (used) break;
-    }
-    return removed;
-}
 
 LadderKeyHandler::LadderKeyHandler(LadderEditorHost& host, InstructionInput& input)
     : hotKeys(DefaultHotKeyTable()), m_host(host), m_input(input), m_defaultHotKeys(DefaultHotKeyTable()),

@@ -74,14 +74,4 @@ void LadderSelection::Clear(CLadderProgram& program) {
     records.clear();
 }
 
-std::string FirstDeviceOperand(const std::string& statement) {
-    std::vector<std::string> words;
-    ParseOperandList(statement, words);
-    for (const std::string& word : words) {
-        if (!word.empty() && std::string_view("CDMPSTVWXYZ").find(word[0]) != std::string_view::npos)
-            return word;
-    }
-    return {};
-}
-
 } // namespace qv

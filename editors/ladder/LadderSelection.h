@@ -30,8 +30,4 @@ private:
     std::vector<SelectionRecord> records;
 };
 
-// The first device a statement text names: the first word (trimmed,
-// upper-cased) starting with C, D, M, P, S, T, V, W, X, Y or Z; "" when none.
-std::string FirstDeviceOperand(const std::string& statement);
-
 } // namespace qv

@@ -152,17 +152,5 @@ TEST(LadderSelection, EmptyProgramGivesNothing) {
     EXPECT_TRUE(selection.Empty());
 }
 
-TEST(LadderSelection, FirstDeviceOperand) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"T5 K100", "T5"},     {"  t5   k100 ", "T5"},
-        {"K10 H20", ""},       {"K1 D10", "D10"},
-        {"MOV K1 D10", "MOV"}, // the mnemonic is a word like the others
-        {"I001", ""},          {"", ""},
-        {"X0", "X0"},
-    };
-    for (const auto& [text, device] : cases)
-        EXPECT_EQ(FirstDeviceOperand(text), device) << text;
-}
-
 } // namespace
 } // namespace qv
