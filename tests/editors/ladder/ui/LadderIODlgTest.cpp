@@ -204,6 +204,25 @@ TEST_F(LadderIODlgTest, NameListReplacesOnlyTheMnemonic) {
     EXPECT_EQ(Control<QComboBox>(Dlg::kGroupListBase + 1)->isHidden(), true);
 }
 
+TEST_F(LadderIODlgTest, TypingLaysTheRowsOutForTheWord) {
+    Open("LD X0");
+    EXPECT_TRUE(Device(2)->isHidden());
+    // A word that neither completes nor is an instruction gets MOV's rows.
+    TypeStatement("QQ");
+    EXPECT_FALSE(Device(1)->isHidden());
+    EXPECT_FALSE(Device(2)->isHidden());
+    EXPECT_EQ(Control<QComboBox>(Dlg::kNameListId)->currentText(), QStringLiteral("MOV"));
+    // With the details shown, typing keeps the detail text in step.
+    QTest::keyClick(Edit(), Qt::Key_F1);
+    const QString movDetail = Control<QPlainTextEdit>(Dlg::kDetailTextId)->toPlainText();
+    TypeStatement("SMOV D0");
+    EXPECT_NE(Control<QPlainTextEdit>(Dlg::kDetailTextId)->toPlainText(), movDetail);
+    EXPECT_EQ(Control<QComboBox>(Dlg::kNameListId)->currentText(), QStringLiteral("SMOV"));
+    EXPECT_EQ(Control<QLineEdit>(Dlg::kNumberEditBase + 1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(Control<QLineEdit>(Dlg::kNumberEditBase + 2)->text(), QStringLiteral("1"));
+    EXPECT_FALSE(Device(5)->isHidden());
+}
+
 TEST_F(LadderIODlgTest, F1SwitchesBetweenCompactAndFull) {
     Open("MOV K1 D0");
     auto* button = Control<QPushButton>(Dlg::kDetailButtonId);
