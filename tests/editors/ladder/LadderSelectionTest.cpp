@@ -104,14 +104,13 @@ TEST_F(LadderSelectionTest, ClearResetsOnlyTheListedMarks) {
 }
 
 TEST_F(LadderSelectionTest, ClearSurvivesACommentRecordBeyondTheLastRow) {
-    selection.Build(program, 3, 0, 4);
-    // The rows below the output comment go away before the clearing.
-    while (program.rows.size() > 1)
-        program.RemoveRowAt(0);
-    CLadderCell* coil = program.GetRow(0)->cells[2].get();
-    coil->selected = 1;
+    // The comment row the record names is gone (rows were removed below it).
+    CLadderCell* coil = program.GetRow(4)->cells[2].get();
+    selection.Append({4, 1, coil, RowNormal, {}});
+    selection.Append({99, 1, nullptr, RowOutputComment, "<lamp"});
     selection.Clear(program);
     EXPECT_TRUE(selection.Empty());
+    EXPECT_EQ(coil->selected, 0);
 }
 
 TEST_F(LadderSelectionTest, SingleRowWithOneRecordAppendsTheAnchorCell) {
