@@ -6,6 +6,7 @@
 #include "platform/BinaryIO.h"
 #include "platform/Paths.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
