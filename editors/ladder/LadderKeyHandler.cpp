@@ -8,6 +8,7 @@
 #include "editors/ladder/InstructionInput.h"
 #include "editors/ladder/LadderCursorKeys.h"
 #include "editors/ladder/LadderEditorHost.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <array>
@@ -70,6 +71,10 @@ bool LinkAtRightEdge(const CLadderRow& row, int32_t column) {
 }
 
 } // namespace
+
+std::string HotKeyFilePath() {
+    return JoinPath(DataFolder(), kHotKeyFileName);
+}
 
 int32_t RemoveTrailingCommentRows(CLadderProgram& program) {
     int32_t removed = 0;

@@ -88,6 +88,9 @@ private:
     int32_t m_insertMode = 0;
 };
 
+// "hotkeyfile.hkey" in the data folder.
+std::string HotKeyFilePath();
+
 // Removes the comment rows at the program's end, walking up from its last row
 // to the first normal row with an element or a link; returns how many.
 int32_t RemoveTrailingCommentRows(CLadderProgram& program);
