@@ -9,6 +9,7 @@
 #include "editors/ladder/InstructionInput.h"
 #include "editors/ladder/LadderCursorKeys.h"
 #include "editors/ladder/LadderEditorHost.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <array>
@@ -71,6 +72,10 @@ bool LinkAtRightEdge(const CLadderRow& row, int32_t column) {
 }
 
 } // namespace
+
+std::string HotKeyFilePath() {
+    return JoinPath(DataFolder(), kHotKeyFileName);
+}
 
 LadderKeyHandler::LadderKeyHandler(LadderEditorHost& host, InstructionInput& input)
     : hotKeys(DefaultHotKeyTable()), m_host(host), m_input(input), m_defaultHotKeys(DefaultHotKeyTable()),

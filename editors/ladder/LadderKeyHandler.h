@@ -88,4 +88,7 @@ private:
     int32_t m_insertMode = 0;
 };
 
+// "hotkeyfile.hkey" in the data folder.
+std::string HotKeyFilePath();
+
 } // namespace qv
