@@ -84,6 +84,10 @@ public:
     // programs use directly and through another operand.
     virtual void RunDeviceCommentDialog(CDeviceCommentStore& store, const std::vector<std::string>& used,
                                         const std::vector<std::string>& usedOther) = 0;
+    // The find-in-all-programs window (30724) with its results cleared,
+    // and its search text preset when one is given; shown by
+    // RunDocumentDialog(FindAll).
+    virtual void ResetFindAll(const std::string* text) = 0;
     virtual bool RunValueTableDialog(DeviceValueTable& table) = 0;             // 229
     virtual bool RunNewTableDialog(std::vector<DeviceValueTable>& tables) = 0; // 220, appends on OK
     virtual bool RunTableNameDialog(const std::vector<std::string>& names, std::string& name) = 0; // 231

@@ -15,6 +15,7 @@
 #include "app/print/PrintState.h"
 #include "compile/CBooleanChecker.h"
 #include "document/DocumentCommands.h"
+#include "document/FindAllSearch.h"
 #include "document/ProjectRecords.h"
 #include "link/OnlineState.h"
 #include "platform/CommandRouter.h"
@@ -221,6 +222,9 @@ public:
     // record at a position of that list (positions outside it do nothing).
     const std::vector<CheckError>& ErrorList() const { return m_errorList; }
     void GotoErrorPosition(int32_t position);
+    // A hit of the find-in-all-programs window: its program becomes current
+    // and its editor shows the row (ladder: the cell) of the hit.
+    void ShowFindHit(const FindHit& hit);
     // 1 while compile-all runs.
     int32_t CompileAllFlag() const { return m_compileAllFlag; }
 

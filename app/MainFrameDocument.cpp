@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "app/MainFrameDocumentHost.h"
 #include "core/controller/ControllerModel.h"
+#include "core/ladder/CLadderProgram.h"
 #include "document/ProjectDocument.h"
 
 #include <algorithm>
@@ -41,6 +42,25 @@ void MainFrame::RegisterDocumentCommands(CommandMap& map) {
             ui.Enable(command && command->enabled());
         });
     }
+}
+
+void MainFrame::ShowFindHit(const FindHit& hit) {
+    if (!m_doc || !m_doc->IsValidProgramIndex(hit.program)) return;
+    ActivateProgram(hit.program);
+    m_curProgram = hit.program;
+    SelectActiveProgramItem();
+    EditorView* view = m_window.ActiveView();
+    if (hit.kind == ProgramKind::IL) {
+        if (view) view->GotoStep(hit.row);
+        return;
+    }
+    if (hit.kind == ProgramKind::Ladder) {
+        if (CLadderProgram* ladder = m_doc->GetActiveLadderProgram()) {
+            ladder->cursorRow = hit.row;
+            ladder->cursorColumn = hit.column;
+        }
+    }
+    if (view) view->Refresh();
 }
 
 void MainFrame::OnDeviceComments() {

@@ -46,6 +46,7 @@ public:
     }
 
     void ShowDialog(DocumentDialog dialog) override { m_frame.m_window.RunDocumentDialog(dialog); }
+    void ResetFindAll(const std::string* text) override { m_frame.m_window.ResetFindAll(text); }
 
 private:
     MainFrame& m_frame;

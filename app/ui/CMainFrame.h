@@ -112,6 +112,7 @@ public:
                             const std::function<void(int32_t)>& gotoPosition) override;
     void RunDeviceCommentDialog(CDeviceCommentStore& store, const std::vector<std::string>& used,
                                 const std::vector<std::string>& usedOther) override;
+    void ResetFindAll(const std::string* text) override;
     bool RunValueTableDialog(DeviceValueTable& table) override;
     bool RunNewTableDialog(std::vector<DeviceValueTable>& tables) override;
     bool RunTableNameDialog(const std::vector<std::string>& names, std::string& name) override;
@@ -150,6 +151,8 @@ private:
     CommandRouter m_router;
     CommandMap m_frameCommands;
     CommandMap m_documentCommands;
+    // The find-in-all-programs window, kept hidden between uses.
+    class CFindAllDlg* m_findAll = nullptr;
     QtCommandActions* m_actions = nullptr;
     std::vector<QMenu*> m_defaultMenus;
     std::vector<QMenu*> m_projectMenus;

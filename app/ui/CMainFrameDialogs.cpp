@@ -11,6 +11,8 @@
 #include "document/ui/CDataTableDlg.h"
 #include "document/ui/CDeviceCommentDlg.h"
 #include "document/ui/CDeviceReplaceDlg.h"
+#include "document/ui/CFindAllDlg.h"
+#include "document/ui/CFindDlg.h"
 #include "document/ui/CNewTableDlg.h"
 #include "document/ui/CPLabelAliasDlg.h"
 #include "document/ui/CProjectInfoDlg.h"
@@ -69,8 +71,17 @@ void CMainFrame::RunDocumentDialog(DocumentDialog dialog) {
             .exec();
         break;
     }
+    case DocumentDialog::Find:
+        CFindDlg(ActiveView(), this).exec();
+        break;
+    case DocumentDialog::FindAll:
+        if (!m_findAll) ResetFindAll(nullptr);
+        m_findAll->show();
+        m_findAll->raise();
+        m_findAll->activateWindow();
+        break;
     default:
-        // The find dialogs and the firmware update come with their own windows.
+        // The firmware update comes with its own window.
         break;
     }
 }
@@ -86,6 +97,20 @@ void CMainFrame::RunDeviceCommentDialog(CDeviceCommentStore& store, const std::v
     CDeviceCommentDlg(
         CurrentModel(), &store, used, usedOther, [frame] { frame->MarkProjectModified(); }, this)
         .exec();
+}
+
+void CMainFrame::ResetFindAll(const std::string* text) {
+    if (!m_findAll) {
+        MainFrame* frame = m_frame.get();
+        m_findAll = new CFindAllDlg(
+            [frame]() -> std::vector<ProgramEntry>* {
+                ProjectDocument* doc = frame->GetProjectDoc();
+                return doc ? &doc->programs : nullptr;
+            },
+            [frame](const FindHit& hit) { frame->ShowFindHit(hit); }, this);
+    }
+    if (text) m_findAll->SetSearchText(*text);
+    m_findAll->ResetResults();
 }
 
 bool CMainFrame::RunValueTableDialog(DeviceValueTable& table) {

@@ -131,6 +131,7 @@ public:
         commentUsed = used;
         commentUsedOther = usedOther;
     }
+    void ResetFindAll(const std::string* text) override { findAllText = text ? *text : std::string("-"); }
     bool RunValueTableDialog(DeviceValueTable& table) override {
         editedTables.push_back(table.name);
         return valueTableOk;
@@ -184,6 +185,7 @@ public:
     int passwordAsked = 0;
 
     std::vector<DocumentDialog> dialogs;
+    std::string findAllText; // "-": reset without a text
     std::vector<std::string> errorTexts;
     std::vector<int32_t> errorClicks; // lines the user clicks in the error list
     int commentDialogs = 0;

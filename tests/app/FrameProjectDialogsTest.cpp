@@ -83,6 +83,31 @@ TEST_F(FrameProjectDialogs, DocumentCommandsOpenTheirDialogs) {
     EXPECT_FALSE(Enabled(documentMap, 32750));
 }
 
+TEST_F(FrameProjectDialogs, FindCommandsOpenTheFindDialogs) {
+    NewProject();
+    Run(documentMap, 32742);
+    Run(documentMap, 32989);
+    EXPECT_EQ(window.dialogs, (std::vector<DocumentDialog>{DocumentDialog::Find, DocumentDialog::FindAll}));
+    EXPECT_EQ(window.findAllText, "-");
+}
+
+TEST_F(FrameProjectDialogs, AFindHitMakesItsProgramCurrentAndShowsItsRow) {
+    NewProject(); // one IL program
+    FindHit hit;
+    hit.kind = ProgramKind::IL;
+    hit.program = 0;
+    hit.row = 4;
+    frame.ShowFindHit(hit);
+    EXPECT_EQ(frame.CurrentProgram(), 0);
+    RecordingView* view = window.View(ViewKind::IL);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->calls.back(), "goto 4");
+    const size_t calls = view->calls.size();
+    hit.program = 7; // no such program
+    frame.ShowFindHit(hit);
+    EXPECT_EQ(view->calls.size(), calls);
+}
+
 TEST_F(FrameProjectDialogs, MemoryProgramOpensAfterASuccessfulCompileAll) {
     NewProject();
     Doc().programs[0].program->m_steps = {{1, 1, "LD X000", 0}, {1, 1, "OUT Y000", 0}};
