@@ -383,8 +383,11 @@ void CMainFrame::BuildToolBars() {
     };
     select(m_ladderZoom, Pz().ladderZoom);
     select(m_sfcZoom, Pz().sfcZoom);
-    connect(m_ladderZoom, &QComboBox::currentIndexChanged, this, [](int item) {
-        if (item >= 0) Pz().ladderZoom = ZoomOfComboItem(item);
+    connect(m_ladderZoom, &QComboBox::currentIndexChanged, this, [this](int item) {
+        if (item < 0) return;
+        Pz().ladderZoom = ZoomOfComboItem(item);
+        // The ladder view draws at the new zoom at once.
+        if (EditorView* view = ActiveView(); view && view->Kind() == ViewKind::Ladder) view->Refresh();
     });
     connect(m_sfcZoom, &QComboBox::currentIndexChanged, this, [](int item) {
         if (item >= 0) Pz().sfcZoom = ZoomOfComboItem(item);

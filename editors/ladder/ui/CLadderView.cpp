@@ -1,4 +1,5 @@
 #include "editors/ladder/ui/CLadderView.h"
+#include "editors/ladder/LadderZoom.h"
 
 #include "app/MainFrame.h"
 #include "app/ui/CMainFrame.h"
@@ -34,13 +35,26 @@ constexpr int32_t kVkF10 = 0x79;
 
 } // namespace
 
-CLadderView::CLadderView(MainFrame& frame, QWidget* parent)
-    : QAbstractScrollArea(parent), m_frame(frame) {
+CLadderView::CLadderView(MainFrame& frame, QWidget* parent) : QAbstractScrollArea(parent), m_frame(frame) {
     setFocusPolicy(Qt::StrongFocus);
     // Paint covers the whole viewport: no background erase.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     m_commands.OnCommand(kGotoCommand, [this] { OnGoto(); });
+    // Zoom in and out by one step of the zoom box; the factor is shared by
+    // every ladder view and kept in PZ.DAT.
+    m_commands.OnCommand(kZoomInCommand, [this] {
+        if (!CanZoomIn(LadderZoomFactor())) return;
+        SetLadderZoomFactor(ZoomedIn(LadderZoomFactor()));
+        Refresh();
+    });
+    m_commands.OnUpdate(kZoomInCommand, [](CommandUi& ui) { ui.Enable(CanZoomIn(LadderZoomFactor())); });
+    m_commands.OnCommand(kZoomOutCommand, [this] {
+        if (!CanZoomOut(LadderZoomFactor())) return;
+        SetLadderZoomFactor(ZoomedOut(LadderZoomFactor()));
+        Refresh();
+    });
+    m_commands.OnUpdate(kZoomOutCommand, [](CommandUi& ui) { ui.Enable(CanZoomOut(LadderZoomFactor())); });
     MainFrame* owner = &m_frame;
     RegisterLadderCommandStates(
         m_commands, {[owner] { return owner->ProgramEditable(); }, [owner] { return owner->IsSimulating(); },

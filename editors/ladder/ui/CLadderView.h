@@ -8,9 +8,9 @@
 #include "app/EditorView.h"
 #include "core/ladder/LadderCellPainter.h"
 #include "editors/ladder/CLadderCellPainter.h"
-#include "editors/ladder/MonitorValueLists.h"
 #include "editors/ladder/LadderViewPainter.h"
 #include "editors/ladder/LadderVisibleCells.h"
+#include "editors/ladder/MonitorValueLists.h"
 #include "platform/CommandRouter.h"
 
 #include <QAbstractScrollArea>
@@ -29,6 +29,8 @@ class CLadderView : public QAbstractScrollArea, public EditorView {
     Q_OBJECT
 public:
     static constexpr uint32_t kGotoCommand = 32802;
+    static constexpr uint32_t kZoomInCommand = 32980;
+    static constexpr uint32_t kZoomOutCommand = 32981;
 
     CLadderView(MainFrame& frame, QWidget* parent = nullptr);
     ~CLadderView() override;

@@ -6,6 +6,7 @@
 #include "compile/CBooleanToLadder.h"
 #include "compile/InstallCompileHooks.h"
 #include "document/ProjectDocument.h"
+#include "editors/ladder/LadderZoom.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/ladder/ui/CLocateDlg.h"
 #include "platform/qt/QtControls.h"
@@ -93,6 +94,25 @@ TEST_F(LadderViewWindow, ANewLadderProjectShowsTheDocumentsProgram) {
     EXPECT_EQ(view->Painter().FirstPaintedRow(), 0);
     EXPECT_GT(view->Painter().LastPaintedRow(), 3);
     SaveScreenshot(window, QStringLiteral("ladder_view_program"));
+}
+
+TEST_F(LadderViewWindow, ZoomCommandsStepTheSharedZoomWithinItsLimits) {
+    Fill(kProgram);
+    SetLadderZoomFactor(1.0f);
+    EXPECT_TRUE(window.RunCommand(CLadderView::kZoomInCommand));
+    EXPECT_FLOAT_EQ(LadderZoomFactor(), 1.1f);
+    view->viewport()->repaint();
+    EXPECT_EQ(view->Painter().Geometry().cellWidth, 80); // 1.1 x 73, to the nearest
+    for (int i = 0; i < 20; ++i)
+        window.RunCommand(CLadderView::kZoomInCommand);
+    EXPECT_FLOAT_EQ(LadderZoomFactor(), 2.0f);
+    for (int i = 0; i < 30; ++i)
+        window.RunCommand(CLadderView::kZoomOutCommand);
+    EXPECT_FLOAT_EQ(LadderZoomFactor(), 0.5f);
+    view->viewport()->repaint();
+    EXPECT_EQ(view->Painter().Geometry().cellWidth, 37);
+    SaveScreenshot(window, QStringLiteral("ladder_view_zoom_50"));
+    SetLadderZoomFactor(1.0f);
 }
 
 TEST_F(LadderViewWindow, GoToAsksForAStepAndShowsItsNetwork) {
