@@ -16,13 +16,8 @@ std::unique_ptr<CLadderRow> CloneRow(const CLadderRow& source, CLadderProgram* o
     row->cells.reserve(source.cells.size());
     for (const auto& sourceCell : source.cells) {
         auto cell = std::make_unique<CLadderCell>(row.get());
-        cell->kind = sourceCell->kind;
+        cell->CopyElementFrom(*sourceCell);
         cell->column = sourceCell->column;
-        cell->text = sourceCell->text;
-        cell->span = sourceCell->span;
-        cell->isLast = sourceCell->isLast;
-        cell->fullText = sourceCell->fullText;
-        cell->commentText = sourceCell->commentText;
         cell->verticalLink = sourceCell->verticalLink;
         row->cells.push_back(std::move(cell));
     }
