@@ -18,6 +18,23 @@ class CLadderRow;
 class CLadderCell;
 class DeviceCommentSource;
 
+// The set-value dialog's opening of an online double click: the element's
+// mnemonic, its width flag (1 double word, 2 float, 0 word) and devices.
+struct SetValueRequest {
+    std::string mnemonic;
+    int32_t widthFlag = 0;
+    std::string bitDevice;
+    std::string wordDevice;
+};
+
+// The states of the ladder view's popup menu items that change.
+struct LadderPopupStates {
+    bool undoEnabled = false;
+    bool redoEnabled = false;
+    bool deleteRowEnabled = true;
+    bool commentsChecked = false;
+};
+
 class LadderEditorHost {
 public:
     virtual ~LadderEditorHost() = default;
@@ -58,6 +75,21 @@ public:
     virtual void SetCurrentTool(int32_t) {}
     // Back to the arrow cursor, no button held.
     virtual void ResetPointer() {}
+
+    // The mouse: the pointer shape (a cursor resource, 0 the standard
+    // arrow), the follow scrolling after a press or during a drag (to the
+    // cursor row, then to the hit cell), the popup menu at the pointer.
+    virtual void SetPointerCursor(int32_t resource) { (void)resource; }
+    virtual void FollowCursor(int32_t hitRow, int32_t hitColumn) {
+        (void)hitRow;
+        (void)hitColumn;
+    }
+    virtual void ShowPopupMenu(const LadderPopupStates&) {}
+    virtual bool ProjectOpen() { return true; }
+    virtual bool CanUndo() { return false; }
+    virtual bool CanRedo() { return false; }
+    // Online double click: the set-value dialog for the element.
+    virtual void OpenSetValueDialog(const SetValueRequest&) {}
 
     // Selection.
     virtual bool HasSelection() { return false; }

@@ -1,0 +1,63 @@
+#pragma once
+// The mouse side of the ladder editor: what a left press, a double click,
+// a right press, a drag and a release do at a hit-tested place, and the
+// element tools that turn the next left click into an edit. The view does
+// the hit test (LadderViewGeometry) and hands the place over; everything
+// else it needs of the view and the main frame goes through the host.
+#include "editors/ladder/LadderViewGeometry.h"
+#include "platform/CommandRouter.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qv {
+
+class InstructionInput;
+class LadderEditorHost;
+class LadderSelection;
+
+// The place under the pointer: the hit test and whether it lies on a used
+// cell (LadderViewGeometry::IsPointOnCell).
+struct LadderPointerPlace {
+    LadderHit hit;
+    bool onCell = false;
+};
+
+// The element tools: tool number of a tool command, -1 for any other
+// command; the cursor resource of a tool, 0 for the standard arrow.
+int32_t ToolOfCommand(uint32_t command);
+int32_t ToolCursorResource(int32_t tool);
+
+class LadderMouseEditing {
+public:
+    LadderMouseEditing(LadderEditorHost& host, InstructionInput& input, LadderSelection& selection);
+
+    // The tool commands (32841 ... 32878, 32874) and their update handlers.
+    void RegisterToolCommands(CommandMap& map);
+    void ToggleTool(int32_t tool);
+    void OnSelectTool();
+
+    void OnLButtonDown(const LadderPointerPlace& place);
+    void OnLButtonDblClk(const LadderPointerPlace& place);
+    // Opens the popup menu through the host when the place allows it.
+    void OnRButtonDown(const LadderPointerPlace& place);
+    // leftButtonOnly: the left button is the only button held.
+    void OnMouseMove(const LadderPointerPlace& place, bool leftButtonOnly);
+    void OnLButtonUp();
+
+    bool LeftButtonDown() const { return m_leftButtonDown != 0; }
+
+private:
+    LadderEditorHost& m_host;
+    InstructionInput& m_input;
+    LadderSelection& m_selection;
+    int32_t m_leftButtonDown = 0;
+    int32_t m_anchorRow = -1;
+    int32_t m_anchorColumn = -1;
+    int32_t m_pressRow = -1;
+    int32_t m_pressColumn = -1;
+    int32_t m_dragRow = -1;
+    int32_t m_dragColumn = -1;
+};
+
+} // namespace qv
