@@ -349,6 +349,23 @@ TEST_F(LadderEditCommandsTest, SelectAllTakesEveryRowButTheLastAndCopiesThem) {
             EXPECT_EQ(cell->selected, 0);
 }
 
+TEST_F(LadderEditCommandsTest, SelectAllThenCutIsUndoneWhole) {
+    const Rows rows{". X:X0 - - - (:Y0", "*block", ". X:X1 - - - (:Y1", kTrailing};
+    Open(rows);
+    ASSERT_TRUE(Run(SelectAll));
+    ASSERT_TRUE(Run(Cut));
+    EXPECT_TRUE(listener.refusals.empty());
+    const Rows cut = RowsNow();
+    EXPECT_NE(cut, rows);
+    for (const std::string& row : cut)
+        EXPECT_EQ(row.find("X:"), std::string::npos) << row;
+    EXPECT_LADDER_CONSISTENT(view.program);
+    ASSERT_TRUE(Run(Undo));
+    EXPECT_EQ(RowsNow(), rows);
+    ASSERT_TRUE(Run(Redo));
+    EXPECT_EQ(RowsNow(), cut);
+}
+
 // An edit that removes selected cells leaves the list naming them; dropping
 // the selection afterwards must not touch them, and clears the marks of the
 // cells still there.
