@@ -5,6 +5,7 @@
 
 #include "core/services/ResourceStrings.h"
 #include "editors/ladder/InstructionInput.h"
+#include "editors/ladder/LadderDragMarking.h"
 #include "editors/ladder/LadderKeyHandler.h"
 #include "editors/ladder/LadderSelection.h"
 #include "editors/ladder/LadderSetValueRequest.h"
@@ -202,6 +203,18 @@ TEST(LadderMousePress, OffTheCellsNothingMovesOrRedraws) {
     EXPECT_TRUE(m.mouse.LeftButtonDown());
     m.mouse.OnLButtonUp();
     EXPECT_FALSE(m.mouse.LeftButtonDown());
+}
+
+TEST(LadderMousePress, APressOffTheCellsStillRedrawsAClearedSelectionAway) {
+    Mouse m({"L:P0 X:X0 X:X1 - - (:Y0", kTrailing});
+    m.Press(0, 0);
+    m.Drag(0, 1);
+    ASSERT_TRUE(m.host.selection);
+    m.host.calls.clear();
+    m.mouse.OnLButtonDown(Mouse::OffCells());
+    EXPECT_FALSE(m.host.selection);
+    EXPECT_EQ(m.Marks(0), "");
+    EXPECT_EQ(m.host.Calls(), "redraw");
 }
 
 TEST(LadderMousePress, EveryPressShowsTheInsertOrOverwriteMode) {
@@ -489,6 +502,19 @@ TEST(LadderMouseRightPress, MenuOnlyInsideAShownSelection) {
     EXPECT_EQ(m.Marks(0), "0 1");
 }
 
+TEST(LadderMouseRightPress, ASelectedCommentRowIsInsideTheSelection) {
+    Mouse m({". X:X0 - - - (:Y0", "*note", ". X:X1 - - - (:Y1", kTrailing});
+    m.Press(1, -2);
+    m.Drag(2, 0);
+    ASSERT_TRUE(m.host.selection);
+    m.host.calls.clear();
+    m.mouse.OnRButtonDown(m.At(1, -2));
+    EXPECT_EQ(m.host.Calls(), "menu");
+    m.host.calls.clear();
+    m.mouse.OnRButtonDown(m.At(0, 0));
+    EXPECT_EQ(m.host.Calls(), "");
+}
+
 TEST(LadderMouseRightPress, DropsTheToolAndSetsTheMenuStates) {
     const struct {
         bool sync;
@@ -612,6 +638,27 @@ TEST(LadderMouseDrag, OverWholeRowsTakesTheNetworkWithItsComment) {
     m.Drag(4, 2);
     EXPECT_EQ(m.Marks(5), "");
     EXPECT_EQ(m.Marks(4), "-1 0 1 2 3 4");
+}
+
+TEST(LadderMouseDrag, TheAnchorOfAWholeRowDragMovesUpToTheBlockComment) {
+    CLadderProgram program(ProgramSfcBlock);
+    test::BuildRows(program, {"*top", ". X:X0 - - - (:Y0", "*first", "<out", "*second", "<more",
+                              ". X:X1 - - - (:Y1", ". X:X2 - - - (:Y2", "*end", kTrailing});
+    const struct {
+        const char* name;
+        int32_t anchor;
+        bool skip;
+        int32_t expected;
+    } cases[] = {
+        {"over the comment rows above", 6, false, 2}, {"an output comment row moves too", 5, false, 2},
+        {"a block comment stays", 4, false, 4},       {"a comment on the first row", 1, false, 0},
+        {"no comment directly above", 7, false, 7},   {"the first row stays", 0, false, 0},
+        {"the last row stays", 9, false, 9},          {"the program keeps the anchor", 6, true, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RowDragAnchor(program, c.anchor, c.skip), c.expected);
+    }
 }
 
 TEST(LadderMouseDrag, WholeRowsStopAtARowWithoutCells) {
