@@ -106,7 +106,7 @@ int32_t LadderMouseEditing::ToolCursor() const {
     return ToolCursorResource(m_host.CurrentTool());
 }
 
-InputOpening LadderMouseEditing::MouseOpening() {
+InputOpening LadderMouseEditing::MouseOpening() const {
     InputOpening opening;
     opening.insertMode = m_host.InsertMode();
     return opening;

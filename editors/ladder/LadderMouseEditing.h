@@ -54,8 +54,8 @@ public:
     int32_t ToolCursor() const;
 
 private:
-    // Step 9 of a press on a normal row: the current tool acts at the
-    // program cursor. False when the press ends without a redraw.
+    // A press on a normal row: the current tool acts at the program
+    // cursor. False when the press ends without a redraw.
     bool RunTool(CLadderProgram& program, CLadderRow& row, int32_t tool, const LadderHit& hit);
     void LineTool(CLadderProgram& program, CLadderRow& row, int32_t tool);
     void RemoveLinkTool(CLadderProgram& program, CLadderRow& row);
@@ -65,7 +65,8 @@ private:
     // A drag over whole rows / over cells; true when the marks changed.
     bool DragRows(CLadderProgram& program, const LadderHit& hit);
     bool DragCells(CLadderProgram& program, const LadderHit& hit);
-    InputOpening MouseOpening();
+    // The instruction input opened by the mouse, in the view's insert mode.
+    InputOpening MouseOpening() const;
 
     LadderEditorHost& m_host;
     InstructionInput& m_input;
