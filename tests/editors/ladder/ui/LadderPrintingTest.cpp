@@ -47,15 +47,15 @@ void BuildSample(CLadderProgram& program) {
         ". X:X5 - - - - B:ADD#4 b:D0 b:D2 E:D4",
         "* " + Gbk("计数"),
     };
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 20; ++i)
         rows.push_back(". X:X" + std::to_string(10 + i) + " - - - - - - - - (:Y" + std::to_string(10 + i));
     rows.push_back(". END . . . . . . . . . .");
     rows.push_back(". . . . . . . . . . . .");
     BuildRows(program, rows);
     program.compiledNetworks = {{0, 2, 0, 3}, {3, 4, 4, 20}, {5, 5, 21, 28}};
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 20; ++i)
         program.compiledNetworks.push_back({7 + i, 7 + i, 29 + 2 * i, 30 + 2 * i});
-    program.compiledNetworks.push_back({6 + 13, 6 + 13, 53, 53});
+    program.compiledNetworks.push_back({7 + 20, 7 + 20, 69, 69});
 }
 
 PrintSettings SampleSettings() {
