@@ -3,7 +3,10 @@
 #include "app/print/PrintJobInfo.h"
 #include "app/ui/PrintJobRunner.h"
 #include "document/PrintSettings.h"
+#include "editors/ladder/CLadderCellPainter.h"
 #include "editors/ladder/LadderPrintJob.h"
+#include "editors/ladder/LadderViewPainter.h"
+#include "editors/ladder/LadderZoom.h"
 #include "editors/ladder/ui/DesktopManualViewer.h"
 #include "platform/qt/QtDrawContext.h"
 #include "support/GbkText.h"
@@ -12,6 +15,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtPrintSupport/QPrinter>
@@ -89,6 +94,42 @@ void SavePageImage(LadderPrintJob& job, int page, const QString& name) {
     EXPECT_TRUE(image.save(OutputPath(name + QStringLiteral(".png"))));
 }
 
+// The same rows as the ladder view paints them on screen at 100 %, to set
+// beside the printed pages.
+void SaveScreenImage(const QString& name) {
+    CLadderProgram program;
+    BuildSample(program);
+    program.commentDisplayFlags = {0, 1, 1, 0}; // the comments the print shows
+    const float zoom = LadderZoomFactor();
+    SetLadderZoomFactor(1.0f);
+    QImage image(1000, 1400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QtDrawContext dc(painter);
+    CLadderCellPainter cells;
+    cells.pen = Pen{PenStyle::Solid, 1, Rgb(0, 0, 0)};
+    cells.cellFont = LadderCellFont(1.0f, 96, 400);
+    LadderViewPainter view(cells);
+    LadderPaintInput input;
+    input.visible = {0, 0, image.width(), image.height()};
+    input.client = {image.width(), image.height()};
+    view.Paint(dc, &program, input, 1.0);
+    painter.end();
+    SetLadderZoomFactor(zoom);
+    EXPECT_TRUE(image.save(OutputPath(name + QStringLiteral(".png"))));
+}
+
+// The printed file rasterised as a reader shows it, when a rasteriser is
+// installed.
+void SavePdfPages(const QString& pdf, const QString& name) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty()) return;
+    EXPECT_EQ(QProcess::execute(tool, {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                       pdf, OutputPath(name)}),
+              0);
+    EXPECT_TRUE(QFile::exists(OutputPath(name + QStringLiteral("-1.png"))));
+}
+
 TEST(LadderPrinting, ProgramToPdfWithAPageImage) {
     ScriptedUiServices ui;
     CLadderProgram program;
@@ -111,6 +152,8 @@ TEST(LadderPrinting, ProgramToPdfWithAPageImage) {
     EXPECT_FALSE(job.Active());
     EXPECT_EQ(DescribeRows(program), before);
     EXPECT_TRUE(ui.shown.empty());
+    SavePdfPages(printer.outputFileName(), QStringLiteral("ladder_program_pdf"));
+    SaveScreenImage(QStringLiteral("ladder_program_screen"));
 
     for (int page : {1, 2}) {
         ASSERT_TRUE(job.Prepare(request));
