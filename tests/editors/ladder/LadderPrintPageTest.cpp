@@ -183,6 +183,13 @@ TEST_F(PrintPageTest, PrintedPagesShowNoLiveValues) {
     EXPECT_EQ(page.texts, (std::vector<std::string>{"X0", "(", ")", "T0"}));
 }
 
+TEST_F(PrintPageTest, StepNumbersStandWhereTheScreenPutsThem) {
+    // Beside the first element row of a network, below its block comment.
+    steps = {{0, 7}};
+    const Calls calls = DrawPage({"*motor", ". X:X0 - - - - - - - - (:Y0"}).calls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "textout '0007' 56,47"), calls.end());
+}
+
 TEST_F(PrintPageTest, LinksFromThePageAboveStartAtTheTop) {
     Rows text(12, ". X:X0 - - - - - - - - (:Y0");
     text[10] = ". X:X0| - - - - - - - - (:Y0";
