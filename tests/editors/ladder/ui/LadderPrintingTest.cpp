@@ -2,6 +2,7 @@
 // image to look at, and the desktop's manual viewer on a missing manual.
 #include "app/print/PrintJobInfo.h"
 #include "app/ui/PrintJobRunner.h"
+#include "core/devices/DeviceCommentSource.h"
 #include "document/PrintSettings.h"
 #include "editors/ladder/CLadderCellPainter.h"
 #include "editors/ladder/LadderPrintJob.h"
@@ -160,6 +161,32 @@ TEST(LadderPrinting, ProgramToPdfWithAPageImage) {
         SavePageImage(job, page, QStringLiteral("ladder_program_page%1").arg(page));
     }
     EXPECT_EQ(DescribeRows(program), before);
+}
+
+// Device comments as the project's comment store gives them.
+class SampleComments : public DeviceCommentSource {
+public:
+    std::string GetComment(const std::string& device) const override {
+        if (device == "X0") return Gbk("启动按钮");
+        if (device == "X1") return Gbk("停止按钮常闭触点");
+        if (device == "Y0") return Gbk("运行指示灯输出");
+        if (device == "D0") return "set value";
+        return "";
+    }
+};
+
+TEST(LadderPrinting, ElementCommentsPrintUnderTheirCells) {
+    ScriptedUiServices ui;
+    CLadderProgram program;
+    BuildSample(program);
+    PrintSettings settings = SampleSettings();
+    settings.bElementComments = 1;
+    const SampleComments comments;
+    LadderPrintRequest request{&program, &settings};
+    request.projectComments = &comments;
+    LadderPrintJob job;
+    ASSERT_TRUE(job.Prepare(request));
+    SavePageImage(job, 1, QStringLiteral("ladder_program_comments_page1"));
 }
 
 TEST(LadderPrinting, LadderBlockPageShowsItsOwner) {
