@@ -47,6 +47,14 @@ CLadderCellPainter::CLadderCellPainter() {
     cellFont = LadderCellFont(1.0f, 96, 400);
 }
 
+bool CLadderCellPainter::Monitoring() const {
+    return !printerContext && IsMonitoring();
+}
+
+bool CLadderCellPainter::Simulating() const {
+    return !printerContext && IsSimulating();
+}
+
 double CLadderCellPainter::ZoomFactor() const {
     return LadderZoomFactor();
 }
@@ -148,8 +156,8 @@ void CLadderCellPainter::DrawContactText(DrawContext& dc, const Rect& r) {
 void CLadderCellPainter::FillContact(DrawContext& dc, const Rect& r, LadderCellKind kind) {
     const CellGeometry g(r);
     const Rect between{g.x1 + 1, g.yTop, g.x2 + 1, g.yBot};
-    if (IsMonitoring() && ContactLit(kind, false)) FillWithoutOutline(dc, between, kLadderMonitorOnColour);
-    if (IsSimulating() && ContactLit(kind, true)) FillWithoutOutline(dc, between, kLadderSimulationColour);
+    if (Monitoring() && ContactLit(kind, false)) FillWithoutOutline(dc, between, kLadderMonitorOnColour);
+    if (Simulating() && ContactLit(kind, true)) FillWithoutOutline(dc, between, kLadderSimulationColour);
 }
 
 void CLadderCellPainter::DrawOpenContact(DrawContext& dc, const Rect& r, bool comments, bool selected) {
@@ -245,7 +253,7 @@ void CLadderCellPainter::DrawCoilCommon(DrawContext& dc, const Rect& r, bool com
 
     const bool bitCoil = !words.empty() && !words[0].empty() &&
                          std::string_view("YMS").find(words[0][0]) != std::string_view::npos;
-    const bool monitoring = IsMonitoring(), simulating = IsSimulating();
+    const bool monitoring = Monitoring(), simulating = Simulating();
     if (bitCoil) {
         const int32_t yA = g.T + g.H / 3 - 2 * g.W / 30;
         const int32_t yB = yA + g.H / 3 + 5 * g.W / 30;
@@ -293,7 +301,7 @@ void CLadderCellPainter::DrawCompareHead(DrawContext& dc, const Rect& r, bool, b
     DrawLeftBracket(dc, r);
     BeginText(dc);
     if (!elementText.empty()) dc.TextOut({g.L + 2 * g.W / 12 + 1, g.T + g.H / 3}, elementText);
-    if (IsMonitoring() || IsSimulating()) {
+    if (Monitoring() || Simulating()) {
         // The operator as its load instruction: = is LD=, D= is DLD=.
         std::string instruction = elementText;
         instruction.insert(!instruction.empty() && instruction[0] == 'D' ? 1 : 0, "LD");
@@ -333,7 +341,7 @@ void CLadderCellPainter::DrawBoxHead(DrawContext& dc, const Rect& r, bool, bool 
     if (!elementText.empty()) dc.TextOut({g.L + 2 * g.W / 12 - 2, g.T + g.H / 3}, elementText);
     boxMnemonic = Trim(elementText);
     if (boxMnemonic == "DPTPO") operandIndex = 0;
-    if (IsMonitoring() || IsSimulating()) {
+    if (Monitoring() || Simulating()) {
         isAscBox = elementText == "ASC" ? 1 : 0;
         if (IsDoubleWordInstruction(boxMnemonic)) wideValues = 1;
         if (IsFloatInstruction(boxMnemonic)) floatValues = 1;
@@ -350,7 +358,7 @@ void CLadderCellPainter::DrawBoxOperand(DrawContext& dc, const Rect& r, bool com
     const bool dptpo = boxMnemonic == "DPTPO";
     if (dptpo) ++operandIndex;
     // From its second operand on, DPTPO works on 16-bit values.
-    if ((IsMonitoring() || IsSimulating()) && dptpo && operandIndex == 2) wideValues = 0;
+    if ((Monitoring() || Simulating()) && dptpo && operandIndex == 2) wideValues = 0;
     DrawOperandValues(dc, r, LadderOperandCell::BoxOperand, hex, isAscBox == 0, false);
     if (comments) DrawComment(dc, r, commentText, 14);
     dc.RestoreState();
@@ -365,7 +373,7 @@ void CLadderCellPainter::DrawBoxEnd(DrawContext& dc, const Rect& r, bool comment
     ApplyLabelAlias(text);
     if (!text.empty()) dc.TextOut({g.L + 1, g.T + g.H / 3}, text);
     // The last operand of MUL holds the 32-bit product.
-    if ((IsMonitoring() || IsSimulating()) && (boxMnemonic == "MUL" || boxMnemonic == "MULP")) wideValues = 1;
+    if ((Monitoring() || Simulating()) && (boxMnemonic == "MUL" || boxMnemonic == "MULP")) wideValues = 1;
     DrawOperandValues(dc, r, LadderOperandCell::BoxEnd, hex, true, true);
     if (comments) DrawComment(dc, r, commentText, 15);
     dc.RestoreState();

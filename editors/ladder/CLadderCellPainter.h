@@ -86,13 +86,17 @@ public:
     int32_t floatValues = 0; // the current box works on floating-point values
     std::string boxMnemonic;
     // Set by the view: the context is a printer's (comments in the plain
-    // printer font, links at a page's top start at 0).
+    // printer font, links at a page's top start at 0, no live values: a
+    // printed page shows the program, not the moment it was printed).
     bool printerContext = false;
     int32_t hexDisplay = 0;
     // The current document's P-label aliases; null without a document.
     const std::vector<PLabelAlias>* labelAliases = nullptr;
 
 private:
+    // The online flags as this painter shows them: off on a printer.
+    bool Monitoring() const;
+    bool Simulating() const;
     // The ON fill of a contact while monitoring and then while simulating.
     void FillContact(DrawContext& dc, const Rect& r, LadderCellKind kind);
     bool ContactLit(LadderCellKind kind, bool simulated) const;

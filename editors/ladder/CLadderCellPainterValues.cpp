@@ -41,7 +41,7 @@ void CLadderCellPainter::DrawValueText(DrawContext& dc, int32_t x, int32_t y, co
     font.weight = 650;
     dc.SaveState();
     dc.SetFont(font);
-    dc.SetTextColour(IsSimulating() ? kLadderSimulationColour : kLadderMonitorValueColour);
+    dc.SetTextColour(Simulating() ? kLadderSimulationColour : kLadderMonitorValueColour);
     dc.SetBackgroundMode(BackgroundMode::Transparent);
     dc.TextOut({x, y}, text);
     dc.RestoreState();
@@ -94,8 +94,8 @@ void CLadderCellPainter::DrawOperandValues(DrawContext& dc, const Rect& r, Ladde
             floatValues = 0;
         }
     };
-    if (IsMonitoring()) step(false);
-    if (IsSimulating()) step(true);
+    if (Monitoring()) step(false);
+    if (Simulating()) step(true);
 }
 
 } // namespace qv

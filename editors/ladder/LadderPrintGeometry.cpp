@@ -20,15 +20,15 @@ LadderPrintGeometry ComputeLadderPrintGeometry(int32_t pageWidthMm, int32_t page
     const int32_t windowWidth = sfcBlock ? kPrintPageWidthSfcBlock : kPrintPageWidth;
     const int32_t pageWidth = MmToDevice(pageWidthMm, dpi.cx);
     g.scaleX = pageWidth > 0 ? double(pageWidth) / windowWidth : 1.0;
+    // Texts are sized by their height and widen with it: a vertical scale
+    // other than the horizontal one would run them past their cells.
+    g.scaleY = dpi.cx > 0 ? g.scaleX * dpi.cy / dpi.cx : g.scaleX;
     // The block of an SFC program leaves room for its owner's symbol above the rows.
     const int32_t heightMm =
         int32_t(int32_t(pageHeightMm - settings.fTopMargin * 10) - settings.fBottomMargin * 10) -
         (sfcBlock ? 3 : 2) * g.extraMarginMm;
     const int32_t height = MmToDevice(heightMm, dpi.cy);
-    if (height > 0) {
-        g.scaleY = double(height) / kPrintPageHeight;
-        g.printableHeight = kPrintPageHeight;
-    }
+    if (height > 0) g.printableHeight = int32_t(height / g.scaleY);
     int32_t ty = MmToDevice(int32_t(settings.fTopMargin * 10 + g.extraMarginMm), dpi.cy);
     if (sfcBlock) ty = int32_t(g.extraMarginMm * dpi.cy / 25.4 + ty);
     const int32_t tx = MmToDevice(int32_t(settings.fLeftMargin * 10 + g.extraMarginMm), dpi.cx);

@@ -1,7 +1,9 @@
 #pragma once
 // The page of a ladder print: a logical window 950 units wide (1004 for the
-// ladder block of an SFC program) and 694 high, stretched over the page's
-// width and its printable height, and placed below the top margin.
+// ladder block of an SFC program) stretched over the page's width, placed
+// below the top margin. Both directions take the same scale, so cells, texts
+// and symbols keep the proportions they have on screen; the printable height
+// in those units decides how many rows a page holds.
 #include "platform/DrawGeometry.h"
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "app/print/PrintJobInfo.h"
 #include "core/services/ResourceStrings.h"
 #include "document/PrintSettings.h"
+#include "editors/ladder/LadderCommentLines.h"
 #include "editors/ladder/LadderPrintPage.h"
 #include "editors/ladder/PrintRowWrapping.h"
 #include "platform/UiServices.h"
@@ -16,10 +17,6 @@ constexpr int32_t kNoRoomForARow = 63120;  // "页边距太大,页面放不下�
 constexpr int32_t kNothingToPrint = 63121; // "梯形图程序为空,无法打印!"
 
 } // namespace
-
-int32_t PrintedCommentLines(const std::string& text) {
-    return 1 + int32_t(std::count(text.begin(), text.end(), '\n'));
-}
 
 LadderPrintJob::LadderPrintJob() : m_print(std::make_unique<CLadderProgram>()) {}
 LadderPrintJob::~LadderPrintJob() = default;
@@ -77,8 +74,10 @@ void LadderPrintJob::BuildPrintList() {
     }
     m_working.clear();
     m_print->rowCount = int32_t(m_print->rows.size());
-    m_print->commentDisplayFlags = {};
-    m_print->commentDisplayFlags[0] = settings.bElementComments != 0 ? 1 : 0;
+    // The print rows show what the settings print, whatever the screen shows.
+    m_print->commentDisplayFlags = {settings.bElementComments != 0 ? 1 : 0,
+                                    settings.bBlockComments != 0 ? 1 : 0,
+                                    settings.bOutputComments != 0 ? 1 : 0, 0};
 }
 
 std::vector<PrintRowLines> LadderPrintJob::RowLines() const {
@@ -86,7 +85,7 @@ std::vector<PrintRowLines> LadderPrintJob::RowLines() const {
     lines.reserve(m_print->rows.size());
     for (const auto& row : m_print->rows)
         lines.push_back(
-            {row->kind, row->kind == RowBlockComment ? PrintedCommentLines(row->blockCommentText) : 0});
+            {row->kind, row->kind == RowBlockComment ? CountWrappedLines(row->blockCommentText) : 0});
     return lines;
 }
 
@@ -136,6 +135,7 @@ void LadderPrintJob::PrintPage(DrawContext& dc, PrintJobInfo& info) {
     page.slice = SlicePage(info.nCurPage);
     page.geometry = m_geometry;
     page.painter = m_request.painter;
+    page.screenDpiY = m_request.screenDpiY;
     page.projectComments = m_request.projectComments;
     page.specialComments = m_request.specialComments;
     DrawLadderPrintPage(dc, page);

@@ -16,8 +16,8 @@
 
 namespace qv {
 
+class CLadderCellPainter;
 class DeviceCommentSource;
-class LadderCellPainter;
 struct PrintSettings;
 
 // The SFC element that owns a printed ladder block, shown above its pages.
@@ -35,8 +35,13 @@ struct LadderPrintRequest {
     LadderPrintTitle title;
     const DeviceCommentSource* projectComments = nullptr;
     const DeviceCommentSource* specialComments = nullptr;
-    // The cell painter; null draws with plain shapes.
-    LadderCellPainter* painter = nullptr;
+    // The view's cell painter: the pages draw with a copy of it (its label
+    // aliases and display settings) set up for printing. Null: a painter
+    // without a document.
+    const CLadderCellPainter* painter = nullptr;
+    // Dots per inch of the screen: the printed cell font has the height the
+    // screen's has at zoom 1.0.
+    int32_t screenDpiY = 96;
     // The project password was not given or the program is protected: the
     // pages stay blank.
     bool locked = false;
@@ -89,8 +94,5 @@ private:
     bool m_active = false;
     bool m_refused = false;
 };
-
-// The printed lines of a block comment: one per line of its text.
-int32_t PrintedCommentLines(const std::string& text);
 
 } // namespace qv

@@ -1,8 +1,10 @@
 #include "editors/ladder/LadderPrintPage.h"
 
-#include "core/ladder/LadderCellPainter.h"
 #include "core/services/ResourceStrings.h"
 #include "document/PrintSettings.h"
+#include "editors/ladder/CLadderCellPainter.h"
+#include "editors/ladder/LadderViewPainter.h"
+#include "editors/ladder/LadderZoom.h"
 #include "editors/ladder/ScaledDrawContext.h"
 
 #include <algorithm>
@@ -13,63 +15,49 @@ namespace {
 
 constexpr int32_t kPageNumberField = 61682; // "页码#"
 constexpr int32_t kPageNumberText = 62712;  // "页码 %d"
-constexpr int32_t kCellWidth = 73;          // the cell width at zoom 1.0
 constexpr int32_t kHeaderFontHeight = 18;
 
 const Colour kBlack = Rgb(0, 0, 0);
 const Colour kWhite = Rgb(255, 255, 255);
 
-int32_t RowHeight(const CLadderRow& row, bool elementComments) {
-    if (row.kind == RowBlockComment)
-        return kPrintCommentLineHeight * PrintedCommentLines(row.blockCommentText);
-    if (row.kind == RowOutputComment) return kPrintCommentLineHeight;
-    return PrintSlotPitch(elementComments);
+// A page is laid out and drawn at zoom 1.0, whatever the views show; their
+// shared zoom comes back when the page is done.
+class PrintZoom {
+public:
+    PrintZoom() : m_saved(LadderZoomFactor()) { SetLadderZoomFactor(1.0f); }
+    ~PrintZoom() { SetLadderZoomFactor(m_saved); }
+    PrintZoom(const PrintZoom&) = delete;
+    PrintZoom& operator=(const PrintZoom&) = delete;
+
+private:
+    float m_saved;
+};
+
+// The view's cell painter as it draws on paper. A copy, so the screen's
+// painter keeps its pen, font and element state.
+CLadderCellPainter PrintCellPainter(const LadderPrintPageInput& in) {
+    CLadderCellPainter cells = in.painter != nullptr ? *in.painter : CLadderCellPainter();
+    cells.pen = {PenStyle::Solid, 2, kBlack};
+    cells.cellFont = LadderCellFont(1.0f, in.screenDpiY, 700);
+    cells.commentWeight = 700;
+    cells.printerContext = true;
+    cells.operandIndex = 0;
+    cells.isAscBox = 0;
+    cells.wideValues = 0;
+    cells.floatValues = 0;
+    cells.boxMnemonic.clear();
+    return cells;
 }
 
-// Places every print row as in a layout of the whole list, moved up so that
-// the page's first row is at the top; rows above the page end at 0.
-void LayoutRows(CLadderProgram& rows, int32_t yOffset, bool elementComments) {
-    int32_t y = 0;
-    for (auto& row : rows.rows) {
-        row->yPosition = std::max(0, y - yOffset);
-        y += RowHeight(*row, elementComments);
-    }
-}
-
-// The rung line of the next element row below the row at index i; -1 when none.
-int32_t NextRungY(const CLadderProgram& rows, size_t i) {
-    for (size_t j = i + 1; j < rows.rows.size(); ++j) {
-        const CLadderRow& below = *rows.rows[j];
-        if (below.IsNormal() && !below.cells.empty())
-            return LadderRungLineY(below.cells[0]->GetCellRect(below, 1.0));
-    }
-    return -1;
-}
-
-void DrawVerticalLinks(DrawContext& dc, const CLadderProgram& rows, size_t i) {
-    const CLadderRow& row = *rows.rows[i];
-    const int32_t bottom = NextRungY(rows, i);
-    if (bottom < 0) return;
-    for (const auto& cell : row.cells) {
-        if (cell->verticalLink == 0) continue;
-        const Rect rect = cell->GetCellRect(row, 1.0);
-        dc.DrawLine({rect.left, LadderRungLineY(rect)}, {rect.left, bottom});
-    }
-}
-
-Font CellFont() {
-    Font font;
-    font.height = 14;
-    font.weight = 700;
-    return font;
-}
-
-void DrawStepNumbers(DrawContext& dc, const LadderPrintPageInput& in, int32_t first, int32_t last) {
+void DrawStepNumbers(DrawContext& dc, const LadderPrintPageInput& in, const Font& cellFont, int32_t first,
+                     int32_t last) {
     SavedDrawState saved(dc);
     dc.SetPen({PenStyle::Solid, 0, kBlack});
-    dc.SetFont(CellFont());
+    dc.SetFont(cellFont);
+    dc.SetTextColour(kBlack);
     dc.SetBackgroundMode(BackgroundMode::Transparent);
-    const int32_t rowHeight = PrintSlotPitch(false);
+    const LadderMetrics m = LadderMetricsAt(1.0f);
+    const auto x = int32_t(m.rowHeight * 8.0 / 13.0 - 1.0);
     for (const PrintStepEntry& entry : *in.steps) {
         if (entry.row < first || entry.row > last) continue;
         // A step beside a comment row belongs to the element row below it.
@@ -77,8 +65,7 @@ void DrawStepNumbers(DrawContext& dc, const LadderPrintPageInput& in, int32_t fi
         for (int32_t n = entry.row; row != nullptr && !row->IsNormal();)
             row = in.rows->GetRow(++n);
         if (row == nullptr) continue;
-        dc.TextOut({int32_t(rowHeight * 8 / 13 - 1), row->yPosition + 4 * kCellWidth / 10},
-                   PrintStepText(entry.step));
+        dc.TextOut({x, row->yPosition + 4 * m.cellWidth / 10}, PrintStepText(entry.step));
     }
 }
 
@@ -132,60 +119,65 @@ std::string PrintStepText(int32_t step) {
 }
 
 void DrawLadderPrintPage(DrawContext& device, const LadderPrintPageInput& in) {
+    const PrintZoom zoom;
     const LadderPrintGeometry& g = in.geometry;
     ScaledDrawContext dc(device, g.scaleX, g.scaleY, g.origin);
     SavedDrawState saved(dc);
     CLadderProgram& rows = *in.rows;
-    const bool elementComments = in.settings->bElementComments != 0;
-    LayoutRows(rows, in.slice.yOffset, elementComments);
+
+    // The rows go through the view's row painters; the print rows carry the
+    // comment display flags of the settings, and the layout moves them up so
+    // that the page's first row is at the top (rows above end at 0).
+    CLadderCellPainter cells = PrintCellPainter(in);
+    LadderViewPainter painter(cells);
+    painter.commentWeight = cells.commentWeight;
+    painter.deviceComments = in.projectComments;
+    painter.specialNotes = in.specialComments;
+    painter.Geometry().printYOffset = in.slice.yOffset;
+    if (!painter.Prepare(rows, 1.0)) return;
 
     const auto size = int32_t(rows.rows.size());
     const int32_t first = in.firstRow + in.slice.pageFirstOffset;
     const int32_t last = std::min({in.firstRow + in.slice.pageLastOffset, in.lastRow, size - 1});
     if (first < 0 || first >= size) return;
 
-    SimpleLadderCellPainter plain(1.0);
-    LadderCellPainter& painter = in.painter != nullptr ? *in.painter : plain;
     dc.SetTextColour(kBlack);
     dc.SetBackgroundMode(BackgroundMode::Transparent);
-    dc.SetPen({PenStyle::Solid, 2, kBlack});
-    dc.SetFont(CellFont());
-    DrawStepNumbers(dc, in, first, last);
+    DrawStepNumbers(dc, in, cells.cellFont, first, last);
 
-    const int32_t w = kCellWidth;
-    const int32_t pitch = PrintSlotPitch(false);
-    dc.SetFont(CellFont());
+    dc.SetFont(cells.cellFont);
     for (int32_t i = first; i <= last; ++i) {
         const CLadderRow& row = *rows.rows[size_t(i)];
-        if (row.IsNormal()) {
-            for (const auto& cell : row.cells)
-                cell->Paint(dc, painter, row, in.projectComments, in.specialComments);
-        } else if (row.kind == RowOutputComment && row.yPosition != -1) {
-            dc.TextOut({int32_t(1.3 * w), row.yPosition + 1}, row.outputCommentText);
-        }
+        if (row.IsNormal())
+            painter.DrawElementRow(dc, rows, row);
+        else if (row.kind == RowOutputComment && row.yPosition != -1)
+            painter.DrawOutputCommentRow(dc, rows, row);
     }
 
+    const LadderMetrics m = LadderMetricsAt(1.0f);
+    const int32_t w = m.cellWidth;
     const int32_t y0 = rows.rows[size_t(first)]->yPosition;
-    const int32_t y1 = y0 + pitch * in.linesPerPage + w / 2;
+    const int32_t y1 = y0 + m.rowPitch * in.linesPerPage + w / 2;
     const auto x0 = int32_t(1.3 * w);
     const auto x1 = int32_t(x0 + 10 * w);
     dc.SetPen({PenStyle::Solid, 2, kBlack});
     dc.DrawLine({x0, y0}, {x0, y1});
     dc.DrawLine({x1, y0}, {x1, y1});
 
+    dc.SetFont(cells.cellFont);
     for (int32_t i = first; i <= last; ++i) {
         const CLadderRow& row = *rows.rows[size_t(i)];
         if (row.yPosition == -1) continue;
-        if (row.kind == RowBlockComment) {
-            const Rect rect{0, row.yPosition, x1, row.yPosition + RowHeight(row, elementComments)};
-            dc.DrawText(row.blockCommentText, rect, TextFormat::Left | TextFormat::NoPrefix);
-        } else if (row.IsNormal()) {
-            DrawVerticalLinks(dc, rows, size_t(i));
-        }
+        if (row.kind == RowBlockComment)
+            painter.DrawCommentRow(dc, rows, row);
+        else if (row.IsNormal())
+            painter.DrawVerticalLinks(dc, rows, row);
     }
     // Links that run down from the previous page into this one.
-    if (in.page > 1 && first > 0 && rows.rows[size_t(first - 1)]->IsNormal())
-        DrawVerticalLinks(dc, rows, size_t(first - 1));
+    if (in.page > 1 && first > 0) {
+        const CLadderRow& above = *rows.rows[size_t(first - 1)];
+        if (above.IsNormal() && above.yPosition != -1) painter.DrawVerticalLinks(dc, rows, above);
+    }
 
     Font font;
     // A sans serif (the Swiss family) that holds Chinese and Latin letters.
@@ -194,13 +186,14 @@ void DrawLadderPrintPage(DrawContext& device, const LadderPrintPageInput& in) {
     font.width = 11;
     font.weight = 400;
     dc.SetFont(font);
+    dc.SetTextColour(kBlack);
     const int32_t gap = g.gap;
     // The header line ends a gap above the rows, so it never runs into a
     // block comment on the page's first row.
     const int32_t headerY = y0 - (in.sfcBlock ? 2 * gap : gap) - kHeaderFontHeight;
     dc.FillRect({0, headerY, g.drawRect.right, y0 - (in.sfcBlock ? 2 * gap : gap)}, kWhite);
     DrawSlotTexts(dc, in.settings->szHeader, in.page, headerY, g.drawRect, g.originX);
-    const auto footerY = int32_t(y0 + pitch * in.linesPerPage + 36.5);
+    const auto footerY = int32_t(y0 + m.rowPitch * in.linesPerPage + 36.5);
     dc.FillRect({0, footerY, g.drawRect.right, g.drawRect.bottom}, kWhite);
     DrawSlotTexts(dc, in.settings->szFooter, in.page, footerY, g.drawRect, g.originX);
 

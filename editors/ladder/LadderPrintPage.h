@@ -1,8 +1,10 @@
 #pragma once
-// Draws one page of a ladder print: its rows through the cell painter, the
-// power rails, the vertical links, the step numbers of the networks, the
-// header and footer of the print settings (page-number fields filled in) and,
-// for the ladder block of an SFC program, the symbol of its owner.
+// Draws one page of a ladder print: its rows through the ladder view's row
+// painters and cell painter (set up for a printer: bold cell font, 2-unit
+// pen, black comments, no live values, no cursor) at zoom 1.0, the power
+// rails, the step numbers of the networks, the header and footer of the
+// print settings (page-number fields filled in) and, for the ladder block of
+// an SFC program, the symbol of its owner.
 #include "editors/ladder/LadderPrintGeometry.h"
 #include "editors/ladder/LadderPrintJob.h"
 #include "editors/ladder/PrintPageSlicing.h"
@@ -10,6 +12,8 @@
 #include "platform/DrawContext.h"
 
 namespace qv {
+
+class CLadderCellPainter;
 
 struct LadderPrintPageInput {
     CLadderProgram* rows = nullptr; // the print rows; their y positions are set here
@@ -23,7 +27,8 @@ struct LadderPrintPageInput {
     int32_t linesPerPage = 0;
     PrintPageSlice slice;
     LadderPrintGeometry geometry;
-    LadderCellPainter* painter = nullptr; // null: plain shapes
+    const CLadderCellPainter* painter = nullptr; // copied for the page; null: a painter without a document
+    int32_t screenDpiY = 96;                     // the cell font's height follows the screen's
     const DeviceCommentSource* projectComments = nullptr;
     const DeviceCommentSource* specialComments = nullptr;
 };

@@ -226,11 +226,18 @@ void LadderViewPainter::DrawOutputCommentRow(DrawContext& dc, const CLadderProgr
 
 void LadderViewPainter::DrawVerticalLinks(DrawContext& dc, const CLadderProgram& program,
                                           const CLadderRow& row) {
+    // The view's own cell painter draws the links in its pen (2 units on a
+    // printed page, where a link from the page above starts at the top).
+    auto* cells = dynamic_cast<CLadderCellPainter*>(&m_cellPainter);
     const CLadderRow* below = nullptr;
     bool looked = false;
     const int32_t w = m_metrics.cellWidth;
     for (int32_t i = 0; i < row.CellCount(); ++i) {
         if (row.cells[size_t(i)]->verticalLink != 1) continue;
+        if (cells) {
+            cells->DrawVerticalLink(dc, row, i - 1);
+            continue;
+        }
         if (!looked) {
             below = NextShownElementRow(program, row.rowNumber);
             looked = true;

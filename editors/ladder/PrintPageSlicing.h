@@ -1,7 +1,7 @@
 #pragma once
 // How a ladder print job lays its print row list onto pages: row slots per
-// page, the rows of each page and the number of pages. A page is 694 logical
-// units high over the printable height; an element row takes one slot, and
+// page, the rows of each page and the number of pages. The printable height
+// in logical units holds the slots; an element row takes one slot, and
 // comment rows share slots by their printed lines (3 lines a slot, 6 when
 // element comments print and element rows take two slots' height).
 #include "core/ladder/LadderTypes.h"
@@ -11,11 +11,10 @@
 
 namespace qv {
 
-// The logical page of a ladder print: 950 units wide (1004 for the ladder
-// block of an SFC program) and 694 high over the printable height.
+// The logical page of a ladder print: 950 units across the paper (1004 for
+// the ladder block of an SFC program).
 inline constexpr int32_t kPrintPageWidth = 950;
 inline constexpr int32_t kPrintPageWidthSfcBlock = 1004;
-inline constexpr int32_t kPrintPageHeight = 694;
 // The height of one comment line.
 inline constexpr int32_t kPrintCommentLineHeight = 18;
 

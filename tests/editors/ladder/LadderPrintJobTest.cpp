@@ -157,9 +157,9 @@ TEST(LadderPrintJob, PagesFollowThePrintableHeight) {
         bool elementComments;
         int32_t linesPerPage, pages;
     } cases[] = {
-        {"one page", 11, false, 11, 1},
-        {"one row more", 12, false, 11, 2},
-        {"element comments halve the page", 11, true, 11, 3},
+        {"one page", 20, false, 20, 1},
+        {"one row more", 21, false, 20, 2},
+        {"element comments halve the page", 21, true, 20, 3},
     };
     for (const Case& c : cases) {
         CLadderProgram program;
@@ -178,19 +178,26 @@ TEST(LadderPrintJob, PagesFollowThePrintableHeight) {
     }
 }
 
-TEST(LadderPrintJob, GeometryPlacesTheWindowBelowTheTopMargin) {
+TEST(LadderPrintJob, GeometryPlacesTheWindowBelowTheTopMarginAtOneScale) {
     PrintSettings settings; // margins 1.5 cm
     const LadderPrintGeometry g = ComputeLadderPrintGeometry(200, 287, {254, 254}, settings, false);
     EXPECT_EQ(g.extraMarginMm, 5);
-    EXPECT_EQ(g.printableHeight, kPrintPageHeight);
-    // 2000 device pixels over 950 units; 287 - 15 - 15 - 2 x 5 mm = 2470 pixels over 694.
+    // 2000 device pixels over 950 units, the same scale downwards, so a cell
+    // and its texts keep their screen proportions: 287 - 15 - 15 - 2 x 5 mm
+    // = 2470 pixels hold 1173 units.
     EXPECT_DOUBLE_EQ(g.scaleX, 2000.0 / 950);
-    EXPECT_DOUBLE_EQ(g.scaleY, 2470.0 / 694);
+    EXPECT_DOUBLE_EQ(g.scaleY, g.scaleX);
+    EXPECT_EQ(g.printableHeight, 1173);
     EXPECT_EQ(g.origin, (Point{200, 200}));
     const LadderPrintGeometry sfc = ComputeLadderPrintGeometry(200, 287, {254, 254}, settings, true);
     EXPECT_DOUBLE_EQ(sfc.scaleX, 2000.0 / 1004);
-    EXPECT_DOUBLE_EQ(sfc.scaleY, 2420.0 / 694);
+    EXPECT_DOUBLE_EQ(sfc.scaleY, sfc.scaleX);
+    EXPECT_EQ(sfc.printableHeight, int32_t(2420 / (2000.0 / 1004)));
     EXPECT_EQ(sfc.origin, (Point{200, 250}));
+    // Pixels taller than wide: one unit is as long on paper both ways.
+    const LadderPrintGeometry tall = ComputeLadderPrintGeometry(200, 287, {254, 508}, settings, false);
+    EXPECT_DOUBLE_EQ(tall.scaleY, 2 * tall.scaleX);
+    EXPECT_EQ(tall.printableHeight, g.printableHeight);
 }
 
 TEST(LadderPrintPage, SlotTextsAndStepNumbersAsPrinted) {
@@ -204,10 +211,11 @@ TEST(LadderPrintPage, SlotTextsAndStepNumbersAsPrinted) {
 
 TEST(LadderPrintPage, PageShowsItsStepsHeaderAndFooter) {
     CLadderProgram program;
-    Rows rows(14, ". X:X0 - - - - - - - - (:Y0");
+    // Twenty rows a page: the last network starts on page 2.
+    Rows rows(24, ". X:X0 - - - - - - - - (:Y0");
     rows.push_back(kTrailing);
     BuildRows(program, rows);
-    program.compiledNetworks = {{0, 0, 0, 2}, {1, 1, 3, 5}, {2, 11, 6, 40}, {12, 13, 41, 45}};
+    program.compiledNetworks = {{0, 0, 0, 2}, {1, 1, 3, 5}, {2, 21, 6, 40}, {22, 23, 41, 45}};
     PrintSettings settings;
     settings.szHeader = {test::Gbk("页码#"), "center", ""};
     settings.szFooter = {"", test::Gbk("页码#"), "right"};

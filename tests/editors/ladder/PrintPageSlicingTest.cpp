@@ -28,12 +28,8 @@ TEST(PrintPageSlicing, SlotsPerPageFollowThePrintableHeight) {
         bool elementComments;
         int32_t lines, slots;
     } cases[] = {
-        {kPrintPageHeight, false, 11, 11},
-        {kPrintPageHeight, true, 11, 5},
-        {57, false, 0, 0},
-        {116, true, 2, 1},
-        {0, false, 0, 0},
-        {-30, false, 0, 0},
+        {694, false, 11, 11}, {694, true, 11, 5}, {57, false, 0, 0},
+        {116, true, 2, 1},    {0, false, 0, 0},   {-30, false, 0, 0},
     };
     for (const Case& c : cases) {
         const int32_t lines = PrintLinesPerPage(c.height);

@@ -2,8 +2,12 @@
 // image to look at, and the desktop's manual viewer on a missing manual.
 #include "app/print/PrintJobInfo.h"
 #include "app/ui/PrintJobRunner.h"
+#include "core/devices/DeviceCommentSource.h"
 #include "document/PrintSettings.h"
+#include "editors/ladder/CLadderCellPainter.h"
 #include "editors/ladder/LadderPrintJob.h"
+#include "editors/ladder/LadderViewPainter.h"
+#include "editors/ladder/LadderZoom.h"
 #include "editors/ladder/ui/DesktopManualViewer.h"
 #include "platform/qt/QtDrawContext.h"
 #include "support/GbkText.h"
@@ -12,6 +16,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtPrintSupport/QPrinter>
@@ -47,15 +53,15 @@ void BuildSample(CLadderProgram& program) {
         ". X:X5 - - - - B:ADD#4 b:D0 b:D2 E:D4",
         "* " + Gbk("计数"),
     };
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 20; ++i)
         rows.push_back(". X:X" + std::to_string(10 + i) + " - - - - - - - - (:Y" + std::to_string(10 + i));
     rows.push_back(". END . . . . . . . . . .");
     rows.push_back(". . . . . . . . . . . .");
     BuildRows(program, rows);
     program.compiledNetworks = {{0, 2, 0, 3}, {3, 4, 4, 20}, {5, 5, 21, 28}};
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 20; ++i)
         program.compiledNetworks.push_back({7 + i, 7 + i, 29 + 2 * i, 30 + 2 * i});
-    program.compiledNetworks.push_back({6 + 13, 6 + 13, 53, 53});
+    program.compiledNetworks.push_back({7 + 20, 7 + 20, 69, 69});
 }
 
 PrintSettings SampleSettings() {
@@ -89,6 +95,42 @@ void SavePageImage(LadderPrintJob& job, int page, const QString& name) {
     EXPECT_TRUE(image.save(OutputPath(name + QStringLiteral(".png"))));
 }
 
+// The same rows as the ladder view paints them on screen at 100 %, to set
+// beside the printed pages.
+void SaveScreenImage(const QString& name) {
+    CLadderProgram program;
+    BuildSample(program);
+    program.commentDisplayFlags = {0, 1, 1, 0}; // the comments the print shows
+    const float zoom = LadderZoomFactor();
+    SetLadderZoomFactor(1.0f);
+    QImage image(1000, 1400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QtDrawContext dc(painter);
+    CLadderCellPainter cells;
+    cells.pen = Pen{PenStyle::Solid, 1, Rgb(0, 0, 0)};
+    cells.cellFont = LadderCellFont(1.0f, 96, 400);
+    LadderViewPainter view(cells);
+    LadderPaintInput input;
+    input.visible = {0, 0, image.width(), image.height()};
+    input.client = {image.width(), image.height()};
+    view.Paint(dc, &program, input, 1.0);
+    painter.end();
+    SetLadderZoomFactor(zoom);
+    EXPECT_TRUE(image.save(OutputPath(name + QStringLiteral(".png"))));
+}
+
+// The printed file rasterised as a reader shows it, when a rasteriser is
+// installed.
+void SavePdfPages(const QString& pdf, const QString& name) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty()) return;
+    EXPECT_EQ(QProcess::execute(tool, {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                       pdf, OutputPath(name)}),
+              0);
+    EXPECT_TRUE(QFile::exists(OutputPath(name + QStringLiteral("-1.png"))));
+}
+
 TEST(LadderPrinting, ProgramToPdfWithAPageImage) {
     ScriptedUiServices ui;
     CLadderProgram program;
@@ -111,12 +153,40 @@ TEST(LadderPrinting, ProgramToPdfWithAPageImage) {
     EXPECT_FALSE(job.Active());
     EXPECT_EQ(DescribeRows(program), before);
     EXPECT_TRUE(ui.shown.empty());
+    SavePdfPages(printer.outputFileName(), QStringLiteral("ladder_program_pdf"));
+    SaveScreenImage(QStringLiteral("ladder_program_screen"));
 
     for (int page : {1, 2}) {
         ASSERT_TRUE(job.Prepare(request));
         SavePageImage(job, page, QStringLiteral("ladder_program_page%1").arg(page));
     }
     EXPECT_EQ(DescribeRows(program), before);
+}
+
+// Device comments as the project's comment store gives them.
+class SampleComments : public DeviceCommentSource {
+public:
+    std::string GetComment(const std::string& device) const override {
+        if (device == "X0") return Gbk("启动按钮");
+        if (device == "X1") return Gbk("停止按钮常闭触点");
+        if (device == "Y0") return Gbk("运行指示灯输出");
+        if (device == "D0") return "set value";
+        return "";
+    }
+};
+
+TEST(LadderPrinting, ElementCommentsPrintUnderTheirCells) {
+    ScriptedUiServices ui;
+    CLadderProgram program;
+    BuildSample(program);
+    PrintSettings settings = SampleSettings();
+    settings.bElementComments = 1;
+    const SampleComments comments;
+    LadderPrintRequest request{&program, &settings};
+    request.projectComments = &comments;
+    LadderPrintJob job;
+    ASSERT_TRUE(job.Prepare(request));
+    SavePageImage(job, 1, QStringLiteral("ladder_program_comments_page1"));
 }
 
 TEST(LadderPrinting, LadderBlockPageShowsItsOwner) {
