@@ -231,6 +231,7 @@ int32_t CLadderProgram::DeleteRow(int32_t index) {
         }
         for (const auto& cell : row.cells)
             cell->verticalLink = 0;
+        row.Touch();
         s = i + 1;
         break;
     }
@@ -399,6 +400,7 @@ void CLadderProgram::SetErrorMark(int32_t row, int32_t column) {
 }
 
 void CLadderProgram::ConvertRowTexts() {
+    NoteAllRowsChanged();
     for (auto& row : rows) {
         if (row->kind == RowOutputComment)
             row->outputCommentText = CopyCString(row->outputCommentText);

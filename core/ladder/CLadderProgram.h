@@ -214,6 +214,10 @@ public:
     void NoteRowRemoved(int32_t row);
     // Row positions or widths changed: the view lays the rows out again.
     void NoteRelayout();
+    // The rows or the compiled statements changed in ways not noted row by
+    // row (a compile, a read, a copy, the text conversion, a wrap or join):
+    // state kept from the rows (the undo history) compares them whole next.
+    void NoteAllRowsChanged() { ++bulkChangeCount; }
     // Sets the five edit flags and runs the network upkeep for one row.
     void CommitRowEdit(int32_t row, int32_t added, int32_t removed, int32_t changed, int32_t connector,
                        int32_t cleared);
@@ -323,6 +327,8 @@ public:
     int32_t compiledFlag = 0;
     int32_t messageCode = 0;
     int32_t textOperandMode = 0;
+    // Counts the NoteAllRowsChanged calls (not stored).
+    uint64_t bulkChangeCount = 0;
     // The row range of the group last measured by GetGroupMaxColumns.
     int32_t measuredGroupFirstRow = 0;
     int32_t measuredGroupLastRow = 0;

@@ -1,26 +1,62 @@
 #pragma once
 // One state of a ladder program kept for undo and redo, in memory. Rows are
-// frozen copies held by shared pointers: a snapshot taken after an edit
-// shares every row the edit left unchanged with the snapshot before it, so
-// taking one costs a comparison of the rows plus a copy of the changed ones.
+// frozen copies held by shared pointers, and so are the statement lists of
+// the compiled networks: a snapshot taken after an edit shares everything
+// the edit left unchanged with the snapshot before it, so taking one costs a
+// copy of the changed rows and networks.
+//
+// Finding what changed: when the program is known to have matched the
+// snapshot before (a LadderLiveRecord of that moment) and no change since
+// went unnoted (CLadderProgram::bulkChangeCount), a row is unchanged while it
+// keeps the version it had then, and only rows with a new version are
+// looked at. Otherwise every row is compared by content.
 #include "core/ladder/CLadderProgram.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace qv {
 
+class LadderSnapshot;
+
+// The program as it was when it last matched a snapshot (right after the
+// snapshot was taken from it or restored into it): the versions of its rows,
+// one per row of that snapshot, and its count of unnoted changes.
+struct LadderLiveRecord {
+    const CLadderProgram* program = nullptr;
+    const LadderSnapshot* state = nullptr;
+    uint64_t bulkChanges = 0;
+    std::vector<uint64_t> rowVersions;
+
+    void Set(const CLadderProgram& live, const LadderSnapshot& matched);
+    void Reset() { *this = {}; }
+    // True when the program's rows may be matched to 'matched' by version.
+    bool Holds(const CLadderProgram& live, const LadderSnapshot* matched) const;
+};
+
 class LadderSnapshot {
 public:
-    // The program's state; rows equal to those of 'previous' (when given)
-    // are shared with it rather than copied.
+    // A compiled network with its statement list frozen and shareable.
+    struct Network {
+        CompiledNetwork head; // statementTexts left empty
+        std::shared_ptr<const std::vector<std::string>> statements;
+    };
+
+    // The program's state; rows and networks equal to those of 'previous'
+    // (when given) are shared with it rather than copied. 'live', when it
+    // holds for the program and 'previous', limits the row comparison to
+    // rows whose version changed.
     static std::shared_ptr<const LadderSnapshot> Take(const CLadderProgram& program,
-                                                      const LadderSnapshot* previous);
-    // Puts the state back into the program, replacing its whole content (the
-    // program's own rows that already equal the state's are kept).
-    void RestoreInto(CLadderProgram& program) const;
+                                                      const LadderSnapshot* previous,
+                                                      const LadderLiveRecord* live = nullptr);
+    // Puts the state back into the program, replacing its whole content. The
+    // program's own rows and statement lists that already hold the state's
+    // content are kept; 'live', when it holds for the program, finds them by
+    // version instead of by content.
+    void RestoreInto(CLadderProgram& program, const LadderLiveRecord* live = nullptr) const;
 
     size_t RowCount() const { return rows.size(); }
     // The frozen row at an index (for tests and measurements).
@@ -29,10 +65,13 @@ public:
     bool SharesRowWith(const LadderSnapshot& other, size_t index) const {
         return index < rows.size() && index < other.rows.size() && rows[index] == other.rows[index];
     }
+    // True when the statement list of compiled network 'index' is the one
+    // held at that index by 'other'.
+    bool SharesStatementsWith(const LadderSnapshot& other, size_t index) const;
 
 private:
     std::vector<std::shared_ptr<const CLadderRow>> rows;
-    std::shared_ptr<const std::vector<CompiledNetwork>> compiledNetworks;
+    std::shared_ptr<const std::vector<Network>> compiledNetworks;
     std::vector<RowRange> networkRanges;
     std::vector<RowRange> rowGroups;
     std::array<int32_t, 7> headerImage{};
@@ -45,6 +84,12 @@ private:
     int32_t maxColumns = 0;
     int32_t pendingColumns = 0;
     int32_t nextConnectorNumber = 0;
+
+    void TakeRows(const CLadderProgram& program, const LadderSnapshot* previous,
+                  const LadderLiveRecord* live);
+    void TakeNetworks(const CLadderProgram& program, const LadderSnapshot* previous, bool trusted);
+    void RestoreRows(CLadderProgram& program, const LadderLiveRecord* live) const;
+    void RestoreNetworks(CLadderProgram& program, const LadderLiveRecord* live) const;
 };
 
 // True when two rows hold the same stored content: kind, comment texts,

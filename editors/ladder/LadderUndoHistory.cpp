@@ -9,14 +9,16 @@ void LadderUndoHistory::Push(std::deque<State>& side, State state) {
 
 void LadderUndoHistory::TakeSnapshot(const CLadderProgram& program) {
     redoStates.clear();
-    Push(undoStates, LadderSnapshot::Take(program, ShownState()));
+    Push(undoStates, LadderSnapshot::Take(program, ShownState(), &live));
+    live.Set(program, *undoStates.back());
 }
 
 bool LadderUndoHistory::Undo(CLadderProgram& program) {
     if (!CanUndo()) return false;
     Push(redoStates, std::move(undoStates.back()));
     undoStates.pop_back();
-    undoStates.back()->RestoreInto(program);
+    undoStates.back()->RestoreInto(program, &live);
+    live.Set(program, *undoStates.back());
     return true;
 }
 
@@ -24,12 +26,14 @@ bool LadderUndoHistory::Redo(CLadderProgram& program) {
     if (!CanRedo()) return false;
     State state = std::move(redoStates.back());
     redoStates.pop_back();
-    state->RestoreInto(program);
+    state->RestoreInto(program, &live);
     Push(undoStates, std::move(state));
+    live.Set(program, *undoStates.back());
     return true;
 }
 
 void LadderUndoHistory::Clear(bool undoSide) {
+    if (undoSide) live.Reset();
     (undoSide ? undoStates : redoStates).clear();
 }
 
