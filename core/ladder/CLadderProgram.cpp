@@ -400,12 +400,15 @@ void CLadderProgram::SetErrorMark(int32_t row, int32_t column) {
 }
 
 void CLadderProgram::ConvertRowTexts() {
-    NoteAllRowsChanged();
+    NoteStatementsChanged();
     for (auto& row : rows) {
         if (row->kind == RowOutputComment)
             row->outputCommentText = CopyCString(row->outputCommentText);
         else if (row->kind == RowBlockComment)
             row->blockCommentText = CopyCString(row->blockCommentText);
+        else
+            continue;
+        row->Touch();
     }
     for (CompiledNetwork& net : compiledNetworks) {
         for (std::string& text : net.statementTexts) {

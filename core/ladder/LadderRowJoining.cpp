@@ -37,7 +37,6 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
                                          std::set<const CLadderRow*>& emptied) {
     const RowRange range = ListEntry(index, list);
     if (range.lastRow < range.firstRow || range.lastRow >= rowCount) return false;
-    NoteAllRowsChanged();
     int32_t startRow = -1;
     for (int32_t rowIndex = range.firstRow; rowIndex <= range.lastRow; ++rowIndex) {
         if (rows[size_t(rowIndex)]->ContinuesNetwork()) {

@@ -63,7 +63,6 @@ int32_t CLadderProgram::RowCutColumn(const CLadderRow& row) const {
 }
 
 bool CLadderProgram::WrapRow(WrapContext& wrap, int32_t& rowIndex, int32_t pieceCut) {
-    NoteAllRowsChanged();
     const int32_t columns = maxColumns;
     CLadderRow* row = rows[size_t(rowIndex)].get();
     const int32_t cellCount = row->CellCount();

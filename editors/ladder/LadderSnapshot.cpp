@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <tuple>
 #include <utility>
 
 namespace qv {
@@ -89,7 +91,7 @@ bool SameHead(const CompiledNetwork& live, const LadderSnapshot::Network& frozen
     return (!rowsToo || (live.firstRow == f.firstRow && live.lastRow == f.lastRow)) &&
            live.firstStep == f.firstStep && live.lastStep == f.lastStep &&
            live.compileWordA == f.compileWordA && live.compileWordB == f.compileWordB &&
-           live.statementTexts.size() == frozen.statements->size();
+           live.statementTexts.size() == frozen.statementCount;
 }
 
 bool SameStatements(const std::vector<std::string>& live, const std::vector<std::string>& frozen) {
@@ -112,31 +114,35 @@ bool LadderRowsEqual(const CLadderRow& a, const CLadderRow& b) {
     return true;
 }
 
-void LadderLiveRecord::Set(const CLadderProgram& live, const LadderSnapshot& matched) {
+void LadderLiveRecord::Set(const CLadderProgram& live, const LadderSnapshot& matched,
+                           std::vector<uint64_t> versions) {
     program = &live;
     state = &matched;
     bulkChanges = live.bulkChangeCount;
-    rowVersions.resize(live.rows.size());
-    for (size_t i = 0; i < live.rows.size(); ++i)
-        rowVersions[i] = live.rows[i]->version;
+    statementChanges = live.statementChangeCount;
+    statementLists.resize(live.compiledNetworks.size());
+    for (size_t i = 0; i < statementLists.size(); ++i)
+        statementLists[i] = live.compiledNetworks[i].statementTexts.data();
+    if (versions.size() != live.rows.size()) {
+        versions.resize(live.rows.size());
+        for (size_t i = 0; i < live.rows.size(); ++i)
+            versions[i] = live.rows[i]->version;
+    }
+    rowVersions = std::move(versions);
 }
 
 bool LadderLiveRecord::Holds(const CLadderProgram& live, const LadderSnapshot* matched) const {
     return matched != nullptr && program == &live && state == matched &&
-           bulkChanges == live.bulkChangeCount && rowVersions.size() == matched->RowCount();
+           bulkChanges == live.bulkChangeCount && rowVersions.size() == matched->RowCount() &&
+           statementLists.size() == matched->NetworkCount();
 }
 
-bool LadderSnapshot::SharesStatementsWith(const LadderSnapshot& other, size_t index) const {
-    return index < compiledNetworks->size() && index < other.compiledNetworks->size() &&
-           (*compiledNetworks)[index].statements == (*other.compiledNetworks)[index].statements;
-}
-
-std::shared_ptr<const LadderSnapshot> LadderSnapshot::Take(const CLadderProgram& program,
-                                                           const LadderSnapshot* previous,
-                                                           const LadderLiveRecord* live) {
+std::shared_ptr<const LadderSnapshot>
+LadderSnapshot::Take(const CLadderProgram& program, const LadderSnapshot* previous, LadderLiveRecord* live) {
+    const bool trusted = previous != nullptr && live != nullptr && live->Holds(program, previous);
     auto snapshot = std::make_shared<LadderSnapshot>();
-    snapshot->TakeRows(program, previous, live);
-    snapshot->TakeNetworks(program, previous, previous && live && live->Holds(program, previous));
+    std::vector<uint64_t> versions = snapshot->TakeRows(program, previous, trusted ? live : nullptr);
+    snapshot->TakeNetworks(program, previous, trusted && live->HoldsStatements(program) ? live : nullptr);
     snapshot->networkRanges = program.networkRanges;
     snapshot->rowGroups = program.rowGroups;
     snapshot->headerImage = program.headerImage;
@@ -149,26 +155,26 @@ std::shared_ptr<const LadderSnapshot> LadderSnapshot::Take(const CLadderProgram&
     snapshot->maxColumns = program.maxColumns;
     snapshot->pendingColumns = program.pendingColumns;
     snapshot->nextConnectorNumber = program.nextConnectorNumber;
+    if (live != nullptr) live->Set(program, *snapshot, std::move(versions));
     return snapshot;
 }
 
-void LadderSnapshot::TakeRows(const CLadderProgram& program, const LadderSnapshot* previous,
-                              const LadderLiveRecord* live) {
+std::vector<uint64_t> LadderSnapshot::TakeRows(const CLadderProgram& program, const LadderSnapshot* previous,
+                                               const LadderLiveRecord* live) {
     const LadderRowList& current = program.rows;
     rows.reserve(current.size());
     if (previous == nullptr) {
         for (const auto& row : current)
             rows.push_back(CloneRow(*row, nullptr));
-        return;
+        return {};
     }
     const auto& before = previous->rows;
-    const std::pair<size_t, size_t> ends =
-        live && live->Holds(program, previous)
+    const auto [head, tail] =
+        live != nullptr
             ? CommonEnds(current.size(), before.size(),
                          [&](size_t i, size_t j) { return current[i]->version == live->rowVersions[j]; })
             : CommonEnds(current.size(), before.size(),
                          [&](size_t i, size_t j) { return LadderRowsEqual(*current[i], *before[j]); });
-    const auto [head, tail] = ends;
 
     rows.assign(before.begin(), before.begin() + ptrdiff_t(head));
     // Between the common ends: rows a change note named without changing
@@ -181,23 +187,33 @@ void LadderSnapshot::TakeRows(const CLadderProgram& program, const LadderSnapsho
             rows.push_back(CloneRow(*current[i], nullptr));
     }
     rows.insert(rows.end(), before.end() - ptrdiff_t(tail), before.end());
+    if (live == nullptr) return {};
+
+    // The rows at the common ends kept their versions.
+    std::vector<uint64_t> versions(live->rowVersions.begin(), live->rowVersions.begin() + ptrdiff_t(head));
+    versions.reserve(current.size());
+    for (size_t i = head; i < current.size() - tail; ++i)
+        versions.push_back(current[i]->version);
+    versions.insert(versions.end(), live->rowVersions.end() - ptrdiff_t(tail), live->rowVersions.end());
+    return versions;
 }
 
 void LadderSnapshot::TakeNetworks(const CLadderProgram& program, const LadderSnapshot* previous,
-                                  bool trusted) {
-    // Statement lists change only through a compile, a read or a copy, all of
-    // which count as unnoted changes: while none happened, numbers equal to
-    // those of the previous state's network mean its statements.
+                                  const LadderLiveRecord* live) {
+    // Statement lists change only through a compile, a read or a copy, which
+    // the program counts: while none happened (live given), a network whose
+    // statement list is still the one it had then holds the same texts.
     const std::vector<CompiledNetwork>& current = program.compiledNetworks;
-    auto sameNetwork = [&](const CompiledNetwork& net, const Network& frozen, bool rowsToo) {
-        return SameHead(net, frozen, rowsToo) &&
-               (trusted || SameStatements(net.statementTexts, *frozen.statements));
+    const std::vector<Network>* before = previous ? previous->compiledNetworks.get() : nullptr;
+    auto sameNetwork = [&](size_t i, size_t j, bool rowsToo) {
+        return SameHead(current[i], (*before)[j], rowsToo) &&
+               (live != nullptr ? live->SameStatementList(current[i], j)
+                                : SameStatements(current[i].statementTexts, *(*before)[j].statements));
     };
-    if (previous != nullptr) {
-        const std::vector<Network>& before = *previous->compiledNetworks;
-        bool same = current.size() == before.size();
+    if (before != nullptr) {
+        bool same = current.size() == before->size();
         for (size_t i = 0; same && i < current.size(); ++i)
-            same = sameNetwork(current[i], before[i], true);
+            same = sameNetwork(i, i, true);
         if (same) {
             compiledNetworks = previous->compiledNetworks;
             return;
@@ -206,15 +222,14 @@ void LadderSnapshot::TakeNetworks(const CLadderProgram& program, const LadderSna
 
     auto list = std::make_shared<std::vector<Network>>();
     list->reserve(current.size());
-    const std::vector<Network>* before = previous ? previous->compiledNetworks.get() : nullptr;
     const size_t beforeSize = before ? before->size() : 0;
-    const auto ends = CommonEnds(current.size(), beforeSize, [&](size_t i, size_t j) {
-        return sameNetwork(current[i], (*before)[j], false);
-    });
+    const auto ends =
+        CommonEnds(current.size(), beforeSize, [&](size_t i, size_t j) { return sameNetwork(i, j, false); });
     for (size_t i = 0; i < current.size(); ++i) {
         const size_t j = Counterpart(i, current.size(), beforeSize, ends);
         Network frozen;
         frozen.head = HeadOf(current[i]);
+        frozen.statementCount = current[i].statementTexts.size();
         frozen.statements = j < beforeSize
                                 ? (*before)[j].statements
                                 : std::make_shared<const std::vector<std::string>>(current[i].statementTexts);
@@ -223,9 +238,11 @@ void LadderSnapshot::TakeNetworks(const CLadderProgram& program, const LadderSna
     compiledNetworks = std::move(list);
 }
 
-void LadderSnapshot::RestoreInto(CLadderProgram& program, const LadderLiveRecord* live) const {
-    RestoreRows(program, live);
-    RestoreNetworks(program, live);
+void LadderSnapshot::RestoreInto(CLadderProgram& program, LadderLiveRecord* live) const {
+    const LadderSnapshot* shown = live != nullptr ? live->state : nullptr;
+    const bool trusted = shown != nullptr && live->Holds(program, shown);
+    std::vector<uint64_t> versions = RestoreRows(program, trusted ? live : nullptr);
+    RestoreNetworks(program, trusted && live->HoldsStatements(program) ? live : nullptr);
     program.networkRanges = networkRanges;
     program.rowGroups = rowGroups;
     program.headerImage = headerImage;
@@ -240,59 +257,74 @@ void LadderSnapshot::RestoreInto(CLadderProgram& program, const LadderLiveRecord
     program.nextConnectorNumber = nextConnectorNumber;
     program.insertedCells.clear();
     program.SetEditFlags(0, 0, 0, 0, 0);
+    if (live != nullptr) live->Set(program, *this, std::move(versions));
 }
 
-void LadderSnapshot::RestoreRows(CLadderProgram& program, const LadderLiveRecord* live) const {
+std::vector<uint64_t> LadderSnapshot::RestoreRows(CLadderProgram& program,
+                                                  const LadderLiveRecord* live) const {
     LadderRowList& current = program.rows;
-    std::pair<size_t, size_t> ends;
-    const LadderSnapshot* shown = live ? live->state : nullptr;
-    if (shown != nullptr && live->Holds(program, shown)) {
+    size_t head = 0;
+    size_t tail = 0;
+    if (live != nullptr) {
         // The program's rows that kept their versions hold the shown state's
-        // rows; of those, the ones this state shares with it are kept.
-        // The two runs are measured each on its own (a run of kept rows may
-        // cover the whole program) and then cut so that no row serves twice.
-        const auto& shownRows = shown->rows;
+        // rows; of those, the ones this state shares with it are kept. The
+        // runs are measured each on its own (a run of kept rows may cover
+        // the whole program), then cut so that no row serves twice.
+        const auto& shownRows = live->state->rows;
         auto keptRow = [&](size_t i, size_t j) { return current[i]->version == live->rowVersions[j]; };
         auto sharedRow = [&](size_t i, size_t j) { return rows[i] == shownRows[j]; };
-        const size_t head = std::min(CommonHead(current.size(), shownRows.size(), keptRow),
-                                     CommonHead(rows.size(), shownRows.size(), sharedRow));
-        size_t tail = std::min(CommonTail(current.size(), shownRows.size(), keptRow),
-                               CommonTail(rows.size(), shownRows.size(), sharedRow));
+        head = std::min(CommonHead(current.size(), shownRows.size(), keptRow),
+                        CommonHead(rows.size(), shownRows.size(), sharedRow));
+        tail = std::min(CommonTail(current.size(), shownRows.size(), keptRow),
+                        CommonTail(rows.size(), shownRows.size(), sharedRow));
         tail = std::min({tail, current.size() - head, rows.size() - head});
-        ends = {head, tail};
     } else {
-        ends = CommonEnds(current.size(), rows.size(),
-                          [&](size_t i, size_t j) { return LadderRowsEqual(*current[i], *rows[j]); });
+        std::tie(head, tail) = CommonEnds(current.size(), rows.size(), [&](size_t i, size_t j) {
+            return LadderRowsEqual(*current[i], *rows[j]);
+        });
     }
-    const auto [head, tail] = ends;
 
     // Only the rows between the common ends are replaced; the others already
-    // hold the state's content.
-    LadderRowList restored;
-    restored.reserve(rows.size());
-    for (size_t i = 0; i < head; ++i)
-        restored.push_back(std::move(current[i]));
-    for (size_t i = head; i < rows.size() - tail; ++i)
-        restored.push_back(CloneRow(*rows[i], &program));
-    for (size_t i = current.size() - tail; i < current.size(); ++i)
-        restored.push_back(std::move(current[i]));
-    current = std::move(restored);
-    for (size_t i = 0; i < current.size(); ++i)
-        current[i]->rowNumber = int32_t(i);
+    // hold the state's content and keep their places relative to the ends.
+    const size_t oldMiddle = current.size() - tail - head;
+    const size_t newMiddle = rows.size() - tail - head;
+    if (oldMiddle == newMiddle) {
+        for (size_t i = head; i < head + newMiddle; ++i) {
+            current[i] = CloneRow(*rows[i], &program);
+            current[i]->rowNumber = int32_t(i);
+        }
+    } else {
+        LadderRowList clones;
+        clones.reserve(newMiddle);
+        for (size_t i = head; i < head + newMiddle; ++i)
+            clones.push_back(CloneRow(*rows[i], &program));
+        const auto at =
+            current.erase(current.begin() + ptrdiff_t(head), current.begin() + ptrdiff_t(head + oldMiddle));
+        current.insert(at, std::make_move_iterator(clones.begin()), std::make_move_iterator(clones.end()));
+        for (size_t i = head; i < current.size(); ++i)
+            current[i]->rowNumber = int32_t(i);
+    }
     program.rowCount = int32_t(current.size());
+    if (live == nullptr) return {};
+
+    std::vector<uint64_t> versions(live->rowVersions.begin(), live->rowVersions.begin() + ptrdiff_t(head));
+    versions.reserve(current.size());
+    for (size_t i = head; i < head + newMiddle; ++i)
+        versions.push_back(current[i]->version);
+    versions.insert(versions.end(), live->rowVersions.end() - ptrdiff_t(tail), live->rowVersions.end());
+    return versions;
 }
 
 void LadderSnapshot::RestoreNetworks(CLadderProgram& program, const LadderLiveRecord* live) const {
     std::vector<CompiledNetwork>& current = program.compiledNetworks;
     const std::vector<Network>& target = *compiledNetworks;
-    const LadderSnapshot* shown = live ? live->state : nullptr;
-    // The shown state shares this state's networks and the program has not
-    // moved them since: nothing to do.
-    if (shown != nullptr && shown->compiledNetworks == compiledNetworks && live->Holds(program, shown) &&
+    // The shown state shares this state's networks and the program still
+    // holds them: nothing to do.
+    if (live != nullptr && live->state->compiledNetworks == compiledNetworks &&
         current.size() == target.size()) {
         bool same = true;
         for (size_t i = 0; same && i < current.size(); ++i)
-            same = SameHead(current[i], target[i], true);
+            same = SameHead(current[i], target[i], true) && live->SameStatementList(current[i], i);
         if (same) return;
     }
 

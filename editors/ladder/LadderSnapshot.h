@@ -29,12 +29,28 @@ struct LadderLiveRecord {
     const CLadderProgram* program = nullptr;
     const LadderSnapshot* state = nullptr;
     uint64_t bulkChanges = 0;
+    uint64_t statementChanges = 0;
     std::vector<uint64_t> rowVersions;
+    // Where each compiled network's statement list kept its texts, one per
+    // network of that snapshot: without a compile in between, a list still
+    // there with its size holds the same texts.
+    std::vector<const std::string*> statementLists;
 
-    void Set(const CLadderProgram& live, const LadderSnapshot& matched);
+    // Records the program as matching 'matched'; 'versions' are those of its
+    // rows when already known, else they are read from the rows.
+    void Set(const CLadderProgram& live, const LadderSnapshot& matched, std::vector<uint64_t> versions = {});
     void Reset() { *this = {}; }
     // True when the program's rows may be matched to 'matched' by version.
     bool Holds(const CLadderProgram& live, const LadderSnapshot* matched) const;
+    // True besides when no compile rewrote the statements since.
+    bool HoldsStatements(const CLadderProgram& live) const {
+        return statementChanges == live.statementChangeCount;
+    }
+    // Whether the program's network holds the statements of the matched
+    // state's network 'index' (HoldsStatements given).
+    bool SameStatementList(const CompiledNetwork& network, size_t index) const {
+        return network.statementTexts.empty() || network.statementTexts.data() == statementLists[index];
+    }
 };
 
 class LadderSnapshot {
@@ -42,21 +58,23 @@ public:
     // A compiled network with its statement list frozen and shareable.
     struct Network {
         CompiledNetwork head; // statementTexts left empty
+        size_t statementCount = 0;
         std::shared_ptr<const std::vector<std::string>> statements;
     };
 
     // The program's state; rows and networks equal to those of 'previous'
     // (when given) are shared with it rather than copied. 'live', when it
     // holds for the program and 'previous', limits the row comparison to
-    // rows whose version changed.
-    static std::shared_ptr<const LadderSnapshot> Take(const CLadderProgram& program,
-                                                      const LadderSnapshot* previous,
-                                                      const LadderLiveRecord* live = nullptr);
+    // rows whose version changed; when given, it is then set to the program
+    // as matching the new state.
+    static std::shared_ptr<const LadderSnapshot>
+    Take(const CLadderProgram& program, const LadderSnapshot* previous, LadderLiveRecord* live = nullptr);
     // Puts the state back into the program, replacing its whole content. The
     // program's own rows and statement lists that already hold the state's
-    // content are kept; 'live', when it holds for the program, finds them by
-    // version instead of by content.
-    void RestoreInto(CLadderProgram& program, const LadderLiveRecord* live = nullptr) const;
+    // content are kept; 'live', when it holds for the program and the state
+    // it names, finds them by version instead of by content. When given, it
+    // is then set to the program as matching this state.
+    void RestoreInto(CLadderProgram& program, LadderLiveRecord* live = nullptr) const;
 
     size_t RowCount() const { return rows.size(); }
     // The frozen row at an index (for tests and measurements).
@@ -65,9 +83,11 @@ public:
     bool SharesRowWith(const LadderSnapshot& other, size_t index) const {
         return index < rows.size() && index < other.rows.size() && rows[index] == other.rows[index];
     }
-    // True when the statement list of compiled network 'index' is the one
-    // held at that index by 'other'.
-    bool SharesStatementsWith(const LadderSnapshot& other, size_t index) const;
+    size_t NetworkCount() const { return compiledNetworks->size(); }
+    // The frozen statement list of compiled network 'index' (for tests).
+    const std::vector<std::string>& StatementsAt(size_t index) const {
+        return *(*compiledNetworks)[index].statements;
+    }
 
 private:
     std::vector<std::shared_ptr<const CLadderRow>> rows;
@@ -85,10 +105,14 @@ private:
     int32_t pendingColumns = 0;
     int32_t nextConnectorNumber = 0;
 
-    void TakeRows(const CLadderProgram& program, const LadderSnapshot* previous,
-                  const LadderLiveRecord* live);
-    void TakeNetworks(const CLadderProgram& program, const LadderSnapshot* previous, bool trusted);
-    void RestoreRows(CLadderProgram& program, const LadderLiveRecord* live) const;
+    // Each returns the versions of the program's rows afterwards. 'live' is
+    // given only when it holds.
+    std::vector<uint64_t> TakeRows(const CLadderProgram& program, const LadderSnapshot* previous,
+                                   const LadderLiveRecord* live);
+    // 'live' is given only when it holds for the rows and the statements.
+    void TakeNetworks(const CLadderProgram& program, const LadderSnapshot* previous,
+                      const LadderLiveRecord* live);
+    std::vector<uint64_t> RestoreRows(CLadderProgram& program, const LadderLiveRecord* live) const;
     void RestoreNetworks(CLadderProgram& program, const LadderLiveRecord* live) const;
 };
 

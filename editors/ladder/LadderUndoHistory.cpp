@@ -10,7 +10,6 @@ void LadderUndoHistory::Push(std::deque<State>& side, State state) {
 void LadderUndoHistory::TakeSnapshot(const CLadderProgram& program) {
     redoStates.clear();
     Push(undoStates, LadderSnapshot::Take(program, ShownState(), &live));
-    live.Set(program, *undoStates.back());
 }
 
 bool LadderUndoHistory::Undo(CLadderProgram& program) {
@@ -18,7 +17,6 @@ bool LadderUndoHistory::Undo(CLadderProgram& program) {
     Push(redoStates, std::move(undoStates.back()));
     undoStates.pop_back();
     undoStates.back()->RestoreInto(program, &live);
-    live.Set(program, *undoStates.back());
     return true;
 }
 
@@ -28,7 +26,6 @@ bool LadderUndoHistory::Redo(CLadderProgram& program) {
     redoStates.pop_back();
     state->RestoreInto(program, &live);
     Push(undoStates, std::move(state));
-    live.Set(program, *undoStates.back());
     return true;
 }
 

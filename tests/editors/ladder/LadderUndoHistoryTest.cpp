@@ -2,12 +2,18 @@
 #include "editors/ladder/LadderUndoHistory.h"
 
 #include "core/ladder/CLadderProgram.h"
+#include "document/CDeviceCommentStore.h"
+#include "document/ProgramEntry.h"
+#include "editors/ladder/LadderCommentEditing.h"
+#include "editors/ladder/LadderReplace.h"
+#include "editors/ladder/LadderRowRelayout.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderRowText.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -28,6 +34,19 @@ std::function<void(CLadderProgram&)> Typed(const char* statement) {
     return [statement](CLadderProgram& p) { test::ApplyStatement(p, statement); };
 }
 
+// The comment dialog answered with a text.
+CommentDialogRunner Answer(const char* text) {
+    return [text](const CommentDialogRequest&) { return std::optional<std::string>(text); };
+}
+
+void ReplaceDevice(CLadderProgram& p, int32_t row, int32_t column, const char* from, const char* to) {
+    std::vector<ProgramEntry> programs;
+    CDeviceCommentStore comments;
+    LadderReplace replace(programs, -1, p, comments, [](const std::string&) { return true; });
+    ASSERT_EQ(replace.ReplaceInElement(p, row, column, from, to, LadderReplace::LeaveComment),
+              ElementReplace::Replaced);
+}
+
 const EditKind kEdits[] = {
     {"contact", 0, 1, Typed("AND X5")},
     {"contact on the trailing row", 5, 0, Typed("LD X7")},
@@ -45,6 +64,30 @@ const EditKind kEdits[] = {
     {"block comment inserted", 0, 0, [](CLadderProgram& p) { p.InsertBlockComment(0, "start"); }},
     {"column inserted", 3, 1, [](CLadderProgram& p) { p.InsertColumnInNetwork(3, 1); }},
     {"column deleted", 0, 2, [](CLadderProgram& p) { p.DeleteColumnInPiece(0, 2); }},
+    {"row removed alone", 4, 0, [](CLadderProgram& p) { p.RemoveRowAt(4); }},
+    {"row folded past the last column", 0, 1,
+     [](CLadderProgram& p) {
+         p.InsertColumnInNetwork(0, 1);
+         RelayoutRow(p, 0, false);
+     }},
+    {"block comment edited", 1, -2,
+     [](CLadderProgram& p) { EditBlockComment(p, 1, false, nullptr, Answer("renamed")); }},
+    {"output comment edited", 2, -2,
+     [](CLadderProgram& p) { EditOutputComment(p, 2, nullptr, Answer("pump")); }},
+    {"device replaced", 0, 0, [](CLadderProgram& p) { ReplaceDevice(p, 0, 0, "X0", "X9"); }},
+    // Code outside the editing operations that writes cells directly notes
+    // the rows it changed, or that it changed rows without saying which.
+    {"cell written directly, its row noted", 0, 0,
+     [](CLadderProgram& p) {
+         p.rows[3]->cells[1]->text = "X9";
+         p.NoteRowsChanged(3, 3);
+     }},
+    {"cells written directly, all rows noted", 0, 0,
+     [](CLadderProgram& p) {
+         p.rows[0]->cells[5]->text = "Y9";
+         p.rows[4]->cells[1]->kind = CellClosedContact;
+         p.NoteAllRowsChanged();
+     }},
 };
 
 TEST(LadderUndoHistory, UndoAndRedoOfEachEditKind) {
