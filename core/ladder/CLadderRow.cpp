@@ -71,7 +71,6 @@ CLadderCell& CLadderRow::InsertCellAtIndex(int32_t index, LadderCellKind cellKin
     CLadderCell& ref = *cell;
     cells.insert(cells.begin() + index, std::move(cell));
     RenumberColumns(index);
-    Touch();
     return ref;
 }
 
@@ -79,7 +78,6 @@ bool CLadderRow::RemoveCellAtIndex(int32_t index) {
     if (index < 0 || index >= int32_t(cells.size())) return false;
     cells.erase(cells.begin() + index);
     RenumberColumns(index);
-    Touch();
     return true;
 }
 

@@ -65,6 +65,8 @@ const EditKind kEdits[] = {
     {"column inserted", 3, 1, [](CLadderProgram& p) { p.InsertColumnInNetwork(3, 1); }},
     {"column deleted", 0, 2, [](CLadderProgram& p) { p.DeleteColumnInPiece(0, 2); }},
     {"row removed alone", 4, 0, [](CLadderProgram& p) { p.RemoveRowAt(4); }},
+    {"output comment inserted", 4, 0, [](CLadderProgram& p) { p.InsertOutputComment(4, "valve"); }},
+    {"connector", 4, 1, Typed("CONNECTOR 001")},
     {"row folded past the last column", 0, 1,
      [](CLadderProgram& p) {
          p.InsertColumnInNetwork(0, 1);
@@ -119,6 +121,78 @@ TEST(LadderUndoHistory, UndoAndRedoOfEachEditKind) {
         for (const auto& row : program.rows)
             EXPECT_EQ(row->ownerProgram, &program);
     }
+}
+
+// The edits one after another, a state after each: every undo and redo
+// gives back exactly the state it names.
+TEST(LadderUndoHistory, UndoAndRedoThroughASequenceOfEdits) {
+    CLadderProgram program{ProgramSfcBlock};
+    test::BuildEditableProgram(program, kRows);
+    LadderUndoHistory history;
+    history.TakeSnapshot(program);
+    std::vector<std::string> states{test::ProgramState(program)};
+    const std::function<void(CLadderProgram&)> edits[] = {
+        [](CLadderProgram& p) { p.InsertRow(3); },
+        [](CLadderProgram& p) {
+            p.cursorRow = 4;
+            p.cursorColumn = 1;
+            test::ApplyStatement(p, "AND X7");
+        },
+        [](CLadderProgram& p) { p.InsertBlockComment(4, "motor"); },
+        [](CLadderProgram& p) { p.DeleteRow(0); },
+        [](CLadderProgram& p) {
+            p.InsertColumnInNetwork(3, 1);
+            RelayoutRow(p, 3, false);
+        },
+        [](CLadderProgram& p) {
+            p.rows[1]->blockCommentText = "* changed";
+            p.NoteRowsChanged(1, 1);
+        },
+    };
+    for (const auto& edit : edits) {
+        edit(program);
+        history.TakeSnapshot(program);
+        states.push_back(test::ProgramState(program));
+    }
+    for (size_t back = 1; back < states.size(); ++back) {
+        ASSERT_TRUE(history.Undo(program));
+        EXPECT_EQ(test::ProgramState(program), states[states.size() - 1 - back]) << back;
+    }
+    for (size_t forward = 1; forward < states.size(); ++forward) {
+        ASSERT_TRUE(history.Redo(program));
+        EXPECT_EQ(test::ProgramState(program), states[forward]) << forward;
+    }
+    // Half way back, then an edit: the state taken holds it.
+    for (int32_t i = 0; i < 3; ++i)
+        history.Undo(program);
+    program.cursorRow = 0;
+    program.cursorColumn = 2;
+    test::ApplyStatement(program, "INV");
+    history.TakeSnapshot(program);
+    const std::string edited = test::ProgramState(program);
+    history.Undo(program);
+    EXPECT_EQ(test::ProgramState(program), states[states.size() - 4]);
+    history.Redo(program);
+    EXPECT_EQ(test::ProgramState(program), edited);
+}
+
+// Joining the continued rows of a folded network (as the compile does)
+// changes rows in place: undo gives the folded rows back.
+TEST(LadderUndoHistory, UndoOfJoinedContinuationRows) {
+    CLadderProgram program{ProgramSfcBlock};
+    test::BuildEditableProgram(program,
+                               {". X:X0 X:X1 X:X2 X:X3 >:000", ". >:000 X:X4 - - (:Y0", ". . . . . ."});
+    LadderUndoHistory history;
+    history.TakeSnapshot(program);
+    const std::string folded = test::ProgramState(program);
+    program.JoinAllContinuedRows();
+    history.TakeSnapshot(program);
+    const std::string joined = test::ProgramState(program);
+    ASSERT_NE(joined, folded);
+    history.Undo(program);
+    EXPECT_EQ(test::ProgramState(program), folded);
+    history.Redo(program);
+    EXPECT_EQ(test::ProgramState(program), joined);
 }
 
 TEST(LadderUndoHistory, FreshProgramOffersNeitherUndoNorRedo) {
