@@ -328,11 +328,28 @@ void LadderSnapshot::RestoreNetworks(CLadderProgram& program, const LadderLiveRe
         if (same) return;
     }
 
-    // Keep the program's statement lists that hold the state's.
-    const auto ends = CommonEnds(current.size(), target.size(), [&](size_t i, size_t j) {
-        return SameHead(current[i], target[j], false) &&
-               SameStatements(current[i].statementTexts, *target[j].statements);
-    });
+    // Keep the program's statement lists that hold the state's: found, while
+    // no compile ran, through the shown state (lists still in place are its
+    // lists; this state shares some of them), else by content.
+    std::pair<size_t, size_t> ends;
+    if (live != nullptr) {
+        const std::vector<Network>& shown = *live->state->compiledNetworks;
+        auto kept = [&](size_t i, size_t k) {
+            return current[i].statementTexts.size() == shown[k].statementCount &&
+                   live->SameStatementList(current[i], k);
+        };
+        auto shared = [&](size_t j, size_t k) { return target[j].statements == shown[k].statements; };
+        const size_t head = std::min(CommonHead(current.size(), shown.size(), kept),
+                                     CommonHead(target.size(), shown.size(), shared));
+        const size_t tail = std::min(CommonTail(current.size(), shown.size(), kept),
+                                     CommonTail(target.size(), shown.size(), shared));
+        ends = {head, std::min({tail, current.size() - head, target.size() - head})};
+    } else {
+        ends = CommonEnds(current.size(), target.size(), [&](size_t i, size_t j) {
+            return SameHead(current[i], target[j], false) &&
+                   SameStatements(current[i].statementTexts, *target[j].statements);
+        });
+    }
     std::vector<CompiledNetwork> restored;
     restored.reserve(target.size());
     for (size_t j = 0; j < target.size(); ++j) {
