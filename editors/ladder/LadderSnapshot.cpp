@@ -114,6 +114,20 @@ bool LadderRowsEqual(const CLadderRow& a, const CLadderRow& b) {
     return true;
 }
 
+bool LadderSnapshot::MatchesContent(const CLadderProgram& program) const {
+    if (rows.size() != program.rows.size() || compiledNetworks->size() != program.compiledNetworks.size())
+        return false;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (!LadderRowsEqual(*rows[i], *program.rows[i])) return false;
+    for (size_t i = 0; i < program.compiledNetworks.size(); ++i) {
+        const Network& frozen = (*compiledNetworks)[i];
+        const CompiledNetwork& net = program.compiledNetworks[i];
+        if (!SameHead(net, frozen, true) || !SameStatements(net.statementTexts, *frozen.statements))
+            return false;
+    }
+    return true;
+}
+
 std::shared_ptr<const LadderSnapshot>
 LadderSnapshot::Take(const CLadderProgram& program, const LadderSnapshot* previous, LadderLiveRecord* live) {
     const bool trusted = previous != nullptr && live != nullptr && live->Holds(program, previous);

@@ -46,6 +46,10 @@ public:
     // is then set to the program as matching this state.
     void RestoreInto(CLadderProgram& program, LadderLiveRecord* live = nullptr) const;
 
+    // True when the state holds exactly the program's rows and compiled
+    // statements, compared by content (a check for debug builds and tests).
+    bool MatchesContent(const CLadderProgram& program) const;
+
     size_t RowCount() const { return rows.size(); }
     // The frozen row at an index (for tests and measurements).
     const CLadderRow& RowAt(size_t index) const { return *rows[index]; }

@@ -1,5 +1,7 @@
 #include "editors/ladder/LadderUndoHistory.h"
 
+#include <cassert>
+
 namespace qv {
 
 void LadderUndoHistory::Push(std::deque<State>& side, State state) {
@@ -10,6 +12,9 @@ void LadderUndoHistory::Push(std::deque<State>& side, State state) {
 void LadderUndoHistory::TakeSnapshot(const CLadderProgram& program) {
     redoStates.clear();
     Push(undoStates, LadderSnapshot::Take(program, ShownState(), &live));
+    // A state that missed a change means a row was written without a change
+    // note (CLadderRow::version): undo would then lose that change.
+    assert(undoStates.back()->MatchesContent(program));
 }
 
 bool LadderUndoHistory::Undo(CLadderProgram& program) {

@@ -195,6 +195,17 @@ TEST(LadderUndoHistory, UndoOfJoinedContinuationRows) {
     EXPECT_EQ(test::ProgramState(program), joined);
 }
 
+// A cell written with no change note would be missed by the state taken
+// next; debug builds stop there.
+TEST(LadderUndoHistory, UnnotedCellWriteIsCaughtInDebugBuilds) {
+    CLadderProgram program{ProgramSfcBlock};
+    test::BuildEditableProgram(program, kRows);
+    LadderUndoHistory history;
+    history.TakeSnapshot(program);
+    program.rows[0]->cells[1]->text = "X9";
+    EXPECT_DEBUG_DEATH(history.TakeSnapshot(program), "");
+}
+
 TEST(LadderUndoHistory, FreshProgramOffersNeitherUndoNorRedo) {
     CLadderProgram program{ProgramSfcBlock};
     test::BuildEditableProgram(program, kRows);
