@@ -219,7 +219,8 @@ public:
     // them whole next.
     void NoteAllRowsChanged() { ++bulkChangeCount; }
     // The compiled networks' statements were rewritten (a compile, the text
-    // conversion): such state compares the statement lists next.
+    // conversion, the lists cleared to be built again): such state compares
+    // the statement lists next.
     void NoteStatementsChanged() { ++statementChangeCount; }
     // Sets the five edit flags and runs the network upkeep for one row.
     void CommitRowEdit(int32_t row, int32_t added, int32_t removed, int32_t changed, int32_t connector,
