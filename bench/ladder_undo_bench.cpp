@@ -1,6 +1,7 @@
 // Undo history of a ladder program of 24,000 steps: taking the state after
 // an edit, and the undo and redo of that edit. Each must stay well below a
-// millisecond, since every edit of the ladder view takes a state.
+// millisecond, since every edit of the ladder view takes a state; the cost
+// should follow the size of the edit, not of the program.
 #include "core/ladder/CLadderProgram.h"
 #include "editors/ladder/LadderUndoHistory.h"
 
@@ -45,10 +46,13 @@ void BuildProgram(CLadderProgram& program) {
     program.RebuildRowGroups();
 }
 
-// An edit of one cell in the middle of the program.
+// An edit of one cell in the middle of the program, noted as the editing
+// paths note the rows they change.
 void EditCell(CLadderProgram& program, int32_t round) {
-    CLadderCell& cell = *program.rows[size_t(kRows / 2 + round % 100)]->cells[2];
+    const int32_t row = kRows / 2 + round % 100;
+    CLadderCell& cell = *program.rows[size_t(row)]->cells[2];
     cell.text = "M" + std::to_string(round % 1000);
+    program.NoteRowsChanged(row, row);
 }
 
 void BM_SnapshotAfterEdit(benchmark::State& state) {
@@ -64,6 +68,56 @@ void BM_SnapshotAfterEdit(benchmark::State& state) {
     benchmark::DoNotOptimize(history.UndoStateCount());
 }
 BENCHMARK(BM_SnapshotAfterEdit)->Unit(benchmark::kMicrosecond);
+
+// The same edit after a change that was not noted row by row (a compile, a
+// read): the state is found by comparing every row.
+void BM_SnapshotAfterUnnotedChange(benchmark::State& state) {
+    CLadderProgram program;
+    BuildProgram(program);
+    LadderUndoHistory history;
+    history.TakeSnapshot(program);
+    int32_t round = 0;
+    for (auto _ : state) {
+        EditCell(program, ++round);
+        program.NoteAllRowsChanged();
+        history.TakeSnapshot(program);
+    }
+    benchmark::DoNotOptimize(history.UndoStateCount());
+}
+BENCHMARK(BM_SnapshotAfterUnnotedChange)->Unit(benchmark::kMicrosecond);
+
+// A row inserted in the middle: every network after it moves down a row.
+void BM_SnapshotAfterRowInsertion(benchmark::State& state) {
+    CLadderProgram program;
+    BuildProgram(program);
+    LadderUndoHistory history;
+    history.TakeSnapshot(program);
+    for (auto _ : state) {
+        state.PauseTiming();
+        history.Undo(program);
+        program.InsertRow(kRows / 2);
+        state.ResumeTiming();
+        history.TakeSnapshot(program);
+    }
+    benchmark::DoNotOptimize(history.UndoStateCount());
+}
+BENCHMARK(BM_SnapshotAfterRowInsertion)->Unit(benchmark::kMicrosecond);
+
+void BM_UndoOfRowInsertion(benchmark::State& state) {
+    CLadderProgram program;
+    BuildProgram(program);
+    LadderUndoHistory history;
+    history.TakeSnapshot(program);
+    program.InsertRow(kRows / 2);
+    history.TakeSnapshot(program);
+    for (auto _ : state) {
+        history.Undo(program);
+        state.PauseTiming();
+        history.Redo(program);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UndoOfRowInsertion)->Unit(benchmark::kMicrosecond);
 
 void BM_UndoOfEdit(benchmark::State& state) {
     CLadderProgram program;

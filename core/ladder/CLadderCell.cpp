@@ -1,5 +1,7 @@
 #include "core/ladder/CLadderCell.h"
 
+#include "core/ladder/CLadderRow.h"
+
 namespace qv {
 
 void CLadderCell::Clear() {
@@ -9,6 +11,7 @@ void CLadderCell::Clear() {
     span = 1;
     isLast = 0;
     selected = 0;
+    if (ownerRow) ownerRow->Touch();
 }
 
 void CLadderCell::CopyElementFrom(const CLadderCell& other) {
@@ -18,6 +21,7 @@ void CLadderCell::CopyElementFrom(const CLadderCell& other) {
     commentText = other.commentText;
     span = other.span;
     isLast = other.isLast;
+    if (ownerRow) ownerRow->Touch();
 }
 
 } // namespace qv

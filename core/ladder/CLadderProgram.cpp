@@ -231,6 +231,7 @@ int32_t CLadderProgram::DeleteRow(int32_t index) {
         }
         for (const auto& cell : row.cells)
             cell->verticalLink = 0;
+        row.Touch();
         s = i + 1;
         break;
     }
@@ -399,11 +400,15 @@ void CLadderProgram::SetErrorMark(int32_t row, int32_t column) {
 }
 
 void CLadderProgram::ConvertRowTexts() {
+    NoteStatementsChanged();
     for (auto& row : rows) {
         if (row->kind == RowOutputComment)
             row->outputCommentText = CopyCString(row->outputCommentText);
         else if (row->kind == RowBlockComment)
             row->blockCommentText = CopyCString(row->blockCommentText);
+        else
+            continue;
+        row->Touch();
     }
     for (CompiledNetwork& net : compiledNetworks) {
         for (std::string& text : net.statementTexts) {

@@ -214,6 +214,14 @@ public:
     void NoteRowRemoved(int32_t row);
     // Row positions or widths changed: the view lays the rows out again.
     void NoteRelayout();
+    // The rows and the compiled statements changed in ways not noted row by
+    // row (a read, a copy): state kept from them (the undo history) compares
+    // them whole next.
+    void NoteAllRowsChanged() { ++bulkChangeCount; }
+    // The compiled networks' statements were rewritten (a compile, the text
+    // conversion, the lists cleared to be built again): such state compares
+    // the statement lists next.
+    void NoteStatementsChanged() { ++statementChangeCount; }
     // Sets the five edit flags and runs the network upkeep for one row.
     void CommitRowEdit(int32_t row, int32_t added, int32_t removed, int32_t changed, int32_t connector,
                        int32_t cleared);
@@ -323,6 +331,9 @@ public:
     int32_t compiledFlag = 0;
     int32_t messageCode = 0;
     int32_t textOperandMode = 0;
+    // Count the NoteAllRowsChanged and NoteStatementsChanged calls (not stored).
+    uint64_t bulkChangeCount = 0;
+    uint64_t statementChangeCount = 0;
     // The row range of the group last measured by GetGroupMaxColumns.
     int32_t measuredGroupFirstRow = 0;
     int32_t measuredGroupLastRow = 0;

@@ -6,6 +6,7 @@ namespace qv {
 
 void CLadderProgram::CopyFrom(const CLadderProgram& source) {
     if (&source == this) return;
+    NoteAllRowsChanged();
     ClearNetworkLists();
     DeleteAllRows();
     headerImage = source.headerImage;

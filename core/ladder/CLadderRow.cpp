@@ -3,6 +3,8 @@
 #include "core/statement/StatementText.h"
 #include "platform/ByteString.h"
 
+#include <atomic>
+
 namespace qv {
 
 CLadderCell* CLadderRow::GetCellAt(int32_t column) const {
@@ -41,14 +43,22 @@ bool CLadderRow::ContinuesNetwork() const {
     return cell && cell->kind == CellConnector;
 }
 
+uint64_t CLadderRow::NewVersion() {
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void CLadderRow::DeleteCells() {
-    if (IsNormal()) cells.clear();
+    if (!IsNormal()) return;
+    cells.clear();
+    Touch();
 }
 
 CLadderCell& CLadderRow::AppendEmptyCell() {
     auto cell = std::make_unique<CLadderCell>(this);
     cell->column = int32_t(cells.size()) - 1;
     cells.push_back(std::move(cell));
+    Touch();
     return *cells.back();
 }
 
@@ -74,6 +84,7 @@ bool CLadderRow::RemoveCellAtIndex(int32_t index) {
 void CLadderRow::RenumberColumns(int32_t fromIndex) {
     for (size_t i = size_t(fromIndex < 0 ? 0 : fromIndex); i < cells.size(); ++i)
         cells[i]->column = int32_t(i) - 1;
+    Touch();
 }
 
 std::string CLadderRow::GetFirstDeviceOperand(const std::string& statement) {

@@ -31,7 +31,7 @@ class CLadderRow {
 public:
     // Empty texts, no cells, networkStartRow and yPosition -1; the creator
     // sets kind and rowNumber.
-    explicit CLadderRow(CLadderProgram* owner) : ownerProgram(owner) {}
+    explicit CLadderRow(CLadderProgram* owner) : ownerProgram(owner), version(NewVersion()) {}
     CLadderRow(const CLadderRow&) = delete;
     CLadderRow& operator=(const CLadderRow&) = delete;
 
@@ -144,6 +144,11 @@ public:
     // link an element to the row above: 0 when set, -1 when not set without
     // a refusal, else the refusal code (and nothing changed).
     int32_t LinkDown(int32_t column);
+    // Gives the row a new version: its stored content may have changed.
+    void Touch() { version = NewVersion(); }
+    // A value never handed out before, by any row (safe from any thread).
+    static uint64_t NewVersion();
+
     // The row record of the program block.
     void Write(CScrambledFile& file) const;
     // Reads a row record; false when it is short or malformed.
@@ -160,6 +165,14 @@ public:
     std::string lastCommentText;   // kept by the editing operations (not stored)
     int32_t selected = 0;          // selection highlight of a comment row (working state, not stored)
     CLadderProgram* ownerProgram;  // not owned
+    // Changes whenever the row's stored content may have changed: the
+    // program's change notes (NoteRowsChanged and the row insertions and
+    // removals), the row's cell operations and a cell's Clear and
+    // CopyElementFrom give the row a new one. No two rows ever share a
+    // version, so an unchanged version means the same row object, unchanged.
+    // Code that writes cell fields directly notes the row (as every editing
+    // path does for the redraw) or calls CLadderProgram::NoteAllRowsChanged.
+    uint64_t version;
     // The cells in column order, each with its vertical link; empty in a
     // comment row.
     std::vector<std::unique_ptr<CLadderCell>> cells;

@@ -375,6 +375,7 @@ bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
 }
 
 void CLadderProgram::TakeContentFrom(CLadderProgram& other) {
+    NoteAllRowsChanged();
     rows = std::move(other.rows);
     for (auto& row : rows)
         row->ownerProgram = this;

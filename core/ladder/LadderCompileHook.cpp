@@ -23,11 +23,13 @@ const LadderCompileHook& CurrentLadderCompileHook() {
 }
 
 int32_t CLadderProgram::Compile() {
+    NoteStatementsChanged();
     const LadderCompileHook& hook = CurrentLadderCompileHook();
     return hook.compile ? hook.compile(*this) : 0;
 }
 
 int32_t CLadderProgram::CompileToStatements() {
+    NoteStatementsChanged();
     const LadderCompileHook& hook = CurrentLadderCompileHook();
     return hook.compileToStatements ? hook.compileToStatements(*this) : 0;
 }

@@ -178,6 +178,8 @@ void CLadderProgram::ClearNetworkLists() {
     rowGroups.clear();
     networkRanges.clear();
     compiledNetworks.clear();
+    // Statement lists built after this are new ones.
+    NoteStatementsChanged();
 }
 
 // ---- Row groups -----------------------------------------------------------------

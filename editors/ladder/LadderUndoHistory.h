@@ -3,6 +3,10 @@
 // in memory. The undo side ends with the state now shown; the redo side ends
 // with the next state to redo. Each side holds at most 17 states, so at most
 // 16 undo steps are possible.
+//
+// The history remembers the versions of the program's rows when the program
+// last matched the shown state, so that taking, undoing and redoing look only
+// at the rows changed since (see LadderSnapshot).
 #include "editors/ladder/LadderSnapshot.h"
 
 #include <cstddef>
@@ -47,6 +51,8 @@ private:
 
     std::deque<State> undoStates;
     std::deque<State> redoStates;
+    // The program as it was when it last matched the shown state.
+    LadderLiveRecord live;
 };
 
 // Undo and redo are offered only while the program may be edited: not

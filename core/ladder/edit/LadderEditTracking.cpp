@@ -65,6 +65,8 @@ void CLadderProgram::EndEditOperation() {
 
 void CLadderProgram::NoteRowsChanged(int32_t first, int32_t last) {
     if (first < 0 || last < first) return;
+    for (int32_t r = first; r <= last && size_t(r) < rows.size(); ++r)
+        rows[size_t(r)]->Touch();
     if (m_edit.firstRow < 0) {
         m_edit.firstRow = first;
         m_edit.lastRow = last;

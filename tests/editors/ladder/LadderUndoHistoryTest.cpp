@@ -2,12 +2,18 @@
 #include "editors/ladder/LadderUndoHistory.h"
 
 #include "core/ladder/CLadderProgram.h"
+#include "document/CDeviceCommentStore.h"
+#include "document/ProgramEntry.h"
+#include "editors/ladder/LadderCommentEditing.h"
+#include "editors/ladder/LadderReplace.h"
+#include "editors/ladder/LadderRowRelayout.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderRowText.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -28,6 +34,19 @@ std::function<void(CLadderProgram&)> Typed(const char* statement) {
     return [statement](CLadderProgram& p) { test::ApplyStatement(p, statement); };
 }
 
+// The comment dialog answered with a text.
+CommentDialogRunner Answer(const char* text) {
+    return [text](const CommentDialogRequest&) { return std::optional<std::string>(text); };
+}
+
+void ReplaceDevice(CLadderProgram& p, int32_t row, int32_t column, const char* from, const char* to) {
+    std::vector<ProgramEntry> programs;
+    CDeviceCommentStore comments;
+    LadderReplace replace(programs, -1, p, comments, [](const std::string&) { return true; });
+    ASSERT_EQ(replace.ReplaceInElement(p, row, column, from, to, LadderReplace::LeaveComment),
+              ElementReplace::Replaced);
+}
+
 const EditKind kEdits[] = {
     {"contact", 0, 1, Typed("AND X5")},
     {"contact on the trailing row", 5, 0, Typed("LD X7")},
@@ -45,6 +64,32 @@ const EditKind kEdits[] = {
     {"block comment inserted", 0, 0, [](CLadderProgram& p) { p.InsertBlockComment(0, "start"); }},
     {"column inserted", 3, 1, [](CLadderProgram& p) { p.InsertColumnInNetwork(3, 1); }},
     {"column deleted", 0, 2, [](CLadderProgram& p) { p.DeleteColumnInPiece(0, 2); }},
+    {"row removed alone", 4, 0, [](CLadderProgram& p) { p.RemoveRowAt(4); }},
+    {"output comment inserted", 4, 0, [](CLadderProgram& p) { p.InsertOutputComment(4, "valve"); }},
+    {"connector", 4, 1, Typed("CONNECTOR 001")},
+    {"row folded past the last column", 0, 1,
+     [](CLadderProgram& p) {
+         p.InsertColumnInNetwork(0, 1);
+         RelayoutRow(p, 0, false);
+     }},
+    {"block comment edited", 1, -2,
+     [](CLadderProgram& p) { EditBlockComment(p, 1, false, nullptr, Answer("renamed")); }},
+    {"output comment edited", 2, -2,
+     [](CLadderProgram& p) { EditOutputComment(p, 2, nullptr, Answer("pump")); }},
+    {"device replaced", 0, 0, [](CLadderProgram& p) { ReplaceDevice(p, 0, 0, "X0", "X9"); }},
+    // Code outside the editing operations that writes cells directly notes
+    // the rows it changed, or that it changed rows without saying which.
+    {"cell written directly, its row noted", 0, 0,
+     [](CLadderProgram& p) {
+         p.rows[3]->cells[1]->text = "X9";
+         p.NoteRowsChanged(3, 3);
+     }},
+    {"cells written directly, all rows noted", 0, 0,
+     [](CLadderProgram& p) {
+         p.rows[0]->cells[5]->text = "Y9";
+         p.rows[4]->cells[1]->kind = CellClosedContact;
+         p.NoteAllRowsChanged();
+     }},
 };
 
 TEST(LadderUndoHistory, UndoAndRedoOfEachEditKind) {
@@ -76,6 +121,89 @@ TEST(LadderUndoHistory, UndoAndRedoOfEachEditKind) {
         for (const auto& row : program.rows)
             EXPECT_EQ(row->ownerProgram, &program);
     }
+}
+
+// The edits one after another, a state after each: every undo and redo
+// gives back exactly the state it names.
+TEST(LadderUndoHistory, UndoAndRedoThroughASequenceOfEdits) {
+    CLadderProgram program{ProgramSfcBlock};
+    test::BuildEditableProgram(program, kRows);
+    LadderUndoHistory history;
+    history.TakeSnapshot(program);
+    std::vector<std::string> states{test::ProgramState(program)};
+    const std::function<void(CLadderProgram&)> edits[] = {
+        [](CLadderProgram& p) { p.InsertRow(3); },
+        [](CLadderProgram& p) {
+            p.cursorRow = 4;
+            p.cursorColumn = 1;
+            test::ApplyStatement(p, "AND X7");
+        },
+        [](CLadderProgram& p) { p.InsertBlockComment(4, "motor"); },
+        [](CLadderProgram& p) { p.DeleteRow(0); },
+        [](CLadderProgram& p) {
+            p.InsertColumnInNetwork(3, 1);
+            RelayoutRow(p, 3, false);
+        },
+        [](CLadderProgram& p) {
+            p.rows[1]->blockCommentText = "* changed";
+            p.NoteRowsChanged(1, 1);
+        },
+    };
+    for (const auto& edit : edits) {
+        edit(program);
+        history.TakeSnapshot(program);
+        states.push_back(test::ProgramState(program));
+    }
+    for (size_t back = 1; back < states.size(); ++back) {
+        ASSERT_TRUE(history.Undo(program));
+        EXPECT_EQ(test::ProgramState(program), states[states.size() - 1 - back]) << back;
+    }
+    for (size_t forward = 1; forward < states.size(); ++forward) {
+        ASSERT_TRUE(history.Redo(program));
+        EXPECT_EQ(test::ProgramState(program), states[forward]) << forward;
+    }
+    // Half way back, then an edit: the state taken holds it.
+    for (int32_t i = 0; i < 3; ++i)
+        history.Undo(program);
+    program.cursorRow = 0;
+    program.cursorColumn = 2;
+    test::ApplyStatement(program, "INV");
+    history.TakeSnapshot(program);
+    const std::string edited = test::ProgramState(program);
+    history.Undo(program);
+    EXPECT_EQ(test::ProgramState(program), states[states.size() - 4]);
+    history.Redo(program);
+    EXPECT_EQ(test::ProgramState(program), edited);
+}
+
+// Joining the continued rows of a folded network (as the compile does)
+// changes rows in place: undo gives the folded rows back.
+TEST(LadderUndoHistory, UndoOfJoinedContinuationRows) {
+    CLadderProgram program{ProgramSfcBlock};
+    test::BuildEditableProgram(program,
+                               {". X:X0 X:X1 X:X2 X:X3 >:000", ". >:000 X:X4 - - (:Y0", ". . . . . ."});
+    LadderUndoHistory history;
+    history.TakeSnapshot(program);
+    const std::string folded = test::ProgramState(program);
+    program.JoinAllContinuedRows();
+    history.TakeSnapshot(program);
+    const std::string joined = test::ProgramState(program);
+    ASSERT_NE(joined, folded);
+    history.Undo(program);
+    EXPECT_EQ(test::ProgramState(program), folded);
+    history.Redo(program);
+    EXPECT_EQ(test::ProgramState(program), joined);
+}
+
+// A cell written with no change note would be missed by the state taken
+// next; debug builds stop there.
+TEST(LadderUndoHistory, UnnotedCellWriteIsCaughtInDebugBuilds) {
+    CLadderProgram program{ProgramSfcBlock};
+    test::BuildEditableProgram(program, kRows);
+    LadderUndoHistory history;
+    history.TakeSnapshot(program);
+    program.rows[0]->cells[1]->text = "X9";
+    EXPECT_DEBUG_DEATH(history.TakeSnapshot(program), "");
 }
 
 TEST(LadderUndoHistory, FreshProgramOffersNeitherUndoNorRedo) {
