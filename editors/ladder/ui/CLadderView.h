@@ -56,6 +56,7 @@ public:
     // A new list of monitored or simulated values (the sender keeps its list).
     void OnMonitorValues(const std::vector<MonitorValueRecord>& values);
     const MonitorValueLists& MonitorValues() const { return m_monitorValues; }
+    const MonitorValueLists* MonitorLists() const override { return &m_monitorValues; }
     // Hands every cell of the visible rows to the sink (the SFC frame's
     // watch lists for a ladder block).
     void CollectVisibleDevices(const VisibleCellSink& sink);
