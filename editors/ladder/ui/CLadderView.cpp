@@ -1,4 +1,5 @@
 #include "editors/ladder/ui/CLadderView.h"
+#include "editors/ladder/ui/CLadderViewSearchHost.h"
 
 #include "app/MainFrame.h"
 #include "app/ui/CMainFrame.h"
@@ -403,7 +404,8 @@ bool CLadderView::event(QEvent* event) {
 
 void CLadderView::keyPressEvent(QKeyEvent* event) {
     const uint32_t key = VirtualKeyOf(*event);
-    if (key == 0) {
+    // F10 is the menu key: the editor takes it at its release.
+    if (key == 0 || event->key() == Qt::Key_F10) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }

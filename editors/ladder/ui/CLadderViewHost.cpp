@@ -1,25 +1,26 @@
 // What the ladder view does for its editing parts: the LadderEditorHost and
 // LadderSearchHost calls, the hot-key file and the help key.
 #include "editors/ladder/ui/CLadderView.h"
+#include "editors/ladder/ui/CLadderViewSearchHost.h"
 
 #include "app/MainFrame.h"
 #include "app/ui/CMainFrame.h"
 #include "core/ladder/LadderTypes.h"
 #include "core/services/CResTextService.h"
-#include "document/FindAllSearch.h"
+#include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "editors/ladder/InstructionHelp.h"
 #include "editors/ladder/LadderCommentEditing.h"
+#include "editors/ladder/LadderFollowScroll.h"
 #include "editors/ladder/LadderRowRelayout.h"
+#include "editors/ladder/LadderSelectionItem.h"
 #include "editors/ladder/ui/CLadderIODlg.h"
 #include "editors/ladder/ui/DesktopManualViewer.h"
 #include "editors/ladder/ui/LadderCommentDialogRunner.h"
 #include "editors/ladder/ui/LadderToolCursor.h"
 #include "platform/UiServices.h"
 
-#include <QApplication>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace qv {
 
@@ -27,64 +28,24 @@ namespace {
 
 constexpr uint32_t kMonitorCommand = 32808;
 
+// The selection list as the clipboard takes it: comment texts without their
+// leading "* " or "<".
+LadderSelectionItems ClipboardItems(const LadderSelection& selection) {
+    LadderSelectionItems items;
+    for (const SelectionRecord& record : selection.Records()) {
+        LadderSelectionItem item;
+        item.row = record.row;
+        item.column = record.column;
+        item.cell = record.cell;
+        item.rowKind = record.kind;
+        const size_t prefix = record.kind == RowBlockComment ? 2 : record.kind == RowOutputComment ? 1 : 0;
+        item.text = record.text.size() >= prefix ? record.text.substr(prefix) : std::string();
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
 } // namespace
-
-// The search side of the view. It stands apart from the view because both
-// hosts name a DeviceComments of their own.
-class CLadderView::SearchHost : public LadderSearchHost {
-public:
-    explicit SearchHost(CLadderView& view) : m_view(view) {}
-
-    std::vector<ProgramEntry>* Programs() override {
-        ProjectDocument* doc = m_view.m_frame.GetProjectDoc();
-        return doc ? &doc->programs : nullptr;
-    }
-    int32_t ShownProgramIndex() override {
-        const ProjectDocument* doc = m_view.m_frame.GetProjectDoc();
-        if (!doc || !doc->IsValidProgramIndex(doc->activeProgramIndex)) return -1;
-        // An SFC program's ladder block is not an entry of the list.
-        const ProgramEntry& entry = doc->programs[size_t(doc->activeProgramIndex)];
-        return entry.program.get() == m_view.GetCurrentProgram() ? doc->activeProgramIndex : -1;
-    }
-    CLadderProgram* ShownProgram() override { return m_view.GetCurrentProgram(); }
-    CDeviceCommentStore& DeviceComments() override { return m_view.m_frame.GetProjectDoc()->GetDeviceComments(); }
-    void RedrawShownProgram() override { m_view.Refresh(); }
-    // The hit's program becomes current in ShowHit, through the frame's
-    // find-hit path, so that a hit in a program of another kind (whose
-    // editor replaces this view) is shown after this call has returned.
-    void ActivateProgram(int32_t index) override { m_pendingProgram = index; }
-    void ShowHit(const LadderFindResult& hit) override {
-        const int32_t pending = m_pendingProgram;
-        m_pendingProgram = -1;
-        if (pending < 0 || hit.program < 0) {
-            m_view.MoveCursorTo(hit.row, hit.column, RowNormal, false);
-            return;
-        }
-        FindHit shown;
-        shown.kind = hit.kind;
-        shown.program = hit.program;
-        shown.row = hit.row;
-        shown.column = hit.column;
-        MainFrame* frame = &m_view.m_frame;
-        if (hit.kind == ProgramKind::Ladder) {
-            // Same kind: this view stays and shows the other program.
-            frame->ShowFindHit(shown);
-            return;
-        }
-        QTimer::singleShot(0, qApp, [frame, shown] { frame->ShowFindHit(shown); });
-    }
-    void TakeUndoSnapshot() override { m_view.TakeUndoSnapshot(); }
-    void OpenFindAllWindow(const std::string& preset) override {
-        if (CMainFrame* main = m_view.MainWindow()) {
-            main->ResetFindAll(&preset);
-            main->RunDocumentDialog(DocumentDialog::FindAll);
-        }
-    }
-
-private:
-    CLadderView& m_view;
-    int32_t m_pendingProgram = -1;
-};
 
 // ---- LadderEditorHost --------------------------------------------------------
 
@@ -208,7 +169,7 @@ void CLadderView::ClearSelection() {
 void CLadderView::DeleteSelection() {
     CLadderProgram* program = GetCurrentProgram();
     if (!program) return;
-    m_clipboard.DeleteSelection(*program, m_selection);
+    m_clipboard.DeleteSelection(*program, ClipboardItems(m_selection));
     m_selection.Clear(*program);
     UpdateScrollBars();
     viewport()->update();
