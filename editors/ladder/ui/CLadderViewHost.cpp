@@ -193,7 +193,8 @@ void CLadderView::EditBlockComment(CLadderRow& row, const std::string& typedText
     const std::string* typed = typedText.empty() ? nullptr : &typedText;
     const int32_t insert = m_keys.InsertMode();
     RunComment([&] {
-        return qv::EditBlockComment(*program, row.rowNumber, insert != 0, typed, MakeCommentDialogRunner(this));
+        return qv::EditBlockComment(*program, row.rowNumber, insert != 0, typed,
+                                    MakeCommentDialogRunner(this));
     });
 }
 
@@ -201,13 +202,16 @@ void CLadderView::EditOutputComment(CLadderRow& row, const std::string& typedTex
     CLadderProgram* program = GetCurrentProgram();
     if (!program) return;
     const std::string* typed = typedText.empty() ? nullptr : &typedText;
-    RunComment([&] { return qv::EditOutputComment(*program, row.rowNumber, typed, MakeCommentDialogRunner(this)); });
+    RunComment(
+        [&] { return qv::EditOutputComment(*program, row.rowNumber, typed, MakeCommentDialogRunner(this)); });
 }
 
 void CLadderView::EditElementComment(CLadderRow&, CLadderCell& cell) {
     ProjectDocument* doc = m_frame.GetProjectDoc();
     if (!doc) return;
-    RunComment([&] { return qv::EditElementComment(cell, doc->GetDeviceComments(), MakeCommentDialogRunner(this)); });
+    RunComment([&] {
+        return qv::EditElementComment(cell, doc->GetDeviceComments(), MakeCommentDialogRunner(this));
+    });
 }
 
 std::optional<EntryDialogResult> CLadderView::RunEntryDialog(const EntryDialogRequest& request) {
@@ -215,7 +219,7 @@ std::optional<EntryDialogResult> CLadderView::RunEntryDialog(const EntryDialogRe
     const ProjectDocument* doc = m_frame.GetProjectDoc();
     StatementEntryContext context;
     context.caller = program && program->programKind == ProgramSfcBlock ? EntryCaller::SfcLadderBlock
-                                                                  : EntryCaller::LadderProgram;
+                                                                        : EntryCaller::LadderProgram;
     context.aliases = doc ? &doc->aliases : nullptr;
     CLadderIODlg dialog(context, this);
     dialog.statementText = request.text;

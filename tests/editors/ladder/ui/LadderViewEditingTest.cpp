@@ -138,12 +138,12 @@ TEST_F(LadderViewEditing, AClickMovesTheCursorAndAPressOffTheCellsDoesNot) {
     CLadderProgram& program = Fill(kTwoRungs);
     program.cursorRow = 0;
     program.cursorColumn = -1;
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(2, 0));
-    EXPECT_EQ(program.cursorRow, 2);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(1, 0));
+    EXPECT_EQ(program.cursorRow, 1);
     EXPECT_EQ(program.cursorColumn, 0);
     // Far below the last row: no used cell there.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(20, view->viewport()->height() - 5));
-    EXPECT_EQ(program.cursorRow, 2);
+    EXPECT_EQ(program.cursorRow, 1);
     EXPECT_EQ(program.cursorColumn, 0);
 }
 
@@ -151,11 +151,11 @@ TEST_F(LadderViewEditing, ADragSelectsTheCellsItCrossesAndTheyPaintSelected) {
     CLadderProgram& program = Fill(kTwoRungs);
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, CellPoint(0, 0));
     QTest::mouseMove(view->viewport(), CellPoint(0, 1));
-    QTest::mouseMove(view->viewport(), CellPoint(2, 1));
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, CellPoint(2, 1));
+    QTest::mouseMove(view->viewport(), CellPoint(1, 1));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, CellPoint(1, 1));
     ASSERT_FALSE(view->Selection().Empty());
     int32_t marked = 0;
-    for (int32_t r : {0, 2})
+    for (int32_t r : {0, 1})
         for (int32_t c : {0, 1})
             if (const CLadderCell* cell = program.GetRow(r)->GetCellAt(c)) marked += cell->selected;
     EXPECT_EQ(marked, 4);
@@ -164,7 +164,7 @@ TEST_F(LadderViewEditing, ADragSelectsTheCellsItCrossesAndTheyPaintSelected) {
     // A click elsewhere drops the selection.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(0, 0));
     EXPECT_TRUE(view->Selection().Empty());
-    EXPECT_EQ(program.GetRow(2)->GetCellAt(1)->selected, 0);
+    EXPECT_EQ(program.GetRow(1)->GetCellAt(1)->selected, 0);
 }
 
 TEST_F(LadderViewEditing, ARightClickOpensPopupMenu139WithTheUndoState) {
@@ -188,8 +188,8 @@ TEST_F(LadderViewEditing, ARightClickOpensPopupMenu139WithTheUndoState) {
     });
     QTest::mouseClick(view->viewport(), Qt::RightButton, {}, CellPoint(0, 0));
     EXPECT_TRUE(opened);
-    EXPECT_EQ(items, (QStringList{"57643", "32796", "32862", "32863", "32864", "32865", "32866", "32867", "32868",
-                                  "32845"}));
+    EXPECT_EQ(items, (QStringList{"57643", "32796", "32862", "32863", "32864", "32865", "32866", "32867",
+                                  "32868", "32845"}));
     // A single state: nothing to undo yet.
     EXPECT_FALSE(undoEnabled);
 }
@@ -214,13 +214,13 @@ TEST_F(LadderViewEditing, CopyAndPasteAnElementThroughTheCommands) {
     program.cursorRow = 0;
     program.cursorColumn = 0;
     EXPECT_TRUE(window.RunCommand(kCopy));
-    program.cursorRow = 2;
+    program.cursorRow = 1;
     program.cursorColumn = 1;
     EXPECT_TRUE(window.RunCommand(kPaste));
-    const CLadderCell* pasted = Program().GetRow(2)->GetCellAt(1);
+    const CLadderCell* pasted = Program().GetRow(1)->GetCellAt(1);
     ASSERT_NE(pasted, nullptr);
-    EXPECT_EQ(pasted->kind, CellOpenContact) << Row(2);
-    EXPECT_EQ(Program().GetCellStatementText(*Program().GetRow(2), *pasted), "LD X000");
+    EXPECT_EQ(pasted->kind, CellOpenContact) << Row(1);
+    EXPECT_EQ(Program().GetCellStatementText(*Program().GetRow(1), *pasted), "LD X000");
 }
 
 TEST_F(LadderViewEditing, TheZoomBoxFollowsTheZoomCommands) {

@@ -30,6 +30,12 @@ public:
         choice = {"KVX03-20MR", 1};
         return true;
     }
+    // A ladder program named "second".
+    bool RunInsertProgramDialog(std::string& name, int32_t& language) override {
+        name = "second";
+        language = 1;
+        return true;
+    }
 };
 
 class LadderViewWindow : public ::testing::Test {
