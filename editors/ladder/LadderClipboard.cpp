@@ -144,7 +144,7 @@ bool LadderClipboard::HasClipboardFile() const {
     return LadderClipboardFileExists(clipboardFilePath);
 }
 
-bool LadderClipboard::ValidateSelection(CLadderProgram& program, const LadderSelection& selection) {
+bool LadderClipboard::ValidateSelection(CLadderProgram& program, const LadderSelectionItems& selection) {
     if (selection.empty()) return false;
     if (selection.size() == 1) {
         selectedColumnCount = selectedRowCount = 1;
@@ -223,7 +223,7 @@ bool LadderClipboard::CopyAtCursor(CLadderProgram& program, ClipRecordList& copi
     return !copied.empty();
 }
 
-bool LadderClipboard::CopySelection(CLadderProgram& program, const LadderSelection& selection) {
+bool LadderClipboard::CopySelection(CLadderProgram& program, const LadderSelectionItems& selection) {
     ClipRecordList copied;
     if (!selection.empty()) {
         if (!ValidateSelection(program, selection)) return false;
@@ -265,7 +265,7 @@ void LadderClipboard::DeleteCopiedAtCursor(CLadderProgram& program, const ClipRe
     RemoveTrailingCommentRows(program);
 }
 
-bool LadderClipboard::CutSelection(CLadderProgram& program, const LadderSelection& selection) {
+bool LadderClipboard::CutSelection(CLadderProgram& program, const LadderSelectionItems& selection) {
     // Only what this copy took is deleted: a copy that took nothing, or
     // whose file could not be written, deletes nothing.
     if (!CopySelection(program, selection)) return false;
@@ -274,7 +274,7 @@ bool LadderClipboard::CutSelection(CLadderProgram& program, const LadderSelectio
     return true;
 }
 
-bool LadderClipboard::DeleteSelection(CLadderProgram& program, const LadderSelection& selection) {
+bool LadderClipboard::DeleteSelection(CLadderProgram& program, const LadderSelectionItems& selection) {
     if (selection.empty() || !ValidateSelection(program, selection)) return false;
     int32_t firstRow = selection.front().row;
     bool anyCell = false;

@@ -30,17 +30,17 @@ public:
 
     // Checks that the selection is a rectangle of cells (rows of equal
     // width) that does not reach the program's last row; sets the extent.
-    bool ValidateSelection(CLadderProgram& program, const LadderSelection& selection);
+    bool ValidateSelection(CLadderProgram& program, const LadderSelectionItems& selection);
     // Copies the selection, or without one the element or comment row at the
     // cursor, into the buffer and the file. True when something was copied
     // and the file written; otherwise the buffer and file are as they were.
-    bool CopySelection(CLadderProgram& program, const LadderSelection& selection);
+    bool CopySelection(CLadderProgram& program, const LadderSelectionItems& selection);
     // Copies, then deletes exactly what was copied; nothing is deleted when
     // the copy or its file failed. True when the program changed.
-    bool CutSelection(CLadderProgram& program, const LadderSelection& selection);
+    bool CutSelection(CLadderProgram& program, const LadderSelectionItems& selection);
     // Deletes the selected block (and comment rows above a block that starts
     // in the label column). True when the program changed.
-    bool DeleteSelection(CLadderProgram& program, const LadderSelection& selection);
+    bool DeleteSelection(CLadderProgram& program, const LadderSelectionItems& selection);
     // Reads the file and pastes it at the program's cursor; in insert mode
     // the pasted rows push the following ones down. True when pasted.
     bool PasteClipboard(CLadderProgram& program, bool insertMode);

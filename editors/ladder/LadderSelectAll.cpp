@@ -4,11 +4,11 @@
 
 namespace qv {
 
-LadderSelection SelectAllRows(CLadderProgram& program) {
+LadderSelectionItems SelectAllRows(CLadderProgram& program) {
     for (const auto& row : program.rows)
         for (const auto& cell : row->cells)
             cell->selected = 0;
-    LadderSelection selection;
+    LadderSelectionItems selection;
     for (int32_t r = 0; r + 1 < program.rowCount; ++r) {
         CLadderRow& row = *program.rows[size_t(r)];
         if (row.IsComment()) continue;

@@ -9,6 +9,6 @@ class CLadderProgram;
 
 // Clears every mark, marks the cells and returns the marked cells in row
 // order; a normal row without cells ends the marking there.
-LadderSelection SelectAllRows(CLadderProgram& program);
+LadderSelectionItems SelectAllRows(CLadderProgram& program);
 
 } // namespace qv

@@ -19,6 +19,6 @@ struct LadderSelectionItem {
     std::string text; // comment text of a comment row, without its "* " or "<"
 };
 
-using LadderSelection = std::vector<LadderSelectionItem>;
+using LadderSelectionItems = std::vector<LadderSelectionItem>;
 
 } // namespace qv

@@ -1,22 +1,30 @@
 #include "editors/ladder/ui/CLadderView.h"
-#include "editors/ladder/LadderZoom.h"
+#include "editors/ladder/ui/CLadderViewSearchHost.h"
 
 #include "app/MainFrame.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/EditorViews.h"
+#include "controls/ui/ListQtInput.h"
 #include "core/file/FileFormatVersion.h"
 #include "core/services/PzSettings.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
+#include "editors/ladder/LadderClipboardFile.h"
 #include "editors/ladder/LadderGoto.h"
 #include "editors/ladder/LadderViewCommandStates.h"
+#include "editors/ladder/LadderZoom.h"
+#include "editors/ladder/MaxColumnsSetting.h"
 #include "editors/ladder/ui/CLocateDlg.h"
+#include "editors/ladder/ui/CMaxColumnsDlg.h"
+#include "editors/ladder/ui/LadderToolCursor.h"
 #include "platform/qt/QtDrawContext.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -26,6 +34,8 @@ namespace qv {
 namespace {
 
 constexpr int32_t kLockedMessage = 62861;
+constexpr uint32_t kCompileCommand = 32744;
+constexpr uint32_t kMaxColumnsCommand = 33004;
 
 // Windows key codes of the keys the view takes before the menus.
 constexpr int32_t kVkF4 = 0x73;
@@ -35,37 +45,82 @@ constexpr int32_t kVkF10 = 0x79;
 
 } // namespace
 
-CLadderView::CLadderView(MainFrame& frame, QWidget* parent) : QAbstractScrollArea(parent), m_frame(frame) {
+CLadderView::CLadderView(MainFrame& frame, QWidget* parent)
+    : QAbstractScrollArea(parent), m_frame(frame), m_clipboard(LadderClipboardPath(LadderClipboardFolder())),
+      m_listJob(frame) {
     setFocusPolicy(Qt::StrongFocus);
     // Paint covers the whole viewport: no background erase.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
-    m_commands.OnCommand(kGotoCommand, [this] { OnGoto(); });
-    // Zoom in and out by one step of the zoom box; the factor is shared by
-    // every ladder view and kept in PZ.DAT.
-    m_commands.OnCommand(kZoomInCommand, [this] {
-        if (!CanZoomIn(LadderZoomFactor())) return;
-        SetLadderZoomFactor(ZoomedIn(LadderZoomFactor()));
-        Refresh();
-    });
-    m_commands.OnUpdate(kZoomInCommand, [](CommandUi& ui) { ui.Enable(CanZoomIn(LadderZoomFactor())); });
-    m_commands.OnCommand(kZoomOutCommand, [this] {
-        if (!CanZoomOut(LadderZoomFactor())) return;
-        SetLadderZoomFactor(ZoomedOut(LadderZoomFactor()));
-        Refresh();
-    });
-    m_commands.OnUpdate(kZoomOutCommand, [](CommandUi& ui) { ui.Enable(CanZoomOut(LadderZoomFactor())); });
-    MainFrame* owner = &m_frame;
-    RegisterLadderCommandStates(
-        m_commands, {[owner] { return owner->ProgramEditable(); }, [owner] { return owner->IsSimulating(); },
-                     [owner] { return owner->GetProjectDoc() != nullptr; },
-                     [owner] { return owner->GetProjectDoc() && owner->GetProjectDoc()->syncUpdate != 0; }});
+    // Moves without a button held set the tool's cursor.
+    viewport()->setMouseTracking(true);
+    m_searchHost = std::make_unique<SearchHost>(*this);
+    m_search = std::make_unique<LadderSearchCommands>(*m_searchHost);
+    m_keys.LoadHotKeys(HotKeyFilePath());
+    RegisterCommands();
     OnProgramActivated();
 }
 
 CLadderView::~CLadderView() {
     if (m_router && m_router->Target(CommandLevel::View) == &m_commands)
         m_router->SetTarget(CommandLevel::View, nullptr);
+}
+
+void CLadderView::RegisterCommands() {
+    // Generic states first: the features' own entries replace them.
+    MainFrame* owner = &m_frame;
+    RegisterLadderCommandStates(
+        m_commands, {[owner] { return owner->ProgramEditable(); }, [owner] { return owner->IsSimulating(); },
+                     [owner] { return owner->GetProjectDoc() != nullptr; },
+                     [owner] { return owner->GetProjectDoc() && owner->GetProjectDoc()->syncUpdate != 0; }});
+    m_editParts.reset(new LadderEditParts{*this, m_selection, m_undo, m_clipboard, m_keys, *m_search,
+                                          [this] { EditMaxColumns(); }});
+    RegisterLadderEditCommands(m_commands, *m_editParts);
+    m_mouse.RegisterToolCommands(m_commands);
+
+    m_commands.OnCommand(kGotoCommand, [this] { OnGoto(); });
+    // Zoom in and out by one step of the zoom box; the factor is shared by
+    // every ladder view and kept in PZ.DAT.
+    m_commands.OnCommand(kZoomInCommand, [this] {
+        if (CanZoomIn(LadderZoomFactor())) SetZoom(ZoomedIn(LadderZoomFactor()));
+    });
+    m_commands.OnUpdate(kZoomInCommand, [](CommandUi& ui) { ui.Enable(CanZoomIn(LadderZoomFactor())); });
+    m_commands.OnCommand(kZoomOutCommand, [this] {
+        if (CanZoomOut(LadderZoomFactor())) SetZoom(ZoomedOut(LadderZoomFactor()));
+    });
+    m_commands.OnUpdate(kZoomOutCommand, [](CommandUi& ui) { ui.Enable(CanZoomOut(LadderZoomFactor())); });
+    m_commands.OnCommand(kPrintCommand, [this] { OnPrintProgram(); });
+    m_commands.OnCommand(kPrintPreviewCommand, [this] { PrintPreview(); });
+}
+
+void CLadderView::SetZoom(float zoom) {
+    SetLadderZoomFactor(zoom);
+    // The frame's zoom box shows the new factor without running its own
+    // change handler again.
+    if (CMainFrame* main = MainWindow()) {
+        if (QComboBox* combo = main->LadderZoomCombo()) {
+            const QSignalBlocker block(combo);
+            const int32_t item = ZoomComboItem(zoom);
+            combo->setCurrentIndex(item >= 0 && item < combo->count() ? item : -1);
+        }
+    }
+    Refresh();
+}
+
+void CLadderView::EditMaxColumns() {
+    CLadderProgram* program = GetCurrentProgram();
+    if (!program) return;
+    CMaxColumnsDlg dialog(uint32_t(std::max(program->maxColumns, 0)), MinimumColumns(*program), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    // The compile applies the saved count to the program and its rows.
+    program->pendingColumns = int32_t(dialog.columns);
+    RunCompileCommand();
+    TakeUndoSnapshot();
+    Redraw();
+}
+
+CMainFrame* CLadderView::MainWindow() const {
+    return qobject_cast<CMainFrame*>(window());
 }
 
 void CLadderView::showEvent(QShowEvent* event) {
@@ -80,9 +135,11 @@ void CLadderView::focusInEvent(QFocusEvent* event) {
 
 void CLadderView::InstallCommands() {
     // The main window routes menu and toolbar commands to the active view.
-    if (auto* main = qobject_cast<CMainFrame*>(window())) {
+    if (CMainFrame* main = MainWindow()) {
         m_router = &main->Router();
         m_router->SetTarget(CommandLevel::View, &m_commands);
+        // The mode text set before the view had its window.
+        if (!m_modeText.empty()) main->SetStatusPaneText(5, m_modeText);
     }
 }
 
@@ -95,15 +152,37 @@ CLadderProgram* CLadderView::GetCurrentProgram() const {
     return doc ? doc->GetActiveLadderProgram() : nullptr;
 }
 
+void CLadderView::StartHistoryIfNewProgram() {
+    CLadderProgram* program = GetCurrentProgram();
+    if (program == m_historyProgram) return;
+    m_undo.ClearAll();
+    m_historyProgram = program;
+    if (program) m_undo.TakeSnapshot(*program);
+}
+
+void CLadderView::ReleaseProgram() {
+    if (CLadderProgram* program = GetCurrentProgram()) m_selection.Clear(*program);
+}
+
 void CLadderView::OnProgramActivated() {
     m_program = GetCurrentProgram();
+    StartHistoryIfNewProgram();
     UpdateScrollBars();
     viewport()->update();
+}
+
+void CLadderView::ClearUndoHistory() {
+    m_undo.ClearAll();
+    m_historyProgram = nullptr;
 }
 
 void CLadderView::Refresh() {
     viewport()->update();
     EnsureCursorVisible();
+}
+
+void CLadderView::DeselectAll() {
+    ClearSelection();
 }
 
 void CLadderView::PaintInto(QPainter& painter, QPoint origin, QSize size) {
@@ -119,6 +198,7 @@ void CLadderView::PaintInto(QPainter& painter, QPoint origin, QSize size) {
     if (!input.editingAllowed) input.lockedMessage = ResourceString(kLockedMessage);
     input.visible = {origin.x(), origin.y(), origin.x() + size.width(), origin.y() + size.height()};
     input.client = {size.width(), size.height()};
+    input.selectionEmpty = m_selection.Empty();
     if (doc) {
         // A project not yet written or read is of the current format.
         input.formatVersion = doc->header.version ? doc->header.version : kCurrentFileFormatVersion;
@@ -137,6 +217,9 @@ void CLadderView::PaintInto(QPainter& painter, QPoint origin, QSize size) {
 }
 
 void CLadderView::paintEvent(QPaintEvent*) {
+    // While a print job holds print copies of the rows the screen keeps
+    // what it shows.
+    if (m_printRunning) return;
     QPainter painter(viewport());
     const QPoint origin(horizontalScrollBar()->value(), verticalScrollBar()->value());
     // Anything the program does not cover stays white.
@@ -156,7 +239,7 @@ void CLadderView::scrollContentsBy(int, int) {
 
 void CLadderView::UpdateScrollBars() {
     CLadderProgram* program = GetCurrentProgram();
-    if (!program) return;
+    if (!program || m_printRunning) return;
     LadderViewGeometry& geometry = m_painter.Geometry();
     geometry.UpdateZoomMetrics();
     geometry.SetRowSpanFrom(*program);
@@ -173,7 +256,7 @@ void CLadderView::UpdateScrollBars() {
 
 void CLadderView::EnsureCursorVisible() {
     CLadderProgram* program = GetCurrentProgram();
-    if (!program) return;
+    if (!program || m_printRunning) return;
     m_program = program;
     if (!program->GetRow(program->cursorRow)) return;
     LadderViewGeometry& geometry = m_painter.Geometry();
@@ -288,7 +371,8 @@ bool CLadderView::HandlePreTranslatedKey(QKeyEvent& key) {
         code = kVkF10;
     }
     if (code == 0) return false;
-    if (m_keyHandler) m_keyHandler(code);
+    // The modifiers stay as they are held.
+    m_keys.OnKeyDown(code, ModifiersOf(key));
     return true;
 }
 
@@ -308,9 +392,29 @@ bool CLadderView::event(QEvent* event) {
         } else if (HandlePreTranslatedKey(key)) {
             event->accept();
             return true;
+        } else if (event->type() == QEvent::KeyPress &&
+                   (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)) {
+            // Tab is a key of the editor, not the focus chain's.
+            keyPressEvent(&key);
+            return true;
         }
     }
     return QAbstractScrollArea::event(event);
+}
+
+void CLadderView::keyPressEvent(QKeyEvent* event) {
+    const uint32_t key = VirtualKeyOf(*event);
+    // F10 is the menu key: the editor takes it at its release.
+    if (key == 0 || event->key() == Qt::Key_F10) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    m_keys.OnKeyDown(int32_t(key), ModifiersOf(*event));
+    event->accept();
+}
+
+Qt::CursorShape CLadderView::ToolCursorShape() const {
+    return qv::ToolCursorShape(m_toolCursor);
 }
 
 void RegisterLadderEditor() {

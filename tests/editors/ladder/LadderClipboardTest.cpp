@@ -28,8 +28,8 @@ protected:
 
     // The selection of the cells of rows first..last, columns from..to, as
     // the view's selection list gives it (marks set).
-    LadderSelection Select(CLadderProgram& p, int32_t first, int32_t last, int32_t from, int32_t to) {
-        LadderSelection selection;
+    LadderSelectionItems Select(CLadderProgram& p, int32_t first, int32_t last, int32_t from, int32_t to) {
+        LadderSelectionItems selection;
         for (int32_t r = first; r <= last; ++r) {
             for (int32_t c = from; c <= to; ++c) {
                 CLadderCell* cell = p.GetRow(r)->GetCellAt(c);
@@ -235,7 +235,7 @@ TEST_F(LadderClipboardTest, ASelectionMustBeARectangleAboveTheLastRow) {
     for (const Case& c : cases) {
         listener.refusals.clear();
         test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing});
-        LadderSelection selection;
+        LadderSelectionItems selection;
         for (auto [r, col] : c.cells) {
             CLadderCell* cell = program.GetRow(r)->GetCellAt(col);
             cell->selected = 1;
@@ -253,7 +253,7 @@ TEST_F(LadderClipboardTest, ASelectionMustBeARectangleAboveTheLastRow) {
 
 TEST_F(LadderClipboardTest, SelectAllLeavesTheLastRow) {
     test::BuildEditableProgram(program, {"*head", ". X:X0 - - - (:Y0", kTrailing});
-    const LadderSelection selection = SelectAllRows(program);
+    const LadderSelectionItems selection = SelectAllRows(program);
     ASSERT_EQ(selection.size(), 6u);
     for (const LadderSelectionItem& item : selection)
         EXPECT_EQ(item.row, 1);
@@ -276,7 +276,8 @@ TEST_F(LadderClipboardTest, CutRemovesTrailingCommentRows) {
     for (const Case& c : cases) {
         test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", "*tail", kTrailing});
         Cursor(program, 0, 4);
-        const LadderSelection selection = c.selection ? Select(program, 0, 0, 4, 4) : LadderSelection{};
+        const LadderSelectionItems selection =
+            c.selection ? Select(program, 0, 0, 4, 4) : LadderSelectionItems{};
         ASSERT_TRUE(clipboard.CutSelection(program, selection)) << c.what;
         EXPECT_EQ(test::DescribeRows(program), (Rows{". X:X0 - - - .", kTrailing})) << c.what;
         ASSERT_EQ(clipboard.clipboardRows.size(), 1u) << c.what;
