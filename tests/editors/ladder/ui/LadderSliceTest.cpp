@@ -5,11 +5,16 @@
 #include "app/MainFrame.h"
 #include "app/ProjectTree.h"
 #include "app/ui/CMainFrame.h"
+#include "app/ui/PrintJobRunner.h"
 #include "compile/CBooleanToLadder.h"
 #include "compile/InstallCompileHooks.h"
+#include "controls/ui/CIOComboBox.h"
 #include "document/ProjectDocument.h"
+#include "editors/ladder/ui/CLadderIODlg.h"
 #include "editors/ladder/ui/CLadderView.h"
+#include "editors/ladder/ui/LadderViewFixture.h"
 #include "platform/Paths.h"
+#include "platform/qt/QtControls.h"
 #include "support/IlCorpus.h"
 #include "support/LadderRowText.h"
 #include "support/ResourceLibrary.h"
@@ -19,8 +24,12 @@
 #include "support/ui/Screenshot.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -31,19 +40,8 @@
 namespace qv::test {
 namespace {
 
-class SliceFrame : public CMainFrame {
-public:
-    using CMainFrame::CMainFrame;
-    bool RunNewProjectDialog(NewProjectChoice& choice) override {
-        choice = {"KVX03-20MR", 1};
-        return true;
-    }
-    bool RunInsertProgramDialog(std::string& name, int32_t& language) override {
-        name = "P2";
-        language = 1;
-        return true;
-    }
-};
+constexpr uint32_t kSelectTool = 32874;
+constexpr uint32_t kContactTool = 32841;
 
 // Stands for the monitor engine: keeps device values and sends them to the
 // view as the records of one update.
@@ -61,43 +59,46 @@ private:
     std::map<std::string, int32_t> m_values;
 };
 
-class LadderSlice : public ::testing::Test {
+class LadderSlice : public LadderViewWindow {
 protected:
     void SetUp() override {
-        UseResourceLibrary();
-        InstallCompileHooks();
-        RegisterLadderEditor();
-        window.resize(1200, 760);
-        window.show();
+        LadderViewWindow::SetUp();
+        // The frame's hot keys (F4) work in the active window.
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
-        view = window.findChild<CLadderView*>();
-        ASSERT_NE(view, nullptr);
         view->setFocus();
         QApplication::processEvents();
     }
 
-    CLadderProgram& Program() { return *window.Frame().GetProjectDoc()->GetActiveLadderProgram(); }
-
-    // Draws a program as a compile of the lines leaves it.
-    void Fill(const std::vector<std::string>& lines) {
-        CLadderProgram& program = Program();
-        program.m_steps = IlRows(lines);
-        std::vector<TextEntry> statements = program.m_steps;
-        CBooleanToLadder converter;
-        converter.statements = &statements;
-        converter.program = &program;
-        ASSERT_EQ(converter.Convert(), 1);
-        program.LayoutNetworks();
-        program.RebuildRowGroups();
-        // Drawn, not yet compiled: every network is to be compiled.
-        program.m_steps.clear();
-        program.compiledNetworks.clear();
-        program.networkRanges = {{0, int32_t(program.rows.size()) - 2}};
-        window.Frame().MarkProjectModified();
-        view->Refresh();
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        view->setFocus();
+        QTest::keyClick(view, key, modifiers);
         QApplication::processEvents();
+    }
+    void Click(int32_t row, int32_t column) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellCentre(row, column));
+        QApplication::processEvents();
+    }
+
+    // Answers the next entry dialog: the statement typed into its box, then
+    // OK. A refused statement fails the test and cancels the dialog.
+    void AnswerEntry(const QString& statement) {
+        WhenModal<CLadderIODlg>([this, statement](CLadderIODlg& dialog) {
+            auto* box = FindControl<CIOComboBox>(dialog, CLadderIODlg::kStatementBoxId);
+            ASSERT_NE(box, nullptr);
+            entryTexts.push_back(box->lineEdit()->text());
+            box->lineEdit()->setFocus();
+            box->lineEdit()->selectAll();
+            QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+            QTest::keyClicks(box->lineEdit(), statement);
+            box->hidePopup();
+            if (entryTexts.size() == 1) SaveScreenshot(dialog, QStringLiteral("slice_entry_dialog"));
+            QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
+            if (dialog.isVisible()) {
+                ADD_FAILURE() << "the entry dialog refused " << statement.toStdString();
+                dialog.reject();
+            }
+        });
     }
 
     // The main window as the user sees it now.
@@ -129,21 +130,57 @@ protected:
         return count;
     }
 
-    ScriptedUiServices ui;
-    TempDir dir;
-    SliceFrame window{dir.Path()};
-    CLadderView* view = nullptr;
+    // The rung of kRung, drawn as a user draws it: the contact tool and a
+    // click, the hot keys of the closed contact, the coil and the parallel
+    // contact, and END typed on the next row.
+    void DrawRung() {
+        ASSERT_TRUE(window.RunCommand(kContactTool));
+        AnswerEntry(QStringLiteral("X000"));
+        Click(0, 0);
+        EXPECT_EQ(Row(0).substr(0, 8), ". X:X000");
+        ASSERT_TRUE(window.RunCommand(kSelectTool));
+        // The cursor went on to the next cell.
+        AnswerEntry(QStringLiteral("X001"));
+        Key(Qt::Key_F10);
+        AnswerEntry(QStringLiteral("Y000"));
+        Key(Qt::Key_F11, Qt::ControlModifier);
+        // The coil goes to the output column, the cells before it become a line.
+        EXPECT_EQ(Row(0), ". X:X000 /:X001 - - - - - - - (:Y000");
+        Click(0, 0);
+        Key(Qt::Key_Down);
+        AnswerEntry(QStringLiteral("Y000"));
+        Key(Qt::Key_F9, Qt::ShiftModifier);
+        EXPECT_EQ(Row(0), ". X:X000| /:X001 - - - - - - - (:Y000");
+        EXPECT_EQ(Row(1).substr(0, 8), ". X:Y000");
+        // A letter starts the entry with that letter.
+        Click(2, 0);
+        AnswerEntry(QStringLiteral("END"));
+        Key(Qt::Key_E);
+        EXPECT_EQ(Row(2), ". - - - - - - - - - END");
+        EXPECT_EQ(entryTexts.back(), QStringLiteral("E"));
+        EXPECT_EQ(entryTexts.size(), 5);
+    }
+
+    std::string Row(int32_t row) {
+        const CLadderRow* r = Program().GetRow(row);
+        return r ? DescribeRow(*r) : std::string("(no row)");
+    }
+
+    // The statement box's text as each entry dialog opened.
+    QStringList entryTexts;
 };
 
 const std::vector<std::string> kRung = {"LD X000", "OR Y000", "ANI X001", "OUT Y000", "END"};
 
 TEST_F(LadderSlice, NewProjectRungCompileSaveReopenAndPrint) {
     Shot("slice_1_new_project");
-    Fill(kRung);
+    DrawRung();
     Shot("slice_2_rung");
     EXPECT_TRUE(window.Frame().IsModified());
 
     // F4 compiles the program shown.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     view->setFocus();
     QTest::keyClick(view, Qt::Key_F4);
     QApplication::processEvents();
@@ -171,10 +208,29 @@ TEST_F(LadderSlice, NewProjectRungCompileSaveReopenAndPrint) {
     EXPECT_EQ(DescribeRows(Program()), saved);
     EXPECT_FALSE(window.Frame().IsModified());
     Shot("slice_4_reopened");
+
+    // The print command asks first, then prints on the current printer: a
+    // PDF file here.
+    QPrinter& printer = CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    // Kept beside the screenshots, to look at.
+    const QString pdf = QStringLiteral(QORVEN_SCREENSHOT_DIR "/slice_print.pdf");
+    QFile::remove(pdf);
+    printer.setOutputFileName(pdf);
+    const size_t questions = ui.shown.size();
+    ASSERT_TRUE(window.RunCommand(CLadderView::kPrintCommand));
+    EXPECT_EQ(ui.shown.size(), questions + 1);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_GT(bytes.count("/Type /Page"), 0);
+    // Printing leaves the program as it was.
+    EXPECT_EQ(DescribeRows(Program()), saved);
 }
 
 TEST_F(LadderSlice, MonitoredValuesLightTheirContacts) {
-    Fill(kRung);
+    DrawRung();
     window.Frame().Online().monitoring = true;
     const QRgb on = qRgb(0, 0, 255);
     // Row 0: X000 at column 0, X001 at column 1, the coil Y000 at the end;
