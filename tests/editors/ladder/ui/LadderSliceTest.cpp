@@ -10,6 +10,8 @@
 #include "compile/InstallCompileHooks.h"
 #include "controls/ui/CIOComboBox.h"
 #include "document/ProjectDocument.h"
+#include "editors/ladder/LadderEditCommands.h"
+#include "editors/ladder/RowColumnCommands.h"
 #include "editors/ladder/ui/CLadderIODlg.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/ladder/ui/LadderViewFixture.h"
@@ -34,7 +36,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <functional>
 #include <map>
 
 namespace qv::test {
@@ -42,6 +44,8 @@ namespace {
 
 constexpr uint32_t kSelectTool = 32874;
 constexpr uint32_t kContactTool = 32841;
+constexpr uint32_t kLineTool = 32857;
+constexpr uint32_t kLinkTool = 32856;
 
 // Stands for the monitor engine: keeps device values and sends them to the
 // view as the records of one update.
@@ -71,6 +75,11 @@ protected:
     }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        // The window's hot keys need it active again after a dialog.
+        if (!window.isActiveWindow()) {
+            window.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        }
         view->setFocus();
         QTest::keyClick(view, key, modifiers);
         QApplication::processEvents();
@@ -110,6 +119,8 @@ protected:
     // The centre of a cell in viewport coordinates, for clicks and for
     // reading the painted picture.
     QPoint CellCentre(int32_t row, int32_t column) {
+        // An edit places the rows anew at the next paint.
+        view->viewport()->repaint();
         const LadderViewGeometry& geometry = view->Painter().Geometry();
         const CLadderRow* r = Program().GetRow(row);
         EXPECT_NE(r, nullptr);
@@ -159,6 +170,13 @@ protected:
         EXPECT_EQ(Row(2), ". - - - - - - - - - END");
         EXPECT_EQ(entryTexts.back(), QStringLiteral("E"));
         EXPECT_EQ(entryTexts.size(), 5);
+    }
+
+    // The rows as the view shows them: a paint widens every row to the
+    // widest used column.
+    std::vector<std::string> ShownRows() {
+        view->viewport()->repaint();
+        return DescribeRows(Program());
     }
 
     std::string Row(int32_t row) {
@@ -267,6 +285,68 @@ TEST_F(LadderSlice, MonitoredValuesLightTheirContacts) {
     window.Frame().Online().monitoring = false;
     view->viewport()->repaint();
     EXPECT_EQ(CountColour(view->viewport()->grab().toImage(), 0, 0, on), 0);
+}
+
+TEST_F(LadderSlice, EveryKindOfEditIsUndoneAndRedone) {
+    DrawRung();
+    // Each edit starts from what the one before left.
+    struct Edit {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Edit edits[] = {
+        {"contact by the tool",
+         [this] {
+             window.RunCommand(kContactTool);
+             AnswerEntry(QStringLiteral("M0"));
+             Click(1, 1);
+             window.RunCommand(kSelectTool);
+         }},
+        {"line by the tool",
+         [this] {
+             window.RunCommand(kLineTool);
+             Click(1, 2);
+             window.RunCommand(kSelectTool);
+         }},
+        {"line key", [this] { Click(1, 3), Key(Qt::Key_F5); }},
+        {"inverter key", [this] { Click(1, 4), Key(Qt::Key_F6); }},
+        {"link by the tool",
+         [this] {
+             window.RunCommand(kLinkTool);
+             Click(1, 4);
+             window.RunCommand(kSelectTool);
+         }},
+        {"link key", [this] { Click(0, 1), Key(Qt::Key_F7); }},
+        {"link removal key", [this] { Click(0, 1), Key(Qt::Key_F8); }},
+        {"instruction typed",
+         [this] {
+             Click(1, 5);
+             AnswerEntry(QStringLiteral("MOV K1 D0"));
+             Key(Qt::Key_M);
+         }},
+        {"delete key", [this] { Click(1, 4), Key(Qt::Key_Delete); }},
+        {"backspace", [this] { Click(1, 3), Key(Qt::Key_Backspace); }},
+        {"insert row", [this] { Click(1, 0), window.RunCommand(RowColumnCommand::InsertRow); }},
+        {"delete row", [this] { Click(1, 0), window.RunCommand(RowColumnCommand::DeleteRow); }},
+        {"insert column", [this] { Click(0, 1), window.RunCommand(RowColumnCommand::InsertColumn); }},
+        {"delete column", [this] { Click(0, 1), window.RunCommand(RowColumnCommand::DeleteColumn); }},
+        // The element at the cursor, cut from the edit menu and pasted
+        // with its hot key.
+        {"cut", [this] { Click(2, 1), window.RunCommand(LadderEditCommand::Cut); }},
+        {"paste", [this] { Click(2, 3), Key(Qt::Key_V, Qt::ControlModifier); }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const std::vector<std::string> before = ShownRows();
+        edit.run();
+        const std::vector<std::string> after = ShownRows();
+        EXPECT_NE(after, before);
+        EXPECT_TRUE(window.RunCommand(LadderEditCommand::Undo));
+        EXPECT_EQ(ShownRows(), before);
+        EXPECT_TRUE(window.RunCommand(LadderEditCommand::Redo));
+        EXPECT_EQ(ShownRows(), after);
+    }
+    Shot("slice_7_after_edits");
 }
 
 } // namespace
