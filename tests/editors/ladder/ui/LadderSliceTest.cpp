@@ -9,7 +9,9 @@
 #include "compile/CBooleanToLadder.h"
 #include "compile/InstallCompileHooks.h"
 #include "controls/ui/CIOComboBox.h"
+#include "document/DocumentCommands.h"
 #include "document/ProjectDocument.h"
+#include "document/ui/CDeviceReplaceDlg.h"
 #include "editors/ladder/LadderEditCommands.h"
 #include "editors/ladder/RowColumnCommands.h"
 #include "editors/ladder/ui/CLadderIODlg.h"
@@ -347,6 +349,64 @@ TEST_F(LadderSlice, EveryKindOfEditIsUndoneAndRedone) {
         EXPECT_EQ(ShownRows(), after);
     }
     Shot("slice_7_after_edits");
+}
+
+TEST_F(LadderSlice, ARungCopiedInOneProgramIsPastedIntoAnotherAndDevicesReplacedInBoth) {
+    DrawRung();
+    const std::vector<std::string> rung = {Row(0), Row(1)};
+    // A second program, inserted after the first from the project tree.
+    window.SetTreeCaretData(TreeData::FirstProgram);
+    ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+    ASSERT_EQ(window.Frame().GetProjectDoc()->programs.size(), 2u);
+    EXPECT_EQ(window.Frame().CurrentProgram(), 1);
+    EXPECT_EQ(window.findChild<CLadderView*>(), view);
+    // Ctrl+Tab goes back to the first program.
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(window.Frame().CurrentProgram(), 0);
+
+    // The two rows of the rung, dragged over in the label column and
+    // copied from the edit menu.
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, CellCentre(0, -1));
+    QTest::mouseMove(view->viewport(), CellCentre(1, -1));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, CellCentre(1, -1));
+    ASSERT_FALSE(view->Selection().Empty());
+    Shot("slice_8_rows_selected");
+    ASSERT_TRUE(window.RunCommand(LadderEditCommand::Copy));
+
+    // Pasted at the label column of the second program.
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(window.Frame().CurrentProgram(), 1);
+    Click(0, -1);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Row(0), rung[0]);
+    EXPECT_EQ(Row(1), rung[1]);
+    Shot("slice_9_pasted");
+
+    // Find next puts the cursor on X000; replace all makes it X010 in every
+    // program of the project.
+    Click(0, -1);
+    WhenModal<CDeviceReplaceDlg>([this](CDeviceReplaceDlg& dialog) {
+        QTest::keyClicks(FindControl<QLineEdit>(dialog, CDeviceReplaceDlg::kIdOldDevice),
+                         QStringLiteral("X000"));
+        QTest::keyClicks(FindControl<QLineEdit>(dialog, CDeviceReplaceDlg::kIdNewDevice),
+                         QStringLiteral("X010"));
+        SaveScreenshot(dialog, QStringLiteral("slice_replace_dialog"));
+        QTest::mouseClick(FindControl<QPushButton>(dialog, CDeviceReplaceDlg::kIdFindNext), Qt::LeftButton);
+        EXPECT_EQ(Program().cursorRow, 0);
+        EXPECT_EQ(Program().cursorColumn, 0);
+        QTest::mouseClick(FindControl<QPushButton>(dialog, CDeviceReplaceDlg::kIdReplaceAll), Qt::LeftButton);
+        dialog.reject();
+    });
+    ASSERT_TRUE(window.RunCommand(DocumentCommandId::Replace));
+    auto* doc = window.Frame().GetProjectDoc();
+    for (size_t i = 0; i < doc->programs.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& program = static_cast<const CLadderProgram&>(*doc->programs[i].program);
+        const std::string row = DescribeRow(*program.GetRow(0));
+        EXPECT_EQ(row.find("X000"), std::string::npos) << row;
+        EXPECT_NE(row.find("X:X010"), std::string::npos) << row;
+    }
+    Shot("slice_10_replaced");
 }
 
 } // namespace
