@@ -74,17 +74,16 @@ protected:
     // Runs 'answer' on the modal widget of type T once it shows (polled
     // from a timer, so that the code that opens it may block in exec()).
     // Sets *seen when it ran.
-    template <typename T> void WhenModal(std::function<void(T&)> answer, bool* seen = nullptr) {
-        auto poll = std::make_shared<std::function<void(int)>>();
-        *poll = [answer, seen, poll](int tries) {
-            if (auto* widget = dynamic_cast<T*>(QApplication::activeModalWidget())) {
-                if (seen) *seen = true;
-                answer(*widget);
-                return;
-            }
-            if (tries > 0) QTimer::singleShot(20, [poll, tries] { (*poll)(tries - 1); });
-        };
-        QTimer::singleShot(20, [poll] { (*poll)(100); });
+    template <typename T> static void WhenModal(std::function<void(T&)> answer, bool* seen = nullptr) {
+        QTimer::singleShot(20, [answer, seen] { PollModal<T>(answer, seen, 100); });
+    }
+    template <typename T> static void PollModal(const std::function<void(T&)>& answer, bool* seen, int tries) {
+        if (auto* widget = dynamic_cast<T*>(QApplication::activeModalWidget())) {
+            if (seen) *seen = true;
+            answer(*widget);
+            return;
+        }
+        if (tries > 0) QTimer::singleShot(20, [answer, seen, tries] { PollModal<T>(answer, seen, tries - 1); });
     }
 
     ScriptedUiServices ui;
