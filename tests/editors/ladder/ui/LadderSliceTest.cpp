@@ -1,13 +1,13 @@
 // The ladder editor end to end in the real main window, driven as a user
-// drives it: a new project, a rung drawn in the view, compiled with F4,
-// saved, reopened unchanged and printed; monitored values lighting the
-// cells they belong to.
+// drives it (keys and clicks on the view, menu commands, dialogs answered):
+// a new project, a rung drawn with the mouse and the hot keys through the
+// entry dialog, compiled with F4, saved, reopened unchanged and printed; every
+// kind of edit undone and redone; rows copied into a second program; a device
+// found and replaced in every program; monitored values lighting their cells.
 #include "app/MainFrame.h"
 #include "app/ProjectTree.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/PrintJobRunner.h"
-#include "compile/CBooleanToLadder.h"
-#include "compile/InstallCompileHooks.h"
 #include "controls/ui/CIOComboBox.h"
 #include "document/DocumentCommands.h"
 #include "document/ProjectDocument.h"
@@ -19,12 +19,8 @@
 #include "editors/ladder/ui/LadderViewFixture.h"
 #include "platform/Paths.h"
 #include "platform/qt/QtControls.h"
-#include "support/IlCorpus.h"
 #include "support/LadderRowText.h"
-#include "support/ResourceLibrary.h"
-#include "support/ScriptedUiServices.h"
 #include "support/StepTexts.h"
-#include "support/TempDir.h"
 #include "support/ui/Screenshot.h"
 
 #include <QApplication>
@@ -199,11 +195,7 @@ TEST_F(LadderSlice, NewProjectRungCompileSaveReopenAndPrint) {
     EXPECT_TRUE(window.Frame().IsModified());
 
     // F4 compiles the program shown.
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    view->setFocus();
-    QTest::keyClick(view, Qt::Key_F4);
-    QApplication::processEvents();
+    Key(Qt::Key_F4);
     EXPECT_TRUE(ui.shown.empty()) << (ui.shown.empty() ? "" : ui.shown.front());
     EXPECT_EQ(TextsOf(Program().m_steps), kRung);
     Shot("slice_3_compiled");
@@ -211,8 +203,7 @@ TEST_F(LadderSlice, NewProjectRungCompileSaveReopenAndPrint) {
     // Ctrl+S asks for a file the first time.
     const std::string path = JoinPath(dir.Path(), "slice.zrc");
     ui.saveFiles.push_back(path);
-    view->setFocus();
-    QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+    Key(Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(ui.saveRequests.size(), 1u);
     EXPECT_FALSE(window.Frame().IsModified());
     const std::vector<std::string> saved = DescribeRows(Program());
@@ -255,8 +246,8 @@ TEST_F(LadderSlice, MonitoredValuesLightTheirContacts) {
     const QRgb on = qRgb(0, 0, 255);
     // Row 0: X000 at column 0, X001 at column 1, the coil Y000 at the end;
     // row 1: Y000 in parallel.
-    ASSERT_EQ(DescribeRow(*Program().GetRow(0)).substr(0, 16), ". X:X000| /:X001");
-    ASSERT_EQ(DescribeRow(*Program().GetRow(1)).substr(0, 8), ". X:Y000");
+    ASSERT_EQ(Row(0).substr(0, 16), ". X:X000| /:X001");
+    ASSERT_EQ(Row(1).substr(0, 8), ". X:Y000");
     view->viewport()->repaint();
     EXPECT_EQ(CountColour(view->viewport()->grab().toImage(), 0, 0, on), 0);
 
