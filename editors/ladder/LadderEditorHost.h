@@ -90,6 +90,12 @@ public:
     virtual bool CanRedo() { return false; }
     // Online double click: the set-value dialog for the element.
     virtual void OpenSetValueDialog(const SetValueRequest&) {}
+    // 1 insert, 0 overwrite: the mode a mouse press shows in status pane 5
+    // and hands to the instruction input.
+    virtual int32_t InsertMode() { return 0; }
+    // A drag has built the selection list: the selection is shown
+    // (HasSelection answers true until it is cleared).
+    virtual void SetSelectionShown() {}
 
     // Selection.
     virtual bool HasSelection() { return false; }

@@ -12,8 +12,12 @@
 
 namespace qv {
 
+class CLadderCell;
+class CLadderProgram;
+class CLadderRow;
 class InstructionInput;
 class LadderEditorHost;
+struct InputOpening;
 class LadderSelection;
 
 // The place under the pointer: the hit test and whether it lies on a used
@@ -46,8 +50,24 @@ public:
     void OnLButtonUp();
 
     bool LeftButtonDown() const { return m_leftButtonDown != 0; }
+    // The cursor resource of the current tool (0 the standard arrow).
+    int32_t ToolCursor() const;
 
 private:
+    // A press on a normal row: the current tool acts at the program
+    // cursor. False when the press ends without a redraw.
+    bool RunTool(CLadderProgram& program, CLadderRow& row, int32_t tool, const LadderHit& hit);
+    void LineTool(CLadderProgram& program, CLadderRow& row, int32_t tool);
+    void RemoveLinkTool(CLadderProgram& program, CLadderRow& row);
+    // The editing branch of a double click, at the program cursor.
+    void EditAtCursor(CLadderProgram& program);
+    void EditElementComments(CLadderRow& row, CLadderCell& cell);
+    // A drag over whole rows / over cells; true when the marks changed.
+    bool DragRows(CLadderProgram& program, const LadderHit& hit);
+    bool DragCells(CLadderProgram& program, const LadderHit& hit);
+    // The instruction input opened by the mouse, in the view's insert mode.
+    InputOpening MouseOpening() const;
+
     LadderEditorHost& m_host;
     InstructionInput& m_input;
     LadderSelection& m_selection;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_set>
 
 namespace qv {
 
@@ -64,10 +65,23 @@ void LadderSelection::Build(CLadderProgram& program, int32_t anchorRow, int32_t 
 }
 
 void LadderSelection::Clear(CLadderProgram& program) {
+    // An edit between building and clearing (a cut, a paste, an undo) may
+    // have moved or destroyed a listed cell: a cell is reached only through
+    // the program, never through a pointer that may dangle.
+    std::unordered_set<const CLadderCell*> liveCells;
+    auto isLive = [&program, &liveCells](const SelectionRecord& record) {
+        const CLadderRow* row = program.GetRow(record.row);
+        if (row != nullptr && row->GetCellAt(record.column) == record.cell) return true;
+        if (liveCells.empty())
+            for (const auto& r : program.rows)
+                for (const auto& cell : r->cells)
+                    liveCells.insert(cell.get());
+        return liveCells.count(record.cell) != 0;
+    };
     for (const SelectionRecord& record : records) {
         if (record.kind != RowNormal) {
             if (CLadderRow* row = program.GetRow(record.row)) row->selected = 0;
-        } else if (record.cell != nullptr) {
+        } else if (record.cell != nullptr && isLive(record)) {
             record.cell->selected = 0;
         }
     }
