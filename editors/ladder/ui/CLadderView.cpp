@@ -11,9 +11,7 @@
 #include "document/ProjectDocument.h"
 #include "editors/ladder/LadderClipboardFile.h"
 #include "editors/ladder/LadderGoto.h"
-#include "editors/ladder/LadderViewCommandStates.h"
 #include "editors/ladder/LadderZoom.h"
-#include "editors/ladder/MaxColumnsSetting.h"
 #include "editors/ladder/ui/CLocateDlg.h"
 #include "editors/ladder/ui/CMaxColumnsDlg.h"
 #include "editors/ladder/ui/LadderToolCursor.h"
@@ -34,8 +32,6 @@ namespace qv {
 namespace {
 
 constexpr int32_t kLockedMessage = 62861;
-constexpr uint32_t kCompileCommand = 32744;
-constexpr uint32_t kMaxColumnsCommand = 33004;
 
 // Windows key codes of the keys the view takes before the menus.
 constexpr int32_t kVkF4 = 0x73;
@@ -67,14 +63,17 @@ CLadderView::~CLadderView() {
 }
 
 void CLadderView::RegisterCommands() {
-    // Generic states first: the features' own entries replace them.
     MainFrame* owner = &m_frame;
-    RegisterLadderCommandStates(
-        m_commands, {[owner] { return owner->ProgramEditable(); }, [owner] { return owner->IsSimulating(); },
-                     [owner] { return owner->GetProjectDoc() != nullptr; },
-                     [owner] { return owner->GetProjectDoc() && owner->GetProjectDoc()->syncUpdate != 0; }});
-    m_editParts.reset(new LadderEditParts{*this, m_selection, m_undo, m_clipboard, m_keys, *m_search,
-                                          [this] { EditMaxColumns(); }});
+    m_editParts.reset(
+        new LadderEditParts{*this, m_selection, m_undo, m_clipboard, m_keys, *m_search, {}, {}, {}, {}});
+    m_editParts->askMaxColumns = [this](uint32_t columns, int32_t minimum) -> std::optional<uint32_t> {
+        CMaxColumnsDlg dialog(columns, minimum, this);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.columns;
+    };
+    m_editParts->showAllCommentsInProject = [owner](int32_t shown) {
+        if (ProjectDocument* doc = owner->GetProjectDoc()) doc->ShowAllComments(shown);
+    };
     RegisterLadderEditCommands(m_commands, *m_editParts);
     m_mouse.RegisterToolCommands(m_commands);
 
@@ -105,18 +104,6 @@ void CLadderView::SetZoom(float zoom) {
         }
     }
     Refresh();
-}
-
-void CLadderView::EditMaxColumns() {
-    CLadderProgram* program = GetCurrentProgram();
-    if (!program) return;
-    CMaxColumnsDlg dialog(uint32_t(std::max(program->maxColumns, 0)), MinimumColumns(*program), this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    // The compile applies the saved count to the program and its rows.
-    program->pendingColumns = int32_t(dialog.columns);
-    RunCompileCommand();
-    TakeUndoSnapshot();
-    Redraw();
 }
 
 CMainFrame* CLadderView::MainWindow() const {
@@ -161,6 +148,7 @@ void CLadderView::StartHistoryIfNewProgram() {
 }
 
 void CLadderView::ReleaseProgram() {
+    m_selectionShown = false;
     if (CLadderProgram* program = GetCurrentProgram()) m_selection.Clear(*program);
 }
 
@@ -414,7 +402,7 @@ void CLadderView::keyPressEvent(QKeyEvent* event) {
 }
 
 Qt::CursorShape CLadderView::ToolCursorShape() const {
-    return qv::ToolCursorShape(m_toolCursor);
+    return qv::ToolCursorShape(m_mouse.ToolCursor());
 }
 
 void RegisterLadderEditor() {

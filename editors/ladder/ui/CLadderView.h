@@ -150,7 +150,10 @@ public:
     bool CanUndo() override { return m_undo.CanUndo(); }
     bool CanRedo() override { return m_undo.CanRedo(); }
     void OpenSetValueDialog(const SetValueRequest&) override {}
-    bool HasSelection() override { return !m_selection.Empty(); }
+    int32_t InsertMode() override { return m_keys.InsertMode(); }
+    void SetSelectionShown() override { m_selectionShown = true; }
+    // A drag or select all has listed items (or marked a selection shown).
+    bool HasSelection() override { return m_selectionShown || !m_selection.Empty(); }
     void ClearSelection() override;
     void DeleteSelection() override;
     void RelayoutRow(int32_t row, int32_t outputFlag) override;
@@ -207,8 +210,6 @@ private:
     void RegisterCommands();
     // The zoom commands: the shared factor, the frame's zoom box, a redraw.
     void SetZoom(float zoom);
-    // The maximum-columns dialog (command 33004).
-    void EditMaxColumns();
     // The main window around the view; null while the view has none.
     CMainFrame* MainWindow() const;
     // The hit test of a viewport point at logical coordinates.
@@ -231,12 +232,12 @@ private:
 
     // Editing state.
     int32_t m_currentTool = 0;
-    int32_t m_toolCursor = 0;
     int32_t m_errorCode = 0;
     std::string m_errorText;
     std::string m_modeText;
     int32_t m_printConfirm = 1;
     bool m_printRunning = false;
+    bool m_selectionShown = false;
     // The program the undo history belongs to.
     const CLadderProgram* m_historyProgram = nullptr;
 

@@ -10,10 +10,10 @@
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "editors/ladder/InstructionHelp.h"
+#include "editors/ladder/LadderClipboardSelection.h"
 #include "editors/ladder/LadderCommentEditing.h"
 #include "editors/ladder/LadderFollowScroll.h"
 #include "editors/ladder/LadderRowRelayout.h"
-#include "editors/ladder/LadderSelectionItem.h"
 #include "editors/ladder/ui/CLadderIODlg.h"
 #include "editors/ladder/ui/DesktopManualViewer.h"
 #include "editors/ladder/ui/LadderCommentDialogRunner.h"
@@ -27,23 +27,6 @@ namespace qv {
 namespace {
 
 constexpr uint32_t kMonitorCommand = 32808;
-
-// The selection list as the clipboard takes it: comment texts without their
-// leading "* " or "<".
-LadderSelectionItems ClipboardItems(const LadderSelection& selection) {
-    LadderSelectionItems items;
-    for (const SelectionRecord& record : selection.Records()) {
-        LadderSelectionItem item;
-        item.row = record.row;
-        item.column = record.column;
-        item.cell = record.cell;
-        item.rowKind = record.kind;
-        const size_t prefix = record.kind == RowBlockComment ? 2 : record.kind == RowOutputComment ? 1 : 0;
-        item.text = record.text.size() >= prefix ? record.text.substr(prefix) : std::string();
-        items.push_back(std::move(item));
-    }
-    return items;
-}
 
 } // namespace
 
@@ -135,12 +118,10 @@ void CLadderView::SetCurrentTool(int32_t tool) {
 }
 
 void CLadderView::ResetPointer() {
-    m_toolCursor = 0;
     viewport()->setCursor(Qt::ArrowCursor);
 }
 
 void CLadderView::SetPointerCursor(int32_t resource) {
-    m_toolCursor = resource;
     viewport()->setCursor(qv::ToolCursorShape(resource));
 }
 
@@ -162,6 +143,7 @@ bool CLadderView::ProjectOpen() {
 }
 
 void CLadderView::ClearSelection() {
+    m_selectionShown = false;
     if (CLadderProgram* program = GetCurrentProgram()) m_selection.Clear(*program);
     viewport()->update();
 }
@@ -169,8 +151,9 @@ void CLadderView::ClearSelection() {
 void CLadderView::DeleteSelection() {
     CLadderProgram* program = GetCurrentProgram();
     if (!program) return;
-    m_clipboard.DeleteSelection(*program, ClipboardItems(m_selection));
+    m_clipboard.DeleteSelection(*program, ClipboardItemsOf(m_selection.Records()));
     m_selection.Clear(*program);
+    m_selectionShown = false;
     UpdateScrollBars();
     viewport()->update();
 }

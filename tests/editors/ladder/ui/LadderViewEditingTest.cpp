@@ -7,6 +7,7 @@
 #include "core/services/CResTextService.h"
 #include "editors/ladder/LadderKeyHandler.h"
 #include "editors/ladder/LadderZoom.h"
+#include "editors/ladder/ui/CElementCommentDlg.h"
 #include "editors/ladder/ui/CLadderIODlg.h"
 #include "editors/ladder/ui/LadderViewFixture.h"
 #include "platform/qt/QtControls.h"
@@ -169,7 +170,9 @@ TEST_F(LadderViewEditing, ADragSelectsTheCellsItCrossesAndTheyPaintSelected) {
 
 TEST_F(LadderViewEditing, ARightClickOpensPopupMenu139WithTheUndoState) {
     Fill(kTwoRungs);
-    view->TakeUndoSnapshot(); // the filled program is the shown state
+    // The filled program is the only state.
+    view->ClearUndoHistory();
+    view->TakeUndoSnapshot();
     bool opened = false;
     bool undoEnabled = true;
     QStringList items;
@@ -221,6 +224,48 @@ TEST_F(LadderViewEditing, CopyAndPasteAnElementThroughTheCommands) {
     ASSERT_NE(pasted, nullptr);
     EXPECT_EQ(pasted->kind, CellOpenContact) << Row(1);
     EXPECT_EQ(Program().GetCellStatementText(*Program().GetRow(1), *pasted), "LD X000");
+}
+
+TEST_F(LadderViewEditing, AToolCommandSetsTheToolAndItsCursorTwiceBackToTheArrow) {
+    CLadderProgram& program = Fill(kTwoRungs);
+    constexpr uint32_t kCoilTool = 32844;
+    EXPECT_TRUE(window.RunCommand(kCoilTool));
+    EXPECT_EQ(view->CurrentTool(), 9);
+    QTest::mouseMove(view->viewport(), CellPoint(1, 2));
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::CrossCursor);
+    // A click with the coil tool opens the entry dialog with the coil picture.
+    program.cursorRow = 0;
+    bool seen = false;
+    int32_t picture = -1;
+    AnswerEntry(QString(), &seen, &picture);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(1, 2));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(picture, 5);
+    EXPECT_TRUE(window.RunCommand(kCoilTool));
+    EXPECT_EQ(view->CurrentTool(), 0);
+    QTest::mouseMove(view->viewport(), CellPoint(1, 1));
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(LadderViewEditing, TheElementCommentToolEditsTheDevicesCommentThroughItsDialog) {
+    Fill(kTwoRungs);
+    constexpr uint32_t kElementCommentTool = 32746;
+    EXPECT_TRUE(window.RunCommand(kElementCommentTool));
+    const size_t statesBefore = view->UndoHistory().UndoStateCount();
+    bool seen = false;
+    WhenModal<CElementCommentDlg>(
+        [](CElementCommentDlg& dialog) {
+            auto* edit = FindControl<QLineEdit>(dialog, CElementCommentDlg::kIdComment);
+            ASSERT_NE(edit, nullptr);
+            edit->setText(QStringLiteral("start"));
+            SaveScreenshot(dialog, QStringLiteral("ladder_view_element_comment"));
+            QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
+        },
+        &seen);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, CellPoint(0, 0));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(window.Frame().GetProjectDoc()->GetDeviceComments().GetComment("X000"), "start");
+    EXPECT_GT(view->UndoHistory().UndoStateCount(), statesBefore);
 }
 
 TEST_F(LadderViewEditing, TheZoomBoxFollowsTheZoomCommands) {

@@ -77,13 +77,15 @@ protected:
     template <typename T> static void WhenModal(std::function<void(T&)> answer, bool* seen = nullptr) {
         QTimer::singleShot(20, [answer, seen] { PollModal<T>(answer, seen, 100); });
     }
-    template <typename T> static void PollModal(const std::function<void(T&)>& answer, bool* seen, int tries) {
+    template <typename T>
+    static void PollModal(const std::function<void(T&)>& answer, bool* seen, int tries) {
         if (auto* widget = dynamic_cast<T*>(QApplication::activeModalWidget())) {
             if (seen) *seen = true;
             answer(*widget);
             return;
         }
-        if (tries > 0) QTimer::singleShot(20, [answer, seen, tries] { PollModal<T>(answer, seen, tries - 1); });
+        if (tries > 0)
+            QTimer::singleShot(20, [answer, seen, tries] { PollModal<T>(answer, seen, tries - 1); });
     }
 
     ScriptedUiServices ui;
