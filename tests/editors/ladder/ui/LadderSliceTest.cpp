@@ -16,6 +16,7 @@
 #include "editors/ladder/RowColumnCommands.h"
 #include "editors/ladder/ui/CLadderIODlg.h"
 #include "editors/ladder/ui/CLadderView.h"
+#include "editors/ladder/ui/CommentEditDialog.h"
 #include "editors/ladder/ui/LadderViewFixture.h"
 #include "platform/Paths.h"
 #include "platform/qt/QtControls.h"
@@ -105,6 +106,16 @@ protected:
                 ADD_FAILURE() << "the entry dialog refused " << statement.toStdString();
                 dialog.reject();
             }
+        });
+    }
+
+    // Answers the next comment dialog with a comment (OK).
+    void AnswerComment(const QString& comment) {
+        WhenModal<CommentEditDialog>([comment](CommentEditDialog& dialog) {
+            auto* edit = FindControl<QLineEdit>(dialog, dialog.EditId());
+            ASSERT_NE(edit, nullptr);
+            edit->setText(comment);
+            QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
         });
     }
 
@@ -327,6 +338,17 @@ TEST_F(LadderSlice, EveryKindOfEditIsUndoneAndRedone) {
         // with its hot key.
         {"cut", [this] { Click(2, 1), window.RunCommand(LadderEditCommand::Cut); }},
         {"paste", [this] { Click(2, 3), Key(Qt::Key_V, Qt::ControlModifier); }},
+        // A double click with the block comment tool.
+        {"block comment",
+         [this] {
+             window.RunCommand(LadderEditCommand::BlockCommentTool);
+             // The first click of the double click places the cursor.
+             Click(0, 0);
+             AnswerComment(QStringLiteral("Motor start"));
+             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, CellCentre(0, 0));
+             EXPECT_EQ(Row(0), "* Motor start");
+             window.RunCommand(kSelectTool);
+         }},
     };
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.name);
