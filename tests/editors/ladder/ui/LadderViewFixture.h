@@ -17,7 +17,10 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <cstdlib>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +44,11 @@ public:
 class LadderViewWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The view's clipboard file goes to this test's folder, so that no
+        // copy of another test (or of the user) can be pasted.
+        const char* tmp = std::getenv("TMPDIR");
+        savedTmpDir = tmp ? std::optional<std::string>(tmp) : std::nullopt;
+        setenv("TMPDIR", dir.Path().c_str(), 1);
         UseResourceLibrary();
         InstallCompileHooks();
         RegisterLadderEditor();
@@ -50,6 +58,13 @@ protected:
         ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
         view = window.findChild<CLadderView*>();
         ASSERT_NE(view, nullptr);
+    }
+
+    void TearDown() override {
+        if (savedTmpDir)
+            setenv("TMPDIR", savedTmpDir->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
     }
 
     CLadderProgram& Program() { return *window.Frame().GetProjectDoc()->GetActiveLadderProgram(); }
@@ -92,6 +107,7 @@ protected:
     TempDir dir;
     LadderFrame window{dir.Path()};
     CLadderView* view = nullptr;
+    std::optional<std::string> savedTmpDir;
 };
 
 } // namespace qv::test
