@@ -33,12 +33,13 @@ public:
         choice = {"KVX03-20MR", 1};
         return true;
     }
-    // A ladder program named "second".
+    // A program named "second" (ladder unless the test says otherwise).
     bool RunInsertProgramDialog(std::string& name, int32_t& language) override {
         name = "second";
-        language = 1;
+        language = insertLanguage;
         return true;
     }
+    int32_t insertLanguage = 1;
 };
 
 class LadderViewWindow : public ::testing::Test {
