@@ -197,6 +197,27 @@ TEST_F(LadderViewEditing, ARightClickOpensPopupMenu139WithTheUndoState) {
     EXPECT_FALSE(undoEnabled);
 }
 
+TEST_F(LadderViewEditing, APopupMenuCommandReachesTheView) {
+    CLadderProgram& program = Fill(kTwoRungs);
+    QTimer::singleShot(100, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        auto* copy = menu->findChild<QAction*>(QStringLiteral("32863"));
+        ASSERT_NE(copy, nullptr);
+        menu->setActiveAction(copy);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    // The popup's copy takes the contact under the pointer (the cursor).
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(0, 0));
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, CellPoint(0, 0));
+    program.cursorRow = 1;
+    program.cursorColumn = 1;
+    EXPECT_TRUE(window.RunCommand(kPaste));
+    const CLadderCell* pasted = Program().GetRow(1)->GetCellAt(1);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(Program().GetCellStatementText(*Program().GetRow(1), *pasted), "LD X000") << Row(1);
+}
+
 TEST_F(LadderViewEditing, UndoAndRedoRestoreTheRows) {
     CLadderProgram& program = Fill(kTwoRungs);
     view->TakeUndoSnapshot();

@@ -17,7 +17,10 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <cstdlib>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -30,17 +33,23 @@ public:
         choice = {"KVX03-20MR", 1};
         return true;
     }
-    // A ladder program named "second".
+    // A program named "second" (ladder unless the test says otherwise).
     bool RunInsertProgramDialog(std::string& name, int32_t& language) override {
         name = "second";
-        language = 1;
+        language = insertLanguage;
         return true;
     }
+    int32_t insertLanguage = 1;
 };
 
 class LadderViewWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The view's clipboard file goes to this test's folder, so that no
+        // copy of another test (or of the user) can be pasted.
+        const char* tmp = std::getenv("TMPDIR");
+        savedTmpDir = tmp ? std::optional<std::string>(tmp) : std::nullopt;
+        setenv("TMPDIR", dir.Path().c_str(), 1);
         UseResourceLibrary();
         InstallCompileHooks();
         RegisterLadderEditor();
@@ -50,6 +59,13 @@ protected:
         ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
         view = window.findChild<CLadderView*>();
         ASSERT_NE(view, nullptr);
+    }
+
+    void TearDown() override {
+        if (savedTmpDir)
+            setenv("TMPDIR", savedTmpDir->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
     }
 
     CLadderProgram& Program() { return *window.Frame().GetProjectDoc()->GetActiveLadderProgram(); }
@@ -92,6 +108,7 @@ protected:
     TempDir dir;
     LadderFrame window{dir.Path()};
     CLadderView* view = nullptr;
+    std::optional<std::string> savedTmpDir;
 };
 
 } // namespace qv::test

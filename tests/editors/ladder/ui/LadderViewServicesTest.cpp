@@ -5,6 +5,7 @@
 #include "app/print/PrintState.h"
 #include "app/ui/CHotKeyDlg.h"
 #include "app/ui/PrintJobRunner.h"
+#include "core/il/CBooleanProgram.h"
 #include "core/services/ResourceStrings.h"
 #include "document/FindRequest.h"
 #include "editors/ladder/ui/LadderViewFixture.h"
@@ -27,6 +28,43 @@ TEST_F(LadderViewWindow, AFindRequestMovesTheCursorToTheHit) {
     view->SendFind(FindRequest{FindDirection::FromStart, "X001"});
     EXPECT_EQ(program.cursorRow, 1) << DescribeRow(*program.GetRow(1));
     EXPECT_EQ(program.cursorColumn, 0);
+}
+
+TEST_F(LadderViewWindow, AFindHitInAnotherLadderProgramMakesItCurrentInThisView) {
+    ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+    window.Frame().ActivateProgram(1);
+    Fill({"LD X000", "OUT Y000", "LD X007", "OUT Y007", "END"});
+    window.Frame().ActivateProgram(0);
+    Fill(kTwoRungs);
+    Program().cursorRow = 0;
+    Program().cursorColumn = -1;
+    view->SendFind(FindRequest{FindDirection::Down, "X007"});
+    EXPECT_EQ(window.Frame().CurrentProgram(), 1);
+    EXPECT_EQ(window.findChild<CLadderView*>(), view);
+    EXPECT_EQ(view->GetCurrentProgram(), &Program());
+    EXPECT_EQ(Program().cursorRow, 1);
+    EXPECT_EQ(Program().cursorColumn, 0);
+}
+
+TEST_F(LadderViewWindow, AFindHitInAnILProgramShowsItsEditorAfterTheFindReturned) {
+    window.insertLanguage = 2; // IL
+    ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+    ProjectDocument& doc = *window.Frame().GetProjectDoc();
+    ASSERT_EQ(doc.programs.size(), 2u);
+    ASSERT_EQ(doc.programs[1].kind, ProgramKind::IL);
+    static_cast<CBooleanProgram&>(*doc.programs[1].program).Rows() = IlRows({"LD X000", "OUT Y006", "END"});
+    window.Frame().ActivateProgram(0);
+    view = window.findChild<CLadderView*>();
+    ASSERT_NE(view, nullptr);
+    Fill(kTwoRungs);
+    Program().cursorRow = 0;
+    Program().cursorColumn = -1;
+    // The IL editor replaces this view: that happens once the find is over.
+    view->SendFind(FindRequest{FindDirection::Down, "Y006"});
+    EXPECT_EQ(window.Frame().CurrentProgram(), 0);
+    QTest::qWait(50);
+    EXPECT_EQ(window.Frame().CurrentProgram(), 1);
+    EXPECT_EQ(window.ActiveView()->Kind(), ViewKind::IL);
 }
 
 TEST_F(LadderViewWindow, TheHelpKeyWithoutAManualSaysSo) {
