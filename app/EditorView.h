@@ -11,6 +11,8 @@
 
 namespace qv {
 
+class MonitorValueLists;
+
 namespace ViewKind {
 enum : int32_t { None = -1, IL = 0, Ladder = 1, SFC = 2, FBD = 3, Network = 4 };
 }
@@ -48,6 +50,9 @@ public:
     void SendReplace(const ReplaceRequest& /*request*/, int32_t /*param*/) override {}
     // The placement tool code (FBD: above 6100 while a block is placed).
     virtual int32_t PlacementTool() const { return 0; }
+    // The monitored values the view shows (the ladder view's lists, which
+    // every ladder cell reads while monitoring); null for other views.
+    virtual const MonitorValueLists* MonitorLists() const { return nullptr; }
 };
 
 } // namespace qv

@@ -8,6 +8,7 @@
 #include "app/ui/CInstrHelpSheet.h"
 #include "app/ui/CMessageDlg.h"
 #include "app/ui/CProgressDlg.h"
+#include "app/ui/EditorArea.h"
 #include "app/ui/EditorViews.h"
 #include "app/ui/HotKeyCommand.h"
 #include "app/ui/PrintCommands.h"
@@ -23,6 +24,7 @@
 #include "document/ui/CModelSelectDlg.h"
 #include "document/ui/CProgramNameDlg.h"
 #include "document/ui/CSelectModeDlg.h"
+#include "editors/ladder/LadderOnlineHooks.h"
 #include "link/ConnectedModelRead.h"
 #include "link/MessageWindow.h"
 #include "link/ui/CPasswordInputDlg.h"
@@ -140,7 +142,7 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     m_frame->RegisterDocumentCommands(m_documentCommands);
     m_router.SetTarget(CommandLevel::Document, &m_documentCommands);
 
-    m_mdi = new QMdiArea(this);
+    m_mdi = new EditorArea(this);
     m_mdi->setObjectName(QStringLiteral("mdi"));
     m_mdi->setViewMode(QMdiArea::SubWindowView);
     m_mdi->setBackground(QBrush(QColor(171, 171, 171)));
@@ -153,6 +155,7 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     BuildProjectWindow();
     SetProjectMenu(false);
     qApp->installEventFilter(this);
+    InstallOnlineHooks();
 
     // Menus and buttons follow the state of their commands, as an idle
     // update would.
@@ -163,6 +166,7 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
 
 CMainFrame::~CMainFrame() {
     qApp->removeEventFilter(this);
+    SetLadderOnlineHooks({});
     SetMessageWindow(nullptr);
     // The child frames' views talk to the frame's logic; they go first.
     const auto frames = std::move(m_editorFrames);
@@ -172,6 +176,21 @@ CMainFrame::~CMainFrame() {
         delete child;
     }
     CCJTreeCtrl::SetFocusLossHook({});
+}
+
+void CMainFrame::InstallOnlineHooks() {
+    // The ladder cells read the frame's online flags and the values of the
+    // active view, whichever view paints or prints. There is no simulation
+    // memory image to read yet.
+    LadderOnlineHooks hooks;
+    hooks.isMonitoring = [this] { return m_frame->IsMonitoring(); };
+    hooks.isSimulating = [this] { return m_frame->IsSimulating(); };
+    hooks.activeMonitorLists = [this]() -> const MonitorValueLists* {
+        const EditorView* view = ActiveView();
+        return view ? view->MonitorLists() : nullptr;
+    };
+    hooks.simulationImage = []() -> const SimulationImageReader* { return nullptr; };
+    SetLadderOnlineHooks(std::move(hooks));
 }
 
 bool CMainFrame::RunCommand(uint32_t id) {

@@ -139,6 +139,9 @@ private:
     void BuildStatusBar();
     void BuildProjectWindow();
     void RegisterWindowCommands();
+    // The ladder cells' view of the frame's online state (removed again
+    // when the frame goes).
+    void InstallOnlineHooks();
     QMenu* MakeMenu(const std::vector<struct MenuEntry>& entries, QWidget* parent);
     void ToggleBar(QWidget* bar);
     QMdiSubWindow* EditorFrame(int32_t kind) const;

@@ -193,6 +193,7 @@ void LadderViewPainter::DrawCommentRow(DrawContext& dc, const CLadderProgram& pr
     if (commentWeight == 700) right -= 2;
     const bool edited = program.FindNetworkOfRow(row.rowNumber) != -1;
     FillBackground(dc, {-1, y, right, bottom}, edited ? kLadderEditedRowColour : Rgb(255, 255, 255));
+    if (row.selected) FillBackground(dc, {-1, y, right, bottom}, kLadderSelectionColour);
     dc.SetBrush(kHollow);
     dc.SetBackgroundMode(BackgroundMode::Transparent);
     dc.SetTextColour(commentWeight == 700 ? Rgb(0, 0, 0) : kLadderCommentColour);
@@ -215,8 +216,9 @@ void LadderViewPainter::DrawOutputCommentRow(DrawContext& dc, const CLadderProgr
     const int32_t y = row.yPosition;
     const int32_t bottom = y + m_metrics.commentLineHeight + 1;
     const bool edited = program.FindNetworkOfRow(r) != -1;
-    FillBackground(dc, {-1, y, int32_t((m_lastUsedColumn + 2.3) * m_metrics.cellWidth), bottom},
-                   edited ? kLadderEditedRowColour : Rgb(255, 255, 255));
+    const Rect area{-1, y, int32_t((m_lastUsedColumn + 2.3) * m_metrics.cellWidth), bottom};
+    FillBackground(dc, area, edited ? kLadderEditedRowColour : Rgb(255, 255, 255));
+    if (row.selected) FillBackground(dc, area, kLadderSelectionColour);
     dc.SetBrush(kHollow);
     dc.SetBackgroundMode(BackgroundMode::Transparent);
     dc.SetTextColour(commentWeight == 700 ? Rgb(0, 0, 0) : kLadderCommentColour);

@@ -1,22 +1,28 @@
 #include "editors/ladder/ui/CLadderView.h"
-#include "editors/ladder/LadderZoom.h"
+#include "editors/ladder/ui/CLadderViewSearchHost.h"
 
 #include "app/MainFrame.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/EditorViews.h"
+#include "controls/ui/ListQtInput.h"
 #include "core/file/FileFormatVersion.h"
 #include "core/services/PzSettings.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
+#include "editors/ladder/LadderClipboardFile.h"
 #include "editors/ladder/LadderGoto.h"
-#include "editors/ladder/LadderViewCommandStates.h"
+#include "editors/ladder/LadderZoom.h"
 #include "editors/ladder/ui/CLocateDlg.h"
+#include "editors/ladder/ui/CMaxColumnsDlg.h"
+#include "editors/ladder/ui/LadderToolCursor.h"
 #include "platform/qt/QtDrawContext.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,37 +41,73 @@ constexpr int32_t kVkF10 = 0x79;
 
 } // namespace
 
-CLadderView::CLadderView(MainFrame& frame, QWidget* parent) : QAbstractScrollArea(parent), m_frame(frame) {
+CLadderView::CLadderView(MainFrame& frame, QWidget* parent)
+    : QAbstractScrollArea(parent), m_frame(frame), m_clipboard(LadderClipboardPath(LadderClipboardFolder())),
+      m_listJob(frame) {
     setFocusPolicy(Qt::StrongFocus);
     // Paint covers the whole viewport: no background erase.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
-    m_commands.OnCommand(kGotoCommand, [this] { OnGoto(); });
-    // Zoom in and out by one step of the zoom box; the factor is shared by
-    // every ladder view and kept in PZ.DAT.
-    m_commands.OnCommand(kZoomInCommand, [this] {
-        if (!CanZoomIn(LadderZoomFactor())) return;
-        SetLadderZoomFactor(ZoomedIn(LadderZoomFactor()));
-        Refresh();
-    });
-    m_commands.OnUpdate(kZoomInCommand, [](CommandUi& ui) { ui.Enable(CanZoomIn(LadderZoomFactor())); });
-    m_commands.OnCommand(kZoomOutCommand, [this] {
-        if (!CanZoomOut(LadderZoomFactor())) return;
-        SetLadderZoomFactor(ZoomedOut(LadderZoomFactor()));
-        Refresh();
-    });
-    m_commands.OnUpdate(kZoomOutCommand, [](CommandUi& ui) { ui.Enable(CanZoomOut(LadderZoomFactor())); });
-    MainFrame* owner = &m_frame;
-    RegisterLadderCommandStates(
-        m_commands, {[owner] { return owner->ProgramEditable(); }, [owner] { return owner->IsSimulating(); },
-                     [owner] { return owner->GetProjectDoc() != nullptr; },
-                     [owner] { return owner->GetProjectDoc() && owner->GetProjectDoc()->syncUpdate != 0; }});
+    // Moves without a button held set the tool's cursor.
+    viewport()->setMouseTracking(true);
+    m_searchHost = std::make_unique<SearchHost>(*this);
+    m_search = std::make_unique<LadderSearchCommands>(*m_searchHost);
+    m_keys.LoadHotKeys(HotKeyFilePath());
+    RegisterCommands();
     OnProgramActivated();
 }
 
 CLadderView::~CLadderView() {
     if (m_router && m_router->Target(CommandLevel::View) == &m_commands)
         m_router->SetTarget(CommandLevel::View, nullptr);
+}
+
+void CLadderView::RegisterCommands() {
+    MainFrame* owner = &m_frame;
+    m_editParts.reset(
+        new LadderEditParts{*this, m_selection, m_undo, m_clipboard, m_keys, *m_search, {}, {}, {}, {}});
+    m_editParts->askMaxColumns = [this](uint32_t columns, int32_t minimum) -> std::optional<uint32_t> {
+        CMaxColumnsDlg dialog(columns, minimum, this);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.columns;
+    };
+    m_editParts->showAllCommentsInProject = [owner](int32_t shown) {
+        if (ProjectDocument* doc = owner->GetProjectDoc()) doc->ShowAllComments(shown);
+    };
+    RegisterLadderEditCommands(m_commands, *m_editParts);
+    m_mouse.RegisterToolCommands(m_commands);
+
+    m_commands.OnCommand(kGotoCommand, [this] { OnGoto(); });
+    // Zoom in and out by one step of the zoom box; the factor is shared by
+    // every ladder view and kept in PZ.DAT.
+    m_commands.OnCommand(kZoomInCommand, [this] {
+        if (CanZoomIn(LadderZoomFactor())) SetZoom(ZoomedIn(LadderZoomFactor()));
+    });
+    m_commands.OnUpdate(kZoomInCommand, [](CommandUi& ui) { ui.Enable(CanZoomIn(LadderZoomFactor())); });
+    m_commands.OnCommand(kZoomOutCommand, [this] {
+        if (CanZoomOut(LadderZoomFactor())) SetZoom(ZoomedOut(LadderZoomFactor()));
+    });
+    m_commands.OnUpdate(kZoomOutCommand, [](CommandUi& ui) { ui.Enable(CanZoomOut(LadderZoomFactor())); });
+    m_commands.OnCommand(kPrintCommand, [this] { OnPrintProgram(); });
+    m_commands.OnCommand(kPrintPreviewCommand, [this] { PrintPreview(); });
+}
+
+void CLadderView::SetZoom(float zoom) {
+    SetLadderZoomFactor(zoom);
+    // The frame's zoom box shows the new factor without running its own
+    // change handler again.
+    if (CMainFrame* main = MainWindow()) {
+        if (QComboBox* combo = main->LadderZoomCombo()) {
+            const QSignalBlocker block(combo);
+            const int32_t item = ZoomComboItem(zoom);
+            combo->setCurrentIndex(item >= 0 && item < combo->count() ? item : -1);
+        }
+    }
+    Refresh();
+}
+
+CMainFrame* CLadderView::MainWindow() const {
+    return qobject_cast<CMainFrame*>(window());
 }
 
 void CLadderView::showEvent(QShowEvent* event) {
@@ -80,9 +122,11 @@ void CLadderView::focusInEvent(QFocusEvent* event) {
 
 void CLadderView::InstallCommands() {
     // The main window routes menu and toolbar commands to the active view.
-    if (auto* main = qobject_cast<CMainFrame*>(window())) {
+    if (CMainFrame* main = MainWindow()) {
         m_router = &main->Router();
         m_router->SetTarget(CommandLevel::View, &m_commands);
+        // The mode text set before the view had its window.
+        if (!m_modeText.empty()) main->SetStatusPaneText(5, m_modeText);
     }
 }
 
@@ -95,15 +139,38 @@ CLadderProgram* CLadderView::GetCurrentProgram() const {
     return doc ? doc->GetActiveLadderProgram() : nullptr;
 }
 
+void CLadderView::StartHistoryIfNewProgram() {
+    CLadderProgram* program = GetCurrentProgram();
+    if (program == m_historyProgram) return;
+    m_undo.ClearAll();
+    m_historyProgram = program;
+    if (program) m_undo.TakeSnapshot(*program);
+}
+
+void CLadderView::ReleaseProgram() {
+    m_selectionShown = false;
+    if (CLadderProgram* program = GetCurrentProgram()) m_selection.Clear(*program);
+}
+
 void CLadderView::OnProgramActivated() {
     m_program = GetCurrentProgram();
+    StartHistoryIfNewProgram();
     UpdateScrollBars();
     viewport()->update();
+}
+
+void CLadderView::ClearUndoHistory() {
+    m_undo.ClearAll();
+    m_historyProgram = nullptr;
 }
 
 void CLadderView::Refresh() {
     viewport()->update();
     EnsureCursorVisible();
+}
+
+void CLadderView::DeselectAll() {
+    ClearSelection();
 }
 
 void CLadderView::PaintInto(QPainter& painter, QPoint origin, QSize size) {
@@ -119,6 +186,7 @@ void CLadderView::PaintInto(QPainter& painter, QPoint origin, QSize size) {
     if (!input.editingAllowed) input.lockedMessage = ResourceString(kLockedMessage);
     input.visible = {origin.x(), origin.y(), origin.x() + size.width(), origin.y() + size.height()};
     input.client = {size.width(), size.height()};
+    input.selectionEmpty = m_selection.Empty();
     if (doc) {
         // A project not yet written or read is of the current format.
         input.formatVersion = doc->header.version ? doc->header.version : kCurrentFileFormatVersion;
@@ -137,6 +205,9 @@ void CLadderView::PaintInto(QPainter& painter, QPoint origin, QSize size) {
 }
 
 void CLadderView::paintEvent(QPaintEvent*) {
+    // While a print job holds print copies of the rows the screen keeps
+    // what it shows.
+    if (m_printRunning) return;
     QPainter painter(viewport());
     const QPoint origin(horizontalScrollBar()->value(), verticalScrollBar()->value());
     // Anything the program does not cover stays white.
@@ -156,7 +227,7 @@ void CLadderView::scrollContentsBy(int, int) {
 
 void CLadderView::UpdateScrollBars() {
     CLadderProgram* program = GetCurrentProgram();
-    if (!program) return;
+    if (!program || m_printRunning) return;
     LadderViewGeometry& geometry = m_painter.Geometry();
     geometry.UpdateZoomMetrics();
     geometry.SetRowSpanFrom(*program);
@@ -173,7 +244,7 @@ void CLadderView::UpdateScrollBars() {
 
 void CLadderView::EnsureCursorVisible() {
     CLadderProgram* program = GetCurrentProgram();
-    if (!program) return;
+    if (!program || m_printRunning) return;
     m_program = program;
     if (!program->GetRow(program->cursorRow)) return;
     LadderViewGeometry& geometry = m_painter.Geometry();
@@ -288,7 +359,8 @@ bool CLadderView::HandlePreTranslatedKey(QKeyEvent& key) {
         code = kVkF10;
     }
     if (code == 0) return false;
-    if (m_keyHandler) m_keyHandler(code);
+    // The modifiers stay as they are held.
+    m_keys.OnKeyDown(code, ModifiersOf(key));
     return true;
 }
 
@@ -308,9 +380,29 @@ bool CLadderView::event(QEvent* event) {
         } else if (HandlePreTranslatedKey(key)) {
             event->accept();
             return true;
+        } else if (event->type() == QEvent::KeyPress &&
+                   (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)) {
+            // Tab is a key of the editor, not the focus chain's.
+            keyPressEvent(&key);
+            return true;
         }
     }
     return QAbstractScrollArea::event(event);
+}
+
+void CLadderView::keyPressEvent(QKeyEvent* event) {
+    const uint32_t key = VirtualKeyOf(*event);
+    // F10 is the menu key: the editor takes it at its release.
+    if (key == 0 || event->key() == Qt::Key_F10) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    m_keys.OnKeyDown(int32_t(key), ModifiersOf(*event));
+    event->accept();
+}
+
+Qt::CursorShape CLadderView::ToolCursorShape() const {
+    return qv::ToolCursorShape(m_mouse.ToolCursor());
 }
 
 void RegisterLadderEditor() {

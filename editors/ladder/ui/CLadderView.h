@@ -2,12 +2,28 @@
 // The ladder editor's view: a scrolling view of the document's active ladder
 // program, which it asks the document for at every paint, monitor
 // collection and cursor scroll, so a program switch needs only a redraw.
-// Painting goes through LadderViewPainter over a QtDrawContext on the
-// viewport; go to and jump to error move the program's cursor. The main
-// frame shows it in its ladder child frame (RegisterLadderEditor).
+// It owns the editing parts (selection, undo history, clipboard, instruction
+// input, keys, search, mouse editing, printing), implements what they need
+// of it (LadderEditorHost) and turns Qt's input into their calls. Painting
+// goes through LadderViewPainter over a QtDrawContext on the viewport. The
+// main frame shows it in its ladder child frame (RegisterLadderEditor).
 #include "app/EditorView.h"
+#include "app/hotkeys/HotKeyTableOwner.h"
+#include "app/print/ListPrintJob.h"
+#include "app/print/PrintJobClient.h"
 #include "core/ladder/LadderCellPainter.h"
 #include "editors/ladder/CLadderCellPainter.h"
+#include "editors/ladder/InstructionInput.h"
+#include "editors/ladder/LadderClipboard.h"
+#include "editors/ladder/LadderEditCommands.h"
+#include "editors/ladder/LadderEditorHost.h"
+#include "editors/ladder/LadderKeyHandler.h"
+#include "editors/ladder/LadderMouseEditing.h"
+#include "editors/ladder/LadderPrintCommand.h"
+#include "editors/ladder/LadderPrintJob.h"
+#include "editors/ladder/LadderSearchCommands.h"
+#include "editors/ladder/LadderSelection.h"
+#include "editors/ladder/LadderUndoHistory.h"
 #include "editors/ladder/LadderViewPainter.h"
 #include "editors/ladder/LadderVisibleCells.h"
 #include "editors/ladder/MonitorValueLists.h"
@@ -16,6 +32,7 @@
 #include <QAbstractScrollArea>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,24 +41,37 @@ class QPainter;
 namespace qv {
 
 class MainFrame;
+class CMainFrame;
 
-class CLadderView : public QAbstractScrollArea, public EditorView {
+class CLadderView : public QAbstractScrollArea,
+                    public EditorView,
+                    public LadderEditorHost,
+                    public HotKeyTableOwner,
+                    public PrintableView {
     Q_OBJECT
 public:
     static constexpr uint32_t kGotoCommand = 32802;
     static constexpr uint32_t kZoomInCommand = 32980;
     static constexpr uint32_t kZoomOutCommand = 32981;
+    static constexpr uint32_t kPrintCommand = 32882;
+    static constexpr uint32_t kPrintPreviewCommand = 57609;
+    // Menu resource of the view's popup menu.
+    static constexpr int32_t kPopupMenu = 139;
 
     CLadderView(MainFrame& frame, QWidget* parent = nullptr);
     ~CLadderView() override;
 
     // EditorView.
     int32_t Kind() const override { return ViewKind::Ladder; }
+    void ReleaseProgram() override;
     void OnProgramActivated() override;
+    void ClearUndoHistory() override;
     void Refresh() override;
     void GotoStep(int32_t step) override;
     void ShowCompileError() override;
     void RefreshMonitorValues() override;
+    void SendFind(const FindRequest& request) override;
+    void SendReplace(const ReplaceRequest& request, int32_t param) override;
 
     // The document's active ladder program (null when the current program
     // is no ladder program and no SFC program with a ladder block); the
@@ -56,6 +86,7 @@ public:
     // A new list of monitored or simulated values (the sender keeps its list).
     void OnMonitorValues(const std::vector<MonitorValueRecord>& values);
     const MonitorValueLists& MonitorValues() const { return m_monitorValues; }
+    const MonitorValueLists* MonitorLists() const override { return &m_monitorValues; }
     // Hands every cell of the visible rows to the sink (the SFC frame's
     // watch lists for a ladder block).
     void CollectVisibleDevices(const VisibleCellSink& sink);
@@ -64,16 +95,16 @@ public:
     void SetWatchListSink(std::function<void(std::vector<std::string>)> sink) {
         m_watchSink = std::move(sink);
     }
-    // Scrolls so that the program's cursor cell shows.
-    void EnsureCursorVisible();
     // Paints now, outside the paint event.
     void DrawViewNow();
-    // The keys the view takes before the menus (Ctrl+F4, Ctrl+F6, Ctrl or
-    // Shift+F5, F10) go to this handler as Windows key codes.
-    void SetKeyHandler(std::function<void(int32_t key)> handler) { m_keyHandler = std::move(handler); }
+    // Clears the selection (the compile commands, the SFC view).
+    void DeselectAll();
+    // Command 32882 asks before it prints while this is 1 (the frame's
+    // print-all sets 0 around its command).
+    void SetPrintConfirm(int32_t confirm) { m_printConfirm = confirm; }
 
-    // The view's commands (go to, the editing commands' states), installed
-    // in the main window's router while the view is shown or focused.
+    // The view's commands, installed in the main window's router while the
+    // view is shown or focused.
     const CommandMap& Commands() const { return m_commands; }
 
     // Paints the part of the drawing at scroll position 'origin' with the
@@ -82,21 +113,112 @@ public:
     // The painter's geometry of the last paint.
     const LadderViewPainter& Painter() const { return m_painter; }
 
+    // The editing parts, for the main frame and tests.
+    const LadderSelection& Selection() const { return m_selection; }
+    const LadderUndoHistory& UndoHistory() const { return m_undo; }
+    LadderKeyHandler& Keys() { return m_keys; }
+    int32_t ErrorCode() const { return m_errorCode; }
+    const std::string& ErrorText() const { return m_errorText; }
+    // The Qt cursor shape of the current tool.
+    Qt::CursorShape ToolCursorShape() const;
+
+    // ---- LadderEditorHost ----------------------------------------------------
+    CLadderProgram* Program() override;
+    const DeviceCommentSource* DeviceComments() override;
+    std::vector<PLabelAlias> LabelAliases() override;
+    bool EditingAllowed() override;
+    bool IsSimulating() override;
+    bool IsMonitoring() override;
+    bool IsConnected() override;
+    bool OnlineSyncMode() override;
+    void MarkProjectModified() override;
+    void SetModeText(const std::string& text) override;
+    void RunCompileCommand() override;
+    void UpdateScrollSizes() override;
+    void TakeUndoSnapshot() override;
+    void EnsureCursorVisible() override;
+    void Redraw(bool erase = true) override;
+    int32_t ClientHeight() override;
+    void ShowLadderError(int32_t code) override;
+    int32_t CurrentTool() override { return m_currentTool; }
+    void SetCurrentTool(int32_t tool) override;
+    void ResetPointer() override;
+    void SetPointerCursor(int32_t resource) override;
+    void FollowCursor(int32_t hitRow, int32_t hitColumn) override;
+    void ShowPopupMenu(const LadderPopupStates& states) override;
+    bool ProjectOpen() override;
+    bool CanUndo() override { return m_undo.CanUndo(); }
+    bool CanRedo() override { return m_undo.CanRedo(); }
+    void OpenSetValueDialog(const SetValueRequest&) override {}
+    int32_t InsertMode() override { return m_keys.InsertMode(); }
+    void SetSelectionShown() override { m_selectionShown = true; }
+    // A drag or select all has listed items (or marked a selection shown).
+    bool HasSelection() override { return m_selectionShown || !m_selection.Empty(); }
+    void ClearSelection() override;
+    void DeleteSelection() override;
+    void RelayoutRow(int32_t row, int32_t outputFlag) override;
+    void EditBlockComment(CLadderRow& row, const std::string& typedText) override;
+    void EditOutputComment(CLadderRow& row, const std::string& typedText) override;
+    void EditElementComment(CLadderRow& row, CLadderCell& cell) override;
+    std::optional<EntryDialogResult> RunEntryDialog(const EntryDialogRequest& request) override;
+    void FindAtCursor() override;
+    void ToggleMonitor() override;
+    void ShowInstructionHelp() override;
+    void ForceBit(const std::string& device) override;
+
+    // ---- HotKeyTableOwner ----------------------------------------------------
+    const HotKeyTable& DefaultHotKeys() const override { return m_keys.DefaultHotKeys(); }
+    const HotKeyTable& CurrentHotKeys() const override { return m_keys.hotKeys; }
+    const HotKeyTable& ReservedHotKeys() const override { return m_keys.ReservedKeys(); }
+    void SetHotKeys(const HotKeyTable& table) override { m_keys.hotKeys = table; }
+    void SaveHotKeys() override;
+
+    // ---- PrintableView -------------------------------------------------------
+    void PrintNow() override;
+    void PrintPreview() override;
+    void BeginPrinting(DrawContext& dc, PrintJobInfo& info) override;
+    void PrintPage(DrawContext& dc, PrintJobInfo& info) override;
+    void EndPrinting(DrawContext& dc, PrintJobInfo& info) override;
+    // Command 32882: the compile check and, while printConfirm is 1, the
+    // question, then the print.
+    void OnPrintProgram();
+    // A print job of this view is running: the screen paint is skipped.
+    bool PrintJobRunning() const { return m_printRunning; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void showEvent(QShowEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    class SearchHost;
+
     // Moves the cursor to the place and shows it.
     void MoveCursorTo(int32_t row, int32_t column, LadderRowKind kind, bool drawNow);
     void UpdateScrollBars();
     double Zoom() const;
     bool HandlePreTranslatedKey(QKeyEvent& key);
     void InstallCommands();
+    void RegisterCommands();
+    // The zoom commands: the shared factor, the frame's zoom box, a redraw.
+    void SetZoom(float zoom);
+    // The main window around the view; null while the view has none.
+    CMainFrame* MainWindow() const;
+    // The hit test of a viewport point at logical coordinates.
+    LadderPointerPlace PlaceAt(QPoint viewportPoint);
+    // Starts a fresh undo history for the shown program when it changed.
+    void StartHistoryIfNewProgram();
+    // Runs the ladder print or preview (list modes: the list job).
+    bool RunPrint(bool preview, LadderPrintStart start);
+    void RunComment(const std::function<int32_t()>& edit);
 
     MainFrame& m_frame;
     CLadderCellPainter m_cellPainter;
@@ -105,9 +227,33 @@ private:
     CLadderProgram* m_program = nullptr;
     CommandMap m_commands;
     std::function<void(std::vector<std::string>)> m_watchSink;
-    std::function<void(int32_t)> m_keyHandler;
     // The main window's router while the view's commands are installed in it.
     CommandRouter* m_router = nullptr;
+
+    // Editing state.
+    int32_t m_currentTool = 0;
+    int32_t m_errorCode = 0;
+    std::string m_errorText;
+    std::string m_modeText;
+    int32_t m_printConfirm = 1;
+    bool m_printRunning = false;
+    bool m_selectionShown = false;
+    // The program the undo history belongs to.
+    const CLadderProgram* m_historyProgram = nullptr;
+
+    // The editing parts (constructed in this order; each may use the ones
+    // above it).
+    LadderSelection m_selection;
+    LadderUndoHistory m_undo;
+    LadderClipboard m_clipboard;
+    InstructionInput m_input{*this};
+    LadderKeyHandler m_keys{*this, m_input};
+    std::unique_ptr<SearchHost> m_searchHost;
+    std::unique_ptr<LadderSearchCommands> m_search;
+    LadderMouseEditing m_mouse{*this, m_input, m_selection};
+    LadderPrintJob m_printJob;
+    ListPrintJob m_listJob;
+    std::unique_ptr<LadderEditParts> m_editParts;
 };
 
 // Makes the ladder view the main frame's editor of ladder programs; the

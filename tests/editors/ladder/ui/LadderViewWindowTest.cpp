@@ -1,19 +1,10 @@
 // The ladder view in the real main window: a new ladder project shows it,
 // it paints the document's active program, goes to a step through its
 // dialog, jumps to an error and takes the keys the menus must not have.
-#include "app/MainFrame.h"
-#include "app/ui/CMainFrame.h"
-#include "compile/CBooleanToLadder.h"
-#include "compile/InstallCompileHooks.h"
-#include "document/ProjectDocument.h"
 #include "editors/ladder/LadderZoom.h"
-#include "editors/ladder/ui/CLadderView.h"
 #include "editors/ladder/ui/CLocateDlg.h"
+#include "editors/ladder/ui/LadderViewFixture.h"
 #include "platform/qt/QtControls.h"
-#include "support/IlCorpus.h"
-#include "support/ResourceLibrary.h"
-#include "support/ScriptedUiServices.h"
-#include "support/TempDir.h"
 #include "support/ui/Screenshot.h"
 
 #include <QApplication>
@@ -28,52 +19,6 @@
 
 namespace qv::test {
 namespace {
-
-class LadderFrame : public CMainFrame {
-public:
-    using CMainFrame::CMainFrame;
-    bool RunNewProjectDialog(NewProjectChoice& choice) override {
-        choice = {"KVX03-20MR", 1};
-        return true;
-    }
-};
-
-class LadderViewWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        UseResourceLibrary();
-        InstallCompileHooks();
-        RegisterLadderEditor();
-        window.resize(1200, 760);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
-        view = window.findChild<CLadderView*>();
-        ASSERT_NE(view, nullptr);
-    }
-
-    // Fills the document's ladder program as a compile of the lines leaves it.
-    CLadderProgram& Fill(const std::vector<std::string>& lines) {
-        CLadderProgram& program = *window.Frame().GetProjectDoc()->GetActiveLadderProgram();
-        program.m_steps = IlRows(lines);
-        std::vector<TextEntry> statements = program.m_steps;
-        CBooleanToLadder converter;
-        converter.statements = &statements;
-        converter.program = &program;
-        EXPECT_EQ(converter.Convert(), 1);
-        program.LayoutNetworks();
-        program.RebuildRowGroups();
-        program.m_steps = statements;
-        view->Refresh();
-        QTest::qWait(20);
-        return program;
-    }
-
-    ScriptedUiServices ui;
-    TempDir dir;
-    LadderFrame window{dir.Path()};
-    CLadderView* view = nullptr;
-};
 
 const std::vector<std::string> kProgram = {
     "LD X000",  "OR Y000",  "ANI X001",    "OUT Y000",        //
@@ -149,23 +94,30 @@ TEST_F(LadderViewWindow, JumpToErrorPutsTheCursorOnTheStatementsCell) {
 }
 
 TEST_F(LadderViewWindow, KeysTheMenusMustNotTakeReachTheKeyHandler) {
-    std::vector<int32_t> keys;
-    view->SetKeyHandler([&keys](int32_t key) { keys.push_back(key); });
-    view->setFocus();
+    // Each key is made the horizontal-line key: reaching the key handler
+    // as the plain function key draws a line at the cursor.
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        int32_t code;
+        HotKeyEntry entry;
     } cases[] = {
-        {Qt::Key_F4, Qt::ControlModifier, 0x73},
-        {Qt::Key_F6, Qt::ControlModifier, 0x75},
-        {Qt::Key_F5, Qt::ShiftModifier, 0x74},
-        {Qt::Key_F5, Qt::ControlModifier, 0x74},
+        {Qt::Key_F4, Qt::ControlModifier, {0, 1, HotKeyCode::F1 + 3}},
+        {Qt::Key_F6, Qt::ControlModifier, {0, 1, HotKeyCode::F1 + 5}},
+        {Qt::Key_F5, Qt::ShiftModifier, {1, 0, HotKeyCode::F1 + 4}},
+        {Qt::Key_F5, Qt::ControlModifier, {0, 1, HotKeyCode::F1 + 4}},
     };
     for (const Case& c : cases) {
-        keys.clear();
+        CLadderProgram& program = Fill({"LD X000", "OUT Y000", "END"});
+        program.cursorRow = 0;
+        program.cursorColumn = 1;
+        HotKeyTable table = view->CurrentHotKeys();
+        table[HotKeyAction::HorizontalLine] = c.entry;
+        view->SetHotKeys(table);
+        view->setFocus();
         QTest::keyClick(view, c.key, c.modifiers);
-        EXPECT_EQ(keys, std::vector<int32_t>{c.code}) << c.key;
+        const CLadderCell* cell = program.GetRow(0)->GetCellAt(1);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->kind, CellHorizontalLine) << c.key;
     }
     // Ctrl+F4 left the ladder window open.
     EXPECT_EQ(window.findChild<CLadderView*>(), view);

@@ -1,0 +1,73 @@
+#include "editors/ladder/ui/CLadderViewSearchHost.h"
+
+#include "app/MainFrame.h"
+#include "app/ui/CMainFrame.h"
+#include "document/FindAllSearch.h"
+#include "document/ProjectCommandHost.h"
+#include "document/ProjectDocument.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace qv {
+
+std::vector<ProgramEntry>* CLadderView::SearchHost::Programs() {
+    ProjectDocument* doc = m_view.m_frame.GetProjectDoc();
+    return doc ? &doc->programs : nullptr;
+}
+
+int32_t CLadderView::SearchHost::ShownProgramIndex() {
+    const ProjectDocument* doc = m_view.m_frame.GetProjectDoc();
+    if (!doc || !doc->IsValidProgramIndex(doc->activeProgramIndex)) return -1;
+    // An SFC program's ladder block is not an entry of the list.
+    const ProgramEntry& entry = doc->programs[size_t(doc->activeProgramIndex)];
+    const CProgramUnit* shown = m_view.GetCurrentProgram();
+    return shown && entry.program.get() == shown ? doc->activeProgramIndex : -1;
+}
+
+CLadderProgram* CLadderView::SearchHost::ShownProgram() {
+    return m_view.GetCurrentProgram();
+}
+
+CDeviceCommentStore& CLadderView::SearchHost::DeviceComments() {
+    // The commands run only while the view shows a program of a document.
+    return m_view.m_frame.GetProjectDoc()->GetDeviceComments();
+}
+
+void CLadderView::SearchHost::RedrawShownProgram() {
+    m_view.Refresh();
+}
+
+void CLadderView::SearchHost::ShowHit(const LadderFindResult& hit) {
+    const int32_t pending = m_pendingProgram;
+    m_pendingProgram = -1;
+    if (pending < 0 || hit.program < 0) {
+        m_view.MoveCursorTo(hit.row, hit.column, RowNormal, false);
+        return;
+    }
+    FindHit shown;
+    shown.kind = hit.kind;
+    shown.program = hit.program;
+    shown.row = hit.row;
+    shown.column = hit.column;
+    MainFrame* frame = &m_view.m_frame;
+    if (hit.kind == ProgramKind::Ladder) {
+        // Same kind: this view stays and shows the other program.
+        frame->ShowFindHit(shown);
+        return;
+    }
+    QTimer::singleShot(0, qApp, [frame, shown] { frame->ShowFindHit(shown); });
+}
+
+void CLadderView::SearchHost::TakeUndoSnapshot() {
+    m_view.TakeUndoSnapshot();
+}
+
+void CLadderView::SearchHost::OpenFindAllWindow(const std::string& preset) {
+    if (CMainFrame* main = m_view.MainWindow()) {
+        main->ResetFindAll(&preset);
+        main->RunDocumentDialog(DocumentDialog::FindAll);
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,305 @@
+// The ladder view as an editor in the real main window: keys of the hot-key
+// table and the entry dialog build a rung, the mouse moves the cursor,
+// selects and opens the popup menu, and the edit commands undo, redo, copy
+// and paste through the view's command map.
+#include "app/hotkeys/HotKeyEntry.h"
+#include "controls/ui/CIOComboBox.h"
+#include "core/services/CResTextService.h"
+#include "editors/ladder/LadderKeyHandler.h"
+#include "editors/ladder/LadderZoom.h"
+#include "editors/ladder/ui/CElementCommentDlg.h"
+#include "editors/ladder/ui/CLadderIODlg.h"
+#include "editors/ladder/ui/LadderViewFixture.h"
+#include "platform/qt/QtControls.h"
+#include "support/LadderRowText.h"
+#include "support/ui/Screenshot.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace qv::test {
+namespace {
+
+constexpr uint32_t kUndo = 57643;
+constexpr uint32_t kRedo = 32796;
+constexpr uint32_t kCopy = 57634;
+constexpr uint32_t kPaste = 57637;
+
+class LadderViewEditing : public LadderViewWindow {
+protected:
+    // Answers the next entry dialog with a statement (OK), or cancels it.
+    void AnswerEntry(const QString& statement, bool* seen = nullptr, int32_t* picture = nullptr) {
+        WhenModal<CLadderIODlg>(
+            [statement, picture](CLadderIODlg& dialog) {
+                if (picture) *picture = dialog.initialPicture;
+                if (statement.isEmpty()) {
+                    dialog.reject();
+                    return;
+                }
+                auto* box = FindControl<CIOComboBox>(dialog, CLadderIODlg::kStatementBoxId);
+                ASSERT_NE(box, nullptr);
+                box->lineEdit()->setText(statement);
+                box->hidePopup();
+                QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
+                if (dialog.isVisible()) {
+                    ADD_FAILURE() << "the dialog refused " << statement.toStdString() << ": "
+                                  << dialog.ErrorCode();
+                    dialog.reject();
+                }
+            },
+            seen);
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        view->setFocus();
+        QTest::keyClick(view, key, modifiers);
+        QApplication::processEvents();
+    }
+
+    // The viewport point of the middle of a cell (column -1: the label column).
+    QPoint CellPoint(int32_t row, int32_t column) {
+        view->viewport()->repaint();
+        const int32_t w = view->Painter().Geometry().cellWidth;
+        const CLadderRow* r = Program().GetRow(row);
+        EXPECT_NE(r, nullptr);
+        const int32_t x = column < 0 ? int32_t(w * 0.65) : int32_t((column + 1.3) * w) + w / 2;
+        const int32_t y = (r ? r->yPosition : 0) + LadderRowPitch(w) / 2;
+        return {x - view->horizontalScrollBar()->value(), y - view->verticalScrollBar()->value()};
+    }
+
+    std::string Row(int32_t row) { return DescribeRow(*Program().GetRow(row)); }
+};
+
+const std::vector<std::string> kTwoRungs = {"LD X000", "OUT Y000", "LD X001", "OUT Y001", "END"};
+
+TEST_F(LadderViewEditing, KeysOfTheHotKeyTableAndTheEntryDialogBuildARung) {
+    CLadderProgram& program = Program();
+    const size_t statesBefore = view->UndoHistory().UndoStateCount();
+    program.cursorRow = 0;
+    program.cursorColumn = 0;
+    // F9: the open contact key of the default table.
+    bool seen = false;
+    int32_t picture = -1;
+    AnswerEntry(QStringLiteral("X000"), &seen, &picture);
+    Key(Qt::Key_F9);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(picture, 1);
+    // Ctrl+F11: the coil key.
+    seen = false;
+    AnswerEntry(QStringLiteral("Y000"), &seen, &picture);
+    Key(Qt::Key_F11, Qt::ControlModifier);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(picture, 5);
+    const std::string row = Row(0);
+    EXPECT_NE(row.find("X:X000"), std::string::npos) << row;
+    EXPECT_NE(row.find("(:Y000"), std::string::npos) << row;
+    // Each placement is an undo state of its own.
+    EXPECT_EQ(view->UndoHistory().UndoStateCount(), statesBefore + 2);
+    SaveScreenshot(window, QStringLiteral("ladder_view_typed_rung"));
+}
+
+TEST_F(LadderViewEditing, ACancelledEntryDialogPlacesNothing) {
+    Fill(kTwoRungs);
+    Program().cursorRow = 0;
+    Program().cursorColumn = 1;
+    const std::string before = Row(0);
+    bool seen = false;
+    AnswerEntry(QString(), &seen);
+    Key(Qt::Key_F9);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(Row(0), before);
+}
+
+TEST_F(LadderViewEditing, ARefusedEditShowsTheLadderErrorText) {
+    CLadderProgram& program = Fill(kTwoRungs);
+    // A contact on the last cell of the last row is refused with ladder
+    // error 31.
+    program.cursorRow = program.rowCount - 1;
+    program.cursorColumn = program.GetRow(program.cursorRow)->CellCount() - 2;
+    Key(Qt::Key_F9);
+    EXPECT_EQ(view->ErrorCode(), 31);
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back(), CResTextService::Instance()->FindLadErrorStr(31));
+    EXPECT_EQ(view->ErrorText(), ui.shown.back());
+}
+
+TEST_F(LadderViewEditing, InsertSwitchesTheModeTextOfTheStatusPane) {
+    const QString overwrite = window.StatusPaneText(5);
+    Key(Qt::Key_Insert);
+    EXPECT_EQ(view->Keys().InsertMode(), 1);
+    EXPECT_NE(window.StatusPaneText(5), overwrite);
+    Key(Qt::Key_Insert);
+    EXPECT_EQ(window.StatusPaneText(5), overwrite);
+}
+
+TEST_F(LadderViewEditing, AClickMovesTheCursorAndAPressOffTheCellsDoesNot) {
+    CLadderProgram& program = Fill(kTwoRungs);
+    program.cursorRow = 0;
+    program.cursorColumn = -1;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(1, 0));
+    EXPECT_EQ(program.cursorRow, 1);
+    EXPECT_EQ(program.cursorColumn, 0);
+    // Far below the last row: no used cell there.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(20, view->viewport()->height() - 5));
+    EXPECT_EQ(program.cursorRow, 1);
+    EXPECT_EQ(program.cursorColumn, 0);
+}
+
+TEST_F(LadderViewEditing, ADragSelectsTheCellsItCrossesAndTheyPaintSelected) {
+    CLadderProgram& program = Fill(kTwoRungs);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, CellPoint(0, 0));
+    QTest::mouseMove(view->viewport(), CellPoint(0, 1));
+    QTest::mouseMove(view->viewport(), CellPoint(1, 1));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, CellPoint(1, 1));
+    ASSERT_FALSE(view->Selection().Empty());
+    int32_t marked = 0;
+    for (int32_t r : {0, 1})
+        for (int32_t c : {0, 1})
+            if (const CLadderCell* cell = program.GetRow(r)->GetCellAt(c)) marked += cell->selected;
+    EXPECT_EQ(marked, 4);
+    view->viewport()->repaint();
+    SaveScreenshot(window, QStringLiteral("ladder_view_selection"));
+    // A click elsewhere drops the selection.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(0, 0));
+    EXPECT_TRUE(view->Selection().Empty());
+    EXPECT_EQ(program.GetRow(1)->GetCellAt(1)->selected, 0);
+}
+
+TEST_F(LadderViewEditing, ARightClickOpensPopupMenu139WithTheUndoState) {
+    Fill(kTwoRungs);
+    // The filled program is the only state.
+    view->ClearUndoHistory();
+    view->TakeUndoSnapshot();
+    bool opened = false;
+    bool undoEnabled = true;
+    QStringList items;
+    QTimer::singleShot(100, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        opened = true;
+        EXPECT_EQ(menu->objectName(), QStringLiteral("139"));
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            items << action->objectName();
+            if (action->objectName() == QStringLiteral("57643")) undoEnabled = action->isEnabled();
+        }
+        SaveScreenshot(*menu, QStringLiteral("ladder_view_popup_menu"));
+        menu->close();
+    });
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, CellPoint(0, 0));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(items, (QStringList{"57643", "32796", "32862", "32863", "32864", "32865", "32866", "32867",
+                                  "32868", "32845"}));
+    // A single state: nothing to undo yet.
+    EXPECT_FALSE(undoEnabled);
+}
+
+TEST_F(LadderViewEditing, APopupMenuCommandReachesTheView) {
+    CLadderProgram& program = Fill(kTwoRungs);
+    QTimer::singleShot(100, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        auto* copy = menu->findChild<QAction*>(QStringLiteral("32863"));
+        ASSERT_NE(copy, nullptr);
+        menu->setActiveAction(copy);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    // The popup's copy takes the contact under the pointer (the cursor).
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(0, 0));
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, CellPoint(0, 0));
+    program.cursorRow = 1;
+    program.cursorColumn = 1;
+    EXPECT_TRUE(window.RunCommand(kPaste));
+    const CLadderCell* pasted = Program().GetRow(1)->GetCellAt(1);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(Program().GetCellStatementText(*Program().GetRow(1), *pasted), "LD X000") << Row(1);
+}
+
+TEST_F(LadderViewEditing, UndoAndRedoRestoreTheRows) {
+    CLadderProgram& program = Fill(kTwoRungs);
+    view->TakeUndoSnapshot();
+    const std::vector<std::string> before = DescribeRows(program);
+    program.cursorRow = 0;
+    program.cursorColumn = 0;
+    Key(Qt::Key_F5); // a horizontal line over the contact
+    const std::vector<std::string> after = DescribeRows(program);
+    ASSERT_NE(after, before);
+    EXPECT_TRUE(window.RunCommand(kUndo));
+    EXPECT_EQ(DescribeRows(Program()), before);
+    EXPECT_TRUE(window.RunCommand(kRedo));
+    EXPECT_EQ(DescribeRows(Program()), after);
+}
+
+TEST_F(LadderViewEditing, CopyAndPasteAnElementThroughTheCommands) {
+    CLadderProgram& program = Fill(kTwoRungs);
+    program.cursorRow = 0;
+    program.cursorColumn = 0;
+    EXPECT_TRUE(window.RunCommand(kCopy));
+    program.cursorRow = 1;
+    program.cursorColumn = 1;
+    EXPECT_TRUE(window.RunCommand(kPaste));
+    const CLadderCell* pasted = Program().GetRow(1)->GetCellAt(1);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->kind, CellOpenContact) << Row(1);
+    EXPECT_EQ(Program().GetCellStatementText(*Program().GetRow(1), *pasted), "LD X000");
+}
+
+TEST_F(LadderViewEditing, AToolCommandSetsTheToolAndItsCursorTwiceBackToTheArrow) {
+    CLadderProgram& program = Fill(kTwoRungs);
+    constexpr uint32_t kCoilTool = 32844;
+    EXPECT_TRUE(window.RunCommand(kCoilTool));
+    EXPECT_EQ(view->CurrentTool(), 9);
+    QTest::mouseMove(view->viewport(), CellPoint(1, 2));
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::CrossCursor);
+    // A click with the coil tool opens the entry dialog with the coil picture.
+    program.cursorRow = 0;
+    bool seen = false;
+    int32_t picture = -1;
+    AnswerEntry(QString(), &seen, &picture);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(1, 2));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(picture, 5);
+    EXPECT_TRUE(window.RunCommand(kCoilTool));
+    EXPECT_EQ(view->CurrentTool(), 0);
+    QTest::mouseMove(view->viewport(), CellPoint(1, 1));
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(LadderViewEditing, TheElementCommentToolEditsTheDevicesCommentThroughItsDialog) {
+    Fill(kTwoRungs);
+    constexpr uint32_t kElementCommentTool = 32746;
+    EXPECT_TRUE(window.RunCommand(kElementCommentTool));
+    const size_t statesBefore = view->UndoHistory().UndoStateCount();
+    bool seen = false;
+    WhenModal<CElementCommentDlg>(
+        [](CElementCommentDlg& dialog) {
+            auto* edit = FindControl<QLineEdit>(dialog, CElementCommentDlg::kIdComment);
+            ASSERT_NE(edit, nullptr);
+            edit->setText(QStringLiteral("start"));
+            SaveScreenshot(dialog, QStringLiteral("ladder_view_element_comment"));
+            QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
+        },
+        &seen);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, CellPoint(0, 0));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(window.Frame().GetProjectDoc()->GetDeviceComments().GetComment("X000"), "start");
+    EXPECT_GT(view->UndoHistory().UndoStateCount(), statesBefore);
+}
+
+TEST_F(LadderViewEditing, TheZoomBoxFollowsTheZoomCommands) {
+    SetLadderZoomFactor(1.0f);
+    QComboBox* combo = window.LadderZoomCombo();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_TRUE(window.RunCommand(CLadderView::kZoomInCommand));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("110%"));
+    EXPECT_TRUE(window.RunCommand(CLadderView::kZoomOutCommand));
+    EXPECT_TRUE(window.RunCommand(CLadderView::kZoomOutCommand));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("90%"));
+    SetLadderZoomFactor(1.0f);
+}
+
+} // namespace
+} // namespace qv::test

@@ -1,0 +1,114 @@
+#pragma once
+// A real main window with a new ladder project, for the ladder view's
+// window tests: the view it shows, a program filled as a compile of IL lines
+// leaves it, and modal dialogs answered from a timer.
+#include "app/MainFrame.h"
+#include "app/ui/CMainFrame.h"
+#include "compile/CBooleanToLadder.h"
+#include "compile/InstallCompileHooks.h"
+#include "document/ProjectDocument.h"
+#include "editors/ladder/ui/CLadderView.h"
+#include "support/IlCorpus.h"
+#include "support/ResourceLibrary.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+
+class LadderFrame : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    bool RunNewProjectDialog(NewProjectChoice& choice) override {
+        choice = {"KVX03-20MR", 1};
+        return true;
+    }
+    // A program named "second" (ladder unless the test says otherwise).
+    bool RunInsertProgramDialog(std::string& name, int32_t& language) override {
+        name = "second";
+        language = insertLanguage;
+        return true;
+    }
+    int32_t insertLanguage = 1;
+};
+
+class LadderViewWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The view's clipboard file goes to this test's folder, so that no
+        // copy of another test (or of the user) can be pasted.
+        const char* tmp = std::getenv("TMPDIR");
+        savedTmpDir = tmp ? std::optional<std::string>(tmp) : std::nullopt;
+        setenv("TMPDIR", dir.Path().c_str(), 1);
+        UseResourceLibrary();
+        InstallCompileHooks();
+        RegisterLadderEditor();
+        window.resize(1200, 760);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+        view = window.findChild<CLadderView*>();
+        ASSERT_NE(view, nullptr);
+    }
+
+    void TearDown() override {
+        if (savedTmpDir)
+            setenv("TMPDIR", savedTmpDir->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+
+    CLadderProgram& Program() { return *window.Frame().GetProjectDoc()->GetActiveLadderProgram(); }
+
+    // Fills the document's ladder program as a compile of the lines leaves it.
+    CLadderProgram& Fill(const std::vector<std::string>& lines) {
+        CLadderProgram& program = Program();
+        program.m_steps = IlRows(lines);
+        std::vector<TextEntry> statements = program.m_steps;
+        CBooleanToLadder converter;
+        converter.statements = &statements;
+        converter.program = &program;
+        EXPECT_EQ(converter.Convert(), 1);
+        program.LayoutNetworks();
+        program.RebuildRowGroups();
+        program.m_steps = statements;
+        view->Refresh();
+        QTest::qWait(20);
+        return program;
+    }
+
+    // Runs 'answer' on the modal widget of type T once it shows (polled
+    // from a timer, so that the code that opens it may block in exec()).
+    // Sets *seen when it ran.
+    template <typename T> static void WhenModal(std::function<void(T&)> answer, bool* seen = nullptr) {
+        QTimer::singleShot(20, [answer, seen] { PollModal<T>(answer, seen, 100); });
+    }
+    template <typename T>
+    static void PollModal(const std::function<void(T&)>& answer, bool* seen, int tries) {
+        if (auto* widget = dynamic_cast<T*>(QApplication::activeModalWidget())) {
+            if (seen) *seen = true;
+            answer(*widget);
+            return;
+        }
+        if (tries > 0)
+            QTimer::singleShot(20, [answer, seen, tries] { PollModal<T>(answer, seen, tries - 1); });
+    }
+
+    ScriptedUiServices ui;
+    TempDir dir;
+    LadderFrame window{dir.Path()};
+    CLadderView* view = nullptr;
+    std::optional<std::string> savedTmpDir;
+};
+
+} // namespace qv::test
