@@ -35,8 +35,10 @@ std::vector<MenuEntry> FileMenu(bool project) {
 std::vector<MenuEntry> ViewMenu(bool project) {
     std::vector<MenuEntry> items;
     if (project) {
-        items = {{32827, "IL(&I)"}, {32826, "Ladder(&A)"},   {32828, "SFC(&S)"},          {33000, "FBD(&F)"},
-                 Separator(),       {32845, "显示注释(&N)"}, {32969, "十六进制显示(&H)"}, Separator()};
+        items = {
+            {32827, "IL(&I)"}, {32826, "Ladder(&A)"},   {32828, "SFC(&S)"},          {33000, "FBD(&F)"},
+            Separator(),       {32845, "显示注释(&N)"}, {32969, "十六进制显示(&H)"}, {33004, "最大列数设置"},
+            Separator()};
     }
     items.push_back({32884, "主工具栏(&M)"});
     items.push_back({32885, "SFC编辑工具栏(&S)"});
@@ -70,6 +72,11 @@ std::vector<MenuEntry> MakeProjectMenu() {
                          {57634, "复制\tCtrl+C"},
                          {57637, "粘贴\tCtrl+V"},
                          {32879, "全选(&A)\tCtrl+A"},
+                         Separator(),
+                         {32797, "插入行"},
+                         {32769, "删除行"},
+                         {32829, "插入列"},
+                         {32830, "删除列"},
                          Separator(),
                          {32742, "查找...(&F)"},
                          {32741, "替换...(&R)"},

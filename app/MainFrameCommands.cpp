@@ -2,6 +2,7 @@
 // of the project, and the help files.
 #include "app/MainFrame.h"
 #include "compile/CompileCommand.h"
+#include "compile/LadderToolReset.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
@@ -40,6 +41,7 @@ void MainFrame::GotoProjectStep(int32_t step) {
 
 void MainFrame::OnCompile() {
     m_window.FocusFrame();
+    RequestLadderToolReset();
     if (!m_doc) return;
     if (m_viewKind == ViewKind::Ladder) {
         CLadderProgram* ladder = m_doc->GetActiveLadderProgram();
@@ -52,7 +54,11 @@ void MainFrame::OnCompile() {
             return ok;
         };
         context.programCapacity = m_doc->programCapacity;
+        // The column count saved by the maximum-columns command (or read
+        // with the program) becomes the program's column count.
+        context.requestedColumns = ladder->pendingColumns;
         const CompileCommandResult result = CompileOffline(*ladder, context);
+        ladder->pendingColumns = context.requestedColumns;
         if (EditorView* view = m_window.ActiveView()) view->Refresh();
         if (!result.ok) {
             Ui().MessageBox(result.messageId != CompileMessage::None ? ResourceString(result.messageId)

@@ -3,6 +3,7 @@
 // their enable rules, compile-all's report of a failed program, the error
 // list and the dialogs they open.
 #include "app/MainFrame.h"
+#include "compile/LadderToolReset.h"
 #include "document/ProjectCommandHost.h"
 #include "document/ProjectDocument.h"
 
@@ -21,6 +22,7 @@ public:
 
     void FocusMainFrame() override { m_frame.m_window.FocusFrame(); }
     void SetCompileAllFlag(int32_t flag) override { m_frame.m_compileAllFlag = flag; }
+    void RequestToolReset() override { RequestLadderToolReset(); }
 
     void ShowFailedProgram(int32_t index, int32_t kind, int32_t errorRow) override {
         m_frame.ActivateProgram(index);

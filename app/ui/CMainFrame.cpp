@@ -77,9 +77,10 @@ struct ToolButton {
     const char* glyph;
 };
 constexpr ToolButton kLadderTools[] = {
-    {32841, "-| |-"}, {32843, "-|/|-"}, {32869, "-|↑|-"}, {32870, "-|↓|-"}, {32844, "-( )-"},
-    {32873, "-[ ]-"}, {32857, "—"},     {32872, "/"},     {32856, "|"},     {32859, "×|"},
-    {32875, "┤ ├"},   {32876, "┤/├"},   {32877, "┤↑├"},   {32878, "┤↓├"},
+    {32874, "↖"},     {32841, "-| |-"}, {32843, "-|/|-"}, {32869, "-|↑|-"}, {32870, "-|↓|-"},
+    {32844, "-( )-"}, {32873, "-[ ]-"}, {32871, "[ ]"},   {32857, "—"},     {32872, "/"},
+    {32856, "|"},     {32859, "×|"},    {32875, "┤ ├"},   {32876, "┤/├"},   {32877, "┤↑├"},
+    {32878, "┤↓├"},   {32746, "注"},    {32748, "块"},    {32747, "出"},
 };
 
 QString MenuText(const char* utf8) {
@@ -747,6 +748,16 @@ bool CMainFrame::ToolTipEvent(QObject* watched, QEvent* event) {
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ToolTip && ToolTipEvent(watched, event)) return true;
+    // A hot key meets its command's state of this moment, not that of the
+    // last idle update: a disabled action would let the key through to the
+    // focus widget (Ctrl+V right after a copy).
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool function = key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35;
+        if (widget && widget->window() == this && (function || key->modifiers() != Qt::NoModifier))
+            m_actions->UpdateAll();
+    }
     // Ctrl+S saves wherever the focus is in the frame, also on held keys.
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -84,8 +84,16 @@ KeyModifiers ModifiersOf(const QInputEvent& event) {
     mods.ctrl = (event.modifiers() & Qt::ControlModifier) != 0;
     mods.shift = (event.modifiers() & Qt::ShiftModifier) != 0;
     if (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease) {
-        // Backtab is Tab with Shift, whatever the modifiers say.
-        if (static_cast<const QKeyEvent&>(event).key() == Qt::Key_Backtab) mods.shift = true;
+        // Backtab is Tab with Shift, whatever the modifiers say. A press of
+        // Ctrl or Shift itself counts the key as held (X11 reports the
+        // modifier only from the next event on), so that pressing Ctrl on
+        // the way to Ctrl+C is not an unmodified key.
+        const int key = static_cast<const QKeyEvent&>(event).key();
+        if (key == Qt::Key_Backtab) mods.shift = true;
+        if (event.type() == QEvent::KeyPress) {
+            if (key == Qt::Key_Control) mods.ctrl = true;
+            if (key == Qt::Key_Shift) mods.shift = true;
+        }
     }
     return mods;
 }

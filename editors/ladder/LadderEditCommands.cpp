@@ -125,10 +125,7 @@ void OnMaxColumns(LadderEditParts& parts) {
     LadderEditorHost& host = parts.host;
     CLadderProgram* program = host.Program();
     if (!program) return;
-    if (!parts.askMaxColumns) {
-        if (parts.editMaxColumns) parts.editMaxColumns();
-        return;
-    }
+    if (!parts.askMaxColumns) return;
     const int32_t minimum = MinimumColumns(*program);
     const std::optional<uint32_t> columns = parts.askMaxColumns(uint32_t(program->maxColumns), minimum);
     // The dialog refuses a count out of range; one that got through anyway

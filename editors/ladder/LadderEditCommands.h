@@ -51,9 +51,6 @@ struct LadderEditParts {
     // The insert mode of a paste.
     LadderKeyHandler& keys;
     LadderSearchCommands& search;
-    // Command 33004 when askMaxColumns is not set: the view runs the
-    // maximum-columns dialog and applies it itself.
-    std::function<void()> editMaxColumns;
     // Command 33004: the maximum-columns dialog (CMaxColumnsDlg) opened with
     // the program's column count and its minimum; the count after OK,
     // nothing after Cancel. The command applies it.

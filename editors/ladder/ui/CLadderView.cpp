@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/EditorViews.h"
+#include "compile/LadderToolReset.h"
 #include "controls/ui/ListQtInput.h"
 #include "core/file/FileFormatVersion.h"
 #include "core/services/PzSettings.h"
@@ -65,7 +66,8 @@ CLadderView::~CLadderView() {
 void CLadderView::RegisterCommands() {
     MainFrame* owner = &m_frame;
     m_editParts.reset(
-        new LadderEditParts{*this, m_selection, m_undo, m_clipboard, m_keys, *m_search, {}, {}, {}, {}});
+        new LadderEditParts{*this, m_selection, m_undo, m_clipboard, m_keys, *m_search, {}, {}, {}});
+    m_editParts->takeToolReset = TakeLadderToolReset;
     m_editParts->askMaxColumns = [this](uint32_t columns, int32_t minimum) -> std::optional<uint32_t> {
         CMaxColumnsDlg dialog(columns, minimum, this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -139,7 +139,6 @@ protected:
                           clipboard,
                           keys,
                           search,
-                          {},
                           [this](uint32_t, int32_t) { return columnsAnswer; },
                           [this](int32_t shown) { shownInProject.push_back(shown); },
                           [this] { return std::exchange(toolReset, false); }};

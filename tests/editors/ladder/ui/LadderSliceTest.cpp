@@ -378,13 +378,15 @@ TEST_F(LadderSlice, ARungCopiedInOneProgramIsPastedIntoAnotherAndDevicesReplaced
     ASSERT_EQ(window.Frame().CurrentProgram(), 0);
 
     // The two rows of the rung, dragged over in the label column and
-    // copied from the edit menu.
+    // copied with Ctrl+C (Ctrl pressed on its own first keeps the selection).
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, CellCentre(0, -1));
     QTest::mouseMove(view->viewport(), CellCentre(1, -1));
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, CellCentre(1, -1));
     ASSERT_FALSE(view->Selection().Empty());
     Shot("slice_8_rows_selected");
-    ASSERT_TRUE(window.RunCommand(LadderEditCommand::Copy));
+    Key(Qt::Key_Control);
+    ASSERT_FALSE(view->Selection().Empty());
+    Key(Qt::Key_C, Qt::ControlModifier);
 
     // Pasted at the label column of the second program.
     Key(Qt::Key_Tab, Qt::ControlModifier);

@@ -9,6 +9,7 @@
 #include "editors/ladder/LadderZoom.h"
 #include "editors/ladder/ui/CElementCommentDlg.h"
 #include "editors/ladder/ui/CLadderIODlg.h"
+#include "editors/ladder/ui/CMaxColumnsDlg.h"
 #include "editors/ladder/ui/LadderViewFixture.h"
 #include "platform/qt/QtControls.h"
 #include "support/LadderRowText.h"
@@ -299,6 +300,39 @@ TEST_F(LadderViewEditing, TheZoomBoxFollowsTheZoomCommands) {
     EXPECT_TRUE(window.RunCommand(CLadderView::kZoomOutCommand));
     EXPECT_EQ(combo->currentText(), QStringLiteral("90%"));
     SetLadderZoomFactor(1.0f);
+}
+
+} // namespace
+} // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// The frame's compile applies the count the maximum-columns dialog saved and
+// raises the tool reset that drops the output-comment tool.
+TEST_F(LadderViewEditing, TheMaximumColumnsDialogWidensTheRowsThroughTheFramesCompile) {
+    CLadderProgram& program = Fill(kTwoRungs);
+    ASSERT_EQ(program.maxColumns, 10);
+    WhenModal<CMaxColumnsDlg>([](CMaxColumnsDlg& dialog) {
+        auto* edit = FindControl<QLineEdit>(dialog, CMaxColumnsDlg::kColumnsEditId);
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("14"));
+        QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
+    });
+    ASSERT_TRUE(window.RunCommand(33004));
+    EXPECT_EQ(program.maxColumns, 14);
+    EXPECT_EQ(program.GetRowCellCount(0), 15);
+    EXPECT_EQ(Row(0).substr(Row(0).size() - 6), "(:Y000");
+}
+
+TEST_F(LadderViewEditing, ACompileDropsTheOutputCommentTool) {
+    Fill(kTwoRungs);
+    constexpr uint32_t kOutputCommentTool = 32747;
+    ASSERT_TRUE(window.RunCommand(kOutputCommentTool));
+    EXPECT_EQ(view->CurrentTool(), 17);
+    ASSERT_TRUE(window.RunCommand(32744));
+    EXPECT_EQ(view->CurrentTool(), 0);
 }
 
 } // namespace
