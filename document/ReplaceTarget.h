@@ -6,6 +6,7 @@
 #include "document/ReplaceSeries.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace qv {
 
@@ -24,5 +25,9 @@ public:
     // Replaces the old device by the new one; param as ReplaceParam.
     virtual void SendReplace(const ReplaceRequest& request, int32_t param) = 0;
 };
+
+// The dialogs ask for the active view at each request: a hit in a program of
+// another kind replaces the view that took the previous one.
+using ReplaceTargetSource = std::function<ReplaceTarget*()>;
 
 } // namespace qv

@@ -58,7 +58,7 @@ void CMainFrame::RunDocumentDialog(DocumentDialog dialog) {
             .exec();
         break;
     case DocumentDialog::DeviceReplace:
-        CDeviceReplaceDlg(ActiveView(), markModified, this).exec();
+        CDeviceReplaceDlg(ReplaceTargetSource([this] { return ActiveView(); }), markModified, this).exec();
         break;
     case DocumentDialog::PasswordWizard: {
         // Setting or deleting the controller's own password needs a link.
@@ -72,7 +72,7 @@ void CMainFrame::RunDocumentDialog(DocumentDialog dialog) {
         break;
     }
     case DocumentDialog::Find:
-        CFindDlg(ActiveView(), this).exec();
+        CFindDlg(ReplaceTargetSource([this] { return ActiveView(); }), this).exec();
         break;
     case DocumentDialog::FindAll:
         if (!m_findAll) ResetFindAll(nullptr);

@@ -29,9 +29,9 @@ bool HasText(const QWidget& dialog, int id) {
 
 } // namespace
 
-CDeviceReplaceDlg::CDeviceReplaceDlg(ReplaceTarget* target, std::function<void()> markModified,
+CDeviceReplaceDlg::CDeviceReplaceDlg(ReplaceTargetSource target, std::function<void()> markModified,
                                      QWidget* parent)
-    : QtDialog(parent), m_target(target), m_markModified(std::move(markModified)) {
+    : QtDialog(parent), m_target(std::move(target)), m_markModified(std::move(markModified)) {
     setWindowTitle(QStringLiteral("元件替换"));
     auto* layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -127,24 +127,29 @@ void CDeviceReplaceDlg::OnChangeNewDevice() {
         FindControl(*this, id)->setEnabled(enable);
 }
 
+ReplaceTarget* CDeviceReplaceDlg::Target() const {
+    return m_target ? m_target() : nullptr;
+}
+
 void CDeviceReplaceDlg::OnFindNext() {
-    if (!UpdateData(true) || !m_target) return;
+    if (!UpdateData(true) || !Target()) return;
     // A device search in the chosen direction.
-    m_target->SendFind(FindRequest{m_direction, m_oldDevice});
+    Target()->SendFind(FindRequest{m_direction, m_oldDevice});
 }
 
 void CDeviceReplaceDlg::OnReplace() {
-    if (!UpdateData(true) || !m_target) return;
-    m_target->SendReplace(ReplaceRequest{m_direction, m_oldDevice, m_newDevice}, KeepCommentsParam());
+    if (!UpdateData(true) || !Target()) return;
+    Target()->SendReplace(ReplaceRequest{m_direction, m_oldDevice, m_newDevice}, KeepCommentsParam());
     if (m_markModified) m_markModified();
 }
 
 void CDeviceReplaceDlg::OnReplaceSeries(int32_t extent) {
-    if (!UpdateData(true) || !m_target) return;
+    if (!UpdateData(true) || !Target()) return;
     const int32_t param = KeepCommentsParam() + extent;
-    SendReplaceSeries(
-        ReplaceRequest{m_direction, m_oldDevice, m_newDevice}, m_scope,
-        [this, param](const ReplaceRequest& request) { m_target->SendReplace(request, param); });
+    SendReplaceSeries(ReplaceRequest{m_direction, m_oldDevice, m_newDevice}, m_scope,
+                      [this, param](const ReplaceRequest& request) {
+                          if (ReplaceTarget* target = Target()) target->SendReplace(request, param);
+                      });
     if (m_markModified) m_markModified();
 }
 

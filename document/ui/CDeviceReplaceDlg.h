@@ -4,6 +4,7 @@
 // together. The dialog changes no program itself: it sends find and replace
 // requests to the active view (ReplaceTarget), which searches and edits.
 // The buttons stay open; Close ends the dialog.
+#include "document/ReplaceTarget.h"
 #include "platform/qt/QtDialog.h"
 
 #include <cstdint>
@@ -11,8 +12,6 @@
 #include <string>
 
 namespace qv {
-
-class ReplaceTarget;
 
 class CDeviceReplaceDlg : public QtDialog {
 public:
@@ -30,7 +29,13 @@ public:
 
     // target: the active view, null when there is none (the buttons then do
     // nothing); markModified: marks the project modified after a replace.
-    CDeviceReplaceDlg(ReplaceTarget* target, std::function<void()> markModified, QWidget* parent = nullptr);
+    // target: the active view, asked at each request.
+    CDeviceReplaceDlg(ReplaceTargetSource target, std::function<void()> markModified,
+                      QWidget* parent = nullptr);
+    // A fixed view.
+    CDeviceReplaceDlg(ReplaceTarget* target, std::function<void()> markModified, QWidget* parent = nullptr)
+        : CDeviceReplaceDlg(ReplaceTargetSource([target] { return target; }), std::move(markModified),
+                            parent) {}
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
@@ -49,7 +54,10 @@ private:
     void OnChangeNewDevice();
     int32_t KeepCommentsParam() const { return m_keepComments == 1 ? 1 : 0; }
 
-    ReplaceTarget* m_target;
+    // The active view now; null without one.
+    ReplaceTarget* Target() const;
+
+    ReplaceTargetSource m_target;
     std::function<void()> m_markModified;
     int32_t m_direction = 1;
     std::string m_newDevice;

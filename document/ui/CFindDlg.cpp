@@ -33,7 +33,8 @@ QGroupBox* RadioGroup(QWidget* dialog, const char* title,
 
 } // namespace
 
-CFindDlg::CFindDlg(ReplaceTarget* target, QWidget* parent) : QtDialog(parent), m_target(target) {
+CFindDlg::CFindDlg(ReplaceTargetSource target, QWidget* parent)
+    : QtDialog(parent), m_target(std::move(target)) {
     setWindowTitle(QStringLiteral("查找"));
     auto* layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -86,9 +87,10 @@ void CFindDlg::OnOK() {
 }
 
 void CFindDlg::OnFindNext() {
-    if (!UpdateData(true) || !m_target) return;
+    ReplaceTarget* target = m_target ? m_target() : nullptr;
+    if (!UpdateData(true) || !target) return;
     m_request = m_builder.Next(m_kind, m_direction, m_text);
-    m_target->SendFind(m_request);
+    target->SendFind(m_request);
 }
 
 } // namespace qv

@@ -5,14 +5,13 @@
 // "from the beginning" starts there, later presses go on downwards from the
 // hit until control 1052 re-arms it.
 #include "document/FindRequest.h"
+#include "document/ReplaceTarget.h"
 #include "platform/qt/QtDialog.h"
 
 #include <cstdint>
 #include <string>
 
 namespace qv {
-
-class ReplaceTarget;
 
 class CFindDlg : public QtDialog {
 public:
@@ -26,9 +25,12 @@ public:
     static constexpr int kIdInstruction = 1031;
     static constexpr int kIdRestart = 1052;
 
-    // target: the active view (null when there is none: Find next then does
-    // nothing).
-    explicit CFindDlg(ReplaceTarget* target, QWidget* parent = nullptr);
+    // target: the active view, asked at each Find next (null when there is
+    // none: Find next then does nothing).
+    explicit CFindDlg(ReplaceTargetSource target, QWidget* parent = nullptr);
+    // A fixed view.
+    explicit CFindDlg(ReplaceTarget* target, QWidget* parent = nullptr)
+        : CFindDlg(ReplaceTargetSource([target] { return target; }), parent) {}
 
     const FindRequest& LastRequest() const { return m_request; }
 
@@ -41,7 +43,7 @@ protected:
 private:
     void OnFindNext();
 
-    ReplaceTarget* m_target;
+    ReplaceTargetSource m_target;
     FindRequestBuilder m_builder;
     FindRequest m_request;
     std::string m_text;

@@ -101,7 +101,11 @@ void ShowInstructionHelp(const CLadderProgram* program, int32_t cursorRow, int32
         OpenWholeManual(manual, viewer);
         return;
     }
-    if (const char* topic = FindHelpTopic(key)) viewer.ShowTopic(manual, topic);
+    // A topic the table lacks stays silent; a manual that cannot be opened
+    // at the topic is reported as for the whole manual, since no help
+    // window of its own reports it here.
+    if (const char* topic = FindHelpTopic(key))
+        if (!viewer.ShowTopic(manual, topic)) Ui().MessageBox(ResourceString(kManualMissing), {}, MsgBox::Ok);
 }
 
 } // namespace qv

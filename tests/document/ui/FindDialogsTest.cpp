@@ -191,3 +191,26 @@ TEST_F(FindAllWindow, ResetShowsTheStoredTextSelectedAndNoResults) {
 
 } // namespace
 } // namespace qv
+
+namespace qv {
+namespace {
+
+// A hit in a program of another kind replaces the active view while the
+// dialog stays open: the next request goes to the view active then.
+TEST_F(FindDialog, EachRequestGoesToTheViewActiveAtThatMoment) {
+    RecordingView other;
+    ReplaceTarget* active = &view;
+    CFindDlg dialog(ReplaceTargetSource([&active] { return active; }));
+    ASSERT_TRUE(ShowActive(dialog));
+    Retype(FindControl<QLineEdit>(dialog, CFindDlg::kIdText), QStringLiteral("X0"));
+    Click(dialog, CFindDlg::kIdFindNext);
+    active = &other;
+    Click(dialog, CFindDlg::kIdFindNext);
+    active = nullptr;
+    Click(dialog, CFindDlg::kIdFindNext);
+    EXPECT_EQ(view.finds.size(), 1u);
+    EXPECT_EQ(other.finds.size(), 1u);
+}
+
+} // namespace
+} // namespace qv

@@ -19,7 +19,7 @@ struct RecordingViewer : ManualViewer {
     }
     bool ShowTopic(const std::string& path, const std::string& topic) override {
         topics.push_back(path + "::" + topic);
-        return true;
+        return manualExists;
     }
     bool manualExists = true;
     std::vector<std::string> opened, topics;
@@ -101,14 +101,18 @@ TEST(InstructionHelp, HelpKeyOpensTheManualOrItsPage) {
 }
 
 TEST(InstructionHelp, MissingManualIsReported) {
+    // On an empty cell (the whole manual) and on an instruction (its page).
     CLadderProgram program;
-    BuildRows(program, {". . . . . . . . . . ."});
-    test::ScriptedUiServices ui;
-    RecordingViewer viewer;
-    viewer.manualExists = false;
-    ShowInstructionHelp(&program, 0, 1, "/nowhere", viewer);
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0], test::Gbk("无法找到Help.chm"));
+    BuildRows(program, {". X:X000 . . . . . . . . ."});
+    for (const int32_t column : {1, 0}) {
+        SCOPED_TRACE(column);
+        test::ScriptedUiServices ui;
+        RecordingViewer viewer;
+        viewer.manualExists = false;
+        ShowInstructionHelp(&program, 0, column, "/nowhere", viewer);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0], test::Gbk("无法找到Help.chm"));
+    }
 }
 
 } // namespace
