@@ -136,7 +136,10 @@ void ILGridModel::RebuildWithComments(const CBooleanProgram& program, int32_t fi
                 InsertTextItem(n++, 0, line, kILCommentColour);
             break;
         default:
-            ++n;
+            // A row of no known kind still takes its item: the row mapping
+            // counts one item for it, and an item left out would shift every
+            // item after it.
+            InsertItem(n++);
             break;
         }
     }
@@ -157,9 +160,8 @@ void ILGridModel::RebuildWithoutComments(const CBooleanProgram& program, int32_t
     n = firstItem - 1;
     for (size_t r = size_t(firstRow); r < rows.size(); ++r) {
         const TextEntry& row = rows[r];
-        if (row.kind == BoolRowDeviceComment || row.kind == BoolRowOutputComment ||
-            row.kind == BoolRowBlockComment)
-            continue;
+        // Only statements have items here, as the row mapping counts them.
+        if (row.kind != BoolRowStatement) continue;
         ++n;
         if (ItemCount() < n + 1) InsertTextItem(n, 0, StepText(step), kILTextColour);
         FillStatementRow(ShownStatement(row.text, context), n, row.extra != 0, step);

@@ -288,5 +288,18 @@ TEST_F(ILGridModelTest, ValueRowsAreSkippedByTheItemRowMapping) {
     EXPECT_FALSE(grid.IsValueRow(0));
 }
 
+TEST_F(ILGridModelTest, RowOfUnknownKindKeepsTheItemsAfterItAligned) {
+    program.Rows() = {TextEntry{1, 0, "LD X000", 0}, Statement("OUT Y000")};
+    for (int32_t shown : {1, 0}) {
+        program.commentsShown = shown;
+        Refresh();
+        const int32_t item = grid.RowToItem(program, 1, false);
+        ASSERT_GE(item, 0) << shown;
+        EXPECT_EQ(Texts(grid, item)[1], "OUT") << shown;
+        EXPECT_EQ(grid.ItemToRow(program, item, false), 1) << shown;
+        EXPECT_EQ(grid.GetItemRowKind(program, grid.ItemCount() - 1, false), 0) << shown;
+    }
+}
+
 } // namespace
 } // namespace qv
