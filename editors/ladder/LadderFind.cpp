@@ -15,14 +15,7 @@ namespace qv {
 
 namespace {
 
-// What is searched: a device in canonical form, or a statement split into
-// its mnemonic and its operand text.
-struct Target {
-    bool instruction = false;
-    std::string text; // device, or the whole statement
-    std::string mnemonic;
-    std::string operands;
-};
+using Target = FindTarget;
 
 bool CellMatches(CLadderProgram& program, const CLadderRow& row, int32_t column, const Target& target) {
     const CLadderCell* cell = row.GetCellAt(column);
@@ -74,9 +67,10 @@ bool SearchShownProgram(CLadderProgram& program, const Target& target, bool forw
     return false;
 }
 
-// One whole program of the list; the cursor or current element moves only
-// on a hit.
-bool SearchProgram(ProgramEntry& entry, const Target& target, bool forward, LadderFindResult& result) {
+} // namespace
+
+bool SearchProgramEntry(ProgramEntry& entry, const FindTarget& target, bool forward,
+                        LadderFindResult& result) {
     if (!entry.program) return false;
     const SearchDirection direction = forward ? SearchDirection::Forward : SearchDirection::Backward;
     switch (entry.kind) {
@@ -130,6 +124,8 @@ bool SearchProgram(ProgramEntry& entry, const Target& target, bool forward, Ladd
     }
 }
 
+namespace {
+
 LadderFindResult Hit(int32_t program, int32_t kind, LadderFindResult result) {
     result.program = program;
     result.kind = kind;
@@ -166,7 +162,7 @@ LadderFindResult RunLadderFind(std::vector<ProgramEntry>& programs, int32_t acti
     const int32_t count = int32_t(programs.size());
     if (direction == 2) {
         for (int32_t i = 0; i < count; ++i)
-            if (SearchProgram(programs[size_t(i)], target, true, result))
+            if (SearchProgramEntry(programs[size_t(i)], target, true, result))
                 return Hit(i, programs[size_t(i)].kind, result);
         result.message = LadderFindMessage::ReachedEnd;
         return result;
@@ -183,11 +179,11 @@ LadderFindResult RunLadderFind(std::vector<ProgramEntry>& programs, int32_t acti
     if (active >= 0) {
         if (forward) {
             for (int32_t i = active + 1; i < count; ++i)
-                if (SearchProgram(programs[size_t(i)], target, true, result))
+                if (SearchProgramEntry(programs[size_t(i)], target, true, result))
                     return Hit(i, programs[size_t(i)].kind, result);
         } else {
             for (int32_t i = std::min(active, count) - 1; i >= 0; --i)
-                if (SearchProgram(programs[size_t(i)], target, false, result))
+                if (SearchProgramEntry(programs[size_t(i)], target, false, result))
                     return Hit(i, programs[size_t(i)].kind, result);
         }
     }

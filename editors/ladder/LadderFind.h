@@ -39,6 +39,22 @@ struct LadderFindResult {
     bool Found() const { return message == LadderFindMessage::None; }
 };
 
+// What is searched: a device in canonical form, or a statement (upper case)
+// split into its mnemonic and its operand text.
+struct FindTarget {
+    bool instruction = false;
+    std::string text; // device, or the whole statement
+    std::string mnemonic;
+    std::string operands;
+};
+
+// Searches one whole program of the list from its first position (forward)
+// or its last (backward) and puts the hit's place into the result's row and
+// column. A ladder program's cursor and an FBD program's current element
+// move only on a hit.
+bool SearchProgramEntry(ProgramEntry& entry, const FindTarget& target, bool forward,
+                        LadderFindResult& result);
+
 // Runs one find request of the view. 'programs' is the project's program
 // list, 'active' the index of the shown program in it (-1 when the shown
 // program is a block outside the list), 'shown' the program the view shows.
