@@ -40,9 +40,6 @@ public:
     // The kind of the action that undo or redo would apply; -1 when none.
     int32_t UndoKind() const;
     int32_t RedoKind() const;
-    // The numbered texts of the menu items that take back or redo a kind.
-    static int32_t UndoTextId(ILUndoKind kind) { return 61608 + int32_t(kind); }
-    static int32_t RedoTextId(ILUndoKind kind) { return 61601 + int32_t(kind); }
 
     // Both do nothing with an empty stack; each ends with a refresh of the list
     // and a recomputed has-errors flag.

@@ -1,6 +1,7 @@
 // Undo and redo of the IL editor's actions over a program's rows, with a
 // view stand-in that rebuilds device-comment rows from a comment table.
 #include "editors/il/ILUndo.h"
+#include "editors/il/ILViewCommands.h"
 
 #include "core/il/CBooleanProgram.h"
 #include "core/services/ResourceStrings.h"
@@ -380,10 +381,10 @@ TEST(ILUndo, ReplaceRestoresExactlyTheRowsItChanged) {
 
 TEST(ILUndo, MenuTextsFollowTheKind) {
     test::UseResourceLibrary();
-    EXPECT_EQ(ResourceString(ILUndo::UndoTextId(ILUndoKind::Insert)), test::Gbk("撤销(插入)"));
-    EXPECT_EQ(ResourceString(ILUndo::UndoTextId(ILUndoKind::ReplaceAll)), test::Gbk("撤销(全部替换)"));
-    EXPECT_EQ(ResourceString(ILUndo::RedoTextId(ILUndoKind::Insert)), test::Gbk("恢复(插入)"));
-    EXPECT_EQ(ResourceString(ILUndo::RedoTextId(ILUndoKind::Change)), test::Gbk("恢复(修改)"));
+    EXPECT_EQ(ResourceString(ILUndoMenuText(int32_t(ILUndoKind::Insert))), test::Gbk("撤销(插入)"));
+    EXPECT_EQ(ResourceString(ILUndoMenuText(int32_t(ILUndoKind::ReplaceAll))), test::Gbk("撤销(全部替换)"));
+    EXPECT_EQ(ResourceString(ILRedoMenuText(int32_t(ILUndoKind::Insert))), test::Gbk("恢复(插入)"));
+    EXPECT_EQ(ResourceString(ILRedoMenuText(int32_t(ILUndoKind::Change))), test::Gbk("恢复(修改)"));
 }
 
 } // namespace
