@@ -51,10 +51,4 @@ int32_t ILRedoMenuText(int32_t recordKind) {
     return recordKind >= 0 && recordKind <= 6 ? 61601 + recordKind : 0;
 }
 
-int32_t NextProgramIndex(int32_t current, int32_t programCount) {
-    if (programCount <= 0) return -1;
-    if (current < 0 || current + 1 >= programCount) return 0;
-    return current + 1;
-}
-
 } // namespace qv

@@ -48,8 +48,5 @@ bool IsILMenuEntryEnabled(int32_t entry, const ILViewState& state);
 // insert to 6 replace all); 0 for another kind.
 int32_t ILUndoMenuText(int32_t recordKind);
 int32_t ILRedoMenuText(int32_t recordKind);
-// The program Ctrl+Tab activates: the next one, the first after the last or
-// when none is current; -1 when the project has no programs.
-int32_t NextProgramIndex(int32_t current, int32_t programCount);
 
 } // namespace qv

@@ -7,6 +7,7 @@
 #include "core/services/ResourceStrings.h"
 #include "editors/ladder/BitForcing.h"
 #include "editors/ladder/InstructionInput.h"
+#include "editors/ladder/LadderCommentTools.h"
 #include "editors/ladder/LadderCursorKeys.h"
 #include "editors/ladder/LadderEditorHost.h"
 #include "platform/Paths.h"
@@ -42,10 +43,6 @@ constexpr std::array<ElementAction, kHotKeyToolCount> kElementActions{{
 
 // The order in which the actions of one key are tried.
 constexpr std::array<int32_t, kHotKeyToolCount> kDispatchOrder{1, 11, 8, 9, 6, 7, 10, 0, 4, 12, 2, 5, 13, 3};
-
-namespace Tool {
-enum : int32_t { ElementComment = 15, BlockComment = 16, OutputComment = 17 };
-}
 
 bool IsLetter(int32_t key) {
     return key >= int32_t(Vk::LetterA) && key <= int32_t(Vk::LetterZ);
@@ -395,20 +392,20 @@ void LadderKeyHandler::TypedEdit(CLadderProgram& p, const std::string& text) {
     if (!cell || (enter && cell->kind == CellConnector)) return;
     const bool lastRow = row->rowNumber == p.rowCount - 1;
     switch (m_host.CurrentTool()) {
-    case Tool::BlockComment:
+    case kToolBlockComment:
         if (lastRow)
             m_host.ShowLadderError(31);
         else
             m_host.EditBlockComment(*row, text);
         return;
-    case Tool::OutputComment:
+    case kToolOutputComment:
         if (!lastRow && int32_t(cell->kind) >= int32_t(CellCoil) &&
             int32_t(cell->kind) <= int32_t(CellSingleInstruction))
             m_host.EditOutputComment(*row, text);
         else
             m_host.ShowLadderError(31);
         return;
-    case Tool::ElementComment: {
+    case kToolElementComment: {
         if (lastRow || cell->kind == CellEnd || cell->kind == CellEmpty || cell->kind == CellHorizontalLine ||
             cell->kind == CellInverter || cell->kind == CellSingleInstruction) {
             m_host.ShowLadderError(31);

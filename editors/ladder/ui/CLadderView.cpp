@@ -2,6 +2,7 @@
 #include "editors/ladder/ui/CLadderViewSearchHost.h"
 
 #include "app/MainFrame.h"
+#include "app/NextProgram.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/EditorViews.h"
 #include "compile/LadderToolReset.h"
@@ -351,8 +352,8 @@ bool CLadderView::HandlePreTranslatedKey(QKeyEvent& key) {
             QTimer::singleShot(0, qApp, [frame] {
                 const ProjectDocument* doc = frame->GetProjectDoc();
                 if (!doc || doc->programs.empty()) return;
-                const int32_t next = frame->CurrentProgram() + 1;
-                frame->ActivateProgram(next < int32_t(doc->programs.size()) ? next : 0);
+                frame->ActivateProgram(
+                    NextProgramIndex(frame->CurrentProgram(), int32_t(doc->programs.size())));
                 frame->SelectActiveProgramItem();
             });
             return true;
