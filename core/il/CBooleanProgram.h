@@ -7,10 +7,10 @@
 // statement's code words (-1 for comment rows, 0 for a statement found
 // invalid), its kind a BooleanRowKind and its extra field the error mark
 // (1 when the statement was found invalid on reading, pasting or import).
-#include "core/program/CProgramUnit.h"
-#include "core/program/SearchDirection.h"
 #include "core/il/ILEditRecord.h"
 #include "core/il/ILNetworkSplitter.h"
+#include "core/program/CProgramUnit.h"
+#include "core/program/SearchDirection.h"
 
 #include <cstdint>
 #include <deque>
@@ -117,6 +117,9 @@ public:
     std::vector<std::string> GetRowDevices(int32_t row) const;
     static bool IsDeviceNumber(std::string_view text);
     static std::string MakeDeviceCommentText(std::string_view device, std::string_view comment);
+    // The device-comment rows of a statement's devices, in operand order,
+    // from the project comments (special devices fall back to their notes).
+    std::vector<std::string> DeviceCommentTexts(std::string_view statement) const;
     // "Device[X000]Comment" in the display language: the comment dialog's title.
     static std::string BuildCommentDisplay(std::string_view device);
 
@@ -170,8 +173,6 @@ private:
     bool WriteBlock(CFile& file, bool scrambled) const;
     // 1 when some statement row carries an error mark.
     int32_t RecomputeErrorFlag() const;
-    // The comment rows of a statement's devices, from the two comment stores.
-    std::vector<std::string> DeviceCommentTexts(std::string_view statement) const;
     // Index of the first statement row whose mnemonic the lookup finds, or -1.
     int32_t FindListedInstruction(int32_t (*lookup)(std::string_view)) const;
 };
