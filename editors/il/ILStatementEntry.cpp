@@ -129,7 +129,7 @@ bool ILStatementEntry::ChangeStatement(int32_t row, const std::string& text) {
         // Without the new row the edit would overwrite the statement that
         // insert mode is meant to keep.
         if (program.RowCount() <= before || row >= program.RowCount() ||
-            program.Rows()[size_t(row)].kind != BoolRowStatement)
+            program.Rows()[size_t(row)].kind != BoolRowStatement || program.Rows()[size_t(row)].text != "NOP")
             return false;
     }
     const std::string mnemonic = UpperFirstWord(text);
