@@ -198,6 +198,20 @@ TEST_F(ILCommentsTest, DeviceCommentDialogOutcomes) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
+TEST_F(ILCommentsTest, FirstProjectCommentOfANotedDeviceTakesOverItsNoteRow) {
+    CDeviceCommentStore notes;
+    notes.SetComment("D8000", "watchdog");
+    host.program.specialNotes = &notes;
+    Load({"MOV K1 D8000", "END"});
+    ASSERT_EQ(Rows(), (Lines{"MOV K1 D8000", ";D8000=watchdog", "END"}));
+    Select(0);
+    host.deviceCommentAnswers = {"mine"};
+    comments.OnDeviceComment();
+    EXPECT_EQ(Rows(), (Lines{"MOV K1 D8000", ";D8000=mine", "END"}));
+    ExpectDeviceRowsAsRebuilt();
+    ExpectGridAsRebuilt();
+}
+
 TEST_F(ILCommentsTest, DeviceCommentOfTwoNeighbouringRowsOfOneDevice) {
     store.SetComment("D0", "old");
     Load({"DMOV D0 D0", "END"});
@@ -456,6 +470,14 @@ TEST_F(ILCommentsTest, EditingALineCommentItem) {
         editor.UndoOfProgram().Undo();
         EXPECT_EQ(Rows(), (Lines{longText, "LD X000", "OUT Y000"}));
     }
+}
+
+TEST_F(ILCommentsTest, EditingALineCommentInTheLastRowKeepsTheEndItem) {
+    Load({"LD X000", "OUT Y000", "*two\r\nlines"});
+    host.lineCommentAnswers = {"one"};
+    comments.EditTextRow(BoolRowBlockComment, 2);
+    EXPECT_EQ(Rows(), (Lines{"LD X000", "OUT Y000", "*one"}));
+    ExpectGridAsRebuilt();
 }
 
 TEST_F(ILCommentsTest, EditingAnOutputCommentItemIsNotRecorded) {
