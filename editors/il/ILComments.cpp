@@ -359,6 +359,7 @@ bool ILComments::EditOutputComment(int32_t row) {
     CBooleanProgram* program = m_editor.Program();
     if (!program || row < 0 || row >= program->RowCount()) return false;
     TextEntry& entry = program->Rows()[size_t(row)];
+    if (entry.kind != BoolRowOutputComment) return false; // never a statement turned into a comment
     m_editor.savedRow = entry;
     const std::optional<std::string> text =
         m_editor.Host().RunOutputCommentDialog(entry.text.empty() ? std::string() : entry.text.substr(1));

@@ -490,6 +490,11 @@ TEST_F(ILCommentsTest, EditingAnOutputCommentItemIsNotRecorded) {
     EXPECT_EQ(editor.FirstSelected(), 2);
     EXPECT_FALSE(editor.UndoOfProgram().CanUndo());
     EXPECT_GT(host.modified, 0);
+
+    // An item of another kind is left alone.
+    comments.EditTextRow(BoolRowOutputComment, 1);
+    EXPECT_EQ(Rows(), (Lines{"LD X000", "OUT Y000", "<new"}));
+    EXPECT_EQ(host.outputCommentOpenings.size(), 1u);
 }
 
 TEST_F(ILCommentsTest, CommentCommandsDoNothingWhileMonitoringOrWithoutSelection) {
