@@ -96,10 +96,13 @@ void ILComments::HideComments() {
     std::vector<ILGridItem> kept;
     kept.reserve(items.size());
     std::vector<int32_t> newIndex(items.size(), -1);
+    // Value items exist only while values are shown; otherwise a statement
+    // shown whole (an invalid one) could pass for one.
+    const bool valueRows = m_editor.ValueRowsShown();
     size_t r = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         const ILGridItem& cells = items[i];
-        if (IsValueItem(cells)) {
+        if (valueRows && IsValueItem(cells)) {
             // A value item carrying a device comment stands for that row.
             if (cells[3].text.starts_with(';')) ++r;
             newIndex[i] = int32_t(kept.size());

@@ -365,7 +365,11 @@ TEST_F(ILCommentsTest, HidingAndShowingGivesTheGridOfAFreshRebuild) {
     // The second display line of the line comment begins with ";": it is
     // still a line of the comment, not a device comment.
     const std::string lineComment = "*" + std::string(69, 'c') + ";not a device";
-    Load({lineComment, "LD X000", "OUT Y000", "<lamp", "*two\r\nlines", "LD X001", "OUT Y001", "END"});
+    // An invalid statement is shown whole in column 1, which may begin with
+    // "(" like a value item's.
+    Load({lineComment, "LD X000", "OUT Y000", "<lamp", "*two\r\nlines", "LD X001", "(oops", "<after", "END"});
+    host.program.Rows()[7].extra = 1;
+    editor.RefreshList(0, 0);
     Select(4); // OUT Y000
     ASSERT_EQ(editor.CellText(4, 1), "OUT");
 
@@ -381,7 +385,7 @@ TEST_F(ILCommentsTest, HidingAndShowingGivesTheGridOfAFreshRebuild) {
     EXPECT_EQ(host.program.commentsShown, 1);
     EXPECT_EQ(editor.CellText(editor.FirstSelected(), 2), "X001");
     ExpectGridAsRebuilt();
-    EXPECT_EQ(editor.ItemCount(), 12);
+    EXPECT_EQ(editor.ItemCount(), 13);
 }
 
 TEST_F(ILCommentsTest, ShowingRebuildsDeviceCommentsChangedMeanwhile) {
