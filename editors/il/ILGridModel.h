@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -53,6 +54,9 @@ public:
     void InsertItem(int32_t item, ILGridItem cells = {});
     void DeleteItem(int32_t item);
     void SetCell(int32_t item, int32_t column, std::string text, Colour colour = kILTextColour);
+    // All items at once, for changes that touch items all over the grid
+    // (one pass instead of an insert or delete per item).
+    void ReplaceItems(std::vector<ILGridItem> items) { m_items = std::move(items); }
 
     // Rebuilds the grid from 'firstItem' on, the first statement shown
     // getting step 'firstStep'; -1 leaves only the end item. Returns the
