@@ -8,6 +8,7 @@
 #include "editors/il/ILEditor.h"
 #include "editors/il/ILEditorHost.h"
 #include "editors/il/ILReplaceHost.h"
+#include "editors/il/ILRowRewrite.h"
 #include "editors/ladder/DeviceTokenReplace.h"
 #include "editors/ladder/LadderReplace.h"
 #include "platform/UiServices.h"
@@ -183,13 +184,14 @@ int32_t ILReplace::ReplaceInShownProgram(const std::string& oldDevice, const std
     CBooleanProgram* program = m_editor.Program();
     if (!program) return 0;
     std::vector<ILReplacedRow> replaced;
+    std::vector<ILRowRewrite> rewrites;
     // A new text without a device (a K constant) is refused in every row.
     if (!oldDevice.empty() && CBooleanProgram::HasDeviceOperand(newDevice)) {
-        // The rows are rewritten in one pass; the undo position of a row is
-        // the number of rows before it that are not device-comment rows.
+        // The undo position of a row is the number of rows before it that
+        // are not device-comment rows; the rows are rewritten after the scan.
         int32_t position = 0;
         for (int32_t row = 0; row < program->RowCount(); ++row) {
-            TextEntry& entry = program->Rows()[size_t(row)];
+            const TextEntry& entry = program->Rows()[size_t(row)];
             if (entry.kind == BoolRowDeviceComment) continue;
             const int32_t at = position++;
             if (!IsStatementRow(entry) || entry.text.find(oldDevice) == std::string::npos ||
@@ -202,11 +204,11 @@ int32_t ILReplace::ReplaceInShownProgram(const std::string& oldDevice, const std
             change.after.text = statement;
             change.after.stepCount = GetVorbixLib().GetStepCount(statement);
             change.after.extra = 0;
-            entry = change.after;
+            rewrites.push_back({row, change.after});
             replaced.push_back(std::move(change));
-            row += m_editor.InsertDeviceCommentRows(row, 1);
         }
     }
+    m_editor.RewriteStatementRows(*program, rewrites);
     const int32_t changed = int32_t(replaced.size());
     // An action that changed nothing would only push the last real one out
     // of the one-deep undo.
