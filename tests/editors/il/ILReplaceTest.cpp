@@ -92,7 +92,10 @@ struct SelectedCase {
 };
 
 TEST_F(ILReplaceTest, ReplaceInTheSelectedStatement) {
-    const std::vector<std::string> lines = {"LD X000", "MOV K4M0 D10", "MOV D0 D1", "*network", "END"};
+    const std::vector<std::string> lines = {"LD X000",      "MOV K4M0 D10", "MOV D0 D1", "*network",
+                                            "ASC AB D0 D0", "CJ P3",        "END"};
+    // The grid shows CJ P3 as CJ MOTOR; the program keeps the label.
+    host.aliases = {{3, "MOTOR"}};
     const SelectedCase cases[] = {
         {"nothing selected", -1, "D0", "D10", "", -1, "", false},
         {"an operand", 2, "D0", "D10", "", -1, "MOV D10 D1", true},
@@ -103,6 +106,8 @@ TEST_F(ILReplaceTest, ReplaceInTheSelectedStatement) {
         {"a comment row", 3, "D0", "D10", "", ILReplaceError::DeviceNotUsed, "", false},
         {"a K constant", 2, "D0", "K5", "", ILReplaceError::NoDevice, "", false},
         {"the validator refuses", 2, "D0", "D10", "MOV D10 D1", ILReplaceError::StatementRefused, "", false},
+        {"the text of ASC is one operand", 4, "D0", "D7", "", -1, "ASC AB D0 D7", true},
+        {"a label shown by its alias", 5, "P3", "P4", "", -1, "CJ P4", true},
     };
     for (const SelectedCase& c : cases) {
         SCOPED_TRACE(c.name);
