@@ -5,6 +5,7 @@
 #include "core/services/ResourceStrings.h"
 #include "editors/il/ILEditorHost.h"
 #include "editors/il/ILLabelAliases.h"
+#include "editors/il/ILRowRewrite.h"
 #include "editors/il/ILStatementKinds.h"
 #include "platform/ByteString.h"
 #include "platform/UiServices.h"
@@ -172,6 +173,10 @@ int32_t ILEditor::InsertDeviceCommentRows(int32_t row, int32_t replace) {
         ++inserted;
     }
     return inserted;
+}
+
+void ILEditor::RewriteStatementRows(CBooleanProgram& program, const std::vector<ILRowRewrite>& rewrites) {
+    RewriteRowsWithDeviceComments(program, rewrites);
 }
 
 void ILEditor::DropOutputComment(const std::string& mnemonic, int32_t row) {

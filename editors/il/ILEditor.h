@@ -96,6 +96,8 @@ public:
     // output-comment row a non-output statement may not keep.
     int32_t InsertDeviceCommentRows(int32_t row, int32_t replace) override;
     void DropOutputComment(const std::string& mnemonic, int32_t row) override;
+    // ILUndoHost: in one pass over the rows.
+    void RewriteStatementRows(CBooleanProgram& program, const std::vector<ILRowRewrite>& rewrites) override;
     // The statement-to-alias translations with the project's alias list.
     void ResolvePLabelAliases(std::string& text) const;
     void ShowPLabelAlias(std::string& text) const;

@@ -241,16 +241,32 @@ void ILUndo::RedoChange(int32_t row, const ILUndoRecord& record) {
 
 void ILUndo::ApplyReplaced(const ILUndoRecord& record, bool undo) {
     // Only a row that still holds what the replace left (or, for redo, what
-    // it found) is rewritten; a row edited since then stays as it is.
+    // it found) is rewritten; a row edited since then stays as it is. The
+    // positions are mapped in one walk and the rows rewritten in one go, so a
+    // replace over a long program is taken back in linear time.
+    const std::vector<TextEntry>& rows = m_program.Rows();
+    std::vector<int32_t> rowOfPosition;
+    for (int32_t row = 0; row < m_program.RowCount(); ++row)
+        if (!IsDeviceComment(rows[size_t(row)])) rowOfPosition.push_back(row);
+    std::vector<ILRowRewrite> rewrites;
     for (const ILReplacedRow& replaced : record.replacedRows) {
+        if (replaced.position < 0 || size_t(replaced.position) >= rowOfPosition.size()) continue;
+        const int32_t row = rowOfPosition[size_t(replaced.position)];
         const TextEntry& expected = undo ? replaced.after : replaced.before;
-        const TextEntry& wanted = undo ? replaced.before : replaced.after;
-        const int32_t row = MapUndoPosition(m_program, 1, replaced.position);
-        if (row >= m_program.RowCount()) continue;
-        const TextEntry& current = m_program.Rows()[size_t(row)];
+        const TextEntry& current = rows[size_t(row)];
         if (current.kind != BoolRowStatement || current.text != expected.text) continue;
-        SetRow(row, wanted);
-        m_host.InsertDeviceCommentRows(row, 1);
+        rewrites.push_back({row, undo ? replaced.before : replaced.after});
+    }
+    std::sort(rewrites.begin(), rewrites.end(),
+              [](const ILRowRewrite& a, const ILRowRewrite& b) { return a.row < b.row; });
+    m_host.RewriteStatementRows(m_program, rewrites);
+}
+
+void ILUndoHost::RewriteStatementRows(CBooleanProgram& program, const std::vector<ILRowRewrite>& rewrites) {
+    // From the last row up, so that the rows still to be rewritten keep their index.
+    for (auto it = rewrites.rbegin(); it != rewrites.rend(); ++it) {
+        program.Rows()[size_t(it->row)] = it->entry;
+        InsertDeviceCommentRows(it->row, 1);
     }
 }
 

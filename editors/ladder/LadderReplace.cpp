@@ -26,8 +26,11 @@ bool NamesInstruction(LadderCellKind kind) {
 
 LadderReplace::LadderReplace(std::vector<ProgramEntry>& programs, int32_t active, CLadderProgram& shown,
                              CDeviceCommentStore& comments, StatementCheck isValidStatement)
-    : m_programs(programs), m_active(active), m_shown(shown), m_comments(comments),
+    : m_programs(&programs), m_active(active), m_shown(&shown), m_comments(comments),
       m_isValidStatement(std::move(isValidStatement)) {}
+
+LadderReplace::LadderReplace(CDeviceCommentStore& comments, StatementCheck isValidStatement)
+    : m_comments(comments), m_isValidStatement(std::move(isValidStatement)) {}
 
 void LadderReplace::ApplyCommentRule(const std::string& oldDevice, const std::string& newDevice,
                                      int32_t commentRule) {
@@ -164,8 +167,25 @@ int32_t LadderReplace::ReplaceInFbd(ProgramEntry& entry, const std::string& oldD
     return replaced;
 }
 
+int32_t LadderReplace::ReplaceInProgram(ProgramEntry& entry, const std::string& oldDevice,
+                                        const std::string& newDevice, int32_t commentRule) {
+    if (!entry.program) return 0;
+    switch (entry.kind) {
+    case ProgramKind::Ladder:
+        return ReplaceInLadder(static_cast<CLadderProgram&>(*entry.program), oldDevice, newDevice,
+                               commentRule);
+    case ProgramKind::IL:
+        return ReplaceInIL(entry, oldDevice, newDevice, commentRule);
+    case ProgramKind::FBD:
+        return ReplaceInFbd(entry, oldDevice, newDevice, commentRule);
+    default:
+        return 0;
+    }
+}
+
 LadderReplaceResult LadderReplace::Run(const ReplaceRequest& request, int32_t scope) {
     LadderReplaceResult result;
+    if (!m_shown || !m_programs) return result;
     const int32_t extent = scope & ~ReplaceParam::KeepComments;
     const bool keep = (scope & ReplaceParam::KeepComments) != 0;
     if (extent != 0 && extent != ReplaceParam::All && extent != ReplaceParam::InProgram) {
@@ -180,7 +200,7 @@ LadderReplaceResult LadderReplace::Run(const ReplaceRequest& request, int32_t sc
     const std::string newDevice = NormalizeOperandText(request.newDevice, 0);
 
     if (extent == 0) {
-        const CLadderRow* row = m_shown.GetRow(m_shown.cursorRow);
+        const CLadderRow* row = m_shown->GetRow(m_shown->cursorRow);
         if (!row || !row->IsNormal()) {
             result.message = LadderReplaceMessage::InvalidDevice;
             return result;
@@ -188,8 +208,8 @@ LadderReplaceResult LadderReplace::Run(const ReplaceRequest& request, int32_t sc
         result.takeSnapshot = true;
         // A find leaves the cursor on the operand cell that holds the device:
         // the element is the comparison or box that cell belongs to.
-        const int32_t head = m_shown.ElementHeadColumn(*row, m_shown.cursorColumn);
-        if (ReplaceInElement(m_shown, m_shown.cursorRow, head, oldDevice, newDevice,
+        const int32_t head = m_shown->ElementHeadColumn(*row, m_shown->cursorColumn);
+        if (ReplaceInElement(*m_shown, m_shown->cursorRow, head, oldDevice, newDevice,
                              keep ? CopyComment : LeaveComment) == ElementReplace::Replaced)
             result.replaced = 1;
         else
@@ -199,37 +219,24 @@ LadderReplaceResult LadderReplace::Run(const ReplaceRequest& request, int32_t sc
 
     result.takeSnapshot = true;
     if (extent == ReplaceParam::InProgram) {
-        result.replaced = ReplaceInLadder(m_shown, oldDevice, newDevice, keep ? CopyComment : LeaveComment);
+        result.replaced = ReplaceInLadder(*m_shown, oldDevice, newDevice, keep ? CopyComment : LeaveComment);
         return result;
     }
 
     const int32_t rule = keep ? MoveComment : LeaveComment;
     bool shownVisited = false;
-    for (size_t i = 0; i < m_programs.size(); ++i) {
-        ProgramEntry& entry = m_programs[i];
+    for (size_t i = 0; i < m_programs->size(); ++i) {
+        ProgramEntry& entry = (*m_programs)[i];
         if (!entry.program) continue;
         if (int32_t(i) == m_active) {
-            result.replaced += ReplaceInLadder(m_shown, oldDevice, newDevice, rule);
+            result.replaced += ReplaceInLadder(*m_shown, oldDevice, newDevice, rule);
             shownVisited = true;
             continue;
         }
-        switch (entry.kind) {
-        case ProgramKind::Ladder:
-            result.replaced +=
-                ReplaceInLadder(static_cast<CLadderProgram&>(*entry.program), oldDevice, newDevice, rule);
-            break;
-        case ProgramKind::IL:
-            result.replaced += ReplaceInIL(entry, oldDevice, newDevice, rule);
-            break;
-        case ProgramKind::FBD:
-            result.replaced += ReplaceInFbd(entry, oldDevice, newDevice, rule);
-            break;
-        default:
-            break;
-        }
+        result.replaced += ReplaceInProgram(entry, oldDevice, newDevice, rule);
     }
     // A shown block outside the list is part of "all programs" too.
-    if (!shownVisited) result.replaced += ReplaceInLadder(m_shown, oldDevice, newDevice, rule);
+    if (!shownVisited) result.replaced += ReplaceInLadder(*m_shown, oldDevice, newDevice, rule);
     return result;
 }
 

@@ -38,6 +38,10 @@ public:
     // (-1 for a block outside the list); shown: the program the view shows.
     LadderReplace(std::vector<ProgramEntry>& programs, int32_t active, CLadderProgram& shown,
                   CDeviceCommentStore& comments, StatementCheck isValidStatement = LibraryAcceptsStatement);
+    // For the editors of other notations, which replace in the programs of
+    // the list one at a time (ReplaceInProgram); Run does nothing then.
+    explicit LadderReplace(CDeviceCommentStore& comments,
+                           StatementCheck isValidStatement = LibraryAcceptsStatement);
 
     // One request of the replace dialog; scope as ReplaceParam (bit 0 keeps
     // the comments: copied to the new device at the cursor and in the shown
@@ -55,6 +59,12 @@ public:
     // How the device comment goes with a replaced device.
     enum CommentRule : int32_t { LeaveComment = 0, CopyComment = 1, MoveComment = 2 };
 
+    // Replaces in a program that no view shows: every element of a ladder
+    // program, every statement row of an IL program, every operand of an FBD
+    // program; other kinds stay as they are. Returns what was rewritten.
+    int32_t ReplaceInProgram(ProgramEntry& entry, const std::string& oldDevice, const std::string& newDevice,
+                             int32_t commentRule);
+
 private:
     int32_t ReplaceInLadder(CLadderProgram& program, const std::string& oldDevice,
                             const std::string& newDevice, int32_t commentRule);
@@ -64,9 +74,9 @@ private:
                          int32_t commentRule);
     void ApplyCommentRule(const std::string& oldDevice, const std::string& newDevice, int32_t commentRule);
 
-    std::vector<ProgramEntry>& m_programs;
-    int32_t m_active;
-    CLadderProgram& m_shown;
+    std::vector<ProgramEntry>* m_programs = nullptr;
+    int32_t m_active = -1;
+    CLadderProgram* m_shown = nullptr;
     CDeviceCommentStore& m_comments;
     StatementCheck m_isValidStatement;
 };
