@@ -206,6 +206,9 @@ struct ValueRig {
     explicit ValueRig(std::initializer_list<const char*> statements) {
         for (const char* text : statements)
             view.program.InsertRow(view.program.RowCount(), ILNewRow::Statement, text);
+        // Only what the display itself shows counts (the statement check may
+        // have reported its library once).
+        ui.shown.clear();
     }
     void AddDeviceComment(int32_t row, const char* text) {
         view.program.InsertRow(row, ILNewRow::DeviceComment, text);
