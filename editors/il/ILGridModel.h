@@ -53,6 +53,9 @@ public:
     void InsertItem(int32_t item, ILGridItem cells = {});
     void DeleteItem(int32_t item);
     void SetCell(int32_t item, int32_t column, std::string text, Colour colour = kILTextColour);
+    // Replaces every item: the value display rebuilds the grid with or without
+    // its rows in one pass.
+    void SetItems(std::vector<ILGridItem> items) { m_items = std::move(items); }
 
     // Rebuilds the grid from 'firstItem' on, the first statement shown
     // getting step 'firstStep'; -1 leaves only the end item. Returns the

@@ -31,8 +31,8 @@ std::string LabelDevice(const std::string& label) {
 // The device a device-comment text (";" device "=" comment) is about.
 std::string_view CommentDevice(std::string_view comment) {
     if (!comment.starts_with(';')) return {};
-    return comment.substr(1, comment.find('=') == std::string_view::npos ? std::string_view::npos
-                                                                         : comment.find('=') - 1);
+    const size_t equals = comment.find('=');
+    return comment.substr(1, equals == std::string_view::npos ? std::string_view::npos : equals - 1);
 }
 
 } // namespace
@@ -80,75 +80,83 @@ void ILValueDisplay::UpdateMonitorCells(int32_t insert) {
 
 void ILValueDisplay::InsertValueRows() {
     ILGridModel& grid = m_editor.Grid();
-    if (grid.CommentsShown() == 0) {
-        for (int32_t b = 0; b < grid.ItemCount(); ++b) {
-            const std::vector<std::string> devices = GetRowDevices(b);
-            for (const std::string& device : devices) {
-                ILGridItem cells;
-                cells[1] = {ValueRowLabel(device), kILValueColour};
-                grid.InsertItem(++b, std::move(cells));
-            }
+    const std::vector<ILGridItem>& items = grid.Items();
+    const bool commentsShown = grid.CommentsShown() != 0;
+    // One pass into a new list: a long program gets thousands of rows.
+    std::vector<ILGridItem> rebuilt;
+    rebuilt.reserve(items.size() * 2);
+    auto labelItem = [&](const std::string& device) {
+        ILGridItem cells;
+        cells[1] = {ValueRowLabel(device), kILValueColour};
+        return cells;
+    };
+    for (size_t b = 0; b < items.size(); ++b) {
+        rebuilt.push_back(items[b]);
+        std::vector<ILWatchedDevice> devices = WatchedDevicesOfItem(items[b]);
+        if (!commentsShown) {
+            for (const ILWatchedDevice& watched : devices)
+                rebuilt.push_back(labelItem(watched.device));
+            continue;
         }
-        return;
-    }
-    for (int32_t b = 0; b < grid.ItemCount(); ++b) {
-        const std::vector<std::string> devices = GetRowDevices(b);
         if (devices.empty()) continue;
-        // The device comments of the statement follow it. They move to
-        // column 3; a value shares the comment item of its own device, any
-        // other value gets an item of its own in front of the comments not
-        // yet shared.
-        int32_t commentsEnd = b + 1;
-        for (; commentsEnd < grid.ItemCount() - 1; ++commentsEnd) {
-            const std::string text = grid.Item(commentsEnd)[2].text;
-            if (!text.starts_with(';') || !grid.Item(commentsEnd)[0].text.empty()) break;
-            grid.SetCell(commentsEnd, 3, text, kILCommentColour);
-            grid.SetCell(commentsEnd, 2, {});
+        // The device comments of the statement follow it (the end item is
+        // never one). They move to column 3; a value shares the comment item
+        // of its own device, any other value gets an item of its own in
+        // front of the comments not yet shared.
+        std::vector<ILGridItem> block;
+        size_t next = b + 1;
+        for (; next + 1 < items.size(); ++next) {
+            const ILGridItem& item = items[next];
+            if (!item[0].text.empty() || !item[2].text.starts_with(';')) break;
+            ILGridItem moved = item;
+            moved[3] = {item[2].text, kILCommentColour};
+            moved[2] = {};
+            block.push_back(std::move(moved));
         }
-        int32_t cursor = b + 1;
-        for (const std::string& device : devices) {
-            const std::string label = ValueRowLabel(device);
-            int32_t shared = cursor;
-            while (shared < commentsEnd && CommentDevice(grid.Item(shared)[3].text) != device)
+        size_t cursor = 0;
+        for (const ILWatchedDevice& watched : devices) {
+            size_t shared = cursor;
+            while (shared < block.size() &&
+                   (!block[shared][1].text.empty() || CommentDevice(block[shared][3].text) != watched.device))
                 ++shared;
-            if (shared < commentsEnd) {
-                grid.SetCell(shared, 1, label, kILValueColour);
+            if (shared < block.size()) {
+                block[shared][1] = {ValueRowLabel(watched.device), kILValueColour};
                 cursor = shared + 1;
                 continue;
             }
-            ILGridItem cells;
-            cells[1] = {label, kILValueColour};
-            grid.InsertItem(cursor++, std::move(cells));
-            ++commentsEnd;
+            block.insert(block.begin() + std::ptrdiff_t(cursor++), labelItem(watched.device));
         }
         // Comments beside no value read as before, in column 2.
-        for (int32_t i = b + 1; i < commentsEnd; ++i) {
-            if (!grid.Item(i)[1].text.empty() || !grid.Item(i)[3].text.starts_with(';')) continue;
-            grid.SetCell(i, 2, grid.Item(i)[3].text, kILCommentColour);
-            grid.SetCell(i, 3, {});
+        for (ILGridItem& item : block) {
+            if (!item[1].text.empty() || !item[3].text.starts_with(';')) continue;
+            item[2] = {item[3].text, kILCommentColour};
+            item[3] = {};
         }
-        b = commentsEnd - 1;
+        for (ILGridItem& item : block)
+            rebuilt.push_back(std::move(item));
+        b = next - 1;
     }
+    grid.SetItems(std::move(rebuilt));
 }
 
 void ILValueDisplay::RemoveValueRows() {
     ILGridModel& grid = m_editor.Grid();
-    for (int32_t i = grid.ItemCount() - 1; i >= 0; --i) {
-        const std::string comment = Trim(grid.Item(i)[3].text);
-        if (IsValueLabelItem(i)) {
-            if (comment.empty()) {
-                grid.DeleteItem(i);
-                continue;
-            }
-            grid.SetCell(i, 1, {});
-        } else if (!comment.starts_with(';')) {
-            continue;
-        }
+    std::vector<ILGridItem> kept;
+    kept.reserve(grid.Items().size());
+    for (const ILGridItem& item : grid.Items()) {
+        const std::string comment = Trim(item[3].text);
+        const bool valueRow = TrimLeft(item[1].text).starts_with('(');
+        if (valueRow && comment.empty()) continue;
+        kept.push_back(item);
+        if (!valueRow && !comment.starts_with(';')) continue;
         // A device comment (with or without a value beside it) goes back to
-        // column 2; one left without a value keeps no stray column-3 text.
-        grid.SetCell(i, 2, comment, kILCommentColour);
-        grid.SetCell(i, 3, {});
+        // column 2.
+        ILGridItem& restored = kept.back();
+        if (valueRow) restored[1] = {};
+        restored[2] = {item[3].text, kILCommentColour};
+        restored[3] = {};
     }
+    grid.SetItems(std::move(kept));
 }
 
 void ILValueDisplay::VisibleRange(int32_t& first, int32_t& end) const {

@@ -85,6 +85,13 @@ TEST(ILWatchTextTest, PrefixesFollowTheInstructionsWidth) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(WatchTextOf(c.mnemonic, c.device, c.operand), c.watch) << c.mnemonic << " " << c.device;
+    // Every contact reads a timer or counter as its bit; outputs and applied
+    // instructions read its value.
+    for (const char* contact :
+         {"LD", "AND", "OR", "LDI", "ANI", "ORI", "LDP", "ANDP", "ORP", "LDF", "ANDF", "ORF"})
+        EXPECT_FALSE(IsValueOperandInstruction(contact)) << contact;
+    for (const char* other : {"OUT", "MOV", "DMOV", "RST", "LD=", "FLT"})
+        EXPECT_TRUE(IsValueOperandInstruction(other)) << other;
 }
 
 TEST(ILWatchTextTest, ConstantsAndSortedLists) {
