@@ -12,6 +12,7 @@
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "editors/il/ILFind.h"
+#include "editors/il/ui/ILGridList.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtText.h"
 
@@ -31,7 +32,7 @@ CBooleanView::CBooleanView(MainFrame& frame, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_list = new CXListCtrl(this);
+    m_list = new ILGridList(this);
     m_list->setObjectName(QString::number(kListId));
     layout->addWidget(m_list);
     setFocusProxy(m_list);

@@ -20,7 +20,7 @@ CILOutputCommentDlg::CILOutputCommentDlg(QWidget* parent) : QtDialog(parent) {
     layout->setSpacing(14);
     auto* edit = MakeControl<QLineEdit>(this, kIdComment);
     // Room for the whole comment: 32 double-byte characters.
-    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("注").repeated(34)));
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("注").repeated(37)));
     layout->addWidget(edit);
     layout->addLayout(MakeOkCancelRow(this));
 }
