@@ -4,6 +4,7 @@
 #include "ILViewFixture.h"
 
 #include "core/services/ResourceStrings.h"
+#include "document/ui/CDeviceCommentEditDlg.h"
 #include "editors/il/ui/CILOutputCommentDlg.h"
 #include "editors/il/ui/CLineCommentDlg.h"
 #include "platform/qt/QtControls.h"
@@ -110,6 +111,23 @@ TEST_F(ILCommentDialogs, TheLineCommentKeepsItsLinesAndStopsAt900Characters) {
 
     WhenModal<CLineCommentDlg>([](CLineCommentDlg& dialog) { dialog.reject(); });
     EXPECT_EQ(IL()->RunLineCommentDialog("kept"), std::nullopt);
+}
+
+TEST_F(ILCommentDialogs, TheDeviceCommentDialogShowsTheCaptionAndTheComment) {
+    bool shown = false;
+    WhenModal<CDeviceCommentEditDlg>(
+        [](CDeviceCommentEditDlg& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("X000"));
+            auto* edit = FindControl<QLineEdit>(dialog, CDeviceCommentEditDlg::kIdComment);
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->text(), QStringLiteral("old"));
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("start button"));
+            QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
+        },
+        &shown);
+    EXPECT_EQ(IL()->RunDeviceCommentDialog("X000", "old"), std::optional<std::string>("start button"));
+    EXPECT_TRUE(shown);
 }
 
 } // namespace
