@@ -4,6 +4,7 @@
 // and the openers of the error list, the list find and the go-to dialog.
 #include "ILViewFixture.h"
 
+#include "app/ui/CInstrHelpSheet.h"
 #include "compile/ui/CErrorListDlg.h"
 #include "controls/ListInputCodes.h"
 #include "controls/ui/CXHeaderCtrl.h"
@@ -498,6 +499,25 @@ TEST_F(ILViewWindowTest, AFindHitInTheShownProgramSelectsItsItem) {
     IL()->SendFind(request);
     EXPECT_EQ(IL()->Editor().FirstSelected(), 4);
     EXPECT_EQ(ui.shown.size(), 1u);
+}
+
+TEST_F(ILViewWindowTest, EachInstructionHelpOpensASheetOfItsOwn) {
+    auto sheets = [] {
+        QList<CInstrHelpSheet*> found;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* sheet = dynamic_cast<CInstrHelpSheet*>(widget); sheet && sheet->isVisible())
+                found << sheet;
+        return found;
+    };
+    EXPECT_TRUE(window.RunCommand(CBooleanView::kInstructionHelpCommand));
+    EXPECT_TRUE(window.RunCommand(CBooleanView::kInstructionHelpCommand));
+    const QList<CInstrHelpSheet*> open = sheets();
+    ASSERT_EQ(open.size(), 2);
+    EXPECT_NE(open[0], open[1]);
+    for (CInstrHelpSheet* sheet : open) {
+        EXPECT_EQ(sheet->windowTitle(), ToQString(ResourceString(CBooleanView::kInstructionHelpCaption)));
+        sheet->close();
+    }
 }
 
 } // namespace
