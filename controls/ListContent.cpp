@@ -58,8 +58,25 @@ void ListContent::ShiftRowsFrom(int32_t row, int32_t by) {
     if (m_focused >= row) m_focused += by;
 }
 
+void ListContent::SetRowSource(const ListRowSource* source) {
+    if (m_observer) m_observer->BeforeReset();
+    m_source = source;
+    m_rows.clear();
+    m_selected.clear();
+    m_focused = -1;
+    if (m_observer) m_observer->AfterReset();
+}
+
+void ListContent::RowSourceChanged() {
+    if (m_observer) m_observer->BeforeReset();
+    const int32_t count = ItemCount();
+    m_selected.erase(m_selected.lower_bound(count), m_selected.end());
+    if (m_focused >= count) m_focused = -1;
+    if (m_observer) m_observer->AfterReset();
+}
+
 int32_t ListContent::InsertItem(int32_t index, const std::string& text, uintptr_t data) {
-    if (index < 0) return -1;
+    if (index < 0 || m_source) return -1;
     index = std::min(index, ItemCount());
     if (m_observer) m_observer->BeforeRowsInserted(index, index);
     Row row;
@@ -72,7 +89,7 @@ int32_t ListContent::InsertItem(int32_t index, const std::string& text, uintptr_
 }
 
 void ListContent::AppendItems(std::vector<std::vector<std::string>> rows) {
-    if (rows.empty()) return;
+    if (rows.empty() || m_source) return;
     const int32_t first = ItemCount();
     if (m_observer) m_observer->BeforeRowsInserted(first, first + int32_t(rows.size()) - 1);
     m_rows.reserve(m_rows.size() + rows.size());
@@ -87,7 +104,7 @@ void ListContent::AppendItems(std::vector<std::vector<std::string>> rows) {
 }
 
 bool ListContent::DeleteItem(int32_t row) {
-    if (!IsRow(row)) return false;
+    if (!IsRow(row) || m_source) return false;
     if (m_observer) m_observer->BeforeRowsRemoved(row, row);
     m_rows.erase(m_rows.begin() + row);
     m_selected.erase(row);
@@ -98,7 +115,7 @@ bool ListContent::DeleteItem(int32_t row) {
 }
 
 void ListContent::DeleteAllItems() {
-    if (m_rows.empty()) return;
+    if (m_rows.empty() || m_source) return;
     if (m_observer) m_observer->BeforeRowsRemoved(0, ItemCount() - 1);
     m_rows.clear();
     m_selected.clear();
@@ -108,12 +125,13 @@ void ListContent::DeleteAllItems() {
 
 const std::string& ListContent::ItemText(int32_t row, int32_t column) const {
     if (!IsRow(row) || column < 0) return kNoText;
+    if (m_source) return m_source->RowText(row, column);
     const Row& r = m_rows[size_t(row)];
     return size_t(column) < r.texts.size() ? r.texts[size_t(column)] : kNoText;
 }
 
 bool ListContent::SetItemText(int32_t row, int32_t column, const std::string& text) {
-    if (!IsRow(row) || column < 0 || (column > 0 && !IsColumn(column))) return false;
+    if (!IsRow(row) || m_source || column < 0 || (column > 0 && !IsColumn(column))) return false;
     Row& r = m_rows[size_t(row)];
     if (r.texts.size() <= size_t(column)) r.texts.resize(size_t(column) + 1);
     r.texts[size_t(column)] = text;
@@ -122,11 +140,11 @@ bool ListContent::SetItemText(int32_t row, int32_t column, const std::string& te
 }
 
 uintptr_t ListContent::ItemData(int32_t row) const {
-    return IsRow(row) ? m_rows[size_t(row)].data : 0;
+    return IsRow(row) && !m_source ? m_rows[size_t(row)].data : 0;
 }
 
 bool ListContent::SetItemData(int32_t row, uintptr_t data) {
-    if (!IsRow(row)) return false;
+    if (!IsRow(row) || m_source) return false;
     m_rows[size_t(row)].data = data;
     return true;
 }
@@ -141,7 +159,7 @@ unsigned ListContent::ItemStateOf(int32_t row, unsigned mask) const {
 
 bool ListContent::SetItemState(int32_t row, unsigned state, unsigned mask) {
     if (row == -1) {
-        if (m_rows.empty()) return true;
+        if (ItemCount() == 0) return true;
         if (mask & ItemState::Selected) {
             m_selected.clear();
             if (state & ItemState::Selected)
@@ -181,6 +199,14 @@ bool ListContent::SetItemState(int32_t row, unsigned state, unsigned mask) {
     }
     if (m_observer) m_observer->StatesChanged(first, last);
     return true;
+}
+
+void ListContent::SetSelectedRows(const std::set<int32_t>& rows, int32_t focused) {
+    m_selected.clear();
+    for (int32_t row : rows)
+        if (IsRow(row) && !(singleSelection && !m_selected.empty())) m_selected.insert(m_selected.end(), row);
+    m_focused = IsRow(focused) ? focused : -1;
+    if (m_observer && ItemCount() > 0) m_observer->StatesChanged(0, ItemCount() - 1);
 }
 
 int32_t ListContent::NextSelected(int32_t after) const {

@@ -44,12 +44,43 @@ public:
     virtual void ColumnChanged(int32_t column) = 0;
     // The states of rows first to last changed.
     virtual void StatesChanged(int32_t first, int32_t last) = 0;
+    // The rows were replaced as a whole (a row source changed).
+    virtual void BeforeReset() {}
+    virtual void AfterReset() {}
+};
+
+// Rows held outside the list (a large grid the list only shows): the list
+// reads their count, texts and colours from it instead of keeping a copy.
+class ListRowSource {
+public:
+    virtual ~ListRowSource() = default;
+    virtual int32_t RowCount() const = 0;
+    // The cell's text; an empty text outside the rows.
+    virtual const std::string& RowText(int32_t row, int32_t column) const = 0;
+    // The cell's text and background colours (Colour values); false when the
+    // list's own colours apply.
+    virtual bool CellColours(int32_t row, int32_t column, uint32_t& text, uint32_t& background) const {
+        (void)row;
+        (void)column;
+        (void)text;
+        (void)background;
+        return false;
+    }
 };
 
 class ListContent {
 public:
     // Not owned; null stops the notifications.
     void SetObserver(ListContentObserver* observer) { m_observer = observer; }
+
+    // Shows the rows of a source (not owned; null: the list's own rows
+    // again, none). While a source is set the list's own rows stay empty and
+    // the row edits fail; the selection and focus stay with the list.
+    void SetRowSource(const ListRowSource* source);
+    const ListRowSource* RowSource() const { return m_source; }
+    // The source's rows changed: the views show them anew, and selected or
+    // focused rows beyond the last row are dropped.
+    void RowSourceChanged();
 
     // Columns. An index beyond the last column appends; a negative one fails
     // with -1. Inserting a column moves the texts of the later columns along.
@@ -71,7 +102,7 @@ public:
     void AppendItems(std::vector<std::vector<std::string>> rows);
     bool DeleteItem(int32_t row);
     void DeleteAllItems();
-    int32_t ItemCount() const { return int32_t(m_rows.size()); }
+    int32_t ItemCount() const { return m_source ? m_source->RowCount() : int32_t(m_rows.size()); }
     bool IsRow(int32_t row) const { return row >= 0 && row < ItemCount(); }
 
     // The cell's text; empty outside the list.
@@ -89,6 +120,9 @@ public:
     // selecting a row deselects the others.
     unsigned ItemStateOf(int32_t row, unsigned mask) const;
     bool SetItemState(int32_t row, unsigned state, unsigned mask);
+    // Exactly these rows become selected and 'focused' the focused row (-1
+    // none), told to the view once; rows outside the list are left out.
+    void SetSelectedRows(const std::set<int32_t>& rows, int32_t focused);
     int32_t SelectedCount() const { return int32_t(m_selected.size()); }
     // The first selected row after the given one (-1: from the start), or -1.
     int32_t NextSelected(int32_t after = -1) const;
@@ -111,6 +145,7 @@ private:
     std::set<int32_t> m_selected;
     int32_t m_focused = -1;
     ListContentObserver* m_observer = nullptr;
+    const ListRowSource* m_source = nullptr;
 };
 
 } // namespace qv

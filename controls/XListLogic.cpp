@@ -96,6 +96,10 @@ XListCellData XListLogic::CellColours(int32_t row, int32_t column, bool hasFocus
     const std::vector<XListCellData>& records = RecordsOf(row);
     XListCellData c = size_t(column) < records.size() ? records[size_t(column)]
                                                       : XListCellData{colours.windowText, colours.window};
+    if (const ListRowSource* source = m_content.RowSource()) {
+        Colour text = 0, background = 0;
+        if (source->CellColours(row, column, text, background)) c = XListCellData{text, background};
+    }
     const bool selected = m_content.ItemStateOf(row, ItemState::Selected) != 0;
     if (selected && (m_content.fullRowSelect || column == 0)) {
         if (hasFocus) {

@@ -69,7 +69,8 @@ public:
     // The records of a row (empty for a row without them).
     const std::vector<XListCellData>& RecordsOf(int32_t row) const;
 
-    // The colours a cell is drawn in.
+    // The colours a cell is drawn in (a row source's own colours when it
+    // gives them).
     XListCellData CellColours(int32_t row, int32_t column, bool hasFocus) const;
     // Draws one cell in its rectangle: filled, its text in the list's font.
     void DrawCell(DrawContext& dc, const Rect& rect, int32_t row, int32_t column, bool hasFocus,

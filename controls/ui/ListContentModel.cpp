@@ -75,6 +75,13 @@ void ListContentModel::AfterColumnsRemoved() {
     endRemoveColumns();
 }
 
+void ListContentModel::BeforeReset() {
+    beginResetModel();
+}
+void ListContentModel::AfterReset() {
+    endResetModel();
+}
+
 void ListContentModel::CellChanged(int32_t row, int32_t column) {
     const QModelIndex i = index(row, column);
     emit dataChanged(i, i);

@@ -35,6 +35,8 @@ private:
     void CellChanged(int32_t row, int32_t column) override;
     void ColumnChanged(int32_t column) override;
     void StatesChanged(int32_t first, int32_t last) override;
+    void BeforeReset() override;
+    void AfterReset() override;
 
     ListContent& m_content;
     int32_t m_insertedColumn = -1;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,99 @@ TEST(ListContent, AppendingRowsInBulkTellsTheViewOnce) {
     EXPECT_EQ(list.FocusedRow(), 1);
     EXPECT_TRUE(list.SetItemText(3, 2, "later"));
     EXPECT_EQ(list.ItemText(3, 2), "later");
+    list.SetObserver(nullptr);
+}
+
+// Rows kept by their owner, as a large grid keeps them.
+class GridSource : public ListRowSource {
+public:
+    int32_t RowCount() const override { return int32_t(rows.size()); }
+    const std::string& RowText(int32_t row, int32_t column) const override {
+        static const std::string none;
+        if (row < 0 || row >= RowCount() || column < 0 || size_t(column) >= rows[size_t(row)].size())
+            return none;
+        return rows[size_t(row)][size_t(column)];
+    }
+    std::vector<std::vector<std::string>> rows;
+};
+
+class ResetRecorder : public InsertRecorder {
+public:
+    void BeforeReset() override { calls.push_back("reset"); }
+    void AfterReset() override { calls.push_back("shown " + std::to_string(count ? count() : -1)); }
+    std::function<int32_t()> count;
+};
+
+TEST(ListContent, ARowSourceIsShownWithoutACopyAndTheRowEditsAreRefused) {
+    ListContent list;
+    test::FillContent(list, 2, 3);
+    ResetRecorder recorder;
+    recorder.count = [&list] { return list.ItemCount(); };
+    list.SetObserver(&recorder);
+    GridSource grid;
+    grid.rows = {{"0", "LD", "X000"}, {"1", "OUT", "Y000"}, {"2"}};
+    list.SetRowSource(&grid);
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"reset", "shown 3"}));
+    EXPECT_EQ(list.ItemCount(), 3);
+    EXPECT_EQ(list.ItemText(1, 2), "Y000");
+    EXPECT_EQ(list.ItemText(2, 1), "");
+    EXPECT_EQ(list.ItemText(3, 0), "");
+    // The owner edits its rows; the list's own edits would fall out of step.
+    EXPECT_EQ(list.InsertItem(0, "x"), -1);
+    EXPECT_FALSE(list.DeleteItem(0));
+    EXPECT_FALSE(list.SetItemText(0, 1, "x"));
+    list.AppendItems({{"x"}});
+    list.DeleteAllItems();
+    EXPECT_EQ(list.ItemCount(), 3);
+    EXPECT_EQ(list.ItemText(0, 1), "LD");
+
+    // Selection and focus stay the list's; rows that went away lose them.
+    list.SetItemState(-1, ItemState::Selected, ItemState::Selected);
+    EXPECT_EQ(list.SelectedCount(), 3);
+    list.SetItemState(-1, 0, ItemState::Selected);
+    EXPECT_EQ(list.SelectedCount(), 0);
+    list.SetItemState(0, ItemState::Selected, ItemState::Selected);
+    list.SetItemState(2, ItemState::Selected | ItemState::Focused, ItemState::Selected | ItemState::Focused);
+    grid.rows.pop_back();
+    grid.rows[0][1] = "LDI";
+    recorder.calls.clear();
+    list.RowSourceChanged();
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"reset", "shown 2"}));
+    EXPECT_EQ(list.SelectedCount(), 1);
+    EXPECT_EQ(list.NextSelected(), 0);
+    EXPECT_EQ(list.FocusedRow(), -1);
+    EXPECT_EQ(list.ItemText(0, 1), "LDI");
+
+    list.SetRowSource(nullptr);
+    EXPECT_EQ(list.ItemCount(), 0);
+    EXPECT_EQ(list.InsertItem(0, "own"), 0);
+    list.SetObserver(nullptr);
+}
+
+TEST(ListContent, SettingTheSelectedRowsTellsTheViewOnce) {
+    ListContent list;
+    test::FillContent(list, 5, 1);
+    class StateRecorder : public InsertRecorder {
+    public:
+        void StatesChanged(int32_t first, int32_t last) override {
+            calls.push_back(std::to_string(first) + "-" + std::to_string(last));
+        }
+    } recorder;
+    list.SetSelectedRows({0, 1}, 0);
+    list.SetObserver(&recorder);
+    list.SetSelectedRows({2, 4, 7, -1}, 4);
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"0-4"}));
+    EXPECT_EQ(list.SelectedCount(), 2);
+    EXPECT_EQ(list.NextSelected(), 2);
+    EXPECT_EQ(list.NextSelected(2), 4);
+    EXPECT_EQ(list.FocusedRow(), 4);
+    list.SetSelectedRows({}, 9);
+    EXPECT_EQ(list.SelectedCount(), 0);
+    EXPECT_EQ(list.FocusedRow(), -1);
+    list.singleSelection = true;
+    list.SetSelectedRows({1, 3}, 1);
+    EXPECT_EQ(list.SelectedCount(), 1);
+    EXPECT_EQ(list.NextSelected(), 1);
     list.SetObserver(nullptr);
 }
 

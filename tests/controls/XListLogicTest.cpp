@@ -106,6 +106,34 @@ TEST_F(XListLogicTest, SelectionColoursDependOnFocusAndStyles) {
     }
 }
 
+// Rows kept outside the list, with a colour per cell in column 1 only.
+class ColouredSource : public ListRowSource {
+public:
+    int32_t RowCount() const override { return 4; }
+    const std::string& RowText(int32_t, int32_t) const override { return text; }
+    bool CellColours(int32_t row, int32_t column, uint32_t& textColour, uint32_t& background) const override {
+        if (column != 1) return false;
+        textColour = Rgb(uint8_t(200 + row), 0, 0);
+        background = Rgb(255, 255, 255);
+        return true;
+    }
+    std::string text = "src";
+};
+
+TEST_F(XListLogicTest, ARowSourceColoursItsCellsAndTheSelectionStillShows) {
+    ColouredSource source;
+    list.SetRowSource(&source);
+    list.fullRowSelect = true;
+    EXPECT_EQ(x.CellColours(2, 1, true).crText, Rgb(202, 0, 0));
+    EXPECT_EQ(x.CellColours(2, 1, true).crBackground, Rgb(255, 255, 255));
+    // A cell without colours of its own takes the window's.
+    EXPECT_EQ(x.CellColours(2, 0, true).crText, Rgb(5, 5, 5));
+    x.SelectItem(2);
+    EXPECT_EQ(x.CellColours(2, 1, true).crText, Rgb(3, 3, 3));
+    EXPECT_EQ(x.CellColours(2, 1, true).crBackground, Rgb(2, 2, 2));
+    list.SetRowSource(nullptr);
+}
+
 TEST_F(XListLogicTest, CellsAreFilledAndTheirTextsAlignedByFormat) {
     list.InsertColumn(3, ListColumn{"R", 60, ColumnFormat::Right});
     list.InsertColumn(4, ListColumn{"M", 60, ColumnFormat::Centre});

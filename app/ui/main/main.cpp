@@ -1,6 +1,7 @@
 // The program's entry point.
 #include "app/ui/Application.h"
 #include "app/ui/CMainFrame.h"
+#include "editors/il/ui/CBooleanView.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "platform/HeapPolicy.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
 
     // The editors the frame shows for their kinds of program.
     qv::RegisterLadderEditor();
+    qv::RegisterILEditor();
     qv::CQN300App app;
     std::string error;
     if (!app.InitInstance(projectPath, error)) {

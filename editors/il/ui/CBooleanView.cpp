@@ -1,0 +1,496 @@
+#include "editors/il/ui/CBooleanView.h"
+
+#include "app/MainFrame.h"
+#include "app/NextProgram.h"
+#include "app/ui/CInstrHelpSheet.h"
+#include "app/ui/CMainFrame.h"
+#include "app/ui/EditorViews.h"
+#include "controls/ListInputCodes.h"
+#include "controls/ui/CXListCtrl.h"
+#include "controls/ui/ListQtInput.h"
+#include "core/il/CBooleanProgram.h"
+#include "core/services/ResourceStrings.h"
+#include "document/ProjectDocument.h"
+#include "editors/il/ILFind.h"
+#include "editors/il/ui/ILGridList.h"
+#include "platform/UiServices.h"
+#include "platform/qt/QtText.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qv {
+
+CBooleanView::CBooleanView(MainFrame& frame, QWidget* parent)
+    : QWidget(parent), m_frame(frame), m_frameHooks(frame) {
+    setFocusPolicy(Qt::StrongFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_list = new ILGridList(this);
+    m_list->setObjectName(QString::number(kListId));
+    layout->addWidget(m_list);
+    setFocusProxy(m_list);
+
+    // Report view, several rows selectable, the whole row highlighted.
+    ListContent& content = m_list->Content();
+    content.singleSelection = false;
+    content.fullRowSelect = true;
+    for (int32_t column = 0; column < kILGridColumns; ++column)
+        m_list->InsertColumn(column, ResourceString(kILColumnHeaderFirst + column), kColumnWidth,
+                             ColumnFormat::Left);
+    m_list->SetFirstColumnFormat(ColumnFormat::Centre);
+    content.SetRowSource(&m_rows);
+    m_list->SetOwner(this);
+
+    // A press or drag in the list changes its selection; the editor takes it
+    // before its next operation.
+    connect(m_list->model(), &QAbstractItemModel::dataChanged, this, [this] {
+        if (!m_pushingSelection) m_listSelectionChanged = true;
+    });
+    m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
+    QScrollBar* scroll = m_list->verticalScrollBar();
+    connect(scroll, &QAbstractSlider::sliderReleased, this, [this] { OnScrollEnded(); });
+    connect(scroll, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        // A click on an arrow or the track is a scroll of its own; the thumb
+        // ends its scroll when it is let go.
+        if (action != QAbstractSlider::SliderMove && action != QAbstractSlider::SliderNoAction)
+            QTimer::singleShot(0, this, [this] { OnScrollEnded(); });
+    });
+
+    RegisterCommands();
+    OnProgramActivated();
+}
+
+CBooleanView::~CBooleanView() {
+    m_list->Content().SetRowSource(nullptr);
+    if (m_router && m_router->Target(CommandLevel::View) == &m_commands)
+        m_router->SetTarget(CommandLevel::View, nullptr);
+}
+
+CMainFrame* CBooleanView::MainWindow() const {
+    return qobject_cast<CMainFrame*>(window());
+}
+
+ProjectDocument* CBooleanView::Document() const {
+    return m_frame.GetProjectDoc();
+}
+
+// ---- Commands -------------------------------------------------------------------
+
+ILViewState CBooleanView::ViewState() {
+    ILViewState state;
+    state.editable = m_frame.ProgramEditable() && m_editor.ProgramEditable() != 0;
+    state.monitoring = IsMonitoring();
+    state.simulating = IsSimulating();
+    if (const CBooleanProgram* program = Program()) {
+        state.undoAvailable = !program->undoRecords.empty();
+        state.redoAvailable = !program->redoRecords.empty();
+    }
+    std::string text;
+    state.clipboardHasText = Ui().GetClipboardText(text) && !text.empty();
+    return state;
+}
+
+void CBooleanView::RegisterCommands() {
+    auto rule = [this](CommandUi& ui) { ui.Enable(IsILCommandEnabled(int32_t(ui.Id()), ViewState())); };
+    m_commands.OnCommand(IlCmdUndo, [this] { OnEditUndo(); });
+    m_commands.OnCommand(IlCmdRedo, [this] { OnEditRedo(); });
+    // The editing commands' handlers come with their features; their enable
+    // rules are the view's.
+    for (int32_t id : {IlCmdUndo, IlCmdRedo, IlCmdPaste, IlCmdInsertRow, IlCmdDeleteRow, IlCmdLineComment,
+                       IlCmdOutputComment, IlCmdDeviceComment, IlCmdCut, IlCmdCopy})
+        m_commands.OnUpdate(uint32_t(id), rule);
+    m_commands.OnCommand(kPrintPreviewCommand, [] {});
+    m_commands.OnCommand(kAcceptedCommand, [] {});
+    m_commands.OnCommand(kAcceptedCommand2, [] {});
+    m_commands.OnCommand(kErrorCheckCommand, [this] { OnCheckProgram(); });
+    m_commands.OnCommand(kInstructionHelpCommand, [this] { OnInstructionHelp(); });
+    m_commands.OnCommand(kListFindCommand, [this] { OnListFind(); });
+    m_commands.OnCommand(kLocateCommand, [this] { OnLocate(); });
+    m_commands.OnCommand(kReplaceDialogCommand, [this] { OnReplaceDialog(); });
+    for (uint32_t id : {kPrintPreviewCommand, kAcceptedCommand, kAcceptedCommand2, kErrorCheckCommand,
+                        kInstructionHelpCommand, kListFindCommand, kLocateCommand, kReplaceDialogCommand})
+        m_commands.OnUpdate(id, rule);
+}
+
+bool CBooleanView::RunCommand(uint32_t id) {
+    TakeListSelection();
+    if (m_router && m_router->Target(CommandLevel::View) == &m_commands) return m_router->Execute(id);
+    // Outside the main window: the view's own map alone.
+    if (const CommandMap::Update* update = m_commands.FindUpdate(id)) {
+        CommandUi ui(id);
+        (*update)(ui);
+        if (ui.EnableSet() && !ui.Enabled()) return false;
+    }
+    const CommandMap::Handler* handler = m_commands.FindHandler(id);
+    if (!handler) return false;
+    (*handler)(id);
+    return true;
+}
+
+void CBooleanView::InstallCommands() {
+    // The main window routes menu and toolbar commands to the active view.
+    if (CMainFrame* main = MainWindow()) {
+        m_router = &main->Router();
+        m_router->SetTarget(CommandLevel::View, &m_commands);
+        if (!m_modeText.empty()) main->SetStatusPaneText(5, m_modeText);
+    }
+}
+
+void CBooleanView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    InstallCommands();
+    if (parentWidget()) m_frameHooks.Attach(parentWidget());
+    // The selection restored before the view had its size comes into view.
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        QTimer::singleShot(0, this, [this] { m_editor.EnsureSelectionVisible(); });
+    }
+}
+
+void CBooleanView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    InstallCommands();
+}
+
+// ---- EditorView -------------------------------------------------------------------
+
+void CBooleanView::ReleaseProgram() {
+    TakeListSelection();
+    m_editor.StoreSelectedRow();
+}
+
+void CBooleanView::OnProgramActivated() {
+    // The first program gets its device-comment rows built; a later switch
+    // keeps each program's rows and stored row.
+    const bool initial = !m_activatedOnce;
+    m_activatedOnce = true;
+    m_editor.ShowProgram(initial);
+}
+
+void CBooleanView::Refresh() {
+    m_list->viewport()->update();
+    m_editor.EnsureSelectionVisible();
+}
+
+void CBooleanView::RebuildList() {
+    TakeListSelection();
+    m_editor.RefreshList(0, 0);
+}
+
+void CBooleanView::GotoStep(int32_t row) {
+    const int32_t item = m_editor.RowToItem(row);
+    if (item < 0) return;
+    ILGridSelection& selection = m_editor.Selection();
+    selection.DeselectAll();
+    selection.Select(item);
+    SelectionChanged();
+    ScrollItemToTop(item);
+}
+
+void CBooleanView::SetValueRowsHook(ILValueRowsHook* hook) {
+    m_valueRows = hook;
+    m_editor.SetValueRowsHook(hook);
+}
+
+void CBooleanView::RefreshMonitorValues() {
+    if (m_valueRows) m_valueRows->RefreshMonitorValues();
+}
+
+void CBooleanView::SendFind(const FindRequest& request) {
+    ProjectDocument* doc = Document();
+    if (!doc) return;
+    TakeListSelection();
+    const int32_t start = m_editor.FirstSelected();
+    const ILFindResult result = RunILFind(doc->programs, doc->activeProgramIndex, m_editor, start, request);
+    ILGridSelection& selection = m_editor.Selection();
+    switch (result.outcome) {
+    case ILFindResult::InvalidInstruction:
+        Ui().MessageBox(ResourceString(kILFindInvalidInstructionText));
+        return;
+    case ILFindResult::NoDevice:
+        m_editor.ShowILErrorText(kILFindNoDeviceError);
+        return;
+    case ILFindResult::NotFound:
+        m_editor.ShowILErrorText(kILFindNotFoundError);
+        // The search began at this item: it is selected again.
+        selection.DeselectAll();
+        if (start >= 0) selection.Select(start);
+        SelectionChanged();
+        return;
+    case ILFindResult::Hit:
+        break;
+    }
+    if (result.item >= 0) {
+        selection.DeselectAll();
+        selection.Select(result.item);
+        SelectionChanged();
+        FocusList();
+        ScrollItemToTop(result.item);
+        return;
+    }
+    FindHit hit;
+    hit.kind = result.kind;
+    hit.program = result.program;
+    hit.row = result.row;
+    hit.column = result.column;
+    MainFrame* frame = &m_frame;
+    if (result.kind == ProgramKind::IL) {
+        // This view stays and shows the other IL program.
+        frame->ShowFindHit(hit);
+        return;
+    }
+    // Another kind of program replaces this view: after this call returns.
+    QTimer::singleShot(0, qApp, [frame, hit] { frame->ShowFindHit(hit); });
+}
+
+// ---- Input -------------------------------------------------------------------------
+
+bool CBooleanView::ClaimsKey(const QKeyEvent& key) {
+    if (!(key.modifiers() & Qt::ControlModifier)) return false;
+    switch (key.key()) {
+    case Qt::Key_F4:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_F:
+    case Qt::Key_Z:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CBooleanView::HandlePreTranslatedKey(const QKeyEvent& key) {
+    if (key.type() != QEvent::KeyPress || !(key.modifiers() & Qt::ControlModifier)) return false;
+    // An IL child window is not closed by Ctrl+F4.
+    if (key.key() == Qt::Key_F4) return true;
+    if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab) return false;
+    // The next program of the project; run after this event, since a
+    // program of another kind replaces this view.
+    MainFrame* frame = &m_frame;
+    if (!frame->GetProjectDoc()) return true;
+    QTimer::singleShot(0, qApp, [frame] {
+        const ProjectDocument* doc = frame->GetProjectDoc();
+        if (!doc || doc->programs.empty()) return;
+        frame->ActivateProgram(NextProgramIndex(frame->CurrentProgram(), int32_t(doc->programs.size())));
+        frame->SelectActiveProgramItem();
+    });
+    return true;
+}
+
+bool CBooleanView::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && ClaimsKey(static_cast<QKeyEvent&>(*event))) {
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && HandlePreTranslatedKey(static_cast<QKeyEvent&>(*event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+bool CBooleanView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list) {
+        if (event->type() == QEvent::ShortcutOverride && ClaimsKey(static_cast<QKeyEvent&>(*event))) {
+            event->accept();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            auto& key = static_cast<QKeyEvent&>(*event);
+            if (HandlePreTranslatedKey(key)) return true;
+            const uint32_t vk = VirtualKeyOf(key);
+            // The list moves its selection with the arrow and page keys; the
+            // keys of the editing go to the view.
+            if (XListLogic::KeyGoesToOwner(vk) && vk != Vk::Shift && vk != Vk::Control) {
+                OnKeyDown(int32_t(vk), key.modifiers() & Qt::ControlModifier);
+                return true;
+            }
+        }
+    } else if (watched == m_list->viewport() && event->type() == QEvent::Wheel && IsMonitoring()) {
+        // While monitoring the wheel does not scroll the grid.
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CBooleanView::OnKeyDown(int32_t vk, bool ctrl) {
+    TakeListSelection();
+    if (ctrl && vk == int32_t(Vk::LetterA + ('F' - 'A'))) {
+        OnListFind();
+        return;
+    }
+    if (ctrl && vk == int32_t(Vk::LetterA + ('Z' - 'A'))) {
+        if (m_editor.EditingAllowed() && m_frame.ProgramEditable()) OnEditUndo();
+        return;
+    }
+    if (otherKeys) otherKeys(vk, ctrl);
+}
+
+void CBooleanView::OnDoubleClick() {
+    TakeListSelection();
+    if (doubleClick) doubleClick();
+}
+
+void CBooleanView::OnListLButtonDblClk(unsigned, Point) {
+    OnDoubleClick();
+}
+
+void CBooleanView::OnListRButtonDown(unsigned, Point point) {
+    OnContextMenu(m_list->viewport()->mapToGlobal(QPoint(point.x, point.y)));
+}
+
+ILPopupStates CBooleanView::PopupStates() {
+    ILPopupStates states;
+    states.view = ViewState();
+    if (CBooleanProgram* program = Program()) {
+        ILUndo undo = m_editor.UndoOfProgram();
+        states.undoKind = undo.CanUndo() ? undo.UndoKind() : -1;
+        states.redoKind = undo.CanRedo() ? undo.RedoKind() : -1;
+        states.commentsShown = program->commentsShown != 0;
+    }
+    return states;
+}
+
+void CBooleanView::OnContextMenu(const QPoint& globalPosition) {
+    TakeListSelection();
+    if (!m_frame.ProgramEditable() || m_editor.ProgramEditable() == 0) return;
+    std::unique_ptr<QMenu> menu(BuildILPopupMenu(PopupStates(), this));
+    const QAction* chosen = menu->exec(globalPosition);
+    if (!chosen) return;
+    const uint32_t entry = chosen->data().toUInt();
+    menu.reset();
+    RunCommand(ILPopupCommand(entry));
+}
+
+void CBooleanView::OnScrollEnded() {
+    if (IsMonitoring()) RefreshMonitorValues();
+}
+
+void CBooleanView::TakeListSelection() {
+    if (!m_listSelectionChanged) return;
+    m_listSelectionChanged = false;
+    const ListContent& content = m_list->Content();
+    ILGridSelection& selection = m_editor.Selection();
+    selection.DeselectAll();
+    for (int32_t row = content.NextSelected(); row >= 0; row = content.NextSelected(row))
+        selection.Select(row);
+}
+
+// ---- Commands of this view ------------------------------------------------------------
+
+void CBooleanView::OnEditUndo() {
+    if (!Program()) return;
+    ILUndo undo = m_editor.UndoOfProgram();
+    if (undo.CanUndo()) undo.Undo();
+}
+
+void CBooleanView::OnEditRedo() {
+    if (!Program()) return;
+    ILUndo undo = m_editor.UndoOfProgram();
+    if (undo.CanRedo()) undo.Redo();
+}
+
+// ---- ILEditorHost -----------------------------------------------------------------------
+
+CBooleanProgram* CBooleanView::Program() {
+    ProjectDocument* doc = Document();
+    CBooleanProgram* program = doc ? doc->GetActiveILProgram() : nullptr;
+    if (program) {
+        // The device-comment rows read the project's comments and the notes
+        // of the special devices.
+        program->projectComments = &doc->GetDeviceComments();
+        program->specialNotes = doc->specialNotes.get();
+    }
+    return program;
+}
+
+CDeviceCommentStore* CBooleanView::CommentStore() {
+    ProjectDocument* doc = Document();
+    return doc ? &doc->GetDeviceComments() : nullptr;
+}
+
+std::vector<PLabelAlias> CBooleanView::LabelAliases() {
+    const ProjectDocument* doc = Document();
+    return doc ? doc->aliases : std::vector<PLabelAlias>{};
+}
+
+bool CBooleanView::IsMonitoring() {
+    return m_frame.IsMonitoring();
+}
+
+bool CBooleanView::IsSimulating() {
+    return m_frame.IsSimulating();
+}
+
+void CBooleanView::SetProgramEditable(int32_t editable) {
+    m_frame.SetProgramEditable(editable != 0);
+}
+
+void CBooleanView::SetModeText(const std::string& text) {
+    m_modeText = text;
+    if (CMainFrame* main = MainWindow()) main->SetStatusPaneText(5, text);
+}
+
+void CBooleanView::MarkProjectModified() {
+    m_frame.MarkProjectModified();
+}
+
+void CBooleanView::GridChanged(int32_t) {
+    // The list shows the model anew and keeps its scroll position.
+    QScrollBar* scroll = m_list->verticalScrollBar();
+    const int32_t top = scroll->value();
+    m_list->Content().RowSourceChanged();
+    m_list->ScrollRows(top - scroll->value());
+}
+
+void CBooleanView::SelectionChanged() {
+    const ILGridSelection& selection = m_editor.Selection();
+    m_pushingSelection = true;
+    m_list->Content().SetSelectedRows(selection.Selected(), m_editor.FirstSelected());
+    m_pushingSelection = false;
+    m_listSelectionChanged = false;
+    m_list->viewport()->update();
+}
+
+void CBooleanView::SetRedraw(bool on) {
+    m_list->setUpdatesEnabled(on);
+}
+
+int32_t CBooleanView::TopItem() {
+    return m_list->TopIndex();
+}
+
+int32_t CBooleanView::VisibleItems() {
+    return std::max(m_list->Geometry().CountPerPage(), 1);
+}
+
+void CBooleanView::ScrollItemToTop(int32_t item) {
+    m_list->ScrollRows(item - m_list->TopIndex());
+}
+
+void CBooleanView::FocusList() {
+    m_list->setFocus(Qt::OtherFocusReason);
+}
+
+void CBooleanView::PostFrameCommand(uint32_t command) {
+    if (CMainFrame* main = MainWindow()) main->PostCommand(command);
+}
+
+// ---- Registration ------------------------------------------------------------------------
+
+void RegisterILEditor() {
+    RegisterEditorView(ViewKind::IL, [](MainFrame& frame, QWidget* parent) -> QWidget* {
+        return new CBooleanView(frame, parent);
+    });
+}
+
+} // namespace qv
