@@ -61,8 +61,9 @@ public:
     int32_t CharsPerLine() const { return m_chars; }
     int32_t FirstPrintedItem() const { return m_range.Empty() ? -1 : m_range.first; }
     int32_t LastPrintedItem() const { return m_range.Empty() ? -1 : m_range.last; }
-    // The printed items counted at the begin of the job.
+    // The printed items counted at the begin of the job, and its pages.
     int32_t PrintedRowCount() const { return m_printedRows; }
+    int32_t PageCount() const { return int32_t(m_pageStarts.size()); }
 
 private:
     bool Locked() const;
