@@ -6,12 +6,18 @@
 #include "app/print/PrintState.h"
 #include "core/services/ResourceStrings.h"
 #include "document/PrintSettings.h"
+#include "document/ProjectRecords.h"
 #include "editors/il/ILEditor.h"
 #include "editors/il/ILPrintLineLayout.h"
 
 #include <algorithm>
 
 namespace qv {
+
+bool ILPrintProjectLocked(const ProjectRecords& records) {
+    return records.projectPassword.state == LockState::Locked ||
+           records.identificationCode.state == LockState::Locked;
+}
 
 std::string ILPageFieldText(const std::string& field, int32_t page) {
     if (field != ResourceString(kILPageNumberField)) return field;

@@ -20,6 +20,7 @@ namespace qv {
 
 class ILEditor;
 class PrintHost;
+struct ProjectRecords;
 
 // Page-number field of the header and footer and what it prints as.
 inline constexpr int32_t kILPageNumberField = 61624; // "页码#"
@@ -33,6 +34,10 @@ struct ILPrintHooks {
     // Either protection state of the project password is "locked".
     std::function<bool()> projectLocked;
 };
+
+// The project's protection keeps its programs off paper: its password or its
+// identification code is set and not unlocked (ILPrintHooks::projectLocked).
+bool ILPrintProjectLocked(const ProjectRecords& records);
 
 // A header or footer field as printed on a page: a field that reads exactly
 // "页码#" becomes "页码" followed by the page number; any other text prints

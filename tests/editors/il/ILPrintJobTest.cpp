@@ -4,6 +4,7 @@
 #include "core/il/CBooleanProgram.h"
 #include "core/services/ResourceStrings.h"
 #include "document/PrintSettings.h"
+#include "document/ProjectRecords.h"
 #include "editors/il/ILEditor.h"
 #include "editors/il/ILPrintCommands.h"
 #include "editors/il/ILPrintLineLayout.h"
@@ -453,6 +454,17 @@ TEST(ILPrintJob, SplitRowsMoveToTheNextPageWithoutLosingRows) {
 }
 
 TEST(ILPrintJob, LockedProjectOrProgramPrintsEmptyPages) {
+    ProjectRecords records;
+    EXPECT_FALSE(ILPrintProjectLocked(records));
+    records.identificationCode.state = LockState::Unlocked;
+    records.projectPassword.state = LockState::Unlocked;
+    EXPECT_FALSE(ILPrintProjectLocked(records));
+    records.identificationCode.state = LockState::Locked;
+    EXPECT_TRUE(ILPrintProjectLocked(records));
+    records.identificationCode.state = LockState::None;
+    records.projectPassword.state = LockState::Locked;
+    EXPECT_TRUE(ILPrintProjectLocked(records));
+
     for (int lock = 0; lock < 2; ++lock) {
         PrintRig rig;
         rig.Statements(60);
