@@ -5,14 +5,17 @@
 #include "app/ui/CInstrHelpSheet.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/EditorViews.h"
+#include "app/ui/PrintJobRunner.h"
 #include "controls/ListInputCodes.h"
 #include "controls/ui/CXListCtrl.h"
 #include "controls/ui/ListQtInput.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
+#include "editors/il/ILCommandState.h"
 #include "editors/il/ILFind.h"
 #include "editors/il/ui/ILGridList.h"
+#include "link/ui/CPasswordInputDlg.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtText.h"
 
@@ -28,7 +31,11 @@
 namespace qv {
 
 CBooleanView::CBooleanView(MainFrame& frame, QWidget* parent)
-    : QWidget(parent), m_frame(frame), m_frameHooks(frame) {
+    : QWidget(parent), m_frame(frame), m_frameHooks(frame),
+      m_features(m_editor, frame,
+                 [this](std::string& password) { return CPasswordInputDlg::Ask(this, password); }),
+      m_printCommands([this] { PrintViewJob(*this, m_frame.GetPrintState(), this); },
+                      [this] { PreviewViewJob(*this, m_frame.GetPrintState(), this); }) {
     setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -64,6 +71,11 @@ CBooleanView::CBooleanView(MainFrame& frame, QWidget* parent)
             QTimer::singleShot(0, this, [this] { OnScrollEnded(); });
     });
 
+    // The value display keeps the value rows through every rebuild.
+    m_valueRows = &m_features.values;
+    otherKeys = [this](int32_t vk, bool ctrl) { m_features.keys.OnKeyDown(uint32_t(vk), ctrl); };
+    doubleClick = [this] { m_features.keys.OnLButtonDblClk(); };
+
     RegisterCommands();
     OnProgramActivated();
 }
@@ -85,29 +97,18 @@ ProjectDocument* CBooleanView::Document() const {
 // ---- Commands -------------------------------------------------------------------
 
 ILViewState CBooleanView::ViewState() {
-    ILViewState state;
-    state.editable = m_frame.ProgramEditable() && m_editor.ProgramEditable() != 0;
-    state.monitoring = IsMonitoring();
-    state.simulating = IsSimulating();
-    if (const CBooleanProgram* program = Program()) {
-        state.undoAvailable = !program->undoRecords.empty();
-        state.redoAvailable = !program->redoRecords.empty();
-    }
-    std::string text;
-    state.clipboardHasText = Ui().GetClipboardText(text) && !text.empty();
+    ILViewState state = ILCommandState(m_editor);
+    state.editable = state.editable && m_frame.ProgramEditable();
     return state;
 }
 
 void CBooleanView::RegisterCommands() {
+    m_features.RegisterCommands(m_commands, [this] { return ViewState(); });
     auto rule = [this](CommandUi& ui) { ui.Enable(IsILCommandEnabled(int32_t(ui.Id()), ViewState())); };
-    m_commands.OnCommand(IlCmdUndo, [this] { OnEditUndo(); });
-    m_commands.OnCommand(IlCmdRedo, [this] { OnEditRedo(); });
-    // The editing commands' handlers come with their features; their enable
-    // rules are the view's.
-    for (int32_t id : {IlCmdUndo, IlCmdRedo, IlCmdPaste, IlCmdInsertRow, IlCmdDeleteRow, IlCmdLineComment,
-                       IlCmdOutputComment, IlCmdDeviceComment, IlCmdCut, IlCmdCopy})
-        m_commands.OnUpdate(uint32_t(id), rule);
-    m_commands.OnCommand(kPrintPreviewCommand, [] {});
+    m_commands.OnCommand(kPrintCommand, [this] { m_printCommands.OnPrintProgram(); });
+    m_commands.OnCommand(kPrintDirectCommand, [this] { m_printCommands.OnPrintDirect(); });
+    m_commands.OnCommand(kPrintPreviewCommand, [this] { m_printCommands.OnPrintPreview(); });
+    m_commands.OnCommand(kPrintPreviewMenuCommand, [this] { m_printCommands.OnPrintPreview(); });
     m_commands.OnCommand(kAcceptedCommand, [] {});
     m_commands.OnCommand(kAcceptedCommand2, [] {});
     m_commands.OnCommand(kErrorCheckCommand, [this] { OnCheckProgram(); });
@@ -115,8 +116,9 @@ void CBooleanView::RegisterCommands() {
     m_commands.OnCommand(kListFindCommand, [this] { OnListFind(); });
     m_commands.OnCommand(kLocateCommand, [this] { OnLocate(); });
     m_commands.OnCommand(kReplaceDialogCommand, [this] { OnReplaceDialog(); });
-    for (uint32_t id : {kPrintPreviewCommand, kAcceptedCommand, kAcceptedCommand2, kErrorCheckCommand,
-                        kInstructionHelpCommand, kListFindCommand, kLocateCommand, kReplaceDialogCommand})
+    for (uint32_t id : {kPrintCommand, kPrintDirectCommand, kPrintPreviewCommand, kPrintPreviewMenuCommand,
+                        kAcceptedCommand, kAcceptedCommand2, kErrorCheckCommand, kInstructionHelpCommand,
+                        kListFindCommand, kLocateCommand, kReplaceDialogCommand})
         m_commands.OnUpdate(id, rule);
 }
 
@@ -251,6 +253,11 @@ void CBooleanView::SendFind(const FindRequest& request) {
     QTimer::singleShot(0, qApp, [frame, hit] { frame->ShowFindHit(hit); });
 }
 
+void CBooleanView::SendReplace(const ReplaceRequest& request, int32_t param) {
+    TakeListSelection();
+    m_features.replace.OnReplace(request, param);
+}
+
 // ---- Input -------------------------------------------------------------------------
 
 bool CBooleanView::ClaimsKey(const QKeyEvent& key) {
@@ -324,14 +331,6 @@ bool CBooleanView::eventFilter(QObject* watched, QEvent* event) {
 
 void CBooleanView::OnKeyDown(int32_t vk, bool ctrl) {
     TakeListSelection();
-    if (ctrl && vk == int32_t(Vk::LetterA + ('F' - 'A'))) {
-        OnListFind();
-        return;
-    }
-    if (ctrl && vk == int32_t(Vk::LetterA + ('Z' - 'A'))) {
-        if (m_editor.EditingAllowed() && m_frame.ProgramEditable()) OnEditUndo();
-        return;
-    }
     if (otherKeys) otherKeys(vk, ctrl);
 }
 
@@ -388,15 +387,25 @@ void CBooleanView::TakeListSelection() {
 // ---- Commands of this view ------------------------------------------------------------
 
 void CBooleanView::OnEditUndo() {
-    if (!Program()) return;
-    ILUndo undo = m_editor.UndoOfProgram();
-    if (undo.CanUndo()) undo.Undo();
+    m_features.undo.OnUndo();
 }
 
 void CBooleanView::OnEditRedo() {
-    if (!Program()) return;
-    ILUndo undo = m_editor.UndoOfProgram();
-    if (undo.CanRedo()) undo.Redo();
+    m_features.undo.OnRedo();
+}
+
+void CBooleanView::OnMonitorToggle() {
+    TakeListSelection();
+    m_features.toggle.OnMonitorToggle();
+}
+
+void CBooleanView::OnMonitorValues(const std::vector<MonitorValueRecord>& values) {
+    m_features.values.OnMonitorValues(values);
+    m_list->viewport()->update();
+}
+
+void CBooleanView::OnSimulationDisplay() {
+    m_features.values.OnSimulationDisplay();
 }
 
 // ---- ILEditorHost -----------------------------------------------------------------------

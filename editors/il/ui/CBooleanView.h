@@ -9,10 +9,13 @@
 // context menu. The main frame shows it in its IL child frame
 // (RegisterILEditor).
 #include "app/EditorView.h"
+#include "app/print/PrintJobClient.h"
 #include "controls/ListOwner.h"
 #include "editors/il/ILEditor.h"
 #include "editors/il/ILEditorHost.h"
 #include "editors/il/ILErrorCheck.h"
+#include "editors/il/ILPrintCommands.h"
+#include "editors/il/ILViewFeatures.h"
 #include "editors/il/ui/CBooleanFrame.h"
 #include "editors/il/ui/ILGridRowSource.h"
 #include "editors/il/ui/ILPopupMenu.h"
@@ -34,7 +37,11 @@ class CXListCtrl;
 class MainFrame;
 class ProjectDocument;
 
-class CBooleanView : public QWidget, public EditorView, public ILEditorHost, public ListOwner {
+class CBooleanView : public QWidget,
+                     public EditorView,
+                     public ILEditorHost,
+                     public ListOwner,
+                     public PrintableView {
     Q_OBJECT
 public:
     // Commands the view answers itself.
@@ -46,6 +53,9 @@ public:
     static constexpr uint32_t kListFindCommand = 32994;
     static constexpr uint32_t kLocateCommand = 32802;
     static constexpr uint32_t kReplaceDialogCommand = 32788;
+    static constexpr uint32_t kPrintCommand = 32798;
+    static constexpr uint32_t kPrintDirectCommand = 58116;
+    static constexpr uint32_t kPrintPreviewMenuCommand = 32799;
     // The list is child control 1.
     static constexpr int kListId = 1;
     static constexpr int32_t kColumnWidth = 100;
@@ -55,6 +65,8 @@ public:
     ~CBooleanView() override;
 
     ILEditor& Editor() { return m_editor; }
+    // The editing, comment, replace, value and print features.
+    ILViewFeatures& Features() { return m_features; }
     CXListCtrl& List() { return *m_list; }
     // The view's commands, installed in the main window's router while the
     // view is shown or focused. Feature classes add theirs here.
@@ -73,6 +85,26 @@ public:
     void GotoStep(int32_t row) override;
     void RefreshMonitorValues() override;
     void SendFind(const FindRequest& request) override;
+    void SendReplace(const ReplaceRequest& request, int32_t param) override;
+
+    // ---- PrintableView -----------------------------------------------------
+    void PrintNow() override { m_printCommands.OnPrintDirect(); }
+    void PrintPreview() override { m_printCommands.OnPrintPreview(); }
+    void BeginPrinting(DrawContext& dc, PrintJobInfo& info) override {
+        m_features.printJob.BeginPrinting(dc, info);
+    }
+    void PrintPage(DrawContext& dc, PrintJobInfo& info) override { m_features.printJob.PrintPage(dc, info); }
+    void EndPrinting(DrawContext& dc, PrintJobInfo& info) override {
+        m_features.printJob.EndPrinting(dc, info);
+    }
+    // The print command asks first while set; the main frame clears it while
+    // it prints every program.
+    void SetPrintConfirm(int32_t confirm) { m_printCommands.SetPrintConfirm(confirm); }
+
+    // The main frame's monitor command and the values it forwards.
+    void OnMonitorToggle();
+    void OnMonitorValues(const std::vector<MonitorValueRecord>& values);
+    void OnSimulationDisplay();
 
     // The main frame's program switch back to IL: rebuild, keep the row.
     void ReloadKeepSelection() { m_editor.ShowProgram(false); }
@@ -85,8 +117,8 @@ public:
     void OnKeyDown(int32_t vk, bool ctrl);
     // A double click on an item of the list.
     void OnDoubleClick();
-    // Where the keys OnKeyDown leaves alone and the double clicks go: the
-    // statement entry's key handler and double click.
+    // Where the keys and the double clicks go: the statement entry's key
+    // handler and double click (tests put their own in).
     std::function<void(int32_t vk, bool ctrl)> otherKeys;
     std::function<void()> doubleClick;
     // The right button went down on the list: the context menu.
@@ -165,6 +197,8 @@ private:
     CommandMap m_commands;
     CommandRouter* m_router = nullptr;
     ILErrorCheck m_check;
+    ILViewFeatures m_features;
+    ILPrintCommands m_printCommands;
     ILValueRowsHook* m_valueRows = nullptr;
     // The view writes the selection into the list: the list's change
     // notifications are its own.

@@ -117,13 +117,7 @@ void CBooleanView::OnLocate() {
 void CBooleanView::OnReplaceDialog() {
     TakeListSelection();
     // Only the first selected item stays selected: the replace works on it.
-    ILGridSelection& selection = m_editor.Selection();
-    if (const int32_t first = m_editor.FirstSelected(); first >= 0) {
-        selection.DeselectAll();
-        selection.Select(first);
-    }
-    selection.SetRangeOrigin(-1);
-    SelectionChanged();
+    if (!m_features.replace.OnReplaceDialog()) return;
     MainFrame* frame = &m_frame;
     CDeviceReplaceDlg(
         ReplaceTargetSource([this]() -> ReplaceTarget* { return this; }),

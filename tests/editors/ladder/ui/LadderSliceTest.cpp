@@ -88,27 +88,6 @@ protected:
         QApplication::processEvents();
     }
 
-    // Answers the next entry dialog: the statement typed into its box, then
-    // OK. A refused statement fails the test and cancels the dialog.
-    void AnswerEntry(const QString& statement) {
-        WhenModal<CLadderIODlg>([this, statement](CLadderIODlg& dialog) {
-            auto* box = FindControl<CIOComboBox>(dialog, CLadderIODlg::kStatementBoxId);
-            ASSERT_NE(box, nullptr);
-            entryTexts.push_back(box->lineEdit()->text());
-            box->lineEdit()->setFocus();
-            box->lineEdit()->selectAll();
-            QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
-            QTest::keyClicks(box->lineEdit(), statement);
-            box->hidePopup();
-            if (entryTexts.size() == 1) SaveScreenshot(dialog, QStringLiteral("slice_entry_dialog"));
-            QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
-            if (dialog.isVisible()) {
-                ADD_FAILURE() << "the entry dialog refused " << statement.toStdString();
-                dialog.reject();
-            }
-        });
-    }
-
     // Answers the next comment dialog with a comment (OK).
     void AnswerComment(const QString& comment) {
         WhenModal<CommentEditDialog>([comment](CommentEditDialog& dialog) {
@@ -194,7 +173,6 @@ protected:
     }
 
     // The statement box's text as each entry dialog opened.
-    QStringList entryTexts;
 };
 
 const std::vector<std::string> kRung = {"LD X000", "OR Y000", "ANI X001", "OUT Y000", "END"};

@@ -6,14 +6,21 @@
 #include "app/ui/CMainFrame.h"
 #include "compile/CBooleanToLadder.h"
 #include "compile/InstallCompileHooks.h"
+#include "controls/ui/CIOComboBox.h"
 #include "document/ProjectDocument.h"
+#include "editors/ladder/ui/CLadderIODlg.h"
 #include "editors/ladder/ui/CLadderView.h"
+#include "platform/qt/QtControls.h"
 #include "support/IlCorpus.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
+#include "support/ui/Screenshot.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -104,7 +111,30 @@ protected:
             QTimer::singleShot(20, [answer, seen, tries] { PollModal<T>(answer, seen, tries - 1); });
     }
 
+    // Answers the next entry dialog: the statement typed into its box, then
+    // OK. A refused statement fails the test and cancels the dialog.
+    void AnswerEntry(const QString& statement) {
+        WhenModal<CLadderIODlg>([this, statement](CLadderIODlg& dialog) {
+            auto* box = FindControl<CIOComboBox>(dialog, CLadderIODlg::kStatementBoxId);
+            ASSERT_NE(box, nullptr);
+            entryTexts.push_back(box->lineEdit()->text());
+            box->lineEdit()->setFocus();
+            box->lineEdit()->selectAll();
+            QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+            QTest::keyClicks(box->lineEdit(), statement);
+            box->hidePopup();
+            if (entryTexts.size() == 1) SaveScreenshot(dialog, QStringLiteral("slice_entry_dialog"));
+            QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
+            if (dialog.isVisible()) {
+                ADD_FAILURE() << "the entry dialog refused " << statement.toStdString();
+                dialog.reject();
+            }
+        });
+    }
+
     ScriptedUiServices ui;
+    // The texts the entry dialogs opened with, in order.
+    QStringList entryTexts;
     TempDir dir;
     LadderFrame window{dir.Path()};
     CLadderView* view = nullptr;

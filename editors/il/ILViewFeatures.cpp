@@ -1,0 +1,93 @@
+#include "editors/il/ILViewFeatures.h"
+
+#include "app/MainFrame.h"
+#include "document/ProjectDocument.h"
+#include "editors/il/ILEditor.h"
+#include "platform/CommandRouter.h"
+
+namespace qv {
+
+ILViewFeatures::ILViewFeatures(ILEditor& editor, MainFrame& frame,
+                               std::function<bool(std::string&)> askPassword)
+    : m_editor(editor), m_frame(frame), m_askPassword(std::move(askPassword)), rows(editor), undo(editor),
+      entry(editor, *this), keys(editor, entry, *this), comments(editor, *this), replace(editor, *this),
+      values(editor, *this), toggle(editor, values, *this),
+      printJob(editor, frame,
+               ILPrintHooks{[this] { comments.OnToggleComments(); },
+                            [this] { return ILPrintProjectLocked(m_frame.Records()); }}) {}
+
+void ILViewFeatures::RegisterCommands(CommandMap& commands, std::function<ILViewState()> state) {
+    auto on = [&commands](std::initializer_list<uint32_t> ids, std::function<void()> handler) {
+        for (uint32_t id : ids)
+            commands.OnCommand(id, handler);
+    };
+    on({IlCmdInsertRow, IlMenuInsertRow}, [this] { rows.OnInsertRow(); });
+    on({IlCmdDeleteRow, IlMenuDeleteRow}, [this] { rows.OnDeleteRows(); });
+    on({IlCmdCopy, IlMenuCopy}, [this] { rows.OnCopy(); });
+    on({IlCmdCut, IlMenuCut}, [this] { rows.OnCut(); });
+    on({IlCmdPaste, IlMenuPaste}, [this] { rows.OnPaste(); });
+    on({IlCmdSelectAll}, [this] { rows.OnSelectAll(); });
+    on({IlCmdUndo, IlMenuUndo}, [this] { undo.OnUndo(); });
+    on({IlCmdRedo, IlMenuRedo}, [this] { undo.OnRedo(); });
+    on({IlCmdDeviceComment, 32781}, [this] { comments.OnDeviceComment(); });
+    on({IlCmdOutputComment, 32782}, [this] { comments.OnOutputComment(); });
+    on({IlCmdLineComment, 32792}, [this] { comments.OnLineComment(); });
+    on({IlMenuCommentDisplay}, [this] { comments.OnToggleComments(); });
+    on({32845}, [this] { comments.OnShowAllComments(); });
+
+    auto rule = [state](CommandUi& ui) { ui.Enable(IsILCommandEnabled(int32_t(ui.Id()), state())); };
+    const uint32_t ruled[] = {IlCmdUndo,      IlCmdRedo,        IlCmdPaste,         IlCmdInsertRow,
+                              IlCmdDeleteRow, IlCmdLineComment, IlCmdOutputComment, IlCmdDeviceComment,
+                              IlCmdCut,       IlCmdCopy,        IlCmdSelectAll};
+    for (uint32_t id : ruled)
+        commands.OnUpdate(id, rule);
+    auto display = [](CommandUi& ui, CommandState shown) {
+        ui.Enable(shown.enabled);
+        ui.SetCheck(shown.checked);
+    };
+    commands.OnUpdate(IlMenuCommentDisplay,
+                      [this, display](CommandUi& ui) { display(ui, comments.OnUpdateToggleComments()); });
+    commands.OnUpdate(32845,
+                      [this, display](CommandUi& ui) { display(ui, comments.OnUpdateShowAllComments()); });
+}
+
+void ILViewFeatures::ShowAllComments(int32_t shown) {
+    if (ProjectDocument* doc = m_frame.GetProjectDoc()) doc->ShowAllComments(shown);
+}
+
+std::vector<ProgramEntry>* ILViewFeatures::Programs() {
+    ProjectDocument* doc = m_frame.GetProjectDoc();
+    return doc ? &doc->programs : nullptr;
+}
+
+int32_t ILViewFeatures::CurrentProgramIndex() {
+    return m_frame.CurrentProgram();
+}
+
+bool ILViewFeatures::HexDisplay() {
+    return m_frame.IsHexDisplay();
+}
+
+void ILViewFeatures::SetMonitoring(bool on) {
+    m_frame.Online().monitoring = on;
+}
+
+OnlineState& ILViewFeatures::Online() {
+    return m_frame.Online();
+}
+
+ProjectDocument& ILViewFeatures::Document() {
+    if (ProjectDocument* doc = m_frame.GetProjectDoc()) return *doc;
+    if (!m_noDocument) m_noDocument = std::make_unique<ProjectDocument>();
+    return *m_noDocument;
+}
+
+int32_t ILViewFeatures::ProjectModelCode() {
+    return m_frame.GetModelCode();
+}
+
+bool ILViewFeatures::AskPassword(std::string& password) {
+    return m_askPassword && m_askPassword(password);
+}
+
+} // namespace qv
