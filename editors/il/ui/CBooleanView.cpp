@@ -188,7 +188,10 @@ void CBooleanView::RebuildList() {
 }
 
 void CBooleanView::GotoStep(int32_t row) {
-    const int32_t item = m_editor.RowToItem(row);
+    SelectItemAtTop(m_editor.RowToItem(row));
+}
+
+void CBooleanView::SelectItemAtTop(int32_t item) {
     if (item < 0) return;
     ILGridSelection& selection = m_editor.Selection();
     selection.DeselectAll();
@@ -465,6 +468,9 @@ void CBooleanView::SelectionChanged() {
     const ILGridSelection& selection = m_editor.Selection();
     m_pushingSelection = true;
     m_list->Content().SetSelectedRows(selection.Selected(), m_editor.FirstSelected());
+    // A click beside the rows selects the last clicked row again: that is
+    // the row the editor selected last, not one an edit has moved away from.
+    m_list->X().m_nLastClicked = m_editor.FirstSelected();
     m_pushingSelection = false;
     m_listSelectionChanged = false;
     m_list->viewport()->update();

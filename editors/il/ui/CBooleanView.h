@@ -185,6 +185,8 @@ private:
     // The keys the view claims from the window's shortcuts.
     static bool ClaimsKey(const QKeyEvent& key);
     void OnScrollEnded();
+    // Selects the item alone and scrolls it to the top; nothing for -1.
+    void SelectItemAtTop(int32_t item);
     ILViewState ViewState();
 
     MainFrame& m_frame;

@@ -75,13 +75,7 @@ void CBooleanView::OnCheckProgram() {
 }
 
 void CBooleanView::OnGotoError(int32_t index) {
-    const int32_t item = m_check.ItemOfError(index, m_editor);
-    if (item < 0) return;
-    ILGridSelection& selection = m_editor.Selection();
-    selection.DeselectAll();
-    selection.Select(item);
-    SelectionChanged();
-    ScrollItemToTop(item);
+    SelectItemAtTop(m_check.ItemOfError(index, m_editor));
 }
 
 void CBooleanView::OnInstructionHelp() {

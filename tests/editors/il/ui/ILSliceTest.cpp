@@ -61,6 +61,8 @@ TEST_F(ILSlice, TypedStatementsPastedRowsUndoAndReplace) {
     // device comment. Enter on the end item appends.
     EXPECT_EQ(IL()->Editor().FirstSelected(), 1);
     SelectItem(IL()->Editor().ItemCount() - 1);
+    // A click beside the rows keeps that selection.
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, QPoint(300, List().viewport()->height() - 5));
     AnswerEntry(QStringLiteral("OUT Y000"));
     Key(Qt::Key_Return);
     EXPECT_EQ(Statements(), (std::vector<std::string>{"LD X000", ";X000=START", "OUT Y000"}));
