@@ -62,7 +62,10 @@ TEST_F(ILSlice, TypedStatementsPastedRowsUndoAndReplace) {
     EXPECT_EQ(IL()->Editor().FirstSelected(), 1);
     SelectItem(IL()->Editor().ItemCount() - 1);
     // A click beside the rows keeps that selection.
-    QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, QPoint(300, List().viewport()->height() - 5));
+    const int32_t last = IL()->Editor().ItemCount() - 1;
+    const QPoint beside(300, List().rowViewportPosition(last) + 3 * List().rowHeight(last));
+    ASSERT_LT(beside.y(), List().viewport()->height());
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, beside);
     AnswerEntry(QStringLiteral("OUT Y000"));
     Key(Qt::Key_Return);
     EXPECT_EQ(Statements(), (std::vector<std::string>{"LD X000", ";X000=START", "OUT Y000"}));
