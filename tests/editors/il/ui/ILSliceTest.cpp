@@ -2,6 +2,7 @@
 // the keys and the entry dialog, rows copied and pasted with the desktop
 // clipboard, undo and redo, a device replaced in the program, and values
 // from the monitor shown under their statements.
+#include "app/ui/PrintJobRunner.h"
 #include "core/services/ResourceStrings.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/ReplaceSeries.h"
@@ -11,6 +12,8 @@
 #include "support/ui/Screenshot.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -123,6 +126,30 @@ TEST_F(ILSlice, MonitoredValuesAppearUnderTheirStatements) {
     window.Frame().Online().monitoring = false;
     IL()->Features().values.UpdateMonitorCells(0);
     EXPECT_EQ(IL()->Editor().ItemCount(), 4);
+}
+
+TEST_F(ILSlice, TheFramePrintsTheProgramThroughTheView) {
+    FillIL({"*conveyor", "LD X000", "OUT Y000", "<motor", "END"});
+    ASSERT_EQ(window.Frame().GetActivePrintableView(), static_cast<PrintableView*>(IL()));
+    QPrinter& printer = CurrentPrinter();
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    const QString file = printer.outputFileName();
+    const QString pdf = QString::fromStdString(dir.Path() + "/il_view.pdf");
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    window.Frame().GetPrintState().m_bFirstPrintJob = 0; // no printer dialog
+    ui.shown.clear();
+    // Print without the question, as the frame's print-all run does.
+    EXPECT_TRUE(IL()->RunCommand(CBooleanView::kPrintDirectCommand));
+    printer.setOutputFormat(format);
+    printer.setOutputFileName(file);
+    EXPECT_TRUE(ui.shown.empty());
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.read(5).startsWith("%PDF"));
+    EXPECT_EQ(IL()->Features().printJob.PageCount(), 1);
+    // The grid shows what it showed before the job.
+    EXPECT_EQ(ItemTexts(0)[0], "*conveyor");
 }
 
 } // namespace
