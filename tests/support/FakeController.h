@@ -14,7 +14,8 @@
 //             area, parameters.
 //   Register  holding registers, 0x03 read / 0x06, 0x10 write: model
 //             0x6279, version 0x627A, error and warning codes, firmware
-//             0x6477 ...
+//             0x6477, clock 0x6285-0x628B (second ... year, weekday; the
+//             clock command sets them) ...
 //   Coil      coils, 0x01 read / 0x05, 0x0F write; status coils at 0x0F00.
 // System commands (0x6C): run, stop, status, station number, clock, memory
 // cartridge and flash save, clear, further parameter settings, the "PS"

@@ -10,6 +10,7 @@ constexpr uint16_t kMaskWord = 0xF0EB;
 constexpr uint16_t kModelRegister = 0x6279;
 constexpr uint16_t kVersionRegister = 0x627A;
 constexpr uint16_t kProgramArea = 0x8000;
+constexpr uint16_t kClockRegister = 0x6285;
 constexpr uint8_t kNoPassword[4] = {0x5B, 0x8E, 0x2D, 0x7C};
 
 // Modbus exception codes.
@@ -215,8 +216,17 @@ std::vector<uint8_t> FakeControllerImage::SystemCommand(const std::vector<uint8_
         Clear();
         return Echo(r, 6);
     }
-    if (r.size() == 12 && r[2] == 0xFF && r[3] == 0x03) // set the clock: BCD values from 0x6285
+    if (r.size() == 12 && r[2] == 0xFF && r[3] == 0x03) { // set the clock: BCD values from 0x6285
+        // Second, minute, hour, day, month, year - 2000 in BCD, then the
+        // weekday; the clock registers hold them as plain numbers.
+        for (int i = 0; i < 6; ++i)
+            SetWord(Area::Register, uint16_t(kClockRegister + i),
+                    uint16_t((r[4 + i] >> 4) * 10 + (r[4 + i] & 0x0F)));
+        SetWord(Area::Register, kClockRegister + 5,
+                uint16_t(Word(Area::Register, kClockRegister + 5) + 2000));
+        SetWord(Area::Register, kClockRegister + 6, r[10]);
         return {r[0], 0x6C, 0xFF, 0x03};
+    }
     if (r.size() != 6) return Exception(r, kIllegalValue);
     if (r[2] == 0xFF && r[3] == 0x00) {
         if (r[4] == 'R' && r[5] == 'U') running = true;
