@@ -36,6 +36,10 @@ std::string SavedPortName(int32_t savedIndex) {
     return {};
 }
 
+bool CanClearPlc(const OnlineState& online) {
+    return online.IsConnected() && !online.monitoring;
+}
+
 void SleepPause(uint32_t ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }

@@ -34,6 +34,10 @@ using ClearPause = std::function<void(uint32_t ms)>;
 // The real pause: the calling thread sleeps.
 void SleepPause(uint32_t ms);
 
+// Whether Clear PLC can be chosen: a controller is connected and the monitor
+// is not running (the erase reads its reply outside the link's exchange).
+bool CanClearPlc(const OnlineState& online);
+
 // Clears the connected controller and, after a confirmed clear, opens the
 // link again on reopenPort at 19200, 8 data bits, no parity, 2 stop bits;
 // when that open fails the link is dropped and the connection ends. Every

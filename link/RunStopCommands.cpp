@@ -104,6 +104,10 @@ int32_t SendStatusRequest(OnlineState& online, uint8_t (&reply)[8]) {
     return RoadExchange(online, request, sizeof request, reply, sizeof reply);
 }
 
+bool CanRunOrStop(const OnlineState& online) {
+    return online.IsConnected() || online.simulating;
+}
+
 void RunController(OnlineState& online, ControllerCommandHost& host) {
     SwitchController(online, host, kRun);
 }

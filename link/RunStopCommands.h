@@ -35,7 +35,10 @@ StatusReading ReadStatusReply(std::span<const uint8_t> reply);
 // connected, nothing sent).
 int32_t SendStatusRequest(OnlineState& online, uint8_t (&reply)[8]);
 
-// Run (true) or Stop (false).
+// Whether Run, Stop (and the trend graph) can be chosen: a controller is
+// connected or the simulator is on.
+bool CanRunOrStop(const OnlineState& online);
+
 void RunController(OnlineState& online, ControllerCommandHost& host);
 void StopController(OnlineState& online, ControllerCommandHost& host);
 

@@ -2,6 +2,7 @@
 // replies the fake never gives.
 #include "link/RunStopCommands.h"
 #include "RecordingCommandHost.h"
+#include "link/ClearPlcCommand.h"
 #include "support/AsciiFrame.h"
 #include "support/FakeLinkRig.h"
 #include "support/ScriptedPeer.h"
@@ -138,6 +139,27 @@ TEST(RunStopCommands, OddRepliesFromAScriptedController) {
         EXPECT_TRUE(scripted.AllMatched());
         EXPECT_EQ(scripted.Received().size(), c.script.size());
         EXPECT_EQ(host.calls, c.calls);
+    }
+}
+
+TEST(RunStopCommands, WhenTheCommandsCanBeChosen) {
+    OnlineState state;
+    const struct {
+        bool link, connected, simulating, monitoring;
+        bool runStop, clear;
+    } cases[] = {
+        {false, false, false, false, false, false}, {true, false, false, false, false, false},
+        {true, true, false, false, true, true},     {true, true, false, true, true, false},
+        {false, false, true, false, true, false},   {true, true, true, true, true, false},
+    };
+    for (const auto& c : cases) {
+        state.DropLink();
+        if (c.link) state.EnsureLink();
+        state.connected = c.connected;
+        state.simulating = c.simulating;
+        state.monitoring = c.monitoring;
+        EXPECT_EQ(CanRunOrStop(state), c.runStop);
+        EXPECT_EQ(CanClearPlc(state), c.clear);
     }
 }
 
