@@ -39,6 +39,7 @@ struct FakeController::Impl {
     bool ascii = false;
     uint32_t baud = 0;
     std::map<uint8_t, uint32_t> delays;
+    std::function<bool()> hears;
     std::map<size_t, Fault> frameFaults;
     std::map<std::pair<uint8_t, size_t>, Fault> functionFaults;
     std::map<uint8_t, size_t> seen; // frames received per function
@@ -229,6 +230,7 @@ void FakeController::Impl::Run() {
                 fault = it->second;
             // A frame with a wrong check gets no answer, as on a real line.
             if (!f.crcOk) continue;
+            if (hears && !hears()) continue;
             if (fault == Fault::Exception) {
                 if (f.bytes[0] == image.station) reply = {f.bytes[0], uint8_t(f.bytes[1] | 0x80), 0x04};
             } else {
@@ -296,6 +298,11 @@ void FakeController::SetLineRate(uint32_t baud) {
 void FakeController::DelayReplies(uint8_t function, uint32_t ms) {
     std::lock_guard lock(m->mutex);
     m->delays[function] = ms;
+}
+
+void FakeController::SetHearing(std::function<bool()> hears) {
+    std::lock_guard lock(m->mutex);
+    m->hears = std::move(hears);
 }
 
 void FakeController::SetPassword(const std::string& hexText, uint16_t level) {

@@ -37,6 +37,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -97,6 +98,10 @@ public:
     void SetLineRate(uint32_t baud);
     // Replies to function come ms later (a controller saving to flash).
     void DelayReplies(uint8_t function, uint32_t ms);
+    // Asked as each frame arrives: while it returns false the controller
+    // does not understand the line (a port at another format) and answers
+    // nothing; the frame is still recorded. Empty (the default): it hears all.
+    void SetHearing(std::function<bool()> hears);
 
     // The controller password ("PS" with level 4 unlocks when it matches) and
     // its level (data word 0xF0EA); "" and 0: none.

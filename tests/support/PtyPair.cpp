@@ -38,6 +38,22 @@ void PtyPair::CloseMaster() {
     m_master = -1;
 }
 
+PtyPair::LineFormat PtyPair::CurrentLineFormat() const {
+    LineFormat format;
+    termios tio{};
+    if (m_slave < 0 || ::tcgetattr(m_slave, &tio) != 0) return format;
+    static const struct {
+        speed_t speed;
+        uint32_t baud;
+    } kRates[] = {{B1200, 1200},   {B2400, 2400},   {B4800, 4800},     {B9600, 9600},    {B19200, 19200},
+                  {B38400, 38400}, {B57600, 57600}, {B115200, 115200}, {B230400, 230400}};
+    const speed_t speed = ::cfgetospeed(&tio);
+    for (const auto& rate : kRates)
+        if (rate.speed == speed) format.baud = rate.baud;
+    format.stopBits = (tio.c_cflag & CSTOPB) != 0 ? 2 : 1;
+    return format;
+}
+
 bool PtyPair::Send(const std::vector<uint8_t>& bytes) {
     return SendAllFd(m_master, false, bytes, 2000);
 }

@@ -5,6 +5,7 @@
 // vanish, as when a USB adapter is unplugged.
 #include "support/ByteChannel.h"
 
+#include <cstdint>
 #include <string>
 
 namespace qv::test {
@@ -22,6 +23,17 @@ public:
     // The test's own handle on the port, to look at its line settings.
     int SlaveFd() const { return m_slave; }
     void CloseMaster();
+
+    // The rate (0 for one not listed) and stop bits set on the port, as the
+    // code under test last set them (the settings belong to the terminal,
+    // not to one handle). A pseudo-terminal keeps no parity and always
+    // reports 8 data bits, so those cannot be read here.
+    struct LineFormat {
+        uint32_t baud = 0;
+        int stopBits = 1;
+        friend bool operator==(const LineFormat&, const LineFormat&) = default;
+    };
+    LineFormat CurrentLineFormat() const;
 
     bool WaitConnected(int /*timeoutMs*/) override { return Ok(); }
     bool Send(const std::vector<uint8_t>& bytes) override;
