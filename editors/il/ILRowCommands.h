@@ -12,16 +12,6 @@ namespace qv {
 
 class ILEditor;
 
-// The context menu's ids of the row commands (the main menu's are in
-// ILViewCommands.h).
-enum ILRowMenuCommand : int32_t {
-    IlMenuDeleteRow = 32783,
-    IlMenuCopy = 32784,
-    IlMenuCut = 32786,
-    IlMenuInsertRow = 32789,
-    IlCmdSelectAll = 32879,
-};
-
 // Shown when the desktop clipboard's text could not be read into rows.
 inline constexpr int32_t kILPasteFailedText = 61675;
 // IL error code shown when delete, copy or cut finds nothing selected.

@@ -16,9 +16,21 @@ enum ILViewCommand : int32_t {
     IlCmdDeviceComment = 32803,
     IlCmdCut = 57635,
     IlCmdCopy = 57634,
+    IlCmdSelectAll = 32879,
+    // The context menu's entries; each runs the main command beside it in
+    // the popup table.
     IlMenuUndo = 32790,
     IlMenuRedo = 32791,
     IlMenuPaste = 32785,
+    IlMenuDeviceComment = 32781,
+    IlMenuOutputComment = 32782,
+    IlMenuDeleteRow = 32783,
+    IlMenuCopy = 32784,
+    IlMenuCut = 32786,
+    IlMenuFind = 32787,
+    IlMenuReplace = 32788,
+    IlMenuInsertRow = 32789,
+    IlMenuLineComment = 32792,
     IlMenuCommentDisplay = 32753,
 };
 

@@ -17,21 +17,23 @@ ILViewFeatures::ILViewFeatures(ILEditor& editor, MainFrame& frame,
                             [this] { return ILPrintProjectLocked(m_frame.Records()); }}) {}
 
 void ILViewFeatures::RegisterCommands(CommandMap& commands, std::function<ILViewState()> state) {
+    // The context menu's entries reach these through the popup table's main
+    // commands.
     auto on = [&commands](std::initializer_list<uint32_t> ids, std::function<void()> handler) {
         for (uint32_t id : ids)
             commands.OnCommand(id, handler);
     };
-    on({IlCmdInsertRow, IlMenuInsertRow}, [this] { rows.OnInsertRow(); });
-    on({IlCmdDeleteRow, IlMenuDeleteRow}, [this] { rows.OnDeleteRows(); });
-    on({IlCmdCopy, IlMenuCopy}, [this] { rows.OnCopy(); });
-    on({IlCmdCut, IlMenuCut}, [this] { rows.OnCut(); });
-    on({IlCmdPaste, IlMenuPaste}, [this] { rows.OnPaste(); });
+    on({IlCmdInsertRow}, [this] { rows.OnInsertRow(); });
+    on({IlCmdDeleteRow}, [this] { rows.OnDeleteRows(); });
+    on({IlCmdCopy}, [this] { rows.OnCopy(); });
+    on({IlCmdCut}, [this] { rows.OnCut(); });
+    on({IlCmdPaste}, [this] { rows.OnPaste(); });
     on({IlCmdSelectAll}, [this] { rows.OnSelectAll(); });
-    on({IlCmdUndo, IlMenuUndo}, [this] { undo.OnUndo(); });
-    on({IlCmdRedo, IlMenuRedo}, [this] { undo.OnRedo(); });
-    on({IlCmdDeviceComment, 32781}, [this] { comments.OnDeviceComment(); });
-    on({IlCmdOutputComment, 32782}, [this] { comments.OnOutputComment(); });
-    on({IlCmdLineComment, 32792}, [this] { comments.OnLineComment(); });
+    on({IlCmdUndo}, [this] { undo.OnUndo(); });
+    on({IlCmdRedo}, [this] { undo.OnRedo(); });
+    on({IlCmdDeviceComment}, [this] { comments.OnDeviceComment(); });
+    on({IlCmdOutputComment}, [this] { comments.OnOutputComment(); });
+    on({IlCmdLineComment}, [this] { comments.OnLineComment(); });
     on({IlMenuCommentDisplay}, [this] { comments.OnToggleComments(); });
     on({32845}, [this] { comments.OnShowAllComments(); });
 
