@@ -5,6 +5,7 @@
 #include "platform/qt/QtText.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace qv {
 
@@ -48,12 +49,36 @@ void ILGridList::DrawSpilledText(QPainter& painter, const QRect& cell, int32_t r
     painter.restore();
 }
 
+QString ILGridList::CompactedText(int32_t row, int32_t column) const {
+    // Value labels pad the device with runs of blanks ("        (X000       ="):
+    // where the cell is too narrow for them the runs shrink to one blank, so
+    // the device and its "=" stay readable.
+    QString text = ToQString(Content().ItemText(row, column));
+    static const QRegularExpression kBlankRun(QStringLiteral("  +"));
+    QString compact = text;
+    compact.replace(kBlankRun, QStringLiteral(" "));
+    if (compact == text) return {};
+    return fontMetrics().horizontalAdvance(compact) + 2 * kTextMargin <= Content().Column(column).width
+               ? compact
+               : QString();
+}
+
 void ILGridList::PaintCell(QPainter& painter, const QRect& rect, int32_t row, int32_t column) {
     const int32_t owner = TextOwner(row, column);
     if (owner < 0 || !Spills(row, owner) ||
         (owner == column && column + 1 < Content().ColumnCount() &&
          !Content().ItemText(row, column + 1).empty())) {
-        CXListCtrl::PaintCell(painter, rect, row, column);
+        const QString compact =
+            owner == column && owner >= 0 && Spills(row, owner) ? CompactedText(row, column) : QString();
+        if (compact.isEmpty()) {
+            CXListCtrl::PaintCell(painter, rect, row, column);
+            return;
+        }
+        painter.fillRect(rect, ToQColor(X().CellColours(row, column, hasFocus()).crBackground));
+        painter.setFont(font());
+        painter.setPen(ToQColor(X().CellColours(row, column, hasFocus()).crText));
+        painter.drawText(rect.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         compact);
         return;
     }
     // A long text runs on, left-aligned, into the empty cells after it.

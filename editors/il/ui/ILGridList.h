@@ -27,6 +27,9 @@ private:
     void DrawSpilledText(QPainter& painter, const QRect& cell, int32_t row, int32_t column, int32_t owner,
                          const QColor& colour) const;
     bool RowSpills(int32_t row) const;
+    // The cell's text with its runs of blanks shrunk, when that makes a text
+    // too wide for its cell fit; empty otherwise.
+    QString CompactedText(int32_t row, int32_t column) const;
 };
 
 } // namespace qv
