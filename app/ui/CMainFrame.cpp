@@ -1,4 +1,5 @@
 #include "app/ui/CMainFrame.h"
+#include "app/ui/OnlineCommands.h"
 
 #include "app/FrameMenuTable.h"
 #include "app/display/DisplaySwitch.h"
@@ -139,6 +140,8 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     m_cancelProgressDlg = new CCancelProgressDlg(this);
     SetMessageWindow(m_statusDlg);
     RegisterWindowCommands();
+    m_online = std::make_unique<OnlineCommands>(*this, *m_frame);
+    m_online->Register(m_frameCommands);
     m_router.SetTarget(CommandLevel::MainFrame, &m_frameCommands);
     m_frame->RegisterDocumentCommands(m_documentCommands);
     m_router.SetTarget(CommandLevel::Document, &m_documentCommands);

@@ -31,6 +31,7 @@ class CMessageDlg;
 class CProgressDlg;
 class CCoolBar;
 class CCoolTabCtrl;
+class OnlineCommands;
 class PrintCommands;
 class QtCommandActions;
 class Timers;
@@ -61,6 +62,8 @@ public:
     QComboBox* LadderZoomCombo() const { return m_ladderZoom; }
     QComboBox* SfcZoomCombo() const { return m_sfcZoom; }
     QMdiArea* MdiArea() const { return m_mdi; }
+    // The controller menu's commands and their worker.
+    OnlineCommands& Online() { return *m_online; }
     QString StatusPaneText(int32_t pane) const;
     // The recent-project entries of the file menu, rebuilt from the list.
     void RefreshRecentMenu();
@@ -151,6 +154,8 @@ private:
     std::unique_ptr<MainFrame> m_frame;
     std::unique_ptr<Timers> m_timers;
     std::unique_ptr<PrintCommands> m_printCommands;
+    // After the frame: goes first, waiting for a running exchange.
+    std::unique_ptr<OnlineCommands> m_online;
     CommandRouter m_router;
     CommandMap m_frameCommands;
     CommandMap m_documentCommands;

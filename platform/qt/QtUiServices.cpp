@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileFilter.h"
+#include "platform/UiThreadCall.h"
 #include "platform/qt/QtText.h"
 
 #include <QtCore/QCoreApplication>
@@ -210,6 +211,10 @@ bool QtUiServices::GetClipboardText(std::string& text) {
     shown.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     text = ToCodePage(shown);
     return true;
+}
+
+QtUiServices::QtUiServices() {
+    MarkUiThread();
 }
 
 void QtUiServices::PostToUiThread(std::function<void()> fn) {

@@ -14,6 +14,8 @@ class QtUiServices : public UiServices {
 public:
     using UiServices::ChooseOpenFile;
     using UiServices::ChooseSaveFile;
+    // The thread that builds the services is the UI thread.
+    QtUiServices();
 
     // A box with the buttons and icon of the flags; the first button is the
     // default. Escape answers Cancel where there is one, No in a Yes/No box

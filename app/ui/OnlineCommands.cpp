@@ -1,0 +1,27 @@
+#include "app/ui/OnlineCommands.h"
+
+#include "app/MainFrame.h"
+#include "app/ui/CMainFrame.h"
+#include "app/ui/OnlineCommandFeatures.h"
+
+namespace qv {
+
+OnlineCommands::OnlineCommands(CMainFrame& window, MainFrame& frame) : m_window(window), m_frame(frame) {}
+
+// The worker may still post its result; the runner's destructor waits for
+// it before the frame it reports to goes.
+OnlineCommands::~OnlineCommands() = default;
+
+OnlineState& OnlineCommands::Online() {
+    return m_frame.Online();
+}
+
+QWidget* OnlineCommands::DialogParent() {
+    return &m_window;
+}
+
+void OnlineCommands::Register(CommandMap& map) {
+    (void)map;
+}
+
+} // namespace qv

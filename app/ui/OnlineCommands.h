@@ -1,0 +1,48 @@
+#pragma once
+// The controller menu's commands (connect, read, write, run, stop, clock,
+// cartridge, memory map ...) and the one worker they share. The main window
+// owns one instance. Each feature registers its commands from its own file
+// (OnlineCommandFeatures.h) and runs its exchanges with the controller
+// through Runner(), so that one exchange runs at a time and no window waits
+// on the line: results come back to the UI thread as posted values.
+#include "link/RoadRunner.h"
+
+#include <cstdint>
+
+class QWidget;
+
+namespace qv {
+
+class CMainFrame;
+class CommandMap;
+class MainFrame;
+class OnlineState;
+
+class OnlineCommands {
+public:
+    OnlineCommands(CMainFrame& window, MainFrame& frame);
+    ~OnlineCommands();
+    OnlineCommands(const OnlineCommands&) = delete;
+    OnlineCommands& operator=(const OnlineCommands&) = delete;
+
+    // Adds every feature's commands and enable rules to map (the main
+    // frame's level, after the frame's own entries, which they replace).
+    void Register(CommandMap& map);
+
+    CMainFrame& Window() { return m_window; }
+    MainFrame& Frame() { return m_frame; }
+    OnlineState& Online();
+    // The parent of the online dialogs.
+    QWidget* DialogParent();
+    // The worker of every exchange with the controller.
+    RoadRunner& Runner() { return m_runner; }
+    // An exchange runs on the worker: the online commands wait for it.
+    bool Busy() const { return m_runner.Running(); }
+
+private:
+    CMainFrame& m_window;
+    MainFrame& m_frame;
+    RoadRunner m_runner;
+};
+
+} // namespace qv
