@@ -36,6 +36,11 @@ public:
     // The project in memory matches the controller (set by the Write road,
     // cleared by any change of the project).
     std::atomic<bool> inStep{false};
+    // A modem line is up: set by the modem dialog once the modem reported
+    // CONNECT, cleared when the line is hung up or its loop test fails.
+    std::atomic<bool> modemConnected{false};
+    // The connection runs over TCP/IP (a network module), not a serial port.
+    std::atomic<bool> tcpIpConnected{false};
 
     // Creates the link when there is none, bound to settings.
     CPlcLink& EnsureLink();
