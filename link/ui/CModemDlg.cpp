@@ -49,7 +49,7 @@ CModemDlg::CModemDlg(OnlineState& online, ModemPortSettings settings, QWidget* p
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(10);
     QLineEdit* init = AddEditRow(this, grid, 0, kIdInit, QStringLiteral("AT 命令:"));
-    init->setMinimumWidth(init->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 18);
+    init->setMinimumWidth(init->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 21);
     AddEditRow(this, grid, 1, kIdPhone, QStringLiteral("电话号码:"));
     AddEditRow(this, grid, 2, kIdExtension, QStringLiteral("分机号码:"));
     auto* wait = MakeControl<QLineEdit>(this, kIdWaitTime);
@@ -116,7 +116,14 @@ bool CModemDlg::Run(std::function<Result()> work, std::function<void(Result)> do
 }
 
 void CModemDlg::DoDataExchange(DataExchange& dx) {
-    dx.Text(kIdInit, m_initString);
+    // A one-line edit cannot hold the init string's line end: it shows the
+    // string without it, and the string keeps it while the text is unchanged.
+    std::string shown = m_initString;
+    if (const size_t end = shown.find("\r\n"); end != std::string::npos && end + 2 == shown.size())
+        shown.erase(end);
+    const std::string before = shown;
+    dx.Text(kIdInit, shown);
+    if (dx.Saving() && shown != before) m_initString = shown;
     dx.Text(kIdPhone, m_phone);
     dx.Text(kIdExtension, m_extension);
     dx.Text(kIdWaitTime, m_waitSeconds);

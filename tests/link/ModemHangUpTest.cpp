@@ -74,7 +74,8 @@ protected:
     ModemPause Pause() {
         return [this](uint32_t ms) {
             pauses.push_back(ms);
-            modem.WaitForCommands(1 + pauses.size(), 2000);
+            // After the escape: the dial heard; after ATH0: both.
+            modem.WaitForCommands(pauses.size(), 2000);
         };
     }
 

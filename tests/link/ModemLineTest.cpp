@@ -86,7 +86,13 @@ protected:
         return [this](uint32_t ms) {
             pauses.push_back(ms);
             modem.WaitForCommands(pauses.size(), 2000);
+            // The pseudo-terminal hands the answer on a moment later.
+            if (!silent) WaitForBytes(*online.link);
         };
+    }
+    static void WaitForBytes(CPlcLink& link) {
+        link.SetMask(EEventRecv);
+        link.WaitEvent(nullptr, 1000);
     }
     // Waits (bounded) for the modem's answer to arrive, then reads it.
     std::string AnswerWhenThere(CPlcLink& link) {
@@ -99,6 +105,7 @@ protected:
     OnlineState online;
     ModemPortSettings settings;
     std::vector<uint32_t> pauses;
+    bool silent = false;
     std::unique_ptr<FakeController> controller;
 };
 
@@ -126,12 +133,8 @@ TEST_F(ModemLineTest, InitialiseAnswersReadyOrNoAnswer) {
     EXPECT_EQ(pauses, (std::vector<uint32_t>{kModemResetPauseMs, kModemInitPauseMs}));
 
     modem.SetSilent(true);
-    pauses.clear();
-    EXPECT_EQ(InitialiseModem(link, kModemDefaultInit, [&](uint32_t ms) {
-                  pauses.push_back(ms);
-                  modem.WaitForCommands(2 + pauses.size(), 2000);
-              }),
-              kMsgModemNoAnswer);
+    silent = true;
+    EXPECT_EQ(InitialiseModem(link, kModemDefaultInit, Pause()), kMsgModemNoAnswer);
     EXPECT_EQ(modem.Commands().back(), "AT&D0&S0S0=1&R1&W0");
 }
 

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -63,6 +64,11 @@ protected:
             // Each pause here follows one command line (or the escape after
             // the dial): the modem answers it before the pause ends.
             modem.WaitForCommands(pauses.size(), 2000);
+            // The pseudo-terminal hands the answer on a moment later.
+            if (!silent && online.link) {
+                online.link->SetMask(EEventRecv);
+                online.link->WaitEvent(nullptr, 1000);
+            }
         });
         EXPECT_TRUE(ShowActive(*dialog));
         Idle();
@@ -99,6 +105,7 @@ protected:
     test::ManualClock clock;
     std::mutex pauseMutex;
     std::vector<uint32_t> pauses;
+    std::atomic<bool> silent{false};
     std::unique_ptr<CModemDlg> dialog;
 };
 
@@ -110,7 +117,7 @@ TEST_F(CModemDlgTest, OpensThePortAndShowsItsFields) {
     EXPECT_EQ(online.link->GetBaudrate(), EBaud9600);
     EXPECT_EQ(dlg.objectName(), QStringLiteral("30731"));
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("调制解调器"));
-    EXPECT_EQ(FindControl<QLineEdit>(dlg, CModemDlg::kIdInit)->text(), QStringLiteral("AT&D0&S0S0=1&R1&W0\r\n"));
+    EXPECT_EQ(FindControl<QLineEdit>(dlg, CModemDlg::kIdInit)->text(), QStringLiteral("AT&D0&S0S0=1&R1&W0"));
     EXPECT_TRUE(FindControl<QLineEdit>(dlg, CModemDlg::kIdPhone)->text().isEmpty());
     EXPECT_TRUE(FindControl<QLineEdit>(dlg, CModemDlg::kIdExtension)->text().isEmpty());
     EXPECT_EQ(FindControl<QLineEdit>(dlg, CModemDlg::kIdWaitTime)->text(), QStringLiteral("100"));
@@ -172,6 +179,7 @@ TEST_F(CModemDlgTest, InitialiseTellsWhetherTheModemAnswers) {
 
     // Typed without a line end: sent with CR LF. A silent modem: no answer.
     modem.SetSilent(true);
+    silent = true;
     Type(CModemDlg::kIdInit, QStringLiteral("ATE0"));
     Click(CModemDlg::kIdInitModem);
     Idle();
@@ -268,7 +276,9 @@ TEST_F(CModemDlgTest, HangUpWhileDiallingStopsTheWait) {
 TEST_F(CModemDlgTest, HelpOpensTheHelpDialog) {
     CModemDlg& dlg = Open();
     bool seen = false;
-    test::WhenModal<CModemHelpDlg>([&](CModemHelpDlg* help) {
+    test::WhenModal<QDialog>([&](QDialog* modal) {
+        auto* help = dynamic_cast<CModemHelpDlg*>(modal);
+        ASSERT_NE(help, nullptr);
         seen = true;
         EXPECT_EQ(help->objectName(), QStringLiteral("232"));
         EXPECT_EQ(help->windowTitle(), QStringLiteral("Modem帮助"));
