@@ -9,11 +9,16 @@ namespace qv {
 
 uint32_t SavedBaudRate(int32_t index) {
     switch (index) {
-    case 0: return 9600;
-    case 2: return 38400;
-    case 3: return 57600;
-    case 4: return 115200;
-    default: return 19200;
+    case 0:
+        return 9600;
+    case 2:
+        return 38400;
+    case 3:
+        return 57600;
+    case 4:
+        return 115200;
+    default:
+        return 19200;
     }
 }
 
@@ -23,9 +28,12 @@ uint8_t SavedDataBits(int32_t index) {
 
 uint8_t SavedParityCode(int32_t index) {
     switch (index) {
-    case 0: return 2;
-    case 1: return 1;
-    default: return 0;
+    case 0:
+        return 2;
+    case 1:
+        return 1;
+    default:
+        return 0;
     }
 }
 
@@ -40,9 +48,8 @@ std::string ModemReopenPort(const OnlineState& online, const PzSettings& saved) 
 
 bool AskOnUiThread(int32_t message) {
     int answer = MsgBox::IdNo;
-    CallOnUiThread([&] {
-        answer = Ui().MessageBox(ResourceString(message), {}, MsgBox::YesNo | MsgBox::IconQuestion);
-    });
+    CallOnUiThread(
+        [&] { answer = Ui().MessageBox(ResourceString(message), {}, MsgBox::YesNo | MsgBox::IconQuestion); });
     return answer == MsgBox::IdYes;
 }
 

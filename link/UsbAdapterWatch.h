@@ -19,7 +19,7 @@
 
 namespace qv {
 
-inline constexpr int32_t kMsgDisconnected = 61681; // "断开"
+inline constexpr int32_t kMsgDisconnected = 61681;    // "断开"
 inline constexpr int32_t kMsgPlcVersionLabel = 62770; // "PLC版本:"
 inline constexpr int32_t kMsgNoController = 62908;
 // The status panes the teardown writes.

@@ -51,7 +51,7 @@ public:
 
 ModemShellState* StateOf(OnlineCommands& commands) {
     return commands.DialogParent()->findChild<ModemShellState*>(QStringLiteral("ModemShellState"),
-                                                               Qt::FindDirectChildrenOnly);
+                                                                Qt::FindDirectChildrenOnly);
 }
 
 } // namespace

@@ -17,9 +17,8 @@ TEST(ModemHangUp, SavedSettingsTables) {
         uint8_t parity;
         float stopBits;
     } cases[] = {
-        {0, 9600, 7, 2, 1.0f},  {1, 19200, 8, 1, 2.0f},  {2, 38400, 8, 0, 2.0f},
-        {3, 57600, 8, 0, 2.0f}, {4, 115200, 8, 0, 2.0f}, {5, 19200, 8, 0, 2.0f},
-        {-1, 19200, 8, 0, 2.0f},
+        {0, 9600, 7, 2, 1.0f},   {1, 19200, 8, 1, 2.0f}, {2, 38400, 8, 0, 2.0f},  {3, 57600, 8, 0, 2.0f},
+        {4, 115200, 8, 0, 2.0f}, {5, 19200, 8, 0, 2.0f}, {-1, 19200, 8, 0, 2.0f},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SavedBaudRate(c.index), c.baud) << c.index;

@@ -23,9 +23,15 @@ TEST(ModemLine, AnswerTextSkipsLeadingBlanksControlAndHighBytes) {
     } cases[] = {
         {"line ends before OK", {'\r', '\n', 'O', 'K', '\r', '\n'}, "OK\r\n"},
         {"blanks and bytes of 0x80 and above", {' ', 0x80, 0xFF, 0x09, 'C', 'O'}, "CO"},
-        {"0x7F starts the answer", {0x7F, 'A'}, "\x7F" "A"},
+        {"0x7F starts the answer",
+         {0x7F, 'A'},
+         "\x7F"
+         "A"},
         {"ends at a zero byte", {'O', 'K', 0, 'X'}, "OK"},
-        {"high bytes inside the answer stay", {'A', 0xB0, 'B'}, "A\xB0" "B"},
+        {"high bytes inside the answer stay",
+         {'A', 0xB0, 'B'},
+         "A\xB0"
+         "B"},
         {"nothing printable", {'\r', '\n', ' ', 0x90}, ""},
         {"empty", {}, ""},
     };

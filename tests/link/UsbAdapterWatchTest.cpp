@@ -45,7 +45,8 @@ protected:
 
     void Plug(const std::string& name, const char* vendor, const char* product, int bus) {
         const fs::path root = fs::path(tree.Tty()).parent_path().parent_path();
-        const fs::path usb = root / ("devices/pci0000:00/usb" + std::to_string(bus) + "/" + std::to_string(bus) + "-1");
+        const fs::path usb =
+            root / ("devices/pci0000:00/usb" + std::to_string(bus) + "/" + std::to_string(bus) + "-1");
         fs::create_directories(usb / "1.0" / name);
         std::ofstream(usb / "idVendor") << vendor << "\n";
         std::ofstream(usb / "idProduct") << product << "\n";
@@ -66,8 +67,8 @@ protected:
         EXPECT_FALSE(online.connected);
         EXPECT_FALSE(online.tcpIpConnected);
         EXPECT_EQ(host.timerKills, 1);
-        EXPECT_EQ(host.panes, (std::map<int32_t, std::string>{
-                                  {2, "msg 61681"}, {4, "msg 62908"}, {7, "msg 62770"}}));
+        EXPECT_EQ(host.panes,
+                  (std::map<int32_t, std::string>{{2, "msg 61681"}, {4, "msg 62908"}, {7, "msg 62770"}}));
     }
     void ExpectUntouched() {
         EXPECT_NE(online.link, nullptr);
@@ -86,7 +87,7 @@ TEST_F(UsbAdapterWatchTest, WatchedAdapters) {
         uint16_t vendor, product;
         bool watched;
     } cases[] = {
-        {0x067B, 0x0002, true}, {0x256A, 0x0002, true}, {0x067B, 0x2303, false},
+        {0x067B, 0x0002, true},  {0x256A, 0x0002, true}, {0x067B, 0x2303, false},
         {0x1A86, 0x0002, false}, {0, 0, false},
     };
     for (const auto& c : cases) {

@@ -1,9 +1,9 @@
 // The main window's side of the modem line: the hang-up asked for when a
 // connection ends runs on the online worker against a fake modem, with its
 // question answered on the UI thread.
+#include "app/ui/OnlineModemCommands.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
-#include "app/ui/OnlineModemCommands.h"
 #include "core/services/ResourceStrings.h"
 #include "link/ModemLine.h"
 #include "platform/UiThreadCall.h"

@@ -3,9 +3,9 @@
 // initialised, a dial that waits for CONNECT (the dialog's timers run on a
 // manual clock; the modem's answers are read on the dialog's worker), the
 // hang-up, the help, and closing in the middle of a step.
+#include "link/ui/CModemDlg.h"
 #include "core/services/ResourceStrings.h"
 #include "link/OnlineState.h"
-#include "link/ui/CModemDlg.h"
 #include "link/ui/CModemHelpDlg.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
@@ -75,7 +75,9 @@ protected:
         return *dialog;
     }
     // Waits (bounded) for the step in hand to deliver its result.
-    void Idle() { EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->Working(); }, 5000)); }
+    void Idle() {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->Working(); }, 5000));
+    }
     void Click(int id) {
         auto* button = FindControl<QPushButton>(*dialog, id);
         ASSERT_NE(button, nullptr) << id;
@@ -123,13 +125,18 @@ TEST_F(CModemDlgTest, OpensThePortAndShowsItsFields) {
     EXPECT_EQ(FindControl<QLineEdit>(dlg, CModemDlg::kIdWaitTime)->text(), QStringLiteral("100"));
     EXPECT_EQ(Status(), Text(kMsgModemNotConnected));
     const std::pair<int, const char16_t*> buttons[] = {
-        {CModemDlg::kIdInitModem, u"配置Modem"}, {CModemDlg::kIdDial, u"拨号"}, {CModemDlg::kIdHelp, u"帮助"},
-        {CModemDlg::kIdHangUp, u"挂断"},         {kIdOk, u"OK"},
+        {CModemDlg::kIdInitModem, u"配置Modem"},
+        {CModemDlg::kIdDial, u"拨号"},
+        {CModemDlg::kIdHelp, u"帮助"},
+        {CModemDlg::kIdHangUp, u"挂断"},
+        {kIdOk, u"OK"},
     };
     for (const auto& [id, text] : buttons)
         EXPECT_EQ(FindControl<QPushButton>(dlg, id)->text(), QString::fromUtf16(text)) << id;
-    for (const auto& [id, text] : {std::pair{CModemDlg::kIdInit, u"AT 命令:"}, {CModemDlg::kIdPhone, u"电话号码:"},
-                                   {CModemDlg::kIdExtension, u"分机号码:"}, {CModemDlg::kIdWaitTime, u"拨号时间:"}}) {
+    for (const auto& [id, text] : {std::pair{CModemDlg::kIdInit, u"AT 命令:"},
+                                   {CModemDlg::kIdPhone, u"电话号码:"},
+                                   {CModemDlg::kIdExtension, u"分机号码:"},
+                                   {CModemDlg::kIdWaitTime, u"拨号时间:"}}) {
         bool labelled = false;
         for (QLabel* label : dlg.findChildren<QLabel*>())
             labelled = labelled || (label->text() == QString::fromUtf16(text) &&
