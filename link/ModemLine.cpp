@@ -27,8 +27,9 @@ std::string ModemAnswerText(const uint8_t* buffer, size_t size) {
     size_t start = 0;
     bool found = false;
     for (; start + 1 < size; ++start) {
-        const auto c = static_cast<int8_t>(buffer[start]);
-        if (c >= 0x21 && c <= 0x7F) {
+        // Compared as signed: bytes of 0x80 and above are negative, so the
+        // range 0x21..0x7F is every byte from 0x21 up.
+        if (static_cast<int8_t>(buffer[start]) >= 0x21) {
             found = true;
             break;
         }
