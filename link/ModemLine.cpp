@@ -49,7 +49,9 @@ std::string ReadModemAnswer(CPlcLink& link) {
         return {};
     }
     std::array<uint8_t, kModemAnswerBuffer> buffer{};
-    link.Read(buffer.data(), size_t(waiting), nullptr, nullptr, CSerial::kLinkTimeout);
+    // The bytes are there already: one short read takes them, and a port
+    // that went meanwhile holds the worker no longer than that.
+    link.Read(buffer.data(), size_t(waiting), nullptr, nullptr, kModemProbeReadMs);
     return ModemAnswerText(buffer.data(), buffer.size());
 }
 

@@ -37,6 +37,8 @@ inline constexpr uint32_t kModemHangUpPauseMs = 200;
 // An answer is read into a buffer of this size; more bytes waiting than this
 // are discarded unread.
 inline constexpr size_t kModemAnswerBuffer = 1000;
+// The longest read of the bytes waiting from the modem.
+inline constexpr uint32_t kModemProbeReadMs = 50;
 // The reply time-out the port is opened with, and its (unused) queue sizes.
 inline constexpr uint32_t kModemPortTimeoutMs = 8000;
 inline constexpr uint32_t kModemPortQueue = 2048;
@@ -63,9 +65,10 @@ struct ModemPortSettings {
 // skipped; at most the first size - 1 bytes are looked at) up to the first
 // zero byte or the end of the buffer.
 std::string ModemAnswerText(const uint8_t* buffer, size_t size);
-// Reads the modem's answer: the bytes waiting on the port (none: empty; more
-// than kModemAnswerBuffer: the receive buffer is discarded and the answer is
-// empty), as ModemAnswerText finds it.
+// Reads the modem's answer: the bytes waiting on the port, in one read of at
+// most kModemProbeReadMs (none: empty; more than kModemAnswerBuffer: the
+// receive buffer is discarded and the answer is empty), as ModemAnswerText
+// finds it.
 std::string ReadModemAnswer(CPlcLink& link);
 
 // The init string as it is sent: with "\r\n" appended unless it holds one.
