@@ -7,4 +7,8 @@ namespace qv {
 class CommandMap;
 class OnlineCommands;
 
+void RegisterCartridgeCommands(OnlineCommands& online, CommandMap& map);
+// Opens the firmware updater (the document's command 33014 shows it).
+void OpenFirmwareUpdate(OnlineCommands& online);
+
 } // namespace qv

@@ -22,6 +22,7 @@ QWidget* OnlineCommands::DialogParent() {
 
 void OnlineCommands::Register(CommandMap& map) {
     (void)map;
+    RegisterCartridgeCommands(*this, map);
 }
 
 } // namespace qv
