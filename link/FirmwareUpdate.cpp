@@ -136,7 +136,8 @@ bool FirmwareSession::SendPage(int32_t page, const uint8_t* data, bool& failed) 
     failed = false;
     for (int32_t attempt = 0; attempt <= kFirmwarePageResends; ++attempt) {
         uint8_t reply[kPageReplyLength] = {};
-        const ErrType result = m_link.CommandSend(request.data(), uint32_t(request.size()), reply, sizeof reply);
+        const ErrType result =
+            m_link.CommandSend(request.data(), uint32_t(request.size()), reply, sizeof reply);
         if (result != eErrNone && attempt == 0) {
             failed = true;
             return false;
@@ -156,7 +157,8 @@ FirmwareOutcome FirmwareSession::ModeFailure(FirmwareHost& host) {
 }
 
 FirmwareOutcome FirmwareSession::Update(const FirmwareImage& image, FirmwareImage::Load load,
-                                        const std::string& imagePath, int32_t speedValue, FirmwareHost& host) {
+                                        const std::string& imagePath, int32_t speedValue,
+                                        FirmwareHost& host) {
     const FirmwareFamilyInfo& info = Info();
     // An image that is not there (or cannot be staged) is never replaced by
     // nothing: the controller's firmware is only touched with a whole image.
@@ -177,13 +179,14 @@ FirmwareOutcome FirmwareSession::Update(const FirmwareImage& image, FirmwareImag
     const uint8_t speed = uint8_t(speedValue >= 1 && speedValue <= 3 ? speedValue : 3);
     const std::array<uint8_t, 6> speedRequest = BuildFirmwareSpeedRequest(info.modelCode, speed);
     uint8_t speedReply[kSpeedReplyLength] = {};
-    if (m_link.CommandSend(speedRequest.data(), uint32_t(speedRequest.size()), speedReply, sizeof speedReply) !=
-            eErrNone ||
+    if (m_link.CommandSend(speedRequest.data(), uint32_t(speedRequest.size()), speedReply,
+                           sizeof speedReply) != eErrNone ||
         speedReply[1] != 0x3B || speedReply[2] != info.modelCode)
         return ModeFailure(host);
 
     m_link.Close();
-    m_link.InitComm(m_portName, FirmwareBaud(speed), 8, 0, 1.0f, kFirmwarePageTimeoutMs, kQueueSize, kQueueSize);
+    m_link.InitComm(m_portName, FirmwareBaud(speed), 8, 0, 1.0f, kFirmwarePageTimeoutMs, kQueueSize,
+                    kQueueSize);
 
     int32_t sent = 0;
     for (int32_t page : pages) {
@@ -199,7 +202,8 @@ FirmwareOutcome FirmwareSession::Update(const FirmwareImage& image, FirmwareImag
 
     const std::array<uint8_t, 8> finish = BuildFirmwareFinishRequest();
     uint8_t finishReply[kFinishReplyLength] = {};
-    if (m_link.CommandSend(finish.data(), uint32_t(finish.size()), finishReply, sizeof finishReply) != eErrNone ||
+    if (m_link.CommandSend(finish.data(), uint32_t(finish.size()), finishReply, sizeof finishReply) !=
+            eErrNone ||
         finishReply[1] != 0x07 || finishReply[2] != 0x01) {
         host.Message(FirmwareFailedText(info.name));
     } else if (host.AskYesNo(FirmwareSuccessText(info.name))) {

@@ -42,7 +42,8 @@ public:
     int32_t PasswordUnlocked() override {
         int32_t unlocked = 0;
         CallOnUiThread([&] {
-            if (const ProjectDocument* doc = m_online.Frame().GetProjectDoc()) unlocked = doc->passwordUnlocked;
+            if (const ProjectDocument* doc = m_online.Frame().GetProjectDoc())
+                unlocked = doc->passwordUnlocked;
         });
         return unlocked;
     }
@@ -116,7 +117,9 @@ void RegisterCartridgeCommands(OnlineCommands& online, CommandMap& map) {
     map.OnCommand(kCmdPlcToCartridge, [&online] { RunCartridgeCommand(online, true); });
     map.OnCommand(kCmdCartridgeToPlc, [&online] { RunCartridgeCommand(online, false); });
     for (uint32_t id : {kCmdPlcToCartridge, kCmdCartridgeToPlc})
-        map.OnUpdate(id, [&online](CommandUi& ui) { ui.Enable(!online.Busy() && CartridgeRtcEnabled(online.Online())); });
+        map.OnUpdate(id, [&online](CommandUi& ui) {
+            ui.Enable(!online.Busy() && CartridgeRtcEnabled(online.Online()));
+        });
 }
 
 } // namespace qv

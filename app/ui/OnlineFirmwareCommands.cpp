@@ -10,7 +10,8 @@
 namespace qv {
 
 void OpenFirmwareUpdate(OnlineCommands& online) {
-    CFirmwareUpdateDlg dialog(online.Frame().GetModelCode(), online.Frame().ProgramDir(), online.DialogParent());
+    CFirmwareUpdateDlg dialog(online.Frame().GetModelCode(), online.Frame().ProgramDir(),
+                              online.DialogParent());
     dialog.exec();
 }
 

@@ -218,7 +218,8 @@ void CFirmwareUpdateDlg::OnTimer(uint32_t id) {
     RunOnWorker([this] {
         const bool answered = m_session.Probe();
         if (m_host->closing) return;
-        QMetaObject::invokeMethod(this, [this, answered] { ProbeAnswered(answered); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, answered] { ProbeAnswered(answered); }, Qt::QueuedConnection);
     });
 }
 
@@ -244,7 +245,8 @@ void CFirmwareUpdateDlg::StartUpdate() {
         const FirmwareImage::Load load = image.LoadFile(path);
         const FirmwareOutcome outcome = m_session.Update(image, load, path, speed, *m_host);
         if (m_host->closing) return;
-        QMetaObject::invokeMethod(this, [this, outcome] { UpdateEnded(outcome); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, outcome] { UpdateEnded(outcome); }, Qt::QueuedConnection);
     });
 }
 

@@ -28,10 +28,12 @@ constexpr uint16_t kQh = 0x41;
 
 // Whether another thread could take the line now.
 bool LineFree() {
-    return std::async(std::launch::async, [] {
-               std::unique_lock lock(LinkMutex(), std::try_to_lock);
-               return lock.owns_lock();
-           }).get();
+    return std::async(std::launch::async,
+                      [] {
+                          std::unique_lock lock(LinkMutex(), std::try_to_lock);
+                          return lock.owns_lock();
+                      })
+        .get();
 }
 
 class RecordingCartridgeHost : public CartridgeHost {
@@ -184,7 +186,7 @@ TEST(CartridgeTransfer, ThePasswordIsAskedByLevel) {
         int32_t unlocked;
         bool asks;
     } cases[] = {
-        {"level 0", 0, 0, false},      {"level 4", 4, 0, false},     {"level 2", 2, 1, true},
+        {"level 0", 0, 0, false},        {"level 4", 4, 0, false},           {"level 2", 2, 1, true},
         {"level 5, locked", 5, 0, true}, {"level 5, unlocked", 5, 1, false},
     };
     for (const auto& c : cases) {
@@ -227,16 +229,22 @@ TEST(CartridgeTransfer, RefusalsEndBeforeTheCartridgeCommand) {
          [](CartridgeRig& rig, RecordingCartridgeHost&) { rig.Fake().FailFunction(0x03, 0, Fault::NoReply); },
          "msg 61459"},
         {"model reply of another kind", Both, kVb8, 12,
-         [](CartridgeRig& rig, RecordingCartridgeHost&) { rig.Fake().FailFunction(0x03, 0, Fault::Exception); },
+         [](CartridgeRig& rig, RecordingCartridgeHost&) {
+             rig.Fake().FailFunction(0x03, 0, Fault::Exception);
+         },
          "msg 61489"},
         {"version reply with a bad CRC", Both, kVb8, 12,
          [](CartridgeRig& rig, RecordingCartridgeHost&) { rig.Fake().FailFunction(0x03, 1, Fault::BadCrc); },
          "msg 61488"},
         {"status of another kind", Both, kVb8, 12,
-         [](CartridgeRig& rig, RecordingCartridgeHost&) { rig.Fake().FailFunction(0x6C, 0, Fault::Exception); },
+         [](CartridgeRig& rig, RecordingCartridgeHost&) {
+             rig.Fake().FailFunction(0x6C, 0, Fault::Exception);
+         },
          "msg 61517"},
         {"level of another kind", ToCartridge, kVb8, 12,
-         [](CartridgeRig& rig, RecordingCartridgeHost&) { rig.Fake().FailFunction(0x6B, 0, Fault::Exception); },
+         [](CartridgeRig& rig, RecordingCartridgeHost&) {
+             rig.Fake().FailFunction(0x6B, 0, Fault::Exception);
+         },
          "msg 62722"},
         {"password cancelled", ToCartridge, kVb8, 12,
          [](CartridgeRig& rig, RecordingCartridgeHost& host) {
@@ -260,7 +268,8 @@ TEST(CartridgeTransfer, RefusalsEndBeforeTheCartridgeCommand) {
     for (const auto& c : cases) {
         for (Direction d : {ToCartridge, FromCartridge}) {
             if (c.direction != Both && c.direction != d) continue;
-            SCOPED_TRACE(std::string(c.name) + (d == ToCartridge ? ", PLC to cartridge" : ", cartridge to PLC"));
+            SCOPED_TRACE(std::string(c.name) +
+                         (d == ToCartridge ? ", PLC to cartridge" : ", cartridge to PLC"));
             CartridgeRig rig;
             ASSERT_TRUE(rig.Start(c.model, c.version));
             RecordingCartridgeHost host;

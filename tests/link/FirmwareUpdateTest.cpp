@@ -114,8 +114,8 @@ TEST(FirmwareUpdate, TheLastPageIsPaddedWithFf) {
     EXPECT_EQ(rig.Update(), FirmwareOutcome::Finished);
     EXPECT_EQ(rig.boot.PageRequests(), Range(0, 3));
     const std::vector<uint8_t> image = Pattern(2500);
-    std::vector<uint8_t> last(image.begin() + 2048, image.end());
-    last.resize(1024, 0xFF);
+    std::vector<uint8_t> last(1024, 0xFF);
+    std::copy(image.begin() + 2048, image.end(), last.begin());
     EXPECT_EQ(rig.boot.Pages().at(2), last);
     EXPECT_EQ(rig.boot.Runs(), 0u); // No: the controller is not started
 }
@@ -169,18 +169,34 @@ TEST(FirmwareUpdate, FailuresOfTheBootLoader) {
         FirmwareOutcome outcome;
         Texts messages;
     } cases[] = {
-        {"speed request unanswered", FirmwareFamily::MV300,
-         [](FakeBootLoader& b) { b.Silence(Request::Speed); }, FirmwareOutcome::ModeFailure,
+        {"speed request unanswered",
+         FirmwareFamily::MV300,
+         [](FakeBootLoader& b) { b.Silence(Request::Speed); },
+         FirmwareOutcome::ModeFailure,
          {"Make sure the MV300 is in the update mode!"}},
-        {"speed reply of another model", FirmwareFamily::MV200, [](FakeBootLoader& b) { b.SetModelCode(3); },
-         FirmwareOutcome::ModeFailure, {"Make sure the MV200 is in the update mode!"}},
-        {"first page unanswered", FirmwareFamily::VA100, [](FakeBootLoader& b) { b.Silence(Request::Page); },
-         FirmwareOutcome::ModeFailure, {"Make sure the VA100 is in the update mode!"}},
-        {"finish refused", FirmwareFamily::MV200, [](FakeBootLoader& b) { b.FailFinish(); },
-         FirmwareOutcome::Finished, {"The MV200 is failed to update,please try it again!"}},
-        {"finish unanswered", FirmwareFamily::MV300, [](FakeBootLoader& b) { b.Silence(Request::Finish); },
-         FirmwareOutcome::Finished, {"The MV300 is failed to update,please try it again!"}},
-        {"run unanswered", FirmwareFamily::MV200, [](FakeBootLoader& b) { b.Silence(Request::Run); },
+        {"speed reply of another model",
+         FirmwareFamily::MV200,
+         [](FakeBootLoader& b) { b.SetModelCode(3); },
+         FirmwareOutcome::ModeFailure,
+         {"Make sure the MV200 is in the update mode!"}},
+        {"first page unanswered",
+         FirmwareFamily::VA100,
+         [](FakeBootLoader& b) { b.Silence(Request::Page); },
+         FirmwareOutcome::ModeFailure,
+         {"Make sure the VA100 is in the update mode!"}},
+        {"finish refused",
+         FirmwareFamily::MV200,
+         [](FakeBootLoader& b) { b.FailFinish(); },
+         FirmwareOutcome::Finished,
+         {"The MV200 is failed to update,please try it again!"}},
+        {"finish unanswered",
+         FirmwareFamily::MV300,
+         [](FakeBootLoader& b) { b.Silence(Request::Finish); },
+         FirmwareOutcome::Finished,
+         {"The MV300 is failed to update,please try it again!"}},
+        {"run unanswered",
+         FirmwareFamily::MV200,
+         [](FakeBootLoader& b) { b.Silence(Request::Run); },
          FirmwareOutcome::Finished,
          {"Failed to run the PLC,Please power off and re-up electricity after click OK!"}},
     };
@@ -262,9 +278,9 @@ TEST(FirmwareUpdate, FamilyPortNameAndTexts) {
     EXPECT_EQ(FirmwarePortName("COM9"), "COM9");
     EXPECT_EQ(FirmwarePortName("COM10"), "\\\\.\\COM10");
     EXPECT_EQ(FirmwarePortName("COM32"), "\\\\.\\COM32");
-    EXPECT_EQ(BuildFirmwareFinishRequest(),
-              (std::array<uint8_t, 8>{0x01, 0x07, 0x01, 0x03, 0x55, 0xAA, WithCrc({1, 7, 1, 3, 0x55, 0xAA})[6],
-                                      WithCrc({1, 7, 1, 3, 0x55, 0xAA})[7]}));
+    EXPECT_EQ(BuildFirmwareFinishRequest(), (std::array<uint8_t, 8>{0x01, 0x07, 0x01, 0x03, 0x55, 0xAA,
+                                                                    WithCrc({1, 7, 1, 3, 0x55, 0xAA})[6],
+                                                                    WithCrc({1, 7, 1, 3, 0x55, 0xAA})[7]}));
 }
 
 } // namespace

@@ -67,10 +67,14 @@ void FakeBootLoader::Run() {
             const std::vector<uint8_t> code = m_channel.Receive(1, kRestMs);
             if (code.empty()) continue;
             frame.push_back(code[0]);
-            if (code[0] == 0x05) rest = 1028; // page number, data and CRC after the two bytes
-            else if (code[0] == 0x07) rest = 6;
-            else if (code[0] == 0x06) rest = 3;
-            else continue;
+            if (code[0] == 0x05)
+                rest = 1028; // page number, data and CRC after the two bytes
+            else if (code[0] == 0x07)
+                rest = 6;
+            else if (code[0] == 0x06)
+                rest = 3;
+            else
+                continue;
         } else {
             continue; // noise on the line
         }
@@ -84,7 +88,9 @@ void FakeBootLoader::Run() {
 
 std::vector<uint8_t> FakeBootLoader::Answer(const std::vector<uint8_t>& r) {
     std::lock_guard lock(m_mutex);
-    auto silent = [this](Request kind) { return std::find(m_silent.begin(), m_silent.end(), kind) != m_silent.end(); };
+    auto silent = [this](Request kind) {
+        return std::find(m_silent.begin(), m_silent.end(), kind) != m_silent.end();
+    };
     if (r[0] == 0x02) {
         m_speedRequest = r;
         if (silent(Request::Speed)) return {};

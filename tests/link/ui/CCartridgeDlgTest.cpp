@@ -1,7 +1,7 @@
 // Dialog 288, the cartridge number: the edit follows the radios, the number
 // is kept to 1-255 while it is sent, and the caller reads the choice.
-#include "document/ModelTestSupport.h"
 #include "link/ui/CCartridgeDlg.h"
+#include "document/ModelTestSupport.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
 #include "support/ScriptedUiServices.h"
@@ -67,7 +67,7 @@ TEST_F(CCartridgeDlgTest, TheEditFollowsTheRadios) {
 }
 
 TEST_F(CCartridgeDlgTest, ANumberOutsideOneTo255KeepsTheDialogOpen) {
-    for (const QString text : {QStringLiteral("0"), QStringLiteral("256"), QString()}) {
+    for (const QString& text : {QStringLiteral("0"), QStringLiteral("256"), QString()}) {
         SCOPED_TRACE(text.toStdString());
         CCartridgeDlg dialog;
         ASSERT_TRUE(ShowActive(dialog));

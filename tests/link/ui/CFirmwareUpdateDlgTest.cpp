@@ -2,8 +2,8 @@
 // pseudo-terminal: the port list, the probe scheduled by the 50 ms timer and
 // run on the dialog's worker, the update with its progress bar, and the
 // buttons after each outcome.
-#include "document/ModelTestSupport.h"
 #include "link/ui/CFirmwareUpdateDlg.h"
+#include "document/ModelTestSupport.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
 #include "support/FakeBootLoader.h"
@@ -99,7 +99,8 @@ TEST_F(CFirmwareUpdateDlgTest, APortThatCannotBeOpenedIsSaidAndNotProbed) {
     ui.shown.clear();
     combo->addItem(QStringLiteral("/dev/qorven-no-such-port"));
     combo->setCurrentIndex(combo->count() - 1);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{"\\\\.\\/dev/qorven-no-such-port is being used or can't be used!"});
+    EXPECT_EQ(ui.shown,
+              std::vector<std::string>{"\\\\.\\/dev/qorven-no-such-port is being used or can't be used!"});
     EXPECT_FALSE(dialog.Session().PortOpen());
     EXPECT_EQ(clock.RunningCount(), 0u);
 }
