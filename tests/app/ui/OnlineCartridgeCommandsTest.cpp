@@ -12,7 +12,10 @@
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +76,47 @@ TEST_F(OnlineCartridgeCommands, ARefusalRunsOnTheWorkerAndIsShown) {
     QTest::qWait(10);
     EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("QH机型无此功能!")});
     EXPECT_TRUE(Enabled(kCartridgeToPlc));
+}
+
+} // namespace
+} // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+class FirmwareFrame : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    bool RunNewProjectDialog(NewProjectChoice& choice) override {
+        choice = {model, 1};
+        return true;
+    }
+    std::string model;
+};
+
+// The document's command 33014 opens the updater for the frame's model.
+TEST(OnlineFirmwareCommand, OpensTheUpdaterOfTheProjectsFamily) {
+    UseResourceLibrary();
+    ScriptedUiServices ui;
+    TempDir dir;
+    FirmwareFrame window{dir.Path()};
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    constexpr uint32_t kFirmwareUpdate = 33014;
+    EXPECT_FALSE(window.Router().Query(kFirmwareUpdate).enabled);
+    window.model = "MV300-24MR";
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    ASSERT_TRUE(window.Router().Query(kFirmwareUpdate).enabled);
+
+    QString caption;
+    QTimer::singleShot(50, [&caption] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            caption = dialog->objectName() + " " + dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    ASSERT_TRUE(window.RunCommand(kFirmwareUpdate));
+    EXPECT_EQ(caption, QStringLiteral("102 MV300_Update V2.030"));
 }
 
 } // namespace
