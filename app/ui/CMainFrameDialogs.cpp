@@ -1,6 +1,7 @@
 // The main window's project dialogs: those of the document's commands, the
 // error list, the device comments and the device value tables.
 #include "app/ui/CMainFrame.h"
+#include "app/ui/OnlineCommandFeatures.h"
 #include "compile/MemoryProgramRows.h"
 #include "compile/ui/CErrorListDlg.h"
 #include "compile/ui/CMemoryProgramDlg.h"
@@ -80,8 +81,10 @@ void CMainFrame::RunDocumentDialog(DocumentDialog dialog) {
         m_findAll->raise();
         m_findAll->activateWindow();
         break;
+    case DocumentDialog::FirmwareUpdate:
+        OpenFirmwareUpdate(Online());
+        break;
     default:
-        // The firmware update comes with its own window.
         break;
     }
 }

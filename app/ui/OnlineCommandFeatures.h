@@ -8,5 +8,8 @@ class CommandMap;
 class OnlineCommands;
 
 void RegisterModemCommands(OnlineCommands& commands, CommandMap& map);
+void RegisterCartridgeCommands(OnlineCommands& online, CommandMap& map);
+// Opens the firmware updater (the document's command 33014 shows it).
+void OpenFirmwareUpdate(OnlineCommands& online);
 
 } // namespace qv

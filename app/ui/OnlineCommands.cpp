@@ -21,8 +21,8 @@ QWidget* OnlineCommands::DialogParent() {
 }
 
 void OnlineCommands::Register(CommandMap& map) {
-    (void)map;
     RegisterModemCommands(*this, map);
+    RegisterCartridgeCommands(*this, map);
 }
 
 } // namespace qv

@@ -39,6 +39,7 @@ struct FakeController::Impl {
     bool ascii = false;
     uint32_t baud = 0;
     std::map<uint8_t, uint32_t> delays;
+    uint32_t cartridgeDelay = 0;
     std::function<bool()> hears;
     std::map<size_t, Fault> frameFaults;
     std::map<std::pair<uint8_t, size_t>, Fault> functionFaults;
@@ -237,6 +238,9 @@ void FakeController::Impl::Run() {
                 reply = image.Answer(std::vector<uint8_t>(f.bytes.begin(), f.bytes.end() - 2));
             }
             if (auto it = delays.find(f.Function()); it != delays.end()) delayMs = it->second;
+            if (cartridgeDelay > 0 && f.bytes.size() == 8 && f.bytes[1] == 0x6C && f.bytes[2] == 0xFF &&
+                f.bytes[3] == 0x04 && !(f.bytes[4] == 0xFF && f.bytes[5] == 0x00))
+                delayMs = cartridgeDelay;
         }
         if (fault == Fault::Vanish) {
             channel.CloseLink();
@@ -298,6 +302,11 @@ void FakeController::SetLineRate(uint32_t baud) {
 void FakeController::DelayReplies(uint8_t function, uint32_t ms) {
     std::lock_guard lock(m->mutex);
     m->delays[function] = ms;
+}
+
+void FakeController::DelayCartridgeCompletion(uint32_t ms) {
+    std::lock_guard lock(m->mutex);
+    m->cartridgeDelay = ms;
 }
 
 void FakeController::SetHearing(std::function<bool()> hears) {

@@ -98,6 +98,9 @@ public:
     void SetLineRate(uint32_t baud);
     // Replies to function come ms later (a controller saving to flash).
     void DelayReplies(uint8_t function, uint32_t ms);
+    // The completion reply of a memory cartridge command (0x6C 0xFF 0x04,
+    // not the flash save) comes ms later: the controller copying.
+    void DelayCartridgeCompletion(uint32_t ms);
     // Asked as each frame arrives: while it returns false the controller
     // does not understand the line (a port at another format) and answers
     // nothing; the frame is still recorded. Empty (the default): it hears all.

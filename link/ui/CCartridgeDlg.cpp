@@ -1,0 +1,56 @@
+#include "link/ui/CCartridgeDlg.h"
+
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtDataExchange.h"
+
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+
+namespace qv {
+
+CCartridgeDlg::CCartridgeDlg(QWidget* parent) : QtDialog(parent) {
+    setObjectName(QString::number(kIdd));
+    setWindowTitle(QStringLiteral("PLC->存储卡"));
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(12);
+    auto* none = MakeControl<QRadioButton>(this, kIdNoNumber, QStringLiteral("不指定存储卡编号"));
+    auto* with = MakeControl<QRadioButton>(this, kIdWithNumber, QStringLiteral("指定存储卡编号(1-255):"));
+    auto* edit = MakeControl<QLineEdit>(this, kIdNumber);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 8);
+    m_group = new QButtonGroup(this);
+    m_group->addButton(none);
+    m_group->addButton(with);
+    grid->addWidget(none, 0, 0, 1, 2);
+    grid->addWidget(with, 1, 0);
+    grid->addWidget(edit, 1, 1);
+    grid->addLayout(MakeOkCancelRow(this), 2, 0, 1, 2);
+    connect(none, &QRadioButton::clicked, this, [this] { OnChoice(); });
+    connect(with, &QRadioButton::clicked, this, [this] { OnChoice(); });
+}
+
+void CCartridgeDlg::DoDataExchange(DataExchange& dx) {
+    dx.Radio(kIdNoNumber, m_nChoice);
+    // The number counts only when it is sent: a refused number in the
+    // disabled edit must not keep the dialog from closing.
+    if (dx.Saving() && m_nChoice != 1) return;
+    dx.Text(kIdNumber, m_nNumber);
+    dx.MinMax(kIdNumber, m_nNumber, 1, 255);
+}
+
+void CCartridgeDlg::OnInitDialog() {
+    QtDialog::OnInitDialog();
+    if (auto* edit = FindControl<QLineEdit>(*this, kIdNumber)) edit->setEnabled(false);
+}
+
+void CCartridgeDlg::OnChoice() {
+    UpdateData(true);
+    // The radios themselves decide, also when the number was refused.
+    auto* with = FindControl<QRadioButton>(*this, kIdWithNumber);
+    if (auto* edit = FindControl<QLineEdit>(*this, kIdNumber)) edit->setEnabled(with && with->isChecked());
+}
+
+} // namespace qv
