@@ -34,7 +34,20 @@ FirmwareFamily FirmwareFamilyOf(int32_t modelCode) {
 }
 
 std::string FirmwarePortName(const std::string& entry) {
+    if (!entry.empty() && entry.front() == '/') return entry;
     return entry.size() > 4 ? "\\\\.\\" + entry : entry;
+}
+
+std::vector<std::string> FirmwarePortEntries(const std::vector<SerialPortInfo>& present) {
+    std::vector<std::string> entries;
+    for (const SerialPortInfo& port : present) {
+        int number = -1;
+        if (port.name.rfind("ttyS", 0) == 0 && port.name.size() > 4 &&
+            port.name.find_first_not_of("0123456789", 4) == std::string::npos && port.name.size() <= 6)
+            number = std::stoi(port.name.substr(4));
+        entries.push_back(number >= 0 && number < 32 ? "COM" + std::to_string(number + 1) : port.device);
+    }
+    return entries;
 }
 
 uint32_t FirmwareBaud(int32_t speedValue) {

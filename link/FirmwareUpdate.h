@@ -6,10 +6,12 @@
 // ask goes through FirmwareHost.
 #include "link/CPlcLink.h"
 #include "link/FirmwareImage.h"
+#include "platform/SerialPorts.h"
 
 #include <array>
 #include <atomic>
 #include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -32,9 +34,12 @@ const FirmwareFamilyInfo& FirmwareInfo(FirmwareFamily family);
 // MV300 family, else MV200 family, else VA100.
 FirmwareFamily FirmwareFamilyOf(int32_t modelCode);
 
-// The port name of a port list entry: "\\.\" before names longer than 4
-// characters (COM10 and up).
+// The port name of a port list entry: "\\.\" before COM names longer than
+// 4 characters (COM10 and up); a device path stays as it is.
 std::string FirmwarePortName(const std::string& entry);
+// The entries of the port list, one per present port: COMn for the standard
+// port ttyS(n-1) up to COM32, else the device path (USB adapters).
+std::vector<std::string> FirmwarePortEntries(const std::vector<SerialPortInfo>& present);
 // Speed value 1-3 (the radio index + 1): 19200, 57600, 115200 baud.
 uint32_t FirmwareBaud(int32_t speedValue);
 

@@ -6,6 +6,10 @@
 // through Runner(), so that one exchange runs at a time and no window waits
 // on the line: results come back to the UI thread as posted values.
 #include "link/RoadRunner.h"
+#include "platform/SerialPorts.h"
+
+#include <functional>
+#include <vector>
 
 #include <cstdint>
 
@@ -38,11 +42,16 @@ public:
     RoadRunner& Runner() { return m_runner; }
     // An exchange runs on the worker: the online commands wait for it.
     bool Busy() const { return m_runner.Running(); }
+    // The serial ports present now: the system's (sysfs) unless a test set
+    // a source of its own.
+    std::vector<SerialPortInfo> Ports() const { return m_ports ? m_ports() : PresentSerialPorts(); }
+    void SetPortSource(std::function<std::vector<SerialPortInfo>()> source) { m_ports = std::move(source); }
 
 private:
     CMainFrame& m_window;
     MainFrame& m_frame;
     RoadRunner m_runner;
+    std::function<std::vector<SerialPortInfo>()> m_ports;
 };
 
 } // namespace qv

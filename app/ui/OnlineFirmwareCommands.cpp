@@ -11,7 +11,7 @@ namespace qv {
 
 void OpenFirmwareUpdate(OnlineCommands& online) {
     CFirmwareUpdateDlg dialog(online.Frame().GetModelCode(), online.Frame().ProgramDir(),
-                              online.DialogParent());
+                              online.DialogParent(), FirmwarePortEntries(online.Ports()));
     dialog.exec();
 }
 

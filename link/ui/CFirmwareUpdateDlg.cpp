@@ -25,7 +25,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kPortCount = 32;
 
 } // namespace
 
@@ -81,9 +80,10 @@ private:
     CFirmwareUpdateDlg& m_dialog;
 };
 
-CFirmwareUpdateDlg::CFirmwareUpdateDlg(int32_t modelCode, std::string dataDir, QWidget* parent)
+CFirmwareUpdateDlg::CFirmwareUpdateDlg(int32_t modelCode, std::string dataDir, QWidget* parent,
+                                       std::vector<std::string> ports)
     : QtDialog(parent), m_session(FirmwareFamilyOf(modelCode)), m_dataDir(std::move(dataDir)),
-      m_modelName("MV300"), m_host(std::make_unique<Host>(*this)) {
+      m_ports(std::move(ports)), m_modelName("MV300"), m_host(std::make_unique<Host>(*this)) {
     setObjectName(QString::number(kIdd));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -157,8 +157,9 @@ void CFirmwareUpdateDlg::DoDataExchange(DataExchange& dx) {
 void CFirmwareUpdateDlg::OnInitDialog() {
     m_port->blockSignals(true);
     m_port->clear();
-    for (int i = 1; i <= kPortCount; ++i)
-        m_port->addItem(QStringLiteral("COM%1").arg(i));
+    if (m_ports.empty()) m_ports = FirmwarePortEntries(PresentSerialPorts());
+    for (const std::string& entry : m_ports)
+        m_port->addItem(QString::fromStdString(entry));
     m_port->setCurrentIndex(0);
     m_port->blockSignals(false);
     QtDialog::OnInitDialog();

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 class QComboBox;
 class QProgressBar;
@@ -39,8 +40,10 @@ public:
     static constexpr uint32_t kProbePeriodMs = 50;
 
     // modelCode: the main frame's controller model; dataDir: the folder of
-    // the firmware images.
-    CFirmwareUpdateDlg(int32_t modelCode, std::string dataDir, QWidget* parent = nullptr);
+    // the firmware images; ports: the entries of the port list (empty: the
+    // system's, FirmwarePortEntries); the first is opened at once.
+    CFirmwareUpdateDlg(int32_t modelCode, std::string dataDir, QWidget* parent = nullptr,
+                       std::vector<std::string> ports = {});
     ~CFirmwareUpdateDlg() override;
 
     FirmwareSession& Session() { return m_session; }
@@ -72,6 +75,7 @@ private:
 
     FirmwareSession m_session;
     std::string m_dataDir;
+    std::vector<std::string> m_ports;
     std::string m_modelName;
     int32_t m_speed = 2;
     bool m_updating = false;

@@ -278,9 +278,23 @@ TEST(FirmwareUpdate, FamilyPortNameAndTexts) {
     EXPECT_EQ(FirmwarePortName("COM9"), "COM9");
     EXPECT_EQ(FirmwarePortName("COM10"), "\\\\.\\COM10");
     EXPECT_EQ(FirmwarePortName("COM32"), "\\\\.\\COM32");
+    EXPECT_EQ(FirmwarePortName("/dev/ttyUSB0"), "/dev/ttyUSB0");
     EXPECT_EQ(BuildFirmwareFinishRequest(), (std::array<uint8_t, 8>{0x01, 0x07, 0x01, 0x03, 0x55, 0xAA,
                                                                     WithCrc({1, 7, 1, 3, 0x55, 0xAA})[6],
                                                                     WithCrc({1, 7, 1, 3, 0x55, 0xAA})[7]}));
+}
+
+// The port list names the standard ports by their COM names and the others
+// (USB adapters) by their device paths, in the order the system lists them.
+TEST(FirmwareUpdate, PortEntriesOfThePresentPorts) {
+    const std::vector<SerialPortInfo> present = {
+        {"ttyS0", "/dev/ttyS0", "", 0, 0},     {"ttyS31", "/dev/ttyS31", "", 0, 0},
+        {"ttyS32", "/dev/ttyS32", "", 0, 0},   {"ttyUSB0", "/dev/ttyUSB0", "", 0x067B, 0x2303},
+        {"ttyACM0", "/dev/ttyACM0", "", 0, 0},
+    };
+    EXPECT_EQ(FirmwarePortEntries(present),
+              (std::vector<std::string>{"COM1", "COM32", "/dev/ttyS32", "/dev/ttyUSB0", "/dev/ttyACM0"}));
+    EXPECT_TRUE(FirmwarePortEntries({}).empty());
 }
 
 } // namespace

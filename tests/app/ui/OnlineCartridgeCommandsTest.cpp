@@ -100,6 +100,8 @@ TEST(OnlineFirmwareCommand, OpensTheUpdaterOfTheProjectsFamily) {
     ScriptedUiServices ui;
     TempDir dir;
     FirmwareFrame window{dir.Path()};
+    // No serial port: the updater opens none of the machine's.
+    window.Online().SetPortSource([] { return std::vector<SerialPortInfo>{}; });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     constexpr uint32_t kFirmwareUpdate = 33014;

@@ -69,17 +69,15 @@ protected:
 };
 
 TEST_F(CFirmwareUpdateDlgTest, OpensWithThePortListAndTheFamilyCaption) {
-    CFirmwareUpdateDlg dialog(kMv300Model, dir.Path());
+    // The list shows the ports it is given and opens the first at once.
+    CFirmwareUpdateDlg dialog(kMv300Model, dir.Path(), nullptr, {pty.SlavePath(), "COM1", "COM10"});
     ASSERT_TRUE(ShowActive(dialog));
     EXPECT_EQ(dialog.objectName(), QStringLiteral("102"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("MV300_Update V2.030"));
     auto* combo = FindControl<QComboBox>(dialog, CFirmwareUpdateDlg::kIdPort);
-    ASSERT_EQ(combo->count(), 32);
-    EXPECT_EQ(combo->itemText(0), QStringLiteral("COM1"));
-    EXPECT_EQ(combo->itemText(31), QStringLiteral("COM32"));
-    EXPECT_EQ(dialog.GetPortName(), "COM1");
-    combo->setCurrentIndex(9);
-    EXPECT_EQ(dialog.GetPortName(), "\\\\.\\COM10");
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(dialog.GetPortName(), pty.SlavePath());
+    EXPECT_TRUE(dialog.Session().PortOpen());
     EXPECT_FALSE(Button(dialog, CFirmwareUpdateDlg::kIdHidden)->isVisible());
     EXPECT_FALSE(Button(dialog, kIdOk)->isEnabled());
     EXPECT_TRUE(FindControl<QRadioButton>(dialog, CFirmwareUpdateDlg::kIdHigh)->isChecked());
@@ -87,20 +85,20 @@ TEST_F(CFirmwareUpdateDlgTest, OpensWithThePortListAndTheFamilyCaption) {
     EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog_102_firmware_update")).isEmpty());
 
     // A family of neither MV300 nor MV200 updates as a VA100.
-    CFirmwareUpdateDlg va100(0x1000, dir.Path());
+    CFirmwareUpdateDlg va100(0x1000, dir.Path(), nullptr, {pty.SlavePath()});
     ASSERT_TRUE(ShowActive(va100));
     EXPECT_EQ(va100.windowTitle(), QStringLiteral("VA100_Update V1.9"));
 }
 
 TEST_F(CFirmwareUpdateDlgTest, APortThatCannotBeOpenedIsSaidAndNotProbed) {
-    CFirmwareUpdateDlg dialog(kMv200Model, dir.Path());
+    CFirmwareUpdateDlg dialog(kMv200Model, dir.Path(), nullptr, {pty.SlavePath()});
     ASSERT_TRUE(ShowActive(dialog));
     auto* combo = FindControl<QComboBox>(dialog, CFirmwareUpdateDlg::kIdPort);
     ui.shown.clear();
     combo->addItem(QStringLiteral("/dev/qorven-no-such-port"));
     combo->setCurrentIndex(combo->count() - 1);
     EXPECT_EQ(ui.shown,
-              std::vector<std::string>{"\\\\.\\/dev/qorven-no-such-port is being used or can't be used!"});
+              std::vector<std::string>{"/dev/qorven-no-such-port is being used or can't be used!"});
     EXPECT_FALSE(dialog.Session().PortOpen());
     EXPECT_EQ(clock.RunningCount(), 0u);
 }
@@ -108,7 +106,7 @@ TEST_F(CFirmwareUpdateDlgTest, APortThatCannotBeOpenedIsSaidAndNotProbed) {
 TEST_F(CFirmwareUpdateDlgTest, TheProbeStartsTheUpdateAndTheProgressRunsToTheEnd) {
     WriteImage("mv200.bin", 5 * 1024 + 10);
     boot.Start();
-    CFirmwareUpdateDlg dialog(kMv200Model, dir.Path());
+    CFirmwareUpdateDlg dialog(kMv200Model, dir.Path(), nullptr, {pty.SlavePath()});
     ASSERT_TRUE(ShowActive(dialog));
     FindControl<QRadioButton>(dialog, CFirmwareUpdateDlg::kIdLow)->click();
     ui.shown.clear();
@@ -134,7 +132,7 @@ TEST_F(CFirmwareUpdateDlgTest, TheProbeStartsTheUpdateAndTheProgressRunsToTheEnd
 
 TEST_F(CFirmwareUpdateDlgTest, AMissingImageIsRefusedAndTheButtonsComeBack) {
     boot.Start();
-    CFirmwareUpdateDlg dialog(kMv300Model, dir.Path());
+    CFirmwareUpdateDlg dialog(kMv300Model, dir.Path(), nullptr, {pty.SlavePath()});
     ASSERT_TRUE(ShowActive(dialog));
     ChoosePty(dialog);
     ASSERT_TRUE(RunUpdate(dialog));
@@ -149,7 +147,7 @@ TEST_F(CFirmwareUpdateDlgTest, APageErrorLeavesStartOffAndThePortListOn) {
     WriteImage("mv200.bin", 2048);
     boot.WrongPageReplies(1, 4);
     boot.Start();
-    CFirmwareUpdateDlg dialog(kMv200Model, dir.Path());
+    CFirmwareUpdateDlg dialog(kMv200Model, dir.Path(), nullptr, {pty.SlavePath()});
     ASSERT_TRUE(ShowActive(dialog));
     ChoosePty(dialog);
     ASSERT_TRUE(RunUpdate(dialog));
