@@ -7,4 +7,7 @@ namespace qv {
 class CommandMap;
 class OnlineCommands;
 
+void RegisterTransferCommands(OnlineCommands& commands, CommandMap& map);
+void RegisterPasswordCommands(OnlineCommands& commands, CommandMap& map);
+
 } // namespace qv

@@ -8,6 +8,7 @@
 #include "link/RoadRunner.h"
 
 #include <cstdint>
+#include <memory>
 
 class QWidget;
 
@@ -17,6 +18,7 @@ class CMainFrame;
 class CommandMap;
 class MainFrame;
 class OnlineState;
+struct OnlineTransferState;
 
 class OnlineCommands {
 public:
@@ -38,10 +40,13 @@ public:
     RoadRunner& Runner() { return m_runner; }
     // An exchange runs on the worker: the online commands wait for it.
     bool Busy() const { return m_runner.Running(); }
+    // What the transfer and password commands keep between commands.
+    OnlineTransferState& TransferState() { return *m_transferState; }
 
 private:
     CMainFrame& m_window;
     MainFrame& m_frame;
+    std::unique_ptr<OnlineTransferState> m_transferState;
     RoadRunner m_runner;
 };
 
