@@ -134,7 +134,8 @@ TEST_F(TransferSelectionDialogsTest, WriteSelectionBranchesSpreadAndOkCopiesTheT
     EXPECT_TRUE(tree->GetCheck(dialog.Item(2502)));
     ClickBox(tree, dialog.Item(2501));
     ClickBox(tree, dialog.Item(WriteItem::Comments));
-    QTest::mouseClick(FindControl<QCheckBox>(dialog, CWriteProgramDlg::kIdMonitorAfterWrite), Qt::LeftButton);
+    auto* monitor = FindControl<QCheckBox>(dialog, CWriteProgramDlg::kIdMonitorAfterWrite);
+    QTest::mouseClick(monitor, Qt::LeftButton, {}, QPoint(6, monitor->height() / 2));
     ClickOk(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(selection.programList, std::vector<int32_t>{1});
