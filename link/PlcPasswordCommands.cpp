@@ -14,11 +14,11 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kStatusFailedText = 61517;  // "读状态失败!"
-constexpr int32_t kRunningQuestion = 61518;   // the controller runs: stop it?
-constexpr int32_t kWarningCaption = 61519;    // "警告"
-constexpr int32_t kStopFailedText = 61520;    // "PLC无法停止!"
-constexpr uint16_t kGivePassword = 4;         // the frame value that proves a password
+constexpr int32_t kStatusFailedText = 61517; // "读状态失败!"
+constexpr int32_t kRunningQuestion = 61518;  // the controller runs: stop it?
+constexpr int32_t kWarningCaption = 61519;   // "警告"
+constexpr int32_t kStopFailedText = 61520;   // "PLC无法停止!"
+constexpr uint16_t kGivePassword = 4;        // the frame value that proves a password
 constexpr uint16_t kClearPassword = 0;
 
 bool OldFamily(int32_t family) {
@@ -37,14 +37,17 @@ bool StopForPassword(OnlineState& online, int32_t family, PlcPasswordHost& host)
     uint8_t request[kShortFrameLength];
     BuildStatusRequest(online.station, request);
     uint8_t reply[kCommandReplySize] = {};
-    if (RoadExchange(online, request, sizeof request, reply, sizeof reply) != 0) return Fail(kMsgTransferComm);
+    if (RoadExchange(online, request, sizeof request, reply, sizeof reply) != 0)
+        return Fail(kMsgTransferComm);
     const std::optional<bool> running = RunStateFromReply(reply);
     if (!running) return Fail(kStatusFailedText);
     if (!*running) return true;
-    if (host.Ask(kRunningQuestion, kWarningCaption, MsgBox::OkCancel | MsgBox::IconInformation) != MsgBox::IdOk)
+    if (host.Ask(kRunningQuestion, kWarningCaption, MsgBox::OkCancel | MsgBox::IconInformation) !=
+        MsgBox::IdOk)
         return false;
     BuildSystemCommand(online.station, 'S', 'T', request);
-    if (RoadExchange(online, request, sizeof request, reply, sizeof reply) != 0) return Fail(kMsgTransferComm);
+    if (RoadExchange(online, request, sizeof request, reply, sizeof reply) != 0)
+        return Fail(kMsgTransferComm);
     if (!IsStopReply(reply)) return Fail(kStopFailedText);
     return true;
 }
@@ -65,7 +68,8 @@ int32_t SendPassword(OnlineState& online, const std::string& password, uint16_t 
 // Proves a password; the document then knows the controller is unlocked.
 bool GivePassword(ProjectDocument& document, OnlineState& online, const std::string& password,
                   int32_t refusedText) {
-    if (const int32_t message = SendPassword(online, password, kGivePassword, refusedText)) return Fail(message);
+    if (const int32_t message = SendPassword(online, password, kGivePassword, refusedText))
+        return Fail(message);
     document.passwordUnlocked = 1;
     return true;
 }
@@ -159,7 +163,8 @@ void DeletePlcPassword(ProjectDocument& document, OnlineState& online, int32_t f
         PostRoadMessage(kPasswordDeletedLaterText);
         return;
     }
-    if (const int32_t message = SendPassword(online, kNoProgramPassword, kClearPassword, kPasswordDeleteFailedText))
+    if (const int32_t message =
+            SendPassword(online, kNoProgramPassword, kClearPassword, kPasswordDeleteFailedText))
         Fail(message);
 }
 

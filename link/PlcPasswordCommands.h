@@ -22,8 +22,8 @@ namespace qv {
 class OnlineState;
 class ProjectDocument;
 
-inline constexpr int32_t kPasswordLevelFailedText = 62722; // "读密码标号出错!"
-inline constexpr int32_t kPasswordSetFailedText = 62726;   // "设置密码失败!"
+inline constexpr int32_t kPasswordLevelFailedText = 62722;  // "读密码标号出错!"
+inline constexpr int32_t kPasswordSetFailedText = 62726;    // "设置密码失败!"
 inline constexpr int32_t kPasswordDeleteFailedText = 62728; // "删除密码失败 !"
 inline constexpr int32_t kPasswordDeletedLaterText = 62779; // "密码将在程序写入后被删除!"
 
@@ -44,7 +44,8 @@ public:
     virtual int Ask(int32_t textId, int32_t captionId, unsigned flags) = 0;
     // Dialog 200: the old password, the new one and the level radio index
     // (0-2); false on Cancel.
-    virtual bool AskPasswordChange(std::string& oldPassword, std::string& newPassword, int32_t& levelIndex) = 0;
+    virtual bool AskPasswordChange(std::string& oldPassword, std::string& newPassword,
+                                   int32_t& levelIndex) = 0;
     // Dialog 199: the new password and the level radio index.
     virtual bool AskNewPassword(std::string& password, int32_t& levelIndex) = 0;
 };

@@ -30,11 +30,13 @@ WriteSelectionTree::WriteSelectionTree(int32_t family, const std::vector<std::st
         m_items.push_back({WriteItem::Documents, "Reg. de Archivo", false, WriteItem::Project});
     m_items.push_back({WriteItem::ElementMemory, "Memoria Elem.", false, WriteItem::Project});
     for (size_t j = 0; j < tableNames.size(); ++j)
-        m_items.push_back({WriteItem::FirstTable + int32_t(j), tableNames[j], false, WriteItem::ElementMemory});
+        m_items.push_back(
+            {WriteItem::FirstTable + int32_t(j), tableNames[j], false, WriteItem::ElementMemory});
 }
 
 WriteSelectionItem* WriteSelectionTree::Find(int32_t data) {
-    auto it = std::find_if(m_items.begin(), m_items.end(), [&](const auto& item) { return item.data == data; });
+    auto it =
+        std::find_if(m_items.begin(), m_items.end(), [&](const auto& item) { return item.data == data; });
     return it == m_items.end() ? nullptr : &*it;
 }
 
@@ -80,7 +82,8 @@ void WriteSelectionTree::SetTicked(int32_t data, bool ticked) {
     if (data == WriteItem::Project) m_programsState = m_tablesState = ticked;
 }
 
-int32_t WriteSelectionTree::Accept(WriteSelection& selection, const std::vector<DeviceValueTable>& tables) const {
+int32_t WriteSelectionTree::Accept(WriteSelection& selection,
+                                   const std::vector<DeviceValueTable>& tables) const {
     selection.programList.clear();
     int32_t n = 0;
     for (const WriteSelectionItem& item : m_items) {
@@ -109,8 +112,8 @@ int32_t WriteSelectionTree::Accept(WriteSelection& selection, const std::vector<
     selection.elementMemory =
         !selection.elementTables.empty() || (!hasTables && IsTicked(WriteItem::ElementMemory)) ? 1 : 0;
 
-    const bool any = selection.programs || selection.comments || selection.parameters || selection.documents ||
-                     selection.elementMemory;
+    const bool any = selection.programs || selection.comments || selection.parameters ||
+                     selection.documents || selection.elementMemory;
     return any ? 0 : kNothingToWriteText;
 }
 

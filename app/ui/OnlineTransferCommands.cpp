@@ -100,7 +100,8 @@ private:
 // What one command run holds while its road is on the worker; freed when
 // the result is back on the UI thread.
 struct RoadRun {
-    RoadRun(OnlineCommands& commands, std::vector<std::string> programNames, std::vector<DeviceValueTable> tables)
+    RoadRun(OnlineCommands& commands, std::vector<std::string> programNames,
+            std::vector<DeviceValueTable> tables)
         : host(commands.Window(), commands.TransferState()),
           prompt(commands.DialogParent(), std::move(programNames), std::move(tables)),
           progress(ProgressSink(commands.Window())) {}
@@ -159,10 +160,13 @@ void OnRead(OnlineCommands& commands) {
     request.modelFamily = frame.Online().ModelFamily();
     request.selection = state.read;
     PlaceProgressDialog(commands.Window());
-    auto run = std::make_shared<RoadRun>(commands, ProgramNames(request.document), frame.Records().valueTables);
+    auto run =
+        std::make_shared<RoadRun>(commands, ProgramNames(request.document), frame.Records().valueTables);
     OnlineState& online = frame.Online();
     commands.Runner().Start<ReadRoadOutcome>(
-        [request, run, &online] { return ReadProjectFromPlc(request, online, run->host, run->prompt, run->progress); },
+        [request, run, &online] {
+            return ReadProjectFromPlc(request, online, run->host, run->prompt, run->progress);
+        },
         [&commands, run](ReadRoadOutcome outcome) {
             HideProgressDialog(commands.Window());
             OnlineTransferState& kept = commands.TransferState();
@@ -186,10 +190,13 @@ void OnWrite(OnlineCommands& commands) {
     request.selection = state.write;
     request.stations.singleStation = frame.Online().station.load();
     PlaceProgressDialog(commands.Window());
-    auto run = std::make_shared<RoadRun>(commands, ProgramNames(request.document), frame.Records().valueTables);
+    auto run =
+        std::make_shared<RoadRun>(commands, ProgramNames(request.document), frame.Records().valueTables);
     OnlineState& online = frame.Online();
     commands.Runner().Start<WriteRoadOutcome>(
-        [request, run, &online] { return WriteProjectToPlc(request, online, run->host, run->prompt, run->progress); },
+        [request, run, &online] {
+            return WriteProjectToPlc(request, online, run->host, run->prompt, run->progress);
+        },
         [&commands, run](WriteRoadOutcome outcome) {
             HideProgressDialog(commands.Window());
             OnlineTransferState& kept = commands.TransferState();

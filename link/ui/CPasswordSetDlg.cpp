@@ -37,7 +37,8 @@ bool CPasswordSetDlg::Ask(QWidget* parent, bool connected, int32_t modelFamily, 
 }
 
 void CPasswordSetDlg::DoDataExchange(DataExchange& dx) {
-    for (auto [id, text] : {std::pair{kIdOldPasswordEdit, &m_old}, {kIdNewPasswordEdit, &m_new},
+    for (auto [id, text] : {std::pair{kIdOldPasswordEdit, &m_old},
+                            {kIdNewPasswordEdit, &m_new},
                             {kIdConfirmationEdit, &m_confirmation}}) {
         dx.Text(id, *text);
         dx.MaxBytes(id, *text, kPasswordEntryLength);

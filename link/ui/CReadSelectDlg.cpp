@@ -20,7 +20,8 @@ CReadSelectDlg::CReadSelectDlg(int32_t family, ReadSelection& selection, QWidget
     m_tree->setFixedSize(300, 200);
     layout->addWidget(m_tree);
     layout->addLayout(MakeOkCancelRow(this));
-    connect(m_tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) { OnCheckChanged(item); });
+    connect(m_tree, &QTreeWidget::itemChanged, this,
+            [this](QTreeWidgetItem* item, int) { OnCheckChanged(item); });
 }
 
 bool CReadSelectDlg::Ask(QWidget* parent, int32_t family, ReadSelection& selection) {
@@ -40,9 +41,8 @@ void CReadSelectDlg::OnInitDialog() {
     QTreeWidgetItem* root = nullptr;
     for (const ReadSelectionItem& item : m_logic.Items()) {
         // The fixed labels are the same in every display language.
-        QTreeWidgetItem* made =
-            m_tree->InsertItem(ToCodePage(QString::fromUtf8(item.label.data(), qsizetype(item.label.size()))),
-                               root, item.data);
+        QTreeWidgetItem* made = m_tree->InsertItem(
+            ToCodePage(QString::fromUtf8(item.label.data(), qsizetype(item.label.size()))), root, item.data);
         m_tree->SetCheck(made, item.ticked);
         if (!root) root = made;
     }

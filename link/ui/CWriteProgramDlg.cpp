@@ -45,7 +45,8 @@ CWriteProgramDlg::CWriteProgramDlg(int32_t family, const std::vector<std::string
     layout->addWidget(m_tree);
     layout->addWidget(MakeControl<QCheckBox>(this, kIdMonitorAfterWrite, QStringLiteral("写完程序后监控")));
     layout->addLayout(MakeOkCancelRow(this));
-    connect(m_tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) { OnCheckChanged(item); });
+    connect(m_tree, &QTreeWidget::itemChanged, this,
+            [this](QTreeWidgetItem* item, int) { OnCheckChanged(item); });
 }
 
 bool CWriteProgramDlg::Ask(QWidget* parent, int32_t family, const std::vector<std::string>& programNames,

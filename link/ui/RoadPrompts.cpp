@@ -16,8 +16,8 @@ namespace {
 int AskOnUiThread(int32_t textId, int32_t captionId, unsigned flags) {
     int answer = MsgBox::IdCancel;
     CallOnUiThread([&] {
-        answer = Ui().MessageBox(ResourceString(textId), captionId ? ResourceString(captionId) : std::string(),
-                                 flags);
+        answer = Ui().MessageBox(ResourceString(textId),
+                                 captionId ? ResourceString(captionId) : std::string(), flags);
     });
     return answer;
 }
@@ -46,7 +46,8 @@ bool QtRoadPrompt::ChooseReadParts(int32_t family, ReadSelection& selection) {
 
 bool QtRoadPrompt::ChooseWriteParts(int32_t family, WriteSelection& selection) {
     bool ok = false;
-    CallOnUiThread([&] { ok = CWriteProgramDlg::Ask(m_parent, family, m_programNames, m_tables, selection); });
+    CallOnUiThread(
+        [&] { ok = CWriteProgramDlg::Ask(m_parent, family, m_programNames, m_tables, selection); });
     return ok;
 }
 
@@ -72,7 +73,8 @@ bool QtPlcPasswordHost::AskPasswordChange(std::string& oldPassword, std::string&
 
 bool QtPlcPasswordHost::AskNewPassword(std::string& password, int32_t& levelIndex) {
     bool ok = false;
-    CallOnUiThread([&] { ok = CPasswordOptionDlg::Ask(m_parent, m_connected, m_family, password, levelIndex); });
+    CallOnUiThread(
+        [&] { ok = CPasswordOptionDlg::Ask(m_parent, m_connected, m_family, password, levelIndex); });
     return ok;
 }
 

@@ -21,7 +21,8 @@ public:
     // programNames and tables: the project's programs and element-memory
     // tables as the command found them when it started (the write
     // selection offers and copies these).
-    QtRoadPrompt(QWidget* parent, std::vector<std::string> programNames, std::vector<DeviceValueTable> tables);
+    QtRoadPrompt(QWidget* parent, std::vector<std::string> programNames,
+                 std::vector<DeviceValueTable> tables);
 
     int Ask(int32_t textId, int32_t captionId, unsigned flags) override;
     bool ChooseReadParts(int32_t family, ReadSelection& selection) override;

@@ -33,8 +33,8 @@ std::vector<int32_t> ItemData(const WriteSelectionTree& tree) {
 
 TEST(WriteSelectionTreeTest, ItemsByFamilyWithProgramsAndTablesBelowTheirBranches) {
     using namespace WriteItem;
-    const std::vector<int32_t> full{Project, Programs, 2, 3, 4, Parameters, Comments, Documents,
-                                    ElementMemory, 2501, 2502};
+    const std::vector<int32_t> full{Project,   Programs,      2,    3,   4, Parameters, Comments,
+                                    Documents, ElementMemory, 2501, 2502};
     const std::vector<int32_t> reduced{Project, Programs, 2, 3, 4, Comments, ElementMemory, 2501, 2502};
     for (int32_t family : {ModelMode::Base, ModelMode::M7319})
         EXPECT_EQ(ItemData(WriteSelectionTree(family, kPrograms, kTableNames)), full) << family;
@@ -45,10 +45,10 @@ TEST(WriteSelectionTreeTest, ItemsByFamilyWithProgramsAndTablesBelowTheirBranche
     for (const WriteSelectionItem& item : tree.Items()) {
         const bool program = item.data == Programs || (item.data >= 2 && item.data < Parameters);
         EXPECT_EQ(item.ticked, program) << item.label;
-        const int32_t parent = item.data == Project                          ? -1
-                               : item.data >= 2 && item.data < Parameters    ? Programs
-                               : item.data > ElementMemory                   ? ElementMemory
-                                                                             : Project;
+        const int32_t parent = item.data == Project                       ? -1
+                               : item.data >= 2 && item.data < Parameters ? Programs
+                               : item.data > ElementMemory                ? ElementMemory
+                                                                          : Project;
         EXPECT_EQ(item.parent, parent) << item.label;
     }
     EXPECT_EQ(tree.Items()[3].label, "SUB1");
@@ -131,8 +131,19 @@ TEST(WriteSelectionTreeTest, OkTurnsTicksIntoTheSelection) {
         {"comments only", ModelMode::M7319, {Programs}, {Comments}, kTableNames, 0, commentsOnly},
         {"one table", ModelMode::Base, {}, {2502}, kTableNames, 0, secondTable},
         {"branch without tables", ModelMode::Base, {}, {ElementMemory}, {}, 0, emptyTables},
-        {"branch ticked, its tables not", ModelMode::Base, {2501, 2502}, {ElementMemory}, kTableNames, 0, all},
-        {"QH without programs", ModelMode::QH, {Programs}, {Comments}, kTableNames, kProgramsRequiredText,
+        {"branch ticked, its tables not",
+         ModelMode::Base,
+         {2501, 2502},
+         {ElementMemory},
+         kTableNames,
+         0,
+         all},
+        {"QH without programs",
+         ModelMode::QH,
+         {Programs},
+         {Comments},
+         kTableNames,
+         kProgramsRequiredText,
          qhNoPrograms},
         {"nothing", ModelMode::Base, {Programs}, {}, kTableNames, kNothingToWriteText, nothing},
         {"everything", ModelMode::Base, {}, {Project}, kTableNames, 0, everything},

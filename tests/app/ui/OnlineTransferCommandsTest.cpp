@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -77,19 +78,23 @@ protected:
     }
 
     // Runs the command and answers its dialog with OK until the worker is
-    // done (bounded).
+    // done (bounded). The dialog runs its own event loop, so a timer answers
+    // it from inside that loop.
     void RunAndConfirm(uint32_t id, const QString& dialog) {
-        ASSERT_TRUE(window.RunCommand(id));
         bool confirmed = false;
-        const QDeadlineTimer deadline(30000);
-        while (window.Online().Busy() && !deadline.hasExpired()) {
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTimer clicker;
+        clicker.setInterval(20);
+        QObject::connect(&clicker, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal->objectName() == dialog && !confirmed) {
-                confirmed = true;
-                QTest::mouseClick(FindControl<QPushButton>(*modal, kIdOk), Qt::LeftButton);
-            }
-        }
+            if (!modal || modal->objectName() != dialog || confirmed) return;
+            confirmed = true;
+            QTest::mouseClick(FindControl<QPushButton>(*modal, kIdOk), Qt::LeftButton);
+        });
+        clicker.start();
+        ASSERT_TRUE(window.RunCommand(id));
+        const QDeadlineTimer deadline(30000);
+        while (window.Online().Busy() && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_FALSE(window.Online().Busy()) << "the command did not end";
         QApplication::processEvents();
         EXPECT_TRUE(confirmed) << dialog.toStdString();

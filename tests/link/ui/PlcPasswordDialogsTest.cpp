@@ -46,8 +46,9 @@ protected:
 TEST_F(PlcPasswordDialogsTest, OpenEmptyAtLevelTwo) {
     CPasswordOptionDlg option(false, 0);
     CPasswordSetDlg set(false, 0);
-    for (auto [dialog, ids, name] : {std::tuple{static_cast<QtDialog*>(&option), std::vector<int>{1171, 1172}, "199"},
-                                     std::tuple{static_cast<QtDialog*>(&set), std::vector<int>{1168, 1024, 1169}, "200"}}) {
+    for (auto [dialog, ids, name] :
+         {std::tuple{static_cast<QtDialog*>(&option), std::vector<int>{1171, 1172}, "199"},
+          std::tuple{static_cast<QtDialog*>(&set), std::vector<int>{1168, 1024, 1169}, "200"}}) {
         ASSERT_TRUE(ShowActive(*dialog));
         EXPECT_EQ(dialog->objectName(), QString::fromLatin1(name));
         EXPECT_EQ(QApplication::focusWidget(), FindControl<QLineEdit>(*dialog, ids.front())) << name;
@@ -60,7 +61,8 @@ TEST_F(PlcPasswordDialogsTest, OpenEmptyAtLevelTwo) {
         }
         EXPECT_TRUE(FindControl<QRadioButton>(*dialog, kIdPasswordLevel2)->isChecked()) << name;
         QTest::qWait(10);
-        EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_%1_plc_password").arg(name)).isEmpty());
+        EXPECT_FALSE(
+            test::SaveScreenshot(*dialog, QStringLiteral("dialog_%1_plc_password").arg(name)).isEmpty());
     }
 }
 

@@ -62,10 +62,11 @@ TEST_F(TransferSelectionDialogsTest, ReadSelectionOffersThePartsOfTheFamily) {
     CReadSelectDlg dialog(ModelMode::Base, selection);
     ASSERT_TRUE(ShowActive(dialog));
     EXPECT_EQ(dialog.objectName(), QStringLiteral("172"));
-    EXPECT_EQ(Labels(dialog.Tree()),
-              (std::vector<QString>{QStringLiteral("Proyecto"), QStringLiteral("Programas"),
-                                    QStringLiteral("Configuración de Parámetro"), QStringLiteral("Comentario"),
-                                    QStringLiteral("Reg. de Archivo"), QStringLiteral("Memoria Elem.")}));
+    EXPECT_EQ(
+        Labels(dialog.Tree()),
+        (std::vector<QString>{QStringLiteral("Proyecto"), QStringLiteral("Programas"),
+                              QStringLiteral("Configuración de Parámetro"), QStringLiteral("Comentario"),
+                              QStringLiteral("Reg. de Archivo"), QStringLiteral("Memoria Elem.")}));
     EXPECT_TRUE(dialog.Tree()->GetCheck(dialog.Item(ReadItem::Programs)));
     EXPECT_FALSE(dialog.Tree()->GetCheck(dialog.Item(ReadItem::Comments)));
     EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog_172_read_select")).isEmpty());
@@ -115,12 +116,12 @@ TEST_F(TransferSelectionDialogsTest, WriteSelectionBranchesSpreadAndOkCopiesTheT
     EXPECT_EQ(dialog.objectName(), QStringLiteral("169"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("写程序"));
     CCJTreeCtrl* tree = dialog.Tree();
-    EXPECT_EQ(Labels(tree),
-              (std::vector<QString>{QStringLiteral("Proyecto"), QStringLiteral("Programas"), QStringLiteral("MAIN"),
-                                    QStringLiteral("SUB1"), QStringLiteral("SUB2"),
-                                    QStringLiteral("Configuración de Parámetro"), QStringLiteral("Comentario"),
-                                    QStringLiteral("Reg. de Archivo"), QStringLiteral("Memoria Elem."),
-                                    QStringLiteral("TAB1"), QStringLiteral("TAB2")}));
+    EXPECT_EQ(Labels(tree), (std::vector<QString>{
+                                QStringLiteral("Proyecto"), QStringLiteral("Programas"),
+                                QStringLiteral("MAIN"), QStringLiteral("SUB1"), QStringLiteral("SUB2"),
+                                QStringLiteral("Configuración de Parámetro"), QStringLiteral("Comentario"),
+                                QStringLiteral("Reg. de Archivo"), QStringLiteral("Memoria Elem."),
+                                QStringLiteral("TAB1"), QStringLiteral("TAB2")}));
     EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog_169_write_program")).isEmpty());
 
     // "Programas" off takes its programs along; one program on again.
