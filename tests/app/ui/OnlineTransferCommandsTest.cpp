@@ -6,11 +6,13 @@
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
 #include "compile/InstallCompileHooks.h"
+#include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "link/TestProjects.h"
 #include "link/WriteRoad.h"
 #include "platform/UiThreadCall.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtText.h"
 #include "support/FakeController.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
@@ -119,6 +121,8 @@ TEST_F(OnlineTransferCommandsTest, WriteThenReadCarriesTheProjectThroughTheContr
     AddTestProgram(*doc, ProgramKind::IL, "fill", {"LD X000", "OUT Y000", "MOV K10 D0"});
     AddTestProgram(*doc, ProgramKind::IL, "alarm", {"LD M0", "OUT T0 K100"});
     window.Frame().BuildProjectTree();
+    // The project lets the controller give its programs back.
+    window.Frame().Records().projectPassword.readAllowed = 1;
     EXPECT_FALSE(Enabled(kWrite)) << "not connected";
     EXPECT_FALSE(Enabled(kRead));
     Connect();
@@ -141,7 +145,8 @@ TEST_F(OnlineTransferCommandsTest, WriteThenReadCarriesTheProjectThroughTheContr
     ui.shown.clear();
     window.Frame().SetModified(false);
     RunAndConfirm(kRead, QStringLiteral("172"));
-    EXPECT_TRUE(ui.shown.empty()) << ui.shown.front();
+    for (const std::string& text : ui.shown)
+        ADD_FAILURE() << QString::fromLocal8Bit(ToQString(text).toUtf8()).toStdString();
     ProjectDocument* back = window.Frame().GetProjectDoc();
     ASSERT_NE(back, nullptr);
     ASSERT_EQ(back->programs.size(), names.size());
