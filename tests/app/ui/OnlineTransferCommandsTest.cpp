@@ -10,6 +10,7 @@
 #include "document/ProjectDocument.h"
 #include "link/TestProjects.h"
 #include "link/WriteRoad.h"
+#include "link/ui/CPasswordWizardDlg.h"
 #include "platform/UiThreadCall.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
@@ -21,7 +22,9 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -179,6 +182,46 @@ TEST_F(OnlineTransferCommandsTest, CommandsWaitWhileMonitoringOrSimulating) {
     online.connected = false;
     for (uint32_t id : {32962u, 32963u, 32964u, kRead, kWrite})
         EXPECT_FALSE(Enabled(id)) << id;
+}
+
+// The password wizard's controller branch runs the set command on the
+// worker: its dialog 199 opens above the wizard, and the password reaches
+// the controller.
+TEST_F(OnlineTransferCommandsTest, PasswordWizardSetsTheControllersPassword) {
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    Connect();
+    int step = 0;
+    const QDeadlineTimer deadline(30000);
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        if (deadline.hasExpired()) {
+            static_cast<QDialog*>(modal)->reject();
+            return;
+        }
+        const QString name = modal->objectName();
+        if (step == 0 && dynamic_cast<CPasswordWizardDlg*>(modal)) {
+            step = 1;
+            QTest::mouseClick(FindControl<QRadioButton>(*modal, 1241), Qt::LeftButton, {}, QPoint(6, 6));
+            QTest::mouseClick(FindControl<QPushButton>(*modal, 1102), Qt::LeftButton);
+        } else if (step == 1 && name == QStringLiteral("199")) {
+            step = 2;
+            for (int id : {1171, 1172})
+                FindControl<QLineEdit>(*modal, id)->setText(QStringLiteral("1a2b3c4d"));
+            QTest::mouseClick(FindControl<QPushButton>(*modal, kIdOk), Qt::LeftButton);
+        } else if (step == 2 && dynamic_cast<CPasswordWizardDlg*>(modal) && !window.Online().Busy()) {
+            step = 3;
+            QTest::mouseClick(FindControl<QPushButton>(*modal, kIdCancel), Qt::LeftButton);
+        }
+    });
+    driver.start();
+    ASSERT_TRUE(window.RunCommand(33036));
+    EXPECT_EQ(step, 3);
+    QApplication::processEvents();
+    EXPECT_EQ(fake->Password(), "1A2B3C4D");
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 } // namespace
