@@ -29,6 +29,7 @@
 namespace qv {
 
 class PasswordCommandHost;
+class ProjectCommandHost;
 class ProjectDocument;
 struct ProgramSettings;
 
@@ -251,6 +252,9 @@ public:
     // After a read: the tree rebuilt, the active program's editor shown and
     // its item selected, the print setup to be made again.
     void ShowReadProject();
+    // The frame as the document's commands see it (compile-all's report of
+    // a failed program, the error list).
+    ProjectCommandHost& DocumentCommandHost();
     int32_t monitorWindows = 0; // open device-monitor windows
     int32_t customMonitorWindows = 0;
 

@@ -2,6 +2,7 @@
 // commands: a new project to read into, the editor closed before programs
 // are replaced, and the project shown again after a read.
 #include "app/MainFrame.h"
+#include "app/MainFrameDocumentHost.h"
 #include "core/controller/ControllerModel.h"
 #include "document/ProjectDocument.h"
 
@@ -38,6 +39,11 @@ void MainFrame::ShowReadProject() {
         SelectActiveProgramItem();
     }
     m_print.ResetForProject();
+}
+
+ProjectCommandHost& MainFrame::DocumentCommandHost() {
+    if (!m_documentHost) m_documentHost = std::make_unique<DocumentHost>(*this);
+    return *m_documentHost;
 }
 
 } // namespace qv

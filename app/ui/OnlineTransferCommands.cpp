@@ -32,11 +32,40 @@ constexpr uint32_t kReadCommand = 32760;
 constexpr uint32_t kWriteCommand = 32807;
 constexpr uint32_t kMonitorCommand = 32808;
 
+// The frame's document host as the Write road's compile uses it from the
+// worker: what it reports reaches the frame on the UI thread.
+class UiThreadCommandHost : public ProjectCommandHost {
+public:
+    explicit UiThreadCommandHost(MainFrame& frame) : m_frame(frame) {}
+
+    void ShowFailedProgram(int32_t index, int32_t kind, int32_t errorRow) override {
+        CallOnUiThread([&] { Host().ShowFailedProgram(index, kind, errorRow); });
+    }
+    void SetErrorList(const std::vector<CheckError>& errors) override {
+        CallOnUiThread([&] { Host().SetErrorList(errors); });
+    }
+    void ShowErrorList(const std::vector<std::string>& texts) override {
+        CallOnUiThread([&] { Host().ShowErrorList(texts); });
+    }
+    void SetCompileAllFlag(int32_t flag) override {
+        CallOnUiThread([&] { Host().SetCompileAllFlag(flag); });
+    }
+    void RepaintAfterCompileAll(int32_t viewKind) override {
+        CallOnUiThread([&] { Host().RepaintAfterCompileAll(viewKind); });
+    }
+
+private:
+    ProjectCommandHost& Host() { return m_frame.DocumentCommandHost(); }
+
+    MainFrame& m_frame;
+};
+
 // The main frame as the roads see it: each call is carried out on the UI
 // thread, and the road waits for it.
 class FrameRoadHost : public RoadHost {
 public:
-    FrameRoadHost(CMainFrame& window, OnlineTransferState& state) : m_window(window), m_state(state) {}
+    FrameRoadHost(CMainFrame& window, OnlineTransferState& state)
+        : m_window(window), m_state(state), m_commands(window.Frame()) {}
 
     void SetModelCode(int32_t code) override {
         CallOnUiThread([&] { CurrentModel().SetModelCode(code); });
@@ -85,8 +114,6 @@ public:
         });
     }
     void SetWriting(bool writing) override { m_state.writing = writing; }
-    // The compile of the Write road runs on the worker: it reports its
-    // errors through the road's messages and touches no window.
     ProjectCommandHost& CommandHost() override { return m_commands; }
 
 private:
@@ -94,7 +121,7 @@ private:
 
     CMainFrame& m_window;
     OnlineTransferState& m_state;
-    ProjectCommandHost m_commands;
+    UiThreadCommandHost m_commands;
 };
 
 // What one command run holds while its road is on the worker; freed when
