@@ -29,6 +29,7 @@
 namespace qv {
 
 class PasswordCommandHost;
+class ProjectCommandHost;
 class ProjectDocument;
 struct ProgramSettings;
 
@@ -239,6 +240,21 @@ public:
     // one; the outputs are left as they are otherwise.
     void LookupProgramPosition(int32_t& firstStep, int32_t& lastStep) const;
 
+    // ---- Read and Write commands -------------------------------------------------
+    // A new empty project of the current model to read a controller into;
+    // it becomes the frame's document. Null when none could be made.
+    ProjectDocument* NewReadDocument();
+    // The project has no file any more: the next save asks for one.
+    void ClearProjectPath() { m_projectPath.clear(); }
+    // Closes the current program's editor; no program and no view are
+    // current after it, and the document stays open.
+    void CloseProgramView();
+    // After a read: the tree rebuilt, the active program's editor shown and
+    // its item selected, the print setup to be made again.
+    void ShowReadProject();
+    // The frame as the document's commands see it (compile-all's report of
+    // a failed program, the error list).
+    ProjectCommandHost& DocumentCommandHost();
     int32_t monitorWindows = 0; // open device-monitor windows
     int32_t customMonitorWindows = 0;
 

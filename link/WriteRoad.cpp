@@ -143,11 +143,14 @@ private:
     bool CompileAndCheck() {
         if (!Confirm(kCompileQuestion, kWriteWarningCaption)) return false;
         if (!m_doc.CompileAll(m_host.CommandHost())) return false;
-        // The program write sends the whole program list, so the check covers
-        // it whole.
-        std::vector<int32_t> programs(m_doc.programs.size());
-        for (size_t i = 0; i < programs.size(); ++i)
-            programs[i] = int32_t(i);
+        // The programs chosen are checked as one list in write order; a
+        // selection made without the dialog's list means every program.
+        std::vector<int32_t> programs = m_outcome.selection.programList;
+        if (programs.empty()) {
+            programs.resize(m_doc.programs.size());
+            for (size_t i = 0; i < programs.size(); ++i)
+                programs[i] = int32_t(i);
+        }
         std::vector<CheckError> errors;
         const int32_t check = CheckAllPrograms(m_doc, programs, m_online.inStep ? 1 : 0, errors);
         m_host.CommandHost().SetErrorList(errors);
@@ -217,6 +220,8 @@ private:
             ProgramWriteOptions options;
             options.projectPassword = m_request.projectPassword;
             options.identificationState = m_request.identification.state;
+            options.controllerPassword = m_request.controllerPassword;
+            options.controllerPasswordLevel = m_request.controllerPasswordLevel;
             options.flashSaveStep = m_request.flashSaveStep;
             m_host.SetWriting(true);
             const int32_t written = WriteProgramToPlc(m_doc, m_online, options, m_prompt, m_progress);

@@ -36,6 +36,10 @@ struct WriteRoadRequest {
     int32_t modelFamily = 0;
     IdentificationCode identification;
     ProjectPassword projectPassword;
+    // The controller password a family 2-5 program write gives the
+    // controller when the project has none, and its level (0: none).
+    std::string controllerPassword = kNoProgramPassword;
+    int32_t controllerPasswordLevel = 0;
     // The choice of the last Write, which the dialog starts from.
     WriteSelection selection;
     StationSettings stations;

@@ -67,8 +67,15 @@ void CMainFrame::RunDocumentDialog(DocumentDialog dialog) {
         auto needsLink = [&online] {
             if (!online.IsConnected()) Ui().MessageBox(ResourceString(kNotConnectedText));
         };
-        CPasswordWizardDlg(*doc, frame->Records().projectPassword, frame->PasswordCommands(), needsLink,
-                           needsLink, this)
+        // The controller's branch runs the password commands (set 32962,
+        // delete 32964), which are enabled only while connected.
+        auto command = [this, needsLink](uint32_t id) {
+            return [this, needsLink, id] {
+                if (!RunCommand(id)) needsLink();
+            };
+        };
+        CPasswordWizardDlg(*doc, frame->Records().projectPassword, frame->PasswordCommands(), command(32962),
+                           command(32964), this)
             .exec();
         break;
     }

@@ -11,5 +11,7 @@ void RegisterModemCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterCartridgeCommands(OnlineCommands& online, CommandMap& map);
 // Opens the firmware updater (the document's command 33014 shows it).
 void OpenFirmwareUpdate(OnlineCommands& online);
+void RegisterTransferCommands(OnlineCommands& commands, CommandMap& map);
+void RegisterPasswordCommands(OnlineCommands& commands, CommandMap& map);
 
 } // namespace qv

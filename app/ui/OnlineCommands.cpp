@@ -3,10 +3,12 @@
 #include "app/MainFrame.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommandFeatures.h"
+#include "app/ui/OnlineTransferState.h"
 
 namespace qv {
 
-OnlineCommands::OnlineCommands(CMainFrame& window, MainFrame& frame) : m_window(window), m_frame(frame) {}
+OnlineCommands::OnlineCommands(CMainFrame& window, MainFrame& frame)
+    : m_window(window), m_frame(frame), m_transferState(std::make_unique<OnlineTransferState>()) {}
 
 // The worker may still post its result; the runner's destructor waits for
 // it before the frame it reports to goes.
@@ -23,6 +25,8 @@ QWidget* OnlineCommands::DialogParent() {
 void OnlineCommands::Register(CommandMap& map) {
     RegisterModemCommands(*this, map);
     RegisterCartridgeCommands(*this, map);
+    RegisterTransferCommands(*this, map);
+    RegisterPasswordCommands(*this, map);
 }
 
 } // namespace qv

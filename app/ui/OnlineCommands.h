@@ -8,10 +8,10 @@
 #include "link/RoadRunner.h"
 #include "platform/SerialPorts.h"
 
-#include <functional>
-#include <vector>
-
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -21,6 +21,7 @@ class CMainFrame;
 class CommandMap;
 class MainFrame;
 class OnlineState;
+struct OnlineTransferState;
 
 class OnlineCommands {
 public:
@@ -46,10 +47,13 @@ public:
     // a source of its own.
     std::vector<SerialPortInfo> Ports() const { return m_ports ? m_ports() : PresentSerialPorts(); }
     void SetPortSource(std::function<std::vector<SerialPortInfo>()> source) { m_ports = std::move(source); }
+    // What the transfer and password commands keep between commands.
+    OnlineTransferState& TransferState() { return *m_transferState; }
 
 private:
     CMainFrame& m_window;
     MainFrame& m_frame;
+    std::unique_ptr<OnlineTransferState> m_transferState;
     RoadRunner m_runner;
     std::function<std::vector<SerialPortInfo>()> m_ports;
 };

@@ -1,0 +1,256 @@
+// The Read (32760) and Write (32807) commands: the roads of link/ReadRoad
+// and link/WriteRoad run on the online commands' worker; the main frame's
+// part of them, the dialogs and questions are carried to the UI thread, and
+// the progress window follows what the transfers post.
+#include "app/MainFrame.h"
+#include "app/ui/CMainFrame.h"
+#include "app/ui/CProgressDlg.h"
+#include "app/ui/OnlineCommandFeatures.h"
+#include "app/ui/OnlineCommands.h"
+#include "app/ui/OnlineTransferState.h"
+#include "core/controller/ControllerModel.h"
+#include "document/ProjectCommandHost.h"
+#include "document/ProjectDocument.h"
+#include "link/ReadRoad.h"
+#include "link/RoadHost.h"
+#include "link/TransferProgress.h"
+#include "link/WriteRoad.h"
+#include "link/ui/RoadPrompts.h"
+#include "platform/CommandRouter.h"
+#include "platform/UiThreadCall.h"
+
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
+#include <memory>
+
+namespace qv {
+
+namespace {
+
+constexpr uint32_t kReadCommand = 32760;
+constexpr uint32_t kWriteCommand = 32807;
+constexpr uint32_t kMonitorCommand = 32808;
+
+// The frame's document host as the Write road's compile uses it from the
+// worker: what it reports reaches the frame on the UI thread.
+class UiThreadCommandHost : public ProjectCommandHost {
+public:
+    explicit UiThreadCommandHost(MainFrame& frame) : m_frame(frame) {}
+
+    void ShowFailedProgram(int32_t index, int32_t kind, int32_t errorRow) override {
+        CallOnUiThread([&] { Host().ShowFailedProgram(index, kind, errorRow); });
+    }
+    void SetErrorList(const std::vector<CheckError>& errors) override {
+        CallOnUiThread([&] { Host().SetErrorList(errors); });
+    }
+    void ShowErrorList(const std::vector<std::string>& texts) override {
+        CallOnUiThread([&] { Host().ShowErrorList(texts); });
+    }
+    void SetCompileAllFlag(int32_t flag) override {
+        CallOnUiThread([&] { Host().SetCompileAllFlag(flag); });
+    }
+    void RepaintAfterCompileAll(int32_t viewKind) override {
+        CallOnUiThread([&] { Host().RepaintAfterCompileAll(viewKind); });
+    }
+
+private:
+    ProjectCommandHost& Host() { return m_frame.DocumentCommandHost(); }
+
+    MainFrame& m_frame;
+};
+
+// The main frame as the roads see it: each call is carried out on the UI
+// thread, and the road waits for it.
+class FrameRoadHost : public RoadHost {
+public:
+    FrameRoadHost(CMainFrame& window, OnlineTransferState& state)
+        : m_window(window), m_state(state), m_commands(window.Frame()) {}
+
+    void SetModelCode(int32_t code) override {
+        CallOnUiThread([&] { CurrentModel().SetModelCode(code); });
+    }
+    void SetModelMode(int32_t family) override {
+        CallOnUiThread([&] { Frame().SetModelMode(family); });
+    }
+    void SetControllerVersions(int32_t version, int32_t firmware) override {
+        CallOnUiThread([&] {
+            m_state.controllerVersion = version;
+            m_state.firmwareVersion = firmware;
+        });
+    }
+    bool SaveProject() override {
+        bool saved = false;
+        CallOnUiThread([&] { saved = Frame().SaveProject(); });
+        return saved;
+    }
+    void CloseProject() override {
+        CallOnUiThread([&] { Frame().CloseProject(); });
+    }
+    ProjectDocument* NewDocument() override {
+        ProjectDocument* doc = nullptr;
+        CallOnUiThread([&] { doc = Frame().NewReadDocument(); });
+        return doc;
+    }
+    void CloseProgramView() override {
+        CallOnUiThread([&] { Frame().CloseProgramView(); });
+    }
+    void ClearProjectPath() override {
+        CallOnUiThread([&] { Frame().ClearProjectPath(); });
+    }
+    void ClearModified() override {
+        CallOnUiThread([&] { Frame().SetModified(false); });
+    }
+    void MarkProjectModified() override {
+        CallOnUiThread([&] { Frame().MarkProjectModified(); });
+    }
+    void ShowReadProject() override {
+        CallOnUiThread([&] { Frame().ShowReadProject(); });
+    }
+    void RepaintActiveView() override {
+        CallOnUiThread([&] {
+            if (QMdiSubWindow* child = m_window.MdiArea()->activeSubWindow())
+                if (QWidget* view = child->widget()) view->update();
+        });
+    }
+    void SetWriting(bool writing) override { m_state.writing = writing; }
+    ProjectCommandHost& CommandHost() override { return m_commands; }
+
+private:
+    MainFrame& Frame() { return m_window.Frame(); }
+
+    CMainFrame& m_window;
+    OnlineTransferState& m_state;
+    UiThreadCommandHost m_commands;
+};
+
+// What one command run holds while its road is on the worker; freed when
+// the result is back on the UI thread.
+struct RoadRun {
+    RoadRun(OnlineCommands& commands, std::vector<std::string> programNames,
+            std::vector<DeviceValueTable> tables)
+        : host(commands.Window(), commands.TransferState()),
+          prompt(commands.DialogParent(), std::move(programNames), std::move(tables)),
+          progress(ProgressSink(commands.Window())) {}
+
+    static TransferProgress::Sink ProgressSink(CMainFrame& window) {
+        return [&window](const ProgressUpdate& update) {
+            CProgressDlg* dialog = window.ProgressDialog();
+            if (dialog && (update.rangeUpper >= 0 || update.position >= 0 || update.textId != 0)) {
+                if (!dialog->isVisible()) dialog->show();
+                dialog->Apply(update);
+            }
+            if (update.statusPane >= 0) window.SetStatusPaneText(update.statusPane, update.statusText);
+        };
+    }
+
+    FrameRoadHost host;
+    QtRoadPrompt prompt;
+    TransferProgress progress;
+};
+
+// The progress window sits in the lower part of the frame, a third in from
+// its left edge, while a command runs.
+void PlaceProgressDialog(CMainFrame& window) {
+    CProgressDlg* dialog = window.ProgressDialog();
+    if (!dialog) return;
+    const QRect frame = window.frameGeometry();
+    dialog->move(frame.left() + frame.width() / 3, frame.bottom() - frame.height() / 5);
+}
+
+void HideProgressDialog(CMainFrame& window) {
+    if (CProgressDlg* dialog = window.ProgressDialog()) dialog->hide();
+}
+
+std::vector<std::string> ProgramNames(const ProjectDocument* doc) {
+    std::vector<std::string> names;
+    if (doc)
+        for (const ProgramEntry& entry : doc->programs)
+            names.push_back(entry.name);
+    return names;
+}
+
+void KeepEnteredPassword(OnlineTransferState& state, const EnteredPlcPassword& entered) {
+    if (!entered.entered) return;
+    state.plcPassword.password = entered.password;
+    state.plcPassword.level = entered.levelRemainder;
+}
+
+void OnRead(OnlineCommands& commands) {
+    MainFrame& frame = commands.Frame();
+    OnlineTransferState& state = commands.TransferState();
+    ReadRoadRequest request;
+    request.document = frame.GetProjectDoc();
+    request.currentProgram = frame.CurrentProgram();
+    request.modified = frame.IsModified();
+    request.modelCode = frame.GetModelCode();
+    request.modelFamily = frame.Online().ModelFamily();
+    request.selection = state.read;
+    PlaceProgressDialog(commands.Window());
+    auto run =
+        std::make_shared<RoadRun>(commands, ProgramNames(request.document), frame.Records().valueTables);
+    OnlineState& online = frame.Online();
+    commands.Runner().Start<ReadRoadOutcome>(
+        [request, run, &online] {
+            return ReadProjectFromPlc(request, online, run->host, run->prompt, run->progress);
+        },
+        [&commands, run](ReadRoadOutcome outcome) {
+            HideProgressDialog(commands.Window());
+            OnlineTransferState& kept = commands.TransferState();
+            kept.read = outcome.selection;
+            KeepEnteredPassword(kept, outcome.enteredPassword);
+        });
+}
+
+void OnWrite(OnlineCommands& commands) {
+    MainFrame& frame = commands.Frame();
+    OnlineTransferState& state = commands.TransferState();
+    WriteRoadRequest request;
+    request.document = frame.GetProjectDoc();
+    if (!request.document) return;
+    request.modelCode = frame.GetModelCode();
+    request.modelFamily = frame.Online().ModelFamily();
+    request.identification = frame.Records().identificationCode;
+    request.projectPassword = frame.Records().projectPassword;
+    request.controllerPassword = state.plcPassword.password;
+    request.controllerPasswordLevel = state.plcPassword.level;
+    request.selection = state.write;
+    request.stations.singleStation = frame.Online().station.load();
+    PlaceProgressDialog(commands.Window());
+    auto run =
+        std::make_shared<RoadRun>(commands, ProgramNames(request.document), frame.Records().valueTables);
+    OnlineState& online = frame.Online();
+    commands.Runner().Start<WriteRoadOutcome>(
+        [request, run, &online] {
+            return WriteProjectToPlc(request, online, run->host, run->prompt, run->progress);
+        },
+        [&commands, run](WriteRoadOutcome outcome) {
+            HideProgressDialog(commands.Window());
+            OnlineTransferState& kept = commands.TransferState();
+            kept.write = outcome.selection;
+            KeepEnteredPassword(kept, outcome.enteredPassword);
+            if (outcome.startMonitoring) commands.Window().PostCommand(kMonitorCommand);
+        });
+}
+
+} // namespace
+
+void RegisterTransferCommands(OnlineCommands& commands, CommandMap& map) {
+    map.OnCommand(kReadCommand, [&commands] { OnRead(commands); });
+    map.OnUpdate(kReadCommand, [&commands](CommandUi& ui) {
+        MainFrame& frame = commands.Frame();
+        const ProjectDocument* doc = frame.GetProjectDoc();
+        ui.Enable(!commands.Busy() && frame.Online().IsConnected() && !frame.IsMonitoring() &&
+                  !frame.IsSimulating() && (!doc || !doc->syncUpdate));
+    });
+    map.OnCommand(kWriteCommand, [&commands] { OnWrite(commands); });
+    map.OnUpdate(kWriteCommand, [&commands](CommandUi& ui) {
+        MainFrame& frame = commands.Frame();
+        const ProjectDocument* doc = frame.GetProjectDoc();
+        // Simulation does not stop a write (only a read).
+        ui.Enable(!commands.Busy() && commands.Window().ActiveView() != nullptr && doc != nullptr &&
+                  frame.Online().IsConnected() && !frame.IsMonitoring() && !doc->syncUpdate);
+    });
+}
+
+} // namespace qv

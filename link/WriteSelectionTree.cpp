@@ -1,0 +1,120 @@
+#include "link/WriteSelectionTree.h"
+
+#include "core/controller/ModelFamilies.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+// The families whose controllers take parameters and document texts apart
+// from the programs.
+bool HasSeparateParameters(int32_t family) {
+    return family == ModelMode::Base || family == ModelMode::M7319;
+}
+
+} // namespace
+
+WriteSelectionTree::WriteSelectionTree(int32_t family, const std::vector<std::string>& programNames,
+                                       const std::vector<std::string>& tableNames)
+    : m_family(family) {
+    m_items.push_back({WriteItem::Project, "Proyecto", false, -1});
+    m_items.push_back({WriteItem::Programs, "Programas", true, WriteItem::Project});
+    for (size_t i = 0; i < programNames.size(); ++i)
+        m_items.push_back({WriteItem::FirstProgram + int32_t(i), programNames[i], true, WriteItem::Programs});
+    if (HasSeparateParameters(family))
+        m_items.push_back({WriteItem::Parameters, "Configuración de Parámetro", false, WriteItem::Project});
+    m_items.push_back({WriteItem::Comments, "Comentario", false, WriteItem::Project});
+    if (HasSeparateParameters(family))
+        m_items.push_back({WriteItem::Documents, "Reg. de Archivo", false, WriteItem::Project});
+    m_items.push_back({WriteItem::ElementMemory, "Memoria Elem.", false, WriteItem::Project});
+    for (size_t j = 0; j < tableNames.size(); ++j)
+        m_items.push_back(
+            {WriteItem::FirstTable + int32_t(j), tableNames[j], false, WriteItem::ElementMemory});
+}
+
+WriteSelectionItem* WriteSelectionTree::Find(int32_t data) {
+    auto it =
+        std::find_if(m_items.begin(), m_items.end(), [&](const auto& item) { return item.data == data; });
+    return it == m_items.end() ? nullptr : &*it;
+}
+
+const WriteSelectionItem* WriteSelectionTree::Find(int32_t data) const {
+    return const_cast<WriteSelectionTree*>(this)->Find(data);
+}
+
+bool WriteSelectionTree::Has(int32_t data) const {
+    return Find(data) != nullptr;
+}
+
+bool WriteSelectionTree::IsTicked(int32_t data) const {
+    const WriteSelectionItem* item = Find(data);
+    return item && item->ticked;
+}
+
+bool WriteSelectionTree::IsBelow(const WriteSelectionItem& item, int32_t data) const {
+    for (int32_t parent = item.parent; parent != -1;) {
+        if (parent == data) return true;
+        const WriteSelectionItem* above = Find(parent);
+        if (!above) return false;
+        parent = above->parent;
+    }
+    return false;
+}
+
+void WriteSelectionTree::TickBelow(int32_t data, bool ticked) {
+    for (WriteSelectionItem& item : m_items)
+        if (IsBelow(item, data)) item.ticked = ticked;
+}
+
+void WriteSelectionTree::SetTicked(int32_t data, bool ticked) {
+    WriteSelectionItem* item = Find(data);
+    if (!item) return;
+    item->ticked = ticked;
+    bool* remembered = data == WriteItem::Project         ? &m_rootState
+                       : data == WriteItem::Programs      ? &m_programsState
+                       : data == WriteItem::ElementMemory ? &m_tablesState
+                                                          : nullptr;
+    if (!remembered || *remembered == ticked) return;
+    TickBelow(data, ticked);
+    *remembered = ticked;
+    if (data == WriteItem::Project) m_programsState = m_tablesState = ticked;
+}
+
+int32_t WriteSelectionTree::Accept(WriteSelection& selection,
+                                   const std::vector<DeviceValueTable>& tables) const {
+    selection.programList.clear();
+    int32_t n = 0;
+    for (const WriteSelectionItem& item : m_items) {
+        if (item.parent != WriteItem::Programs) continue;
+        if (item.ticked) selection.programList.push_back(n);
+        ++n;
+    }
+    selection.programs = selection.programList.empty() ? 0 : 1;
+    if (!selection.programs && !HasSeparateParameters(m_family)) return kProgramsRequiredText;
+
+    selection.comments = IsTicked(WriteItem::Comments);
+    if (Has(WriteItem::Parameters)) selection.parameters = IsTicked(WriteItem::Parameters);
+    if (Has(WriteItem::Documents)) selection.documents = IsTicked(WriteItem::Documents);
+
+    selection.elementTables.clear();
+    bool hasTables = false;
+    n = 0;
+    for (const WriteSelectionItem& item : m_items) {
+        if (item.parent != WriteItem::ElementMemory) continue;
+        hasTables = true;
+        if (item.ticked && size_t(n) < tables.size()) selection.elementTables.push_back(tables[size_t(n)]);
+        ++n;
+    }
+    // Without tables the branch's own box asks for an empty list, which
+    // clears the controller's tables.
+    selection.elementMemory =
+        !selection.elementTables.empty() || (!hasTables && IsTicked(WriteItem::ElementMemory)) ? 1 : 0;
+
+    const bool any = selection.programs || selection.comments || selection.parameters ||
+                     selection.documents || selection.elementMemory;
+    return any ? 0 : kNothingToWriteText;
+}
+
+} // namespace qv

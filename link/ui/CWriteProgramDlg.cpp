@@ -1,0 +1,104 @@
+#include "link/ui/CWriteProgramDlg.h"
+
+#include "controls/ui/CCJTreeCtrl.h"
+#include "document/MessageText.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtText.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QVBoxLayout>
+
+#include <map>
+
+namespace qv {
+
+namespace {
+
+// The branch labels are fixed UTF-8 texts; program and table names are the
+// project's own, in the code page.
+std::string ItemText(const WriteSelectionItem& item) {
+    const bool named = item.parent == WriteItem::Programs || item.parent == WriteItem::ElementMemory;
+    return named ? item.label : ToCodePage(QString::fromStdString(item.label));
+}
+
+} // namespace
+
+CWriteProgramDlg::CWriteProgramDlg(int32_t family, const std::vector<std::string>& programNames,
+                                   const std::vector<DeviceValueTable>& tables, WriteSelection& selection,
+                                   QWidget* parent)
+    : QtDialog(parent), m_logic(family, programNames,
+                                [&] {
+                                    std::vector<std::string> names;
+                                    for (const DeviceValueTable& table : tables)
+                                        names.push_back(table.name);
+                                    return names;
+                                }()),
+      m_tables(tables), m_selection(selection), m_monitorAfterWrite(selection.monitorAfterWrite) {
+    setObjectName(QString::number(kIdd));
+    setWindowTitle(QStringLiteral("写程序"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_tree = MakeControl<CCJTreeCtrl>(this, kIdTree);
+    m_tree->setHeaderHidden(true);
+    m_tree->setFixedSize(300, 260);
+    layout->addWidget(m_tree);
+    layout->addWidget(MakeControl<QCheckBox>(this, kIdMonitorAfterWrite, QStringLiteral("写完程序后监控")));
+    layout->addLayout(MakeOkCancelRow(this));
+    connect(m_tree, &QTreeWidget::itemChanged, this,
+            [this](QTreeWidgetItem* item, int) { OnCheckChanged(item); });
+}
+
+bool CWriteProgramDlg::Ask(QWidget* parent, int32_t family, const std::vector<std::string>& programNames,
+                           const std::vector<DeviceValueTable>& tables, WriteSelection& selection) {
+    CWriteProgramDlg dialog(family, programNames, tables, selection, parent);
+    return dialog.exec() == Accepted;
+}
+
+QTreeWidgetItem* CWriteProgramDlg::Item(int32_t data) const {
+    return m_logic.Has(data) ? m_tree->FindItemByData(data) : nullptr;
+}
+
+void CWriteProgramDlg::DoDataExchange(DataExchange& dx) {
+    dx.Check(kIdMonitorAfterWrite, m_monitorAfterWrite);
+}
+
+void CWriteProgramDlg::OnInitDialog() {
+    QtDialog::OnInitDialog();
+    m_syncing = true;
+    m_tree->clear();
+    m_tree->SetCheckBoxes(true);
+    std::map<int32_t, QTreeWidgetItem*> made;
+    for (const WriteSelectionItem& item : m_logic.Items()) {
+        QTreeWidgetItem* parent = item.parent < 0 ? nullptr : made[item.parent];
+        QTreeWidgetItem* shown = m_tree->InsertItem(ItemText(item), parent, item.data);
+        m_tree->SetCheck(shown, item.ticked);
+        made[item.data] = shown;
+    }
+    for (int32_t data : {WriteItem::Project, WriteItem::Programs, WriteItem::ElementMemory})
+        if (QTreeWidgetItem* item = made[data]) item->setExpanded(true);
+    m_syncing = false;
+    m_tree->setFocus();
+}
+
+void CWriteProgramDlg::OnCheckChanged(QTreeWidgetItem* item) {
+    if (m_syncing || !item) return;
+    m_syncing = true;
+    m_logic.SetTicked(m_tree->GetItemData(item), m_tree->GetCheck(item));
+    for (const WriteSelectionItem& each : m_logic.Items())
+        if (QTreeWidgetItem* shown = m_tree->FindItemByData(each.data)) m_tree->SetCheck(shown, each.ticked);
+    m_syncing = false;
+}
+
+void CWriteProgramDlg::OnOK() {
+    if (!UpdateData(true)) return;
+    m_selection.monitorAfterWrite = m_monitorAfterWrite;
+    if (const int32_t message = m_logic.Accept(m_selection, m_tables)) {
+        ShowMessage(message);
+        m_tree->setFocus();
+        return;
+    }
+    EndDialog(Accepted);
+}
+
+} // namespace qv
