@@ -7,4 +7,6 @@ namespace qv {
 class CommandMap;
 class OnlineCommands;
 
+void RegisterSyncCommands(OnlineCommands& commands, CommandMap& map);
+
 } // namespace qv

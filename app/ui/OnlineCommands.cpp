@@ -22,6 +22,7 @@ QWidget* OnlineCommands::DialogParent() {
 
 void OnlineCommands::Register(CommandMap& map) {
     (void)map;
+    RegisterSyncCommands(*this, map);
 }
 
 } // namespace qv
