@@ -73,7 +73,8 @@ public:
         uint8_t reply[2 * kProgramHeaderWords + 5] = {};
         if (!TransferExchange(m_doc, m_link, request, length, reply, sizeof reply, kDataRead)) return false;
         words = reply[4] << 8 | reply[5];
-        fbd = (reply[3] & kFbdKindBits) == kFbdKindBits || UnpackProgramHeader(reply + 3).kind == ProgramKind::FBD;
+        fbd = (reply[3] & kFbdKindBits) == kFbdKindBits ||
+              UnpackProgramHeader(reply + 3).kind == ProgramKind::FBD;
         return true;
     }
 

@@ -52,8 +52,8 @@ int32_t ReadVersionForFlash(OnlineState& online, SyncUpdateHost& host) {
         return -1;
     }
     uint8_t request[kShortFrameLength];
-    const uint16_t length =
-        MakeReadRegsFrame(online.station, 1, request, uint8_t(kVersionRegister >> 8), uint8_t(kVersionRegister));
+    const uint16_t length = MakeReadRegsFrame(online.station, 1, request, uint8_t(kVersionRegister >> 8),
+                                              uint8_t(kVersionRegister));
     uint8_t reply[7] = {};
     const ErrType err = link->CommandSend(request, length, reply, sizeof reply);
     if (err != eErrNone) {

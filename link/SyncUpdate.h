@@ -31,10 +31,10 @@ class TransferProgress;
 inline constexpr int32_t kCompareFirstText = 61582;    // "请先比较当前工程与PLC工程是否相同!"
 inline constexpr int32_t kProjectDiffersText = 61583;  // "工程不同!\n请从PLC读程序!"
 inline constexpr int32_t kCompileAllFirstText = 61487; // "将编译所有程序! 是否继续?"
-inline constexpr int32_t kStopForFlashText = 62803;    // "您是否想停止 PLC 以便保存程序到 flash 中?"
-inline constexpr int32_t kFlashFailedText = 62804;     // "写 flash 失败!"
-inline constexpr int32_t kVersionLabelText = 62770;    // "PLC版本:"
-inline constexpr int32_t kStoppedText = 61500;         // "停止"
+inline constexpr int32_t kStopForFlashText = 62803; // "您是否想停止 PLC 以便保存程序到 flash 中?"
+inline constexpr int32_t kFlashFailedText = 62804;  // "写 flash 失败!"
+inline constexpr int32_t kVersionLabelText = 62770; // "PLC版本:"
+inline constexpr int32_t kStoppedText = 61500;      // "停止"
 inline constexpr int32_t kVersionPane = 7;
 inline constexpr int32_t kRunStatePane = 3;
 

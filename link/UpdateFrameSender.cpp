@@ -32,10 +32,14 @@ public:
         // A refused reply is reported as a failed update.
         SetTransferError(m_doc, kUpdateFailedText);
         switch (frame) {
-        case UpdateFrame::ReadDirectory: return ReadDirectory();
-        case UpdateFrame::WriteDirectory: return WriteDirectory();
-        case UpdateFrame::OpenTransfer: return OpenMaskedTransfer(m_doc, m_online, false) != 0;
-        case UpdateFrame::OnlineEdit: return OnlineEdit();
+        case UpdateFrame::ReadDirectory:
+            return ReadDirectory();
+        case UpdateFrame::WriteDirectory:
+            return WriteDirectory();
+        case UpdateFrame::OpenTransfer:
+            return OpenMaskedTransfer(m_doc, m_online, false) != 0;
+        case UpdateFrame::OnlineEdit:
+            return OnlineEdit();
         case UpdateFrame::CloseTransfer:
             return CloseMaskedTransfer(m_doc, m_online, uint16_t(m_plan.closeTotal)) != 0;
         }
@@ -45,11 +49,12 @@ public:
 private:
     bool ReadDirectory() {
         uint8_t request[kShortFrameLength];
-        const uint16_t length = BuildDataReadFrame(m_online.station, int32_t(kDirectoryRecordBytes / 2), request,
-                                                   uint8_t(m_plan.directoryAddress >> 8),
-                                                   uint8_t(m_plan.directoryAddress));
+        const uint16_t length =
+            BuildDataReadFrame(m_online.station, int32_t(kDirectoryRecordBytes / 2), request,
+                               uint8_t(m_plan.directoryAddress >> 8), uint8_t(m_plan.directoryAddress));
         uint8_t reply[kDirectoryRecordBytes + 5] = {};
-        if (!TransferExchange(m_doc, m_link, request, length, reply, sizeof reply, kDataRead, kUpdateFailedText))
+        if (!TransferExchange(m_doc, m_link, request, length, reply, sizeof reply, kDataRead,
+                              kUpdateFailedText))
             return false;
         std::copy_n(reply + 3, kDirectoryRecordBytes, m_record.begin());
         return true;
@@ -58,17 +63,17 @@ private:
     bool WriteDirectory() {
         const DirectoryRecord record = WithStepCount(m_record, m_plan.newStepCount);
         uint8_t request[kDirectoryRecordBytes + 9] = {};
-        const uint16_t length = BuildDataWriteFrame(m_online.station, record.data(),
-                                                    int32_t(kDirectoryRecordBytes / 2), request,
-                                                    uint8_t(m_plan.directoryAddress >> 8),
-                                                    uint8_t(m_plan.directoryAddress));
+        const uint16_t length =
+            BuildDataWriteFrame(m_online.station, record.data(), int32_t(kDirectoryRecordBytes / 2), request,
+                                uint8_t(m_plan.directoryAddress >> 8), uint8_t(m_plan.directoryAddress));
         uint8_t reply[kEchoReplyLength] = {};
         return TransferExchange(m_doc, m_link, request, length, reply, sizeof reply, kDataWrite,
                                 kUpdateFailedText);
     }
 
     bool OnlineEdit() {
-        const std::vector<uint8_t> request = BuildOnlineEditRequest(m_online.station, m_plan, m_doc.transferMask);
+        const std::vector<uint8_t> request =
+            BuildOnlineEditRequest(m_online.station, m_plan, m_doc.transferMask);
         uint8_t reply[kOnlineEditReplyLength] = {};
         return TransferExchange(m_doc, m_link, request.data(), uint32_t(request.size()), reply, sizeof reply,
                                 kOnlineEdit, kUpdateFailedText);
@@ -83,8 +88,9 @@ private:
 
 } // namespace
 
-UpdateSendResult SendOnlineUpdate(ProjectDocument& document, OnlineState& online, const OnlineUpdatePlan& plan,
-                                  TransferProgress& progress, const std::atomic<bool>* cancel) {
+UpdateSendResult SendOnlineUpdate(ProjectDocument& document, OnlineState& online,
+                                  const OnlineUpdatePlan& plan, TransferProgress& progress,
+                                  const std::atomic<bool>* cancel) {
     UpdateSendResult result;
     auto fail = [&](std::string message) {
         document.syncUpdate = 0;

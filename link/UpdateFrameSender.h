@@ -33,7 +33,8 @@ struct UpdateSendResult {
 // controller's directory holds; any failure or cancel ends synchronous update,
 // since the project's compiled program (already padded for the update) no
 // longer matches the controller's.
-UpdateSendResult SendOnlineUpdate(ProjectDocument& document, OnlineState& online, const OnlineUpdatePlan& plan,
-                                  TransferProgress& progress, const std::atomic<bool>* cancel = nullptr);
+UpdateSendResult SendOnlineUpdate(ProjectDocument& document, OnlineState& online,
+                                  const OnlineUpdatePlan& plan, TransferProgress& progress,
+                                  const std::atomic<bool>* cancel = nullptr);
 
 } // namespace qv

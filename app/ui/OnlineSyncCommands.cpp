@@ -149,8 +149,8 @@ struct SyncCommands {
             return;
         }
         const OnlineState& online = commands.Online();
-        const bool available =
-            doc && SyncUpdateAvailable(online.IsConnected(), online.ModelFamily(), commands.Frame().ActiveProgramKind());
+        const bool available = doc && SyncUpdateAvailable(online.IsConnected(), online.ModelFamily(),
+                                                          commands.Frame().ActiveProgramKind());
         // Leaving the conditions ends the mode on the spot, without a save.
         if (doc && !available) doc->syncUpdate = 0;
         ui.Enable(available);
@@ -163,15 +163,16 @@ struct SyncCommands {
         auto progress = std::make_shared<TransferProgress>(Progress());
         commands.Runner().Start<std::shared_ptr<CompareOutcome>>(
             [this, doc, progress] {
-                return std::make_shared<CompareOutcome>(CompareWithPlc(*doc, commands.Online(), host, *progress));
+                return std::make_shared<CompareOutcome>(
+                    CompareWithPlc(*doc, commands.Online(), host, *progress));
             },
             [this](std::shared_ptr<CompareOutcome> outcome) {
                 if (!outcome || !outcome->show) return;
                 MainFrame& frame = commands.Frame();
                 CProgramCompareDlg dialog(
                     outcome->same, std::move(outcome->projectStatements), std::move(outcome->projectSteps),
-                    std::move(outcome->controllerStatements), [&frame](int32_t step) { frame.GotoProjectStep(step); },
-                    commands.DialogParent());
+                    std::move(outcome->controllerStatements),
+                    [&frame](int32_t step) { frame.GotoProjectStep(step); }, commands.DialogParent());
                 dialog.exec();
             });
     }
@@ -224,7 +225,9 @@ struct SyncCommands {
         auto done = std::make_shared<bool>(false);
         QEventLoop loop;
         const bool started = commands.Runner().Start<int32_t>(
-            [this, doc, progress] { return SaveProgramToFlash(*doc, commands.Online(), host, *progress, flash); },
+            [this, doc, progress] {
+                return SaveProgramToFlash(*doc, commands.Online(), host, *progress, flash);
+            },
             [done, &loop](int32_t) {
                 *done = true;
                 loop.quit();

@@ -43,9 +43,7 @@ public:
     }
 
     bool WasAsked(int32_t id) const { return std::count(asked.begin(), asked.end(), id) > 0; }
-    bool WasShown(int32_t id) const {
-        return std::count(shown.begin(), shown.end(), ResourceString(id)) > 0;
-    }
+    bool WasShown(int32_t id) const { return std::count(shown.begin(), shown.end(), ResourceString(id)) > 0; }
 
     ProjectDocument& doc;
     ProjectCommandHost commands;

@@ -39,25 +39,29 @@ TEST_P(CompareCount, DecodesTheWordOrRefusesIt) {
     const CompareProgramCount count = DecodeCompareProgramCount(c.word, c.family, c.version, c.firmware);
     EXPECT_EQ(count.programs, c.programs);
     EXPECT_EQ(count.refusal, c.refusal);
-    if (c.refusal != 0) EXPECT_FALSE(count.refusalText.empty());
-    if (*c.limitText) EXPECT_NE(count.refusalText.find(c.limitText), std::string::npos) << count.refusalText;
+    EXPECT_EQ(count.refusalText.empty(), c.refusal == 0);
+    if (*c.limitText) {
+        EXPECT_NE(count.refusalText.find(c.limitText), std::string::npos) << count.refusalText;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Words, CompareCount,
-    ::testing::Values(CountCase{3, 0, 25, 2500, 3, 0, ""}, CountCase{19, 0, 25, 2500, 3, 0, ""},
-                      CountCase{99, 0, 25, 2500, 3, 0, ""},
-                      // 40 names 17 programs: only a controller that takes 24.
-                      CountCase{40, 4, 21, 0, 17, 0, ""}, CountCase{40, 4, 20, 2010, 17, 0, ""},
-                      CountCase{40, 4, 20, 2009, 0, kTooManyProgramsText, "8"},
-                      CountCase{40, 5, 19, 1930, 17, 0, ""}, CountCase{40, 0, 25, 2500, 0, kTooManyProgramsText, "8"},
-                      CountCase{12, 0, 25, 2500, 0, kBadProgramCountText, ""},
-                      CountCase{0, 0, 25, 2500, 0, kBadProgramCountText, ""},
-                      CountCase{32, 2, 25, 2500, 0, kTooManyProgramsText, "8"},
-                      // 256 and above: the flag values of a locked project.
-                      CountCase{256, 0, 25, 2500, 0, kBadProgramCountText, ""},
-                      CountCase{261, 0, 25, 2500, 0, kUnreadableCountText, ""},
-                      CountCase{280, 0, 25, 2500, 0, kTooManyProgramsText, ""}));
+INSTANTIATE_TEST_SUITE_P(Words, CompareCount,
+                         ::testing::Values(CountCase{3, 0, 25, 2500, 3, 0, ""},
+                                           CountCase{19, 0, 25, 2500, 3, 0, ""},
+                                           CountCase{99, 0, 25, 2500, 3, 0, ""},
+                                           // 40 names 17 programs: only a controller that takes 24.
+                                           CountCase{40, 4, 21, 0, 17, 0, ""},
+                                           CountCase{40, 4, 20, 2010, 17, 0, ""},
+                                           CountCase{40, 4, 20, 2009, 0, kTooManyProgramsText, "8"},
+                                           CountCase{40, 5, 19, 1930, 17, 0, ""},
+                                           CountCase{40, 0, 25, 2500, 0, kTooManyProgramsText, "8"},
+                                           CountCase{12, 0, 25, 2500, 0, kBadProgramCountText, ""},
+                                           CountCase{0, 0, 25, 2500, 0, kBadProgramCountText, ""},
+                                           CountCase{32, 2, 25, 2500, 0, kTooManyProgramsText, "8"},
+                                           // 256 and above: the flag values of a locked project.
+                                           CountCase{256, 0, 25, 2500, 0, kBadProgramCountText, ""},
+                                           CountCase{261, 0, 25, 2500, 0, kUnreadableCountText, ""},
+                                           CountCase{280, 0, 25, 2500, 0, kTooManyProgramsText, ""}));
 
 // ---- The statement comparisons ------------------------------------------------------
 
@@ -109,7 +113,8 @@ TEST(StatementComparison, AvailabilityOfSynchronousUpdate) {
 
 // ---- Over the fake controller -------------------------------------------------------
 
-const std::vector<std::string> kLadder = {"LD X000", "OUT Y000", "LD X001", "OUT Y001", "LD X002", "OUT Y002"};
+const std::vector<std::string> kLadder = {"LD X000",  "OUT Y000", "LD X001",
+                                          "OUT Y001", "LD X002",  "OUT Y002"};
 const std::vector<std::string> kIl = {"LD X010", "AND X011", "OUT Y010"};
 
 class SyncUpdateRig : public ::testing::Test {
@@ -211,8 +216,9 @@ TEST_F(SyncUpdateRig, CompareMarksAChangedStatementAndLeavesOutProtectedPrograms
     CompareOutcome outcome = Compare();
     ASSERT_TRUE(outcome.show);
     EXPECT_FALSE(outcome.same);
-    const auto marked = std::count_if(outcome.controllerStatements.begin(), outcome.controllerStatements.end(),
-                                      [](const TextEntry& e) { return e.extra == 1; });
+    const auto marked =
+        std::count_if(outcome.controllerStatements.begin(), outcome.controllerStatements.end(),
+                      [](const TextEntry& e) { return e.extra == 1; });
     EXPECT_EQ(marked, 1);
 
     // A protected program is left out of the project's list: the
@@ -392,7 +398,10 @@ TEST_P(FlashSave, SavesWhereTheControllerNeedsIt) {
     for (const ProgressUpdate& u : t.Updates())
         paneSet = paneSet || (u.statusPane == kVersionPane && u.statusText == version);
     EXPECT_TRUE(paneSet);
-    if (c.saves) EXPECT_FALSE(t.rig.Fake().Running());
+    // A controller that saved was stopped first.
+    if (c.saves) {
+        EXPECT_FALSE(t.rig.Fake().Running());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Controllers, FlashSave,
