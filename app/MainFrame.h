@@ -31,6 +31,7 @@ namespace qv {
 class PasswordCommandHost;
 class ProjectCommandHost;
 class ProjectDocument;
+struct OnlineUpdatePlan;
 struct ProgramSettings;
 
 // Ids of the commands the frame answers.
@@ -127,6 +128,16 @@ public:
     // Sets the modified flag and clears the compiled flag (every edit).
     void MarkProjectModified();
     void SetModified(bool modified) { m_modified = modified; }
+    // Synchronous update: the sender of the update a ladder compile planned
+    // (the online commands set it; it runs the frames on their worker), and
+    // what leaves the mode, with the controller's flash save, before a
+    // project is made, opened or closed. Without a sender the mode ends.
+    void SetOnlineUpdateSender(std::function<void(const OnlineUpdatePlan&)> sender) {
+        m_onlineUpdateSender = std::move(sender);
+    }
+    void SetSyncUpdateLeaver(std::function<void()> leaver) { m_syncUpdateLeaver = std::move(leaver); }
+    // Leaves synchronous update when it is on.
+    void LeaveSyncUpdate();
     // The family mode of the model: device ranges and the conversion
     // library's mode follow it.
     void SetModelMode(int32_t family);
@@ -232,6 +243,9 @@ public:
     // ---- Other commands ------------------------------------------------------------
     // Moves to a step counted over the whole project.
     void GotoProjectStep(int32_t step);
+    // Compiles every program of the project as the compile-all command does;
+    // 1 when all compiled.
+    int32_t CompileAllPrograms();
     void OnHexDisplay() { m_hexDisplay = !m_hexDisplay; }
     void OnCompile();
     void OnHelpContents();
@@ -285,6 +299,8 @@ private:
     RecentProjects m_recent;
     std::vector<CodeText> m_errorTexts;
     Services m_services;
+    std::function<void(const OnlineUpdatePlan&)> m_onlineUpdateSender;
+    std::function<void()> m_syncUpdateLeaver;
 
     int32_t m_curProgram = -1;
     int32_t m_viewKind = ViewKind::None;

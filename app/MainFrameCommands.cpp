@@ -57,12 +57,29 @@ void MainFrame::OnCompile() {
         // The column count saved by the maximum-columns command (or read
         // with the program) becomes the program's column count.
         context.requestedColumns = ladder->pendingColumns;
-        const CompileCommandResult result = CompileOffline(*ladder, context);
+        // While synchronous update is on, the rows changed since the last
+        // compile go to the controller as one online edit.
+        context.syncUpdate = m_doc->syncUpdate;
+        context.changedRows = ladder->networkRanges;
+        context.programPosition = m_doc->activeProgramIndex;
+        context.controller = {m_doc->plcProgramSizes, m_doc->plcEndPresent ? 1 : 0};
+        const CompileCommandResult result = RunLadderCompile(*ladder, context);
         ladder->pendingColumns = context.requestedColumns;
+        if (result.endSyncUpdate) m_doc->syncUpdate = 0;
         if (EditorView* view = m_window.ActiveView()) view->Refresh();
         if (!result.ok) {
-            Ui().MessageBox(result.messageId != CompileMessage::None ? ResourceString(result.messageId)
-                                                                     : result.errorText);
+            std::string text = result.messageId != CompileMessage::None ? ResourceString(result.messageId)
+                                                                        : result.errorText;
+            if (result.messageId == CompileMessage::Unavailable) {
+                const size_t at = text.find("%s");
+                if (at != std::string::npos) text.replace(at, 2, result.refusedStatement);
+            }
+            Ui().MessageBox(text);
+        } else if (result.sendUpdate) {
+            if (m_onlineUpdateSender)
+                m_onlineUpdateSender(result.plan);
+            else
+                m_doc->syncUpdate = 0;
         }
     } else if (m_viewKind == ViewKind::FBD) {
         CFBDProgram* fbd = m_doc->GetActiveFbdProgram();
@@ -76,6 +93,14 @@ void MainFrame::OnCompile() {
         }
         if (view) view->Refresh();
     }
+}
+
+void MainFrame::LeaveSyncUpdate() {
+    if (!m_doc || !m_doc->syncUpdate) return;
+    if (m_syncUpdateLeaver)
+        m_syncUpdateLeaver();
+    else
+        m_doc->syncUpdate = 0;
 }
 
 void MainFrame::OnHelpContents() {

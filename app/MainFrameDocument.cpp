@@ -29,6 +29,10 @@ const DocumentCommand* MainFrame::DocumentCommandOf(int32_t id) {
     return nullptr;
 }
 
+int32_t MainFrame::CompileAllPrograms() {
+    return m_doc ? m_doc->CompileAll(*m_documentHost) : 0;
+}
+
 void MainFrame::RegisterDocumentCommands(CommandMap& map) {
     namespace Id = DocumentCommandId;
     for (int32_t id : {Id::CompileAll, Id::ErrorCheck, Id::PurgeComments, Id::ProjectInfo, Id::MemoryProgram,

@@ -121,7 +121,7 @@ void MainFrame::CloseProject() {
 
 void MainFrame::OnFileNew() {
     if (!ConfirmCloseProject(true)) return;
-    if (m_doc && m_doc->syncUpdate) m_doc->syncUpdate = 0;
+    LeaveSyncUpdate();
     if (m_curProgram != -1 || m_doc) CloseProject();
     ResetProjectState();
     NewProjectChoice choice;
@@ -216,7 +216,7 @@ void MainFrame::OnFileOpen() {
         m_autosave->UpdateAutosaveEntry();
     };
     if (!ConfirmCloseProject(false) || !PromptOpenPath()) return finish();
-    if (m_doc && m_doc->syncUpdate) m_doc->syncUpdate = 0;
+    LeaveSyncUpdate();
     m_modified = false;
     const std::string path = m_projectPath;
     if (m_doc) CloseProject();
@@ -246,7 +246,7 @@ void MainFrame::OnFileOpen() {
 
 bool MainFrame::OpenProject(const std::string& path) {
     if (!ConfirmCloseProject(false)) return true;
-    if (m_doc && m_doc->syncUpdate) m_doc->syncUpdate = 0;
+    LeaveSyncUpdate();
     if (m_doc) CloseProject();
     m_modified = false;
     if (path.empty()) return false;

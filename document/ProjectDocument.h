@@ -178,6 +178,10 @@ public:
     std::string compileErrorText;
     int32_t compileAllResult = 0;
     int32_t syncUpdate = 0;
+    // The controller's programs as the last compare read them: the words of
+    // each program position, and whether the last statement was END.
+    std::vector<int32_t> plcProgramSizes;
+    int32_t plcEndPresent = 0;
     int32_t silentSave = 0;
     // The base unit of the project's model (kind -1, its input and output
     // counts, its model name), from the model table.

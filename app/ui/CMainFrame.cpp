@@ -706,6 +706,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
             return;
         }
     }
+    m_frame->LeaveSyncUpdate();
     m_frame->Online().simulating = false;
     m_timers->KillTimer(kAutosaveTimerId);
     m_frame->Autosave().RemoveAutosaveEntry();

@@ -13,5 +13,6 @@ void RegisterCartridgeCommands(OnlineCommands& online, CommandMap& map);
 void OpenFirmwareUpdate(OnlineCommands& online);
 void RegisterTransferCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterPasswordCommands(OnlineCommands& commands, CommandMap& map);
+void RegisterSyncCommands(OnlineCommands& commands, CommandMap& map);
 
 } // namespace qv

@@ -27,6 +27,7 @@ void OnlineCommands::Register(CommandMap& map) {
     RegisterCartridgeCommands(*this, map);
     RegisterTransferCommands(*this, map);
     RegisterPasswordCommands(*this, map);
+    RegisterSyncCommands(*this, map);
 }
 
 } // namespace qv
