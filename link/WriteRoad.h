@@ -13,9 +13,11 @@
 #include "document/ProjectPasswords.h"
 #include "link/ParameterTransfer.h"
 #include "link/WriteSelection.h"
+#include "document/DeviceValueTable.h"
 
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 namespace qv {
 
@@ -39,6 +41,9 @@ struct WriteRoadRequest {
     // The choice of the last Write, which the dialog starts from.
     WriteSelection selection;
     StationSettings stations;
+    // The element-memory tables ticked in the write selection, copied when
+    // the dialog closed; written when the selection asks for element memory.
+    std::vector<DeviceValueTable> elementTables;
     // The waits of a QH controller opening a transfer and of a flash save
     // (tests shorten them).
     std::chrono::milliseconds qhOpenStep{300};

@@ -7,4 +7,7 @@ namespace qv {
 class CommandMap;
 class OnlineCommands;
 
+void RegisterDocumentCommands(OnlineCommands& commands, CommandMap& map);
+void RegisterIdentificationCommands(OnlineCommands& commands, CommandMap& map);
+
 } // namespace qv

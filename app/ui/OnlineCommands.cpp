@@ -22,6 +22,8 @@ QWidget* OnlineCommands::DialogParent() {
 
 void OnlineCommands::Register(CommandMap& map) {
     (void)map;
+    RegisterDocumentCommands(*this, map);
+    RegisterIdentificationCommands(*this, map);
 }
 
 } // namespace qv
