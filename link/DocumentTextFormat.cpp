@@ -83,8 +83,12 @@ std::string AlignDocumentText(std::string_view text, DocumentAlignment alignment
     std::string s(text.substr(first, last - first));
     if (s.empty() || s.size() >= kDocumentBytes) return s;
     switch (alignment) {
-    case DocumentAlignment::Left: s.append(kDocumentBytes - s.size(), ' '); break;
-    case DocumentAlignment::Right: s.insert(0, kDocumentBytes - s.size(), ' '); break;
+    case DocumentAlignment::Left:
+        s.append(kDocumentBytes - s.size(), ' ');
+        break;
+    case DocumentAlignment::Right:
+        s.insert(0, kDocumentBytes - s.size(), ' ');
+        break;
     case DocumentAlignment::Center: {
         // One blank either side while 18 characters or fewer, then one more
         // before when still short of 20.

@@ -43,7 +43,8 @@ int32_t WriteDocumentTexts(ProjectDocument& document, OnlineState& online, Trans
     for (int32_t k = 0; k < kBlocks; ++k) {
         uint8_t area[kTextsPerBlock * kDocumentBytes];
         for (int32_t m = 0; m < kTextsPerBlock; ++m) {
-            const DocumentField field = DocumentTextField(document.documentTexts[size_t(kTextsPerBlock * k + m)]);
+            const DocumentField field =
+                DocumentTextField(document.documentTexts[size_t(kTextsPerBlock * k + m)]);
             std::copy(field.begin(), field.end(), area + m * kDocumentBytes);
         }
         const uint16_t address = uint16_t(kDocumentBaseAddress + kTextsPerBlock * kDocumentRegisters * k);
@@ -65,8 +66,8 @@ int32_t ReadDocumentTexts(ProjectDocument& document, OnlineState& online, Transf
     progress.Start(kDocumentCount, kDocumentReadCaption);
     for (int32_t i = 0; i < kDocumentCount; ++i) {
         std::string text;
-        if (!ReadOneText(document, *link, online.station, uint16_t(kDocumentBaseAddress + kDocumentRegisters * i),
-                         text))
+        if (!ReadOneText(document, *link, online.station,
+                         uint16_t(kDocumentBaseAddress + kDocumentRegisters * i), text))
             return 0;
         document.documentTexts[size_t(i)] = std::move(text);
         progress.SetPosition(i + 1);
@@ -75,7 +76,7 @@ int32_t ReadDocumentTexts(ProjectDocument& document, OnlineState& online, Transf
 }
 
 static ChosenDocumentsResult WriteChosen(ProjectDocument& document, OnlineState& online,
-                                           TransferPrompt& prompt, const ChosenDocuments& chosen) {
+                                         TransferPrompt& prompt, const ChosenDocuments& chosen) {
     ChosenDocumentsResult result;
     CPlcLink* link = ConnectedLinkOrError(document, online);
     if (!link) return result;
@@ -90,8 +91,8 @@ static ChosenDocumentsResult WriteChosen(ProjectDocument& document, OnlineState&
         const size_t index = size_t(n - 1);
         const DocumentField field =
             DocumentTextField(index < chosen.texts.size() ? std::string_view(chosen.texts[index]) : "");
-        if (!WriteRegisters(document, *link, online.station, DocumentAddress(n), field.data(), kDocumentRegisters,
-                            kDocumentSetFailedText))
+        if (!WriteRegisters(document, *link, online.station, DocumentAddress(n), field.data(),
+                            kDocumentRegisters, kDocumentSetFailedText))
             return result;
     }
     result.ok = 1;
@@ -99,7 +100,7 @@ static ChosenDocumentsResult WriteChosen(ProjectDocument& document, OnlineState&
 }
 
 static ChosenDocumentsResult ReadChosen(ProjectDocument& document, OnlineState& online,
-                                          TransferPrompt& prompt, const ChosenDocuments& chosen) {
+                                        TransferPrompt& prompt, const ChosenDocuments& chosen) {
     ChosenDocumentsResult result;
     CPlcLink* link = ConnectedLinkOrError(document, online);
     if (!link) return result;

@@ -7,8 +7,8 @@
 #include "link/DataTransferSteps.h"
 
 #include <atomic>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,11 +20,11 @@ class ProjectDocument;
 class TransferPrompt;
 class TransferProgress;
 
-inline constexpr int32_t kDocumentSetFailedText = 61576;   // "文档设置失败!"
-inline constexpr int32_t kDocumentWriteErrorText = 61592;  // "写文档出错!"
-inline constexpr int32_t kDocumentWriteCaption = 61593;    // "写文档"
-inline constexpr int32_t kDocumentReadErrorText = 61594;   // "读文档失败!"
-inline constexpr int32_t kDocumentReadCaption = 61595;     // "读文档"
+inline constexpr int32_t kDocumentSetFailedText = 61576;  // "文档设置失败!"
+inline constexpr int32_t kDocumentWriteErrorText = 61592; // "写文档出错!"
+inline constexpr int32_t kDocumentWriteCaption = 61593;   // "写文档"
+inline constexpr int32_t kDocumentReadErrorText = 61594;  // "读文档失败!"
+inline constexpr int32_t kDocumentReadCaption = 61595;    // "读文档"
 
 // The Write command: the project's 130 texts in 13 frames of 100 registers,
 // each text blank-padded in its 20 bytes.

@@ -31,10 +31,14 @@ std::vector<Area> AreasOf(int32_t kind, int32_t family) {
     const int32_t lowCoils = CarriesWholeLowPart(family) ? 1536 : kSmallFamilyCoils;
     constexpr int32_t kAll = 0x7FFFFFFF;
     switch (kind) {
-    case ValueTableKind::D: return {{0, kAll, 0x4338, false, false, kRegistersPerFrame}};
-    case ValueTableKind::T: return {{0, kAll, 0x4000, false, false, kRegistersPerFrame}};
-    case ValueTableKind::C16: return {{0, kAll, 0x4200, false, false, kRegistersPerFrame}};
-    case ValueTableKind::W: return {{0, kAll, 0x8000, false, false, kRegistersPerFrame}};
+    case ValueTableKind::D:
+        return {{0, kAll, 0x4338, false, false, kRegistersPerFrame}};
+    case ValueTableKind::T:
+        return {{0, kAll, 0x4000, false, false, kRegistersPerFrame}};
+    case ValueTableKind::C16:
+        return {{0, kAll, 0x4200, false, false, kRegistersPerFrame}};
+    case ValueTableKind::W:
+        return {{0, kAll, 0x8000, false, false, kRegistersPerFrame}};
     case ValueTableKind::C32:
         // 0x4138 + 2n below 256; 0x67D0 + 2(n - 256) from 256.
         return {{0, 255, 0x4138, false, true, kDoublesPerFrame},
@@ -44,7 +48,8 @@ std::vector<Area> AreasOf(int32_t kind, int32_t family) {
     case ValueTableKind::S:
         return {{0, 1023, 0x0800, true, false, CarriesWholeLowPart(family) ? 1024 : kSmallFamilyCoils},
                 {1024, kAll, 0x0D00, true, false, kMaxFrameCoils}};
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -97,19 +102,25 @@ bool IsElementTableRangeValid(int32_t family, const DeviceRanges& r, int32_t kin
     const bool small = family == ModelMode::QH || family == ModelMode::VB8;
     const bool large = family == ModelMode::MV200 || family == ModelMode::MV300;
     switch (kind) {
-    case ValueTableKind::D: return last <= (small ? 511 : large ? r.dMax : 7999);
+    case ValueTableKind::D:
+        return last <= (small ? 511 : large ? r.dMax : 7999);
     case ValueTableKind::T:
         if (small) return last <= 39 || (first >= 196 && last <= 255);
         return last <= (large ? r.tSecondMax : 511);
-    case ValueTableKind::C16: return last <= (small ? 99 : large ? r.cFirstMax : 199);
+    case ValueTableKind::C16:
+        return last <= (small ? 99 : large ? r.cFirstMax : 199);
     case ValueTableKind::C32:
         if (small) return first >= 220 && last <= 255;
         if (large) return first >= r.cSecondMin && last <= r.cMax;
         return first >= 200 && last <= 255;
-    case ValueTableKind::M: return last <= (small ? 1535 : large ? r.mMax : 7679);
-    case ValueTableKind::S: return last <= (small ? 1023 : large ? r.sMax : 4095);
-    case ValueTableKind::W: return family == ModelMode::MV300 && last <= r.wMax;
-    default: return true;
+    case ValueTableKind::M:
+        return last <= (small ? 1535 : large ? r.mMax : 7679);
+    case ValueTableKind::S:
+        return last <= (small ? 1023 : large ? r.sMax : 4095);
+    case ValueTableKind::W:
+        return family == ModelMode::MV300 && last <= r.wMax;
+    default:
+        return true;
     }
 }
 

@@ -45,7 +45,8 @@ bool WritePiece(ProjectDocument& doc, CPlcLink& link, uint8_t station, const Dev
         for (int32_t i = 0; i < piece.devices; ++i)
             coils[size_t(i)] = ValueAt(table, piece.firstValue + i) == 1 ? 1 : 0;
         uint8_t request[kCoilFrameBytes];
-        const uint16_t length = BuildWriteCoilsFrame(station, piece.address, coils.data(), piece.devices, request);
+        const uint16_t length =
+            BuildWriteCoilsFrame(station, piece.address, coils.data(), piece.devices, request);
         uint8_t reply[kEchoReplyLength] = {};
         return length != 0 &&
                TransferExchange(doc, link, request, length, reply, sizeof reply, kFncWriteCoils, 0);
@@ -70,7 +71,8 @@ bool ReadPiece(ProjectDocument& doc, CPlcLink& link, uint8_t station, const Elem
         const uint16_t length = BuildReadCoilsFrame(station, piece.address, piece.devices, request);
         uint8_t reply[kCoilFrameBytes] = {};
         const uint32_t replyLength = ReadReplyLength(uint32_t(CoilBytes(piece.devices)));
-        if (length == 0 || !TransferExchange(doc, link, request, length, reply, replyLength, kFncReadCoils, 0))
+        if (length == 0 ||
+            !TransferExchange(doc, link, request, length, reply, replyLength, kFncReadCoils, 0))
             return false;
         for (int32_t i = 0; i < piece.devices; ++i)
             values.push_back((reply[3 + i / 8] >> (i % 8)) & 1);
@@ -166,7 +168,8 @@ int32_t ReadElementTables(ProjectDocument& document, OnlineState& online, Transf
         // A header of no known kind ends the list: what the main frame has
         // stays.
         if (table.kind > ValueTableKind::W) return 1;
-        if (!IsElementTableRangeValid(family, model.Ranges(), table.kind, table.firstDevice, table.lastDevice)) {
+        if (!IsElementTableRangeValid(family, model.Ranges(), table.kind, table.firstDevice,
+                                      table.lastDevice)) {
             SetTransferError(document, kBadControllerDataText);
             return 0;
         }

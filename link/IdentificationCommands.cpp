@@ -80,8 +80,8 @@ int32_t WriteControllerId(OnlineState& online, std::string_view code, const Iden
     if (code.size() != kCodeLength || !ParseIdentificationCode(code, value)) return kPlcIdSetFailedText;
     const IdentificationFrame request = BuildControllerIdFrame(online.station, value, filler);
     IdentificationFrame reply{};
-    if (const int32_t message =
-            RoadExchange(online, request.data(), uint32_t(request.size()), reply.data(), uint32_t(reply.size())))
+    if (const int32_t message = RoadExchange(online, request.data(), uint32_t(request.size()), reply.data(),
+                                             uint32_t(reply.size())))
         return message;
     return IsControllerIdReplyValid(reply, value) ? kPlcIdSetText : kPlcIdSetFailedText;
 }

@@ -15,12 +15,12 @@ namespace qv {
 
 class OnlineState;
 
-inline constexpr int32_t kIdCodesDifferText = 63020;    // the two entries differ
-inline constexpr int32_t kIdCodeLengthText = 63021;     // the code must have 8 characters
-inline constexpr int32_t kIdCodeNotHexText = 63022;     // the code must be hexadecimal
-inline constexpr int32_t kIdCodeWrongText = 63023;      // wrong identification code
-inline constexpr int32_t kPlcIdSetText = 63027;         // controller identification code set
-inline constexpr int32_t kPlcIdSetFailedText = 63028;   // setting it failed
+inline constexpr int32_t kIdCodesDifferText = 63020;  // the two entries differ
+inline constexpr int32_t kIdCodeLengthText = 63021;   // the code must have 8 characters
+inline constexpr int32_t kIdCodeNotHexText = 63022;   // the code must be hexadecimal
+inline constexpr int32_t kIdCodeWrongText = 63023;    // wrong identification code
+inline constexpr int32_t kPlcIdSetText = 63027;       // controller identification code set
+inline constexpr int32_t kPlcIdSetFailedText = 63028; // setting it failed
 
 // The OK checks, each giving the message of the first that fails (0 when
 // all pass). A code is 8 characters of 0-9, A-F, a-f; codes are compared as

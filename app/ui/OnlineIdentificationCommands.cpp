@@ -69,8 +69,9 @@ void RegisterIdentificationCommands(OnlineCommands& commands, CommandMap& map) {
     });
     map.OnUpdate(kDeleteProgramIdCommand, [](CommandUi& ui) { ui.Enable(true); });
     map.OnCommand(kSetPlcIdCommand, [&commands] { OnSetPlcId(commands); });
-    map.OnUpdate(kSetPlcIdCommand,
-                 [&commands](CommandUi& ui) { ui.Enable(commands.Online().IsConnected() && !commands.Busy()); });
+    map.OnUpdate(kSetPlcIdCommand, [&commands](CommandUi& ui) {
+        ui.Enable(commands.Online().IsConnected() && !commands.Busy());
+    });
 }
 
 } // namespace qv

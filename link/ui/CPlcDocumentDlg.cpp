@@ -1,8 +1,8 @@
 #include "link/ui/CPlcDocumentDlg.h"
 
 #include "controls/ListCtrlHitTestCell.h"
-#include "controls/ui/CGridListCtrl.h"
 #include "controls/ui/CGridCellEdit.h"
+#include "controls/ui/CGridListCtrl.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "platform/ByteString.h"
@@ -96,8 +96,10 @@ CPlcDocumentDlg::CPlcDocumentDlg(Texts& texts, Transfer transfer, QWidget* paren
 
     for (int id : {kIdRead, kIdWrite})
         FindControl<QPushButton>(*this, id)->setAutoDefault(false);
-    connect(FindControl<QPushButton>(*this, kIdRead), &QPushButton::clicked, this, [this] { OnTransfer(false); });
-    connect(FindControl<QPushButton>(*this, kIdWrite), &QPushButton::clicked, this, [this] { OnTransfer(true); });
+    connect(FindControl<QPushButton>(*this, kIdRead), &QPushButton::clicked, this,
+            [this] { OnTransfer(false); });
+    connect(FindControl<QPushButton>(*this, kIdWrite), &QPushButton::clicked, this,
+            [this] { OnTransfer(true); });
     connect(FindControl<QPushButton>(*this, kIdAlignLeft), &QPushButton::clicked, this,
             [this] { OnAlign(DocumentAlignment::Left); });
     connect(FindControl<QPushButton>(*this, kIdAlignCenter), &QPushButton::clicked, this,

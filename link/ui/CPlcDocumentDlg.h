@@ -46,8 +46,8 @@ public:
     // Starts a transfer of the chosen documents (write or read) and later
     // calls done with its result on the UI thread; false when it could not
     // start (another exchange runs).
-    using Transfer =
-        std::function<bool(bool write, ChosenDocuments chosen, std::function<void(ChosenDocumentsResult)> done)>;
+    using Transfer = std::function<bool(bool write, ChosenDocuments chosen,
+                                        std::function<void(ChosenDocumentsResult)> done)>;
 
     // texts: the project's document texts. transfer: empty when the main
     // frame has no link object (the transfer controls are disabled then).

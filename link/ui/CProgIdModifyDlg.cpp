@@ -47,7 +47,7 @@ void CProgIdModifyDlg::OnOK() {
     if (const int32_t message = IdentificationChangeMessage(m_old, m_new, m_confirmation)) {
         ShowMessage(message);
         const bool oldRefused = IdentificationChangeMessage(m_old, "00000000", "00000000") != 0;
-        FocusPasswordEdit(*this, oldRefused                        ? kIdOldCode
+        FocusPasswordEdit(*this, oldRefused                      ? kIdOldCode
                                  : message == kIdCodesDifferText ? kIdConfirmation
                                                                  : kIdNewCode);
         return;

@@ -12,7 +12,8 @@
 
 namespace qv {
 
-CProgIdSetDlg::CProgIdSetDlg(QWidget* parent) : CProgIdSetDlg(kIdd, QStringLiteral("设置程序识别码"), parent) {}
+CProgIdSetDlg::CProgIdSetDlg(QWidget* parent)
+    : CProgIdSetDlg(kIdd, QStringLiteral("设置程序识别码"), parent) {}
 
 CProgIdSetDlg::CProgIdSetDlg(int idd, const QString& caption, QWidget* parent) : QtDialog(parent) {
     setObjectName(QString::number(idd));

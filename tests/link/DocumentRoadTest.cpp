@@ -62,7 +62,7 @@ TEST(DocumentRoadTest, AFailedTableReadHandsNoTablesBack) {
     RoadRig rig;
     ASSERT_TRUE(rig.Connect(Transport::Pty, false, kFamily0Code));
     rig.Fake().SetWord(FakeController::Area::Data, 0xF08E, 1);
-    rig.Fake().SetWord(FakeController::Area::Data, 0xF090, 0x0000); // D0-D0
+    rig.Fake().SetWord(FakeController::Area::Data, 0xF090, 0x0000);   // D0-D0
     rig.Fake().FailFunction(0x03, 3, FakeController::Fault::NoReply); // model, version, model, then D0
     auto target = rig.NewProject();
     rig.prompt.readChoice = ReadSelection{0, 0, 0, 0, 1};

@@ -81,9 +81,9 @@ TEST(DocumentTextFormatTest, PasswordLevelsThatAsk) {
         int32_t level, unlocked;
         bool write, read;
     } cases[] = {
-        {0, 0, false, false},   {1, 0, true, true},     {2, 0, false, false},   {3, 0, true, false},
-        {1025, 0, true, true},  {1027, 0, true, false}, {1026, 0, false, false}, {1025, 1, false, false},
-        {-1, 0, false, false},  {1, 1, true, true},
+        {0, 0, false, false},  {1, 0, true, true},     {2, 0, false, false},    {3, 0, true, false},
+        {1025, 0, true, true}, {1027, 0, true, false}, {1026, 0, false, false}, {1025, 1, false, false},
+        {-1, 0, false, false}, {1, 1, true, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DocumentWriteLevelAsks(c.level, c.unlocked), c.write) << c.level;

@@ -64,21 +64,33 @@ TEST_P(ElementPieceTest, ValuesGoOutInTheMapsPieces) {
 INSTANTIATE_TEST_SUITE_P(
     Map, ElementPieceTest,
     ::testing::Values(
-        PieceCase{"D100-D229", kFamily0, Table("d", ValueTableKind::D, 100, 229),
+        PieceCase{"D100-D229",
+                  kFamily0,
+                  Table("d", ValueTableKind::D, 100, 229),
                   {{0x10, 0x439C, 50}, {0x10, 0x43CE, 50}, {0x10, 0x4400, 30}}},
-        PieceCase{"C250-C260 family 5", kMV300, Table("c", ValueTableKind::C32, 250, 260),
+        PieceCase{"C250-C260 family 5",
+                  kMV300,
+                  Table("c", ValueTableKind::C32, 250, 260),
                   {{0x10, 0x432C, 12}, {0x10, 0x67D0, 10}}},
-        PieceCase{"M1530-M1540 family 0", kFamily0, Table("m", ValueTableKind::M, 1530, 1540),
+        PieceCase{"M1530-M1540 family 0",
+                  kFamily0,
+                  Table("m", ValueTableKind::M, 1530, 1540),
                   {{0x0F, 0x07FA, 6}, {0x0F, 0x1D00, 5}}},
-        PieceCase{"S100 devices family 3", kVB8, Table("s", ValueTableKind::S, 200, 299),
+        PieceCase{"S100 devices family 3",
+                  kVB8,
+                  Table("s", ValueTableKind::S, 200, 299),
                   {{0x0F, 0x0800 + 200, 100}}},
-        PieceCase{"M0-M1535 family 3 in 800s", kVB8, Table("m", ValueTableKind::M, 0, 1535),
+        PieceCase{"M0-M1535 family 3 in 800s",
+                  kVB8,
+                  Table("m", ValueTableKind::M, 0, 1535),
                   {{0x0F, 0x0200, 800}, {0x0F, 0x0200 + 800, 736}}},
-        PieceCase{"M0-M1535 family 0 whole", kFamily0, Table("m", ValueTableKind::M, 0, 1535),
+        PieceCase{"M0-M1535 family 0 whole",
+                  kFamily0,
+                  Table("m", ValueTableKind::M, 0, 1535),
                   {{0x0F, 0x0200, 1536}}},
         PieceCase{"T and C16", kFamily0, Table("t", ValueTableKind::T, 0, 9), {{0x10, 0x4000, 10}}},
-        PieceCase{"W on family 0 version 2.3", kFamily0, Table("w", ValueTableKind::W, 5, 6),
-                  {{0x10, 0x8005, 2}}}),
+        PieceCase{
+            "W on family 0 version 2.3", kFamily0, Table("w", ValueTableKind::W, 5, 6), {{0x10, 0x8005, 2}}}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& ch : name)
@@ -131,14 +143,22 @@ TEST(ElementMemoryMapTest, RangeCheckByFamily) {
         int32_t first, last;
         bool ok;
     } cases[] = {
-        {0, &r0, ValueTableKind::D, 0, 7999, true},   {0, &r0, ValueTableKind::D, 0, 8000, false},
-        {2, &r0, ValueTableKind::D, 0, 512, false},   {3, &r0, ValueTableKind::T, 196, 255, true},
-        {3, &r0, ValueTableKind::T, 30, 45, false},   {2, &r0, ValueTableKind::C32, 219, 230, false},
-        {0, &r0, ValueTableKind::C32, 200, 255, true}, {0, &r0, ValueTableKind::C32, 199, 255, false},
-        {0, &r0, ValueTableKind::W, 0, 1, false},     {4, &r0, ValueTableKind::W, 0, 1, false},
-        {5, &r5, ValueTableKind::W, 0, r5.wMax, true}, {5, &r5, ValueTableKind::W, 0, r5.wMax + 1, false},
-        {0, &r0, ValueTableKind::M, 0, 7679, true},   {0, &r0, ValueTableKind::S, 0, 4096, false},
-        {0, &r0, ValueTableKind::D, 5, 4, false},     {0, &r0, ValueTableKind::D, -1, 4, false},
+        {0, &r0, ValueTableKind::D, 0, 7999, true},
+        {0, &r0, ValueTableKind::D, 0, 8000, false},
+        {2, &r0, ValueTableKind::D, 0, 512, false},
+        {3, &r0, ValueTableKind::T, 196, 255, true},
+        {3, &r0, ValueTableKind::T, 30, 45, false},
+        {2, &r0, ValueTableKind::C32, 219, 230, false},
+        {0, &r0, ValueTableKind::C32, 200, 255, true},
+        {0, &r0, ValueTableKind::C32, 199, 255, false},
+        {0, &r0, ValueTableKind::W, 0, 1, false},
+        {4, &r0, ValueTableKind::W, 0, 1, false},
+        {5, &r5, ValueTableKind::W, 0, r5.wMax, true},
+        {5, &r5, ValueTableKind::W, 0, r5.wMax + 1, false},
+        {0, &r0, ValueTableKind::M, 0, 7679, true},
+        {0, &r0, ValueTableKind::S, 0, 4096, false},
+        {0, &r0, ValueTableKind::D, 5, 4, false},
+        {0, &r0, ValueTableKind::D, -1, 4, false},
         {0, &r0, 9, 0, 100000, true},
     };
     for (const auto& c : cases)
@@ -151,10 +171,9 @@ TEST(ElementMemoryMapTest, RangeCheckByFamily) {
 TEST(ElementMemoryTransferTest, TablesComeBackAsWritten) {
     DataBench bench;
     ASSERT_TRUE(bench.Connect(Transport::Pty, false, kMV300));
-    std::vector<DeviceValueTable> tables = {Table("data", ValueTableKind::D, 10, 70),
-                                            Table("cnt32", ValueTableKind::C32, 240, 300),
-                                            Table("relays", ValueTableKind::M, 1500, 1600),
-                                            Table("steps", ValueTableKind::S, 1000, 1030)};
+    std::vector<DeviceValueTable> tables = {
+        Table("data", ValueTableKind::D, 10, 70), Table("cnt32", ValueTableKind::C32, 240, 300),
+        Table("relays", ValueTableKind::M, 1500, 1600), Table("steps", ValueTableKind::S, 1000, 1030)};
     tables[0].values[0] = 0x12345;
     tables[1].values[3] = -2;
     ASSERT_EQ(WriteElementTables(*bench.doc, bench.Online(), tables, bench.prompt, bench.progress), 1)
@@ -189,8 +208,12 @@ TEST(ElementMemoryTransferTest, RefusalsComeBeforeAnythingIsWritten) {
         std::vector<DeviceValueTable> tables;
         int32_t text;
     } cases[] = {
-        {"five tables", kFamily0, 30, std::vector<DeviceValueTable>(5, Table("d", 0, 0, 1)), kTooManyTablesText},
-        {"W on version 2.2", kFamily0, 22, {Table("d", 0, 0, 1), Table("w", ValueTableKind::W, 0, 1)},
+        {"five tables", kFamily0, 30, std::vector<DeviceValueTable>(5, Table("d", 0, 0, 1)),
+         kTooManyTablesText},
+        {"W on version 2.2",
+         kFamily0,
+         22,
+         {Table("d", 0, 0, 1), Table("w", ValueTableKind::W, 0, 1)},
          kNoWRegistersText},
         {"W on family 4", kMV200, 30, {Table("w", ValueTableKind::W, 0, 1)}, kNoWRegistersText},
     };
@@ -264,8 +287,10 @@ TEST(ElementMemoryTransferTest, FaultsEndTheTransferWithTheirText) {
         Fault fault;
         int32_t text;
     } cases[] = {
-        {0x0F, Fault::NoReply, kMsgTimeout},          {0x10, Fault::BadCrc, kMsgTransferCrc},
-        {0x6A, Fault::WrongFunction, kMsgTransferComm}, {0x0F, Fault::Exception, kMsgTransferComm},
+        {0x0F, Fault::NoReply, kMsgTimeout},
+        {0x10, Fault::BadCrc, kMsgTransferCrc},
+        {0x6A, Fault::WrongFunction, kMsgTransferComm},
+        {0x0F, Fault::Exception, kMsgTransferComm},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.function));

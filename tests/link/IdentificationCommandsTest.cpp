@@ -21,8 +21,11 @@ TEST(IdentificationChecksTest, FirstFailingCheckGivesItsMessage) {
         const char *code, *confirmation;
         int32_t message;
     } set[] = {
-        {"1234ABCD", "1234ABCD", 0}, {"1234abcd", "1234abcd", 0}, {"1234ABCD", "1234abcd", kIdCodesDifferText},
-        {"1234", "1234", kIdCodeLengthText}, {"1234ABCG", "1234ABCG", kIdCodeNotHexText},
+        {"1234ABCD", "1234ABCD", 0},
+        {"1234abcd", "1234abcd", 0},
+        {"1234ABCD", "1234abcd", kIdCodesDifferText},
+        {"1234", "1234", kIdCodeLengthText},
+        {"1234ABCG", "1234ABCG", kIdCodeNotHexText},
         {"", "", kIdCodeLengthText},
     };
     for (const auto& c : set)
@@ -124,8 +127,8 @@ TEST(ControllerIdCommandTest, CodeReachesTheControllerAndComesBack) {
     const std::vector<uint8_t>& f = frames[0].bytes;
     ASSERT_EQ(f.size(), 14u);
     EXPECT_EQ(std::vector<uint8_t>(f.begin(), f.begin() + 12),
-              (std::vector<uint8_t>{1, 0x6C, 0x50, 0x57, 1 ^ 0x93, 0x11, 0xA1 ^ 0x93, 0xB2 ^ 0x93, 0xC3 ^ 0x93,
-                                    0xD4 ^ 0x93, 0x22, 0x33}));
+              (std::vector<uint8_t>{1, 0x6C, 0x50, 0x57, 1 ^ 0x93, 0x11, 0xA1 ^ 0x93, 0xB2 ^ 0x93,
+                                    0xC3 ^ 0x93, 0xD4 ^ 0x93, 0x22, 0x33}));
 
     rig.Fake().FailFunction(0x6C, 1, FakeController::Fault::NoReply);
     EXPECT_EQ(WriteControllerId(rig.state, "00000001", filler), kMsgTimeout);

@@ -102,7 +102,8 @@ TEST_F(IdentificationDialogs, ModifyDialogChecksOldThenNew) {
         Retype(dialog, CProgIdModifyDlg::kIdOldCode, QString::fromLatin1(s.oldCode));
         Retype(dialog, CProgIdModifyDlg::kIdNewCode, QString::fromLatin1(s.newCode));
         Retype(dialog, CProgIdModifyDlg::kIdConfirmation, QString::fromLatin1(s.confirmation));
-        if (s.message == 0) ASSERT_FALSE(test::SaveScreenshot(dialog, "dialog_30754_program_id_modify").isEmpty());
+        if (s.message == 0)
+            ASSERT_FALSE(test::SaveScreenshot(dialog, "dialog_30754_program_id_modify").isEmpty());
         ui.shown.clear();
         QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
         if (s.message) {
@@ -123,7 +124,8 @@ TEST_F(IdentificationDialogs, FieldsHoldEightBytesAndEscapeCancels) {
     CProgIdModifyDlg dialog;
     ASSERT_TRUE(ShowActive(dialog));
     TypeText(FindControl<QLineEdit>(dialog, CProgIdModifyDlg::kIdOldCode), QStringLiteral("0123456789"));
-    EXPECT_EQ(FindControl<QLineEdit>(dialog, CProgIdModifyDlg::kIdOldCode)->text(), QStringLiteral("01234567"));
+    EXPECT_EQ(FindControl<QLineEdit>(dialog, CProgIdModifyDlg::kIdOldCode)->text(),
+              QStringLiteral("01234567"));
     QTest::keyClick(FindControl<QLineEdit>(dialog, CProgIdModifyDlg::kIdOldCode), Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);

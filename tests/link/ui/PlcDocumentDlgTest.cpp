@@ -46,7 +46,8 @@ protected:
     std::unique_ptr<Dlg> Open(bool withLink = true) {
         Dlg::Transfer transfer;
         if (withLink)
-            transfer = [this](bool write, ChosenDocuments chosen, std::function<void(ChosenDocumentsResult)> done) {
+            transfer = [this](bool write, ChosenDocuments chosen,
+                              std::function<void(ChosenDocumentsResult)> done) {
                 calls.push_back({write, std::move(chosen), std::move(done)});
                 return true;
             };
@@ -69,7 +70,9 @@ protected:
         QTest::keyClick(edit, Qt::Key_Delete);
         TypeText(edit, text);
     }
-    static void Click(Dlg& dialog, int id) { QTest::mouseClick(FindControl<QPushButton>(dialog, id), Qt::LeftButton); }
+    static void Click(Dlg& dialog, int id) {
+        QTest::mouseClick(FindControl<QPushButton>(dialog, id), Qt::LeftButton);
+    }
 
     test::ScriptedUiServices ui;
     Dlg::Texts texts;
@@ -175,8 +178,8 @@ TEST_F(PlcDocumentDialog, AlignmentOfTheRowBeingEdited) {
 
 TEST_F(PlcDocumentDialog, NumberFieldRefusalsSendNothing) {
     auto dialog = Open();
-    for (const QString& text : {QStringLiteral("1;2"), QStringLiteral("131"), QStringLiteral("1,3,"),
-                                QStringLiteral("")}) {
+    for (const QString& text :
+         {QStringLiteral("1;2"), QStringLiteral("131"), QStringLiteral("1,3,"), QStringLiteral("")}) {
         ui.shown.clear();
         Numbers(*dialog, text);
         Click(*dialog, Dlg::kIdWrite);
