@@ -102,8 +102,9 @@ TEST_F(IdentificationDialogs, ModifyDialogChecksOldThenNew) {
         Retype(dialog, CProgIdModifyDlg::kIdOldCode, QString::fromLatin1(s.oldCode));
         Retype(dialog, CProgIdModifyDlg::kIdNewCode, QString::fromLatin1(s.newCode));
         Retype(dialog, CProgIdModifyDlg::kIdConfirmation, QString::fromLatin1(s.confirmation));
-        if (s.message == 0)
+        if (s.message == 0) {
             ASSERT_FALSE(test::SaveScreenshot(dialog, "dialog_30754_program_id_modify").isEmpty());
+        }
         ui.shown.clear();
         QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
         if (s.message) {
