@@ -2,6 +2,7 @@
 
 #include "core/controller/ModelFamilies.h"
 #include "link/ElementMemoryFrames.h"
+#include "platform/CodePage.h"
 
 #include <algorithm>
 
@@ -81,7 +82,8 @@ ElementTableHeader EncodeElementTableHeader(const DeviceValueTable& table) {
     header[2] = uint8_t(table.firstDevice);
     header[3] = uint8_t(table.lastDevice >> 8);
     header[4] = uint8_t(table.lastDevice);
-    const size_t nameBytes = std::min(table.name.size(), kElementTableNameBytes);
+    // Never half a double-byte character at the end of the name.
+    const size_t nameBytes = FitToByteLength(table.name, kElementTableNameBytes);
     std::copy_n(table.name.begin(), nameBytes, header.begin() + 5);
     return header;
 }

@@ -41,7 +41,7 @@ struct ElementPiece {
 std::vector<ElementPiece> ElementTablePieces(int32_t kind, int32_t first, int32_t last, int32_t family);
 
 // The 16-byte header: kind; first and last device numbers, high byte first;
-// the first 10 bytes of the name, zero-padded; a zero.
+// the first 10 bytes of the name (never half a character), zero-padded; a zero.
 using ElementTableHeader = std::array<uint8_t, 2 * kElementTableHeaderWords>;
 ElementTableHeader EncodeElementTableHeader(const DeviceValueTable& table);
 // A table with the header's kind, range and name (up to its first zero) and

@@ -120,6 +120,10 @@ TEST(ElementMemoryMapTest, HeaderCarriesKindRangeAndTenNameBytes) {
     const ElementTableHeader h = EncodeElementTableHeader(t);
     EXPECT_EQ(std::vector<uint8_t>(h.begin(), h.end()),
               (std::vector<uint8_t>{3, 1, 2, 3, 4, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 0}));
+    // A double-byte character that does not fit whole is left out.
+    t.name = "abcdefghi" + Gbk("表");
+    EXPECT_EQ(EncodeElementTableHeader(t)[14], 0);
+    EXPECT_EQ(DecodeElementTableHeader(EncodeElementTableHeader(t)).name, "abcdefghi");
     t.name = "ab";
     const DeviceValueTable back = DecodeElementTableHeader(EncodeElementTableHeader(t));
     EXPECT_EQ(back.name, "ab");
