@@ -162,7 +162,8 @@ private:
                 break;
             case ReadStep::Documents: {
                 GatePassword asked;
-                if (!ReadDocumentTexts(*m_doc, m_online, m_prompt, m_progress, &asked)) return ShowErrorText();
+                if (!ReadDocumentTexts(*m_doc, m_online, m_prompt, m_progress, &asked))
+                    return ShowErrorText();
                 // The password given here is the main frame's from now on.
                 if (asked.entered)
                     m_outcome.enteredPassword = EnteredPlcPassword{true, asked.password, asked.level % 4};

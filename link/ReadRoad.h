@@ -9,9 +9,9 @@
 // controller until it is written.
 //
 // Runs on a worker thread (RoadRunner), as the Write command.
+#include "document/DeviceValueTable.h"
 #include "link/ParameterTransfer.h"
 #include "link/ReadSelection.h"
-#include "document/DeviceValueTable.h"
 
 #include <cstdint>
 #include <optional>

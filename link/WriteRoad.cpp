@@ -8,10 +8,10 @@
 #include "document/ProjectDocument.h"
 #include "link/CheckAllPrograms.h"
 #include "link/CommentTransfer.h"
-#include "link/DocumentTextTransfer.h"
-#include "link/ElementMemoryTransfer.h"
 #include "link/ControllerCommandFrames.h"
 #include "link/ControllerWordReads.h"
+#include "link/DocumentTextTransfer.h"
+#include "link/ElementMemoryTransfer.h"
 #include "link/FrameBuilders.h"
 #include "link/IdentificationFrames.h"
 #include "link/LinkResultMessages.h"
@@ -215,7 +215,8 @@ private:
         if (parts.elementMemory &&
             !WriteElementTables(m_doc, m_online, m_request.elementTables, m_prompt, m_progress))
             return ShowErrorText();
-        if (parts.documents && !WriteDocumentTexts(m_doc, m_online, m_prompt, m_progress)) return ShowErrorText();
+        if (parts.documents && !WriteDocumentTexts(m_doc, m_online, m_prompt, m_progress))
+            return ShowErrorText();
         if (parts.programs) {
             ProgramWriteOptions options;
             options.projectPassword = m_request.projectPassword;
