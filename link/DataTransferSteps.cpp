@@ -63,10 +63,12 @@ private:
 } // namespace
 
 bool PassDataTransferGate(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
-                          int32_t cancelText, GatePassword* asked) {
+                          int32_t cancelText, GatePassword* asked,
+                          bool (*asks)(int32_t level, int32_t passwordUnlocked)) {
     const int32_t level = ReadPasswordLevel(document, online);
     RecordingPrompt recorder(prompt);
-    if (RunPasswordGate(document, online, recorder, level, cancelText) == 0) return false;
+    if (RunPasswordGate(document, online, recorder, level, cancelText, asks ? asks : PasswordLevelAsks) == 0)
+        return false;
     if (asked != nullptr && recorder.typed) *asked = GatePassword{true, recorder.text, level};
     return true;
 }

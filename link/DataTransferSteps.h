@@ -31,8 +31,10 @@ inline bool IsGeneralFamily(int32_t family) {
 // The password gate of a transfer, with the text a cancelled question leaves
 // (62729 for writes, 62730 for reads), telling what it asked. False with the
 // error text set when the transfer must not go on.
+// asks: the levels that ask (null: the common rule of PasswordLevelAsks).
 bool PassDataTransferGate(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
-                          int32_t cancelText, GatePassword* asked = nullptr);
+                          int32_t cancelText, GatePassword* asked = nullptr,
+                          bool (*asks)(int32_t level, int32_t passwordUnlocked) = nullptr);
 
 // Data area (0x6B read, 0x6A write) and registers (0x03 read, 0x10 write),
 // count words of 1-127, high byte first. A link failure leaves the link

@@ -27,7 +27,12 @@ bool PasswordLevelAsks(int32_t level, int32_t passwordUnlocked) {
 
 int32_t RunPasswordGate(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt, int32_t level,
                         int32_t cancelText) {
-    if (!PasswordLevelAsks(level, document.passwordUnlocked)) {
+    return RunPasswordGate(document, online, prompt, level, cancelText, PasswordLevelAsks);
+}
+
+int32_t RunPasswordGate(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt, int32_t level,
+                        int32_t cancelText, PasswordAskRule asks) {
+    if (!asks(level, document.passwordUnlocked)) {
         if (level != -1) return 1;
         SetTransferError(document, kLevelUnreadableText);
         return 0;

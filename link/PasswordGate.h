@@ -28,6 +28,11 @@ bool PasswordLevelAsks(int32_t level, int32_t passwordUnlocked);
 // for a refused password, 62722 for an unreadable level, -1).
 int32_t RunPasswordGate(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt, int32_t level,
                         int32_t cancelText);
+// Which levels ask, for transfers with their own rule.
+using PasswordAskRule = bool (*)(int32_t level, int32_t passwordUnlocked);
+// The same gate with the levels that ask decided by asks.
+int32_t RunPasswordGate(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt, int32_t level,
+                        int32_t cancelText, PasswordAskRule asks);
 // Reads the level, then the gate.
 int32_t PassPasswordGate(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                          int32_t cancelText);

@@ -4,6 +4,8 @@
 #include "core/controller/ModelFamilies.h"
 #include "document/ProjectDocument.h"
 #include "link/CommentTransfer.h"
+#include "link/DocumentTextTransfer.h"
+#include "link/ElementMemoryTransfer.h"
 #include "link/LinkResultMessages.h"
 #include "link/OnlineState.h"
 #include "link/ProgramReadTransfer.h"
@@ -158,10 +160,18 @@ private:
             case ReadStep::Comments:
                 if (!ReadCommentsFromPlc(*m_doc, m_online, m_prompt, m_progress)) return ShowErrorText();
                 break;
-            case ReadStep::Documents:
+            case ReadStep::Documents: {
+                GatePassword asked;
+                if (!ReadDocumentTexts(*m_doc, m_online, m_prompt, m_progress, &asked))
+                    return ShowErrorText();
+                // The password given here is the main frame's from now on.
+                if (asked.entered)
+                    m_outcome.enteredPassword = EnteredPlcPassword{true, asked.password, asked.level % 4};
+                break;
+            }
             case ReadStep::ElementMemory:
-                // The controller's document texts and element-memory tables
-                // have no transfer yet; they come with their own change.
+                if (!ReadElementTables(*m_doc, m_online, m_prompt, m_progress, m_outcome.elementTables))
+                    return ShowErrorText();
                 break;
             }
         }

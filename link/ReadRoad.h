@@ -9,10 +9,13 @@
 // controller until it is written.
 //
 // Runs on a worker thread (RoadRunner), as the Write command.
+#include "document/DeviceValueTable.h"
 #include "link/ParameterTransfer.h"
 #include "link/ReadSelection.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace qv {
 
@@ -43,6 +46,9 @@ struct ReadRoadOutcome {
     ReadSelection selection;
     // The password typed at the parameter transfer's gate.
     EnteredPlcPassword enteredPassword;
+    // The element-memory tables read: set when they are to replace the main
+    // frame's tables (which then rebuilds the project tree).
+    std::optional<std::vector<DeviceValueTable>> elementTables;
 };
 
 ReadRoadOutcome ReadProjectFromPlc(const ReadRoadRequest& request, OnlineState& online, RoadHost& host,

@@ -10,6 +10,8 @@
 #include "link/CommentTransfer.h"
 #include "link/ControllerCommandFrames.h"
 #include "link/ControllerWordReads.h"
+#include "link/DocumentTextTransfer.h"
+#include "link/ElementMemoryTransfer.h"
 #include "link/FrameBuilders.h"
 #include "link/IdentificationFrames.h"
 #include "link/LinkResultMessages.h"
@@ -213,9 +215,11 @@ private:
             m_doc.GetDeviceComments().ClearTable11();
             return ShowErrorText();
         }
-        // The element-memory tables and the controller's document texts have
-        // no transfer yet; they come with their own change and are passed
-        // over here.
+        if (parts.elementMemory &&
+            !WriteElementTables(m_doc, m_online, m_request.elementTables, m_prompt, m_progress))
+            return ShowErrorText();
+        if (parts.documents && !WriteDocumentTexts(m_doc, m_online, m_prompt, m_progress))
+            return ShowErrorText();
         if (parts.programs) {
             ProgramWriteOptions options;
             options.projectPassword = m_request.projectPassword;

@@ -10,12 +10,14 @@
 // Runs on a worker thread (RoadRunner): questions go through the prompt,
 // what belongs to the main frame through the host, progress and status pane
 // texts through the progress, and every message is posted to the UI thread.
+#include "document/DeviceValueTable.h"
 #include "document/ProjectPasswords.h"
 #include "link/ParameterTransfer.h"
 #include "link/WriteSelection.h"
 
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 namespace qv {
 
@@ -43,6 +45,10 @@ struct WriteRoadRequest {
     // The choice of the last Write, which the dialog starts from.
     WriteSelection selection;
     StationSettings stations;
+    // The element-memory tables to write when the selection asks for element
+    // memory: copies of the main frame's tables that the write selection
+    // ticked (an empty list clears the controller's tables).
+    std::vector<DeviceValueTable> elementTables;
     // The waits of a QH controller opening a transfer and of a flash save
     // (tests shorten them).
     std::chrono::milliseconds qhOpenStep{300};

@@ -14,5 +14,7 @@ void OpenFirmwareUpdate(OnlineCommands& online);
 void RegisterTransferCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterPasswordCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterSyncCommands(OnlineCommands& commands, CommandMap& map);
+void RegisterDocumentCommands(OnlineCommands& commands, CommandMap& map);
+void RegisterIdentificationCommands(OnlineCommands& commands, CommandMap& map);
 
 } // namespace qv

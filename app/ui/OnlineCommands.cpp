@@ -28,6 +28,8 @@ void OnlineCommands::Register(CommandMap& map) {
     RegisterTransferCommands(*this, map);
     RegisterPasswordCommands(*this, map);
     RegisterSyncCommands(*this, map);
+    RegisterDocumentCommands(*this, map);
+    RegisterIdentificationCommands(*this, map);
 }
 
 } // namespace qv

@@ -1,0 +1,137 @@
+#include "link/DocumentTextTransfer.h"
+
+#include "document/ProjectDocument.h"
+#include "link/DocumentTextFormat.h"
+#include "link/LinkResultMessages.h"
+#include "link/OnlineState.h"
+#include "link/PasswordGate.h"
+#include "link/TransferExchange.h"
+#include "link/TransferProgress.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+constexpr int32_t kTextsPerBlock = 10;
+constexpr int32_t kBlocks = kDocumentCount / kTextsPerBlock;
+
+bool Cancelled(const ChosenDocuments& chosen) {
+    return chosen.cancel != nullptr && chosen.cancel->load();
+}
+
+bool ReadOneText(ProjectDocument& document, CPlcLink& link, uint8_t station, uint16_t address,
+                 std::string& text) {
+    uint8_t bytes[kDocumentBytes];
+    if (!ReadRegisters(document, link, station, address, kDocumentRegisters, bytes, kDocumentSetFailedText))
+        return false;
+    text = DocumentTextOfField(bytes);
+    return true;
+}
+
+} // namespace
+
+int32_t WriteDocumentTexts(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
+                           TransferProgress& progress) {
+    CPlcLink* link = ConnectedLinkOrError(document, online);
+    if (!link) return 0;
+    SetTransferError(document, kDocumentWriteErrorText);
+    if (!PassDataTransferGate(document, online, prompt, kWriteCancelledText, nullptr, DocumentWriteLevelAsks))
+        return 0;
+    progress.Start(kBlocks, kDocumentWriteCaption);
+    for (int32_t k = 0; k < kBlocks; ++k) {
+        uint8_t area[kTextsPerBlock * kDocumentBytes];
+        for (int32_t m = 0; m < kTextsPerBlock; ++m) {
+            const DocumentField field =
+                DocumentTextField(document.documentTexts[size_t(kTextsPerBlock * k + m)]);
+            std::copy(field.begin(), field.end(), area + m * kDocumentBytes);
+        }
+        const uint16_t address = uint16_t(kDocumentBaseAddress + kTextsPerBlock * kDocumentRegisters * k);
+        if (!WriteRegisters(document, *link, online.station, address, area,
+                            kTextsPerBlock * kDocumentRegisters, kDocumentSetFailedText))
+            return 0;
+        progress.SetPosition(k + 1);
+    }
+    return 1;
+}
+
+int32_t ReadDocumentTexts(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
+                          TransferProgress& progress, GatePassword* asked) {
+    CPlcLink* link = ConnectedLinkOrError(document, online);
+    if (!link) return 0;
+    SetTransferError(document, kDocumentReadErrorText);
+    if (!PassDataTransferGate(document, online, prompt, kReadCancelledText, asked, DocumentReadLevelAsks))
+        return 0;
+    progress.Start(kDocumentCount, kDocumentReadCaption);
+    for (int32_t i = 0; i < kDocumentCount; ++i) {
+        std::string text;
+        if (!ReadOneText(document, *link, online.station,
+                         uint16_t(kDocumentBaseAddress + kDocumentRegisters * i), text))
+            return 0;
+        document.documentTexts[size_t(i)] = std::move(text);
+        progress.SetPosition(i + 1);
+    }
+    return 1;
+}
+
+static ChosenDocumentsResult WriteChosen(ProjectDocument& document, OnlineState& online,
+                                         TransferPrompt& prompt, const ChosenDocuments& chosen) {
+    ChosenDocumentsResult result;
+    CPlcLink* link = ConnectedLinkOrError(document, online);
+    if (!link) return result;
+    if (!PassDataTransferGate(document, online, prompt, kWriteCancelledText, &result.password,
+                              DocumentWriteLevelAsks))
+        return result;
+    for (const int32_t n : chosen.numbers) {
+        if (Cancelled(chosen)) {
+            SetTransferError(document, kWriteCancelledText);
+            return result;
+        }
+        const size_t index = size_t(n - 1);
+        const DocumentField field =
+            DocumentTextField(index < chosen.texts.size() ? std::string_view(chosen.texts[index]) : "");
+        if (!WriteRegisters(document, *link, online.station, DocumentAddress(n), field.data(),
+                            kDocumentRegisters, kDocumentSetFailedText))
+            return result;
+    }
+    result.ok = 1;
+    return result;
+}
+
+static ChosenDocumentsResult ReadChosen(ProjectDocument& document, OnlineState& online,
+                                        TransferPrompt& prompt, const ChosenDocuments& chosen) {
+    ChosenDocumentsResult result;
+    CPlcLink* link = ConnectedLinkOrError(document, online);
+    if (!link) return result;
+    if (!PassDataTransferGate(document, online, prompt, kReadCancelledText, &result.password,
+                              DocumentReadLevelAsks))
+        return result;
+    for (const int32_t n : chosen.numbers) {
+        if (Cancelled(chosen)) {
+            SetTransferError(document, kReadCancelledText);
+            return result;
+        }
+        std::string text;
+        if (!ReadOneText(document, *link, online.station, DocumentAddress(n), text)) return result;
+        result.read.emplace_back(n, std::move(text));
+    }
+    result.ok = 1;
+    return result;
+}
+
+ChosenDocumentsResult WriteChosenDocuments(ProjectDocument& document, OnlineState& online,
+                                           TransferPrompt& prompt, const ChosenDocuments& chosen) {
+    ChosenDocumentsResult result = WriteChosen(document, online, prompt, chosen);
+    if (!result.ok) result.error = TransferErrorText(document);
+    return result;
+}
+
+ChosenDocumentsResult ReadChosenDocuments(ProjectDocument& document, OnlineState& online,
+                                          TransferPrompt& prompt, const ChosenDocuments& chosen) {
+    ChosenDocumentsResult result = ReadChosen(document, online, prompt, chosen);
+    if (!result.ok) result.error = TransferErrorText(document);
+    return result;
+}
+
+} // namespace qv
