@@ -99,7 +99,8 @@ std::string ConnectProcedure::ConnectionString(const ConnectRequest& request, co
     return "TCPIP";
 }
 
-ErrType ConnectProcedure::Send(const uint8_t* request, uint32_t length, uint8_t* reply, uint32_t replyLength) {
+ErrType ConnectProcedure::Send(const uint8_t* request, uint32_t length, uint8_t* reply,
+                               uint32_t replyLength) {
     std::memset(reply, 0, replyLength);
     if (m_cancel) return eErrComm;
     if (!m_online.link) return eErrNotOpen;
@@ -123,7 +124,8 @@ void ConnectProcedure::Disconnected(ConnectOutcome& outcome) {
 }
 
 ErrType ConnectProcedure::ReadWord(uint16_t address, uint8_t* reply) {
-    uint8_t request[8] = {m_online.station.load(), 0x03, uint8_t(address >> 8), uint8_t(address & 0xFF), 0x00, 0x01};
+    uint8_t request[8] = {m_online.station.load(), 0x03, uint8_t(address >> 8),
+                          uint8_t(address & 0xFF), 0x00, 0x01};
     AppendFrameCrc(request, 6);
     return Send(request, 8, reply, 7);
 }
@@ -164,8 +166,12 @@ bool ConnectProcedure::ChangeControllerFormat(const ConnectRequest& request, con
         }
     }
     const uint16_t code = FormatCode(indexes);
-    uint8_t write[8] = {station, 0x06, uint8_t(kFormatRegister >> 8), uint8_t(kFormatRegister & 0xFF),
-                        uint8_t(code >> 8), uint8_t(code & 0xFF)};
+    uint8_t write[8] = {station,
+                        0x06,
+                        uint8_t(kFormatRegister >> 8),
+                        uint8_t(kFormatRegister & 0xFF),
+                        uint8_t(code >> 8),
+                        uint8_t(code & 0xFF)};
     AppendFrameCrc(write, 6);
     const ErrType err = Send(write, 8, reply, 8);
     if (err != eErrNone || reply[1] != 0x06) {
@@ -378,7 +384,8 @@ ConnectOutcome ConnectProcedure::Run(const ConnectRequest& request) {
     return outcome;
 }
 
-void Disconnect(OnlineState& online, ConnectHost& host, ConnectionFacts& facts, const DisconnectHooks& hooks) {
+void Disconnect(OnlineState& online, ConnectHost& host, ConnectionFacts& facts,
+                const DisconnectHooks& hooks) {
     if (hooks.isMonitoring && hooks.isMonitoring() && hooks.stopMonitoring) hooks.stopMonitoring();
     if (host.ModemConnected() && online.link) {
         const auto frame = ModemEndRequest();

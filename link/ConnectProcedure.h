@@ -25,14 +25,14 @@
 
 namespace qv {
 
-inline constexpr int32_t kMsgPortOpenFailed = 61503;  // "无法打开串口!"
-inline constexpr int32_t kMsgReadIdFailed = 61516;    // "读ID失败!"
-inline constexpr int32_t kMsgLoopTestFailed = 61465;  // "回路测试失败!"
-inline constexpr int32_t kMsgConnected = 61466;       // "连接成功!"
-inline constexpr int32_t kMsgFormatTooOld = 62805;    // "该PLC版本太旧，不支持指定通讯格式的功能!"
-inline constexpr int32_t kMsgNoAddress = 62923;       // no module and no address to connect to
-inline constexpr int32_t kMsgAddressNotSet = 62924;   // the module did not take the address
-inline constexpr int32_t kMsgBaudNotOffered = 62930;  // 115200 is not available on this controller
+inline constexpr int32_t kMsgPortOpenFailed = 61503; // "无法打开串口!"
+inline constexpr int32_t kMsgReadIdFailed = 61516;   // "读ID失败!"
+inline constexpr int32_t kMsgLoopTestFailed = 61465; // "回路测试失败!"
+inline constexpr int32_t kMsgConnected = 61466;      // "连接成功!"
+inline constexpr int32_t kMsgFormatTooOld = 62805; // "该PLC版本太旧，不支持指定通讯格式的功能!"
+inline constexpr int32_t kMsgNoAddress = 62923;      // no module and no address to connect to
+inline constexpr int32_t kMsgAddressNotSet = 62924;  // the module did not take the address
+inline constexpr int32_t kMsgBaudNotOffered = 62930; // 115200 is not available on this controller
 
 inline constexpr uint32_t kConnectTimeoutMs = 8000;
 inline constexpr uint32_t kConnectQueue = 2048;
@@ -104,11 +104,11 @@ struct ConnectOutcome {
     End end = End::Stopped;
     // Whether the dialog's data are valid: when false nothing was done.
     bool started = false;
-    ConnectIndexes indexes;      // the dialog's indexes afterwards
-    bool formatTaken = false;    // the found format replaced the dialog's
-    PzSettings saved;            // the saved link settings afterwards
-    std::string manualAddress;   // after the host lookup
-    std::string connection;      // the connection string opened
+    ConnectIndexes indexes;    // the dialog's indexes afterwards
+    bool formatTaken = false;  // the found format replaced the dialog's
+    PzSettings saved;          // the saved link settings afterwards
+    std::string manualAddress; // after the host lookup
+    std::string connection;    // the connection string opened
     ConnectionFacts facts;
 };
 
@@ -127,7 +127,8 @@ public:
 
 private:
     ErrType Send(const uint8_t* request, uint32_t length, uint8_t* reply, uint32_t replyLength);
-    bool Open(const std::string& connection, uint32_t baud, uint8_t dataBits, uint8_t parity, uint8_t stopBits);
+    bool Open(const std::string& connection, uint32_t baud, uint8_t dataBits, uint8_t parity,
+              uint8_t stopBits);
     void DropLink();
     void Disconnected(ConnectOutcome& outcome);
     // Reads a register word: the result and the word.

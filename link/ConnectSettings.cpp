@@ -44,9 +44,11 @@ std::string PortEntryOf(const SerialPortInfo& port) {
     std::string name = port.device;
     if (open != std::string::npos) {
         const size_t close = friendly.find(')', open);
-        const std::string inside = friendly.substr(open + 1, close == std::string::npos ? close : close - open - 1);
+        const std::string inside =
+            friendly.substr(open + 1, close == std::string::npos ? close : close - open - 1);
         const size_t com = inside.find("COM");
-        if (com != std::string::npos && ComNumber(Trim(inside.substr(com))) >= 0) name = Trim(inside.substr(com));
+        if (com != std::string::npos && ComNumber(Trim(inside.substr(com))) >= 0)
+            name = Trim(inside.substr(com));
     }
     if (name.empty()) name = "/dev/" + port.name;
     return name + " : " + (description.empty() ? port.name : description);
@@ -90,7 +92,8 @@ bool IsPlcDeviceEntry(const std::string& entry) {
 }
 
 int32_t SelectedPortEntry(const std::vector<std::string>& entries, int32_t savedPortIndex) {
-    const std::string target = savedPortIndex < 0 ? std::string(kTcpIpEntry) : "COM" + std::to_string(savedPortIndex + 1);
+    const std::string target =
+        savedPortIndex < 0 ? std::string(kTcpIpEntry) : "COM" + std::to_string(savedPortIndex + 1);
     for (size_t i = 0; i < entries.size(); ++i)
         if (PortEntryName(entries[i]) == target) return int32_t(i);
     return entries.empty() ? -1 : 0;
@@ -155,7 +158,8 @@ std::string ConnectionStateText(const std::string& portName, const ConnectIndexe
 }
 
 std::string PlcVersionText(int32_t versionWord) {
-    return ResourceString(kMsgPlcVersion) + std::to_string(versionWord / 10) + "." + std::to_string(versionWord % 10);
+    return ResourceString(kMsgPlcVersion) + std::to_string(versionWord / 10) + "." +
+           std::to_string(versionWord % 10);
 }
 
 } // namespace qv

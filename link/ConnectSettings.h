@@ -25,7 +25,7 @@ inline constexpr int32_t kMsgConnectionState = 61499; // "连接状态:"
 inline constexpr int32_t kMsgDisconnected = 61681;    // "断开"
 inline constexpr int32_t kMsgPlcVersion = 62770;      // "PLC版本:"
 inline constexpr int32_t kMsgModelLabel = 62908;
-inline constexpr int32_t kMsgFindIp = 62919;          // "Find IP..."
+inline constexpr int32_t kMsgFindIp = 62919; // "Find IP..."
 
 // The radio indexes: baud 0-4 (9600 ... 115200), data bits 0 seven 1 eight,
 // parity 0 even 1 odd 2 none, stop bits 0 one 1 two.

@@ -53,7 +53,8 @@ bool RunSearch(NetModuleList& modules, const ModuleSearchTargets& targets, uint1
     uint8_t buffer[kModuleAnswerBuffer];
     std::memset(buffer, 0, sizeof buffer);
     using Clock = std::chrono::steady_clock;
-    const auto end = Clock::now() + std::chrono::milliseconds(uint64_t(targets.receiveTimeoutMs) * kWindowFactor);
+    const auto end =
+        Clock::now() + std::chrono::milliseconds(uint64_t(targets.receiveTimeoutMs) * kWindowFactor);
     for (size_t answers = 0; answers < kMaxAnswers; ++answers) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
         if (left <= 0) break;
@@ -112,8 +113,8 @@ bool ParseWifiAnswer(const uint8_t* data, size_t length, std::string& mac) {
     // the MAC digits as received.
     if (length < 29 || data[0] == 0 || data[28] == 0) return false;
     const auto* c = reinterpret_cast<const char*>(data + 14);
-    std::string text{c[0], c[1], '-', c[2], c[3], '-', c[4], c[5], '-', c[6], c[7], '-', c[8], c[9], '-', c[10],
-                     c[11]};
+    std::string text{c[0], c[1], '-', c[2], c[3], '-', c[4],  c[5], '-',
+                     c[6], c[7], '-', c[8], c[9], '-', c[10], c[11]};
     if (text == kZeroMac) return false;
     mac = std::move(text);
     return true;

@@ -19,11 +19,11 @@ namespace qv {
 
 // One module found.
 struct NetModuleRecord {
-    std::string mac;         // "00-11-22-aa-bb-cc"
-    std::string ip;          // the sender address of the answer, dotted
-    std::string name;        // empty when found; the connect dialog names it
-    sockaddr_in address{};   // the socket address the answer came from
-    int32_t kind = 0;        // 0 port 30718, 1 port 25122, 2 port 48899 (WIFI)
+    std::string mac;       // "00-11-22-aa-bb-cc"
+    std::string ip;        // the sender address of the answer, dotted
+    std::string name;      // empty when found; the connect dialog names it
+    sockaddr_in address{}; // the socket address the answer came from
+    int32_t kind = 0;      // 0 port 30718, 1 port 25122, 2 port 48899 (WIFI)
 };
 using NetModuleList = std::vector<NetModuleRecord>;
 

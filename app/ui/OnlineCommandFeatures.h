@@ -7,4 +7,6 @@ namespace qv {
 class CommandMap;
 class OnlineCommands;
 
+void RegisterConnectCommands(OnlineCommands& commands, CommandMap& map);
+
 } // namespace qv

@@ -21,7 +21,7 @@ QWidget* OnlineCommands::DialogParent() {
 }
 
 void OnlineCommands::Register(CommandMap& map) {
-    (void)map;
+    RegisterConnectCommands(*this, map);
 }
 
 } // namespace qv

@@ -63,7 +63,8 @@ void CCommFormatSearchDlg::Tick() {
     m_stepping = true;
     m_worker = std::thread([this] {
         const bool more = m_search.Step();
-        QMetaObject::invokeMethod(this, [this, more] { StepDone(more); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, more] { StepDone(more); }, Qt::QueuedConnection);
     });
 }
 

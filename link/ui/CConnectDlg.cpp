@@ -136,7 +136,8 @@ void CConnectDlg::Build() {
     portGrid->addWidget(address, 2, 2);
     top->addWidget(portBox, 0, 0, 1, 2);
 
-    auto radioGroup = [this](QWidget* box, QLayout* layout, std::initializer_list<std::pair<int, QString>> radios) {
+    auto radioGroup = [this](QWidget* box, QLayout* layout,
+                             std::initializer_list<std::pair<int, QString>> radios) {
         auto* group = new QButtonGroup(box);
         for (const auto& [id, text] : radios) {
             auto* radio = MakeControl<QRadioButton>(box, id, text);
@@ -149,8 +150,10 @@ void CConnectDlg::Build() {
     auto* baudBox = new QGroupBox(QStringLiteral("波特率"), this);
     auto* baudColumn = new QVBoxLayout(baudBox);
     radioGroup(baudBox, baudColumn,
-               {{kIdBaud9600, QStringLiteral("9600")}, {kIdBaud19200, QStringLiteral("19200")},
-                {kIdBaud38400, QStringLiteral("38400")}, {kIdBaud57600, QStringLiteral("57600")},
+               {{kIdBaud9600, QStringLiteral("9600")},
+                {kIdBaud19200, QStringLiteral("19200")},
+                {kIdBaud38400, QStringLiteral("38400")},
+                {kIdBaud57600, QStringLiteral("57600")},
                 {kIdBaud115200, QStringLiteral("115200")}});
     top->addWidget(baudBox, 1, 0);
 
@@ -159,7 +162,8 @@ void CConnectDlg::Build() {
     const std::pair<QString, std::initializer_list<std::pair<int, QString>>> rows[] = {
         {QStringLiteral("数据位"), {{kIdData7, QStringLiteral("7位")}, {kIdData8, QStringLiteral("8位")}}},
         {QStringLiteral("校验位"),
-         {{kIdParityEven, QStringLiteral("偶")}, {kIdParityOdd, QStringLiteral("奇")},
+         {{kIdParityEven, QStringLiteral("偶")},
+          {kIdParityOdd, QStringLiteral("奇")},
           {kIdParityNone, QStringLiteral("无")}}},
         {QStringLiteral("停止位"), {{kIdStop1, QStringLiteral("1位")}, {kIdStop2, QStringLiteral("2位")}}},
     };
@@ -181,7 +185,8 @@ void CConnectDlg::Build() {
     modeGrid->addWidget(station, 0, 1);
     modeGrid->addWidget(MakeControl<QCheckBox>(modeBox, kIdAscii, QStringLiteral("ASCII")), 0, 2);
     modeGrid->addWidget(
-        MakeControl<QCheckBox>(modeBox, kIdSpecifyFormat, QStringLiteral("指定通信格式 (PC/PDA 端口)")), 1, 0, 1, 3);
+        MakeControl<QCheckBox>(modeBox, kIdSpecifyFormat, QStringLiteral("指定通信格式 (PC/PDA 端口)")), 1, 0,
+        1, 3);
     top->addWidget(modeBox, 2, 0, 1, 2);
 
     auto* buttons = new QHBoxLayout;
@@ -443,7 +448,8 @@ void CConnectDlg::OnPortSelChange() {
 void CConnectDlg::OnModuleSelChange() {
     UpdateData(true);
     const int index = FindControl<QComboBox>(*this, kIdModuleList)->currentIndex();
-    if (index >= 0 && size_t(index) < m_modules.size()) SetModuleButtonText(ModuleText(m_modules[size_t(index)]));
+    if (index >= 0 && size_t(index) < m_modules.size())
+        SetModuleButtonText(ModuleText(m_modules[size_t(index)]));
 }
 
 void CConnectDlg::OnFindIp() {

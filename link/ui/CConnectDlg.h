@@ -41,8 +41,8 @@ struct ConnectDialogServices {
     std::function<void(const LinkFormat& format)> modemSettings;
     // Waits (the pause after a module took its address); the default sleeps.
     std::function<void(uint32_t ms)> pause;
-    std::string programDir;                    // comfile.ini lives here
-    std::string sysfsTtyRoot = kSysfsTtyRoot;  // the serial ports
+    std::string programDir;                   // comfile.ini lives here
+    std::string sysfsTtyRoot = kSysfsTtyRoot; // the serial ports
     ModuleSearchTargets moduleTargets;
     uint32_t replyTimeoutMs = kConnectTimeoutMs;
 };
@@ -76,8 +76,8 @@ public:
 
     // saved: the saved link settings (PZ.DAT); facts: the connection's
     // facts kept by the main frame.
-    CConnectDlg(OnlineState& online, PzSettings& saved, ConnectionFacts& facts, ConnectDialogServices services,
-                QWidget* parent = nullptr);
+    CConnectDlg(OnlineState& online, PzSettings& saved, ConnectionFacts& facts,
+                ConnectDialogServices services, QWidget* parent = nullptr);
     ~CConnectDlg() override;
 
     // The ASCII check box's value (the connect command copies the main

@@ -17,8 +17,9 @@ CModuleAddressDlg::CModuleAddressDlg(QWidget* parent) : QtDialog(parent) {
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
-    const std::pair<int, QString> rows[] = {
-        {kIdMac, QStringLiteral("MAC地址:")}, {kIdAddress, QStringLiteral("IP地址:")}, {kIdHostName, QStringLiteral("主机名:")}};
+    const std::pair<int, QString> rows[] = {{kIdMac, QStringLiteral("MAC地址:")},
+                                            {kIdAddress, QStringLiteral("IP地址:")},
+                                            {kIdHostName, QStringLiteral("主机名:")}};
     int row = 0;
     for (const auto& [id, label] : rows) {
         grid->addWidget(new QLabel(label, this), row, 0);

@@ -57,7 +57,8 @@ void CModuleIpDlg::OnOK() {
     // An address that is not four numbers 0-255 would reach the module as
     // garbage: keep the dialog open on it.
     if (!IsIpv4Text(typed)) {
-        Ui().MessageBox(ToCodePage(QStringLiteral("请输入有效的IP地址!")), {}, MsgBox::Ok | MsgBox::IconWarning);
+        Ui().MessageBox(ToCodePage(QStringLiteral("请输入有效的IP地址!")), {},
+                        MsgBox::Ok | MsgBox::IconWarning);
         ip->setFocus();
         ip->selectAll();
         return;

@@ -34,7 +34,8 @@ NetModuleList Modules() {
 TEST(ComFile, ReadsTheRememberedMacAndTheNames) {
     TempDir dir;
     const std::string path = ComFilePath(dir.Path());
-    Write(path, "TCPIP\n00-20-4a-aa-bb-cc\n3\n00-20-4a-01-02-03\nPump\n00-20-4a-aa-bb-cc\n \n11-11-11-11-11-11\nGone\n");
+    Write(path, "TCPIP\n00-20-4a-aa-bb-cc\n3\n00-20-4a-01-02-03\nPump\n00-20-4a-aa-bb-cc\n "
+                "\n11-11-11-11-11-11\nGone\n");
     NetModuleList modules = Modules();
     std::string mac;
     ASSERT_TRUE(ReadComFile(path, modules, mac));
@@ -53,10 +54,10 @@ TEST(ComFile, ShortFilesAndOtherPortsRememberNoMac) {
         const char* firstName;
     };
     const Case cases[] = {
-        {"TCP", false, "", ""},                                       // 3 bytes: ignored
+        {"TCP", false, "", ""},                                               // 3 bytes: ignored
         {"COM3 : USB Serial Port\n1\n00-20-4a-01-02-03\nA\n", true, "", "A"}, // no MAC line
         {"TCPIP\n00-20-4a-01-02-03\nx\n00-20-4a-01-02-03\nA\n", true, "00-20-4a-01-02-03", ""}, // count 0
-        {"TCPIP\n00-20-4a-01-02-03\n5\n00-20-4a-01-02-03\n", true, "00-20-4a-01-02-03", ""}, // cut short
+        {"TCPIP\n00-20-4a-01-02-03\n5\n00-20-4a-01-02-03\n", true, "00-20-4a-01-02-03", ""},    // cut short
     };
     for (const Case& c : cases) {
         Write(path, c.text);

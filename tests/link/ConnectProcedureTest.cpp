@@ -5,9 +5,9 @@
 // disconnect.
 #include "link/ConnectProcedure.h"
 
+#include "LinkMessages.h"
 #include "link/ConnectRequests.h"
 #include "link/LinkResultMessages.h"
-#include "LinkMessages.h"
 #include "support/FakeController.h"
 #include "support/LoopbackTcpServer.h"
 #include "support/PtyPair.h"
@@ -259,11 +259,11 @@ TEST(ConnectProcedure, SpecifiedFormatIsWrittenIntoTheController) {
         bool linkKept;
     };
     const Case cases[] = {
-        {0x41, 12, 3, {kMsgConnected}, true, true},          // QH from version 12
-        {0x41, 11, 3, {kMsgFormatTooOld}, false, false},     // QH below 12
-        {0x41, 23, 4, {kMsgBaudNotOffered}, false, true},    // QH: no 115200
-        {0x1000, 1, 4, {kMsgConnected}, true, true},         // VB8: no check
-        {0x300, 14, 3, {kMsgFormatTooOld}, false, false},    // others below 15
+        {0x41, 12, 3, {kMsgConnected}, true, true},       // QH from version 12
+        {0x41, 11, 3, {kMsgFormatTooOld}, false, false},  // QH below 12
+        {0x41, 23, 4, {kMsgBaudNotOffered}, false, true}, // QH: no 115200
+        {0x1000, 1, 4, {kMsgConnected}, true, true},      // VB8: no check
+        {0x300, 14, 3, {kMsgFormatTooOld}, false, false}, // others below 15
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model * 100 + c.version);
@@ -275,7 +275,8 @@ TEST(ConnectProcedure, SpecifiedFormatIsWrittenIntoTheController) {
         NotingLink* link = rig.link;
         PtyPair* pty = &rig.pty;
         rig.fake.SetHearing([link, pty, chosen] {
-            const bool rowZero = pty->CurrentLineFormat() == PtyPair::LineFormat{9600, 2} && link->lastParity == 0;
+            const bool rowZero =
+                pty->CurrentLineFormat() == PtyPair::LineFormat{9600, 2} && link->lastParity == 0;
             const bool own = pty->CurrentLineFormat() == PtyPair::LineFormat{chosen.baud, 1} &&
                              link->lastParity == 2 && link->opens >= 4;
             return rowZero || own;
@@ -288,7 +289,8 @@ TEST(ConnectProcedure, SpecifiedFormatIsWrittenIntoTheController) {
 
         EXPECT_EQ(rig.Texts(), c.texts);
         EXPECT_FALSE(outcome.formatTaken);
-        EXPECT_EQ(rig.fake.Word(FakeController::Area::Register, 0x63B9), c.written ? FormatCode(request.indexes) : 0);
+        EXPECT_EQ(rig.fake.Word(FakeController::Area::Register, 0x63B9),
+                  c.written ? FormatCode(request.indexes) : 0);
         EXPECT_EQ(rig.online.link != nullptr, c.linkKept);
         if (c.written) {
             EXPECT_EQ(outcome.end, End::Connected);

@@ -20,10 +20,8 @@ SerialPortInfo Port(const char* name, const char* friendly) {
 
 TEST(ConnectSettings, PortListKeepsComNamesInOrderThenDevicePathsThenTcpIp) {
     const std::vector<SerialPortInfo> ports = {
-        Port("ttyUSB0", "USB Serial Port (/dev/ttyUSB0)"),
-        Port("ttyS9", "serial8250 (/dev/ttyS9, COM10)"),
-        Port("ttyS2", "serial8250 (/dev/ttyS2, COM3)"),
-        Port("ttyX2", "duplicate (/dev/ttyX2, COM3)"),
+        Port("ttyUSB0", "USB Serial Port (/dev/ttyUSB0)"), Port("ttyS9", "serial8250 (/dev/ttyS9, COM10)"),
+        Port("ttyS2", "serial8250 (/dev/ttyS2, COM3)"),    Port("ttyX2", "duplicate (/dev/ttyX2, COM3)"),
         Port("ttyACM0", "PLC Device (/dev/ttyACM0)"),
     };
     const std::vector<std::string> expected = {"COM3 : serial8250", "COM10 : serial8250",

@@ -45,7 +45,8 @@ TEST(NetModuleSearch, RecordsFollowTheProtocolOrderWithTheirKindsAndSenders) {
     FakeModuleResponder lantronix({FakeModuleResponder::LantronixAnswer(kMacA),
                                    FakeModuleResponder::LantronixAnswer(kZero), // taken: no MAC test here
                                    FakeModuleResponder::LantronixAnswer(kMacB, 0xF6)}); // own query: ignored
-    FakeModuleResponder asix({FakeModuleResponder::AsixAnswer(kZero), FakeModuleResponder::AsixAnswer(kMacB)});
+    FakeModuleResponder asix(
+        {FakeModuleResponder::AsixAnswer(kZero), FakeModuleResponder::AsixAnswer(kMacB)});
     FakeModuleResponder wifi({FakeModuleResponder::WifiAnswer("ACCF23112233")});
     ASSERT_TRUE(lantronix.Ok() && asix.Ok() && wifi.Ok());
 
@@ -53,8 +54,10 @@ TEST(NetModuleSearch, RecordsFollowTheProtocolOrderWithTheirKindsAndSenders) {
     SearchModules(modules, Targets(lantronix.Port(), asix.Port(), wifi.Port()));
 
     ASSERT_EQ(modules.size(), 4u);
-    const std::pair<std::string, int32_t> expected[] = {
-        {"00-20-4a-01-02-03", 0}, {"00-00-00-00-00-00", 0}, {"00-20-4a-aa-bb-cc", 1}, {"AC-CF-23-11-22-33", 2}};
+    const std::pair<std::string, int32_t> expected[] = {{"00-20-4a-01-02-03", 0},
+                                                        {"00-00-00-00-00-00", 0},
+                                                        {"00-20-4a-aa-bb-cc", 1},
+                                                        {"AC-CF-23-11-22-33", 2}};
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(modules[i].mac, expected[i].first) << i;
         EXPECT_EQ(modules[i].kind, expected[i].second) << i;

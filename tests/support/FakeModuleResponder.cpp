@@ -55,7 +55,8 @@ void FakeModuleResponder::Serve() {
         uint8_t buffer[2048];
         sockaddr_in from{};
         socklen_t length = sizeof from;
-        const ssize_t got = ::recvfrom(m_fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
+        const ssize_t got =
+            ::recvfrom(m_fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
         if (got < 0) continue;
         {
             std::lock_guard lock(m_mutex);

@@ -5,6 +5,7 @@
 #include "link/ui/CConnectDlg.h"
 
 #include "ConnectDialogSupport.h"
+#include "link/ComFile.h"
 #include "link/ui/CCommFormatSearchDlg.h"
 #include "link/ui/CModuleAddressDlg.h"
 #include "platform/CodePage.h"
@@ -17,16 +18,15 @@
 #include "support/ResourceLibrary.h"
 #include "support/SysfsTtyTree.h"
 #include "support/TempDir.h"
-#include "link/ComFile.h"
 #include "support/ui/Screenshot.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <QtCore/QTimer>
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,8 @@ using Dlg = CConnectDlg;
 // The format-search dialog on the screen, if any.
 CCommFormatSearchDlg* SearchDialog() {
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* search = dynamic_cast<CCommFormatSearchDlg*>(widget); search && search->isVisible()) return search;
+        if (auto* search = dynamic_cast<CCommFormatSearchDlg*>(widget); search && search->isVisible())
+            return search;
     return nullptr;
 }
 
@@ -72,7 +73,9 @@ protected:
     }
 
     std::unique_ptr<Dlg> Make() { return std::make_unique<Dlg>(online, saved, facts, services); }
-    template <typename T = QWidget> static T* Control(Dlg& dialog, int id) { return FindControl<T>(dialog, id); }
+    template <typename T = QWidget> static T* Control(Dlg& dialog, int id) {
+        return FindControl<T>(dialog, id);
+    }
     static bool Enabled(Dlg& dialog, int id) { return Control(dialog, id)->isEnabled(); }
     static void Click(Dlg& dialog, int id) { Control<QAbstractButton>(dialog, id)->click(); }
     // Puts the pseudo-terminal into the port list and chooses it.
@@ -262,7 +265,8 @@ TEST_F(ConnectDlgTest, ConnectsOverLoopbackTcpByAGivenAddress) {
         auto* address = dynamic_cast<CModuleAddressDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(address, nullptr);
         EXPECT_EQ(address->objectName(), "282");
-        FindControl<QLineEdit>(*address, CModuleAddressDlg::kIdAddress)->setText(ToQString(server.AddressText()));
+        FindControl<QLineEdit>(*address, CModuleAddressDlg::kIdAddress)
+            ->setText(ToQString(server.AddressText()));
         FindControl<QAbstractButton>(*address, kIdOk)->click();
     });
     dialog->OnModuleAddress();
