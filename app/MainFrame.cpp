@@ -236,9 +236,6 @@ void MainFrame::RegisterCommands(CommandMap& map) {
         ui.Enable(IsMonitoring() || IsSimulating());
         ui.SetCheck(m_hexDisplay);
     });
-    map.OnUpdate(Connect, [this](CommandUi& ui) {
-        if (monitorWindows > 0 || customMonitorWindows > 0) ui.Enable(false);
-    });
 }
 
 } // namespace qv

@@ -16,5 +16,6 @@ void RegisterPasswordCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterSyncCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterDocumentCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterIdentificationCommands(OnlineCommands& commands, CommandMap& map);
+void RegisterConnectCommands(OnlineCommands& commands, CommandMap& map);
 
 } // namespace qv

@@ -30,6 +30,7 @@ void OnlineCommands::Register(CommandMap& map) {
     RegisterSyncCommands(*this, map);
     RegisterDocumentCommands(*this, map);
     RegisterIdentificationCommands(*this, map);
+    RegisterConnectCommands(*this, map);
 }
 
 } // namespace qv

@@ -1,0 +1,102 @@
+// The network-module searches against loopback responders: the queries sent,
+// the records in the order found, the answers that do not count; and the
+// parsing of each protocol's answer.
+#include "link/NetModuleSearch.h"
+
+#include "support/FakeModuleResponder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qv::test {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+const Bytes kMacA = {0x00, 0x20, 0x4a, 0x01, 0x02, 0x03};
+const Bytes kMacB = {0x00, 0x20, 0x4a, 0xaa, 0xbb, 0xcc};
+const Bytes kZero = {0, 0, 0, 0, 0, 0};
+
+ModuleSearchTargets Targets(uint16_t lantronix, uint16_t asix, uint16_t wifi) {
+    ModuleSearchTargets targets;
+    targets.broadcast = "127.0.0.1";
+    targets.lantronixPort = lantronix;
+    targets.asixPort = asix;
+    targets.wifiPort = wifi;
+    targets.lantronixLocalPort = FakeModuleResponder::FreePort();
+    targets.asixLocalPort = FakeModuleResponder::FreePort();
+    targets.wifiLocalPort = FakeModuleResponder::FreePort();
+    targets.receiveTimeoutMs = 150;
+    targets.asixPauseMs = 0;
+    return targets;
+}
+
+TEST(NetModuleSearch, NothingAnswersGivesAnEmptyList) {
+    NetModuleList modules(1); // emptied first
+    const auto targets = Targets(FakeModuleResponder::FreePort(), FakeModuleResponder::FreePort(),
+                                 FakeModuleResponder::FreePort());
+    EXPECT_EQ(SearchModules(modules, targets), 0);
+    EXPECT_TRUE(modules.empty());
+}
+
+TEST(NetModuleSearch, RecordsFollowTheProtocolOrderWithTheirKindsAndSenders) {
+    FakeModuleResponder lantronix({FakeModuleResponder::LantronixAnswer(kMacA),
+                                   FakeModuleResponder::LantronixAnswer(kZero), // taken: no MAC test here
+                                   FakeModuleResponder::LantronixAnswer(kMacB, 0xF6)}); // own query: ignored
+    FakeModuleResponder asix(
+        {FakeModuleResponder::AsixAnswer(kZero), FakeModuleResponder::AsixAnswer(kMacB)});
+    FakeModuleResponder wifi({FakeModuleResponder::WifiAnswer("ACCF23112233")});
+    ASSERT_TRUE(lantronix.Ok() && asix.Ok() && wifi.Ok());
+
+    NetModuleList modules;
+    SearchModules(modules, Targets(lantronix.Port(), asix.Port(), wifi.Port()));
+
+    ASSERT_EQ(modules.size(), 4u);
+    const std::pair<std::string, int32_t> expected[] = {{"00-20-4a-01-02-03", 0},
+                                                        {"00-00-00-00-00-00", 0},
+                                                        {"00-20-4a-aa-bb-cc", 1},
+                                                        {"AC-CF-23-11-22-33", 2}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(modules[i].mac, expected[i].first) << i;
+        EXPECT_EQ(modules[i].kind, expected[i].second) << i;
+        EXPECT_EQ(modules[i].ip, "127.0.0.1");
+        EXPECT_TRUE(modules[i].name.empty());
+        EXPECT_EQ(modules[i].address.sin_family, AF_INET);
+    }
+    EXPECT_EQ(ntohs(modules[0].address.sin_port), lantronix.Port());
+    EXPECT_EQ(ntohs(modules[3].address.sin_port), wifi.Port());
+
+    ASSERT_EQ(lantronix.Queries().size(), 1u);
+    EXPECT_EQ(lantronix.Queries()[0], LantronixQuery());
+    EXPECT_EQ(asix.Queries()[0], (Bytes{'A', 'S', 'I', 'X', 'X', 'I', 'S', 'A', 0}));
+    const Bytes wifiQuery = wifi.Queries()[0];
+    EXPECT_EQ(std::string(wifiQuery.begin(), wifiQuery.end()), "HF-A11ASSISTHREAD");
+}
+
+TEST(NetModuleSearch, AnswerTests) {
+    std::string mac;
+    Bytes wifi = FakeModuleResponder::WifiAnswer("001122334455");
+    EXPECT_TRUE(ParseWifiAnswer(wifi.data(), wifi.size(), mac));
+    EXPECT_EQ(mac, "00-11-22-33-44-55");
+    Bytes wifiZeroFirst = wifi;
+    wifiZeroFirst[0] = 0;
+    EXPECT_FALSE(ParseWifiAnswer(wifiZeroFirst.data(), wifiZeroFirst.size(), mac));
+    Bytes wifiZero28 = wifi;
+    wifiZero28[28] = 0;
+    EXPECT_FALSE(ParseWifiAnswer(wifiZero28.data(), wifiZero28.size(), mac));
+    Bytes wifiZeroMac = FakeModuleResponder::WifiAnswer("000000000000");
+    EXPECT_FALSE(ParseWifiAnswer(wifiZeroMac.data(), wifiZeroMac.size(), mac));
+    // Too short to hold the fields: refused rather than read past the datagram.
+    EXPECT_FALSE(ParseWifiAnswer(wifi.data(), 20, mac));
+    Bytes lantronix = FakeModuleResponder::LantronixAnswer(kMacA);
+    EXPECT_FALSE(ParseLantronixAnswer(lantronix.data(), 29, mac));
+    EXPECT_FALSE(ParseLantronixAnswer(LantronixQuery().data(), 4, mac));
+    Bytes asix = FakeModuleResponder::AsixAnswer(kMacA);
+    asix[0] = 'B';
+    EXPECT_FALSE(ParseAsixAnswer(asix.data(), asix.size(), mac));
+}
+
+} // namespace
+} // namespace qv::test
