@@ -11,6 +11,7 @@
 // commands are refused while monitoring runs).
 #include "link/CPlcLink.h"
 #include "link/LinkSettings.h"
+#include "link/StationIdentifications.h"
 
 #include <atomic>
 #include <cstdint>
@@ -36,6 +37,12 @@ public:
     // The project in memory matches the controller (set by the Write road,
     // cleared by any change of the project).
     std::atomic<bool> inStep{false};
+    // The simulated controller is in RUN (the Run and Stop commands while
+    // the simulator is on).
+    std::atomic<bool> simulatedRun{false};
+    // The identification values of the controller and those left for the
+    // next program write (UI thread only).
+    StationIdentifications identifications;
 
     // Creates the link when there is none, bound to settings.
     CPlcLink& EnsureLink();

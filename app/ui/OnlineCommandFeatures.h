@@ -7,4 +7,9 @@ namespace qv {
 class CommandMap;
 class OnlineCommands;
 
+void RegisterControllerCommands(OnlineCommands& commands, CommandMap& map);
+void RegisterClockCommands(OnlineCommands& commands, CommandMap& map);
+void RegisterMemoryMapCommands(OnlineCommands& commands, CommandMap& map);
+void RegisterElementCommands(OnlineCommands& commands, CommandMap& map);
+
 } // namespace qv

@@ -22,6 +22,10 @@ QWidget* OnlineCommands::DialogParent() {
 
 void OnlineCommands::Register(CommandMap& map) {
     (void)map;
+    RegisterControllerCommands(*this, map);
+    RegisterClockCommands(*this, map);
+    RegisterMemoryMapCommands(*this, map);
+    RegisterElementCommands(*this, map);
 }
 
 } // namespace qv
