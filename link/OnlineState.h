@@ -11,6 +11,7 @@
 // commands are refused while monitoring runs).
 #include "link/CPlcLink.h"
 #include "link/LinkSettings.h"
+#include "link/StationIdentifications.h"
 
 #include <atomic>
 #include <cstdint>
@@ -41,6 +42,12 @@ public:
     std::atomic<bool> modemConnected{false};
     // The connection runs over TCP/IP (a network module), not a serial port.
     std::atomic<bool> tcpIpConnected{false};
+    // The simulated controller is in RUN (the Run and Stop commands while
+    // the simulator is on).
+    std::atomic<bool> simulatedRun{false};
+    // The identification values of the controller and those left for the
+    // next program write (UI thread only).
+    StationIdentifications identifications;
 
     // Creates the link when there is none, bound to settings.
     CPlcLink& EnsureLink();

@@ -17,5 +17,9 @@ void RegisterSyncCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterDocumentCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterIdentificationCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterConnectCommands(OnlineCommands& commands, CommandMap& map);
+void RegisterControllerCommands(OnlineCommands& commands, CommandMap& map);
+void RegisterClockCommands(OnlineCommands& commands, CommandMap& map);
+void RegisterMemoryMapCommands(OnlineCommands& commands, CommandMap& map);
+void RegisterElementCommands(OnlineCommands& commands, CommandMap& map);
 
 } // namespace qv

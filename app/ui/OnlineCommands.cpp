@@ -31,6 +31,10 @@ void OnlineCommands::Register(CommandMap& map) {
     RegisterDocumentCommands(*this, map);
     RegisterIdentificationCommands(*this, map);
     RegisterConnectCommands(*this, map);
+    RegisterControllerCommands(*this, map);
+    RegisterClockCommands(*this, map);
+    RegisterMemoryMapCommands(*this, map);
+    RegisterElementCommands(*this, map);
 }
 
 } // namespace qv

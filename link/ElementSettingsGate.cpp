@@ -1,0 +1,63 @@
+#include "link/ElementSettingsGate.h"
+
+#include "link/FrameBuilders.h"
+#include "link/RoadSteps.h"
+#include "link/TransferPrompt.h"
+
+#include <string>
+
+namespace qv {
+
+namespace {
+
+constexpr uint8_t kDataRead = 0x6B;
+constexpr uint8_t kSystemCommand = 0x6C;
+constexpr uint16_t kLevelAddress = 0xF0EA;
+constexpr uint16_t kUnlockLevel = 4;
+
+} // namespace
+
+bool ElementSettingsAsksPassword(int32_t level, bool unlocked) {
+    if (level == 1 || level == 3) return true;
+    return !unlocked && (level == 5 || level == 7);
+}
+
+ElementSettingsGateResult PassElementSettingsGate(OnlineState& online, TransferPrompt& prompt,
+                                                  bool unlocked) {
+    ElementSettingsGateResult result;
+    uint8_t request[8];
+    BuildDataReadFrame(online.station, 1, request, uint8_t(kLevelAddress >> 8),
+                       uint8_t(kLevelAddress & 0xFF));
+    uint8_t reply[7] = {};
+    if (const int32_t message = RoadExchange(online, request, sizeof request, reply, sizeof reply);
+        message != 0) {
+        result.message = message;
+        return result;
+    }
+    if (reply[1] != kDataRead) {
+        result.message = kMsgLevelUnreadable;
+        return result;
+    }
+    const int32_t level = reply[3] << 8 | reply[4];
+    if (ElementSettingsAsksPassword(level, unlocked)) {
+        std::string password;
+        if (!prompt.AskPassword(password)) return result;
+        uint8_t frame[kPasswordFrameLength];
+        MakePasswordFrame(online.station, password, kUnlockLevel, frame);
+        uint8_t answer[8] = {};
+        if (const int32_t message = RoadExchange(online, frame, sizeof frame, answer, sizeof answer);
+            message != 0) {
+            result.message = message;
+            return result;
+        }
+        if (answer[1] != kSystemCommand) {
+            result.message = kMsgWrongPassword;
+            return result;
+        }
+        result.unlocked = true;
+    }
+    result.open = true;
+    return result;
+}
+
+} // namespace qv
