@@ -22,7 +22,6 @@ constexpr uint8_t kDataRead = 0x6B;
 constexpr uint8_t kSystemCommand = 0x6C;
 constexpr uint16_t kModelRegister = 0x6279;
 constexpr uint16_t kUnlockLevel = 4;
-constexpr int32_t kQhFamily = 2;
 
 // The checks both directions make first: connected, not a QH controller, a
 // version with cartridge commands. The model code on success.
@@ -171,10 +170,6 @@ bool RunCartridgeTransfer(OnlineState& online, CartridgeHost& host, uint8_t numb
 }
 
 } // namespace
-
-bool CartridgeRtcEnabled(const OnlineState& online) {
-    return online.IsConnected() && online.ModelFamily() != kQhFamily;
-}
 
 bool AsksCartridgeNumber(int32_t modelCode, int32_t version) {
     return (IsModelVB8(modelCode) && version > 17) || (IsModelMV200(modelCode) && version > 16) ||

@@ -73,10 +73,6 @@ public:
     virtual void Pause(uint32_t ms) = 0;
 };
 
-// Whether the cartridge commands and the clock command can be chosen: a
-// controller is connected and its model family is not the QH family (2).
-bool CartridgeRtcEnabled(const OnlineState& online);
-
 // Whether the PLC-to-cartridge command asks for a cartridge number: VB8
 // controllers from version word 18, MV200 and MV300 from 17.
 bool AsksCartridgeNumber(int32_t modelCode, int32_t version);

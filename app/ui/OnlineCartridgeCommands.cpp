@@ -9,6 +9,7 @@
 #include "app/ui/OnlineCommands.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
+#include "link/CartridgeRtcAvailability.h"
 #include "link/CartridgeTransfer.h"
 #include "link/ui/CCartridgeDlg.h"
 #include "link/ui/CPasswordInputDlg.h"
@@ -118,7 +119,7 @@ void RegisterCartridgeCommands(OnlineCommands& online, CommandMap& map) {
     map.OnCommand(kCmdCartridgeToPlc, [&online] { RunCartridgeCommand(online, false); });
     for (uint32_t id : {kCmdPlcToCartridge, kCmdCartridgeToPlc})
         map.OnUpdate(id, [&online](CommandUi& ui) {
-            ui.Enable(!online.Busy() && CartridgeRtcEnabled(online.Online()));
+            ui.Enable(!online.Busy() && CartridgeRtcAvailable(online.Online()));
         });
 }
 

@@ -616,7 +616,7 @@ void CConnectDlg::OnDisconnect() {
                               if (monitoring) CallOnUiThread([&] { on = monitoring(); });
                               return on;
                           },
-                          onUi(m_services.stopMonitoring), onUi(m_services.hangUpModem)};
+                          onUi(m_services.stopMonitoring), m_services.hangUpModem};
     RunOnWorker([this, hooks]() -> std::function<void()> {
         ConnectionFacts facts = m_facts;
         Disconnect(m_online, *m_host, facts, hooks);

@@ -36,6 +36,8 @@ struct ConnectDialogServices {
     std::function<void()> stopVersionTimer;
     std::function<bool()> isMonitoring;
     std::function<void()> stopMonitoring;
+    // Runs on the dialog's worker, after the modem-end request: it asks its
+    // question on the UI thread itself.
     std::function<void()> hangUpModem;
     // The modem button: the modem dialog with the prepared port and format.
     std::function<void(const LinkFormat& format)> modemSettings;

@@ -352,16 +352,5 @@ TEST(CartridgeTransfer, ALineHeldElsewhereEndsInTheFailureMessage) {
     EXPECT_TRUE(rig.CartridgeCommands().empty());
 }
 
-TEST(CartridgeTransfer, EnabledWhenConnectedOutsideTheQhFamily) {
-    OnlineState online;
-    EXPECT_FALSE(CartridgeRtcEnabled(online));
-    online.EnsureLink();
-    online.connected = true;
-    for (int32_t family = 0; family <= 5; ++family) {
-        online.SetModelFamily(family);
-        EXPECT_EQ(CartridgeRtcEnabled(online), family != 2) << family;
-    }
-}
-
 } // namespace
 } // namespace qv::test
