@@ -9,125 +9,19 @@
 // (requests and replies) take on the line at 10 bits a byte: "ratio" is
 // measured / line time, and the goal is at most 1.10. "payload_Bps" is the
 // program bytes moved per second; the line carries 11,520 bytes a second.
-#include "compile/InstallCompileHooks.h"
-#include "core/controller/ControllerModel.h"
-#include "core/controller/ModelFamilies.h"
-#include "core/il/CBooleanProgram.h"
-#include "core/services/CVorbixLib.h"
-#include "document/ProjectCommandHost.h"
-#include "document/ProjectDocument.h"
+#include "PtyTransferRig.h"
 #include "link/ReadRoad.h"
-#include "link/RoadHost.h"
-#include "link/RoadPrompt.h"
 #include "link/TransferExchange.h"
-#include "link/TransferProgress.h"
-#include "link/WriteRoad.h"
-#include "platform/ResourceModule.h"
-#include "platform/UiServices.h"
-#include "support/FakeLinkRig.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace qv {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using test::FakeController;
-
-constexpr uint32_t kBaud = 115200;
-
-class Host : public RoadHost {
-public:
-    explicit Host(const CControllerModel& m) : model(m) {}
-    void SetModelCode(int32_t code) override { model.SetModelCode(code); }
-    void SetModelMode(int32_t family) override { model.SetModelMode(family); }
-    void SetControllerVersions(int32_t, int32_t) override {}
-    bool SaveProject() override { return true; }
-    void CloseProject() override {}
-    ProjectDocument* NewDocument() override {
-        made = std::make_unique<ProjectDocument>(model);
-        return made.get();
-    }
-    void CloseProgramView() override {}
-    void ClearProjectPath() override {}
-    void ClearModified() override {}
-    void MarkProjectModified() override {}
-    void ShowReadProject() override {}
-    void RepaintActiveView() override {}
-    void SetWriting(bool) override {}
-    ProjectCommandHost& CommandHost() override { return commands; }
-
-    CControllerModel model;
-    std::unique_ptr<ProjectDocument> made;
-    ProjectCommandHost commands;
-};
-
-class Prompt : public RoadPrompt {
-public:
-    int Ask(int32_t, int32_t, unsigned) override { return MsgBox::IdOk; }
-    bool ChooseReadParts(int32_t, ReadSelection& selection) override {
-        selection = ReadSelection{1, 0, 0, 0, 0};
-        return true;
-    }
-    bool ChooseWriteParts(int32_t, WriteSelection& selection) override {
-        selection = WriteSelection{1, 0, 0, 0, 0, 0};
-        return true;
-    }
-    bool AskPassword(std::string&) override { return false; }
-};
-
-// Statements of one to three words, filling words exactly (END closes it).
-std::vector<TextEntry> ProgramOfWords(int32_t words) {
-    const CVorbixLib& lib = GetVorbixLib();
-    const std::string pattern[] = {"LD X000", "AND M100", "MOV K1234 D100", "OUT Y001"};
-    std::vector<TextEntry> steps;
-    int32_t used = 0;
-    for (size_t i = 0; used < words - 1; ++i) {
-        std::string text = pattern[i % 4];
-        int32_t count = lib.GetStepCount(text);
-        if (used + count > words - 1) {
-            text = "LD X000";
-            count = lib.GetStepCount(text);
-        }
-        steps.push_back({count, TextEntryKind::Statement, text, 0});
-        used += count;
-    }
-    steps.push_back({lib.GetStepCount("END"), TextEntryKind::Statement, "END", 0});
-    return steps;
-}
-
-struct Timing {
-    double measured = 0; // seconds of the code frames
-    double line = 0;     // their bytes' time on the line
-    double road = 0;     // the whole command
-    int64_t payload = 0; // program bytes
-    size_t frames = 0;
-};
-
-// The code frames of function in frames[from..]: their span and their line
-// time.
-Timing CodeFrameTiming(const std::vector<FakeController::Frame>& frames, size_t from, uint8_t function,
-                       Clock::time_point end) {
-    Timing t;
-    size_t first = frames.size(), last = frames.size();
-    for (size_t i = from; i < frames.size(); ++i) {
-        if (frames[i].Function() != function) continue;
-        if (first == frames.size()) first = i;
-        last = i;
-        t.line += double(frames[i].lineLength + frames[i].replyLength) * 10.0 / kBaud;
-        ++t.frames;
-    }
-    if (first == frames.size()) return t;
-    const Clock::time_point stop = last + 1 < frames.size() ? frames[last + 1].arrived : end;
-    t.measured = std::chrono::duration<double>(stop - frames[first].arrived).count();
-    return t;
-}
+using namespace qv::bench;
 
 void Report(benchmark::State& state, const Timing& t, int32_t words) {
     state.SetIterationTime(t.measured);
@@ -140,50 +34,23 @@ void Report(benchmark::State& state, const Timing& t, int32_t words) {
 
 // args: model code, words, ASCII, read (else write).
 void BM_ProgramTransfer(benchmark::State& state) {
-    static const bool ready = [] {
-        InstallCompileHooks();
-        LoadResourceModule(kResourceLibraryName);
-        return true;
-    }();
-    (void)ready;
+    PrepareTransferBench();
     const int32_t modelCode = int32_t(state.range(0));
     const int32_t words = int32_t(state.range(1));
     const bool ascii = state.range(2) != 0;
     const bool read = state.range(3) != 0;
-    const int32_t family = ModelModeOf(modelCode);
 
     for (auto _ : state) {
-        test::FakeLinkRig rig;
-        if (!rig.Connect(test::Transport::Pty, ascii, family, 1000, kBaud)) {
+        PtyTransferRig rig;
+        if (!rig.Start(modelCode, words, ascii)) {
             state.SkipWithError("no link to the fake controller");
             return;
         }
-        rig.Fake().SetModelCode(uint16_t(modelCode));
-        rig.Fake().SetVersion(25);
-        rig.Fake().SetFirmware(2500);
-        CControllerModel model;
-        model.SetModelCode(modelCode);
-        model.SetModelMode(family);
-        Host host(model);
-        Prompt prompt;
-        TransferProgress progress;
-        ProjectDocument doc(model);
-        doc.AddProgram(0, "largest", ProgramKind::IL);
-        doc.programs[0].program->m_steps = ProgramOfWords(words);
-        doc.ActivateProgram(0);
-
-        WriteRoadRequest write;
-        write.document = &doc;
-        write.modelCode = modelCode;
-        write.modelFamily = family;
-        write.projectPassword.readAllowed = 1;
-        write.qhOpenStep = std::chrono::milliseconds(1);
-        write.flashSaveStep = std::chrono::milliseconds(0);
         // The write of a read's case runs at full speed.
         rig.Fake().SetLineRate(read ? 0 : kBaud);
         auto start = Clock::now();
-        if (WriteProjectToPlc(write, rig.state, host, prompt, progress).written != 1) {
-            state.SkipWithError(("the write failed: " + TransferErrorText(doc)).c_str());
+        if (!rig.Write()) {
+            state.SkipWithError(("the write failed: " + TransferErrorText(*rig.doc)).c_str());
             return;
         }
         auto end = Clock::now();
@@ -193,11 +60,12 @@ void BM_ProgramTransfer(benchmark::State& state) {
             rig.Fake().SetLineRate(kBaud);
             ReadRoadRequest request;
             request.modelCode = modelCode;
-            request.modelFamily = family;
+            request.modelFamily = ModelModeOf(modelCode);
             start = Clock::now();
-            const ReadRoadOutcome outcome = ReadProjectFromPlc(request, rig.state, host, prompt, progress);
+            const ReadRoadOutcome outcome =
+                ReadProjectFromPlc(request, rig.rig.state, *rig.host, rig.prompt, rig.progress);
             end = Clock::now();
-            if (outcome.result != 1 || !host.made || host.made->programs.size() != 1) {
+            if (outcome.result != 1 || !rig.host->made || rig.host->made->programs.size() != 1) {
                 state.SkipWithError("the read failed");
                 return;
             }

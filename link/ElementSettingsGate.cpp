@@ -1,5 +1,6 @@
 #include "link/ElementSettingsGate.h"
 
+#include "link/ControllerWordReads.h"
 #include "link/FrameBuilders.h"
 #include "link/RoadSteps.h"
 #include "link/TransferPrompt.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr uint8_t kDataRead = 0x6B;
 constexpr uint8_t kSystemCommand = 0x6C;
-constexpr uint16_t kLevelAddress = 0xF0EA;
 constexpr uint16_t kUnlockLevel = 4;
 
 } // namespace
@@ -26,8 +26,10 @@ ElementSettingsGateResult PassElementSettingsGate(OnlineState& online, TransferP
                                                   bool unlocked) {
     ElementSettingsGateResult result;
     uint8_t request[8];
-    BuildDataReadFrame(online.station, 1, request, uint8_t(kLevelAddress >> 8),
-                       uint8_t(kLevelAddress & 0xFF));
+    // The raw level word: this gate needs no project, so it reads without
+    // ReadPasswordLevel's document error text.
+    BuildDataReadFrame(online.station, 1, request, uint8_t(kPasswordLevelAddress >> 8),
+                       uint8_t(kPasswordLevelAddress & 0xFF));
     uint8_t reply[7] = {};
     if (const int32_t message = RoadExchange(online, request, sizeof request, reply, sizeof reply);
         message != 0) {

@@ -92,6 +92,21 @@ void ApplyNewPassword(ProjectDocument& document, OnlineState& online, int32_t fa
     document.passwordUnlocked = 0;
 }
 
+// The opening of the commands that change the password: connected, a
+// family 0 or 1 controller stopped, the password level read. -1 when one of
+// them failed (its message posted) or the user kept the controller running.
+int32_t LevelForChange(ProjectDocument& document, OnlineState& online, int32_t family,
+                       PlcPasswordHost& host) {
+    if (!online.IsConnected()) {
+        Fail(kMsgNotConnected);
+        return -1;
+    }
+    if (!StopForPassword(online, family, host)) return -1;
+    const int32_t level = ReadPasswordLevel(document, online);
+    if (level == -1) Fail(kPasswordLevelFailedText);
+    return level;
+}
+
 } // namespace
 
 bool PlcPasswordExists(int32_t level) {
@@ -100,16 +115,8 @@ bool PlcPasswordExists(int32_t level) {
 
 void SetPlcPassword(ProjectDocument& document, OnlineState& online, int32_t family, PlcPasswordHost& host,
                     DeferredPlcPassword& deferred) {
-    if (!online.IsConnected()) {
-        Fail(kMsgNotConnected);
-        return;
-    }
-    if (!StopForPassword(online, family, host)) return;
-    const int32_t level = ReadPasswordLevel(document, online);
-    if (level == -1) {
-        Fail(kPasswordLevelFailedText);
-        return;
-    }
+    const int32_t level = LevelForChange(document, online, family, host);
+    if (level == -1) return;
     std::string password;
     int32_t levelIndex = 1;
     if (PlcPasswordExists(level)) {
@@ -140,16 +147,8 @@ void UnlockPlcPassword(ProjectDocument& document, OnlineState& online, PlcPasswo
 
 void DeletePlcPassword(ProjectDocument& document, OnlineState& online, int32_t family, PlcPasswordHost& host,
                        DeferredPlcPassword& deferred) {
-    if (!online.IsConnected()) {
-        Fail(kMsgNotConnected);
-        return;
-    }
-    if (!StopForPassword(online, family, host)) return;
-    const int32_t level = ReadPasswordLevel(document, online);
-    if (level == -1) {
-        Fail(kPasswordLevelFailedText);
-        return;
-    }
+    const int32_t level = LevelForChange(document, online, family, host);
+    if (level == -1) return;
     if (!PlcPasswordExists(level)) {
         // No password to delete: the controller asks for none.
         document.passwordUnlocked = 1;

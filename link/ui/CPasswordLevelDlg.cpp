@@ -1,7 +1,5 @@
 #include "link/ui/CPasswordLevelDlg.h"
 
-#include "document/MessageText.h"
-#include "link/PasswordDialogChecks.h"
 #include "link/PasswordEntry.h"
 #include "link/ui/PasswordDialogParts.h"
 #include "platform/qt/QtControls.h"
@@ -17,10 +15,7 @@ namespace qv {
 CPasswordLevelDlg::CPasswordLevelDlg(bool connected, int32_t modelFamily, QWidget* parent)
     : QtDialog(parent), m_connected(connected), m_modelFamily(modelFamily) {
     setWindowTitle(QStringLiteral("设置工程密码"));
-    auto* grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(10);
+    auto* grid = MakePasswordGrid(this);
     AddPasswordRow(this, grid, 0, kIdPassword, QStringLiteral("密码:"));
     AddPasswordRow(this, grid, 1, kIdConfirmation, QStringLiteral("确认密码:"));
     grid->addWidget(MakePasswordLevelGroup(this), 2, 0, 1, 2);
@@ -40,22 +35,17 @@ bool CPasswordLevelDlg::Ask(QWidget* parent, bool connected, int32_t modelFamily
 }
 
 void CPasswordLevelDlg::DoDataExchange(DataExchange& dx) {
-    for (auto [id, text] : {std::pair{kIdPassword, &m_password}, {kIdConfirmation, &m_confirmation}}) {
-        dx.Text(id, *text);
-        dx.MaxBytes(id, *text, kPasswordEntryLength);
-    }
+    ExchangePasswordEdit(dx, kIdPassword, m_password);
+    ExchangePasswordEdit(dx, kIdConfirmation, m_confirmation);
     dx.Radio(kIdPasswordLevel, m_levelIndex);
     dx.Check(kIdProhibitRead, m_prohibitRead);
 }
 
 void CPasswordLevelDlg::OnOK() {
     if (!UpdateData(true)) return;
-    if (const int32_t message = PasswordFirstSetMessage(m_password, m_confirmation)) {
-        ShowMessage(message);
-        FocusPasswordEdit(*this, message == kPasswordsDifferText ? kIdConfirmation : kIdPassword);
+    if (!AcceptFirstPassword(*this, m_password, m_confirmation, kIdPassword, kIdConfirmation, m_connected,
+                             m_modelFamily))
         return;
-    }
-    if (const int32_t note = PasswordEffectNote(m_connected, m_modelFamily, true)) ShowMessage(note);
     EndDialog(Accepted);
 }
 

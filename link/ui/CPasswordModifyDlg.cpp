@@ -15,10 +15,7 @@ namespace qv {
 CPasswordModifyDlg::CPasswordModifyDlg(bool connected, int32_t modelFamily, QWidget* parent)
     : QtDialog(parent), m_connected(connected), m_modelFamily(modelFamily) {
     setWindowTitle(QStringLiteral("修改密码"));
-    auto* grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(10);
+    auto* grid = MakePasswordGrid(this);
     AddPasswordRow(this, grid, 0, kIdOldPassword, QStringLiteral("旧密码:"));
     AddPasswordRow(this, grid, 1, kIdNewPassword, QStringLiteral("新密码:"));
     AddPasswordRow(this, grid, 2, kIdConfirmation, QStringLiteral("确认新密码:"));
@@ -36,11 +33,9 @@ bool CPasswordModifyDlg::Ask(QWidget* parent, bool connected, int32_t modelFamil
 }
 
 void CPasswordModifyDlg::DoDataExchange(DataExchange& dx) {
-    for (auto [id, text] :
-         {std::pair{kIdOldPassword, &m_old}, {kIdNewPassword, &m_new}, {kIdConfirmation, &m_confirmation}}) {
-        dx.Text(id, *text);
-        dx.MaxBytes(id, *text, kPasswordEntryLength);
-    }
+    ExchangePasswordEdit(dx, kIdOldPassword, m_old);
+    ExchangePasswordEdit(dx, kIdNewPassword, m_new);
+    ExchangePasswordEdit(dx, kIdConfirmation, m_confirmation);
 }
 
 void CPasswordModifyDlg::OnOK() {

@@ -1,7 +1,5 @@
 #include "link/ui/CPasswordOptionDlg.h"
 
-#include "document/MessageText.h"
-#include "link/PasswordDialogChecks.h"
 #include "link/PasswordEntry.h"
 #include "link/ui/PasswordDialogParts.h"
 #include "platform/qt/QtControls.h"
@@ -17,10 +15,7 @@ CPasswordOptionDlg::CPasswordOptionDlg(bool connected, int32_t modelFamily, QWid
     : QtDialog(parent), m_connected(connected), m_modelFamily(modelFamily) {
     setObjectName(QString::number(kIdd));
     setWindowTitle(QStringLiteral("设置PLC密码"));
-    auto* grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(10);
+    auto* grid = MakePasswordGrid(this);
     AddPasswordRow(this, grid, 0, kIdPassword, QStringLiteral("密码:"));
     AddPasswordRow(this, grid, 1, kIdConfirmation, QStringLiteral("确认密码:"));
     grid->addWidget(MakePasswordLevelGroup(this), 2, 0, 1, 2);
@@ -37,21 +32,16 @@ bool CPasswordOptionDlg::Ask(QWidget* parent, bool connected, int32_t modelFamil
 }
 
 void CPasswordOptionDlg::DoDataExchange(DataExchange& dx) {
-    for (auto [id, text] : {std::pair{kIdPassword, &m_password}, {kIdConfirmation, &m_confirmation}}) {
-        dx.Text(id, *text);
-        dx.MaxBytes(id, *text, kPasswordEntryLength);
-    }
+    ExchangePasswordEdit(dx, kIdPassword, m_password);
+    ExchangePasswordEdit(dx, kIdConfirmation, m_confirmation);
     dx.Radio(kIdPasswordLevel, m_levelIndex);
 }
 
 void CPasswordOptionDlg::OnOK() {
     if (!UpdateData(true)) return;
-    if (const int32_t message = PasswordFirstSetMessage(m_password, m_confirmation)) {
-        ShowMessage(message);
-        FocusPasswordEdit(*this, message == kPasswordsDifferText ? kIdConfirmation : kIdPassword);
+    if (!AcceptFirstPassword(*this, m_password, m_confirmation, kIdPassword, kIdConfirmation, m_connected,
+                             m_modelFamily))
         return;
-    }
-    if (const int32_t note = PasswordEffectNote(m_connected, m_modelFamily, true)) ShowMessage(note);
     EndDialog(Accepted);
 }
 

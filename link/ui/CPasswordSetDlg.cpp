@@ -15,10 +15,7 @@ CPasswordSetDlg::CPasswordSetDlg(bool connected, int32_t modelFamily, QWidget* p
     : QtDialog(parent), m_connected(connected), m_modelFamily(modelFamily) {
     setObjectName(QString::number(kIdd));
     setWindowTitle(QStringLiteral("修改PLC密码"));
-    auto* grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(10);
+    auto* grid = MakePasswordGrid(this);
     AddPasswordRow(this, grid, 0, kIdOldPasswordEdit, QStringLiteral("旧密码:"));
     AddPasswordRow(this, grid, 1, kIdNewPasswordEdit, QStringLiteral("新密码:"));
     AddPasswordRow(this, grid, 2, kIdConfirmationEdit, QStringLiteral("确认新密码:"));
@@ -37,12 +34,9 @@ bool CPasswordSetDlg::Ask(QWidget* parent, bool connected, int32_t modelFamily, 
 }
 
 void CPasswordSetDlg::DoDataExchange(DataExchange& dx) {
-    for (auto [id, text] : {std::pair{kIdOldPasswordEdit, &m_old},
-                            {kIdNewPasswordEdit, &m_new},
-                            {kIdConfirmationEdit, &m_confirmation}}) {
-        dx.Text(id, *text);
-        dx.MaxBytes(id, *text, kPasswordEntryLength);
-    }
+    ExchangePasswordEdit(dx, kIdOldPasswordEdit, m_old);
+    ExchangePasswordEdit(dx, kIdNewPasswordEdit, m_new);
+    ExchangePasswordEdit(dx, kIdConfirmationEdit, m_confirmation);
     dx.Radio(kIdPasswordLevel, m_levelIndex);
 }
 

@@ -17,10 +17,7 @@ namespace qv {
 CProjectPasswordDlg::CProjectPasswordDlg(bool connected, int32_t modelFamily, QWidget* parent)
     : QtDialog(parent), m_connected(connected), m_modelFamily(modelFamily) {
     setWindowTitle(QStringLiteral("修改工程密码"));
-    auto* grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(10);
+    auto* grid = MakePasswordGrid(this);
     // The old password first, as in the program password's change.
     AddPasswordRow(this, grid, 0, kIdOldPassword, QStringLiteral("旧密码:"));
     AddPasswordRow(this, grid, 1, kIdNewPassword, QStringLiteral("新密码:"));
@@ -43,11 +40,9 @@ bool CProjectPasswordDlg::Ask(QWidget* parent, bool connected, int32_t modelFami
 }
 
 void CProjectPasswordDlg::DoDataExchange(DataExchange& dx) {
-    for (auto [id, text] :
-         {std::pair{kIdNewPassword, &m_new}, {kIdConfirmation, &m_confirmation}, {kIdOldPassword, &m_old}}) {
-        dx.Text(id, *text);
-        dx.MaxBytes(id, *text, kPasswordEntryLength);
-    }
+    ExchangePasswordEdit(dx, kIdNewPassword, m_new);
+    ExchangePasswordEdit(dx, kIdConfirmation, m_confirmation);
+    ExchangePasswordEdit(dx, kIdOldPassword, m_old);
     dx.Radio(kIdPasswordLevel, m_levelIndex);
     dx.Check(kIdProhibitRead, m_prohibitRead);
 }

@@ -4,6 +4,7 @@
 #include "link/PasswordDialogChecks.h"
 #include "link/PasswordEntry.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtDataExchange.h"
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGridLayout>
@@ -14,6 +15,14 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace qv {
+
+QGridLayout* MakePasswordGrid(QWidget* dialog) {
+    auto* grid = new QGridLayout(dialog);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(10);
+    return grid;
+}
 
 QLineEdit* AddPasswordRow(QWidget* dialog, QGridLayout* grid, int row, int id, const QString& label) {
     auto* edit = MakeControl<QLineEdit>(dialog, id);
@@ -48,6 +57,22 @@ void FocusPasswordEdit(QWidget& dialog, int id) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     }
+}
+
+void ExchangePasswordEdit(DataExchange& dx, int id, std::string& text) {
+    dx.Text(id, text);
+    dx.MaxBytes(id, text, kPasswordEntryLength);
+}
+
+bool AcceptFirstPassword(QWidget& dialog, const std::string& password, const std::string& confirmation,
+                         int passwordId, int confirmationId, bool connected, int32_t modelFamily) {
+    if (const int32_t message = PasswordFirstSetMessage(password, confirmation)) {
+        ShowMessage(message);
+        FocusPasswordEdit(dialog, message == kPasswordsDifferText ? confirmationId : passwordId);
+        return false;
+    }
+    if (const int32_t note = PasswordEffectNote(connected, modelFamily, true)) ShowMessage(note);
+    return true;
 }
 
 bool AcceptPasswordChange(QWidget& dialog, const std::string& oldPassword, const std::string& newPassword,

@@ -14,12 +14,17 @@ class QWidget;
 
 namespace qv {
 
+class DataExchange;
+
 // The level radios (1 to 3) and the box that prohibits reading the program
 // back from the controller.
 inline constexpr int kIdPasswordLevel = 1030;
 inline constexpr int kIdPasswordLevel2 = 1044;
 inline constexpr int kIdPasswordLevel3 = 1046;
 inline constexpr int kIdProhibitRead = 1195;
+
+// The dialog's grid: fixed size, 10 pixels between rows and columns.
+QGridLayout* MakePasswordGrid(QWidget* dialog);
 
 // Adds a row of the label and a password edit (id) to the grid.
 QLineEdit* AddPasswordRow(QWidget* dialog, QGridLayout* grid, int row, int id, const QString& label);
@@ -29,6 +34,15 @@ QGroupBox* MakePasswordLevelGroup(QWidget* dialog);
 
 // Gives the edit the focus with its text selected, as after a refusal.
 void FocusPasswordEdit(QWidget& dialog, int id);
+
+// Exchanges a password edit's text, of at most 8 bytes.
+void ExchangePasswordEdit(DataExchange& dx, int id, std::string& text);
+
+// The OK check of a first password typed twice: a refusal is shown and its
+// field focused (false); an accepted password shows the note on when it
+// takes effect, if any (true).
+bool AcceptFirstPassword(QWidget& dialog, const std::string& password, const std::string& confirmation,
+                         int passwordId, int confirmationId, bool connected, int32_t modelFamily);
 
 // The ids of a change's three edits, the same in the project and program
 // password dialogs.

@@ -2,6 +2,7 @@
 // window: each opens its dialog, the program identification code is set
 // and deleted through the dialogs, and the controller code command waits for
 // a connection.
+#include "MainWindowFixture.h"
 #include "app/MainFrame.h"
 #include "app/ui/CMainFrame.h"
 #include "compile/InstallCompileHooks.h"
@@ -31,23 +32,11 @@
 namespace qv::test {
 namespace {
 
-class ScriptedFrame : public CMainFrame {
-public:
-    using CMainFrame::CMainFrame;
-    bool RunNewProjectDialog(NewProjectChoice& choice) override {
-        choice = {"KVX03-20MR", 0};
-        return true;
-    }
-};
-
-class DocumentCommandsWindow : public ::testing::Test {
+class DocumentCommandsWindow : public MainWindowTest<NewProjectFrame<0>> {
 protected:
     void SetUp() override {
-        UseResourceLibrary();
-        InstallCompileHooks();
-        window.resize(1000, 700);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        MainWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
     }
 
@@ -56,10 +45,6 @@ protected:
         WhenModal<QDialog>(std::move(act));
         EXPECT_TRUE(window.RunCommand(command)) << command;
     }
-
-    ScriptedUiServices ui;
-    TempDir dir;
-    ScriptedFrame window{dir.Path()};
 };
 
 TEST_F(DocumentCommandsWindow, DocumentCommandOpensTheDocumentDialogOnTheProjectsTexts) {

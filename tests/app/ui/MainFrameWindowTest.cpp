@@ -1,5 +1,6 @@
 // The real main window offscreen: a project with three programs, the tree
 // driven by the mouse, the frame's keys and bar toggles, closing.
+#include "MainWindowFixture.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/EditorViews.h"
 #include "compile/InstallCompileHooks.h"
@@ -29,13 +30,9 @@ namespace qv::test {
 namespace {
 
 // The frame with its dialogs answered by the test.
-class ScriptedFrame : public CMainFrame {
+class ScriptedFrame : public NewProjectFrame<1> {
 public:
-    using CMainFrame::CMainFrame;
-    bool RunNewProjectDialog(NewProjectChoice& choice) override {
-        choice = {"KVX03-20MR", 1};
-        return true;
-    }
+    using NewProjectFrame::NewProjectFrame;
     bool RunInsertProgramDialog(std::string& name, int32_t& language) override {
         name = nextName;
         language = 1;
@@ -44,15 +41,8 @@ public:
     std::string nextName;
 };
 
-class MainFrameWindow : public ::testing::Test {
+class MainFrameWindow : public MainWindowTest<ScriptedFrame> {
 protected:
-    void SetUp() override {
-        UseResourceLibrary();
-        InstallCompileHooks();
-        window.resize(1000, 700);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
     // A new project with programs main, Fill and Alarms.
     void ThreePrograms() {
         ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
@@ -84,10 +74,6 @@ protected:
         ADD_FAILURE() << "no label point";
         return row.center();
     }
-
-    ScriptedUiServices ui;
-    TempDir dir;
-    ScriptedFrame window{dir.Path()};
 };
 
 TEST_F(MainFrameWindow, WithoutProjectTheDefaultMenuAndNoEditor) {

@@ -3,6 +3,7 @@
 // and read-selection dialogs answered as a user would, the project carried
 // into the controller and read back unchanged, all while the window's event
 // loop keeps running.
+#include "MainWindowFixture.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
 #include "compile/InstallCompileHooks.h"
@@ -46,24 +47,11 @@ public:
     }
 };
 
-class ScriptedFrame : public CMainFrame {
-public:
-    using CMainFrame::CMainFrame;
-    bool RunNewProjectDialog(NewProjectChoice& choice) override {
-        choice = {"KVX03-20MR", 0};
-        return true;
-    }
-};
-
-class OnlineTransferCommandsTest : public ::testing::Test {
+class OnlineTransferCommandsTest : public MainWindowTest<NewProjectFrame<0>, QueuedUiServices> {
 protected:
     void SetUp() override {
-        UseResourceLibrary();
-        InstallCompileHooks();
         MarkUiThread();
-        window.resize(1000, 700);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        MainWindowTest::SetUp();
     }
     void TearDown() override {
         if (fake) fake->Stop();
@@ -109,9 +97,6 @@ protected:
         return window.Router().Query(id).enabled;
     }
 
-    QueuedUiServices ui;
-    TempDir dir;
-    ScriptedFrame window{dir.Path()};
     TransportPeer peer;
     std::unique_ptr<FakeController> fake;
 };

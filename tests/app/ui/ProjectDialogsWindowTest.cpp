@@ -1,5 +1,6 @@
 // The project's dialogs opened from the real main window's commands and
 // project tree: each shows over the frame as a modal dialog.
+#include "MainWindowFixture.h"
 #include "app/MainFrame.h"
 #include "app/ui/CMainFrame.h"
 #include "compile/InstallCompileHooks.h"
@@ -19,24 +20,12 @@
 namespace qv::test {
 namespace {
 
-class ScriptedFrame : public CMainFrame {
-public:
-    using CMainFrame::CMainFrame;
-    bool RunNewProjectDialog(NewProjectChoice& choice) override {
-        // An IL program keeps the statements the test gives it.
-        choice = {"KVX03-20MR", 0};
-        return true;
-    }
-};
-
-class ProjectDialogsWindow : public ::testing::Test {
+// An IL program keeps the statements the test gives it.
+class ProjectDialogsWindow : public MainWindowTest<NewProjectFrame<0>> {
 protected:
     void SetUp() override {
-        UseResourceLibrary();
-        InstallCompileHooks();
-        window.resize(1000, 700);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        MainWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
         window.Frame().GetProjectDoc()->programs[0].program->m_steps = {{1, 1, "LD X000", 0},
                                                                         {1, 1, "OUT Y000", 0}};
@@ -60,10 +49,6 @@ protected:
         watcher.stop();
         return titles;
     }
-
-    ScriptedUiServices ui;
-    TempDir dir;
-    ScriptedFrame window{dir.Path()};
 };
 
 TEST_F(ProjectDialogsWindow, CommandsOpenTheirDialogs) {

@@ -2,6 +2,7 @@
 // both commands wait for a connected controller, the mode ends on the spot
 // when its conditions go, and leaving it runs the flash save on the worker
 // while the window goes on handling events.
+#include "MainWindowFixture.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
 #include "compile/InstallCompileHooks.h"
@@ -26,23 +27,11 @@ namespace {
 constexpr uint32_t kSyncUpdate = 32905;
 constexpr uint32_t kCompare = 32990;
 
-class LadderProjectFrame : public CMainFrame {
-public:
-    using CMainFrame::CMainFrame;
-    bool RunNewProjectDialog(NewProjectChoice& choice) override {
-        choice = {"KVX03-20MR", 1};
-        return true;
-    }
-};
-
-class SyncCommandsWindow : public ::testing::Test {
+class SyncCommandsWindow : public MainWindowTest<NewProjectFrame<1>> {
 protected:
     void SetUp() override {
-        UseResourceLibrary();
-        InstallCompileHooks();
-        window.resize(1000, 700);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        MainWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
         QApplication::processEvents();
         ASSERT_NE(Doc(), nullptr);
@@ -53,10 +42,6 @@ protected:
         QAction* action = window.Actions().Action(id);
         return action && action->isEnabled();
     }
-
-    ScriptedUiServices ui;
-    TempDir dir;
-    LadderProjectFrame window{dir.Path()};
 };
 
 TEST_F(SyncCommandsWindow, WithoutAControllerBothAreDisabledAndTheModeEnds) {

@@ -1,0 +1,46 @@
+#pragma once
+// The real main window over a temporary data folder, shown offscreen at
+// 1000x700 with the resource library's texts and the compile hooks in place,
+// its message boxes answered by the script. The frame class answers the
+// new-project dialog; NewProjectFrame answers it with a given language.
+#include "app/ui/CMainFrame.h"
+#include "compile/InstallCompileHooks.h"
+#include "support/ResourceLibrary.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TempDir.h"
+
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace qv::test {
+
+// The new-project dialog answered with the model KVX03-20MR and language
+// (0 IL, 1 ladder).
+template <int32_t Language> class NewProjectFrame : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    bool RunNewProjectDialog(NewProjectChoice& choice) override {
+        choice = {"KVX03-20MR", Language};
+        return true;
+    }
+};
+
+template <class Frame, class Services = ScriptedUiServices> class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseResourceLibrary();
+        InstallCompileHooks();
+        window.resize(1000, 700);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    Services ui;
+    TempDir dir;
+    Frame window{dir.Path()};
+};
+
+} // namespace qv::test
