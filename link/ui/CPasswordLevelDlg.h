@@ -5,18 +5,16 @@
 // open. While a controller of family 2 to 5 is connected, OK also says that
 // the password takes effect with the next program write. The level opens at
 // 2 and reading the program back opens prohibited.
-#include "platform/qt/QtDialog.h"
+#include "link/ui/FirstPasswordDialog.h"
 
 #include <cstdint>
 #include <string>
 
 namespace qv {
 
-class CPasswordLevelDlg : public QtDialog {
+class CPasswordLevelDlg : public FirstPasswordDialog {
 public:
     static constexpr int kIdd = 30729;
-    static constexpr int kIdPassword = 1171;
-    static constexpr int kIdConfirmation = 1172;
 
     // connected and modelFamily: the online state, for the note on OK.
     CPasswordLevelDlg(bool connected, int32_t modelFamily, QWidget* parent = nullptr);
@@ -25,21 +23,12 @@ public:
     static bool Ask(QWidget* parent, bool connected, int32_t modelFamily, std::string& password,
                     int32_t& levelIndex, bool& prohibitRead);
 
-    const std::string& Password() const { return m_password; }
-    // The level radio's index, 0 to 2 (level 1 to 3).
-    int32_t LevelIndex() const { return m_levelIndex; }
     bool ProhibitRead() const { return m_prohibitRead != 0; }
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
-    void OnOK() override;
 
 private:
-    bool m_connected;
-    int32_t m_modelFamily;
-    std::string m_password;
-    std::string m_confirmation;
-    int32_t m_levelIndex = 1;
     int32_t m_prohibitRead = 1;
 };
 
