@@ -1,7 +1,5 @@
 #include "link/ui/CPasswordSetDlg.h"
 
-#include "link/PasswordEntry.h"
-#include "link/ui/PasswordDialogParts.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
 
@@ -12,15 +10,10 @@
 namespace qv {
 
 CPasswordSetDlg::CPasswordSetDlg(bool connected, int32_t modelFamily, QWidget* parent)
-    : QtDialog(parent), m_connected(connected), m_modelFamily(modelFamily) {
+    : PasswordChangeDialog(connected, modelFamily, QStringLiteral("修改PLC密码"), parent) {
     setObjectName(QString::number(kIdd));
-    setWindowTitle(QStringLiteral("修改PLC密码"));
-    auto* grid = MakePasswordGrid(this);
-    AddPasswordRow(this, grid, 0, kIdOldPasswordEdit, QStringLiteral("旧密码:"));
-    AddPasswordRow(this, grid, 1, kIdNewPasswordEdit, QStringLiteral("新密码:"));
-    AddPasswordRow(this, grid, 2, kIdConfirmationEdit, QStringLiteral("确认新密码:"));
-    grid->addWidget(MakePasswordLevelGroup(this), 3, 0, 1, 2);
-    grid->addLayout(MakeOkCancelRow(this), 4, 0, 1, 2);
+    Grid()->addWidget(MakePasswordLevelGroup(this), 3, 0, 1, 2);
+    Grid()->addLayout(MakeOkCancelRow(this), 4, 0, 1, 2);
 }
 
 bool CPasswordSetDlg::Ask(QWidget* parent, bool connected, int32_t modelFamily, std::string& oldPassword,
@@ -34,16 +27,8 @@ bool CPasswordSetDlg::Ask(QWidget* parent, bool connected, int32_t modelFamily, 
 }
 
 void CPasswordSetDlg::DoDataExchange(DataExchange& dx) {
-    ExchangePasswordEdit(dx, kIdOldPasswordEdit, m_old);
-    ExchangePasswordEdit(dx, kIdNewPasswordEdit, m_new);
-    ExchangePasswordEdit(dx, kIdConfirmationEdit, m_confirmation);
+    PasswordChangeDialog::DoDataExchange(dx);
     dx.Radio(kIdPasswordLevel, m_levelIndex);
-}
-
-void CPasswordSetDlg::OnOK() {
-    if (!UpdateData(true)) return;
-    if (!AcceptPasswordChange(*this, m_old, m_new, m_confirmation, m_connected, m_modelFamily)) return;
-    EndDialog(Accepted);
 }
 
 } // namespace qv

@@ -4,14 +4,14 @@
 // hexadecimal digits, and the protection level (radio group 1030, opening at
 // level 2). While a controller of family 2 to 5 is connected, OK also says
 // that the new password takes effect with the next program write.
-#include "platform/qt/QtDialog.h"
+#include "link/ui/PasswordChangeDialog.h"
 
 #include <cstdint>
 #include <string>
 
 namespace qv {
 
-class CPasswordSetDlg : public QtDialog {
+class CPasswordSetDlg : public PasswordChangeDialog {
 public:
     static constexpr int kIdd = 200;
 
@@ -22,20 +22,12 @@ public:
     static bool Ask(QWidget* parent, bool connected, int32_t modelFamily, std::string& oldPassword,
                     std::string& newPassword, int32_t& levelIndex);
 
-    const std::string& OldPassword() const { return m_old; }
-    const std::string& NewPassword() const { return m_new; }
     int32_t LevelIndex() const { return m_levelIndex; }
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
-    void OnOK() override;
 
 private:
-    bool m_connected;
-    int32_t m_modelFamily;
-    std::string m_old;
-    std::string m_new;
-    std::string m_confirmation;
     int32_t m_levelIndex = 1;
 };
 

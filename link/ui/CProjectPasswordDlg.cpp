@@ -1,8 +1,5 @@
 #include "link/ui/CProjectPasswordDlg.h"
 
-#include "document/MessageText.h"
-#include "link/PasswordDialogChecks.h"
-#include "link/PasswordEntry.h"
 #include "link/ui/PasswordDialogParts.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
@@ -15,13 +12,8 @@
 namespace qv {
 
 CProjectPasswordDlg::CProjectPasswordDlg(bool connected, int32_t modelFamily, QWidget* parent)
-    : QtDialog(parent), m_connected(connected), m_modelFamily(modelFamily) {
-    setWindowTitle(QStringLiteral("修改工程密码"));
-    auto* grid = MakePasswordGrid(this);
-    // The old password first, as in the program password's change.
-    AddPasswordRow(this, grid, 0, kIdOldPassword, QStringLiteral("旧密码:"));
-    AddPasswordRow(this, grid, 1, kIdNewPassword, QStringLiteral("新密码:"));
-    AddPasswordRow(this, grid, 2, kIdConfirmation, QStringLiteral("确认新密码:"));
+    : PasswordChangeDialog(connected, modelFamily, QStringLiteral("修改工程密码"), parent) {
+    QGridLayout* grid = Grid();
     grid->addWidget(MakePasswordLevelGroup(this), 3, 0, 1, 2);
     grid->addWidget(MakeControl<QCheckBox>(this, kIdProhibitRead, QStringLiteral("禁止从PLC读出程序")), 4, 0,
                     1, 2);
@@ -39,18 +31,14 @@ bool CProjectPasswordDlg::Ask(QWidget* parent, bool connected, int32_t modelFami
     return true;
 }
 
+// The new password's edits are exchanged before the old one's: a text too
+// long is reported on the new password first.
 void CProjectPasswordDlg::DoDataExchange(DataExchange& dx) {
     ExchangePasswordEdit(dx, kIdNewPassword, m_new);
     ExchangePasswordEdit(dx, kIdConfirmation, m_confirmation);
     ExchangePasswordEdit(dx, kIdOldPassword, m_old);
     dx.Radio(kIdPasswordLevel, m_levelIndex);
     dx.Check(kIdProhibitRead, m_prohibitRead);
-}
-
-void CProjectPasswordDlg::OnOK() {
-    if (!UpdateData(true)) return;
-    if (!AcceptPasswordChange(*this, m_old, m_new, m_confirmation, m_connected, m_modelFamily)) return;
-    EndDialog(Accepted);
 }
 
 } // namespace qv

@@ -6,20 +6,16 @@
 // controller of family 2 to 5 is connected, OK also says that the new
 // password takes effect with the next program write. The level opens at 2
 // and reading the program back opens prohibited.
-#include "link/ui/PasswordDialogParts.h"
-#include "platform/qt/QtDialog.h"
+#include "link/ui/PasswordChangeDialog.h"
 
 #include <cstdint>
 #include <string>
 
 namespace qv {
 
-class CProjectPasswordDlg : public QtDialog {
+class CProjectPasswordDlg : public PasswordChangeDialog {
 public:
     static constexpr int kIdd = 30730;
-    static constexpr int kIdNewPassword = kIdNewPasswordEdit;
-    static constexpr int kIdConfirmation = kIdConfirmationEdit;
-    static constexpr int kIdOldPassword = kIdOldPasswordEdit;
 
     // connected and modelFamily: the online state, for the note on OK.
     CProjectPasswordDlg(bool connected, int32_t modelFamily, QWidget* parent = nullptr);
@@ -28,22 +24,14 @@ public:
     static bool Ask(QWidget* parent, bool connected, int32_t modelFamily, std::string& oldPassword,
                     std::string& newPassword, int32_t& levelIndex, bool& prohibitRead);
 
-    const std::string& OldPassword() const { return m_old; }
-    const std::string& NewPassword() const { return m_new; }
     // The level radio's index, 0 to 2 (level 1 to 3).
     int32_t LevelIndex() const { return m_levelIndex; }
     bool ProhibitRead() const { return m_prohibitRead != 0; }
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
-    void OnOK() override;
 
 private:
-    bool m_connected;
-    int32_t m_modelFamily;
-    std::string m_new;
-    std::string m_confirmation;
-    std::string m_old;
     int32_t m_levelIndex = 1;
     int32_t m_prohibitRead = 1;
 };

@@ -1,0 +1,30 @@
+#include "link/ui/PasswordChangeDialog.h"
+
+#include "platform/qt/QtDataExchange.h"
+
+#include <QtWidgets/QGridLayout>
+
+namespace qv {
+
+PasswordChangeDialog::PasswordChangeDialog(bool connected, int32_t modelFamily, const QString& title,
+                                           QWidget* parent)
+    : QtDialog(parent), m_connected(connected), m_modelFamily(modelFamily), m_grid(MakePasswordGrid(this)) {
+    setWindowTitle(title);
+    AddPasswordRow(this, m_grid, 0, kIdOldPassword, QStringLiteral("旧密码:"));
+    AddPasswordRow(this, m_grid, 1, kIdNewPassword, QStringLiteral("新密码:"));
+    AddPasswordRow(this, m_grid, 2, kIdConfirmation, QStringLiteral("确认新密码:"));
+}
+
+void PasswordChangeDialog::DoDataExchange(DataExchange& dx) {
+    ExchangePasswordEdit(dx, kIdOldPassword, m_old);
+    ExchangePasswordEdit(dx, kIdNewPassword, m_new);
+    ExchangePasswordEdit(dx, kIdConfirmation, m_confirmation);
+}
+
+void PasswordChangeDialog::OnOK() {
+    if (!UpdateData(true)) return;
+    if (!AcceptPasswordChange(*this, m_old, m_new, m_confirmation, m_connected, m_modelFamily)) return;
+    EndDialog(Accepted);
+}
+
+} // namespace qv
