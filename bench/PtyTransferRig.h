@@ -17,6 +17,8 @@
 #include "platform/UiServices.h"
 #include "support/FakeLinkRig.h"
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -123,6 +125,16 @@ inline Timing CodeFrameTiming(const std::vector<test::FakeController::Frame>& fr
     const Clock::time_point stop = last + 1 < frames.size() ? frames[last + 1].arrived : end;
     t.measured = std::chrono::duration<double>(stop - frames[first].arrived).count();
     return t;
+}
+
+// The run's time and counters; roadName: the counter of the whole command.
+inline void ReportTiming(benchmark::State& state, const Timing& t, int32_t words, const char* roadName) {
+    state.SetIterationTime(t.measured);
+    state.counters["payload_Bps"] = double(2 * words) / t.measured;
+    state.counters["line_s"] = t.line;
+    state.counters["ratio"] = t.measured / t.line;
+    state.counters[roadName] = t.road;
+    state.counters["frames"] = double(t.frames);
 }
 
 // One run's set-up: the fake controller of the model on the line, and a

@@ -68,12 +68,7 @@ void BM_CompareWithPlc(benchmark::State& state) {
         }
         Timing t = CodeFrameTiming(rig.Fake().Frames(), from, 0x66, end);
         t.road = std::chrono::duration<double>(end - start).count();
-        state.SetIterationTime(t.measured);
-        state.counters["payload_Bps"] = double(2 * words) / t.measured;
-        state.counters["line_s"] = t.line;
-        state.counters["ratio"] = t.measured / t.line;
-        state.counters["compare_s"] = t.road;
-        state.counters["frames"] = double(t.frames);
+        ReportTiming(state, t, words, "compare_s");
     }
 }
 

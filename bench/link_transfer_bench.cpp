@@ -23,15 +23,6 @@ namespace {
 
 using namespace qv::bench;
 
-void Report(benchmark::State& state, const Timing& t, int32_t words) {
-    state.SetIterationTime(t.measured);
-    state.counters["payload_Bps"] = double(2 * words) / t.measured;
-    state.counters["line_s"] = t.line;
-    state.counters["ratio"] = t.measured / t.line;
-    state.counters["road_s"] = t.road;
-    state.counters["frames"] = double(t.frames);
-}
-
 // args: model code, words, ASCII, read (else write).
 void BM_ProgramTransfer(benchmark::State& state) {
     PrepareTransferBench();
@@ -72,7 +63,7 @@ void BM_ProgramTransfer(benchmark::State& state) {
         }
         Timing t = CodeFrameTiming(rig.Fake().Frames(), from, read ? 0x66 : 0x65, end);
         t.road = std::chrono::duration<double>(end - start).count();
-        Report(state, t, words);
+        ReportTiming(state, t, words, "road_s");
     }
 }
 
