@@ -62,6 +62,7 @@ int32_t WriteComments(ProjectDocument& document, OnlineState& online, TransferPr
     CPlcLink* link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kMsgTransferComm);
+    if (TransferCancelled(document, progress, 0)) return 0;
     if (!PassDataTransferGate(document, online, prompt, kMsgWriteFailed)) return 0;
 
     int32_t version = 0;
@@ -79,6 +80,7 @@ int32_t WriteComments(ProjectDocument& document, OnlineState& online, TransferPr
     const int32_t perFrame = CommentRecordsPerWrite(family);
     progress.Start((records.count + perFrame - 1) / perFrame, kTextWriteComments);
     for (int32_t done = 0, frame = 0; done < records.count; ++frame) {
+        if (TransferCancelled(document, progress, kMsgCommentWriteRefused)) return 0;
         const int32_t n = std::min(perFrame, records.count - done);
         const int32_t words = n * kCommentRecordWords;
         if (!WriteDataWords(document, *link, online.station, address,
@@ -89,6 +91,7 @@ int32_t WriteComments(ProjectDocument& document, OnlineState& online, TransferPr
         done += n;
         progress.SetPosition(frame + 1);
     }
+    if (TransferCancelled(document, progress, kMsgCommentWriteRefused)) return 0;
     if (!WriteDataWord(document, *link, online.station, kRecordCountWord, records.count,
                        kMsgCommentWriteRefused))
         return 0;
@@ -110,6 +113,7 @@ int32_t ReadCommentsFromPlc(ProjectDocument& document, OnlineState& online, Tran
     CPlcLink* link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kMsgCommentReadFailed);
+    if (TransferCancelled(document, progress, 0)) return 0;
     if (!PassDataTransferGate(document, online, prompt, kMsgReadFailed)) return 0;
 
     const int32_t family = online.ModelFamily();
@@ -121,6 +125,7 @@ int32_t ReadCommentsFromPlc(ProjectDocument& document, OnlineState& online, Tran
     if (count == 0xFFFF && !IsGeneralFamily(family)) count = 0;
     progress.Start(count, kTextReadComments);
 
+    if (TransferCancelled(document, progress, kMsgCommentReadFailed)) return 0;
     if (!ReadDataWords(document, *link, online.station, kCommentCapacityWord, 1, word, kMsgCommentReadFailed))
         return 0;
     const int32_t capacity = word[0] << 8 | word[1];
@@ -135,6 +140,7 @@ int32_t ReadCommentsFromPlc(ProjectDocument& document, OnlineState& online, Tran
     const int32_t perFrame = CommentRecordsPerRead(family);
     std::vector<uint8_t> records(size_t(perFrame) * kCommentRecordBytes);
     for (int32_t done = 0; done < count;) {
+        if (TransferCancelled(document, progress, kMsgCommentReadFailed)) return 0;
         const int32_t n = std::min(perFrame, count - done);
         const int32_t words = n * kCommentRecordWords;
         if (!ReadDataWords(document, *link, online.station, address, words, records.data(),

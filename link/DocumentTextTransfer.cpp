@@ -37,10 +37,12 @@ int32_t WriteDocumentTexts(ProjectDocument& document, OnlineState& online, Trans
     CPlcLink* link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kDocumentWriteErrorText);
+    if (TransferCancelled(document, progress, 0)) return 0;
     if (!PassDataTransferGate(document, online, prompt, kWriteCancelledText, nullptr, DocumentWriteLevelAsks))
         return 0;
     progress.Start(kBlocks, kDocumentWriteCaption);
     for (int32_t k = 0; k < kBlocks; ++k) {
+        if (TransferCancelled(document, progress, kDocumentSetFailedText)) return 0;
         uint8_t area[kTextsPerBlock * kDocumentBytes];
         for (int32_t m = 0; m < kTextsPerBlock; ++m) {
             const DocumentField field =
@@ -61,10 +63,12 @@ int32_t ReadDocumentTexts(ProjectDocument& document, OnlineState& online, Transf
     CPlcLink* link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kDocumentReadErrorText);
+    if (TransferCancelled(document, progress, 0)) return 0;
     if (!PassDataTransferGate(document, online, prompt, kReadCancelledText, asked, DocumentReadLevelAsks))
         return 0;
     progress.Start(kDocumentCount, kDocumentReadCaption);
     for (int32_t i = 0; i < kDocumentCount; ++i) {
+        if (TransferCancelled(document, progress, kDocumentSetFailedText)) return 0;
         std::string text;
         if (!ReadOneText(document, *link, online.station,
                          uint16_t(kDocumentBaseAddress + kDocumentRegisters * i), text))

@@ -96,6 +96,7 @@ int32_t WriteElementTables(ProjectDocument& document, OnlineState& online,
     CPlcLink* link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kMsgTransferComm);
+    if (TransferCancelled(document, progress, 0)) return 0;
     if (!PassDataTransferGate(document, online, prompt, kWriteCancelledText)) return 0;
     const uint8_t station = online.station;
     const int32_t family = online.ModelFamily();
@@ -122,6 +123,7 @@ int32_t WriteElementTables(ProjectDocument& document, OnlineState& online,
     if (IsGeneralFamily(family) && !WriteDataWord(document, *link, station, kElementTableCountAddress, 0, 0))
         return 0;
     for (int32_t j = 0; j < count; ++j) {
+        if (TransferCancelled(document, progress, 0)) return 0;
         const ElementTableHeader header = EncodeElementTableHeader(tables[size_t(j)]);
         if (!WriteDataWords(document, *link, station, uint16_t(kElementTableHeaderAddress + 8 * j),
                             header.data(), kElementTableHeaderWords, 0))
@@ -133,11 +135,13 @@ int32_t WriteElementTables(ProjectDocument& document, OnlineState& online,
         const std::vector<ElementPiece> pieces =
             ElementTablePieces(table.kind, table.firstDevice, table.lastDevice, family);
         for (size_t p = 0; p < pieces.size(); ++p) {
+            if (TransferCancelled(document, progress, 0)) return 0;
             if (!WritePiece(document, *link, station, table, pieces[p])) return 0;
             progress.SetPosition(10 * i + 1 + int32_t(10 * (p + 1) / pieces.size()));
         }
         progress.SetPosition(10 * i + 11);
     }
+    if (TransferCancelled(document, progress, 0)) return 0;
     return WriteDataWord(document, *link, station, kElementTableCountAddress, count, 0) ? 1 : 0;
 }
 
@@ -147,6 +151,7 @@ int32_t ReadElementTables(ProjectDocument& document, OnlineState& online, Transf
     CPlcLink* link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kMsgTransferComm);
+    if (TransferCancelled(document, progress, 0)) return 0;
     if (!PassDataTransferGate(document, online, prompt, kReadCancelledText)) return 0;
     const uint8_t station = online.station;
     const int32_t family = online.ModelFamily();
@@ -160,6 +165,7 @@ int32_t ReadElementTables(ProjectDocument& document, OnlineState& online, Transf
     std::vector<DeviceValueTable> read;
     progress.Start(count, kElementReadCaption);
     for (int32_t j = 0; j < count; ++j) {
+        if (TransferCancelled(document, progress, 0)) return 0;
         ElementTableHeader header{};
         if (!ReadDataWords(document, *link, station, uint16_t(kElementTableHeaderAddress + 8 * j),
                            kElementTableHeaderWords, header.data(), 0))
@@ -174,8 +180,10 @@ int32_t ReadElementTables(ProjectDocument& document, OnlineState& online, Transf
             return 0;
         }
         for (const ElementPiece& piece :
-             ElementTablePieces(table.kind, table.firstDevice, table.lastDevice, family))
+             ElementTablePieces(table.kind, table.firstDevice, table.lastDevice, family)) {
+            if (TransferCancelled(document, progress, 0)) return 0;
             if (!ReadPiece(document, *link, station, piece, table.values)) return 0;
+        }
         read.push_back(std::move(table));
         progress.SetPosition(j + 1);
     }

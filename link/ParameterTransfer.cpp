@@ -177,24 +177,29 @@ void FitCommentCapacity(ProjectDocument& document, int32_t family, int32_t versi
 bool WriteCommonParameters(ProjectDocument& document, CPlcLink& link, OnlineState& online, int32_t family,
                            int32_t base, TransferProgress& progress) {
     const int32_t refused = kMsgParameterWriteFailed;
+    if (TransferCancelled(document, progress, refused)) return false;
     if (!WriteDataWord(document, link, online.station, kCommentCapacityWord, document.commentCapacity,
                        refused))
         return false;
     progress.SetPosition(base + 1);
+    if (TransferCancelled(document, progress, refused)) return false;
     if (!WriteDataWord(document, link, online.station, kProgramShareWord,
                        document.programCapacity - document.commentCapacity, refused))
         return false;
     progress.SetPosition(base + 2);
+    if (TransferCancelled(document, progress, refused)) return false;
     const auto latch = LatchRangeBytes(document.latchRanges);
     if (!WriteDataWords(document, link, online.station, kLatchRangeWord, latch.data(), kLatchRangeWords,
                         refused))
         return false;
     progress.SetPosition(base + 3);
+    if (TransferCancelled(document, progress, refused)) return false;
     const std::vector<uint8_t> modules = ModuleListBytes(document.modules);
     if (!WriteDataWords(document, link, online.station, kModuleListWord, modules.data(),
                         int32_t(modules.size() / 2), refused))
         return false;
     progress.SetPosition(base + 4);
+    if (TransferCancelled(document, progress, refused)) return false;
     const auto analog = AnalogBlockBytes(document.parameters);
     if (!WriteRegisters(document, link, online.station, kAnalogBlockRegister, analog.data(),
                         kAnalogBlockWords, refused))
@@ -220,6 +225,7 @@ int32_t WriteParameters(ProjectDocument& document, OnlineState& online, const Pa
     CPlcLink* link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kMsgParameterWriteFailed);
+    if (TransferCancelled(document, progress, 0)) return 0;
     // Sent as it stands, a longer list would not fit the controller's area;
     // the project keeps it for the user to shorten.
     if (document.modules.size() > kMaxControllerModules) return 0;
@@ -235,6 +241,7 @@ int32_t WriteParameters(ProjectDocument& document, OnlineState& online, const Pa
     } else {
         progress.Start(10, kTextWriteParameters);
         if (!OpenWriteTransfer(document, *link, online, family, request.qhOpenStep, progress)) return 0;
+        if (TransferCancelled(document, progress, kMsgParameterWriteFailed)) return 0;
         int32_t version = 0;
         int32_t firmware = 0;
         if (!ReadRegister(document, *link, online.station, kVersionRegister, version,
@@ -307,6 +314,7 @@ int32_t ReadParametersFromPlc(ProjectDocument& document, OnlineState& online, Tr
     CPlcLink* link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kMsgParameterReadFailed);
+    if (TransferCancelled(document, progress, 0)) return 0;
     GatePassword asked;
     if (!PassDataTransferGate(document, online, prompt, kMsgReadFailed, &asked)) return 0;
     KeepEnteredPassword(asked, entered);
@@ -318,11 +326,13 @@ int32_t ReadParametersFromPlc(ProjectDocument& document, OnlineState& online, Tr
     if (!ReadDataWords(document, *link, online.station, kCommentCapacityWord, 1, words, refused)) return 0;
     read.commentCapacity = words[0] << 8 | words[1];
     progress.SetPosition(1);
+    if (TransferCancelled(document, progress, refused)) return 0;
 
     if (!ReadDataWords(document, *link, online.station, kLatchRangeWord, kLatchRangeWords, words, refused))
         return 0;
     read.latchRanges = LatchRangeTexts(words);
     progress.SetPosition(2);
+    if (TransferCancelled(document, progress, refused)) return 0;
 
     if (!ReadDataWords(document, *link, online.station, kModuleListWord, kModuleListWords, words, refused))
         return 0;
@@ -341,6 +351,7 @@ int32_t ReadParametersFromPlc(ProjectDocument& document, OnlineState& online, Tr
     }
     AssignModuleAddresses(document.baseUnit, read.modules);
     progress.SetPosition(3);
+    if (TransferCancelled(document, progress, refused)) return 0;
 
     uint8_t analog[2 * kAnalogBlockWords];
     if (!ReadRegisters(document, *link, online.station, kAnalogBlockRegister, kAnalogBlockWords, analog,

@@ -10,6 +10,7 @@
 #include "link/ProgramCodeImage.h"
 #include "link/ProgramCountWord.h"
 #include "link/ProgramHeaderRecord.h"
+#include "link/ProgramReadTransfer.h"
 #include "link/ReplyAcceptance.h"
 #include "link/TransferExchange.h"
 #include "link/TransferProgress.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int32_t kReadProgramCaption = 61551; // "读程序"
 constexpr uint8_t kDataRead = 0x6B;
-constexpr uint8_t kProgramRead = 0x66;
 constexpr uint16_t kProgramCountAddress = 0xF080;
 constexpr uint32_t kProgramArea = 0x8000;
 // The program area runs to the end of the 64 Ki word address space.
@@ -79,28 +79,18 @@ public:
     }
 
     // The program's words at the read address, in pieces of the family's
-    // block; the read address moves on by the words read.
+    // block; the read address moves on by the words read. Only whole pieces
+    // move the progress bar.
     bool ReadCode(int32_t position, int32_t words) {
         const int32_t block = ProgramReadBlockWords(m_online.ModelFamily());
         const int32_t pieces = words / block;
-        std::vector<uint8_t> reply(2 * size_t(block) + 5);
-        for (int32_t j = 0; j <= pieces; ++j) {
-            const int32_t count = j < pieces ? block : words % block;
-            if (count == 0) break;
-            uint8_t request[kShortFrameLength];
-            const uint16_t length = BuildProgramReadFrame(m_online.station, count, request,
-                                                          uint8_t(m_address >> 8), uint8_t(m_address));
-            std::fill(reply.begin(), reply.end(), 0);
-            if (!TransferExchange(m_doc, m_link, request, length, reply.data(), 2 * uint32_t(count) + 5,
-                                  kProgramRead))
-                return false;
-            std::copy_n(reply.begin() + 3, 2 * size_t(count), m_image.begin() + 2 * Offset());
-            m_address += uint32_t(count);
-            if (j < pieces)
-                m_progress.SetPosition(kProgressPerProgram * position + kHeaderProgress +
-                                       kProgressPerProgram * j / pieces);
-        }
-        return true;
+        return ReadProgramCodePieces(
+            m_doc, m_link, m_online.station, block, m_address, words, ImageAt(Offset()), m_progress, 0,
+            [&](int32_t, int32_t piece, int32_t count) {
+                if (count == block)
+                    m_progress.SetPosition(kProgressPerProgram * position + kHeaderProgress +
+                                           kProgressPerProgram * piece / pieces);
+            });
     }
 
     uint8_t* ImageAt(uint32_t offset) { return m_image.data() + 2 * size_t(offset); }

@@ -70,29 +70,16 @@ public:
 
     // Reads the program's words into the work area from the cursor on.
     bool ReadCode(int32_t position, int32_t words) {
-        const int32_t block = ProgramReadBlockWords(m_online.ModelFamily());
-        std::vector<uint8_t> reply(2 * size_t(block) + 5);
-        int32_t done = 0;
-        while (done < words) {
-            const int32_t count = std::min(block, words - done);
-            uint8_t request[kShortFrameLength];
-            const uint16_t length = BuildProgramReadFrame(m_online.station, count, request,
-                                                          uint8_t(m_address >> 8), uint8_t(m_address));
-            std::fill(reply.begin(), reply.end(), 0);
-            if (!TransferExchange(m_doc, m_link, request, length, reply.data(), 2 * uint32_t(count) + 5,
-                                  kProgramRead))
-                return false;
-            std::copy_n(reply.begin() + 3, 2 * size_t(count), m_work.begin() + 2 * WorkOffset());
-            m_address += count;
-            done += count;
-            m_progress.SetPosition(position * kProgressPerProgram + kHeaderProgress +
-                                   (kProgressPerProgram - kHeaderProgress) * done / words);
-        }
-        return true;
+        return ReadProgramCodePieces(
+            m_doc, m_link, m_online.station, ProgramReadBlockWords(m_online.ModelFamily()), m_address, words,
+            WorkAt(WorkOffset()), m_progress, kReadFailedText, [&](int32_t done, int32_t, int32_t) {
+                m_progress.SetPosition(position * kProgressPerProgram + kHeaderProgress +
+                                       (kProgressPerProgram - kHeaderProgress) * done / words);
+            });
     }
 
     uint8_t* WorkAt(int32_t offset) { return m_work.data() + 2 * size_t(offset); }
-    int32_t WorkOffset() const { return m_address - kProgramArea; }
+    int32_t WorkOffset() const { return int32_t(m_address - kProgramArea); }
 
 private:
     ProjectDocument& m_doc;
@@ -100,8 +87,34 @@ private:
     CPlcLink& m_link;
     TransferProgress& m_progress;
     std::vector<uint8_t> m_work;
-    int32_t m_address = kProgramArea;
+    uint32_t m_address = kProgramArea;
 };
+
+} // namespace
+
+bool ReadProgramCodePieces(ProjectDocument& document, CPlcLink& link, uint8_t station, int32_t block,
+                           uint32_t& address, int32_t words, uint8_t* code, const TransferProgress& progress,
+                           int32_t cancelText, const ProgramPieceRead& pieceRead) {
+    std::vector<uint8_t> reply(2 * size_t(block) + 5);
+    for (int32_t done = 0, piece = 0; done < words; ++piece) {
+        if (TransferCancelled(document, progress, cancelText)) return false;
+        const int32_t count = std::min(block, words - done);
+        uint8_t request[kShortFrameLength];
+        const uint16_t length =
+            BuildProgramReadFrame(station, count, request, uint8_t(address >> 8), uint8_t(address));
+        std::fill(reply.begin(), reply.end(), 0);
+        if (!TransferExchange(document, link, request, length, reply.data(), 2 * uint32_t(count) + 5,
+                              kProgramRead))
+            return false;
+        std::copy_n(reply.begin() + 3, 2 * size_t(count), code + 2 * size_t(done));
+        address += uint32_t(count);
+        done += count;
+        if (pieceRead) pieceRead(done, piece, count);
+    }
+    return true;
+}
+
+namespace {
 
 void RemoveAllPrograms(ProjectDocument& document) {
     while (!document.programs.empty())
@@ -133,6 +146,7 @@ int32_t ReadProgramsFromPlc(ProjectDocument& document, OnlineState& online, Tran
     CPlcLink* link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kReadFailedText);
+    if (TransferCancelled(document, progress, 0)) return 0;
     const int32_t level = ReadPasswordLevel(document, online);
     // A controller that refuses these reads is taken as old (-1); a link
     // failure ends the read. An unreadable level ends it at the gate.
@@ -156,6 +170,7 @@ int32_t ReadProgramsFromPlc(ProjectDocument& document, OnlineState& online, Tran
     }
     progress.Start(count * kProgressPerProgram, kReadProgramCaption);
 
+    if (TransferCancelled(document, progress, kReadFailedText)) return 0;
     if (!OpenMaskedTransfer(document, online, true)) return 0;
     // The programs lie one after another; together they must fit the
     // program capacity and the work area.
@@ -163,6 +178,7 @@ int32_t ReadProgramsFromPlc(ProjectDocument& document, OnlineState& online, Tran
     int32_t activeIndex = 0;
     CBooleanToFBD fbdConverter;
     for (int32_t i = 0; i < count; ++i) {
+        if (TransferCancelled(document, progress, kReadFailedText)) return 0;
         ProgramHeader header;
         if (!reader.ReadHeader(i, header)) return 0;
         const int32_t start = reader.WorkOffset();
@@ -185,6 +201,7 @@ int32_t ReadProgramsFromPlc(ProjectDocument& document, OnlineState& online, Tran
             header, i);
         progress.SetPosition((i + 1) * kProgressPerProgram);
     }
+    if (TransferCancelled(document, progress, kReadFailedText)) return 0;
     if (!CloseMaskedTransfer(document, online, kReadCloseValue)) return 0;
     document.ActivateProgram(activeIndex);
     return 1;

@@ -9,13 +9,26 @@
 // Runs on a worker thread: progress goes out through TransferProgress, the
 // password question through TransferPrompt.
 #include <cstdint>
+#include <functional>
 
 namespace qv {
 
+class CPlcLink;
 class OnlineState;
 class ProjectDocument;
 class TransferProgress;
 class TransferPrompt;
+
+// Reads words of program code from the program area at address into code,
+// in pieces of block words (the last piece takes the rest); address moves
+// on by the words read. After each piece, pieceRead gets the words read so
+// far, the piece's index and its word count. A cancel asked for between two
+// pieces ends the read with cancelText (0: the error text already there).
+// False with the reason in the document's error text.
+using ProgramPieceRead = std::function<void(int32_t done, int32_t piece, int32_t count)>;
+bool ReadProgramCodePieces(ProjectDocument& document, CPlcLink& link, uint8_t station, int32_t block,
+                           uint32_t& address, int32_t words, uint8_t* code, const TransferProgress& progress,
+                           int32_t cancelText, const ProgramPieceRead& pieceRead);
 
 // 1 on success; 0 with the reason in the document's error text (61538 for a
 // reply the controller refused). A failure leaves the programs read so far.

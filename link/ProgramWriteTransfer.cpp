@@ -140,6 +140,7 @@ int32_t Write(ProjectDocument& document, OnlineState& online, const ProgramWrite
               TransferPrompt& prompt, TransferProgress& progress) {
     CPlcLink* link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
+    if (TransferCancelled(document, progress, kWriteFailedText)) return 0;
     if (!PassPasswordGate(document, online, prompt, kWriteCancelledText)) return 0;
     const int32_t family = online.ModelFamily();
     // A controller that refuses these reads is taken as old (-1); a link
@@ -192,6 +193,7 @@ int32_t Write(ProjectDocument& document, OnlineState& online, const ProgramWrite
         progress.SetPosition(1);
     }
     for (int32_t i = 0; i < programCount; ++i) {
+        if (TransferCancelled(document, progress, kWriteFailedText)) return 0;
         if (!writer.WriteData(ProgramHeaderAddress(i), plan.records[size_t(i)].data(), kProgramHeaderWords))
             return 0;
         progress.SetPosition(i + 2);
@@ -199,11 +201,13 @@ int32_t Write(ProjectDocument& document, OnlineState& online, const ProgramWrite
 
     const int32_t blockWords = ProgramWriteBlockWords(family);
     const int32_t blocks = (plan.codeWords + blockWords - 1) / blockWords;
+    if (TransferCancelled(document, progress, kWriteFailedText)) return 0;
     if (OldFamily(family) && !OpenMaskedTransfer(document, online, false)) return 0;
     MaskCodeWords(plan.image.data(), plan.codeWords, document.transferMask);
 
     progress.Start(blocks + (OldFamily(family) ? 6 : 1), kWriteProgramCaption);
     for (int32_t k = 0; k < blocks; ++k) {
+        if (TransferCancelled(document, progress, kWriteFailedText)) return 0;
         const int32_t words = std::min(blockWords, plan.codeWords - k * blockWords);
         if (!writer.WriteBlock(k, blockWords, plan.image.data() + 2 * size_t(k * blockWords), words))
             return 0;
@@ -217,6 +221,7 @@ int32_t Write(ProjectDocument& document, OnlineState& online, const ProgramWrite
     count.readAllowed = options.projectPassword.readAllowed;
     count.identificationState = options.identificationState;
     const uint16_t countWord = EncodeProgramCount(count);
+    if (TransferCancelled(document, progress, kWriteFailedText)) return 0;
 
     if (!OldFamily(family)) {
         if (!writer.WriteProgramCount(countWord)) return 0;

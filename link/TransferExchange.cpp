@@ -4,6 +4,7 @@
 #include "document/ProjectDocument.h"
 #include "link/LinkResultMessages.h"
 #include "link/ReplyAcceptance.h"
+#include "link/TransferProgress.h"
 
 namespace qv {
 
@@ -38,6 +39,12 @@ bool TransferExchange(ProjectDocument& document, CPlcLink& link, const uint8_t* 
         if (refusedText != 0) SetTransferError(document, refusedText);
         return false;
     }
+    return true;
+}
+
+bool TransferCancelled(ProjectDocument& document, const TransferProgress& progress, int32_t failureText) {
+    if (!progress.CancelRequested()) return false;
+    if (failureText != 0) SetTransferError(document, failureText);
     return true;
 }
 

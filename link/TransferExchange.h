@@ -11,6 +11,7 @@
 namespace qv {
 
 class ProjectDocument;
+class TransferProgress;
 
 // The document's error text: the failure of the last transfer, which the
 // calling command shows.
@@ -28,5 +29,11 @@ CPlcLink* ConnectedLinkOrError(ProjectDocument& document, OnlineState& online);
 bool TransferExchange(ProjectDocument& document, CPlcLink& link, const uint8_t* request,
                       uint32_t requestLength, uint8_t* reply, uint32_t replyLength, uint8_t function,
                       int32_t refusedText = 0);
+
+// Looked at between two frames of a transfer: true when the user asked to
+// cancel it. The error text becomes failureText, the text the step shows
+// when its frame fails (0: the text already there), and the caller stops
+// before its next frame.
+bool TransferCancelled(ProjectDocument& document, const TransferProgress& progress, int32_t failureText);
 
 } // namespace qv

@@ -3,8 +3,14 @@
 // string-table number), and the status pane texts it sets. A transfer runs
 // on a worker thread, so each change is posted to the UI thread through
 // UiServices and never touches a window from the worker.
+//
+// It also carries the user's request to cancel: the UI thread sets it (the
+// progress window's Cancel button), the transfer looks at it between two
+// frames and stops there with the failure text of the step it is in.
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace qv {
@@ -36,10 +42,17 @@ public:
     void SetPosition(int32_t position);
     void SetStatusPane(int32_t pane, std::string text);
 
+    // Any thread. Copies of this progress share one request.
+    void RequestCancel() { m_cancel->store(true); }
+    bool CancelRequested() const { return m_cancel->load(); }
+    // The request, for a window that outlives neither the transfer nor it.
+    std::shared_ptr<std::atomic<bool>> CancelRequest() const { return m_cancel; }
+
 private:
     void Post(ProgressUpdate update) const;
 
     Sink m_sink;
+    std::shared_ptr<std::atomic<bool>> m_cancel = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace qv

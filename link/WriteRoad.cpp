@@ -240,6 +240,8 @@ private:
     bool WriteProjectPassword() {
         const ProjectPassword& password = m_request.projectPassword;
         if (!OldFamily(m_request.modelFamily) || password.state == LockState::None) return true;
+        // A cancel after the last transfer frame still stops before this one.
+        if (m_progress.CancelRequested()) return Fail(kPasswordFailedText);
         uint8_t request[kPasswordFrameLength];
         const uint16_t length =
             MakePasswordFrame(m_online.station, password.password, uint16_t(password.level), request);

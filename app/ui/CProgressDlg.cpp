@@ -2,7 +2,7 @@
 
 namespace qv {
 
-CProgressDlg::CProgressDlg(QWidget* parent) : ProgressWindow(parent, false) {
+CProgressDlg::CProgressDlg(QWidget* parent) : ProgressWindow(parent, true, true) {
     setWindowTitle(QStringLiteral("进度"));
 }
 

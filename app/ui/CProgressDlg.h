@@ -1,5 +1,6 @@
 #pragma once
-// The progress window of the transfers with the controller.
+// The progress window of the transfers with the controller. Its Cancel
+// button shows while a transfer that can stop between frames runs.
 #include "app/ui/ProgressWindow.h"
 
 namespace qv {

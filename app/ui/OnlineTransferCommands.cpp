@@ -151,15 +151,19 @@ struct RoadRun {
 
 // The progress window sits in the lower part of the frame, a third in from
 // its left edge, while a command runs.
-void PlaceProgressDialog(CMainFrame& window) {
+void PlaceProgressDialog(CMainFrame& window, const TransferProgress& progress) {
     CProgressDlg* dialog = window.ProgressDialog();
     if (!dialog) return;
+    dialog->SetCancelRequest(progress.CancelRequest());
     const QRect frame = window.frameGeometry();
     dialog->move(frame.left() + frame.width() / 3, frame.bottom() - frame.height() / 5);
 }
 
 void HideProgressDialog(CMainFrame& window) {
-    if (CProgressDlg* dialog = window.ProgressDialog()) dialog->hide();
+    if (CProgressDlg* dialog = window.ProgressDialog()) {
+        dialog->SetCancelRequest(nullptr);
+        dialog->hide();
+    }
 }
 
 std::vector<std::string> ProgramNames(const ProjectDocument* doc) {
@@ -186,9 +190,9 @@ void OnRead(OnlineCommands& commands) {
     request.modelCode = frame.GetModelCode();
     request.modelFamily = frame.Online().ModelFamily();
     request.selection = state.read;
-    PlaceProgressDialog(commands.Window());
     auto run =
         std::make_shared<RoadRun>(commands, ProgramNames(request.document), frame.Records().valueTables);
+    PlaceProgressDialog(commands.Window(), run->progress);
     OnlineState& online = frame.Online();
     commands.Runner().Start<ReadRoadOutcome>(
         [request, run, &online] {
@@ -216,9 +220,9 @@ void OnWrite(OnlineCommands& commands) {
     request.controllerPasswordLevel = state.plcPassword.level;
     request.selection = state.write;
     request.stations.singleStation = frame.Online().station.load();
-    PlaceProgressDialog(commands.Window());
     auto run =
         std::make_shared<RoadRun>(commands, ProgramNames(request.document), frame.Records().valueTables);
+    PlaceProgressDialog(commands.Window(), run->progress);
     OnlineState& online = frame.Online();
     commands.Runner().Start<WriteRoadOutcome>(
         [request, run, &online] {

@@ -12,7 +12,8 @@
 
 namespace qv {
 
-ProgressWindow::ProgressWindow(QWidget* parent, bool cancelButton) : QtDialog(parent) {
+ProgressWindow::ProgressWindow(QWidget* parent, bool cancelButton, bool cancelOnRequest)
+    : QtDialog(parent), m_cancelOnRequest(cancelOnRequest) {
     auto* layout = new QVBoxLayout(this);
     auto* text = MakeControl<QLabel>(this, kTextId);
     text->setMinimumWidth(320);
@@ -24,9 +25,29 @@ ProgressWindow::ProgressWindow(QWidget* parent, bool cancelButton) : QtDialog(pa
     if (cancelButton) {
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
-        buttons->addWidget(MakeControl<QPushButton>(this, kIdCancel, QStringLiteral("取消")));
+        m_cancel = MakeControl<QPushButton>(this, kIdCancel, QStringLiteral("取消"));
+        buttons->addWidget(m_cancel);
         layout->addLayout(buttons);
+        m_cancel->setVisible(!m_cancelOnRequest);
     }
+}
+
+void ProgressWindow::SetCancelRequest(std::shared_ptr<std::atomic<bool>> request) {
+    m_cancelRequest = std::move(request);
+    if (!m_cancel) return;
+    m_cancel->setEnabled(true);
+    if (m_cancelOnRequest) m_cancel->setVisible(m_cancelRequest != nullptr);
+}
+
+void ProgressWindow::OnCancel() {
+    if (!m_cancelRequest) {
+        QtDialog::OnCancel();
+        return;
+    }
+    // The transfer stops at its next frame and the command hides the
+    // window; the button has done its part.
+    m_cancelRequest->store(true);
+    if (m_cancel) m_cancel->setEnabled(false);
 }
 
 void ProgressWindow::DoDataExchange(DataExchange& dx) {

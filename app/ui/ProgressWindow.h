@@ -5,9 +5,12 @@
 #include "link/TransferProgress.h"
 #include "platform/qt/QtDialog.h"
 
+#include <atomic>
+#include <memory>
 #include <string>
 
 class QProgressBar;
+class QPushButton;
 
 namespace qv {
 
@@ -26,13 +29,26 @@ public:
     // (a string number); the status pane text is the frame's.
     void Apply(const ProgressUpdate& update);
 
+    // The cancel request of the transfer the window follows: Cancel (and
+    // Escape) set it and the window stays up until the transfer ends. Null
+    // when no transfer can be cancelled.
+    void SetCancelRequest(std::shared_ptr<std::atomic<bool>> request);
+    QPushButton* CancelButton() const { return m_cancel; }
+
 protected:
-    // cancelButton: the window has a Cancel button.
-    ProgressWindow(QWidget* parent, bool cancelButton);
+    // cancelButton: the window has a Cancel button. cancelOnRequest: the
+    // button shows only while a cancel request is set.
+    ProgressWindow(QWidget* parent, bool cancelButton, bool cancelOnRequest = false);
     void DoDataExchange(DataExchange& dx) override;
+    void OnCancel() override;
 
     std::string m_strText;
     QProgressBar* m_progress = nullptr;
+
+private:
+    QPushButton* m_cancel = nullptr;
+    bool m_cancelOnRequest = false;
+    std::shared_ptr<std::atomic<bool>> m_cancelRequest;
 };
 
 } // namespace qv

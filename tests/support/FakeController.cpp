@@ -41,6 +41,7 @@ struct FakeController::Impl {
     std::map<uint8_t, uint32_t> delays;
     uint32_t cartridgeDelay = 0;
     std::function<bool()> hears;
+    std::function<void(const Frame&)> onArrival;
     std::map<size_t, Fault> frameFaults;
     std::map<std::pair<uint8_t, size_t>, Fault> functionFaults;
     std::map<uint8_t, size_t> seen; // frames received per function
@@ -225,6 +226,7 @@ void FakeController::Impl::Run() {
             std::lock_guard lock(mutex);
             frameAt = frames.size();
             frames.push_back(f);
+            if (onArrival) onArrival(f);
             const size_t occurrence = seen[f.Function()]++;
             if (auto it = frameFaults.find(index); it != frameFaults.end()) fault = it->second;
             if (auto it = functionFaults.find({f.Function(), occurrence}); it != functionFaults.end())
@@ -307,6 +309,11 @@ void FakeController::DelayReplies(uint8_t function, uint32_t ms) {
 void FakeController::DelayCartridgeCompletion(uint32_t ms) {
     std::lock_guard lock(m->mutex);
     m->cartridgeDelay = ms;
+}
+
+void FakeController::SetArrival(std::function<void(const Frame&)> arrived) {
+    std::lock_guard lock(m->mutex);
+    m->onArrival = std::move(arrived);
 }
 
 void FakeController::SetHearing(std::function<bool()> hears) {

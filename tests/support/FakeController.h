@@ -105,6 +105,9 @@ public:
     // does not understand the line (a port at another format) and answers
     // nothing; the frame is still recorded. Empty (the default): it hears all.
     void SetHearing(std::function<bool()> hears);
+    // Called with each frame as it arrives, before it is answered (from the
+    // fake's thread, with the fake locked: it must not call the fake).
+    void SetArrival(std::function<void(const Frame&)> arrived);
 
     // The controller password ("PS" with level 4 unlocks when it matches) and
     // its level (data word 0xF0EA); "" and 0: none.

@@ -72,8 +72,38 @@ TEST(ProgressDlg, TakesTheTransfersProgress) {
     EXPECT_EQ(progress.Text(), ResourceString(61550));
     EXPECT_EQ(FindControl<QLabel>(progress, ProgressWindow::kTextId)->text(),
               ToQString(ResourceString(61550)));
-    EXPECT_EQ(FindControl<QPushButton>(progress, kIdCancel), nullptr);
+    // No transfer to cancel: no Cancel button.
+    EXPECT_TRUE(FindControl<QPushButton>(progress, kIdCancel)->isHidden());
     EXPECT_FALSE(test::SaveScreenshot(progress, QStringLiteral("progress_window")).isEmpty());
+}
+
+TEST(ProgressDlg, CancelAsksTheTransferToStop) {
+    QWidget frame;
+    CProgressDlg progress(&frame);
+    TransferProgress transfer;
+    progress.SetCancelRequest(transfer.CancelRequest());
+    ASSERT_TRUE(test::ShowActive(progress));
+    progress.Apply(ProgressUpdate{5, 2, 61547, -1, {}});
+    auto* cancel = FindControl<QPushButton>(progress, kIdCancel);
+    ASSERT_TRUE(cancel->isVisible());
+    EXPECT_FALSE(test::SaveScreenshot(progress, QStringLiteral("progress_window_cancel")).isEmpty());
+
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_TRUE(transfer.CancelRequested());
+    // The window stays until the command ends the transfer.
+    EXPECT_TRUE(progress.isVisible());
+    EXPECT_FALSE(cancel->isEnabled());
+
+    // Escape does the same for the next transfer.
+    TransferProgress next;
+    progress.SetCancelRequest(next.CancelRequest());
+    EXPECT_TRUE(cancel->isEnabled());
+    QTest::keyClick(&progress, Qt::Key_Escape);
+    EXPECT_TRUE(next.CancelRequested());
+    EXPECT_TRUE(progress.isVisible());
+
+    progress.SetCancelRequest(nullptr);
+    EXPECT_TRUE(cancel->isHidden());
 }
 
 TEST(CancelProgressDlg, CancelAndEscapeOnlyHideTheWindow) {

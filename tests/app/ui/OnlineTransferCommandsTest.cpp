@@ -5,6 +5,7 @@
 // loop keeps running.
 #include "MainWindowFixture.h"
 #include "app/ui/CMainFrame.h"
+#include "app/ui/CProgressDlg.h"
 #include "app/ui/OnlineCommands.h"
 #include "compile/InstallCompileHooks.h"
 #include "core/services/ResourceStrings.h"
@@ -144,6 +145,45 @@ TEST_F(OnlineTransferCommandsTest, WriteThenReadCarriesTheProjectThroughTheContr
     }
     EXPECT_FALSE(window.Frame().Online().inStep.load());
     EXPECT_TRUE(window.Frame().IsModified());
+}
+
+// Cancel in the progress window while a program block is on the line: the
+// write stops before its next frame with the program write's failure text,
+// and no success is shown.
+TEST_F(OnlineTransferCommandsTest, CancelInTheProgressWindowStopsTheWrite) {
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    ProjectDocument* doc = window.Frame().GetProjectDoc();
+    ASSERT_NE(doc, nullptr);
+    AddTestProgram(*doc, ProgramKind::IL, "fill", {"LD X000", "OUT Y000"});
+    window.Frame().BuildProjectTree();
+    Connect();
+    // The block's answer takes a while (within the link's time-out), so
+    // that the user can press Cancel while it is on the line.
+    fake->DelayReplies(0x65, 300);
+    CProgressDlg* progress = window.ProgressDialog();
+    ASSERT_NE(progress, nullptr);
+    bool cancelled = false;
+    QTimer canceller;
+    canceller.setInterval(10);
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+        if (cancelled || !progress->isVisible() || !progress->CancelButton()->isVisible()) return;
+        for (const FakeController::Frame& frame : fake->Frames())
+            if (frame.Function() == 0x65) {
+                cancelled = true;
+                QTest::mouseClick(progress->CancelButton(), Qt::LeftButton);
+                return;
+            }
+    });
+    canceller.start();
+    RunAndConfirm(kWrite, QStringLiteral("169"));
+    ASSERT_TRUE(cancelled);
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back(), ResourceString(61536));
+    for (const std::string& text : ui.shown)
+        EXPECT_NE(text, ResourceString(kWriteSucceededText));
+    EXPECT_EQ(fake->Frames().back().Function(), 0x65) << "a frame went out after the cancel";
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_TRUE(progress->CancelButton()->isHidden());
 }
 
 TEST_F(OnlineTransferCommandsTest, CommandsWaitWhileMonitoringOrSimulating) {
