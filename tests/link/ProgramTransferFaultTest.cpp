@@ -80,7 +80,12 @@ bool Prepare(ProgramTransferRig& t, const Scenario& s, size_t& firstFrame) {
     MakeProject(t);
     firstFrame = s.firstFrame;
     if (s.direction == Direction::Read) {
-        if (t.Write() != 1) return false;
+        // The preparing write gets a time-out that a loaded machine cannot
+        // miss; the transfer under test gets the rig's short one.
+        t.rig.Link().SetupReadTimer(0, 2000);
+        const int32_t written = t.Write();
+        t.rig.Link().SetupReadTimer(0, int32_t(t.setup.timeoutMs));
+        if (written != 1) return false;
         firstFrame = t.rig.Fake().Frames().size();
     }
     return true;

@@ -21,7 +21,8 @@ namespace {
 using Fault = FakeController::Fault;
 using Clock = std::chrono::steady_clock;
 
-constexpr uint32_t kTimeoutMs = 100;
+constexpr uint32_t kTimeoutMs = 200;
+constexpr uint32_t kPrepareTimeoutMs = 2000;
 // The longest a command may take once a frame failed: one reply time-out
 // and the line time of one chunked exchange, well within this.
 constexpr auto kBound = std::chrono::milliseconds(1500);
@@ -94,7 +95,9 @@ struct RoadRun {
     // The controller runs, holds an identification code, and for a read
     // holds the project.
     bool Prepare(const Scenario& s) {
-        if (!t.Connect(Transport::Pty, s.ascii, s.modelCode, 25, 2500, kTimeoutMs)) return false;
+        // The preparation is no part of what is measured: it gets a time-out
+        // that a loaded machine cannot miss; the command gets the short one.
+        if (!t.Connect(Transport::Pty, s.ascii, s.modelCode, 25, 2500, kPrepareTimeoutMs)) return false;
         t.Fake().SetIdentification(1, {0x12, 0x34, 0x56, 0x78});
         doc = t.NewProject();
         MakeProject(*doc);
@@ -109,6 +112,7 @@ struct RoadRun {
         BuildSystemCommand(1, 'R', 'U', request);
         uint8_t reply[8] = {};
         if (t.rig.Link().CommandSend(request, sizeof request, reply, sizeof reply) != eErrNone) return false;
+        t.rig.Link().SetupReadTimer(0, int32_t(kTimeoutMs));
         first = t.Fake().Frames().size();
         return true;
     }
