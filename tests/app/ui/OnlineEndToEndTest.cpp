@@ -256,8 +256,11 @@ protected:
     // What the message boxes showed, readable in a failure.
     std::string ShownTexts() const {
         std::string all;
-        for (const std::string& text : ui.shown)
-            all += "[" + ToQString(text).toStdString() + "] ";
+        for (const std::string& text : ui.shown) {
+            all += '[';
+            all += ToQString(text).toStdString();
+            all += "] ";
+        }
         return all;
     }
     bool Shown(int32_t textId) const {
@@ -274,8 +277,8 @@ protected:
                              auto& dialog = static_cast<CConnectDlg&>(w);
                              if (dialog.WorkerRunning()) return false; // the module search
                              auto* ports = FindControl<QComboBox>(dialog, CConnectDlg::kIdPortList);
-                             const QString wanted = tcp ? QString::fromLatin1(kTcpIpEntry)
-                                                        : ToQString(peer.Pty()->SlavePath());
+                             const QString wanted =
+                                 tcp ? QString::fromLatin1(kTcpIpEntry) : ToQString(peer.Pty()->SlavePath());
                              const int index = ports->findText(wanted, Qt::MatchStartsWith);
                              EXPECT_GE(index, 0) << wanted.toStdString();
                              if (ports->currentIndex() != index) {
@@ -286,8 +289,8 @@ protected:
                              // opened outside this step, so that the steps
                              // go on answering inside it.
                              if (tcp)
-                                 QTimer::singleShot(0, &dialog,
-                                                    [&dialog] { Click(dialog, CConnectDlg::kIdModuleAddress); });
+                                 QTimer::singleShot(
+                                     0, &dialog, [&dialog] { Click(dialog, CConnectDlg::kIdModuleAddress); });
                              return true;
                          },
                          "connect dialog: the port"});
@@ -432,6 +435,8 @@ TEST_P(OnlineEndToEnd, AWholeSessionThroughTheMainWindow) {
     EXPECT_FALSE(Online().IsConnected());
 
     // The controller holds the project's compiled code.
+    const std::vector<std::string> compiled = StepTexts(Ladder()->m_steps);
+    EXPECT_NE(std::find(compiled.begin(), compiled.end(), "LD X005"), compiled.end());
     const std::vector<uint16_t> code = ProjectCodeWords(*Doc());
     ASSERT_FALSE(code.empty());
     EXPECT_EQ(fake->Words(Area::Program, 0x8000, code.size()), code);
@@ -442,7 +447,9 @@ TEST_P(OnlineEndToEnd, AWholeSessionThroughTheMainWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, OnlineEndToEnd, ::testing::Values(Transport::Pty, Transport::Tcp),
-                         [](const auto& info) { return std::string(info.param == Transport::Pty ? "Pty" : "Tcp"); });
+                         [](const auto& info) {
+                             return std::string(info.param == Transport::Pty ? "Pty" : "Tcp");
+                         });
 
 } // namespace
 } // namespace qv::test
