@@ -5,6 +5,7 @@
 // (OnlineCommandFeatures.h) and runs its exchanges with the controller
 // through Runner(), so that one exchange runs at a time and no window waits
 // on the line: results come back to the UI thread as posted values.
+#include "link/NetModuleSearch.h"
 #include "link/RoadRunner.h"
 #include "platform/SerialPorts.h"
 
@@ -47,6 +48,10 @@ public:
     // a source of its own.
     std::vector<SerialPortInfo> Ports() const { return m_ports ? m_ports() : PresentSerialPorts(); }
     void SetPortSource(std::function<std::vector<SerialPortInfo>()> source) { m_ports = std::move(source); }
+    // Where the connect dialog's network module search sends its queries
+    // (the local network's broadcast unless a test set its own).
+    const ModuleSearchTargets& ModuleTargets() const { return m_moduleTargets; }
+    void SetModuleTargets(const ModuleSearchTargets& targets) { m_moduleTargets = targets; }
     // What the transfer and password commands keep between commands.
     OnlineTransferState& TransferState() { return *m_transferState; }
 
@@ -56,6 +61,7 @@ private:
     std::unique_ptr<OnlineTransferState> m_transferState;
     RoadRunner m_runner;
     std::function<std::vector<SerialPortInfo>()> m_ports;
+    ModuleSearchTargets m_moduleTargets;
 };
 
 } // namespace qv

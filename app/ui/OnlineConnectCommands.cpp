@@ -76,6 +76,8 @@ void RegisterConnectCommands(OnlineCommands& commands, CommandMap& map) {
             modem.exec();
         };
         services.programDir = frame.ProgramDir();
+        services.ports = [&commands] { return commands.Ports(); };
+        services.moduleTargets = commands.ModuleTargets();
         CConnectDlg dialog(online, Pz(), *facts, std::move(services), commands.DialogParent());
         dialog.asciiCheck = online.AsciiMode() ? 1 : 0;
         dialog.exec();

@@ -270,7 +270,8 @@ std::string CConnectDlg::ModuleText(const NetModuleRecord& module) const {
 }
 
 void CConnectDlg::FillPortList() {
-    m_entries = PortEntries(PresentSerialPorts(m_services.sysfsTtyRoot));
+    m_entries =
+        PortEntries(m_services.ports ? m_services.ports() : PresentSerialPorts(m_services.sysfsTtyRoot));
     auto* ports = FindControl<QComboBox>(*this, kIdPortList);
     ports->clear();
     for (const std::string& entry : m_entries)

@@ -45,6 +45,8 @@ struct ConnectDialogServices {
     std::function<void(uint32_t ms)> pause;
     std::string programDir;                   // comfile.ini lives here
     std::string sysfsTtyRoot = kSysfsTtyRoot; // the serial ports
+    // The serial ports present now; when empty, those under sysfsTtyRoot.
+    std::function<std::vector<SerialPortInfo>()> ports;
     ModuleSearchTargets moduleTargets;
     uint32_t replyTimeoutMs = kConnectTimeoutMs;
 };

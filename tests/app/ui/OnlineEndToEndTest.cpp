@@ -1,0 +1,455 @@
+// A whole online session through the real main window against the fake
+// controller, once over a pseudo-terminal and once over loopback TCP: the
+// connect dialog reaches the controller, Run and Stop switch it, the clock
+// dialog sets its clock, the project with a ladder program is written and
+// compares equal, synchronous update carries a changed rung to the
+// controller when it is compiled, the memory map lands in the data folder,
+// and the connect dialog disconnects. Every dialog is answered as a user
+// would, by its controls, while the window's event loop goes on; every
+// exchange runs on the online worker.
+#include "app/MainFrame.h"
+#include "app/ui/CInstrTableDlg.h"
+#include "app/ui/CMainFrame.h"
+#include "app/ui/OnlineCommands.h"
+#include "compile/InstallCompileHooks.h"
+#include "core/ladder/CLadderCell.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/ladder/CLadderRow.h"
+#include "core/services/ResourceStrings.h"
+#include "document/ProjectDocument.h"
+#include "document/ui/CProgramCompareDlg.h"
+#include "link/ConnectSettings.h"
+#include "link/SyncUpdateSupport.h"
+#include "link/UpdateFrameSender.h"
+#include "link/WriteRoad.h"
+#include "link/ui/CConnectDlg.h"
+#include "link/ui/CModuleAddressDlg.h"
+#include "link/ui/CRtcDlg.h"
+#include "platform/UiThreadCall.h"
+#include "platform/qt/QtCommandActions.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtText.h"
+#include "support/FakeController.h"
+#include "support/FakeModuleResponder.h"
+#include "support/GbkText.h"
+#include "support/ResourceLibrary.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TempDir.h"
+#include "support/TestTransport.h"
+#include "support/ui/Screenshot.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace qv::test {
+namespace {
+
+using Area = FakeController::Area;
+
+enum : uint32_t {
+    kConnect = 32763,
+    kRun = 32762,
+    kStop = 32761,
+    kClock = 32756,
+    kWrite = 32807,
+    kCompare = 32990,
+    kSyncUpdate = 32905,
+    kCompile = 32744,
+    kMemoryMap = 33006,
+};
+
+constexpr int kDeadlineMs = 30000;
+
+const std::vector<std::string> kRungs = {"LD X000", "OUT Y000", "LD X001", "OUT Y001", "LD X002", "OUT Y002"};
+
+// Message boxes answered from the script; work for the UI thread waits in
+// the window's event loop, as in the program.
+class QueuedUi : public ScriptedUiServices {
+public:
+    void PostToUiThread(std::function<void()> fn) override {
+        QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
+    }
+};
+
+class LadderFrame : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    bool RunNewProjectDialog(NewProjectChoice& choice) override {
+        choice = {"KVX03-20MR", 1}; // a ladder main program
+        return true;
+    }
+};
+
+// What a user does in one modal window: act runs each time the window is
+// the active modal one until it returns true.
+struct UserStep {
+    std::function<bool(QWidget&)> matches;
+    std::function<bool(QWidget&)> act;
+    const char* what;
+};
+
+template <typename T> std::function<bool(QWidget&)> Is() {
+    return [](QWidget& w) { return dynamic_cast<T*>(&w) != nullptr; };
+}
+
+void Click(QWidget& dialog, int id) {
+    QAbstractButton* button = FindControl<QAbstractButton>(dialog, id);
+    ASSERT_NE(button, nullptr) << id;
+    ASSERT_TRUE(button->isEnabled()) << id;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void Retype(QWidget& dialog, int id, const QString& text) {
+    QLineEdit* edit = FindControl<QLineEdit>(dialog, id);
+    ASSERT_NE(edit, nullptr) << id;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+class OnlineEndToEnd : public ::testing::TestWithParam<Transport> {
+protected:
+    void SetUp() override {
+        UseResourceLibrary();
+        InstallCompileHooks();
+        MarkUiThread();
+        window.resize(1100, 750);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+        QApplication::processEvents();
+        ASSERT_NE(Doc(), nullptr);
+        ASSERT_NE(Ladder(), nullptr);
+        FillLadder();
+        // The project lets the controller give its programs back (the
+        // compare reads them).
+        window.Frame().Records().projectPassword.readAllowed = 1;
+
+        ASSERT_TRUE(peer.Open(GetParam()));
+        fake = std::make_unique<FakeController>(peer.Channel());
+        fake->SetFamily(window.Frame().Online().ModelFamily());
+        fake->SetModelCode(uint16_t(window.Frame().GetModelCode()));
+        fake->SetVersion(25);
+        fake->Start();
+        if (PtyPair* pty = peer.Pty()) {
+            // The pseudo-terminal stands in for the one serial port present.
+            const std::string device = pty->SlavePath();
+            window.Online().SetPortSource([device] {
+                return std::vector<SerialPortInfo>{{"pty", device, "Test line (" + device + ")", 0, 0}};
+            });
+        } else {
+            // No serial port; the module search asks 127.0.0.1 only, where
+            // no module answers.
+            window.Online().SetPortSource([] { return std::vector<SerialPortInfo>{}; });
+            ModuleSearchTargets targets;
+            targets.broadcast = "127.0.0.1";
+            targets.lantronixPort = FakeModuleResponder::FreePort();
+            targets.asixPort = FakeModuleResponder::FreePort();
+            targets.wifiPort = FakeModuleResponder::FreePort();
+            targets.lantronixLocalPort = FakeModuleResponder::FreePort();
+            targets.asixLocalPort = FakeModuleResponder::FreePort();
+            targets.wifiLocalPort = FakeModuleResponder::FreePort();
+            targets.receiveTimeoutMs = 100;
+            targets.asixPauseMs = 0;
+            window.Online().SetModuleTargets(targets);
+        }
+    }
+    void TearDown() override {
+        window.Online().Runner().Wait();
+        QApplication::processEvents();
+        if (fake) fake->Stop();
+        window.Frame().Online().DropLink();
+    }
+
+    ProjectDocument* Doc() { return window.Frame().GetProjectDoc(); }
+    CLadderProgram* Ladder() { return Doc()->GetActiveLadderProgram(); }
+    OnlineState& Online() { return window.Frame().Online(); }
+
+    // The rungs, as the IL-to-ladder conversion builds them.
+    void FillLadder() {
+        std::vector<TextEntry> steps = StatementSteps(kRungs);
+        CBooleanToLadder& builder = Doc()->GetLadderBuilder();
+        builder.statements = &steps;
+        builder.program = Ladder();
+        ASSERT_EQ(builder.Convert(), 1);
+        builder.statements = nullptr;
+        builder.program = nullptr;
+        if (EditorView* view = window.ActiveView()) view->Refresh();
+    }
+
+    // Runs the command; the steps answer its modal windows in order. Waits
+    // (bounded) until every step has run and the worker has ended.
+    void Run(uint32_t id, std::vector<UserStep> steps = {}) {
+        SCOPED_TRACE(testing::Message() << "command " << id);
+        window.Actions().UpdateAll();
+        ASSERT_TRUE(window.Router().Query(id).enabled) << id;
+        std::deque<UserStep> pending(steps.begin(), steps.end());
+        const QDeadlineTimer deadline(kDeadlineMs);
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible()) return;
+            if (deadline.hasExpired()) {
+                // A window nobody expected, or one that never finished:
+                // close it so that the test ends.
+                ADD_FAILURE() << "left open: " << modal->objectName().toStdString();
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+                return;
+            }
+            if (pending.empty() || !pending.front().matches(*modal)) return;
+            if (pending.front().act(*modal)) pending.pop_front();
+        });
+        driver.start();
+        ASSERT_TRUE(window.RunCommand(id));
+        while ((!pending.empty() || window.Online().Busy()) && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        driver.stop();
+        EXPECT_FALSE(window.Online().Busy()) << "the worker did not end";
+        for (const UserStep& step : pending)
+            ADD_FAILURE() << "not reached: " << step.what;
+    }
+
+    // The contact X001 becomes X005; its network's rows are recorded as
+    // edited and its compiled record dropped, as the ladder editor does.
+    void ChangeRung() {
+        CLadderProgram& ladder = *Ladder();
+        for (int32_t r = 0; r < int32_t(ladder.rows.size()); ++r) {
+            const CLadderRow* row = ladder.GetRow(r);
+            for (int32_t c = 0; row && c < row->CellCount(); ++c) {
+                CLadderCell* cell = row->GetCellAt(c);
+                if (!cell || cell->text != "X001") continue;
+                cell->text = "X005";
+                auto& compiled = ladder.compiledNetworks;
+                for (auto it = compiled.begin(); it != compiled.end(); ++it) {
+                    if (it->firstRow > r || r > it->lastRow) continue;
+                    ladder.networkRanges = {{it->firstRow, it->lastRow}};
+                    compiled.erase(it);
+                    break;
+                }
+                ASSERT_FALSE(ladder.networkRanges.empty());
+                window.Frame().MarkProjectModified();
+                if (EditorView* view = window.ActiveView()) view->Refresh();
+                return;
+            }
+        }
+        FAIL() << "no contact X001";
+    }
+
+    // What the message boxes showed, readable in a failure.
+    std::string ShownTexts() const {
+        std::string all;
+        for (const std::string& text : ui.shown) {
+            all += '[';
+            all += ToQString(text).toStdString();
+            all += "] ";
+        }
+        return all;
+    }
+    bool Shown(int32_t textId) const {
+        return std::count(ui.shown.begin(), ui.shown.end(), ResourceString(textId)) > 0;
+    }
+
+    // The connect dialog: the pseudo-terminal's entry, or TCPIP with the
+    // server's address typed into the module address dialog; then OK.
+    std::vector<UserStep> ConnectSteps() {
+        std::vector<UserStep> steps;
+        const bool tcp = GetParam() == Transport::Tcp;
+        steps.push_back({Is<CConnectDlg>(),
+                         [this, tcp](QWidget& w) {
+                             auto& dialog = static_cast<CConnectDlg&>(w);
+                             if (dialog.WorkerRunning()) return false; // the module search
+                             auto* ports = FindControl<QComboBox>(dialog, CConnectDlg::kIdPortList);
+                             const QString wanted =
+                                 tcp ? QString::fromLatin1(kTcpIpEntry) : ToQString(peer.Pty()->SlavePath());
+                             const int index = ports->findText(wanted, Qt::MatchStartsWith);
+                             EXPECT_GE(index, 0) << wanted.toStdString();
+                             if (ports->currentIndex() != index) {
+                                 ports->setCurrentIndex(index);
+                                 return false; // a chosen TCPIP entry searches again
+                             }
+                             // The address dialog runs its own loop: it is
+                             // opened outside this step, so that the steps
+                             // go on answering inside it.
+                             if (tcp)
+                                 QTimer::singleShot(
+                                     0, &dialog, [&dialog] { Click(dialog, CConnectDlg::kIdModuleAddress); });
+                             return true;
+                         },
+                         "connect dialog: the port"});
+        if (tcp)
+            steps.push_back({Is<CModuleAddressDlg>(),
+                             [this](QWidget& dialog) {
+                                 Retype(dialog, CModuleAddressDlg::kIdAddress,
+                                        ToQString(peer.Server()->AddressText()));
+                                 Click(dialog, kIdOk);
+                                 return true;
+                             },
+                             "module address dialog"});
+        steps.push_back({Is<CConnectDlg>(),
+                         [](QWidget& w) {
+                             auto& dialog = static_cast<CConnectDlg&>(w);
+                             if (dialog.WorkerRunning()) return false;
+                             Click(dialog, kIdOk);
+                             return true;
+                         },
+                         "connect dialog: OK"});
+        return steps;
+    }
+
+    QueuedUi ui;
+    TempDir dir;
+    LadderFrame window{dir.Path()};
+    TransportPeer peer;
+    std::unique_ptr<FakeController> fake;
+};
+
+TEST_P(OnlineEndToEnd, AWholeSessionThroughTheMainWindow) {
+    // Connect.
+    Run(kConnect, ConnectSteps());
+    ASSERT_TRUE(Online().IsConnected()) << ShownTexts();
+    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("连接成功!")});
+
+    // Run and Stop.
+    Run(kRun);
+    EXPECT_TRUE(fake->Running());
+    EXPECT_EQ(window.StatusPaneText(3).toStdString(), "运行");
+    Run(kStop);
+    EXPECT_FALSE(fake->Running());
+    EXPECT_EQ(window.StatusPaneText(3).toStdString(), "停止");
+
+    // The clock: typed in, Set, then closed.
+    fake->SetWords(Area::Register, 0x6285, {0, 0, 0, 1, 1, 2023, 0});
+    Run(kClock, {{Is<CRtcDlg>(),
+                  [](QWidget& w) {
+                      auto& dialog = static_cast<CRtcDlg&>(w);
+                      if (dialog.Exchanging()) return false; // the first read
+                      for (auto [id, text] : {std::pair{CRtcDlg::kIdYear, "2024"},
+                                              {CRtcDlg::kIdMonth, "2"},
+                                              {CRtcDlg::kIdDay, "29"},
+                                              {CRtcDlg::kIdHour, "13"},
+                                              {CRtcDlg::kIdMinute, "5"},
+                                              {CRtcDlg::kIdSecond, "9"}})
+                          Retype(dialog, id, QString::fromLatin1(text));
+                      Click(dialog, CRtcDlg::kIdSet);
+                      return true;
+                  },
+                  "clock dialog: Set"},
+                 {Is<CRtcDlg>(),
+                  [](QWidget& w) {
+                      auto& dialog = static_cast<CRtcDlg&>(w);
+                      if (dialog.Exchanging() || !dialog.Refreshing()) return false;
+                      dialog.reject();
+                      return true;
+                  },
+                  "clock dialog: close"}});
+    EXPECT_EQ(fake->Words(Area::Register, 0x6285, 7), (std::vector<uint16_t>{9, 5, 13, 29, 2, 2024, 4}));
+
+    // Write the project.
+    ui.shown.clear();
+    Run(kWrite, {{[](QWidget& w) { return w.objectName() == QStringLiteral("169"); },
+                  [](QWidget& dialog) {
+                      Click(dialog, kIdOk);
+                      return true;
+                  },
+                  "write selection dialog"}});
+    EXPECT_TRUE(Shown(kWriteSucceededText)) << ShownTexts();
+    EXPECT_FALSE(fake->ProgramMemory().empty());
+
+    // Compare: the programs are the same.
+    ui.shown.clear();
+    QString verdict;
+    Run(kCompare, {{Is<CProgramCompareDlg>(),
+                    [&verdict](QWidget& dialog) {
+                        verdict = FindControl<QLabel>(dialog, CProgramCompareDlg::kIdVerdict)->text();
+                        SaveScreenshot(dialog, QStringLiteral("e2e_compare_30725"));
+                        Click(dialog, kIdOk);
+                        return true;
+                    },
+                    "compare dialog"}});
+    EXPECT_EQ(verdict, QString::fromUtf8("两个程序相同!"));
+    // Its one question, answered OK.
+    EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(kCompileAllFirstText)}) << ShownTexts();
+
+    // Synchronous update on: the instruction table is accepted.
+    Run(kSyncUpdate, {{Is<CInstrTableDlg>(),
+                       [](QWidget& dialog) {
+                           static_cast<QDialog&>(dialog).accept();
+                           return true;
+                       },
+                       "instruction table"}});
+    ASSERT_EQ(Doc()->syncUpdate, 1) << ShownTexts();
+
+    // One rung changed and compiled: the update goes out on the worker.
+    ChangeRung();
+    ui.shown.clear();
+    const size_t framesBefore = fake->Frames().size();
+    Run(kCompile);
+    EXPECT_GT(fake->Frames().size(), framesBefore);
+    EXPECT_TRUE(Shown(kUpdateWrittenText)) << ShownTexts();
+    EXPECT_EQ(Doc()->syncUpdate, 1);
+
+    // The memory map.
+    ui.shown.clear();
+    Run(kMemoryMap);
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back(), "OK");
+    std::ifstream map(dir.File("temp/Mem.map"), std::ios::binary);
+    ASSERT_TRUE(map.good());
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(map), std::istreambuf_iterator<char>()};
+    ASSERT_GE(bytes.size(), 4u);
+    EXPECT_EQ((std::vector<char>(bytes.begin(), bytes.begin() + 2)), (std::vector<char>{0, 25}));
+
+    // Disconnect, then close the dialog.
+    Run(kConnect, {{Is<CConnectDlg>(),
+                    [](QWidget& dialog) {
+                        Click(dialog, CConnectDlg::kIdDisconnect);
+                        return true;
+                    },
+                    "connect dialog: Disconnect"},
+                   {Is<CConnectDlg>(),
+                    [](QWidget& w) {
+                        auto& dialog = static_cast<CConnectDlg&>(w);
+                        if (dialog.WorkerRunning()) return false;
+                        dialog.reject();
+                        return true;
+                    },
+                    "connect dialog: close"}});
+    EXPECT_FALSE(Online().IsConnected());
+
+    // The controller holds the project's compiled code.
+    const std::vector<std::string> compiled = StepTexts(Ladder()->m_steps);
+    EXPECT_NE(std::find(compiled.begin(), compiled.end(), "LD X005"), compiled.end());
+    const std::vector<uint16_t> code = ProjectCodeWords(*Doc());
+    ASSERT_FALSE(code.empty());
+    EXPECT_EQ(fake->Words(Area::Program, 0x8000, code.size()), code);
+
+    window.Actions().UpdateAll();
+    QApplication::processEvents();
+    SaveScreenshot(window, QStringLiteral("e2e_main_window"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, OnlineEndToEnd, ::testing::Values(Transport::Pty, Transport::Tcp),
+                         [](const auto& info) {
+                             return std::string(info.param == Transport::Pty ? "Pty" : "Tcp");
+                         });
+
+} // namespace
+} // namespace qv::test
