@@ -25,16 +25,20 @@
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
+#include "support/ui/Screenshot.h"
 #include "support/TestTransport.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <QtTest/QTest>
@@ -46,6 +50,7 @@ namespace {
 
 constexpr uint32_t kRead = 32760;
 constexpr uint32_t kWrite = 32807;
+constexpr uint32_t kSyncUpdate = 32905;
 
 // Message boxes answered from the script; posted work queued to the UI
 // thread as the real services do, so that the commands' workers never touch
@@ -61,9 +66,10 @@ class ScriptedFrame : public CMainFrame {
 public:
     using CMainFrame::CMainFrame;
     bool RunNewProjectDialog(NewProjectChoice& choice) override {
-        choice = {"KVX03-20MR", 0};
+        choice = {"KVX03-20MR", language};
         return true;
     }
+    int32_t language = 0; // 0 IL, 1 ladder
 };
 
 class OnlineTransferCommandsTest : public ::testing::Test {
@@ -264,6 +270,50 @@ TEST_F(OnlineTransferCommandsTest, ProjectStaysWhileTheWorkerHoldsIt) {
     EXPECT_TRUE(Enabled(FrameCommand::FileNew));
 }
 
+// Synchronous update that finds the project different reads the project
+// from the controller on its own worker (the read's dialog on the UI thread)
+// and stays on when the read succeeds.
+TEST_F(OnlineTransferCommandsTest, SyncUpdateReadsTheControllersProjectAfterAMismatch) {
+    window.language = 1;
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    Connect();
+    RunAndConfirm(kWrite, QStringLiteral("169"));
+    ASSERT_EQ(ui.shown.back(), ResourceString(kWriteSucceededText));
+    ProjectDocument* doc = window.Frame().GetProjectDoc();
+    AddTestProgram(*doc, ProgramKind::IL, "extra", {"LD X000", "OUT Y001"});
+    window.Frame().BuildProjectTree();
+    window.Frame().SetModified(false);
+    ASSERT_TRUE(Enabled(kSyncUpdate));
+
+    ui.shown.clear();
+    std::vector<QString> dialogs;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || (!dialogs.empty() && dialogs.back() == modal->objectName() + "@" +
+                                                              QString::number(quintptr(modal))))
+            return;
+        dialogs.push_back(modal->objectName() + "@" + QString::number(quintptr(modal)));
+        QTest::mouseClick(FindControl<QPushButton>(*modal, kIdOk), Qt::LeftButton);
+    });
+    driver.start();
+    ASSERT_TRUE(window.RunCommand(kSyncUpdate));
+    const QDeadlineTimer deadline(30000);
+    while (window.Online().Busy() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(window.Online().Busy()) << "the command did not end";
+    QApplication::processEvents();
+
+    EXPECT_NE(std::find(ui.shown.begin(), ui.shown.end(), ResourceString(61583)), ui.shown.end());
+    ASSERT_EQ(dialogs.size(), 2u) << "the instruction table, then the read selection";
+    EXPECT_TRUE(dialogs[1].startsWith(QStringLiteral("172@")));
+    ProjectDocument* back = window.Frame().GetProjectDoc();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->programs.size(), 1u) << "the controller's project replaced the project";
+    EXPECT_EQ(back->syncUpdate, 1);
+}
+
 // Closing the window with a modem line up asks to hang up on the worker
 // first; the close goes on after the answer.
 TEST_F(OnlineTransferCommandsTest, ClosingWithAModemLineAsksToHangUpFirst) {
@@ -302,6 +352,18 @@ TEST_F(OnlineTransferCommandsTest, EveryOnlineCommandIsInTheMenu) {
     EXPECT_EQ(texts[32963], "解密...(&D)");
     EXPECT_EQ(texts[32964], "删除...(&E)");
     EXPECT_EQ(texts[32738], "元件设置...(&T)");
+
+    // The PLC menu of an open project, as the user sees it.
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    Connect();
+    QMenu* plc = nullptr;
+    for (QAction* action : window.menuBar()->actions())
+        if (action->menu() && action->text() == QStringLiteral("PLC(&L)")) plc = action->menu();
+    ASSERT_NE(plc, nullptr);
+    plc->popup(window.mapToGlobal(QPoint(100, 30)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plc));
+    EXPECT_FALSE(SaveScreenshot(*plc, QStringLiteral("frame_menu_plc")).isEmpty());
+    plc->hide();
 }
 
 // The password wizard's controller branch runs the set command on the
