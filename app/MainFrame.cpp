@@ -151,10 +151,9 @@ void MainFrame::RegisterCommands(CommandMap& map) {
     map.OnUpdate(SelectModel, [this](CommandUi& ui) { ui.Enable(m_doc && m_doc->syncUpdate == 0); });
     map.OnCommand(ImportProgram, [this] { OnImportProgram(); });
     map.OnCommandRange(RecentFirst, RecentLast, [this](uint32_t id) { OnOpenRecentFile(id); });
-    map.OnUpdateRange(RecentFirst, RecentLast,
-                      [this](CommandUi& ui) {
-                          ui.Enable(!ProjectHeld() && ui.Id() - RecentFirst < m_recent.Paths().size());
-                      });
+    map.OnUpdateRange(RecentFirst, RecentLast, [this](CommandUi& ui) {
+        ui.Enable(!ProjectHeld() && ui.Id() - RecentFirst < m_recent.Paths().size());
+    });
 
     map.OnCommand(InsertProgram, [this] { OnInsertProgram(); });
     map.OnUpdate(InsertProgram, [this](CommandUi& ui) { ui.Enable(m_doc != nullptr); });

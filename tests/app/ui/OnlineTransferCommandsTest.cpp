@@ -9,15 +9,15 @@
 #include "app/ui/OnlineCommands.h"
 #include "app/ui/OnlineTransferState.h"
 #include "compile/InstallCompileHooks.h"
+#include "controls/ui/CCJTreeCtrl.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "link/TestProjects.h"
 #include "link/WriteRoad.h"
+#include "link/WriteSelectionTree.h"
 #include "link/ui/CPasswordWizardDlg.h"
-#include "controls/ui/CCJTreeCtrl.h"
 #include "link/ui/CReadSelectDlg.h"
 #include "link/ui/CWriteProgramDlg.h"
-#include "link/WriteSelectionTree.h"
 #include "platform/UiThreadCall.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
@@ -25,8 +25,8 @@
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
-#include "support/ui/Screenshot.h"
 #include "support/TestTransport.h"
+#include "support/ui/Screenshot.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -38,10 +38,10 @@
 #include <QTimer>
 #include <QTreeWidgetItem>
 
+#include <QtTest/QTest>
 #include <algorithm>
 #include <atomic>
 #include <thread>
-#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -291,8 +291,8 @@ TEST_F(OnlineTransferCommandsTest, SyncUpdateReadsTheControllersProjectAfterAMis
     driver.setInterval(20);
     QObject::connect(&driver, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || (!dialogs.empty() && dialogs.back() == modal->objectName() + "@" +
-                                                              QString::number(quintptr(modal))))
+        if (!modal || (!dialogs.empty() &&
+                       dialogs.back() == modal->objectName() + "@" + QString::number(quintptr(modal))))
             return;
         dialogs.push_back(modal->objectName() + "@" + QString::number(quintptr(modal)));
         QTest::mouseClick(FindControl<QPushButton>(*modal, kIdOk), Qt::LeftButton);
