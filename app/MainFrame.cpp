@@ -134,21 +134,26 @@ void MainFrame::RegisterCommands(CommandMap& map) {
     auto needsPrograms = [this](CommandUi& ui) { ui.Enable(NeedsPrograms()); };
     auto disabled = [](CommandUi& ui) { ui.Enable(false); };
 
+    auto projectFree = [this](CommandUi& ui) { ui.Enable(!ProjectHeld()); };
     map.OnCommand(FileNew, [this] { OnFileNew(); });
-    map.OnUpdate(FileNew, always);
+    map.OnUpdate(FileNew, projectFree);
     map.OnCommand(FileOpen, [this] { OnFileOpen(); });
+    map.OnUpdate(FileOpen, projectFree);
     map.OnCommand(AppOpen, [this] { OnFileOpen(); });
+    map.OnUpdate(AppOpen, projectFree);
     map.OnCommand(FileSave, [this] { OnFileSave(); });
     map.OnUpdate(FileSave, hasDocument);
     map.OnCommand(FileSaveAs, [this] { OnFileSaveAs(); });
     map.OnUpdate(FileSaveAs, hasDocument);
     map.OnCommand(FileClose, [this] { OnFileClose(); });
+    map.OnUpdate(FileClose, projectFree);
     map.OnCommand(SelectModel, [this] { OnSelectModel(); });
     map.OnUpdate(SelectModel, [this](CommandUi& ui) { ui.Enable(m_doc && m_doc->syncUpdate == 0); });
     map.OnCommand(ImportProgram, [this] { OnImportProgram(); });
     map.OnCommandRange(RecentFirst, RecentLast, [this](uint32_t id) { OnOpenRecentFile(id); });
-    map.OnUpdateRange(RecentFirst, RecentLast,
-                      [this](CommandUi& ui) { ui.Enable(ui.Id() - RecentFirst < m_recent.Paths().size()); });
+    map.OnUpdateRange(RecentFirst, RecentLast, [this](CommandUi& ui) {
+        ui.Enable(!ProjectHeld() && ui.Id() - RecentFirst < m_recent.Paths().size());
+    });
 
     map.OnCommand(InsertProgram, [this] { OnInsertProgram(); });
     map.OnUpdate(InsertProgram, [this](CommandUi& ui) { ui.Enable(m_doc != nullptr); });

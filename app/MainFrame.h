@@ -136,6 +136,10 @@ public:
         m_onlineUpdateSender = std::move(sender);
     }
     void SetSyncUpdateLeaver(std::function<void()> leaver) { m_syncUpdateLeaver = std::move(leaver); }
+    // Whether an exchange on the online worker holds the project now: new,
+    // open and close are refused until it has ended.
+    void SetProjectHeld(std::function<bool()> held) { m_projectHeld = std::move(held); }
+    bool ProjectHeld() const { return m_projectHeld && m_projectHeld(); }
     // Leaves synchronous update when it is on.
     void LeaveSyncUpdate();
     // The family mode of the model: device ranges and the conversion
@@ -301,6 +305,7 @@ private:
     Services m_services;
     std::function<void(const OnlineUpdatePlan&)> m_onlineUpdateSender;
     std::function<void()> m_syncUpdateLeaver;
+    std::function<bool()> m_projectHeld;
 
     int32_t m_curProgram = -1;
     int32_t m_viewKind = ViewKind::None;

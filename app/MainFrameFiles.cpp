@@ -120,6 +120,7 @@ void MainFrame::CloseProject() {
 }
 
 void MainFrame::OnFileNew() {
+    if (ProjectHeld()) return;
     if (!ConfirmCloseProject(true)) return;
     LeaveSyncUpdate();
     if (m_curProgram != -1 || m_doc) CloseProject();
@@ -210,6 +211,7 @@ void MainFrame::AskProjectPasswords(bool byPath) {
 }
 
 void MainFrame::OnFileOpen() {
+    if (ProjectHeld()) return;
     m_compiled = false;
     auto finish = [this] {
         m_autosave->AutosaveStep();
@@ -245,6 +247,7 @@ void MainFrame::OnFileOpen() {
 }
 
 bool MainFrame::OpenProject(const std::string& path) {
+    if (ProjectHeld()) return true;
     if (!ConfirmCloseProject(false)) return true;
     LeaveSyncUpdate();
     if (m_doc) CloseProject();
@@ -324,6 +327,7 @@ void MainFrame::OnFileSaveAs() {
 }
 
 void MainFrame::OnFileClose() {
+    if (ProjectHeld()) return;
     if (!ConfirmCloseProject(true)) return;
     if (!m_doc) return;
     CloseProject();

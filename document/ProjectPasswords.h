@@ -17,7 +17,7 @@ struct ProjectPassword {
     int32_t state = LockState::None;
     int32_t failedAttempts = 0;
     int32_t level = 0;
-    int32_t readAllowed = 0;
+    int32_t readAllowed = 1; // a new project can be read back from the controller
     std::string password = kNoProgramPassword;
 
     bool operator==(const ProjectPassword&) const = default;

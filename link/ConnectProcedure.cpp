@@ -374,8 +374,18 @@ ConnectOutcome ConnectProcedure::Run(const ConnectRequest& request) {
                 outcome.facts.portIdBytes[i] = reply[3 + i];
             for (size_t i = 0; i < 5; ++i)
                 outcome.facts.portIdValues[i] = reply[3 + i];
+            // The controller's identification bytes, and the values the
+            // four-value dialog starts from and the next program write sends
+            // unless the user changes them.
+            m_online.identifications.controller = outcome.facts.portIdBytes;
+            for (size_t i = 0; i < 4; ++i)
+                m_online.identifications.pendingPorts[i] = outcome.facts.portIdValues[i];
         }
     }
+    // The single identification value starts as the station the controller
+    // answered on: a program write leaves it as it is until the one-value
+    // dialog changes it.
+    m_online.identifications.pendingStation = m_online.station.load();
 
     // 16. Connected.
     m_online.link->SetPortName(PortEntryName(request.entry));

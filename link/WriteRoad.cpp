@@ -215,8 +215,10 @@ private:
             m_doc.GetDeviceComments().ClearTable11();
             return ShowErrorText();
         }
+        // The tables are the copies the write selection took of the ticked
+        // ones (an empty list clears the controller's tables).
         if (parts.elementMemory &&
-            !WriteElementTables(m_doc, m_online, m_request.elementTables, m_prompt, m_progress))
+            !WriteElementTables(m_doc, m_online, parts.elementTables, m_prompt, m_progress))
             return ShowErrorText();
         if (parts.documents && !WriteDocumentTexts(m_doc, m_online, m_prompt, m_progress))
             return ShowErrorText();

@@ -45,10 +45,6 @@ struct WriteRoadRequest {
     // The choice of the last Write, which the dialog starts from.
     WriteSelection selection;
     StationSettings stations;
-    // The element-memory tables to write when the selection asks for element
-    // memory: copies of the main frame's tables that the write selection
-    // ticked (an empty list clears the controller's tables).
-    std::vector<DeviceValueTable> elementTables;
     // The waits of a QH controller opening a transfer and of a flash save
     // (tests shorten them).
     std::chrono::milliseconds qhOpenStep{300};

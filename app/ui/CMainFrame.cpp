@@ -12,6 +12,7 @@
 #include "app/ui/EditorArea.h"
 #include "app/ui/EditorViews.h"
 #include "app/ui/HotKeyCommand.h"
+#include "app/ui/OnlineModemCommands.h"
 #include "app/ui/PrintCommands.h"
 #include "controls/MainFrameTabClick.h"
 #include "controls/ui/CCJTreeCtrl.h"
@@ -142,6 +143,7 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     RegisterWindowCommands();
     m_online = std::make_unique<OnlineCommands>(*this, *m_frame);
     m_online->Register(m_frameCommands);
+    m_frame->SetProjectHeld([this] { return m_online->Busy(); });
     m_router.SetTarget(CommandLevel::MainFrame, &m_frameCommands);
     m_frame->RegisterDocumentCommands(m_documentCommands);
     m_router.SetTarget(CommandLevel::Document, &m_documentCommands);
@@ -688,6 +690,12 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // An exchange on the worker holds the document and may be waiting for
+    // this thread: the window stays until it has ended.
+    if (m_online && m_online->Busy()) {
+        event->ignore();
+        return;
+    }
     m_frame->Online().monitoring = false;
     if (m_frame->IsModified()) {
         switch (Ui().MessageBox(ResourceString(61481), ResourceString(61480),
@@ -708,6 +716,14 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     m_frame->LeaveSyncUpdate();
     m_frame->Online().simulating = false;
+    // A modem line is hung up first: the worker sends the sequence, then the
+    // close runs again (without asking a second time).
+    if (m_online && !m_modemHangUpAsked && m_frame->Online().modemConnected) {
+        m_modemHangUpAsked = true;
+        event->ignore();
+        if (!HangUpModem(*m_online, [this] { close(); })) m_modemHangUpAsked = false;
+        return;
+    }
     m_timers->KillTimer(kAutosaveTimerId);
     m_frame->Autosave().RemoveAutosaveEntry();
     if (m_closeHook) m_closeHook();

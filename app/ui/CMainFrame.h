@@ -183,6 +183,8 @@ private:
     CProgressDlg* m_progressDlg = nullptr;
     CCancelProgressDlg* m_cancelProgressDlg = nullptr;
     bool m_closeAccepted = false;
+    // The close has run the modem hang-up once.
+    bool m_modemHangUpAsked = false;
 };
 
 } // namespace qv

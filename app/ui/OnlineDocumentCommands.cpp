@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "app/ui/OnlineCommandFeatures.h"
 #include "app/ui/OnlineCommands.h"
+#include "app/ui/OnlineTransferState.h"
 #include "document/ProjectDocument.h"
 #include "link/DocumentTextTransfer.h"
 #include "link/OnlineState.h"
@@ -51,7 +52,12 @@ void OpenPlcDocumentDialog(OnlineCommands& commands) {
                     return write ? WriteChosenDocuments(*doc, online, prompt, chosen)
                                  : ReadChosenDocuments(*doc, online, prompt, chosen);
                 },
-                [done = std::move(done)](ChosenDocumentsResult result) { done(std::move(result)); });
+                [&commands, done = std::move(done)](ChosenDocumentsResult result) {
+                    if (result.password.entered)
+                        KeepControllerPassword(commands.TransferState(), result.password.password,
+                                               result.password.level % 4);
+                    done(std::move(result));
+                });
         };
     }
     CPlcDocumentDlg dialog(doc->documentTexts, std::move(transfer), commands.DialogParent());

@@ -13,6 +13,7 @@
 #include "app/ui/CProgressDlg.h"
 #include "app/ui/OnlineCommandFeatures.h"
 #include "app/ui/OnlineCommands.h"
+#include "app/ui/OnlineTransferState.h"
 #include "compile/OnlineUpdatePlan.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
@@ -32,6 +33,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 namespace qv {
 
@@ -108,11 +110,9 @@ public:
         CallOnUiThread([&] { ok = m_commands.Frame().CompileAllPrograms() == 1; });
         return ok;
     }
-    bool ReadProjectFromPlc() override {
-        bool ok = false;
-        CallOnUiThread([&] { ok = ProjectReader() && ProjectReader()(); });
-        return ok;
-    }
+    // The reader runs here, on the worker that holds the line; it carries
+    // its own dialogs to the UI thread.
+    bool ReadProjectFromPlc() override { return ProjectReader() && ProjectReader()(); }
 
 private:
     OnlineCommands& m_commands;
@@ -136,9 +136,14 @@ struct SyncCommands {
         commands.Runner().Start<int32_t>(
             [this, doc, progress] {
                 ToggleSyncUpdate(*doc, commands.Online(), host, *progress, flash);
-                return doc->syncUpdate;
+                return 0;
             },
-            [](int32_t) {});
+            [this](int32_t) {
+                // A read from the controller that failed half way left a
+                // project that is no project.
+                if (std::exchange(commands.TransferState().closeProjectAfterRoad, false))
+                    commands.Frame().CloseProject();
+            });
     }
 
     void OnUpdateSyncUpdate(CommandUi& ui) {

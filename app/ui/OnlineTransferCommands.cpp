@@ -7,6 +7,7 @@
 #include "app/ui/CProgressDlg.h"
 #include "app/ui/OnlineCommandFeatures.h"
 #include "app/ui/OnlineCommands.h"
+#include "app/ui/OnlineSyncCommands.h"
 #include "app/ui/OnlineTransferState.h"
 #include "core/controller/ControllerModel.h"
 #include "document/ProjectCommandHost.h"
@@ -85,6 +86,10 @@ public:
         return saved;
     }
     void CloseProject() override {
+        if (m_deferClose) {
+            m_closeWanted = true;
+            return;
+        }
         CallOnUiThread([&] { Frame().CloseProject(); });
     }
     ProjectDocument* NewDocument() override {
@@ -116,12 +121,19 @@ public:
     void SetWriting(bool writing) override { m_state.writing = writing; }
     ProjectCommandHost& CommandHost() override { return m_commands; }
 
+    // The road runs inside another exchange that holds the document: a close
+    // is only noted, for that exchange's end.
+    void DeferClose() { m_deferClose = true; }
+    bool CloseWanted() const { return m_closeWanted; }
+
 private:
     MainFrame& Frame() { return m_window.Frame(); }
 
     CMainFrame& m_window;
     OnlineTransferState& m_state;
     UiThreadCommandHost m_commands;
+    bool m_deferClose = false;
+    bool m_closeWanted = false;
 };
 
 // What one command run holds while its road is on the worker; freed when
@@ -175,21 +187,38 @@ std::vector<std::string> ProgramNames(const ProjectDocument* doc) {
 }
 
 void KeepEnteredPassword(OnlineTransferState& state, const EnteredPlcPassword& entered) {
-    if (!entered.entered) return;
-    state.plcPassword.password = entered.password;
-    state.plcPassword.level = entered.levelRemainder;
+    if (entered.entered) KeepControllerPassword(state, entered.password, entered.levelRemainder);
 }
 
-void OnRead(OnlineCommands& commands) {
+ReadRoadRequest MakeReadRequest(OnlineCommands& commands) {
     MainFrame& frame = commands.Frame();
-    OnlineTransferState& state = commands.TransferState();
     ReadRoadRequest request;
     request.document = frame.GetProjectDoc();
     request.currentProgram = frame.CurrentProgram();
     request.modified = frame.IsModified();
     request.modelCode = frame.GetModelCode();
     request.modelFamily = frame.Online().ModelFamily();
-    request.selection = state.read;
+    request.selection = commands.TransferState().read;
+    return request;
+}
+
+// What the frame keeps of a read, on the UI thread.
+void ApplyReadOutcome(OnlineCommands& commands, ReadRoadOutcome& outcome) {
+    HideProgressDialog(commands.Window());
+    OnlineTransferState& kept = commands.TransferState();
+    kept.read = outcome.selection;
+    KeepEnteredPassword(kept, outcome.enteredPassword);
+    // A whole read of the element-memory tables replaces the frame's tables,
+    // which the project tree lists.
+    if (outcome.elementTables) {
+        commands.Frame().Records().valueTables = std::move(*outcome.elementTables);
+        commands.Frame().BuildProjectTree();
+    }
+}
+
+void OnRead(OnlineCommands& commands) {
+    MainFrame& frame = commands.Frame();
+    const ReadRoadRequest request = MakeReadRequest(commands);
     auto run =
         std::make_shared<RoadRun>(commands, ProgramNames(request.document), frame.Records().valueTables);
     PlaceProgressDialog(commands.Window(), run->progress);
@@ -198,12 +227,32 @@ void OnRead(OnlineCommands& commands) {
         [request, run, &online] {
             return ReadProjectFromPlc(request, online, run->host, run->prompt, run->progress);
         },
-        [&commands, run](ReadRoadOutcome outcome) {
-            HideProgressDialog(commands.Window());
-            OnlineTransferState& kept = commands.TransferState();
-            kept.read = outcome.selection;
-            KeepEnteredPassword(kept, outcome.enteredPassword);
-        });
+        [&commands, run](ReadRoadOutcome outcome) { ApplyReadOutcome(commands, outcome); });
+}
+
+// The Read command's road run by an exchange that already holds the line
+// (synchronous update after a mismatch): on the calling worker, its dialog
+// opening with the programs ticked as always. True when everything chosen
+// was read. A failed program read leaves the project to be closed when the
+// calling exchange has ended.
+bool ReadOnWorker(OnlineCommands& commands) {
+    ReadRoadRequest request;
+    std::shared_ptr<RoadRun> run;
+    CallOnUiThread([&] {
+        request = MakeReadRequest(commands);
+        run = std::make_shared<RoadRun>(commands, ProgramNames(request.document),
+                                        commands.Frame().Records().valueTables);
+        PlaceProgressDialog(commands.Window(), run->progress);
+        run->host.DeferClose();
+    });
+    ReadRoadOutcome outcome =
+        ReadProjectFromPlc(request, commands.Frame().Online(), run->host, run->prompt, run->progress);
+    CallOnUiThread([&] {
+        ApplyReadOutcome(commands, outcome);
+        if (run->host.CloseWanted()) commands.TransferState().closeProjectAfterRoad = true;
+        run.reset();
+    });
+    return outcome.result == 1;
 }
 
 void OnWrite(OnlineCommands& commands) {
@@ -219,7 +268,11 @@ void OnWrite(OnlineCommands& commands) {
     request.controllerPassword = state.plcPassword.password;
     request.controllerPasswordLevel = state.plcPassword.level;
     request.selection = state.write;
-    request.stations.singleStation = frame.Online().station.load();
+    // Families 2 to 5 take the identification values the station dialogs
+    // left (seeded by the connection) with the parameters.
+    const StationIdentifications& ids = frame.Online().identifications;
+    request.stations.singleStation = ids.pendingStation;
+    request.stations.portStations = ids.pendingPorts;
     auto run =
         std::make_shared<RoadRun>(commands, ProgramNames(request.document), frame.Records().valueTables);
     PlaceProgressDialog(commands.Window(), run->progress);
@@ -240,6 +293,7 @@ void OnWrite(OnlineCommands& commands) {
 } // namespace
 
 void RegisterTransferCommands(OnlineCommands& commands, CommandMap& map) {
+    SetSyncProjectReader([&commands] { return ReadOnWorker(commands); });
     map.OnCommand(kReadCommand, [&commands] { OnRead(commands); });
     map.OnUpdate(kReadCommand, [&commands](CommandUi& ui) {
         MainFrame& frame = commands.Frame();

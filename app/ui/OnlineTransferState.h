@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 namespace qv {
 
@@ -19,6 +20,19 @@ struct OnlineTransferState {
     int32_t controllerVersion = -1;
     int32_t firmwareVersion = -1;
     std::atomic<bool> writing{false};
+    // A read run inside another exchange (synchronous update) failed half
+    // way: the project closes once that exchange has ended, as the document
+    // is still in its hands until then.
+    bool closeProjectAfterRoad = false;
 };
+
+// The controller password a transfer's password gate accepted becomes the
+// last controller password (the level as the remainder of 4 the transfers
+// keep), the one the next program write gives the controller.
+inline void KeepControllerPassword(OnlineTransferState& state, const std::string& password,
+                                   int32_t levelRemainder) {
+    state.plcPassword.password = password;
+    state.plcPassword.level = levelRemainder;
+}
 
 } // namespace qv

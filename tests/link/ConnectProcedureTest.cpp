@@ -353,6 +353,10 @@ TEST(ConnectProcedure, PortIdentificationOfANewerController) {
     EXPECT_EQ(rig.FunctionsSent().back(), 0x12);
     EXPECT_EQ(outcome.facts.portIdBytes[0], 0x89);
     EXPECT_EQ(outcome.facts.portIdValues[0], 0x89);
+    // The frame keeps the bytes, and the pending values start from them.
+    EXPECT_EQ(rig.online.identifications.controller[0], 0x89);
+    EXPECT_EQ(rig.online.identifications.pendingPorts[0], 0x89);
+    EXPECT_EQ(rig.online.identifications.pendingStation, int32_t(rig.online.station.load()));
 }
 
 TEST(ConnectProcedure, PortThatCannotOpen) {

@@ -31,8 +31,9 @@ TEST(DocumentRoadTest, TablesAndTextsTravelWithWriteAndRead) {
     project->documentTexts[0] = "pump";
     project->documentTexts[77] = "valve 77";
     WriteRoadRequest request = rig.WriteRequest(*project);
-    request.elementTables = {DTable()};
+    // The tables written are the copies the write selection took.
     rig.prompt.writeChoice = WriteSelection{0, 0, 0, 1, 1, 0};
+    rig.prompt.writeChoice->elementTables = {DTable()};
     const WriteRoadOutcome written = rig.Write(request);
     ASSERT_EQ(written.written, 1) << (rig.Shown().empty() ? "" : rig.Shown().back());
 

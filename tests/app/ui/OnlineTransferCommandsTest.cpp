@@ -4,15 +4,22 @@
 // into the controller and read back unchanged, all while the window's event
 // loop keeps running.
 #include "MainWindowFixture.h"
+#include "app/FrameMenuTable.h"
+#include "app/MainFrame.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CProgressDlg.h"
 #include "app/ui/OnlineCommands.h"
+#include "app/ui/OnlineTransferState.h"
 #include "compile/InstallCompileHooks.h"
+#include "controls/ui/CCJTreeCtrl.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "link/TestProjects.h"
 #include "link/WriteRoad.h"
+#include "link/WriteSelectionTree.h"
 #include "link/ui/CPasswordWizardDlg.h"
+#include "link/ui/CReadSelectDlg.h"
+#include "link/ui/CWriteProgramDlg.h"
 #include "platform/UiThreadCall.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
@@ -21,14 +28,22 @@
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 #include "support/TestTransport.h"
+#include "support/ui/Screenshot.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTreeWidgetItem>
+
 #include <QtTest/QTest>
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +52,7 @@ namespace {
 
 constexpr uint32_t kRead = 32760;
 constexpr uint32_t kWrite = 32807;
+constexpr uint32_t kSyncUpdate = 32905;
 
 // Message boxes answered from the script; posted work queued to the UI
 // thread as the real services do, so that the commands' workers never touch
@@ -73,8 +89,8 @@ protected:
 
     // Runs the command and answers its dialog with OK until the worker is
     // done (bounded). The dialog runs its own event loop, so a timer answers
-    // it from inside that loop.
-    void RunAndConfirm(uint32_t id, const QString& dialog) {
+    // it from inside that loop; before OK, prepare may change the dialog.
+    void RunAndConfirm(uint32_t id, const QString& dialog, std::function<void(QWidget&)> prepare = {}) {
         bool confirmed = false;
         QTimer clicker;
         clicker.setInterval(20);
@@ -82,6 +98,7 @@ protected:
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || modal->objectName() != dialog || confirmed) return;
             confirmed = true;
+            if (prepare) prepare(*modal);
             QTest::mouseClick(FindControl<QPushButton>(*modal, kIdOk), Qt::LeftButton);
         });
         clicker.start();
@@ -110,8 +127,8 @@ TEST_F(OnlineTransferCommandsTest, WriteThenReadCarriesTheProjectThroughTheContr
     AddTestProgram(*doc, ProgramKind::IL, "fill", {"LD X000", "OUT Y000", "MOV K10 D0"});
     AddTestProgram(*doc, ProgramKind::IL, "alarm", {"LD M0", "OUT T0 K100"});
     window.Frame().BuildProjectTree();
-    // The project lets the controller give its programs back.
-    window.Frame().Records().projectPassword.readAllowed = 1;
+    // A new project lets the controller give its programs back.
+    EXPECT_EQ(window.Frame().Records().projectPassword.readAllowed, 1);
     EXPECT_FALSE(Enabled(kWrite)) << "not connected";
     EXPECT_FALSE(Enabled(kRead));
     Connect();
@@ -147,45 +164,6 @@ TEST_F(OnlineTransferCommandsTest, WriteThenReadCarriesTheProjectThroughTheContr
     EXPECT_TRUE(window.Frame().IsModified());
 }
 
-// Cancel in the progress window while a program block is on the line: the
-// write stops before its next frame with the program write's failure text,
-// and no success is shown.
-TEST_F(OnlineTransferCommandsTest, CancelInTheProgressWindowStopsTheWrite) {
-    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
-    ProjectDocument* doc = window.Frame().GetProjectDoc();
-    ASSERT_NE(doc, nullptr);
-    AddTestProgram(*doc, ProgramKind::IL, "fill", {"LD X000", "OUT Y000"});
-    window.Frame().BuildProjectTree();
-    Connect();
-    // The block's answer takes a while (within the link's time-out), so
-    // that the user can press Cancel while it is on the line.
-    fake->DelayReplies(0x65, 300);
-    CProgressDlg* progress = window.ProgressDialog();
-    ASSERT_NE(progress, nullptr);
-    bool cancelled = false;
-    QTimer canceller;
-    canceller.setInterval(10);
-    QObject::connect(&canceller, &QTimer::timeout, [&] {
-        if (cancelled || !progress->isVisible() || !progress->CancelButton()->isVisible()) return;
-        for (const FakeController::Frame& frame : fake->Frames())
-            if (frame.Function() == 0x65) {
-                cancelled = true;
-                QTest::mouseClick(progress->CancelButton(), Qt::LeftButton);
-                return;
-            }
-    });
-    canceller.start();
-    RunAndConfirm(kWrite, QStringLiteral("169"));
-    ASSERT_TRUE(cancelled);
-    ASSERT_FALSE(ui.shown.empty());
-    EXPECT_EQ(ui.shown.back(), ResourceString(61536));
-    for (const std::string& text : ui.shown)
-        EXPECT_NE(text, ResourceString(kWriteSucceededText));
-    EXPECT_EQ(fake->Frames().back().Function(), 0x65) << "a frame went out after the cancel";
-    EXPECT_FALSE(progress->isVisible());
-    EXPECT_TRUE(progress->CancelButton()->isHidden());
-}
-
 TEST_F(OnlineTransferCommandsTest, CommandsWaitWhileMonitoringOrSimulating) {
     ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
     Connect();
@@ -207,6 +185,170 @@ TEST_F(OnlineTransferCommandsTest, CommandsWaitWhileMonitoringOrSimulating) {
     online.connected = false;
     for (uint32_t id : {32962u, 32963u, 32964u, kRead, kWrite})
         EXPECT_FALSE(Enabled(id)) << id;
+}
+
+// The tables ticked in the write selection reach the controller; a read of
+// the element memory replaces the frame's tables and the tree lists them.
+TEST_F(OnlineTransferCommandsTest, ElementTablesTravelWithWriteAndRead) {
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    DeviceValueTable speeds{"speeds", ValueTableKind::D, 100, 103, 0, 1, {11, 22, 33, 44}};
+    DeviceValueTable unticked{"spare", ValueTableKind::D, 200, 201, 0, 1, {7, 8}};
+    window.Frame().Records().valueTables = {speeds, unticked};
+    window.Frame().BuildProjectTree();
+    Connect();
+
+    RunAndConfirm(kWrite, QStringLiteral("169"), [](QWidget& modal) {
+        auto& dialog = static_cast<CWriteProgramDlg&>(modal);
+        dialog.Tree()->SetCheck(dialog.Item(WriteItem::FirstTable), true);
+    });
+    EXPECT_EQ(ui.shown.back(), ResourceString(kWriteSucceededText));
+    EXPECT_EQ(window.Online().TransferState().write.elementTables, std::vector<DeviceValueTable>{speeds});
+
+    // Read the element memory alone into the open project: the controller
+    // holds the ticked table only.
+    window.Frame().Records().valueTables.clear();
+    window.Frame().BuildProjectTree();
+    ui.shown.clear();
+    RunAndConfirm(kRead, QStringLiteral("172"), [](QWidget& modal) {
+        auto& dialog = static_cast<CReadSelectDlg&>(modal);
+        dialog.Tree()->SetCheck(dialog.Item(ReadItem::Programs), false);
+        dialog.Tree()->SetCheck(dialog.Item(ReadItem::ElementMemory), true);
+    });
+    EXPECT_EQ(window.Online().TransferState().read, (ReadSelection{0, 0, 0, 0, 1}));
+    const std::vector<DeviceValueTable>& back = window.Frame().Records().valueTables;
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].name, "speeds");
+    EXPECT_EQ(back[0].values, speeds.values);
+    EXPECT_FALSE(window.ProjectTree()->findItems(QStringLiteral("speeds"), Qt::MatchRecursive).isEmpty());
+}
+
+// While an exchange holds the project on the worker, nothing makes, opens or
+// closes a project, and the window does not close.
+TEST_F(OnlineTransferCommandsTest, ProjectStaysWhileTheWorkerHoldsIt) {
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    const uint32_t held[] = {FrameCommand::FileNew, FrameCommand::FileOpen, FrameCommand::FileClose,
+                             FrameCommand::RecentFirst};
+    std::atomic<bool> release{false};
+    ASSERT_TRUE(window.Online().Runner().Start<int>(
+        [&release] {
+            for (int i = 0; i < 1000 && !release; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return 0;
+        },
+        [](int) {}));
+    for (uint32_t id : held)
+        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_FALSE(window.RunCommand(FrameCommand::FileClose));
+    window.Frame().OnFileClose();
+    EXPECT_NE(window.Frame().GetProjectDoc(), nullptr);
+    EXPECT_TRUE(window.Frame().OpenProject(dir.Path() + "/none.qvp")) << "refused, not failed";
+    EXPECT_NE(window.Frame().GetProjectDoc(), nullptr);
+    window.close();
+    EXPECT_FALSE(window.CloseAccepted());
+
+    release = true;
+    const QDeadlineTimer deadline(10000);
+    while (window.Online().Busy() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(window.Online().Busy());
+    EXPECT_TRUE(Enabled(FrameCommand::FileClose));
+    EXPECT_TRUE(Enabled(FrameCommand::FileNew));
+}
+
+// Synchronous update that finds the project different reads the project
+// from the controller on its own worker (the read's dialog on the UI thread)
+// and stays on when the read succeeds.
+TEST_F(OnlineTransferCommandsTest, SyncUpdateReadsTheControllersProjectAfterAMismatch) {
+    window.language = 1;
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    Connect();
+    RunAndConfirm(kWrite, QStringLiteral("169"));
+    ASSERT_EQ(ui.shown.back(), ResourceString(kWriteSucceededText));
+    ProjectDocument* doc = window.Frame().GetProjectDoc();
+    AddTestProgram(*doc, ProgramKind::IL, "extra", {"LD X000", "OUT Y001"});
+    window.Frame().BuildProjectTree();
+    window.Frame().SetModified(false);
+    ASSERT_TRUE(Enabled(kSyncUpdate));
+
+    ui.shown.clear();
+    std::vector<QString> dialogs;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || (!dialogs.empty() &&
+                       dialogs.back() == modal->objectName() + "@" + QString::number(quintptr(modal))))
+            return;
+        dialogs.push_back(modal->objectName() + "@" + QString::number(quintptr(modal)));
+        QTest::mouseClick(FindControl<QPushButton>(*modal, kIdOk), Qt::LeftButton);
+    });
+    driver.start();
+    ASSERT_TRUE(window.RunCommand(kSyncUpdate));
+    const QDeadlineTimer deadline(30000);
+    while (window.Online().Busy() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(window.Online().Busy()) << "the command did not end";
+    QApplication::processEvents();
+
+    EXPECT_NE(std::find(ui.shown.begin(), ui.shown.end(), ResourceString(61583)), ui.shown.end());
+    ASSERT_EQ(dialogs.size(), 2u) << "the instruction table, then the read selection";
+    EXPECT_TRUE(dialogs[1].startsWith(QStringLiteral("172@")));
+    ProjectDocument* back = window.Frame().GetProjectDoc();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->programs.size(), 1u) << "the controller's project replaced the project";
+    EXPECT_EQ(back->syncUpdate, 1);
+}
+
+// Closing the window with a modem line up asks to hang up on the worker
+// first; the close goes on after the answer.
+TEST_F(OnlineTransferCommandsTest, ClosingWithAModemLineAsksToHangUpFirst) {
+    window.Frame().Online().modemConnected = true;
+    ui.answers = {MsgBox::IdNo};
+    window.close();
+    EXPECT_FALSE(window.CloseAccepted());
+    const QDeadlineTimer deadline(10000);
+    while (!window.CloseAccepted() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(window.CloseAccepted());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0], ResourceString(62868));
+}
+
+// Every online command has its menu entry in the project menu, and the
+// shell handles each.
+TEST_F(OnlineTransferCommandsTest, EveryOnlineCommandIsInTheMenu) {
+    std::map<uint32_t, std::string> texts;
+    std::function<void(const std::vector<MenuEntry>&)> collect = [&](const std::vector<MenuEntry>& entries) {
+        for (const MenuEntry& entry : entries) {
+            if (entry.id != 0) texts[entry.id] = entry.text;
+            collect(entry.children);
+        }
+    };
+    collect(FrameMenu(129));
+    const uint32_t online[] = {32763, 32807, 32760, 32762, 32761, 32758, 32755, 32756, 33006, 32738, 32962,
+                               32963, 32964, 32737, 32734, 33020, 33021, 33026, 32904, 32990, 32905};
+    const CommandMap* frameMap = window.Router().Target(CommandLevel::MainFrame);
+    ASSERT_NE(frameMap, nullptr);
+    for (uint32_t id : online) {
+        EXPECT_TRUE(texts.count(id)) << id;
+        EXPECT_NE(frameMap->FindHandler(id), nullptr) << id;
+    }
+    EXPECT_EQ(texts[32962], "设置...(&R)");
+    EXPECT_EQ(texts[32963], "解密...(&D)");
+    EXPECT_EQ(texts[32964], "删除...(&E)");
+    EXPECT_EQ(texts[32738], "元件设置...(&T)");
+
+    // The PLC menu of an open project, as the user sees it.
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    Connect();
+    QMenu* plc = nullptr;
+    for (QAction* action : window.menuBar()->actions())
+        if (action->menu() && action->text() == QStringLiteral("PLC(&L)")) plc = action->menu();
+    ASSERT_NE(plc, nullptr);
+    plc->popup(window.mapToGlobal(QPoint(100, 30)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plc));
+    EXPECT_FALSE(SaveScreenshot(*plc, QStringLiteral("frame_menu_plc")).isEmpty());
+    plc->hide();
 }
 
 // The password wizard's controller branch runs the set command on the
@@ -247,6 +389,45 @@ TEST_F(OnlineTransferCommandsTest, PasswordWizardSetsTheControllersPassword) {
     QApplication::processEvents();
     EXPECT_EQ(fake->Password(), "1A2B3C4D");
     EXPECT_TRUE(ui.shown.empty());
+}
+
+// Cancel in the progress window while a program block is on the line: the
+// write stops before its next frame with the program write's failure text,
+// and no success is shown.
+TEST_F(OnlineTransferCommandsTest, CancelInTheProgressWindowStopsTheWrite) {
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    ProjectDocument* doc = window.Frame().GetProjectDoc();
+    ASSERT_NE(doc, nullptr);
+    AddTestProgram(*doc, ProgramKind::IL, "fill", {"LD X000", "OUT Y000"});
+    window.Frame().BuildProjectTree();
+    Connect();
+    // The block's answer takes a while (within the link's time-out), so
+    // that the user can press Cancel while it is on the line.
+    fake->DelayReplies(0x65, 300);
+    CProgressDlg* progress = window.ProgressDialog();
+    ASSERT_NE(progress, nullptr);
+    bool cancelled = false;
+    QTimer canceller;
+    canceller.setInterval(10);
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+        if (cancelled || !progress->isVisible() || !progress->CancelButton()->isVisible()) return;
+        for (const FakeController::Frame& frame : fake->Frames())
+            if (frame.Function() == 0x65) {
+                cancelled = true;
+                QTest::mouseClick(progress->CancelButton(), Qt::LeftButton);
+                return;
+            }
+    });
+    canceller.start();
+    RunAndConfirm(kWrite, QStringLiteral("169"));
+    ASSERT_TRUE(cancelled);
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back(), ResourceString(61536));
+    for (const std::string& text : ui.shown)
+        EXPECT_NE(text, ResourceString(kWriteSucceededText));
+    EXPECT_EQ(fake->Frames().back().Function(), 0x65) << "a frame went out after the cancel";
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_TRUE(progress->CancelButton()->isHidden());
 }
 
 } // namespace
