@@ -18,14 +18,15 @@
 namespace qv::test {
 
 // The new-project dialog answered with the model KVX03-20MR and language
-// (0 IL, 1 ladder).
+// (0 IL, 1 ladder; a test may change it before the next new project).
 template <int32_t Language> class NewProjectFrame : public CMainFrame {
 public:
     using CMainFrame::CMainFrame;
     bool RunNewProjectDialog(NewProjectChoice& choice) override {
-        choice = {"KVX03-20MR", Language};
+        choice = {"KVX03-20MR", language};
         return true;
     }
+    int32_t language = Language;
 };
 
 template <class Frame, class Services = ScriptedUiServices> class MainWindowTest : public ::testing::Test {
