@@ -2,6 +2,7 @@
 #include "app/ui/OnlineCommands.h"
 
 #include "app/FrameMenuTable.h"
+#include "app/StatusPaneWidths.h"
 #include "app/display/DisplaySwitch.h"
 #include "app/hotkeys/HotKeyTableOwner.h"
 #include "app/hotkeys/LadderToolTip.h"
@@ -46,6 +47,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -428,13 +430,19 @@ void CMainFrame::BuildStatusBar() {
         pane->setObjectName(QStringLiteral("pane%1").arg(i));
         pane->setFrameShape(QFrame::Panel);
         pane->setFrameShadow(QFrame::Sunken);
-        pane->setMinimumWidth(i == 0 ? 160 : 70);
         if (i == 0)
             bar->addWidget(pane, 1);
         else
             bar->addPermanentWidget(pane);
         m_panes[i] = pane;
     }
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    const std::array<int32_t, 9> widths = StatusPaneWidths(width());
+    for (size_t i = 0; i < m_panes.size(); ++i)
+        if (m_panes[i]) m_panes[i]->setFixedWidth(widths[i]);
 }
 
 QString CMainFrame::StatusPaneText(int32_t pane) const {

@@ -132,6 +132,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The status panes follow the frame's width.
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -84,6 +85,19 @@ TEST_F(MainFrameWindow, WithoutProjectTheDefaultMenuAndNoEditor) {
     EXPECT_EQ(window.StatusPaneText(5), QString::fromUtf8("改写"));
     EXPECT_EQ(window.LadderZoomCombo()->currentText(), QStringLiteral("100%"));
     EXPECT_EQ(window.LadderZoomCombo()->count(), 16);
+}
+
+// The nine status panes share the frame's width by fixed fractions.
+TEST_F(MainFrameWindow, StatusPanesFollowTheFramesWidth) {
+    window.resize(1100, 700);
+    QApplication::processEvents();
+    const int widths[] = {200, 100, 200, 50, 100, 50, 150, 100, 150};
+    for (int i = 0; i < 9; ++i) {
+        auto* pane = window.findChild<QLabel*>(QStringLiteral("pane%1").arg(i));
+        ASSERT_NE(pane, nullptr) << i;
+        EXPECT_EQ(pane->minimumWidth(), widths[i]) << i;
+        EXPECT_EQ(pane->maximumWidth(), widths[i]) << i;
+    }
 }
 
 TEST_F(MainFrameWindow, ThreeProgramsInTheTreeAndTheLadderEditorShown) {
