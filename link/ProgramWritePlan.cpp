@@ -63,13 +63,15 @@ int32_t CompileProgram(ProgramEntry& entry) {
 } // namespace
 
 int32_t PrepareProgramWrite(ProjectDocument& document, const ControllerVersions& controller,
-                            ProgramWritePlan& plan) {
+                            ProgramWritePlan& plan, const std::vector<int32_t>& programs) {
     plan = ProgramWritePlan{};
     plan.image = MakeCodeImage();
     const int32_t capacity = document.programCapacity;
     int32_t position = 0;
-    for (size_t i = 0; i < document.programs.size(); ++i) {
-        ProgramEntry& entry = document.programs[i];
+    const size_t count = programs.empty() ? document.programs.size() : programs.size();
+    for (size_t n = 0; n < count; ++n) {
+        const size_t i = programs.empty() ? n : size_t(programs[n]);
+        ProgramEntry& entry = document.programs.at(i);
         CProgramUnit& program = *entry.program;
         const std::string failure = ResourceString(kFileText) + entry.name + ResourceString(kFailedText);
         LadderView view;

@@ -15,15 +15,17 @@ namespace qv {
 class ProjectDocument;
 
 struct ProgramWritePlan {
-    std::vector<ProgramHeaderBytes> records; // one per program, in list order
-    std::vector<uint8_t> image;              // the code words of all programs
+    std::vector<ProgramHeaderBytes> records; // one per program written, in write order
+    std::vector<uint8_t> image;              // the code words of the programs written
     int32_t codeWords = 0;                   // words of the image, END included
     bool programPassword = false;            // some program has a password
 };
 
 // 1 with the plan filled; 0 with the reason in the document's error text.
 // Ladder programs are left in the form rebuilt from their statements.
+// programs: the indexes into the document's program list to write, in write
+// order; empty means every program.
 int32_t PrepareProgramWrite(ProjectDocument& document, const ControllerVersions& controller,
-                            ProgramWritePlan& plan);
+                            ProgramWritePlan& plan, const std::vector<int32_t>& programs = {});
 
 } // namespace qv

@@ -150,7 +150,17 @@ int32_t Write(ProjectDocument& document, OnlineState& online, const ProgramWrite
     const RegisterReading firstVersion = ReadControllerRegister(document, online, kVersionRegister);
     if (firstVersion.linkFailed) return 0;
 
-    const int32_t programCount = int32_t(document.programs.size());
+    // The programs to write, in write order: the chosen ones that exist in
+    // the project, or every program when none were chosen.
+    std::vector<int32_t> chosen;
+    if (options.programs.empty()) {
+        for (size_t i = 0; i < document.programs.size(); ++i)
+            chosen.push_back(int32_t(i));
+    } else {
+        for (const int32_t index : options.programs)
+            if (index >= 0 && size_t(index) < document.programs.size()) chosen.push_back(index);
+    }
+    const int32_t programCount = int32_t(chosen.size());
     if (programCount == 0) {
         SetTransferError(document, kNoProgramsText);
         return 0;
@@ -183,7 +193,7 @@ int32_t Write(ProjectDocument& document, OnlineState& online, const ProgramWrite
     }
 
     ProgramWritePlan plan;
-    if (!PrepareProgramWrite(document, {family, version, firmware.value}, plan)) return 0;
+    if (!PrepareProgramWrite(document, {family, version, firmware.value}, plan, chosen)) return 0;
 
     SetTransferError(document, kWriteFailedText);
     progress.Start(programCount + 1, kWriteNamesCaption);

@@ -1,8 +1,8 @@
 #pragma once
-// Writing every program of the open project into the controller: the
+// Writing the chosen programs of the open project into the controller: the
 // password gate, the checks of the controller's version against the
-// project, the whole project compiled and converted (ProgramWritePlan), then
-// the directory records, the code words in blocks within a masked transfer,
+// project, the chosen programs compiled and converted (ProgramWritePlan),
+// then their directory records, the code words in blocks within a masked transfer,
 // the program count word, and for families 2-5 the controller password, for
 // newer family 0 and 1 controllers the save to flash.
 //
@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -37,6 +38,10 @@ struct ProgramWriteOptions {
     // The flash save of family 0 and 1 controllers waits five such steps
     // before it reads the controller's reply.
     std::chrono::milliseconds flashSaveStep{400};
+    // The indexes into the project's program list to write, in write order;
+    // empty writes every program. The controller's directory and program
+    // count hold exactly these.
+    std::vector<int32_t> programs;
 };
 
 // 1 on success; 0 with the reason in the document's error text (61536 for a

@@ -229,6 +229,7 @@ private:
             options.controllerPassword = m_request.controllerPassword;
             options.controllerPasswordLevel = m_request.controllerPasswordLevel;
             options.flashSaveStep = m_request.flashSaveStep;
+            options.programs = parts.programList;
             m_host.SetWriting(true);
             const int32_t written = WriteProgramToPlc(m_doc, m_online, options, m_prompt, m_progress);
             m_host.SetWriting(false);

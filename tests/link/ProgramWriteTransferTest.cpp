@@ -307,5 +307,61 @@ TEST_F(ProgramWriteTest, CountWordFlagsAreWritten) {
     EXPECT_EQ(t.rig.Fake().Word(Area::Data, 0xF080), 0x101);
 }
 
+// Only the chosen programs reach the controller, in program-list order: the
+// directory, the count word and the code hold exactly them, and the read
+// gives them back. An empty choice writes every program; indexes the project
+// does not have are passed over.
+TEST(ProgramWriteChoiceTest, OnlyTheChosenProgramsAreWritten) {
+    struct Case {
+        const char* what;
+        int32_t family;
+        std::vector<int32_t> chosen;
+        std::vector<std::string> names;
+        int32_t active; // the active program among those read back
+    };
+    const std::vector<Case> cases = {
+        {"second unticked", 0, {0, 2}, {"first", "third"}, 1},
+        {"second unticked, family 4", 4, {0, 2}, {"first", "third"}, 1},
+        {"nothing chosen", 0, {}, {"first", "second", "third"}, 2},
+        {"an index the project lacks", 0, {2, 7}, {"third"}, 0},
+    };
+    for (const Case& c : cases) {
+        ProgramTransferRig t;
+        ASSERT_TRUE(t.Connect({c.family, 25, 2500})) << c.what;
+        AddTestProgram(t.doc, ProgramKind::IL, "first", {"LD X000", "OUT Y000"});
+        AddTestProgram(t.doc, ProgramKind::IL, "second", {"LD X001", "OUT Y001", "MOV K10 D0"});
+        AddTestProgram(t.doc, ProgramKind::IL, "third", {"LD X002", "OUT Y002"});
+        t.doc.ActivateProgram(2);
+        t.options.programs = c.chosen;
+        ASSERT_EQ(t.Write(), 1) << c.what << ": " << TransferErrorText(t.doc);
+        EXPECT_EQ(DecodeProgramCount(t.rig.Fake().Word(Area::Data, 0xF080)).programs, int32_t(c.names.size()))
+            << c.what;
+
+        auto back = t.NewDocument();
+        ASSERT_EQ(t.Read(*back), 1) << c.what << ": " << TransferErrorText(*back);
+        std::vector<std::string> names;
+        for (ProgramEntry& entry : back->programs)
+            names.push_back(entry.name);
+        EXPECT_EQ(names, c.names) << c.what;
+        for (ProgramEntry& read : back->programs)
+            for (ProgramEntry& sent : t.doc.programs)
+                if (sent.name == read.name) {
+                    EXPECT_EQ(CompiledTexts(read), CompiledTexts(sent)) << c.what;
+                }
+        EXPECT_EQ(back->activeProgramIndex, c.active) << c.what;
+    }
+}
+
+TEST(ProgramWriteChoiceTest, AChoiceOfNoExistingProgramWritesNothing) {
+    ProgramTransferRig t;
+    ASSERT_TRUE(t.Connect({0, 25, 2500}));
+    AddTestProgram(t.doc, ProgramKind::IL, "first", {"LD X000", "OUT Y000"});
+    t.options.programs = {3};
+    EXPECT_EQ(t.Write(), 0);
+    EXPECT_EQ(TransferErrorText(t.doc), ResourceString(61515));
+    for (uint8_t function : t.Functions())
+        EXPECT_NE(function, 0x65);
+}
+
 } // namespace
 } // namespace qv::test

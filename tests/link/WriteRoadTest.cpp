@@ -12,6 +12,8 @@
 #include "document/ModuleAddresses.h"
 #include "link/FrameBuilders.h"
 #include "link/LinkResultMessages.h"
+#include "link/ProgramCountWord.h"
+#include "link/ProgramHeaderRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -354,6 +356,29 @@ TEST_F(WriteRoadTest, FailedCommentWriteDropsTheAliasTableAndLeavesTheController
     EXPECT_FALSE(t.Fake().Running());
     EXPECT_FALSE(t.Online().inStep);
     EXPECT_EQ(CountOf(Names(), "65"), 0u);
+}
+
+// The programs ticked in the choice are the ones written: the controller's
+// directory and program count hold them alone, in program-list order.
+TEST_F(WriteRoadTest, OnlyTheTickedProgramsAreWritten) {
+    AddTestProgram(*doc, ProgramKind::IL, "second", {"LD X001", "OUT Y001"});
+    AddTestProgram(*doc, ProgramKind::IL, "third", {"LD X002", "OUT Y002"});
+    WriteSelection choice;
+    choice.programList = {0, 2};
+    t.prompt.writeChoice = choice;
+    ASSERT_EQ(Write().written, 1) << Joined(t.Shown());
+    EXPECT_EQ(DecodeProgramCount(t.Fake().Word(Area::Data, 0xF080)).programs, 2);
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < 2; ++i) {
+        const auto words = t.Fake().Words(Area::Data, ProgramHeaderAddress(i), kProgramHeaderWords);
+        ProgramHeaderBytes record{};
+        for (size_t k = 0; k < words.size(); ++k) {
+            record[2 * k] = uint8_t(words[k] >> 8);
+            record[2 * k + 1] = uint8_t(words[k]);
+        }
+        names.push_back(UnpackProgramHeader(record.data()).name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"main", "third"}));
 }
 
 TEST_F(WriteRoadTest, FailedProgramWriteClearsTheWritingFlag) {
