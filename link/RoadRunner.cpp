@@ -4,6 +4,7 @@ namespace qv {
 
 RoadRunner::~RoadRunner() {
     Wait();
+    *m_alive = false;
 }
 
 void RoadRunner::Wait() {
@@ -15,12 +16,14 @@ bool RoadRunner::StartWork(std::function<std::function<void()>()> work) {
     // The last command's worker has ended (or is ending after posting its
     // result): collect it.
     Wait();
-    m_worker = std::thread([this, work = std::move(work)] {
+    m_worker = std::thread([this, alive = m_alive, work = std::move(work)] {
         std::function<void()> deliver = work();
         // Not running any more before the result arrives, so that its
         // handler may start the next command.
         m_running = false;
-        Ui().PostToUiThread(std::move(deliver));
+        Ui().PostToUiThread([alive, deliver = std::move(deliver)] {
+            if (*alive) deliver();
+        });
     });
     return true;
 }

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace qv {
@@ -44,6 +45,9 @@ private:
 
     std::thread m_worker;
     std::atomic<bool> m_running{false};
+    // Cleared (on the UI thread) when the runner goes: a result still queued
+    // for the UI thread then finds its receiver gone and is dropped.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace qv

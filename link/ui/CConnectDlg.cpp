@@ -26,6 +26,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <chrono>
+#include <vector>
 
 namespace qv {
 
@@ -137,7 +138,7 @@ void CConnectDlg::Build() {
     top->addWidget(portBox, 0, 0, 1, 2);
 
     auto radioGroup = [this](QWidget* box, QLayout* layout,
-                             std::initializer_list<std::pair<int, QString>> radios) {
+                             const std::vector<std::pair<int, QString>>& radios) {
         auto* group = new QButtonGroup(box);
         for (const auto& [id, text] : radios) {
             auto* radio = MakeControl<QRadioButton>(box, id, text);
@@ -159,7 +160,7 @@ void CConnectDlg::Build() {
 
     auto* formatBox = new QGroupBox(QStringLiteral("数据格式"), this);
     auto* formatGrid = new QGridLayout(formatBox);
-    const std::pair<QString, std::initializer_list<std::pair<int, QString>>> rows[] = {
+    const std::pair<QString, std::vector<std::pair<int, QString>>> rows[] = {
         {QStringLiteral("数据位"), {{kIdData7, QStringLiteral("7位")}, {kIdData8, QStringLiteral("8位")}}},
         {QStringLiteral("校验位"),
          {{kIdParityEven, QStringLiteral("偶")},

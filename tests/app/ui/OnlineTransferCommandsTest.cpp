@@ -83,7 +83,7 @@ protected:
         fake->SetModelCode(uint16_t(window.Frame().GetModelCode()));
         fake->Start();
         online.station = 1;
-        ASSERT_EQ(online.EnsureLink().InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 500, 2048, 2048), 1);
+        ASSERT_EQ(online.EnsureLink().InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 2000, 2048, 2048), 1);
         online.connected = true;
     }
 
