@@ -53,28 +53,15 @@ public:
         : m_doc(document), m_online(online), m_link(link), m_progress(progress),
           m_image(2 * size_t(kProgramAreaWords), 0) {}
 
-    bool ReadCountWord(uint16_t& word) {
-        uint8_t request[kShortFrameLength];
-        const uint16_t length = BuildDataReadFrame(m_online.station, 1, request, kProgramCountAddress >> 8,
-                                                   kProgramCountAddress & 0xFF);
-        uint8_t reply[7] = {};
-        if (!TransferExchange(m_doc, m_link, request, length, reply, sizeof reply, kDataRead)) return false;
-        word = ReplyWord(reply, 0);
-        return true;
-    }
+    bool ReadCountWord(uint16_t& word) { return ReadProgramCountWord(m_doc, m_link, m_online.station, word); }
 
     // The program's directory record: its size in words and whether it is
     // an FBD program.
     bool ReadHeader(int32_t position, int32_t& words, bool& fbd) {
-        const uint16_t address = ProgramHeaderAddress(position);
-        uint8_t request[kShortFrameLength];
-        const uint16_t length =
-            BuildDataReadFrame(m_online.station, kProgramHeaderWords, request, address >> 8, address & 0xFF);
-        uint8_t reply[2 * kProgramHeaderWords + 5] = {};
-        if (!TransferExchange(m_doc, m_link, request, length, reply, sizeof reply, kDataRead)) return false;
-        words = reply[4] << 8 | reply[5];
-        fbd = (reply[3] & kFbdKindBits) == kFbdKindBits ||
-              UnpackProgramHeader(reply + 3).kind == ProgramKind::FBD;
+        uint8_t record[2 * kProgramHeaderWords] = {};
+        if (!ReadProgramDirectoryRecord(m_doc, m_link, m_online.station, position, record)) return false;
+        words = record[1] << 8 | record[2];
+        fbd = (record[0] & kFbdKindBits) == kFbdKindBits || UnpackProgramHeader(record).kind == ProgramKind::FBD;
         return true;
     }
 

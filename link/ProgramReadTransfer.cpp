@@ -44,12 +44,9 @@ public:
 
     // The program count the controller's count word gives, or -1 (error text set).
     int32_t ReadProgramCount() {
-        uint8_t request[kShortFrameLength];
-        const uint16_t length = BuildDataReadFrame(m_online.station, 1, request, kProgramCountAddress >> 8,
-                                                   kProgramCountAddress & 0xFF);
-        uint8_t reply[7] = {};
-        if (!TransferExchange(m_doc, m_link, request, length, reply, sizeof reply, kDataRead)) return -1;
-        const DecodedProgramCount count = DecodeProgramCount(ReplyWord(reply, 0));
+        uint16_t word = 0;
+        if (!ReadProgramCountWord(m_doc, m_link, m_online.station, word)) return -1;
+        const DecodedProgramCount count = DecodeProgramCount(word);
         if (count.refusal != 0) {
             SetTransferError(m_doc, count.refusal);
             return -1;
@@ -58,13 +55,9 @@ public:
     }
 
     bool ReadHeader(int32_t position, ProgramHeader& header) {
-        const uint16_t address = ProgramHeaderAddress(position);
-        uint8_t request[kShortFrameLength];
-        const uint16_t length =
-            BuildDataReadFrame(m_online.station, kProgramHeaderWords, request, address >> 8, address & 0xFF);
-        uint8_t reply[2 * kProgramHeaderWords + 5] = {};
-        if (!TransferExchange(m_doc, m_link, request, length, reply, sizeof reply, kDataRead)) return false;
-        header = UnpackProgramHeader(reply + 3);
+        uint8_t record[2 * kProgramHeaderWords] = {};
+        if (!ReadProgramDirectoryRecord(m_doc, m_link, m_online.station, position, record)) return false;
+        header = UnpackProgramHeader(record);
         return true;
     }
 
@@ -91,6 +84,27 @@ private:
 };
 
 } // namespace
+
+bool ReadProgramCountWord(ProjectDocument& document, CPlcLink& link, uint8_t station, uint16_t& word) {
+    uint8_t request[kShortFrameLength];
+    const uint16_t length =
+        BuildDataReadFrame(station, 1, request, kProgramCountAddress >> 8, kProgramCountAddress & 0xFF);
+    uint8_t reply[7] = {};
+    if (!TransferExchange(document, link, request, length, reply, sizeof reply, kDataRead)) return false;
+    word = ReplyWord(reply, 0);
+    return true;
+}
+
+bool ReadProgramDirectoryRecord(ProjectDocument& document, CPlcLink& link, uint8_t station, int32_t position,
+                                uint8_t* record) {
+    const uint16_t address = ProgramHeaderAddress(position);
+    uint8_t request[kShortFrameLength];
+    const uint16_t length = BuildDataReadFrame(station, kProgramHeaderWords, request, address >> 8, address & 0xFF);
+    uint8_t reply[2 * kProgramHeaderWords + 5] = {};
+    if (!TransferExchange(document, link, request, length, reply, sizeof reply, kDataRead)) return false;
+    std::copy_n(reply + 3, 2 * kProgramHeaderWords, record);
+    return true;
+}
 
 bool ReadProgramCodePieces(ProjectDocument& document, CPlcLink& link, uint8_t station, int32_t block,
                            uint32_t& address, int32_t words, uint8_t* code, const TransferProgress& progress,

@@ -19,6 +19,13 @@ class ProjectDocument;
 class TransferProgress;
 class TransferPrompt;
 
+// The controller's program count word (data word 0xF080), and the 16-word
+// directory record of the program at position (its bytes as the reply
+// carries them). False with the reason in the document's error text.
+bool ReadProgramCountWord(ProjectDocument& document, CPlcLink& link, uint8_t station, uint16_t& word);
+bool ReadProgramDirectoryRecord(ProjectDocument& document, CPlcLink& link, uint8_t station, int32_t position,
+                                uint8_t* record);
+
 // Reads words of program code from the program area at address into code,
 // in pieces of block words (the last piece takes the rest); address moves
 // on by the words read. After each piece, pieceRead gets the words read so
