@@ -18,11 +18,14 @@ bool RoadRunner::StartWork(std::function<std::function<void()>()> work) {
     Wait();
     m_worker = std::thread([this, alive = m_alive, work = std::move(work)] {
         std::function<void()> deliver = work();
-        // Not running any more before the result arrives, so that its
-        // handler may start the next command.
-        m_running = false;
-        Ui().PostToUiThread([alive, deliver = std::move(deliver)] {
-            if (*alive) deliver();
+        Ui().PostToUiThread([this, alive, deliver = std::move(deliver)] {
+            if (!*alive) return;
+            // Running until the UI thread takes the result, so that no
+            // command starts before the last one's result is applied; not
+            // running any more once it is taken, so that its handler may
+            // start the next command.
+            m_running = false;
+            deliver();
         });
     });
     return true;

@@ -33,7 +33,7 @@ public:
         });
     }
 
-    // A command is running; false once its result is on its way.
+    // A command is running; false once the UI thread has taken its result.
     bool Running() const { return m_running.load(); }
     // Waits for the worker to end (tests; never on the UI thread while the
     // command may still ask the user something).
