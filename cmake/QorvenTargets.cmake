@@ -1,3 +1,17 @@
+# Build cost. Every target compiles its sources in unity batches (see the
+# root CMakeLists.txt) and with a precompiled header of what nearly every file
+# of its kind parses: the standard library, Qt Widgets for ui/ code, and
+# GoogleTest for tests. A file added to a folder joins both without a line
+# here; its cost is its own code, not its headers again.
+set(QORVEN_STD_PCH <algorithm> <array> <cstdint> <cstring> <functional> <map> <memory> <optional> <string>
+                   <string_view> <vector>)
+set(QORVEN_QT_PCH <QtCore/QString> <QtCore/QTimer> <QtGui/QKeyEvent> <QtGui/QPainter> <QtWidgets/QApplication>
+                  <QtWidgets/QCheckBox> <QtWidgets/QComboBox> <QtWidgets/QDialog> <QtWidgets/QGridLayout>
+                  <QtWidgets/QGroupBox> <QtWidgets/QHBoxLayout> <QtWidgets/QLabel> <QtWidgets/QLineEdit>
+                  <QtWidgets/QPushButton> <QtWidgets/QRadioButton> <QtWidgets/QScrollBar> <QtWidgets/QVBoxLayout>
+                  <QtWidgets/QWidget>)
+set(QORVEN_TEST_PCH <gtest/gtest.h> <gmock/gmock.h>)
+
 # qorven_logic_library(NAME DEPS...): a static library of every .cpp in the
 # current folder and its sub-folders, except the Qt code of ui/ folders and
 # platform/qt/. New files are picked up without touching this file.
@@ -10,6 +24,7 @@ function(qorven_logic_library name)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_precompile_headers(${name} PRIVATE ${QORVEN_STD_PCH})
   else()
     # A folder whose logic is all in headers so far.
     add_library(${name} INTERFACE)
@@ -29,6 +44,7 @@ function(qorven_qt_library name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} platform_qt Qt6::Widgets)
+    target_precompile_headers(${name} PRIVATE ${QORVEN_STD_PCH} ${QORVEN_QT_PCH})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -64,6 +80,7 @@ function(qorven_qt_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support qt_test_support Qt6::Test GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE QORVEN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+  target_precompile_headers(${name} PRIVATE ${QORVEN_TEST_PCH} ${QORVEN_STD_PCH} ${QORVEN_QT_PCH} <QtTest/QTest>)
   qorven_add_sharded_test(${name} "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
@@ -78,6 +95,6 @@ function(qorven_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   # GoogleTest's headers are most of what each test file parses.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector>)
+  target_precompile_headers(${name} PRIVATE ${QORVEN_TEST_PCH} ${QORVEN_STD_PCH})
   qorven_add_sharded_test(${name} "")
 endfunction()

@@ -12,7 +12,6 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kCannotOpenFileText = 61482;
 constexpr int32_t kCannotSaveText = 62702;
 
 } // namespace

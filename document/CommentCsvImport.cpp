@@ -13,7 +13,6 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kCannotOpenFileText = 61482;
 
 int32_t ImportClassKey(char first) {
     return CDeviceCommentStore::KnownClassKeyOfLetter(char(std::toupper(static_cast<unsigned char>(first))));

@@ -6,6 +6,8 @@
 
 namespace qv {
 
+inline constexpr int32_t kCannotOpenFileText = 61482; // the file cannot be opened
+
 // The text of a string-table number with every "%s" replaced by argument and
 // "%%" by "%". The texts come from the resource library, so they are never
 // handed to printf.

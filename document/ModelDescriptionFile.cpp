@@ -13,7 +13,6 @@ namespace {
 // The text of string 62764, which begins a model in every language.
 constexpr std::string_view kTypeMark = "TYPE:";
 constexpr size_t kShortLineLimit = 4;
-constexpr int32_t kCannotOpenFileMessage = 61482;
 
 } // namespace
 
@@ -54,7 +53,7 @@ ModelFileStatus ReadModelDescriptionFile(const std::string& path, ModelDescripti
         else if (!error && ReadWholeFile(path, bytes))
             status = ParseModelDescriptions(bytes, lists);
     }
-    if (status != ModelFileStatus::Read) ShowMessage(kCannotOpenFileMessage);
+    if (status != ModelFileStatus::Read) ShowMessage(kCannotOpenFileText);
     return status;
 }
 

@@ -1,4 +1,5 @@
 #include "document/ProjectDocument.h"
+#include "document/MessageText.h"
 
 #include "compile/CBooleanToLadder.h"
 #include "core/controller/ControllerModelTable.h"
@@ -20,7 +21,6 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kCannotOpenText = 61482;
 constexpr int32_t kMainProgramName = 62701;
 constexpr size_t kMaxModelNameBytes = 47;
 
@@ -29,7 +29,7 @@ constexpr size_t kMaxModelNameBytes = 47;
 ProjectDocument::ProjectDocument(const CControllerModel& model)
     : m_family(model.ModelMode()), m_ladderBuilder(std::make_unique<CBooleanToLadder>()) {
     specialNotes = std::make_unique<CDeviceCommentStore>();
-    lastFileErrorText = ResourceString(kCannotOpenText);
+    lastFileErrorText = ResourceString(kCannotOpenFileText);
     m_modelKnown = AdoptModel(model.ModelCode());
     if (m_modelKnown) LoadSystemDeviceNotes(JoinPath(DataFolder(), kSystemDeviceNoteFile), *specialNotes);
     FillConstructedContent(*this);

@@ -3,6 +3,7 @@
 // fresh project and fresh records; they, and the model the file names, are
 // handed over only when the whole file was read.
 #include "core/controller/ControllerModel.h"
+#include "document/MessageText.h"
 
 #include "core/controller/ModelFamilies.h"
 #include "core/file/CScrambledFile.h"
@@ -34,7 +35,6 @@ namespace {
 
 using namespace project_file;
 
-constexpr int32_t kCannotOpenText = 61482;
 constexpr int32_t kNewerFormatText = 62856;
 constexpr int64_t kPrintRecordBytes = 12;
 constexpr int64_t kRuleRecordBytes = 62;
@@ -146,7 +146,7 @@ bool ReadPasswordBlock(ProjectFieldReader& r, const std::string& timestamp, int3
 
 int32_t ProjectDocument::ReadProjectFile(const std::string& path, ProjectRecords& records,
                                          CControllerModel& model) {
-    lastFileErrorText = ResourceString(kCannotOpenText);
+    lastFileErrorText = ResourceString(kCannotOpenFileText);
     CFile disk;
     std::string error;
     if (!disk.Open(path, CFile::modeRead, &error)) {
@@ -160,7 +160,7 @@ int32_t ProjectDocument::ReadProjectFile(const std::string& path, ProjectRecords
 
 int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& records,
                                          CControllerModel& model) {
-    lastFileErrorText = ResourceString(kCannotOpenText);
+    lastFileErrorText = ResourceString(kCannotOpenFileText);
     BinaryReader reader(file);
     ProjectFieldReader r(reader);
 

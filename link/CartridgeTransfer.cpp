@@ -1,4 +1,5 @@
 #include "link/CartridgeTransfer.h"
+#include "link/FunctionCodes.h"
 
 #include "core/controller/ModelFamilies.h"
 #include "link/ControllerCommandFrames.h"
@@ -18,8 +19,6 @@ namespace qv {
 
 namespace {
 
-constexpr uint8_t kDataRead = 0x6B;
-constexpr uint8_t kSystemCommand = 0x6C;
 constexpr uint16_t kModelRegister = 0x6279;
 constexpr uint16_t kUnlockLevel = 4;
 

@@ -1,4 +1,5 @@
 #include "link/ClearPlcCommand.h"
+#include "link/FunctionCodes.h"
 
 #include "link/ControllerCommandFrames.h"
 #include "link/FrameBuilders.h"
@@ -16,8 +17,6 @@ namespace qv {
 
 namespace {
 
-constexpr uint8_t kSystemCommand = 0x6C;
-constexpr uint8_t kReadRegisters = 0x03;
 
 // The erase reply is read on its own after the pause: it counts only when it
 // is whole, sound and a system command's.

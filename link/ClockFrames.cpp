@@ -1,4 +1,5 @@
 #include "link/ClockFrames.h"
+#include "link/FunctionCodes.h"
 
 #include "link/FrameBuilders.h"
 #include "link/ReplyAcceptance.h"
@@ -8,8 +9,6 @@ namespace qv {
 
 namespace {
 
-constexpr uint8_t kReadRegisters = 0x03;
-constexpr uint8_t kSystemCommand = 0x6C;
 constexpr uint16_t kClockRegister = 0x6285;
 constexpr int32_t kClockWords = 7;
 constexpr uint32_t kCenturyStart = 2000;

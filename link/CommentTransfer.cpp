@@ -1,4 +1,7 @@
 #include "link/CommentTransfer.h"
+#include "link/StatusPaneTexts.h"
+#include "link/ControllerWordReads.h"
+#include "link/FunctionCodes.h"
 
 #include "core/controller/ModelFamilies.h"
 #include "core/services/ResourceStrings.h"
@@ -20,18 +23,14 @@ namespace {
 constexpr uint16_t kRecordCountWord = 0xF081;
 constexpr uint16_t kCommentCapacityWord = 0xF082;
 constexpr uint16_t kCommentOffsetWord = 0xF083;
-constexpr uint16_t kVersionRegister = 0x627A;
-constexpr uint16_t kProgramArea = 0x8000;
 
 constexpr int32_t kMsgWriteFailed = 62729;
 constexpr int32_t kMsgReadFailed = 62730;
 constexpr int32_t kMsgCommentWriteRefused = 61534;
 constexpr int32_t kMsgCommentReadFailed = 61539;
 constexpr int32_t kMsgTextCut = 62820;
-constexpr int32_t kMsgPlcVersion = 62770;
 constexpr int32_t kTextWriteComments = 61548;
 constexpr int32_t kTextReadComments = 61552;
-constexpr int32_t kVersionPane = 7;
 
 // The first word of the comment area: addresses are 16-bit.
 uint16_t CommentAreaStart(int32_t programCapacity, int32_t commentCapacity) {

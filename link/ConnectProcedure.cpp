@@ -1,4 +1,5 @@
 #include "link/ConnectProcedure.h"
+#include "link/ControllerWordReads.h"
 
 #include "core/controller/ModelFamilies.h"
 #include "core/services/CResTextService.h"
@@ -20,7 +21,6 @@ namespace qv {
 namespace {
 
 constexpr uint16_t kModelRegister = 0x6279;
-constexpr uint16_t kVersionRegister = 0x627A;
 constexpr uint16_t kFormatRegister = 0x63B9;
 constexpr uint8_t kPortIdFunction = 0x12;
 constexpr uint32_t kPortIdReplyLength = 10;

@@ -10,6 +10,7 @@
 // The controller's own USB device shows the description "PLC Device". The
 // last entry is "TCPIP".
 #include "link/CommFormat.h"
+#include "link/StatusPaneTexts.h"
 #include "platform/SerialPorts.h"
 
 #include <cstdint>
@@ -23,7 +24,6 @@ inline constexpr const char* kPlcDeviceName = "PLC Device";
 
 inline constexpr int32_t kMsgConnectionState = 61499; // "连接状态:"
 inline constexpr int32_t kMsgDisconnected = 61681;    // "断开"
-inline constexpr int32_t kMsgPlcVersion = 62770;      // "PLC版本:"
 inline constexpr int32_t kMsgModelLabel = 62908;
 inline constexpr int32_t kMsgFindIp = 62919; // "Find IP..."
 

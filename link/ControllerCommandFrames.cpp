@@ -1,4 +1,5 @@
 #include "link/ControllerCommandFrames.h"
+#include "link/FunctionCodes.h"
 
 #include "link/FrameBuilders.h"
 
@@ -6,8 +7,6 @@ namespace qv {
 
 namespace {
 
-constexpr uint8_t kReadRegisters = 0x03;
-constexpr uint8_t kSystemCommand = 0x6C;
 constexpr uint16_t kModelRegister = 0x6279;
 
 bool IsCommandEcho(std::span<const uint8_t> reply, uint8_t first, uint8_t second) {

@@ -1,4 +1,5 @@
 #include "link/ControllerWordReads.h"
+#include "link/FunctionCodes.h"
 
 #include "link/FrameBuilders.h"
 #include "link/LinkResultMessages.h"
@@ -9,7 +10,6 @@ namespace qv {
 
 namespace {
 
-constexpr uint8_t kDataRead = 0x6B;
 constexpr uint8_t kRegisterRead = 0x03;
 constexpr int32_t kLevelUnreadableText = 62722;
 

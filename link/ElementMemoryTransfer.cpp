@@ -1,4 +1,5 @@
 #include "link/ElementMemoryTransfer.h"
+#include "link/StatusPaneTexts.h"
 
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ModelFamilies.h"
@@ -20,8 +21,6 @@ namespace qv {
 namespace {
 
 constexpr uint16_t kVersionAddress = 0x627A;
-constexpr int32_t kMsgPlcVersion = 62770; // "PLC版本:"
-constexpr int32_t kVersionPane = 7;
 constexpr int32_t kLastVersionWithoutW = 22;
 constexpr uint8_t kFncReadCoils = 0x01;
 constexpr uint8_t kFncWriteCoils = 0x0F;

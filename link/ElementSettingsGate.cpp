@@ -1,4 +1,5 @@
 #include "link/ElementSettingsGate.h"
+#include "link/FunctionCodes.h"
 
 #include "link/ControllerWordReads.h"
 #include "link/FrameBuilders.h"
@@ -11,8 +12,6 @@ namespace qv {
 
 namespace {
 
-constexpr uint8_t kDataRead = 0x6B;
-constexpr uint8_t kSystemCommand = 0x6C;
 constexpr uint16_t kUnlockLevel = 4;
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "link/IdentificationFrames.h"
+#include "link/FunctionCodes.h"
 
 #include "core/file/Crc16.h"
 
@@ -8,7 +9,6 @@ namespace qv {
 
 namespace {
 
-constexpr uint8_t kSystemCommand = 0x6C;
 constexpr uint8_t kAcceptedMark = 'R';
 
 uint8_t Masked(uint32_t value) {

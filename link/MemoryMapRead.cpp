@@ -1,4 +1,5 @@
 #include "link/MemoryMapRead.h"
+#include "link/FunctionCodes.h"
 
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
@@ -13,6 +14,7 @@
 #include "link/ProgramCodeImage.h"
 #include "link/ProgramCountWord.h"
 #include "link/ProgramHeaderRecord.h"
+#include "link/ProgramReadTransfer.h"
 #include "link/ReplyAcceptance.h"
 #include "link/ReplyCrc.h"
 #include "link/TransferExchange.h"
@@ -38,12 +40,10 @@ constexpr int32_t kProgramsCaption = 61551;
 constexpr int32_t kCommentsCaption = 61552;
 constexpr int32_t kDeviceMemoryCaption = 62815;
 
-constexpr uint8_t kDataRead = 0x6B;
 constexpr uint8_t kProgramRead = 0x66;
 constexpr uint8_t kRegisterRead = 0x03;
 constexpr uint8_t kCoilRead = 0x01;
 constexpr uint16_t kModelRegister = 0x6279;
-constexpr uint16_t kProgramCountAddress = 0xF080;
 constexpr uint16_t kCommentCountAddress = 0xF081;
 constexpr uint16_t kCommentAreaAddress = 0xF082;
 constexpr uint16_t kLatchRangesAddress = 0xF084;
@@ -53,9 +53,6 @@ constexpr uint16_t kTableHeadersAddress = 0xF090;
 constexpr uint16_t kAnalogueBlockRegister = 0x6378;
 constexpr uint16_t kIoEndRegisters = 0x62E6;
 constexpr uint16_t kCheckCoils = 0x1001;
-constexpr int32_t kProgramArea = 0x8000;
-constexpr int32_t kProgressPerProgram = 1000;
-constexpr int32_t kHeaderProgress = 50;
 constexpr int32_t kCommentWords = 10;
 
 // One part's exchanges with the controller.

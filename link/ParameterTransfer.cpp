@@ -1,4 +1,5 @@
 #include "link/ParameterTransfer.h"
+#include "link/ControllerWordReads.h"
 
 #include "core/controller/ModelFamilies.h"
 #include "core/services/ResourceStrings.h"
@@ -32,8 +33,6 @@ constexpr uint16_t kLatchRangeWord = 0xF084;
 constexpr uint16_t kModuleListWord = 0xF0B0;
 constexpr uint16_t kAnalogBlockRegister = 0x6378;
 constexpr uint16_t kIoEndsRegister = 0x62E6;
-constexpr uint16_t kVersionRegister = 0x627A;
-constexpr uint16_t kFirmwareRegister = 0x6477;
 constexpr uint16_t kAnalogErrorCoils = 0x1001;
 
 constexpr uint8_t kFncReadCoils = 0x01;

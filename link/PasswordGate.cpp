@@ -1,4 +1,6 @@
 #include "link/PasswordGate.h"
+#include "link/PasswordDialogChecks.h"
+#include "link/FunctionCodes.h"
 
 #include "document/ProjectDocument.h"
 #include "link/ControllerWordReads.h"
@@ -14,9 +16,7 @@ namespace qv {
 namespace {
 
 constexpr int32_t kLevelUnreadableText = 62722;
-constexpr int32_t kWrongPasswordText = 62727;
 constexpr uint16_t kUnlockLevel = 4;
-constexpr uint8_t kSystemCommand = 0x6C;
 
 } // namespace
 

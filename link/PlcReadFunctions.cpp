@@ -1,4 +1,5 @@
 #include "link/PlcReadFunctions.h"
+#include "link/ControllerWordReads.h"
 
 #include "document/MessageText.h"
 #include "link/FrameBuilders.h"
@@ -10,8 +11,6 @@ namespace qv {
 
 namespace {
 
-constexpr uint16_t kVersionRegister = 0x627A;
-constexpr uint16_t kFirmwareRegister = 0x6477;
 constexpr uint16_t kScanWordRegister = 0x6282;
 constexpr uint16_t kErrorCodeRegister = 0x627C;
 constexpr uint16_t kWarningCodeRegister = 0x627D;

@@ -6,7 +6,6 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kTooLargeText = 61590;
 constexpr int32_t kFullWithoutEndText = 62773;
 
 bool EndsWithEnd(const std::vector<uint8_t>& image, int32_t words) {

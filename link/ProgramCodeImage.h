@@ -14,6 +14,8 @@ inline constexpr int32_t kCodeImageWords = 25000;
 inline constexpr uint8_t kEndWordHigh = 0x9F;
 inline constexpr uint8_t kEndWordLow = 0xFF;
 
+inline constexpr int32_t kTooLargeText = 61590; // the project does not fit the program area
+
 // The bytes of kCodeImageWords zero words.
 std::vector<uint8_t> MakeCodeImage();
 

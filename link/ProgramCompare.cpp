@@ -1,4 +1,5 @@
 #include "link/ProgramCompare.h"
+#include "link/FunctionCodes.h"
 
 #include "core/il/CBooleanProgram.h"
 #include "core/services/ResourceStrings.h"
@@ -22,14 +23,9 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kReadProgramCaption = 61551; // "读程序"
-constexpr uint8_t kDataRead = 0x6B;
-constexpr uint16_t kProgramCountAddress = 0xF080;
 constexpr uint32_t kProgramArea = 0x8000;
 // The program area runs to the end of the 64 Ki word address space.
 constexpr uint32_t kProgramAreaWords = 0x10000 - kProgramArea;
-constexpr int32_t kProgressPerProgram = 1000;
-constexpr int32_t kHeaderProgress = 50;
 constexpr uint8_t kFbdKindBits = 3;
 
 std::string_view Trimmed(std::string_view text) {

@@ -1,4 +1,5 @@
 #include "link/ProgramReadTransfer.h"
+#include "link/FunctionCodes.h"
 
 #include "compile/CBooleanToLadder.h"
 #include "core/il/CBooleanProgram.h"
@@ -26,15 +27,9 @@ namespace qv {
 namespace {
 
 constexpr int32_t kReadFailedText = 61538;
-constexpr int32_t kReadProgramCaption = 61551;
 constexpr int32_t kInvalidSizeText = 62715;
 constexpr int32_t kBadCodeText = 61493;
-constexpr uint8_t kDataRead = 0x6B;
 constexpr uint8_t kProgramRead = 0x66;
-constexpr uint16_t kProgramCountAddress = 0xF080;
-constexpr uint16_t kProgramArea = 0x8000;
-constexpr int32_t kProgressPerProgram = 1000;
-constexpr int32_t kHeaderProgress = 50;
 
 class ProgramReader {
 public:

@@ -13,6 +13,13 @@
 
 namespace qv {
 
+// The program read's window caption and its progress steps: each program is
+// worth kProgressPerProgram, of which its header read takes kHeaderProgress.
+// The compare and the memory map read follow the same steps.
+inline constexpr int32_t kReadProgramCaption = 61551; // "读程序"
+inline constexpr int32_t kProgressPerProgram = 1000;
+inline constexpr int32_t kHeaderProgress = 50;
+
 class CPlcLink;
 class OnlineState;
 class ProjectDocument;

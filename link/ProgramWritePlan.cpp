@@ -18,7 +18,6 @@ namespace {
 constexpr int32_t kFileText = 61598;
 constexpr int32_t kFailedText = 61599;
 constexpr int32_t kUnavailableText = 62772;
-constexpr int32_t kTooLargeText = 61590;
 constexpr int32_t kFloatRefusedText = 62859;
 constexpr int32_t kVersionTooOldText = 62828;
 

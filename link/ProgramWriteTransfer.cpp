@@ -1,4 +1,5 @@
 #include "link/ProgramWriteTransfer.h"
+#include "link/FunctionCodes.h"
 
 #include "core/services/ResourceStrings.h"
 #include "document/ModelFitnessChecks.h"
@@ -9,6 +10,7 @@
 #include "link/LinkResultMessages.h"
 #include "link/MaskedTransfer.h"
 #include "link/OnlineState.h"
+#include "link/StatusPaneTexts.h"
 #include "link/PasswordGate.h"
 #include "link/ProgramCodeImage.h"
 #include "link/ProgramCountWord.h"
@@ -35,14 +37,9 @@ constexpr int32_t kSetPasswordFailedText = 62726;
 constexpr int32_t kVersionLabel = 62770;
 constexpr int32_t kWriteNamesCaption = 61550;
 constexpr int32_t kWriteProgramCaption = 61547;
-constexpr int32_t kVersionPane = 7;
 
 constexpr uint8_t kProgramWrite = 0x65;
 constexpr uint8_t kDataWrite = 0x6A;
-constexpr uint8_t kDataRead = 0x6B;
-constexpr uint8_t kSystemCommand = 0x6C;
-constexpr uint16_t kProgramCountAddress = 0xF080;
-constexpr uint16_t kProgramArea = 0x8000;
 constexpr uint32_t kEchoReplyLength = 8;
 constexpr int32_t kFlashSaveVersion = 12;
 constexpr int32_t kFlashSaveSteps = 5;

@@ -1,4 +1,5 @@
 #include "link/RoadSteps.h"
+#include "link/FunctionCodes.h"
 
 #include "core/services/ModelNames.h"
 #include "core/services/ResourceStrings.h"
@@ -13,7 +14,6 @@ namespace qv {
 
 namespace {
 
-constexpr uint8_t kReadRegisters = 0x03;
 constexpr uint16_t kModelRegister = 0x6279;
 constexpr int32_t kVersionLabel = 62770;
 

@@ -4,21 +4,16 @@
 // messages they show without waiting for the user, and their status pane
 // texts.
 #include "link/OnlineState.h"
+#include "link/StatusPaneTexts.h"
 
 #include <cstdint>
 #include <string>
 
 namespace qv {
 
-inline constexpr int32_t kModelPane = 1;
-inline constexpr int32_t kRunStatePane = 3;
-inline constexpr int32_t kVersionPane = 7;
-
 inline constexpr int32_t kModelReadFailedText = 62731; // "读PLC机型失败!"
 inline constexpr int32_t kModelMismatchText = 62733;   // the model cannot be used
 inline constexpr int32_t kModelAdoptedText = 62734;    // the controller's model replaces the project's
-inline constexpr int32_t kRunningText = 62716;         // "运行"
-inline constexpr int32_t kStoppedText = 61500;         // "停止"
 
 // One exchange of the command's own: 0 when the link delivered a reply;
 // otherwise the message of the link result (61488, 61459, 61489), or 61486

@@ -1,4 +1,5 @@
 #include "link/RunStopCommands.h"
+#include "link/FunctionCodes.h"
 
 #include "link/ControllerCommandFrames.h"
 #include "link/FrameBuilders.h"
@@ -9,7 +10,6 @@ namespace qv {
 
 namespace {
 
-constexpr uint8_t kSystemCommand = 0x6C;
 
 // Run and Stop differ only in their frames, replies and texts.
 struct Switch {

@@ -1,4 +1,5 @@
 #include "link/StationNumberCommand.h"
+#include "link/FunctionCodes.h"
 
 #include "link/ControllerCommandFrames.h"
 #include "link/FrameBuilders.h"
@@ -13,7 +14,6 @@ namespace qv {
 
 namespace {
 
-constexpr uint8_t kSystemCommand = 0x6C;
 
 // A link failure of the status and stop exchanges is reported as a
 // communication error whatever its kind; 61486 stays as it is.

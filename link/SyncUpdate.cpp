@@ -1,4 +1,5 @@
 #include "link/SyncUpdate.h"
+#include "link/FunctionCodes.h"
 
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
@@ -26,7 +27,6 @@ constexpr int32_t kFlashSaveVersion = 12;
 constexpr int32_t kFlashWaitSteps = 5;
 constexpr uint32_t kFlashWriteTimeoutMs = 800;
 constexpr uint8_t kRegisterRead = 0x03;
-constexpr uint8_t kSystemCommand = 0x6C;
 constexpr uint32_t kFlashReplyLength = 8;
 
 // The read of the controller's program with the progress window around it;

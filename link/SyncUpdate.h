@@ -15,6 +15,7 @@
 // Both run on a worker thread: what needs the user or the main frame goes
 // through SyncUpdateHost, whose GUI side answers on the UI thread.
 #include "core/program/TextEntry.h"
+#include "link/StatusPaneTexts.h"
 #include "link/TransferPrompt.h"
 
 #include <chrono>
@@ -34,9 +35,6 @@ inline constexpr int32_t kCompileAllFirstText = 61487; // "将编译所有程序
 inline constexpr int32_t kStopForFlashText = 62803; // "您是否想停止 PLC 以便保存程序到 flash 中?"
 inline constexpr int32_t kFlashFailedText = 62804;  // "写 flash 失败!"
 inline constexpr int32_t kVersionLabelText = 62770; // "PLC版本:"
-inline constexpr int32_t kStoppedText = 61500;      // "停止"
-inline constexpr int32_t kVersionPane = 7;
-inline constexpr int32_t kRunStatePane = 3;
 
 class SyncUpdateHost : public TransferPrompt {
 public:

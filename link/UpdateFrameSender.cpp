@@ -1,4 +1,5 @@
 #include "link/UpdateFrameSender.h"
+#include "link/FunctionCodes.h"
 
 #include "compile/OnlineUpdateFrames.h"
 #include "core/services/ResourceStrings.h"
@@ -16,7 +17,6 @@ namespace qv {
 
 namespace {
 
-constexpr uint8_t kDataRead = 0x6B;
 constexpr uint8_t kDataWrite = 0x6A;
 constexpr uint8_t kOnlineEdit = 0x69;
 constexpr uint32_t kOnlineEditReplyLength = 10;

@@ -19,19 +19,26 @@ bool HasSeparateParameters(int32_t family) {
 WriteSelectionTree::WriteSelectionTree(int32_t family, const std::vector<std::string>& programNames,
                                        const std::vector<std::string>& tableNames)
     : m_family(family) {
-    m_items.push_back({WriteItem::Project, "Proyecto", false, -1});
-    m_items.push_back({WriteItem::Programs, "Programas", true, WriteItem::Project});
+    // Filled field by field: GCC 12 warns falsely on the string copy of a
+    // pushed aggregate once this is inlined into a larger unit.
+    auto add = [this](int32_t data, std::string label, bool ticked, int32_t parent) {
+        WriteSelectionItem& item = m_items.emplace_back();
+        item.data = data;
+        item.label = std::move(label);
+        item.ticked = ticked;
+        item.parent = parent;
+    };
+    add(WriteItem::Project, "Proyecto", false, -1);
+    add(WriteItem::Programs, "Programas", true, WriteItem::Project);
     for (size_t i = 0; i < programNames.size(); ++i)
-        m_items.push_back({WriteItem::FirstProgram + int32_t(i), programNames[i], true, WriteItem::Programs});
+        add(WriteItem::FirstProgram + int32_t(i), programNames[i], true, WriteItem::Programs);
     if (HasSeparateParameters(family))
-        m_items.push_back({WriteItem::Parameters, "Configuración de Parámetro", false, WriteItem::Project});
-    m_items.push_back({WriteItem::Comments, "Comentario", false, WriteItem::Project});
-    if (HasSeparateParameters(family))
-        m_items.push_back({WriteItem::Documents, "Reg. de Archivo", false, WriteItem::Project});
-    m_items.push_back({WriteItem::ElementMemory, "Memoria Elem.", false, WriteItem::Project});
+        add(WriteItem::Parameters, "Configuración de Parámetro", false, WriteItem::Project);
+    add(WriteItem::Comments, "Comentario", false, WriteItem::Project);
+    if (HasSeparateParameters(family)) add(WriteItem::Documents, "Reg. de Archivo", false, WriteItem::Project);
+    add(WriteItem::ElementMemory, "Memoria Elem.", false, WriteItem::Project);
     for (size_t j = 0; j < tableNames.size(); ++j)
-        m_items.push_back(
-            {WriteItem::FirstTable + int32_t(j), tableNames[j], false, WriteItem::ElementMemory});
+        add(WriteItem::FirstTable + int32_t(j), tableNames[j], false, WriteItem::ElementMemory);
 }
 
 WriteSelectionItem* WriteSelectionTree::Find(int32_t data) {

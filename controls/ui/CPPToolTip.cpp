@@ -1,4 +1,5 @@
 #include "controls/ui/CPPToolTip.h"
+#include "controls/ui/ListQtInput.h"
 
 #include "controls/tooltip/ToolTipDebugText.h"
 #include "controls/ui/OpenAddress.h"
@@ -30,10 +31,6 @@ Rect VirtualScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect r = screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
-
-Point ToPoint(QPoint p) {
-    return {p.x(), p.y()};
 }
 
 } // namespace

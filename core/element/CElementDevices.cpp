@@ -1,6 +1,7 @@
 // The devices an element touches: the monitor's read requests and the
 // document's two sorted used-device lists. Only operands whose invalid flag
 // is clear take part.
+#include "core/element/BitDeviceLetter.h"
 #include "core/element/CElement.h"
 #include "core/controller/ControllerModel.h"
 #include "core/statement/StatementText.h"
@@ -10,10 +11,6 @@
 
 namespace qv {
 namespace {
-
-bool IsBitDeviceLetter(char c) {
-    return c == 'M' || c == 'S' || c == 'X' || c == 'Y';
-}
 
 int32_t NumberAfterLetter(const std::string& token) {
     return token.size() > 1 ? AtoI(token.substr(1)) : 0;

@@ -1,6 +1,7 @@
 // Element drawing: the standard box of the box instructions with its operand
 // hit test, the element comment in the band above the box, and the live
 // values read while the controller is monitored or simulated.
+#include "core/element/BitDeviceLetter.h"
 #include "core/catalogue/InstrCatalogue.h"
 #include "core/element/CElement.h"
 #include "core/element/ElementEnvironment.h"
@@ -22,10 +23,6 @@ constexpr Colour kCommentTextColour = Rgb(0, 128, 128);
 // Floating-point instructions show their 32-bit values as IEEE floats.
 bool IsFloatingPointType(int32_t typeCode) {
     return typeCode >= 110 && typeCode <= 137;
-}
-
-bool IsBitDeviceLetter(char c) {
-    return c == 'X' || c == 'Y' || c == 'M' || c == 'S';
 }
 
 // Formats with the C library's conventions but without its locale.

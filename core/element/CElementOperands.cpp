@@ -1,5 +1,6 @@
 // Operand checks against the instruction catalogue, and the two text
 // operations of find and replace.
+#include "core/element/BitDeviceLetter.h"
 #include "core/element/CElement.h"
 #include "core/controller/ControllerModel.h"
 #include "core/catalogue/InstrCatalogue.h"
@@ -28,10 +29,6 @@ char LetterAfterDigits(const std::string& text) {
     while (i < text.size() && IsAsciiDigit(text[i]))
         ++i;
     return i < text.size() ? text[i] : '\0';
-}
-
-bool IsBitDeviceLetter(char c) {
-    return c == 'M' || c == 'S' || c == 'X' || c == 'Y';
 }
 
 bool Allows(const std::string& allowed, char c) {

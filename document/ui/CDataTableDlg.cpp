@@ -1,4 +1,5 @@
 #include "document/ui/CDataTableDlg.h"
+#include "document/ui/DeviceHeadingText.h"
 
 #include "controls/ListCtrlHitTestCell.h"
 #include "controls/ListInputCodes.h"
@@ -34,7 +35,6 @@ namespace {
 // The entries of the kind list, by device kind.
 constexpr const char* kKindEntries[] = {"D", "T", "C", "C(32位)", "M", "S", "W"};
 constexpr int kListWidth = 280;
-constexpr int32_t kDeviceHeading = 61600;
 constexpr int32_t kValueHeading = 62753;
 
 bool IsBitKind(int32_t kind) {

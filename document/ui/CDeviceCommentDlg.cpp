@@ -1,4 +1,5 @@
 #include "document/ui/CDeviceCommentDlg.h"
+#include "document/ui/DeviceHeadingText.h"
 
 #include "controls/ListCtrlHitTestCell.h"
 #include "controls/ui/CGridCellEdit.h"
@@ -30,7 +31,6 @@ namespace {
 
 // The list's columns: a hidden one, then device, comment and the two marks.
 constexpr int32_t kCommentColumn = 2;
-constexpr int32_t kDeviceHeading = 61600;
 constexpr int32_t kCommentHeading = 61656;
 constexpr int32_t kUsedHeading = 61657;
 constexpr int32_t kUsedOtherHeading = 62872;

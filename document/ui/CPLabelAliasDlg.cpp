@@ -1,4 +1,5 @@
 #include "document/ui/CPLabelAliasDlg.h"
+#include "document/ui/DeviceHeadingText.h"
 
 #include "controls/ListCtrlHitTestCell.h"
 #include "controls/ui/CGridListCtrl.h"
@@ -15,7 +16,6 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kDeviceHeading = 61600;
 constexpr int32_t kNameHeading = 61666;
 
 } // namespace

@@ -9,7 +9,7 @@ namespace qv {
 namespace {
 
 // D flag, mnemonic and the two operands; no comment.
-constexpr ElementRecordLayout kRecord{true, false, 2, 0, false};
+constexpr ElementRecordLayout kComparisonContactRecord{true, false, 2, 0, false};
 
 } // namespace
 
@@ -98,12 +98,12 @@ int32_t CComparisonContact::EmitStatements(std::vector<TextEntry>& steps, CEleme
 }
 
 int32_t CComparisonContact::Save(ElementRecordWriter& writer) {
-    return SaveLayout(writer, kRecord);
+    return SaveLayout(writer, kComparisonContactRecord);
 }
 
 int32_t CComparisonContact::Load(ElementRecordReader& reader) {
     // The stored mnemonic already carries its D; it is taken as it is.
-    return LoadLayout(reader, kRecord);
+    return LoadLayout(reader, kComparisonContactRecord);
 }
 
 ViewPoint CComparisonContact::GetOutputPoint() {

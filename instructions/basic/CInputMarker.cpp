@@ -4,7 +4,7 @@ namespace qv {
 namespace {
 
 // Mnemonic and comment.
-constexpr ElementRecordLayout kRecord{false, false, 0, 0, true};
+constexpr ElementRecordLayout kInputMarkerRecord{false, false, 0, 0, true};
 
 } // namespace
 
@@ -21,11 +21,11 @@ int32_t CInputMarker::MatchDevice(const std::string& text, int32_t mode) {
 }
 
 int32_t CInputMarker::Save(ElementRecordWriter& writer) {
-    return SaveLayout(writer, kRecord);
+    return SaveLayout(writer, kInputMarkerRecord);
 }
 
 int32_t CInputMarker::Load(ElementRecordReader& reader) {
-    return LoadLayout(reader, kRecord);
+    return LoadLayout(reader, kInputMarkerRecord);
 }
 
 ViewPoint CInputMarker::GetInputPoint() {

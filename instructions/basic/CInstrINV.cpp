@@ -6,7 +6,7 @@ namespace qv {
 namespace {
 
 // The record holds the mnemonic only.
-constexpr ElementRecordLayout kRecord{false, false, 0, 0, false};
+constexpr ElementRecordLayout kINVRecord{false, false, 0, 0, false};
 
 } // namespace
 
@@ -48,11 +48,11 @@ int32_t CInstrINV::EmitContactStatements(std::vector<TextEntry>& steps, int32_t&
 }
 
 int32_t CInstrINV::Save(ElementRecordWriter& writer) {
-    return SaveLayout(writer, kRecord);
+    return SaveLayout(writer, kINVRecord);
 }
 
 int32_t CInstrINV::Load(ElementRecordReader& reader) {
-    return LoadLayout(reader, kRecord);
+    return LoadLayout(reader, kINVRecord);
 }
 
 ViewPoint CInstrINV::GetOutputPoint() {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int32_t kCatalogueCode = 102;
 // Mnemonic, level, device and comment.
-constexpr ElementRecordLayout kRecord{false, false, 1, 1, true};
+constexpr ElementRecordLayout kMCRecord{false, false, 1, 1, true};
 
 } // namespace
 
@@ -69,11 +69,11 @@ void CInstrMC::RegisterDevices(std::vector<MonitorDeviceEntry>& list) {
 }
 
 int32_t CInstrMC::Save(ElementRecordWriter& writer) {
-    return SaveLayout(writer, kRecord);
+    return SaveLayout(writer, kMCRecord);
 }
 
 int32_t CInstrMC::Load(ElementRecordReader& reader) {
-    return LoadLayout(reader, kRecord);
+    return LoadLayout(reader, kMCRecord);
 }
 
 ViewPoint CInstrMC::GetInputPoint() {

@@ -6,7 +6,7 @@ namespace qv {
 namespace {
 
 // P flag, mnemonic and comment.
-constexpr ElementRecordLayout kRecord{false, true, 0, 0, true};
+constexpr ElementRecordLayout kWDTRecord{false, true, 0, 0, true};
 
 } // namespace
 
@@ -22,11 +22,11 @@ int32_t CInstrWDT::EmitContactStatements(std::vector<TextEntry>& steps, int32_t&
 }
 
 int32_t CInstrWDT::Save(ElementRecordWriter& writer) {
-    return SaveLayout(writer, kRecord);
+    return SaveLayout(writer, kWDTRecord);
 }
 
 int32_t CInstrWDT::Load(ElementRecordReader& reader) {
-    return LoadLayout(reader, kRecord);
+    return LoadLayout(reader, kWDTRecord);
 }
 
 } // namespace qv

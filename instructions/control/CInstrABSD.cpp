@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kABSDDescriptor{
     .typeCode = 62,
     .mnemonic = "ABSD",
     .forms = {{"ABSD", 0, 0, 269}, {"DABSD", 1, 0, 368}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrABSD::CInstrABSD() : CBoxInstruction(kDescriptor) {}
+CInstrABSD::CInstrABSD() : CBoxInstruction(kABSDDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kALTDescriptor{
     .typeCode = 66,
     .mnemonic = "ALT",
     .forms = {{"ALT", 0, 0, 273}, {"ALTP", 0, 1, 274}},
@@ -15,6 +15,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrALT::CInstrALT() : CBoxInstruction(kDescriptor) {}
+CInstrALT::CInstrALT() : CBoxInstruction(kALTDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kARWSDescriptor{
     .typeCode = 75,
     .mnemonic = "ARWS",
     .forms = {{"ARWS", 0, 0, 286}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrARWS::CInstrARWS() : CBoxInstruction(kDescriptor) {}
+CInstrARWS::CInstrARWS() : CBoxInstruction(kARWSDescriptor) {}
 
 } // namespace qv

@@ -8,7 +8,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kASCDescriptor{
     .typeCode = 76,
     .mnemonic = "ASC",
     .forms = {{"ASC", 0, 0, 287}},
@@ -26,7 +26,7 @@ int32_t TextWidth(const std::string& text) {
 
 } // namespace
 
-CInstrASC::CInstrASC() : CBoxInstruction(kDescriptor) {
+CInstrASC::CInstrASC() : CBoxInstruction(kASCDescriptor) {
     // A text counts as given from the start; only the operand check marks it.
     m_invalidIn1 = 0;
 }

@@ -5,10 +5,10 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor = CodeConversionBox(82, "ASCI", "ASCIP", 292);
+constexpr BoxDescriptor kASCIDescriptor = CodeConversionBox(82, "ASCI", "ASCIP", 292);
 
 } // namespace
 
-CInstrASCI::CInstrASCI() : CBoxInstruction(kDescriptor) {}
+CInstrASCI::CInstrASCI() : CBoxInstruction(kASCIDescriptor) {}
 
 } // namespace qv

@@ -5,10 +5,10 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor = CodeConversionBox(84, "CCD", "CCDP", 296);
+constexpr BoxDescriptor kCDDescriptor = CodeConversionBox(84, "CCD", "CCDP", 296);
 
 } // namespace
 
-CInstrCCD::CInstrCCD() : CBoxInstruction(kDescriptor) {}
+CInstrCCD::CInstrCCD() : CBoxInstruction(kCDDescriptor) {}
 
 } // namespace qv

@@ -5,10 +5,10 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor = CodeConversionBox(188, "CRC", "CRCP", 379);
+constexpr BoxDescriptor kRCDescriptor = CodeConversionBox(188, "CRC", "CRCP", 379);
 
 } // namespace
 
-CInstrCRC::CInstrCRC() : CBoxInstruction(kDescriptor) {}
+CInstrCRC::CInstrCRC() : CBoxInstruction(kRCDescriptor) {}
 
 } // namespace qv

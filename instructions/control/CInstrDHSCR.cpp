@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDHSCRDescriptor{
     .typeCode = 54,
     .mnemonic = "DHSCR",
     .forms = {{"DHSCR", 1, 0, 255}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDHSCR::CInstrDHSCR() : CBoxInstruction(kDescriptor) {}
+CInstrDHSCR::CInstrDHSCR() : CBoxInstruction(kDHSCRDescriptor) {}
 
 } // namespace qv

@@ -7,7 +7,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDHSCSDescriptor{
     .typeCode = 53,
     .mnemonic = "DHSCS",
     .forms = {{"DHSCS", 1, 0, 254}},
@@ -30,7 +30,7 @@ int32_t ColumnWidth(int32_t width, bool showsValue, bool doubleWord) {
 
 } // namespace
 
-CInstrDHSCS::CInstrDHSCS() : CBoxInstruction(kDescriptor) {}
+CInstrDHSCS::CInstrDHSCS() : CBoxInstruction(kDHSCSDescriptor) {}
 
 bool CInstrDHSCS::OutputIsInterruptPointer() const {
     return !m_output1.empty() && m_output1[0] == 'I';

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDHSZDescriptor{
     .typeCode = 55,
     .mnemonic = "DHSZ",
     .forms = {{"DHSZ", 1, 0, 256}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDHSZ::CInstrDHSZ() : CBoxInstruction(kDescriptor) {}
+CInstrDHSZ::CInstrDHSZ() : CBoxInstruction(kDHSZDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDSWDescriptor{
     .typeCode = 72,
     .mnemonic = "DSW",
     .forms = {{"DSW", 0, 0, 282}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDSW::CInstrDSW() : CBoxInstruction(kDescriptor) {}
+CInstrDSW::CInstrDSW() : CBoxInstruction(kDSWDescriptor) {}
 
 } // namespace qv

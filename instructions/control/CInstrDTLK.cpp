@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDTLKDescriptor{
     .typeCode = 190,
     .mnemonic = "DTLK",
     .forms = {{"DTLK", 0, 0, 381}},
@@ -15,6 +15,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDTLK::CInstrDTLK() : CBoxInstruction(kDescriptor) {}
+CInstrDTLK::CInstrDTLK() : CBoxInstruction(kDTLKDescriptor) {}
 
 } // namespace qv

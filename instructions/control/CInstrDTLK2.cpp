@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDTLK2Descriptor{
     .typeCode = 193,
     .mnemonic = "DTLK2",
     .forms = {{"DTLK2", 0, 0, 386}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDTLK2::CInstrDTLK2() : CBoxInstruction(kDescriptor) {}
+CInstrDTLK2::CInstrDTLK2() : CBoxInstruction(kDTLK2Descriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kEPSCDescriptor{
     .typeCode = 89,
     .mnemonic = "EPSC",
     .forms = {{"EPSC", 0, 0, 304}, {"EPSCP", 0, 1, 305}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrEPSC::CInstrEPSC() : CBoxInstruction(kDescriptor) {}
+CInstrEPSC::CInstrEPSC() : CBoxInstruction(kEPSCDescriptor) {}
 
 } // namespace qv

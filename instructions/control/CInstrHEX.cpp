@@ -5,10 +5,10 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor = CodeConversionBox(83, "HEX", "HEXP", 294);
+constexpr BoxDescriptor kHEXDescriptor = CodeConversionBox(83, "HEX", "HEXP", 294);
 
 } // namespace
 
-CInstrHEX::CInstrHEX() : CBoxInstruction(kDescriptor) {}
+CInstrHEX::CInstrHEX() : CBoxInstruction(kHEXDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kHKYDescriptor{
     .typeCode = 71,
     .mnemonic = "HKY",
     .forms = {{"HKY", 0, 0, 280}, {"DHKY", 1, 0, 281}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrHKY::CInstrHKY() : CBoxInstruction(kDescriptor) {}
+CInstrHKY::CInstrHKY() : CBoxInstruction(kHKYDescriptor) {}
 
 } // namespace qv

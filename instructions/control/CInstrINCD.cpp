@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kINCDDescriptor{
     .typeCode = 63,
     .mnemonic = "INCD",
     .forms = {{"INCD", 0, 0, 270}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrINCD::CInstrINCD() : CBoxInstruction(kDescriptor) {}
+CInstrINCD::CInstrINCD() : CBoxInstruction(kINCDDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kISTDescriptor{
     .typeCode = 60,
     .mnemonic = "IST",
     .forms = {{"IST", 0, 0, 264}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrIST::CInstrIST() : CBoxInstruction(kDescriptor) {}
+CInstrIST::CInstrIST() : CBoxInstruction(kISTDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kMBUSDescriptor{
     .typeCode = 87,
     .mnemonic = "MBUS",
     .forms = {{"MBUS", 0, 0, 302}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrMBUS::CInstrMBUS() : CBoxInstruction(kDescriptor) {}
+CInstrMBUS::CInstrMBUS() : CBoxInstruction(kMBUSDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kMTRDescriptor{
     .typeCode = 52,
     .mnemonic = "MTR",
     .forms = {{"MTR", 0, 0, 253}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrMTR::CInstrMTR() : CBoxInstruction(kDescriptor) {}
+CInstrMTR::CInstrMTR() : CBoxInstruction(kMTRDescriptor) {}
 
 } // namespace qv

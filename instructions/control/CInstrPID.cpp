@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kPIDDescriptor{
     .typeCode = 88,
     .mnemonic = "PID",
     .forms = {{"PID", 0, 0, 303}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrPID::CInstrPID() : CBoxInstruction(kDescriptor) {}
+CInstrPID::CInstrPID() : CBoxInstruction(kPIDDescriptor) {}
 
 } // namespace qv

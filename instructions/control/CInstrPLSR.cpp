@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kPLSRDescriptor{
     .typeCode = 59,
     .mnemonic = "PLSR",
     .forms = {{"PLSR", 0, 0, 262}, {"DPLSR", 1, 0, 263}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrPLSR::CInstrPLSR() : CBoxInstruction(kDescriptor) {}
+CInstrPLSR::CInstrPLSR() : CBoxInstruction(kPLSRDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kPLSYDescriptor{
     .typeCode = 57,
     .mnemonic = "PLSY",
     .forms = {{"PLSY", 0, 0, 259}, {"DPLSY", 1, 0, 260}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrPLSY::CInstrPLSY() : CBoxInstruction(kDescriptor) {}
+CInstrPLSY::CInstrPLSY() : CBoxInstruction(kPLSYDescriptor) {}
 
 } // namespace qv

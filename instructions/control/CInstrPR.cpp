@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kPRDescriptor{
     .typeCode = 77,
     .mnemonic = "PR",
     .forms = {{"PR", 0, 0, 288}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrPR::CInstrPR() : CBoxInstruction(kDescriptor) {}
+CInstrPR::CInstrPR() : CBoxInstruction(kPRDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kPRUNDescriptor{
     .typeCode = 81,
     .mnemonic = "PRUN",
     .forms = {{"PRUN", 0, 0, 290}, {"DPRUN", 1, 0, 291}, {"PRUNP", 0, 1, 375}, {"DPRUNP", 1, 1, 376}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrPRUN::CInstrPRUN() : CBoxInstruction(kDescriptor) {}
+CInstrPRUN::CInstrPRUN() : CBoxInstruction(kPRUNDescriptor) {}
 
 } // namespace qv

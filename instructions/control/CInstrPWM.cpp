@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kPWMDescriptor{
     .typeCode = 58,
     .mnemonic = "PWM",
     .forms = {{"PWM", 0, 0, 261}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrPWM::CInstrPWM() : CBoxInstruction(kDescriptor) {}
+CInstrPWM::CInstrPWM() : CBoxInstruction(kPWMDescriptor) {}
 
 } // namespace qv

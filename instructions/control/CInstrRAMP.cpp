@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kRAMPDescriptor{
     .typeCode = 67,
     .mnemonic = "RAMP",
     .forms = {{"RAMP", 0, 0, 275}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrRAMP::CInstrRAMP() : CBoxInstruction(kDescriptor) {}
+CInstrRAMP::CInstrRAMP() : CBoxInstruction(kRAMPDescriptor) {}
 
 } // namespace qv

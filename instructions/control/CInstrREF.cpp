@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kREFDescriptor{
     .typeCode = 50,
     .mnemonic = "REF",
     .forms = {{"REF", 0, 0, 251}, {"REFP", 0, 1, 252}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrREF::CInstrREF() : CBoxInstruction(kDescriptor) {}
+CInstrREF::CInstrREF() : CBoxInstruction(kREFDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kRMIODescriptor{
     .typeCode = 191,
     .mnemonic = "RMIO",
     .forms = {{"RMIO", 0, 0, 382}},
@@ -15,6 +15,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrRMIO::CInstrRMIO() : CBoxInstruction(kDescriptor) {}
+CInstrRMIO::CInstrRMIO() : CBoxInstruction(kRMIODescriptor) {}
 
 } // namespace qv

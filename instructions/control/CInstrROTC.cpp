@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kROTCDescriptor{
     .typeCode = 68,
     .mnemonic = "ROTC",
     .forms = {{"ROTC", 0, 0, 276}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrROTC::CInstrROTC() : CBoxInstruction(kDescriptor) {}
+CInstrROTC::CInstrROTC() : CBoxInstruction(kROTCDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kRSDescriptor{
     .typeCode = 80,
     .mnemonic = "RS",
     .forms = {{"RS", 0, 0, 289}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrRS::CInstrRS() : CBoxInstruction(kDescriptor) {}
+CInstrRS::CInstrRS() : CBoxInstruction(kRSDescriptor) {}
 
 } // namespace qv

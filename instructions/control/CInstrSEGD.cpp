@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kSEGDDescriptor{
     .typeCode = 73,
     .mnemonic = "SEGD",
     .forms = {{"SEGD", 0, 0, 283}, {"SEGDP", 0, 1, 284}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrSEGD::CInstrSEGD() : CBoxInstruction(kDescriptor) {}
+CInstrSEGD::CInstrSEGD() : CBoxInstruction(kSEGDDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kSEGLDescriptor{
     .typeCode = 74,
     .mnemonic = "SEGL",
     .forms = {{"SEGL", 0, 0, 285}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrSEGL::CInstrSEGL() : CBoxInstruction(kDescriptor) {}
+CInstrSEGL::CInstrSEGL() : CBoxInstruction(kSEGLDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kSERDescriptor{
     .typeCode = 61,
     .mnemonic = "SER",
     .forms = {{"SER", 0, 0, 265}, {"DSER", 1, 0, 266}, {"SERP", 0, 1, 267}, {"DSERP", 1, 1, 268}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrSER::CInstrSER() : CBoxInstruction(kDescriptor) {}
+CInstrSER::CInstrSER() : CBoxInstruction(kSERDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kSORTDescriptor{
     .typeCode = 69,
     .mnemonic = "SORT",
     .forms = {{"SORT", 0, 0, 277}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrSORT::CInstrSORT() : CBoxInstruction(kDescriptor) {}
+CInstrSORT::CInstrSORT() : CBoxInstruction(kSORTDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kSPDDescriptor{
     .typeCode = 56,
     .mnemonic = "SPD",
     .forms = {{"SPD", 0, 0, 257}, {"DSPD", 1, 0, 258}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrSPD::CInstrSPD() : CBoxInstruction(kDescriptor) {}
+CInstrSPD::CInstrSPD() : CBoxInstruction(kSPDDescriptor) {}
 
 } // namespace qv

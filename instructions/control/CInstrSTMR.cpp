@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kSTMRDescriptor{
     .typeCode = 65,
     .mnemonic = "STMR",
     .forms = {{"STMR", 0, 0, 272}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrSTMR::CInstrSTMR() : CBoxInstruction(kDescriptor) {}
+CInstrSTMR::CInstrSTMR() : CBoxInstruction(kSTMRDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kTEXTPDescriptor{
     .typeCode = 192,
     .mnemonic = "TEXTP",
     .forms = {{"TEXTP", 0, 1, 383}},
@@ -14,7 +14,7 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrTEXTP::CInstrTEXTP() : CBoxInstruction(kDescriptor) {
+CInstrTEXTP::CInstrTEXTP() : CBoxInstruction(kTEXTPDescriptor) {
     // The mnemonic has its P already: the flag is set without editing it.
     m_pulse = 1;
 }

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kTKYDescriptor{
     .typeCode = 70,
     .mnemonic = "TKY",
     .forms = {{"TKY", 0, 0, 278}, {"DTKY", 1, 0, 279}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrTKY::CInstrTKY() : CBoxInstruction(kDescriptor) {}
+CInstrTKY::CInstrTKY() : CBoxInstruction(kTKYDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kTTMRDescriptor{
     .typeCode = 64,
     .mnemonic = "TTMR",
     .forms = {{"TTMR", 0, 0, 271}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrTTMR::CInstrTTMR() : CBoxInstruction(kDescriptor) {}
+CInstrTTMR::CInstrTTMR() : CBoxInstruction(kTTMRDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kVRRDDescriptor{
     .typeCode = 85,
     .mnemonic = "VRRD",
     .forms = {{"VRRD", 0, 0, 298}, {"VRRDP", 0, 1, 299}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrVRRD::CInstrVRRD() : CBoxInstruction(kDescriptor) {}
+CInstrVRRD::CInstrVRRD() : CBoxInstruction(kVRRDDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kVRSCDescriptor{
     .typeCode = 86,
     .mnemonic = "VRSC",
     .forms = {{"VRSC", 0, 0, 300}, {"VRSCP", 0, 1, 301}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrVRSC::CInstrVRSC() : CBoxInstruction(kDescriptor) {}
+CInstrVRSC::CInstrVRSC() : CBoxInstruction(kVRSCDescriptor) {}
 
 } // namespace qv

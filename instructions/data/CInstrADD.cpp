@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kADDDescriptor{
     .typeCode = 20,
     .mnemonic = "ADD",
     .forms = {{"ADD", 0, 0, 154}, {"DADD", 1, 0, 155}, {"ADDP", 0, 1, 156}, {"DADDP", 1, 1, 157}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrADD::CInstrADD() : CBoxInstruction(kDescriptor) {}
+CInstrADD::CInstrADD() : CBoxInstruction(kADDDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kANRDescriptor{
     .typeCode = 47,
     .mnemonic = "ANR",
     .forms = {{"ANR", 0, 0, -1}, {"ANRP", 0, 1, -1}, {"DANR", 1, 0, -1}, {"DANRP", 1, 1, -1}},
@@ -15,6 +15,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrANR::CInstrANR() : CBoxInstruction(kDescriptor) {}
+CInstrANR::CInstrANR() : CBoxInstruction(kANRDescriptor) {}
 
 } // namespace qv

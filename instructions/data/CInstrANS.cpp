@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kANSDescriptor{
     .typeCode = 46,
     .mnemonic = "ANS",
     .forms = {{"ANS", 0, 0, 240}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrANS::CInstrANS() : CBoxInstruction(kDescriptor) {}
+CInstrANS::CInstrANS() : CBoxInstruction(kANSDescriptor) {}
 
 } // namespace qv

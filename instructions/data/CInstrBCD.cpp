@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kBCDDescriptor{
     .typeCode = 18,
     .mnemonic = "BCD",
     .forms = {{"BCD", 0, 0, 146}, {"DBCD", 1, 0, 147}, {"BCDP", 0, 1, 148}, {"DBCDP", 1, 1, 149}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrBCD::CInstrBCD() : CBoxInstruction(kDescriptor) {}
+CInstrBCD::CInstrBCD() : CBoxInstruction(kBCDDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kBINDescriptor{
     .typeCode = 19,
     .mnemonic = "BIN",
     .forms = {{"BIN", 0, 0, 150}, {"DBIN", 1, 0, 151}, {"BINP", 0, 1, 152}, {"DBINP", 1, 1, 153}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrBIN::CInstrBIN() : CBoxInstruction(kDescriptor) {}
+CInstrBIN::CInstrBIN() : CBoxInstruction(kBINDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kBMOVDescriptor{
     .typeCode = 15,
     .mnemonic = "BMOV",
     .forms = {{"BMOV", 0, 0, 136}, {"BMOVP", 0, 1, 137}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrBMOV::CInstrBMOV() : CBoxInstruction(kDescriptor) {}
+CInstrBMOV::CInstrBMOV() : CBoxInstruction(kBMOVDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kBONDescriptor{
     .typeCode = 44,
     .mnemonic = "BON",
     .forms = {{"BON", 0, 0, 232}, {"DBON", 1, 0, 233}, {"BONP", 0, 1, 234}, {"DBONP", 1, 1, 235}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrBON::CInstrBON() : CBoxInstruction(kDescriptor) {}
+CInstrBON::CInstrBON() : CBoxInstruction(kBONDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kMLDescriptor{
     .typeCode = 14,
     .mnemonic = "CML",
     .forms = {{"CML", 0, 0, 132}, {"DCML", 1, 0, 133}, {"CMLP", 0, 1, 134}, {"DCMLP", 1, 1, 135}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrCML::CInstrCML() : CBoxInstruction(kDescriptor) {}
+CInstrCML::CInstrCML() : CBoxInstruction(kMLDescriptor) {}
 
 } // namespace qv

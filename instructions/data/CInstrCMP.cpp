@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kMPDescriptor{
     .typeCode = 10,
     .mnemonic = "CMP",
     .forms = {{"CMP", 0, 0, 122}, {"DCMP", 1, 0, 123}, {"CMPP", 0, 1, 124}, {"DCMPP", 1, 1, 125}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrCMP::CInstrCMP() : CBoxInstruction(kDescriptor) {}
+CInstrCMP::CInstrCMP() : CBoxInstruction(kMPDescriptor) {}
 
 } // namespace qv

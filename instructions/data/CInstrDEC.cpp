@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDECDescriptor{
     .typeCode = 25,
     .mnemonic = "DEC",
     .forms = {{"DEC", 0, 0, 174}, {"DDEC", 1, 0, 175}, {"DECP", 0, 1, 176}, {"DDECP", 1, 1, 177}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDEC::CInstrDEC() : CBoxInstruction(kDescriptor) {}
+CInstrDEC::CInstrDEC() : CBoxInstruction(kDECDescriptor) {}
 
 } // namespace qv

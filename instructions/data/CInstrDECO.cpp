@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDECODescriptor{
     .typeCode = 41,
     .mnemonic = "DECO",
     .forms = {{"DECO", 0, 0, 224}, {"DECOP", 0, 1, 225}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDECO::CInstrDECO() : CBoxInstruction(kDescriptor) {}
+CInstrDECO::CInstrDECO() : CBoxInstruction(kDECODescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDIVDescriptor{
     .typeCode = 23,
     .mnemonic = "DIV",
     .forms = {{"DIV", 0, 0, 166}, {"DDIV", 1, 0, 167}, {"DIVP", 0, 1, 168}, {"DDIVP", 1, 1, 169}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDIV::CInstrDIV() : CBoxInstruction(kDescriptor) {}
+CInstrDIV::CInstrDIV() : CBoxInstruction(kDIVDescriptor) {}
 
 } // namespace qv

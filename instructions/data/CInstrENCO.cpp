@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kENCODescriptor{
     .typeCode = 42,
     .mnemonic = "ENCO",
     .forms = {{"ENCO", 0, 0, 226}, {"ENCOP", 0, 1, 227}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrENCO::CInstrENCO() : CBoxInstruction(kDescriptor) {}
+CInstrENCO::CInstrENCO() : CBoxInstruction(kENCODescriptor) {}
 
 } // namespace qv

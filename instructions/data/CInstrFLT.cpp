@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kFLTDescriptor{
     .typeCode = 49,
     .mnemonic = "FLT",
     .forms = {{"FLT", 0, 0, 247}, {"DFLT", 1, 0, 248}, {"FLTP", 0, 1, 249}, {"DFLTP", 1, 1, 250}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrFLT::CInstrFLT() : CBoxInstruction(kDescriptor) {}
+CInstrFLT::CInstrFLT() : CBoxInstruction(kFLTDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kFMOVDescriptor{
     .typeCode = 16,
     .mnemonic = "FMOV",
     .forms = {{"FMOV", 0, 0, 138}, {"DFMOV", 1, 0, 139}, {"FMOVP", 0, 1, 140}, {"DFMOVP", 1, 1, 141}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrFMOV::CInstrFMOV() : CBoxInstruction(kDescriptor) {}
+CInstrFMOV::CInstrFMOV() : CBoxInstruction(kFMOVDescriptor) {}
 
 } // namespace qv

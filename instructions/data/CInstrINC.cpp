@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kINCDescriptor{
     .typeCode = 24,
     .mnemonic = "INC",
     .forms = {{"INC", 0, 0, 170}, {"DINC", 1, 0, 171}, {"INCP", 0, 1, 172}, {"DINCP", 1, 1, 173}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrINC::CInstrINC() : CBoxInstruction(kDescriptor) {}
+CInstrINC::CInstrINC() : CBoxInstruction(kINCDescriptor) {}
 
 } // namespace qv

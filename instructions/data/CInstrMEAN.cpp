@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kMEANDescriptor{
     .typeCode = 45,
     .mnemonic = "MEAN",
     .forms = {{"MEAN", 0, 0, 236}, {"DMEAN", 1, 0, 237}, {"MEANP", 0, 1, 238}, {"DMEANP", 1, 1, 239}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrMEAN::CInstrMEAN() : CBoxInstruction(kDescriptor) {}
+CInstrMEAN::CInstrMEAN() : CBoxInstruction(kMEANDescriptor) {}
 
 } // namespace qv

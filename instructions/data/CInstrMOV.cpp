@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kMOVDescriptor{
     .typeCode = 12,
     .mnemonic = "MOV",
     .forms = {{"MOV", 0, 0, 96}, {"DMOV", 1, 0, 97}, {"MOVP", 0, 1, 98}, {"DMOVP", 1, 1, 99}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrMOV::CInstrMOV() : CBoxInstruction(kDescriptor) {}
+CInstrMOV::CInstrMOV() : CBoxInstruction(kMOVDescriptor) {}
 
 } // namespace qv

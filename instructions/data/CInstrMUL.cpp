@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kMULDescriptor{
     .typeCode = 22,
     .mnemonic = "MUL",
     .forms = {{"MUL", 0, 0, 162}, {"DMUL", 1, 0, 163}, {"MULP", 0, 1, 164}, {"DMULP", 1, 1, 165}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrMUL::CInstrMUL() : CBoxInstruction(kDescriptor) {}
+CInstrMUL::CInstrMUL() : CBoxInstruction(kMULDescriptor) {}
 
 } // namespace qv

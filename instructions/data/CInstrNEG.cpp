@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kNEGDescriptor{
     .typeCode = 29,
     .mnemonic = "NEG",
     .forms = {{"NEG", 0, 0, 190}, {"DNEG", 1, 0, 191}, {"NEGP", 0, 1, 192}, {"DNEGP", 1, 1, 193}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrNEG::CInstrNEG() : CBoxInstruction(kDescriptor) {}
+CInstrNEG::CInstrNEG() : CBoxInstruction(kNEGDescriptor) {}
 
 } // namespace qv

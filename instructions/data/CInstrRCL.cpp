@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kRCLDescriptor{
     .typeCode = 33,
     .mnemonic = "RCL",
     .forms = {{"RCL", 0, 0, 206}, {"DRCL", 1, 0, 207}, {"RCLP", 0, 1, 208}, {"DRCLP", 1, 1, 209}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrRCL::CInstrRCL() : CBoxInstruction(kDescriptor) {}
+CInstrRCL::CInstrRCL() : CBoxInstruction(kRCLDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kRCRDescriptor{
     .typeCode = 32,
     .mnemonic = "RCR",
     .forms = {{"RCR", 0, 0, 202}, {"DRCR", 1, 0, 203}, {"RCRP", 0, 1, 204}, {"DRCRP", 1, 1, 205}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrRCR::CInstrRCR() : CBoxInstruction(kDescriptor) {}
+CInstrRCR::CInstrRCR() : CBoxInstruction(kRCRDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kROLDescriptor{
     .typeCode = 31,
     .mnemonic = "ROL",
     .forms = {{"ROL", 0, 0, 198}, {"DROL", 1, 0, 200}, {"ROLP", 0, 1, 199}, {"DROLP", 1, 1, 201}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrROL::CInstrROL() : CBoxInstruction(kDescriptor) {}
+CInstrROL::CInstrROL() : CBoxInstruction(kROLDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kRORDescriptor{
     .typeCode = 30,
     .mnemonic = "ROR",
     .forms = {{"ROR", 0, 0, 194}, {"DROR", 1, 0, 195}, {"RORP", 0, 1, 196}, {"DRORP", 1, 1, 197}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrROR::CInstrROR() : CBoxInstruction(kDescriptor) {}
+CInstrROR::CInstrROR() : CBoxInstruction(kRORDescriptor) {}
 
 } // namespace qv

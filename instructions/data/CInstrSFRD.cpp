@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kSFRDDescriptor{
     .typeCode = 39,
     .mnemonic = "SFRD",
     .forms = {{"SFRD", 0, 0, 220}, {"SFRDP", 0, 1, 221}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrSFRD::CInstrSFRD() : CBoxInstruction(kDescriptor) {}
+CInstrSFRD::CInstrSFRD() : CBoxInstruction(kSFRDDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kSFTLDescriptor{
     .typeCode = 35,
     .mnemonic = "SFTL",
     .forms = {{"SFTL", 0, 0, 212}, {"SFTLP", 0, 1, 213}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrSFTL::CInstrSFTL() : CBoxInstruction(kDescriptor) {}
+CInstrSFTL::CInstrSFTL() : CBoxInstruction(kSFTLDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kSFTRDescriptor{
     .typeCode = 34,
     .mnemonic = "SFTR",
     .forms = {{"SFTR", 0, 0, 210}, {"SFTRP", 0, 1, 211}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrSFTR::CInstrSFTR() : CBoxInstruction(kDescriptor) {}
+CInstrSFTR::CInstrSFTR() : CBoxInstruction(kSFTRDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kSFWRDescriptor{
     .typeCode = 38,
     .mnemonic = "SFWR",
     .forms = {{"SFWR", 0, 0, 218}, {"SFWRP", 0, 1, 219}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrSFWR::CInstrSFWR() : CBoxInstruction(kDescriptor) {}
+CInstrSFWR::CInstrSFWR() : CBoxInstruction(kSFWRDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kSMOVDescriptor{
     .typeCode = 13,
     .mnemonic = "SMOV",
     .forms = {{"SMOV", 0, 0, 130}, {"SMOVP", 0, 1, 131}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrSMOV::CInstrSMOV() : CBoxInstruction(kDescriptor) {}
+CInstrSMOV::CInstrSMOV() : CBoxInstruction(kSMOVDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kSQRDescriptor{
     .typeCode = 48,
     .mnemonic = "SQR",
     .forms = {{"SQR", 0, 0, 243}, {"DSQR", 1, 0, 244}, {"SQRP", 0, 1, 245}, {"DSQRP", 1, 1, 246}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrSQR::CInstrSQR() : CBoxInstruction(kDescriptor) {}
+CInstrSQR::CInstrSQR() : CBoxInstruction(kSQRDescriptor) {}
 
 } // namespace qv

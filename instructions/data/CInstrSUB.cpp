@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kSUBDescriptor{
     .typeCode = 21,
     .mnemonic = "SUB",
     .forms = {{"SUB", 0, 0, 158}, {"DSUB", 1, 0, 159}, {"SUBP", 0, 1, 160}, {"DSUBP", 1, 1, 161}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrSUB::CInstrSUB() : CBoxInstruction(kDescriptor) {}
+CInstrSUB::CInstrSUB() : CBoxInstruction(kSUBDescriptor) {}
 
 } // namespace qv

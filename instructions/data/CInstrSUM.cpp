@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kSUMDescriptor{
     .typeCode = 43,
     .mnemonic = "SUM",
     .forms = {{"SUM", 0, 0, 228}, {"DSUM", 1, 0, 229}, {"SUMP", 0, 1, 230}, {"DSUMP", 1, 1, 231}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrSUM::CInstrSUM() : CBoxInstruction(kDescriptor) {}
+CInstrSUM::CInstrSUM() : CBoxInstruction(kSUMDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kWANDDescriptor{
     .typeCode = 26,
     .mnemonic = "WAND",
     .forms = {{"WAND", 0, 0, 178}, {"DAND", 1, 0, 179}, {"WANDP", 0, 1, 180}, {"DANDP", 1, 1, 181}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrWAND::CInstrWAND() : CBoxInstruction(kDescriptor) {}
+CInstrWAND::CInstrWAND() : CBoxInstruction(kWANDDescriptor) {}
 
 } // namespace qv

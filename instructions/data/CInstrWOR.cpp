@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kWORDescriptor{
     .typeCode = 27,
     .mnemonic = "WOR",
     .forms = {{"WOR", 0, 0, 182}, {"DOR", 1, 0, 183}, {"WORP", 0, 1, 184}, {"DORP", 1, 1, 185}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrWOR::CInstrWOR() : CBoxInstruction(kDescriptor) {}
+CInstrWOR::CInstrWOR() : CBoxInstruction(kWORDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kWSFLDescriptor{
     .typeCode = 37,
     .mnemonic = "WSFL",
     .forms = {{"WSFL", 0, 0, 216}, {"WSFLP", 0, 1, 217}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrWSFL::CInstrWSFL() : CBoxInstruction(kDescriptor) {}
+CInstrWSFL::CInstrWSFL() : CBoxInstruction(kWSFLDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kWSFRDescriptor{
     .typeCode = 36,
     .mnemonic = "WSFR",
     .forms = {{"WSFR", 0, 0, 214}, {"WSFRP", 0, 1, 215}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrWSFR::CInstrWSFR() : CBoxInstruction(kDescriptor) {}
+CInstrWSFR::CInstrWSFR() : CBoxInstruction(kWSFRDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kWXORDescriptor{
     .typeCode = 28,
     .mnemonic = "WXOR",
     .forms = {{"WXOR", 0, 0, 186}, {"DXOR", 1, 0, 187}, {"WXORP", 0, 1, 188}, {"DXORP", 1, 1, 189}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrWXOR::CInstrWXOR() : CBoxInstruction(kDescriptor) {}
+CInstrWXOR::CInstrWXOR() : CBoxInstruction(kWXORDescriptor) {}
 
 } // namespace qv

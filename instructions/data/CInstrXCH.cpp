@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kXCHDescriptor{
     .typeCode = 17,
     .mnemonic = "XCH",
     .forms = {{"XCH", 0, 0, 142}, {"DXCH", 1, 0, 143}, {"XCHP", 0, 1, 144}, {"DXCHP", 1, 1, 145}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrXCH::CInstrXCH() : CBoxInstruction(kDescriptor) {}
+CInstrXCH::CInstrXCH() : CBoxInstruction(kXCHDescriptor) {}
 
 } // namespace qv

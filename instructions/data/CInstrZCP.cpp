@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kZCPDescriptor{
     .typeCode = 11,
     .mnemonic = "ZCP",
     .forms = {{"ZCP", 0, 0, 126}, {"DZCP", 1, 0, 127}, {"ZCPP", 0, 1, 128}, {"DZCPP", 1, 1, 129}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrZCP::CInstrZCP() : CBoxInstruction(kDescriptor) {}
+CInstrZCP::CInstrZCP() : CBoxInstruction(kZCPDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kZRSTDescriptor{
     .typeCode = 40,
     .mnemonic = "ZRST",
     .forms = {{"ZRST", 0, 0, 222}, {"ZRSTP", 0, 1, 223}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrZRST::CInstrZRST() : CBoxInstruction(kDescriptor) {}
+CInstrZRST::CInstrZRST() : CBoxInstruction(kZRSTDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDACOSDescriptor{
     .typeCode = 134,
     .mnemonic = "DACOS",
     .forms = {{"DACOS", 1, 0, 336}, {"DACOSP", 1, 1, 337}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDACOS::CInstrDACOS() : CBoxInstruction(kDescriptor) {}
+CInstrDACOS::CInstrDACOS() : CBoxInstruction(kDACOSDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDASINDescriptor{
     .typeCode = 133,
     .mnemonic = "DASIN",
     .forms = {{"DASIN", 1, 0, 334}, {"DASINP", 1, 1, 335}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDASIN::CInstrDASIN() : CBoxInstruction(kDescriptor) {}
+CInstrDASIN::CInstrDASIN() : CBoxInstruction(kDASINDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDATANDescriptor{
     .typeCode = 135,
     .mnemonic = "DATAN",
     .forms = {{"DATAN", 1, 0, 338}, {"DATANP", 1, 1, 339}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDATAN::CInstrDATAN() : CBoxInstruction(kDescriptor) {}
+CInstrDATAN::CInstrDATAN() : CBoxInstruction(kDATANDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDCOSDescriptor{
     .typeCode = 131,
     .mnemonic = "DCOS",
     .forms = {{"DCOS", 1, 0, 330}, {"DCOSP", 1, 1, 331}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDCOS::CInstrDCOS() : CBoxInstruction(kDescriptor) {}
+CInstrDCOS::CInstrDCOS() : CBoxInstruction(kDCOSDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDDEGDescriptor{
     .typeCode = 137,
     .mnemonic = "DDEG",
     .forms = {{"DDEG", 1, 0, 342}, {"DDEGP", 1, 1, 343}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDDEG::CInstrDDEG() : CBoxInstruction(kDescriptor) {}
+CInstrDDEG::CInstrDDEG() : CBoxInstruction(kDDEGDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDEADDDescriptor{
     .typeCode = 120,
     .mnemonic = "DEADD",
     .forms = {{"DEADD", 1, 0, 314}, {"DEADDP", 1, 1, 315}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDEADD::CInstrDEADD() : CBoxInstruction(kDescriptor) {}
+CInstrDEADD::CInstrDEADD() : CBoxInstruction(kDEADDDescriptor) {}
 
 } // namespace qv

@@ -5,7 +5,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDEBCDDescriptor{
     .typeCode = 118,
     .mnemonic = "DEBCD",
     .forms = {{"DEBCD", 1, 0, 310}, {"DEBCDP", 1, 1, 311}},
@@ -15,7 +15,7 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDEBCD::CInstrDEBCD() : CBoxInstruction(kDescriptor) {}
+CInstrDEBCD::CInstrDEBCD() : CBoxInstruction(kDEBCDDescriptor) {}
 
 std::string CInstrDEBCD::GetBoxOperandMonitorText(int32_t role, const std::string& operand) {
     if (role == OperandRole::Out1) return DecimalFloatMonitorText(operand);

@@ -5,7 +5,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDEBINDescriptor{
     .typeCode = 119,
     .mnemonic = "DEBIN",
     .forms = {{"DEBIN", 1, 0, 312}, {"DEBINP", 1, 1, 313}},
@@ -15,7 +15,7 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDEBIN::CInstrDEBIN() : CBoxInstruction(kDescriptor) {}
+CInstrDEBIN::CInstrDEBIN() : CBoxInstruction(kDEBINDescriptor) {}
 
 std::string CInstrDEBIN::GetBoxOperandMonitorText(int32_t role, const std::string& operand) {
     if (role == OperandRole::In1) return DecimalFloatMonitorText(operand);

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDECMPDescriptor{
     .typeCode = 110,
     .mnemonic = "DECMP",
     .forms = {{"DECMP", 1, 0, 306}, {"DECMPP", 1, 1, 307}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDECMP::CInstrDECMP() : CBoxInstruction(kDescriptor) {}
+CInstrDECMP::CInstrDECMP() : CBoxInstruction(kDECMPDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDEDIVDescriptor{
     .typeCode = 123,
     .mnemonic = "DEDIV",
     .forms = {{"DEDIV", 1, 0, 320}, {"DEDIVP", 1, 1, 321}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDEDIV::CInstrDEDIV() : CBoxInstruction(kDescriptor) {}
+CInstrDEDIV::CInstrDEDIV() : CBoxInstruction(kDEDIVDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDEMOVDescriptor{
     .typeCode = 112,
     .mnemonic = "DEMOV",
     .forms = {{"DEMOV", 1, 0, 387}, {"DEMOVP", 1, 1, 388}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDEMOV::CInstrDEMOV() : CBoxInstruction(kDescriptor) {}
+CInstrDEMOV::CInstrDEMOV() : CBoxInstruction(kDEMOVDescriptor) {}
 
 } // namespace qv

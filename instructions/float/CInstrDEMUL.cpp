@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDEMULDescriptor{
     .typeCode = 122,
     .mnemonic = "DEMUL",
     .forms = {{"DEMUL", 1, 0, 318}, {"DEMULP", 1, 1, 319}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDEMUL::CInstrDEMUL() : CBoxInstruction(kDescriptor) {}
+CInstrDEMUL::CInstrDEMUL() : CBoxInstruction(kDEMULDescriptor) {}
 
 } // namespace qv

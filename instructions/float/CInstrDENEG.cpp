@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDENEGDescriptor{
     .typeCode = 128,
     .mnemonic = "DENEG",
     .forms = {{"DENEG", 1, 0, 395}, {"DENEGP", 1, 1, 396}},
@@ -15,6 +15,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDENEG::CInstrDENEG() : CBoxInstruction(kDescriptor) {}
+CInstrDENEG::CInstrDENEG() : CBoxInstruction(kDENEGDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDESQRDescriptor{
     .typeCode = 127,
     .mnemonic = "DESQR",
     .forms = {{"DESQR", 1, 0, 322}, {"DESQRP", 1, 1, 323}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDESQR::CInstrDESQR() : CBoxInstruction(kDescriptor) {}
+CInstrDESQR::CInstrDESQR() : CBoxInstruction(kDESQRDescriptor) {}
 
 } // namespace qv

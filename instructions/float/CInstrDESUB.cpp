@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDESUBDescriptor{
     .typeCode = 121,
     .mnemonic = "DESUB",
     .forms = {{"DESUB", 1, 0, 316}, {"DESUBP", 1, 1, 317}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDESUB::CInstrDESUB() : CBoxInstruction(kDescriptor) {}
+CInstrDESUB::CInstrDESUB() : CBoxInstruction(kDESUBDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDEXPDescriptor{
     .typeCode = 124,
     .mnemonic = "DEXP",
     .forms = {{"DEXP", 1, 0, 389}, {"DEXPP", 1, 1, 390}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDEXP::CInstrDEXP() : CBoxInstruction(kDescriptor) {}
+CInstrDEXP::CInstrDEXP() : CBoxInstruction(kDEXPDescriptor) {}
 
 } // namespace qv

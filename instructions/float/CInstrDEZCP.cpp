@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDEZCPDescriptor{
     .typeCode = 111,
     .mnemonic = "DEZCP",
     .forms = {{"DEZCP", 1, 0, 308}, {"DEZCPP", 1, 1, 309}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDEZCP::CInstrDEZCP() : CBoxInstruction(kDescriptor) {}
+CInstrDEZCP::CInstrDEZCP() : CBoxInstruction(kDEZCPDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDLOG10Descriptor{
     .typeCode = 126,
     .mnemonic = "DLOG10",
     .forms = {{"DLOG10", 1, 0, 393}, {"DLOG10P", 1, 1, 394}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDLOG10::CInstrDLOG10() : CBoxInstruction(kDescriptor) {}
+CInstrDLOG10::CInstrDLOG10() : CBoxInstruction(kDLOG10Descriptor) {}
 
 } // namespace qv

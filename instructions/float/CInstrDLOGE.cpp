@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDLOGEDescriptor{
     .typeCode = 125,
     .mnemonic = "DLOGE",
     .forms = {{"DLOGE", 1, 0, 391}, {"DLOGEP", 1, 1, 392}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDLOGE::CInstrDLOGE() : CBoxInstruction(kDescriptor) {}
+CInstrDLOGE::CInstrDLOGE() : CBoxInstruction(kDLOGEDescriptor) {}
 
 } // namespace qv

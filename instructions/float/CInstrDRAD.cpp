@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDRADDescriptor{
     .typeCode = 136,
     .mnemonic = "DRAD",
     .forms = {{"DRAD", 1, 0, 340}, {"DRADP", 1, 1, 341}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDRAD::CInstrDRAD() : CBoxInstruction(kDescriptor) {}
+CInstrDRAD::CInstrDRAD() : CBoxInstruction(kDRADDescriptor) {}
 
 } // namespace qv

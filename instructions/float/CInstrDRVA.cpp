@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDRVADescriptor{
     .typeCode = 159,
     .mnemonic = "DRVA",
     .forms = {{"DRVA", 0, 0, 369}, {"DDRVA", 1, 0, 370}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDRVA::CInstrDRVA() : CBoxInstruction(kDescriptor) {}
+CInstrDRVA::CInstrDRVA() : CBoxInstruction(kDRVADescriptor) {}
 
 } // namespace qv

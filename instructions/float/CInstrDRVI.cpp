@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDRVIDescriptor{
     .typeCode = 158,
     .mnemonic = "DRVI",
     .forms = {{"DRVI", 0, 0, 371}, {"DDRVI", 1, 0, 372}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDRVI::CInstrDRVI() : CBoxInstruction(kDescriptor) {}
+CInstrDRVI::CInstrDRVI() : CBoxInstruction(kDRVIDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDSINDescriptor{
     .typeCode = 130,
     .mnemonic = "DSIN",
     .forms = {{"DSIN", 1, 0, 328}, {"DSINP", 1, 1, 329}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDSIN::CInstrDSIN() : CBoxInstruction(kDescriptor) {}
+CInstrDSIN::CInstrDSIN() : CBoxInstruction(kDSINDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kDTANDescriptor{
     .typeCode = 132,
     .mnemonic = "DTAN",
     .forms = {{"DTAN", 1, 0, 332}, {"DTANP", 1, 1, 333}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrDTAN::CInstrDTAN() : CBoxInstruction(kDescriptor) {}
+CInstrDTAN::CInstrDTAN() : CBoxInstruction(kDTANDescriptor) {}
 
 } // namespace qv

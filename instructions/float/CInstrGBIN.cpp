@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kGBINDescriptor{
     .typeCode = 171,
     .mnemonic = "GBIN",
     .forms = {{"GBIN", 0, 0, 364}, {"DGBIN", 1, 0, 365}, {"GBINP", 0, 1, 366}, {"DGBINP", 1, 1, 367}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrGBIN::CInstrGBIN() : CBoxInstruction(kDescriptor) {}
+CInstrGBIN::CInstrGBIN() : CBoxInstruction(kGBINDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kGRYDescriptor{
     .typeCode = 170,
     .mnemonic = "GRY",
     .forms = {{"GRY", 0, 0, 360}, {"DGRY", 1, 0, 361}, {"GRYP", 0, 1, 362}, {"DGRYP", 1, 1, 363}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrGRY::CInstrGRY() : CBoxInstruction(kDescriptor) {}
+CInstrGRY::CInstrGRY() : CBoxInstruction(kGRYDescriptor) {}
 
 } // namespace qv

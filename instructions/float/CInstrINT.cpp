@@ -8,7 +8,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kINTDescriptor{
     .typeCode = 129,
     .mnemonic = "INT",
     .forms = {{"INT", 0, 0, 324}, {"DINT", 1, 0, 325}, {"INTP", 0, 1, 326}, {"DINTP", 1, 1, 327}},
@@ -27,7 +27,7 @@ int32_t ColumnWidth(const std::string& text, const char* liveSample) {
 
 } // namespace
 
-CInstrINT::CInstrINT() : CBoxInstruction(kDescriptor) {}
+CInstrINT::CInstrINT() : CBoxInstruction(kINTDescriptor) {}
 
 void CInstrINT::RegisterDevices(std::vector<MonitorDeviceEntry>& list) {
     if (m_invalidIn1 == 0) CheckDeviceOperand(list, m_input1, 32);

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kPGDescriptor{
     .typeCode = 155,
     .mnemonic = "PG",
     .forms = {{"PG", 0, 0, -1}},
@@ -15,6 +15,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrPG::CInstrPG() : CBoxInstruction(kDescriptor) {}
+CInstrPG::CInstrPG() : CBoxInstruction(kPGDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kPLSVDescriptor{
     .typeCode = 157,
     .mnemonic = "PLSV",
     .forms = {{"PLSV", 0, 0, 373}, {"DPLSV", 1, 0, 374}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrPLSV::CInstrPLSV() : CBoxInstruction(kDescriptor) {}
+CInstrPLSV::CInstrPLSV() : CBoxInstruction(kPLSVDescriptor) {}
 
 } // namespace qv

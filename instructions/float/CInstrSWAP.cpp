@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kSWAPDescriptor{
     .typeCode = 147,
     .mnemonic = "SWAP",
     .forms = {{"SWAP", 0, 0, 344}, {"DSWAP", 1, 0, 345}, {"SWAPP", 0, 1, 346}, {"DSWAPP", 1, 1, 347}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrSWAP::CInstrSWAP() : CBoxInstruction(kDescriptor) {}
+CInstrSWAP::CInstrSWAP() : CBoxInstruction(kSWAPDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kTADDDescriptor{
     .typeCode = 162,
     .mnemonic = "TADD",
     .forms = {{"TADD", 0, 0, 352}, {"TADDP", 0, 1, 353}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrTADD::CInstrTADD() : CBoxInstruction(kDescriptor) {}
+CInstrTADD::CInstrTADD() : CBoxInstruction(kTADDDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kTCMPDescriptor{
     .typeCode = 160,
     .mnemonic = "TCMP",
     .forms = {{"TCMP", 0, 0, 348}, {"TCMPP", 0, 1, 349}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrTCMP::CInstrTCMP() : CBoxInstruction(kDescriptor) {}
+CInstrTCMP::CInstrTCMP() : CBoxInstruction(kTCMPDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kTRDDescriptor{
     .typeCode = 166,
     .mnemonic = "TRD",
     .forms = {{"TRD", 0, 0, 356}, {"TRDP", 0, 1, 357}},
@@ -15,6 +15,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrTRD::CInstrTRD() : CBoxInstruction(kDescriptor) {}
+CInstrTRD::CInstrTRD() : CBoxInstruction(kTRDDescriptor) {}
 
 } // namespace qv

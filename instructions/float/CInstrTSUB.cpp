@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kTSUBDescriptor{
     .typeCode = 163,
     .mnemonic = "TSUB",
     .forms = {{"TSUB", 0, 0, 354}, {"TSUBP", 0, 1, 355}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrTSUB::CInstrTSUB() : CBoxInstruction(kDescriptor) {}
+CInstrTSUB::CInstrTSUB() : CBoxInstruction(kTSUBDescriptor) {}
 
 } // namespace qv

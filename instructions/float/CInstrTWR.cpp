@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kTWRDescriptor{
     .typeCode = 167,
     .mnemonic = "TWR",
     .forms = {{"TWR", 0, 0, 358}, {"TWRP", 0, 1, 359}},
@@ -14,6 +14,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrTWR::CInstrTWR() : CBoxInstruction(kDescriptor) {}
+CInstrTWR::CInstrTWR() : CBoxInstruction(kTWRDescriptor) {}
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kTZCPDescriptor{
     .typeCode = 161,
     .mnemonic = "TZCP",
     .forms = {{"TZCP", 0, 0, 350}, {"TZCPP", 0, 1, 351}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrTZCP::CInstrTZCP() : CBoxInstruction(kDescriptor) {}
+CInstrTZCP::CInstrTZCP() : CBoxInstruction(kTZCPDescriptor) {}
 
 } // namespace qv

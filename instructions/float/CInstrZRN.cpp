@@ -3,7 +3,7 @@
 namespace qv {
 namespace {
 
-constexpr BoxDescriptor kDescriptor{
+constexpr BoxDescriptor kZRNDescriptor{
     .typeCode = 156,
     .mnemonic = "ZRN",
     .forms = {{"ZRN", 0, 0, 377}, {"DZRN", 1, 0, 378}},
@@ -13,6 +13,6 @@ constexpr BoxDescriptor kDescriptor{
 
 } // namespace
 
-CInstrZRN::CInstrZRN() : CBoxInstruction(kDescriptor) {}
+CInstrZRN::CInstrZRN() : CBoxInstruction(kZRNDescriptor) {}
 
 } // namespace qv

@@ -16,7 +16,7 @@
 namespace qv {
 namespace {
 
-std::vector<TextEntry> Steps(const std::vector<std::string>& texts) {
+std::vector<TextEntry> StatementListEncoderSteps(const std::vector<std::string>& texts) {
     std::vector<TextEntry> steps;
     for (const std::string& text : texts) {
         const bool comment = !text.empty() && (text[0] == '*' || text[0] == ';' || text[0] == '<');
@@ -66,7 +66,7 @@ TEST_P(EncodeTable, WritesWithinCapacityAndBuffer) {
     std::fill_n(buffer.begin(), c.bufferBytes, 0);
     int32_t position = c.startPosition;
     int32_t failed = -7;
-    EXPECT_EQ(EncodeStatementList(Steps(c.statements), std::span(buffer.data(), c.bufferBytes),
+    EXPECT_EQ(EncodeStatementList(StatementListEncoderSteps(c.statements), std::span(buffer.data(), c.bufferBytes),
                                   c.capacityWords, position, failed),
               c.status);
     EXPECT_EQ(position, c.position);

@@ -7,7 +7,7 @@ namespace qv {
 namespace {
 
 // Units of a 96 dpi device whose current font is 16 pixels high with an "x" 16 high.
-class FixedUnits : public MarkupUnits {
+class MarkupValuesFixedUnits : public MarkupUnits {
 public:
     int32_t LogPixelsY() override { return 96; }
     int32_t FontHeight() override { return 16; }
@@ -18,7 +18,7 @@ class MarkupValues : public ::testing::Test {
 protected:
     MarkupValues() : table(DefaultSystemColours()) { ctx = {&table, true, Rgb(1, 2, 3), &units}; }
     MarkupColourTable table;
-    FixedUnits units;
+    MarkupValuesFixedUnits units;
     MarkupValueContext ctx;
 };
 

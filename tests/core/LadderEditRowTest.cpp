@@ -13,37 +13,37 @@ namespace {
 
 using test::EditCase;
 
-const char* const kTrailing = ". . . . . .";
+const char* const kLadderEditRowTrailing = ". . . . . .";
 
 TEST(LadderEditRow, Cases) {
     const EditCase cases[] = {
         // clang-format off
         {"a link from the last row is refused",
-         {". X:X0 - - - (:Y0", kTrailing}, 1, 1, "LINK",
+         {". X:X0 - - - (:Y0", kLadderEditRowTrailing}, 1, 1, "LINK",
          {}, 31, 1, 1},
         {"a link from the row above the trailing row first inserts a row",
-         {". X:X0 - - - (:Y0", kTrailing}, 0, 0, "LINK",
-         {". X:X0| - - - (:Y0", kTrailing, kTrailing}, 0, 0, 0},
+         {". X:X0 - - - (:Y0", kLadderEditRowTrailing}, 0, 0, "LINK",
+         {". X:X0| - - - (:Y0", kLadderEditRowTrailing, kLadderEditRowTrailing}, 0, 0, 0},
         {"no link at the label column",
-         {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing}, 0, -1, "LINK",
+         {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kLadderEditRowTrailing}, 0, -1, "LINK",
          {}, 0, 0, -1},
         {"no link at the output column",
-         {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing}, 0, 4, "LINK",
+         {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kLadderEditRowTrailing}, 0, 4, "LINK",
          {}, 0, 0, 4},
         {"a link from a comparison leaves it at its last cell",
-         {". =:=#3 c:D0 C:K1 - (:Y0", ". X:X1 - - - (:Y1", kTrailing}, 0, 0, "LINK",
-         {". =:=#3 c:D0 C:K1| - (:Y0", ". X:X1 - - - (:Y1", kTrailing}, 0, 0, 0},
+         {". =:=#3 c:D0 C:K1 - (:Y0", ". X:X1 - - - (:Y1", kLadderEditRowTrailing}, 0, 0, "LINK",
+         {". =:=#3 c:D0 C:K1| - (:Y0", ". X:X1 - - - (:Y1", kLadderEditRowTrailing}, 0, 0, 0},
         {"a link may not land inside a comparison",
-         {". X:X0 - - - (:Y0", ". =:=#3 c:D0 C:K1 - (:Y1", kTrailing}, 0, 1, "LINK",
+         {". X:X0 - - - (:Y0", ". =:=#3 c:D0 C:K1 - (:Y1", kLadderEditRowTrailing}, 0, 1, "LINK",
          {}, 31, 0, 1},
         {"a link may not land on a comparison head",
-         {". X:X0 - - - (:Y0", ". =:=#3 c:D0 C:K1 - (:Y1", kTrailing}, 0, 0, "LINK",
+         {". X:X0 - - - (:Y0", ". =:=#3 c:D0 C:K1 - (:Y1", kLadderEditRowTrailing}, 0, 0, "LINK",
          {}, 31, 0, 0},
         {"a link may not land inside a box",
-         {". X:X0 - - - (:Y0", ". X:X1 . B:MOV#3 b:D0 E:D1", kTrailing}, 0, 3, "LINK",
+         {". X:X0 - - - (:Y0", ". X:X1 . B:MOV#3 b:D0 E:D1", kLadderEditRowTrailing}, 0, 3, "LINK",
          {}, 31, 0, 3},
         {"no link leaves a box",
-         {". X:X1 . B:MOV#3 b:D0 E:D1", ". X:X0 - - - (:Y0", kTrailing}, 0, 3, "LINK",
+         {". X:X1 . B:MOV#3 b:D0 E:D1", ". X:X0 - - - (:Y0", kLadderEditRowTrailing}, 0, 3, "LINK",
          {}, 0, 0, 3},
         {"joining a narrower network widens it by one column before its output",
          {". X:X0 - - - (:Y0", ". X:X1 - - - - (:Y1", ". . . . . . ."}, 0, 0, "LINK",
@@ -52,37 +52,37 @@ TEST(LadderEditRow, Cases) {
          {". X:X0 . B:MOV#3 b:D0 E:D1", ". X:X1 - - - - (:Y1", ". . . . . . ."}, 0, 0, "LINK",
          {". X:X0| . - B:MOV#3 b:D0 E:D1", ". X:X1 - - - - (:Y1", ". . . . . . ."}, 0, 0, 0},
         {"a link crosses a comment row down to the next normal row",
-         {". X:X0 - - - (:Y0", "<note", ". X:X1 - - - (:Y1", kTrailing}, 0, 0, "LINK",
-         {". X:X0| - - - (:Y0", "<note", ". X:X1 - - - (:Y1", kTrailing}, 0, 0, 0},
+         {". X:X0 - - - (:Y0", "<note", ". X:X1 - - - (:Y1", kLadderEditRowTrailing}, 0, 0, "LINK",
+         {". X:X0| - - - (:Y0", "<note", ". X:X1 - - - (:Y1", kLadderEditRowTrailing}, 0, 0, 0},
         {"clearing a link",
-         {". X:X0| - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing}, 0, 0, "UNLINK",
-         {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing}, 0, 0, 0},
+         {". X:X0| - - - (:Y0", ". X:X1 - - - (:Y1", kLadderEditRowTrailing}, 0, 0, "UNLINK",
+         {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kLadderEditRowTrailing}, 0, 0, 0},
         {"clearing a coil takes the output comment above along",
-         {". X:X0 - - - (:Y0", "<out", ". X:X1 - - - (:Y1", kTrailing}, 2, 4, "CLEAR",
-         {". X:X0 - - - (:Y0", ". X:X1 - - - .", kTrailing}, 0, 1, 4},
+         {". X:X0 - - - (:Y0", "<out", ". X:X1 - - - (:Y1", kLadderEditRowTrailing}, 2, 4, "CLEAR",
+         {". X:X0 - - - (:Y0", ". X:X1 - - - .", kLadderEditRowTrailing}, 0, 1, 4},
         {"clearing a box takes the output comment above along",
-         {". X:X0 - - - (:Y0", "<out", ". X:X1 . B:MOV#3 b:D0 E:D1", kTrailing}, 2, 2, "CLEAR",
-         {". X:X0 - - - (:Y0", ". X:X1 . . . .", kTrailing}, 0, 1, 2},
+         {". X:X0 - - - (:Y0", "<out", ". X:X1 . B:MOV#3 b:D0 E:D1", kLadderEditRowTrailing}, 2, 2, "CLEAR",
+         {". X:X0 - - - (:Y0", ". X:X1 . . . .", kLadderEditRowTrailing}, 0, 1, 2},
         {"clearing a contact keeps the output comment",
-         {". X:X0 - - - (:Y0", "<out", ". X:X1 - - - (:Y1", kTrailing}, 2, 0, "CLEAR",
-         {". X:X0 - - - (:Y0", "<out", ". . - - - (:Y1", kTrailing}, 0, 2, 0},
+         {". X:X0 - - - (:Y0", "<out", ". X:X1 - - - (:Y1", kLadderEditRowTrailing}, 2, 0, "CLEAR",
+         {". X:X0 - - - (:Y0", "<out", ". . - - - (:Y1", kLadderEditRowTrailing}, 0, 2, 0},
         {"clearing a comparison at its head clears all of it",
-         {". =:=#3 c:D0 C:K1 - (:Y0", kTrailing}, 0, 0, "CLEAR",
-         {". . . . - (:Y0", kTrailing}, 0, 0, 0},
+         {". =:=#3 c:D0 C:K1 - (:Y0", kLadderEditRowTrailing}, 0, 0, "CLEAR",
+         {". . . . - (:Y0", kLadderEditRowTrailing}, 0, 0, 0},
         {"clearing a comparison at a later cell clears that cell",
-         {". =:=#3 c:D0 C:K1 - (:Y0", kTrailing}, 0, 1, "CLEAR",
-         {". =:=#3 . C:K1 - (:Y0", kTrailing}, 0, 0, 1},
+         {". =:=#3 c:D0 C:K1 - (:Y0", kLadderEditRowTrailing}, 0, 1, "CLEAR",
+         {". =:=#3 . C:K1 - (:Y0", kLadderEditRowTrailing}, 0, 0, 1},
         {"clearing a start connector",
-         {". X:X0 - - - >:001", ". >:001 - - - (:Y0", kTrailing}, 1, 0, "CLEAR",
-         {". X:X0 - - - >:001", ". . - - - (:Y0", kTrailing}, 0, 1, 0},
+         {". X:X0 - - - >:001", ". >:001 - - - (:Y0", kLadderEditRowTrailing}, 1, 0, "CLEAR",
+         {". X:X0 - - - >:001", ". . - - - (:Y0", kLadderEditRowTrailing}, 0, 1, 0},
         {"a connector in the output column moves the cursor to the next row",
-         {". X:X0 - - - .", kTrailing}, 0, 4, "CONNECTOR 001",
-         {". X:X0 - - - >:001", kTrailing}, 0, 1, 0},
+         {". X:X0 - - - .", kLadderEditRowTrailing}, 0, 4, "CONNECTOR 001",
+         {". X:X0 - - - >:001", kLadderEditRowTrailing}, 0, 1, 0},
         {"a start connector moves the cursor one column right",
-         {". X:X0 - - - >:001", ". . - - - (:Y0", kTrailing}, 1, 0, "CONNECTOR 001",
-         {". X:X0 - - - >:001", ". >:001 - - - (:Y0", kTrailing}, 0, 1, 1},
+         {". X:X0 - - - >:001", ". . - - - (:Y0", kLadderEditRowTrailing}, 1, 0, "CONNECTOR 001",
+         {". X:X0 - - - >:001", ". >:001 - - - (:Y0", kLadderEditRowTrailing}, 0, 1, 1},
         {"a connector number has three digits",
-         {". X:X0 - - - .", kTrailing}, 0, 4, "CONNECTOR 12",
+         {". X:X0 - - - .", kLadderEditRowTrailing}, 0, 4, "CONNECTOR 12",
          {}, 0, 0, 4},
         // clang-format on
     };
@@ -92,7 +92,7 @@ TEST(LadderEditRow, Cases) {
 
 TEST(LadderEditRow, ClearingAMissingLinkStillRunsTheUpkeep) {
     CLadderProgram program(ProgramSfcBlock);
-    test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing});
+    test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kLadderEditRowTrailing});
     program.compiledNetworks = {{0, 1, 0, 5}};
     program.networkRanges.clear();
     program.rows[0]->ClearVerticalLink(1);
@@ -106,7 +106,7 @@ TEST(LadderEditRow, ClearingAMissingLinkStillRunsTheUpkeep) {
 
 TEST(LadderEditRow, ClearingAStartConnectorRaisesItsOwnFlag) {
     CLadderProgram program(ProgramSfcBlock);
-    test::BuildEditableProgram(program, {". X:X0 - - - >:001", ". >:001 - - - (:Y0", kTrailing});
+    test::BuildEditableProgram(program, {". X:X0 - - - >:001", ". >:001 - - - (:Y0", kLadderEditRowTrailing});
     program.rows[1]->ClearElementAt(0);
     EXPECT_EQ(program.textCellCleared, 1);
     EXPECT_EQ(program.cellChanged, 0);
@@ -128,7 +128,7 @@ TEST(LadderEditRow, OutputCommentOfAGroupWithoutNormalRowStays) {
 
 TEST(LadderEditRow, BlankCellInsertion) {
     CLadderProgram program(ProgramSfcBlock);
-    test::BuildEditableProgram(program, {". X:X0| . =:=#3 c:D0 C:K1| (:Y0", kTrailing});
+    test::BuildEditableProgram(program, {". X:X0| . =:=#3 c:D0 C:K1| (:Y0", kLadderEditRowTrailing});
     CLadderRow& row = *program.rows[0];
     // Before an occupied cell a line, before an empty cell an empty cell.
     ASSERT_EQ(row.InsertBlankCell(0, 0), 1);
@@ -145,7 +145,7 @@ TEST(LadderEditRow, BlankCellInsertion) {
 
 TEST(LadderEditRow, CellDeletion) {
     CLadderProgram program(ProgramSfcBlock);
-    test::BuildEditableProgram(program, {". X:X0| X:X1 - - (:Y0", ". X:X2 - - - (:Y1", kTrailing});
+    test::BuildEditableProgram(program, {". X:X0| X:X1 - - (:Y0", ". X:X2 - - - (:Y1", kLadderEditRowTrailing});
     CLadderRow& row = *program.rows[0];
     // The output column: the cell goes, no link is looked at.
     ASSERT_EQ(row.DeleteCell(4), 1);
@@ -161,7 +161,7 @@ TEST(LadderEditRow, CellDeletion) {
 
 TEST(LadderEditRow, ReportsWhatToRedraw) {
     CLadderProgram program(ProgramSfcBlock);
-    test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing});
+    test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kLadderEditRowTrailing});
     test::RecordingEditListener listener;
     program.SetEditListener(&listener);
 

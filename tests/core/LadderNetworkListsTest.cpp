@@ -14,13 +14,13 @@ using test::Compiled;
 using test::CompiledRanges;
 using Ranges = std::vector<RowRange>;
 
-constexpr const char* kEmpty = ". . . . . . . . . . .";
+constexpr const char* kLadderNetworkListsEmpty = ". . . . . . . . . . .";
 constexpr const char* kRung = ". X:X0 - - - - - - - - (:Y0";
 constexpr const char* kLinkedRung = ". X:X0| - - - - - - - - (:Y0"; // a link at the right edge of column 0
 
 TEST(LadderNetworkLists, QueriesFindTheEntryThatHoldsARow) {
     CLadderProgram program;
-    BuildRows(program, {"*c", kRung, kRung, kRung, kRung, kEmpty});
+    BuildRows(program, {"*c", kRung, kRung, kRung, kRung, kLadderNetworkListsEmpty});
     program.networkRanges = {{0, 1}, {3, 4}};
     program.compiledNetworks = {Compiled(2, 2)};
     EXPECT_EQ(program.FindNetworkOfRow(1), 0);
@@ -50,7 +50,7 @@ TEST(LadderNetworkLists, FindNetworkAfterRow) {
 
 TEST(LadderNetworkLists, GroupMaxColumnsMeasuresTheWidestNormalRow) {
     CLadderProgram program;
-    BuildRows(program, {"*c", ". X:X0| . . . . . . . . .", ". . . . . . . . . . . . .", kEmpty});
+    BuildRows(program, {"*c", ". X:X0| . . . . . . . . .", ". . . . . . . . . . . . .", kLadderNetworkListsEmpty});
     ASSERT_EQ(program.rowGroups, (Ranges{{0, 2}, {3, 3}}));
     EXPECT_EQ(program.GetGroupMaxColumns(0), 13);
     EXPECT_EQ(program.measuredGroupFirstRow, 0);
@@ -77,7 +77,7 @@ TEST(LadderNetworkLists, GroupsDerivedFromTheRows) {
     };
     const Case cases[] = {
         {"no rows", {}, {}},
-        {"one group per rung", {kRung, kRung, kEmpty}, {{0, 0}, {1, 1}, {2, 2}}},
+        {"one group per rung", {kRung, kRung, kLadderNetworkListsEmpty}, {{0, 0}, {1, 1}, {2, 2}}},
         {"comment rows head the rung below", {"*c", "<o", kRung, "*d", kRung}, {{0, 2}, {3, 4}}},
         {"comment rows at the end", {kRung, "*c", "<o"}, {{0, 0}, {1, 2}}},
         {"a link joins the row below", {kLinkedRung, kRung, kRung}, {{0, 1}, {2, 2}}},
@@ -100,7 +100,7 @@ TEST(LadderNetworkLists, GroupsDerivedFromTheRows) {
 
 TEST(LadderNetworkLists, TypingIntoTheLastRowStartsANetworkOfItsOwn) {
     CLadderProgram program;
-    BuildRows(program, {kLinkedRung, kLinkedRung, kLinkedRung, kLinkedRung, kRung, kEmpty});
+    BuildRows(program, {kLinkedRung, kLinkedRung, kLinkedRung, kLinkedRung, kRung, kLadderNetworkListsEmpty});
     program.compiledNetworks = {Compiled(0, 4)};
     ASSERT_EQ(program.InsertRow(5), 1);
     EXPECT_EQ(CompiledRanges(program), (Ranges{{0, 4}}));
@@ -116,7 +116,7 @@ TEST(LadderNetworkLists, RowInsertedInsideACompiledNetworkSplitsItByTheLinkAbove
     };
     for (const Case& c : {Case{kLinkedRung, {{0, 2}, {3, 5}}}, Case{kRung, {{0, 1}, {2, 5}}}}) {
         CLadderProgram program;
-        BuildRows(program, {kLinkedRung, c.row1, kLinkedRung, kLinkedRung, kRung, kEmpty});
+        BuildRows(program, {kLinkedRung, c.row1, kLinkedRung, kLinkedRung, kRung, kLadderNetworkListsEmpty});
         program.compiledNetworks = {Compiled(0, 4)};
         program.rowGroups = {{0, 4}, {5, 5}};
         ASSERT_EQ(program.InsertRow(2), 1);
@@ -130,7 +130,7 @@ TEST(LadderNetworkLists, RowInsertedInsideACompiledNetworkSplitsItByTheLinkAbove
 
 TEST(LadderNetworkLists, BlockCommentInsideACompiledNetworkUncompilesIt) {
     CLadderProgram program;
-    BuildRows(program, {kRung, kRung, kRung, kLinkedRung, kLinkedRung, kLinkedRung, kRung, kEmpty});
+    BuildRows(program, {kRung, kRung, kRung, kLinkedRung, kLinkedRung, kLinkedRung, kRung, kLadderNetworkListsEmpty});
     program.compiledNetworks = {Compiled(0, 0), Compiled(1, 1), Compiled(2, 2), Compiled(3, 6)};
     ASSERT_EQ(program.InsertBlockCommentAtRow(5, "inside"), 1);
     EXPECT_EQ(CompiledRanges(program), (Ranges{{0, 0}, {1, 1}, {2, 2}}));
@@ -141,7 +141,7 @@ TEST(LadderNetworkLists, BlockCommentInsideACompiledNetworkUncompilesIt) {
 
 TEST(LadderNetworkLists, NewRowBeforeACompiledNetworkLeavesItCompiled) {
     CLadderProgram program;
-    BuildRows(program, {kRung, kLinkedRung, kRung, kEmpty});
+    BuildRows(program, {kRung, kLinkedRung, kRung, kLadderNetworkListsEmpty});
     program.compiledNetworks = {Compiled(0, 0, 0, 2), Compiled(1, 2, 3, 8)};
     ASSERT_EQ(program.InsertRow(1), 1);
     EXPECT_EQ(CompiledRanges(program), (Ranges{{0, 0}, {2, 3}}));
@@ -152,7 +152,7 @@ TEST(LadderNetworkLists, NewRowBeforeACompiledNetworkLeavesItCompiled) {
 
 TEST(LadderNetworkLists, LinkOnTheLastRowOfAGroupJoinsTheNextGroup) {
     CLadderProgram program;
-    BuildRows(program, {kLinkedRung, kRung, kLinkedRung, kLinkedRung, kRung, kEmpty});
+    BuildRows(program, {kLinkedRung, kRung, kLinkedRung, kLinkedRung, kRung, kLadderNetworkListsEmpty});
     program.compiledNetworks = {Compiled(0, 1), Compiled(2, 4)};
     ASSERT_EQ(program.rowGroups, (Ranges{{0, 1}, {2, 4}, {5, 5}}));
     test::EditSetLink(program, 1, 0);
@@ -170,7 +170,7 @@ TEST(LadderNetworkLists, LinkRemovedSplitsUnlessTheRowBelowContinues) {
     const char* continued = ". >:000| - - - - - - - - (:Y1";
     for (const Case& c : {Case{kLinkedRung, {{0, 0}, {1, 3}, {4, 4}}}, Case{continued, {{0, 3}, {4, 4}}}}) {
         CLadderProgram program;
-        BuildRows(program, {kLinkedRung, c.row1, kLinkedRung, kRung, kEmpty});
+        BuildRows(program, {kLinkedRung, c.row1, kLinkedRung, kRung, kLadderNetworkListsEmpty});
         program.compiledNetworks = {Compiled(0, 3)};
         ASSERT_EQ(program.rowGroups, (Ranges{{0, 3}, {4, 4}}));
         test::EditClearLink(program, 0, 0);
@@ -185,7 +185,7 @@ TEST(LadderNetworkLists, LinkRemovedSplitsUnlessTheRowBelowContinues) {
 TEST(LadderNetworkLists, LinkRemovedFromTheLastRowOfACompiledNetworkKeepsItCompiled) {
     // The link of row 1 led out of the network [0, 1] into the empty row.
     CLadderProgram program;
-    BuildRows(program, {kLinkedRung, kLinkedRung, kEmpty});
+    BuildRows(program, {kLinkedRung, kLinkedRung, kLadderNetworkListsEmpty});
     program.compiledNetworks = {Compiled(0, 1, 0, 5)};
     program.rowGroups = {{0, 1}, {2, 2}};
     test::EditClearLink(program, 1, 0);
@@ -198,7 +198,7 @@ TEST(LadderNetworkLists, LinkRemovedFromTheLastRowOfACompiledNetworkKeepsItCompi
 
 TEST(LadderNetworkLists, CellEditUncompilesItsNetworkOnly) {
     CLadderProgram program;
-    BuildRows(program, {kRung, kLinkedRung, kRung, kEmpty});
+    BuildRows(program, {kRung, kLinkedRung, kRung, kLadderNetworkListsEmpty});
     program.compiledNetworks = {Compiled(0, 0), Compiled(1, 2)};
     test::EditPlaceContact(program, 2, 1, "X7");
     EXPECT_EQ(CompiledRanges(program), (Ranges{{0, 0}}));
@@ -208,7 +208,7 @@ TEST(LadderNetworkLists, CellEditUncompilesItsNetworkOnly) {
 
 TEST(LadderNetworkLists, StartConnectorJoinsTheNetworkAboveAndClearingItSplitsAgain) {
     CLadderProgram program;
-    BuildRows(program, {". X:X0 - - - - - - - - >:000", ". X:X1 - - - - - - - - (:Y1", kEmpty});
+    BuildRows(program, {". X:X0 - - - - - - - - >:000", ". X:X1 - - - - - - - - (:Y1", kLadderNetworkListsEmpty});
     program.compiledNetworks = {Compiled(0, 0)};
     program.networkRanges = {{1, 1}};
     test::EditSetStartConnector(program, 1, "000");
@@ -225,7 +225,7 @@ TEST(LadderNetworkLists, StartConnectorJoinsTheNetworkAboveAndClearingItSplitsAg
 
 TEST(LadderNetworkLists, RemovingAFirstRowThatContinuesJoinsTheNetworkAbove) {
     CLadderProgram program;
-    BuildRows(program, {". X:X0 - - - - - - - - >:000", "*c", ". >:000 - - - - - - - - (:Y1", kEmpty});
+    BuildRows(program, {". X:X0 - - - - - - - - >:000", "*c", ". >:000 - - - - - - - - (:Y1", kLadderNetworkListsEmpty});
     program.networkRanges = {{0, 0}, {1, 2}};
     program.rowGroups = {{0, 0}, {1, 2}, {3, 3}};
     ASSERT_EQ(program.RemoveRowAt(1), 1);
@@ -236,7 +236,7 @@ TEST(LadderNetworkLists, RemovingAFirstRowThatContinuesJoinsTheNetworkAbove) {
 
 TEST(LadderNetworkLists, RemovingAMiddleRowSplitsTheNetwork) {
     CLadderProgram program;
-    BuildRows(program, {kLinkedRung, kLinkedRung, kRung, kEmpty});
+    BuildRows(program, {kLinkedRung, kLinkedRung, kRung, kLadderNetworkListsEmpty});
     program.compiledNetworks = {Compiled(0, 2)};
     ASSERT_EQ(program.DeleteRow(1), 1); // clears the links of row 0
     EXPECT_TRUE(program.compiledNetworks.empty());
@@ -247,7 +247,7 @@ TEST(LadderNetworkLists, RemovingAMiddleRowSplitsTheNetwork) {
 
 TEST(LadderNetworkLists, DeletingAOneRowCompiledNetworkMovesTheLaterSteps) {
     CLadderProgram program;
-    BuildRows(program, {kRung, kRung, kRung, kEmpty});
+    BuildRows(program, {kRung, kRung, kRung, kLadderNetworkListsEmpty});
     program.compiledNetworks = {Compiled(0, 0, 0, 2), Compiled(1, 1, 3, 5), Compiled(2, 2, 6, 9)};
     ASSERT_EQ(program.DeleteRow(1), 1);
     ASSERT_EQ(program.compiledNetworks.size(), 2u);
@@ -258,7 +258,7 @@ TEST(LadderNetworkLists, DeletingAOneRowCompiledNetworkMovesTheLaterSteps) {
 
 TEST(LadderNetworkLists, RemovingARowOutsideEveryNetworkStillMovesTheLaterOnes) {
     CLadderProgram program;
-    BuildRows(program, {kRung, kEmpty, kRung, kEmpty});
+    BuildRows(program, {kRung, kLadderNetworkListsEmpty, kRung, kLadderNetworkListsEmpty});
     program.networkRanges = {{0, 0}, {2, 2}};
     ASSERT_EQ(program.RemoveRowAt(1), 1);
     EXPECT_EQ(program.networkRanges, (Ranges{{0, 0}, {1, 1}}));
@@ -267,7 +267,7 @@ TEST(LadderNetworkLists, RemovingARowOutsideEveryNetworkStillMovesTheLaterOnes) 
 
 TEST(LadderNetworkLists, CommentEditUncompilesTheNetwork) {
     CLadderProgram program;
-    BuildRows(program, {"*c", kRung, kEmpty});
+    BuildRows(program, {"*c", kRung, kLadderNetworkListsEmpty});
     program.compiledNetworks = {Compiled(0, 1)};
     EXPECT_EQ(program.UpdateNetworkAfterEdit(0, RowEdit::BlockComment), 1);
     EXPECT_TRUE(program.compiledNetworks.empty());

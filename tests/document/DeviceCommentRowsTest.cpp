@@ -1,5 +1,6 @@
 #include "document/DeviceCommentRows.h"
 
+#include "support/ModelCodes.h"
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ModelFamilies.h"
 #include "document/CDeviceCommentStore.h"
@@ -9,7 +10,7 @@
 namespace qv {
 namespace {
 
-constexpr int32_t kMv300Code = 4609;
+using test::kMv300Code;
 
 CControllerModel ModelOfMode(int32_t mode, int32_t code = 0) {
     CControllerModel model;

@@ -1,12 +1,11 @@
 #include "document/DeviceValueClipboard.h"
+#include "ValueTableAliases.h"
 #include "document/DeviceValueTexts.h"
 
 #include <gtest/gtest.h>
 
 namespace qv {
 namespace {
-
-constexpr int32_t D = ValueTableKind::D, M = ValueTableKind::M;
 
 std::vector<std::string> Texts(const DeviceValueGrid& grid) {
     std::vector<std::string> texts;

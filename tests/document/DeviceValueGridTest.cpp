@@ -1,4 +1,5 @@
 #include "document/DeviceValueGrid.h"
+#include "ValueTableAliases.h"
 #include "core/controller/ModelFamilies.h"
 #include "document/DeviceValueTexts.h"
 #include "document/TableRangeCheck.h"
@@ -8,10 +9,6 @@
 namespace qv {
 namespace {
 
-constexpr int32_t Hex = ValueFormat::Hex, Dec = ValueFormat::Decimal, Flt = ValueFormat::Float;
-constexpr int32_t W16 = ValueWidth::Bits16, W32 = ValueWidth::Bits32, None = ValueWidth::None;
-constexpr int32_t D = ValueTableKind::D, C32 = ValueTableKind::C32, M = ValueTableKind::M,
-                  W = ValueTableKind::W;
 
 struct Row {
     std::string label, text;

@@ -1,4 +1,5 @@
 #include "document/DeviceValueTexts.h"
+#include "ValueTableAliases.h"
 #include "document/TableRangeCheck.h"
 
 #include <gtest/gtest.h>
@@ -6,11 +7,6 @@
 namespace qv {
 namespace {
 
-constexpr int32_t Hex = ValueFormat::Hex, Dec = ValueFormat::Decimal, Flt = ValueFormat::Float;
-constexpr int32_t W16 = ValueWidth::Bits16, W32 = ValueWidth::Bits32, None = ValueWidth::None;
-constexpr int32_t D = ValueTableKind::D, T = ValueTableKind::T, C16 = ValueTableKind::C16,
-                  C32 = ValueTableKind::C32, M = ValueTableKind::M, S = ValueTableKind::S,
-                  W = ValueTableKind::W;
 
 TEST(DeviceValueTexts, WholeTextConversions) {
     struct Case {

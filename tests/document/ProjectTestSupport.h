@@ -16,6 +16,7 @@
 #include "editors/fbd/CFBDProgram.h"
 #include "support/FakeVorbix.h"
 #include "support/IlCorpus.h"
+#include "support/ModelCodes.h"
 #include "support/ScriptedUiServices.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,6 @@
 
 namespace qv::test {
 
-inline constexpr int32_t kMv300Code = 4609; // 12 inputs, 12 outputs, 24,000 steps
 inline constexpr int64_t kFixedClock = 1220000000;
 
 inline std::string Text(int32_t id) {

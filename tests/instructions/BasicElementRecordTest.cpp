@@ -1,6 +1,7 @@
 // The file records of the basic, flow-control and comparison elements: the
 // fields at their offsets, the seven invalid flags after them, and a record
 // read back into a fresh element of its type code written again unchanged.
+#include "BoxTestSupport.h"
 #include "core/file/ElementRecordIO.h"
 #include "core/file/FileFormatVersion.h"
 #include "instructions/CreateElementOfType.h"
@@ -14,15 +15,7 @@ namespace qv {
 namespace {
 
 using test::RecordBytes;
-
-std::string Saved(CElement& e) {
-    CMemFile mem;
-    CScrambledFile file(mem);
-    ElementRecordWriter writer(file);
-    e.Save(writer);
-    e.SaveRoleFlags(writer);
-    return mem.Data();
-}
+using test::SavedWithRoleFlags;
 
 // Reads the bytes as the network loader does: the type code, then the
 // element of that code reads its record and the flags; null when the record
@@ -207,12 +200,12 @@ TEST(BasicElementRecord, FieldsAtTheirOffsetsAndWrittenAgainUnchanged) {
         ASSERT_NE(e, nullptr);
         c.fill(*e);
         const std::string flags = e->m_invalidIn1 == 0 ? kFirstOperandValid : kNoneValid;
-        const std::string bytes = Saved(*e);
+        const std::string bytes = SavedWithRoleFlags(*e);
         EXPECT_EQ(bytes, c.record + flags);
 
         std::unique_ptr<CElement> back = Loaded(bytes);
         ASSERT_NE(back, nullptr);
-        EXPECT_EQ(Saved(*back), bytes);
+        EXPECT_EQ(SavedWithRoleFlags(*back), bytes);
         EXPECT_EQ(back->m_index, e->m_index);
         EXPECT_EQ(back->m_invalidIn1, e->m_invalidIn1);
         if (c.check) c.check(*back);

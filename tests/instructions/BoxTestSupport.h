@@ -116,6 +116,16 @@ inline std::string Saved(CElement& e) {
     return mem.Data();
 }
 
+// The record followed by the role flags, as a network stores an element.
+inline std::string SavedWithRoleFlags(CElement& e) {
+    CMemFile mem;
+    CScrambledFile file(mem);
+    ElementRecordWriter writer(file);
+    e.Save(writer);
+    e.SaveRoleFlags(writer);
+    return mem.Data();
+}
+
 // Reads the record (type code first) into e through the checked reader.
 inline bool Load(CElement& e, const std::string& bytes) {
     CMemFile mem(bytes);

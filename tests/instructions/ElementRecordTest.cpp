@@ -1,4 +1,5 @@
 #include "core/file/ElementRecordIO.h"
+#include "BoxTestSupport.h"
 #include "core/file/FileFormatVersion.h"
 #include "instructions/StandInInstruction.h"
 #include "instructions/basic/CInstrAND.h"
@@ -15,15 +16,7 @@ namespace qv {
 namespace {
 
 using test::RecordBytes;
-
-std::string Saved(CElement& e) {
-    CMemFile mem;
-    CScrambledFile file(mem);
-    ElementRecordWriter writer(file);
-    e.Save(writer);
-    e.SaveRoleFlags(writer);
-    return mem.Data();
-}
+using test::SavedWithRoleFlags;
 
 // Reads the type code, then the record into e, then the flags when asked,
 // from a file of the given format version.
@@ -44,13 +37,13 @@ bool Loaded(CElement& e, const std::string& bytes, bool flags = true, std::strin
     return LoadedAt(kCurrentFileFormatVersion, e, bytes, flags, error);
 }
 
-test::StandInInstruction Mov() {
+test::StandInInstruction ElementRecordMov() {
     return test::StandInInstruction(12, "MOV", {{0, 1}, {100, 2}},
                                     ElementRecordLayout{true, true, 1, 1, true});
 }
 
 TEST(ElementRecord, SharedBoxLayout) {
-    test::StandInInstruction mov = Mov();
+    test::StandInInstruction mov = ElementRecordMov();
     mov.SetPulse(1);
     mov.SetDoubleWord(1);
     mov.m_input1 = "D0";
@@ -71,9 +64,9 @@ TEST(ElementRecord, SharedBoxLayout) {
                                      .Int(0) // role 100
                                      .Ints(1, 2)
                                      .Bytes();
-    EXPECT_EQ(Saved(mov), expected);
+    EXPECT_EQ(SavedWithRoleFlags(mov), expected);
 
-    test::StandInInstruction back = Mov();
+    test::StandInInstruction back = ElementRecordMov();
     ASSERT_TRUE(Loaded(back, expected));
     EXPECT_EQ(back.m_mnemonic, "DMOVP");
     EXPECT_EQ(back.m_doubleWord, 1);
@@ -83,7 +76,7 @@ TEST(ElementRecord, SharedBoxLayout) {
     EXPECT_EQ(back.m_index, 3);
     EXPECT_EQ(back.m_invalidIn1, 0);
     EXPECT_EQ(back.m_invalidIn2, 1);
-    EXPECT_EQ(Saved(back), expected);
+    EXPECT_EQ(SavedWithRoleFlags(back), expected);
 }
 
 TEST(ElementRecord, DeviceBlockLayouts) {
@@ -101,35 +94,35 @@ TEST(ElementRecord, DeviceBlockLayouts) {
     s.m_mnemonic = "S5F";
     s.SetComment("step");
     const std::string flags = RecordBytes().Ints(1, 7).Bytes();
-    EXPECT_EQ(Saved(x), RecordBytes().Int(70000).Int(0).Int(1).Text("X001P").Bytes() + flags);
-    EXPECT_EQ(Saved(y),
+    EXPECT_EQ(SavedWithRoleFlags(x), RecordBytes().Int(70000).Int(0).Int(1).Text("X001P").Bytes() + flags);
+    EXPECT_EQ(SavedWithRoleFlags(y),
               RecordBytes().Int(70001).Int(0).Int(1).Int(2).Text("Y000").Text("lamp").Bytes() + flags);
-    EXPECT_EQ(Saved(m), RecordBytes().Int(70002).Int(0).Int(0).Int(0).Text("M0").Text("").Bytes() + flags);
-    EXPECT_EQ(Saved(s), RecordBytes().Int(70003).Int(0).Int(3).Text("S5F").Text("step").Bytes() + flags);
+    EXPECT_EQ(SavedWithRoleFlags(m), RecordBytes().Int(70002).Int(0).Int(0).Int(0).Text("M0").Text("").Bytes() + flags);
+    EXPECT_EQ(SavedWithRoleFlags(s), RecordBytes().Int(70003).Int(0).Int(3).Text("S5F").Text("step").Bytes() + flags);
 
     CInstrX x2;
-    ASSERT_TRUE(Loaded(x2, Saved(x)));
+    ASSERT_TRUE(Loaded(x2, SavedWithRoleFlags(x)));
     EXPECT_EQ(x2.m_mnemonic, "X001P");
     EXPECT_EQ(x2.m_pulse, 1);
     EXPECT_EQ(x2.GetAndText(), "ANDP X001");
     EXPECT_EQ(x2.GetComment(), ""); // an X block keeps no comment
     CInstrS s2;
-    ASSERT_TRUE(Loaded(s2, Saved(s)));
+    ASSERT_TRUE(Loaded(s2, SavedWithRoleFlags(s)));
     EXPECT_EQ(s2.m_fallingEdge, 1);
     EXPECT_EQ(s2.GetPlainMnemonic(), "S5");
     EXPECT_EQ(s2.GetComment(), "step");
     CInstrY y2;
-    ASSERT_TRUE(Loaded(y2, Saved(y)));
+    ASSERT_TRUE(Loaded(y2, SavedWithRoleFlags(y)));
     EXPECT_EQ(y2.m_invertedCoil, 1);
     EXPECT_EQ(y2.m_contactKind, 2);
-    EXPECT_EQ(Saved(y2), Saved(y));
+    EXPECT_EQ(SavedWithRoleFlags(y2), SavedWithRoleFlags(y));
 }
 
 TEST(ElementRecord, LogicBlockPinCountByVersion) {
     CInstrOR gate;
     gate.SetInputPinCount(3);
     gate.m_index = 2;
-    const std::string bytes = Saved(gate);
+    const std::string bytes = SavedWithRoleFlags(gate);
     EXPECT_EQ(bytes, RecordBytes().Int(70007).Int(2).Text("OR").Int(3).Ints(1, 7).Bytes());
     CInstrOR back;
     ASSERT_TRUE(Loaded(back, bytes));
@@ -155,7 +148,7 @@ TEST(ElementRecord, LongestTextSurvives) {
     CInstrM m;
     m.SetComment(std::string(99, 'c'));
     CInstrM back;
-    ASSERT_TRUE(Loaded(back, Saved(m)));
+    ASSERT_TRUE(Loaded(back, SavedWithRoleFlags(m)));
     EXPECT_EQ(back.GetComment(), std::string(99, 'c'));
 }
 
@@ -185,7 +178,7 @@ TEST(ElementRecord, DamagedRecordsAreRefusedAndLeaveTheElement) {
         }
     }
 
-    test::StandInInstruction mov = Mov();
+    test::StandInInstruction mov = ElementRecordMov();
     std::string error;
     EXPECT_FALSE(Loaded(mov, RecordBytes().Int(12).Int(0).Int(2).Int(0).Text("MOV").Bytes(), false, &error));
     EXPECT_NE(error.find("32-bit flag"), std::string::npos);

@@ -76,9 +76,4 @@ struct DataBench {
     }
 };
 
-// The text of a string-table number.
-inline std::string Text(int32_t id) {
-    return ResourceString(id);
-}
-
 } // namespace qv::test

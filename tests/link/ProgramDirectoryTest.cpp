@@ -12,7 +12,7 @@
 namespace qv::test {
 namespace {
 
-ProgramHeaderBytes Bytes(std::map<size_t, uint8_t> set) {
+ProgramHeaderBytes ProgramDirectoryBytes(std::map<size_t, uint8_t> set) {
     ProgramHeaderBytes record{};
     for (auto [index, value] : set)
         record[index] = value;
@@ -38,16 +38,16 @@ TEST(ProgramHeaderRecord, PacksFlagsLengthNameAndMaskedPassword) {
     };
     const Case cases[] = {
         {"active IL", Header(ProgramKind::IL, true, 300, "MAIN"),
-         Bytes({{0, 0x80}, {1, 0x01}, {2, 0x2C}, {3, 'M'}, {4, 'A'}, {5, 'I'}, {6, 'N'}})},
+         ProgramDirectoryBytes({{0, 0x80}, {1, 0x01}, {2, 0x2C}, {3, 'M'}, {4, 'A'}, {5, 'I'}, {6, 'N'}})},
         {"FBD marked in byte 30", Header(ProgramKind::FBD, false, 1, "F"),
-         Bytes({{2, 1}, {3, 'F'}, {30, 1}})},
-        {"SFC", Header(ProgramKind::SFC, false, 0, "S"), Bytes({{0, 0x02}, {3, 'S'}})},
+         ProgramDirectoryBytes({{2, 1}, {3, 'F'}, {30, 1}})},
+        {"SFC", Header(ProgramKind::SFC, false, 0, "S"), ProgramDirectoryBytes({{0, 0x02}, {3, 'S'}})},
         // Check byte 0x5F + 'A' = 0xA0 masks the password 12345678.
         {"ladder with password", Header(ProgramKind::Ladder, false, 2, "A", "12345678"),
-         Bytes({{0, 0x5F}, {2, 2}, {3, 'A'}, {28, 0xB2}, {29, 0x94}, {30, 0xF6}, {31, 0xD8}})},
+         ProgramDirectoryBytes({{0, 0x5F}, {2, 2}, {3, 'A'}, {28, 0xB2}, {29, 0x94}, {30, 0xF6}, {31, 0xD8}})},
         // Check byte 0xCF (flags alone); FBD marked in byte 27.
         {"active FBD with password", Header(ProgramKind::FBD, true, 0, "", "abcdef01"),
-         Bytes({{0, 0xCF}, {27, 1}, {28, 0x64}, {29, 0x02}, {30, 0x20}, {31, 0xCE}})},
+         ProgramDirectoryBytes({{0, 0xCF}, {27, 1}, {28, 0x64}, {29, 0x02}, {30, 0x20}, {31, 0xCE}})},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PackProgramHeader(c.header), c.bytes) << c.what;

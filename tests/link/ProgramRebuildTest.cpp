@@ -45,28 +45,28 @@ protected:
     CBooleanToFBD fbdConverter;
 };
 
-const std::vector<std::string> kRung = {"LD X000", "AND X001", "OUT Y000", "END"};
+const std::vector<std::string> kProgramRebuildRung = {"LD X000", "AND X001", "OUT Y000", "END"};
 
 TEST_F(ProgramRebuildTest, EachKindIsRebuiltAsItsProgram) {
-    RebuiltProgram il = Rebuild(Decoded(kRung), ProgramKind::IL);
+    RebuiltProgram il = Rebuild(Decoded(kProgramRebuildRung), ProgramKind::IL);
     EXPECT_EQ(il.kind, ProgramKind::IL);
     ASSERT_NE(dynamic_cast<CBooleanProgram*>(il.program.get()), nullptr);
-    EXPECT_EQ(Texts(il.program->m_steps), kRung);
+    EXPECT_EQ(Texts(il.program->m_steps), kProgramRebuildRung);
 
-    RebuiltProgram ladder = Rebuild(Decoded(kRung), ProgramKind::Ladder);
+    RebuiltProgram ladder = Rebuild(Decoded(kProgramRebuildRung), ProgramKind::Ladder);
     EXPECT_EQ(ladder.kind, ProgramKind::Ladder);
     auto* rungs = dynamic_cast<CLadderProgram*>(ladder.program.get());
     ASSERT_NE(rungs, nullptr);
     ASSERT_EQ(rungs->CompileToStatements(), 1);
-    EXPECT_EQ(Texts(rungs->m_steps), kRung);
+    EXPECT_EQ(Texts(rungs->m_steps), kProgramRebuildRung);
 
-    RebuiltProgram fbd = Rebuild(Decoded(kRung), ProgramKind::FBD);
+    RebuiltProgram fbd = Rebuild(Decoded(kProgramRebuildRung), ProgramKind::FBD);
     EXPECT_EQ(fbd.kind, ProgramKind::FBD);
     auto* blocks = dynamic_cast<CFBDProgram*>(fbd.program.get());
     ASSERT_NE(blocks, nullptr);
     // As the FBD editor's own conversion of the same statements compiles.
     CFBDProgram direct;
-    std::vector<TextEntry> rows = Decoded(kRung);
+    std::vector<TextEntry> rows = Decoded(kProgramRebuildRung);
     fbdConverter.m_program = &direct;
     fbdConverter.m_rows = &rows;
     ASSERT_EQ(fbdConverter.Convert(), 1);
@@ -82,7 +82,7 @@ TEST_F(ProgramRebuildTest, StaysILWhenItCannotBeShownInItsKind) {
         int32_t kind;
     };
     const Case cases[] = {
-        {"SFC has no program class", Decoded(kRung), ProgramKind::SFC},
+        {"SFC has no program class", Decoded(kProgramRebuildRung), ProgramKind::SFC},
         {"contact block left open (checker code 20), ladder", Decoded({"LD X000", "LD X001", "OUT Y000"}),
          ProgramKind::Ladder},
         {"contact block left open, FBD", Decoded({"LD X000", "LD X001", "OUT Y000"}), ProgramKind::FBD},

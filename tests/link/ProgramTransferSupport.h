@@ -44,4 +44,9 @@ public:
     int asked = 0;
 };
 
+// The text of a string-table number.
+inline std::string Text(int32_t id) {
+    return ResourceString(id);
+}
+
 } // namespace qv::test

@@ -14,7 +14,7 @@
 namespace qv::test {
 namespace {
 
-const std::vector<std::string> kRung = {"LD X000", "AND X001", "OUT Y000"};
+const std::vector<std::string> kProgramWritePlanRung = {"LD X000", "AND X001", "OUT Y000"};
 
 class ProgramWritePlanTest : public ::testing::Test {
 protected:
@@ -36,8 +36,8 @@ protected:
 
 TEST_F(ProgramWritePlanTest, RecordsAndCodeOfEveryProgram) {
     AddTestProgram(doc, ProgramKind::IL, "main", {"LD X000", "OUT Y000", "MOV K10 D0"});
-    AddTestProgram(doc, ProgramKind::Ladder, Gbk("梯形图"), kRung, "1234abcd");
-    AddTestProgram(doc, ProgramKind::FBD, "fbd", kRung);
+    AddTestProgram(doc, ProgramKind::Ladder, Gbk("梯形图"), kProgramWritePlanRung, "1234abcd");
+    AddTestProgram(doc, ProgramKind::FBD, "fbd", kProgramWritePlanRung);
     doc.ActivateProgram(1);
     ASSERT_EQ(Prepare(), 1) << TransferErrorText(doc);
 
@@ -76,7 +76,7 @@ TEST_F(ProgramWritePlanTest, AnEmptyProgramHasNoCode) {
 }
 
 TEST_F(ProgramWritePlanTest, LadderKeepsItsViewAndWidth) {
-    auto& ladder = static_cast<CLadderProgram&>(AddTestProgram(doc, ProgramKind::Ladder, "lad", kRung));
+    auto& ladder = static_cast<CLadderProgram&>(AddTestProgram(doc, ProgramKind::Ladder, "lad", kProgramWritePlanRung));
     ladder.commentDisplayFlags = {1, 1, 1, 1};
     ladder.maxColumns = 12;
     ASSERT_EQ(Prepare(), 1);
@@ -93,8 +93,8 @@ TEST_F(ProgramWritePlanTest, FailuresNameTheirCause) {
     const Case cases[] = {
         {"IL with errors",
          [](ProjectDocument& d) {
-             AddTestProgram(d, ProgramKind::IL, "ok", kRung);
-             auto& il = static_cast<CBooleanProgram&>(AddTestProgram(d, ProgramKind::IL, "bad", kRung));
+             AddTestProgram(d, ProgramKind::IL, "ok", kProgramWritePlanRung);
+             auto& il = static_cast<CBooleanProgram&>(AddTestProgram(d, ProgramKind::IL, "bad", kProgramWritePlanRung));
              il.hasErrors = 1;
          },
          [this] { return FailureOf("bad"); }},
@@ -128,7 +128,7 @@ TEST_F(ProgramWritePlanTest, FailuresNameTheirCause) {
 }
 
 TEST_F(ProgramWritePlanTest, LadderThatFailsToCompileNamesItsProgram) {
-    AddTestProgram(doc, ProgramKind::Ladder, "rungs", kRung);
+    AddTestProgram(doc, ProgramKind::Ladder, "rungs", kProgramWritePlanRung);
     LadderCompileHook failing = CurrentLadderCompileHook();
     failing.compileToStatements = [](CLadderProgram&) { return 0; };
     SetLadderCompileHook(failing);

@@ -19,7 +19,7 @@ namespace {
 using Fault = FakeController::Fault;
 using Area = FakeController::Area;
 
-const std::vector<std::string> kRung = {"LD X000", "AND X001", "OUT Y000"};
+const std::vector<std::string> kProgramWriteTransferRung = {"LD X000", "AND X001", "OUT Y000"};
 
 // Statements of exactly words code words, without END.
 std::vector<std::string> StatementsOfWords(int32_t words) {
@@ -139,7 +139,7 @@ TEST_F(ProgramWriteTest, ProgramCountLimitOfTheController) {
         ProgramTransferRig rig;
         ASSERT_TRUE(rig.Connect({4, 20, c.firmware}));
         for (int i = 0; i < 9; ++i)
-            AddTestProgram(rig.doc, ProgramKind::IL, "p" + std::to_string(i), kRung);
+            AddTestProgram(rig.doc, ProgramKind::IL, "p" + std::to_string(i), kProgramWriteTransferRung);
         ASSERT_EQ(rig.Write(), c.result) << c.firmware;
         if (c.result == 0) {
             EXPECT_EQ(TransferErrorText(rig.doc), TooManyProgramsText(8));
@@ -156,9 +156,9 @@ TEST_F(ProgramWriteTest, ProgramCountLimitOfTheController) {
 
 TEST_F(ProgramWriteTest, NothingIsWrittenUntilEveryProgramConverted) {
     ASSERT_TRUE(t.Connect({0, 25, 2500}));
-    AddTestProgram(t.doc, ProgramKind::IL, "first", kRung);
-    AddTestProgram(t.doc, ProgramKind::Ladder, "second", kRung);
-    AddTestProgram(t.doc, ProgramKind::IL, "third", kRung);
+    AddTestProgram(t.doc, ProgramKind::IL, "first", kProgramWriteTransferRung);
+    AddTestProgram(t.doc, ProgramKind::Ladder, "second", kProgramWriteTransferRung);
+    AddTestProgram(t.doc, ProgramKind::IL, "third", kProgramWriteTransferRung);
     t.doc.programs.back().program->m_steps.push_back({1, TextEntryKind::Statement, "NOSUCH X1", 0});
     t.rig.state.inStep = true;
     EXPECT_EQ(t.Write(), 0);
@@ -179,7 +179,7 @@ TEST_F(ProgramWriteTest, RefusalsBeforeTheFirstFrameOfCode) {
         {"nine programs on a family-0 controller",
          [](ProgramTransferRig& r) {
              for (int i = 0; i < 9; ++i)
-                 AddTestProgram(r.doc, ProgramKind::IL, "p", kRung);
+                 AddTestProgram(r.doc, ProgramKind::IL, "p", kProgramWriteTransferRung);
          },
          [] { return TooManyProgramsText(8); }},
         {"devices beyond an older controller's ranges",
@@ -190,7 +190,7 @@ TEST_F(ProgramWriteTest, RefusalsBeforeTheFirstFrameOfCode) {
          [] { return ResourceString(62907); }},
         {"version register refused",
          [](ProgramTransferRig& r) {
-             AddTestProgram(r.doc, ProgramKind::IL, "p", kRung);
+             AddTestProgram(r.doc, ProgramKind::IL, "p", kProgramWriteTransferRung);
              r.rig.Fake().FailFunction(0x03, 2, Fault::Exception);
          },
          [] { return ResourceString(61489); }},
@@ -208,8 +208,8 @@ TEST_F(ProgramWriteTest, RefusalsBeforeTheFirstFrameOfCode) {
 
 TEST_F(ProgramWriteTest, ShowsTheVersionAndReportsProgress) {
     ASSERT_TRUE(t.Connect({0, 25, 2500}));
-    AddTestProgram(t.doc, ProgramKind::IL, "a", kRung);
-    AddTestProgram(t.doc, ProgramKind::IL, "b", kRung);
+    AddTestProgram(t.doc, ProgramKind::IL, "a", kProgramWriteTransferRung);
+    AddTestProgram(t.doc, ProgramKind::IL, "b", kProgramWriteTransferRung);
     ASSERT_EQ(t.Write(), 1);
     const std::vector<ProgressUpdate> updates = t.Updates();
     ASSERT_FALSE(updates.empty());
@@ -226,7 +226,7 @@ TEST_F(ProgramWriteTest, ShowsTheVersionAndReportsProgress) {
 
 TEST_F(ProgramWriteTest, RunsOnAWorkerThread) {
     ASSERT_TRUE(t.Connect({4, 21, 2100, true, Transport::Tcp}));
-    AddTestProgram(t.doc, ProgramKind::Ladder, "rungs", kRung);
+    AddTestProgram(t.doc, ProgramKind::Ladder, "rungs", kProgramWriteTransferRung);
     int32_t result = -1;
     std::thread worker([&] { result = t.Write(); });
     worker.join();
@@ -250,7 +250,7 @@ TEST_F(ProgramWriteTest, PasswordGateOfAProtectedController) {
         ProgramTransferRig r;
         ASSERT_TRUE(r.Connect({0, 25, 2500}));
         r.rig.Fake().SetPassword("1234ABCD", 2);
-        AddTestProgram(r.doc, ProgramKind::IL, "p", kRung);
+        AddTestProgram(r.doc, ProgramKind::IL, "p", kProgramWriteTransferRung);
         r.prompt.answers = {c.answer};
         EXPECT_EQ(r.Write(), c.result) << c.what;
         EXPECT_EQ(r.prompt.asked, 1) << c.what;
@@ -264,7 +264,7 @@ TEST_F(ProgramWriteTest, PasswordGateOfAProtectedController) {
 TEST_F(ProgramWriteTest, AnUnlockedControllerIsAskedOnce) {
     ASSERT_TRUE(t.Connect({0, 25, 2500}));
     t.rig.Fake().SetPassword("1234ABCD", 1);
-    AddTestProgram(t.doc, ProgramKind::IL, "p", kRung);
+    AddTestProgram(t.doc, ProgramKind::IL, "p", kProgramWriteTransferRung);
     t.prompt.answers = {"1234ABCD"};
     ASSERT_EQ(t.Write(), 1);
     // Level 1 + 4 now: given on this connection, not asked again.
@@ -290,7 +290,7 @@ TEST_F(ProgramWriteTest, FamiliesTwoToFiveSetTheControllerPassword) {
     for (const Case& c : cases) {
         ProgramTransferRig r;
         ASSERT_TRUE(r.Connect({5, 21, 2100}));
-        AddTestProgram(r.doc, ProgramKind::IL, "p", kRung);
+        AddTestProgram(r.doc, ProgramKind::IL, "p", kProgramWriteTransferRung);
         r.options.projectPassword = c.project;
         r.doc.passwordUnlocked = 1;
         ASSERT_EQ(r.Write(), 1) << c.what;
@@ -301,7 +301,7 @@ TEST_F(ProgramWriteTest, FamiliesTwoToFiveSetTheControllerPassword) {
 
 TEST_F(ProgramWriteTest, CountWordFlagsAreWritten) {
     ASSERT_TRUE(t.Connect({4, 21, 2100}));
-    AddTestProgram(t.doc, ProgramKind::IL, "p", kRung, "00000001");
+    AddTestProgram(t.doc, ProgramKind::IL, "p", kProgramWriteTransferRung, "00000001");
     t.options.projectPassword.readAllowed = 0;
     ASSERT_EQ(t.Write(), 1);
     EXPECT_EQ(t.rig.Fake().Word(Area::Data, 0xF080), 0x101);

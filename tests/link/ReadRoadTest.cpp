@@ -17,13 +17,13 @@ namespace {
 
 using Fault = FakeController::Fault;
 
-const std::vector<std::string> kRung = {"LD X000", "AND X001", "OUT Y000"};
+const std::vector<std::string> kReadRoadRung = {"LD X000", "AND X001", "OUT Y000"};
 
 // Puts a project of two programs, a comment and a latch range into the
 // controller through the Write command.
 void WriteProject(RoadRig& t) {
     auto doc = t.NewProject();
-    AddTestProgram(*doc, ProgramKind::IL, "first", kRung);
+    AddTestProgram(*doc, ProgramKind::IL, "first", kReadRoadRung);
     AddTestProgram(*doc, ProgramKind::Ladder, "second", {"LD X002", "OUT Y001"});
     doc->ActivateProgram(1);
     doc->GetDeviceComments().SetComment("X2", "door");

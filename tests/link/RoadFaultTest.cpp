@@ -27,7 +27,7 @@ constexpr uint32_t kPrepareTimeoutMs = 2000;
 // and the line time of one chunked exchange, well within this.
 constexpr auto kBound = std::chrono::milliseconds(1500);
 
-int32_t LinkText(Fault fault) {
+int32_t RoadFaultLinkText(Fault fault) {
     switch (fault) {
     case Fault::BadCrc:
         return 61488;
@@ -68,7 +68,7 @@ const std::vector<Fault> kAllFaults = {Fault::NoReply,   Fault::BadCrc,        F
 
 enum class Road { Write, Read };
 
-struct Scenario {
+struct RoadFaultScenario {
     const char* name;
     Road road;
     int32_t modelCode;
@@ -94,7 +94,7 @@ struct RoadRun {
 
     // The controller runs, holds an identification code, and for a read
     // holds the project.
-    bool Prepare(const Scenario& s) {
+    bool Prepare(const RoadFaultScenario& s) {
         // The preparation is no part of what is measured: it gets a time-out
         // that a loaded machine cannot miss; the command gets the short one.
         if (!t.Connect(Transport::Pty, s.ascii, s.modelCode, 25, 2500, kPrepareTimeoutMs)) return false;
@@ -117,7 +117,7 @@ struct RoadRun {
         return true;
     }
 
-    void Go(const Scenario& s) {
+    void Go(const RoadFaultScenario& s) {
         const auto start = Clock::now();
         if (s.road == Road::Write) {
             WriteRoadRequest request = t.WriteRequest(*doc);
@@ -138,7 +138,7 @@ struct RoadRun {
 };
 
 // The frames of a clean run of the scenario.
-std::vector<std::string> CleanFrames(const Scenario& s) {
+std::vector<std::string> CleanFrames(const RoadFaultScenario& s) {
     RoadRun clean;
     EXPECT_TRUE(clean.Prepare(s));
     clean.Go(s);
@@ -173,7 +173,7 @@ class RoadOwnFrameTest : public ::testing::TestWithParam<OwnFrame> {};
 
 TEST_P(RoadOwnFrameTest, EachFaultEndsWithTheFramesText) {
     const OwnFrame f = GetParam();
-    const Scenario s{"", f.road, kFamily0Code, false};
+    const RoadFaultScenario s{"", f.road, kFamily0Code, false};
     const std::vector<std::string> clean = CleanFrames(s);
     const size_t index = IndexOf(clean, f.frame, f.occurrence);
     for (Fault fault : kAllFaults) {
@@ -183,7 +183,7 @@ TEST_P(RoadOwnFrameTest, EachFaultEndsWithTheFramesText) {
         run.t.Fake().FailFrame(run.first + index, fault);
         run.Go(s);
         EXPECT_LT(run.took, kBound);
-        const int32_t text = IsLinkFault(fault) ? LinkText(fault) : f.refusedText;
+        const int32_t text = IsLinkFault(fault) ? RoadFaultLinkText(fault) : f.refusedText;
         std::vector<std::string> expected;
         if (f.afterSuccess) expected.push_back(Text(kWriteSucceededText));
         if (text != 0)
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OwnFrame{Road::Read, "model", 1, 62731}));
 
 TEST(RoadLostLinkTest, LinkLostInOneCommandFailsTheNextAtOnce) {
-    const Scenario s{"", Road::Write, kFamily0Code, false};
+    const RoadFaultScenario s{"", Road::Write, kFamily0Code, false};
     RoadRun run;
     ASSERT_TRUE(run.Prepare(s));
     run.t.Fake().FailFrame(run.first + 4, Fault::Vanish); // the status request
@@ -236,7 +236,7 @@ TEST(RoadLostLinkTest, LinkLostInOneCommandFailsTheNextAtOnce) {
 // ---- Every frame of the whole road ----------------------------------------
 
 struct SweepCase {
-    Scenario scenario;
+    RoadFaultScenario scenario;
     Fault fault;
 };
 
@@ -248,7 +248,7 @@ class RoadFrameSweepTest : public ::testing::TestWithParam<SweepCase> {};
 
 TEST_P(RoadFrameSweepTest, FailureIsReportedOnceAndNeverAsSuccess) {
     const SweepCase c = GetParam();
-    const Scenario& s = c.scenario;
+    const RoadFaultScenario& s = c.scenario;
     const std::vector<std::string> clean = CleanFrames(s);
     ASSERT_FALSE(clean.empty());
     const size_t restart = s.road == Road::Write ? IndexOf(clean, "RU", 0) : clean.size();
@@ -279,14 +279,14 @@ TEST_P(RoadFrameSweepTest, FailureIsReportedOnceAndNeverAsSuccess) {
     }
 }
 
-const Scenario kWrite0{"write family 0", Road::Write, kFamily0Code, false};
-const Scenario kWrite4{"write family 4 ascii", Road::Write, kMV200Code, true};
-const Scenario kRead0{"read family 0", Road::Read, kFamily0Code, false};
-const Scenario kRead4{"read family 4 ascii", Road::Read, kMV200Code, true};
+const RoadFaultScenario kWrite0{"write family 0", Road::Write, kFamily0Code, false};
+const RoadFaultScenario kWrite4{"write family 4 ascii", Road::Write, kMV200Code, true};
+const RoadFaultScenario kRead0{"read family 0", Road::Read, kFamily0Code, false};
+const RoadFaultScenario kRead4{"read family 4 ascii", Road::Read, kMV200Code, true};
 
 std::vector<SweepCase> SweepCases() {
     std::vector<SweepCase> cases;
-    for (const Scenario& s : {kWrite0, kWrite4, kRead0, kRead4})
+    for (const RoadFaultScenario& s : {kWrite0, kWrite4, kRead0, kRead4})
         for (Fault fault : kAllFaults)
             cases.push_back({s, fault});
     return cases;

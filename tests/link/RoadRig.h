@@ -30,11 +30,6 @@
 
 namespace qv::test {
 
-// The text of a string-table number.
-inline std::string Text(int32_t id) {
-    return ResourceString(id);
-}
-
 // Model codes with a row in the model table, one per family the tests use.
 inline constexpr int32_t kFamily0Code = 144;  // 16000 steps
 inline constexpr int32_t kFamily0Small = 16;  // 8000 steps, a compatible model of another size

@@ -44,7 +44,7 @@ struct ParameterFields {
     bool operator==(const ParameterFields&) const = default;
 };
 
-void MakeProject(ProjectDocument& doc) {
+void RoadRoundTripMakeProject(ProjectDocument& doc) {
     AddTestProgram(doc, ProgramKind::IL, "main", {"LD X000", "OUT Y000", "MOV K10 D0", "DMOV D0 D2"});
     AddTestProgram(doc, ProgramKind::Ladder, Gbk("梯形图程序"),
                    {"LD X000", "OR Y000", "ANI X001", "OUT Y000"}, "1234abcd");
@@ -86,7 +86,7 @@ TEST_P(RoadRoundTrip, ProjectComesBackEqual) {
     ASSERT_TRUE(t.Connect(c.transport, c.ascii, c.modelCode));
     const bool small = t.family < 2;
     auto doc = t.NewProject();
-    MakeProject(*doc);
+    RoadRoundTripMakeProject(*doc);
     // The document texts and element-memory tables have no transfer yet:
     // chosen, they are passed over.
     t.prompt.writeChoice = WriteSelection{1, 1, 1, 1, 1, 0};

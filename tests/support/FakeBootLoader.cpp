@@ -11,7 +11,7 @@ namespace {
 constexpr int kPollMs = 20;
 constexpr int kRestMs = 500;
 
-bool CrcOk(const std::vector<uint8_t>& frame) {
+bool FrameCrcOk(const std::vector<uint8_t>& frame) {
     if (frame.size() < 3) return false;
     const std::vector<uint8_t> body(frame.begin(), frame.end() - 2);
     return WithCrc(body) == frame;
@@ -80,7 +80,7 @@ void FakeBootLoader::Run() {
         }
         const std::vector<uint8_t> more = m_channel.Receive(rest, kRestMs);
         frame.insert(frame.end(), more.begin(), more.end());
-        if (more.size() != rest || !CrcOk(frame)) continue;
+        if (more.size() != rest || !FrameCrcOk(frame)) continue;
         const std::vector<uint8_t> reply = Answer(frame);
         if (!reply.empty()) m_channel.Send(WithCrc(reply));
     }

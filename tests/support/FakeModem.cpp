@@ -12,7 +12,7 @@ namespace qv::test {
 
 namespace {
 
-constexpr int kSliceMs = 10;
+constexpr int kModemSliceMs = 10;
 constexpr int kWriteTimeoutMs = 2000;
 const std::string kOk = "\r\nOK\r\n";
 const std::string kNoCarrier = "\r\nNO CARRIER\r\n";
@@ -86,13 +86,13 @@ void FakeModem::Run() {
         }
         for (const std::string& piece : pieces)
             Write(piece);
-        if (!WaitReadableFd(m_port.MasterFd(), kSliceMs)) continue;
+        if (!WaitReadableFd(m_port.MasterFd(), kModemSliceMs)) continue;
         uint8_t bytes[256];
         const ssize_t n = ::read(m_port.MasterFd(), bytes, sizeof bytes);
         if (n <= 0) {
             // The computer's side is closed for now (the port is reopened):
             // nothing to read until it opens again.
-            std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));
+            std::this_thread::sleep_for(std::chrono::milliseconds(kModemSliceMs));
             continue;
         }
         std::string out;

@@ -11,7 +11,7 @@
 namespace qv {
 
 namespace {
-constexpr int32_t kCaption = 62707; // "输出注释编辑"
+constexpr int32_t kOutputCommentCaption = 62707; // "输出注释编辑"
 } // namespace
 
 CILOutputCommentDlg::CILOutputCommentDlg(QWidget* parent) : QtDialog(parent) {
@@ -32,7 +32,7 @@ void CILOutputCommentDlg::DoDataExchange(DataExchange& dx) {
 
 void CILOutputCommentDlg::OnInitDialog() {
     QtDialog::OnInitDialog();
-    setWindowTitle(ToQString(ResourceString(kCaption)));
+    setWindowTitle(ToQString(ResourceString(kOutputCommentCaption)));
     if (auto* edit = FindControl<QLineEdit>(*this, kIdComment)) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();

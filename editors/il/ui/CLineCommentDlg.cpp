@@ -15,7 +15,7 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kCaption = 62706; // "块注释编辑"
+constexpr int32_t kLineCommentCaption = 62706; // "块注释编辑"
 
 // Keeps the edit at its limit: text typed or pasted beyond it is dropped,
 // the caret staying where the typing stopped.
@@ -55,7 +55,7 @@ void CLineCommentDlg::DoDataExchange(DataExchange& dx) {
 
 void CLineCommentDlg::OnInitDialog() {
     QtDialog::OnInitDialog();
-    setWindowTitle(ToQString(ResourceString(kCaption)));
+    setWindowTitle(ToQString(ResourceString(kLineCommentCaption)));
     if (auto* edit = FindControl<QPlainTextEdit>(*this, kIdComment)) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->moveCursor(QTextCursor::End);

@@ -62,14 +62,14 @@ using Area = FakeController::Area;
 
 enum : uint32_t {
     kConnect = 32763,
-    kRun = 32762,
-    kStop = 32761,
-    kClock = 32756,
+    kOnlineEndToEndRun = 32762,
+    kOnlineEndToEndStop = 32761,
+    kOnlineEndToEndClock = 32756,
     kWrite = 32807,
     kCompare = 32990,
     kSyncUpdate = 32905,
     kCompile = 32744,
-    kMemoryMap = 33006,
+    kOnlineEndToEndMemoryMap = 33006,
 };
 
 constexpr int kDeadlineMs = 30000;
@@ -78,7 +78,7 @@ const std::vector<std::string> kRungs = {"LD X000", "OUT Y000", "LD X001", "OUT 
 
 // Message boxes answered from the script; work for the UI thread waits in
 // the window's event loop, as in the program.
-class QueuedUi : public ScriptedUiServices {
+class OnlineEndToEndQueuedUi : public ScriptedUiServices {
 public:
     void PostToUiThread(std::function<void()> fn) override {
         QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
@@ -314,7 +314,7 @@ protected:
         return steps;
     }
 
-    QueuedUi ui;
+    OnlineEndToEndQueuedUi ui;
     TempDir dir;
     LadderFrame window{dir.Path()};
     TransportPeer peer;
@@ -328,16 +328,16 @@ TEST_P(OnlineEndToEnd, AWholeSessionThroughTheMainWindow) {
     EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("连接成功!")});
 
     // Run and Stop.
-    Run(kRun);
+    Run(kOnlineEndToEndRun);
     EXPECT_TRUE(fake->Running());
     EXPECT_EQ(window.StatusPaneText(3).toStdString(), "运行");
-    Run(kStop);
+    Run(kOnlineEndToEndStop);
     EXPECT_FALSE(fake->Running());
     EXPECT_EQ(window.StatusPaneText(3).toStdString(), "停止");
 
     // The clock: typed in, Set, then closed.
     fake->SetWords(Area::Register, 0x6285, {0, 0, 0, 1, 1, 2023, 0});
-    Run(kClock, {{Is<CRtcDlg>(),
+    Run(kOnlineEndToEndClock, {{Is<CRtcDlg>(),
                   [](QWidget& w) {
                       auto& dialog = static_cast<CRtcDlg&>(w);
                       if (dialog.Exchanging()) return false; // the first read
@@ -408,7 +408,7 @@ TEST_P(OnlineEndToEnd, AWholeSessionThroughTheMainWindow) {
 
     // The memory map.
     ui.shown.clear();
-    Run(kMemoryMap);
+    Run(kOnlineEndToEndMemoryMap);
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.back(), "OK");
     std::ifstream map(dir.File("temp/Mem.map"), std::ios::binary);

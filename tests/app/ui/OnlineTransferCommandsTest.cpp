@@ -51,8 +51,8 @@ namespace qv::test {
 namespace {
 
 constexpr uint32_t kRead = 32760;
-constexpr uint32_t kWrite = 32807;
-constexpr uint32_t kSyncUpdate = 32905;
+constexpr uint32_t kOnlineTransferCommandsWrite = 32807;
+constexpr uint32_t kOnlineTransferCommandsSyncUpdate = 32905;
 
 // Message boxes answered from the script; posted work queued to the UI
 // thread as the real services do, so that the commands' workers never touch
@@ -120,7 +120,7 @@ protected:
 };
 
 TEST_F(OnlineTransferCommandsTest, WriteThenReadCarriesTheProjectThroughTheController) {
-    EXPECT_FALSE(Enabled(kWrite));
+    EXPECT_FALSE(Enabled(kOnlineTransferCommandsWrite));
     ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
     ProjectDocument* doc = window.Frame().GetProjectDoc();
     ASSERT_NE(doc, nullptr);
@@ -129,10 +129,10 @@ TEST_F(OnlineTransferCommandsTest, WriteThenReadCarriesTheProjectThroughTheContr
     window.Frame().BuildProjectTree();
     // A new project lets the controller give its programs back.
     EXPECT_EQ(window.Frame().Records().projectPassword.readAllowed, 1);
-    EXPECT_FALSE(Enabled(kWrite)) << "not connected";
+    EXPECT_FALSE(Enabled(kOnlineTransferCommandsWrite)) << "not connected";
     EXPECT_FALSE(Enabled(kRead));
     Connect();
-    EXPECT_TRUE(Enabled(kWrite));
+    EXPECT_TRUE(Enabled(kOnlineTransferCommandsWrite));
     EXPECT_TRUE(Enabled(kRead));
 
     std::vector<std::vector<std::string>> sent;
@@ -142,7 +142,7 @@ TEST_F(OnlineTransferCommandsTest, WriteThenReadCarriesTheProjectThroughTheContr
         names.push_back(entry.name);
     }
 
-    RunAndConfirm(kWrite, QStringLiteral("169"));
+    RunAndConfirm(kOnlineTransferCommandsWrite, QStringLiteral("169"));
     EXPECT_EQ(ui.shown.back(), ResourceString(kWriteSucceededText));
     EXPECT_FALSE(fake->ProgramMemory().empty());
     EXPECT_TRUE(window.Frame().Online().inStep.load());
@@ -169,21 +169,21 @@ TEST_F(OnlineTransferCommandsTest, CommandsWaitWhileMonitoringOrSimulating) {
     Connect();
     OnlineState& online = window.Frame().Online();
     online.monitoring = true;
-    EXPECT_FALSE(Enabled(kWrite));
+    EXPECT_FALSE(Enabled(kOnlineTransferCommandsWrite));
     EXPECT_FALSE(Enabled(kRead));
     online.monitoring = false;
     online.simulating = true;
-    EXPECT_TRUE(Enabled(kWrite)); // only a read is refused while simulating
+    EXPECT_TRUE(Enabled(kOnlineTransferCommandsWrite)); // only a read is refused while simulating
     EXPECT_FALSE(Enabled(kRead));
     online.simulating = false;
     window.Frame().GetProjectDoc()->syncUpdate = 1;
-    EXPECT_FALSE(Enabled(kWrite));
+    EXPECT_FALSE(Enabled(kOnlineTransferCommandsWrite));
     EXPECT_FALSE(Enabled(kRead));
     window.Frame().GetProjectDoc()->syncUpdate = 0;
     for (uint32_t id : {32962u, 32963u, 32964u})
         EXPECT_TRUE(Enabled(id)) << id;
     online.connected = false;
-    for (uint32_t id : {32962u, 32963u, 32964u, kRead, kWrite})
+    for (uint32_t id : {32962u, 32963u, 32964u, kRead, kOnlineTransferCommandsWrite})
         EXPECT_FALSE(Enabled(id)) << id;
 }
 
@@ -197,7 +197,7 @@ TEST_F(OnlineTransferCommandsTest, ElementTablesTravelWithWriteAndRead) {
     window.Frame().BuildProjectTree();
     Connect();
 
-    RunAndConfirm(kWrite, QStringLiteral("169"), [](QWidget& modal) {
+    RunAndConfirm(kOnlineTransferCommandsWrite, QStringLiteral("169"), [](QWidget& modal) {
         auto& dialog = static_cast<CWriteProgramDlg&>(modal);
         dialog.Tree()->SetCheck(dialog.Item(WriteItem::FirstTable), true);
     });
@@ -262,13 +262,13 @@ TEST_F(OnlineTransferCommandsTest, SyncUpdateReadsTheControllersProjectAfterAMis
     window.language = 1;
     ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
     Connect();
-    RunAndConfirm(kWrite, QStringLiteral("169"));
+    RunAndConfirm(kOnlineTransferCommandsWrite, QStringLiteral("169"));
     ASSERT_EQ(ui.shown.back(), ResourceString(kWriteSucceededText));
     ProjectDocument* doc = window.Frame().GetProjectDoc();
     AddTestProgram(*doc, ProgramKind::IL, "extra", {"LD X000", "OUT Y001"});
     window.Frame().BuildProjectTree();
     window.Frame().SetModified(false);
-    ASSERT_TRUE(Enabled(kSyncUpdate));
+    ASSERT_TRUE(Enabled(kOnlineTransferCommandsSyncUpdate));
 
     ui.shown.clear();
     std::vector<QString> dialogs;
@@ -283,7 +283,7 @@ TEST_F(OnlineTransferCommandsTest, SyncUpdateReadsTheControllersProjectAfterAMis
         QTest::mouseClick(FindControl<QPushButton>(*modal, kIdOk), Qt::LeftButton);
     });
     driver.start();
-    ASSERT_TRUE(window.RunCommand(kSyncUpdate));
+    ASSERT_TRUE(window.RunCommand(kOnlineTransferCommandsSyncUpdate));
     const QDeadlineTimer deadline(30000);
     while (window.Online().Busy() && !deadline.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -419,7 +419,7 @@ TEST_F(OnlineTransferCommandsTest, CancelInTheProgressWindowStopsTheWrite) {
             }
     });
     canceller.start();
-    RunAndConfirm(kWrite, QStringLiteral("169"));
+    RunAndConfirm(kOnlineTransferCommandsWrite, QStringLiteral("169"));
     ASSERT_TRUE(cancelled);
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.back(), ResourceString(61536));

@@ -24,8 +24,8 @@
 namespace qv::test {
 namespace {
 
-constexpr uint32_t kSyncUpdate = 32905;
-constexpr uint32_t kCompare = 32990;
+constexpr uint32_t kSyncCommandsWindowSyncUpdate = 32905;
+constexpr uint32_t kSyncCommandsWindowCompare = 32990;
 
 class SyncCommandsWindow : public MainWindowTest<NewProjectFrame<1>> {
 protected:
@@ -46,8 +46,8 @@ protected:
 
 TEST_F(SyncCommandsWindow, WithoutAControllerBothAreDisabledAndTheModeEnds) {
     Doc()->syncUpdate = 1;
-    EXPECT_FALSE(Enabled(kSyncUpdate));
-    EXPECT_FALSE(Enabled(kCompare));
+    EXPECT_FALSE(Enabled(kSyncCommandsWindowSyncUpdate));
+    EXPECT_FALSE(Enabled(kSyncCommandsWindowCompare));
     // No connection: the mode is cleared without a flash save.
     EXPECT_EQ(Doc()->syncUpdate, 0);
     EXPECT_TRUE(ui.shown.empty());

@@ -1,4 +1,5 @@
 #include "controls/ui/CCoolBar.h"
+#include "support/ui/RectCentre.h"
 #include "controls/ui/CoolBarCaption.h"
 #include "support/TempDir.h"
 #include "support/ui/Screenshot.h"
@@ -14,9 +15,7 @@
 namespace qv {
 namespace {
 
-QPoint Centre(const Rect& r) {
-    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
+using test::Centre;
 
 // A main window with its docking bar on the left, as the frame makes it.
 class CoolBarWindow : public ::testing::Test {

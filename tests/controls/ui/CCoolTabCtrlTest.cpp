@@ -1,4 +1,5 @@
 #include "controls/ui/CCoolTabCtrl.h"
+#include "support/ui/RectCentre.h"
 #include "controls/MainFrameTabClick.h"
 #include "platform/qt/QtText.h"
 #include "support/ui/Screenshot.h"
@@ -15,9 +16,7 @@
 namespace qv {
 namespace {
 
-QPoint Centre(const Rect& r) {
-    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
+using test::Centre;
 
 QRect ToQRect(const Rect& r) {
     return QRect(r.left, r.top, r.Width(), r.Height());

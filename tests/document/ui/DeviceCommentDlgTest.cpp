@@ -1,6 +1,7 @@
 // The device comment dialog driven by real keys and clicks: the find by
 // typed device with Enter, the filters, in-place comment edits, paste of
 // clipboard lines, confirm and cancel.
+#include "support/ModelCodes.h"
 #include "DialogTestSupport.h"
 #include "controls/ui/CGridCellEdit.h"
 #include "controls/ui/CGridListCtrl.h"
@@ -23,11 +24,12 @@
 namespace qv {
 namespace {
 
+using test::kMv300Code;
+
 using test::Gbk;
 using test::Retype;
 using test::ShowActive;
 
-constexpr int32_t kMv300Code = 4609;
 using Dlg = CDeviceCommentDlg;
 
 class DeviceCommentDialog : public ::testing::Test {

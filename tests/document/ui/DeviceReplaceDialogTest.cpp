@@ -37,18 +37,18 @@ public:
     std::vector<std::pair<ReplaceRequest, int32_t>> replaces;
 };
 
-using Dlg = CDeviceReplaceDlg;
+using DeviceReplaceDialogDlg = CDeviceReplaceDlg;
 
 class DeviceReplaceDialog : public ::testing::Test {
 protected:
     void SetUp() override { test::UseResourceLibrary(); }
 
-    std::unique_ptr<Dlg> Open(ReplaceTarget* target) {
-        auto dialog = std::make_unique<Dlg>(target, [this] { ++marked; });
+    std::unique_ptr<DeviceReplaceDialogDlg> Open(ReplaceTarget* target) {
+        auto dialog = std::make_unique<DeviceReplaceDialogDlg>(target, [this] { ++marked; });
         EXPECT_TRUE(ShowActive(*dialog));
         return dialog;
     }
-    std::unique_ptr<Dlg> Open() { return Open(&view); }
+    std::unique_ptr<DeviceReplaceDialogDlg> Open() { return Open(&view); }
     static QLineEdit* Edit(QWidget& dialog, int id) { return FindControl<QLineEdit>(dialog, id); }
     static bool Enabled(QWidget& dialog, int id) { return FindControl(dialog, id)->isEnabled(); }
     static void Click(QWidget& dialog, int id) {
@@ -56,9 +56,9 @@ protected:
     }
     static void Fill(QWidget& dialog, const QString& oldDevice, const QString& newDevice,
                      const QString& scope) {
-        Retype(Edit(dialog, Dlg::kIdOldDevice), oldDevice);
-        Retype(Edit(dialog, Dlg::kIdNewDevice), newDevice);
-        Retype(Edit(dialog, Dlg::kIdScope), scope);
+        Retype(Edit(dialog, DeviceReplaceDialogDlg::kIdOldDevice), oldDevice);
+        Retype(Edit(dialog, DeviceReplaceDialogDlg::kIdNewDevice), newDevice);
+        Retype(Edit(dialog, DeviceReplaceDialogDlg::kIdScope), scope);
     }
 
     test::ScriptedUiServices ui;
@@ -69,13 +69,13 @@ protected:
 TEST_F(DeviceReplaceDialog, OpensWithItsDefaultsAndEveryActionDisabled) {
     auto dialog = Open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("元件替换"));
-    for (int id : {Dlg::kIdFindNext, Dlg::kIdReplace, Dlg::kIdReplaceAll, Dlg::kIdReplaceInProgram})
+    for (int id : {DeviceReplaceDialogDlg::kIdFindNext, DeviceReplaceDialogDlg::kIdReplace, DeviceReplaceDialogDlg::kIdReplaceAll, DeviceReplaceDialogDlg::kIdReplaceInProgram})
         EXPECT_FALSE(Enabled(*dialog, id)) << id;
-    EXPECT_TRUE(FindControl<QRadioButton>(*dialog, Dlg::kIdDown)->isChecked());
-    EXPECT_FALSE(FindControl<QRadioButton>(*dialog, Dlg::kIdUp)->isChecked());
-    EXPECT_TRUE(FindControl<QCheckBox>(*dialog, Dlg::kIdKeepComments)->isChecked());
-    EXPECT_EQ(Edit(*dialog, Dlg::kIdScope)->text(), QStringLiteral("1"));
-    EXPECT_EQ(QApplication::focusWidget(), Edit(*dialog, Dlg::kIdOldDevice));
+    EXPECT_TRUE(FindControl<QRadioButton>(*dialog, DeviceReplaceDialogDlg::kIdDown)->isChecked());
+    EXPECT_FALSE(FindControl<QRadioButton>(*dialog, DeviceReplaceDialogDlg::kIdUp)->isChecked());
+    EXPECT_TRUE(FindControl<QCheckBox>(*dialog, DeviceReplaceDialogDlg::kIdKeepComments)->isChecked());
+    EXPECT_EQ(Edit(*dialog, DeviceReplaceDialogDlg::kIdScope)->text(), QStringLiteral("1"));
+    EXPECT_EQ(QApplication::focusWidget(), Edit(*dialog, DeviceReplaceDialogDlg::kIdOldDevice));
     Fill(*dialog, QStringLiteral("D0"), QStringLiteral("D100"), QStringLiteral("10"));
     QTest::qWait(10);
     EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_146_device_replace")).isEmpty());
@@ -87,32 +87,32 @@ TEST_F(DeviceReplaceDialog, ButtonsFollowTheTrimmedDeviceTexts) {
         QString typed;
         bool enabled;
     } cases[] = {
-        {Dlg::kIdOldDevice, QStringLiteral("X0"), true},
-        {Dlg::kIdOldDevice, {}, false},
-        {Dlg::kIdOldDevice, QStringLiteral("   "), false},
-        {Dlg::kIdOldDevice, QStringLiteral(" M1 "), true},
-        {Dlg::kIdNewDevice, QStringLiteral("Y0"), true},
-        {Dlg::kIdNewDevice, QStringLiteral("  \t"), false},
-        {Dlg::kIdNewDevice, QStringLiteral(" D100 "), true},
-        {Dlg::kIdNewDevice, {}, false},
+        {DeviceReplaceDialogDlg::kIdOldDevice, QStringLiteral("X0"), true},
+        {DeviceReplaceDialogDlg::kIdOldDevice, {}, false},
+        {DeviceReplaceDialogDlg::kIdOldDevice, QStringLiteral("   "), false},
+        {DeviceReplaceDialogDlg::kIdOldDevice, QStringLiteral(" M1 "), true},
+        {DeviceReplaceDialogDlg::kIdNewDevice, QStringLiteral("Y0"), true},
+        {DeviceReplaceDialogDlg::kIdNewDevice, QStringLiteral("  \t"), false},
+        {DeviceReplaceDialogDlg::kIdNewDevice, QStringLiteral(" D100 "), true},
+        {DeviceReplaceDialogDlg::kIdNewDevice, {}, false},
     };
     auto dialog = Open();
     for (const Case& c : cases) {
         Retype(Edit(*dialog, c.edit), c.typed);
-        if (c.edit == Dlg::kIdOldDevice) {
-            EXPECT_EQ(Enabled(*dialog, Dlg::kIdFindNext), c.enabled) << c.typed.toStdString();
+        if (c.edit == DeviceReplaceDialogDlg::kIdOldDevice) {
+            EXPECT_EQ(Enabled(*dialog, DeviceReplaceDialogDlg::kIdFindNext), c.enabled) << c.typed.toStdString();
         } else {
-            for (int id : {Dlg::kIdReplace, Dlg::kIdReplaceAll, Dlg::kIdReplaceInProgram})
+            for (int id : {DeviceReplaceDialogDlg::kIdReplace, DeviceReplaceDialogDlg::kIdReplaceAll, DeviceReplaceDialogDlg::kIdReplaceInProgram})
                 EXPECT_EQ(Enabled(*dialog, id), c.enabled) << c.typed.toStdString() << " " << id;
         }
     }
     // The old device alone does not enable the replace buttons, nor the new
     // one Find next.
-    Retype(Edit(*dialog, Dlg::kIdOldDevice), QStringLiteral("X0"));
-    EXPECT_FALSE(Enabled(*dialog, Dlg::kIdReplace));
-    Retype(Edit(*dialog, Dlg::kIdOldDevice), {});
-    Retype(Edit(*dialog, Dlg::kIdNewDevice), QStringLiteral("Y0"));
-    EXPECT_FALSE(Enabled(*dialog, Dlg::kIdFindNext));
+    Retype(Edit(*dialog, DeviceReplaceDialogDlg::kIdOldDevice), QStringLiteral("X0"));
+    EXPECT_FALSE(Enabled(*dialog, DeviceReplaceDialogDlg::kIdReplace));
+    Retype(Edit(*dialog, DeviceReplaceDialogDlg::kIdOldDevice), {});
+    Retype(Edit(*dialog, DeviceReplaceDialogDlg::kIdNewDevice), QStringLiteral("Y0"));
+    EXPECT_FALSE(Enabled(*dialog, DeviceReplaceDialogDlg::kIdFindNext));
 }
 
 TEST_F(DeviceReplaceDialog, ReplaceAllAndInProgramSendTheSeriesOfTheScope) {
@@ -125,7 +125,7 @@ TEST_F(DeviceReplaceDialog, ReplaceAllAndInProgramSendTheSeriesOfTheScope) {
         int32_t param;
         Pairs sent;
     } cases[] = {
-        {"ten pairs", QStringLiteral("D0"), QStringLiteral("D100"), QStringLiteral("10"), Dlg::kIdReplaceAll,
+        {"ten pairs", QStringLiteral("D0"), QStringLiteral("D100"), QStringLiteral("10"), DeviceReplaceDialogDlg::kIdReplaceAll,
          true, 257,
          Pairs{{1, "D0", "D100"},
                {1, "D1", "D101"},
@@ -138,22 +138,22 @@ TEST_F(DeviceReplaceDialog, ReplaceAllAndInProgramSendTheSeriesOfTheScope) {
                {1, "D8", "D108"},
                {1, "D9", "D109"}}},
         {"scope 1", QStringLiteral("D0"), QStringLiteral("D100"), QStringLiteral("1"),
-         Dlg::kIdReplaceInProgram, true, 513, Pairs{{1, "D0", "D100"}}},
-        {"scope 0", QStringLiteral("D0"), QStringLiteral("D100"), QStringLiteral("0"), Dlg::kIdReplaceAll,
+         DeviceReplaceDialogDlg::kIdReplaceInProgram, true, 513, Pairs{{1, "D0", "D100"}}},
+        {"scope 0", QStringLiteral("D0"), QStringLiteral("D100"), QStringLiteral("0"), DeviceReplaceDialogDlg::kIdReplaceAll,
          true, 257, Pairs{{1, "D0", "D100"}}},
         {"negative scope", QStringLiteral("D0"), QStringLiteral("D100"), QStringLiteral("-5"),
-         Dlg::kIdReplaceAll, true, 257, Pairs{{1, "D0", "D100"}}},
+         DeviceReplaceDialogDlg::kIdReplaceAll, true, 257, Pairs{{1, "D0", "D100"}}},
         {"X counts in octal", QStringLiteral("X007"), QStringLiteral("M7"), QStringLiteral("3"),
-         Dlg::kIdReplaceAll, false, 256, Pairs{{1, "X007", "M7"}, {1, "X010", "M8"}, {1, "X011", "M9"}}},
+         DeviceReplaceDialogDlg::kIdReplaceAll, false, 256, Pairs{{1, "X007", "M7"}, {1, "X010", "M8"}, {1, "X011", "M9"}}},
         {"texts go as typed, counted ones upper-cased", QStringLiteral("d0"), QStringLiteral("d5"),
-         QStringLiteral("2"), Dlg::kIdReplaceInProgram, false, 512, Pairs{{1, "d0", "d5"}, {1, "D1", "D6"}}},
+         QStringLiteral("2"), DeviceReplaceDialogDlg::kIdReplaceInProgram, false, 512, Pairs{{1, "d0", "d5"}, {1, "D1", "D6"}}},
     };
     for (const Case& c : cases) {
         view.replaces.clear();
         marked = 0;
         auto dialog = Open();
         Fill(*dialog, c.oldDevice, c.newDevice, c.scope);
-        if (!c.keepComments) Click(*dialog, Dlg::kIdKeepComments);
+        if (!c.keepComments) Click(*dialog, DeviceReplaceDialogDlg::kIdKeepComments);
         Click(*dialog, c.button);
         ASSERT_EQ(view.replaces.size(), c.sent.size()) << c.what;
         for (size_t i = 0; i < c.sent.size(); ++i) {
@@ -183,9 +183,9 @@ TEST_F(DeviceReplaceDialog, ReplaceSendsTheTypedPairInTheChosenDirection) {
         marked = 0;
         auto dialog = Open();
         Fill(*dialog, QStringLiteral("T5"), QStringLiteral("C5"), QStringLiteral("4"));
-        if (c.up) Click(*dialog, Dlg::kIdUp);
-        if (!c.keepComments) Click(*dialog, Dlg::kIdKeepComments);
-        Click(*dialog, Dlg::kIdReplace);
+        if (c.up) Click(*dialog, DeviceReplaceDialogDlg::kIdUp);
+        if (!c.keepComments) Click(*dialog, DeviceReplaceDialogDlg::kIdKeepComments);
+        Click(*dialog, DeviceReplaceDialogDlg::kIdReplace);
         ASSERT_EQ(view.replaces.size(), 1u);
         EXPECT_EQ(view.replaces[0].first, c.sent);
         EXPECT_EQ(view.replaces[0].second, c.param);
@@ -197,10 +197,10 @@ TEST_F(DeviceReplaceDialog, ReplaceSendsTheTypedPairInTheChosenDirection) {
 TEST_F(DeviceReplaceDialog, FindNextSearchesTheOldDeviceAndStaysOpen) {
     auto dialog = Open();
     Fill(*dialog, QStringLiteral("m8"), {}, QStringLiteral("1"));
-    Click(*dialog, Dlg::kIdFindNext);
-    Click(*dialog, Dlg::kIdUp);
+    Click(*dialog, DeviceReplaceDialogDlg::kIdFindNext);
+    Click(*dialog, DeviceReplaceDialogDlg::kIdUp);
     // Enter presses Find next, the default button.
-    QTest::keyClick(Edit(*dialog, Dlg::kIdOldDevice), Qt::Key_Return);
+    QTest::keyClick(Edit(*dialog, DeviceReplaceDialogDlg::kIdOldDevice), Qt::Key_Return);
     EXPECT_EQ(view.finds, (std::vector<std::pair<int32_t, std::string>>{{1, "m8"}, {0, "m8"}}));
     EXPECT_TRUE(view.replaces.empty());
     EXPECT_EQ(marked, 0);
@@ -212,7 +212,7 @@ TEST_F(DeviceReplaceDialog, FindNextSearchesTheOldDeviceAndStaysOpen) {
 TEST_F(DeviceReplaceDialog, WithoutAViewOrWithABadScopeNothingIsSent) {
     auto dialog = Open(nullptr);
     Fill(*dialog, QStringLiteral("D0"), QStringLiteral("D1"), QStringLiteral("3"));
-    for (int id : {Dlg::kIdFindNext, Dlg::kIdReplace, Dlg::kIdReplaceAll, Dlg::kIdReplaceInProgram})
+    for (int id : {DeviceReplaceDialogDlg::kIdFindNext, DeviceReplaceDialogDlg::kIdReplace, DeviceReplaceDialogDlg::kIdReplaceAll, DeviceReplaceDialogDlg::kIdReplaceInProgram})
         Click(*dialog, id);
     EXPECT_EQ(marked, 0);
     EXPECT_TRUE(dialog->isVisible());
@@ -220,7 +220,7 @@ TEST_F(DeviceReplaceDialog, WithoutAViewOrWithABadScopeNothingIsSent) {
     // A scope that is no number is refused before anything is sent.
     dialog = Open();
     Fill(*dialog, QStringLiteral("D0"), QStringLiteral("D1"), QStringLiteral("x"));
-    Click(*dialog, Dlg::kIdReplaceAll);
+    Click(*dialog, DeviceReplaceDialogDlg::kIdReplaceAll);
     EXPECT_EQ(ui.shown.size(), 1u);
     EXPECT_TRUE(view.replaces.empty());
     EXPECT_EQ(marked, 0);

@@ -24,7 +24,7 @@ namespace {
 using test::Retype;
 using test::ShowActive;
 
-class RecordingView : public ReplaceTarget {
+class FindDialogsRecordingView : public ReplaceTarget {
 public:
     void SendFind(const FindRequest& request) override { finds.push_back({request.mode, request.text}); }
     void SendReplace(const ReplaceRequest&, int32_t) override {}
@@ -39,7 +39,7 @@ class FindDialog : public ::testing::Test {
 protected:
     void SetUp() override { test::UseResourceLibrary(); }
     test::ScriptedUiServices ui;
-    RecordingView view;
+    FindDialogsRecordingView view;
 };
 
 TEST_F(FindDialog, SendsTheModeOfTheKindAndDirection) {
@@ -198,7 +198,7 @@ namespace {
 // A hit in a program of another kind replaces the active view while the
 // dialog stays open: the next request goes to the view active then.
 TEST_F(FindDialog, EachRequestGoesToTheViewActiveAtThatMoment) {
-    RecordingView other;
+    FindDialogsRecordingView other;
     ReplaceTarget* active = &view;
     CFindDlg dialog(ReplaceTargetSource([&active] { return active; }));
     ASSERT_TRUE(ShowActive(dialog));

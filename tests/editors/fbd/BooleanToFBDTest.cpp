@@ -192,7 +192,7 @@ TEST(BooleanToFbd, NetworksAreAppendedAfterThoseOfTheProgram) {
 
 // --- Statements that cannot become blocks ---
 
-std::string Written(CFBDProgram& program) {
+std::string BooleanToFBDWritten(CFBDProgram& program) {
     CMemFile mem;
     CScrambledFile file(mem);
     ElementRecordWriter writer(file);
@@ -239,11 +239,11 @@ TEST(BooleanToFbd, RefusedStatementLeavesTheProgramAsItWas) {
         CFBDProgram program;
         ASSERT_EQ(ConvertInto(program, {"*kept", "LD X017", "OUT M17"}), 1);
         const CElement* kept = program.m_networks[0].m_elements[0].get();
-        const std::string before = Written(program);
+        const std::string before = BooleanToFBDWritten(program);
         EXPECT_EQ(ConvertInto(program, c.il), 0);
         ASSERT_EQ(program.m_networks.size(), 1u);
         EXPECT_EQ(program.m_networks[0].m_elements[0].get(), kept);
-        EXPECT_EQ(Written(program), before);
+        EXPECT_EQ(BooleanToFBDWritten(program), before);
     }
 }
 

@@ -201,7 +201,7 @@ Lines Program(const ElementForm& form, const std::string& statement) {
     return lines;
 }
 
-std::string Written(CFBDProgram& program) {
+std::string BoxFormsRoundTripWritten(CFBDProgram& program) {
     CMemFile mem;
     CScrambledFile file(mem);
     ElementRecordWriter writer(file);
@@ -230,7 +230,7 @@ void ExpectRoundTrip(const Lines& il) {
     ASSERT_EQ(program.Compile(), 1) << statement << ": " << program.m_errorText;
     EXPECT_EQ(Compiled(program), il);
 
-    const std::string bytes = Written(program);
+    const std::string bytes = BoxFormsRoundTripWritten(program);
     CFBDProgram back;
     {
         CMemFile mem(bytes);
@@ -238,7 +238,7 @@ void ExpectRoundTrip(const Lines& il) {
         ElementRecordReader reader(file);
         ASSERT_EQ(back.Read(reader), 1) << statement << ": " << reader.Error();
     }
-    EXPECT_EQ(Written(back), bytes) << statement;
+    EXPECT_EQ(BoxFormsRoundTripWritten(back), bytes) << statement;
     ASSERT_EQ(back.Compile(), 1) << statement << ": " << back.m_errorText;
     EXPECT_EQ(Compiled(back), il);
 }

@@ -24,7 +24,7 @@ using test::RecordBytes;
 
 constexpr size_t kFlagsAndTables = 61212;
 
-std::string Written(CFBDProgram& program) {
+std::string FBDBlockFormatWritten(CFBDProgram& program) {
     CMemFile mem;
     CScrambledFile file(mem);
     ElementRecordWriter writer(file);
@@ -69,7 +69,7 @@ protected:
 
 TEST_F(BlockFormat, EmptyProgram) {
     CFBDProgram program;
-    const std::string bytes = Written(program);
+    const std::string bytes = FBDBlockFormatWritten(program);
     ASSERT_EQ(bytes.size(), kFlagsAndTables + 4);
     auto intAt = [&](size_t offset) {
         int32_t v = 0;
@@ -96,7 +96,7 @@ TEST_F(BlockFormat, NetworkRecordBytes) {
     net.m_compiled = 0;
     auto* x = AddElement<CInstrX>(net);
     AddLink(net, x, AddElement<CInstrY>(net));
-    const std::string bytes = Written(program);
+    const std::string bytes = FBDBlockFormatWritten(program);
     const std::string expected =
         RecordBytes().Int(1).Int(0).Bytes() + SimpleBody() + RecordBytes().Int(0).Bytes();
     const std::string got = bytes.substr(kFlagsAndTables);
@@ -130,10 +130,10 @@ TEST_F(BlockFormat, WrittenReadAndWrittenAgainIsIdentical) {
     program.m_networks[1].m_compiled = 0; // as after an edit
     program.RecountDeviceUsage();
 
-    const std::string bytes = Written(program);
+    const std::string bytes = FBDBlockFormatWritten(program);
     CFBDProgram back;
     ASSERT_TRUE(ReadBlock(back, bytes, kCurrentFileFormatVersion));
-    const std::string again = Written(back);
+    const std::string again = FBDBlockFormatWritten(back);
     EXPECT_EQ(again.size(), bytes.size());
     EXPECT_EQ(std::mismatch(again.begin(), again.end(), bytes.begin(), bytes.end()).first - again.begin(),
               std::ptrdiff_t(again.size()));
@@ -161,7 +161,7 @@ TEST_F(BlockFormat, LinkToPinTwoFillsSlotOne) {
                              RecordBytes().Int(70006).Int(2).Text("AND").Int(2).Ints(1, 7).Bytes() +
                              RecordBytes().Int(2).Int(2).Int(2).Int(0).Int(2).Int(0).Int(1).Bytes();
     CFBDProgram empty;
-    const std::string tables = Written(empty).substr(0, kFlagsAndTables);
+    const std::string tables = FBDBlockFormatWritten(empty).substr(0, kFlagsAndTables);
     CFBDProgram program;
     ASSERT_TRUE(ReadBlock(program,
                           tables + RecordBytes().Int(1).Int(0).Bytes() + body + RecordBytes().Int(0).Bytes(),
@@ -222,7 +222,7 @@ TEST_F(BlockFormat, UncompiledNetworkCountsStatementsItDoesNotStore) {
     // that is no longer compiled, but none of its records: the next network
     // follows the count directly.
     CFBDProgram good;
-    const std::string head = Written(good).substr(0, kFlagsAndTables);
+    const std::string head = FBDBlockFormatWritten(good).substr(0, kFlagsAndTables);
     const std::string statement = RecordBytes().Int(1).Int(2).Text("LD X000").Int(0).Bytes();
     const std::string bytes = head + RecordBytes().Int(2).Int(0).Bytes() + SimpleBody() +
                               RecordBytes().Int(3).Int(1).Bytes() + SimpleBody() +
@@ -252,7 +252,7 @@ TEST_F(BlockFormat, LargeBlockReadsWholeAndStopsAtItsEnd) {
         AddLink(net, x, AddElement<CInstrY>(net, ("Y" + std::to_string(n % 8)).c_str()));
     }
     ASSERT_EQ(program.Compile(), 1);
-    const std::string bytes = Written(program);
+    const std::string bytes = FBDBlockFormatWritten(program);
     ASSERT_GT(bytes.size(), 500'000u);
     CMemFile mem(bytes + "tail");
     CScrambledFile file(mem);
@@ -260,7 +260,7 @@ TEST_F(BlockFormat, LargeBlockReadsWholeAndStopsAtItsEnd) {
     CFBDProgram back;
     ASSERT_EQ(back.Read(reader), 1) << reader.Error();
     EXPECT_EQ(mem.GetPosition(), int64_t(bytes.size()));
-    EXPECT_EQ(Written(back), bytes);
+    EXPECT_EQ(FBDBlockFormatWritten(back), bytes);
 }
 
 TEST_F(BlockFormat, DamagedBlocksAreRefusedAndChangeNothing) {
@@ -268,7 +268,7 @@ TEST_F(BlockFormat, DamagedBlocksAreRefusedAndChangeNothing) {
     CFBDNetwork& net = AddNetwork(good);
     auto* x = AddElement<CInstrX>(net);
     AddLink(net, x, AddElement<CInstrY>(net));
-    const std::string valid = Written(good);
+    const std::string valid = FBDBlockFormatWritten(good);
     const std::string head = valid.substr(0, kFlagsAndTables) + RecordBytes().Int(1).Int(0).Bytes();
     const std::string elements =
         RecordBytes().Int(0).Int(2).Bytes() + DeviceRecord(70000, "X000") + DeviceRecord(70001, "Y000");

@@ -66,7 +66,6 @@ void ExpectHit(const ILFindResult& result, int32_t program, int32_t item, int32_
     }
 }
 
-} // namespace
 
 TEST_F(ILFindTest, DeviceTextIsNormalisedFirst) {
     // Lower case and the short octal form find the canonical operand.
@@ -161,5 +160,7 @@ TEST(ILItemMatchesInstructionTest, Operands) {
     for (const Case& c : cases)
         EXPECT_EQ(ILItemMatchesInstruction(grid, c.item, c.statement), c.hit) << c.statement;
 }
+
+} // namespace
 
 } // namespace qv::test

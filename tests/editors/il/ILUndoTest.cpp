@@ -17,13 +17,13 @@
 namespace qv {
 namespace {
 
-TextEntry Stmt(const std::string& text, int32_t steps = 1) {
+TextEntry ILUndoStmt(const std::string& text, int32_t steps = 1) {
     return {steps, BoolRowStatement, text, 0};
 }
 TextEntry Dc(const std::string& text) {
     return {-1, BoolRowDeviceComment, text, 0};
 }
-TextEntry Oc(const std::string& text) {
+TextEntry ILUndoOc(const std::string& text) {
     return {-1, BoolRowOutputComment, text, 0};
 }
 TextEntry Bc(const std::string& text) {
@@ -98,7 +98,7 @@ using Texts = std::vector<std::string>;
 
 TEST(ILUndo, PositionsSkipDeviceCommentRows) {
     UndoFixture f;
-    f.Load({Stmt("LD X0"), Stmt("OUT Y0"), Oc("<lamp"), Stmt("END")});
+    f.Load({ILUndoStmt("LD X0"), ILUndoStmt("OUT Y0"), ILUndoOc("<lamp"), ILUndoStmt("END")});
     // LD X0, ;X0, OUT Y0, ;Y0, <lamp, END
     const struct {
         int32_t row;
@@ -128,10 +128,10 @@ TEST(ILUndo, InsertIsTakenBackWithItsDeviceCommentsAndRedoneFromCurrentComments)
     } cases[] = {
         {"statement at the end",
          2,
-         Stmt("LD X0"),
+         ILUndoStmt("LD X0"),
          {"LD Y0", ";Y0=LAMP", "LD X0", ";X0=START"},
          {"LD Y0", ";Y0=LAMP", "LD X0", ";X0=GO"}},
-        {"NOP in front", 0, Stmt("NOP"), {"NOP", "LD Y0", ";Y0=LAMP"}, {"NOP", "LD Y0", ";Y0=LAMP"}},
+        {"NOP in front", 0, ILUndoStmt("NOP"), {"NOP", "LD Y0", ";Y0=LAMP"}, {"NOP", "LD Y0", ";Y0=LAMP"}},
         {"line comment between",
          2,
          Bc("*note"),
@@ -141,7 +141,7 @@ TEST(ILUndo, InsertIsTakenBackWithItsDeviceCommentsAndRedoneFromCurrentComments)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         UndoFixture f;
-        f.Load({Stmt("LD Y0")});
+        f.Load({ILUndoStmt("LD Y0")});
         f.program.Rows().insert(f.program.Rows().begin() + c.row, c.inserted);
         if (c.inserted.kind == BoolRowStatement) f.view.InsertDeviceCommentRows(c.row, 0);
         f.undo.RecordAction(ILUndoKind::Insert, c.row, {c.inserted});
@@ -190,7 +190,7 @@ TEST(ILUndo, RowRunsComeBackAtTheirPlace) {
     for (const auto& c : removals) {
         SCOPED_TRACE(c.name);
         UndoFixture f;
-        f.Load({Stmt("LD Y0"), Stmt("LD X0"), Bc("*note"), Stmt("END")});
+        f.Load({ILUndoStmt("LD Y0"), ILUndoStmt("LD X0"), Bc("*note"), ILUndoStmt("END")});
         ASSERT_EQ(f.Texts(), start);
         const std::vector<TextEntry> removed(f.program.Rows().begin() + c.first,
                                              f.program.Rows().begin() + c.last + 1);
@@ -232,8 +232,8 @@ TEST(ILUndo, PasteIsTakenBackAndRedone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         UndoFixture f;
-        f.Load({Stmt("LD Y0"), Stmt("END")});
-        f.program.rowClipboard = {Stmt("LD X0"), Dc(";X0=START"), Bc("*note")};
+        f.Load({ILUndoStmt("LD Y0"), ILUndoStmt("END")});
+        f.program.rowClipboard = {ILUndoStmt("LD X0"), Dc(";X0=START"), Bc("*note")};
         f.program.PasteRows(c.row);
         f.undo.RecordAction(ILUndoKind::Paste, c.row, f.program.rowClipboard);
         ASSERT_EQ(f.Texts(), c.pasted);
@@ -255,14 +255,14 @@ TEST(ILUndo, ChangesRestoreTheOldRowAndTheOutputCommentTheyRemoved) {
         Texts changed; // after it
     } cases[] = {
         {"output statement to a non-output one",
-         Stmt("OUT Y0"),
-         Stmt("LD X0"),
+         ILUndoStmt("OUT Y0"),
+         ILUndoStmt("LD X0"),
          true,
          {"LD X0", ";X0=START", "OUT Y0", ";Y0=LAMP", "<lamp", "END"},
          {"LD X0", ";X0=START", "LD X0", ";X0=START", "END"}},
         {"output statement to another one",
-         Stmt("OUT Y0"),
-         Stmt("SET Y0"),
+         ILUndoStmt("OUT Y0"),
+         ILUndoStmt("SET Y0"),
          false,
          {"LD X0", ";X0=START", "OUT Y0", ";Y0=LAMP", "<lamp", "END"},
          {"LD X0", ";X0=START", "SET Y0", ";Y0=LAMP", "<lamp", "END"}},
@@ -278,13 +278,13 @@ TEST(ILUndo, ChangesRestoreTheOldRowAndTheOutputCommentTheyRemoved) {
         UndoFixture f;
         const bool outputComment = c.start.size() == 6;
         if (outputComment)
-            f.Load({Stmt("LD X0"), c.before, Oc("<lamp"), Stmt("END")});
+            f.Load({ILUndoStmt("LD X0"), c.before, ILUndoOc("<lamp"), ILUndoStmt("END")});
         else
-            f.Load({Stmt("LD X0"), c.before, Stmt("END")});
+            f.Load({ILUndoStmt("LD X0"), c.before, ILUndoStmt("END")});
         ASSERT_EQ(f.Texts(), c.start);
 
         // The edit as the statement entry makes it.
-        const TextEntry removed = Oc("<lamp");
+        const TextEntry removed = ILUndoOc("<lamp");
         if (c.after.kind == BoolRowStatement)
             f.view.DropOutputComment(CBooleanProgram::GetFirstWord(c.after.text), 2);
         f.program.Rows()[2] = c.after;
@@ -302,13 +302,13 @@ TEST(ILUndo, ChangesRestoreTheOldRowAndTheOutputCommentTheyRemoved) {
 
 TEST(ILUndo, OnlyTheLastActionCanBeTakenBack) {
     UndoFixture f;
-    f.Load({Stmt("LD X0"), Stmt("END")});
+    f.Load({ILUndoStmt("LD X0"), ILUndoStmt("END")});
     // Insert mode: a NOP goes in first, then the statement typed over it.
-    f.program.Rows().insert(f.program.Rows().begin() + 2, Stmt("NOP"));
-    f.undo.RecordAction(ILUndoKind::Insert, 2, {Stmt("NOP")});
-    const TextEntry nop = Stmt("NOP");
-    f.program.Rows()[2] = Stmt("OUT Y0");
-    f.undo.RecordAction(ILUndoKind::Change, 2, {Stmt("OUT Y0")}, &nop);
+    f.program.Rows().insert(f.program.Rows().begin() + 2, ILUndoStmt("NOP"));
+    f.undo.RecordAction(ILUndoKind::Insert, 2, {ILUndoStmt("NOP")});
+    const TextEntry nop = ILUndoStmt("NOP");
+    f.program.Rows()[2] = ILUndoStmt("OUT Y0");
+    f.undo.RecordAction(ILUndoKind::Change, 2, {ILUndoStmt("OUT Y0")}, &nop);
     f.view.InsertDeviceCommentRows(2, 1);
     ASSERT_EQ(f.Texts(), (Texts{"LD X0", ";X0=START", "OUT Y0", ";Y0=LAMP", "END"}));
 
@@ -321,7 +321,7 @@ TEST(ILUndo, OnlyTheLastActionCanBeTakenBack) {
 
     // A new action after an undo makes redo unavailable.
     ASSERT_TRUE(f.undo.CanRedo());
-    f.undo.RecordAction(ILUndoKind::Delete, 2, {Stmt("NOP")});
+    f.undo.RecordAction(ILUndoKind::Delete, 2, {ILUndoStmt("NOP")});
     EXPECT_FALSE(f.undo.CanRedo());
     f.undo.Redo();
     EXPECT_EQ(f.Texts(), (Texts{"LD X0", ";X0=START", "NOP", "END"}));
@@ -329,8 +329,8 @@ TEST(ILUndo, OnlyTheLastActionCanBeTakenBack) {
 
 TEST(ILUndo, UndoRecomputesTheErrorFlag) {
     UndoFixture f;
-    f.Load({Stmt("LD X0"), Stmt("END")});
-    TextEntry bad = Stmt("LD Q9", 0);
+    f.Load({ILUndoStmt("LD X0"), ILUndoStmt("END")});
+    TextEntry bad = ILUndoStmt("LD Q9", 0);
     bad.extra = 1;
     f.program.Rows().insert(f.program.Rows().begin() + 2, bad);
     f.program.hasErrors = 1;
@@ -346,13 +346,13 @@ TEST(ILUndo, UndoRecomputesTheErrorFlag) {
 TEST(ILUndo, ReplaceRestoresExactlyTheRowsItChanged) {
     UndoFixture f;
     f.view.comments["X1"] = "STOP";
-    f.Load({Stmt("LD X0"), Stmt("AND X1"), Stmt("LD X1"), Stmt("OUT Y0")});
+    f.Load({ILUndoStmt("LD X0"), ILUndoStmt("AND X1"), ILUndoStmt("LD X1"), ILUndoStmt("OUT Y0")});
     const Texts before{"LD X0", ";X0=START", "AND X1", ";X1=STOP", "LD X1", ";X1=STOP", "OUT Y0", ";Y0=LAMP"};
     ASSERT_EQ(f.Texts(), before);
 
     // Replace all X0 by X1: only row 0 uses X0.
     const TextEntry old = f.program.Rows()[0];
-    f.program.Rows()[0] = Stmt("LD X1");
+    f.program.Rows()[0] = ILUndoStmt("LD X1");
     f.view.InsertDeviceCommentRows(0, 1);
     f.undo.RecordReplace(-1, "X0", "X1", {ILUndo::CaptureReplacedRow(f.program, 0, old)});
     const Texts replaced{"LD X1", ";X1=STOP", "AND X1", ";X1=STOP",
@@ -367,9 +367,9 @@ TEST(ILUndo, ReplaceRestoresExactlyTheRowsItChanged) {
 
     // A single replace in the last row, then that row edited elsewhere.
     UndoFixture g;
-    g.Load({Stmt("LD X0"), Stmt("OUT Y0")});
+    g.Load({ILUndoStmt("LD X0"), ILUndoStmt("OUT Y0")});
     const TextEntry out = g.program.Rows()[2];
-    g.program.Rows()[2] = Stmt("OUT X0");
+    g.program.Rows()[2] = ILUndoStmt("OUT X0");
     g.view.InsertDeviceCommentRows(2, 1);
     g.undo.RecordReplace(2, "Y0", "X0", {ILUndo::CaptureReplacedRow(g.program, 2, out)});
     EXPECT_EQ(g.undo.UndoKind(), int32_t(ILUndoKind::Replace));

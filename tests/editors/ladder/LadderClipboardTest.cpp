@@ -17,7 +17,7 @@ namespace qv {
 namespace {
 
 using Rows = std::vector<std::string>;
-const char* const kTrailing = ". . . . . .";
+const char* const kLadderClipboardTrailing = ". . . . . .";
 
 class LadderClipboardTest : public ::testing::Test {
 protected:
@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(LadderClipboardTest, ACompareContactCopiedAtTheCursorPastesWhole) {
-    test::BuildEditableProgram(program, {". =:>#3 c:D0 C:K1 (:Y0", kTrailing});
+    test::BuildEditableProgram(program, {". =:>#3 c:D0 C:K1 (:Y0", kLadderClipboardTrailing});
     Cursor(program, 0, 1); // on its middle cell
     ASSERT_TRUE(clipboard.CopySelection(program, {}));
     ASSERT_EQ(clipboard.clipboardRows.size(), 3u);
@@ -60,12 +60,12 @@ TEST_F(LadderClipboardTest, ACompareContactCopiedAtTheCursorPastesWhole) {
     EXPECT_EQ(clipboard.selectedRowCount, 1);
 
     // Another program, with another clipboard object: only the file carries it.
-    test::BuildEditableProgram(second, {". X:X0 . . . (:Y1", kTrailing});
+    test::BuildEditableProgram(second, {". X:X0 . . . (:Y1", kLadderClipboardTrailing});
     Cursor(second, 0, 1);
     LadderClipboard other(dir.File(kLadderClipboardFileName));
     ASSERT_TRUE(other.HasClipboardFile());
     ASSERT_TRUE(other.PasteClipboard(second, false));
-    EXPECT_EQ(test::DescribeRows(second), (Rows{". X:X0 =:>#3 c:D0 C:K1 (:Y1", kTrailing}));
+    EXPECT_EQ(test::DescribeRows(second), (Rows{". X:X0 =:>#3 c:D0 C:K1 (:Y1", kLadderClipboardTrailing}));
     EXPECT_EQ(second.cursorRow, 0);
     EXPECT_EQ(second.cursorColumn, 3);
     EXPECT_LADDER_CONSISTENT(second);
@@ -74,7 +74,7 @@ TEST_F(LadderClipboardTest, ACompareContactCopiedAtTheCursorPastesWhole) {
 }
 
 TEST_F(LadderClipboardTest, NothingToCopyLeavesNoFile) {
-    test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", kTrailing});
+    test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", kLadderClipboardTrailing});
     Cursor(program, 0, 9); // no cell there
     EXPECT_FALSE(clipboard.CopySelection(program, {}));
     EXPECT_FALSE(clipboard.HasClipboardFile());
@@ -84,7 +84,7 @@ TEST_F(LadderClipboardTest, NothingToCopyLeavesNoFile) {
 TEST_F(LadderClipboardTest, CommentRowsAreCopiedWholeWhateverTheirLength) {
     const std::string longBlock(1200, 'b');
     const std::string longOutput(150, 'o');
-    test::BuildEditableProgram(program, {"*" + longBlock, "<" + longOutput, ". X:X0 - - - (:Y0", kTrailing});
+    test::BuildEditableProgram(program, {"*" + longBlock, "<" + longOutput, ". X:X0 - - - (:Y0", kLadderClipboardTrailing});
     struct Case {
         int32_t row;
         ClipItemKind kind;
@@ -116,50 +116,50 @@ TEST_F(LadderClipboardTest, ARefusedPasteLeavesTheProgramUnchanged) {
         int32_t refusal; // 0: refused without a message
     } cases[] = {
         {"a label pasted outside the label column",
-         {"L:P0 X:X0 - - - (:Y0", kTrailing},
+         {"L:P0 X:X0 - - - (:Y0", kLadderClipboardTrailing},
          0,
          -1,
-         {". X:X1 - - - (:Y1", kTrailing},
+         {". X:X1 - - - (:Y1", kLadderClipboardTrailing},
          0,
          1,
          43},
         {"the cursor on a comment row",
-         {". X:X0 - - - (:Y0", kTrailing},
+         {". X:X0 - - - (:Y0", kLadderClipboardTrailing},
          0,
          1,
-         {"*note", ". X:X1 - - - (:Y1", kTrailing},
+         {"*note", ". X:X1 - - - (:Y1", kLadderClipboardTrailing},
          0,
          -2,
          43},
         {"a block starting on the middle of a comparison",
-         {". X:X0 - - - (:Y0", kTrailing},
+         {". X:X0 - - - (:Y0", kLadderClipboardTrailing},
          0,
          1,
-         {". =:>#3 c:D0 C:K1 (:Y1", kTrailing},
+         {". =:>#3 c:D0 C:K1 (:Y1", kLadderClipboardTrailing},
          0,
          1,
          43},
         {"a block ending on the head of a comparison",
-         {". =:>#3 c:D0 C:K1 (:Y0", kTrailing},
+         {". =:>#3 c:D0 C:K1 (:Y0", kLadderClipboardTrailing},
          0,
          0,
-         {". . X:X1 =:>#3 c:D0 C:K2", kTrailing},
+         {". . X:X1 =:>#3 c:D0 C:K2", kLadderClipboardTrailing},
          0,
          1,
          43},
         {"a block reaching past the row's end",
-         {". =:>#3 c:D0 C:K1 (:Y0", kTrailing},
+         {". =:>#3 c:D0 C:K1 (:Y0", kLadderClipboardTrailing},
          0,
          0,
-         {". X:X1 - - - (:Y1", kTrailing},
+         {". X:X1 - - - (:Y1", kLadderClipboardTrailing},
          0,
          3,
          43},
         {"a contact onto a coil at the block's end",
-         {". X:X0 - - - (:Y0", kTrailing},
+         {". X:X0 - - - (:Y0", kLadderClipboardTrailing},
          0,
          1,
-         {". X:X1 - - - (:Y1", kTrailing},
+         {". X:X1 - - - (:Y1", kLadderClipboardTrailing},
          0,
          4,
          43},
@@ -180,42 +180,42 @@ TEST_F(LadderClipboardTest, ARefusedPasteLeavesTheProgramUnchanged) {
 }
 
 TEST_F(LadderClipboardTest, APastedCoilLandsInTheOutputColumn) {
-    test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", kTrailing});
+    test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", kLadderClipboardTrailing});
     Cursor(program, 0, 4);
     ASSERT_TRUE(clipboard.CopySelection(program, {}));
-    test::BuildEditableProgram(second, {". X:X1 . . . .", kTrailing});
+    test::BuildEditableProgram(second, {". X:X1 . . . .", kLadderClipboardTrailing});
     Cursor(second, 0, 1);
     ASSERT_TRUE(clipboard.PasteClipboard(second, false));
-    EXPECT_EQ(test::DescribeRows(second), (Rows{". X:X1 . . . (:Y0", kTrailing}));
+    EXPECT_EQ(test::DescribeRows(second), (Rows{". X:X1 . . . (:Y0", kLadderClipboardTrailing}));
     EXPECT_EQ(second.cursorColumn, 4);
     EXPECT_LADDER_CONSISTENT(second);
 }
 
 TEST_F(LadderClipboardTest, PastingAtTheLastRowAppendsBeforeIt) {
-    test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing});
+    test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kLadderClipboardTrailing});
     ASSERT_TRUE(clipboard.CopySelection(program, Select(program, 0, 1, -1, 4)));
     EXPECT_EQ(clipboard.selectedRowCount, 2);
     EXPECT_EQ(clipboard.selectedColumnCount, 6);
 
-    test::BuildEditableProgram(second, {". X:X5 - - - (:Y5", kTrailing});
+    test::BuildEditableProgram(second, {". X:X5 - - - (:Y5", kLadderClipboardTrailing});
     Cursor(second, 1, -1);
     ASSERT_TRUE(clipboard.PasteClipboard(second, false));
     EXPECT_EQ(test::DescribeRows(second),
-              (Rows{". X:X5 - - - (:Y5", ". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing}));
+              (Rows{". X:X5 - - - (:Y5", ". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kLadderClipboardTrailing}));
     EXPECT_EQ(second.cursorRow, 2);
     EXPECT_LADDER_CONSISTENT(second);
     EXPECT_EQ(test::CheckGroupsMatchRows(second), "");
 }
 
 TEST_F(LadderClipboardTest, InsertModePushesTheRowsDownWithTheirLinks) {
-    test::BuildEditableProgram(program, {". X:X0| - - - (:Y0", ". X:X1 . . . .", kTrailing});
+    test::BuildEditableProgram(program, {". X:X0| - - - (:Y0", ". X:X1 . . . .", kLadderClipboardTrailing});
     ASSERT_TRUE(clipboard.CopySelection(program, Select(program, 0, 1, 0, 1)));
 
-    test::BuildEditableProgram(second, {". X:X5 - - - (:Y5", kTrailing});
+    test::BuildEditableProgram(second, {". X:X5 - - - (:Y5", kLadderClipboardTrailing});
     Cursor(second, 0, 0);
     ASSERT_TRUE(clipboard.PasteClipboard(second, true));
     EXPECT_EQ(test::DescribeRows(second),
-              (Rows{". X:X0| - . . .", ". X:X1 . . . .", ". X:X5 - - - (:Y5", kTrailing}));
+              (Rows{". X:X0| - . . .", ". X:X1 . . . .", ". X:X5 - - - (:Y5", kLadderClipboardTrailing}));
     EXPECT_LADDER_CONSISTENT(second);
     EXPECT_EQ(test::CheckGroupsMatchRows(second), "");
 }
@@ -234,7 +234,7 @@ TEST_F(LadderClipboardTest, ASelectionMustBeARectangleAboveTheLastRow) {
     };
     for (const Case& c : cases) {
         listener.refusals.clear();
-        test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing});
+        test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kLadderClipboardTrailing});
         LadderSelectionItems selection;
         for (auto [r, col] : c.cells) {
             CLadderCell* cell = program.GetRow(r)->GetCellAt(col);
@@ -252,7 +252,7 @@ TEST_F(LadderClipboardTest, ASelectionMustBeARectangleAboveTheLastRow) {
 }
 
 TEST_F(LadderClipboardTest, SelectAllLeavesTheLastRow) {
-    test::BuildEditableProgram(program, {"*head", ". X:X0 - - - (:Y0", kTrailing});
+    test::BuildEditableProgram(program, {"*head", ". X:X0 - - - (:Y0", kLadderClipboardTrailing});
     const LadderSelectionItems selection = SelectAllRows(program);
     ASSERT_EQ(selection.size(), 6u);
     for (const LadderSelectionItem& item : selection)
@@ -262,9 +262,9 @@ TEST_F(LadderClipboardTest, SelectAllLeavesTheLastRow) {
 }
 
 TEST_F(LadderClipboardTest, DeleteEmptiesTheBlockAndItsInnerLinks) {
-    test::BuildEditableProgram(program, {". X:X0| X:X2| - - (:Y0", ". X:X1 X:X3 . . .", kTrailing});
+    test::BuildEditableProgram(program, {". X:X0| X:X2| - - (:Y0", ". X:X1 X:X3 . . .", kLadderClipboardTrailing});
     ASSERT_TRUE(clipboard.DeleteSelection(program, Select(program, 0, 1, 0, 1)));
-    EXPECT_EQ(test::DescribeRows(program), (Rows{". . .| - - (:Y0", ". . . . . .", kTrailing}));
+    EXPECT_EQ(test::DescribeRows(program), (Rows{". . .| - - (:Y0", ". . . . . .", kLadderClipboardTrailing}));
     EXPECT_LADDER_CONSISTENT(program);
 }
 
@@ -274,12 +274,12 @@ TEST_F(LadderClipboardTest, CutRemovesTrailingCommentRows) {
         bool selection;
     } cases[] = {{"the element at the cursor", false}, {"a selection", true}};
     for (const Case& c : cases) {
-        test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", "*tail", kTrailing});
+        test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", "*tail", kLadderClipboardTrailing});
         Cursor(program, 0, 4);
         const LadderSelectionItems selection =
             c.selection ? Select(program, 0, 0, 4, 4) : LadderSelectionItems{};
         ASSERT_TRUE(clipboard.CutSelection(program, selection)) << c.what;
-        EXPECT_EQ(test::DescribeRows(program), (Rows{". X:X0 - - - .", kTrailing})) << c.what;
+        EXPECT_EQ(test::DescribeRows(program), (Rows{". X:X0 - - - .", kLadderClipboardTrailing})) << c.what;
         ASSERT_EQ(clipboard.clipboardRows.size(), 1u) << c.what;
         EXPECT_EQ(clipboard.clipboardRows[0].cell->text, "Y0") << c.what;
         EXPECT_LADDER_CONSISTENT(program);
@@ -288,7 +288,7 @@ TEST_F(LadderClipboardTest, CutRemovesTrailingCommentRows) {
 
 // A cut that copies nothing deletes nothing, not even what an earlier copy took.
 TEST_F(LadderClipboardTest, ACutThatCopiesNothingDeletesNothing) {
-    test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", kTrailing});
+    test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", kLadderClipboardTrailing});
     Cursor(program, 0, 1);
     ASSERT_TRUE(clipboard.CopySelection(program, {}));
     Cursor(program, 0, 9);

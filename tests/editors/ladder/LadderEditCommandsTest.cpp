@@ -35,7 +35,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 using namespace LadderEditCommand;
-const char* const kTrailing = ". . . . . .";
+const char* const kLadderEditCommandsTrailing = ". . . . . .";
 
 // The view as the commands see it: its selection list, its undo history
 // (the snapshot records the program) and the pointer cursor.
@@ -146,7 +146,7 @@ protected:
     CommandRouter router;
 };
 
-const Rows kTwoRungs{". X:X0 - - - (:Y0", ". X:X1 X:X2 - - (:Y1", kTrailing};
+const Rows kTwoRungs{". X:X0 - - - (:Y0", ". X:X1 X:X2 - - (:Y1", kLadderEditCommandsTrailing};
 
 // Each edit kind, then undo and redo: undo gives the rows as opened, redo the
 // rows after the edit, and the view's upkeep runs around the edit.
@@ -200,7 +200,7 @@ TEST_F(LadderEditCommandsTest, PasteIsUndoneAndRedoneAndFollowsTheCursor) {
     Cursor(1, 2);
     view.calls.clear();
     ASSERT_TRUE(Run(Paste));
-    const Rows pasted{". X:X0 - - - (:Y0", ". X:X1 X:X2 X:X0 - (:Y1", kTrailing};
+    const Rows pasted{". X:X0 - - - (:Y0", ". X:X1 X:X2 X:X0 - (:Y1", kLadderEditCommandsTrailing};
     EXPECT_EQ(RowsNow(), pasted);
     EXPECT_EQ(view.Calls(), "scroll, redraw, modified, snapshot, follow");
     ASSERT_TRUE(Run(Undo));
@@ -225,9 +225,9 @@ TEST_F(LadderEditCommandsTest, CopyAndPasteGoThroughTheClipboardFile) {
     EXPECT_TRUE(Enabled(RowColumnCommand::PopupPaste));
 
     view.ClearSelection();
-    Open({". X:X5 . . . (:Y5", kTrailing}, 0, 2);
+    Open({". X:X5 . . . (:Y5", kLadderEditCommandsTrailing}, 0, 2);
     ASSERT_TRUE(Run(RowColumnCommand::PopupPaste));
-    EXPECT_EQ(RowsNow(), (Rows{". X:X5 . X:X2 - (:Y5", kTrailing}));
+    EXPECT_EQ(RowsNow(), (Rows{". X:X5 . X:X2 - (:Y5", kLadderEditCommandsTrailing}));
     EXPECT_EQ(view.program.cursorColumn, 3);
     EXPECT_TRUE(view.Called("snapshot"));
     EXPECT_TRUE(listener.refusals.empty());
@@ -241,7 +241,7 @@ TEST_F(LadderEditCommandsTest, PasteInInsertModePushesTheRowsDown) {
     keys.ToggleInsertMode();
     Cursor(1, 0);
     ASSERT_TRUE(Run(Paste));
-    EXPECT_EQ(RowsNow(), (Rows{kTwoRungs[0], kTwoRungs[0], kTwoRungs[1], kTrailing}));
+    EXPECT_EQ(RowsNow(), (Rows{kTwoRungs[0], kTwoRungs[0], kTwoRungs[1], kLadderEditCommandsTrailing}));
 }
 
 // A cut deletes exactly what it copied, and nothing when it copied nothing.
@@ -255,23 +255,23 @@ TEST_F(LadderEditCommandsTest, ACutDeletesOnlyWhatItCopied) {
         int32_t refusal;
     } cases[] = {
         {"a comparison at the cursor goes whole",
-         {". X:X0 =:>#3 c:D0 C:K1 (:Y0", kTrailing},
+         {". X:X0 =:>#3 c:D0 C:K1 (:Y0", kLadderEditCommandsTrailing},
          0,
          3,
          -9,
          -9,
-         {". X:X0 . . . (:Y0", kTrailing},
+         {". X:X0 . . . (:Y0", kLadderEditCommandsTrailing},
          0},
         {"selected cells, the others stay",
-         {". X:X0 X:X1 X:X2 - (:Y0", kTrailing},
+         {". X:X0 X:X1 X:X2 - (:Y0", kLadderEditCommandsTrailing},
          0,
          0,
          1,
          2,
-         {". X:X0 . . - (:Y0", kTrailing},
+         {". X:X0 . . - (:Y0", kLadderEditCommandsTrailing},
          0},
         {"no cell at the cursor copies and cuts nothing",
-         {". X:X0 - - - (:Y0", kTrailing},
+         {". X:X0 - - - (:Y0", kLadderEditCommandsTrailing},
          0,
          7,
          -9,
@@ -279,7 +279,7 @@ TEST_F(LadderEditCommandsTest, ACutDeletesOnlyWhatItCopied) {
          {},
          0},
         {"a selection reaching the last row is refused",
-         {". X:X0 - - - (:Y0", kTrailing},
+         {". X:X0 - - - (:Y0", kLadderEditCommandsTrailing},
          0,
          0,
          -1,
@@ -312,18 +312,18 @@ TEST_F(LadderEditCommandsTest, ACutDeletesOnlyWhatItCopied) {
 }
 
 TEST_F(LadderEditCommandsTest, APasteThatDoesNotFitLeavesNothingToUndo) {
-    Open({"*note", ". X:X0 - - - (:Y0", kTrailing}, 1, 1);
+    Open({"*note", ". X:X0 - - - (:Y0", kLadderEditCommandsTrailing}, 1, 1);
     ASSERT_TRUE(Run(Copy));
     Cursor(0, -2); // a comment row
     ASSERT_TRUE(Run(Paste));
     EXPECT_EQ(listener.refusals, std::vector<int32_t>{kLadderErrorPasteDoesNotFit});
-    EXPECT_EQ(RowsNow(), (Rows{"*note", ". X:X0 - - - (:Y0", kTrailing}));
+    EXPECT_EQ(RowsNow(), (Rows{"*note", ". X:X0 - - - (:Y0", kLadderEditCommandsTrailing}));
     EXPECT_FALSE(view.Called("snapshot"));
     EXPECT_FALSE(Enabled(Undo));
 }
 
 TEST_F(LadderEditCommandsTest, SelectAllTakesEveryRowButTheLastAndCopiesThem) {
-    Open({". X:X0 - - - (:Y0", "*block", ". X:X1 - - - (:Y1", kTrailing});
+    Open({". X:X0 - - - (:Y0", "*block", ". X:X1 - - - (:Y1", kLadderEditCommandsTrailing});
     ASSERT_TRUE(Run(SelectAll));
     const auto& records = view.selection.Records();
     ASSERT_FALSE(records.empty());
@@ -349,7 +349,7 @@ TEST_F(LadderEditCommandsTest, SelectAllTakesEveryRowButTheLastAndCopiesThem) {
 }
 
 TEST_F(LadderEditCommandsTest, SelectAllThenCutIsUndoneWhole) {
-    const Rows rows{". X:X0 - - - (:Y0", "*block", ". X:X1 - - - (:Y1", kTrailing};
+    const Rows rows{". X:X0 - - - (:Y0", "*block", ". X:X1 - - - (:Y1", kLadderEditCommandsTrailing};
     Open(rows);
     ASSERT_TRUE(Run(SelectAll));
     ASSERT_TRUE(Run(Cut));
@@ -372,7 +372,7 @@ TEST_F(LadderEditCommandsTest, DroppingASelectionAfterItsRowWentIsSafe) {
     Open(kTwoRungs);
     ASSERT_TRUE(Run(SelectAll));
     ASSERT_TRUE(Run(RowColumnCommand::DeleteRow)); // row 0, its cells destroyed
-    EXPECT_EQ(RowsNow(), (Rows{kTwoRungs[1], kTrailing}));
+    EXPECT_EQ(RowsNow(), (Rows{kTwoRungs[1], kLadderEditCommandsTrailing}));
     view.ClearSelection();
     for (const auto& cell : view.program.GetRow(0)->cells)
         EXPECT_EQ(cell->selected, 0);

@@ -22,8 +22,8 @@ namespace {
 
 using test::RecordingEditorHost;
 
-const char* const kTrailing = ". . . . . .";
-const std::vector<std::string> kTwoRungs{". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing};
+const char* const kLadderKeyHandlerTrailing = ". . . . . .";
+const std::vector<std::string> kLadderKeyHandlerTwoRungs{". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kLadderKeyHandlerTrailing};
 
 constexpr int32_t F(int32_t n) {
     return int32_t(Vk::F1) + n - 1;
@@ -68,93 +68,93 @@ const KeyModifiers kCtrl{true, false};
 const KeyModifiers kShift{false, true};
 
 TEST(LadderKeyHandler, KeysEditAndMoveTheCursor) {
-    const std::vector<std::string> comparison{". =:=#3 c:D0 C:K1 - (:Y0", ". X:X1 - - - (:Y1", kTrailing};
-    const std::vector<std::string> box{". X:X1 . B:MOV#3 b:D0 E:D1", ". X:X0 - - - (:Y0", kTrailing};
-    const std::vector<std::string> comment{". X:X0 - - - (:Y0", "*note", ". X:X1 - - - (:Y1", kTrailing};
+    const std::vector<std::string> comparison{". =:=#3 c:D0 C:K1 - (:Y0", ". X:X1 - - - (:Y1", kLadderKeyHandlerTrailing};
+    const std::vector<std::string> box{". X:X1 . B:MOV#3 b:D0 E:D1", ". X:X0 - - - (:Y0", kLadderKeyHandlerTrailing};
+    const std::vector<std::string> comment{". X:X0 - - - (:Y0", "*note", ". X:X1 - - - (:Y1", kLadderKeyHandlerTrailing};
     const KeyCase cases[] = {
         // clang-format off
-        {"left moves one column", kTwoRungs, 0, 1, Vk::Left, kNone, {}, 0, 0, {"follow", "redraw"}},
-        {"left from the label column goes to the row above's last column", kTwoRungs, 1, -1, Vk::Left, kNone,
+        {"left moves one column", kLadderKeyHandlerTwoRungs, 0, 1, Vk::Left, kNone, {}, 0, 0, {"follow", "redraw"}},
+        {"left from the label column goes to the row above's last column", kLadderKeyHandlerTwoRungs, 1, -1, Vk::Left, kNone,
          {}, 0, 4, {}, {"follow"}},
-        {"left on row 0's label column stays", kTwoRungs, 0, -1, Vk::Left, kNone, {}, 0, -1, {}, {"follow"}},
-        {"right on the last column goes to the next row's label column", kTwoRungs, 0, 4, Vk::Right, kNone,
+        {"left on row 0's label column stays", kLadderKeyHandlerTwoRungs, 0, -1, Vk::Left, kNone, {}, 0, -1, {}, {"follow"}},
+        {"right on the last column goes to the next row's label column", kLadderKeyHandlerTwoRungs, 0, 4, Vk::Right, kNone,
          {}, 1, -1, {}},
-        {"right on the last column never enters the program's last row", kTwoRungs, 1, 4, Vk::Right, kNone,
+        {"right on the last column never enters the program's last row", kLadderKeyHandlerTwoRungs, 1, 4, Vk::Right, kNone,
          {}, 1, 4, {}},
         {"right into a comparison lands after its end cell", comparison, 0, 0, Vk::Right, kNone, {}, 0, 3, {}},
         {"right into a box goes on to the next row", box, 0, 2, Vk::Right, kNone, {}, 1, -1, {}},
         {"up skips a hidden comment row", comment, 2, 2, Vk::Up, kNone, {}, 0, 2, {}, {}, nullptr, {1}},
         {"up onto a shown comment row", comment, 2, 2, Vk::Up, kNone, {}, 1, -2, {}},
         {"down from a comment row keeps column 0", comment, 1, -2, Vk::Down, kNone, {}, 2, 0, {}},
-        {"down on the last row stays", kTwoRungs, 2, 1, Vk::Down, kNone, {}, 2, 1, {}},
-        {"ctrl+home goes to the first row", kTwoRungs, 2, 3, Vk::Home, kCtrl, {}, 0, -1, {}},
-        {"ctrl+end goes to the last row", kTwoRungs, 0, 0, Vk::End, kCtrl, {}, 2, 4, {}},
-        {"end goes to the row's last column", kTwoRungs, 0, 0, Vk::End, kNone, {}, 0, 4, {}},
-        {"home goes to the label column", kTwoRungs, 1, 3, Vk::Home, kNone, {}, 1, -1, {}},
-        {"ctrl+arrow is no key of the table", kTwoRungs, 0, 1, Vk::Left, kCtrl, {}, 0, 1, {}, {"redraw"}},
-        {"page down walks the rows within the client height", kTwoRungs, 0, 2, Vk::Next, kNone, {}, 2, 2, {},
+        {"down on the last row stays", kLadderKeyHandlerTwoRungs, 2, 1, Vk::Down, kNone, {}, 2, 1, {}},
+        {"ctrl+home goes to the first row", kLadderKeyHandlerTwoRungs, 2, 3, Vk::Home, kCtrl, {}, 0, -1, {}},
+        {"ctrl+end goes to the last row", kLadderKeyHandlerTwoRungs, 0, 0, Vk::End, kCtrl, {}, 2, 4, {}},
+        {"end goes to the row's last column", kLadderKeyHandlerTwoRungs, 0, 0, Vk::End, kNone, {}, 0, 4, {}},
+        {"home goes to the label column", kLadderKeyHandlerTwoRungs, 1, 3, Vk::Home, kNone, {}, 1, -1, {}},
+        {"ctrl+arrow is no key of the table", kLadderKeyHandlerTwoRungs, 0, 1, Vk::Left, kCtrl, {}, 0, 1, {}, {"redraw"}},
+        {"page down walks the rows within the client height", kLadderKeyHandlerTwoRungs, 0, 2, Vk::Next, kNone, {}, 2, 2, {},
          {}, [](RecordingEditorHost& h) { h.clientHeight = 100; }},
-        {"page down stops at the rows beyond it", kTwoRungs, 0, 2, Vk::Next, kNone, {}, 1, 2, {},
+        {"page down stops at the rows beyond it", kLadderKeyHandlerTwoRungs, 0, 2, Vk::Next, kNone, {}, 1, 2, {},
          {}, [](RecordingEditorHost& h) { h.clientHeight = 60; }},
-        {"page up from the last row", kTwoRungs, 2, -1, Vk::Prior, kNone, {}, 0, 0, {}},
-        {"delete empties the element and keeps the cursor", kTwoRungs, 0, 0, Vk::Delete, kNone,
-         {". . - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing}, 0, 0, {"modified", "snapshot", "redraw"}},
+        {"page up from the last row", kLadderKeyHandlerTwoRungs, 2, -1, Vk::Prior, kNone, {}, 0, 0, {}},
+        {"delete empties the element and keeps the cursor", kLadderKeyHandlerTwoRungs, 0, 0, Vk::Delete, kNone,
+         {". . - - - (:Y0", ". X:X1 - - - (:Y1", kLadderKeyHandlerTrailing}, 0, 0, {"modified", "snapshot", "redraw"}},
         {"delete on a block comment row removes it", comment, 1, -2, Vk::Delete, kNone,
-         {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing}, 1, 0, {"snapshot"}},
-        {"delete with a selection deletes the selection only", kTwoRungs, 0, 0, Vk::Delete, kNone, {}, 0, 0,
+         {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kLadderKeyHandlerTrailing}, 1, 0, {"snapshot"}},
+        {"delete with a selection deletes the selection only", kLadderKeyHandlerTwoRungs, 0, 0, Vk::Delete, kNone, {}, 0, 0,
          {"delete selection", "snapshot"}, {}, [](RecordingEditorHost& h) { h.selection = true; }},
-        {"backspace on column 0 deletes there and moves to the label column", kTwoRungs, 0, 0, Vk::Back, kNone,
-         {". . - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing}, 0, -1, {"follow", "modified", "snapshot"}},
-        {"backspace on a label column goes to the row above's last column", kTwoRungs, 1, -1, Vk::Back, kNone,
+        {"backspace on column 0 deletes there and moves to the label column", kLadderKeyHandlerTwoRungs, 0, 0, Vk::Back, kNone,
+         {". . - - - (:Y0", ". X:X1 - - - (:Y1", kLadderKeyHandlerTrailing}, 0, -1, {"follow", "modified", "snapshot"}},
+        {"backspace on a label column goes to the row above's last column", kLadderKeyHandlerTwoRungs, 1, -1, Vk::Back, kNone,
          {}, 0, 4, {"snapshot"}},
         {"backspace after a comparison lands on its head", comparison, 0, 3, Vk::Back, kNone,
-         {". =:=#3 c:D0 C:K1 . (:Y0", ". X:X1 - - - (:Y1", kTrailing}, 0, 0, {}},
+         {". =:=#3 c:D0 C:K1 . (:Y0", ". X:X1 - - - (:Y1", kLadderKeyHandlerTrailing}, 0, 0, {}},
         {"backspace removing trailing comment rows keeps the cursor on row 0",
-         {". X:X0 - - - (:Y0", "<out", kTrailing}, 0, -1, Vk::Back, kNone,
-         {". X:X0 - - - (:Y0", kTrailing}, 0, -1, {"snapshot"}},
-        {"escape drops the tool", kTwoRungs, 0, 0, Vk::Escape, kNone, {}, 0, 0, {"redraw"}},
-        {"F5 puts a line at the cursor", {". X:X0 . . - (:Y0", kTrailing}, 0, 1, F(5), kNone,
-         {". X:X0 - . - (:Y0", kTrailing}, 0, 2, {"modified", "snapshot", "redraw"}, {"dialog"}},
-        {"F6 puts an inverter at the cursor", {". X:X0 . . - (:Y0", kTrailing}, 0, 1, F(6), kNone,
-         {". X:X0 I . - (:Y0", kTrailing}, 0, 2, {"modified", "snapshot"}},
-        {"F5 in the label column does nothing", kTwoRungs, 0, -1, F(5), kNone, {}, 0, -1, {}, {"modified"}},
-        {"F7 links down and moves right", kTwoRungs, 0, 0, F(7), kNone,
-         {". X:X0| - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing}, 0, 1, {"modified", "snapshot", "redraw"}},
-        {"F7 before the last column goes on to the next row", kTwoRungs, 0, 3, F(7), kNone,
-         {". X:X0 - - -| (:Y0", ". X:X1 - - - (:Y1", kTrailing}, 1, 0, {"snapshot"}},
-        {"F7 on the last column keeps the cursor on its cell", kTwoRungs, 0, 4, F(7), kNone, {}, 0, 4,
+         {". X:X0 - - - (:Y0", "<out", kLadderKeyHandlerTrailing}, 0, -1, Vk::Back, kNone,
+         {". X:X0 - - - (:Y0", kLadderKeyHandlerTrailing}, 0, -1, {"snapshot"}},
+        {"escape drops the tool", kLadderKeyHandlerTwoRungs, 0, 0, Vk::Escape, kNone, {}, 0, 0, {"redraw"}},
+        {"F5 puts a line at the cursor", {". X:X0 . . - (:Y0", kLadderKeyHandlerTrailing}, 0, 1, F(5), kNone,
+         {". X:X0 - . - (:Y0", kLadderKeyHandlerTrailing}, 0, 2, {"modified", "snapshot", "redraw"}, {"dialog"}},
+        {"F6 puts an inverter at the cursor", {". X:X0 . . - (:Y0", kLadderKeyHandlerTrailing}, 0, 1, F(6), kNone,
+         {". X:X0 I . - (:Y0", kLadderKeyHandlerTrailing}, 0, 2, {"modified", "snapshot"}},
+        {"F5 in the label column does nothing", kLadderKeyHandlerTwoRungs, 0, -1, F(5), kNone, {}, 0, -1, {}, {"modified"}},
+        {"F7 links down and moves right", kLadderKeyHandlerTwoRungs, 0, 0, F(7), kNone,
+         {". X:X0| - - - (:Y0", ". X:X1 - - - (:Y1", kLadderKeyHandlerTrailing}, 0, 1, {"modified", "snapshot", "redraw"}},
+        {"F7 before the last column goes on to the next row", kLadderKeyHandlerTwoRungs, 0, 3, F(7), kNone,
+         {". X:X0 - - -| (:Y0", ". X:X1 - - - (:Y1", kLadderKeyHandlerTrailing}, 1, 0, {"snapshot"}},
+        {"F7 on the last column keeps the cursor on its cell", kLadderKeyHandlerTwoRungs, 0, 4, F(7), kNone, {}, 0, 4,
          {"redraw"}, {"snapshot"}},
-        {"F7 in a one-row program is refused", {kTrailing}, 0, 1, F(7), kNone, {}, 0, 1, {"error 31"}},
-        {"F8 removes the link", {". X:X0| - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing}, 0, 0, F(8), kNone,
-         kTwoRungs, 0, 0, {"modified", "redraw", "snapshot"}},
-        {"F9 opens the input with the open contact picture under tool 1", kTwoRungs, 0, 1, F(9), kNone, {}, 0,
+        {"F7 in a one-row program is refused", {kLadderKeyHandlerTrailing}, 0, 1, F(7), kNone, {}, 0, 1, {"error 31"}},
+        {"F8 removes the link", {". X:X0| - - - (:Y0", ". X:X1 - - - (:Y1", kLadderKeyHandlerTrailing}, 0, 0, F(8), kNone,
+         kLadderKeyHandlerTwoRungs, 0, 0, {"modified", "redraw", "snapshot"}},
+        {"F9 opens the input with the open contact picture under tool 1", kLadderKeyHandlerTwoRungs, 0, 1, F(9), kNone, {}, 0,
          1, {"tool 1", "dialog 1 '' tool 1", "modified"}},
-        {"shift+F9 does the same under the parallel tool", kTwoRungs, 0, 1, F(9), kShift, {}, 0, 1,
+        {"shift+F9 does the same under the parallel tool", kLadderKeyHandlerTwoRungs, 0, 1, F(9), kShift, {}, 0, 1,
          {"tool 5", "dialog 1 '' tool 5"}},
-        {"ctrl+F11 opens the coil input", kTwoRungs, 0, 4, F(11), kCtrl, {}, 0, 4, {"dialog 5 'Y0' tool 9"}},
-        {"F9 on the last column of the last row is refused", kTwoRungs, 2, 4, F(9), kNone, {}, 2, 4,
+        {"ctrl+F11 opens the coil input", kLadderKeyHandlerTwoRungs, 0, 4, F(11), kCtrl, {}, 0, 4, {"dialog 5 'Y0' tool 9"}},
+        {"F9 on the last column of the last row is refused", kLadderKeyHandlerTwoRungs, 2, 4, F(9), kNone, {}, 2, 4,
          {"error 31"}, {"dialog 1 '' tool 1"}},
-        {"a letter starts the input with it", kTwoRungs, 0, 1, 'A', kNone, {}, 0, 1, {"dialog 0 'A' tool 0"}},
-        {"a keypad digit is no letter", kTwoRungs, 0, 1, Vk::Numpad0 + 3, kNone, {}, 0, 1, {"invalidate"},
+        {"a letter starts the input with it", kLadderKeyHandlerTwoRungs, 0, 1, 'A', kNone, {}, 0, 1, {"dialog 0 'A' tool 0"}},
+        {"a keypad digit is no letter", kLadderKeyHandlerTwoRungs, 0, 1, Vk::Numpad0 + 3, kNone, {}, 0, 1, {"invalidate"},
          {"dialog 0 '3' tool 0"}},
-        {"a blank opens the input empty", kTwoRungs, 0, 1, Vk::Space, kNone, {}, 0, 1, {"dialog 0 '' tool 0"}},
-        {"shift+letter starts nothing", kTwoRungs, 0, 1, 'A', kShift, {}, 0, 1, {}, {"dialog 0 'A' tool 0"}},
-        {"enter edits the element at the cursor", kTwoRungs, 0, 0, Vk::Return, kNone, {}, 0, 0,
+        {"a blank opens the input empty", kLadderKeyHandlerTwoRungs, 0, 1, Vk::Space, kNone, {}, 0, 1, {"dialog 0 '' tool 0"}},
+        {"shift+letter starts nothing", kLadderKeyHandlerTwoRungs, 0, 1, 'A', kShift, {}, 0, 1, {}, {"dialog 0 'A' tool 0"}},
+        {"enter edits the element at the cursor", kLadderKeyHandlerTwoRungs, 0, 0, Vk::Return, kNone, {}, 0, 0,
          {"dialog 1 'X0' tool 0"}},
         {"a letter on a block comment row edits that comment", comment, 1, -2, 'B', kNone, {}, 1, -2,
          {"block comment 1 B"}},
-        {"enter on an output comment row edits it", {". X:X0 - - - (:Y0", "<out", ". X:X1 - - - (:Y1", kTrailing},
+        {"enter on an output comment row edits it", {". X:X0 - - - (:Y0", "<out", ". X:X1 - - - (:Y1", kLadderKeyHandlerTrailing},
          1, -2, Vk::Return, kNone, {}, 1, -2, {"output comment 1 Enter"}},
-        {"ctrl+F finds at the cursor", kTwoRungs, 0, 0, 'F', kCtrl, {}, 0, 0, {"find"}},
-        {"shift+enter while monitoring forces the device", kTwoRungs, 0, 0, Vk::Return, kShift, {}, 0, 0,
+        {"ctrl+F finds at the cursor", kLadderKeyHandlerTwoRungs, 0, 0, 'F', kCtrl, {}, 0, 0, {"find"}},
+        {"shift+enter while monitoring forces the device", kLadderKeyHandlerTwoRungs, 0, 0, Vk::Return, kShift, {}, 0, 0,
          {"force X0"}, {"dialog 1 'X0' tool 0"}, [](RecordingEditorHost& h) { h.monitoring = true; }},
-        {"F3 while monitoring and connected stops the monitor", kTwoRungs, 0, 0, F(3), kNone, {}, 0, 0,
+        {"F3 while monitoring and connected stops the monitor", kLadderKeyHandlerTwoRungs, 0, 0, F(3), kNone, {}, 0, 0,
          {"monitor"}, {}, [](RecordingEditorHost& h) { h.monitoring = h.connected = true; }},
-        {"while simulating delete does nothing", kTwoRungs, 0, 0, Vk::Delete, kNone, {}, 0, 0, {},
+        {"while simulating delete does nothing", kLadderKeyHandlerTwoRungs, 0, 0, Vk::Delete, kNone, {}, 0, 0, {},
          {"modified"}, [](RecordingEditorHost& h) { h.simulating = true; }},
-        {"while simulating the arrows still move", kTwoRungs, 0, 0, Vk::Right, kNone, {}, 0, 1, {},
+        {"while simulating the arrows still move", kLadderKeyHandlerTwoRungs, 0, 0, Vk::Right, kNone, {}, 0, 1, {},
          {}, [](RecordingEditorHost& h) { h.simulating = true; }},
-        {"a locked program takes no key", kTwoRungs, 0, 0, Vk::Right, kNone, {}, 0, 0, {}, {"redraw"},
+        {"a locked program takes no key", kLadderKeyHandlerTwoRungs, 0, 0, Vk::Right, kNone, {}, 0, 0, {}, {"redraw"},
          [](RecordingEditorHost& h) { h.editingAllowed = false; }},
         // clang-format on
     };
@@ -178,7 +178,7 @@ TEST(LadderKeyHandler, KeysEditAndMoveTheCursor) {
 }
 
 TEST(LadderKeyHandler, InsertTogglesTheModeAndItsText) {
-    Keys keys(kTwoRungs, 0, 0);
+    Keys keys(kLadderKeyHandlerTwoRungs, 0, 0);
     EXPECT_EQ(keys.handler.InsertMode(), 0);
     EXPECT_EQ(keys.host.modeText, ResourceString(kOverwriteModeText));
     keys.handler.OnKeyDown(Vk::Insert, kNone);
@@ -190,7 +190,7 @@ TEST(LadderKeyHandler, InsertTogglesTheModeAndItsText) {
 }
 
 TEST(LadderKeyHandler, ALetterAssignedToAContactRunsItThenStartsTheTypedEdit) {
-    Keys keys(kTwoRungs, 0, 1);
+    Keys keys(kLadderKeyHandlerTwoRungs, 0, 1);
     keys.handler.hotKeys[HotKeyAction::OpenContact] = {0, 0, 'Q'};
     keys.handler.OnKeyDown('Q', kNone);
     ASSERT_EQ(keys.host.requests.size(), 2u);
@@ -202,7 +202,7 @@ TEST(LadderKeyHandler, ALetterAssignedToAContactRunsItThenStartsTheTypedEdit) {
 }
 
 TEST(LadderKeyHandler, EnterOnATransitionBlockPlacesTran) {
-    Keys keys({". X:X0 . . . .", kTrailing}, 0, 2);
+    Keys keys({". X:X0 . . . .", kLadderKeyHandlerTrailing}, 0, 2);
     keys.host.program.sfcBlockType = 1;
     keys.handler.OnKeyDown(Vk::Return, kNone);
     EXPECT_TRUE(keys.host.requests.empty());
@@ -212,12 +212,12 @@ TEST(LadderKeyHandler, EnterOnATransitionBlockPlacesTran) {
 TEST(LadderKeyHandler, TheHotKeyFileGivesTheTableInForce) {
     test::TempDir dir;
     const std::string path = dir.File("hotkeyfile.hkey");
-    Keys keys(kTwoRungs, 0, 0);
+    Keys keys(kLadderKeyHandlerTwoRungs, 0, 0);
     keys.handler.LoadHotKeys(path);
     EXPECT_EQ(keys.handler.hotKeys, keys.handler.DefaultHotKeys()) << "no file: the defaults";
     keys.handler.hotKeys[HotKeyAction::Coil] = {1, 1, 'K'};
     ASSERT_TRUE(keys.handler.SaveHotKeys(path));
-    Keys other(kTwoRungs, 0, 0);
+    Keys other(kLadderKeyHandlerTwoRungs, 0, 0);
     other.handler.LoadHotKeys(path);
     EXPECT_EQ(other.handler.hotKeys, keys.handler.hotKeys);
     EXPECT_EQ(other.handler.ReservedKeys().size(), 20u);

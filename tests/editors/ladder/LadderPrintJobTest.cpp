@@ -18,14 +18,14 @@ using test::DescribeRow;
 using test::DescribeRows;
 using Rows = std::vector<std::string>;
 
-constexpr const char* kTrailing = ". . . . . . . . . . . .";
+constexpr const char* kLadderPrintJobTrailing = ". . . . . . . . . . . .";
 
 // A program of three networks: a commented one, a wide one that wraps and
 // a last one, with their steps compiled.
 void BuildSample(CLadderProgram& program) {
     BuildRows(program, {"*first network", ". X:X0| - - - - - - - - (:Y0", ". X:X1 . . . . . . . . .",
                         "<wide output", ". X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 X:X8 X:X9 X:X10 X:X11 (:Y1", "*last",
-                        ". X:X12 - - - - - - - - (:Y2", kTrailing});
+                        ". X:X12 - - - - - - - - (:Y2", kLadderPrintJobTrailing});
     program.compiledNetworks = {{0, 2, 0, 3}, {3, 4, 4, 15}, {5, 6, 16, 17}};
     program.commentDisplayFlags = {1, 1, 1, 0};
 }
@@ -129,9 +129,9 @@ TEST(LadderPrintJob, RefusesWhatCannotPrint) {
         const char* message; // empty: no refusal
         int32_t pages;
     } cases[] = {
-        {"a program of its trailing row only", {kTrailing}, 1.5f, "梯形图程序为空,无法打印!", 0},
-        {"margins leaving no room", {". X:X0 (:Y0", kTrailing}, 27.0f, "页边距太大,页面放不下一行梯形图!", 0},
-        {"ordinary", {". X:X0 (:Y0", kTrailing}, 1.5f, "", 1},
+        {"a program of its trailing row only", {kLadderPrintJobTrailing}, 1.5f, "梯形图程序为空,无法打印!", 0},
+        {"margins leaving no room", {". X:X0 (:Y0", kLadderPrintJobTrailing}, 27.0f, "页边距太大,页面放不下一行梯形图!", 0},
+        {"ordinary", {". X:X0 (:Y0", kLadderPrintJobTrailing}, 1.5f, "", 1},
     };
     for (const Case& c : cases) {
         test::ScriptedUiServices ui;
@@ -164,7 +164,7 @@ TEST(LadderPrintJob, PagesFollowThePrintableHeight) {
     for (const Case& c : cases) {
         CLadderProgram program;
         Rows rows(size_t(c.elementRows), ". X:X0 - - - - - - - - (:Y0");
-        rows.push_back(kTrailing);
+        rows.push_back(kLadderPrintJobTrailing);
         BuildRows(program, rows);
         PrintSettings settings;
         settings.bElementComments = c.elementComments;
@@ -213,7 +213,7 @@ TEST(LadderPrintPage, PageShowsItsStepsHeaderAndFooter) {
     CLadderProgram program;
     // Twenty rows a page: the last network starts on page 2.
     Rows rows(24, ". X:X0 - - - - - - - - (:Y0");
-    rows.push_back(kTrailing);
+    rows.push_back(kLadderPrintJobTrailing);
     BuildRows(program, rows);
     program.compiledNetworks = {{0, 0, 0, 2}, {1, 1, 3, 5}, {2, 21, 6, 40}, {22, 23, 41, 45}};
     PrintSettings settings;

@@ -16,11 +16,11 @@ namespace {
 
 using test::RecordingEditorHost;
 
-const char* const kTrailing = ". . . . . .";
+const char* const kRowColumnCommandsTrailing = ". . . . . .";
 
 TEST(RowColumnCommands, CommandsChangeTheCursorsRowsAndNetworks) {
-    const std::vector<std::string> twoRungs{". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing};
-    const std::vector<std::string> commented{"*note", ". X:X0 - - - (:Y0", kTrailing};
+    const std::vector<std::string> twoRungs{". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kRowColumnCommandsTrailing};
+    const std::vector<std::string> commented{"*note", ". X:X0 - - - (:Y0", kRowColumnCommandsTrailing};
     const struct {
         const char* name;
         std::vector<std::string> rows;
@@ -33,23 +33,23 @@ TEST(RowColumnCommands, CommandsChangeTheCursorsRowsAndNetworks) {
     } cases[] = {
         // clang-format off
         {"insert row", twoRungs, 1, 2, RowColumnCommand::InsertRow,
-         {". X:X0 - - - (:Y0", kTrailing, ". X:X1 - - - (:Y1", kTrailing}, "modified, scroll, snapshot, redraw"},
+         {". X:X0 - - - (:Y0", kRowColumnCommandsTrailing, ". X:X1 - - - (:Y1", kRowColumnCommandsTrailing}, "modified, scroll, snapshot, redraw"},
         {"insert row on a comment row goes above the comment", commented, 0, -2, RowColumnCommand::InsertRowPopup,
-         {kTrailing, "*note", ". X:X0 - - - (:Y0", kTrailing}, "modified, scroll, snapshot, redraw"},
+         {kRowColumnCommandsTrailing, "*note", ". X:X0 - - - (:Y0", kRowColumnCommandsTrailing}, "modified, scroll, snapshot, redraw"},
         {"delete row", twoRungs, 0, 1, RowColumnCommand::DeleteRow,
-         {". X:X1 - - - (:Y1", kTrailing}, "scroll, redraw, snapshot, modified"},
+         {". X:X1 - - - (:Y1", kRowColumnCommandsTrailing}, "scroll, redraw, snapshot, modified"},
         {"delete the last row is refused", twoRungs, 2, 1, RowColumnCommand::DeleteRowPopup, {}, "error 31"},
-        {"delete the only network's rows compiles anew", {". X:X0 - - - (:Y0", kTrailing}, 0, 0,
-         RowColumnCommand::DeleteRow, {kTrailing}, "compile, scroll, redraw, snapshot, modified"},
+        {"delete the only network's rows compiles anew", {". X:X0 - - - (:Y0", kRowColumnCommandsTrailing}, 0, 0,
+         RowColumnCommand::DeleteRow, {kRowColumnCommandsTrailing}, "compile, scroll, redraw, snapshot, modified"},
         {"delete a block comment row", commented, 0, -2, RowColumnCommand::DeleteRow,
-         {". X:X0 - - - (:Y0", kTrailing}, "scroll, redraw, snapshot, modified"},
+         {". X:X0 - - - (:Y0", kRowColumnCommandsTrailing}, "scroll, redraw, snapshot, modified"},
         {"insert column at column 0 before a connector is refused",
-         {". X:X0 - - - >:000", ". >:000 - - - (:Y0", kTrailing}, 1, 0, RowColumnCommand::InsertColumn, {},
+         {". X:X0 - - - >:000", ". >:000 - - - (:Y0", kRowColumnCommandsTrailing}, 1, 0, RowColumnCommand::InsertColumn, {},
          "error 31"},
-        {"delete column", {". X:X0 X:X2 - - (:Y0", kTrailing}, 0, 1, RowColumnCommand::DeleteColumnPopup,
-         {". X:X0 - - (:Y0", kTrailing}, "scroll, redraw, modified, snapshot"},
+        {"delete column", {". X:X0 X:X2 - - (:Y0", kRowColumnCommandsTrailing}, 0, 1, RowColumnCommand::DeleteColumnPopup,
+         {". X:X0 - - (:Y0", kRowColumnCommandsTrailing}, "scroll, redraw, modified, snapshot"},
         {"delete column through a comparison is refused",
-         {". X:X0| =:=#3 c:D0 C:K1 (:Y0", ". X:X1 - - - (:Y1", kTrailing}, 1, 2, RowColumnCommand::DeleteColumn,
+         {". X:X0| =:=#3 c:D0 C:K1 (:Y0", ". X:X1 - - - (:Y1", kRowColumnCommandsTrailing}, 1, 2, RowColumnCommand::DeleteColumn,
          {}, ""},
         {"delete column on the last row is refused", twoRungs, 2, 1, RowColumnCommand::DeleteColumn, {},
          "error 31"},
@@ -80,7 +80,7 @@ TEST(RowColumnCommands, CommandsChangeTheCursorsRowsAndNetworks) {
 
 TEST(RowColumnCommands, InsertColumnWidensTheWholeNetwork) {
     RecordingEditorHost host(ProgramSfcBlock);
-    test::BuildEditableProgram(host.program, {". X:X0| - - - (:Y0", ". X:X1 - - - (:Y1", kTrailing});
+    test::BuildEditableProgram(host.program, {". X:X0| - - - (:Y0", ". X:X1 - - - (:Y1", kRowColumnCommandsTrailing});
     host.program.cursorRow = 1;
     host.program.cursorColumn = 1;
     test::ScriptedUiServices ui;

@@ -7,7 +7,7 @@
 namespace qv {
 namespace {
 
-std::string Joined(const std::vector<std::string>& tokens) {
+std::string StatementAcceptanceJoined(const std::vector<std::string>& tokens) {
     std::string text;
     for (const std::string& t : tokens)
         text += (text.empty() ? "" : "|") + t;
@@ -85,7 +85,7 @@ TEST_F(StatementAcceptanceTest, AcceptsAndRefusesTheTypedStatement) {
         SCOPED_TRACE(c.text);
         const StatementAcceptance r = Accept(c.caller, c.picture, c.text);
         if (c.errorCode >= 0) {
-            EXPECT_FALSE(r.accepted) << Joined(r.tokens);
+            EXPECT_FALSE(r.accepted) << StatementAcceptanceJoined(r.tokens);
             EXPECT_EQ(r.errorCode, c.errorCode);
             if (c.statementClass) {
                 EXPECT_EQ(r.statementClass, c.statementClass);
@@ -95,7 +95,7 @@ TEST_F(StatementAcceptanceTest, AcceptsAndRefusesTheTypedStatement) {
         ASSERT_TRUE(r.accepted) << r.errorCode;
         EXPECT_EQ(r.statementClass, c.statementClass);
         EXPECT_EQ(r.resultOperand, c.resultOperand);
-        EXPECT_EQ(Joined(r.tokens), c.tokens);
+        EXPECT_EQ(StatementAcceptanceJoined(r.tokens), c.tokens);
     }
 }
 
@@ -180,7 +180,7 @@ TEST(SplitStatement, KeepsTextOperandsAndFormulasWhole) {
         {"DMATH D0", "DMATH"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Joined(SplitStatement(c.in)), c.tokens) << c.in;
+        EXPECT_EQ(StatementAcceptanceJoined(SplitStatement(c.in)), c.tokens) << c.in;
 }
 
 } // namespace

@@ -46,7 +46,7 @@ struct Fields {
     int confirmationId;
 };
 
-struct DialogKind {
+struct PasswordDialogsDialogKind {
     const char* name;
     std::function<std::unique_ptr<QtDialog>(bool connected, int32_t family)> make;
     Fields fields;
@@ -55,25 +55,25 @@ struct DialogKind {
     QString caption;
 };
 
-const DialogKind kModify{"program password change",
+const PasswordDialogsDialogKind kModify{"program password change",
                          [](bool c, int32_t f) { return std::make_unique<CPasswordModifyDlg>(c, f); },
                          {1168, 1024, 1169},
                          {1168, 1024, 1169},
                          false,
                          QStringLiteral("修改密码")};
-const DialogKind kProject{"project password change",
+const PasswordDialogsDialogKind kProject{"project password change",
                           [](bool c, int32_t f) { return std::make_unique<CProjectPasswordDlg>(c, f); },
                           {1168, 1024, 1169},
                           {1168, 1024, 1169},
                           true,
                           QStringLiteral("修改工程密码")};
-const DialogKind kLevel{"project password first set",
+const PasswordDialogsDialogKind kLevel{"project password first set",
                         [](bool c, int32_t f) { return std::make_unique<CPasswordLevelDlg>(c, f); },
                         {0, 1171, 1172},
                         {1171, 1172},
                         true,
                         QStringLiteral("设置工程密码")};
-const DialogKind* const kAll[] = {&kModify, &kProject, &kLevel};
+const PasswordDialogsDialogKind* const kAll[] = {&kModify, &kProject, &kLevel};
 
 class PasswordDialogsTest : public ::testing::Test {
 protected:
@@ -101,7 +101,7 @@ protected:
 };
 
 TEST_F(PasswordDialogsTest, OpenEmptyWithLevelTwoAndReadingProhibited) {
-    for (const DialogKind* kind : kAll) {
+    for (const PasswordDialogsDialogKind* kind : kAll) {
         auto dialog = kind->make(false, 0);
         ASSERT_TRUE(ShowActive(*dialog)) << kind->name;
         EXPECT_EQ(dialog->windowTitle(), kind->caption) << kind->name;
@@ -167,7 +167,7 @@ TEST_F(PasswordDialogsTest, OkRefusesBadEntriesInOrder) {
         {"", "abc", "abc", kLength, 1},
         {"", "abcdefgh", "abcdefgh", kHex, 1},
     };
-    for (const DialogKind* kind : kAll) {
+    for (const PasswordDialogsDialogKind* kind : kAll) {
         auto dialog = kind->make(false, 0);
         ASSERT_TRUE(ShowActive(*dialog));
         const bool change = kind->fields.oldId != 0;
@@ -199,7 +199,7 @@ TEST_F(PasswordDialogsTest, TheNoteOnlyWhileConnectedToFamiliesTwoToFive) {
         bool connected;
         int32_t family;
     } cases[] = {{false, 0}, {false, 3}, {true, 0}, {true, 1}, {true, 2}, {true, 3}, {true, 4}, {true, 5}};
-    for (const DialogKind* kind : kAll) {
+    for (const PasswordDialogsDialogKind* kind : kAll) {
         const bool change = kind->fields.oldId != 0;
         for (const Online& c : cases) {
             const std::string what = std::string(kind->name) + (c.connected ? " connected " : " offline ") +
