@@ -11,7 +11,7 @@ namespace qv {
 
 namespace {
 
-int32_t CellsOfPart(size_t length) {
+int32_t ILNetworkWidthsCellsOfPart(size_t length) {
     return int32_t((length + 7) / 8);
 }
 
@@ -57,7 +57,7 @@ int32_t CBooleanToLadder::TokenWidth(std::string_view token) {
         if (asc && !first && pos == 5) end = std::min(token.size(), size_t(13)); // the 8-character text
         if (end == std::string_view::npos) end = token.size();
         const size_t length = end - pos;
-        width += CellsOfPart(first ? length - std::min<size_t>(length, 1) : length);
+        width += ILNetworkWidthsCellsOfPart(first ? length - std::min<size_t>(length, 1) : length);
         first = false;
         pos = end + 1;
     }

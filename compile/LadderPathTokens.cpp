@@ -13,7 +13,7 @@ namespace qv {
 namespace {
 
 constexpr int32_t kGapInPathError = 7;
-constexpr int32_t kShortCircuitError = 18;
+constexpr int32_t kLadderPathTokensShortCircuitError = 18;
 
 // The box heads whose later cells show the parts of an expression.
 constexpr std::array<std::string_view, 6> kMathHeads = {"MATH",   "DMATH",  "MATHP",
@@ -68,7 +68,7 @@ int32_t CLadderCompiler::TokenizeSegments() {
                     // A plain line that a link from the row above joins is
                     // parallel to the path above it.
                     if (k != 0 && node.tokens.empty() && above && above->LinkAt(c + 1))
-                        return Fail(kShortCircuitError, rowNumber, node.cell);
+                        return Fail(kLadderPathTokensShortCircuitError, rowNumber, node.cell);
                     break;
                 case CellOpenContact:
                     node.tokens.push_back(std::string(1, kPathContactMarker) + cell.Text());

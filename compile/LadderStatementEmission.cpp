@@ -11,7 +11,7 @@ namespace {
 
 constexpr int32_t kInverterNeedsConditionError = 13;
 constexpr int32_t kTransitionNotLastError = 20;
-constexpr int32_t kUnwritableBranchError = 24;
+constexpr int32_t kLadderStatementEmissionUnwritableBranchError = 24;
 
 enum class Form { Load, And, Or };
 
@@ -103,7 +103,7 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
             if (before == "|" || before == "&")
                 lines.push_back(token == "&" ? "ANB" : "ORB");
             else if (isOperand(before))
-                return FailExpression(kUnwritableBranchError);
+                return FailExpression(kLadderStatementEmissionUnwritableBranchError);
             continue;
         }
         if (token == "$" || token == "#" || token == "^") {

@@ -66,7 +66,7 @@ bool HasMonitorLists(int32_t v) {
     return (v >= 18 && v <= 47) || v >= 54;
 }
 
-int32_t GetInt32(const unsigned char* at) {
+int32_t ProjectFileReaderGetInt32(const unsigned char* at) {
     return int32_t(uint32_t(at[0]) | (uint32_t(at[1]) << 8) | (uint32_t(at[2]) << 16) |
                    (uint32_t(at[3]) << 24));
 }
@@ -168,10 +168,10 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
     unsigned char head[kProjectHeaderSize] = {};
     if (file.Read(head, uint32_t(kProjectHeaderSize)) != kProjectHeaderSize) return 0;
     ProjectFileHeader fileHeader;
-    fileHeader.one = GetInt32(head + 8);
+    fileHeader.one = ProjectFileReaderGetInt32(head + 8);
     fileHeader.version = uint16_t(head[12] | (head[13] << 8));
-    fileHeader.programCount = GetInt32(head + 20);
-    fileHeader.activeProgram = GetInt32(head + 24);
+    fileHeader.programCount = ProjectFileReaderGetInt32(head + 20);
+    fileHeader.activeProgram = ProjectFileReaderGetInt32(head + 24);
     if (fileHeader.one != kOneInHeader) return 0;
     if (fileHeader.version > kCurrentFileFormatVersion) {
         lastFileErrorText = ResourceString(kNewerFormatText);
@@ -198,9 +198,9 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
         if (file.ReadScrambled(record, kEntryRecordSize) != kEntryRecordSize) return 0;
         const char* name = reinterpret_cast<const char*>(record + 4);
         ProgramEntry entry;
-        entry.position = GetInt32(record);
+        entry.position = ProjectFileReaderGetInt32(record);
         entry.name.assign(name, strnlen(name, kEntryNameBytes));
-        entry.kind = GetInt32(record + 4 + kEntryNameBytes);
+        entry.kind = ProjectFileReaderGetInt32(record + 4 + kEntryNameBytes);
         // SFC programs cannot be opened until their editor exists: a file
         // holding one is refused rather than opened without it.
         entry.program = MakeProgram(entry.kind);

@@ -26,12 +26,12 @@ namespace {
 
 using namespace project_file;
 
-constexpr int32_t kCannotSaveText = 62702;
+constexpr int32_t kProjectFileWriterCannotSaveText = 62702;
 constexpr size_t kMaxAliases = 255;
 constexpr size_t kMaxAliasBytes = 255;
 constexpr size_t kMaxTimestampBytes = 255;
 
-void PutInt32(char* at, int32_t value) {
+void ProjectFileWriterPutInt32(char* at, int32_t value) {
     const auto u = uint32_t(value);
     for (int i = 0; i < 4; ++i)
         at[i] = char(uint8_t(u >> (8 * i)));
@@ -39,11 +39,11 @@ void PutInt32(char* at, int32_t value) {
 
 void WriteHeader(ProjectFieldWriter& w, const ProjectFileHeader& header) {
     char bytes[kProjectHeaderSize] = {'K', 'V', 'X'};
-    PutInt32(bytes + 8, kOneInHeader);
+    ProjectFileWriterPutInt32(bytes + 8, kOneInHeader);
     bytes[12] = char(uint8_t(header.version));
     bytes[13] = char(uint8_t(header.version >> 8));
-    PutInt32(bytes + 20, header.programCount);
-    PutInt32(bytes + 24, header.activeProgram);
+    ProjectFileWriterPutInt32(bytes + 20, header.programCount);
+    ProjectFileWriterPutInt32(bytes + 24, header.activeProgram);
     w.WriteBytes(bytes, uint32_t(kProjectHeaderSize));
 }
 
@@ -87,9 +87,9 @@ bool ProjectDocument::WriteProject(CScrambledFile& file, const ProjectRecords& r
     for (const ProgramEntry& entry : programs) {
         if (entry.name.size() > kMaxProgramNameBytes) Ui().MessageBox("ERROR5");
         char record[kEntryRecordSize] = {};
-        PutInt32(record, entry.position);
+        ProjectFileWriterPutInt32(record, entry.position);
         std::memcpy(record + 4, entry.name.data(), StoredTextLength(entry.name, kEntryNameBytes - 1));
-        PutInt32(record + 4 + kEntryNameBytes, entry.kind);
+        ProjectFileWriterPutInt32(record + 4 + kEntryNameBytes, entry.kind);
         file.WriteScrambled(record, kEntryRecordSize);
         if (!WriteProgramBlock(file, entry)) return false;
     }
@@ -242,7 +242,7 @@ int32_t ProjectDocument::WriteProjectFile(const std::string& path, const Project
         }
     }
     if (!written) {
-        if (!silentSave) Ui().MessageBox(ResourceString(kCannotSaveText));
+        if (!silentSave) Ui().MessageBox(ResourceString(kProjectFileWriterCannotSaveText));
         return 0;
     }
     return 1;

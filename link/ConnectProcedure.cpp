@@ -20,7 +20,7 @@
 namespace qv {
 namespace {
 
-constexpr uint16_t kModelRegister = 0x6279;
+constexpr uint16_t kConnectProcedureModelRegister = 0x6279;
 constexpr uint16_t kFormatRegister = 0x63B9;
 constexpr uint8_t kPortIdFunction = 0x12;
 constexpr uint32_t kPortIdReplyLength = 10;
@@ -140,7 +140,7 @@ bool ConnectProcedure::ChangeControllerFormat(const ConnectRequest& request, con
     m_online.station = station;
     uint8_t reply[8] = {};
     int32_t words[2] = {0, 0};
-    const uint16_t registers[2] = {kModelRegister, kVersionRegister};
+    const uint16_t registers[2] = {kConnectProcedureModelRegister, kVersionRegister};
     for (int i = 0; i < 2; ++i) {
         const ErrType err = ReadWord(registers[i], reply);
         if (err != eErrNone || reply[1] != 0x03) {
@@ -318,7 +318,7 @@ ConnectOutcome ConnectProcedure::Run(const ConnectRequest& request) {
 
     // 13. Model word.
     {
-        const ErrType err = ReadWord(kModelRegister, reply);
+        const ErrType err = ReadWord(kConnectProcedureModelRegister, reply);
         if (err != eErrNone || reply[1] != 0x03) {
             m_host.ShowMessage(err != eErrNone ? TransferMessageOfLinkResult(err) : kMsgTransferComm);
             DropLink();

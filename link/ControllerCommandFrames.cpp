@@ -7,7 +7,7 @@ namespace qv {
 
 namespace {
 
-constexpr uint16_t kModelRegister = 0x6279;
+constexpr uint16_t kControllerCommandFramesModelRegister = 0x6279;
 
 bool IsCommandEcho(std::span<const uint8_t> reply, uint8_t first, uint8_t second) {
     return reply.size() >= kCommandReplySize && reply[1] == kSystemCommand && reply[2] == 0xFF &&
@@ -22,7 +22,7 @@ bool IsModelNeverWritten(int32_t modelCode) {
 
 std::array<uint8_t, 8> BuildModelReadFrame(uint8_t station) {
     std::array<uint8_t, 8> frame{};
-    MakeReadRegsFrame(station, 1, frame.data(), uint8_t(kModelRegister >> 8), uint8_t(kModelRegister));
+    MakeReadRegsFrame(station, 1, frame.data(), uint8_t(kControllerCommandFramesModelRegister >> 8), uint8_t(kControllerCommandFramesModelRegister));
     return frame;
 }
 

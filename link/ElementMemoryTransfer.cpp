@@ -24,7 +24,7 @@ constexpr uint16_t kVersionAddress = 0x627A;
 constexpr int32_t kLastVersionWithoutW = 22;
 constexpr uint8_t kFncReadCoils = 0x01;
 constexpr uint8_t kFncWriteCoils = 0x0F;
-constexpr uint32_t kEchoReplyLength = 8;
+constexpr uint32_t kElementMemoryTransferEchoReplyLength = 8;
 // The longest coil frame: 1960 coils in 245 bytes.
 constexpr size_t kCoilFrameBytes = 9 + CoilBytes(kMaxFrameCoils);
 
@@ -46,7 +46,7 @@ bool WritePiece(ProjectDocument& doc, CPlcLink& link, uint8_t station, const Dev
         uint8_t request[kCoilFrameBytes];
         const uint16_t length =
             BuildWriteCoilsFrame(station, piece.address, coils.data(), piece.devices, request);
-        uint8_t reply[kEchoReplyLength] = {};
+        uint8_t reply[kElementMemoryTransferEchoReplyLength] = {};
         return length != 0 &&
                TransferExchange(doc, link, request, length, reply, sizeof reply, kFncWriteCoils, 0);
     }

@@ -12,7 +12,7 @@ namespace qv {
 
 namespace {
 
-constexpr uint16_t kUnlockLevel = 4;
+constexpr uint16_t kElementSettingsGateUnlockLevel = 4;
 
 } // namespace
 
@@ -44,7 +44,7 @@ ElementSettingsGateResult PassElementSettingsGate(OnlineState& online, TransferP
         std::string password;
         if (!prompt.AskPassword(password)) return result;
         uint8_t frame[kPasswordFrameLength];
-        MakePasswordFrame(online.station, password, kUnlockLevel, frame);
+        MakePasswordFrame(online.station, password, kElementSettingsGateUnlockLevel, frame);
         uint8_t answer[8] = {};
         if (const int32_t message = RoadExchange(online, frame, sizeof frame, answer, sizeof answer);
             message != 0) {

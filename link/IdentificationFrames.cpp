@@ -25,7 +25,7 @@ IdentificationFrame Header(uint8_t station, uint8_t subFunction) {
     return frame;
 }
 
-void AppendCrc(IdentificationFrame& frame) {
+void IdentificationFramesAppendCrc(IdentificationFrame& frame) {
     const uint16_t crc = Crc16Modbus(kIdentificationFrameSize - 2, frame.data());
     frame[12] = uint8_t(crc);
     frame[13] = uint8_t(crc >> 8);
@@ -77,7 +77,7 @@ IdentificationFrame BuildProgramIdCheckFrame(uint8_t station, uint32_t code,
     frame[9] = filler[2];
     frame[10] = filler[3];
     frame[11] = filler[4];
-    AppendCrc(frame);
+    IdentificationFramesAppendCrc(frame);
     return frame;
 }
 
@@ -96,7 +96,7 @@ IdentificationFrame BuildControllerIdFrame(uint8_t station, uint32_t code,
     frame[9] = Masked(code);
     frame[10] = filler[1];
     frame[11] = filler[2];
-    AppendCrc(frame);
+    IdentificationFramesAppendCrc(frame);
     return frame;
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 constexpr uint8_t kOpenFunction = 0x67;
 constexpr uint8_t kCloseFunction = 0x68;
-constexpr uint16_t kModelRegister = 0x6279;
+constexpr uint16_t kMaskedTransferModelRegister = 0x6279;
 constexpr uint32_t kOpenReplyLength = 4;
 constexpr uint32_t kCloseReplyLength = 8;
 constexpr int32_t kLongFrameVersion = 5;
@@ -68,7 +68,7 @@ TransferOpenRequest BuildTransferOpenFrame(ProjectDocument& document, OnlineStat
     if (maskBits == 0) maskBits = kDefaultMaskBits;
     if (valueByte == 0) valueByte = kDefaultValueByte;
 
-    const RegisterReading model = ReadControllerRegister(document, online, kModelRegister);
+    const RegisterReading model = ReadControllerRegister(document, online, kMaskedTransferModelRegister);
     if (model.value < 0) {
         SetTransferError(document, kMsgTransferComm);
         return open;

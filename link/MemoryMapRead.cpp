@@ -41,9 +41,9 @@ constexpr int32_t kCommentsCaption = 61552;
 constexpr int32_t kDeviceMemoryCaption = 62815;
 
 constexpr uint8_t kProgramRead = 0x66;
-constexpr uint8_t kRegisterRead = 0x03;
+constexpr uint8_t kMemoryMapReadRegisterRead = 0x03;
 constexpr uint8_t kCoilRead = 0x01;
-constexpr uint16_t kModelRegister = 0x6279;
+constexpr uint16_t kMemoryMapReadModelRegister = 0x6279;
 constexpr uint16_t kCommentCountAddress = 0xF081;
 constexpr uint16_t kCommentAreaAddress = 0xF082;
 constexpr uint16_t kLatchRangesAddress = 0xF084;
@@ -77,7 +77,7 @@ public:
         case kProgramRead:
             length = BuildProgramReadFrame(m_online.station, words, request, high, low);
             break;
-        case kRegisterRead:
+        case kMemoryMapReadRegisterRead:
             length = MakeReadRegsFrame(m_online.station, words, request, high, low);
             break;
         default:
@@ -142,18 +142,18 @@ int32_t MemMapReadParameters(ProjectDocument& document, OnlineState& online, Tra
     const ModuleField modules = DecodeModuleField(reply.data() + 3);
     image.Append(modules.bytes.data(), modules.bytes.size());
     progress.SetPosition(3);
-    if (!exchange.Read(kRegisterRead, kAnalogueBlockRegister, 24, reply, 53)) return 0;
+    if (!exchange.Read(kMemoryMapReadRegisterRead, kAnalogueBlockRegister, 24, reply, 53)) return 0;
     const std::array<uint8_t, 48> block = ArrangeAnalogueBlock(reply.data() + 3);
     image.Append(block.data(), block.size());
     if (!modules.analogue && !exchange.Read(kCoilRead, kCheckCoils, 2, reply, 6)) return 0;
 
-    if (!exchange.Read(kRegisterRead, kVersionRegister, 1, reply, 7)) return 0;
+    if (!exchange.Read(kMemoryMapReadRegisterRead, kVersionRegister, 1, reply, 7)) return 0;
     const int32_t version = ReplyWord(reply.data(), 0);
     if (!HasIoEndRegisters(online.ModelFamily(), version)) {
         image.AppendZeros(4);
         return 1;
     }
-    if (!exchange.Read(kRegisterRead, kIoEndRegisters, 2, reply, 9)) return 0;
+    if (!exchange.Read(kMemoryMapReadRegisterRead, kIoEndRegisters, 2, reply, 9)) return 0;
     image.Append(reply.data() + 3, 4);
     return 1;
 }
@@ -293,7 +293,7 @@ MemoryMapReadResult ReadMemoryMap(ProjectDocument& document, OnlineState& online
     const RegisterReading version = ReadControllerRegister(document, online, kVersionRegister);
     if (version.linkFailed) return fail(true, 0);
     if (version.value < 0) return fail(false, kMsgTransferComm);
-    const RegisterReading model = ReadControllerRegister(document, online, kModelRegister);
+    const RegisterReading model = ReadControllerRegister(document, online, kMemoryMapReadModelRegister);
     if (model.linkFailed) return fail(true, 0);
     if (model.value < 0) return fail(false, kModelFailedText);
     image.AppendWord(uint16_t(version.value));

@@ -8,7 +8,7 @@ namespace qv {
 
 namespace {
 
-bool Cancelled(const std::atomic<bool>* cancel) {
+bool ModemLineCancelled(const std::atomic<bool>* cancel) {
     return cancel && cancel->load();
 }
 
@@ -83,14 +83,14 @@ bool OpenModemPort(OnlineState& online, const ModemPortSettings& settings) {
 int32_t InitialiseModem(CPlcLink& link, const std::string& initString, const ModemPause& pause,
                         const std::atomic<bool>* cancel) {
     WriteBytes(link, "ATZ0\r\n");
-    if (Cancelled(cancel)) return 0;
+    if (ModemLineCancelled(cancel)) return 0;
     pause(kModemResetPauseMs);
-    if (Cancelled(cancel)) return 0;
+    if (ModemLineCancelled(cancel)) return 0;
     link.clear();
     link.Write(ModemInitCommand(initString).c_str(), nullptr, nullptr, kModemWriteTimeoutMs);
-    if (Cancelled(cancel)) return 0;
+    if (ModemLineCancelled(cancel)) return 0;
     pause(kModemInitPauseMs);
-    if (Cancelled(cancel)) return 0;
+    if (ModemLineCancelled(cancel)) return 0;
     const std::string answer = ReadModemAnswer(link);
     return answer.find("OK") != std::string::npos ? kMsgModemReady : kMsgModemNoAnswer;
 }

@@ -27,7 +27,7 @@ namespace qv {
 
 namespace {
 
-constexpr uint16_t kCommentCapacityWord = 0xF082;
+constexpr uint16_t kParameterTransferCommentCapacityWord = 0xF082;
 constexpr uint16_t kProgramShareWord = 0xF083;
 constexpr uint16_t kLatchRangeWord = 0xF084;
 constexpr uint16_t kModuleListWord = 0xF0B0;
@@ -35,12 +35,12 @@ constexpr uint16_t kAnalogBlockRegister = 0x6378;
 constexpr uint16_t kIoEndsRegister = 0x62E6;
 constexpr uint16_t kAnalogErrorCoils = 0x1001;
 
-constexpr uint8_t kFncReadCoils = 0x01;
+constexpr uint8_t kParameterTransferFncReadCoils = 0x01;
 constexpr uint8_t kFncTransferOpen = 0x67;
 constexpr uint8_t kFncSystemCommand = 0x6C;
 
-constexpr int32_t kMsgWriteFailed = 62729;
-constexpr int32_t kMsgReadFailed = 62730;
+constexpr int32_t kParameterTransferMsgWriteFailed = 62729;
+constexpr int32_t kParameterTransferMsgReadFailed = 62730;
 constexpr int32_t kMsgParameterWriteFailed = 61537;
 constexpr int32_t kMsgParameterReadFailed = 61541;
 constexpr int32_t kMsgStationRefused = 61526;
@@ -177,7 +177,7 @@ bool WriteCommonParameters(ProjectDocument& document, CPlcLink& link, OnlineStat
                            int32_t base, TransferProgress& progress) {
     const int32_t refused = kMsgParameterWriteFailed;
     if (TransferCancelled(document, progress, refused)) return false;
-    if (!WriteDataWord(document, link, online.station, kCommentCapacityWord, document.commentCapacity,
+    if (!WriteDataWord(document, link, online.station, kParameterTransferCommentCapacityWord, document.commentCapacity,
                        refused))
         return false;
     progress.SetPosition(base + 1);
@@ -230,7 +230,7 @@ int32_t WriteParameters(ProjectDocument& document, OnlineState& online, const Pa
     if (document.modules.size() > kMaxControllerModules) return 0;
 
     GatePassword asked;
-    if (!PassDataTransferGate(document, online, prompt, kMsgWriteFailed, &asked)) return 0;
+    if (!PassDataTransferGate(document, online, prompt, kParameterTransferMsgWriteFailed, &asked)) return 0;
     KeepEnteredPassword(asked, entered);
 
     const int32_t family = online.ModelFamily();
@@ -285,10 +285,10 @@ struct ReadBack {
 // The A/D and D/A setting error flags: coils 0x1001 and 0x1002.
 bool ReadAnalogErrorFlags(ProjectDocument& document, CPlcLink& link, uint8_t station, uint8_t& flags) {
     uint8_t request[kShortFrameLength] = {
-        station, kFncReadCoils, uint8_t(kAnalogErrorCoils >> 8), uint8_t(kAnalogErrorCoils), 0x00, 0x02};
+        station, kParameterTransferFncReadCoils, uint8_t(kAnalogErrorCoils >> 8), uint8_t(kAnalogErrorCoils), 0x00, 0x02};
     AppendFrameCrc(request, 6);
     uint8_t reply[6] = {};
-    if (!TransferExchange(document, link, request, sizeof request, reply, sizeof reply, kFncReadCoils,
+    if (!TransferExchange(document, link, request, sizeof request, reply, sizeof reply, kParameterTransferFncReadCoils,
                           kMsgParameterReadFailed))
         return false;
     flags = reply[3];
@@ -315,14 +315,14 @@ int32_t ReadParametersFromPlc(ProjectDocument& document, OnlineState& online, Tr
     SetTransferError(document, kMsgParameterReadFailed);
     if (TransferCancelled(document, progress, 0)) return 0;
     GatePassword asked;
-    if (!PassDataTransferGate(document, online, prompt, kMsgReadFailed, &asked)) return 0;
+    if (!PassDataTransferGate(document, online, prompt, kParameterTransferMsgReadFailed, &asked)) return 0;
     KeepEnteredPassword(asked, entered);
 
     const int32_t refused = kMsgParameterReadFailed;
     ReadBack read;
     progress.Start(3, kTextReadParameters);
     uint8_t words[2 * kModuleListWords];
-    if (!ReadDataWords(document, *link, online.station, kCommentCapacityWord, 1, words, refused)) return 0;
+    if (!ReadDataWords(document, *link, online.station, kParameterTransferCommentCapacityWord, 1, words, refused)) return 0;
     read.commentCapacity = words[0] << 8 | words[1];
     progress.SetPosition(1);
     if (TransferCancelled(document, progress, refused)) return 0;

@@ -6,7 +6,7 @@ namespace qv {
 
 namespace {
 
-void PutWord(uint8_t* at, int32_t value) {
+void ParameterWordsPutWord(uint8_t* at, int32_t value) {
     at[0] = uint8_t((value >> 8) & 0xFF);
     at[1] = uint8_t(value & 0xFF);
 }
@@ -36,7 +36,7 @@ template <size_t N> void GetSwappedPairs(const uint8_t* at, std::array<uint8_t, 
 std::array<uint8_t, 2 * kLatchRangeWords> LatchRangeBytes(const std::vector<std::string>& texts) {
     std::array<uint8_t, 2 * kLatchRangeWords> bytes{};
     for (size_t i = 0; i < size_t(kLatchRangeWords) && i < texts.size(); ++i)
-        PutWord(&bytes[2 * i], AtoI(texts[i]));
+        ParameterWordsPutWord(&bytes[2 * i], AtoI(texts[i]));
     return bytes;
 }
 
@@ -50,7 +50,7 @@ std::vector<std::string> LatchRangeTexts(const uint8_t* bytes) {
 std::vector<uint8_t> ModuleListBytes(const std::vector<ExpansionModule>& modules) {
     const size_t n = modules.size();
     std::vector<uint8_t> bytes(2 * ((n + 2 + 1) / 2), 0);
-    PutWord(bytes.data(), int32_t(n));
+    ParameterWordsPutWord(bytes.data(), int32_t(n));
     for (size_t i = 0; i < n; ++i)
         bytes[2 + i] = uint8_t(modules[i].kind & 0xFF);
     return bytes;
@@ -70,11 +70,11 @@ bool IsAnalogModuleType(int32_t type) {
 std::array<uint8_t, 2 * kAnalogBlockWords> AnalogBlockBytes(const ControllerParameters& parameters) {
     std::array<uint8_t, 2 * kAnalogBlockWords> bytes{};
     const AnalogueCounters& c = parameters.counters;
-    PutWord(&bytes[0], c.kvx02AdModules);
-    PutWord(&bytes[2], c.adModules);
-    PutWord(&bytes[4], c.kvx02DaChannels);
-    PutWord(&bytes[6], c.daChannels);
-    PutWord(&bytes[8], parameters.adSettingWord);
+    ParameterWordsPutWord(&bytes[0], c.kvx02AdModules);
+    ParameterWordsPutWord(&bytes[2], c.adModules);
+    ParameterWordsPutWord(&bytes[4], c.kvx02DaChannels);
+    ParameterWordsPutWord(&bytes[6], c.daChannels);
+    ParameterWordsPutWord(&bytes[8], parameters.adSettingWord);
     PutSwappedPairs(&bytes[10], parameters.adChannelModes);
     PutSwappedPairs(&bytes[10 + parameters.adChannelModes.size()], parameters.daChannelModes);
     return bytes;

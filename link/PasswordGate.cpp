@@ -15,8 +15,8 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kLevelUnreadableText = 62722;
-constexpr uint16_t kUnlockLevel = 4;
+constexpr int32_t kPasswordGateLevelUnreadableText = 62722;
+constexpr uint16_t kPasswordGateUnlockLevel = 4;
 
 } // namespace
 
@@ -34,7 +34,7 @@ int32_t RunPasswordGate(ProjectDocument& document, OnlineState& online, Transfer
                         int32_t cancelText, PasswordAskRule asks) {
     if (!asks(level, document.passwordUnlocked)) {
         if (level != -1) return 1;
-        SetTransferError(document, kLevelUnreadableText);
+        SetTransferError(document, kPasswordGateLevelUnreadableText);
         return 0;
     }
     std::string password;
@@ -45,7 +45,7 @@ int32_t RunPasswordGate(ProjectDocument& document, OnlineState& online, Transfer
     CPlcLink* link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     uint8_t request[kPasswordFrameLength];
-    const uint16_t length = MakePasswordFrame(online.station, password, kUnlockLevel, request);
+    const uint16_t length = MakePasswordFrame(online.station, password, kPasswordGateUnlockLevel, request);
     if (length == 0) {
         // Not eight digits: no controller takes it.
         SetTransferError(document, kWrongPasswordText);

@@ -66,7 +66,7 @@ int32_t SendPassword(OnlineState& online, const std::string& password, uint16_t 
 }
 
 // Proves a password; the document then knows the controller is unlocked.
-bool GivePassword(ProjectDocument& document, OnlineState& online, const std::string& password,
+bool PlcPasswordCommandsGivePassword(ProjectDocument& document, OnlineState& online, const std::string& password,
                   int32_t refusedText) {
     if (const int32_t message = SendPassword(online, password, kGivePassword, refusedText))
         return Fail(message);
@@ -122,7 +122,7 @@ void SetPlcPassword(ProjectDocument& document, OnlineState& online, int32_t fami
     if (PlcPasswordExists(level)) {
         std::string oldPassword;
         if (!host.AskPasswordChange(oldPassword, password, levelIndex)) return;
-        if (!GivePassword(document, online, oldPassword, kWrongPasswordText)) return;
+        if (!PlcPasswordCommandsGivePassword(document, online, oldPassword, kWrongPasswordText)) return;
     } else if (!host.AskNewPassword(password, levelIndex)) {
         return;
     }
@@ -142,7 +142,7 @@ void UnlockPlcPassword(ProjectDocument& document, OnlineState& online, PlcPasswo
     if (!PlcPasswordExists(level)) return;
     std::string password;
     if (!host.AskPassword(password)) return;
-    GivePassword(document, online, password, kWrongPasswordText);
+    PlcPasswordCommandsGivePassword(document, online, password, kWrongPasswordText);
 }
 
 void DeletePlcPassword(ProjectDocument& document, OnlineState& online, int32_t family, PlcPasswordHost& host,
@@ -156,7 +156,7 @@ void DeletePlcPassword(ProjectDocument& document, OnlineState& online, int32_t f
     }
     std::string password;
     if (!host.AskPassword(password)) return;
-    if (!GivePassword(document, online, password, kPasswordDeleteFailedText)) return;
+    if (!PlcPasswordCommandsGivePassword(document, online, password, kPasswordDeleteFailedText)) return;
     if (!OldFamily(family)) {
         deferred = DeferredPlcPassword{};
         PostRoadMessage(kPasswordDeletedLaterText);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int32_t kFewerThanZeroText = 61502;
 constexpr int32_t kUnreadableText = 62927;
-constexpr int32_t kMoreThanEightText = 61496;
+constexpr int32_t kProgramCountWordMoreThanEightText = 61496;
 
 } // namespace
 
@@ -32,7 +32,7 @@ DecodedProgramCount DecodeProgramCount(uint16_t word) {
     if (r <= 255) return {r - 119, 0};
     int32_t n = r - 256;
     if (n > 31) n -= 23;
-    return {0, n >= 1 && n <= 23 ? kUnreadableText : kMoreThanEightText};
+    return {0, n >= 1 && n <= 23 ? kUnreadableText : kProgramCountWordMoreThanEightText};
 }
 
 int32_t ControllerProgramLimit(int32_t modelFamily, int32_t version, int32_t firmware) {
@@ -42,7 +42,7 @@ int32_t ControllerProgramLimit(int32_t modelFamily, int32_t version, int32_t fir
 }
 
 std::string TooManyProgramsText(int32_t limit) {
-    std::string text = ResourceString(kMoreThanEightText);
+    std::string text = ResourceString(kProgramCountWordMoreThanEightText);
     const size_t at = text.find("%d");
     if (at != std::string::npos) text.replace(at, 2, std::to_string(limit));
     return text;

@@ -27,9 +27,9 @@ namespace qv {
 namespace {
 
 constexpr int32_t kReadFailedText = 61538;
-constexpr int32_t kInvalidSizeText = 62715;
+constexpr int32_t kProgramReadTransferInvalidSizeText = 62715;
 constexpr int32_t kBadCodeText = 61493;
-constexpr uint8_t kProgramRead = 0x66;
+constexpr uint8_t kProgramReadTransferProgramRead = 0x66;
 
 class ProgramReader {
 public:
@@ -113,7 +113,7 @@ bool ReadProgramCodePieces(ProjectDocument& document, CPlcLink& link, uint8_t st
             BuildProgramReadFrame(station, count, request, uint8_t(address >> 8), uint8_t(address));
         std::fill(reply.begin(), reply.end(), 0);
         if (!TransferExchange(document, link, request, length, reply.data(), 2 * uint32_t(count) + 5,
-                              kProgramRead))
+                              kProgramReadTransferProgramRead))
             return false;
         std::copy_n(reply.begin() + 3, 2 * size_t(count), code + 2 * size_t(done));
         address += uint32_t(count);
@@ -192,7 +192,7 @@ int32_t ReadProgramsFromPlc(ProjectDocument& document, OnlineState& online, Tran
         if (!reader.ReadHeader(i, header)) return 0;
         const int32_t start = reader.WorkOffset();
         if (header.codeWords > room - start) {
-            SetTransferError(document, kInvalidSizeText);
+            SetTransferError(document, kProgramReadTransferInvalidSizeText);
             return 0;
         }
         if (header.active) activeIndex = i;

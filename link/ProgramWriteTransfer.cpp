@@ -40,12 +40,12 @@ constexpr int32_t kWriteProgramCaption = 61547;
 
 constexpr uint8_t kProgramWrite = 0x65;
 constexpr uint8_t kDataWrite = 0x6A;
-constexpr uint32_t kEchoReplyLength = 8;
+constexpr uint32_t kProgramWriteTransferEchoReplyLength = 8;
 constexpr int32_t kFlashSaveVersion = 12;
 constexpr int32_t kFlashSaveSteps = 5;
 constexpr uint32_t kFlashCommandTimeoutMs = 800;
 
-bool OldFamily(int32_t family) {
+bool ProgramWriteTransferOldFamily(int32_t family) {
     return family == 0 || family == 1;
 }
 
@@ -58,7 +58,7 @@ public:
         std::vector<uint8_t> request(2 * size_t(words) + 9);
         const uint16_t length =
             BuildDataWriteFrame(Station(), bytes, words, request.data(), address >> 8, address & 0xFF);
-        uint8_t reply[kEchoReplyLength] = {};
+        uint8_t reply[kProgramWriteTransferEchoReplyLength] = {};
         return length != 0 &&
                TransferExchange(m_doc, m_link, request.data(), length, reply, sizeof reply, kDataWrite);
     }
@@ -80,7 +80,7 @@ public:
         std::vector<uint8_t> request(2 * size_t(words) + 9);
         const uint16_t length =
             BuildProgramWriteFrame(Station(), code, words, request.data(), address >> 8, address & 0xFF);
-        uint8_t reply[kEchoReplyLength] = {};
+        uint8_t reply[kProgramWriteTransferEchoReplyLength] = {};
         if (length == 0 ||
             !TransferExchange(m_doc, m_link, request.data(), length, reply, sizeof reply, kProgramWrite))
             return false;
@@ -98,7 +98,7 @@ public:
             SetTransferError(m_doc, kSetPasswordFailedText);
             return false;
         }
-        uint8_t reply[kEchoReplyLength] = {};
+        uint8_t reply[kProgramWriteTransferEchoReplyLength] = {};
         if (!TransferExchange(m_doc, m_link, request, length, reply, sizeof reply, kSystemCommand,
                               kSetPasswordFailedText))
             return false;
@@ -120,7 +120,7 @@ public:
             std::this_thread::sleep_for(step);
             progress.SetPosition(firstPosition + i);
         }
-        uint8_t reply[kEchoReplyLength] = {};
+        uint8_t reply[kProgramWriteTransferEchoReplyLength] = {};
         return m_link.ReadRaw(reply, sizeof reply) == 0 && reply[1] == kSystemCommand &&
                CheckReplyCrc(reply, sizeof reply);
     }
@@ -179,7 +179,7 @@ int32_t Write(ProjectDocument& document, OnlineState& online, const ProgramWrite
     progress.SetStatusPane(kVersionPane,
                            ResourceString(kVersionLabel) + Format("%d.%d", version / 10, version % 10));
 
-    if (OldFamily(family) && version < 23) {
+    if (ProgramWriteTransferOldFamily(family) && version < 23) {
         std::vector<std::string> used, covered;
         document.CollectUsedDevices(used, covered);
         std::string failing;
@@ -194,7 +194,7 @@ int32_t Write(ProjectDocument& document, OnlineState& online, const ProgramWrite
 
     SetTransferError(document, kWriteFailedText);
     progress.Start(programCount + 1, kWriteNamesCaption);
-    if (OldFamily(family)) {
+    if (ProgramWriteTransferOldFamily(family)) {
         const uint8_t zero[2] = {0, 0};
         if (!writer.WriteData(kProgramCountAddress, zero, 1)) return 0;
         progress.SetPosition(1);
@@ -209,10 +209,10 @@ int32_t Write(ProjectDocument& document, OnlineState& online, const ProgramWrite
     const int32_t blockWords = ProgramWriteBlockWords(family);
     const int32_t blocks = (plan.codeWords + blockWords - 1) / blockWords;
     if (TransferCancelled(document, progress, kWriteFailedText)) return 0;
-    if (OldFamily(family) && !OpenMaskedTransfer(document, online, false)) return 0;
+    if (ProgramWriteTransferOldFamily(family) && !OpenMaskedTransfer(document, online, false)) return 0;
     MaskCodeWords(plan.image.data(), plan.codeWords, document.transferMask);
 
-    progress.Start(blocks + (OldFamily(family) ? 6 : 1), kWriteProgramCaption);
+    progress.Start(blocks + (ProgramWriteTransferOldFamily(family) ? 6 : 1), kWriteProgramCaption);
     for (int32_t k = 0; k < blocks; ++k) {
         if (TransferCancelled(document, progress, kWriteFailedText)) return 0;
         const int32_t words = std::min(blockWords, plan.codeWords - k * blockWords);
@@ -230,12 +230,12 @@ int32_t Write(ProjectDocument& document, OnlineState& online, const ProgramWrite
     const uint16_t countWord = EncodeProgramCount(count);
     if (TransferCancelled(document, progress, kWriteFailedText)) return 0;
 
-    if (!OldFamily(family)) {
+    if (!ProgramWriteTransferOldFamily(family)) {
         if (!writer.WriteProgramCount(countWord)) return 0;
         if (!writer.SetControllerPassword(options)) return 0;
     }
     if (!CloseMaskedTransfer(document, online, uint16_t(plan.codeWords))) return 0;
-    if (!OldFamily(family)) {
+    if (!ProgramWriteTransferOldFamily(family)) {
         progress.SetPosition(blocks + 1);
         return 1;
     }

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int32_t kSaveQuestion = 61481; // "文件已修改，是否保存？"
 constexpr int32_t kSaveCaption = 61480;  // "保存文件"
-constexpr uint16_t kVersionAddress = 0x627A;
+constexpr uint16_t kReadRoadVersionAddress = 0x627A;
 // Model code bits that a project's model and the controller's must share
 // for the project to take the controller's model.
 constexpr int32_t kModelLineBits = 0x01 | 0x40 | 0x80;
@@ -54,7 +54,7 @@ public:
         if (!m_prompt.ChooseReadParts(ModelModeOf(first.value), m_outcome.selection)) return m_outcome;
         if (!OfferSave()) return m_outcome;
 
-        const RoadRegister version = ReadRoadRegister(m_online, kVersionAddress, kMsgTransferComm);
+        const RoadRegister version = ReadRoadRegister(m_online, kReadRoadVersionAddress, kMsgTransferComm);
         if (version.message != 0) return Failed(version.message);
         m_progress.SetStatusPane(kVersionPane, VersionPaneText(version.value));
         const RoadRegister model = ReadControllerModelCode(m_online);

@@ -14,8 +14,8 @@ namespace qv {
 
 namespace {
 
-constexpr uint16_t kModelRegister = 0x6279;
-constexpr int32_t kVersionLabel = 62770;
+constexpr uint16_t kRoadStepsModelRegister = 0x6279;
+constexpr int32_t kRoadStepsVersionLabel = 62770;
 
 } // namespace
 
@@ -42,7 +42,7 @@ RoadRegister ReadRoadRegister(OnlineState& online, uint16_t address, int32_t ref
 }
 
 RoadRegister ReadControllerModelCode(OnlineState& online) {
-    return ReadRoadRegister(online, kModelRegister, kModelReadFailedText);
+    return ReadRoadRegister(online, kRoadStepsModelRegister, kModelReadFailedText);
 }
 
 void PostRoadMessage(int32_t messageId) {
@@ -58,7 +58,7 @@ std::string ModelNameText(int32_t modelCode) {
 }
 
 std::string VersionPaneText(int32_t version) {
-    return ResourceString(kVersionLabel) + Format("%d.%d", version / 10, version % 10);
+    return ResourceString(kRoadStepsVersionLabel) + Format("%d.%d", version / 10, version % 10);
 }
 
 } // namespace qv

@@ -23,10 +23,10 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kFlashSaveVersion = 12;
+constexpr int32_t kSyncUpdateFlashSaveVersion = 12;
 constexpr int32_t kFlashWaitSteps = 5;
 constexpr uint32_t kFlashWriteTimeoutMs = 800;
-constexpr uint8_t kRegisterRead = 0x03;
+constexpr uint8_t kSyncUpdateRegisterRead = 0x03;
 constexpr uint32_t kFlashReplyLength = 8;
 
 // The read of the controller's program with the progress window around it;
@@ -60,7 +60,7 @@ int32_t ReadVersionForFlash(OnlineState& online, SyncUpdateHost& host) {
         host.Show(ResourceString(TransferMessageOfLinkResult(err)));
         return -1;
     }
-    if (reply[1] != kRegisterRead) {
+    if (reply[1] != kSyncUpdateRegisterRead) {
         host.Show(ResourceString(kMsgTransferComm));
         return -1;
     }
@@ -155,7 +155,7 @@ int32_t SaveProgramToFlash(ProjectDocument& document, OnlineState& online, SyncU
     progress.SetStatusPane(kVersionPane, ResourceString(kVersionLabelText) + std::to_string(version / 10) +
                                              "." + std::to_string(version % 10));
     const int32_t family = online.ModelFamily();
-    if (family >= 3 || version < kFlashSaveVersion) return 1;
+    if (family >= 3 || version < kSyncUpdateFlashSaveVersion) return 1;
     if (host.Ask(kStopForFlashText, MsgBox::YesNo | MsgBox::IconQuestion) != MsgBox::IdYes) return 0;
     if (!StopForFlash(online, host)) return 0;
     progress.SetStatusPane(kRunStatePane, ResourceString(kStoppedText));

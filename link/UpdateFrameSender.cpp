@@ -17,10 +17,10 @@ namespace qv {
 
 namespace {
 
-constexpr uint8_t kDataWrite = 0x6A;
+constexpr uint8_t kUpdateFrameSenderDataWrite = 0x6A;
 constexpr uint8_t kOnlineEdit = 0x69;
 constexpr uint32_t kOnlineEditReplyLength = 10;
-constexpr uint32_t kEchoReplyLength = 8;
+constexpr uint32_t kUpdateFrameSenderEchoReplyLength = 8;
 constexpr int32_t kUpdateSteps = 5;
 
 class UpdateSender {
@@ -66,8 +66,8 @@ private:
         const uint16_t length =
             BuildDataWriteFrame(m_online.station, record.data(), int32_t(kDirectoryRecordBytes / 2), request,
                                 uint8_t(m_plan.directoryAddress >> 8), uint8_t(m_plan.directoryAddress));
-        uint8_t reply[kEchoReplyLength] = {};
-        return TransferExchange(m_doc, m_link, request, length, reply, sizeof reply, kDataWrite,
+        uint8_t reply[kUpdateFrameSenderEchoReplyLength] = {};
+        return TransferExchange(m_doc, m_link, request, length, reply, sizeof reply, kUpdateFrameSenderDataWrite,
                                 kUpdateFailedText);
     }
 

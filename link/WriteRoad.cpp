@@ -32,15 +32,15 @@ constexpr int32_t kCompileQuestion = 61487; // "将编译所有程序! 是否继
 constexpr int32_t kWriteWarningCaption = 61490;
 constexpr int32_t kLogicErrorsText = 62801;  // "程序中存在逻辑错误!"
 constexpr int32_t kWarningsQuestion = 62802; // "程序中存在警告!是否继续?"
-constexpr int32_t kStatusFailedText = 61517; // "读状态失败!"
-constexpr int32_t kRunningQuestion = 61518;  // the controller runs: stop it?
-constexpr int32_t kWarningCaption = 61519;
-constexpr int32_t kStopFailedText = 61520;     // "PLC无法停止!"
+constexpr int32_t kWriteRoadStatusFailedText = 61517; // "读状态失败!"
+constexpr int32_t kWriteRoadRunningQuestion = 61518;  // the controller runs: stop it?
+constexpr int32_t kWriteRoadWarningCaption = 61519;
+constexpr int32_t kWriteRoadStopFailedText = 61520;     // "PLC无法停止!"
 constexpr int32_t kRestartQuestion = 61521;    // "PLC未运行!是否运行PLC?"
 constexpr int32_t kRunFailedText = 61522;      // "无法运行PLC!"
 constexpr int32_t kPasswordFailedText = 62729; // "写失败!"
 
-bool OldFamily(int32_t family) {
+bool WriteRoadOldFamily(int32_t family) {
     return family == 0 || family == 1;
 }
 
@@ -131,7 +131,7 @@ private:
         if (!m_prompt.ChooseWriteParts(m_request.modelFamily, parts)) return false;
         // These families keep parameters and programs together and have no
         // document texts.
-        if (!OldFamily(m_request.modelFamily)) {
+        if (!WriteRoadOldFamily(m_request.modelFamily)) {
             parts.programs = 1;
             parts.parameters = 1;
             parts.documents = 0;
@@ -183,16 +183,16 @@ private:
         const int32_t message = RoadExchange(m_online, request, sizeof request, reply, sizeof reply);
         if (message != 0) return FailWithErrorText(message);
         const std::optional<bool> running = RunStateFromReply(reply);
-        if (!running) return Fail(kStatusFailedText);
+        if (!running) return Fail(kWriteRoadStatusFailedText);
         if (!*running) return true;
 
-        if (!Confirm(kRunningQuestion, kWarningCaption)) return false;
+        if (!Confirm(kWriteRoadRunningQuestion, kWriteRoadWarningCaption)) return false;
         m_progress.SetStatusPane(kRunStatePane, ResourceString(kRunningText));
         wasRunning = true;
         BuildSystemCommand(m_online.station, 'S', 'T', request);
         const int32_t stop = RoadExchange(m_online, request, sizeof request, reply, sizeof reply);
         if (stop != 0) return Fail(stop);
-        if (!IsStopReply(reply)) return Fail(kStopFailedText);
+        if (!IsStopReply(reply)) return Fail(kWriteRoadStopFailedText);
         m_progress.SetStatusPane(kRunStatePane, ResourceString(kStoppedText));
         return true;
     }
@@ -242,7 +242,7 @@ private:
     // program write gives it to the others).
     bool WriteProjectPassword() {
         const ProjectPassword& password = m_request.projectPassword;
-        if (!OldFamily(m_request.modelFamily) || password.state == LockState::None) return true;
+        if (!WriteRoadOldFamily(m_request.modelFamily) || password.state == LockState::None) return true;
         // A cancel after the last transfer frame still stops before this one.
         if (m_progress.CancelRequested()) return Fail(kPasswordFailedText);
         uint8_t request[kPasswordFrameLength];
@@ -259,7 +259,7 @@ private:
 
     // False when the run command failed: then no monitoring starts.
     bool RestartController() {
-        if (!Confirm(kRestartQuestion, kWarningCaption)) return true;
+        if (!Confirm(kRestartQuestion, kWriteRoadWarningCaption)) return true;
         uint8_t request[kShortFrameLength];
         BuildSystemCommand(m_online.station, 'R', 'U', request);
         uint8_t reply[kCommandReplySize] = {};

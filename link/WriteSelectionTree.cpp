@@ -10,7 +10,7 @@ namespace {
 
 // The families whose controllers take parameters and document texts apart
 // from the programs.
-bool HasSeparateParameters(int32_t family) {
+bool WriteSelectionTreeHasSeparateParameters(int32_t family) {
     return family == ModelMode::Base || family == ModelMode::M7319;
 }
 
@@ -32,10 +32,10 @@ WriteSelectionTree::WriteSelectionTree(int32_t family, const std::vector<std::st
     add(WriteItem::Programs, "Programas", true, WriteItem::Project);
     for (size_t i = 0; i < programNames.size(); ++i)
         add(WriteItem::FirstProgram + int32_t(i), programNames[i], true, WriteItem::Programs);
-    if (HasSeparateParameters(family))
+    if (WriteSelectionTreeHasSeparateParameters(family))
         add(WriteItem::Parameters, "Configuración de Parámetro", false, WriteItem::Project);
     add(WriteItem::Comments, "Comentario", false, WriteItem::Project);
-    if (HasSeparateParameters(family)) add(WriteItem::Documents, "Reg. de Archivo", false, WriteItem::Project);
+    if (WriteSelectionTreeHasSeparateParameters(family)) add(WriteItem::Documents, "Reg. de Archivo", false, WriteItem::Project);
     add(WriteItem::ElementMemory, "Memoria Elem.", false, WriteItem::Project);
     for (size_t j = 0; j < tableNames.size(); ++j)
         add(WriteItem::FirstTable + int32_t(j), tableNames[j], false, WriteItem::ElementMemory);
@@ -99,7 +99,7 @@ int32_t WriteSelectionTree::Accept(WriteSelection& selection,
         ++n;
     }
     selection.programs = selection.programList.empty() ? 0 : 1;
-    if (!selection.programs && !HasSeparateParameters(m_family)) return kProgramsRequiredText;
+    if (!selection.programs && !WriteSelectionTreeHasSeparateParameters(m_family)) return kProgramsRequiredText;
 
     selection.comments = IsTicked(WriteItem::Comments);
     if (Has(WriteItem::Parameters)) selection.parameters = IsTicked(WriteItem::Parameters);

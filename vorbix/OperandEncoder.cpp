@@ -113,7 +113,7 @@ bool ParseInterruptPointer(std::string_view t, OperandCode& op) {
     return true;
 }
 
-void AppendOperand(const OperandCode& op, int32_t words, CodeWords& out) {
+void OperandEncoderAppendOperand(const OperandCode& op, int32_t words, CodeWords& out) {
     const uint16_t prefix = !op.hasIndex ? 0xC000 : op.indexLetter == 'V' ? 0xD000 : 0xE000;
     const uint16_t index = uint16_t(op.indexNumber << 10);
     out.Add(uint16_t(prefix | (op.type << 8) | (op.value & 0xFF)));
@@ -202,12 +202,12 @@ bool EncodeOperand(std::string_view t, int32_t kind, const DeviceRanges& r, Code
         if (words != 4 || !ParseFloatConstant(t, op.value, expForm)) return false;
         op.type = kConstant;
         op.detail = expForm ? 3 : 2;
-        AppendOperand(op, words, out);
+        OperandEncoderAppendOperand(op, words, out);
         return true;
     }
     case 'I':
         if (!ParseInterruptPointer(t, op)) return false;
-        AppendOperand(op, words, out);
+        OperandEncoderAppendOperand(op, words, out);
         return true;
     case 'P': {
         pos = 1;
@@ -252,7 +252,7 @@ bool EncodeOperand(std::string_view t, int32_t kind, const DeviceRanges& r, Code
         return false;
     }
     if (!ReadIndex(t, pos, op)) return false;
-    AppendOperand(op, words, out);
+    OperandEncoderAppendOperand(op, words, out);
     return true;
 }
 

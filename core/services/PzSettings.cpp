@@ -9,7 +9,7 @@ namespace qv {
 
 namespace {
 
-void PutInt32(std::string& out, int32_t value) {
+void PzSettingsPutInt32(std::string& out, int32_t value) {
     const auto u = uint32_t(value);
     for (int shift = 0; shift < 32; shift += 8)
         out.push_back(char((u >> shift) & 0xFF));
@@ -18,7 +18,7 @@ void PutInt32(std::string& out, int32_t value) {
 void PutFloat(std::string& out, float value) {
     uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    PutInt32(out, int32_t(bits));
+    PzSettingsPutInt32(out, int32_t(bits));
 }
 
 uint32_t GetUInt32(const std::string& bytes, size_t offset) {
@@ -66,7 +66,7 @@ bool WritePzFile(const std::string& path, const PzSettings& settings) {
     bytes.reserve(kPzFileSize);
     for (int32_t value : {settings.comPort, settings.baudIndex, settings.dataBitsIndex, settings.parityIndex,
                           settings.stopBitsIndex})
-        PutInt32(bytes, value);
+        PzSettingsPutInt32(bytes, value);
     PutFloat(bytes, settings.ladderZoom);
     PutFloat(bytes, settings.sfcZoom);
     return WriteFileAtomically(path, bytes);

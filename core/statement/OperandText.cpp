@@ -26,7 +26,7 @@ std::string NormalizeOperand(const std::string& text, OperandTextForm form) {
     return CanonicalOperandText(text, StyleOf(form));
 }
 
-std::string NormalizeStatement(const std::string& text, OperandTextForm form) {
+std::string OperandTextNormalizeStatement(const std::string& text, OperandTextForm form) {
     const std::string line = ToUpper(Trim(text));
     const size_t blank = line.find(' ');
     std::string collected = " ";
@@ -50,7 +50,7 @@ std::string NormalizeOperandText(const std::string& text, int32_t lineKind, Oper
     case 0:
         return NormalizeOperand(text, form);
     case 1:
-        return NormalizeStatement(text, form);
+        return OperandTextNormalizeStatement(text, form);
     case 2:
         return ";" + text;
     case 3:

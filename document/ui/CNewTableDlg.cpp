@@ -17,7 +17,7 @@ namespace qv {
 namespace {
 
 // The kind list's entries by index; the last only on MV300 models.
-constexpr const char* kKindEntries[kNewTableKindCount] = {"D", "M", "S", "W"};
+constexpr const char* kNewTableDlgKindEntries[kNewTableKindCount] = {"D", "M", "S", "W"};
 
 } // namespace
 
@@ -42,7 +42,7 @@ CNewTableDlg::CNewTableDlg(std::vector<DeviceValueTable>& tables, const CControl
     addRow(0, QStringLiteral("名称:"), name);
     auto* kind = MakeControl<QComboBox>(this, kIdKind);
     for (int i = 0; i < kNewTableKindCount - 1; ++i)
-        kind->addItem(QString::fromLatin1(kKindEntries[i]));
+        kind->addItem(QString::fromLatin1(kNewTableDlgKindEntries[i]));
     addRow(1, QStringLiteral("元件类型:"), kind);
     addRow(2, QStringLiteral("起始编号:"), MakeControl<QLineEdit>(this, kIdFirst));
     addRow(3, QStringLiteral("结束编号:"), MakeControl<QLineEdit>(this, kIdLast));
@@ -52,7 +52,7 @@ CNewTableDlg::CNewTableDlg(std::vector<DeviceValueTable>& tables, const CControl
 void CNewTableDlg::OnInitDialog() {
     if (NewTableKindCount(m_model.ModelCode()) == kNewTableKindCount)
         FindControl<QComboBox>(*this, kIdKind)
-            ->addItem(QString::fromLatin1(kKindEntries[kNewTableKindCount - 1]));
+            ->addItem(QString::fromLatin1(kNewTableDlgKindEntries[kNewTableKindCount - 1]));
     QtDialog::OnInitDialog();
     // The suggested name is selected, so that typing replaces it.
     auto* name = FindControl<QLineEdit>(*this, kIdName);

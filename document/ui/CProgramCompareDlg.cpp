@@ -17,8 +17,8 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kTitleStep = 61615;
-constexpr int32_t kTitleInstruction = 62798;
+constexpr int32_t kProgramCompareDlgTitleStep = 61615;
+constexpr int32_t kProgramCompareDlgTitleInstruction = 62798;
 constexpr int32_t kStepColumnWidth = 60;
 constexpr int32_t kTextColumnWidth = 170;
 constexpr Colour kDiffers = Rgb(255, 0, 0);
@@ -27,8 +27,8 @@ constexpr Colour kBackground = Rgb(255, 255, 255);
 
 void FillList(CXListCtrl& list, const std::vector<TextEntry>& instructions) {
     list.Content().fullRowSelect = true;
-    list.InsertColumn(0, ResourceString(kTitleStep), kStepColumnWidth, ColumnFormat::Left);
-    list.InsertColumn(1, ResourceString(kTitleInstruction), kTextColumnWidth, ColumnFormat::Left);
+    list.InsertColumn(0, ResourceString(kProgramCompareDlgTitleStep), kStepColumnWidth, ColumnFormat::Left);
+    list.InsertColumn(1, ResourceString(kProgramCompareDlgTitleInstruction), kTextColumnWidth, ColumnFormat::Left);
     const std::vector<CompareRow> rows = BuildCompareRows(instructions);
     for (size_t i = 0; i < rows.size(); ++i) {
         const int32_t row = list.InsertItem(int32_t(i), rows[i].step);

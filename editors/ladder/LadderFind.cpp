@@ -29,7 +29,7 @@ bool CellMatches(CLadderProgram& program, const CLadderRow& row, int32_t column,
     return program.MatchInstructionText(row, target.operands, column) == 1;
 }
 
-void PutCursor(CLadderProgram& program, int32_t row, int32_t column) {
+void LadderFindPutCursor(CLadderProgram& program, int32_t row, int32_t column) {
     program.cursorRow = row;
     program.cursorColumn = column;
     if (const CLadderRow* at = program.GetRow(row)) program.cursorRowKind = at->kind;
@@ -48,7 +48,7 @@ bool SearchShownProgram(CLadderProgram& program, const Target& target, bool forw
             const int32_t from = r == r0 ? c0 + ElementCellCount(row, c0) : lowest;
             for (int32_t c = from; c <= row.CellCount() - 2; ++c)
                 if (CellMatches(program, row, c, target)) {
-                    PutCursor(program, r, c);
+                    LadderFindPutCursor(program, r, c);
                     return true;
                 }
         }
@@ -59,7 +59,7 @@ bool SearchShownProgram(CLadderProgram& program, const Target& target, bool forw
             const int32_t from = r == r0 ? c0 - 1 : row.CellCount() - 2;
             for (int32_t c = from; c >= lowest; --c)
                 if (CellMatches(program, row, c, target)) {
-                    PutCursor(program, r, c);
+                    LadderFindPutCursor(program, r, c);
                     return true;
                 }
         }
@@ -91,7 +91,7 @@ bool SearchProgramEntry(ProgramEntry& entry, const FindTarget& target, bool forw
         const int32_t startRow = forward ? 0 : program.rowCount - 1;
         // A backward search starts before the cursor column: one past the
         // last column, so that the last row's last cell is looked at too.
-        PutCursor(program, startRow, forward ? 0 : program.GetRowCellCount(startRow) - 1);
+        LadderFindPutCursor(program, startRow, forward ? 0 : program.GetRowCellCount(startRow) - 1);
         int32_t row = 0, column = 0;
         const bool hit = (target.instruction ? program.FindInstruction(target.text, direction, column, row)
                                              : program.FindDevice(target.text, direction, column, row)) == 1;

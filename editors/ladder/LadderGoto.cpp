@@ -20,15 +20,15 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, last - first);
 }
 
-bool IsDigit(char c) {
+bool LadderGotoIsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // P10, I001, IA0 ...: a label statement.
 bool IsLabelStatement(const std::string& text) {
     if (text.size() < 2 || (text[0] != 'P' && text[0] != 'I')) return false;
-    if (IsDigit(text[1])) return true;
-    return text[1] >= 'A' && text[1] <= 'D' && text.size() >= 3 && IsDigit(text[2]);
+    if (LadderGotoIsDigit(text[1])) return true;
+    return text[1] >= 'A' && text[1] <= 'D' && text.size() >= 3 && LadderGotoIsDigit(text[2]);
 }
 
 // The first element row at or after 'row'; -1 when none.

@@ -80,7 +80,7 @@ size_t Counterpart(size_t i, size_t na, size_t nb, std::pair<size_t, size_t> end
     return nb;
 }
 
-CompiledNetwork HeadOf(const CompiledNetwork& net) {
+CompiledNetwork LadderSnapshotHeadOf(const CompiledNetwork& net) {
     return {net.firstRow, net.lastRow, net.firstStep, net.lastStep, net.compileWordA, net.compileWordB, {}};
 }
 
@@ -219,7 +219,7 @@ void LadderSnapshot::TakeNetworks(const CLadderProgram& program, const LadderSna
     for (size_t i = 0; i < current.size(); ++i) {
         const size_t j = Counterpart(i, current.size(), beforeSize, ends);
         Network frozen;
-        frozen.head = HeadOf(current[i]);
+        frozen.head = LadderSnapshotHeadOf(current[i]);
         frozen.statementCount = current[i].statementTexts.size();
         frozen.statements = j < beforeSize
                                 ? (*before)[j].statements
@@ -345,7 +345,7 @@ void LadderSnapshot::RestoreNetworks(CLadderProgram& program, const LadderLiveRe
     restored.reserve(target.size());
     for (size_t j = 0; j < target.size(); ++j) {
         const size_t i = Counterpart(j, target.size(), current.size(), ends);
-        CompiledNetwork net = HeadOf(target[j].head);
+        CompiledNetwork net = LadderSnapshotHeadOf(target[j].head);
         if (i < current.size())
             net.statementTexts = std::move(current[i].statementTexts);
         else

@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t kMaxOperandLength = 15;
 
-bool IsBitLetter(char c) {
+bool OperandKindCheckIsBitLetter(char c) {
     return c == 'X' || c == 'Y' || c == 'M' || c == 'S';
 }
 bool IsWideKind(int32_t kind) {
@@ -131,7 +131,7 @@ bool IsOperandOfKind(std::string_view text, std::string_view allowedDevices, int
         break;
     case 16:
     case 32: {
-        if (IsBitLetter(first)) return false;
+        if (OperandKindCheckIsBitLetter(first)) return false;
         if (first == 'H') {
             result = allowed('H');
             for (size_t i = 1; i < text.size(); ++i) {
@@ -148,13 +148,13 @@ bool IsOperandOfKind(std::string_view text, std::string_view allowedDevices, int
                 if (first == 'K' && secondLetter != 'V' && secondLetter != 'Z' && !allowed(secondLetter))
                     result = false;
             } else {
-                result = first == 'K' && IsBitLetter(secondLetter) && allowed(secondLetter);
+                result = first == 'K' && OperandKindCheckIsBitLetter(secondLetter) && allowed(secondLetter);
             }
         } else if (letters == 3) {
             const size_t third = NextLetter(text, second + 1);
             const char index = text[third];
             result = first == 'K' && second > 1 && third > second + 1 && third + 1 < text.size() &&
-                     IsBitLetter(secondLetter) && allowed(secondLetter) && (index == 'Z' || index == 'V') &&
+                     OperandKindCheckIsBitLetter(secondLetter) && allowed(secondLetter) && (index == 'Z' || index == 'V') &&
                      !(kind == 32 && index == 'V');
         }
         break;
@@ -177,8 +177,8 @@ bool IsOperandOfKind(std::string_view text, std::string_view allowedDevices, int
         break;
     }
     if (!result) return false;
-    if (first == 'K' && letters >= 2 && IsBitLetter(secondLetter) && !BitGroupFits(text, kind)) return false;
-    if (first == 'K' && letters < 3 && !(letters == 2 && IsBitLetter(secondLetter)) &&
+    if (first == 'K' && letters >= 2 && OperandKindCheckIsBitLetter(secondLetter) && !BitGroupFits(text, kind)) return false;
+    if (first == 'K' && letters < 3 && !(letters == 2 && OperandKindCheckIsBitLetter(secondLetter)) &&
         !DecimalConstantFits(text, kind))
         return false;
     if (first == 'H' && !HexConstantFits(text, kind)) return false;

@@ -7,7 +7,7 @@ namespace qv {
 
 namespace {
 
-size_t NextLetter(const std::string& text, size_t from) {
+size_t OperandPartsNextLetter(const std::string& text, size_t from) {
     for (size_t i = from; i < text.size(); ++i)
         if (IsOperandLetterAt(text, i)) return i;
     return std::string::npos;
@@ -36,7 +36,7 @@ OperandParts SplitOperandParts(const std::string& v) {
         return parts;
     }
     const int32_t letters = CountOperandLetters(v);
-    const size_t second = NextLetter(v, 1);
+    const size_t second = OperandPartsNextLetter(v, 1);
     parts.device = v.substr(0, 1);
     if (letters == 2 && (v[0] == 'K' || v[0] == 'H')) {
         if (v[second] == 'V' || v[second] == 'Z') {
@@ -57,7 +57,7 @@ OperandParts SplitOperandParts(const std::string& v) {
         parts.number = Between(v, 1, index);
         if (index != std::string::npos) parts.index = v.substr(index);
     } else if (letters == 3) {
-        const size_t third = NextLetter(v, second + 1);
+        const size_t third = OperandPartsNextLetter(v, second + 1);
         parts.group = AtoI(Between(v, 1, second));
         parts.device = std::string("Kn") + v[second];
         parts.number = Between(v, second + 1, third);

@@ -20,7 +20,7 @@ constexpr size_t kAscTextLength = 8;
 constexpr size_t kLabelMaxLength = 4;
 constexpr int32_t kReservedPointer = 63;
 
-bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> words) {
+bool StatementAcceptanceIsOneOf(std::string_view word, std::initializer_list<std::string_view> words) {
     return std::find(words.begin(), words.end(), word) != words.end();
 }
 
@@ -91,7 +91,7 @@ void ResolveLabelAlias(std::string& statement, const std::vector<PLabelAlias>& a
     const size_t blank = text.find(' ');
     if (blank != std::string::npos) {
         const std::string first = text.substr(0, blank);
-        if (!IsOneOf(first, {"CALL", "CALLP", "CJ", "CJP"})) {
+        if (!StatementAcceptanceIsOneOf(first, {"CALL", "CALLP", "CJ", "CJP"})) {
             statement = saved;
             return;
         }
@@ -104,7 +104,7 @@ void ResolveLabelAlias(std::string& statement, const std::vector<PLabelAlias>& a
         statement = text;
         return;
     }
-    if (!IsOneOf(text, {"NOP",  "ANB",  "ORB",  "MPS",  "MRD",  "MPP",  "INV",  "JCS", "JCR",
+    if (!StatementAcceptanceIsOneOf(text, {"NOP",  "ANB",  "ORB",  "MPS",  "MRD",  "MPP",  "INV",  "JCS", "JCR",
                         "SMCS", "SMCR", "RET",  "FEND", "END",  "SRET", "IRET", "EI",  "DI",
                         "WDT",  "WDTP", "NEXT", "ANR",  "ANRP", "DANR", "DANRP"}))
         for (const PLabelAlias& alias : aliases)
@@ -129,7 +129,7 @@ std::vector<std::string> SplitStatement(const std::string& statement) {
         }
         return tokens;
     }
-    if (IsOneOf(first, {"MATH", "DMATH", "MATHP", "DMATHP", "DEMATH", "DEMATHP"})) {
+    if (StatementAcceptanceIsOneOf(first, {"MATH", "DMATH", "MATHP", "DMATHP", "DEMATH", "DEMATHP"})) {
         tokens.push_back(first);
         if (blank == std::string::npos) return tokens;
         const std::string rest = text.substr(blank + 1);
@@ -242,7 +242,7 @@ StatementAcceptance AcceptStatement(int32_t pictureIndex, const std::string& box
         break;
     }
     case 13: {
-        const bool keepAll = IsOneOf(m, {"ASC", "ASCI", "ASCIP"});
+        const bool keepAll = StatementAcceptanceIsOneOf(m, {"ASC", "ASCI", "ASCIP"});
         for (int32_t i = 1; i <= result.operandCount; ++i) {
             // A missing operand is refused like one without a number.
             if (static_cast<size_t>(i) >= result.tokens.size()) return Refuse(result, 0);

@@ -16,7 +16,7 @@ constexpr BoxDescriptor kDHSCSDescriptor{
     .formSource = BoxFormSource::SingleForm,
 };
 
-int32_t TextWidth(const std::string& text) {
+int32_t DHSCSTextWidth(const std::string& text) {
     return text.empty() ? 0 : Environment().OperandTextWidth(text);
 }
 
@@ -24,7 +24,7 @@ int32_t TextWidth(const std::string& text) {
 // monitoring when the column shows one, plus 3; 15 without text.
 int32_t ColumnWidth(int32_t width, bool showsValue, bool doubleWord) {
     if (width != 0 && showsValue && Environment().ShowsLiveValues())
-        width = std::max(width, TextWidth(doubleWord ? "ABCDEFGHJK" : "ABCDE"));
+        width = std::max(width, DHSCSTextWidth(doubleWord ? "ABCDEFGHJK" : "ABCDE"));
     return width != 0 ? width + 3 : 15;
 }
 
@@ -38,8 +38,8 @@ bool CInstrDHSCS::OutputIsInterruptPointer() const {
 
 int32_t CInstrDHSCS::CalcTextWidth() {
     const bool doubleWord = m_doubleWord != 0;
-    m_leftWidth = ColumnWidth(std::max(TextWidth(m_input1), TextWidth(m_input2)), true, doubleWord);
-    m_rightWidth = ColumnWidth(TextWidth(m_output1), !OutputIsInterruptPointer(), doubleWord);
+    m_leftWidth = ColumnWidth(std::max(DHSCSTextWidth(m_input1), DHSCSTextWidth(m_input2)), true, doubleWord);
+    m_rightWidth = ColumnWidth(DHSCSTextWidth(m_output1), !OutputIsInterruptPointer(), doubleWord);
     m_width = m_leftWidth + m_rightWidth + 90;
     return m_width;
 }

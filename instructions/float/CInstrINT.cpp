@@ -18,7 +18,7 @@ constexpr BoxDescriptor kINTDescriptor{
 
 // One operand column: its text, widened for a live value while monitoring,
 // plus 3; 15 without text.
-int32_t ColumnWidth(const std::string& text, const char* liveSample) {
+int32_t INTColumnWidth(const std::string& text, const char* liveSample) {
     const ElementEnvironment& env = Environment();
     int32_t width = text.empty() ? 0 : env.OperandTextWidth(text);
     if (width != 0 && env.ShowsLiveValues()) width = std::max(width, env.OperandTextWidth(liveSample));
@@ -35,8 +35,8 @@ void CInstrINT::RegisterDevices(std::vector<MonitorDeviceEntry>& list) {
 }
 
 int32_t CInstrINT::CalcTextWidth() {
-    m_leftWidth = ColumnWidth(m_input1, "ABCDEFGHJK");
-    m_rightWidth = ColumnWidth(m_output1, m_doubleWord ? "ABCDEFGHJK" : "ABCDE");
+    m_leftWidth = INTColumnWidth(m_input1, "ABCDEFGHJK");
+    m_rightWidth = INTColumnWidth(m_output1, m_doubleWord ? "ABCDEFGHJK" : "ABCDE");
     m_width = m_leftWidth + m_rightWidth + 90;
     return m_width;
 }

@@ -9,13 +9,13 @@ namespace {
 
 using test::ConverterRun;
 using test::DumpNodes;
-using Lines = std::vector<std::string>;
+using ILExpressionNodesLines = std::vector<std::string>;
 using Ints = std::vector<int32_t>;
 
 struct NodeCase {
     const char* name;
-    Lines statements;
-    Lines nodes;
+    ILExpressionNodesLines statements;
+    ILExpressionNodesLines nodes;
     Ints roots;
     int32_t lastResult = 1; // what AddStatementNode answered for the last statement
 };
@@ -150,20 +150,20 @@ TEST(ExpressionNodeRail, AfterStlAndInSfcActionBlocks) {
     ASSERT_EQ(test::BlockRanges(stl.converter), (std::vector<RowRange>{{0, 0}, {1, 1}, {2, 5}}));
     EXPECT_EQ(stl.Block(2).failed, 0);
     EXPECT_EQ(DumpNodes(stl.Block(2).nodes),
-              (Lines{"?@Y0", "% [0]", "`X1", "({-2} & [2]", "?@Y1", "[3] % [4]"}));
+              (ILExpressionNodesLines{"?@Y0", "% [0]", "`X1", "({-2} & [2]", "?@Y1", "[3] % [4]"}));
     EXPECT_EQ(stl.Block(2).roots, (Ints{1, 5}));
 
     ConverterRun action({"MPS", "AND X1", "OUT Y0", "MPP", "AND X2", "OUT Y1"}, ProgramSfcBlock, 2);
     ASSERT_EQ(action.converter.SplitNetworks(), 1);
     ASSERT_EQ(action.converter.blocks.size(), 1u);
     EXPECT_EQ(action.Block(0).failed, 0);
-    EXPECT_EQ(DumpNodes(action.Block(0).nodes), (Lines{"({-2} $", "`X1", "[0] & [1]", "?@Y0", "[2] % [3]",
+    EXPECT_EQ(DumpNodes(action.Block(0).nodes), (ILExpressionNodesLines{"({-2} $", "`X1", "[0] & [1]", "?@Y0", "[2] % [3]",
                                                        "^{0}", "`X2", "[5] & [6]", "?@Y1", "[7] % [8]"}));
 
     ConverterRun coil({"OUT Y0"}, ProgramSfcBlock, 2);
     ASSERT_EQ(coil.converter.SplitNetworks(), 1);
     EXPECT_EQ(coil.Block(0).failed, 0);
-    EXPECT_EQ(DumpNodes(coil.Block(0).nodes), (Lines{"?@Y0", "% [0]"}));
+    EXPECT_EQ(DumpNodes(coil.Block(0).nodes), (ILExpressionNodesLines{"?@Y0", "% [0]"}));
 
     // Only the first network of an action block, and only in an action block.
     for (auto [kind, role] : {std::pair{ProgramSfcBlock, 1}, std::pair{ProgramStandalone, 2}}) {

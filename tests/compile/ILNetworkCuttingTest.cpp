@@ -11,13 +11,13 @@ namespace {
 using test::BlockRanges;
 using test::ConverterRun;
 using test::FailedFlags;
-using Lines = std::vector<std::string>;
+using ILNetworkCuttingLines = std::vector<std::string>;
 using Ranges = std::vector<RowRange>;
 using Flags = std::vector<int32_t>;
 
 struct CutCase {
     const char* name;
-    Lines lines;
+    ILNetworkCuttingLines lines;
     Ranges blocks;
     Flags failed;
     int32_t result = 1;

@@ -10,16 +10,16 @@ namespace {
 using test::BlockRanges;
 using test::ConverterRun;
 using test::FailedFlags;
-using Lines = std::vector<std::string>;
+using ILNetworkLabelsLines = std::vector<std::string>;
 using Ranges = std::vector<RowRange>;
 using Flags = std::vector<int32_t>;
 
 struct LabelCase {
     const char* name;
-    Lines lines;
+    ILNetworkLabelsLines lines;
     Ranges blocks;
-    Lines labels;                // per block
-    std::vector<Lines> comments; // per block
+    ILNetworkLabelsLines labels;                // per block
+    std::vector<ILNetworkLabelsLines> comments; // per block
     Flags failed;
 };
 
@@ -30,8 +30,8 @@ TEST_P(NetworkLabels, GoOntoTheirNetworks) {
     ConverterRun run(c.lines);
     ASSERT_EQ(run.RunPasses(2), 1);
     EXPECT_EQ(BlockRanges(run.converter), c.blocks);
-    Lines labels;
-    std::vector<Lines> comments;
+    ILNetworkLabelsLines labels;
+    std::vector<ILNetworkLabelsLines> comments;
     for (const auto& block : run.converter.blocks) {
         labels.push_back(block->label);
         comments.push_back(block->comments);

@@ -10,12 +10,12 @@ namespace {
 
 using test::ConverterRun;
 using test::DescribeBlockRows;
-using Lines = std::vector<std::string>;
+using ILNetworkPlacementLines = std::vector<std::string>;
 
 struct GridCase {
     const char* name;
-    Lines lines;
-    std::vector<Lines> blockRows; // per block
+    ILNetworkPlacementLines lines;
+    std::vector<ILNetworkPlacementLines> blockRows; // per block
     LadderProgramKind kind = ProgramStandalone;
     int32_t sfcBlockType = 0;
 };
@@ -26,7 +26,7 @@ TEST_P(NetworkPlacement, GivesTheCells) {
     const GridCase& c = GetParam();
     ConverterRun run(c.lines, c.kind, c.sfcBlockType);
     ASSERT_EQ(run.RunPasses(4), 1);
-    std::vector<Lines> rows;
+    std::vector<ILNetworkPlacementLines> rows;
     for (const auto& block : run.converter.blocks)
         rows.push_back(DescribeBlockRows(*block));
     EXPECT_EQ(rows, c.blockRows);
@@ -131,7 +131,7 @@ TEST(NetworkPlacementDetails, ALeafFillsItsWidth) {
     LogicNode leaf;
     leaf.width = 3;
     ASSERT_TRUE(converter.PlaceToken(block, leaf, "`~INV", 2, 0));
-    EXPECT_EQ(DescribeBlockRows(block), (Lines{". . . I - - . . . . ."}));
+    EXPECT_EQ(DescribeBlockRows(block), (ILNetworkPlacementLines{". . . I - - . . . . ."}));
     EXPECT_EQ(leaf.endColumn, 5);
     EXPECT_EQ(leaf.endRow, 0);
     EXPECT_EQ(block.blockRows[0]->GetCellAt(2)->text, "INV");

@@ -7,7 +7,7 @@ namespace qv {
 namespace {
 
 using test::ConverterRun;
-using Lines = std::vector<std::string>;
+using ILNetworkWidthsLines = std::vector<std::string>;
 using Ints = std::vector<int32_t>;
 
 std::vector<int32_t> Widths(const NetworkBlock& block) {
@@ -53,7 +53,7 @@ TEST(NetworkWidths, ANetworkTakesAtLeastTheProgramsColumns) {
     ASSERT_EQ(sfc.RunPasses(3), 1);
     EXPECT_EQ(sfc.Block(0).columns, 5);
 
-    Lines wide = {"LD X0"};
+    ILNetworkWidthsLines wide = {"LD X0"};
     for (int i = 1; i <= 10; ++i)
         wide.push_back("AND X" + std::to_string(i));
     wide.push_back("OUT Y0");

@@ -12,7 +12,7 @@ namespace {
 using test::CompiledRanges;
 using test::ConverterRun;
 using test::DescribeRows;
-using Lines = std::vector<std::string>;
+using ILRowEmissionLines = std::vector<std::string>;
 using Ranges = std::vector<RowRange>;
 
 constexpr const char* kEmptyRow = ". . . . . . . . . . .";
@@ -20,7 +20,7 @@ constexpr const char* kEmptyRow = ". . . . . . . . . . .";
 TEST(RowEmission, OneNetworkAndTheTrailingRow) {
     ConverterRun run({"LD X0", "OUT Y0"});
     ASSERT_EQ(run.RunPasses(5), 1);
-    EXPECT_EQ(DescribeRows(run.program), (Lines{". X:X0 - - - - - - - - (:Y0", kEmptyRow}));
+    EXPECT_EQ(DescribeRows(run.program), (ILRowEmissionLines{". X:X0 - - - - - - - - (:Y0", kEmptyRow}));
     ASSERT_EQ(run.program.compiledNetworks.size(), 1u);
     EXPECT_EQ(run.program.compiledNetworks[0], (CompiledNetwork{0, 0, 0, 1, 0, 0, {"LD X0", "OUT Y0"}}));
     EXPECT_EQ(run.program.rowGroups, (Ranges{{0, 0}, {1, 1}}));
@@ -33,7 +33,7 @@ TEST(RowEmission, OneNetworkAndTheTrailingRow) {
 TEST(RowEmission, ANetworkThatCannotBeDrawnIsOneEmptyRow) {
     ConverterRun run({"LD X0", "OUT Y0", "LD X1", "P1", "OUT Y1"});
     ASSERT_EQ(run.RunPasses(5), 1);
-    EXPECT_EQ(DescribeRows(run.program), (Lines{". X:X0 - - - - - - - - (:Y0", kEmptyRow, kEmptyRow}));
+    EXPECT_EQ(DescribeRows(run.program), (ILRowEmissionLines{". X:X0 - - - - - - - - (:Y0", kEmptyRow, kEmptyRow}));
     ASSERT_EQ(run.program.compiledNetworks.size(), 2u);
     EXPECT_EQ(run.program.compiledNetworks[1],
               (CompiledNetwork{1, 1, 2, 4, 0, 1, {"LD X1", "P1", "OUT Y1"}}));
@@ -46,9 +46,9 @@ TEST(RowEmission, ANetworkThatCannotBeDrawnIsOneEmptyRow) {
 TEST(RowEmission, ANetworkOfNopsGetsAnEmptyRow) {
     ConverterRun run({"NOP", "NOP"});
     ASSERT_EQ(run.RunPasses(5), 1);
-    EXPECT_EQ(DescribeRows(run.program), (Lines{kEmptyRow, kEmptyRow}));
+    EXPECT_EQ(DescribeRows(run.program), (ILRowEmissionLines{kEmptyRow, kEmptyRow}));
     EXPECT_EQ(CompiledRanges(run.program), (Ranges{{0, 0}}));
-    EXPECT_EQ(run.program.compiledNetworks[0].statementTexts, (Lines{"NOP", "NOP"}));
+    EXPECT_EQ(run.program.compiledNetworks[0].statementTexts, (ILRowEmissionLines{"NOP", "NOP"}));
     EXPECT_EQ(run.program.compiledNetworks[0].compileWordB, 0);
     EXPECT_LADDER_CONSISTENT(run.program);
 }
@@ -58,11 +58,11 @@ TEST(RowEmission, StatementCommentsAreCutFromTheRecordedTexts) {
         {"LD X0", "OUT Y0", "<lamp", "LD< D0 K5", "<low", "OUT Y1", "LD X1", "ASC AB<DEFGH D20", "<text"});
     ASSERT_EQ(run.RunPasses(5), 1);
     ASSERT_EQ(run.program.compiledNetworks.size(), 3u);
-    EXPECT_EQ(run.program.compiledNetworks[0].statementTexts, (Lines{"LD X0", "OUT Y0", "<lamp"}));
+    EXPECT_EQ(run.program.compiledNetworks[0].statementTexts, (ILRowEmissionLines{"LD X0", "OUT Y0", "<lamp"}));
     // A comparison keeps the comment: its mnemonic holds "<" itself.
-    EXPECT_EQ(run.program.compiledNetworks[1].statementTexts, (Lines{"LD< D0 K5<low", "<low", "OUT Y1"}));
+    EXPECT_EQ(run.program.compiledNetworks[1].statementTexts, (ILRowEmissionLines{"LD< D0 K5<low", "<low", "OUT Y1"}));
     // The "<" inside the ASC text is no comment.
-    EXPECT_EQ(run.program.compiledNetworks[2].statementTexts, (Lines{"LD X1", "ASC AB<DEFGH D20", "<text"}));
+    EXPECT_EQ(run.program.compiledNetworks[2].statementTexts, (ILRowEmissionLines{"LD X1", "ASC AB<DEFGH D20", "<text"}));
     EXPECT_EQ(run.converter.lines[1].text, "OUT Y0");
     EXPECT_EQ(run.converter.lines[3].text, "LD< D0 K5<low");
     EXPECT_EQ(run.converter.lines[7].text, "ASC AB<DEFGH D20");
@@ -72,7 +72,7 @@ TEST(RowEmission, TheCursorStandsBelowLeadingCommentRows) {
     ConverterRun run({"*first", "*second", "LD X0", "OUT Y0"});
     ASSERT_EQ(run.RunPasses(5), 1);
     EXPECT_EQ(DescribeRows(run.program),
-              (Lines{"*first", "*second", ". X:X0 - - - - - - - - (:Y0", kEmptyRow}));
+              (ILRowEmissionLines{"*first", "*second", ". X:X0 - - - - - - - - (:Y0", kEmptyRow}));
     EXPECT_EQ(run.program.cursorRow, 2);
     EXPECT_EQ(run.program.cursorColumn, 0);
     EXPECT_LADDER_CONSISTENT(run.program);
@@ -81,20 +81,20 @@ TEST(RowEmission, TheCursorStandsBelowLeadingCommentRows) {
 TEST(RowEmission, EmptyInput) {
     ConverterRun own({});
     ASSERT_EQ(own.RunPasses(5), 1);
-    EXPECT_EQ(DescribeRows(own.program), (Lines{kEmptyRow}));
+    EXPECT_EQ(DescribeRows(own.program), (ILRowEmissionLines{kEmptyRow}));
     EXPECT_EQ(own.program.convertedRowCells, 11);
     EXPECT_TRUE(own.program.compiledNetworks.empty());
     EXPECT_LADDER_CONSISTENT(own.program);
 
     ConverterRun sfc({}, ProgramSfcBlock, 1);
     ASSERT_EQ(sfc.RunPasses(5), 1);
-    EXPECT_EQ(DescribeRows(sfc.program), (Lines{". . . . . ."}));
+    EXPECT_EQ(DescribeRows(sfc.program), (ILRowEmissionLines{". . . . . ."}));
     EXPECT_EQ(sfc.program.convertedRowCells, 6);
     EXPECT_LADDER_CONSISTENT(sfc.program);
 }
 
 TEST(RowEmission, TheWholeContentIsReplaced) {
-    Lines wide = {"LD X0"};
+    ILRowEmissionLines wide = {"LD X0"};
     for (int i = 1; i <= 10; ++i)
         wide.push_back("AND X" + std::to_string(i));
     wide.push_back("OUT Y0");
@@ -128,7 +128,7 @@ TEST(RowEmission, EveryRowAndCellBelongsToTheTarget) {
         }
     }
     EXPECT_EQ(DescribeRows(run.program),
-              (Lines{"*c", "<lamp", "L:P1 X:X0| X:X1 - - - - - - - (:Y0", ". . - - - - - - - - (:Y1",
+              (ILRowEmissionLines{"*c", "<lamp", "L:P1 X:X0| X:X1 - - - - - - - (:Y0", ". . - - - - - - - - (:Y1",
                      ". - - - - - - - - - END", kEmptyRow}));
     EXPECT_LADDER_CONSISTENT(run.program);
 }

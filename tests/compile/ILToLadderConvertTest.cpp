@@ -15,7 +15,7 @@ namespace {
 
 using test::ConverterRun;
 using test::DescribeRows;
-using Lines = std::vector<std::string>;
+using ILToLadderConvertLines = std::vector<std::string>;
 
 void ExpectNoWorkLeft(const CBooleanToLadder& converter) {
     EXPECT_TRUE(converter.blocks.empty());
@@ -32,7 +32,7 @@ void ExpectNoWorkLeft(const CBooleanToLadder& converter) {
     EXPECT_TRUE(converter.lines.empty());
 }
 
-class ConvertFailure : public ::testing::TestWithParam<Lines> {};
+class ConvertFailure : public ::testing::TestWithParam<ILToLadderConvertLines> {};
 
 // A conversion that fails leaves the IL rows and the target as they were.
 TEST_P(ConvertFailure, ChangesNothing) {
@@ -56,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConvertFailure,
                          ::testing::Values(
                              // The first pass fails: an MPP without MPS, after a comment moved onto
                              // its statement in the copy.
-                             Lines{"LD X0", "OUT Y0", "<lamp", "LD X1", "MPP", "OUT Y1"},
+                             ILToLadderConvertLines{"LD X0", "OUT Y0", "<lamp", "LD X1", "MPP", "OUT Y1"},
                              // The placement fails: a popped branch with no branch point.
-                             Lines{"LD< D0 K5", "<low", "OUT Y0", "LD X0", "MPS", "MPP", "OUT Y1"}));
+                             ILToLadderConvertLines{"LD< D0 K5", "<low", "OUT Y0", "LD X0", "MPS", "MPP", "OUT Y1"}));
 
 TEST(Convert, SuccessLeavesTheCallersLinesAsThePassesLeftThem) {
     ConverterRun run({"LD< D0 K5", "<low", "OUT Y0", "<lamp"});
@@ -75,7 +75,7 @@ TEST(Convert, SuccessLeavesTheCallersLinesAsThePassesLeftThem) {
 TEST(Convert, AConverterIsReusedForTheNextInput) {
     ConverterRun run({"LD X0", "MPS", "AND X1", "OUT Y0", "MPP", "OUT Y1"});
     ASSERT_EQ(run.converter.Convert(), 1);
-    const Lines first = DescribeRows(run.program);
+    const ILToLadderConvertLines first = DescribeRows(run.program);
     EXPECT_LADDER_CONSISTENT(run.program);
 
     std::vector<TextEntry> other = test::IlRows({"P1", "LD X2", "OUT Y2"});
@@ -83,7 +83,7 @@ TEST(Convert, AConverterIsReusedForTheNextInput) {
     run.converter.statements = &other;
     run.converter.program = &target;
     ASSERT_EQ(run.converter.Convert(), 1);
-    EXPECT_EQ(DescribeRows(target), (Lines{"L:P1 X:X2 - - - - - - - - (:Y2", ". . . . . . . . . . ."}));
+    EXPECT_EQ(DescribeRows(target), (ILToLadderConvertLines{"L:P1 X:X2 - - - - - - - - (:Y2", ". . . . . . . . . . ."}));
     EXPECT_LADDER_CONSISTENT(target);
 
     run.converter.statements = &run.rows;

@@ -19,7 +19,7 @@ namespace {
 
 using test::IlCorpus;
 using test::IlCorpusCase;
-using Lines = std::vector<std::string>;
+using LadderCompileRoundTripLines = std::vector<std::string>;
 
 class RealLibrary : public ::testing::Test {
 protected:
@@ -56,18 +56,18 @@ void Draw(CLadderProgram& program, std::vector<TextEntry>& rows, int32_t columns
     program.compiledNetworks = std::move(kept);
 }
 
-std::vector<TextEntry> Counted(const Lines& lines) {
+std::vector<TextEntry> Counted(const LadderCompileRoundTripLines& lines) {
     return test::IlRows(lines, [](const std::string& line) { return GetVorbixLib().GetStepCount(line); });
 }
 
-Lines ExpectedBack(const std::vector<IlCorpusCase>& cases) {
-    Lines lines;
+LadderCompileRoundTripLines ExpectedBack(const std::vector<IlCorpusCase>& cases) {
+    LadderCompileRoundTripLines lines;
     for (const IlCorpusCase& c : cases)
         lines.insert(lines.end(), c.ExpectedBack().begin(), c.ExpectedBack().end());
     return lines;
 }
 
-void ExpectCompilesBack(CLadderProgram& program, const Lines& expected) {
+void ExpectCompilesBack(CLadderProgram& program, const LadderCompileRoundTripLines& expected) {
     ASSERT_EQ(program.Compile(), 1) << test::ErrorOf(program);
     EXPECT_EQ(test::TextsOf(program.m_steps), expected);
     for (const TextEntry& step : program.m_steps) {

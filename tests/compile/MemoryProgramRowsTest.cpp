@@ -8,7 +8,7 @@ namespace qv {
 namespace {
 
 using Steps = std::vector<TextEntry>;
-using Rows = std::vector<MemoryProgramRow>;
+using MemoryProgramRowsRows = std::vector<MemoryProgramRow>;
 
 TextEntry Statement(int32_t words, const char* text) {
     return {words, TextEntryKind::Statement, text, 0};
@@ -28,7 +28,7 @@ TEST(MemoryProgramRows, StatementsAtTheirAddresses) {
     struct Case {
         const char* what;
         std::vector<const Steps*> lists;
-        Rows rows;
+        MemoryProgramRowsRows rows;
     } cases[] = {
         {"one program", {&one}, {{"0", "LD X000"}, {"1", "OUT Y000"}, {"2", ""}}},
         {"addresses go on across programs",

@@ -51,22 +51,22 @@ TEST(MarkupTextPreparation, Big5TrailBytesThatLookLikeAsciiStayInTheirCharacters
     SetSystemCodePage(CodePage::Gbk936);
 }
 
-struct BreakCase {
+struct MarkupTextBreakCase {
     const char* text;
     bool lineBreakMode;
     const char* prepared;
 };
 
-class MarkupLineFeeds : public ::testing::TestWithParam<BreakCase> {};
+class MarkupLineFeeds : public ::testing::TestWithParam<MarkupTextBreakCase> {};
 
 TEST_P(MarkupLineFeeds, AreTagsOrDropped) {
     EXPECT_EQ(PrepareMarkupUtf8(GetParam().text, GetParam().lineBreakMode), GetParam().prepared);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MarkupLineFeeds,
-                         ::testing::Values(BreakCase{"a\r\nb", true, "a<br>b"}, BreakCase{"a\rb", true, "ab"},
-                                           BreakCase{"a\tb", true, "a<t>b"},
-                                           BreakCase{"a\r\n\tb", false, "ab"}, BreakCase{"", true, ""}));
+                         ::testing::Values(MarkupTextBreakCase{"a\r\nb", true, "a<br>b"}, MarkupTextBreakCase{"a\rb", true, "ab"},
+                                           MarkupTextBreakCase{"a\tb", true, "a<t>b"},
+                                           MarkupTextBreakCase{"a\r\n\tb", false, "ab"}, MarkupTextBreakCase{"", true, ""}));
 
 TEST(MarkupTextPreparation, CharactersAreCountedWhole) {
     const std::string text = "a\u4E2D\u2022b";

@@ -11,7 +11,7 @@ namespace {
 using test::MakeGeometry;
 using test::RecordingDrawContext;
 
-const Font kListFont{"Sans", 16, 700, false};
+const Font kXListLogicListFont{"Sans", 16, 700, false};
 
 class XListLogicTest : public ::testing::Test {
 protected:
@@ -141,10 +141,10 @@ TEST_F(XListLogicTest, CellsAreFilledAndTheirTextsAlignedByFormat) {
     list.SetItemText(0, 4, "a text too long");
     x.SetFirstColumnFormat(2);
     RecordingDrawContext dc;
-    x.DrawCell(dc, Rect{0, 0, 60, 20}, 0, 0, true, kListFont);
-    x.DrawCell(dc, Rect{0, 0, 60, 20}, 0, 1, true, kListFont); // empty: filled only
-    x.DrawCell(dc, Rect{0, 0, 60, 20}, 0, 3, true, kListFont);
-    x.DrawCell(dc, Rect{0, 0, 60, 20}, 0, 4, true, kListFont);
+    x.DrawCell(dc, Rect{0, 0, 60, 20}, 0, 0, true, kXListLogicListFont);
+    x.DrawCell(dc, Rect{0, 0, 60, 20}, 0, 1, true, kXListLogicListFont); // empty: filled only
+    x.DrawCell(dc, Rect{0, 0, 60, 20}, 0, 3, true, kXListLogicListFont);
+    x.DrawCell(dc, Rect{0, 0, 60, 20}, 0, 4, true, kXListLogicListFont);
     EXPECT_EQ(dc.CallsStartingWith("fill").size(), 4u);
     EXPECT_EQ(dc.CallsStartingWith("text '"),
               (std::vector<std::string>{"text 'r0' 3,0-57,20 0x8821", "text 'a&b' 3,0-57,20 0x8826",
@@ -231,7 +231,7 @@ TEST_F(XListLogicTest, OutlineOfTheOneSelectedRow) {
     x.SetItemTextColor(3, 1, std::nullopt, Rgb(255, 0, 0), Rgb(0, 0, 0));
     x.SelectItem(3);
     RecordingDrawContext dc;
-    x.DrawOutline(dc, Geometry(), kListFont);
+    x.DrawOutline(dc, Geometry(), kXListLogicListFont);
     EXPECT_EQ(dc.CallsStartingWith("rectangle"),
               (std::vector<std::string>{"rectangle 0,60-180,80", "rectangle 0,60-180,80"}));
     EXPECT_EQ(dc.CallsStartingWith("brush"), (std::vector<std::string>{"brush #ffffff", "brush hollow"}));
@@ -262,13 +262,13 @@ TEST_F(XListLogicTest, NoOutlineAfterADragForTwoRowsOrUnderTheHeader) {
         x.m_nDragEnd = c.dragEnd;
         x.m_bOutlineSelection = 1;
         RecordingDrawContext dc;
-        x.DrawOutline(dc, Geometry(c.top), kListFont);
+        x.DrawOutline(dc, Geometry(c.top), kXListLogicListFont);
         EXPECT_EQ(dc.CallsStartingWith("rectangle").size(), c.outline ? 2u : 0u) << c.what;
     }
     x.m_nDragEnd = -1;
     x.m_bOutlineSelection = 0;
     RecordingDrawContext dc;
-    x.DrawOutline(dc, Geometry(), kListFont);
+    x.DrawOutline(dc, Geometry(), kXListLogicListFont);
     EXPECT_TRUE(dc.calls.empty());
 }
 

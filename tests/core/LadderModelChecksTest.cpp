@@ -11,7 +11,7 @@ namespace {
 // VB8-only, base.
 using Answers = std::array<int32_t, 6>;
 
-Answers Ask(CProgramUnit& program) {
+Answers LadderModelChecksAsk(CProgramUnit& program) {
     return {program.CheckMV300Instructions(),  program.CheckMV200Instructions(),
             program.CheckVB8Instructions(),    program.CheckQHInstructions(),
             program.UsesVB8OnlyInstructions(), program.CheckBaseInstructions()};
@@ -42,7 +42,7 @@ TEST(LadderModelChecks, EachListStandsAlone) {
     for (const Case& c : cases) {
         CLadderProgram program;
         test::BuildRows(program, c.rows);
-        EXPECT_EQ(Ask(program), c.answers) << (c.rows.empty() ? "" : c.rows.back());
+        EXPECT_EQ(LadderModelChecksAsk(program), c.answers) << (c.rows.empty() ? "" : c.rows.back());
     }
 }
 
@@ -53,7 +53,7 @@ TEST(LadderModelChecks, SameAnswersAsIL) {
         il.Rows() = {test::Statement("LD X000"), test::Statement(std::string(mnemonic) + " K0 K1 D0 K1")};
         CLadderProgram ladder;
         test::BuildRows(ladder, {". X:X000 B:" + std::string(mnemonic) + "#5 b:K0 b:K1 b:D0 E:K1"});
-        EXPECT_EQ(Ask(ladder), Ask(il)) << mnemonic;
+        EXPECT_EQ(LadderModelChecksAsk(ladder), LadderModelChecksAsk(il)) << mnemonic;
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 using test::BuildRows;
 using test::Compiled;
 using test::CompiledRanges;
-using Ranges = std::vector<RowRange>;
+using LadderNetworkListsRanges = std::vector<RowRange>;
 
 constexpr const char* kLadderNetworkListsEmpty = ". . . . . . . . . . .";
 constexpr const char* kRung = ". X:X0 - - - - - - - - (:Y0";
@@ -51,7 +51,7 @@ TEST(LadderNetworkLists, FindNetworkAfterRow) {
 TEST(LadderNetworkLists, GroupMaxColumnsMeasuresTheWidestNormalRow) {
     CLadderProgram program;
     BuildRows(program, {"*c", ". X:X0| . . . . . . . . .", ". . . . . . . . . . . . .", kLadderNetworkListsEmpty});
-    ASSERT_EQ(program.rowGroups, (Ranges{{0, 2}, {3, 3}}));
+    ASSERT_EQ(program.rowGroups, (LadderNetworkListsRanges{{0, 2}, {3, 3}}));
     EXPECT_EQ(program.GetGroupMaxColumns(0), 13);
     EXPECT_EQ(program.measuredGroupFirstRow, 0);
     EXPECT_EQ(program.measuredGroupLastRow, 2);
@@ -62,10 +62,10 @@ TEST(LadderNetworkLists, RebuildRowGroupsFromTheCompiledNetworks) {
     CLadderProgram program;
     program.compiledNetworks = {Compiled(0, 2), Compiled(3, 5)};
     program.RebuildRowGroups();
-    EXPECT_EQ(program.rowGroups, (Ranges{{0, 2}, {3, 5}, {6, 6}}));
+    EXPECT_EQ(program.rowGroups, (LadderNetworkListsRanges{{0, 2}, {3, 5}, {6, 6}}));
     program.compiledNetworks.clear();
     program.RebuildRowGroups();
-    EXPECT_EQ(program.rowGroups, (Ranges{{0, 0}}));
+    EXPECT_EQ(program.rowGroups, (LadderNetworkListsRanges{{0, 0}}));
 }
 
 TEST(LadderNetworkLists, GroupsDerivedFromTheRows) {
@@ -73,7 +73,7 @@ TEST(LadderNetworkLists, GroupsDerivedFromTheRows) {
     struct Case {
         const char* what;
         std::vector<std::string> rows;
-        Ranges groups;
+        LadderNetworkListsRanges groups;
     };
     const Case cases[] = {
         {"no rows", {}, {}},
@@ -103,16 +103,16 @@ TEST(LadderNetworkLists, TypingIntoTheLastRowStartsANetworkOfItsOwn) {
     BuildRows(program, {kLinkedRung, kLinkedRung, kLinkedRung, kLinkedRung, kRung, kLadderNetworkListsEmpty});
     program.compiledNetworks = {Compiled(0, 4)};
     ASSERT_EQ(program.InsertRow(5), 1);
-    EXPECT_EQ(CompiledRanges(program), (Ranges{{0, 4}}));
-    EXPECT_EQ(program.networkRanges, (Ranges{{5, 5}}));
-    EXPECT_EQ(program.rowGroups, (Ranges{{0, 4}, {5, 5}, {6, 6}}));
+    EXPECT_EQ(CompiledRanges(program), (LadderNetworkListsRanges{{0, 4}}));
+    EXPECT_EQ(program.networkRanges, (LadderNetworkListsRanges{{5, 5}}));
+    EXPECT_EQ(program.rowGroups, (LadderNetworkListsRanges{{0, 4}, {5, 5}, {6, 6}}));
     EXPECT_LADDER_CONSISTENT(program);
 }
 
 TEST(LadderNetworkLists, RowInsertedInsideACompiledNetworkSplitsItByTheLinkAbove) {
     struct Case {
         const char* row1;
-        Ranges stored;
+        LadderNetworkListsRanges stored;
     };
     for (const Case& c : {Case{kLinkedRung, {{0, 2}, {3, 5}}}, Case{kRung, {{0, 1}, {2, 5}}}}) {
         CLadderProgram program;
@@ -122,8 +122,8 @@ TEST(LadderNetworkLists, RowInsertedInsideACompiledNetworkSplitsItByTheLinkAbove
         ASSERT_EQ(program.InsertRow(2), 1);
         EXPECT_TRUE(program.compiledNetworks.empty());
         EXPECT_EQ(program.networkRanges, c.stored) << c.row1;
-        EXPECT_EQ(program.rowGroups, (c.stored == Ranges{{0, 2}, {3, 5}} ? Ranges{{0, 2}, {3, 5}, {6, 6}}
-                                                                         : Ranges{{0, 1}, {2, 5}, {6, 6}}));
+        EXPECT_EQ(program.rowGroups, (c.stored == LadderNetworkListsRanges{{0, 2}, {3, 5}} ? LadderNetworkListsRanges{{0, 2}, {3, 5}, {6, 6}}
+                                                                         : LadderNetworkListsRanges{{0, 1}, {2, 5}, {6, 6}}));
         EXPECT_LADDER_CONSISTENT(program);
     }
 }
@@ -133,9 +133,9 @@ TEST(LadderNetworkLists, BlockCommentInsideACompiledNetworkUncompilesIt) {
     BuildRows(program, {kRung, kRung, kRung, kLinkedRung, kLinkedRung, kLinkedRung, kRung, kLadderNetworkListsEmpty});
     program.compiledNetworks = {Compiled(0, 0), Compiled(1, 1), Compiled(2, 2), Compiled(3, 6)};
     ASSERT_EQ(program.InsertBlockCommentAtRow(5, "inside"), 1);
-    EXPECT_EQ(CompiledRanges(program), (Ranges{{0, 0}, {1, 1}, {2, 2}}));
-    EXPECT_EQ(program.networkRanges, (Ranges{{3, 7}}));
-    EXPECT_EQ(program.rowGroups, (Ranges{{0, 0}, {1, 1}, {2, 2}, {3, 7}, {8, 8}}));
+    EXPECT_EQ(CompiledRanges(program), (LadderNetworkListsRanges{{0, 0}, {1, 1}, {2, 2}}));
+    EXPECT_EQ(program.networkRanges, (LadderNetworkListsRanges{{3, 7}}));
+    EXPECT_EQ(program.rowGroups, (LadderNetworkListsRanges{{0, 0}, {1, 1}, {2, 2}, {3, 7}, {8, 8}}));
     EXPECT_LADDER_CONSISTENT(program);
 }
 
@@ -144,9 +144,9 @@ TEST(LadderNetworkLists, NewRowBeforeACompiledNetworkLeavesItCompiled) {
     BuildRows(program, {kRung, kLinkedRung, kRung, kLadderNetworkListsEmpty});
     program.compiledNetworks = {Compiled(0, 0, 0, 2), Compiled(1, 2, 3, 8)};
     ASSERT_EQ(program.InsertRow(1), 1);
-    EXPECT_EQ(CompiledRanges(program), (Ranges{{0, 0}, {2, 3}}));
-    EXPECT_EQ(program.networkRanges, (Ranges{{1, 1}}));
-    EXPECT_EQ(program.rowGroups, (Ranges{{0, 0}, {1, 1}, {2, 3}, {4, 4}}));
+    EXPECT_EQ(CompiledRanges(program), (LadderNetworkListsRanges{{0, 0}, {2, 3}}));
+    EXPECT_EQ(program.networkRanges, (LadderNetworkListsRanges{{1, 1}}));
+    EXPECT_EQ(program.rowGroups, (LadderNetworkListsRanges{{0, 0}, {1, 1}, {2, 3}, {4, 4}}));
     EXPECT_LADDER_CONSISTENT(program);
 }
 
@@ -154,29 +154,29 @@ TEST(LadderNetworkLists, LinkOnTheLastRowOfAGroupJoinsTheNextGroup) {
     CLadderProgram program;
     BuildRows(program, {kLinkedRung, kRung, kLinkedRung, kLinkedRung, kRung, kLadderNetworkListsEmpty});
     program.compiledNetworks = {Compiled(0, 1), Compiled(2, 4)};
-    ASSERT_EQ(program.rowGroups, (Ranges{{0, 1}, {2, 4}, {5, 5}}));
+    ASSERT_EQ(program.rowGroups, (LadderNetworkListsRanges{{0, 1}, {2, 4}, {5, 5}}));
     test::EditSetLink(program, 1, 0);
-    EXPECT_EQ(program.rowGroups, (Ranges{{0, 4}, {5, 5}}));
+    EXPECT_EQ(program.rowGroups, (LadderNetworkListsRanges{{0, 4}, {5, 5}}));
     EXPECT_TRUE(program.compiledNetworks.empty());
-    EXPECT_EQ(program.networkRanges, (Ranges{{0, 4}}));
+    EXPECT_EQ(program.networkRanges, (LadderNetworkListsRanges{{0, 4}}));
     EXPECT_LADDER_CONSISTENT(program);
 }
 
 TEST(LadderNetworkLists, LinkRemovedSplitsUnlessTheRowBelowContinues) {
     struct Case {
         const char* row1;
-        Ranges groups;
+        LadderNetworkListsRanges groups;
     };
     const char* continued = ". >:000| - - - - - - - - (:Y1";
     for (const Case& c : {Case{kLinkedRung, {{0, 0}, {1, 3}, {4, 4}}}, Case{continued, {{0, 3}, {4, 4}}}}) {
         CLadderProgram program;
         BuildRows(program, {kLinkedRung, c.row1, kLinkedRung, kRung, kLadderNetworkListsEmpty});
         program.compiledNetworks = {Compiled(0, 3)};
-        ASSERT_EQ(program.rowGroups, (Ranges{{0, 3}, {4, 4}}));
+        ASSERT_EQ(program.rowGroups, (LadderNetworkListsRanges{{0, 3}, {4, 4}}));
         test::EditClearLink(program, 0, 0);
         EXPECT_EQ(program.rowGroups, c.groups) << c.row1;
         EXPECT_TRUE(program.compiledNetworks.empty());
-        Ranges stored(c.groups.begin(), c.groups.end() - 1);
+        LadderNetworkListsRanges stored(c.groups.begin(), c.groups.end() - 1);
         EXPECT_EQ(program.networkRanges, stored);
         EXPECT_LADDER_CONSISTENT(program);
     }
@@ -192,7 +192,7 @@ TEST(LadderNetworkLists, LinkRemovedFromTheLastRowOfACompiledNetworkKeepsItCompi
     ASSERT_EQ(program.compiledNetworks.size(), 1u);
     EXPECT_EQ(program.compiledNetworks[0], Compiled(0, 1, 0, 5));
     EXPECT_TRUE(program.networkRanges.empty());
-    EXPECT_EQ(program.rowGroups, (Ranges{{0, 1}, {2, 2}}));
+    EXPECT_EQ(program.rowGroups, (LadderNetworkListsRanges{{0, 1}, {2, 2}}));
     EXPECT_LADDER_CONSISTENT(program);
 }
 
@@ -201,8 +201,8 @@ TEST(LadderNetworkLists, CellEditUncompilesItsNetworkOnly) {
     BuildRows(program, {kRung, kLinkedRung, kRung, kLadderNetworkListsEmpty});
     program.compiledNetworks = {Compiled(0, 0), Compiled(1, 2)};
     test::EditPlaceContact(program, 2, 1, "X7");
-    EXPECT_EQ(CompiledRanges(program), (Ranges{{0, 0}}));
-    EXPECT_EQ(program.networkRanges, (Ranges{{1, 2}}));
+    EXPECT_EQ(CompiledRanges(program), (LadderNetworkListsRanges{{0, 0}}));
+    EXPECT_EQ(program.networkRanges, (LadderNetworkListsRanges{{1, 2}}));
     EXPECT_LADDER_CONSISTENT(program);
 }
 
@@ -212,14 +212,14 @@ TEST(LadderNetworkLists, StartConnectorJoinsTheNetworkAboveAndClearingItSplitsAg
     program.compiledNetworks = {Compiled(0, 0)};
     program.networkRanges = {{1, 1}};
     test::EditSetStartConnector(program, 1, "000");
-    EXPECT_EQ(program.rowGroups, (Ranges{{0, 1}, {2, 2}}));
+    EXPECT_EQ(program.rowGroups, (LadderNetworkListsRanges{{0, 1}, {2, 2}}));
     EXPECT_TRUE(program.compiledNetworks.empty());
-    EXPECT_EQ(program.networkRanges, (Ranges{{0, 1}}));
+    EXPECT_EQ(program.networkRanges, (LadderNetworkListsRanges{{0, 1}}));
     EXPECT_LADDER_CONSISTENT(program);
 
     test::EditClearStartConnector(program, 1);
-    EXPECT_EQ(program.rowGroups, (Ranges{{0, 0}, {1, 1}, {2, 2}}));
-    EXPECT_EQ(program.networkRanges, (Ranges{{0, 0}, {1, 1}}));
+    EXPECT_EQ(program.rowGroups, (LadderNetworkListsRanges{{0, 0}, {1, 1}, {2, 2}}));
+    EXPECT_EQ(program.networkRanges, (LadderNetworkListsRanges{{0, 0}, {1, 1}}));
     EXPECT_LADDER_CONSISTENT(program);
 }
 
@@ -229,8 +229,8 @@ TEST(LadderNetworkLists, RemovingAFirstRowThatContinuesJoinsTheNetworkAbove) {
     program.networkRanges = {{0, 0}, {1, 2}};
     program.rowGroups = {{0, 0}, {1, 2}, {3, 3}};
     ASSERT_EQ(program.RemoveRowAt(1), 1);
-    EXPECT_EQ(program.networkRanges, (Ranges{{0, 1}}));
-    EXPECT_EQ(program.rowGroups, (Ranges{{0, 1}, {2, 2}}));
+    EXPECT_EQ(program.networkRanges, (LadderNetworkListsRanges{{0, 1}}));
+    EXPECT_EQ(program.rowGroups, (LadderNetworkListsRanges{{0, 1}, {2, 2}}));
     EXPECT_LADDER_CONSISTENT(program);
 }
 
@@ -240,8 +240,8 @@ TEST(LadderNetworkLists, RemovingAMiddleRowSplitsTheNetwork) {
     program.compiledNetworks = {Compiled(0, 2)};
     ASSERT_EQ(program.DeleteRow(1), 1); // clears the links of row 0
     EXPECT_TRUE(program.compiledNetworks.empty());
-    EXPECT_EQ(program.networkRanges, (Ranges{{0, 0}, {1, 1}}));
-    EXPECT_EQ(program.rowGroups, (Ranges{{0, 0}, {1, 1}, {2, 2}}));
+    EXPECT_EQ(program.networkRanges, (LadderNetworkListsRanges{{0, 0}, {1, 1}}));
+    EXPECT_EQ(program.rowGroups, (LadderNetworkListsRanges{{0, 0}, {1, 1}, {2, 2}}));
     EXPECT_LADDER_CONSISTENT(program);
 }
 
@@ -261,7 +261,7 @@ TEST(LadderNetworkLists, RemovingARowOutsideEveryNetworkStillMovesTheLaterOnes) 
     BuildRows(program, {kRung, kLadderNetworkListsEmpty, kRung, kLadderNetworkListsEmpty});
     program.networkRanges = {{0, 0}, {2, 2}};
     ASSERT_EQ(program.RemoveRowAt(1), 1);
-    EXPECT_EQ(program.networkRanges, (Ranges{{0, 0}, {1, 1}}));
+    EXPECT_EQ(program.networkRanges, (LadderNetworkListsRanges{{0, 0}, {1, 1}}));
     EXPECT_LADDER_CONSISTENT(program);
 }
 
@@ -271,7 +271,7 @@ TEST(LadderNetworkLists, CommentEditUncompilesTheNetwork) {
     program.compiledNetworks = {Compiled(0, 1)};
     EXPECT_EQ(program.UpdateNetworkAfterEdit(0, RowEdit::BlockComment), 1);
     EXPECT_TRUE(program.compiledNetworks.empty());
-    EXPECT_EQ(program.networkRanges, (Ranges{{0, 1}}));
+    EXPECT_EQ(program.networkRanges, (LadderNetworkListsRanges{{0, 1}}));
     EXPECT_EQ(program.UpdateNetworkAfterEdit(9, RowEdit::CellsOrLinks), 0);
 }
 

@@ -14,7 +14,7 @@ using test::BuildRows;
 using test::DescribeRow;
 using test::DescribeRows;
 using Rows = std::vector<std::string>;
-using Ranges = std::vector<RowRange>;
+using LadderProgramCommandsRanges = std::vector<RowRange>;
 
 TEST(LadderProgramCopy, CopyIsDeepAndIndependent) {
     CLadderProgram source;
@@ -62,7 +62,7 @@ TEST(LadderColumnDeletion, DeletesTheColumnAcrossThePiece) {
     EXPECT_EQ(DescribeRows(program),
               (Rows{". X:X0| - (:Y0", ". X:X2 . .", ". X:X4 X:X5 - (:Y1", ". . . . ."}));
     EXPECT_EQ(program.compiledNetworks.size(), 1u);
-    EXPECT_EQ(program.networkRanges, (Ranges{{0, 1}}));
+    EXPECT_EQ(program.networkRanges, (LadderProgramCommandsRanges{{0, 1}}));
     EXPECT_LADDER_CONSISTENT(program);
 }
 
@@ -128,8 +128,8 @@ TEST(LadderBlockCommentAtRow, CommentTakesTheRowNumber) {
     EXPECT_EQ(program.cursorRow, 0);
     EXPECT_EQ(program.cursorColumn, -2);
     EXPECT_EQ(program.cursorRowKind, RowBlockComment);
-    EXPECT_EQ(program.networkRanges, (Ranges{{0, 1}}));
-    EXPECT_EQ(program.rowGroups, (Ranges{{0, 1}, {2, 2}}));
+    EXPECT_EQ(program.networkRanges, (LadderProgramCommandsRanges{{0, 1}}));
+    EXPECT_EQ(program.rowGroups, (LadderProgramCommandsRanges{{0, 1}, {2, 2}}));
     EXPECT_EQ(program.InsertBlockCommentAtRow(9, "x"), 0);
     EXPECT_LADDER_CONSISTENT(program);
 }

@@ -12,7 +12,7 @@ using test::BuildRows;
 using test::DescribeRow;
 using test::DescribeRows;
 
-std::vector<RowRange> Ranges(std::initializer_list<RowRange> list) {
+std::vector<RowRange> LadderProgramModelRanges(std::initializer_list<RowRange> list) {
     return list;
 }
 
@@ -38,7 +38,7 @@ TEST(LadderProgramModel, FreshProgramsHoldOneEmptyRow) {
         EXPECT_EQ(row.networkStartRow, -1);
         EXPECT_TRUE(program.networkRanges.empty());
         EXPECT_TRUE(program.compiledNetworks.empty());
-        EXPECT_EQ(program.rowGroups, Ranges({{0, 0}}));
+        EXPECT_EQ(program.rowGroups, LadderProgramModelRanges({{0, 0}}));
         EXPECT_EQ(program.cursorRow, 0);
         EXPECT_EQ(program.convertedRowCells, 0);
         EXPECT_LADDER_CONSISTENT(program);
@@ -115,14 +115,14 @@ TEST(LadderProgramModel, InsertRowRefusesRowsThatDoNotExist) {
 TEST(LadderProgramModel, BlockCommentGoesAboveAnOutputCommentThatHeadsTheNetwork) {
     CLadderProgram program;
     BuildRows(program, {". X:X0 (:Y0", "<out", ". X:X1 (:Y1", "."});
-    ASSERT_EQ(program.rowGroups, Ranges({{0, 0}, {1, 2}, {3, 3}}));
+    ASSERT_EQ(program.rowGroups, LadderProgramModelRanges({{0, 0}, {1, 2}, {3, 3}}));
     ASSERT_EQ(program.InsertBlockComment(2, "Motor on"), 1);
     EXPECT_EQ(DescribeRows(program),
               (std::vector<std::string>{". X:X0 (:Y0", "* Motor on", "<out", ". X:X1 (:Y1", "."}));
     EXPECT_EQ(program.cursorRow, 1);
     EXPECT_EQ(program.cursorColumn, -2);
     EXPECT_EQ(program.cursorRowKind, RowBlockComment);
-    EXPECT_EQ(program.rowGroups, Ranges({{0, 0}, {1, 3}, {4, 4}}));
+    EXPECT_EQ(program.rowGroups, LadderProgramModelRanges({{0, 0}, {1, 3}, {4, 4}}));
     EXPECT_LADDER_CONSISTENT(program);
 }
 
@@ -186,7 +186,7 @@ TEST(LadderProgramModel, InsertColumnOpensTheWholePieceAndUncompilesIt) {
     EXPECT_EQ(DescribeRow(*program.rows[0]), ". X:X0| - X:X1 - (:Y0");
     EXPECT_EQ(DescribeRow(*program.rows[1]), ". X:X2 . . . .");
     EXPECT_TRUE(program.compiledNetworks.empty());
-    EXPECT_EQ(program.networkRanges, Ranges({{0, 1}}));
+    EXPECT_EQ(program.networkRanges, LadderProgramModelRanges({{0, 1}}));
     EXPECT_EQ(program.insertedCells, (std::vector<int32_t>{1, 1}));
     EXPECT_EQ(program.cursorColumn, 1);
     // The empty last row keeps up with the widened network.

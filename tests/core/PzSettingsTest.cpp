@@ -11,7 +11,7 @@
 namespace qv::test {
 namespace {
 
-std::string Bytes(std::initializer_list<int32_t> ints, std::initializer_list<float> floats) {
+std::string PzSettingsBytes(std::initializer_list<int32_t> ints, std::initializer_list<float> floats) {
     std::string bytes;
     auto put = [&bytes](uint32_t u) {
         for (int i = 0; i < 4; ++i)
@@ -48,7 +48,7 @@ TEST(PzSettingsTest, WrittenFileIs28BytesAndReadsBack) {
 }
 
 TEST(PzSettingsTest, ShortFileTakesDefaultsFromTheFirstMissingValue) {
-    const PzSettings read = ReadBytes(Bytes({5, 3, 0}, {}));
+    const PzSettings read = ReadBytes(PzSettingsBytes({5, 3, 0}, {}));
     EXPECT_EQ(read, (PzSettings{5, 3, 0, 2, 1, 1.0f, 1.0f}));
 }
 
@@ -64,7 +64,7 @@ TEST(PzSettingsTest, ZoomOutsideTheBoxesReadsOne) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     for (float zoom : {nan, inf, 0.49f, 2.01f, -1.0f}) {
-        const PzSettings read = ReadBytes(Bytes({0, 1, 1, 2, 1}, {zoom, zoom}));
+        const PzSettings read = ReadBytes(PzSettingsBytes({0, 1, 1, 2, 1}, {zoom, zoom}));
         EXPECT_EQ(read.ladderZoom, 1.0f) << zoom;
         EXPECT_EQ(read.sfcZoom, 1.0f) << zoom;
     }

@@ -10,14 +10,14 @@ namespace qv {
 namespace {
 
 // Fields as the block writers store them: plain words, masked counted texts.
-std::string Word(int32_t value) {
+std::string ScrambledBlockReaderWord(int32_t value) {
     std::string bytes;
     for (int i = 0; i < 4; ++i)
         bytes.push_back(char(uint32_t(value) >> (8 * i)));
     return bytes;
 }
 std::string Counted(const std::string& text, bool masked = true) {
-    std::string bytes = Word(int32_t(text.size()));
+    std::string bytes = ScrambledBlockReaderWord(int32_t(text.size()));
     for (char c : text)
         bytes.push_back(masked ? char(c ^ kScrambleKey) : c);
     return bytes;
@@ -30,7 +30,7 @@ struct Record {
     int32_t number;
     std::string text;
 };
-std::vector<Record> Records() {
+std::vector<Record> ScrambledBlockReaderRecords() {
     std::vector<Record> records;
     for (int32_t i = 0; i < 30'000; ++i)
         records.push_back({i * 7 - 5000, std::string(size_t(i % 13), char('A' + i % 26))});
@@ -40,13 +40,13 @@ std::vector<Record> Records() {
 std::string BlockOf(const std::vector<Record>& records) {
     std::string block;
     for (const Record& r : records)
-        block += Word(r.number) + Counted(r.text);
+        block += ScrambledBlockReaderWord(r.number) + Counted(r.text);
     return block;
 }
 
 // The block followed by bytes of what comes after it, in memory or on disk.
 TEST(ScrambledBlockReader, LargeBlockReadsWholeAndLeavesTheFileAfterIt) {
-    const std::vector<Record> records = Records();
+    const std::vector<Record> records = ScrambledBlockReaderRecords();
     const std::string block = BlockOf(records);
     const std::string bytes = block + "tail";
     test::TempDir dir;
@@ -81,7 +81,7 @@ TEST(ScrambledBlockReader, LargeBlockReadsWholeAndLeavesTheFileAfterIt) {
 }
 
 TEST(ScrambledBlockReader, FinishPutsTheFileAfterTheLastFieldAndReadingGoesOn) {
-    CMemFile mem(Word(1) + Word(2) + Counted("abc") + Word(3));
+    CMemFile mem(ScrambledBlockReaderWord(1) + ScrambledBlockReaderWord(2) + Counted("abc") + ScrambledBlockReaderWord(3));
     CScrambledFile file(mem);
     file.Seek(4, CFile::begin); // the block starts inside the file
     ScrambledBlockReader reader(file);
@@ -124,8 +124,8 @@ TEST(ScrambledBlockReader, DamagedFieldsFailTheRead) {
     } cases[] = {
         {"short word", std::string("\1\0", 2), "ends early"},
         {"text length over the bound", Counted(std::string(100, 'x')), "text length out of range: 100"},
-        {"negative text length", Word(-1), "text length out of range: -1"},
-        {"text cut off", Word(5) + "ab", "ends early"},
+        {"negative text length", ScrambledBlockReaderWord(-1), "text length out of range: -1"},
+        {"text cut off", ScrambledBlockReaderWord(5) + "ab", "ends early"},
     };
     for (const Case& c : cases) {
         CMemFile mem(c.bytes);
@@ -139,7 +139,7 @@ TEST(ScrambledBlockReader, DamagedFieldsFailTheRead) {
         EXPECT_NE(reader.Error().find(c.reason), std::string::npos) << c.what << ": " << reader.Error();
     }
     // A length within the bound but past the end of the file.
-    CMemFile mem(Word(1 << 20) + "abc");
+    CMemFile mem(ScrambledBlockReaderWord(1 << 20) + "abc");
     CScrambledFile file(mem);
     ScrambledBlockReader reader(file);
     std::string text;
@@ -149,7 +149,7 @@ TEST(ScrambledBlockReader, DamagedFieldsFailTheRead) {
 QV_END_STRING_TABLE
 
 TEST(ScrambledBlockReader, RangeCheckedWordsAndTheFailureStays) {
-    CMemFile mem(Word(5) + Word(6) + Word(7));
+    CMemFile mem(ScrambledBlockReaderWord(5) + ScrambledBlockReaderWord(6) + ScrambledBlockReaderWord(7));
     CScrambledFile file(mem);
     ScrambledBlockReader reader(file);
     int32_t value = 0;

@@ -25,16 +25,16 @@ ExpansionModule Module(const char* name) {
     return module;
 }
 
-struct Numbers {
+struct ModuleAddressesNumbers {
     int32_t xStart, xEnd, yStart, yEnd, adStart, adEnd, daStart, daEnd;
-    bool operator==(const Numbers&) const = default;
+    bool operator==(const ModuleAddressesNumbers&) const = default;
 };
 
-Numbers NumbersOf(const ExpansionModule& m) {
+ModuleAddressesNumbers NumbersOf(const ExpansionModule& m) {
     return {m.xStart, m.xEnd, m.yStart, m.yEnd, m.adStart, m.adEnd, m.daStart, m.daEnd};
 }
 
-void PrintTo(const Numbers& n, std::ostream* os) {
+void PrintTo(const ModuleAddressesNumbers& n, std::ostream* os) {
     *os << "X " << n.xStart << "-" << n.xEnd << " Y " << n.yStart << "-" << n.yEnd << " AD " << n.adStart
         << "-" << n.adEnd << " DA " << n.daStart << "-" << n.daEnd;
 }
@@ -44,7 +44,7 @@ TEST(ModuleAddresses, NumbersCountOnFromTheBaseUnit) {
         const char* what;
         int32_t inputs, outputs;
         std::vector<const char*> chain;
-        std::vector<Numbers> numbers;
+        std::vector<ModuleAddressesNumbers> numbers;
     } cases[] = {
         {"the base unit's counts are rounded up to 8",
          14,
@@ -97,8 +97,8 @@ TEST(ModuleAddresses, UnknownKindAddsNothing) {
     chain[1].xEnd = 500;
     chain[1].yEnd = 600;
     AssignModuleAddresses(BaseUnit(16, 16), chain);
-    EXPECT_EQ(NumbersOf(chain[1]), (Numbers{32, 32, 16, 16, 0, 0, 0, 0}));
-    EXPECT_EQ(NumbersOf(chain[2]), (Numbers{32, 32, 17, 32, 0, 0, 0, 0}));
+    EXPECT_EQ(NumbersOf(chain[1]), (ModuleAddressesNumbers{32, 32, 16, 16, 0, 0, 0, 0}));
+    EXPECT_EQ(NumbersOf(chain[2]), (ModuleAddressesNumbers{32, 32, 17, 32, 0, 0, 0, 0}));
     EXPECT_EQ(chain[1].kind, 7);
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 using namespace test;
 
-ExpansionModule Module(int32_t kind) {
+ExpansionModule ProjectModelChangeModule(int32_t kind) {
     ExpansionModule module;
     module.kind = kind;
     return module;
@@ -53,7 +53,7 @@ TEST_F(ProjectModelChange, RefusalRestoresCodeAndFamilyAndKeepsTheProject) {
         SetModel(kMv300Code);
         ui.shown.clear();
         records.valueTables[0].lastDevice = c.tableLast;
-        doc->modules = {Module(c.moduleKind)};
+        doc->modules = {ProjectModelChangeModule(c.moduleKind)};
         const ExpansionModule baseUnit = doc->baseUnit;
         const std::vector<std::string> latch = doc->latchRanges;
         const std::vector<ExpansionModule> modules = doc->modules;
@@ -73,7 +73,7 @@ TEST_F(ProjectModelChange, RefusalRestoresCodeAndFamilyAndKeepsTheProject) {
 
 TEST_F(ProjectModelChange, ChangeTakesTheNewBaseUnitAndCountsTheChainAgain) {
     // KVX04-8EXD and KVX04-8EYR, with numbers of no model.
-    doc->modules = {Module(102), Module(103)};
+    doc->modules = {ProjectModelChangeModule(102), ProjectModelChangeModule(103)};
     doc->inputEnd = doc->outputEnd = 99;
 
     const ModelChangeResult result = doc->ChangeProjectModel("MV200-32MR", records);

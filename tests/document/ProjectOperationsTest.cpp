@@ -75,7 +75,7 @@ protected:
     RecordingHost host;
 };
 
-std::vector<std::string> Names(const ProjectDocument& doc) {
+std::vector<std::string> ProjectOperationsNames(const ProjectDocument& doc) {
     std::vector<std::string> names;
     for (const ProgramEntry& e : doc.programs) {
         names.push_back(e.name);
@@ -123,7 +123,7 @@ TEST_F(ProjectOperations, InsertNewProgramPositions) {
         for (const char* name : {"a", "b", "c"})
             d->InsertNewProgram(-1, name, 2);
         EXPECT_EQ(d->InsertNewProgram(c.index, "new", c.language), c.position) << c.index;
-        EXPECT_EQ(Names(*d), c.names) << c.index;
+        EXPECT_EQ(ProjectOperationsNames(*d), c.names) << c.index;
         EXPECT_EQ(d->programs[size_t(c.position)].kind, c.kind);
     }
     auto empty = NewDocument();
@@ -137,7 +137,7 @@ TEST_F(ProjectOperations, DeleteRenumbersAndForgetsTheDeletedActiveProgram) {
         doc->InsertNewProgram(-1, name, 2);
     doc->SelectProgram(0);
     doc->DeleteProgram(0);
-    EXPECT_EQ(Names(*doc), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(ProjectOperationsNames(*doc), (std::vector<std::string>{"b", "c"}));
     EXPECT_EQ(ActivePointerCount(*doc), 0);
 }
 

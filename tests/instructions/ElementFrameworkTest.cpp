@@ -15,12 +15,12 @@ namespace {
 using test::Connect;
 using test::StandInInstruction;
 
-StandInInstruction Mov() {
+StandInInstruction ElementFrameworkMov() {
     return StandInInstruction(12, "MOV", {{0, 1}, {100, 2}});
 }
 
 TEST(ElementForms, FlagsChangeTheMnemonicOnlyWhenTheyChange) {
-    StandInInstruction e = Mov();
+    StandInInstruction e = ElementFrameworkMov();
     e.SetPulse(1);
     e.SetPulse(1);
     EXPECT_EQ(e.m_mnemonic, "MOVP");
@@ -39,7 +39,7 @@ TEST(ElementForms, FlagsChangeTheMnemonicOnlyWhenTheyChange) {
 }
 
 TEST(ElementForms, PlainMnemonic) {
-    StandInInstruction e = Mov();
+    StandInInstruction e = ElementFrameworkMov();
     e.m_mnemonic = "  LDF ";
     e.m_fallingEdge = 1;
     EXPECT_EQ(e.GetPlainMnemonic(), "LD");
@@ -54,7 +54,7 @@ TEST(ElementForms, PlainMnemonic) {
 }
 
 TEST(ElementForms, ShapeFlagsComeFromTheCatalogueRow) {
-    StandInInstruction e = Mov();
+    StandInInstruction e = ElementFrameworkMov();
     EXPECT_EQ(e.m_doubleWordForm, 1);
     EXPECT_EQ(e.m_pulseForm, 1);
     CInstrX x; // basic elements keep 0
@@ -105,7 +105,7 @@ TEST(ElementPins, PinCountResizesTheSlots) {
 
 TEST(ElementPins, LabelsAreTheWordsOfTheTip) {
     SetInstructionTipProvider([](int32_t) { return std::string("MOV S D a b c d e f g h"); });
-    StandInInstruction e = Mov();
+    StandInInstruction e = ElementFrameworkMov();
     e.LoadPinLabels(e.m_mnemonic);
     EXPECT_EQ(e.m_pinLabel[0], "MOV");
     EXPECT_EQ(e.m_pinLabel[7], "e"); // words after the eighth are dropped
@@ -143,7 +143,7 @@ TEST(ElementPins, RebuildPinLinksPacksLinkedPins) {
 
 TEST(ElementGraph, Walks) {
     // A -> B -> C and A -> C, with B a box instruction that is followed.
-    StandInInstruction b = Mov();
+    StandInInstruction b = ElementFrameworkMov();
     CInstrX a;
     CInstrY c;
     Connect(&a, &b);
@@ -205,7 +205,7 @@ TEST(ElementLayout, PlacedElementsAreNotMovedAgain) {
 }
 
 TEST(ElementGeometry, WidthsAndHitTests) {
-    StandInInstruction e = Mov();
+    StandInInstruction e = ElementFrameworkMov();
     EXPECT_EQ(e.CalcTextWidth(), 120); // empty texts: 15 + 15 + 90
     e.m_input1 = "D100";
     EXPECT_EQ(e.CalcTextWidth(), 32 + 3 + 15 + 90);

@@ -33,7 +33,7 @@ bool LoadedAt(int32_t version, CElement& e, const std::string& bytes, bool flags
     return ok && mem.GetPosition() == mem.GetLength();
 }
 
-bool Loaded(CElement& e, const std::string& bytes, bool flags = true, std::string* error = nullptr) {
+bool ElementRecordLoaded(CElement& e, const std::string& bytes, bool flags = true, std::string* error = nullptr) {
     return LoadedAt(kCurrentFileFormatVersion, e, bytes, flags, error);
 }
 
@@ -67,7 +67,7 @@ TEST(ElementRecord, SharedBoxLayout) {
     EXPECT_EQ(SavedWithRoleFlags(mov), expected);
 
     test::StandInInstruction back = ElementRecordMov();
-    ASSERT_TRUE(Loaded(back, expected));
+    ASSERT_TRUE(ElementRecordLoaded(back, expected));
     EXPECT_EQ(back.m_mnemonic, "DMOVP");
     EXPECT_EQ(back.m_doubleWord, 1);
     EXPECT_EQ(back.m_pulse, 1);
@@ -101,18 +101,18 @@ TEST(ElementRecord, DeviceBlockLayouts) {
     EXPECT_EQ(SavedWithRoleFlags(s), RecordBytes().Int(70003).Int(0).Int(3).Text("S5F").Text("step").Bytes() + flags);
 
     CInstrX x2;
-    ASSERT_TRUE(Loaded(x2, SavedWithRoleFlags(x)));
+    ASSERT_TRUE(ElementRecordLoaded(x2, SavedWithRoleFlags(x)));
     EXPECT_EQ(x2.m_mnemonic, "X001P");
     EXPECT_EQ(x2.m_pulse, 1);
     EXPECT_EQ(x2.GetAndText(), "ANDP X001");
     EXPECT_EQ(x2.GetComment(), ""); // an X block keeps no comment
     CInstrS s2;
-    ASSERT_TRUE(Loaded(s2, SavedWithRoleFlags(s)));
+    ASSERT_TRUE(ElementRecordLoaded(s2, SavedWithRoleFlags(s)));
     EXPECT_EQ(s2.m_fallingEdge, 1);
     EXPECT_EQ(s2.GetPlainMnemonic(), "S5");
     EXPECT_EQ(s2.GetComment(), "step");
     CInstrY y2;
-    ASSERT_TRUE(Loaded(y2, SavedWithRoleFlags(y)));
+    ASSERT_TRUE(ElementRecordLoaded(y2, SavedWithRoleFlags(y)));
     EXPECT_EQ(y2.m_invertedCoil, 1);
     EXPECT_EQ(y2.m_contactKind, 2);
     EXPECT_EQ(SavedWithRoleFlags(y2), SavedWithRoleFlags(y));
@@ -125,7 +125,7 @@ TEST(ElementRecord, LogicBlockPinCountByVersion) {
     const std::string bytes = SavedWithRoleFlags(gate);
     EXPECT_EQ(bytes, RecordBytes().Int(70007).Int(2).Text("OR").Int(3).Ints(1, 7).Bytes());
     CInstrOR back;
-    ASSERT_TRUE(Loaded(back, bytes));
+    ASSERT_TRUE(ElementRecordLoaded(back, bytes));
     EXPECT_EQ(back.GetInputPinCount(), 3);
     EXPECT_EQ(back.m_pinInputs.size(), 3u);
 
@@ -148,7 +148,7 @@ TEST(ElementRecord, LongestTextSurvives) {
     CInstrM m;
     m.SetComment(std::string(99, 'c'));
     CInstrM back;
-    ASSERT_TRUE(Loaded(back, SavedWithRoleFlags(m)));
+    ASSERT_TRUE(ElementRecordLoaded(back, SavedWithRoleFlags(m)));
     EXPECT_EQ(back.GetComment(), std::string(99, 'c'));
 }
 
@@ -171,7 +171,7 @@ TEST(ElementRecord, DamagedRecordsAreRefusedAndLeaveTheElement) {
     for (const Case& c : cases) {
         CInstrAND gate;
         std::string error;
-        EXPECT_FALSE(Loaded(gate, c.bytes, true, &error)) << c.name;
+        EXPECT_FALSE(ElementRecordLoaded(gate, c.bytes, true, &error)) << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
         if (std::string(c.name) != "ends before the flags") {
             EXPECT_EQ(gate.GetInputPinCount(), 1) << c.name;
@@ -180,7 +180,7 @@ TEST(ElementRecord, DamagedRecordsAreRefusedAndLeaveTheElement) {
 
     test::StandInInstruction mov = ElementRecordMov();
     std::string error;
-    EXPECT_FALSE(Loaded(mov, RecordBytes().Int(12).Int(0).Int(2).Int(0).Text("MOV").Bytes(), false, &error));
+    EXPECT_FALSE(ElementRecordLoaded(mov, RecordBytes().Int(12).Int(0).Int(2).Int(0).Text("MOV").Bytes(), false, &error));
     EXPECT_NE(error.find("32-bit flag"), std::string::npos);
     EXPECT_EQ(mov.m_doubleWord, 0);
 }

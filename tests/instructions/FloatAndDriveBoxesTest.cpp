@@ -21,7 +21,7 @@ using namespace test;
 
 class FloatAndDriveBoxes : public BoxClasses {};
 
-bool Drew(const RecordingDrawContext& dc, const std::string& text) {
+bool FloatAndDriveBoxesDrew(const RecordingDrawContext& dc, const std::string& text) {
     return std::find(dc.texts.begin(), dc.texts.end(), text) != dc.texts.end();
 }
 
@@ -104,7 +104,7 @@ TEST_F(FloatAndDriveBoxes, DecimalFormLiveValues) {
         EXPECT_EQ(e->m_outputValue1, c.output);
         EXPECT_EQ(env.widths[c.type == 118 ? e->m_output1 : e->m_input1], 32);
         if (*c.output) {
-            EXPECT_TRUE(Drew(dc, c.output));
+            EXPECT_TRUE(FloatAndDriveBoxesDrew(dc, c.output));
         }
     }
 }
@@ -129,7 +129,7 @@ TEST_F(FloatAndDriveBoxes, DecimalFormLiveValueOnlyWhileMonitoring) {
     RecordingDrawContext quiet;
     e->Draw(quiet);
     EXPECT_TRUE(env.widths.empty());
-    EXPECT_FALSE(Drew(quiet, "1.23400e+00"));
+    EXPECT_FALSE(FloatAndDriveBoxesDrew(quiet, "1.23400e+00"));
     EXPECT_EQ(e->m_outputValue1, "1.23400e+00");
 }
 

@@ -25,14 +25,14 @@ constexpr const char* kErrorColour = "#ff0000";
 constexpr const char* kOperandColour = "#0080ff";
 constexpr const char* kCommentColour = "#0000ff";
 
-std::string StatementOf(CElement& e) {
+std::string SerialTextAndLinkBoxesStatementOf(CElement& e) {
     std::string text;
     e.GetStatementText(text);
     return text;
 }
 
 // The class number and the position of a role, the position starting at -7.
-std::pair<int32_t, int32_t> IndexOf(CElement& e, int32_t role) {
+std::pair<int32_t, int32_t> SerialTextAndLinkBoxesIndexOf(CElement& e, int32_t role) {
     int32_t code = -7, position = -7;
     e.GetCatalogueIndex(code, position, role);
     return {code, position};
@@ -59,10 +59,10 @@ TEST_F(BoxClasses, ProgramTransferTakesEachOfItsFourForms) {
     EXPECT_EQ(prun->m_mnemonic, "DPRUNP");
     EXPECT_EQ(prun->m_doubleWord, 1);
     EXPECT_EQ(prun->m_pulse, 1);
-    EXPECT_EQ(IndexOf(*prun, O1), std::make_pair(376, 2));
+    EXPECT_EQ(SerialTextAndLinkBoxesIndexOf(*prun, O1), std::make_pair(376, 2));
     prun->SetFromStatement("PRUN X0 M8");
     EXPECT_EQ(prun->m_mnemonic, "PRUN");
-    EXPECT_EQ(IndexOf(*prun, I1), std::make_pair(290, 1));
+    EXPECT_EQ(SerialTextAndLinkBoxesIndexOf(*prun, I1), std::make_pair(290, 1));
     // No form: the form stays, the operands are taken.
     prun->SetFromStatement("DPRUN X0 M8");
     prun->SetFromStatement("PRUNQ X1 Y0");
@@ -95,8 +95,8 @@ TEST_F(BoxClasses, CodeConversionsWriteTheCountLast) {
         EXPECT_EQ(e->m_input1, "D0");
         EXPECT_EQ(e->m_output1, "D100");
         EXPECT_EQ(e->m_input2, "K10");
-        EXPECT_EQ(StatementOf(*e), c.statement);
-        EXPECT_EQ(IndexOf(*e, I2), std::make_pair(c.classNumber, 3));
+        EXPECT_EQ(SerialTextAndLinkBoxesStatementOf(*e), c.statement);
+        EXPECT_EQ(SerialTextAndLinkBoxesIndexOf(*e, I2), std::make_pair(c.classNumber, 3));
         e->SetPosition(0, 0);
         RecordingDrawContext dc;
         e->Draw(dc);
@@ -143,12 +143,12 @@ TEST_F(BoxClasses, SerialTransferDrawsThePortAsTheLowestInput) {
     // 289 whatever the flags.
     rs->m_pulse = 1;
     rs->m_doubleWord = 1;
-    EXPECT_EQ(IndexOf(*rs, I3), std::make_pair(289, 5));
-    EXPECT_EQ(IndexOf(*rs, O2), std::make_pair(289, 4));
+    EXPECT_EQ(SerialTextAndLinkBoxesIndexOf(*rs, I3), std::make_pair(289, 5));
+    EXPECT_EQ(SerialTextAndLinkBoxesIndexOf(*rs, O2), std::make_pair(289, 4));
     rs->m_pulse = 0;
     rs->m_doubleWord = 0;
     rs->SetFromStatement("RS D100 K10 D200 K10 K1");
-    EXPECT_EQ(StatementOf(*rs), "RS D100 K10 D200 K10 K1");
+    EXPECT_EQ(SerialTextAndLinkBoxesStatementOf(*rs), "RS D100 K10 D200 K10 K1");
     EXPECT_EQ(Saved(*rs), RecordBytes()
                               .Int(80)
                               .Int(0)
@@ -205,7 +205,7 @@ TEST_F(BoxClasses, AscTextRunsFromTheFirstToTheLastBlank) {
         EXPECT_EQ(asc->m_output1, c.destination);
         EXPECT_EQ(asc->m_invalidIn1, 0);
         EXPECT_EQ(asc->m_invalidOut1, 0);
-        EXPECT_EQ(StatementOf(*asc), c.written);
+        EXPECT_EQ(SerialTextAndLinkBoxesStatementOf(*asc), c.written);
         // The text stays whole.
         EXPECT_EQ(asc->m_input1, c.text);
     }
@@ -228,10 +228,10 @@ TEST_F(BoxClasses, AscIsStoredWholeWithoutFlags) {
     ASSERT_TRUE(Load(*back, bytes));
     EXPECT_EQ(back->m_input1, "AB CD EF GH");
     EXPECT_EQ(Saved(*back), bytes);
-    EXPECT_EQ(StatementOf(*back), "ASC AB CD EF D100");
-    EXPECT_EQ(IndexOf(*back, I1), std::make_pair(287, 1));
-    EXPECT_EQ(IndexOf(*back, O1), std::make_pair(287, 2));
-    EXPECT_EQ(IndexOf(*back, I2), std::make_pair(287, -7));
+    EXPECT_EQ(SerialTextAndLinkBoxesStatementOf(*back), "ASC AB CD EF D100");
+    EXPECT_EQ(SerialTextAndLinkBoxesIndexOf(*back, I1), std::make_pair(287, 1));
+    EXPECT_EQ(SerialTextAndLinkBoxesIndexOf(*back, O1), std::make_pair(287, 2));
+    EXPECT_EQ(SerialTextAndLinkBoxesIndexOf(*back, I2), std::make_pair(287, -7));
 }
 
 TEST_F(BoxClasses, AscTextIsNoDevice) {
@@ -349,7 +349,7 @@ TEST_F(BoxClasses, PrintTakesAnyFirstWord) {
     EXPECT_EQ(pr->m_mnemonic, "PR");
     EXPECT_EQ(pr->m_pulse, 0);
     EXPECT_EQ(pr->m_doubleWord, 0);
-    EXPECT_EQ(StatementOf(*pr), "PR D0 Y0");
+    EXPECT_EQ(SerialTextAndLinkBoxesStatementOf(*pr), "PR D0 Y0");
 }
 
 // --- Potentiometer, PID, MBUS and EPSC ---
@@ -372,10 +372,10 @@ TEST_F(BoxClasses, PotentiometerAndScaleTakeTheirPulseForms) {
         if (!e || e->m_typeCode != s.type) e = Create(s.type);
         e->SetFromStatement(s.statement);
         EXPECT_EQ(e->m_mnemonic, s.mnemonic);
-        EXPECT_EQ(StatementOf(*e), s.statement);
-        EXPECT_EQ(IndexOf(*e, I1), std::make_pair(s.classNumber, 1));
+        EXPECT_EQ(SerialTextAndLinkBoxesStatementOf(*e), s.statement);
+        EXPECT_EQ(SerialTextAndLinkBoxesIndexOf(*e, I1), std::make_pair(s.classNumber, 1));
         // A role the class lacks: the class number, the position untouched.
-        EXPECT_EQ(IndexOf(*e, O2), std::make_pair(s.classNumber, -7));
+        EXPECT_EQ(SerialTextAndLinkBoxesIndexOf(*e, O2), std::make_pair(s.classNumber, -7));
     }
     // The other potentiometer's form is no form of VRRD.
     auto vrrd = Create(85);
@@ -396,10 +396,10 @@ TEST_F(BoxClasses, MbusWritesThePortLastAndStoresItBeforeTheOutputs) {
     EXPECT_EQ(mbus->m_output1, "D100");
     EXPECT_EQ(mbus->m_output2, "K8");
     EXPECT_EQ(mbus->m_input3, "K1");
-    EXPECT_EQ(StatementOf(*mbus), "MBUS D0 K6 D100 K8 K1");
+    EXPECT_EQ(SerialTextAndLinkBoxesStatementOf(*mbus), "MBUS D0 K6 D100 K8 K1");
     const std::pair<int32_t, int32_t> positions[] = {{I1, 1}, {I2, 2}, {O1, 3}, {O2, 4}, {I3, 5}};
     for (const auto& [role, position] : positions)
-        EXPECT_EQ(IndexOf(*mbus, role), std::make_pair(302, position)) << role;
+        EXPECT_EQ(SerialTextAndLinkBoxesIndexOf(*mbus, role), std::make_pair(302, position)) << role;
     EXPECT_EQ(Saved(*mbus), RecordBytes()
                                 .Int(87)
                                 .Int(0)
@@ -417,13 +417,13 @@ TEST_F(BoxClasses, PidWithMissingWordsLeavesEmptyGivenOperands) {
     auto pid = Create(88);
     pid->SetFromStatement("PID D0 D1 D100 D150");
     for (const auto& [role, position] : {std::pair{I1, 1}, {I2, 2}, {I3, 3}, {O1, 4}})
-        EXPECT_EQ(IndexOf(*pid, role), std::make_pair(303, position)) << role;
+        EXPECT_EQ(SerialTextAndLinkBoxesIndexOf(*pid, role), std::make_pair(303, position)) << role;
     pid->SetFromStatement("PID D0 D1");
     EXPECT_EQ(pid->m_input3, "");
     EXPECT_EQ(pid->m_output1, "");
     EXPECT_EQ(pid->m_invalidIn3, 0);
     EXPECT_EQ(pid->m_invalidOut1, 0);
-    EXPECT_EQ(StatementOf(*pid), "PID D0 D1  ");
+    EXPECT_EQ(SerialTextAndLinkBoxesStatementOf(*pid), "PID D0 D1  ");
 }
 
 // --- Data link, remote I/O and text ---
@@ -434,9 +434,9 @@ TEST_F(BoxClasses, LinkBoxesAnswerPositionOneForEveryRole) {
         SCOPED_TRACE(statement);
         auto e = Create(type);
         e->SetFromStatement(statement);
-        EXPECT_EQ(StatementOf(*e), statement);
+        EXPECT_EQ(SerialTextAndLinkBoxesStatementOf(*e), statement);
         for (int32_t role : {I1, O1, I4, 7})
-            EXPECT_EQ(IndexOf(*e, role), std::make_pair(classNumber, 1)) << role;
+            EXPECT_EQ(SerialTextAndLinkBoxesIndexOf(*e, role), std::make_pair(classNumber, 1)) << role;
     }
     // Any first word: a DTLK stays a DTLK.
     auto dtlk = Create(190);
@@ -445,9 +445,9 @@ TEST_F(BoxClasses, LinkBoxesAnswerPositionOneForEveryRole) {
     EXPECT_EQ(dtlk->m_input1, "K0");
     auto dtlk2 = Create(193);
     dtlk2->SetFromStatement("DTLK2 D0 K10 K1");
-    EXPECT_EQ(StatementOf(*dtlk2), "DTLK2 D0 K10 K1");
-    EXPECT_EQ(IndexOf(*dtlk2, I3), std::make_pair(386, 3));
-    EXPECT_EQ(IndexOf(*dtlk2, O1), std::make_pair(386, -7));
+    EXPECT_EQ(SerialTextAndLinkBoxesStatementOf(*dtlk2), "DTLK2 D0 K10 K1");
+    EXPECT_EQ(SerialTextAndLinkBoxesIndexOf(*dtlk2, I3), std::make_pair(386, 3));
+    EXPECT_EQ(SerialTextAndLinkBoxesIndexOf(*dtlk2, O1), std::make_pair(386, -7));
 }
 
 // Boxes without output operands keep the output stub, "OUT" and the output
@@ -502,17 +502,17 @@ TEST_F(BoxClasses, TextPanelWritesItsOutputFirst) {
     auto textp = Create(192);
     EXPECT_EQ(textp->m_mnemonic, "TEXTP");
     EXPECT_EQ(textp->m_pulse, 1);
-    EXPECT_EQ(StatementOf(*textp), "TEXTP ?? ?? ??");
+    EXPECT_EQ(SerialTextAndLinkBoxesStatementOf(*textp), "TEXTP ?? ?? ??");
     textp->SetFromStatement("TEXTP K1 D100 K4");
     EXPECT_EQ(textp->m_mnemonic, "TEXTP");
     EXPECT_EQ(textp->m_pulse, 1);
     EXPECT_EQ(textp->m_output1, "K1");
     EXPECT_EQ(textp->m_input1, "D100");
     EXPECT_EQ(textp->m_input2, "K4");
-    EXPECT_EQ(StatementOf(*textp), "TEXTP K1 D100 K4");
+    EXPECT_EQ(SerialTextAndLinkBoxesStatementOf(*textp), "TEXTP K1 D100 K4");
     for (const auto& [role, position] : {std::pair{O1, 1}, {I1, 2}, {I2, 3}})
-        EXPECT_EQ(IndexOf(*textp, role), std::make_pair(383, position)) << role;
-    EXPECT_EQ(IndexOf(*textp, I3), std::make_pair(383, -7));
+        EXPECT_EQ(SerialTextAndLinkBoxesIndexOf(*textp, role), std::make_pair(383, position)) << role;
+    EXPECT_EQ(SerialTextAndLinkBoxesIndexOf(*textp, I3), std::make_pair(383, -7));
     EXPECT_EQ(Saved(*textp), RecordBytes()
                                  .Int(192)
                                  .Int(0)
@@ -552,7 +552,7 @@ TEST_F(BoxClasses, TextPanelKeepsItsPulseForm) {
     EXPECT_EQ(back->m_pulse, 1);
     back->SetPulse(1);
     EXPECT_EQ(back->m_mnemonic, "TEXTP");
-    EXPECT_EQ(StatementOf(*back), "TEXTP K1 D100 K4");
+    EXPECT_EQ(SerialTextAndLinkBoxesStatementOf(*back), "TEXTP K1 D100 K4");
 }
 
 } // namespace

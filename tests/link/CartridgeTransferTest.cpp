@@ -18,7 +18,7 @@ namespace qv::test {
 namespace {
 
 using Fault = FakeController::Fault;
-using Bytes = std::vector<uint8_t>;
+using CartridgeTransferBytes = std::vector<uint8_t>;
 using Calls = std::vector<std::string>;
 
 constexpr uint16_t kMv300 = 0x1201;
@@ -91,8 +91,8 @@ struct CartridgeRig : FakeLinkRig {
         return true;
     }
     // The cartridge commands that reached the controller.
-    std::vector<Bytes> CartridgeCommands() const {
-        std::vector<Bytes> found;
+    std::vector<CartridgeTransferBytes> CartridgeCommands() const {
+        std::vector<CartridgeTransferBytes> found;
         for (const auto& f : fake->Frames())
             if (f.bytes.size() == 8 && f.bytes[1] == 0x6C && f.bytes[2] == 0xFF && f.bytes[3] == 0x04)
                 found.push_back(f.bytes);
@@ -100,7 +100,7 @@ struct CartridgeRig : FakeLinkRig {
     }
 };
 
-Bytes CartridgeCommand(uint8_t n) {
+CartridgeTransferBytes CartridgeCommand(uint8_t n) {
     return WithCrc({0x01, 0x6C, 0xFF, 0x04, 0x00, n});
 }
 
@@ -122,7 +122,7 @@ TEST(CartridgeTransfer, PlcToCartridgeWaitsThirtyPausesWithTheLineHeld) {
     EXPECT_EQ(host.pauses, std::vector<uint32_t>(30, 1500));
     EXPECT_TRUE(host.lineHeldInWait);
     EXPECT_TRUE(host.lineFreeAtMessage);
-    EXPECT_EQ(rig.CartridgeCommands(), std::vector<Bytes>{CartridgeCommand(255)});
+    EXPECT_EQ(rig.CartridgeCommands(), std::vector<CartridgeTransferBytes>{CartridgeCommand(255)});
 }
 
 TEST(CartridgeTransfer, CartridgeToPlcSendsZeroAndWaitsTwentyPauses) {
@@ -139,7 +139,7 @@ TEST(CartridgeTransfer, CartridgeToPlcSendsZeroAndWaitsTwentyPauses) {
     pauses[0] = 0; // before the command goes out
     EXPECT_EQ(host.pauses, pauses);
     EXPECT_TRUE(host.lineHeldInWait);
-    EXPECT_EQ(rig.CartridgeCommands(), std::vector<Bytes>{CartridgeCommand(0)});
+    EXPECT_EQ(rig.CartridgeCommands(), std::vector<CartridgeTransferBytes>{CartridgeCommand(0)});
 }
 
 TEST(CartridgeTransfer, TheCartridgeNumberDependsOnFamilyAndVersion) {
@@ -173,7 +173,7 @@ TEST(CartridgeTransfer, TheCartridgeNumberDependsOnFamilyAndVersion) {
             EXPECT_EQ(host.calls, Calls{"number"}); // Cancel ends quietly
             EXPECT_TRUE(rig.CartridgeCommands().empty());
         } else {
-            EXPECT_EQ(rig.CartridgeCommands(), std::vector<Bytes>{CartridgeCommand(uint8_t(c.sent))});
+            EXPECT_EQ(rig.CartridgeCommands(), std::vector<CartridgeTransferBytes>{CartridgeCommand(uint8_t(c.sent))});
             EXPECT_EQ(host.calls.back(), "msg 61689");
         }
     }

@@ -11,11 +11,11 @@ namespace qv::test {
 namespace {
 
 using Fault = FakeController::Fault;
-using Bytes = std::vector<uint8_t>;
+using ClearPlcCommandBytes = std::vector<uint8_t>;
 
-const Bytes kStatus = WithCrc({0x01, 0x6C, 0xFF, 0x02, 0x00, 0x00});
-const Bytes kModelRead = WithCrc({0x01, 0x03, 0x62, 0x79, 0x00, 0x01});
-const Bytes kClear = WithCrc({0x01, 0x6C, 0x43, 0x6C, 0x65, 0x61});
+const ClearPlcCommandBytes kStatus = WithCrc({0x01, 0x6C, 0xFF, 0x02, 0x00, 0x00});
+const ClearPlcCommandBytes kModelRead = WithCrc({0x01, 0x03, 0x62, 0x79, 0x00, 0x01});
+const ClearPlcCommandBytes kClear = WithCrc({0x01, 0x6C, 0x43, 0x6C, 0x65, 0x61});
 
 const std::string kAskClear = "ask 62744 62745 " + std::to_string(MsgBox::OkCancel | MsgBox::IconInformation);
 
@@ -40,10 +40,10 @@ TEST_P(ClearPlcForm, ClearsAStoppedControllerAndOpensThePortAgain) {
     EXPECT_EQ(host.calls, (Calls{kAskClear, "wait", "arrow", "msg 62747"}));
     EXPECT_EQ(pauses.waits, std::vector<uint32_t>{5000});
     EXPECT_EQ(rig.Fake().Clears(), 1u);
-    std::vector<Bytes> sent;
+    std::vector<ClearPlcCommandBytes> sent;
     for (const auto& f : rig.Fake().Frames())
         sent.push_back(f.bytes);
-    EXPECT_EQ(sent, (std::vector<Bytes>{kStatus, kModelRead, kClear}));
+    EXPECT_EQ(sent, (std::vector<ClearPlcCommandBytes>{kStatus, kModelRead, kClear}));
 
     // Open again at 19200, 8 data bits, no parity, 2 stop bits.
     ASSERT_TRUE(rig.state.IsConnected());

@@ -12,21 +12,21 @@
 namespace qv {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using ControllerCommandFramesBytes = std::vector<uint8_t>;
 
 TEST(ControllerCommandFramesTest, ModelReadAsksForRegister6279) {
     const auto frame = BuildModelReadFrame(0x01);
-    EXPECT_EQ(Bytes(frame.begin(), frame.end()), (Bytes{0x01, 0x03, 0x62, 0x79, 0x00, 0x01, 0x4A, 0x6B}));
+    EXPECT_EQ(ControllerCommandFramesBytes(frame.begin(), frame.end()), (ControllerCommandFramesBytes{0x01, 0x03, 0x62, 0x79, 0x00, 0x01, 0x4A, 0x6B}));
     EXPECT_EQ(BuildModelReadFrame(0x05)[0], 0x05);
 }
 
 TEST(ControllerCommandFramesTest, ModelCodeOnlyFromARegisterReply) {
-    EXPECT_EQ(ModelCodeFromReply(Bytes{0x01, 0x03, 0x02, 0x12, 0x01, 0x00, 0x00}), 4609);
-    EXPECT_EQ(ModelCodeFromReply(Bytes{0x01, 0x03, 0x02, 0xFF, 0xFF, 0x00, 0x00}), 65535);
+    EXPECT_EQ(ModelCodeFromReply(ControllerCommandFramesBytes{0x01, 0x03, 0x02, 0x12, 0x01, 0x00, 0x00}), 4609);
+    EXPECT_EQ(ModelCodeFromReply(ControllerCommandFramesBytes{0x01, 0x03, 0x02, 0xFF, 0xFF, 0x00, 0x00}), 65535);
     // An exception reply, another function, a short reply.
-    EXPECT_EQ(ModelCodeFromReply(Bytes{0x01, 0x83, 0x02, 0x12, 0x01, 0x00, 0x00}), std::nullopt);
-    EXPECT_EQ(ModelCodeFromReply(Bytes{0x01, 0x04, 0x02, 0x12, 0x01, 0x00, 0x00}), std::nullopt);
-    EXPECT_EQ(ModelCodeFromReply(Bytes{0x01, 0x03, 0x02, 0x12, 0x01}), std::nullopt);
+    EXPECT_EQ(ModelCodeFromReply(ControllerCommandFramesBytes{0x01, 0x83, 0x02, 0x12, 0x01, 0x00, 0x00}), std::nullopt);
+    EXPECT_EQ(ModelCodeFromReply(ControllerCommandFramesBytes{0x01, 0x04, 0x02, 0x12, 0x01, 0x00, 0x00}), std::nullopt);
+    EXPECT_EQ(ModelCodeFromReply(ControllerCommandFramesBytes{0x01, 0x03, 0x02, 0x12, 0x01}), std::nullopt);
 }
 
 TEST(ControllerCommandFramesTest, ModelsNeverWritten) {
@@ -39,7 +39,7 @@ TEST(ControllerCommandFramesTest, ModelsNeverWritten) {
 TEST(ControllerCommandFramesTest, RunStateFromAStatusReply) {
     struct Case {
         const char* name;
-        Bytes reply;
+        ControllerCommandFramesBytes reply;
         std::optional<bool> state;
     };
     const Case cases[] = {
@@ -57,14 +57,14 @@ TEST(ControllerCommandFramesTest, RunStateFromAStatusReply) {
 }
 
 TEST(ControllerCommandFramesTest, StopAndRunMustEchoTheirCommand) {
-    const Bytes stop{0x01, 0x6C, 0xFF, 0x00, 'S', 'T', 0x00, 0x00};
-    const Bytes run{0x01, 0x6C, 0xFF, 0x00, 'R', 'U', 0x00, 0x00};
+    const ControllerCommandFramesBytes stop{0x01, 0x6C, 0xFF, 0x00, 'S', 'T', 0x00, 0x00};
+    const ControllerCommandFramesBytes run{0x01, 0x6C, 0xFF, 0x00, 'R', 'U', 0x00, 0x00};
     EXPECT_TRUE(IsStopReply(stop));
     EXPECT_FALSE(IsRunReply(stop));
     EXPECT_TRUE(IsRunReply(run));
     EXPECT_FALSE(IsStopReply(run));
     for (size_t byte = 1; byte <= 5; ++byte) {
-        Bytes wrong = stop;
+        ControllerCommandFramesBytes wrong = stop;
         wrong[byte] ^= 0x01;
         EXPECT_FALSE(IsStopReply(wrong)) << "byte " << byte;
         wrong = run;
@@ -75,10 +75,10 @@ TEST(ControllerCommandFramesTest, StopAndRunMustEchoTheirCommand) {
 }
 
 TEST(ControllerCommandFramesTest, PasswordReplyNeedsOnlyTheFunctionByte) {
-    EXPECT_TRUE(IsPasswordReply(Bytes{0x01, 0x6C, 0x50, 0x53, 0x00, 0x04, 0x00, 0x00}));
-    EXPECT_TRUE(IsPasswordReply(Bytes{0x01, 0x6C, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
-    EXPECT_FALSE(IsPasswordReply(Bytes{0x01, 0xEC, 0x50, 0x53, 0x00, 0x04, 0x00, 0x00}));
-    EXPECT_FALSE(IsPasswordReply(Bytes{0x01, 0x6C, 0x50}));
+    EXPECT_TRUE(IsPasswordReply(ControllerCommandFramesBytes{0x01, 0x6C, 0x50, 0x53, 0x00, 0x04, 0x00, 0x00}));
+    EXPECT_TRUE(IsPasswordReply(ControllerCommandFramesBytes{0x01, 0x6C, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
+    EXPECT_FALSE(IsPasswordReply(ControllerCommandFramesBytes{0x01, 0xEC, 0x50, 0x53, 0x00, 0x04, 0x00, 0x00}));
+    EXPECT_FALSE(IsPasswordReply(ControllerCommandFramesBytes{0x01, 0x6C, 0x50}));
 }
 
 // The exchanges through a link to the fake controller, in both forms.
@@ -86,13 +86,13 @@ class ControllerCommandExchange : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override { ASSERT_TRUE(m_rig.Connect(test::Transport::Pty, GetParam())); }
     // The reply to a request; all zero on a link error.
-    Bytes Exchange(const uint8_t* request, uint32_t length, uint32_t replyLength) {
-        Bytes reply(replyLength, 0);
+    ControllerCommandFramesBytes Exchange(const uint8_t* request, uint32_t length, uint32_t replyLength) {
+        ControllerCommandFramesBytes reply(replyLength, 0);
         if (m_rig.Link().CommandSend(request, length, reply.data(), replyLength) != eErrNone)
-            return Bytes(replyLength, 0);
+            return ControllerCommandFramesBytes(replyLength, 0);
         return reply;
     }
-    Bytes SystemCommand(uint8_t p1, uint8_t p2) {
+    ControllerCommandFramesBytes SystemCommand(uint8_t p1, uint8_t p2) {
         uint8_t frame[kShortFrameLength];
         return Exchange(frame, BuildSystemCommand(1, p1, p2, frame), kCommandReplySize);
     }

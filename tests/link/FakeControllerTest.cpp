@@ -12,7 +12,7 @@
 namespace qv::test {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using FakeControllerBytes = std::vector<uint8_t>;
 using Area = FakeController::Area;
 
 constexpr uint8_t kIdMask = 0x93;
@@ -25,17 +25,17 @@ protected:
     // Sends bytes (the CRC appended here); the reply, empty on a link error.
     // An exception reply is 5 bytes: a caller expecting 4 would see a CRC
     // error, so the opens here expect 5 and take a shorter reply.
-    Bytes Send(const Bytes& bytes, uint32_t replyLength) {
-        const Bytes request = WithCrc(bytes);
-        Bytes reply(replyLength, 0);
+    FakeControllerBytes Send(const FakeControllerBytes& bytes, uint32_t replyLength) {
+        const FakeControllerBytes request = WithCrc(bytes);
+        FakeControllerBytes reply(replyLength, 0);
         if (m_rig.Link().CommandSend(request.data(), uint32_t(request.size()), reply.data(), replyLength) !=
             eErrNone)
-            return Bytes(replyLength, 0);
+            return FakeControllerBytes(replyLength, 0);
         return reply;
     }
     uint16_t LevelWord() { return m_rig.Fake().Word(Area::Data, 0xF0EA); }
     // A transfer-open frame of mask byte m, random byte e, value byte lb.
-    static Bytes Open(uint8_t m, uint8_t e, uint8_t lb) {
+    static FakeControllerBytes Open(uint8_t m, uint8_t e, uint8_t lb) {
         return {0x01, 0x67, m, e, lb, uint8_t((lb & ~m) | (e & m))};
     }
 
@@ -51,24 +51,24 @@ TEST_F(FakeControllerTest, PasswordGate) {
     // A locked controller opens no transfer.
     EXPECT_EQ(Send(Open(0x4E, 0xC3, 0xD7), 5)[1], 0xE7);
     MakePasswordFrame(1, "1A2B3C4E", 4, frame);
-    EXPECT_EQ(Send(Bytes(frame, frame + 10), 8)[1], 0xEC);
+    EXPECT_EQ(Send(FakeControllerBytes(frame, frame + 10), 8)[1], 0xEC);
     EXPECT_FALSE(fake.Unlocked());
     MakePasswordFrame(1, "1a2b3c4d", 4, frame);
-    EXPECT_EQ(Send(Bytes(frame, frame + 10), 8)[1], 0x6C);
+    EXPECT_EQ(Send(FakeControllerBytes(frame, frame + 10), 8)[1], 0x6C);
     EXPECT_TRUE(fake.Unlocked());
     EXPECT_EQ(LevelWord(), 6); // level 2, given on this connection
     EXPECT_EQ(Send(Open(0x4E, 0xC3, 0xD7), 5)[1], 0x67);
     // A new password locks again; the no-password text with 0 clears it.
     MakePasswordFrame(1, "00000001", 3, frame);
-    EXPECT_EQ(Send(Bytes(frame, frame + 10), 8)[1], 0x6C);
+    EXPECT_EQ(Send(FakeControllerBytes(frame, frame + 10), 8)[1], 0x6C);
     EXPECT_EQ(fake.Password(), "00000001");
     EXPECT_EQ(LevelWord(), 3);
     MakePasswordFrame(1, "5B8E2D7C", 0, frame);
-    EXPECT_EQ(Send(Bytes(frame, frame + 10), 8)[1], 0xEC);
+    EXPECT_EQ(Send(FakeControllerBytes(frame, frame + 10), 8)[1], 0xEC);
     MakePasswordFrame(1, "00000001", 4, frame);
-    EXPECT_EQ(Send(Bytes(frame, frame + 10), 8)[1], 0x6C);
+    EXPECT_EQ(Send(FakeControllerBytes(frame, frame + 10), 8)[1], 0x6C);
     MakePasswordFrame(1, "5B8E2D7C", 0, frame);
-    EXPECT_EQ(Send(Bytes(frame, frame + 10), 8)[1], 0x6C);
+    EXPECT_EQ(Send(FakeControllerBytes(frame, frame + 10), 8)[1], 0x6C);
     EXPECT_EQ(LevelWord(), 0);
     EXPECT_EQ(fake.Password(), "");
 }
@@ -80,7 +80,7 @@ TEST_F(FakeControllerTest, MaskedTransferOfProgramWords) {
     // The check byte must follow from the other three, and the mask E AND M
     // must not be 0.
     EXPECT_EQ(Send(Open(0x4E, 0x81, 0xD7), 5)[1], 0xE7);
-    Bytes bad = Open(0x4E, 0xC3, 0xD7);
+    FakeControllerBytes bad = Open(0x4E, 0xC3, 0xD7);
     bad[5] ^= 1;
     EXPECT_EQ(Send(bad, 5)[1], 0xE7);
     ASSERT_EQ(Send(Open(0x4E, 0xC3, 0xD7), 4), WithCrc({0x01, 0x67}));
@@ -110,7 +110,7 @@ TEST_F(FakeControllerTest, TransferOpenFormFollowsFamilyAndVersion) {
     for (const auto& c : cases) {
         Connect(c.family);
         m_rig.Fake().SetVersion(c.version);
-        Bytes longOpen = Open(0x4E, 0xC3, 0xD7);
+        FakeControllerBytes longOpen = Open(0x4E, 0xC3, 0xD7);
         longOpen.insert(longOpen.end(), {'W', 0x00});
         EXPECT_EQ(Send(Open(0x4E, 0xC3, 0xD7), 5)[1], c.longForm ? 0xE7 : 0x67)
             << c.family << ' ' << c.version;
@@ -123,17 +123,17 @@ TEST_F(FakeControllerTest, SystemCommands) {
     FakeController& fake = m_rig.Fake();
     uint8_t f[kShortFrameLength];
     BuildStatusRequest(1, f);
-    EXPECT_EQ(Send(Bytes(f, f + 6), 8), WithCrc({0x01, 0x6C, 0xFF, 0x02, 'S', 0x00}));
+    EXPECT_EQ(Send(FakeControllerBytes(f, f + 6), 8), WithCrc({0x01, 0x6C, 0xFF, 0x02, 'S', 0x00}));
     BuildSystemCommand(1, 'R', 'U', f);
-    EXPECT_EQ(Send(Bytes(f, f + 6), 8), WithCrc(Bytes(f, f + 6)));
+    EXPECT_EQ(Send(FakeControllerBytes(f, f + 6), 8), WithCrc(FakeControllerBytes(f, f + 6)));
     EXPECT_TRUE(fake.Running());
     BuildStatusRequest(1, f);
-    EXPECT_EQ(Send(Bytes(f, f + 6), 8)[4], 'R');
+    EXPECT_EQ(Send(FakeControllerBytes(f, f + 6), 8)[4], 'R');
     BuildSystemCommand(1, 'S', 'T', f);
-    Send(Bytes(f, f + 6), 8);
+    Send(FakeControllerBytes(f, f + 6), 8);
     EXPECT_FALSE(fake.Running());
     BuildCartridgeCommand(1, 0xFF, 0x00, f);
-    EXPECT_EQ(Send(Bytes(f, f + 6), 8), WithCrc(Bytes(f, f + 6)));
+    EXPECT_EQ(Send(FakeControllerBytes(f, f + 6), 8), WithCrc(FakeControllerBytes(f, f + 6)));
     EXPECT_EQ(fake.FlashSaves(), 1u);
 
     fake.SetWords(Area::Program, 0x8000, {1, 2, 3});
@@ -150,8 +150,8 @@ TEST_F(FakeControllerTest, SystemCommands) {
     EXPECT_EQ(Send({0x05, 0x03, 0x62, 0x7A, 0x00, 0x01}, 7)[1], 0x03);
     // The station query and the loop test go to station 1 all the same.
     EXPECT_EQ(Send({0x01, 0x11}, 6), WithCrc({0x01, 0x11, 0x01, 0x05}));
-    const Bytes loop = {0x01, 0x3A, 0x80, 0x33};
-    Bytes reply(4, 0);
+    const FakeControllerBytes loop = {0x01, 0x3A, 0x80, 0x33};
+    FakeControllerBytes reply(4, 0);
     ASSERT_EQ(m_rig.Link().CommandSend(loop.data(), 4, reply.data(), 4), eErrNone);
     EXPECT_EQ(reply, loop);
 }
@@ -161,7 +161,7 @@ TEST_F(FakeControllerTest, IdentificationFrames) {
     FakeController& fake = m_rig.Fake();
     const uint32_t id = 0x12AB34CD;
     auto frame = [](uint8_t sub, uint32_t code) {
-        return Bytes{0x01,
+        return FakeControllerBytes{0x01,
                      0x6C,
                      'P',
                      'W',
@@ -174,14 +174,14 @@ TEST_F(FakeControllerTest, IdentificationFrames) {
                      0x11,
                      0x22};
     };
-    const Bytes set = frame(1, id);
-    Bytes reply = Send(set, 14);
+    const FakeControllerBytes set = frame(1, id);
+    FakeControllerBytes reply = Send(set, 14);
     EXPECT_EQ(reply[4] ^ kIdMask, 1);
-    EXPECT_EQ(Bytes(reply.begin() + 6, reply.begin() + 10), Bytes(set.begin() + 6, set.begin() + 10));
-    EXPECT_EQ(fake.Identification(1), (Bytes{0x12, 0xAB, 0x34, 0xCD}));
+    EXPECT_EQ(FakeControllerBytes(reply.begin() + 6, reply.begin() + 10), FakeControllerBytes(set.begin() + 6, set.begin() + 10));
+    EXPECT_EQ(fake.Identification(1), (FakeControllerBytes{0x12, 0xAB, 0x34, 0xCD}));
     // The program code check sends the high half in bytes 7-8 and gets the
     // low half back in bytes 9-10 when it matches.
-    Bytes check = {0x01,
+    FakeControllerBytes check = {0x01,
                    0x6C,
                    'P',
                    'W',

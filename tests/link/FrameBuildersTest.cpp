@@ -9,9 +9,9 @@
 namespace qv {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using FrameBuildersBytes = std::vector<uint8_t>;
 
-Bytes Frame(const uint8_t* buffer, uint16_t length) {
+FrameBuildersBytes Frame(const uint8_t* buffer, uint16_t length) {
     return {buffer, buffer + length};
 }
 
@@ -33,7 +33,7 @@ TEST(FrameBuilders, EachBuilderPutsItsStationFunctionAndFields) {
     struct Short {
         const char* name;
         uint16_t (*build)(uint8_t*);
-        Bytes expected;
+        FrameBuildersBytes expected;
     };
     const Short shorts[] = {
         {"program read", [](uint8_t* f) { return BuildProgramReadFrame(7, 120, f, 0x80, 0x78); },

@@ -12,23 +12,23 @@
 namespace qv {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using IdentificationFramesBytes = std::vector<uint8_t>;
 
 constexpr IdentificationFiller kFiller{0xA1, 0xA2, 0xA3, 0xA4, 0xA5};
 
-Bytes ToBytes(const IdentificationFrame& frame) {
-    return Bytes(frame.begin(), frame.end());
+IdentificationFramesBytes ToBytes(const IdentificationFrame& frame) {
+    return IdentificationFramesBytes(frame.begin(), frame.end());
 }
 
 TEST(IdentificationFramesTest, ProgramIdCheckSendsTheMaskedHighHalf) {
     // Sub-function 4 and bits 31-16 of 0x12345678, each combined with 0x93.
     EXPECT_EQ(ToBytes(BuildProgramIdCheckFrame(0x01, 0x12345678, kFiller)),
-              (Bytes{0x01, 0x6C, 0x50, 0x57, 0x97, 0xA1, 0xA2, 0x81, 0xA7, 0xA3, 0xA4, 0xA5, 0x35, 0x13}));
+              (IdentificationFramesBytes{0x01, 0x6C, 0x50, 0x57, 0x97, 0xA1, 0xA2, 0x81, 0xA7, 0xA3, 0xA4, 0xA5, 0x35, 0x13}));
 }
 
 TEST(IdentificationFramesTest, ControllerIdRequestSendsTheWholeMaskedCode) {
     EXPECT_EQ(ToBytes(BuildControllerIdFrame(0x01, 0xDEADBEEF, kFiller)),
-              (Bytes{0x01, 0x6C, 0x50, 0x57, 0x92, 0xA1, 0x4D, 0x3E, 0x2D, 0x7C, 0xA2, 0xA3, 0x6E, 0x28}));
+              (IdentificationFramesBytes{0x01, 0x6C, 0x50, 0x57, 0x92, 0xA1, 0x4D, 0x3E, 0x2D, 0x7C, 0xA2, 0xA3, 0x6E, 0x28}));
     const IdentificationFrame other = BuildControllerIdFrame(0x07, 0, kFiller);
     EXPECT_EQ(other[0], 0x07);
     EXPECT_EQ(Crc16Modbus(other.size(), other.data()), 0);
@@ -36,7 +36,7 @@ TEST(IdentificationFramesTest, ControllerIdRequestSendsTheWholeMaskedCode) {
 
 // The controller's acceptance of program code 0x12345678: 'R' in byte 7 and
 // the low half in bytes 9 and 10, masked; other bytes as they come.
-Bytes ProgramIdAcceptance() {
+IdentificationFramesBytes ProgramIdAcceptance() {
     return {0x01, 0x6C, 0x50, 0x57, 0x97, 0x11, 0x22, 0xC1, 0x33, 0xC5, 0xEB, 0x44, 0x55, 0x66};
 }
 
@@ -64,7 +64,7 @@ TEST(IdentificationFramesTest, ProgramIdReplyMustCarryEveryCheckedField) {
         {12, 0x00, true},  // the CRC is the link's concern
     };
     for (const Case& c : cases) {
-        Bytes reply = ProgramIdAcceptance();
+        IdentificationFramesBytes reply = ProgramIdAcceptance();
         reply[c.byte] = c.value;
         EXPECT_EQ(IsProgramIdReplyValid(reply, kCode), c.valid) << "byte " << c.byte;
     }
@@ -72,7 +72,7 @@ TEST(IdentificationFramesTest, ProgramIdReplyMustCarryEveryCheckedField) {
     EXPECT_FALSE(IsProgramIdReplyValid(ProgramIdAcceptance(), 0x12345679));
     EXPECT_TRUE(IsProgramIdReplyValid(ProgramIdAcceptance(), 0xFFFF5678));
     // A short reply is refused, not read past its end.
-    const Bytes full = ProgramIdAcceptance();
+    const IdentificationFramesBytes full = ProgramIdAcceptance();
     EXPECT_FALSE(IsProgramIdReplyValid(std::span(full).first(13), kCode));
     EXPECT_FALSE(IsProgramIdReplyValid({}, kCode));
     // A line that echoes the request does not prove the code.
@@ -82,7 +82,7 @@ TEST(IdentificationFramesTest, ProgramIdReplyMustCarryEveryCheckedField) {
 
 TEST(IdentificationFramesTest, ControllerIdReplyMustReturnStatusAndCode) {
     constexpr uint32_t kCode = 0xDEADBEEF;
-    const Bytes accepted{0x01, 0x6C, 0x50, 0x57, 0x92, 0x00, 0x4D, 0x3E, 0x2D, 0x7C, 0x00, 0x00, 0x00, 0x00};
+    const IdentificationFramesBytes accepted{0x01, 0x6C, 0x50, 0x57, 0x92, 0x00, 0x4D, 0x3E, 0x2D, 0x7C, 0x00, 0x00, 0x00, 0x00};
     EXPECT_TRUE(IsControllerIdReplyValid(accepted, kCode));
     struct Case {
         size_t byte;
@@ -96,7 +96,7 @@ TEST(IdentificationFramesTest, ControllerIdReplyMustReturnStatusAndCode) {
         {5, 0xFF, true},  {10, 0xFF, true}, {11, 0xFF, true}, {13, 0xFF, true},
     };
     for (const Case& c : cases) {
-        Bytes reply = accepted;
+        IdentificationFramesBytes reply = accepted;
         reply[c.byte] = c.value;
         EXPECT_EQ(IsControllerIdReplyValid(reply, kCode), c.valid) << "byte " << c.byte;
     }
@@ -150,7 +150,7 @@ TEST_P(IdentificationExchange, ControllerTakesItsCodeAndChecksProgramCodes) {
     constexpr uint32_t kCode = 0x12AB34CD;
     EXPECT_TRUE(
         IsControllerIdReplyValid(Exchange(BuildControllerIdFrame(1, kCode, DrawFillerBytes())), kCode));
-    EXPECT_EQ(m_rig.Fake().Identification(kControllerIdSubFunction), (Bytes{0x12, 0xAB, 0x34, 0xCD}));
+    EXPECT_EQ(m_rig.Fake().Identification(kControllerIdSubFunction), (IdentificationFramesBytes{0x12, 0xAB, 0x34, 0xCD}));
 
     struct Case {
         uint32_t programCode;

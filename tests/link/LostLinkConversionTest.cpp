@@ -13,7 +13,7 @@
 namespace qv::test {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using LostLinkConversionBytes = std::vector<uint8_t>;
 
 class CountingLink : public CPlcLink {
 public:
@@ -34,7 +34,7 @@ TEST(LostLink, ConversionLibraryTransferReportsItAndOpensNoPort) {
     fake.Start();
     CountingLink link;
     ASSERT_EQ(link.InitComm(peer.PortName(), 19200, 8, 0, 2.0f, 200, 2048, 2048), 1);
-    const Bytes version = WithCrc({0x01, 0x03, 0x62, 0x7A, 0x00, 0x01});
+    const LostLinkConversionBytes version = WithCrc({0x01, 0x03, 0x62, 0x7A, 0x00, 0x01});
     uint8_t reply[7] = {};
     ASSERT_EQ(link.CommandSend(version.data(), 8, reply, 7), eErrComm);
     ASSERT_TRUE(link.IsLost());

@@ -10,14 +10,14 @@
 namespace qv {
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s) {
+std::vector<uint8_t> ModbusAsciiBytes(const std::string& s) {
     return {s.begin(), s.end()};
 }
 
 TEST(ModbusAscii, RequestTextIsColonDigitsLrcCrLf) {
     const uint8_t version[] = {0x01, 0x03, 0x62, 0x7A, 0x00, 0x01};
     EXPECT_EQ(ToModbusAscii(version, sizeof version), ":0103627A00011F\r\n");
-    // Bytes below 0x10 keep their leading zero; the LRC of a zero sum is 00.
+    // ModbusAsciiBytes below 0x10 keep their leading zero; the LRC of a zero sum is 00.
     const uint8_t small[] = {0x0A, 0x00, 0xF6};
     EXPECT_EQ(ToModbusAscii(small, sizeof small), ":0A00F600\r\n");
 }
@@ -107,7 +107,7 @@ TEST(PlcLinkCheckReply, AsciiRepliesNeedColonLrcAndCrLf) {
         {"no colon", "0010302001CDE\r\n", 0}, {"too short", ":\r\n", 0},
     };
     for (const auto& c : cases) {
-        const auto bytes = Bytes(c.text);
+        const auto bytes = ModbusAsciiBytes(c.text);
         EXPECT_EQ(link.CheckReply(bytes.data(), uint32_t(bytes.size())), c.valid) << c.name;
     }
     // The loop test's reply is binary in either form, told by its 0x3A.

@@ -10,7 +10,7 @@
 namespace qv::test {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using ModbusMasterBytes = std::vector<uint8_t>;
 using Fault = FakeController::Fault;
 using Area = FakeController::Area;
 using Ids = std::vector<int32_t>;
@@ -32,7 +32,7 @@ TEST_F(ModbusMasterTest, ReadingTwelveCoilsTakesTwoDataBytes) {
     uint8_t destination[3] = {0xEE, 0xEE, 0xEE};
     ASSERT_EQ(master.ReadCoils(1, 0x0500, 12, destination), 1);
     // Coils 0-11 come; those beyond the count are not asked for.
-    EXPECT_EQ(Bytes(destination, destination + 3), (Bytes{0x55, 0x0D, 0xEE}));
+    EXPECT_EQ(ModbusMasterBytes(destination, destination + 3), (ModbusMasterBytes{0x55, 0x0D, 0xEE}));
     const auto frames = Fake().Frames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].bytes, WithCrc({0x01, 0x01, 0x05, 0x00, 0x00, 0x0C}));

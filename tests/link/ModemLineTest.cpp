@@ -13,12 +13,12 @@
 namespace qv::test {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using ModemLineBytes = std::vector<uint8_t>;
 
 TEST(ModemLine, AnswerTextSkipsLeadingBlanksControlAndHighBytes) {
     const struct {
         const char* name;
-        Bytes buffer;
+        ModemLineBytes buffer;
         std::string answer;
     } cases[] = {
         {"line ends before OK", {'\r', '\n', 'O', 'K', '\r', '\n'}, "OK\r\n"},
@@ -38,7 +38,7 @@ TEST(ModemLine, AnswerTextSkipsLeadingBlanksControlAndHighBytes) {
     for (const auto& c : cases)
         EXPECT_EQ(ModemAnswerText(c.buffer.data(), c.buffer.size()), c.answer) << c.name;
     // Only the first size - 1 bytes are looked at for the start.
-    Bytes full(kModemAnswerBuffer, ' ');
+    ModemLineBytes full(kModemAnswerBuffer, ' ');
     full.back() = 'X';
     EXPECT_EQ(ModemAnswerText(full.data(), full.size()), "");
     full[full.size() - 2] = 'Y';
@@ -187,7 +187,7 @@ TEST_F(ModemLineTest, ControllerReachedThroughTheModem) {
         wait.Append(AnswerWhenThere(link));
     ASSERT_TRUE(wait.Connected()) << wait.Response();
 
-    const Bytes request = WithCrc({0x01, 0x03, 0x62, 0x79, 0x00, 0x01});
+    const ModemLineBytes request = WithCrc({0x01, 0x03, 0x62, 0x79, 0x00, 0x01});
     uint8_t reply[7] = {};
     ASSERT_EQ(link.CommandSend(request.data(), uint32_t(request.size()), reply, sizeof reply), eErrNone);
     EXPECT_EQ(reply[3], 0x12);

@@ -13,11 +13,11 @@
 namespace qv::test {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using NetModuleSearchBytes = std::vector<uint8_t>;
 
-const Bytes kMacA = {0x00, 0x20, 0x4a, 0x01, 0x02, 0x03};
-const Bytes kMacB = {0x00, 0x20, 0x4a, 0xaa, 0xbb, 0xcc};
-const Bytes kZero = {0, 0, 0, 0, 0, 0};
+const NetModuleSearchBytes kMacA = {0x00, 0x20, 0x4a, 0x01, 0x02, 0x03};
+const NetModuleSearchBytes kMacB = {0x00, 0x20, 0x4a, 0xaa, 0xbb, 0xcc};
+const NetModuleSearchBytes kZero = {0, 0, 0, 0, 0, 0};
 
 ModuleSearchTargets Targets(uint16_t lantronix, uint16_t asix, uint16_t wifi) {
     ModuleSearchTargets targets;
@@ -70,30 +70,30 @@ TEST(NetModuleSearch, RecordsFollowTheProtocolOrderWithTheirKindsAndSenders) {
 
     ASSERT_EQ(lantronix.Queries().size(), 1u);
     EXPECT_EQ(lantronix.Queries()[0], LantronixQuery());
-    EXPECT_EQ(asix.Queries()[0], (Bytes{'A', 'S', 'I', 'X', 'X', 'I', 'S', 'A', 0}));
-    const Bytes wifiQuery = wifi.Queries()[0];
+    EXPECT_EQ(asix.Queries()[0], (NetModuleSearchBytes{'A', 'S', 'I', 'X', 'X', 'I', 'S', 'A', 0}));
+    const NetModuleSearchBytes wifiQuery = wifi.Queries()[0];
     EXPECT_EQ(std::string(wifiQuery.begin(), wifiQuery.end()), "HF-A11ASSISTHREAD");
 }
 
 TEST(NetModuleSearch, AnswerTests) {
     std::string mac;
-    Bytes wifi = FakeModuleResponder::WifiAnswer("001122334455");
+    NetModuleSearchBytes wifi = FakeModuleResponder::WifiAnswer("001122334455");
     EXPECT_TRUE(ParseWifiAnswer(wifi.data(), wifi.size(), mac));
     EXPECT_EQ(mac, "00-11-22-33-44-55");
-    Bytes wifiZeroFirst = wifi;
+    NetModuleSearchBytes wifiZeroFirst = wifi;
     wifiZeroFirst[0] = 0;
     EXPECT_FALSE(ParseWifiAnswer(wifiZeroFirst.data(), wifiZeroFirst.size(), mac));
-    Bytes wifiZero28 = wifi;
+    NetModuleSearchBytes wifiZero28 = wifi;
     wifiZero28[28] = 0;
     EXPECT_FALSE(ParseWifiAnswer(wifiZero28.data(), wifiZero28.size(), mac));
-    Bytes wifiZeroMac = FakeModuleResponder::WifiAnswer("000000000000");
+    NetModuleSearchBytes wifiZeroMac = FakeModuleResponder::WifiAnswer("000000000000");
     EXPECT_FALSE(ParseWifiAnswer(wifiZeroMac.data(), wifiZeroMac.size(), mac));
     // Too short to hold the fields: refused rather than read past the datagram.
     EXPECT_FALSE(ParseWifiAnswer(wifi.data(), 20, mac));
-    Bytes lantronix = FakeModuleResponder::LantronixAnswer(kMacA);
+    NetModuleSearchBytes lantronix = FakeModuleResponder::LantronixAnswer(kMacA);
     EXPECT_FALSE(ParseLantronixAnswer(lantronix.data(), 29, mac));
     EXPECT_FALSE(ParseLantronixAnswer(LantronixQuery().data(), 4, mac));
-    Bytes asix = FakeModuleResponder::AsixAnswer(kMacA);
+    NetModuleSearchBytes asix = FakeModuleResponder::AsixAnswer(kMacA);
     asix[0] = 'B';
     EXPECT_FALSE(ParseAsixAnswer(asix.data(), asix.size(), mac));
 }

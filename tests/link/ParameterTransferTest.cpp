@@ -59,22 +59,22 @@ ParameterWriteRequest FastRequest() {
     return request;
 }
 
-struct RoundTrip {
+struct ParameterTransferRoundTrip {
     Transport transport;
     bool ascii;
     FamilyModel model;
     uint16_t version;
 };
 
-void PrintTo(const RoundTrip& r, std::ostream* out) {
+void PrintTo(const ParameterTransferRoundTrip& r, std::ostream* out) {
     *out << (r.transport == Transport::Pty ? "pty" : "tcp") << (r.ascii ? " ascii" : " rtu") << " family "
          << r.model.family << " version " << r.version;
 }
 
-class ParameterRoundTripTest : public ::testing::TestWithParam<RoundTrip> {};
+class ParameterRoundTripTest : public ::testing::TestWithParam<ParameterTransferRoundTrip> {};
 
 TEST_P(ParameterRoundTripTest, ParametersComeBackAsWritten) {
-    const RoundTrip param = GetParam();
+    const ParameterTransferRoundTrip param = GetParam();
     DataBench bench;
     ASSERT_TRUE(bench.Connect(param.transport, param.ascii, param.model, param.version));
     ProjectDocument& doc = *bench.doc;
@@ -99,17 +99,17 @@ TEST_P(ParameterRoundTripTest, ParametersComeBackAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FormsAndTransports, ParameterRoundTripTest,
-                         ::testing::Values(RoundTrip{Transport::Pty, false, kFamily0, 17},
-                                           RoundTrip{Transport::Pty, true, kFamily0, 17},
-                                           RoundTrip{Transport::Tcp, false, kFamily0, 17},
-                                           RoundTrip{Transport::Tcp, true, kFamily0, 17},
-                                           RoundTrip{Transport::Pty, false, kQH, 14},
-                                           RoundTrip{Transport::Pty, true, kQH, 14},
-                                           RoundTrip{Transport::Pty, false, kVB8, 5},
-                                           RoundTrip{Transport::Pty, false, kMV200, 30},
-                                           RoundTrip{Transport::Pty, true, kMV200, 30},
-                                           RoundTrip{Transport::Tcp, false, kMV300, 30},
-                                           RoundTrip{Transport::Tcp, true, kMV300, 30}));
+                         ::testing::Values(ParameterTransferRoundTrip{Transport::Pty, false, kFamily0, 17},
+                                           ParameterTransferRoundTrip{Transport::Pty, true, kFamily0, 17},
+                                           ParameterTransferRoundTrip{Transport::Tcp, false, kFamily0, 17},
+                                           ParameterTransferRoundTrip{Transport::Tcp, true, kFamily0, 17},
+                                           ParameterTransferRoundTrip{Transport::Pty, false, kQH, 14},
+                                           ParameterTransferRoundTrip{Transport::Pty, true, kQH, 14},
+                                           ParameterTransferRoundTrip{Transport::Pty, false, kVB8, 5},
+                                           ParameterTransferRoundTrip{Transport::Pty, false, kMV200, 30},
+                                           ParameterTransferRoundTrip{Transport::Pty, true, kMV200, 30},
+                                           ParameterTransferRoundTrip{Transport::Tcp, false, kMV300, 30},
+                                           ParameterTransferRoundTrip{Transport::Tcp, true, kMV300, 30}));
 
 // Family 0: five data and register writes, the version, and the I/O ends
 // only from version 17 on.
@@ -328,7 +328,7 @@ TEST(ParameterTransferTest, ModuleCountAboveSixtyReadBackIsRefused) {
     EXPECT_EQ(ParameterFields(*bench.doc), before);
 }
 
-struct FaultCase {
+struct ParameterTransferFaultCase {
     FamilyModel model;
     uint8_t function;
     size_t occurrence;
@@ -336,13 +336,13 @@ struct FaultCase {
     int32_t text;
 };
 
-void PrintTo(const FaultCase& c, std::ostream* out) {
+void PrintTo(const ParameterTransferFaultCase& c, std::ostream* out) {
     *out << "family " << c.model.family << " function " << int(c.function) << " #" << c.occurrence
          << " fault " << int(c.fault);
 }
 
-std::vector<FaultCase> FaultsOn(FamilyModel model, uint8_t function, size_t occurrence, int32_t refusedText) {
-    std::vector<FaultCase> cases;
+std::vector<ParameterTransferFaultCase> ParameterTransferFaultsOn(FamilyModel model, uint8_t function, size_t occurrence, int32_t refusedText) {
+    std::vector<ParameterTransferFaultCase> cases;
     for (auto [fault, text] : {std::pair{Fault::NoReply, 61459},
                                {Fault::BadCrc, 61488},
                                {Fault::Truncated, 61459},
@@ -353,17 +353,17 @@ std::vector<FaultCase> FaultsOn(FamilyModel model, uint8_t function, size_t occu
     return cases;
 }
 
-std::vector<FaultCase> Join(std::initializer_list<std::vector<FaultCase>> lists) {
-    std::vector<FaultCase> all;
+std::vector<ParameterTransferFaultCase> ParameterTransferJoin(std::initializer_list<std::vector<ParameterTransferFaultCase>> lists) {
+    std::vector<ParameterTransferFaultCase> all;
     for (const auto& list : lists)
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }
 
-class ParameterWriteFaultTest : public ::testing::TestWithParam<FaultCase> {};
+class ParameterWriteFaultTest : public ::testing::TestWithParam<ParameterTransferFaultCase> {};
 
 TEST_P(ParameterWriteFaultTest, FailsWithTheTextOfTheFrame) {
-    const FaultCase c = GetParam();
+    const ParameterTransferFaultCase c = GetParam();
     DataBench bench;
     ASSERT_TRUE(bench.Connect(Transport::Pty, false, c.model, 17, 1401));
     FillParameters(*bench.doc);
@@ -381,17 +381,17 @@ TEST_P(ParameterWriteFaultTest, FailsWithTheTextOfTheFrame) {
 // first station command. QH: the raw open.
 INSTANTIATE_TEST_SUITE_P(
     EachFrame, ParameterWriteFaultTest,
-    ::testing::ValuesIn(Join({FaultsOn(kFamily0, 0x6A, 0, 61537), FaultsOn(kFamily0, 0x6A, 1, 61537),
-                              FaultsOn(kFamily0, 0x6A, 2, 61537), FaultsOn(kFamily0, 0x6A, 3, 61537),
-                              FaultsOn(kFamily0, 0x10, 0, 61537), FaultsOn(kFamily0, 0x03, 0, 61537),
-                              FaultsOn(kFamily0, 0x10, 1, 61537), FaultsOn(kMV200, 0x67, 0, 61537),
-                              FaultsOn(kMV200, 0x03, 2, 61537), FaultsOn(kMV200, 0x03, 3, 61537),
-                              FaultsOn(kMV200, 0x6C, 0, 61526), FaultsOn(kQH, 0x67, 0, 61537)})));
+    ::testing::ValuesIn(ParameterTransferJoin({ParameterTransferFaultsOn(kFamily0, 0x6A, 0, 61537), ParameterTransferFaultsOn(kFamily0, 0x6A, 1, 61537),
+                              ParameterTransferFaultsOn(kFamily0, 0x6A, 2, 61537), ParameterTransferFaultsOn(kFamily0, 0x6A, 3, 61537),
+                              ParameterTransferFaultsOn(kFamily0, 0x10, 0, 61537), ParameterTransferFaultsOn(kFamily0, 0x03, 0, 61537),
+                              ParameterTransferFaultsOn(kFamily0, 0x10, 1, 61537), ParameterTransferFaultsOn(kMV200, 0x67, 0, 61537),
+                              ParameterTransferFaultsOn(kMV200, 0x03, 2, 61537), ParameterTransferFaultsOn(kMV200, 0x03, 3, 61537),
+                              ParameterTransferFaultsOn(kMV200, 0x6C, 0, 61526), ParameterTransferFaultsOn(kQH, 0x67, 0, 61537)})));
 
-class ParameterReadFaultTest : public ::testing::TestWithParam<FaultCase> {};
+class ParameterReadFaultTest : public ::testing::TestWithParam<ParameterTransferFaultCase> {};
 
 TEST_P(ParameterReadFaultTest, FailsWithTheTextOfTheFrameAndKeepsTheProject) {
-    const FaultCase c = GetParam();
+    const ParameterTransferFaultCase c = GetParam();
     DataBench bench;
     ASSERT_TRUE(bench.Connect(Transport::Pty, false, c.model, 17));
     FillParameters(*bench.doc);
@@ -408,10 +408,10 @@ TEST_P(ParameterReadFaultTest, FailsWithTheTextOfTheFrameAndKeepsTheProject) {
 // I/O ends.
 INSTANTIATE_TEST_SUITE_P(
     EachFrame, ParameterReadFaultTest,
-    ::testing::ValuesIn(Join({FaultsOn(kFamily0, 0x6B, 1, 61541), FaultsOn(kFamily0, 0x6B, 2, 61541),
-                              FaultsOn(kFamily0, 0x6B, 3, 61541), FaultsOn(kFamily0, 0x03, 0, 61541),
-                              FaultsOn(kFamily0, 0x01, 0, 61541), FaultsOn(kFamily0, 0x03, 1, 61541),
-                              FaultsOn(kFamily0, 0x03, 2, 61541)})));
+    ::testing::ValuesIn(ParameterTransferJoin({ParameterTransferFaultsOn(kFamily0, 0x6B, 1, 61541), ParameterTransferFaultsOn(kFamily0, 0x6B, 2, 61541),
+                              ParameterTransferFaultsOn(kFamily0, 0x6B, 3, 61541), ParameterTransferFaultsOn(kFamily0, 0x03, 0, 61541),
+                              ParameterTransferFaultsOn(kFamily0, 0x01, 0, 61541), ParameterTransferFaultsOn(kFamily0, 0x03, 1, 61541),
+                              ParameterTransferFaultsOn(kFamily0, 0x03, 2, 61541)})));
 
 } // namespace
 } // namespace qv::test

@@ -18,7 +18,7 @@
 namespace qv::test {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using PlcLinkBytes = std::vector<uint8_t>;
 using Fault = FakeController::Fault;
 using Area = FakeController::Area;
 using Clock = std::chrono::steady_clock;
@@ -26,14 +26,14 @@ using Clock = std::chrono::steady_clock;
 constexpr uint32_t kTimeoutMs = 300;
 
 // [st][fn][aH][aL][cH][cL] with its CRC.
-Bytes ShortRequest(uint8_t function, uint16_t address, uint16_t count) {
+PlcLinkBytes ShortRequest(uint8_t function, uint16_t address, uint16_t count) {
     return WithCrc(
         {0x01, function, uint8_t(address >> 8), uint8_t(address), uint8_t(count >> 8), uint8_t(count)});
 }
 
 // [st][fn][aH][aL][cH][cL][n][data] with its CRC.
-Bytes WriteRequest(uint8_t function, uint16_t address, uint16_t count, const Bytes& data) {
-    Bytes b = {0x01,
+PlcLinkBytes WriteRequest(uint8_t function, uint16_t address, uint16_t count, const PlcLinkBytes& data) {
+    PlcLinkBytes b = {0x01,
                function,
                uint8_t(address >> 8),
                uint8_t(address),
@@ -44,8 +44,8 @@ Bytes WriteRequest(uint8_t function, uint16_t address, uint16_t count, const Byt
     return WithCrc(b);
 }
 
-Bytes WordBytes(size_t words, uint16_t first) {
-    Bytes b;
+PlcLinkBytes WordBytes(size_t words, uint16_t first) {
+    PlcLinkBytes b;
     for (size_t i = 0; i < words; ++i) {
         b.push_back(uint8_t((first + i) >> 8));
         b.push_back(uint8_t(first + i));
@@ -63,7 +63,7 @@ protected:
         ASSERT_TRUE(m_rig.Connect(GetParam(), ascii, family, kTimeoutMs));
     }
 
-    ErrType Send(const Bytes& request, Bytes& reply, uint32_t replyLength) {
+    ErrType Send(const PlcLinkBytes& request, PlcLinkBytes& reply, uint32_t replyLength) {
         reply.assign(replyLength, 0);
         return m_rig.Link().CommandSend(request.data(), uint32_t(request.size()), reply.data(), replyLength);
     }
@@ -76,10 +76,10 @@ protected:
 
 TEST_P(PlcLinkTest, BinaryFormSendsEveryRequestUnchanged) {
     Connect(false);
-    const Bytes request = WriteRequest(0x10, 0x1000, 50, WordBytes(50, 0x100));
-    Bytes reply;
+    const PlcLinkBytes request = WriteRequest(0x10, 0x1000, 50, WordBytes(50, 0x100));
+    PlcLinkBytes reply;
     ASSERT_EQ(Send(request, reply, 8), eErrNone);
-    EXPECT_EQ(reply, WithCrc(Bytes(request.begin(), request.begin() + 6)));
+    EXPECT_EQ(reply, WithCrc(PlcLinkBytes(request.begin(), request.begin() + 6)));
     const auto frames = Frames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_FALSE(frames[0].ascii);
@@ -89,7 +89,7 @@ TEST_P(PlcLinkTest, BinaryFormSendsEveryRequestUnchanged) {
 TEST_P(PlcLinkTest, AsciiFormOfASingleRegisterRead) {
     Connect(true);
     Fake().SetVersion(0x17);
-    Bytes reply;
+    PlcLinkBytes reply;
     ASSERT_EQ(Send(ShortRequest(0x03, 0x627A, 1), reply, 7), eErrNone);
     EXPECT_EQ(reply, WithCrc({0x01, 0x03, 0x02, 0x00, 0x17}));
     const auto frames = Frames();
@@ -108,11 +108,11 @@ TEST_P(PlcLinkTest, AsciiWritesAreCutByTheFrameLimit) {
     } cases[] = {{0, {20, 20, 10}, 100}, {1, {20, 20, 10}, 100}, {4, {27, 23}, 128}, {2, {27, 23}, 128}};
     for (const auto& c : cases) {
         Connect(true, c.family);
-        const Bytes data = WordBytes(50, 0x4100);
-        const Bytes request = WriteRequest(0x10, 0x2000, 50, data);
-        Bytes reply;
+        const PlcLinkBytes data = WordBytes(50, 0x4100);
+        const PlcLinkBytes request = WriteRequest(0x10, 0x2000, 50, data);
+        PlcLinkBytes reply;
         ASSERT_EQ(Send(request, reply, 8), eErrNone) << c.family;
-        EXPECT_EQ(reply, WithCrc(Bytes(request.begin(), request.begin() + 6))) << c.family;
+        EXPECT_EQ(reply, WithCrc(PlcLinkBytes(request.begin(), request.begin() + 6))) << c.family;
         const auto frames = Frames();
         ASSERT_EQ(frames.size(), c.chunks.size()) << c.family;
         uint16_t address = 0x2000;
@@ -133,13 +133,13 @@ TEST_P(PlcLinkTest, AsciiWritesAreCutByTheFrameLimit) {
 
 TEST_P(PlcLinkTest, AsciiCoilWritesAreCutInWholeBytes) {
     Connect(true);
-    Bytes bits(63);
+    PlcLinkBytes bits(63);
     for (size_t i = 0; i < bits.size(); ++i)
         bits[i] = uint8_t(i * 37 + 1);
-    const Bytes request = WriteRequest(0x0F, 0x0100, 500, bits); // 500 coils in 63 bytes
-    Bytes reply;
+    const PlcLinkBytes request = WriteRequest(0x0F, 0x0100, 500, bits); // 500 coils in 63 bytes
+    PlcLinkBytes reply;
     ASSERT_EQ(Send(request, reply, 8), eErrNone);
-    EXPECT_EQ(reply, WithCrc(Bytes(request.begin(), request.begin() + 6)));
+    EXPECT_EQ(reply, WithCrc(PlcLinkBytes(request.begin(), request.begin() + 6)));
     const auto frames = Frames();
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0].Count(), 320); // 40 bytes
@@ -163,9 +163,9 @@ TEST_P(PlcLinkTest, AsciiReadsAreCutAndMerged) {
         for (uint16_t i = 0; i < 100; ++i)
             words.push_back(uint16_t(0xA000 + 7 * i));
         Fake().SetWords(Area::Register, 0x1000, words);
-        Bytes reply;
+        PlcLinkBytes reply;
         ASSERT_EQ(Send(ShortRequest(0x03, 0x1000, 100), reply, 205), eErrNone) << c.family;
-        Bytes expected = {0x01, 0x03, 200};
+        PlcLinkBytes expected = {0x01, 0x03, 200};
         for (uint16_t w : words) {
             expected.push_back(uint8_t(w >> 8));
             expected.push_back(uint8_t(w));
@@ -187,7 +187,7 @@ TEST_P(PlcLinkTest, AsciiCoilReadsAreCutIn344Coils) {
     Connect(true);
     for (uint16_t i = 0; i < 1000; ++i)
         Fake().SetWord(Area::Coil, uint16_t(0x2000 + i), (i % 3) == 0);
-    Bytes reply;
+    PlcLinkBytes reply;
     ASSERT_EQ(Send(ShortRequest(0x01, 0x2000, 1000), reply, 130), eErrNone);
     EXPECT_EQ(reply[2], 125);
     EXPECT_TRUE(CheckReplyCrc(reply.data(), 130));
@@ -216,9 +216,9 @@ TEST_P(PlcLinkTest, AFailedChunkEndsTheExchangeWithItsReply) {
     for (const auto& c : cases) {
         Connect(true);
         Fake().FailFunction(c.function, 1, c.fault);
-        const Bytes request =
+        const PlcLinkBytes request =
             c.function == 0x03 ? ShortRequest(0x03, 0, 100) : WriteRequest(0x10, 0, 50, WordBytes(50, 1));
-        Bytes reply;
+        PlcLinkBytes reply;
         ASSERT_EQ(Send(request, reply, c.function == 0x03 ? 205 : 8), eErrNone) << c.name;
         EXPECT_EQ(reply[1], c.replyFunction) << c.name;
         EXPECT_EQ(Frames().size(), 2u) << c.name;
@@ -229,19 +229,19 @@ TEST_P(PlcLinkTest, AsciiSystemFrameGoesInOneExchange) {
     Connect(true);
     uint8_t frame[kPasswordFrameLength];
     ASSERT_EQ(MakePasswordFrame(1, "12345678", 4, frame), kPasswordFrameLength);
-    Bytes reply;
-    ASSERT_EQ(Send(Bytes(frame, frame + 12), reply, 8), eErrNone);
-    EXPECT_EQ(reply, WithCrc(Bytes(frame, frame + 6)));
+    PlcLinkBytes reply;
+    ASSERT_EQ(Send(PlcLinkBytes(frame, frame + 12), reply, 8), eErrNone);
+    EXPECT_EQ(reply, WithCrc(PlcLinkBytes(frame, frame + 6)));
     const auto frames = Frames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].lineLength, 25u);
-    EXPECT_EQ(frames[0].bytes, Bytes(frame, frame + 12));
+    EXPECT_EQ(frames[0].bytes, PlcLinkBytes(frame, frame + 12));
 }
 
 TEST_P(PlcLinkTest, LoopTestStaysBinaryInAsciiForm) {
     Connect(true);
-    const Bytes loop = {0x01, 0x3A, 0x80, 0x33};
-    Bytes reply;
+    const PlcLinkBytes loop = {0x01, 0x3A, 0x80, 0x33};
+    PlcLinkBytes reply;
     ASSERT_EQ(Send(loop, reply, 4), eErrNone);
     EXPECT_EQ(reply, loop);
     const auto frames = Frames();
@@ -254,13 +254,13 @@ TEST_P(PlcLinkTest, LoopTestStaysBinaryInAsciiForm) {
 // and sends nothing; the caller never takes an empty reply for an answer.
 TEST_P(PlcLinkTest, AsciiRequestsThatCannotGoAreRefused) {
     Connect(true);
-    Bytes patch = {0x01, 0x69, 0x80, 0x00, 0x00, 60, 0x00, 60, 120};
+    PlcLinkBytes patch = {0x01, 0x69, 0x80, 0x00, 0x00, 60, 0x00, 60, 120};
     patch.resize(9 + 120, 0x11);
-    Bytes canopen = {0x01, 0x30, 52, '2'};
+    PlcLinkBytes canopen = {0x01, 0x30, 52, '2'};
     canopen.resize(56 - 2, 0);
     const struct {
         const char* name;
-        Bytes request;
+        PlcLinkBytes request;
         uint32_t replyLength;
         ErrType result;
     } cases[] = {
@@ -273,14 +273,14 @@ TEST_P(PlcLinkTest, AsciiRequestsThatCannotGoAreRefused) {
         {"a write whose byte count lies", WriteRequest(0x10, 0, 50, WordBytes(49, 0)), 8, eErrArgument},
     };
     for (const auto& c : cases) {
-        Bytes reply;
+        PlcLinkBytes reply;
         EXPECT_EQ(Send(c.request, reply, c.replyLength), c.result) << c.name;
-        EXPECT_EQ(reply, Bytes(c.replyLength, 0)) << c.name;
+        EXPECT_EQ(reply, PlcLinkBytes(c.replyLength, 0)) << c.name;
     }
     EXPECT_TRUE(Frames().empty());
     // The larger limit of families 2-5 lets the CANopen frame go whole.
     m_rig.state.SetModelFamily(2);
-    Bytes reply;
+    PlcLinkBytes reply;
     EXPECT_EQ(Send(WithCrc(canopen), reply, 6), eErrNone);
     EXPECT_EQ(Frames().size(), 1u);
 }
@@ -305,7 +305,7 @@ TEST_P(PlcLinkTest, EachFaultOfAReplyGivesItsResult) {
         for (const auto& c : cases) {
             Connect(ascii);
             Fake().FailFrame(0, c.fault);
-            Bytes reply;
+            PlcLinkBytes reply;
             const auto start = Clock::now();
             const ErrType result = Send(ShortRequest(0x03, 0x627A, 1), reply, 7);
             EXPECT_EQ(result, c.result) << c.name << (ascii ? " ascii" : " rtu");
@@ -325,7 +325,7 @@ TEST_P(PlcLinkTest, ALostLinkStaysLostUntilOpenedAgain) {
     Connect(false);
     Fake().FailFrame(1, Fault::Vanish);
     CPlcLink& link = m_rig.Link();
-    Bytes reply;
+    PlcLinkBytes reply;
     ASSERT_EQ(Send(ShortRequest(0x03, 0x627A, 1), reply, 7), eErrNone);
     EXPECT_EQ(Send(ShortRequest(0x03, 0x627A, 1), reply, 7), eErrComm);
     EXPECT_TRUE(link.IsLost());
@@ -361,7 +361,7 @@ TEST_P(PlcLinkTest, RawWriteAndReadInBothForms) {
         ASSERT_EQ(link.ReadRaw(reply, 8, &read), 0) << ascii;
         EXPECT_EQ(read, 8u);
         EXPECT_TRUE(CheckReplyCrc(reply, 8));
-        EXPECT_EQ(Bytes(reply, reply + 6), (Bytes{0x01, 0x6C, 0xFF, 0x02, 'S', 0x00}));
+        EXPECT_EQ(PlcLinkBytes(reply, reply + 6), (PlcLinkBytes{0x01, 0x6C, 0xFF, 0x02, 'S', 0x00}));
         const auto frames = Frames();
         ASSERT_EQ(frames.size(), 1u);
         EXPECT_EQ(frames[0].ascii, ascii);
@@ -383,14 +383,14 @@ TEST_P(PlcLinkTest, AChunkedExchangeIsNeverInterleaved) {
     Fake().DelayReplies(0x03, 5);
     std::atomic<bool> done{false};
     std::thread poller([&] {
-        const Bytes version = ShortRequest(0x03, 0x627A, 1);
+        const PlcLinkBytes version = ShortRequest(0x03, 0x627A, 1);
         while (!done) {
-            Bytes reply(7, 0);
+            PlcLinkBytes reply(7, 0);
             m_rig.Link().CommandSend(version.data(), 8, reply.data(), 7);
         }
     });
     for (int round = 0; round < 5; ++round) {
-        Bytes reply;
+        PlcLinkBytes reply;
         EXPECT_EQ(Send(ShortRequest(0x03, 0x1000, 100), reply, 205), eErrNone);
     }
     done = true;

@@ -20,15 +20,15 @@
 namespace qv::test {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using PlcPasswordCommandsBytes = std::vector<uint8_t>;
 using Fault = FakeController::Fault;
 
-const Bytes kStatus = WithCrc({0x01, 0x6C, 0xFF, 0x02, 0x00, 0x00});
-const Bytes kStop = WithCrc({0x01, 0x6C, 0xFF, 0x00, 'S', 'T'});
-const Bytes kLevel = WithCrc({0x01, 0x6B, 0xF0, 0xEA, 0x00, 0x01});
+const PlcPasswordCommandsBytes kPlcPasswordCommandsStatus = WithCrc({0x01, 0x6C, 0xFF, 0x02, 0x00, 0x00});
+const PlcPasswordCommandsBytes kStop = WithCrc({0x01, 0x6C, 0xFF, 0x00, 'S', 'T'});
+const PlcPasswordCommandsBytes kLevel = WithCrc({0x01, 0x6B, 0xF0, 0xEA, 0x00, 0x01});
 
-Bytes PasswordFrame(uint16_t value, std::vector<uint8_t> packed) {
-    Bytes bytes{0x01, 0x6C, 'P', 'S', uint8_t(value >> 8), uint8_t(value)};
+PlcPasswordCommandsBytes PasswordFrame(uint16_t value, std::vector<uint8_t> packed) {
+    PlcPasswordCommandsBytes bytes{0x01, 0x6C, 'P', 'S', uint8_t(value >> 8), uint8_t(value)};
     bytes.insert(bytes.end(), packed.begin(), packed.end());
     return WithCrc(bytes);
 }
@@ -69,8 +69,8 @@ public:
 class PlcPasswordCommandsTest : public ::testing::Test {
 protected:
     void Connect(int32_t family) { ASSERT_TRUE(rig.Connect(Transport::Pty, false, family)); }
-    std::vector<Bytes> Sent() const {
-        std::vector<Bytes> frames;
+    std::vector<PlcPasswordCommandsBytes> Sent() const {
+        std::vector<PlcPasswordCommandsBytes> frames;
         for (const auto& f : rig.fake->Frames())
             frames.push_back(f.bytes);
         return frames;
@@ -123,7 +123,7 @@ TEST_F(PlcPasswordCommandsTest, SetOnFamilyZeroSendsTheNewPasswordAtOnce) {
     SetPlcPassword(doc, rig.state, 0, host, deferred);
     EXPECT_EQ(host.dialogs, std::vector<int32_t>{199});
     EXPECT_EQ(rig.Fake().Password(), "12345678");
-    EXPECT_EQ(Sent(), (std::vector<Bytes>{kStatus, kLevel, PasswordFrame(3, {0x12, 0x34, 0x56, 0x78})}));
+    EXPECT_EQ(Sent(), (std::vector<PlcPasswordCommandsBytes>{kPlcPasswordCommandsStatus, kLevel, PasswordFrame(3, {0x12, 0x34, 0x56, 0x78})}));
     EXPECT_EQ(deferred, DeferredPlcPassword{});
 
     // With a password set: the old one proves the change, the new one is
@@ -148,7 +148,7 @@ TEST_F(PlcPasswordCommandsTest, FamiliesTwoToFiveKeepTheChangeForTheNextWrite) {
     host.level = 2;
     SetPlcPassword(doc, rig.state, 4, host, deferred);
     // No status request; only the old password goes out.
-    EXPECT_EQ(Sent(), (std::vector<Bytes>{kLevel, PasswordFrame(4, {0x1A, 0x2B, 0x3C, 0x4D})}));
+    EXPECT_EQ(Sent(), (std::vector<PlcPasswordCommandsBytes>{kLevel, PasswordFrame(4, {0x1A, 0x2B, 0x3C, 0x4D})}));
     EXPECT_EQ(rig.Fake().Password(), "1A2B3C4D");
     EXPECT_EQ(deferred, (DeferredPlcPassword{"CAFEBABE", 3}));
     EXPECT_EQ(doc.passwordUnlocked, 1);
@@ -175,9 +175,9 @@ TEST_F(PlcPasswordCommandsTest, DeleteStopsARunningControllerOnlyWithConsent) {
     DeletePlcPassword(doc, rig.state, 0, host, deferred);
     EXPECT_FALSE(rig.Fake().Running()); // and it stays stopped
     EXPECT_EQ(rig.Fake().Password(), "");
-    const std::vector<Bytes> sent = Sent();
-    EXPECT_EQ(std::vector<Bytes>(sent.end() - 5, sent.end()),
-              (std::vector<Bytes>{kStatus, kStop, kLevel, PasswordFrame(4, {0x1A, 0x2B, 0x3C, 0x4D}),
+    const std::vector<PlcPasswordCommandsBytes> sent = Sent();
+    EXPECT_EQ(std::vector<PlcPasswordCommandsBytes>(sent.end() - 5, sent.end()),
+              (std::vector<PlcPasswordCommandsBytes>{kPlcPasswordCommandsStatus, kStop, kLevel, PasswordFrame(4, {0x1A, 0x2B, 0x3C, 0x4D}),
                                   PasswordFrame(0, {0x5B, 0x8E, 0x2D, 0x7C})}));
     EXPECT_TRUE(messages.Boxes().empty());
 

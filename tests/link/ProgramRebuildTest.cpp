@@ -23,7 +23,7 @@ std::vector<TextEntry> Decoded(const std::vector<std::string>& texts) {
     return steps;
 }
 
-std::vector<std::string> Texts(const std::vector<TextEntry>& steps) {
+std::vector<std::string> ProgramRebuildTexts(const std::vector<TextEntry>& steps) {
     std::vector<std::string> texts;
     for (const TextEntry& step : steps)
         texts.push_back(step.text);
@@ -51,14 +51,14 @@ TEST_F(ProgramRebuildTest, EachKindIsRebuiltAsItsProgram) {
     RebuiltProgram il = Rebuild(Decoded(kProgramRebuildRung), ProgramKind::IL);
     EXPECT_EQ(il.kind, ProgramKind::IL);
     ASSERT_NE(dynamic_cast<CBooleanProgram*>(il.program.get()), nullptr);
-    EXPECT_EQ(Texts(il.program->m_steps), kProgramRebuildRung);
+    EXPECT_EQ(ProgramRebuildTexts(il.program->m_steps), kProgramRebuildRung);
 
     RebuiltProgram ladder = Rebuild(Decoded(kProgramRebuildRung), ProgramKind::Ladder);
     EXPECT_EQ(ladder.kind, ProgramKind::Ladder);
     auto* rungs = dynamic_cast<CLadderProgram*>(ladder.program.get());
     ASSERT_NE(rungs, nullptr);
     ASSERT_EQ(rungs->CompileToStatements(), 1);
-    EXPECT_EQ(Texts(rungs->m_steps), kProgramRebuildRung);
+    EXPECT_EQ(ProgramRebuildTexts(rungs->m_steps), kProgramRebuildRung);
 
     RebuiltProgram fbd = Rebuild(Decoded(kProgramRebuildRung), ProgramKind::FBD);
     EXPECT_EQ(fbd.kind, ProgramKind::FBD);
@@ -72,7 +72,7 @@ TEST_F(ProgramRebuildTest, EachKindIsRebuiltAsItsProgram) {
     ASSERT_EQ(fbdConverter.Convert(), 1);
     ASSERT_EQ(direct.Compile(), 1);
     ASSERT_EQ(blocks->Compile(), 1);
-    EXPECT_EQ(Texts(blocks->m_steps), Texts(direct.m_steps));
+    EXPECT_EQ(ProgramRebuildTexts(blocks->m_steps), ProgramRebuildTexts(direct.m_steps));
 }
 
 TEST_F(ProgramRebuildTest, StaysILWhenItCannotBeShownInItsKind) {
@@ -94,7 +94,7 @@ TEST_F(ProgramRebuildTest, StaysILWhenItCannotBeShownInItsKind) {
         RebuiltProgram rebuilt = Rebuild(c.steps, c.kind);
         EXPECT_EQ(rebuilt.kind, ProgramKind::IL) << c.what;
         ASSERT_NE(dynamic_cast<CBooleanProgram*>(rebuilt.program.get()), nullptr) << c.what;
-        EXPECT_EQ(Texts(rebuilt.program->m_steps), Texts(c.steps)) << c.what;
+        EXPECT_EQ(ProgramRebuildTexts(rebuilt.program->m_steps), ProgramRebuildTexts(c.steps)) << c.what;
     }
 }
 

@@ -47,7 +47,7 @@ void PrintTo(const Scenario& s, std::ostream* out) {
     *out << s.name;
 }
 
-constexpr int32_t kCrc = 61488, kLevel = 62722, kWrite = 61536, kRead = 61538, kComm = 61489,
+constexpr int32_t kCrc = 61488, kProgramTransferFaultLevel = 62722, kWrite = 61536, kRead = 61538, kComm = 61489,
                   kSetPassword = 62726;
 
 int32_t LinkText(Fault fault) {
@@ -62,11 +62,11 @@ int32_t LinkText(Fault fault) {
     }
 }
 
-const std::vector<std::string> kRung = {"LD X000", "AND X001", "OUT Y000"};
+const std::vector<std::string> kProgramTransferFaultRung = {"LD X000", "AND X001", "OUT Y000"};
 
 void MakeProject(ProgramTransferRig& t) {
-    AddTestProgram(t.doc, ProgramKind::IL, "il", kRung);
-    AddTestProgram(t.doc, ProgramKind::Ladder, "ladder", kRung, "1234abcd");
+    AddTestProgram(t.doc, ProgramKind::IL, "il", kProgramTransferFaultRung);
+    AddTestProgram(t.doc, ProgramKind::Ladder, "ladder", kProgramTransferFaultRung, "1234abcd");
 }
 
 // Writes the project, then reads it back when the scenario is a read.
@@ -159,7 +159,7 @@ const Scenario kScenarios[] = {
      Direction::Write,
      {0, 25, 2500, false, Transport::Pty},
      0,
-     {{0x6B, 0xF0EA, kLevel, kLevel},
+     {{0x6B, 0xF0EA, kProgramTransferFaultLevel, kProgramTransferFaultLevel},
       {0x03, 0x6477, 0},
       {0x03, 0x627A, 0},
       {0x03, 0x627A, kComm},
@@ -178,7 +178,7 @@ const Scenario kScenarios[] = {
      Direction::Write,
      {4, 25, 2500, true, Transport::Tcp},
      4,
-     {{0x6B, 0xF0EA, kLevel, kLevel},
+     {{0x6B, 0xF0EA, kProgramTransferFaultLevel, kProgramTransferFaultLevel},
       {0x03, 0x6477, 0},
       {0x03, 0x627A, 0},
       {0x03, 0x627A, kComm},
@@ -193,7 +193,7 @@ const Scenario kScenarios[] = {
      Direction::Read,
      {0, 25, 2500, false, Transport::Pty},
      0,
-     {{0x6B, 0xF0EA, kLevel, kLevel},
+     {{0x6B, 0xF0EA, kProgramTransferFaultLevel, kProgramTransferFaultLevel},
       {0x03, 0x6477, 0},
       {0x03, 0x627A, 0},
       {0x6B, 0xF080, kRead},
@@ -209,7 +209,7 @@ const Scenario kScenarios[] = {
      Direction::Read,
      {4, 25, 2500, true, Transport::Tcp},
      0,
-     {{0x6B, 0xF0EA, kLevel, kLevel},
+     {{0x6B, 0xF0EA, kProgramTransferFaultLevel, kProgramTransferFaultLevel},
       {0x03, 0x6477, 0},
       {0x03, 0x627A, 0},
       {0x6B, 0xF080, kRead},

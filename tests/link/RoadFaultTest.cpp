@@ -21,7 +21,7 @@ namespace {
 using Fault = FakeController::Fault;
 using Clock = std::chrono::steady_clock;
 
-constexpr uint32_t kTimeoutMs = 200;
+constexpr uint32_t kRoadFaultTimeoutMs = 200;
 constexpr uint32_t kPrepareTimeoutMs = 2000;
 // The longest a command may take once a frame failed: one reply time-out
 // and the line time of one chunked exchange, well within this.
@@ -75,7 +75,7 @@ struct RoadFaultScenario {
     bool ascii;
 };
 
-void MakeProject(ProjectDocument& doc) {
+void RoadFaultMakeProject(ProjectDocument& doc) {
     AddTestProgram(doc, ProgramKind::IL, "il", {"LD X000", "OUT Y000"});
     AddTestProgram(doc, ProgramKind::Ladder, "ladder", {"LD X001", "OUT Y001"}, "1234abcd");
     doc.GetDeviceComments().SetComment("X0", Gbk("启动"));
@@ -100,7 +100,7 @@ struct RoadRun {
         if (!t.Connect(Transport::Pty, s.ascii, s.modelCode, 25, 2500, kPrepareTimeoutMs)) return false;
         t.Fake().SetIdentification(1, {0x12, 0x34, 0x56, 0x78});
         doc = t.NewProject();
-        MakeProject(*doc);
+        RoadFaultMakeProject(*doc);
         if (s.road == Road::Read) {
             t.prompt.writeChoice = WriteSelection{1, 1, 1, 0, 0, 0};
             if (t.Write(t.WriteRequest(*doc)).written != 1) return false;
@@ -112,7 +112,7 @@ struct RoadRun {
         BuildSystemCommand(1, 'R', 'U', request);
         uint8_t reply[8] = {};
         if (t.rig.Link().CommandSend(request, sizeof request, reply, sizeof reply) != eErrNone) return false;
-        t.rig.Link().SetupReadTimer(0, int32_t(kTimeoutMs));
+        t.rig.Link().SetupReadTimer(0, int32_t(kRoadFaultTimeoutMs));
         first = t.Fake().Frames().size();
         return true;
     }
@@ -227,7 +227,7 @@ TEST(RoadLostLinkTest, LinkLostInOneCommandFailsTheNextAtOnce) {
     const auto start = Clock::now();
     auto doc = run.t.NewProject();
     EXPECT_EQ(run.t.Read(run.t.ReadRequest(doc.get())).result, 0);
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(kTimeoutMs));
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(kRoadFaultTimeoutMs));
     EXPECT_EQ(run.t.Shown(), std::vector<std::string>{Text(61489)});
     EXPECT_EQ(run.t.Fake().Frames().size(), frames);
     EXPECT_TRUE(run.t.rig.Link().IsLost());

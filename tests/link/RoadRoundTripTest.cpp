@@ -31,17 +31,17 @@ std::vector<Comment> SortedComments(const CDeviceCommentStore& store) {
 }
 
 // What the parameter transfers carry.
-struct ParameterFields {
+struct RoadRoundTripParameterFields {
     int32_t commentCapacity;
     std::vector<std::string> latchRanges;
     std::vector<ExpansionModule> modules;
     ControllerParameters parameters;
     int32_t inputEnd, outputEnd;
 
-    explicit ParameterFields(const ProjectDocument& d)
+    explicit RoadRoundTripParameterFields(const ProjectDocument& d)
         : commentCapacity(d.commentCapacity), latchRanges(d.latchRanges), modules(d.modules),
           parameters(d.parameters), inputEnd(d.inputEnd), outputEnd(d.outputEnd) {}
-    bool operator==(const ParameterFields&) const = default;
+    bool operator==(const RoadRoundTripParameterFields&) const = default;
 };
 
 void RoadRoundTripMakeProject(ProjectDocument& doc) {
@@ -66,22 +66,22 @@ void RoadRoundTripMakeProject(ProjectDocument& doc) {
     doc.outputEnd = doc.modules.back().yEnd;
 }
 
-struct RoundTripCase {
+struct RoadRoundTripRoundTripCase {
     Transport transport;
     bool ascii;
     int32_t modelCode;
 };
 
-std::string Name(const ::testing::TestParamInfo<RoundTripCase>& info) {
+std::string RoadRoundTripName(const ::testing::TestParamInfo<RoadRoundTripRoundTripCase>& info) {
     return std::string(info.param.transport == Transport::Pty ? "Pty" : "Tcp") +
            (info.param.ascii ? "Ascii" : "Rtu") + "Family" +
            std::to_string(ModelModeOf(info.param.modelCode));
 }
 
-class RoadRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+class RoadRoundTrip : public ::testing::TestWithParam<RoadRoundTripRoundTripCase> {};
 
 TEST_P(RoadRoundTrip, ProjectComesBackEqual) {
-    const RoundTripCase c = GetParam();
+    const RoadRoundTripRoundTripCase c = GetParam();
     RoadRig t;
     ASSERT_TRUE(t.Connect(c.transport, c.ascii, c.modelCode));
     const bool small = t.family < 2;
@@ -133,19 +133,19 @@ TEST_P(RoadRoundTrip, ProjectComesBackEqual) {
     EXPECT_EQ(back.activeProgramIndex, 2);
     EXPECT_EQ(SortedComments(back.GetDeviceComments()), SortedComments(doc->GetDeviceComments()));
     EXPECT_EQ(back.aliases, doc->aliases);
-    EXPECT_EQ(ParameterFields(back), ParameterFields(*doc));
+    EXPECT_EQ(RoadRoundTripParameterFields(back), RoadRoundTripParameterFields(*doc));
 }
 
 INSTANTIATE_TEST_SUITE_P(FormsTransportsFamilies, RoadRoundTrip,
-                         ::testing::Values(RoundTripCase{Transport::Pty, false, kFamily0Code},
-                                           RoundTripCase{Transport::Pty, true, kFamily0Code},
-                                           RoundTripCase{Transport::Tcp, false, kFamily0Code},
-                                           RoundTripCase{Transport::Tcp, true, kFamily0Code},
-                                           RoundTripCase{Transport::Pty, false, kMV200Code},
-                                           RoundTripCase{Transport::Pty, true, kMV200Code},
-                                           RoundTripCase{Transport::Tcp, false, kMV200Code},
-                                           RoundTripCase{Transport::Tcp, true, kMV200Code}),
-                         Name);
+                         ::testing::Values(RoadRoundTripRoundTripCase{Transport::Pty, false, kFamily0Code},
+                                           RoadRoundTripRoundTripCase{Transport::Pty, true, kFamily0Code},
+                                           RoadRoundTripRoundTripCase{Transport::Tcp, false, kFamily0Code},
+                                           RoadRoundTripRoundTripCase{Transport::Tcp, true, kFamily0Code},
+                                           RoadRoundTripRoundTripCase{Transport::Pty, false, kMV200Code},
+                                           RoadRoundTripRoundTripCase{Transport::Pty, true, kMV200Code},
+                                           RoadRoundTripRoundTripCase{Transport::Tcp, false, kMV200Code},
+                                           RoadRoundTripRoundTripCase{Transport::Tcp, true, kMV200Code}),
+                         RoadRoundTripName);
 
 } // namespace
 } // namespace qv::test

@@ -14,14 +14,14 @@ namespace qv::test {
 namespace {
 
 using Fault = FakeController::Fault;
-using Bytes = std::vector<uint8_t>;
+using RunStopCommandsBytes = std::vector<uint8_t>;
 
-const Bytes kStatus = WithCrc({0x01, 0x6C, 0xFF, 0x02, 0x00, 0x00});
-const Bytes kRun = WithCrc({0x01, 0x6C, 0xFF, 0x00, 'R', 'U'});
-const Bytes kStop = WithCrc({0x01, 0x6C, 0xFF, 0x00, 'S', 'T'});
+const RunStopCommandsBytes kRunStopCommandsStatus = WithCrc({0x01, 0x6C, 0xFF, 0x02, 0x00, 0x00});
+const RunStopCommandsBytes kRun = WithCrc({0x01, 0x6C, 0xFF, 0x00, 'R', 'U'});
+const RunStopCommandsBytes kRunStopCommandsStop = WithCrc({0x01, 0x6C, 0xFF, 0x00, 'S', 'T'});
 
-std::vector<Bytes> Sent(FakeController& fake) {
-    std::vector<Bytes> frames;
+std::vector<RunStopCommandsBytes> Sent(FakeController& fake) {
+    std::vector<RunStopCommandsBytes> frames;
     for (const auto& f : fake.Frames())
         frames.push_back(f.bytes);
     return frames;
@@ -37,7 +37,7 @@ TEST_P(RunStop, SwitchesTheControllerAfterAskingItsState) {
     RunController(rig.state, host);
     EXPECT_TRUE(rig.Fake().Running());
     EXPECT_EQ(host.calls, Calls{"pane 62716"});
-    EXPECT_EQ(Sent(rig.Fake()), (std::vector<Bytes>{kStatus, kRun}));
+    EXPECT_EQ(Sent(rig.Fake()), (std::vector<RunStopCommandsBytes>{kRunStopCommandsStatus, kRun}));
 
     // Already running: the message and nothing more is sent.
     host.calls.clear();
@@ -50,7 +50,7 @@ TEST_P(RunStop, SwitchesTheControllerAfterAskingItsState) {
     EXPECT_FALSE(rig.Fake().Running());
     EXPECT_EQ(host.calls, Calls{"pane 61500"});
     const auto frames = Sent(rig.Fake());
-    EXPECT_EQ(Bytes(frames.back()), kStop);
+    EXPECT_EQ(RunStopCommandsBytes(frames.back()), kRunStopCommandsStop);
 
     host.calls.clear();
     StopController(rig.state, host);
@@ -110,16 +110,16 @@ TEST(RunStopCommands, OddRepliesFromAScriptedController) {
         std::vector<PeerStep> script;
         Calls calls;
     } cases[] = {
-        {true, {PeerStep::Answer(kStatus, status('X'))}, {"pane 62716"}},
-        {false, {PeerStep::Answer(kStatus, status(0x00))}, {"pane 61500"}},
-        {true, {PeerStep::Answer(kStatus, WithCrc({0x01, 0x6C, 0xFF, 0x03, 'S', 0x00}))}, {"msg 61517"}},
+        {true, {PeerStep::Answer(kRunStopCommandsStatus, status('X'))}, {"pane 62716"}},
+        {false, {PeerStep::Answer(kRunStopCommandsStatus, status(0x00))}, {"pane 61500"}},
+        {true, {PeerStep::Answer(kRunStopCommandsStatus, WithCrc({0x01, 0x6C, 0xFF, 0x03, 'S', 0x00}))}, {"msg 61517"}},
         {true,
-         {PeerStep::Answer(kStatus, status('S')),
+         {PeerStep::Answer(kRunStopCommandsStatus, status('S')),
           PeerStep::Answer(kRun, WithCrc({0x01, 0x6C, 0xFF, 0x00, 'R', 'X'}))},
          {"msg 61522"}},
         {false,
-         {PeerStep::Answer(kStatus, status('R')),
-          PeerStep::Answer(kStop, WithCrc({0x01, 0x6C, 0xFF, 0x01, 'S', 'T'}))},
+         {PeerStep::Answer(kRunStopCommandsStatus, status('R')),
+          PeerStep::Answer(kRunStopCommandsStop, WithCrc({0x01, 0x6C, 0xFF, 0x01, 'S', 'T'}))},
          {"msg 61520"}},
     };
     for (const auto& c : cases) {
@@ -165,7 +165,7 @@ TEST(RunStopCommands, WhenTheCommandsCanBeChosen) {
 
 TEST(RunStopCommands, StatusReplyStates) {
     const struct {
-        Bytes reply;
+        RunStopCommandsBytes reply;
         bool recognised;
         ControllerRunState state;
     } cases[] = {

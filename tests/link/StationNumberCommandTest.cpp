@@ -11,15 +11,15 @@ namespace qv::test {
 namespace {
 
 using Fault = FakeController::Fault;
-using Bytes = std::vector<uint8_t>;
+using StationNumberCommandBytes = std::vector<uint8_t>;
 
-const Bytes kStationNumberCommandStatus = WithCrc({0x01, 0x6C, 0xFF, 0x02, 0x00, 0x00});
-const Bytes kStationNumberCommandStop = WithCrc({0x01, 0x6C, 0xFF, 0x00, 'S', 'T'});
-const Bytes kFirmwareRead = WithCrc({0x01, 0x03, 0x64, 0x77, 0x00, 0x01});
+const StationNumberCommandBytes kStationNumberCommandStatus = WithCrc({0x01, 0x6C, 0xFF, 0x02, 0x00, 0x00});
+const StationNumberCommandBytes kStationNumberCommandStop = WithCrc({0x01, 0x6C, 0xFF, 0x00, 'S', 'T'});
+const StationNumberCommandBytes kFirmwareRead = WithCrc({0x01, 0x03, 0x64, 0x77, 0x00, 0x01});
 const std::string kAskStop = "ask 61518 61519 " + std::to_string(MsgBox::OkCancel | MsgBox::IconInformation);
 
-std::vector<Bytes> StationNumberCommandSent(FakeController& fake) {
-    std::vector<Bytes> frames;
+std::vector<StationNumberCommandBytes> StationNumberCommandSent(FakeController& fake) {
+    std::vector<StationNumberCommandBytes> frames;
     for (const auto& f : fake.Frames())
         frames.push_back(f.bytes);
     return frames;
@@ -51,7 +51,7 @@ TEST(StationNumberCommand, TheDialogFollowsFamilyAndFirmware) {
         EXPECT_EQ(host.calls, Calls{c.fourValues ? "id4" : "id1 1"}) << c.family << " " << c.firmware;
         EXPECT_EQ(UsesPortIdentifications(c.family, c.firmware), c.fourValues);
         // Families 2-5 write nothing: only the firmware read went out.
-        EXPECT_EQ(StationNumberCommandSent(rig.Fake()), std::vector<Bytes>{kFirmwareRead});
+        EXPECT_EQ(StationNumberCommandSent(rig.Fake()), std::vector<StationNumberCommandBytes>{kFirmwareRead});
         EXPECT_EQ(rig.state.station, 1);
     }
 }
@@ -65,7 +65,7 @@ TEST(StationNumberCommand, SmallFamiliesWriteTheNewStation) {
     StationNumberCommand(rig.state, host);
     EXPECT_EQ(host.calls, (Calls{"id1 1", kAskStop}));
     EXPECT_EQ(StationNumberCommandSent(rig.Fake()),
-              (std::vector<Bytes>{WithCrc({0x01, 0x6C, 0xFF, 0x00, 'R', 'U'}), kFirmwareRead, kStationNumberCommandStatus, kStationNumberCommandStop,
+              (std::vector<StationNumberCommandBytes>{WithCrc({0x01, 0x6C, 0xFF, 0x00, 'R', 'U'}), kFirmwareRead, kStationNumberCommandStatus, kStationNumberCommandStop,
                                   WithCrc({0x01, 0x6C, 0xFF, 0x01, 0x00, 9})}));
     EXPECT_EQ(rig.state.station, 9);
     EXPECT_EQ(rig.Fake().Station(), 9);

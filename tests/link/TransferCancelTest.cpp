@@ -34,7 +34,7 @@ std::vector<std::string> LongProgram() {
     return texts;
 }
 
-DeviceValueTable DTable() {
+DeviceValueTable TransferCancelDTable() {
     DeviceValueTable t;
     t.name = "d";
     t.kind = ValueTableKind::D;
@@ -77,7 +77,7 @@ int32_t WriteComments(DataBench& b) {
     return WriteCommentsToPlc(*b.doc, b.Online(), b.prompt, b.progress);
 }
 int32_t WriteTables(DataBench& b) {
-    return WriteElementTables(*b.doc, b.Online(), {DTable()}, b.prompt, b.progress);
+    return WriteElementTables(*b.doc, b.Online(), {TransferCancelDTable()}, b.prompt, b.progress);
 }
 
 struct CancelCase {

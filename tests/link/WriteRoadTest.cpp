@@ -22,10 +22,10 @@ namespace {
 
 using Area = FakeController::Area;
 
-const std::vector<std::string> kRung = {"LD X000", "AND X001", "OUT Y000"};
+const std::vector<std::string> kWriteRoadRung = {"LD X000", "AND X001", "OUT Y000"};
 
 // Runs the controller, as a user would have before the write.
-void StartController(RoadRig& t) {
+void WriteRoadStartController(RoadRig& t) {
     uint8_t request[kShortFrameLength];
     BuildSystemCommand(1, 'R', 'U', request);
     uint8_t reply[8] = {};
@@ -37,7 +37,7 @@ struct WriteRoadTest : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(t.Connect(Transport::Pty, false, kFamily0Code));
         doc = t.NewProject();
-        AddTestProgram(*doc, ProgramKind::IL, "main", kRung);
+        AddTestProgram(*doc, ProgramKind::IL, "main", kWriteRoadRung);
     }
     WriteRoadOutcome Write() { return t.Write(t.WriteRequest(*doc)); }
     std::vector<std::string> Names(size_t first = 0) { return FrameNames(t.Fake(), first); }
@@ -67,7 +67,7 @@ TEST_F(WriteRoadTest, StoppedControllerIsWrittenWithoutFurtherQuestions) {
 }
 
 TEST_F(WriteRoadTest, RunningControllerIsStoppedFirstAndRestartedAfterSuccess) {
-    StartController(t);
+    WriteRoadStartController(t);
     doc->GetDeviceComments().SetComment("X0", "start");
     t.prompt.writeChoice = WriteSelection{1, 1, 1, 0, 0, 1};
     const WriteRoadOutcome outcome = Write();
@@ -85,7 +85,7 @@ TEST_F(WriteRoadTest, RunningControllerIsStoppedFirstAndRestartedAfterSuccess) {
 }
 
 TEST_F(WriteRoadTest, StopDeclinedWritesNothing) {
-    StartController(t);
+    WriteRoadStartController(t);
     t.prompt.answers[61518] = MsgBox::IdCancel;
     EXPECT_EQ(Write().written, 0);
     EXPECT_TRUE(t.Fake().Running());
@@ -94,7 +94,7 @@ TEST_F(WriteRoadTest, StopDeclinedWritesNothing) {
 }
 
 TEST_F(WriteRoadTest, RestartDeclinedStillStartsMonitoringWhenAskedFor) {
-    StartController(t);
+    WriteRoadStartController(t);
     t.prompt.writeChoice = WriteSelection{1, 0, 0, 0, 0, 1};
     t.prompt.answers[61521] = MsgBox::IdCancel;
     const WriteRoadOutcome outcome = Write();
@@ -105,7 +105,7 @@ TEST_F(WriteRoadTest, RestartDeclinedStillStartsMonitoringWhenAskedFor) {
 }
 
 TEST_F(WriteRoadTest, RefusedRunEndsWithoutMonitoring) {
-    StartController(t);
+    WriteRoadStartController(t);
     t.prompt.writeChoice = WriteSelection{1, 0, 0, 0, 0, 1};
     // The test's run, status, stop, the flash save, then the restart.
     t.Fake().FailFunction(0x6C, 4, FakeController::Fault::Exception);
@@ -136,7 +136,7 @@ TEST_P(WriteRoadModelTest, ControllerModelDecidesTheWrite) {
     ASSERT_TRUE(t.Connect(Transport::Pty, false, c.projectCode));
     t.Fake().SetModelCode(uint16_t(c.controllerCode));
     auto doc = t.NewProject();
-    AddTestProgram(*doc, ProgramKind::IL, "main", kRung);
+    AddTestProgram(*doc, ProgramKind::IL, "main", kWriteRoadRung);
     const WriteRoadOutcome outcome = t.Write(t.WriteRequest(*doc));
     EXPECT_EQ(outcome.written, c.goesOn ? 1 : 0);
     EXPECT_EQ(t.WasShown(kModelMismatchText), c.message == kModelMismatchText);
@@ -173,7 +173,7 @@ TEST(WriteRoadModelAdoptionTest, ProjectTakesTheControllersModelAndCountsItsModu
     ASSERT_TRUE(t.Connect(Transport::Pty, false, 148));
     t.Fake().SetModelCode(kFamily0Code);
     auto doc = t.NewProject();
-    AddTestProgram(*doc, ProgramKind::IL, "main", kRung);
+    AddTestProgram(*doc, ProgramKind::IL, "main", kWriteRoadRung);
     // A base unit of another size, as an older project may hold.
     doc->baseUnit.xEnd = 8;
     doc->baseUnit.yEnd = 6;
@@ -209,7 +209,7 @@ TEST(WriteRoadModelAdoptionTest, ModelMissingFromTheTableIsReportedAndChangesNot
     ASSERT_TRUE(t.Connect(Transport::Pty, false, kFamily0Code));
     t.Fake().SetModelCode(130);
     auto doc = t.NewProject();
-    AddTestProgram(*doc, ProgramKind::IL, "main", kRung);
+    AddTestProgram(*doc, ProgramKind::IL, "main", kWriteRoadRung);
     const ExpansionModule baseUnit = doc->baseUnit;
     const int32_t capacity = doc->programCapacity;
     EXPECT_EQ(t.Write(t.WriteRequest(*doc)).written, 0);
@@ -271,7 +271,7 @@ TEST(WriteRoadFamilyTest, LargeFamiliesAlwaysWriteProgramsAndParametersAndNoDocu
     RoadRig t;
     ASSERT_TRUE(t.Connect(Transport::Pty, false, kMV200Code));
     auto doc = t.NewProject();
-    AddTestProgram(*doc, ProgramKind::IL, "main", kRung);
+    AddTestProgram(*doc, ProgramKind::IL, "main", kWriteRoadRung);
     t.prompt.writeChoice = WriteSelection{0, 0, 0, 1, 0, 0};
     const WriteRoadOutcome outcome = t.Write(t.WriteRequest(*doc));
     EXPECT_EQ(outcome.written, 1) << Joined(t.Shown());
@@ -341,7 +341,7 @@ TEST_F(WriteRoadTest, LinkDroppedDuringTheDialogIsReportedBeforeTheStatusRequest
 }
 
 TEST_F(WriteRoadTest, FailedCommentWriteDropsTheAliasTableAndLeavesTheControllerStopped) {
-    StartController(t);
+    WriteRoadStartController(t);
     doc->GetDeviceComments().SetComment("X0", "start");
     doc->GetDeviceComments().SetCommentByKey(CommentClass::Aliases, 3, "LOOP");
     doc->commentCapacity = 100;

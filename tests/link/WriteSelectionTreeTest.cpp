@@ -24,7 +24,7 @@ std::vector<DeviceValueTable> Tables() {
     return tables;
 }
 
-std::vector<int32_t> ItemData(const WriteSelectionTree& tree) {
+std::vector<int32_t> WriteSelectionTreeItemData(const WriteSelectionTree& tree) {
     std::vector<int32_t> data;
     for (const WriteSelectionItem& item : tree.Items())
         data.push_back(item.data);
@@ -37,9 +37,9 @@ TEST(WriteSelectionTreeTest, ItemsByFamilyWithProgramsAndTablesBelowTheirBranche
                                     Documents, ElementMemory, 2501, 2502};
     const std::vector<int32_t> reduced{Project, Programs, 2, 3, 4, Comments, ElementMemory, 2501, 2502};
     for (int32_t family : {ModelMode::Base, ModelMode::M7319})
-        EXPECT_EQ(ItemData(WriteSelectionTree(family, kPrograms, kTableNames)), full) << family;
+        EXPECT_EQ(WriteSelectionTreeItemData(WriteSelectionTree(family, kPrograms, kTableNames)), full) << family;
     for (int32_t family : {ModelMode::QH, ModelMode::VB8, ModelMode::MV200, ModelMode::MV300})
-        EXPECT_EQ(ItemData(WriteSelectionTree(family, kPrograms, kTableNames)), reduced) << family;
+        EXPECT_EQ(WriteSelectionTreeItemData(WriteSelectionTree(family, kPrograms, kTableNames)), reduced) << family;
 
     const WriteSelectionTree tree(ModelMode::Base, kPrograms, kTableNames);
     for (const WriteSelectionItem& item : tree.Items()) {

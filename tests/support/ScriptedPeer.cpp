@@ -7,7 +7,7 @@ namespace qv::test {
 namespace {
 
 // Waits are cut into slices so that a peer being destroyed stops soon.
-constexpr int kSliceMs = 50;
+constexpr int kScriptedPeerSliceMs = 50;
 
 } // namespace
 
@@ -56,15 +56,15 @@ bool ScriptedPeer::AllMatched() const {
 void ScriptedPeer::Run() {
     using Clock = std::chrono::steady_clock;
     bool connected = false;
-    for (int waited = 0; !connected && !m_stop && waited < m_stepTimeoutMs; waited += kSliceMs)
-        connected = m_channel.WaitConnected(kSliceMs);
+    for (int waited = 0; !connected && !m_stop && waited < m_stepTimeoutMs; waited += kScriptedPeerSliceMs)
+        connected = m_channel.WaitConnected(kScriptedPeerSliceMs);
     if (!connected) return;
 
     for (const PeerStep& step : m_script) {
         std::vector<uint8_t> got;
         const auto deadline = Clock::now() + std::chrono::milliseconds(m_stepTimeoutMs);
         while (got.size() < step.expect.size() && !m_stop && Clock::now() < deadline) {
-            const auto piece = m_channel.Receive(step.expect.size() - got.size(), kSliceMs);
+            const auto piece = m_channel.Receive(step.expect.size() - got.size(), kScriptedPeerSliceMs);
             got.insert(got.end(), piece.begin(), piece.end());
         }
         {

@@ -27,7 +27,7 @@ int32_t StepsInMode(const std::string& statement, int32_t mode) {
     return GetInstSetNum(statement.c_str());
 }
 
-void CheckCases(const Case* begin, const Case* end) {
+void IndependentEncodingCheckCases(const Case* begin, const Case* end) {
     for (const Case* c = begin; c != end; ++c) {
         const std::string where = std::string("'") + c->statement + "' in mode " + std::to_string(c->mode);
         const Encoded e = EncodeInMode(c->statement, c->mode);
@@ -43,7 +43,7 @@ void CheckCases(const Case* begin, const Case* end) {
     }
 }
 
-#define CHECK_CASES(table) CheckCases(std::begin(table), std::end(table))
+#define CHECK_ENCODING_CASES(table) IndependentEncodingCheckCases(std::begin(table), std::end(table))
 
 TEST(IndependentEncoding, BitDevicesOfBasicInstructions) {
     const Case cases[] = {
@@ -129,7 +129,7 @@ TEST(IndependentEncoding, BitDevicesOfBasicInstructions) {
         {"INV", 0, 1, "0805"},
         {"JCS", 0, 1, "0806"},
     };
-    CHECK_CASES(cases);
+    CHECK_ENCODING_CASES(cases);
 }
 
 TEST(IndependentEncoding, TimerAndCounterCoils) {
@@ -154,7 +154,7 @@ TEST(IndependentEncoding, TimerAndCounterCoils) {
         {"OUT,T0,E1.5", 0, 0, nullptr},
         {"OUT,T0,KK", 0, 0, nullptr},
     };
-    CHECK_CASES(cases);
+    CHECK_ENCODING_CASES(cases);
 }
 
 TEST(IndependentEncoding, WordDevicesAndIndexes) {
@@ -188,7 +188,7 @@ TEST(IndependentEncoding, WordDevicesAndIndexes) {
         {"DECO,H10Z1,M0,K4", 0, 7, "A0A4 E010 C500 C200 C002 C004 C000"},
         {"MOV,H7FFFV3,D0", 0, 0, nullptr},
     };
-    CHECK_CASES(cases);
+    CHECK_ENCODING_CASES(cases);
 }
 
 TEST(IndependentEncoding, ConstantsAndBitGroups) {
@@ -226,7 +226,7 @@ TEST(IndependentEncoding, ConstantsAndBitGroups) {
         // A count operand takes a bit group too.
         {"SFTR,X0,M0,K4M0,K4", 0, 9, "A088 C200 C000 C200 C002 C200 C102 C004 C000", "SFTR X000 M0 K4M0 K4"},
     };
-    CHECK_CASES(cases);
+    CHECK_ENCODING_CASES(cases);
 }
 
 TEST(IndependentEncoding, FloatingPointConstants) {
@@ -254,7 +254,7 @@ TEST(IndependentEncoding, FloatingPointConstants) {
         {"DECMP,E-0.5,D0,M0", 0, 13, "A1BA C000 C200 C000 C0BF C170 C006 C000 C000 C200 C002 C000 C000"},
         {"DSIN,E1.5,D0", 0, 9, "A20A C000 C200 C0C0 C03F C170 C006 C000 C000"},
     };
-    CHECK_CASES(cases);
+    CHECK_ENCODING_CASES(cases);
 }
 
 TEST(IndependentEncoding, PointersInterruptsAndLabels) {
@@ -296,7 +296,7 @@ TEST(IndependentEncoding, PointersInterruptsAndLabels) {
         {"ID0", 5, 1, "01D0", "ID00"},
         {"IB1", 4, -1, nullptr},
     };
-    CHECK_CASES(cases);
+    CHECK_ENCODING_CASES(cases);
 }
 
 TEST(IndependentEncoding, AscText) {
@@ -311,7 +311,7 @@ TEST(IndependentEncoding, AscText) {
          "ASC ABC      D0Z1"},
         {"ASC ABC W0", 0, 0, nullptr},
     };
-    CHECK_CASES(cases);
+    CHECK_ENCODING_CASES(cases);
 }
 
 TEST(IndependentEncoding, ComparisonContacts) {
@@ -353,7 +353,7 @@ TEST(IndependentEncoding, ComparisonContacts) {
         {"DANDP<=,D0,D2", 0, 9, "B3B6 C170 C006 C000 C000 C174 C006 C000 C000"},
         {"DORP<>,D0,D2", 0, 9, "B3D2 C170 C006 C000 C000 C174 C006 C000 C000"},
     };
-    CHECK_CASES(cases);
+    CHECK_ENCODING_CASES(cases);
 }
 
 TEST(IndependentEncoding, Moves) {
@@ -379,7 +379,7 @@ TEST(IndependentEncoding, Moves) {
         {"DMOV,C235,D0", 0, 9, "A032 C11C C006 C000 C000 C170 C006 C000 C000"},
         {"MOV,C256,D0", 5, 5, "A030 C1A0 C04F C170 C006"},
     };
-    CHECK_CASES(cases);
+    CHECK_ENCODING_CASES(cases);
 }
 
 TEST(IndependentEncoding, FourAndFiveOperands) {
@@ -404,7 +404,7 @@ TEST(IndependentEncoding, FourAndFiveOperands) {
          "A32A C170 C006 C000 C000 C174 C006 C000 C000 C178 C006 C000 C000 C17C C006 C000 C000 C180 C006 "
          "C000 C000"},
     };
-    CHECK_CASES(cases);
+    CHECK_ENCODING_CASES(cases);
 }
 
 TEST(IndependentEncoding, ModesRefuseDevicesAndInstructions) {

@@ -13,7 +13,7 @@ struct EncodeCase {
     const char* words; // checked when not null
 };
 
-void CheckCases(const EncodeCase* begin, const EncodeCase* end) {
+void StatementEncoderCheckCases(const EncodeCase* begin, const EncodeCase* end) {
     for (const EncodeCase* c = begin; c != end; ++c) {
         const Encoded e = EncodeInMode(c->statement, c->mode);
         EXPECT_EQ(e.result, c->result) << "'" << c->statement << "' in mode " << c->mode;
@@ -23,7 +23,7 @@ void CheckCases(const EncodeCase* begin, const EncodeCase* end) {
     }
 }
 
-#define CHECK_CASES(table) CheckCases(std::begin(table), std::end(table))
+#define CHECK_ENCODER_CASES(table) StatementEncoderCheckCases(std::begin(table), std::end(table))
 
 TEST(StatementEncoder, ContactsAndCoilsTakeOneOrTwoWordsByAddress) {
     const EncodeCase cases[] = {
@@ -69,7 +69,7 @@ TEST(StatementEncoder, ContactsAndCoilsTakeOneOrTwoWordsByAddress) {
         {"LD,X8", 0, 0, nullptr},   // octal
         {"LD,X0000000001", 0, 0, nullptr},
     };
-    CHECK_CASES(cases);
+    CHECK_ENCODER_CASES(cases);
 }
 
 TEST(StatementEncoder, FixedWordsAndLabels) {
@@ -89,7 +89,7 @@ TEST(StatementEncoder, FixedWordsAndLabels) {
         {"IA0", 0, -1, nullptr},     {"IA0", 5, 1, "01A0"},      {"IA1", 5, 1, "01A1"},
         {"ID1", 5, 1, "01D1"},       {"IA2", 5, 0, nullptr},     {"IE0", 5, 0, nullptr},
     };
-    CHECK_CASES(cases);
+    CHECK_ENCODER_CASES(cases);
 }
 
 TEST(StatementEncoder, FunctionInstructionsAndTheirOperandWords) {
@@ -138,7 +138,7 @@ TEST(StatementEncoder, FunctionInstructionsAndTheirOperandWords) {
         {"CJ,P65535", 0, 3, "A000 C3FF C0FF"},
         {"CJ,P65536", 0, 0, nullptr}, // a pointer has 16 bits
     };
-    CHECK_CASES(cases);
+    CHECK_ENCODER_CASES(cases);
 }
 
 TEST(StatementEncoder, TimerAndCounterCoilsTakeTheirPresetWidth) {
@@ -159,7 +159,7 @@ TEST(StatementEncoder, TimerAndCounterCoilsTakeTheirPresetWidth) {
         {"OUT,C512,K1", 5, 0, nullptr},
         {"OUT,T0,K32768", 0, 0, nullptr},
     };
-    CHECK_CASES(cases);
+    CHECK_ENCODER_CASES(cases);
 }
 
 TEST(StatementEncoder, CompactComparisonsAndMoves) {
@@ -189,7 +189,7 @@ TEST(StatementEncoder, CompactComparisonsAndMoves) {
         {"DMOVP,K-1,D0", 0, 9, "0FC8 920F CFFF 9300 C670 920F CFFF 9380 C672"},
         {"DMOV,D0,D2", 0, 9, "0EC8 9210 C670 9300 C674 9210 C672 9380 C676"},
     };
-    CHECK_CASES(cases);
+    CHECK_ENCODER_CASES(cases);
 }
 
 TEST(StatementEncoder, FieldsAndMnemonics) {
@@ -207,7 +207,7 @@ TEST(StatementEncoder, FieldsAndMnemonics) {
         {"AXTCTR,D0,D2,D4,D6", 0, 17, nullptr}, // the library binds AXTCTR to function 152
         {"AXJOG,D0,D2,M0,M1,D4", 0, 21, nullptr},
     };
-    CHECK_CASES(cases);
+    CHECK_ENCODER_CASES(cases);
     EXPECT_EQ(EncodeInMode("AXTCTR,D0,D2,D4,D6", 5).words.substr(0, 4), "A262");
     EXPECT_EQ(EncodeInMode("AXJOG,D0,D2,M0,M1,D4", 5).words.substr(0, 4), "A266");
 }
@@ -265,7 +265,7 @@ TEST(StatementEncoder, InstructionLimits) {
         {"STMR,T0,K0,M0", 0, 0, nullptr},
         {"DSW,X0,Y0,D0,K3", 0, 0, nullptr},
     };
-    CHECK_CASES(cases);
+    CHECK_ENCODER_CASES(cases);
 }
 
 TEST(StatementEncoder, ModesDecideDevicesAndInstructions) {
@@ -390,7 +390,7 @@ TEST(OperandChecks, ConstantsGroupsIndexesAndFloats) {
         {"MC,N7,M100", 0, 3, "9F02 C007 C264"},
         {"MC,N0,X0", 0, 0, nullptr},
     };
-    CHECK_CASES(cases);
+    CHECK_ENCODER_CASES(cases);
 }
 
 } // namespace

@@ -21,16 +21,16 @@ using test::Gbk;
 using test::Retype;
 using test::ShowActive;
 
-constexpr int32_t kQHCode = 1, kMV200Code = 4353, kMV300Code = 4609;
+constexpr int32_t kQHCode = 1, kMV200Code = 4353, kTableNamingDialogsMV300Code = 4609;
 
-CControllerModel ModelOf(int32_t code) {
+CControllerModel TableNamingDialogsModelOf(int32_t code) {
     CControllerModel model;
     model.SetModelCode(code);
     model.SetModelMode(ModelModeOf(code));
     return model;
 }
 
-QLineEdit* Edit(QWidget& dialog, int id) {
+QLineEdit* TableNamingDialogsEdit(QWidget& dialog, int id) {
     return FindControl<QLineEdit>(dialog, id);
 }
 
@@ -54,25 +54,25 @@ TEST_F(TableNamingDialogs, NewTableOpensWithMainAndTheKindsOfTheModel) {
         {0, {"D", "M", "S"}},
         {kQHCode, {"D", "M", "S"}},
         {kMV200Code, {"D", "M", "S"}},
-        {kMV300Code, {"D", "M", "S", "W"}},
+        {kTableNamingDialogsMV300Code, {"D", "M", "S", "W"}},
     };
     for (const Case& c : cases) {
-        const CControllerModel model = ModelOf(c.code);
+        const CControllerModel model = TableNamingDialogsModelOf(c.code);
         CNewTableDlg dialog(tables, model);
         ASSERT_TRUE(ShowActive(dialog)) << c.code;
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("新建元件表"));
-        EXPECT_EQ(Edit(dialog, CNewTableDlg::kIdName)->text(), QStringLiteral("Main"));
-        EXPECT_EQ(Edit(dialog, CNewTableDlg::kIdName)->selectedText(), QStringLiteral("Main"));
-        EXPECT_EQ(QApplication::focusWidget(), Edit(dialog, CNewTableDlg::kIdName));
+        EXPECT_EQ(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdName)->text(), QStringLiteral("Main"));
+        EXPECT_EQ(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdName)->selectedText(), QStringLiteral("Main"));
+        EXPECT_EQ(QApplication::focusWidget(), TableNamingDialogsEdit(dialog, CNewTableDlg::kIdName));
         auto* kind = FindControl<QComboBox>(dialog, CNewTableDlg::kIdKind);
         QStringList entries;
         for (int i = 0; i < kind->count(); ++i)
             entries << kind->itemText(i);
         EXPECT_EQ(entries, c.kinds) << c.code;
         EXPECT_EQ(kind->currentIndex(), 0) << c.code;
-        EXPECT_EQ(Edit(dialog, CNewTableDlg::kIdFirst)->text(), QStringLiteral("0"));
-        EXPECT_EQ(Edit(dialog, CNewTableDlg::kIdLast)->text(), QStringLiteral("0"));
-        if (c.code == kMV300Code) {
+        EXPECT_EQ(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdFirst)->text(), QStringLiteral("0"));
+        EXPECT_EQ(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdLast)->text(), QStringLiteral("0"));
+        if (c.code == kTableNamingDialogsMV300Code) {
             QTest::qWait(10);
             EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog_220_new_table")).isEmpty());
         }
@@ -97,7 +97,7 @@ TEST_F(TableNamingDialogs, NewTableChecksNameKindAndRange) {
         {"first 10, last 5", 0, "Table", 0, "10", "5", "范围错误!", 0},
         {"M beyond a family 0 model's M", 0, "Table", 1, "0", "7680", "范围错误!", 0},
         {"S on an MV200 model", kMV200Code, "Table", 2, "5", "1023", nullptr, ValueTableKind::S},
-        {"W on an MV300 model", kMV300Code, "Table", 3, "0", "100", nullptr, ValueTableKind::W},
+        {"W on an MV300 model", kTableNamingDialogsMV300Code, "Table", 3, "0", "100", nullptr, ValueTableKind::W},
         {"empty name", 0, "", 0, "0", "5", "名字不能为空!", 0},
         {"a table's name", 0, "Speeds", 0, "0", "5", "名称已经存在", 0},
         {"a table's name before a bad range", 0, "表一", 0, "10", "5", "名称已经存在", 0},
@@ -105,14 +105,14 @@ TEST_F(TableNamingDialogs, NewTableChecksNameKindAndRange) {
     };
     for (const Case& c : cases) {
         ui.shown.clear();
-        const CControllerModel model = ModelOf(c.code);
+        const CControllerModel model = TableNamingDialogsModelOf(c.code);
         std::vector<DeviceValueTable> list = tables;
         CNewTableDlg dialog(list, model);
         ASSERT_TRUE(ShowActive(dialog)) << c.what;
-        Retype(Edit(dialog, CNewTableDlg::kIdName), c.name);
+        Retype(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdName), c.name);
         test::ChooseByKeys(FindControl<QComboBox>(dialog, CNewTableDlg::kIdKind), c.kindIndex);
-        Retype(Edit(dialog, CNewTableDlg::kIdFirst), c.first);
-        Retype(Edit(dialog, CNewTableDlg::kIdLast), c.last);
+        Retype(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdFirst), c.first);
+        Retype(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdLast), c.last);
         QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
         if (c.message) {
             EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk(c.message)}) << c.what;
@@ -132,11 +132,11 @@ TEST_F(TableNamingDialogs, NewTableChecksNameKindAndRange) {
 }
 
 TEST_F(TableNamingDialogs, NewTableNumbersMustBeNumbers) {
-    const CControllerModel model = ModelOf(0);
+    const CControllerModel model = TableNamingDialogsModelOf(0);
     CNewTableDlg dialog(tables, model);
     ASSERT_TRUE(ShowActive(dialog));
-    Retype(Edit(dialog, CNewTableDlg::kIdLast), QStringLiteral("12a"));
-    QTest::keyClick(Edit(dialog, CNewTableDlg::kIdLast), Qt::Key_Return);
+    Retype(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdLast), QStringLiteral("12a"));
+    QTest::keyClick(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdLast), Qt::Key_Return);
     EXPECT_EQ(ui.shown.size(), 1u);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(tables.size(), 2u);
@@ -163,7 +163,7 @@ TEST_F(TableNamingDialogs, TableNameIsRequiredAndNew) {
         ui.shown.clear();
         CTableNameDlg dialog(names);
         ASSERT_TRUE(ShowActive(dialog)) << c.what;
-        QLineEdit* edit = Edit(dialog, CTableNameDlg::kIdName);
+        QLineEdit* edit = TableNamingDialogsEdit(dialog, CTableNameDlg::kIdName);
         EXPECT_TRUE(edit->text().isEmpty()) << c.what;
         Retype(edit, c.typed);
         QTest::keyClick(edit, Qt::Key_Return);
@@ -183,12 +183,12 @@ TEST_F(TableNamingDialogs, TableNameIsRequiredAndNew) {
 
 TEST_F(TableNamingDialogs, TableNamesHoldTenBytes) {
     CTableNameDlg name({});
-    const CControllerModel model = ModelOf(0);
+    const CControllerModel model = TableNamingDialogsModelOf(0);
     CNewTableDlg created(tables, model);
     for (auto [dialog, id] :
          {std::pair<QDialog*, int>{&name, CTableNameDlg::kIdName}, {&created, CNewTableDlg::kIdName}}) {
         ASSERT_TRUE(ShowActive(*dialog));
-        QLineEdit* edit = Edit(*dialog, id);
+        QLineEdit* edit = TableNamingDialogsEdit(*dialog, id);
         Retype(edit, QStringLiteral("表").repeated(6));
         EXPECT_EQ(edit->text(), QStringLiteral("表").repeated(5)) << id;
         if (id == CTableNameDlg::kIdName) {

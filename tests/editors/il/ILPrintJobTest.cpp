@@ -26,12 +26,12 @@
 namespace qv {
 namespace {
 
-using Texts = std::vector<std::string>;
+using ILPrintJobTexts = std::vector<std::string>;
 
-TextEntry Statement(const std::string& text, int32_t steps = 1) {
+TextEntry ILPrintJobStatement(const std::string& text, int32_t steps = 1) {
     return TextEntry{steps, BoolRowStatement, text, 0};
 }
-TextEntry Comment(int32_t kind, const std::string& text) {
+TextEntry ILPrintJobComment(int32_t kind, const std::string& text) {
     return TextEntry{-1, kind, text, 0};
 }
 
@@ -65,7 +65,7 @@ struct PrintRig {
     void Statements(int32_t count) {
         std::vector<TextEntry> rows;
         for (int32_t i = 0; i < count; ++i)
-            rows.push_back(Statement("LD X" + std::to_string(i)));
+            rows.push_back(ILPrintJobStatement("LD X" + std::to_string(i)));
         SetRows(std::move(rows), 0);
     }
     void Options(bool lineComments, bool outputComments) {
@@ -73,12 +73,12 @@ struct PrintRig {
         frame.settings.bOutputComments = outputComments ? 1 : 0;
     }
     // The texts drawn on each page of a whole job on the page size.
-    std::vector<Texts> Run(test::RecordingDrawContext& dc, int32_t widthMm = 210, int32_t heightMm = 297) {
+    std::vector<ILPrintJobTexts> Run(test::RecordingDrawContext& dc, int32_t widthMm = 210, int32_t heightMm = 297) {
         PrintJobInfo info;
         info.pageWidthMm = widthMm;
         info.pageHeightMm = heightMm;
         job.BeginPrinting(dc, info);
-        std::vector<Texts> pages;
+        std::vector<ILPrintJobTexts> pages;
         for (int32_t page = 1; page <= info.nMaxPage; ++page) {
             info.nCurPage = page;
             dc.texts.clear();
@@ -89,20 +89,20 @@ struct PrintRig {
         job.EndPrinting(dc, info);
         return pages;
     }
-    std::vector<Texts> Run() {
+    std::vector<ILPrintJobTexts> Run() {
         test::RecordingDrawContext dc;
         return Run(dc);
     }
 };
 
-Texts AllTexts(const std::vector<Texts>& pages) {
-    Texts all;
-    for (const Texts& page : pages)
+ILPrintJobTexts AllTexts(const std::vector<ILPrintJobTexts>& pages) {
+    ILPrintJobTexts all;
+    for (const ILPrintJobTexts& page : pages)
         all.insert(all.end(), page.begin(), page.end());
     return all;
 }
 
-bool Contains(const Texts& texts, const std::string& text) {
+bool Contains(const ILPrintJobTexts& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
@@ -171,12 +171,12 @@ TEST(ILPrintJob, PageCountFollowsPrintedRows) {
         PrintRig rig;
         rig.Statements(c.statements);
         rig.Options(c.lineComments, false);
-        const std::vector<Texts> pages = rig.Run();
+        const std::vector<ILPrintJobTexts> pages = rig.Run();
         EXPECT_EQ(int32_t(pages.size()), c.pages) << c.statements << " " << c.lineComments;
         const int32_t rows = c.statements + (c.lineComments ? 1 : 0);
         EXPECT_EQ(rig.job.PrintedRowCount(), rows);
         // Every statement once; no page is left blank but for an empty program.
-        const Texts all = AllTexts(pages);
+        const ILPrintJobTexts all = AllTexts(pages);
         EXPECT_EQ(std::count(all.begin(), all.end(), "LD"), c.statements);
         if (rows > 0) {
             EXPECT_FALSE(pages.back().empty());
@@ -185,17 +185,17 @@ TEST(ILPrintJob, PageCountFollowsPrintedRows) {
 }
 
 TEST(ILPrintJob, HiddenCommentsShowForTheJobOnly) {
-    const std::vector<TextEntry> rows = {Comment(BoolRowBlockComment, "*start motor\r\nsecond line"),
-                                         Statement("LD X0"),
-                                         Comment(BoolRowDeviceComment, ";X0=START"),
-                                         Statement("OUT Y0"),
-                                         Comment(BoolRowOutputComment, "<lamp"),
-                                         Statement("END")};
+    const std::vector<TextEntry> rows = {ILPrintJobComment(BoolRowBlockComment, "*start motor\r\nsecond line"),
+                                         ILPrintJobStatement("LD X0"),
+                                         ILPrintJobComment(BoolRowDeviceComment, ";X0=START"),
+                                         ILPrintJobStatement("OUT Y0"),
+                                         ILPrintJobComment(BoolRowOutputComment, "<lamp"),
+                                         ILPrintJobStatement("END")};
     struct Case {
         bool lineComments, outputComments;
         int32_t shownBefore;
         int32_t toggles;
-        Texts printed;
+        ILPrintJobTexts printed;
     };
     const Case cases[] = {
         {true,
@@ -216,7 +216,7 @@ TEST(ILPrintJob, HiddenCommentsShowForTheJobOnly) {
         PrintRig rig;
         rig.SetRows(rows, c.shownBefore);
         rig.Options(c.lineComments, c.outputComments);
-        const std::vector<Texts> pages = rig.Run();
+        const std::vector<ILPrintJobTexts> pages = rig.Run();
         ASSERT_EQ(pages.size(), 1u);
         EXPECT_EQ(pages[0], c.printed) << c.lineComments << c.outputComments << c.shownBefore;
         EXPECT_EQ(rig.toggles, c.toggles);
@@ -229,14 +229,14 @@ TEST(ILPrintJob, HiddenCommentsShowForTheJobOnly) {
 
 TEST(ILPrintJob, EmptyCommentLineAndDeviceCommentsStayOffPaper) {
     PrintRig rig;
-    rig.SetRows({Comment(BoolRowBlockComment, "*note\r\n"), Statement("LD X0"),
-                 Comment(BoolRowDeviceComment, ";X0=START")},
+    rig.SetRows({ILPrintJobComment(BoolRowBlockComment, "*note\r\n"), ILPrintJobStatement("LD X0"),
+                 ILPrintJobComment(BoolRowDeviceComment, ";X0=START")},
                 1);
     rig.Options(false, true);
-    EXPECT_EQ(AllTexts(rig.Run()), (Texts{"0", "LD", "X0"}));
+    EXPECT_EQ(AllTexts(rig.Run()), (ILPrintJobTexts{"0", "LD", "X0"}));
     EXPECT_EQ(rig.job.PrintedRowCount(), 1);
     rig.Options(true, true);
-    EXPECT_EQ(AllTexts(rig.Run()), (Texts{"*note", "0", "LD", "X0", "1"}));
+    EXPECT_EQ(AllTexts(rig.Run()), (ILPrintJobTexts{"*note", "0", "LD", "X0", "1"}));
     EXPECT_EQ(rig.job.PrintedRowCount(), 4) << "the comment's empty second line is a line on paper";
 }
 
@@ -262,13 +262,13 @@ TEST(ILPrintJob, PageNumberFieldOnlyWhenExact) {
     rig.frame.settings.szHeader = {field, "middle", test::Gbk("页码# ")};
     rig.frame.settings.szFooter = {"", field, "right"};
     test::RecordingDrawContext dc;
-    const std::vector<Texts> pages = rig.Run(dc);
+    const std::vector<ILPrintJobTexts> pages = rig.Run(dc);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[1].front(), test::Gbk("页码2"));
     EXPECT_EQ(pages[1][2], test::Gbk("页码# "));
     EXPECT_EQ(pages[1][pages[1].size() - 2], test::Gbk("页码2"));
     // Header at the top margin (x0, x0 + W/2, x0 + 4W/5), footer H + B below.
-    const Texts calls = dc.CallsStartingWith("textout");
+    const ILPrintJobTexts calls = dc.CallsStartingWith("textout");
     EXPECT_EQ(calls[0], "textout '" + test::Gbk("页码1") + "' 150,-150");
     EXPECT_EQ(calls[1], "textout 'middle' 1050,-150");
     EXPECT_EQ(calls.back(), "textout 'right' 1590,-2761");
@@ -276,13 +276,13 @@ TEST(ILPrintJob, PageNumberFieldOnlyWhenExact) {
 
 TEST(ILPrintJob, LinesDownTheSlotsOfThePage) {
     PrintRig rig;
-    rig.SetRows({Statement("LD X0"), Statement("MOV K10 D0", 5)}, 0);
+    rig.SetRows({ILPrintJobStatement("LD X0"), ILPrintJobStatement("MOV K10 D0", 5)}, 0);
     test::RecordingDrawContext dc; // 8 units a character: C = 225, a slot 225 wide
     rig.Run(dc);
-    const Texts calls = dc.CallsStartingWith("textout");
+    const ILPrintJobTexts calls = dc.CallsStartingWith("textout");
     // First line B below the top margin, each further 48 lower, texts W/200
     // below their line.
-    EXPECT_EQ(calls, (Texts{"textout '0' 150,-218", "textout 'LD' 375,-218", "textout 'X0' 600,-218",
+    EXPECT_EQ(calls, (ILPrintJobTexts{"textout '0' 150,-218", "textout 'LD' 375,-218", "textout 'X0' 600,-218",
                             "textout '1' 150,-266", "textout 'MOV' 375,-266", "textout 'K10' 600,-266",
                             "textout 'D0' 825,-266"}));
     EXPECT_EQ(dc.mapMode, MapMode::Pixels) << "the page's state is restored";
@@ -292,17 +292,17 @@ TEST(ILPrintJob, StepRangeOfTheSettings) {
     // Steps: LD 0, MOV 1-5, comment of two lines, OUT 6, comment, LD 7, END 8;
     // the end row shows 9.
     const std::vector<TextEntry> rows = {
-        Statement("LD X0"),
-        Statement("MOV K1 D0", 5),
-        Comment(BoolRowBlockComment, "*motor\r\n2024 revised"),
-        Statement("OUT Y0"),
-        Comment(BoolRowBlockComment, "*next"),
-        Statement("LD X1"),
-        Statement("END"),
+        ILPrintJobStatement("LD X0"),
+        ILPrintJobStatement("MOV K1 D0", 5),
+        ILPrintJobComment(BoolRowBlockComment, "*motor\r\n2024 revised"),
+        ILPrintJobStatement("OUT Y0"),
+        ILPrintJobComment(BoolRowBlockComment, "*next"),
+        ILPrintJobStatement("LD X1"),
+        ILPrintJobStatement("END"),
     };
     struct Case {
         int32_t first, last;
-        Texts printed;
+        ILPrintJobTexts printed;
     };
     const Case cases[] = {
         {-1,
@@ -323,7 +323,7 @@ TEST(ILPrintJob, StepRangeOfTheSettings) {
         rig.Options(true, false);
         rig.frame.settings.aPrograms = {{0, c.first, c.last}};
         rig.frame.currentProgram = 0;
-        const std::vector<Texts> pages = rig.Run();
+        const std::vector<ILPrintJobTexts> pages = rig.Run();
         ASSERT_EQ(pages.size(), 1u);
         EXPECT_EQ(pages[0], c.printed) << c.first << ".." << c.last;
     }
@@ -332,8 +332,8 @@ TEST(ILPrintJob, StepRangeOfTheSettings) {
 TEST(ILPrintRows, RangeSkipsCommentLinesThatLookLikeSteps) {
     test::FakeILEditorHost host;
     ILEditor editor(host);
-    host.program.Rows() = {Statement("LD X0"), Comment(BoolRowBlockComment, "*a\r\n12 units"),
-                           Statement("OUT Y0"), Statement("END")};
+    host.program.Rows() = {ILPrintJobStatement("LD X0"), ILPrintJobComment(BoolRowBlockComment, "*a\r\n12 units"),
+                           ILPrintJobStatement("OUT Y0"), ILPrintJobStatement("END")};
     host.program.commentsShown = 1;
     editor.RefreshList(0, 0);
     // Items: 0 "0 LD", 1 "*a", 2 "12 units", 3 "1 OUT", 4 "2 END", 5 end "3".
@@ -437,13 +437,13 @@ TEST(ILPrintJob, SplitRowsMoveToTheNextPageWithoutLosingRows) {
     PrintRig rig;
     std::vector<TextEntry> rows;
     for (int i = 0; i < 4; ++i) {
-        rows.push_back(Statement("OUT Y" + std::to_string(i)));
-        rows.push_back(Comment(BoolRowOutputComment, "<" + std::string(300, char('a' + i))));
+        rows.push_back(ILPrintJobStatement("OUT Y" + std::to_string(i)));
+        rows.push_back(ILPrintJobComment(BoolRowOutputComment, "<" + std::string(300, char('a' + i))));
     }
     rig.SetRows(rows, 1);
     rig.Options(false, true);
     test::RecordingDrawContext dc;
-    const std::vector<Texts> pages = rig.Run(dc, 210, 50);
+    const std::vector<ILPrintJobTexts> pages = rig.Run(dc, 210, 50);
     ASSERT_EQ(rig.job.LinesPerPage(), 3);
     ASSERT_EQ(pages.size(), 4u);
     for (int i = 0; i < 4; ++i) {
@@ -473,9 +473,9 @@ TEST(ILPrintJob, LockedProjectOrProgramPrintsEmptyPages) {
             rig.projectLocked = true;
         else
             rig.host.program.m_passwordState = 1;
-        const std::vector<Texts> pages = rig.Run();
+        const std::vector<ILPrintJobTexts> pages = rig.Run();
         EXPECT_FALSE(pages.empty());
-        for (const Texts& page : pages)
+        for (const ILPrintJobTexts& page : pages)
             EXPECT_TRUE(page.empty()) << lock;
     }
 }
@@ -487,7 +487,7 @@ TEST(ILPrintJob, ListModesPrintTheFramesListInstead) {
     rig.frame.doc->GetDeviceComments().SetComment("D7", "speed");
     rig.frame.state.m_bPrintComments = 1;
     rig.Options(true, true);
-    const std::vector<Texts> pages = rig.Run();
+    const std::vector<ILPrintJobTexts> pages = rig.Run();
     EXPECT_EQ(rig.toggles, 0) << "the grid is not touched for a list";
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(Contains(pages[0], "speed"));

@@ -22,7 +22,7 @@
 namespace qv::test {
 namespace {
 
-std::string ErrorText(int32_t code) {
+std::string ILReplaceErrorText(int32_t code) {
     return CResTextService::Instance()->FindBooleanErrStr(code);
 }
 
@@ -118,7 +118,7 @@ TEST_F(ILReplaceTest, ReplaceInTheSelectedStatement) {
         const std::vector<std::string> before = Texts();
         replace.OnReplace(ReplaceRequest{1, c.oldDevice, c.newDevice}, 0);
         EXPECT_EQ(ui.shown,
-                  c.error < 0 ? std::vector<std::string>{} : std::vector<std::string>{ErrorText(c.error)});
+                  c.error < 0 ? std::vector<std::string>{} : std::vector<std::string>{ILReplaceErrorText(c.error)});
         std::vector<std::string> expected = before;
         if (*c.rowAfter) expected[size_t(c.row)] = c.rowAfter;
         EXPECT_EQ(Texts(), expected);

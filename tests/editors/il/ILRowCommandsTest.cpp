@@ -21,7 +21,7 @@
 namespace qv {
 namespace {
 
-using Texts = std::vector<std::string>;
+using ILRowCommandsTexts = std::vector<std::string>;
 using Items = std::set<int32_t>;
 
 TextEntry Stmt(const std::string& text, int32_t steps = 1) {
@@ -51,15 +51,15 @@ struct RowsFixture {
         for (int32_t item : items)
             editor.Selection().Select(item);
     }
-    Texts Rows() const {
-        Texts texts;
+    ILRowCommandsTexts Rows() const {
+        ILRowCommandsTexts texts;
         for (const TextEntry& row : host.program.Rows())
             texts.push_back(row.text);
         return texts;
     }
     // Column 0 and 1 of every item, "step|mnemonic" or a comment's text.
-    Texts Grid() const {
-        Texts texts;
+    ILRowCommandsTexts Grid() const {
+        ILRowCommandsTexts texts;
         for (int32_t item = 0; item < editor.ItemCount(); ++item) {
             const std::string step = editor.CellText(item, 0);
             const std::string mnemonic = editor.CellText(item, 1);
@@ -90,7 +90,7 @@ std::vector<TextEntry> Sample() {
 }
 // Items with comments shown: 0 LD, 1 ;X000, 2 OUT, 3 ;Y000, 4 <lamp,
 // 5-6 the line comment, 7 MOV, 8 ;D0, 9 ;D1, 10 END, 11 end item.
-const Texts kSampleGrid = {"0|LD",   ";X000=START", "1|OUT",      ";Y000=LAMP", "<lamp", "*first",
+const ILRowCommandsTexts kSampleGrid = {"0|LD",   ";X000=START", "1|OUT",      ";Y000=LAMP", "<lamp", "*first",
                            "second", "2|MOV",       ";D0=SOURCE", ";D1=TARGET", "7|END", "8"};
 
 TEST(ILRowCommands, SampleShowsTheUnitsItemsAsTheCasesExpect) {
@@ -127,7 +127,7 @@ TEST(ILRowCommands, InsertPutsANopBeforeTheSelectedUnit) {
     const struct Case {
         Items selected;
         int32_t insertItem;
-        Texts rows;
+        ILRowCommandsTexts rows;
         int32_t selectedAfter;
     } cases[] = {
         {{9},
@@ -172,7 +172,7 @@ TEST(ILRowCommands, InsertedNopTakesTheStepOfTheStatementItPrecedes) {
     f.Load(Sample());
     f.Select({8});
     f.rows.OnInsertRow();
-    EXPECT_EQ(f.Grid(), (Texts{"0|LD", ";X000=START", "1|OUT", ";Y000=LAMP", "<lamp", "*first", "second",
+    EXPECT_EQ(f.Grid(), (ILRowCommandsTexts{"0|LD", ";X000=START", "1|OUT", ";Y000=LAMP", "<lamp", "*first", "second",
                                "2|NOP", "3|MOV", ";D0=SOURCE", ";D1=TARGET", "8|END", "9"}));
 }
 
@@ -181,9 +181,9 @@ TEST(ILRowCommands, DeletingAStatementTakesItsCommentRowsAndUndoRestoresThem) {
     f.Load(Sample());
     f.Select({2});
     f.rows.OnDeleteRows();
-    EXPECT_EQ(f.Rows(), (Texts{"LD X000", ";X000=START", "*first\r\nsecond", "MOV D0 D1", ";D0=SOURCE",
+    EXPECT_EQ(f.Rows(), (ILRowCommandsTexts{"LD X000", ";X000=START", "*first\r\nsecond", "MOV D0 D1", ";D0=SOURCE",
                                ";D1=TARGET", "END"}));
-    EXPECT_EQ(f.Grid(), (Texts{"0|LD", ";X000=START", "*first", "second", "1|MOV", ";D0=SOURCE", ";D1=TARGET",
+    EXPECT_EQ(f.Grid(), (ILRowCommandsTexts{"0|LD", ";X000=START", "*first", "second", "1|MOV", ";D0=SOURCE", ";D1=TARGET",
                                "6|END", "7"}));
     EXPECT_EQ(f.Selected(), Items{2}) << "what followed the block";
     EXPECT_EQ(f.UndoKind(), int32_t(ILUndoKind::Delete));
@@ -198,8 +198,8 @@ TEST(ILRowCommands, DeletingFromALineCommentsSecondLineDeletesTheWholeComment) {
     f.Load(Sample());
     f.Select({6, 7});
     f.rows.OnDeleteRows();
-    EXPECT_EQ(f.Rows(), (Texts{"LD X000", ";X000=START", "OUT Y000", ";Y000=LAMP", "<lamp", "END"}));
-    EXPECT_EQ(f.Grid(), (Texts{"0|LD", ";X000=START", "1|OUT", ";Y000=LAMP", "<lamp", "2|END", "3"}));
+    EXPECT_EQ(f.Rows(), (ILRowCommandsTexts{"LD X000", ";X000=START", "OUT Y000", ";Y000=LAMP", "<lamp", "END"}));
+    EXPECT_EQ(f.Grid(), (ILRowCommandsTexts{"0|LD", ";X000=START", "1|OUT", ";Y000=LAMP", "<lamp", "2|END", "3"}));
     EXPECT_EQ(f.Selected(), Items{5});
 }
 
@@ -208,9 +208,9 @@ TEST(ILRowCommands, ASingleOutputCommentIsDeletedAlone) {
     f.Load(Sample());
     f.Select({4});
     f.rows.OnDeleteRows();
-    EXPECT_EQ(f.Rows(), (Texts{"LD X000", ";X000=START", "OUT Y000", ";Y000=LAMP", "*first\r\nsecond",
+    EXPECT_EQ(f.Rows(), (ILRowCommandsTexts{"LD X000", ";X000=START", "OUT Y000", ";Y000=LAMP", "*first\r\nsecond",
                                "MOV D0 D1", ";D0=SOURCE", ";D1=TARGET", "END"}));
-    EXPECT_EQ(f.Grid(), (Texts{"0|LD", ";X000=START", "1|OUT", ";Y000=LAMP", "*first", "second", "2|MOV",
+    EXPECT_EQ(f.Grid(), (ILRowCommandsTexts{"0|LD", ";X000=START", "1|OUT", ";Y000=LAMP", "*first", "second", "2|MOV",
                                ";D0=SOURCE", ";D1=TARGET", "7|END", "8"}));
     EXPECT_EQ(f.Selected(), Items{4}) << "the item now at its place";
     EXPECT_EQ(f.UndoKind(), int32_t(ILUndoKind::Delete));
@@ -230,7 +230,7 @@ TEST(ILRowCommands, NothingSelectedRefusesDeleteCopyAndCutAndIgnoresInsertAndPas
              {&ILRowCommands::OnDeleteRows, &ILRowCommands::OnCopy, &ILRowCommands::OnCut}) {
             f.ui.shown.clear();
             (f.rows.*command)();
-            EXPECT_EQ(f.ui.shown, Texts{refusal});
+            EXPECT_EQ(f.ui.shown, ILRowCommandsTexts{refusal});
         }
     }
     f.Select({});
@@ -255,7 +255,7 @@ TEST(ILRowCommands, CopyPutsOnlyTheStatementsOnTheDesktopClipboardAndPasteInsert
 
     f.Select({0});
     f.rows.OnPaste();
-    EXPECT_EQ(f.Rows(), (Texts{"OUT Y000", ";Y000=LAMP", "MOV D0 D1", ";D0=SOURCE", ";D1=TARGET", "LD X000",
+    EXPECT_EQ(f.Rows(), (ILRowCommandsTexts{"OUT Y000", ";Y000=LAMP", "MOV D0 D1", ";D0=SOURCE", ";D1=TARGET", "LD X000",
                                ";X000=START", "OUT Y000", ";Y000=LAMP", "<lamp", "*first\r\nsecond",
                                "MOV D0 D1", ";D0=SOURCE", ";D1=TARGET", "END"}));
     EXPECT_EQ(f.Grid()[5], "6|LD");
@@ -278,7 +278,7 @@ TEST(ILRowCommands, PastingThreeLinesIsOneUndoableAction) {
     f.ui.SetClipboardText("ld x000\r\nand x001\r\nout y001\r\n");
     f.Select({9}); // the MOV's second device comment: before the MOV
     f.rows.OnPaste();
-    EXPECT_EQ(f.Rows(), (Texts{"LD X000", ";X000=START", "OUT Y000", ";Y000=LAMP", "<lamp",
+    EXPECT_EQ(f.Rows(), (ILRowCommandsTexts{"LD X000", ";X000=START", "OUT Y000", ";Y000=LAMP", "<lamp",
                                "*first\r\nsecond", "LD X000", ";X000=START", "AND X001", "OUT Y001",
                                "MOV D0 D1", ";D0=SOURCE", ";D1=TARGET", "END"}));
     EXPECT_EQ(f.Grid()[11], "5|MOV");
@@ -313,7 +313,7 @@ TEST(ILRowCommands, InvalidPastedStatementsBecomeInvalidRowsAndThePasteGoesOn) {
     f.ui.SetClipboardText("LD X000\r\nBAD X001\r\nOUT Y000");
     f.Select({0});
     f.rows.OnPaste();
-    EXPECT_EQ(f.Rows(), (Texts{"LD X000", ";X000=START", "BAD X001", "OUT Y000", ";Y000=LAMP", "END"}));
+    EXPECT_EQ(f.Rows(), (ILRowCommandsTexts{"LD X000", ";X000=START", "BAD X001", "OUT Y000", ";Y000=LAMP", "END"}));
     EXPECT_EQ(f.host.program.Rows()[2].extra, 1);
     EXPECT_EQ(f.host.program.hasErrors, 1);
     EXPECT_EQ(f.editor.Grid().Item(2)[1].text, "BAD X001");
@@ -329,7 +329,7 @@ TEST(ILRowCommands, CutAndItsUndoAndRedoKeepTheRowClipboardInStep) {
     f.Select({3});
     f.rows.OnCut();
     EXPECT_EQ(f.ui.clipboard, "OUT Y000\r\n");
-    EXPECT_EQ(f.Rows(), (Texts{"LD X000", ";X000=START", "*first\r\nsecond", "MOV D0 D1", ";D0=SOURCE",
+    EXPECT_EQ(f.Rows(), (ILRowCommandsTexts{"LD X000", ";X000=START", "*first\r\nsecond", "MOV D0 D1", ";D0=SOURCE",
                                ";D1=TARGET", "END"}));
     EXPECT_EQ(f.Selected(), Items{2});
     const std::vector<TextEntry> cutRows = f.host.program.rowClipboard;
@@ -354,7 +354,7 @@ TEST(ILRowCommands, CommentsHiddenRangesRunFromStatementToStatement) {
     // Hidden items: 0 LD, 1 OUT, 2 MOV, 3 END, 4 end item.
     const struct Case {
         Items selected;
-        Texts rows;
+        ILRowCommandsTexts rows;
         int32_t selectedAfter;
     } cases[] = {
         {{1},
@@ -378,7 +378,7 @@ TEST(ILRowCommands, CommentsHiddenRangesRunFromStatementToStatement) {
         EXPECT_EQ(f.Selected(), Items{c.selectedAfter});
         f.undo.OnUndo();
         EXPECT_EQ(f.Rows().size(), 10u);
-        EXPECT_EQ(f.Grid(), (Texts{"0|LD", "1|OUT", "2|MOV", "7|END", "8"}));
+        EXPECT_EQ(f.Grid(), (ILRowCommandsTexts{"0|LD", "1|OUT", "2|MOV", "7|END", "8"}));
     }
 }
 
@@ -387,12 +387,12 @@ TEST(ILRowCommands, CommentsHiddenInsertAndPasteGoBeforeTheStatement) {
     f.Load(Sample(), false);
     f.Select({2});
     f.rows.OnInsertRow();
-    EXPECT_EQ(f.Grid(), (Texts{"0|LD", "1|OUT", "2|NOP", "3|MOV", "8|END", "9"}));
+    EXPECT_EQ(f.Grid(), (ILRowCommandsTexts{"0|LD", "1|OUT", "2|NOP", "3|MOV", "8|END", "9"}));
     EXPECT_EQ(f.Rows()[6], "NOP") << "after the line comment, right before the MOV";
     f.ui.SetClipboardText("LD X001");
     f.Select({4});
     f.rows.OnPaste();
-    EXPECT_EQ(f.Grid(), (Texts{"0|LD", "1|OUT", "2|NOP", "3|MOV", "8|LD", "9|END", "10"}));
+    EXPECT_EQ(f.Grid(), (ILRowCommandsTexts{"0|LD", "1|OUT", "2|NOP", "3|MOV", "8|LD", "9|END", "10"}));
 }
 
 TEST(ILRowCommands, SelectAllLeavesTheEndItemOut) {

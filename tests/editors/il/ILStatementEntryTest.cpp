@@ -29,7 +29,7 @@ public:
     }
 };
 
-std::string ErrorText(int32_t code) {
+std::string ILStatementEntryErrorText(int32_t code) {
     return CResTextService::Instance()->FindBooleanErrStr(code);
 }
 
@@ -147,7 +147,7 @@ TEST_F(ILStatementEntryTest, RefusedStatementsReopenWithTheConfirmedText) {
         Answer({c.typed, c.typed, std::nullopt});
         Edit(1, 0);
         EXPECT_EQ(host.statementOpenings, (std::vector<std::string>{"LD X000", c.typed, c.typed})) << c.typed;
-        EXPECT_EQ(ui.shown, std::vector<std::string>(2, ErrorText(c.error))) << c.typed;
+        EXPECT_EQ(ui.shown, std::vector<std::string>(2, ILStatementEntryErrorText(c.error))) << c.typed;
         EXPECT_EQ(Texts(), before) << c.typed;
     }
     EXPECT_FALSE(editor.UndoOfProgram().CanUndo());
@@ -180,7 +180,7 @@ TEST_F(ILStatementEntryTest, StaleItemIsRefusedWithError9) {
     Load({"LD X000"});
     Answer({"OUT Y000"});
     entry.EditStatement(0, 40, 0, "");
-    EXPECT_EQ(ui.shown, std::vector<std::string>{ErrorText(9)});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{ILStatementEntryErrorText(9)});
     EXPECT_EQ(host.statementOpenings.size(), 1u);
     EXPECT_EQ(Texts(), std::vector<std::string>{"LD X000"});
     EXPECT_FALSE(editor.UndoOfProgram().CanUndo());

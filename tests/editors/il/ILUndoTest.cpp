@@ -94,7 +94,7 @@ struct UndoFixture {
     ILUndo undo;
 };
 
-using Texts = std::vector<std::string>;
+using ILUndoTexts = std::vector<std::string>;
 
 TEST(ILUndo, PositionsSkipDeviceCommentRows) {
     UndoFixture f;
@@ -123,8 +123,8 @@ TEST(ILUndo, InsertIsTakenBackWithItsDeviceCommentsAndRedoneFromCurrentComments)
         const char* name;
         int32_t row; // where the row goes
         TextEntry inserted;
-        Texts afterInsert;
-        Texts redone; // after the comment of X0 changed
+        ILUndoTexts afterInsert;
+        ILUndoTexts redone; // after the comment of X0 changed
     } cases[] = {
         {"statement at the end",
          2,
@@ -148,7 +148,7 @@ TEST(ILUndo, InsertIsTakenBackWithItsDeviceCommentsAndRedoneFromCurrentComments)
         ASSERT_EQ(f.Texts(), c.afterInsert);
 
         f.undo.Undo();
-        EXPECT_EQ(f.Texts(), (Texts{"LD Y0", ";Y0=LAMP"}));
+        EXPECT_EQ(f.Texts(), (ILUndoTexts{"LD Y0", ";Y0=LAMP"}));
         EXPECT_FALSE(f.undo.CanUndo());
         EXPECT_EQ(f.undo.RedoKind(), int32_t(ILUndoKind::Insert));
 
@@ -164,13 +164,13 @@ TEST(ILUndo, InsertIsTakenBackWithItsDeviceCommentsAndRedoneFromCurrentComments)
 // Delete, cut and paste remove or bring back a run of rows; device-comment
 // rows in the record are rebuilt from the current comments, never copied.
 TEST(ILUndo, RowRunsComeBackAtTheirPlace) {
-    const Texts start{"LD Y0", ";Y0=LAMP", "LD X0", ";X0=START", "*note", "END"};
+    const ILUndoTexts start{"LD Y0", ";Y0=LAMP", "LD X0", ";X0=START", "*note", "END"};
     const struct {
         const char* name;
         ILUndoKind kind;
         int32_t row;
         int32_t first, last; // the rows the action removed (delete, cut)
-        Texts without;       // the program without them
+        ILUndoTexts without;       // the program without them
     } removals[] = {
         {"delete a statement with its comment",
          ILUndoKind::Delete,
@@ -202,7 +202,7 @@ TEST(ILUndo, RowRunsComeBackAtTheirPlace) {
         f.view.comments["X0"] = "GO";
         f.undo.Undo();
         // Only a statement that comes back gets its comment rows rebuilt.
-        Texts back = start;
+        ILUndoTexts back = start;
         if (c.first <= 2 && c.last >= 2)
             for (std::string& text : back)
                 if (text == ";X0=START") text = ";X0=GO";
@@ -223,7 +223,7 @@ TEST(ILUndo, PasteIsTakenBackAndRedone) {
     const struct {
         const char* name;
         int32_t row;
-        Texts pasted;
+        ILUndoTexts pasted;
     } cases[] = {
         {"in front", 0, {"LD X0", ";X0=START", "*note", "LD Y0", ";Y0=LAMP", "END"}},
         {"after the first statement", 2, {"LD Y0", ";Y0=LAMP", "LD X0", ";X0=START", "*note", "END"}},
@@ -239,7 +239,7 @@ TEST(ILUndo, PasteIsTakenBackAndRedone) {
         ASSERT_EQ(f.Texts(), c.pasted);
 
         f.undo.Undo();
-        EXPECT_EQ(f.Texts(), (Texts{"LD Y0", ";Y0=LAMP", "END"}));
+        EXPECT_EQ(f.Texts(), (ILUndoTexts{"LD Y0", ";Y0=LAMP", "END"}));
         f.undo.Redo();
         EXPECT_EQ(f.Texts(), c.pasted);
     }
@@ -251,8 +251,8 @@ TEST(ILUndo, ChangesRestoreTheOldRowAndTheOutputCommentTheyRemoved) {
         TextEntry before;
         TextEntry after;
         bool removesOutputComment;
-        Texts start;   // the program before the edit
-        Texts changed; // after it
+        ILUndoTexts start;   // the program before the edit
+        ILUndoTexts changed; // after it
     } cases[] = {
         {"output statement to a non-output one",
          ILUndoStmt("OUT Y0"),
@@ -310,13 +310,13 @@ TEST(ILUndo, OnlyTheLastActionCanBeTakenBack) {
     f.program.Rows()[2] = ILUndoStmt("OUT Y0");
     f.undo.RecordAction(ILUndoKind::Change, 2, {ILUndoStmt("OUT Y0")}, &nop);
     f.view.InsertDeviceCommentRows(2, 1);
-    ASSERT_EQ(f.Texts(), (Texts{"LD X0", ";X0=START", "OUT Y0", ";Y0=LAMP", "END"}));
+    ASSERT_EQ(f.Texts(), (ILUndoTexts{"LD X0", ";X0=START", "OUT Y0", ";Y0=LAMP", "END"}));
 
     f.undo.Undo();
-    EXPECT_EQ(f.Texts(), (Texts{"LD X0", ";X0=START", "NOP", "END"}));
+    EXPECT_EQ(f.Texts(), (ILUndoTexts{"LD X0", ";X0=START", "NOP", "END"}));
     EXPECT_FALSE(f.undo.CanUndo());
     f.undo.Undo(); // nothing left: the insert went with the depth of one
-    EXPECT_EQ(f.Texts(), (Texts{"LD X0", ";X0=START", "NOP", "END"}));
+    EXPECT_EQ(f.Texts(), (ILUndoTexts{"LD X0", ";X0=START", "NOP", "END"}));
     EXPECT_EQ(f.view.refreshes, 1);
 
     // A new action after an undo makes redo unavailable.
@@ -324,7 +324,7 @@ TEST(ILUndo, OnlyTheLastActionCanBeTakenBack) {
     f.undo.RecordAction(ILUndoKind::Delete, 2, {ILUndoStmt("NOP")});
     EXPECT_FALSE(f.undo.CanRedo());
     f.undo.Redo();
-    EXPECT_EQ(f.Texts(), (Texts{"LD X0", ";X0=START", "NOP", "END"}));
+    EXPECT_EQ(f.Texts(), (ILUndoTexts{"LD X0", ";X0=START", "NOP", "END"}));
 }
 
 TEST(ILUndo, UndoRecomputesTheErrorFlag) {
@@ -347,7 +347,7 @@ TEST(ILUndo, ReplaceRestoresExactlyTheRowsItChanged) {
     UndoFixture f;
     f.view.comments["X1"] = "STOP";
     f.Load({ILUndoStmt("LD X0"), ILUndoStmt("AND X1"), ILUndoStmt("LD X1"), ILUndoStmt("OUT Y0")});
-    const Texts before{"LD X0", ";X0=START", "AND X1", ";X1=STOP", "LD X1", ";X1=STOP", "OUT Y0", ";Y0=LAMP"};
+    const ILUndoTexts before{"LD X0", ";X0=START", "AND X1", ";X1=STOP", "LD X1", ";X1=STOP", "OUT Y0", ";Y0=LAMP"};
     ASSERT_EQ(f.Texts(), before);
 
     // Replace all X0 by X1: only row 0 uses X0.
@@ -355,7 +355,7 @@ TEST(ILUndo, ReplaceRestoresExactlyTheRowsItChanged) {
     f.program.Rows()[0] = ILUndoStmt("LD X1");
     f.view.InsertDeviceCommentRows(0, 1);
     f.undo.RecordReplace(-1, "X0", "X1", {ILUndo::CaptureReplacedRow(f.program, 0, old)});
-    const Texts replaced{"LD X1", ";X1=STOP", "AND X1", ";X1=STOP",
+    const ILUndoTexts replaced{"LD X1", ";X1=STOP", "AND X1", ";X1=STOP",
                          "LD X1", ";X1=STOP", "OUT Y0", ";Y0=LAMP"};
     ASSERT_EQ(f.Texts(), replaced);
     EXPECT_EQ(f.undo.UndoKind(), int32_t(ILUndoKind::ReplaceAll));
@@ -376,7 +376,7 @@ TEST(ILUndo, ReplaceRestoresExactlyTheRowsItChanged) {
     g.program.Rows()[2].text = "OUT M0";
     g.view.InsertDeviceCommentRows(2, 1);
     g.undo.Undo();
-    EXPECT_EQ(g.Texts(), (Texts{"LD X0", ";X0=START", "OUT M0"}));
+    EXPECT_EQ(g.Texts(), (ILUndoTexts{"LD X0", ";X0=START", "OUT M0"}));
 }
 
 TEST(ILUndo, MenuTextsFollowTheKind) {

@@ -15,7 +15,7 @@ namespace qv {
 namespace {
 
 using Rows = std::vector<std::string>;
-const char* const kTrailing = ". . . . . .";
+const char* const kLadderCommentsTrailing = ". . . . . .";
 
 TEST(LadderCommentTools, ATooltogglesItsSwitchUnlessAllCommentsAreShown) {
     CLadderProgram program;
@@ -141,40 +141,40 @@ TEST_F(LadderCommentEdits, BlockComments) {
         Rows expected;
     } cases[] = {
         {"a new one before the network",
-         {". X:X0 - - - (:Y0", kTrailing},
+         {". X:X0 - - - (:Y0", kLadderCommentsTrailing},
          0,
          false,
          nullptr,
          "",
-         {"* new", ". X:X0 - - - (:Y0", kTrailing}},
+         {"* new", ". X:X0 - - - (:Y0", kLadderCommentsTrailing}},
         {"an existing one rewritten",
-         {"* old one", ". X:X0 - - - (:Y0", kTrailing},
+         {"* old one", ". X:X0 - - - (:Y0", kLadderCommentsTrailing},
          0,
          false,
          nullptr,
          "old one",
-         {"* new", ". X:X0 - - - (:Y0", kTrailing}},
+         {"* new", ". X:X0 - - - (:Y0", kLadderCommentsTrailing}},
         {"insert mode keeps the existing one",
-         {"* old", ". X:X0 - - - (:Y0", kTrailing},
+         {"* old", ". X:X0 - - - (:Y0", kLadderCommentsTrailing},
          0,
          true,
          "Enter",
          "old",
-         {"* new", "* old", ". X:X0 - - - (:Y0", kTrailing}},
+         {"* new", "* old", ". X:X0 - - - (:Y0", kLadderCommentsTrailing}},
         {"a typed key starts the text",
-         {". X:X0 - - - (:Y0", kTrailing},
+         {". X:X0 - - - (:Y0", kLadderCommentsTrailing},
          0,
          false,
          "a",
          "a",
-         {"* new", ". X:X0 - - - (:Y0", kTrailing}},
+         {"* new", ". X:X0 - - - (:Y0", kLadderCommentsTrailing}},
         {"a typed blank starts empty",
-         {"* old", ". X:X0 - - - (:Y0", kTrailing},
+         {"* old", ". X:X0 - - - (:Y0", kLadderCommentsTrailing},
          0,
          false,
          " ",
          "",
-         {"* new", ". X:X0 - - - (:Y0", kTrailing}},
+         {"* new", ". X:X0 - - - (:Y0", kLadderCommentsTrailing}},
     };
     for (const Case& c : cases) {
         test::BuildEditableProgram(program, c.rows);
@@ -198,15 +198,15 @@ TEST_F(LadderCommentEdits, OutputCommentsReplaceTheOneAboveTheOutput) {
         int32_t row;
         Rows expected;
     } cases[] = {
-        {"a new one", {". X:X0 - - - (:Y0", kTrailing}, 0, {"<new", ". X:X0 - - - (:Y0", kTrailing}},
+        {"a new one", {". X:X0 - - - (:Y0", kLadderCommentsTrailing}, 0, {"<new", ". X:X0 - - - (:Y0", kLadderCommentsTrailing}},
         {"not stacked on an existing one",
-         {"<old", ". X:X0 - - - (:Y0", kTrailing},
+         {"<old", ". X:X0 - - - (:Y0", kLadderCommentsTrailing},
          1,
-         {"<new", ". X:X0 - - - (:Y0", kTrailing}},
+         {"<new", ". X:X0 - - - (:Y0", kLadderCommentsTrailing}},
         {"edited on its own row",
-         {"<old", ". X:X0 - - - (:Y0", kTrailing},
+         {"<old", ". X:X0 - - - (:Y0", kLadderCommentsTrailing},
          0,
-         {"<new", ". X:X0 - - - (:Y0", kTrailing}},
+         {"<new", ". X:X0 - - - (:Y0", kLadderCommentsTrailing}},
     };
     for (const Case& c : cases) {
         test::BuildEditableProgram(program, c.rows);
@@ -217,7 +217,7 @@ TEST_F(LadderCommentEdits, OutputCommentsReplaceTheOneAboveTheOutput) {
         EXPECT_EQ(test::CheckGroupsMatchRows(program), "") << c.what;
     }
     // Cancel changes nothing.
-    test::BuildEditableProgram(program, {"<old", ". X:X0 - - - (:Y0", kTrailing});
+    test::BuildEditableProgram(program, {"<old", ". X:X0 - - - (:Y0", kLadderCommentsTrailing});
     const std::string before = test::ProgramState(program);
     ScriptedDialog cancel;
     EXPECT_EQ(EditOutputComment(program, 0, nullptr, cancel.Runner()), 0);

@@ -116,7 +116,7 @@ struct Mouse {
     }
 };
 
-const char* const kTrailing = ". . . . . .";
+const char* const kLadderMouseEditingTrailing = ". . . . . .";
 
 TEST(LadderMouseTools, CommandsCursorsAndToggling) {
     const struct {
@@ -140,7 +140,7 @@ TEST(LadderMouseTools, CommandsCursorsAndToggling) {
 }
 
 TEST(LadderMouseTools, ChoosingAToolTwiceReturnsToTheSelectTool) {
-    Mouse m({"L:P0 X:X0 - - - (:Y0", kTrailing});
+    Mouse m({"L:P0 X:X0 - - - (:Y0", kLadderMouseEditingTrailing});
     m.host.program.SetEditFlags(1, 1, 1, 1, 1);
     m.mouse.ToggleTool(9);
     EXPECT_EQ(m.host.tool, 9);
@@ -157,7 +157,7 @@ TEST(LadderMouseTools, ChoosingAToolTwiceReturnsToTheSelectTool) {
 }
 
 TEST(LadderMouseTools, CommandStatesFollowTheToolAndTheSimulator) {
-    Mouse m({kTrailing});
+    Mouse m({kLadderMouseEditingTrailing});
     CommandMap map;
     m.mouse.RegisterToolCommands(map);
     auto state = [&map](uint32_t id) {
@@ -179,7 +179,7 @@ TEST(LadderMouseTools, CommandStatesFollowTheToolAndTheSimulator) {
 }
 
 TEST(LadderMouseTools, SelectToolClearsAShownSelection) {
-    Mouse m({"L:P0 X:X0 X:X1 - - (:Y0", kTrailing});
+    Mouse m({"L:P0 X:X0 X:X1 - - (:Y0", kLadderMouseEditingTrailing});
     m.Press(0, 0);
     m.Drag(0, 2);
     ASSERT_TRUE(m.host.selection);
@@ -193,7 +193,7 @@ TEST(LadderMouseTools, SelectToolClearsAShownSelection) {
 }
 
 TEST(LadderMousePress, OffTheCellsNothingMovesOrRedraws) {
-    Mouse m({"L:P0 X:X0 - - - (:Y0", kTrailing});
+    Mouse m({"L:P0 X:X0 - - - (:Y0", kLadderMouseEditingTrailing});
     m.host.program.cursorColumn = 1;
     m.host.calls.clear();
     m.mouse.OnLButtonDown(Mouse::OffCells());
@@ -206,7 +206,7 @@ TEST(LadderMousePress, OffTheCellsNothingMovesOrRedraws) {
 }
 
 TEST(LadderMousePress, APressOffTheCellsStillRedrawsAClearedSelectionAway) {
-    Mouse m({"L:P0 X:X0 X:X1 - - (:Y0", kTrailing});
+    Mouse m({"L:P0 X:X0 X:X1 - - (:Y0", kLadderMouseEditingTrailing});
     m.Press(0, 0);
     m.Drag(0, 1);
     ASSERT_TRUE(m.host.selection);
@@ -230,7 +230,7 @@ TEST(LadderMousePress, EveryPressShowsTheInsertOrOverwriteMode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        Mouse m({"L:P0 X:X0 - - - (:Y0", kTrailing});
+        Mouse m({"L:P0 X:X0 - - - (:Y0", kLadderMouseEditingTrailing});
         m.host.insertMode = c.insertMode;
         m.mouse.OnLButtonDown(c.onCell ? m.At(0, 1) : Mouse::OffCells());
         EXPECT_EQ(m.host.modeText, test::Gbk(c.text));
@@ -238,7 +238,7 @@ TEST(LadderMousePress, EveryPressShowsTheInsertOrOverwriteMode) {
 }
 
 TEST(LadderMousePress, MovesTheCursorAndFollowsIt) {
-    Mouse m({"L:P0 X:X0 - - - (:Y0", kTrailing});
+    Mouse m({"L:P0 X:X0 - - - (:Y0", kLadderMouseEditingTrailing});
     m.Press(1, 2);
     EXPECT_EQ(m.host.program.cursorRow, 1);
     EXPECT_EQ(m.host.program.cursorColumn, 2);
@@ -255,7 +255,7 @@ TEST(LadderMousePress, StatementToolsOpenTheEntryDialogWithTheirPicture) {
     } cases[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 1}, {8, 4}, {9, 5}, {10, 6}, {18, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tool);
-        Mouse m({"L:P0 X:X0 - - - (:Y0", kTrailing});
+        Mouse m({"L:P0 X:X0 - - - (:Y0", kLadderMouseEditingTrailing});
         m.Press(0, 2, c.tool);
         ASSERT_EQ(m.host.requests.size(), 1u);
         EXPECT_EQ(m.host.requests[0].pictureIndex, c.picture);
@@ -279,7 +279,7 @@ TEST(LadderMousePress, ToolRefusals) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Mouse m({"L:P0 X:X0 - - - (:Y0", kTrailing});
+        Mouse m({"L:P0 X:X0 - - - (:Y0", kLadderMouseEditingTrailing});
         m.host.program.cursorRow = c.row;
         m.host.program.cursorColumn = c.column;
         const std::string before = test::ProgramState(m.host.program);
@@ -292,7 +292,7 @@ TEST(LadderMousePress, ToolRefusals) {
 }
 
 TEST(LadderMousePress, LineAndInverterToolsPlaceTheirCell) {
-    Mouse m({"L:P0 X:X0 . . - (:Y0", kTrailing});
+    Mouse m({"L:P0 X:X0 . . - (:Y0", kLadderMouseEditingTrailing});
     m.Press(0, 1, 12);
     m.Press(0, 2, 11);
     EXPECT_EQ(m.Rows()[0], "L:P0 X:X0 - I - (:Y0");
@@ -300,14 +300,14 @@ TEST(LadderMousePress, LineAndInverterToolsPlaceTheirCell) {
 }
 
 TEST(LadderMousePress, ALineOnTheOutputColumnWidensTheRowAndLaysItOutAgain) {
-    Mouse m({"L:P0 X:X0 - - - .", kTrailing});
+    Mouse m({"L:P0 X:X0 - - - .", kLadderMouseEditingTrailing});
     m.Press(0, 4, 12);
     EXPECT_GT(m.host.program.GetRow(0)->CellCount(), 6);
     EXPECT_TRUE(m.host.Called("relayout 0 0"));
 }
 
 TEST(LadderMousePress, LinkToolAddsALinkAndTheRowRefusesOneOnTheLastRow) {
-    Mouse m({". X:X0 - - - (:Y0", ". X:X1 . . . .", kTrailing});
+    Mouse m({". X:X0 - - - (:Y0", ". X:X1 . . . .", kLadderMouseEditingTrailing});
     m.Press(0, 0, 13);
     EXPECT_EQ(m.host.program.GetRow(0)->LinkAt(2), 1);
     EXPECT_EQ(m.host.Calls(), "invalidate, scroll to 0 0, modified, snapshot, redraw");
@@ -319,36 +319,36 @@ TEST(LadderMousePress, LinkToolAddsALinkAndTheRowRefusesOneOnTheLastRow) {
 }
 
 TEST(LadderMousePress, RemovingALinkDropsTheCommentRowsBelowTheLastUsedRow) {
-    Mouse m({". X:X0| - - - (:Y0", ". X:X1 . . . .", "*note", "<out", kTrailing});
+    Mouse m({". X:X0| - - - (:Y0", ". X:X1 . . . .", "*note", "<out", kLadderMouseEditingTrailing});
     m.Press(0, 0, 14);
-    EXPECT_EQ(m.Rows(), (std::vector<std::string>{". X:X0 - - - (:Y0", ". X:X1 . . . .", kTrailing}));
+    EXPECT_EQ(m.Rows(), (std::vector<std::string>{". X:X0 - - - (:Y0", ". X:X1 . . . .", kLadderMouseEditingTrailing}));
     EXPECT_EQ(m.host.program.cursorRow, 0);
     EXPECT_TRUE(m.host.Called("modified"));
     EXPECT_TRUE(m.host.Called("snapshot"));
 }
 
 TEST(LadderMousePress, RemovingALinkOnTheTrailingRowKeepsTheCursorOnIt) {
-    Mouse m({". X:X0 - - - (:Y0", "*note", kTrailing});
+    Mouse m({". X:X0 - - - (:Y0", "*note", kLadderMouseEditingTrailing});
     m.Press(2, 0, 14);
     ASSERT_EQ(m.host.program.rowCount, 2);
     EXPECT_EQ(m.host.program.cursorRow, 1);
 }
 
 TEST(LadderMousePress, RemovingTheLinkOfAComparisonContactClearsBothEnds) {
-    Mouse m({". =:>#3| c:D0 C:K1| - (:Y0", ". X:X1 . . . .", kTrailing});
+    Mouse m({". =:>#3| c:D0 C:K1| - (:Y0", ". X:X1 . . . .", kLadderMouseEditingTrailing});
     m.Press(0, 0, 14);
     EXPECT_EQ(m.Rows()[0], ". =:>#3 c:D0 C:K1 - (:Y0");
 }
 
 TEST(LadderMousePress, ACommentRowEndsThePressWhateverTheTool) {
-    Mouse m({"*note", ". X:X0 - - - (:Y0", kTrailing});
+    Mouse m({"*note", ". X:X0 - - - (:Y0", kLadderMouseEditingTrailing});
     m.Press(0, -2, 12);
     EXPECT_EQ(m.host.Calls(), "redraw, scroll to 0 -2, redraw");
     EXPECT_EQ(m.host.program.cursorRowKind, RowBlockComment);
 }
 
 TEST(LadderMouseDoubleClick, SelectToolOpensTheEntryDialogExceptOnATextCell) {
-    Mouse m({"L:P0 . - - - >:001", kTrailing});
+    Mouse m({"L:P0 . - - - >:001", kLadderMouseEditingTrailing});
     m.DoubleClick(0, 0);
     ASSERT_EQ(m.host.requests.size(), 1u);
     EXPECT_EQ(m.host.requests[0].pictureIndex, 0);
@@ -359,7 +359,7 @@ TEST(LadderMouseDoubleClick, SelectToolOpensTheEntryDialogExceptOnATextCell) {
 }
 
 TEST(LadderMouseDoubleClick, NothingWhenLockedClosedOrOffTheRows) {
-    Mouse m({"L:P0 X:X0 - - - (:Y0", kTrailing});
+    Mouse m({"L:P0 X:X0 - - - (:Y0", kLadderMouseEditingTrailing});
     m.Press(0, 1);
     m.host.editingAllowed = false;
     m.mouse.OnLButtonDblClk(m.At(0, 1));
@@ -387,7 +387,7 @@ TEST(LadderMouseDoubleClick, WhileTheProgramRunsItOpensTheSetValueDialog) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Mouse m({"L:P0 X:X0 - - - (:Y000", kTrailing});
+        Mouse m({"L:P0 X:X0 - - - (:Y000", kLadderMouseEditingTrailing});
         m.host.monitoring = c.monitoring;
         m.host.onlineSync = c.sync;
         m.host.simulating = c.simulating;
@@ -430,7 +430,7 @@ TEST(LadderMouseDoubleClick, SetValueRequestOfEachElement) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.row) + " at " + std::to_string(c.column));
         CLadderProgram program(ProgramSfcBlock);
-        test::BuildRows(program, {c.row, kTrailing});
+        test::BuildRows(program, {c.row, kLadderMouseEditingTrailing});
         // A timer coil shows its preset after the timer.
         if (CLadderCell* coil = program.GetRow(0)->GetCellAt(4); coil && coil->text == "T0")
             coil->text = "T0 K10";
@@ -469,7 +469,7 @@ TEST(LadderMouseDoubleClick, CommentToolsEditTheirCommentOrRefuse) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Mouse m({"*note", ". X:X0 - - - (:Y0", ". =:>#3 c:D0 C:K1 - (:Y1", kTrailing});
+        Mouse m({"*note", ". X:X0 - - - (:Y0", ". =:>#3 c:D0 C:K1 - (:Y1", kLadderMouseEditingTrailing});
         m.DoubleClick(c.row, c.column, c.tool);
         EXPECT_EQ(m.host.Calls(), c.calls);
     }
@@ -478,14 +478,14 @@ TEST(LadderMouseDoubleClick, CommentToolsEditTheirCommentOrRefuse) {
 TEST(LadderMouseDoubleClick, AnOutputCommentRowOpensItsEditButNotWithTheBlockTool) {
     for (int32_t tool : {0, 16}) {
         SCOPED_TRACE(tool);
-        Mouse m({". X:X0 - - - .", "<out", ". X:X1 - - - (:Y0", kTrailing});
+        Mouse m({". X:X0 - - - .", "<out", ". X:X1 - - - (:Y0", kLadderMouseEditingTrailing});
         m.DoubleClick(1, -2, tool);
         EXPECT_EQ(m.host.Called("output comment 1 Enter"), tool == 0);
     }
 }
 
 TEST(LadderMouseRightPress, MenuOnlyInsideAShownSelection) {
-    Mouse m({"L:P0 X:X0 X:X1 X:X2 - (:Y0", ". X:X3 - - - (:Y1", kTrailing});
+    Mouse m({"L:P0 X:X0 X:X1 X:X2 - (:Y0", ". X:X3 - - - (:Y1", kLadderMouseEditingTrailing});
     m.Press(0, 0);
     m.Drag(0, 1);
     ASSERT_TRUE(m.host.selection);
@@ -503,7 +503,7 @@ TEST(LadderMouseRightPress, MenuOnlyInsideAShownSelection) {
 }
 
 TEST(LadderMouseRightPress, ASelectedCommentRowIsInsideTheSelection) {
-    Mouse m({". X:X0 - - - (:Y0", "*note", ". X:X1 - - - (:Y1", kTrailing});
+    Mouse m({". X:X0 - - - (:Y0", "*note", ". X:X1 - - - (:Y1", kLadderMouseEditingTrailing});
     m.Press(1, -2);
     m.Drag(2, 0);
     ASSERT_TRUE(m.host.selection);
@@ -528,7 +528,7 @@ TEST(LadderMouseRightPress, DropsTheToolAndSetsTheMenuStates) {
         {true, true, true, 0, {false, false, false, false}},
     };
     for (const auto& c : cases) {
-        Mouse m({"L:P0 X:X0 - - - (:Y0", kTrailing});
+        Mouse m({"L:P0 X:X0 - - - (:Y0", kLadderMouseEditingTrailing});
         m.host.tool = 9;
         m.host.onlineSync = c.sync;
         m.host.canUndo = c.canUndo;
@@ -547,7 +547,7 @@ TEST(LadderMouseRightPress, DropsTheToolAndSetsTheMenuStates) {
 }
 
 TEST(LadderMouseRightPress, NothingWhileSimulatingOrOffTheCells) {
-    Mouse m({"L:P0 X:X0 - - - (:Y0", kTrailing});
+    Mouse m({"L:P0 X:X0 - - - (:Y0", kLadderMouseEditingTrailing});
     m.host.tool = 9;
     m.host.simulating = true;
     m.mouse.OnRButtonDown(m.At(0, 1));
@@ -573,7 +573,7 @@ TEST(LadderMouseDrag, OverCellsMarksABlockAndComparisonsWhole) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Mouse m(
-            {"L:P0 X:X0 - - - (:Y0", ". X:X1 =:>#3 c:D0 C:K1 (:Y1", "*note", ". . - - - (:Y2", kTrailing});
+            {"L:P0 X:X0 - - - (:Y0", ". X:X1 =:>#3 c:D0 C:K1 (:Y1", "*note", ". . - - - (:Y2", kLadderMouseEditingTrailing});
         m.Press(0, 1);
         m.Drag(1, 2);
         m.Drag(c.row, c.column);
@@ -589,7 +589,7 @@ TEST(LadderMouseDrag, OverCellsMarksABlockAndComparisonsWhole) {
 }
 
 TEST(LadderMouseDrag, InsideThePressedComparisonTheSelectionWaits) {
-    Mouse m({". X:X1 =:>#3 c:D0 C:K1 (:Y1", kTrailing});
+    Mouse m({". X:X1 =:>#3 c:D0 C:K1 (:Y1", kLadderMouseEditingTrailing});
     m.Press(0, 1);
     m.Drag(0, 3);
     EXPECT_FALSE(m.host.selection);
@@ -603,7 +603,7 @@ TEST(LadderMouseDrag, InsideThePressedComparisonTheSelectionWaits) {
 }
 
 TEST(LadderMouseDrag, OnlyTheSelectToolWithTheLeftButtonAloneDrags) {
-    Mouse m({"L:P0 X:X0 X:X1 - - (:Y0", ". X:X2 - - - (:Y1", kTrailing});
+    Mouse m({"L:P0 X:X0 X:X1 - - (:Y0", ". X:X2 - - - (:Y1", kLadderMouseEditingTrailing});
     m.Press(0, 0, 1);
     m.mouse.OnMouseMove(m.At(1, 0), true);
     EXPECT_FALSE(m.host.selection);
@@ -621,7 +621,7 @@ TEST(LadderMouseDrag, OnlyTheSelectToolWithTheLeftButtonAloneDrags) {
 
 TEST(LadderMouseDrag, OverWholeRowsTakesTheNetworkWithItsComment) {
     Mouse m({". X:X0 - - - (:Y0", "*first", "*second", "<out", ". X:X1 - - - (:Y1", ". X:X2 - - - (:Y2",
-             kTrailing});
+             kLadderMouseEditingTrailing});
     m.Press(4, -1);
     m.Drag(5, 0);
     EXPECT_EQ(m.Marks(4), "-1 0 1 2 3 4");
@@ -643,7 +643,7 @@ TEST(LadderMouseDrag, OverWholeRowsTakesTheNetworkWithItsComment) {
 TEST(LadderMouseDrag, TheAnchorOfAWholeRowDragMovesUpToTheBlockComment) {
     CLadderProgram program(ProgramSfcBlock);
     test::BuildRows(program, {"*top", ". X:X0 - - - (:Y0", "*first", "<out", "*second", "<more",
-                              ". X:X1 - - - (:Y1", ". X:X2 - - - (:Y2", "*end", kTrailing});
+                              ". X:X1 - - - (:Y1", ". X:X2 - - - (:Y2", "*end", kLadderMouseEditingTrailing});
     const struct {
         const char* name;
         int32_t anchor;
@@ -662,7 +662,7 @@ TEST(LadderMouseDrag, TheAnchorOfAWholeRowDragMovesUpToTheBlockComment) {
 }
 
 TEST(LadderMouseDrag, WholeRowsStopAtARowWithoutCells) {
-    Mouse m({". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", "", ". X:X2 - - - (:Y2", kTrailing});
+    Mouse m({". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", "", ". X:X2 - - - (:Y2", kLadderMouseEditingTrailing});
     m.Press(0, -1);
     m.Drag(3, 0);
     EXPECT_EQ(m.Marks(1), "-1 0 1 2 3 4");
@@ -670,7 +670,7 @@ TEST(LadderMouseDrag, WholeRowsStopAtARowWithoutCells) {
 }
 
 TEST(LadderMouseMove, ThePointerShowsTheToolWithoutASelection) {
-    Mouse m({"L:P0 X:X0 - - - (:Y0", kTrailing});
+    Mouse m({"L:P0 X:X0 - - - (:Y0", kLadderMouseEditingTrailing});
     m.host.tool = 13;
     m.mouse.OnMouseMove(m.At(0, 1), false);
     EXPECT_EQ(m.host.pointer, 169);

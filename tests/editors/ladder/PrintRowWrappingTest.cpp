@@ -12,7 +12,7 @@ using test::DescribeRow;
 using test::DescribeRows;
 using Rows = std::vector<std::string>;
 
-constexpr const char* kTrailing = ". . . . . . . . . . . . . . .";
+constexpr const char* kPrintRowWrappingTrailing = ". . . . . . . . . . . . . . .";
 
 struct Wrapped {
     Rows rows;
@@ -56,9 +56,9 @@ TEST(PrintRowWrapping, RowsOfElevenCellsOrFewerArePaddedToEleven) {
     };
     for (const Case& c : cases) {
         CLadderProgram program;
-        BuildRows(program, {c.row, kTrailing});
+        BuildRows(program, {c.row, kPrintRowWrappingTrailing});
         const Wrapped w = Wrap(program);
-        EXPECT_EQ(w.rows, (Rows{c.expected, kTrailing})) << c.name;
+        EXPECT_EQ(w.rows, (Rows{c.expected, kPrintRowWrappingTrailing})) << c.name;
         const CLadderRow& padded = *program.rows[0];
         EXPECT_EQ(DescribeRow(padded), c.row) << c.name << ": the program's own row changed";
     }
@@ -66,7 +66,7 @@ TEST(PrintRowWrapping, RowsOfElevenCellsOrFewerArePaddedToEleven) {
 
 TEST(PrintRowWrapping, PaddedRowsNumberTheirColumnsInOrder) {
     CLadderProgram program;
-    BuildRows(program, {". B:MOV#3 b:K1 E:D0", kTrailing});
+    BuildRows(program, {". B:MOV#3 b:K1 E:D0", kPrintRowWrappingTrailing});
     LadderRowList working;
     program.CopyRows(program.rows, working);
     PrintStepMap steps;
@@ -83,32 +83,32 @@ TEST(PrintRowWrapping, LongRowsAreCutWithNumberedConnectorPairs) {
     } cases[] = {
         {"contact at the cut; the next cut numbers 001",
          {". X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 X:X8 X:X9 X:X10 X:X11 X:X12 X:X13 (:Y0",
-          ". X:X20 - - - - - - - - - - (:Y1", kTrailing},
+          ". X:X20 - - - - - - - - - - (:Y1", kPrintRowWrappingTrailing},
          {". X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 X:X8 X:X9 >:000",
           ". >:000 X:X10 X:X11 X:X12 X:X13 - - - - (:Y0", ". X:X20 - - - - - - - - >:001",
-          ". >:001 - - - - - - - - (:Y1", kTrailing}},
+          ". >:001 - - - - - - - - (:Y1", kPrintRowWrappingTrailing}},
         {"comparison across the cut moves whole",
-         {". X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 X:X8 =:>#3 c:D0 C:K1 (:Y0", kTrailing},
+         {". X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 X:X8 =:>#3 c:D0 C:K1 (:Y0", kPrintRowWrappingTrailing},
          {". X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 X:X8 - >:000", ". >:000 =:>#3 c:D0 C:K1 - - - - - (:Y0",
-          kTrailing}},
+          kPrintRowWrappingTrailing}},
         {"box across the cut moves whole",
-         {". X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 B:MOV#4 b:K1 b:K2 E:D0", kTrailing},
+         {". X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 B:MOV#4 b:K1 b:K2 E:D0", kPrintRowWrappingTrailing},
          {". X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 - - >:000", ". >:000 - - - - - B:MOV#4 b:K1 b:K2 E:D0",
-          kTrailing}},
+          kPrintRowWrappingTrailing}},
         {"empty cell at the cut: two empty cells, no number",
-         {". X:X1 - - - - - - - - . X:X2 (:Y0", ". X:X3 - - - - - - - - - X:X4 (:Y1", kTrailing},
+         {". X:X1 - - - - - - - - . X:X2 (:Y0", ". X:X3 - - - - - - - - - X:X4 (:Y1", kPrintRowWrappingTrailing},
          {". X:X1 - - - - - - - - .", ". . . X:X2 - - - - - - (:Y0", ". X:X3 - - - - - - - - >:000",
-          ". >:000 - X:X4 - - - - - - (:Y1", kTrailing}},
+          ". >:000 - X:X4 - - - - - - (:Y1", kPrintRowWrappingTrailing}},
         {"output comment goes above the continuation",
-         {"*block", "<out", ". X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 X:X8 X:X9 X:X10 (:Y0", kTrailing},
+         {"*block", "<out", ". X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 X:X8 X:X9 X:X10 (:Y0", kPrintRowWrappingTrailing},
          {"*block", ". X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 X:X8 X:X9 >:000", "<out",
-          ". >:000 X:X10 - - - - - - - (:Y0", kTrailing}},
+          ". >:000 X:X10 - - - - - - - (:Y0", kPrintRowWrappingTrailing}},
         {"continuation below the rows linked into the network",
          {". X:X1| X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 X:X8 X:X9 X:X10 (:Y0", ". X:X5 . . . . . . . . . .",
-          ". X:X6 - - - - - - - - - (:Y1", kTrailing},
+          ". X:X6 - - - - - - - - - (:Y1", kPrintRowWrappingTrailing},
          {". X:X1| X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 X:X8 X:X9 >:000", ". X:X5 . . . . . . . . .",
           ". >:000 X:X10 - - - - - - - (:Y0", ". X:X6 - - - - - - - - >:001", ". >:001 - - - - - - - - (:Y1",
-          kTrailing}},
+          kPrintRowWrappingTrailing}},
     };
     for (const Case& c : cases) {
         CLadderProgram program;
@@ -130,15 +130,15 @@ TEST(PrintRowWrapping, EmptyHalfOfACutRowIsDroppedUnlessTheRowAboveLinksIntoIt) 
         {"linked down at the cut: the row stays",
          rowA,
          {". X:X1 - - - - - - - -| >:000", ". . . . . . . . . . >:001", ". >:000 - X:X2 - - - - - - (:Y0",
-          ". >:001 X:X3 - - - - - - - .", kTrailing}},
+          ". >:001 X:X3 - - - - - - - .", kPrintRowWrappingTrailing}},
         {"not linked: the row goes and the continuation has no number",
          ". X:X1 - - - - - - - - - X:X2 (:Y0",
          {". X:X1 - - - - - - - - >:000", ". >:000 - X:X2 - - - - - - (:Y0", ". . X:X3 - - - - - - - .",
-          kTrailing}},
+          kPrintRowWrappingTrailing}},
     };
     for (const Case& c : cases) {
         CLadderProgram program;
-        BuildRows(program, {c.first, rowB, kTrailing});
+        BuildRows(program, {c.first, rowB, kPrintRowWrappingTrailing});
         const Wrapped w = Wrap(program);
         EXPECT_EQ(w.rows, c.expected) << c.name;
         EXPECT_EQ(w.numbers, Indexes(w.rows.size())) << c.name;
@@ -148,7 +148,7 @@ TEST(PrintRowWrapping, EmptyHalfOfACutRowIsDroppedUnlessTheRowAboveLinksIntoIt) 
 TEST(PrintRowWrapping, StepsBelowACutMoveDownWithTheirRows) {
     CLadderProgram program;
     BuildRows(program, {". X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 X:X8 X:X9 X:X10 X:X11 X:X12 X:X13 (:Y0",
-                        ". X:X20 - - - - - - - - - - (:Y1", kTrailing});
+                        ". X:X20 - - - - - - - - - - (:Y1", kPrintRowWrappingTrailing});
     PrintStepMap steps{{0, 0}, {1, 15}, {2, 18}};
     const Wrapped w = Wrap(program, &steps);
     EXPECT_EQ(w.numbers, Indexes(w.rows.size()));

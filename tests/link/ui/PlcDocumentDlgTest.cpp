@@ -27,7 +27,7 @@ namespace {
 using test::Gbk;
 using test::ShowActive;
 using test::TypeText;
-using Dlg = CPlcDocumentDlg;
+using PlcDocumentDlgDlg = CPlcDocumentDlg;
 
 struct TransferCall {
     bool write = false;
@@ -43,39 +43,39 @@ protected:
         texts[129] = Gbk("最后");
     }
 
-    std::unique_ptr<Dlg> Open(bool withLink = true) {
-        Dlg::Transfer transfer;
+    std::unique_ptr<PlcDocumentDlgDlg> Open(bool withLink = true) {
+        PlcDocumentDlgDlg::Transfer transfer;
         if (withLink)
             transfer = [this](bool write, ChosenDocuments chosen,
                               std::function<void(ChosenDocumentsResult)> done) {
                 calls.push_back({write, std::move(chosen), std::move(done)});
                 return true;
             };
-        auto dialog = std::make_unique<Dlg>(texts, transfer);
+        auto dialog = std::make_unique<PlcDocumentDlgDlg>(texts, transfer);
         EXPECT_TRUE(ShowActive(*dialog));
         return dialog;
     }
-    static CellEditBase* ClickText(Dlg& dialog, int32_t row) {
+    static CellEditBase* ClickText(PlcDocumentDlgDlg& dialog, int32_t row) {
         CGridListCtrl* table = dialog.Table();
         table->EnsureVisible(row);
-        const Rect cell = table->Geometry().SubItemRect(row, Dlg::kTextColumn);
+        const Rect cell = table->Geometry().SubItemRect(row, PlcDocumentDlgDlg::kTextColumn);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                           QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
         return table->OpenEditor();
     }
-    static void Numbers(Dlg& dialog, const QString& text) {
-        auto* edit = FindControl<QLineEdit>(dialog, Dlg::kIdNumbers);
+    static void Numbers(PlcDocumentDlgDlg& dialog, const QString& text) {
+        auto* edit = FindControl<QLineEdit>(dialog, PlcDocumentDlgDlg::kIdNumbers);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
         TypeText(edit, text);
     }
-    static void Click(Dlg& dialog, int id) {
+    static void Click(PlcDocumentDlgDlg& dialog, int id) {
         QTest::mouseClick(FindControl<QPushButton>(dialog, id), Qt::LeftButton);
     }
 
     test::ScriptedUiServices ui;
-    Dlg::Texts texts;
+    PlcDocumentDlgDlg::Texts texts;
     std::vector<TransferCall> calls;
 };
 
@@ -91,7 +91,7 @@ TEST_F(PlcDocumentDialog, RowsLabelsAndJump) {
     EXPECT_EQ(table->GetItemText(129, 1), Gbk("文档130"));
     EXPECT_EQ(table->GetItemText(0, 2), "first");
     EXPECT_EQ(table->GetItemText(129, 2), Gbk("最后"));
-    auto* jump = FindControl<QComboBox>(*dialog, Dlg::kIdJump);
+    auto* jump = FindControl<QComboBox>(*dialog, PlcDocumentDlgDlg::kIdJump);
     ASSERT_EQ(jump->count(), 130);
     EXPECT_EQ(jump->currentIndex(), 0);
     EXPECT_EQ(jump->itemText(41), QStringLiteral("文档42"));
@@ -138,7 +138,7 @@ TEST_F(PlcDocumentDialog, CancelKeepsTheProjectAndTheCloseBoxCopies) {
     {
         auto dialog = Open();
         TypeText(ClickText(*dialog, 2), QStringLiteral("typed"));
-        QTest::keyClick(FindControl<QLineEdit>(*dialog, Dlg::kIdNumbers), Qt::Key_Escape);
+        QTest::keyClick(FindControl<QLineEdit>(*dialog, PlcDocumentDlgDlg::kIdNumbers), Qt::Key_Escape);
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(texts[2], "");
     }
@@ -152,15 +152,15 @@ TEST_F(PlcDocumentDialog, CancelKeepsTheProjectAndTheCloseBoxCopies) {
 TEST_F(PlcDocumentDialog, AlignmentOfTheRowBeingEdited) {
     auto dialog = Open();
     // No row edited yet: nothing happens.
-    Click(*dialog, Dlg::kIdAlignRight);
+    Click(*dialog, PlcDocumentDlgDlg::kIdAlignRight);
     EXPECT_EQ(dialog->Table()->GetItemText(0, 2), "first");
     const struct {
         int id;
         std::string out;
     } cases[] = {
-        {Dlg::kIdAlignCenter, std::string(9, ' ') + "ab" + std::string(9, ' ')},
-        {Dlg::kIdAlignRight, std::string(18, ' ') + "ab"},
-        {Dlg::kIdAlignLeft, "ab" + std::string(18, ' ')},
+        {PlcDocumentDlgDlg::kIdAlignCenter, std::string(9, ' ') + "ab" + std::string(9, ' ')},
+        {PlcDocumentDlgDlg::kIdAlignRight, std::string(18, ' ') + "ab"},
+        {PlcDocumentDlgDlg::kIdAlignLeft, "ab" + std::string(18, ' ')},
     };
     for (const auto& c : cases) {
         CellEditBase* editor = ClickText(*dialog, 6);
@@ -182,13 +182,13 @@ TEST_F(PlcDocumentDialog, NumberFieldRefusalsSendNothing) {
          {QStringLiteral("1;2"), QStringLiteral("131"), QStringLiteral("1,3,"), QStringLiteral("")}) {
         ui.shown.clear();
         Numbers(*dialog, text);
-        Click(*dialog, Dlg::kIdWrite);
+        Click(*dialog, PlcDocumentDlgDlg::kIdWrite);
         ASSERT_EQ(ui.shown.size(), 1u) << text.toStdString();
         EXPECT_EQ(ui.shown[0], Gbk("越界!"));
-        EXPECT_EQ(QApplication::focusWidget(), FindControl<QLineEdit>(*dialog, Dlg::kIdNumbers));
+        EXPECT_EQ(QApplication::focusWidget(), FindControl<QLineEdit>(*dialog, PlcDocumentDlgDlg::kIdNumbers));
     }
     Numbers(*dialog, QStringLiteral("7~5"));
-    Click(*dialog, Dlg::kIdRead);
+    Click(*dialog, PlcDocumentDlgDlg::kIdRead);
     EXPECT_TRUE(calls.empty());
 }
 
@@ -196,7 +196,7 @@ TEST_F(PlcDocumentDialog, TransfersCarryTheChosenDocumentsAndTheirResults) {
     auto dialog = Open();
     TypeText(ClickText(*dialog, 2), QStringLiteral("three"));
     Numbers(*dialog, QStringLiteral("1,3,5~7"));
-    Click(*dialog, Dlg::kIdWrite);
+    Click(*dialog, PlcDocumentDlgDlg::kIdWrite);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_TRUE(calls[0].write);
     EXPECT_EQ(calls[0].chosen.numbers, (std::vector<int32_t>{1, 3, 5, 6, 7}));
@@ -205,9 +205,9 @@ TEST_F(PlcDocumentDialog, TransfersCarryTheChosenDocumentsAndTheirResults) {
     // While it runs: no second transfer, no OK; Cancel asks it to stop and
     // the dialog stays.
     EXPECT_TRUE(dialog->TransferRunning());
-    Click(*dialog, Dlg::kIdRead);
+    Click(*dialog, PlcDocumentDlgDlg::kIdRead);
     EXPECT_EQ(calls.size(), 1u);
-    QTest::keyClick(FindControl<QLineEdit>(*dialog, Dlg::kIdNumbers), Qt::Key_Escape);
+    QTest::keyClick(FindControl<QLineEdit>(*dialog, PlcDocumentDlgDlg::kIdNumbers), Qt::Key_Escape);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(calls[0].chosen.cancel->load());
     ChosenDocumentsResult failed;
@@ -218,7 +218,7 @@ TEST_F(PlcDocumentDialog, TransfersCarryTheChosenDocumentsAndTheirResults) {
 
     // A read puts each document into its row and the project at once.
     Numbers(*dialog, QStringLiteral("3,130"));
-    Click(*dialog, Dlg::kIdRead);
+    Click(*dialog, PlcDocumentDlgDlg::kIdRead);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_FALSE(calls[1].write);
     ChosenDocumentsResult read;
@@ -233,9 +233,9 @@ TEST_F(PlcDocumentDialog, TransfersCarryTheChosenDocumentsAndTheirResults) {
 
 TEST_F(PlcDocumentDialog, WithoutALinkTheTransferControlsAreDisabled) {
     auto dialog = Open(false);
-    for (int id : {Dlg::kIdRead, Dlg::kIdWrite, Dlg::kIdNumbers, Dlg::kIdNote})
+    for (int id : {PlcDocumentDlgDlg::kIdRead, PlcDocumentDlgDlg::kIdWrite, PlcDocumentDlgDlg::kIdNumbers, PlcDocumentDlgDlg::kIdNote})
         EXPECT_FALSE(FindControl<QWidget>(*dialog, id)->isEnabled()) << id;
-    for (int id : {Dlg::kIdAlignLeft, Dlg::kIdJump, Dlg::kIdList})
+    for (int id : {PlcDocumentDlgDlg::kIdAlignLeft, PlcDocumentDlgDlg::kIdJump, PlcDocumentDlgDlg::kIdList})
         EXPECT_TRUE(FindControl<QWidget>(*dialog, id)->isEnabled()) << id;
 }
 

@@ -19,10 +19,10 @@
 namespace qv::test {
 namespace {
 
-const std::vector<std::string> kTwoRungs = {"LD X000", "OUT Y000", "LD X001", "OUT Y001", "END"};
+const std::vector<std::string> kLadderViewServicesTwoRungs = {"LD X000", "OUT Y000", "LD X001", "OUT Y001", "END"};
 
 TEST_F(LadderViewWindow, AFindRequestMovesTheCursorToTheHit) {
-    CLadderProgram& program = Fill(kTwoRungs);
+    CLadderProgram& program = Fill(kLadderViewServicesTwoRungs);
     program.cursorRow = 0;
     program.cursorColumn = -1;
     view->SendFind(FindRequest{FindDirection::FromStart, "X001"});
@@ -35,7 +35,7 @@ TEST_F(LadderViewWindow, AFindHitInAnotherLadderProgramMakesItCurrentInThisView)
     window.Frame().ActivateProgram(1);
     Fill({"LD X000", "OUT Y000", "LD X007", "OUT Y007", "END"});
     window.Frame().ActivateProgram(0);
-    Fill(kTwoRungs);
+    Fill(kLadderViewServicesTwoRungs);
     Program().cursorRow = 0;
     Program().cursorColumn = -1;
     view->SendFind(FindRequest{FindDirection::Down, "X007"});
@@ -56,7 +56,7 @@ TEST_F(LadderViewWindow, AFindHitInAnILProgramShowsItsEditorAfterTheFindReturned
     window.Frame().ActivateProgram(0);
     view = window.findChild<CLadderView*>();
     ASSERT_NE(view, nullptr);
-    Fill(kTwoRungs);
+    Fill(kLadderViewServicesTwoRungs);
     Program().cursorRow = 0;
     Program().cursorColumn = -1;
     // The IL editor replaces this view: that happens once the find is over.
@@ -68,7 +68,7 @@ TEST_F(LadderViewWindow, AFindHitInAnILProgramShowsItsEditorAfterTheFindReturned
 }
 
 TEST_F(LadderViewWindow, TheHelpKeyWithoutAManualSaysSo) {
-    CLadderProgram& program = Fill(kTwoRungs);
+    CLadderProgram& program = Fill(kLadderViewServicesTwoRungs);
     // A line: no instruction, so the whole manual.
     program.cursorRow = 0;
     program.cursorColumn = 1;
@@ -80,7 +80,7 @@ TEST_F(LadderViewWindow, TheHelpKeyWithoutAManualSaysSo) {
 }
 
 TEST_F(LadderViewWindow, PrintAsksFirstAndPrintsTheProgramOnYes) {
-    Fill(kTwoRungs);
+    Fill(kLadderViewServicesTwoRungs);
     const QString pdf = QString::fromStdString(dir.Path() + "/ladder.pdf");
     QPrinter& printer = CurrentPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -118,7 +118,7 @@ TEST_F(LadderViewWindow, TheHotKeyCommandRunsOnTheViewsTables) {
 }
 
 TEST_F(LadderViewWindow, AnotherProgramStartsAFreshUndoHistory) {
-    Fill(kTwoRungs);
+    Fill(kLadderViewServicesTwoRungs);
     view->TakeUndoSnapshot();
     view->TakeUndoSnapshot();
     ASSERT_GT(view->UndoHistory().UndoStateCount(), 1u);
