@@ -454,20 +454,12 @@ TEST_F(BoxClasses, WorkedRecords) {
              .Int(1)
              .Bytes()},
     };
-    auto write = [](CElement& e) {
-        CMemFile mem;
-        CScrambledFile file(mem);
-        ElementRecordWriter writer(file);
-        e.Save(writer);
-        e.SaveRoleFlags(writer);
-        return mem.Data();
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.statement);
         auto e = Create(c.type);
         e->SetFromStatement(c.statement);
         e->SetComment("c");
-        const std::string bytes = write(*e);
+        const std::string bytes = SavedWithRoleFlags(*e);
         EXPECT_EQ(bytes, c.record);
 
         auto back = Create(c.type);
@@ -479,7 +471,7 @@ TEST_F(BoxClasses, WorkedRecords) {
         ASSERT_TRUE(back->Load(reader));
         ASSERT_TRUE(back->LoadRoleFlags(reader));
         EXPECT_EQ(mem.GetPosition(), mem.GetLength());
-        EXPECT_EQ(write(*back), bytes);
+        EXPECT_EQ(SavedWithRoleFlags(*back), bytes);
         EXPECT_EQ(TextOf(*back), c.statement);
     }
 }
