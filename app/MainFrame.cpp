@@ -60,7 +60,7 @@ MainFrame::MainFrame(FrameWindow& window, std::string programDir)
     environment.dataFolder = m_programDir;
     m_autosave = std::make_unique<AutosaveManager>(*this, environment);
     m_passwordHost = std::make_unique<PasswordHost>(*this);
-    m_records.canNodes.assign(1, CNetworkNode{});
+    m_records.canNodes.assign(1, MakeMasterNode());
     m_records.programDirectory = m_programDir;
     SetModelMode(ModelMode::Base);
     SetProjectModifiedHandler([this] { MarkProjectModified(); });

@@ -217,6 +217,8 @@ public:
     void CloseProject();
     bool PromptOpenPath();
     bool PromptSavePath();
+    // The save-as dialog: the chosen path, or empty when it was cancelled.
+    std::string ChooseSavePath();
     void OnSelectModel();
     void OnImportProgram();
     void OnOpenRecentFile(uint32_t id);

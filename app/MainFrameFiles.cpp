@@ -153,7 +153,7 @@ void MainFrame::OnFileNew() {
     }
     m_records = ProjectRecords{};
     m_records.programDirectory = m_programDir;
-    m_records.canNodes.assign(1, CNetworkNode{});
+    m_records.canNodes.assign(1, MakeMasterNode());
     m_curProgram = m_doc->activeProgramIndex;
     m_viewKind = ViewKind::None;
     m_window.SetProjectMenu(true);
@@ -286,11 +286,15 @@ bool MainFrame::PromptOpenPath() {
     return true;
 }
 
-bool MainFrame::PromptSavePath() {
+std::string MainFrame::ChooseSavePath() {
     FileDialogRequest request;
     request.filter = FilterText(kSaveFilter, kProjectPattern);
     request.defaultExtension = kProjectPattern;
-    const std::string path = Ui().ChooseSaveFile(request);
+    return Ui().ChooseSaveFile(request);
+}
+
+bool MainFrame::PromptSavePath() {
+    const std::string path = ChooseSavePath();
     if (path.empty()) return false;
     m_projectPath = path;
     return true;
@@ -298,11 +302,17 @@ bool MainFrame::PromptSavePath() {
 
 bool MainFrame::SaveProject() {
     if (m_curProgram == -1 || !m_doc) return false;
-    if (m_projectPath.empty()) {
-        if (!PromptSavePath()) return false;
-        m_autosave->UpdateAutosaveEntry();
+    // A path chosen here becomes the project's only once the project was
+    // saved there, so that a failed first save asks again next time.
+    std::string path = m_projectPath;
+    const bool chosen = path.empty();
+    if (chosen) {
+        path = ChooseSavePath();
+        if (path.empty()) return false;
     }
-    if (!m_doc->WriteProjectFile(m_projectPath, m_records, CurrentModel())) return false;
+    if (!m_doc->WriteProjectFile(path, m_records, CurrentModel())) return false;
+    m_projectPath = path;
+    if (chosen) m_autosave->UpdateAutosaveEntry();
     m_modified = false;
     AddToRecentFileList(m_projectPath);
     ShowTitle();
@@ -316,9 +326,13 @@ void MainFrame::OnFileSave() {
 
 void MainFrame::OnFileSaveAs() {
     if (m_curProgram == -1 || !m_doc) return;
-    const std::string oldPath = m_projectPath;
-    if (!PromptSavePath()) return;
-    if (m_doc->WriteProjectFile(m_projectPath, m_records, CurrentModel())) {
+    // The project takes the new name only when it was saved under it: after
+    // a failed write the title, the status bar and the next Save still name
+    // the file the project came from.
+    const std::string path = ChooseSavePath();
+    if (path.empty()) return;
+    if (m_doc->WriteProjectFile(path, m_records, CurrentModel())) {
+        m_projectPath = path;
         m_modified = false;
         AddToRecentFileList(m_projectPath);
     }

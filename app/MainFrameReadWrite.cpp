@@ -14,7 +14,7 @@ ProjectDocument* MainFrame::NewReadDocument() {
     m_doc = std::move(doc);
     m_records = ProjectRecords{};
     m_records.programDirectory = m_programDir;
-    m_records.canNodes.assign(1, CNetworkNode{});
+    m_records.canNodes.assign(1, MakeMasterNode());
     m_curProgram = -1;
     m_viewKind = ViewKind::None;
     m_projectPath.clear();

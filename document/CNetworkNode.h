@@ -61,7 +61,9 @@ struct CNetworkNode {
     bool Read(NodeRecordReader& reader);
 };
 
-// The single master node a project without a stored network starts with.
+// The master node: kind 0, layout position 0, not built from an EDS file and
+// named with the resource library's master name. Element 0 of every node
+// list; a list that is reset holds it alone.
 CNetworkNode MakeMasterNode();
 
 } // namespace qv

@@ -9,7 +9,7 @@
 #include "core/services/CResTextService.h"
 #include "core/services/ResourceStrings.h"
 #include "document/LatchRangeDefaults.h"
-#include "document/SystemDeviceNotes.h"
+#include "document/SpecialElemNotes.h"
 #include "editors/fbd/CBooleanToFBD.h"
 #include "editors/fbd/CFBDProgram.h"
 #include "platform/CodePage.h"
@@ -31,7 +31,7 @@ ProjectDocument::ProjectDocument(const CControllerModel& model)
     specialNotes = std::make_unique<CDeviceCommentStore>();
     lastFileErrorText = ResourceString(kCannotOpenFileText);
     m_modelKnown = AdoptModel(model.ModelCode());
-    if (m_modelKnown) LoadSystemDeviceNotes(JoinPath(DataFolder(), kSystemDeviceNoteFile), *specialNotes);
+    if (m_modelKnown) LoadSpecialElemNotes(JoinPath(DataFolder(), kSpecialElemNoteFile), *specialNotes);
     FillConstructedContent(*this);
 }
 

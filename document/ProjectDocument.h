@@ -47,7 +47,7 @@ class ProjectDocument : public ProjectContent, public IoRangeDocument, public Mo
 public:
     // A document for the model the main frame has selected: the latch
     // ranges of its family, and, when the model table knows the code, the
-    // base unit, the program capacity and the system-device notes (from
+    // base unit, the program capacity and the special-device notes (from
     // the data folder).
     explicit ProjectDocument(const CControllerModel& model = CurrentModel());
     ~ProjectDocument() override;

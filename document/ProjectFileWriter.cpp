@@ -14,11 +14,11 @@
 #include "document/ProjectRecords.h"
 #include "editors/fbd/CFBDProgram.h"
 #include "platform/CodePage.h"
+#include "platform/FileReplacement.h"
 #include "platform/UiServices.h"
 
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace qv {
 
@@ -226,19 +226,19 @@ bool ProjectDocument::WriteProject(CScrambledFile& file, const ProjectRecords& r
 
 int32_t ProjectDocument::WriteProjectFile(const std::string& path, const ProjectRecords& records,
                                           const CControllerModel& model) {
-    // The project goes to a new file beside the old one, which it replaces
-    // only once every byte was written and made durable.
-    const std::string temporary = path + ".tmp~";
+    // The project goes to a new file beside the one it replaces (the target
+    // of a link), which it replaces only once every byte was written and
+    // made durable. A file the user may not write is not replaced.
+    FileReplacement replacement(path);
     bool written = false;
     {
         CFile disk;
-        if (disk.Open(temporary, CFile::modeWrite | CFile::modeCreate)) {
+        if (replacement.Open(disk)) {
             BufferedFile buffered(disk);
             CScrambledFile file(buffered);
             written = WriteProject(file, records, model) && buffered.Flush() && !buffered.HasWriteError();
             disk.Close();
-            if (written) written = ::rename(temporary.c_str(), path.c_str()) == 0;
-            if (!written) ::unlink(temporary.c_str());
+            if (written) written = replacement.Commit();
         }
     }
     if (!written) {

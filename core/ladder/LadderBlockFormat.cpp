@@ -233,7 +233,11 @@ bool ReadCompiledNetwork(ScrambledBlockReader& reader, CompiledNetwork& net) {
             if (!reader.ReadInt32(lineKind)) return false;
             uint32_t size = IsWideCellVersion(v) || lineKind == LineKind::LineComment ? 1000 : 100;
             if (!ReadField(reader, text, size)) return false;
-        } else if (!ReadField(reader, text, 100)) {
+        } else if (v >= 2) {
+            if (!ReadField(reader, text, 100)) return false;
+        } else {
+            // Blocks of version 0 are known only without compiled statements.
+            reader.Fail("its compiled statements are in a layout of version 0 that cannot be read");
             return false;
         }
         net.statementTexts.push_back(std::move(text));
@@ -295,7 +299,7 @@ bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
         if (error) *error = "The ladder program cannot be read: " + reason + ".";
         return false;
     };
-    if (v < 1 || v > kCurrentFileFormatVersion) return fail("its file format version is not supported");
+    if (v < 0 || v > kCurrentFileFormatVersion) return fail("its file format version is not supported");
 
     // Read into a fresh program, so that a block that fails leaves this one as it was.
     CLadderProgram read(programKind);

@@ -107,6 +107,8 @@ void OnUndo(LadderEditParts& parts) {
     // The selection names cells of the state being replaced.
     host.ClearSelection();
     if (!parts.undo.Undo(*program)) return;
+    // The program differs from what was saved, as after any edit.
+    host.MarkProjectModified();
     host.UpdateScrollSizes();
     host.Redraw(true);
 }
@@ -117,6 +119,8 @@ void OnRedo(LadderEditParts& parts) {
     if (!program || !MayUndoOrRedo(host) || !parts.undo.CanRedo()) return;
     host.ClearSelection();
     if (!parts.undo.Redo(*program)) return;
+    // The program differs from what was saved, as after any edit.
+    host.MarkProjectModified();
     host.UpdateScrollSizes();
     host.Redraw(true);
 }

@@ -34,14 +34,13 @@ LadderReplace::LadderReplace(CDeviceCommentStore& comments, StatementCheck isVal
 
 void LadderReplace::ApplyCommentRule(const std::string& oldDevice, const std::string& newDevice,
                                      int32_t commentRule) {
-    if (commentRule == CopyComment) {
-        m_comments.SetComment(newDevice, m_comments.GetComment(oldDevice));
-    } else if (commentRule == MoveComment) {
-        const std::string comment = m_comments.GetComment(oldDevice);
-        if (comment.empty()) return;
-        m_comments.SetComment(newDevice, comment);
-        m_comments.RemoveComment(oldDevice);
-    }
+    if (commentRule == LeaveComment) return;
+    // An old device without a comment has nothing to give: the new device
+    // keeps the comment it has.
+    const std::string comment = m_comments.GetComment(oldDevice);
+    if (comment.empty()) return;
+    m_comments.SetComment(newDevice, comment);
+    if (commentRule == MoveComment) m_comments.RemoveComment(oldDevice);
 }
 
 ElementReplace LadderReplace::ReplaceInElement(CLadderProgram& program, int32_t rowNumber, int32_t column,

@@ -6,6 +6,7 @@
 #include "compile/InstallCompileHooks.h"
 #include "core/controller/ControllerModel.h"
 #include "core/il/CBooleanProgram.h"
+#include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
@@ -53,15 +54,42 @@ protected:
     MainFrame frame{window, dir.Path()};
 };
 
+// The node list holds the master alone: kind 0, position 0, not from an EDS
+// file, with the master's name.
+void ExpectMasterNodeOnly(const std::vector<CNetworkNode>& nodes) {
+    ASSERT_EQ(nodes.size(), 1u);
+    EXPECT_EQ(nodes[0].kind, 0);
+    EXPECT_EQ(nodes[0].layoutPosition, 0);
+    EXPECT_EQ(nodes[0].builtFromEds, 0);
+    EXPECT_FALSE(nodes[0].name.empty());
+    EXPECT_EQ(nodes[0].name, ResourceString(63031));
+}
+
 TEST_F(MainFrameTest, StartsWithoutProjectAndWithTheMasterNode) {
     EXPECT_EQ(frame.GetProjectDoc(), nullptr);
     EXPECT_EQ(frame.ViewKind(), ViewKind::None);
     EXPECT_EQ(frame.CurrentProgram(), -1);
-    EXPECT_EQ(frame.Records().canNodes.size(), 1u);
+    ExpectMasterNodeOnly(frame.Records().canNodes);
     const DeviceRanges& r = CurrentModel().Ranges();
     EXPECT_EQ(std::vector<int32_t>(
                   {r.cFirstMax, r.cSecondMin, r.cMax, r.dFirstMax, r.mFirstMax, r.sMax, r.tFirstMax, r.wMax}),
               std::vector<int32_t>({199, 200, 255, 7999, 7679, 4095, 511, 9999}));
+}
+
+TEST_F(MainFrameTest, EveryResetOfTheNodeListLeavesTheMaster) {
+    const CNetworkNode slave(1, "slave.eds", "slave.bmp");
+    frame.Records().canNodes.push_back(slave);
+    NewProject();
+    {
+        SCOPED_TRACE("new project");
+        ExpectMasterNodeOnly(frame.Records().canNodes);
+    }
+    frame.Records().canNodes.push_back(slave);
+    ASSERT_NE(frame.NewReadDocument(), nullptr);
+    {
+        SCOPED_TRACE("project for a read from the controller");
+        ExpectMasterNodeOnly(frame.Records().canNodes);
+    }
 }
 
 TEST_F(MainFrameTest, ModelsCompatible) {
@@ -132,6 +160,36 @@ TEST_F(MainFrameTest, SaveAsksForAPathOnceThenWritesWithoutAsking) {
     EXPECT_TRUE(frame.SaveProject());
     EXPECT_EQ(ui.saveRequests.size(), 1u);
     EXPECT_FALSE(frame.IsModified());
+}
+
+// A save that fails leaves the project's name as it was: the title, the
+// status bar and the next Save still aim at the file the project has.
+TEST_F(MainFrameTest, AFailedSaveKeepsTheProjectsName) {
+    NewProject();
+    const std::string nowhere = dir.File("no such folder/lost.zrc");
+    ui.saveFiles = {nowhere};
+    EXPECT_FALSE(frame.SaveProject());
+    EXPECT_TRUE(frame.ProjectPath().empty()) << "a failed first save";
+    ui.saveFiles = {dir.File("first.zrc")};
+    ASSERT_TRUE(frame.SaveProject());
+    EXPECT_EQ(ui.saveRequests.size(), 2u) << "the next Save asks again";
+
+    frame.MarkProjectModified();
+    ui.saveFiles = {nowhere};
+    frame.OnFileSaveAs();
+    EXPECT_EQ(frame.ProjectPath(), dir.File("first.zrc"));
+    EXPECT_EQ(window.title, "first.zrc");
+    EXPECT_EQ(window.panes[0], "first.zrc");
+    EXPECT_TRUE(frame.IsModified());
+    EXPECT_NE(frame.Recent().Paths().front(), nowhere);
+    EXPECT_TRUE(frame.SaveProject());
+    EXPECT_EQ(ui.saveRequests.size(), 3u);
+
+    ui.saveFiles = {dir.File("second.zrc")};
+    frame.OnFileSaveAs();
+    EXPECT_EQ(frame.ProjectPath(), dir.File("second.zrc"));
+    EXPECT_EQ(window.title, "second.zrc");
+    EXPECT_EQ(window.panes[0], "second.zrc");
 }
 
 TEST_F(MainFrameTest, OpenByPathReadsTheProjectBackWithItsPrograms) {

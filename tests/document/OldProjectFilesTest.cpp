@@ -5,6 +5,7 @@
 
 #include "document/LatchRangeDefaults.h"
 #include "document/PasswordBlock.h"
+#include "support/LadderRowText.h"
 
 #include <cstring>
 
@@ -132,7 +133,68 @@ std::string OldProject(int32_t v, int32_t modelCode) {
     return b.s;
 }
 
+// A project of format version 0 holding one ladder program: plain entry
+// record, cells of 116 bytes, no comment display flags, no column count and
+// nothing after the comment block. The program has one rung, X000 to Y000,
+// and 'networks' compiled networks over it, each holding 'statements'.
+std::string Version0LadderProject(int32_t networks, const std::vector<std::string>& statements) {
+    Bytes b;
+    b.Raw(std::string("KVX\0\0\0\0\0", 8)).I(1).B(0).B(0).Raw(std::string(6, '\0')).I(1).I(0);
+    b.I(0).Field("old ladder", 256).I(1);
+    b.I(1).I(0).I(0).I(1).I(0).I(networks).I(0);
+    struct Cell {
+        int32_t kind;
+        const char* text;
+        int32_t isLast;
+    };
+    const Cell cells[] = {{0, "", 0}, {3, "X000", 0}, {1, "", 0}, {11, "Y000", 1}};
+    b.I(0).I(4).I(0);
+    int32_t column = -1;
+    for (const Cell& cell : cells)
+        b.I(column++).I(cell.kind).Field(cell.text, 100).I(cell.isLast).I(1);
+    b.I(0).I(0).I(0).I(0);
+    for (int32_t n = 0; n < networks; ++n) {
+        b.I(0).I(0).I(0).I(1).I(0).I(0).Raw(std::string(16, '\0')).I(int32_t(statements.size()));
+        for (const std::string& text : statements)
+            b.Field(text, 100);
+    }
+    b.I(1).I(1).I(6).I(100).Field("old comment", 2000);
+    return b.s;
+}
+
 class OldProjectFiles : public ProjectTest {};
+
+TEST_F(OldProjectFiles, Version0LadderProgramsOpenWhenTheirLayoutIsKnown) {
+    // Version 0 gives compiled statements no layout: a block holding some is
+    // refused, one without them is read.
+    struct Case {
+        const char* what;
+        int32_t networks;
+        std::vector<std::string> statements;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {"no compiled networks", 0, {}, 1},
+        {"a compiled network without statements", 1, {}, 1},
+        {"a compiled network with statements", 1, {"LD X000", "OUT Y000"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = NewDocument();
+        ProjectRecords records;
+        ASSERT_EQ(ReadProjectBytes(Version0LadderProject(c.networks, c.statements), *doc, records), c.result);
+        if (c.result == 0) continue;
+        ASSERT_EQ(doc->programs.size(), 1u);
+        EXPECT_EQ(doc->programs[0].name, "old ladder");
+        ASSERT_EQ(doc->programs[0].kind, ProgramKind::Ladder);
+        const auto& ladder = static_cast<const CLadderProgram&>(*doc->programs[0].program);
+        ASSERT_GE(ladder.rows.size(), 1u);
+        const std::string rung = DescribeRow(*ladder.rows[0]);
+        EXPECT_EQ(rung.substr(0, rung.find(" (:Y000") + 7), ". X:X000 - (:Y000");
+        EXPECT_EQ(ladder.compiledNetworks.size(), size_t(c.networks));
+        EXPECT_EQ(doc->comments->GetComment("D100"), "old comment");
+    }
+}
 
 TEST_F(OldProjectFiles, OpenWithTheSectionsOfTheirVersionAndDefaultsForTheRest) {
     struct Case {

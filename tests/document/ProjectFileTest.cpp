@@ -11,6 +11,7 @@
 #include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace qv {
 namespace {
@@ -362,6 +363,114 @@ TEST_F(ProjectFile, SaveFailuresKeepTheOldFile) {
     EXPECT_EQ(bytes, "old project");
     struct stat st {};
     EXPECT_NE(::stat((path + ".tmp~").c_str(), &st), 0);
+}
+
+// Saving over a file the user may not write: refused with the save
+// message, the old file untouched. A file without any write bit is
+// read-only also for root, so this holds when the tests run as root.
+TEST_F(ProjectFile, AReadOnlyFileIsNotReplaced) {
+    TempDir dir;
+    const std::string path = dir.File("locked.zrc");
+    ASSERT_TRUE(WriteFileAtomically(path, "old project"));
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    auto doc = NewDocument();
+    ProjectRecords records;
+    FillProject(*doc, records);
+
+    EXPECT_EQ(doc->WriteProjectFile(path, records), 0);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{Text(62702)});
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes));
+    EXPECT_EQ(bytes, "old project");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_NE(::stat((path + ".tmp~").c_str(), &st), 0);
+}
+
+// A project opened through a symbolic link is saved into the file the link
+// points to; the link stays a link and no temporary file is left.
+TEST_F(ProjectFile, SavingThroughALinkReplacesItsTarget) {
+    struct Case {
+        const char* what;
+        bool absolute;     // the link holds the target's absolute path
+        bool chain;        // the link points to a second link
+        bool targetExists; // the target file is already there
+    };
+    const Case cases[] = {
+        {"a relative link", false, false, true},
+        {"an absolute link", true, false, true},
+        {"a link to a link", false, true, true},
+        {"a link to a file not yet there", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_EQ(::mkdir(dir.File("real").c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir(dir.File("links").c_str(), 0755), 0);
+        const std::string target = dir.File("real/project.zrc");
+        if (c.targetExists) {
+            ASSERT_TRUE(WriteFileAtomically(target, "old project"));
+        }
+        std::string pointsTo = c.absolute ? target : "../real/project.zrc";
+        if (c.chain) {
+            ASSERT_EQ(::symlink(pointsTo.c_str(), dir.File("links/middle.zrc").c_str()), 0);
+            pointsTo = "middle.zrc";
+        }
+        const std::string link = dir.File("links/project.zrc");
+        ASSERT_EQ(::symlink(pointsTo.c_str(), link.c_str()), 0);
+
+        auto doc = NewDocument();
+        ProjectRecords records;
+        FillProject(*doc, records);
+        ASSERT_EQ(doc->WriteProjectFile(link, records), 1);
+
+        struct stat st {};
+        ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link is kept";
+        char held[4096] = {};
+        ASSERT_GT(::readlink(link.c_str(), held, sizeof held - 1), 0);
+        EXPECT_EQ(std::string(held), pointsTo);
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(target, bytes));
+        EXPECT_TRUE(SameBytes(bytes, ProjectBytes(*doc, records))) << "the target holds the new project";
+        EXPECT_NE(::lstat((link + ".tmp~").c_str(), &st), 0);
+        EXPECT_NE(::lstat((target + ".tmp~").c_str(), &st), 0);
+    }
+}
+
+// The saved file keeps the old one's permission bits and owner. Giving the
+// old file another owner needs root; as another user the owner is the
+// user's own before and after.
+TEST_F(ProjectFile, SavingKeepsTheModeAndOwnerOfTheOldFile) {
+    const bool root = ::geteuid() == 0;
+    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0664)}) {
+        SCOPED_TRACE(mode);
+        TempDir dir;
+        const std::string path = dir.File("project.zrc");
+        ASSERT_TRUE(WriteFileAtomically(path, "old project"));
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        if (root) {
+            ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+        auto doc = NewDocument();
+        ProjectRecords records;
+        FillProject(*doc, records);
+        ASSERT_EQ(doc->WriteProjectFile(path, records), 1);
+
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_NE(after.st_ino, before.st_ino) << "the file is replaced, not written in place";
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(path, bytes));
+        EXPECT_TRUE(SameBytes(bytes, ProjectBytes(*doc, records)));
+    }
 }
 
 TEST_F(ProjectFile, AFileThatCannotBeOpenedIsReported) {

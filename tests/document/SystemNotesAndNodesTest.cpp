@@ -1,7 +1,7 @@
 #include "ProjectTestSupport.h"
 
 #include "document/NodeRecordIO.h"
-#include "document/SystemDeviceNotes.h"
+#include "document/SpecialElemNotes.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
 #include "support/TempDir.h"
@@ -19,10 +19,10 @@ using namespace test;
 class SpecialNotes : public ::testing::Test {
 protected:
     CDeviceCommentStore Load(const std::string& content) {
-        const std::string path = dir.File("SystemDeviceNotes.dat");
+        const std::string path = dir.File("SpecialElemNote.dat");
         EXPECT_TRUE(WriteFileAtomically(path, content));
         CDeviceCommentStore notes;
-        LoadSystemDeviceNotes(path, notes);
+        LoadSpecialElemNotes(path, notes);
         return notes;
     }
     TempDir dir;
@@ -64,7 +64,7 @@ TEST_F(SpecialNotes, AnUnknownClassKeepsThePreviousOneAndNoneAtFirst) {
 
 TEST_F(SpecialNotes, AMissingFileOrAnOverLongLine) {
     CDeviceCommentStore notes;
-    LoadSystemDeviceNotes(dir.File("none.dat"), notes);
+    LoadSpecialElemNotes(dir.File("none.dat"), notes);
     EXPECT_TRUE(notes.Tables().empty());
     const CDeviceCommentStore cut = Load("TYPE:M\nM1$$$$one\n" + std::string(70000, 'x') + "\nM2$$$$two\n");
     EXPECT_EQ(cut.GetComment("M1"), "one");
@@ -105,6 +105,15 @@ TEST_F(DocumentNotes, TheDocumentReadsTheShippedNotesFromTheDataFolder) {
 
     SetModel(12345);
     EXPECT_TRUE(NewDocument()->specialNotes->Tables().empty()) << "a model the table lacks has no notes";
+}
+
+TEST_F(DocumentNotes, TheNoteFileHasItsOwnName) {
+    // Only the file of that name is read, whatever other files lie beside it.
+    ASSERT_TRUE(WriteFileAtomically(dataFolder.File("SpecialElemNote.dat"), "TYPE:M\nM8000$$$$running\n"));
+    ASSERT_TRUE(WriteFileAtomically(dataFolder.File("SpecialElemNotes.dat"), "TYPE:M\nM8001$$$$other\n"));
+    auto doc = NewDocument();
+    EXPECT_EQ(doc->specialNotes->GetComment("M8000"), "running");
+    EXPECT_EQ(doc->specialNotes->GetComment("M8001"), "");
 }
 
 class NodeRecords : public ProjectTest {};

@@ -187,10 +187,13 @@ TEST(ILRowCommands, DeletingAStatementTakesItsCommentRowsAndUndoRestoresThem) {
                                "6|END", "7"}));
     EXPECT_EQ(f.Selected(), Items{2}) << "what followed the block";
     EXPECT_EQ(f.UndoKind(), int32_t(ILUndoKind::Delete));
+    f.host.modified = 0;
     f.undo.OnUndo();
     EXPECT_EQ(f.Grid(), kSampleGrid);
+    EXPECT_EQ(f.host.modified, 1) << "an undo changes the project";
     f.undo.OnRedo();
     EXPECT_EQ(f.Rows().size(), 7u);
+    EXPECT_EQ(f.host.modified, 2) << "a redo changes the project";
 }
 
 TEST(ILRowCommands, DeletingFromALineCommentsSecondLineDeletesTheWholeComment) {

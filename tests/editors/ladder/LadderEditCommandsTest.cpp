@@ -183,12 +183,16 @@ TEST_F(LadderEditCommandsTest, UndoAndRedoRestoreEveryEditKind) {
         EXPECT_LADDER_CONSISTENT(view.program);
 
         EXPECT_TRUE(Enabled(Undo));
+        view.calls.clear();
         ASSERT_TRUE(Run(Undo));
         EXPECT_EQ(RowsNow(), kTwoRungs);
+        EXPECT_TRUE(view.Called("modified")) << "an undo changes the project";
         EXPECT_FALSE(Enabled(Undo));
         EXPECT_TRUE(Enabled(Redo));
+        view.calls.clear();
         ASSERT_TRUE(Run(Redo));
         EXPECT_EQ(RowsNow(), edited);
+        EXPECT_TRUE(view.Called("modified")) << "a redo changes the project";
         EXPECT_TRUE(Enabled(Undo));
         EXPECT_FALSE(Enabled(Redo));
     }

@@ -103,6 +103,30 @@ TEST_F(LadderReplaceTest, TheRewriteStaysInsideTheElement) {
     EXPECT_EQ(checked, (std::vector<std::string>{"MOV K1 D9", "LD D9"}));
 }
 
+// Keeping comments never copies an empty one: an old device without a
+// comment leaves the new device's comment as it was, at the cursor, in the
+// shown program and in all programs.
+TEST_F(LadderReplaceTest, AnEmptyCommentNeverOverwritesOne) {
+    const struct {
+        const char* what;
+        int32_t scope;
+    } cases[] = {
+        {"at the cursor", ReplaceParam::KeepComments},
+        {"in the program", ReplaceParam::InProgram | ReplaceParam::KeepComments},
+        {"in all programs", ReplaceParam::All | ReplaceParam::KeepComments},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReplaceRig fresh;
+        fresh.comments.SetComment("X001", "new device's own");
+        fresh.PutCursor(fresh.Shown(), 0, 0);
+        const LadderReplaceResult result = fresh.Replace("X000", "X001", c.scope);
+        EXPECT_EQ(result.message, 0);
+        EXPECT_GE(result.replaced, 1);
+        EXPECT_EQ(fresh.comments.GetComment("X001"), "new device's own");
+    }
+}
+
 TEST_F(LadderReplaceTest, CommentsAreCopiedAtTheCursorAndMovedByReplaceAll) {
     comments.SetComment("X000", "start");
     comments.SetComment("X001", "old text");

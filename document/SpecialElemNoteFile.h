@@ -1,5 +1,5 @@
 #pragma once
-// The system-device note file: notes on the controller's special devices
+// The special-device note file (SpecialElemNote.dat): notes on the controller's special devices
 // (M8000, D8004 ...), which the editors show beside devices that carry no
 // comment of the project. A text file in the system code page:
 //
@@ -25,11 +25,11 @@ struct SpecialNote {
 // One section in file order: the notes store gets a new table of the class
 // key (2 for M, 6 for D) and sets each note in it in order, a later note of
 // the same number replacing the earlier.
-struct SystemNoteSection {
+struct SpecialNoteSection {
     int32_t classKey = 0;
     std::vector<SpecialNote> notes;
 
-    bool operator==(const SystemNoteSection&) const = default;
+    bool operator==(const SpecialNoteSection&) const = default;
 };
 
 // Longer lines end the reading; what came before them is kept.
@@ -40,9 +40,9 @@ inline constexpr size_t kMaxSpecialNoteLineLength = 65534;
 // the section before it, and the lines of a first section without a class
 // are left out like those before any section. Lines without "$$$$" are no
 // notes and are left out.
-std::vector<SystemNoteSection> ParseSystemDeviceNotes(std::string_view bytes);
+std::vector<SpecialNoteSection> ParseSpecialElemNotes(std::string_view bytes);
 
 // The sections of the file at path; none when it cannot be read.
-std::vector<SystemNoteSection> ReadSystemDeviceNoteFile(const std::string& path);
+std::vector<SpecialNoteSection> ReadSpecialElemNoteFile(const std::string& path);
 
 } // namespace qv

@@ -1,4 +1,4 @@
-#include "document/SystemDeviceNoteFile.h"
+#include "document/SpecialElemNoteFile.h"
 #include "platform/Paths.h"
 #include "support/TempDir.h"
 
@@ -10,9 +10,9 @@ namespace qv {
 namespace {
 
 using test::Gbk;
-using Sections = std::vector<SystemNoteSection>;
+using Sections = std::vector<SpecialNoteSection>;
 
-TEST(SystemDeviceNoteFile, SectionsAndNotes) {
+TEST(SpecialElemNoteFile, SectionsAndNotes) {
     struct Case {
         const char* what;
         std::string bytes;
@@ -51,33 +51,32 @@ TEST(SystemDeviceNoteFile, SectionsAndNotes) {
         {"empty file", "", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ParseSystemDeviceNotes(c.bytes), c.sections) << c.what;
+        EXPECT_EQ(ParseSpecialElemNotes(c.bytes), c.sections) << c.what;
 }
 
-TEST(SystemDeviceNoteFile, OverlongLineEndsTheReading) {
+TEST(SpecialElemNoteFile, OverlongLineEndsTheReading) {
     const std::string longNote(kMaxSpecialNoteLineLength - 9, 'n');
     const std::string bytes = "TYPE:M\nM1$$$$a\nM2$$$$" + longNote + "\nM3$$$$" +
                               std::string(kMaxSpecialNoteLineLength, 'x') + "\nM4$$$$d\n";
-    const Sections sections = ParseSystemDeviceNotes(bytes);
+    const Sections sections = ParseSpecialElemNotes(bytes);
     ASSERT_EQ(sections.size(), 1u);
     ASSERT_EQ(sections[0].notes.size(), 2u);
     EXPECT_EQ(sections[0].notes[1].text, longNote);
 }
 
-TEST(SystemDeviceNoteFile, MissingFileGivesNoNotes) {
+TEST(SpecialElemNoteFile, MissingFileGivesNoNotes) {
     test::TempDir dir;
-    EXPECT_TRUE(ReadSystemDeviceNoteFile(dir.File("SystemDeviceNotes.dat")).empty());
-    EXPECT_TRUE(ReadSystemDeviceNoteFile(dir.Path()).empty());
+    EXPECT_TRUE(ReadSpecialElemNoteFile(dir.File("SpecialElemNote.dat")).empty());
+    EXPECT_TRUE(ReadSpecialElemNoteFile(dir.Path()).empty());
 }
 
 // The shipped notes: an M and a D section of special devices, in GBK.
-TEST(SystemDeviceNoteFile, ShippedNotes) {
-    const Sections sections =
-        ReadSystemDeviceNoteFile(JoinPath(InstalledDataDir(), "SystemDeviceNotes.dat"));
+TEST(SpecialElemNoteFile, ShippedNotes) {
+    const Sections sections = ReadSpecialElemNoteFile(JoinPath(InstalledDataDir(), "SpecialElemNote.dat"));
     ASSERT_EQ(sections.size(), 2u);
     EXPECT_EQ(sections[0].classKey, 2);
     EXPECT_EQ(sections[1].classKey, 6);
-    for (const SystemNoteSection& section : sections) {
+    for (const SpecialNoteSection& section : sections) {
         EXPECT_GT(section.notes.size(), 30u);
         for (const SpecialNote& note : section.notes) {
             EXPECT_GE(note.number, 8000);
@@ -90,7 +89,7 @@ TEST(SystemDeviceNoteFile, ShippedNotes) {
             std::is_sorted(section.notes.begin(), section.notes.end(),
                            [](const SpecialNote& a, const SpecialNote& b) { return a.number < b.number; }));
     }
-    auto noteOf = [](const SystemNoteSection& section, int32_t number) {
+    auto noteOf = [](const SpecialNoteSection& section, int32_t number) {
         for (const SpecialNote& note : section.notes)
             if (note.number == number) return note.text;
         return std::string();

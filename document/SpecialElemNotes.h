@@ -7,11 +7,11 @@ namespace qv {
 
 class CDeviceCommentStore;
 
-inline constexpr const char* kSystemDeviceNoteFile = "SystemDeviceNotes.dat";
+inline constexpr const char* kSpecialElemNoteFile = "SpecialElemNote.dat";
 
-// Adds a table to notes for every section of the file (ReadSystemDeviceNoteFile)
+// Adds a table to notes for every section of the file (ReadSpecialElemNoteFile)
 // and sets its notes in file order. A file that cannot be read leaves the
 // store as it was.
-void LoadSystemDeviceNotes(const std::string& path, CDeviceCommentStore& notes);
+void LoadSpecialElemNotes(const std::string& path, CDeviceCommentStore& notes);
 
 } // namespace qv

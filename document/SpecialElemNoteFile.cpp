@@ -1,4 +1,4 @@
-#include "document/SystemDeviceNoteFile.h"
+#include "document/SpecialElemNoteFile.h"
 
 #include "document/CDeviceCommentStore.h"
 #include "platform/ByteString.h"
@@ -19,8 +19,8 @@ int32_t ClassKeyOfSection(std::string_view line, int32_t previous) {
 
 } // namespace
 
-std::vector<SystemNoteSection> ParseSystemDeviceNotes(std::string_view bytes) {
-    std::vector<SystemNoteSection> sections;
+std::vector<SpecialNoteSection> ParseSpecialElemNotes(std::string_view bytes) {
+    std::vector<SpecialNoteSection> sections;
     int32_t classKey = -1;
     bool inSection = false;
     size_t pos = 0;
@@ -47,10 +47,10 @@ std::vector<SystemNoteSection> ParseSystemDeviceNotes(std::string_view bytes) {
     return sections;
 }
 
-std::vector<SystemNoteSection> ReadSystemDeviceNoteFile(const std::string& path) {
+std::vector<SpecialNoteSection> ReadSpecialElemNoteFile(const std::string& path) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes)) return {};
-    return ParseSystemDeviceNotes(bytes);
+    return ParseSpecialElemNotes(bytes);
 }
 
 } // namespace qv

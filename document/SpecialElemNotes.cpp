@@ -1,12 +1,12 @@
-#include "document/SystemDeviceNotes.h"
+#include "document/SpecialElemNotes.h"
 
 #include "document/CDeviceCommentStore.h"
-#include "document/SystemDeviceNoteFile.h"
+#include "document/SpecialElemNoteFile.h"
 
 namespace qv {
 
-void LoadSystemDeviceNotes(const std::string& path, CDeviceCommentStore& notes) {
-    for (const SystemNoteSection& section : ReadSystemDeviceNoteFile(path)) {
+void LoadSpecialElemNotes(const std::string& path, CDeviceCommentStore& notes) {
+    for (const SpecialNoteSection& section : ReadSpecialElemNoteFile(path)) {
         // A second section of a class gets a table of its own, which lookups
         // (they use the first table of a key) do not reach.
         CDeviceCommentTable* table = notes.AddTable(section.classKey);

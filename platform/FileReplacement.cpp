@@ -1,0 +1,124 @@
+#include "platform/FileReplacement.h"
+
+#include "platform/File.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+// As many links as the system itself follows in one path.
+constexpr int kMaxFollowedLinks = 40;
+constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+constexpr mode_t kPermissionBits = 07777;
+
+std::string SystemReason(const std::string& what, const std::string& path) {
+    return what + ": " + path + ": " + std::strerror(errno);
+}
+
+// The path with its symbolic links followed, the last one included; a link
+// that points nowhere gives the path it points to.
+bool FollowLinks(const std::string& path, std::string& target, std::string& error) {
+    std::string current = path;
+    for (int followed = 0; followed <= kMaxFollowedLinks; ++followed) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            target = current;
+            return true;
+        }
+        std::vector<char> buffer(size_t(st.st_size > 0 ? st.st_size : 255) + 1);
+        ssize_t length = 0;
+        while ((length = ::readlink(current.c_str(), buffer.data(), buffer.size())) >= ssize_t(buffer.size()))
+            buffer.resize(buffer.size() * 2);
+        if (length <= 0) {
+            error = SystemReason("cannot read the link", current);
+            return false;
+        }
+        const std::string link(buffer.data(), size_t(length));
+        const size_t slash = current.rfind('/');
+        current = link[0] == '/' || slash == std::string::npos ? link : current.substr(0, slash + 1) + link;
+    }
+    error = "too many symbolic links: " + path;
+    return false;
+}
+
+} // namespace
+
+FileReplacement::FileReplacement(const std::string& path) {
+    if (!FollowLinks(path, m_target, m_resolveError)) m_target = path;
+    m_temporary = m_target + ".tmp~";
+    struct stat st {};
+    if (::stat(m_target.c_str(), &st) == 0) {
+        m_exists = true;
+        m_mode = st.st_mode;
+        m_owner = st.st_uid;
+        m_group = st.st_gid;
+    }
+}
+
+FileReplacement::~FileReplacement() {
+    if (m_created && !m_committed) ::unlink(m_temporary.c_str());
+}
+
+bool FileReplacement::CheckWritable(std::string* error) const {
+    // A file without any write bit is read-only for everyone, also for a
+    // process whose privileges would let it write there anyway.
+    if ((m_mode & kAnyWriteBit) == 0) {
+        if (error) *error = "the file is read-only: " + m_target;
+        return false;
+    }
+    if (::faccessat(AT_FDCWD, m_target.c_str(), W_OK, AT_EACCESS) != 0) {
+        if (error) *error = SystemReason("cannot write", m_target);
+        return false;
+    }
+    return true;
+}
+
+bool FileReplacement::TakeOverOwnerAndMode(std::string* error) const {
+    // The owner first: a change of owner may clear the set-id bits that the
+    // mode then gives back. A process that may not give the file away keeps
+    // it, and takes at least the group when it belongs to it.
+    if (::chown(m_temporary.c_str(), m_owner, m_group) != 0 &&
+        ::chown(m_temporary.c_str(), uid_t(-1), m_group) != 0) {
+        // Neither: the new file is the process's own, like any file it makes.
+    }
+    if (::chmod(m_temporary.c_str(), m_mode & kPermissionBits) != 0) {
+        if (error) *error = SystemReason("cannot set the mode", m_temporary);
+        return false;
+    }
+    return true;
+}
+
+bool FileReplacement::Open(CFile& file, std::string* error) {
+    if (!m_resolveError.empty()) {
+        if (error) *error = m_resolveError;
+        return false;
+    }
+    if (m_exists && !CheckWritable(error)) return false;
+    // A temporary file left by an earlier save that failed is made anew, so
+    // that it is this process's own file.
+    ::unlink(m_temporary.c_str());
+    if (!file.Open(m_temporary, CFile::modeWrite | CFile::modeCreate, error)) return false;
+    m_created = true;
+    // Before any byte is written, so that the content is never readable by
+    // more users than the old file's was.
+    return !m_exists || TakeOverOwnerAndMode(error);
+}
+
+bool FileReplacement::Commit(std::string* error) {
+    if (!m_created || m_committed) return false;
+    if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        if (error) *error = SystemReason("cannot replace", m_target);
+        return false;
+    }
+    m_committed = true;
+    return true;
+}
+
+} // namespace qv

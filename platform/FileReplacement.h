@@ -1,0 +1,51 @@
+#pragma once
+// Replacing a file by a new version that is written beside it and renamed
+// over it, so that a failed write never leaves a half-written file behind.
+// The file keeps what its user sees of it: a path that is a symbolic link
+// stays a link and the file it points to is replaced; the new file gets the
+// old one's permission bits and, as far as the process may set them, its
+// owner and group; and a file this user may not write is refused before
+// anything is written.
+#include <string>
+#include <sys/types.h>
+
+namespace qv {
+
+class CFile;
+
+class FileReplacement {
+public:
+    explicit FileReplacement(const std::string& path);
+    // Removes the temporary file unless it was committed.
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // The file that is replaced: the path with its symbolic links followed.
+    const std::string& TargetPath() const { return m_target; }
+    const std::string& TemporaryPath() const { return m_temporary; }
+
+    // Creates the temporary file for writing and gives it the old file's
+    // mode and owner. False with the reason when the old file may not be
+    // written by this user, its links cannot be followed or the temporary
+    // file cannot be created.
+    bool Open(CFile& file, std::string* error = nullptr);
+    // Renames the written (and closed) temporary file over the target.
+    bool Commit(std::string* error = nullptr);
+
+private:
+    bool CheckWritable(std::string* error) const;
+    bool TakeOverOwnerAndMode(std::string* error) const;
+
+    std::string m_target;
+    std::string m_temporary;
+    std::string m_resolveError;
+    bool m_exists = false;
+    mode_t m_mode = 0;
+    uid_t m_owner = 0;
+    gid_t m_group = 0;
+    bool m_created = false;
+    bool m_committed = false;
+};
+
+} // namespace qv
