@@ -1,4 +1,5 @@
 #include "document/CommentCsvExport.h"
+#include "platform/FileReplacement.h"
 
 #include "document/CDeviceCommentStore.h"
 #include "document/MessageText.h"
@@ -53,9 +54,9 @@ std::string FormatCommentCsv(const CDeviceCommentStore& store) {
 
 bool ExportCommentCsv(const std::string& path, const CDeviceCommentStore& store) {
     const std::string bytes = FormatCommentCsv(store);
-    const std::string temporary = path + ".tmp~";
+    FileReplacement replacement(path);
     CFile file;
-    if (!file.Open(temporary, CFile::modeWrite | CFile::modeCreate)) {
+    if (!replacement.Open(file)) {
         ShowMessage(kCannotOpenFileText);
         return false;
     }
@@ -68,11 +69,8 @@ bool ExportCommentCsv(const std::string& path, const CDeviceCommentStore& store)
     }
     written = written && file.Flush() && !file.HasWriteError();
     file.Close();
-    if (written) written = ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!written) {
-        ::unlink(temporary.c_str());
-        ShowMessage(kCannotSaveText);
-    }
+    if (written) written = replacement.Commit();
+    if (!written) ShowMessage(kCannotSaveText);
     return written;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/File.h"
+#include "platform/FileReplacement.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -156,23 +157,16 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* err
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
-    std::string tmp = path + ".tmp~";
+    FileReplacement replacement(path);
     {
         CFile f;
-        if (!f.Open(tmp, CFile::modeWrite | CFile::modeCreate, error)) return false;
+        if (!replacement.Open(f, error)) return false;
         if (!f.Write(bytes.data(), uint32_t(bytes.size())) || !f.Flush()) {
             if (error) *error = f.LastError();
-            f.Close();
-            ::unlink(tmp.c_str());
             return false;
         }
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        if (error) *error = std::string("cannot replace ") + path + ": " + std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    return true;
+    return replacement.Commit(error);
 }
 
 } // namespace qv
