@@ -63,7 +63,9 @@ public:
     // One request and its reply: binary request with CRC in, binary reply of
     // replyLength bytes out. Results: eErrNone (then check the reply's
     // function byte: an exception reply, or in ASCII form the reply to a
-    // chunk that was not its echo, comes back as the reply), eErrCrc,
+    // chunk that was not its echo, comes back as the reply; a read's reply
+    // that comes from another station or holds other than the data asked
+    // for, in either form, comes back cleared, function byte 0), eErrCrc,
     // eErrTimeout, eErrComm (the request could not be written, the link broke
     // or is lost, or, in ASCII form, the request can neither go in one
     // exchange nor be cut), eErrNotOpen, eErrArgument (as the base, and in
@@ -133,6 +135,9 @@ private:
     // judged; outside an exchange the settings decide.
     enum class Form { None, Binary, Ascii };
     std::atomic<Form> m_exchangeForm{Form::None};
+    // The length of the binary reply CheckReply last accepted (set under
+    // LinkMutex()): how much of the reply buffer the base filled.
+    uint32_t m_acceptedLength = 0;
 };
 
 } // namespace qv
