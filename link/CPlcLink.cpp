@@ -6,6 +6,7 @@
 #include "link/ReplyAcceptance.h"
 #include "platform/SerialPorts.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -378,6 +379,7 @@ int32_t CPlcLink::WriteRaw(const uint8_t* frame, int32_t length, uint32_t* writt
     if (frame == nullptr || length < 3 || uint32_t(length) > kMaxReply) return EINVAL;
     if (m_lost) return ENOTCONN;
     const bool wasOpen = CSerial::IsOpen();
+    DiscardLateInput();
     int32_t result;
     if (!AsciiMode()) {
         result = CSerial::Write(frame, size_t(length), written, overlapped, timeoutMs);
@@ -387,6 +389,19 @@ int32_t CPlcLink::WriteRaw(const uint8_t* frame, int32_t length, uint32_t* writt
     }
     NoteBreak(wasOpen);
     return result;
+}
+
+// The raw frames are answered through ReadRaw, which takes whatever is
+// waiting: bytes that came after an earlier exchange gave up (a late reply)
+// must not be read as the answer to this frame. CommandSend's base discards
+// them itself.
+void CPlcLink::DiscardLateInput() {
+    uint8_t sink[kMaxReply];
+    for (int32_t waiting = GetWaitingCount(); waiting > 0; waiting = GetWaitingCount()) {
+        uint32_t got = 0;
+        CSerial::Read(sink, std::min<size_t>(size_t(waiting), sizeof sink), &got, nullptr, 0);
+        if (got == 0) break;
+    }
 }
 
 int32_t CPlcLink::WriteText(const char* text, uint32_t* written, OVERLAPPED* overlapped, uint32_t timeoutMs) {

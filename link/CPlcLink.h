@@ -85,7 +85,8 @@ public:
     virtual int32_t ReadRaw(uint8_t* buffer, int32_t length, uint32_t* read = nullptr,
                             OVERLAPPED* overlapped = nullptr, uint32_t timeoutMs = kLinkTimeout);
     // A frame written without waiting for the reply, binary in (with CRC): in
-    // ASCII form it sends the frame's ASCII form. length: 3-256. Result: as
+    // ASCII form it sends the frame's ASCII form. Bytes already waiting (a
+    // late reply to an earlier request) are dropped first. length: 3-256. Result: as
     // the base Write; EINVAL for a length out of range; ENOTCONN while lost.
     virtual int32_t WriteRaw(const uint8_t* frame, int32_t length, uint32_t* written = nullptr,
                              OVERLAPPED* overlapped = nullptr, uint32_t timeoutMs = kLinkTimeout);
@@ -124,6 +125,8 @@ private:
     // One ASCII exchange: the text of frame (binary, without CRC), and a reply
     // of at most replyChars characters into replyText.
     ErrType AsciiExchange(const uint8_t* frame, size_t length, std::string& replyText, uint32_t replyChars);
+    // Reads and drops the bytes waiting on the link.
+    void DiscardLateInput();
     // Marks the link lost when the line broke under it during an operation.
     void NoteBreak(bool wasOpen);
 

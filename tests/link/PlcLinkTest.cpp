@@ -352,8 +352,9 @@ TEST_P(PlcLinkTest, AReadReplyShortOfItsDataIsRefused) {
 }
 
 // A reply that comes after the time-out: when it is in before the next
-// request it is discarded, and the next request gets its own reply; when it
-// comes while a read of another station waits, it is refused.
+// request (an exchange or a raw frame) it is discarded, and the next request
+// gets its own reply; when it comes while a read of another station waits,
+// it is refused.
 TEST_P(PlcLinkTest, ALateReplyNeverAnswersTheNextRequest) {
     for (bool ascii : {false, true}) {
         Connect(ascii);
@@ -371,6 +372,17 @@ TEST_P(PlcLinkTest, ALateReplyNeverAnswersTheNextRequest) {
         otherStation = WithCrc(PlcLinkBytes(otherStation.begin(), otherStation.end() - 2));
         EXPECT_EQ(Send(otherStation, reply, 7), eErrNone) << (ascii ? "ascii" : "rtu");
         EXPECT_EQ(reply, PlcLinkBytes(7, 0)) << (ascii ? "ascii" : "rtu");
+
+        // A raw frame, answered through a raw read (the flash-save waits),
+        // gets its own reply, not the one that came too late before it.
+        EXPECT_EQ(Send(ShortRequest(0x03, 0x627A, 1), reply, 7), eErrTimeout);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        const PlcLinkBytes countRead = ShortRequest(0x6B, 0xF080, 1);
+        ASSERT_EQ(m_rig.Link().WriteRaw(countRead.data(), int32_t(countRead.size())), 0);
+        uint8_t raw[7] = {};
+        ASSERT_EQ(m_rig.Link().ReadRaw(raw, sizeof raw), 0) << (ascii ? "ascii" : "rtu");
+        EXPECT_EQ(PlcLinkBytes(raw, raw + 7), WithCrc({0x01, 0x6B, 0x02, 0x00, 0x03}))
+            << (ascii ? "ascii" : "rtu");
     }
 }
 
