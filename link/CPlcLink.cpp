@@ -3,8 +3,10 @@
 #include "core/file/Crc16.h"
 #include "link/LinkMutex.h"
 #include "link/ModbusAscii.h"
+#include "link/ReplyAcceptance.h"
 #include "platform/SerialPorts.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -54,6 +56,13 @@ bool IsAsciiException(const std::string& text) {
 // The binary form of an ASCII reply into the caller's buffer.
 void ConvertReply(const std::string& text, uint8_t* reply, uint32_t replyLength) {
     FromModbusAscii(text.data(), text.size(), reply, replyLength);
+}
+
+// A reply that does not answer its request reaches the caller cleared: its
+// function byte 0 matches no request, so every caller refuses it as it
+// refuses any wrong reply, and none of its bytes can pass for data.
+void RefuseReply(uint8_t* reply, uint32_t replyLength) {
+    std::memset(reply, 0, replyLength);
 }
 
 } // namespace
@@ -160,7 +169,12 @@ ErrType CPlcLink::CommandSend(const uint8_t* request, uint32_t requestLength, ui
     ErrType result;
     if (!AsciiMode() || request == nullptr || IsLoopTest(request, requestLength)) {
         m_exchangeForm = Form::Binary;
+        m_acceptedLength = 0;
         result = CSerial::CommandSend(request, requestLength, reply, replyLength);
+        // The base takes a shorter reply once the line goes quiet, for the
+        // exception replies; a read's data must all be there.
+        if (result == eErrNone && !ReplyAnswersRequest(request, requestLength, reply, m_acceptedLength))
+            RefuseReply(reply, replyLength);
     } else {
         m_exchangeForm = Form::Ascii;
         result = SendAscii(request, requestLength, reply, replyLength);
@@ -289,17 +303,26 @@ ErrType CPlcLink::SendAsciiRead(const uint8_t* request, uint32_t requestLength, 
         if (result != eErrNone) return result;
         uint8_t head[3] = {};
         FromModbusAscii(replyText.data(), replyText.size(), head, sizeof head);
+        if (head[0] != request[0]) {
+            RefuseReply(reply, replyLength);
+            return eErrNone;
+        }
         if (IsAsciiException(replyText) || head[1] != function) {
             ConvertReply(replyText, reply, replyLength);
             return eErrNone;
         }
         // A reply accepted by its LRC but carrying other than the data asked
-        // for is no whole reply to this chunk.
-        if (replyText.size() != 2 * bytes + 11) return eErrTimeout;
-        if (merged.empty())
+        // for (a short reply once the line went quiet) answers no chunk.
+        if (head[2] != bytes || replyText.size() != 2 * bytes + 11) {
+            RefuseReply(reply, replyLength);
+            return eErrNone;
+        }
+        if (merged.empty()) {
             merged = replyText;
-        else if (!MergeAsciiReply(merged, replyText))
-            return eErrTimeout;
+        } else if (!MergeAsciiReply(merged, replyText)) {
+            RefuseReply(reply, replyLength);
+            return eErrNone;
+        }
         address += items;
         remaining -= items;
     }
@@ -314,7 +337,11 @@ ErrType CPlcLink::SendAsciiRead(const uint8_t* request, uint32_t requestLength, 
 int32_t CPlcLink::CheckReply(const uint8_t* reply, uint32_t length) {
     if (reply == nullptr || length < 2) return 0;
     const bool ascii = m_exchangeForm == Form::None ? AsciiMode() : m_exchangeForm == Form::Ascii;
-    if (!ascii || reply[1] == 0x3A) return CheckReplyCrc(reply, length) ? 1 : 0;
+    if (!ascii || reply[1] == 0x3A) {
+        const bool sound = CheckReplyCrc(reply, length);
+        m_acceptedLength = sound ? length : 0;
+        return sound ? 1 : 0;
+    }
     if (length < 5 || reply[0] != ':' || reply[length - 2] != '\r' || reply[length - 1] != '\n') return 0;
     const std::string lrc = ModbusLrc(reinterpret_cast<const char*>(reply) + 1, length - 5);
     return reply[length - 4] == uint8_t(lrc[0]) && reply[length - 3] == uint8_t(lrc[1]) ? 1 : 0;
@@ -352,6 +379,7 @@ int32_t CPlcLink::WriteRaw(const uint8_t* frame, int32_t length, uint32_t* writt
     if (frame == nullptr || length < 3 || uint32_t(length) > kMaxReply) return EINVAL;
     if (m_lost) return ENOTCONN;
     const bool wasOpen = CSerial::IsOpen();
+    DiscardLateInput();
     int32_t result;
     if (!AsciiMode()) {
         result = CSerial::Write(frame, size_t(length), written, overlapped, timeoutMs);
@@ -361,6 +389,19 @@ int32_t CPlcLink::WriteRaw(const uint8_t* frame, int32_t length, uint32_t* writt
     }
     NoteBreak(wasOpen);
     return result;
+}
+
+// The raw frames are answered through ReadRaw, which takes whatever is
+// waiting: bytes that came after an earlier exchange gave up (a late reply)
+// must not be read as the answer to this frame. CommandSend's base discards
+// them itself.
+void CPlcLink::DiscardLateInput() {
+    uint8_t sink[kMaxReply];
+    for (int32_t waiting = GetWaitingCount(); waiting > 0; waiting = GetWaitingCount()) {
+        uint32_t got = 0;
+        CSerial::Read(sink, std::min<size_t>(size_t(waiting), sizeof sink), &got, nullptr, 0);
+        if (got == 0) break;
+    }
 }
 
 int32_t CPlcLink::WriteText(const char* text, uint32_t* written, OVERLAPPED* overlapped, uint32_t timeoutMs) {

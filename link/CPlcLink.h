@@ -63,7 +63,9 @@ public:
     // One request and its reply: binary request with CRC in, binary reply of
     // replyLength bytes out. Results: eErrNone (then check the reply's
     // function byte: an exception reply, or in ASCII form the reply to a
-    // chunk that was not its echo, comes back as the reply), eErrCrc,
+    // chunk that was not its echo, comes back as the reply; a read's reply
+    // that comes from another station or holds other than the data asked
+    // for, in either form, comes back cleared, function byte 0), eErrCrc,
     // eErrTimeout, eErrComm (the request could not be written, the link broke
     // or is lost, or, in ASCII form, the request can neither go in one
     // exchange nor be cut), eErrNotOpen, eErrArgument (as the base, and in
@@ -83,7 +85,8 @@ public:
     virtual int32_t ReadRaw(uint8_t* buffer, int32_t length, uint32_t* read = nullptr,
                             OVERLAPPED* overlapped = nullptr, uint32_t timeoutMs = kLinkTimeout);
     // A frame written without waiting for the reply, binary in (with CRC): in
-    // ASCII form it sends the frame's ASCII form. length: 3-256. Result: as
+    // ASCII form it sends the frame's ASCII form. Bytes already waiting (a
+    // late reply to an earlier request) are dropped first. length: 3-256. Result: as
     // the base Write; EINVAL for a length out of range; ENOTCONN while lost.
     virtual int32_t WriteRaw(const uint8_t* frame, int32_t length, uint32_t* written = nullptr,
                              OVERLAPPED* overlapped = nullptr, uint32_t timeoutMs = kLinkTimeout);
@@ -122,6 +125,8 @@ private:
     // One ASCII exchange: the text of frame (binary, without CRC), and a reply
     // of at most replyChars characters into replyText.
     ErrType AsciiExchange(const uint8_t* frame, size_t length, std::string& replyText, uint32_t replyChars);
+    // Reads and drops the bytes waiting on the link.
+    void DiscardLateInput();
     // Marks the link lost when the line broke under it during an operation.
     void NoteBreak(bool wasOpen);
 
@@ -133,6 +138,9 @@ private:
     // judged; outside an exchange the settings decide.
     enum class Form { None, Binary, Ascii };
     std::atomic<Form> m_exchangeForm{Form::None};
+    // The length of the binary reply CheckReply last accepted (set under
+    // LinkMutex()): how much of the reply buffer the base filled.
+    uint32_t m_acceptedLength = 0;
 };
 
 } // namespace qv

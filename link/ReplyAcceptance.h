@@ -24,4 +24,38 @@ inline uint32_t ReadReplyLength(uint32_t byteCount) {
     return byteCount + 5;
 }
 
+// The data bytes a read request ([st][fn][address][count][CRC], 8 bytes)
+// asks for: one bit a coil for function 0x01, two bytes a word for 0x03,
+// 0x66 and 0x6B. -1 for any other request.
+inline int32_t ReadRequestDataBytes(const uint8_t* request, uint32_t requestLength) {
+    if (request == nullptr || requestLength != 8) return -1;
+    const uint32_t count = uint32_t(request[4] << 8 | request[5]);
+    switch (request[1]) {
+    case 0x01:
+        return int32_t((count + 7) / 8);
+    case 0x03:
+    case 0x66:
+    case 0x6B:
+        return int32_t(2 * count);
+    default:
+        return -1;
+    }
+}
+
+// Whether the length bytes received can answer the request. For a read:
+// the reply comes from the request's station and, when it carries the
+// request's function, holds exactly the data asked for (its byte count and
+// its length agree with the request); a reply with another function byte
+// (an exception, say) is left to the caller, who refuses it by that byte. A
+// reply of another station, or a short one from a late or faulty
+// controller, answers nothing. Other requests are not judged here.
+inline bool ReplyAnswersRequest(const uint8_t* request, uint32_t requestLength, const uint8_t* reply,
+                                uint32_t length) {
+    const int32_t dataBytes = ReadRequestDataBytes(request, requestLength);
+    if (dataBytes < 0) return true;
+    if (reply == nullptr || length < 2 || reply[0] != request[0]) return false;
+    if (reply[1] != request[1]) return true;
+    return length == ReadReplyLength(uint32_t(dataBytes)) && reply[2] == uint32_t(dataBytes);
+}
+
 } // namespace qv

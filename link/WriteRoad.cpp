@@ -30,15 +30,15 @@ namespace {
 
 constexpr int32_t kCompileQuestion = 61487; // "将编译所有程序! 是否继续?"
 constexpr int32_t kWriteWarningCaption = 61490;
-constexpr int32_t kLogicErrorsText = 62801;  // "程序中存在逻辑错误!"
-constexpr int32_t kWarningsQuestion = 62802; // "程序中存在警告!是否继续?"
+constexpr int32_t kLogicErrorsText = 62801;           // "程序中存在逻辑错误!"
+constexpr int32_t kWarningsQuestion = 62802;          // "程序中存在警告!是否继续?"
 constexpr int32_t kWriteRoadStatusFailedText = 61517; // "读状态失败!"
 constexpr int32_t kWriteRoadRunningQuestion = 61518;  // the controller runs: stop it?
 constexpr int32_t kWriteRoadWarningCaption = 61519;
-constexpr int32_t kWriteRoadStopFailedText = 61520;     // "PLC无法停止!"
-constexpr int32_t kRestartQuestion = 61521;    // "PLC未运行!是否运行PLC?"
-constexpr int32_t kRunFailedText = 61522;      // "无法运行PLC!"
-constexpr int32_t kPasswordFailedText = 62729; // "写失败!"
+constexpr int32_t kWriteRoadStopFailedText = 61520; // "PLC无法停止!"
+constexpr int32_t kRestartQuestion = 61521;         // "PLC未运行!是否运行PLC?"
+constexpr int32_t kRunFailedText = 61522;           // "无法运行PLC!"
+constexpr int32_t kPasswordFailedText = 62729;      // "写失败!"
 
 bool WriteRoadOldFamily(int32_t family) {
     return family == 0 || family == 1;
@@ -141,7 +141,7 @@ private:
     }
 
     // Everything is compiled and the programs written are checked as one
-    // list; the project is then taken to match what the controller will hold.
+    // list.
     bool CompileAndCheck() {
         if (!Confirm(kCompileQuestion, kWriteWarningCaption)) return false;
         if (!m_doc.CompileAll(m_host.CommandHost())) return false;
@@ -160,7 +160,6 @@ private:
         if (check == ProgramCheckResult::Warnings &&
             m_prompt.Ask(kWarningsQuestion, 0, MsgBox::OkCancel) != MsgBox::IdOk)
             return false;
-        m_online.inStep = true;
         return true;
     }
 
@@ -230,6 +229,10 @@ private:
             options.controllerPasswordLevel = m_request.controllerPasswordLevel;
             options.flashSaveStep = m_request.flashSaveStep;
             options.programs = parts.programList;
+            // The project is taken to match the controller from the moment
+            // its programs go out; a program write that fails clears this
+            // again, and a road that ends before it leaves it as it was.
+            m_online.inStep = true;
             m_host.SetWriting(true);
             const int32_t written = WriteProgramToPlc(m_doc, m_online, options, m_prompt, m_progress);
             m_host.SetWriting(false);

@@ -280,14 +280,17 @@ void PrintTo(const FaultCase& c, std::ostream* out) {
 }
 
 // Each frame of a transfer fails with each fault of the line and of the
-// controller.
+// controller; a read also with a reply short of its data.
 std::vector<FaultCase> FaultsOn(uint8_t function, size_t occurrence, int32_t refusedText) {
-    return {{function, occurrence, Fault::NoReply, 61459},
-            {function, occurrence, Fault::BadCrc, 61488},
-            {function, occurrence, Fault::Truncated, 61459},
-            {function, occurrence, Fault::Vanish, 61489},
-            {function, occurrence, Fault::Exception, refusedText},
-            {function, occurrence, Fault::WrongFunction, refusedText}};
+    std::vector<FaultCase> cases = {{function, occurrence, Fault::NoReply, 61459},
+                                    {function, occurrence, Fault::BadCrc, 61488},
+                                    {function, occurrence, Fault::Truncated, 61459},
+                                    {function, occurrence, Fault::Vanish, 61489},
+                                    {function, occurrence, Fault::Exception, refusedText},
+                                    {function, occurrence, Fault::WrongFunction, refusedText}};
+    if (function == 0x03 || function == 0x6B)
+        cases.push_back({function, occurrence, Fault::ShortData, refusedText});
+    return cases;
 }
 
 std::vector<FaultCase> Join(std::initializer_list<std::vector<FaultCase>> lists) {

@@ -163,6 +163,49 @@ TEST_F(ModbusMasterTest, FailuresAreReportedWhereTheCallerLooks) {
         }
 }
 
+// A reply that lacks data or comes from another device fails the read with
+// its own message and leaves the destination as it was: a short reply once
+// the line went quiet, and a reply that came too late for one station and
+// arrived while the next was asked.
+TEST_F(ModbusMasterTest, ReadsRefuseRepliesThatDoNotAnswerThem) {
+    Connect();
+    Fake().SetWords(Area::Register, 0x0100, {0x1111, 0x2222, 0x3333});
+    for (uint16_t i = 0; i < 16; ++i)
+        Fake().SetWord(Area::Coil, uint16_t(0x0500 + i), 1);
+    CModbusMaster master(m_rig.state);
+    const struct {
+        const char* name;
+        int32_t count;
+        bool coils;
+        int32_t message;
+    } shortCases[] = {
+        {"one register", 1, false, 61461},
+        {"three registers", 3, false, 61461},
+        {"twelve coils", 12, true, 61460},
+    };
+    for (const auto& c : shortCases) {
+        Fake().FailFrame(Fake().Frames().size(), Fault::ShortData);
+        m_messages.window.clear();
+        std::vector<uint8_t> destination(8, 0xEE);
+        const int32_t result = c.coils ? master.ReadCoils(1, 0x0500, c.count, destination.data())
+                                       : master.ReadRegisters(1, 0x0100, c.count, destination.data());
+        EXPECT_EQ(result, 0) << c.name;
+        EXPECT_EQ(m_messages.window, Ids{c.message}) << c.name;
+        EXPECT_EQ(destination, std::vector<uint8_t>(8, 0xEE)) << c.name;
+    }
+
+    // Station 1 answers after the time-out, while station 2 (no such device
+    // here) is being asked: its value must not show up as station 2's.
+    Fake().DelayReplies(0x03, 300);
+    m_messages.window.clear();
+    uint8_t first[2] = {0xEE, 0xEE};
+    EXPECT_EQ(master.ReadRegisters(1, 0x0100, 1, first), 0);
+    uint8_t second[2] = {0xEE, 0xEE};
+    EXPECT_EQ(master.ReadRegisters(2, 0x0100, 1, second), 0);
+    EXPECT_EQ(second[0] << 8 | second[1], 0xEEEE);
+    EXPECT_EQ(m_messages.window, (Ids{61459, 61461}));
+}
+
 // A link that is not open answers 4: the writes fail with the link message
 // rather than taking the untouched reply buffer for success.
 TEST_F(ModbusMasterTest, WritesFailOnEveryNonzeroResult) {

@@ -34,12 +34,12 @@ PlcLinkBytes ShortRequest(uint8_t function, uint16_t address, uint16_t count) {
 // [st][fn][aH][aL][cH][cL][n][data] with its CRC.
 PlcLinkBytes WriteRequest(uint8_t function, uint16_t address, uint16_t count, const PlcLinkBytes& data) {
     PlcLinkBytes b = {0x01,
-               function,
-               uint8_t(address >> 8),
-               uint8_t(address),
-               uint8_t(count >> 8),
-               uint8_t(count),
-               uint8_t(data.size())};
+                      function,
+                      uint8_t(address >> 8),
+                      uint8_t(address),
+                      uint8_t(count >> 8),
+                      uint8_t(count),
+                      uint8_t(data.size())};
     b.insert(b.end(), data.begin(), data.end());
     return WithCrc(b);
 }
@@ -319,6 +319,71 @@ TEST_P(PlcLinkTest, EachFaultOfAReplyGivesItsResult) {
                 EXPECT_EQ(Send(ShortRequest(0x03, 0x627A, 1), reply, 7), eErrNone) << c.name;
             }
         }
+}
+
+// A read's reply with a sound check and the right function but fewer data
+// than asked (taken once the line went quiet) answers nothing, in either
+// form: the caller gets it cleared, so it refuses it as a wrong reply and
+// no zeros or check bytes pass for data. The next read is answered whole.
+TEST_P(PlcLinkTest, AReadReplyShortOfItsDataIsRefused) {
+    const struct {
+        const char* name;
+        PlcLinkBytes request;
+        uint32_t replyLength;
+    } cases[] = {
+        {"one register", ShortRequest(0x03, 0x627A, 1), 7},
+        {"three registers", ShortRequest(0x03, 0x1000, 3), 11},
+        {"a directory record", ShortRequest(0x6B, 0xF000, 16), 37},
+        {"program words", ShortRequest(0x66, 0x8000, 4), 13},
+        {"twelve coils", ShortRequest(0x01, 0x0500, 12), 7},
+    };
+    for (bool ascii : {false, true})
+        for (const auto& c : cases) {
+            Connect(ascii);
+            Fake().FailFrame(0, Fault::ShortData);
+            PlcLinkBytes reply;
+            EXPECT_EQ(Send(c.request, reply, c.replyLength), eErrNone)
+                << c.name << (ascii ? " ascii" : " rtu");
+            EXPECT_EQ(reply, PlcLinkBytes(c.replyLength, 0)) << c.name << (ascii ? " ascii" : " rtu");
+            ASSERT_EQ(Send(c.request, reply, c.replyLength), eErrNone) << c.name;
+            EXPECT_EQ(reply[1], c.request[1]) << c.name;
+            EXPECT_EQ(reply[2], c.replyLength - 5) << c.name;
+        }
+}
+
+// A reply that comes after the time-out: when it is in before the next
+// request (an exchange or a raw frame) it is discarded, and the next request
+// gets its own reply; when it comes while a read of another station waits,
+// it is refused.
+TEST_P(PlcLinkTest, ALateReplyNeverAnswersTheNextRequest) {
+    for (bool ascii : {false, true}) {
+        Connect(ascii);
+        Fake().SetWord(Area::Data, 0xF080, 0x0003);
+        Fake().DelayReplies(0x03, kTimeoutMs + 50);
+        PlcLinkBytes reply;
+        EXPECT_EQ(Send(ShortRequest(0x03, 0x627A, 1), reply, 7), eErrTimeout);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        ASSERT_EQ(Send(ShortRequest(0x6B, 0xF080, 1), reply, 7), eErrNone) << (ascii ? "ascii" : "rtu");
+        EXPECT_EQ(reply, WithCrc({0x01, 0x6B, 0x02, 0x00, 0x03})) << (ascii ? "ascii" : "rtu");
+
+        EXPECT_EQ(Send(ShortRequest(0x03, 0x627A, 1), reply, 7), eErrTimeout);
+        PlcLinkBytes otherStation = ShortRequest(0x03, 0x627A, 1);
+        otherStation[0] = 0x02;
+        otherStation = WithCrc(PlcLinkBytes(otherStation.begin(), otherStation.end() - 2));
+        EXPECT_EQ(Send(otherStation, reply, 7), eErrNone) << (ascii ? "ascii" : "rtu");
+        EXPECT_EQ(reply, PlcLinkBytes(7, 0)) << (ascii ? "ascii" : "rtu");
+
+        // A raw frame, answered through a raw read (the flash-save waits),
+        // gets its own reply, not the one that came too late before it.
+        EXPECT_EQ(Send(ShortRequest(0x03, 0x627A, 1), reply, 7), eErrTimeout);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        const PlcLinkBytes countRead = ShortRequest(0x6B, 0xF080, 1);
+        ASSERT_EQ(m_rig.Link().WriteRaw(countRead.data(), int32_t(countRead.size())), 0);
+        uint8_t raw[7] = {};
+        ASSERT_EQ(m_rig.Link().ReadRaw(raw, sizeof raw), 0) << (ascii ? "ascii" : "rtu");
+        EXPECT_EQ(PlcLinkBytes(raw, raw + 7), WithCrc({0x01, 0x6B, 0x02, 0x00, 0x03}))
+            << (ascii ? "ascii" : "rtu");
+    }
 }
 
 TEST_P(PlcLinkTest, ALostLinkStaysLostUntilOpenedAgain) {

@@ -1,4 +1,5 @@
-// Every fault on every frame of a program write and a program read: the
+// Every fault on every frame of a program write and a program read (a short
+// reply on each of its reads as well): the
 // transfer ends with 0 and the text of that frame's failure (a refused
 // answer to the optional version and firmware reads lets it go on), within
 // a bounded time, and a failed write clears the in-step flag.
@@ -47,8 +48,8 @@ void PrintTo(const Scenario& s, std::ostream* out) {
     *out << s.name;
 }
 
-constexpr int32_t kCrc = 61488, kProgramTransferFaultLevel = 62722, kWrite = 61536, kRead = 61538, kComm = 61489,
-                  kSetPassword = 62726;
+constexpr int32_t kCrc = 61488, kProgramTransferFaultLevel = 62722, kWrite = 61536, kRead = 61538,
+                  kComm = 61489, kSetPassword = 62726;
 
 int32_t LinkText(Fault fault) {
     switch (fault) {
@@ -118,6 +119,9 @@ TEST_P(ProgramTransferFaults, EveryFaultAtEveryFrame) {
         std::vector<Fault> faults = {Fault::NoReply,   Fault::BadCrc,        Fault::Truncated,
                                      Fault::Exception, Fault::WrongFunction, Fault::Vanish};
         if (frame.function == 0x65) faults.push_back(Fault::WrongCount);
+        // A read's reply with fewer data than asked is refused like a wrong one.
+        if (frame.function == 0x03 || frame.function == 0x66 || frame.function == 0x6B)
+            faults.push_back(Fault::ShortData);
         for (Fault fault : faults) {
             ProgramTransferRig t;
             ASSERT_TRUE(t.Connect(s.setup));
@@ -131,8 +135,8 @@ TEST_P(ProgramTransferFaults, EveryFaultAtEveryFrame) {
             const auto took = std::chrono::steady_clock::now() - start;
             ProjectDocument& failed = s.direction == Direction::Write ? t.doc : *target;
 
-            const bool refused =
-                fault == Fault::Exception || fault == Fault::WrongFunction || fault == Fault::WrongCount;
+            const bool refused = fault == Fault::Exception || fault == Fault::WrongFunction ||
+                                 fault == Fault::WrongCount || fault == Fault::ShortData;
             const bool goesOn = refused && frame.refusedText == 0 && frame.anyFaultText == 0 &&
                                 !(fault == Fault::Exception && frame.exceptionText);
             const std::string where = std::to_string(i) + " fault " + std::to_string(int(fault));

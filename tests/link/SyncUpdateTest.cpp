@@ -257,6 +257,34 @@ TEST_F(SyncUpdateRig, AWordThatDoesNotDecodeFailsTheRead) {
     EXPECT_EQ(TransferErrorText(t.doc), ResourceString(kBadProgramCodeText));
 }
 
+// A reply with fewer data than asked fails the read with its text, so the
+// compare never judges the missing words (the count word, a program's
+// directory record or a piece of its code).
+TEST_F(SyncUpdateRig, AReplyShortOfItsDataFailsTheRead) {
+    // The frames of one clean read, to find each case's frame in the next.
+    ControllerCodeRead read;
+    const size_t first = t.rig.Fake().Frames().size();
+    ASSERT_EQ(ReadProgramForCompare(t.doc, t.rig.state, t.progress, read), 1);
+    const auto frames = t.rig.Fake().Frames();
+    const struct {
+        const char* name;
+        uint8_t function;
+        uint16_t address;
+    } cases[] = {
+        {"count word", 0x6B, 0xF080}, {"directory record", 0x6B, 0xF000}, {"code piece", 0x66, 0x8000}};
+    for (const auto& c : cases) {
+        size_t at = first;
+        while (at < frames.size() &&
+               !(frames[at].Function() == c.function && frames[at].Address() == c.address))
+            ++at;
+        ASSERT_LT(at, frames.size()) << c.name;
+        // The same frame of the next read, which starts where the fake stands now.
+        t.rig.Fake().FailFrame(t.rig.Fake().Frames().size() + (at - first), FakeController::Fault::ShortData);
+        EXPECT_EQ(ReadProgramForCompare(t.doc, t.rig.state, t.progress, read), 0) << c.name;
+        EXPECT_EQ(TransferErrorText(t.doc), ResourceString(kCompareReadFailedText)) << c.name;
+    }
+}
+
 TEST_F(SyncUpdateRig, SynchronousUpdateGoesOnOnlyWhenTheProjectIsTheControllers) {
     SyncOn();
     EXPECT_TRUE(host.WasAsked(kCompareFirstText));

@@ -91,6 +91,8 @@ TEST_F(WriteRoadTest, StopDeclinedWritesNothing) {
     EXPECT_TRUE(t.Fake().Running());
     EXPECT_TRUE(t.Shown().empty());
     EXPECT_EQ(Names(1), (std::vector<std::string>{"model", "version", "firmware", "status"}));
+    // Nothing was written, so the project is not taken to match the controller.
+    EXPECT_FALSE(t.Online().inStep);
 }
 
 TEST_F(WriteRoadTest, RestartDeclinedStillStartsMonitoringWhenAskedFor) {
@@ -335,8 +337,8 @@ TEST_F(WriteRoadTest, LinkDroppedDuringTheDialogIsReportedBeforeTheStatusRequest
         WriteProjectToPlc(t.WriteRequest(*doc), t.Online(), t.host, prompt, t.progress);
     EXPECT_EQ(outcome.written, 0);
     EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(kMsgNotConnected)});
-    // The check had passed.
-    EXPECT_TRUE(t.Online().inStep);
+    // The check had passed, but no program went out.
+    EXPECT_FALSE(t.Online().inStep);
     EXPECT_EQ(Names(), std::vector<std::string>{"model"});
 }
 

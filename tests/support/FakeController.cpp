@@ -160,6 +160,12 @@ std::vector<uint8_t> FakeController::Impl::LineForm(const std::vector<uint8_t>& 
     std::vector<uint8_t> body = reply;
     if (fault == Fault::WrongFunction) body[1] ^= 0x01;
     if (fault == Fault::WrongCount && body.size() > 5) body[5] ^= 0x01;
+    const bool wordRead = body[1] == 0x03 || body[1] == 0x66 || body[1] == 0x6B;
+    if (fault == Fault::ShortData && (wordRead || body[1] == 0x01) && body.size() > 3) {
+        const size_t cut = std::min<size_t>(wordRead ? 2 : 1, body.size() - 3);
+        body.resize(body.size() - cut);
+        body[2] = uint8_t(body[2] - cut);
+    }
     std::vector<uint8_t> line;
     if (asAscii) {
         const std::string text = AsciiFrameOf(body);

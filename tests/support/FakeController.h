@@ -59,6 +59,7 @@ public:
         Exception,     // an exception reply: function | 0x80, code 4
         WrongFunction, // byte 1 of the reply is not the request's function
         WrongCount,    // byte 5 of an echo reply is not the request's count
+        ShortData,     // a read's reply lacks its last data word (coil byte), its byte count and check sound
         Vanish,        // the port vanishes / the peer hangs up, no answer
     };
 
