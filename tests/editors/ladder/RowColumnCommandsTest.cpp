@@ -19,7 +19,8 @@ using test::RecordingEditorHost;
 const char* const kRowColumnCommandsTrailing = ". . . . . .";
 
 TEST(RowColumnCommands, CommandsChangeTheCursorsRowsAndNetworks) {
-    const std::vector<std::string> twoRungs{". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kRowColumnCommandsTrailing};
+    const std::vector<std::string> twoRungs{". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1",
+                                            kRowColumnCommandsTrailing};
     const std::vector<std::string> commented{"*note", ". X:X0 - - - (:Y0", kRowColumnCommandsTrailing};
     const struct {
         const char* name;
@@ -53,6 +54,10 @@ TEST(RowColumnCommands, CommandsChangeTheCursorsRowsAndNetworks) {
          {}, ""},
         {"delete column on the last row is refused", twoRungs, 2, 1, RowColumnCommand::DeleteColumn, {},
          "error 31"},
+        {"insert column in the label column is refused",
+         {"L:P0 X:X0 X:X1 - - (:Y0", kRowColumnCommandsTrailing}, 0, -1, RowColumnCommand::InsertColumn, {}, "error 33"},
+        {"delete column in the label column is refused",
+         {". X:X0 X:X1 - - (:Y0", kRowColumnCommandsTrailing}, 0, -1, RowColumnCommand::DeleteColumnPopup, {}, "error 33"},
         {"delete column on a comment row is refused", commented, 0, -2, RowColumnCommand::DeleteColumn, {},
          "error 31"},
         // clang-format on
@@ -80,7 +85,8 @@ TEST(RowColumnCommands, CommandsChangeTheCursorsRowsAndNetworks) {
 
 TEST(RowColumnCommands, InsertColumnWidensTheWholeNetwork) {
     RecordingEditorHost host(ProgramSfcBlock);
-    test::BuildEditableProgram(host.program, {". X:X0| - - - (:Y0", ". X:X1 - - - (:Y1", kRowColumnCommandsTrailing});
+    test::BuildEditableProgram(host.program,
+                               {". X:X0| - - - (:Y0", ". X:X1 - - - (:Y1", kRowColumnCommandsTrailing});
     host.program.cursorRow = 1;
     host.program.cursorColumn = 1;
     test::ScriptedUiServices ui;
