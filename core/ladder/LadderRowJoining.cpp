@@ -121,15 +121,19 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
         int32_t joinedStart = endRow, joinedEnd = endRow;
         FindNetworkStartRow(0, joinedStart, joinedEnd);
         int32_t target = FirstNormalRowIn(endRow + 1, std::min(joinedEnd, startRow - 1));
-        if (target < 0 || rows[size_t(target)]->cells.empty()) continue;
-        CLadderRow* into = rows[size_t(target)].get();
-        const LadderCellKind lastKind = into->cells.back()->kind;
-        if (lastKind != CellEmpty && lastKind != CellHorizontalLine) {
-            // The row ends in an element (an output): the branch gets a row of
-            // its own above it, through which the joined row's links pass.
+        if (target >= 0 && rows[size_t(target)]->cells.empty()) continue;
+        CLadderRow* into = target >= 0 ? rows[size_t(target)].get() : nullptr;
+        const LadderCellKind lastKind = into ? into->cells.back()->kind : CellEmpty;
+        if (!into || (lastKind != CellEmpty && lastKind != CellHorizontalLine)) {
+            // The row ends in an element (an output), or the joined row has no
+            // row below it in its piece: the branch gets a row of its own
+            // (right below the joined row), through which the joined row's
+            // links pass. Left where it was, it would hang from nothing.
+            if (!into) target = endRow + 1;
+            const int32_t leading = into ? into->CellCount() - 1 : cellsBefore - 1;
             auto fresh = std::make_unique<CLadderRow>(this);
             fresh->kind = RowNormal;
-            for (int32_t i = 0; i < into->CellCount() - 1; ++i)
+            for (int32_t i = 0; i < leading; ++i)
                 fresh->AppendEmptyCell().verticalLink =
                     i < int32_t(linksBefore.size()) ? linksBefore[size_t(i)] : 0;
             MoveCellsFromColumnOne(*row, *fresh);

@@ -145,6 +145,20 @@ TEST_F(RealLibrary, DrawingsComputeWhatTheirStatementsCompute) {
     }
 }
 
+// A branch that hangs from a continued row, with no row below the row it
+// continues: the join gives the branch a row of its own there.
+TEST_F(RealLibrary, ABranchUnderAContinuedRowCompilesBack) {
+    const LadderCompileRoundTripLines lines{"LD X0", "AND X1", "AND X2", "AND X3", "AND X4",
+                                            "LD X5", "OR X7",  "ANB",    "AND X6", "OUT Y0"};
+    for (int32_t columns : {5, 6}) {
+        SCOPED_TRACE(columns);
+        std::vector<TextEntry> rows = Counted(lines);
+        CLadderProgram program;
+        Draw(program, rows, columns);
+        ExpectCompilesBack(program, lines);
+    }
+}
+
 // Joining the wrapped rows of every network at once gives what joining
 // them network by network gives.
 TEST_F(RealLibrary, JoiningAllNetworksAtOnceMatchesOneByOne) {

@@ -2,10 +2,14 @@
 // when the commands are offered.
 #include "editors/ladder/RowColumnCommands.h"
 
+#include "compile/InstallCompileHooks.h"
+#include "editors/ladder/LadderRowRelayout.h"
+#include "support/FakeVorbix.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
 #include "support/ScriptedUiServices.h"
+#include "support/StepTexts.h"
 
 #include "RecordingEditorHost.h"
 
@@ -95,6 +99,61 @@ TEST(RowColumnCommands, InsertColumnWidensTheWholeNetwork) {
         EXPECT_EQ(host.program.rows[size_t(r)]->CellCount(), 7) << r;
     EXPECT_EQ(host.Calls(), "relayout 1 0, modified, scroll, snapshot, redraw");
     EXPECT_LADDER_CONSISTENT(host.program);
+}
+
+// A host that folds a network grown too wide as the view does.
+class FoldingEditorHost : public RecordingEditorHost {
+public:
+    FoldingEditorHost() : RecordingEditorHost(ProgramSfcBlock) {}
+    void RelayoutRow(int32_t row, int32_t outputFlag) override {
+        RecordingEditorHost::RelayoutRow(row, outputFlag);
+        qv::RelayoutRow(program, row, outputFlag != 0);
+    }
+};
+
+// Insert column on a wrapped rung whose branch hangs from the continued row:
+// the fold the editor makes joins back, and the rung compiles to what it
+// compiled to before (the new column holds a line).
+TEST(RowColumnCommands, InsertColumnInAContinuedRowWithABranchCompilesBack) {
+    InstallCompileHooks();
+    test::ScopedFakeVorbix fake;
+    test::ScriptedUiServices ui;
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        test::Texts statements;
+    } cases[] = {
+        {"a branch on an output",
+         {". X:X0 X:X1 X:X2 X:X3 >:000", ". >:000 X:X4 X:X5| - (:Y0", ". . . . X:X6 (:Y1"},
+         {"LD X0", "AND X1", "AND X2", "AND X3", "AND X4", "AND X5", "OUT Y0", "AND X6", "OUT Y1"}},
+        {"a parallel contact",
+         {". X:X0 X:X1 X:X2 X:X3 >:000", ". >:000 X:X4| X:X5| X:X6 (:Y0", ". . . X:X7 . ."},
+         {"LD X0", "AND X1", "AND X2", "AND X3", "AND X4", "LD X5", "OR X7", "ANB", "AND X6", "OUT Y0"}},
+    };
+    for (const auto& c : cases) {
+        for (int32_t column = 1; column <= 3; ++column) {
+            SCOPED_TRACE(std::string(c.name) + " at column " + std::to_string(column));
+            FoldingEditorHost host;
+            std::vector<std::string> rows = c.rows;
+            rows.push_back(kRowColumnCommandsTrailing);
+            test::BuildEditableProgram(host.program, rows);
+            {
+                CLadderProgram unchanged;
+                unchanged.CopyFrom(host.program);
+                ASSERT_EQ(unchanged.Compile(), 1);
+                ASSERT_EQ(test::TextsOf(unchanged.m_steps), c.statements);
+            }
+            host.program.cursorRow = 1;
+            host.program.cursorColumn = column;
+            InsertColumnAtCursor(host);
+            ASSERT_GT(host.program.rowCount, int32_t(rows.size())) << "the rung was not folded";
+            EXPECT_LADDER_CONSISTENT(host.program);
+            ASSERT_EQ(host.program.Compile(), 1)
+                << host.program.compileErrorCode << " at " << host.program.compileErrorRow << ", "
+                << host.program.compileErrorColumn;
+            EXPECT_EQ(test::TextsOf(host.program.m_steps), c.statements);
+        }
+    }
 }
 
 TEST(RowColumnCommands, Enabling) {
