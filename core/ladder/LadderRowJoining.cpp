@@ -5,23 +5,26 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace qv {
 
 namespace {
 
 // Moves the cells of 'from' from index 2 on to the end of 'to' with their
-// links; the moved cells of 'from' are left empty without a link.
+// links; empty cells without a link take their places in 'from'. The cell
+// objects themselves move, so that a caller can follow a cell (the editor's
+// cursor) through the join.
 void MoveCellsFromColumnOne(CLadderRow& from, CLadderRow& to) {
     for (size_t i = 2; i < from.cells.size(); ++i) {
-        CLadderCell& source = *from.cells[i];
-        auto cell = std::make_unique<CLadderCell>(&to);
-        cell->CopyElementFrom(source);
-        cell->verticalLink = source.verticalLink;
+        auto blank = std::make_unique<CLadderCell>(&from);
+        blank->column = from.cells[i]->column;
+        std::unique_ptr<CLadderCell> cell = std::exchange(from.cells[i], std::move(blank));
+        cell->ownerRow = &to;
         to.cells.push_back(std::move(cell));
-        source.Clear();
-        source.verticalLink = 0;
     }
+    from.Touch();
+    to.Touch();
     to.RenumberColumns(0);
 }
 

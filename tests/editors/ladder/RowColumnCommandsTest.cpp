@@ -111,10 +111,11 @@ public:
     }
 };
 
-// Insert column on a wrapped rung whose branch hangs from the continued row:
-// the fold the editor makes joins back, and the rung compiles to what it
-// compiled to before (the new column holds a line).
-TEST(RowColumnCommands, InsertColumnInAContinuedRowWithABranchCompilesBack) {
+// Insert column in the continued row of a wrapped rung (a branch hanging
+// from it, or a further continuation after it): the fold the editor makes
+// joins back, and the rung compiles to what it compiled to before (the new
+// column holds a line).
+TEST(RowColumnCommands, InsertColumnInAContinuedRowCompilesBack) {
     InstallCompileHooks();
     test::ScopedFakeVorbix fake;
     test::ScriptedUiServices ui;
@@ -126,6 +127,9 @@ TEST(RowColumnCommands, InsertColumnInAContinuedRowWithABranchCompilesBack) {
         {"a branch on an output",
          {". X:X0 X:X1 X:X2 X:X3 >:000", ". >:000 X:X4 X:X5| - (:Y0", ". . . . X:X6 (:Y1"},
          {"LD X0", "AND X1", "AND X2", "AND X3", "AND X4", "AND X5", "OUT Y0", "AND X6", "OUT Y1"}},
+        {"a rung wrapped twice",
+         {". X:X0 - - - >:000", ". >:000 - - - >:001", ". >:001 - - - (:Y0"},
+         {"LD X0", "OUT Y0"}},
         {"a parallel contact",
          {". X:X0 X:X1 X:X2 X:X3 >:000", ". >:000 X:X4| X:X5| X:X6 (:Y0", ". . . X:X7 . ."},
          {"LD X0", "AND X1", "AND X2", "AND X3", "AND X4", "LD X5", "OR X7", "ANB", "AND X6", "OUT Y0"}},
