@@ -27,10 +27,8 @@ bool FindNetwork(const CLadderProgram& program, int32_t row, int32_t& index, Net
 // long rows, so that the fold lays out the whole network afresh, as the
 // compile joins it: folding a continuation row again would add a
 // continuation out of the order in which the compile pairs connectors. A
-// network whose connectors do not pair up is left as it is. The cursor
-// follows its cell through the join.
-bool JoinWrappedNetwork(CLadderProgram& program, int32_t index, NetworkList list, int32_t& cursorRow,
-                        int32_t& cursorColumn) {
+// network whose connectors do not pair up is left as it is (false).
+bool JoinWrappedNetwork(CLadderProgram& program, int32_t index, NetworkList list) {
     const RowRange range = list == NetworkList::Ranges ? program.networkRanges[size_t(index)]
                                                        : program.compiledNetworks[size_t(index)].Range();
     // Every start connector must pair with one end connector above it (the
@@ -54,24 +52,13 @@ bool JoinWrappedNetwork(CLadderProgram& program, int32_t index, NetworkList list
     for (const auto& [number, state] : ends)
         if (state != 2) return false;
 
-    const CLadderRow* row = program.GetRow(cursorRow);
-    const CLadderCell* cell = row && row->IsNormal() ? row->GetCellAt(cursorColumn) : nullptr;
     program.JoinContinuedRows(uint32_t(index), list);
-    // The cell may have gone with an emptied row (a start connector): it is
-    // looked for, never followed blindly.
-    for (const auto& joinedRow : program.rows) {
-        for (const auto& joinedCell : joinedRow->cells) {
-            if (joinedCell.get() != cell) continue;
-            cursorRow = joinedRow->rowNumber;
-            cursorColumn = joinedCell->column;
-            return true;
-        }
-    }
-    cursorRow = std::clamp(cursorRow, 0, program.rowCount - 1);
     return true;
 }
 
-// Where a cell stands now: its row and column, or false when it is gone.
+// Where a cell stands now: its row and column, or false when it is gone
+// (a start connector goes with the row a join emptied). Only addresses are
+// compared.
 bool FindCellPlace(const CLadderProgram& program, const CLadderCell* cell, int32_t& row, int32_t& column) {
     for (const auto& candidateRow : program.rows) {
         for (const auto& candidate : candidateRow->cells) {
@@ -137,7 +124,8 @@ bool RelayoutRow(CLadderProgram& program, int32_t row, bool outputPlaced) {
     const CLadderRow* cursorAt = program.GetRow(cursorRow);
     const CLadderCell* cursorCell =
         cursorAt && cursorAt->IsNormal() ? cursorAt->GetCellAt(cursorColumn) : nullptr;
-    if (JoinWrappedNetwork(program, index, list, cursorRow, cursorColumn)) {
+    if (JoinWrappedNetwork(program, index, list)) {
+        // Joining and laying out move the cell objects: the cursor follows its cell.
         LayoutJoinedNetwork(program, index, list);
         if (!FindCellPlace(program, cursorCell, cursorRow, cursorColumn))
             cursorRow = std::clamp(cursorRow, 0, program.rowCount - 1);
