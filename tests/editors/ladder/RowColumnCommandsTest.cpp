@@ -151,6 +151,12 @@ TEST(RowColumnCommands, InsertColumnInAContinuedRowCompilesBack) {
             host.program.cursorColumn = column;
             InsertColumnAtCursor(host);
             ASSERT_GT(host.program.rowCount, int32_t(rows.size())) << "the rung was not folded";
+            // The cursor stays on the line the insertion made.
+            const CLadderRow* cursorRow = host.program.GetRow(host.program.cursorRow);
+            ASSERT_NE(cursorRow, nullptr);
+            const CLadderCell* cursorCell = cursorRow->GetCellAt(host.program.cursorColumn);
+            ASSERT_NE(cursorCell, nullptr);
+            EXPECT_EQ(cursorCell->kind, CellHorizontalLine);
             EXPECT_LADDER_CONSISTENT(host.program);
             ASSERT_EQ(host.program.Compile(), 1)
                 << host.program.compileErrorCode << " at " << host.program.compileErrorRow << ", "
