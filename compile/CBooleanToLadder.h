@@ -131,6 +131,14 @@ private:
     void AttachNetworkComment(const StatementNote& comment);
     bool IsRealBeforeLabel(const NetworkBlock& block, int32_t line) const;
     bool LabelFollows(const NetworkBlock& block, int32_t line) const;
+    // True when network comment lines stand between the label at 'line' and
+    // the statements after it: the label is a row of its own, drawn above
+    // the commented network (as the ladder compile writes such a row).
+    bool CommentFollowsLabel(const NetworkBlock& block, int32_t line) const;
+    // The label gets a block of its own: another label or a network comment follows it.
+    bool LabelStandsAlone(const NetworkBlock& block, int32_t line) const {
+        return LabelFollows(block, line) || CommentFollowsLabel(block, line);
+    }
     int32_t StepsOfLines(int32_t first, int32_t last) const;
 
     // Pass 4.

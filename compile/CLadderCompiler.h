@@ -38,6 +38,10 @@ public:
     // the compiled list is emptied on success. 1, or 0 with the error set.
     // With codeWords, the statements' code words are appended there too.
     static int32_t Compile(CLadderProgram& program, std::vector<uint8_t>* codeWords = nullptr);
+    // Puts back the rows, lists and column count of 'drawn' (the program as
+    // it was before its rows were joined) and moves the compile error onto
+    // the cell of the drawing it came from.
+    static void RestoreDrawingAfterFailure(CLadderProgram& program, const CLadderProgram& drawn);
     // Compiles every stored range and rebuilds the step list from all
     // compiled networks; 1, or 0 with the error set and nothing else changed.
     int32_t CompileToStatements();

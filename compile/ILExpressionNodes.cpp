@@ -54,6 +54,24 @@ std::string ContactToken(const std::string& text, int32_t instrClass) {
     }
 }
 
+std::string InverterToken() {
+    return std::string(1, kContactMarker) + "~INV";
+}
+
+// True when an inverter stands in the series chain of the expression, outside
+// any parallel branch. The drawing inverts everything left of an inverter up
+// to the start of its branch or the rail, the statement list only its own
+// block: such a block drawn in series after something else would invert more.
+bool SeriesChainHasInverter(const LogicNodeList& list, int32_t node) {
+    if (node < 0 || node >= int32_t(list.size())) return false;
+    const LogicNode& n = list[size_t(node)];
+    if (n.slotKind[0] == SlotKind::Token) return n.slotToken[0] == InverterToken();
+    if (n.IsRef(0) && n.IsOperator(1, "&") && n.IsRef(2))
+        return SeriesChainHasInverter(list, n.slotNode[0]) || SeriesChainHasInverter(list, n.slotNode[2]);
+    if (n.IsRef(0) && n.IsOperator(1, "$")) return SeriesChainHasInverter(list, n.slotNode[0]);
+    return false;
+}
+
 } // namespace
 
 void CBooleanToLadder::ResetNetworkWork() {
@@ -146,7 +164,7 @@ int32_t CBooleanToLadder::AddContactNode(const std::string& text, const std::str
                                          int32_t instrClass) {
     const int32_t leaf = AppendNode();
     if (instrClass == InstrKind::Inversion) {
-        SetToken(leaf, 0, std::string(1, kContactMarker) + "~INV");
+        SetToken(leaf, 0, InverterToken());
         return JoinInSeries(leaf);
     }
     SetToken(leaf, 0, ContactToken(text, instrClass));
@@ -183,8 +201,8 @@ int32_t CBooleanToLadder::AddOutputNode(const std::string& text, const std::stri
         SetToken(leaf, 0, output + text);
 
     const bool standalone = FindStandaloneInstruction(mnemonic) >= 0;
-    const bool isBoxOrFlow =
-        instrClass == InstrKind::WithOperands || instrClass == InstrKind::WithoutOperands || instrClass == InstrKind::End;
+    const bool isBoxOrFlow = instrClass == InstrKind::WithOperands ||
+                             instrClass == InstrKind::WithoutOperands || instrClass == InstrKind::End;
     // A standalone instruction takes no condition.
     if (isBoxOrFlow && standalone && !operandStack.empty()) return 0;
 
@@ -211,7 +229,7 @@ int32_t CBooleanToLadder::AddOutputNode(const std::string& text, const std::stri
         return 1;
     }
     const bool onRail = instrClass != InstrKind::Block && (standalone || IsSfcActionFirstBlock(blockIndex) ||
-                                                        PreviousBlockEndsWithStl(blockIndex));
+                                                           PreviousBlockEndsWithStl(blockIndex));
     if (!onRail) return 0;
     const int32_t node = AppendNode();
     SetOperator(node, 0, "%");
@@ -224,6 +242,12 @@ int32_t CBooleanToLadder::AddConnectingNode(const std::string& mnemonic, int32_t
     const int32_t n = AppendNode();
     if (mnemonic == "ORB" || mnemonic == "ANB") {
         const bool orb = mnemonic == "ORB";
+        // A block that inverts its own result cannot be drawn in series after
+        // another: the network is not drawable rather than drawn wrong.
+        if (!orb && !operandStack.empty() && SeriesChainHasInverter(nodes, operandStack.back())) {
+            const bool fromRail = operandStack.size() == 1 && !rootNodes.empty() && OutputAnchor() < 0;
+            if (!fromRail) return 0;
+        }
         if (operandStack.size() >= 2) {
             const int32_t top = operandStack.back();
             operandStack.pop_back();

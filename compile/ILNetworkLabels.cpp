@@ -46,6 +46,20 @@ bool CBooleanToLadder::LabelFollows(const NetworkBlock& block, int32_t line) con
     return false;
 }
 
+bool CBooleanToLadder::CommentFollowsLabel(const NetworkBlock& block, int32_t line) const {
+    bool comment = false;
+    for (int32_t j = line + 1; j <= block.lastStatement; ++j) {
+        const TextEntry& next = lines[size_t(j)];
+        if (IsNop(next)) continue;
+        if (next.kind == BoolRowBlockComment) {
+            comment = true;
+            continue;
+        }
+        return comment;
+    }
+    return false;
+}
+
 bool CBooleanToLadder::IsRealBeforeLabel(const NetworkBlock& block, int32_t line) const {
     for (int32_t j = line - 1; j >= block.firstStatement; --j) {
         const TextEntry& before = lines[size_t(j)];
@@ -63,7 +77,7 @@ void CBooleanToLadder::AttachLabel(const StatementNote& label) {
         auto labelBlock = std::make_unique<NetworkBlock>();
         labelBlock->label = label.text;
         if (g == 0) {
-            if (lines.size() == 1 || !LabelFollows(block, g)) {
+            if (lines.size() == 1 || !LabelStandsAlone(block, g)) {
                 block.label = label.text;
                 return;
             }
@@ -78,7 +92,7 @@ void CBooleanToLadder::AttachLabel(const StatementNote& label) {
                 block.failed = 1; // a label inside a network
                 return;
             }
-            if (!LabelFollows(block, g)) {
+            if (!LabelStandsAlone(block, g)) {
                 block.label = label.text;
                 return;
             }

@@ -7,12 +7,22 @@
 #include "core/services/CVorbixLib.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_set>
 
 namespace qv {
 
 namespace {
 constexpr int32_t kDuplicateLabelError = 15;
+
+// True when some row of the program is continued: the compile then joins rows.
+bool ProgramHasConnectors(const CLadderProgram& program) {
+    for (const auto& row : program.rows)
+        for (const auto& cell : row->cells)
+            if (cell->kind == CellConnector) return true;
+    return false;
+}
+
 } // namespace
 
 CLadderCompiler::CLadderCompiler(CLadderProgram& target) : program(target) {}
@@ -35,13 +45,37 @@ int32_t CLadderCompiler::Compile(CLadderProgram& program, std::vector<uint8_t>* 
             return 0;
         }
     }
+    // A failed compile leaves the drawing as it was: the joined rows are not
+    // laid out again, which would redraw a network that did not join cleanly.
+    std::unique_ptr<CLadderProgram> drawn;
+    if (ProgramHasConnectors(program)) {
+        drawn = std::make_unique<CLadderProgram>(program.programKind);
+        drawn->CopyFrom(program);
+    }
     program.JoinAllContinuedRows();
     CLadderCompiler compiler(program);
     compiler.codeWords = codeWords;
-    if (!compiler.CompileToStatements()) return 0;
+    if (!compiler.CompileToStatements()) {
+        if (drawn) RestoreDrawingAfterFailure(program, *drawn);
+        return 0;
+    }
     // The step list keeps the result.
     program.compiledNetworks.clear();
     return 1;
+}
+
+void CLadderCompiler::RestoreDrawingAfterFailure(CLadderProgram& program, const CLadderProgram& drawn) {
+    // The error names a cell of the joined rows: laying them out again
+    // follows that cell to its place in the drawing.
+    int32_t row = program.compileErrorRow;
+    int32_t column = program.compileErrorColumn;
+    const int32_t connectorNumber = program.nextConnectorNumber;
+    program.RelayoutAllNetworks(row, column);
+    program.CopyFrom(drawn);
+    program.nextConnectorNumber = connectorNumber;
+    program.compileErrorRow = std::clamp(row, 0, program.rowCount - 1);
+    const CLadderRow& at = *program.rows[size_t(program.compileErrorRow)];
+    program.compileErrorColumn = std::clamp(column, -1, std::max(at.CellCount() - 2, -1));
 }
 
 int32_t CLadderCompiler::CompileToStatements() {

@@ -295,6 +295,9 @@ void CLadderProgram::InsertColumnInNetwork(int32_t n, int32_t column) {
     m_columnInsertion = {};
     m_columnInsertion.cursorColumn = cursorColumn;
     m_columnInsertion.cursorRowKind = cursorRowKind;
+    // A column opened in the label column would push the labels into the
+    // element columns, where the compile drops them.
+    if (column < 0) return;
 
     // An edited network is no longer compiled.
     RowRange range;

@@ -5,23 +5,26 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace qv {
 
 namespace {
 
 // Moves the cells of 'from' from index 2 on to the end of 'to' with their
-// links; the moved cells of 'from' are left empty without a link.
+// links; empty cells without a link take their places in 'from'. The cell
+// objects themselves move, so that a caller can follow a cell (the editor's
+// cursor) through the join.
 void MoveCellsFromColumnOne(CLadderRow& from, CLadderRow& to) {
     for (size_t i = 2; i < from.cells.size(); ++i) {
-        CLadderCell& source = *from.cells[i];
-        auto cell = std::make_unique<CLadderCell>(&to);
-        cell->CopyElementFrom(source);
-        cell->verticalLink = source.verticalLink;
+        auto blank = std::make_unique<CLadderCell>(&from);
+        blank->column = from.cells[i]->column;
+        std::unique_ptr<CLadderCell> cell = std::exchange(from.cells[i], std::move(blank));
+        cell->ownerRow = &to;
         to.cells.push_back(std::move(cell));
-        source.Clear();
-        source.verticalLink = 0;
     }
+    from.Touch();
+    to.Touch();
     to.RenumberColumns(0);
 }
 
@@ -121,15 +124,19 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
         int32_t joinedStart = endRow, joinedEnd = endRow;
         FindNetworkStartRow(0, joinedStart, joinedEnd);
         int32_t target = FirstNormalRowIn(endRow + 1, std::min(joinedEnd, startRow - 1));
-        if (target < 0 || rows[size_t(target)]->cells.empty()) continue;
-        CLadderRow* into = rows[size_t(target)].get();
-        const LadderCellKind lastKind = into->cells.back()->kind;
-        if (lastKind != CellEmpty && lastKind != CellHorizontalLine) {
-            // The row ends in an element (an output): the branch gets a row of
-            // its own above it, through which the joined row's links pass.
+        if (target >= 0 && rows[size_t(target)]->cells.empty()) continue;
+        CLadderRow* into = target >= 0 ? rows[size_t(target)].get() : nullptr;
+        const LadderCellKind lastKind = into ? into->cells.back()->kind : CellEmpty;
+        if (!into || (lastKind != CellEmpty && lastKind != CellHorizontalLine)) {
+            // The row ends in an element (an output), or the joined row has no
+            // row below it in its piece: the branch gets a row of its own
+            // (right below the joined row), through which the joined row's
+            // links pass. Left where it was, it would hang from nothing.
+            if (!into) target = endRow + 1;
+            const int32_t leading = into ? into->CellCount() - 1 : cellsBefore - 1;
             auto fresh = std::make_unique<CLadderRow>(this);
             fresh->kind = RowNormal;
-            for (int32_t i = 0; i < into->CellCount() - 1; ++i)
+            for (int32_t i = 0; i < leading; ++i)
                 fresh->AppendEmptyCell().verticalLink =
                     i < int32_t(linksBefore.size()) ? linksBefore[size_t(i)] : 0;
             MoveCellsFromColumnOne(*row, *fresh);

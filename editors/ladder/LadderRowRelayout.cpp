@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 namespace qv {
 
@@ -20,6 +21,80 @@ bool FindNetwork(const CLadderProgram& program, int32_t row, int32_t& index, Net
     index = program.FindCompiledNetworkOfRow(row);
     list = NetworkList::Compiled;
     return index >= 0;
+}
+
+// Joins the continued rows of a network that is already wrapped back into
+// long rows, so that the fold lays out the whole network afresh, as the
+// compile joins it: folding a continuation row again would add a
+// continuation out of the order in which the compile pairs connectors. A
+// network whose connectors do not pair up is left as it is (false).
+bool JoinWrappedNetwork(CLadderProgram& program, int32_t index, NetworkList list) {
+    const RowRange range = list == NetworkList::Ranges ? program.networkRanges[size_t(index)]
+                                                       : program.compiledNetworks[size_t(index)].Range();
+    // Every start connector must pair with one end connector above it (the
+    // last cell of its row, which a column insertion may have pushed past
+    // the last column) and every end connector with a start below it.
+    std::map<std::string, int32_t> ends;
+    int32_t starts = 0;
+    for (int32_t r = range.firstRow; r <= range.lastRow && r < program.rowCount; ++r) {
+        const CLadderRow& row = *program.rows[size_t(r)];
+        if (!row.IsNormal() || row.cells.empty()) continue;
+        if (row.ContinuesNetwork()) {
+            auto end = ends.find(row.cells[1]->text);
+            if (end == ends.end() || end->second != 1) return false;
+            end->second = 2;
+            ++starts;
+        }
+        const CLadderCell& last = *row.cells.back();
+        if (row.CellCount() > 2 && last.kind == CellConnector && ++ends[last.text] != 1) return false;
+    }
+    if (starts == 0 || size_t(starts) != ends.size()) return false;
+    for (const auto& [number, state] : ends)
+        if (state != 2) return false;
+
+    program.JoinContinuedRows(uint32_t(index), list);
+    return true;
+}
+
+// Where a cell stands now: its row and column, or false when it is gone
+// (a start connector goes with the row a join emptied). Only addresses are
+// compared.
+bool FindCellPlace(const CLadderProgram& program, const CLadderCell* cell, int32_t& row, int32_t& column) {
+    for (const auto& candidateRow : program.rows) {
+        for (const auto& candidate : candidateRow->cells) {
+            if (candidate.get() != cell) continue;
+            row = candidateRow->rowNumber;
+            column = candidate->column;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Lays a joined network out again the way the compile's layout does, one
+// piece after the other, its continuation rows after its last row in the
+// order the compile pairs them; continuation rows still too wide follow as
+// further pieces.
+void LayoutJoinedNetwork(CLadderProgram& program, int32_t index, NetworkList list) {
+    const auto lastRowOf = [&] {
+        return list == NetworkList::Ranges ? program.networkRanges[size_t(index)].lastRow
+                                           : program.compiledNetworks[size_t(index)].lastRow;
+    };
+    int32_t pieceStart = list == NetworkList::Ranges ? program.networkRanges[size_t(index)].firstRow
+                                                     : program.compiledNetworks[size_t(index)].firstRow;
+    int32_t pieceEnd = lastRowOf();
+    int32_t last = pieceEnd;
+    for (int32_t guard = program.rowCount * 4 + 8; guard > 0; --guard) {
+        int32_t end = pieceEnd;
+        const int32_t result = program.LayoutPiece(uint32_t(pieceStart), end, last);
+        if (result >= 0) last = result;
+        pieceEnd = end;
+        if (last <= pieceEnd) return;
+        pieceStart = pieceEnd + 1;
+        int32_t start = pieceStart;
+        program.FindNetworkStartRow(0, start, end);
+        pieceEnd = std::min(std::max(end, pieceStart), last);
+    }
 }
 
 } // namespace
@@ -46,7 +121,17 @@ bool RelayoutRow(CLadderProgram& program, int32_t row, bool outputPlaced) {
     program.nextConnectorNumber = nextNumber;
     int32_t cursorRow = program.cursorRow;
     int32_t cursorColumn = program.cursorColumn;
-    program.RelayoutNetwork(index, cursorRow, cursorColumn, list);
+    const CLadderRow* cursorAt = program.GetRow(cursorRow);
+    const CLadderCell* cursorCell =
+        cursorAt && cursorAt->IsNormal() ? cursorAt->GetCellAt(cursorColumn) : nullptr;
+    if (JoinWrappedNetwork(program, index, list)) {
+        // Joining and laying out move the cell objects: the cursor follows its cell.
+        LayoutJoinedNetwork(program, index, list);
+        if (!FindCellPlace(program, cursorCell, cursorRow, cursorColumn))
+            cursorRow = std::clamp(cursorRow, 0, program.rowCount - 1);
+    } else {
+        program.RelayoutNetwork(index, cursorRow, cursorColumn, list);
+    }
     // The layout appends the network's group; the groups are taken from the
     // rows again so that they stay sorted and whole.
     program.DeriveRowGroups();

@@ -65,6 +65,11 @@ void InsertColumnAtCursor(LadderEditorHost& host) {
     host.ClearSelection();
     const CLadderRow* row = p->GetRow(p->cursorRow);
     if (!row || !row->IsNormal()) return;
+    // No column command moves a cell across the label column.
+    if (p->cursorColumn < 0) {
+        host.ShowLadderError(33);
+        return;
+    }
     if (p->cursorColumn == 0 && NetworkHasConnectorInColumn0(*p, row->rowNumber)) {
         host.ShowLadderError(31);
         return;
@@ -86,6 +91,10 @@ void DeleteColumnAtCursor(LadderEditorHost& host) {
     if (!row || p->GetRowCellCount(row->rowNumber) < 1) return;
     if (row->rowNumber == p->rowCount - 1 || row->IsComment()) {
         host.ShowLadderError(31);
+        return;
+    }
+    if (p->cursorColumn < 0) {
+        host.ShowLadderError(33);
         return;
     }
     const int32_t cells = row->CellCount();

@@ -94,7 +94,25 @@ INSTANTIATE_TEST_SUITE_P(
         NodeCase{"MPS with nothing", {"MPS"}, {""}, {}, 0},
         NodeCase{"an output with nothing", {"OUT Y0"}, {"?@Y0"}, {}, 0},
         NodeCase{"a standalone after a condition", {"LD X0", "FEND"}, {"`X0", "?FEND"}, {}, 0},
-        NodeCase{"a TRAN with a comment and nothing", {"TRAN<go"}, {"?@TRAN"}, {}, 0}),
+        NodeCase{"a TRAN with a comment and nothing", {"TRAN<go"}, {"?@TRAN"}, {}, 0},
+        // The drawing inverts everything left of an inverter on its branch,
+        // IL only the block: a block that inverts itself cannot follow
+        // anything in series.
+        NodeCase{"an inverted block joined in series",
+                 {"LD X0", "LD X1", "AND X2", "INV", "ANB"},
+                 {"`X0", "`X1", "`X2", "[1] & [2]", "`~INV", "[3] & [4]", ""},
+                 {},
+                 0},
+        NodeCase{"an inverted block after an output's condition",
+                 {"LD X0", "OUT Y0", "LD X1", "INV", "ANB"},
+                 {"`X0", "?@Y0", "[0] % [1]", "`X1", "`~INV", "[3] & [4]", ""},
+                 {2},
+                 0},
+        // Where the block starts the drawing's branch or the rail, both invert the same.
+        NodeCase{"an inverted block in a parallel branch",
+                 {"LD X0", "LD X1", "LD X2", "INV", "ORB", "ANB"},
+                 {"`X0", "`X1", "`X2", "`~INV", "[2] & [3]", "[1] | [4]", "[0] & [5]"},
+                 {}}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name)
@@ -157,8 +175,9 @@ TEST(ExpressionNodeRail, AfterStlAndInSfcActionBlocks) {
     ASSERT_EQ(action.converter.SplitNetworks(), 1);
     ASSERT_EQ(action.converter.blocks.size(), 1u);
     EXPECT_EQ(action.Block(0).failed, 0);
-    EXPECT_EQ(DumpNodes(action.Block(0).nodes), (ILExpressionNodesLines{"({-2} $", "`X1", "[0] & [1]", "?@Y0", "[2] % [3]",
-                                                       "^{0}", "`X2", "[5] & [6]", "?@Y1", "[7] % [8]"}));
+    EXPECT_EQ(DumpNodes(action.Block(0).nodes),
+              (ILExpressionNodesLines{"({-2} $", "`X1", "[0] & [1]", "?@Y0", "[2] % [3]", "^{0}", "`X2",
+                                      "[5] & [6]", "?@Y1", "[7] % [8]"}));
 
     ConverterRun coil({"OUT Y0"}, ProgramSfcBlock, 2);
     ASSERT_EQ(coil.converter.SplitNetworks(), 1);

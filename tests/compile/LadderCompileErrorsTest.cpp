@@ -172,6 +172,30 @@ INSTANTIATE_TEST_SUITE_P(Table, CompileErrors, ::testing::ValuesIn(ErrorCases())
     return name;
 });
 
+// A wrapped network whose joined rows do not compile: the drawing stays as
+// it was (joined rows laid out again would be wired differently), and the
+// error names a cell of the drawing.
+TEST(CompileErrorsOfWrappedRows, LeaveTheDrawingAsItWas) {
+    test::ScopedFakeVorbix fake;
+    test::ScriptedUiServices ui;
+    // A contact in the output column of the joined row.
+    const std::vector<std::string> drawn = {". X:X0 X:X1 X:X2 X:X3| >:000", ". . . . . (:Y1",
+                                            ". >:000 X:X4 - - X:X5"};
+    test::LadderCompileRun run(drawn);
+    run.program.networkRanges = {{0, 2}};
+    run.program.RebuildRowGroups();
+    const std::vector<std::string> rowsBefore = test::DescribeRows(run.program);
+    const std::vector<RowRange> groupsBefore = run.program.rowGroups;
+    const test::CompileState state(run.program);
+
+    EXPECT_EQ(run.Compile(), 0);
+    EXPECT_EQ(test::DescribeRows(run.program), rowsBefore);
+    EXPECT_EQ(run.program.rowGroups, groupsBefore);
+    EXPECT_EQ(run.program.rowCount, int32_t(rowsBefore.size()));
+    EXPECT_TRUE(state == test::CompileState(run.program));
+    EXPECT_EQ(run.Error(), (CompileError{4, 2, 4}));
+}
+
 // Codes that no drawing reaches, because the graph of a drawing never has
 // the fault: checked on graphs built by hand.
 class GraphChecks : public ::testing::Test {

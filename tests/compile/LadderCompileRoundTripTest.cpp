@@ -111,6 +111,54 @@ TEST_F(RealLibrary, TheCorpusAsOneProgramCompilesBack) {
     }
 }
 
+// Networks whose drawing must compute what their statements compute: either
+// drawn and read back the same, or kept as statements (not drawable).
+TEST_F(RealLibrary, DrawingsComputeWhatTheirStatementsCompute) {
+    const struct {
+        const char* name;
+        LadderCompileRoundTripLines lines;
+        bool drawable;
+    } cases[] = {
+        // Drawn in series, the inverter would invert X0 with the block.
+        {"inverted block joined in series", {"LD X0", "LD X1", "AND X2", "INV", "ANB", "OUT Y0"}, false},
+        {"inverted block after an output's condition",
+         {"LD X0", "OUT Y0", "LD X1", "INV", "ANB", "OUT Y1"},
+         false},
+        {"inverted parallel branch", {"LD X0", "LD X1", "LD X2", "INV", "ORB", "ANB", "OUT Y0"}, true},
+        {"inverter after the whole condition", {"LD X0", "AND X1", "AND X2", "INV", "OUT Y0"}, true},
+        // A label alone on its row above a commented network.
+        {"label row before a commented network", {"P0", "* note", "LD X0", "OUT Y0"}, true},
+        {"label row before two comments",
+         {"LD X1", "OUT Y1", "P1", "* one", "* two", "LD X0", "OUT Y0"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<TextEntry> rows = Counted(c.lines);
+        CLadderProgram program;
+        Draw(program, rows, 10);
+        bool kept = false;
+        for (const CompiledNetwork& network : program.compiledNetworks)
+            kept |= network.compileWordB != 0;
+        EXPECT_EQ(kept, !c.drawable) << test::Joined(test::DescribeRows(program));
+        ExpectCompilesBack(program, c.lines);
+    }
+}
+
+// A branch that hangs from a continued row, with no row below the row it
+// continues: the join gives the branch a row of its own there.
+TEST_F(RealLibrary, ABranchUnderAContinuedRowCompilesBack) {
+    const LadderCompileRoundTripLines lines{"LD X0", "AND X1", "AND X2", "AND X3", "AND X4",
+                                            "LD X5", "OR X7",  "ANB",    "AND X6", "OUT Y0"};
+    for (int32_t columns : {5, 6}) {
+        SCOPED_TRACE(columns);
+        std::vector<TextEntry> rows = Counted(lines);
+        CLadderProgram program;
+        Draw(program, rows, columns);
+        ExpectCompilesBack(program, lines);
+    }
+}
+
 // Joining the wrapped rows of every network at once gives what joining
 // them network by network gives.
 TEST_F(RealLibrary, JoiningAllNetworksAtOnceMatchesOneByOne) {

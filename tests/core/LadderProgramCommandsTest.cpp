@@ -90,6 +90,28 @@ TEST(LadderColumnDeletion, RowWithoutTheColumnOrOutsideTheGroupsChangesNothing) 
     EXPECT_TRUE(ui.shown.empty());
 }
 
+// Neither column operation moves a cell across the label column: at column
+// -1 a contact would land in the label column or a label leave it, and the
+// compile would drop it.
+TEST(LadderColumnDeletion, LabelColumnIsNeverShifted) {
+    test::ScriptedUiServices ui;
+    CLadderProgram program;
+    BuildRows(program, {"L:P0 X:X0| X:X1 - (:Y0", ". X:X2 . . .", ". . . . ."});
+    program.networkRanges = {{0, 1}};
+    const Rows before = DescribeRows(program);
+
+    program.DeleteColumnInPiece(0, -1);
+    EXPECT_EQ(DescribeRows(program), before);
+    EXPECT_EQ(program.messageCode, 33);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0], CResTextService::Instance()->FindLadErrorStr(33));
+
+    EXPECT_FALSE(program.WidenPiece(1, -1));
+    EXPECT_EQ(DescribeRows(program), before);
+    EXPECT_EQ(program.networkRanges, (LadderProgramCommandsRanges{{0, 1}}));
+    EXPECT_LADDER_CONSISTENT(program);
+}
+
 TEST(LadderElementWidth, CellsAnElementNeeds) {
     CLadderProgram program;
     BuildRows(program, {". . . . . . . . . . .", ". X:X0 . . . . . . . . .", ". X:X0| . . . . . . . . .",

@@ -10,6 +10,12 @@ namespace qv {
 void CLadderProgram::DeleteColumnInPiece(int32_t row, int32_t column) {
     LadderEditScope scope(*this);
     if (!GetRow(row) || GetRowCellCount(row) == 0 || FindRowGroup(row) < 0) return;
+    // Deleting the label column would pull the contacts of column 0 into it
+    // (and a label out of it), which the compile then drops.
+    if (column < 0) {
+        RefuseEdit(nullptr, 33);
+        return;
+    }
     int32_t start = row, end = row;
     FindNetworkStartRow(0, start, end);
     for (int32_t r = start; r <= end; ++r) {

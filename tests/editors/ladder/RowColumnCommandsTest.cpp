@@ -2,10 +2,14 @@
 // when the commands are offered.
 #include "editors/ladder/RowColumnCommands.h"
 
+#include "compile/InstallCompileHooks.h"
+#include "editors/ladder/LadderRowRelayout.h"
+#include "support/FakeVorbix.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
 #include "support/ScriptedUiServices.h"
+#include "support/StepTexts.h"
 
 #include "RecordingEditorHost.h"
 
@@ -19,7 +23,8 @@ using test::RecordingEditorHost;
 const char* const kRowColumnCommandsTrailing = ". . . . . .";
 
 TEST(RowColumnCommands, CommandsChangeTheCursorsRowsAndNetworks) {
-    const std::vector<std::string> twoRungs{". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kRowColumnCommandsTrailing};
+    const std::vector<std::string> twoRungs{". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1",
+                                            kRowColumnCommandsTrailing};
     const std::vector<std::string> commented{"*note", ". X:X0 - - - (:Y0", kRowColumnCommandsTrailing};
     const struct {
         const char* name;
@@ -53,6 +58,10 @@ TEST(RowColumnCommands, CommandsChangeTheCursorsRowsAndNetworks) {
          {}, ""},
         {"delete column on the last row is refused", twoRungs, 2, 1, RowColumnCommand::DeleteColumn, {},
          "error 31"},
+        {"insert column in the label column is refused",
+         {"L:P0 X:X0 X:X1 - - (:Y0", kRowColumnCommandsTrailing}, 0, -1, RowColumnCommand::InsertColumn, {}, "error 33"},
+        {"delete column in the label column is refused",
+         {". X:X0 X:X1 - - (:Y0", kRowColumnCommandsTrailing}, 0, -1, RowColumnCommand::DeleteColumnPopup, {}, "error 33"},
         {"delete column on a comment row is refused", commented, 0, -2, RowColumnCommand::DeleteColumn, {},
          "error 31"},
         // clang-format on
@@ -80,7 +89,8 @@ TEST(RowColumnCommands, CommandsChangeTheCursorsRowsAndNetworks) {
 
 TEST(RowColumnCommands, InsertColumnWidensTheWholeNetwork) {
     RecordingEditorHost host(ProgramSfcBlock);
-    test::BuildEditableProgram(host.program, {". X:X0| - - - (:Y0", ". X:X1 - - - (:Y1", kRowColumnCommandsTrailing});
+    test::BuildEditableProgram(host.program,
+                               {". X:X0| - - - (:Y0", ". X:X1 - - - (:Y1", kRowColumnCommandsTrailing});
     host.program.cursorRow = 1;
     host.program.cursorColumn = 1;
     test::ScriptedUiServices ui;
@@ -89,6 +99,71 @@ TEST(RowColumnCommands, InsertColumnWidensTheWholeNetwork) {
         EXPECT_EQ(host.program.rows[size_t(r)]->CellCount(), 7) << r;
     EXPECT_EQ(host.Calls(), "relayout 1 0, modified, scroll, snapshot, redraw");
     EXPECT_LADDER_CONSISTENT(host.program);
+}
+
+// A host that folds a network grown too wide as the view does.
+class FoldingEditorHost : public RecordingEditorHost {
+public:
+    FoldingEditorHost() : RecordingEditorHost(ProgramSfcBlock) {}
+    void RelayoutRow(int32_t row, int32_t outputFlag) override {
+        RecordingEditorHost::RelayoutRow(row, outputFlag);
+        qv::RelayoutRow(program, row, outputFlag != 0);
+    }
+};
+
+// Insert column in the continued row of a wrapped rung (a branch hanging
+// from it, or a further continuation after it): the fold the editor makes
+// joins back, and the rung compiles to what it compiled to before (the new
+// column holds a line).
+TEST(RowColumnCommands, InsertColumnInAContinuedRowCompilesBack) {
+    InstallCompileHooks();
+    test::ScopedFakeVorbix fake;
+    test::ScriptedUiServices ui;
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        test::Texts statements;
+    } cases[] = {
+        {"a branch on an output",
+         {". X:X0 X:X1 X:X2 X:X3 >:000", ". >:000 X:X4 X:X5| - (:Y0", ". . . . X:X6 (:Y1"},
+         {"LD X0", "AND X1", "AND X2", "AND X3", "AND X4", "AND X5", "OUT Y0", "AND X6", "OUT Y1"}},
+        {"a rung wrapped twice",
+         {". X:X0 - - - >:000", ". >:000 - - - >:001", ". >:001 - - - (:Y0"},
+         {"LD X0", "OUT Y0"}},
+        {"a parallel contact",
+         {". X:X0 X:X1 X:X2 X:X3 >:000", ". >:000 X:X4| X:X5| X:X6 (:Y0", ". . . X:X7 . ."},
+         {"LD X0", "AND X1", "AND X2", "AND X3", "AND X4", "LD X5", "OR X7", "ANB", "AND X6", "OUT Y0"}},
+    };
+    for (const auto& c : cases) {
+        for (int32_t column = 1; column <= 3; ++column) {
+            SCOPED_TRACE(std::string(c.name) + " at column " + std::to_string(column));
+            FoldingEditorHost host;
+            std::vector<std::string> rows = c.rows;
+            rows.push_back(kRowColumnCommandsTrailing);
+            test::BuildEditableProgram(host.program, rows);
+            {
+                CLadderProgram unchanged;
+                unchanged.CopyFrom(host.program);
+                ASSERT_EQ(unchanged.Compile(), 1);
+                ASSERT_EQ(test::TextsOf(unchanged.m_steps), c.statements);
+            }
+            host.program.cursorRow = 1;
+            host.program.cursorColumn = column;
+            InsertColumnAtCursor(host);
+            ASSERT_GT(host.program.rowCount, int32_t(rows.size())) << "the rung was not folded";
+            // The cursor stays on the line the insertion made.
+            const CLadderRow* cursorRow = host.program.GetRow(host.program.cursorRow);
+            ASSERT_NE(cursorRow, nullptr);
+            const CLadderCell* cursorCell = cursorRow->GetCellAt(host.program.cursorColumn);
+            ASSERT_NE(cursorCell, nullptr);
+            EXPECT_EQ(cursorCell->kind, CellHorizontalLine);
+            EXPECT_LADDER_CONSISTENT(host.program);
+            ASSERT_EQ(host.program.Compile(), 1)
+                << host.program.compileErrorCode << " at " << host.program.compileErrorRow << ", "
+                << host.program.compileErrorColumn;
+            EXPECT_EQ(test::TextsOf(host.program.m_steps), c.statements);
+        }
+    }
 }
 
 TEST(RowColumnCommands, Enabling) {
