@@ -297,7 +297,7 @@ bool MainFrame::PromptSavePath() {
 }
 
 bool MainFrame::SaveProject() {
-    if (m_curProgram == -1 || !m_doc) return false;
+    if (m_curProgram == -1 || !m_doc || ProjectHeld()) return false;
     if (m_projectPath.empty()) {
         if (!PromptSavePath()) return false;
         m_autosave->UpdateAutosaveEntry();
@@ -315,7 +315,7 @@ void MainFrame::OnFileSave() {
 }
 
 void MainFrame::OnFileSaveAs() {
-    if (m_curProgram == -1 || !m_doc) return;
+    if (m_curProgram == -1 || !m_doc || ProjectHeld()) return;
     const std::string oldPath = m_projectPath;
     if (!PromptSavePath()) return;
     if (m_doc->WriteProjectFile(m_projectPath, m_records, CurrentModel())) {
@@ -335,7 +335,7 @@ void MainFrame::OnFileClose() {
 }
 
 void MainFrame::OnSelectModel() {
-    if (!m_doc || !m_window.RunModelSelectDialog()) return;
+    if (!m_doc || ProjectHeld() || !m_window.RunModelSelectDialog()) return;
     const int32_t code = CurrentModel().ModelCode();
     if (!FindControllerModel(code)) return;
     // The dialog's change of model has applied the model's row to the
@@ -345,7 +345,7 @@ void MainFrame::OnSelectModel() {
 }
 
 void MainFrame::OnImportProgram() {
-    if (!m_doc) return;
+    if (!m_doc || ProjectHeld()) return;
     FileDialogRequest request;
     request.filter = "Text File(*.txt)|*.txt|Text File(*.csv)|*.csv||";
     request.defaultExtension = kProjectPattern;

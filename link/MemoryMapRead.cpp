@@ -106,7 +106,7 @@ private:
 // the password gate. Null when the part cannot start.
 CPlcLink* StartPart(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                     int32_t failedText) {
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return nullptr;
     if (failedText != 0) SetTransferError(document, failedText);
     if (!PassPasswordGate(document, online, prompt, kReadCancelledText)) return nullptr;
