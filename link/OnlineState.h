@@ -46,7 +46,9 @@ public:
     // the simulator is on).
     std::atomic<bool> simulatedRun{false};
     // The identification values of the controller and those left for the
-    // next program write (UI thread only).
+    // next program write: set by a connect on the connect dialog's worker
+    // while that modal dialog keeps the UI thread from them, otherwise used
+    // on the UI thread only.
     StationIdentifications identifications;
 
     // The link, null until the connect dialog (or a module search, the modem

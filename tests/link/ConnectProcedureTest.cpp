@@ -79,11 +79,13 @@ struct ConnectRig {
     FakeController fake{pty};
     OnlineState online;
     ScriptedConnectHost host;
-    NotingLink* link = nullptr;
+    // Held by the rig as well: the fake controller's hearing asks it about
+    // the last open until the controller stops, after the procedure let go.
+    std::shared_ptr<NotingLink> link;
 
     ConnectRig() {
         auto noting = std::make_shared<NotingLink>();
-        link = noting.get();
+        link = noting;
         online.SetLink(std::move(noting));
         fake.SetModelCode(0x41); // a QH controller
         fake.SetVersion(23);
@@ -272,7 +274,7 @@ TEST(ConnectProcedure, SpecifiedFormatIsWrittenIntoTheController) {
         rig.fake.SetModelCode(uint16_t(c.model));
         rig.fake.SetVersion(uint16_t(c.version));
         const CommFormat chosen{c.baudIndex == 4 ? 115200u : 57600u, 8, 2, 1};
-        NotingLink* link = rig.link;
+        NotingLink* link = rig.link.get();
         PtyPair* pty = &rig.pty;
         rig.fake.SetHearing([link, pty, chosen] {
             const bool rowZero =

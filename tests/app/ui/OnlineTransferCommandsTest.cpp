@@ -476,7 +476,9 @@ TEST_F(OnlineTransferCommandsTest, ReadHoldsTheProjectUntilItEnds) {
     // take input again.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Frame().Autosave().AutosaveWaiting(); }, 2000));
     EXPECT_TRUE(window.findChild<QMdiArea*>(QStringLiteral("mdi"))->isEnabled());
+    window.SetTreeCaretData(TreeData::FirstProgram + 1);
     EXPECT_TRUE(Enabled(FrameCommand::DeleteProgram));
+    EXPECT_TRUE(Enabled(FrameCommand::FileSave));
 }
 
 } // namespace
