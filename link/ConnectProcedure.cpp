@@ -196,15 +196,13 @@ ConnectOutcome ConnectProcedure::Run(const ConnectRequest& request) {
     const bool keepOpen = previous && modem;
     if (previous && !modem) previous->Close();
     m_link = m_online.EnsureLink();
-    outcome = RunOnLink(request, std::move(outcome), keepOpen);
+    outcome = RunOnLink(request, std::move(outcome), modem, keepOpen);
     m_link.reset();
     return outcome;
 }
 
-ConnectOutcome ConnectProcedure::RunOnLink(const ConnectRequest& request, ConnectOutcome outcome,
+ConnectOutcome ConnectProcedure::RunOnLink(const ConnectRequest& request, ConnectOutcome outcome, bool modem,
                                            bool keepOpen) {
-    const bool modem = m_host.ModemConnected();
-
     // 3-5. The format, the host name and the connection string.
     ConnectRequest effective = request;
     const LinkFormat format = PrepareLinkSettings(request.entry, request.indexes);

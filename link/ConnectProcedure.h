@@ -138,7 +138,8 @@ private:
     bool ChangeControllerFormat(const ConnectRequest& request, const ConnectIndexes& indexes, uint8_t station,
                                 ConnectOutcome& outcome);
     void SetModelFromWord(int32_t modelWord);
-    ConnectOutcome RunOnLink(const ConnectRequest& request, ConnectOutcome outcome, bool keepOpen);
+    ConnectOutcome RunOnLink(const ConnectRequest& request, ConnectOutcome outcome, bool modem,
+                             bool keepOpen);
 
     OnlineState& m_online;
     // The link of the running connect (null between runs).

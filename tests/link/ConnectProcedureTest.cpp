@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
 
 namespace qv::test {
@@ -50,6 +51,7 @@ public:
     void ShowText(const std::string& text) override { texts.push_back(text); }
     bool SearchFormat(CommFormatSearch& search) override {
         ++searches;
+        if (duringSearch) duringSearch();
         while (search.Step()) {
         }
         return search.Found();
@@ -68,6 +70,8 @@ public:
     std::vector<int32_t> modelModes;
     std::vector<uint32_t> pauses;
     int searches = 0;
+    // Runs as the search starts (an adapter unplugged meanwhile).
+    std::function<void()> duringSearch;
     bool projectOpen = false;
     bool modem = false;
     int32_t timer = 0;
@@ -247,6 +251,29 @@ TEST(ConnectProcedure, SearchWithoutAnswerFails) {
     EXPECT_EQ(rig.Texts(), (std::vector<int32_t>{kMsgConnectFailed}));
     EXPECT_EQ(rig.online.Link(), nullptr);
     EXPECT_FALSE(rig.online.connected.load());
+}
+
+// The adapter is unplugged while the format search uses the link: the UI
+// thread closes and drops the link under the connect's worker, which keeps
+// it alive to the end and reports the connect failed.
+TEST(ConnectProcedure, ALinkDroppedDuringTheSearchStaysAliveUnderIt) {
+    ConnectRig rig;
+    ASSERT_TRUE(rig.pty.Ok());
+    // A silent line, and only the online state and the connect hold the link.
+    rig.link.reset();
+    std::weak_ptr<CPlcLink> used;
+    rig.host.duringSearch = [&rig, &used] {
+        used = rig.online.Link();
+        rig.online.Link()->Close();
+        rig.online.DropLink();
+        EXPECT_FALSE(used.expired()) << "the worker holds the link";
+    };
+    const ConnectOutcome outcome = rig.Run(rig.Request());
+    EXPECT_EQ(outcome.end, End::Stopped);
+    EXPECT_EQ(rig.Texts(), (std::vector<int32_t>{kMsgConnectFailed}));
+    EXPECT_EQ(rig.online.Link(), nullptr);
+    EXPECT_FALSE(rig.online.connected.load());
+    EXPECT_TRUE(used.expired()) << "let go once the connect has ended";
 }
 
 // Specify-format: the chosen 57600 8E1 is written into the controller found
