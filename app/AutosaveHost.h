@@ -22,6 +22,9 @@ public:
     // True while a ladder print runs: its rows are in print layout then and
     // must not be saved.
     virtual bool IsPrinting() const = 0;
+    // Another thread uses the project now (an exchange with the controller):
+    // the autosave waits until it has ended.
+    virtual bool ProjectHeld() const { return false; }
     // Runs a frame command once the current handler has returned.
     virtual void PostCommand(int32_t commandId) = 0;
 };

@@ -192,10 +192,21 @@ void AutosaveManager::RemoveAutosaveEntry() {
 void AutosaveManager::AutosaveStep() {
     ProjectDocument* doc = m_host.GetProjectDoc();
     if (!doc) return;
+    if (m_host.ProjectHeld()) {
+        m_autosaveWaiting = true;
+        return;
+    }
+    m_autosaveWaiting = false;
     const std::string name = GetAutosaveFileName();
     doc->silentSave = 1;
     if (!m_host.IsPrinting() && !name.empty()) doc->WriteProjectFile(name, m_host.GetProjectRecords());
     doc->silentSave = 0;
+}
+
+void AutosaveManager::RunHeldAutosave() {
+    if (!m_autosaveWaiting || m_host.ProjectHeld()) return;
+    m_autosaveWaiting = false;
+    AutosaveStep();
 }
 
 std::string AutosaveManager::TakeRecoveredFile() {

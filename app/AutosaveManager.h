@@ -74,8 +74,13 @@ public:
     // The autosave timer's work, also run right after a project was created
     // or opened: writes the open project, modified or not, to
     // GetAutosaveFileName() through the document's writer, silently. Skipped
-    // while a ladder print runs.
+    // while a ladder print runs. While another thread holds the project the
+    // write waits: RunHeldAutosave() makes it once the project is free.
     void AutosaveStep();
+    // The autosave that waited for the project, when there is one and the
+    // project is free now (the frame calls it on its idle tick).
+    void RunHeldAutosave();
+    bool AutosaveWaiting() const { return m_autosaveWaiting; }
 
     // At a normal close, after the autosave timer was stopped: removes this
     // instance's entry from the list and sends its file to the trash.
@@ -108,6 +113,7 @@ private:
     std::unique_ptr<ProcessList> m_ownProcesses;
     std::string m_strAutosaveName;
     bool m_bRecovered = false;
+    bool m_autosaveWaiting = false;
 };
 
 } // namespace qv

@@ -1,4 +1,6 @@
 #include "app/MainFrame.h"
+
+#include "app/HeldCommands.h"
 #include "app/MainFrameDocumentHost.h"
 
 #include "app/print/PrintProgramList.h"
@@ -125,6 +127,47 @@ bool MainFrame::NeedsPrograms() const {
 
 void MainFrame::LookupProgramPosition(int32_t& firstStep, int32_t& lastStep) const {
     qv::LookupProgramPosition(m_records.printSettings, m_curProgram, firstStep, lastStep);
+}
+
+void MainFrame::RefuseProjectCommandsWhileHeld(CommandMap& frameMap, CommandMap& documentMap) {
+    using namespace FrameCommand;
+    namespace Doc = DocumentCommandId;
+    auto held = [this] { return ProjectHeld(); };
+    // New, open, close and the recent projects check the hold themselves.
+    RefuseWhileHeld(frameMap,
+                    {FileSave,
+                     FileSaveAs,
+                     AppSave,
+                     SelectModel,
+                     ImportProgram,
+                     InsertProgram,
+                     DeleteProgram,
+                     RenameProgram,
+                     LadderToIL,
+                     ILToLadder,
+                     ViewIL,
+                     ViewLadder,
+                     Compile,
+                     UsedDevices,
+                     BatchComments,
+                     Parameters,
+                     ProgramPasswordSet,
+                     ProgramPasswordDelete,
+                     ProjectPasswordSet,
+                     ProjectPasswordDelete,
+                     NewTable,
+                     ImportTable,
+                     DeleteTable,
+                     RenameTable,
+                     CommentFileCommandId::ImportComments,
+                     CommentFileCommandId::ClearComments},
+                    held);
+    RefuseWhileHeld(documentMap,
+                    {uint32_t(Doc::CompileAll), uint32_t(Doc::ErrorCheck), uint32_t(Doc::PurgeComments),
+                     uint32_t(Doc::ProjectInfo), uint32_t(Doc::MemoryProgram), uint32_t(Doc::Replace),
+                     uint32_t(Doc::PLabelAlias), uint32_t(Doc::FirmwareUpdate),
+                     uint32_t(Doc::PasswordWizard)},
+                    held);
 }
 
 void MainFrame::RegisterCommands(CommandMap& map) {

@@ -139,7 +139,11 @@ public:
     // Whether an exchange on the online worker holds the project now: new,
     // open and close are refused until it has ended.
     void SetProjectHeld(std::function<bool()> held) { m_projectHeld = std::move(held); }
-    bool ProjectHeld() const { return m_projectHeld && m_projectHeld(); }
+    bool ProjectHeld() const override { return m_projectHeld && m_projectHeld(); }
+    // Shuts the commands that change or write the project while it is held
+    // (frameMap: the frame's level with the online commands in it; documentMap:
+    // the document's level). Called once every entry is registered.
+    void RefuseProjectCommandsWhileHeld(CommandMap& frameMap, CommandMap& documentMap);
     // Leaves synchronous update when it is on.
     void LeaveSyncUpdate();
     // The family mode of the model: device ranges and the conversion

@@ -98,7 +98,7 @@ void MainFrame::RefreshActiveEditor() {
 }
 
 void MainFrame::OnInsertProgram() {
-    if (!m_doc) return;
+    if (!m_doc || ProjectHeld()) return;
     const int32_t data = m_window.TreeCaretData();
     if (data == TreeData::None || data > TreeData::LastProgram - 1) return;
     std::string name;
@@ -120,7 +120,7 @@ void MainFrame::OnInsertProgram() {
 }
 
 void MainFrame::OnDeleteProgram() {
-    if (!m_doc) return;
+    if (!m_doc || ProjectHeld()) return;
     const int32_t data = m_window.TreeCaretData();
     if (data < TreeData::FirstProgram + 1 || data > TreeData::LastProgram) return;
     const int32_t index = data - TreeData::FirstProgram;

@@ -301,7 +301,7 @@ bool MainFrame::PromptSavePath() {
 }
 
 bool MainFrame::SaveProject() {
-    if (m_curProgram == -1 || !m_doc) return false;
+    if (m_curProgram == -1 || !m_doc || ProjectHeld()) return false;
     // A path chosen here becomes the project's only once the project was
     // saved there, so that a failed first save asks again next time.
     std::string path = m_projectPath;
@@ -325,7 +325,7 @@ void MainFrame::OnFileSave() {
 }
 
 void MainFrame::OnFileSaveAs() {
-    if (m_curProgram == -1 || !m_doc) return;
+    if (m_curProgram == -1 || !m_doc || ProjectHeld()) return;
     // The project takes the new name only when it was saved under it: after
     // a failed write the title, the status bar and the next Save still name
     // the file the project came from.
@@ -349,7 +349,7 @@ void MainFrame::OnFileClose() {
 }
 
 void MainFrame::OnSelectModel() {
-    if (!m_doc || !m_window.RunModelSelectDialog()) return;
+    if (!m_doc || ProjectHeld() || !m_window.RunModelSelectDialog()) return;
     const int32_t code = CurrentModel().ModelCode();
     if (!FindControllerModel(code)) return;
     // The dialog's change of model has applied the model's row to the
@@ -359,7 +359,7 @@ void MainFrame::OnSelectModel() {
 }
 
 void MainFrame::OnImportProgram() {
-    if (!m_doc) return;
+    if (!m_doc || ProjectHeld()) return;
     FileDialogRequest request;
     request.filter = "Text File(*.txt)|*.txt|Text File(*.csv)|*.csv||";
     request.defaultExtension = kProjectPattern;

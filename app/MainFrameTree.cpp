@@ -31,7 +31,7 @@ void MainFrame::RestoreTreeSelection() {
 void MainFrame::OnTreeSelect() {
     if (m_viewKind == ViewKind::Network) return;
     const int32_t data = m_window.TreeCaretData();
-    if (!IsProgramItem(data) || !m_doc) return;
+    if (!IsProgramItem(data) || !m_doc || ProjectHeld()) return;
     m_lastTreeItem = data;
     ActivateProgram(data - TreeData::FirstProgram);
     m_treeClickArmed = true;
@@ -62,11 +62,11 @@ void MainFrame::OnTreeDoubleClick(int32_t data) {
 }
 
 bool MainFrame::TreeDropAllowed(int32_t dataUnderCursor) const {
-    return (!m_doc || m_doc->syncUpdate == 0) && IsProgramItem(dataUnderCursor);
+    return (!m_doc || m_doc->syncUpdate == 0) && !ProjectHeld() && IsProgramItem(dataUnderCursor);
 }
 
 void MainFrame::OnTreeDrop(int32_t targetData) {
-    if (!m_treeClickArmed || !m_doc) return;
+    if (!m_treeClickArmed || !m_doc || ProjectHeld()) return;
     const int32_t sourceData = m_window.TreeCaretData();
     if (m_doc->syncUpdate != 0 || sourceData == TreeData::None || targetData == TreeData::None) return;
     m_treeClickArmed = false;
@@ -90,7 +90,7 @@ void MainFrame::OnTreeDrop(int32_t targetData) {
 
 void MainFrame::OnRenameProgram() {
     const int32_t data = m_window.TreeCaretData();
-    if (!m_doc || !IsProgramItem(data)) return;
+    if (!m_doc || !IsProgramItem(data) || ProjectHeld()) return;
     const size_t index = size_t(data - TreeData::FirstProgram);
     if (index >= m_doc->programs.size()) return;
     std::string name = m_doc->programs[index].name;

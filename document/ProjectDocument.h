@@ -14,6 +14,7 @@
 #include "document/ProjectContent.h"
 #include "document/ProjectFileServices.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -177,7 +178,9 @@ public:
     std::string lastFileErrorText;
     std::string compileErrorText;
     int32_t compileAllResult = 0;
-    int32_t syncUpdate = 0;
+    // Synchronous update is on: read by the online worker while the UI
+    // thread switches it.
+    std::atomic<int32_t> syncUpdate{0};
     // The controller's programs as the last compare read them: the words of
     // each program position, and whether the last statement was END.
     std::vector<int32_t> plcProgramSizes;

@@ -33,7 +33,7 @@ void ShortRequest(uint8_t* frame, uint8_t station, uint8_t function, uint16_t ad
 
 } // namespace
 
-CModbusMaster::CModbusMaster(OnlineState& state) : m_link(state.link.get()), m_settings(&state.settings) {}
+CModbusMaster::CModbusMaster(OnlineState& state) : m_link(state.Link()), m_settings(&state.settings) {}
 
 CModbusMaster::~CModbusMaster() = default;
 

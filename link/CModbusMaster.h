@@ -47,7 +47,7 @@ private:
                   int32_t wrongReplyMessage, bool toMessageWindow);
 
     uint8_t m_reply[256] = {};
-    CPlcLink* m_link;
+    std::shared_ptr<CPlcLink> m_link;
     const LinkSettings* m_settings;
 };
 

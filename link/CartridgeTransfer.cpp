@@ -136,7 +136,7 @@ bool TakeLine(std::unique_lock<std::recursive_mutex>& lock, CartridgeHost& host)
 // controller reported the copy done.
 bool RunCartridgeTransfer(OnlineState& online, CartridgeHost& host, uint8_t number, const CartridgeWait& wait,
                           bool writeFirst) {
-    CPlcLink* link = online.ConnectedLink();
+    const std::shared_ptr<CPlcLink> link = online.ConnectedLink();
     if (!link) return false;
     uint8_t command[kShortFrameLength];
     BuildCartridgeCommand(online.station, 0x00, number, command);

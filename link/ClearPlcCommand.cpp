@@ -17,7 +17,6 @@ namespace qv {
 
 namespace {
 
-
 // The erase reply is read on its own after the pause: it counts only when it
 // is whole, sound and a system command's.
 bool ReadClearReply(CPlcLink& link) {
@@ -75,7 +74,7 @@ void ClearPlc(OnlineState& online, ControllerCommandHost& host, const std::strin
         return;
     }
 
-    CPlcLink* link = online.ConnectedLink();
+    const std::shared_ptr<CPlcLink> link = online.ConnectedLink();
     if (!link) {
         host.ShowMessage(kMsgNotConnected);
         return;

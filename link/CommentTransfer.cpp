@@ -1,7 +1,7 @@
 #include "link/CommentTransfer.h"
-#include "link/StatusPaneTexts.h"
 #include "link/ControllerWordReads.h"
 #include "link/FunctionCodes.h"
+#include "link/StatusPaneTexts.h"
 
 #include "core/controller/ModelFamilies.h"
 #include "core/services/ResourceStrings.h"
@@ -58,7 +58,7 @@ bool FitCommentArea(ProjectDocument& document, CPlcLink& link, OnlineState& onli
 
 int32_t WriteComments(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                       TransferProgress& progress) {
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kMsgTransferComm);
     if (TransferCancelled(document, progress, 0)) return 0;
@@ -109,7 +109,7 @@ int32_t WriteCommentsToPlc(ProjectDocument& document, OnlineState& online, Trans
 
 int32_t ReadCommentsFromPlc(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                             TransferProgress& progress) {
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kMsgCommentReadFailed);
     if (TransferCancelled(document, progress, 0)) return 0;

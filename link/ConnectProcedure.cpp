@@ -103,18 +103,18 @@ ErrType ConnectProcedure::Send(const uint8_t* request, uint32_t length, uint8_t*
                                uint32_t replyLength) {
     std::memset(reply, 0, replyLength);
     if (m_cancel) return eErrComm;
-    if (!m_online.link) return eErrNotOpen;
-    return m_online.link->CommandSend(request, length, reply, replyLength);
+    if (!m_link) return eErrNotOpen;
+    return m_link->CommandSend(request, length, reply, replyLength);
 }
 
 bool ConnectProcedure::Open(const std::string& connection, uint32_t baud, uint8_t dataBits, uint8_t parity,
                             uint8_t stopBits) {
-    return m_online.link->InitComm(connection, baud, dataBits, parity, float(stopBits), m_replyTimeoutMs,
-                                   kConnectQueue, kConnectQueue) != 0;
+    return m_link->InitComm(connection, baud, dataBits, parity, float(stopBits), m_replyTimeoutMs,
+                            kConnectQueue, kConnectQueue) != 0;
 }
 
 void ConnectProcedure::DropLink() {
-    if (m_online.link) m_online.link->Close();
+    if (m_link) m_link->Close();
     m_online.DropLink();
 }
 
@@ -192,10 +192,17 @@ ConnectOutcome ConnectProcedure::Run(const ConnectRequest& request) {
 
     // 1. The link object: a modem connection keeps its open link.
     const bool modem = m_host.ModemConnected();
-    const bool keepOpen = m_online.link && modem;
-    if (m_online.link && !modem) m_online.link->Close();
-    m_online.EnsureLink();
+    const std::shared_ptr<CPlcLink> previous = m_online.Link();
+    const bool keepOpen = previous && modem;
+    if (previous && !modem) previous->Close();
+    m_link = m_online.EnsureLink();
+    outcome = RunOnLink(request, std::move(outcome), modem, keepOpen);
+    m_link.reset();
+    return outcome;
+}
 
+ConnectOutcome ConnectProcedure::RunOnLink(const ConnectRequest& request, ConnectOutcome outcome, bool modem,
+                                           bool keepOpen) {
     // 3-5. The format, the host name and the connection string.
     ConnectRequest effective = request;
     const LinkFormat format = PrepareLinkSettings(request.entry, request.indexes);
@@ -210,7 +217,7 @@ ConnectOutcome ConnectProcedure::Run(const ConnectRequest& request) {
     bool noAddress = false;
     const std::string connection = ConnectionString(effective, format, &noAddress);
     outcome.connection = connection;
-    if (request.tcpIpMode && request.module) m_online.link->SetRemoteAddress(request.module->address);
+    if (request.tcpIpMode && request.module) m_link->SetRemoteAddress(request.module->address);
     if (noAddress) m_host.ShowMessage(kMsgNoAddress);
 
     // 7. Open.
@@ -231,7 +238,7 @@ ConnectOutcome ConnectProcedure::Run(const ConnectRequest& request) {
         }
         if (!passed) {
             m_host.ShowMessage(kMsgConnectFailed);
-            m_online.link->Close();
+            m_link->Close();
             m_host.SetModemConnected(false);
             return outcome;
         }
@@ -258,7 +265,7 @@ ConnectOutcome ConnectProcedure::Run(const ConnectRequest& request) {
                    reply[1] == kStationQueryFunction;
     }
     if (!accepted) {
-        CommFormatSearch search(*m_online.link, connection, request.specifyStation, request.station);
+        CommFormatSearch search(*m_link, connection, request.specifyStation, request.station);
         const bool found = !m_cancel && m_host.SearchFormat(search) && search.Found();
         if (!found) {
             m_host.ShowMessage(kMsgConnectFailed);
@@ -267,11 +274,11 @@ ConnectOutcome ConnectProcedure::Run(const ConnectRequest& request) {
         }
         const CommFormat row = search.FoundFormat();
         const uint8_t station = request.specifyStation ? request.station : search.Reply()[3];
-        m_online.link->Close();
+        m_link->Close();
         Open(connection, row.baud, row.dataBits, row.parity, row.stopBits);
         if (request.specifyFormat) {
             if (!ChangeControllerFormat(request, request.indexes, station, outcome)) return outcome;
-            m_online.link->Close();
+            m_link->Close();
             Open(connection, format.baud, format.dataBits, format.parity, format.stopBits);
             m_host.Pause(kFormatChangePauseMs);
         } else {
@@ -350,7 +357,7 @@ ConnectOutcome ConnectProcedure::Run(const ConnectRequest& request) {
         outcome.facts.firmwareVersion = ReadPlcFirmwareVersion(m_online);
         outcome.facts.tcpIpConnected = request.tcpIpMode;
         m_host.ShowMessage(kMsgConnected);
-        m_online.link->SetupReadTimer(int32_t(format.baud), 1000);
+        m_link->SetupReadTimer(int32_t(format.baud), 1000);
     }
 
     // 15. Port identification.
@@ -388,7 +395,7 @@ ConnectOutcome ConnectProcedure::Run(const ConnectRequest& request) {
     m_online.identifications.pendingStation = m_online.station.load();
 
     // 16. Connected.
-    m_online.link->SetPortName(PortEntryName(request.entry));
+    m_link->SetPortName(PortEntryName(request.entry));
     m_host.SetStatusPane(2, ConnectionStateText(PortEntryName(request.entry), outcome.indexes));
     outcome.end = ConnectOutcome::End::Connected;
     return outcome;
@@ -397,15 +404,16 @@ ConnectOutcome ConnectProcedure::Run(const ConnectRequest& request) {
 void Disconnect(OnlineState& online, ConnectHost& host, ConnectionFacts& facts,
                 const DisconnectHooks& hooks) {
     if (hooks.isMonitoring && hooks.isMonitoring() && hooks.stopMonitoring) hooks.stopMonitoring();
-    if (host.ModemConnected() && online.link) {
+    const std::shared_ptr<CPlcLink> link = online.Link();
+    if (host.ModemConnected() && link) {
         const auto frame = ModemEndRequest();
         uint8_t reply[4] = {};
-        online.link->CommandSend(frame.data(), 4, reply, 4);
+        link->CommandSend(frame.data(), 4, reply, 4);
     }
     host.StopVersionTimer();
     if (hooks.hangUpModem) hooks.hangUpModem();
-    if (online.link) {
-        online.link->Close();
+    if (link) {
+        link->Close();
         online.DropLink();
         facts.tcpIpConnected = false;
     }

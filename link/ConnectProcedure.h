@@ -116,6 +116,8 @@ class ConnectProcedure {
 public:
     ConnectProcedure(OnlineState& online, ConnectHost& host);
 
+    // Holds the link for the whole run: a link dropped meanwhile (an adapter
+    // unplugged) is closed, not deleted, under it.
     ConnectOutcome Run(const ConnectRequest& request);
     void Cancel() { m_cancel = true; }
     // The reply time-out of the opens (kConnectTimeoutMs; tests shorten it).
@@ -136,8 +138,12 @@ private:
     bool ChangeControllerFormat(const ConnectRequest& request, const ConnectIndexes& indexes, uint8_t station,
                                 ConnectOutcome& outcome);
     void SetModelFromWord(int32_t modelWord);
+    ConnectOutcome RunOnLink(const ConnectRequest& request, ConnectOutcome outcome, bool modem,
+                             bool keepOpen);
 
     OnlineState& m_online;
+    // The link of the running connect (null between runs).
+    std::shared_ptr<CPlcLink> m_link;
     ConnectHost& m_host;
     std::atomic<bool> m_cancel{false};
     uint32_t m_replyTimeoutMs = kConnectTimeoutMs;

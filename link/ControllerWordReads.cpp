@@ -15,7 +15,7 @@ constexpr int32_t kLevelUnreadableText = 62722;
 
 // One data word, or -1 with the error text set.
 int32_t ReadDataWord(ProjectDocument& document, OnlineState& online, uint16_t address, int32_t refusedText) {
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return -1;
     uint8_t request[kShortFrameLength];
     const uint16_t length =
@@ -29,7 +29,7 @@ int32_t ReadDataWord(ProjectDocument& document, OnlineState& online, uint16_t ad
 } // namespace
 
 RegisterReading ReadControllerRegister(ProjectDocument& document, OnlineState& online, uint16_t address) {
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return {true, -1};
     uint8_t request[kShortFrameLength];
     const uint16_t length =

@@ -34,7 +34,7 @@ bool ReadOneText(ProjectDocument& document, CPlcLink& link, uint8_t station, uin
 
 int32_t WriteDocumentTexts(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                            TransferProgress& progress) {
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kDocumentWriteErrorText);
     if (TransferCancelled(document, progress, 0)) return 0;
@@ -60,7 +60,7 @@ int32_t WriteDocumentTexts(ProjectDocument& document, OnlineState& online, Trans
 
 int32_t ReadDocumentTexts(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                           TransferProgress& progress, GatePassword* asked) {
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kDocumentReadErrorText);
     if (TransferCancelled(document, progress, 0)) return 0;
@@ -82,7 +82,7 @@ int32_t ReadDocumentTexts(ProjectDocument& document, OnlineState& online, Transf
 static ChosenDocumentsResult WriteChosen(ProjectDocument& document, OnlineState& online,
                                          TransferPrompt& prompt, const ChosenDocuments& chosen) {
     ChosenDocumentsResult result;
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return result;
     if (!PassDataTransferGate(document, online, prompt, kWriteCancelledText, &result.password,
                               DocumentWriteLevelAsks))
@@ -106,7 +106,7 @@ static ChosenDocumentsResult WriteChosen(ProjectDocument& document, OnlineState&
 static ChosenDocumentsResult ReadChosen(ProjectDocument& document, OnlineState& online,
                                         TransferPrompt& prompt, const ChosenDocuments& chosen) {
     ChosenDocumentsResult result;
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return result;
     if (!PassDataTransferGate(document, online, prompt, kReadCancelledText, &result.password,
                               DocumentReadLevelAsks))

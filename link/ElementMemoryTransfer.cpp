@@ -92,7 +92,7 @@ bool ReadPiece(ProjectDocument& doc, CPlcLink& link, uint8_t station, const Elem
 int32_t WriteElementTables(ProjectDocument& document, OnlineState& online,
                            const std::vector<DeviceValueTable>& tables, TransferPrompt& prompt,
                            TransferProgress& progress) {
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kMsgTransferComm);
     if (TransferCancelled(document, progress, 0)) return 0;
@@ -147,7 +147,7 @@ int32_t WriteElementTables(ProjectDocument& document, OnlineState& online,
 int32_t ReadElementTables(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                           TransferProgress& progress, std::optional<std::vector<DeviceValueTable>>& tables) {
     tables.reset();
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kMsgTransferComm);
     if (TransferCancelled(document, progress, 0)) return 0;

@@ -7,7 +7,7 @@
 namespace qv {
 
 bool PollLineVersion(OnlineState& online) {
-    CPlcLink* link = online.ConnectedLink();
+    const std::shared_ptr<CPlcLink> link = online.ConnectedLink();
     if (!link) return false;
     uint8_t request[8] = {};
     MakeReadRegsFrame(online.station.load(), 1, request, uint8_t(kVersionRegister >> 8),

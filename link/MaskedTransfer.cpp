@@ -59,7 +59,7 @@ bool DrawOpenRandom(uint8_t maskBits, RandomTopBit topBit, uint8_t& random) {
 
 TransferOpenRequest BuildTransferOpenFrame(ProjectDocument& document, OnlineState& online, bool forRead) {
     TransferOpenRequest open;
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return open;
     const int32_t word = ReadTransferMaskWord(document, online);
     if (word < 0) return open;
@@ -101,7 +101,9 @@ int32_t OpenMaskedTransfer(ProjectDocument& document, OnlineState& online, bool 
     const TransferOpenRequest open = BuildTransferOpenFrame(document, online, forRead);
     if (open.length == 0) return 0;
     uint8_t reply[kOpenReplyLength] = {};
-    if (!TransferExchange(document, *online.link, open.bytes.data(), open.length, reply, sizeof reply,
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
+    if (!link) return 0;
+    if (!TransferExchange(document, *link, open.bytes.data(), open.length, reply, sizeof reply,
                           kOpenFunction))
         return 0;
     document.transferMask = open.mask;
@@ -120,7 +122,7 @@ uint16_t BuildTransferCloseFrame(uint8_t station, uint16_t value, uint8_t* buffe
 }
 
 int32_t CloseMaskedTransfer(ProjectDocument& document, OnlineState& online, uint16_t value) {
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     uint8_t request[kShortFrameLength];
     const uint16_t length = BuildTransferCloseFrame(online.station, value, request);

@@ -104,9 +104,9 @@ private:
 
 // The first steps of every part: the link, the part's own failure text and
 // the password gate. Null when the part cannot start.
-CPlcLink* StartPart(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
-                    int32_t failedText) {
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+std::shared_ptr<CPlcLink> StartPart(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
+                                    int32_t failedText) {
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return nullptr;
     if (failedText != 0) SetTransferError(document, failedText);
     if (!PassPasswordGate(document, online, prompt, kReadCancelledText)) return nullptr;
@@ -121,7 +121,7 @@ bool MakeFolder(const std::string& path) {
 
 int32_t MemMapReadParameters(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                              TransferProgress& progress, MemoryMapImage& image) {
-    CPlcLink* link = StartPart(document, online, prompt, kParametersFailedText);
+    const std::shared_ptr<CPlcLink> link = StartPart(document, online, prompt, kParametersFailedText);
     if (!link) return 0;
     MapExchange exchange(document, online, *link);
     std::vector<uint8_t> reply;
@@ -160,7 +160,7 @@ int32_t MemMapReadParameters(ProjectDocument& document, OnlineState& online, Tra
 
 int32_t MemMapReadPrograms(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                            TransferProgress& progress, MemoryMapImage& image) {
-    CPlcLink* link = StartPart(document, online, prompt, kProgramsFailedText);
+    const std::shared_ptr<CPlcLink> link = StartPart(document, online, prompt, kProgramsFailedText);
     if (!link) return 0;
     MapExchange exchange(document, online, *link);
     std::vector<uint8_t> reply;
@@ -226,7 +226,7 @@ int32_t MemMapReadPrograms(ProjectDocument& document, OnlineState& online, Trans
 
 int32_t MemMapReadComments(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                            TransferProgress& progress, MemoryMapImage& image) {
-    CPlcLink* link = StartPart(document, online, prompt, kCommentsFailedText);
+    const std::shared_ptr<CPlcLink> link = StartPart(document, online, prompt, kCommentsFailedText);
     if (!link) return 0;
     MapExchange exchange(document, online, *link);
     std::vector<uint8_t> reply;
@@ -263,7 +263,7 @@ int32_t MemMapReadComments(ProjectDocument& document, OnlineState& online, Trans
 
 int32_t MemMapReadDeviceMemory(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                                TransferProgress& progress, MemoryMapImage& image) {
-    CPlcLink* link = StartPart(document, online, prompt, kMsgTransferComm);
+    const std::shared_ptr<CPlcLink> link = StartPart(document, online, prompt, kMsgTransferComm);
     if (!link) return 0;
     MapExchange exchange(document, online, *link);
     std::vector<uint8_t> reply;

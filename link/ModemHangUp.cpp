@@ -42,7 +42,8 @@ float SavedStopBits(int32_t index) {
 }
 
 std::string ModemReopenPort(const OnlineState& online, const PzSettings& saved) {
-    if (online.link && online.link->PortName().rfind('/', 0) == 0) return online.link->PortName();
+    if (const std::shared_ptr<CPlcLink> link = online.Link(); link && link->PortName().rfind('/', 0) == 0)
+        return link->PortName();
     return SavedPortName(saved.comPort);
 }
 
@@ -57,7 +58,8 @@ bool HangUpModem(OnlineState& online, const PzSettings& saved, const ModemAsk& a
     if (!online.modemConnected) return false;
     // Taken before the link is made: a new link knows no port yet.
     const std::string port = ModemReopenPort(online, saved);
-    CPlcLink& link = online.EnsureLink();
+    const std::shared_ptr<CPlcLink> held = online.EnsureLink();
+    CPlcLink& link = *held;
     if (!ask(kMsgModemHangUpAsk)) return false;
     if (!online.connected) {
         if (link.InitComm(port, SavedBaudRate(saved.baudIndex), SavedDataBits(saved.dataBitsIndex),

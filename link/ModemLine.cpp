@@ -68,11 +68,10 @@ std::string ModemDialCommand(const std::string& phone, const std::string& extens
 
 bool OpenModemPort(OnlineState& online, const ModemPortSettings& settings) {
     if (online.connected) return true;
-    if (!online.link)
-        online.EnsureLink();
-    else if (!online.modemConnected)
-        online.link->Close();
-    CPlcLink& link = *online.link;
+    if (const std::shared_ptr<CPlcLink> previous = online.Link(); previous && !online.modemConnected)
+        previous->Close();
+    const std::shared_ptr<CPlcLink> held = online.EnsureLink();
+    CPlcLink& link = *held;
     if (link.InitComm(settings.portName, settings.baud, settings.dataBits, settings.parity,
                       float(settings.stopBits), kModemPortTimeoutMs, kModemPortQueue, kModemPortQueue) == 0)
         return false;

@@ -5,10 +5,12 @@
 // simulation, monitoring and in-step flags. The Qt main frame owns the one
 // instance; logic is handed a reference.
 //
-// Threads: the UI thread creates and drops the link and sets the values;
-// workers (transfers, the monitor) read them, so they are atomics. The link
-// object itself is replaced only while no worker uses it (the Read and Write
-// commands are refused while monitoring runs).
+// Threads: the UI thread, the connect dialog's worker and the online worker
+// all reach the link, and the values are read by workers while the UI thread
+// sets them, so they are atomics. The state owns the link; anyone who uses it
+// takes a shared handle (under the state's mutex) and keeps it for the whole
+// exchange, so a link dropped or replaced meanwhile (an adapter unplugged, a
+// new connection) lives on until its last user lets go.
 #include "link/CPlcLink.h"
 #include "link/LinkSettings.h"
 #include "link/StationIdentifications.h"
@@ -16,6 +18,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 namespace qv {
 
@@ -26,9 +29,6 @@ public:
     OnlineState(const OnlineState&) = delete;
     OnlineState& operator=(const OnlineState&) = delete;
 
-    // The link, null until the connect dialog (or a module search, the modem
-    // dialog) creates it; bound to settings below.
-    std::unique_ptr<CPlcLink> link;
     LinkSettings settings;
     std::atomic<uint8_t> station{1};
     std::atomic<bool> connected{false};
@@ -46,23 +46,36 @@ public:
     // the simulator is on).
     std::atomic<bool> simulatedRun{false};
     // The identification values of the controller and those left for the
-    // next program write (UI thread only).
+    // next program write: set by a connect on the connect dialog's worker
+    // while that modal dialog keeps the UI thread from them, otherwise used
+    // on the UI thread only.
     StationIdentifications identifications;
 
-    // Creates the link when there is none, bound to settings.
-    CPlcLink& EnsureLink();
-    // Deletes the link and clears the connected flag.
+    // The link, null until the connect dialog (or a module search, the modem
+    // dialog) creates it; bound to settings above. Any thread.
+    std::shared_ptr<CPlcLink> Link() const;
+    // The link, created first when there is none.
+    std::shared_ptr<CPlcLink> EnsureLink();
+    // Puts a link made elsewhere in place of the present one (a link of a
+    // derived kind, as the tests' recording links).
+    void SetLink(std::shared_ptr<CPlcLink> link);
+    // Lets go of the link and clears the connected flag; a user still
+    // holding it keeps it until it is done.
     void DropLink();
     // A link exists and the connected flag is set.
-    bool IsConnected() const { return link != nullptr && connected.load(); }
+    bool IsConnected() const { return Link() != nullptr && connected.load(); }
     // The link when connected, else null: the one test every online
     // operation makes before it builds a frame.
-    CPlcLink* ConnectedLink() const { return IsConnected() ? link.get() : nullptr; }
+    std::shared_ptr<CPlcLink> ConnectedLink() const;
 
     void SetAsciiMode(bool on) { settings.asciiMode = on ? 1 : 0; }
     bool AsciiMode() const { return settings.asciiMode.load() != 0; }
     void SetModelFamily(int32_t family) { settings.modelFamily = family; }
     int32_t ModelFamily() const { return settings.modelFamily.load(); }
+
+private:
+    mutable std::mutex m_linkMutex;
+    std::shared_ptr<CPlcLink> m_link;
 };
 
 } // namespace qv

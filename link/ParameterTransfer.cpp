@@ -177,8 +177,8 @@ bool WriteCommonParameters(ProjectDocument& document, CPlcLink& link, OnlineStat
                            int32_t base, TransferProgress& progress) {
     const int32_t refused = kMsgParameterWriteFailed;
     if (TransferCancelled(document, progress, refused)) return false;
-    if (!WriteDataWord(document, link, online.station, kParameterTransferCommentCapacityWord, document.commentCapacity,
-                       refused))
+    if (!WriteDataWord(document, link, online.station, kParameterTransferCommentCapacityWord,
+                       document.commentCapacity, refused))
         return false;
     progress.SetPosition(base + 1);
     if (TransferCancelled(document, progress, refused)) return false;
@@ -221,7 +221,7 @@ bool WriteCommonParameters(ProjectDocument& document, CPlcLink& link, OnlineStat
 
 int32_t WriteParameters(ProjectDocument& document, OnlineState& online, const ParameterWriteRequest& request,
                         TransferPrompt& prompt, TransferProgress& progress, EnteredPlcPassword* entered) {
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kMsgParameterWriteFailed);
     if (TransferCancelled(document, progress, 0)) return 0;
@@ -284,12 +284,16 @@ struct ReadBack {
 
 // The A/D and D/A setting error flags: coils 0x1001 and 0x1002.
 bool ReadAnalogErrorFlags(ProjectDocument& document, CPlcLink& link, uint8_t station, uint8_t& flags) {
-    uint8_t request[kShortFrameLength] = {
-        station, kParameterTransferFncReadCoils, uint8_t(kAnalogErrorCoils >> 8), uint8_t(kAnalogErrorCoils), 0x00, 0x02};
+    uint8_t request[kShortFrameLength] = {station,
+                                          kParameterTransferFncReadCoils,
+                                          uint8_t(kAnalogErrorCoils >> 8),
+                                          uint8_t(kAnalogErrorCoils),
+                                          0x00,
+                                          0x02};
     AppendFrameCrc(request, 6);
     uint8_t reply[6] = {};
-    if (!TransferExchange(document, link, request, sizeof request, reply, sizeof reply, kParameterTransferFncReadCoils,
-                          kMsgParameterReadFailed))
+    if (!TransferExchange(document, link, request, sizeof request, reply, sizeof reply,
+                          kParameterTransferFncReadCoils, kMsgParameterReadFailed))
         return false;
     flags = reply[3];
     return true;
@@ -310,7 +314,7 @@ void Adopt(ProjectDocument& document, ReadBack&& read) {
 
 int32_t ReadParametersFromPlc(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                               TransferProgress& progress, EnteredPlcPassword* entered) {
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kMsgParameterReadFailed);
     if (TransferCancelled(document, progress, 0)) return 0;
@@ -322,7 +326,9 @@ int32_t ReadParametersFromPlc(ProjectDocument& document, OnlineState& online, Tr
     ReadBack read;
     progress.Start(3, kTextReadParameters);
     uint8_t words[2 * kModuleListWords];
-    if (!ReadDataWords(document, *link, online.station, kParameterTransferCommentCapacityWord, 1, words, refused)) return 0;
+    if (!ReadDataWords(document, *link, online.station, kParameterTransferCommentCapacityWord, 1, words,
+                       refused))
+        return 0;
     read.commentCapacity = words[0] << 8 | words[1];
     progress.SetPosition(1);
     if (TransferCancelled(document, progress, refused)) return 0;

@@ -1,6 +1,6 @@
 #include "link/PasswordGate.h"
-#include "link/PasswordDialogChecks.h"
 #include "link/FunctionCodes.h"
+#include "link/PasswordDialogChecks.h"
 
 #include "document/ProjectDocument.h"
 #include "link/ControllerWordReads.h"
@@ -42,7 +42,7 @@ int32_t RunPasswordGate(ProjectDocument& document, OnlineState& online, Transfer
         SetTransferError(document, cancelText);
         return 0;
     }
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     uint8_t request[kPasswordFrameLength];
     const uint16_t length = MakePasswordFrame(online.station, password, kPasswordGateUnlockLevel, request);

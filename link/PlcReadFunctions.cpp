@@ -24,7 +24,7 @@ struct RegisterRead {
 
 RegisterRead ReadRegister(OnlineState& state, uint16_t address) {
     RegisterRead r;
-    CPlcLink* link = state.ConnectedLink();
+    const std::shared_ptr<CPlcLink> link = state.ConnectedLink();
     if (link == nullptr) return r;
     uint8_t request[kShortFrameLength];
     uint8_t reply[7] = {};
@@ -63,7 +63,7 @@ int32_t ReadPlcScanWord(OnlineState& state) {
 
 int32_t ReadPlcDiagnostics(OnlineState& state, int32_t* code) {
     *code = 0;
-    CPlcLink* link = state.ConnectedLink();
+    const std::shared_ptr<CPlcLink> link = state.ConnectedLink();
     if (link == nullptr) return -1;
     uint8_t request[kShortFrameLength] = {
         state.station, 0x01, uint8_t(kStatusCoils >> 8), uint8_t(kStatusCoils & 0xFF), 0x00, 0x08};

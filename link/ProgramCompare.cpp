@@ -57,7 +57,8 @@ public:
         uint8_t record[2 * kProgramHeaderWords] = {};
         if (!ReadProgramDirectoryRecord(m_doc, m_link, m_online.station, position, record)) return false;
         words = record[1] << 8 | record[2];
-        fbd = (record[0] & kFbdKindBits) == kFbdKindBits || UnpackProgramHeader(record).kind == ProgramKind::FBD;
+        fbd = (record[0] & kFbdKindBits) == kFbdKindBits ||
+              UnpackProgramHeader(record).kind == ProgramKind::FBD;
         return true;
     }
 
@@ -119,7 +120,7 @@ int32_t ReadProgramForCompare(ProjectDocument& document, OnlineState& online, Tr
     read = {};
     read.programSizes.assign(kControllerProgramSlots, 0);
     document.plcProgramSizes.assign(kControllerProgramSlots, 0);
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kCompareReadFailedText);
 

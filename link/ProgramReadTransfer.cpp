@@ -94,7 +94,8 @@ bool ReadProgramDirectoryRecord(ProjectDocument& document, CPlcLink& link, uint8
                                 uint8_t* record) {
     const uint16_t address = ProgramHeaderAddress(position);
     uint8_t request[kShortFrameLength];
-    const uint16_t length = BuildDataReadFrame(station, kProgramHeaderWords, request, address >> 8, address & 0xFF);
+    const uint16_t length =
+        BuildDataReadFrame(station, kProgramHeaderWords, request, address >> 8, address & 0xFF);
     uint8_t reply[2 * kProgramHeaderWords + 5] = {};
     if (!TransferExchange(document, link, request, length, reply, sizeof reply, kDataRead)) return false;
     std::copy_n(reply + 3, 2 * kProgramHeaderWords, record);
@@ -152,7 +153,7 @@ void AppendProgram(ProjectDocument& document, RebuiltProgram rebuilt, const Prog
 
 int32_t ReadProgramsFromPlc(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                             TransferProgress& progress) {
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kReadFailedText);
     if (TransferCancelled(document, progress, 0)) return 0;

@@ -10,13 +10,13 @@
 #include "link/LinkResultMessages.h"
 #include "link/MaskedTransfer.h"
 #include "link/OnlineState.h"
-#include "link/StatusPaneTexts.h"
 #include "link/PasswordGate.h"
 #include "link/ProgramCodeImage.h"
 #include "link/ProgramCountWord.h"
 #include "link/ProgramWritePlan.h"
 #include "link/ReplyAcceptance.h"
 #include "link/ReplyCrc.h"
+#include "link/StatusPaneTexts.h"
 #include "link/TransferExchange.h"
 #include "link/TransferProgress.h"
 #include "platform/ByteString.h"
@@ -135,7 +135,7 @@ private:
 
 int32_t Write(ProjectDocument& document, OnlineState& online, const ProgramWriteOptions& options,
               TransferPrompt& prompt, TransferProgress& progress) {
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     if (TransferCancelled(document, progress, kWriteFailedText)) return 0;
     if (!PassPasswordGate(document, online, prompt, kWriteCancelledText)) return 0;

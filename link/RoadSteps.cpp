@@ -21,7 +21,7 @@ constexpr int32_t kRoadStepsVersionLabel = 62770;
 
 int32_t RoadExchange(OnlineState& online, const uint8_t* request, uint32_t requestLength, uint8_t* reply,
                      uint32_t replyLength) {
-    CPlcLink* link = online.ConnectedLink();
+    const std::shared_ptr<CPlcLink> link = online.ConnectedLink();
     if (!link) return kMsgNotConnected;
     return TransferMessageOfLinkResult(link->CommandSend(request, requestLength, reply, replyLength));
 }

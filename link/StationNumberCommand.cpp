@@ -14,7 +14,6 @@ namespace qv {
 
 namespace {
 
-
 // A link failure of the status and stop exchanges is reported as a
 // communication error whatever its kind; 61486 stays as it is.
 int32_t AsCommError(int32_t message) {
@@ -29,7 +28,7 @@ bool UsesPortIdentifications(int32_t family, int32_t firmware) {
 }
 
 void StationNumberCommand(OnlineState& online, ControllerCommandHost& host) {
-    if (!online.link) {
+    if (!online.Link()) {
         host.ShowMessage(kMsgNotConnected);
         return;
     }

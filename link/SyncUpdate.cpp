@@ -46,7 +46,7 @@ bool ReadController(ProjectDocument& document, OnlineState& online, SyncUpdateHo
 
 // The controller's version word (register 0x627A): -1 with the message shown.
 int32_t ReadVersionForFlash(OnlineState& online, SyncUpdateHost& host) {
-    CPlcLink* link = online.ConnectedLink();
+    const std::shared_ptr<CPlcLink> link = online.ConnectedLink();
     if (!link) {
         host.Show(ResourceString(kMsgNotConnected));
         return -1;
@@ -69,7 +69,7 @@ int32_t ReadVersionForFlash(OnlineState& online, SyncUpdateHost& host) {
 
 // Stops the controller; false with the message shown.
 bool StopForFlash(OnlineState& online, SyncUpdateHost& host) {
-    CPlcLink* link = online.ConnectedLink();
+    const std::shared_ptr<CPlcLink> link = online.ConnectedLink();
     if (!link) {
         host.Show(ResourceString(kMsgNotConnected));
         return false;
@@ -93,7 +93,7 @@ bool StopForFlash(OnlineState& online, SyncUpdateHost& host) {
 // flash is written, so the line is held from the write to the reply and no
 // other exchange comes between.
 bool SendFlashCommand(OnlineState& online, const FlashSaveOptions& flash) {
-    CPlcLink* link = online.ConnectedLink();
+    const std::shared_ptr<CPlcLink> link = online.ConnectedLink();
     if (!link) return false;
     uint8_t request[kShortFrameLength];
     const uint16_t length = BuildCartridgeCommand(online.station, 0xFF, 0x00, request);

@@ -17,8 +17,8 @@ void SetTransferErrorText(ProjectDocument& document, const std::string& text) {
     document.compileErrorText = text;
 }
 
-CPlcLink* ConnectedLinkOrError(ProjectDocument& document, OnlineState& online) {
-    CPlcLink* link = online.ConnectedLink();
+std::shared_ptr<CPlcLink> ConnectedLinkOrError(ProjectDocument& document, OnlineState& online) {
+    const std::shared_ptr<CPlcLink> link = online.ConnectedLink();
     if (!link) SetTransferError(document, kMsgNotConnected);
     return link;
 }

@@ -20,7 +20,7 @@ void SetTransferErrorText(ProjectDocument& document, const std::string& text);
 const std::string& TransferErrorText(const ProjectDocument& document);
 // The link of a connected controller; null, with 61486 "未连接!" as the
 // error text, when there is none.
-CPlcLink* ConnectedLinkOrError(ProjectDocument& document, OnlineState& online);
+std::shared_ptr<CPlcLink> ConnectedLinkOrError(ProjectDocument& document, OnlineState& online);
 
 // Sends the request and waits for replyLength bytes. True when the link
 // delivered a reply whose byte 1 is function. Otherwise false: a link

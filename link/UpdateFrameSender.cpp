@@ -67,8 +67,8 @@ private:
             BuildDataWriteFrame(m_online.station, record.data(), int32_t(kDirectoryRecordBytes / 2), request,
                                 uint8_t(m_plan.directoryAddress >> 8), uint8_t(m_plan.directoryAddress));
         uint8_t reply[kUpdateFrameSenderEchoReplyLength] = {};
-        return TransferExchange(m_doc, m_link, request, length, reply, sizeof reply, kUpdateFrameSenderDataWrite,
-                                kUpdateFailedText);
+        return TransferExchange(m_doc, m_link, request, length, reply, sizeof reply,
+                                kUpdateFrameSenderDataWrite, kUpdateFailedText);
     }
 
     bool OnlineEdit() {
@@ -97,7 +97,7 @@ UpdateSendResult SendOnlineUpdate(ProjectDocument& document, OnlineState& online
         result.message = std::move(message);
         return result;
     };
-    CPlcLink* link = ConnectedLinkOrError(document, online);
+    const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return fail(TransferErrorText(document));
     progress.Start(kUpdateSteps, kUpdateCaptionText);
 

@@ -22,10 +22,13 @@ bool IsWatchedAdapter(const SerialPortInfo& port) {
 }
 
 bool DropLinkOfRemovedPort(OnlineState& online, PortRemovalHost& host, const std::string& ttyRoot) {
-    if (!online.link || online.link->ListComPorts(ttyRoot) != 0) return false;
+    const std::shared_ptr<CPlcLink> link = online.Link();
+    if (!link || link->ListComPorts(ttyRoot) != 0) return false;
     if (online.monitoring) host.StopMonitoring();
     host.KillConnectTimer();
-    online.link->Close();
+    // A worker still using the link (a connect, a format search) keeps it
+    // until it ends; the closed port makes its exchanges fail at once.
+    link->Close();
     online.DropLink();
     online.tcpIpConnected = false;
     host.SetStatusPaneText(kPaneConnection, ResourceString(kMsgDisconnected));

@@ -11,7 +11,8 @@ namespace qv {
 
 namespace {
 std::atomic<bool> g_marked{false};
-std::thread::id g_uiThread;
+// Atomic: workers ask while a test marks its thread anew.
+std::atomic<std::thread::id> g_uiThread;
 } // namespace
 
 void MarkUiThread() {
@@ -20,7 +21,7 @@ void MarkUiThread() {
 }
 
 bool IsUiThread() {
-    return !g_marked.load() || std::this_thread::get_id() == g_uiThread;
+    return !g_marked.load() || std::this_thread::get_id() == g_uiThread.load();
 }
 
 void CallOnUiThread(const std::function<void()>& fn) {

@@ -47,10 +47,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QResizeEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -149,6 +149,7 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     m_router.SetTarget(CommandLevel::MainFrame, &m_frameCommands);
     m_frame->RegisterDocumentCommands(m_documentCommands);
     m_router.SetTarget(CommandLevel::Document, &m_documentCommands);
+    m_frame->RefuseProjectCommandsWhileHeld(m_frameCommands, m_documentCommands);
 
     m_mdi = new EditorArea(this);
     m_mdi->setObjectName(QStringLiteral("mdi"));
@@ -168,7 +169,10 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     // Menus and buttons follow the state of their commands, as an idle
     // update would.
     auto* idle = new QTimer(this);
-    connect(idle, &QTimer::timeout, this, [this] { m_actions->UpdateAll(); });
+    connect(idle, &QTimer::timeout, this, [this] {
+        ApplyProjectHold();
+        m_actions->UpdateAll();
+    });
     idle->start(200);
 }
 
@@ -203,6 +207,7 @@ void CMainFrame::InstallOnlineHooks() {
 
 bool CMainFrame::RunCommand(uint32_t id) {
     const bool ran = m_router.Execute(id);
+    ApplyProjectHold();
     m_actions->UpdateAll();
     return ran;
 }
@@ -690,6 +695,20 @@ void CMainFrame::OnStartupRecovery() {
 void CMainFrame::OpenDroppedFile(const std::string& path) {
     m_frame->OpenProject(path);
     m_actions->UpdateAll();
+}
+
+void CMainFrame::ApplyProjectHold() {
+    if (m_frame->ProjectHeld()) {
+        if (m_mdi->isEnabled()) m_mdi->setEnabled(false);
+        m_router.SetTarget(CommandLevel::View, nullptr);
+        return;
+    }
+    if (!m_mdi->isEnabled()) {
+        m_mdi->setEnabled(true);
+        // The view takes its commands back with the focus.
+        if (auto* view = dynamic_cast<QWidget*>(ActiveView())) view->setFocus(Qt::OtherFocusReason);
+    }
+    m_frame->Autosave().RunHeldAutosave();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

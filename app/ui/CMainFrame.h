@@ -132,6 +132,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // While an exchange on the online worker holds the project, the editors
+    // take no input and the active view's commands are cut off; once it has
+    // ended they come back and the autosave that waited is made.
+    void ApplyProjectHold();
     // The status panes follow the frame's width.
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -40,8 +40,9 @@ void StartOnWorker(OnlineCommands& commands, std::function<void(ControllerComman
 // link was opened on; none for a network link, which the erase leaves at a
 // format the link cannot follow.
 std::string ReopenPort(const OnlineState& online) {
-    if (!online.link) return {};
-    const std::string& port = online.link->PortName();
+    const std::shared_ptr<CPlcLink> link = online.Link();
+    if (!link) return {};
+    const std::string port = link->PortName();
     return port.rfind("TCPIP", 0) == 0 ? std::string() : port;
 }
 

@@ -41,7 +41,7 @@ void OpenPlcDocumentDialog(OnlineCommands& commands) {
     ProjectDocument* doc = commands.Frame().GetProjectDoc();
     if (doc == nullptr) return;
     CPlcDocumentDlg::Transfer transfer;
-    if (commands.Online().link) {
+    if (commands.Online().Link()) {
         transfer = [&commands, doc](bool write, ChosenDocuments chosen,
                                     std::function<void(ChosenDocumentsResult)> done) {
             QWidget* parent = commands.DialogParent();

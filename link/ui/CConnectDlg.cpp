@@ -310,8 +310,9 @@ void CConnectDlg::OnInitDialog() {
     const std::string findIp = ResourceString(kMsgFindIp);
     if (connected) {
         ReadComFile(ComFilePath(m_services.programDir), m_modules, m_rememberedMac);
-        if (m_facts.tcpIpConnected && m_online.link) {
-            SetModuleButtonText(DottedAddress(m_online.link->GetRemoteAddress()));
+        const std::shared_ptr<CPlcLink> link = m_online.Link();
+        if (m_facts.tcpIpConnected && link) {
+            SetModuleButtonText(DottedAddress(link->GetRemoteAddress()));
             moduleList->clear();
             moduleList->addItem(ToQString(m_rememberedMac));
             moduleList->setCurrentIndex(0);
@@ -404,7 +405,8 @@ void CConnectDlg::SearchModulesIntoList(std::function<void(int32_t)> then, uint3
                 UpdateData(false);
                 count = int32_t(m_modules.size());
             }
-            if (m_online.link && !m_online.connected) m_online.link->Close();
+            if (const std::shared_ptr<CPlcLink> link = m_online.Link(); link && !m_online.connected)
+                link->Close();
             if (then) then(count);
         };
     });
@@ -466,10 +468,10 @@ void CConnectDlg::OnFindIp() {
     m_modules[size_t(index)].name = ipDialog.name;
     SetModuleButtonText(ModuleText(m_modules[size_t(index)]));
     if (ipDialog.address == m_modules[size_t(index)].ip) return;
-    CPlcLink& link = m_online.EnsureLink();
-    if (link.setIPAddress(ipDialog.address, mac) == 0) {
+    const std::shared_ptr<CPlcLink> link = m_online.EnsureLink();
+    if (link->setIPAddress(ipDialog.address, mac) == 0) {
         Ui().MessageBox(ResourceString(kMsgAddressNotSet), {}, MsgBox::Ok);
-        if (!m_online.connected) link.Close();
+        if (!m_online.connected) link->Close();
         return;
     }
     SearchModulesIntoList([this, mac](int32_t count) { ShowModules(count, mac); });
@@ -488,10 +490,10 @@ void CConnectDlg::OnModuleAddress() {
         m_manualAddress = address;
         return;
     }
-    CPlcLink& link = m_online.EnsureLink();
-    if (link.setIPAddress(address, mac) == 0) {
+    const std::shared_ptr<CPlcLink> link = m_online.EnsureLink();
+    if (link->setIPAddress(address, mac) == 0) {
         Ui().MessageBox(ResourceString(kMsgAddressNotSet), {}, MsgBox::Ok);
-        if (!m_online.connected) link.Close();
+        if (!m_online.connected) link->Close();
         return;
     }
     // The module takes its new address before it answers the search again.

@@ -159,8 +159,8 @@ void CModemDlg::OnOK() {
 }
 
 void CModemDlg::OnInitModem() {
-    if (m_working || !m_online.link || !UpdateData(true)) return;
-    CPlcLink* link = m_online.link.get();
+    if (m_working || !m_online.Link() || !UpdateData(true)) return;
+    std::shared_ptr<CPlcLink> link = m_online.Link();
     const std::string init = m_initString;
     const ModemPause pause = m_pause;
     const std::atomic<bool>* cancel = &m_cancel;
@@ -171,8 +171,8 @@ void CModemDlg::OnInitModem() {
 }
 
 void CModemDlg::OnDial() {
-    if (m_working || !m_online.link || !UpdateData(true)) return;
-    CPlcLink* link = m_online.link.get();
+    if (m_working || !m_online.Link() || !UpdateData(true)) return;
+    std::shared_ptr<CPlcLink> link = m_online.Link();
     const std::string phone = m_phone;
     const std::string extension = m_extension;
     const int32_t seconds = std::clamp(m_waitSeconds, 0, kMaxWaitSeconds);
@@ -193,11 +193,11 @@ void CModemDlg::OnModemHelp() {
 }
 
 void CModemDlg::OnHangUp() {
-    if (m_working || !m_online.link) return;
+    if (m_working || !m_online.Link()) return;
     // A CONNECT that comes after the hang-up must not raise the flag again.
     StopWaiting();
     m_finalPending = false;
-    CPlcLink* link = m_online.link.get();
+    std::shared_ptr<CPlcLink> link = m_online.Link();
     const ModemPause pause = m_pause;
     Run<bool>(
         [link, pause] {
@@ -230,8 +230,8 @@ void CModemDlg::OnTimer(uint32_t id) {
 }
 
 void CModemDlg::ReadAnswer(bool final) {
-    if (!m_online.link) return;
-    CPlcLink* link = m_online.link.get();
+    if (!m_online.Link()) return;
+    std::shared_ptr<CPlcLink> link = m_online.Link();
     Run<std::string>([link] { return ReadModemAnswer(*link); },
                      [this, final](std::string answer) { OnAnswer(answer, final); });
 }

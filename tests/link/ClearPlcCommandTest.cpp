@@ -69,7 +69,7 @@ TEST(ClearPlcCommand, AFailedReopenEndsTheConnection) {
     PauseLog pauses;
     ClearPlc(rig.state, host, SavedPortName(-1), pauses.Pause());
     EXPECT_EQ(host.calls.back(), "msg 62747");
-    EXPECT_EQ(rig.state.link, nullptr);
+    EXPECT_EQ(rig.state.Link(), nullptr);
     EXPECT_FALSE(rig.state.connected);
 }
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
 
 namespace qv::test {
@@ -50,6 +51,7 @@ public:
     void ShowText(const std::string& text) override { texts.push_back(text); }
     bool SearchFormat(CommFormatSearch& search) override {
         ++searches;
+        if (duringSearch) duringSearch();
         while (search.Step()) {
         }
         return search.Found();
@@ -68,6 +70,8 @@ public:
     std::vector<int32_t> modelModes;
     std::vector<uint32_t> pauses;
     int searches = 0;
+    // Runs as the search starts (an adapter unplugged meanwhile).
+    std::function<void()> duringSearch;
     bool projectOpen = false;
     bool modem = false;
     int32_t timer = 0;
@@ -79,18 +83,20 @@ struct ConnectRig {
     FakeController fake{pty};
     OnlineState online;
     ScriptedConnectHost host;
-    NotingLink* link = nullptr;
+    // Held by the rig as well: the fake controller's hearing asks it about
+    // the last open until the controller stops, after the procedure let go.
+    std::shared_ptr<NotingLink> link;
 
     ConnectRig() {
-        auto noting = std::make_unique<NotingLink>();
-        link = noting.get();
-        online.link = std::move(noting);
+        auto noting = std::make_shared<NotingLink>();
+        link = noting;
+        online.SetLink(std::move(noting));
         fake.SetModelCode(0x41); // a QH controller
         fake.SetVersion(23);
     }
     ~ConnectRig() {
         fake.Stop();
-        if (online.link) online.link->Close();
+        if (online.Link()) online.Link()->Close();
     }
     // The controller hears only frames at format (rate and stop bits on the
     // pty, parity and data bits as the link last opened).
@@ -162,11 +168,11 @@ TEST(ConnectProcedure, DirectConnectionReadsTheStationAndFillsTheOnlineState) {
     EXPECT_EQ(rig.host.panes[2], "61499" + rig.pty.SlavePath() + ",19200,8,N,2");
     EXPECT_EQ(rig.host.panes[4].rfind("62908", 0), 0u);
     // The device path is kept as the port name and saved index unchanged.
-    EXPECT_EQ(rig.online.link->PortName(), rig.pty.SlavePath());
+    EXPECT_EQ(rig.online.Link()->PortName(), rig.pty.SlavePath());
     EXPECT_EQ(outcome.saved.comPort, 4);
     EXPECT_EQ(rig.host.searches, 0);
     EXPECT_EQ(rig.host.timer, 0); // no loop test, no version timer
-    EXPECT_EQ(rig.online.link->GetReplyTimeout(), 1000u);
+    EXPECT_EQ(rig.online.Link()->GetReplyTimeout(), 1000u);
 }
 
 TEST(ConnectProcedure, AProjectKeepsItsModelFamily) {
@@ -243,8 +249,31 @@ TEST(ConnectProcedure, SearchWithoutAnswerFails) {
     const ConnectOutcome outcome = rig.Run(rig.Request());
     EXPECT_EQ(outcome.end, End::Stopped);
     EXPECT_EQ(rig.Texts(), (std::vector<int32_t>{kMsgConnectFailed}));
-    EXPECT_EQ(rig.online.link, nullptr);
+    EXPECT_EQ(rig.online.Link(), nullptr);
     EXPECT_FALSE(rig.online.connected.load());
+}
+
+// The adapter is unplugged while the format search uses the link: the UI
+// thread closes and drops the link under the connect's worker, which keeps
+// it alive to the end and reports the connect failed.
+TEST(ConnectProcedure, ALinkDroppedDuringTheSearchStaysAliveUnderIt) {
+    ConnectRig rig;
+    ASSERT_TRUE(rig.pty.Ok());
+    // A silent line, and only the online state and the connect hold the link.
+    rig.link.reset();
+    std::weak_ptr<CPlcLink> used;
+    rig.host.duringSearch = [&rig, &used] {
+        used = rig.online.Link();
+        rig.online.Link()->Close();
+        rig.online.DropLink();
+        EXPECT_FALSE(used.expired()) << "the worker holds the link";
+    };
+    const ConnectOutcome outcome = rig.Run(rig.Request());
+    EXPECT_EQ(outcome.end, End::Stopped);
+    EXPECT_EQ(rig.Texts(), (std::vector<int32_t>{kMsgConnectFailed}));
+    EXPECT_EQ(rig.online.Link(), nullptr);
+    EXPECT_FALSE(rig.online.connected.load());
+    EXPECT_TRUE(used.expired()) << "let go once the connect has ended";
 }
 
 // Specify-format: the chosen 57600 8E1 is written into the controller found
@@ -272,7 +301,7 @@ TEST(ConnectProcedure, SpecifiedFormatIsWrittenIntoTheController) {
         rig.fake.SetModelCode(uint16_t(c.model));
         rig.fake.SetVersion(uint16_t(c.version));
         const CommFormat chosen{c.baudIndex == 4 ? 115200u : 57600u, 8, 2, 1};
-        NotingLink* link = rig.link;
+        NotingLink* link = rig.link.get();
         PtyPair* pty = &rig.pty;
         rig.fake.SetHearing([link, pty, chosen] {
             const bool rowZero =
@@ -291,7 +320,7 @@ TEST(ConnectProcedure, SpecifiedFormatIsWrittenIntoTheController) {
         EXPECT_FALSE(outcome.formatTaken);
         EXPECT_EQ(rig.fake.Word(FakeController::Area::Register, 0x63B9),
                   c.written ? FormatCode(request.indexes) : 0);
-        EXPECT_EQ(rig.online.link != nullptr, c.linkKept);
+        EXPECT_EQ(rig.online.Link() != nullptr, c.linkKept);
         if (c.written) {
             EXPECT_EQ(outcome.end, End::Connected);
             EXPECT_EQ(rig.host.pauses, (std::vector<uint32_t>{kFormatChangePauseMs}));
@@ -332,7 +361,7 @@ TEST(ConnectProcedure, RefusedStepsEndDisconnected) {
         const ConnectOutcome outcome = rig.Run(request);
         EXPECT_EQ(outcome.end, End::Disconnected);
         EXPECT_EQ(rig.Texts(), c.texts);
-        EXPECT_EQ(rig.online.link, nullptr);
+        EXPECT_EQ(rig.online.Link(), nullptr);
         EXPECT_FALSE(rig.online.connected.load());
         EXPECT_EQ(rig.host.panes[2], "61681");
     }
@@ -368,7 +397,7 @@ TEST(ConnectProcedure, PortThatCannotOpen) {
     const ConnectOutcome outcome = ConnectProcedure(online, host).Run(request);
     EXPECT_EQ(outcome.end, End::Disconnected);
     EXPECT_EQ(host.texts, (std::vector<std::string>{"61503"}));
-    EXPECT_EQ(online.link, nullptr);
+    EXPECT_EQ(online.Link(), nullptr);
     EXPECT_EQ(host.panes[2], "61681");
 }
 
@@ -408,7 +437,7 @@ TEST(ConnectProcedure, ModemConnectionRunsTheLoopTestAndTheVersionTimer) {
     Disconnect(rig.online, rig.host, facts, hooks);
     EXPECT_EQ(rig.fake.Frames()[before].bytes, (std::vector<uint8_t>{0x01, 0x3B, 0x41, 0xF3}));
     EXPECT_EQ(calls, (std::vector<std::string>{"stop", "hang up " + std::to_string(before + 1)}));
-    EXPECT_EQ(rig.online.link, nullptr);
+    EXPECT_EQ(rig.online.Link(), nullptr);
     EXPECT_EQ(rig.host.timer, 0);
     EXPECT_EQ(rig.host.panes[2], "61681");
     EXPECT_EQ(rig.host.panes[7], "62770");
@@ -426,8 +455,8 @@ TEST(ConnectProcedure, ModemLoopTestFailingFourTimes) {
     EXPECT_EQ(rig.Texts(), (std::vector<int32_t>{kMsgConnectFailed}));
     EXPECT_FALSE(rig.host.modem);
     EXPECT_EQ(rig.fake.Frames().size(), 4u);
-    EXPECT_NE(rig.online.link, nullptr);
-    EXPECT_FALSE(rig.online.link->IsOpen());
+    EXPECT_NE(rig.online.Link(), nullptr);
+    EXPECT_FALSE(rig.online.Link()->IsOpen());
 }
 
 TEST(ConnectProcedure, ConnectionStrings) {
@@ -474,7 +503,7 @@ TEST(ConnectProcedure, TcpIpByAddressOverLoopback) {
     EXPECT_EQ(outcome.saved.comPort, -1);
     EXPECT_EQ(host.panes[2], "61499TCPIP,19200,8,N,2");
     fake.Stop();
-    if (online.link) online.link->Close();
+    if (online.Link()) online.Link()->Close();
 }
 
 } // namespace

@@ -37,10 +37,10 @@ TEST(ModemHangUp, ReopenPortFromTheSavedIndexOrTheDevicePath) {
     EXPECT_EQ(ModemReopenPort(online, saved), "");
     // A COM name kept by the link gives way to the saved index; a device
     // path, which no index names, is reused.
-    online.EnsureLink().SetPortName("COM3");
+    online.EnsureLink()->SetPortName("COM3");
     saved.comPort = 0;
     EXPECT_EQ(ModemReopenPort(online, saved), "COM1");
-    online.link->SetPortName("/dev/ttyUSB0");
+    online.Link()->SetPortName("/dev/ttyUSB0");
     EXPECT_EQ(ModemReopenPort(online, saved), "/dev/ttyUSB0");
 }
 
@@ -60,7 +60,7 @@ protected:
     void LineUp() {
         ModemPortSettings settings{modem.PortPath(), 9600, 8, 0, 1};
         ASSERT_TRUE(OpenModemPort(online, settings));
-        ASSERT_EQ(DialModem(*online.link, "1", ""), 0);
+        ASSERT_EQ(DialModem(*online.Link(), "1", ""), 0);
         ASSERT_TRUE(modem.WaitOnline(2000));
         online.modemConnected = true;
     }
@@ -88,7 +88,7 @@ protected:
 TEST_F(ModemHangUpTest, NothingWithoutAModemLine) {
     EXPECT_FALSE(HangUpModem(online, saved, Answer(true), Pause()));
     EXPECT_TRUE(asked.empty());
-    EXPECT_EQ(online.link, nullptr);
+    EXPECT_EQ(online.Link(), nullptr);
 }
 
 TEST_F(ModemHangUpTest, NoLeavesTheLineUpAndSendsNothing) {
@@ -112,11 +112,11 @@ TEST_F(ModemHangUpTest, YesReopensThePortAndHangsUp) {
     EXPECT_EQ(modem.Escapes(), 1);
     EXPECT_EQ(modem.HangUps(), 1);
     EXPECT_EQ(modem.Commands().back(), "ATH0");
-    ASSERT_NE(online.link, nullptr);
-    EXPECT_TRUE(online.link->IsOpen());
-    EXPECT_EQ(online.link->PortName(), modem.PortPath());
-    EXPECT_EQ(online.link->GetBaudrate(), EBaud9600);
-    EXPECT_EQ(online.link->GetStopBits(), EStop1);
+    ASSERT_NE(online.Link(), nullptr);
+    EXPECT_TRUE(online.Link()->IsOpen());
+    EXPECT_EQ(online.Link()->PortName(), modem.PortPath());
+    EXPECT_EQ(online.Link()->GetBaudrate(), EBaud9600);
+    EXPECT_EQ(online.Link()->GetStopBits(), EStop1);
 }
 
 // Connected: the open link carries the sequence as it is.
@@ -136,8 +136,8 @@ TEST_F(ModemHangUpTest, AnUnopenablePortKeepsTheLineFlag) {
     saved.comPort = 40;
     EXPECT_FALSE(HangUpModem(online, saved, Answer(true), Pause()));
     EXPECT_TRUE(online.modemConnected);
-    ASSERT_NE(online.link, nullptr);
-    EXPECT_FALSE(online.link->IsOpen());
+    ASSERT_NE(online.Link(), nullptr);
+    EXPECT_FALSE(online.Link()->IsOpen());
     EXPECT_TRUE(pauses.empty());
     EXPECT_FALSE(HangUpModem(online, saved, Answer(true), Pause()));
     EXPECT_EQ(asked.size(), 2u);

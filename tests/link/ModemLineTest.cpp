@@ -84,7 +84,7 @@ protected:
     }
     CPlcLink& Open() {
         EXPECT_TRUE(OpenModemPort(online, settings));
-        return *online.link;
+        return *online.Link();
     }
     // Records each pause and gives the modem the time to answer what was
     // sent before it (bounded).
@@ -93,7 +93,7 @@ protected:
             pauses.push_back(ms);
             modem.WaitForCommands(pauses.size(), 2000);
             // The pseudo-terminal hands the answer on a moment later.
-            if (!silent) WaitForBytes(*online.link);
+            if (!silent) WaitForBytes(*online.Link());
         };
     }
     static void WaitForBytes(CPlcLink& link) {

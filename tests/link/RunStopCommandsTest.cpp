@@ -112,7 +112,9 @@ TEST(RunStopCommands, OddRepliesFromAScriptedController) {
     } cases[] = {
         {true, {PeerStep::Answer(kRunStopCommandsStatus, status('X'))}, {"pane 62716"}},
         {false, {PeerStep::Answer(kRunStopCommandsStatus, status(0x00))}, {"pane 61500"}},
-        {true, {PeerStep::Answer(kRunStopCommandsStatus, WithCrc({0x01, 0x6C, 0xFF, 0x03, 'S', 0x00}))}, {"msg 61517"}},
+        {true,
+         {PeerStep::Answer(kRunStopCommandsStatus, WithCrc({0x01, 0x6C, 0xFF, 0x03, 'S', 0x00}))},
+         {"msg 61517"}},
         {true,
          {PeerStep::Answer(kRunStopCommandsStatus, status('S')),
           PeerStep::Answer(kRun, WithCrc({0x01, 0x6C, 0xFF, 0x00, 'R', 'X'}))},
@@ -128,7 +130,7 @@ TEST(RunStopCommands, OddRepliesFromAScriptedController) {
         ScriptedPeer scripted(peer.Channel(), c.script, 2000);
         scripted.Start();
         OnlineState state;
-        ASSERT_EQ(state.EnsureLink().InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 300, 2048, 2048), 1);
+        ASSERT_EQ(state.EnsureLink()->InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 300, 2048, 2048), 1);
         state.connected = true;
         RecordingCommandHost host;
         if (c.run)

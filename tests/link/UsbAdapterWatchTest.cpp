@@ -58,12 +58,12 @@ protected:
     // A connected link on the port of that name (the link itself is not
     // open: only its port name counts here).
     void ConnectOn(const std::string& port) {
-        online.EnsureLink().SetPortName(port);
+        online.EnsureLink()->SetPortName(port);
         online.connected = true;
         online.tcpIpConnected = true;
     }
     void ExpectTornDown() {
-        EXPECT_EQ(online.link, nullptr);
+        EXPECT_EQ(online.Link(), nullptr);
         EXPECT_FALSE(online.connected);
         EXPECT_FALSE(online.tcpIpConnected);
         EXPECT_EQ(host.timerKills, 1);
@@ -71,7 +71,7 @@ protected:
                   (std::map<int32_t, std::string>{{2, "msg 61681"}, {4, "msg 62908"}, {7, "msg 62770"}}));
     }
     void ExpectUntouched() {
-        EXPECT_NE(online.link, nullptr);
+        EXPECT_NE(online.Link(), nullptr);
         EXPECT_TRUE(online.connected);
         EXPECT_EQ(host.timerKills, 0);
         EXPECT_TRUE(host.panes.empty());
@@ -147,7 +147,7 @@ TEST_F(UsbAdapterWatchTest, RemovalsThatChangeNothing) {
         if (c.linkPort)
             ExpectUntouched();
         else
-            EXPECT_EQ(online.link, nullptr);
+            EXPECT_EQ(online.Link(), nullptr);
         EXPECT_TRUE(host.panes.empty());
         if (std::string(c.removed) == "ttyUSB0") Plug("ttyUSB0", "1a86", "7523", 3);
         Unplug("ttyUSB1");

@@ -33,7 +33,7 @@ struct FakeLinkRig {
         state.SetAsciiMode(ascii);
         state.SetModelFamily(family);
         state.station = 1;
-        CPlcLink& link = state.EnsureLink();
+        CPlcLink& link = *state.EnsureLink();
         fake->Start();
         if (link.InitComm(peer.PortName(), baud, 8, 0, 1.0f, timeoutMs, 2048, 2048) != 1) return false;
         state.connected = true;
@@ -46,7 +46,7 @@ struct FakeLinkRig {
     }
 
     FakeController& Fake() { return *fake; }
-    CPlcLink& Link() { return *state.link; }
+    CPlcLink& Link() { return *state.Link(); }
 };
 
 } // namespace qv::test

@@ -88,7 +88,7 @@ TEST_F(DocumentCommandsWindow, ControllerCodeIsWrittenOnTheWorker) {
     ASSERT_TRUE(peer.Open(Transport::Pty));
     FakeController fake(peer.Channel());
     OnlineState& state = window.Frame().Online();
-    CPlcLink& link = state.EnsureLink();
+    CPlcLink& link = *state.EnsureLink();
     fake.Start();
     ASSERT_EQ(link.InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 300, 2048, 2048), 1);
     state.connected = true;
@@ -117,7 +117,7 @@ TEST_F(DocumentCommandsWindow, DocumentsTravelThroughTheController) {
     FakeController fake(peer.Channel());
     OnlineState& state = window.Frame().Online();
     state.station = 1;
-    CPlcLink& link = state.EnsureLink();
+    CPlcLink& link = *state.EnsureLink();
     fake.Start();
     ASSERT_EQ(link.InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 300, 2048, 2048), 1);
     state.connected = true;

@@ -41,7 +41,7 @@ protected:
     OnlineState& Online() { return window.Frame().Online(); }
     bool Connect() {
         fake.Start();
-        if (Online().EnsureLink().InitComm(pty.SlavePath(), 115200, 8, 0, 1.0f, 300, 2048, 2048) != 1)
+        if (Online().EnsureLink()->InitComm(pty.SlavePath(), 115200, 8, 0, 1.0f, 300, 2048, 2048) != 1)
             return false;
         Online().connected = true;
         return true;

@@ -59,7 +59,7 @@ TEST_F(ConnectCommand, OpensTheConnectDialogWithTheFramesAsciiMode) {
     });
     EXPECT_TRUE(window.RunCommand(FrameCommand::Connect));
     EXPECT_TRUE(seen);
-    EXPECT_EQ(window.Frame().Online().link, nullptr);
+    EXPECT_EQ(window.Frame().Online().Link(), nullptr);
 }
 
 } // namespace

@@ -80,7 +80,7 @@ protected:
         OnlineState& online = Online();
         online.SetModelFamily(0);
         online.station = 1;
-        ASSERT_EQ(online.EnsureLink().InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 300, 2048, 2048), 1);
+        ASSERT_EQ(online.EnsureLink()->InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 300, 2048, 2048), 1);
         online.connected = true;
     }
     void TearDown() override {

@@ -41,7 +41,7 @@ protected:
     // The modem dialog's work: the port open on the modem and the line up.
     void LineUp() {
         ASSERT_TRUE(OpenModemPort(Online(), ModemPortSettings{modem.PortPath(), 19200, 8, 0, 2}));
-        ASSERT_EQ(DialModem(*Online().link, "1", ""), 0);
+        ASSERT_EQ(DialModem(*Online().Link(), "1", ""), 0);
         ASSERT_TRUE(modem.WaitOnline(2000));
         Online().modemConnected = true;
     }

@@ -6,6 +6,7 @@
 #include "MainWindowFixture.h"
 #include "app/FrameMenuTable.h"
 #include "app/MainFrame.h"
+#include "app/ProjectTree.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CProgressDlg.h"
 #include "app/ui/OnlineCommands.h"
@@ -33,6 +34,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -83,7 +85,7 @@ protected:
         fake->SetModelCode(uint16_t(window.Frame().GetModelCode()));
         fake->Start();
         online.station = 1;
-        ASSERT_EQ(online.EnsureLink().InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 2000, 2048, 2048), 1);
+        ASSERT_EQ(online.EnsureLink()->InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 2000, 2048, 2048), 1);
         online.connected = true;
     }
 
@@ -428,6 +430,55 @@ TEST_F(OnlineTransferCommandsTest, CancelInTheProgressWindowStopsTheWrite) {
     EXPECT_EQ(fake->Frames().back().Function(), 0x65) << "a frame went out after the cancel";
     EXPECT_FALSE(progress->isVisible());
     EXPECT_TRUE(progress->CancelButton()->isHidden());
+}
+
+// A Read holds the project on the online worker: meanwhile the commands that
+// change or write it are refused (disabled and, reached directly, doing
+// nothing), the autosave waits, and the read comes back whole.
+TEST_F(OnlineTransferCommandsTest, ReadHoldsTheProjectUntilItEnds) {
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    ProjectDocument* doc = window.Frame().GetProjectDoc();
+    ASSERT_NE(doc, nullptr);
+    AddTestProgram(*doc, ProgramKind::IL, "fill", {"LD X000", "OUT Y000", "MOV K10 D0"});
+    AddTestProgram(*doc, ProgramKind::IL, "alarm", {"LD M0", "OUT T0 K100"});
+    window.Frame().BuildProjectTree();
+    Connect();
+    RunAndConfirm(kOnlineTransferCommandsWrite, QStringLiteral("169"));
+    const size_t count = doc->programs.size();
+    ASSERT_GE(count, 2u);
+    window.SetTreeCaretData(TreeData::FirstProgram + 1);
+    ASSERT_TRUE(Enabled(FrameCommand::DeleteProgram));
+    ASSERT_TRUE(Enabled(FrameCommand::FileSave));
+
+    const uint32_t refused[] = {FrameCommand::DeleteProgram, FrameCommand::InsertProgram,
+                                FrameCommand::RenameProgram, FrameCommand::FileSave,
+                                FrameCommand::FileSaveAs};
+    bool checkedWhileHeld = false;
+    RunAndConfirm(kRead, QStringLiteral("172"), [&](QWidget&) {
+        ASSERT_TRUE(window.Online().Busy());
+        checkedWhileHeld = true;
+        for (uint32_t id : refused) {
+            EXPECT_FALSE(window.Router().Query(id).enabled) << id;
+            EXPECT_FALSE(window.RunCommand(id)) << id;
+        }
+        window.Frame().OnDeleteProgram();
+        EXPECT_EQ(window.Frame().GetProjectDoc()->programs.size(), count);
+        EXPECT_FALSE(window.Frame().SaveProject());
+        window.Frame().Autosave().AutosaveStep();
+        EXPECT_TRUE(window.Frame().Autosave().AutosaveWaiting());
+        EXPECT_FALSE(window.findChild<QMdiArea*>(QStringLiteral("mdi"))->isEnabled());
+    });
+    EXPECT_TRUE(checkedWhileHeld);
+    ProjectDocument* back = window.Frame().GetProjectDoc();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->programs.size(), count);
+    // Once the read has ended the waiting autosave is made and the editors
+    // take input again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Frame().Autosave().AutosaveWaiting(); }, 2000));
+    EXPECT_TRUE(window.findChild<QMdiArea*>(QStringLiteral("mdi"))->isEnabled());
+    window.SetTreeCaretData(TreeData::FirstProgram + 1);
+    EXPECT_TRUE(Enabled(FrameCommand::DeleteProgram));
+    EXPECT_TRUE(Enabled(FrameCommand::FileSave));
 }
 
 } // namespace

@@ -69,7 +69,7 @@ protected:
         services.moduleTargets.asixPauseMs = 0;
     }
     void TearDown() override {
-        if (online.link) online.link->Close();
+        if (online.Link()) online.Link()->Close();
     }
 
     std::unique_ptr<Dlg> Make() { return std::make_unique<Dlg>(online, saved, facts, services); }
@@ -164,7 +164,7 @@ TEST_F(ConnectDlgTest, StationOutsideItsRangeKeepsTheDialogOpen) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->WorkerRunning());
     EXPECT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(online.link, nullptr);
+    EXPECT_EQ(online.Link(), nullptr);
 }
 
 TEST_F(ConnectDlgTest, ConnectsOverAPseudoTerminal) {
@@ -205,7 +205,7 @@ TEST_F(ConnectDlgTest, ConnectsOverAPseudoTerminal) {
     EXPECT_FALSE(Enabled(*again, Dlg::kIdPortList));
     Click(*again, Dlg::kIdDisconnect);
     ASSERT_TRUE(WaitFor([&] { return !again->WorkerRunning(); }));
-    EXPECT_EQ(online.link, nullptr);
+    EXPECT_EQ(online.Link(), nullptr);
     EXPECT_FALSE(online.connected.load());
     EXPECT_TRUE(Enabled(*again, kIdOk));
     EXPECT_FALSE(Enabled(*again, Dlg::kIdDisconnect));
@@ -328,7 +328,7 @@ TEST_F(ConnectDlgTest, CloseDuringAConnectWaitsForTheWorker) {
     EXPECT_EQ(ToQString(ui.shown.at(0)), QStringLiteral("连接失败!"));
     fake.Stop();
     EXPECT_FALSE(dialog->WorkerRunning());
-    EXPECT_EQ(online.link, nullptr);
+    EXPECT_EQ(online.Link(), nullptr);
     EXPECT_FALSE(online.connected.load());
 }
 

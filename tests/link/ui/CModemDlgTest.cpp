@@ -65,9 +65,9 @@ protected:
             // the dial): the modem answers it before the pause ends.
             modem.WaitForCommands(pauses.size(), 2000);
             // The pseudo-terminal hands the answer on a moment later.
-            if (!silent && online.link) {
-                online.link->SetMask(EEventRecv);
-                online.link->WaitEvent(nullptr, 1000);
+            if (!silent && online.Link()) {
+                online.Link()->SetMask(EEventRecv);
+                online.Link()->WaitEvent(nullptr, 1000);
             }
         });
         EXPECT_TRUE(ShowActive(*dialog));
@@ -92,7 +92,7 @@ protected:
     static QString Text(int32_t message) { return ToQString(ResourceString(message)); }
     // Waits (bounded) until the modem's bytes are waiting on the port.
     bool BytesWaiting() {
-        return QTest::qWaitFor([&] { return online.link && online.link->GetWaitingCount() > 0; }, 2000);
+        return QTest::qWaitFor([&] { return online.Link() && online.Link()->GetWaitingCount() > 0; }, 2000);
     }
     // One tick of the answer timer, and its read.
     void Poll() {
@@ -113,10 +113,10 @@ protected:
 
 TEST_F(CModemDlgTest, OpensThePortAndShowsItsFields) {
     CModemDlg& dlg = Open();
-    ASSERT_NE(online.link, nullptr);
-    EXPECT_TRUE(online.link->IsOpen());
-    EXPECT_EQ(online.link->PortName(), modem.PortPath());
-    EXPECT_EQ(online.link->GetBaudrate(), EBaud9600);
+    ASSERT_NE(online.Link(), nullptr);
+    EXPECT_TRUE(online.Link()->IsOpen());
+    EXPECT_EQ(online.Link()->PortName(), modem.PortPath());
+    EXPECT_EQ(online.Link()->GetBaudrate(), EBaud9600);
     EXPECT_EQ(dlg.objectName(), QStringLiteral("30731"));
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("调制解调器"));
     EXPECT_EQ(FindControl<QLineEdit>(dlg, CModemDlg::kIdInit)->text(), QStringLiteral("AT&D0&S0S0=1&R1&W0"));
@@ -151,7 +151,7 @@ TEST_F(CModemDlgTest, OpensThePortAndShowsItsFields) {
     // Closing the dialog leaves the port open for the connect procedure.
     QTest::keyClick(&dlg, Qt::Key_Escape);
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_TRUE(online.link->IsOpen());
+    EXPECT_TRUE(online.Link()->IsOpen());
 }
 
 TEST_F(CModemDlgTest, APortThatCannotOpenClosesTheDialog) {
@@ -165,12 +165,12 @@ TEST_F(CModemDlgTest, APortThatCannotOpenClosesTheDialog) {
 
 TEST_F(CModemDlgTest, AConnectedLinkIsLeftAlone) {
     test::PtyPair other;
-    CPlcLink& link = online.EnsureLink();
+    CPlcLink& link = *online.EnsureLink();
     ASSERT_EQ(link.InitComm(other.SlavePath(), 19200, 8, 0, 2.0f, 1000, 2048, 2048), 1);
     link.SetPortName("COM3");
     online.connected = true;
     Open();
-    EXPECT_EQ(online.link.get(), &link);
+    EXPECT_EQ(online.Link().get(), &link);
     EXPECT_TRUE(link.IsOpen());
     EXPECT_EQ(link.PortName(), "COM3");
     EXPECT_EQ(link.GetBaudrate(), EBaud19200);
