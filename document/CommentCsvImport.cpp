@@ -6,13 +6,13 @@
 #include "platform/CodePage.h"
 #include "platform/File.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
 namespace qv {
 
 namespace {
-
 
 int32_t ImportClassKey(char first) {
     return CDeviceCommentStore::KnownClassKeyOfLetter(char(std::toupper(static_cast<unsigned char>(first))));
@@ -37,7 +37,12 @@ std::string_view CutField(std::string_view field) {
 
 } // namespace
 
-std::optional<ImportedComment> ParseCommentCsvLine(std::string_view line, const CControllerModel& model) {
+std::optional<ImportedComment> ParseCommentCsvLine(std::string_view lineBytes,
+                                                   const CControllerModel& model) {
+    // A zero byte would end the text where the project file stores it.
+    std::string kept(lineBytes);
+    kept.erase(std::remove(kept.begin(), kept.end(), '\0'), kept.end());
+    std::string_view line = kept;
     size_t start = 0;
     while (start < line.size() && std::isspace(static_cast<unsigned char>(line[start])))
         ++start;

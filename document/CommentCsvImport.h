@@ -24,8 +24,9 @@ struct ImportedComment {
 
 // One line without its line end: the device before the first comma (a
 // device of the model, see IsImportableDevice), the comment field after it
-// with its quotes undone and a leading apostrophe dropped. Later fields are
-// ignored. Nothing for a line that does not fit, such as a column title.
+// with its quotes undone and a leading apostrophe dropped. Zero bytes are
+// dropped from the line first. Later fields are ignored. Nothing for a line
+// that does not fit, such as a column title.
 std::optional<ImportedComment> ParseCommentCsvLine(std::string_view line, const CControllerModel& model);
 
 // Stores every fitting line of the bytes into the store, in file order;

@@ -59,6 +59,8 @@ bool ReadComFile(const std::string& path, NetModuleList& modules, std::string& r
     for (int32_t i = 0; i < count; ++i) {
         std::string mac, name;
         if (!std::getline(in, mac) || !std::getline(in, name)) break;
+        // The writer puts a single blank for a module without a name.
+        if (name == " ") name.clear();
         for (NetModuleRecord& module : modules)
             if (module.mac == mac) module.name = name;
     }

@@ -23,7 +23,7 @@ std::string TemporaryComFilePath();
 // Reads the file (or, when it cannot be opened, the temporary one). A file
 // of 3 bytes or less is ignored. After "TCPIP" the MAC line becomes
 // rememberedMac; each module whose MAC equals a pair's MAC byte by byte takes
-// its name. False when nothing was read.
+// its name (none for a single blank). False when nothing was read.
 bool ReadComFile(const std::string& path, NetModuleList& modules, std::string& rememberedMac);
 // Rewrites the file from scratch (or the temporary one when it cannot be
 // opened). False when neither could be written.

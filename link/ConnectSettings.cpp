@@ -93,7 +93,7 @@ bool IsPlcDeviceEntry(const std::string& entry) {
 
 int32_t SelectedPortEntry(const std::vector<std::string>& entries, int32_t savedPortIndex) {
     const std::string target =
-        savedPortIndex < 0 ? std::string(kTcpIpEntry) : "COM" + std::to_string(savedPortIndex + 1);
+        savedPortIndex < 0 ? std::string(kTcpIpEntry) : "COM" + std::to_string(int64_t(savedPortIndex) + 1);
     for (size_t i = 0; i < entries.size(); ++i)
         if (PortEntryName(entries[i]) == target) return int32_t(i);
     return entries.empty() ? -1 : 0;

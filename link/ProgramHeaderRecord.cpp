@@ -11,11 +11,13 @@ namespace qv {
 namespace {
 
 constexpr size_t kNameStart = 3;
-constexpr size_t kNameBytes = 26;
-constexpr size_t kProtectedNameBytes = 24;
 // Last name byte a record can hold: byte 26 with a password, 29 without.
 constexpr size_t kProtectedNameEnd = 26;
 constexpr size_t kNameEnd = 29;
+// A name filling its field has no zero byte after it: the reader stops at
+// the field's end.
+constexpr size_t kNameBytes = kNameEnd - kNameStart + 1;
+constexpr size_t kProtectedNameBytes = kProtectedNameEnd - kNameStart + 1;
 constexpr size_t kProtectedFbdMark = 27;
 constexpr size_t kPasswordStart = 28;
 constexpr size_t kFbdMark = 30;

@@ -38,9 +38,10 @@ struct ProgramHeader {
 // Word address of the record of program position 0-23.
 uint16_t ProgramHeaderAddress(int32_t position);
 
-// The longest name a record keeps whole: 26 bytes, or 24 with a password
-// (bytes 27-31 then carry the FBD mark and the password). Cut at a character
-// boundary of the system code page.
+// The longest name a record keeps whole: 27 bytes (bytes 3-29, no zero byte
+// needed after a name that fills them), or 24 with a password (bytes 27-31
+// then carry the FBD mark and the password). Cut at a character boundary of
+// the system code page.
 std::string FitProgramHeaderName(const std::string& name, bool hasPassword);
 
 // The 32-bit value of a password text: its first eight characters read as

@@ -12,9 +12,9 @@
 // column i - 1. Operations that take a row number or a column refuse numbers
 // that name no row or cell (they return 0, -1, null or do nothing).
 #include "core/ladder/CLadderRow.h"
+#include "core/ladder/LadderTypes.h"
 #include "core/program/CProgramUnit.h"
 #include "core/program/SearchDirection.h"
-#include "core/ladder/LadderTypes.h"
 
 #include <array>
 #include <cstdint>
@@ -35,6 +35,8 @@ using LadderRowList = std::vector<std::unique_ptr<CLadderRow>>;
 inline constexpr int32_t kStandaloneColumns = 10;
 inline constexpr int32_t kSfcBlockColumns = 5;
 inline constexpr int32_t kMaxLadderColumns = 100;
+// The most rows a stored program may hold.
+inline constexpr int32_t kMaxLadderRows = 1'000'000;
 // Connector numbers are three decimal digits.
 inline constexpr int32_t kMaxConnectorNumber = 999;
 
@@ -47,7 +49,8 @@ public:
 
     // The devices the cells name (used) and those their operands occupy
     // without naming them (covered), byte-wise sorted.
-    void CollectDevices(std::vector<std::string>& usedDevices, std::vector<std::string>& coveredDevices) override;
+    void CollectDevices(std::vector<std::string>& usedDevices,
+                        std::vector<std::string>& coveredDevices) override;
 
     // Whether instruction boxes and one-cell instructions use mnemonics that a
     // controller family lacks (the exclusion checks: 1 none, 0 some) or that

@@ -20,7 +20,6 @@ namespace {
 
 // Bounds on what a block may claim, so a damaged block is refused instead of
 // exhausting memory.
-constexpr int32_t kMaxRows = 1'000'000;
 constexpr int32_t kMaxCellsPerRow = 100'000;
 constexpr int32_t kMaxListEntries = 1'000'000;
 constexpr int32_t kMaxStatements = 1'000'000;
@@ -312,7 +311,7 @@ bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
     for (int32_t& word : read.headerImage)
         if (!reader.ReadInt32(word)) return fail(reader.Error());
     const int32_t rowTotal = read.headerImage[0];
-    if (rowTotal < 0 || rowTotal > kMaxRows) return fail("its row count is out of range");
+    if (rowTotal < 0 || rowTotal > kMaxLadderRows) return fail("its row count is out of range");
     read.convertedRowCells = read.headerImage[1];
 
     for (int32_t i = 0; i < rowTotal; ++i) {

@@ -45,9 +45,13 @@ bool ReadPzFile(const std::string& path, PzSettings& settings) {
                        &settings.stopBitsIndex};
     const int32_t intDefaults[] = {defaults.comPort, defaults.baudIndex, defaults.dataBitsIndex,
                                    defaults.parityIndex, defaults.stopBitsIndex};
+    const int32_t lowest[] = {-1, 0, 0, 0, 0};
+    const int32_t highest[] = {kMaxPzComPort, 4, 1, 2, 1};
     size_t offset = 0;
-    for (size_t i = 0; i < 5; ++i, offset += 4)
-        *ints[i] = offset + 4 <= bytes.size() ? int32_t(GetUInt32(bytes, offset)) : intDefaults[i];
+    for (size_t i = 0; i < 5; ++i, offset += 4) {
+        const int32_t value = offset + 4 <= bytes.size() ? int32_t(GetUInt32(bytes, offset)) : intDefaults[i];
+        *ints[i] = value >= lowest[i] && value <= highest[i] ? value : intDefaults[i];
+    }
     float* zooms[] = {&settings.ladderZoom, &settings.sfcZoom};
     for (float* zoom : zooms) {
         float value = 1.0f;

@@ -21,6 +21,10 @@ struct PzSettings {
     bool operator==(const PzSettings&) const = default;
 };
 
+// The largest port index: COM100000, the largest COM number a port entry of
+// the connect dialog carries.
+inline constexpr int32_t kMaxPzComPort = 99'999;
+
 inline constexpr size_t kPzFileSize = 28;
 inline constexpr const char* kPzFileName = "PZ.DAT";
 
@@ -30,9 +34,10 @@ inline constexpr float kMaxZoom = 2.0f;
 
 // Reads the file into settings. A missing file keeps settings as they are
 // and returns false; a short file sets every value from the first missing
-// one on to its default. A zoom factor that is not a finite number inside
-// 0.5-2.0 reads as 1.0, so that a damaged file never reaches the editors'
-// layout arithmetic.
+// one on to its default. A value outside its range (the port index outside
+// -1 .. kMaxPzComPort, an index outside the choices listed above, a zoom
+// factor that is not a finite number inside 0.5-2.0) reads as its default,
+// so that a damaged file never reaches the dialogs' and editors' arithmetic.
 bool ReadPzFile(const std::string& path, PzSettings& settings);
 // Writes the 28 bytes through a temporary file that replaces the old one, so
 // a failed write keeps the old file whole.

@@ -81,6 +81,9 @@ public:
     std::vector<CFBDLink> m_links;
     int32_t m_selected = 0;
     std::vector<TextEntry> m_statements;
+    // The statement count of a network read while not compiled, which its
+    // record keeps without the statements.
+    int32_t m_storedStatementCount = 0;
     int32_t m_width = 0;
     int32_t m_bandHeight = 0;
     int32_t m_areaHeight = 0;

@@ -152,9 +152,10 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
 void CFBDNetwork::Write(ElementRecordWriter& writer) {
     writer.WriteInt32(m_compiled);
     WriteBody(writer);
-    // Statements are stored only for a compiled network; the count of one
-    // that is not is 0, so that reading and writing again gives the same bytes.
-    writer.WriteInt32(m_compiled ? int32_t(m_statements.size()) : 0);
+    // Statements are stored only for a compiled network. One that is not
+    // writes back the count its record was read with (0 for one never read),
+    // so that a block read and written again keeps its bytes.
+    writer.WriteInt32(m_compiled ? int32_t(m_statements.size()) : m_storedStatementCount);
     if (!m_compiled) return;
     for (const TextEntry& step : m_statements) {
         writer.WriteInt32(step.kind);
@@ -171,8 +172,8 @@ bool CFBDNetwork::Read(ElementRecordReader& reader) {
     CFBDNetwork body;
     if (!body.ReadBody(reader)) return false;
     std::vector<TextEntry> statements;
+    int32_t count = 0;
     if (version >= kFirstVersionWithStatements) {
-        int32_t count = 0;
         if (!reader.ReadInt32InRange(count, 0, kMaxCount, "statement count")) return false;
         // Only a compiled network's statements follow its count. A network that
         // is not compiled keeps the count of its stale statement list but no
@@ -198,6 +199,7 @@ bool CFBDNetwork::Read(ElementRecordReader& reader) {
     m_elements = std::move(body.m_elements);
     m_links = std::move(body.m_links);
     m_statements = std::move(statements);
+    m_storedStatementCount = compiled ? 0 : count;
     return true;
 }
 

@@ -323,6 +323,8 @@ bool LadderClipboard::CheckPasteFits(CLadderProgram& program, bool insertMode, i
     const int32_t width = extent.Width();
     const CLadderRow* cursorRow = program.GetRow(program.cursorRow);
     if (!cursorRow) return false;
+    // The pasted cells must end within the widest program the block reader takes.
+    if (pasteColumn + width > kMaxLadderColumns) return refuse();
 
     for (int32_t round = 0; round <= kMaxLadderColumns + 2; ++round) {
         for (const auto& group : groups) {
@@ -515,6 +517,9 @@ bool LadderClipboard::PasteClipboard(CLadderProgram& program, bool insertMode) {
         program.cursorColumn = row->IsNormal() ? pasteColumn + std::max(width, 1) - 1 : -2;
         program.cursorRowKind = row->kind;
     }
+    // Rows widened for the paste widen the others too, as reading the saved
+    // program would, so the program is the same after saving and reopening.
+    program.ResizeRowsToColumns();
     program.maxColumns = std::max(program.maxColumns, program.GetMaxUsedColumns() + 1);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/file/CScrambledFile.h"
 #include "core/file/ScrambledBlockReader.h"
+#include "core/ladder/CLadderProgram.h"
 #include "core/ladder/CLadderRow.h"
 #include "platform/BinaryIO.h"
 #include "platform/Paths.h"
@@ -107,6 +108,11 @@ bool ReadLadderClipboardFile(const std::string& path, ClipRecordList& records, s
             if (!reader.ReadInt32(kind) || !reader.ReadInt32(record.row) || !reader.ReadInt32(record.column))
                 return Fail(error, reader.Error());
             if (kind < 0 || kind > 2) return Fail(error, "unknown record kind");
+            // A paste widens rows to the records' columns: a record outside
+            // the grid a program can hold is refused with the whole file.
+            if (record.row < 0 || record.row >= kMaxLadderRows || record.column < -1 ||
+                record.column >= kMaxLadderColumns)
+                return Fail(error, "record outside the ladder grid");
             record.kind = ClipItemKind(kind);
             if (record.kind == ClipItemKind::Cell) {
                 if (!reader.ReadInt32(record.link)) return Fail(error, reader.Error());

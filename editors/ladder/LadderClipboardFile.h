@@ -33,7 +33,9 @@ bool LadderClipboardFileExists(const std::string& path);
 bool WriteLadderClipboardFile(const std::string& path, const ClipRecordList& records);
 // Reads the file into records; false with a reason in *error, and records
 // empty, when it is missing, short or damaged (a count larger than the file
-// can hold, an unknown kind, a comment without its end, a bad cell record).
+// can hold, an unknown kind, a record outside rows 0 .. kMaxLadderRows - 1 or
+// columns -1 .. kMaxLadderColumns - 1, a comment without its end, a bad cell
+// record).
 bool ReadLadderClipboardFile(const std::string& path, ClipRecordList& records, std::string* error = nullptr);
 
 } // namespace qv

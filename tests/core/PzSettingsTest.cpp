@@ -70,6 +70,55 @@ TEST(PzSettingsTest, ZoomOutsideTheBoxesReadsOne) {
     }
 }
 
+// Each link value outside its range reads as its default; the others keep
+// what the file holds.
+TEST(PzSettingsTest, LinkValueOutsideItsRangeReadsItsDefault) {
+    const int32_t max = std::numeric_limits<int32_t>::max();
+    const int32_t min = std::numeric_limits<int32_t>::min();
+    const PzSettings defaults;
+    struct Case {
+        size_t index;
+        int32_t value;
+        bool kept;
+    } cases[] = {
+        {0, -1, true},
+        {0, kMaxPzComPort, true},
+        {0, kMaxPzComPort + 1, false},
+        {0, -2, false},
+        {0, max, false},
+        {0, min, false},
+        {1, 0, true},
+        {1, 4, true},
+        {1, 5, false},
+        {1, -1, false},
+        {2, 1, true},
+        {2, 2, false},
+        {2, max, false},
+        {3, 2, true},
+        {3, 3, false},
+        {3, min, false},
+        {4, 0, true},
+        {4, 2, false},
+        {4, -1, false},
+    };
+    for (const Case& c : cases) {
+        int32_t ints[5] = {3, 2, 0, 1, 0};
+        ints[c.index] = c.value;
+        const PzSettings read =
+            ReadBytes(PzSettingsBytes({ints[0], ints[1], ints[2], ints[3], ints[4]}, {0.7f, 1.5f}));
+        const int32_t got[] = {read.comPort, read.baudIndex, read.dataBitsIndex, read.parityIndex,
+                               read.stopBitsIndex};
+        const int32_t fallback[] = {defaults.comPort, defaults.baudIndex, defaults.dataBitsIndex,
+                                    defaults.parityIndex, defaults.stopBitsIndex};
+        for (size_t i = 0; i < 5; ++i) {
+            const int32_t expected = i != c.index ? ints[i] : c.kept ? c.value : fallback[i];
+            EXPECT_EQ(got[i], expected) << "value " << c.index << " = " << c.value << ", got " << i;
+        }
+        EXPECT_EQ(read.ladderZoom, 0.7f);
+        EXPECT_EQ(read.sfcZoom, 1.5f);
+    }
+}
+
 TEST(PzSettingsTest, ZoomComboItems) {
     struct Case {
         float zoom;

@@ -121,6 +121,24 @@ TEST(CommentCsv, ImportReplacesRemovesAndStopsAtAnOverLongLine) {
     EXPECT_EQ(store.GetComment("M2"), "");
 }
 
+// A zero byte would cut the text where the project file stores it and be
+// written out by the export: it never enters a comment.
+TEST(CommentCsv, ImportDropsZeroBytes) {
+    using namespace std::string_literals;
+    CDeviceCommentStore store;
+    ImportCommentCsvBytes("X0,a\0b\nX1,\"c\0\"\"d\"\"\"\nX\0002,e\nX3,\0\nX4,'\0f\n"s, store,
+                          ModelOfFamily(ModelMode::MV300));
+    EXPECT_EQ(store.GetComment("X0"), "ab");
+    EXPECT_EQ(store.GetComment("X1"), "c\"d\"");
+    EXPECT_EQ(store.GetComment("X2"), "e");
+    EXPECT_EQ(store.GetComment("X3"), "");
+    EXPECT_EQ(store.GetComment("X4"), "f");
+    // Forty bytes with a zero byte in them keep 39 others.
+    ImportCommentCsvBytes("X5,"s + std::string(20, 'g') + '\0' + std::string(20, 'h') + "\n", store,
+                          ModelOfFamily(ModelMode::MV300));
+    EXPECT_EQ(store.GetComment("X5"), std::string(20, 'g') + std::string(19, 'h'));
+}
+
 TEST(CommentCsv, ImportOfManyLinesInAnyOrderKeepsTablesSorted) {
     std::string bytes;
     for (int32_t n = 7999; n >= 0; --n)

@@ -41,7 +41,8 @@ TEST(ComFile, ReadsTheRememberedMacAndTheNames) {
     ASSERT_TRUE(ReadComFile(path, modules, mac));
     EXPECT_EQ(mac, "00-20-4a-aa-bb-cc");
     EXPECT_EQ(modules[0].name, "Pump");
-    EXPECT_EQ(modules[1].name, " ");
+    // The single blank the writer puts for a module without a name.
+    EXPECT_EQ(modules[1].name, "");
 }
 
 TEST(ComFile, ShortFilesAndOtherPortsRememberNoMac) {
@@ -79,6 +80,20 @@ TEST(ComFile, WritesFromScratch) {
     EXPECT_EQ(Read(path), "TCPIP\n00-20-4a-01-02-03\n2\n00-20-4a-01-02-03\nPump\n00-20-4a-aa-bb-cc\n \n");
     ASSERT_TRUE(WriteComFile(path, "COM3 : USB Serial Port", "ignored", {}));
     EXPECT_EQ(Read(path), "COM3 : USB Serial Port\n");
+}
+
+TEST(ComFile, NamesReadBackAsWritten) {
+    TempDir dir;
+    const std::string path = ComFilePath(dir.Path());
+    NetModuleList written = Modules();
+    written[0].name = "Pump";
+    ASSERT_TRUE(WriteComFile(path, "TCPIP", "00-20-4a-01-02-03", written));
+    NetModuleList read = Modules();
+    read[1].name = "stale";
+    std::string mac;
+    ASSERT_TRUE(ReadComFile(path, read, mac));
+    EXPECT_EQ(read[0].name, "Pump");
+    EXPECT_EQ(read[1].name, "");
 }
 
 } // namespace

@@ -44,7 +44,8 @@ TEST(ProgramHeaderRecord, PacksFlagsLengthNameAndMaskedPassword) {
         {"SFC", Header(ProgramKind::SFC, false, 0, "S"), ProgramDirectoryBytes({{0, 0x02}, {3, 'S'}})},
         // Check byte 0x5F + 'A' = 0xA0 masks the password 12345678.
         {"ladder with password", Header(ProgramKind::Ladder, false, 2, "A", "12345678"),
-         ProgramDirectoryBytes({{0, 0x5F}, {2, 2}, {3, 'A'}, {28, 0xB2}, {29, 0x94}, {30, 0xF6}, {31, 0xD8}})},
+         ProgramDirectoryBytes(
+             {{0, 0x5F}, {2, 2}, {3, 'A'}, {28, 0xB2}, {29, 0x94}, {30, 0xF6}, {31, 0xD8}})},
         // Check byte 0xCF (flags alone); FBD marked in byte 27.
         {"active FBD with password", Header(ProgramKind::FBD, true, 0, "", "abcdef01"),
          ProgramDirectoryBytes({{0, 0xCF}, {27, 1}, {28, 0x64}, {29, 0x02}, {30, 0x20}, {31, 0xCE}})},
@@ -81,10 +82,13 @@ TEST(ProgramHeaderRecord, NamesAreCutAtCharacterBoundaries) {
     ASSERT_EQ(thirteen.size(), 26u);
     EXPECT_EQ(FitProgramHeaderName(thirteen, false), thirteen);
     EXPECT_EQ(FitProgramHeaderName(thirteen, true), thirteen.substr(0, 24));
-    // One byte more: the 26th byte would be half a character.
-    EXPECT_EQ(FitProgramHeaderName("A" + thirteen, false), "A" + thirteen.substr(0, 24));
+    // One byte more fills bytes 3-29 of a record without a password; with
+    // one, the 24th byte would be half a character.
+    EXPECT_EQ(FitProgramHeaderName("A" + thirteen, false), "A" + thirteen);
     EXPECT_EQ(FitProgramHeaderName("A" + thirteen, true), "A" + thirteen.substr(0, 22));
-    EXPECT_EQ(FitProgramHeaderName(std::string(30, 'x'), false), std::string(26, 'x'));
+    // Two more: the 27th byte would be half a character.
+    EXPECT_EQ(FitProgramHeaderName("AB" + thirteen, false), "AB" + thirteen.substr(0, 24));
+    EXPECT_EQ(FitProgramHeaderName(std::string(30, 'x'), false), std::string(27, 'x'));
 
     // The record keeps the name whole as far as it goes.
     const ProgramHeader protectedLong = Header(ProgramKind::IL, false, 1, "A" + thirteen, "12345678");
@@ -108,6 +112,26 @@ TEST(ProgramHeaderRecord, ReadsTheNameOnlyWithinItsField) {
     split[29] = 0xB0;
     split[30] = 0xA1;
     EXPECT_EQ(UnpackProgramHeader(split.data()).name, std::string(26, 'a'));
+}
+
+// A record read from the controller is written back byte for byte, its name
+// filling the whole field.
+TEST(ProgramHeaderRecord, AFullNameIsWrittenBackWhole) {
+    for (const uint8_t flags : {0x00, 0x01, 0x82}) {
+        for (const uint8_t fbdMark : {0, 1}) {
+            if (flags != 0x00 && fbdMark) continue;
+            ProgramHeaderBytes record{};
+            record[0] = flags;
+            record[1] = 0x01;
+            record[2] = 0x20;
+            for (size_t i = 3; i <= 29; ++i)
+                record[i] = uint8_t('a' + i % 26);
+            record[30] = fbdMark;
+            const ProgramHeader header = UnpackProgramHeader(record.data());
+            EXPECT_EQ(header.name.size(), 27u);
+            EXPECT_EQ(PackProgramHeader(header), record) << int(flags) << " " << int(fbdMark);
+        }
+    }
 }
 
 TEST(ProgramHeaderRecord, KindsOfReceivedFlags) {

@@ -237,6 +237,9 @@ TEST_F(BlockFormat, UncompiledNetworkCountsStatementsItDoesNotStore) {
     EXPECT_EQ(program.m_networks[1].m_elements.size(), 2u);
     ASSERT_EQ(program.m_networks[1].m_statements.size(), 1u);
     EXPECT_EQ(program.m_networks[1].m_statements[0].text, "LD X000");
+    // Written again, the block keeps its bytes: the count of the network that
+    // is not compiled too.
+    EXPECT_EQ(FBDBlockFormatWritten(program), bytes);
 }
 
 // A block many times the size the reader takes from the file at once, with

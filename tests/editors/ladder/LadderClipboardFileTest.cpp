@@ -2,6 +2,8 @@
 // file reads as nothing, and the file's folder is private to the user.
 #include "editors/ladder/LadderClipboardFile.h"
 
+#include "core/ladder/CLadderProgram.h"
+
 #include "platform/File.h"
 #include "support/GbkText.h"
 #include "support/StringCopyWarnings.h"
@@ -121,6 +123,12 @@ TEST(LadderClipboardFile, ADamagedFileReadsAsNothing) {
     ASSERT_TRUE(WriteLadderClipboardFile(good, Sample()));
     const std::string bytes = Bytes(good);
     const std::string comment = Int32(1) + Int32(3) + Int32(0) + std::string(900, '\0');
+    // The link flag and the cell record of a record written for column 0.
+    ClipRecordList one;
+    one.push_back(CellRecord(0, 0, CellOpenContact, "X0"));
+    ASSERT_TRUE(WriteLadderClipboardFile(good, one));
+    const std::string cell = Bytes(good).substr(16);
+    ASSERT_TRUE(WriteLadderClipboardFile(good, Sample()));
     struct Case {
         const char* what;
         std::string content;
@@ -140,6 +148,16 @@ TEST(LadderClipboardFile, ADamagedFileReadsAsNothing) {
         {"comment running past a row's size",
          Int32(1) + Int32(1) + Int32(0) + Int32(0) + std::string(2100, 'a') + std::string(1, '\0')},
         {"second record missing", Int32(2) + comment.substr(4) + std::string(16, '\0')},
+        {"cell beyond the widest row", Int32(1) + Int32(0) + Int32(0) + Int32(196608) + cell},
+        {"cell at the last column plus one", Int32(1) + Int32(0) + Int32(0) + Int32(100) + cell},
+        {"cell at a huge column", Int32(1) + Int32(0) + Int32(0) + Int32(134217728) + cell},
+        {"cell at the largest column", Int32(1) + Int32(0) + Int32(0) + Int32(0x7FFFFFFF) + cell},
+        {"cell left of the label column", Int32(1) + Int32(0) + Int32(0) + Int32(-2) + cell},
+        {"cell at the smallest column", Int32(1) + Int32(0) + Int32(0) + Int32(INT32_MIN) + cell},
+        {"cell on a negative row", Int32(1) + Int32(0) + Int32(-1) + Int32(0) + cell},
+        {"cell past the last row", Int32(1) + Int32(0) + Int32(kMaxLadderRows) + Int32(0) + cell},
+        {"comment at a huge column",
+         Int32(1) + Int32(1) + Int32(0) + Int32(1 << 20) + std::string(900, '\0')},
     };
     for (const Case& c : cases) {
         const std::string path = dir.File("damaged");

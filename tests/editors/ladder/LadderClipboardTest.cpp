@@ -2,6 +2,7 @@
 // file, within one program and into a second one.
 #include "editors/ladder/LadderClipboard.h"
 
+#include "core/file/CScrambledFile.h"
 #include "core/ladder/CLadderProgram.h"
 #include "editors/ladder/LadderClipboardCommandState.h"
 #include "editors/ladder/LadderClipboardFile.h"
@@ -84,7 +85,8 @@ TEST_F(LadderClipboardTest, NothingToCopyLeavesNoFile) {
 TEST_F(LadderClipboardTest, CommentRowsAreCopiedWholeWhateverTheirLength) {
     const std::string longBlock(1200, 'b');
     const std::string longOutput(150, 'o');
-    test::BuildEditableProgram(program, {"*" + longBlock, "<" + longOutput, ". X:X0 - - - (:Y0", kLadderClipboardTrailing});
+    test::BuildEditableProgram(
+        program, {"*" + longBlock, "<" + longOutput, ". X:X0 - - - (:Y0", kLadderClipboardTrailing});
     struct Case {
         int32_t row;
         ClipItemKind kind;
@@ -200,11 +202,59 @@ TEST_F(LadderClipboardTest, PastingAtTheLastRowAppendsBeforeIt) {
     test::BuildEditableProgram(second, {". X:X5 - - - (:Y5", kLadderClipboardTrailing});
     Cursor(second, 1, -1);
     ASSERT_TRUE(clipboard.PasteClipboard(second, false));
-    EXPECT_EQ(test::DescribeRows(second),
-              (Rows{". X:X5 - - - (:Y5", ". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kLadderClipboardTrailing}));
+    EXPECT_EQ(test::DescribeRows(second), (Rows{". X:X5 - - - (:Y5", ". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1",
+                                                kLadderClipboardTrailing}));
     EXPECT_EQ(second.cursorRow, 2);
     EXPECT_LADDER_CONSISTENT(second);
     EXPECT_EQ(test::CheckGroupsMatchRows(second), "");
+}
+
+// A clipboard file from elsewhere, its cells at scattered columns: the paste
+// leaves a program that saves and reopens unchanged.
+TEST_F(LadderClipboardTest, AForeignClipboardFilePastesAsItReopens) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int32_t, LadderCellKind>> cells;
+    } cases[] = {
+        {"scattered columns", {{0, CellEmpty}, {32, CellOpenContact}, {58, CellCoil}}},
+        {"the widest row", {{0, CellEmpty}, {99, CellCoil}}},
+        {"the label column to the last", {{-1, CellEmpty}, {99, CellCoil}}},
+    };
+    for (const Case& c : cases) {
+        ClipRecordList records;
+        for (const auto& [column, kind] : c.cells) {
+            ClipRecord r;
+            r.column = column;
+            r.cell = std::make_unique<CLadderCell>(nullptr);
+            r.cell->kind = kind;
+            r.cell->column = column;
+            if (kind != CellEmpty) r.cell->text = kind == CellCoil ? "Y0" : "X0";
+            records.push_back(std::move(r));
+        }
+        ASSERT_TRUE(WriteLadderClipboardFile(dir.File(kLadderClipboardFileName), records)) << c.what;
+        CLadderProgram target;
+        target.SetEditListener(&listener);
+        test::BuildEditableProgram(target, {". X:X5 - - - (:Y5", kLadderClipboardTrailing});
+        Cursor(target, 1, -1);
+        ASSERT_TRUE(clipboard.PasteClipboard(target, false)) << c.what;
+        EXPECT_LE(target.maxColumns, kMaxLadderColumns) << c.what;
+
+        CMemFile mem;
+        CScrambledFile file(mem);
+        ASSERT_TRUE(target.Write(file)) << c.what;
+        CLadderProgram reopened;
+        CMemFile in(mem.Data());
+        CScrambledFile inFile(in);
+        std::string error;
+        ASSERT_TRUE(reopened.Read(inFile, &error)) << c.what << ": " << error;
+        EXPECT_EQ(test::DescribeRows(reopened), test::DescribeRows(target)) << c.what;
+        EXPECT_EQ(reopened.maxColumns, target.maxColumns) << c.what;
+        for (const auto& row : target.rows) {
+            if (row->IsNormal()) {
+                EXPECT_EQ(row->CellCount(), target.rows[0]->CellCount()) << c.what;
+            }
+        }
+    }
 }
 
 TEST_F(LadderClipboardTest, InsertModePushesTheRowsDownWithTheirLinks) {
@@ -234,7 +284,8 @@ TEST_F(LadderClipboardTest, ASelectionMustBeARectangleAboveTheLastRow) {
     };
     for (const Case& c : cases) {
         listener.refusals.clear();
-        test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kLadderClipboardTrailing});
+        test::BuildEditableProgram(program,
+                                   {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kLadderClipboardTrailing});
         LadderSelectionItems selection;
         for (auto [r, col] : c.cells) {
             CLadderCell* cell = program.GetRow(r)->GetCellAt(col);
@@ -262,9 +313,11 @@ TEST_F(LadderClipboardTest, SelectAllLeavesTheLastRow) {
 }
 
 TEST_F(LadderClipboardTest, DeleteEmptiesTheBlockAndItsInnerLinks) {
-    test::BuildEditableProgram(program, {". X:X0| X:X2| - - (:Y0", ". X:X1 X:X3 . . .", kLadderClipboardTrailing});
+    test::BuildEditableProgram(program,
+                               {". X:X0| X:X2| - - (:Y0", ". X:X1 X:X3 . . .", kLadderClipboardTrailing});
     ASSERT_TRUE(clipboard.DeleteSelection(program, Select(program, 0, 1, 0, 1)));
-    EXPECT_EQ(test::DescribeRows(program), (Rows{". . .| - - (:Y0", ". . . . . .", kLadderClipboardTrailing}));
+    EXPECT_EQ(test::DescribeRows(program),
+              (Rows{". . .| - - (:Y0", ". . . . . .", kLadderClipboardTrailing}));
     EXPECT_LADDER_CONSISTENT(program);
 }
 

@@ -1,0 +1,192 @@
+// Seed inputs made with the program's own writers, so that the fuzzers start
+// from files the readers take whole.
+#include "FuzzTargets.h"
+
+#include "core/file/CScrambledFile.h"
+#include "core/file/ElementRecordIO.h"
+#include "core/services/PzSettings.h"
+#include "document/CDeviceCommentStore.h"
+#include "document/CommentCsvExport.h"
+#include "document/ProjectTestSupport.h"
+#include "editors/ladder/LadderClipboardFile.h"
+#include "link/ComFile.h"
+#include "link/CommentRecords.h"
+#include "link/ModbusAscii.h"
+#include "link/ProgramHeaderRecord.h"
+#include "link/ReplyCrc.h"
+#include "platform/File.h"
+#include "platform/IniFile.h"
+#include "support/LadderEditHarness.h"
+#include "support/TempDir.h"
+
+namespace qv::fuzz {
+
+namespace {
+
+using SeedList = std::vector<std::pair<std::string, std::string>>;
+
+std::string SeedFileBytes(const std::string& path) {
+    std::string bytes;
+    ReadWholeFile(path, bytes);
+    return bytes;
+}
+
+std::unique_ptr<ProjectDocument> SeedDocument() {
+    auto doc = std::make_unique<ProjectDocument>();
+    doc->fileServices.clock = [] { return test::kFixedClock; };
+    return doc;
+}
+
+SeedList ProjectFileSeeds() {
+    SeedList seeds;
+    auto small = SeedDocument();
+    ProjectRecords records;
+    test::AddEntry(*small, ProgramKind::IL, test::MakeIL({"LD X000", "OUT Y000", "END"}), "main");
+    seeds.emplace_back("il_only", test::ProjectBytes(*small, records));
+    auto full = SeedDocument();
+    ProjectRecords fullRecords;
+    test::FillProject(*full, fullRecords);
+    seeds.emplace_back("every_section", test::ProjectBytes(*full, fullRecords));
+    return seeds;
+}
+
+SeedList CommentCsvSeeds() {
+    CDeviceCommentStore store;
+    store.SetComment("X000", "start button");
+    store.SetComment("D100", "say \"hi\", twice");
+    store.SetComment("M8", "'quoted");
+    return {{"export", FormatCommentCsv(store)},
+            {"spreadsheet", "Device,Comment\r\nX1,\"a,b\"\r\nY2,'0012\r\n"}};
+}
+
+SeedList ModelNoteSeeds() {
+    const std::string data = std::string(QORVEN_SOURCE_DIR) + "/data/";
+    return {{"model_file", SeedFileBytes(data + "kvx03.spe").substr(0, 1500)},
+            {"notes_file", SeedFileBytes(data + "SystemDeviceNotes.dat").substr(0, 1500)}};
+}
+
+SeedList PzSeeds() {
+    test::TempDir dir;
+    SeedList seeds;
+    for (const PzSettings& settings : {PzSettings{}, PzSettings{-1, 4, 0, 1, 0, 0.5f, 2.0f}}) {
+        WritePzFile(dir.File("PZ.DAT"), settings);
+        seeds.emplace_back("settings" + std::to_string(seeds.size()), SeedFileBytes(dir.File("PZ.DAT")));
+    }
+    seeds.emplace_back("short", seeds.front().second.substr(0, 12));
+    return seeds;
+}
+
+SeedList ComFileSeeds() {
+    test::TempDir dir;
+    NetModuleList modules(2);
+    modules[0].mac = "00-20-4a-01-02-03";
+    modules[0].name = "Pump";
+    modules[1].mac = "00-20-4a-aa-bb-cc";
+    WriteComFile(dir.File("comfile.ini"), "TCPIP", "00-20-4a-01-02-03", modules);
+    return {{"tcpip", SeedFileBytes(dir.File("comfile.ini"))}, {"serial", "COM3 : USB Serial Port\n"}};
+}
+
+SeedList QorvenIniSeeds() {
+    IniFile ini;
+    ini.Set("My Recent File List", "MyFile1", "/home/user/a.zrc");
+    ini.Set("Settings", "Language", "en");
+    ini.Set("Settings", "Odd", " back\\slash\nline ");
+    return {{"settings", ini.Serialise()}, {"comments", "; note\n#other\n[A]\nb=c\n[a]\nB=d\n"}};
+}
+
+SeedList LinkReplySeeds() {
+    SeedList seeds;
+    auto add = [&seeds](const std::string& name, uint8_t pick, const std::vector<uint8_t>& bytes) {
+        seeds.emplace_back(name, std::string(1, char(pick)) + std::string(bytes.begin(), bytes.end()));
+    };
+    const std::vector<uint8_t> frame = {0x01, 0x03, 0x04, 0x12, 0x34, 0x56, 0x78};
+    const std::string ascii = ToModbusAscii(frame.data(), frame.size());
+    add("ascii_reply", 0, std::vector<uint8_t>(ascii.begin(), ascii.end()));
+    std::vector<uint8_t> binary = frame;
+    binary.resize(frame.size() + 2);
+    AppendFrameCrc(binary.data(), frame.size());
+    add("binary_reply", 2, binary);
+    ProgramHeader header;
+    header.kind = ProgramKind::FBD;
+    header.codeWords = 0x120;
+    header.name = "main program";
+    const ProgramHeaderBytes record = PackProgramHeader(header);
+    add("program_header", 3, std::vector<uint8_t>(record.begin(), record.end()));
+    std::vector<uint8_t> comment(kCommentRecordBytes, 0);
+    comment[0] = 'X';
+    comment[2] = 'a';
+    add("comment_record", 4, comment);
+    add("module_list", 7, {0, 2, 6, 30});
+    add("document_numbers", 9, {'1', ',', '3', '~', '5'});
+    return seeds;
+}
+
+SeedList LadderClipboardSeeds() {
+    test::TempDir dir;
+    ClipRecordList records;
+    ClipRecord comment;
+    comment.kind = ClipItemKind::BlockComment;
+    comment.column = -1;
+    comment.text = "start";
+    records.push_back(std::move(comment));
+    const LadderCellKind kinds[] = {CellEmpty, CellOpenContact, CellHorizontalLine, CellCoil};
+    for (int32_t column = 0; column < 4; ++column) {
+        ClipRecord cell;
+        cell.row = 1;
+        cell.column = column;
+        cell.link = column == 1 ? 1 : 0;
+        cell.cell = std::make_unique<CLadderCell>(nullptr);
+        cell.cell->kind = kinds[column];
+        cell.cell->column = column;
+        cell.cell->text = column == 1 ? "X0" : column == 3 ? "Y0" : "";
+        records.push_back(std::move(cell));
+    }
+    WriteLadderClipboardFile(dir.File("clip"), records);
+    return {{"comment_and_row", SeedFileBytes(dir.File("clip"))}};
+}
+
+SeedList BlockReaderSeeds() {
+    SeedList seeds;
+    const std::string version(1, char(kCurrentFileFormatVersion - 1));
+    {
+        CLadderProgram ladder;
+        test::BuildEditableProgram(ladder, {". X:X0 - - - (:Y0", ". . . . . ."});
+        CMemFile memory;
+        CScrambledFile file(memory);
+        ladder.Write(file);
+        seeds.emplace_back("ladder", std::string(1, '\0') + version + memory.Data());
+    }
+    {
+        auto il = test::MakeIL({"LD X000", "AND M1", "OUT Y000", "END"});
+        CMemFile memory;
+        CScrambledFile file(memory);
+        il->Write(file);
+        seeds.emplace_back("il", std::string(1, '\1') + version + memory.Data());
+    }
+    {
+        auto fbd = test::MakeFbd({"LD X002", "AND M3", "OUT Y004"});
+        CMemFile memory;
+        CScrambledFile file(memory);
+        ElementRecordWriter writer(file);
+        fbd->Write(writer);
+        seeds.emplace_back("fbd", std::string(1, '\2') + version + memory.Data());
+    }
+    return seeds;
+}
+
+} // namespace
+
+SeedList FuzzSeeds(const std::string& target) {
+    if (target == "project_file") return ProjectFileSeeds();
+    if (target == "comment_csv") return CommentCsvSeeds();
+    if (target == "model_note_files") return ModelNoteSeeds();
+    if (target == "pz_dat") return PzSeeds();
+    if (target == "comfile_ini") return ComFileSeeds();
+    if (target == "qorven_ini") return QorvenIniSeeds();
+    if (target == "link_replies") return LinkReplySeeds();
+    if (target == "ladder_clipboard") return LadderClipboardSeeds();
+    if (target == "block_readers") return BlockReaderSeeds();
+    return {};
+}
+
+} // namespace qv::fuzz

@@ -1,0 +1,20 @@
+#include "FuzzTargets.h"
+
+namespace qv::fuzz {
+
+const std::vector<FuzzTarget>& FuzzTargets() {
+    static const std::vector<FuzzTarget> targets = {
+        {"project_file", FuzzProjectFile},
+        {"comment_csv", FuzzCommentCsv},
+        {"model_note_files", FuzzModelAndNoteFiles},
+        {"pz_dat", FuzzPzFile},
+        {"comfile_ini", FuzzComFile},
+        {"qorven_ini", FuzzQorvenIni},
+        {"link_replies", FuzzLinkReplies},
+        {"ladder_clipboard", FuzzLadderClipboard},
+        {"block_readers", FuzzBlockReaders},
+    };
+    return targets;
+}
+
+} // namespace qv::fuzz
