@@ -22,7 +22,7 @@ namespace {
 
 using test::ProjectTest;
 using test::TempDir;
-using test::Text;
+using test::PlaceholderText;
 
 CControllerModel ModelOfFamily(int32_t family) {
     CControllerModel model;
@@ -229,7 +229,7 @@ TEST_F(CommentCsvFile, FailedExportsKeepTheOldFile) {
     // The new file cannot be made beside the old one.
     ASSERT_EQ(::mkdir((path + ".tmp~").c_str(), 0755), 0);
     EXPECT_FALSE(ExportCommentCsv(path, store));
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Text(61482)});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{PlaceholderText(61482)});
     ::rmdir((path + ".tmp~").c_str());
 
     // A write fails half-way (the file size limit).
@@ -244,7 +244,7 @@ TEST_F(CommentCsvFile, FailedExportsKeepTheOldFile) {
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(exported);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Text(62702)});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{PlaceholderText(62702)});
 
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(path, bytes));
@@ -257,7 +257,7 @@ TEST_F(CommentCsvFile, ImportOfAMissingFileSaysSo) {
     TempDir dir;
     CDeviceCommentStore store;
     EXPECT_FALSE(ImportCommentCsv(dir.File("none.csv"), store, CurrentModel()));
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Text(61482)});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{PlaceholderText(61482)});
 }
 
 TEST_F(CommentCsvFile, CommandsActOnTheOpenProjectsComments) {
@@ -286,7 +286,7 @@ TEST_F(CommentCsvFile, CommandsActOnTheOpenProjectsComments) {
     EXPECT_EQ(doc->GetDeviceComments().GetComment("D7"), "seven");
     EXPECT_TRUE(OnClearComments(doc.get()));
     EXPECT_EQ(doc->GetDeviceComments().GetComment("D7"), "");
-    EXPECT_EQ(ui.shown, std::vector<std::string>(3, Text(62931)));
+    EXPECT_EQ(ui.shown, std::vector<std::string>(3, PlaceholderText(62931)));
 
     ui.openFiles = {dir.File("out.csv")};
     ASSERT_TRUE(OnImportComments(doc.get(), CurrentModel()));

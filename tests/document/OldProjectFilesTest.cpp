@@ -316,7 +316,7 @@ TEST_F(OldProjectFiles, OpenWithTheSectionsOfTheirVersionAndDefaultsForTheRest) 
             EXPECT_EQ(node.kind, 0);
             EXPECT_EQ(node.layoutPosition, 0);
             EXPECT_EQ(node.builtFromEds, 0);
-            EXPECT_EQ(node.name, Text(63031));
+            EXPECT_EQ(node.name, PlaceholderText(63031));
         }
         EXPECT_EQ(records.identificationCode.state, LockState::None);
         EXPECT_EQ(records.identificationCode.code, kNoProgramPassword);

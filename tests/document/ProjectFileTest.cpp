@@ -211,7 +211,7 @@ TEST_F(ProjectFile, RefusedFilesLeaveTheOpenProjectWhole) {
         doc->timestamp = "unchanged";
         const std::string before = ProjectBytes(*doc, records);
         EXPECT_EQ(ReadProjectBytes(c.bytes, *doc, records), 0) << c.what;
-        EXPECT_EQ(doc->lastFileErrorText, Text(c.message)) << c.what;
+        EXPECT_EQ(doc->lastFileErrorText, PlaceholderText(c.message)) << c.what;
         EXPECT_TRUE(SameBytes(ProjectBytes(*doc, records), before)) << c.what;
         EXPECT_EQ(CurrentModel().ModelCode(), 4096) << c.what;
         EXPECT_EQ(CurrentModel().ModelMode(), ModelMode::VB8) << c.what;
@@ -340,7 +340,7 @@ TEST_F(ProjectFile, SaveFailuresKeepTheOldFile) {
     // The new file cannot be made beside the old one.
     ASSERT_EQ(::mkdir((path + ".tmp~").c_str(), 0755), 0);
     EXPECT_EQ(doc->WriteProjectFile(path, records), 0);
-    EXPECT_EQ(ui.shown.back(), Text(62702));
+    EXPECT_EQ(ui.shown.back(), PlaceholderText(62702));
     ::rmdir((path + ".tmp~").c_str());
 
     // A write fails half-way (the file size limit); autosave stays silent.
@@ -378,7 +378,7 @@ TEST_F(ProjectFile, AReadOnlyFileIsNotReplaced) {
     FillProject(*doc, records);
 
     EXPECT_EQ(doc->WriteProjectFile(path, records), 0);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Text(62702)});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{PlaceholderText(62702)});
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(path, bytes));
     EXPECT_EQ(bytes, "old project");
@@ -477,7 +477,7 @@ TEST_F(ProjectFile, AFileThatCannotBeOpenedIsReported) {
     auto doc = NewDocument();
     ProjectRecords records;
     EXPECT_EQ(doc->ReadProjectFile("/nonexistent/folder/p.zrc", records), 0);
-    EXPECT_EQ(doc->lastFileErrorText, Text(61482));
+    EXPECT_EQ(doc->lastFileErrorText, PlaceholderText(61482));
     ASSERT_EQ(ui.shown.size(), 1u);
 }
 

@@ -60,7 +60,7 @@ TEST_F(ProjectModelChange, RefusalRestoresCodeAndFamilyAndKeepsTheProject) {
 
         const ModelChangeResult result = doc->ChangeProjectModel(c.target, records);
         EXPECT_EQ(result.outcome, ModelChangeOutcome::Refused) << c.what;
-        EXPECT_EQ(ui.shown, std::vector<std::string>{Text(c.message)}) << c.what;
+        EXPECT_EQ(ui.shown, std::vector<std::string>{PlaceholderText(c.message)}) << c.what;
         EXPECT_EQ(CurrentModel().ModelCode(), kMv300Code) << c.what;
         EXPECT_EQ(CurrentModel().ModelMode(), ModelMode::MV300) << c.what;
         EXPECT_EQ(doc->baseUnit, baseUnit) << c.what;
@@ -117,7 +117,7 @@ TEST_F(ProjectModelChange, ExpansionTheModelCannotCarryIsReportedAfterTheChange)
     EXPECT_EQ(result.outcome, ModelChangeOutcome::Changed);
     EXPECT_EQ(CurrentModel().ModelCode(), 4611);
     EXPECT_EQ(doc->baseUnit.xEnd, 16);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Text(62732)});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{PlaceholderText(62732)});
 
     ui.shown.clear();
     doc->parameters.counters.adModules = 7;

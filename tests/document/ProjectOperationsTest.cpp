@@ -95,7 +95,7 @@ TEST_F(ProjectOperations, NewDocumentHoldsTheSelectedMainProgram) {
     doc->mainProgramKind = ProgramKind::Ladder;
     ASSERT_EQ(doc->OnNewDocument(), 1);
     ASSERT_EQ(doc->programs.size(), 1u);
-    EXPECT_EQ(doc->programs[0].name, Text(62701));
+    EXPECT_EQ(doc->programs[0].name, PlaceholderText(62701));
     EXPECT_EQ(doc->GetActiveLadderProgram(), doc->programs[0].program.get());
 
     auto sfc = NewDocument();
@@ -253,7 +253,7 @@ TEST_F(ProjectOperations, EachProgramMustFitTheCapacityOnItsOwn) {
         RecordingHost h;
         EXPECT_EQ(d->CompileAll(h), c.result) << c.capacity;
         EXPECT_EQ(a->compileCount + b->compileCount, c.compiledAfter) << c.capacity;
-        EXPECT_EQ(ui.shown, c.result ? std::vector<std::string>{} : std::vector<std::string>{Text(61590)});
+        EXPECT_EQ(ui.shown, c.result ? std::vector<std::string>{} : std::vector<std::string>{PlaceholderText(61590)});
         EXPECT_EQ(h.repainted.size(), 1u) << "the views are repainted in both cases";
     }
 }
@@ -317,7 +317,7 @@ TEST_F(ProjectOperations, ErrorCheckOfAProjectWithoutErrors) {
     doc->programCapacity = 24000;
     doc->ErrorCheck(host);
     EXPECT_TRUE(host.errorList.empty());
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Text(61596)});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{PlaceholderText(61596)});
 }
 
 TEST_F(ProjectOperations, ErrorCheckListsTheErrorsOfAllPrograms) {
@@ -344,7 +344,7 @@ TEST_F(ProjectOperations, PurgeKeepsOnlyTheCommentsOfUsedDevices) {
 
     ui.answers = {MsgBox::IdOk};
     doc->PurgeUnusedComments();
-    EXPECT_EQ(ui.shown.back(), Text(62829));
+    EXPECT_EQ(ui.shown.back(), PlaceholderText(62829));
     EXPECT_EQ(doc->comments->GetComment("X000"), "used");
     EXPECT_EQ(doc->comments->GetComment("D0"), "used too");
     EXPECT_EQ(doc->comments->GetComment("M100"), "");

@@ -29,7 +29,9 @@ namespace qv::test {
 
 inline constexpr int64_t kFixedClock = 1220000000;
 
-inline std::string Text(int32_t id) {
+// Stands in for the resource library's text of a number, so that tests see
+// which text was asked for.
+inline std::string PlaceholderText(int32_t id) {
     return "#" + std::to_string(id);
 }
 
@@ -38,7 +40,7 @@ protected:
     // In the constructor, so that documents made by derived fixtures' members
     // see the model.
     ProjectTest() {
-        SetResourceStringProvider([](int32_t id) { return Text(id); });
+        SetResourceStringProvider([](int32_t id) { return PlaceholderText(id); });
         m_savedCode = CurrentModel().ModelCode();
         m_savedMode = CurrentModel().ModelMode();
         SetModel(kMv300Code);

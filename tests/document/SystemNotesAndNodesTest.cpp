@@ -121,7 +121,7 @@ class NodeRecords : public ProjectTest {};
 TEST_F(NodeRecords, TheMasterAloneIsOneRecordOfDefaults) {
     CMemFile file;
     MakeMasterNode().Write(file);
-    const std::string name = Text(63031);
+    const std::string name = PlaceholderText(63031);
     std::string expected;
     auto i32 = [&](int32_t v) {
         for (int k = 0; k < 4; ++k)

@@ -62,7 +62,7 @@ SeedList CommentCsvSeeds() {
 SeedList ModelNoteSeeds() {
     const std::string data = std::string(QORVEN_SOURCE_DIR) + "/data/";
     return {{"model_file", SeedFileBytes(data + "kvx03.spe").substr(0, 1500)},
-            {"notes_file", SeedFileBytes(data + "SystemDeviceNotes.dat").substr(0, 1500)}};
+            {"notes_file", SeedFileBytes(data + "SpecialElemNote.dat").substr(0, 1500)}};
 }
 
 SeedList PzSeeds() {

@@ -2,7 +2,7 @@
 #include "FuzzTargets.h"
 
 #include "document/ModelDescriptionFile.h"
-#include "document/SystemDeviceNoteFile.h"
+#include "document/SpecialElemNoteFile.h"
 
 #include <string_view>
 
@@ -14,7 +14,7 @@ int FuzzModelAndNoteFiles(const uint8_t* data, size_t size) {
     ParseModelDescriptions(bytes, lists);
     for (const std::string& name : lists.names)
         ModelEntryOfName(lists.names, name);
-    ParseSystemDeviceNotes(bytes);
+    ParseSpecialElemNotes(bytes);
     return 0;
 }
 
