@@ -11,8 +11,11 @@ namespace qv {
 
 struct MenuEntry {
     uint32_t id = 0;       // 0: a separator, or a submenu when it has children
-    const char* text = ""; // UTF-8; "\t" separates the shortcut shown
+    const char* text = ""; // UTF-8; "\t" separates the shortcut shown; an
+                           // empty text is the command's short name
+                           // (CommandShortName)
     std::vector<MenuEntry> children;
+    const char* key = ""; // the hot key of an item whose text is the short name
 };
 
 // The menu of a resource number (128, 129, 132, 216, 272); empty for
@@ -24,6 +27,8 @@ const std::vector<MenuEntry>& FrameMenu(int32_t menuId);
 inline constexpr uint32_t kRecentFileCommand = 57616;
 inline constexpr uint32_t kExitCommand = 57665;
 inline constexpr uint32_t kAboutCommand = 57664;
+// Redo, the counterpart of the edit menu's undo (57643).
+inline constexpr uint32_t kRedoCommand = 32796;
 // The instruction help sheet (the IL editor's command 32745).
 inline constexpr uint32_t kInstructionHelpCommand = 32745;
 // The export of menu 272 runs under an id of its own (33014 is taken).

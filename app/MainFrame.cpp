@@ -270,7 +270,8 @@ void MainFrame::RegisterCommands(CommandMap& map) {
     map.OnCommand(DeleteTable, [this] { OnDeleteValueTable(); });
     for (uint32_t id : {RenameTable, DeleteTable})
         map.OnUpdate(id, [this](CommandUi& ui) { ui.Enable(m_doc && SelectedValueTable() >= 0); });
-    map.OnUpdate(Parameters, needsPrograms);
+    // There is no parameters dialog yet: the command stays disabled.
+    map.OnUpdate(Parameters, disabled);
     map.OnUpdate(PlcDocument, [this](CommandUi& ui) {
         const int32_t family = CurrentModel().ModelMode();
         if (IsMonitoring() || (family != ModelMode::Base && family != ModelMode::M7319)) ui.Enable(false);

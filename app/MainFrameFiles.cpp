@@ -115,6 +115,8 @@ void MainFrame::CloseProject() {
     m_viewKind = ViewKind::None;
     m_window.SetProjectMenu(false);
     m_projectPath.clear();
+    // The title no longer names the closed project.
+    m_window.SetChildFrameTitle({});
     m_window.SetStatusPaneText(0, ResourceString(61497));
     m_window.SetStatusPaneText(1, ResourceString(61498));
 }

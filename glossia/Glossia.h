@@ -40,7 +40,9 @@ GLOSSIA_EXPORT int32_t GlossiaGetLanguage(void);
 GLOSSIA_EXPORT int32_t GlossiaCodePage(void);
 
 // The string table: messages, captions and labels of the program by their
-// number (61447 to 63047, not every number used). Some hold printf
+// number (61447 to 63161, not every number used), and the strings of menu
+// and toolbar commands under their command number (32735 to 57643): a status
+// prompt, a line feed and the command's short name. Some hold printf
 // conversions (%s, %d) that the caller fills in. Result: the text, "" for a
 // number without one.
 GLOSSIA_EXPORT const char* GlossiaLoadString(int32_t id);

@@ -1,5 +1,6 @@
 #include "app/ui/Application.h"
 
+#include "app/CommandLine.h"
 #include "app/ErrorTextFile.h"
 #include "app/FrameMenuTable.h"
 #include "app/ui/CMainFrame.h"
@@ -49,9 +50,14 @@ CQN300App::~CQN300App() {
     SetTimerSource(nullptr);
 }
 
-bool CQN300App::InitInstance(const std::string& projectPath, std::string& error) {
+bool CQN300App::LoadTexts(std::string& error) {
     if (!LoadResourceModule(kResourceLibraryName, &error)) return false;
     SelectLanguage(Profile().GetInt(kLanguageSection, kLanguageEntry, GlossiaSimplifiedChinese));
+    return true;
+}
+
+bool CQN300App::InitInstance(const std::string& projectPath, std::string& error) {
+    if (!LoadTexts(error)) return false;
 
     m_ui = std::make_unique<QtUiServices>();
     SetUiServices(m_ui.get());
@@ -96,7 +102,7 @@ void CQN300App::RegisterCommands() {
 
 void CQN300App::ShowAbout() {
     QMessageBox::about(m_frame.get(), QStringLiteral("KVX-QORVEN"),
-                       QStringLiteral("KVX-QORVEN %1").arg(QStringLiteral("0.1")));
+                       QStringLiteral("KVX-QORVEN %1").arg(QString::fromLatin1(kProgramVersion)));
 }
 
 bool CQN300App::OpenDocumentFile(const std::string& path) {

@@ -25,6 +25,10 @@ public:
 
     // The start-up sequence; false ends the program (error says why).
     bool InitInstance(const std::string& projectPath, std::string& error);
+    // Loads the resource library and selects the user's display language;
+    // false with the reason when the library cannot be loaded. Needs no
+    // window (the command line's --help uses it).
+    static bool LoadTexts(std::string& error);
     // Writes the settings files; the window has closed.
     void ExitInstance();
 

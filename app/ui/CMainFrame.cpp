@@ -1,6 +1,7 @@
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
 
+#include "app/CommandStrings.h"
 #include "app/FrameMenuTable.h"
 #include "app/StatusPaneWidths.h"
 #include "app/display/DisplaySwitch.h"
@@ -286,7 +287,11 @@ QMenu* CMainFrame::MakeMenu(const std::vector<MenuEntry>& entries, QWidget* pare
             marker->setVisible(false);
         } else {
             QAction* action = m_actions->Action(entry.id);
-            QString text = MenuText(entry.text);
+            // An item without a text of its own shows the command's short
+            // name from the resource library, and its hot key beside it.
+            QString text =
+                entry.text[0] != '\0' ? MenuText(entry.text) : ToQString(CommandShortName(entry.id));
+            if (entry.key[0] != '\0') text += '\t' + QString::fromLatin1(entry.key);
             const int tab = text.indexOf('\t');
             if (action->text().isEmpty()) action->setText(tab >= 0 ? text.left(tab) : text);
             if (tab >= 0 && action->shortcut().isEmpty())
@@ -774,17 +779,22 @@ void CMainFrame::ShowStatusMessage(const std::string& text) {
     m_statusDlg->ShowStatusMessage(text);
 }
 
+std::string CMainFrame::ToolButtonTip(uint32_t command) {
+    const auto* owner = dynamic_cast<HotKeyTableOwner*>(ActiveView());
+    std::string text =
+        LadderToolTipText(int32_t(command), m_frame->ViewKind(), owner ? &owner->CurrentHotKeys() : nullptr);
+    return text.empty() ? CommandShortName(command) : text;
+}
+
 bool CMainFrame::ToolTipEvent(QObject* watched, QEvent* event) {
     auto* button = qobject_cast<QToolButton*>(watched);
     if (!button || !button->defaultAction()) return false;
     QWidget* bar = button->parentWidget();
     if (bar != m_mainToolBar && bar != m_ladderToolBar && bar != m_sfcToolBar) return false;
-    // Toolbar buttons show a tip only for the ladder tools, while the ladder
-    // editor is shown: the tool's name and its hot key.
+    // The ladder tools show their name and hot key while the ladder editor
+    // is shown; every button otherwise shows its command's short name.
     const uint32_t id = QtCommandActions::CommandId(button->defaultAction());
-    const auto* owner = dynamic_cast<HotKeyTableOwner*>(ActiveView());
-    const std::string text =
-        LadderToolTipText(int32_t(id), m_frame->ViewKind(), owner ? &owner->CurrentHotKeys() : nullptr);
+    const std::string text = ToolButtonTip(id);
     if (text.empty()) {
         QToolTip::hideText();
     } else {

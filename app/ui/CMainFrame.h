@@ -59,6 +59,8 @@ public:
     QToolBar* MainToolBar() const { return m_mainToolBar; }
     QToolBar* LadderToolBar() const { return m_ladderToolBar; }
     QToolBar* SfcToolBar() const { return m_sfcToolBar; }
+    // The tool tip of a toolbar button's command, in the system code page.
+    std::string ToolButtonTip(uint32_t command);
     QComboBox* LadderZoomCombo() const { return m_ladderZoom; }
     QComboBox* SfcZoomCombo() const { return m_sfcZoom; }
     QMdiArea* MdiArea() const { return m_mdi; }

@@ -1,17 +1,21 @@
 // The program's entry point.
+#include "app/CommandLine.h"
 #include "app/ui/Application.h"
 #include "app/ui/CMainFrame.h"
 #include "editors/il/ui/CBooleanView.h"
 #include "editors/ladder/ui/CLadderView.h"
+#include "platform/CodePage.h"
 #include "platform/HeapPolicy.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QTimer>
 
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,10 +35,42 @@ private:
     bool m_quitting = false;
 };
 
+// Answers --help and --version, or an invalid command line, without a
+// window; -1 when the program goes on to start.
+int AnswerWithoutWindow(const qv::StartOptions& options) {
+    using Action = qv::StartOptions::Action;
+    if (options.action == Action::Run) return -1;
+    std::string error;
+    if (!qv::CQN300App::LoadTexts(error)) {
+        std::fprintf(stderr, "qorven: cannot start: %s\n", error.c_str());
+        return 1;
+    }
+    const std::string usage = qv::ToUtf8(qv::UsageText());
+    switch (options.action) {
+    case Action::Help:
+        std::printf("%s\n", usage.c_str());
+        return 0;
+    case Action::Version:
+        std::printf("%s\n", qv::ToUtf8(qv::VersionText()).c_str());
+        return 0;
+    default:
+        std::fprintf(stderr, "qorven: %s\n%s\n", options.invalidArgument.c_str(), usage.c_str());
+        return 2;
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     qv::KeepFreedHeapForReuse();
+    // The command line is read before Qt sees it, so that --help needs no
+    // display; a relative project path is taken from the current folder.
+    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    std::error_code cwdError;
+    const std::string currentDir = std::filesystem::current_path(cwdError).string();
+    const qv::StartOptions options = qv::ParseCommandLine(arguments, currentDir);
+    if (const int answered = AnswerWithoutWindow(options); answered >= 0) return answered;
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qorven"));
     QApplication::setOrganizationName(QStringLiteral("qorven"));
@@ -42,12 +78,7 @@ int main(int argc, char* argv[]) {
     // are read and written with a decimal point whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
 
-    std::string projectPath;
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) {
-        const QByteArray path = QFile::encodeName(arguments.at(1));
-        projectPath.assign(path.constData(), size_t(path.size()));
-    }
+    const std::string& projectPath = options.projectPath;
 
     // The editors the frame shows for their kinds of program.
     qv::RegisterLadderEditor();
