@@ -25,6 +25,7 @@ std::vector<MenuEntry> FileMenu(bool project) {
         items.push_back(Separator());
     }
     items.push_back({32883, "打印设置(&R)..."});
+    items.push_back({kPrinterSetupCommand, ""});
     items.push_back(Separator());
     items.push_back({kRecentFileCommand, "最近的文件"});
     items.push_back(Separator());
@@ -81,6 +82,7 @@ std::vector<MenuEntry> MakeProjectMenu() {
                          Separator(),
                          {32742, "查找...(&F)"},
                          {32741, "替换...(&R)"},
+                         {32989, "列表查找...(&H)"},
                          {32802, "定位...(&G)"},
                          {32995, "跳转至出错位置(&N)"}}),
         Sub("查看(&V)", ViewMenu(true)),

@@ -27,6 +27,9 @@ const std::vector<MenuEntry>& FrameMenu(int32_t menuId);
 inline constexpr uint32_t kRecentFileCommand = 57616;
 inline constexpr uint32_t kExitCommand = 57665;
 inline constexpr uint32_t kAboutCommand = 57664;
+// The choice of printer and its settings (the print setup of the
+// project's pages is 32883).
+inline constexpr uint32_t kPrinterSetupCommand = 57606;
 // Redo, the counterpart of the edit menu's undo (57643).
 inline constexpr uint32_t kRedoCommand = 32796;
 // The instruction help sheet (the IL editor's command 32745).
