@@ -35,10 +35,12 @@ StartOptions ParseCommandLine(const std::vector<std::string>& arguments, const s
         if (argument.empty()) continue;
         if (argument == "--help" || argument == "-h") {
             options.action = StartOptions::Action::Help;
+            options.projectPath.clear();
             return options;
         }
         if (argument == "--version") {
             options.action = StartOptions::Action::Version;
+            options.projectPath.clear();
             return options;
         }
         if (argument[0] == '-' || !options.projectPath.empty()) {
