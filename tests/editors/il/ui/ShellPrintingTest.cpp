@@ -4,6 +4,7 @@
 // images through the printer's page loop, are not blank.
 #include "app/print/ListPrintJob.h"
 #include "app/print/PrintState.h"
+#include "app/ui/CPrintPreviewChoiceDlg.h"
 #include "app/ui/PrintJobRunner.h"
 #include "document/PrintSettings.h"
 #include "editors/il/ui/ILViewFixture.h"
@@ -11,15 +12,21 @@
 #include "support/GbkText.h"
 #include "support/ui/PrintedPages.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace qv::test {
 namespace {
 
 constexpr uint32_t kShellFilePrintCommand = 57607;
+constexpr uint32_t kShellPrintPreviewCommand = 32965;
 
 class ShellPrinting : public ILViewWindow {
 protected:
@@ -47,15 +54,22 @@ protected:
 
     PrintSettings& Settings() { return window.Frame().GetPrintSettings(); }
 
-    // File > Print into a PDF file, the printer dialog confirmed; the pages
-    // of the file.
-    int FilePrintPages(const char* name) {
+    // The current printer writes a PDF file of the name into the test's
+    // folder, which holds none yet.
+    QString PrintToPdf(const char* name) {
         const QString pdf = QString::fromStdString(dir.Path() + "/") + QLatin1String(name);
         QFile::remove(pdf);
         QPrinter& printer = CurrentPrinter();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setOutputFileName(pdf);
+        return pdf;
+    }
+
+    // File > Print into a PDF file, the printer dialog confirmed; the pages
+    // of the file.
+    int FilePrintPages(const char* name) {
+        const QString pdf = PrintToPdf(name);
         WhenModal<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
         window.Actions().Action(kShellFilePrintCommand)->trigger();
         QApplication::processEvents();
@@ -105,6 +119,41 @@ TEST_F(ShellPrinting, EveryTickedProgramAndListIsInTheOneDocument) {
     EXPECT_EQ(window.Frame().CurrentProgram(), firstIL);
     EXPECT_EQ(state.m_bPrintComments, 0);
     EXPECT_EQ(state.m_bPrintParameters, 0);
+}
+
+// File > Print preview of the IL program and of both lists, printed from the
+// preview window: the file holds the pages the preview showed.
+TEST_F(ShellPrinting, EachPreviewPrintsFromItsWindow) {
+    Settings().bDeviceList = 1;
+    Settings().bParameters = 1;
+    const struct {
+        int choice;
+        const char* file;
+    } cases[] = {{CPrintPreviewChoiceDlg::kIdProgram, "il_preview.pdf"},
+                 {CPrintPreviewChoiceDlg::kIdCommentList, "comment_list_preview.pdf"},
+                 {CPrintPreviewChoiceDlg::kIdParameterList, "parameter_list_preview.pdf"}};
+    for (const auto& c : cases) {
+        const QString pdf = PrintToPdf(c.file);
+        WhenModal<CPrintPreviewChoiceDlg>([&c](CPrintPreviewChoiceDlg& dialog) {
+            QRadioButton* radio = FindControl<QRadioButton>(dialog, c.choice);
+            QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+            QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
+        });
+        int shown = 0;
+        WhenModal<QPrintPreviewDialog>([&shown](QPrintPreviewDialog& preview) {
+            shown = preview.findChild<QPrintPreviewWidget*>()->pageCount();
+            for (QAction* action : preview.findChildren<QAction*>())
+                if (action->text() == QStringLiteral("Print")) {
+                    WhenModal<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
+                    action->trigger();
+                }
+            if (preview.isVisible()) preview.reject();
+        });
+        window.Actions().Action(kShellPrintPreviewCommand)->trigger();
+        EXPECT_GT(shown, 0) << c.file;
+        EXPECT_EQ(PrintedPdfPageCount(pdf), shown) << c.file;
+        EXPECT_TRUE(PrintedPdfHasText(pdf)) << c.file;
+    }
 }
 
 } // namespace
