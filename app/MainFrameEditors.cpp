@@ -60,7 +60,12 @@ bool MainFrame::ShowEditor(int32_t kind) {
 void MainFrame::ActivateProgram(int32_t index) {
     if (!m_doc || !m_doc->IsValidProgramIndex(index)) return;
     if (index == m_curProgram) {
-        if (!m_window.HasEditorFrame(ActiveProgramKind())) CreateEditorFrame(ActiveProgramKind());
+        // A print run prints the program shown too: a new editor frame
+        // prints as it opens, the one already there prints here.
+        if (!m_window.HasEditorFrame(ActiveProgramKind()))
+            CreateEditorFrame(ActiveProgramKind());
+        else
+            PrintIfPrintingAll();
         m_viewKind = ActiveProgramKind();
     } else {
         const int32_t oldKind = ActiveProgramKind();

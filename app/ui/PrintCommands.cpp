@@ -12,6 +12,8 @@
 namespace qv {
 
 void PrintCommands::OnFilePrint() {
+    // The programs and lists of the run print as one document.
+    const PrintRunSession run;
     RunFilePrint(m_host, [this] { OnPrintSetup(); });
 }
 

@@ -15,6 +15,7 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtPrintSupport/QPrinterInfo>
 
+#include <algorithm>
 #include <memory>
 
 namespace qv {
@@ -52,22 +53,78 @@ QSize CurrentPrintableAreaMm() {
     return QSize(int(area.width()), int(area.height()));
 }
 
-int PrintJobOnDevice(PrintJobClient& client, QPagedPaintDevice& device, bool preview) {
+namespace {
+
+// Starts a job that follows others on the same sheets: its first page goes
+// onto a fresh sheet.
+class JobOnFreshSheet : public PrintJobClient {
+public:
+    JobOnFreshSheet(PrintJobClient& job, QPagedPaintDevice& device) : m_job(job), m_device(device) {}
+    void BeginPrinting(DrawContext& dc, PrintJobInfo& info) override { m_job.BeginPrinting(dc, info); }
+    void PrintPage(DrawContext& dc, PrintJobInfo& info) override {
+        if (m_turn) {
+            m_turn = false;
+            m_device.newPage();
+        }
+        m_job.PrintPage(dc, info);
+    }
+    void EndPrinting(DrawContext& dc, PrintJobInfo& info) override { m_job.EndPrinting(dc, info); }
+
+private:
+    PrintJobClient& m_job;
+    QPagedPaintDevice& m_device;
+    bool m_turn = true;
+};
+
+// The painter of the print run in progress (PrintRunSession) and the pages
+// it has drawn; null outside a run.
+struct PrintRunSheets {
     QPainter painter;
-    if (!painter.begin(&device)) return -1;
-    QtDrawContext dc(painter);
-    PrintJobInfo info;
-    info.pageWidthMm = device.widthMM();
-    info.pageHeightMm = device.heightMM();
-    info.bPreview = preview;
+    int pages = 0;
+};
+PrintRunSheets* g_printRun = nullptr;
+
+// The job on the device the painter is active on, in the range chosen in the
+// printer dialog when it is a printer.
+int PrintJobOnActiveDevice(PrintJobClient& client, QPainter& painter, QPagedPaintDevice& device,
+                           bool preview) {
     int from = 0, to = 0;
     if (auto* printer = dynamic_cast<QPrinter*>(&device);
         printer && printer->printRange() == QPrinter::PageRange) {
         from = printer->fromPage();
         to = printer->toPage();
     }
-    const int drawn = RunPrintJobPages(
-        client, dc, info, [&device] { return device.newPage(); }, from, to);
+    return PrintJobWithPainter(
+        client, painter, [&device] { return device.newPage(); }, preview, from, to);
+}
+
+} // namespace
+
+PrintRunSession::PrintRunSession() {
+    if (!g_printRun) g_printRun = new PrintRunSheets;
+}
+
+PrintRunSession::~PrintRunSession() {
+    if (!g_printRun) return;
+    if (g_printRun->painter.isActive()) g_printRun->painter.end();
+    delete g_printRun;
+    g_printRun = nullptr;
+}
+
+int PrintJobWithPainter(PrintJobClient& client, QPainter& painter, const std::function<bool()>& newPage,
+                        bool preview, int firstPage, int lastPage) {
+    QtDrawContext dc(painter);
+    PrintJobInfo info;
+    info.pageWidthMm = painter.device()->widthMM();
+    info.pageHeightMm = painter.device()->heightMM();
+    info.bPreview = preview;
+    return RunPrintJobPages(client, dc, info, newPage, firstPage, lastPage);
+}
+
+int PrintJobOnDevice(PrintJobClient& client, QPagedPaintDevice& device, bool preview) {
+    QPainter painter;
+    if (!painter.begin(&device)) return -1;
+    const int drawn = PrintJobOnActiveDevice(client, painter, device, preview);
     painter.end();
     return drawn;
 }
@@ -88,7 +145,18 @@ bool PrintViewJob(PrintJobClient& client, PrintState& state, QWidget* parent) {
         printer.setPrintRange(QPrinter::AllPages);
     }
     ActiveFlag active(state.m_bPrintJobActive);
-    return PrintJobOnDevice(client, printer) > 0;
+    if (!g_printRun) return PrintJobOnDevice(client, printer) > 0;
+    QPainter& painter = g_printRun->painter;
+    if (!painter.isActive() && !painter.begin(&printer)) return false;
+    int drawn = 0;
+    if (g_printRun->pages > 0) {
+        JobOnFreshSheet next(client, printer);
+        drawn = PrintJobOnActiveDevice(next, painter, printer, false);
+    } else {
+        drawn = PrintJobOnActiveDevice(client, painter, printer, false);
+    }
+    g_printRun->pages += std::max(drawn, 0);
+    return drawn > 0;
 }
 
 void PreviewViewJob(PrintJobClient& client, PrintState& state, QWidget* parent) {

@@ -4,7 +4,10 @@
 // with its printer dialog, its print preview, and the standard printer setup.
 #include <QtCore/QSize>
 
+#include <functional>
+
 class QPagedPaintDevice;
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -19,11 +22,32 @@ QPrinter& CurrentPrinter();
 // The printable area of the current printer in millimetres.
 QSize CurrentPrintableAreaMm();
 
+// Draws the client's job with a painter already active on its first sheet;
+// newPage turns to a fresh sheet (false: the device cannot, which ends the
+// job). The painter's device gives the page size. firstPage and lastPage
+// narrow the pages (0 for none). Returns the pages drawn.
+int PrintJobWithPainter(PrintJobClient& client, QPainter& painter, const std::function<bool()>& newPage,
+                        bool preview = false, int firstPage = 0, int lastPage = 0);
+
 // Draws the client's job on the device, one page of the device a page of the
 // job (the range chosen in the printer dialog when it is a printer). The
 // device's printable area is the page. Returns the pages drawn, -1 when the
 // device could not be painted on.
 int PrintJobOnDevice(PrintJobClient& client, QPagedPaintDevice& device, bool preview = false);
+
+// A print run over several jobs (the print command's programs and lists):
+// while one exists, the jobs printed go one after another onto one session
+// of the current printer, each starting on a fresh sheet, so that a file
+// holds them all and a printer gets them as one document. The session opens
+// with the first job that prints (after its printer dialog) and closes with
+// the run.
+class PrintRunSession {
+public:
+    PrintRunSession();
+    ~PrintRunSession();
+    PrintRunSession(const PrintRunSession&) = delete;
+    PrintRunSession& operator=(const PrintRunSession&) = delete;
+};
 
 // A view's print command (print-all and direct printing included): the
 // printer dialog shows only while state.m_bFirstPrintJob is set, which it

@@ -97,6 +97,17 @@ QString QtFontFamily(const std::string& face) {
     const QString name = ToQString(face);
     QString family = name;
     const QStringList installed = QFontDatabase::families();
+    if (name.trimmed().isEmpty()) {
+        // No face: the system's own font, as the font mapper would choose.
+        // A Qt font without a family cannot be recorded (the print preview
+        // records every page), so the family is always named.
+        family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        for (const QString& candidate : Candidates(Kind::Sans))
+            if (family.isEmpty() && installed.contains(candidate, Qt::CaseInsensitive)) family = candidate;
+        if (family.isEmpty()) family = QStringLiteral("Sans Serif");
+        known.emplace(key, family);
+        return family;
+    }
     for (const QString& candidate : Candidates(KindOfFace(name)))
         if (installed.contains(candidate, Qt::CaseInsensitive)) {
             family = candidate;

@@ -4,6 +4,8 @@
 #include "platform/qt/QtFonts.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+#include <QtGui/QPicture>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,22 @@ TEST(QtFonts, TheAverageWidthIsThatOfLatinLetters) {
     const QFontMetrics chinese(QtFont(Sized("SimHei")));
     EXPECT_NEAR(chinese.horizontalAdvance(QString::fromUtf8("启")), 44, 5);
     EXPECT_NEAR(chinese.horizontalAdvance(QLatin1Char('x')), 22, 3);
+}
+
+// A font without a face (the printer's comment font) names a family: the
+// print preview records its pages, and a recorded font must have one.
+TEST(QtFonts, AFontWithoutAFaceHasAFamilyAndCanBeRecorded) {
+    for (const char* face : {"", " "}) {
+        const QFont font = QtFont(Sized(face));
+        EXPECT_FALSE(font.families().isEmpty()) << '"' << face << '"';
+        EXPECT_NEAR(QFontMetrics(font).averageCharWidth(), 22, 2) << '"' << face << '"';
+        QPicture picture;
+        QPainter painter(&picture);
+        painter.setFont(font);
+        painter.drawText(QRect(0, 0, 200, 40), Qt::AlignLeft, QStringLiteral("X000"));
+        painter.end();
+        EXPECT_GT(picture.size(), 0u);
+    }
 }
 
 } // namespace
