@@ -59,7 +59,7 @@ protected:
     int32_t OutputColumn(int32_t row) { return Program().GetRowCellCount(row) - 2; }
 };
 
-const std::vector<std::string> kTwoRungs = {"LD X000", "OUT Y000", "LD X001", "OUT Y001", "END"};
+const std::vector<std::string> kCompiledRungs = {"LD X000", "OUT Y000", "LD X001", "OUT Y001", "END"};
 
 // A coil entered at the left rail hangs on the rail: F4 reports it and the
 // cursor stands on the coil, in the row's output column, not past the row.
@@ -99,7 +99,7 @@ TEST_F(LadderCompileCommand, AFailedCompileMarksItsCellAlsoAfterASelection) {
 // A successful F4 leaves the cursor where the user had it; a cursor past the
 // rows the compile left goes to the last row.
 TEST_F(LadderCompileCommand, ASuccessfulCompileKeepsTheCursor) {
-    Fill(kTwoRungs);
+    Fill(kCompiledRungs);
     Program().cursorRow = 1;
     Program().cursorColumn = 0;
     Key(Qt::Key_Right);
@@ -118,7 +118,7 @@ TEST_F(LadderCompileCommand, ASuccessfulCompileKeepsTheCursor) {
 
 // F4 leaves the device comments shown while the menu's tick says so.
 TEST_F(LadderCompileCommand, ACompileKeepsTheCommentsShown) {
-    Fill(kTwoRungs);
+    Fill(kCompiledRungs);
     ASSERT_TRUE(window.RunCommand(kShowCommentsCommand));
     ASSERT_TRUE(window.Router().Query(kShowCommentsCommand).checked);
     view->viewport()->repaint();
