@@ -1,7 +1,7 @@
-// A structural fault of an IL program (MPP without MPS) found by the checks
-// the user runs by command, in the real main window: the IL view's error
-// check and the project's error check list it, and a click on the entry
-// selects the statement's row.
+// The error checks the user runs by command, in the real main window: a
+// structural fault of an IL program (MPP without MPS) is listed by the IL
+// view's check and by the project's check, and a click on an entry of the
+// list shows the statement, in the IL view or in the ladder view.
 #include "compile/ui/CErrorListDlg.h"
 #include "controls/ui/ReportListView.h"
 #include "core/services/CResTextService.h"
@@ -70,6 +70,39 @@ TEST_F(ILErrorCheckWindow, TheProjectErrorCheckShowsTheRowOfAnMppWithoutMps) {
     CheckAndClickTheStackError(kProjectErrorCheck);
     EXPECT_EQ(Doc().activeProgramIndex, firstIL);
     EXPECT_EQ(selectedAfterClick, IL()->Editor().RowToItem(kPopRow));
+}
+
+// From the IL view, an entry of the project's error list that lies in the
+// ladder program shows that program with the cursor on the statement's cell.
+TEST_F(ILErrorCheckWindow, TheProjectErrorListShowsALadderStatementFromTheILView) {
+    Activate(0);
+    // The ladder program is shown in a ladder view of its own.
+    view = window.findChild<CLadderView*>();
+    ASSERT_NE(view, nullptr);
+    // The second OUT Y000 is a double coil.
+    CLadderProgram& ladder = Fill({"LD X000", "OUT Y000", "LD X001", "OUT Y000", "END"});
+    Activate(firstIL);
+    FillIL({"LD X002", "OUT Y002"});
+    ASSERT_NE(IL(), nullptr);
+    const std::string doubleCoil = CResTextService::Instance()->FindBooleanErrStr(26);
+    bool shown = false;
+    WhenModal<CErrorListDlg>(
+        [&](CErrorListDlg& dialog) {
+            auto* list = FindControl<ReportListView>(dialog, CErrorListDlg::kIdList);
+            ASSERT_NE(list, nullptr);
+            ASSERT_GE(list->Content().ItemCount(), 1);
+            ASSERT_EQ(list->Content().ItemText(0, 0), doubleCoil);
+            const Rect line = list->Geometry().RowBounds(0);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, (line.top + line.bottom) / 2));
+            QApplication::processEvents();
+            dialog.reject();
+        },
+        &shown);
+    EXPECT_TRUE(window.RunCommand(kProjectErrorCheck));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Doc().activeProgramIndex, 0);
+    EXPECT_EQ(ladder.cursorRow, 1);
+    EXPECT_EQ(ladder.cursorColumn, ladder.GetRowCellCount(1) - 2);
 }
 
 } // namespace
