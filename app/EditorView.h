@@ -38,6 +38,13 @@ public:
     virtual void Refresh() {}
     // Moves to a step of the current program.
     virtual void GotoStep(int32_t /*step*/) {}
+    // Shows the statement at this position of the current program's step
+    // list (an error the check or the controller reported there); an IL
+    // view's rows are its statements.
+    virtual void GotoError(int32_t statement) { GotoStep(statement); }
+    // Clears the selection (a compile marks its error only on a view
+    // without one).
+    virtual void DeselectAll() {}
     // Refreshes monitored values (each monitor tick).
     virtual void RefreshMonitorValues() {}
     // Rebuilds the view's list from the program (the display switch).

@@ -32,7 +32,9 @@ void MainFrame::GotoProjectStep(int32_t step) {
             ActivateProgram(target);
             m_curProgram = target;
             SelectActiveProgramItem();
-            if (EditorView* view = m_window.ActiveView()) view->GotoStep(int32_t(step - before));
+            // The number counts statements: the ladder view finds the cell
+            // of the statement, the IL view selects its row.
+            if (EditorView* view = m_window.ActiveView()) view->GotoError(int32_t(step - before));
             return;
         }
         before += length;
@@ -46,6 +48,9 @@ void MainFrame::OnCompile() {
     if (m_viewKind == ViewKind::Ladder) {
         CLadderProgram* ladder = m_doc->GetActiveLadderProgram();
         if (!ladder) return;
+        // The cursor goes to a failed compile's error only in a view
+        // without a selection.
+        if (EditorView* view = m_window.ActiveView()) view->DeselectAll();
         CompileCommandContext context;
         ProjectDocument* doc = m_doc.get();
         context.compile = [doc](std::string& errorText) {

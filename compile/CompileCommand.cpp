@@ -1,5 +1,7 @@
 #include "compile/CompileCommand.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -11,12 +13,32 @@ CompileCommandResult Failure(int32_t messageId) {
     return result;
 }
 
-// Runs the document's compile; a missing one compiles nothing.
-int32_t RunCompile(const CompileCommandContext& context, std::string& errorText) {
-    return context.compile ? (context.compile(errorText) ? 1 : 0) : 0;
+// Runs the document's compile; a missing one compiles nothing. A compiled
+// program is rebuilt from its statements, which puts the cursor on the first
+// row and the comments out of sight: the user's view of it is kept.
+int32_t RunCompile(CLadderProgram& program, const CompileCommandContext& context, std::string& errorText) {
+    const LadderViewState view = SaveLadderViewState(program);
+    const int32_t ok = context.compile ? (context.compile(errorText) ? 1 : 0) : 0;
+    RestoreLadderViewState(program, view, ok != 0);
+    return ok;
 }
 
 } // namespace
+
+LadderViewState SaveLadderViewState(const CLadderProgram& program) {
+    return {program.cursorRow, program.cursorColumn, program.cursorRowKind, program.commentDisplayFlags};
+}
+
+void RestoreLadderViewState(CLadderProgram& program, const LadderViewState& state, bool keepCursor) {
+    program.commentDisplayFlags = state.commentDisplayFlags;
+    if (!keepCursor || program.rowCount <= 0) return;
+    const int32_t row = std::clamp(state.cursorRow, 0, program.rowCount - 1);
+    const CLadderRow& at = *program.rows[size_t(row)];
+    program.cursorRow = row;
+    program.cursorRowKind = at.kind;
+    program.cursorColumn =
+        at.IsNormal() ? std::clamp(state.cursorColumn, -1, std::max(at.CellCount() - 2, -1)) : -2;
+}
 
 int64_t CountStatementWords(const std::vector<TextEntry>& steps) {
     int64_t words = 0;
@@ -44,7 +66,7 @@ void MarkCompileError(CLadderProgram& program, int32_t& requestedColumns, bool r
 
 CompileCommandResult CompileOffline(CLadderProgram& program, CompileCommandContext& context) {
     std::string errorText;
-    const int32_t ok = RunCompile(context, errorText);
+    const int32_t ok = RunCompile(program, context, errorText);
     const int32_t maxUsed = program.GetMaxUsedColumns();
     if (!ok) {
         // Rows joined by the compile are wider than the column count; the
@@ -67,7 +89,7 @@ CompileCommandResult CompileOnline(CLadderProgram& program, CompileCommandContex
     if (!JoinChangedRanges(context.changedRows, changed)) return Failure(CompileMessage::RangesNotAdjacent);
 
     std::string errorText;
-    const int32_t ok = RunCompile(context, errorText);
+    const int32_t ok = RunCompile(program, context, errorText);
     const int32_t maxUsed = program.GetMaxUsedColumns();
     if (!ok) {
         MarkCompileError(program, context.requestedColumns, true);

@@ -9,6 +9,7 @@
 #include "core/ladder/CLadderProgram.h"
 #include "core/program/RowRange.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -65,6 +66,22 @@ CompileCommandResult CompileOffline(CLadderProgram& program, CompileCommandConte
 // then the plan of the update with its code; on success the compiled networks
 // take the NOP padding of a stretch that became shorter.
 CompileCommandResult CompileOnline(CLadderProgram& program, CompileCommandContext& context);
+
+// What the editor shows of a ladder program that a compile rebuilds from
+// its statements: the cursor and the comment display switches.
+struct LadderViewState {
+    int32_t cursorRow = 0;
+    int32_t cursorColumn = 0;
+    LadderRowKind cursorRowKind = RowNormal;
+    std::array<int32_t, 4> commentDisplayFlags{};
+};
+
+LadderViewState SaveLadderViewState(const CLadderProgram& program);
+
+// Puts the comment display back and, when keepCursor is set, the cursor, as
+// near to where it was as the rebuilt rows allow: on the last row when the
+// program became shorter, within the columns of its row.
+void RestoreLadderViewState(CLadderProgram& program, const LadderViewState& state, bool keepCursor);
 
 // After a successful compile (maxUsedColumns read right after it): a
 // requested column count becomes the column count and widens every normal

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -167,6 +168,37 @@ TEST_F(CompileCommand, ErrorPositionIsLaidOutAgainOnlyWhereThePathSaysSo) {
         EXPECT_EQ(program.errorMarkRow, 0);
         EXPECT_EQ(program.errorMarkColumn, 2);
         EXPECT_EQ(program.nextConnectorNumber, online ? 0 : 7) << (online ? "on-line" : "off-line");
+    }
+}
+
+// The rebuild after a compile puts the cursor on the first row and hides
+// the comments; the command keeps the user's cursor, as near as the rebuilt
+// rows allow, and the comment display.
+TEST_F(CompileCommand, SuccessKeepsTheCursorAndTheCommentDisplay) {
+    struct Case {
+        int32_t row, column;
+        int32_t expectedRow, expectedColumn;
+    } cases[] = {
+        {1, 2, 1, 2},   // where it was
+        {5, 2, 2, 2},   // past the rows left: the last row
+        {0, 40, 0, 3},  // past the row's cells: its output column
+        {0, -1, 0, -1}, // the label column
+    };
+    for (const Case& c : cases) {
+        BuildRows(program, {Rung(3), Rung(3), kEmpty});
+        program.cursorRow = c.row;
+        program.cursorColumn = c.column;
+        program.commentDisplayFlags = {1, 1, 1, 1};
+        CompileSucceeds([this] {
+            program.cursorRow = 0;
+            program.cursorColumn = 0;
+            program.commentDisplayFlags = {0, 0, 0, 1};
+        });
+        const CompileCommandResult result = RunLadderCompile(program, context);
+        EXPECT_EQ(result.ok, 1);
+        EXPECT_EQ(program.cursorRow, c.expectedRow) << c.row << "," << c.column;
+        EXPECT_EQ(program.cursorColumn, c.expectedColumn) << c.row << "," << c.column;
+        EXPECT_EQ(program.commentDisplayFlags, (std::array<int32_t, 4>{1, 1, 1, 1}));
     }
 }
 

@@ -50,7 +50,7 @@ const std::vector<ErrorCase>& ErrorCases() {
         {"11 element that no path reaches", {". X:X0 X:X1| - (:Y0", ". . X:X2 . . ."}, {11, 1, 1}},
         {"11 junction without a path out", {". X:X0 X:X1| . . .", ". X:X2 - X:X3 - (:Y1"}, {11, 0, 2}},
         // 13: an inverter where a load is needed.
-        {"13 inverter at the rail", {". I - - - (:Y0"}, {13, 0, 1}},
+        {"13 inverter at the rail", {". I - - - (:Y0"}, {13, 0, 0}},
         // 14 to 16 and 23: blocks.
         {"14 label inside a rung", {". X:X0| - - - (:Y0", "L:P1 X:X1 - - - (:Y1"}, {14, 1, -1}},
         {"15 label twice in one network",
@@ -80,7 +80,7 @@ const std::vector<ErrorCase>& ErrorCases() {
         // 20 to 22: outputs.
         {"20 second transition",
          {". X:X0| - - - S:TRAN", ". X:X1 - - - S:TRAN"},
-         {20, 1, 5},
+         {20, 1, 4},
          {},
          ProgramSfcBlock,
          1},
@@ -90,9 +90,9 @@ const std::vector<ErrorCase>& ErrorCases() {
          {},
          ProgramSfcBlock,
          1},
-        {"21 output fed by the rail", {". - - - - (:Y0"}, {21, 0, 5}},
-        {"22 unconditional instruction behind a contact", {". X:X0 - - - S:FEND"}, {22, 0, 5}},
-        {"22 unconditional box behind a contact", {". X:X0 - - B:FOR#2 E:K3"}, {22, 0, 4}},
+        {"21 output fed by the rail", {". - - - - (:Y0"}, {21, 0, 4}},
+        {"22 unconditional instruction behind a contact", {". X:X0 - - - S:FEND"}, {22, 0, 4}},
+        {"22 unconditional box behind a contact", {". X:X0 - - B:FOR#2 E:K3"}, {22, 0, 3}},
         // 46 and 47: continuations of wrapped rungs.
         {"46 end connector without a start", {". X:X0 - - - >:000"}, {46, 0, 4}},
         {"46 numbers of a pair differ", {". X:X0 - - - >:003", ". >:004 - - - (:Y0"}, {46, 0, 4}, {{0, 1}}},
@@ -125,6 +125,12 @@ TEST_P(CompileErrors, RecordTheCodeAtItsPosition) {
     if (!c.ranges.empty()) run.program.networkRanges = c.ranges;
     EXPECT_EQ(run.Compile(), 0);
     EXPECT_EQ(run.Error(), c.error);
+    // The position is one the editor's cursor can stand on: the label column
+    // (-1) up to the output column of the row.
+    if (const CLadderRow* row = run.program.GetRow(run.Error().row)) {
+        EXPECT_GE(run.Error().column, -1);
+        EXPECT_LE(run.Error().column, row->CellCount() - 2);
+    }
     // A failed continuation check marks its cell for the view.
     if (c.error.code == 46 || c.error.code == 47) {
         EXPECT_EQ(run.program.errorMarkPending, 1);

@@ -82,7 +82,7 @@ public:
     // Command 32802: asks for a step and goes to its network.
     void OnGoto();
     // Moves the cursor to the place of statement n of the compiled program.
-    void GotoError(int32_t statementIndex);
+    void GotoError(int32_t statementIndex) override;
     // A new list of monitored or simulated values (the sender keeps its list).
     void OnMonitorValues(const std::vector<MonitorValueRecord>& values);
     const MonitorValueLists& MonitorValues() const { return m_monitorValues; }
@@ -98,7 +98,7 @@ public:
     // Paints now, outside the paint event.
     void DrawViewNow();
     // Clears the selection (the compile commands, the SFC view).
-    void DeselectAll();
+    void DeselectAll() override;
     // Command 32882 asks before it prints while this is 1 (the frame's
     // print-all sets 0 around its command).
     void SetPrintConfirm(int32_t confirm) { m_printConfirm = confirm; }
