@@ -207,6 +207,8 @@ void CLadderIODlg::OnInitDialog() {
 
     for (int32_t c = 0; c < kCategoryCount; ++c)
         m_categories->addItem(ToQString(Texts() ? Texts()->FindKindStr(c) : std::string()));
+    // No category is chosen until the statement names an instruction.
+    m_categories->setCurrentIndex(-1);
 
     QLineEdit* edit = m_statement->lineEdit();
     if (statementText.size() > 1)
@@ -342,6 +344,12 @@ void CLadderIODlg::SelectCatalogueEntry(int32_t entry) {
 // --- Details and tips --------------------------------------------------------
 
 void CLadderIODlg::ToggleDetails() {
+    if (!m_placed) {
+        // Before the dialog is placed it opens compact, and shows the
+        // details once it stands where its owner puts it.
+        m_detailsOnOpen = !m_detailsOnOpen;
+        return;
+    }
     if (m_detailsShown) {
         m_detailsShown = false;
         m_compactMarker->hide();
@@ -354,10 +362,19 @@ void CLadderIODlg::ToggleDetails() {
         m_detail->show();
         m_detailButton->setText(ToQString(ResourceString(kHideDetails)));
     }
-    // The window keeps its position and takes its new height.
+    // The window keeps its position and takes its new height. Before it
+    // first shows it has no position yet: it is then placed as any dialog,
+    // over its owner, at its new size.
     const QPoint position = pos();
     adjustSize();
     move(position);
+}
+
+void CLadderIODlg::showEvent(QShowEvent* event) {
+    QtDialog::showEvent(event);
+    if (m_placed) return;
+    m_placed = true;
+    if (m_detailsOnOpen) ToggleDetails();
 }
 
 void CLadderIODlg::HideTip() {
@@ -690,14 +707,23 @@ bool CLadderIODlg::eventFilter(QObject* watched, QEvent* event) {
         ToggleDetails();
         return true;
     }
+    QAbstractItemView* list = m_statement->view();
+    const bool listOpen = list && list->isVisible();
+    if (key->key() == Qt::Key_Escape && listOpen) {
+        // Escape closes the completion list only; the next one cancels.
+        m_statement->hidePopup();
+        return true;
+    }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        QAbstractItemView* list = m_statement->view();
-        if (list && list->isVisible() && list->currentIndex().isValid()) {
+        if (listOpen && ChoseOtherCompletion()) {
             // The list takes the item; the caret then goes to the end of the text.
             QTimer::singleShot(0, this, [this] { m_statement->lineEdit()->end(false); });
             return false;
         }
-        if (watched == m_statement->lineEdit() || watched == m_statement) {
+        // What is typed is the statement, also while the list is open.
+        const bool inStatement = listOpen || watched == m_statement->lineEdit() || watched == m_statement;
+        if (listOpen) m_statement->hidePopup();
+        if (inStatement) {
             auto* ok = FindControl<QPushButton>(*this, 1);
             if (ok) {
                 ok->setFocus();
@@ -707,6 +733,13 @@ bool CLadderIODlg::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QtDialog::eventFilter(watched, event);
+}
+
+bool CLadderIODlg::ChoseOtherCompletion() const {
+    const QModelIndex chosen = m_statement->view()->currentIndex();
+    if (!chosen.isValid()) return false;
+    const QString typed = m_statement->lineEdit()->text().trimmed();
+    return chosen.data().toString().compare(typed, Qt::CaseInsensitive) != 0;
 }
 
 void CLadderIODlg::OnOK() {

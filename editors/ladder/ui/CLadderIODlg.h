@@ -70,7 +70,7 @@ public:
     // Results of an accepted OK (statement class, tokens, operand ...).
     const StatementAcceptance& Result() const { return m_result; }
     int32_t ErrorCode() const { return m_errorCode; }
-    bool DetailsShown() const { return m_detailsShown; }
+    bool DetailsShown() const { return m_placed ? m_detailsShown : m_detailsOnOpen; }
     int32_t OutTimerCounterMode() const { return m_outTimerCounterMode; }
 
     void ToggleDetails();
@@ -83,6 +83,7 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct OperandRow {
@@ -131,11 +132,15 @@ private:
     void OnPictureSelected(int index);
     void OnDeviceKindChanged(int32_t k);
     void OnDropDownOpened();
+    // Whether the user moved to a completion other than the text typed.
+    bool ChoseOtherCompletion() const;
 
     StatementEntryContext m_context;
     StatementAcceptance m_result;
     int32_t m_errorCode = 0;
     bool m_detailsShown = false;
+    bool m_placed = false;        // shown once: the window has its position
+    bool m_detailsOnOpen = false; // details asked for before the dialog was placed
     int32_t m_outTimerCounterMode = 0;
 
     CIOComboBox* m_statement = nullptr;

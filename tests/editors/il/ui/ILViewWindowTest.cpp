@@ -7,22 +7,27 @@
 #include "app/ui/CInstrHelpSheet.h"
 #include "compile/ui/CErrorListDlg.h"
 #include "controls/ListInputCodes.h"
+#include "controls/ui/CIOComboBox.h"
 #include "controls/ui/CXHeaderCtrl.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ui/CFindAllDlg.h"
 #include "editors/il/ILViewCommands.h"
 #include "editors/il/ui/ILPopupMenu.h"
+#include "editors/ladder/ui/CLadderIODlg.h"
 #include "editors/ladder/ui/CLocateDlg.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 #include "support/ui/Screenshot.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +192,51 @@ TEST_F(ILViewWindowTest, KeysDoubleClicksAndSelectionsArriveAtTheView) {
     QApplication::processEvents();
     EXPECT_EQ(doubleClicks, 1);
     EXPECT_EQ(selectedAtDoubleClick, 4);
+}
+
+TEST_F(ILViewWindowTest, NoKeyTypedWhileTheEntryDialogOpensIsLost) {
+    // The keys go, at the typing pace, to the window that has the keyboard
+    // at that moment, as the window system delivers them; the first one
+    // opens the dialog.
+    const char* typed = "LD X10";
+    for (const int pace : {50, 10, 0}) {
+        SCOPED_TRACE(pace);
+        FillIL({"LD X000", "END"});
+        const int32_t endItem = List().Content().ItemCount() - 1;
+        ClickItem(endItem);
+        List().setFocus();
+        QString seen;
+        QRect placed;
+        bool done = false;
+        int at = 0;
+        for (const char* c = typed; *c; ++c, at += pace)
+            QTimer::singleShot(at, [key = *c] {
+                if (QWindow* target = QGuiApplication::focusWindow()) {
+                    fprintf(stderr, "key %c -> %s\n", key, qPrintable(target->objectName()));
+                    QTest::keyClick(target, key);
+                } else
+                    fprintf(stderr, "key %c -> none\n", key);
+            });
+        QTimer::singleShot(at + 300, [&] {
+            if (auto* dialog = qobject_cast<CLadderIODlg*>(QApplication::activeModalWidget())) {
+                seen = FindControl<CIOComboBox>(*dialog, CLadderIODlg::kStatementBoxId)->lineEdit()->text();
+                placed = dialog->frameGeometry();
+                if (pace == 50) SaveScreenshot(*dialog, QStringLiteral("il_entry_typed"));
+                dialog->reject();
+            }
+            done = true;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        while (!done && clock.elapsed() < 5000)
+            QTest::qWait(10);
+        EXPECT_EQ(seen, QString::fromLatin1(typed));
+        // Centred on the main window, not at the screen's corner.
+        fprintf(stderr, "placed %d %d %d %d window %d %d %d %d\n", placed.x(), placed.y(), placed.width(),
+                placed.height(), window.frameGeometry().x(), window.frameGeometry().y(),
+                window.frameGeometry().width(), window.frameGeometry().height());
+        EXPECT_NEAR(placed.center().x(), window.frameGeometry().center().x(), 2);
+    }
 }
 
 TEST_F(ILViewWindowTest, ADragSelectsSeveralItemsAndTheEditorStoresThem) {
