@@ -42,6 +42,9 @@ constexpr int32_t kHideDetails = 61629;
 constexpr int32_t kNoIndexText = 62894;
 constexpr int kStartTipDelayMs = 50;
 constexpr int kTipRise = 30;
+// How long the dialog waits at most for the window system to give it the
+// keyboard before it replays the keys typed meanwhile.
+constexpr int kKeyboardWaitMs = 300;
 
 std::string ComboText(const QComboBox* combo) {
     return combo ? ToCodePage(combo->currentText()) : std::string();
@@ -285,12 +288,43 @@ void CLadderIODlg::OnInitDialog() {
                            [this] { ShowInstructionTip(EntryPicturePrefix(PictureIndex()), 0); });
 
     if (statementText.size() == 1) {
-        // A key typed in the view: typed again, so that the completion reacts.
+        // A key typed in the view: typed again, so that the completion
+        // reacts, before every key typed after it.
         const QString typed = ToQString(statementText);
         SetStatementBoxText("", false);
-        QApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, typed));
+        m_earlyKeys.push_back(std::make_unique<QKeyEvent>(QEvent::KeyPress, 0, Qt::NoModifier, typed));
+        m_earlyKeys.push_back(std::make_unique<QKeyEvent>(QEvent::KeyRelease, 0, Qt::NoModifier, typed));
     }
     m_statement->setFocus();
+    // Until the dialog has the keyboard, what the user types goes to the
+    // statement box in order, wherever the keys arrive meanwhile.
+    qApp->installEventFilter(this);
+    grabKeyboard();
+    activateWindow();
+    QTimer::singleShot(kKeyboardWaitMs, this, [this] { TakeKeyboard(); });
+}
+
+void CLadderIODlg::TakeKeyboard() {
+    if (m_keyboardTaken) return;
+    m_keyboardTaken = true;
+    qApp->removeEventFilter(this);
+    releaseKeyboard();
+    m_statement->setFocus();
+    QLineEdit* edit = m_statement->lineEdit();
+    std::vector<std::unique_ptr<QKeyEvent>> keys = std::move(m_earlyKeys);
+    for (const std::unique_ptr<QKeyEvent>& key : keys)
+        QApplication::sendEvent(edit, key.get());
+}
+
+bool CLadderIODlg::KeepEarlyKey(QObject* watched, QEvent* event) {
+    if (m_keyboardTaken || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
+        if (!m_keyboardTaken && event->type() == QEvent::WindowActivate && watched == this) TakeKeyboard();
+        return false;
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    m_earlyKeys.push_back(std::make_unique<QKeyEvent>(key->type(), key->key(), key->modifiers(), key->text(),
+                                                      key->isAutoRepeat(), ushort(key->count())));
+    return true;
 }
 
 // --- Small accessors ---------------------------------------------------------
@@ -699,6 +733,11 @@ void CLadderIODlg::OnDeviceKindChanged(int32_t k) {
 // --- Keys, OK and Cancel -------------------------------------------------------
 
 bool CLadderIODlg::eventFilter(QObject* watched, QEvent* event) {
+    if (KeepEarlyKey(watched, event)) return true;
+    // The application's events are watched only for the early keys.
+    if (!m_keyboardTaken && watched != this &&
+        !(watched->isWidgetType() && isAncestorOf(static_cast<QWidget*>(watched))))
+        return false;
     m_tip.RelayEvent(event);
     if (event->type() == QEvent::Show && watched == m_statement->view()) OnDropDownOpened();
     if (event->type() != QEvent::KeyPress) return QtDialog::eventFilter(watched, event);

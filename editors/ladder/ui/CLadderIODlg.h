@@ -12,9 +12,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 class QComboBox;
+class QKeyEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -132,6 +135,10 @@ private:
     void OnPictureSelected(int index);
     void OnDeviceKindChanged(int32_t k);
     void OnDropDownOpened();
+    // Keys typed before the dialog has the keyboard are kept (true: the
+    // event is kept) and replayed into the statement box once it has it.
+    bool KeepEarlyKey(QObject* watched, QEvent* event);
+    void TakeKeyboard();
     // Whether the user moved to a completion other than the text typed.
     bool ChoseOtherCompletion() const;
 
@@ -141,6 +148,8 @@ private:
     bool m_detailsShown = false;
     bool m_placed = false;        // shown once: the window has its position
     bool m_detailsOnOpen = false; // details asked for before the dialog was placed
+    bool m_keyboardTaken = false;
+    std::vector<std::unique_ptr<QKeyEvent>> m_earlyKeys;
     int32_t m_outTimerCounterMode = 0;
 
     CIOComboBox* m_statement = nullptr;
