@@ -396,9 +396,7 @@ void CLadderIODlg::ToggleDetails() {
         m_detail->show();
         m_detailButton->setText(ToQString(ResourceString(kHideDetails)));
     }
-    // The window keeps its position and takes its new height. Before it
-    // first shows it has no position yet: it is then placed as any dialog,
-    // over its owner, at its new size.
+    // The window keeps its position and takes its new height.
     const QPoint position = pos();
     adjustSize();
     move(position);
