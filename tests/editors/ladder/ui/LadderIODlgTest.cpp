@@ -327,6 +327,15 @@ TEST_F(LadderIODlgTest, EscapeClosesTheOpenCompletionListBeforeTheDialog) {
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }
 
+TEST_F(LadderIODlgTest, TheCategoryListShowsACategoryOnlyForAnInstruction) {
+    Open("QQ K1");
+    EXPECT_EQ(Control<QComboBox>(Dlg::kCategoryListId)->currentIndex(), -1);
+    dialog->reject();
+    Open("MOV K1 D0");
+    EXPECT_GE(Control<QComboBox>(Dlg::kCategoryListId)->currentIndex(), 0);
+    EXPECT_EQ(Control<QComboBox>(Dlg::kNameListId)->currentText(), QStringLiteral("MOV"));
+}
+
 TEST_F(LadderIODlgTest, LongStatementWarnsWhileTyping) {
     Open("MOV K1 D0");
     Edit()->setFocus();
