@@ -36,7 +36,9 @@ Rect VirtualScreen() {
 } // namespace
 
 CPPToolTip::CPPToolTip()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+    // A tooltip window: showing it never takes the keyboard from the window
+    // the user types in.
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
       m_timers(MakeTimers([this](uint32_t id) { m_controller.OnTimer(id); })), m_controller(*this, *m_timers),
       m_sizes(DefaultToolTipSizes(true)) {

@@ -131,7 +131,6 @@ int32_t InstructionInput::Run(CLadderRow& row, CLadderCell* cell, int32_t pictur
     CLadderProgram* program = m_host.Program();
     if (!program) return 0;
     CLadderProgram& p = *program;
-    m_host.MarkProjectModified();
 
     EntryDialogRequest request;
     if (opening.typedEntry && opening.typedText != "Enter") {
@@ -149,6 +148,9 @@ int32_t InstructionInput::Run(CLadderRow& row, CLadderCell* cell, int32_t pictur
     if (std::optional<EntryDialogResult> entered = m_host.RunEntryDialog(request)) {
         result = Place(row, *entered, opening.insertMode);
         if (result == 0) return 0;
+        // Only a placed statement changes the project; a cancelled or
+        // refused entry leaves it as it was.
+        m_host.MarkProjectModified();
         m_host.UpdateScrollSizes();
         m_host.TakeUndoSnapshot();
     }

@@ -269,31 +269,31 @@ void LadderMouseEditing::OnLButtonDblClk(const LadderPointerPlace& place) {
             m_host.OpenSetValueDialog(*request);
         return;
     }
-    EditAtCursor(p);
-    m_host.MarkProjectModified();
+    if (!EditAtCursor(p)) m_host.MarkProjectModified();
 }
 
-void LadderMouseEditing::EditAtCursor(CLadderProgram& p) {
+bool LadderMouseEditing::EditAtCursor(CLadderProgram& p) {
     CLadderRow* row = p.GetRow(p.cursorRow);
-    if (!row) return;
+    if (!row) return false;
     const int32_t tool = m_host.CurrentTool();
     if (row->kind == RowBlockComment) {
         if (tool != kToolElementComment && tool != kToolOutputComment)
             m_host.EditBlockComment(*row, kEditExisting);
-        return;
+        return false;
     }
     if (row->kind == RowOutputComment) {
         if (tool != kToolElementComment && tool != kToolBlockComment)
             m_host.EditOutputComment(*row, kEditExisting);
-        return;
+        return false;
     }
     CLadderCell* cell = row->GetCellAt(p.cursorColumn);
-    if (!cell) return;
+    if (!cell) return false;
     const bool lastRow = row->rowNumber == p.rowCount - 1;
     switch (tool) {
     case kToolSelect:
-        if (cell->kind != CellConnector) m_input.Run(*row, cell, 0, MouseOpening());
-        break;
+        if (cell->kind == CellConnector) break;
+        m_input.Run(*row, cell, 0, MouseOpening());
+        return true;
     case kToolElementComment:
         EditElementComments(*row, *cell);
         break;
@@ -312,6 +312,7 @@ void LadderMouseEditing::EditAtCursor(CLadderProgram& p) {
     default:
         break;
     }
+    return false;
 }
 
 void LadderMouseEditing::EditElementComments(CLadderRow& row, CLadderCell& cell) {

@@ -60,7 +60,8 @@ private:
     void LineTool(CLadderProgram& program, CLadderRow& row, int32_t tool);
     void RemoveLinkTool(CLadderProgram& program, CLadderRow& row);
     // The editing branch of a double click, at the program cursor.
-    void EditAtCursor(CLadderProgram& program);
+    // True when the entry dialog edited the cell (it marks the project itself).
+    bool EditAtCursor(CLadderProgram& program);
     void EditElementComments(CLadderRow& row, CLadderCell& cell);
     // A drag over whole rows / over cells; true when the marks changed.
     bool DragRows(CLadderProgram& program, const LadderHit& hit);

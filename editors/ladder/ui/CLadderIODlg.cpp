@@ -42,6 +42,9 @@ constexpr int32_t kHideDetails = 61629;
 constexpr int32_t kNoIndexText = 62894;
 constexpr int kStartTipDelayMs = 50;
 constexpr int kTipRise = 30;
+// How long the dialog waits at most for the window system to give it the
+// keyboard before it replays the keys typed meanwhile.
+constexpr int kKeyboardWaitMs = 300;
 
 std::string ComboText(const QComboBox* combo) {
     return combo ? ToCodePage(combo->currentText()) : std::string();
@@ -207,6 +210,8 @@ void CLadderIODlg::OnInitDialog() {
 
     for (int32_t c = 0; c < kCategoryCount; ++c)
         m_categories->addItem(ToQString(Texts() ? Texts()->FindKindStr(c) : std::string()));
+    // No category is chosen until the statement names an instruction.
+    m_categories->setCurrentIndex(-1);
 
     QLineEdit* edit = m_statement->lineEdit();
     if (statementText.size() > 1)
@@ -283,12 +288,43 @@ void CLadderIODlg::OnInitDialog() {
                            [this] { ShowInstructionTip(EntryPicturePrefix(PictureIndex()), 0); });
 
     if (statementText.size() == 1) {
-        // A key typed in the view: typed again, so that the completion reacts.
+        // A key typed in the view: typed again, so that the completion
+        // reacts, before every key typed after it.
         const QString typed = ToQString(statementText);
         SetStatementBoxText("", false);
-        QApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, typed));
+        m_earlyKeys.push_back(std::make_unique<QKeyEvent>(QEvent::KeyPress, 0, Qt::NoModifier, typed));
+        m_earlyKeys.push_back(std::make_unique<QKeyEvent>(QEvent::KeyRelease, 0, Qt::NoModifier, typed));
     }
     m_statement->setFocus();
+    // Until the dialog has the keyboard, what the user types goes to the
+    // statement box in order, wherever the keys arrive meanwhile.
+    qApp->installEventFilter(this);
+    grabKeyboard();
+    activateWindow();
+    QTimer::singleShot(kKeyboardWaitMs, this, [this] { TakeKeyboard(); });
+}
+
+void CLadderIODlg::TakeKeyboard() {
+    if (m_keyboardTaken) return;
+    m_keyboardTaken = true;
+    qApp->removeEventFilter(this);
+    releaseKeyboard();
+    m_statement->setFocus();
+    QLineEdit* edit = m_statement->lineEdit();
+    std::vector<std::unique_ptr<QKeyEvent>> keys = std::move(m_earlyKeys);
+    for (const std::unique_ptr<QKeyEvent>& key : keys)
+        QApplication::sendEvent(edit, key.get());
+}
+
+bool CLadderIODlg::KeepEarlyKey(QObject* watched, QEvent* event) {
+    if (m_keyboardTaken || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
+        if (!m_keyboardTaken && event->type() == QEvent::WindowActivate && watched == this) TakeKeyboard();
+        return false;
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    m_earlyKeys.push_back(std::make_unique<QKeyEvent>(key->type(), key->key(), key->modifiers(), key->text(),
+                                                      key->isAutoRepeat(), ushort(key->count())));
+    return true;
 }
 
 // --- Small accessors ---------------------------------------------------------
@@ -342,6 +378,12 @@ void CLadderIODlg::SelectCatalogueEntry(int32_t entry) {
 // --- Details and tips --------------------------------------------------------
 
 void CLadderIODlg::ToggleDetails() {
+    if (!m_placed) {
+        // Before the dialog is placed it opens compact, and shows the
+        // details once it stands where its owner puts it.
+        m_detailsOnOpen = !m_detailsOnOpen;
+        return;
+    }
     if (m_detailsShown) {
         m_detailsShown = false;
         m_compactMarker->hide();
@@ -358,6 +400,13 @@ void CLadderIODlg::ToggleDetails() {
     const QPoint position = pos();
     adjustSize();
     move(position);
+}
+
+void CLadderIODlg::showEvent(QShowEvent* event) {
+    QtDialog::showEvent(event);
+    if (m_placed) return;
+    m_placed = true;
+    if (m_detailsOnOpen) ToggleDetails();
 }
 
 void CLadderIODlg::HideTip() {
@@ -682,6 +731,11 @@ void CLadderIODlg::OnDeviceKindChanged(int32_t k) {
 // --- Keys, OK and Cancel -------------------------------------------------------
 
 bool CLadderIODlg::eventFilter(QObject* watched, QEvent* event) {
+    if (KeepEarlyKey(watched, event)) return true;
+    // The application's events are watched only for the early keys.
+    if (!m_keyboardTaken && watched != this &&
+        !(watched->isWidgetType() && isAncestorOf(static_cast<QWidget*>(watched))))
+        return false;
     m_tip.RelayEvent(event);
     if (event->type() == QEvent::Show && watched == m_statement->view()) OnDropDownOpened();
     if (event->type() != QEvent::KeyPress) return QtDialog::eventFilter(watched, event);
@@ -690,14 +744,23 @@ bool CLadderIODlg::eventFilter(QObject* watched, QEvent* event) {
         ToggleDetails();
         return true;
     }
+    QAbstractItemView* list = m_statement->view();
+    const bool listOpen = list && list->isVisible();
+    if (key->key() == Qt::Key_Escape && listOpen) {
+        // Escape closes the completion list only; the next one cancels.
+        m_statement->hidePopup();
+        return true;
+    }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        QAbstractItemView* list = m_statement->view();
-        if (list && list->isVisible() && list->currentIndex().isValid()) {
+        if (listOpen && ChoseOtherCompletion()) {
             // The list takes the item; the caret then goes to the end of the text.
             QTimer::singleShot(0, this, [this] { m_statement->lineEdit()->end(false); });
             return false;
         }
-        if (watched == m_statement->lineEdit() || watched == m_statement) {
+        // What is typed is the statement, also while the list is open.
+        const bool inStatement = listOpen || watched == m_statement->lineEdit() || watched == m_statement;
+        if (listOpen) m_statement->hidePopup();
+        if (inStatement) {
             auto* ok = FindControl<QPushButton>(*this, 1);
             if (ok) {
                 ok->setFocus();
@@ -707,6 +770,13 @@ bool CLadderIODlg::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QtDialog::eventFilter(watched, event);
+}
+
+bool CLadderIODlg::ChoseOtherCompletion() const {
+    const QModelIndex chosen = m_statement->view()->currentIndex();
+    if (!chosen.isValid()) return false;
+    const QString typed = m_statement->lineEdit()->text().trimmed();
+    return chosen.data().toString().compare(typed, Qt::CaseInsensitive) != 0;
 }
 
 void CLadderIODlg::OnOK() {

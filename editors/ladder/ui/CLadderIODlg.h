@@ -12,9 +12,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 class QComboBox;
+class QKeyEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -70,7 +73,7 @@ public:
     // Results of an accepted OK (statement class, tokens, operand ...).
     const StatementAcceptance& Result() const { return m_result; }
     int32_t ErrorCode() const { return m_errorCode; }
-    bool DetailsShown() const { return m_detailsShown; }
+    bool DetailsShown() const { return m_placed ? m_detailsShown : m_detailsOnOpen; }
     int32_t OutTimerCounterMode() const { return m_outTimerCounterMode; }
 
     void ToggleDetails();
@@ -83,6 +86,7 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct OperandRow {
@@ -131,11 +135,21 @@ private:
     void OnPictureSelected(int index);
     void OnDeviceKindChanged(int32_t k);
     void OnDropDownOpened();
+    // Keys typed before the dialog has the keyboard are kept (true: the
+    // event is kept) and replayed into the statement box once it has it.
+    bool KeepEarlyKey(QObject* watched, QEvent* event);
+    void TakeKeyboard();
+    // Whether the user moved to a completion other than the text typed.
+    bool ChoseOtherCompletion() const;
 
     StatementEntryContext m_context;
     StatementAcceptance m_result;
     int32_t m_errorCode = 0;
     bool m_detailsShown = false;
+    bool m_placed = false;        // shown once: the window has its position
+    bool m_detailsOnOpen = false; // details asked for before the dialog was placed
+    bool m_keyboardTaken = false;
+    std::vector<std::unique_ptr<QKeyEvent>> m_earlyKeys;
     int32_t m_outTimerCounterMode = 0;
 
     CIOComboBox* m_statement = nullptr;

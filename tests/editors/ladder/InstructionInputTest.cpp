@@ -96,12 +96,12 @@ TEST(InstructionInput, TheDialogOpensWithTheElementOrTheTypedText) {
     }
 }
 
-TEST(InstructionInput, CancelPlacesNothingButMarksModifiedAndRedraws) {
+TEST(InstructionInput, CancelPlacesNothingMarksNothingAndRedraws) {
     Input in({". X:X0 - - - (:Y0", kTrailing}, 0, 1);
     const std::string before = test::ProgramState(in.host.program);
     EXPECT_EQ(in.Run(), 0);
     EXPECT_EQ(test::ProgramState(in.host.program), before);
-    EXPECT_EQ(in.host.Calls(), "modified, dialog 0 '' tool 0, follow, redraw");
+    EXPECT_EQ(in.host.Calls(), "dialog 0 '' tool 0, follow, redraw");
 }
 
 TEST(InstructionInput, StatementsGoWhereTheirClassSays) {
@@ -161,7 +161,12 @@ TEST(InstructionInput, StatementsGoWhereTheirClassSays) {
         else
             EXPECT_EQ(test::DescribeRows(in.host.program), c.expected);
         const std::string calls = in.host.Calls();
-        const std::string after = calls.substr(calls.find("tool 0") + std::string("tool 0").size());
+        std::string after = calls.substr(calls.find("tool 0") + std::string("tool 0").size());
+        // What was placed marks the project modified; a refusal changes nothing.
+        const std::string modified = ", modified";
+        const size_t marked = after.find(modified);
+        EXPECT_EQ(marked != std::string::npos, std::string(c.calls).find("snapshot") != std::string::npos);
+        if (marked != std::string::npos) after.erase(marked, modified.size());
         EXPECT_EQ(after, std::string(c.calls).empty() ? "" : ", " + std::string(c.calls));
         EXPECT_LADDER_CONSISTENT(in.host.program);
     }

@@ -23,7 +23,8 @@ namespace {
 using test::RecordingEditorHost;
 
 const char* const kLadderKeyHandlerTrailing = ". . . . . .";
-const std::vector<std::string> kLadderKeyHandlerTwoRungs{". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kLadderKeyHandlerTrailing};
+const std::vector<std::string> kLadderKeyHandlerTwoRungs{". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1",
+                                                         kLadderKeyHandlerTrailing};
 
 constexpr int32_t F(int32_t n) {
     return int32_t(Vk::F1) + n - 1;
@@ -68,9 +69,12 @@ const KeyModifiers kCtrl{true, false};
 const KeyModifiers kShift{false, true};
 
 TEST(LadderKeyHandler, KeysEditAndMoveTheCursor) {
-    const std::vector<std::string> comparison{". =:=#3 c:D0 C:K1 - (:Y0", ". X:X1 - - - (:Y1", kLadderKeyHandlerTrailing};
-    const std::vector<std::string> box{". X:X1 . B:MOV#3 b:D0 E:D1", ". X:X0 - - - (:Y0", kLadderKeyHandlerTrailing};
-    const std::vector<std::string> comment{". X:X0 - - - (:Y0", "*note", ". X:X1 - - - (:Y1", kLadderKeyHandlerTrailing};
+    const std::vector<std::string> comparison{". =:=#3 c:D0 C:K1 - (:Y0", ". X:X1 - - - (:Y1",
+                                              kLadderKeyHandlerTrailing};
+    const std::vector<std::string> box{". X:X1 . B:MOV#3 b:D0 E:D1", ". X:X0 - - - (:Y0",
+                                       kLadderKeyHandlerTrailing};
+    const std::vector<std::string> comment{". X:X0 - - - (:Y0", "*note", ". X:X1 - - - (:Y1",
+                                           kLadderKeyHandlerTrailing};
     const KeyCase cases[] = {
         // clang-format off
         {"left moves one column", kLadderKeyHandlerTwoRungs, 0, 1, Vk::Left, kNone, {}, 0, 0, {"follow", "redraw"}},
@@ -128,7 +132,7 @@ TEST(LadderKeyHandler, KeysEditAndMoveTheCursor) {
         {"F8 removes the link", {". X:X0| - - - (:Y0", ". X:X1 - - - (:Y1", kLadderKeyHandlerTrailing}, 0, 0, F(8), kNone,
          kLadderKeyHandlerTwoRungs, 0, 0, {"modified", "redraw", "snapshot"}},
         {"F9 opens the input with the open contact picture under tool 1", kLadderKeyHandlerTwoRungs, 0, 1, F(9), kNone, {}, 0,
-         1, {"tool 1", "dialog 1 '' tool 1", "modified"}},
+         1, {"tool 1", "dialog 1 '' tool 1"}, {"modified"}},
         {"shift+F9 does the same under the parallel tool", kLadderKeyHandlerTwoRungs, 0, 1, F(9), kShift, {}, 0, 1,
          {"tool 5", "dialog 1 '' tool 5"}},
         {"ctrl+F11 opens the coil input", kLadderKeyHandlerTwoRungs, 0, 4, F(11), kCtrl, {}, 0, 4, {"dialog 5 'Y0' tool 9"}},

@@ -321,7 +321,8 @@ TEST(LadderMousePress, LinkToolAddsALinkAndTheRowRefusesOneOnTheLastRow) {
 TEST(LadderMousePress, RemovingALinkDropsTheCommentRowsBelowTheLastUsedRow) {
     Mouse m({". X:X0| - - - (:Y0", ". X:X1 . . . .", "*note", "<out", kLadderMouseEditingTrailing});
     m.Press(0, 0, 14);
-    EXPECT_EQ(m.Rows(), (std::vector<std::string>{". X:X0 - - - (:Y0", ". X:X1 . . . .", kLadderMouseEditingTrailing}));
+    EXPECT_EQ(m.Rows(),
+              (std::vector<std::string>{". X:X0 - - - (:Y0", ". X:X1 . . . .", kLadderMouseEditingTrailing}));
     EXPECT_EQ(m.host.program.cursorRow, 0);
     EXPECT_TRUE(m.host.Called("modified"));
     EXPECT_TRUE(m.host.Called("snapshot"));
@@ -352,7 +353,7 @@ TEST(LadderMouseDoubleClick, SelectToolOpensTheEntryDialogExceptOnATextCell) {
     m.DoubleClick(0, 0);
     ASSERT_EQ(m.host.requests.size(), 1u);
     EXPECT_EQ(m.host.requests[0].pictureIndex, 0);
-    EXPECT_TRUE(m.host.Called("modified"));
+    EXPECT_FALSE(m.host.Called("modified")) << "the dialog was cancelled";
 
     m.DoubleClick(0, 4);
     EXPECT_EQ(m.host.requests.size(), 1u);
@@ -572,8 +573,8 @@ TEST(LadderMouseDrag, OverCellsMarksABlockAndComparisonsWhole) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Mouse m(
-            {"L:P0 X:X0 - - - (:Y0", ". X:X1 =:>#3 c:D0 C:K1 (:Y1", "*note", ". . - - - (:Y2", kLadderMouseEditingTrailing});
+        Mouse m({"L:P0 X:X0 - - - (:Y0", ". X:X1 =:>#3 c:D0 C:K1 (:Y1", "*note", ". . - - - (:Y2",
+                 kLadderMouseEditingTrailing});
         m.Press(0, 1);
         m.Drag(1, 2);
         m.Drag(c.row, c.column);

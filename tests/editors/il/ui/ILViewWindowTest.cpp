@@ -7,22 +7,27 @@
 #include "app/ui/CInstrHelpSheet.h"
 #include "compile/ui/CErrorListDlg.h"
 #include "controls/ListInputCodes.h"
+#include "controls/ui/CIOComboBox.h"
 #include "controls/ui/CXHeaderCtrl.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ui/CFindAllDlg.h"
 #include "editors/il/ILViewCommands.h"
 #include "editors/il/ui/ILPopupMenu.h"
+#include "editors/ladder/ui/CLadderIODlg.h"
 #include "editors/ladder/ui/CLocateDlg.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 #include "support/ui/Screenshot.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +192,62 @@ TEST_F(ILViewWindowTest, KeysDoubleClicksAndSelectionsArriveAtTheView) {
     QApplication::processEvents();
     EXPECT_EQ(doubleClicks, 1);
     EXPECT_EQ(selectedAtDoubleClick, 4);
+}
+
+TEST_F(ILViewWindowTest, NoKeyTypedWhileTheEntryDialogOpensIsLostAndItOpensWhereItsOwnerIs) {
+    // The keys go, at the typing pace, to the window that has the keyboard
+    // at that moment, as the window system delivers them; the first one
+    // opens the dialog. Enter opens it with a proposed statement and its
+    // details shown.
+    const struct {
+        int pace;
+        const char* keys;
+        const char* seen;
+    } cases[] = {{50, "LD X10", "LD X10"}, {10, "LD X10", "LD X10"}, {50, "\r", "MOV"}};
+    std::vector<QPoint> corners;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pace);
+        SCOPED_TRACE(c.keys);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        FillIL({"LD X000", "END"});
+        ClickItem(List().Content().ItemCount() - 1);
+        List().setFocus();
+        QString seen;
+        QRect placed;
+        bool done = false;
+        int at = 0;
+        for (const char* key = c.keys; *key; ++key, at += c.pace)
+            QTimer::singleShot(at, [key = *key] {
+                if (QWindow* target = QGuiApplication::focusWindow()) {
+                    if (key == '\r')
+                        QTest::keyClick(target, Qt::Key_Return);
+                    else
+                        QTest::keyClick(target, key);
+                }
+            });
+        QTimer::singleShot(at + 300, [&] {
+            if (auto* dialog = qobject_cast<CLadderIODlg*>(QApplication::activeModalWidget())) {
+                seen = FindControl<CIOComboBox>(*dialog, CLadderIODlg::kStatementBoxId)->lineEdit()->text();
+                placed = dialog->frameGeometry();
+                SaveScreenshot(*dialog, QStringLiteral("il_entry_typed_%1").arg(corners.size()));
+                dialog->reject();
+            }
+            done = true;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        while (!done && clock.elapsed() < 5000)
+            QTest::qWait(10);
+        EXPECT_EQ(seen, QString::fromLatin1(c.seen));
+        corners.push_back(placed.topLeft());
+    }
+    // Not at the screen's corner: every opener places it alike, over the window.
+    for (const QPoint& corner : corners) {
+        EXPECT_EQ(corner, corners.front());
+        EXPECT_NE(corner, QPoint(0, 0));
+    }
+    EXPECT_FALSE(window.Frame().IsModified()) << "cancelled entries change nothing";
 }
 
 TEST_F(ILViewWindowTest, ADragSelectsSeveralItemsAndTheEditorStoresThem) {

@@ -11,11 +11,14 @@
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -61,6 +64,23 @@ protected:
         Control<CIOComboBox>(Dlg::kStatementBoxId)->hidePopup();
         QApplication::processEvents();
     }
+    // A key as the window system delivers it: to the window that has the
+    // keyboard (the open completion list takes it before the dialog).
+    static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWindow* target = QGuiApplication::focusWindow();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+        QApplication::processEvents();
+    }
+    static void TypeKeys(const char* text) {
+        for (const char* c = text; *c; ++c) {
+            QWindow* target = QGuiApplication::focusWindow();
+            ASSERT_NE(target, nullptr);
+            QTest::keyClick(target, *c);
+            QApplication::processEvents();
+        }
+    }
+    bool ListOpen() const { return Control<CIOComboBox>(Dlg::kStatementBoxId)->view()->isVisible(); }
     void ClickOk() {
         QTest::mouseClick(Control<QPushButton>(1), Qt::LeftButton);
         QApplication::processEvents();
@@ -248,6 +268,72 @@ TEST_F(LadderIODlgTest, ASingleTypedCharacterIsTypedAgain) {
     EXPECT_EQ(Statement(), "m");
     EXPECT_GT(Control<CIOComboBox>(Dlg::kStatementBoxId)->count(), 0);
     EXPECT_EQ(Control<CIOComboBox>(Dlg::kStatementBoxId)->itemText(0).left(1), QStringLiteral("M"));
+}
+
+TEST_F(LadderIODlgTest, OneEnterAcceptsATypedStatementWhileTheCompletionListIsOpen) {
+    const struct {
+        const char* typed;
+        const char* mnemonic;
+    } cases[] = {{"END", "END"}, {"anb", "ANB"}, {"MPP", "MPP"}, {"LD X0", "LD"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Open("MOV K1 D0");
+        Edit()->selectAll();
+        TypeKeys(c.typed);
+        Press(Qt::Key_Return);
+        EXPECT_FALSE(dialog->isVisible())
+            << Edit()->text().toStdString() << " " << (ui.shown.empty() ? "" : ui.shown.back());
+        ASSERT_EQ(dialog->result(), QDialog::Accepted);
+        ASSERT_FALSE(dialog->Result().tokens.empty());
+        EXPECT_EQ(dialog->Result().tokens[0], c.mnemonic);
+    }
+}
+
+TEST_F(LadderIODlgTest, EnterOnAChosenCompletionTakesItAndTheNextEnterAccepts) {
+    Open("MOV K1 D0");
+    Edit()->selectAll();
+    TypeKeys("MP");
+    ASSERT_TRUE(ListOpen());
+    Press(Qt::Key_Down);
+    const QString chosen =
+        Control<CIOComboBox>(Dlg::kStatementBoxId)->view()->currentIndex().data().toString();
+    ASSERT_FALSE(chosen.isEmpty());
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(ListOpen());
+    EXPECT_EQ(Edit()->text(), chosen);
+    EXPECT_EQ(Edit()->cursorPosition(), chosen.size());
+    Press(Qt::Key_Return);
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->Result().tokens, (std::vector<std::string>{ToCodePage(chosen)}));
+}
+
+TEST_F(LadderIODlgTest, EscapeClosesTheOpenCompletionListBeforeTheDialog) {
+    Open("MOV K1 D0");
+    Edit()->selectAll();
+    // Each time the list opens again as the user types on.
+    for (const char* typed : {"M", "P", "S"}) {
+        SCOPED_TRACE(typed);
+        TypeKeys(typed);
+        ASSERT_TRUE(ListOpen());
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(ListOpen());
+        ASSERT_TRUE(dialog->isVisible());
+    }
+    EXPECT_EQ(Edit()->text(), QStringLiteral("MPS"));
+    EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("ladder_io_after_escape")).isEmpty());
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+TEST_F(LadderIODlgTest, TheCategoryListShowsACategoryOnlyForAnInstruction) {
+    Open("QQ K1");
+    EXPECT_EQ(Control<QComboBox>(Dlg::kCategoryListId)->currentIndex(), -1);
+    dialog->reject();
+    Open("MOV K1 D0");
+    EXPECT_GE(Control<QComboBox>(Dlg::kCategoryListId)->currentIndex(), 0);
+    EXPECT_EQ(Control<QComboBox>(Dlg::kNameListId)->currentText(), QStringLiteral("MOV"));
 }
 
 TEST_F(LadderIODlgTest, LongStatementWarnsWhileTyping) {

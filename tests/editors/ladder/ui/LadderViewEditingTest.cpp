@@ -114,6 +114,44 @@ TEST_F(LadderViewEditing, ACancelledEntryDialogPlacesNothing) {
     EXPECT_EQ(Row(0), before);
 }
 
+TEST_F(LadderViewEditing, EveryOpenerPlacesTheEntryDialogAsF9DoesAndCancelChangesNothing) {
+    const struct {
+        const char* name;
+        int32_t row;
+        int32_t column;
+        Qt::Key key;
+    } cases[] = {
+        {"F9 on a contact", 0, 0, Qt::Key_F9},
+        {"Enter on an empty cell", 4, 0, Qt::Key_Return},
+        {"Enter on an instruction", 0, 4, Qt::Key_Return},
+    };
+    // Top-left corners: a dialog that opens with its details grows downwards.
+    std::vector<QPoint> centres;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill(kTwoRungs);
+        window.Frame().SetModified(false);
+        Program().cursorRow = std::min(c.row, Program().rowCount - 1);
+        Program().cursorColumn = c.column;
+        QRect placed;
+        bool seen = false;
+        WhenModal<CLadderIODlg>(
+            [&placed](CLadderIODlg& dialog) {
+                placed = dialog.frameGeometry();
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            },
+            &seen);
+        Key(c.key);
+        ASSERT_TRUE(seen);
+        centres.push_back(placed.topLeft());
+        EXPECT_FALSE(window.Frame().IsModified()) << "a cancelled entry changes nothing";
+    }
+    for (const QPoint& centre : centres) {
+        EXPECT_NEAR(centre.x(), centres.front().x(), 2);
+        EXPECT_NEAR(centre.y(), centres.front().y(), 2);
+    }
+}
+
 TEST_F(LadderViewEditing, ARefusedEditShowsTheLadderErrorText) {
     CLadderProgram& program = Fill(kTwoRungs);
     // A contact on the last cell of the last row is refused with ladder

@@ -94,7 +94,7 @@ protected:
         return program;
     }
 
-    // Runs 'answer' on the modal widget of type T once it shows (polled
+    // Runs 'answer' on the modal widget of type T once it is active (polled
     // from a timer, so that the code that opens it may block in exec()).
     // Sets *seen when it ran.
     template <typename T> static void WhenModal(std::function<void(T&)> answer, bool* seen = nullptr) {
@@ -102,7 +102,9 @@ protected:
     }
     template <typename T>
     static void PollModal(const std::function<void(T&)>& answer, bool* seen, int tries) {
-        if (auto* widget = dynamic_cast<T*>(QApplication::activeModalWidget())) {
+        // Once it has the keyboard, as the user meets it.
+        if (auto* widget = dynamic_cast<T*>(QApplication::activeModalWidget());
+            widget && widget->isActiveWindow()) {
             if (seen) *seen = true;
             answer(*widget);
             return;
