@@ -12,6 +12,44 @@ set(QORVEN_QT_PCH <QtCore/QString> <QtCore/QTimer> <QtGui/QKeyEvent> <QtGui/QPai
                   <QtWidgets/QWidget>)
 set(QORVEN_TEST_PCH <gtest/gtest.h> <gmock/gmock.h>)
 
+# qorven_precompile(TARGET KIND HEADERS...): the precompiled header of a kind
+# of target (logic libraries, Qt libraries, tests, Qt tests) is built once,
+# by a small target of its own that carries the kind's flags, and every target
+# of the kind reuses it: a precompiled Qt header costs as much as compiling a
+# few files. The first target of a kind creates the donor in its own folder,
+# so the donor has that folder's options (the tests' differ).
+function(qorven_precompile target kind)
+  set(donor qorven_pch_${kind})
+  if(NOT TARGET ${donor})
+    # A test program compiles as a position-independent executable, a
+    # library as position-independent code: the donor must be the same kind.
+    if(kind MATCHES "test$")
+      set(src ${CMAKE_BINARY_DIR}/qorven_pch_donor_main.cpp)
+      file(WRITE ${src} "// The program of the tests' shared precompiled headers.\nint main() { return 0; }\n")
+      add_executable(${donor} ${src})
+    else()
+      set(src ${CMAKE_BINARY_DIR}/qorven_pch_donor.cpp)
+      file(WRITE ${src} "// The translation unit of the libraries' shared precompiled headers.\n")
+      add_library(${donor} OBJECT ${src})
+    endif()
+    set_target_properties(${donor} PROPERTIES UNITY_BUILD OFF)
+    target_include_directories(${donor} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+    if(kind STREQUAL "qt" OR kind STREQUAL "qt_test")
+      target_link_libraries(${donor} PRIVATE Qt6::Widgets)
+    endif()
+    if(kind STREQUAL "qt_test")
+      # Without Qt Test, whose definitions name each test program's folder:
+      # its header is parsed by the tests themselves.
+      target_compile_definitions(${donor} PRIVATE QORVEN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+    endif()
+    if(kind STREQUAL "test" OR kind STREQUAL "qt_test")
+      target_link_libraries(${donor} PRIVATE GTest::gtest GTest::gmock)
+    endif()
+    target_precompile_headers(${donor} PRIVATE ${ARGN})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${donor})
+endfunction()
+
 # qorven_logic_library(NAME DEPS...): a static library of every .cpp in the
 # current folder and its sub-folders, except the Qt code of ui/ folders and
 # platform/qt/. New files are picked up without touching this file.
@@ -24,7 +62,7 @@ function(qorven_logic_library name)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    target_precompile_headers(${name} PRIVATE ${QORVEN_STD_PCH})
+    qorven_precompile(${name} logic ${QORVEN_STD_PCH})
   else()
     # A folder whose logic is all in headers so far.
     add_library(${name} INTERFACE)
@@ -44,7 +82,7 @@ function(qorven_qt_library name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} platform_qt Qt6::Widgets)
-    target_precompile_headers(${name} PRIVATE ${QORVEN_STD_PCH} ${QORVEN_QT_PCH})
+    qorven_precompile(${name} qt ${QORVEN_STD_PCH} ${QORVEN_QT_PCH})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -80,7 +118,8 @@ function(qorven_qt_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support qt_test_support Qt6::Test GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE QORVEN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
-  target_precompile_headers(${name} PRIVATE ${QORVEN_TEST_PCH} ${QORVEN_STD_PCH} ${QORVEN_QT_PCH} <QtTest/QTest>)
+  # QTest stays out: it depends on a macro that names each test program's folder.
+  qorven_precompile(${name} qt_test ${QORVEN_TEST_PCH} ${QORVEN_STD_PCH} ${QORVEN_QT_PCH})
   qorven_add_sharded_test(${name} "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
@@ -95,7 +134,7 @@ function(qorven_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   # GoogleTest's headers are most of what each test file parses.
-  target_precompile_headers(${name} PRIVATE ${QORVEN_TEST_PCH} ${QORVEN_STD_PCH})
+  qorven_precompile(${name} test ${QORVEN_TEST_PCH} ${QORVEN_STD_PCH})
   qorven_add_sharded_test(${name} "")
 endfunction()
 
