@@ -11,14 +11,18 @@ source scripts/phase_cost.sh
 phase "install" install_missing_packages
 
 jobs=$(nproc)
+# Compiles scale to about four at a time on the machines this runs on: with
+# eight, a build ends barely sooner (63 s against 75 s for three test
+# programs) and costs 60 % more CPU time (456 against 279 CPU-seconds).
+build_jobs=$((jobs < 4 ? jobs : 4))
 phase "configure and build (optimised)" \
-  eval 'cmake --preset default -DQORVEN_WERROR=ON && cmake --build --preset default -j "$jobs"'
+  eval 'cmake --preset default -DQORVEN_WERROR=ON && cmake --build --preset default -j "$build_jobs"'
 phase "tests (optimised)" ctest --preset default -j "$jobs"
 
 phase "configure and build (sanitizers)" \
-  eval 'cmake --preset asan -DQORVEN_WERROR=ON && cmake --build --preset asan -j "$jobs"'
+  eval 'cmake --preset asan -DQORVEN_WERROR=ON && cmake --build --preset asan -j "$build_jobs"'
 phase "tests (sanitizers)" ctest --preset asan -j "$jobs"
 
 phase "configure and build (thread sanitizer)" \
-  eval 'cmake --preset tsan -DQORVEN_WERROR=ON && cmake --build --preset tsan -j "$jobs"'
+  eval 'cmake --preset tsan -DQORVEN_WERROR=ON && cmake --build --preset tsan -j "$build_jobs"'
 phase "tests (thread sanitizer)" ctest --preset tsan -j "$jobs"
