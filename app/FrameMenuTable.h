@@ -1,27 +1,22 @@
 #pragma once
-// The menu bars of the main frame as data: menu 128 while no project is
-// open, menu 129 while one is, and the tree's context menus 132, 216 and
-// 272. A command that nothing handles yet shows disabled.
+// The menus of the main frame come from the resource library: menu 128
+// while no project is open, menu 129 while one is, and the tree's context
+// menus 132, 216 and 272. A command that nothing handles yet shows disabled.
 #include "document/CommentFileCommands.h"
+#include "platform/MenuTemplate.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace qv {
 
-struct MenuEntry {
-    uint32_t id = 0;       // 0: a separator, or a submenu when it has children
-    const char* text = ""; // UTF-8; "\t" separates the shortcut shown; an
-                           // empty text is the command's short name
-                           // (CommandShortName)
-    std::vector<MenuEntry> children;
-    const char* key = ""; // the hot key of an item whose text is the short name
-};
-
-// The menu of a resource number (128, 129, 132, 216, 272); empty for
-// another number.
-const std::vector<MenuEntry>& FrameMenu(int32_t menuId);
-
+// The menu of a resource number (128, 129, 132, 216, 272) in the current
+// language; empty for another number.
+inline std::vector<MenuEntry> FrameMenu(int32_t menuId) {
+    return LoadMenu(menuId);
+}
+// The accelerator table of the main frame: hot keys that no menu item shows.
+inline constexpr int32_t kFrameAccelerators = 128;
 // The first command id of the recent-project entries (57616 to 57619); the
 // menus hold the first, and the frame fills in the list there.
 inline constexpr uint32_t kRecentFileCommand = 57616;

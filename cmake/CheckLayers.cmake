@@ -7,7 +7,9 @@
 #   kCoreOrder); instructions/ only core/, platform/ and itself;
 # - the three libraries include nothing of the program but the sources they
 #   compile themselves: the catalogue rows, the frame CRC, the code pages
-#   (glossia) and the link class header.
+#   (glossia) and the link class header;
+# - any folder may include the resource library's C interface
+#   (glossia/Glossia.h).
 # Every violation is printed as "layer violation: <file>: <reason>"; any
 # violation fails the run.
 cmake_minimum_required(VERSION 3.25)
@@ -84,6 +86,9 @@ foreach(f IN LISTS files)
       string(REGEX MATCH "^[^/]+" targetTop "${target}")
       if(NOT targetTop IN_LIST kTopFolders OR NOT target MATCHES "/")
         # A header beside the file or of a test's own folder.
+      elseif(target STREQUAL "glossia/Glossia.h")
+        # The resource library's C interface, which the program loads by name:
+        # every folder may know its types.
       elseif(target MATCHES "(^|/)ui/" AND NOT inUi)
         set(reason "includes the Qt code of ${target}")
       elseif(top STREQUAL "platform" AND NOT targetTop STREQUAL "platform")

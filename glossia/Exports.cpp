@@ -1,6 +1,7 @@
 // The C exports of the resource library. No exception leaves them: a text
 // that cannot be found is the empty text.
 #include "glossia/Glossia.h"
+#include "glossia/MenuTemplates.h"
 #include "glossia/Tables.h"
 
 namespace {
@@ -52,6 +53,24 @@ const char* FindSFCErrStr(int32_t error) {
 }
 const char* FindModelTypeStr(int32_t modelCode) {
     return Lookup(glossia::ModelNameTable, modelCode);
+}
+
+const char* GlossiaDialogText(int32_t dialog, int32_t control) {
+    if (dialog <= 0 || dialog > 0x7FFF || control < 0 || control > 0xFFFF) return "";
+    return Lookup(glossia::DialogTextTable, glossia::DialogTextKey(dialog, control));
+}
+
+const GlossiaMenuItem* GlossiaLoadMenu(int32_t menu, int32_t* count) {
+    try {
+        return glossia::MenuRows(menu, glossia::CurrentLanguage(), count);
+    } catch (...) { // out of memory while converting the texts
+        if (count) *count = 0;
+        return nullptr;
+    }
+}
+
+const GlossiaAccelerator* GlossiaLoadAccelerators(int32_t table, int32_t* count) {
+    return glossia::AcceleratorRows(table, count);
 }
 
 } // extern "C"

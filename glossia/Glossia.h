@@ -47,6 +47,39 @@ GLOSSIA_EXPORT int32_t GlossiaCodePage(void);
 // number without one.
 GLOSSIA_EXPORT const char* GlossiaLoadString(int32_t id);
 
+// Dialog texts: the caption (control 0) and the texts of a dialog's controls,
+// by dialog number and control number. Texts of a dialog that have no control
+// of their own (labels, group frames, list column headings) are numbered from
+// 0xE000 up in the dialog's order. dialog: 1 to 32767; control: 0 to 65535.
+// Result: the text; "" for a pair without one.
+GLOSSIA_EXPORT const char* GlossiaDialogText(int32_t dialog, int32_t control);
+
+// One row of a menu template, in menu order. A row at depth d belongs to the
+// nearest row above it at depth d - 1, which is a popup.
+typedef struct GlossiaMenuItem {
+    int32_t depth;    // 0: a popup of the menu bar (or an item of a context menu)
+    uint32_t command; // the command number; 0 for a popup or a separator
+    const char* text; // the item's text, with its & mnemonic and, after a tab,
+                      // the key it shows; "" for a separator, and for a command
+                      // that shows its short name from the string table
+    const char* key;  // the key shown beside a short name ("Ctrl+Y"), else ""
+} GlossiaMenuItem;
+// The rows of menu number menu (the menu bars 128 and 129, the context menus)
+// in the current language. count receives the number of rows, 0 for a number
+// without a menu. Result: the rows, owned by the library and valid for the
+// life of the process; null when count is 0.
+GLOSSIA_EXPORT const GlossiaMenuItem* GlossiaLoadMenu(int32_t menu, int32_t* count);
+
+// One hot key of an accelerator table: the command and its key in portable
+// form ("Ctrl+O", "Shift+F10", "Ctrl+Shift+Del"), the same in every language.
+typedef struct GlossiaAccelerator {
+    uint32_t command;
+    const char* key;
+} GlossiaAccelerator;
+// The hot keys of accelerator table number table. count receives their
+// number, 0 for a number without a table. Result: as for GlossiaLoadMenu.
+GLOSSIA_EXPORT const GlossiaAccelerator* GlossiaLoadAccelerators(int32_t table, int32_t* count);
+
 // The display name of an instruction group (the catalogue's group column).
 // group: 0 to 20. Result: the name; "" for any other number.
 GLOSSIA_EXPORT const char* FindKindStr(int32_t group);

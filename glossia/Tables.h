@@ -13,5 +13,11 @@ const TextTable& LadderErrorTable();  // ladder check and edit errors
 const TextTable& BooleanErrorTable(); // IL check errors
 const TextTable& SfcErrorTable();     // SFC check errors
 const TextTable& ModelNameTable();    // controller model names by model code
+const TextTable& DialogTextTable();   // dialog captions and control texts
+
+// The key of a dialog's control text in DialogTextTable.
+constexpr int32_t DialogTextKey(int32_t dialog, int32_t control) {
+    return int32_t((uint32_t(dialog) << 16) | (uint32_t(control) & 0xFFFFu));
+}
 
 } // namespace glossia

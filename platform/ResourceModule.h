@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -26,5 +27,29 @@ void* ResourceSymbol(const char* name);
 // The text of string number id from the current resource module, in the
 // system code page; empty when there is no module or no such string.
 std::string LoadString(int32_t id);
+
+// The text of a dialog's control (control 0: the caption) from the current
+// resource module, in the system code page; empty when there is none.
+std::string LoadDialogText(int32_t dialog, int32_t control);
+
+// One row of a menu template (see GlossiaMenuItem): depth 0 for the rows of
+// the bar or of a context menu; command 0 with a text is a popup, without one
+// a separator; the text holds the key shown after a tab.
+struct MenuTemplateRow {
+    int32_t depth = 0;
+    uint32_t command = 0;
+    std::string text;
+    std::string key;
+};
+// The rows of menu number menu in the current language; empty when there is
+// no module or no such menu.
+std::vector<MenuTemplateRow> LoadMenuTemplate(int32_t menu);
+
+struct AcceleratorRow {
+    uint32_t command = 0;
+    std::string key; // portable key text: "Ctrl+O", "Shift+F10"
+};
+// The hot keys of an accelerator table; empty when there is none.
+std::vector<AcceleratorRow> LoadAcceleratorTable(int32_t table);
 
 } // namespace qv

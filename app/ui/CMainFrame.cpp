@@ -3,6 +3,7 @@
 
 #include "app/CommandStrings.h"
 #include "app/FrameMenuTable.h"
+#include "platform/ResourceModule.h"
 #include "app/StatusPaneWidths.h"
 #include "app/display/DisplaySwitch.h"
 #include "app/hotkeys/HotKeyTableOwner.h"
@@ -88,8 +89,8 @@ constexpr ToolButton kLadderTools[] = {
     {32878, "┤↓├"},   {32746, "注"},    {32748, "块"},    {32747, "出"},
 };
 
-QString MenuText(const char* utf8) {
-    return QString::fromUtf8(utf8);
+QString MenuText(const std::string& codePageText) {
+    return ToQString(codePageText);
 }
 
 QComboBox* MakeZoomCombo(QWidget* parent, int id) {
@@ -290,8 +291,8 @@ QMenu* CMainFrame::MakeMenu(const std::vector<MenuEntry>& entries, QWidget* pare
             // An item without a text of its own shows the command's short
             // name from the resource library, and its hot key beside it.
             QString text =
-                entry.text[0] != '\0' ? MenuText(entry.text) : ToQString(CommandShortName(entry.id));
-            if (entry.key[0] != '\0') text += '\t' + QString::fromLatin1(entry.key);
+                !entry.text.empty() ? MenuText(entry.text) : ToQString(CommandShortName(entry.id));
+            if (!entry.key.empty()) text += '\t' + QString::fromLatin1(entry.key.c_str());
             const int tab = text.indexOf('\t');
             if (action->text().isEmpty()) action->setText(tab >= 0 ? text.left(tab) : text);
             if (tab >= 0 && action->shortcut().isEmpty())
@@ -318,23 +319,11 @@ void CMainFrame::BuildMenus() {
     };
     m_defaultMenus = build(128);
     m_projectMenus = build(129);
-    // Hot keys of accelerator table 128 that no menu item shows.
-    const std::pair<uint32_t, QKeySequence> keys[] = {
-        {57601, QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {57607, QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {32879, QKeySequence(Qt::CTRL | Qt::Key_A)},
-        {32966, QKeySequence(Qt::Key_F10)},
-        {32967, QKeySequence(Qt::SHIFT | Qt::Key_F10)},
-        {32833, QKeySequence(Qt::CTRL | Qt::Key_F5)},
-        {32840, QKeySequence(Qt::SHIFT | Qt::Key_F5)},
-        {32865, QKeySequence(Qt::CTRL | Qt::Key_Insert)},
-        {32867, QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
-        {32866, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)},
-        {32868, QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
-    };
-    for (const auto& [id, key] : keys) {
-        QAction* action = m_actions->Action(id);
-        if (action->shortcut().isEmpty()) action->setShortcut(key);
+    // Hot keys of the frame's accelerator table that no menu item shows.
+    for (const AcceleratorRow& row : LoadAcceleratorTable(kFrameAccelerators)) {
+        QAction* action = m_actions->Action(row.command);
+        if (action->shortcut().isEmpty())
+            action->setShortcut(QKeySequence(QString::fromLatin1(row.key.c_str()), QKeySequence::PortableText));
         addAction(action);
     }
     // The open command's hot key belongs to 57601; the menu shows it on 32855.

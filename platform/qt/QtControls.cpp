@@ -1,5 +1,6 @@
 #include "platform/qt/QtControls.h"
 
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QtGui/QValidator>
@@ -39,8 +40,8 @@ private:
 QHBoxLayout* MakeOkCancelRow(QWidget* dialog) {
     auto* row = new QHBoxLayout;
     row->addStretch();
-    row->addWidget(MakeControl<QPushButton>(dialog, kIdOk, QStringLiteral("确定")));
-    row->addWidget(MakeControl<QPushButton>(dialog, kIdCancel, QStringLiteral("取消")));
+    row->addWidget(MakeControl<QPushButton>(dialog, kIdOk, ResourceText(kOkButtonText)));
+    row->addWidget(MakeControl<QPushButton>(dialog, kIdCancel, ResourceText(kCancelButtonText)));
     return row;
 }
 

@@ -1,6 +1,7 @@
 #include "editors/ladder/ui/LadderPopupMenu.h"
 
-#include "app/FrameMenuTable.h"
+#include "platform/MenuTemplate.h"
+#include "platform/qt/QtText.h"
 
 #include <QMenu>
 
@@ -15,18 +16,10 @@ constexpr uint32_t kShowComments = 32845;
 // The main menu that holds the edit and view items.
 constexpr int32_t kProjectMenu = 129;
 
-const MenuEntry* FindEntry(const std::vector<MenuEntry>& entries, uint32_t id) {
-    for (const MenuEntry& entry : entries) {
-        if (entry.id == id && entry.children.empty()) return &entry;
-        if (const MenuEntry* found = FindEntry(entry.children, id)) return found;
-    }
-    return nullptr;
-}
-
 QString ItemText(const LadderPopupItem& item) {
     if (item.menuTextOf != 0) {
-        if (const MenuEntry* entry = FindEntry(FrameMenu(kProjectMenu), item.menuTextOf))
-            return QString::fromUtf8(entry->text);
+        const std::vector<MenuEntry> projectMenu = LoadMenu(kProjectMenu);
+        if (const MenuEntry* entry = FindMenuEntry(projectMenu, item.menuTextOf)) return ToQString(entry->text);
     }
     return QString::fromUtf8(item.text);
 }

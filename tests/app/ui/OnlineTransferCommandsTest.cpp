@@ -322,7 +322,7 @@ TEST_F(OnlineTransferCommandsTest, EveryOnlineCommandIsInTheMenu) {
     std::map<uint32_t, std::string> texts;
     std::function<void(const std::vector<MenuEntry>&)> collect = [&](const std::vector<MenuEntry>& entries) {
         for (const MenuEntry& entry : entries) {
-            if (entry.id != 0) texts[entry.id] = entry.text;
+            if (entry.id != 0) texts[entry.id] = ToQString(entry.text).toStdString();
             collect(entry.children);
         }
     };

@@ -1,10 +1,15 @@
-// Runs widget tests inside a QApplication on the offscreen platform. The
-// application is made only when tests run, not when they are listed.
+// Runs widget tests inside a QApplication on the offscreen platform, with
+// the resource library loaded as the program loads it, so that windows show
+// their texts. The application is made only when tests run, not when they
+// are listed.
+#include "platform/ResourceModule.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -14,6 +19,10 @@ public:
     void SetUp() override {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         m_app = std::make_unique<QApplication>(m_argc, m_argv);
+        std::string error;
+        if (!qv::CurrentResourceModule()) {
+            ASSERT_TRUE(qv::LoadResourceModule(qv::kResourceLibraryName, &error)) << error;
+        }
     }
     void TearDown() override { m_app.reset(); }
 

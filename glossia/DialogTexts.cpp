@@ -1,0 +1,25 @@
+#include "glossia/Tables.h"
+
+#include <iterator>
+
+namespace glossia {
+
+namespace {
+const TextRow kDialogRows[] = {
+    {0, "", "", ""}, // no dialog has number 0: keeps the table whole while a file is empty
+#define QV_DIALOG(dialog, control, zh, en, tw) {DialogTextKey(dialog, control), zh, en, tw},
+#include "glossia/data/dialogs/AppDialogRows.inc"
+#include "glossia/data/dialogs/ControlsDialogRows.inc"
+#include "glossia/data/dialogs/DocumentDialogRows.inc"
+#include "glossia/data/dialogs/EditorsDialogRows.inc"
+#include "glossia/data/dialogs/LinkDialogRows.inc"
+#undef QV_DIALOG
+};
+} // namespace
+
+const TextTable& DialogTextTable() {
+    static const TextTable* table = new TextTable(kDialogRows, std::size(kDialogRows));
+    return *table;
+}
+
+} // namespace glossia

@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Writes the traditional Chinese column of the resource library's tables.
+
+Every row of glossia/data/**/*.inc ends in three string literals: simplified
+Chinese, English, traditional Chinese. The traditional text is the simplified
+one converted with OpenCC's simplified-to-Taiwan-standard table (Debian's
+package opencc), so that it is made by a real conversion table and never
+typed by hand. Run it after adding or changing rows, then review the diff.
+
+    scripts/traditional_texts.py          rewrite the files
+    scripts/traditional_texts.py --check  list rows whose traditional text differs
+"""
+import pathlib
+import re
+import subprocess
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+DATA = ROOT / "glossia" / "data"
+LITERAL = re.compile(r'"(?:[^"\\]|\\.)*"')
+ROW = re.compile(r"^\s*QV_[A-Z]+\(")
+
+
+def convert(texts):
+    """The texts converted by opencc, one per line, in order."""
+    if not texts:
+        return []
+    joined = "\n".join(texts) + "\n"
+    done = subprocess.run(["opencc", "-c", "s2tw.json"], input=joined.encode("utf-8"),
+                          stdout=subprocess.PIPE, check=True)
+    lines = done.stdout.decode("utf-8").split("\n")
+    if len(lines) < len(texts):
+        sys.exit("opencc returned fewer lines than it was given")
+    return lines[: len(texts)]
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    files = sorted(DATA.rglob("*.inc"))
+    rows = []  # (file index, line index, literal spans)
+    contents = []
+    for fi, path in enumerate(files):
+        lines = path.read_text(encoding="utf-8").split("\n")
+        contents.append(lines)
+        for li, line in enumerate(lines):
+            if not ROW.match(line):
+                continue
+            spans = [m.span() for m in LITERAL.finditer(line)]
+            if len(spans) >= 3:
+                rows.append((fi, li, spans))
+    simplified = []
+    for fi, li, spans in rows:
+        a, b = spans[-3]
+        simplified.append(contents[fi][li][a + 1 : b - 1])
+    traditional = convert(simplified)
+    differing = 0
+    for (fi, li, spans), text in zip(rows, traditional):
+        line = contents[fi][li]
+        a, b = spans[-1]
+        if line[a + 1 : b - 1] == text:
+            continue
+        differing += 1
+        if check:
+            print(f"{files[fi].relative_to(ROOT)}:{li + 1}: {line[a:b]} -> \"{text}\"")
+        contents[fi][li] = line[:a] + '"' + text + '"' + line[b:]
+    if check:
+        print(f"{differing} of {len(rows)} rows differ")
+        return 1 if differing else 0
+    for path, lines in zip(files, contents):
+        new = "\n".join(lines)
+        if path.read_text(encoding="utf-8") != new:
+            path.write_text(new, encoding="utf-8")
+    print(f"{differing} of {len(rows)} rows rewritten")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

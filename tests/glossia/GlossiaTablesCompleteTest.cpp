@@ -1,0 +1,212 @@
+// The library's tables are complete: every text has its simplified Chinese,
+// English and traditional Chinese form, no key is written twice, and the
+// menus are well formed. The rows are read from the table files themselves.
+#include "glossia/Glossia.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+struct TableRow {
+    const char* file;
+    int line;
+    int64_t key;
+    const char* zh;
+    const char* en;
+    const char* tw;
+};
+
+struct MenuTableRow {
+    int line;
+    int32_t menu;
+    int32_t depth;
+    uint32_t command;
+    const char* zh;
+};
+
+#define QV_TEXT(number, zh, en, tw) {kFile, __LINE__, number, zh, en, tw},
+#define QV_INSTRUCTION(code, format, zh, en, tw) {kFile, __LINE__, code, zh, en, tw},
+#define QV_DIALOG(dialog, control, zh, en, tw) {kFile, __LINE__, (int64_t(dialog) << 16) | (control), zh, en, tw},
+#define QV_MENU(menu, depth, command, key, zh, en, tw) {kFile, __LINE__, -1, zh, en, tw},
+
+std::vector<TableRow> StringRows() {
+    constexpr const char* kFile = "string table";
+    return {
+#include "glossia/data/StringTableRows.inc"
+#include "glossia/data/strings/AppStringRows.inc"
+#include "glossia/data/strings/ControlsStringRows.inc"
+#include "glossia/data/strings/DocumentStringRows.inc"
+#include "glossia/data/strings/EditorsStringRows.inc"
+#include "glossia/data/strings/LinkStringRows.inc"
+    };
+}
+
+std::vector<std::vector<TableRow>> OtherKeyedTables() {
+    std::vector<std::vector<TableRow>> tables;
+    {
+        constexpr const char* kFile = "dialog texts";
+        tables.push_back({
+            {kFile, 0, 0, "", "", ""}, // keeps the list well formed while the files are empty
+#include "glossia/data/dialogs/AppDialogRows.inc"
+#include "glossia/data/dialogs/ControlsDialogRows.inc"
+#include "glossia/data/dialogs/DocumentDialogRows.inc"
+#include "glossia/data/dialogs/EditorsDialogRows.inc"
+#include "glossia/data/dialogs/LinkDialogRows.inc"
+        });
+    }
+    {
+        constexpr const char* kFile = "group names";
+        tables.push_back({
+#include "glossia/data/GroupNameRows.inc"
+        });
+    }
+    {
+        constexpr const char* kFile = "instruction texts";
+        tables.push_back({
+#include "glossia/data/InstructionTextRows.inc"
+        });
+    }
+    {
+        constexpr const char* kFile = "ladder errors";
+        tables.push_back({
+#include "glossia/data/LadderErrorRows.inc"
+        });
+    }
+    {
+        constexpr const char* kFile = "IL errors";
+        tables.push_back({
+#include "glossia/data/BooleanErrorRows.inc"
+        });
+    }
+    {
+        constexpr const char* kFile = "SFC errors";
+        tables.push_back({
+#include "glossia/data/SfcErrorRows.inc"
+        });
+    }
+    return tables;
+}
+
+std::vector<TableRow> MenuTextRows() {
+    constexpr const char* kFile = "menus";
+    return {
+#include "glossia/data/menus/EditorMenuRows.inc"
+#include "glossia/data/menus/FrameMenuRows.inc"
+    };
+}
+
+#undef QV_MENU
+#define QV_MENU(menu, depth, command, key, zh, en, tw) {__LINE__, menu, depth, command, zh},
+
+std::vector<MenuTableRow> FrameMenuShape() {
+    return {
+#include "glossia/data/menus/FrameMenuRows.inc"
+    };
+}
+std::vector<MenuTableRow> EditorMenuShape() {
+    return {
+        {0, 0, 0, 0, ""}, // keeps the list well formed while the file is empty
+#include "glossia/data/menus/EditorMenuRows.inc"
+    };
+}
+
+#undef QV_TEXT
+#undef QV_INSTRUCTION
+#undef QV_DIALOG
+#undef QV_MENU
+
+// A text with a form in every language: all three or none.
+void ExpectEveryLanguage(const TableRow& row) {
+    SCOPED_TRACE(std::string(row.file) + " line " + std::to_string(row.line) + ": " + row.zh);
+    ASSERT_NE(row.en, nullptr);
+    ASSERT_NE(row.tw, nullptr);
+    const bool hasText = row.zh[0] != '\0';
+    EXPECT_EQ(row.en[0] != '\0', hasText);
+    EXPECT_EQ(row.tw[0] != '\0', hasText);
+}
+
+void ExpectUniqueKeys(const std::vector<TableRow>& rows) {
+    std::set<int64_t> keys;
+    for (const TableRow& row : rows)
+        EXPECT_TRUE(keys.insert(row.key).second) << row.file << " line " << row.line << ": key " << row.key
+                                                 << " written twice";
+}
+
+TEST(GlossiaTables, EveryTextIsInAllThreeLanguagesUnderAKeyOfItsOwn) {
+    const std::vector<TableRow> strings = StringRows();
+    ExpectUniqueKeys(strings);
+    for (const TableRow& row : strings)
+        ExpectEveryLanguage(row);
+    for (const std::vector<TableRow>& table : OtherKeyedTables()) {
+        ExpectUniqueKeys(table);
+        for (const TableRow& row : table)
+            ExpectEveryLanguage(row);
+    }
+    for (const TableRow& row : MenuTextRows())
+        ExpectEveryLanguage(row);
+}
+
+// Each menu's rows stand together, start at depth 0, go down one level only
+// below a popup, and every popup has items.
+void ExpectWellFormedMenus(const std::vector<MenuTableRow>& rows) {
+    std::set<int32_t> finished;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const MenuTableRow& row = rows[i];
+        SCOPED_TRACE("line " + std::to_string(row.line));
+        const bool first = i == 0 || rows[i - 1].menu != row.menu;
+        if (first) {
+            EXPECT_TRUE(finished.insert(row.menu).second) << "menu " << row.menu << " is split";
+            EXPECT_EQ(row.depth, 0);
+            continue;
+        }
+        const MenuTableRow& before = rows[i - 1];
+        const bool beforeIsPopup = before.command == 0 && before.zh[0] != '\0';
+        if (row.depth > before.depth) {
+            EXPECT_EQ(row.depth, before.depth + 1);
+            EXPECT_TRUE(beforeIsPopup) << "only a popup has items";
+        } else {
+            EXPECT_FALSE(beforeIsPopup) << "a popup without items";
+        }
+    }
+}
+
+TEST(GlossiaTables, MenusAreWellFormed) {
+    ExpectWellFormedMenus(FrameMenuShape());
+    ExpectWellFormedMenus(EditorMenuShape());
+}
+
+// The exports hand out the menus, the hot keys and the dialog texts in the
+// language chosen.
+TEST(GlossiaTables, MenusHotKeysAndDialogTextsComeInTheLanguageChosen) {
+    int32_t count = 0;
+    GlossiaSetLanguage(GlossiaEnglish);
+    const GlossiaMenuItem* menu = GlossiaLoadMenu(128, &count);
+    ASSERT_GT(count, 0);
+    EXPECT_STREQ(menu[0].text, "&File");
+    EXPECT_EQ(menu[1].command, 32822u);
+    EXPECT_STREQ(menu[1].text, "&New\tCtrl+N");
+    GlossiaSetLanguage(GlossiaSimplifiedChinese);
+    EXPECT_STREQ(GlossiaLoadMenu(128, &count)[0].text, "\xCE\xC4\xBC\xFE(&F)"); // 文件 in code page 936
+
+    EXPECT_EQ(GlossiaLoadMenu(1, &count), nullptr);
+    EXPECT_EQ(count, 0);
+
+    const GlossiaAccelerator* keys = GlossiaLoadAccelerators(128, &count);
+    ASSERT_GT(count, 0);
+    EXPECT_EQ(keys[0].command, 57601u);
+    EXPECT_STREQ(keys[0].key, "Ctrl+O");
+    EXPECT_EQ(GlossiaLoadAccelerators(7, &count), nullptr);
+    EXPECT_EQ(count, 0);
+
+    for (const auto& [dialog, control] : {std::pair{0, 0}, {-1, 0}, {40000, 0}, {100, -1}, {100, 70000}})
+        EXPECT_STREQ(GlossiaDialogText(dialog, control), "") << dialog << "," << control;
+}
+
+} // namespace
+} // namespace qv
