@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/ErrorTextFile.h"
 #include "app/FrameMenuTable.h"
+#include "app/InterfaceLanguage.h"
 #include "app/ui/CMainFrame.h"
 #include "compile/InstallCompileHooks.h"
 #include "controls/ui/CCoolBar.h"
@@ -18,6 +19,9 @@
 #include "platform/qt/QtUiServices.h"
 #include "vorbix/Vorbix.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -26,8 +30,6 @@ namespace qv {
 
 namespace {
 
-constexpr const char* kLanguageSection = "Settings";
-constexpr const char* kLanguageEntry = "Language";
 // The sizes of the docking project window are kept under this name.
 constexpr const char* kBarProfileName = "MainFrame";
 
@@ -52,12 +54,30 @@ CQN300App::~CQN300App() {
 
 bool CQN300App::LoadTexts(std::string& error) {
     if (!LoadResourceModule(kResourceLibraryName, &error)) return false;
-    SelectLanguage(Profile().GetInt(kLanguageSection, kLanguageEntry, GlossiaSimplifiedChinese));
+    constexpr int32_t kNoSetting = -1;
+    const int32_t setting = Profile().GetInt(kLanguageSection, kLanguageEntry, kNoSetting);
+    SelectLanguage(ChooseInterfaceLanguage(setting == kNoSetting ? std::nullopt : std::optional<int32_t>(setting),
+                                           MessageLocale()));
     return true;
+}
+
+void CQN300App::InstallQtTranslations() {
+    // Qt's own dialogs (files, printing, preview) speak the interface's
+    // language through the catalogues Qt ships; English needs none.
+    using GetLanguageFn = int32_t (*)();
+    auto get = reinterpret_cast<GetLanguageFn>(ResourceSymbol("GlossiaGetLanguage"));
+    const int32_t language = get ? get() : GlossiaSimplifiedChinese;
+    if (language == GlossiaEnglish) return;
+    const QString locale = language == GlossiaTraditionalChinese ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN");
+    m_qtTranslator = std::make_unique<QTranslator>();
+    if (m_qtTranslator->load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(m_qtTranslator.get());
 }
 
 bool CQN300App::InitInstance(const std::string& projectPath, std::string& error) {
     if (!LoadTexts(error)) return false;
+    InstallQtTranslations();
 
     m_ui = std::make_unique<QtUiServices>();
     SetUiServices(m_ui.get());

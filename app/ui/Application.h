@@ -7,6 +7,8 @@
 // the command line. Exit writes PZ.DAT and the recent-project list.
 #include "platform/CommandRouter.h"
 
+#include <QTranslator>
+
 #include <memory>
 #include <string>
 
@@ -41,6 +43,10 @@ private:
     void RegisterCommands();
     void ShowAbout();
 
+    // Qt's own texts in the interface language.
+    void InstallQtTranslations();
+
+    std::unique_ptr<QTranslator> m_qtTranslator;
     std::unique_ptr<QtUiServices> m_ui;
     std::unique_ptr<QtTimerSource> m_timers;
     std::unique_ptr<CMainFrame> m_frame;
