@@ -61,6 +61,8 @@
 #include <QToolTip>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -440,8 +442,15 @@ void CMainFrame::BuildStatusBar() {
 void CMainFrame::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     const std::array<int32_t, 9> widths = StatusPaneWidths(width());
-    for (size_t i = 0; i < m_panes.size(); ++i)
-        if (m_panes[i]) m_panes[i]->setFixedWidth(widths[i]);
+    for (size_t i = 0; i < m_panes.size(); ++i) {
+        if (!m_panes[i]) continue;
+        // A pane is never narrower than its indicator text, which is longer
+        // in English than in Chinese.
+        const QString indicator = ToQString(ResourceString(kPaneIndicators[i]));
+        const int textWidth = m_panes[i]->fontMetrics().horizontalAdvance(indicator) +
+                              2 * m_panes[i]->frameWidth() + 2 * m_panes[i]->margin() + 6;
+        m_panes[i]->setFixedWidth(std::max(widths[i], textWidth));
+    }
 }
 
 QString CMainFrame::StatusPaneText(int32_t pane) const {
