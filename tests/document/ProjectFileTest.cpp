@@ -65,6 +65,29 @@ TEST_F(ProjectFile, WriteReadWriteIsByteIdentical) {
     EXPECT_EQ(backRecords.identificationCode.code, "0F0F0F0F");
 }
 
+// Project files carry the bytes of the code page they were written in; the
+// interface language (and with it the system code page) changes none of them.
+TEST_F(ProjectFile, ItsBytesAreKeptWhateverTheInterfaceLanguage) {
+    auto doc = NewDocument();
+    ProjectRecords records;
+    FillProject(*doc, records);
+    const std::string gbk = FromUtf8("启动按钮", CodePage::Gbk936);
+    doc->comments->SetCommentByKey(75, 3, gbk);
+    doc->programs[1].name = FromUtf8("主程序", CodePage::Gbk936);
+    doc->documentTexts[1] = FromUtf8("说明", CodePage::Gbk936);
+    const std::string written = ProjectBytes(*doc, records);
+    for (CodePage cp : {CodePage::Big5_950, CodePage::Gbk936}) {
+        SetSystemCodePage(cp);
+        auto back = NewDocument();
+        ProjectRecords backRecords;
+        backRecords.stationNumber = records.stationNumber;
+        ASSERT_EQ(ReadProjectBytes(written, *back, backRecords), 1);
+        EXPECT_EQ(back->comments->FindTable(75)->GetText(3), gbk);
+        EXPECT_TRUE(SameBytes(ProjectBytes(*back, backRecords), written)) << int(cp);
+    }
+    SetSystemCodePage(CodePage::Gbk936);
+}
+
 TEST_F(ProjectFile, SavedAndOpenedFromDiskWithTheModel) {
     TempDir dir;
     const std::string path = dir.File("project.zrc");
