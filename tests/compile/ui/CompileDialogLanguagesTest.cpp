@@ -51,8 +51,9 @@ TEST(CompileDialogLanguages, EveryDialogShowsItsTextsWholeInEachLanguage) {
             QTest::qWait(10);
             EXPECT_FALSE(dialog->windowTitle().isEmpty());
             EXPECT_EQ(dialog->windowTitle(), DialogText(c.dialogId, 0));
-            if (language.language == GlossiaEnglish)
+            if (language.language == GlossiaEnglish) {
                 EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(c.englishCaption));
+            }
             EXPECT_FALSE(
                 test::SaveScreenshot(*dialog, QString::fromLatin1(c.screenshot) + '_' + language.name)
                     .isEmpty());

@@ -71,7 +71,7 @@ struct DialogCase {
 const DialogCase kDialogCases[] = {
     {"new_project", CSelectModeDlg::kIdd, "Select Mode",
      [](DialogLanguagesWorld& w) {
-         return std::make_unique<CSelectModeDlg>(w.folder, ControllerModelReader{});
+         return std::make_unique<CSelectModeDlg>(w.folder, CSelectModeDlg::ControllerModelReader{});
      }},
     {"model_select", CModelSelectDlg::kIdd, "Select Model",
      [](DialogLanguagesWorld& w) {
@@ -131,9 +131,13 @@ TEST_F(DialogLanguages, EveryDialogShowsItsTextsWholeInEachLanguage) {
             std::unique_ptr<QtDialog> dialog = c.open(world);
             ASSERT_TRUE(test::ShowActive(*dialog));
             QTest::qWait(10);
-            EXPECT_EQ(dialog->windowTitle(), DialogText(c.dialogId, 0));
-            if (language.language == GlossiaEnglish && *c.englishCaption)
-                EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(c.englishCaption));
+            // The comment editor's caption is its opener's (a numbered string).
+            if (*c.englishCaption) {
+                EXPECT_EQ(dialog->windowTitle(), DialogText(c.dialogId, 0));
+                if (language.language == GlossiaEnglish) {
+                    EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(c.englishCaption));
+                }
+            }
             EXPECT_FALSE(
                 test::SaveScreenshot(*dialog, QString::fromLatin1(c.screenshot) + '_' + language.name)
                     .isEmpty());
