@@ -29,6 +29,7 @@
 #include "support/ui/Screenshot.h"
 
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,22 @@ TEST_F(DialogLanguages, NewProjectProgramKindsFollowTheLanguage) {
         ASSERT_EQ(kinds->count(), 2) << kInterfaceLanguages[i].name;
         EXPECT_EQ(kinds->itemText(0), QString::fromUtf8(expected[i][0])) << kInterfaceLanguages[i].name;
         EXPECT_EQ(kinds->itemText(1), QString::fromUtf8(expected[i][1])) << kInterfaceLanguages[i].name;
+        dialog.reject();
+    }
+}
+
+// The shipped model description files are simplified Chinese text: the
+// description reads the same in every interface language, also under the
+// traditional code page.
+TEST_F(DialogLanguages, ModelDescriptionsReadTheSameInEachLanguage) {
+    const QString description =
+        QStringLiteral("输入:6点  输出:4点\n输出类型:继电器输出\n电源:交流电源\n程序容量:4000步");
+    for (const test::InterfaceLanguage& language : kInterfaceLanguages) {
+        test::InterfaceLanguageScope scope(language.language);
+        CSelectModeDlg dialog(InstalledDataDir(), {});
+        ASSERT_TRUE(test::ShowActive(dialog));
+        EXPECT_EQ(FindControl<QLabel>(dialog, ModelListDialog::kIdDescription)->text(), description)
+            << language.name;
         dialog.reject();
     }
 }
