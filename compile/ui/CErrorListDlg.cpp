@@ -3,6 +3,7 @@
 #include "controls/ui/ReportListView.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QHBoxLayout>
@@ -19,7 +20,7 @@ constexpr int32_t kTitleReason = 61654;
 CErrorListDlg::CErrorListDlg(std::vector<std::string> texts, std::function<void(int32_t position)> gotoError,
                              QWidget* parent)
     : QtDialog(parent), m_texts(std::move(texts)), m_gotoError(std::move(gotoError)) {
-    setWindowTitle(QStringLiteral("错误列表"));
+    setWindowTitle(DialogText(kIdd, 0));
     auto* layout = new QVBoxLayout(this);
     m_list = MakeControl<ReportListView>(this, kIdList);
     m_list->Content().singleSelection = true;
@@ -31,7 +32,7 @@ CErrorListDlg::CErrorListDlg(std::vector<std::string> texts, std::function<void(
     layout->addWidget(m_list);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdOk, QStringLiteral("确定")));
+    buttons->addWidget(MakeControl<QPushButton>(this, kIdOk, ResourceText(kOkButtonText)));
     layout->addLayout(buttons);
 }
 

@@ -3,6 +3,7 @@
 #include "controls/ui/CGridListCtrl.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -17,7 +18,7 @@ constexpr int32_t kTitleInstruction = 61581;
 
 CMemoryProgramDlg::CMemoryProgramDlg(std::vector<MemoryProgramRow> rows, QWidget* parent)
     : QtDialog(parent), m_rows(std::move(rows)) {
-    setWindowTitle(QStringLiteral("内存程序"));
+    setWindowTitle(DialogText(kIdd, 0));
     auto* layout = new QVBoxLayout(this);
     m_list = MakeControl<CGridListCtrl>(this, kIdList);
     m_list->setShowGrid(true);

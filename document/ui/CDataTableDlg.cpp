@@ -11,6 +11,7 @@
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -32,8 +33,9 @@ namespace qv {
 
 namespace {
 
-// The entries of the kind list, by device kind.
-constexpr const char* kKindEntries[] = {"D", "T", "C", "C(32位)", "M", "S", "W"};
+// The entries of the kind list, by device kind; null where the entry is a
+// text of the dialog's.
+constexpr const char* kKindEntries[] = {"D", "T", "C", nullptr, "M", "S", "W"};
 constexpr int kListWidth = 280;
 constexpr int32_t kValueHeading = 62753;
 
@@ -54,7 +56,7 @@ CDataTableDlg::CDataTableDlg(DeviceValueTable& table, const CControllerModel& mo
                              std::function<void()> markModified, QWidget* parent)
     : QtDialog(parent), m_table(table), m_model(model), m_markModified(std::move(markModified)),
       m_grid(table) {
-    setWindowTitle(QStringLiteral("元件表"));
+    setWindowTitle(DialogText(kIdd, 0));
     auto* layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(12);
@@ -82,35 +84,35 @@ CDataTableDlg::CDataTableDlg(DeviceValueTable& table, const CControllerModel& mo
     };
     auto* kind = MakeControl<QComboBox>(this, kIdKind);
     for (const char* entry : kKindEntries)
-        kind->addItem(QString::fromUtf8(entry));
-    addField(0, QStringLiteral("元件类型:"), kind);
+        kind->addItem(entry ? QString::fromLatin1(entry) : DialogText(kIdd, kTextC32Entry));
+    addField(0, DialogText(kIdd, kTextKindLabel), kind);
     const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    for (auto [row, id, text] : {std::tuple{1, kIdFirst, "起始编号:"}, {2, kIdLast, "结束编号:"}}) {
+    for (auto [row, id, text] : {std::tuple{1, kIdFirst, kTextFirstLabel}, {2, kIdLast, kTextLastLabel}}) {
         auto* edit = MakeControl<QLineEdit>(this, id);
         edit->setFixedWidth(digit * 10);
-        addField(row, QString::fromUtf8(text), edit);
+        addField(row, DialogText(kIdd, text), edit);
     }
     side->addLayout(fields);
-    auto* apply = MakeControl<QPushButton>(this, kIdApplyRange, QStringLiteral("应用范围"));
+    auto* apply = MakeControl<QPushButton>(this, kIdApplyRange, DialogText(kIdd, kIdApplyRange));
     apply->setAutoDefault(false);
     side->addWidget(apply);
 
-    auto* widthBox = MakeControl<QGroupBox>(this, kIdWidthBox, QStringLiteral("数据长度"));
+    auto* widthBox = MakeControl<QGroupBox>(this, kIdWidthBox, DialogText(kIdd, kIdWidthBox));
     auto* widthRadios = new QVBoxLayout(widthBox);
     auto* widths = new QButtonGroup(this);
-    AddRadio(widthBox, widthRadios, widths, kIdWidth16, QStringLiteral("16位"));
-    AddRadio(widthBox, widthRadios, widths, kIdWidth32, QStringLiteral("32位"));
+    AddRadio(widthBox, widthRadios, widths, kIdWidth16, DialogText(kIdd, kIdWidth16));
+    AddRadio(widthBox, widthRadios, widths, kIdWidth32, DialogText(kIdd, kIdWidth32));
     side->addWidget(widthBox);
 
-    auto* formatBox = new QGroupBox(QStringLiteral("显示格式"), this);
+    auto* formatBox = new QGroupBox(DialogText(kIdd, kTextFormatBox), this);
     auto* formatRadios = new QVBoxLayout(formatBox);
     auto* formats = new QButtonGroup(this);
-    AddRadio(formatBox, formatRadios, formats, kIdHex, QStringLiteral("十六进制"));
-    AddRadio(formatBox, formatRadios, formats, kIdDecimal, QStringLiteral("十进制"));
-    AddRadio(formatBox, formatRadios, formats, kIdFloat, QStringLiteral("浮点数"));
+    AddRadio(formatBox, formatRadios, formats, kIdHex, DialogText(kIdd, kIdHex));
+    AddRadio(formatBox, formatRadios, formats, kIdDecimal, DialogText(kIdd, kIdDecimal));
+    AddRadio(formatBox, formatRadios, formats, kIdFloat, DialogText(kIdd, kIdFloat));
     side->addWidget(formatBox);
 
-    auto* clear = MakeControl<QPushButton>(this, kIdClearValues, QStringLiteral("全部清零"));
+    auto* clear = MakeControl<QPushButton>(this, kIdClearValues, DialogText(kIdd, kIdClearValues));
     clear->setAutoDefault(false);
     side->addWidget(clear);
     side->addStretch();

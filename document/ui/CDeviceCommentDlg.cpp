@@ -9,6 +9,7 @@
 #include "document/MessageText.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QtGui/QKeyEvent>
@@ -48,10 +49,10 @@ CDeviceCommentDlg::CDeviceCommentDlg(const CControllerModel& model, CDeviceComme
                                      std::function<void()> markModified, QWidget* parent)
     : QtDialog(parent), m_modelMode(model.ModelMode()), m_rows(model, store, used, usedOther) {
     m_rows.SetModifiedListener(std::move(markModified));
-    setWindowTitle(QStringLiteral("元件注释"));
+    setWindowTitle(DialogText(kIdd, 0));
 
     auto* top = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("元件:"), this);
+    auto* label = new QLabel(DialogText(kIdd, kTextClassLabel), this);
     m_class = MakeControl<QComboBox>(this, kIdClass);
     m_class->setEditable(true);
     // What the user types stays as typed: no item is added, none completed.
@@ -63,17 +64,15 @@ CDeviceCommentDlg::CDeviceCommentDlg(const CControllerModel& model, CDeviceComme
     QObject::disconnect(m_class->lineEdit(), SIGNAL(editingFinished()), m_class, nullptr);
     LimitEditText(m_class->lineEdit(), kClassTextLimit);
     label->setBuddy(m_class);
-    auto* find = MakeControl<QPushButton>(this, kIdFind, QStringLiteral("查找"));
+    auto* find = MakeControl<QPushButton>(this, kIdFind, DialogText(kIdd, kIdFind));
     top->addWidget(label);
     top->addWidget(m_class);
     top->addWidget(find);
     top->addSpacing(16);
 
     auto* filters = new QButtonGroup(this);
-    const std::pair<int, const char16_t*> radios[] = {
-        {kIdFilterAll, u"所有元件"}, {kIdFilterUsed, u"已使用元件"}, {kIdFilterUnused, u"未使用元件"}};
-    for (const auto& [id, text] : radios) {
-        auto* radio = MakeControl<QRadioButton>(this, id, QString::fromUtf16(text));
+    for (int id : {kIdFilterAll, kIdFilterUsed, kIdFilterUnused}) {
+        auto* radio = MakeControl<QRadioButton>(this, id, DialogText(kIdd, id));
         filters->addButton(radio, id - kIdFilterAll);
         top->addWidget(radio);
     }
@@ -85,7 +84,7 @@ CDeviceCommentDlg::CDeviceCommentDlg(const CControllerModel& model, CDeviceComme
     m_list->setMinimumSize(520, 380);
 
     auto* bottom = new QHBoxLayout;
-    auto* confirm = MakeControl<QPushButton>(this, kIdConfirm, QStringLiteral("确认"));
+    auto* confirm = MakeControl<QPushButton>(this, kIdConfirm, DialogText(kIdd, kIdConfirm));
     bottom->addStretch(1);
     bottom->addWidget(confirm);
 

@@ -4,6 +4,7 @@
 #include "platform/ByteString.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QtWidgets/QButtonGroup>
@@ -32,7 +33,7 @@ bool HasText(const QWidget& dialog, int id) {
 CDeviceReplaceDlg::CDeviceReplaceDlg(ReplaceTargetSource target, std::function<void()> markModified,
                                      QWidget* parent)
     : QtDialog(parent), m_target(std::move(target)), m_markModified(std::move(markModified)) {
-    setWindowTitle(QStringLiteral("元件替换"));
+    setWindowTitle(DialogText(kIdd, 0));
     auto* layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(14);
@@ -44,11 +45,12 @@ CDeviceReplaceDlg::CDeviceReplaceDlg(ReplaceTargetSource target, std::function<v
     grid->setVerticalSpacing(10);
     const int editWidth = fontMetrics().horizontalAdvance(QLatin1Char('0')) * 22;
     int row = 0;
-    for (auto [id, text] :
-         {std::pair{kIdOldDevice, "原元件:"}, {kIdNewDevice, "新元件:"}, {kIdScope, "替换数量:"}}) {
+    for (auto [id, text] : {std::pair{kIdOldDevice, kTextOldDeviceLabel},
+                            {kIdNewDevice, kTextNewDeviceLabel},
+                            {kIdScope, kTextScopeLabel}}) {
         auto* edit = MakeControl<QLineEdit>(this, id);
         edit->setMinimumWidth(editWidth);
-        auto* label = new QLabel(QString::fromUtf8(text), this);
+        auto* label = new QLabel(DialogText(kIdd, text), this);
         label->setBuddy(edit);
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
@@ -57,16 +59,16 @@ CDeviceReplaceDlg::CDeviceReplaceDlg(ReplaceTargetSource target, std::function<v
     fields->addLayout(grid);
 
     auto* lower = new QHBoxLayout;
-    auto* box = new QGroupBox(QStringLiteral("方向"), this);
+    auto* box = new QGroupBox(DialogText(kIdd, kTextDirectionBox), this);
     auto* radios = new QHBoxLayout(box);
     auto* group = new QButtonGroup(this);
-    for (auto [id, text] : {std::pair{kIdUp, "向上"}, {kIdDown, "向下"}}) {
-        auto* radio = MakeControl<QRadioButton>(box, id, QString::fromUtf8(text));
+    for (int id : {kIdUp, kIdDown}) {
+        auto* radio = MakeControl<QRadioButton>(box, id, DialogText(kIdd, id));
         group->addButton(radio);
         radios->addWidget(radio);
     }
     lower->addWidget(box);
-    lower->addWidget(MakeControl<QCheckBox>(this, kIdKeepComments, QStringLiteral("保留元件注释")), 0,
+    lower->addWidget(MakeControl<QCheckBox>(this, kIdKeepComments, DialogText(kIdd, kIdKeepComments)), 0,
                      Qt::AlignBottom);
     lower->addStretch();
     fields->addLayout(lower);
@@ -75,12 +77,8 @@ CDeviceReplaceDlg::CDeviceReplaceDlg(ReplaceTargetSource target, std::function<v
 
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(6);
-    for (auto [id, text] : {std::pair{kIdFindNext, "查找下一个"},
-                            {kIdReplace, "替换"},
-                            {kIdReplaceAll, "全部替换"},
-                            {kIdReplaceInProgram, "程序内替换"},
-                            {kIdCancel, "关闭"}})
-        buttons->addWidget(MakeControl<QPushButton>(this, id, QString::fromUtf8(text)));
+    for (int id : {kIdFindNext, kIdReplace, kIdReplaceAll, kIdReplaceInProgram, kIdCancel})
+        buttons->addWidget(MakeControl<QPushButton>(this, id, DialogText(kIdd, id)));
     buttons->addStretch();
     layout->addLayout(buttons);
 

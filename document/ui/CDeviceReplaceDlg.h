@@ -26,6 +26,11 @@ public:
     static constexpr int kIdDown = 1013;
     static constexpr int kIdOldDevice = 1015;
     static constexpr int kIdKeepComments = 1195;
+    // Texts without a control of their own.
+    static constexpr int kTextOldDeviceLabel = 0xE000; // "原元件:"
+    static constexpr int kTextNewDeviceLabel = 0xE001;
+    static constexpr int kTextScopeLabel = 0xE002;
+    static constexpr int kTextDirectionBox = 0xE003;
 
     // target: the active view, null when there is none (the buttons then do
     // nothing); markModified: marks the project modified after a replace.

@@ -5,6 +5,7 @@
 #include "platform/ByteString.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QtWidgets/QHBoxLayout>
@@ -27,16 +28,16 @@ CFindAllDlg::CFindAllDlg(ProgramSource programs, HitShower showHit, QWidget* par
                          StatementCheck isValidStatement)
     : QtDialog(parent), m_programs(std::move(programs)), m_showHit(std::move(showHit)),
       m_isValidStatement(std::move(isValidStatement)) {
-    setWindowTitle(QStringLiteral("列表查找"));
+    setWindowTitle(DialogText(kIdd, 0));
     setModal(false);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     auto* edit = MakeControl<QLineEdit>(this, kIdText);
-    auto* label = new QLabel(QStringLiteral("查找内容:"), this);
+    auto* label = new QLabel(DialogText(kIdd, kTextFindWhatLabel), this);
     label->setBuddy(edit);
     top->addWidget(label);
     top->addWidget(edit, 1);
-    auto* find = MakeControl<QPushButton>(this, kIdFind, QStringLiteral("查找"));
+    auto* find = MakeControl<QPushButton>(this, kIdFind, DialogText(kIdd, kIdFind));
     find->setDefault(true);
     top->addWidget(find);
     layout->addLayout(top);

@@ -3,6 +3,7 @@
 #include "document/ReplaceTarget.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGroupBox>
@@ -17,13 +18,13 @@ namespace qv {
 
 namespace {
 
-QGroupBox* RadioGroup(QWidget* dialog, const char* title,
-                      std::initializer_list<std::pair<int, const char*>> radios) {
-    auto* box = new QGroupBox(QString::fromUtf8(title), dialog);
+// A frame of radio buttons, its title and buttons' texts the find dialog's.
+QGroupBox* FindDlgRadioGroup(QWidget* dialog, int title, std::initializer_list<int> radios) {
+    auto* box = new QGroupBox(DialogText(CFindDlg::kIdd, title), dialog);
     auto* layout = new QHBoxLayout(box);
     auto* group = new QButtonGroup(box);
-    for (auto [id, text] : radios) {
-        auto* radio = MakeControl<QRadioButton>(box, id, QString::fromUtf8(text));
+    for (int id : radios) {
+        auto* radio = MakeControl<QRadioButton>(box, id, DialogText(CFindDlg::kIdd, id));
         group->addButton(radio);
         layout->addWidget(radio);
     }
@@ -35,7 +36,7 @@ QGroupBox* RadioGroup(QWidget* dialog, const char* title,
 
 CFindDlg::CFindDlg(ReplaceTargetSource target, QWidget* parent)
     : QtDialog(parent), m_target(std::move(target)) {
-    setWindowTitle(QStringLiteral("查找"));
+    setWindowTitle(DialogText(kIdd, 0));
     auto* layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(14);
@@ -45,22 +46,20 @@ CFindDlg::CFindDlg(ReplaceTargetSource target, QWidget* parent)
     auto* textRow = new QHBoxLayout;
     auto* edit = MakeControl<QLineEdit>(this, kIdText);
     edit->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 28);
-    auto* label = new QLabel(QStringLiteral("查找内容:"), this);
+    auto* label = new QLabel(DialogText(kIdd, kTextFindWhatLabel), this);
     label->setBuddy(edit);
     textRow->addWidget(label);
     textRow->addWidget(edit);
     fields->addLayout(textRow);
-    fields->addWidget(RadioGroup(this, "查找类型", {{kIdDevice, "元件"}, {kIdInstruction, "指令"}}));
-    fields->addWidget(
-        RadioGroup(this, "方向", {{kIdUp, "向上"}, {kIdDown, "向下"}, {kIdFromStart, "从头开始"}}));
+    fields->addWidget(FindDlgRadioGroup(this, kTextKindBox, {kIdDevice, kIdInstruction}));
+    fields->addWidget(FindDlgRadioGroup(this, kTextDirectionBox, {kIdUp, kIdDown, kIdFromStart}));
     fields->addStretch();
     layout->addLayout(fields);
 
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(6);
-    for (auto [id, text] :
-         {std::pair{kIdFindNext, "查找下一个"}, {kIdRestart, "重新从头"}, {kIdCancel, "关闭"}})
-        buttons->addWidget(MakeControl<QPushButton>(this, id, QString::fromUtf8(text)));
+    for (int id : {kIdFindNext, kIdRestart, kIdCancel})
+        buttons->addWidget(MakeControl<QPushButton>(this, id, DialogText(kIdd, id)));
     buttons->addStretch();
     layout->addLayout(buttons);
 

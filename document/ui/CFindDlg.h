@@ -24,6 +24,10 @@ public:
     static constexpr int kIdDevice = 1030;
     static constexpr int kIdInstruction = 1031;
     static constexpr int kIdRestart = 1052;
+    // Texts without a control of their own.
+    static constexpr int kTextFindWhatLabel = 0xE000; // "查找内容:"
+    static constexpr int kTextKindBox = 0xE001;
+    static constexpr int kTextDirectionBox = 0xE002;
 
     // target: the active view, asked at each Find next (null when there is
     // none: Find next then does nothing).

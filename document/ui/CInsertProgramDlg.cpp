@@ -5,6 +5,7 @@
 #include "document/ui/NameRefusal.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGroupBox>
@@ -25,7 +26,7 @@ constexpr int32_t kLadderLanguage = 1;
 
 CInsertProgramDlg::CInsertProgramDlg(const ProjectDocument* document, QWidget* parent)
     : QtDialog(parent), m_projectOpen(document != nullptr), m_titles(ProgramTitles(document)) {
-    setWindowTitle(QStringLiteral("插入新程序"));
+    setWindowTitle(DialogText(kIdd, 0));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(12);
@@ -33,13 +34,13 @@ CInsertProgramDlg::CInsertProgramDlg(const ProjectDocument* document, QWidget* p
     auto* titleRow = new QHBoxLayout;
     auto* edit = MakeControl<QLineEdit>(this, kIdTitle);
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 30);
-    auto* label = new QLabel(QStringLiteral("程序标题:"), this);
+    auto* label = new QLabel(DialogText(kIdd, kTextTitleLabel), this);
     label->setBuddy(edit);
     titleRow->addWidget(label);
     titleRow->addWidget(edit);
     layout->addLayout(titleRow);
 
-    auto* box = new QGroupBox(QStringLiteral("程序语言"), this);
+    auto* box = new QGroupBox(DialogText(kIdd, kTextLanguageBox), this);
     auto* radios = new QHBoxLayout(box);
     auto* group = new QButtonGroup(this);
     for (auto [id, text] : {std::pair{kIdLanguage, "SFC"}, {kIdLadder, "LADDER"}}) {

@@ -21,6 +21,9 @@ public:
     // The language radio group: 1013 SFC (language 0), 1210 LADDER (1).
     static constexpr int kIdLanguage = 1013;
     static constexpr int kIdLadder = 1210;
+    // Texts without a control of their own.
+    static constexpr int kTextTitleLabel = 0xE000;  // "程序标题:"
+    static constexpr int kTextLanguageBox = 0xE001; // "程序语言"
     static constexpr size_t kMaxTitleBytes = 26;
 
     // document: the open project, null without one.

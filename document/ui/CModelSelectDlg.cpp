@@ -6,6 +6,7 @@
 #include "document/ModelSeries.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
@@ -19,13 +20,13 @@ CModelSelectDlg::CModelSelectDlg(ProjectDocument* document, const ProjectRecords
                                  CControllerModel& model, std::string programFolder, QWidget* parent)
     : ModelListDialog(std::move(programFolder), parent), m_document(document), m_records(records),
       m_model(model) {
-    setWindowTitle(QStringLiteral("选择机型"));
+    setWindowTitle(DialogText(kIdd, 0));
     auto* form = new QFormLayout(this);
     form->setSizeConstraint(QLayout::SetFixedSize);
     form->setVerticalSpacing(10);
-    form->addRow(QStringLiteral("系列:"), SeriesCombo());
-    form->addRow(QStringLiteral("机型:"), ModelCombo());
-    form->addRow(QStringLiteral("说明:"), DescriptionLabel());
+    form->addRow(DialogText(kIdd, kTextSeriesLabel), SeriesCombo());
+    form->addRow(DialogText(kIdd, kTextModelLabel), ModelCombo());
+    form->addRow(DialogText(kIdd, kTextDescriptionLabel), DescriptionLabel());
     QHBoxLayout* buttons = MakeOkCancelRow(this);
     form->addRow(buttons);
 }

@@ -18,6 +18,10 @@ struct ProjectRecords;
 class CModelSelectDlg : public ModelListDialog {
 public:
     static constexpr int kIdd = 271;
+    // Texts without a control of their own.
+    static constexpr int kTextSeriesLabel = 0xE000; // "系列:"
+    static constexpr int kTextModelLabel = 0xE001;
+    static constexpr int kTextDescriptionLabel = 0xE002;
 
     // document: the open project, null without one; records: the main
     // frame's records (their device value tables are checked); model: the

@@ -5,6 +5,7 @@
 #include "document/ui/NameRefusal.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
@@ -24,28 +25,28 @@ constexpr const char* kNewTableDlgKindEntries[kNewTableKindCount] = {"D", "M", "
 CNewTableDlg::CNewTableDlg(std::vector<DeviceValueTable>& tables, const CControllerModel& model,
                            QWidget* parent)
     : QtDialog(parent), m_tables(tables), m_model(model) {
-    setWindowTitle(QStringLiteral("新建元件表"));
+    setWindowTitle(DialogText(kIdd, 0));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(10);
     const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
 
-    auto addRow = [&](int row, const QString& text, QWidget* control) {
-        auto* label = new QLabel(text, this);
+    auto addRow = [&](int row, int text, QWidget* control) {
+        auto* label = new QLabel(DialogText(kIdd, text), this);
         label->setBuddy(control);
         grid->addWidget(label, row, 0);
         grid->addWidget(control, row, 1);
     };
     auto* name = MakeControl<QLineEdit>(this, kIdName);
     name->setMinimumWidth(digit * 18);
-    addRow(0, QStringLiteral("名称:"), name);
+    addRow(0, kTextNameLabel, name);
     auto* kind = MakeControl<QComboBox>(this, kIdKind);
     for (int i = 0; i < kNewTableKindCount - 1; ++i)
         kind->addItem(QString::fromLatin1(kNewTableDlgKindEntries[i]));
-    addRow(1, QStringLiteral("元件类型:"), kind);
-    addRow(2, QStringLiteral("起始编号:"), MakeControl<QLineEdit>(this, kIdFirst));
-    addRow(3, QStringLiteral("结束编号:"), MakeControl<QLineEdit>(this, kIdLast));
+    addRow(1, kTextKindLabel, kind);
+    addRow(2, kTextFirstLabel, MakeControl<QLineEdit>(this, kIdFirst));
+    addRow(3, kTextLastLabel, MakeControl<QLineEdit>(this, kIdLast));
     grid->addLayout(MakeOkCancelRow(this), 4, 0, 1, 2);
 }
 

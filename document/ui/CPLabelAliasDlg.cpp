@@ -8,6 +8,7 @@
 #include "document/ProjectDocument.h"
 #include "platform/ByteString.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
@@ -23,7 +24,7 @@ constexpr int32_t kNameHeading = 61666;
 CPLabelAliasDlg::CPLabelAliasDlg(ProjectDocument& document, std::function<void()> aliasesStored,
                                  QWidget* parent)
     : QtDialog(parent), m_document(document), m_aliasesStored(std::move(aliasesStored)) {
-    setWindowTitle(QStringLiteral("P标号别名"));
+    setWindowTitle(DialogText(kIdd, 0));
     auto* layout = new QVBoxLayout(this);
     m_table = new CGridListCtrl(this);
     SetControlId(m_table, kIdAliasTable);

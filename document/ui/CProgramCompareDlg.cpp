@@ -4,6 +4,7 @@
 #include "core/services/ResourceStrings.h"
 #include "document/ProgramCompareRows.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QtGui/QWheelEvent>
@@ -28,7 +29,8 @@ constexpr Colour kBackground = Rgb(255, 255, 255);
 void FillList(CXListCtrl& list, const std::vector<TextEntry>& instructions) {
     list.Content().fullRowSelect = true;
     list.InsertColumn(0, ResourceString(kProgramCompareDlgTitleStep), kStepColumnWidth, ColumnFormat::Left);
-    list.InsertColumn(1, ResourceString(kProgramCompareDlgTitleInstruction), kTextColumnWidth, ColumnFormat::Left);
+    list.InsertColumn(1, ResourceString(kProgramCompareDlgTitleInstruction), kTextColumnWidth,
+                      ColumnFormat::Left);
     const std::vector<CompareRow> rows = BuildCompareRows(instructions);
     for (size_t i = 0; i < rows.size(); ++i) {
         const int32_t row = list.InsertItem(int32_t(i), rows[i].step);
@@ -47,10 +49,10 @@ CProgramCompareDlg::CProgramCompareDlg(bool same, std::vector<TextEntry> project
     : QtDialog(parent), m_same(same), m_projectInstructions(std::move(projectInstructions)),
       m_projectSteps(std::move(projectSteps)), m_controllerInstructions(std::move(controllerInstructions)),
       m_gotoStep(std::move(gotoStep)) {
-    setWindowTitle(QStringLiteral("程序比较"));
+    setWindowTitle(DialogText(kIdd, 0));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("工程程序:"), this), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("PLC程序:"), this), 0, 1);
+    grid->addWidget(new QLabel(DialogText(kIdd, kTextProjectLabel), this), 0, 0);
+    grid->addWidget(new QLabel(DialogText(kIdd, kTextControllerLabel), this), 0, 1);
     m_projectList = MakeControl<CXListCtrl>(this, kIdProjectList);
     m_controllerList = MakeControl<CXListCtrl>(this, kIdControllerList);
     for (CXListCtrl* list : {m_projectList, m_controllerList})
@@ -61,11 +63,11 @@ CProgramCompareDlg::CProgramCompareDlg(bool same, std::vector<TextEntry> project
     auto* verdict = MakeControl<QLabel>(this, kIdVerdict);
     grid->addWidget(verdict, 2, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
-    auto* gotoButton = MakeControl<QPushButton>(this, kIdGoto, QStringLiteral("转到"));
+    auto* gotoButton = MakeControl<QPushButton>(this, kIdGoto, DialogText(kIdd, kIdGoto));
     connect(gotoButton, &QPushButton::clicked, this, [this] { OnGotoInstruction(); });
     buttons->addWidget(gotoButton);
     buttons->addStretch();
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdOk, QStringLiteral("确定")));
+    buttons->addWidget(MakeControl<QPushButton>(this, kIdOk, ResourceText(kOkButtonText)));
     grid->addLayout(buttons, 3, 0, 1, 2);
 }
 

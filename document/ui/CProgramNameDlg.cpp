@@ -5,6 +5,7 @@
 #include "document/ui/NameRefusal.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -17,14 +18,14 @@ namespace qv {
 CProgramNameDlg::CProgramNameDlg(const ProjectDocument* document, std::string title, QWidget* parent)
     : QtDialog(parent), m_projectOpen(document != nullptr), m_titles(ProgramTitles(document)),
       m_title(std::move(title)) {
-    setWindowTitle(QStringLiteral("程序名称"));
+    setWindowTitle(DialogText(kIdd, 0));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(14);
     auto* edit = MakeControl<QLineEdit>(this, kIdTitle);
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 30);
-    auto* label = new QLabel(QStringLiteral("程序标题:"), this);
+    auto* label = new QLabel(DialogText(kIdd, kTextTitleLabel), this);
     label->setBuddy(edit);
     grid->addWidget(label, 0, 0);
     grid->addWidget(edit, 0, 1);

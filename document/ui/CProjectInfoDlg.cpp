@@ -4,6 +4,7 @@
 #include "document/ProjectDocument.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QtWidgets/QGridLayout>
@@ -17,7 +18,7 @@ CProjectInfoDlg::CProjectInfoDlg(ProjectDocument& document, std::string path,
                                  std::function<void()> markModified, QWidget* parent)
     : QtDialog(parent), m_document(document), m_path(std::move(path)),
       m_markModified(std::move(markModified)) {
-    setWindowTitle(QStringLiteral("项目信息"));
+    setWindowTitle(DialogText(kIdd, 0));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(10);
@@ -26,12 +27,13 @@ CProjectInfoDlg::CProjectInfoDlg(ProjectDocument& document, std::string path,
     const int narrow = fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14;
     struct Field {
         int id;
-        const char* label;
+        int label;
         bool readOnly;
     };
     int row = 0;
-    for (const Field& f : {Field{kIdTitle, "项目标题:", false}, Field{kIdDescription, "项目描述:", false},
-                           Field{kIdCreated, "创建日期:", true}, Field{kIdModified, "修改日期:", true}}) {
+    for (const Field& f :
+         {Field{kIdTitle, kTextTitleLabel, false}, Field{kIdDescription, kTextDescriptionLabel, false},
+          Field{kIdCreated, kTextCreatedLabel, true}, Field{kIdModified, kTextModifiedLabel, true}}) {
         auto* edit = MakeControl<QLineEdit>(this, f.id);
         edit->setReadOnly(f.readOnly);
         if (f.readOnly) {
@@ -40,7 +42,7 @@ CProjectInfoDlg::CProjectInfoDlg(ProjectDocument& document, std::string path,
         } else {
             edit->setMinimumWidth(wide);
         }
-        auto* label = new QLabel(QString::fromUtf8(f.label), this);
+        auto* label = new QLabel(DialogText(kIdd, f.label), this);
         label->setBuddy(edit);
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1, Qt::AlignLeft);

@@ -5,6 +5,7 @@
 #include "platform/ByteString.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QtWidgets/QComboBox>
@@ -25,17 +26,18 @@ CSelectModeDlg::CSelectModeDlg(std::string programFolder, ControllerModelReader 
                                QWidget* parent)
     : ModelListDialog(std::move(programFolder), parent),
       m_readControllerModel(std::move(readControllerModel)) {
-    setWindowTitle(QStringLiteral("选择模式"));
+    setWindowTitle(DialogText(kIdd, 0));
     auto* kinds = MakeControl<QComboBox>(this, kIdProgramKind);
-    kinds->addItems({QStringLiteral("指令表IL"), QStringLiteral("LADDER"), QStringLiteral("FBD")});
+    for (int entry = 0; entry <= kFbdEntry; ++entry)
+        kinds->addItem(DialogText(kIdd, kTextFirstKindEntry + entry));
 
     auto* form = new QFormLayout(this);
     form->setSizeConstraint(QLayout::SetFixedSize);
     form->setVerticalSpacing(10);
-    form->addRow(QStringLiteral("系列:"), SeriesCombo());
-    form->addRow(QStringLiteral("机型:"), ModelCombo());
-    form->addRow(QStringLiteral("程序类型:"), kinds);
-    form->addRow(QStringLiteral("说明:"), DescriptionLabel());
+    form->addRow(DialogText(kIdd, kTextSeriesLabel), SeriesCombo());
+    form->addRow(DialogText(kIdd, kTextModelLabel), ModelCombo());
+    form->addRow(DialogText(kIdd, kTextProgramKindLabel), kinds);
+    form->addRow(DialogText(kIdd, kTextDescriptionLabel), DescriptionLabel());
     QHBoxLayout* buttons = MakeOkCancelRow(this);
     form->addRow(buttons);
 }

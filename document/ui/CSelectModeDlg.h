@@ -16,6 +16,12 @@ class CSelectModeDlg : public ModelListDialog {
 public:
     static constexpr int kIdd = 155;
     static constexpr int kIdProgramKind = 1010;
+    // Texts without a control of their own.
+    static constexpr int kTextSeriesLabel = 0xE000; // "系列:"
+    static constexpr int kTextModelLabel = 0xE001;
+    static constexpr int kTextProgramKindLabel = 0xE002;
+    static constexpr int kTextDescriptionLabel = 0xE003;
+    static constexpr int kTextFirstKindEntry = 0xE004; // the program kinds: IL, ladder, FBD
 
     // Reads the model code of the connected controller; none when no
     // controller is connected or the read failed (its message shown). The

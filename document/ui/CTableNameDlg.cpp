@@ -4,6 +4,7 @@
 #include "document/ui/NameRefusal.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -14,14 +15,14 @@ namespace qv {
 
 CTableNameDlg::CTableNameDlg(std::vector<std::string> tableNames, QWidget* parent)
     : QtDialog(parent), m_tableNames(std::move(tableNames)) {
-    setWindowTitle(QStringLiteral("元件表名称"));
+    setWindowTitle(DialogText(kIdd, 0));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(14);
     auto* edit = MakeControl<QLineEdit>(this, kIdName);
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 20);
-    auto* label = new QLabel(QStringLiteral("名称:"), this);
+    auto* label = new QLabel(DialogText(kIdd, kTextNameLabel), this);
     label->setBuddy(edit);
     grid->addWidget(label, 0, 0);
     grid->addWidget(edit, 0, 1);

@@ -1,6 +1,7 @@
 #include "document/ui/ModelListDialog.h"
 
 #include "document/ModelSeries.h"
+#include "platform/CodePage.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 
@@ -54,7 +55,9 @@ void ModelListDialog::ShowDescription() {
     const int index = m_modelCombo->currentIndex();
     if (index < 0 || size_t(index) >= m_lists.descriptions.size()) return;
     m_description = m_lists.descriptions[size_t(index)];
-    QString text = ToQString(m_description);
+    // The shipped description files are simplified Chinese text (code page
+    // 936): read so, they show the same under every interface language.
+    QString text = QString::fromStdString(ToUtf8(m_description, CodePage::Gbk936));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_descriptionLabel->setText(text.trimmed());
 }
