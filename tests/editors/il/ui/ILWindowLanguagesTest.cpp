@@ -1,8 +1,8 @@
 // The IL editor's dialogs and context menu in the three interface languages.
-#include "editors/EditorWindowLanguages.h"
 #include "editors/il/ui/CILOutputCommentDlg.h"
 #include "editors/il/ui/CLineCommentDlg.h"
 #include "editors/il/ui/ILPopupMenu.h"
+#include "editors/ui/EditorWindowLanguages.h"
 #include "support/ResourceLibrary.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 // The ladder editor's dialogs and popup menu in the three interface
 // languages.
 #include "core/services/ResourceStrings.h"
-#include "editors/EditorWindowLanguages.h"
 #include "editors/ladder/ui/CBlockCommentDlg.h"
 #include "editors/ladder/ui/CElementCommentDlg.h"
 #include "editors/ladder/ui/CLadderIODlg.h"
@@ -9,6 +8,7 @@
 #include "editors/ladder/ui/CMaxColumnsDlg.h"
 #include "editors/ladder/ui/COutputCommentDlg.h"
 #include "editors/ladder/ui/LadderPopupMenu.h"
+#include "editors/ui/EditorWindowLanguages.h"
 #include "support/ResourceLibrary.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +18,12 @@ namespace {
 
 using test::EditorWindow;
 
-template <typename Dialog> std::unique_ptr<QWidget> Shown(std::unique_ptr<Dialog> dialog) {
+template <typename Dialog> std::unique_ptr<QWidget> ShownLadderDialog(std::unique_ptr<Dialog> dialog) {
     dialog->show();
     return dialog;
 }
 
-std::unique_ptr<QWidget> OpenEntryDialog() {
+std::unique_ptr<QWidget> OpenEntryDialogForLanguages() {
     auto dialog = std::make_unique<CLadderIODlg>();
     // Two operand rows with a bit group and an index register, and the
     // details below them: every label of the dialog.
@@ -37,26 +37,26 @@ std::unique_ptr<QWidget> OpenEntryDialog() {
 TEST(LadderWindowLanguages, EveryWindowShowsItsLanguageUncut) {
     test::UseResourceLibrary();
     const std::vector<EditorWindow> windows = {
-        {"entry_dialog", OpenEntryDialog},
-        {"max_columns_dialog", [] { return Shown(std::make_unique<CMaxColumnsDlg>(10, 5)); }},
-        {"locate_dialog", [] { return Shown(std::make_unique<CLocateDlg>()); }},
+        {"entry_dialog", OpenEntryDialogForLanguages},
+        {"max_columns_dialog", [] { return ShownLadderDialog(std::make_unique<CMaxColumnsDlg>(10, 5)); }},
+        {"locate_dialog", [] { return ShownLadderDialog(std::make_unique<CLocateDlg>()); }},
         {"element_comment_dialog",
          [] {
              auto dialog = std::make_unique<CElementCommentDlg>();
              dialog->SetDevice("X000");
-             return Shown(std::move(dialog));
+             return ShownLadderDialog(std::move(dialog));
          }},
         {"block_comment_dialog",
          [] {
              auto dialog = std::make_unique<CBlockCommentDlg>();
              dialog->SetTitle(ResourceString(62706));
-             return Shown(std::move(dialog));
+             return ShownLadderDialog(std::move(dialog));
          }},
         {"output_comment_dialog",
          [] {
              auto dialog = std::make_unique<COutputCommentDlg>();
              dialog->SetTitle(ResourceString(62707));
-             return Shown(std::move(dialog));
+             return ShownLadderDialog(std::move(dialog));
          }},
         {"ladder_popup_menu",
          [] {
