@@ -25,9 +25,9 @@ template <typename Dialog> std::unique_ptr<QWidget> ShownLadderDialog(std::uniqu
 
 std::unique_ptr<QWidget> OpenEntryDialogForLanguages() {
     auto dialog = std::make_unique<CLadderIODlg>();
-    // Two operand rows with a bit group and an index register, and the
-    // details below them: every label of the dialog.
-    dialog->statementText = "MOV K4X000 D0";
+    // Four operand rows with bit groups and index registers, and the details
+    // below them: every label of the dialog.
+    dialog->statementText = "ZCP K4X000 D0Z0 K2Y000 M0";
     dialog->caption = ResourceString(62704);
     dialog->show();
     dialog->ToggleDetails();
