@@ -19,8 +19,8 @@ CILOutputCommentDlg::CILOutputCommentDlg(QWidget* parent) : QtDialog(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(14);
     auto* edit = MakeControl<QLineEdit>(this, kIdComment);
-    // Room for the whole comment: 32 double-byte characters.
-    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("注").repeated(37)));
+    // Room for the whole comment: 32 double-byte characters (U+6CE8 is one).
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(QChar(0x6CE8)).repeated(37)));
     layout->addWidget(edit);
     layout->addLayout(MakeOkCancelRow(this));
 }

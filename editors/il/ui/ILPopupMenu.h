@@ -1,28 +1,20 @@
 #pragma once
-// The IL view's context menu (menu 138): its entries as a table, each with
-// the command of the view's menus it runs, and the menu built from it with
-// the undo and redo texts, the greyed entries and the comment display mark.
+// The IL view's context menu (menu 138 of the resource library): each entry
+// with the command of the view's menus it runs, and the menu built with the
+// undo and redo texts, the greyed entries and the comment display mark.
 #include "editors/il/ILViewCommands.h"
 
 #include <cstdint>
-#include <vector>
 
 class QMenu;
 class QWidget;
 
 namespace qv {
 
-struct ILPopupItem {
-    uint32_t entry = 0;    // 0: a separator
-    uint32_t command = 0;  // the command the entry runs (its own id when 0)
-    const char* text = ""; // UTF-8
-};
-
 inline constexpr int32_t kILPopupMenu = 138;
 
-const std::vector<ILPopupItem>& ILPopupItems();
-// The command an entry of the menu runs; the entry itself when the table
-// has no other.
+// The command an entry of the menu runs; the entry itself when it runs no
+// other.
 uint32_t ILPopupCommand(uint32_t entry);
 
 // What the menu shows besides the enable rules.

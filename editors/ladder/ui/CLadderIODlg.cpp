@@ -16,6 +16,7 @@
 #include "platform/ByteString.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QAbstractItemView>
@@ -95,18 +96,18 @@ void CLadderIODlg::BuildControls() {
     m_categories = MakeControl<QComboBox>(this, kCategoryListId);
     m_names = MakeControl<QComboBox>(this, kNameListId);
     m_names->setMinimumWidth(120);
-    top->addWidget(new QLabel(QStringLiteral("元件"), this), 0, 0);
+    top->addWidget(new QLabel(DialogText(kIdd, kPictureLabelText), this), 0, 0);
     top->addWidget(m_pictures, 0, 1);
-    top->addWidget(new QLabel(QStringLiteral("指令"), this), 0, 2);
+    top->addWidget(new QLabel(DialogText(kIdd, kStatementLabelText), this), 0, 2);
     top->addWidget(m_statement, 0, 3, 1, 3);
-    top->addWidget(new QLabel(QStringLiteral("类别"), this), 1, 0);
+    top->addWidget(new QLabel(DialogText(kIdd, kCategoryLabelText), this), 1, 0);
     top->addWidget(m_categories, 1, 1, 1, 3);
-    top->addWidget(new QLabel(QStringLiteral("名称"), this), 1, 4);
+    top->addWidget(new QLabel(DialogText(kIdd, kNameLabelText), this), 1, 4);
     top->addWidget(m_names, 1, 5);
 
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(MakeControl<QPushButton>(this, 1, QStringLiteral("确定")));
-    buttons->addWidget(MakeControl<QPushButton>(this, 2, QStringLiteral("取消")));
+    buttons->addWidget(MakeControl<QPushButton>(this, 1, ResourceText(kOkButtonText)));
+    buttons->addWidget(MakeControl<QPushButton>(this, 2, ResourceText(kCancelButtonText)));
     m_detailButton = MakeControl<QPushButton>(this, kDetailButtonId, ToQString(ResourceString(kMoreDetails)));
     m_detailButton->setAutoDefault(false);
     buttons->addWidget(m_detailButton);
@@ -115,17 +116,17 @@ void CLadderIODlg::BuildControls() {
     auto* rows = new QGridLayout;
     for (int32_t k = 1; k <= kOperandRowCount; ++k) {
         OperandRow& row = m_rows[k - 1];
-        row.label = MakeControl<QLabel>(this, kRowLabelBase + k, QStringLiteral("操作数%1").arg(k));
+        row.label = MakeControl<QLabel>(this, kRowLabelBase + k);
         row.device = MakeControl<QComboBox>(this, kDeviceListBase + k);
         row.device->setMinimumWidth(64);
-        row.numberLabel = MakeControl<QLabel>(this, kNumberLabelBase + k, QStringLiteral("编号"));
+        row.numberLabel = MakeControl<QLabel>(this, kNumberLabelBase + k);
         row.number = MakeControl<QLineEdit>(this, kNumberEditBase + k);
         row.number->setFixedWidth(90);
         row.spin = MakeControl<OperandSpin>(this, kSpinBase + k);
         row.spin->setFixedWidth(16);
-        row.groupLabel = MakeControl<QLabel>(this, kGroupLabelBase + k, QStringLiteral("位组"));
+        row.groupLabel = MakeControl<QLabel>(this, kGroupLabelBase + k);
         row.group = MakeControl<QComboBox>(this, kGroupListBase + k);
-        row.indexLabel = MakeControl<QLabel>(this, kIndexLabelBase + k, QStringLiteral("变址"));
+        row.indexLabel = MakeControl<QLabel>(this, kIndexLabelBase + k);
         row.index = MakeControl<QComboBox>(this, kIndexListBase + k);
         row.index->setMinimumWidth(60);
         const int r = k - 1;
@@ -165,6 +166,8 @@ void CLadderIODlg::BuildControls() {
     font.setStyleHint(QFont::SansSerif);
     m_detail->setFont(font);
     layout->addWidget(m_detail);
+    // The operand rows' labels.
+    ApplyDialogTexts(this, kIdd);
 }
 
 void CLadderIODlg::ConnectControls() {

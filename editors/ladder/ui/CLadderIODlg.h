@@ -54,6 +54,14 @@ public:
         kIndexLabelBase = 1233,
         kIndexListBase = 1238,
     };
+    static constexpr int32_t kIdd = 147;
+    // The texts of the labels without a control number of their own.
+    enum LabelText : int32_t {
+        kPictureLabelText = 0xE000, // "元件"
+        kStatementLabelText,        // "指令"
+        kCategoryLabelText,         // "类别"
+        kNameLabelText,             // "名称"
+    };
     static constexpr int32_t kLongStatementMessage = 62929;
     static constexpr size_t kLongStatement = 200;
 

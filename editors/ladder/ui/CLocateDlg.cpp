@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -11,13 +12,13 @@
 namespace qv {
 
 CLocateDlg::CLocateDlg(QWidget* parent) : QtDialog(parent) {
-    setWindowTitle(QStringLiteral("转到"));
+    setWindowTitle(DialogText(kIdd, 0));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* row = new QHBoxLayout;
     auto* edit = MakeControl<QLineEdit>(this, kIdStep);
     edit->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14);
-    auto* label = new QLabel(QStringLiteral("步号:"), this);
+    auto* label = new QLabel(DialogText(kIdd, kStepLabelText), this);
     label->setBuddy(edit);
     row->addWidget(label);
     row->addWidget(edit);

@@ -4,6 +4,7 @@
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -15,12 +16,12 @@ namespace qv {
 
 CMaxColumnsDlg::CMaxColumnsDlg(uint32_t columnsIn, int32_t minimum, QWidget* parent)
     : QtDialog(parent), columns(columnsIn), m_minimum(minimum) {
-    setWindowTitle(QStringLiteral("最大列数设置"));
+    setWindowTitle(DialogText(kIdd, 0));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     m_edit = MakeControl<QLineEdit>(this, kColumnsEditId);
     m_edit->setMinimumWidth(120);
-    form->addRow(QStringLiteral("最大列数:"), m_edit);
+    form->addRow(DialogText(kIdd, kColumnsLabelText), m_edit);
     layout->addLayout(form);
     layout->addLayout(MakeOkCancelRow(this));
     connect(m_edit, &QLineEdit::textEdited, this, [this] { OnChangeColumns(); });

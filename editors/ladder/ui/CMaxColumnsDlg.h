@@ -14,7 +14,9 @@ namespace qv {
 class CMaxColumnsDlg : public QtDialog {
     Q_OBJECT
 public:
+    static constexpr int kIdd = 244;
     static constexpr int kColumnsEditId = 1022;
+    static constexpr int kColumnsLabelText = 0xE000; // "最大列数:"
 
     // minimum: the smallest count the program's boxes and comparisons fit.
     CMaxColumnsDlg(uint32_t columns, int32_t minimum, QWidget* parent = nullptr);

@@ -18,9 +18,10 @@ CommentEditDialog::CommentEditDialog(LadderCommentKind kind, int editId, QWidget
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(14);
     auto* edit = MakeControl<QLineEdit>(this, editId);
-    // Room for a typical comment; longer ones scroll in the line.
+    // Room for a typical comment of double-width characters (U+6CE8 is one);
+    // longer ones scroll in the line.
     const int characters = kind == LadderCommentKind::Element ? 27 : 36;
-    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("注").repeated(characters)));
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(QChar(0x6CE8)).repeated(characters)));
     layout->addWidget(edit);
     layout->addLayout(MakeOkCancelRow(this));
 }

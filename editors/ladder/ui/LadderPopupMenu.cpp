@@ -13,50 +13,21 @@ constexpr uint32_t kUndo = 57643;
 constexpr uint32_t kRedo = 32796;
 constexpr uint32_t kDeleteRow = 32866;
 constexpr uint32_t kShowComments = 32845;
-// The main menu that holds the edit and view items.
-constexpr int32_t kProjectMenu = 129;
-
-QString ItemText(const LadderPopupItem& item) {
-    if (item.menuTextOf != 0) {
-        const std::vector<MenuEntry> projectMenu = LoadMenu(kProjectMenu);
-        if (const MenuEntry* entry = FindMenuEntry(projectMenu, item.menuTextOf)) return ToQString(entry->text);
-    }
-    return QString::fromUtf8(item.text);
-}
 
 } // namespace
 
-const std::vector<LadderPopupItem>& LadderPopupItems() {
-    static const std::vector<LadderPopupItem> items = {
-        {kUndo, kUndo, "撤销"},
-        {kRedo, 0, "恢复"},
-        {},
-        {32862, 57635, "剪切"},
-        {32863, 57634, "复制"},
-        {32864, 57637, "粘贴"},
-        {},
-        {32865, 0, "插入行"},
-        {kDeleteRow, 0, "删除行"},
-        {32867, 0, "插入列"},
-        {32868, 0, "删除列"},
-        {},
-        {kShowComments, kShowComments, "显示注释"},
-    };
-    return items;
-}
-
 QMenu* BuildLadderPopupMenu(const LadderPopupStates& states, QWidget* parent) {
     auto* menu = new QMenu(parent);
-    menu->setObjectName(QStringLiteral("139"));
-    for (const LadderPopupItem& item : LadderPopupItems()) {
-        if (item.command == 0) {
+    menu->setObjectName(QString::number(kLadderPopupMenu));
+    for (const MenuEntry& entry : LoadMenu(kLadderPopupMenu)) {
+        if (entry.id == 0) {
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(ItemText(item));
-        action->setObjectName(QString::number(item.command));
-        action->setData(item.command);
-        switch (item.command) {
+        QAction* action = menu->addAction(ToQString(entry.text));
+        action->setObjectName(QString::number(entry.id));
+        action->setData(entry.id);
+        switch (entry.id) {
         case kUndo:
             action->setEnabled(states.undoEnabled);
             break;

@@ -1,0 +1,73 @@
+// The ladder editor's dialogs and popup menu in the three interface
+// languages.
+#include "core/services/ResourceStrings.h"
+#include "editors/ladder/ui/CBlockCommentDlg.h"
+#include "editors/ladder/ui/CElementCommentDlg.h"
+#include "editors/ladder/ui/CLadderIODlg.h"
+#include "editors/ladder/ui/CLocateDlg.h"
+#include "editors/ladder/ui/CMaxColumnsDlg.h"
+#include "editors/ladder/ui/COutputCommentDlg.h"
+#include "editors/ladder/ui/LadderPopupMenu.h"
+#include "editors/ui/EditorWindowLanguages.h"
+#include "support/ResourceLibrary.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::EditorWindow;
+
+template <typename Dialog> std::unique_ptr<QWidget> ShownLadderDialog(std::unique_ptr<Dialog> dialog) {
+    dialog->show();
+    return dialog;
+}
+
+std::unique_ptr<QWidget> OpenEntryDialogForLanguages() {
+    auto dialog = std::make_unique<CLadderIODlg>();
+    // Four operand rows with bit groups and index registers, and the details
+    // below them: every label of the dialog.
+    dialog->statementText = "ZCP K4X000 D0Z0 K2Y000 M0";
+    dialog->caption = ResourceString(62704);
+    dialog->show();
+    dialog->ToggleDetails();
+    return dialog;
+}
+
+TEST(LadderWindowLanguages, EveryWindowShowsItsLanguageUncut) {
+    test::UseResourceLibrary();
+    const std::vector<EditorWindow> windows = {
+        {"entry_dialog", OpenEntryDialogForLanguages},
+        {"max_columns_dialog", [] { return ShownLadderDialog(std::make_unique<CMaxColumnsDlg>(10, 5)); }},
+        {"locate_dialog", [] { return ShownLadderDialog(std::make_unique<CLocateDlg>()); }},
+        {"element_comment_dialog",
+         [] {
+             auto dialog = std::make_unique<CElementCommentDlg>();
+             dialog->SetDevice("X000");
+             return ShownLadderDialog(std::move(dialog));
+         }},
+        {"block_comment_dialog",
+         [] {
+             auto dialog = std::make_unique<CBlockCommentDlg>();
+             dialog->SetTitle(ResourceString(62706));
+             return ShownLadderDialog(std::move(dialog));
+         }},
+        {"output_comment_dialog",
+         [] {
+             auto dialog = std::make_unique<COutputCommentDlg>();
+             dialog->SetTitle(ResourceString(62707));
+             return ShownLadderDialog(std::move(dialog));
+         }},
+        {"ladder_popup_menu",
+         [] {
+             LadderPopupStates states;
+             states.undoEnabled = true;
+             states.commentsChecked = true;
+             return test::PoppedUp(BuildLadderPopupMenu(states, nullptr));
+         }},
+    };
+    test::LookAtWindowsInEveryLanguage(windows);
+}
+
+} // namespace
+} // namespace qv
