@@ -6,7 +6,6 @@ namespace glossia {
 
 namespace {
 const TextRow kDialogRows[] = {
-    {0, "", "", ""}, // no dialog has number 0: keeps the table whole while a file is empty
 #define QV_DIALOG(dialog, control, zh, en, tw) {DialogTextKey(dialog, control), zh, en, tw},
 #include "glossia/data/dialogs/AppDialogRows.inc"
 #include "glossia/data/dialogs/ControlsDialogRows.inc"

@@ -52,7 +52,6 @@ std::vector<std::vector<TableRow>> OtherKeyedTables() {
     {
         constexpr const char* kFile = "dialog texts";
         tables.push_back({
-            {kFile, 0, 0, "", "", ""}, // keeps the list well formed while the files are empty
 #include "glossia/data/dialogs/AppDialogRows.inc"
 #include "glossia/data/dialogs/ControlsDialogRows.inc"
 #include "glossia/data/dialogs/DocumentDialogRows.inc"
@@ -111,7 +110,6 @@ std::vector<MenuTableRow> FrameMenuShape() {
 }
 std::vector<MenuTableRow> EditorMenuShape() {
     return {
-        {0, 0, 0, 0, ""}, // keeps the list well formed while the file is empty
 #include "glossia/data/menus/EditorMenuRows.inc"
     };
 }
