@@ -6,6 +6,7 @@
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 
@@ -27,7 +28,11 @@ CCartridgeDlg::CCartridgeDlg(QWidget* parent) : QtDialog(parent) {
     grid->addWidget(none, 0, 0, 1, 2);
     grid->addWidget(with, 1, 0);
     grid->addWidget(edit, 1, 1);
-    grid->addLayout(MakeOkCancelRow(this), 2, 0, 1, 2);
+    QHBoxLayout* buttons = MakeOkCancelRow(this);
+    // A row in a grid of unequal spacings gets none of its own: keep the
+    // buttons apart.
+    buttons->setSpacing(grid->horizontalSpacing());
+    grid->addLayout(buttons, 2, 0, 1, 2);
     ApplyDialogTexts(this, kIdd);
     connect(none, &QRadioButton::clicked, this, [this] { OnChoice(); });
     connect(with, &QRadioButton::clicked, this, [this] { OnChoice(); });

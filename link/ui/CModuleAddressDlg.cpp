@@ -7,6 +7,7 @@
 #include "platform/qt/QtText.h"
 
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -26,7 +27,11 @@ CModuleAddressDlg::CModuleAddressDlg(QWidget* parent) : QtDialog(parent) {
         grid->addWidget(edit, row++, 1);
     }
     LimitEditText(FindControl<QLineEdit>(*this, kIdMac), kMacLength);
-    grid->addLayout(MakeOkCancelRow(this), row, 0, 1, 2);
+    QHBoxLayout* buttons = MakeOkCancelRow(this);
+    // A row in a grid of unequal spacings gets none of its own: keep the
+    // buttons apart.
+    buttons->setSpacing(grid->horizontalSpacing());
+    grid->addLayout(buttons, row, 0, 1, 2);
     ApplyDialogTexts(this, kIdd);
 }
 

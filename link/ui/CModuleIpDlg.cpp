@@ -11,6 +11,7 @@
 
 #include <QtGui/QRegularExpressionValidator>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -35,7 +36,11 @@ CModuleIpDlg::CModuleIpDlg(QWidget* parent) : QtDialog(parent) {
     auto* name = MakeControl<QLineEdit>(this, kIdName);
     LimitEditText(name, kNameLength);
     grid->addWidget(name, 1, 1);
-    grid->addLayout(MakeOkCancelRow(this), 2, 0, 1, 2);
+    QHBoxLayout* buttons = MakeOkCancelRow(this);
+    // A row in a grid of unequal spacings gets none of its own: keep the
+    // buttons apart.
+    buttons->setSpacing(grid->horizontalSpacing());
+    grid->addLayout(buttons, 2, 0, 1, 2);
     ApplyDialogTexts(this, kIdd);
 }
 

@@ -73,6 +73,9 @@ CRtcDlg::CRtcDlg(std::shared_ptr<ClockSettingSession> session, Worker worker, QW
     grid->addWidget(weekday, 2, 1, Qt::AlignLeft);
 
     auto* buttons = new QHBoxLayout;
+    // A row in a grid of unequal spacings gets none of its own: keep the
+    // buttons apart.
+    buttons->setSpacing(grid->horizontalSpacing());
     buttons->addStretch();
     auto* set = MakeControl<QPushButton>(this, kIdSet);
     set->setDefault(true);

@@ -39,6 +39,9 @@ CodeEntryDialog::CodeEntryDialog(int dialogId, int editId, QWidget* parent)
     grid->addWidget(labelText, 0, 0);
     grid->addWidget(edit, 0, 1);
     QHBoxLayout* buttons = MakeOkCancelRow(this);
+    // A row in a grid of unequal spacings gets none of its own: keep the
+    // buttons apart.
+    buttons->setSpacing(grid->horizontalSpacing());
     grid->addLayout(buttons, 1, 0, 1, 2);
     ApplyDialogTexts(this, dialogId);
 }
