@@ -44,10 +44,15 @@
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
 
+#include <QtCore/QAbstractItemModel>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionComboBox>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +186,35 @@ void ExpectNoChineseText(const QWidget& dialog) {
     }
 }
 
+// Drop-down lists show each entry whole, and list headings fit their
+// columns: the texts filled in on opening are longer in English too.
+void ExpectListTextsFit(const QWidget& dialog) {
+    for (const QComboBox* combo : dialog.findChildren<QComboBox*>()) {
+        if (!combo->isVisible()) continue;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        QString widest;
+        for (int i = 0; i < combo->count(); ++i)
+            if (combo->fontMetrics().horizontalAdvance(combo->itemText(i)) >
+                combo->fontMetrics().horizontalAdvance(widest))
+                widest = combo->itemText(i);
+        EXPECT_LE(combo->fontMetrics().horizontalAdvance(widest), field.width())
+            << combo->objectName().toStdString() << " \"" << widest.toStdString() << "\"";
+    }
+    for (const QHeaderView* header : dialog.findChildren<QHeaderView*>()) {
+        if (!header->isVisible() || !header->model()) continue;
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i) || header->sectionSize(i) == 0) continue;
+            const QString text = header->model()->headerData(i, header->orientation()).toString();
+            EXPECT_LE(header->fontMetrics().horizontalAdvance(text), header->sectionSize(i))
+                << "heading \"" << text.toStdString() << "\"";
+        }
+    }
+}
+
 TEST(LinkDialogLanguages, EveryDialogShowsItsTextsInEachLanguageWithoutCutsOrOverlaps) {
     for (const LinkDialogCase& each : kLinkDialogCases) {
         for (const InterfaceLanguage& language : kInterfaceLanguages) {
@@ -195,6 +229,7 @@ TEST(LinkDialogLanguages, EveryDialogShowsItsTextsInEachLanguageWithoutCutsOrOve
             EXPECT_FALSE(
                 SaveScreenshot(*dialog, QStringLiteral("%1_%2").arg(each.name, language.name)).isEmpty());
             ExpectTextsFitWithoutOverlap(*dialog);
+            ExpectListTextsFit(*dialog);
             if (language.language == GlossiaEnglish) ExpectNoChineseText(*dialog);
             dialog->hide();
         }
