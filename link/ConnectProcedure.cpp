@@ -6,6 +6,7 @@
 #include "core/services/ResourceStrings.h"
 #include "link/ConnectRequests.h"
 #include "link/LinkResultMessages.h"
+#include "link/LinkTextIds.h"
 #include "link/PlcReadFunctions.h"
 #include "link/ReplyCrc.h"
 #include "platform/CodePage.h"
@@ -24,10 +25,6 @@ constexpr uint16_t kConnectProcedureModelRegister = 0x6279;
 constexpr uint16_t kFormatRegister = 0x63B9;
 constexpr uint8_t kPortIdFunction = 0x12;
 constexpr uint32_t kPortIdReplyLength = 10;
-
-std::string LinkText(const char* utf8) {
-    return FromUtf8(utf8);
-}
 
 // Messages of the steps that list three by result: 1, 2, 3; none above.
 int32_t ReadMessage(ErrType err) {
@@ -60,14 +57,15 @@ bool ConnectHost::LookUpHost(const std::string& name, std::string& address, std:
         return true;
     }
     if (found) ::freeaddrinfo(found);
-    if (rc == EAI_NONAME)
-        error = LinkText("无法定位到主机\n");
-    else if (rc == EAI_NODATA || rc == EAI_ADDRFAMILY)
-        error = LinkText("无路由记录\n");
-    else {
-        char text[64];
-        std::snprintf(text, sizeof text, "%ld", long(rc));
-        error = LinkText("函数调用出错，代码: ") + text + "\n";
+    if (rc == EAI_NONAME) {
+        error = ResourceString(kMsgHostNotFound);
+    } else if (rc == EAI_NODATA || rc == EAI_ADDRFAMILY) {
+        error = ResourceString(kMsgHostWithoutRoute);
+    } else {
+        // The text holds the code's place as "%ld".
+        error = ResourceString(kMsgLookupFailed);
+        const size_t place = error.find("%ld");
+        if (place != std::string::npos) error.replace(place, 3, std::to_string(long(rc)));
     }
     return false;
 }

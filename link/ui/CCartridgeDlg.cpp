@@ -2,9 +2,11 @@
 
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 
@@ -12,13 +14,12 @@ namespace qv {
 
 CCartridgeDlg::CCartridgeDlg(QWidget* parent) : QtDialog(parent) {
     setObjectName(QString::number(kIdd));
-    setWindowTitle(QStringLiteral("PLC->存储卡"));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(12);
-    auto* none = MakeControl<QRadioButton>(this, kIdNoNumber, QStringLiteral("不指定存储卡编号"));
-    auto* with = MakeControl<QRadioButton>(this, kIdWithNumber, QStringLiteral("指定存储卡编号(1-255):"));
+    auto* none = MakeControl<QRadioButton>(this, kIdNoNumber);
+    auto* with = MakeControl<QRadioButton>(this, kIdWithNumber);
     auto* edit = MakeControl<QLineEdit>(this, kIdNumber);
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 8);
     m_group = new QButtonGroup(this);
@@ -27,7 +28,12 @@ CCartridgeDlg::CCartridgeDlg(QWidget* parent) : QtDialog(parent) {
     grid->addWidget(none, 0, 0, 1, 2);
     grid->addWidget(with, 1, 0);
     grid->addWidget(edit, 1, 1);
-    grid->addLayout(MakeOkCancelRow(this), 2, 0, 1, 2);
+    QHBoxLayout* buttons = MakeOkCancelRow(this);
+    // A row in a grid of unequal spacings gets none of its own: keep the
+    // buttons apart.
+    buttons->setSpacing(grid->horizontalSpacing());
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    ApplyDialogTexts(this, kIdd);
     connect(none, &QRadioButton::clicked, this, [this] { OnChoice(); });
     connect(with, &QRadioButton::clicked, this, [this] { OnChoice(); });
 }

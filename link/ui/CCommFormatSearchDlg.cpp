@@ -3,6 +3,7 @@
 #include "core/services/ResourceStrings.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtCore/QMetaObject>
 #include <QtCore/QTimer>
@@ -16,7 +17,6 @@ namespace qv {
 CCommFormatSearchDlg::CCommFormatSearchDlg(CommFormatSearch& search, QPoint position, QWidget* parent)
     : QtDialog(parent), m_search(search), m_position(position) {
     setObjectName(QString::number(kIdd));
-    setWindowTitle(QStringLiteral("搜索通讯格式"));
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
     auto* status = MakeControl<QLabel>(this, kIdStatus);
@@ -29,9 +29,10 @@ CCommFormatSearchDlg::CCommFormatSearchDlg(CommFormatSearch& search, QPoint posi
     column->addWidget(progress);
     auto* row = new QHBoxLayout;
     row->addStretch();
-    auto* cancel = MakeControl<QPushButton>(this, kIdCancel, QStringLiteral("取消"));
+    auto* cancel = MakeControl<QPushButton>(this, kIdCancel);
     row->addWidget(cancel);
     column->addLayout(row);
+    ApplyDialogTexts(this, kIdd);
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     m_timer->setInterval(int(CommFormatSearch::kTickMs));

@@ -5,10 +5,12 @@
 #include "link/ui/CCommFormatSearchDlg.h"
 #include "link/ui/CModuleAddressDlg.h"
 #include "link/ui/CModuleIpDlg.h"
+#include "link/ui/DialogLabelIds.h"
 #include "platform/UiServices.h"
 #include "platform/UiThreadCall.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QtCore/QMetaObject>
@@ -117,13 +119,12 @@ CConnectDlg::~CConnectDlg() {
 
 void CConnectDlg::Build() {
     setObjectName(QString::number(kIdd));
-    setWindowTitle(QStringLiteral("连接"));
     auto* top = new QGridLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto* portBox = new QGroupBox(QStringLiteral("通信端口"), this);
+    auto* portBox = MakeControl<QGroupBox>(this, kIdDialogLabel);
     auto* portGrid = new QGridLayout(portBox);
-    portGrid->addWidget(new QLabel(QStringLiteral("端口:"), portBox), 0, 0);
+    portGrid->addWidget(MakeControl<QLabel>(portBox, kIdDialogLabel + 1), 0, 0);
     auto* ports = MakeControl<QComboBox>(portBox, kIdPortList);
     ports->setMinimumWidth(240);
     portGrid->addWidget(ports, 0, 1, 1, 2);
@@ -133,44 +134,39 @@ void CConnectDlg::Build() {
     auto* moduleButton = MakeControl<QPushButton>(portBox, kIdModuleButton, QString());
     moduleButton->setMinimumWidth(150);
     portGrid->addWidget(moduleButton, 1, 2);
-    auto* address = MakeControl<QPushButton>(portBox, kIdModuleAddress, QStringLiteral("模块地址..."));
+    auto* address = MakeControl<QPushButton>(portBox, kIdModuleAddress);
     portGrid->addWidget(address, 2, 2);
     top->addWidget(portBox, 0, 0, 1, 2);
 
-    auto radioGroup = [this](QWidget* box, QLayout* layout,
-                             const std::vector<std::pair<int, QString>>& radios) {
+    auto radioGroup = [](QWidget* box, QLayout* layout, const std::vector<int>& ids) {
         auto* group = new QButtonGroup(box);
-        for (const auto& [id, text] : radios) {
-            auto* radio = MakeControl<QRadioButton>(box, id, text);
+        for (int id : ids) {
+            auto* radio = MakeControl<QRadioButton>(box, id);
             group->addButton(radio);
             layout->addWidget(radio);
         }
-        return group;
     };
 
-    auto* baudBox = new QGroupBox(QStringLiteral("波特率"), this);
+    auto* baudBox = MakeControl<QGroupBox>(this, kIdDialogLabel + 2);
     auto* baudColumn = new QVBoxLayout(baudBox);
-    radioGroup(baudBox, baudColumn,
-               {{kIdBaud9600, QStringLiteral("9600")},
-                {kIdBaud19200, QStringLiteral("19200")},
-                {kIdBaud38400, QStringLiteral("38400")},
-                {kIdBaud57600, QStringLiteral("57600")},
-                {kIdBaud115200, QStringLiteral("115200")}});
+    const std::pair<int, int> bauds[] = {{kIdBaud9600, 9600},
+                                         {kIdBaud19200, 19200},
+                                         {kIdBaud38400, 38400},
+                                         {kIdBaud57600, 57600},
+                                         {kIdBaud115200, 115200}};
+    radioGroup(baudBox, baudColumn, {kIdBaud9600, kIdBaud19200, kIdBaud38400, kIdBaud57600, kIdBaud115200});
+    for (const auto& [id, rate] : bauds)
+        FindControl<QRadioButton>(*baudBox, id)->setText(QString::number(rate));
     top->addWidget(baudBox, 1, 0);
 
-    auto* formatBox = new QGroupBox(QStringLiteral("数据格式"), this);
+    // The data format: the labels 0xE004 to 0xE006, each before its radios.
+    auto* formatBox = MakeControl<QGroupBox>(this, kIdDialogLabel + 3);
     auto* formatGrid = new QGridLayout(formatBox);
-    const std::pair<QString, std::vector<std::pair<int, QString>>> rows[] = {
-        {QStringLiteral("数据位"), {{kIdData7, QStringLiteral("7位")}, {kIdData8, QStringLiteral("8位")}}},
-        {QStringLiteral("校验位"),
-         {{kIdParityEven, QStringLiteral("偶")},
-          {kIdParityOdd, QStringLiteral("奇")},
-          {kIdParityNone, QStringLiteral("无")}}},
-        {QStringLiteral("停止位"), {{kIdStop1, QStringLiteral("1位")}, {kIdStop2, QStringLiteral("2位")}}},
-    };
+    const std::vector<int> rows[] = {
+        {kIdData7, kIdData8}, {kIdParityEven, kIdParityOdd, kIdParityNone}, {kIdStop1, kIdStop2}};
     int r = 0;
-    for (const auto& [label, radios] : rows) {
-        formatGrid->addWidget(new QLabel(label, formatBox), r, 0);
+    for (const std::vector<int>& radios : rows) {
+        formatGrid->addWidget(MakeControl<QLabel>(formatBox, kIdDialogLabel + 4 + r), r, 0);
         auto* line = new QHBoxLayout;
         radioGroup(formatBox, line, radios);
         line->addStretch();
@@ -178,26 +174,20 @@ void CConnectDlg::Build() {
     }
     top->addWidget(formatBox, 1, 1);
 
-    auto* modeBox = new QGroupBox(QStringLiteral("模式"), this);
+    auto* modeBox = MakeControl<QGroupBox>(this, kIdDialogLabel + 7);
     auto* modeGrid = new QGridLayout(modeBox);
-    modeGrid->addWidget(MakeControl<QCheckBox>(modeBox, kIdSpecifyId, QStringLiteral("指定 ID")), 0, 0);
+    modeGrid->addWidget(MakeControl<QCheckBox>(modeBox, kIdSpecifyId), 0, 0);
     auto* station = MakeControl<QLineEdit>(modeBox, kIdStation);
     station->setMaximumWidth(60);
     modeGrid->addWidget(station, 0, 1);
     modeGrid->addWidget(MakeControl<QCheckBox>(modeBox, kIdAscii, QStringLiteral("ASCII")), 0, 2);
-    modeGrid->addWidget(
-        MakeControl<QCheckBox>(modeBox, kIdSpecifyFormat, QStringLiteral("指定通信格式 (PC/PDA 端口)")), 1, 0,
-        1, 3);
+    modeGrid->addWidget(MakeControl<QCheckBox>(modeBox, kIdSpecifyFormat), 1, 0, 1, 3);
     top->addWidget(modeBox, 2, 0, 1, 2);
 
     auto* buttons = new QHBoxLayout;
-    const std::pair<int, QString> texts[] = {{kIdOk, QStringLiteral("连接")},
-                                             {kIdDisconnect, QStringLiteral("断开")},
-                                             {kIdDefault, QStringLiteral("默认")},
-                                             {kIdModem, QStringLiteral("Modem设置")},
-                                             {kIdCancel, QStringLiteral("关闭")}};
-    for (const auto& [id, text] : texts)
-        buttons->addWidget(MakeControl<QPushButton>(this, id, text));
+    for (int id : {kIdOk, kIdDisconnect, kIdDefault, kIdModem, kIdCancel})
+        buttons->addWidget(MakeControl<QPushButton>(this, id));
+    ApplyDialogTexts(this, kIdd);
     top->addLayout(buttons, 3, 0, 1, 2);
 
     auto click = [this](int id, void (CConnectDlg::*handler)()) {

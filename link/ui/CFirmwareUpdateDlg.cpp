@@ -1,10 +1,12 @@
 #include "link/ui/CFirmwareUpdateDlg.h"
 
 #include "document/MessageText.h"
+#include "link/ui/DialogLabelIds.h"
 #include "platform/Timers.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtCore/QMetaObject>
 #include <QtWidgets/QButtonGroup>
@@ -23,10 +25,7 @@
 
 namespace qv {
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 // The worker's side of the dialog: progress is posted to the UI thread;
 // messages and the question wait for the user, but give up once the dialog
@@ -90,7 +89,7 @@ CFirmwareUpdateDlg::CFirmwareUpdateDlg(int32_t modelCode, std::string dataDir, Q
     layout->setSpacing(12);
 
     auto* portRow = new QHBoxLayout;
-    auto* portLabel = new QLabel(QStringLiteral("Port:"), this);
+    auto* portLabel = MakeControl<QLabel>(this, kIdDialogLabel);
     m_port = MakeControl<QComboBox>(this, kIdPort);
     m_port->setMinimumWidth(m_port->fontMetrics().horizontalAdvance(QStringLiteral("\\\\.\\COM32")) + 40);
     portLabel->setBuddy(m_port);
@@ -98,15 +97,11 @@ CFirmwareUpdateDlg::CFirmwareUpdateDlg(int32_t modelCode, std::string dataDir, Q
     portRow->addWidget(m_port, 1);
     layout->addLayout(portRow);
 
-    auto* speedBox = new QGroupBox(QStringLiteral("Speed"), this);
+    auto* speedBox = MakeControl<QGroupBox>(this, kIdDialogLabel + 1);
     auto* speedRow = new QHBoxLayout(speedBox);
     auto* group = new QButtonGroup(this);
-    const struct {
-        int id;
-        const char* text;
-    } speeds[] = {{kIdLow, "Low"}, {kIdNormal, "Normal"}, {kIdHigh, "High"}};
-    for (const auto& speed : speeds) {
-        auto* radio = MakeControl<QRadioButton>(speedBox, speed.id, QString::fromLatin1(speed.text));
+    for (int id : {kIdLow, kIdNormal, kIdHigh}) {
+        auto* radio = MakeControl<QRadioButton>(speedBox, id);
         group->addButton(radio);
         speedRow->addWidget(radio);
     }
@@ -122,14 +117,15 @@ CFirmwareUpdateDlg::CFirmwareUpdateDlg(int32_t modelCode, std::string dataDir, Q
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    m_start = MakeControl<QPushButton>(this, kIdOk, QStringLiteral("Start"));
+    m_start = MakeControl<QPushButton>(this, kIdOk);
     m_start->setDefault(true);
-    m_hidden = MakeControl<QPushButton>(this, kIdHidden, QStringLiteral("Start"));
-    auto* close = MakeControl<QPushButton>(this, kIdCancel, QStringLiteral("Close"));
+    m_hidden = MakeControl<QPushButton>(this, kIdHidden);
+    auto* close = MakeControl<QPushButton>(this, kIdCancel);
     buttons->addWidget(m_start);
     buttons->addWidget(m_hidden);
     buttons->addWidget(close);
     layout->addLayout(buttons);
+    ApplyDialogTexts(this, kIdd);
 
     connect(m_start, &QPushButton::clicked, this, [this] { OnStart(); });
     connect(m_hidden, &QPushButton::clicked, this, [this] { OnStart(); });

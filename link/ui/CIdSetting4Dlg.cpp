@@ -10,9 +10,7 @@ namespace qv {
 CIdSetting4Dlg::CIdSetting4Dlg(StationIdentifications& ids, bool connected, int32_t family, QWidget* parent)
     : QtDialog(parent), m_ids(ids), m_connected(connected), m_family(family), m_values(ids.pendingPorts) {
     setObjectName(QString::number(kIdd));
-    BuildIdSettingLayout(this, {kIdValues.begin(), kIdValues.end()},
-                         {QStringLiteral("端口1 ID:"), QStringLiteral("端口2 ID:"),
-                          QStringLiteral("端口3 ID:"), QStringLiteral("端口4 ID:")});
+    BuildIdSettingLayout(this, kIdd, {kIdValues.begin(), kIdValues.end()});
 }
 
 void CIdSetting4Dlg::OnInitDialog() {

@@ -11,7 +11,7 @@ CIdSettingDlg::CIdSettingDlg(StationIdentifications& ids, bool connected, int32_
     : QtDialog(parent), m_ids(ids), m_connected(connected), m_family(family), m_station(station),
       m_nValue(station) {
     setObjectName(QString::number(kIdd));
-    BuildIdSettingLayout(this, {kIdValue}, {QStringLiteral("站号(0-255):")});
+    BuildIdSettingLayout(this, kIdd, {kIdValue});
 }
 
 void CIdSettingDlg::DoDataExchange(DataExchange& dx) {

@@ -4,8 +4,10 @@
 #include "document/MessageText.h"
 #include "link/OnlineState.h"
 #include "link/ui/CModemHelpDlg.h"
+#include "link/ui/DialogLabelIds.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtCore/QMetaObject>
 #include <QtWidgets/QGridLayout>
@@ -25,9 +27,9 @@ namespace {
 // The longest wait that the timer's milliseconds can hold.
 constexpr int32_t kMaxWaitSeconds = std::numeric_limits<int32_t>::max() / 1000;
 
-QLineEdit* AddEditRow(QWidget* dialog, QGridLayout* grid, int row, int id, const QString& label) {
+QLineEdit* AddModemEditRow(QWidget* dialog, QGridLayout* grid, int row, int id, int labelId) {
     auto* edit = MakeControl<QLineEdit>(dialog, id);
-    auto* text = new QLabel(label, dialog);
+    auto* text = MakeControl<QLabel>(dialog, labelId);
     text->setBuddy(edit);
     grid->addWidget(text, row, 0);
     grid->addWidget(edit, row, 1, 1, 2);
@@ -40,7 +42,6 @@ CModemDlg::CModemDlg(OnlineState& online, ModemPortSettings settings, QWidget* p
     : QtDialog(parent), m_online(online), m_settings(std::move(settings)),
       m_status(ResourceString(kMsgModemNotConnected)) {
     setObjectName(QString::number(kIdd));
-    setWindowTitle(QStringLiteral("调制解调器"));
     auto* row = new QHBoxLayout(this);
     row->setSizeConstraint(QLayout::SetFixedSize);
     row->setSpacing(16);
@@ -48,16 +49,16 @@ CModemDlg::CModemDlg(OnlineState& online, ModemPortSettings settings, QWidget* p
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(10);
-    QLineEdit* init = AddEditRow(this, grid, 0, kIdInit, QStringLiteral("AT 命令:"));
+    QLineEdit* init = AddModemEditRow(this, grid, 0, kIdInit, kIdDialogLabel);
     init->setMinimumWidth(init->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 21);
-    AddEditRow(this, grid, 1, kIdPhone, QStringLiteral("电话号码:"));
-    AddEditRow(this, grid, 2, kIdExtension, QStringLiteral("分机号码:"));
+    AddModemEditRow(this, grid, 1, kIdPhone, kIdDialogLabel + 1);
+    AddModemEditRow(this, grid, 2, kIdExtension, kIdDialogLabel + 2);
     auto* wait = MakeControl<QLineEdit>(this, kIdWaitTime);
-    auto* waitLabel = new QLabel(QStringLiteral("拨号时间:"), this);
+    auto* waitLabel = MakeControl<QLabel>(this, kIdDialogLabel + 3);
     waitLabel->setBuddy(wait);
     grid->addWidget(waitLabel, 3, 0);
     grid->addWidget(wait, 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("秒"), this), 3, 2);
+    grid->addWidget(MakeControl<QLabel>(this, kIdDialogLabel + 4), 3, 2);
     auto* status = MakeControl<QLabel>(this, kIdStatus);
     status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     status->setMinimumHeight(status->fontMetrics().height() * 2);
@@ -69,23 +70,23 @@ CModemDlg::CModemDlg(OnlineState& online, ModemPortSettings settings, QWidget* p
     buttons->setSpacing(8);
     const struct {
         int id;
-        QString text;
         void (CModemDlg::*handler)();
     } kButtons[] = {
-        {kIdInitModem, QStringLiteral("配置Modem"), &CModemDlg::OnInitModem},
-        {kIdDial, QStringLiteral("拨号"), &CModemDlg::OnDial},
-        {kIdHangUp, QStringLiteral("挂断"), &CModemDlg::OnHangUp},
-        {kIdHelp, QStringLiteral("帮助"), &CModemDlg::OnModemHelp},
+        {kIdInitModem, &CModemDlg::OnInitModem},
+        {kIdDial, &CModemDlg::OnDial},
+        {kIdHangUp, &CModemDlg::OnHangUp},
+        {kIdHelp, &CModemDlg::OnModemHelp},
     };
     for (const auto& b : kButtons) {
-        auto* button = MakeControl<QPushButton>(this, b.id, b.text);
+        auto* button = MakeControl<QPushButton>(this, b.id);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, handler = b.handler] { (this->*handler)(); });
         buttons->addWidget(button);
     }
     buttons->addStretch(1);
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdOk, QStringLiteral("OK")));
+    buttons->addWidget(MakeControl<QPushButton>(this, kIdOk));
     row->addLayout(buttons);
+    ApplyDialogTexts(this, kIdd);
 
     m_timers = MakeTimers([this](uint32_t id) { OnTimer(id); });
 }

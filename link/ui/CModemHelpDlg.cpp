@@ -4,6 +4,7 @@
 #include "link/ModemLine.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -14,7 +15,6 @@ namespace qv {
 
 CModemHelpDlg::CModemHelpDlg(QWidget* parent) : QtDialog(parent), m_text(ResourceString(kMsgModemHelp)) {
     setObjectName(QString::number(kIdd));
-    setWindowTitle(QStringLiteral("Modem帮助"));
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->setSpacing(14);
@@ -24,9 +24,10 @@ CModemHelpDlg::CModemHelpDlg(QWidget* parent) : QtDialog(parent), m_text(Resourc
     column->addWidget(text);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    row->addWidget(MakeControl<QPushButton>(this, kIdOk, QStringLiteral("OK")));
+    row->addWidget(MakeControl<QPushButton>(this, kIdOk));
     row->addStretch(1);
     column->addLayout(row);
+    ApplyDialogTexts(this, kIdd);
 }
 
 void CModemHelpDlg::DoDataExchange(DataExchange& dx) {

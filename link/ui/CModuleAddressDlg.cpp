@@ -1,10 +1,13 @@
 #include "link/ui/CModuleAddressDlg.h"
 
+#include "link/ui/DialogLabelIds.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -12,23 +15,24 @@ namespace qv {
 
 CModuleAddressDlg::CModuleAddressDlg(QWidget* parent) : QtDialog(parent) {
     setObjectName(QString::number(kIdd));
-    setWindowTitle(QStringLiteral("模块地址"));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
-    const std::pair<int, QString> rows[] = {{kIdMac, QStringLiteral("MAC地址:")},
-                                            {kIdAddress, QStringLiteral("IP地址:")},
-                                            {kIdHostName, QStringLiteral("主机名:")}};
     int row = 0;
-    for (const auto& [id, label] : rows) {
-        grid->addWidget(new QLabel(label, this), row, 0);
+    for (int id : {kIdMac, kIdAddress, kIdHostName}) {
+        grid->addWidget(MakeControl<QLabel>(this, kIdDialogLabel + row), row, 0);
         auto* edit = MakeControl<QLineEdit>(this, id);
         edit->setMinimumWidth(200);
         grid->addWidget(edit, row++, 1);
     }
     LimitEditText(FindControl<QLineEdit>(*this, kIdMac), kMacLength);
-    grid->addLayout(MakeOkCancelRow(this), row, 0, 1, 2);
+    QHBoxLayout* buttons = MakeOkCancelRow(this);
+    // A row in a grid of unequal spacings gets none of its own: keep the
+    // buttons apart.
+    buttons->setSpacing(grid->horizontalSpacing());
+    grid->addLayout(buttons, row, 0, 1, 2);
+    ApplyDialogTexts(this, kIdd);
 }
 
 void CModuleAddressDlg::DoDataExchange(DataExchange& dx) {

@@ -1,12 +1,17 @@
 #include "link/ui/CModuleIpDlg.h"
 
+#include "core/services/ResourceStrings.h"
+#include "link/LinkTextIds.h"
+#include "link/ui/DialogLabelIds.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QtGui/QRegularExpressionValidator>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -16,23 +21,27 @@ namespace qv {
 
 CModuleIpDlg::CModuleIpDlg(QWidget* parent) : QtDialog(parent) {
     setObjectName(QString::number(kIdd));
-    setWindowTitle(QStringLiteral("设置模块IP地址"));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
-    grid->addWidget(new QLabel(QStringLiteral("IP地址:"), this), 0, 0);
+    grid->addWidget(MakeControl<QLabel>(this, kIdDialogLabel), 0, 0);
     auto* ip = MakeControl<QLineEdit>(this, kIdAddress);
     // Four dotted numbers of at most three digits while typing.
     ip->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral(R"(^(\d{0,3})(\.\d{0,3}){0,3}$)")), ip));
     ip->setMinimumWidth(200);
     grid->addWidget(ip, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("名称:"), this), 1, 0);
+    grid->addWidget(MakeControl<QLabel>(this, kIdDialogLabel + 1), 1, 0);
     auto* name = MakeControl<QLineEdit>(this, kIdName);
     LimitEditText(name, kNameLength);
     grid->addWidget(name, 1, 1);
-    grid->addLayout(MakeOkCancelRow(this), 2, 0, 1, 2);
+    QHBoxLayout* buttons = MakeOkCancelRow(this);
+    // A row in a grid of unequal spacings gets none of its own: keep the
+    // buttons apart.
+    buttons->setSpacing(grid->horizontalSpacing());
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    ApplyDialogTexts(this, kIdd);
 }
 
 bool CModuleIpDlg::IsIpv4Text(const std::string& text) {
@@ -57,8 +66,7 @@ void CModuleIpDlg::OnOK() {
     // An address that is not four numbers 0-255 would reach the module as
     // garbage: keep the dialog open on it.
     if (!IsIpv4Text(typed)) {
-        Ui().MessageBox(ToCodePage(QStringLiteral("请输入有效的IP地址!")), {},
-                        MsgBox::Ok | MsgBox::IconWarning);
+        Ui().MessageBox(ResourceString(kMsgInvalidModuleAddress), {}, MsgBox::Ok | MsgBox::IconWarning);
         ip->setFocus();
         ip->selectAll();
         return;

@@ -2,8 +2,7 @@
 
 namespace qv {
 
-CPasswordInputDlg::CPasswordInputDlg(QWidget* parent)
-    : CodeEntryDialog(kIdPassword, QStringLiteral("输入密码"), QStringLiteral("密码:"), parent) {}
+CPasswordInputDlg::CPasswordInputDlg(QWidget* parent) : CodeEntryDialog(kIdd, kIdPassword, parent) {}
 
 bool CPasswordInputDlg::Ask(QWidget* parent, std::string& password) {
     CPasswordInputDlg dialog(parent);

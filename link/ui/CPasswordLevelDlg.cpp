@@ -3,6 +3,7 @@
 #include "link/ui/PasswordDialogParts.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -11,10 +12,11 @@
 namespace qv {
 
 CPasswordLevelDlg::CPasswordLevelDlg(bool connected, int32_t modelFamily, QWidget* parent)
-    : FirstPasswordDialog(connected, modelFamily, QStringLiteral("设置工程密码"), parent) {
-    Grid()->addWidget(MakeControl<QCheckBox>(this, kIdProhibitRead, QStringLiteral("禁止从PLC读出程序")), 3,
-                      0, 1, 2);
+    : FirstPasswordDialog(connected, modelFamily, parent) {
+    setObjectName(QString::number(kIdd));
+    Grid()->addWidget(MakeControl<QCheckBox>(this, kIdProhibitRead), 3, 0, 1, 2);
     Grid()->addLayout(MakeOkCancelRow(this), 4, 0, 1, 2);
+    ApplyDialogTexts(this, kIdd);
 }
 
 bool CPasswordLevelDlg::Ask(QWidget* parent, bool connected, int32_t modelFamily, std::string& password,

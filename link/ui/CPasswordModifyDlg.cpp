@@ -1,6 +1,7 @@
 #include "link/ui/CPasswordModifyDlg.h"
 
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -8,9 +9,11 @@
 namespace qv {
 
 CPasswordModifyDlg::CPasswordModifyDlg(bool connected, int32_t modelFamily, QWidget* parent)
-    : PasswordChangeDialog(connected, modelFamily, QStringLiteral("修改密码"), parent) {
+    : PasswordChangeDialog(connected, modelFamily, parent) {
+    setObjectName(QString::number(kIdd));
     Grid()->setRowMinimumHeight(3, 4);
     Grid()->addLayout(MakeOkCancelRow(this), 4, 0, 1, 2);
+    ApplyDialogTexts(this, kIdd);
 }
 
 bool CPasswordModifyDlg::Ask(QWidget* parent, bool connected, int32_t modelFamily, std::string& oldPassword,

@@ -1,6 +1,7 @@
 #include "link/ui/CPasswordOptionDlg.h"
 
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -8,9 +9,10 @@
 namespace qv {
 
 CPasswordOptionDlg::CPasswordOptionDlg(bool connected, int32_t modelFamily, QWidget* parent)
-    : FirstPasswordDialog(connected, modelFamily, QStringLiteral("设置PLC密码"), parent) {
+    : FirstPasswordDialog(connected, modelFamily, parent) {
     setObjectName(QString::number(kIdd));
     Grid()->addLayout(MakeOkCancelRow(this), 3, 0, 1, 2);
+    ApplyDialogTexts(this, kIdd);
 }
 
 bool CPasswordOptionDlg::Ask(QWidget* parent, bool connected, int32_t modelFamily, std::string& password,

@@ -1,7 +1,9 @@
 #include "link/ui/CPasswordSetDlg.h"
 
+#include "link/ui/DialogLabelIds.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -10,10 +12,11 @@
 namespace qv {
 
 CPasswordSetDlg::CPasswordSetDlg(bool connected, int32_t modelFamily, QWidget* parent)
-    : PasswordChangeDialog(connected, modelFamily, QStringLiteral("修改PLC密码"), parent) {
+    : PasswordChangeDialog(connected, modelFamily, parent) {
     setObjectName(QString::number(kIdd));
-    Grid()->addWidget(MakePasswordLevelGroup(this), 3, 0, 1, 2);
+    Grid()->addWidget(MakePasswordLevelGroup(this, kIdDialogLabel + 3), 3, 0, 1, 2);
     Grid()->addLayout(MakeOkCancelRow(this), 4, 0, 1, 2);
+    ApplyDialogTexts(this, kIdd);
 }
 
 bool CPasswordSetDlg::Ask(QWidget* parent, bool connected, int32_t modelFamily, std::string& oldPassword,

@@ -1,7 +1,9 @@
 #include "link/ui/CPasswordWizardDlg.h"
 
+#include "link/ui/DialogLabelIds.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QtWidgets/QButtonGroup>
@@ -21,17 +23,17 @@ CPasswordWizardDlg::CPasswordWizardDlg(ProjectDocument& document, ProjectPasswor
                                        std::function<void()> deletePlcPassword, QWidget* parent)
     : QtDialog(parent),
       m_wizard(document, projectPassword, host, std::move(setPlcPassword), std::move(deletePlcPassword)) {
-    setWindowTitle(QStringLiteral("密码向导"));
+    setObjectName(QString::number(kIdd));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(12);
 
-    auto* box = new QGroupBox(QStringLiteral("选择密码"), this);
+    auto* box = MakeControl<QGroupBox>(this, kIdDialogLabel);
     auto* choices = new QVBoxLayout(box);
     auto* group = new QButtonGroup(this);
-    auto* project = MakeControl<QRadioButton>(box, kIdProjectChoice, QStringLiteral("工程密码"));
-    auto* controller = MakeControl<QRadioButton>(box, kIdControllerChoice, QStringLiteral("PLC密码"));
-    auto* program = MakeControl<QRadioButton>(box, kIdProgramChoice, QStringLiteral("子程序密码"));
+    auto* project = MakeControl<QRadioButton>(box, kIdProjectChoice);
+    auto* controller = MakeControl<QRadioButton>(box, kIdControllerChoice);
+    auto* program = MakeControl<QRadioButton>(box, kIdProgramChoice);
     auto* programList = MakeControl<QComboBox>(box, kIdProgramList);
     programList->setMinimumWidth(programList->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 28);
     for (QRadioButton* radio : {project, controller, program}) {
@@ -49,9 +51,9 @@ CPasswordWizardDlg::CPasswordWizardDlg(ProjectDocument& document, ProjectPasswor
     connect(program, &QRadioButton::toggled, this, [this](bool on) { EnableProgramList(on); });
 
     auto* buttons = new QHBoxLayout;
-    auto* set = MakeControl<QPushButton>(this, kIdSet, QStringLiteral("设置"));
-    auto* remove = MakeControl<QPushButton>(this, kIdDelete, QStringLiteral("删除"));
-    auto* close = MakeControl<QPushButton>(this, kIdCancel, QStringLiteral("关闭"));
+    auto* set = MakeControl<QPushButton>(this, kIdSet);
+    auto* remove = MakeControl<QPushButton>(this, kIdDelete);
+    auto* close = MakeControl<QPushButton>(this, kIdCancel);
     connect(set, &QPushButton::clicked, this, [this] { OnSetPassword(); });
     connect(remove, &QPushButton::clicked, this, [this] { OnDeletePassword(); });
     buttons->addWidget(set);
@@ -59,6 +61,7 @@ CPasswordWizardDlg::CPasswordWizardDlg(ProjectDocument& document, ProjectPasswor
     buttons->addStretch();
     buttons->addWidget(close);
     layout->addLayout(buttons);
+    ApplyDialogTexts(this, kIdd);
 }
 
 void CPasswordWizardDlg::DoDataExchange(DataExchange& dx) {

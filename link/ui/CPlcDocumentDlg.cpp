@@ -5,13 +5,16 @@
 #include "controls/ui/CGridListCtrl.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
+#include "link/ui/DialogLabelIds.h"
 #include "platform/ByteString.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -19,6 +22,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -38,13 +43,14 @@ std::string DocumentLabel(int32_t number) {
 CPlcDocumentDlg::CPlcDocumentDlg(Texts& texts, Transfer transfer, QWidget* parent)
     : QtDialog(parent), m_texts(texts), m_transfer(std::move(transfer)) {
     setObjectName(QString::number(kIdd));
-    setWindowTitle(QStringLiteral("文档设置"));
     auto* layout = new QVBoxLayout(this);
 
     auto* jumpRow = new QHBoxLayout;
     m_jump = MakeControl<QComboBox>(this, kIdJump);
     m_jump->setMaxVisibleItems(16);
-    auto* jumpLabel = new QLabel(QStringLiteral("跳转到:"), this);
+    // The labels are added on opening: the list grows to the longest.
+    m_jump->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* jumpLabel = MakeControl<QLabel>(this, kIdDialogLabel);
     jumpLabel->setBuddy(m_jump);
     jumpRow->addWidget(jumpLabel);
     jumpRow->addWidget(m_jump);
@@ -63,27 +69,24 @@ CPlcDocumentDlg::CPlcDocumentDlg(Texts& texts, Transfer transfer, QWidget* paren
     auto* fields = new QGridLayout;
     auto* numbers = MakeControl<QLineEdit>(this, kIdNumbers);
     LimitEditText(numbers, kNumberFieldBytes);
-    auto* numbersLabel = new QLabel(QStringLiteral("文档编号(如 1,3,5~7):"), this);
+    auto* numbersLabel = MakeControl<QLabel>(this, kIdDialogLabel + 1);
     numbersLabel->setBuddy(numbers);
     fields->addWidget(numbersLabel, 0, 0);
     fields->addWidget(numbers, 0, 1);
-    fields->addWidget(MakeControl<QPushButton>(this, kIdRead, QStringLiteral("从PLC读取")), 0, 2);
-    fields->addWidget(MakeControl<QPushButton>(this, kIdWrite, QStringLiteral("写入PLC")), 0, 3);
+    fields->addWidget(MakeControl<QPushButton>(this, kIdRead), 0, 2);
+    fields->addWidget(MakeControl<QPushButton>(this, kIdWrite), 0, 3);
     auto* note = MakeControl<QLineEdit>(this, kIdNote);
     LimitEditText(note, kNumberFieldBytes);
-    auto* noteLabel = new QLabel(QStringLiteral("备注:"), this);
+    auto* noteLabel = MakeControl<QLabel>(this, kIdDialogLabel + 2);
     noteLabel->setBuddy(note);
     fields->addWidget(noteLabel, 1, 0);
     fields->addWidget(note, 1, 1);
     layout->addLayout(fields);
 
     auto* alignRow = new QHBoxLayout;
-    alignRow->addWidget(new QLabel(QStringLiteral("对齐:"), this));
-    const std::pair<int, QString> aligns[] = {{kIdAlignLeft, QStringLiteral("左对齐")},
-                                              {kIdAlignCenter, QStringLiteral("居中")},
-                                              {kIdAlignRight, QStringLiteral("右对齐")}};
-    for (const auto& [id, text] : aligns) {
-        auto* button = MakeControl<QPushButton>(this, id, text);
+    alignRow->addWidget(MakeControl<QLabel>(this, kIdDialogLabel + 3));
+    for (int id : {kIdAlignLeft, kIdAlignCenter, kIdAlignRight}) {
+        auto* button = MakeControl<QPushButton>(this, id);
         // The buttons never take the focus from the cell being edited.
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
@@ -93,6 +96,7 @@ CPlcDocumentDlg::CPlcDocumentDlg(Texts& texts, Transfer transfer, QWidget* paren
     layout->addLayout(alignRow);
     layout->addLayout(MakeOkCancelRow(this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    ApplyDialogTexts(this, kIdd);
 
     for (int id : {kIdRead, kIdWrite})
         FindControl<QPushButton>(*this, id)->setAutoDefault(false);
@@ -122,9 +126,17 @@ void CPlcDocumentDlg::OnInitDialog() {
     content.fullRowSelect = true;
     m_table->setShowGrid(true);
     const int32_t client = m_table->viewport()->width();
+    // The number column takes a fifth of the table, more when its heading
+    // or the longest label needs it (the English ones are longer).
+    const std::string numberHeading = ResourceString(kNumberHeading);
+    const QFontMetrics metrics = m_table->fontMetrics();
+    const int32_t numberWidth = std::max(
+        client / 5, std::max(metrics.horizontalAdvance(ToQString(numberHeading)),
+                             metrics.horizontalAdvance(ToQString(DocumentLabel(kDocumentTextCount)))) +
+                        16);
     m_table->InsertColumn(0, {}, 0);
-    m_table->InsertColumn(1, ResourceString(kNumberHeading), client / 5);
-    m_table->InsertColumn(kTextColumn, ResourceString(kTextHeading), client - client / 5);
+    m_table->InsertColumn(1, numberHeading, numberWidth);
+    m_table->InsertColumn(kTextColumn, ResourceString(kTextHeading), client - numberWidth);
     for (int32_t row = 0; row < int32_t(kDocumentTextCount); ++row) {
         const std::string label = DocumentLabel(row + 1);
         m_table->InsertItem(row, {});

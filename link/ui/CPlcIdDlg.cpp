@@ -2,7 +2,7 @@
 
 namespace qv {
 
-CPlcIdDlg::CPlcIdDlg(QWidget* parent) : CProgIdSetDlg(kIdd, QStringLiteral("设置PLC识别码"), parent) {}
+CPlcIdDlg::CPlcIdDlg(QWidget* parent) : CProgIdSetDlg(kIdd, parent) {}
 
 bool CPlcIdDlg::Ask(QWidget* parent, std::string& code) {
     CPlcIdDlg dialog(parent);

@@ -2,8 +2,7 @@
 
 namespace qv {
 
-CProgIdInputDlg::CProgIdInputDlg(QWidget* parent)
-    : CodeEntryDialog(kIdCode, QStringLiteral("输入识别码"), QStringLiteral("识别码:"), parent) {}
+CProgIdInputDlg::CProgIdInputDlg(QWidget* parent) : CodeEntryDialog(kIdd, kIdCode, parent) {}
 
 bool CProgIdInputDlg::Ask(QWidget* parent, std::string& code) {
     CProgIdInputDlg dialog(parent);

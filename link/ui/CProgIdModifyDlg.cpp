@@ -3,9 +3,11 @@
 #include "document/MessageText.h"
 #include "link/IdentificationCommands.h"
 #include "link/PasswordEntry.h"
+#include "link/ui/DialogLabelIds.h"
 #include "link/ui/PasswordDialogParts.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -14,16 +16,16 @@ namespace qv {
 
 CProgIdModifyDlg::CProgIdModifyDlg(QWidget* parent) : QtDialog(parent) {
     setObjectName(QString::number(kIdd));
-    setWindowTitle(QStringLiteral("修改程序识别码"));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(10);
-    AddPasswordRow(this, grid, 0, kIdOldCode, QStringLiteral("旧识别码:"));
-    AddPasswordRow(this, grid, 1, kIdNewCode, QStringLiteral("新识别码:"));
-    AddPasswordRow(this, grid, 2, kIdConfirmation, QStringLiteral("确认新识别码:"));
+    AddPasswordRow(this, grid, 0, kIdOldCode, kIdDialogLabel);
+    AddPasswordRow(this, grid, 1, kIdNewCode, kIdDialogLabel + 1);
+    AddPasswordRow(this, grid, 2, kIdConfirmation, kIdDialogLabel + 2);
     grid->setRowMinimumHeight(3, 4);
     grid->addLayout(MakeOkCancelRow(this), 4, 0, 1, 2);
+    ApplyDialogTexts(this, kIdd);
 }
 
 bool CProgIdModifyDlg::Ask(QWidget* parent, std::string& oldCode, std::string& newCode) {

@@ -3,29 +3,30 @@
 #include "document/MessageText.h"
 #include "link/IdentificationCommands.h"
 #include "link/PasswordEntry.h"
+#include "link/ui/DialogLabelIds.h"
 #include "link/ui/PasswordDialogParts.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 
 namespace qv {
 
-CProgIdSetDlg::CProgIdSetDlg(QWidget* parent)
-    : CProgIdSetDlg(kIdd, QStringLiteral("设置程序识别码"), parent) {}
+CProgIdSetDlg::CProgIdSetDlg(QWidget* parent) : CProgIdSetDlg(kIdd, parent) {}
 
-CProgIdSetDlg::CProgIdSetDlg(int idd, const QString& caption, QWidget* parent) : QtDialog(parent) {
+CProgIdSetDlg::CProgIdSetDlg(int idd, QWidget* parent) : QtDialog(parent) {
     setObjectName(QString::number(idd));
-    setWindowTitle(caption);
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(10);
-    AddPasswordRow(this, grid, 0, kIdCode, QStringLiteral("识别码:"));
-    AddPasswordRow(this, grid, 1, kIdConfirmation, QStringLiteral("确认识别码:"));
+    AddPasswordRow(this, grid, 0, kIdCode, kIdDialogLabel);
+    AddPasswordRow(this, grid, 1, kIdConfirmation, kIdDialogLabel + 1);
     grid->setRowMinimumHeight(2, 4);
     grid->addLayout(MakeOkCancelRow(this), 3, 0, 1, 2);
+    ApplyDialogTexts(this, idd);
 }
 
 bool CProgIdSetDlg::Ask(QWidget* parent, std::string& code) {

@@ -6,8 +6,6 @@
 // the controller identification code.
 #include "platform/qt/QtDialog.h"
 
-#include <QtCore/QString>
-
 #include <string>
 
 namespace qv {
@@ -26,7 +24,8 @@ public:
     const std::string& Code() const { return m_code; }
 
 protected:
-    CProgIdSetDlg(int idd, const QString& caption, QWidget* parent);
+    // idd: the dialog number whose caption and labels it shows.
+    CProgIdSetDlg(int idd, QWidget* parent);
 
     void DoDataExchange(DataExchange& dx) override;
     void OnOK() override;

@@ -1,8 +1,10 @@
 #include "link/ui/CProjectPasswordDlg.h"
 
+#include "link/ui/DialogLabelIds.h"
 #include "link/ui/PasswordDialogParts.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -12,12 +14,13 @@
 namespace qv {
 
 CProjectPasswordDlg::CProjectPasswordDlg(bool connected, int32_t modelFamily, QWidget* parent)
-    : PasswordChangeDialog(connected, modelFamily, QStringLiteral("修改工程密码"), parent) {
+    : PasswordChangeDialog(connected, modelFamily, parent) {
+    setObjectName(QString::number(kIdd));
     QGridLayout* grid = Grid();
-    grid->addWidget(MakePasswordLevelGroup(this), 3, 0, 1, 2);
-    grid->addWidget(MakeControl<QCheckBox>(this, kIdProhibitRead, QStringLiteral("禁止从PLC读出程序")), 4, 0,
-                    1, 2);
+    grid->addWidget(MakePasswordLevelGroup(this, kIdDialogLabel + 3), 3, 0, 1, 2);
+    grid->addWidget(MakeControl<QCheckBox>(this, kIdProhibitRead), 4, 0, 1, 2);
     grid->addLayout(MakeOkCancelRow(this), 5, 0, 1, 2);
+    ApplyDialogTexts(this, kIdd);
 }
 
 bool CProjectPasswordDlg::Ask(QWidget* parent, bool connected, int32_t modelFamily, std::string& oldPassword,

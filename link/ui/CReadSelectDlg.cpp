@@ -3,6 +3,7 @@
 #include "controls/ui/CCJTreeCtrl.h"
 #include "document/MessageText.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QtWidgets/QVBoxLayout>
@@ -12,7 +13,6 @@ namespace qv {
 CReadSelectDlg::CReadSelectDlg(int32_t family, ReadSelection& selection, QWidget* parent)
     : QtDialog(parent), m_logic(family), m_selection(selection) {
     setObjectName(QString::number(kIdd));
-    setWindowTitle(QStringLiteral("读程序"));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_tree = MakeControl<CCJTreeCtrl>(this, kIdTree);
@@ -20,6 +20,7 @@ CReadSelectDlg::CReadSelectDlg(int32_t family, ReadSelection& selection, QWidget
     m_tree->setFixedSize(300, 200);
     layout->addWidget(m_tree);
     layout->addLayout(MakeOkCancelRow(this));
+    ApplyDialogTexts(this, kIdd);
     connect(m_tree, &QTreeWidget::itemChanged, this,
             [this](QTreeWidgetItem* item, int) { OnCheckChanged(item); });
 }

@@ -2,8 +2,11 @@
 
 #include "document/MessageText.h"
 #include "link/ClockFrames.h"
+#include "link/LinkTextIds.h"
+#include "link/ui/DialogLabelIds.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
@@ -52,34 +55,37 @@ CRtcDlg::CRtcDlg(std::shared_ptr<ClockSettingSession> session, Worker worker, QW
     : QtDialog(parent), m_session(std::move(session)), m_worker(std::move(worker)),
       m_now([] { return std::time(nullptr); }) {
     setObjectName(QString::number(kIdd));
-    setWindowTitle(QStringLiteral("RTC设置"));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
 
-    grid->addWidget(new QLabel(QStringLiteral("年.月.日"), this), 0, 0);
+    grid->addWidget(MakeControl<QLabel>(this, kIdDialogLabel), 0, 0);
     grid->addLayout(FieldRow(this, {kIdYear, kIdMonth, kIdDay}, {4, 2, 2}, QStringLiteral(".")), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("时:分:秒"), this), 1, 0);
+    grid->addWidget(MakeControl<QLabel>(this, kIdDialogLabel + 1), 1, 0);
     grid->addLayout(FieldRow(this, {kIdHour, kIdMinute, kIdSecond}, {2, 2, 2}, QStringLiteral(":")), 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("星期"), this), 2, 0);
+    grid->addWidget(MakeControl<QLabel>(this, kIdDialogLabel + 2), 2, 0);
     auto* weekday = MakeControl<QComboBox>(this, kIdWeekday);
-    for (const char16_t* day : {u"星期日", u"星期一", u"星期二", u"星期三", u"星期四", u"星期五", u"星期六"})
-        weekday->addItem(QString::fromUtf16(day));
+    for (int32_t day = 0; day < 7; ++day)
+        weekday->addItem(ResourceText(kTextSunday + day));
     // Only the program chooses the weekday: it follows the date.
     weekday->setEnabled(false);
     grid->addWidget(weekday, 2, 1, Qt::AlignLeft);
 
     auto* buttons = new QHBoxLayout;
+    // A row in a grid of unequal spacings gets none of its own: keep the
+    // buttons apart.
+    buttons->setSpacing(grid->horizontalSpacing());
     buttons->addStretch();
-    auto* set = MakeControl<QPushButton>(this, kIdSet, QStringLiteral("设置"));
+    auto* set = MakeControl<QPushButton>(this, kIdSet);
     set->setDefault(true);
-    auto* systemTime = MakeControl<QPushButton>(this, kIdSystemTime, QStringLiteral("系统时间"));
-    auto* cancel = MakeControl<QPushButton>(this, kIdCancel, QStringLiteral("取消"));
+    auto* systemTime = MakeControl<QPushButton>(this, kIdSystemTime);
+    auto* cancel = MakeControl<QPushButton>(this, kIdCancel);
     for (QPushButton* button : {set, systemTime, cancel})
         buttons->addWidget(button);
     grid->setRowMinimumHeight(3, 4);
     grid->addLayout(buttons, 4, 0, 1, 2);
+    ApplyDialogTexts(this, kIdd);
 
     connect(set, &QPushButton::clicked, this, [this] { WriteClock(); });
     connect(systemTime, &QPushButton::clicked, this, [this] { OnSystemTime(); });

@@ -4,6 +4,7 @@
 #include "document/MessageText.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QtWidgets/QCheckBox>
@@ -36,15 +37,15 @@ CWriteProgramDlg::CWriteProgramDlg(int32_t family, const std::vector<std::string
                                 }()),
       m_tables(tables), m_selection(selection), m_monitorAfterWrite(selection.monitorAfterWrite) {
     setObjectName(QString::number(kIdd));
-    setWindowTitle(QStringLiteral("写程序"));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_tree = MakeControl<CCJTreeCtrl>(this, kIdTree);
     m_tree->setHeaderHidden(true);
     m_tree->setFixedSize(300, 260);
     layout->addWidget(m_tree);
-    layout->addWidget(MakeControl<QCheckBox>(this, kIdMonitorAfterWrite, QStringLiteral("写完程序后监控")));
+    layout->addWidget(MakeControl<QCheckBox>(this, kIdMonitorAfterWrite));
     layout->addLayout(MakeOkCancelRow(this));
+    ApplyDialogTexts(this, kIdd);
     connect(m_tree, &QTreeWidget::itemChanged, this,
             [this](QTreeWidgetItem* item, int) { OnCheckChanged(item); });
 }

@@ -2,8 +2,10 @@
 
 #include "document/MessageText.h"
 #include "link/PasswordEntry.h"
+#include "link/ui/DialogLabelIds.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -23,21 +25,25 @@ int EditWidth(const QLineEdit& edit) {
 
 } // namespace
 
-CodeEntryDialog::CodeEntryDialog(int editId, const QString& caption, const QString& label, QWidget* parent)
+CodeEntryDialog::CodeEntryDialog(int dialogId, int editId, QWidget* parent)
     : QtDialog(parent), m_editId(editId) {
-    setWindowTitle(caption);
+    setObjectName(QString::number(dialogId));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(14);
     auto* edit = MakeControl<QLineEdit>(this, editId);
     edit->setMinimumWidth(EditWidth(*edit));
-    auto* labelText = new QLabel(label, this);
+    auto* labelText = MakeControl<QLabel>(this, kIdDialogLabel);
     labelText->setBuddy(edit);
     grid->addWidget(labelText, 0, 0);
     grid->addWidget(edit, 0, 1);
     QHBoxLayout* buttons = MakeOkCancelRow(this);
+    // A row in a grid of unequal spacings gets none of its own: keep the
+    // buttons apart.
+    buttons->setSpacing(grid->horizontalSpacing());
     grid->addLayout(buttons, 1, 0, 1, 2);
+    ApplyDialogTexts(this, dialogId);
 }
 
 void CodeEntryDialog::DoDataExchange(DataExchange& dx) {

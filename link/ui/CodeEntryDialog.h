@@ -5,8 +5,6 @@
 // dialog stays open with the text selected.
 #include "platform/qt/QtDialog.h"
 
-#include <QtCore/QString>
-
 #include <string>
 
 namespace qv {
@@ -17,7 +15,9 @@ public:
     const std::string& EnteredText() const { return m_text; }
 
 protected:
-    CodeEntryDialog(int editId, const QString& caption, const QString& label, QWidget* parent);
+    // dialogId: the dialog's number, for its caption and its label (text
+    // 0xE000) in the current language.
+    CodeEntryDialog(int dialogId, int editId, QWidget* parent);
 
     void DoDataExchange(DataExchange& dx) override;
     void OnOK() override;

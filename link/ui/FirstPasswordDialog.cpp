@@ -1,5 +1,6 @@
 #include "link/ui/FirstPasswordDialog.h"
 
+#include "link/ui/DialogLabelIds.h"
 #include "link/ui/PasswordDialogParts.h"
 #include "platform/qt/QtDataExchange.h"
 
@@ -8,13 +9,11 @@
 
 namespace qv {
 
-FirstPasswordDialog::FirstPasswordDialog(bool connected, int32_t modelFamily, const QString& title,
-                                         QWidget* parent)
+FirstPasswordDialog::FirstPasswordDialog(bool connected, int32_t modelFamily, QWidget* parent)
     : QtDialog(parent), m_connected(connected), m_modelFamily(modelFamily), m_grid(MakePasswordGrid(this)) {
-    setWindowTitle(title);
-    AddPasswordRow(this, m_grid, 0, kIdPassword, QStringLiteral("密码:"));
-    AddPasswordRow(this, m_grid, 1, kIdConfirmation, QStringLiteral("确认密码:"));
-    m_grid->addWidget(MakePasswordLevelGroup(this), 2, 0, 1, 2);
+    AddPasswordRow(this, m_grid, 0, kIdPassword, kIdDialogLabel);
+    AddPasswordRow(this, m_grid, 1, kIdConfirmation, kIdDialogLabel + 1);
+    m_grid->addWidget(MakePasswordLevelGroup(this, kIdDialogLabel + 2), 2, 0, 1, 2);
 }
 
 void FirstPasswordDialog::DoDataExchange(DataExchange& dx) {

@@ -26,8 +26,9 @@ public:
 protected:
     // connected and modelFamily: the online state, for the note on OK. The
     // grid holds the two edits (rows 0 and 1) and the level group (row 2);
-    // the dialog adds its own rows under them.
-    FirstPasswordDialog(bool connected, int32_t modelFamily, const QString& title, QWidget* parent);
+    // the dialog adds its own rows under them, then applies its texts (the
+    // labels and the group frame are its texts 0xE000 to 0xE002).
+    FirstPasswordDialog(bool connected, int32_t modelFamily, QWidget* parent);
 
     QGridLayout* Grid() const { return m_grid; }
 

@@ -1,6 +1,8 @@
 #include "link/ui/IdSettingLayout.h"
 
+#include "link/ui/DialogLabelIds.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -9,9 +11,7 @@
 
 namespace qv {
 
-void BuildIdSettingLayout(QWidget* dialog, const std::vector<int>& editIds,
-                          const std::vector<QString>& labels) {
-    dialog->setWindowTitle(QStringLiteral("ID设置"));
+void BuildIdSettingLayout(QWidget* dialog, int dialogId, const std::vector<int>& editIds) {
     auto* grid = new QGridLayout(dialog);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(10);
@@ -20,13 +20,14 @@ void BuildIdSettingLayout(QWidget* dialog, const std::vector<int>& editIds,
     for (size_t i = 0; i < editIds.size(); ++i, ++row) {
         auto* edit = MakeControl<QLineEdit>(dialog, editIds[i]);
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 12);
-        auto* label = new QLabel(labels[i], dialog);
+        auto* label = MakeControl<QLabel>(dialog, kIdDialogLabel + int(i));
         label->setBuddy(edit);
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
     }
     grid->setRowMinimumHeight(row++, 4);
     grid->addLayout(MakeOkCancelRow(dialog), row, 0, 1, 2);
+    ApplyDialogTexts(dialog, dialogId);
 }
 
 } // namespace qv

@@ -1,18 +1,17 @@
 #include "link/ui/PasswordChangeDialog.h"
 
+#include "link/ui/DialogLabelIds.h"
 #include "platform/qt/QtDataExchange.h"
 
 #include <QtWidgets/QGridLayout>
 
 namespace qv {
 
-PasswordChangeDialog::PasswordChangeDialog(bool connected, int32_t modelFamily, const QString& title,
-                                           QWidget* parent)
+PasswordChangeDialog::PasswordChangeDialog(bool connected, int32_t modelFamily, QWidget* parent)
     : QtDialog(parent), m_connected(connected), m_modelFamily(modelFamily), m_grid(MakePasswordGrid(this)) {
-    setWindowTitle(title);
-    AddPasswordRow(this, m_grid, 0, kIdOldPassword, QStringLiteral("旧密码:"));
-    AddPasswordRow(this, m_grid, 1, kIdNewPassword, QStringLiteral("新密码:"));
-    AddPasswordRow(this, m_grid, 2, kIdConfirmation, QStringLiteral("确认新密码:"));
+    AddPasswordRow(this, m_grid, 0, kIdOldPassword, kIdDialogLabel);
+    AddPasswordRow(this, m_grid, 1, kIdNewPassword, kIdDialogLabel + 1);
+    AddPasswordRow(this, m_grid, 2, kIdConfirmation, kIdDialogLabel + 2);
 }
 
 void PasswordChangeDialog::DoDataExchange(DataExchange& dx) {

@@ -26,8 +26,9 @@ public:
 
 protected:
     // connected and modelFamily: the online state, for the note on OK. The
-    // dialog adds its own rows from row 3 on.
-    PasswordChangeDialog(bool connected, int32_t modelFamily, const QString& title, QWidget* parent);
+    // dialog adds its own rows from row 3 on, then applies its texts (the
+    // three labels are its texts 0xE000 to 0xE002).
+    PasswordChangeDialog(bool connected, int32_t modelFamily, QWidget* parent);
 
     QGridLayout* Grid() const { return m_grid; }
 

@@ -24,28 +24,23 @@ QGridLayout* MakePasswordGrid(QWidget* dialog) {
     return grid;
 }
 
-QLineEdit* AddPasswordRow(QWidget* dialog, QGridLayout* grid, int row, int id, const QString& label) {
+QLineEdit* AddPasswordRow(QWidget* dialog, QGridLayout* grid, int row, int id, int labelId) {
     auto* edit = MakeControl<QLineEdit>(dialog, id);
     // Room for the 8 digits with space to spare.
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("W")) * 14);
-    auto* text = new QLabel(label, dialog);
+    auto* text = MakeControl<QLabel>(dialog, labelId);
     text->setBuddy(edit);
     grid->addWidget(text, row, 0);
     grid->addWidget(edit, row, 1);
     return edit;
 }
 
-QGroupBox* MakePasswordLevelGroup(QWidget* dialog) {
-    auto* box = new QGroupBox(QStringLiteral("保护级别"), dialog);
+QGroupBox* MakePasswordLevelGroup(QWidget* dialog, int labelId) {
+    auto* box = MakeControl<QGroupBox>(dialog, labelId);
     auto* radios = new QVBoxLayout(box);
     auto* group = new QButtonGroup(dialog);
-    const std::pair<int, QString> levels[] = {
-        {kIdPasswordLevel, QStringLiteral("1级: 禁止读写程序、读写数据寄存器和监控")},
-        {kIdPasswordLevel2, QStringLiteral("2级: 禁止读写程序")},
-        {kIdPasswordLevel3, QStringLiteral("3级: 禁止读写程序和写数据寄存器")},
-    };
-    for (const auto& [id, text] : levels) {
-        auto* radio = MakeControl<QRadioButton>(box, id, text);
+    for (int id : {kIdPasswordLevel, kIdPasswordLevel2, kIdPasswordLevel3}) {
+        auto* radio = MakeControl<QRadioButton>(box, id);
         group->addButton(radio);
         radios->addWidget(radio);
     }

@@ -2,8 +2,6 @@
 // Controls the three password dialogs share: labelled edits of 8 code-page
 // bytes, the protection-level radio group with its read-protection box, and
 // the focus on a refused field.
-#include <QtCore/QString>
-
 #include <cstdint>
 #include <string>
 
@@ -26,11 +24,13 @@ inline constexpr int kIdProhibitRead = 1195;
 // The dialog's grid: fixed size, 10 pixels between rows and columns.
 QGridLayout* MakePasswordGrid(QWidget* dialog);
 
-// Adds a row of the label and a password edit (id) to the grid.
-QLineEdit* AddPasswordRow(QWidget* dialog, QGridLayout* grid, int row, int id, const QString& label);
+// Adds a row of a label (numbered labelId, its text from the dialog's texts)
+// and a password edit (id) to the grid.
+QLineEdit* AddPasswordRow(QWidget* dialog, QGridLayout* grid, int row, int id, int labelId);
 
-// The group of the three level radios, each saying what its level forbids.
-QGroupBox* MakePasswordLevelGroup(QWidget* dialog);
+// The group of the three level radios, each saying what its level forbids;
+// the group frame is numbered labelId.
+QGroupBox* MakePasswordLevelGroup(QWidget* dialog, int labelId);
 
 // Gives the edit the focus with its text selected, as after a refusal.
 void FocusPasswordEdit(QWidget& dialog, int id);
