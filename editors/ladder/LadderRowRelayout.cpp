@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <vector>
 
 namespace qv {
 
@@ -146,6 +147,61 @@ bool RelayoutRow(CLadderProgram& program, int32_t row, bool outputPlaced) {
     program.NoteRowsChanged(row, program.rowCount - 1);
     program.NoteRelayout();
     program.EndEditOperation();
+    return true;
+}
+
+bool JoinFoldedNetwork(CLadderProgram& program, int32_t& row, int32_t& column) {
+    const CLadderRow* target = program.GetRow(row);
+    if (target == nullptr || !target->IsNormal()) return false;
+    const int32_t cellIndex = column + 1;
+    if (cellIndex < 0 || cellIndex >= target->CellCount()) return false;
+    // A start connector goes with its row, which the join may remove.
+    if (column == 0 && target->cells[1]->kind == CellConnector) return false;
+    int32_t index = -1;
+    NetworkList list = NetworkList::Ranges;
+    if (!FindNetwork(program, row, index, list)) return false;
+
+    // The join moves cell objects and frees some (end connectors, the last
+    // cell of a row a branch is joined into), so the place is worked out on
+    // a copy whose row cells carry their index as a mark. The cell itself
+    // gives the place when it is kept; a freed cell stands right of the
+    // nearest kept cell left of it in its row, whose run of cells the join
+    // keeps together; the start of a continued row has no place of its own,
+    // the first cell kept right of it stands for it.
+    constexpr int32_t kJoinPlaceMark = 1 << 20;
+    CLadderProgram copy(program.programKind);
+    copy.CopyFrom(program);
+    for (size_t i = 0; i < copy.rows[size_t(row)]->cells.size(); ++i)
+        copy.rows[size_t(row)]->cells[i]->selected = kJoinPlaceMark + int32_t(i);
+    if (!JoinWrappedNetwork(copy, index, list)) return false;
+    int32_t leftIndex = -1, leftRow = -1, leftColumn = -1;
+    int32_t rightIndex = -1, rightRow = -1, rightColumn = -1;
+    for (const auto& candidateRow : copy.rows) {
+        for (const auto& cell : candidateRow->cells) {
+            const int32_t mark = cell->selected - kJoinPlaceMark;
+            if (mark < 0) continue;
+            if (mark <= cellIndex && mark > leftIndex) {
+                leftIndex = mark;
+                leftRow = candidateRow->rowNumber;
+                leftColumn = cell->column;
+            } else if (mark > cellIndex && (rightIndex < 0 || mark < rightIndex)) {
+                rightIndex = mark;
+                rightRow = candidateRow->rowNumber;
+                rightColumn = cell->column;
+            }
+        }
+    }
+    if (!JoinWrappedNetwork(program, index, list)) return false;
+    if (leftIndex >= 0 && (leftIndex == cellIndex || leftIndex >= 2 || rightIndex < 0)) {
+        row = leftRow;
+        column = leftColumn + (cellIndex - leftIndex);
+    } else if (rightIndex >= 0) {
+        row = rightRow;
+        column = rightColumn;
+    } else {
+        row = std::clamp(row, 0, program.rowCount - 1);
+        column = 0;
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ladder/CLadderProgram.h"
 #include "editors/ladder/LadderEditorHost.h"
+#include "editors/ladder/LadderRowRelayout.h"
 
 namespace qv {
 
@@ -74,10 +75,20 @@ void InsertColumnAtCursor(LadderEditorHost& host) {
         host.ShowLadderError(31);
         return;
     }
-    p->WidenPiece(row->rowNumber, p->cursorColumn);
-    const int32_t inserted = p->InsertedColumnOfRow(row->rowNumber);
+    // A folded network takes the column in its joined form, where every row
+    // that the column must reach lines up (rows linked only in their
+    // continuation rows included); the fold below lays it out again.
+    int32_t rowNumber = row->rowNumber;
+    int32_t column = p->cursorColumn;
+    if (p->CanWidenPiece(rowNumber) && JoinFoldedNetwork(*p, rowNumber, column)) {
+        p->cursorRow = rowNumber;
+        p->cursorColumn = column;
+        row = p->GetRow(rowNumber);
+    }
+    p->WidenPiece(rowNumber, column);
+    const int32_t inserted = p->InsertedColumnOfRow(rowNumber);
     if (inserted >= 0) p->cursorColumn = inserted;
-    if (row->CellCount() > p->maxColumns + 1) host.RelayoutRow(row->rowNumber, 0);
+    if (row->CellCount() > p->maxColumns + 1) host.RelayoutRow(rowNumber, 0);
     host.MarkProjectModified();
     host.UpdateScrollSizes();
     host.TakeUndoSnapshot();

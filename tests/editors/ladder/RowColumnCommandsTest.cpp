@@ -2,12 +2,15 @@
 // when the commands are offered.
 #include "editors/ladder/RowColumnCommands.h"
 
+#include "compile/CBooleanToLadder.h"
 #include "compile/InstallCompileHooks.h"
 #include "editors/ladder/LadderRowRelayout.h"
 #include "support/FakeVorbix.h"
+#include "support/IlCorpus.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
+#include "support/RandomRounds.h"
 #include "support/ScriptedUiServices.h"
 #include "support/StepTexts.h"
 
@@ -104,7 +107,7 @@ TEST(RowColumnCommands, InsertColumnWidensTheWholeNetwork) {
 // A host that folds a network grown too wide as the view does.
 class FoldingEditorHost : public RecordingEditorHost {
 public:
-    FoldingEditorHost() : RecordingEditorHost(ProgramSfcBlock) {}
+    explicit FoldingEditorHost(LadderProgramKind kind = ProgramSfcBlock) : RecordingEditorHost(kind) {}
     void RelayoutRow(int32_t row, int32_t outputFlag) override {
         RecordingEditorHost::RelayoutRow(row, outputFlag);
         qv::RelayoutRow(program, row, outputFlag != 0);
@@ -162,6 +165,91 @@ TEST(RowColumnCommands, InsertColumnInAContinuedRowCompilesBack) {
                 << host.program.compileErrorCode << " at " << host.program.compileErrorRow << ", "
                 << host.program.compileErrorColumn;
             EXPECT_EQ(test::TextsOf(host.program.m_steps), c.statements);
+        }
+    }
+}
+
+// The texts one a line, for a failure message.
+std::string LinesOfProbe(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\n";
+    return out;
+}
+
+// The corpus case drawn as the ladder editor shows it at the given column
+// count, every drawn network stored as edited so that the compile reads its
+// cells; a network the ladder cannot draw keeps its statements.
+void DrawCorpusCaseForColumns(CLadderProgram& program, const test::IlCorpusCase& c, int32_t columns) {
+    std::vector<TextEntry> rows = test::IlRows(c.lines);
+    CBooleanToLadder converter;
+    converter.statements = &rows;
+    converter.program = &program;
+    ASSERT_EQ(converter.Convert(), 1);
+    program.maxColumns = columns;
+    program.LayoutNetworks();
+    program.RebuildRowGroups();
+    std::vector<CompiledNetwork> kept;
+    for (CompiledNetwork& network : program.compiledNetworks) {
+        if (network.compileWordB)
+            kept.push_back(std::move(network));
+        else
+            program.networkRanges.push_back(network.Range());
+    }
+    program.compiledNetworks = std::move(kept);
+}
+
+// Insert column at every cell of every drawing of the corpus, at every column
+// count from the smallest up to one past a program's own: the edit either
+// is refused and changes nothing, or its fold compiles back to the statements
+// the drawing compiled to (the new column holds a line or nothing).
+TEST(RowColumnCommands, InsertColumnAnywhereInTheCorpusCompilesBack) {
+    InstallCompileHooks();
+    test::ScopedFakeVorbix fake;
+    test::ScriptedUiServices ui;
+    // Every case in the optimised build; a sample of them under the sanitizers.
+    const uint32_t everyNth = test::RandomRounds(1, 7);
+    const std::vector<test::IlCorpusCase>& corpus = test::IlCorpus();
+    int32_t failures = 0;
+    for (size_t index = 0; index < corpus.size(); index += everyNth) {
+        const test::IlCorpusCase& c = corpus[index];
+        for (int32_t columns = 5; columns <= 11; ++columns) {
+            CLadderProgram drawn;
+            DrawCorpusCaseForColumns(drawn, c, columns);
+            CLadderProgram unedited;
+            unedited.CopyFrom(drawn);
+            ASSERT_EQ(unedited.Compile(), 1) << c.name << " at " << columns;
+            const test::Texts expected = test::TextsOf(unedited.m_steps);
+            ASSERT_EQ(expected, c.ExpectedBack()) << c.name << " at " << columns;
+            for (int32_t r = 0; r + 1 < drawn.rowCount && failures < 100000; ++r) {
+                const CLadderRow& row = *drawn.rows[size_t(r)];
+                if (!row.IsNormal()) continue;
+                for (int32_t column = -1; column <= row.CellCount() - 2 && failures < 100000; ++column) {
+                    SCOPED_TRACE(c.name + " at " + std::to_string(columns) + " columns, insert at row " +
+                                 std::to_string(r) + " column " + std::to_string(column) + "\n" +
+                                 LinesOfProbe(test::DescribeRows(drawn)));
+                    FoldingEditorHost host(ProgramStandalone);
+                    host.program.CopyFrom(drawn);
+                    host.program.cursorRow = r;
+                    host.program.cursorColumn = column;
+                    host.program.cursorRowKind = row.kind;
+                    const std::string before = test::ProgramState(host.program);
+                    InsertColumnAtCursor(host);
+                    if (host.Calls().starts_with("error")) {
+                        EXPECT_EQ(test::ProgramState(host.program), before) << "a refused edit changed the program";
+                        continue;
+                    }
+                    const bool consistent = test::CheckLadderInvariants(host.program).empty();
+                    const bool compiled = host.program.Compile() == 1;
+                    if (consistent && compiled && test::TextsOf(host.program.m_steps) == expected) continue;
+                    ++failures;
+                    ADD_FAILURE() << (consistent ? "" : "inconsistent model; ")
+                                  << (compiled ? "compiles to\n" + LinesOfProbe(test::TextsOf(host.program.m_steps))
+                                               : "does not compile")
+                                  << "\nfolded to\n"
+                                  << LinesOfProbe(test::DescribeRows(host.program));
+                }
+            }
         }
     }
 }
