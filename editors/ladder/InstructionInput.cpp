@@ -131,6 +131,12 @@ int32_t InstructionInput::Run(CLadderRow& row, CLadderCell* cell, int32_t pictur
     CLadderProgram* program = m_host.Program();
     if (!program) return 0;
     CLadderProgram& p = *program;
+    // The row of a network the ladder cannot draw takes no element: its
+    // statements are not in its cells. Refused before anything is typed.
+    if (p.IsUndrawnNetworkRow(row.rowNumber)) {
+        m_host.ShowLadderError(31);
+        return 0;
+    }
 
     EntryDialogRequest request;
     if (opening.typedEntry && opening.typedText != "Enter") {

@@ -239,6 +239,7 @@ bool InsertColumnAtCursor(CLadderProgram& program, LadderSelection& selection) {
         program.RefuseEdit(row, 31);
         return false;
     }
+    if (program.RefusedOnUndrawnRow(*row)) return false;
     program.BeginEditOperation();
     const bool inserted = program.WidenPiece(program.cursorRow, program.cursorColumn);
     program.EndEditOperation();

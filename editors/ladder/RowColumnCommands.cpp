@@ -75,6 +75,12 @@ void InsertColumnAtCursor(LadderEditorHost& host) {
         host.ShowLadderError(31);
         return;
     }
+    // The row of a network the ladder cannot draw stands for statements
+    // that its cells do not show: a column there would replace them.
+    if (p->IsUndrawnNetworkRow(row->rowNumber)) {
+        host.ShowLadderError(31);
+        return;
+    }
     // A folded network takes the column in its joined form, where every row
     // that the column must reach lines up (rows linked only in their
     // continuation rows included); the fold below lays it out again.

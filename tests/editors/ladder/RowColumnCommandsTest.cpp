@@ -221,10 +221,10 @@ TEST(RowColumnCommands, InsertColumnAnywhereInTheCorpusCompilesBack) {
             ASSERT_EQ(unedited.Compile(), 1) << c.name << " at " << columns;
             const test::Texts expected = test::TextsOf(unedited.m_steps);
             ASSERT_EQ(expected, c.ExpectedBack()) << c.name << " at " << columns;
-            for (int32_t r = 0; r + 1 < drawn.rowCount && failures < 100000; ++r) {
+            for (int32_t r = 0; r + 1 < drawn.rowCount && failures < 10; ++r) {
                 const CLadderRow& row = *drawn.rows[size_t(r)];
                 if (!row.IsNormal()) continue;
-                for (int32_t column = -1; column <= row.CellCount() - 2 && failures < 100000; ++column) {
+                for (int32_t column = -1; column <= row.CellCount() - 2 && failures < 10; ++column) {
                     SCOPED_TRACE(c.name + " at " + std::to_string(columns) + " columns, insert at row " +
                                  std::to_string(r) + " column " + std::to_string(column) + "\n" +
                                  LinesOfProbe(test::DescribeRows(drawn)));
@@ -236,7 +236,8 @@ TEST(RowColumnCommands, InsertColumnAnywhereInTheCorpusCompilesBack) {
                     const std::string before = test::ProgramState(host.program);
                     InsertColumnAtCursor(host);
                     if (host.Calls().starts_with("error")) {
-                        EXPECT_EQ(test::ProgramState(host.program), before) << "a refused edit changed the program";
+                        EXPECT_EQ(test::ProgramState(host.program), before)
+                            << "a refused edit changed the program";
                         continue;
                     }
                     const bool consistent = test::CheckLadderInvariants(host.program).empty();
@@ -244,7 +245,8 @@ TEST(RowColumnCommands, InsertColumnAnywhereInTheCorpusCompilesBack) {
                     if (consistent && compiled && test::TextsOf(host.program.m_steps) == expected) continue;
                     ++failures;
                     ADD_FAILURE() << (consistent ? "" : "inconsistent model; ")
-                                  << (compiled ? "compiles to\n" + LinesOfProbe(test::TextsOf(host.program.m_steps))
+                                  << (compiled ? "compiles to\n" +
+                                                     LinesOfProbe(test::TextsOf(host.program.m_steps))
                                                : "does not compile")
                                   << "\nfolded to\n"
                                   << LinesOfProbe(test::DescribeRows(host.program));
