@@ -163,44 +163,46 @@ bool JoinFoldedNetwork(CLadderProgram& program, int32_t& row, int32_t& column) {
 
     // The join moves cell objects and frees some (end connectors, the last
     // cell of a row a branch is joined into), so the place is worked out on
-    // a copy whose row cells carry their index as a mark. The cell itself
-    // gives the place when it is kept; a freed cell stands right of the
-    // nearest kept cell left of it in its row, whose run of cells the join
-    // keeps together; the start of a continued row has no place of its own,
-    // the first cell kept right of it stands for it.
+    // a copy whose row cells carry their index as a mark. The row is the one
+    // the cell went to (the one a cell after it went to, when it was freed).
+    // In that row the nearest marked cell left of it gives the column: a run
+    // of cells moves together, while the last cell of a row may move on to
+    // the row's new end when the join widens the row, and the cells in front
+    // of a continued row's content (its label column and start connector)
+    // stay behind in their own row.
     constexpr int32_t kJoinPlaceMark = 1 << 20;
     CLadderProgram copy(program.programKind);
     copy.CopyFrom(program);
     for (size_t i = 0; i < copy.rows[size_t(row)]->cells.size(); ++i)
         copy.rows[size_t(row)]->cells[i]->selected = kJoinPlaceMark + int32_t(i);
     if (!JoinWrappedNetwork(copy, index, list)) return false;
-    int32_t leftIndex = -1, leftRow = -1, leftColumn = -1;
-    int32_t rightIndex = -1, rightRow = -1, rightColumn = -1;
+    struct Place {
+        int32_t row = -1, column = -1;
+    };
+    std::vector<Place> places(target->cells.size());
     for (const auto& candidateRow : copy.rows) {
         for (const auto& cell : candidateRow->cells) {
             const int32_t mark = cell->selected - kJoinPlaceMark;
-            if (mark < 0) continue;
-            if (mark <= cellIndex && mark > leftIndex) {
-                leftIndex = mark;
-                leftRow = candidateRow->rowNumber;
-                leftColumn = cell->column;
-            } else if (mark > cellIndex && (rightIndex < 0 || mark < rightIndex)) {
-                rightIndex = mark;
-                rightRow = candidateRow->rowNumber;
-                rightColumn = cell->column;
-            }
+            if (mark >= 0 && mark < int32_t(places.size()))
+                places[size_t(mark)] = {candidateRow->rowNumber, cell->column};
         }
     }
     if (!JoinWrappedNetwork(program, index, list)) return false;
-    if (leftIndex >= 0 && (leftIndex == cellIndex || leftIndex >= 2 || rightIndex < 0)) {
-        row = leftRow;
-        column = leftColumn + (cellIndex - leftIndex);
-    } else if (rightIndex >= 0) {
-        row = rightRow;
-        column = rightColumn;
-    } else {
+    Place anchor;
+    for (size_t i = size_t(cellIndex); i < places.size() && anchor.row < 0; ++i)
+        anchor = places[i];
+    for (int32_t i = cellIndex - 1; i >= 0 && anchor.row < 0; --i)
+        anchor = places[size_t(i)];
+    if (anchor.row < 0) { // no marked cell is left; cannot happen
         row = std::clamp(row, 0, program.rowCount - 1);
-        column = 0;
+        return true;
+    }
+    row = anchor.row;
+    column = anchor.column;
+    for (int32_t i = cellIndex - 1; i >= 0; --i) {
+        if (places[size_t(i)].row != anchor.row) continue;
+        column = places[size_t(i)].column + (cellIndex - i);
+        break;
     }
     return true;
 }

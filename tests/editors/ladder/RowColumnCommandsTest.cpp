@@ -199,11 +199,15 @@ void DrawCorpusCaseForColumns(CLadderProgram& program, const test::IlCorpusCase&
     program.compiledNetworks = std::move(kept);
 }
 
-// Insert column at every cell of every drawing of the corpus, at every column
-// count from the smallest up to one past a program's own: the edit either
-// is refused and changes nothing, or its fold compiles back to the statements
-// the drawing compiled to (the new column holds a line or nothing).
-TEST(RowColumnCommands, InsertColumnAnywhereInTheCorpusCompilesBack) {
+// Runs a column command at every cell of every drawing of the corpus, at
+// every column count from the smallest up to one past a program's own: the
+// command either is refused and changes nothing, or its fold is a sound
+// model that compiles back to the statements the drawing compiled to,
+// wherever keepsStatements says the edit leaves them as they are.
+using ColumnCommandOfProbe = void (*)(LadderEditorHost&);
+using KeepsStatementsOfProbe = bool (*)(const CLadderProgram& drawn, int32_t row, int32_t column);
+
+void ProbeColumnCommandOverCorpus(ColumnCommandOfProbe command, KeepsStatementsOfProbe keepsStatements) {
     InstallCompileHooks();
     test::ScopedFakeVorbix fake;
     test::ScriptedUiServices ui;
@@ -211,6 +215,7 @@ TEST(RowColumnCommands, InsertColumnAnywhereInTheCorpusCompilesBack) {
     const uint32_t everyNth = test::RandomRounds(1, 7);
     const std::vector<test::IlCorpusCase>& corpus = test::IlCorpus();
     int32_t failures = 0;
+    int32_t kept = 0;
     for (size_t index = 0; index < corpus.size(); index += everyNth) {
         const test::IlCorpusCase& c = corpus[index];
         for (int32_t columns = 5; columns <= 11; ++columns) {
@@ -225,24 +230,29 @@ TEST(RowColumnCommands, InsertColumnAnywhereInTheCorpusCompilesBack) {
                 const CLadderRow& row = *drawn.rows[size_t(r)];
                 if (!row.IsNormal()) continue;
                 for (int32_t column = -1; column <= row.CellCount() - 2 && failures < 10; ++column) {
-                    SCOPED_TRACE(c.name + " at " + std::to_string(columns) + " columns, insert at row " +
+                    SCOPED_TRACE(c.name + " at " + std::to_string(columns) + " columns, row " +
                                  std::to_string(r) + " column " + std::to_string(column) + "\n" +
                                  LinesOfProbe(test::DescribeRows(drawn)));
+                    const bool keeps = keepsStatements(drawn, r, column);
                     FoldingEditorHost host(ProgramStandalone);
                     host.program.CopyFrom(drawn);
                     host.program.cursorRow = r;
                     host.program.cursorColumn = column;
                     host.program.cursorRowKind = row.kind;
                     const std::string before = test::ProgramState(host.program);
-                    InsertColumnAtCursor(host);
-                    if (host.Calls().starts_with("error")) {
+                    command(host);
+                    if (!host.Called("modified")) {
                         EXPECT_EQ(test::ProgramState(host.program), before)
                             << "a refused edit changed the program";
                         continue;
                     }
                     const bool consistent = test::CheckLadderInvariants(host.program).empty();
+                    if (consistent && !keeps) continue;
                     const bool compiled = host.program.Compile() == 1;
-                    if (consistent && compiled && test::TextsOf(host.program.m_steps) == expected) continue;
+                    if (consistent && compiled && test::TextsOf(host.program.m_steps) == expected) {
+                        ++kept;
+                        continue;
+                    }
                     ++failures;
                     ADD_FAILURE() << (consistent ? "" : "inconsistent model; ")
                                   << (compiled ? "compiles to\n" +
@@ -254,6 +264,43 @@ TEST(RowColumnCommands, InsertColumnAnywhereInTheCorpusCompilesBack) {
             }
         }
     }
+    EXPECT_GT(kept, 0) << "no edit of the probe kept the statements";
+}
+
+// The new column holds a line or nothing: the statements stay.
+bool InsertedColumnKeepsStatements(const CLadderProgram&, int32_t, int32_t) {
+    return true;
+}
+
+// A column goes without changing the circuit when, in the joined network
+// (where the column crosses every row it reaches), it holds a line in every
+// row of the cursor's linked rows and no link leaves it to the right.
+bool DeletedColumnKeepsStatements(const CLadderProgram& drawn, int32_t row, int32_t column) {
+    const CLadderCell* cell = drawn.rows[size_t(row)]->GetCellAt(column);
+    if (cell == nullptr || cell->kind == CellConnector) return false;
+    CLadderProgram joined;
+    joined.CopyFrom(drawn);
+    JoinFoldedNetwork(joined, row, column);
+    int32_t start = row, end = row;
+    joined.FindNetworkStartRow(0, start, end);
+    for (int32_t r = start; r <= end; ++r) {
+        const CLadderRow& member = *joined.rows[size_t(r)];
+        if (!member.IsNormal()) continue;
+        const CLadderCell* line = member.GetCellAt(column);
+        const CLadderCell* right = member.CellAtIndex(column + 2);
+        if (line == nullptr || line->kind != CellHorizontalLine ||
+            (right != nullptr && right->verticalLink != 0))
+            return false;
+    }
+    return true;
+}
+
+TEST(RowColumnCommands, InsertColumnAnywhereInTheCorpusCompilesBack) {
+    ProbeColumnCommandOverCorpus(&InsertColumnAtCursor, &InsertedColumnKeepsStatements);
+}
+
+TEST(RowColumnCommands, DeleteColumnAnywhereInTheCorpusCompilesBack) {
+    ProbeColumnCommandOverCorpus(&DeleteColumnAtCursor, &DeletedColumnKeepsStatements);
 }
 
 TEST(RowColumnCommands, Enabling) {
