@@ -4,6 +4,8 @@
 #include "compile/CBooleanToLadder.h"
 #include "compile/InstallCompileHooks.h"
 #include "editors/ladder/InstructionInput.h"
+#include "editors/ladder/LadderClipboard.h"
+#include "editors/ladder/LadderClipboardFile.h"
 #include "editors/ladder/LadderCommentEditing.h"
 #include "editors/ladder/LadderRowRelayout.h"
 #include "editors/ladder/LadderSelection.h"
@@ -14,6 +16,7 @@
 #include "support/LadderInvariants.h"
 #include "support/ScriptedUiServices.h"
 #include "support/StepTexts.h"
+#include "support/TempDir.h"
 
 #include "RecordingEditorHost.h"
 
@@ -180,6 +183,35 @@ TEST_F(UndrawnNetworkEdits, InstructionInputOnItsRowIsRefusedBeforeTheDialog) {
         0);
     EXPECT_TRUE(host.requests.empty()) << "the entry dialog opened";
     ExpectRefusedAndKept();
+}
+
+// A whole rung pasted: onto the row it is refused; in insert mode it goes
+// into a new row above, and the network moves down whole.
+TEST_F(UndrawnNetworkEdits, PasteOntoItsRow) {
+    test::TempDir dir;
+    LadderClipboard clipboard{dir.File(kLadderClipboardFileName)};
+    CLadderProgram source;
+    test::BuildEditableProgram(source, {". X:X005 - - - - - - - - (:Y005", ". . . . . . . . . . ."});
+    LadderSelectionItems rung;
+    for (int32_t column = -1; column <= 9; ++column) {
+        CLadderCell* cell = source.GetRow(0)->GetCellAt(column);
+        cell->selected = 1;
+        rung.push_back({0, column, cell, RowNormal, {}});
+    }
+    ASSERT_TRUE(clipboard.CopySelection(source, rung));
+
+    PutCursor(kUndrawnRow, -1);
+    before = test::ProgramState(host.program);
+    EXPECT_FALSE(clipboard.PasteClipboard(host.program, false));
+    ExpectRefusedAndKept();
+
+    listener.refusals.clear();
+    PutCursor(kUndrawnRow, -1);
+    EXPECT_TRUE(clipboard.PasteClipboard(host.program, true));
+    EXPECT_TRUE(listener.refusals.empty());
+    test::Texts lines = kUndrawnProgramLines;
+    lines.insert(lines.begin() + 2, {"LD X005", "OUT Y005"});
+    EXPECT_EQ(CompiledLines(host.program), lines);
 }
 
 } // namespace
