@@ -33,19 +33,20 @@ public:
 // form, where every row the column crosses lines up (rows linked only in
 // their continuation rows included), and folds the network again. Tried on a
 // copy first, so that a refusal (a comparison or box in the column) leaves
-// the folded network as it was. A connector cell pairs rows and is no column
-// of the joined network: refused. False when the network is not folded.
+// the folded network as it was. A connector cell pairs a cut row with its
+// continuation and is no column of the joined network: it takes no deletion
+// (error 31). False when the network is not folded.
 bool DeleteColumnOfFoldedNetwork(LadderEditorHost& host, CLadderProgram& p) {
-    CLadderProgram trial(p.programKind);
-    trial.CopyFrom(p);
     int32_t row = p.cursorRow, column = p.cursorColumn;
     const CLadderCell* cell = p.GetRow(row)->GetCellAt(column);
     if (!cell) return false;
-    if (!JoinFoldedNetwork(trial, row, column)) return false;
     if (cell->kind == CellConnector) {
         host.ShowLadderError(31);
         return true;
     }
+    CLadderProgram trial(p.programKind);
+    trial.CopyFrom(p);
+    if (!JoinFoldedNetwork(trial, row, column)) return false;
     TrialRefusal refusal;
     trial.SetEditListener(&refusal);
     const int32_t cells = trial.GetRow(row)->CellCount();
