@@ -4,6 +4,7 @@
 
 #include "compile/CBooleanToLadder.h"
 #include "compile/InstallCompileHooks.h"
+#include "editors/ladder/InstructionInput.h"
 #include "editors/ladder/LadderRowRelayout.h"
 #include "support/FakeVorbix.h"
 #include "support/IlCorpus.h"
@@ -307,6 +308,95 @@ TEST(RowColumnCommands, InsertColumnAnywhereInTheCorpusCompilesBack) {
 
 TEST(RowColumnCommands, DeleteColumnAnywhereInTheCorpusCompilesBack) {
     ProbeColumnCommandOverCorpus(&DeleteColumnAtCursor, &DeletedColumnKeepsStatements);
+}
+
+// An element of a drawing by what it shows: its kind and text and the text
+// of the cell after it, the same in every layout of the drawing.
+std::string ElementKeyOfProbe(const CLadderRow& row, int32_t column) {
+    const CLadderCell* cell = row.GetCellAt(column);
+    const CLadderCell* next = row.GetCellAt(column + 1);
+    return std::to_string(int32_t(cell->kind)) + ":" + cell->text + "|" + (next ? next->text : std::string());
+}
+
+// Where the element with the key stands; false unless exactly once.
+bool FindElementOfProbe(const CLadderProgram& program, const std::string& key, int32_t& row,
+                        int32_t& column) {
+    int32_t found = 0;
+    for (const auto& candidate : program.rows) {
+        if (!candidate->IsNormal()) continue;
+        for (int32_t c = 0; c + 2 < candidate->CellCount(); ++c) {
+            if (ElementKeyOfProbe(*candidate, c) != key) continue;
+            row = candidate->rowNumber;
+            column = c;
+            ++found;
+        }
+    }
+    return found == 1;
+}
+
+// Types a contact in insert mode onto the element at (row, column): it opens
+// a column for itself. The statements the program compiles to, or nothing
+// when the contact was not placed or the program does not compile.
+test::Texts InsertModeContactOfProbe(const CLadderProgram& drawn, int32_t row, int32_t column) {
+    FoldingEditorHost host(ProgramStandalone);
+    host.program.CopyFrom(drawn);
+    host.program.cursorRow = row;
+    host.program.cursorColumn = column;
+    host.program.cursorRowKind = RowNormal;
+    EntryDialogResult entered;
+    entered.statementClass = int32_t(CellOpenContact);
+    entered.tokens = {"AND", "X777"};
+    entered.operandCount = 1;
+    entered.resultOperand = "X777";
+    InstructionInput input(host);
+    if (input.Place(*host.program.rows[size_t(row)], entered, 1) != 1) return {};
+    EXPECT_EQ(test::CheckLadderInvariants(host.program), "");
+    if (host.program.Compile() != 1) return {};
+    return test::TextsOf(host.program.m_steps);
+}
+
+// The instruction input opens a column the same way as the insert column
+// command: a contact typed in insert mode onto a contact or comparison of a
+// folded drawing compiles to what the same edit gives in the drawing laid
+// out wide enough to need no fold.
+TEST(RowColumnCommands, InsertModeContactInAFoldedNetworkCompilesAsUnfolded) {
+    InstallCompileHooks();
+    test::ScopedFakeVorbix fake;
+    test::ScriptedUiServices ui;
+    const uint32_t everyNth = test::RandomRounds(1, 7);
+    const std::vector<test::IlCorpusCase>& corpus = test::IlCorpus();
+    int32_t compared = 0;
+    for (size_t index = 0; index < corpus.size(); index += everyNth) {
+        const test::IlCorpusCase& c = corpus[index];
+        if (!c.drawable) continue;
+        CLadderProgram wide;
+        DrawCorpusCaseForColumns(wide, c, 100);
+        for (int32_t r = 0; r + 1 < wide.rowCount; ++r) {
+            const CLadderRow& row = *wide.rows[size_t(r)];
+            if (!row.IsNormal()) continue;
+            for (int32_t column = 0; column + 2 < row.CellCount(); ++column) {
+                const LadderCellKind kind = row.GetCellAt(column)->kind;
+                const bool contact = kind >= CellOpenContact && kind <= CellFallingContact;
+                if (!contact && kind != CellCompareHead) continue;
+                const std::string key = ElementKeyOfProbe(row, column);
+                int32_t wideRow = 0, wideColumn = 0;
+                if (!FindElementOfProbe(wide, key, wideRow, wideColumn)) continue;
+                const test::Texts expected = InsertModeContactOfProbe(wide, r, column);
+                if (expected.empty()) continue;
+                for (int32_t columns = 5; columns <= 10; ++columns) {
+                    SCOPED_TRACE(c.name + " at " + std::to_string(columns) + " columns, onto " + key);
+                    CLadderProgram folded;
+                    DrawCorpusCaseForColumns(folded, c, columns);
+                    int32_t foldedRow = 0, foldedColumn = 0;
+                    if (!FindElementOfProbe(folded, key, foldedRow, foldedColumn)) continue;
+                    EXPECT_EQ(InsertModeContactOfProbe(folded, foldedRow, foldedColumn), expected)
+                        << LinesOfProbe(test::DescribeRows(folded));
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 0);
 }
 
 TEST(RowColumnCommands, Enabling) {
