@@ -201,7 +201,7 @@ void CLadderProgram::InsertCommentRowAt(int32_t index, LadderRowKind kind, const
 int32_t CLadderProgram::InsertBlockComment(int32_t n, const std::string& comment) {
     if (rows.empty()) return 0;
     int32_t group = FindRowGroup(n);
-    if (group < 0) return 0;
+    if (group < 0 || RefusedOnUndrawnRow(*rows[size_t(n)])) return 0;
     int32_t first = GetGroupFirstNormalRow(group);
     // A group without a normal row takes the comment at its top.
     if (first < 0) first = rowGroups[size_t(group)].firstRow;

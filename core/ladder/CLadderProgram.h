@@ -123,6 +123,9 @@ public:
     int32_t FindCompiledNetworkOfRow(int32_t row) const;
     int32_t FindNetworkOfRow(int32_t row) const;
     int32_t FindRowGroup(int32_t row) const;
+    // The row belongs to a network the ladder cannot draw (shown as an empty
+    // row): only its compiled record holds its statements.
+    bool IsUndrawnNetworkRow(int32_t row) const;
     // Where a range [first, last] goes into networkRanges: 0 before the first
     // range, i + 1 between two, -1 to append.
     int32_t FindNetworkAfterRow(int32_t first, int32_t last) const;
@@ -206,6 +209,10 @@ public:
     // Refuses an edit with a ladder error code: the code and its text stay on
     // the row (on messageCode when row is null) and the listener is told.
     void RefuseEdit(CLadderRow* row, int32_t code);
+    // Refuses an edit of a row of a network the ladder cannot draw (error
+    // 31): its cells say nothing of its statements, so an edit there would
+    // replace them with what the row shows. True when refused.
+    bool RefusedOnUndrawnRow(CLadderRow& row);
     // Every editing operation runs inside a scope (LadderEditScope); when the
     // outermost one ends without a refusal and something changed, the
     // listener hears which rows to redraw and where the cursor is.

@@ -50,6 +50,10 @@ int32_t CLadderProgram::FindNetworkOfRow(int32_t row) const {
 int32_t CLadderProgram::FindRowGroup(int32_t row) const {
     return FindHolding(rowGroups, row);
 }
+bool CLadderProgram::IsUndrawnNetworkRow(int32_t row) const {
+    const int32_t compiled = FindCompiledNetworkOfRow(row);
+    return compiled >= 0 && compiledNetworks[size_t(compiled)].compileWordB != 0;
+}
 
 int32_t CLadderProgram::FindNetworkAfterRow(int32_t first, int32_t last) const {
     return FindInsertPosition(networkRanges, first, last);

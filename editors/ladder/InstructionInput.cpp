@@ -5,6 +5,7 @@
 #include "core/ladder/edit/LadderEditListener.h"
 #include "document/PLabelAlias.h"
 #include "editors/ladder/LadderEditorHost.h"
+#include "editors/ladder/LadderRowRelayout.h"
 #include "platform/ByteString.h"
 
 #include <algorithm>
@@ -25,6 +26,32 @@ bool IsParallelTool(int32_t tool) {
 
 bool IsEmptyOrLine(const CLadderCell* cell) {
     return cell && (cell->kind == CellEmpty || cell->kind == CellHorizontalLine);
+}
+
+// Whether the statement, placed in insert mode at the column, opens a column
+// for itself: a contact or inverter on a cell that is neither empty nor a
+// line, a comparison contact over such a cell.
+bool OpensColumnInInsertMode(const CLadderRow& row, int32_t column, int32_t statementClass,
+                             const std::vector<std::string>& tokens) {
+    switch (statementClass) {
+    case int32_t(CellOpenContact):
+    case int32_t(CellClosedContact):
+    case int32_t(CellRisingContact):
+    case int32_t(CellFallingContact):
+    case int32_t(CellInverter):
+        return !IsEmptyOrLine(row.GetCellAt(column));
+    case int32_t(CellCompareHead): {
+        const int32_t cells = 1 + LadderWordCellWidth(tokens.size() > 1 ? tokens[1] : "") +
+                              LadderWordCellWidth(tokens.size() > 2 ? tokens[2] : "");
+        for (int32_t c = column; c < column + cells; ++c) {
+            const CLadderCell* cell = row.GetCellAt(c);
+            if (cell && !IsEmptyOrLine(cell)) return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
 }
 
 // A network of the row holds a connector in column 0: nothing may go in
@@ -131,6 +158,12 @@ int32_t InstructionInput::Run(CLadderRow& row, CLadderCell* cell, int32_t pictur
     CLadderProgram* program = m_host.Program();
     if (!program) return 0;
     CLadderProgram& p = *program;
+    // The row of a network the ladder cannot draw takes no element: its
+    // statements are not in its cells. Refused before anything is typed.
+    if (p.IsUndrawnNetworkRow(row.rowNumber)) {
+        m_host.ShowLadderError(31);
+        return 0;
+    }
 
     EntryDialogRequest request;
     if (opening.typedEntry && opening.typedText != "Enter") {
@@ -180,6 +213,26 @@ int32_t InstructionInput::Place(CLadderRow& row, const EntryDialogResult& entere
         return 0;
     }
     if (row.cells.empty()) return 0;
+
+    // In insert mode a column opened in a folded network goes in where every
+    // row it must reach lines up: the network is joined, the statement
+    // placed in the joined network and the network folded again (refused or
+    // not, the fold follows).
+    if (insertMode && OpensColumnInInsertMode(row, column, statementClass, entered.tokens) &&
+        !(column == 0 && NetworkStartsWithConnector(p, row.rowNumber)) && p.CanWidenPiece(row.rowNumber)) {
+        int32_t joinedRow = row.rowNumber;
+        int32_t joinedColumn = column;
+        if (JoinFoldedNetwork(p, joinedRow, joinedColumn)) {
+            p.cursorRow = joinedRow;
+            p.cursorColumn = joinedColumn;
+            p.cursorRowKind = RowNormal;
+            const int32_t result = Place(*p.GetRow(joinedRow), entered, insertMode);
+            const CLadderRow* joined = p.GetRow(joinedRow);
+            if (result != 1 && joined && joined->IsNormal() && joined->CellCount() - 1 > p.maxColumns)
+                m_host.RelayoutRow(joinedRow, 0);
+            return result;
+        }
+    }
 
     // In insert mode an element in column 0 would push a connector out of
     // the first column.

@@ -355,6 +355,9 @@ bool LadderClipboard::CheckPasteFits(CLadderProgram& program, bool insertMode, i
                 ++target;
             const CLadderRow* row = program.GetRow(target++);
             if (!row) break; // rows appended at the end take any block
+            // A network the ladder cannot draw takes no cells; in insert mode
+            // the cells go into new rows above it.
+            if (!insertMode && program.RefusedOnUndrawnRow(*program.GetRow(row->rowNumber))) return false;
             const int32_t lastColumn = row->CellCount() - 2;
             const int32_t endColumn = pasteColumn + width - 1;
             const ClipRecord* srcFirst = FirstCellOf(group);

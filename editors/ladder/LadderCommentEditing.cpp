@@ -73,6 +73,9 @@ int32_t EditBlockComment(CLadderProgram& program, int32_t rowNumber, bool insert
                          const std::string* typedText, const CommentDialogRunner& run) {
     CLadderRow* row = program.GetRow(rowNumber);
     if (!row) return 0;
+    // A network the ladder cannot draw keeps its statements, its comment
+    // lines among them, only as long as no edit reaches it.
+    if (program.RefusedOnUndrawnRow(*row)) return 0;
     CommentDialogRequest request;
     request.kind = LadderCommentKind::Block;
     request.title = ResourceString(kBlockCommentTitle);

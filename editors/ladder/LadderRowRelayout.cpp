@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <vector>
 
 namespace qv {
 
@@ -149,6 +150,63 @@ bool RelayoutRow(CLadderProgram& program, int32_t row, bool outputPlaced) {
     return true;
 }
 
+bool JoinFoldedNetwork(CLadderProgram& program, int32_t& row, int32_t& column) {
+    const CLadderRow* target = program.GetRow(row);
+    if (target == nullptr || !target->IsNormal()) return false;
+    const int32_t cellIndex = column + 1;
+    if (cellIndex < 0 || cellIndex >= target->CellCount()) return false;
+    // A start connector goes with its row, which the join may remove.
+    if (column == 0 && target->cells[1]->kind == CellConnector) return false;
+    int32_t index = -1;
+    NetworkList list = NetworkList::Ranges;
+    if (!FindNetwork(program, row, index, list)) return false;
+
+    // The join moves cell objects and frees some (end connectors, the last
+    // cell of a row a branch is joined into), so the place is worked out on
+    // a copy whose row cells carry their index as a mark. The row is the one
+    // the cell went to (the one a cell after it went to, when it was freed).
+    // In that row the nearest marked cell left of it gives the column: a run
+    // of cells moves together, while the last cell of a row may move on to
+    // the row's new end when the join widens the row, and the cells in front
+    // of a continued row's content (its label column and start connector)
+    // stay behind in their own row.
+    constexpr int32_t kJoinPlaceMark = 1 << 20;
+    CLadderProgram copy(program.programKind);
+    copy.CopyFrom(program);
+    for (size_t i = 0; i < copy.rows[size_t(row)]->cells.size(); ++i)
+        copy.rows[size_t(row)]->cells[i]->selected = kJoinPlaceMark + int32_t(i);
+    if (!JoinWrappedNetwork(copy, index, list)) return false;
+    struct Place {
+        int32_t row = -1, column = -1;
+    };
+    std::vector<Place> places(target->cells.size());
+    for (const auto& candidateRow : copy.rows) {
+        for (const auto& cell : candidateRow->cells) {
+            const int32_t mark = cell->selected - kJoinPlaceMark;
+            if (mark >= 0 && mark < int32_t(places.size()))
+                places[size_t(mark)] = {candidateRow->rowNumber, cell->column};
+        }
+    }
+    if (!JoinWrappedNetwork(program, index, list)) return false;
+    Place anchor;
+    for (size_t i = size_t(cellIndex); i < places.size() && anchor.row < 0; ++i)
+        anchor = places[i];
+    for (int32_t i = cellIndex - 1; i >= 0 && anchor.row < 0; --i)
+        anchor = places[size_t(i)];
+    if (anchor.row < 0) { // no marked cell is left; cannot happen
+        row = std::clamp(row, 0, program.rowCount - 1);
+        return true;
+    }
+    row = anchor.row;
+    column = anchor.column;
+    for (int32_t i = cellIndex - 1; i >= 0; --i) {
+        if (places[size_t(i)].row != anchor.row) continue;
+        column = places[size_t(i)].column + (cellIndex - i);
+        break;
+    }
+    return true;
+}
+
 int32_t StatementCellCount(const std::string& statement) {
     const size_t first = statement.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return 0;
@@ -183,6 +241,7 @@ bool InsertColumnAtCursor(CLadderProgram& program, LadderSelection& selection) {
         program.RefuseEdit(row, 31);
         return false;
     }
+    if (program.RefusedOnUndrawnRow(*row)) return false;
     program.BeginEditOperation();
     const bool inserted = program.WidenPiece(program.cursorRow, program.cursorColumn);
     program.EndEditOperation();

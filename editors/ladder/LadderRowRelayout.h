@@ -21,6 +21,16 @@ class LadderSelection;
 // for the next input. True when the network was laid out.
 bool RelayoutRow(CLadderProgram& program, int32_t row, bool outputPlaced);
 
+// Joins the continued rows of the folded network of 'row' back into long
+// rows, as the fold does before it lays a network out again, so that an edit
+// meant for the whole network (a column) reaches every row of it: rows of a
+// folded network can be linked only in their continuation rows. Row and
+// column follow the cell they name (on an end connector, which the join
+// removes, the cell that takes its column). False, with nothing changed,
+// when the network is not folded, its connectors do not pair up or the cell
+// is missing or a start connector.
+bool JoinFoldedNetwork(CLadderProgram& program, int32_t& row, int32_t& column);
+
 // The cells a statement's box takes when drawn: 3 for "ASC " (any case),
 // else the sum over its blank-separated words of ceil(length / 8).
 int32_t StatementCellCount(const std::string& statement);

@@ -1,7 +1,9 @@
 #include "editors/ladder/RowColumnCommands.h"
 
 #include "core/ladder/CLadderProgram.h"
+#include "core/ladder/edit/LadderEditListener.h"
 #include "editors/ladder/LadderEditorHost.h"
+#include "editors/ladder/LadderRowRelayout.h"
 
 namespace qv {
 
@@ -17,6 +19,57 @@ bool NetworkHasConnectorInColumn0(const CLadderProgram& p, int32_t rowNumber) {
         if (cell && cell->kind == CellConnector) return true;
     }
     return false;
+}
+
+// Takes a refusal down instead of showing it, for a trial run on a copy.
+class TrialRefusal : public LadderEditListener {
+public:
+    void OnLadderEditRefused(int32_t refusedCode, const std::string&) override { code = refusedCode; }
+    void OnLadderEdited(const LadderEditReport&) override {}
+    int32_t code = 0;
+};
+
+// Deletes the cursor column from a folded network in the network's joined
+// form, where every row the column crosses lines up (rows linked only in
+// their continuation rows included), and folds the network again. Tried on a
+// copy first, so that a refusal (a comparison or box in the column) leaves
+// the folded network as it was. A connector cell pairs a cut row with its
+// continuation and is no column of the joined network: it takes no deletion
+// (error 31). False when the network is not folded.
+bool DeleteColumnOfFoldedNetwork(LadderEditorHost& host, CLadderProgram& p) {
+    int32_t row = p.cursorRow, column = p.cursorColumn;
+    const CLadderCell* cell = p.GetRow(row)->GetCellAt(column);
+    if (!cell) return false;
+    if (cell->kind == CellConnector) {
+        host.ShowLadderError(31);
+        return true;
+    }
+    CLadderProgram trial(p.programKind);
+    trial.CopyFrom(p);
+    if (!JoinFoldedNetwork(trial, row, column)) return false;
+    TrialRefusal refusal;
+    trial.SetEditListener(&refusal);
+    const int32_t cells = trial.GetRow(row)->CellCount();
+    trial.DeleteColumnInPiece(row, column);
+    const bool deleted = trial.GetRow(row)->CellCount() != cells;
+    trial.SetEditListener(nullptr);
+    if (!deleted) {
+        if (refusal.code > 0) p.RefuseEdit(nullptr, refusal.code);
+        return true;
+    }
+
+    row = p.cursorRow;
+    column = p.cursorColumn;
+    JoinFoldedNetwork(p, row, column);
+    p.cursorRow = row;
+    p.cursorColumn = column;
+    p.DeleteColumnInPiece(row, column);
+    host.RelayoutRow(row, 0);
+    host.UpdateScrollSizes();
+    host.Redraw();
+    host.MarkProjectModified();
+    host.TakeUndoSnapshot();
+    return true;
 }
 
 } // namespace
@@ -74,10 +127,26 @@ void InsertColumnAtCursor(LadderEditorHost& host) {
         host.ShowLadderError(31);
         return;
     }
-    p->WidenPiece(row->rowNumber, p->cursorColumn);
-    const int32_t inserted = p->InsertedColumnOfRow(row->rowNumber);
+    // The row of a network the ladder cannot draw stands for statements
+    // that its cells do not show: a column there would replace them.
+    if (p->IsUndrawnNetworkRow(row->rowNumber)) {
+        host.ShowLadderError(31);
+        return;
+    }
+    // A folded network takes the column in its joined form, where every row
+    // that the column must reach lines up (rows linked only in their
+    // continuation rows included); the fold below lays it out again.
+    int32_t rowNumber = row->rowNumber;
+    int32_t column = p->cursorColumn;
+    if (p->CanWidenPiece(rowNumber) && JoinFoldedNetwork(*p, rowNumber, column)) {
+        p->cursorRow = rowNumber;
+        p->cursorColumn = column;
+        row = p->GetRow(rowNumber);
+    }
+    p->WidenPiece(rowNumber, column);
+    const int32_t inserted = p->InsertedColumnOfRow(rowNumber);
     if (inserted >= 0) p->cursorColumn = inserted;
-    if (row->CellCount() > p->maxColumns + 1) host.RelayoutRow(row->rowNumber, 0);
+    if (row->CellCount() > p->maxColumns + 1) host.RelayoutRow(rowNumber, 0);
     host.MarkProjectModified();
     host.UpdateScrollSizes();
     host.TakeUndoSnapshot();
@@ -97,6 +166,7 @@ void DeleteColumnAtCursor(LadderEditorHost& host) {
         host.ShowLadderError(33);
         return;
     }
+    if (!p->IsUndrawnNetworkRow(row->rowNumber) && DeleteColumnOfFoldedNetwork(host, *p)) return;
     const int32_t cells = row->CellCount();
     p->DeleteColumnInPiece(row->rowNumber, p->cursorColumn);
     // The operation refused (its own message) when nothing was deleted.

@@ -1,7 +1,9 @@
 #pragma once
 // The ladder editor's commands that insert and delete rows and columns at
 // the program cursor. A column always goes into, or out of, every normal row
-// of the cursor row's network, so that its vertical links stay aligned.
+// of the cursor row's network, so that its vertical links stay aligned; a
+// folded network takes the column in its joined form and is folded again.
+// The row of a network the ladder cannot draw takes no column (error 31).
 #include <cstdint>
 
 namespace qv {

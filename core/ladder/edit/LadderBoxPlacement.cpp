@@ -22,6 +22,7 @@ void CLadderRow::InsertInstructionBox(const std::vector<std::string>& words, int
     if (!ownerProgram) return;
     CLadderProgram& p = *ownerProgram;
     LadderEditScope scope(p);
+    if (p.RefusedOnUndrawnRow(*this)) return;
     const int32_t n = std::max(operandCount, 0);
     // Words 0 to n are laid out: fewer words are too few.
     if (int32_t(words.size()) < n + 1) {

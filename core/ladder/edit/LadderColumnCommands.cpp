@@ -16,6 +16,7 @@ void CLadderProgram::DeleteColumnInPiece(int32_t row, int32_t column) {
         RefuseEdit(nullptr, 33);
         return;
     }
+    if (RefusedOnUndrawnRow(*GetRow(row))) return;
     int32_t start = row, end = row;
     FindNetworkStartRow(0, start, end);
     for (int32_t r = start; r <= end; ++r) {
@@ -72,7 +73,7 @@ int32_t CLadderProgram::GetElementCellCount(const std::vector<std::string>& toke
 }
 
 int32_t CLadderProgram::InsertBlockCommentAtRow(int32_t row, const std::string& comment) {
-    if (rows.empty() || !GetRow(row) || FindRowGroup(row) < 0) return 0;
+    if (rows.empty() || !GetRow(row) || FindRowGroup(row) < 0 || RefusedOnUndrawnRow(*GetRow(row))) return 0;
     InsertCommentRowAt(row, RowBlockComment, "* " + comment);
     return 1;
 }

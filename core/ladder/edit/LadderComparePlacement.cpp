@@ -33,6 +33,7 @@ void CLadderRow::InsertCompareContact(const std::vector<std::string>& words, Com
     if (!ownerProgram) return;
     CLadderProgram& program = *ownerProgram;
     LadderEditScope scope(program);
+    if (program.RefusedOnUndrawnRow(*this)) return;
     if (words.size() < 3) {
         program.RefuseEdit(this, 44);
         return;

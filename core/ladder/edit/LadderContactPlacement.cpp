@@ -63,6 +63,7 @@ int32_t CLadderRow::InsertContact(LadderCellKind kind, const char* parallelMnemo
         if (columnInserted) p.TakeBackColumnInsertion();
         return 0;
     };
+    if (p.RefusedOnUndrawnRow(*this)) return fail();
     auto refuse = [&](int32_t code) {
         fail();
         p.RefuseEdit(this, code);

@@ -25,7 +25,7 @@ CLadderRow* CLadderProgram::RowForPlacement(CLadderRow& row, int32_t column) {
 
 bool CLadderProgram::CanWidenPiece(int32_t row) const {
     const CLadderRow* target = GetRow(row);
-    if (!target || !target->IsNormal() || target->cells.empty()) return false;
+    if (!target || !target->IsNormal() || target->cells.empty() || IsUndrawnNetworkRow(row)) return false;
     return FindCompiledNetworkOfRow(row) >= 0 || FindNetworkOfRow(row) >= 0;
 }
 

@@ -2,8 +2,8 @@
 // did: refusals with their ladder error text, and after a change the rows to
 // redraw and the cursor.
 #include "core/ladder/CLadderProgram.h"
-#include "core/services/CResTextService.h"
 #include "core/ladder/edit/LadderEditListener.h"
+#include "core/services/CResTextService.h"
 #include "platform/UiServices.h"
 
 #include <algorithm>
@@ -42,6 +42,12 @@ void CLadderProgram::RefuseEdit(CLadderRow* row, int32_t code) {
     }
     m_edit.refused = true;
     EditListener().OnLadderEditRefused(code, text);
+}
+
+bool CLadderProgram::RefusedOnUndrawnRow(CLadderRow& row) {
+    if (!IsUndrawnNetworkRow(row.rowNumber)) return false;
+    RefuseEdit(&row, 31);
+    return true;
 }
 
 void CLadderProgram::BeginEditOperation() {

@@ -17,6 +17,7 @@ void CLadderRow::InsertLineCell(LadderCellKind kind, int32_t c) {
     if (!ownerProgram) return;
     CLadderProgram& p = *ownerProgram;
     LadderEditScope scope(p);
+    if (p.RefusedOnUndrawnRow(*this)) return;
     CLadderRow* row = p.RowForPlacement(*this, c);
     if (!row || !row->GetCellAt(c)) return;
     const int32_t n = row->CellCount();
@@ -49,6 +50,7 @@ void CLadderRow::InsertLabel(const std::string& label, int32_t column, const Dev
     if (!ownerProgram) return;
     CLadderProgram& p = *ownerProgram;
     LadderEditScope scope(p);
+    if (p.RefusedOnUndrawnRow(*this)) return;
     CLadderRow* row = p.RowForPlacement(*this, column);
     CLadderCell* cell = row ? row->GetCellAt(column) : nullptr;
     if (!cell) return;

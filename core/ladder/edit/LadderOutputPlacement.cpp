@@ -47,6 +47,7 @@ void CLadderRow::InsertOutputElement(LadderCellKind kind, const std::string& tex
     if (!ownerProgram) return;
     CLadderProgram& p = *ownerProgram;
     LadderEditScope scope(p);
+    if (p.RefusedOnUndrawnRow(*this)) return;
     // The output column always lies inside a new row.
     CLadderRow* row = p.RowForPlacement(*this, -1);
     if (!row || row->cells.empty()) return;

@@ -17,6 +17,9 @@ void CLadderRow::SetVerticalLink(int32_t column) {
 int32_t CLadderRow::LinkDown(int32_t column) {
     CLadderProgram& p = *ownerProgram;
     if (rowNumber == p.rowCount - 1) return 31; // nothing below the last row
+    // A network the ladder cannot draw takes no link, neither its own nor one
+    // from above that would join it to that network.
+    if (p.IsUndrawnNetworkRow(rowNumber)) return 31;
     const int32_t n = p.GetRowCellCount(rowNumber);
     const CLadderCell* cell = GetCellAt(column);
     if (n < 1 || !cell) return -1;
@@ -34,6 +37,7 @@ int32_t CLadderRow::LinkDown(int32_t column) {
     if (!p.GetRow(rowNumber + 1) || below < 0) return -1;
     const CLadderCell* landing = p.rows[size_t(below)]->GetCellAt(column);
     if (!landing) return -1;
+    if (p.IsUndrawnNetworkRow(below)) return 31;
     // A link may land only on a cell boundary that no element spans.
     if (IsBoxCellKind(landing->kind) || landing->kind == CellCompareHead ||
         landing->kind == CellCompareMiddle || (landing->kind == CellCompareEnd && landing->isLast == 0))
@@ -92,7 +96,7 @@ void CLadderRow::ClearElementAt(int32_t column) {
     CLadderProgram& p = *ownerProgram;
     LadderEditScope scope(p);
     CLadderCell* cell = GetCellAt(column);
-    if (cells.empty() || !cell) return;
+    if (cells.empty() || !cell || p.RefusedOnUndrawnRow(*this)) return;
 
     // An output element takes its output comment along.
     if (IsOutputCellKind(cell->kind) && rowNumber != 0) {
@@ -128,7 +132,7 @@ void CLadderRow::SetConnectorCell(const std::string& connectorText, int32_t colu
     LadderEditScope scope(p);
     const int32_t n = p.GetRowCellCount(rowNumber);
     CLadderCell* cell = GetCellAt(column);
-    if (n < 1 || !cell) return;
+    if (n < 1 || !cell || p.RefusedOnUndrawnRow(*this)) return;
     // A connector carries a three-digit number; anything else would make the
     // row unreadable to the wrapping and the compile.
     if (connectorText.size() != 3 || !IsAsciiDigit(connectorText[0]) || !IsAsciiDigit(connectorText[1]) ||
