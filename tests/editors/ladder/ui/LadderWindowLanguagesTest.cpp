@@ -98,7 +98,9 @@ TEST(LadderWindowLanguages, EntryDialogDescribesTheOperandsInItsLanguage) {
         EXPECT_TRUE(text.contains(c.firstOperand)) << text.toStdString();
         EXPECT_TRUE(text.contains(c.secondOperand)) << text.toStdString();
         EXPECT_FALSE(text.contains(QLatin1Char('?'))) << text.toStdString();
-        if (c.language == GlossiaEnglish) EXPECT_FALSE(test::HoldsChineseText(text)) << text.toStdString();
+        if (c.language == GlossiaEnglish) {
+            EXPECT_FALSE(test::HoldsChineseText(text)) << text.toStdString();
+        }
     }
 }
 
