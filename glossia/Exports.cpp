@@ -54,6 +54,9 @@ const char* FindSFCErrStr(int32_t error) {
 const char* FindModelTypeStr(int32_t modelCode) {
     return Lookup(glossia::ModelNameTable, modelCode);
 }
+const char* GlossiaOperandDescription(int32_t operandRow) {
+    return Lookup(glossia::OperandTextTable, operandRow);
+}
 
 const char* GlossiaDialogText(int32_t dialog, int32_t control) {
     if (dialog <= 0 || dialog > 0x7FFF || control < 0 || control > 0xFFFF) return "";

@@ -1,5 +1,5 @@
 #pragma once
-// The resource library's exports: the program's numbered texts and the seven
+// The resource library's exports: the program's numbered texts and the eight
 // number-to-text functions, in three display languages.
 //
 // Texts. Every text is a NUL-terminated byte string in the code page of the
@@ -107,6 +107,11 @@ GLOSSIA_EXPORT const char* FindSFCErrStr(int32_t error);
 // (the program turns a chosen name back into its code by comparing the two);
 // "" for a code that names no model.
 GLOSSIA_EXPORT const char* FindModelTypeStr(int32_t modelCode);
+// The description of an operand ("Source data (16-bit)", "Bit device to
+// set"), shown in the instruction help. operandRow: the operand's row in the
+// instruction catalogue's operand table, 0 to 1079. Result: the description;
+// "" for any other number.
+GLOSSIA_EXPORT const char* GlossiaOperandDescription(int32_t operandRow);
 
 #ifdef __cplusplus
 }

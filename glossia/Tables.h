@@ -14,6 +14,7 @@ const TextTable& BooleanErrorTable(); // IL check errors
 const TextTable& SfcErrorTable();     // SFC check errors
 const TextTable& ModelNameTable();    // controller model names by model code
 const TextTable& DialogTextTable();   // dialog captions and control texts
+const TextTable& OperandTextTable();  // operand descriptions by operand row
 
 // The key of a dialog's control text in DialogTextTable.
 constexpr int32_t DialogTextKey(int32_t dialog, int32_t control) {

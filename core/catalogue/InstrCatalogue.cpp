@@ -1,6 +1,7 @@
 #include "core/catalogue/InstrCatalogue.h"
 
 #include "platform/CodePage.h"
+#include "platform/ResourceModule.h"
 
 #include <algorithm>
 #include <array>
@@ -100,6 +101,14 @@ const InstrShapeRow& ShapeRowOf(int32_t typeCode) {
 
 std::string OperandDescription(int32_t operandRow) {
     if (operandRow < 0 || operandRow >= kInstrOperandCount) return {};
+    // The resource module has the description in the interface language;
+    // without one (or without the export) the catalogue's own text is shown.
+    using OperandDescriptionFn = const char* (*)(int32_t);
+    auto find = reinterpret_cast<OperandDescriptionFn>(ResourceSymbol("GlossiaOperandDescription"));
+    if (find != nullptr) {
+        const char* text = find(operandRow);
+        if (text != nullptr && text[0] != '\0') return text;
+    }
     return FromUtf8(InstrOperandTable[operandRow].description);
 }
 

@@ -27,7 +27,7 @@ struct InstrOperandRow {
     uint16_t reserved;       // always 0
     const char* devices;     // allowed device letters, comma-separated, display order
     int32_t operandKind;     // OperandKind
-    const char* description; // UTF-8; see OperandDescription()
+    const char* description; // simplified Chinese, UTF-8; see OperandDescription()
 };
 
 struct InstrShapeRow {
@@ -58,7 +58,8 @@ int32_t ShapeRowIndex(int32_t typeCode);
 // The shape row of a type code; an all-zero row for a code without one.
 const InstrShapeRow& ShapeRowOf(int32_t typeCode);
 
-// The description of an operand row in the system code page.
+// The description of an operand row in the interface language, in the system
+// code page: the resource module's text, else the catalogue's simplified one.
 std::string OperandDescription(int32_t operandRow);
 
 // Check width and index permission of an operand kind, as the operand text

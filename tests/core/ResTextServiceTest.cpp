@@ -2,10 +2,13 @@
 #include "support/GbkText.h"
 
 #include "core/catalogue/InstrCatalogue.h"
+#include "glossia/Glossia.h"
 #include "platform/CodePage.h"
 #include "platform/ResourceModule.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace qv {
 namespace {
@@ -90,6 +93,52 @@ TEST_F(ResTextService, OperandCountLimitsTheRows) {
     EXPECT_EQ(coil.find(Gbk("操作数2")), std::string::npos);
     EXPECT_NE(withPreset.find(Gbk("操作数2:设定值\r\n")), std::string::npos);
     EXPECT_EQ(withPreset.compare(0, coil.size(), coil), 0);
+}
+
+// Switches the resource module's language and the system code page together,
+// as the program does at start-up, and back to simplified Chinese after.
+class OperandDescriptionLanguages : public ::testing::Test {
+protected:
+    static void Select(int32_t language) {
+        using SetLanguageFn = int32_t (*)(int32_t);
+        auto set = reinterpret_cast<SetLanguageFn>(ResourceSymbol("GlossiaSetLanguage"));
+        ASSERT_NE(set, nullptr);
+        set(language);
+        SetSystemCodePage(language == GlossiaTraditionalChinese ? CodePage::Big5_950 : CodePage::Gbk936);
+    }
+    void TearDown() override { Select(GlossiaSimplifiedChinese); }
+};
+
+TEST_F(OperandDescriptionLanguages, EveryOperandIsDescribedInTheInterfaceLanguage) {
+    Select(GlossiaEnglish);
+    for (int32_t row = 0; row < kInstrOperandCount; ++row) {
+        const std::string text = OperandDescription(row);
+        EXPECT_FALSE(text.empty()) << row;
+        EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return (unsigned char)c < 0x80; }))
+            << row << ": " << ToUtf8(text, CodePage::Gbk936);
+    }
+    EXPECT_EQ(OperandDescription(FindOperandTableRow(96, 1)), "Source data (16-bit)");
+    EXPECT_NE(
+        CResTextService::Instance()->BuildOperandTipText(20, 1, -1).find("Operand 1:Bit device to set\r\n"),
+        std::string::npos);
+
+    Select(GlossiaTraditionalChinese);
+    for (int32_t row = 0; row < kInstrOperandCount; ++row) {
+        const std::string utf8 = ToUtf8(OperandDescription(row), CodePage::Big5_950);
+        EXPECT_FALSE(utf8.empty()) << row;
+        EXPECT_EQ(utf8.find('?'), std::string::npos) << row << ": " << utf8;
+    }
+    EXPECT_EQ(ToUtf8(OperandDescription(FindOperandTableRow(96, 1)), CodePage::Big5_950), "源數據(16位)");
+    EXPECT_EQ(OperandDescription(kInstrOperandCount), "");
+}
+
+TEST_F(OperandDescriptionLanguages, WithoutTheResourceModuleTheCatalogueTextIsShown) {
+    const LibraryHandle module = CurrentResourceModule();
+    Select(GlossiaEnglish);
+    SetCurrentResourceModule(nullptr);
+    const std::string builtIn = OperandDescription(FindOperandTableRow(96, 1));
+    SetCurrentResourceModule(module);
+    EXPECT_EQ(builtIn, Gbk("源数据(16位)"));
 }
 
 } // namespace

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -34,6 +36,8 @@ struct MenuTableRow {
 #define QV_INSTRUCTION(code, format, zh, en, tw) {kFile, __LINE__, code, zh, en, tw},
 #define QV_DIALOG(dialog, control, zh, en, tw) {kFile, __LINE__, (int64_t(dialog) << 16) | (control), zh, en, tw},
 #define QV_MENU(menu, depth, command, key, zh, en, tw) {kFile, __LINE__, -1, zh, en, tw},
+// Operand descriptions are keyed by their simplified text.
+#define QV_OPERAND(zh, en, tw) {kFile, __LINE__, int64_t(std::hash<std::string_view>{}(zh)), zh, en, tw},
 
 std::vector<TableRow> StringRows() {
     constexpr const char* kFile = "string table";
@@ -89,6 +93,12 @@ std::vector<std::vector<TableRow>> OtherKeyedTables() {
 #include "glossia/data/SfcErrorRows.inc"
         });
     }
+    {
+        constexpr const char* kFile = "operand descriptions";
+        tables.push_back({
+#include "glossia/data/OperandDescriptionRows.inc"
+        });
+    }
     return tables;
 }
 
@@ -118,6 +128,7 @@ std::vector<MenuTableRow> EditorMenuShape() {
 #undef QV_INSTRUCTION
 #undef QV_DIALOG
 #undef QV_MENU
+#undef QV_OPERAND
 
 // A text with a form in every language: all three or none.
 void ExpectEveryLanguage(const TableRow& row) {

@@ -4,6 +4,7 @@
 #include "core/catalogue/InstrCatalogue.h"
 #include "core/controller/ModelFamilies.h"
 #include "platform/ByteString.h"
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,32 @@ TEST_F(GlossiaTexts, EveryTextConvertsWhole) {
         for (const InstrMnemonicRow& row : InstrMnemonicTable)
             EXPECT_EQ(questionMarks(FindstrDescription(row.code)), 0) << row.mnemonic;
     }
+}
+
+// Every operand row of the catalogue has its description in each language:
+// the catalogue's own text in simplified Chinese, plain ASCII in English, and
+// whole characters of code page 950 in traditional Chinese.
+TEST_F(GlossiaTexts, EveryOperandRowIsDescribedInAllThreeLanguages) {
+    for (int32_t row = 0; row < kInstrOperandCount; ++row) {
+        SCOPED_TRACE(row);
+        GlossiaSetLanguage(GlossiaSimplifiedChinese);
+        EXPECT_EQ(GlossiaOperandDescription(row),
+                  FromUtf8(InstrOperandTable[row].description, CodePage::Gbk936));
+        GlossiaSetLanguage(GlossiaEnglish);
+        const std::string english = GlossiaOperandDescription(row);
+        EXPECT_FALSE(english.empty());
+        EXPECT_TRUE(std::all_of(english.begin(), english.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+            << english;
+        GlossiaSetLanguage(GlossiaTraditionalChinese);
+        const std::string traditional = ToUtf8(GlossiaOperandDescription(row), CodePage::Big5_950);
+        EXPECT_FALSE(traditional.empty());
+        EXPECT_EQ(traditional.find('?'), std::string::npos) << traditional;
+    }
+    GlossiaSetLanguage(GlossiaEnglish);
+    EXPECT_STREQ(GlossiaOperandDescription(0), "Bit device to set");
+    EXPECT_STREQ(GlossiaOperandDescription(FindOperandTableRow(96, 1)), "Source data (16-bit)");
+    for (int32_t row : {-1, kInstrOperandCount, 70000})
+        EXPECT_STREQ(GlossiaOperandDescription(row), "") << row;
 }
 
 TEST_F(GlossiaTexts, ModelNamesAreUniqueAndNameTheirSeries) {

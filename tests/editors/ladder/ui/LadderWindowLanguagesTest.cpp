@@ -9,7 +9,10 @@
 #include "editors/ladder/ui/COutputCommentDlg.h"
 #include "editors/ladder/ui/LadderPopupMenu.h"
 #include "editors/ui/EditorWindowLanguages.h"
+#include "platform/qt/QtControls.h"
 #include "support/ResourceLibrary.h"
+
+#include <QtWidgets/QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,38 @@ TEST(LadderWindowLanguages, EveryWindowShowsItsLanguageUncut) {
          }},
     };
     test::LookAtWindowsInEveryLanguage(windows);
+}
+
+// The details of the entry dialog describe each operand in the interface
+// language: in English no Chinese is left, and in traditional Chinese every
+// character is there (a simplified-only character would show as '?').
+TEST(LadderWindowLanguages, EntryDialogDescribesTheOperandsInItsLanguage) {
+    test::UseResourceLibrary();
+    const struct {
+        int32_t language;
+        QString firstOperand, secondOperand;
+    } cases[] = {
+        {GlossiaEnglish, QStringLiteral("Source data (16-bit)"),
+         QStringLiteral("Destination device (16-bit)")},
+        {GlossiaTraditionalChinese, QStringLiteral("源數據(16位)"), QStringLiteral("目標元件(16位)")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const test::InterfaceLanguageScope scope(c.language);
+        CLadderIODlg dialog;
+        dialog.statementText = "MOV K1 D0";
+        dialog.show();
+        dialog.ToggleDetails();
+        const auto* details = FindControl<QPlainTextEdit>(dialog, CLadderIODlg::kDetailTextId);
+        ASSERT_NE(details, nullptr);
+        const QString text = details->toPlainText();
+        EXPECT_TRUE(text.contains(c.firstOperand)) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.secondOperand)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1Char('?'))) << text.toStdString();
+        if (c.language == GlossiaEnglish) {
+            EXPECT_FALSE(test::HoldsChineseText(text)) << text.toStdString();
+        }
+    }
 }
 
 } // namespace
