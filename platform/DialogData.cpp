@@ -1,7 +1,7 @@
 #include "platform/DialogData.h"
 
 #include "platform/ByteString.h"
-#include "platform/CodePage.h"
+#include "platform/ResourceModule.h"
 
 #include <charconv>
 #include <cmath>
@@ -35,9 +35,9 @@ std::optional<int64_t> ParseWhole(std::string_view text) {
     return negative ? -value : value;
 }
 
-// The text in the code page, simplified or traditional.
-std::string Text(const char* simplified, const char* traditional) {
-    return SystemCodePage() == CodePage::Big5_950 ? FromUtf8(traditional) : FromUtf8(simplified);
+// The refusals' texts in the resource library's string table.
+namespace DialogDataText {
+enum : int32_t { Integer = 66008, Unsigned, Number, IntegerRange, NumberRange, MaxLength };
 }
 
 std::string Number(double v) {
@@ -73,31 +73,27 @@ std::optional<double> ParseDialogDouble(std::string_view text) {
 }
 
 std::string IntegerMessage() {
-    return Text("请输入一个整数。", "請輸入一個整數。");
+    return LoadString(DialogDataText::Integer);
 }
 
 std::string UnsignedMessage() {
-    return Text("请输入一个正整数。", "請輸入一個正整數。");
+    return LoadString(DialogDataText::Unsigned);
 }
 
 std::string NumberMessage() {
-    return Text("请输入一个数字。", "請輸入一個數字。");
+    return LoadString(DialogDataText::Number);
 }
 
 std::string IntegerRangeMessage(int64_t min, int64_t max) {
-    return Format(
-        Text("请输入一个在 %lld 和 %lld 之间的整数。", "請輸入一個在 %lld 和 %lld 之間的整數。").c_str(),
-        (long long)min, (long long)max);
+    return Format(LoadString(DialogDataText::IntegerRange).c_str(), (long long)min, (long long)max);
 }
 
 std::string NumberRangeMessage(double min, double max) {
-    return Format(Text("请输入一个在 %s 和 %s 之间的数字。", "請輸入一個在 %s 和 %s 之間的數字。").c_str(),
-                  Number(min).c_str(), Number(max).c_str());
+    return Format(LoadString(DialogDataText::NumberRange).c_str(), Number(min).c_str(), Number(max).c_str());
 }
 
 std::string MaxLengthMessage(size_t maxBytes) {
-    return Format(Text("请输入不超过 %zu 个字节的文字。", "請輸入不超過 %zu 個位元組的文字。").c_str(),
-                  maxBytes);
+    return Format(LoadString(DialogDataText::MaxLength).c_str(), maxBytes);
 }
 
 } // namespace qv

@@ -15,6 +15,8 @@
 #include "platform/Paths.h"
 #include "platform/ResourceModule.h"
 #include "platform/Settings.h"
+#include "platform/qt/QtResourceTexts.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/QtTimers.h"
 #include "platform/qt/QtUiServices.h"
 #include "vorbix/Vorbix.h"
@@ -32,6 +34,8 @@ namespace {
 
 // The sizes of the docking project window are kept under this name.
 constexpr const char* kBarProfileName = "MainFrame";
+// The About box's texts: its caption, then the program's version line.
+constexpr int32_t kAboutDialog = 100;
 
 // The display language's functions, looked up in the loaded library.
 void SelectLanguage(int32_t language) {
@@ -121,8 +125,7 @@ void CQN300App::RegisterCommands() {
 }
 
 void CQN300App::ShowAbout() {
-    QMessageBox::about(m_frame.get(), QStringLiteral("KVX-QORVEN"),
-                       QStringLiteral("KVX-QORVEN %1").arg(QString::fromLatin1(kProgramVersion)));
+    QMessageBox::about(m_frame.get(), DialogText(kAboutDialog, 0), ToQString(VersionText()));
 }
 
 bool CQN300App::OpenDocumentFile(const std::string& path) {

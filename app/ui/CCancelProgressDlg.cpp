@@ -1,9 +1,11 @@
 #include "app/ui/CCancelProgressDlg.h"
 
+#include "platform/qt/QtResourceTexts.h"
+
 namespace qv {
 
 CCancelProgressDlg::CCancelProgressDlg(QWidget* parent) : ProgressWindow(parent, true) {
-    setWindowTitle(QStringLiteral("进度"));
+    setWindowTitle(DialogText(kIdd, 0));
 }
 
 } // namespace qv

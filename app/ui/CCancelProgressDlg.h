@@ -8,6 +8,8 @@ namespace qv {
 class CCancelProgressDlg : public ProgressWindow {
     Q_OBJECT
 public:
+    static constexpr int kIdd = 30758;
+
     explicit CCancelProgressDlg(QWidget* parent = nullptr);
 };
 

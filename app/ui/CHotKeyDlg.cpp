@@ -3,12 +3,16 @@
 #include "controls/ui/CKeyListCtrl.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
+#include "platform/qt/QtText.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace qv {
 
@@ -17,24 +21,36 @@ namespace {
 // The columns' shares of the list's client width: number, picture, tool,
 // current key, default key.
 constexpr std::array<double, kHotKeyColumnCount> kColumnShares{0.1125, 0.1375, 0.3125, 0.25, 0.1875};
+constexpr int kHotKeyListMinWidth = 500;
+// The room a cell keeps around its text.
+constexpr int kHotKeyCellPadding = 16;
 
 } // namespace
 
 CHotKeyDlg::CHotKeyDlg(HotKeyTable current, HotKeyTable defaults, HotKeyTable reserved, QWidget* parent)
     : QtDialog(parent), m_keys(std::move(current), std::move(defaults), std::move(reserved)) {
-    setWindowTitle(QStringLiteral("快捷键自定义"));
+    setWindowTitle(DialogText(kIdd, 0));
     auto* layout = new QVBoxLayout(this);
     m_keyList = new CKeyListCtrl(this, "Some Text");
     SetControlId(m_keyList, kKeyListId);
     m_keyList->Keys().m_nMode = 1;
     m_keyList->SetOwner(this);
-    // Room for the fourteen tools without scrolling.
-    m_keyList->setMinimumSize(500, 14 * (m_keyList->fontMetrics().height() + 4) +
-                                       m_keyList->fontMetrics().height() + 16);
+    // Room for the fourteen tools without scrolling, and for the longest
+    // tool name of the display language in the tool column's share.
+    const QFontMetrics metrics = m_keyList->fontMetrics();
+    int toolWidth = 0;
+    for (int32_t row = 0; row < m_keys.RowCount(); ++row)
+        toolWidth =
+            std::max(toolWidth, metrics.horizontalAdvance(ToQString(HotKeyAssignment::ToolNameText(row))));
+    const int listWidth =
+        std::max(kHotKeyListMinWidth, int(std::ceil((toolWidth + kHotKeyCellPadding) / kColumnShares[2])) +
+                                          2 * m_keyList->frameWidth());
+    m_keyList->setMinimumSize(listWidth, 14 * (metrics.height() + 4) + metrics.height() + 16);
     layout->addWidget(m_keyList);
 
     QHBoxLayout* buttons = MakeOkCancelRow(this);
-    buttons->insertWidget(0, MakeControl<QPushButton>(this, kRestoreDefaultsId, QStringLiteral("恢复默认")));
+    buttons->insertWidget(
+        0, MakeControl<QPushButton>(this, kRestoreDefaultsId, DialogText(kIdd, kRestoreDefaultsId)));
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -16,6 +16,7 @@ class CKeyListCtrl;
 class CHotKeyDlg : public QtDialog, public ListOwner {
     Q_OBJECT
 public:
+    static constexpr int kIdd = 274;
     static constexpr int kKeyListId = 1232;
     static constexpr int kRestoreDefaultsId = 1229;
 

@@ -6,6 +6,7 @@
 #include "app/ui/SheetTabControl.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QLineEdit>
@@ -24,8 +25,8 @@ CInstrHelpSheet::CInstrHelpSheet(const std::string& searchText) : QDialog(nullpt
     m_tabs->move(kSheetMargin, kSheetMargin);
     m_searchPage = new CInstrSearchproperty(*this);
     m_selPage = new CInstrSelproperty(*this);
-    m_tabs->AddPage(m_searchPage, QStringLiteral("指令查找"));
-    m_tabs->AddPage(m_selPage, QStringLiteral("指令分类"));
+    m_tabs->AddPage(m_searchPage, DialogText(CInstrSearchproperty::kIdd, 0));
+    m_tabs->AddPage(m_selPage, DialogText(CInstrSelproperty::kIdd, 0));
     m_tabs->onPageActivating = [this](int index) { OnPageActivating(index); };
 
     // The sheet first fits its pages whole; the search page's initialisation

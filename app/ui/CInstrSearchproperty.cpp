@@ -4,6 +4,7 @@
 #include "app/ui/CInstrHelpSheet.h"
 #include "app/ui/InstrHitList.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QKeyEvent>
@@ -16,18 +17,21 @@
 namespace qv {
 
 namespace {
-constexpr int kLabelWidth = 70;
+constexpr int kSearchLabelMinWidth = 70;
 constexpr int kEditWidth = 240;
+constexpr int kSearchTextLabel = 0xE000;
 } // namespace
 
 CInstrSearchproperty::CInstrSearchproperty(CInstrHelpSheet& sheet) : InstrHelpPage(sheet) {}
 
 void CInstrSearchproperty::BuildControls(int listTop, int listBottom) {
     const int editHeight = std::max(fontMetrics().height() + 10, 24);
-    auto* label = new QLabel(QStringLiteral("指令:"), this);
-    label->setGeometry(kMargin, listTop, kLabelWidth, editHeight);
+    auto* label = new QLabel(DialogText(kIdd, kSearchTextLabel), this);
+    // The label is as wide as its text needs in the display language.
+    const int labelWidth = std::max(kSearchLabelMinWidth, label->sizeHint().width() + 6);
+    label->setGeometry(kMargin, listTop, labelWidth, editHeight);
     m_searchEdit = MakeControl<QLineEdit>(this, kSearchTextId);
-    m_searchEdit->setGeometry(kMargin + kLabelWidth, listTop, kEditWidth, editHeight);
+    m_searchEdit->setGeometry(kMargin + labelWidth, listTop, kEditWidth, editHeight);
     label->setBuddy(m_searchEdit);
     const int top = listTop + editHeight + 8;
     m_hitList = MakeHitList(kHitListId, QRect(kMargin, top, kPageWidth - 2 * kMargin, listBottom - top));

@@ -13,6 +13,7 @@ namespace qv {
 class CInstrSearchproperty : public InstrHelpPage {
     Q_OBJECT
 public:
+    static constexpr int kIdd = 123;
     static constexpr int kSearchTextId = 1069;
     static constexpr int kHitListId = 1053;
 

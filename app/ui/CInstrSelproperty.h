@@ -8,6 +8,7 @@ namespace qv {
 class CInstrSelproperty : public InstrHelpPage {
     Q_OBJECT
 public:
+    static constexpr int kIdd = 261;
     static constexpr int kKindListId = 1026;
     static constexpr int kHitListId = 1027;
 

@@ -4,6 +4,7 @@
 #include "controls/ui/ReportListView.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -18,7 +19,7 @@ enum : int32_t { Number = 62797, Name = 62798 };
 } // namespace
 
 CInstrTableDlg::CInstrTableDlg(QWidget* parent) : QtDialog(parent) {
-    setWindowTitle(QStringLiteral("指令表"));
+    setWindowTitle(DialogText(kIdd, 0));
     auto* layout = new QVBoxLayout(this);
     m_list = MakeControl<ReportListView>(this, kTableListId);
     m_list->setMinimumSize(300, 360);

@@ -11,6 +11,7 @@ class ReportListView;
 class CInstrTableDlg : public QtDialog {
     Q_OBJECT
 public:
+    static constexpr int kIdd = 224;
     static constexpr int kTableListId = 1225;
 
     explicit CInstrTableDlg(QWidget* parent = nullptr);

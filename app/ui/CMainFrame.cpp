@@ -37,6 +37,7 @@
 #include "platform/Timers.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtCommandActions.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QApplication>
@@ -79,17 +80,24 @@ enum : uint32_t {
 // The status bar's panes: their indicator strings give the first texts.
 constexpr int32_t kPaneIndicators[9] = {61497, 61498, 61499, 61500, 62908, 62768, 62823, 62770, 63034};
 
-// The ladder editing tools of toolbar 181, with a drawing of each in text.
+// The ladder editing tools of toolbar 181, with a drawing of each in text;
+// the comment tools show a word of the display language instead.
 struct ToolButton {
     uint32_t id;
     const char* glyph;
+    int32_t glyphText; // the string number of the word, else 0
 };
 constexpr ToolButton kLadderTools[] = {
-    {32874, "↖"},     {32841, "-| |-"}, {32843, "-|/|-"}, {32869, "-|↑|-"}, {32870, "-|↓|-"},
-    {32844, "-( )-"}, {32873, "-[ ]-"}, {32871, "[ ]"},   {32857, "—"},     {32872, "/"},
-    {32856, "|"},     {32859, "×|"},    {32875, "┤ ├"},   {32876, "┤/├"},   {32877, "┤↑├"},
-    {32878, "┤↓├"},   {32746, "注"},    {32748, "块"},    {32747, "出"},
+    {32874, "↖", 0},     {32841, "-| |-", 0}, {32843, "-|/|-", 0}, {32869, "-|↑|-", 0}, {32870, "-|↓|-", 0},
+    {32844, "-( )-", 0}, {32873, "-[ ]-", 0}, {32871, "[ ]", 0},   {32857, "—", 0},     {32872, "/", 0},
+    {32856, "|", 0},     {32859, "×|", 0},    {32875, "┤ ├", 0},   {32876, "┤/├", 0},   {32877, "┤↑├", 0},
+    {32878, "┤↓├", 0},   {32746, "", 64003},  {32748, "", 64004},  {32747, "", 64005},
 };
+
+// The toolbars' titles, as the frame's toolbar menu lists them.
+namespace ToolBarTitle {
+enum : int32_t { Main = 64000, Ladder = 64001, Sfc = 64002 };
+}
 
 QString MenuText(const std::string& codePageText) {
     return ToQString(codePageText);
@@ -365,7 +373,7 @@ void CMainFrame::SetProjectMenu(bool projectOpen) {
 // ---- Toolbars and status bar -----------------------------------------------
 
 void CMainFrame::BuildToolBars() {
-    m_mainToolBar = addToolBar(QStringLiteral("Main"));
+    m_mainToolBar = addToolBar(ResourceText(ToolBarTitle::Main));
     m_mainToolBar->setObjectName(QStringLiteral("toolbar128"));
     QStyle* style = this->style();
     const std::pair<uint32_t, QStyle::StandardPixmap> icons[] = {
@@ -386,19 +394,20 @@ void CMainFrame::BuildToolBars() {
     for (uint32_t id : {32744u, 32807u, 32760u, 32808u, 32977u})
         m_mainToolBar->addAction(m_actions->Action(id));
 
-    m_ladderToolBar = addToolBar(QStringLiteral("Ladder"));
+    m_ladderToolBar = addToolBar(ResourceText(ToolBarTitle::Ladder));
     m_ladderToolBar->setObjectName(QStringLiteral("toolbar181"));
     for (const ToolButton& tool : kLadderTools) {
         QAction* action = m_actions->Action(tool.id);
-        action->setIconText(QString::fromUtf8(tool.glyph));
-        if (action->text().isEmpty()) action->setText(QString::fromUtf8(tool.glyph));
+        const QString glyph = tool.glyphText ? ResourceText(tool.glyphText) : QString::fromUtf8(tool.glyph);
+        action->setIconText(glyph);
+        if (action->text().isEmpty()) action->setText(glyph);
         m_ladderToolBar->addAction(action);
     }
     m_ladderToolBar->addSeparator();
     m_ladderZoom = MakeZoomCombo(m_ladderToolBar, 33004);
     m_ladderToolBar->addWidget(m_ladderZoom);
 
-    m_sfcToolBar = addToolBar(QStringLiteral("SFC"));
+    m_sfcToolBar = addToolBar(ResourceText(ToolBarTitle::Sfc));
     m_sfcToolBar->setObjectName(QStringLiteral("toolbar131"));
     m_sfcZoom = MakeZoomCombo(m_sfcToolBar, 33012);
     m_sfcToolBar->addWidget(m_sfcZoom);

@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -11,7 +12,7 @@
 namespace qv {
 
 CMessageDlg::CMessageDlg(QWidget* parent) : QtDialog(parent) {
-    setWindowTitle(QStringLiteral("信息"));
+    setWindowTitle(DialogText(kIdd, 0));
     auto* layout = new QVBoxLayout(this);
     auto* edit = MakeControl<QPlainTextEdit>(this, kMessageEditId);
     edit->setReadOnly(true);

@@ -12,6 +12,7 @@ namespace qv {
 class CMessageDlg : public QtDialog, public MessageWindow {
     Q_OBJECT
 public:
+    static constexpr int kIdd = 154;
     static constexpr int kMessageEditId = 1081;
 
     explicit CMessageDlg(QWidget* parent = nullptr);

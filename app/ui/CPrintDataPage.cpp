@@ -1,11 +1,11 @@
 #include "app/ui/CPrintDataPage.h"
 
 #include "app/print/PrintSetupResult.h"
-#include "app/ui/PrintDialogTexts.h"
 #include "controls/ui/CCJTreeCtrl.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QtWidgets/QGridLayout>
@@ -21,7 +21,7 @@ namespace qv {
 CPrintDataPage::CPrintDataPage(const std::vector<PrintProgramInfo>& fullRanges, const PrintSettings& settings,
                                const std::array<int32_t, 3>& pageSetupState, QWidget* parent)
     : QWidget(parent) {
-    SetControlId(this, 267);
+    SetControlId(this, kIdd);
     m_selection.Init(fullRanges, settings, pageSetupState);
 
     m_tree = new CCJTreeCtrl(this, kIdTree);
@@ -29,17 +29,15 @@ CPrintDataPage::CPrintDataPage(const std::vector<PrintProgramInfo>& fullRanges, 
     m_tree->SetOwner(this);
     m_first = MakeControl<QLineEdit>(this, kIdFirstStep);
     m_last = MakeControl<QLineEdit>(this, kIdLastStep);
-    m_apply = MakeControl<QPushButton>(this, kIdApplyRange, PrintDialogLabel("应用", "Apply", "應用"));
-    auto* checkAll =
-        MakeControl<QPushButton>(this, kIdCheckAll, PrintDialogLabel("全选", "Check all", "全選"));
-    auto* uncheckAll =
-        MakeControl<QPushButton>(this, kIdUncheckAll, PrintDialogLabel("全不选", "Uncheck all", "全不選"));
+    m_apply = MakeControl<QPushButton>(this, kIdApplyRange, DialogText(kIdd, kIdApplyRange));
+    auto* checkAll = MakeControl<QPushButton>(this, kIdCheckAll, DialogText(kIdd, kIdCheckAll));
+    auto* uncheckAll = MakeControl<QPushButton>(this, kIdUncheckAll, DialogText(kIdd, kIdUncheckAll));
 
-    auto* range = new QGroupBox(PrintDialogLabel("打印范围", "Step range", "打印範圍"), this);
+    auto* range = new QGroupBox(DialogText(kIdd, kRangeText), this);
     auto* rangeGrid = new QGridLayout(range);
-    rangeGrid->addWidget(new QLabel(PrintDialogLabel("起始步:", "First step:", "起始步:"), range), 0, 0);
+    rangeGrid->addWidget(new QLabel(DialogText(kIdd, kFirstStepText), range), 0, 0);
     rangeGrid->addWidget(m_first, 0, 1);
-    rangeGrid->addWidget(new QLabel(PrintDialogLabel("结束步:", "Last step:", "結束步:"), range), 1, 0);
+    rangeGrid->addWidget(new QLabel(DialogText(kIdd, kLastStepText), range), 1, 0);
     rangeGrid->addWidget(m_last, 1, 1);
     rangeGrid->addWidget(m_apply, 2, 1);
 

@@ -22,6 +22,7 @@ struct PrintSetupResult;
 class CPrintDataPage : public QWidget, public CJTreeListener {
 public:
     enum : int {
+        kIdd = 267,
         kIdTree = 1095,
         kIdFirstStep = 1022,
         kIdLastStep = 1023,
@@ -29,6 +30,8 @@ public:
         kIdUncheckAll = 1097,
         kIdApplyRange = 1147,
     };
+    // The texts of the range group and of its two labels.
+    enum : int { kRangeText = 0xE000, kFirstStepText, kLastStepText };
 
     // fullRanges: the project's programs (BuildPrintProgramList).
     CPrintDataPage(const std::vector<PrintProgramInfo>& fullRanges, const PrintSettings& settings,

@@ -1,10 +1,10 @@
 #include "app/ui/CPrintHeaderFooterPage.h"
 
 #include "app/print/HeaderFooterSelection.h"
-#include "app/ui/PrintDialogTexts.h"
 #include "core/services/ResourceStrings.h"
 #include "document/PrintSettings.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QtWidgets/QButtonGroup>
@@ -24,12 +24,12 @@ namespace qv {
 CPrintHeaderFooterPage::CPrintHeaderFooterPage(HeaderFooterSelection& kinds, PrintSettings& settings,
                                                QWidget* parent)
     : QWidget(parent), m_kinds(kinds), m_settings(settings) {
-    SetControlId(this, 269);
+    SetControlId(this, kIdd);
     auto* bandBox = new QGroupBox(this);
     auto* bandLayout = new QHBoxLayout(bandBox);
     m_band = new QButtonGroup(this);
-    auto* header = MakeControl<QRadioButton>(bandBox, kIdHeader, PrintDialogLabel("页眉", "Header", "頁眉"));
-    auto* footer = MakeControl<QRadioButton>(bandBox, kIdFooter, PrintDialogLabel("页脚", "Footer", "頁腳"));
+    auto* header = MakeControl<QRadioButton>(bandBox, kIdHeader, DialogText(kIdd, kIdHeader));
+    auto* footer = MakeControl<QRadioButton>(bandBox, kIdFooter, DialogText(kIdd, kIdFooter));
     m_band->addButton(header, PrintBand::Header);
     m_band->addButton(footer, PrintBand::Footer);
     bandLayout->addWidget(header);
@@ -38,22 +38,22 @@ CPrintHeaderFooterPage::CPrintHeaderFooterPage(HeaderFooterSelection& kinds, Pri
     header->setChecked(true);
 
     m_slot = MakeControl<QComboBox>(this, kIdSlot);
-    m_slot->addItems({PrintDialogLabel("左", "Left", "左"), PrintDialogLabel("中", "Centre", "中"),
-                      PrintDialogLabel("右", "Right", "右")});
+    for (int slot = 0; slot < 3; ++slot)
+        m_slot->addItem(DialogText(kIdd, kFirstSlotText + slot));
     m_slot->setCurrentIndex(0);
     m_list = MakeControl<QListWidget>(this, kIdKinds);
     for (int32_t kind : HeaderFooterSelection::kKindRows)
         m_list->addItem(ToQString(ResourceString(kind)));
     m_text = MakeControl<QLineEdit>(this, kIdText);
     LimitEditText(m_text, kMaxPrintSlotTextBytes);
-    auto* apply = MakeControl<QPushButton>(this, kIdApply, PrintDialogLabel("应用", "Apply", "應用"));
+    auto* apply = MakeControl<QPushButton>(this, kIdApply, DialogText(kIdd, kIdApply));
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(PrintDialogLabel("位置:", "Position:", "位置:"), this), 0, 0);
+    grid->addWidget(new QLabel(DialogText(kIdd, kPositionText), this), 0, 0);
     grid->addWidget(m_slot, 0, 1);
-    grid->addWidget(new QLabel(PrintDialogLabel("内容:", "Contents:", "內容:"), this), 1, 0, Qt::AlignTop);
+    grid->addWidget(new QLabel(DialogText(kIdd, kContentsText), this), 1, 0, Qt::AlignTop);
     grid->addWidget(m_list, 1, 1);
-    grid->addWidget(new QLabel(PrintDialogLabel("文本:", "Text:", "文本:"), this), 2, 0);
+    grid->addWidget(new QLabel(DialogText(kIdd, kTextText), this), 2, 0);
     grid->addWidget(m_text, 2, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -18,6 +18,7 @@ struct PrintSettings;
 class CPrintHeaderFooterPage : public QWidget {
 public:
     enum : int {
+        kIdd = 269,
         kIdSlot = 1101,
         kIdKinds = 1108,
         kIdHeader = 1030,
@@ -25,6 +26,8 @@ public:
         kIdText = 1107,
         kIdApply = 1102,
     };
+    // The texts of the three labels, then of the combo box's slots 0 to 2.
+    enum : int { kPositionText = 0xE000, kContentsText, kTextText, kFirstSlotText };
 
     // kinds: the tab dialog's working kinds; settings: the record, whose
     // custom texts Apply changes at once.

@@ -1,11 +1,11 @@
 #include "app/ui/CPrintMarginPage.h"
 
 #include "app/print/PrintSetupResult.h"
-#include "app/ui/PrintDialogTexts.h"
 #include "document/PrintSettings.h"
 #include "platform/ByteString.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGroupBox>
@@ -27,13 +27,13 @@ double Shown(float margin) {
 CPrintMarginPage::CPrintMarginPage(const PrintSettings& settings, QWidget* parent)
     : QWidget(parent), m_top(Shown(settings.fTopMargin)), m_bottom(Shown(settings.fBottomMargin)),
       m_left(Shown(settings.fLeftMargin)), m_right(Shown(settings.fRightMargin)) {
-    SetControlId(this, 268);
-    auto* group = new QGroupBox(PrintDialogLabel("页边距(厘米)", "Margins (cm)", "頁邊距(厘米)"), this);
+    SetControlId(this, kIdd);
+    auto* group = new QGroupBox(DialogText(kIdd, kMarginsText), this);
     auto* form = new QFormLayout(group);
-    form->addRow(PrintDialogLabel("上:", "Top:", "上:"), MakeControl<QLineEdit>(this, kIdTop));
-    form->addRow(PrintDialogLabel("下:", "Bottom:", "下:"), MakeControl<QLineEdit>(this, kIdBottom));
-    form->addRow(PrintDialogLabel("左:", "Left:", "左:"), MakeControl<QLineEdit>(this, kIdLeft));
-    form->addRow(PrintDialogLabel("右:", "Right:", "右:"), MakeControl<QLineEdit>(this, kIdRight));
+    form->addRow(DialogText(kIdd, kTopText), MakeControl<QLineEdit>(this, kIdTop));
+    form->addRow(DialogText(kIdd, kBottomText), MakeControl<QLineEdit>(this, kIdBottom));
+    form->addRow(DialogText(kIdd, kLeftText), MakeControl<QLineEdit>(this, kIdLeft));
+    form->addRow(DialogText(kIdd, kRightText), MakeControl<QLineEdit>(this, kIdRight));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addStretch(1);

@@ -10,7 +10,9 @@ struct PrintSetupResult;
 
 class CPrintMarginPage : public QWidget {
 public:
-    enum : int { kIdTop = 1105, kIdBottom = 1023, kIdLeft = 1024, kIdRight = 1025 };
+    enum : int { kIdd = 268, kIdTop = 1105, kIdBottom = 1023, kIdLeft = 1024, kIdRight = 1025 };
+    // The texts of the group and of the four labels.
+    enum : int { kMarginsText = 0xE000, kTopText, kBottomText, kLeftText, kRightText };
 
     explicit CPrintMarginPage(const PrintSettings& settings, QWidget* parent = nullptr);
 

@@ -1,10 +1,10 @@
 #include "app/ui/CPrintPreviewChoiceDlg.h"
 
-#include "app/ui/PrintDialogTexts.h"
 #include "core/services/ResourceStrings.h"
 #include "document/PrintSettings.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QtWidgets/QButtonGroup>
@@ -18,11 +18,11 @@ namespace qv {
 
 CPrintPreviewChoiceDlg::CPrintPreviewChoiceDlg(const PrintSettings& settings, QWidget* parent)
     : QtDialog(parent) {
-    setWindowTitle(PrintDialogLabel("打印预览", "Print preview", "打印預覽"));
-    auto* box = new QGroupBox(PrintDialogLabel("预览内容", "Preview of", "預覽內容"), this);
+    setWindowTitle(DialogText(kIdd, 0));
+    auto* box = new QGroupBox(DialogText(kIdd, kChoiceText), this);
     auto* radios = new QVBoxLayout(box);
     auto* group = new QButtonGroup(this);
-    auto* program = MakeControl<QRadioButton>(box, kIdProgram, PrintDialogLabel("程序", "Program", "程序"));
+    auto* program = MakeControl<QRadioButton>(box, kIdProgram, DialogText(kIdd, kIdProgram));
     auto* comments = MakeControl<QRadioButton>(box, kIdCommentList, ToQString(ResourceString(62740)));
     auto* parameters = MakeControl<QRadioButton>(box, kIdParameterList, ToQString(ResourceString(62735)));
     for (QRadioButton* radio : {program, comments, parameters}) {
@@ -34,8 +34,8 @@ CPrintPreviewChoiceDlg::CPrintPreviewChoiceDlg(const PrintSettings& settings, QW
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdOk, PrintDialogLabel("确定", "OK", "確定")));
-    buttons->addWidget(MakeControl<QPushButton>(this, kIdCancel, PrintDialogLabel("取消", "Cancel", "取消")));
+    buttons->addWidget(MakeControl<QPushButton>(this, kIdOk, ResourceText(kOkButtonText)));
+    buttons->addWidget(MakeControl<QPushButton>(this, kIdCancel, ResourceText(kCancelButtonText)));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
     layout->addLayout(buttons);

@@ -13,7 +13,9 @@ struct PrintSettings;
 class CPrintPreviewChoiceDlg : public QtDialog {
     Q_OBJECT
 public:
-    enum : int { kIdProgram = 1030, kIdCommentList = 1044, kIdParameterList = 1046 };
+    enum : int { kIdd = 202, kIdProgram = 1030, kIdCommentList = 1044, kIdParameterList = 1046 };
+    // The text of the group of the three choices.
+    enum : int { kChoiceText = 0xE000 };
 
     explicit CPrintPreviewChoiceDlg(const PrintSettings& settings, QWidget* parent = nullptr);
 

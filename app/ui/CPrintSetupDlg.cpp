@@ -7,11 +7,11 @@
 #include "app/ui/CPrintDataPage.h"
 #include "app/ui/CPrintHeaderFooterPage.h"
 #include "app/ui/CPrintMarginPage.h"
-#include "app/ui/PrintDialogTexts.h"
 #include "app/ui/PrintJobRunner.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QtWidgets/QHBoxLayout>
@@ -24,7 +24,7 @@ namespace qv {
 
 CPrintSetupDlg::CPrintSetupDlg(PrintHost& host, std::function<void()> printerSetup, QWidget* parent)
     : QtDialog(parent), m_host(host), m_kinds(host.GetPrintSettings()) {
-    setWindowTitle(PrintDialogLabel("打印设置", "Print setup", "打印設置"));
+    setWindowTitle(DialogText(kIdd, 0));
     m_pageSetupState = host.GetPrintState().m_PageSetupState;
     std::vector<PrintProgramInfo> programs;
     BuildPrintProgramList(host.GetProjectDoc(), programs);
@@ -40,10 +40,9 @@ CPrintSetupDlg::CPrintSetupDlg(PrintHost& host, std::function<void()> printerSet
         if (QWidget* page = m_tabs->widget(index)) page->setFocus(Qt::TabFocusReason);
     });
 
-    auto* setup = MakeControl<QPushButton>(this, kIdPrinterSetup,
-                                           PrintDialogLabel("打印机设置...", "Printer...", "印表機設置..."));
-    auto* ok = MakeControl<QPushButton>(this, kIdOk, PrintDialogLabel("确定", "OK", "確定"));
-    auto* cancel = MakeControl<QPushButton>(this, kIdCancel, PrintDialogLabel("取消", "Cancel", "取消"));
+    auto* setup = MakeControl<QPushButton>(this, kIdPrinterSetup, DialogText(kIdd, kIdPrinterSetup));
+    auto* ok = MakeControl<QPushButton>(this, kIdOk, ResourceText(kOkButtonText));
+    auto* cancel = MakeControl<QPushButton>(this, kIdCancel, ResourceText(kCancelButtonText));
     connect(setup, &QPushButton::clicked, this, [printerSetup = std::move(printerSetup), this] {
         if (printerSetup)
             printerSetup();

@@ -24,7 +24,7 @@ class PrintHost;
 class CPrintSetupDlg : public QtDialog {
     Q_OBJECT
 public:
-    enum : int { kIdTabs = 1146, kIdPrinterSetup = 3 };
+    enum : int { kIdd = 266, kIdTabs = 1146, kIdPrinterSetup = 3 };
 
     // printerSetup runs the standard printer setup (command 57606).
     CPrintSetupDlg(PrintHost& host, std::function<void()> printerSetup, QWidget* parent = nullptr);

@@ -1,9 +1,11 @@
 #include "app/ui/CProgressDlg.h"
 
+#include "platform/qt/QtResourceTexts.h"
+
 namespace qv {
 
 CProgressDlg::CProgressDlg(QWidget* parent) : ProgressWindow(parent, true, true) {
-    setWindowTitle(QStringLiteral("进度"));
+    setWindowTitle(DialogText(kIdd, 0));
 }
 
 } // namespace qv

@@ -8,6 +8,8 @@ namespace qv {
 class CProgressDlg : public ProgressWindow {
     Q_OBJECT
 public:
+    static constexpr int kIdd = 176;
+
     explicit CProgressDlg(QWidget* parent = nullptr);
 };
 

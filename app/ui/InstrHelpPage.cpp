@@ -5,6 +5,7 @@
 #include "app/ui/InstrHitList.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QFrame>
@@ -22,7 +23,7 @@ namespace {
 constexpr int kGap = 8;
 constexpr int kListHeight = 240;
 constexpr int kDescriptionHeight = 170;
-constexpr int kButtonWidth = 96;
+constexpr int kButtonMinWidth = 96;
 constexpr int kHitColumnWidth = 300;
 namespace Text {
 enum : int32_t { HitColumn = 61615, HideInfo = 61629, MoreInfo = 61630 };
@@ -60,11 +61,16 @@ void InstrHelpPage::BuildCommonControls(int listBottom) {
     const QFontMetrics fm(font());
     const int buttonHeight = std::max(fm.height() + 12, 28);
     const int buttonTop = listBottom + kGap;
-    m_closeButton = MakeControl<QPushButton>(this, kCloseButtonId, QStringLiteral("关闭"));
-    m_closeButton->setGeometry(kPageWidth - kMargin - kButtonWidth, buttonTop, kButtonWidth, buttonHeight);
-    m_infoButton = MakeControl<QPushButton>(this, kInfoButtonId, ToQString(ResourceString(Text::MoreInfo)));
-    m_infoButton->setGeometry(m_closeButton->x() - kGap - kButtonWidth, buttonTop, kButtonWidth,
-                              buttonHeight);
+    m_closeButton = MakeControl<QPushButton>(this, kCloseButtonId, ResourceText(kCloseButtonText));
+    m_infoButton = MakeControl<QPushButton>(this, kInfoButtonId, ToQString(ResourceString(Text::HideInfo)));
+    // Both buttons as wide as the longest of their texts in the display
+    // language; the info button switches between two.
+    int buttonWidth = std::max(kButtonMinWidth, m_infoButton->sizeHint().width());
+    m_infoButton->setText(ToQString(ResourceString(Text::MoreInfo)));
+    for (QPushButton* button : {m_infoButton, m_closeButton})
+        buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+    m_closeButton->setGeometry(kPageWidth - kMargin - buttonWidth, buttonTop, buttonWidth, buttonHeight);
+    m_infoButton->setGeometry(m_closeButton->x() - kGap - buttonWidth, buttonTop, buttonWidth, buttonHeight);
     for (QPushButton* button : {m_infoButton, m_closeButton})
         button->setAutoDefault(false);
     connect(m_infoButton, &QPushButton::clicked, this, [this] { m_sheet.ToggleInfo(); });

@@ -42,7 +42,7 @@ class ModemShellState : public QObject {
 public:
     explicit ModemShellState(OnlineCommands& commands)
         : QObject(commands.DialogParent()), host(commands), watch(commands.Online(), host) {
-        setObjectName(QStringLiteral("ModemShellState"));
+        setObjectName(QStringLiteral("modemShellState"));
     }
 
     FrameRemovalHost host;
@@ -50,7 +50,7 @@ public:
 };
 
 ModemShellState* StateOf(OnlineCommands& commands) {
-    return commands.DialogParent()->findChild<ModemShellState*>(QStringLiteral("ModemShellState"),
+    return commands.DialogParent()->findChild<ModemShellState*>(QStringLiteral("modemShellState"),
                                                                 Qt::FindDirectChildrenOnly);
 }
 

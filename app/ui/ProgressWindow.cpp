@@ -3,6 +3,7 @@
 #include "core/services/ResourceStrings.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
+#include "platform/qt/QtResourceTexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +26,7 @@ ProgressWindow::ProgressWindow(QWidget* parent, bool cancelButton, bool cancelOn
     if (cancelButton) {
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
-        m_cancel = MakeControl<QPushButton>(this, kIdCancel, QStringLiteral("取消"));
+        m_cancel = MakeControl<QPushButton>(this, kIdCancel, ResourceText(kCancelButtonText));
         buttons->addWidget(m_cancel);
         layout->addLayout(buttons);
         m_cancel->setVisible(!m_cancelOnRequest);

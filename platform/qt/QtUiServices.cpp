@@ -3,6 +3,7 @@
 #include "platform/CodePage.h"
 #include "platform/FileFilter.h"
 #include "platform/UiThreadCall.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
 #include <QtCore/QCoreApplication>
@@ -41,38 +42,43 @@ QString NameFilter(const FileFilterEntry& entry) {
     return text.trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
+// The chooser's and message boxes' texts in the resource library.
+namespace ChooserText {
+enum : int32_t {
+    Yes = 66003,
+    No = 66004,
+    OverwriteCaption = 66005,
+    OverwriteQuestion = 66006,
+    NotFound = 66007
+};
+}
+
 QString OverwriteQuestion(const QString& name) {
-    if (SystemCodePage() == CodePage::Big5_950) return QStringLiteral("%1 已存在。\n要取代它嗎？").arg(name);
-    return QStringLiteral("%1 已存在。\n要替换它吗？").arg(name);
+    return ResourceText(ChooserText::OverwriteQuestion).arg(name);
 }
 
 QString NotFoundMessage(const QString& name) {
-    if (SystemCodePage() == CodePage::Big5_950)
-        return QStringLiteral("%1\n找不到檔案。\n請檢查檔案名稱是否正確，然後再試一次。").arg(name);
-    return QStringLiteral("%1\n找不到文件。\n请检查文件名是否正确，然后重试。").arg(name);
+    return ResourceText(ChooserText::NotFound).arg(name);
 }
 
-// The buttons' texts in the display language, as the desktop of the
-// programs' users labelled them.
+// The buttons' texts in the display language.
 QString ButtonText(QMessageBox::StandardButton button) {
-    const bool traditional = SystemCodePage() == CodePage::Big5_950;
     switch (button) {
     case QMessageBox::Ok:
-        return traditional ? QStringLiteral("確定") : QStringLiteral("确定");
+        return ResourceText(kOkButtonText);
     case QMessageBox::Cancel:
-        return QStringLiteral("取消");
+        return ResourceText(kCancelButtonText);
     case QMessageBox::Yes:
-        return QStringLiteral("是(&Y)");
+        return ResourceText(ChooserText::Yes);
     case QMessageBox::No:
-        return QStringLiteral("否(&N)");
+        return ResourceText(ChooserText::No);
     default:
         return {};
     }
 }
 
 QString OverwriteCaption() {
-    return SystemCodePage() == CodePage::Big5_950 ? QStringLiteral("確認另存為")
-                                                  : QStringLiteral("确认另存为");
+    return ResourceText(ChooserText::OverwriteCaption);
 }
 
 } // namespace

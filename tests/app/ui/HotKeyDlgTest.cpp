@@ -4,8 +4,10 @@
 #include "controls/ui/CKeyListCtrl.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
 #include "support/ScriptedUiServices.h"
+#include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
 
 #include <QPushButton>
@@ -80,6 +82,23 @@ TEST_F(HotKeyDlgTest, OneRowPerToolWithItsCurrentAndDefaultKey) {
     EXPECT_EQ(list->Keys().m_nHighlightRow, 2);
     EXPECT_EQ(Editor(), nullptr) << "only the current-key column is edited";
     EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("hotkey_dialog")).isEmpty());
+}
+
+// The tool column keeps its share of the width and grows with the list
+// until the longest tool name of the display language fits (English names
+// are longer than the Chinese ones).
+TEST_F(HotKeyDlgTest, TheToolColumnHoldsEveryNameInEachLanguage) {
+    for (const test::InterfaceLanguage& language : test::kInterfaceLanguages) {
+        SCOPED_TRACE(language.name);
+        test::InterfaceLanguageScope scope(language.language);
+        Open();
+        const int32_t width = list->Content().Column(2).width;
+        for (int32_t row = 0; row < list->Content().ItemCount(); ++row) {
+            const QString name = ToQString(list->GetItemText(row, 2));
+            EXPECT_GT(width, list->fontMetrics().horizontalAdvance(name)) << name.toStdString();
+        }
+        dialog.reset();
+    }
 }
 
 TEST_F(HotKeyDlgTest, TakingTheOpenContactsKeyForTheCoil) {

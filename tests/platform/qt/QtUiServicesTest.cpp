@@ -6,6 +6,7 @@
 #include "platform/CodePage.h"
 #include "support/GbkText.h"
 #include "support/TempDir.h"
+#include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
 
 #include <QtCore/QFile>
@@ -22,6 +23,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace qv {
@@ -122,6 +124,32 @@ TEST(QtUiServices, MessageBoxClicksIconTextAndCaption) {
     // The keys of the labels answer too.
     WhenModal<QMessageBox>([&](QMessageBox* box) { QTest::keyClick(box, Qt::Key_N, Qt::AltModifier); });
     EXPECT_EQ(ui.MessageBox("x", {}, MsgBox::YesNo), MsgBox::IdNo);
+}
+
+// The buttons' labels come from the resource library in the display
+// language, with the keys that answer them.
+TEST(QtUiServices, MessageBoxButtonsInEachLanguage) {
+    QtUiServices ui;
+    const QString expected[] = {QStringLiteral("是(&Y)|否(&N)|取消|确定|"),
+                                QStringLiteral("&Yes|&No|Cancel|OK|"),
+                                QStringLiteral("是(&Y)|否(&N)|取消|確定|")};
+    for (size_t i = 0; i < std::size(test::kInterfaceLanguages); ++i) {
+        SCOPED_TRACE(test::kInterfaceLanguages[i].name);
+        test::InterfaceLanguageScope scope(test::kInterfaceLanguages[i].language);
+        QString labels;
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                labels += box->button(b)->text() + "|";
+            box->button(QMessageBox::Cancel)->click();
+        });
+        EXPECT_EQ(ui.MessageBox("x", {}, MsgBox::YesNoCancel), MsgBox::IdCancel);
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            labels += box->button(QMessageBox::Ok)->text() + "|";
+            box->button(QMessageBox::Ok)->click();
+        });
+        EXPECT_EQ(ui.MessageBox("x", {}, MsgBox::OkCancel), MsgBox::IdOk);
+        EXPECT_EQ(labels, expected[i]);
+    }
 }
 
 // The chooser's parts that the user works.
@@ -240,6 +268,23 @@ TEST_F(QtFileChooser, ReplacingAFileIsAskedFirst) {
     EXPECT_EQ(ui.ChooseSaveFile(Project()), dir.File("fresh.zrc"));
     EXPECT_FALSE(asked);
     delete watch.data();
+}
+
+TEST_F(QtFileChooser, TheOverwriteQuestionInEnglish) {
+    Touch("proj.zrc");
+    test::InterfaceLanguageScope english(GlossiaEnglish);
+    QString question, caption;
+    WhenModal<QFileDialog>([&](QFileDialog* d) {
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            question = box->text();
+            caption = box->windowTitle();
+            box->button(QMessageBox::Yes)->click();
+        });
+        TypeName(d, QStringLiteral("proj"));
+    });
+    EXPECT_EQ(ui.ChooseSaveFile(Project()), dir.File("proj.zrc"));
+    EXPECT_EQ(question, QStringLiteral("proj.zrc already exists.\nDo you want to replace it?"));
+    EXPECT_EQ(caption, QStringLiteral("Confirm Save As"));
 }
 
 TEST_F(QtFileChooser, OpenTakesAnExistingFileByItsNameWithoutExtension) {
