@@ -11,7 +11,8 @@ and reports each string literal that looks like such a text:
     mnemonic (&F), a trailing "..." or ":", or a capitalised word.
 Literals that are names, not texts (object names, settings keys, font
 families, formats), are listed with their reason in InterfaceTextsAllowed.txt
-beside this script, as "path: literal".
+beside this script, as "path: literal", or "path: *" for a file that holds
+only names.
 
     CheckInterfaceTexts.py <tree root>
 """
@@ -100,7 +101,7 @@ def main():
                     continue
                 if NAME_CALLS.search(line[: m.start()].rstrip().removesuffix("QStringLiteral(").rstrip()):
                     continue
-                if f'{rel}: "{body}"' in allowed:
+                if f'{rel}: "{body}"' in allowed or f"{rel}: *" in allowed:
                     continue
                 print(f'interface text in code: {rel}:{number}: "{body}"')
                 found += 1
