@@ -66,7 +66,7 @@ void CLadderView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CLadderView::ShowPopupMenu(const LadderPopupStates& states) {
-    QMenu* menu = BuildLadderPopupMenu(states, this);
+    QMenu* menu = BuildLadderPopupMenu(states, m_host, this);
     QPointer<CLadderView> alive(this);
     QAction* chosen = menu->exec(QCursor::pos());
     if (!alive) return;

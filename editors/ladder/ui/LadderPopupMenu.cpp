@@ -1,6 +1,6 @@
 #include "editors/ladder/ui/LadderPopupMenu.h"
 
-#include "app/FrameMenuTable.h"
+#include "editors/EditorHost.h"
 
 #include <QMenu>
 
@@ -12,21 +12,12 @@ constexpr uint32_t kUndo = 57643;
 constexpr uint32_t kRedo = 32796;
 constexpr uint32_t kDeleteRow = 32866;
 constexpr uint32_t kShowComments = 32845;
-// The main menu that holds the edit and view items.
-constexpr int32_t kProjectMenu = 129;
-
-const MenuEntry* FindEntry(const std::vector<MenuEntry>& entries, uint32_t id) {
-    for (const MenuEntry& entry : entries) {
-        if (entry.id == id && entry.children.empty()) return &entry;
-        if (const MenuEntry* found = FindEntry(entry.children, id)) return found;
-    }
-    return nullptr;
-}
-
-QString ItemText(const LadderPopupItem& item) {
+QString ItemText(const LadderPopupItem& item, EditorHost& host) {
     if (item.menuTextOf != 0) {
-        if (const MenuEntry* entry = FindEntry(FrameMenu(kProjectMenu), item.menuTextOf))
-            return QString::fromUtf8(entry->text);
+        // The text of the main menu's item, which holds the edit and view
+        // items.
+        if (const std::optional<std::string> text = host.ProjectMenuText(item.menuTextOf))
+            return QString::fromStdString(*text);
     }
     return QString::fromUtf8(item.text);
 }
@@ -52,7 +43,7 @@ const std::vector<LadderPopupItem>& LadderPopupItems() {
     return items;
 }
 
-QMenu* BuildLadderPopupMenu(const LadderPopupStates& states, QWidget* parent) {
+QMenu* BuildLadderPopupMenu(const LadderPopupStates& states, EditorHost& host, QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("139"));
     for (const LadderPopupItem& item : LadderPopupItems()) {
@@ -60,7 +51,7 @@ QMenu* BuildLadderPopupMenu(const LadderPopupStates& states, QWidget* parent) {
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(ItemText(item));
+        QAction* action = menu->addAction(ItemText(item, host));
         action->setObjectName(QString::number(item.command));
         action->setData(item.command);
         switch (item.command) {

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace qv {
 
+class EditorHost;
+
 struct LadderPopupItem {
     uint32_t command = 0; // 0: a separator
     // The main menu's item whose text this item shows (0: its own text).
@@ -21,7 +23,8 @@ struct LadderPopupItem {
 const std::vector<LadderPopupItem>& LadderPopupItems();
 
 // The menu, with undo, redo and delete row grayed and show comments checked
-// as the states say. Each action's data is its command id.
-QMenu* BuildLadderPopupMenu(const LadderPopupStates& states, QWidget* parent);
+// as the states say; items that show a main menu item's text ask the host for
+// it. Each action's data is its command id.
+QMenu* BuildLadderPopupMenu(const LadderPopupStates& states, EditorHost& host, QWidget* parent);
 
 } // namespace qv
