@@ -31,7 +31,7 @@ public:
     // in print-all mode when a program is activated. It shows the printer
     // dialog only while PrintState::m_bFirstPrintJob is set (and clears it),
     // clears PrintState::m_bPrintCancelled and sets it when that dialog is
-    // cancelled (PrintViewJob in app/ui does all three).
+    // cancelled (PrintViewJob in print/ui does all three).
     virtual void PrintNow() = 0;
     // The view's print preview command (57609).
     virtual void PrintPreview() = 0;
