@@ -3,15 +3,15 @@
 #include "app/HeldCommands.h"
 #include "app/MainFrameDocumentHost.h"
 
-#include "app/print/PrintProgramList.h"
+#include "print/PrintProgramList.h"
 
-#include "app/print/PrintJobClient.h"
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ModelFamilies.h"
 #include "core/services/ProjectModified.h"
 #include "document/CommentFileCommands.h"
 #include "document/ProjectDocument.h"
 #include "link/ControllerPasswords.h"
+#include "print/PrintJobClient.h"
 #include "simulator/ProgramPasswordCheck.h"
 #include "simulator/ProgramPasswordHost.h"
 

@@ -8,17 +8,17 @@
 #include "app/AutosaveHost.h"
 #include "app/AutosaveManager.h"
 #include "app/CodeText.h"
-#include "app/EditorView.h"
 #include "app/FrameWindow.h"
 #include "app/RecentProjects.h"
-#include "app/print/PrintHost.h"
-#include "app/print/PrintState.h"
 #include "compile/CBooleanChecker.h"
 #include "document/DocumentCommands.h"
 #include "document/FindAllSearch.h"
 #include "document/ProjectRecords.h"
+#include "editors/EditorView.h"
 #include "link/OnlineState.h"
 #include "platform/CommandRouter.h"
+#include "print/PrintHost.h"
+#include "print/PrintState.h"
 
 #include <cstdint>
 #include <functional>

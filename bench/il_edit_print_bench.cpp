@@ -1,13 +1,13 @@
 // Laying out and drawing the print of an IL program of 24,000 steps with all
 // its comment lines shown: the begin of a job (the step range, the printed
 // rows and the pages) and one page in the middle.
-#include "app/print/PrintHost.h"
-#include "app/print/PrintJobInfo.h"
-#include "app/print/PrintState.h"
 #include "core/il/CBooleanProgram.h"
 #include "document/PrintSettings.h"
 #include "editors/il/ILEditor.h"
 #include "editors/il/ILPrintJob.h"
+#include "print/PrintHost.h"
+#include "print/PrintJobInfo.h"
+#include "print/PrintState.h"
 #include "support/IlCorpus.h"
 #include "support/RecordingDrawContext.h"
 #include "tests/editors/il/FakeILEditorHost.h"

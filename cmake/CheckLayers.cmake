@@ -5,6 +5,10 @@
 # - platform/ includes only platform/; core/ only core/ and platform/, and a
 #   folder of core/ only its own folder and those below it (the order of
 #   kCoreOrder); instructions/ only core/, platform/ and itself;
+# - the top folders above those keep an order (kTopOrder): the shell (app/)
+#   stands above the editors, and the services both share (print/, hotkeys/)
+#   below both, so editors/ never includes app/ and print/ and hotkeys/
+#   include neither;
 # - the three libraries include nothing of the program but the sources they
 #   compile themselves: the catalogue rows, the frame CRC, the code pages
 #   (glossia) and the link class header;
@@ -18,8 +22,10 @@ if(NOT ROOT)
 endif()
 
 set(kCoreOrder program file catalogue controller statement devices services element il ladder ladder/edit)
-set(kTopFolders platform core instructions compile document link controls app editors monitor simulator
-                canopen params wizards vorbix glossia portwick tests bench)
+set(kTopFolders platform core instructions compile document link controls print hotkeys app editors monitor
+                simulator canopen params wizards vorbix glossia portwick tests bench)
+# Pairs "folder|higher folders it never includes".
+set(kTopOrder "print|app,editors" "hotkeys|app,editors" "editors|app")
 set(kLibraryShared
     "^core/catalogue/[A-Za-z]+\\.inc$" "^core/catalogue/InstrCatalogueCodes\\.h$"
     "^core/catalogue/ExcludedInstructionLists\\.h$" "^core/file/Crc16\\.h$" "^portwick/CSerial\\.h$")
@@ -37,6 +43,20 @@ function(core_rank path out)
     math(EXPR i "${i} + 1")
   endforeach()
   set(${out} ${rank} PARENT_SCOPE)
+endfunction()
+
+function(above_folder top targetTop out)
+  # Whether targetTop stands above top in kTopOrder.
+  set(above FALSE)
+  foreach(pair IN LISTS kTopOrder)
+    string(REGEX REPLACE "[|,]" ";" parts "${pair}")
+    list(GET parts 0 lower)
+    list(SUBLIST parts 1 -1 higher)
+    if(lower STREQUAL top AND targetTop IN_LIST higher)
+      set(above TRUE)
+    endif()
+  endforeach()
+  set(${out} ${above} PARENT_SCOPE)
 endfunction()
 
 function(allowed_by_library lib target out)
@@ -108,6 +128,11 @@ foreach(f IN LISTS files)
         allowed_by_library(${top} "${target}" ok)
         if(NOT ok)
           set(reason "the library ${top} includes ${target} of the program")
+        endif()
+      else()
+        above_folder("${top}" "${targetTop}" above)
+        if(above)
+          set(reason "${top}/ includes ${target} of the higher ${targetTop}/")
         endif()
       endif()
     endif()

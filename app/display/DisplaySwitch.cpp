@@ -1,13 +1,13 @@
 #include "app/display/DisplaySwitch.h"
 
-#include "app/EditorView.h"
-#include "app/print/HeaderFooterText.h"
 #include "core/services/ResourceStrings.h"
 #include "core/statement/StatementText.h"
 #include "document/PrintSettings.h"
 #include "document/ProjectDocument.h"
+#include "editors/EditorView.h"
 #include "platform/CodePage.h"
 #include "platform/UiServices.h"
+#include "print/HeaderFooterText.h"
 
 namespace qv {
 

@@ -5,8 +5,8 @@
 // closes, the key is checked against the other rows and the reserved
 // combinations. Restore defaults puts back every default key; OK makes the
 // edited table the result.
-#include "app/hotkeys/HotKeyAssignment.h"
 #include "controls/ListOwner.h"
+#include "hotkeys/HotKeyAssignment.h"
 #include "platform/qt/QtDialog.h"
 
 namespace qv {

@@ -6,8 +6,6 @@
 #include "platform/ResourceModule.h"
 #include "app/StatusPaneWidths.h"
 #include "app/display/DisplaySwitch.h"
-#include "app/hotkeys/HotKeyTableOwner.h"
-#include "app/hotkeys/LadderToolTip.h"
 #include "app/ui/CCancelProgressDlg.h"
 #include "app/ui/CInstrHelpSheet.h"
 #include "app/ui/CMessageDlg.h"
@@ -30,6 +28,8 @@
 #include "document/ui/CProgramNameDlg.h"
 #include "document/ui/CSelectModeDlg.h"
 #include "editors/ladder/LadderOnlineHooks.h"
+#include "hotkeys/HotKeyTableOwner.h"
+#include "hotkeys/LadderToolTip.h"
 #include "link/ConnectedModelRead.h"
 #include "link/MessageWindow.h"
 #include "link/ui/CPasswordInputDlg.h"
@@ -593,7 +593,7 @@ bool CMainFrame::CreateEditorFrame(int32_t kind) {
         m_mdi->setActiveSubWindow(existing);
         return true;
     }
-    QWidget* view = MakeEditorView(kind, *m_frame, nullptr);
+    QWidget* view = MakeEditorView(kind, *this, nullptr);
     if (!view) return false;
     view->setObjectName(QStringLiteral("view%1").arg(kind));
     auto* child = new QMdiSubWindow;

@@ -8,6 +8,7 @@
 #include "app/MainFrame.h"
 #include "controls/CoolTabOwner.h"
 #include "controls/ui/CJTreeListener.h"
+#include "editors/EditorHost.h"
 #include "platform/CommandRouter.h"
 
 #include <QMainWindow>
@@ -36,7 +37,11 @@ class PrintCommands;
 class QtCommandActions;
 class Timers;
 
-class CMainFrame : public QMainWindow, public FrameWindow, public CJTreeListener, public CoolTabOwner {
+class CMainFrame : public QMainWindow,
+                   public FrameWindow,
+                   public EditorHost,
+                   public CJTreeListener,
+                   public CoolTabOwner {
     Q_OBJECT
 public:
     // programDir: the data folder (PZ.DAT, ERR.DAT, save/, help files).
@@ -44,7 +49,7 @@ public:
     ~CMainFrame() override;
 
     MainFrame& Frame() { return *m_frame; }
-    CommandRouter& Router() { return m_router; }
+    CommandRouter& Router() override { return m_router; }
     QtCommandActions& Actions() { return *m_actions; }
     // The application's command map (About, Exit, recent files ...), asked
     // after the frame's.
@@ -121,6 +126,29 @@ public:
     bool RunValueTableDialog(DeviceValueTable& table) override;
     bool RunNewTableDialog(std::vector<DeviceValueTable>& tables) override;
     bool RunTableNameDialog(const std::vector<std::string>& names, std::string& name) override;
+
+    // EditorHost (the views ask the frame; SetStatusPaneText, PostCommand,
+    // DestroyEditorFrame and Router are the window's own above)
+    ProjectDocument* GetProjectDoc() override;
+    const ProjectRecords& Records() override;
+    int32_t CurrentProgram() const override;
+    void ActivateProgram(int32_t index) override;
+    void SelectActiveProgramItem() override;
+    void MarkProjectModified() override;
+    bool ProgramEditable() const override;
+    void SetProgramEditable(bool editable) override;
+    void OnCompile() override;
+    const std::string& ProgramDir() const override;
+    bool IsHexDisplay() const override;
+    bool IsMonitoring() const override;
+    bool IsSimulating() const override;
+    OnlineState& GetOnlineState() override;
+    PrintHost& Printing() override;
+    void LookupProgramPosition(int32_t& firstStep, int32_t& lastStep) const override;
+    void SetLadderZoomItem(int32_t item) override;
+    void ShowFindHit(const FindHit& hit) override;
+    void OpenFindAll(const std::string& preset) override;
+    void OpenInstructionHelp(const std::string& caption) override;
 
     // CJTreeListener (the project tree tells the frame)
     void OnTreeSelect() override;

@@ -1,12 +1,12 @@
 #include "app/ui/CPrintDataPage.h"
 
-#include "app/print/PrintSetupResult.h"
 #include "controls/ui/CCJTreeCtrl.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
+#include "print/PrintSetupResult.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>

@@ -2,8 +2,8 @@
 // The data page of the print setup (dialog 267): a tree with check boxes of
 // the programs, the comments and the lists to print, the step range edits of
 // the selected IL or ladder program, and check all / uncheck all.
-#include "app/print/PrintDataSelection.h"
 #include "controls/ui/CJTreeListener.h"
+#include "print/PrintDataSelection.h"
 
 #include <QtWidgets/QWidget>
 

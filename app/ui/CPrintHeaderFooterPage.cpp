@@ -1,11 +1,11 @@
 #include "app/ui/CPrintHeaderFooterPage.h"
 
-#include "app/print/HeaderFooterSelection.h"
 #include "core/services/ResourceStrings.h"
 #include "document/PrintSettings.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
+#include "print/HeaderFooterSelection.h"
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>

@@ -1,11 +1,11 @@
 #include "app/ui/CPrintMarginPage.h"
 
-#include "app/print/PrintSetupResult.h"
 #include "document/PrintSettings.h"
 #include "platform/ByteString.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
 #include "platform/qt/QtResourceTexts.h"
+#include "print/PrintSetupResult.h"
 
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGroupBox>

@@ -1,18 +1,18 @@
 #include "app/ui/CPrintSetupDlg.h"
 
-#include "app/print/PrintHost.h"
-#include "app/print/PrintMargins.h"
-#include "app/print/PrintProgramList.h"
-#include "app/print/PrintState.h"
 #include "app/ui/CPrintDataPage.h"
 #include "app/ui/CPrintHeaderFooterPage.h"
 #include "app/ui/CPrintMarginPage.h"
-#include "app/ui/PrintJobRunner.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
+#include "print/PrintHost.h"
+#include "print/PrintMargins.h"
+#include "print/PrintProgramList.h"
+#include "print/PrintState.h"
+#include "print/ui/PrintJobRunner.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>

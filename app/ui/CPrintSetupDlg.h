@@ -4,9 +4,9 @@
 // printer setup. On OK it holds the result for the settings record; the
 // record itself is changed only by custom header and footer texts applied
 // on their page.
-#include "app/print/HeaderFooterSelection.h"
-#include "app/print/PrintSetupResult.h"
 #include "platform/qt/QtDialog.h"
+#include "print/HeaderFooterSelection.h"
+#include "print/PrintSetupResult.h"
 
 #include <array>
 #include <cstdint>

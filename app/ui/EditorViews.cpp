@@ -1,21 +1,13 @@
 #include "app/ui/EditorViews.h"
 
-#include "app/MainFrame.h"
 #include "document/ProjectDocument.h"
 #include "platform/qt/QtText.h"
 
 #include <QPainter>
 
-#include <map>
-
 namespace qv {
 
 namespace {
-
-std::map<int32_t, EditorViewMaker>& Makers() {
-    static std::map<int32_t, EditorViewMaker> makers;
-    return makers;
-}
 
 const char* NotationName(int32_t kind) {
     switch (kind) {
@@ -34,18 +26,13 @@ const char* NotationName(int32_t kind) {
 
 } // namespace
 
-void RegisterEditorView(int32_t kind, EditorViewMaker maker) {
-    Makers()[kind] = std::move(maker);
+QWidget* MakeEditorView(int32_t kind, EditorHost& host, QWidget* parent) {
+    if (const EditorViewMaker* maker = FindEditorViewMaker(kind)) return (*maker)(host, parent);
+    return new StandInView(kind, host, parent);
 }
 
-QWidget* MakeEditorView(int32_t kind, MainFrame& frame, QWidget* parent) {
-    const auto it = Makers().find(kind);
-    if (it != Makers().end() && it->second) return it->second(frame, parent);
-    return new StandInView(kind, frame, parent);
-}
-
-StandInView::StandInView(int32_t kind, MainFrame& frame, QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_frame(frame) {
+StandInView::StandInView(int32_t kind, EditorHost& host, QWidget* parent)
+    : QWidget(parent), m_kind(kind), m_host(host) {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -55,7 +42,7 @@ StandInView::StandInView(int32_t kind, MainFrame& frame, QWidget* parent)
 
 QString StandInView::ProgramText() const {
     QString name;
-    if (const ProjectDocument* doc = m_frame.GetProjectDoc()) {
+    if (const ProjectDocument* doc = m_host.GetProjectDoc()) {
         if (doc->IsValidProgramIndex(doc->activeProgramIndex))
             name = ToQString(doc->programs[size_t(doc->activeProgramIndex)].name);
     }

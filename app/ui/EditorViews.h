@@ -1,30 +1,23 @@
 #pragma once
-// The views of the editors' child frames by kind. An editor registers a
-// maker for its kind; a kind without one gets the stand-in view, which shows
-// the current program's name and notation.
-#include "app/EditorView.h"
+// The views of the editors' child frames by kind: the view an editor
+// registered a maker for (editors/ui/EditorViewRegistry.h), else the
+// stand-in view, which shows the current program's name and notation.
+#include "editors/EditorView.h"
+#include "editors/ui/EditorViewRegistry.h"
 
 #include <QWidget>
 
-#include <functional>
-
 namespace qv {
 
-class MainFrame;
-
-// Makes the view of a kind: a widget that is also an EditorView.
-using EditorViewMaker = std::function<QWidget*(MainFrame& frame, QWidget* parent)>;
-
-void RegisterEditorView(int32_t kind, EditorViewMaker maker);
 // The view of the kind, from its maker or the stand-in.
-QWidget* MakeEditorView(int32_t kind, MainFrame& frame, QWidget* parent);
+QWidget* MakeEditorView(int32_t kind, EditorHost& host, QWidget* parent);
 
 // Until an editor exists: the program's name and notation in the middle of
 // an empty page.
 class StandInView : public QWidget, public EditorView {
     Q_OBJECT
 public:
-    StandInView(int32_t kind, MainFrame& frame, QWidget* parent);
+    StandInView(int32_t kind, EditorHost& host, QWidget* parent);
     int32_t Kind() const override { return m_kind; }
     void OnProgramActivated() override { update(); }
     void Refresh() override { update(); }
@@ -36,7 +29,7 @@ protected:
 
 private:
     int32_t m_kind;
-    MainFrame& m_frame;
+    EditorHost& m_host;
 };
 
 } // namespace qv

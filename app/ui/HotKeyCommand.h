@@ -2,7 +2,7 @@
 // The frame's hot-key command: runs the hot-key dialog on the ladder view's
 // tables; after OK the view takes the dialog's table and writes its hot-key
 // file, after Cancel nothing changes.
-#include "app/hotkeys/HotKeyTableOwner.h"
+#include "hotkeys/HotKeyTableOwner.h"
 
 class QWidget;
 

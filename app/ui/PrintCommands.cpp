@@ -1,13 +1,13 @@
 #include "app/ui/PrintCommands.h"
 
-#include "app/print/HeaderFooterText.h"
-#include "app/print/PrintCommand.h"
-#include "app/print/PrintHost.h"
-#include "app/print/PrintJobClient.h"
-#include "app/print/PrintState.h"
 #include "app/ui/CPrintPreviewChoiceDlg.h"
 #include "app/ui/CPrintSetupDlg.h"
-#include "app/ui/PrintJobRunner.h"
+#include "print/HeaderFooterText.h"
+#include "print/PrintCommand.h"
+#include "print/PrintHost.h"
+#include "print/PrintJobClient.h"
+#include "print/PrintState.h"
+#include "print/ui/PrintJobRunner.h"
 
 namespace qv {
 

@@ -1,14 +1,14 @@
 #include "editors/il/ILPrintJob.h"
 
-#include "app/print/PrintHost.h"
-#include "app/print/PrintJobInfo.h"
-#include "app/print/PrintProgramList.h"
-#include "app/print/PrintState.h"
 #include "core/services/ResourceStrings.h"
 #include "document/PrintSettings.h"
 #include "document/ProjectRecords.h"
 #include "editors/il/ILEditor.h"
 #include "editors/il/ILPrintLineLayout.h"
+#include "print/PrintHost.h"
+#include "print/PrintJobInfo.h"
+#include "print/PrintProgramList.h"
+#include "print/PrintState.h"
 
 #include <algorithm>
 

@@ -6,10 +6,10 @@
 // printed, and hides them again at its end. While the frame is in a list
 // mode the job prints that list instead; a locked project or program prints
 // empty pages. Drawing is in 0.1 mm (the metric mode).
-#include "app/print/ListPrintJob.h"
-#include "app/print/PrintJobClient.h"
 #include "editors/il/ILPrintMetrics.h"
 #include "editors/il/ILPrintRows.h"
+#include "print/ListPrintJob.h"
+#include "print/PrintJobClient.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "editors/il/ILPrintMetrics.h"
 
-#include "app/print/ListPageDrawing.h"
 #include "document/PrintSettings.h"
+#include "print/ListPageDrawing.h"
 
 namespace qv {
 

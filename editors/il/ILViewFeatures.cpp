@@ -1,20 +1,22 @@
 #include "editors/il/ILViewFeatures.h"
 
-#include "app/MainFrame.h"
 #include "document/ProjectDocument.h"
+#include "editors/EditorHost.h"
 #include "editors/il/ILEditor.h"
+#include "link/OnlineState.h"
 #include "platform/CommandRouter.h"
+#include "print/PrintHost.h"
 
 namespace qv {
 
-ILViewFeatures::ILViewFeatures(ILEditor& editor, MainFrame& frame,
+ILViewFeatures::ILViewFeatures(ILEditor& editor, EditorHost& host,
                                std::function<bool(std::string&)> askPassword)
-    : m_editor(editor), m_frame(frame), m_askPassword(std::move(askPassword)), rows(editor), undo(editor),
+    : m_editor(editor), m_host(host), m_askPassword(std::move(askPassword)), rows(editor), undo(editor),
       entry(editor, *this), keys(editor, entry, *this), comments(editor, *this), replace(editor, *this),
       values(editor, *this), toggle(editor, values, *this),
-      printJob(editor, frame,
+      printJob(editor, host.Printing(),
                ILPrintHooks{[this] { comments.OnToggleComments(); },
-                            [this] { return ILPrintProjectLocked(m_frame.Records()); }}) {}
+                            [this] { return ILPrintProjectLocked(m_host.Records()); }}) {}
 
 void ILViewFeatures::RegisterCommands(CommandMap& commands, std::function<ILViewState()> state) {
     // The context menu's entries reach these through the popup table's main
@@ -54,38 +56,38 @@ void ILViewFeatures::RegisterCommands(CommandMap& commands, std::function<ILView
 }
 
 void ILViewFeatures::ShowAllComments(int32_t shown) {
-    if (ProjectDocument* doc = m_frame.GetProjectDoc()) doc->ShowAllComments(shown);
+    if (ProjectDocument* doc = m_host.GetProjectDoc()) doc->ShowAllComments(shown);
 }
 
 std::vector<ProgramEntry>* ILViewFeatures::Programs() {
-    ProjectDocument* doc = m_frame.GetProjectDoc();
+    ProjectDocument* doc = m_host.GetProjectDoc();
     return doc ? &doc->programs : nullptr;
 }
 
 int32_t ILViewFeatures::CurrentProgramIndex() {
-    return m_frame.CurrentProgram();
+    return m_host.CurrentProgram();
 }
 
 bool ILViewFeatures::HexDisplay() {
-    return m_frame.IsHexDisplay();
+    return m_host.IsHexDisplay();
 }
 
 void ILViewFeatures::SetMonitoring(bool on) {
-    m_frame.Online().monitoring = on;
+    m_host.GetOnlineState().monitoring = on;
 }
 
 OnlineState& ILViewFeatures::Online() {
-    return m_frame.Online();
+    return m_host.GetOnlineState();
 }
 
 ProjectDocument& ILViewFeatures::Document() {
-    if (ProjectDocument* doc = m_frame.GetProjectDoc()) return *doc;
+    if (ProjectDocument* doc = m_host.GetProjectDoc()) return *doc;
     if (!m_noDocument) m_noDocument = std::make_unique<ProjectDocument>();
     return *m_noDocument;
 }
 
 int32_t ILViewFeatures::ProjectModelCode() {
-    return m_frame.GetModelCode();
+    return m_host.Printing().GetModelCode();
 }
 
 bool ILViewFeatures::AskPassword(std::string& password) {

@@ -27,8 +27,8 @@
 namespace qv {
 
 class CommandMap;
+class EditorHost;
 class ILEditor;
-class MainFrame;
 class ProjectDocument;
 
 class ILViewFeatures : public ILKeyCommands,
@@ -37,7 +37,7 @@ class ILViewFeatures : public ILKeyCommands,
                        public ILMonitorHost {
 public:
     // askPassword: the controller password dialog (true with the typed text).
-    ILViewFeatures(ILEditor& editor, MainFrame& frame, std::function<bool(std::string&)> askPassword);
+    ILViewFeatures(ILEditor& editor, EditorHost& host, std::function<bool(std::string&)> askPassword);
 
     // The handlers of the editing, comment and display commands; 'state'
     // gives the enable rules their view state.
@@ -78,7 +78,7 @@ public:
 
 private:
     ILEditor& m_editor;
-    MainFrame& m_frame;
+    EditorHost& m_host;
     std::function<bool(std::string&)> m_askPassword;
     // Stands in for the document while none is open (the toggle is not
     // offered then).

@@ -1,7 +1,6 @@
 #include "editors/ladder/LadderKeyHandler.h"
 #include "editors/ladder/LadderTrailingRows.h"
 
-#include "app/hotkeys/HotKeyFile.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/ladder/edit/LadderCellEditing.h"
 #include "core/services/ResourceStrings.h"
@@ -10,6 +9,7 @@
 #include "editors/ladder/LadderCommentTools.h"
 #include "editors/ladder/LadderCursorKeys.h"
 #include "editors/ladder/LadderEditorHost.h"
+#include "hotkeys/HotKeyFile.h"
 #include "platform/Paths.h"
 
 #include <algorithm>

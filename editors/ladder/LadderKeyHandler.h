@@ -4,8 +4,8 @@
 // typing that opens the instruction input or a comment edit, Enter on an
 // element, and, while the program runs, forcing a bit and the monitor key.
 // Keys are Windows virtual-key codes, as the hot-key file keeps them.
-#include "app/hotkeys/HotKeyTable.h"
 #include "controls/ListInputCodes.h"
+#include "hotkeys/HotKeyTable.h"
 
 #include <cstdint>
 #include <string>

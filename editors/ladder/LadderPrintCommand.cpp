@@ -1,8 +1,8 @@
 #include "editors/ladder/LadderPrintCommand.h"
 
-#include "app/print/LadderPrintRange.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/UiServices.h"
+#include "print/LadderPrintRange.h"
 
 namespace qv {
 namespace {

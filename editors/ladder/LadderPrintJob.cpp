@@ -1,12 +1,12 @@
 #include "editors/ladder/LadderPrintJob.h"
 
-#include "app/print/PrintJobInfo.h"
 #include "core/services/ResourceStrings.h"
 #include "document/PrintSettings.h"
 #include "editors/ladder/LadderCommentLines.h"
 #include "editors/ladder/LadderPrintPage.h"
 #include "editors/ladder/PrintRowWrapping.h"
 #include "platform/UiServices.h"
+#include "print/PrintJobInfo.h"
 
 #include <algorithm>
 

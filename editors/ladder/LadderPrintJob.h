@@ -4,12 +4,12 @@
 // 11 cells, the comment rows the print settings leave out are dropped, and
 // the rest are numbered in print order. The program itself is only read, so
 // it is the same after a job, a preview or a cancelled dialog.
-#include "app/print/LadderPrintRange.h"
-#include "app/print/PrintJobClient.h"
 #include "core/ladder/CLadderProgram.h"
 #include "editors/ladder/LadderPrintGeometry.h"
 #include "editors/ladder/PrintPageSlicing.h"
 #include "editors/ladder/PrintStepMap.h"
+#include "print/LadderPrintRange.h"
+#include "print/PrintJobClient.h"
 
 #include <memory>
 #include <string>

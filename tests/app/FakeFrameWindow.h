@@ -2,10 +2,10 @@
 // A main window for the frame's logic: it keeps the tree it is given, makes
 // child frames as flags with a recording view, and answers the dialogs from
 // values the test sets.
-#include "app/EditorView.h"
 #include "app/FrameWindow.h"
 #include "document/DeviceValueTable.h"
 #include "document/ProjectCommandHost.h"
+#include "editors/EditorView.h"
 
 #include <map>
 #include <string>

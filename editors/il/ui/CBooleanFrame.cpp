@@ -1,8 +1,8 @@
 #include "editors/il/ui/CBooleanFrame.h"
 
-#include "app/EditorView.h"
-#include "app/MainFrame.h"
+#include "core/program/ViewKind.h"
 #include "core/services/ResourceStrings.h"
+#include "editors/EditorHost.h"
 #include "platform/UiServices.h"
 
 #include <QApplication>
@@ -22,14 +22,14 @@ void CBooleanFrame::Attach(QWidget* childFrame) {
 bool CBooleanFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_childFrame || event->type() != QEvent::Close)
         return QObject::eventFilter(watched, event);
-    if (m_frame.IsMonitoring()) {
+    if (m_host.IsMonitoring()) {
         Ui().MessageBox(ResourceString(kMonitoringText));
         event->ignore();
         return true;
     }
     // The frame goes once the close has run; the main frame makes a new one
     // for the next IL program.
-    MainFrame* frame = &m_frame;
+    EditorHost* frame = &m_host;
     QTimer::singleShot(0, qApp, [frame] { frame->DestroyEditorFrame(ViewKind::IL); });
     return QObject::eventFilter(watched, event);
 }

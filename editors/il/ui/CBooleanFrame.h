@@ -13,21 +13,21 @@ class QWidget;
 
 namespace qv {
 
-class MainFrame;
+class EditorHost;
 
 class CBooleanFrame : public QObject {
     Q_OBJECT
 public:
     static constexpr int32_t kMonitoringText = 61471;
 
-    explicit CBooleanFrame(MainFrame& frame) : m_frame(frame) {}
+    explicit CBooleanFrame(EditorHost& host) : m_host(host) {}
     // Watches the child frame's close (once per frame).
     void Attach(QWidget* childFrame);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    MainFrame& m_frame;
+    EditorHost& m_host;
     QWidget* m_childFrame = nullptr;
 };
 

@@ -1,23 +1,22 @@
 #include "editors/il/ui/CBooleanView.h"
 
-#include "app/MainFrame.h"
-#include "app/NextProgram.h"
-#include "app/ui/CInstrHelpSheet.h"
-#include "app/ui/CMainFrame.h"
-#include "app/ui/EditorViews.h"
-#include "app/ui/PrintJobRunner.h"
 #include "controls/ListInputCodes.h"
 #include "controls/ui/CXListCtrl.h"
 #include "controls/ui/ListQtInput.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/services/ResourceStrings.h"
+#include "document/FindAllSearch.h"
 #include "document/ProjectDocument.h"
+#include "editors/NextProgram.h"
 #include "editors/il/ILCommandState.h"
 #include "editors/il/ILFind.h"
 #include "editors/il/ui/ILGridList.h"
+#include "editors/ui/EditorViewRegistry.h"
 #include "link/ui/CPasswordInputDlg.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtText.h"
+#include "print/PrintHost.h"
+#include "print/ui/PrintJobRunner.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -30,12 +29,12 @@
 
 namespace qv {
 
-CBooleanView::CBooleanView(MainFrame& frame, QWidget* parent)
-    : QWidget(parent), m_frame(frame), m_frameHooks(frame),
-      m_features(m_editor, frame,
+CBooleanView::CBooleanView(EditorHost& host, QWidget* parent)
+    : QWidget(parent), m_host(host), m_frameHooks(host),
+      m_features(m_editor, host,
                  [this](std::string& password) { return CPasswordInputDlg::Ask(this, password); }),
-      m_printCommands([this] { PrintViewJob(*this, m_frame.GetPrintState(), this); },
-                      [this] { PreviewViewJob(*this, m_frame.GetPrintState(), this); }) {
+      m_printCommands([this] { PrintViewJob(*this, m_host.Printing().GetPrintState(), this); },
+                      [this] { PreviewViewJob(*this, m_host.Printing().GetPrintState(), this); }) {
     setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -86,19 +85,15 @@ CBooleanView::~CBooleanView() {
         m_router->SetTarget(CommandLevel::View, nullptr);
 }
 
-CMainFrame* CBooleanView::MainWindow() const {
-    return qobject_cast<CMainFrame*>(window());
-}
-
 ProjectDocument* CBooleanView::Document() const {
-    return m_frame.GetProjectDoc();
+    return m_host.GetProjectDoc();
 }
 
 // ---- Commands -------------------------------------------------------------------
 
 ILViewState CBooleanView::ViewState() {
     ILViewState state = ILCommandState(m_editor);
-    state.editable = state.editable && m_frame.ProgramEditable();
+    state.editable = state.editable && m_host.ProgramEditable();
     return state;
 }
 
@@ -139,11 +134,9 @@ bool CBooleanView::RunCommand(uint32_t id) {
 
 void CBooleanView::InstallCommands() {
     // The main window routes menu and toolbar commands to the active view.
-    if (CMainFrame* main = MainWindow()) {
-        m_router = &main->Router();
-        m_router->SetTarget(CommandLevel::View, &m_commands);
-        if (!m_modeText.empty()) main->SetStatusPaneText(5, m_modeText);
-    }
+    m_router = &m_host.Router();
+    m_router->SetTarget(CommandLevel::View, &m_commands);
+    if (!m_modeText.empty()) m_host.SetStatusPaneText(5, m_modeText);
 }
 
 void CBooleanView::showEvent(QShowEvent* event) {
@@ -246,7 +239,7 @@ void CBooleanView::SendFind(const FindRequest& request) {
     hit.program = result.program;
     hit.row = result.row;
     hit.column = result.column;
-    MainFrame* frame = &m_frame;
+    EditorHost* frame = &m_host;
     if (result.kind == ProgramKind::IL) {
         // This view stays and shows the other IL program.
         frame->ShowFindHit(hit);
@@ -284,7 +277,7 @@ bool CBooleanView::HandlePreTranslatedKey(const QKeyEvent& key) {
     if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab) return false;
     // The next program of the project; run after this event, since a
     // program of another kind replaces this view.
-    MainFrame* frame = &m_frame;
+    EditorHost* frame = &m_host;
     if (!frame->GetProjectDoc()) return true;
     QTimer::singleShot(0, qApp, [frame] {
         const ProjectDocument* doc = frame->GetProjectDoc();
@@ -364,7 +357,7 @@ ILPopupStates CBooleanView::PopupStates() {
 
 void CBooleanView::OnContextMenu(const QPoint& globalPosition) {
     TakeListSelection();
-    if (!m_frame.ProgramEditable() || m_editor.ProgramEditable() == 0) return;
+    if (!m_host.ProgramEditable() || m_editor.ProgramEditable() == 0) return;
     std::unique_ptr<QMenu> menu(BuildILPopupMenu(PopupStates(), this));
     const QAction* chosen = menu->exec(globalPosition);
     if (!chosen) return;
@@ -436,24 +429,24 @@ std::vector<PLabelAlias> CBooleanView::LabelAliases() {
 }
 
 bool CBooleanView::IsMonitoring() {
-    return m_frame.IsMonitoring();
+    return m_host.IsMonitoring();
 }
 
 bool CBooleanView::IsSimulating() {
-    return m_frame.IsSimulating();
+    return m_host.IsSimulating();
 }
 
 void CBooleanView::SetProgramEditable(int32_t editable) {
-    m_frame.SetProgramEditable(editable != 0);
+    m_host.SetProgramEditable(editable != 0);
 }
 
 void CBooleanView::SetModeText(const std::string& text) {
     m_modeText = text;
-    if (CMainFrame* main = MainWindow()) main->SetStatusPaneText(5, text);
+    m_host.SetStatusPaneText(5, text);
 }
 
 void CBooleanView::MarkProjectModified() {
-    m_frame.MarkProjectModified();
+    m_host.MarkProjectModified();
 }
 
 void CBooleanView::GridChanged(int32_t) {
@@ -497,14 +490,14 @@ void CBooleanView::FocusList() {
 }
 
 void CBooleanView::PostFrameCommand(uint32_t command) {
-    if (CMainFrame* main = MainWindow()) main->PostCommand(command);
+    m_host.PostCommand(command);
 }
 
 // ---- Registration ------------------------------------------------------------------------
 
 void RegisterILEditor() {
-    RegisterEditorView(ViewKind::IL, [](MainFrame& frame, QWidget* parent) -> QWidget* {
-        return new CBooleanView(frame, parent);
+    RegisterEditorView(ViewKind::IL, [](EditorHost& host, QWidget* parent) -> QWidget* {
+        return new CBooleanView(host, parent);
     });
 }
 

@@ -8,9 +8,9 @@
 // clicks at OnDoubleClick, commands through the view's command map and the
 // context menu. The main frame shows it in its IL child frame
 // (RegisterILEditor).
-#include "app/EditorView.h"
-#include "app/print/PrintJobClient.h"
 #include "controls/ListOwner.h"
+#include "editors/EditorHost.h"
+#include "editors/EditorView.h"
 #include "editors/il/ILEditor.h"
 #include "editors/il/ILEditorHost.h"
 #include "editors/il/ILErrorCheck.h"
@@ -20,6 +20,7 @@
 #include "editors/il/ui/ILGridRowSource.h"
 #include "editors/il/ui/ILPopupMenu.h"
 #include "platform/CommandRouter.h"
+#include "print/PrintJobClient.h"
 
 #include <QWidget>
 
@@ -32,9 +33,7 @@ class QMenu;
 
 namespace qv {
 
-class CMainFrame;
 class CXListCtrl;
-class MainFrame;
 class ProjectDocument;
 
 class CBooleanView : public QWidget,
@@ -61,7 +60,7 @@ public:
     static constexpr int32_t kColumnWidth = 100;
     static constexpr int32_t kInstructionHelpCaption = 61626;
 
-    CBooleanView(MainFrame& frame, QWidget* parent = nullptr);
+    CBooleanView(EditorHost& host, QWidget* parent = nullptr);
     ~CBooleanView() override;
 
     ILEditor& Editor() { return m_editor; }
@@ -178,7 +177,6 @@ protected:
 private:
     void RegisterCommands();
     void InstallCommands();
-    CMainFrame* MainWindow() const;
     ProjectDocument* Document() const;
     // Keys taken before the list and the menus: Ctrl+Tab, Ctrl+F4.
     bool HandlePreTranslatedKey(const QKeyEvent& key);
@@ -189,7 +187,7 @@ private:
     void SelectItemAtTop(int32_t item);
     ILViewState ViewState();
 
-    MainFrame& m_frame;
+    EditorHost& m_host;
     // Set while the editor is made (it shows the overwrite mode at once).
     std::string m_modeText;
     ILEditor m_editor{*this};

@@ -3,9 +3,6 @@
 // (error check, instruction help, list find, go to step, replace).
 #include "editors/il/ui/CBooleanView.h"
 
-#include "app/MainFrame.h"
-#include "app/ui/CInstrHelpSheet.h"
-#include "app/ui/CMainFrame.h"
 #include "compile/ui/CErrorListDlg.h"
 #include "controls/ui/CXListCtrl.h"
 #include "core/il/CBooleanProgram.h"
@@ -80,18 +77,14 @@ void CBooleanView::OnGotoError(int32_t index) {
 
 void CBooleanView::OnInstructionHelp() {
     // A sheet of its own each time; it deletes itself when closed.
-    CInstrHelpSheet* sheet = OpenInstrHelpSheet({});
-    sheet->setWindowTitle(ToQString(ResourceString(kInstructionHelpCaption)));
+    m_host.OpenInstructionHelp(ResourceString(kInstructionHelpCaption));
 }
 
 void CBooleanView::OnListFind() {
     TakeListSelection();
     const std::optional<std::string> text = ListFindText(m_editor, m_editor.FirstSelected());
     if (!text) return;
-    if (CMainFrame* main = MainWindow()) {
-        main->ResetFindAll(&*text);
-        main->RunDocumentDialog(DocumentDialog::FindAll);
-    }
+    m_host.OpenFindAll(*text);
 }
 
 void CBooleanView::OnLocate() {
@@ -112,7 +105,7 @@ void CBooleanView::OnReplaceDialog() {
     TakeListSelection();
     // Only the first selected item stays selected: the replace works on it.
     if (!m_features.replace.OnReplaceDialog()) return;
-    MainFrame* frame = &m_frame;
+    EditorHost* frame = &m_host;
     CDeviceReplaceDlg(
         ReplaceTargetSource([this]() -> ReplaceTarget* { return this; }),
         [frame] { frame->MarkProjectModified(); }, this)

@@ -1,30 +1,26 @@
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/ladder/ui/CLadderViewSearchHost.h"
 
-#include "app/MainFrame.h"
-#include "app/NextProgram.h"
-#include "app/ui/CMainFrame.h"
-#include "app/ui/EditorViews.h"
 #include "compile/LadderToolReset.h"
 #include "controls/ui/ListQtInput.h"
 #include "core/file/FileFormatVersion.h"
 #include "core/services/PzSettings.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
+#include "editors/NextProgram.h"
 #include "editors/ladder/LadderClipboardFile.h"
 #include "editors/ladder/LadderGoto.h"
 #include "editors/ladder/LadderZoom.h"
 #include "editors/ladder/ui/CLocateDlg.h"
 #include "editors/ladder/ui/CMaxColumnsDlg.h"
 #include "editors/ladder/ui/LadderToolCursor.h"
+#include "editors/ui/EditorViewRegistry.h"
 #include "platform/qt/QtDrawContext.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -43,9 +39,9 @@ constexpr int32_t kVkF10 = 0x79;
 
 } // namespace
 
-CLadderView::CLadderView(MainFrame& frame, QWidget* parent)
-    : QAbstractScrollArea(parent), m_frame(frame), m_clipboard(LadderClipboardPath(LadderClipboardFolder())),
-      m_listJob(frame) {
+CLadderView::CLadderView(EditorHost& host, QWidget* parent)
+    : QAbstractScrollArea(parent), m_host(host), m_clipboard(LadderClipboardPath(LadderClipboardFolder())),
+      m_listJob(host.Printing()) {
     setFocusPolicy(Qt::StrongFocus);
     // Paint covers the whole viewport: no background erase.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -65,7 +61,7 @@ CLadderView::~CLadderView() {
 }
 
 void CLadderView::RegisterCommands() {
-    MainFrame* owner = &m_frame;
+    EditorHost* owner = &m_host;
     m_editParts.reset(
         new LadderEditParts{*this, m_selection, m_undo, m_clipboard, m_keys, *m_search, {}, {}, {}});
     m_editParts->takeToolReset = TakeLadderToolReset;
@@ -99,18 +95,8 @@ void CLadderView::SetZoom(float zoom) {
     SetLadderZoomFactor(zoom);
     // The frame's zoom box shows the new factor without running its own
     // change handler again.
-    if (CMainFrame* main = MainWindow()) {
-        if (QComboBox* combo = main->LadderZoomCombo()) {
-            const QSignalBlocker block(combo);
-            const int32_t item = ZoomComboItem(zoom);
-            combo->setCurrentIndex(item >= 0 && item < combo->count() ? item : -1);
-        }
-    }
+    m_host.SetLadderZoomItem(ZoomComboItem(zoom));
     Refresh();
-}
-
-CMainFrame* CLadderView::MainWindow() const {
-    return qobject_cast<CMainFrame*>(window());
 }
 
 void CLadderView::showEvent(QShowEvent* event) {
@@ -125,12 +111,10 @@ void CLadderView::focusInEvent(QFocusEvent* event) {
 
 void CLadderView::InstallCommands() {
     // The main window routes menu and toolbar commands to the active view.
-    if (CMainFrame* main = MainWindow()) {
-        m_router = &main->Router();
-        m_router->SetTarget(CommandLevel::View, &m_commands);
-        // The mode text set before the view had its window.
-        if (!m_modeText.empty()) main->SetStatusPaneText(5, m_modeText);
-    }
+    m_router = &m_host.Router();
+    m_router->SetTarget(CommandLevel::View, &m_commands);
+    // The mode text set before the view had its window.
+    if (!m_modeText.empty()) m_host.SetStatusPaneText(5, m_modeText);
 }
 
 double CLadderView::Zoom() const {
@@ -138,7 +122,7 @@ double CLadderView::Zoom() const {
 }
 
 CLadderProgram* CLadderView::GetCurrentProgram() const {
-    const ProjectDocument* doc = m_frame.GetProjectDoc();
+    const ProjectDocument* doc = m_host.GetProjectDoc();
     return doc ? doc->GetActiveLadderProgram() : nullptr;
 }
 
@@ -178,14 +162,14 @@ void CLadderView::DeselectAll() {
 
 void CLadderView::PaintInto(QPainter& painter, QPoint origin, QSize size) {
     m_program = GetCurrentProgram();
-    ProjectDocument* doc = m_frame.GetProjectDoc();
+    ProjectDocument* doc = m_host.GetProjectDoc();
     // The cell font follows the zoom; the comments and aliases the document.
     m_cellPainter.cellFont = LadderCellFont(float(Zoom()), logicalDpiY(), 400);
     m_cellPainter.pen = Pen{PenStyle::Solid, 1, Rgb(0, 0, 0)};
-    m_cellPainter.hexDisplay = m_frame.IsHexDisplay() ? 1 : 0;
+    m_cellPainter.hexDisplay = m_host.IsHexDisplay() ? 1 : 0;
     m_cellPainter.labelAliases = doc ? &doc->aliases : nullptr;
     LadderPaintInput input;
-    input.editingAllowed = m_frame.ProgramEditable();
+    input.editingAllowed = m_host.ProgramEditable();
     if (!input.editingAllowed) input.lockedMessage = ResourceString(kLockedMessage);
     input.visible = {origin.x(), origin.y(), origin.x() + size.width(), origin.y() + size.height()};
     input.client = {size.width(), size.height()};
@@ -347,7 +331,7 @@ bool CLadderView::HandlePreTranslatedKey(QKeyEvent& key) {
         else if (ctrl && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)) {
             // The next program of the project; run after this event, since
             // a program of another kind replaces this view.
-            MainFrame* frame = &m_frame;
+            EditorHost* frame = &m_host;
             if (!frame->GetProjectDoc()) return true;
             QTimer::singleShot(0, qApp, [frame] {
                 const ProjectDocument* doc = frame->GetProjectDoc();
@@ -409,8 +393,8 @@ Qt::CursorShape CLadderView::ToolCursorShape() const {
 }
 
 void RegisterLadderEditor() {
-    RegisterEditorView(ViewKind::Ladder, [](MainFrame& frame, QWidget* parent) -> QWidget* {
-        return new CLadderView(frame, parent);
+    RegisterEditorView(ViewKind::Ladder, [](EditorHost& host, QWidget* parent) -> QWidget* {
+        return new CLadderView(host, parent);
     });
 }
 

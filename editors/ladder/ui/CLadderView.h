@@ -7,11 +7,9 @@
 // of it (LadderEditorHost) and turns Qt's input into their calls. Painting
 // goes through LadderViewPainter over a QtDrawContext on the viewport. The
 // main frame shows it in its ladder child frame (RegisterLadderEditor).
-#include "app/EditorView.h"
-#include "app/hotkeys/HotKeyTableOwner.h"
-#include "app/print/ListPrintJob.h"
-#include "app/print/PrintJobClient.h"
 #include "core/ladder/LadderCellPainter.h"
+#include "editors/EditorHost.h"
+#include "editors/EditorView.h"
 #include "editors/ladder/CLadderCellPainter.h"
 #include "editors/ladder/InstructionInput.h"
 #include "editors/ladder/LadderClipboard.h"
@@ -27,7 +25,10 @@
 #include "editors/ladder/LadderViewPainter.h"
 #include "editors/ladder/LadderVisibleCells.h"
 #include "editors/ladder/MonitorValueLists.h"
+#include "hotkeys/HotKeyTableOwner.h"
 #include "platform/CommandRouter.h"
+#include "print/ListPrintJob.h"
+#include "print/PrintJobClient.h"
 
 #include <QAbstractScrollArea>
 
@@ -39,9 +40,6 @@
 class QPainter;
 
 namespace qv {
-
-class MainFrame;
-class CMainFrame;
 
 class CLadderView : public QAbstractScrollArea,
                     public EditorView,
@@ -58,7 +56,7 @@ public:
     // Menu resource of the view's popup menu.
     static constexpr int32_t kPopupMenu = 139;
 
-    CLadderView(MainFrame& frame, QWidget* parent = nullptr);
+    CLadderView(EditorHost& host, QWidget* parent = nullptr);
     ~CLadderView() override;
 
     // EditorView.
@@ -210,8 +208,6 @@ private:
     void RegisterCommands();
     // The zoom commands: the shared factor, the frame's zoom box, a redraw.
     void SetZoom(float zoom);
-    // The main window around the view; null while the view has none.
-    CMainFrame* MainWindow() const;
     // The hit test of a viewport point at logical coordinates.
     LadderPointerPlace PlaceAt(QPoint viewportPoint);
     // Starts a fresh undo history for the shown program when it changed.
@@ -220,7 +216,7 @@ private:
     bool RunPrint(bool preview, LadderPrintStart start);
     void RunComment(const std::function<int32_t()>& edit);
 
-    MainFrame& m_frame;
+    EditorHost& m_host;
     CLadderCellPainter m_cellPainter;
     LadderViewPainter m_painter{m_cellPainter};
     MonitorValueLists m_monitorValues;

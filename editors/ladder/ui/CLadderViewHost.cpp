@@ -3,8 +3,6 @@
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/ladder/ui/CLadderViewSearchHost.h"
 
-#include "app/MainFrame.h"
-#include "app/ui/CMainFrame.h"
 #include "core/ladder/LadderTypes.h"
 #include "core/services/CResTextService.h"
 #include "core/services/ResourceStrings.h"
@@ -18,6 +16,7 @@
 #include "editors/ladder/ui/DesktopManualViewer.h"
 #include "editors/ladder/ui/LadderCommentDialogRunner.h"
 #include "editors/ladder/ui/LadderToolCursor.h"
+#include "link/OnlineState.h"
 #include "platform/UiServices.h"
 
 #include <QScrollBar>
@@ -38,47 +37,47 @@ CLadderProgram* CLadderView::Program() {
 }
 
 const DeviceCommentSource* CLadderView::DeviceComments() {
-    ProjectDocument* doc = m_frame.GetProjectDoc();
+    ProjectDocument* doc = m_host.GetProjectDoc();
     return doc ? &doc->GetDeviceComments() : nullptr;
 }
 
 std::vector<PLabelAlias> CLadderView::LabelAliases() {
-    const ProjectDocument* doc = m_frame.GetProjectDoc();
+    const ProjectDocument* doc = m_host.GetProjectDoc();
     return doc ? doc->aliases : std::vector<PLabelAlias>{};
 }
 
 bool CLadderView::EditingAllowed() {
-    return m_frame.ProgramEditable();
+    return m_host.ProgramEditable();
 }
 
 bool CLadderView::IsSimulating() {
-    return m_frame.IsSimulating();
+    return m_host.IsSimulating();
 }
 
 bool CLadderView::IsMonitoring() {
-    return m_frame.IsMonitoring();
+    return m_host.IsMonitoring();
 }
 
 bool CLadderView::IsConnected() {
-    return m_frame.Online().IsConnected();
+    return m_host.GetOnlineState().IsConnected();
 }
 
 bool CLadderView::OnlineSyncMode() {
-    const ProjectDocument* doc = m_frame.GetProjectDoc();
+    const ProjectDocument* doc = m_host.GetProjectDoc();
     return doc && doc->syncUpdate != 0;
 }
 
 void CLadderView::MarkProjectModified() {
-    m_frame.MarkProjectModified();
+    m_host.MarkProjectModified();
 }
 
 void CLadderView::SetModeText(const std::string& text) {
     m_modeText = text;
-    if (CMainFrame* main = MainWindow()) main->SetStatusPaneText(5, text);
+    m_host.SetStatusPaneText(5, text);
 }
 
 void CLadderView::RunCompileCommand() {
-    m_frame.OnCompile();
+    m_host.OnCompile();
 }
 
 void CLadderView::UpdateScrollSizes() {
@@ -139,7 +138,7 @@ void CLadderView::FollowCursor(int32_t hitRow, int32_t hitColumn) {
 }
 
 bool CLadderView::ProjectOpen() {
-    return m_frame.GetProjectDoc() != nullptr;
+    return m_host.GetProjectDoc() != nullptr;
 }
 
 void CLadderView::ClearSelection() {
@@ -190,7 +189,7 @@ void CLadderView::EditOutputComment(CLadderRow& row, const std::string& typedTex
 }
 
 void CLadderView::EditElementComment(CLadderRow&, CLadderCell& cell) {
-    ProjectDocument* doc = m_frame.GetProjectDoc();
+    ProjectDocument* doc = m_host.GetProjectDoc();
     if (!doc) return;
     RunComment([&] {
         return qv::EditElementComment(cell, doc->GetDeviceComments(), MakeCommentDialogRunner(this));
@@ -199,7 +198,7 @@ void CLadderView::EditElementComment(CLadderRow&, CLadderCell& cell) {
 
 std::optional<EntryDialogResult> CLadderView::RunEntryDialog(const EntryDialogRequest& request) {
     CLadderProgram* program = GetCurrentProgram();
-    const ProjectDocument* doc = m_frame.GetProjectDoc();
+    const ProjectDocument* doc = m_host.GetProjectDoc();
     StatementEntryContext context;
     context.caller = program && program->programKind == ProgramSfcBlock ? EntryCaller::SfcLadderBlock
                                                                         : EntryCaller::LadderProgram;
@@ -234,7 +233,7 @@ void CLadderView::ShowInstructionHelp() {
     CLadderProgram* program = GetCurrentProgram();
     DesktopManualViewer viewer;
     qv::ShowInstructionHelp(program, program ? program->cursorRow : 0, program ? program->cursorColumn : 0,
-                            m_frame.ProgramDir(), viewer);
+                            m_host.ProgramDir(), viewer);
 }
 
 void CLadderView::ForceBit(const std::string&) {

@@ -3,12 +3,12 @@
 // of the frame prints its list instead of the program.
 #include "editors/ladder/ui/CLadderView.h"
 
-#include "app/MainFrame.h"
-#include "app/print/LadderPrintRange.h"
-#include "app/ui/PrintJobRunner.h"
 #include "document/PrintSettings.h"
 #include "document/ProjectDocument.h"
 #include "editors/ladder/ui/LadderPrintRunner.h"
+#include "print/LadderPrintRange.h"
+#include "print/PrintHost.h"
+#include "print/ui/PrintJobRunner.h"
 
 namespace qv {
 
@@ -29,7 +29,7 @@ void CLadderView::PrintPreview() {
 }
 
 bool CLadderView::RunPrint(bool preview, LadderPrintStart start) {
-    PrintState& state = m_frame.GetPrintState();
+    PrintState& state = m_host.Printing().GetPrintState();
     if (ListPrintJob::Active(state)) {
         if (preview) {
             PreviewViewJob(m_listJob, state, this);
@@ -39,20 +39,20 @@ bool CLadderView::RunPrint(bool preview, LadderPrintStart start) {
     }
     CLadderProgram* program = GetCurrentProgram();
     if (!program || !ConfirmLadderPrint(*program, start, m_printConfirm)) return false;
-    ProjectDocument* doc = m_frame.GetProjectDoc();
-    const PrintSettings& settings = m_frame.GetPrintSettings();
+    ProjectDocument* doc = m_host.GetProjectDoc();
+    const PrintSettings& settings = m_host.Printing().GetPrintSettings();
     LadderPrintRequest request;
     request.program = program;
     request.settings = &settings;
     int32_t firstStep = -1;
     int32_t lastStep = -1;
-    m_frame.LookupProgramPosition(firstStep, lastStep);
+    m_host.LookupProgramPosition(firstStep, lastStep);
     request.rows = CalcLadderPrintRows(*program, firstStep, lastStep, settings.bOutputComments != 0,
                                        settings.bBlockComments != 0);
     request.projectComments = doc ? &doc->GetDeviceComments() : nullptr;
     request.specialComments = doc ? doc->specialNotes.get() : nullptr;
     request.painter = &m_cellPainter;
-    request.locked = !m_frame.ProgramEditable();
+    request.locked = !m_host.ProgramEditable();
     m_printRunning = true;
     const bool printed = RunLadderPrint(m_printJob, request, state, this, preview);
     m_printRunning = false;
@@ -63,21 +63,21 @@ bool CLadderView::RunPrint(bool preview, LadderPrintStart start) {
 // The print runner drives the job itself (RunLadderPrint); these forward a
 // cycle started from outside to the list job or the ladder job.
 void CLadderView::BeginPrinting(DrawContext& dc, PrintJobInfo& info) {
-    if (ListPrintJob::Active(m_frame.GetPrintState()))
+    if (ListPrintJob::Active(m_host.Printing().GetPrintState()))
         m_listJob.BeginPrinting(dc, info);
     else
         m_printJob.BeginPrinting(dc, info);
 }
 
 void CLadderView::PrintPage(DrawContext& dc, PrintJobInfo& info) {
-    if (ListPrintJob::Active(m_frame.GetPrintState()))
+    if (ListPrintJob::Active(m_host.Printing().GetPrintState()))
         m_listJob.PrintPage(dc, info);
     else
         m_printJob.PrintPage(dc, info);
 }
 
 void CLadderView::EndPrinting(DrawContext& dc, PrintJobInfo& info) {
-    if (ListPrintJob::Active(m_frame.GetPrintState()))
+    if (ListPrintJob::Active(m_host.Printing().GetPrintState()))
         m_listJob.EndPrinting(dc, info);
     else
         m_printJob.EndPrinting(dc, info);

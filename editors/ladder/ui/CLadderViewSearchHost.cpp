@@ -1,9 +1,6 @@
 #include "editors/ladder/ui/CLadderViewSearchHost.h"
 
-#include "app/MainFrame.h"
-#include "app/ui/CMainFrame.h"
 #include "document/FindAllSearch.h"
-#include "document/ProjectCommandHost.h"
 #include "document/ProjectDocument.h"
 
 #include <QApplication>
@@ -12,12 +9,12 @@
 namespace qv {
 
 std::vector<ProgramEntry>* CLadderView::SearchHost::Programs() {
-    ProjectDocument* doc = m_view.m_frame.GetProjectDoc();
+    ProjectDocument* doc = m_view.m_host.GetProjectDoc();
     return doc ? &doc->programs : nullptr;
 }
 
 int32_t CLadderView::SearchHost::ShownProgramIndex() {
-    const ProjectDocument* doc = m_view.m_frame.GetProjectDoc();
+    const ProjectDocument* doc = m_view.m_host.GetProjectDoc();
     if (!doc || !doc->IsValidProgramIndex(doc->activeProgramIndex)) return -1;
     // An SFC program's ladder block is not an entry of the list.
     const ProgramEntry& entry = doc->programs[size_t(doc->activeProgramIndex)];
@@ -31,7 +28,7 @@ CLadderProgram* CLadderView::SearchHost::ShownProgram() {
 
 CDeviceCommentStore& CLadderView::SearchHost::DeviceComments() {
     // The commands run only while the view shows a program of a document.
-    return m_view.m_frame.GetProjectDoc()->GetDeviceComments();
+    return m_view.m_host.GetProjectDoc()->GetDeviceComments();
 }
 
 void CLadderView::SearchHost::RedrawShownProgram() {
@@ -50,7 +47,7 @@ void CLadderView::SearchHost::ShowHit(const LadderFindResult& hit) {
     shown.program = hit.program;
     shown.row = hit.row;
     shown.column = hit.column;
-    MainFrame* frame = &m_view.m_frame;
+    EditorHost* frame = &m_view.m_host;
     if (hit.kind == ProgramKind::Ladder) {
         // Same kind: this view stays and shows the other program.
         frame->ShowFindHit(shown);
@@ -64,10 +61,7 @@ void CLadderView::SearchHost::TakeUndoSnapshot() {
 }
 
 void CLadderView::SearchHost::OpenFindAllWindow(const std::string& preset) {
-    if (CMainFrame* main = m_view.MainWindow()) {
-        main->ResetFindAll(&preset);
-        main->RunDocumentDialog(DocumentDialog::FindAll);
-    }
+    m_view.m_host.OpenFindAll(preset);
 }
 
 } // namespace qv

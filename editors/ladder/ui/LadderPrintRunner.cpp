@@ -1,8 +1,8 @@
 #include "editors/ladder/ui/LadderPrintRunner.h"
 
-#include "app/print/PrintState.h"
-#include "app/ui/PrintJobRunner.h"
 #include "editors/ladder/LadderPrintJob.h"
+#include "print/PrintState.h"
+#include "print/ui/PrintJobRunner.h"
 
 namespace qv {
 namespace {

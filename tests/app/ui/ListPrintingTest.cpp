@@ -3,13 +3,13 @@
 // at, the printer dialog of a view's print, the print preview and the
 // preview choice.
 #include "PrintUiSupport.h"
-#include "app/print/ListPrintJob.h"
 #include "app/ui/CPrintPreviewChoiceDlg.h"
 #include "app/ui/PrintCommands.h"
-#include "app/ui/PrintJobRunner.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDrawContext.h"
 #include "platform/qt/UserInput.h"
+#include "print/ListPrintJob.h"
+#include "print/ui/PrintJobRunner.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
 

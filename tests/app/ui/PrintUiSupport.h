@@ -1,10 +1,10 @@
 #pragma once
 // Pieces of the print dialog and print job tests: the resource library's
 // texts, a frame stand-in with a small project, clicks on tree items.
-#include "../PrintTestSupport.h"
 #include "controls/TreeHitTest.h"
 #include "controls/ui/CCJTreeCtrl.h"
 #include "platform/ByteString.h"
+#include "tests/print/PrintTestSupport.h"
 
 #include <QtTest/QTest>
 

@@ -1,6 +1,5 @@
 #include "editors/il/ILPrintJob.h"
 
-#include "app/print/PrintJobInfo.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/services/ResourceStrings.h"
 #include "document/PrintSettings.h"
@@ -10,11 +9,12 @@
 #include "editors/il/ILPrintLineLayout.h"
 #include "editors/il/ILPrintMetrics.h"
 #include "editors/il/ILPrintRows.h"
+#include "print/PrintJobInfo.h"
 #include "support/GbkText.h"
 #include "support/RecordingDrawContext.h"
 #include "support/ScriptedUiServices.h"
-#include "tests/app/PrintTestSupport.h"
 #include "tests/editors/il/FakeILEditorHost.h"
+#include "tests/print/PrintTestSupport.h"
 
 #include <gtest/gtest.h>
 

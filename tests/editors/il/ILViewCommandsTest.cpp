@@ -1,5 +1,5 @@
 #include "editors/il/ILViewCommands.h"
-#include "app/NextProgram.h"
+#include "editors/NextProgram.h"
 
 #include <gtest/gtest.h>
 

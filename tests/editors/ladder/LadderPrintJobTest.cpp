@@ -1,8 +1,8 @@
 #include "editors/ladder/LadderPrintJob.h"
 
-#include "app/print/PrintJobInfo.h"
 #include "document/PrintSettings.h"
 #include "editors/ladder/LadderPrintPage.h"
+#include "print/PrintJobInfo.h"
 #include "support/GbkText.h"
 #include "support/LadderRowText.h"
 #include "support/RecordingDrawContext.h"

@@ -2,8 +2,8 @@
 // Printed output as the tests look at it: the pages of a PDF file the
 // printer wrote, and a job's pages drawn on white A4 images through the same
 // page loop and drawing context the printer gets.
-#include "app/print/PrintJobClient.h"
-#include "app/ui/PrintJobRunner.h"
+#include "print/PrintJobClient.h"
+#include "print/ui/PrintJobRunner.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QRect>

@@ -1,16 +1,16 @@
 // An IL program printed to a PDF file through the view's print path, with
 // its first page rasterised to look at.
-#include "app/print/PrintState.h"
-#include "app/ui/PrintJobRunner.h"
 #include "core/il/CBooleanProgram.h"
 #include "document/PrintSettings.h"
 #include "editors/il/ILEditor.h"
 #include "editors/il/ILPrintJob.h"
+#include "print/PrintState.h"
+#include "print/ui/PrintJobRunner.h"
 #include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
-#include "tests/app/PrintTestSupport.h"
 #include "tests/editors/il/FakeILEditorHost.h"
+#include "tests/print/PrintTestSupport.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -2,13 +2,13 @@
 // the keys and the entry dialog, rows copied and pasted with the desktop
 // clipboard, undo and redo, a device replaced in the program, and values
 // from the monitor shown under their statements.
-#include "app/ui/PrintJobRunner.h"
 #include "core/services/ResourceStrings.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/ReplaceSeries.h"
 #include "editors/il/ILViewCommands.h"
 #include "editors/il/ui/ILViewFixture.h"
 #include "editors/ladder/MonitorValueRecord.h"
+#include "print/ui/PrintJobRunner.h"
 #include "support/ui/Screenshot.h"
 
 #include <QApplication>

@@ -2,13 +2,13 @@
 // program with the device comment list and the parameter list: one PDF file
 // holds every ticked program and list, and each job's pages, drawn on
 // images through the printer's page loop, are not blank.
-#include "app/print/ListPrintJob.h"
-#include "app/print/PrintState.h"
 #include "app/ui/CPrintPreviewChoiceDlg.h"
-#include "app/ui/PrintJobRunner.h"
 #include "document/PrintSettings.h"
 #include "editors/il/ui/ILViewFixture.h"
 #include "platform/qt/QtCommandActions.h"
+#include "print/ListPrintJob.h"
+#include "print/PrintState.h"
+#include "print/ui/PrintJobRunner.h"
 #include "support/GbkText.h"
 #include "support/ui/PrintedPages.h"
 

@@ -2,15 +2,15 @@
 // the print preview of a program whose devices carry comments, printing from
 // the preview window, and File > Print over the ticked programs, printed to
 // PDF files.
-#include "app/print/PrintState.h"
 #include "app/ui/CPrintPreviewChoiceDlg.h"
-#include "app/ui/PrintJobRunner.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/PrintSettings.h"
 #include "editors/ladder/LadderPrintJob.h"
 #include "editors/ladder/LadderZoom.h"
 #include "editors/ladder/ui/LadderViewFixture.h"
 #include "platform/qt/QtCommandActions.h"
+#include "print/PrintState.h"
+#include "print/ui/PrintJobRunner.h"
 #include "support/GbkText.h"
 #include "support/ui/PrintedPages.h"
 

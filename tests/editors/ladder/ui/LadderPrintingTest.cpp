@@ -1,7 +1,5 @@
 // A ladder program printed to a PDF file and one of its pages drawn as an
 // image to look at, and the desktop's manual viewer on a missing manual.
-#include "app/print/PrintJobInfo.h"
-#include "app/ui/PrintJobRunner.h"
 #include "core/devices/DeviceCommentSource.h"
 #include "document/PrintSettings.h"
 #include "editors/ladder/CLadderCellPainter.h"
@@ -10,6 +8,8 @@
 #include "editors/ladder/LadderZoom.h"
 #include "editors/ladder/ui/DesktopManualViewer.h"
 #include "platform/qt/QtDrawContext.h"
+#include "print/PrintJobInfo.h"
+#include "print/ui/PrintJobRunner.h"
 #include "support/GbkText.h"
 #include "support/LadderRowText.h"
 #include "support/ScriptedUiServices.h"

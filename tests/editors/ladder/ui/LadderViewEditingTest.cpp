@@ -2,7 +2,6 @@
 // table and the entry dialog build a rung, the mouse moves the cursor,
 // selects and opens the popup menu, and the edit commands undo, redo, copy
 // and paste through the view's command map.
-#include "app/hotkeys/HotKeyEntry.h"
 #include "controls/ui/CIOComboBox.h"
 #include "core/services/CResTextService.h"
 #include "editors/ladder/LadderKeyHandler.h"
@@ -11,6 +10,7 @@
 #include "editors/ladder/ui/CLadderIODlg.h"
 #include "editors/ladder/ui/CMaxColumnsDlg.h"
 #include "editors/ladder/ui/LadderViewFixture.h"
+#include "hotkeys/HotKeyEntry.h"
 #include "platform/qt/QtControls.h"
 #include "support/LadderRowText.h"
 #include "support/ui/Screenshot.h"

@@ -2,13 +2,13 @@
 // the edits themselves: find requests, the help key, printing, the hot-key
 // command, a fresh undo history for another program, and the selection
 // colour of a selected comment row.
-#include "app/print/PrintState.h"
 #include "app/ui/CHotKeyDlg.h"
-#include "app/ui/PrintJobRunner.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/services/ResourceStrings.h"
 #include "document/FindRequest.h"
 #include "editors/ladder/ui/LadderViewFixture.h"
+#include "print/PrintState.h"
+#include "print/ui/PrintJobRunner.h"
 #include "support/LadderRowText.h"
 #include "support/ui/Screenshot.h"
 

@@ -1,0 +1,100 @@
+// The main window as the editor views' host: the frame's state and commands
+// the views reach, and the window's own parts they use (zoom box, find-all
+// window, instruction help).
+#include "app/ui/CMainFrame.h"
+
+#include "app/ui/CInstrHelpSheet.h"
+#include "document/ProjectCommandHost.h"
+#include "platform/qt/QtText.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace qv {
+
+ProjectDocument* CMainFrame::GetProjectDoc() {
+    return m_frame->GetProjectDoc();
+}
+
+const ProjectRecords& CMainFrame::Records() {
+    return m_frame->Records();
+}
+
+int32_t CMainFrame::CurrentProgram() const {
+    return m_frame->CurrentProgram();
+}
+
+void CMainFrame::ActivateProgram(int32_t index) {
+    m_frame->ActivateProgram(index);
+}
+
+void CMainFrame::SelectActiveProgramItem() {
+    m_frame->SelectActiveProgramItem();
+}
+
+void CMainFrame::MarkProjectModified() {
+    m_frame->MarkProjectModified();
+}
+
+bool CMainFrame::ProgramEditable() const {
+    return m_frame->ProgramEditable();
+}
+
+void CMainFrame::SetProgramEditable(bool editable) {
+    m_frame->SetProgramEditable(editable);
+}
+
+void CMainFrame::OnCompile() {
+    m_frame->OnCompile();
+}
+
+const std::string& CMainFrame::ProgramDir() const {
+    return m_frame->ProgramDir();
+}
+
+bool CMainFrame::IsHexDisplay() const {
+    return m_frame->IsHexDisplay();
+}
+
+bool CMainFrame::IsMonitoring() const {
+    return m_frame->IsMonitoring();
+}
+
+bool CMainFrame::IsSimulating() const {
+    return m_frame->IsSimulating();
+}
+
+OnlineState& CMainFrame::GetOnlineState() {
+    return m_frame->Online();
+}
+
+PrintHost& CMainFrame::Printing() {
+    return *m_frame;
+}
+
+void CMainFrame::LookupProgramPosition(int32_t& firstStep, int32_t& lastStep) const {
+    m_frame->LookupProgramPosition(firstStep, lastStep);
+}
+
+void CMainFrame::SetLadderZoomItem(int32_t item) {
+    if (!m_ladderZoom) return;
+    const QSignalBlocker block(m_ladderZoom);
+    m_ladderZoom->setCurrentIndex(item >= 0 && item < m_ladderZoom->count() ? item : -1);
+}
+
+void CMainFrame::ShowFindHit(const FindHit& hit) {
+    m_frame->ShowFindHit(hit);
+}
+
+void CMainFrame::OpenFindAll(const std::string& preset) {
+    ResetFindAll(&preset);
+    RunDocumentDialog(DocumentDialog::FindAll);
+}
+
+void CMainFrame::OpenInstructionHelp(const std::string& caption) {
+    // A sheet of its own each time; it deletes itself when closed.
+    CInstrHelpSheet* sheet = OpenInstrHelpSheet({});
+    sheet->setWindowTitle(ToQString(caption));
+}
+
+} // namespace qv

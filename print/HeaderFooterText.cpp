@@ -1,0 +1,62 @@
+#include "print/HeaderFooterText.h"
+
+#include "core/services/CResTextService.h"
+#include "core/services/ResourceStrings.h"
+#include "document/PrintSettings.h"
+#include "platform/ByteString.h"
+#include "platform/CodePage.h"
+
+#include <ctime>
+#include <optional>
+#include <utility>
+
+namespace qv {
+namespace {
+
+// The file name of a path. Paths name files in filesystem bytes (UTF-8);
+// slot texts are code-page text, so a name the code page can hold is
+// converted and any other kept as it is.
+std::string ProjectFileName(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (std::optional<std::string> text = FromUtf8Exact(name, SystemCodePage())) return *text;
+    return name;
+}
+
+} // namespace
+
+HeaderFooterSources TodaysHeaderFooterSources(int32_t modelCode, std::string projectPath) {
+    HeaderFooterSources sources;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    sources.year = local.tm_year + 1900;
+    sources.month = local.tm_mon + 1;
+    sources.day = local.tm_mday;
+    sources.modelCode = modelCode;
+    sources.projectPath = std::move(projectPath);
+    return sources;
+}
+
+std::string GetHeaderFooterText(int32_t kind, const HeaderFooterSources& sources) {
+    switch (kind) {
+    case PrintSlotKind::Date:
+        return Format("%d/%d/%d", sources.year, sources.month, sources.day);
+    case PrintSlotKind::PageNumber:
+        return CutSlotText(ResourceString(61682));
+    case PrintSlotKind::Model: {
+        const CResTextService* texts = CResTextService::Instance();
+        return texts ? CutSlotText(texts->FindModelTypeStr(sources.modelCode)) : std::string();
+    }
+    case PrintSlotKind::ProjectName:
+        return CutSlotText(ProjectFileName(sources.projectPath));
+    default:
+        return {};
+    }
+}
+
+std::string CutSlotText(std::string_view text) {
+    return std::string(text.substr(0, FitToByteLength(text, kMaxPrintSlotTextBytes)));
+}
+
+} // namespace qv

@@ -1,0 +1,29 @@
+#include "print/ParameterListValues.h"
+
+#include "document/ProjectDocument.h"
+
+#include <algorithm>
+
+namespace qv {
+
+ParameterListValues ParameterValuesOf(const ProjectDocument* doc) {
+    ParameterListValues v;
+    if (!doc) return v;
+    v.memoryCapacity = doc->programCapacity;
+    v.commentCapacity = doc->commentCapacity;
+    const size_t latches = std::min(v.latchTexts.size(), doc->latchRanges.size());
+    std::copy_n(doc->latchRanges.begin(), latches, v.latchTexts.begin());
+    const ControllerParameters& p = doc->parameters;
+    v.kvx02AdModules = p.counters.kvx02AdModules;
+    v.adModules = p.counters.adModules;
+    v.kvx02DaChannels = p.counters.kvx02DaChannels;
+    v.daChannels = p.counters.daChannels;
+    v.adFilter = p.adSettingWord;
+    for (size_t k = 0; k < v.adModeWords.size(); ++k)
+        v.adModeWords[k] = p.adChannelModes[2 * k] * 256 + p.adChannelModes[2 * k + 1];
+    for (size_t k = 0; k < v.daModeWords.size(); ++k)
+        v.daModeWords[k] = p.daChannelModes[2 * k] * 256 + p.daChannelModes[2 * k + 1];
+    return v;
+}
+
+} // namespace qv

@@ -1,0 +1,102 @@
+#include "print/PrintCommand.h"
+
+#include "document/MessageText.h"
+#include "document/PrintSettings.h"
+#include "document/ProjectDocument.h"
+#include "print/PrintHost.h"
+#include "print/PrintProgramList.h"
+#include "print/PrintState.h"
+
+#include <vector>
+
+namespace qv {
+namespace {
+
+// Prints one list through the editor of the program that was current: the
+// list mode and print-all mode around its activation. The first job of a
+// run asks for the printer. False when the user cancelled.
+bool PrintList(PrintHost& host, int32_t PrintState::*mode, int32_t program, bool firstJob) {
+    PrintState& state = host.GetPrintState();
+    state.*mode = 1;
+    state.m_bPrintAll = 1;
+    if (firstJob) state.m_bFirstPrintJob = 1;
+    host.ActivateProgram(program);
+    state.m_bPrintAll = 0;
+    state.*mode = 0;
+    return !state.m_bPrintCancelled;
+}
+
+} // namespace
+
+void RunFilePrint(PrintHost& host, const std::function<void()>& runPrintSetup) {
+    PrintSettings& settings = host.GetPrintSettings();
+    PrintState& state = host.GetPrintState();
+    ProjectDocument* doc = host.GetProjectDoc();
+    if (settings.aPrograms.empty() && doc) {
+        std::vector<PrintProgramInfo> list;
+        BuildPrintProgramList(doc, list);
+        ChooseAllPrograms(list, settings);
+    }
+    if (!state.m_bPrintSetupDone) {
+        if (runPrintSetup) runPrintSetup();
+        state.m_bPrintSetupDone = 1;
+    }
+    if (settings.aPrograms.empty() && !settings.bDeviceList) {
+        ShowMessage(61677);
+        return;
+    }
+
+    // A list mode left over (a preview ends without clearing it) must not
+    // turn the programs into lists.
+    state.m_bPrintComments = 0;
+    state.m_bPrintParameters = 0;
+    state.m_bPrintCancelled = 0;
+    const int32_t saved = host.GetCurrentProgram();
+    // The editors read the settings while they print: walk a copy.
+    const std::vector<PrintProgramRange> programs = settings.aPrograms;
+    const size_t programCount = doc ? doc->programs.size() : 0;
+    bool printed = false;
+    state.m_bPrintAll = 1;
+    for (const PrintProgramRange& entry : programs) {
+        // A choice left from a program deleted since is skipped.
+        if (entry.nProgram < 0 || size_t(entry.nProgram) >= programCount) continue;
+        if (!printed) state.m_bFirstPrintJob = 1;
+        printed = true;
+        host.ActivateProgram(entry.nProgram);
+        if (state.m_bPrintCancelled) {
+            state.m_bPrintAll = 0;
+            return;
+        }
+    }
+    state.m_bPrintAll = 0;
+    // The lists print through the editor of the program shown before.
+    if (saved < 0) return;
+    host.ActivateProgram(saved);
+
+    if (settings.bDeviceList) {
+        if (!PrintList(host, &PrintState::m_bPrintComments, saved, !printed)) return;
+        printed = true;
+    }
+    if (settings.bParameters) PrintList(host, &PrintState::m_bPrintParameters, saved, !printed);
+}
+
+bool ApplyPreviewChoice(PrintState& state, int32_t choice) {
+    switch (choice) {
+    case 0:
+        state.m_bPrintComments = 0;
+        state.m_bPrintParameters = 0;
+        return true;
+    case 1:
+        state.m_bPrintComments = 1;
+        state.m_bPrintParameters = 0;
+        return true;
+    case 2:
+        state.m_bPrintParameters = 1;
+        state.m_bPrintComments = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace qv

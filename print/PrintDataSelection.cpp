@@ -1,0 +1,139 @@
+#include "print/PrintDataSelection.h"
+
+#include "document/MessageText.h"
+#include "document/PrintSettings.h"
+#include "document/ProgramEntry.h"
+#include "platform/ByteString.h"
+#include "platform/CodePage.h"
+#include "print/PrintSetupResult.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace qv {
+
+std::string PrintDataSelection::ProjectText() {
+    return "Proyecto";
+}
+std::string PrintDataSelection::ProgramsText() {
+    return "Programas";
+}
+std::string PrintDataSelection::CommentsText() {
+    return "Comentario";
+}
+std::string PrintDataSelection::ParametersText() {
+    // GBK holds the accented letters; Big5 does not, and gets them plain.
+    if (std::optional<std::string> text = FromUtf8Exact("Configuración de Parámetro", SystemCodePage()))
+        return *text;
+    return "Configuracion de Parametro";
+}
+
+void PrintDataSelection::Init(const std::vector<PrintProgramInfo>& fullRanges, const PrintSettings& settings,
+                              const std::array<int32_t, 3>& pageSetupState) {
+    m_full = fullRanges;
+    m_working = fullRanges;
+    for (size_t i = 0; i < m_working.size(); ++i) {
+        PrintProgramInfo& b = m_working[i];
+        b.nFirstStep = b.nLastStep = -1;
+        b.nProgram = int32_t(i);
+        b.bChecked = 0;
+    }
+    m_initial = PrintDataChecks{};
+    m_initial.project = pageSetupState[0] != 0;
+    m_initial.comments = pageSetupState[1] != 0;
+    m_initial.programs = pageSetupState[2] != 0;
+    m_initial.programItems.assign(m_working.size(), false);
+    for (size_t i = 0; i < m_working.size(); ++i) {
+        const auto chosen =
+            std::find_if(settings.aPrograms.begin(), settings.aPrograms.end(),
+                         [i](const PrintProgramRange& r) { return r.nProgram == int32_t(i); });
+        if (chosen == settings.aPrograms.end()) continue;
+        m_working[i].bChecked = 1;
+        m_initial.programItems[i] = true;
+        if (chosen->nFirstStep != -1) {
+            m_working[i].nFirstStep = chosen->nFirstStep;
+            m_working[i].nLastStep = chosen->nLastStep;
+        }
+    }
+    m_initial.commentItems = {settings.bElementComments != 0, settings.bOutputComments != 0,
+                              settings.bBlockComments != 0, settings.bDeviceList != 0};
+    m_initial.parameters = settings.bParameters != 0;
+    m_project = m_initial.project;
+    m_programs = m_initial.programs;
+    m_comments = m_initial.comments;
+    m_selected = -1;
+}
+
+std::string PrintDataSelection::ProgramLabel(size_t k) const {
+    const PrintProgramInfo& a = m_full.at(k);
+    if (a.nType == ProgramKind::SFC) return a.szName;
+    const PrintProgramInfo& b = m_working.at(k);
+    const bool ranged = b.nFirstStep != -1;
+    return Format("%s(%d-%d)", a.szName.c_str(), ranged ? b.nFirstStep : a.nFirstStep,
+                  ranged ? b.nLastStep : a.nLastStep);
+}
+
+void PrintDataSelection::Propagate(PrintDataChecks& checks) {
+    if (checks.project != m_project) {
+        const bool on = checks.project;
+        checks.programs = checks.comments = checks.parameters = on;
+        std::fill(checks.programItems.begin(), checks.programItems.end(), on);
+        checks.commentItems.fill(on);
+        m_project = m_programs = m_comments = on;
+        return;
+    }
+    if (checks.programs != m_programs) {
+        std::fill(checks.programItems.begin(), checks.programItems.end(), checks.programs);
+        m_programs = checks.programs;
+    }
+    if (checks.comments != m_comments) {
+        checks.commentItems.fill(checks.comments);
+        m_comments = checks.comments;
+    }
+}
+
+PrintRangeControls PrintDataSelection::SelectProgram(int32_t k) {
+    if (k < 0 || size_t(k) >= m_full.size()) return {};
+    const PrintProgramInfo& a = m_full[size_t(k)];
+    if (a.nType != ProgramKind::IL && a.nType != ProgramKind::Ladder) return {};
+    m_selected = k;
+    return {true, a.nFirstStep, a.nLastStep};
+}
+
+bool PrintDataSelection::ApplyRange(int32_t first, int32_t last, std::string& label) {
+    if (m_selected < 0 || size_t(m_selected) >= m_full.size()) return false;
+    const PrintProgramInfo& a = m_full[size_t(m_selected)];
+    if (first < a.nFirstStep || last > a.nLastStep) {
+        ShowMessage(61554);
+        return false;
+    }
+    PrintProgramInfo& b = m_working[size_t(m_selected)];
+    const bool whole = first == a.nFirstStep && last == a.nLastStep;
+    b.nFirstStep = whole ? -1 : first;
+    b.nLastStep = whole ? -1 : last;
+    label = ProgramLabel(size_t(m_selected));
+    return true;
+}
+
+void PrintDataSelection::CheckAll(PrintDataChecks& checks, bool on) {
+    std::fill(checks.programItems.begin(), checks.programItems.end(), on);
+    checks.commentItems.fill(on);
+    checks.parameters = on;
+}
+
+void PrintDataSelection::Apply(const PrintDataChecks& checks, std::array<int32_t, 3>& pageSetupState,
+                               PrintSetupResult& result) {
+    pageSetupState = {checks.project ? 1 : 0, checks.comments ? 1 : 0, checks.programs ? 1 : 0};
+    for (size_t k = 0; k < m_working.size(); ++k)
+        m_working[k].bChecked = k < checks.programItems.size() && checks.programItems[k] ? 1 : 0;
+    result.bElementComments = checks.commentItems[0] ? 1 : 0;
+    result.bOutputComments = checks.commentItems[1] ? 1 : 0;
+    result.bBlockComments = checks.commentItems[2] ? 1 : 0;
+    result.bDeviceList = checks.commentItems[3] ? 1 : 0;
+    result.bParameters = checks.parameters ? 1 : 0;
+    result.aPrograms.clear();
+    for (const PrintProgramInfo& b : m_working)
+        if (b.bChecked) result.aPrograms.push_back({b.nProgram, b.nFirstStep, b.nLastStep});
+}
+
+} // namespace qv

@@ -1,0 +1,2 @@
+// An editor that reaches the shell instead of its host interface.
+#include "app/MainFrame.h"

@@ -1,0 +1,153 @@
+// The print command over programs and lists, driven through an editor that
+// prints what the frame's modes ask for, and the preview command's choice.
+#include "print/PrintCommand.h"
+#include "PrintTestSupport.h"
+#include "support/ScriptedUiServices.h"
+
+namespace qv::test {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class PrintCommand : public ::testing::Test {
+protected:
+    PrintCommand() {
+        std::vector<ProgramEntry> programs;
+        programs.push_back(IlProgram("IL1", {2, 3}));
+        programs.push_back(LadderProgram("MAIN", {119}));
+        programs.push_back(OtherProgram(ProgramKind::SFC, "CHART"));
+        programs.push_back(OtherProgram(ProgramKind::FBD, "BLOCKS"));
+        host.doc = ProjectOf(std::move(programs));
+        host.currentProgram = 1;
+    }
+    void Print() {
+        RunFilePrint(host, [this] {
+            ++setupRuns;
+            programsSeenBySetup = host.settings.aPrograms;
+        });
+    }
+
+    ScriptedUiServices ui;
+    FakePrintHost host;
+    int setupRuns = 0;
+    std::vector<PrintProgramRange> programsSeenBySetup;
+};
+
+TEST_F(PrintCommand, TheFirstPrintShowsTheSetupWithEveryProgramChosenThenPrintsThemAll) {
+    Print();
+    EXPECT_EQ(setupRuns, 1);
+    const std::vector<PrintProgramRange> all = {{0, 0, 5}, {1, 0, 120}, {2, -1, -1}, {3, 0, 0}};
+    EXPECT_EQ(programsSeenBySetup, all);
+    EXPECT_EQ(host.log,
+              (Log{"activate 0", "print program 0 (printer dialog)", "activate 1", "print program 1",
+                   "activate 2", "print program 2", "activate 3", "print program 3", "activate 1"}));
+    EXPECT_EQ(host.state.m_bPrintSetupDone, 1);
+    EXPECT_EQ(host.state.m_bPrintAll, 0);
+    EXPECT_EQ(host.currentProgram, 1) << "the program shown before is shown again";
+
+    host.log.clear();
+    Print();
+    EXPECT_EQ(setupRuns, 1) << "once a project";
+    EXPECT_EQ(host.log.size(), 9u);
+}
+
+TEST_F(PrintCommand, ListsPrintThroughTheEditorOfTheCurrentProgram) {
+    host.state.m_bPrintSetupDone = 1;
+    host.settings.aPrograms = {{3, -1, -1}};
+    host.settings.bDeviceList = 1;
+    host.settings.bParameters = 1;
+    host.doc->GetDeviceComments().SetComment("X0", "start");
+    Print();
+    EXPECT_EQ(host.log, (Log{"activate 3", "print program 3 (printer dialog)", "activate 1", "activate 1",
+                             "print comments", "activate 1", "print parameters"}));
+    EXPECT_EQ(host.view.pagesPrinted, 2) << "the parameter list: page 1 and the registers";
+    EXPECT_EQ(host.state.m_bPrintComments, 0);
+    EXPECT_EQ(host.state.m_bPrintParameters, 0);
+    EXPECT_EQ(host.state.m_bPrintAll, 0);
+}
+
+TEST_F(PrintCommand, WhatPrintsWithoutPrograms) {
+    struct Case {
+        const char* name;
+        int32_t deviceList;
+        int32_t parameters;
+        Log log;
+        bool nothingChosen;
+    };
+    const Case cases[] = {
+        // The list's own job is the first of the run: it asks for the printer.
+        {"device list only", 1, 0, {"activate 1", "activate 1", "print comments (printer dialog)"}, false},
+        {"both lists",
+         1,
+         1,
+         {"activate 1", "activate 1", "print comments (printer dialog)", "activate 1", "print parameters"},
+         false},
+        {"parameter list only", 0, 1, {}, true},
+        {"nothing", 0, 0, {}, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<ProgramEntry> programs;
+        programs.push_back(OtherProgram(9, "ODD")); // no automatic choice
+        programs.push_back(IlProgram("IL1", {1}));
+        host.doc = ProjectOf(std::move(programs));
+        host.log.clear();
+        ui.shown.clear();
+        host.settings.aPrograms.clear();
+        host.settings.bDeviceList = c.deviceList;
+        host.settings.bParameters = c.parameters;
+        Print();
+        EXPECT_TRUE(host.settings.aPrograms.empty()) << c.name;
+        EXPECT_EQ(host.log, c.log) << c.name;
+        EXPECT_EQ(ui.shown, c.nothingChosen ? Log{Message(61677)} : Log{}) << c.name;
+    }
+}
+
+TEST_F(PrintCommand, ACancelledPrinterDialogEndsTheRun) {
+    host.settings.bDeviceList = 1;
+    host.view.cancelPrinterDialog = true;
+    Print();
+    EXPECT_EQ(host.log, (Log{"activate 0", "cancelled program 0 (printer dialog)"}));
+    EXPECT_EQ(host.currentProgram, 0) << "the program shown before is not shown again";
+    EXPECT_EQ(host.state.m_bPrintAll, 0);
+    EXPECT_EQ(host.state.m_bPrintCancelled, 1);
+
+    // Cancelled at the comment list, the parameter list does not print.
+    host.log.clear();
+    host.settings.aPrograms.clear();
+    host.settings.bParameters = 1;
+    host.doc = ProjectOf({});
+    host.currentProgram = 0;
+    Print();
+    EXPECT_EQ(host.log, (Log{"activate 0", "activate 0", "cancelled comments (printer dialog)"}));
+    EXPECT_EQ(host.state.m_bPrintComments, 0);
+}
+
+TEST_F(PrintCommand, LeftoversOfEarlierCommandsDoNotLeakIntoTheRun) {
+    host.state.m_bPrintSetupDone = 1;
+    // A preview left the comment list mode on; a program was deleted since
+    // the setup chose it; an earlier run was cancelled.
+    host.state.m_bPrintComments = 1;
+    host.state.m_bPrintCancelled = 1;
+    host.settings.aPrograms = {{9, -1, -1}, {2, -1, -1}};
+    Print();
+    EXPECT_EQ(host.log, (Log{"activate 2", "print program 2 (printer dialog)", "activate 1"}));
+}
+
+TEST(PrintPreviewChoice, SetsTheListModes) {
+    const struct {
+        int32_t choice;
+        bool preview;
+        int32_t comments;
+        int32_t parameters;
+    } cases[] = {{0, true, 0, 0}, {1, true, 1, 0}, {2, true, 0, 1}, {-1, false, 1, 1}, {3, false, 1, 1}};
+    for (const auto& c : cases) {
+        PrintState state;
+        state.m_bPrintComments = state.m_bPrintParameters = 1;
+        EXPECT_EQ(ApplyPreviewChoice(state, c.choice), c.preview) << c.choice;
+        EXPECT_EQ(state.m_bPrintComments, c.comments) << c.choice;
+        EXPECT_EQ(state.m_bPrintParameters, c.parameters) << c.choice;
+    }
+}
+
+} // namespace
+} // namespace qv::test

@@ -1,0 +1,205 @@
+// The data page's logic: the tree's items and labels, check propagation from
+// the group nodes, the range edits and the 61554 range check, and what OK
+// hands to the settings.
+#include "print/PrintDataSelection.h"
+#include "PrintTestSupport.h"
+#include "print/PrintProgramList.h"
+#include "print/PrintSetupResult.h"
+#include "support/ScriptedUiServices.h"
+
+namespace qv::test {
+namespace {
+
+// MAIN (ladder, 120 steps), SUB (IL, 30 steps), CHART (SFC), BLOCKS (FBD).
+std::vector<PrintProgramInfo> FourPrograms() {
+    std::vector<ProgramEntry> programs;
+    programs.push_back(LadderProgram("MAIN", {119}));
+    programs.push_back(IlProgram("SUB(2)", {10, 20}));
+    programs.push_back(OtherProgram(ProgramKind::SFC, "CHART"));
+    programs.push_back(OtherProgram(ProgramKind::FBD, "BLOCKS"));
+    std::vector<PrintProgramInfo> list;
+    BuildPrintProgramList(ProjectOf(std::move(programs)).get(), list);
+    return list;
+}
+
+class DataPage : public ::testing::Test {
+protected:
+    DataPage() { settings.Reset(); }
+    void Init(std::array<int32_t, 3> pageSetup = {}) { page.Init(FourPrograms(), settings, pageSetup); }
+
+    ScriptedUiServices ui;
+    PrintSettings settings;
+    PrintDataSelection page;
+};
+
+TEST_F(DataPage, LabelsShowTheFullRangeExceptForSfc) {
+    Init();
+    std::vector<std::string> labels;
+    for (size_t k = 0; k < 4; ++k)
+        labels.push_back(page.ProgramLabel(k));
+    EXPECT_EQ(labels, (std::vector<std::string>{"MAIN(0-120)", "SUB(2)(0-30)", "CHART", "BLOCKS(0-0)"}));
+    EXPECT_EQ(page.InitialChecks(),
+              (PrintDataChecks{false, false, false, false, {false, false, false, false}, {}}));
+}
+
+TEST_F(DataPage, WithoutAProjectOnlyTheGroupNodes) {
+    page.Init({}, settings, {1, 0, 1});
+    const PrintDataChecks& checks = page.InitialChecks();
+    EXPECT_TRUE(checks.programItems.empty());
+    EXPECT_TRUE(checks.project);
+    EXPECT_FALSE(checks.comments);
+    EXPECT_TRUE(checks.programs);
+}
+
+TEST_F(DataPage, TheSettingsTickProgramsCommentsAndLists) {
+    settings.aPrograms = {{3, -1, -1}, {0, 10, 50}, {0, 60, 70}, {7, -1, -1}};
+    settings.bOutputComments = 1;
+    settings.bDeviceList = 1;
+    settings.bParameters = 1;
+    Init({0, 1, 1});
+    const PrintDataChecks& checks = page.InitialChecks();
+    EXPECT_EQ(checks.programItems, (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(checks.commentItems, (std::array<bool, 4>{false, true, false, true}));
+    EXPECT_TRUE(checks.parameters);
+    EXPECT_FALSE(checks.project);
+    EXPECT_TRUE(checks.comments);
+    EXPECT_TRUE(checks.programs);
+    EXPECT_EQ(page.ProgramLabel(0), "MAIN(10-50)") << "the first choice of a program counts";
+    EXPECT_EQ(page.Working()[0].nFirstStep, 10);
+    EXPECT_EQ(page.Working()[3].nFirstStep, -1);
+}
+
+TEST_F(DataPage, GroupNodesPassTheirCheckOn) {
+    struct Case {
+        const char* name;
+        void (*click)(PrintDataChecks&);
+        PrintDataChecks expected;
+    };
+    const std::vector<bool> none(4, false), all(4, true);
+    const Case cases[] = {
+        {"root on: everything",
+         [](PrintDataChecks& c) { c.project = true; },
+         {true, true, true, true, all, {true, true, true, true}}},
+        {"programs on: the programs",
+         [](PrintDataChecks& c) { c.programs = true; },
+         {false, true, false, false, all, {}}},
+        {"comments on: the comment items",
+         [](PrintDataChecks& c) { c.comments = true; },
+         {false, false, true, false, none, {true, true, true, true}}},
+        {"an item: nothing else",
+         [](PrintDataChecks& c) { c.programItems[2] = true; },
+         {false, false, false, false, {false, false, true, false}, {}}},
+        {"the parameter list: nothing else",
+         [](PrintDataChecks& c) { c.parameters = true; },
+         {false, false, false, true, none, {}}},
+    };
+    for (const Case& c : cases) {
+        Init();
+        PrintDataChecks checks = page.InitialChecks();
+        c.click(checks);
+        page.Propagate(checks);
+        EXPECT_EQ(checks, c.expected) << c.name;
+    }
+}
+
+TEST_F(DataPage, AGroupPassesItsCheckOnOnlyWhenItChanged) {
+    Init();
+    PrintDataChecks checks = page.InitialChecks();
+    checks.project = true;
+    page.Propagate(checks);
+    // Items unticked one by one stay unticked while the groups keep theirs.
+    checks.programItems[1] = false;
+    checks.commentItems[0] = false;
+    page.Propagate(checks);
+    EXPECT_FALSE(checks.programItems[1]);
+    EXPECT_FALSE(checks.commentItems[0]);
+    // Unticking "Programas" clears its items only.
+    checks.programs = false;
+    page.Propagate(checks);
+    EXPECT_EQ(checks.programItems, std::vector<bool>(4, false));
+    EXPECT_EQ(checks.commentItems, (std::array<bool, 4>{false, true, true, true}));
+    // The root off clears everything.
+    checks.project = false;
+    page.Propagate(checks);
+    EXPECT_FALSE(checks.comments || checks.parameters || checks.commentItems[3]);
+}
+
+TEST_F(DataPage, CheckAllLeavesTheGroupsAlone) {
+    Init();
+    PrintDataChecks checks = page.InitialChecks();
+    PrintDataSelection::CheckAll(checks, true);
+    EXPECT_EQ(checks, (PrintDataChecks{
+                          false, false, false, true, std::vector<bool>(4, true), {true, true, true, true}}));
+    PrintDataSelection::CheckAll(checks, false);
+    EXPECT_EQ(checks, page.InitialChecks());
+}
+
+TEST_F(DataPage, RangeEditsForIlAndLadderProgramsOnly) {
+    Init();
+    const struct {
+        int32_t program;
+        PrintRangeControls controls;
+    } cases[] = {
+        {0, {true, 0, 120}}, {1, {true, 0, 30}}, {2, {}}, {3, {}}, {-1, {}}, {4, {}},
+    };
+    for (const auto& c : cases) {
+        const PrintRangeControls got = page.SelectProgram(c.program);
+        EXPECT_EQ(got.enabled, c.controls.enabled) << c.program;
+        EXPECT_EQ(got.first, c.controls.first) << c.program;
+        EXPECT_EQ(got.last, c.controls.last) << c.program;
+    }
+}
+
+TEST_F(DataPage, ApplyingARange) {
+    Init();
+    const struct {
+        int32_t program;
+        int32_t first, last;
+        bool stored;
+        int32_t keptFirst, keptLast;
+        std::string label;
+    } cases[] = {
+        {0, 10, 50, true, 10, 50, "MAIN(10-50)"},
+        {0, 0, 120, true, -1, -1, "MAIN(0-120)"}, // the full range is the whole program
+        {0, 90, 20, true, 90, 20, "MAIN(90-20)"}, // first after last, both inside: as entered
+        {0, -1, 50, false, -1, -1, "MAIN(0-120)"},
+        {0, 0, 121, false, -1, -1, "MAIN(0-120)"},
+        {1, 5, 30, true, 5, 30, "SUB(2)(5-30)"}, // a name holding "(" stays whole
+    };
+    for (const auto& c : cases) {
+        Init();
+        ui.shown.clear();
+        page.SelectProgram(c.program);
+        std::string label = page.ProgramLabel(size_t(c.program));
+        EXPECT_EQ(page.ApplyRange(c.first, c.last, label), c.stored) << c.first << "-" << c.last;
+        EXPECT_EQ(label, c.label) << c.first << "-" << c.last;
+        EXPECT_EQ(page.Working()[size_t(c.program)].nFirstStep, c.keptFirst) << c.first << "-" << c.last;
+        EXPECT_EQ(page.Working()[size_t(c.program)].nLastStep, c.keptLast) << c.first << "-" << c.last;
+        EXPECT_EQ(ui.shown, c.stored ? std::vector<std::string>{} : std::vector<std::string>{Message(61554)});
+    }
+}
+
+TEST_F(DataPage, OkHandsOverTheTickedProgramsWithTheirRanges) {
+    Init({1, 1, 1});
+    page.SelectProgram(1);
+    std::string label;
+    page.ApplyRange(5, 25, label);
+    PrintDataChecks checks = page.InitialChecks();
+    checks.project = false;
+    checks.programItems = {false, true, true, false};
+    checks.commentItems = {true, false, true, false};
+    std::array<int32_t, 3> pageSetup{};
+    PrintSetupResult result;
+    result.aPrograms = {{9, 9, 9}};
+    page.Apply(checks, pageSetup, result);
+    EXPECT_EQ(pageSetup, (std::array<int32_t, 3>{0, 1, 1})) << "root, Comentario, Programas";
+    EXPECT_EQ(result.aPrograms, (std::vector<PrintProgramRange>{{1, 5, 25}, {2, -1, -1}}));
+    EXPECT_EQ(result.bElementComments, 1);
+    EXPECT_EQ(result.bOutputComments, 0);
+    EXPECT_EQ(result.bBlockComments, 1);
+    EXPECT_EQ(result.bDeviceList, 0);
+    EXPECT_EQ(result.bParameters, 0);
+}
+
+} // namespace
+} // namespace qv::test

@@ -1,0 +1,176 @@
+// The print setup's effect on the settings: slot texts made from their kinds
+// at confirmation, custom texts applied at once, slot texts held to 99 bytes,
+// and margins that must leave room to print.
+#include "PrintTestSupport.h"
+#include "core/services/CResTextService.h"
+#include "print/HeaderFooterSelection.h"
+#include "print/HeaderFooterText.h"
+#include "print/PrintMargins.h"
+#include "print/PrintSetupResult.h"
+
+#include <cmath>
+#include <limits>
+
+namespace qv::test {
+namespace {
+
+constexpr int32_t kModel = 4609;
+
+HeaderFooterSources Sources(std::string path = "/home/plc/LINE 3.zrc") {
+    return HeaderFooterSources{2024, 3, 5, kModel, std::move(path)};
+}
+
+TEST(HeaderFooterText, TextOfEachKind) {
+    const std::string model = CResTextService::Instance()->FindModelTypeStr(kModel);
+    ASSERT_FALSE(model.empty());
+    const struct {
+        int32_t kind;
+        std::string path;
+        std::string text;
+    } cases[] = {
+        {61529, "", "2024/3/5"},
+        {61530, "", Message(61682)},
+        {61531, "", model},
+        {61533, "/home/plc/LINE 3.zrc", "LINE 3.zrc"},
+        {61533, "LINE.zrc", "LINE.zrc"},
+        {61533, "C:\\old\\LINE.zrc", "LINE.zrc"},
+        {61533, "", ""},
+        {61533, "/home/plc/" + std::string(120, 'n'), std::string(99, 'n')},
+        {61533, "/home/plc/" + ToUtf8(Gbk("产线")) + ".zrc", Gbk("产线") + ".zrc"},
+        {61532, "", ""},
+        {0, "", ""},
+        {12345, "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetHeaderFooterText(c.kind, Sources(c.path)), c.text) << c.kind << " " << c.path;
+}
+
+TEST(HeaderFooterText, SlotTextsAreCutTo99BytesBetweenCharacters) {
+    const std::string twoByte = Gbk("页");
+    ASSERT_EQ(twoByte.size(), 2u);
+    const struct {
+        std::string text;
+        size_t kept;
+    } cases[] = {
+        {std::string(99, 'a'), 99},
+        {std::string(100, 'a'), 99},
+        {std::string(98, 'a') + twoByte, 98}, // bytes 99 and 100: left out whole
+        {std::string(97, 'a') + twoByte, 99}, // ends exactly at 99
+        {std::string(97, 'a') + twoByte + "b", 99},
+        {"", 0},
+    };
+    for (const auto& c : cases) {
+        const std::string cut = CutSlotText(c.text);
+        EXPECT_EQ(cut, c.text.substr(0, c.kept)) << c.text.size();
+    }
+}
+
+TEST(PrintSetupApply, ChoicesMarginsAndTheTextsOfEveryKindButCustom) {
+    PrintSettings settings;
+    settings.Reset();
+    settings.szHeader = {"old", "mine", "old"};
+    PrintSetupResult result;
+    result.aPrograms = {{1, 10, 20}, {3, -1, -1}};
+    result.bElementComments = 1;
+    result.bParameters = 1;
+    result.fTopMargin = 2.0f;
+    result.fBottomMargin = 2.5f;
+    result.fRightMargin = 1.0f;
+    result.fLeftMargin = 3.0f;
+    result.nHeaderKind = {61529, 61532, 0};
+    result.nFooterKind = {61533, 61530, 61531};
+    ApplyPrintSetup(settings, result, Sources());
+
+    EXPECT_EQ(settings.aPrograms, result.aPrograms);
+    EXPECT_EQ(settings.bElementComments, 1);
+    EXPECT_EQ(settings.bDeviceList, 0);
+    EXPECT_EQ(settings.bParameters, 1);
+    EXPECT_EQ(settings.fTopMargin, 2.0f);
+    EXPECT_EQ(settings.fLeftMargin, 3.0f);
+    EXPECT_EQ(settings.szHeader, (PrintTextArea{"2024/3/5", "mine", ""}));
+    EXPECT_EQ(settings.szFooter, (PrintTextArea{"LINE 3.zrc", Message(61682),
+                                                CResTextService::Instance()->FindModelTypeStr(kModel)}));
+    EXPECT_EQ(settings.nHeaderKind, result.nHeaderKind);
+    EXPECT_EQ(settings.nFooterKind, result.nFooterKind);
+}
+
+TEST(HeaderFooterPage, ShowsTheLastUsedSlotOfABand) {
+    PrintSettings settings;
+    settings.Reset();
+    HeaderFooterSelection page(settings);
+    ASSERT_TRUE(page.ShownSlot(PrintBand::Header));
+    EXPECT_EQ(page.ShownSlot(PrintBand::Header)->slot, 0);
+    EXPECT_EQ(page.ShownSlot(PrintBand::Footer)->slot, 1);
+    EXPECT_EQ(page.ShownSlot(PrintBand::Footer)->kind, 61530);
+
+    settings.nHeaderKind = {61529, 0, 61531};
+    settings.nFooterKind = {0, 0, 0};
+    HeaderFooterSelection several(settings);
+    EXPECT_EQ(several.ShownSlot(PrintBand::Header)->slot, 2);
+    EXPECT_FALSE(several.ShownSlot(PrintBand::Footer));
+
+    EXPECT_EQ(HeaderFooterSelection::KindOfRow(3), 61533);
+    EXPECT_EQ(HeaderFooterSelection::KindOfRow(5), 0);
+    EXPECT_EQ(HeaderFooterSelection::RowOfKind(61532), 4);
+    EXPECT_EQ(HeaderFooterSelection::RowOfKind(0), -1);
+}
+
+TEST(HeaderFooterPage, ApplyLeavesOneSlotOfTheBand) {
+    PrintSettings settings;
+    settings.Reset();
+    HeaderFooterSelection page(settings);
+    page.Apply(PrintBand::Footer, 2, 61529, "ignored", settings);
+    EXPECT_EQ(page.Kinds(PrintBand::Footer), (std::array<int32_t, 3>{0, 0, 61529}));
+    EXPECT_EQ(page.Kinds(PrintBand::Header), (std::array<int32_t, 3>{61530, 0, 0}));
+    EXPECT_EQ(settings.szFooter[1], Message(61682)) << "a kind's text is made at OK";
+    EXPECT_EQ(settings.nFooterKind, (std::array<int32_t, 3>{0, 61530, 0})) << "kinds wait for OK";
+}
+
+TEST(HeaderFooterPage, ACustomTextStaysAfterCancelAndTheNextOkRenewsTheOthers) {
+    PrintSettings settings;
+    settings.Reset();
+    settings.szHeader = {Message(61682), "x", "y"};
+    // Apply a custom centre header, then cancel the dialog.
+    {
+        HeaderFooterSelection page(settings);
+        page.Apply(PrintBand::Header, 1, 61532, std::string(120, 'c'), settings);
+    }
+    EXPECT_EQ(settings.szHeader, (PrintTextArea{"", std::string(99, 'c'), ""}));
+    EXPECT_EQ(settings.nHeaderKind, (std::array<int32_t, 3>{61530, 0, 0}));
+
+    // The next OK, without touching the page: slot 0 keeps its kind and
+    // gets its text back; the custom text in slot 1 is kind 0 now, so empty.
+    HeaderFooterSelection page(settings);
+    PrintSetupResult result;
+    result.nHeaderKind = page.Kinds(PrintBand::Header);
+    result.nFooterKind = page.Kinds(PrintBand::Footer);
+    ApplyPrintSetup(settings, result, Sources());
+    EXPECT_EQ(settings.szHeader, (PrintTextArea{Message(61682), "", ""}));
+}
+
+TEST(PrintMargins, MustLeaveRoomToPrint) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float top, bottom, left, right;
+        int32_t widthMm, heightMm;
+        bool ok;
+    } cases[] = {
+        {1.5f, 1.5f, 1.5f, 1.5f, 210, 297, true},
+        {0, 0, 0, 0, 210, 297, true},
+        {14.8f, 14.8f, 0, 0, 210, 297, true},    // 2 mm left
+        {14.85f, 14.85f, 0, 0, 210, 297, false}, // nothing left
+        {20.0f, 10.0f, 0, 0, 210, 297, false},
+        {0, 0, 10.5f, 10.5f, 210, 297, false},
+        {0, 0, 10.4f, 10.5f, 210, 297, true},
+        {-1.0f, 1.5f, 1.5f, 1.5f, 210, 297, false}, // would print off the sheet
+        {nan, 1.5f, 1.5f, 1.5f, 210, 297, false},
+        {1e30f, 1.5f, 1.5f, 1.5f, 210, 297, false},
+        {50.0f, 50.0f, 50.0f, 50.0f, 0, 0, true}, // page size unknown: not checked
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MarginsLeavePrintableArea(c.top, c.bottom, c.left, c.right, c.widthMm, c.heightMm), c.ok)
+            << c.top << " " << c.bottom << " " << c.left << " " << c.right;
+}
+
+} // namespace
+} // namespace qv::test
