@@ -73,6 +73,11 @@ const CResTextService* Texts() {
 CLadderIODlg::CLadderIODlg(StatementEntryContext context, QWidget* parent)
     : QtDialog(parent), m_context(std::move(context)) {
     BuildControls();
+    // The keys typed after the one that opens the dialog may already wait
+    // for the owner: they are held now, before the shown dialog blocks the
+    // owner and Qt drops them there.
+    qApp->installEventFilter(this);
+    QCoreApplication::processEvents();
 }
 
 CLadderIODlg::~CLadderIODlg() {
@@ -292,8 +297,10 @@ void CLadderIODlg::OnInitDialog() {
         // reacts, before every key typed after it.
         const QString typed = ToQString(statementText);
         SetStatementBoxText("", false);
-        m_earlyKeys.push_back(std::make_unique<QKeyEvent>(QEvent::KeyPress, 0, Qt::NoModifier, typed));
-        m_earlyKeys.push_back(std::make_unique<QKeyEvent>(QEvent::KeyRelease, 0, Qt::NoModifier, typed));
+        m_earlyKeys.insert(m_earlyKeys.begin(),
+                           std::make_unique<QKeyEvent>(QEvent::KeyRelease, 0, Qt::NoModifier, typed));
+        m_earlyKeys.insert(m_earlyKeys.begin(),
+                           std::make_unique<QKeyEvent>(QEvent::KeyPress, 0, Qt::NoModifier, typed));
     }
     m_statement->setFocus();
     // Until the dialog has the keyboard, what the user types goes to the

@@ -211,6 +211,9 @@ TEST_F(ILViewWindowTest, NoKeyTypedWhileTheEntryDialogOpensIsLostAndItOpensWhere
     // window in between; the optimised build shows the hold.
     cases.push_back({50, "LD X10", "LD X10"});
     cases.push_back({10, "LD X10", "LD X10"});
+    // All keys at once: those after the first are queued for the view
+    // before the dialog shows and blocks it.
+    cases.push_back({0, "LD X10", "LD X10"});
 #endif
     std::vector<QPoint> corners;
     for (const auto& c : cases) {
