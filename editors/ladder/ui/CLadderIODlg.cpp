@@ -75,9 +75,12 @@ CLadderIODlg::CLadderIODlg(StatementEntryContext context, QWidget* parent)
     BuildControls();
     // The keys typed after the one that opens the dialog may already wait
     // for the owner: they are held now, before the shown dialog blocks the
-    // owner and Qt drops them there.
+    // owner and Qt drops them there. Clicks waiting with them are dropped,
+    // as the dialog's modality would: the owner is in the middle of an edit.
     qApp->installEventFilter(this);
+    m_draining = true;
     QCoreApplication::processEvents();
+    m_draining = false;
 }
 
 CLadderIODlg::~CLadderIODlg() {
@@ -324,6 +327,24 @@ void CLadderIODlg::TakeKeyboard() {
 }
 
 bool CLadderIODlg::KeepEarlyKey(QObject* watched, QEvent* event) {
+    if (m_draining) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            break;
+        }
+    }
+    if (!m_keyboardTaken && event->type() == QEvent::ShortcutOverride) {
+        // A key held is no shortcut of the owner: it is delivered as a key,
+        // and so held, instead.
+        event->accept();
+        return true;
+    }
     if (m_keyboardTaken || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
         if (!m_keyboardTaken && event->type() == QEvent::WindowActivate && watched == this) TakeKeyboard();
         return false;
