@@ -189,10 +189,13 @@ void MainFrame::RegisterCommands(CommandMap& map) {
     map.OnCommand(FileSaveAs, [this] { OnFileSaveAs(); });
     map.OnUpdate(FileSaveAs, hasDocument);
     map.OnCommand(FileClose, [this] { OnFileClose(); });
-    map.OnUpdate(FileClose, projectFree);
+    // Without a project there is nothing to close.
+    map.OnUpdate(FileClose, [this](CommandUi& ui) { ui.Enable(m_doc && !ProjectHeld()); });
     map.OnCommand(SelectModel, [this] { OnSelectModel(); });
     map.OnUpdate(SelectModel, [this](CommandUi& ui) { ui.Enable(m_doc && m_doc->syncUpdate == 0); });
     map.OnCommand(ImportProgram, [this] { OnImportProgram(); });
+    // The imported program goes into the open project.
+    map.OnUpdate(ImportProgram, hasDocument);
     map.OnCommandRange(RecentFirst, RecentLast, [this](uint32_t id) { OnOpenRecentFile(id); });
     map.OnUpdateRange(RecentFirst, RecentLast, [this](CommandUi& ui) {
         ui.Enable(!ProjectHeld() && ui.Id() - RecentFirst < m_recent.Paths().size());
@@ -272,9 +275,11 @@ void MainFrame::RegisterCommands(CommandMap& map) {
         map.OnUpdate(id, [this](CommandUi& ui) { ui.Enable(m_doc && SelectedValueTable() >= 0); });
     // There is no parameters dialog yet: the command stays disabled.
     map.OnUpdate(Parameters, disabled);
+    // The dialog edits the project's copy of the controller documents.
     map.OnUpdate(PlcDocument, [this](CommandUi& ui) {
         const int32_t family = CurrentModel().ModelMode();
-        if (IsMonitoring() || (family != ModelMode::Base && family != ModelMode::M7319)) ui.Enable(false);
+        if (!m_doc || IsMonitoring() || (family != ModelMode::Base && family != ModelMode::M7319))
+            ui.Enable(false);
     });
     map.OnCommand(HelpContents, [this] { OnHelpContents(); });
     map.OnUpdate(HelpContents, disabled);

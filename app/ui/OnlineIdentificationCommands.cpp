@@ -58,16 +58,19 @@ void OnSetPlcId(OnlineCommands& commands) {
 } // namespace
 
 void RegisterIdentificationCommands(OnlineCommands& commands, CommandMap& map) {
+    // The program identification code belongs to the project: without one
+    // there is no code to set or delete.
+    auto projectOpen = [&commands](CommandUi& ui) { ui.Enable(commands.Frame().GetProjectDoc() != nullptr); };
     map.OnCommand(kSetProgramIdCommand, [&commands] {
         FrameProgramIdHost host(commands);
         SetOrChangeProgramId(commands.Frame().Records().identificationCode, host);
     });
-    map.OnUpdate(kSetProgramIdCommand, [](CommandUi& ui) { ui.Enable(true); });
+    map.OnUpdate(kSetProgramIdCommand, projectOpen);
     map.OnCommand(kDeleteProgramIdCommand, [&commands] {
         FrameProgramIdHost host(commands);
         DeleteProgramId(commands.Frame().Records().identificationCode, host);
     });
-    map.OnUpdate(kDeleteProgramIdCommand, [](CommandUi& ui) { ui.Enable(true); });
+    map.OnUpdate(kDeleteProgramIdCommand, projectOpen);
     map.OnCommand(kSetPlcIdCommand, [&commands] { OnSetPlcId(commands); });
     map.OnUpdate(kSetPlcIdCommand, [&commands](CommandUi& ui) {
         ui.Enable(commands.Online().IsConnected() && !commands.Busy());

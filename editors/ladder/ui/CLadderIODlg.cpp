@@ -74,6 +74,14 @@ const CResTextService* Texts() {
 CLadderIODlg::CLadderIODlg(StatementEntryContext context, QWidget* parent)
     : QtDialog(parent), m_context(std::move(context)) {
     BuildControls();
+    // The keys typed after the one that opens the dialog may already wait
+    // for the owner: they are held now, before the shown dialog blocks the
+    // owner and Qt drops them there. Clicks waiting with them are dropped,
+    // as the dialog's modality would: the owner is in the middle of an edit.
+    qApp->installEventFilter(this);
+    m_draining = true;
+    QCoreApplication::processEvents();
+    m_draining = false;
 }
 
 CLadderIODlg::~CLadderIODlg() {
@@ -295,8 +303,10 @@ void CLadderIODlg::OnInitDialog() {
         // reacts, before every key typed after it.
         const QString typed = ToQString(statementText);
         SetStatementBoxText("", false);
-        m_earlyKeys.push_back(std::make_unique<QKeyEvent>(QEvent::KeyPress, 0, Qt::NoModifier, typed));
-        m_earlyKeys.push_back(std::make_unique<QKeyEvent>(QEvent::KeyRelease, 0, Qt::NoModifier, typed));
+        m_earlyKeys.insert(m_earlyKeys.begin(),
+                           std::make_unique<QKeyEvent>(QEvent::KeyRelease, 0, Qt::NoModifier, typed));
+        m_earlyKeys.insert(m_earlyKeys.begin(),
+                           std::make_unique<QKeyEvent>(QEvent::KeyPress, 0, Qt::NoModifier, typed));
     }
     m_statement->setFocus();
     // Until the dialog has the keyboard, what the user types goes to the
@@ -320,6 +330,24 @@ void CLadderIODlg::TakeKeyboard() {
 }
 
 bool CLadderIODlg::KeepEarlyKey(QObject* watched, QEvent* event) {
+    if (m_draining) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            break;
+        }
+    }
+    if (!m_keyboardTaken && event->type() == QEvent::ShortcutOverride) {
+        // A key held is no shortcut of the owner: it is delivered as a key,
+        // and so held, instead.
+        event->accept();
+        return true;
+    }
     if (m_keyboardTaken || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
         if (!m_keyboardTaken && event->type() == QEvent::WindowActivate && watched == this) TakeKeyboard();
         return false;

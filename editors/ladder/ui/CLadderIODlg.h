@@ -157,6 +157,7 @@ private:
     bool m_placed = false;        // shown once: the window has its position
     bool m_detailsOnOpen = false; // details asked for before the dialog was placed
     bool m_keyboardTaken = false;
+    bool m_draining = false; // taking the events queued before the dialog opens
     std::vector<std::unique_ptr<QKeyEvent>> m_earlyKeys;
     int32_t m_outTimerCounterMode = 0;
 

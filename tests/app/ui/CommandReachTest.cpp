@@ -32,6 +32,13 @@ bool KeptOutOfMenus(uint32_t id) {
            id == DocumentCommandId::FindAlternate;
 }
 
+// Commands on the controller alone, which work without a project (connect
+// sets the model from the controller, the station number is the
+// controller's) but which only the project's controller menu offers.
+bool OfferedWithAProjectOnly(uint32_t id) {
+    return id == FrameCommand::Connect || id == 32755;
+}
+
 class CommandReach : public MainWindowTest<NewProjectFrame<1>> {
 protected:
     void Walk(const QMenu* menu, std::set<uint32_t>& ids) {
@@ -49,13 +56,15 @@ protected:
         }
     }
     // The commands a user can reach now: the menu bar, the project tree's
-    // context menus, the toolbars and the frame's hot keys.
-    std::set<uint32_t> Reachable() {
+    // context menus (with a project: without one the tree has no items),
+    // the toolbars and the frame's hot keys.
+    std::set<uint32_t> Reachable(bool project) {
         std::set<uint32_t> ids;
         for (const QAction* action : window.menuBar()->actions())
             if (action->menu()) Walk(action->menu(), ids);
-        for (int32_t menu : {132, 216, 272})
-            Walk(FrameMenu(menu), ids);
+        if (project)
+            for (int32_t menu : {132, 216, 272})
+                Walk(FrameMenu(menu), ids);
         for (const QToolBar* bar : {window.MainToolBar(), window.LadderToolBar(), window.SfcToolBar()})
             for (const QAction* action : bar->actions())
                 if (const uint32_t id = QtCommandActions::CommandId(action)) ids.insert(id);
@@ -72,20 +81,21 @@ protected:
         }
         return false;
     }
-    // The faults of this moment: enabled commands no window reaches (when
-    // asked: without a project the menu bar holds only the file, view and
-    // help menus), and reachable commands that are enabled with nothing to
-    // run them.
-    std::string Faults(bool unreachable) {
+    // The faults of this moment: enabled commands no window reaches
+    // (without a project the menu bar holds only the file, view and help
+    // menus), and reachable commands that are enabled with nothing to run
+    // them.
+    std::string Faults(bool project) {
         window.Actions().UpdateAll();
-        const std::set<uint32_t> reachable = Reachable();
+        const std::set<uint32_t> reachable = Reachable(project);
         std::ostringstream faults;
         for (uint32_t id = 32000; id < 60000; ++id) {
             const bool enabled = window.Router().Query(id).enabled;
             if (!enabled) continue;
             const bool handled = Handled(id);
             const bool reached = reachable.count(id) != 0;
-            if (unreachable && handled && !reached && !KeptOutOfMenus(id)) faults << " unreachable " << id;
+            const bool offered = KeptOutOfMenus(id) || (!project && OfferedWithAProjectOnly(id));
+            if (handled && !reached && !offered) faults << " unreachable " << id;
             if (reached && !handled) faults << " unhandled " << id;
         }
         return faults.str();
@@ -97,6 +107,10 @@ TEST_F(CommandReach, EveryEnabledCommandIsReachableAndEveryReachableOneHandled) 
     ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
     QApplication::processEvents();
     EXPECT_EQ(Faults(true), "") << "with a ladder project";
+    ui.answers = {MsgBox::IdNo};
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileClose));
+    QApplication::processEvents();
+    EXPECT_EQ(Faults(false), "") << "after closing the project";
 }
 
 TEST_F(CommandReach, ProjectCommandsAreInTheMenusWithTheirShortNames) {

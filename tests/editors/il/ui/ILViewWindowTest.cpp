@@ -211,6 +211,12 @@ TEST_F(ILViewWindowTest, NoKeyTypedWhileTheEntryDialogOpensIsLostAndItOpensWhere
     // window in between; the optimised build shows the hold.
     cases.push_back({50, "LD X10", "LD X10"});
     cases.push_back({10, "LD X10", "LD X10"});
+    // All keys at once: those after the first are queued for the view
+    // before the dialog shows and blocks it.
+    cases.push_back({0, "LD X10", "LD X10"});
+    // A shortcut key held with them is the statement box's (Ctrl+A selects
+    // its text), not the window's.
+    cases.push_back({0, "L\x01X", "X"});
 #endif
     std::vector<QPoint> corners;
     for (const auto& c : cases) {
@@ -230,6 +236,8 @@ TEST_F(ILViewWindowTest, NoKeyTypedWhileTheEntryDialogOpensIsLostAndItOpensWhere
                 if (QWindow* target = QGuiApplication::focusWindow()) {
                     if (key == '\r')
                         QTest::keyClick(target, Qt::Key_Return);
+                    else if (key == '\x01')
+                        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
                     else
                         QTest::keyClick(target, key);
                 }
@@ -256,6 +264,31 @@ TEST_F(ILViewWindowTest, NoKeyTypedWhileTheEntryDialogOpensIsLostAndItOpensWhere
         EXPECT_NE(corner, QPoint(0, 0));
     }
     EXPECT_FALSE(window.Frame().IsModified()) << "cancelled entries change nothing";
+}
+
+// A click that waits with the keys typed after the opening one does not
+// move the cursor of the edit under way: the dialog drops it, as its
+// modality drops the clicks after it shows.
+TEST_F(ILViewWindowTest, AClickQueuedWithTheOpeningKeyLeavesTheSelection) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    FillIL({"LD X000", "OUT Y000", "END"});
+    ClickItem(2);
+    List().setFocus();
+    bool done = false;
+    QTimer::singleShot(0, [] {
+        if (QWindow* target = QGuiApplication::focusWindow()) QTest::keyClick(target, 'L');
+    });
+    QTimer::singleShot(0, [this] { ClickItem(0); });
+    QTimer::singleShot(300, [&] {
+        if (auto* dialog = qobject_cast<CLadderIODlg*>(QApplication::activeModalWidget())) dialog->reject();
+        done = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (!done && clock.elapsed() < 5000)
+        QTest::qWait(10);
+    EXPECT_EQ(List().Content().NextSelected(), 2);
 }
 
 TEST_F(ILViewWindowTest, ADragSelectsSeveralItemsAndTheEditorStoresThem) {
