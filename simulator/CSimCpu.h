@@ -1,0 +1,105 @@
+#pragma once
+// The executor object of the simulator: the operand core that reads and
+// writes devices of the run's image by operand text or resolved operand,
+// and the executors of the instruction families. It owns nothing; the run
+// state it is bound to outlives it.
+#include "simulator/SimInstruction.h"
+#include "simulator/SimOperand.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+struct SimRunState;
+
+// Result codes of executors.
+namespace SimResult {
+enum : int32_t {
+    Done = 0,
+    MissingToken = 1,
+    LabelNotFound = 6507,
+    StackFull = 6603,
+    StackEmpty = 6604,
+    ReturnWithoutCall = 6607,
+    ForWithoutNext = 6610,
+    NestingLevel = 6613,
+    OperandError = 6706,
+};
+}
+
+class CSimCpu {
+public:
+    explicit CSimCpu(SimRunState& state) : m_state(state) {}
+    virtual ~CSimCpu() = default;
+
+    // --- Operand core: 1 success, 0 refusal (nothing changes on refusal,
+    // except the bits a refused group store wrote before the refused one).
+
+    // Token n of the statement (0 the mnemonic), cut at runs of blanks.
+    int32_t SplitOperands(std::string_view text, std::string& token, int32_t n) const;
+    int32_t ReadOperand(std::string_view operand, int32_t& value, int32_t width) const;
+    int32_t WriteOperand(std::string_view operand, int32_t value, int32_t width);
+    // Width 0, 16, 32: a device letter and cell number. Width 1: a bit-group
+    // text and an offset added to its first bit device.
+    int32_t LoadDeviceValue(std::string_view device, int32_t number, int32_t& value, int32_t width) const;
+    int32_t StoreDeviceValue(std::string_view device, int32_t number, int32_t value, int32_t width);
+    // The previous-scan value of a bit device (no range check, no index).
+    int32_t GetPreviousBit(std::string_view operand) const;
+    // The operand after this one (D100 -> D101, K4M0 -> K4M16, X007 -> X010).
+    static std::string NextDevice(std::string_view operand);
+
+    // The same on resolved operands.
+    bool LoadResolved(const SimOperand& op, int32_t& value) const;
+    bool StoreResolved(const SimOperand& op, int32_t value);
+    int32_t PreviousBitOf(const SimOperand& op) const;
+
+    // --- Contacts and the logic stack.
+    int32_t ExecLD(const SimInstruction& s, int32_t* index, int32_t kind);
+    int32_t ExecAND(const SimInstruction& s, int32_t* index);
+    int32_t ExecANI(const SimInstruction& s, int32_t* index);
+    int32_t ExecANDP(const SimInstruction& s, int32_t* index);
+    int32_t ExecANDF(const SimInstruction& s, int32_t* index);
+    int32_t ExecOR(const SimInstruction& s, int32_t* index);
+    int32_t ExecORI(const SimInstruction& s, int32_t* index);
+    int32_t ExecORP(const SimInstruction& s, int32_t* index);
+    int32_t ExecORF(const SimInstruction& s, int32_t* index);
+    int32_t ExecANB(const SimInstruction& s, int32_t* index);
+    int32_t ExecORB(const SimInstruction& s, int32_t* index);
+    int32_t ExecMPS(const SimInstruction& s, int32_t* index);
+    int32_t ExecMRD(const SimInstruction& s, int32_t* index);
+    int32_t ExecMPP(const SimInstruction& s, int32_t* index);
+    int32_t ExecINV(const SimInstruction& s, int32_t drive, int32_t* index);
+
+    // --- Coils, timers and counters.
+    int32_t ExecOUT(const SimInstruction& s, int32_t drive, int32_t* index);
+    int32_t ExecOUTI(const SimInstruction& s, int32_t drive, int32_t* index);
+    int32_t ExecSET(const SimInstruction& s, int32_t drive, int32_t* index);
+    int32_t ExecRST(const SimInstruction& s, int32_t drive, int32_t* index);
+    int32_t ExecPLS(const SimInstruction& s, int32_t drive, int32_t* index);
+    int32_t ExecPLF(const SimInstruction& s, int32_t drive, int32_t* index);
+
+    // --- Program flow.
+    int32_t ExecFEND(const SimInstruction& s, int32_t* index);
+
+private:
+    bool LoadCell(char letter, int64_t n, int32_t& value, int32_t width) const;
+    bool StoreCell(char letter, int64_t n, int32_t value, int32_t width);
+    bool LoadGroup(const SimOperand& op, int64_t offset, int32_t& value) const;
+    bool StoreGroup(const SimOperand& op, int64_t offset, int32_t value);
+    bool IndexValue(const SimOperand& op, int32_t& value) const;
+
+    // Contact test of kind 0 plain, 1 rising edge, 2 falling edge, 3 inverted.
+    int32_t ContactTest(const SimOperand& op, int32_t kind, int32_t& result) const;
+    int32_t SeriesContact(const SimInstruction& s, int32_t kind);
+    int32_t ParallelContact(const SimInstruction& s, int32_t kind);
+    int32_t OutTimer(const SimInstruction& s, int32_t drive, int32_t edge);
+    int32_t OutCounter(const SimInstruction& s, int32_t drive, int32_t edge);
+    // Writes 0 to the steps of the active STL block (the step transfer).
+    void ResetActiveSteps();
+
+    SimRunState& m_state;
+};
+
+} // namespace qv

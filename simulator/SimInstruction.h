@@ -1,0 +1,90 @@
+#pragma once
+// A statement of the statement list decoded for the interpreter: its
+// executor, the flags of its mnemonic form and its operands resolved for the
+// widths its executor uses. A missing operand token or a refused operand is
+// kept as such, so the executor reports it where and when it would on the
+// statement text.
+#include "simulator/SimOperand.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+struct SimDeviceRanges;
+
+// One value per executor; None: no executor (the statement has no effect).
+enum class SimOp : uint8_t {
+    None,
+    LD,
+    OUT,
+    OUTI,
+    AND,
+    ANI,
+    ANDP,
+    ANDF,
+    OR,
+    ORI,
+    ORF,
+    ORP,
+    ANB,
+    ORB,
+    MPS,
+    MRD,
+    MPP,
+    INV,
+    PLS,
+    PLF,
+    SET,
+    RST,
+    FEND,
+};
+
+// What OUT drives, by the first letter of its device.
+enum class SimCoilTarget : uint8_t { Bit, Timer, Counter };
+
+struct SimInstruction {
+    static constexpr int32_t kOperandSlots = 3;
+
+    SimOp op = SimOp::None;
+    uint8_t kind = 0; // LD: 0 LD, 1 LDP, 2 LDF, 3 LDI
+    uint8_t is32 = 0;
+    uint8_t pulse = 0;
+    // Bit k set when the statement has operand token k + 1.
+    uint8_t present = 0;
+    // Token 1 begins with S (a step relay of an STL block).
+    uint8_t stepDevice = 0;
+    // The text is an STL statement whose step the step transfer resets.
+    uint8_t resetsStep = 0;
+    SimCoilTarget target = SimCoilTarget::Bit;
+    // First letter of token 1 (RST chooses by it).
+    char firstLetter = 0;
+    // Timer or counter number of OUT and RST, and whether the model family
+    // has it.
+    int32_t number = 0;
+    uint8_t numberInRange = 0;
+    std::array<SimOperand, kOperandSlots> operands{};
+
+    bool Has(int32_t token) const { return (present >> (token - 1)) & 1; }
+};
+
+// Token n of a statement text (0 the mnemonic): the text is trimmed and cut
+// at runs of blanks. 1 with the trimmed token, 0 when there are fewer tokens.
+int32_t SimSplitOperands(std::string_view text, std::string& token, int32_t n);
+
+// The executor and flags of a mnemonic (exact, case-sensitive), from the
+// dispatch table.
+struct SimDispatch {
+    SimOp op = SimOp::None;
+    uint8_t kind = 0;
+    uint8_t is32 = 0;
+    uint8_t pulse = 0;
+};
+SimDispatch LookupSimDispatch(std::string_view mnemonic);
+
+// Decodes one statement text for the interpreter.
+SimInstruction DecodeSimStatement(std::string_view text, const SimDeviceRanges& ranges);
+
+} // namespace qv

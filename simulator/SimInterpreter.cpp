@@ -1,0 +1,94 @@
+#include "simulator/SimInterpreter.h"
+
+#include "simulator/CSimCpu.h"
+#include "simulator/SimRunState.h"
+
+namespace qv {
+
+namespace {
+
+void StopSimRun(SimRunState& state, int32_t* index) {
+    state.runFlag = 0;
+    *index = int32_t(state.statements.size()) - 1;
+}
+
+int32_t DispatchSimStatement(CSimCpu& cpu, const SimInstruction& s, int32_t& drive, int32_t* index) {
+    switch (s.op) {
+    case SimOp::LD:
+        return cpu.ExecLD(s, index, s.kind);
+    case SimOp::OUT:
+        return cpu.ExecOUT(s, drive, index);
+    case SimOp::OUTI:
+        return cpu.ExecOUTI(s, drive, index);
+    case SimOp::AND:
+        return cpu.ExecAND(s, index);
+    case SimOp::ANI:
+        return cpu.ExecANI(s, index);
+    case SimOp::ANDP:
+        return cpu.ExecANDP(s, index);
+    case SimOp::ANDF:
+        return cpu.ExecANDF(s, index);
+    case SimOp::OR:
+        return cpu.ExecOR(s, index);
+    case SimOp::ORI:
+        return cpu.ExecORI(s, index);
+    case SimOp::ORF:
+        return cpu.ExecORF(s, index);
+    case SimOp::ORP:
+        return cpu.ExecORP(s, index);
+    case SimOp::ANB:
+        return cpu.ExecANB(s, index);
+    case SimOp::ORB:
+        return cpu.ExecORB(s, index);
+    case SimOp::MPS:
+        return cpu.ExecMPS(s, index);
+    case SimOp::MRD:
+        return cpu.ExecMRD(s, index);
+    case SimOp::MPP:
+        return cpu.ExecMPP(s, index);
+    case SimOp::INV:
+        return cpu.ExecINV(s, drive, index);
+    case SimOp::PLS:
+        return cpu.ExecPLS(s, drive, index);
+    case SimOp::PLF:
+        return cpu.ExecPLF(s, drive, index);
+    case SimOp::SET:
+        return cpu.ExecSET(s, drive, index);
+    case SimOp::RST:
+        return cpu.ExecRST(s, drive, index);
+    case SimOp::FEND:
+        return cpu.ExecFEND(s, index);
+    case SimOp::None:
+        return SimResult::Done;
+    }
+    return SimResult::Done;
+}
+
+} // namespace
+
+int32_t InterpretStatement(SimRunState& state, int32_t* index) {
+    const int32_t at = *index;
+    SimInstruction scratch;
+    const SimInstruction& s = state.InstructionAt(at, scratch);
+    CSimCpu cpu(state);
+    int32_t drive = SimDriveCondition(state.logic);
+    const int32_t result = DispatchSimStatement(cpu, s, drive, index);
+    state.edges[size_t(at)] = drive;
+    ApplyExecResult(state, result, index);
+    return result;
+}
+
+void ApplyExecResult(SimRunState& state, int32_t code, int32_t* index) {
+    if (code == SimResult::Done) return;
+    if (code == SimResult::MissingToken) return StopSimRun(state, index);
+    SimDeviceImage& image = state.image;
+    int32_t relay = code / 100;
+    // Codes up to 2006, and codes whose relay would lie past M8511, report
+    // through M8060 and D8060.
+    if (code <= 2006 || relay > 511) relay = 60;
+    image.d[size_t(8000 + relay)] = uint16_t(uint32_t(code));
+    image.m[size_t(8000 + relay)] = 1;
+    if (relay != 67) StopSimRun(state, index);
+}
+
+} // namespace qv

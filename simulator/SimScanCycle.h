@@ -1,0 +1,24 @@
+#pragma once
+// One synchronous scan of the simulated controller: the RUN specials, the
+// statement list with the watchdog, the error summary and the previous-scan
+// copy of the bit areas.
+#include <cstdint>
+
+namespace qv {
+
+struct SimRunState;
+
+// Statements a scan interprets before its watchdog looks at the clock, and
+// the time after which it stops the run.
+inline constexpr int32_t kSimWatchdogStatements = 2000;
+inline constexpr uint32_t kSimWatchdogMs = 10000;
+
+// Status of the error summary: 0 normal, 1 error, 2 warning, with its code.
+struct SimScanStatus {
+    int32_t kind = 0;
+    int32_t code = 0;
+};
+
+SimScanStatus RunSimScan(SimRunState& state);
+
+} // namespace qv

@@ -1,0 +1,167 @@
+#include "core/statement/StatementText.h"
+#include "platform/ByteString.h"
+#include "simulator/SimDeviceRanges.h"
+#include "simulator/SimInstruction.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+struct SimDispatchRow {
+    std::string_view mnemonic;
+    SimDispatch dispatch;
+};
+
+// The mnemonic forms of the executors built so far. A form that is not here
+// has no effect.
+constexpr std::array kSimDispatchRows{
+    SimDispatchRow{"LD", {SimOp::LD, 0, 0, 0}},  SimDispatchRow{"LDP", {SimOp::LD, 1, 0, 0}},
+    SimDispatchRow{"LDF", {SimOp::LD, 2, 0, 0}}, SimDispatchRow{"LDI", {SimOp::LD, 3, 0, 0}},
+    SimDispatchRow{"OUT", {SimOp::OUT}},         SimDispatchRow{"OUTI", {SimOp::OUTI}},
+    SimDispatchRow{"AND", {SimOp::AND}},         SimDispatchRow{"ANI", {SimOp::ANI}},
+    SimDispatchRow{"ANDP", {SimOp::ANDP}},       SimDispatchRow{"ANDF", {SimOp::ANDF}},
+    SimDispatchRow{"OR", {SimOp::OR}},           SimDispatchRow{"ORI", {SimOp::ORI}},
+    SimDispatchRow{"ORF", {SimOp::ORF}},         SimDispatchRow{"ORP", {SimOp::ORP}},
+    SimDispatchRow{"ANB", {SimOp::ANB}},         SimDispatchRow{"ORB", {SimOp::ORB}},
+    SimDispatchRow{"MPS", {SimOp::MPS}},         SimDispatchRow{"MRD", {SimOp::MRD}},
+    SimDispatchRow{"MPP", {SimOp::MPP}},         SimDispatchRow{"INV", {SimOp::INV}},
+    SimDispatchRow{"PLS", {SimOp::PLS}},         SimDispatchRow{"PLF", {SimOp::PLF}},
+    SimDispatchRow{"SET", {SimOp::SET}},         SimDispatchRow{"RST", {SimOp::RST}},
+    SimDispatchRow{"FEND", {SimOp::FEND}},       SimDispatchRow{"END", {SimOp::FEND}},
+};
+
+bool IsSeriesOrParallel(SimOp op) {
+    switch (op) {
+    case SimOp::AND:
+    case SimOp::ANI:
+    case SimOp::ANDP:
+    case SimOp::ANDF:
+    case SimOp::OR:
+    case SimOp::ORI:
+    case SimOp::ORF:
+    case SimOp::ORP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DecodeOutOperands(SimInstruction& s, const std::string& device, std::string_view text,
+                       const SimDeviceRanges& ranges) {
+    std::string setValue;
+    const bool hasSetValue = SimSplitOperands(text, setValue, 2) != 0;
+    if (hasSetValue) s.present |= 2;
+    if (s.firstLetter == 'T') {
+        s.target = SimCoilTarget::Timer;
+        s.number = SimParseNumber(std::string_view(device).substr(1), 10);
+        s.numberInRange = device.size() > 1 && ranges.IsT(s.number);
+        if (hasSetValue) s.operands[1] = ResolveReadOperand(setValue, 16);
+    } else if (s.firstLetter == 'C') {
+        s.target = SimCoilTarget::Counter;
+        s.number = SimParseNumber(std::string_view(device).substr(1), 10);
+        s.numberInRange = device.size() > 1 && ranges.IsC(s.number);
+        if (hasSetValue) s.operands[1] = ResolveReadOperand(setValue, s.number < 200 ? 16 : 32);
+        s.operands[2] = ResolveReadOperand("M8" + std::to_string(s.number), 0);
+    } else {
+        s.operands[0] = ResolveWriteOperand(device, 0);
+    }
+}
+
+void DecodeRstOperands(SimInstruction& s, const std::string& device) {
+    switch (s.firstLetter) {
+    case 'X':
+    case 'Y':
+    case 'M':
+    case 'S':
+        s.operands[0] = ResolveWriteOperand(device, 0);
+        break;
+    case 'D':
+    case 'V':
+    case 'Z':
+        s.operands[0] = ResolveWriteOperand(device, 16);
+        break;
+    case 'T':
+        s.operands[0] = ResolveWriteOperand(device, 16);
+        s.operands[1] = ResolveWriteOperand(device, 0);
+        break;
+    case 'C':
+        s.number = SimParseNumber(std::string_view(device).substr(1), 10);
+        s.operands[0] = ResolveWriteOperand(device, s.number < 200 ? 16 : 32);
+        s.operands[1] = ResolveWriteOperand(device, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+SimDispatch LookupSimDispatch(std::string_view mnemonic) {
+    for (const SimDispatchRow& row : kSimDispatchRows)
+        if (row.mnemonic == mnemonic) return row.dispatch;
+    return {};
+}
+
+SimInstruction DecodeSimStatement(std::string_view text, const SimDeviceRanges& ranges) {
+    SimInstruction s;
+    const size_t blank = text.find(' ');
+    const SimDispatch dispatch =
+        LookupSimDispatch(blank == std::string_view::npos ? text : text.substr(0, blank));
+    s.op = dispatch.op;
+    s.kind = dispatch.kind;
+    s.is32 = dispatch.is32;
+    s.pulse = dispatch.pulse;
+
+    std::string device;
+    if (s.op == SimOp::LD) {
+        // A load takes the second part of the operand list: an index
+        // register is cut off (LD M10Z1 reads M10).
+        std::vector<std::string> parts;
+        ParseOperandList(text, parts);
+        if (parts.size() >= 2) s.present = 1, s.operands[0] = ResolveReadOperand(parts[1], 0);
+        return s;
+    }
+    if (SimSplitOperands(text, device, 1)) s.present = 1, s.firstLetter = device.empty() ? 0 : device[0];
+    s.stepDevice = s.firstLetter == 'S';
+    // The step of an STL statement, reset by a step transfer of its block.
+    if (text.size() > 4 && text.substr(0, 3) == "STL") {
+        s.resetsStep = 1;
+        if (s.present) s.operands[0] = ResolveWriteOperand(device, 0);
+    }
+    if (!s.present) return s;
+
+    if (IsSeriesOrParallel(s.op)) {
+        s.operands[0] = ResolveReadOperand(device, 0);
+    } else if (s.op == SimOp::OUT) {
+        DecodeOutOperands(s, device, text, ranges);
+    } else if (s.op == SimOp::OUTI || s.op == SimOp::PLS || s.op == SimOp::PLF || s.op == SimOp::SET) {
+        s.operands[0] = ResolveWriteOperand(device, 0);
+    } else if (s.op == SimOp::RST) {
+        DecodeRstOperands(s, device);
+    }
+    return s;
+}
+
+int32_t SimSplitOperands(std::string_view text, std::string& token, int32_t n) {
+    const std::string trimmed = Trim(text);
+    size_t pos = 0;
+    for (int32_t k = 0;; ++k) {
+        while (pos < trimmed.size() && trimmed[pos] == ' ')
+            ++pos;
+        if (pos >= trimmed.size()) return 0;
+        size_t end = pos;
+        while (end < trimmed.size() && trimmed[end] != ' ')
+            ++end;
+        if (k == n) {
+            token = Trim(std::string_view(trimmed).substr(pos, end - pos));
+            return 1;
+        }
+        pos = end;
+    }
+}
+
+} // namespace qv
