@@ -1,0 +1,111 @@
+// Generated programs run in both decoding modes on one scripted clock and
+// one input script: the image and the logic state agree after every scan.
+#include "SimTestRig.h"
+#include "simulator/SimScanCycle.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace qv {
+namespace {
+
+// Operands of every form the built executors take: plain, octal, indexed,
+// groups, out of range, constants and texts that are refused.
+const std::vector<std::string> kSimAgreementContacts = {
+    "X0", "X1", "X2",   "X7", "X10",  "Y0", "M0",   "M1", "M10", "M10Z1", "M8000", "S20",
+    "T0", "T1", "T250", "C0", "C200", "D0", "K1X0", "K1", "Q1",  "M9000", "T0Z1",  "X8",
+};
+const std::vector<std::string> kSimAgreementCoils = {
+    "Y0", "Y1", "Y7", "M0", "M1", "M10", "M10Z1", "X10Z0", "S20", "S21", "K1Y0", "D0", "K5", "M8512",
+};
+const std::vector<std::string> kSimAgreementTimers = {
+    "OUT T0 K3", "OUT T1 K0",   "OUT T200 K20", "OUT T246 K500", "OUT T250 K4", "OUT T600 K1",
+    "OUT T2 D0", "OUT T3 D0Z1", "OUT T4 K4M0",  "OUT T5 Q1",     "OUT T6",      "OUT C0 K3",
+    "OUT C1 D0", "OUT C200 K2", "OUT C201 K-1", "OUT C240 K5",   "OUT C300 K1", "OUT C2 K2Y0",
+};
+const std::vector<std::string> kSimAgreementResets = {
+    "RST T0", "RST C0", "RST C200", "RST D0Z1", "RST M10Z1", "RST K4M0", "RST W0", "RST Z1", "RST T600",
+};
+
+std::string SimPick(std::mt19937& random, const std::vector<std::string>& list) {
+    return list[std::uniform_int_distribution<size_t>(0, list.size() - 1)(random)];
+}
+
+std::vector<std::string> GenerateSimProgram(std::mt19937& random) {
+    std::vector<std::string> program;
+    const int length = std::uniform_int_distribution<int>(5, 60)(random);
+    static const char* const loads[] = {"LD", "LDI", "LDP", "LDF"};
+    static const char* const contacts[] = {"AND", "ANI", "ANDP", "ANDF", "OR", "ORI", "ORP", "ORF"};
+    static const char* const blocks[] = {"ANB", "ORB", "MPS", "MRD", "MPP", "INV"};
+    static const char* const coils[] = {"OUT", "OUTI", "SET", "RST", "PLS", "PLF"};
+    std::uniform_int_distribution<int> choice(0, 99);
+    for (int i = 0; i < length; ++i) {
+        const int c = choice(random);
+        if (c < 20)
+            program.push_back(std::string(loads[c % 4]) + " " + SimPick(random, kSimAgreementContacts));
+        else if (c < 40)
+            program.push_back(std::string(contacts[c % 8]) + " " + SimPick(random, kSimAgreementContacts));
+        else if (c < 52)
+            program.push_back(blocks[c % 6]);
+        else if (c < 70)
+            program.push_back(std::string(coils[c % 6]) + " " + SimPick(random, kSimAgreementCoils));
+        else if (c < 85)
+            program.push_back(SimPick(random, kSimAgreementTimers));
+        else if (c < 93)
+            program.push_back(SimPick(random, kSimAgreementResets));
+        else if (c < 95)
+            program.push_back(c % 2 ? "LD" : "XYZ K1");
+        else if (c < 96)
+            program.push_back("END");
+        else
+            program.push_back("P" + std::to_string(c % 3));
+    }
+    return program;
+}
+
+TEST(SimDecodeAgreement, DecodedOnceAndDecodedEveryTimeAgreeAfterEveryScan) {
+    std::mt19937 random(20261213);
+    for (int program = 0; program < 300; ++program) {
+        const int32_t family = program % 3 == 0 ? 2 : program % 3 == 1 ? 0 : 5;
+        const std::vector<std::string> statements = GenerateSimProgram(random);
+        SimRig once(family, SimDecodeMode::Once);
+        SimRig fresh(family, SimDecodeMode::EveryExecution);
+        once.Load(statements);
+        fresh.Load(statements);
+        uint32_t clock = 0;
+        for (int scan = 0; scan < 25; ++scan) {
+            clock += std::uniform_int_distribution<uint32_t>(0, 250)(random);
+            once.clock.now = fresh.clock.now = clock;
+            // The same inputs, index registers and data for both runs.
+            for (const char* device : {"X0", "X1", "X2", "X7", "X10", "M8200", "M8201"}) {
+                const int64_t value = std::uniform_int_distribution<int>(0, 1)(random);
+                PokeSim(once.state.image, device, value);
+                PokeSim(fresh.state.image, device, value);
+            }
+            for (const char* device : {"Z1", "Z0", "D0"}) {
+                const int64_t value = std::uniform_int_distribution<int>(0, 12)(random);
+                PokeSim(once.state.image, device, value);
+                PokeSim(fresh.state.image, device, value);
+            }
+            // A run stopped by an error starts again, so that later scans
+            // still execute statements.
+            if (scan % 8 == 7) once.state.runFlag = fresh.state.runFlag = 1;
+            const SimScanStatus a = RunSimScan(once.state);
+            const SimScanStatus b = RunSimScan(fresh.state);
+            const bool same =
+                once.state.image == fresh.state.image && once.state.logic == fresh.state.logic &&
+                once.state.edges == fresh.state.edges && once.state.runFlag == fresh.state.runFlag &&
+                a.kind == b.kind && a.code == b.code;
+            if (!same) {
+                std::string text;
+                for (const std::string& s : statements)
+                    text += s + "\n";
+                FAIL() << "program " << program << " differs after scan " << scan + 1 << ":\n" << text;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace qv

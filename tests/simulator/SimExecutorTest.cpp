@@ -1,0 +1,180 @@
+// One scan of small programs: contacts, the logic stack, coils, SET, RST,
+// result codes and their error relays.
+#include "SimTestRig.h"
+#include "simulator/CSimCpu.h"
+#include "simulator/SimInterpreter.h"
+#include "simulator/SimScanCycle.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+struct OneScanCase {
+    const char* name;
+    std::vector<std::string> program;
+    std::vector<std::pair<std::string, int64_t>> before;
+    std::vector<std::pair<std::string, int64_t>> after;
+    int32_t runAfter = 1;
+    int32_t accumulator = -1; // the whole accumulator after the scan; -1: not checked
+};
+
+TEST(SimExecutors, OneScanOfSmallPrograms) {
+    const OneScanCase cases[] = {
+        {"AND clears the result", {"LD X0", "AND X1", "OUT Y0"}, {{"X0", 1}}, {{"Y0", 0}}},
+        {"ANI keeps it", {"LD X0", "ANI X1", "OUT Y0"}, {{"X0", 1}}, {{"Y0", 1}}},
+        {"ORI sets it", {"LD X0", "ORI X1", "OUT Y0"}, {}, {{"Y0", 1}}},
+        {"ORB", {"LD X0", "LD X1", "ORB", "OUT Y0"}, {{"X1", 1}}, {{"Y0", 1}}, 1, 1},
+        {"ORB and ANB", {"LD X0", "LD X1", "ORB", "LD X2", "ANB", "OUT Y0"}, {{"X0", 1}}, {{"Y0", 0}}, 1, 0},
+        {"ORB and ANB driven",
+         {"LD X0", "LD X1", "ORB", "LD X2", "ANB", "OUT Y0"},
+         {{"X1", 1}, {"X2", 1}},
+         {{"Y0", 1}},
+         1,
+         1},
+        {"nine loads lose the first",
+         {"LD X0", "LD X1", "LD X1", "LD X1", "LD X1", "LD X1", "LD X1", "LD X1", "LD X1"},
+         {{"X0", 1}},
+         {},
+         1,
+         0},
+        {"ninth MPS",
+         {"LD X0", "MPS", "MPS", "MPS", "MPS", "MPS", "MPS", "MPS", "MPS", "MPS", "OUT Y0"},
+         {{"X0", 1}},
+         {{"M8066", 1}, {"D8066", 6603}, {"Y0", 0}},
+         0},
+        {"MRD after MPP",
+         {"LD X0", "MPS", "MPP", "MRD", "OUT Y0"},
+         {{"X0", 1}},
+         {{"M8066", 1}, {"D8066", 6604}, {"Y0", 0}},
+         0},
+        {"MPS MRD MPP",
+         {"LD X0", "MPS", "AND X1", "OUT Y0", "MRD", "OUT Y1", "MPP", "ANI X1", "OUT Y2"},
+         {{"X0", 1}},
+         {{"Y0", 0}, {"Y1", 1}, {"Y2", 1}}},
+        {"word contact",
+         {"LD D0", "LD X0", "OUT Y0"},
+         {{"X0", 1}},
+         {{"M8067", 1}, {"D8067", 6706}, {"Y0", 1}}},
+        {"load without operand", {"LD X0", "OUT Y0", "LD", "OUT Y1"}, {{"X0", 1}}, {{"Y0", 1}, {"Y1", 0}}, 0},
+        {"indexed load", {"LD M10Z1", "OUT Y0"}, {{"M10", 1}, {"Z1", 5}}, {{"Y0", 1}}},
+        {"indexed AND",
+         {"LD X0", "AND M10Z1", "OUT Y0"},
+         {{"X0", 1}, {"M15", 1}, {"Z1", 5}},
+         {{"M8067", 1}, {"Y0", 1}}},
+        {"INV", {"LD X0", "INV", "OUT Y0"}, {}, {{"Y0", 1}}},
+        {"unknown mnemonic", {"XYZ K1", "LD X0", "OUT Y0"}, {{"X0", 1}}, {{"Y0", 1}, {"M8067", 0}}},
+        {"END ends the pass", {"LD X0", "END", "OUT Y0"}, {{"X0", 1}}, {{"Y0", 0}}},
+        {"counter past 234", {"LD X0", "OUT C240 K5"}, {{"X0", 1}}, {{"C240", 0}, {"c240", 0}}},
+        {"timer out of range",
+         {"LD X0", "OUT T600 K5", "OUT Y0"},
+         {{"X0", 1}},
+         {{"M8067", 1}, {"D8067", 6706}, {"Y0", 1}}},
+        {"counter out of range", {"LD X0", "OUT C300 K5"}, {{"X0", 1}}, {{"M8067", 1}}},
+        {"timer without set value", {"LD X0", "OUT T0"}, {{"X0", 1}}, {{"M8067", 0}}, 0},
+        {"OUT to a constant", {"LD X0", "OUT K1"}, {{"X0", 1}}, {{"M8067", 1}}},
+        {"RST W and groups do nothing",
+         {"LD X0", "RST W0", "RST K4M0"},
+         {{"X0", 1}, {"W0", 5}, {"M0", 1}},
+         {{"W0", 5}, {"M0", 1}, {"M8067", 0}}},
+        {"RST 32-bit counter",
+         {"LD X0", "RST C210"},
+         {{"X0", 1}, {"C210", -7}, {"c210", 1}},
+         {{"C210", 0}, {"c210", 0}}},
+        {"RST timer", {"LD X0", "RST T5"}, {{"X0", 1}, {"T5", 9}, {"t5", 1}}, {{"T5", 0}, {"t5", 0}}},
+        {"RST indexed register", {"LD X0", "RST D10Z1"}, {{"X0", 1}, {"Z1", 2}, {"D12", 9}}, {{"D12", 0}}},
+        {"RST undriven", {"LD X0", "RST M0", "SET M1"}, {{"M0", 1}}, {{"M0", 1}, {"M1", 0}}},
+        {"SET", {"LD X0", "SET M1"}, {{"X0", 1}}, {{"M1", 1}}},
+        {"OUTI", {"LD X0", "OUTI Y1"}, {}, {{"Y1", 1}}},
+        {"OUTI without operand", {"LD X0", "OUTI", "OUT Y0"}, {}, {{"M8067", 1}, {"Y0", 0}}},
+        {"OUT S outside STL", {"LD X0", "OUT S21"}, {{"X0", 1}}, {{"S21", 1}}},
+    };
+    for (const OneScanCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimRig rig;
+        rig.Load(c.program);
+        for (const auto& [device, value] : c.before)
+            PokeSim(rig.state.image, device, value);
+        RunSimScan(rig.state);
+        for (const auto& [device, value] : c.after)
+            EXPECT_EQ(PeekSim(rig.state.image, device), value) << device;
+        EXPECT_EQ(rig.state.runFlag, c.runAfter);
+        if (c.accumulator >= 0) {
+            EXPECT_EQ(rig.state.logic.accumulator, c.accumulator);
+        }
+    }
+}
+
+TEST(SimExecutors, LoadShiftsTheAccumulator) {
+    SimRig rig;
+    rig.Load({"LD X0"});
+    rig.state.logic.accumulator = 5;
+    PokeSim(rig.state.image, "X0", 1);
+    RunSimScan(rig.state);
+    EXPECT_EQ(rig.state.logic.accumulator, 11);
+}
+
+TEST(SimExecutors, InvInvertsTheDriveConditionUnderMasterControl) {
+    SimRig rig;
+    rig.Load({"LD X0", "INV"});
+    PokeSim(rig.state.image, "X0", 1);
+    rig.state.logic.mcEnable = 0;
+    RunSimScan(rig.state);
+    EXPECT_EQ(rig.state.logic.accumulator & 1, 1);
+}
+
+TEST(SimInterpreter, ResultCodesSetTheirRelayAndStopTheRun) {
+    struct Case {
+        int32_t code;
+        int32_t relay;
+        int32_t stops;
+    };
+    const Case cases[] = {
+        {2, 8060, 1},    {2006, 8060, 1}, {-3, 8060, 1},   {6507, 8065, 1},
+        {6613, 8066, 1}, {6706, 8067, 0}, {2100, 8021, 1}, {60000, 8060, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        SimRig rig;
+        rig.Load({"LD X0", "LD X1", "LD X2", "LD X3"});
+        int32_t index = 1;
+        ApplyExecResult(rig.state, c.code, &index);
+        EXPECT_EQ(rig.state.image.m[size_t(c.relay)], 1);
+        EXPECT_EQ(rig.state.image.d[size_t(c.relay)], uint16_t(c.code));
+        EXPECT_EQ(rig.state.runFlag, c.stops ? 0 : 1);
+        EXPECT_EQ(index, c.stops ? 3 : 1);
+    }
+    SimRig rig;
+    rig.Load({"LD X0", "LD X1"});
+    int32_t index = 0;
+    ApplyExecResult(rig.state, 1, &index);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(rig.state.runFlag, 0);
+    EXPECT_EQ(rig.state.image.m[8060], 0);
+}
+
+TEST(SimScan, RunSpecialsAndErrorSummary) {
+    SimRig rig;
+    rig.Load({"LD D0"});
+    RunSimScan(rig.state);
+    EXPECT_EQ(rig.state.image.m[8000], 1);
+    EXPECT_EQ(rig.state.image.m[8002], 1);
+    EXPECT_EQ(rig.state.image.m[8004], 1);
+    EXPECT_EQ(rig.state.image.d[8004], 6706);
+    const SimScanStatus status = RunSimScan(rig.state);
+    EXPECT_EQ(rig.state.image.m[8002], 0);
+    EXPECT_EQ(rig.state.image.m[8003], 1);
+    EXPECT_EQ(status.kind, 1);
+    EXPECT_EQ(status.code, 6706);
+
+    rig.state.runFlag = 0;
+    RunSimScan(rig.state);
+    EXPECT_EQ(rig.state.image.m[8000], 0);
+    EXPECT_EQ(rig.state.image.m[8001], 1);
+    rig.state.runFlag = 1;
+    RunSimScan(rig.state);
+    EXPECT_EQ(rig.state.image.m[8002], 1);
+}
+
+} // namespace
+} // namespace qv
