@@ -29,6 +29,9 @@ enum : int32_t {
 };
 }
 
+// Subroutine calls nested deeper than this stop the run.
+inline constexpr size_t kSimCallDepthLimit = 64;
+
 class CSimCpu {
 public:
     explicit CSimCpu(SimRunState& state) : m_state(state) {}
@@ -80,7 +83,19 @@ public:
     int32_t ExecPLS(const SimInstruction& s, int32_t drive, int32_t* index);
     int32_t ExecPLF(const SimInstruction& s, int32_t drive, int32_t* index);
 
-    // --- Program flow.
+    // --- Master control and program flow.
+    int32_t ExecMC(const SimInstruction& s, int32_t drive, int32_t* index);
+    int32_t ExecMCR(const SimInstruction& s, int32_t* index);
+    int32_t ExecSMCS(const SimInstruction& s, int32_t drive, int32_t* index);
+    int32_t ExecSMCR(const SimInstruction& s, int32_t* index);
+    int32_t ExecJCS(const SimInstruction& s, int32_t drive, int32_t* index);
+    int32_t ExecJCR(const SimInstruction& s, int32_t* index);
+    int32_t ExecCJ(const SimInstruction& s, int32_t drive, int32_t* index, int32_t pulse);
+    int32_t ExecCALL(const SimInstruction& s, int32_t drive, int32_t* index, int32_t pulse);
+    int32_t ExecSRET(const SimInstruction& s, int32_t* index);
+    int32_t ExecSTL(const SimInstruction& s, int32_t* drive, int32_t* index);
+    int32_t ExecRET(const SimInstruction& s, int32_t* index);
+    int32_t ExecFOR(const SimInstruction& s, int32_t* index);
     int32_t ExecFEND(const SimInstruction& s, int32_t* index);
 
 private:
@@ -96,6 +111,8 @@ private:
     int32_t ParallelContact(const SimInstruction& s, int32_t kind);
     int32_t OutTimer(const SimInstruction& s, int32_t drive, int32_t edge);
     int32_t OutCounter(const SimInstruction& s, int32_t drive, int32_t edge);
+    // The label statement of CJ or CALL.
+    int32_t JumpTarget(const SimInstruction& s, int32_t& target) const;
     // Writes 0 to the steps of the active STL block (the step transfer).
     void ResetActiveSteps();
 

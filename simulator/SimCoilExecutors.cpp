@@ -104,11 +104,11 @@ void CSimCpu::ResetActiveSteps() {
 int32_t CSimCpu::ExecOUT(const SimInstruction& s, int32_t drive, int32_t* index) {
     if (!s.Has(1)) return SimResult::MissingToken;
     const int32_t edge = m_state.edges[size_t(*index)];
-    if (s.target != SimCoilTarget::Bit) {
+    if (s.coil != SimCoilTarget::Bit) {
         // A timer or counter the model does not have is an operand error
         // rather than a write past the image's entries.
         if (!s.numberInRange) return SimResult::OperandError;
-        return s.target == SimCoilTarget::Timer ? OutTimer(s, drive, edge) : OutCounter(s, drive, edge);
+        return s.coil == SimCoilTarget::Timer ? OutTimer(s, drive, edge) : OutCounter(s, drive, edge);
     }
     if (m_state.logic.stlMode && s.stepDevice) {
         if (drive != 1 || m_state.image.m[kStepTransferOff] == 1) return SimResult::Done;

@@ -39,6 +39,18 @@ enum class SimOp : uint8_t {
     PLF,
     SET,
     RST,
+    MC,
+    MCR,
+    SMCS,
+    SMCR,
+    JCS,
+    JCR,
+    CJ,
+    CALL,
+    SRET,
+    STL,
+    RET,
+    FOR,
     FEND,
 };
 
@@ -58,13 +70,21 @@ struct SimInstruction {
     uint8_t stepDevice = 0;
     // The text is an STL statement whose step the step transfer resets.
     uint8_t resetsStep = 0;
-    SimCoilTarget target = SimCoilTarget::Bit;
+    SimCoilTarget coil = SimCoilTarget::Bit;
     // First letter of token 1 (RST chooses by it).
     char firstLetter = 0;
     // Timer or counter number of OUT and RST, and whether the model family
     // has it.
     int32_t number = 0;
     uint8_t numberInRange = 0;
+    // Where program flow goes, found by the preparation (targetKnown set):
+    // the label's statement of CJ and CALL (-1: none), the JCR of JCS, the
+    // NEXT of FOR (-1: none), the statement before the next block of a
+    // skipped STL (-1: none). Without it the executor searches each time.
+    int32_t target = -1;
+    uint8_t targetKnown = 0;
+    // STL: the statement before is an STL statement too (a group of steps).
+    uint8_t followsStl = 0;
     std::array<SimOperand, kOperandSlots> operands{};
 
     bool Has(int32_t token) const { return (present >> (token - 1)) & 1; }

@@ -56,6 +56,30 @@ int32_t DispatchSimStatement(CSimCpu& cpu, const SimInstruction& s, int32_t& dri
         return cpu.ExecSET(s, drive, index);
     case SimOp::RST:
         return cpu.ExecRST(s, drive, index);
+    case SimOp::MC:
+        return cpu.ExecMC(s, drive, index);
+    case SimOp::MCR:
+        return cpu.ExecMCR(s, index);
+    case SimOp::SMCS:
+        return cpu.ExecSMCS(s, drive, index);
+    case SimOp::SMCR:
+        return cpu.ExecSMCR(s, index);
+    case SimOp::JCS:
+        return cpu.ExecJCS(s, drive, index);
+    case SimOp::JCR:
+        return cpu.ExecJCR(s, index);
+    case SimOp::CJ:
+        return cpu.ExecCJ(s, drive, index, s.pulse);
+    case SimOp::CALL:
+        return cpu.ExecCALL(s, drive, index, s.pulse);
+    case SimOp::SRET:
+        return cpu.ExecSRET(s, index);
+    case SimOp::STL:
+        return cpu.ExecSTL(s, &drive, index);
+    case SimOp::RET:
+        return cpu.ExecRET(s, index);
+    case SimOp::FOR:
+        return cpu.ExecFOR(s, index);
     case SimOp::FEND:
         return cpu.ExecFEND(s, index);
     case SimOp::None:

@@ -10,6 +10,14 @@ const SimInstruction& SimRunState::InstructionAt(int32_t index, SimInstruction& 
     return scratch;
 }
 
+bool SimRunState::CountStatementForWatchdog() {
+    if (++scanStatements > kSimWatchdogStatements && Milliseconds() - scanStartMs > kSimWatchdogMs) {
+        runFlag = 0;
+        watchdogFired = 1;
+    }
+    return watchdogFired != 0;
+}
+
 uint32_t SimRunState::Milliseconds() const {
     return clock ? clock->Milliseconds() : 0;
 }

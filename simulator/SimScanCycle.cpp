@@ -8,15 +8,15 @@ namespace qv {
 namespace {
 
 void InterpretSimList(SimRunState& state) {
-    const uint32_t start = state.Milliseconds();
+    state.scanStartMs = state.Milliseconds();
+    state.scanStatements = 0;
+    state.watchdogFired = 0;
     const int32_t count = int32_t(state.statements.size());
-    int32_t interpreted = 0;
     for (int32_t index = 0; index < count; ++index) {
         if (InterpretStatement(state, &index) == 1) break;
-        if (++interpreted > kSimWatchdogStatements && state.Milliseconds() - start > kSimWatchdogMs) {
-            state.runFlag = 0;
-            break;
-        }
+        // A FOR loop counts its body's statements itself and may have fired
+        // the watchdog already.
+        if (state.watchdogFired || state.CountStatementForWatchdog()) break;
     }
 }
 

@@ -8,11 +8,6 @@ namespace qv {
 
 struct SimRunState;
 
-// Statements a scan interprets before its watchdog looks at the clock, and
-// the time after which it stops the run.
-inline constexpr int32_t kSimWatchdogStatements = 2000;
-inline constexpr uint32_t kSimWatchdogMs = 10000;
-
 // Status of the error summary: 0 normal, 1 error, 2 warning, with its code.
 struct SimScanStatus {
     int32_t kind = 0;

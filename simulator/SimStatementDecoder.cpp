@@ -31,6 +31,13 @@ constexpr std::array kSimDispatchRows{
     SimDispatchRow{"MPP", {SimOp::MPP}},         SimDispatchRow{"INV", {SimOp::INV}},
     SimDispatchRow{"PLS", {SimOp::PLS}},         SimDispatchRow{"PLF", {SimOp::PLF}},
     SimDispatchRow{"SET", {SimOp::SET}},         SimDispatchRow{"RST", {SimOp::RST}},
+    SimDispatchRow{"MC", {SimOp::MC}},           SimDispatchRow{"MCR", {SimOp::MCR}},
+    SimDispatchRow{"SMCS", {SimOp::SMCS}},       SimDispatchRow{"SMCR", {SimOp::SMCR}},
+    SimDispatchRow{"JCS", {SimOp::JCS}},         SimDispatchRow{"JCR", {SimOp::JCR}},
+    SimDispatchRow{"CJ", {SimOp::CJ}},           SimDispatchRow{"CJP", {SimOp::CJ, 0, 0, 1}},
+    SimDispatchRow{"CALL", {SimOp::CALL}},       SimDispatchRow{"CALLP", {SimOp::CALL, 0, 0, 1}},
+    SimDispatchRow{"SRET", {SimOp::SRET}},       SimDispatchRow{"STL", {SimOp::STL}},
+    SimDispatchRow{"RET", {SimOp::RET}},         SimDispatchRow{"FOR", {SimOp::FOR}},
     SimDispatchRow{"FEND", {SimOp::FEND}},       SimDispatchRow{"END", {SimOp::FEND}},
 };
 
@@ -56,12 +63,12 @@ void DecodeOutOperands(SimInstruction& s, const std::string& device, std::string
     const bool hasSetValue = SimSplitOperands(text, setValue, 2) != 0;
     if (hasSetValue) s.present |= 2;
     if (s.firstLetter == 'T') {
-        s.target = SimCoilTarget::Timer;
+        s.coil = SimCoilTarget::Timer;
         s.number = SimParseNumber(std::string_view(device).substr(1), 10);
         s.numberInRange = device.size() > 1 && ranges.IsT(s.number);
         if (hasSetValue) s.operands[1] = ResolveReadOperand(setValue, 16);
     } else if (s.firstLetter == 'C') {
-        s.target = SimCoilTarget::Counter;
+        s.coil = SimCoilTarget::Counter;
         s.number = SimParseNumber(std::string_view(device).substr(1), 10);
         s.numberInRange = device.size() > 1 && ranges.IsC(s.number);
         if (hasSetValue) s.operands[1] = ResolveReadOperand(setValue, s.number < 200 ? 16 : 32);
@@ -142,6 +149,17 @@ SimInstruction DecodeSimStatement(std::string_view text, const SimDeviceRanges& 
         s.operands[0] = ResolveWriteOperand(device, 0);
     } else if (s.op == SimOp::RST) {
         DecodeRstOperands(s, device);
+    } else if (s.op == SimOp::MC || s.op == SimOp::MCR) {
+        s.number = SimParseNumber(std::string_view(device).substr(1), 10);
+        std::string enableDevice;
+        if (s.op == SimOp::MC && SimSplitOperands(text, enableDevice, 2))
+            s.present |= 2, s.operands[1] = ResolveWriteOperand(enableDevice, 0);
+    } else if (s.op == SimOp::CJ || s.op == SimOp::CALL || s.op == SimOp::FOR) {
+        s.operands[0] = ResolveReadOperand(device, 16);
+    } else if (s.op == SimOp::STL) {
+        s.number = SimParseNumber(std::string_view(device).substr(1), 10);
+        s.operands[0] = ResolveWriteOperand(device, 0);
+        s.operands[1] = ResolveReadOperand(device, 0);
     }
     return s;
 }

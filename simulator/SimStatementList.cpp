@@ -2,6 +2,7 @@
 
 #include "core/controller/ModelFamilies.h"
 #include "core/statement/MathExpansion.h"
+#include "simulator/SimFlowTargets.h"
 #include "simulator/SimOperand.h"
 #include "simulator/SimRunState.h"
 
@@ -137,6 +138,7 @@ void PrepareSimulation(SimRunState& state, const std::vector<std::vector<TextEnt
             }
         }
     }
+    ResolveSimFlowTargets(state);
 }
 
 } // namespace qv
