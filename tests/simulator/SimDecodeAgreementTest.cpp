@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace qv {
@@ -24,6 +25,10 @@ const std::vector<std::string> kSimAgreementTimers = {
     "OUT T2 D0", "OUT T3 D0Z1", "OUT T4 K4M0",  "OUT T5 Q1",     "OUT T6",      "OUT C0 K3",
     "OUT C1 D0", "OUT C200 K2", "OUT C201 K-1", "OUT C240 K5",   "OUT C300 K1", "OUT C2 K2Y0",
 };
+const std::vector<std::string> kSimAgreementFlow = {
+    "END",    "SRET",    "MCR N0",  "MC N0",   "STL",     "FOR",
+    "CJ P99", "CALL P2", "CALL D0", "OUT S21", "SET S22", "RST S20",
+};
 const std::vector<std::string> kSimAgreementResets = {
     "RST T0", "RST C0", "RST C200", "RST D0Z1", "RST M10Z1", "RST K4M0", "RST W0", "RST Z1", "RST T600",
 };
@@ -32,9 +37,8 @@ std::string SimPick(std::mt19937& random, const std::vector<std::string>& list) 
     return list[std::uniform_int_distribution<size_t>(0, list.size() - 1)(random)];
 }
 
-std::vector<std::string> GenerateSimProgram(std::mt19937& random) {
-    std::vector<std::string> program;
-    const int length = std::uniform_int_distribution<int>(5, 60)(random);
+// Contacts, blocks and coils in random order.
+void AppendSimStraightCode(std::mt19937& random, std::vector<std::string>& program, int length) {
     static const char* const loads[] = {"LD", "LDI", "LDP", "LDF"};
     static const char* const contacts[] = {"AND", "ANI", "ANDP", "ANDF", "OR", "ORI", "ORP", "ORF"};
     static const char* const blocks[] = {"ANB", "ORB", "MPS", "MRD", "MPP", "INV"};
@@ -42,24 +46,74 @@ std::vector<std::string> GenerateSimProgram(std::mt19937& random) {
     std::uniform_int_distribution<int> choice(0, 99);
     for (int i = 0; i < length; ++i) {
         const int c = choice(random);
-        if (c < 20)
+        if (c < 22)
             program.push_back(std::string(loads[c % 4]) + " " + SimPick(random, kSimAgreementContacts));
-        else if (c < 40)
+        else if (c < 42)
             program.push_back(std::string(contacts[c % 8]) + " " + SimPick(random, kSimAgreementContacts));
-        else if (c < 52)
+        else if (c < 54)
             program.push_back(blocks[c % 6]);
-        else if (c < 70)
+        else if (c < 72)
             program.push_back(std::string(coils[c % 6]) + " " + SimPick(random, kSimAgreementCoils));
-        else if (c < 85)
+        else if (c < 86)
             program.push_back(SimPick(random, kSimAgreementTimers));
-        else if (c < 93)
+        else if (c < 94)
             program.push_back(SimPick(random, kSimAgreementResets));
-        else if (c < 95)
-            program.push_back(c % 2 ? "LD" : "XYZ K1");
         else if (c < 96)
-            program.push_back("END");
+            program.push_back(c % 2 ? "LD" : "XYZ K1");
         else
-            program.push_back("P" + std::to_string(c % 3));
+            program.push_back(SimPick(random, kSimAgreementFlow));
+    }
+}
+
+// Straight code with forward jumps, master control, STL blocks, FOR loops
+// and JCS skips in it, then subroutines after FEND. Jumps only go forward
+// and subroutines call none, so every scan ends.
+std::vector<std::string> GenerateSimProgram(std::mt19937& random) {
+    std::vector<std::string> program;
+    std::uniform_int_distribution<int> choice(0, 99);
+    int nextLabel = 10;
+    std::vector<int> pendingLabels;
+    const int sections = std::uniform_int_distribution<int>(2, 8)(random);
+    for (int k = 0; k < sections; ++k) {
+        AppendSimStraightCode(random, program, std::uniform_int_distribution<int>(1, 8)(random));
+        const int c = choice(random);
+        if (c < 15) {
+            const int label = nextLabel++;
+            program.push_back((c % 2 ? "CJ P" : "CJP P") + std::to_string(label));
+            pendingLabels.push_back(label);
+        } else if (c < 30) {
+            program.push_back((c % 2 ? "CALL P" : "CALLP P") + std::to_string(c % 3));
+        } else if (c < 42) {
+            program.push_back("MC N" + std::to_string(c % 3) + " M" + std::to_string(100 + c % 3));
+        } else if (c < 52) {
+            program.push_back("MCR N" + std::to_string(c % 3));
+        } else if (c < 66) {
+            program.push_back("STL S" + std::to_string(20 + c % 3));
+            if (c % 4 == 0) program.push_back("STL S" + std::to_string(21 + c % 3));
+        } else if (c < 72) {
+            program.push_back("RET");
+        } else if (c < 80) {
+            program.push_back(c % 2 ? "FOR K" + std::to_string(c % 4) : "FOR D0");
+            AppendSimStraightCode(random, program, std::uniform_int_distribution<int>(1, 6)(random));
+            if (c % 7 != 0) program.push_back("NEXT");
+        } else if (c < 86) {
+            program.push_back("JCS");
+            AppendSimStraightCode(random, program, 2);
+            if (c % 3 != 0) program.push_back("JCR");
+        } else if (c < 92) {
+            program.push_back(c % 2 ? "SMCS" : "SMCR");
+        } else if (!pendingLabels.empty()) {
+            program.push_back("P" + std::to_string(pendingLabels.back()));
+            pendingLabels.pop_back();
+        }
+    }
+    for (int label : pendingLabels)
+        program.push_back("P" + std::to_string(label));
+    program.push_back("FEND");
+    for (int sub = 0; sub < 2; ++sub) {
+        program.push_back("P" + std::to_string(sub));
+        AppendSimStraightCode(random, program, std::uniform_int_distribution<int>(1, 6)(random));
+        program.push_back("SRET");
     }
     return program;
 }
@@ -71,14 +125,19 @@ TEST(SimDecodeAgreement, DecodedOnceAndDecodedEveryTimeAgreeAfterEveryScan) {
         const std::vector<std::string> statements = GenerateSimProgram(random);
         SimRig once(family, SimDecodeMode::Once);
         SimRig fresh(family, SimDecodeMode::EveryExecution);
+        // Both clocks advance with every reading, so timers see time pass
+        // within a scan and the watchdog would end a scan that never ends.
+        once.clock.step = fresh.clock.step = 1;
         once.Load(statements);
         fresh.Load(statements);
         uint32_t clock = 0;
         for (int scan = 0; scan < 25; ++scan) {
             clock += std::uniform_int_distribution<uint32_t>(0, 250)(random);
-            once.clock.now = fresh.clock.now = clock;
+            once.clock.now = fresh.clock.now = std::max(clock, once.clock.now);
+            ASSERT_EQ(once.clock.now, fresh.clock.now);
             // The same inputs, index registers and data for both runs.
-            for (const char* device : {"X0", "X1", "X2", "X7", "X10", "M8200", "M8201"}) {
+            for (const char* device :
+                 {"X0", "X1", "X2", "X7", "X10", "M8200", "M8201", "S20", "S21", "M8040"}) {
                 const int64_t value = std::uniform_int_distribution<int>(0, 1)(random);
                 PokeSim(once.state.image, device, value);
                 PokeSim(fresh.state.image, device, value);
@@ -90,7 +149,7 @@ TEST(SimDecodeAgreement, DecodedOnceAndDecodedEveryTimeAgreeAfterEveryScan) {
             }
             // A run stopped by an error starts again, so that later scans
             // still execute statements.
-            if (scan % 8 == 7) once.state.runFlag = fresh.state.runFlag = 1;
+            once.state.runFlag = fresh.state.runFlag = 1;
             const SimScanStatus a = RunSimScan(once.state);
             const SimScanStatus b = RunSimScan(fresh.state);
             const bool same =

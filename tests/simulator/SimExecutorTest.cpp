@@ -88,6 +88,62 @@ TEST(SimExecutors, OneScanOfSmallPrograms) {
         {"OUTI", {"LD X0", "OUTI Y1"}, {}, {{"Y1", 1}}},
         {"OUTI without operand", {"LD X0", "OUTI", "OUT Y0"}, {}, {{"M8067", 1}, {"Y0", 0}}},
         {"OUT S outside STL", {"LD X0", "OUT S21"}, {{"X0", 1}}, {{"S21", 1}}},
+        {"SET S transfers the step",
+         {"STL S20", "LD X0", "SET S21", "RET"},
+         {{"S20", 1}, {"X0", 1}},
+         {{"S20", 0}, {"S21", 1}}},
+        {"SET S with M8040 keeps the step",
+         {"STL S20", "LD X0", "SET S21", "RET"},
+         {{"S20", 1}, {"X0", 1}, {"M8040", 1}},
+         {{"S20", 1}, {"S21", 0}}},
+        {"grouped steps both on",
+         {"STL S20", "STL S21", "LD M8000", "OUT Y0", "RET"},
+         {{"S20", 1}, {"S21", 1}},
+         {{"Y0", 1}}},
+        {"grouped steps one off",
+         {"STL S20", "STL S21", "LD M8000", "OUT Y0", "RET", "LD M8000", "OUT Y1"},
+         {{"S21", 1}},
+         {{"Y0", 0}, {"Y1", 1}}},
+        {"FOR K0 skips its body",
+         {"FOR K0", "LD M8000", "OUT Y0", "NEXT", "LD M8000", "OUT Y1"},
+         {},
+         {{"Y0", 0}, {"Y1", 1}}},
+        {"FOR without NEXT",
+         {"FOR K2", "LD M8000", "OUT Y0"},
+         {},
+         {{"M8066", 1}, {"D8066", 6610}, {"Y0", 0}},
+         0},
+        {"FOR count refused", {"FOR Q1", "NEXT", "LD M8000", "OUT Y0"}, {}, {{"M8067", 1}, {"Y0", 1}}},
+        {"FOR count from a register", {"FOR D0", "LDI M0", "OUT M0", "NEXT"}, {{"D0", 3}}, {{"M0", 1}}},
+        {"nested FOR",
+         {"FOR K2", "FOR K2", "LDI M0", "OUT M0", "NEXT", "LDI M1", "OUT M1", "NEXT"},
+         {},
+         {{"M0", 0}, {"M1", 0}}},
+        {"stop inside a FOR body ends the scan",
+         {"FOR K2", "MPP", "NEXT", "LD M8000", "OUT Y0"},
+         {},
+         {{"M8066", 1}, {"D8066", 6604}, {"Y0", 0}},
+         0},
+        {"SRET without CALL",
+         {"SRET", "LD M8000", "OUT Y0"},
+         {},
+         {{"M8066", 1}, {"D8066", 6607}, {"Y0", 0}},
+         0},
+        {"CALL from a register",
+         {"LD M8000", "CALL D0", "FEND", "P4", "LD M8000", "OUT Y0", "SRET"},
+         {{"D0", 4}},
+         {{"Y0", 1}}},
+        {"CALL without a label", {"LD M8000", "CALL"}, {}, {}, 0},
+        {"undriven CALL", {"LD X0", "CALL P9", "LD M8000", "OUT Y0"}, {}, {{"Y0", 1}, {"M8065", 0}}},
+        {"CALL nested without end", {"P1", "LD M8000", "CALL P1"}, {}, {{"M8066", 1}, {"D8066", 6607}}, 0},
+        {"JCS without JCR ends the scan", {"LD M8000", "JCS", "OUT Y0"}, {}, {{"Y0", 0}}},
+        {"MCR above the level", {"LD M8000", "MCR N0"}, {}, {{"M8066", 1}, {"D8066", 6613}}, 0},
+        {"MC without device", {"LD M8000", "MC N0"}, {}, {{"M8066", 0}}, 0},
+        {"MC to a constant", {"LD M8000", "MC N0 K1", "OUT Y0"}, {}, {{"M8067", 1}, {"Y0", 1}}},
+        {"SMCS off and SMCR",
+         {"LD X0", "SMCS", "LD M8000", "OUT Y0", "SMCR", "LD M8000", "OUT Y1"},
+         {},
+         {{"Y0", 0}, {"Y1", 1}}},
     };
     for (const OneScanCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,6 +158,24 @@ TEST(SimExecutors, OneScanOfSmallPrograms) {
         if (c.accumulator >= 0) {
             EXPECT_EQ(rig.state.logic.accumulator, c.accumulator);
         }
+    }
+}
+
+TEST(SimScan, WatchdogStopsAnEndlessJumpAndCountsForBodies) {
+    const std::vector<std::string> programs[] = {
+        {"P0", "LD M8000", "CJ P0"},
+        {"FOR K32767", "LD M0", "NEXT"},
+    };
+    for (const auto& program : programs) {
+        SCOPED_TRACE(program.back());
+        SimRig rig;
+        rig.clock.step = 1; // each reading is one millisecond later
+        rig.Load(program);
+        RunSimScan(rig.state);
+        EXPECT_EQ(rig.state.runFlag, 0);
+        EXPECT_EQ(rig.state.image.m[8060], 0); // the watchdog sets no error relay
+        EXPECT_GT(rig.state.scanStatements, kSimWatchdogStatements);
+        EXPECT_LT(rig.state.scanStatements, 20000);
     }
 }
 

@@ -13,10 +13,16 @@
 
 namespace qv {
 
+// Reads now; with step set, every reading moves the clock on by step ms.
 class ScriptedSimClock : public SimClock {
 public:
     uint32_t now = 0;
-    uint32_t Milliseconds() override { return now; }
+    uint32_t step = 0;
+    uint32_t Milliseconds() override {
+        const uint32_t reading = now;
+        now += step;
+        return reading;
+    }
 };
 
 inline DeviceRanges SimRigLimits(int32_t family) {
