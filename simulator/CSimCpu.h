@@ -98,6 +98,48 @@ public:
     int32_t ExecFOR(const SimInstruction& s, int32_t* index);
     int32_t ExecFEND(const SimInstruction& s, int32_t* index);
 
+    // --- Compare contacts: evaluated whatever the drive condition.
+    int32_t ExecLDEQ(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecLDGT(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecLDLT(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecLDNE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecLDLE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecLDGE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecANDEQ(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecANDGT(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecANDLT(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecANDNE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecANDLE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecANDGE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecOREQ(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecORGT(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecORLT(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecORNE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecORLE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecORGE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+
+    // --- Applied instructions: moves, compares, conversions, arithmetic.
+    int32_t ExecMOV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecCMP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecZCP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecSMOV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecCML(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecBMOV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecFMOV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecXCH(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecBCD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecBIN(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecADD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecSUB(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecMUL(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecDIV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecINC(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecDEC(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecWAND(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecWOR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecWXOR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecNEG(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+
 private:
     bool LoadCell(char letter, int64_t n, int32_t& value, int32_t width) const;
     bool StoreCell(char letter, int64_t n, int32_t value, int32_t width);
@@ -111,6 +153,14 @@ private:
     int32_t ParallelContact(const SimInstruction& s, int32_t kind);
     int32_t OutTimer(const SimInstruction& s, int32_t drive, int32_t edge);
     int32_t OutCounter(const SimInstruction& s, int32_t drive, int32_t edge);
+    // Combining 0 LD, 1 AND, 2 OR.
+    int32_t CompareContact(const SimInstruction& s, int32_t combining);
+    // The common start of an applied executor: -1 to go on, else the result
+    // (a pulse form after its edge or no drive: 0; a missing operand: 1).
+    int32_t AppliedGuard(const SimInstruction& s, int32_t drive, const int32_t* index) const;
+    // The next position of a fill: the next device, or for a 32-bit fill of
+    // T, C or D the next double word.
+    static std::string NextFillPosition(const std::string& operand, int32_t is32);
     // The label statement of CJ or CALL.
     int32_t JumpTarget(const SimInstruction& s, int32_t& target) const;
     // Writes 0 to the steps of the active STL block (the step transfer).

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -52,13 +53,43 @@ enum class SimOp : uint8_t {
     RET,
     FOR,
     FEND,
+    // Compare contacts; kind is the comparison (SimCompare).
+    CompareLD,
+    CompareAND,
+    CompareOR,
+    // Applied instructions.
+    MOV,
+    CMP,
+    ZCP,
+    SMOV,
+    CML,
+    BMOV,
+    FMOV,
+    XCH,
+    BCD,
+    BIN,
+    ADD,
+    SUB,
+    MUL,
+    DIV,
+    INC,
+    DEC,
+    WAND,
+    WOR,
+    WXOR,
+    NEG,
 };
+
+// The comparison of a compare contact.
+namespace SimCompare {
+enum : uint8_t { EQ = 0, GT = 1, LT = 2, NE = 3, LE = 4, GE = 5 };
+}
 
 // What OUT drives, by the first letter of its device.
 enum class SimCoilTarget : uint8_t { Bit, Timer, Counter };
 
 struct SimInstruction {
-    static constexpr int32_t kOperandSlots = 3;
+    static constexpr int32_t kOperandSlots = 8;
 
     SimOp op = SimOp::None;
     uint8_t kind = 0; // LD: 0 LD, 1 LDP, 2 LDF, 3 LDI
@@ -85,9 +116,19 @@ struct SimInstruction {
     uint8_t targetKnown = 0;
     // STL: the statement before is an STL statement too (a group of steps).
     uint8_t followsStl = 0;
+    // Applied instructions: the operand tokens the form needs, and a flag of
+    // its own (DIV: the destination is a bit device, so no remainder is
+    // stored; XCH: both operands are the same text).
+    uint8_t needed = 0;
+    uint8_t special = 0;
+    // BMOV and FMOV: the texts of S and D, whose successors depend on n.
+    std::string sourceText;
+    std::string destinationText;
     std::array<SimOperand, kOperandSlots> operands{};
 
     bool Has(int32_t token) const { return (present >> (token - 1)) & 1; }
+    // Tokens 1 to needed are all there.
+    bool HasNeeded() const { return (present & ((1u << needed) - 1)) == ((1u << needed) - 1); }
 };
 
 // Token n of a statement text (0 the mnemonic): the text is trimmed and cut
@@ -103,6 +144,10 @@ struct SimDispatch {
     uint8_t pulse = 0;
 };
 SimDispatch LookupSimDispatch(std::string_view mnemonic);
+
+// Resolves the operands of an applied instruction or compare contact from
+// its operand tokens (token 1 first).
+void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>& tokens);
 
 // Decodes one statement text for the interpreter.
 SimInstruction DecodeSimStatement(std::string_view text, const SimDeviceRanges& ranges);

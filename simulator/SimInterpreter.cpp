@@ -7,6 +7,18 @@ namespace qv {
 
 namespace {
 
+using SimCompareExecutor = int32_t (CSimCpu::*)(const SimInstruction&, int32_t, int32_t*, int32_t, int32_t);
+
+// By combining kind (LD, AND, OR) and comparison (EQ, GT, LT, NE, LE, GE).
+constexpr SimCompareExecutor kSimCompareExecutors[3][6] = {
+    {&CSimCpu::ExecLDEQ, &CSimCpu::ExecLDGT, &CSimCpu::ExecLDLT, &CSimCpu::ExecLDNE, &CSimCpu::ExecLDLE,
+     &CSimCpu::ExecLDGE},
+    {&CSimCpu::ExecANDEQ, &CSimCpu::ExecANDGT, &CSimCpu::ExecANDLT, &CSimCpu::ExecANDNE, &CSimCpu::ExecANDLE,
+     &CSimCpu::ExecANDGE},
+    {&CSimCpu::ExecOREQ, &CSimCpu::ExecORGT, &CSimCpu::ExecORLT, &CSimCpu::ExecORNE, &CSimCpu::ExecORLE,
+     &CSimCpu::ExecORGE},
+};
+
 void StopSimRun(SimRunState& state, int32_t* index) {
     state.runFlag = 0;
     *index = int32_t(state.statements.size()) - 1;
@@ -82,6 +94,52 @@ int32_t DispatchSimStatement(CSimCpu& cpu, const SimInstruction& s, int32_t& dri
         return cpu.ExecFOR(s, index);
     case SimOp::FEND:
         return cpu.ExecFEND(s, index);
+    case SimOp::CompareLD:
+    case SimOp::CompareAND:
+    case SimOp::CompareOR: {
+        const size_t combining = size_t(s.op) - size_t(SimOp::CompareLD);
+        return (cpu.*kSimCompareExecutors[combining][s.kind % 6])(s, drive, index, s.is32, s.pulse);
+    }
+    case SimOp::MOV:
+        return cpu.ExecMOV(s, drive, index, s.is32, s.pulse);
+    case SimOp::CMP:
+        return cpu.ExecCMP(s, drive, index, s.is32, s.pulse);
+    case SimOp::ZCP:
+        return cpu.ExecZCP(s, drive, index, s.is32, s.pulse);
+    case SimOp::SMOV:
+        return cpu.ExecSMOV(s, drive, index, s.is32, s.pulse);
+    case SimOp::CML:
+        return cpu.ExecCML(s, drive, index, s.is32, s.pulse);
+    case SimOp::BMOV:
+        return cpu.ExecBMOV(s, drive, index, s.is32, s.pulse);
+    case SimOp::FMOV:
+        return cpu.ExecFMOV(s, drive, index, s.is32, s.pulse);
+    case SimOp::XCH:
+        return cpu.ExecXCH(s, drive, index, s.is32, s.pulse);
+    case SimOp::BCD:
+        return cpu.ExecBCD(s, drive, index, s.is32, s.pulse);
+    case SimOp::BIN:
+        return cpu.ExecBIN(s, drive, index, s.is32, s.pulse);
+    case SimOp::ADD:
+        return cpu.ExecADD(s, drive, index, s.is32, s.pulse);
+    case SimOp::SUB:
+        return cpu.ExecSUB(s, drive, index, s.is32, s.pulse);
+    case SimOp::MUL:
+        return cpu.ExecMUL(s, drive, index, s.is32, s.pulse);
+    case SimOp::DIV:
+        return cpu.ExecDIV(s, drive, index, s.is32, s.pulse);
+    case SimOp::INC:
+        return cpu.ExecINC(s, drive, index, s.is32, s.pulse);
+    case SimOp::DEC:
+        return cpu.ExecDEC(s, drive, index, s.is32, s.pulse);
+    case SimOp::WAND:
+        return cpu.ExecWAND(s, drive, index, s.is32, s.pulse);
+    case SimOp::WOR:
+        return cpu.ExecWOR(s, drive, index, s.is32, s.pulse);
+    case SimOp::WXOR:
+        return cpu.ExecWXOR(s, drive, index, s.is32, s.pulse);
+    case SimOp::NEG:
+        return cpu.ExecNEG(s, drive, index, s.is32, s.pulse);
     case SimOp::None:
         return SimResult::Done;
     }
