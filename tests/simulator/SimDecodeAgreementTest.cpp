@@ -29,6 +29,48 @@ const std::vector<std::string> kSimAgreementFlow = {
     "END",    "SRET",    "MCR N0",  "MC N0",   "STL",     "FOR",
     "CJ P99", "CALL P2", "CALL D0", "OUT S21", "SET S22", "RST S20",
 };
+const std::vector<std::string> kSimAgreementApplied = {
+    "MOV D0 D1",
+    "MOVP K5 D2",
+    "DMOV K100000 D4",
+    "MOV K5 Q1",
+    "MOV D0Z1 D10",
+    "MOV K4M0 D3",
+    "MOV D3 K4Y0",
+    "MOV D0 K1M0Z1",
+    "ADD D0 K1 D0",
+    "DADD D0 K1 D0",
+    "SUB K1 D1 D2",
+    "MUL D0 K3 D6",
+    "DMUL D0 D0 D6",
+    "DIV D0 K3 D8",
+    "DIV K7 D1 K4M0",
+    "DDIV D0 K-1 D8",
+    "INC D1",
+    "DEC D1",
+    "INCP Z1",
+    "NEG D2",
+    "WAND D0 H0F D3",
+    "DXOR D0 D2 D4",
+    "CMP D0 K5 M20",
+    "DZCP K1 K5 D0 M30",
+    "SMOV D0 K2 K1 D5 K2",
+    "CML D0 D5",
+    "BMOV D0 D10 K3",
+    "BMOV D0 D10 D1",
+    "FMOV K7 D20 K3",
+    "DFMOV D0 D20 D1",
+    "XCH D0 D1",
+    "XCH D2 D2",
+    "BCD D0 D12",
+    "BIN D12 D13",
+    "LD= D0 K3",
+    "AND> D1 D0",
+    "OR<> K4X0 K0",
+    "DLD< D0 K100000",
+    "ADD K1",
+    "CMP D0 D1 D9",
+};
 const std::vector<std::string> kSimAgreementResets = {
     "RST T0", "RST C0", "RST C200", "RST D0Z1", "RST M10Z1", "RST K4M0", "RST W0", "RST Z1", "RST T600",
 };
@@ -54,10 +96,14 @@ void AppendSimStraightCode(std::mt19937& random, std::vector<std::string>& progr
             program.push_back(blocks[c % 6]);
         else if (c < 72)
             program.push_back(std::string(coils[c % 6]) + " " + SimPick(random, kSimAgreementCoils));
-        else if (c < 86)
+        else if (c < 80)
             program.push_back(SimPick(random, kSimAgreementTimers));
-        else if (c < 94)
+        else if (c < 86)
+            program.push_back(SimPick(random, kSimAgreementApplied));
+        else if (c < 90)
             program.push_back(SimPick(random, kSimAgreementResets));
+        else if (c < 94)
+            program.push_back(SimPick(random, kSimAgreementApplied));
         else if (c < 96)
             program.push_back(c % 2 ? "LD" : "XYZ K1");
         else
@@ -136,8 +182,8 @@ TEST(SimDecodeAgreement, DecodedOnceAndDecodedEveryTimeAgreeAfterEveryScan) {
             once.clock.now = fresh.clock.now = std::max(clock, once.clock.now);
             ASSERT_EQ(once.clock.now, fresh.clock.now);
             // The same inputs, index registers and data for both runs.
-            for (const char* device :
-                 {"X0", "X1", "X2", "X7", "X10", "M8200", "M8201", "S20", "S21", "M8040"}) {
+            for (const char* device : {"X0", "X1", "X2", "X7", "X10", "M8200", "M8201", "S20", "S21", "M8040",
+                                       "M8024", "M8160", "M8168"}) {
                 const int64_t value = std::uniform_int_distribution<int>(0, 1)(random);
                 PokeSim(once.state.image, device, value);
                 PokeSim(fresh.state.image, device, value);

@@ -179,6 +179,125 @@ TEST(SimScan, WatchdogStopsAnEndlessJumpAndCountsForBodies) {
     }
 }
 
+TEST(SimExecutors, AppliedInstructionsInOneScan) {
+    const OneScanCase cases[] = {
+        {"LD= and LD<>", {"LD= D0 K-5", "LD<> D0 K-5"}, {{"D0", 65531}}, {}, 1, 2},
+        {"LD> signed word", {"LD> D0 K0"}, {{"D0", 0xFFFF}}, {}, 1, 0},
+        {"DLD> double word", {"DLD> D0 K0"}, {{"D0", 0xFFFF}}, {}, 1, 1},
+        {"AND= keeps bit 1", {"LD X0", "LD= D0 K1", "AND= D1 K2", "ORB"}, {{"X0", 1}, {"D0", 1}}, {}, 1, 1},
+        {"compare under master control",
+         {"LD X0", "MC N0 M100", "LD= D0 K0", "OUT Y0"},
+         {},
+         {{"Y0", 0}},
+         1,
+         1},
+        {"AND> missing", {"LD X0", "AND> D0"}, {{"X0", 1}}, {}, 0, 1},
+        {"OR< refused", {"LD X0", "OR< Q1 K1", "OUT Y0"}, {}, {{"M8067", 1}, {"Y0", 0}}},
+        {"CMP signed", {"LD M8000", "CMP K-1 K1 M0"}, {{"M0", 1}}, {{"M0", 0}, {"M1", 0}, {"M2", 1}}},
+        {"CMP word devices", {"LD M8000", "CMP D0 D1 M0"}, {{"D0", 65535}, {"D1", 1}}, {{"M2", 1}}},
+        {"CMP to a register", {"LD M8000", "CMP K1 K1 D5"}, {}, {{"M8067", 1}, {"D5", 0}}},
+        {"CMP undriven", {"LD X0", "CMP K1 K1 M0"}, {{"M0", 1}}, {{"M0", 1}, {"M1", 0}}},
+        {"ZCP raised limit",
+         {"LD M8000", "ZCP K100 K50 D0 M0"},
+         {{"D0", 100}},
+         {{"M0", 0}, {"M1", 1}, {"M2", 0}}},
+        {"ZCP signed limits", {"LD M8000", "ZCP D1 D2 D0 M0"}, {{"D1", 65531}, {"D2", 10}}, {{"M1", 1}}},
+        {"SMOV m2 0", {"LD M8000", "SMOV K0 K1 K0 D0 K1"}, {{"D0", 12345}}, {{"D0", 2345}}},
+        {"SMOV past four digits",
+         {"LD M8000", "SMOV K1 K5 K1 D0 K1"},
+         {{"D0", 7}},
+         {{"D0", 7}, {"M8067", 1}}},
+        {"SMOV source too large", {"LD M8000", "SMOV K10000 K1 K1 D0 K1"}, {}, {{"M8067", 1}}},
+        {"SMOV hexadecimal",
+         {"LD M8000", "SMOV H1234 K4 K1 D0 K1"},
+         {{"M8168", 1}, {"D0", 0xABCD}},
+         {{"D0", 0xABC1}}},
+        {"CML",
+         {"LD M8000", "CML K5 D0", "DCML K0 D2"},
+         {},
+         {{"D0", 0xFFFA}, {"D2", 0xFFFF}, {"D3", 0xFFFF}}},
+        {"BMOV",
+         {"LD M8000", "BMOV D0 D1 K3"},
+         {{"D0", 1}, {"D1", 2}, {"D2", 3}},
+         {{"D1", 1}, {"D2", 2}, {"D3", 3}}},
+        {"BMOV backwards",
+         {"LD M8000", "BMOV D0 D1 K2"},
+         {{"D1", 5}, {"D2", 6}, {"M8024", 1}},
+         {{"D0", 5}, {"D1", 6}}},
+        {"BMOV n 513", {"LD M8000", "BMOV D0 D1 K513"}, {{"D0", 1}}, {{"D1", 0}, {"M8067", 1}}},
+        {"FMOV", {"LD M8000", "FMOV K7 D10 K3"}, {}, {{"D10", 7}, {"D11", 7}, {"D12", 7}, {"D13", 0}}},
+        {"DFMOV",
+         {"LD M8000", "DFMOV K7 D10 K3"},
+         {},
+         {{"D10", 7}, {"D11", 0}, {"D12", 7}, {"D14", 7}, {"D16", 0}}},
+        {"XCH", {"LD M8000", "XCH D0 D1"}, {{"D0", 1}, {"D1", 2}}, {{"D0", 2}, {"D1", 1}}},
+        {"XCH byte swap", {"LD M8000", "XCH D0 D0"}, {{"D0", 0x1234}, {"M8160", 1}}, {{"D0", 0x3412}}},
+        {"XCH byte swap of two",
+         {"LD M8000", "XCH D0 D1"},
+         {{"D0", 1}, {"M8160", 1}},
+         {{"D0", 1}, {"M8067", 1}}},
+        {"BCD",
+         {"LD M8000", "BCD K9999 D0", "BCD K10000 D1"},
+         {{"D1", 5}},
+         {{"D0", 0x9999}, {"D1", 5}, {"M8067", 1}}},
+        {"BCD of a negative", {"LD M8000", "BCD K-1 D0"}, {{"D0", 5}}, {{"D0", 5}, {"M8067", 1}}},
+        {"BIN",
+         {"LD M8000", "BIN H1234 D0", "BIN H12A4 D1"},
+         {{"D1", 5}},
+         {{"D0", 1234}, {"D1", 5}, {"M8067", 1}}},
+        {"SUB signed words",
+         {"LD M8000", "SUB D1 D2 D0"},
+         {{"D1", 32767}, {"D2", 65535}},
+         {{"D0", 32768}, {"M8022", 1}, {"M8021", 0}}},
+        {"DADD flags",
+         {"LD M8000", "DADD K-1 K-1 D0"},
+         {{"M8022", 1}},
+         {{"D0", 0xFFFE}, {"D1", 0xFFFF}, {"M8021", 0}, {"M8022", 0}}},
+        {"MUL",
+         {"LD M8000", "MUL K300 K300 D0", "MUL K-2 K3 D2"},
+         {},
+         {{"D0", 90000 & 0xFFFF}, {"D1", 1}, {"D2", 0xFFFA}, {"D3", 0xFFFF}}},
+        {"MUL signed word", {"LD M8000", "MUL D0 K2 D2"}, {{"D0", 65535}}, {{"D2", 0xFFFE}, {"D3", 0xFFFF}}},
+        {"DMUL",
+         {"LD M8000", "DMUL K-1 K1 D0"},
+         {},
+         {{"D0", 0xFFFF}, {"D1", 0xFFFF}, {"D2", 0xFFFF}, {"D3", 0xFFFF}}},
+        {"MUL refused stops", {"LD M8000", "MUL K1 K1 Q1"}, {}, {{"M8067", 0}}, 0},
+        {"DDIV of the lowest by -1",
+         {"LD M8000", "DDIV D0 K-1 D4"},
+         {{"D1", 0x8000}},
+         {{"M8067", 1}, {"D4", 0}, {"D5", 0}}},
+        {"INC and DEC wrap",
+         {"LD M8000", "INC D0", "DEC D1"},
+         {{"D0", 32767}, {"D1", 32768}},
+         {{"D0", 32768}, {"D1", 32767}}},
+        {"NEG", {"LD M8000", "NEG D0", "NEG D1"}, {{"D0", 5}, {"D1", 32768}}, {{"D0", 65531}, {"D1", 32768}}},
+        {"word logic",
+         {"LD M8000", "WAND H0FF0 H00FF D0", "WOR H0F00 H00F0 D1", "WXOR HFFFF H0F0F D2"},
+         {},
+         {{"D0", 0x00F0}, {"D1", 0x0FF0}, {"D2", 0xF0F0}}},
+        {"applied without operand", {"LD M8000", "MOV K1"}, {}, {}, 0},
+        {"MOV to an unknown device",
+         {"LD M8000", "MOV K5 Q1", "OUT Y0"},
+         {},
+         {{"M8067", 1}, {"D8067", 6706}, {"Y0", 1}}},
+    };
+    for (const OneScanCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimRig rig;
+        rig.Load(c.program);
+        for (const auto& [device, value] : c.before)
+            PokeSim(rig.state.image, device, value);
+        RunSimScan(rig.state);
+        for (const auto& [device, value] : c.after)
+            EXPECT_EQ(PeekSim(rig.state.image, device), value) << device;
+        EXPECT_EQ(rig.state.runFlag, c.runAfter);
+        if (c.accumulator >= 0) {
+            EXPECT_EQ(rig.state.logic.accumulator, c.accumulator);
+        }
+    }
+}
+
 TEST(SimExecutors, LoadShiftsTheAccumulator) {
     SimRig rig;
     rig.Load({"LD X0"});
