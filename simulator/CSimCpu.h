@@ -7,6 +7,7 @@
 #include "simulator/SimOperand.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -139,6 +140,11 @@ public:
     int32_t ExecWOR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
     int32_t ExecWXOR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
     int32_t ExecNEG(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecTKY(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecSTMR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecTTMR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecINCD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecABSD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
 
 private:
     bool LoadCell(char letter, int64_t n, int32_t& value, int32_t width) const;
@@ -163,6 +169,9 @@ private:
     static std::string NextFillPosition(const std::string& operand, int32_t is32);
     // The label statement of CJ or CALL.
     int32_t JumpTarget(const SimInstruction& s, int32_t& target) const;
+    // Writes the bits to the resolved operands in order; false at the first
+    // refused one.
+    bool StoreBits(const SimOperand* first, std::initializer_list<int32_t> bits);
     // Writes 0 to the steps of the active STL block (the step transfer).
     void ResetActiveSteps();
 

@@ -4,6 +4,8 @@
 #include "simulator/CSimCpu.h"
 #include "simulator/SimInstruction.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -102,6 +104,53 @@ void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>&
     case SimOp::NEG:
         s.needed = 1;
         read(0, 1, w), write(1, token(1), w);
+        break;
+    case SimOp::TKY: {
+        s.needed = 3;
+        read(0, 2, w), write(1, token(2), w);
+        std::string key = token(1), flag = token(3);
+        for (int32_t k = 0; k < 10; ++k, key = CSimCpu::NextDevice(key))
+            s.extra.push_back(ResolveReadOperand(key, 0));
+        for (int32_t k = 0; k < 11; ++k, flag = CSimCpu::NextDevice(flag))
+            s.extra.push_back(ResolveWriteOperand(flag, 0));
+        break;
+    }
+    case SimOp::STMR: {
+        s.needed = 3;
+        s.number =
+            SimParseNumber(std::string_view(token(1)).substr(std::min<size_t>(1, token(1).size())), 10);
+        read(0, 2, 16);
+        std::string output = token(3);
+        for (size_t k = 1; k <= 4; ++k, output = CSimCpu::NextDevice(output))
+            write(k, output, 0);
+        break;
+    }
+    case SimOp::TTMR: {
+        s.needed = 2;
+        const std::string next = CSimCpu::NextDevice(token(1));
+        write(0, token(1), 16);
+        s.operands[1] = ResolveReadOperand(next, 16);
+        write(2, next, 16);
+        read(3, 2, 16);
+        break;
+    }
+    case SimOp::INCD: {
+        s.needed = 4;
+        read(0, 4, 16);
+        const std::string next = CSimCpu::NextDevice(token(2));
+        read(1, 2, 16), write(2, token(2), 16);
+        s.operands[3] = ResolveReadOperand(next, 16);
+        write(4, next, 16);
+        write(5, "M8029", 0);
+        s.sourceText = token(1);
+        s.destinationText = token(3);
+        break;
+    }
+    case SimOp::ABSD:
+        s.needed = 4;
+        read(0, 4, w), read(1, 2, w);
+        s.sourceText = token(1);
+        s.destinationText = token(3);
         break;
     default:
         break;

@@ -78,6 +78,11 @@ enum class SimOp : uint8_t {
     WOR,
     WXOR,
     NEG,
+    TKY,
+    STMR,
+    TTMR,
+    INCD,
+    ABSD,
 };
 
 // The comparison of a compare contact.
@@ -124,6 +129,8 @@ struct SimInstruction {
     // BMOV and FMOV: the texts of S and D, whose successors depend on n.
     std::string sourceText;
     std::string destinationText;
+    // TKY: the ten keys, then the eleven flags.
+    std::vector<SimOperand> extra;
     std::array<SimOperand, kOperandSlots> operands{};
 
     bool Has(int32_t token) const { return (present >> (token - 1)) & 1; }

@@ -140,6 +140,16 @@ int32_t DispatchSimStatement(CSimCpu& cpu, const SimInstruction& s, int32_t& dri
         return cpu.ExecWXOR(s, drive, index, s.is32, s.pulse);
     case SimOp::NEG:
         return cpu.ExecNEG(s, drive, index, s.is32, s.pulse);
+    case SimOp::TKY:
+        return cpu.ExecTKY(s, drive, index, s.is32, s.pulse);
+    case SimOp::STMR:
+        return cpu.ExecSTMR(s, drive, index, s.is32, s.pulse);
+    case SimOp::TTMR:
+        return cpu.ExecTTMR(s, drive, index, s.is32, s.pulse);
+    case SimOp::INCD:
+        return cpu.ExecINCD(s, drive, index, s.is32, s.pulse);
+    case SimOp::ABSD:
+        return cpu.ExecABSD(s, drive, index, s.is32, s.pulse);
     case SimOp::None:
         return SimResult::Done;
     }

@@ -47,6 +47,10 @@ struct SimRunState {
     int32_t runFlag = 0;
     int32_t previousRunFlag = 0;
     int32_t tickCounter = 0;
+    // Whole tenths of a second between the two latest scan ticks (TTMR).
+    int32_t tenthSecondDelta = 0;
+    // Per statement: the key a TKY took last, -1 for none.
+    std::vector<int32_t> tenKeyMemory;
 
     // The scan's watchdog: statements interpreted in this scan (FOR bodies
     // included), the clock reading at its start, and whether it fired.

@@ -93,6 +93,7 @@ void AppendSimStatement(SimRunState& state, TextEntry entry) {
     state.decoded.push_back(DecodeSimStatement(entry.text, state.ranges));
     state.statements.push_back(std::move(entry));
     state.edges.push_back(0);
+    state.tenKeyMemory.push_back(-1);
     DetectLabels(state, state.statements.back().text, int32_t(state.statements.size()) - 1);
 }
 
@@ -118,6 +119,7 @@ void PrepareSimulation(SimRunState& state, const std::vector<std::vector<TextEnt
     state.statements.clear();
     state.decoded.clear();
     state.edges.clear();
+    state.tenKeyMemory.clear();
     state.stepLabels.clear();
     state.pointerLabels.clear();
     state.interruptLabels.clear();

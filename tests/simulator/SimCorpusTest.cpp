@@ -81,8 +81,12 @@ void RunSimCorpusCase(const SimCorpusCase& c, SimDecodeMode mode) {
         PokeSim(rig.state.image, device, value);
     for (size_t k = 0; k < c.scans.size(); ++k) {
         rig.clock.now = c.scans[k].clockMs;
-        for (const auto& [device, value] : c.scans[k].cells)
-            PokeSim(rig.state.image, device, value);
+        for (const auto& [device, value] : c.scans[k].cells) {
+            if (device == "tenths")
+                rig.state.tenthSecondDelta = int32_t(value);
+            else
+                PokeSim(rig.state.image, device, value);
+        }
         RunSimScan(rig.state);
         const auto [first, last] = c.expected.equal_range(k + 1);
         for (auto it = first; it != last; ++it) {
