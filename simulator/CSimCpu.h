@@ -123,6 +123,7 @@ public:
     int32_t ExecMOV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
     int32_t ExecCMP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
     int32_t ExecZCP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecTCMP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
     int32_t ExecSMOV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
     int32_t ExecCML(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
     int32_t ExecBMOV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);

@@ -105,6 +105,17 @@ void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>&
         s.needed = 1;
         read(0, 1, w), write(1, token(1), w);
         break;
+    case SimOp::TCMP: {
+        s.needed = 5;
+        for (size_t k = 1; k <= 3; ++k)
+            s.extra.push_back(ResolveReadOperand(token(k), 16));
+        std::string time = token(4), result = token(5);
+        for (int32_t k = 0; k < 3; ++k, time = CSimCpu::NextDevice(time))
+            s.extra.push_back(ResolveReadOperand(time, 16));
+        for (int32_t k = 0; k < 3; ++k, result = CSimCpu::NextDevice(result))
+            s.extra.push_back(ResolveWriteOperand(result, 0));
+        break;
+    }
     case SimOp::TKY: {
         s.needed = 3;
         read(0, 2, w), write(1, token(2), w);

@@ -58,6 +58,26 @@ int32_t CSimCpu::ExecZCP(const SimInstruction& s, int32_t drive, int32_t* index,
     return StoreResolved(s.operands[on], 1) ? SimResult::Done : SimResult::OperandError;
 }
 
+int32_t CSimCpu::ExecTCMP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {
+    QV_SIM_APPLIED_START(s, drive, index);
+    // Hour, minute, second of the given time, then of the time at S.
+    int32_t t[6] = {};
+    for (size_t k = 0; k < 6; ++k)
+        if (!LoadResolved(s.extra[k], t[k])) return SimResult::OperandError;
+    for (size_t k = 0; k < 6; ++k) {
+        const int32_t limit = k % 3 == 0 ? 23 : 59;
+        if (t[k] < 0 || t[k] > limit) {
+            m_state.image.m[kSimOperationErrorRelay] = 1;
+            return SimResult::OperandError;
+        }
+    }
+    m_state.image.m[kSimOperationErrorRelay] = 0;
+    const int32_t given = (t[0] * 60 + t[1]) * 60 + t[2];
+    const int32_t other = (t[3] * 60 + t[4]) * 60 + t[5];
+    const int32_t later = given > other, same = given == other, earlier = given < other;
+    return StoreBits(&s.extra[6], {later, same, earlier}) ? SimResult::Done : SimResult::OperandError;
+}
+
 int32_t CSimCpu::ExecSMOV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {
     QV_SIM_APPLIED_START(s, drive, index);
     int32_t source = 0, m1 = 0, m2 = 0, dest = 0, n = 0, hex = 0;

@@ -61,6 +61,7 @@ enum class SimOp : uint8_t {
     MOV,
     CMP,
     ZCP,
+    TCMP,
     SMOV,
     CML,
     BMOV,
@@ -129,7 +130,8 @@ struct SimInstruction {
     // BMOV and FMOV: the texts of S and D, whose successors depend on n.
     std::string sourceText;
     std::string destinationText;
-    // TKY: the ten keys, then the eleven flags.
+    // TKY: the ten keys, then the eleven flags. TCMP: S1 to S3, S to S+2,
+    // then the result bits D to D+2.
     std::vector<SimOperand> extra;
     std::array<SimOperand, kOperandSlots> operands{};
 

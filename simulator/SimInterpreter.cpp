@@ -140,6 +140,8 @@ int32_t DispatchSimStatement(CSimCpu& cpu, const SimInstruction& s, int32_t& dri
         return cpu.ExecWXOR(s, drive, index, s.is32, s.pulse);
     case SimOp::NEG:
         return cpu.ExecNEG(s, drive, index, s.is32, s.pulse);
+    case SimOp::TCMP:
+        return cpu.ExecTCMP(s, drive, index, s.is32, s.pulse);
     case SimOp::TKY:
         return cpu.ExecTKY(s, drive, index, s.is32, s.pulse);
     case SimOp::STMR:

@@ -58,6 +58,8 @@ constexpr std::array kSimDispatchRows{
     SimDispatchRow{"RET", {SimOp::RET}},
     SimDispatchRow{"FOR", {SimOp::FOR}},
     SimDispatchRow{"FEND", {SimOp::FEND}},
+    SimDispatchRow{"TCMP", {SimOp::TCMP, 0, 0, 0}},
+    SimDispatchRow{"TCMPP", {SimOp::TCMP, 0, 0, 1}},
     SimDispatchRow{"TKY", {SimOp::TKY, 0, 0, 0}},
     SimDispatchRow{"DTKY", {SimOp::TKY, 0, 1, 0}},
     SimDispatchRow{"STMR", {SimOp::STMR, 0, 0, 0}},
