@@ -3,7 +3,6 @@
 #include "simulator/SimDeviceRanges.h"
 #include "simulator/SimInstruction.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 

@@ -36,10 +36,7 @@ void ClearWithLatch(SimDeviceImage& im, const std::vector<int64_t>& latch) {
     ZeroOutsideLatch(im.m, 0, latch[0], latch[1], 1022);
     ZeroOutsideLatch(im.s, 0, latch[2], latch[3], 1022);
     // The retentive timers T246 to T255 keep their state.
-    for (auto* area : {&im.tContact}) {
-        ZeroSimRange(*area, 0, 245);
-        ZeroSimRange(*area, 256, 511);
-    }
+    ZeroSimRange(im.tContact, 0, 245), ZeroSimRange(im.tContact, 256, 511);
     ZeroSimRange(im.tValue, 0, 245), ZeroSimRange(im.tValue, 256, 511);
     ZeroSimRange(im.tStamp, 0, 245), ZeroSimRange(im.tStamp, 256, 511);
     std::fill(im.tSet.begin(), im.tSet.end(), 0);
