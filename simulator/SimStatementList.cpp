@@ -1,7 +1,9 @@
 #include "simulator/SimStatementList.h"
 
 #include "core/controller/ModelFamilies.h"
+#include "core/program/CProgramUnit.h"
 #include "core/statement/MathExpansion.h"
+#include "document/ProjectContent.h"
 #include "simulator/SimFlowTargets.h"
 #include "simulator/SimOperand.h"
 #include "simulator/SimRunState.h"
@@ -138,6 +140,13 @@ void PrepareSimulation(SimRunState& state, const std::vector<std::vector<TextEnt
         }
     }
     ResolveSimFlowTargets(state);
+}
+
+std::vector<std::vector<TextEntry>> CollectSimProgramSteps(const ProjectContent& project) {
+    std::vector<std::vector<TextEntry>> steps;
+    for (const ProgramEntry& entry : project.programs)
+        if (entry.program) steps.push_back(entry.program->m_steps);
+    return steps;
 }
 
 } // namespace qv

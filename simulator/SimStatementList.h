@@ -12,6 +12,7 @@
 namespace qv {
 
 struct SimRunState;
+struct ProjectContent;
 
 // The number of code words of a statement (the conversion library's count).
 using SimStepCounter = std::function<int32_t(const std::string&)>;
@@ -25,5 +26,9 @@ using SimStepCounter = std::function<int32_t(const std::string&)>;
 // left to the caller.
 void PrepareSimulation(SimRunState& state, const std::vector<std::vector<TextEntry>>& programs,
                        const std::vector<std::string>& parameters, const SimStepCounter& stepCount);
+
+// The compiled step lists of the project's programs in project order (a
+// program without a program object contributes none).
+std::vector<std::vector<TextEntry>> CollectSimProgramSteps(const ProjectContent& project);
 
 } // namespace qv

@@ -2,6 +2,8 @@
 // clearing of the image by the latch ranges and M8033.
 #include "simulator/SimStatementList.h"
 #include "SimTestRig.h"
+#include "core/program/CProgramUnit.h"
+#include "document/ProjectContent.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,20 @@ TEST(SimStatementList, JoinsProgramsInOrderAndFindsLabels) {
     EXPECT_EQ(rig.state.pointerLabels, (std::vector<SimLabel>{{3, 11}}));
     EXPECT_EQ(rig.state.stepLabels, (std::vector<SimLabel>{{20, 12}, {-1, 13}}));
     EXPECT_EQ(rig.state.interruptLabels, (std::vector<SimLabel>{{1, 14}, {1105, 15}}));
+}
+
+TEST(SimStatementList, TakesTheStepListsOfTheProjectsPrograms) {
+    ProjectContent project;
+    for (const char* text : {"LD X0", "OUT Y0"}) {
+        ProgramEntry entry;
+        entry.program = std::make_unique<CProgramUnit>();
+        entry.program->m_steps = SimSteps({text});
+        project.programs.push_back(std::move(entry));
+    }
+    project.programs.push_back(ProgramEntry{});
+    const std::vector<std::vector<TextEntry>> steps = CollectSimProgramSteps(project);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[1], SimSteps({"OUT Y0"}));
 }
 
 TEST(SimStatementList, SplitsMathStatementsIntoPrimitiveStatements) {
