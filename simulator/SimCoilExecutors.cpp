@@ -68,7 +68,7 @@ int32_t CSimCpu::OutCounter(const SimInstruction& s, int32_t drive, int32_t edge
         if (!s.Has(2)) return SimResult::MissingToken;
         if (!LoadResolved(s.operands[1], setValue)) return SimResult::OperandError;
         im.cSet[n] = setValue;
-        if (uint32_t(im.cValue[n]) < uint32_t(setValue)) ++im.cValue[n];
+        if (uint32_t(im.cValue[n]) < uint32_t(setValue)) im.cValue[n] = int32_t(uint32_t(im.cValue[n]) + 1);
         if (uint32_t(im.cValue[n]) >= uint32_t(setValue))
             im.cValue[n] = setValue, im.cContact[n] = 1;
         else

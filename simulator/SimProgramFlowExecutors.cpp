@@ -34,7 +34,7 @@ int32_t CSimCpu::ExecMCR(const SimInstruction& s, int32_t*) {
     // The record MC Nn pushed holds the level before it, n - 1; it and the
     // records of deeper levels go.
     for (size_t k = logic.mcStack.size(); k-- > 0;) {
-        if (logic.mcStack[k].first != s.number - 1) continue;
+        if (int64_t(logic.mcStack[k].first) != int64_t(s.number) - 1) continue;
         logic.mcLevel = logic.mcStack[k].first;
         logic.mcEnable = logic.mcStack[k].second;
         logic.mcStack.resize(k);

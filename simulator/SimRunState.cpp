@@ -2,6 +2,8 @@
 
 #include "simulator/SimClock.h"
 
+#include <limits>
+
 namespace qv {
 
 const SimInstruction& SimRunState::InstructionAt(int32_t index, SimInstruction& scratch) const {
@@ -11,7 +13,8 @@ const SimInstruction& SimRunState::InstructionAt(int32_t index, SimInstruction& 
 }
 
 bool SimRunState::CountStatementForWatchdog() {
-    if (++scanStatements > kSimWatchdogStatements && Milliseconds() - scanStartMs > kSimWatchdogMs) {
+    if (scanStatements < std::numeric_limits<int32_t>::max()) ++scanStatements;
+    if (scanStatements > kSimWatchdogStatements && Milliseconds() - scanStartMs > kSimWatchdogMs) {
         runFlag = 0;
         watchdogFired = 1;
     }
