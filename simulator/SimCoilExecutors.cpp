@@ -33,8 +33,9 @@ int32_t CSimCpu::OutTimer(const SimInstruction& s, int32_t drive, int32_t edge) 
     const size_t n = size_t(s.number);
     const SimTimerKind kind = TimerKindOf(s.number);
     im.tSet[n] = uint16_t(setValue);
+    // One clock reading per execution of the timer, driven or not.
+    const uint32_t now = m_state.Milliseconds() / kind.unitMs;
     if (drive == 1) {
-        const uint32_t now = m_state.Milliseconds() / kind.unitMs;
         if (edge == 0) {
             im.tStamp[n] = now;
             if (!kind.retentive) im.tValue[n] = 0, im.tContact[n] = 0;
