@@ -1,0 +1,182 @@
+#pragma once
+// The executor object of the simulator: the operand core that reads and
+// writes devices of the run's image by operand text or resolved operand,
+// and the executors of the instruction families. It owns nothing; the run
+// state it is bound to outlives it.
+#include "simulator/SimInstruction.h"
+#include "simulator/SimOperand.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+struct SimRunState;
+
+// Result codes of executors.
+namespace SimResult {
+enum : int32_t {
+    Done = 0,
+    MissingToken = 1,
+    LabelNotFound = 6507,
+    StackFull = 6603,
+    StackEmpty = 6604,
+    ReturnWithoutCall = 6607,
+    ForWithoutNext = 6610,
+    NestingLevel = 6613,
+    OperandError = 6706,
+};
+}
+
+// Subroutine calls nested deeper than this stop the run.
+inline constexpr size_t kSimCallDepthLimit = 64;
+
+class CSimCpu {
+public:
+    explicit CSimCpu(SimRunState& state) : m_state(state) {}
+    virtual ~CSimCpu() = default;
+
+    // --- Operand core: 1 success, 0 refusal (nothing changes on refusal,
+    // except the bits a refused group store wrote before the refused one).
+
+    // Token n of the statement (0 the mnemonic), cut at runs of blanks.
+    int32_t SplitOperands(std::string_view text, std::string& token, int32_t n) const;
+    int32_t ReadOperand(std::string_view operand, int32_t& value, int32_t width) const;
+    int32_t WriteOperand(std::string_view operand, int32_t value, int32_t width);
+    // Width 0, 16, 32: a device letter and cell number. Width 1: a bit-group
+    // text and an offset added to its first bit device.
+    int32_t LoadDeviceValue(std::string_view device, int32_t number, int32_t& value, int32_t width) const;
+    int32_t StoreDeviceValue(std::string_view device, int32_t number, int32_t value, int32_t width);
+    // The previous-scan value of a bit device (no range check, no index).
+    int32_t GetPreviousBit(std::string_view operand) const;
+    // The operand after this one (D100 -> D101, K4M0 -> K4M16, X007 -> X010).
+    static std::string NextDevice(std::string_view operand);
+
+    // The same on resolved operands.
+    bool LoadResolved(const SimOperand& op, int32_t& value) const;
+    bool StoreResolved(const SimOperand& op, int32_t value);
+    int32_t PreviousBitOf(const SimOperand& op) const;
+
+    // --- Contacts and the logic stack.
+    int32_t ExecLD(const SimInstruction& s, int32_t* index, int32_t kind);
+    int32_t ExecAND(const SimInstruction& s, int32_t* index);
+    int32_t ExecANI(const SimInstruction& s, int32_t* index);
+    int32_t ExecANDP(const SimInstruction& s, int32_t* index);
+    int32_t ExecANDF(const SimInstruction& s, int32_t* index);
+    int32_t ExecOR(const SimInstruction& s, int32_t* index);
+    int32_t ExecORI(const SimInstruction& s, int32_t* index);
+    int32_t ExecORP(const SimInstruction& s, int32_t* index);
+    int32_t ExecORF(const SimInstruction& s, int32_t* index);
+    int32_t ExecANB(const SimInstruction& s, int32_t* index);
+    int32_t ExecORB(const SimInstruction& s, int32_t* index);
+    int32_t ExecMPS(const SimInstruction& s, int32_t* index);
+    int32_t ExecMRD(const SimInstruction& s, int32_t* index);
+    int32_t ExecMPP(const SimInstruction& s, int32_t* index);
+    int32_t ExecINV(const SimInstruction& s, int32_t drive, int32_t* index);
+
+    // --- Coils, timers and counters.
+    int32_t ExecOUT(const SimInstruction& s, int32_t drive, int32_t* index);
+    int32_t ExecOUTI(const SimInstruction& s, int32_t drive, int32_t* index);
+    int32_t ExecSET(const SimInstruction& s, int32_t drive, int32_t* index);
+    int32_t ExecRST(const SimInstruction& s, int32_t drive, int32_t* index);
+    int32_t ExecPLS(const SimInstruction& s, int32_t drive, int32_t* index);
+    int32_t ExecPLF(const SimInstruction& s, int32_t drive, int32_t* index);
+
+    // --- Master control and program flow.
+    int32_t ExecMC(const SimInstruction& s, int32_t drive, int32_t* index);
+    int32_t ExecMCR(const SimInstruction& s, int32_t* index);
+    int32_t ExecSMCS(const SimInstruction& s, int32_t drive, int32_t* index);
+    int32_t ExecSMCR(const SimInstruction& s, int32_t* index);
+    int32_t ExecJCS(const SimInstruction& s, int32_t drive, int32_t* index);
+    int32_t ExecJCR(const SimInstruction& s, int32_t* index);
+    int32_t ExecCJ(const SimInstruction& s, int32_t drive, int32_t* index, int32_t pulse);
+    int32_t ExecCALL(const SimInstruction& s, int32_t drive, int32_t* index, int32_t pulse);
+    int32_t ExecSRET(const SimInstruction& s, int32_t* index);
+    int32_t ExecSTL(const SimInstruction& s, int32_t* drive, int32_t* index);
+    int32_t ExecRET(const SimInstruction& s, int32_t* index);
+    int32_t ExecFOR(const SimInstruction& s, int32_t* index);
+    int32_t ExecFEND(const SimInstruction& s, int32_t* index);
+
+    // --- Compare contacts: evaluated whatever the drive condition.
+    int32_t ExecLDEQ(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecLDGT(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecLDLT(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecLDNE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecLDLE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecLDGE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecANDEQ(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecANDGT(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecANDLT(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecANDNE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecANDLE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecANDGE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecOREQ(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecORGT(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecORLT(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecORNE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecORLE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecORGE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+
+    // --- Applied instructions: moves, compares, conversions, arithmetic.
+    int32_t ExecMOV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecCMP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecZCP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecTCMP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecSMOV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecCML(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecBMOV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecFMOV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecXCH(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecBCD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecBIN(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecADD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecSUB(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecMUL(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecDIV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecINC(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecDEC(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecWAND(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecWOR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecWXOR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecNEG(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecTKY(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecSTMR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecTTMR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecINCD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecABSD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+
+private:
+    bool LoadCell(char letter, int64_t n, int32_t& value, int32_t width) const;
+    bool StoreCell(char letter, int64_t n, int32_t value, int32_t width);
+    bool LoadGroup(const SimOperand& op, int64_t offset, int32_t& value) const;
+    bool StoreGroup(const SimOperand& op, int64_t offset, int32_t value);
+    bool IndexValue(const SimOperand& op, int32_t& value) const;
+
+    // Contact test of kind 0 plain, 1 rising edge, 2 falling edge, 3 inverted.
+    int32_t ContactTest(const SimOperand& op, int32_t kind, int32_t& result) const;
+    int32_t SeriesContact(const SimInstruction& s, int32_t kind);
+    int32_t ParallelContact(const SimInstruction& s, int32_t kind);
+    int32_t OutTimer(const SimInstruction& s, int32_t drive, int32_t edge);
+    int32_t OutCounter(const SimInstruction& s, int32_t drive, int32_t edge);
+    // Combining 0 LD, 1 AND, 2 OR.
+    int32_t CompareContact(const SimInstruction& s, int32_t combining);
+    // The common start of an applied executor: -1 to go on, else the result
+    // (a pulse form after its edge or no drive: 0; a missing operand: 1).
+    int32_t AppliedGuard(const SimInstruction& s, int32_t drive, const int32_t* index) const;
+    // The next position of a fill: the next device, or for a 32-bit fill of
+    // T, C or D the next double word.
+    static std::string NextFillPosition(const std::string& operand, int32_t is32);
+    // The label statement of CJ or CALL.
+    int32_t JumpTarget(const SimInstruction& s, int32_t& target) const;
+    // Writes the bits to the resolved operands in order; false at the first
+    // refused one.
+    bool StoreBits(const SimOperand* first, std::initializer_list<int32_t> bits);
+    // Writes 0 to the steps of the active STL block (the step transfer).
+    void ResetActiveSteps();
+
+    SimRunState& m_state;
+};
+
+} // namespace qv

@@ -1,0 +1,171 @@
+// Operands of the applied instructions and compare contacts, resolved at the
+// widths their executors read and write them; the devices after a
+// destination come from the successor rule.
+#include "simulator/CSimCpu.h"
+#include "simulator/SimInstruction.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+// Slots of the result devices D, D+1 and D+2 of CMP and ZCP, written as bits.
+void ResolveResultBits(SimInstruction& s, const std::string& d, int32_t firstSlot) {
+    const std::string d1 = CSimCpu::NextDevice(d);
+    s.operands[size_t(firstSlot)] = ResolveWriteOperand(d, 0);
+    s.operands[size_t(firstSlot + 1)] = ResolveWriteOperand(d1, 0);
+    s.operands[size_t(firstSlot + 2)] = ResolveWriteOperand(CSimCpu::NextDevice(d1), 0);
+}
+
+} // namespace
+
+void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>& t) {
+    const int32_t w = s.is32 ? 32 : 16;
+    auto token = [&](size_t k) -> const std::string& {
+        static const std::string none;
+        return k <= t.size() ? t[k - 1] : none;
+    };
+    auto read = [&](size_t slot, size_t k, int32_t width) {
+        s.operands[slot] = ResolveReadOperand(token(k), width);
+    };
+    auto write = [&](size_t slot, const std::string& text, int32_t width) {
+        s.operands[slot] = ResolveWriteOperand(text, width);
+    };
+    switch (s.op) {
+    case SimOp::CompareLD:
+    case SimOp::CompareAND:
+    case SimOp::CompareOR:
+        s.needed = 2;
+        read(0, 1, w), read(1, 2, w);
+        break;
+    case SimOp::MOV:
+    case SimOp::CML:
+    case SimOp::BCD:
+    case SimOp::BIN:
+        s.needed = 2;
+        read(0, 1, w), write(1, token(2), w);
+        break;
+    case SimOp::CMP:
+        s.needed = 3;
+        read(0, 1, w), read(1, 2, w), read(2, 3, 0);
+        ResolveResultBits(s, token(3), 3);
+        break;
+    case SimOp::ZCP:
+        s.needed = 4;
+        read(0, 1, w), read(1, 2, w), read(2, 3, w), read(3, 4, 0);
+        ResolveResultBits(s, token(4), 4);
+        break;
+    case SimOp::SMOV:
+        s.needed = 5;
+        for (size_t k = 1; k <= 5; ++k)
+            read(k - 1, k, 16);
+        write(5, token(4), 16);
+        s.operands[6] = ResolveReadOperand("M8168", 0);
+        break;
+    case SimOp::BMOV:
+    case SimOp::FMOV:
+        s.needed = 3;
+        read(0, 1, w), read(1, 2, w), read(2, 3, w);
+        s.operands[3] = ResolveReadOperand("M8024", 0);
+        s.sourceText = token(1);
+        s.destinationText = token(2);
+        break;
+    case SimOp::XCH:
+        s.needed = 2;
+        s.operands[0] = ResolveReadOperand("M8160", 0);
+        read(1, 1, w), read(2, 2, w), write(3, token(1), w), write(4, token(2), w);
+        s.special = token(1) == token(2);
+        break;
+    case SimOp::ADD:
+    case SimOp::SUB:
+    case SimOp::WAND:
+    case SimOp::WOR:
+    case SimOp::WXOR:
+        s.needed = 3;
+        read(0, 1, w), read(1, 2, w), write(2, token(3), w);
+        break;
+    case SimOp::MUL:
+        s.needed = 3;
+        read(0, 1, w), read(1, 2, w), write(2, token(3), 32);
+        write(3, CSimCpu::NextDevice(CSimCpu::NextDevice(token(3))), 32);
+        break;
+    case SimOp::DIV: {
+        s.needed = 3;
+        read(0, 1, w), read(1, 2, w), write(2, token(3), w);
+        const std::string& d = token(3);
+        s.special = d.find_first_of("YMS") != std::string::npos;
+        const std::string next = CSimCpu::NextDevice(d);
+        write(3, s.is32 ? CSimCpu::NextDevice(next) : next, w);
+        break;
+    }
+    case SimOp::INC:
+    case SimOp::DEC:
+    case SimOp::NEG:
+        s.needed = 1;
+        read(0, 1, w), write(1, token(1), w);
+        break;
+    case SimOp::TCMP: {
+        s.needed = 5;
+        for (size_t k = 1; k <= 3; ++k)
+            s.extra.push_back(ResolveReadOperand(token(k), 16));
+        std::string time = token(4), result = token(5);
+        for (int32_t k = 0; k < 3; ++k, time = CSimCpu::NextDevice(time))
+            s.extra.push_back(ResolveReadOperand(time, 16));
+        for (int32_t k = 0; k < 3; ++k, result = CSimCpu::NextDevice(result))
+            s.extra.push_back(ResolveWriteOperand(result, 0));
+        break;
+    }
+    case SimOp::TKY: {
+        s.needed = 3;
+        read(0, 2, w), write(1, token(2), w);
+        std::string key = token(1), flag = token(3);
+        for (int32_t k = 0; k < 10; ++k, key = CSimCpu::NextDevice(key))
+            s.extra.push_back(ResolveReadOperand(key, 0));
+        for (int32_t k = 0; k < 11; ++k, flag = CSimCpu::NextDevice(flag))
+            s.extra.push_back(ResolveWriteOperand(flag, 0));
+        break;
+    }
+    case SimOp::STMR: {
+        s.needed = 3;
+        s.number =
+            SimParseNumber(std::string_view(token(1)).substr(std::min<size_t>(1, token(1).size())), 10);
+        read(0, 2, 16);
+        std::string output = token(3);
+        for (size_t k = 1; k <= 4; ++k, output = CSimCpu::NextDevice(output))
+            write(k, output, 0);
+        break;
+    }
+    case SimOp::TTMR: {
+        s.needed = 2;
+        const std::string next = CSimCpu::NextDevice(token(1));
+        write(0, token(1), 16);
+        s.operands[1] = ResolveReadOperand(next, 16);
+        write(2, next, 16);
+        read(3, 2, 16);
+        break;
+    }
+    case SimOp::INCD: {
+        s.needed = 4;
+        read(0, 4, 16);
+        const std::string next = CSimCpu::NextDevice(token(2));
+        read(1, 2, 16), write(2, token(2), 16);
+        s.operands[3] = ResolveReadOperand(next, 16);
+        write(4, next, 16);
+        write(5, "M8029", 0);
+        s.sourceText = token(1);
+        s.destinationText = token(3);
+        break;
+    }
+    case SimOp::ABSD:
+        s.needed = 4;
+        read(0, 4, w), read(1, 2, w);
+        s.sourceText = token(1);
+        s.destinationText = token(3);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,188 @@
+#include "simulator/SimInterpreter.h"
+
+#include "simulator/CSimCpu.h"
+#include "simulator/SimRunState.h"
+
+namespace qv {
+
+namespace {
+
+using SimCompareExecutor = int32_t (CSimCpu::*)(const SimInstruction&, int32_t, int32_t*, int32_t, int32_t);
+
+// By combining kind (LD, AND, OR) and comparison (EQ, GT, LT, NE, LE, GE).
+constexpr SimCompareExecutor kSimCompareExecutors[3][6] = {
+    {&CSimCpu::ExecLDEQ, &CSimCpu::ExecLDGT, &CSimCpu::ExecLDLT, &CSimCpu::ExecLDNE, &CSimCpu::ExecLDLE,
+     &CSimCpu::ExecLDGE},
+    {&CSimCpu::ExecANDEQ, &CSimCpu::ExecANDGT, &CSimCpu::ExecANDLT, &CSimCpu::ExecANDNE, &CSimCpu::ExecANDLE,
+     &CSimCpu::ExecANDGE},
+    {&CSimCpu::ExecOREQ, &CSimCpu::ExecORGT, &CSimCpu::ExecORLT, &CSimCpu::ExecORNE, &CSimCpu::ExecORLE,
+     &CSimCpu::ExecORGE},
+};
+
+void StopSimRun(SimRunState& state, int32_t* index) {
+    state.runFlag = 0;
+    *index = int32_t(state.statements.size()) - 1;
+}
+
+int32_t DispatchSimStatement(CSimCpu& cpu, const SimInstruction& s, int32_t& drive, int32_t* index) {
+    switch (s.op) {
+    case SimOp::LD:
+        return cpu.ExecLD(s, index, s.kind);
+    case SimOp::OUT:
+        return cpu.ExecOUT(s, drive, index);
+    case SimOp::OUTI:
+        return cpu.ExecOUTI(s, drive, index);
+    case SimOp::AND:
+        return cpu.ExecAND(s, index);
+    case SimOp::ANI:
+        return cpu.ExecANI(s, index);
+    case SimOp::ANDP:
+        return cpu.ExecANDP(s, index);
+    case SimOp::ANDF:
+        return cpu.ExecANDF(s, index);
+    case SimOp::OR:
+        return cpu.ExecOR(s, index);
+    case SimOp::ORI:
+        return cpu.ExecORI(s, index);
+    case SimOp::ORF:
+        return cpu.ExecORF(s, index);
+    case SimOp::ORP:
+        return cpu.ExecORP(s, index);
+    case SimOp::ANB:
+        return cpu.ExecANB(s, index);
+    case SimOp::ORB:
+        return cpu.ExecORB(s, index);
+    case SimOp::MPS:
+        return cpu.ExecMPS(s, index);
+    case SimOp::MRD:
+        return cpu.ExecMRD(s, index);
+    case SimOp::MPP:
+        return cpu.ExecMPP(s, index);
+    case SimOp::INV:
+        return cpu.ExecINV(s, drive, index);
+    case SimOp::PLS:
+        return cpu.ExecPLS(s, drive, index);
+    case SimOp::PLF:
+        return cpu.ExecPLF(s, drive, index);
+    case SimOp::SET:
+        return cpu.ExecSET(s, drive, index);
+    case SimOp::RST:
+        return cpu.ExecRST(s, drive, index);
+    case SimOp::MC:
+        return cpu.ExecMC(s, drive, index);
+    case SimOp::MCR:
+        return cpu.ExecMCR(s, index);
+    case SimOp::SMCS:
+        return cpu.ExecSMCS(s, drive, index);
+    case SimOp::SMCR:
+        return cpu.ExecSMCR(s, index);
+    case SimOp::JCS:
+        return cpu.ExecJCS(s, drive, index);
+    case SimOp::JCR:
+        return cpu.ExecJCR(s, index);
+    case SimOp::CJ:
+        return cpu.ExecCJ(s, drive, index, s.pulse);
+    case SimOp::CALL:
+        return cpu.ExecCALL(s, drive, index, s.pulse);
+    case SimOp::SRET:
+        return cpu.ExecSRET(s, index);
+    case SimOp::STL:
+        return cpu.ExecSTL(s, &drive, index);
+    case SimOp::RET:
+        return cpu.ExecRET(s, index);
+    case SimOp::FOR:
+        return cpu.ExecFOR(s, index);
+    case SimOp::FEND:
+        return cpu.ExecFEND(s, index);
+    case SimOp::CompareLD:
+    case SimOp::CompareAND:
+    case SimOp::CompareOR: {
+        const size_t combining = size_t(s.op) - size_t(SimOp::CompareLD);
+        return (cpu.*kSimCompareExecutors[combining][s.kind % 6])(s, drive, index, s.is32, s.pulse);
+    }
+    case SimOp::MOV:
+        return cpu.ExecMOV(s, drive, index, s.is32, s.pulse);
+    case SimOp::CMP:
+        return cpu.ExecCMP(s, drive, index, s.is32, s.pulse);
+    case SimOp::ZCP:
+        return cpu.ExecZCP(s, drive, index, s.is32, s.pulse);
+    case SimOp::SMOV:
+        return cpu.ExecSMOV(s, drive, index, s.is32, s.pulse);
+    case SimOp::CML:
+        return cpu.ExecCML(s, drive, index, s.is32, s.pulse);
+    case SimOp::BMOV:
+        return cpu.ExecBMOV(s, drive, index, s.is32, s.pulse);
+    case SimOp::FMOV:
+        return cpu.ExecFMOV(s, drive, index, s.is32, s.pulse);
+    case SimOp::XCH:
+        return cpu.ExecXCH(s, drive, index, s.is32, s.pulse);
+    case SimOp::BCD:
+        return cpu.ExecBCD(s, drive, index, s.is32, s.pulse);
+    case SimOp::BIN:
+        return cpu.ExecBIN(s, drive, index, s.is32, s.pulse);
+    case SimOp::ADD:
+        return cpu.ExecADD(s, drive, index, s.is32, s.pulse);
+    case SimOp::SUB:
+        return cpu.ExecSUB(s, drive, index, s.is32, s.pulse);
+    case SimOp::MUL:
+        return cpu.ExecMUL(s, drive, index, s.is32, s.pulse);
+    case SimOp::DIV:
+        return cpu.ExecDIV(s, drive, index, s.is32, s.pulse);
+    case SimOp::INC:
+        return cpu.ExecINC(s, drive, index, s.is32, s.pulse);
+    case SimOp::DEC:
+        return cpu.ExecDEC(s, drive, index, s.is32, s.pulse);
+    case SimOp::WAND:
+        return cpu.ExecWAND(s, drive, index, s.is32, s.pulse);
+    case SimOp::WOR:
+        return cpu.ExecWOR(s, drive, index, s.is32, s.pulse);
+    case SimOp::WXOR:
+        return cpu.ExecWXOR(s, drive, index, s.is32, s.pulse);
+    case SimOp::NEG:
+        return cpu.ExecNEG(s, drive, index, s.is32, s.pulse);
+    case SimOp::TCMP:
+        return cpu.ExecTCMP(s, drive, index, s.is32, s.pulse);
+    case SimOp::TKY:
+        return cpu.ExecTKY(s, drive, index, s.is32, s.pulse);
+    case SimOp::STMR:
+        return cpu.ExecSTMR(s, drive, index, s.is32, s.pulse);
+    case SimOp::TTMR:
+        return cpu.ExecTTMR(s, drive, index, s.is32, s.pulse);
+    case SimOp::INCD:
+        return cpu.ExecINCD(s, drive, index, s.is32, s.pulse);
+    case SimOp::ABSD:
+        return cpu.ExecABSD(s, drive, index, s.is32, s.pulse);
+    case SimOp::None:
+        return SimResult::Done;
+    }
+    return SimResult::Done;
+}
+
+} // namespace
+
+int32_t InterpretStatement(SimRunState& state, int32_t* index) {
+    const int32_t at = *index;
+    SimInstruction scratch;
+    const SimInstruction& s = state.InstructionAt(at, scratch);
+    CSimCpu cpu(state);
+    int32_t drive = SimDriveCondition(state.logic);
+    const int32_t result = DispatchSimStatement(cpu, s, drive, index);
+    state.edges[size_t(at)] = drive;
+    ApplyExecResult(state, result, index);
+    return result;
+}
+
+void ApplyExecResult(SimRunState& state, int32_t code, int32_t* index) {
+    if (code == SimResult::Done) return;
+    if (code == SimResult::MissingToken) return StopSimRun(state, index);
+    SimDeviceImage& image = state.image;
+    int32_t relay = code / 100;
+    // Codes up to 2006, and codes whose relay would lie past M8511, report
+    // through M8060 and D8060.
+    if (code <= 2006 || relay > 511) relay = 60;
+    image.d[size_t(8000 + relay)] = uint16_t(uint32_t(code));
+    image.m[size_t(8000 + relay)] = 1;
+    if (relay != 67) StopSimRun(state, index);
+}
+
+} // namespace qv

@@ -1,0 +1,47 @@
+#pragma once
+// An operand text resolved once: what the operand core makes of the text
+// (device or constant, cell number, index register, bit group) before it
+// looks at the image. Reading or writing a resolved operand gives the same
+// result as reading or writing its text (CSimCpu), so the interpreter can
+// resolve each operand of a statement when it prepares the run.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+enum class SimOperandKind : uint8_t {
+    Refused,      // the text can never be read or written at this width
+    Cell,         // one cell or a constant: letter, number, width
+    Indexed,      // letter, base number and width; the index register moves the number
+    Group,        // Kn bit group: groupBits bits from the bit device letter/number
+    IndexedGroup, // the same, moved by the index register
+};
+
+struct SimOperand {
+    SimOperandKind kind = SimOperandKind::Refused;
+    char letter = 0;
+    int32_t width = 0; // access width of the cell (0, 16 or 32)
+    int64_t number = 0;
+    char indexLetter = 0;
+    int32_t indexNumber = 0;
+    int32_t indexWidth = 16; // 32 reads the V:Z pair
+    int32_t groupBits = 0;
+
+    bool operator==(const SimOperand&) const = default;
+};
+
+// Numbers of operand texts: the standard unsigned conversion in the radix,
+// which stops at the first non-digit and takes a leading minus; the result
+// is the low 32 bits.
+int32_t SimParseNumber(std::string_view digits, int radix);
+
+// How a read at width 0, 16 or 32 resolves the text.
+SimOperand ResolveReadOperand(std::string_view text, int32_t width);
+// How a write at the width resolves the (trimmed) text.
+SimOperand ResolveWriteOperand(std::string_view text, int32_t width);
+// A bit-group text Kn<bit device> (K4M0, K2X10); Refused unless it splits
+// into the group prefix and the first bit device with n from 0 to 8.
+SimOperand ResolveBitGroup(std::string_view text);
+
+} // namespace qv

@@ -1,0 +1,264 @@
+#include "simulator/CSimCpu.h"
+
+#include "platform/ByteString.h"
+#include "simulator/SimRunState.h"
+
+namespace qv {
+
+namespace {
+
+// The bit area of a letter in the current or previous-scan image.
+const std::vector<int32_t>* PreviousBitArea(const SimDeviceImage& image, char letter) {
+    switch (letter) {
+    case 'X':
+        return &image.prevX;
+    case 'Y':
+        return &image.prevY;
+    case 'M':
+        return &image.prevM;
+    case 'S':
+        return &image.prevS;
+    case 'T':
+        return &image.prevT;
+    case 'C':
+        return &image.prevC;
+    default:
+        return nullptr;
+    }
+}
+
+int32_t WordPair(uint16_t low, uint16_t high) {
+    return int32_t(uint32_t(low) | (uint32_t(high) << 16));
+}
+
+} // namespace
+
+int32_t CSimCpu::SplitOperands(std::string_view text, std::string& token, int32_t n) const {
+    return SimSplitOperands(text, token, n);
+}
+
+bool CSimCpu::LoadCell(char letter, int64_t n, int32_t& value, int32_t width) const {
+    const SimDeviceImage& im = m_state.image;
+    const SimDeviceRanges& r = m_state.ranges;
+    switch (letter) {
+    case 'D':
+    case 'W': {
+        const auto& area = letter == 'D' ? im.d : im.w;
+        auto in = [&](int64_t k) { return letter == 'D' ? r.IsD(k) : r.IsW(k); };
+        if (width == 32 && in(n) && in(n + 1)) return value = WordPair(area[n], area[n + 1]), true;
+        if (width == 16 && in(n)) return value = area[n], true;
+        return false;
+    }
+    case 'T':
+        if (width == 32 && r.IsT(n) && r.IsT(n + 1))
+            return value = WordPair(im.tValue[n], im.tValue[n + 1]), true;
+        if (width == 16 && r.IsT(n)) return value = im.tValue[n], true;
+        if (width == 0 && r.IsT(n)) return value = im.tContact[n], true;
+        return false;
+    case 'C':
+        if (width == 0) return r.IsC(n) ? (value = im.cContact[n], true) : false;
+        if (r.IsCounter16(n) && !(width == 32 && r.IsCounterPairEdge(n))) {
+            if (width == 32 && r.IsC(n + 1))
+                return value = int32_t(int64_t(im.cValue[n + 1]) * 65536 + im.cValue[n]), true;
+            if (width == 16) return value = im.cValue[n], true;
+            return false;
+        }
+        if (r.IsCounter32(n) || r.IsCounterPairEdge(n)) {
+            if (width == 32) return value = im.cValue[n], true;
+            if (width == 16) return value = im.cValue[n] & 0xFFFF, true;
+        }
+        return false;
+    case 'Z':
+        if (width == 32 && r.IsIndex(n) && r.IsIndex(n + 1)) return value = WordPair(im.z[n], im.v[n]), true;
+        if (width == 16 && r.IsIndex(n)) return value = im.z[n], true;
+        return false;
+    case 'V':
+        if (width == 16 && r.IsIndex(n)) return value = im.v[n], true;
+        return false;
+    case 'X':
+    case 'Y':
+        if (width == 0 && r.IsX(n)) return value = (letter == 'X' ? im.x : im.y)[n], true;
+        return false;
+    case 'M':
+        if (width == 0 && r.IsM(n)) return value = im.m[n], true;
+        return false;
+    case 'S':
+        if (width == 0 && r.IsS(n)) return value = im.s[n], true;
+        return false;
+    case 'K':
+    case 'H':
+        if (width == 32 || width == 16) return value = int32_t(n), true;
+        return false;
+    case 'E':
+        if (width == 32) return value = int32_t(n), true;
+        return false;
+    case 'P':
+        if (width == 16 && r.IsPointer(n)) return value = int32_t(n), true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool CSimCpu::StoreCell(char letter, int64_t n, int32_t value, int32_t width) {
+    SimDeviceImage& im = m_state.image;
+    const SimDeviceRanges& r = m_state.ranges;
+    const uint16_t low = uint16_t(uint32_t(value));
+    const uint16_t high = uint16_t(uint32_t(value) >> 16);
+    switch (letter) {
+    case 'D':
+    case 'W': {
+        auto& area = letter == 'D' ? im.d : im.w;
+        auto in = [&](int64_t k) { return letter == 'D' ? r.IsD(k) : r.IsW(k); };
+        if (width == 32 && in(n) && in(n + 1)) return area[n] = low, area[n + 1] = high, true;
+        if (width == 16 && in(n)) return area[n] = low, true;
+        return false;
+    }
+    case 'T':
+        if (width == 32 && r.IsT(n) && r.IsT(n + 1)) return im.tValue[n] = low, im.tValue[n + 1] = high, true;
+        if (width == 16 && r.IsT(n)) return im.tValue[n] = low, true;
+        if (width == 0 && r.IsT(n)) return im.tContact[n] = value, true;
+        return false;
+    case 'C':
+        if (width == 0) return r.IsC(n) ? (im.cContact[n] = value, true) : false;
+        if (r.IsCounter16(n) && !(width == 32 && r.IsCounterPairEdge(n))) {
+            if (width == 32 && r.IsC(n + 1))
+                return im.cValue[n] = value % 65536, im.cValue[n + 1] = value / 65536, true;
+            if (width == 16) return im.cValue[n] = value & 0xFFFF, true;
+            return false;
+        }
+        if (r.IsCounter32(n) || r.IsCounterPairEdge(n)) {
+            if (width == 32) return im.cValue[n] = value, true;
+            // Only the families with range limits write a 32-bit counter
+            // at 16 bits.
+            if (width == 16 && r.family >= 4) return im.cValue[n] = value & 0xFFFF, true;
+        }
+        return false;
+    case 'Z':
+        if (width == 32 && r.IsIndex(n) && r.IsIndex(n + 1)) return im.z[n] = low, im.v[n] = high, true;
+        if (width == 16 && r.IsIndex(n)) return im.z[n] = low, true;
+        return false;
+    case 'V':
+        if (width == 16 && r.IsIndex(n)) return im.v[n] = low, true;
+        return false;
+    case 'X':
+    case 'Y':
+        if (width == 0 && r.IsX(n)) return (letter == 'X' ? im.x : im.y)[n] = value, true;
+        return false;
+    case 'M':
+        if (width == 0 && r.IsM(n)) return im.m[n] = value, true;
+        return false;
+    case 'S':
+        if (width == 0 && r.IsS(n)) return im.s[n] = value, true;
+        return false;
+    case 'P':
+        // A label is accepted as a destination and keeps nothing.
+        return width == 16 && r.IsPointer(n);
+    default:
+        return false;
+    }
+}
+
+bool CSimCpu::LoadGroup(const SimOperand& op, int64_t offset, int32_t& value) const {
+    uint32_t sum = 0;
+    for (int32_t i = 0; i < op.groupBits; ++i) {
+        int32_t bit = 0;
+        if (!LoadCell(op.letter, op.number + offset + i, bit, 0)) return false;
+        sum += uint32_t(bit) << i;
+    }
+    value = int32_t(sum);
+    return true;
+}
+
+bool CSimCpu::StoreGroup(const SimOperand& op, int64_t offset, int32_t value) {
+    uint32_t rest = uint32_t(value);
+    for (int32_t i = 0; i < op.groupBits; ++i) {
+        if (!StoreCell(op.letter, op.number + offset + i, int32_t(rest & 1), 0)) return false;
+        rest >>= 1;
+    }
+    return true;
+}
+
+bool CSimCpu::IndexValue(const SimOperand& op, int32_t& value) const {
+    const int32_t width = op.indexWidth == 32 && op.indexLetter == 'Z' ? 32 : 16;
+    return LoadCell(op.indexLetter, op.indexNumber, value, width);
+}
+
+bool CSimCpu::LoadResolved(const SimOperand& op, int32_t& value) const {
+    int32_t index = 0;
+    switch (op.kind) {
+    case SimOperandKind::Cell:
+        return LoadCell(op.letter, op.number, value, op.width);
+    case SimOperandKind::Indexed:
+        return IndexValue(op, index) && LoadCell(op.letter, op.number + index, value, op.width);
+    case SimOperandKind::Group:
+        return LoadGroup(op, 0, value);
+    case SimOperandKind::IndexedGroup:
+        return IndexValue(op, index) && LoadGroup(op, index, value);
+    default:
+        return false;
+    }
+}
+
+bool CSimCpu::StoreResolved(const SimOperand& op, int32_t value) {
+    int32_t index = 0;
+    switch (op.kind) {
+    case SimOperandKind::Cell:
+        return StoreCell(op.letter, op.number, value, op.width);
+    case SimOperandKind::Indexed:
+        return IndexValue(op, index) && StoreCell(op.letter, op.number + index, value, op.width);
+    case SimOperandKind::Group:
+        return StoreGroup(op, 0, value);
+    case SimOperandKind::IndexedGroup:
+        return IndexValue(op, index) && StoreGroup(op, index, value);
+    default:
+        return false;
+    }
+}
+
+int32_t CSimCpu::ReadOperand(std::string_view operand, int32_t& value, int32_t width) const {
+    return LoadResolved(ResolveReadOperand(operand, width), value) ? 1 : 0;
+}
+
+int32_t CSimCpu::WriteOperand(std::string_view operand, int32_t value, int32_t width) {
+    return StoreResolved(ResolveWriteOperand(operand, width), value) ? 1 : 0;
+}
+
+int32_t CSimCpu::LoadDeviceValue(std::string_view device, int32_t number, int32_t& value,
+                                 int32_t width) const {
+    if (width == 1) {
+        const SimOperand group = ResolveBitGroup(device);
+        return group.kind == SimOperandKind::Group && LoadGroup(group, number, value) ? 1 : 0;
+    }
+    if (device.empty()) return 0;
+    return LoadCell(device[0], number, value, width) ? 1 : 0;
+}
+
+int32_t CSimCpu::StoreDeviceValue(std::string_view device, int32_t number, int32_t value, int32_t width) {
+    if (width == 1) {
+        const SimOperand group = ResolveBitGroup(device);
+        return group.kind == SimOperandKind::Group && StoreGroup(group, number, value) ? 1 : 0;
+    }
+    if (device.empty()) return 0;
+    return StoreCell(device[0], number, value, width) ? 1 : 0;
+}
+
+int32_t CSimCpu::PreviousBitOf(const SimOperand& op) const {
+    if (op.kind != SimOperandKind::Cell && op.kind != SimOperandKind::Indexed) return 0;
+    const std::vector<int32_t>* area = PreviousBitArea(m_state.image, op.letter);
+    if (!area || op.number < 0 || op.number >= int64_t(area->size())) return 0;
+    return (*area)[size_t(op.number)];
+}
+
+int32_t CSimCpu::GetPreviousBit(std::string_view operand) const {
+    const std::string text = ToUpper(Trim(operand));
+    if (text.empty()) return 0;
+    SimOperand op;
+    op.kind = SimOperandKind::Cell;
+    op.letter = text[0];
+    op.number =
+        SimParseNumber(std::string_view(text).substr(1), op.letter == 'X' || op.letter == 'Y' ? 8 : 10);
+    return PreviousBitOf(op);
+}
+
+} // namespace qv

@@ -1,0 +1,336 @@
+#include "core/statement/StatementText.h"
+#include "platform/ByteString.h"
+#include "simulator/SimDeviceRanges.h"
+#include "simulator/SimInstruction.h"
+
+#include <array>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+struct SimDispatchRow {
+    std::string_view mnemonic;
+    SimDispatch dispatch;
+};
+
+// The mnemonic forms of the executors built so far. A form that is not here
+// has no effect.
+constexpr std::array kSimDispatchRows{
+    SimDispatchRow{"LD", {SimOp::LD, 0, 0, 0}},
+    SimDispatchRow{"LDP", {SimOp::LD, 1, 0, 0}},
+    SimDispatchRow{"LDF", {SimOp::LD, 2, 0, 0}},
+    SimDispatchRow{"LDI", {SimOp::LD, 3, 0, 0}},
+    SimDispatchRow{"OUT", {SimOp::OUT}},
+    SimDispatchRow{"OUTI", {SimOp::OUTI}},
+    SimDispatchRow{"AND", {SimOp::AND}},
+    SimDispatchRow{"ANI", {SimOp::ANI}},
+    SimDispatchRow{"ANDP", {SimOp::ANDP}},
+    SimDispatchRow{"ANDF", {SimOp::ANDF}},
+    SimDispatchRow{"OR", {SimOp::OR}},
+    SimDispatchRow{"ORI", {SimOp::ORI}},
+    SimDispatchRow{"ORF", {SimOp::ORF}},
+    SimDispatchRow{"ORP", {SimOp::ORP}},
+    SimDispatchRow{"ANB", {SimOp::ANB}},
+    SimDispatchRow{"ORB", {SimOp::ORB}},
+    SimDispatchRow{"MPS", {SimOp::MPS}},
+    SimDispatchRow{"MRD", {SimOp::MRD}},
+    SimDispatchRow{"MPP", {SimOp::MPP}},
+    SimDispatchRow{"INV", {SimOp::INV}},
+    SimDispatchRow{"PLS", {SimOp::PLS}},
+    SimDispatchRow{"PLF", {SimOp::PLF}},
+    SimDispatchRow{"SET", {SimOp::SET}},
+    SimDispatchRow{"RST", {SimOp::RST}},
+    SimDispatchRow{"MC", {SimOp::MC}},
+    SimDispatchRow{"MCR", {SimOp::MCR}},
+    SimDispatchRow{"SMCS", {SimOp::SMCS}},
+    SimDispatchRow{"SMCR", {SimOp::SMCR}},
+    SimDispatchRow{"JCS", {SimOp::JCS}},
+    SimDispatchRow{"JCR", {SimOp::JCR}},
+    SimDispatchRow{"CJ", {SimOp::CJ}},
+    SimDispatchRow{"CJP", {SimOp::CJ, 0, 0, 1}},
+    SimDispatchRow{"CALL", {SimOp::CALL}},
+    SimDispatchRow{"CALLP", {SimOp::CALL, 0, 0, 1}},
+    SimDispatchRow{"SRET", {SimOp::SRET}},
+    SimDispatchRow{"STL", {SimOp::STL}},
+    SimDispatchRow{"RET", {SimOp::RET}},
+    SimDispatchRow{"FOR", {SimOp::FOR}},
+    SimDispatchRow{"FEND", {SimOp::FEND}},
+    SimDispatchRow{"TCMP", {SimOp::TCMP, 0, 0, 0}},
+    SimDispatchRow{"TCMPP", {SimOp::TCMP, 0, 0, 1}},
+    SimDispatchRow{"TKY", {SimOp::TKY, 0, 0, 0}},
+    SimDispatchRow{"DTKY", {SimOp::TKY, 0, 1, 0}},
+    SimDispatchRow{"STMR", {SimOp::STMR, 0, 0, 0}},
+    SimDispatchRow{"TTMR", {SimOp::TTMR, 0, 0, 0}},
+    SimDispatchRow{"INCD", {SimOp::INCD, 0, 0, 0}},
+    SimDispatchRow{"ABSD", {SimOp::ABSD, 0, 0, 0}},
+    SimDispatchRow{"DABSD", {SimOp::ABSD, 0, 1, 0}},
+    SimDispatchRow{"LD=", {SimOp::CompareLD, 0, 0, 0}},
+    SimDispatchRow{"DLD=", {SimOp::CompareLD, 0, 1, 0}},
+    SimDispatchRow{"LD>", {SimOp::CompareLD, 1, 0, 0}},
+    SimDispatchRow{"DLD>", {SimOp::CompareLD, 1, 1, 0}},
+    SimDispatchRow{"LD<", {SimOp::CompareLD, 2, 0, 0}},
+    SimDispatchRow{"DLD<", {SimOp::CompareLD, 2, 1, 0}},
+    SimDispatchRow{"LD<>", {SimOp::CompareLD, 3, 0, 0}},
+    SimDispatchRow{"DLD<>", {SimOp::CompareLD, 3, 1, 0}},
+    SimDispatchRow{"LD<=", {SimOp::CompareLD, 4, 0, 0}},
+    SimDispatchRow{"DLD<=", {SimOp::CompareLD, 4, 1, 0}},
+    SimDispatchRow{"LD>=", {SimOp::CompareLD, 5, 0, 0}},
+    SimDispatchRow{"DLD>=", {SimOp::CompareLD, 5, 1, 0}},
+    SimDispatchRow{"AND=", {SimOp::CompareAND, 0, 0, 0}},
+    SimDispatchRow{"DAND=", {SimOp::CompareAND, 0, 1, 0}},
+    SimDispatchRow{"AND>", {SimOp::CompareAND, 1, 0, 0}},
+    SimDispatchRow{"DAND>", {SimOp::CompareAND, 1, 1, 0}},
+    SimDispatchRow{"AND<", {SimOp::CompareAND, 2, 0, 0}},
+    SimDispatchRow{"DAND<", {SimOp::CompareAND, 2, 1, 0}},
+    SimDispatchRow{"AND<>", {SimOp::CompareAND, 3, 0, 0}},
+    SimDispatchRow{"DAND<>", {SimOp::CompareAND, 3, 1, 0}},
+    SimDispatchRow{"AND<=", {SimOp::CompareAND, 4, 0, 0}},
+    SimDispatchRow{"DAND<=", {SimOp::CompareAND, 4, 1, 0}},
+    SimDispatchRow{"AND>=", {SimOp::CompareAND, 5, 0, 0}},
+    SimDispatchRow{"DAND>=", {SimOp::CompareAND, 5, 1, 0}},
+    SimDispatchRow{"OR=", {SimOp::CompareOR, 0, 0, 0}},
+    SimDispatchRow{"DOR=", {SimOp::CompareOR, 0, 1, 0}},
+    SimDispatchRow{"OR>", {SimOp::CompareOR, 1, 0, 0}},
+    SimDispatchRow{"DOR>", {SimOp::CompareOR, 1, 1, 0}},
+    SimDispatchRow{"OR<", {SimOp::CompareOR, 2, 0, 0}},
+    SimDispatchRow{"DOR<", {SimOp::CompareOR, 2, 1, 0}},
+    SimDispatchRow{"OR<>", {SimOp::CompareOR, 3, 0, 0}},
+    SimDispatchRow{"DOR<>", {SimOp::CompareOR, 3, 1, 0}},
+    SimDispatchRow{"OR<=", {SimOp::CompareOR, 4, 0, 0}},
+    SimDispatchRow{"DOR<=", {SimOp::CompareOR, 4, 1, 0}},
+    SimDispatchRow{"OR>=", {SimOp::CompareOR, 5, 0, 0}},
+    SimDispatchRow{"DOR>=", {SimOp::CompareOR, 5, 1, 0}},
+    SimDispatchRow{"MOV", {SimOp::MOV, 0, 0, 0}},
+    SimDispatchRow{"DMOV", {SimOp::MOV, 0, 1, 0}},
+    SimDispatchRow{"MOVP", {SimOp::MOV, 0, 0, 1}},
+    SimDispatchRow{"DMOVP", {SimOp::MOV, 0, 1, 1}},
+    SimDispatchRow{"CMP", {SimOp::CMP, 0, 0, 0}},
+    SimDispatchRow{"DCMP", {SimOp::CMP, 0, 1, 0}},
+    SimDispatchRow{"CMPP", {SimOp::CMP, 0, 0, 1}},
+    SimDispatchRow{"DCMPP", {SimOp::CMP, 0, 1, 1}},
+    SimDispatchRow{"ZCP", {SimOp::ZCP, 0, 0, 0}},
+    SimDispatchRow{"DZCP", {SimOp::ZCP, 0, 1, 0}},
+    SimDispatchRow{"ZCPP", {SimOp::ZCP, 0, 0, 1}},
+    SimDispatchRow{"DZCPP", {SimOp::ZCP, 0, 1, 1}},
+    SimDispatchRow{"SMOV", {SimOp::SMOV, 0, 0, 0}},
+    SimDispatchRow{"SMOVP", {SimOp::SMOV, 0, 0, 1}},
+    SimDispatchRow{"CML", {SimOp::CML, 0, 0, 0}},
+    SimDispatchRow{"DCML", {SimOp::CML, 0, 1, 0}},
+    SimDispatchRow{"CMLP", {SimOp::CML, 0, 0, 1}},
+    SimDispatchRow{"DCMLP", {SimOp::CML, 0, 1, 1}},
+    SimDispatchRow{"BMOV", {SimOp::BMOV, 0, 0, 0}},
+    SimDispatchRow{"BMOVP", {SimOp::BMOV, 0, 0, 1}},
+    SimDispatchRow{"FMOV", {SimOp::FMOV, 0, 0, 0}},
+    SimDispatchRow{"DFMOV", {SimOp::FMOV, 0, 1, 0}},
+    SimDispatchRow{"FMOVP", {SimOp::FMOV, 0, 0, 1}},
+    SimDispatchRow{"DFMOVP", {SimOp::FMOV, 0, 1, 1}},
+    SimDispatchRow{"XCH", {SimOp::XCH, 0, 0, 0}},
+    SimDispatchRow{"DXCH", {SimOp::XCH, 0, 1, 0}},
+    SimDispatchRow{"XCHP", {SimOp::XCH, 0, 0, 1}},
+    SimDispatchRow{"DXCHP", {SimOp::XCH, 0, 1, 1}},
+    SimDispatchRow{"BCD", {SimOp::BCD, 0, 0, 0}},
+    SimDispatchRow{"DBCD", {SimOp::BCD, 0, 1, 0}},
+    SimDispatchRow{"BCDP", {SimOp::BCD, 0, 0, 1}},
+    SimDispatchRow{"DBCDP", {SimOp::BCD, 0, 1, 1}},
+    SimDispatchRow{"BIN", {SimOp::BIN, 0, 0, 0}},
+    SimDispatchRow{"DBIN", {SimOp::BIN, 0, 1, 0}},
+    SimDispatchRow{"BINP", {SimOp::BIN, 0, 0, 1}},
+    SimDispatchRow{"DBINP", {SimOp::BIN, 0, 1, 1}},
+    SimDispatchRow{"ADD", {SimOp::ADD, 0, 0, 0}},
+    SimDispatchRow{"DADD", {SimOp::ADD, 0, 1, 0}},
+    SimDispatchRow{"ADDP", {SimOp::ADD, 0, 0, 1}},
+    SimDispatchRow{"DADDP", {SimOp::ADD, 0, 1, 1}},
+    SimDispatchRow{"SUB", {SimOp::SUB, 0, 0, 0}},
+    SimDispatchRow{"DSUB", {SimOp::SUB, 0, 1, 0}},
+    SimDispatchRow{"SUBP", {SimOp::SUB, 0, 0, 1}},
+    SimDispatchRow{"DSUBP", {SimOp::SUB, 0, 1, 1}},
+    SimDispatchRow{"MUL", {SimOp::MUL, 0, 0, 0}},
+    SimDispatchRow{"DMUL", {SimOp::MUL, 0, 1, 0}},
+    SimDispatchRow{"MULP", {SimOp::MUL, 0, 0, 1}},
+    SimDispatchRow{"DMULP", {SimOp::MUL, 0, 1, 1}},
+    SimDispatchRow{"DIV", {SimOp::DIV, 0, 0, 0}},
+    SimDispatchRow{"DDIV", {SimOp::DIV, 0, 1, 0}},
+    SimDispatchRow{"DIVP", {SimOp::DIV, 0, 0, 1}},
+    SimDispatchRow{"DDIVP", {SimOp::DIV, 0, 1, 1}},
+    SimDispatchRow{"INC", {SimOp::INC, 0, 0, 0}},
+    SimDispatchRow{"DINC", {SimOp::INC, 0, 1, 0}},
+    SimDispatchRow{"INCP", {SimOp::INC, 0, 0, 1}},
+    SimDispatchRow{"DINCP", {SimOp::INC, 0, 1, 1}},
+    SimDispatchRow{"DEC", {SimOp::DEC, 0, 0, 0}},
+    SimDispatchRow{"DDEC", {SimOp::DEC, 0, 1, 0}},
+    SimDispatchRow{"DECP", {SimOp::DEC, 0, 0, 1}},
+    SimDispatchRow{"DDECP", {SimOp::DEC, 0, 1, 1}},
+    SimDispatchRow{"NEG", {SimOp::NEG, 0, 0, 0}},
+    SimDispatchRow{"DNEG", {SimOp::NEG, 0, 1, 0}},
+    SimDispatchRow{"NEGP", {SimOp::NEG, 0, 0, 1}},
+    SimDispatchRow{"DNEGP", {SimOp::NEG, 0, 1, 1}},
+    SimDispatchRow{"WAND", {SimOp::WAND, 0, 0, 0}},
+    SimDispatchRow{"DAND", {SimOp::WAND, 0, 1, 0}},
+    SimDispatchRow{"WANDP", {SimOp::WAND, 0, 0, 1}},
+    SimDispatchRow{"DANDP", {SimOp::WAND, 0, 1, 1}},
+    SimDispatchRow{"WOR", {SimOp::WOR, 0, 0, 0}},
+    SimDispatchRow{"DOR", {SimOp::WOR, 0, 1, 0}},
+    SimDispatchRow{"WORP", {SimOp::WOR, 0, 0, 1}},
+    SimDispatchRow{"DORP", {SimOp::WOR, 0, 1, 1}},
+    SimDispatchRow{"WXOR", {SimOp::WXOR, 0, 0, 0}},
+    SimDispatchRow{"DXOR", {SimOp::WXOR, 0, 1, 0}},
+    SimDispatchRow{"WXORP", {SimOp::WXOR, 0, 0, 1}},
+    SimDispatchRow{"DXORP", {SimOp::WXOR, 0, 1, 1}},
+    SimDispatchRow{"END", {SimOp::FEND}},
+};
+
+bool IsSeriesOrParallel(SimOp op) {
+    switch (op) {
+    case SimOp::AND:
+    case SimOp::ANI:
+    case SimOp::ANDP:
+    case SimOp::ANDF:
+    case SimOp::OR:
+    case SimOp::ORI:
+    case SimOp::ORF:
+    case SimOp::ORP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DecodeOutOperands(SimInstruction& s, const std::string& device, std::string_view text,
+                       const SimDeviceRanges& ranges) {
+    std::string setValue;
+    const bool hasSetValue = SimSplitOperands(text, setValue, 2) != 0;
+    if (hasSetValue) s.present |= 2;
+    if (s.firstLetter == 'T') {
+        s.coil = SimCoilTarget::Timer;
+        s.number = SimParseNumber(std::string_view(device).substr(1), 10);
+        s.numberInRange = device.size() > 1 && ranges.IsT(s.number);
+        if (hasSetValue) s.operands[1] = ResolveReadOperand(setValue, 16);
+    } else if (s.firstLetter == 'C') {
+        s.coil = SimCoilTarget::Counter;
+        s.number = SimParseNumber(std::string_view(device).substr(1), 10);
+        s.numberInRange = device.size() > 1 && ranges.IsC(s.number);
+        if (hasSetValue) s.operands[1] = ResolveReadOperand(setValue, s.number < 200 ? 16 : 32);
+        s.operands[2] = ResolveReadOperand("M8" + std::to_string(s.number), 0);
+    } else {
+        s.operands[0] = ResolveWriteOperand(device, 0);
+    }
+}
+
+void DecodeRstOperands(SimInstruction& s, const std::string& device) {
+    switch (s.firstLetter) {
+    case 'X':
+    case 'Y':
+    case 'M':
+    case 'S':
+        s.operands[0] = ResolveWriteOperand(device, 0);
+        break;
+    case 'D':
+    case 'V':
+    case 'Z':
+        s.operands[0] = ResolveWriteOperand(device, 16);
+        break;
+    case 'T':
+        s.operands[0] = ResolveWriteOperand(device, 16);
+        s.operands[1] = ResolveWriteOperand(device, 0);
+        break;
+    case 'C':
+        s.number = SimParseNumber(std::string_view(device).substr(1), 10);
+        s.operands[0] = ResolveWriteOperand(device, s.number < 200 ? 16 : 32);
+        s.operands[1] = ResolveWriteOperand(device, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+SimDispatch LookupSimDispatch(std::string_view mnemonic) {
+    for (const SimDispatchRow& row : kSimDispatchRows)
+        if (row.mnemonic == mnemonic) return row.dispatch;
+    return {};
+}
+
+SimInstruction DecodeSimStatement(std::string_view text, const SimDeviceRanges& ranges) {
+    SimInstruction s;
+    const size_t blank = text.find(' ');
+    const SimDispatch dispatch =
+        LookupSimDispatch(blank == std::string_view::npos ? text : text.substr(0, blank));
+    s.op = dispatch.op;
+    s.kind = dispatch.kind;
+    s.is32 = dispatch.is32;
+    s.pulse = dispatch.pulse;
+
+    std::string device;
+    if (s.op >= SimOp::CompareLD) {
+        std::vector<std::string> tokens;
+        for (int32_t k = 1; k <= 5; ++k) {
+            std::string token;
+            if (!SimSplitOperands(text, token, k)) break;
+            s.present |= uint8_t(1u << (k - 1));
+            tokens.push_back(std::move(token));
+        }
+        DecodeSimAppliedOperands(s, tokens);
+        return s;
+    }
+    if (s.op == SimOp::LD) {
+        // A load takes the second part of the operand list: an index
+        // register is cut off (LD M10Z1 reads M10).
+        std::vector<std::string> parts;
+        ParseOperandList(text, parts);
+        if (parts.size() >= 2) s.present = 1, s.operands[0] = ResolveReadOperand(parts[1], 0);
+        return s;
+    }
+    if (SimSplitOperands(text, device, 1)) s.present = 1, s.firstLetter = device.empty() ? 0 : device[0];
+    s.stepDevice = s.firstLetter == 'S';
+    // The step of an STL statement, reset by a step transfer of its block.
+    if (text.size() > 4 && text.substr(0, 3) == "STL") {
+        s.resetsStep = 1;
+        if (s.present) s.operands[0] = ResolveWriteOperand(device, 0);
+    }
+    if (!s.present) return s;
+
+    if (IsSeriesOrParallel(s.op)) {
+        s.operands[0] = ResolveReadOperand(device, 0);
+    } else if (s.op == SimOp::OUT) {
+        DecodeOutOperands(s, device, text, ranges);
+    } else if (s.op == SimOp::OUTI || s.op == SimOp::PLS || s.op == SimOp::PLF || s.op == SimOp::SET) {
+        s.operands[0] = ResolveWriteOperand(device, 0);
+    } else if (s.op == SimOp::RST) {
+        DecodeRstOperands(s, device);
+    } else if (s.op == SimOp::MC || s.op == SimOp::MCR) {
+        s.number = SimParseNumber(std::string_view(device).substr(1), 10);
+        std::string enableDevice;
+        if (s.op == SimOp::MC && SimSplitOperands(text, enableDevice, 2))
+            s.present |= 2, s.operands[1] = ResolveWriteOperand(enableDevice, 0);
+    } else if (s.op == SimOp::CJ || s.op == SimOp::CALL || s.op == SimOp::FOR) {
+        s.operands[0] = ResolveReadOperand(device, 16);
+    } else if (s.op == SimOp::STL) {
+        s.number = SimParseNumber(std::string_view(device).substr(1), 10);
+        s.operands[0] = ResolveWriteOperand(device, 0);
+        s.operands[1] = ResolveReadOperand(device, 0);
+    }
+    return s;
+}
+
+int32_t SimSplitOperands(std::string_view text, std::string& token, int32_t n) {
+    const std::string trimmed = Trim(text);
+    size_t pos = 0;
+    for (int32_t k = 0;; ++k) {
+        while (pos < trimmed.size() && trimmed[pos] == ' ')
+            ++pos;
+        if (pos >= trimmed.size()) return 0;
+        size_t end = pos;
+        while (end < trimmed.size() && trimmed[end] != ' ')
+            ++end;
+        if (k == n) {
+            token = Trim(std::string_view(trimmed).substr(pos, end - pos));
+            return 1;
+        }
+        pos = end;
+    }
+}
+
+} // namespace qv
