@@ -27,12 +27,23 @@ size_t Utf8CharLength(std::string_view text) {
     return n;
 }
 
+// The letter without its accent of a Latin-1 letter (U+00C0 to U+00FF) that a
+// code page lacks, as Windows' best-fit conversion gives it ("ó" is "o" in
+// code page 950); 0 for a character without one.
+char BestFitLatinLetter(std::string_view utf8) {
+    if (utf8.size() < 2 || static_cast<unsigned char>(utf8[0]) != 0xC3) return 0;
+    const unsigned code = 0xC0u + (static_cast<unsigned char>(utf8[1]) & 0x3Fu);
+    // U+00C0 to U+00FF; '\0' where no plain letter fits (Æ, ×, ß, ÷, þ ...).
+    static constexpr char kBase[] = "AAAAAA\0CEEEEIIIIDNOOOOO\0OUUUUY\0\0aaaaaa\0ceeeeiiiidnooooo\0ouuuuy\0y";
+    return kBase[code - 0xC0u];
+}
+
 // Converts with iconv; an input sequence the converter refuses is skipped one
 // unit of unitSize bytes at a time (a unit of 0: one UTF-8 character, so a
 // well-formed character the target lacks gives one mark) and written as '?'.
 // clean, when given, tells whether nothing was replaced.
 std::string Convert(std::string_view in, const char* from, const char* to, size_t unitSize,
-                    std::string_view replacement, bool* clean = nullptr) {
+                    std::string_view replacement, bool* clean = nullptr, bool bestFit = false) {
     if (clean) *clean = true;
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
@@ -52,9 +63,13 @@ std::string Convert(std::string_view in, const char* from, const char* to, size_
         size_t skip = unitSize == 0        ? Utf8CharLength(std::string_view(src, srcLeft))
                       : srcLeft < unitSize ? srcLeft
                                            : unitSize;
+        const char fit = bestFit ? BestFitLatinLetter(std::string_view(src, skip)) : 0;
         src += skip;
         srcLeft -= skip;
-        out.append(replacement);
+        if (fit != 0)
+            out.push_back(fit);
+        else
+            out.append(replacement);
         if (clean) *clean = false;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
@@ -97,7 +112,7 @@ std::string FromUtf8(std::string_view utf8, CodePage cp) {
     for (char c : utf8)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii) return std::string(utf8);
-    return Convert(utf8, "UTF-8", IconvName(cp), 0, "?");
+    return Convert(utf8, "UTF-8", IconvName(cp), 0, "?", nullptr, true);
 }
 
 std::optional<std::string> FromUtf8Exact(std::string_view utf8, CodePage cp) {

@@ -38,6 +38,18 @@ TEST(CodePage, ACharacterTheCodePageLacksBecomesOneQuestionMark) {
     EXPECT_FALSE(FromUtf8Exact("c\xED\x95\x9C", CodePage::Gbk936));
 }
 
+// An accented Latin letter that a code page lacks keeps its plain letter, as
+// Windows' best-fit conversion gives it: "Configuración" stays readable under
+// code page 950, which has no "ó". A character without a plain letter, or one
+// the code page holds, converts as before; the exact conversion still refuses.
+TEST(CodePage, AnAccentedLetterTheCodePageLacksKeepsItsPlainLetter) {
+    EXPECT_EQ(FromUtf8("Configuración de Parámetro", CodePage::Big5_950), "Configuracion de Parametro");
+    EXPECT_EQ(FromUtf8("ÀÇÑØÝ àçñøýÿ", CodePage::Big5_950), "ACNOY acnoyy");
+    EXPECT_EQ(FromUtf8("Æß", CodePage::Big5_950), "??");
+    EXPECT_EQ(ToUtf8(FromUtf8("ó", CodePage::Gbk936), CodePage::Gbk936), "ó") << "code page 936 has it";
+    EXPECT_FALSE(FromUtf8Exact("ó", CodePage::Big5_950));
+}
+
 TEST(CodePage, Utf16LittleEndian) {
     EXPECT_EQ(FromUtf16Le(std::string("L\0D\0-\x4E", 6), CodePage::Gbk936), "LD\xD6\xD0");
 }
