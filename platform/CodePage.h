@@ -23,9 +23,10 @@ inline bool IsLeadByte(unsigned char c) {
     return IsLeadByte(c, SystemCodePage());
 }
 
-// Conversions through iconv. Characters the target cannot hold become '?';
-// malformed input bytes are replaced the same way, so a conversion never fails
-// silently half-way.
+// Conversions through iconv. Characters the target cannot hold become '?'
+// (from UTF-8, an accented Latin letter becomes its plain letter first, as
+// Windows' best-fit conversion does); malformed input bytes are replaced the
+// same way, so a conversion never fails silently half-way.
 std::string ToUtf8(std::string_view text, CodePage cp);
 std::string FromUtf8(std::string_view utf8, CodePage cp);
 inline std::string ToUtf8(std::string_view text) {
