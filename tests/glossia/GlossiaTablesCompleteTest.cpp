@@ -2,6 +2,7 @@
 // English and traditional Chinese form, no key is written twice, and the
 // menus are well formed. The rows are read from the table files themselves.
 #include "glossia/Glossia.h"
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,11 @@ void ExpectEveryLanguage(const TableRow& row) {
     const bool hasText = row.zh[0] != '\0';
     EXPECT_EQ(row.en[0] != '\0', hasText);
     EXPECT_EQ(row.tw[0] != '\0', hasText);
+    // Each language's text has every character in its code page: nothing
+    // turns into '?' on the screen.
+    EXPECT_TRUE(FromUtf8Exact(row.zh, CodePage::Gbk936)) << "not all in code page 936";
+    EXPECT_TRUE(FromUtf8Exact(row.en, CodePage::Gbk936)) << "not all in code page 936";
+    EXPECT_TRUE(FromUtf8Exact(row.tw, CodePage::Big5_950)) << "not all in code page 950: " << row.tw;
 }
 
 void ExpectUniqueKeys(const std::vector<TableRow>& rows) {
