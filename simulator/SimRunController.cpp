@@ -25,7 +25,7 @@ void SimRunController::SwitchOn(const Preparation& prepare) {
     if (IsOn()) return;
     JoinThreads();
     {
-        const std::lock_guard<std::timed_mutex> image(m_imageMutex);
+        const std::lock_guard<SimImageLock> image(m_imageLock);
         m_state.abortScan.store(0, std::memory_order_relaxed);
         if (prepare) prepare(m_state);
         m_state.clock = &m_clock;
@@ -121,7 +121,7 @@ void SimRunController::PeriodicThreadMain(std::chrono::milliseconds period, bool
 }
 
 void SimRunController::RunOneScan() {
-    const std::lock_guard<std::timed_mutex> image(m_imageMutex);
+    const std::lock_guard<SimImageLock> image(m_imageLock);
     // Whole tenths of a second since the previous scan started.
     const uint32_t tenths = m_clock.Milliseconds() / 100;
     m_state.tenthSecondDelta = int32_t(tenths - m_lastTenths);
@@ -142,7 +142,7 @@ SimScanStatus SimRunController::Status() const {
 }
 
 SimWriteResult SimRunController::Run(const Preparation& prepare) {
-    std::unique_lock<std::timed_mutex> image(m_imageMutex, std::defer_lock);
+    std::unique_lock<SimImageLock> image(m_imageLock, std::defer_lock);
     if (!image.try_lock_for(m_options.writerTimeout)) return SimWriteResult::TimedOut;
     if (prepare) prepare(m_state);
     m_state.clock = &m_clock;
@@ -152,7 +152,7 @@ SimWriteResult SimRunController::Run(const Preparation& prepare) {
 }
 
 SimWriteResult SimRunController::Stop() {
-    std::unique_lock<std::timed_mutex> image(m_imageMutex, std::defer_lock);
+    std::unique_lock<SimImageLock> image(m_imageLock, std::defer_lock);
     if (!image.try_lock_for(m_options.writerTimeout)) return SimWriteResult::TimedOut;
     m_state.runFlag = 0;
     m_state.clockRelays.running.store(0, std::memory_order_relaxed);
@@ -160,14 +160,14 @@ SimWriteResult SimRunController::Stop() {
 }
 
 SimWriteResult SimRunController::WriteOperand(std::string_view operand, int32_t value, int32_t width) {
-    std::unique_lock<std::timed_mutex> image(m_imageMutex, std::defer_lock);
+    std::unique_lock<SimImageLock> image(m_imageLock, std::defer_lock);
     if (!image.try_lock_for(m_options.writerTimeout)) return SimWriteResult::TimedOut;
     CSimCpu cpu(m_state);
     return cpu.WriteOperand(operand, value, width) ? SimWriteResult::Written : SimWriteResult::Refused;
 }
 
 bool SimRunController::EditImage(const std::function<void(SimRunState&)>& edit) {
-    std::unique_lock<std::timed_mutex> image(m_imageMutex, std::defer_lock);
+    std::unique_lock<SimImageLock> image(m_imageLock, std::defer_lock);
     if (!image.try_lock_for(m_options.writerTimeout)) return false;
     edit(m_state);
     return true;

@@ -8,6 +8,7 @@
 // time-out and, past it, write nothing and say so. Switching off never
 // waits for a running scan.
 #include "simulator/SimDisplayBoard.h"
+#include "simulator/SimImageLock.h"
 #include "simulator/SimRunState.h"
 #include "simulator/SimScanCycle.h"
 
@@ -103,7 +104,7 @@ private:
     SimRunOptions m_options;
     SimClock& m_clock;
 
-    std::timed_mutex m_imageMutex;
+    SimImageLock m_imageLock;
     SimRunState m_state;
     uint32_t m_lastTenths = 0;
     SimDisplayBoard m_display;
