@@ -59,6 +59,14 @@ private:
     uint32_t m_now = 0;
 };
 
+// A clock the test sets; any thread may read it.
+class SetSimClock : public SimClock {
+public:
+    std::atomic<uint32_t> now{0};
+    uint32_t Milliseconds() override { return now.load(); }
+    SimLocalTime LocalTime() override { return {}; }
+};
+
 SimRunController::Preparation SimThreadProgram(std::vector<std::string> statements) {
     return [statements = std::move(statements)](SimRunState& state) {
         std::vector<TextEntry> steps;
@@ -84,6 +92,42 @@ int32_t SimDisplayed(const SimRunController& sim, const char* operand, int32_t w
     int32_t value = -1;
     if (!display || !ReadSimOperand(*display, operand, value, width)) return -1;
     return value;
+}
+
+TEST(SimRunThreads, TicksRunAndStopAndTheTenthSecondDelta) {
+    SetSimClock clock;
+    SimRunController sim(clock, {0ms, 0ms, 1s});
+    sim.SwitchOn(SimThreadProgram({"LD M8002", "SET M1", "LD M8000", "OUT Y0", "TTMR D0 K1"}));
+    ASSERT_TRUE(SimEventually([&] { return sim.ScansDone() == 1; }));
+    EXPECT_EQ(SimDisplayed(sim, "M1", 0), 1);
+    EXPECT_EQ(sim.RunFlag(), 1);
+
+    // The tenths of a second since the previous scan reach the timers.
+    clock.now = 1250;
+    ASSERT_TRUE(sim.Tick());
+    ASSERT_TRUE(SimEventually([&] { return sim.ScansDone() == 2; }));
+    int32_t delta = -1;
+    EXPECT_TRUE(sim.EditImage([&](SimRunState& state) { delta = state.tenthSecondDelta; }));
+    EXPECT_EQ(delta, 12);
+
+    // Stop: the next scan runs no statement and shows STOP.
+    EXPECT_EQ(sim.EditImage([](SimRunState& state) { state.image.m[1] = 0; }), true);
+    EXPECT_EQ(sim.Stop(), SimWriteResult::Written);
+    EXPECT_EQ(sim.RunFlag(), 0);
+    ASSERT_TRUE(sim.Tick());
+    ASSERT_TRUE(SimEventually([&] { return sim.ScansDone() == 3; }));
+    EXPECT_EQ(SimDisplayed(sim, "M8000", 0), 0);
+    EXPECT_EQ(SimDisplayed(sim, "Y0", 0), 1); // kept from the last RUN scan
+
+    // Run: prepared again, and the initial pulse comes back.
+    EXPECT_EQ(sim.Run(SimThreadProgram({"LD M8002", "SET M1"})), SimWriteResult::Written);
+    ASSERT_TRUE(sim.Tick());
+    ASSERT_TRUE(SimEventually([&] { return sim.ScansDone() == 4; }));
+    EXPECT_EQ(SimDisplayed(sim, "Y0", 0), 0);
+    EXPECT_EQ(SimDisplayed(sim, "M1", 0), 1);
+    EXPECT_EQ(SimDisplayed(sim, "M8002", 0), 1);
+    sim.SwitchOff();
+    ASSERT_TRUE(SimEventually([&] { return sim.Finished(); }));
 }
 
 TEST(SimRunThreads, SwitchingOnAndOffInLoops) {
