@@ -158,18 +158,24 @@ int32_t DispatchSimStatement(CSimCpu& cpu, const SimInstruction& s, int32_t& dri
     return SimResult::Done;
 }
 
-} // namespace
-
-int32_t InterpretStatement(SimRunState& state, int32_t* index) {
+int32_t InterpretSimInstruction(SimRunState& state, const SimInstruction& s, int32_t* index) {
     const int32_t at = *index;
-    SimInstruction scratch;
-    const SimInstruction& s = state.InstructionAt(at, scratch);
     CSimCpu cpu(state);
     int32_t drive = SimDriveCondition(state.logic);
     const int32_t result = DispatchSimStatement(cpu, s, drive, index);
     state.edges[size_t(at)] = drive;
     ApplyExecResult(state, result, index);
     return result;
+}
+
+} // namespace
+
+int32_t InterpretStatement(SimRunState& state, int32_t* index) {
+    // Only the text path needs a statement decoded here.
+    if (state.decodeMode == SimDecodeMode::Once)
+        return InterpretSimInstruction(state, state.decoded[size_t(*index)], index);
+    SimInstruction scratch;
+    return InterpretSimInstruction(state, state.InstructionAt(*index, scratch), index);
 }
 
 void ApplyExecResult(SimRunState& state, int32_t code, int32_t* index) {

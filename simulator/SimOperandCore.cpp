@@ -27,6 +27,48 @@ const std::vector<int32_t>* PreviousBitArea(const SimDeviceImage& image, char le
     }
 }
 
+// The current bit area of a group's letter, null for letters without one.
+std::vector<int32_t>* GroupBitArea(SimDeviceImage& image, char letter) {
+    switch (letter) {
+    case 'X':
+        return &image.x;
+    case 'Y':
+        return &image.y;
+    case 'M':
+        return &image.m;
+    case 'S':
+        return &image.s;
+    case 'T':
+        return &image.tContact;
+    case 'C':
+        return &image.cContact;
+    default:
+        return nullptr;
+    }
+}
+
+// Cells first to last are all bit devices of the letter within the ranges;
+// a group that passes reads and writes its cells directly.
+bool GroupCellsInRange(const SimDeviceRanges& r, char letter, int64_t first, int64_t last) {
+    switch (letter) {
+    case 'X':
+    case 'Y':
+        return r.IsX(first) && r.IsX(last);
+    case 'M':
+        return (first >= 0 && last <= r.mMax) || (first >= r.mSpecialMin && last <= r.mSpecialMax);
+    case 'S':
+        return r.IsS(first) && r.IsS(last);
+    case 'T':
+        return (first >= 0 && last <= r.tFirstMax) || (first >= r.tSecondMin && last <= r.tSecondMax);
+    case 'C':
+        return (r.IsCounter16(first) && r.IsCounter16(last)) ||
+               (r.IsCounter32(first) && r.IsCounter32(last)) ||
+               (r.IsC(first) && r.IsC(last) && r.c16Max + 1 == r.c32Min);
+    default:
+        return false;
+    }
+}
+
 int32_t WordPair(uint16_t low, uint16_t high) {
     return int32_t(uint32_t(low) | (uint32_t(high) << 16));
 }
@@ -160,6 +202,15 @@ bool CSimCpu::StoreCell(char letter, int64_t n, int32_t value, int32_t width) {
 }
 
 bool CSimCpu::LoadGroup(const SimOperand& op, int64_t offset, int32_t& value) const {
+    const int64_t first = op.number + offset;
+    if (op.groupBits > 0 && GroupCellsInRange(m_state.ranges, op.letter, first, first + op.groupBits - 1)) {
+        const int32_t* cells = GroupBitArea(m_state.image, op.letter)->data() + first;
+        uint32_t sum = 0;
+        for (int32_t i = 0; i < op.groupBits; ++i)
+            sum += uint32_t(cells[i]) << i;
+        value = int32_t(sum);
+        return true;
+    }
     uint32_t sum = 0;
     for (int32_t i = 0; i < op.groupBits; ++i) {
         int32_t bit = 0;
@@ -172,6 +223,13 @@ bool CSimCpu::LoadGroup(const SimOperand& op, int64_t offset, int32_t& value) co
 
 bool CSimCpu::StoreGroup(const SimOperand& op, int64_t offset, int32_t value) {
     uint32_t rest = uint32_t(value);
+    const int64_t first = op.number + offset;
+    if (op.groupBits > 0 && GroupCellsInRange(m_state.ranges, op.letter, first, first + op.groupBits - 1)) {
+        int32_t* cells = GroupBitArea(m_state.image, op.letter)->data() + first;
+        for (int32_t i = 0; i < op.groupBits; ++i, rest >>= 1)
+            cells[i] = int32_t(rest & 1);
+        return true;
+    }
     for (int32_t i = 0; i < op.groupBits; ++i) {
         if (!StoreCell(op.letter, op.number + offset + i, int32_t(rest & 1), 0)) return false;
         rest >>= 1;

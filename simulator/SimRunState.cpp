@@ -14,9 +14,13 @@ const SimInstruction& SimRunState::InstructionAt(int32_t index, SimInstruction& 
 
 bool SimRunState::CountStatementForWatchdog() {
     if (scanStatements < std::numeric_limits<int32_t>::max()) ++scanStatements;
-    if (scanStatements > kSimWatchdogStatements && Milliseconds() - scanStartMs > kSimWatchdogMs) {
-        runFlag = 0;
-        watchdogFired = 1;
+    if (scanStatements > kSimWatchdogStatements) {
+        if (Milliseconds() - scanStartMs > kSimWatchdogMs) {
+            runFlag = 0;
+            watchdogFired = 1;
+        } else if (abortScan.load(std::memory_order_relaxed)) {
+            watchdogFired = 1;
+        }
     }
     return watchdogFired != 0;
 }

@@ -4,11 +4,13 @@
 // statements, edge memory and label tables, the RUN flags and the clock. A
 // plain object; its owner decides who touches it when.
 #include "core/program/TextEntry.h"
+#include "simulator/SimClockRelays.h"
 #include "simulator/SimDeviceImage.h"
 #include "simulator/SimDeviceRanges.h"
 #include "simulator/SimInstruction.h"
 #include "simulator/SimLogicState.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -46,7 +48,10 @@ struct SimRunState {
 
     int32_t runFlag = 0;
     int32_t previousRunFlag = 0;
-    int32_t tickCounter = 0;
+    // The project's model code (D8001 shows its low 16 bits).
+    int32_t modelCode = 0;
+    // M8011 to M8014, advanced by the 5 ms clock.
+    SimClockRelays clockRelays;
     // Whole tenths of a second between the two latest scan ticks (TTMR).
     int32_t tenthSecondDelta = 0;
     // Per statement: the key a TKY took last, -1 for none.
@@ -57,6 +62,9 @@ struct SimRunState {
     int32_t scanStatements = 0;
     uint32_t scanStartMs = 0;
     uint8_t watchdogFired = 0;
+    // Set from another thread to end a running scan early (the owner is
+    // going away); checked where the watchdog reads the clock.
+    std::atomic<uint8_t> abortScan{0};
 
     SimClock* clock = nullptr;
     SimDecodeMode decodeMode = SimDecodeMode::Once;

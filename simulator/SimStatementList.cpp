@@ -112,7 +112,7 @@ void PrepareSimulation(SimRunState& state, const std::vector<std::vector<TextEnt
         }
     }
     state.logic = SimLogicState{};
-    state.tickCounter = 0;
+    state.clockRelays.tickCounter.store(0, std::memory_order_relaxed);
     ResetErrorSpecials(im);
 
     state.statements.clear();

@@ -58,6 +58,17 @@ TEST(SimOperandCore, ReadsOperandsByFormWidthAndRange) {
         {2, {}, "C150", 16, false, 0},
         {2, {}, "C99", 32, false, 0},
         {2, {}, "D600", 16, false, 0},
+        // Groups at the ends of their ranges and across their gaps.
+        {0, {{"M7679", 1}}, "K1M7676", 16, true, 8},
+        {0, {}, "K4M7668", 16, false, 0},
+        {0, {{"M8511", 1}}, "K1M8508", 16, true, 8},
+        {0, {{"X377", 1}}, "K1X374", 16, true, 8},
+        {0, {}, "K1X375", 16, false, 0},
+        {0, {{"c199", 1}, {"c200", 1}}, "K2C196", 16, true, 24},
+        {2, {}, "K2C96", 16, false, 0},
+        {2, {}, "K2T36", 16, false, 0},
+        {0, {{"S4095", 1}}, "K1S4092", 16, true, 8},
+        {0, {}, "K1S4093", 16, false, 0},
         {2, {}, "D8000", 16, true, 0},
         {2, {}, "D511", 16, true, 0},
         {2, {}, "D511", 32, false, 0},
@@ -109,6 +120,8 @@ TEST(SimOperandCore, WritesOperandsByFormWidthAndRange) {
         {0, {{"Y10", 1}}, "K2Y0", 16, 0x1FE, true, {{"Y0", 0}, {"Y1", 1}, {"Y7", 1}, {"Y10", 1}}},
         {0, {{"Z2", 4}}, "K1M0Z2", 16, 0xF, true, {{"M3", 0}, {"M4", 1}, {"M7", 1}, {"M8", 0}}},
         {2, {}, "K1M1534", 16, 0xF, false, {{"M1534", 1}, {"M1535", 1}}}, // bits before the refusal stay
+        {0, {}, "K2C196", 16, 0xF0, true, {{"c199", 0}, {"c200", 1}, {"c203", 1}}},
+        {0, {}, "K1X375", 16, 0xF, false, {{"X375", 1}, {"X377", 1}}},
         {0, {}, "D0", 0, 1, false, {{"D0", 0}}},
         {0, {}, "M5", 0, 3, true, {{"M5", 3}}}, // a bit store writes the value unchanged
         {0, {}, "D-1", 16, 1, false, {}},

@@ -128,10 +128,10 @@ TEST(SimStatementList, ResetsTheLogicState) {
     rig.state.logic.stack = {1, 2};
     rig.state.logic.mcEnable = 0;
     rig.state.logic.activeStl = 4;
-    rig.state.tickCounter = 77;
+    rig.state.clockRelays.tickCounter = 77;
     PrepareSimulation(rig.state, {}, {}, nullptr);
     EXPECT_TRUE(rig.state.logic == SimLogicState{});
-    EXPECT_EQ(rig.state.tickCounter, 0);
+    EXPECT_EQ(rig.state.clockRelays.tickCounter.load(), 0);
 }
 
 } // namespace

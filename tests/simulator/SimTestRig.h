@@ -14,10 +14,13 @@
 namespace qv {
 
 // Reads now; with step set, every reading moves the clock on by step ms.
+// The local time is the one set here.
 class ScriptedSimClock : public SimClock {
 public:
     uint32_t now = 0;
     uint32_t step = 0;
+    SimLocalTime local;
+    SimLocalTime LocalTime() override { return local; }
     uint32_t Milliseconds() override {
         const uint32_t reading = now;
         now += step;

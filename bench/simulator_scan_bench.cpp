@@ -1,0 +1,194 @@
+// Synchronous scans of the simulator over programs of 24,000 statements (so
+// at least 24,000 steps), one program per instruction mix, each statement
+// executed once per scan; the scan's fixed part (special devices, display
+// image, previous-scan copy) included. And the run preparation that decodes
+// each program.
+#include "simulator/SimClock.h"
+#include "simulator/SimDisplayBoard.h"
+#include "simulator/SimRunState.h"
+#include "simulator/SimScanCycle.h"
+#include "simulator/SimStatementList.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+constexpr size_t kSimBenchStatements = 24000;
+
+std::string SimBenchOctal(int n) {
+    std::string digits;
+    for (int k = 0; k < 3; ++k, n /= 8)
+        digits.insert(digits.begin(), char('0' + n % 8));
+    return digits;
+}
+
+using SimBenchBlock = std::function<void(int n, std::vector<std::string>& out)>;
+
+// Repeats the block until the program holds kSimBenchStatements statements.
+std::vector<std::string> RepeatSimBenchBlock(const SimBenchBlock& block) {
+    std::vector<std::string> program;
+    for (int n = 0; program.size() < kSimBenchStatements; ++n)
+        block(n, program);
+    program.resize(kSimBenchStatements);
+    return program;
+}
+
+std::vector<std::string> ContactsAndCoils() {
+    return RepeatSimBenchBlock([](int n, std::vector<std::string>& out) {
+        const std::string x = "X" + SimBenchOctal(n % 256), m = "M" + std::to_string(n % 3000);
+        const std::string y = "Y" + SimBenchOctal(n % 256), s = "S" + std::to_string(n % 1000);
+        for (std::string text :
+             {"LD " + x, "AND " + m, "ORI " + y, "ANI " + s, "LDP " + x,
+              "ORF M" + std::to_string(n % 3000 + 1), std::string("ANB"), std::string("MPS"),
+              "AND M" + std::to_string(n % 3000 + 2), "OUT " + y, std::string("MPP"),
+              "OUT M" + std::to_string(3000 + n % 3000), "LD " + x, "SET M" + std::to_string(6000 + n % 1000),
+              "RST M" + std::to_string(6000 + (n + 1) % 1000), "PLS M" + std::to_string(7000 + n % 600)})
+            out.push_back(std::move(text));
+    });
+}
+
+std::vector<std::string> TimersAndCounters() {
+    return RepeatSimBenchBlock([](int n, std::vector<std::string>& out) {
+        const std::string x = "X" + SimBenchOctal(n % 256);
+        out.push_back("LD " + x);
+        out.push_back("OUT T" + std::to_string(n % 246) + " K" + std::to_string(10 + n % 90));
+        out.push_back("LD M8013");
+        out.push_back("OUT C" + std::to_string(n % 200) + " K" + std::to_string(5 + n % 20));
+        out.push_back("LD M8011");
+        out.push_back("OUT C" + std::to_string(200 + n % 35) + " K1000");
+        out.push_back("LD " + x);
+        out.push_back("RST C" + std::to_string((n + 7) % 200));
+    });
+}
+
+std::vector<std::string> MovesComparesArithmetic() {
+    return RepeatSimBenchBlock([](int n, std::vector<std::string>& out) {
+        const auto d = [n](int k) { return "D" + std::to_string((n * 16 + k) % 7000); };
+        const std::string m = "M" + std::to_string(n * 3 % 7600);
+        out.push_back("LD M8000");
+        for (std::string text : {"MOV K" + std::to_string(n) + " " + d(0), "DMOV " + d(0) + " " + d(2),
+                                 "CMP " + d(0) + " K100 " + m, "DCMP " + d(2) + " K70000 " + m,
+                                 "ZCP K10 K90 " + d(0) + " " + m, "DZCP K-5 K500000 " + d(2) + " " + m,
+                                 "ADD " + d(0) + " K3 " + d(4), "DADD " + d(2) + " K70000 " + d(6),
+                                 "MUL " + d(0) + " K3 " + d(8), "DMUL " + d(2) + " K-3 " + d(12)})
+            out.push_back(std::move(text));
+    });
+}
+
+std::vector<std::string> GroupsAndIndexes() {
+    return RepeatSimBenchBlock([](int n, std::vector<std::string>& out) {
+        const std::string d = "D" + std::to_string(n * 8 % 7000);
+        out.push_back("LD M8000");
+        out.push_back("MOV K4X0 " + d);
+        out.push_back("MOV " + d + " K4Y" + SimBenchOctal(n % 16 * 8));
+        out.push_back("MOV " + d + "Z0 D" + std::to_string(n * 8 % 7000 + 1) + "V1");
+        out.push_back("DMOV K8M" + std::to_string(n % 7000) + " D" + std::to_string(n * 8 % 7000 + 2) + "Z1");
+        out.push_back("ADD K4M" + std::to_string(n % 7000) + " " + d + "Z2 K4M" +
+                      std::to_string(7000 + n % 600));
+        out.push_back("CMP K2X10 K3Y0Z3 M" + std::to_string(n % 7000));
+    });
+}
+
+// 1,000 STL blocks of 24 statements; every step is active, so every block
+// runs.
+std::vector<std::string> StlSteps() {
+    std::vector<std::string> program;
+    for (int step = 0; step < 1000; ++step) {
+        program.push_back("STL S" + std::to_string(step));
+        for (int k = 0; k < 11; ++k) {
+            program.push_back("LD X" + SimBenchOctal((step + k) % 256));
+            program.push_back("OUT Y" + SimBenchOctal((step * 3 + k) % 256));
+        }
+        program.push_back("LD M" + std::to_string(step));
+    }
+    program.back() = "RET";
+    return program;
+}
+
+// 200 conditional jumps to the statement after them and 200 subroutines,
+// each called once.
+std::vector<std::string> JumpsAndCalls() {
+    std::vector<std::string> main, subroutines;
+    for (int k = 0; k < 200; ++k) {
+        main.push_back("LD M8000");
+        main.push_back("CJ P" + std::to_string(k));
+        main.push_back("P" + std::to_string(k));
+        main.push_back("LD M8000");
+        main.push_back("CALL P" + std::to_string(250 + k));
+        subroutines.push_back("P" + std::to_string(250 + k));
+        for (int j = 0; j < 25; ++j) {
+            subroutines.push_back("LD X" + SimBenchOctal((k + j) % 256));
+            subroutines.push_back("OUT M" + std::to_string((k * 25 + j) % 7000));
+        }
+        subroutines.push_back("SRET");
+    }
+    // Straight code fills the main program up to the size.
+    for (int n = 0; main.size() + subroutines.size() + 1 < kSimBenchStatements; ++n)
+        main.push_back(n % 2 ? "OUT Y" + SimBenchOctal(n % 256) : "LD X" + SimBenchOctal(n % 256));
+    main.push_back("FEND");
+    main.insert(main.end(), subroutines.begin(), subroutines.end());
+    return main;
+}
+
+std::vector<std::string> SimBenchProgram(int mix) {
+    switch (mix) {
+    case 0:
+        return ContactsAndCoils();
+    case 1:
+        return TimersAndCounters();
+    case 2:
+        return MovesComparesArithmetic();
+    case 3:
+        return GroupsAndIndexes();
+    case 4:
+        return StlSteps();
+    default:
+        return JumpsAndCalls();
+    }
+}
+
+void PrepareSimBench(SimRunState& state, const std::vector<std::string>& statements) {
+    std::vector<TextEntry> steps;
+    steps.reserve(statements.size());
+    for (const std::string& text : statements)
+        steps.push_back(TextEntry{1, TextEntryKind::Statement, text, 0});
+    state.ranges = SimDeviceRanges::ForFamily(0, DeviceRanges{});
+    PrepareSimulation(state, {steps}, {}, nullptr);
+    state.runFlag = 1;
+}
+
+void BM_SimScan(benchmark::State& bench) {
+    const std::vector<std::string> program = SimBenchProgram(int(bench.range(0)));
+    SteadySimClock clock;
+    SimRunState state;
+    state.clock = &clock;
+    PrepareSimBench(state, program);
+    for (int32_t step = 0; step < 1000; ++step)
+        state.image.s[size_t(step)] = 1;
+    SimDisplayBoard board;
+    for (auto _ : bench) {
+        RunSimScan(state, &board);
+        if (!state.runFlag) bench.SkipWithError("the run stopped");
+    }
+    bench.counters["statements"] = double(program.size());
+    bench.counters["errors"] = double(state.image.m[8004]);
+}
+BENCHMARK(BM_SimScan)->ArgName("mix")->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+void BM_SimDecode(benchmark::State& bench) {
+    const std::vector<std::string> program = SimBenchProgram(int(bench.range(0)));
+    for (auto _ : bench) {
+        SimRunState state;
+        PrepareSimBench(state, program);
+        benchmark::DoNotOptimize(state.decoded.data());
+    }
+}
+BENCHMARK(BM_SimDecode)->ArgName("mix")->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace qv
