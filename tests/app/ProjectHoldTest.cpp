@@ -6,13 +6,13 @@
 // Each is refused or waits; afterwards the project holds the controller's
 // programs whole and the autosave that waited writes them.
 #include "app/ProjectHold.h"
-#include "ProgramTransferSupport.h"
 #include "app/FakeFrameWindow.h"
 #include "app/FrameMenuTable.h"
 #include "app/MainFrame.h"
 #include "core/services/CVorbixLib.h"
 #include "document/ProjectDocument.h"
 #include "link/ProgramReadTransfer.h"
+#include "link/ProgramTransferSupport.h"
 #include "link/ProgramWriteTransfer.h"
 #include "link/RoadRunner.h"
 #include "link/TestProjects.h"
@@ -70,7 +70,7 @@ private:
 
 // Stops the fake controller at a frame until the main thread is done, so
 // that the main thread's work falls inside the transfer.
-class TransferGate {
+class HeldReadGate {
 public:
     // On the fake's thread.
     void Reached() {
@@ -97,13 +97,13 @@ private:
     bool m_open = false;
 };
 
-std::string FileBytes(const std::string& path) {
+std::string ProjectFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Every command id of the frame's menus, the project's and the tree's.
-std::set<uint32_t> FrameMenuIds() {
+std::set<uint32_t> FrameMenuCommandIds() {
     std::set<uint32_t> ids;
     std::function<void(const std::vector<MenuEntry>&)> collect = [&](const std::vector<MenuEntry>& entries) {
         for (const MenuEntry& entry : entries) {
@@ -201,7 +201,7 @@ TEST_F(ProjectHoldTest, CommandsAndAutosaveWaitWhileAReadFillsTheOpenProject) {
     const std::string path = dir.Path() + "/line.zrc";
     ui.saveFiles = {path};
     ASSERT_TRUE(frame.SaveProject());
-    const std::string savedBytes = FileBytes(path);
+    const std::string savedBytes = ProjectFileBytes(path);
     ASSERT_FALSE(savedBytes.empty());
     ui.saveRequests.clear();
     const std::string autosaveFile = frame.Autosave().GetAutosaveFileName();
@@ -215,7 +215,7 @@ TEST_F(ProjectHoldTest, CommandsAndAutosaveWaitWhileAReadFillsTheOpenProject) {
         << TransferErrorText(written);
 
     // The gate closes at the second block of program code read.
-    TransferGate gate;
+    HeldReadGate gate;
     int codeReads = 0; // on the fake's thread
     fake->SetArrival([&](const FakeController::Frame& arrived) {
         if (arrived.Function() == 0x66 && ++codeReads == 2) gate.Reached();
@@ -236,7 +236,7 @@ TEST_F(ProjectHoldTest, CommandsAndAutosaveWaitWhileAReadFillsTheOpenProject) {
     // Then it updates every menu command: nothing that changes or writes
     // the project is enabled, and no update function reads the project the
     // worker is filling.
-    const std::set<uint32_t> menuIds = FrameMenuIds();
+    const std::set<uint32_t> menuIds = FrameMenuCommandIds();
     ASSERT_FALSE(menuIds.empty());
     std::map<uint32_t, CommandState> states;
     for (uint32_t id : menuIds)
@@ -322,7 +322,7 @@ TEST_F(ProjectHoldTest, CommandsAndAutosaveWaitWhileAReadFillsTheOpenProject) {
     EXPECT_EQ(readNames, names);
     for (size_t i = 0; i < doc->programs.size() && i < texts.size(); ++i)
         EXPECT_EQ(CompiledTexts(doc->programs[i]), texts[i]) << names[i];
-    EXPECT_EQ(FileBytes(path), savedBytes) << "the project file was written during the read";
+    EXPECT_EQ(ProjectFileBytes(path), savedBytes) << "the project file was written during the read";
     EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/other.zrc"));
     ProjectDocument autosaved;
     ProjectRecords records;
@@ -335,7 +335,7 @@ TEST_F(ProjectHoldTest, CommandsAndAutosaveWaitWhileAReadFillsTheOpenProject) {
     // And the commands are open again.
     EXPECT_TRUE(router.Query(FrameCommand::FileSave).enabled);
     EXPECT_TRUE(router.Execute(FrameCommand::FileSave));
-    EXPECT_NE(FileBytes(path), savedBytes);
+    EXPECT_NE(ProjectFileBytes(path), savedBytes);
 }
 
 } // namespace
