@@ -169,6 +169,9 @@ protected:
     std::unique_ptr<FakeController> fake;
     ScriptedTransferPrompt prompt;
     TransferProgress progress{[](const ProgressUpdate&) {}};
+    // Used by the fake's thread until the fake stops, after the test body.
+    HeldReadGate gate;
+    int codeReads = 0;
     // Declared last: it goes first, waiting for its worker, which uses the
     // frame's document and link.
     RoadRunner runner;
@@ -215,8 +218,6 @@ TEST_F(ProjectHoldTest, CommandsAndAutosaveWaitWhileAReadFillsTheOpenProject) {
         << TransferErrorText(written);
 
     // The gate closes at the second block of program code read.
-    HeldReadGate gate;
-    int codeReads = 0; // on the fake's thread
     fake->SetArrival([&](const FakeController::Frame& arrived) {
         if (arrived.Function() == 0x66 && ++codeReads == 2) gate.Reached();
     });
