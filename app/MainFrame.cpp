@@ -162,9 +162,12 @@ void MainFrame::RefuseProjectCommandsWhileHeld(CommandMap& frameMap, CommandMap&
                      CommentFileCommandId::ImportComments,
                      CommentFileCommandId::ClearComments},
                     held);
+    // The searches only read the project, but the worker rewrites what they
+    // read (their enable rules too, which the idle update asks).
     RefuseWhileHeld(documentMap,
                     {uint32_t(Doc::CompileAll), uint32_t(Doc::ErrorCheck), uint32_t(Doc::PurgeComments),
-                     uint32_t(Doc::ProjectInfo), uint32_t(Doc::MemoryProgram), uint32_t(Doc::Replace),
+                     uint32_t(Doc::ProjectInfo), uint32_t(Doc::MemoryProgram), uint32_t(Doc::Find),
+                     uint32_t(Doc::FindAlternate), uint32_t(Doc::Replace), uint32_t(Doc::ListFind),
                      uint32_t(Doc::PLabelAlias), uint32_t(Doc::FirmwareUpdate),
                      uint32_t(Doc::PasswordWizard)},
                     held);

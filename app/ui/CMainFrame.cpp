@@ -3,6 +3,7 @@
 
 #include "app/CommandStrings.h"
 #include "app/FrameMenuTable.h"
+#include "app/ProjectHold.h"
 #include "platform/ResourceModule.h"
 #include "app/StatusPaneWidths.h"
 #include "app/display/DisplaySwitch.h"
@@ -157,11 +158,10 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     RegisterWindowCommands();
     m_online = std::make_unique<OnlineCommands>(*this, *m_frame);
     m_online->Register(m_frameCommands);
-    m_frame->SetProjectHeld([this] { return m_online->Busy(); });
     m_router.SetTarget(CommandLevel::MainFrame, &m_frameCommands);
     m_frame->RegisterDocumentCommands(m_documentCommands);
     m_router.SetTarget(CommandLevel::Document, &m_documentCommands);
-    m_frame->RefuseProjectCommandsWhileHeld(m_frameCommands, m_documentCommands);
+    HoldProjectWhileRunning(*m_frame, m_online->Runner(), m_frameCommands, m_documentCommands);
 
     m_mdi = new EditorArea(this);
     m_mdi->setObjectName(QStringLiteral("mdi"));
@@ -710,9 +710,8 @@ void CMainFrame::OpenDroppedFile(const std::string& path) {
 }
 
 void CMainFrame::ApplyProjectHold() {
-    if (m_frame->ProjectHeld()) {
+    if (UpdateProjectHold(*m_frame, m_router)) {
         if (m_mdi->isEnabled()) m_mdi->setEnabled(false);
-        m_router.SetTarget(CommandLevel::View, nullptr);
         return;
     }
     if (!m_mdi->isEnabled()) {
@@ -720,7 +719,6 @@ void CMainFrame::ApplyProjectHold() {
         // The view takes its commands back with the focus.
         if (auto* view = dynamic_cast<QWidget*>(ActiveView())) view->setFocus(Qt::OtherFocusReason);
     }
-    m_frame->Autosave().RunHeldAutosave();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
