@@ -64,6 +64,11 @@ bool CMainFrame::IsSimulating() const {
     return m_frame->IsSimulating();
 }
 
+bool CMainFrame::ForceSimulatedBit(const std::string& device) {
+    if (!m_frame->IsSimulating()) return false;
+    return m_frame->Simulation().ForceBit(device) != ForceResult::TimedOut;
+}
+
 OnlineState& CMainFrame::GetOnlineState() {
     return m_frame->Online();
 }

@@ -1,0 +1,172 @@
+// The real main window simulating its project offscreen: the simulate
+// command, forcing an input from the ladder editor, a timer driven by a
+// scripted clock, and the ladder and IL views showing simulated values.
+#include "MainWindowFixture.h"
+#include "app/MainFrame.h"
+#include "app/SimulationRun.h"
+#include "app/ui/CMainFrame.h"
+#include "compile/CBooleanToLadder.h"
+#include "core/ladder/CLadderCell.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/ladder/CLadderRow.h"
+#include "core/program/TextEntry.h"
+#include "core/services/CVorbixLib.h"
+#include "document/ProjectDocument.h"
+#include "editors/il/ui/CBooleanView.h"
+#include "editors/ladder/LadderOnlineHooks.h"
+#include "editors/ladder/ui/CLadderView.h"
+#include "editors/ui/EditorViewRegistry.h"
+#include "platform/qt/QtCommandActions.h"
+#include "platform/qt/QtText.h"
+#include "support/ui/Screenshot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+
+namespace qv::test {
+namespace {
+
+constexpr uint32_t kSimulateOnOff = 32977;
+constexpr uint32_t kSimulationViewIL = 32827;
+
+// The clock the test sets by hand.
+class ScriptedWindowSimClock : public SimClock {
+public:
+    uint32_t Milliseconds() override { return ms.load(); }
+    std::atomic<uint32_t> ms{0};
+};
+
+class SimulationWindow : public MainWindowTest<NewProjectFrame<1>> {
+protected:
+    void SetUp() override {
+        // The real ladder and IL editors for the length of the test.
+        RegisterLadderEditor();
+        RegisterILEditor();
+        MainWindowTest::SetUp();
+        // Scans and clock ticks come only from the test.
+        SimRunOptions manual;
+        manual.scanPeriod = std::chrono::milliseconds(0);
+        manual.clockPeriod = std::chrono::milliseconds(0);
+        window.Frame().Simulation().UseClock(clock, manual);
+    }
+
+    void TearDown() override {
+        RegisterEditorView(ViewKind::Ladder, {});
+        RegisterEditorView(ViewKind::IL, {});
+    }
+
+    ProjectDocument* Doc() { return window.Frame().GetProjectDoc(); }
+    CLadderProgram* Ladder() { return Doc()->GetActiveLadderProgram(); }
+
+    // X000 drives T0 K10, whose contact drives Y000.
+    void TimerLadder() {
+        ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+        std::vector<TextEntry> steps;
+        for (const char* text : {"LD X000", "OUT T0 K10", "LD T0", "OUT Y000", "END"})
+            steps.push_back({GetVorbixLib().GetStepCount(text), TextEntryKind::Statement, text, 0});
+        CBooleanToLadder& builder = Doc()->GetLadderBuilder();
+        builder.statements = &steps;
+        builder.program = Ladder();
+        ASSERT_EQ(builder.Convert(), 1);
+        builder.statements = nullptr;
+        builder.program = nullptr;
+        window.ActiveView()->Refresh();
+        QApplication::processEvents();
+    }
+
+    // Puts the ladder cursor on the cell with this text.
+    void CursorOn(const std::string& text) {
+        CLadderProgram& ladder = *Ladder();
+        for (int32_t r = 0; r < int32_t(ladder.rows.size()); ++r) {
+            const CLadderRow* row = ladder.GetRow(r);
+            for (int32_t c = 0; row && c < row->CellCount(); ++c) {
+                const CLadderCell* cell = row->GetCellAt(c);
+                if (cell && cell->text.rfind(text, 0) == 0) {
+                    ladder.cursorRow = r;
+                    ladder.cursorColumn = c;
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "no cell " << text;
+    }
+
+    // One scan at the clock reading, and the window's refresh after it.
+    void ScanAt(uint32_t ms) {
+        clock.ms = ms;
+        SimRunController& run = window.Frame().Simulation().Controller();
+        const QDeadlineTimer deadline(10000);
+        // The scan before may still be ending.
+        while (!run.Tick() && !deadline.hasExpired())
+            QTest::qWait(1);
+        const uint64_t before = run.ScansDone();
+        while (run.ScansDone() == before && !deadline.hasExpired())
+            QTest::qWait(1);
+        ASSERT_FALSE(deadline.hasExpired());
+        QApplication::processEvents();
+    }
+
+    int32_t Shown(const char* device, int32_t number) {
+        const SimulationImageReader* image = window.Frame().Simulation().Image();
+        int32_t value = -1;
+        if (!image || !image->GetSimDeviceValue(device, number, value, 0)) ADD_FAILURE() << "no image";
+        return value;
+    }
+
+    QWidget* ViewWidget() { return dynamic_cast<QWidget*>(window.ActiveView()); }
+
+    ScriptedWindowSimClock clock;
+};
+
+TEST_F(SimulationWindow, ForcedInputLightsTheTimersOutputOnceTheClockPassesOneSecond) {
+    TimerLadder();
+    window.Actions().UpdateAll();
+    QAction* simulate = window.Actions().Action(kSimulateOnOff);
+    ASSERT_TRUE(simulate->isEnabled());
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    ASSERT_TRUE(window.Frame().IsSimulating());
+    EXPECT_TRUE(simulate->isChecked());
+    ScanAt(0);
+    EXPECT_EQ(window.StatusPaneText(3), ToQString(window.Frame().SimulationRunPaneText()));
+    EXPECT_FALSE(window.StatusPaneText(6).isEmpty());
+
+    // Shift+Enter on the contact forces X000 in the simulated image.
+    CursorOn("X000");
+    QWidget* view = ViewWidget();
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Return, Qt::ShiftModifier);
+    ScanAt(100);
+    EXPECT_EQ(Shown("X", 0), 1);
+    EXPECT_EQ(Shown("Y", 0), 0);
+    ScanAt(1000);
+    EXPECT_EQ(Shown("Y", 0), 0) << "0.9 s after the timer started";
+    ScanAt(1150);
+    EXPECT_EQ(Shown("T", 0), 1);
+    EXPECT_EQ(Shown("Y", 0), 1);
+    view->repaint();
+    SaveScreenshot(window, QStringLiteral("simulation_ladder"));
+
+    // The IL view of the same program shows the simulated values too.
+    ASSERT_TRUE(window.RunCommand(kSimulationViewIL));
+    ScanAt(1300);
+    SaveScreenshot(window, QStringLiteral("simulation_il"));
+
+    // Switching off returns at once, unchecks the command and drops the
+    // values.
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    EXPECT_FALSE(window.Frame().IsSimulating());
+    EXPECT_FALSE(simulate->isChecked());
+    EXPECT_EQ(window.Frame().Simulation().Image(), nullptr);
+    EXPECT_TRUE(window.StatusPaneText(3).isEmpty());
+}
+
+} // namespace
+} // namespace qv::test
