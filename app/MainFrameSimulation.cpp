@@ -62,7 +62,6 @@ void MainFrame::OnSimulate() {
         m_simulation->SwitchOff();
         m_online.simulating = false;
         m_window.SetStatusPaneText(kRunStatePane, "");
-        m_window.SetStatusPaneText(kPlcStatusPane, "");
     }
     m_simulation->TakeLatestDisplay();
     if (EditorView* view = m_window.ActiveView()) view->OnSimulationSwitched();

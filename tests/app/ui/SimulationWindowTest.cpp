@@ -5,12 +5,14 @@
 #include "app/MainFrame.h"
 #include "app/SimulationRun.h"
 #include "app/ui/CMainFrame.h"
+#include "app/ui/OnlineCommands.h"
 #include "compile/CBooleanToLadder.h"
 #include "core/ladder/CLadderCell.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/ladder/CLadderRow.h"
 #include "core/program/TextEntry.h"
 #include "core/services/CVorbixLib.h"
+#include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "editors/il/ui/CBooleanView.h"
 #include "editors/ladder/LadderOnlineHooks.h"
@@ -66,10 +68,13 @@ protected:
     CLadderProgram* Ladder() { return Doc()->GetActiveLadderProgram(); }
 
     // X000 drives T0 K10, whose contact drives Y000.
-    void TimerLadder() {
+    void TimerLadder() { LadderOf({"LD X000", "OUT T0 K10", "LD T0", "OUT Y000", "END"}); }
+
+    // A new project whose ladder program the IL-to-ladder conversion builds.
+    void LadderOf(const std::vector<std::string>& statements) {
         ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
         std::vector<TextEntry> steps;
-        for (const char* text : {"LD X000", "OUT T0 K10", "LD T0", "OUT Y000", "END"})
+        for (const std::string& text : statements)
             steps.push_back({GetVorbixLib().GetStepCount(text), TextEntryKind::Statement, text, 0});
         CBooleanToLadder& builder = Doc()->GetLadderBuilder();
         builder.statements = &steps;
@@ -166,6 +171,42 @@ TEST_F(SimulationWindow, ForcedInputLightsTheTimersOutputOnceTheClockPassesOneSe
     EXPECT_FALSE(simulate->isChecked());
     EXPECT_EQ(window.Frame().Simulation().Image(), nullptr);
     EXPECT_TRUE(window.StatusPaneText(3).isEmpty());
+}
+
+// The controller's Run and Stop commands act on the simulated controller
+// (through the online worker) while simulating.
+TEST_F(SimulationWindow, RunAndStopActOnTheSimulatedController) {
+    TimerLadder();
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    ScanAt(0);
+    struct Step {
+        uint32_t command;
+        int32_t runFlag;
+        int32_t paneText;
+    };
+    for (const Step& step : {Step{32761, 0, 61500}, Step{32762, 1, 62716}}) {
+        SCOPED_TRACE(step.command);
+        ASSERT_TRUE(window.RunCommand(step.command));
+        const QDeadlineTimer deadline(10000);
+        while (window.Online().Busy() && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_EQ(window.Frame().Simulation().RunFlag(), step.runFlag);
+        EXPECT_EQ(window.StatusPaneText(3), ToQString(ResourceString(step.paneText)));
+        ScanAt(100);
+        EXPECT_EQ(Shown("M", 8000), step.runFlag);
+    }
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+}
+
+// Programs the check finds logic errors in are not simulated: message 62801.
+TEST_F(SimulationWindow, LogicErrorsKeepTheSimulationOff) {
+    LadderOf({"LD X000", "MC N0 M0", "OUT Y000", "END"});
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    EXPECT_FALSE(window.Frame().IsSimulating());
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back(), ResourceString(62801));
+    window.Actions().UpdateAll();
+    EXPECT_FALSE(window.Actions().Action(kSimulateOnOff)->isChecked());
 }
 
 } // namespace
