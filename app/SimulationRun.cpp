@@ -141,6 +141,10 @@ const SimulationImageReader* SimulationRun::Image() const {
     return m_reader->display ? m_reader.get() : nullptr;
 }
 
+const SimDisplayImage* SimulationRun::TakenDisplay() const {
+    return m_reader->display.get();
+}
+
 SimScanStatus SimulationRun::Status() const {
     return m_controller ? m_controller->Status() : SimScanStatus{};
 }

@@ -19,6 +19,7 @@
 namespace qv {
 
 class SimulationImageReader;
+struct SimDisplayImage;
 
 // Status pane 6 shows the simulated controller's error state.
 inline constexpr int32_t kPlcStatusPane = 6;
@@ -57,6 +58,8 @@ public:
     // The display image taken last; null while simulation is off or before
     // the first scan.
     const SimulationImageReader* Image() const;
+    // The display image taken last (null as Image()).
+    const SimDisplayImage* TakenDisplay() const;
     SimScanStatus Status() const;
     int32_t RunFlag() const;
     SimRunController& Controller() { return *m_controller; }

@@ -60,6 +60,8 @@ protected:
     }
 
     void TearDown() override {
+        // The run's threads end before the clock they read goes.
+        window.Frame().Simulation().Shutdown();
         RegisterEditorView(ViewKind::Ladder, {});
         RegisterEditorView(ViewKind::IL, {});
     }
@@ -108,14 +110,23 @@ protected:
         clock.ms = ms;
         SimRunController& run = window.Frame().Simulation().Controller();
         const QDeadlineTimer deadline(10000);
-        // The scan before may still be ending.
-        while (!run.Tick() && !deadline.hasExpired())
+        // The scan of switching on counts first; after it a scan that still
+        // holds the tick has already counted.
+        while (run.ScansDone() == 0 && !deadline.hasExpired())
             QTest::qWait(1);
-        const uint64_t before = run.ScansDone();
+        uint64_t before = 0;
+        for (;;) {
+            before = run.ScansDone();
+            if (run.Tick() || deadline.hasExpired()) break;
+            QTest::qWait(1);
+        }
         while (run.ScansDone() == before && !deadline.hasExpired())
             QTest::qWait(1);
+        // The scan's display image is published before the scan counts;
+        // the window takes it once the scan's notice arrives.
+        while (window.Frame().Simulation().TakenDisplay() != run.Display().get() && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
         ASSERT_FALSE(deadline.hasExpired());
-        QApplication::processEvents();
     }
 
     int32_t Shown(const char* device, int32_t number) {
