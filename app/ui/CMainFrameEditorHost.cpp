@@ -65,8 +65,7 @@ bool CMainFrame::IsSimulating() const {
 }
 
 bool CMainFrame::ForceSimulatedBit(const std::string& device) {
-    if (!m_frame->IsSimulating()) return false;
-    return m_frame->Simulation().ForceBit(device) != ForceResult::TimedOut;
+    return m_frame->ForceSimulatedBit(device);
 }
 
 OnlineState& CMainFrame::GetOnlineState() {

@@ -41,7 +41,7 @@ void ControllerCommandAdapter::SetSimulatedRun(bool running) {
     m_commands.Online().simulatedRun = running;
     // Run prepares the run again from the programs the simulation started
     // with; the frame's run state lives on the UI thread.
-    CallOnUiThread([&] { m_commands.Frame().Simulation().SetRun(running); });
+    CallOnUiThread([&] { m_commands.Frame().SetSimulatedRun(running); });
 }
 
 void ControllerCommandAdapter::SetWaitCursor(bool on) {

@@ -31,6 +31,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace qv::test {
 namespace {
@@ -38,11 +40,31 @@ namespace {
 constexpr uint32_t kSimulateOnOff = 32977;
 constexpr uint32_t kSimulationViewIL = 32827;
 
-// The clock the test sets by hand.
+// The clock the test sets by hand; held, a reader waits in it (a scan then
+// keeps the image for as long as the test likes).
 class ScriptedWindowSimClock : public SimClock {
 public:
-    uint32_t Milliseconds() override { return ms.load(); }
+    uint32_t Milliseconds() override {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        ++waiting;
+        m_released.wait(lock, [this] { return !m_held; });
+        --waiting;
+        return ms.load();
+    }
+    void Hold(bool held) {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_held = held;
+        }
+        m_released.notify_all();
+    }
     std::atomic<uint32_t> ms{0};
+    std::atomic<int32_t> waiting{0};
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_held = false;
 };
 
 class SimulationWindow : public MainWindowTest<NewProjectFrame<1>> {
@@ -56,11 +78,13 @@ protected:
         SimRunOptions manual;
         manual.scanPeriod = std::chrono::milliseconds(0);
         manual.clockPeriod = std::chrono::milliseconds(0);
+        manual.writerTimeout = std::chrono::milliseconds(50);
         window.Frame().Simulation().UseClock(clock, manual);
     }
 
     void TearDown() override {
         // The run's threads end before the clock they read goes.
+        clock.Hold(false);
         window.Frame().Simulation().Shutdown();
         RegisterEditorView(ViewKind::Ladder, {});
         RegisterEditorView(ViewKind::IL, {});
@@ -182,6 +206,31 @@ TEST_F(SimulationWindow, ForcedInputLightsTheTimersOutputOnceTheClockPassesOneSe
     EXPECT_FALSE(simulate->isChecked());
     EXPECT_EQ(window.Frame().Simulation().Image(), nullptr);
     EXPECT_TRUE(window.StatusPaneText(3).isEmpty());
+}
+
+// A scan that keeps the image past the writer's wait: forcing writes
+// nothing and says so.
+TEST_F(SimulationWindow, ForcingWhileTheImageStaysBusyWritesNothingAndSaysSo) {
+    TimerLadder();
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    ScanAt(0);
+    SimRunController& run = window.Frame().Simulation().Controller();
+    clock.Hold(true);
+    ASSERT_TRUE(run.Tick());
+    const QDeadlineTimer deadline(10000);
+    while (clock.waiting.load() == 0 && !deadline.hasExpired())
+        QTest::qWait(1);
+    ui.shown.clear();
+    EXPECT_FALSE(window.ForceSimulatedBit("X000"));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown.front(), ResourceString(64400));
+    EXPECT_FALSE(ui.shown.front().empty());
+    clock.Hold(false);
+    ScanAt(100);
+    EXPECT_EQ(Shown("X", 0), 0);
+    EXPECT_TRUE(window.ForceSimulatedBit("X000"));
+    ScanAt(200);
+    EXPECT_EQ(Shown("X", 0), 1);
 }
 
 // The controller's Run and Stop commands act on the simulated controller
