@@ -3,6 +3,7 @@
 
 #include "app/CommandStrings.h"
 #include "app/FrameMenuTable.h"
+#include "platform/ResourceModule.h"
 #include "app/StatusPaneWidths.h"
 #include "app/display/DisplaySwitch.h"
 #include "app/ui/CCancelProgressDlg.h"
@@ -33,7 +34,6 @@
 #include "link/MessageWindow.h"
 #include "link/ui/CPasswordInputDlg.h"
 #include "link/ui/CProgIdInputDlg.h"
-#include "platform/ResourceModule.h"
 #include "platform/Timers.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtCommandActions.h"
@@ -324,7 +324,8 @@ QMenu* CMainFrame::MakeMenu(const std::vector<MenuEntry>& entries, QWidget* pare
             QAction* action = m_actions->Action(entry.id);
             // An item without a text of its own shows the command's short
             // name from the resource library, and its hot key beside it.
-            QString text = !entry.text.empty() ? MenuText(entry.text) : ToQString(CommandShortName(entry.id));
+            QString text =
+                !entry.text.empty() ? MenuText(entry.text) : ToQString(CommandShortName(entry.id));
             if (!entry.key.empty()) text += '\t' + QString::fromLatin1(entry.key.c_str());
             const int tab = text.indexOf('\t');
             if (action->text().isEmpty()) action->setText(tab >= 0 ? text.left(tab) : text);
@@ -356,8 +357,7 @@ void CMainFrame::BuildMenus() {
     for (const AcceleratorRow& row : LoadAcceleratorTable(kFrameAccelerators)) {
         QAction* action = m_actions->Action(row.command);
         if (action->shortcut().isEmpty())
-            action->setShortcut(
-                QKeySequence(QString::fromLatin1(row.key.c_str()), QKeySequence::PortableText));
+            action->setShortcut(QKeySequence(QString::fromLatin1(row.key.c_str()), QKeySequence::PortableText));
         addAction(action);
     }
     // The open command's hot key belongs to 57601; the menu shows it on 32855.
