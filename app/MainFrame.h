@@ -10,6 +10,7 @@
 #include "app/CodeText.h"
 #include "app/FrameWindow.h"
 #include "app/RecentProjects.h"
+#include "app/SimulationRun.h"
 #include "compile/CBooleanChecker.h"
 #include "document/DocumentCommands.h"
 #include "document/FindAllSearch.h"
@@ -250,6 +251,34 @@ public:
     // 1 while compile-all runs.
     int32_t CompileAllFlag() const { return m_compileAllFlag; }
 
+    // ---- Simulation ------------------------------------------------------------------
+    // The simulated controller the frame runs while simulating.
+    SimulationRun& Simulation() { return *m_simulation; }
+    // The simulate command: switching on compiles and checks every program
+    // first (logic errors: message 62801, nothing starts); switching off
+    // returns at once. The active view is refreshed either way.
+    void OnSimulate();
+    // The simulate command's enable rule: a project and an editor open, not
+    // monitoring.
+    bool CanSimulate();
+    // Called on the scan thread after every scan (the window posts its
+    // refresh from here); set before simulation is switched on.
+    void SetSimulationScanHandler(std::function<void()> handler) { m_simulationScanEnd = std::move(handler); }
+    // On the window's thread after a scan: takes the new display image,
+    // shows the run and error state in panes 3 and 6 and has the active view
+    // repaint its values.
+    void OnSimulatedScan();
+    // The ladder's forcing and the controller's Run and Stop while
+    // simulating; an image busy for the whole wait writes nothing and says
+    // so. False when nothing was written.
+    bool ForceSimulatedBit(const std::string& device);
+    void SetSimulatedRun(bool run);
+    // The texts of panes 3 and 6 (with the error text for pane 6's tip) for
+    // the current simulation state.
+    std::string SimulationRunPaneText() const;
+    std::string SimulationStatusPaneText() const;
+    std::string SimulationStatusTip() const;
+
     // ---- Other commands ------------------------------------------------------------
     // Moves to a step counted over the whole project.
     void GotoProjectStep(int32_t step);
@@ -335,6 +364,8 @@ private:
     const ProjectDocument* m_documentCommandsOf = nullptr;
     std::vector<CheckError> m_errorList;
     int32_t m_compileAllFlag = 0;
+    std::unique_ptr<SimulationRun> m_simulation = std::make_unique<SimulationRun>();
+    std::function<void()> m_simulationScanEnd;
     // The index of the device value table selected in the tree; -1 when
     // no table item is.
     int32_t SelectedValueTable() const;

@@ -66,6 +66,7 @@ std::string UpperExtension(const std::string& path) {
 
 bool MainFrame::ConfirmCloseProject(bool clearModifiedOnNo) {
     m_online.simulating = false;
+    m_simulation->SwitchOff();
     if (IsMonitoring()) {
         Ui().MessageBox(ResourceString(kMonitoringText));
         return false;

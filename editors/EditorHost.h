@@ -49,6 +49,12 @@ public:
     virtual bool IsSimulating() const = 0;
     // The frame's online state (link, station, monitoring flag).
     virtual OnlineState& GetOnlineState() = 0;
+    // While simulating: inverts a bit device in the simulated image. False
+    // when the image stayed busy and nothing was written.
+    virtual bool ForceSimulatedBit(const std::string& device) {
+        (void)device;
+        return false;
+    }
 
     // ---- Printing -------------------------------------------------------------
     // The frame as the print jobs use it: print state, settings, model.

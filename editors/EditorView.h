@@ -44,6 +44,11 @@ public:
     virtual void DeselectAll() {}
     // Refreshes monitored values (each monitor tick).
     virtual void RefreshMonitorValues() {}
+    // A simulated scan ended: the view repaints its values from the
+    // simulation image.
+    virtual void OnSimulatedScan() {}
+    // Simulation was switched on or off.
+    virtual void OnSimulationSwitched() {}
     // Rebuilds the view's list from the program (the display switch).
     virtual void RebuildList() {}
     // A compile of the active program failed at this element or cell.

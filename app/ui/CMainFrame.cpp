@@ -76,6 +76,7 @@ enum : uint32_t {
     kToggleProjectWindow = 32736,
     kFocusProjectTree = 32906,
     kFocusEditor = 32907,
+    kSimulateCommand = 32977,
 };
 
 // The status bar's panes: their indicator strings give the first texts.
@@ -189,6 +190,8 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
 }
 
 CMainFrame::~CMainFrame() {
+    // No scan may post to the window from here on.
+    m_frame->Simulation().Shutdown();
     qApp->removeEventFilter(this);
     SetLadderOnlineHooks({});
     SetMessageWindow(nullptr);
@@ -213,8 +216,22 @@ void CMainFrame::InstallOnlineHooks() {
         const EditorView* view = ActiveView();
         return view ? view->MonitorLists() : nullptr;
     };
-    hooks.simulationImage = []() -> const SimulationImageReader* { return nullptr; };
+    hooks.simulationImage = [this]() -> const SimulationImageReader* {
+        return m_frame->IsSimulating() ? m_frame->Simulation().Image() : nullptr;
+    };
     SetLadderOnlineHooks(std::move(hooks));
+    // The scan thread only posts; the display image is taken and the view
+    // repainted on this thread.
+    m_frame->SetSimulationScanHandler([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { OnSimulatedScan(); }, Qt::QueuedConnection);
+    });
+}
+
+void CMainFrame::OnSimulatedScan() {
+    m_frame->OnSimulatedScan();
+    if (size_t(kPlcStatusPane) < m_panes.size())
+        m_panes[size_t(kPlcStatusPane)]->setToolTip(ToQString(m_frame->SimulationStatusTip()));
 }
 
 bool CMainFrame::RunCommand(uint32_t id) {
@@ -225,6 +242,13 @@ bool CMainFrame::RunCommand(uint32_t id) {
 }
 
 void CMainFrame::RegisterWindowCommands() {
+    // Simulation on and off; checked while on.
+    m_frameCommands.OnCommand(kSimulateCommand, [this] { m_frame->OnSimulate(); });
+    m_frameCommands.OnUpdate(kSimulateCommand, [this](CommandUi& ui) {
+        const bool enabled = m_frame->CanSimulate();
+        ui.Enable(enabled);
+        ui.SetCheck(enabled && m_frame->IsSimulating());
+    });
     auto barToggle = [this](uint32_t id, std::function<QWidget*()> bar) {
         m_frameCommands.OnCommand(id, [this, bar] { ToggleBar(bar()); });
         m_frameCommands.OnUpdate(id, [bar](CommandUi& ui) {
@@ -753,6 +777,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     m_frame->LeaveSyncUpdate();
     m_frame->Online().simulating = false;
+    m_frame->Simulation().SwitchOff();
     // A modem line is hung up first: the worker sends the sequence, then the
     // close runs again (without asking a second time).
     if (m_online && !m_modemHangUpAsked && m_frame->Online().modemConnected) {

@@ -142,6 +142,7 @@ public:
     bool IsHexDisplay() const override;
     bool IsMonitoring() const override;
     bool IsSimulating() const override;
+    bool ForceSimulatedBit(const std::string& device) override;
     OnlineState& GetOnlineState() override;
     PrintHost& Printing() override;
     void LookupProgramPosition(int32_t& firstStep, int32_t& lastStep) const override;
@@ -181,6 +182,8 @@ private:
     // The ladder cells' view of the frame's online state (removed again
     // when the frame goes).
     void InstallOnlineHooks();
+    // After every simulated scan, on this thread.
+    void OnSimulatedScan();
     QMenu* MakeMenu(const std::vector<struct MenuEntry>& entries, QWidget* parent);
     void ToggleBar(QWidget* bar);
     QMdiSubWindow* EditorFrame(int32_t kind) const;

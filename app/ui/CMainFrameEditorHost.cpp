@@ -64,6 +64,10 @@ bool CMainFrame::IsSimulating() const {
     return m_frame->IsSimulating();
 }
 
+bool CMainFrame::ForceSimulatedBit(const std::string& device) {
+    return m_frame->ForceSimulatedBit(device);
+}
+
 OnlineState& CMainFrame::GetOnlineState() {
     return m_frame->Online();
 }

@@ -1,4 +1,5 @@
 #include "app/ui/ControllerCommandAdapter.h"
+#include "app/MainFrame.h"
 
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
@@ -37,9 +38,10 @@ void ControllerCommandAdapter::SetRunStatePane(int32_t textId) {
 }
 
 void ControllerCommandAdapter::SetSimulatedRun(bool running) {
-    // The simulator's statement list is rebuilt by the simulator itself when
-    // it starts; the flag is what the simulation reads.
     m_commands.Online().simulatedRun = running;
+    // Run prepares the run again from the programs the simulation started
+    // with; the frame's run state lives on the UI thread.
+    CallOnUiThread([&] { m_commands.Frame().SetSimulatedRun(running); });
 }
 
 void ControllerCommandAdapter::SetWaitCursor(bool on) {

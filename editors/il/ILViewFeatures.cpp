@@ -3,6 +3,7 @@
 #include "document/ProjectDocument.h"
 #include "editors/EditorHost.h"
 #include "editors/il/ILEditor.h"
+#include "editors/ladder/LadderOnlineHooks.h"
 #include "link/OnlineState.h"
 #include "platform/CommandRouter.h"
 #include "print/PrintHost.h"
@@ -66,6 +67,10 @@ std::vector<ProgramEntry>* ILViewFeatures::Programs() {
 
 int32_t ILViewFeatures::CurrentProgramIndex() {
     return m_host.CurrentProgram();
+}
+
+const SimulationImageReader* ILViewFeatures::SimulationImage() {
+    return qv::SimulationImage();
 }
 
 bool ILViewFeatures::HexDisplay() {

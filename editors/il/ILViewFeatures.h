@@ -63,6 +63,7 @@ public:
 
     // ILMonitorHost.
     bool HexDisplay() override;
+    const SimulationImageReader* SimulationImage() override;
     void SetWatchList(std::vector<std::string> texts) override { watchList = std::move(texts); }
     void SetWatchTexts(std::vector<std::string> texts) override { watchTexts = std::move(texts); }
     void SetMonitoring(bool on) override;

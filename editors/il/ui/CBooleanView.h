@@ -83,6 +83,8 @@ public:
     // Shows a program row: selects its item and scrolls it to the top.
     void GotoStep(int32_t row) override;
     void RefreshMonitorValues() override;
+    void OnSimulatedScan() override { OnMonitorValues({}); }
+    void OnSimulationSwitched() override { OnSimulationDisplay(); }
     void SendFind(const FindRequest& request) override;
     void SendReplace(const ReplaceRequest& request, int32_t param) override;
 

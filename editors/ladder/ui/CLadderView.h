@@ -68,6 +68,8 @@ public:
     void GotoStep(int32_t step) override;
     void ShowCompileError() override;
     void RefreshMonitorValues() override;
+    void OnSimulatedScan() override { viewport()->update(); }
+    void OnSimulationSwitched() override { viewport()->update(); }
     void SendFind(const FindRequest& request) override;
     void SendReplace(const ReplaceRequest& request, int32_t param) override;
 

@@ -236,9 +236,11 @@ void CLadderView::ShowInstructionHelp() {
                             m_host.ProgramDir(), viewer);
 }
 
-void CLadderView::ForceBit(const std::string&) {
-    // Forcing needs the online link or the simulator's image, which the
-    // main frame does not hand to its editors yet.
+void CLadderView::ForceBit(const std::string& device) {
+    // Forcing over the online link belongs to monitoring, which does not
+    // reach the editors yet.
+    if (!m_host.IsSimulating()) return;
+    if (m_host.ForceSimulatedBit(device)) viewport()->update();
 }
 
 // ---- Search ------------------------------------------------------------------

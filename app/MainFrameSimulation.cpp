@@ -1,0 +1,116 @@
+// The main frame's simulation: the simulate command with its program check,
+// the run and error state of the status panes and the refresh of the active
+// view after every scan.
+#include "app/MainFrame.h"
+
+#include "app/ErrorTextFile.h"
+#include "core/controller/ControllerModel.h"
+#include "core/services/ResourceStrings.h"
+#include "document/ProjectDocument.h"
+#include "link/CheckAllPrograms.h"
+#include "link/StatusPaneTexts.h"
+#include "platform/UiServices.h"
+#include "simulator/SimStatementList.h"
+
+#include <numeric>
+
+namespace qv {
+
+namespace {
+
+// "程序中存在逻辑错误!"
+constexpr int32_t kSimLogicErrorsText = 62801;
+constexpr int32_t kSimRunningText = 62928;
+constexpr int32_t kSimStoppedText = 61500;
+// "PLC状态:正常", "PLC状态:出错", "PLC状态:警告", "PLC状态:"
+constexpr int32_t kSimStatusNormalText = 62826;
+constexpr int32_t kSimStatusErrorText = 62824;
+constexpr int32_t kSimStatusWarningText = 62825;
+constexpr int32_t kSimStatusOtherText = 62823;
+// "模拟器忙，未写入。"
+constexpr int32_t kSimImageBusyText = 64400;
+
+} // namespace
+
+bool MainFrame::CanSimulate() {
+    return m_doc && m_viewKind != ViewKind::None && !IsMonitoring();
+}
+
+void MainFrame::OnSimulate() {
+    m_window.FocusFrame();
+    if (!m_doc) return;
+    if (!IsSimulating()) {
+        // The compile reports its own failures.
+        if (!CompileAllPrograms()) return;
+        std::vector<int32_t> programs(m_doc->programs.size());
+        std::iota(programs.begin(), programs.end(), 0);
+        std::vector<CheckError> errors;
+        const int32_t check = CheckAllPrograms(*m_doc, programs, m_online.inStep ? 1 : 0, errors);
+        m_errorList = errors;
+        if (check == ProgramCheckResult::Errors) {
+            Ui().MessageBox(ResourceString(kSimLogicErrorsText));
+            return;
+        }
+        const CControllerModel& model = CurrentModel();
+        SimulationSetup setup;
+        setup.programs = CollectSimProgramSteps(*m_doc);
+        setup.latchRanges = m_doc->latchRanges;
+        setup.ranges = SimDeviceRanges::ForFamily(model.ModelMode(), model.Ranges());
+        setup.modelCode = model.ModelCode();
+        m_online.simulatedRun = true;
+        m_simulation->SwitchOn(std::move(setup), m_simulationScanEnd);
+        m_online.simulating = true;
+    } else {
+        m_simulation->SwitchOff();
+        m_online.simulating = false;
+        m_window.SetStatusPaneText(kRunStatePane, "");
+    }
+    m_simulation->TakeLatestDisplay();
+    if (EditorView* view = m_window.ActiveView()) view->OnSimulationSwitched();
+}
+
+void MainFrame::OnSimulatedScan() {
+    if (!IsSimulating()) return;
+    m_simulation->TakeLatestDisplay();
+    m_window.SetStatusPaneText(kRunStatePane, SimulationRunPaneText());
+    m_window.SetStatusPaneText(kPlcStatusPane, SimulationStatusPaneText());
+    if (EditorView* view = m_window.ActiveView()) view->OnSimulatedScan();
+}
+
+bool MainFrame::ForceSimulatedBit(const std::string& device) {
+    if (!IsSimulating()) return false;
+    const ForceResult result = m_simulation->ForceBit(device);
+    if (result == ForceResult::TimedOut) Ui().MessageBox(ResourceString(kSimImageBusyText));
+    return result == ForceResult::Forced;
+}
+
+void MainFrame::SetSimulatedRun(bool run) {
+    if (m_simulation->SetRun(run) == SimWriteResult::TimedOut)
+        Ui().MessageBox(ResourceString(kSimImageBusyText));
+}
+
+std::string MainFrame::SimulationRunPaneText() const {
+    if (!IsSimulating()) return {};
+    return ResourceString(m_simulation->RunFlag() ? kSimRunningText : kSimStoppedText);
+}
+
+std::string MainFrame::SimulationStatusPaneText() const {
+    switch (m_simulation->Status().kind) {
+    case 0:
+        return ResourceString(kSimStatusNormalText);
+    case 1:
+        return ResourceString(kSimStatusErrorText);
+    case 2:
+        return ResourceString(kSimStatusWarningText);
+    default:
+        return ResourceString(kSimStatusOtherText);
+    }
+}
+
+std::string MainFrame::SimulationStatusTip() const {
+    const SimScanStatus status = m_simulation->Status();
+    if (status.kind == 0) return {};
+    return FindErrorText(m_errorTexts, uint32_t(status.code));
+}
+
+} // namespace qv

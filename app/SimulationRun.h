@@ -1,0 +1,78 @@
+#pragma once
+// The simulated controller as the main frame runs it: the run controller with
+// the clock it reads, a run prepared from the open project's compiled
+// programs, the display image the views read, and the writes of the ladder
+// forcing and of the Run and Stop commands. Free of any window system; the
+// window posts the scan-end notice to its own thread.
+#include "core/program/TextEntry.h"
+#include "editors/ladder/BitForcing.h"
+#include "simulator/SimClock.h"
+#include "simulator/SimDeviceRanges.h"
+#include "simulator/SimRunController.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class SimulationImageReader;
+struct SimDisplayImage;
+
+// Status pane 6 shows the simulated controller's error state.
+inline constexpr int32_t kPlcStatusPane = 6;
+
+// What a run starts from: the programs' step lists in project order, the
+// latch ranges, the model's device ranges and code.
+struct SimulationSetup {
+    std::vector<std::vector<TextEntry>> programs;
+    std::vector<std::string> latchRanges;
+    SimDeviceRanges ranges;
+    int32_t modelCode = 0;
+};
+
+class SimulationRun {
+public:
+    SimulationRun();
+    ~SimulationRun();
+    SimulationRun(const SimulationRun&) = delete;
+    SimulationRun& operator=(const SimulationRun&) = delete;
+
+    // Replaces the clock and the tick periods (tests drive a run with a
+    // scripted clock and ticks of their own). Ignored while a run is on.
+    void UseClock(SimClock& clock, SimRunOptions options);
+    // Starts a run; scanEnd is called on the scan thread after every scan.
+    void SwitchOn(SimulationSetup setup, std::function<void()> scanEnd);
+    // Returns at once; a running scan ends on its own.
+    void SwitchOff();
+    bool IsOn() const;
+    // The controller's Run (prepares the run again) and Stop commands.
+    SimWriteResult SetRun(bool run);
+    // Inverts a bit device in the simulated image (the ladder's forcing).
+    ForceResult ForceBit(const std::string& device);
+    // Takes the display image of the latest scan for the views; called on the
+    // window's thread, so painters never see it change under them.
+    void TakeLatestDisplay();
+    // The display image taken last; null while simulation is off or before
+    // the first scan.
+    const SimulationImageReader* Image() const;
+    // The display image taken last (null as Image()).
+    const SimDisplayImage* TakenDisplay() const;
+    SimScanStatus Status() const;
+    int32_t RunFlag() const;
+    SimRunController& Controller() { return *m_controller; }
+    // Ends every thread of the run (the frame is going away).
+    void Shutdown();
+
+private:
+    class DisplayReader;
+    SteadySimClock m_steadyClock;
+    SimRunOptions m_options;
+    std::unique_ptr<SimRunController> m_controller;
+    SimRunController::Preparation m_prepare;
+    std::unique_ptr<DisplayReader> m_reader;
+};
+
+} // namespace qv

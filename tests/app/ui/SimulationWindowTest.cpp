@@ -1,0 +1,273 @@
+// The real main window simulating its project offscreen: the simulate
+// command, forcing an input from the ladder editor, a timer driven by a
+// scripted clock, and the ladder and IL views showing simulated values.
+#include "MainWindowFixture.h"
+#include "app/MainFrame.h"
+#include "app/SimulationRun.h"
+#include "app/ui/CMainFrame.h"
+#include "app/ui/OnlineCommands.h"
+#include "compile/CBooleanToLadder.h"
+#include "core/ladder/CLadderCell.h"
+#include "core/ladder/CLadderProgram.h"
+#include "core/ladder/CLadderRow.h"
+#include "core/program/TextEntry.h"
+#include "core/services/CVorbixLib.h"
+#include "core/services/ResourceStrings.h"
+#include "document/ProjectDocument.h"
+#include "editors/il/ui/CBooleanView.h"
+#include "editors/ladder/LadderOnlineHooks.h"
+#include "editors/ladder/ui/CLadderView.h"
+#include "editors/ui/EditorViewRegistry.h"
+#include "platform/qt/QtCommandActions.h"
+#include "platform/qt/QtText.h"
+#include "support/ui/Screenshot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace qv::test {
+namespace {
+
+constexpr uint32_t kSimulateOnOff = 32977;
+constexpr uint32_t kSimulationViewIL = 32827;
+
+// The clock the test sets by hand; held, a reader waits in it (a scan then
+// keeps the image for as long as the test likes).
+class ScriptedWindowSimClock : public SimClock {
+public:
+    uint32_t Milliseconds() override {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        ++waiting;
+        m_released.wait(lock, [this] { return !m_held; });
+        --waiting;
+        return ms.load();
+    }
+    void Hold(bool held) {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_held = held;
+        }
+        m_released.notify_all();
+    }
+    std::atomic<uint32_t> ms{0};
+    std::atomic<int32_t> waiting{0};
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_held = false;
+};
+
+class SimulationWindow : public MainWindowTest<NewProjectFrame<1>> {
+protected:
+    void SetUp() override {
+        // The real ladder and IL editors for the length of the test.
+        RegisterLadderEditor();
+        RegisterILEditor();
+        MainWindowTest::SetUp();
+        // Scans and clock ticks come only from the test.
+        SimRunOptions manual;
+        manual.scanPeriod = std::chrono::milliseconds(0);
+        manual.clockPeriod = std::chrono::milliseconds(0);
+        manual.writerTimeout = std::chrono::milliseconds(50);
+        window.Frame().Simulation().UseClock(clock, manual);
+    }
+
+    void TearDown() override {
+        // The run's threads end before the clock they read goes.
+        clock.Hold(false);
+        window.Frame().Simulation().Shutdown();
+        RegisterEditorView(ViewKind::Ladder, {});
+        RegisterEditorView(ViewKind::IL, {});
+    }
+
+    ProjectDocument* Doc() { return window.Frame().GetProjectDoc(); }
+    CLadderProgram* Ladder() { return Doc()->GetActiveLadderProgram(); }
+
+    // X000 drives T0 K10, whose contact drives Y000.
+    void TimerLadder() { LadderOf({"LD X000", "OUT T0 K10", "LD T0", "OUT Y000", "END"}); }
+
+    // A new project whose ladder program the IL-to-ladder conversion builds.
+    void LadderOf(const std::vector<std::string>& statements) {
+        ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+        std::vector<TextEntry> steps;
+        for (const std::string& text : statements)
+            steps.push_back({GetVorbixLib().GetStepCount(text), TextEntryKind::Statement, text, 0});
+        CBooleanToLadder& builder = Doc()->GetLadderBuilder();
+        builder.statements = &steps;
+        builder.program = Ladder();
+        ASSERT_EQ(builder.Convert(), 1);
+        builder.statements = nullptr;
+        builder.program = nullptr;
+        window.ActiveView()->Refresh();
+        QApplication::processEvents();
+    }
+
+    // Puts the ladder cursor on the cell with this text.
+    void CursorOn(const std::string& text) {
+        CLadderProgram& ladder = *Ladder();
+        for (int32_t r = 0; r < int32_t(ladder.rows.size()); ++r) {
+            const CLadderRow* row = ladder.GetRow(r);
+            for (int32_t c = 0; row && c < row->CellCount(); ++c) {
+                const CLadderCell* cell = row->GetCellAt(c);
+                if (cell && cell->text.rfind(text, 0) == 0) {
+                    ladder.cursorRow = r;
+                    ladder.cursorColumn = c;
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "no cell " << text;
+    }
+
+    // One scan at the clock reading, and the window's refresh after it.
+    void ScanAt(uint32_t ms) {
+        clock.ms = ms;
+        SimRunController& run = window.Frame().Simulation().Controller();
+        const QDeadlineTimer deadline(10000);
+        // The scan of switching on counts first; after it a scan that still
+        // holds the tick has already counted.
+        while (run.ScansDone() == 0 && !deadline.hasExpired())
+            QTest::qWait(1);
+        uint64_t before = 0;
+        for (;;) {
+            before = run.ScansDone();
+            if (run.Tick() || deadline.hasExpired()) break;
+            QTest::qWait(1);
+        }
+        while (run.ScansDone() == before && !deadline.hasExpired())
+            QTest::qWait(1);
+        // The scan's display image is published before the scan counts;
+        // the window takes it once the scan's notice arrives.
+        while (window.Frame().Simulation().TakenDisplay() != run.Display().get() && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
+        ASSERT_FALSE(deadline.hasExpired());
+    }
+
+    int32_t Shown(const char* device, int32_t number) {
+        const SimulationImageReader* image = window.Frame().Simulation().Image();
+        int32_t value = -1;
+        if (!image || !image->GetSimDeviceValue(device, number, value, 0)) ADD_FAILURE() << "no image";
+        return value;
+    }
+
+    QWidget* ViewWidget() { return dynamic_cast<QWidget*>(window.ActiveView()); }
+
+    ScriptedWindowSimClock clock;
+};
+
+TEST_F(SimulationWindow, ForcedInputLightsTheTimersOutputOnceTheClockPassesOneSecond) {
+    TimerLadder();
+    window.Actions().UpdateAll();
+    QAction* simulate = window.Actions().Action(kSimulateOnOff);
+    ASSERT_TRUE(simulate->isEnabled());
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    ASSERT_TRUE(window.Frame().IsSimulating());
+    EXPECT_TRUE(simulate->isChecked());
+    ScanAt(0);
+    EXPECT_EQ(window.StatusPaneText(3), ToQString(window.Frame().SimulationRunPaneText()));
+    EXPECT_FALSE(window.StatusPaneText(6).isEmpty());
+
+    // Shift+Enter on the contact forces X000 in the simulated image.
+    CursorOn("X000");
+    QWidget* view = ViewWidget();
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Return, Qt::ShiftModifier);
+    ScanAt(100);
+    EXPECT_EQ(Shown("X", 0), 1);
+    EXPECT_EQ(Shown("Y", 0), 0);
+    ScanAt(1000);
+    EXPECT_EQ(Shown("Y", 0), 0) << "0.9 s after the timer started";
+    ScanAt(1150);
+    EXPECT_EQ(Shown("T", 0), 1);
+    EXPECT_EQ(Shown("Y", 0), 1);
+    view->repaint();
+    SaveScreenshot(window, QStringLiteral("simulation_ladder"));
+
+    // The IL view of the same program shows the simulated values too.
+    ASSERT_TRUE(window.RunCommand(kSimulationViewIL));
+    ScanAt(1300);
+    SaveScreenshot(window, QStringLiteral("simulation_il"));
+
+    // Switching off returns at once, unchecks the command and drops the
+    // values.
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    EXPECT_FALSE(window.Frame().IsSimulating());
+    EXPECT_FALSE(simulate->isChecked());
+    EXPECT_EQ(window.Frame().Simulation().Image(), nullptr);
+    EXPECT_TRUE(window.StatusPaneText(3).isEmpty());
+}
+
+// A scan that keeps the image past the writer's wait: forcing writes
+// nothing and says so.
+TEST_F(SimulationWindow, ForcingWhileTheImageStaysBusyWritesNothingAndSaysSo) {
+    TimerLadder();
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    ScanAt(0);
+    SimRunController& run = window.Frame().Simulation().Controller();
+    clock.Hold(true);
+    ASSERT_TRUE(run.Tick());
+    const QDeadlineTimer deadline(10000);
+    while (clock.waiting.load() == 0 && !deadline.hasExpired())
+        QTest::qWait(1);
+    ui.shown.clear();
+    EXPECT_FALSE(window.ForceSimulatedBit("X000"));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown.front(), ResourceString(64400));
+    EXPECT_FALSE(ui.shown.front().empty());
+    clock.Hold(false);
+    ScanAt(100);
+    EXPECT_EQ(Shown("X", 0), 0);
+    EXPECT_TRUE(window.ForceSimulatedBit("X000"));
+    ScanAt(200);
+    EXPECT_EQ(Shown("X", 0), 1);
+}
+
+// The controller's Run and Stop commands act on the simulated controller
+// (through the online worker) while simulating.
+TEST_F(SimulationWindow, RunAndStopActOnTheSimulatedController) {
+    TimerLadder();
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    ScanAt(0);
+    struct Step {
+        uint32_t command;
+        int32_t runFlag;
+        int32_t paneText;
+    };
+    for (const Step& step : {Step{32761, 0, 61500}, Step{32762, 1, 62716}}) {
+        SCOPED_TRACE(step.command);
+        ASSERT_TRUE(window.RunCommand(step.command));
+        const QDeadlineTimer deadline(10000);
+        while (window.Online().Busy() && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_EQ(window.Frame().Simulation().RunFlag(), step.runFlag);
+        EXPECT_EQ(window.StatusPaneText(3), ToQString(ResourceString(step.paneText)));
+        ScanAt(100);
+        EXPECT_EQ(Shown("M", 8000), step.runFlag);
+    }
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+}
+
+// Programs the check finds logic errors in are not simulated: message 62801.
+TEST_F(SimulationWindow, LogicErrorsKeepTheSimulationOff) {
+    LadderOf({"LD X000", "MC N0 M0", "OUT Y000", "END"});
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    EXPECT_FALSE(window.Frame().IsSimulating());
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back(), ResourceString(62801));
+    window.Actions().UpdateAll();
+    EXPECT_FALSE(window.Actions().Action(kSimulateOnOff)->isChecked());
+}
+
+} // namespace
+} // namespace qv::test
