@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace qv::test {
 namespace {
 
@@ -195,32 +197,40 @@ TEST_F(ILViewWindowTest, KeysDoubleClicksAndSelectionsArriveAtTheView) {
 }
 
 TEST_F(ILViewWindowTest, NoKeyTypedWhileTheEntryDialogOpensIsLostAndItOpensWhereItsOwnerIs) {
-    // The keys go, at the typing pace, to the window that has the keyboard
-    // at that moment, as the window system delivers them; the first one
-    // opens the dialog. Enter opens it with a proposed statement and its
-    // details shown.
+    // The keys go to the window that has the keyboard at that moment, as the
+    // window system delivers them; the first one opens the dialog. Enter
+    // opens it with a proposed statement and its details shown. Keys come
+    // either all at once (queued for the view before the dialog shows and
+    // blocks it) or one at a time once the dialog has the keyboard: both
+    // orders are fixed, whatever the machine's speed, where a typing pace in
+    // milliseconds is not.
     struct Case {
-        int pace;
+        bool afterOpening; // the keys after the first wait for the dialog
         const char* keys;
         const char* seen;
     };
-    std::vector<Case> cases = {{50, "\r", "MOV"}};
+    std::vector<Case> cases = {{true, "\r", "MOV"}, {true, "LD X10", "LD X10"}};
 #ifndef QORVEN_SANITIZED
-    // Under the sanitizers the dialog takes longer to open than typed keys
-    // leave it, and the window system drops a key sent to the blocked main
-    // window in between; the optimised build shows the hold.
-    cases.push_back({50, "LD X10", "LD X10"});
-    cases.push_back({10, "LD X10", "LD X10"});
-    // All keys at once: those after the first are queued for the view
-    // before the dialog shows and blocks it.
-    cases.push_back({0, "LD X10", "LD X10"});
+    // Under the sanitizers the dialog takes longer to open than queued keys
+    // leave it; the optimised build shows the hold.
+    cases.push_back({false, "LD X10", "LD X10"});
     // A shortcut key held with them is the statement box's (Ctrl+A selects
     // its text), not the window's.
-    cases.push_back({0, "L\x01X", "X"});
+    cases.push_back({false, "L\x01X", "X"});
 #endif
     std::vector<QPoint> corners;
+    const auto press = [](char key) {
+        if (QWindow* target = QGuiApplication::focusWindow()) {
+            if (key == '\r')
+                QTest::keyClick(target, Qt::Key_Return);
+            else if (key == '\x01')
+                QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+            else
+                QTest::keyClick(target, key);
+        }
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.pace);
+        SCOPED_TRACE(c.afterOpening);
         SCOPED_TRACE(c.keys);
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -230,19 +240,12 @@ TEST_F(ILViewWindowTest, NoKeyTypedWhileTheEntryDialogOpensIsLostAndItOpensWhere
         QString seen;
         QRect placed;
         bool done = false;
-        int at = 0;
-        for (const char* key = c.keys; *key; ++key, at += c.pace)
-            QTimer::singleShot(at, [key = *key] {
-                if (QWindow* target = QGuiApplication::focusWindow()) {
-                    if (key == '\r')
-                        QTest::keyClick(target, Qt::Key_Return);
-                    else if (key == '\x01')
-                        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-                    else
-                        QTest::keyClick(target, key);
-                }
-            });
-        QTimer::singleShot(at + 300, [&] {
+        const std::string keys = c.keys;
+        std::unique_ptr<QTimer> poll; // ends with this case
+        size_t next = 1;
+        // Reads and closes the dialog from inside its own event loop, which
+        // runs while the view waits for it.
+        const auto inspect = [&] {
             if (auto* dialog = qobject_cast<CLadderIODlg*>(QApplication::activeModalWidget())) {
                 seen = FindControl<CIOComboBox>(*dialog, CLadderIODlg::kStatementBoxId)->lineEdit()->text();
                 placed = dialog->frameGeometry();
@@ -250,7 +253,28 @@ TEST_F(ILViewWindowTest, NoKeyTypedWhileTheEntryDialogOpensIsLostAndItOpensWhere
                 dialog->reject();
             }
             done = true;
-        });
+        };
+        if (c.afterOpening) {
+            // The first key opens the dialog; the rest follow once it is the
+            // active window, each on its own turn of the event loop.
+            QTimer::singleShot(0, [&] { press(keys[0]); });
+            poll = std::make_unique<QTimer>();
+            QObject::connect(poll.get(), &QTimer::timeout, [&] {
+                auto* dialog = qobject_cast<CLadderIODlg*>(QApplication::activeModalWidget());
+                if (!dialog || !dialog->isActiveWindow()) return;
+                if (next < keys.size()) {
+                    press(keys[next++]);
+                    return;
+                }
+                poll->stop();
+                QTimer::singleShot(100, [&] { inspect(); });
+            });
+            poll->start(5);
+        } else {
+            for (char key : keys)
+                QTimer::singleShot(0, [&press, key] { press(key); });
+            QTimer::singleShot(300, [&] { inspect(); });
+        }
         QElapsedTimer clock;
         clock.start();
         while (!done && clock.elapsed() < 5000)
