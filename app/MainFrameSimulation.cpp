@@ -33,7 +33,8 @@ constexpr int32_t kSimImageBusyText = 64400;
 } // namespace
 
 bool MainFrame::CanSimulate() {
-    return m_doc && m_viewKind != ViewKind::None && !IsMonitoring();
+    // A program the user may not see (its password not given) is not run.
+    return m_doc && m_programEditable && m_viewKind != ViewKind::None && !IsMonitoring();
 }
 
 void MainFrame::OnSimulate() {

@@ -269,5 +269,16 @@ TEST_F(SimulationWindow, LogicErrorsKeepTheSimulationOff) {
     EXPECT_FALSE(window.Actions().Action(kSimulateOnOff)->isChecked());
 }
 
+// Simulation waits until the shown program may be seen: its password given.
+TEST_F(SimulationWindow, AProgramLockedByItsPasswordIsNotSimulated) {
+    LadderOf({"LD X000", "OUT Y000", "END"});
+    window.Frame().SetProgramEditable(false);
+    window.Actions().UpdateAll();
+    EXPECT_FALSE(window.Actions().Action(kSimulateOnOff)->isEnabled());
+    window.Frame().SetProgramEditable(true);
+    window.Actions().UpdateAll();
+    EXPECT_TRUE(window.Actions().Action(kSimulateOnOff)->isEnabled());
+}
+
 } // namespace
 } // namespace qv::test
