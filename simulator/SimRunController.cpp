@@ -1,5 +1,6 @@
 #include "simulator/SimRunController.h"
 
+#include "platform/ThreadPriority.h"
 #include "simulator/CSimCpu.h"
 #include "simulator/SimClock.h"
 
@@ -83,6 +84,9 @@ void SimRunController::ClockTick() {
 }
 
 void SimRunController::ScanThreadMain() {
+    // Scans run below the user interface, so a long program never makes the
+    // window wait; a refusal leaves the thread as it is.
+    LowerCurrentThreadPriority();
     std::unique_lock<std::mutex> lock(m_controlMutex);
     const std::function<void()> scanEnd = m_scanEnd;
     for (;;) {
