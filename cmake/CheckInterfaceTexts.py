@@ -8,7 +8,9 @@ and reports each string literal that looks like such a text:
   - anywhere, a literal holding Chinese (or other CJK) characters;
   - in the Qt code (every ui/ folder and platform/qt/), also an English
     literal that reads as words: two words with a blank between, a menu
-    mnemonic (&F), a trailing "..." or ":", or a capitalised word.
+    mnemonic (&F), a trailing "..." or ":", or a capitalised word, and any
+    comment that quotes Chinese: the texts are kept once, in the library,
+    and a comment names them by their number or their meaning.
 Literals that are names, not texts (object names, settings keys, font
 families, formats), are listed with their reason in InterfaceTextsAllowed.txt
 beside this script, as "path: literal", or "path: *" for a file that holds
@@ -34,8 +36,9 @@ NAME_CALLS = re.compile(
 )
 
 
-def strip_comments(text):
-    """The text with comments blanked (newlines kept), strings untouched."""
+def strip_comments(text, comments=None):
+    """The text with comments blanked (newlines kept), strings untouched;
+    comments, when given, receives (line number, comment) of each."""
     out = []
     i, n = 0, len(text)
     while i < n:
@@ -43,11 +46,15 @@ def strip_comments(text):
         if text.startswith("//", i):
             j = text.find("\n", i)
             j = n if j < 0 else j
+            if comments is not None:
+                comments.append((text.count("\n", 0, i) + 1, text[i:j]))
             out.append(" " * (j - i))
             i = j
         elif text.startswith("/*", i):
             j = text.find("*/", i + 2)
             j = n if j < 0 else j + 2
+            if comments is not None:
+                comments.append((text.count("\n", 0, i) + 1, text[i:j]))
             out.append(re.sub(r"[^\n]", " ", text[i:j]))
             i = j
         elif c == '"' or c == "'":
@@ -91,7 +98,13 @@ def main():
         files.append((rel, path, "/ui/" in "/" + rel or rel.startswith("platform/qt/")))
     found = 0
     for rel, path, window_code in files:
-        text = strip_comments(path.read_text(encoding="utf-8"))
+        comments = []
+        text = strip_comments(path.read_text(encoding="utf-8"), comments)
+        if window_code and f"{rel}: *" not in allowed:
+            for number, comment in comments:
+                if CJK.search(comment):
+                    print(f"Chinese text in a comment of window code: {rel}:{number}: {comment.strip()[:60]}")
+                    found += 1
         for number, line in enumerate(text.split("\n"), 1):
             if line.lstrip().startswith("#"):
                 continue

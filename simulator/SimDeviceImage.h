@@ -48,6 +48,11 @@ struct SimDeviceImage {
 
     bool operator==(const SimDeviceImage&) const = default;
 
+    // The current bit area of a bit device letter (X, Y, M, S, T contacts,
+    // C contacts); null for any other letter.
+    std::vector<int32_t>* BitArea(char letter);
+    const std::vector<int32_t>* BitArea(char letter) const;
+
     // Every cell of every area, bookkeeping and previous-scan copy to 0.
     void ClearAll();
     // Copies the current X, Y, M, S, T-contact and C-contact cells into the

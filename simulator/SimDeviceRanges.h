@@ -31,6 +31,24 @@ struct SimDeviceRanges {
     bool IsW(int64_t n) const { return n >= 0 && n <= wMax; }
     bool IsIndex(int64_t n) const { return n >= 0 && n <= 15; }
     bool IsPointer(int64_t n) const { return n >= 0 && n <= 499; }
+    // Bit device n of a bit device letter (X and Y share their range).
+    bool IsBitDevice(char letter, int64_t n) const {
+        switch (letter) {
+        case 'X':
+        case 'Y':
+            return IsX(n);
+        case 'M':
+            return IsM(n);
+        case 'S':
+            return IsS(n);
+        case 'T':
+            return IsT(n);
+        case 'C':
+            return IsC(n);
+        default:
+            return false;
+        }
+    }
     // The last 16-bit counter whose pair partner would be the first 32-bit
     // counter is read and written at 32 bits as one cell.
     bool IsCounterPairEdge(int64_t n) const { return n == c16Max && n + 1 == c32Min; }

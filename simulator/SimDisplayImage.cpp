@@ -23,36 +23,10 @@ int32_t JoinDisplayWords(uint32_t high, uint32_t low) {
 }
 
 bool DisplayBit(const SimDisplayImage& display, char letter, int64_t n, int32_t& value) {
-    const SimDeviceImage& im = display.image;
-    const SimDeviceRanges& r = display.ranges;
-    switch (letter) {
-    case 'X':
-        if (!r.IsX(n)) return false;
-        value = im.x[size_t(n)];
-        return true;
-    case 'Y':
-        if (!r.IsX(n)) return false;
-        value = im.y[size_t(n)];
-        return true;
-    case 'M':
-        if (!r.IsM(n)) return false;
-        value = im.m[size_t(n)];
-        return true;
-    case 'S':
-        if (!r.IsS(n)) return false;
-        value = im.s[size_t(n)];
-        return true;
-    case 'T':
-        if (!r.IsT(n)) return false;
-        value = im.tContact[size_t(n)];
-        return true;
-    case 'C':
-        if (!r.IsC(n)) return false;
-        value = im.cContact[size_t(n)];
-        return true;
-    default:
-        return false;
-    }
+    const std::vector<int32_t>* area = display.image.BitArea(letter);
+    if (!area || !display.ranges.IsBitDevice(letter, n)) return false;
+    value = (*area)[size_t(n)];
+    return true;
 }
 
 bool DisplayWord(const SimDisplayImage& display, char letter, int64_t n, int32_t& value) {

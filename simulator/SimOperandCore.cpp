@@ -27,26 +27,6 @@ const std::vector<int32_t>* PreviousBitArea(const SimDeviceImage& image, char le
     }
 }
 
-// The current bit area of a group's letter, null for letters without one.
-std::vector<int32_t>* GroupBitArea(SimDeviceImage& image, char letter) {
-    switch (letter) {
-    case 'X':
-        return &image.x;
-    case 'Y':
-        return &image.y;
-    case 'M':
-        return &image.m;
-    case 'S':
-        return &image.s;
-    case 'T':
-        return &image.tContact;
-    case 'C':
-        return &image.cContact;
-    default:
-        return nullptr;
-    }
-}
-
 // Cells first to last are all bit devices of the letter within the ranges;
 // a group that passes reads and writes its cells directly.
 bool GroupCellsInRange(const SimDeviceRanges& r, char letter, int64_t first, int64_t last) {
@@ -204,7 +184,7 @@ bool CSimCpu::StoreCell(char letter, int64_t n, int32_t value, int32_t width) {
 bool CSimCpu::LoadGroup(const SimOperand& op, int64_t offset, int32_t& value) const {
     const int64_t first = op.number + offset;
     if (op.groupBits > 0 && GroupCellsInRange(m_state.ranges, op.letter, first, first + op.groupBits - 1)) {
-        const int32_t* cells = GroupBitArea(m_state.image, op.letter)->data() + first;
+        const int32_t* cells = m_state.image.BitArea(op.letter)->data() + first;
         uint32_t sum = 0;
         for (int32_t i = 0; i < op.groupBits; ++i)
             sum += uint32_t(cells[i]) << i;
@@ -225,7 +205,7 @@ bool CSimCpu::StoreGroup(const SimOperand& op, int64_t offset, int32_t value) {
     uint32_t rest = uint32_t(value);
     const int64_t first = op.number + offset;
     if (op.groupBits > 0 && GroupCellsInRange(m_state.ranges, op.letter, first, first + op.groupBits - 1)) {
-        int32_t* cells = GroupBitArea(m_state.image, op.letter)->data() + first;
+        int32_t* cells = m_state.image.BitArea(op.letter)->data() + first;
         for (int32_t i = 0; i < op.groupBits; ++i, rest >>= 1)
             cells[i] = int32_t(rest & 1);
         return true;

@@ -101,10 +101,6 @@ namespace ToolBarTitle {
 enum : int32_t { Main = 64000, Ladder = 64001, Sfc = 64002 };
 }
 
-QString MenuText(const std::string& codePageText) {
-    return ToQString(codePageText);
-}
-
 QComboBox* MakeZoomCombo(QWidget* parent, int id) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::number(id));
@@ -310,7 +306,7 @@ QMenu* CMainFrame::MakeMenu(const std::vector<MenuEntry>& entries, QWidget* pare
     for (const MenuEntry& entry : entries) {
         if (!entry.children.empty()) {
             QMenu* sub = MakeMenu(entry.children, menu);
-            sub->setTitle(MenuText(entry.text));
+            sub->setTitle(ToQString(entry.text));
             menu->addMenu(sub);
         } else if (entry.id == 0) {
             menu->addSeparator();
@@ -325,7 +321,7 @@ QMenu* CMainFrame::MakeMenu(const std::vector<MenuEntry>& entries, QWidget* pare
             // An item without a text of its own shows the command's short
             // name from the resource library, and its hot key beside it.
             QString text =
-                !entry.text.empty() ? MenuText(entry.text) : ToQString(CommandShortName(entry.id));
+                !entry.text.empty() ? ToQString(entry.text) : ToQString(CommandShortName(entry.id));
             if (!entry.key.empty()) text += '\t' + QString::fromLatin1(entry.key.c_str());
             const int tab = text.indexOf('\t');
             if (action->text().isEmpty()) action->setText(tab >= 0 ? text.left(tab) : text);
@@ -345,7 +341,7 @@ void CMainFrame::BuildMenus() {
         std::vector<QMenu*> menus;
         for (const MenuEntry& entry : FrameMenu(id)) {
             QMenu* menu = MakeMenu(entry.children, this);
-            menu->setTitle(MenuText(entry.text));
+            menu->setTitle(ToQString(entry.text));
             menu->setObjectName(QStringLiteral("%1-%2").arg(id).arg(menus.size()));
             menus.push_back(menu);
         }

@@ -27,7 +27,7 @@
 namespace qv {
 
 namespace {
-constexpr int32_t kNotConnectedText = 61486; // "未连接!"
+constexpr int32_t kNotConnectedText = 61486;
 }
 
 void CMainFrame::RunDocumentDialog(DocumentDialog dialog) {

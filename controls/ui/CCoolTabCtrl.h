@@ -48,7 +48,7 @@ public:
     // The window told of tab clicks (not owned; may be null: every click activates).
     void SetOwner(CoolTabOwner* owner) { m_owner = owner; }
 
-    // The tab font: "宋体", 12 pixels.
+    // The tab font: the Song face, 12 pixels.
     static Font TabFont();
 
 protected:

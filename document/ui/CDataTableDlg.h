@@ -39,8 +39,8 @@ public:
     static constexpr int kIdClearValues = 1103;
     static constexpr int kAutoScrollMs = 100;
     // Texts without a control of their own.
-    static constexpr int kTextKindLabel = 0xE000; // "元件类型:"
-    static constexpr int kTextC32Entry = 0xE001;  // "C(32位)", the kind list's 32-bit counters
+    static constexpr int kTextKindLabel = 0xE000;
+    static constexpr int kTextC32Entry = 0xE001;  // the kind list's 32-bit counters
     static constexpr int kTextFirstLabel = 0xE002;
     static constexpr int kTextLastLabel = 0xE003;
     static constexpr int kTextFormatBox = 0xE004;

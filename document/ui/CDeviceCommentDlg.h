@@ -33,7 +33,7 @@ public:
     static constexpr int kIdFilterAll = 1226;
     static constexpr int kIdFilterUsed = 1227;
     static constexpr int kIdFilterUnused = 1228;
-    static constexpr int kTextClassLabel = 0xE000; // "元件:", the label of the class
+    static constexpr int kTextClassLabel = 0xE000; // the label of the class
     // The longest text typed into the class box.
     static constexpr int kClassTextLimit = 6;
     // The list's display mode: the boxed row range of the grid list.

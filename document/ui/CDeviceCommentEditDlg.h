@@ -15,7 +15,7 @@ public:
     static constexpr int kIdComment = 1082;
     static constexpr size_t kMaxCommentBytes = 50;
 
-    // The caption starts as "元件注释" and the comment empty.
+    // The caption starts as the device comment caption and the comment empty.
     explicit CDeviceCommentEditDlg(QWidget* parent = nullptr);
 
     void SetCaption(std::string caption) { m_caption = std::move(caption); }

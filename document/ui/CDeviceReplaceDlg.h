@@ -27,7 +27,7 @@ public:
     static constexpr int kIdOldDevice = 1015;
     static constexpr int kIdKeepComments = 1195;
     // Texts without a control of their own.
-    static constexpr int kTextOldDeviceLabel = 0xE000; // "原元件:"
+    static constexpr int kTextOldDeviceLabel = 0xE000;
     static constexpr int kTextNewDeviceLabel = 0xE001;
     static constexpr int kTextScopeLabel = 0xE002;
     static constexpr int kTextDirectionBox = 0xE003;

@@ -22,7 +22,7 @@ public:
     static constexpr int kIdText = 1022;
     static constexpr int kIdResults = 1031;
     static constexpr int kIdFind = 1197;
-    static constexpr int kTextFindWhatLabel = 0xE000; // "查找内容:"
+    static constexpr int kTextFindWhatLabel = 0xE000;
 
     // The programs of the active frame's document (null when there is none).
     using ProgramSource = std::function<std::vector<ProgramEntry>*()>;

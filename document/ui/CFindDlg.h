@@ -25,7 +25,7 @@ public:
     static constexpr int kIdInstruction = 1031;
     static constexpr int kIdRestart = 1052;
     // Texts without a control of their own.
-    static constexpr int kTextFindWhatLabel = 0xE000; // "查找内容:"
+    static constexpr int kTextFindWhatLabel = 0xE000;
     static constexpr int kTextKindBox = 0xE001;
     static constexpr int kTextDirectionBox = 0xE002;
 

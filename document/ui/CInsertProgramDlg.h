@@ -22,8 +22,8 @@ public:
     static constexpr int kIdLanguage = 1013;
     static constexpr int kIdLadder = 1210;
     // Texts without a control of their own.
-    static constexpr int kTextTitleLabel = 0xE000;  // "程序标题:"
-    static constexpr int kTextLanguageBox = 0xE001; // "程序语言"
+    static constexpr int kTextTitleLabel = 0xE000;
+    static constexpr int kTextLanguageBox = 0xE001;
     static constexpr size_t kMaxTitleBytes = 26;
 
     // document: the open project, null without one.

@@ -19,7 +19,7 @@ class CModelSelectDlg : public ModelListDialog {
 public:
     static constexpr int kIdd = 271;
     // Texts without a control of their own.
-    static constexpr int kTextSeriesLabel = 0xE000; // "系列:"
+    static constexpr int kTextSeriesLabel = 0xE000;
     static constexpr int kTextModelLabel = 0xE001;
     static constexpr int kTextDescriptionLabel = 0xE002;
 

@@ -23,7 +23,7 @@ public:
     static constexpr int kIdFirst = 1022;
     static constexpr int kIdLast = 1093;
     // Texts without a control of their own: the labels of the four fields.
-    static constexpr int kTextNameLabel = 0xE000; // "名称:"
+    static constexpr int kTextNameLabel = 0xE000;
     static constexpr int kTextKindLabel = 0xE001;
     static constexpr int kTextFirstLabel = 0xE002;
     static constexpr int kTextLastLabel = 0xE003;

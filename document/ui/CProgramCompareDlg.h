@@ -25,7 +25,7 @@ public:
     static constexpr int kIdProjectList = 1197;
     static constexpr int kIdControllerList = 1198;
     // Texts without a control of their own: the lists' labels.
-    static constexpr int kTextProjectLabel = 0xE000; // "工程程序:"
+    static constexpr int kTextProjectLabel = 0xE000;
     static constexpr int kTextControllerLabel = 0xE001;
 
     // The instruction lists carry the differs flag (1) in their extra field.

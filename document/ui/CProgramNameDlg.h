@@ -16,7 +16,7 @@ class CProgramNameDlg : public QtDialog {
 public:
     static constexpr int kIdd = 184;
     static constexpr int kIdTitle = 1022;
-    static constexpr int kTextTitleLabel = 0xE000; // "程序标题:"
+    static constexpr int kTextTitleLabel = 0xE000;
     static constexpr size_t kMaxTitleBytes = 26;
 
     // document: the open project, null without one; title: the text the edit

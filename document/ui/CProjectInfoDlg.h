@@ -21,7 +21,7 @@ public:
     static constexpr int kIdModified = 1154;
     static constexpr int kIdCreated = 1155;
     // Texts without a control of their own: the labels of the four fields.
-    static constexpr int kTextTitleLabel = 0xE000; // "项目标题:"
+    static constexpr int kTextTitleLabel = 0xE000;
     static constexpr int kTextDescriptionLabel = 0xE001;
     static constexpr int kTextCreatedLabel = 0xE002;
     static constexpr int kTextModifiedLabel = 0xE003;

@@ -17,7 +17,7 @@ public:
     static constexpr int kIdd = 155;
     static constexpr int kIdProgramKind = 1010;
     // Texts without a control of their own.
-    static constexpr int kTextSeriesLabel = 0xE000; // "系列:"
+    static constexpr int kTextSeriesLabel = 0xE000;
     static constexpr int kTextModelLabel = 0xE001;
     static constexpr int kTextProgramKindLabel = 0xE002;
     static constexpr int kTextDescriptionLabel = 0xE003;

@@ -14,7 +14,7 @@ class CTableNameDlg : public QtDialog {
 public:
     static constexpr int kIdd = 231;
     static constexpr int kIdName = 1022;
-    static constexpr int kTextNameLabel = 0xE000; // "名称:"
+    static constexpr int kTextNameLabel = 0xE000;
     static constexpr size_t kMaxNameBytes = 10;
 
     // tableNames: the names of the project's device value tables.

@@ -29,9 +29,9 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kNumberHeading = 61573; // "文档编号"
-constexpr int32_t kTextHeading = 61574;   // "内容"
-constexpr int32_t kLabelPrefix = 61575;   // "文档"
+constexpr int32_t kNumberHeading = 61573;
+constexpr int32_t kTextHeading = 61574;
+constexpr int32_t kLabelPrefix = 61575;
 constexpr size_t kNumberFieldBytes = 10;
 
 std::string DocumentLabel(int32_t number) {

@@ -1,6 +1,6 @@
 #pragma once
 // Fonts of the drawing interface as Qt fonts. Faces named after the fonts of
-// the platform the programs were written for ("宋体", "Courier New",
+// the platform the programs were written for (the Song and Hei faces, "Courier New",
 // "Verdana" ...) are mapped to families installed here (Noto CJK, DejaVu);
 // other faces are passed on for the font system to match.
 #include "platform/DrawContext.h"

@@ -16,9 +16,9 @@ QString ResourceText(int32_t id);
 QString DialogText(int32_t dialog, int32_t control);
 
 // Numbers of the string table shared by every dialog.
-inline constexpr int32_t kOkButtonText = 66000;     // "确定"
-inline constexpr int32_t kCancelButtonText = 66001; // "取消"
-inline constexpr int32_t kCloseButtonText = 66002;  // "关闭"
+inline constexpr int32_t kOkButtonText = 66000;
+inline constexpr int32_t kCancelButtonText = 66001;
+inline constexpr int32_t kCloseButtonText = 66002;
 
 // Sets the caption of the dialog from the library (control 0 of dialogId)
 // and the text of every child whose object name is a control number with a

@@ -11,7 +11,7 @@
 namespace qv {
 
 namespace {
-constexpr int32_t kOutputCommentCaption = 62707; // "输出注释编辑"
+constexpr int32_t kOutputCommentCaption = 62707;
 } // namespace
 
 CILOutputCommentDlg::CILOutputCommentDlg(QWidget* parent) : QtDialog(parent) {

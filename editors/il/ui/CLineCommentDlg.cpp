@@ -15,7 +15,7 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kLineCommentCaption = 62706; // "块注释编辑"
+constexpr int32_t kLineCommentCaption = 62706;
 
 // Keeps the edit at its limit: text typed or pasted beyond it is dropped,
 // the caret staying where the typing stopped.

@@ -1,6 +1,6 @@
 #pragma once
 // Dialog 182: the comment of the device of a ladder element, captioned with
-// the device ("元件[X000]"). The caller sets the device and the comment, runs
+// the device name in brackets ("[X000]"). The caller sets the device and the comment, runs
 // the dialog and, after OK, reads the comment.
 #include "editors/ladder/ui/CommentEditDialog.h"
 

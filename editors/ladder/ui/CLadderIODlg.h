@@ -57,10 +57,10 @@ public:
     static constexpr int32_t kIdd = 147;
     // The texts of the labels without a control number of their own.
     enum LabelText : int32_t {
-        kPictureLabelText = 0xE000, // "元件"
-        kStatementLabelText,        // "指令"
-        kCategoryLabelText,         // "类别"
-        kNameLabelText,             // "名称"
+        kPictureLabelText = 0xE000,
+        kStatementLabelText,
+        kCategoryLabelText,
+        kNameLabelText,
     };
     static constexpr int32_t kLongStatementMessage = 62929;
     static constexpr size_t kLongStatement = 200;

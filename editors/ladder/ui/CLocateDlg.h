@@ -11,7 +11,7 @@ class CLocateDlg : public QtDialog {
 public:
     static constexpr int kIdd = 188;
     static constexpr int kIdStep = 1022;
-    static constexpr int kStepLabelText = 0xE000; // "输入定位步:"
+    static constexpr int kStepLabelText = 0xE000;
 
     explicit CLocateDlg(QWidget* parent = nullptr);
 

@@ -16,7 +16,7 @@ class CMaxColumnsDlg : public QtDialog {
 public:
     static constexpr int kIdd = 244;
     static constexpr int kColumnsEditId = 1022;
-    static constexpr int kColumnsLabelText = 0xE000; // "最大列数:"
+    static constexpr int kColumnsLabelText = 0xE000;
 
     // minimum: the smallest count the program's boxes and comparisons fit.
     CMaxColumnsDlg(uint32_t columns, int32_t minimum, QWidget* parent = nullptr);
