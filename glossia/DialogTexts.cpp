@@ -7,11 +7,7 @@ namespace glossia {
 namespace {
 const TextRow kDialogRows[] = {
 #define QV_DIALOG(dialog, control, zh, en, tw) {DialogTextKey(dialog, control), zh, en, tw},
-#include "glossia/data/dialogs/AppDialogRows.inc"
-#include "glossia/data/dialogs/ControlsDialogRows.inc"
-#include "glossia/data/dialogs/DocumentDialogRows.inc"
-#include "glossia/data/dialogs/EditorsDialogRows.inc"
-#include "glossia/data/dialogs/LinkDialogRows.inc"
+#include "glossia/data/dialogs/AreaDialogRows.inc"
 #undef QV_DIALOG
 };
 } // namespace

@@ -8,11 +8,7 @@ namespace {
 const TextRow kStringRows[] = {
 #define QV_TEXT(id, zh, en, tw) {id, zh, en, tw},
 #include "glossia/data/StringTableRows.inc"
-#include "glossia/data/strings/AppStringRows.inc"
-#include "glossia/data/strings/LinkStringRows.inc"
-#include "glossia/data/strings/DocumentStringRows.inc"
-#include "glossia/data/strings/EditorsStringRows.inc"
-#include "glossia/data/strings/ControlsStringRows.inc"
+#include "glossia/data/strings/AreaStringRows.inc"
 #undef QV_TEXT
 };
 } // namespace

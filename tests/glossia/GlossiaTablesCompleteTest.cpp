@@ -44,11 +44,7 @@ std::vector<TableRow> StringRows() {
     constexpr const char* kFile = "string table";
     return {
 #include "glossia/data/StringTableRows.inc"
-#include "glossia/data/strings/AppStringRows.inc"
-#include "glossia/data/strings/ControlsStringRows.inc"
-#include "glossia/data/strings/DocumentStringRows.inc"
-#include "glossia/data/strings/EditorsStringRows.inc"
-#include "glossia/data/strings/LinkStringRows.inc"
+#include "glossia/data/strings/AreaStringRows.inc"
     };
 }
 
@@ -57,11 +53,7 @@ std::vector<std::vector<TableRow>> OtherKeyedTables() {
     {
         constexpr const char* kFile = "dialog texts";
         tables.push_back({
-#include "glossia/data/dialogs/AppDialogRows.inc"
-#include "glossia/data/dialogs/ControlsDialogRows.inc"
-#include "glossia/data/dialogs/DocumentDialogRows.inc"
-#include "glossia/data/dialogs/EditorsDialogRows.inc"
-#include "glossia/data/dialogs/LinkDialogRows.inc"
+#include "glossia/data/dialogs/AreaDialogRows.inc"
         });
     }
     {
