@@ -167,6 +167,7 @@ bool CSFCElement::Read(CScrambledFile& file, std::string* error) {
     const int32_t readFlow = sfc_bytes::GetInt32(record.data() + kElementFlowOffset);
     const int32_t readAttached = sfc_bytes::GetInt32(record.data() + kElementAttachedOffset);
     if (readColumn < 1) return fail("its column is below 1");
+    if (readColumn > kSfcMaxStoredNumber) return fail("its column is out of range");
     if (!SfcKind::IsStoredKind(readKind))
         return fail("its kind " + std::to_string(readKind) + " is never stored");
     if (readAttached < SfcAttached::None || readAttached > SfcAttached::IL)
