@@ -34,9 +34,12 @@ CSFCElement::~CSFCElement() = default;
 
 void CSFCElement::ChangeKind(int32_t newKind) {
     kind = newKind;
+    // A kind owns one block at most: the block of the other sort goes.
     if (OwnsLadderBlock(kind)) {
+        m_ilBlock.reset();
         CreateBlock(1);
     } else if (kind == SfcKind::ILBlockNode) {
+        m_ladderBlock.reset();
         CreateBlock(0);
     } else {
         DeleteBlock(1);
