@@ -269,6 +269,20 @@ TEST(SfcFileBlock, DamagedFieldsAreRefused) {
     EXPECT_EQ(read.GetChart()->GetElement(1, 1)->comment, std::string(50, 'x'));
 }
 
+TEST(SfcFileBlock, BlocksPlacedPastTheLastStoredRowAreRefused) {
+    CSFCProgram program;
+    ASSERT_TRUE(ChartFromText(*program.GetChart(), "1: I0\n"));
+    program.GetChart()->PlaceElementRaw(SfcKind::Jump, SfcFlow::Other, "0", "", kSfcMaxStoredNumber - 1, 1);
+    const std::string one = WrittenBytes(program);
+    CSFCProgram read;
+    ASSERT_TRUE(ReadBytes(read, one));
+    // The same chart block twice: the second would start below the first.
+    const std::string twice = Int32Bytes(2) + one.substr(4) + one.substr(4);
+    std::string error;
+    EXPECT_FALSE(ReadBytes(read, twice, &error));
+    EXPECT_NE(error.find("last row"), std::string::npos) << error;
+}
+
 TEST(SfcFileBlock, EveryTruncationIsRefused) {
     SetSystemCodePage(CodePage::Gbk936);
     CSFCProgram program;
