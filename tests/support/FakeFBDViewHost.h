@@ -32,7 +32,8 @@ public:
     int32_t ProgramKind(int32_t index) const override { return kinds[size_t(index)]; }
     int32_t CurrentProgramIndex() const override { return current; }
     CFBDProgram* FbdProgramAt(int32_t index) override { return fbdPrograms[size_t(index)]; }
-    bool SearchOtherProgram(int32_t index, const std::string& text, bool instruction, bool downwards) override {
+    bool SearchOtherProgram(int32_t index, const std::string& text, bool instruction,
+                            bool downwards) override {
         (void)text;
         (void)instruction;
         searched.push_back({index, downwards});

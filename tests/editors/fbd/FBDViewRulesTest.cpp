@@ -103,11 +103,11 @@ TEST(FbdDeviceNumbering, FirstFreeNumberByFamily) {
         const char* expected;
     };
     const Case cases[] = {
-        {0, ElementType::X, 0, "X000"},       {0, ElementType::X, 8, "X010"},
-        {0, ElementType::X, 256, "X377"},     {0, ElementType::M, 0, "M0"},
-        {2, ElementType::T, 40, "T196"},      {0, ElementType::T, 40, "T40"},
-        {2, ElementType::C, 100, "C220"},     {2, ElementType::M, 1536, "M8000"},
-        {0, ElementType::PLabel, 63, "P64"},  {0, ElementType::ILabel, 0, "I000"},
+        {0, ElementType::X, 0, "X000"},      {0, ElementType::X, 8, "X010"},
+        {0, ElementType::X, 256, "X377"},    {0, ElementType::M, 0, "M0"},
+        {2, ElementType::T, 40, "T196"},     {0, ElementType::T, 40, "T40"},
+        {2, ElementType::C, 100, "C220"},    {2, ElementType::M, 1536, "M8000"},
+        {0, ElementType::PLabel, 63, "P64"}, {0, ElementType::ILabel, 0, "I000"},
         {4, ElementType::M, 10, "M100"},
     };
     DeviceRanges ranges{};
@@ -158,9 +158,14 @@ TEST(FbdOperandCommit, StoredTexts) {
         const char* stored;
     };
     const Case cases[] = {
-        {false, 0, "100", "K100"},      {false, 0, "-5", "K-5"},
-        {false, 0, "D0010", "D10"},     {false, 0, "", "??"},           {false, 100, "D0002", "D2"},
-        {false, 0, "D0010V1", "D10V1"}, {true, 0, "100", "100"},        {true, 0, "", ""},
+        {false, 0, "100", "K100"},
+        {false, 0, "-5", "K-5"},
+        {false, 0, "D0010", "D10"},
+        {false, 0, "", "??"},
+        {false, 100, "D0002", "D2"},
+        {false, 0, "D0010V1", "D10V1"},
+        {true, 0, "100", "100"},
+        {true, 0, "", ""},
         {false, 0, "K123456789012345", "K1234567890123"},
     };
     for (const Case& c : cases) {
@@ -193,8 +198,8 @@ TEST(FbdPalette, CodesKindsAndClasses) {
     EXPECT_EQ(PlacementKindOf(7706), FBDPlacementKind::OutputOnly);
     EXPECT_EQ(PlacementKindOf(6125), FBDPlacementKind::None);
     // Every placing code of every row makes an element.
-    const int32_t firsts[] = {6101, 6201, 6301, 6401, 6501, 6601, 6701, 6801, 6901, 7001,
-                              7101, 7201, 7301, 7401, 7501, 7601, 7701};
+    const int32_t firsts[] = {6101, 6201, 6301, 6401, 6501, 6601, 6701, 6801, 6901,
+                              7001, 7101, 7201, 7301, 7401, 7501, 7601, 7701};
     for (int32_t first : firsts)
         for (int32_t code = first; code < first + 30; ++code)
             if (PlacementKindOf(code) != FBDPlacementKind::None) {
@@ -375,10 +380,14 @@ TEST(FbdNetworkOps, DeleteSelection) {
 TEST(FbdOperandTip, TextsFromTheCatalogue) {
     SetResourceStringProvider([](int32_t id) -> std::string {
         switch (id) {
-        case 61660: return "op%d:%s\r\n";
-        case 61661: return " bits:%s\r\n";
-        case 61662: return " dev:%s\r\n";
-        default: return {};
+        case 61660:
+            return "op%d:%s\r\n";
+        case 61661:
+            return " bits:%s\r\n";
+        case 61662:
+            return " dev:%s\r\n";
+        default:
+            return {};
         }
     });
     // MOV: two operands; the third is empty.
