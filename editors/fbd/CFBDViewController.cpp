@@ -363,12 +363,14 @@ FBDViewResponse CFBDViewController::OnEditPaste() {
     std::vector<CFBDNetwork> pasted;
     ReadFBDClipboardFile(ClipboardPath(), pasted);
     FoldCommentNetworks(pasted);
+    // A selected network or line comment is the paste point, also when the
+    // current position was cleared since it was selected.
+    FindCurrentSelection(program);
     int32_t error = 0;
     if (!CanPaste(program, pasted, error)) {
         if (error) m_host.ShowErrorText(CResTextService::Instance()->FindLadErrorStr(error));
         return response;
     }
-    FindCurrentSelection(program);
     CountPastedDevices(program, pasted);
     InsertNetworks(program, std::move(pasted));
     Relayout();
