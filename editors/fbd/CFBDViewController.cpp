@@ -55,6 +55,32 @@ void CFBDViewController::Relayout() {
     }
 }
 
+void CFBDViewController::RelayoutRestored(const std::vector<bool>& rebuilt) {
+    m_maxWidth = 0;
+    m_bottom = 0;
+    if (!m_program) return;
+    CFBDProgram& program = *m_program;
+    // The flags as the full layout normalises them.
+    program.m_commentsShown = program.m_commentsShown ? 1 : 0;
+    program.m_elementCommentsShown = program.m_commentsShown;
+    int32_t y = 0;
+    for (size_t i = 0; i < program.m_networks.size(); ++i) {
+        CFBDNetwork& network = program.m_networks[i];
+        if (i >= rebuilt.size() || rebuilt[i]) {
+            network.Layout(y, program.m_lineCommentsShown, program.m_elementCommentsShown);
+        } else if (const int32_t dy = y - network.GetTop()) {
+            network.SetTop(y);
+            for (auto& e : network.m_elements)
+                e->SetPosition(e->m_x, e->m_y + dy);
+            for (CLineComment& comment : network.m_lineComments)
+                comment.SetPosition(comment.m_x, comment.m_y + dy);
+        }
+        m_maxWidth = std::max(m_maxWidth, network.GetWidth());
+        m_bottom = std::max(m_bottom, network.GetTop() + network.GetHeight() + kNetworkGap);
+        y += network.GetHeight() + kNetworkGap;
+    }
+}
+
 Size CFBDViewController::ScrollTotal() const {
     return {m_maxWidth + 10, m_bottom + 150};
 }
@@ -300,11 +326,20 @@ FBDViewResponse CFBDViewController::StepHistory(bool undo) {
     }
     UnselectAll();
     CFBDProgram& program = *m_program;
+    const int32_t flags[3] = {program.m_commentsShown, program.m_lineCommentsShown,
+                              program.m_elementCommentsShown};
+    std::vector<bool> rebuilt;
     if (undo)
-        m_undo.Undo(program);
+        m_undo.Undo(program, &rebuilt);
     else
-        m_undo.Redo(program);
-    Relayout();
+        m_undo.Redo(program, &rebuilt);
+    // Kept networks keep their layout while the display flags stay.
+    const bool sameFlags = flags[0] == program.m_commentsShown && flags[1] == program.m_lineCommentsShown &&
+                           flags[2] == program.m_elementCommentsShown;
+    if (sameFlags && rebuilt.size() == program.m_networks.size())
+        RelayoutRestored(rebuilt);
+    else
+        Relayout();
     if (program.m_currentNetwork >= int32_t(program.m_networks.size()))
         program.m_currentNetwork = int32_t(program.m_networks.size()) - 1;
     program.m_currentElement = -1;

@@ -126,6 +126,52 @@ TEST(FbdUndo, RedoRestoresAndANewEditDropsRedo) {
     EXPECT_FALSE(rig.view.CanUndo());
 }
 
+// Every position of the program: network tops, element and comment places.
+std::vector<int32_t> PositionsOf(const CFBDProgram& program) {
+    std::vector<int32_t> positions;
+    for (const CFBDNetwork& network : program.m_networks) {
+        positions.push_back(network.GetTop());
+        positions.push_back(network.GetHeight());
+        for (const auto& e : network.m_elements) {
+            positions.push_back(e->m_x);
+            positions.push_back(e->m_y);
+        }
+        for (const CLineComment& comment : network.m_lineComments)
+            positions.push_back(comment.m_y);
+    }
+    return positions;
+}
+
+TEST(FbdUndo, KeptNetworksOnlyMoveToTheirNewTops) {
+    UndoRig rig;
+    BuildGates(rig.program, 6);
+    CLineComment comment;
+    comment.SetText("two\r\nlines");
+    rig.program.m_networks[4].m_lineComments.push_back(comment);
+    rig.program.m_commentsShown = 1;
+    rig.program.m_lineCommentsShown = 1;
+    rig.Attach();
+    // Deleting a network's output block changes its height and the tops below.
+    rig.program.m_networks[1].m_elements[3]->m_selected = 1;
+    rig.view.OnDelete();
+    rig.program.ClearSelection();
+    rig.program.m_networks[2].m_selected = 1;
+    rig.view.BeginLineComment();
+    rig.view.FinishLineComment("a\r\nb\r\nc");
+    for (int step = 0; step < 4; ++step) {
+        if (step < 2)
+            rig.view.OnEditUndo();
+        else
+            rig.view.OnEditRedo();
+        const std::vector<int32_t> incremental = PositionsOf(rig.program);
+        rig.program.LayoutNetworks();
+        EXPECT_EQ(incremental, PositionsOf(rig.program)) << step;
+        const Size total = rig.view.ScrollTotal();
+        rig.view.Relayout();
+        EXPECT_EQ(total.cy, rig.view.ScrollTotal().cy);
+    }
+}
+
 TEST(FbdUndo, StatesShareUnchangedNetworksAndNeverChangeLater) {
     CFBDProgram program;
     BuildGates(program, 50);
