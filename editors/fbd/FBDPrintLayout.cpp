@@ -123,6 +123,11 @@ void ShiftForPage(CFBDProgram& program, int32_t dx, int32_t dy) {
     }
 }
 
+bool HasUncompiledNetwork(const CFBDProgram& program) {
+    return std::any_of(program.m_networks.begin(), program.m_networks.end(),
+                       [](const CFBDNetwork& network) { return network.m_compiled == 0; });
+}
+
 std::string PageText(const std::string& text, int32_t page) {
     if (text != ResourceString(61682)) return text;
     return FillTextPlaces(ResourceString(62712), {std::to_string(page)});

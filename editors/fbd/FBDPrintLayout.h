@@ -51,6 +51,9 @@ FBDPageTable BuildPageTable(CFBDProgram& program, int32_t pageWidth, int32_t pag
 // Lays the program out and moves every network, element and line comment by
 // (-dx, -dy).
 void ShiftForPage(CFBDProgram& program, int32_t dx, int32_t dy);
+// True when some network changed since its last compile: the print preview
+// is refused then (message 62880).
+bool HasUncompiledNetwork(const CFBDProgram& program);
 // A page text: string 61682 becomes string 62712 with the page number.
 std::string PageText(const std::string& text, int32_t page);
 

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sys/stat.h>
+
 namespace qv {
 namespace {
 
@@ -320,6 +323,31 @@ TEST(FbdClipboard, DamagedFilesAreRefusedWhole) {
     view.OnEditPaste();
     EXPECT_TRUE(target.m_networks.empty());
     EXPECT_EQ(host.modified, 0);
+}
+
+TEST(FbdClipboard, FileLivesInAPrivateFolderAndIsReplacedWhole) {
+    test::TempDir dir;
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    setenv("TMPDIR", dir.Path().c_str(), 1);
+    const std::string path = FBDClipboardPath();
+    if (old)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.substr(path.size() - std::string(kFbdClipboardFileName).size()), kFbdClipboardFileName);
+    struct stat st {};
+    ASSERT_EQ(stat(path.substr(0, path.rfind('/')).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    // Written under another name and renamed: no temporary file stays.
+    ASSERT_TRUE(WriteFBDClipboardFile(path, {}));
+    EXPECT_NE(stat((path + ".new").c_str(), &st), 0);
+    std::vector<CFBDNetwork> networks;
+    EXPECT_TRUE(ReadFBDClipboardFile(path, networks));
+    EXPECT_TRUE(networks.empty());
+    // A folder that cannot be written: false, the old file kept.
+    EXPECT_FALSE(WriteFBDClipboardFile(dir.File("missing/" + std::string(kFbdClipboardFileName)), {}));
 }
 
 TEST(FbdClipboard, CommentsAloneNeedACurrentNetwork) {

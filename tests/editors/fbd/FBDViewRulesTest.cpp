@@ -3,6 +3,7 @@
 // inserting pasted networks, folding, tips, the page table and the
 // printable area.
 #include "FbdTestNetwork.h"
+#include "core/catalogue/InstrCatalogue.h"
 #include "core/services/ResourceStrings.h"
 #include "editors/fbd/FBDDeviceNumbering.h"
 #include "editors/fbd/FBDLinkRules.h"
@@ -405,6 +406,44 @@ TEST(FbdOperandTip, TextsFromTheCatalogue) {
     SetResourceStringProvider(nullptr);
 }
 
+TEST(FbdOperandTip, DataBitsByOperandKind) {
+    SetResourceStringProvider([](int32_t id) -> std::string {
+        switch (id) {
+        case 61660:
+            return "%d:%s|";
+        case 61661:
+            return "%s|";
+        case 61662:
+            return "%s\r\n";
+        default:
+            return {};
+        }
+    });
+    // The data-bits part of the tip of every catalogue row of some kinds.
+    struct Case {
+        int32_t kind;
+        const char* bits;
+    };
+    const Case cases[] = {{0, "1"},   {1, "1"},     {4, "1"},   {16, "16"},
+                          {17, "16"}, {18, "1/16"}, {32, "32"}, {33, "32"}};
+    for (const Case& c : cases) {
+        for (int32_t row = 0; row < kInstrOperandCount; ++row) {
+            const InstrOperandRow& record = InstrOperandTable[row];
+            if ((record.operandKind & 0xFFFF) != c.kind) continue;
+            int32_t position = 0;
+            for (int32_t r = 0; r <= row; ++r)
+                if (InstrOperandTable[r].code == record.code) ++position;
+            const std::string tip = GetOperandTipText(record.code, position);
+            const size_t bar = tip.find('|');
+            ASSERT_NE(bar, std::string::npos) << row;
+            const std::string bits = tip.substr(bar + 1, tip.find('|', bar + 1) - bar - 1);
+            EXPECT_EQ(bits, record.code == 21 && (c.kind == 16 || c.kind == 17) ? "1/16" : c.bits) << row;
+            break;
+        }
+    }
+    SetResourceStringProvider(nullptr);
+}
+
 TEST(FbdOperandTip, ListFindPreset) {
     CFBDProgram program;
     CFBDNetwork& net = AddNetwork(program);
@@ -477,6 +516,30 @@ TEST(FbdPrintLayout, PrintableArea) {
     EXPECT_TRUE(area.pageWidth == 950 || area.pageHeight == 694);
     EXPECT_GE(area.pageWidth, 950);
     EXPECT_GE(area.pageHeight, 694);
+}
+
+TEST(FbdPrintLayout, ShiftForPageAndPreviewCheck) {
+    CFBDProgram program;
+    CFBDNetwork& net = AddNetwork(program);
+    CElement* x = AddElement<CInstrX>(net, "X000");
+    CLineComment comment;
+    comment.SetText("c");
+    net.m_lineComments.push_back(comment);
+    program.m_lineCommentsShown = 1;
+    program.LayoutNetworks();
+    const ViewPoint laid{x->m_x, x->m_y};
+    const int32_t commentY = net.m_lineComments[0].m_y;
+    ShiftForPage(program, 950, 694);
+    EXPECT_EQ(x->m_x, laid.x - 950);
+    EXPECT_EQ(x->m_y, laid.y - 694);
+    EXPECT_EQ(net.GetTop(), -694);
+    EXPECT_EQ(net.m_lineComments[0].m_y, commentY - 694);
+    // Shifting again starts from the laid-out places.
+    ShiftForPage(program, 0, 0);
+    EXPECT_EQ(x->m_y, laid.y);
+    EXPECT_FALSE(HasUncompiledNetwork(program));
+    net.MarkChanged();
+    EXPECT_TRUE(HasUncompiledNetwork(program));
 }
 
 TEST(FbdPrintLayout, PageNumberText) {
