@@ -34,6 +34,8 @@ CFBDViewController::CFBDViewController(FBDViewHost& host) : m_host(host) {
 CFBDViewController::~CFBDViewController() = default;
 
 FBDViewResponse CFBDViewController::AttachProgram(CFBDProgram* program) {
+    // States of one program are never put into another.
+    if (program != m_program) m_undo.ClearAll();
     m_program = program;
     m_edit.reset();
     ResetLinkState();
@@ -378,6 +380,12 @@ FBDViewResponse CFBDViewController::OnEditCut() {
     m_program->CopySelection();
     WriteFBDClipboardFile(ClipboardPath(), m_program->m_clipNetworks);
     if (!m_program->m_clipNetworks.empty() && DeleteSelection(*m_program)) m_host.MarkProjectModified();
+    // The list pointed at the elements just deleted; it keeps its records
+    // (they tell that a copy was made) but no pointer.
+    for (CFBDClipNetwork& clip : m_program->m_clipNetworks) {
+        clip.m_elements.clear();
+        clip.m_links.clear();
+    }
     Relayout();
     response.layoutChanged = true;
     response.repaint = true;

@@ -121,6 +121,12 @@ TEST(FbdUndo, RedoRestoresAndANewEditDropsRedo) {
     rig.view.OnEditUndo();
     rig.Place(6101, {100, 100000});
     EXPECT_FALSE(rig.view.CanRedo());
+    // Another program shown: its states are not this one's.
+    CFBDProgram other;
+    rig.view.AttachProgram(&other);
+    EXPECT_FALSE(rig.view.CanUndo());
+    rig.view.AttachProgram(&rig.program);
+    rig.Place(6101, {100, 100000});
     // Off while simulating and in online edit.
     rig.host.simulating = true;
     EXPECT_FALSE(rig.view.CanUndo());

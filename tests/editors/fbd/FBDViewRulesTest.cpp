@@ -6,6 +6,7 @@
 #include "core/catalogue/InstrCatalogue.h"
 #include "core/services/ResourceStrings.h"
 #include "editors/fbd/FBDDeviceNumbering.h"
+#include "editors/fbd/FBDFind.h"
 #include "editors/fbd/FBDLinkRules.h"
 #include "editors/fbd/FBDNetworkOps.h"
 #include "editors/fbd/FBDOperandCommit.h"
@@ -188,6 +189,38 @@ TEST(FbdOperandCommit, StoredTexts) {
     EXPECT_EQ(*mov.RoleInvalidFlag(100), 1);
     CommitOperandText(mov, 100, "D5");
     EXPECT_EQ(*mov.RoleInvalidFlag(100), 0);
+}
+
+TEST(FbdFind, OrderWithinTheShownProgram) {
+    // Three networks: X001 in networks 0 and 2, twice in network 2.
+    CFBDProgram program;
+    AddElement<CInstrX>(AddNetwork(program), "X001");
+    AddElement<CInstrX>(AddNetwork(program), "X002");
+    CFBDNetwork& last = AddNetwork(program);
+    AddElement<CInstrX>(last, "X001");
+    AddElement<CInstrX>(last, "X001");
+    struct Case {
+        int32_t network, element; // the current position before
+        bool downwards;
+        bool hit;
+        int32_t hitNetwork, hitElement;
+    };
+    const Case cases[] = {
+        {-1, -1, true, true, 0, 0}, {0, 0, true, true, 2, 0},   {2, 0, true, true, 2, 1},
+        {2, 1, true, false, 0, 0},  {2, 1, false, true, 2, 0},  {2, -1, false, true, 0, 0},
+        {1, -1, false, true, 0, 0}, {0, 0, false, false, 0, 0}, {5, 0, true, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        program.m_currentNetwork = c.network;
+        program.m_currentElement = c.element;
+        EXPECT_EQ(FindStepInProgram(program, "X001", false, c.downwards), c.hit) << c.network << c.element;
+        if (!c.hit) {
+            EXPECT_EQ(program.m_currentNetwork, c.network);
+            continue;
+        }
+        EXPECT_EQ(program.m_currentNetwork, c.hitNetwork) << c.network << c.element;
+        EXPECT_EQ(program.m_currentElement, c.hitElement) << c.network << c.element;
+    }
 }
 
 TEST(FbdPalette, CodesKindsAndClasses) {
