@@ -305,6 +305,29 @@ TEST(FbdView, KeysMoveTheCurrentNetworkAndDelete) {
     EXPECT_EQ(rig.view.UndoHistory().UndoCount(), 2u);
 }
 
+TEST(FbdView, ScrollingKeysAndAutoscroll) {
+    ViewRig rig;
+    for (int i = 0; i < 40; ++i)
+        AddElement<CInstrX>(AddNetwork(rig.program), "X000");
+    rig.Attach();
+    const Size total = rig.view.ScrollTotal();
+    ASSERT_GT(total.cy, 2 * 600);
+    EXPECT_EQ(rig.view.OnKeyDown(FBDKey::PageDown, false).scrollTo, (ViewPoint{0, 600}));
+    EXPECT_EQ(rig.view.OnKeyDown(FBDKey::PageUp, false).scrollTo, (ViewPoint{0, 0}));
+    EXPECT_FALSE(rig.view.OnKeyDown(FBDKey::PageUp, false).scrollTo.has_value());
+    EXPECT_EQ(rig.view.OnKeyDown(FBDKey::End, false).scrollTo, (ViewPoint{0, total.cy - 600}));
+    EXPECT_EQ(rig.view.OnKeyDown(FBDKey::Home, false).scrollTo, (ViewPoint{0, 0}));
+    // While a link is drawn the view scrolls 15 pixels near the bottom edge.
+    CElement* x = rig.program.m_networks[0].m_elements[0].get();
+    rig.Click(x->GetOutputPoint());
+    ASSERT_EQ(rig.view.ToolCode(), 1);
+    EXPECT_EQ(rig.view.OnMouseMove({300, 590}, {}).scrollTo, (ViewPoint{0, 15}));
+    EXPECT_EQ(rig.view.OnMouseMove({300, 15 + 10}, {}).scrollTo, (ViewPoint{0, 0}));
+    // Not in select mode without a band.
+    rig.view.OnRButtonDown();
+    EXPECT_FALSE(rig.view.OnMouseMove({300, 590}, {}).scrollTo.has_value());
+}
+
 TEST(FbdView, RightClickEndsAToolBeforeItShowsTheMenu) {
     ViewRig rig;
     CElement* x = AddElement<CInstrX>(AddNetwork(rig.program), "X000");
