@@ -37,10 +37,10 @@ FBDViewResponse CFBDViewController::AttachProgram(CFBDProgram* program) {
     // States of one program are never put into another.
     if (program != m_program) m_undo.ClearAll();
     m_program = program;
-    m_edit.reset();
+    FBDViewResponse response;
+    CloseEdit(response);
     ResetLinkState();
     Relayout();
-    FBDViewResponse response;
     response.repaint = true;
     response.layoutChanged = true;
     return response;
@@ -89,6 +89,13 @@ Size CFBDViewController::ScrollTotal() const {
 
 Size CFBDViewController::PaintExtent(int32_t clientRight, int32_t clientBottom) const {
     return {std::max(m_maxWidth + 20, clientRight), std::max(m_bottom + 160, clientBottom)};
+}
+
+void CFBDViewController::CloseEdit(FBDViewResponse& response) {
+    if (!m_edit) return;
+    m_edit.reset();
+    response.closeEdit = true;
+    response.hideEditTip = true;
 }
 
 bool CFBDViewController::Simulating() const {
@@ -322,10 +329,7 @@ FBDViewResponse CFBDViewController::StepHistory(bool undo) {
         response.Merge(ChooseCursor());
     }
     ResetLinkState();
-    if (m_edit) {
-        m_edit.reset();
-        response.hideEditTip = true;
-    }
+    CloseEdit(response);
     UnselectAll();
     CFBDProgram& program = *m_program;
     const int32_t flags[3] = {program.m_commentsShown, program.m_lineCommentsShown,

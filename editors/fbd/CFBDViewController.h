@@ -199,6 +199,8 @@ private:
     };
 
     FBDViewResponse ChooseCursor();
+    // Drops an open in-place edit without storing its text.
+    void CloseEdit(FBDViewResponse& response);
     bool Simulating() const;
     bool Editable() const;
     // Forgets the link being drawn or moved (after an edit that may have
