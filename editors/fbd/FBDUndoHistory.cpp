@@ -28,6 +28,13 @@ bool ReadNetworkRecord(const std::string& bytes, CFBDNetwork& network) {
     return network.Read(reader) && reader.Ok();
 }
 
+// The compiled flag a network record starts with (a plain little-endian int32).
+int32_t RecordCompiledFlag(const std::string& record) {
+    if (record.size() < 4) return -1;
+    return int32_t(uint32_t(uint8_t(record[0])) | uint32_t(uint8_t(record[1])) << 8 |
+                   uint32_t(uint8_t(record[2])) << 16 | uint32_t(uint8_t(record[3])) << 24);
+}
+
 std::vector<int32_t> DeviceTablesOf(const CFBDProgram& p) {
     std::vector<int32_t> tables;
     tables.reserve(p.m_xUsage.size() + p.m_yUsage.size() + p.m_mUsage.size() + p.m_sUsage.size() +
@@ -73,6 +80,10 @@ std::shared_ptr<const FBDProgramState> FBDUndoHistory::Take(CFBDProgram& program
     state->deviceTables = m_lastTables;
     state->networks.reserve(program.m_networks.size());
     for (CFBDNetwork& network : program.m_networks) {
+        // A change that cleared the compiled flag without MarkChanged still
+        // shows in the flag the record starts with.
+        if (network.m_savedRecord && RecordCompiledFlag(*network.m_savedRecord) != network.m_compiled)
+            network.m_savedRecord.reset();
         if (!network.m_savedRecord)
             network.m_savedRecord = std::make_shared<const std::string>(NetworkRecordBytes(network));
         state->networks.push_back(network.m_savedRecord);

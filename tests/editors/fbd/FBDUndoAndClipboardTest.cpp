@@ -196,6 +196,15 @@ TEST(FbdUndo, StatesShareUnchangedNetworksAndNeverChangeLater) {
     for (size_t i = 0; i < 50; ++i)
         EXPECT_EQ(first->networks[i] == second->networks[i], i != 7) << i;
     EXPECT_EQ(first->deviceTables, second->deviceTables);
+    // An edit that only cleared the compiled flag of a compiled network is
+    // still seen.
+    program.m_networks[9].m_elements[3]->m_mnemonic = "Y003";
+    program.m_networks[9].m_compiled = 0;
+    auto third = history.Take(program);
+    EXPECT_NE(third->networks[9], second->networks[9]);
+    program.m_networks[9].m_elements[3]->m_mnemonic = "Y000";
+    program.m_networks[9].m_compiled = 1;
+    program.m_networks[9].m_savedRecord.reset();
     // A later edit of the live program leaves both states as they were.
     y->m_mnemonic = "Y002";
     program.m_networks[7].MarkChanged();
