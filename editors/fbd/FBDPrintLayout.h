@@ -24,6 +24,12 @@ struct FBDPrintableArea {
     // One tile in logical units: window extent (950, 694), isotropic.
     int32_t pageWidth = 0;
     int32_t pageHeight = 0;
+    // The drawing origin in device pixels: right of the left margin, below
+    // the top margin and the header band.
+    int32_t originX = 0;
+    int32_t originY = 0;
+    // The band height in device pixels.
+    int32_t bandHeightPixels = 0;
 };
 
 FBDPrintableArea ComputePrintableArea(int32_t horzSizeMm, int32_t vertSizeMm, int32_t logPixelsX,

@@ -545,6 +545,9 @@ TEST(FbdPrintLayout, PrintableArea) {
     EXPECT_EQ(area.heightMm, 240);
     EXPECT_EQ(area.widthMm, 180);
     EXPECT_EQ(area.viewportHeight, int32_t(240 * 0.03937007874015748 * 600));
+    EXPECT_EQ(area.originX, int32_t(10 * 600 * 0.03937007874015748));
+    EXPECT_EQ(area.originY, int32_t(20 * 600 * 0.03937007874015748));
+    EXPECT_EQ(area.bandHeightPixels, int32_t(5 * 600 * 0.03937007874015748));
     // Isotropic: one side is the window extent, the other keeps the proportion.
     EXPECT_TRUE(area.pageWidth == 950 || area.pageHeight == 694);
     EXPECT_GE(area.pageWidth, 950);
