@@ -45,6 +45,9 @@ int32_t ProjectDocument::CompileActiveProgram() {
     switch (entry.kind) {
     case ProgramKind::IL:
     case ProgramKind::FBD:
+    case ProgramKind::SFC:
+        // An SFC program reports its own failure (the element or the chart
+        // cell and its error text).
         return entry.program->Compile();
     case ProgramKind::Ladder: {
         auto& ladder = static_cast<CLadderProgram&>(*entry.program);

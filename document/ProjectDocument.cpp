@@ -12,6 +12,7 @@
 #include "document/SpecialElemNotes.h"
 #include "editors/fbd/CBooleanToFBD.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "editors/sfc/CSTLToSFCConverter.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 

@@ -4,6 +4,7 @@
 #include "compile/CBooleanToLadder.h"
 #include "core/il/CBooleanProgram.h"
 #include "document/ProjectDocument.h"
+#include "editors/sfc/CSFCProgram.h"
 #include "editors/fbd/CBooleanToFBD.h"
 #include "link/ControllerWordReads.h"
 #include "link/FrameBuilders.h"
@@ -207,7 +208,10 @@ int32_t ReadProgramsFromPlc(ProjectDocument& document, OnlineState& online, Tran
         }
         AppendProgram(
             document,
-            RebuildProgram(std::move(statements), header.kind, document.GetLadderBuilder(), fbdConverter),
+            RebuildProgram(std::move(statements), header.kind, document.GetLadderBuilder(), fbdConverter,
+                           [&document](const std::vector<TextEntry>& steps) -> std::unique_ptr<CProgramUnit> {
+                               return document.ConvertStatementsToSfc(steps);
+                           }),
             header, i);
         progress.SetPosition((i + 1) * kProgressPerProgram);
     }
