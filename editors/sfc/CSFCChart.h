@@ -1,0 +1,178 @@
+#pragma once
+// An SFC chart: a sparse grid of rows (1-based, ascending, numbers unique)
+// whose cells hold elements. It is both the master chart of an SFC program,
+// which holds every block of the program one below the other, and a chart
+// block of the program's block list.
+//
+// Ownership: a chart owns the rows it was given with AddRow (the master
+// chart, and a chart block read from a file or built by the converter until
+// the program moves its rows into the master chart). A chart block made by
+// SyncBlocksFromChart only views rows that the master chart owns; deleting
+// it deletes no row.
+#include "core/program/CProgramUnit.h"
+#include "editors/sfc/CSFCRow.h"
+#include "editors/sfc/SfcTypes.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class CBooleanProgram;
+class CBooleanToLadder;
+class CLadderProgram;
+class CScrambledFile;
+class CSFCProgram;
+
+class CSFCChart : public CProgramUnit {
+public:
+    explicit CSFCChart(CSFCProgram* owner = nullptr, CBooleanToLadder* converter = nullptr);
+    ~CSFCChart() override;
+    CSFCChart(const CSFCChart&) = delete;
+    CSFCChart& operator=(const CSFCChart&) = delete;
+
+    CSFCProgram* GetOwner() const { return m_owner; }
+    CBooleanToLadder* GetConverter() const { return m_converter; }
+    void SetConverter(CBooleanToLadder* converter) { m_converter = converter; }
+
+    // ---- Rows ----------------------------------------------------------------
+    const std::vector<CSFCRow*>& Rows() const { return m_rows; }
+    CSFCRow* FindRow(int32_t number) const;
+    // Takes the row: sets its number and owner and inserts it before the
+    // first row with a larger number.
+    CSFCRow* AddRow(std::unique_ptr<CSFCRow> row, int32_t number);
+    // The row with that number, created (empty) when there is none.
+    CSFCRow* GetOrCreateRow(int32_t number);
+    // Appends a row that another chart owns (a chart block's view).
+    void AddRowView(CSFCRow* row);
+    // Whether this chart owns the row.
+    bool OwnsRow(const CSFCRow* row) const;
+    CSFCElement* GetElement(int32_t row, int32_t column) const;
+    // Deletes the element; removes (and deletes) the row left empty. 1 when
+    // an element was deleted.
+    int32_t DeleteElementAt(int32_t row, int32_t column);
+    // Takes the element out of its row (the caller owns it), removing the
+    // row left empty.
+    std::unique_ptr<CSFCElement> DetachElement(int32_t row, const CSFCElement* element);
+    // Removes the row with that number (deleting it when this chart owns it).
+    void RemoveRow(int32_t number);
+    // Deletes every row this chart owns (and so their elements and blocks)
+    // and forgets the rows it only views.
+    void DeleteAllRows();
+    // Hands every row this chart owns to the target chart's ownership; this
+    // chart keeps viewing them.
+    void HandRowsTo(CSFCChart& target);
+    // Takes back the ownership of the rows this chart views from the chart
+    // that owns them.
+    void ReclaimRowsFrom(CSFCChart& holder);
+    int32_t GetFirstRowNumber() const;
+    int32_t GetLastRowNumber() const;
+    int32_t GetLastColumn() const;
+
+    // ---- Blocks of elements --------------------------------------------------
+    CLadderProgram* GetCursorLadderBlock() const;
+    CBooleanProgram* GetCursorILBlock() const;
+    CLadderProgram* GetLadderBlockAt(int32_t row, int32_t column) const;
+
+    // ---- Numbers and step comments -------------------------------------------
+    int32_t FindStepByName(const std::string& name) const;
+    int32_t HasNumber(int32_t kind, int32_t number) const;
+    int32_t GetNextFreeNumber(int32_t kind);
+    int32_t IsNumberInUse(int32_t kind, int32_t number, int32_t row, int32_t column) const;
+    void SetStepComment(const std::string& relay, const std::string& text);
+    void GetStepComment(const std::string& relay, std::string& text) const;
+
+    // ---- Settings handed to the blocks ---------------------------------------
+    void SetShowComments(int32_t flag);
+    void ApplyMaxColumns(int32_t columns);
+    int32_t GetMaxColumns(int32_t start) const;
+    void MarkJumpTargets();
+
+    // ---- Building ------------------------------------------------------------
+    // Places an element without any placement rule (the converter's way).
+    CSFCElement* PlaceElementRaw(int32_t kind, int32_t flowRole, const std::string& numberText,
+                                 const std::string& commentText, int32_t row, int32_t column);
+    // Adds block 'blockIndex' of the owner program at position p (a multiple
+    // of 3): a block node for a ladder or IL block, the block's rows for a
+    // chart block. 0 when p is no multiple of 3 or the block is unknown.
+    int32_t AddBlockNode(int32_t blockType, int32_t position, int32_t blockIndex);
+    // On the master chart: rebuilds the owner's block list from the rows.
+    void SyncBlocksFromChart();
+
+    // ---- Editing operations --------------------------------------------------
+    int32_t PlaceElement(int32_t tool, const std::string& numberText, const std::string& commentText,
+                         int32_t row, int32_t column);
+    int32_t DeleteElement(int32_t row, int32_t column);
+    int32_t InsertRows(int32_t row);
+    int32_t InsertColumn(int32_t column);
+    void PasteElement(std::unique_ptr<CSFCElement> element, int32_t row, int32_t column);
+    int32_t CanMoveBetweenRows(int32_t kind, int32_t fromRow, int32_t toRow, int32_t toColumn) const;
+    int32_t QueryPlacement(int32_t row, int32_t column) const;
+    int32_t ClassifyCellPair(const CSFCElement* upper, const CSFCElement* lower) const;
+    void RemoveLine(int32_t lineKind, int32_t direction, int32_t row, int32_t column);
+
+    // ---- Checks ------------------------------------------------------------------
+    // The converter's structure check: 1 when acceptable.
+    int32_t CheckBranchStructure();
+    int32_t CheckInitialStep();
+    int32_t CheckTransitionConditions();
+    int32_t BuildBranchRecords();
+    int32_t PairBranches();
+    int32_t CheckBranchNesting();
+    // Resets the error slot and empties the step list and both work lists.
+    void ResetCheckState();
+
+    // ---- Compile into STL statements ---------------------------------------------
+    int32_t Compile() override;
+    int32_t EmitBlock(CSFCElement* element, const std::string& header, int32_t headerAfter);
+    void AppendStatement(const std::string& text);
+    void DropTrailingTran();
+
+    // ---- Program unit ------------------------------------------------------------
+    int32_t CheckMV300Instructions() override;
+    int32_t CheckMV200Instructions() override;
+    int32_t CheckVB8Instructions() override;
+    int32_t CheckQHInstructions() override;
+    int32_t UsesVB8OnlyInstructions() override;
+    int32_t CheckBaseInstructions() override;
+    void CollectDevices(std::vector<std::string>& used, std::vector<std::string>& covered) override;
+
+    // ---- File block ----------------------------------------------------------
+    // Row count and rows. Reading replaces the rows and refuses a row count
+    // the bytes left cannot hold or a row that does not read.
+    bool Write(CScrambledFile& file);
+    bool Read(CScrambledFile& file, std::string* error);
+
+    // ---- Fields ------------------------------------------------------------------
+    int32_t leftMargin = 0;
+    int32_t topMargin = 0;
+    int32_t cursorRow = 1;
+    int32_t cursorColumn = 1;
+    int32_t storedRowCount = 0;
+    int32_t nextFreeStep = 10;
+    int32_t nextFreeInitialStep = 0;
+    int32_t nextFreeTransition = 0;
+    int32_t cellWidth = kSfcCellWidth;
+    int32_t cellHeight = kSfcCellHeight;
+    int32_t maxRows = kSfcMaxRows;
+    int32_t maxColumns = kSfcMaxColumns;
+    SfcErrorSlot errorSlot;
+    std::vector<SFCBranchRecord> branchRecords;
+    std::vector<SFCOrderRecord> orderRecords;
+
+private:
+    // The owned row, removed from the store; null when not owned.
+    std::unique_ptr<CSFCRow> TakeOwnedRow(const CSFCRow* row);
+    void InsertRowSorted(CSFCRow* row);
+    // Calls the model check on every block of the steps, transitions and nodes.
+    int32_t CheckEveryBlock(int32_t (CProgramUnit::*check)());
+
+    CBooleanToLadder* m_converter = nullptr; // not owned
+    CSFCProgram* m_owner = nullptr;          // not owned
+    std::vector<CSFCRow*> m_rows;            // ascending row number
+    std::vector<std::unique_ptr<CSFCRow>> m_rowStore;
+};
+
+} // namespace qv

@@ -1,0 +1,198 @@
+#include "editors/sfc/CSFCElement.h"
+
+#include "compile/CBooleanToLadder.h"
+#include "core/file/CScrambledFile.h"
+#include "core/il/CBooleanProgram.h"
+#include "core/ladder/CLadderProgram.h"
+#include "editors/sfc/CSFCChart.h"
+#include "editors/sfc/CSFCRow.h"
+#include "editors/sfc/SfcBlockBytes.h"
+#include "editors/sfc/SfcZoom.h"
+
+#include <array>
+
+namespace qv {
+
+namespace {
+
+constexpr size_t kElementNumberOffset = 4;
+constexpr size_t kElementCommentOffset = 10;
+constexpr size_t kElementKindOffset = 60;
+constexpr size_t kElementFlowOffset = 64;
+constexpr size_t kElementAttachedOffset = 68;
+
+bool OwnsLadderBlock(int32_t kind) {
+    return kind == SfcKind::InitialStep || kind == SfcKind::Step || kind == SfcKind::Transition ||
+           kind == SfcKind::LadderBlockNode;
+}
+
+} // namespace
+
+CSFCElement::CSFCElement(CSFCRow* ownerRow) : owner(ownerRow) {}
+
+CSFCElement::~CSFCElement() = default;
+
+void CSFCElement::ChangeKind(int32_t newKind) {
+    kind = newKind;
+    if (OwnsLadderBlock(kind)) {
+        CreateBlock(1);
+    } else if (kind == SfcKind::ILBlockNode) {
+        CreateBlock(0);
+    } else {
+        DeleteBlock(1);
+        DeleteBlock(0);
+    }
+}
+
+void CSFCElement::Reset(int32_t newKind, int32_t newColumn, int32_t newFlowRole) {
+    column = newColumn;
+    flowRole = newFlowRole;
+    number.clear();
+    selected = 0;
+    ChangeKind(newKind);
+}
+
+Rect CSFCElement::GetRect() const {
+    const CSFCChart* chart = owner ? owner->owner : nullptr;
+    const int32_t width = chart ? chart->cellWidth : kSfcCellWidth;
+    const int32_t height = chart ? chart->cellHeight : kSfcCellHeight;
+    const int32_t margin = chart ? chart->leftMargin : 0;
+    const float zoom = SfcZoomFactor();
+    Rect rect;
+    rect.left = margin + (column - 1) * int32_t(float(width) * zoom);
+    rect.right = int32_t(float(rect.left) + float(width) * zoom);
+    rect.top = owner ? owner->yPosition : 0;
+    rect.bottom = int32_t(float(rect.top) + float(height) * zoom);
+    return rect;
+}
+
+void CSFCElement::CreateBlock(int32_t ladder) {
+    if (ladder) {
+        m_ladderBlock = std::make_unique<CLadderProgram>(ProgramSfcBlock);
+        m_ladderBlock->sfcBlockType = kind == SfcKind::Transition ? 1 : 2;
+        attachedKind = SfcAttached::Ladder;
+    } else {
+        m_ilBlock = std::make_unique<CBooleanProgram>();
+        attachedKind = SfcAttached::IL;
+    }
+}
+
+void CSFCElement::DeleteBlock(int32_t ladder) {
+    if (ladder)
+        m_ladderBlock.reset();
+    else
+        m_ilBlock.reset();
+    attachedKind = SfcAttached::None;
+}
+
+void CSFCElement::AdoptLadderBlock(std::unique_ptr<CLadderProgram> block) {
+    m_ladderBlock = std::move(block);
+}
+
+void CSFCElement::AdoptILBlock(std::unique_ptr<CBooleanProgram> block) {
+    m_ilBlock = std::move(block);
+}
+
+std::unique_ptr<CLadderProgram> CSFCElement::ReleaseLadderBlock() {
+    return std::move(m_ladderBlock);
+}
+
+std::unique_ptr<CBooleanProgram> CSFCElement::ReleaseILBlock() {
+    return std::move(m_ilBlock);
+}
+
+std::unique_ptr<CSFCElement> CSFCElement::Clone() const {
+    auto copy = std::make_unique<CSFCElement>();
+    copy->column = column;
+    copy->ChangeKind(kind);
+    copy->number = number;
+    copy->comment = comment;
+    copy->flowRole = flowRole;
+    if (m_ladderBlock) {
+        if (!copy->m_ladderBlock) copy->CreateBlock(1);
+        copy->m_ladderBlock->CopyFrom(*m_ladderBlock);
+        copy->m_ladderBlock->sfcBlockType = m_ladderBlock->sfcBlockType;
+    }
+    return copy;
+}
+
+int32_t CSFCElement::CompileBlock(CBooleanToLadder* converter) {
+    if (!m_ladderBlock) return m_ilBlock ? m_ilBlock->Compile() : 0;
+    const int32_t compiled = m_ladderBlock->Compile();
+    compileConverter = converter;
+    if (!compiled) return 0;
+    if (!converter) return 0;
+    converter->statements = &m_ladderBlock->m_steps;
+    converter->program = m_ladderBlock.get();
+    const int32_t converted = converter->Convert();
+    converter->statements = nullptr;
+    converter->program = nullptr;
+    return converted;
+}
+
+bool CSFCElement::Write(CScrambledFile& file) const {
+    std::array<unsigned char, kSfcElementRecordSize> record{};
+    sfc_bytes::PutInt32(record.data(), column);
+    sfc_bytes::PutText(record.data() + kElementNumberOffset, kSfcNumberFieldBytes, number);
+    sfc_bytes::PutText(record.data() + kElementCommentOffset, kSfcCommentFieldBytes, comment);
+    sfc_bytes::PutInt32(record.data() + kElementKindOffset, kind);
+    sfc_bytes::PutInt32(record.data() + kElementFlowOffset, flowRole);
+    sfc_bytes::PutInt32(record.data() + kElementAttachedOffset, attachedKind);
+    if (!file.Write(record.data(), kSfcElementRecordSize)) return false;
+    if (attachedKind == SfcAttached::Ladder) {
+        // A step or transition always has its block; one that lost it is
+        // written as an empty block, so that the record stays readable.
+        if (m_ladderBlock) return m_ladderBlock->Write(file);
+        CLadderProgram empty(ProgramSfcBlock);
+        return empty.Write(file);
+    }
+    if (attachedKind == SfcAttached::IL) {
+        if (m_ilBlock) return m_ilBlock->WritePlain(file);
+        CBooleanProgram empty;
+        return empty.WritePlain(file);
+    }
+    return !file.HasWriteError();
+}
+
+bool CSFCElement::Read(CScrambledFile& file, std::string* error) {
+    auto fail = [error](const std::string& reason) {
+        if (error) *error = "SFC element: " + reason;
+        return false;
+    };
+    std::array<unsigned char, kSfcElementRecordSize> record{};
+    if (file.Read(record.data(), kSfcElementRecordSize) != kSfcElementRecordSize)
+        return fail("the record ends early");
+    const int32_t readColumn = sfc_bytes::GetInt32(record.data());
+    const int32_t readKind = sfc_bytes::GetInt32(record.data() + kElementKindOffset);
+    const int32_t readFlow = sfc_bytes::GetInt32(record.data() + kElementFlowOffset);
+    const int32_t readAttached = sfc_bytes::GetInt32(record.data() + kElementAttachedOffset);
+    if (readColumn < 1) return fail("its column is below 1");
+    if (!SfcKind::IsStoredKind(readKind))
+        return fail("its kind " + std::to_string(readKind) + " is never stored");
+    if (readAttached < SfcAttached::None || readAttached > SfcAttached::IL)
+        return fail("its attached block kind " + std::to_string(readAttached) + " is unknown");
+    column = readColumn;
+    kind = readKind;
+    flowRole = readFlow;
+    number = sfc_bytes::GetText(record.data() + kElementNumberOffset, kSfcNumberFieldBytes);
+    comment = sfc_bytes::GetText(record.data() + kElementCommentOffset, kSfcCommentFieldBytes);
+    attachedKind = readAttached;
+    m_ladderBlock.reset();
+    m_ilBlock.reset();
+    if (attachedKind == SfcAttached::Ladder) {
+        auto block = std::make_unique<CLadderProgram>(ProgramSfcBlock);
+        block->sfcBlockType = kind == SfcKind::Transition ? 1 : 2;
+        std::string reason;
+        if (!block->Read(file, &reason)) return fail(reason);
+        questionMark = block->networkRanges.empty() ? 0 : 1;
+        m_ladderBlock = std::move(block);
+    } else if (attachedKind == SfcAttached::IL) {
+        auto block = std::make_unique<CBooleanProgram>();
+        std::string reason;
+        if (!block->ReadPlain(file, file.FormatVersion(), &reason)) return fail(reason);
+        m_ilBlock = std::move(block);
+    }
+    return true;
+}
+
+} // namespace qv

@@ -1,0 +1,323 @@
+#include "editors/sfc/CSFCProgram.h"
+
+#include "core/file/CScrambledFile.h"
+#include "core/il/CBooleanProgram.h"
+#include "core/ladder/CLadderProgram.h"
+#include "editors/sfc/SfcBlockBytes.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qv {
+
+CSFCProgram::CSFCProgram(SfcProgramOwner* owner, CBooleanToLadder* converter)
+    : m_owner(owner), m_converter(converter), m_chart(std::make_unique<CSFCChart>(this, converter)) {}
+
+CSFCProgram::~CSFCProgram() {
+    // The rows first (with every element and the blocks the nodes hold),
+    // then the list, whose chart blocks only view those rows.
+    m_chart->DeleteAllRows();
+    m_chart.reset();
+    ClearBlocks();
+}
+
+void CSFCProgram::SetConverter(CBooleanToLadder* converter) {
+    m_converter = converter;
+    m_chart->SetConverter(converter);
+}
+
+// ---- Block list ------------------------------------------------------------------
+
+void CSFCProgram::AddChartBlock(const std::string& name, std::unique_ptr<CSFCChart> chart) {
+    chart->SetConverter(m_converter);
+    SFCBlockEntry entry;
+    entry.name = name;
+    entry.key = int32_t(m_blocks.size());
+    entry.type = SfcBlockType::Chart;
+    entry.object = chart.get();
+    entry.owned = std::move(chart);
+    InsertBlockSorted(std::move(entry));
+}
+
+void CSFCProgram::AddLadderBlock(const std::string& name, std::unique_ptr<CLadderProgram> ladder) {
+    SFCBlockEntry entry;
+    entry.name = name;
+    entry.key = int32_t(m_blocks.size());
+    entry.type = SfcBlockType::Ladder;
+    entry.object = ladder.get();
+    entry.owned = std::move(ladder);
+    InsertBlockSorted(std::move(entry));
+}
+
+void CSFCProgram::AddILBlock(const std::string& name, std::unique_ptr<CBooleanProgram> il) {
+    SFCBlockEntry entry;
+    entry.name = name;
+    entry.key = int32_t(m_blocks.size());
+    entry.type = SfcBlockType::IL;
+    entry.object = il.get();
+    entry.owned = std::move(il);
+    InsertBlockSorted(std::move(entry));
+}
+
+void CSFCProgram::InsertBlockSorted(SFCBlockEntry entry) {
+    const int32_t key = entry.key;
+    auto at =
+        std::find_if(m_blocks.begin(), m_blocks.end(), [key](const SFCBlockEntry& e) { return e.key > key; });
+    m_blocks.insert(at, std::move(entry));
+}
+
+int32_t CSFCProgram::GetBlockIndex(int32_t key) const {
+    for (size_t i = 0; i < m_blocks.size(); ++i)
+        if (m_blocks[i].key == key) return int32_t(i);
+    return -1;
+}
+
+void CSFCProgram::AssignBlocks(std::vector<SFCBlockEntry> entries) {
+    ClearBlocks();
+    m_blocks = std::move(entries);
+}
+
+void CSFCProgram::ClearBlocks() {
+    // The selection names objects of the list; it goes with them.
+    currentBlockIndex = -1;
+    currentBlockType = -1;
+    currentChart = nullptr;
+    currentLadder = nullptr;
+    currentIL = nullptr;
+    m_blocks.clear();
+}
+
+// ---- Selection ---------------------------------------------------------------------
+
+void CSFCProgram::SelectBlock(int32_t key) {
+    const int32_t index = GetBlockIndex(key);
+    if (index < 0) return;
+    const SFCBlockEntry& entry = m_blocks[size_t(index)];
+    currentBlockType = entry.type;
+    currentChart = nullptr;
+    currentLadder = nullptr;
+    currentIL = nullptr;
+    switch (entry.type) {
+    case SfcBlockType::Chart:
+        currentChart = static_cast<CSFCChart*>(entry.object);
+        break;
+    case SfcBlockType::Ladder:
+        currentLadder = static_cast<CLadderProgram*>(entry.object);
+        break;
+    default:
+        currentIL = static_cast<CBooleanProgram*>(entry.object);
+        break;
+    }
+    currentBlockIndex = index;
+}
+
+CLadderProgram* CSFCProgram::GetCurrentLadderBlock() const {
+    return m_chart->GetCursorLadderBlock();
+}
+
+CBooleanProgram* CSFCProgram::GetCurrentILBlock() const {
+    return m_chart->GetCursorILBlock();
+}
+
+// ---- Master chart ----------------------------------------------------------------------
+
+void CSFCProgram::ReclaimBlocksFromChart() {
+    for (SFCBlockEntry& entry : m_blocks) {
+        if (entry.type == SfcBlockType::Chart) {
+            static_cast<CSFCChart*>(entry.object)->ReclaimRowsFrom(*m_chart);
+            continue;
+        }
+        if (entry.owned) continue;
+        for (CSFCRow* row : m_chart->Rows())
+            for (const auto& element : row->Elements()) {
+                if (entry.type == SfcBlockType::Ladder && element->GetLadderBlock() == entry.object)
+                    entry.owned = element->ReleaseLadderBlock();
+                else if (entry.type == SfcBlockType::IL && element->GetILBlock() == entry.object)
+                    entry.owned = element->ReleaseILBlock();
+            }
+        // An entry whose block no node holds any more names nothing.
+        if (!entry.owned) entry.object = nullptr;
+    }
+    std::erase_if(m_blocks, [](const SFCBlockEntry& e) { return e.object == nullptr; });
+}
+
+void CSFCProgram::RebuildChart() {
+    ReclaimBlocksFromChart();
+    m_chart->DeleteAllRows();
+    m_chart = std::make_unique<CSFCChart>(this, m_converter);
+    int32_t position = 0;
+    for (size_t i = 0; i < m_blocks.size(); ++i) {
+        const SFCBlockEntry& entry = m_blocks[i];
+        if (entry.type == SfcBlockType::Ladder || entry.type == SfcBlockType::IL) {
+            m_chart->AddBlockNode(entry.type, position, int32_t(i));
+            position += kSfcRowPeriod;
+        } else {
+            const auto rowCount = int32_t(static_cast<CSFCChart*>(entry.object)->Rows().size());
+            m_chart->AddBlockNode(SfcBlockType::Chart, position, int32_t(i));
+            position += rowCount;
+            if (position % kSfcRowPeriod != 0) position += kSfcRowPeriod - position % kSfcRowPeriod;
+        }
+    }
+}
+
+// ---- Settings handed to every block --------------------------------------------------
+
+void CSFCProgram::SetShowComments(int32_t flag) {
+    m_chart->SyncBlocksFromChart();
+    showComments = flag;
+    for (SFCBlockEntry& entry : m_blocks) {
+        switch (entry.type) {
+        case SfcBlockType::Chart:
+            static_cast<CSFCChart*>(entry.object)->SetShowComments(flag);
+            break;
+        case SfcBlockType::Ladder:
+            static_cast<CLadderProgram*>(entry.object)->commentDisplayFlags.fill(flag);
+            break;
+        default:
+            static_cast<CBooleanProgram*>(entry.object)->commentsShown = flag;
+            break;
+        }
+    }
+}
+
+void CSFCProgram::ApplyMaxColumns() {
+    m_chart->SyncBlocksFromChart();
+    for (SFCBlockEntry& entry : m_blocks) {
+        if (entry.type == SfcBlockType::Chart)
+            static_cast<CSFCChart*>(entry.object)->ApplyMaxColumns(maxColumns);
+        else if (entry.type == SfcBlockType::Ladder)
+            static_cast<CLadderProgram*>(entry.object)->maxColumns = maxColumns;
+    }
+}
+
+int32_t CSFCProgram::GetMaxColumns() {
+    m_chart->SyncBlocksFromChart();
+    if (m_blocks.empty()) return 10;
+    int32_t result = 0;
+    for (const SFCBlockEntry& entry : m_blocks) {
+        if (entry.type == SfcBlockType::Chart)
+            result = static_cast<CSFCChart*>(entry.object)->GetMaxColumns(result);
+        else if (entry.type == SfcBlockType::Ladder)
+            result = std::max(result, static_cast<CLadderProgram*>(entry.object)->maxColumns);
+    }
+    return result;
+}
+
+void CSFCProgram::ConvertBlockTexts() {
+    m_chart->SyncBlocksFromChart();
+    for (SFCBlockEntry& entry : m_blocks) {
+        if (entry.type == SfcBlockType::Ladder)
+            static_cast<CLadderProgram*>(entry.object)->ConvertRowTexts();
+        else if (entry.type == SfcBlockType::IL)
+            static_cast<CBooleanProgram*>(entry.object)->ConvertRowTexts();
+    }
+}
+
+// ---- Program unit ---------------------------------------------------------------------
+
+int32_t CSFCProgram::CheckMV300Instructions() {
+    return m_chart->CheckMV300Instructions();
+}
+int32_t CSFCProgram::CheckMV200Instructions() {
+    return m_chart->CheckMV200Instructions();
+}
+int32_t CSFCProgram::CheckVB8Instructions() {
+    return m_chart->CheckVB8Instructions();
+}
+int32_t CSFCProgram::CheckQHInstructions() {
+    return m_chart->CheckQHInstructions();
+}
+int32_t CSFCProgram::UsesVB8OnlyInstructions() {
+    return m_chart->UsesVB8OnlyInstructions();
+}
+int32_t CSFCProgram::CheckBaseInstructions() {
+    return m_chart->CheckBaseInstructions();
+}
+void CSFCProgram::CollectDevices(std::vector<std::string>& used, std::vector<std::string>& covered) {
+    m_chart->CollectDevices(used, covered);
+}
+
+// ---- File block -------------------------------------------------------------------------
+
+bool CSFCProgram::Write(CScrambledFile& file) {
+    m_chart->SyncBlocksFromChart();
+    std::array<unsigned char, 4> count{};
+    sfc_bytes::PutInt32(count.data(), int32_t(m_blocks.size()));
+    if (!file.Write(count.data(), uint32_t(count.size()))) return false;
+    for (SFCBlockEntry& entry : m_blocks) {
+        std::array<unsigned char, kSfcBlockHeaderSize> header{};
+        sfc_bytes::PutInt32(header.data(), entry.key);
+        sfc_bytes::PutInt32(header.data() + 4, entry.type);
+        sfc_bytes::PutText(header.data() + 8, kSfcBlockNameBytes, entry.name);
+        if (!file.Write(header.data(), kSfcBlockHeaderSize)) return false;
+        bool written = false;
+        switch (entry.type) {
+        case SfcBlockType::Chart:
+            written = static_cast<CSFCChart*>(entry.object)->Write(file);
+            break;
+        case SfcBlockType::Ladder:
+            written = static_cast<CLadderProgram*>(entry.object)->Write(file);
+            break;
+        default:
+            written = static_cast<CBooleanProgram*>(entry.object)->WritePlain(file);
+            break;
+        }
+        if (!written) return false;
+    }
+    return !file.HasWriteError();
+}
+
+bool CSFCProgram::Read(CScrambledFile& file, std::string* error) {
+    auto fail = [&](const std::string& reason) {
+        ClearBlocks();
+        if (error) *error = "SFC program: " + reason;
+        return false;
+    };
+    ClearBlocks();
+    std::array<unsigned char, 4> countBytes{};
+    if (file.Read(countBytes.data(), uint32_t(countBytes.size())) != countBytes.size())
+        return fail("the block count ends early");
+    const int32_t count = sfc_bytes::GetInt32(countBytes.data());
+    if (count < 0) return fail("its block count is negative");
+    if (!sfc_bytes::CountFits(file, count, kSfcBlockHeaderSize))
+        return fail("its block count exceeds the bytes left");
+    for (int32_t i = 0; i < count; ++i) {
+        std::array<unsigned char, kSfcBlockHeaderSize> header{};
+        if (file.Read(header.data(), kSfcBlockHeaderSize) != kSfcBlockHeaderSize)
+            return fail("a block header ends early");
+        SFCBlockEntry entry;
+        entry.key = sfc_bytes::GetInt32(header.data());
+        entry.type = sfc_bytes::GetInt32(header.data() + 4);
+        entry.name = sfc_bytes::GetText(header.data() + 8, kSfcBlockNameBytes);
+        std::string reason;
+        switch (entry.type) {
+        case SfcBlockType::Chart: {
+            auto chart = std::make_unique<CSFCChart>(this, m_converter);
+            if (!chart->Read(file, &reason)) return fail(reason);
+            entry.object = chart.get();
+            entry.owned = std::move(chart);
+            break;
+        }
+        case SfcBlockType::Ladder: {
+            auto ladder = std::make_unique<CLadderProgram>(ProgramStandalone);
+            if (!ladder->Read(file, &reason)) return fail(reason);
+            entry.object = ladder.get();
+            entry.owned = std::move(ladder);
+            break;
+        }
+        case SfcBlockType::IL: {
+            auto il = std::make_unique<CBooleanProgram>();
+            if (!il->ReadPlain(file, file.FormatVersion(), &reason)) return fail(reason);
+            entry.object = il.get();
+            entry.owned = std::move(il);
+            break;
+        }
+        default:
+            return fail("block type " + std::to_string(entry.type) + " is unknown");
+        }
+        m_blocks.push_back(std::move(entry));
+    }
+    return true;
+}
+
+} // namespace qv

@@ -1,0 +1,45 @@
+#include "editors/sfc/SfcBlockBytes.h"
+
+#include "platform/CodePage.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace qv::sfc_bytes {
+
+void PutInt32(unsigned char* at, int32_t value) {
+    const auto u = uint32_t(value);
+    for (int i = 0; i < 4; ++i)
+        at[i] = uint8_t(u >> (8 * i));
+}
+
+int32_t GetInt32(const unsigned char* at) {
+    return int32_t(uint32_t(at[0]) | (uint32_t(at[1]) << 8) | (uint32_t(at[2]) << 16) |
+                   (uint32_t(at[3]) << 24));
+}
+
+void PutText(unsigned char* field, size_t fieldBytes, const std::string& text) {
+    if (fieldBytes == 0) return;
+    const std::string_view bytes(text.c_str(), std::strlen(text.c_str()));
+    const size_t length = FitToByteLength(bytes, fieldBytes - 1);
+    std::memcpy(field, bytes.data(), length);
+}
+
+std::string GetText(const unsigned char* field, size_t fieldBytes) {
+    const auto* chars = reinterpret_cast<const char*>(field);
+    return std::string(chars, strnlen(chars, fieldBytes));
+}
+
+int64_t BytesLeft(const CFile& file) {
+    const int64_t length = file.GetLength();
+    const int64_t position = file.GetPosition();
+    if (length < 0 || position < 0 || position > length) return 0;
+    return length - position;
+}
+
+bool CountFits(const CFile& file, int64_t count, int64_t recordBytes) {
+    if (count < 0) return false;
+    return count * recordBytes <= BytesLeft(file);
+}
+
+} // namespace qv::sfc_bytes

@@ -1,0 +1,26 @@
+#pragma once
+// Byte helpers of the SFC file block: little-endian integers in fixed
+// records, zero-terminated texts in fixed fields, and the test that a count
+// of records fits the bytes left in the file.
+#include "platform/File.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace qv::sfc_bytes {
+
+void PutInt32(unsigned char* at, int32_t value);
+int32_t GetInt32(const unsigned char* at);
+// The bytes of the text up to its first zero byte that fit a field of
+// fieldBytes (one byte stays for the terminator), never ending inside a
+// double-byte character; copied into the zero-filled field.
+void PutText(unsigned char* field, size_t fieldBytes, const std::string& text);
+// The text of a field: its bytes up to the first zero, at most fieldBytes.
+std::string GetText(const unsigned char* field, size_t fieldBytes);
+// Bytes from the file's position to its end (0 when unknown).
+int64_t BytesLeft(const CFile& file);
+// Whether count records of at least recordBytes each fit the bytes left.
+bool CountFits(const CFile& file, int64_t count, int64_t recordBytes);
+
+} // namespace qv::sfc_bytes
