@@ -51,7 +51,8 @@ ProgramSettings TakeProgramSettings(const ProgramEntry& entry) {
     if (entry.kind == ProgramKind::Ladder)
         settings.columns = static_cast<const CLadderProgram&>(*entry.program).maxColumns;
     // An SFC program's column setting is the widest of its blocks.
-    if (entry.kind == ProgramKind::SFC) settings.columns = static_cast<CSFCProgram&>(*entry.program).GetMaxColumns();
+    if (entry.kind == ProgramKind::SFC)
+        settings.columns = static_cast<CSFCProgram&>(*entry.program).GetMaxColumns();
     settings.commentsShown = CommentDisplayOf(entry);
     return settings;
 }

@@ -21,7 +21,8 @@ CSTLToSFCConverter& ProjectDocument::EnsureSfcConverter() {
     return *m_sfcConverter;
 }
 
-std::unique_ptr<CSFCProgram> ProjectDocument::ConvertStatementsToSfc(const std::vector<TextEntry>& statements) {
+std::unique_ptr<CSFCProgram>
+ProjectDocument::ConvertStatementsToSfc(const std::vector<TextEntry>& statements) {
     std::vector<TextEntry> list = statements;
     auto sfc = std::make_unique<CSFCProgram>(this, &GetLadderBuilder());
     CSTLToSFCConverter& converter = EnsureSfcConverter();

@@ -71,7 +71,8 @@ RebuiltProgram RebuildProgram(std::vector<TextEntry> statements, int32_t kind,
     il->m_steps = std::move(statements);
     il->RebuildMathStatements();
     const bool sfc = kind == ProgramKind::SFC && makeSfc;
-    if (kind != ProgramKind::Ladder && kind != ProgramKind::FBD && !sfc) return {ProgramKind::IL, std::move(il)};
+    if (kind != ProgramKind::Ladder && kind != ProgramKind::FBD && !sfc)
+        return {ProgramKind::IL, std::move(il)};
 
     CBooleanChecker checker;
     checker.SetProgram(*il);

@@ -25,7 +25,9 @@ constexpr int32_t kOutputCommentLine = 3;
 // conversion draws it as the body of a step.
 constexpr const char* kActionStepHeader = "STL S10";
 
-TextEntry StlStatementLine(const char* text) { return {1, TextEntryKind::Statement, text, 0}; }
+TextEntry StlStatementLine(const char* text) {
+    return {1, TextEntryKind::Statement, text, 0};
+}
 
 bool IsRetLine(const TextEntry& entry) {
     const std::string& t = entry.text;
@@ -129,7 +131,8 @@ LayoutCell* CSTLToSFCConverter::CellAt(int32_t row, int32_t column) {
 LayoutCell* CSTLToSFCConverter::FindCell(int32_t kind, int32_t key, int32_t* row) {
     for (LayoutRow& r : layoutRows)
         for (LayoutCell& cell : r.cells) {
-            const int32_t cellKey = (cell.kind == SfcKind::Jump || cell.kind == SfcKind::End) ? cell.serial : cell.number;
+            const int32_t cellKey =
+                (cell.kind == SfcKind::Jump || cell.kind == SfcKind::End) ? cell.serial : cell.number;
             if (cell.kind == kind && cellKey == key) {
                 if (row) *row = r.row;
                 return &cell;
@@ -183,7 +186,8 @@ int32_t CSTLToSFCConverter::MakeTargetCell(const STLStepRef& target, int32_t row
 void CSTLToSFCConverter::MoveCell(int32_t kind, int32_t key, int32_t toRow) {
     for (LayoutRow& r : layoutRows)
         for (auto it = r.cells.begin(); it != r.cells.end(); ++it) {
-            const int32_t cellKey = (it->kind == SfcKind::Jump || it->kind == SfcKind::End) ? it->serial : it->number;
+            const int32_t cellKey =
+                (it->kind == SfcKind::Jump || it->kind == SfcKind::End) ? it->serial : it->number;
             if (it->kind != kind || cellKey != key) continue;
             LayoutCell cell = std::move(*it);
             r.cells.erase(it);
@@ -214,7 +218,8 @@ int32_t CSTLToSFCConverter::ShapeSequence(LayoutCell& step, int32_t row, size_t 
         };
         STLBranchRecord* convergence = nullptr;
         for (STLBranchRecord& record : branchRecords)
-            if (record.kind == 2 && record.step.kind == SfcKind::Step && record.step.key == t.number) convergence = &record;
+            if (record.kind == 2 && record.step.kind == SfcKind::Step && record.step.key == t.number)
+                convergence = &record;
         if (convergence) {
             convergence->branches.push_back({stepKind, stepNumber});
         } else {
@@ -222,8 +227,8 @@ int32_t CSTLToSFCConverter::ShapeSequence(LayoutCell& step, int32_t row, size_t 
             for (LayoutRow& r : layoutRows)
                 if (r.row == targetRow - 3)
                     for (const LayoutCell& c : r.cells)
-                        if (c.kind == SfcKind::Step &&
-                            !(c.kind == stepKind && c.number == stepNumber) && joins(c))
+                        if (c.kind == SfcKind::Step && !(c.kind == stepKind && c.number == stepNumber) &&
+                            joins(c))
                             other = &c;
             if (!other) return 0;
             STLBranchRecord record;
@@ -305,7 +310,8 @@ int32_t CSTLToSFCConverter::ShapeMerge(const std::vector<int32_t>& merge, int32_
         for (size_t i = 0; i < repeat; ++i) {
             const int32_t number = stepRefs[size_t(merge[i])].number;
             const size_t branch = size_t(std::find(steps.begin(), steps.end(), number) - steps.begin());
-            record.ranges[branch] = {stepRefs[size_t(merge[i])].statement, stepRefs[size_t(merge[i + 1])].statement};
+            record.ranges[branch] = {stepRefs[size_t(merge[i])].statement,
+                                     stepRefs[size_t(merge[i + 1])].statement};
         }
     record.condition = {stepRefs[size_t(merge.back())].statement, t.statement};
     branchRecords.push_back(std::move(record));
@@ -400,8 +406,9 @@ void CSTLToSFCConverter::AssignColumns() {
     if (layoutRows.empty() || layoutRows.front().row != 1 || layoutRows.front().cells.empty()) return;
     const LayoutCell& first = layoutRows.front().cells.front();
     int32_t counter = 1;
-    WalkColumns(first.kind, first.kind == SfcKind::Jump || first.kind == SfcKind::End ? first.serial : first.number, counter,
-                true);
+    WalkColumns(first.kind,
+                first.kind == SfcKind::Jump || first.kind == SfcKind::End ? first.serial : first.number,
+                counter, true);
 }
 
 // ---- Branch lines and blocks -------------------------------------------------------
@@ -438,8 +445,8 @@ int32_t CSTLToSFCConverter::LayoutBranches() {
             if (left != stepColumn) return 0;
             for (int32_t c = left; c <= right; ++c)
                 PutCell(stepRow + 1, c,
-                        pieceAt(c, SfcKind::SelectionLeftEnd, SfcKind::SelectionJoinedBelow, SfcKind::SelectionRightEndDown,
-                                SfcKind::SelectionPassing),
+                        pieceAt(c, SfcKind::SelectionLeftEnd, SfcKind::SelectionJoinedBelow,
+                                SfcKind::SelectionRightEndDown, SfcKind::SelectionPassing),
                         SfcFlow::Other);
             for (int32_t c : columns)
                 PutCell(stepRow + 2, c, SfcKind::Transition, 0);
@@ -452,13 +459,15 @@ int32_t CSTLToSFCConverter::LayoutBranches() {
             PutCell(stepRow + 1, stepColumn, SfcKind::Transition, 0);
             for (int32_t c = left; c <= right; ++c)
                 PutCell(stepRow + 2, c,
-                        pieceAt(c, SfcKind::ParallelLeftEnd, SfcKind::ParallelJoinedBelow, SfcKind::ParallelRightEndDown, SfcKind::ParallelPassing),
+                        pieceAt(c, SfcKind::ParallelLeftEnd, SfcKind::ParallelJoinedBelow,
+                                SfcKind::ParallelRightEndDown, SfcKind::ParallelPassing),
                         SfcFlow::Other);
             MakeBlockRecords(record.ranges[0], stepRow, stepColumn, 3);
             break;
         case 2: // selection convergence
             for (size_t i = 0; i < columns.size(); ++i) {
-                const STLStatementRange range = FindCell(record.branches[i].kind, record.branches[i].key)->range;
+                const STLStatementRange range =
+                    FindCell(record.branches[i].kind, record.branches[i].key)->range;
                 PutCell(rows[i] + 1, columns[i], SfcKind::Transition, 0);
                 MakeBlockRecords(range, rows[i], columns[i], 3);
                 for (int32_t r = rows[i] + 2; r <= stepRow - 2; ++r)
@@ -466,13 +475,15 @@ int32_t CSTLToSFCConverter::LayoutBranches() {
             }
             for (int32_t c = left; c <= right; ++c)
                 PutCell(stepRow - 1, c,
-                        pieceAt(c, SfcKind::SelectionLeftEnd, SfcKind::SelectionJoinedAbove, SfcKind::SelectionRightEndUp, SfcKind::SelectionPassing),
+                        pieceAt(c, SfcKind::SelectionLeftEnd, SfcKind::SelectionJoinedAbove,
+                                SfcKind::SelectionRightEndUp, SfcKind::SelectionPassing),
                         SfcFlow::Convergence);
             break;
         case 4: // parallel convergence
             for (int32_t c = left; c <= right; ++c)
                 PutCell(stepRow - 2, c,
-                        pieceAt(c, SfcKind::ParallelLeftEnd, SfcKind::ParallelJoinedAbove, SfcKind::ParallelRightEndUp, SfcKind::ParallelPassing),
+                        pieceAt(c, SfcKind::ParallelLeftEnd, SfcKind::ParallelJoinedAbove,
+                                SfcKind::ParallelRightEndUp, SfcKind::ParallelPassing),
                         SfcFlow::Convergence);
             for (size_t i = 0; i < columns.size(); ++i)
                 for (int32_t r = rows[i] + 1; r <= stepRow - 3; ++r)
@@ -498,7 +509,8 @@ int32_t CSTLToSFCConverter::CompleteOpenSteps() {
     std::vector<OpenStep> open;
     for (const LayoutRow& r : layoutRows)
         for (const LayoutCell& cell : r.cells)
-            if (cell.kind == SfcKind::InitialStep || cell.kind == SfcKind::Step) open.push_back({r.row, cell.column, cell.range});
+            if (cell.kind == SfcKind::InitialStep || cell.kind == SfcKind::Step)
+                open.push_back({r.row, cell.column, cell.range});
     for (const OpenStep& step : open) {
         if (CellAt(step.row + 1, step.column)) continue;
         PutCell(step.row + 1, step.column, SfcKind::Transition, 0);
@@ -576,8 +588,8 @@ int32_t CSTLToSFCConverter::FillChart(CSFCChart& chart) {
             std::string number;
             if (cell.kind == SfcKind::Transition)
                 number = std::to_string(transitions++);
-            else if (cell.kind == SfcKind::InitialStep || cell.kind == SfcKind::Step || cell.kind == SfcKind::Jump ||
-                     cell.kind == SfcKind::End)
+            else if (cell.kind == SfcKind::InitialStep || cell.kind == SfcKind::Step ||
+                     cell.kind == SfcKind::Jump || cell.kind == SfcKind::End)
                 number = std::to_string(cell.number);
             chart.PlaceElementRaw(cell.kind, cell.flowRole, number, "", r.row, cell.column);
         }
@@ -621,7 +633,8 @@ void CSTLToSFCConverter::AssembleBlocks() {
     int32_t p = 0;
     for (ChartRange& range : chartRanges) {
         if (p < range.first)
-            MakeOuterBlock(std::vector<TextEntry>(statements->begin() + p, statements->begin() + range.first));
+            MakeOuterBlock(
+                std::vector<TextEntry>(statements->begin() + p, statements->begin() + range.first));
         program->AddChartBlock("", std::move(range.chart));
         p = range.last + 1;
     }

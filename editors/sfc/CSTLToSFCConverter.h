@@ -64,8 +64,9 @@ struct STLCellKey {
 };
 
 struct STLBranchRecord {
-    int32_t kind = 0; // 1 selection divergence, 2 selection convergence, 3 parallel divergence, 4 parallel convergence
-    STLCellKey step;  // the diverging step, or the convergence's target
+    int32_t kind =
+        0; // 1 selection divergence, 2 selection convergence, 3 parallel divergence, 4 parallel convergence
+    STLCellKey step; // the diverging step, or the convergence's target
     std::vector<STLCellKey> branches;
     std::vector<STLStatementRange> ranges; // per branch
     // A parallel convergence: the common condition (from the last STL of
@@ -118,7 +119,8 @@ public:
     // 3 parallel convergence, 0 none (no target). targets gets the target
     // references, merge the STL references of a merge, next the reference
     // where the next step begins.
-    int32_t ScanStep(int32_t s, std::vector<int32_t>& targets, std::vector<int32_t>& merge, int32_t& next) const;
+    int32_t ScanStep(int32_t s, std::vector<int32_t>& targets, std::vector<int32_t>& merge,
+                     int32_t& next) const;
     void AssignColumns();
     int32_t LayoutBranches();
     int32_t CompleteOpenSteps();
@@ -143,7 +145,8 @@ private:
     void MoveCell(int32_t kind, int32_t key, int32_t toRow);
     int32_t WalkColumns(int32_t kind, int32_t key, int32_t& counter, bool mark);
     int32_t ShapeSequence(LayoutCell& step, int32_t row, size_t stlRef, int32_t target);
-    int32_t ShapeDivergence(LayoutCell& step, int32_t row, size_t stlRef, const std::vector<int32_t>& targets);
+    int32_t ShapeDivergence(LayoutCell& step, int32_t row, size_t stlRef,
+                            const std::vector<int32_t>& targets);
     int32_t ShapeMerge(const std::vector<int32_t>& merge, int32_t target);
     // Converts a statement list into a throw-away ladder program; 1 when it
     // can be drawn.

@@ -15,7 +15,9 @@ constexpr int32_t kSfcStructureError = 2;
 constexpr int32_t kSfcConvergenceStepError = 3;
 constexpr int32_t kSfcMisplacedElementError = 13;
 
-bool IsStepKind(int32_t kind) { return kind == SfcKind::InitialStep || kind == SfcKind::Step; }
+bool IsStepKind(int32_t kind) {
+    return kind == SfcKind::InitialStep || kind == SfcKind::Step;
+}
 
 } // namespace
 
@@ -116,8 +118,9 @@ int32_t SFCChartCompiler::WalkConvergence(int32_t row, int32_t column, int32_t& 
             CSFCElement* element = m_chart.GetElement(r, c);
             if (!element) break;
             const int32_t kind = element->GetType();
-            if (kind == SfcKind::SelectionJoinedBelow || kind == SfcKind::SelectionLeftEnd || kind == SfcKind::SelectionRightEndDown ||
-                kind == SfcKind::ParallelJoinedBelow || kind == SfcKind::ParallelLeftEnd || kind == SfcKind::ParallelRightEndDown)
+            if (kind == SfcKind::SelectionJoinedBelow || kind == SfcKind::SelectionLeftEnd ||
+                kind == SfcKind::SelectionRightEndDown || kind == SfcKind::ParallelJoinedBelow ||
+                kind == SfcKind::ParallelLeftEnd || kind == SfcKind::ParallelRightEndDown)
                 break;
             if (kind == SfcKind::Step) {
                 found = FindOrderRecord(r, c);
@@ -212,8 +215,9 @@ int32_t SFCChartCompiler::EmitLevel(std::vector<SFCOrderRecord>& current, std::v
         }
         if (!done) return 0;
     }
-    next.erase(std::remove_if(next.begin(), next.end(),
-                              [](const SFCOrderRecord& r) { return r.kind == SfcKind::Jump || r.kind == SfcKind::End; }),
+    next.erase(std::remove_if(
+                   next.begin(), next.end(),
+                   [](const SFCOrderRecord& r) { return r.kind == SfcKind::Jump || r.kind == SfcKind::End; }),
                next.end());
     return 1;
 }
@@ -321,7 +325,8 @@ int32_t SFCChartCompiler::EmitSimple(std::vector<SFCOrderRecord>& current, const
 }
 
 int32_t SFCChartCompiler::EmitSelectionDivergence(std::vector<SFCOrderRecord>& current,
-                                                  std::vector<SFCOrderRecord>& next, const SFCOrderRecord& step,
+                                                  std::vector<SFCOrderRecord>& next,
+                                                  const SFCOrderRecord& step,
                                                   const SFCOrderRecord& successor) {
     const SFCBranchRecord* record = FindBranchBetween(step.column, step.row, successor.row);
     if (!record) return 0;
@@ -346,7 +351,8 @@ int32_t SFCChartCompiler::EmitSelectionDivergence(std::vector<SFCOrderRecord>& c
 }
 
 int32_t SFCChartCompiler::EmitParallelDivergence(std::vector<SFCOrderRecord>& current,
-                                                 std::vector<SFCOrderRecord>& next, const SFCOrderRecord& step,
+                                                 std::vector<SFCOrderRecord>& next,
+                                                 const SFCOrderRecord& step,
                                                  const SFCOrderRecord& successor) {
     const SFCBranchRecord* record = FindBranchBetween(step.column, step.row, successor.row);
     if (!record) return 0;
@@ -371,7 +377,8 @@ int32_t SFCChartCompiler::EmitParallelDivergence(std::vector<SFCOrderRecord>& cu
 }
 
 int32_t SFCChartCompiler::EmitSelectionConvergence(std::vector<SFCOrderRecord>& current,
-                                                   const SFCOrderRecord& step, const SFCOrderRecord& successor) {
+                                                   const SFCOrderRecord& step,
+                                                   const SFCOrderRecord& successor) {
     const SFCBranchRecord* record = FindBranchBetween(step.column, step.row, successor.row);
     if (!record) return 0;
     const std::string target = TargetLine(successor.row, successor.column);
@@ -394,7 +401,8 @@ int32_t SFCChartCompiler::EmitSelectionConvergence(std::vector<SFCOrderRecord>& 
 }
 
 int32_t SFCChartCompiler::EmitParallelConvergence(std::vector<SFCOrderRecord>& current,
-                                                  const SFCOrderRecord& step, const SFCOrderRecord& successor) {
+                                                  const SFCOrderRecord& step,
+                                                  const SFCOrderRecord& successor) {
     const SFCBranchRecord* record = FindBranchBetween(step.column, step.row, successor.row);
     if (!record) return 0;
     const std::string target = TargetLine(successor.row, successor.column);
@@ -420,10 +428,11 @@ int32_t SFCChartCompiler::EmitParallelConvergence(std::vector<SFCOrderRecord>& c
     return m_chart.EmitBlock(transition, target, 1);
 }
 
-
 // ---- The chart's compile ----------------------------------------------------------
 
-int32_t CSFCChart::Compile() { return SFCChartCompiler(*this).Run(); }
+int32_t CSFCChart::Compile() {
+    return SFCChartCompiler(*this).Run();
+}
 
 // ---- Lines --------------------------------------------------------------------
 
@@ -456,6 +465,5 @@ void CSFCChart::AppendStatement(const std::string& text) {
 void CSFCChart::DropTrailingTran() {
     if (!m_steps.empty() && m_steps.back().text == "TRAN") m_steps.pop_back();
 }
-
 
 } // namespace qv

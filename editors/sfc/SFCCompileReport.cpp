@@ -35,8 +35,12 @@ void SFCCompileReport::ShowChartError(const CSFCChart& chart, int32_t showText) 
     if (!text.empty()) Ui().MessageBox(text);
 }
 
-void SetSFCCompileReport(SFCCompileReport report) { InstalledSfcCompileReport() = std::move(report); }
+void SetSFCCompileReport(SFCCompileReport report) {
+    InstalledSfcCompileReport() = std::move(report);
+}
 
-const SFCCompileReport& CurrentSFCCompileReport() { return InstalledSfcCompileReport(); }
+const SFCCompileReport& CurrentSFCCompileReport() {
+    return InstalledSfcCompileReport();
+}
 
 } // namespace qv

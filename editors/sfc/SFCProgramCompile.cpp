@@ -69,8 +69,8 @@ void WidenChartBlocks(CSFCChart& chart) {
         for (const auto& element : row->Elements()) {
             const int32_t kind = element->GetType();
             CLadderProgram* ladder = element->GetLadderBlock();
-            if (!ladder || !(kind == SfcKind::InitialStep || kind == SfcKind::Step || kind == SfcKind::Transition ||
-                             kind == SfcKind::LadderBlockNode))
+            if (!ladder || !(kind == SfcKind::InitialStep || kind == SfcKind::Step ||
+                             kind == SfcKind::Transition || kind == SfcKind::LadderBlockNode))
                 continue;
             const int32_t used = ladder->GetMaxUsedColumns();
             if (used + 1 <= ladder->maxColumns) continue;
@@ -98,7 +98,8 @@ int32_t CompileChartBlock(CSFCProgram& program, CSFCChart& chart, const SFCCompi
     return 1;
 }
 
-int32_t CompileLadderBlock(CLadderProgram& ladder, const SFCCompileReport& report, std::vector<TextEntry>& out) {
+int32_t CompileLadderBlock(CLadderProgram& ladder, const SFCCompileReport& report,
+                           std::vector<TextEntry>& out) {
     const KeptLadderFields kept(ladder);
     if (!ladder.Compile()) return Refuse(report);
     out.insert(out.end(), ladder.m_steps.begin(), ladder.m_steps.end());
@@ -117,10 +118,12 @@ int32_t CompileSFCProgram(CSFCProgram& program, const SFCCompileReport& report) 
     for (const SFCBlockEntry& block : program.Blocks()) {
         switch (block.type) {
         case SfcBlockType::Chart:
-            if (!CompileChartBlock(program, *static_cast<CSFCChart*>(block.object), report, statements)) return 0;
+            if (!CompileChartBlock(program, *static_cast<CSFCChart*>(block.object), report, statements))
+                return 0;
             break;
         case SfcBlockType::Ladder:
-            if (!CompileLadderBlock(*static_cast<CLadderProgram*>(block.object), report, statements)) return 0;
+            if (!CompileLadderBlock(*static_cast<CLadderProgram*>(block.object), report, statements))
+                return 0;
             break;
         case SfcBlockType::IL: {
             const auto& rows = static_cast<CBooleanProgram*>(block.object)->m_steps;
@@ -135,7 +138,8 @@ int32_t CompileSFCProgram(CSFCProgram& program, const SFCCompileReport& report) 
     return 1;
 }
 
-int32_t CSFCProgram::Compile() { return CompileSFCProgram(*this, CurrentSFCCompileReport()); }
-
+int32_t CSFCProgram::Compile() {
+    return CompileSFCProgram(*this, CurrentSFCCompileReport());
+}
 
 } // namespace qv
