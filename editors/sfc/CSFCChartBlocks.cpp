@@ -52,10 +52,12 @@ int32_t CSFCChart::AddBlockNode(int32_t blockType, int32_t position, int32_t blo
     if (chart == this) return 0;
     chart->HandRowsTo(*this);
     const auto& rows = chart->Rows();
+    // Rows numbered from 2 on keep their numbers (they carry the master
+    // chart's numbers); a block that starts at row 1 moves down to the
+    // position as a whole, so that rows left empty inside it stay empty.
     const bool keepNumbers = !rows.empty() && rows.front()->number >= 2;
-    int32_t next = position + 1;
     for (CSFCRow* row : rows) {
-        if (!keepNumbers) row->number = next++;
+        if (!keepNumbers) row->number += position;
         row->owner = this;
         InsertRowSorted(row);
     }

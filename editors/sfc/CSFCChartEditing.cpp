@@ -1,30 +1,572 @@
-// The chart editing operations of the chart view.
+// The chart editing operations of the chart view: placing an element with a
+// tool, deleting one with the repairs its kind needs, inserting rows and
+// columns, pasting, and which tools fit a cell. They keep the grid in the
+// shape the checks and the compile expect: steps in rows 1, 4, 7, ...,
+// transitions and lines in the two connecting rows between them.
+#include "core/ladder/CLadderProgram.h"
 #include "editors/sfc/CSFCChart.h"
+
+#include <cstdint>
+#include <cstdlib>
 
 namespace qv {
 
-int32_t CSFCChart::PlaceElement(int32_t, const std::string&, const std::string&, int32_t, int32_t) {
-    return 1;
+namespace {
+
+namespace PlaceResult {
+enum : int32_t { InvalidNumber = 0, NothingToDo = 1, NotAllowed = 2, NumberInUse = 3, Placed = 4 };
 }
-int32_t CSFCChart::DeleteElement(int32_t, int32_t) {
-    return 1;
+
+// Classes of a pair of connecting cells (ClassifyCellPair).
+namespace PairClass {
+enum : int32_t {
+    None = 0,
+    Transition = 1,
+    SelectionDivergence = 2,
+    SelectionConvergence = 3,
+    ParallelDivergence = 4,
+    ParallelConvergence = 5
+};
 }
-int32_t CSFCChart::InsertRows(int32_t) {
-    return 2;
+
+bool IsStepRow(int32_t row) {
+    return (row - 1) % kSfcRowPeriod == 0;
 }
-int32_t CSFCChart::InsertColumn(int32_t) {
-    return 2;
+bool IsUpperConnectingRow(int32_t row) {
+    return (row - 1) % kSfcRowPeriod == 1;
 }
-void CSFCChart::PasteElement(std::unique_ptr<CSFCElement>, int32_t, int32_t) {}
-int32_t CSFCChart::CanMoveBetweenRows(int32_t, int32_t, int32_t, int32_t) const {
-    return -1;
+bool IsLowerConnectingRow(int32_t row) {
+    return (row - 1) % kSfcRowPeriod == 2;
 }
-int32_t CSFCChart::QueryPlacement(int32_t, int32_t) const {
-    return -1;
+
+// The class one cell decides, or None.
+int32_t ClassOfCell(const CSFCElement* element) {
+    if (!element) return PairClass::None;
+    const bool convergence = element->flowRole == SfcFlow::Convergence;
+    switch (element->kind) {
+    case SfcKind::Transition:
+        return PairClass::Transition;
+    case SfcKind::SelectionJoinedBelow:
+    case SfcKind::SelectionRightEndDown:
+        return PairClass::SelectionDivergence;
+    case SfcKind::SelectionJoinedAbove:
+    case SfcKind::SelectionRightEndUp:
+        return PairClass::SelectionConvergence;
+    case SfcKind::SelectionPassing:
+    case SfcKind::SelectionLeftEnd:
+        return convergence ? PairClass::SelectionConvergence : PairClass::SelectionDivergence;
+    case SfcKind::ParallelJoinedBelow:
+    case SfcKind::ParallelRightEndDown:
+        return PairClass::ParallelDivergence;
+    case SfcKind::ParallelJoinedAbove:
+    case SfcKind::ParallelRightEndUp:
+        return PairClass::ParallelConvergence;
+    case SfcKind::ParallelPassing:
+    case SfcKind::ParallelLeftEnd:
+        return convergence ? PairClass::ParallelConvergence : PairClass::ParallelDivergence;
+    default:
+        return PairClass::None;
+    }
 }
-int32_t CSFCChart::ClassifyCellPair(const CSFCElement*, const CSFCElement*) const {
+
+// The branch kind of the line a piece belongs to.
+int32_t LineOfPiece(const CSFCElement& piece) {
+    switch (ClassOfCell(&piece)) {
+    case PairClass::SelectionDivergence:
+        return SfcBranch::SelectionDivergence;
+    case PairClass::SelectionConvergence:
+        return SfcBranch::SelectionConvergence;
+    case PairClass::ParallelDivergence:
+        return SfcBranch::ParallelDivergence;
+    case PairClass::ParallelConvergence:
+        return SfcBranch::ParallelConvergence;
+    default:
+        return 0;
+    }
+}
+
+// The branch kind of a line whose pair class is given.
+int32_t LineOfClass(int32_t pairClass) {
+    return pairClass - 1;
+}
+
+bool IsLeftEndOfLine(const CSFCElement& piece, int32_t line) {
+    switch (line) {
+    case SfcBranch::SelectionDivergence:
+        return piece.kind == SfcKind::SelectionLeftEnd && piece.flowRole != SfcFlow::Convergence;
+    case SfcBranch::SelectionConvergence:
+        return piece.kind == SfcKind::SelectionLeftEnd && piece.flowRole == SfcFlow::Convergence;
+    default:
+        return piece.kind == SfcKind::ParallelLeftEnd;
+    }
+}
+
+int32_t RightEndOfLine(int32_t line) {
+    switch (line) {
+    case SfcBranch::SelectionDivergence:
+        return SfcKind::SelectionRightEndDown;
+    case SfcBranch::SelectionConvergence:
+        return SfcKind::SelectionRightEndUp;
+    case SfcBranch::ParallelDivergence:
+        return SfcKind::ParallelRightEndDown;
+    default:
+        return SfcKind::ParallelRightEndUp;
+    }
+}
+
+bool IsAllDigits(const std::string& text) {
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// What a branch tool places (PlaceElement, tools 5 to 8).
+struct BranchTool {
+    int32_t ownClass;
+    bool lineInUpperRow; // the line goes into row c, else into row d
+    int32_t leftPiece;
+    int32_t rightPiece;
+    int32_t flowRole;
+    bool moveTransitionDown; // a transition at c moves to d; else the line below it at d goes
+};
+
+BranchTool BranchToolOf(int32_t tool) {
+    switch (tool) {
+    case SfcKind::SelectionDivergenceTool:
+        return {PairClass::SelectionDivergence, true,           SfcKind::SelectionLeftEnd,
+                SfcKind::SelectionRightEndDown, SfcFlow::Other, true};
+    case SfcKind::SelectionConvergenceTool:
+        return {PairClass::SelectionConvergence,
+                false,
+                SfcKind::SelectionLeftEnd,
+                SfcKind::SelectionRightEndUp,
+                SfcFlow::Convergence,
+                false};
+    case SfcKind::ParallelDivergenceTool:
+        return {PairClass::ParallelDivergence, false,          SfcKind::ParallelLeftEnd,
+                SfcKind::ParallelRightEndDown, SfcFlow::Other, false};
+    default:
+        return {PairClass::ParallelConvergence, true, SfcKind::ParallelLeftEnd, SfcKind::ParallelRightEndUp,
+                SfcFlow::Convergence,           true};
+    }
+}
+
+// The middle piece an end piece becomes when a line is joined to it:
+// joined when the cell beyond it is occupied, passing when it is empty.
+int32_t MiddlePieceOf(int32_t kind, bool beyondOccupied) {
+    switch (kind) {
+    case SfcKind::SelectionRightEndDown:
+        return beyondOccupied ? SfcKind::SelectionJoinedBelow : SfcKind::SelectionPassing;
+    case SfcKind::SelectionRightEndUp:
+        return beyondOccupied ? SfcKind::SelectionJoinedAbove : SfcKind::SelectionPassing;
+    case SfcKind::ParallelRightEndDown:
+        return beyondOccupied ? SfcKind::ParallelJoinedBelow : SfcKind::ParallelPassing;
+    default:
+        return beyondOccupied ? SfcKind::ParallelJoinedAbove : SfcKind::ParallelPassing;
+    }
+}
+
+} // namespace
+
+int32_t CSFCChart::ClassifyCellPair(const CSFCElement* upper, const CSFCElement* lower) const {
+    const int32_t first = ClassOfCell(upper);
+    return first != PairClass::None ? first : ClassOfCell(lower);
+}
+
+int32_t CSFCChart::PlaceElement(int32_t tool, const std::string& numberText, const std::string& commentText,
+                                int32_t row, int32_t column) {
+    if (tool < SfcKind::InitialStep || tool > SfcKind::VerticalLine) return PlaceResult::NothingToDo;
+    if (row < 1 || column < 1) return PlaceResult::NotAllowed;
+    const int32_t number = std::atoi(numberText.c_str());
+    auto place = [&](int32_t kind, int32_t r, int32_t c) {
+        CSFCElement* element = GetOrCreateRow(r)->GetOrCreateElement(kind, c, SfcFlow::Other);
+        element->number = numberText;
+        element->comment = commentText;
+        return element;
+    };
+
+    switch (tool) {
+    case SfcKind::InitialStep:
+        if (number < 0 || number > 9) return PlaceResult::InvalidNumber;
+        if ((row != 1 && row != 4) || column != 1) return PlaceResult::NotAllowed;
+        if (IsNumberInUse(SfcKind::InitialStep, number, row, column)) return PlaceResult::NumberInUse;
+        place(SfcKind::InitialStep, row, column);
+        GetNextFreeNumber(SfcKind::InitialStep);
+        SetStepComment("S" + numberText, commentText);
+        return PlaceResult::Placed;
+    case SfcKind::Step: {
+        if (number < 10 || number > 1000) return PlaceResult::InvalidNumber;
+        if (row == 1) return PlaceResult::NotAllowed;
+        if (IsNumberInUse(SfcKind::Step, number, row, column)) return PlaceResult::NumberInUse;
+        CSFCElement* above = GetElement(row - 1, column);
+        if (above && above->kind == SfcKind::ParallelPassing && above->flowRole == SfcFlow::Other)
+            above->SetType(SfcKind::ParallelJoinedBelow);
+        CSFCElement* below = GetElement(row + 1, column);
+        if (below && below->kind == SfcKind::ParallelPassing && below->flowRole == SfcFlow::Convergence)
+            below->SetType(SfcKind::ParallelJoinedAbove);
+        place(SfcKind::Step, row, column);
+        GetNextFreeNumber(SfcKind::Step);
+        SetStepComment("S" + numberText, commentText);
+        return PlaceResult::Placed;
+    }
+    case SfcKind::Transition: {
+        if (IsNumberInUse(SfcKind::Transition, number, row, column)) return PlaceResult::NumberInUse;
+        const int32_t c = IsUpperConnectingRow(row) ? row : row - 1;
+        const int32_t d = c + 1;
+        CSFCElement* upper = GetElement(c, column);
+        CSFCElement* lower = GetElement(d, column);
+        switch (ClassifyCellPair(upper, lower)) {
+        case PairClass::None:
+            place(SfcKind::Transition, c, column);
+            GetOrCreateRow(d)->GetOrCreateElement(SfcKind::VerticalLine, column, SfcFlow::Other);
+            return PlaceResult::Placed;
+        case PairClass::Transition: {
+            // The transition of the pair takes the number and the comment.
+            CSFCElement* transition = upper && upper->kind == SfcKind::Transition ? upper : lower;
+            transition->number = numberText;
+            transition->comment = commentText;
+            return PlaceResult::Placed;
+        }
+        case PairClass::SelectionDivergence:
+            if (row != d) return PlaceResult::NotAllowed;
+            if (upper && upper->kind == SfcKind::SelectionPassing)
+                upper->SetType(SfcKind::SelectionJoinedBelow);
+            place(SfcKind::Transition, d, column);
+            return PlaceResult::Placed;
+        case PairClass::SelectionConvergence:
+            if (row != c) return PlaceResult::NotAllowed;
+            if (lower && lower->kind == SfcKind::SelectionPassing)
+                lower->SetType(SfcKind::SelectionJoinedAbove);
+            place(SfcKind::Transition, c, column);
+            return PlaceResult::Placed;
+        case PairClass::ParallelDivergence:
+            if (row != c || !lower || lower->kind != SfcKind::ParallelLeftEnd) return PlaceResult::NotAllowed;
+            place(SfcKind::Transition, c, column);
+            return PlaceResult::Placed;
+        default:
+            if (row != d || !upper || upper->kind != SfcKind::ParallelLeftEnd) return PlaceResult::NotAllowed;
+            place(SfcKind::Transition, d, column);
+            return PlaceResult::Placed;
+        }
+    }
+    case SfcKind::Jump:
+        // A jump must name a step: an empty number is refused like any
+        // other text that is not digits.
+        if (row < 3 || numberText.empty() || !IsAllDigits(numberText)) return PlaceResult::NotAllowed;
+        place(SfcKind::Jump, row, column);
+        return PlaceResult::Placed;
+    case SfcKind::End:
+        if (row < 3) return PlaceResult::NotAllowed;
+        if (!HasNumber(SfcKind::InitialStep, number) && !HasNumber(SfcKind::Step, number))
+            return PlaceResult::InvalidNumber;
+        place(SfcKind::End, row, column);
+        return PlaceResult::Placed;
+    case SfcKind::VerticalLine: {
+        if (row == 1) return PlaceResult::NotAllowed;
+        auto placeLine = [this, column](int32_t r) {
+            GetOrCreateRow(r)->GetOrCreateElement(SfcKind::VerticalLine, column, SfcFlow::Other);
+        };
+        if (IsStepRow(row)) {
+            DeleteElementAt(row, column);
+            placeLine(row);
+            return PlaceResult::Placed;
+        }
+        const bool upperRow = IsUpperConnectingRow(row);
+        const int32_t other = upperRow ? row + 1 : row - 1;
+        CSFCElement* here = GetElement(row, column);
+        if (!here) {
+            placeLine(row);
+            if (!GetElement(other, column)) placeLine(other);
+        } else if (here->kind == SfcKind::Transition) {
+            here->Reset(SfcKind::VerticalLine, column, SfcFlow::Other);
+        } else if (SfcKind::IsLinePiece(here->kind)) {
+            const int32_t k = here->kind;
+            const bool removable =
+                upperRow
+                    ? (k == 11 || k == 12 || k == 13 || k == 15 || k == 16 || k == 18 || k == 19 || k == 20)
+                    : (k == 10 || k == 12 || k == 13 || k == 14 || k == 17 || k == 18 || k == 19 || k == 21);
+            if (removable) DeleteElement(row, column);
+        }
+        return PlaceResult::Placed;
+    }
+    default:
+        break;
+    }
+
+    // The four branch tools.
+    const BranchTool spec = BranchToolOf(tool);
+    if (column >= kSfcMaxColumns) return PlaceResult::NotAllowed;
+    if ((tool == SfcKind::SelectionConvergenceTool || tool == SfcKind::ParallelConvergenceTool) && row < 5)
+        return PlaceResult::NotAllowed;
+    const int32_t c = IsUpperConnectingRow(row) ? row : row - 1;
+    const int32_t d = c + 1;
+    const int32_t lineRow = spec.lineInUpperRow ? c : d;
+    if (tool == SfcKind::ParallelDivergenceTool || tool == SfcKind::ParallelConvergenceTool) {
+        const CSFCElement* upperRight = GetElement(c, column + 1);
+        const CSFCElement* lowerRight = GetElement(d, column + 1);
+        const bool transition = (upperRight && upperRight->kind == SfcKind::Transition) ||
+                                (lowerRight && lowerRight->kind == SfcKind::Transition);
+        const bool joinsOwnLine = ClassOfCell(GetElement(lineRow, column + 1)) == spec.ownClass;
+        if (transition && !joinsOwnLine) return PlaceResult::NotAllowed;
+    }
+    const bool divergence =
+        spec.ownClass == PairClass::SelectionDivergence || spec.ownClass == PairClass::ParallelDivergence;
+    for (int32_t side = 0; side < 2; ++side) {
+        const int32_t col = column + side;
+        CSFCElement* upper = GetElement(c, col);
+        CSFCElement* lower = GetElement(d, col);
+        const int32_t pairClass = ClassifyCellPair(upper, lower);
+        if (pairClass == spec.ownClass) {
+            // The new line joins the existing one: its end in this column
+            // becomes a middle piece.
+            CSFCElement* piece = GetElement(lineRow, col);
+            if (!piece) continue;
+            const bool beyondOccupied = GetElement(divergence ? lineRow + 1 : lineRow - 1, col) != nullptr;
+            if (side == 0 && piece->kind == spec.rightPiece)
+                piece->SetType(MiddlePieceOf(piece->kind, beyondOccupied));
+            else if (side == 1 && piece->kind == spec.leftPiece)
+                piece->SetType(MiddlePieceOf(spec.rightPiece, beyondOccupied));
+            continue;
+        }
+        if (pairClass == PairClass::Transition) {
+            CSFCElement* transition = upper && upper->kind == SfcKind::Transition ? upper : nullptr;
+            if (spec.moveTransitionDown) {
+                if (transition) {
+                    std::unique_ptr<CSFCElement> moved = DetachElement(c, transition);
+                    DeleteElementAt(d, col);
+                    GetOrCreateRow(d)->InsertElementAt(std::move(moved), col);
+                }
+            } else if (transition && lower && lower->kind == SfcKind::VerticalLine) {
+                DeleteElementAt(d, col);
+            }
+        } else if (pairClass != PairClass::None) {
+            // Another structure's line gives way first.
+            const int32_t otherRow = ClassOfCell(upper) != PairClass::None ? c : d;
+            RemoveLine(LineOfClass(pairClass), side, otherRow, col);
+        }
+        GetOrCreateRow(lineRow)->GetOrCreateElement(side == 0 ? spec.leftPiece : spec.rightPiece, col,
+                                                    spec.flowRole);
+    }
+    return PlaceResult::Placed;
+}
+
+void CSFCChart::RemoveLine(int32_t lineKind, int32_t direction, int32_t row, int32_t column) {
+    // Deletes one piece and puts a transition next to it back into the
+    // plain-sequence layout.
+    auto removePiece = [&](int32_t col, const CSFCElement& piece) {
+        const bool leftEnd =
+            piece.kind == SfcKind::SelectionLeftEnd || piece.kind == SfcKind::ParallelLeftEnd;
+        DeleteElementAt(row, col);
+        auto line = [this, col](int32_t r) {
+            GetOrCreateRow(r)->GetOrCreateElement(SfcKind::VerticalLine, col, SfcFlow::Convergence);
+        };
+        auto moveUp = [&]() {
+            CSFCElement* below = GetElement(row + 1, col);
+            if (!below || below->kind != SfcKind::Transition) return;
+            std::unique_ptr<CSFCElement> moved = DetachElement(row + 1, below);
+            GetOrCreateRow(row)->InsertElementAt(std::move(moved), col);
+            line(row + 1);
+        };
+        const CSFCElement* above = GetElement(row - 1, col);
+        const bool transitionAbove = above && above->kind == SfcKind::Transition;
+        switch (lineKind) {
+        case SfcBranch::SelectionDivergence:
+            moveUp();
+            break;
+        case SfcBranch::SelectionConvergence:
+            if (transitionAbove) line(row);
+            break;
+        case SfcBranch::ParallelDivergence:
+            if (leftEnd && transitionAbove) line(row);
+            break;
+        default:
+            if (leftEnd) moveUp();
+            break;
+        }
+    };
+    if (direction == 0) {
+        for (int32_t col = column; col >= 1; --col) {
+            const CSFCElement* piece = GetElement(row, col);
+            if (!piece || !SfcKind::IsLinePiece(piece->kind)) return;
+            const bool end = IsLeftEndOfLine(*piece, lineKind);
+            removePiece(col, *piece);
+            if (end) return;
+        }
+        return;
+    }
+    const int32_t rightEnd = RightEndOfLine(lineKind);
+    for (int32_t col = column; col <= kSfcMaxColumns; ++col) {
+        const CSFCElement* piece = GetElement(row, col);
+        if (!piece || !SfcKind::IsLinePiece(piece->kind)) return;
+        const bool end = piece->kind == rightEnd;
+        removePiece(col, *piece);
+        if (end) return;
+    }
+}
+
+int32_t CSFCChart::DeleteElement(int32_t row, int32_t column) {
+    CSFCElement* element = GetElement(row, column);
+    if (!element) return 1;
+    const int32_t kind = element->kind;
+    if (kind == SfcKind::LadderBlockNode || (kind == SfcKind::ILBlockNode && row == 1)) return 2;
+    switch (kind) {
+    case SfcKind::Step: {
+        DeleteElementAt(row, column);
+        CSFCElement* above = GetElement(row - 1, column);
+        if (above && above->kind == SfcKind::ParallelJoinedBelow && above->flowRole == SfcFlow::Other)
+            above->SetType(SfcKind::ParallelPassing);
+        CSFCElement* below = GetElement(row + 1, column);
+        if (below && below->kind == SfcKind::ParallelJoinedAbove && below->flowRole == SfcFlow::Convergence)
+            below->SetType(SfcKind::ParallelPassing);
+        break;
+    }
+    case SfcKind::Transition:
+        if (IsUpperConnectingRow(row)) {
+            const CSFCElement* below = GetElement(row + 1, column);
+            if (below && below->kind == SfcKind::VerticalLine) DeleteElementAt(row + 1, column);
+        }
+        DeleteElementAt(row, column);
+        break;
+    case SfcKind::VerticalLine: {
+        const CSFCElement* above = GetElement(row - 1, column);
+        if (IsLowerConnectingRow(row) && above && above->kind == SfcKind::Transition) return 2;
+        DeleteElementAt(row, column);
+        break;
+    }
+    default:
+        if (SfcKind::IsLinePiece(kind)) {
+            const int32_t line = LineOfPiece(*element);
+            const bool rightEnd =
+                kind == SfcKind::SelectionRightEndUp || kind == SfcKind::SelectionRightEndDown ||
+                kind == SfcKind::ParallelRightEndUp || kind == SfcKind::ParallelRightEndDown;
+            RemoveLine(line, 0, row, column);
+            if (!rightEnd) RemoveLine(line, 1, row, column + 1);
+        } else {
+            DeleteElementAt(row, column);
+        }
+        break;
+    }
     return 0;
 }
-void CSFCChart::RemoveLine(int32_t, int32_t, int32_t, int32_t) {}
+
+int32_t CSFCChart::InsertRows(int32_t row) {
+    // An empty chart has nothing to move and no gap to bridge.
+    if (m_rows.empty()) return 0;
+    if (GetLastRowNumber() >= kSfcMaxRows - 2) return 2;
+    for (CSFCRow* r : m_rows)
+        if (r->number >= row) r->number += kSfcRowPeriod;
+    for (int32_t column = 1; column <= kSfcMaxColumns; ++column) {
+        if (!GetElement(row - 1, column) || !GetElement(row + 3, column)) continue;
+        for (int32_t r = row; r < row + 3; ++r)
+            GetOrCreateRow(r)->GetOrCreateElement(SfcKind::VerticalLine, column, SfcFlow::Other);
+        CSFCElement* moved = GetElement(row + 3, column);
+        if (moved->kind == SfcKind::Transition && (row + 3) % kSfcRowPeriod == 0) {
+            std::unique_ptr<CSFCElement> transition = DetachElement(row + 3, moved);
+            DeleteElementAt(row + 2, column);
+            GetOrCreateRow(row + 2)->InsertElementAt(std::move(transition), column);
+            GetOrCreateRow(row + 3)->GetOrCreateElement(SfcKind::VerticalLine, column, SfcFlow::Other);
+        }
+    }
+    return 0;
+}
+
+int32_t CSFCChart::InsertColumn(int32_t column) {
+    if (column <= 1) return 1;
+    for (const CSFCRow* row : m_rows) {
+        if (row->ElementCount() >= kSfcMaxColumns) return 2;
+        // A row whose elements move must not push one past the last column.
+        if (row->CountInRange(column, INT32_MAX) > 0 && row->CountInRange(kSfcMaxColumns, INT32_MAX) > 0)
+            return 2;
+    }
+    for (CSFCRow* row : m_rows) {
+        if (row->CountInRange(column, INT32_MAX) == 0) continue;
+        const CSFCElement* at = row->FindElement(column);
+        const int32_t kind = at ? at->kind : -1;
+        const int32_t role = at ? at->flowRole : 0;
+        row->ShiftColumns(column);
+        int32_t passing = -1, passingRole = role;
+        switch (kind) {
+        case SfcKind::SelectionJoinedAbove:
+        case SfcKind::SelectionRightEndUp:
+            passing = SfcKind::SelectionPassing, passingRole = SfcFlow::Convergence;
+            break;
+        case SfcKind::SelectionJoinedBelow:
+        case SfcKind::SelectionRightEndDown:
+            passing = SfcKind::SelectionPassing, passingRole = SfcFlow::Other;
+            break;
+        case SfcKind::SelectionPassing:
+            passing = SfcKind::SelectionPassing;
+            break;
+        case SfcKind::ParallelJoinedBelow:
+        case SfcKind::ParallelRightEndDown:
+            passing = SfcKind::ParallelPassing, passingRole = SfcFlow::Other;
+            break;
+        case SfcKind::ParallelPassing:
+            passing = SfcKind::ParallelPassing;
+            break;
+        case SfcKind::ParallelJoinedAbove:
+        case SfcKind::ParallelRightEndUp:
+            passing = SfcKind::ParallelPassing, passingRole = SfcFlow::Convergence;
+            break;
+        default:
+            break;
+        }
+        if (passing >= 0) row->GetOrCreateElement(passing, column, passingRole);
+    }
+    return 0;
+}
+
+void CSFCChart::PasteElement(std::unique_ptr<CSFCElement> element, int32_t row, int32_t column) {
+    if (!element) return;
+    CSFCRow* target = GetOrCreateRow(row);
+    const int32_t kind = element->kind;
+    if ((kind == SfcKind::InitialStep || kind == SfcKind::Step || kind == SfcKind::Transition) &&
+        HasNumber(kind, std::atoi(element->number.c_str())))
+        element->number = std::to_string(GetNextFreeNumber(kind));
+    if (kind == SfcKind::Step) {
+        CSFCElement* above = GetElement(row - 1, column);
+        if (above && above->kind == SfcKind::ParallelPassing) above->SetType(SfcKind::ParallelJoinedBelow);
+        CSFCElement* below = GetElement(row + 1, column);
+        if (below && below->kind == SfcKind::ParallelPassing) below->SetType(SfcKind::ParallelJoinedAbove);
+    }
+    // A cell holds one element: a paste replaces what stands there.
+    target->DeleteElement(column);
+    target->InsertElementAt(std::move(element), column);
+}
+
+int32_t CSFCChart::CanMoveBetweenRows(int32_t kind, int32_t fromRow, int32_t toRow, int32_t toColumn) const {
+    if (SfcKind::IsBlockNode(kind)) return -1;
+    if (kind == SfcKind::InitialStep && toRow == 1 && toColumn == 1) return 0;
+    if (fromRow == toRow || fromRow % kSfcRowPeriod == toRow % kSfcRowPeriod) return 0;
+    return -1;
+}
+
+int32_t CSFCChart::QueryPlacement(int32_t row, int32_t column) const {
+    if (row < 1 || column < 1) return -1;
+    auto isNode = [this](int32_t r, int32_t c) {
+        const CSFCElement* element = GetElement(r, c);
+        return element && SfcKind::IsBlockNode(element->kind);
+    };
+    auto insideNode = [&](int32_t r) { return isNode(r, 1) || isNode(r - 1, 1) || isNode(r - 2, 1); };
+    if (row == 1) {
+        if (column != 1) return -1;
+        if (const CSFCRow* first = FindRow(1))
+            for (const auto& element : first->Elements())
+                if (SfcKind::IsBlockNode(element->kind)) return -1;
+        return 0;
+    }
+    if (row == 4 && column == 1) {
+        const CSFCElement* top = GetElement(1, 1);
+        const CSFCElement* here = GetElement(4, 1);
+        if (top && top->kind == SfcKind::LadderBlockNode && !here) return 0;
+        if (here && here->kind == SfcKind::InitialStep) return 0;
+    }
+    if (row == 4 && column != 1) {
+        const CSFCElement* here = GetElement(4, 1);
+        if (here && here->kind == SfcKind::InitialStep) return -1;
+    }
+    if (insideNode(row)) return -1;
+    return IsStepRow(row) ? 1 : 2;
+}
 
 } // namespace qv

@@ -34,9 +34,12 @@ CSFCElement::~CSFCElement() = default;
 
 void CSFCElement::ChangeKind(int32_t newKind) {
     kind = newKind;
+    // A kind owns one block at most: the block of the other sort goes.
     if (OwnsLadderBlock(kind)) {
+        m_ilBlock.reset();
         CreateBlock(1);
     } else if (kind == SfcKind::ILBlockNode) {
+        m_ladderBlock.reset();
         CreateBlock(0);
     } else {
         DeleteBlock(1);
@@ -167,6 +170,7 @@ bool CSFCElement::Read(CScrambledFile& file, std::string* error) {
     const int32_t readFlow = sfc_bytes::GetInt32(record.data() + kElementFlowOffset);
     const int32_t readAttached = sfc_bytes::GetInt32(record.data() + kElementAttachedOffset);
     if (readColumn < 1) return fail("its column is below 1");
+    if (readColumn > kSfcMaxStoredNumber) return fail("its column is out of range");
     if (!SfcKind::IsStoredKind(readKind))
         return fail("its kind " + std::to_string(readKind) + " is never stored");
     if (readAttached < SfcAttached::None || readAttached > SfcAttached::IL)

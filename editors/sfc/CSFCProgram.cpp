@@ -152,9 +152,12 @@ void CSFCProgram::RebuildChart() {
             m_chart->AddBlockNode(entry.type, position, int32_t(i));
             position += kSfcRowPeriod;
         } else {
-            const auto rowCount = int32_t(static_cast<CSFCChart*>(entry.object)->Rows().size());
+            const auto* chart = static_cast<CSFCChart*>(entry.object);
+            const auto rowCount = int32_t(chart->Rows().size());
             m_chart->AddBlockNode(SfcBlockType::Chart, position, int32_t(i));
-            position += rowCount;
+            // The next block starts below the last row of this one, even
+            // when the block holds empty rows or kept numbers beyond them.
+            position = std::max(position + rowCount, chart->GetLastRowNumber());
             if (position % kSfcRowPeriod != 0) position += kSfcRowPeriod - position % kSfcRowPeriod;
         }
     }

@@ -93,6 +93,7 @@ bool CSFCRow::Read(CScrambledFile& file, std::string* error) {
     const int32_t readNumber = sfc_bytes::GetInt32(head.data());
     const int32_t count = sfc_bytes::GetInt32(head.data() + 4);
     if (readNumber < 1) return fail("its row number is below 1");
+    if (readNumber > kSfcMaxStoredNumber) return fail("its row number is out of range");
     number = readNumber;
     if (count <= 0) return true;
     if (!sfc_bytes::CountFits(file, count, kSfcElementRecordSize))

@@ -68,6 +68,10 @@ enum : int32_t { Chart = 0, Ladder = 1, IL = 2 };
 // The grid of a chart.
 inline constexpr int32_t kSfcMaxRows = 306;
 inline constexpr int32_t kSfcMaxColumns = 16;
+// The largest row number and column a file may hold: rows and columns past
+// the grid are read, but numbers this large only come from damaged files
+// and would overflow the arithmetic on them.
+inline constexpr int32_t kSfcMaxStoredNumber = 1'000'000;
 // Rows 1, 4, 7, ... hold steps; the two rows after each connect them.
 inline constexpr int32_t kSfcRowPeriod = 3;
 

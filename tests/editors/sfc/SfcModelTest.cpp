@@ -1,8 +1,9 @@
-// The program, chart, row and element classes: numbers, blocks of
-// elements, the block list and the master chart.
-#include "core/il/CBooleanProgram.h"
-#include "core/ladder/CLadderProgram.h"
-#include "editors/sfc/CSFCProgram.h"
+// The program, chart, row and element classes: step names and numbers, the
+// blocks of elements, the settings handed to them, the block list and the
+// master chart.
+#include "SfcTestPrograms.h"
+
+#include "editors/sfc/SfcZoom.h"
 #include "tests/support/sfc/SfcChartText.h"
 
 #include <gtest/gtest.h>
@@ -10,17 +11,275 @@
 namespace qv {
 namespace {
 
+using test::ChartFromText;
+using test::ChartToText;
+
 TEST(SfcModel, ANewProgramHasNoBlocksAndTenColumns) {
     CSFCProgram program;
-    EXPECT_TRUE(program.Blocks().empty());
     EXPECT_EQ(program.GetMaxColumns(), 10);
+    EXPECT_TRUE(program.Blocks().empty());
 }
 
-TEST(SfcModel, RowTextRoundTrip) {
+TEST(SfcModel, FindStepByNameComparesTheNumberText) {
+    CSFCChart chart;
+    ASSERT_TRUE(ChartFromText(chart, "1: I5\n4: S12\n7: S012\n10: I0\n"));
+    const struct {
+        const char* name;
+        int32_t found;
+    } cases[] = {
+        {"s12", 1},  // lower case is upper-cased
+        {"S5", 1},   // an initial step
+        {"S12", 1},  // the step 12, not the step 012
+        {"SS1", 0},  // two letters
+        {"S", 1},    // no number: initial step 0
+        {"S012", 1}, // 012 reads as 12, whose text is "12"
+        {"S6", 0},   {"X12", 0}, {"S10", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(chart.FindStepByName(c.name), c.found) << c.name;
+
+    CSFCChart only012;
+    ASSERT_TRUE(ChartFromText(only012, "4: S012\n"));
+    EXPECT_EQ(only012.FindStepByName("S12"), 0);
+}
+
+TEST(SfcModel, ResetKeepsOrDropsTheAttachedBlock) {
+    const struct {
+        int32_t from;
+        int32_t to;
+        bool sameLadder; // the element keeps the ladder block it had
+        bool ladder;
+        bool il;
+    } cases[] = {
+        {SfcKind::Step, SfcKind::Step, true, true, false},
+        {SfcKind::Step, SfcKind::VerticalLine, false, false, false},
+        {SfcKind::Step, SfcKind::Transition, false, true, false},
+        {SfcKind::Step, SfcKind::ILBlockNode, false, false, true},
+        {SfcKind::Jump, SfcKind::InitialStep, false, true, false},
+        {SfcKind::ILBlockNode, SfcKind::LadderBlockNode, false, true, false},
+    };
+    for (const auto& c : cases) {
+        CSFCChart chart;
+        CSFCRow& row = *chart.GetOrCreateRow(4);
+        CSFCElement* element = row.GetOrCreateElement(c.from, 1, SfcFlow::Other);
+        const CLadderProgram* before = element->GetLadderBlock();
+        if (element->GetILBlock()) element->GetILBlock()->Rows() = test::IlRows({"LD X000"});
+        ASSERT_EQ(row.GetOrCreateElement(c.to, 1, SfcFlow::Other), element);
+        const std::string label = std::to_string(c.from) + " -> " + std::to_string(c.to);
+        EXPECT_EQ(element->GetLadderBlock() != nullptr, c.ladder) << label;
+        EXPECT_EQ(element->GetILBlock() != nullptr, c.il) << label;
+        if (c.sameLadder) {
+            EXPECT_EQ(element->GetLadderBlock(), before) << label;
+        }
+        if (c.il) {
+            EXPECT_EQ(element->GetILBlock()->RowCount(), 0) << label;
+        }
+        EXPECT_EQ(element->attachedKind, c.ladder ? SfcAttached::Ladder
+                                         : c.il   ? SfcAttached::IL
+                                                  : SfcAttached::None)
+            << label;
+    }
+}
+
+TEST(SfcModel, TransitionBlocksAreConditionsAndStepBlocksActions) {
+    CSFCChart chart;
+    ASSERT_TRUE(ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S10\n"));
+    EXPECT_EQ(chart.GetLadderBlockAt(2, 1)->sfcBlockType, 1);
+    EXPECT_EQ(chart.GetLadderBlockAt(4, 1)->sfcBlockType, 2);
+    EXPECT_EQ(chart.GetLadderBlockAt(4, 1)->programKind, ProgramSfcBlock);
+    EXPECT_EQ(chart.GetLadderBlockAt(3, 1), nullptr);
+}
+
+TEST(SfcModel, ApplyMaxColumnsGivesUsedColumnsPlusOne) {
+    CSFCChart chart;
+    ASSERT_TRUE(ChartFromText(chart, "1: I0\n4: S10\n"));
+    CLadderProgram& action = *chart.GetLadderBlockAt(4, 1);
+    action.rows.front()->cells.resize(5); // three used columns
+    ASSERT_EQ(action.GetMaxUsedColumns(), 3);
+    chart.ApplyMaxColumns(10);
+    EXPECT_EQ(action.maxColumns, 4);
+    chart.ApplyMaxColumns(2);
+    EXPECT_EQ(action.maxColumns, 2);
+}
+
+TEST(SfcModel, MarkJumpTargetsHonoursNumbersBelowTenThousand) {
+    CSFCChart chart;
+    ASSERT_TRUE(ChartFromText(chart, "1: I0 S10 S20 S30\n10: J10 E0 J10000 J-5\n"));
+    // A step whose number is past the table is never marked, whatever names it.
+    chart.GetElement(1, 4)->number = "10000";
+    chart.MarkJumpTargets();
+    EXPECT_EQ(chart.GetElement(1, 1)->jumpTargetMark, 1);
+    EXPECT_EQ(chart.GetElement(1, 2)->jumpTargetMark, 1);
+    EXPECT_EQ(chart.GetElement(1, 3)->jumpTargetMark, 0);
+    EXPECT_EQ(chart.GetElement(1, 4)->jumpTargetMark, 0);
+}
+
+TEST(SfcModel, NumbersInUse) {
+    test::FakeSfcProject project;
+    CSFCProgram program(&project);
+    CSFCProgram other(&project);
+    project.programs = {&program, &other};
+    CSFCChart& chart = *program.GetChart();
+    ASSERT_TRUE(ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n"));
+    ASSERT_TRUE(ChartFromText(*other.GetChart(), "1: I1\n4: S11\n"));
+    EXPECT_EQ(chart.IsNumberInUse(SfcKind::Transition, 0, 2, 1), 0); // itself
+    EXPECT_EQ(chart.IsNumberInUse(SfcKind::Transition, 0, 5, 1), 1);
+    EXPECT_EQ(chart.IsNumberInUse(SfcKind::Step, 10, 4, 1), 0);
+    EXPECT_EQ(chart.IsNumberInUse(SfcKind::Step, 11, 4, 1), 1); // in the other program
+    EXPECT_EQ(chart.GetNextFreeNumber(SfcKind::Step), 12);
+    EXPECT_EQ(chart.GetNextFreeNumber(SfcKind::InitialStep), 2);
+    EXPECT_EQ(chart.GetNextFreeNumber(SfcKind::Transition), 2);
+    EXPECT_EQ(chart.GetNextFreeNumber(SfcKind::Jump), -1);
+}
+
+TEST(SfcModel, StepCommentsGoThroughTheProject) {
+    test::FakeSfcProject project;
+    CSFCProgram program(&project);
+    CSFCChart& chart = *program.GetChart();
+    chart.SetStepComment("S10", "fill");
+    chart.SetStepComment("S10", "fill"); // unchanged: not written again
+    std::string comment;
+    chart.GetStepComment("S10", comment);
+    EXPECT_EQ(comment, "fill");
+    EXPECT_EQ(project.commentWrites, 1);
+}
+
+TEST(SfcModel, CellRectangleFollowsTheZoom) {
+    CSFCChart chart;
+    chart.leftMargin = 30;
+    CSFCRow& row = *chart.GetOrCreateRow(4);
+    row.yPosition = 91;
+    CSFCElement* element = row.GetOrCreateElement(SfcKind::Step, 3, SfcFlow::Other);
+    const struct {
+        float zoom;
+        Rect rect;
+    } cases[] = {{1.0f, {230, 91, 330, 116}}, {1.5f, {330, 91, 480, 128}}, {0.7f, {170, 91, 240, 108}}};
+    for (const auto& c : cases) {
+        SetSfcZoomFactor(c.zoom);
+        EXPECT_EQ(element->GetRect(), c.rect) << c.zoom;
+    }
+    SetSfcZoomFactor(1.0f);
+}
+
+TEST(SfcModel, CloneCopiesTheActionBlock) {
+    CSFCChart chart;
+    ASSERT_TRUE(ChartFromText(chart, "4: S10\n"));
+    CSFCElement& step = *chart.GetElement(4, 1);
+    step.comment = "start";
+    ASSERT_TRUE(test::FillLadderBlock(*step.GetLadderBlock(), {"LD X000", "OUT Y000"}));
+    std::unique_ptr<CSFCElement> copy = step.Clone();
+    EXPECT_EQ(copy->kind, SfcKind::Step);
+    EXPECT_EQ(copy->number, "10");
+    EXPECT_EQ(copy->comment, "start");
+    ASSERT_NE(copy->GetLadderBlock(), nullptr);
+    EXPECT_NE(copy->GetLadderBlock(), step.GetLadderBlock());
+    EXPECT_EQ(copy->GetLadderBlock()->rowCount, step.GetLadderBlock()->rowCount);
+    EXPECT_EQ(copy->owner, nullptr);
+}
+
+// ---- Block list and master chart ----------------------------------------------
+
+TEST(SfcModel, SyncGivesKeysFromOneAndEmptyNames) {
     CSFCProgram program;
-    const char* text = "1: I0\n2: T0\n3: |\n4: S10\n5: s< sv s>v\n";
-    ASSERT_TRUE(test::ChartFromText(*program.GetChart(), text));
-    EXPECT_EQ(test::ChartToText(*program.GetChart()), text);
+    CSFCChart& chart = *program.GetChart();
+    ASSERT_TRUE(ChartFromText(chart, "1: LAD\n4: I0\n5: T0\n6: |\n7: S10\n10: IL\n13: I1\n16: S20\n"));
+    chart.SyncBlocksFromChart();
+    const auto& blocks = program.Blocks();
+    ASSERT_EQ(blocks.size(), 4u);
+    const int32_t types[] = {SfcBlockType::Ladder, SfcBlockType::Chart, SfcBlockType::IL,
+                             SfcBlockType::Chart};
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        EXPECT_EQ(blocks[i].key, int32_t(i + 1));
+        EXPECT_EQ(blocks[i].type, types[i]);
+        EXPECT_EQ(blocks[i].name, "");
+        EXPECT_FALSE(blocks[i].owned && blocks[i].type != SfcBlockType::Chart); // the nodes hold them
+    }
+    EXPECT_EQ(blocks[0].object, chart.GetLadderBlockAt(1, 1));
+    EXPECT_EQ(static_cast<CSFCChart*>(blocks[1].object)->Rows().size(), 4u);
+    // A chart block views the master chart's rows and owns none.
+    EXPECT_EQ(static_cast<CSFCChart*>(blocks[1].object)->Rows().front(), chart.FindRow(4));
+    EXPECT_FALSE(static_cast<CSFCChart*>(blocks[1].object)->OwnsRow(chart.FindRow(4)));
+}
+
+TEST(SfcModel, RebuildPlacesBlocksEveryThreeRows) {
+    CSFCProgram program;
+    auto ladder = std::make_unique<CLadderProgram>();
+    CLadderProgram* ladderBlock = ladder.get();
+    program.AddLadderBlock("", std::move(ladder));
+    auto seven = std::make_unique<CSFCChart>();
+    ASSERT_TRUE(ChartFromText(*seven, "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: J0\n"));
+    program.AddChartBlock("", std::move(seven));
+    program.AddILBlock("", std::make_unique<CBooleanProgram>());
+    program.RebuildChart();
+    EXPECT_EQ(ChartToText(*program.GetChart()),
+              "1: LAD\n4: I0\n5: T0\n6: |\n7: S10\n8: T1\n9: |\n10: J0\n13: IL\n");
+    EXPECT_EQ(program.GetChart()->GetLadderBlockAt(1, 1), ladderBlock);
+}
+
+TEST(SfcModel, RebuildKeepsEmptyRowsOfAChartBlock) {
+    CSFCProgram program;
+    program.AddLadderBlock("", std::make_unique<CLadderProgram>());
+    auto gap = std::make_unique<CSFCChart>();
+    ASSERT_TRUE(ChartFromText(*gap, "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n10: J0\n"));
+    program.AddChartBlock("", std::move(gap));
+    program.AddLadderBlock("", std::make_unique<CLadderProgram>());
+    program.RebuildChart();
+    EXPECT_EQ(ChartToText(*program.GetChart()),
+              "1: LAD\n4: I0\n5: T0\n6: |\n7: S10\n8: T1\n9: |\n13: J0\n16: LAD\n");
+}
+
+TEST(SfcModel, RebuildingASynchronisedProgramKeepsEveryBlockOnce) {
+    test::FakeSfcProject project;
+    CSFCProgram program(&project);
+    CSFCChart& chart = *program.GetChart();
+    ASSERT_TRUE(ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S10\n7: LAD\n10: IL\n13: I1\n"));
+    CLadderProgram* node = chart.GetLadderBlockAt(7, 1);
+    ASSERT_TRUE(test::FillLadderBlock(*node, {"LD X001", "OUT Y001"}));
+    const std::string before = ChartToText(chart);
+    chart.SyncBlocksFromChart();
+    program.RebuildChart(); // the list's blocks come back from the old master chart
+    program.RebuildChart();
+    EXPECT_EQ(ChartToText(*program.GetChart()), before);
+    EXPECT_EQ(program.GetChart()->GetLadderBlockAt(7, 1), node);
+    EXPECT_EQ(program.GetMaxColumns(), 10);
+    EXPECT_EQ(program.Blocks().size(), 4u);
+}
+
+TEST(SfcModel, SelectBlockByKey) {
+    CSFCProgram program;
+    ASSERT_TRUE(ChartFromText(*program.GetChart(), "1: I0\n4: LAD\n7: IL\n"));
+    program.GetChart()->SyncBlocksFromChart();
+    program.SelectBlock(2);
+    EXPECT_EQ(program.currentBlockType, SfcBlockType::Ladder);
+    EXPECT_EQ(program.currentLadder, program.GetChart()->GetLadderBlockAt(4, 1));
+    EXPECT_EQ(program.currentBlockIndex, 1);
+    program.SelectBlock(9); // no such key: unchanged
+    EXPECT_EQ(program.currentBlockIndex, 1);
+    EXPECT_EQ(program.GetBlockIndex(3), 2);
+    EXPECT_EQ(program.GetBlockIndex(4), -1);
+}
+
+TEST(SfcModel, CurrentBlocksFollowTheCursor) {
+    CSFCProgram program;
+    ASSERT_TRUE(ChartFromText(*program.GetChart(), "1: I0\n4: LAD\n7: IL\n"));
+    CSFCChart& chart = *program.GetChart();
+    chart.cursorRow = 4;
+    EXPECT_EQ(program.GetCurrentLadderBlock(), chart.GetLadderBlockAt(4, 1));
+    EXPECT_EQ(program.GetCurrentILBlock(), nullptr);
+    chart.cursorRow = 7;
+    EXPECT_EQ(program.GetCurrentILBlock(), chart.GetElement(7, 1)->GetILBlock());
+    chart.cursorRow = 5;
+    EXPECT_EQ(program.GetCurrentLadderBlock(), nullptr);
+}
+
+TEST(SfcModel, CollectDevicesAddsStepRelays) {
+    CSFCChart chart;
+    ASSERT_TRUE(ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S20 S30\n5: T1\n6: |\n7: J40\n"));
+    chart.GetElement(4, 2)->number = "?21"; // a step read back from the controller
+    std::vector<std::string> used, covered;
+    chart.CollectDevices(used, covered);
+    // Transitions and jumps name no relay of their own.
+    EXPECT_EQ(used, (std::vector<std::string>{"S0", "S20", "S21"}));
 }
 
 } // namespace

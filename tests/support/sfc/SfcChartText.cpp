@@ -1,5 +1,7 @@
 #include "tests/support/sfc/SfcChartText.h"
 
+#include "core/ladder/CLadderProgram.h"
+
 #include <cctype>
 #include <sstream>
 #include <vector>
@@ -128,7 +130,11 @@ bool ChartFromText(CSFCChart& chart, std::string_view text) {
             if (words[i] == ".") continue;
             ParsedToken parsed;
             if (!ParseChartToken(words[i], parsed)) return false;
-            chart.PlaceElementRaw(parsed.kind, parsed.flowRole, parsed.number, "", row, int32_t(i + 1));
+            CSFCElement* element =
+                chart.PlaceElementRaw(parsed.kind, parsed.flowRole, parsed.number, "", row, int32_t(i + 1));
+            // The ladder blocks of the block list are programs of their own.
+            if (parsed.kind == SfcKind::LadderBlockNode)
+                element->AdoptLadderBlock(std::make_unique<CLadderProgram>(ProgramStandalone));
         }
     }
     return true;

@@ -23,7 +23,8 @@
 namespace qv::test {
 
 // Places the elements of the text with PlaceElementRaw (blocks as the kinds
-// need); returns false on a token it does not know.
+// need; a ladder block node holds a ladder program of its own, as the block
+// list's ladder blocks are); returns false on a token it does not know.
 bool ChartFromText(CSFCChart& chart, std::string_view text);
 // The chart's rows in that form, trailing empty cells left out; every line
 // ends in "\n".
