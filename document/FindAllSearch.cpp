@@ -4,6 +4,7 @@
 #include "core/ladder/CLadderProgram.h"
 #include "core/statement/OperandText.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "editors/sfc/CSFCProgram.h"
 #include "platform/CodePage.h"
 
 namespace qv {
@@ -87,6 +88,36 @@ void FindInLadder(CLadderProgram& program, int32_t index, const std::string& tex
     program.cursorRowKind = savedKind;
 }
 
+// The hits in the ladder blocks of the chart's steps, transitions and
+// ladder block nodes, chart row by row, in each block cell by cell.
+void FindInSfc(CSFCProgram& program, int32_t index, const std::string& text, std::vector<FindHit>& hits) {
+    int32_t chartRow = 0, chartColumn = 0, ladderRow = 0, ladderCell = -1;
+    while (program.FindDeviceFrom(text, chartRow, chartColumn, ladderRow, ladderCell) == 1) {
+        FindHit hit;
+        hit.kind = ProgramKind::SFC;
+        hit.program = index;
+        hit.row = hit.blockRow = ladderRow;
+        hit.column = hit.blockColumn = ladderCell;
+        hit.nodeRow = chartRow;
+        hit.nodeColumn = chartColumn;
+        hit.step = program.GetLadderStepNumber(chartRow, chartColumn, ladderRow);
+        hit.text = HitText(program.GetLadderElementText(chartRow, chartColumn, ladderRow, ladderCell));
+        hits.push_back(std::move(hit));
+
+        // On after the hit's element, as in a ladder program.
+        const CLadderProgram& ladder = *program.GetChart()->GetLadderBlockAt(chartRow, chartColumn);
+        const CLadderRow& found = *ladder.GetRow(ladderRow);
+        while (ladderCell + 2 < found.CellCount() && SpansOnward(found.cells[size_t(ladderCell + 1)]->kind))
+            ++ladderCell;
+        if (ladderCell >= found.CellCount() - 2) {
+            ++ladderRow;
+            ladderCell = -1;
+        } else {
+            ++ladderCell;
+        }
+    }
+}
+
 void FindInFbd(CFBDProgram& program, int32_t index, const std::string& text, std::vector<FindHit>& hits) {
     const int32_t savedNetwork = program.m_currentNetwork, savedElement = program.m_currentElement;
     int32_t network = 0, element = 0;
@@ -142,8 +173,12 @@ std::vector<FindHit> FindInAllPrograms(std::vector<ProgramEntry>& programs, std:
             if (!t.empty()) FindInFbd(static_cast<CFBDProgram&>(*entry.program), index, t, hits);
             break;
         }
+        case ProgramKind::SFC: {
+            const std::string t = keepAsc ? text : NormalizeOperandText(text, form);
+            if (!t.empty()) FindInSfc(static_cast<CSFCProgram&>(*entry.program), index, t, hits);
+            break;
+        }
         default:
-            // The project holds no SFC programs: a file with one is refused.
             break;
         }
     }

@@ -8,6 +8,7 @@
 #include "document/ProjectDocument.h"
 #include "document/UsedDevices.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "editors/sfc/CSFCProgram.h"
 #include "platform/UiServices.h"
 
 namespace qv {
@@ -81,6 +82,9 @@ void ProjectDocument::ShowAllComments(int32_t flag) {
             fbd.m_elementCommentsShown = flag;
             break;
         }
+        case ProgramKind::SFC:
+            static_cast<CSFCProgram&>(*entry.program).SetShowComments(flag);
+            break;
         default:
             break;
         }

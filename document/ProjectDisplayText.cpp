@@ -3,6 +3,7 @@
 #include "core/ladder/CLadderProgram.h"
 #include "core/statement/StatementText.h"
 #include "document/ProjectDocument.h"
+#include "editors/sfc/CSFCProgram.h"
 
 namespace qv {
 
@@ -16,6 +17,9 @@ void ProjectDocument::ConvertTextScript() {
             break;
         case ProgramKind::Ladder:
             static_cast<CLadderProgram&>(*entry.program).ConvertRowTexts();
+            break;
+        case ProgramKind::SFC:
+            static_cast<CSFCProgram&>(*entry.program).ConvertBlockTexts();
             break;
         default:
             break;

@@ -12,6 +12,7 @@
 #include "document/SpecialElemNotes.h"
 #include "editors/fbd/CBooleanToFBD.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "editors/sfc/CSFCProgram.h"
 #include "editors/sfc/CSTLToSFCConverter.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
@@ -100,7 +101,7 @@ int32_t ProjectDocument::OnNewDocument() {
 
 // ---- Program list ------------------------------------------------------------
 
-std::unique_ptr<CProgramUnit> ProjectDocument::MakeProgram(int32_t kind) const {
+std::unique_ptr<CProgramUnit> ProjectDocument::MakeProgram(int32_t kind) {
     switch (kind) {
     case ProgramKind::IL:
         return std::make_unique<CBooleanProgram>();
@@ -108,8 +109,10 @@ std::unique_ptr<CProgramUnit> ProjectDocument::MakeProgram(int32_t kind) const {
         return std::make_unique<CLadderProgram>(ProgramStandalone);
     case ProgramKind::FBD:
         return std::make_unique<CFBDProgram>();
+    case ProgramKind::SFC:
+        return std::make_unique<CSFCProgram>(this, &GetLadderBuilder());
     default:
-        return nullptr; // SFC programs come with their own editor
+        return nullptr;
     }
 }
 
@@ -216,9 +219,20 @@ CBooleanToLadder& ProjectDocument::GetLadderBuilder() {
     return *m_ladderBuilder;
 }
 
-int32_t ProjectDocument::FindInSfcPrograms(const std::string&) const {
-    // No SFC program can be opened or made yet, so none holds a step.
+int32_t ProjectDocument::FindInSfcPrograms(const std::string& stepDevice) const {
+    for (const ProgramEntry& entry : programs)
+        if (entry.kind == ProgramKind::SFC && entry.program &&
+            static_cast<const CSFCProgram&>(*entry.program).FindStep(stepDevice))
+            return 1;
     return 0;
+}
+
+std::string ProjectDocument::GetStepComment(const std::string& relay) const {
+    return comments ? comments->GetComment(relay) : std::string();
+}
+
+void ProjectDocument::SetStepComment(const std::string& relay, const std::string& comment) {
+    GetDeviceComments().SetComment(relay, comment);
 }
 
 void ProjectDocument::EnsureCommentStores() {

@@ -14,6 +14,7 @@
 #include "document/ModelChangeTarget.h"
 #include "document/ProjectContent.h"
 #include "document/ProjectFileServices.h"
+#include "editors/sfc/SfcProgramOwner.h"
 
 #include <atomic>
 #include <cstdint>
@@ -47,7 +48,10 @@ struct ProjectFileHeader {
     int32_t activeProgram = -1;
 };
 
-class ProjectDocument : public ProjectContent, public IoRangeDocument, public ModelChangeTarget {
+class ProjectDocument : public ProjectContent,
+                        public IoRangeDocument,
+                        public ModelChangeTarget,
+                        public SfcProgramOwner {
 public:
     // A document for the model the main frame has selected: the latch
     // ranges of its family, and, when the model table knows the code, the
@@ -82,8 +86,11 @@ public:
     CLadderProgram* GetActiveLadderProgram() const;
     CFBDProgram* GetActiveFbdProgram() const { return activeFbd; }
     CBooleanToLadder& GetLadderBuilder();
-    // 0: no program of the list is an SFC program holding the step.
-    int32_t FindInSfcPrograms(const std::string& stepDevice) const;
+    // SfcProgramOwner: 1 when an SFC program of the list holds the step of
+    // the relay; the step comments are the project's device comments.
+    int32_t FindInSfcPrograms(const std::string& stepDevice) const override;
+    std::string GetStepComment(const std::string& relay) const override;
+    void SetStepComment(const std::string& relay, const std::string& comment) override;
     void EnsureCommentStores();
     CDeviceCommentStore& GetDeviceComments();
     void SetErrorText(int32_t stringId);
@@ -111,7 +118,7 @@ public:
     // The display switch: every program name and the comment texts of the
     // IL and ladder programs, the device comments and the P-label aliases
     // pass through the display-text conversion. FBD programs keep their
-    // texts; SFC programs have no program class here yet.
+    // texts; SFC programs convert the texts of their ladder and IL blocks.
     void ConvertTextScript();
     // Compiles every program in list order and stops at the first that
     // fails, or whose size exceeds the program capacity (message 61590).
@@ -217,9 +224,10 @@ private:
     // and makes the allocation ends the numbers after the last module (the
     // base unit's counts for an empty chain).
     void ReassignModuleAddresses(ProjectContent& content) const;
-    // Makes an empty program object of the kind; null for SFC, which has no
-    // program class here yet.
-    std::unique_ptr<CProgramUnit> MakeProgram(int32_t kind) const;
+    // Makes an empty program object of the kind (an SFC program belongs to
+    // this document and uses its IL-to-ladder converter); null for an
+    // unknown kind.
+    std::unique_ptr<CProgramUnit> MakeProgram(int32_t kind);
     // Points an IL program at the document's comment stores.
     void AttachComments(CProgramUnit& program, int32_t kind) const;
     void ClearActivePointers();

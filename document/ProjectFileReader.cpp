@@ -21,6 +21,7 @@
 #include "document/ProjectRecords.h"
 #include "document/SavedControllerModel.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "editors/sfc/CSFCProgram.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/UiServices.h"
@@ -201,8 +202,6 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
         entry.position = ProjectFileReaderGetInt32(record);
         entry.name.assign(name, strnlen(name, kEntryNameBytes));
         entry.kind = ProjectFileReaderGetInt32(record + 4 + kEntryNameBytes);
-        // SFC programs cannot be opened until their editor exists: a file
-        // holding one is refused rather than opened without it.
         entry.program = MakeProgram(entry.kind);
         if (!entry.program) return 0;
         bool read = false;
@@ -213,6 +212,13 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
         case ProgramKind::Ladder:
             read = static_cast<CLadderProgram&>(*entry.program).Read(file);
             break;
+        case ProgramKind::SFC: {
+            // A damaged block refuses the whole file, as for every program.
+            auto& sfc = static_cast<CSFCProgram&>(*entry.program);
+            read = sfc.Read(file);
+            if (read) sfc.RebuildChart();
+            break;
+        }
         case ProgramKind::FBD: {
             ElementRecordReader blockReader(file);
             read = static_cast<CFBDProgram&>(*entry.program).Read(blockReader) != 0;

@@ -13,6 +13,7 @@
 #include "document/ProjectFileLayout.h"
 #include "document/ProjectRecords.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "editors/sfc/CSFCProgram.h"
 #include "platform/CodePage.h"
 #include "platform/FileReplacement.h"
 #include "platform/UiServices.h"
@@ -48,6 +49,7 @@ void WriteHeader(ProjectFieldWriter& w, const ProjectFileHeader& header) {
 }
 
 bool WriteProgramBlock(CScrambledFile& file, const ProgramEntry& entry) {
+    if (entry.kind == ProgramKind::SFC) return static_cast<CSFCProgram&>(*entry.program).Write(file);
     switch (entry.kind) {
     case ProgramKind::IL:
         return static_cast<const CBooleanProgram&>(*entry.program).Write(file);

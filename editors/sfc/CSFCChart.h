@@ -47,8 +47,9 @@ public:
     CSFCRow* GetOrCreateRow(int32_t number);
     // Appends a row that another chart owns (a chart block's view).
     void AddRowView(CSFCRow* row);
-    // Whether this chart owns the row.
+    // Whether this chart owns the row; whether it owns any.
     bool OwnsRow(const CSFCRow* row) const;
+    bool OwnsAnyRow() const { return !m_rowStore.empty(); }
     CSFCElement* GetElement(int32_t row, int32_t column) const;
     // Deletes the element; removes (and deletes) the row left empty. 1 when
     // an element was deleted.

@@ -315,7 +315,10 @@ int32_t CSFCChart::PlaceElement(int32_t tool, const std::string& numberText, con
         const int32_t col = column + side;
         CSFCElement* upper = GetElement(c, col);
         CSFCElement* lower = GetElement(d, col);
-        const int32_t pairClass = ClassifyCellPair(upper, lower);
+        int32_t pairClass = ClassifyCellPair(upper, lower);
+        // A line of the tool's own structure in the line row is joined, even
+        // where a transition above it decides the pair.
+        if (ClassOfCell(GetElement(lineRow, col)) == spec.ownClass) pairClass = spec.ownClass;
         if (pairClass == spec.ownClass) {
             // The new line joins the existing one: its end in this column
             // becomes a middle piece.

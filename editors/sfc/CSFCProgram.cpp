@@ -141,7 +141,25 @@ void CSFCProgram::ReclaimBlocksFromChart() {
     std::erase_if(m_blocks, [](const SFCBlockEntry& e) { return e.object == nullptr; });
 }
 
+bool CSFCProgram::ListAwaitsRebuild() const {
+    for (const SFCBlockEntry& entry : m_blocks) {
+        if (entry.type == SfcBlockType::Chart) {
+            if (static_cast<const CSFCChart*>(entry.object)->OwnsAnyRow()) return true;
+        } else if (entry.owned) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CSFCProgram::SyncBlocks() {
+    if (!ListAwaitsRebuild()) m_chart->SyncBlocksFromChart();
+}
+
 void CSFCProgram::RebuildChart() {
+    // A list derived from the master chart may name rows and blocks that
+    // edits have deleted since; it is derived again first.
+    SyncBlocks();
     ReclaimBlocksFromChart();
     m_chart->DeleteAllRows();
     m_chart = std::make_unique<CSFCChart>(this, m_converter);
@@ -166,7 +184,7 @@ void CSFCProgram::RebuildChart() {
 // ---- Settings handed to every block --------------------------------------------------
 
 void CSFCProgram::SetShowComments(int32_t flag) {
-    m_chart->SyncBlocksFromChart();
+    SyncBlocks();
     showComments = flag;
     for (SFCBlockEntry& entry : m_blocks) {
         switch (entry.type) {
@@ -184,7 +202,7 @@ void CSFCProgram::SetShowComments(int32_t flag) {
 }
 
 void CSFCProgram::ApplyMaxColumns() {
-    m_chart->SyncBlocksFromChart();
+    SyncBlocks();
     for (SFCBlockEntry& entry : m_blocks) {
         if (entry.type == SfcBlockType::Chart)
             static_cast<CSFCChart*>(entry.object)->ApplyMaxColumns(maxColumns);
@@ -194,7 +212,7 @@ void CSFCProgram::ApplyMaxColumns() {
 }
 
 int32_t CSFCProgram::GetMaxColumns() {
-    m_chart->SyncBlocksFromChart();
+    SyncBlocks();
     if (m_blocks.empty()) return 10;
     int32_t result = 0;
     for (const SFCBlockEntry& entry : m_blocks) {
@@ -207,7 +225,7 @@ int32_t CSFCProgram::GetMaxColumns() {
 }
 
 void CSFCProgram::ConvertBlockTexts() {
-    m_chart->SyncBlocksFromChart();
+    SyncBlocks();
     for (SFCBlockEntry& entry : m_blocks) {
         if (entry.type == SfcBlockType::Ladder)
             static_cast<CLadderProgram*>(entry.object)->ConvertRowTexts();
@@ -243,7 +261,7 @@ void CSFCProgram::CollectDevices(std::vector<std::string>& used, std::vector<std
 // ---- File block -------------------------------------------------------------------------
 
 bool CSFCProgram::Write(CScrambledFile& file) {
-    m_chart->SyncBlocksFromChart();
+    SyncBlocks();
     std::array<unsigned char, 4> count{};
     sfc_bytes::PutInt32(count.data(), int32_t(m_blocks.size()));
     if (!file.Write(count.data(), uint32_t(count.size()))) return false;

@@ -81,6 +81,10 @@ public:
 
     // ---- Master chart ----------------------------------------------------------
     void RebuildChart();
+    // Derives the block list from the master chart (SyncBlocksFromChart),
+    // unless the list holds blocks that no block node has taken yet (read
+    // or converted, not yet rebuilt): then the list is the program.
+    void SyncBlocks();
 
     // ---- Settings handed to every block ----------------------------------------
     void SetShowComments(int32_t flag);
@@ -127,6 +131,7 @@ public:
     int32_t currentBlockType = -1;
 
 private:
+    bool ListAwaitsRebuild() const;
     // Gives the ladder and IL blocks of the list back to their entries and
     // the chart blocks' rows back to their charts, so that the master chart
     // can be deleted without deleting what the list still names.

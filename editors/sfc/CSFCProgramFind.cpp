@@ -11,6 +11,8 @@ int32_t CSFCProgram::FindStep(const std::string& name) const {
 }
 
 int32_t CSFCProgram::FindInBlocks(SfcSearchRecord& search, bool instruction) {
+    // The list of the last synchronisation may name blocks deleted since.
+    SyncBlocks();
     const bool backward = search.mode == (instruction ? 10 : 0);
     const SearchDirection direction = backward ? SearchDirection::Backward : SearchDirection::Forward;
     auto tryLadder = [&](CLadderProgram& ladder) {

@@ -210,7 +210,7 @@ TEST_F(ProjectFile, RefusedFilesLeaveTheOpenProjectWhole) {
     cases.push_back({"unknown program kind", badKind, 61482});
     std::string sfc = good;
     sfc[28 + 4 + 260] = char(2 ^ 0x3A);
-    cases.push_back({"an SFC program", sfc, 61482});
+    cases.push_back({"an IL block read as an SFC program", sfc, 61482});
     std::string countTooLarge = good;
     PutInt32At(countTooLarge, 20, 1000000);
     cases.push_back({"program count beyond the file", countTooLarge, 61482});

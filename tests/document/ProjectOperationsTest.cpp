@@ -100,8 +100,10 @@ TEST_F(ProjectOperations, NewDocumentHoldsTheSelectedMainProgram) {
 
     auto sfc = NewDocument();
     sfc->mainProgramKind = ProgramKind::SFC;
-    EXPECT_EQ(sfc->OnNewDocument(), 0) << "no SFC program can be made yet";
-    EXPECT_TRUE(sfc->programs.empty());
+    ASSERT_EQ(sfc->OnNewDocument(), 1);
+    ASSERT_EQ(sfc->programs.size(), 1u);
+    EXPECT_EQ(sfc->programs[0].kind, ProgramKind::SFC);
+    EXPECT_EQ(sfc->activeSfc, sfc->programs[0].program.get());
 }
 
 TEST_F(ProjectOperations, InsertNewProgramPositions) {
@@ -117,6 +119,7 @@ TEST_F(ProjectOperations, InsertNewProgramPositions) {
         {0, 1, 1, {"a", "new", "b", "c"}, ProgramKind::Ladder},
         {2, 3, 3, {"a", "b", "c", "new"}, ProgramKind::FBD},
         {7, 2, 3, {"a", "b", "c", "new"}, ProgramKind::IL},
+        {1, 0, 2, {"a", "b", "new", "c"}, ProgramKind::SFC},
     };
     for (const Case& c : cases) {
         auto d = NewDocument();
@@ -128,8 +131,9 @@ TEST_F(ProjectOperations, InsertNewProgramPositions) {
     }
     auto empty = NewDocument();
     EXPECT_EQ(empty->InsertNewProgram(5, "only", 1), 0);
-    EXPECT_EQ(empty->InsertNewProgram(-1, "sfc", 0), -1);
-    EXPECT_EQ(empty->programs.size(), 1u);
+    EXPECT_EQ(empty->InsertNewProgram(-1, "sfc", 0), 1);
+    EXPECT_EQ(empty->InsertNewProgram(-1, "none", 4), -1);
+    EXPECT_EQ(empty->programs.size(), 2u);
 }
 
 TEST_F(ProjectOperations, DeleteRenumbersAndForgetsTheDeletedActiveProgram) {
@@ -253,7 +257,8 @@ TEST_F(ProjectOperations, EachProgramMustFitTheCapacityOnItsOwn) {
         RecordingHost h;
         EXPECT_EQ(d->CompileAll(h), c.result) << c.capacity;
         EXPECT_EQ(a->compileCount + b->compileCount, c.compiledAfter) << c.capacity;
-        EXPECT_EQ(ui.shown, c.result ? std::vector<std::string>{} : std::vector<std::string>{PlaceholderText(61590)});
+        EXPECT_EQ(ui.shown,
+                  c.result ? std::vector<std::string>{} : std::vector<std::string>{PlaceholderText(61590)});
         EXPECT_EQ(h.repainted.size(), 1u) << "the views are repainted in both cases";
     }
 }

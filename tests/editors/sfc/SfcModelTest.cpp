@@ -3,6 +3,7 @@
 // master chart.
 #include "SfcTestPrograms.h"
 
+#include "core/file/CScrambledFile.h"
 #include "editors/sfc/SfcZoom.h"
 #include "tests/support/sfc/SfcChartText.h"
 
@@ -243,6 +244,57 @@ TEST(SfcModel, RebuildingASynchronisedProgramKeepsEveryBlockOnce) {
     EXPECT_EQ(program.GetChart()->GetLadderBlockAt(7, 1), node);
     EXPECT_EQ(program.GetMaxColumns(), 10);
     EXPECT_EQ(program.Blocks().size(), 4u);
+}
+
+TEST(SfcModel, EditsAfterASynchronisationNeverReachDeletedBlocks) {
+    CSFCProgram program;
+    CSFCChart& chart = *program.GetChart();
+    ASSERT_TRUE(ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: J0\n10: LAD\n13: IL\n"));
+    ASSERT_TRUE(test::FillLadderBlock(*chart.GetLadderBlockAt(10, 1), {"LD X005", "OUT Y005"}));
+    chart.SyncBlocksFromChart();
+    ASSERT_EQ(program.Blocks().size(), 3u);
+    // The node and rows the list names go; the list is derived again before
+    // it is used.
+    ASSERT_EQ(chart.DeleteElementAt(10, 1), 1);
+    ASSERT_EQ(chart.DeleteElementAt(7, 1), 1);
+    SfcSearchRecord search{"X005", 1};
+    EXPECT_EQ(program.FindDevice(search), 0);
+    EXPECT_EQ(program.Blocks().size(), 2u);
+    ASSERT_EQ(chart.DeleteElementAt(6, 1), 1);
+    program.RebuildChart();
+    EXPECT_EQ(ChartToText(*program.GetChart()), "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n7: IL\n");
+}
+
+TEST(SfcModel, AProgramReadButNotRebuiltWritesWhatWasRead) {
+    CSFCProgram source;
+    ASSERT_TRUE(ChartFromText(*source.GetChart(), "1: I0\n2: T0\n3: |\n4: J0\n7: LAD\n"));
+    const std::string bytes = test::WrittenBytes(source);
+    CSFCProgram read;
+    CMemFile memory(bytes);
+    CScrambledFile file(memory);
+    ASSERT_TRUE(read.Read(file));
+    EXPECT_EQ(test::WrittenBytes(read), bytes);
+    EXPECT_EQ(read.GetMaxColumns(), 10);
+    read.RebuildChart();
+    EXPECT_EQ(test::WrittenBytes(read), bytes);
+}
+
+TEST(SfcModel, FindDeviceSelectsTheBlockOfTheHit) {
+    CSFCProgram program;
+    CSFCChart& chart = *program.GetChart();
+    ASSERT_TRUE(ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S10 S11\n7: LAD\n"));
+    ASSERT_TRUE(test::FillLadderBlock(*chart.GetLadderBlockAt(4, 2), {"LD X004", "OUT Y004"}));
+    ASSERT_TRUE(test::FillLadderBlock(*chart.GetLadderBlockAt(7, 1), {"LD X004", "OUT Y006"}));
+    SfcSearchRecord forward{"X004", 1};
+    ASSERT_EQ(program.FindDevice(forward), 1);
+    EXPECT_EQ(forward.row, 4);
+    EXPECT_EQ(forward.column, 2);
+    EXPECT_EQ(program.currentBlockType, SfcBlockType::Chart);
+    SfcSearchRecord instruction{"OUT Y006", 11};
+    ASSERT_EQ(program.FindInstruction(instruction), 1);
+    EXPECT_EQ(program.currentLadder, chart.GetLadderBlockAt(7, 1));
+    SfcSearchRecord none{"X777", 1};
+    EXPECT_EQ(program.FindDevice(none), 0);
 }
 
 TEST(SfcModel, SelectBlockByKey) {
