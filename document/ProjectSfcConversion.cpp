@@ -24,7 +24,7 @@ CSTLToSFCConverter& ProjectDocument::EnsureSfcConverter() {
 std::unique_ptr<CSFCProgram>
 ProjectDocument::ConvertStatementsToSfc(const std::vector<TextEntry>& statements) {
     std::vector<TextEntry> list = statements;
-    auto sfc = std::make_unique<CSFCProgram>(nullptr, &GetLadderBuilder());
+    auto sfc = std::make_unique<CSFCProgram>(this, &GetLadderBuilder());
     CSTLToSFCConverter& converter = EnsureSfcConverter();
     converter.statements = &list;
     converter.program = sfc.get();
