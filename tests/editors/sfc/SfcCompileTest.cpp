@@ -148,6 +148,18 @@ TEST_F(SfcCompileTest, ABlockThatDoesNotCompileFailsAtItsElement) {
     }
 }
 
+// Pairing the outer divergence with the inner convergence walks an empty
+// cell and writes code 2 there; the compile still succeeds and the slot
+// keeps the code (callers decide by the result).
+TEST_F(SfcCompileTest, ASuccessfulCompileMayLeaveCodeTwoInTheSlot) {
+    CSFCChart chart(nullptr, &converter);
+    ASSERT_TRUE(BuildChart(chart, "1: I4\n2: s< s>v\n3: T0 T1\n4: S50 S51\n5: T2 s< s>v\n6: | T3 T4\n"
+                                  "7: | S52 S53\n8: | T5 T6\n9: | s</1 s>^\n10: | S54\n11: | T7\n"
+                                  "12: s</1 s>^\n13: S55\n14: T8\n15: |\n16: J4\n"));
+    EXPECT_EQ(chart.Compile(), 1);
+    EXPECT_EQ(chart.errorSlot, (SfcErrorSlot{2, 2, 3}));
+}
+
 TEST_F(SfcCompileTest, StatementIndicesOfElements) {
     CSFCChart chart(nullptr, &converter);
     ASSERT_TRUE(BuildChart(chart, kShapeCases[0].chart));
