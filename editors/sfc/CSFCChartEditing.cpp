@@ -213,6 +213,8 @@ int32_t CSFCChart::PlaceElement(int32_t tool, const std::string& numberText, con
         if (IsNumberInUse(SfcKind::Transition, number, row, column)) return PlaceResult::NumberInUse;
         const int32_t c = IsUpperConnectingRow(row) ? row : row - 1;
         const int32_t d = c + 1;
+        // Row 1 has no connecting row above it: nothing goes into row 0.
+        if (c < 1) return PlaceResult::NotAllowed;
         CSFCElement* upper = GetElement(c, column);
         CSFCElement* lower = GetElement(d, column);
         switch (ClassifyCellPair(upper, lower)) {
@@ -300,6 +302,7 @@ int32_t CSFCChart::PlaceElement(int32_t tool, const std::string& numberText, con
         return PlaceResult::NotAllowed;
     const int32_t c = IsUpperConnectingRow(row) ? row : row - 1;
     const int32_t d = c + 1;
+    if (c < 1) return PlaceResult::NotAllowed;
     const int32_t lineRow = spec.lineInUpperRow ? c : d;
     if (tool == SfcKind::ParallelDivergenceTool || tool == SfcKind::ParallelConvergenceTool) {
         const CSFCElement* upperRight = GetElement(c, column + 1);
@@ -520,7 +523,8 @@ int32_t CSFCChart::InsertColumn(int32_t column) {
 }
 
 void CSFCChart::PasteElement(std::unique_ptr<CSFCElement> element, int32_t row, int32_t column) {
-    if (!element) return;
+    // Rows and columns start at 1: anything else could never be read back.
+    if (!element || row < 1 || column < 1) return;
     CSFCRow* target = GetOrCreateRow(row);
     const int32_t kind = element->kind;
     if ((kind == SfcKind::InitialStep || kind == SfcKind::Step || kind == SfcKind::Transition) &&

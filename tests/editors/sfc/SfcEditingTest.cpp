@@ -62,6 +62,7 @@ const EditCase kEditCases[] = {
     // Transitions.
     {"transition on an empty pair", "1: I0\n", kPlace, 2, "0", 2, 1, 4, "1: I0\n2: T0\n3: |\n"},
     {"transition clicked in the lower row", "1: I0\n", kPlace, 2, "0", 3, 1, 4, "1: I0\n2: T0\n3: |\n"},
+    {"transition in row 1", "", kPlace, 2, "0", 1, 2, 2, nullptr},
     {"transition renumbered", "2: T0\n3: |\n", kPlace, 2, "5", 3, 1, 4, "2: T5\n3: |\n"},
     {"transition number in use", "2: T0\n3: |\n", kPlace, 2, "0", 5, 1, 3, nullptr},
     {"transition below a selection divergence", "5: s< s>v\n6: T0\n", kPlace, 2, "1", 6, 2, 4,
@@ -101,6 +102,7 @@ const EditCase kEditCases[] = {
     {"second selection divergence, cell below occupied", "2: s< s>v\n3: T0 T1\n", kPlace, 5, "", 2, 2, 4,
      "2: s< sv s>v\n3: T0 T1\n"},
     {"branch tool in column 16", "", kPlace, 5, "", 2, 16, 2, nullptr},
+    {"selection divergence in row 1", "", kPlace, 5, "", 1, 1, 2, nullptr},
     {"selection convergence in row 2", "", kPlace, 6, "", 2, 1, 2, nullptr},
     {"parallel convergence in row 3", "", kPlace, 8, "", 3, 1, 2, nullptr},
     {"selection convergence deletes the line below the transition", "5: T0\n6: |\n", kPlace, 6, "", 6, 1, 4,
@@ -189,6 +191,7 @@ TEST(SfcEditing, PasteRenumbersAndJoinsParallelLines) {
     std::unique_ptr<CSFCElement> copy = chart.GetElement(4, 1)->Clone();
     chart.PasteElement(std::move(copy), 13, 2);
     chart.PasteElement(chart.GetElement(1, 1)->Clone(), 4, 1); // replaces the step there
+    chart.PasteElement(chart.GetElement(1, 1)->Clone(), 0, 1); // no row 0
     EXPECT_EQ(ChartToText(chart), "1: I0\n4: I1\n12: p< pv p>v\n13: . S11\n14: . p^\n");
 }
 
