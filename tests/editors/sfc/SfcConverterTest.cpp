@@ -164,6 +164,8 @@ const char* const kRoundTripCharts[] = {
     "10: | S64\n11: | T5\n12: s</1 s>^\n13: S65\n14: T6\n15: |\n16: J5\n",
     // selection into jumps and ends
     "1: I6\n2: s< sv s>v\n3: T0 T1 T2\n4: S70 S71 S72\n5: T3 T4 T5\n6: | | |\n7: J6 E70 J6\n",
+    // a jump back to a step inside the chart and an end of the step itself
+    "1: I8\n2: T0\n3: |\n4: S90\n5: T1\n6: |\n7: S91\n8: s< s>v\n9: T2 T3\n10: J90 E91\n",
     // parallel whose branches end in different rows
     "1: I7\n2: T0\n3: p< p>v\n4: S80 S82\n5: T1 |\n6: | |\n7: S81 |\n8: p</1 p>^\n9: T2\n10: S83\n11: "
     "T3\n12: |\n"
