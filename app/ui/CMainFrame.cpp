@@ -3,6 +3,7 @@
 
 #include "app/CommandStrings.h"
 #include "app/FrameMenuTable.h"
+#include "app/MonitorSession.h"
 #include "app/ProjectHold.h"
 #include "platform/ResourceModule.h"
 #include "app/StatusPaneWidths.h"
@@ -33,6 +34,7 @@
 #include "hotkeys/LadderToolTip.h"
 #include "link/ConnectedModelRead.h"
 #include "link/MessageWindow.h"
+#include "link/TransferPrompt.h"
 #include "link/ui/CPasswordInputDlg.h"
 #include "link/ui/CProgIdInputDlg.h"
 #include "platform/Timers.h"
@@ -155,6 +157,7 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     RegisterWindowCommands();
     m_online = std::make_unique<OnlineCommands>(*this, *m_frame);
     m_online->Register(m_frameCommands);
+    RegisterMonitorCommands();
     m_router.SetTarget(CommandLevel::MainFrame, &m_frameCommands);
     m_frame->RegisterDocumentCommands(m_documentCommands);
     m_router.SetTarget(CommandLevel::Document, &m_documentCommands);
