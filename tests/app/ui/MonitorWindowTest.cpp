@@ -35,6 +35,7 @@ namespace {
 
 using Area = FakeController::Area;
 constexpr uint32_t kMonitorCommand = 32808;
+constexpr uint32_t kShowAsIL = 32827;
 
 class QueuedMonitorUi : public ScriptedUiServices {
 public:
@@ -232,6 +233,30 @@ TEST_F(MonitorWindow, WhileEveryReplyIsHeldTheWindowPaintsScrollsAndTakesF3) {
     fake->ReleaseReplies();
     ASSERT_TRUE(WaitFor([this] { return window.Monitor().Engine() == nullptr; }));
     EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(MonitorWindow, TheILViewFeedsTheSameMonitor) {
+    RegisterILEditor();
+    Connect();
+    LadderOf(kMonitoredProgram);
+    ASSERT_TRUE(window.RunCommand(kShowAsIL));
+    ASSERT_NE(dynamic_cast<CBooleanView*>(window.ActiveView()), nullptr);
+    // The switch left the project out of step with the controller: no
+    // question about reading it first.
+    window.Frame().Online().inStep = true;
+    fake->SetWords(Area::Register, 17208, {0x86A0, 0x0001});
+    window.RunCommand(kMonitorCommand);
+    ASSERT_TRUE(WaitFor([this] { return window.Monitor().CyclesStarted() >= 2; }));
+    EXPECT_TRUE(window.Frame().IsMonitoring());
+    ASSERT_NE(window.Monitor().Engine(), nullptr);
+    const MonitorWatchSet watch = window.Monitor().Engine()->Snapshot();
+    EXPECT_FALSE(watch.Area(WatchArea::X).empty());
+    EXPECT_EQ(fake->Frames()[0].bytes,
+              (std::vector<uint8_t>{0x01, 0x03, 0x62, 0x79, 0x00, 0x01, 0x4A, 0x6B}));
+    window.RunCommand(kMonitorCommand);
+    EXPECT_FALSE(window.Frame().IsMonitoring());
+    ASSERT_TRUE(WaitFor([this] { return window.Monitor().Engine() == nullptr; }));
+    RegisterEditorView(ViewKind::IL, {});
 }
 
 TEST_F(MonitorWindow, ShiftEnterForcesTheControllersBit) {
