@@ -3,6 +3,7 @@
 // the online worker, the password asked through the prompt), the 100 ms
 // monitor tick, the run-state, status and scan-word panes, and the bit
 // forcing of a monitored ladder view.
+#include "app/ErrorTextFile.h"
 #include "app/MonitorSession.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
@@ -21,8 +22,10 @@
 #include "platform/ByteString.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtCommandActions.h"
+#include "platform/qt/QtText.h"
 
 #include <QAbstractScrollArea>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 
@@ -227,6 +230,12 @@ void CMainFrame::ShowMonitorResult(const MonitorCycleResult& result) {
     if (StatusPaneText(kRunStatePane).toStdString() != run) SetStatusPaneText(kRunStatePane, run);
     SetStatusPaneText(kScanWordPane, ResourceString(kScanWordCaption) + Format("%d", int(result.scanWord)));
     SetStatusPaneText(kMonitorStatusPane, ResourceString(PlcStatusText(result.plcStatus)));
+    // The pane's tip names the controller's error or warning (ERR.DAT).
+    const std::string tip = result.plcStatus == 0
+                                ? std::string()
+                                : FindErrorText(m_frame->ErrorTexts(), uint32_t(result.diagnosticCode));
+    if (size_t(kMonitorStatusPane) < m_panes.size())
+        m_panes[size_t(kMonitorStatusPane)]->setToolTip(ToQString(tip));
     if (EditorView* view = ActiveView()) view->ShowMonitorValues(result.values);
 }
 
