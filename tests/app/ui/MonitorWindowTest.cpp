@@ -266,6 +266,22 @@ TEST_F(MonitorWindow, TheILViewFeedsTheSameMonitor) {
     RegisterEditorView(ViewKind::IL, {});
 }
 
+TEST_F(MonitorWindow, TheWindowClosesWhileACycleWaitsForItsReply) {
+    Connect(500);
+    LadderOf(kMonitoredProgram);
+    ASSERT_TRUE(StartAndSettle());
+    fake->HoldReplies();
+    ASSERT_TRUE(fake->WaitForHeldReply(3000));
+    ui.answers = {MsgBox::IdNo, MsgBox::IdNo};
+    const size_t questions = ui.shown.size();
+    window.close();
+    EXPECT_TRUE(window.CloseAccepted());
+    // The cycle ended with the link's time-out and was dropped unshown.
+    for (size_t i = questions; i < ui.shown.size(); ++i)
+        EXPECT_NE(ui.shown[i], Gbk("超时!"));
+    fake->ReleaseReplies();
+}
+
 TEST_F(MonitorWindow, ShiftEnterForcesTheControllersBit) {
     Connect();
     LadderOf(kMonitoredProgram);
