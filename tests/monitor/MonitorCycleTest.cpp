@@ -200,6 +200,22 @@ TEST_F(MonitorCycleRig, FramesPerRefreshAreTheLeastPossibleInEveryFamily) {
                 needs.coils.push_back(kStatusCoil + s);
             }
             needs.registers = {kErrorCodeRegister, kWarningCodeRegister, kScanWordRegister};
+            // Bit groups of the screen (K1 to K4 of X, Y, M or S): every bit
+            // the model has, from their first device on.
+            std::vector<std::string> groups;
+            for (int g = int(random() % 3); g > 0; --g) {
+                const char letter = "XYMS"[random() % 4];
+                const int32_t k = 1 + int32_t(random() % 4);
+                const DeviceRef first{letter,
+                                      int32_t(random() % (letter == 'X' || letter == 'Y' ? 200 : 1000))};
+                groups.push_back("K" + std::to_string(k) + DeviceText(first));
+                int32_t address = 0;
+                if (!CoilAddress(AddressMapUse::Composite, model, first, address)) continue;
+                for (int32_t i = 0; i < 4 * k; ++i)
+                    if (CoilAddress(AddressMapUse::Composite, model, {letter, first.number + i}, address) &&
+                        SpansCover(space.coils, address, 1))
+                        needs.coils.push_back(address);
+            }
             const int items = 5 + int(random() % 40);
             const char letters[] = "XYMSTCDWVZ";
             for (int i = 0; i < items; ++i) {
@@ -237,7 +253,7 @@ TEST_F(MonitorCycleRig, FramesPerRefreshAreTheLeastPossibleInEveryFamily) {
                         needs.registers.push_back(address);
                 }
             }
-            const MonitorCycleResult r = Run(watch);
+            const MonitorCycleResult r = Run(watch, groups);
             ASSERT_FALSE(r.Failed()) << r.errorText;
             const int32_t least = 1 + LeastWindows(needs.coils, space.coils, kCoilWindowLimit) +
                                   LeastWindows(needs.registers, space.registers, RegisterWindowLimit(family));
