@@ -187,6 +187,19 @@ TEST_F(MonitorWindow, F3ChecksTheControllerUnlocksItAndShowsItsValues) {
     EXPECT_TRUE(window.StatusPaneText(3).isEmpty());
 }
 
+TEST_F(MonitorWindow, TheMonitorCommandNeedsAConnectedLadderOrILView) {
+    auto state = [this] { return window.Router().Query(kMonitorCommand); };
+    EXPECT_FALSE(state().enabled) << "no project";
+    LadderOf(kMonitoredProgram);
+    EXPECT_FALSE(state().enabled) << "not connected";
+    Connect();
+    EXPECT_TRUE(state().enabled);
+    EXPECT_FALSE(state().checked);
+    ASSERT_TRUE(StartAndSettle());
+    EXPECT_TRUE(state().enabled);
+    EXPECT_TRUE(state().checked);
+}
+
 TEST_F(MonitorWindow, AControllerOfAnotherFamilyIsRefused) {
     Connect();
     LadderOf(kMonitoredProgram);
