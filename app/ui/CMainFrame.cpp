@@ -3,8 +3,8 @@
 
 #include "app/CommandStrings.h"
 #include "app/FrameMenuTable.h"
+#include "app/MonitorSession.h"
 #include "app/ProjectHold.h"
-#include "platform/ResourceModule.h"
 #include "app/StatusPaneWidths.h"
 #include "app/display/DisplaySwitch.h"
 #include "app/ui/CCancelProgressDlg.h"
@@ -33,8 +33,10 @@
 #include "hotkeys/LadderToolTip.h"
 #include "link/ConnectedModelRead.h"
 #include "link/MessageWindow.h"
+#include "link/TransferPrompt.h"
 #include "link/ui/CPasswordInputDlg.h"
 #include "link/ui/CProgIdInputDlg.h"
+#include "platform/ResourceModule.h"
 #include "platform/Timers.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtCommandActions.h"
@@ -155,6 +157,7 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     RegisterWindowCommands();
     m_online = std::make_unique<OnlineCommands>(*this, *m_frame);
     m_online->Register(m_frameCommands);
+    RegisterMonitorCommands();
     m_router.SetTarget(CommandLevel::MainFrame, &m_frameCommands);
     m_frame->RegisterDocumentCommands(m_documentCommands);
     m_router.SetTarget(CommandLevel::Document, &m_documentCommands);
@@ -353,7 +356,8 @@ void CMainFrame::BuildMenus() {
     for (const AcceleratorRow& row : LoadAcceleratorTable(kFrameAccelerators)) {
         QAction* action = m_actions->Action(row.command);
         if (action->shortcut().isEmpty())
-            action->setShortcut(QKeySequence(QString::fromLatin1(row.key.c_str()), QKeySequence::PortableText));
+            action->setShortcut(
+                QKeySequence(QString::fromLatin1(row.key.c_str()), QKeySequence::PortableText));
         addAction(action);
     }
     // The open command's hot key belongs to 57601; the menu shows it on 32855.
@@ -746,6 +750,13 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     if (m_frame->Print().m_bPrintJobActive) {
         event->ignore();
         return;
+    }
+    // A monitor cycle in flight ends with its reply (bounded by the link's
+    // time-out) and waits for nothing of this thread.
+    if (m_online && m_online->Busy() && IsMonitoring() && m_monitor && m_monitor->CycleInFlight()) {
+        m_frame->Online().monitoring = false;
+        m_online->Runner().Wait();
+        QCoreApplication::sendPostedEvents();
     }
     // An exchange on the worker holds the document and may be waiting for
     // this thread: the window stays until it has ended.
