@@ -1,6 +1,6 @@
 #include "monitor/DeviceMonitorPoll.h"
 
-#include "monitor/DeviceWindowAddresses.h"
+#include "monitor/DeviceAddressMap.h"
 #include "monitor/MonitorModbusExchange.h"
 #include "simulator/SimDisplayImage.h"
 
@@ -30,17 +30,22 @@ int32_t PollSplitDevice(char letter, int32_t start, int32_t end) {
 
 // Coil reads of first..last into the bit values at their device offset, cut
 // at the request limit.
-void PlanCoilReads(DeviceMonitorPlan& plan, int32_t first, int32_t last) {
+void PlanCoilReads(DeviceMonitorPlan& plan, const MonitorModel& model, int32_t first, int32_t last) {
     for (int32_t from = first; from <= last; from += kDeviceMonitorCoilsMax) {
         const int32_t count = std::min(last - from + 1, kDeviceMonitorCoilsMax);
-        plan.reads.push_back({true, DeviceMonitorBuffer::Bits, uint16_t(DeviceCoilAddress(plan.letter, from)),
-                              count, from - plan.start});
+        int32_t address = 0;
+        if (!CoilAddress(AddressMapUse::DeviceMonitor, model, {plan.letter, from}, address)) continue;
+        plan.reads.push_back({true, DeviceMonitorBuffer::Bits, uint16_t(address), count, from - plan.start});
     }
 }
 
-void PlanRegisterReads(DeviceMonitorPlan& plan, int32_t first, int32_t last, bool setValues) {
-    const int32_t address =
-        setValues ? DeviceSetValueAddress(plan.letter, first) : DeviceRegisterAddress(plan.letter, first);
+void PlanRegisterReads(DeviceMonitorPlan& plan, const MonitorModel& model, int32_t first, int32_t last,
+                       bool setValues) {
+    int32_t address = 0;
+    const DeviceRef device{plan.letter, first};
+    if (!(setValues ? SetValueRegisterAddress(model, device, address)
+                    : RegisterAddress(AddressMapUse::DeviceMonitor, model, device, address)))
+        return;
     plan.reads.push_back({false, setValues ? DeviceMonitorBuffer::SetValues : DeviceMonitorBuffer::Words,
                           uint16_t(address), (last - first + 1) * plan.width,
                           (first - plan.start) * plan.width});
@@ -69,7 +74,7 @@ std::vector<std::pair<int32_t, int32_t>> PollRuns(const DeviceMonitorBlock& bloc
 
 DeviceMonitorPlan PlanDeviceMonitorPoll(const DeviceMonitorBlock& block, int32_t topRow, int32_t pageRows,
                                         const MonitorDeviceLimits& limits) {
-    (void)limits;
+    const MonitorModel model = limits.Model();
     DeviceMonitorPlan plan;
     plan.letter = block.letter;
     const int32_t rows = block.RowCount();
@@ -79,7 +84,9 @@ DeviceMonitorPlan PlanDeviceMonitorPoll(const DeviceMonitorBlock& block, int32_t
     if (letter == 'V' || letter == 'Z') {
         plan.start = 0;
         plan.end = 31;
-        plan.reads.push_back({false, DeviceMonitorBuffer::Words, 25720, 32, 0});
+        int32_t address = 0;
+        if (RegisterAddress(AddressMapUse::DeviceMonitor, model, {'Z', 0}, address))
+            plan.reads.push_back({false, DeviceMonitorBuffer::Words, uint16_t(address), 32, 0});
         return plan;
     }
     plan.start = block.DeviceOfRow(topRow);
@@ -106,16 +113,16 @@ DeviceMonitorPlan PlanDeviceMonitorPoll(const DeviceMonitorBlock& block, int32_t
         case 'Y':
         case 'M':
         case 'S':
-            PlanCoilReads(plan, first, last);
+            PlanCoilReads(plan, model, first, last);
             break;
         case 'T':
         case 'C':
-            PlanCoilReads(plan, first, last);
-            PlanRegisterReads(plan, first, last, false);
-            PlanRegisterReads(plan, first, last, true);
+            PlanCoilReads(plan, model, first, last);
+            PlanRegisterReads(plan, model, first, last, false);
+            PlanRegisterReads(plan, model, first, last, true);
             break;
         default:
-            PlanRegisterReads(plan, first, last, false);
+            PlanRegisterReads(plan, model, first, last, false);
             break;
         }
     }

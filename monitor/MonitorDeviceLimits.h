@@ -4,6 +4,7 @@
 // on the UI thread from the current model when a window acts, so a model
 // chosen meanwhile applies from the next action on.
 #include "core/controller/ControllerModel.h"
+#include "monitor/DeviceAddressMap.h"
 
 #include <cstdint>
 
@@ -16,6 +17,7 @@ struct MonitorDeviceLimits {
     bool hasW = false;
 
     bool SmallFamily() const { return family == 2 || family == 3; }
+    MonitorModel Model() const { return {family, ranges}; }
     bool RangeFamily() const { return family == 4 || family == 5; }
 };
 

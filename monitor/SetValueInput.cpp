@@ -1,6 +1,6 @@
 #include "monitor/SetValueInput.h"
 
-#include "monitor/DeviceWindowAddresses.h"
+#include "monitor/DeviceAddressMap.h"
 #include "monitor/MonitorDeviceName.h"
 
 #include "platform/DialogData.h"
@@ -11,29 +11,6 @@
 namespace qv {
 
 namespace {
-
-// Whether a 32-bit value at the device would run past the last register of
-// its range (the table of the model families).
-bool SetValueLastRegister(char letter, int32_t n, const MonitorDeviceLimits& limits) {
-    const DeviceRanges& r = limits.ranges;
-    const int32_t family = limits.family;
-    switch (letter) {
-    case 'C':
-        if (family == 3) return n == 99;
-        return n == (limits.RangeFamily() ? r.cFirstMax : 199);
-    case 'D':
-        if (family == 3) return n == 511 || n == 8511;
-        if (limits.RangeFamily()) return n == r.dFirstMax || n == 8511;
-        return n == 8511;
-    case 'T':
-        if (family == 3) return n == 39 || n == 255;
-        return n == (limits.RangeFamily() ? r.tFirstMax : 511);
-    case 'V':
-        return true;
-    default:
-        return false;
-    }
-}
 
 // The device of a trimmed text whose letter is upper case as typed.
 bool SetValueDevice(std::string_view trimmed, const MonitorDeviceLimits& limits, MonitorDevice& device) {
@@ -76,16 +53,21 @@ SetValueNumber SetValueHex(std::string_view text, size_t maxDigits) {
 int32_t SetValueBitAddress(std::string_view text, const MonitorDeviceLimits& limits) {
     MonitorDevice device;
     if (!SetValueDevice(TrimMonitorText(text), limits, device)) return -1;
-    return DeviceCoilAddress(device.letter, device.device);
+    int32_t address = -1;
+    return CoilAddress(AddressMapUse::SetValue, limits.Model(), {device.letter, device.device}, address)
+               ? address
+               : -1;
 }
 
 int32_t SetValueWordAddress(std::string_view text, const MonitorDeviceLimits& limits, int32_t type) {
     MonitorDevice device;
     if (!SetValueDevice(TrimMonitorText(text), limits, device)) return -1;
+    const DeviceRef ref{device.letter, device.device};
+    // A 16-bit value, unsigned or not, needs its one register only.
     const bool twoRegisters = type == SetValueType::Signed32 || type == SetValueType::Float;
-    if (twoRegisters && SetValueLastRegister(device.letter, device.number, limits)) return -1;
-    if (device.letter == 'W' && device.number > (limits.family == 5 ? limits.ranges.wMax : 9999)) return -1;
-    return DeviceRegisterAddress(device.letter, device.number);
+    if (twoRegisters && RefusesRegisterPair(limits.Model(), ref)) return -1;
+    int32_t address = -1;
+    return RegisterAddress(AddressMapUse::SetValue, limits.Model(), ref, address) ? address : -1;
 }
 
 SetValueNumber ParseSetValue(std::string_view rawText, int32_t type, int32_t base) {
