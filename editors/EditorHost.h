@@ -16,6 +16,7 @@ class ProjectDocument;
 struct FindHit;
 class OnlineState;
 struct ProjectRecords;
+struct SetValueRequest;
 
 class EditorHost {
 public:
@@ -55,6 +56,9 @@ public:
         (void)device;
         return false;
     }
+    // An online double click on an operand: the set-value dialog for its
+    // devices (while connected or simulating).
+    virtual void OpenSetValueDialog(const SetValueRequest& request) { (void)request; }
 
     // ---- Printing -------------------------------------------------------------
     // The frame as the print jobs use it: print state, settings, model.

@@ -4,7 +4,6 @@
 #include "app/CommandStrings.h"
 #include "app/FrameMenuTable.h"
 #include "app/ProjectHold.h"
-#include "platform/ResourceModule.h"
 #include "app/StatusPaneWidths.h"
 #include "app/display/DisplaySwitch.h"
 #include "app/ui/CCancelProgressDlg.h"
@@ -14,6 +13,7 @@
 #include "app/ui/EditorArea.h"
 #include "app/ui/EditorViews.h"
 #include "app/ui/HotKeyCommand.h"
+#include "app/ui/MainFrameDeviceMonitor.h"
 #include "app/ui/OnlineModemCommands.h"
 #include "app/ui/PrintCommands.h"
 #include "controls/MainFrameTabClick.h"
@@ -35,6 +35,7 @@
 #include "link/MessageWindow.h"
 #include "link/ui/CPasswordInputDlg.h"
 #include "link/ui/CProgIdInputDlg.h"
+#include "platform/ResourceModule.h"
 #include "platform/Timers.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtCommandActions.h"
@@ -155,6 +156,8 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     RegisterWindowCommands();
     m_online = std::make_unique<OnlineCommands>(*this, *m_frame);
     m_online->Register(m_frameCommands);
+    m_deviceMonitors = std::make_unique<MainFrameDeviceMonitor>(*this);
+    m_deviceMonitors->Register(m_frameCommands);
     m_router.SetTarget(CommandLevel::MainFrame, &m_frameCommands);
     m_frame->RegisterDocumentCommands(m_documentCommands);
     m_router.SetTarget(CommandLevel::Document, &m_documentCommands);
@@ -353,7 +356,8 @@ void CMainFrame::BuildMenus() {
     for (const AcceleratorRow& row : LoadAcceleratorTable(kFrameAccelerators)) {
         QAction* action = m_actions->Action(row.command);
         if (action->shortcut().isEmpty())
-            action->setShortcut(QKeySequence(QString::fromLatin1(row.key.c_str()), QKeySequence::PortableText));
+            action->setShortcut(
+                QKeySequence(QString::fromLatin1(row.key.c_str()), QKeySequence::PortableText));
         addAction(action);
     }
     // The open command's hot key belongs to 57601; the menu shows it on 32855.

@@ -3,6 +3,7 @@
 #include "controls/ui/CMonitorListCtrl.h"
 #include "document/MessageText.h"
 #include "link/OnlineState.h"
+#include "monitor/MonitorModbusExchange.h"
 #include "monitor/MonitorPasswordUnlock.h"
 #include "monitor/ui/CSetValueDlg.h"
 #include "monitor/ui/LinkWorkerQueue.h"
@@ -222,7 +223,7 @@ void CDeviceMonitorDlg::Poll() {
     };
     QPointer<CDeviceMonitorDlg> self(this);
     // One refresh at a time; while the worker is busy this tick is skipped.
-    m_pollInFlight = m_host.LinkWorker().Start<DeviceMonitorPollResult>(
+    m_pollInFlight = m_host.LinkWorker().StartLinkJob<DeviceMonitorPollResult>(
         job, [self, layout](DeviceMonitorPollResult result) {
             if (!self) return;
             self->m_pollInFlight = false;
