@@ -52,6 +52,7 @@ CSetValueDlg::CSetValueDlg(MonitorWindowHost& host, QWidget* parent) : QtDialog(
     grid->addWidget(MakeControl<QLabel>(this, kSetValueLabels), 0, 0);
     grid->addWidget(MakeControl<QLineEdit>(this, kIdBitDevice), 0, 1);
     auto* bitButtons = new QHBoxLayout;
+    bitButtons->setSpacing(6);
     for (const int id : {int(kIdBitOn), int(kIdBitOff), int(kIdInvert)}) {
         auto* button = MakeControl<QPushButton>(this, id);
         button->setAutoDefault(false);
