@@ -479,6 +479,10 @@ std::vector<AddressSpan> ModelRegisterSpans(const MonitorModel& model) {
     return NormaliseSpans(std::move(spans));
 }
 
+ModelAddressSpace ModelAddressSpaceOf(const MonitorModel& model) {
+    return {ModelCoilSpans(model), ModelRegisterSpans(model)};
+}
+
 bool SpansCover(const std::vector<AddressSpan>& spans, int32_t start, int32_t count) {
     for (const AddressSpan& s : spans)
         if (start >= s.start && start + count <= s.End()) return true;

@@ -83,6 +83,12 @@ struct AddressSpan {
 std::vector<AddressSpan> ModelCoilSpans(const MonitorModel& model);
 // Values, set values of timers and counters, index and W registers.
 std::vector<AddressSpan> ModelRegisterSpans(const MonitorModel& model);
+// Both, made once per monitoring session (a cycle's planning takes them).
+struct ModelAddressSpace {
+    std::vector<AddressSpan> coils;
+    std::vector<AddressSpan> registers;
+};
+ModelAddressSpace ModelAddressSpaceOf(const MonitorModel& model);
 // Whether [start, start + count) lies inside one span.
 bool SpansCover(const std::vector<AddressSpan>& spans, int32_t start, int32_t count);
 

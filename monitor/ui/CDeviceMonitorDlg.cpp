@@ -223,8 +223,9 @@ void CDeviceMonitorDlg::Poll() {
     };
     QPointer<CDeviceMonitorDlg> self(this);
     // One refresh at a time; while the worker is busy this tick is skipped.
-    m_pollInFlight = m_host.LinkWorker().StartLinkJob<DeviceMonitorPollResult>(
-        job, [self, layout](DeviceMonitorPollResult result) {
+    m_pollInFlight = m_host.LinkWorker().Start<DeviceMonitorPollResult>(
+        job,
+        [self, layout](DeviceMonitorPollResult result) {
             if (!self) return;
             self->m_pollInFlight = false;
             // Stopped, or laid out anew meanwhile: the values are late.
@@ -236,7 +237,8 @@ void CDeviceMonitorDlg::Poll() {
                 return;
             }
             self->ApplyValues(result.values);
-        });
+        },
+        false);
 }
 
 void CDeviceMonitorDlg::ApplyValues(const DeviceMonitorValues& values) {

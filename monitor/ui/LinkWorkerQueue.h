@@ -22,7 +22,7 @@ void StartOnLinkWorker(RoadRunner& runner, QObject* receiver, std::function<Resu
     auto guarded = [alive, done](Result result) {
         if (alive) done(std::move(result));
     };
-    if (runner.StartLinkJob<Result>(job, guarded)) return;
+    if (runner.Start<Result>(job, guarded, false)) return;
     QTimer::singleShot(kLinkWorkerRetryMs, receiver, [&runner, receiver, job, done] {
         StartOnLinkWorker<Result>(runner, receiver, job, done);
     });

@@ -1,0 +1,81 @@
+#include "app/MonitorSession.h"
+
+#include "link/CPlcLink.h"
+#include "link/LinkResultMessages.h"
+#include "link/OnlineState.h"
+#include "link/RoadRunner.h"
+
+namespace qv {
+
+MonitorSession::MonitorSession(OnlineState& online, RoadRunner& runner, Hooks hooks)
+    : m_online(online), m_runner(runner), m_hooks(std::move(hooks)) {}
+
+MonitorSession::~MonitorSession() {
+    *m_alive = false;
+}
+
+void MonitorSession::Start(const MonitorModel& model, uint8_t station) {
+    ++m_generation;
+    m_engine = std::make_unique<CMonitorEngine>();
+    m_context = MakeMonitorCycleContext(model, station);
+}
+
+bool MonitorSession::Tick() {
+    if (!m_online.monitoring.load()) {
+        // Teardown follows the reply of a cycle in flight.
+        if (m_inFlight) return false;
+        if (m_engine) {
+            m_engine.reset();
+            ++m_generation;
+        }
+        return true;
+    }
+    if (m_inFlight || !m_engine) return false;
+    if (m_hooks.refreshView) m_hooks.refreshView();
+    MonitorWatchSet watch = m_engine->Snapshot();
+    MonitorCycleContext context = m_context;
+    OnlineState* online = &m_online;
+    auto cycle = [watch = std::move(watch), context = std::move(context), online]() {
+        // The link the frame has now, held for the whole cycle.
+        std::shared_ptr<CPlcLink> link = online->ConnectedLink();
+        if (!link) {
+            MonitorCycleResult failed;
+            failed.errorText = ModbusMessageOfLinkResult(3);
+            return failed;
+        }
+        return RunMonitorCycle(
+            watch, context,
+            [&link](const uint8_t* request, uint32_t length, uint8_t* reply, uint32_t replyLength) {
+                return int32_t(link->CommandSend(request, length, reply, replyLength));
+            });
+    };
+    const uint64_t generation = m_generation;
+    std::shared_ptr<bool> alive = m_alive;
+    const bool started = m_runner.Start<MonitorCycleResult>(
+        std::move(cycle),
+        [this, alive, generation](MonitorCycleResult result) {
+            if (*alive) TakeResult(generation, result);
+        },
+        false);
+    // Another exchange holds the worker: the next tick tries again.
+    if (!started) return false;
+    m_inFlight = true;
+    ++m_started;
+    return false;
+}
+
+void MonitorSession::TakeResult(uint64_t generation, const MonitorCycleResult& result) {
+    m_inFlight = false;
+    if (generation != m_generation || !m_online.monitoring.load()) return;
+    if (result.Failed()) {
+        // The editor stops first, so that the message is shown once and the
+        // next tick tears the monitor down.
+        m_online.monitoring = false;
+        if (m_hooks.stopEditor) m_hooks.stopEditor();
+        if (m_hooks.showError) m_hooks.showError(result.errorText);
+        return;
+    }
+    if (m_hooks.deliver) m_hooks.deliver(result);
+}
+
+} // namespace qv
