@@ -163,6 +163,14 @@ TEST_F(DeviceMonitorWindow, BlocksOfEachLetterShowTheControllersValues) {
             CDeviceMonitorDlg* monitor = Started(c.name);
             EXPECT_EQ(monitor->SelectedRow(), c.row) << c.name;
             EXPECT_EQ(Cell(monitor, c.row, c.column), c.text) << c.name;
+            // The format list serves the registers only; the radix their
+            // numbers and the timers' and counters' values.
+            const bool words = c.name[1] == 'D';
+            const bool numbers = words || c.name[0] == 'T';
+            EXPECT_EQ(FindControl<QComboBox>(*monitor, CDeviceMonitorDlg::kIdFormat)->isEnabled(), words)
+                << c.name;
+            EXPECT_EQ(FindControl<QWidget>(*monitor, CDeviceMonitorDlg::kIdHexadecimal)->isEnabled(), numbers)
+                << c.name;
             QApplication::processEvents();
             ExpectTextsFitWithoutOverlap(*monitor);
             const QString letter = QString::fromLatin1(c.name).trimmed().left(1).toUpper();
