@@ -204,6 +204,19 @@ TEST_F(DeviceMonitorWindow, HeldRepliesLeaveTheWindowResponsive) {
     monitor->close();
     ASSERT_TRUE(WaitFor([&] { return window.DeviceMonitors().OpenMonitors().empty(); }));
     EXPECT_EQ(window.Frame().monitorWindows, 0);
+
+    // Closed while its reply is held: the window goes at once, its result
+    // finds nobody when the reply comes.
+    fake->ReleaseReplies();
+    monitor = Started("D0");
+    fake->HoldReplies();
+    ASSERT_TRUE(WaitFor([&] { return fake->WaitForHeldReply(1); }));
+    QPointer<CDeviceMonitorDlg> closed(monitor);
+    monitor->close();
+    ASSERT_TRUE(WaitFor([&] { return closed.isNull(); }));
+    EXPECT_EQ(window.Frame().monitorWindows, 0);
+    fake->ReleaseReplies();
+    ASSERT_TRUE(WaitFor([&] { return !window.Online().Busy(); }));
 }
 
 TEST_F(DeviceMonitorWindow, AFailedReadStopsTheMonitor) {
