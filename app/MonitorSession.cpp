@@ -16,6 +16,7 @@ MonitorSession::~MonitorSession() {
 
 void MonitorSession::Start(const MonitorModel& model, uint8_t station) {
     ++m_generation;
+    m_pendingForce = -1;
     m_engine = std::make_unique<CMonitorEngine>();
     m_context = MakeMonitorCycleContext(model, station);
 }
@@ -26,11 +27,16 @@ bool MonitorSession::Tick() {
         if (m_inFlight) return false;
         if (m_engine) {
             m_engine.reset();
+            m_pendingForce = -1;
             ++m_generation;
         }
         return true;
     }
     if (m_inFlight || !m_engine) return false;
+    if (m_pendingForce >= 0) {
+        StartForce();
+        return false;
+    }
     if (m_hooks.refreshView) m_hooks.refreshView();
     MonitorWatchSet watch = m_engine->Snapshot();
     MonitorCycleContext context = m_context;
@@ -62,6 +68,33 @@ bool MonitorSession::Tick() {
     m_inFlight = true;
     ++m_started;
     return false;
+}
+
+bool MonitorSession::StartForce() {
+    OnlineState* online = &m_online;
+    const int32_t address = m_pendingForce;
+    const uint8_t station = m_context.station;
+    std::shared_ptr<bool> alive = m_alive;
+    const bool started = m_runner.Start<int32_t>(
+        [online, address, station]() -> int32_t {
+            std::shared_ptr<CPlcLink> link = online->ConnectedLink();
+            if (!link) return ModbusMessageOfLinkResult(3);
+            return ForceControllerBit(
+                [&link](const uint8_t* request, uint32_t length, uint8_t* reply, uint32_t replyLength) {
+                    return int32_t(link->CommandSend(request, length, reply, replyLength));
+                },
+                station, address);
+        },
+        [this, alive](int32_t message) {
+            if (!*alive) return;
+            m_inFlight = false;
+            if (message != 0 && m_hooks.showError) m_hooks.showError(message);
+        },
+        false);
+    if (!started) return false;
+    m_pendingForce = -1;
+    m_inFlight = true;
+    return true;
 }
 
 void MonitorSession::TakeResult(uint64_t generation, const MonitorCycleResult& result) {

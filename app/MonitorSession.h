@@ -7,6 +7,7 @@
 // shown once. The cycle takes the frame's link as it is when the cycle
 // starts. Free of any window system: the frame hands in what it shows.
 #include "monitor/CMonitorEngine.h"
+#include "monitor/MonitorBitForce.h"
 #include "monitor/MonitorCycle.h"
 
 #include <cstdint>
@@ -43,6 +44,9 @@ public:
     // cycle is in flight (true: torn down, the timer may stop); otherwise it
     // starts the next cycle unless one is in flight.
     bool Tick();
+    // Shift+Enter on a monitored ladder view: the coil's state is inverted
+    // by the next tick's job, before the next cycle.
+    void QueueForce(int32_t coilAddress) { m_pendingForce = coilAddress; }
     // The engine while monitoring; null otherwise.
     CMonitorEngine* Engine() { return m_engine.get(); }
     bool CycleInFlight() const { return m_inFlight; }
@@ -51,6 +55,7 @@ public:
 
 private:
     void TakeResult(uint64_t generation, const MonitorCycleResult& result);
+    bool StartForce();
 
     OnlineState& m_online;
     RoadRunner& m_runner;
@@ -61,6 +66,7 @@ private:
     // Bumped by every start and teardown: a result of an older run is late.
     uint64_t m_generation = 0;
     int64_t m_started = 0;
+    int32_t m_pendingForce = -1;
     // Results may arrive after the session went: they find this cleared.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -13,8 +13,8 @@ namespace {
 
 // One request and its reply; 0, the link's message or wrongReply when the
 // reply does not echo the function.
-int32_t MonitorExchange(OnlineState& online, std::vector<uint8_t>& request, std::vector<uint8_t>& reply,
-                        int32_t wrongReply) {
+int32_t DeviceWindowExchange(OnlineState& online, std::vector<uint8_t>& request, std::vector<uint8_t>& reply,
+                             int32_t wrongReply) {
     const std::shared_ptr<CPlcLink> link = online.ConnectedLink();
     if (!link) return kMonitorNotConnected;
     AppendFrameCrc(request.data(), request.size() - 2);
@@ -51,7 +51,7 @@ int32_t MonitorReadCoils(OnlineState& online, uint16_t address, int32_t count, s
     if (count < 1 || count > 2000) return kMonitorReadCoilsText;
     std::vector<uint8_t> request = MonitorShortRequest(online.station, 0x01, address, uint16_t(count));
     std::vector<uint8_t> reply(bits.size() + 5);
-    if (const int32_t message = MonitorExchange(online, request, reply, kMonitorReadCoilsText))
+    if (const int32_t message = DeviceWindowExchange(online, request, reply, kMonitorReadCoilsText))
         return message;
     std::copy_n(reply.begin() + 3, std::min<size_t>(reply[2], bits.size()), bits.begin());
     return 0;
@@ -67,7 +67,7 @@ int32_t MonitorReadRegisters(OnlineState& online, uint16_t address, int32_t coun
         std::vector<uint8_t> request =
             MonitorShortRequest(online.station, 0x03, uint16_t(address + done), uint16_t(n));
         std::vector<uint8_t> reply(size_t(2 * n + 5));
-        if (const int32_t message = MonitorExchange(online, request, reply, kMonitorReadRegistersText))
+        if (const int32_t message = DeviceWindowExchange(online, request, reply, kMonitorReadRegistersText))
             return message;
         const int32_t got = std::min<int32_t>(reply[2], 2 * n) / 2;
         for (int32_t i = 0; i < got; ++i)
@@ -80,13 +80,13 @@ int32_t MonitorReadRegisters(OnlineState& online, uint16_t address, int32_t coun
 int32_t MonitorWriteCoil(OnlineState& online, uint16_t address, bool on) {
     std::vector<uint8_t> request = MonitorShortRequest(online.station, 0x05, address, on ? 0xFF00 : 0x0000);
     std::vector<uint8_t> reply(8);
-    return MonitorExchange(online, request, reply, kMonitorWriteCoilText);
+    return DeviceWindowExchange(online, request, reply, kMonitorWriteCoilText);
 }
 
 int32_t MonitorWriteRegister(OnlineState& online, uint16_t address, uint16_t value) {
     std::vector<uint8_t> request = MonitorShortRequest(online.station, 0x06, address, value);
     std::vector<uint8_t> reply(8);
-    return MonitorExchange(online, request, reply, kMonitorWriteRegisterText);
+    return DeviceWindowExchange(online, request, reply, kMonitorWriteRegisterText);
 }
 
 int32_t MonitorWriteRegisters(OnlineState& online, uint16_t address, const std::vector<uint16_t>& words) {
@@ -101,7 +101,7 @@ int32_t MonitorWriteRegisters(OnlineState& online, uint16_t address, const std::
     }
     request.resize(request.size() + 2);
     std::vector<uint8_t> reply(8);
-    return MonitorExchange(online, request, reply, kMonitorWriteRegistersText);
+    return DeviceWindowExchange(online, request, reply, kMonitorWriteRegistersText);
 }
 
 } // namespace qv

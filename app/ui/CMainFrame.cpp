@@ -3,6 +3,7 @@
 
 #include "app/CommandStrings.h"
 #include "app/FrameMenuTable.h"
+#include "app/MonitorSession.h"
 #include "app/ProjectHold.h"
 #include "app/StatusPaneWidths.h"
 #include "app/display/DisplaySwitch.h"
@@ -33,6 +34,7 @@
 #include "hotkeys/LadderToolTip.h"
 #include "link/ConnectedModelRead.h"
 #include "link/MessageWindow.h"
+#include "link/TransferPrompt.h"
 #include "link/ui/CPasswordInputDlg.h"
 #include "link/ui/CProgIdInputDlg.h"
 #include "platform/ResourceModule.h"
@@ -158,6 +160,7 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     m_online->Register(m_frameCommands);
     m_deviceMonitors = std::make_unique<MainFrameDeviceMonitor>(*this);
     m_deviceMonitors->Register(m_frameCommands);
+    RegisterMonitorCommands();
     m_router.SetTarget(CommandLevel::MainFrame, &m_frameCommands);
     m_frame->RegisterDocumentCommands(m_documentCommands);
     m_router.SetTarget(CommandLevel::Document, &m_documentCommands);
