@@ -19,6 +19,7 @@ void MonitorSession::Start(const MonitorModel& model, uint8_t station) {
     m_pendingForce = -1;
     m_engine = std::make_unique<CMonitorEngine>();
     m_context = MakeMonitorCycleContext(model, station);
+    m_store = std::make_shared<MonitorImageStore>(model);
 }
 
 bool MonitorSession::Tick() {
@@ -41,7 +42,8 @@ bool MonitorSession::Tick() {
     MonitorWatchSet watch = m_engine->Snapshot();
     MonitorCycleContext context = m_context;
     OnlineState* online = &m_online;
-    auto cycle = [watch = std::move(watch), context = std::move(context), online]() {
+    std::shared_ptr<MonitorImageStore> store = m_store;
+    auto cycle = [watch = std::move(watch), context = std::move(context), online, store]() {
         // The link the frame has now, held for the whole cycle.
         std::shared_ptr<CPlcLink> link = online->ConnectedLink();
         if (!link) {
@@ -49,11 +51,14 @@ bool MonitorSession::Tick() {
             failed.errorText = ModbusMessageOfLinkResult(3);
             return failed;
         }
-        return RunMonitorCycle(
+        MonitorCycleResult result = RunMonitorCycle(
             watch, context,
             [&link](const uint8_t* request, uint32_t length, uint8_t* reply, uint32_t replyLength) {
                 return int32_t(link->CommandSend(request, length, reply, replyLength));
             });
+        // A failed cycle stores nothing.
+        if (!result.Failed()) store->Store(result.values);
+        return result;
     };
     const uint64_t generation = m_generation;
     std::shared_ptr<bool> alive = m_alive;

@@ -9,6 +9,7 @@
 #include "monitor/CMonitorEngine.h"
 #include "monitor/MonitorBitForce.h"
 #include "monitor/MonitorCycle.h"
+#include "monitor/MonitorImageStore.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,6 +48,11 @@ public:
     // Shift+Enter on a monitored ladder view: the coil's state is inverted
     // by the next tick's job, before the next cycle.
     void QueueForce(int32_t coilAddress) { m_pendingForce = coilAddress; }
+    // The device image of the latest cycle's values (readers on any thread);
+    // null before the first cycle.
+    std::shared_ptr<const SimDisplayImage> MonitorImage() const {
+        return m_store ? m_store->Current() : nullptr;
+    }
     // The engine while monitoring; null otherwise.
     CMonitorEngine* Engine() { return m_engine.get(); }
     bool CycleInFlight() const { return m_inFlight; }
@@ -62,6 +68,7 @@ private:
     Hooks m_hooks;
     std::unique_ptr<CMonitorEngine> m_engine;
     MonitorCycleContext m_context;
+    std::shared_ptr<MonitorImageStore> m_store;
     bool m_inFlight = false;
     // Bumped by every start and teardown: a result of an older run is late.
     uint64_t m_generation = 0;
