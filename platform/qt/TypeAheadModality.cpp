@@ -79,6 +79,7 @@ int TypeAheadModality::Exec() {
     for (QWindow* window : QGuiApplication::topLevelWindows())
         if (window->isVisible() && window != m_dialog.windowHandle()) m_blocked.emplace_back(window);
     const QPointer<QWidget> previousFocus = QApplication::focusWidget();
+    m_owner = QGuiApplication::focusWindow();
 
     QPointer<QDialog> dialog(&m_dialog);
     QEventLoop loop;
@@ -96,6 +97,11 @@ int TypeAheadModality::Exec() {
     m_loop = nullptr;
     qApp->removeEventFilter(this);
     m_running = false;
+    // Keys typed after the dialog closed go to the owner through the event
+    // loop, once the caller has used the result.
+    if (m_keyboardTaken && m_owner)
+        for (std::unique_ptr<QKeyEvent>& key : m_held)
+            QCoreApplication::postEvent(m_owner, key.release());
     m_held.clear();
     m_firstKeys = 0;
     m_blocked.clear();
@@ -140,12 +146,18 @@ void TypeAheadModality::Hold(const QKeyEvent& key, bool first) {
 }
 
 void TypeAheadModality::Forward(const QKeyEvent& key) {
+    // Once the dialog has closed, the keys are the owner's again: kept, to
+    // reach it after the caller has taken the dialog's result.
+    if (!m_dialog.isVisible()) {
+        Hold(key);
+        return;
+    }
     // Delivered to the dialog's window as the window system would: to its
     // open popup, else to its focus widget.
-    QWindow* target = m_dialog.windowHandle();
-    if (!target || !m_dialog.isVisible()) return;
-    std::unique_ptr<QKeyEvent> copy = CopyKey(key);
-    QCoreApplication::sendEvent(target, copy.get());
+    if (QWindow* target = m_dialog.windowHandle()) {
+        std::unique_ptr<QKeyEvent> copy = CopyKey(key);
+        QCoreApplication::sendEvent(target, copy.get());
+    }
 }
 
 void TypeAheadModality::TakeKeyboard() {
@@ -168,16 +180,23 @@ bool TypeAheadModality::eventFilter(QObject* watched, QEvent* event) {
             QTimer::singleShot(0, this, [this] { TakeKeyboard(); });
         return false;
     }
+    const bool open = m_dialog.isVisible();
     if (IsKeyEvent(type)) {
-        const bool blocked = IsBlocked(watched);
-        if (!blocked && !(IsDialogWindow(watched) && !m_keyboardTaken)) return false;
+        const bool blocked = open && IsBlocked(watched);
+        // The window system sends keys to the window that had the keyboard
+        // until the next one gets it: to a window closed meanwhile (the
+        // dialog's completion list, the dialog itself) as well.
+        const bool closed = watched->isWindowType() && !static_cast<QWindow*>(watched)->isVisible();
+        const bool early = open && !m_keyboardTaken && IsDialogWindow(watched);
+        if (!blocked && !closed && !early) return false;
         const auto& key = *static_cast<QKeyEvent*>(event);
-        if (m_keyboardTaken)
+        if (m_keyboardTaken || !open)
             Forward(key);
         else
             Hold(key);
         return true;
     }
+    if (!open) return false;
     if (type == QEvent::ShortcutOverride) {
         // A key for a window behind the dialog is no shortcut there: it is
         // delivered as a key, and so forwarded.
@@ -190,6 +209,7 @@ bool TypeAheadModality::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QWidget*>(watched)->isWindow() && IsBlocked(watched) && m_keyboardTaken) {
         // The user went to a window behind the dialog: the dialog stays in front.
         QTimer::singleShot(0, &m_dialog, [dialog = &m_dialog] {
+            if (!dialog->isVisible()) return;
             dialog->raise();
             dialog->activateWindow();
         });

@@ -53,6 +53,7 @@ private:
 
     QDialog& m_dialog;
     std::vector<QPointer<QWindow>> m_blocked; // the windows shown when it opened
+    QPointer<QWindow> m_owner;                // the one that had the keyboard
     std::vector<std::unique_ptr<QKeyEvent>> m_held;
     size_t m_firstKeys = 0; // held keys that precede the rest
     QEventLoop* m_loop = nullptr;
