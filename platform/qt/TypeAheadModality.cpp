@@ -118,6 +118,14 @@ int TypeAheadModality::Exec() {
 void TypeAheadModality::TypeFirst(const QString& text) {
     const QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
     const QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
+    if (!m_running) {
+        // Shown without Exec(): typed once the showing has finished.
+        QTimer::singleShot(0, this, [this, text] {
+            Forward(QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, text));
+            Forward(QKeyEvent(QEvent::KeyRelease, 0, Qt::NoModifier, text));
+        });
+        return;
+    }
     if (m_keyboardTaken) {
         Forward(press);
         Forward(release);
