@@ -75,6 +75,7 @@ int TypeAheadModality::Exec() {
     if (m_running) return QDialog::Rejected;
     m_running = true;
     m_keyboardTaken = false;
+    m_closing = false;
     m_blocked.clear();
     for (QWindow* window : QGuiApplication::topLevelWindows())
         if (window->isVisible() && window != m_dialog.windowHandle()) m_blocked.emplace_back(window);
@@ -133,6 +134,22 @@ void TypeAheadModality::TypeFirst(const QString& text) {
     }
     Hold(press, true);
     Hold(release, true);
+}
+
+void TypeAheadModality::BeforeHide() {
+    if (!m_running || m_closing || !m_dialog.isVisible() || !m_owner || !m_owner->isVisible()) return;
+    if (QGuiApplication::focusWindow() == m_owner) return;
+    m_closing = true;
+    QEventLoop wait;
+    const QPointer<QWindow> owner = m_owner;
+    connect(qApp, &QGuiApplication::focusWindowChanged, &wait, [&wait, owner](QWindow* focus) {
+        if (focus == owner) wait.quit();
+    });
+    QTimer::singleShot(kActivationWaitMs, &wait, &QEventLoop::quit);
+    owner->requestActivate();
+    // Input waits in the queue meanwhile; the window system hands what
+    // arrives after the owner has the keyboard to the owner.
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool TypeAheadModality::IsBlocked(QObject* watched) const {

@@ -13,6 +13,13 @@
 // kActivationWaitMs passed, for a window manager that never activates it)
 // every key is held and then replayed in order, as if the dialog had had the
 // keyboard from the start.
+//
+// Closing has the same gap the other way: keys typed after the closing one
+// go to the dialog's window until the window manager gives the owner the
+// keyboard again, and once that window is unmapped the window system drops
+// them. So the dialog stays mapped until the owner has the keyboard (at most
+// kActivationWaitMs), with the keys typed meanwhile left queued; they then
+// reach the owner in order.
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
@@ -40,6 +47,9 @@ public:
     // A key typed before the dialog opened (the one that opened it): it
     // comes before every key held. Call before Exec() or while it shows.
     void TypeFirst(const QString& text);
+    // Called by the dialog's setVisible(false) before it hides: waits until
+    // the owner has the keyboard again.
+    void BeforeHide();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +69,7 @@ private:
     QEventLoop* m_loop = nullptr;
     bool m_running = false;
     bool m_keyboardTaken = false;
+    bool m_closing = false; // waiting for the owner to have the keyboard
 };
 
 } // namespace qv

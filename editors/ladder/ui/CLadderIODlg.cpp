@@ -80,6 +80,11 @@ int CLadderIODlg::exec() {
     return m_typeAhead.Exec();
 }
 
+void CLadderIODlg::setVisible(bool visible) {
+    if (!visible) m_typeAhead.BeforeHide();
+    QtDialog::setVisible(visible);
+}
+
 void CLadderIODlg::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

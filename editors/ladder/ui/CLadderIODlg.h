@@ -69,8 +69,10 @@ public:
     explicit CLadderIODlg(StatementEntryContext context = {}, QWidget* parent = nullptr);
     ~CLadderIODlg() override;
 
-    // Modal to the user, and every key typed while it opens reaches it.
+    // Modal to the user, and every key typed while it opens reaches it;
+    // what is typed after it closes reaches the owner.
     int exec() override;
+    void setVisible(bool visible) override;
 
     // Set by the caller before exec().
     std::string statementText; // read back after OK: the box's text, trimmed
