@@ -407,6 +407,52 @@ TEST_F(ILViewWindowTest, KeysSentToTheOwnerBeforeTheEntryDialogIsActiveReachIt) 
     }
 }
 
+// A key the window system still sends to the entry dialog's window after it
+// closed (typed right after the closing Enter) reaches the view, once the
+// statement is placed: here it opens the next entry.
+TEST_F(ILViewWindowTest, AKeySentToTheClosedEntryDialogReachesTheView) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    FillIL({"LD X000", "END"});
+    ClickItem(List().Content().ItemCount() - 1);
+    List().setFocus();
+    const size_t rowsBefore = RowTexts().size();
+    struct HideWatch : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* dialog = qobject_cast<CLadderIODlg*>(watched);
+            if (dialog && event->type() == QEvent::Hide && !sent) {
+                sent = true;
+                QTest::keyClick(dialog->windowHandle(), 'O');
+            }
+            return false;
+        }
+        bool sent = false;
+    } watch;
+    qApp->installEventFilter(&watch);
+    QString next;
+    bool seen = false;
+    WhenModal<CLadderIODlg>([&](CLadderIODlg& dialog) {
+        FindControl<CIOComboBox>(dialog, CLadderIODlg::kStatementBoxId)->lineEdit()->setText("LD X10");
+        WhenModal<CLadderIODlg>(
+            [&next](CLadderIODlg& second) {
+                next = FindControl<CIOComboBox>(second, CLadderIODlg::kStatementBoxId)->lineEdit()->text();
+                second.reject();
+            },
+            &seen);
+        QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
+    });
+    QTest::keyClick(&List(), Qt::Key_Return);
+    QElapsedTimer clock;
+    clock.start();
+    while (!seen && clock.elapsed() < 5000)
+        QTest::qWait(10);
+    qApp->removeEventFilter(&watch);
+    EXPECT_TRUE(watch.sent);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(next, QStringLiteral("O"));
+    EXPECT_EQ(RowTexts().size(), rowsBefore + 1) << "the statement was placed first";
+}
+
 TEST_F(ILViewWindowTest, ADragSelectsSeveralItemsAndTheEditorStoresThem) {
     FillIL(kProgram);
     QTest::mousePress(List().viewport(), Qt::LeftButton, {}, ItemPoint(1));
