@@ -229,7 +229,12 @@ bool TypeAheadModality::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
     }
-    if (IsBlockedInput(type) || (type == QEvent::Close && event->spontaneous())) return IsBlocked(watched);
+    if (type == QEvent::Close && event->spontaneous() && IsBlocked(watched)) {
+        // The window behind the dialog stays open.
+        event->ignore();
+        return true;
+    }
+    if (IsBlockedInput(type)) return IsBlocked(watched);
     if (type == QEvent::WindowActivate && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->isWindow() && IsBlocked(watched) && m_keyboardTaken) {
         // The user went to a window behind the dialog: the dialog stays in front.
