@@ -45,7 +45,8 @@ public:
     // QDialog::exec() does.
     int Exec();
     // A key typed before the dialog opened (the one that opened it): it
-    // comes before every key held. Call before Exec() or while it shows.
+    // comes before every key held. Call while the dialog shows (from its
+    // show event); shown without Exec(), it is typed once the showing ends.
     void TypeFirst(const QString& text);
     // Called by the dialog's setVisible(false) before it hides: waits until
     // the owner has the keyboard again.
