@@ -20,7 +20,6 @@
 #include "platform/qt/QtText.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -43,9 +42,6 @@ constexpr int32_t kHideDetails = 61629;
 constexpr int32_t kNoIndexText = 62894;
 constexpr int kStartTipDelayMs = 50;
 constexpr int kTipRise = 30;
-// How long the dialog waits at most for the window system to give it the
-// keyboard before it replays the keys typed meanwhile.
-constexpr int kKeyboardWaitMs = 300;
 
 std::string ComboText(const QComboBox* combo) {
     return combo ? ToCodePage(combo->currentText()) : std::string();
@@ -74,18 +70,19 @@ const CResTextService* Texts() {
 CLadderIODlg::CLadderIODlg(StatementEntryContext context, QWidget* parent)
     : QtDialog(parent), m_context(std::move(context)) {
     BuildControls();
-    // The keys typed after the one that opens the dialog may already wait
-    // for the owner: they are held now, before the shown dialog blocks the
-    // owner and Qt drops them there. Clicks waiting with them are dropped,
-    // as the dialog's modality would: the owner is in the middle of an edit.
-    qApp->installEventFilter(this);
-    m_draining = true;
-    QCoreApplication::processEvents();
-    m_draining = false;
 }
 
 CLadderIODlg::~CLadderIODlg() {
     m_tip.DestroyTooltip();
+}
+
+int CLadderIODlg::exec() {
+    return m_typeAhead.Exec();
+}
+
+void CLadderIODlg::setVisible(bool visible) {
+    if (!visible) m_typeAhead.BeforeHide();
+    QtDialog::setVisible(visible);
 }
 
 void CLadderIODlg::BuildControls() {
@@ -298,64 +295,13 @@ void CLadderIODlg::OnInitDialog() {
         QTimer::singleShot(kStartTipDelayMs, this,
                            [this] { ShowInstructionTip(EntryPicturePrefix(PictureIndex()), 0); });
 
+    m_statement->setFocus();
     if (statementText.size() == 1) {
         // A key typed in the view: typed again, so that the completion
         // reacts, before every key typed after it.
-        const QString typed = ToQString(statementText);
         SetStatementBoxText("", false);
-        m_earlyKeys.insert(m_earlyKeys.begin(),
-                           std::make_unique<QKeyEvent>(QEvent::KeyRelease, 0, Qt::NoModifier, typed));
-        m_earlyKeys.insert(m_earlyKeys.begin(),
-                           std::make_unique<QKeyEvent>(QEvent::KeyPress, 0, Qt::NoModifier, typed));
+        m_typeAhead.TypeFirst(ToQString(statementText));
     }
-    m_statement->setFocus();
-    // Until the dialog has the keyboard, what the user types goes to the
-    // statement box in order, wherever the keys arrive meanwhile.
-    qApp->installEventFilter(this);
-    grabKeyboard();
-    activateWindow();
-    QTimer::singleShot(kKeyboardWaitMs, this, [this] { TakeKeyboard(); });
-}
-
-void CLadderIODlg::TakeKeyboard() {
-    if (m_keyboardTaken) return;
-    m_keyboardTaken = true;
-    qApp->removeEventFilter(this);
-    releaseKeyboard();
-    m_statement->setFocus();
-    QLineEdit* edit = m_statement->lineEdit();
-    std::vector<std::unique_ptr<QKeyEvent>> keys = std::move(m_earlyKeys);
-    for (const std::unique_ptr<QKeyEvent>& key : keys)
-        QApplication::sendEvent(edit, key.get());
-}
-
-bool CLadderIODlg::KeepEarlyKey(QObject* watched, QEvent* event) {
-    if (m_draining) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-            return true;
-        default:
-            break;
-        }
-    }
-    if (!m_keyboardTaken && event->type() == QEvent::ShortcutOverride) {
-        // A key held is no shortcut of the owner: it is delivered as a key,
-        // and so held, instead.
-        event->accept();
-        return true;
-    }
-    if (m_keyboardTaken || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
-        if (!m_keyboardTaken && event->type() == QEvent::WindowActivate && watched == this) TakeKeyboard();
-        return false;
-    }
-    auto* key = static_cast<QKeyEvent*>(event);
-    m_earlyKeys.push_back(std::make_unique<QKeyEvent>(key->type(), key->key(), key->modifiers(), key->text(),
-                                                      key->isAutoRepeat(), ushort(key->count())));
-    return true;
 }
 
 // --- Small accessors ---------------------------------------------------------
@@ -762,11 +708,6 @@ void CLadderIODlg::OnDeviceKindChanged(int32_t k) {
 // --- Keys, OK and Cancel -------------------------------------------------------
 
 bool CLadderIODlg::eventFilter(QObject* watched, QEvent* event) {
-    if (KeepEarlyKey(watched, event)) return true;
-    // The application's events are watched only for the early keys.
-    if (!m_keyboardTaken && watched != this &&
-        !(watched->isWidgetType() && isAncestorOf(static_cast<QWidget*>(watched))))
-        return false;
     m_tip.RelayEvent(event);
     if (event->type() == QEvent::Show && watched == m_statement->view()) OnDropDownOpened();
     if (event->type() != QEvent::KeyPress) return QtDialog::eventFilter(watched, event);

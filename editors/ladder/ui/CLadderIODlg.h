@@ -9,6 +9,7 @@
 #include "controls/ui/CPPToolTip.h"
 #include "editors/ladder/StatementAcceptance.h"
 #include "platform/qt/QtDialog.h"
+#include "platform/qt/TypeAheadModality.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +18,6 @@
 #include <vector>
 
 class QComboBox;
-class QKeyEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -68,6 +68,11 @@ public:
     // The caller decides the canonical form and the SFC block rules of OK.
     explicit CLadderIODlg(StatementEntryContext context = {}, QWidget* parent = nullptr);
     ~CLadderIODlg() override;
+
+    // Modal to the user, and every key typed while it opens reaches it;
+    // what is typed after it closes reaches the owner.
+    int exec() override;
+    void setVisible(bool visible) override;
 
     // Set by the caller before exec().
     std::string statementText; // read back after OK: the box's text, trimmed
@@ -143,10 +148,6 @@ private:
     void OnPictureSelected(int index);
     void OnDeviceKindChanged(int32_t k);
     void OnDropDownOpened();
-    // Keys typed before the dialog has the keyboard are kept (true: the
-    // event is kept) and replayed into the statement box once it has it.
-    bool KeepEarlyKey(QObject* watched, QEvent* event);
-    void TakeKeyboard();
     // Whether the user moved to a completion other than the text typed.
     bool ChoseOtherCompletion() const;
 
@@ -156,9 +157,7 @@ private:
     bool m_detailsShown = false;
     bool m_placed = false;        // shown once: the window has its position
     bool m_detailsOnOpen = false; // details asked for before the dialog was placed
-    bool m_keyboardTaken = false;
-    bool m_draining = false; // taking the events queued before the dialog opens
-    std::vector<std::unique_ptr<QKeyEvent>> m_earlyKeys;
+    TypeAheadModality m_typeAhead{*this};
     int32_t m_outTimerCounterMode = 0;
 
     CIOComboBox* m_statement = nullptr;

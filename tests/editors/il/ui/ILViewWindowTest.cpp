@@ -14,6 +14,7 @@
 #include "editors/il/ILViewCommands.h"
 #include "editors/il/ui/ILPopupMenu.h"
 #include "editors/ladder/ui/CLadderIODlg.h"
+#include "editors/ladder/ui/CLadderView.h"
 #include "editors/ladder/ui/CLocateDlg.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
@@ -31,7 +32,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace qv::test {
 namespace {
@@ -246,7 +249,7 @@ TEST_F(ILViewWindowTest, NoKeyTypedWhileTheEntryDialogOpensIsLostAndItOpensWhere
         // Reads and closes the dialog from inside its own event loop, which
         // runs while the view waits for it.
         const auto inspect = [&] {
-            if (auto* dialog = qobject_cast<CLadderIODlg*>(QApplication::activeModalWidget())) {
+            if (auto* dialog = qobject_cast<CLadderIODlg*>(DialogInFront())) {
                 seen = FindControl<CIOComboBox>(*dialog, CLadderIODlg::kStatementBoxId)->lineEdit()->text();
                 placed = dialog->frameGeometry();
                 SaveScreenshot(*dialog, QStringLiteral("il_entry_typed_%1").arg(corners.size()));
@@ -260,7 +263,7 @@ TEST_F(ILViewWindowTest, NoKeyTypedWhileTheEntryDialogOpensIsLostAndItOpensWhere
             QTimer::singleShot(0, [&] { press(keys[0]); });
             poll = std::make_unique<QTimer>();
             QObject::connect(poll.get(), &QTimer::timeout, [&] {
-                auto* dialog = qobject_cast<CLadderIODlg*>(QApplication::activeModalWidget());
+                auto* dialog = qobject_cast<CLadderIODlg*>(DialogInFront());
                 if (!dialog || !dialog->isActiveWindow()) return;
                 if (next < keys.size()) {
                     press(keys[next++]);
@@ -305,7 +308,7 @@ TEST_F(ILViewWindowTest, AClickQueuedWithTheOpeningKeyLeavesTheSelection) {
     });
     QTimer::singleShot(0, [this] { ClickItem(0); });
     QTimer::singleShot(300, [&] {
-        if (auto* dialog = qobject_cast<CLadderIODlg*>(QApplication::activeModalWidget())) dialog->reject();
+        if (auto* dialog = qobject_cast<CLadderIODlg*>(DialogInFront())) dialog->reject();
         done = true;
     });
     QElapsedTimer clock;
@@ -313,6 +316,141 @@ TEST_F(ILViewWindowTest, AClickQueuedWithTheOpeningKeyLeavesTheSelection) {
     while (!done && clock.elapsed() < 5000)
         QTest::qWait(10);
     EXPECT_EQ(List().Content().NextSelected(), 2);
+}
+
+// Calls 'shown' on the first entry dialog that shows, once, from the event
+// loop's next turn: the dialog then stands on the screen but the window
+// system has not made it the active window yet.
+class EntryDialogShowWatch : public QObject {
+public:
+    explicit EntryDialogShowWatch(std::function<void(CLadderIODlg&)> shown) : m_shown(std::move(shown)) {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<CLadderIODlg*>(watched);
+        if (dialog && event->type() == QEvent::Show && m_shown) {
+            QTimer::singleShot(0, dialog, [dialog, shown = std::move(m_shown)] { shown(*dialog); });
+            m_shown = nullptr;
+        }
+        return false;
+    }
+
+private:
+    std::function<void(CLadderIODlg&)> m_shown;
+};
+
+// Until the window manager activates the dialog, the window system sends
+// the keys typed after the opening one to the owner's window: in either
+// view they reach the dialog in order (an Escape among them closes it), a
+// click on the view meanwhile does nothing, and the keyboard goes back to
+// the view.
+TEST_F(ILViewWindowTest, KeysSentToTheOwnerBeforeTheEntryDialogIsActiveReachIt) {
+    const struct {
+        const char* name;
+        bool ladder;
+    } cases[] = {{"ladder", true}, {"IL", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Activate(c.ladder ? 0 : firstIL);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QWidget* typedInto = nullptr;
+        std::function<int32_t()> place;
+        if (c.ladder) {
+            auto* ladder = window.findChild<CLadderView*>();
+            ASSERT_NE(ladder, nullptr);
+            CLadderProgram& program = *Doc().GetActiveLadderProgram();
+            program.cursorRow = 0;
+            program.cursorColumn = 0;
+            place = [&program] { return program.cursorRow * 100 + program.cursorColumn; };
+            typedInto = ladder;
+        } else {
+            FillIL({"LD X000", "END"});
+            ClickItem(List().Content().ItemCount() - 1);
+            place = [this] { return List().Content().NextSelected(); };
+            typedInto = &List();
+        }
+        typedInto->setFocus();
+        window.Frame().SetModified(false);
+        const int32_t placeBefore = place();
+        QWindow* owner = window.windowHandle();
+        bool activeWhenTyped = true;
+        QString seen;
+        bool closedByEscape = false;
+        bool done = false;
+        EntryDialogShowWatch watch([&](CLadderIODlg& dialog) {
+            activeWhenTyped = dialog.isActiveWindow();
+            for (const char key : std::string("D X10"))
+                QTest::keyClick(owner, key);
+            if (!c.ladder) ClickItem(0);
+            QTimer::singleShot(400, &dialog, [&] {
+                seen = FindControl<CIOComboBox>(dialog, CLadderIODlg::kStatementBoxId)->lineEdit()->text();
+                QTest::keyClick(owner, Qt::Key_Escape);
+                closedByEscape = !dialog.isVisible();
+                if (dialog.isVisible()) dialog.reject();
+                done = true;
+            });
+        });
+        QTimer::singleShot(0, [owner] { QTest::keyClick(owner, 'L'); });
+        QElapsedTimer clock;
+        clock.start();
+        while (!done && clock.elapsed() < 5000)
+            QTest::qWait(10);
+        ASSERT_TRUE(done);
+        EXPECT_FALSE(activeWhenTyped) << "the keys went out before the dialog was active";
+        EXPECT_EQ(seen, QStringLiteral("LD X10"));
+        EXPECT_TRUE(closedByEscape);
+        EXPECT_EQ(place(), placeBefore) << "a click behind the dialog does nothing";
+        QTest::qWait(50);
+        EXPECT_EQ(QApplication::focusWidget(), typedInto);
+        EXPECT_FALSE(window.Frame().IsModified());
+    }
+}
+
+// A key the window system still sends to the entry dialog's window after it
+// closed (typed right after the closing Enter) reaches the view, once the
+// statement is placed: here it opens the next entry.
+TEST_F(ILViewWindowTest, AKeySentToTheClosedEntryDialogReachesTheView) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    FillIL({"LD X000", "END"});
+    ClickItem(List().Content().ItemCount() - 1);
+    List().setFocus();
+    const size_t rowsBefore = RowTexts().size();
+    struct HideWatch : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* dialog = qobject_cast<CLadderIODlg*>(watched);
+            if (dialog && event->type() == QEvent::Hide && !sent) {
+                sent = true;
+                QTest::keyClick(dialog->windowHandle(), 'O');
+            }
+            return false;
+        }
+        bool sent = false;
+    } watch;
+    qApp->installEventFilter(&watch);
+    QString next;
+    bool seen = false;
+    WhenModal<CLadderIODlg>([&](CLadderIODlg& dialog) {
+        FindControl<CIOComboBox>(dialog, CLadderIODlg::kStatementBoxId)->lineEdit()->setText("LD X10");
+        WhenModal<CLadderIODlg>(
+            [&next](CLadderIODlg& second) {
+                next = FindControl<CIOComboBox>(second, CLadderIODlg::kStatementBoxId)->lineEdit()->text();
+                second.reject();
+            },
+            &seen);
+        QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
+    });
+    QTest::keyClick(&List(), Qt::Key_Return);
+    QElapsedTimer clock;
+    clock.start();
+    while (!seen && clock.elapsed() < 5000)
+        QTest::qWait(10);
+    qApp->removeEventFilter(&watch);
+    EXPECT_TRUE(watch.sent);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(next, QStringLiteral("O"));
+    EXPECT_EQ(RowTexts().size(), rowsBefore + 1) << "the statement was placed first";
 }
 
 TEST_F(ILViewWindowTest, ADragSelectsSeveralItemsAndTheEditorStoresThem) {

@@ -100,11 +100,20 @@ protected:
     template <typename T> static void WhenModal(std::function<void(T&)> answer, bool* seen = nullptr) {
         QTimer::singleShot(20, [answer, seen] { PollModal<T>(answer, seen, 100); });
     }
+    // The dialog the user meets: the modal one, else the active window (a
+    // dialog that is modal to the user without Qt's modality, as the entry
+    // dialog), or the window of the active popup (its completion list).
+    static QWidget* DialogInFront() {
+        if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+        QWidget* active = QApplication::activeWindow();
+        if (active && active->windowType() == Qt::Popup && active->parentWidget())
+            active = active->parentWidget()->window();
+        return active;
+    }
     template <typename T>
     static void PollModal(const std::function<void(T&)>& answer, bool* seen, int tries) {
         // Once it has the keyboard, as the user meets it.
-        if (auto* widget = dynamic_cast<T*>(QApplication::activeModalWidget());
-            widget && widget->isActiveWindow()) {
+        if (auto* widget = dynamic_cast<T*>(DialogInFront()); widget && widget->isActiveWindow()) {
             if (seen) *seen = true;
             answer(*widget);
             return;
