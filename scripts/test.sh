@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing (Debian packages), builds everything and runs every
-# test: once optimised, once under AddressSanitizer and UBSan; then the tests
-# of threaded code once more under ThreadSanitizer. At its end it
+# Installs what is missing (Debian packages), builds the program and the
+# benchmarks optimised, builds and runs every test under AddressSanitizer and
+# UBSan, then the tests of threaded code once more under ThreadSanitizer. At its end it
 # prints what each phase cost, in wall time and in CPU time (user + system of
 # every process it ran), so that every CI log shows the build's cost.
 set -euo pipefail
@@ -15,9 +15,11 @@ jobs=$(nproc)
 # eight, a build ends barely sooner (63 s against 75 s for three test
 # programs) and costs 60 % more CPU time (456 against 279 CPU-seconds).
 build_jobs=$((jobs < 4 ? jobs : 4))
-phase "configure and build (optimised)" \
-  eval 'cmake --preset default -DQORVEN_WERROR=ON && cmake --build --preset default -j "$build_jobs"'
-phase "tests (optimised)" ctest --preset default -j "$jobs"
+# The tests are built and run once, in the sanitizer build, which checks far
+# more than an optimised run of the same tests would; the optimised build is
+# the program as it ships and the benchmarks, which measure it.
+phase "configure and build (optimised program and benchmarks)" \
+  eval 'cmake --preset release -DQORVEN_WERROR=ON && cmake --build --preset release -j "$build_jobs"'
 
 phase "configure and build (sanitizers)" \
   eval 'cmake --preset asan -DQORVEN_WERROR=ON && cmake --build --preset asan -j "$build_jobs"'
