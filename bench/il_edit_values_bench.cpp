@@ -2,11 +2,9 @@
 // and taking them out again with comments hidden and shown, and the watch
 // lists of one page of the grid.
 #include "core/il/CBooleanProgram.h"
-#include "document/ProjectDocument.h"
 #include "editors/il/ILEditor.h"
 #include "editors/il/ILMonitorHost.h"
 #include "editors/il/ILValueDisplay.h"
-#include "link/OnlineState.h"
 #include "tests/editors/il/FakeILEditorHost.h"
 
 #include <benchmark/benchmark.h>
@@ -24,17 +22,10 @@ public:
     void SetWatchList(std::vector<std::string> texts) override { watched = texts.size(); }
     void SetWatchTexts(std::vector<std::string>) override {}
     void SetMonitoring(bool on) override { m_view.monitoring = on; }
-    void StartMonitor() override {}
-    OnlineState& Online() override { return m_online; }
-    ProjectDocument& Document() override { return m_document; }
-    int32_t ProjectModelCode() override { return 0; }
-    bool AskPassword(std::string&) override { return false; }
     size_t watched = 0;
 
 private:
     test::FakeILEditorHost& m_view;
-    OnlineState m_online;
-    ProjectDocument m_document;
 };
 
 // Rungs of a contact, a timer coil and a word move, each device with its

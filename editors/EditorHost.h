@@ -70,9 +70,6 @@ public:
     virtual void StartMonitoring(std::function<void(bool)> started) {
         if (started) started(false);
     }
-    // An editor that ran its own checks and set the monitoring flag: the
-    // frame creates the monitor engine and starts its timer.
-    virtual void MonitorStarted() {}
     // Clears the monitoring flag; the frame tears the monitor down after the
     // cycle in flight.
     virtual void StopMonitoring() {}

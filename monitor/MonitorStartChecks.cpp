@@ -35,10 +35,10 @@ MonitorStartState ReadMonitorStartState(const MonitorExchange& exchange, uint8_t
     uint8_t level[8] = {station, 0x6B, 0xF0, 0xEA, 0x00, 0x01};
     AppendFrameCrc(level, 6);
     uint8_t levelReply[7] = {};
-    if ((state.message = StartCheckExchange(exchange, level, sizeof level, levelReply, sizeof levelReply)) !=
-        0)
-        return state;
-    if (levelReply[1] != 0x6B) {
+    // A level that could not be read, for whatever reason, is reported as
+    // such: the link's own message would not say which read failed.
+    if (StartCheckExchange(exchange, level, sizeof level, levelReply, sizeof levelReply) != 0 ||
+        levelReply[1] != 0x6B) {
         state.message = kMonitorLevelUnreadableText;
         return state;
     }

@@ -160,7 +160,6 @@ public:
     void OpenInstructionHelp(const std::string& caption) override;
     // Monitoring (MainFrameMonitor.cpp).
     void StartMonitoring(std::function<void(bool)> started) override;
-    void MonitorStarted() override;
     void StopMonitoring() override;
     void SetMonitorWatchList(std::vector<std::string> texts) override;
     void SetMonitorWatchTexts(std::vector<std::string> texts) override;

@@ -184,13 +184,6 @@ void CMainFrame::StartMonitoring(std::function<void(bool)> started) {
     if (!running) refuse(0);
 }
 
-void CMainFrame::MonitorStarted() {
-    OnlineState& online = m_frame->Online();
-    m_monitor->Start(MonitorModelOf(CurrentModel()), online.station);
-    m_monitorTimer->start();
-    m_actions->UpdateAll();
-}
-
 void CMainFrame::StopMonitoring() {
     m_frame->Online().monitoring = false;
     RepaintView(ActiveView());

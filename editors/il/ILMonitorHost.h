@@ -1,17 +1,13 @@
 #pragma once
-// What the IL value display and its monitor toggle need of the main frame
-// beyond the editor host: the hexadecimal display flag, the monitor engine's
-// two watch lists, the simulated device image, the monitoring flag and the
-// engine start, and for the toggle the link, the document (password level,
-// password-entered flag) and the password dialog. The Qt view implements it.
-#include <cstdint>
+// What the IL value display needs of the main frame beyond the editor host:
+// the hexadecimal display flag, the monitor engine's two watch lists, the
+// simulated device image and the monitoring flag. The view's features
+// implement it over the editor host.
 #include <string>
 #include <vector>
 
 namespace qv {
 
-class OnlineState;
-class ProjectDocument;
 class SimulationImageReader;
 
 class ILMonitorHost {
@@ -27,19 +23,9 @@ public:
     // The simulator's device image; null while none runs.
     virtual const SimulationImageReader* SimulationImage() { return nullptr; }
 
-    // Sets or clears the main frame's monitoring flag; the frame stops the
+    // Clears (or sets) the main frame's monitoring flag; the frame stops the
     // engine when it finds the flag cleared.
     virtual void SetMonitoring(bool on) = 0;
-    // The main frame creates the monitor engine and starts its timer.
-    virtual void StartMonitor() = 0;
-
-    // For the monitor toggle.
-    virtual OnlineState& Online() = 0;
-    virtual ProjectDocument& Document() = 0;
-    // The model code of the open project.
-    virtual int32_t ProjectModelCode() = 0;
-    // The controller password dialog: true with the typed text after OK.
-    virtual bool AskPassword(std::string& password) = 0;
 };
 
 } // namespace qv

@@ -10,11 +10,10 @@
 
 namespace qv {
 
-ILViewFeatures::ILViewFeatures(ILEditor& editor, EditorHost& host,
-                               std::function<bool(std::string&)> askPassword)
-    : m_editor(editor), m_host(host), m_askPassword(std::move(askPassword)), rows(editor), undo(editor),
-      entry(editor, *this), keys(editor, entry, *this), comments(editor, *this), replace(editor, *this),
-      values(editor, *this), toggle(editor, values, *this),
+ILViewFeatures::ILViewFeatures(ILEditor& editor, EditorHost& host)
+    : m_editor(editor), m_host(host), rows(editor), undo(editor), entry(editor, *this),
+      keys(editor, entry, *this), comments(editor, *this), replace(editor, *this), values(editor, *this),
+      toggle(editor, values),
       printJob(editor, host.Printing(),
                ILPrintHooks{[this] { comments.OnToggleComments(); },
                             [this] { return ILPrintProjectLocked(m_host.Records()); }}) {}
@@ -81,10 +80,6 @@ void ILViewFeatures::SetMonitoring(bool on) {
     m_host.GetOnlineState().monitoring = on;
 }
 
-void ILViewFeatures::StartMonitor() {
-    m_host.MonitorStarted();
-}
-
 void ILViewFeatures::SetWatchList(std::vector<std::string> texts) {
     watchList = texts;
     m_host.SetMonitorWatchList(std::move(texts));
@@ -93,24 +88,6 @@ void ILViewFeatures::SetWatchList(std::vector<std::string> texts) {
 void ILViewFeatures::SetWatchTexts(std::vector<std::string> texts) {
     watchTexts = texts;
     m_host.SetMonitorWatchTexts(std::move(texts));
-}
-
-OnlineState& ILViewFeatures::Online() {
-    return m_host.GetOnlineState();
-}
-
-ProjectDocument& ILViewFeatures::Document() {
-    if (ProjectDocument* doc = m_host.GetProjectDoc()) return *doc;
-    if (!m_noDocument) m_noDocument = std::make_unique<ProjectDocument>();
-    return *m_noDocument;
-}
-
-int32_t ILViewFeatures::ProjectModelCode() {
-    return m_host.Printing().GetModelCode();
-}
-
-bool ILViewFeatures::AskPassword(std::string& password) {
-    return m_askPassword && m_askPassword(password);
 }
 
 } // namespace qv

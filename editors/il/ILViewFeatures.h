@@ -20,7 +20,6 @@
 #include "editors/il/ILViewCommands.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,8 +35,7 @@ class ILViewFeatures : public ILKeyCommands,
                        public ILReplaceHost,
                        public ILMonitorHost {
 public:
-    // askPassword: the controller password dialog (true with the typed text).
-    ILViewFeatures(ILEditor& editor, EditorHost& host, std::function<bool(std::string&)> askPassword);
+    ILViewFeatures(ILEditor& editor, EditorHost& host);
 
     // The handlers of the editing, comment and display commands; 'state'
     // gives the enable rules their view state.
@@ -67,11 +65,6 @@ public:
     void SetWatchList(std::vector<std::string> texts) override;
     void SetWatchTexts(std::vector<std::string> texts) override;
     void SetMonitoring(bool on) override;
-    void StartMonitor() override;
-    OnlineState& Online() override;
-    ProjectDocument& Document() override;
-    int32_t ProjectModelCode() override;
-    bool AskPassword(std::string& password) override;
 
     // The watch lists handed to the monitor engine, as last set.
     std::vector<std::string> watchList;
@@ -80,10 +73,6 @@ public:
 private:
     ILEditor& m_editor;
     EditorHost& m_host;
-    std::function<bool(std::string&)> m_askPassword;
-    // Stands in for the document while none is open (the toggle is not
-    // offered then).
-    std::unique_ptr<ProjectDocument> m_noDocument;
 
 public:
     ILRowCommands rows;

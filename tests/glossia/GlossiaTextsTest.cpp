@@ -1,7 +1,7 @@
 #include "glossia/Glossia.h"
 
-#include "core/controller/ControllerModelTable.h"
 #include "core/catalogue/InstrCatalogue.h"
+#include "core/controller/ControllerModelTable.h"
 #include "core/controller/ModelFamilies.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
@@ -105,6 +105,8 @@ TEST_F(GlossiaTexts, ThreeLanguagesAndTheirCodePages) {
     ASSERT_EQ(GlossiaSetLanguage(GlossiaEnglish), 1);
     EXPECT_EQ(GlossiaCodePage(), 936);
     EXPECT_STREQ(GlossiaLoadString(61486), "Not connected!");
+    // The device monitor's timer and counter contact heading, not the link.
+    EXPECT_STREQ(GlossiaLoadString(61678), "Contact");
     EXPECT_STREQ(FindKindStr(0), "Basic instructions");
     ASSERT_EQ(GlossiaSetLanguage(GlossiaTraditionalChinese), 1);
     EXPECT_EQ(GlossiaCodePage(), 950);

@@ -65,10 +65,56 @@ TEST(MonitorStartChecks, PasswordRules) {
     EXPECT_EQ(UnlockController(StartCheckLink(rig), 1, "00000000"), kMonitorWrongPasswordText);
 }
 
+// Each failed exchange of the checks gives its own message.
+TEST(MonitorStartChecks, EveryFailedExchangeGivesItsMessage) {
+    using Fault = FakeController::Fault;
+    enum class StartStep { Read, Unlock };
+    const struct {
+        const char* name;
+        StartStep step;
+        size_t frame;
+        Fault fault;
+        int32_t message;
+    } cases[] = {
+        {"model read CRC", StartStep::Read, 0, Fault::BadCrc, 61488},
+        {"model read torn", StartStep::Read, 0, Fault::Truncated, 61459},
+        {"model read refused", StartStep::Read, 0, Fault::WrongFunction, kMonitorModelUnreadableText},
+        // A level that cannot be read is reported as such, whatever the link
+        // said.
+        {"level read time-out", StartStep::Read, 1, Fault::NoReply, kMonitorLevelUnreadableText},
+        {"level read CRC", StartStep::Read, 1, Fault::BadCrc, kMonitorLevelUnreadableText},
+        {"password CRC", StartStep::Unlock, 0, Fault::BadCrc, 61488},
+        {"password time-out", StartStep::Unlock, 0, Fault::NoReply, 61459},
+    };
+    for (const auto& c : cases) {
+        FakeLinkRig rig;
+        ASSERT_TRUE(rig.Connect(Transport::Pty)) << c.name;
+        rig.Fake().SetModelCode(kMv300Code);
+        rig.Fake().SetPassword("1234ABCD", 1);
+        rig.Fake().FailFrame(c.frame, c.fault);
+        if (c.step == StartStep::Read) {
+            const MonitorStartState state = ReadMonitorStartState(StartCheckLink(rig), 1);
+            EXPECT_EQ(state.message, c.message) << c.name;
+            EXPECT_EQ(state.level, -1) << c.name;
+        } else {
+            EXPECT_EQ(UnlockController(StartCheckLink(rig), 1, "1234ABCD"), c.message) << c.name;
+        }
+    }
+}
+
 TEST(MonitorStartChecks, FamiliesMustAgree) {
-    EXPECT_TRUE(ModelFamiliesAgree(0x0302, 0x0302));
-    EXPECT_FALSE(ModelFamiliesAgree(kMv300Code, 0x0302));
-    EXPECT_TRUE(ModelFamiliesAgree(kMv300Code, kMv300Code));
+    const struct {
+        int32_t controller;
+        int32_t project;
+        bool agree;
+    } cases[] = {
+        {0x0302, 0x0302, true},         {kMv300Code, 0x0302, false},
+        {kMv300Code, kMv300Code, true}, {0x1205, 0x1203, true}, // two codes of one family
+        {0x01, 0x1205, false},                                  // a controller of another family
+        {0x1205, 0x1101, false},                                // a project of another family
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ModelFamiliesAgree(c.controller, c.project), c.agree) << c.controller << " " << c.project;
 }
 
 TEST(MonitorBitForce, TheCoilIsReadAloneAndNeverGuessed) {

@@ -12,7 +12,6 @@
 #include "editors/il/ILFind.h"
 #include "editors/il/ui/ILGridList.h"
 #include "editors/ui/EditorViewRegistry.h"
-#include "link/ui/CPasswordInputDlg.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtText.h"
 #include "print/PrintHost.h"
@@ -31,9 +30,7 @@
 namespace qv {
 
 CBooleanView::CBooleanView(EditorHost& host, QWidget* parent)
-    : QWidget(parent), m_host(host), m_frameHooks(host),
-      m_features(m_editor, host,
-                 [this](std::string& password) { return CPasswordInputDlg::Ask(this, password); }),
+    : QWidget(parent), m_host(host), m_frameHooks(host), m_features(m_editor, host),
       m_printCommands([this] { PrintViewJob(*this, m_host.Printing().GetPrintState(), this); },
                       [this] { PreviewViewJob(*this, m_host.Printing().GetPrintState(), this); }) {
     setFocusPolicy(Qt::StrongFocus);
@@ -394,7 +391,7 @@ void CBooleanView::OnEditRedo() {
 void CBooleanView::OnMonitorToggle() {
     TakeListSelection();
     if (IsMonitoring()) {
-        m_features.toggle.OnMonitorToggle();
+        m_features.toggle.StopMonitoring();
         return;
     }
     // The controller checks and the password run on the frame's link

@@ -211,6 +211,38 @@ TEST_F(MonitorWindow, AControllerOfAnotherFamilyIsRefused) {
     EXPECT_EQ(window.Monitor().Engine(), nullptr);
 }
 
+TEST_F(MonitorWindow, ACancelledPasswordLeavesMonitoringOffSilently) {
+    Connect();
+    LadderOf(kMonitoredProgram);
+    fake->SetPassword("12345678", 1);
+    window.SetMonitorPrompt(std::make_unique<TypedPassword>("", &passwordAsked));
+    window.RunCommand(kMonitorCommand);
+    ASSERT_TRUE(WaitFor([this] { return passwordAsked == 1 && !window.Online().Busy(); }));
+    QTest::qWait(100);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_FALSE(window.Frame().IsMonitoring());
+    EXPECT_EQ(window.Monitor().Engine(), nullptr);
+    EXPECT_EQ(fake->Frames().size(), 2u) << "the model and the level, no password";
+    EXPECT_EQ(window.Frame().GetProjectDoc()->passwordUnlocked, 0);
+}
+
+// The command is disabled without a link, but the link may go between the
+// command and the start.
+TEST_F(MonitorWindow, StartingWithoutALinkIsRefused) {
+    LadderOf(kMonitoredProgram);
+    int answers = 0;
+    bool started = true;
+    window.StartMonitoring([&](bool on) {
+        ++answers;
+        started = on;
+    });
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("未连接!")});
+    EXPECT_FALSE(window.Frame().IsMonitoring());
+    EXPECT_TRUE(fake->Frames().empty());
+}
+
 TEST_F(MonitorWindow, AFailedReadStopsMonitoringAndIsShownOnce) {
     Connect(200);
     LadderOf(kMonitoredProgram);

@@ -1,16 +1,12 @@
 #pragma once
-// A monitor host for the IL value tests: records the watch lists and the
-// engine start, keeps the monitoring flag in the editor host's fake, answers
-// the password dialog from a queue and serves a simulated image from a map.
-#include "document/ProjectDocument.h"
+// A monitor host for the IL value tests: records the watch lists, keeps the
+// monitoring flag in the editor host's fake and serves a simulated image from
+// a map.
 #include "editors/il/ILMonitorHost.h"
 #include "editors/ladder/LadderOnlineHooks.h"
-#include "link/OnlineState.h"
 #include "tests/editors/il/FakeILEditorHost.h"
 
-#include <deque>
 #include <map>
-#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -37,44 +33,22 @@ public:
 
 class FakeILMonitorHost : public ILMonitorHost {
 public:
-    explicit FakeILMonitorHost(FakeILEditorHost& view, OnlineState* online = nullptr)
-        : m_view(view), m_online(online ? online : &m_ownOnline) {}
+    explicit FakeILMonitorHost(FakeILEditorHost& view) : m_view(view) {}
 
     bool hex = false;
     std::vector<std::vector<std::string>> watchLists;
     std::vector<std::vector<std::string>> watchTexts;
     FakeSimulationImage image;
     bool imageRunning = true;
-    int32_t engineStarts = 0;
-    int32_t projectModel = 0;
-    ProjectDocument document;
-    std::deque<std::optional<std::string>> passwords; // nullopt: Cancel
-    int32_t passwordDialogs = 0;
 
     bool HexDisplay() override { return hex; }
     void SetWatchList(std::vector<std::string> texts) override { watchLists.push_back(std::move(texts)); }
     void SetWatchTexts(std::vector<std::string> texts) override { watchTexts.push_back(std::move(texts)); }
     const SimulationImageReader* SimulationImage() override { return imageRunning ? &image : nullptr; }
     void SetMonitoring(bool on) override { m_view.monitoring = on; }
-    void StartMonitor() override { ++engineStarts; }
-    OnlineState& Online() override { return *m_online; }
-    ProjectDocument& Document() override { return document; }
-    int32_t ProjectModelCode() override { return projectModel; }
-    bool AskPassword(std::string& password) override {
-        ++passwordDialogs;
-        if (passwords.empty() || !passwords.front()) {
-            if (!passwords.empty()) passwords.pop_front();
-            return false;
-        }
-        password = *passwords.front();
-        passwords.pop_front();
-        return true;
-    }
 
 private:
     FakeILEditorHost& m_view;
-    OnlineState m_ownOnline;
-    OnlineState* m_online;
 };
 
 } // namespace qv::test
