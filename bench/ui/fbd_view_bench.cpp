@@ -1,0 +1,102 @@
+// The FBD view's painting on a program of 24,000 steps (the IL corpus,
+// repeated and converted into networks), offscreen on a QImage of a
+// maximised view: one full repaint of the visible networks in the middle of
+// the program, as the paint event does it (the back buffer over the image,
+// the extent kept from the last layout), and the layout that a change of the
+// program costs before it. The view paints exactly this way.
+#include "editors/fbd/CBooleanToFBD.h"
+#include "editors/fbd/CFBDProgram.h"
+#include "editors/fbd/FBDViewPainter.h"
+#include "editors/fbd/FBDViewStyle.h"
+#include "platform/qt/CMemDC.h"
+#include "support/IlCorpus.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace qv {
+namespace {
+
+constexpr int32_t kFbdBenchSteps = 24000;
+constexpr int kFbdBenchWidth = 1000;
+constexpr int kFbdBenchHeight = 700;
+
+void EnsureFbdBenchApplication() {
+    static int argc = 1;
+    static char name[] = "fbd_view_bench";
+    static char* argv[] = {name, nullptr};
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+}
+
+struct FbdBenchRig {
+    FbdBenchRig() {
+        EnsureFbdBenchApplication();
+        rows = test::IlCorpusProgram(kFbdBenchSteps);
+        for (const TextEntry& entry : rows)
+            if (entry.stepCount > 0) steps += entry.stepCount;
+        CBooleanToFBD converter;
+        converter.m_program = &program;
+        converter.m_rows = &rows;
+        converter.Convert();
+        program.LayoutNetworks();
+        extent = MeasureFBDExtent(program);
+    }
+
+    // One paint of the whole viewport scrolled to y.
+    void PaintAt(int32_t y) {
+        QPainter painter(&image);
+        CMemDC memDc(painter, image.rect(), QPoint(0, y));
+        FBDPaintArea area;
+        area.visible = {0, y, kFbdBenchWidth, y + kFbdBenchHeight};
+        area.exposed = memDc.ClipBox();
+        area.maxNetworkWidth = extent.maxWidth;
+        PaintFBDView(memDc.Dc(), &program, style, area, {}, {});
+    }
+
+    std::vector<TextEntry> rows;
+    CFBDProgram program;
+    FBDViewStyle style = FBDViewStyle::ForDpi(96);
+    FBDExtent extent;
+    QImage image{kFbdBenchWidth, kFbdBenchHeight, QImage::Format_RGB32};
+    int32_t steps = 0;
+};
+
+FbdBenchRig& TheFbdBenchRig() {
+    static FbdBenchRig rig;
+    return rig;
+}
+
+void BM_FbdVisibleRepaint(benchmark::State& state) {
+    FbdBenchRig& rig = TheFbdBenchRig();
+    const int32_t middle = rig.program.m_networks[rig.program.m_networks.size() / 2].GetTop();
+    rig.PaintAt(middle);
+    for (auto _ : state)
+        rig.PaintAt(middle);
+    const size_t first = FirstVisibleNetwork(rig.program, middle);
+    size_t shown = 0;
+    for (size_t i = first; i < rig.program.m_networks.size() &&
+                           rig.program.m_networks[i].GetTop() <= middle + kFbdBenchHeight;
+         ++i)
+        ++shown;
+    state.counters["networks"] = double(rig.program.m_networks.size());
+    state.counters["steps"] = rig.steps;
+    state.counters["painted networks"] = double(shown);
+}
+BENCHMARK(BM_FbdVisibleRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_FbdLayoutAndExtent(benchmark::State& state) {
+    FbdBenchRig& rig = TheFbdBenchRig();
+    for (auto _ : state) {
+        rig.program.LayoutNetworks();
+        rig.extent = MeasureFBDExtent(rig.program);
+    }
+}
+BENCHMARK(BM_FbdLayoutAndExtent)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace qv
