@@ -76,12 +76,14 @@ bool CFBDNetwork::OverlapsYRange(int32_t, int32_t y1, int32_t, int32_t y2) const
 }
 
 void CFBDNetwork::DeleteContents() {
+    m_savedRecord.reset();
     m_elements.clear();
     m_lineComments.clear();
 }
 
 void CFBDNetwork::RemoveLink(size_t index) {
     if (index >= m_links.size()) return;
+    m_savedRecord.reset();
     const CFBDLink link = m_links[index];
     CElement* in = link.GetInputElement();
     CElement* out = link.GetOutputElement();
@@ -103,6 +105,7 @@ void CFBDNetwork::RemoveLink(size_t index) {
 
 void CFBDNetwork::RemoveElement(size_t index) {
     if (index >= m_elements.size()) return;
+    m_savedRecord.reset();
     const CElement* e = m_elements[index].get();
     for (size_t k = m_links.size(); k-- > 0;)
         if (m_links[k].GetInputElement() == e || m_links[k].GetOutputElement() == e) RemoveLink(k);
@@ -110,6 +113,7 @@ void CFBDNetwork::RemoveElement(size_t index) {
 }
 
 void CFBDNetwork::RemoveLineComment(size_t index) {
+    m_savedRecord.reset();
     if (index < m_lineComments.size()) m_lineComments.erase(m_lineComments.begin() + std::ptrdiff_t(index));
 }
 
@@ -173,6 +177,7 @@ bool CFBDNetwork::FindGatePartner(CElement* e, CElement*& partner) {
 }
 
 void CFBDNetwork::FoldElements() {
+    m_savedRecord.reset();
     // A pass: every element that finds a partner is absorbed by it and deleted.
     auto pass = [this](bool (CFBDNetwork::*findPartner)(CElement*, CElement*&), bool restart) {
         for (size_t i = 0; i < m_elements.size();) {

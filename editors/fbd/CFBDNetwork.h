@@ -50,6 +50,13 @@ public:
     // Removes the element's links, then the element, which is deleted.
     void RemoveElement(size_t index);
     void RemoveLineComment(size_t index);
+    // Every change of the network's stored content goes through here (or
+    // an operation above): it is no longer compiled and no longer matches
+    // the record the undo history holds of it.
+    void MarkChanged() {
+        m_compiled = 0;
+        m_savedRecord.reset();
+    }
     void RegisterDevices(std::vector<MonitorDeviceEntry>& list);
     void CollectDevices(std::vector<std::string>& first, std::vector<std::string>& second);
 
@@ -88,6 +95,9 @@ public:
     int32_t m_bandHeight = 0;
     int32_t m_areaHeight = 0;
     int32_t m_top = 0;
+    // The undo history's frozen record of this network while the network
+    // still holds exactly that content; null once it changed.
+    std::shared_ptr<const std::string> m_savedRecord;
 };
 
 } // namespace qv

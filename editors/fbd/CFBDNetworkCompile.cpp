@@ -17,6 +17,8 @@ int32_t CFBDNetwork::FindInvalidElement(int32_t& elementIndex) {
 }
 
 int32_t CFBDNetwork::Compile(int32_t& elementIndex) {
+    // The compile rewrites the flag and statements the record holds.
+    m_savedRecord.reset();
     // Pack the linked pins of every AND and OR block, renumbering their links.
     for (size_t i = 0; i < m_elements.size(); ++i) {
         CElement* e = m_elements[i].get();

@@ -194,6 +194,7 @@ bool CFBDNetwork::Read(ElementRecordReader& reader) {
             }
         }
     }
+    m_savedRecord.reset();
     m_compiled = compiled;
     m_lineComments = std::move(body.m_lineComments);
     m_elements = std::move(body.m_elements);

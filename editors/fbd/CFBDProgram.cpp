@@ -170,7 +170,7 @@ void CFBDProgram::SplitNetwork(int32_t& networkIndex) {
         if (network.m_elements[i]->m_visited) continue;
         part.m_elements.push_back(std::move(network.m_elements[i]));
         network.m_elements.erase(network.m_elements.begin() + std::ptrdiff_t(i));
-        network.m_compiled = 0;
+        network.MarkChanged();
     }
     if (part.m_elements.empty()) return;
     auto inPart = [&](const CElement* e) {
@@ -182,7 +182,7 @@ void CFBDProgram::SplitNetwork(int32_t& networkIndex) {
         if (!inPart(link.GetInputElement()) && !inPart(link.GetOutputElement())) continue;
         part.m_links.push_back(link);
         network.m_links.erase(network.m_links.begin() + std::ptrdiff_t(k));
-        network.m_compiled = 0;
+        network.MarkChanged();
     }
     part.m_compiled = 0;
     m_networks.insert(m_networks.begin() + networkIndex + 1, std::move(part));

@@ -1,0 +1,32 @@
+#pragma once
+// The FBD clipboard file "~vexorfbdcopy": a network count and that many
+// network bodies, so that a copy outlives the view and can be pasted into
+// another program. It lives in a per-user temporary folder and is written
+// whole under another name, then renamed over the old one. The reader checks
+// the count against the file's size and refuses a damaged file whole.
+#include "editors/fbd/CFBDClipNetwork.h"
+#include "editors/fbd/CFBDNetwork.h"
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+inline constexpr const char* kFbdClipboardFileName = "~vexorfbdcopy";
+// A network body holds at least its three counts.
+inline constexpr int64_t kMinNetworkBodyBytes = 12;
+
+// $TMPDIR (else /tmp) + "/qorven-<uid>" + "/~vexorfbdcopy"; "" when the
+// private folder cannot be made.
+std::string FBDClipboardPath();
+
+// Writes the clipboard network list; false (the old file left) on failure.
+bool WriteFBDClipboardFile(const std::string& path, const std::vector<CFBDClipNetwork>& clip);
+// Reads the file into connected networks that own their new elements, with
+// their links rebuilt from the element relations. False, with networks
+// empty and nothing allocated left, when the file is missing, short or
+// damaged.
+bool ReadFBDClipboardFile(const std::string& path, std::vector<CFBDNetwork>& networks,
+                          std::string* error = nullptr);
+
+} // namespace qv

@@ -1,0 +1,167 @@
+// Undo and redo states of an FBD program, kept in memory and shared
+// network by network.
+#include "editors/fbd/FBDUndoHistory.h"
+#include "core/file/CScrambledFile.h"
+#include "core/file/ElementRecordIO.h"
+#include "editors/fbd/CFBDProgram.h"
+#include "platform/File.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+namespace qv {
+namespace {
+
+std::string NetworkRecordBytes(CFBDNetwork& network) {
+    CMemFile memory;
+    CScrambledFile file(memory);
+    ElementRecordWriter writer(file);
+    network.Write(writer);
+    return memory.Data();
+}
+
+bool ReadNetworkRecord(const std::string& bytes, CFBDNetwork& network) {
+    CMemFile memory(bytes);
+    CScrambledFile file(memory);
+    ElementRecordReader reader(file);
+    return network.Read(reader) && reader.Ok();
+}
+
+std::vector<int32_t> DeviceTablesOf(const CFBDProgram& p) {
+    std::vector<int32_t> tables;
+    tables.reserve(p.m_xUsage.size() + p.m_yUsage.size() + p.m_mUsage.size() + p.m_sUsage.size() +
+                   p.m_tUsage.size() + p.m_cUsage.size() + p.m_pUsage.size() + p.m_iUsage.size());
+    auto add = [&tables](const auto& table) { tables.insert(tables.end(), table.begin(), table.end()); };
+    add(p.m_xUsage);
+    add(p.m_yUsage);
+    add(p.m_mUsage);
+    add(p.m_sUsage);
+    add(p.m_tUsage);
+    add(p.m_cUsage);
+    add(p.m_pUsage);
+    add(p.m_iUsage);
+    return tables;
+}
+
+void SetDeviceTables(CFBDProgram& p, const std::vector<int32_t>& tables) {
+    auto from = tables.begin();
+    auto take = [&from](auto& table) {
+        std::copy(from, from + std::ptrdiff_t(table.size()), table.begin());
+        from += std::ptrdiff_t(table.size());
+    };
+    take(p.m_xUsage);
+    take(p.m_yUsage);
+    take(p.m_mUsage);
+    take(p.m_sUsage);
+    take(p.m_tUsage);
+    take(p.m_cUsage);
+    take(p.m_pUsage);
+    take(p.m_iUsage);
+}
+
+} // namespace
+
+std::shared_ptr<const FBDProgramState> FBDUndoHistory::Take(CFBDProgram& program) {
+    auto state = std::make_shared<FBDProgramState>();
+    state->commentsShown = program.m_commentsShown;
+    state->lineCommentsShown = program.m_lineCommentsShown;
+    state->elementCommentsShown = program.m_elementCommentsShown;
+    std::vector<int32_t> tables = DeviceTablesOf(program);
+    if (!m_lastTables || *m_lastTables != tables)
+        m_lastTables = std::make_shared<const std::vector<int32_t>>(std::move(tables));
+    state->deviceTables = m_lastTables;
+    state->networks.reserve(program.m_networks.size());
+    for (CFBDNetwork& network : program.m_networks) {
+        if (!network.m_savedRecord)
+            network.m_savedRecord = std::make_shared<const std::string>(NetworkRecordBytes(network));
+        state->networks.push_back(network.m_savedRecord);
+    }
+    return state;
+}
+
+bool FBDUndoHistory::Restore(CFBDProgram& program, const FBDProgramState& state) {
+    std::unordered_map<const std::string*, size_t> live;
+    live.reserve(program.m_networks.size());
+    for (size_t i = 0; i < program.m_networks.size(); ++i)
+        if (const std::string* record = program.m_networks[i].m_savedRecord.get()) live.emplace(record, i);
+
+    // First the networks that must be read back, so that a failure changes nothing.
+    std::vector<CFBDNetwork> rebuilt(state.networks.size());
+    std::vector<bool> kept(state.networks.size(), false);
+    for (size_t k = 0; k < state.networks.size(); ++k) {
+        auto it = live.find(state.networks[k].get());
+        if (it != live.end()) {
+            kept[k] = true;
+            live.erase(it);
+            continue;
+        }
+        if (!ReadNetworkRecord(*state.networks[k], rebuilt[k])) return false;
+        rebuilt[k].m_savedRecord = state.networks[k];
+    }
+    std::unordered_map<const std::string*, size_t> byRecord;
+    for (size_t i = 0; i < program.m_networks.size(); ++i)
+        if (const std::string* record = program.m_networks[i].m_savedRecord.get())
+            byRecord.emplace(record, i);
+    std::vector<CFBDNetwork> networks;
+    networks.reserve(state.networks.size());
+    for (size_t k = 0; k < state.networks.size(); ++k) {
+        if (kept[k])
+            networks.push_back(std::move(program.m_networks[byRecord.at(state.networks[k].get())]));
+        else
+            networks.push_back(std::move(rebuilt[k]));
+    }
+    // The clipboard list may point at elements of the networks dropped here.
+    program.m_clipNetworks.clear();
+    program.m_networks = std::move(networks);
+    program.m_commentsShown = state.commentsShown;
+    program.m_lineCommentsShown = state.lineCommentsShown;
+    program.m_elementCommentsShown = state.elementCommentsShown;
+    if (state.deviceTables) SetDeviceTables(program, *state.deviceTables);
+    return true;
+}
+
+bool FBDUndoHistory::Matches(CFBDProgram& program, const FBDProgramState& state) {
+    if (program.m_commentsShown != state.commentsShown ||
+        program.m_lineCommentsShown != state.lineCommentsShown ||
+        program.m_elementCommentsShown != state.elementCommentsShown)
+        return false;
+    if (!state.deviceTables || *state.deviceTables != DeviceTablesOf(program)) return false;
+    if (program.m_networks.size() != state.networks.size()) return false;
+    for (size_t i = 0; i < state.networks.size(); ++i)
+        if (NetworkRecordBytes(program.m_networks[i]) != *state.networks[i]) return false;
+    return true;
+}
+
+void FBDUndoHistory::Push(std::deque<State>& list, State state) {
+    while (list.size() >= kMaxStates)
+        list.pop_front();
+    list.push_back(std::move(state));
+}
+
+void FBDUndoHistory::SaveUndo(CFBDProgram& program, bool keepRedo) {
+    if (!keepRedo) m_redo.clear();
+    Push(m_undo, Take(program));
+}
+
+bool FBDUndoHistory::Undo(CFBDProgram& program) {
+    if (m_undo.empty()) return false;
+    State target = m_undo.back();
+    State present = Take(program);
+    if (!Restore(program, *target)) return false;
+    m_undo.pop_back();
+    Push(m_redo, std::move(present));
+    return true;
+}
+
+bool FBDUndoHistory::Redo(CFBDProgram& program) {
+    if (m_redo.empty()) return false;
+    State target = m_redo.back();
+    State present = Take(program);
+    if (!Restore(program, *target)) return false;
+    m_redo.pop_back();
+    Push(m_undo, std::move(present));
+    return true;
+}
+
+} // namespace qv

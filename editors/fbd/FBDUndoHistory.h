@@ -1,0 +1,82 @@
+#pragma once
+// The FBD view's undo and redo lists: whole states of one program, kept in
+// memory, at most 17 in each list.
+//
+// A state holds the program block's content: the display flags, the
+// device-use tables and one frozen record per network (its stored bytes),
+// each held by a shared pointer. A network that has not changed since the
+// last state was taken or restored still carries the record it matched
+// (CFBDNetwork::m_savedRecord, dropped by CFBDNetwork::MarkChanged and by
+// every operation that changes the network), so taking a state copies only
+// the changed networks and the rest is shared; restoring one rebuilds only
+// the networks whose record differs from the live network's. Records are
+// immutable, so no later edit can change a stored state.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class CFBDProgram;
+
+// One stored state of an FBD program.
+struct FBDProgramState {
+    int32_t commentsShown = 0;
+    int32_t lineCommentsShown = 0;
+    int32_t elementCommentsShown = 0;
+    // The eight device-use tables, shared between states while equal.
+    std::shared_ptr<const std::vector<int32_t>> deviceTables;
+    std::vector<std::shared_ptr<const std::string>> networks;
+};
+
+class FBDUndoHistory {
+public:
+    static constexpr size_t kMaxStates = 17;
+
+    // The program's present state (sharing what it can with the records its
+    // networks carry, and the tables with the last state taken when equal).
+    std::shared_ptr<const FBDProgramState> Take(CFBDProgram& program);
+    // Puts a state into the program: its networks become those of the state
+    // (live networks that still match their record are kept), the flags and
+    // tables those of the state. The clipboard network list is emptied. False,
+    // with the program unchanged, when a record cannot be read.
+    static bool Restore(CFBDProgram& program, const FBDProgramState& state);
+    // True when the state holds exactly the program's block content (a check
+    // for tests: every network that claims to match its record does).
+    static bool Matches(CFBDProgram& program, const FBDProgramState& state);
+
+    // Before an edit: the present state joins the undo list; the redo list
+    // is emptied unless keepRedo.
+    void SaveUndo(CFBDProgram& program, bool keepRedo = false);
+    // Undo: the present state joins the redo list and the newest undo state
+    // is put back. False, with nothing changed, when the undo list is empty.
+    bool Undo(CFBDProgram& program);
+    // Redo: the present state joins the undo list (the redo list stays) and
+    // the newest redo state is put back. False when the redo list is empty.
+    bool Redo(CFBDProgram& program);
+
+    bool CanUndo() const { return !m_undo.empty(); }
+    bool CanRedo() const { return !m_redo.empty(); }
+    size_t UndoCount() const { return m_undo.size(); }
+    size_t RedoCount() const { return m_redo.size(); }
+    const FBDProgramState* NewestUndo() const { return m_undo.empty() ? nullptr : m_undo.back().get(); }
+    void Clear(bool undoSide) { (undoSide ? m_undo : m_redo).clear(); }
+    void ClearAll() {
+        m_undo.clear();
+        m_redo.clear();
+    }
+
+private:
+    using State = std::shared_ptr<const FBDProgramState>;
+    static void Push(std::deque<State>& list, State state);
+
+    std::deque<State> m_undo;
+    std::deque<State> m_redo;
+    std::shared_ptr<const std::vector<int32_t>> m_lastTables;
+};
+
+} // namespace qv

@@ -1,0 +1,82 @@
+#pragma once
+// What the FBD view's rules ask of the window around them and of the main
+// frame: the frame's state (program access, simulation, monitoring, online
+// edit, model family and device ranges), the project's modified mark, the
+// status pane, message boxes, the find-all window and the other programs of
+// the project for the find that goes on past the shown program. The Qt view
+// implements it; tests hand the controller a fake.
+#include "core/controller/ControllerModel.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qv {
+
+class CFBDProgram;
+
+// The kinds of programs in the project's program list.
+namespace FBDProgramKind {
+enum : int32_t { IL = 0, Ladder = 1, SFC = 2, FBD = 3 };
+}
+
+class FBDViewHost {
+public:
+    virtual ~FBDViewHost() = default;
+
+    // ---- Frame state ----------------------------------------------------------
+    // The current program may be shown and edited (its password was given).
+    virtual bool ProgramAccess() const { return true; }
+    virtual bool IsSimulating() const { return false; }
+    virtual bool IsMonitoring() const { return false; }
+    // The document is in online synchronous update (undo and redo are off).
+    virtual bool OnlineEditMode() const { return false; }
+    // The model family (0 to 5) and, for families 4 and 5, the model's ranges.
+    virtual int32_t ModelFamily() const { return 0; }
+    virtual DeviceRanges ModelRanges() const { return {}; }
+
+    // ---- Effects ---------------------------------------------------------------
+    virtual void MarkProjectModified() {}
+    // Status pane 5: string 62769 (insert) or 62768 (overwrite).
+    virtual void SetStatusPaneText(int32_t pane, const std::string& text) {
+        (void)pane;
+        (void)text;
+    }
+    // A message box with an OK button showing a numbered text.
+    virtual void ShowMessage(int32_t stringId) { (void)stringId; }
+    // An error box (MB_ICONERROR) with a text.
+    virtual void ShowErrorText(const std::string& text) { (void)text; }
+    // The project's find-all window with its search text preset.
+    virtual void OpenFindAll(const std::string& preset) { (void)preset; }
+
+    // ---- The project's programs, for find ---------------------------------------
+    virtual int32_t ProgramCount() const { return 0; }
+    // FBDProgramKind of a program.
+    virtual int32_t ProgramKind(int32_t index) const {
+        (void)index;
+        return FBDProgramKind::SFC;
+    }
+    // The program the view shows (the document's current program index).
+    virtual int32_t CurrentProgramIndex() const { return -1; }
+    // The FBD program at an index; null for any other kind.
+    virtual CFBDProgram* FbdProgramAt(int32_t index) {
+        (void)index;
+        return nullptr;
+    }
+    // Searches an IL or ladder program from its start (downwards) or its end
+    // (upwards) for a device (instruction false) or an instruction text, and
+    // on a hit moves that program's cursor there; a miss leaves it as it was.
+    virtual bool SearchOtherProgram(int32_t index, const std::string& text, bool instruction,
+                                    bool downwards) {
+        (void)index;
+        (void)text;
+        (void)instruction;
+        (void)downwards;
+        return false;
+    }
+    // Makes a program current (its hit already set) and shows the hit in its
+    // editor; for an FBD program the view then shows it and scrolls to its
+    // current position.
+    virtual void ShowHitInProgram(int32_t index) { (void)index; }
+};
+
+} // namespace qv
