@@ -3,9 +3,11 @@
 // maximised view: one full repaint of the visible networks in the middle of
 // the program, as the paint event does it (the back buffer over the image,
 // the extent kept from the last layout), and the layout that a change of the
-// program costs before it. The view paints exactly this way.
+// program costs before it (the extent is kept from it). The view paints exactly this way.
 #include "editors/fbd/CBooleanToFBD.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "editors/fbd/CFBDViewController.h"
+#include "editors/fbd/FBDViewHost.h"
 #include "editors/fbd/FBDViewPainter.h"
 #include "editors/fbd/FBDViewStyle.h"
 #include "platform/qt/CMemDC.h"
@@ -43,8 +45,7 @@ struct FbdBenchRig {
         converter.m_program = &program;
         converter.m_rows = &rows;
         converter.Convert();
-        program.LayoutNetworks();
-        extent = MeasureFBDExtent(program);
+        controller.AttachProgram(&program);
     }
 
     // One paint of the whole viewport scrolled to y.
@@ -54,14 +55,15 @@ struct FbdBenchRig {
         FBDPaintArea area;
         area.visible = {0, y, kFbdBenchWidth, y + kFbdBenchHeight};
         area.exposed = memDc.ClipBox();
-        area.maxNetworkWidth = extent.maxWidth;
+        area.maxNetworkWidth = controller.GetMaxNetworkWidth();
         PaintFBDView(memDc.Dc(), &program, style, area, {}, {});
     }
 
     std::vector<TextEntry> rows;
     CFBDProgram program;
+    FBDViewHost host;
+    CFBDViewController controller{host};
     FBDViewStyle style = FBDViewStyle::ForDpi(96);
-    FBDExtent extent;
     QImage image{kFbdBenchWidth, kFbdBenchHeight, QImage::Format_RGB32};
     int32_t steps = 0;
 };
@@ -79,8 +81,8 @@ void BM_FbdVisibleRepaint(benchmark::State& state) {
         rig.PaintAt(middle);
     const size_t first = FirstVisibleNetwork(rig.program, middle);
     size_t shown = 0;
-    for (size_t i = first; i < rig.program.m_networks.size() &&
-                           rig.program.m_networks[i].GetTop() <= middle + kFbdBenchHeight;
+    for (size_t i = first;
+         i < rig.program.m_networks.size() && rig.program.m_networks[i].GetTop() <= middle + kFbdBenchHeight;
          ++i)
         ++shown;
     state.counters["networks"] = double(rig.program.m_networks.size());
@@ -91,10 +93,8 @@ BENCHMARK(BM_FbdVisibleRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_FbdLayoutAndExtent(benchmark::State& state) {
     FbdBenchRig& rig = TheFbdBenchRig();
-    for (auto _ : state) {
-        rig.program.LayoutNetworks();
-        rig.extent = MeasureFBDExtent(rig.program);
-    }
+    for (auto _ : state)
+        rig.controller.Relayout();
 }
 BENCHMARK(BM_FbdLayoutAndExtent)->Unit(benchmark::kMillisecond);
 

@@ -29,24 +29,11 @@ int32_t BandRight(const FBDPaintArea& area) {
 
 } // namespace
 
-FBDExtent MeasureFBDExtent(const CFBDProgram& program) {
-    FBDExtent extent;
-    for (const CFBDNetwork& network : program.m_networks) {
-        extent.maxWidth = std::max(extent.maxWidth, network.GetWidth());
-        extent.maxBottom = std::max(extent.maxBottom, NetworkBottom(network));
-    }
-    return extent;
-}
-
-Size FBDScrollTotal(const FBDExtent& extent) {
-    return {extent.maxWidth + 10, extent.maxBottom + 150};
-}
-
 size_t FirstVisibleNetwork(const CFBDProgram& program, int32_t visibleTop) {
     const auto& networks = program.m_networks;
-    const auto first = std::partition_point(networks.begin(), networks.end(), [visibleTop](const CFBDNetwork& n) {
-        return NetworkBottom(n) < visibleTop;
-    });
+    const auto first =
+        std::partition_point(networks.begin(), networks.end(),
+                             [visibleTop](const CFBDNetwork& n) { return NetworkBottom(n) < visibleTop; });
     return size_t(first - networks.begin());
 }
 
@@ -75,12 +62,13 @@ void DrawFBDLineComment(DrawContext& dc, const CLineComment& comment, const FBDV
     }
     dc.SetFont(style.lineCommentFont);
     dc.SetTextColour(style.lineCommentTextColour);
-    dc.DrawText(wrapped, rect, TextFormat::Left | TextFormat::Top | TextFormat::NoPrefix | TextFormat::NoClip);
+    dc.DrawText(wrapped, rect,
+                TextFormat::Left | TextFormat::Top | TextFormat::NoPrefix | TextFormat::NoClip);
     dc.RestoreState();
 }
 
-void DrawFBDNetwork(DrawContext& dc, CFBDNetwork& network, const CFBDProgram& program, const FBDViewStyle& style,
-                    const FBDPaintArea& area) {
+void DrawFBDNetwork(DrawContext& dc, CFBDNetwork& network, const CFBDProgram& program,
+                    const FBDViewStyle& style, const FBDPaintArea& area) {
     const int32_t right = BandRight(area);
     const bool commentsShown = program.m_commentsShown != 0;
     const int32_t areaTop = network.GetTop() + network.m_bandHeight - (commentsShown ? 0 : 3);
@@ -115,15 +103,16 @@ void DrawFBDNetwork(DrawContext& dc, CFBDNetwork& network, const CFBDProgram& pr
             DrawFBDLineComment(dc, comment, style, area);
     }
     for (const auto& element : network.m_elements) {
-        if (area.printing ||
-            (area.visible.left < element->m_x + element->CalcTextWidth() && element->m_x < area.visible.right))
+        if (area.printing || (area.visible.left < element->m_x + element->CalcTextWidth() &&
+                              element->m_x < area.visible.right))
             element->Draw(dc);
     }
     for (CFBDLink& link : network.m_links)
         DrawFBDLink(dc, link, style);
 }
 
-void DrawFBDProgram(DrawContext& dc, CFBDProgram& program, const FBDViewStyle& style, const FBDPaintArea& area) {
+void DrawFBDProgram(DrawContext& dc, CFBDProgram& program, const FBDViewStyle& style,
+                    const FBDPaintArea& area) {
     const Rect& shown = area.exposed.IsEmpty() ? area.visible : area.exposed;
     for (size_t i = FirstVisibleNetwork(program, shown.top); i < program.m_networks.size(); ++i) {
         CFBDNetwork& network = program.m_networks[i];
@@ -133,7 +122,7 @@ void DrawFBDProgram(DrawContext& dc, CFBDProgram& program, const FBDViewStyle& s
 }
 
 void PaintFBDView(DrawContext& dc, CFBDProgram* program, const FBDViewStyle& style, const FBDPaintArea& area,
-                  const FBDViewMarks& marks, const std::string& lockedText) {
+                  const FBDTransientMarks& marks, const std::string& lockedText) {
     // The background covers what is repainted; the diagram's extent beyond
     // the exposed part is never touched.
     const Rect& exposed = area.exposed.IsEmpty() ? area.visible : area.exposed;
@@ -143,8 +132,9 @@ void PaintFBDView(DrawContext& dc, CFBDProgram* program, const FBDViewStyle& sty
         dc.SetFont(style.element.boldFont);
         dc.SetBackgroundMode(BackgroundMode::Transparent);
         dc.SetTextColour(Rgb(255, 0, 0));
-        dc.TextOut({area.visible.left + area.visible.Width() / 2, area.visible.top + area.visible.Height() / 2},
-                   lockedText);
+        dc.TextOut(
+            {area.visible.left + area.visible.Width() / 2, area.visible.top + area.visible.Height() / 2},
+            lockedText);
         dc.RestoreState();
         return;
     }
@@ -153,7 +143,7 @@ void PaintFBDView(DrawContext& dc, CFBDProgram* program, const FBDViewStyle& sty
 
     dc.SaveState();
     dc.SetBrush(Brush{true, Rgb(255, 255, 255)});
-    if (marks.toolCode == 1 && !marks.movingLink) {
+    if (marks.rubberLine) {
         dc.SetPen(Pen{PenStyle::Solid, 2, Rgb(0, 128, 128)});
         dc.DrawLine(marks.linkStart, marks.linkEnd);
     }
@@ -166,14 +156,13 @@ void PaintFBDView(DrawContext& dc, CFBDProgram* program, const FBDViewStyle& sty
         dc.DrawLine({p.x + 5, p.y - 5}, {p.x + 5, p.y + 5});
     }
     if (marks.rubberBand) {
-        const Rect& r = marks.rubberBandRect;
         dc.SetPen(style.rubberBandPen);
-        dc.DrawLine({r.left, r.top}, {r.right, r.top});
-        dc.DrawLine({r.left, r.top}, {r.left, r.bottom});
-        dc.DrawLine({r.left, r.bottom}, {r.right, r.bottom});
-        dc.DrawLine({r.right, r.top}, {r.right, r.bottom});
+        dc.DrawLine({marks.bandX1, marks.bandY1}, {marks.bandX2, marks.bandY1});
+        dc.DrawLine({marks.bandX1, marks.bandY1}, {marks.bandX1, marks.bandY2});
+        dc.DrawLine({marks.bandX1, marks.bandY2}, {marks.bandX2, marks.bandY2});
+        dc.DrawLine({marks.bandX2, marks.bandY1}, {marks.bandX2, marks.bandY2});
     }
-    if (marks.toolCode != 0 && marks.movingLink) {
+    if (marks.movingLink) {
         const Point e = marks.linkEnd;
         dc.SetPen(Pen{PenStyle::Solid, 1, Rgb(0, 0, 255)});
         dc.DrawLine(marks.linkStart, e);

@@ -7,8 +7,9 @@
 //
 // Networks are stacked from the top in list order, so the first visible one
 // is found by a binary search on their bottoms and painting only touches the
-// networks on screen; the paint extent comes from the sizes the view keeps
-// since the last layout (FBDExtent), never from a pass over all networks.
+// networks on screen; the widest network comes from the view controller,
+// which keeps it from the last layout, never from a pass over all networks.
+#include "editors/fbd/CFBDViewController.h"
 #include "editors/fbd/FBDViewStyle.h"
 #include "platform/DrawContext.h"
 
@@ -23,18 +24,6 @@ class CFBDNetwork;
 class CFBDProgram;
 class CLineComment;
 
-// The size of the diagram: the widest network and the lowest network
-// bottom (top + height + 15). Both 0 without networks.
-struct FBDExtent {
-    int32_t maxWidth = 0;
-    int32_t maxBottom = 0;
-    bool operator==(const FBDExtent&) const = default;
-};
-FBDExtent MeasureFBDExtent(const CFBDProgram& program);
-
-// The scroll total of a diagram: (width + 10, bottom + 150).
-Size FBDScrollTotal(const FBDExtent& extent);
-
 // Where the painting goes: the visible rectangle in logical pixels (the
 // client area at the scroll position), the part of it to repaint, and the
 // widest network (bands and line comments reach at least to it).
@@ -45,18 +34,6 @@ struct FBDPaintArea {
     bool printing = false;
 };
 
-// The transient marks of the mouse operations.
-struct FBDViewMarks {
-    int32_t toolCode = 0;
-    bool movingLink = false;
-    Point linkStart;
-    Point linkEnd;
-    bool pinMarker = false;
-    Point pinMarkerPoint;
-    bool rubberBand = false;
-    Rect rubberBandRect; // the press point and the current point
-};
-
 // The index of the first network whose band (up to 15 pixels below it)
 // reaches the visible top; the network count when none does.
 size_t FirstVisibleNetwork(const CFBDProgram& program, int32_t visibleTop);
@@ -64,14 +41,15 @@ size_t FirstVisibleNetwork(const CFBDProgram& program, int32_t visibleTop);
 void DrawFBDLink(DrawContext& dc, CFBDLink& link, const FBDViewStyle& style);
 void DrawFBDLineComment(DrawContext& dc, const CLineComment& comment, const FBDViewStyle& style,
                         const FBDPaintArea& area);
-void DrawFBDNetwork(DrawContext& dc, CFBDNetwork& network, const CFBDProgram& program, const FBDViewStyle& style,
-                    const FBDPaintArea& area);
+void DrawFBDNetwork(DrawContext& dc, CFBDNetwork& network, const CFBDProgram& program,
+                    const FBDViewStyle& style, const FBDPaintArea& area);
 // The networks that meet the visible area.
-void DrawFBDProgram(DrawContext& dc, CFBDProgram& program, const FBDViewStyle& style, const FBDPaintArea& area);
+void DrawFBDProgram(DrawContext& dc, CFBDProgram& program, const FBDViewStyle& style,
+                    const FBDPaintArea& area);
 
 // One paint of the view. A locked program (lockedText not empty) shows the
 // text in red, bold, from the centre of the visible area, and nothing else.
 void PaintFBDView(DrawContext& dc, CFBDProgram* program, const FBDViewStyle& style, const FBDPaintArea& area,
-                  const FBDViewMarks& marks, const std::string& lockedText);
+                  const FBDTransientMarks& marks, const std::string& lockedText);
 
 } // namespace qv

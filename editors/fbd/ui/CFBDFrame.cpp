@@ -18,7 +18,8 @@ void CFBDFrame::Attach(QWidget* childFrame) {
 }
 
 bool CFBDFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_childFrame || event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
+    if (watched != m_childFrame || event->type() != QEvent::Close)
+        return QObject::eventFilter(watched, event);
     // The frame goes once the close has run; the project stays open.
     EditorHost* frame = &m_host;
     QTimer::singleShot(0, qApp, [frame] { frame->DestroyEditorFrame(ViewKind::FBD); });

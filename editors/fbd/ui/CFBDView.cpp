@@ -4,15 +4,21 @@
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "editors/fbd/FBDViewPainter.h"
 #include "editors/fbd/ui/CFBDEdit.h"
 #include "editors/fbd/ui/FBDCursors.h"
 #include "editors/fbd/ui/FBDOperandTipWindow.h"
 #include "editors/fbd/ui/FBDViewEnvironment.h"
+#include "editors/ladder/ui/CBlockCommentDlg.h"
 #include "editors/ui/EditorViewRegistry.h"
 #include "platform/MenuTemplate.h"
 #include "platform/UiServices.h"
 #include "platform/qt/CMemDC.h"
+#include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
+#include "print/PrintHost.h"
+#include "print/PrintState.h"
+#include "print/ui/PrintJobRunner.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -30,20 +36,55 @@ namespace {
 constexpr int kFbdScrollPage = 480;
 constexpr int kFbdScrollLine = 48;
 
+// The platform's key code of a Qt key the view's rules handle; 0 for others.
+int32_t FbdKeyCode(int key) {
+    switch (key) {
+    case Qt::Key_PageUp:
+        return FBDKey::PageUp;
+    case Qt::Key_PageDown:
+        return FBDKey::PageDown;
+    case Qt::Key_End:
+        return FBDKey::End;
+    case Qt::Key_Home:
+        return FBDKey::Home;
+    case Qt::Key_Up:
+        return FBDKey::Up;
+    case Qt::Key_Down:
+        return FBDKey::Down;
+    case Qt::Key_Insert:
+        return FBDKey::Insert;
+    case Qt::Key_Delete:
+        return FBDKey::Delete;
+    case Qt::Key_F:
+        return FBDKey::F;
+    default:
+        return 0;
+    }
+}
+
+FBDMouseFlags FbdMouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+    FBDMouseFlags flags;
+    flags.leftOnly =
+        buttons == Qt::LeftButton && (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) == 0;
+    flags.control = (modifiers & Qt::ControlModifier) != 0;
+    return flags;
+}
+
 } // namespace
 
 CFBDView::CFBDView(EditorHost& host, QWidget* parent)
     : QAbstractScrollArea(parent), m_host(host), m_style(FBDViewStyle::ForDpi(logicalDpiY())),
-      m_tip(std::make_unique<FBDOperandTipWindow>(this)), m_frameHooks(host) {
+      m_viewHost(host), m_controller(m_viewHost), m_tip(std::make_unique<FBDOperandTipWindow>(this)),
+      m_frameHooks(host), m_printJob(host.Printing(), m_controller, m_style), m_listJob(host.Printing()) {
     setObjectName(QStringLiteral("fbdView"));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
-    // The view paints every pixel it exposes.
+    // The view paints every pixel it exposes: no erase before the paint.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     m_environment = std::make_unique<FBDViewEnvironment>(
         host, m_style,
-        FBDViewEnvironment::Sources{[this] { return m_program ? m_program->m_elementCommentsShown : 0; },
+        FBDViewEnvironment::Sources{[this] { return Program() ? Program()->m_elementCommentsShown : 0; },
                                     [this](int32_t& role, int32_t& invalid) {
                                         if (!m_edit) return false;
                                         role = m_edit->Role();
@@ -51,13 +92,20 @@ CFBDView::CFBDView(EditorHost& host, QWidget* parent)
                                         return true;
                                     }});
     m_environment->Install();
-    ShowInsertMode();
+    // A new view starts in overwrite mode, whatever an earlier view showed.
+    m_host.SetStatusPaneText(5, ResourceString(62768));
     SetCursorResource(0);
     RegisterCommands();
 }
 
 CFBDView::~CFBDView() {
     m_tip->Hide();
+    if (m_edit) {
+        m_edit->OnFinish({});
+        delete m_edit;
+        m_edit = nullptr;
+    }
+    m_controller.ClearUndo();
     if (m_router && m_router->Target(CommandLevel::View) == &m_commands)
         m_router->SetTarget(CommandLevel::View, nullptr);
 }
@@ -70,19 +118,16 @@ CFBDProgram* CFBDView::GetProgram() const {
 }
 
 void CFBDView::AttachProgram() {
-    m_program = GetProgram();
-    if (m_program) m_program->LayoutNetworks();
-    UpdateScrollSizes();
-    viewport()->update();
+    SyncViewport();
+    Carry(m_controller.AttachProgram(GetProgram()));
 }
 
 void CFBDView::UpdateScrollSizes() {
-    m_extent = m_program ? MeasureFBDExtent(*m_program) : FBDExtent{};
     UpdateScrollBars();
 }
 
 void CFBDView::UpdateScrollBars() {
-    const Size total = FBDScrollTotal(m_extent);
+    const Size total = m_controller.ScrollTotal();
     const QSize client = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, total.cx - client.width()));
     horizontalScrollBar()->setPageStep(std::min(kFbdScrollPage, std::max(1, client.width())));
@@ -90,6 +135,12 @@ void CFBDView::UpdateScrollBars() {
     verticalScrollBar()->setRange(0, std::max(0, total.cy - client.height()));
     verticalScrollBar()->setPageStep(std::min(kFbdScrollPage, std::max(1, client.height())));
     verticalScrollBar()->setSingleStep(kFbdScrollLine);
+    SyncViewport();
+}
+
+void CFBDView::SyncViewport() {
+    const QPoint origin = ScrollOrigin();
+    m_controller.SetViewport({origin.x(), origin.y(), viewport()->width(), viewport()->height()});
 }
 
 QPoint CFBDView::ScrollOrigin() const {
@@ -101,115 +152,169 @@ Point CFBDView::LogicalPoint(QPoint viewportPoint) const {
     return {p.x(), p.y()};
 }
 
-Rect CFBDView::VisibleRect() const {
-    const QPoint o = ScrollOrigin();
-    return {o.x(), o.y(), o.x() + viewport()->width(), o.y() + viewport()->height()};
-}
-
 void CFBDView::ScrollToCurrent() {
-    CFBDProgram* program = m_program;
-    if (!program || program->m_networks.empty()) return;
-    const Rect visible = VisibleRect();
-    const int32_t n = program->m_currentNetwork;
-    if (n < 0 || n >= int32_t(program->m_networks.size())) return;
-    CFBDNetwork& network = program->m_networks[size_t(n)];
-    const int32_t e = program->m_currentElement;
-    if (e >= 0 && e < int32_t(network.m_elements.size())) {
-        CElement& element = *network.m_elements[size_t(e)];
-        const int32_t h = element.ShowComment(program->m_elementCommentsShown);
-        const int32_t w = element.CalcTextWidth();
-        if (element.m_y < visible.top || element.m_y + h > visible.bottom) verticalScrollBar()->setValue(element.m_y);
-        if (element.m_x < visible.left || element.m_x + w > visible.right)
-            horizontalScrollBar()->setValue(element.m_x);
-        element.m_selected = 1;
-        network.m_selected = 1;
-        viewport()->update();
-        return;
-    }
-    if (network.GetTop() < visible.top || network.GetTop() + network.GetHeight() > visible.bottom)
-        verticalScrollBar()->setValue(network.GetTop());
+    SyncViewport();
+    Carry(m_controller.ScrollToCurrent());
 }
 
 void CFBDView::OnShowCursor() {
-    viewport()->update();
-    ScrollToCurrent();
+    SyncViewport();
+    Carry(m_controller.OnShowCursor());
 }
 
-// ---- EditorView ----------------------------------------------------------------------
+// ---- Carrying out the rules' answers ---------------------------------------------------
 
-void CFBDView::ReleaseProgram() {
-    DeselectAll();
+void CFBDView::Carry(const FBDViewResponse& response) {
+    if (response.layoutChanged) UpdateScrollBars();
+    if (response.scrollTo) {
+        horizontalScrollBar()->setValue(response.scrollTo->x);
+        verticalScrollBar()->setValue(response.scrollTo->y);
+        SyncViewport();
+    }
+    if (response.cursor) SetCursorResource(int32_t(*response.cursor));
+    if (response.confinePointer && !m_grabbing) {
+        // Qt cannot hold the pointer inside a window: the view keeps every
+        // mouse event until the release instead.
+        viewport()->grabMouse();
+        m_grabbing = true;
+    }
+    if (response.releasePointer && m_grabbing) {
+        viewport()->releaseMouse();
+        m_grabbing = false;
+    }
+    if (response.hideEditTip) m_tip->Hide();
+    if (response.pointerTip) {
+        if (response.pointerTip->text.empty())
+            m_tip->Hide();
+        else
+            m_tip->ShowAt(response.pointerTip->text, QCursor::pos() + QPoint(12, 18));
+    }
+    if (response.openEdit) OpenEdit(*response.openEdit);
+    if (response.repaint || response.layoutChanged) viewport()->update();
+    if (response.showContextMenu) ShowPopupMenu();
 }
-
-void CFBDView::OnProgramActivated() {
-    AttachProgram();
-}
-
-void CFBDView::ClearUndoHistory() {}
-
-void CFBDView::Refresh() {
-    m_program = GetProgram();
-    UpdateScrollSizes();
-    viewport()->update();
-    ScrollToCurrent();
-}
-
-void CFBDView::ShowCompileError() {
-    m_program = GetProgram();
-    ScrollToCurrent();
-    viewport()->update();
-}
-
-void CFBDView::DeselectAll() {
-    if (m_program) m_program->ClearSelection();
-    viewport()->update();
-}
-
-void CFBDView::SetPlacementTool(int32_t toolCode) {
-    m_marks.toolCode = toolCode;
-    ChooseToolCursor();
-}
-
-// ---- Cursors and status --------------------------------------------------------------
 
 void CFBDView::SetCursorResource(int32_t resource) {
     m_cursorResource = resource;
     viewport()->setCursor(FbdCursor(resource));
 }
 
-void CFBDView::ChooseToolCursor() {
-    SetCursorResource(FbdCursorForTool(m_marks.toolCode, m_linkRefused));
+// ---- In-place operand edit ----------------------------------------------------------------
+
+void CFBDView::OpenEdit(const FBDOperandEditRequest& request) {
+    if (m_edit) return;
+    const QFont font = QtFont(m_style.element.operandFont);
+    const QPoint origin = ScrollOrigin();
+    int x = request.position.x - origin.x();
+    const int y = request.position.y - origin.y();
+    const int width = std::max(request.width, 8);
+    if (request.alignLeft) {
+        if (x < 0) x = 1;
+    } else if (x + width > viewport()->width()) {
+        x = viewport()->width() - width;
+    }
+    auto* edit =
+        new CFBDEdit(request.element, request.role, request.network, request.upperCase, font, viewport());
+    edit->setAlignment(request.alignLeft ? Qt::AlignLeft : Qt::AlignRight);
+    edit->setGeometry(x, y - 5, width, QFontMetrics(font).height() + 10);
+    edit->setText(ToQString(request.text));
+    edit->setMaxLength(kOperandEditMaxLength);
+    edit->OnFinish([this](CFBDEdit& finished, const std::string& text, bool cancelled) {
+        FinishEdit(finished, text, cancelled);
+    });
+    connect(edit, &QLineEdit::textChanged, this,
+            [this, edit] { edit->SetInvalid(m_controller.EditTextValid(ToCodePage(edit->text())) ? 0 : 1); });
+    m_edit = edit;
+    edit->show();
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    if (!request.tip.empty())
+        m_tip->ShowAt(request.tip, edit->mapToGlobal(QPoint(0, edit->height())));
+    else
+        m_tip->Hide();
 }
 
-void CFBDView::ShowInsertMode() {
-    m_host.SetStatusPaneText(kInsertPane, ResourceString(m_insertMode ? kInsertText : kOverwriteText));
+void CFBDView::FinishEdit(CFBDEdit& edit, const std::string& text, bool cancelled) {
+    if (m_edit != &edit) return;
+    m_edit = nullptr;
+    edit.hide();
+    edit.deleteLater();
+    if (edit.hasFocus() || !hasFocus()) setFocus(Qt::OtherFocusReason);
+    Carry(cancelled ? m_controller.CancelOperandEdit() : m_controller.CommitOperandEdit(text));
+    m_tip->Hide();
 }
 
-bool CFBDView::EditingAllowed() const {
-    return m_host.ProgramEditable();
+void CFBDView::CommitOpenEdit() {
+    if (!m_edit) return;
+    m_edit->SetCancel(0);
+    m_edit->Finish();
 }
 
-// ---- Painting --------------------------------------------------------------------------
+// ---- EditorView ----------------------------------------------------------------------------
+
+void CFBDView::ReleaseProgram() {
+    CommitOpenEdit();
+    m_controller.UnselectAll();
+}
+
+void CFBDView::OnProgramActivated() {
+    AttachProgram();
+}
+
+void CFBDView::ClearUndoHistory() {
+    m_controller.ClearUndo();
+}
+
+void CFBDView::Refresh() {
+    if (GetProgram() != Program())
+        AttachProgram();
+    else {
+        m_controller.Relayout();
+        UpdateScrollBars();
+    }
+    viewport()->update();
+    ScrollToCurrent();
+}
+
+void CFBDView::ShowCompileError() {
+    Refresh();
+}
+
+void CFBDView::DeselectAll() {
+    if (Program()) Program()->ClearSelection();
+    viewport()->update();
+}
+
+void CFBDView::SendFind(const FindRequest& request) {
+    SyncViewport();
+    Carry(m_controller.OnFind(request.mode, request.text));
+}
+
+void CFBDView::SetPlacementTool(int32_t toolCode) {
+    Carry(m_controller.SetToolCode(toolCode));
+    SetCursorResource(int32_t(m_controller.Cursor()));
+}
+
+// ---- Painting ------------------------------------------------------------------------------
 
 void CFBDView::PaintInto(QPainter& painter, const QRect& exposed) {
     CMemDC memDc(painter, exposed, ScrollOrigin());
+    const QPoint origin = ScrollOrigin();
     FBDPaintArea area;
-    area.visible = VisibleRect();
+    area.visible = {origin.x(), origin.y(), origin.x() + viewport()->width(),
+                    origin.y() + viewport()->height()};
     area.exposed = memDc.ClipBox();
-    area.maxNetworkWidth = m_extent.maxWidth;
-    const std::string locked = EditingAllowed() ? std::string() : ResourceString(kLockedText);
-    PaintFBDView(memDc.Dc(), m_program, m_style, area, m_marks, locked);
+    area.maxNetworkWidth = m_controller.GetMaxNetworkWidth();
+    const std::string locked = m_host.ProgramEditable() ? std::string() : ResourceString(kLockedText);
+    PaintFBDView(memDc.Dc(), Program(), m_style, area, m_controller.Marks(), locked);
 }
 
 void CFBDView::paintEvent(QPaintEvent* event) {
-    // While a print job holds the tile positions the screen keeps what it
+    // While a print job holds the tiles' positions the screen keeps what it
     // shows.
     if (m_printing) return;
-    if (CFBDProgram* now = GetProgram(); now != m_program) {
-        m_program = now;
-        if (m_program) m_program->LayoutNetworks();
-        UpdateScrollSizes();
-    }
+    // A switch of the document's program shows at the next paint.
+    if (GetProgram() != Program()) AttachProgram();
     QPainter painter(viewport());
     PaintInto(painter, event->rect());
 }
@@ -220,17 +325,19 @@ void CFBDView::resizeEvent(QResizeEvent* event) {
 }
 
 void CFBDView::scrollContentsBy(int dx, int dy) {
+    SyncViewport();
+    if (m_edit) m_edit->move(m_edit->pos() + QPoint(dx, dy));
     viewport()->scroll(dx, dy);
 }
 
-// ---- Showing, focus, commands ------------------------------------------------------
+// ---- Showing, focus, commands ----------------------------------------------------------------
 
 void CFBDView::showEvent(QShowEvent* event) {
     QAbstractScrollArea::showEvent(event);
     m_environment->Install();
     InstallCommands();
     if (parentWidget()) m_frameHooks.Attach(parentWidget());
-    if (!m_program) AttachProgram();
+    if (!Program()) AttachProgram();
 }
 
 void CFBDView::focusInEvent(QFocusEvent* event) {
@@ -245,80 +352,106 @@ void CFBDView::InstallCommands() {
 }
 
 void CFBDView::RegisterCommands() {
+    const auto editCommand = [this](CommandUi& ui) { ui.Enable(m_controller.EditCommandEnabled()); };
+    const auto run = [this](FBDViewResponse (CFBDViewController::*rule)()) {
+        return [this, rule] {
+            setFocus(Qt::OtherFocusReason);
+            CommitOpenEdit();
+            SyncViewport();
+            Carry((m_controller.*rule)());
+        };
+    };
+    m_commands.OnCommand(kUndo, run(&CFBDViewController::OnEditUndo));
+    m_commands.OnUpdate(kUndo, [this](CommandUi& ui) { ui.Enable(m_controller.CanUndo()); });
+    m_commands.OnCommand(kRedo, run(&CFBDViewController::OnEditRedo));
+    m_commands.OnUpdate(kRedo, [this](CommandUi& ui) { ui.Enable(m_controller.CanRedo()); });
+    m_commands.OnCommand(kCopy, run(&CFBDViewController::OnEditCopy));
+    m_commands.OnUpdate(kCopy, editCommand);
+    m_commands.OnCommand(kCut, run(&CFBDViewController::OnEditCut));
+    m_commands.OnUpdate(kCut, editCommand);
+    m_commands.OnCommand(kPaste, run(&CFBDViewController::OnEditPaste));
+    m_commands.OnUpdate(kPaste, editCommand);
+    m_commands.OnCommand(kSelectAll, run(&CFBDViewController::OnSelectAll));
+    m_commands.OnUpdate(kSelectAll, editCommand);
+    m_commands.OnCommand(kDelete, run(&CFBDViewController::OnDelete));
+    m_commands.OnCommand(kShowComments, run(&CFBDViewController::OnShowComments));
+    m_commands.OnUpdate(kShowComments, [this](CommandUi& ui) {
+        ui.Enable(m_host.ProgramEditable());
+        if (m_host.ProgramEditable()) ui.SetCheck(m_controller.ShowCommentsChecked());
+    });
+    m_commands.OnCommand(kLineComment, [this] { OnLineComment(); });
+    m_commands.OnCommand(kLineCommentMenu, [this] { OnLineComment(); });
+    m_commands.OnUpdate(kLineComment, editCommand);
+    m_commands.OnCommand(kListFind, [this] { m_controller.OnListFind(); });
+    m_commands.OnCommand(kPrint, [this] { OnFilePrintCommand(); });
+    m_commands.OnCommand(kPrintPreview, [this] { PrintPreview(); });
     // Go to is never offered in the FBD view.
     m_commands.OnUpdate(kGoto, [](CommandUi& ui) { ui.Enable(false); });
     m_commands.OnUpdate(kGotoOther, [](CommandUi& ui) { ui.Enable(false); });
-    m_commands.OnCommand(kPrint, [this] { OnFilePrintCommand(); });
-    m_commands.OnCommand(kPrintPreview, [this] { PrintPreview(); });
 }
 
-// ---- Mouse and keys --------------------------------------------------------------------
+void CFBDView::OnLineComment() {
+    CommitOpenEdit();
+    const std::optional<std::string> start = m_controller.BeginLineComment();
+    if (!start) return;
+    CBlockCommentDlg dialog(this);
+    dialog.SetTitle(ResourceString(kLineCommentTitle));
+    dialog.SetComment(*start);
+    if (dialog.exec() == QDialog::Accepted) Carry(m_controller.FinishLineComment(dialog.Comment()));
+    viewport()->update();
+}
+
+// ---- Mouse and keys ----------------------------------------------------------------------------
 
 void CFBDView::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    SyncViewport();
     if (event->button() == Qt::RightButton) {
-        OnRightPress();
+        CommitOpenEdit();
+        Carry(m_controller.OnRButtonDown());
         return;
     }
-    QAbstractScrollArea::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    // An open edit commits its text before the click is handled.
+    CommitOpenEdit();
+    Carry(m_controller.OnLButtonDown(LogicalPoint(event->position().toPoint()),
+                                     FbdMouseFlags(event->buttons(), event->modifiers())));
 }
 
 void CFBDView::mouseMoveEvent(QMouseEvent* event) {
-    QAbstractScrollArea::mouseMoveEvent(event);
+    SyncViewport();
+    Carry(m_controller.OnMouseMove(LogicalPoint(event->position().toPoint()),
+                                   FbdMouseFlags(event->buttons(), event->modifiers())));
 }
 
 void CFBDView::mouseReleaseEvent(QMouseEvent* event) {
-    QAbstractScrollArea::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    SyncViewport();
+    Carry(m_controller.OnLButtonUp(LogicalPoint(event->position().toPoint())));
+    if (m_grabbing) {
+        viewport()->releaseMouse();
+        m_grabbing = false;
+    }
 }
 
-void CFBDView::mouseDoubleClickEvent(QMouseEvent* event) {
-    QAbstractScrollArea::mouseDoubleClickEvent(event);
+void CFBDView::wheelEvent(QWheelEvent* event) {
+    QAbstractScrollArea::wheelEvent(event);
+    SyncViewport();
 }
 
 void CFBDView::keyPressEvent(QKeyEvent* event) {
-    if (!EditingAllowed()) return;
-    QScrollBar* vertical = verticalScrollBar();
-    switch (event->key()) {
-    case Qt::Key_PageUp:
-        if (vertical->value() > 0) vertical->setValue(vertical->value() - viewport()->height());
-        break;
-    case Qt::Key_PageDown:
-        vertical->setValue(vertical->value() + viewport()->height());
-        break;
-    case Qt::Key_End:
-        vertical->setValue(vertical->maximum());
-        break;
-    case Qt::Key_Home:
-        vertical->setValue(0);
-        break;
-    case Qt::Key_Insert:
-        if (!m_host.IsSimulating()) {
-            m_insertMode = m_insertMode ? 0 : 1;
-            ShowInsertMode();
-        }
-        break;
-    default:
+    const int32_t key = FbdKeyCode(event->key());
+    const bool control = (event->modifiers() & Qt::ControlModifier) != 0;
+    if (key == 0 || (key == FBDKey::F && !control)) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    viewport()->update();
-}
-
-void CFBDView::OnRightPress() {
-    setFocus(Qt::MouseFocusReason);
-    if (!EditingAllowed()) return;
-    m_marks.rubberBand = false;
-    m_marks.pinMarker = false;
-    viewport()->update();
-    if (m_marks.toolCode != 0) {
-        m_marks.movingLink = false;
-        m_marks.toolCode = 0;
-        SetCursorResource(0);
-        return;
-    }
-    if (!m_host.IsSimulating()) ShowPopupMenu();
+    SyncViewport();
+    Carry(m_controller.OnKeyDown(key, control));
 }
 
 void CFBDView::ShowPopupMenu() {
+    const FBDContextMenuStates states = m_controller.ContextMenuStates();
     QMenu menu(this);
     menu.setObjectName(QString::number(kPopupMenu));
     for (const MenuEntry& entry : LoadMenu(kPopupMenu)) {
@@ -329,34 +462,86 @@ void CFBDView::ShowPopupMenu() {
         QAction* action = menu.addAction(ToQString(entry.text));
         action->setObjectName(QString::number(entry.id));
         action->setData(entry.id);
+        if (entry.id == kUndo) action->setEnabled(states.undoEnabled);
+        if (entry.id == kRedo) action->setEnabled(states.redoEnabled);
         if (entry.id == kShowComments) {
             action->setCheckable(true);
-            action->setChecked(m_program && m_program->m_commentsShown);
+            action->setChecked(states.commentsChecked);
         }
     }
     QAction* chosen = menu.exec(QCursor::pos());
     if (chosen && m_router) m_router->Execute(chosen->data().toUInt());
 }
 
-// ---- Printing -------------------------------------------------------------------------
+// ---- Printing ----------------------------------------------------------------------------------
 
-void CFBDView::OnFilePrintCommand() {}
+void CFBDView::OnFilePrintCommand() {
+    if (!m_host.ProgramEditable()) return;
+    if (m_printPrompt && Ui().MessageBox(ResourceString(kPrintQuestion), {},
+                                         MsgBox::YesNo | MsgBox::IconQuestion) != MsgBox::IdYes)
+        return;
+    RunPrint(false);
+}
 
-void CFBDView::PrintNow() {}
+void CFBDView::PrintNow() {
+    RunPrint(false);
+}
 
-void CFBDView::PrintPreview() {}
+void CFBDView::PrintPreview() {
+    if (!m_host.ProgramEditable()) return;
+    if (const CFBDProgram* program = Program()) {
+        for (const CFBDNetwork& network : program->m_networks) {
+            if (!network.m_compiled) {
+                Ui().MessageBox(ResourceString(kPreviewRefused));
+                return;
+            }
+        }
+    }
+    RunPrint(true);
+}
 
-void CFBDView::BeginPrinting(DrawContext&, PrintJobInfo&) {}
+bool CFBDView::RunPrint(bool preview) {
+    CommitOpenEdit();
+    if (GetProgram() != Program()) AttachProgram();
+    PrintState& state = m_host.Printing().GetPrintState();
+    m_printing = true;
+    bool printed = true;
+    if (preview)
+        PreviewViewJob(*this, state, this);
+    else
+        printed = PrintViewJob(*this, state, this);
+    m_printing = false;
+    viewport()->update();
+    return printed;
+}
 
-void CFBDView::PrintPage(DrawContext&, PrintJobInfo&) {}
+void CFBDView::BeginPrinting(DrawContext& dc, PrintJobInfo& info) {
+    if (ListPrintJob::Active(m_host.Printing().GetPrintState()))
+        m_listJob.BeginPrinting(dc, info);
+    else
+        m_printJob.BeginPrinting(dc, info);
+}
 
-void CFBDView::EndPrinting(DrawContext&, PrintJobInfo&) {}
+void CFBDView::PrintPage(DrawContext& dc, PrintJobInfo& info) {
+    if (ListPrintJob::Active(m_host.Printing().GetPrintState()))
+        m_listJob.PrintPage(dc, info);
+    else
+        m_printJob.PrintPage(dc, info);
+}
 
-// ---- Registration -----------------------------------------------------------------------
+void CFBDView::EndPrinting(DrawContext& dc, PrintJobInfo& info) {
+    if (ListPrintJob::Active(m_host.Printing().GetPrintState()))
+        m_listJob.EndPrinting(dc, info);
+    else
+        m_printJob.EndPrinting(dc, info);
+}
+
+// ---- Registration --------------------------------------------------------------------------------
 
 void RegisterFbdEditor() {
-    RegisterEditorView(ViewKind::FBD,
-                       [](EditorHost& host, QWidget* parent) -> QWidget* { return new CFBDView(host, parent); });
+    RegisterEditorView(ViewKind::FBD, [](EditorHost& host, QWidget* parent) -> QWidget* {
+        return new CFBDView(host, parent);
+    });
 }
 
 } // namespace qv

@@ -1,18 +1,23 @@
 #pragma once
 // The FBD editor's view: a scrolling view of the document's active FBD
-// program. It installs the element environment (the blocks' fonts, pens and
-// text widths), paints the networks and the marks of the mouse operations
-// through the back buffer, keeps the diagram's extent from the last layout
-// for its scroll sizes, turns Qt's mouse, key and menu input into the
-// editor's rules and prints the program through the shell's print commands.
-// The main frame shows it in its FBD child frame (RegisterFbdEditor).
+// program. Its rules live in CFBDViewController (no Qt): the view hands it
+// logical points, keys and commands and carries out what it answers
+// (repaint, scroll sizes, scroll, pointer, operand tip, in-place edit,
+// context menu). The view installs the element environment (the blocks'
+// fonts, pens and text widths), paints through the back buffer only the
+// networks on screen, prints the program through the shell's print commands
+// and answers the palette of the project tree. The main frame shows it in
+// its FBD child frame (RegisterFbdEditor).
 #include "core/program/ViewKind.h"
 #include "editors/EditorHost.h"
 #include "editors/EditorView.h"
-#include "editors/fbd/FBDViewPainter.h"
+#include "editors/fbd/CFBDViewController.h"
 #include "editors/fbd/FBDViewStyle.h"
 #include "editors/fbd/ui/CFBDFrame.h"
+#include "editors/fbd/ui/FBDPrintJob.h"
+#include "editors/fbd/ui/FBDViewHostAdapter.h"
 #include "platform/CommandRouter.h"
+#include "print/ListPrintJob.h"
 #include "print/PrintJobClient.h"
 
 #include <QAbstractScrollArea>
@@ -47,13 +52,13 @@ public:
     static constexpr uint32_t kLineCommentMenu = 33004;
     static constexpr uint32_t kShowComments = 32845;
     static constexpr int32_t kPopupMenu = 245;
-    // Messages: the program is locked; status pane texts of the insert mode.
+    // The program is locked (its password was not given).
     static constexpr int32_t kLockedText = 62861;
-    static constexpr int32_t kOverwriteText = 62768;
-    static constexpr int32_t kInsertText = 62769;
-    static constexpr int32_t kInsertPane = 5;
-    // The in-place edit keeps 14 characters.
-    static constexpr int kEditLimit = 14;
+    // The line-comment dialog's title.
+    static constexpr int32_t kLineCommentTitle = 62706;
+    // The print question, and the preview refused while not compiled.
+    static constexpr int32_t kPrintQuestion = 62879;
+    static constexpr int32_t kPreviewRefused = 62880;
 
     CFBDView(EditorHost& host, QWidget* parent = nullptr);
     ~CFBDView() override;
@@ -68,35 +73,35 @@ public:
     void DeselectAll() override;
     void OnSimulatedScan() override { viewport()->update(); }
     void OnSimulationSwitched() override { viewport()->update(); }
-    int32_t PlacementTool() const override { return m_marks.toolCode; }
+    void SendFind(const FindRequest& request) override;
+    int32_t PlacementTool() const override { return m_controller.ToolCode(); }
     void SetPlacementTool(int32_t toolCode) override;
 
     // The document's active FBD program; the program bound at the last
     // paint or press.
     CFBDProgram* GetProgram() const;
-    CFBDProgram* Program() const { return m_program; }
+    CFBDProgram* Program() const { return m_controller.Program(); }
     // Binds the document's program, lays it out and sizes the scroll area.
     void AttachProgram();
-    // The diagram's extent since the last layout, and the scroll sizes from it.
+    // The scroll sizes from the extent of the last layout.
     void UpdateScrollSizes();
-    const FBDExtent& Extent() const { return m_extent; }
-    int32_t GetMaxNetworkWidth() const { return m_extent.maxWidth; }
     // Brings the current element (or network) into view and selects it.
     void ScrollToCurrent();
     // The find-all window made one of its hits current.
     void OnShowCursor();
 
+    CFBDViewController& Controller() { return m_controller; }
     const FBDViewStyle& Style() const { return m_style; }
-    const FBDViewMarks& Marks() const { return m_marks; }
     const CommandMap& Commands() const { return m_commands; }
     // The resource number of the cursor shown (0: the arrow).
     int32_t CursorResource() const { return m_cursorResource; }
-    int32_t InsertMode() const { return m_insertMode; }
     CFBDEdit* InPlaceEdit() const { return m_edit; }
     FBDOperandTipWindow& OperandTip() { return *m_tip; }
+    // The print question is asked (1) or skipped (0, the print-all command).
+    void SetPrintPrompt(int32_t value) { m_printPrompt = value; }
 
-    // Paints the view as it shows at the scroll origin into a painter of
-    // the viewport's size (the offscreen bench and the pictures use it).
+    // Paints the exposed part of the viewport (device pixels) at the scroll
+    // origin; the paint event and the offscreen pictures use it.
     void PaintInto(QPainter& painter, const QRect& exposed);
 
     // PrintableView.
@@ -108,7 +113,6 @@ public:
     // The print command: asks 62879 unless the print-all command cleared the
     // prompt.
     void OnFilePrintCommand();
-    void SetPrintPrompt(int32_t value) { m_printPrompt = value; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -120,40 +124,42 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void InstallCommands();
     void RegisterCommands();
     void UpdateScrollBars();
-    // The viewport point in the view's logical pixels.
+    void SyncViewport();
+    // Carries out what a rule answered.
+    void Carry(const FBDViewResponse& response);
+    void OpenEdit(const FBDOperandEditRequest& request);
+    void FinishEdit(CFBDEdit& edit, const std::string& text, bool cancelled);
+    // Commits an open in-place edit before a press, a command or a scroll.
+    void CommitOpenEdit();
     Point LogicalPoint(QPoint viewportPoint) const;
     QPoint ScrollOrigin() const;
-    // The visible rectangle in logical pixels.
-    Rect VisibleRect() const;
     void SetCursorResource(int32_t resource);
-    void ChooseToolCursor();
-    bool EditingAllowed() const;
-    void OnRightPress();
     void ShowPopupMenu();
-    void ShowInsertMode();
+    void OnLineComment();
+    bool RunPrint(bool preview);
 
     EditorHost& m_host;
     FBDViewStyle m_style;
+    FBDViewHostAdapter m_viewHost;
+    CFBDViewController m_controller;
     std::unique_ptr<FBDViewEnvironment> m_environment;
     std::unique_ptr<FBDOperandTipWindow> m_tip;
     CFBDFrame m_frameHooks;
-    CFBDProgram* m_program = nullptr;
-    FBDExtent m_extent;
-    FBDViewMarks m_marks;
+    FBDPrintJob m_printJob;
+    ListPrintJob m_listJob;
     CommandMap m_commands;
     CommandRouter* m_router = nullptr;
     CFBDEdit* m_edit = nullptr;
     int32_t m_cursorResource = 0;
-    bool m_linkRefused = true;
-    int32_t m_insertMode = 0;
     int32_t m_printPrompt = 1;
     bool m_printing = false;
+    bool m_grabbing = false;
 };
 
 // Registers the FBD view as the editor of FBD programs.

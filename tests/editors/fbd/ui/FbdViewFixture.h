@@ -10,6 +10,7 @@
 #include "editors/fbd/CBooleanToFBD.h"
 #include "editors/fbd/CFBDProgram.h"
 #include "editors/fbd/ui/CFBDView.h"
+#include "support/IlCorpus.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
@@ -80,12 +81,7 @@ protected:
     CFBDProgram& Fill(const std::vector<std::string>& lines) {
         CFBDProgram& program = Program();
         program.ClearNetworks();
-        std::vector<TextEntry> rows;
-        for (const std::string& line : lines) {
-            const bool comment = line[0] == '*';
-            rows.push_back(TextEntry{comment ? -1 : 1, comment ? TextEntryKind::LineComment : TextEntryKind::Statement,
-                                     line, 0});
-        }
+        const std::vector<TextEntry> rows = IlRows(lines);
         CBooleanToFBD converter;
         converter.m_program = &program;
         converter.m_rows = &rows;
@@ -110,7 +106,8 @@ protected:
     }
     template <typename T>
     static void PollModal(const std::function<void(T&)>& answer, bool* seen, int tries) {
-        if (auto* widget = dynamic_cast<T*>(QApplication::activeModalWidget()); widget && widget->isVisible()) {
+        if (auto* widget = dynamic_cast<T*>(QApplication::activeModalWidget());
+            widget && widget->isVisible()) {
             if (seen) *seen = true;
             answer(*widget);
             return;
