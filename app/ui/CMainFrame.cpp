@@ -2,9 +2,9 @@
 #include "app/ui/OnlineCommands.h"
 
 #include "app/CommandStrings.h"
+#include "app/FbdPaletteTree.h"
 #include "app/FrameMenuTable.h"
 #include "app/ProjectHold.h"
-#include "platform/ResourceModule.h"
 #include "app/StatusPaneWidths.h"
 #include "app/display/DisplaySwitch.h"
 #include "app/ui/CCancelProgressDlg.h"
@@ -35,6 +35,7 @@
 #include "link/MessageWindow.h"
 #include "link/ui/CPasswordInputDlg.h"
 #include "link/ui/CProgIdInputDlg.h"
+#include "platform/ResourceModule.h"
 #include "platform/Timers.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtCommandActions.h"
@@ -353,7 +354,8 @@ void CMainFrame::BuildMenus() {
     for (const AcceleratorRow& row : LoadAcceleratorTable(kFrameAccelerators)) {
         QAction* action = m_actions->Action(row.command);
         if (action->shortcut().isEmpty())
-            action->setShortcut(QKeySequence(QString::fromLatin1(row.key.c_str()), QKeySequence::PortableText));
+            action->setShortcut(
+                QKeySequence(QString::fromLatin1(row.key.c_str()), QKeySequence::PortableText));
         addAction(action);
     }
     // The open command's hot key belongs to 57601; the menu shows it on 32855.
@@ -530,6 +532,22 @@ void CMainFrame::SetProjectTree(const ProjectTreeContent& content) {
     for (const ProjectTreeItem& entry : content.items)
         if (entry.expanded && items.count(entry.data)) items[entry.data]->setExpanded(true);
     SetTreeCaretData(content.caretData);
+}
+
+void CMainFrame::SetTreePalette(const std::vector<ProjectTreeItem>& items) {
+    if (QTreeWidgetItem* old = m_projectTree->FindItemByData(kFbdPaletteRoot)) delete old;
+    std::map<int32_t, QTreeWidgetItem*> made;
+    for (const ProjectTreeItem& entry : items) {
+        QTreeWidgetItem* parent = nullptr;
+        if (entry.parentData != TreeData::None) {
+            const auto it = made.find(entry.parentData);
+            if (it == made.end()) continue;
+            parent = it->second;
+        }
+        made[entry.data] = m_projectTree->InsertItem(entry.text, parent, entry.data);
+    }
+    for (const ProjectTreeItem& entry : items)
+        if (entry.expanded && made.count(entry.data)) made[entry.data]->setExpanded(true);
 }
 
 int32_t CMainFrame::TreeCaretData() const {
