@@ -1,7 +1,7 @@
 #include "editors/fbd/CFBDProgram.h"
 
-#include "core/element/CElement.h"
 #include "core/controller/ModelFamilies.h"
+#include "core/element/CElement.h"
 #include "core/statement/StatementText.h"
 #include "platform/ByteString.h"
 

@@ -196,6 +196,27 @@ private:
 
     FBDViewResponse ChooseCursor();
     bool Simulating() const;
+    bool Editable() const;
+    // Forgets the link being drawn or moved (after an edit that may have
+    // removed its elements).
+    void ResetLinkState();
+    // A scroll request, kept within the scroll range; the viewport follows.
+    void RequestScroll(FBDViewResponse& response, int32_t x, int32_t y);
+    // Up and Down: the current position moves by network and line comment.
+    FBDViewResponse MoveCurrent(bool up);
+    FBDViewResponse StepHistory(bool undo);
+    // The press's steps: pins and operands, completing a link, selection, placement.
+    bool PressPins(ViewPoint point, FBDViewResponse& response, bool& merged, bool& ended);
+    bool CompleteLink(int32_t pin, FBDViewResponse& response);
+    void PressSelect(ViewPoint point, FBDMouseFlags flags, bool pinHit, bool merged);
+    bool PlaceElement(ViewPoint point, int32_t& targetNetwork);
+    FBDOperandEditRequest MakeEditRequest(CElement* element, int32_t role, int32_t network,
+                                          ViewPoint position, int32_t width);
+    // Moves everything of network 'from' into network 'into' and erases 'from'.
+    void MergeNetworks(int32_t into, int32_t from);
+    FBDViewResponse Relink(ViewPoint point);
+    void FindStep(const std::string& text, bool instruction, bool downwards, FBDViewResponse& response);
+    void FindFromStart(const std::string& text, bool instruction, FBDViewResponse& response);
 
     FBDViewHost& m_host;
     CFBDProgram* m_program = nullptr;
@@ -235,6 +256,7 @@ private:
     std::optional<EditState> m_edit;
     FBDUndoHistory m_undo;
     std::string m_clipboardPath;
+    bool m_pointerTipShown = false;
     bool m_lineCommentOpen = false;
     int32_t m_lineCommentNetwork = -1;
     int32_t m_lineCommentIndex = -1;

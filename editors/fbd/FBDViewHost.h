@@ -45,6 +45,8 @@ public:
     virtual void ShowMessage(int32_t stringId) { (void)stringId; }
     // An error box (MB_ICONERROR) with a text.
     virtual void ShowErrorText(const std::string& text) { (void)text; }
+    // Every program of the project shows its comments (1) or hides them (0).
+    virtual void ShowAllComments(int32_t shown) { (void)shown; }
     // The project's find-all window with its search text preset.
     virtual void OpenFindAll(const std::string& preset) { (void)preset; }
 

@@ -1,0 +1,306 @@
+// The FBD view's undo and redo states and its clipboard file.
+#include "FbdTestNetwork.h"
+#include "core/file/CScrambledFile.h"
+#include "core/file/ElementRecordIO.h"
+#include "editors/fbd/CFBDViewController.h"
+#include "editors/fbd/FBDClipboardFile.h"
+#include "editors/fbd/FBDUndoHistory.h"
+#include "instructions/basic/CInstrAND.h"
+#include "instructions/basic/CInstrM.h"
+#include "instructions/basic/CInstrX.h"
+#include "instructions/basic/CInstrY.h"
+#include "platform/File.h"
+#include "support/FakeFBDViewHost.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::AddElement;
+using test::AddLink;
+using test::AddNetwork;
+
+std::string BlockBytesOf(CFBDProgram& program) {
+    CMemFile memory;
+    CScrambledFile file(memory);
+    ElementRecordWriter writer(file);
+    program.Write(writer);
+    return memory.Data();
+}
+
+std::string NetworkBytesOf(CFBDNetwork& network) {
+    CMemFile memory;
+    CScrambledFile file(memory);
+    ElementRecordWriter writer(file);
+    network.Write(writer);
+    return memory.Data();
+}
+
+// Every network that claims to match a stored record does: no edit went
+// unnoted.
+void ExpectSavedRecordsHold(CFBDProgram& program, const char* after) {
+    for (size_t i = 0; i < program.m_networks.size(); ++i) {
+        CFBDNetwork& network = program.m_networks[i];
+        if (network.m_savedRecord) {
+            EXPECT_EQ(NetworkBytesOf(network), *network.m_savedRecord) << after << " " << i;
+        }
+    }
+}
+
+// A small program: n networks of X -> AND <- X, AND -> Y.
+void BuildGates(CFBDProgram& program, int n) {
+    for (int i = 0; i < n; ++i) {
+        CFBDNetwork& net = AddNetwork(program);
+        CElement* a = AddElement<CInstrX>(net, "X000");
+        CElement* b = AddElement<CInstrX>(net, "X001");
+        CElement* gate = AddElement<CInstrAND>(net, "AND", 1);
+        CElement* y = AddElement<CInstrY>(net, "Y000");
+        AddLink(net, a, gate);
+        AddLink(net, b, gate, 1);
+        AddLink(net, gate, y);
+    }
+}
+
+struct UndoRig {
+    test::FakeFBDViewHost host;
+    CFBDProgram program;
+    CFBDViewController view{host};
+    test::TempDir dir;
+    UndoRig() { view.SetClipboardPath(dir.File(kFbdClipboardFileName)); }
+    void Attach() {
+        view.AttachProgram(&program);
+        view.SetViewport({0, 0, 800, 600});
+    }
+    void Place(int32_t code, ViewPoint p) {
+        view.SetToolCode(code);
+        view.OnLButtonDown(p, {});
+        view.OnLButtonUp(p);
+        view.SetToolCode(0);
+    }
+};
+
+TEST(FbdUndo, TwentyEditsGiveSeventeenUndos) {
+    UndoRig rig;
+    rig.Attach();
+    std::vector<std::string> states;
+    for (int i = 0; i < 20; ++i) {
+        states.push_back(BlockBytesOf(rig.program));
+        rig.Place(6103, {100, 100000});
+    }
+    const std::string last = BlockBytesOf(rig.program);
+    EXPECT_EQ(rig.view.UndoHistory().UndoCount(), 17u);
+    for (int i = 0; i < 17; ++i) {
+        ASSERT_TRUE(rig.view.CanUndo()) << i;
+        rig.view.OnEditUndo();
+        EXPECT_EQ(BlockBytesOf(rig.program), states[size_t(19 - i)]) << i;
+    }
+    EXPECT_FALSE(rig.view.CanUndo());
+    // Redo all the way: byte for byte the state before the undos.
+    while (rig.view.CanRedo())
+        rig.view.OnEditRedo();
+    EXPECT_EQ(BlockBytesOf(rig.program), last);
+}
+
+TEST(FbdUndo, RedoRestoresAndANewEditDropsRedo) {
+    UndoRig rig;
+    BuildGates(rig.program, 3);
+    rig.Attach();
+    rig.program.m_networks[1].m_elements[3]->m_selected = 1;
+    rig.view.OnDelete();
+    const std::string edited = BlockBytesOf(rig.program);
+    rig.view.OnEditUndo();
+    EXPECT_TRUE(rig.view.CanRedo());
+    rig.view.OnEditRedo();
+    EXPECT_EQ(BlockBytesOf(rig.program), edited);
+    EXPECT_TRUE(rig.view.CanUndo());
+    rig.view.OnEditUndo();
+    rig.Place(6101, {100, 100000});
+    EXPECT_FALSE(rig.view.CanRedo());
+    // Off while simulating and in online edit.
+    rig.host.simulating = true;
+    EXPECT_FALSE(rig.view.CanUndo());
+    rig.host.simulating = false;
+    rig.host.onlineEdit = true;
+    EXPECT_FALSE(rig.view.CanUndo());
+}
+
+TEST(FbdUndo, StatesShareUnchangedNetworksAndNeverChangeLater) {
+    CFBDProgram program;
+    BuildGates(program, 50);
+    program.LayoutNetworks();
+    FBDUndoHistory history;
+    auto first = history.Take(program);
+    const std::string before = BlockBytesOf(program);
+    // An edit of network 7 (as the view makes it).
+    CElement* y = program.m_networks[7].m_elements[3].get();
+    y->m_mnemonic = "Y001";
+    program.m_networks[7].MarkChanged();
+    auto second = history.Take(program);
+    for (size_t i = 0; i < 50; ++i)
+        EXPECT_EQ(first->networks[i] == second->networks[i], i != 7) << i;
+    EXPECT_EQ(first->deviceTables, second->deviceTables);
+    // A later edit of the live program leaves both states as they were.
+    y->m_mnemonic = "Y002";
+    program.m_networks[7].MarkChanged();
+    ASSERT_TRUE(FBDUndoHistory::Restore(program, *first));
+    EXPECT_EQ(BlockBytesOf(program), before);
+    ASSERT_TRUE(FBDUndoHistory::Restore(program, *second));
+    EXPECT_EQ(program.m_networks[7].m_elements[3]->m_mnemonic, "Y001");
+    EXPECT_TRUE(FBDUndoHistory::Matches(program, *second));
+}
+
+TEST(FbdUndo, EveryViewEditNotesTheNetworksItChanges) {
+    UndoRig rig;
+    BuildGates(rig.program, 4);
+    rig.program.m_commentsShown = 1;
+    rig.Attach();
+    // Every network matches a stored record after the first snapshot.
+    rig.view.SaveUndo();
+    ExpectSavedRecordsHold(rig.program, "snapshot");
+    auto& nets = rig.program.m_networks;
+
+    // A new link between networks 0 and 1 (the Y of 0 into... the X of 1 has no
+    // input, so the AND's free pin of network 2 from network 0's Y).
+    rig.view.OnLButtonDown(nets[2].m_links[1].GetInputElement()->GetInputPinPoint(1), {});
+    rig.view.SaveUndo();
+    ExpectSavedRecordsHold(rig.program, "press on a linked pin");
+
+    rig.program.ClearSelection();
+    nets[0].m_elements[3]->m_selected = 1;
+    rig.view.OnDelete();
+    rig.view.SaveUndo();
+    ExpectSavedRecordsHold(rig.program, "delete");
+
+    rig.Place(6101, {100, 100000});
+    rig.view.SaveUndo();
+    ExpectSavedRecordsHold(rig.program, "place");
+
+    rig.program.ClearSelection();
+    nets[1].m_selected = 1;
+    rig.view.BeginLineComment();
+    rig.view.FinishLineComment("note");
+    rig.view.SaveUndo();
+    ExpectSavedRecordsHold(rig.program, "line comment");
+
+    rig.program.ClearSelection();
+    nets[0].m_elements[0]->m_selected = 1;
+    nets[0].m_selected = 1;
+    rig.view.OnEditCopy();
+    rig.view.OnEditPaste();
+    rig.view.SaveUndo();
+    ExpectSavedRecordsHold(rig.program, "paste");
+
+    rig.view.OnEditUndo();
+    ExpectSavedRecordsHold(rig.program, "undo");
+    rig.view.OnEditRedo();
+    ExpectSavedRecordsHold(rig.program, "redo");
+    EXPECT_EQ(rig.program.Compile(), rig.program.Compile());
+    rig.view.SaveUndo();
+    ExpectSavedRecordsHold(rig.program, "compile");
+}
+
+TEST(FbdClipboard, PastedTwiceGivesIndependentCopies) {
+    UndoRig source;
+    BuildGates(source.program, 2);
+    CLineComment comment;
+    comment.SetText("head");
+    source.program.m_networks[1].m_lineComments.push_back(comment);
+    source.Attach();
+    source.view.OnSelectAll();
+    source.view.OnEditCopy();
+
+    test::FakeFBDViewHost host;
+    CFBDProgram target;
+    CFBDViewController view(host);
+    view.SetClipboardPath(source.dir.File(kFbdClipboardFileName));
+    view.AttachProgram(&target);
+    view.OnEditPaste();
+    view.OnEditPaste();
+    ASSERT_EQ(target.m_networks.size(), 4u);
+    // Two pastes of two networks, each with X000 and X001.
+    EXPECT_EQ(target.m_xUsage[0], 4);
+    EXPECT_EQ(target.m_xUsage[1], 4);
+    for (const CFBDNetwork& n : target.m_networks) {
+        EXPECT_EQ(n.m_elements.size(), 4u);
+        EXPECT_EQ(n.m_links.size(), 3u);
+        EXPECT_EQ(n.m_compiled, 0);
+    }
+    CElement* firstY = target.m_networks[0].m_elements[3].get();
+    CElement* secondY = target.m_networks[2].m_elements[3].get();
+    EXPECT_NE(firstY, secondY);
+    firstY->m_mnemonic = "Y005";
+    EXPECT_EQ(secondY->m_mnemonic, "Y000");
+    EXPECT_EQ(target.m_networks[1].m_lineComments.size(), 1u);
+}
+
+TEST(FbdClipboard, DamagedFilesAreRefusedWhole) {
+    test::TempDir dir;
+    const std::string path = dir.File(kFbdClipboardFileName);
+    CFBDProgram program;
+    BuildGates(program, 2);
+    for (CFBDNetwork& n : program.m_networks) {
+        for (auto& e : n.m_elements)
+            e->m_selected = 1;
+        for (CFBDLink& link : n.m_links)
+            link.m_selected = 1;
+    }
+    program.CopySelection();
+    ASSERT_TRUE(WriteFBDClipboardFile(path, program.m_clipNetworks));
+    std::string good;
+    ASSERT_TRUE(ReadWholeFile(path, good));
+    std::vector<CFBDNetwork> networks;
+    ASSERT_TRUE(ReadFBDClipboardFile(path, networks));
+    EXPECT_EQ(networks.size(), 2u);
+
+    std::string countTooLarge = good;
+    countTooLarge[0] = char(0x7F);
+    const std::string damaged[] = {good.substr(0, good.size() - 3), good + "xyz", countTooLarge,
+                                   good.substr(0, 2)};
+    for (const std::string& bytes : damaged) {
+        ASSERT_TRUE(WriteFileAtomically(path, bytes));
+        std::string error;
+        EXPECT_FALSE(ReadFBDClipboardFile(path, networks, &error));
+        EXPECT_TRUE(networks.empty());
+        EXPECT_FALSE(error.empty());
+    }
+    // A paste of a damaged file inserts nothing.
+    test::FakeFBDViewHost host;
+    CFBDProgram target;
+    CFBDViewController view(host);
+    view.SetClipboardPath(path);
+    view.AttachProgram(&target);
+    view.OnEditPaste();
+    EXPECT_TRUE(target.m_networks.empty());
+    EXPECT_EQ(host.modified, 0);
+}
+
+TEST(FbdClipboard, CommentsAloneNeedACurrentNetwork) {
+    UndoRig source;
+    BuildGates(source.program, 1);
+    CLineComment comment;
+    comment.SetText("c");
+    source.program.m_networks[0].m_lineComments.push_back(comment);
+    source.program.m_networks[0].m_lineComments[0].m_selected = 1;
+    source.Attach();
+    source.view.OnEditCopy();
+    source.program.ClearSelection();
+    source.program.m_currentNetwork = -1;
+    source.view.OnEditPaste();
+    EXPECT_EQ(source.host.errors.size(), 1u);
+    EXPECT_EQ(source.program.m_networks[0].m_lineComments.size(), 1u);
+    // With a current network the comment joins it.
+    source.program.m_networks[0].m_selected = 1;
+    source.view.OnEditPaste();
+    EXPECT_EQ(source.program.m_networks.size(), 1u);
+    EXPECT_EQ(source.program.m_networks[0].m_lineComments.size(), 2u);
+    // Copy with nothing selected: a file with no network; paste adds nothing.
+    source.program.ClearSelection();
+    source.view.OnEditCopy();
+    source.view.OnEditPaste();
+    EXPECT_EQ(source.program.m_networks.size(), 1u);
+}
+
+} // namespace
+} // namespace qv
