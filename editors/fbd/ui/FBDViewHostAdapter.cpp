@@ -57,6 +57,10 @@ void FBDViewHostAdapter::ShowErrorText(const std::string& text) {
     Ui().MessageBox(text, {}, MsgBox::Ok | MsgBox::IconError);
 }
 
+void FBDViewHostAdapter::ShowAllComments(int32_t shown) {
+    if (ProjectDocument* doc = Doc()) doc->ShowAllComments(shown);
+}
+
 void FBDViewHostAdapter::OpenFindAll(const std::string& preset) {
     m_host.OpenFindAll(preset);
 }

@@ -26,6 +26,7 @@ public:
     void SetStatusPaneText(int32_t pane, const std::string& text) override;
     void ShowMessage(int32_t stringId) override;
     void ShowErrorText(const std::string& text) override;
+    void ShowAllComments(int32_t shown) override;
     void OpenFindAll(const std::string& preset) override;
     int32_t ProgramCount() const override;
     int32_t ProgramKind(int32_t index) const override;
