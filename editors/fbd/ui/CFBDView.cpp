@@ -404,16 +404,16 @@ void CFBDView::OnLineComment() {
 // ---- Mouse and keys ----------------------------------------------------------------------------
 
 void CFBDView::mousePressEvent(QMouseEvent* event) {
+    // An open edit commits its text before the click is handled (taking the
+    // focus alone would discard it).
+    CommitOpenEdit();
     setFocus(Qt::MouseFocusReason);
     SyncViewport();
     if (event->button() == Qt::RightButton) {
-        CommitOpenEdit();
         Carry(m_controller.OnRButtonDown());
         return;
     }
     if (event->button() != Qt::LeftButton) return;
-    // An open edit commits its text before the click is handled.
-    CommitOpenEdit();
     Carry(m_controller.OnLButtonDown(LogicalPoint(event->position().toPoint()),
                                      FbdMouseFlags(event->buttons(), event->modifiers())));
 }
