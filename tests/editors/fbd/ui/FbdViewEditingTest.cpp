@@ -134,6 +134,10 @@ TEST_F(FbdViewEditing, TypingAnOperandStoresItsCanonicalForm) {
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->hasFocus());
     EXPECT_FALSE(view->OperandTip().Text().empty());
+    // The tip shows beside the edit without taking the focus from it.
+    EXPECT_TRUE(view->OperandTip().isVisible());
+    EXPECT_FALSE(view->OperandTip().isActiveWindow());
+    SaveScreenshot(view->OperandTip(), QStringLiteral("fbd_operand_tip"));
     SaveScreenshot(window, QStringLiteral("fbd_operand_edit"));
     QTest::keyClicks(edit, QStringLiteral("100"));
     QTest::keyClick(edit, Qt::Key_Return);
@@ -358,6 +362,42 @@ TEST_F(FbdViewEditing, CompileErrorScrollsToTheFailingBlockAndShowsItsText) {
     EXPECT_EQ(Program().m_currentNetwork, 0);
     EXPECT_EQ(view->verticalScrollBar()->value(), 0);
     SaveScreenshot(window, QStringLiteral("fbd_compile_error"));
+}
+
+TEST_F(FbdViewEditing, ShowCursorScrollsToTheCurrentElement) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 30; ++i) {
+        lines.push_back("LD X" + std::to_string(i % 8));
+        lines.push_back("OUT Y" + std::to_string(i % 8));
+    }
+    Fill(lines);
+    Program().m_currentNetwork = 25;
+    Program().m_currentElement = 0;
+    view->OnShowCursor();
+    Settle();
+    EXPECT_GT(view->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(Program().m_networks[25].m_elements[0]->m_selected, 1);
+}
+
+TEST_F(FbdViewEditing, ClosingTheFrameKeepsTheProjectAndTheNextViewStartsClean) {
+    ASSERT_NE(Place(kToolX, {120, 30}), nullptr);
+    EXPECT_TRUE(view->Controller().CanUndo());
+    Key(Qt::Key_Insert);
+    QWidget* child = view->parentWidget();
+    while (child && !child->inherits("QMdiSubWindow"))
+        child = child->parentWidget();
+    ASSERT_NE(child, nullptr);
+    child->close();
+    QTest::qWait(30);
+    EXPECT_NE(window.Frame().GetProjectDoc(), nullptr);
+    EXPECT_EQ(window.findChild<CFBDView*>(), nullptr);
+    window.Frame().ShowEditor(ViewKind::FBD);
+    QTest::qWait(20);
+    view = window.findChild<CFBDView*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->Controller().CanUndo());
+    EXPECT_EQ(window.StatusPaneText(5), ToQString(ResourceString(62768)));
+    EXPECT_EQ(NetworkCount(), 1);
 }
 
 } // namespace
