@@ -4,6 +4,7 @@
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "editors/fbd/FBDPrintLayout.h"
 #include "editors/fbd/FBDViewPainter.h"
 #include "editors/fbd/ui/CFBDEdit.h"
 #include "editors/fbd/ui/FBDCursors.h"
@@ -181,6 +182,15 @@ void CFBDView::Carry(const FBDViewResponse& response) {
     if (response.releasePointer && m_grabbing) {
         viewport()->releaseMouse();
         m_grabbing = false;
+    }
+    if (response.closeEdit && m_edit) {
+        // The rules dropped the edit: it goes without reporting its text.
+        CFBDEdit* dropped = m_edit;
+        m_edit = nullptr;
+        dropped->OnFinish({});
+        dropped->hide();
+        dropped->deleteLater();
+        m_tip->Hide();
     }
     if (response.hideEditTip) m_tip->Hide();
     if (response.pointerTip) {
@@ -489,13 +499,9 @@ void CFBDView::PrintNow() {
 
 void CFBDView::PrintPreview() {
     if (!m_host.ProgramEditable()) return;
-    if (const CFBDProgram* program = Program()) {
-        for (const CFBDNetwork& network : program->m_networks) {
-            if (!network.m_compiled) {
-                Ui().MessageBox(ResourceString(kPreviewRefused));
-                return;
-            }
-        }
+    if (const CFBDProgram* program = Program(); program && HasUncompiledNetwork(*program)) {
+        Ui().MessageBox(ResourceString(kPreviewRefused));
+        return;
     }
     RunPrint(true);
 }
