@@ -7,6 +7,7 @@
 #include "editors/fbd/FBDViewStyle.h"
 #include "instructions/basic/CInstrX.h"
 #include "instructions/basic/CInstrY.h"
+#include "core/element/ElementEnvironment.h"
 #include "support/RecordingDrawContext.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,37 @@ TEST(FbdViewPainter, TheMarksOfTheMouseOperations) {
     const std::vector<std::string> pens = dc.CallsStartingWith("pen");
     ASSERT_FALSE(pens.empty());
     EXPECT_EQ(pens.front(), "pen 0 2 #008080");
+}
+
+// The environment of a view whose program shows element comments.
+class CommentsShownEnvironment : public ElementEnvironment {
+public:
+    explicit CommentsShownEnvironment(const CFBDProgram& program) : m_program(program) {}
+    int32_t ElementCommentsShown() const override { return m_program.m_elementCommentsShown; }
+
+private:
+    const CFBDProgram& m_program;
+};
+
+TEST(FbdViewPainter, ShowingCommentsLaysTheBlocksOutTallerAgain) {
+    CFBDProgram program;
+    CFBDNetwork& network = test::AddNetwork(program);
+    CElement* x = test::AddElement<CInstrX>(network, "X000");
+    CElement* y = test::AddElement<CInstrY>(network, "Y000");
+    test::AddLink(network, x, y);
+    CommentsShownEnvironment environment(program);
+    SetElementEnvironment(&environment);
+    program.LayoutNetworks();
+    const int32_t hidden = y->m_height;
+    // Shown, then hidden again: every layout sizes the blocks anew, also
+    // after an earlier layout left its marks on them.
+    for (const int32_t shown : {1, 0, 1}) {
+        program.m_commentsShown = shown;
+        program.LayoutNetworks();
+        EXPECT_EQ(y->m_height, shown ? hidden + 60 : hidden) << shown;
+        EXPECT_EQ(x->m_height, shown ? hidden + 60 : hidden) << shown;
+    }
+    SetElementEnvironment(nullptr);
 }
 
 } // namespace
