@@ -4,10 +4,10 @@
 // area and the marks of the mouse operations.
 #include "editors/fbd/FBDViewPainter.h"
 #include "FbdTestNetwork.h"
+#include "core/element/ElementEnvironment.h"
 #include "editors/fbd/FBDViewStyle.h"
 #include "instructions/basic/CInstrX.h"
 #include "instructions/basic/CInstrY.h"
-#include "core/element/ElementEnvironment.h"
 #include "support/RecordingDrawContext.h"
 
 #include <gtest/gtest.h>

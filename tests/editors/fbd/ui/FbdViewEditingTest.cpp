@@ -7,9 +7,11 @@
 #include "core/element/CElement.h"
 #include "core/file/CScrambledFile.h"
 #include "core/file/ElementRecordIO.h"
+#include "core/services/ResourceStrings.h"
 #include "editors/fbd/ui/CFBDEdit.h"
 #include "editors/fbd/ui/FBDCursors.h"
 #include "editors/fbd/ui/FBDOperandTipWindow.h"
+#include "editors/ladder/ui/CBlockCommentDlg.h"
 #include "platform/File.h"
 #include "platform/qt/QtText.h"
 
@@ -398,6 +400,48 @@ TEST_F(FbdViewEditing, ClosingTheFrameKeepsTheProjectAndTheNextViewStartsClean) 
     EXPECT_FALSE(view->Controller().CanUndo());
     EXPECT_EQ(window.StatusPaneText(5), ToQString(ResourceString(62768)));
     EXPECT_EQ(NetworkCount(), 1);
+}
+
+TEST_F(FbdViewEditing, LineCommentCommandAddsACommentThroughDialog149) {
+    Fill({"LD X000", "OUT Y000", "LD X001", "OUT Y001"});
+    // Without a current network the command only says so.
+    Program().m_currentNetwork = -1;
+    Program().ClearSelection();
+    ASSERT_TRUE(Run(CFBDView::kLineCommentMenu));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown.front(), ResourceString(62873));
+
+    ClickAt({5, Program().m_networks[1].GetTop() + 20});
+    bool seen = false;
+    WhenModal<CBlockCommentDlg>(
+        [](CBlockCommentDlg& dialog) {
+            auto* edit = dialog.findChild<QLineEdit*>(QString::number(dialog.EditId()));
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(dialog.windowTitle(), ToQString(ResourceString(CFBDView::kLineCommentTitle)));
+            edit->setText(QStringLiteral("  Second network  "));
+            dialog.accept();
+        },
+        &seen);
+    ASSERT_TRUE(Run(CFBDView::kLineCommentMenu));
+    EXPECT_TRUE(seen);
+    ASSERT_EQ(Program().m_networks[1].m_lineComments.size(), 1u);
+    EXPECT_EQ(Program().m_networks[1].m_lineComments[0].GetText(), "Second network");
+    EXPECT_EQ(Program().m_networks[1].m_compiled, 0);
+}
+
+TEST_F(FbdViewEditing, FindRequestSelectsTheDeviceAndReportsTheEnd) {
+    Fill({"LD X000", "OUT Y000", "LD X001", "OUT Y001", "LD X002", "OUT Y002"});
+    view->SendFind({1, "y001"});
+    Settle();
+    EXPECT_EQ(Program().m_currentNetwork, 1);
+    ASSERT_GE(Program().m_currentElement, 0);
+    EXPECT_EQ(Program().m_networks[1].m_elements[size_t(Program().m_currentElement)]->m_mnemonic, "Y001");
+    EXPECT_TRUE(ui.shown.empty());
+    view->SendFind({1, "Y001"});
+    Settle();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown.front(), ResourceString(61484));
+    EXPECT_EQ(Program().m_currentNetwork, 1);
 }
 
 } // namespace
