@@ -29,6 +29,10 @@ public:
 
     // ---- Project tree -------------------------------------------------------
     virtual void SetProjectTree(const ProjectTreeContent& content) = 0;
+    // Replaces the FBD palette's branch (the items from data 5000 on) by
+    // these items, leaving every other item, and the item under the pointer,
+    // as it is; no items removes the branch.
+    virtual void SetTreePalette(const std::vector<ProjectTreeItem>& items) { (void)items; }
     // The item data of the caret item; TreeData::None without one.
     virtual int32_t TreeCaretData() const = 0;
     // Makes the item with the data the caret item; none clears the caret.

@@ -185,6 +185,10 @@ public:
     void SelectActiveProgramItem();
     void OnTreeSelect();
     void OnTreeContextMenu();
+    // A click or right click on an FBD palette entry while the FBD editor is
+    // shown: the entry's tool goes to the view (not while simulating). False
+    // when the caret item is no palette entry.
+    bool ChoosePaletteTool();
     void OnTreeDoubleClick(int32_t data);
     // The left button went up over the program with item data 'target'
     // after a press on the caret item.

@@ -1,6 +1,7 @@
 // The main frame's program management: which editor shows the current
 // program, making a program current, inserting and deleting programs, and
 // the view commands that convert the current program into another notation.
+#include "app/FbdPaletteTree.h"
 #include "app/MainFrame.h"
 #include "app/ProgramSettings.h"
 #include "core/ladder/CLadderProgram.h"
@@ -53,8 +54,13 @@ bool MainFrame::ShowEditor(int32_t kind) {
     if (kind == m_viewKind && kind != ViewKind::SFC && m_window.HasEditorFrame(kind)) return true;
     if (m_viewKind != ViewKind::None) DestroyEditorFrame(m_viewKind);
     bool made = true;
+    const bool paletteWas = m_viewKind == ViewKind::FBD;
     if (kind >= ViewKind::IL && kind <= ViewKind::Network) made = CreateEditorFrame(kind);
     m_viewKind = kind;
+    // The project tree holds the FBD palette while the FBD editor is shown.
+    if (paletteWas != (kind == ViewKind::FBD))
+        m_window.SetTreePalette(kind == ViewKind::FBD ? FbdPaletteTreeItems()
+                                                      : std::vector<ProjectTreeItem>{});
     if (kind != ViewKind::Network) CheckProgramPassword(false);
     return made;
 }

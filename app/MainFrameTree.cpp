@@ -1,7 +1,9 @@
 // The project tree's handlers of the main frame: clicks, context menus,
 // dropping a program onto another, renaming.
+#include "app/FbdPaletteTree.h"
 #include "app/MainFrame.h"
 #include "document/ProjectDocument.h"
+#include "editors/EditorView.h"
 
 namespace qv {
 
@@ -13,7 +15,21 @@ ProjectTreeContent MainFrame::TreeContent() const {
     std::vector<std::string> tables;
     for (const DeviceValueTable& table : m_records.valueTables)
         tables.push_back(table.name);
-    return BuildProjectTreeContent(programs, tables);
+    ProjectTreeContent content = BuildProjectTreeContent(programs, tables);
+    if (m_viewKind == ViewKind::FBD) {
+        const std::vector<ProjectTreeItem> palette = FbdPaletteTreeItems();
+        content.items.insert(content.items.end(), palette.begin(), palette.end());
+    }
+    return content;
+}
+
+bool MainFrame::ChoosePaletteTool() {
+    const int32_t data = m_window.TreeCaretData();
+    if (!IsFbdPaletteItem(data) || m_viewKind != ViewKind::FBD) return false;
+    // While simulating the palette chooses nothing.
+    if (IsSimulating()) return true;
+    if (EditorView* view = m_window.ActiveView()) view->SetPlacementTool(FbdPaletteTool(data));
+    return true;
 }
 
 void MainFrame::BuildProjectTree() {
@@ -29,7 +45,7 @@ void MainFrame::RestoreTreeSelection() {
 }
 
 void MainFrame::OnTreeSelect() {
-    if (m_viewKind == ViewKind::Network) return;
+    if (m_viewKind == ViewKind::Network || ChoosePaletteTool()) return;
     const int32_t data = m_window.TreeCaretData();
     if (!IsProgramItem(data) || !m_doc || ProjectHeld()) return;
     m_lastTreeItem = data;
@@ -38,7 +54,7 @@ void MainFrame::OnTreeSelect() {
 }
 
 void MainFrame::OnTreeContextMenu() {
-    if (m_viewKind == ViewKind::Network || !m_doc) return;
+    if (m_viewKind == ViewKind::Network || !m_doc || ChoosePaletteTool()) return;
     const int32_t data = m_window.TreeCaretData();
     if (data == TreeData::None || data == TreeData::Root) return;
     if (IsProgramItem(data)) ActivateProgram(data - TreeData::FirstProgram);

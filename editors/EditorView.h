@@ -65,6 +65,8 @@ public:
     void SendReplace(const ReplaceRequest& /*request*/, int32_t /*param*/) override {}
     // The placement tool code (FBD: above 6100 while a block is placed).
     virtual int32_t PlacementTool() const { return 0; }
+    // The project tree's palette chose a tool (FBD: 0 for a group entry).
+    virtual void SetPlacementTool(int32_t /*toolCode*/) {}
     // The monitored values the view shows (the ladder view's lists, which
     // every ladder cell reads while monitoring); null for other views.
     virtual const MonitorValueLists* MonitorLists() const { return nullptr; }

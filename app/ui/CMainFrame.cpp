@@ -2,6 +2,7 @@
 #include "app/ui/OnlineCommands.h"
 
 #include "app/CommandStrings.h"
+#include "app/FbdPaletteTree.h"
 #include "app/FrameMenuTable.h"
 #include "app/MonitorSession.h"
 #include "app/ProjectHold.h"
@@ -537,6 +538,22 @@ void CMainFrame::SetProjectTree(const ProjectTreeContent& content) {
     for (const ProjectTreeItem& entry : content.items)
         if (entry.expanded && items.count(entry.data)) items[entry.data]->setExpanded(true);
     SetTreeCaretData(content.caretData);
+}
+
+void CMainFrame::SetTreePalette(const std::vector<ProjectTreeItem>& items) {
+    if (QTreeWidgetItem* old = m_projectTree->FindItemByData(kFbdPaletteRoot)) delete old;
+    std::map<int32_t, QTreeWidgetItem*> made;
+    for (const ProjectTreeItem& entry : items) {
+        QTreeWidgetItem* parent = nullptr;
+        if (entry.parentData != TreeData::None) {
+            const auto it = made.find(entry.parentData);
+            if (it == made.end()) continue;
+            parent = it->second;
+        }
+        made[entry.data] = m_projectTree->InsertItem(entry.text, parent, entry.data);
+    }
+    for (const ProjectTreeItem& entry : items)
+        if (entry.expanded && made.count(entry.data)) made[entry.data]->setExpanded(true);
 }
 
 int32_t CMainFrame::TreeCaretData() const {

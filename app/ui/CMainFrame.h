@@ -99,6 +99,7 @@ public:
 
     // FrameWindow
     void SetProjectTree(const ProjectTreeContent& content) override;
+    void SetTreePalette(const std::vector<ProjectTreeItem>& items) override;
     int32_t TreeCaretData() const override;
     void SetTreeCaretData(int32_t data) override;
     void ShowTreeMenu(int32_t menuId) override;

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/ui/Application.h"
 #include "app/ui/CMainFrame.h"
+#include "editors/fbd/ui/CFBDView.h"
 #include "editors/il/ui/CBooleanView.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "platform/CodePage.h"
@@ -83,6 +84,7 @@ int main(int argc, char* argv[]) {
     // The editors the frame shows for their kinds of program.
     qv::RegisterLadderEditor();
     qv::RegisterILEditor();
+    qv::RegisterFbdEditor();
     qv::CQN300App app;
     std::string error;
     if (!app.InitInstance(projectPath, error)) {
