@@ -38,7 +38,8 @@ std::vector<FBDBlockPinRow> BlockPinRows(CElement& element, const std::vector<st
     return rows;
 }
 
-FBDBlockForms BlockFormControls(int32_t code, int32_t doubleWordMode, int32_t pulseMode, bool mainInputLinked) {
+FBDBlockForms BlockFormControls(int32_t code, int32_t doubleWordMode, int32_t pulseMode,
+                                bool mainInputLinked) {
     FBDBlockForms forms;
     if (code < kBasicElementBase) {
         if (doubleWordMode == 0) forms.thirtyTwoBitEnabled = false;
@@ -52,7 +53,8 @@ FBDBlockForms BlockFormControls(int32_t code, int32_t doubleWordMode, int32_t pu
             forms.forcePulse = true;
         }
     }
-    if ((code >= kFirstComparison && code <= kLastComparison) || !mainInputLinked) forms.commentEnabled = false;
+    if ((code >= kFirstComparison && code <= kLastComparison) || !mainInputLinked)
+        forms.commentEnabled = false;
     if (code >= kFirstBasicBlock && code <= kLastBasicBlock && code != kInvCode) {
         forms.thirtyTwoBitEnabled = false;
         forms.pulseEnabled = false;
@@ -61,7 +63,8 @@ FBDBlockForms BlockFormControls(int32_t code, int32_t doubleWordMode, int32_t pu
 }
 
 bool OpensBlockDialog(int32_t code) {
-    return code < kBasicElementBase || (code >= kFirstBasicBlock && code <= kLastBasicBlock && code != kInvCode);
+    return code < kBasicElementBase ||
+           (code >= kFirstBasicBlock && code <= kLastBasicBlock && code != kInvCode);
 }
 
 bool IsFreeTextOperand(int32_t code, int32_t role) {

@@ -15,9 +15,9 @@ inline constexpr int32_t kFBDEnableRow = -1;
 inline constexpr int32_t kFBDOutRow = -2;
 
 struct FBDBlockPinRow {
-    std::string name;   // EN, OUT or the operand's name
-    int32_t role;       // kFBDEnableRow, kFBDOutRow or the operand role (0-3, 100-102)
-    std::string text;   // the operand text
+    std::string name; // EN, OUT or the operand's name
+    int32_t role;     // kFBDEnableRow, kFBDOutRow or the operand role (0-3, 100-102)
+    std::string text; // the operand text
 };
 // The rows in list order. tipWords are the instruction's tip split into
 // words (word n names operand position n).

@@ -46,7 +46,8 @@ CFBDBlockDlg::CFBDBlockDlg(QWidget* parent) : QtDialog(parent) {
     setObjectName(QString::number(kIdd));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
-    m_list = MakeControl<CEditListCtrl>(this, kPinListId, std::string("Some Text"));
+    m_list = new CEditListCtrl(this);
+    SetControlId(m_list, kPinListId);
     m_list->setFixedSize(kPinListWidth, kPinListHeight);
     m_list->SetOwner(this);
     grid->addWidget(m_list, 0, 0, 3, 1);
@@ -158,7 +159,8 @@ void CFBDBlockDlg::OnListLButtonDown(unsigned /*keyFlags*/, Point point) {
     // 32-bit chosen answers as DMOV.
     std::unique_ptr<CElement> form = CreateElementByMnemonic(element->m_mnemonic, doubleWord, pulse);
     if (form) classNumber = CatalogueClassOf(form->m_mnemonic, classNumber);
-    const bool pinDialog = form && ClickOpensPinDialog(point.x + geometry.scrollX, geometry.ColumnWidth(0) + geometry.ColumnWidth(1),
+    const bool pinDialog = form && ClickOpensPinDialog(point.x + geometry.scrollX,
+                                                       geometry.ColumnWidth(0) + geometry.ColumnWidth(1),
                                                        geometry.ColumnWidth(2), element->m_typeCode, role);
     if (pinDialog)
         RunPinDialog(row, role, *form, classNumber, position);
@@ -166,7 +168,8 @@ void CFBDBlockDlg::OnListLButtonDown(unsigned /*keyFlags*/, Point point) {
         EditCell(row, role, classNumber, position);
 }
 
-void CFBDBlockDlg::RunPinDialog(int32_t row, int32_t role, CElement& form, int32_t classNumber, int32_t position) {
+void CFBDBlockDlg::RunPinDialog(int32_t row, int32_t role, CElement& form, int32_t classNumber,
+                                int32_t position) {
     m_list->setFocus();
     HideTrackingTip();
     CFBDPinDlg pin(this);

@@ -48,7 +48,7 @@ public:
     std::array<std::string, 3> outputTexts; // roles 100-102
     int32_t doubleWord = 0;
     int32_t pulse = 0;
-    std::string comment; // without line breaks
+    std::string comment;         // without line breaks
     CElement* element = nullptr; // the block edited; not changed by the dialog
     // The model the pin dialog steps numbers for.
     int32_t family = 0;

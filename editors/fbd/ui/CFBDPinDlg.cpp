@@ -32,7 +32,8 @@ std::vector<std::string> SplitDeviceLetters(const std::string& devices) {
     size_t start = 0;
     while (start <= devices.size()) {
         const size_t comma = devices.find(',', start);
-        const std::string part = devices.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string part =
+            devices.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (!part.empty()) letters.push_back(part);
         if (comma == std::string::npos) break;
         start = comma + 1;
@@ -94,8 +95,8 @@ void CFBDPinDlg::OnInitDialog() {
     const int32_t code = element ? element->m_typeCode : 0;
     std::string number = DefaultPinNumber(code, role);
     const std::string mnemonic = element ? element->m_mnemonic : std::string();
-    m_caption->setText(ToQString(ResourceString(kCaptionPrefix) + " " + OperandNameOf(mnemonic, operandPosition) +
-                                 ":"));
+    m_caption->setText(
+        ToQString(ResourceString(kCaptionPrefix) + " " + OperandNameOf(mnemonic, operandPosition) + ":"));
     m_operandRow = FindOperandTableRow(classNumber, operandPosition);
     FBDPinOperandParts parts;
     if (m_operandRow >= 0) {
@@ -123,7 +124,8 @@ void CFBDPinDlg::OnInitDialog() {
     UpdateSpinVisibility();
     UpdateBitCountControls();
     UpdateIndexControls();
-    const int bitsEntry = parts.bitsGroup >= 0 ? m_bits->findText(QString::number((parts.bitsGroup + 1) * 4)) : 0;
+    const int bitsEntry =
+        parts.bitsGroup >= 0 ? m_bits->findText(QString::number((parts.bitsGroup + 1) * 4)) : 0;
     m_bits->setCurrentIndex(bitsEntry >= 0 ? bitsEntry : 0);
     if (owner) {
         adjustSize();
@@ -173,8 +175,9 @@ void CFBDPinDlg::Step(int delta) {
 
 void CFBDPinDlg::OnOK() {
     const std::string bits = m_bits->isVisible() ? ToCodePage(m_bits->currentText()) : std::string();
-    const std::string index =
-        m_index->isVisible() && m_index->currentIndex() > 0 ? ToCodePage(m_index->currentText()) : std::string();
+    const std::string index = m_index->isVisible() && m_index->currentIndex() > 0
+                                  ? ToCodePage(m_index->currentText())
+                                  : std::string();
     const std::string operand = ComposePinOperand(bits, Device(), ToCodePage(m_number->text()), index);
     if (element && element->CheckOperandText(operand, role)) {
         operandText = CFBDProgram::NormalizeOperandText(operand, 0);

@@ -43,7 +43,7 @@ public:
 
     // Set before exec(); operandText is read back after OK.
     int32_t role = 0;
-    std::string operandText; // empty when the current operand was not valid
+    std::string operandText;  // empty when the current operand was not valid
     QWidget* owner = nullptr; // the block dialog: this one opens beside it
     int32_t doubleWord = 0;
     CElement* element = nullptr; // the chosen form of the instruction, not owned

@@ -7,6 +7,7 @@
 #include "editors/fbd/FBDViewPainter.h"
 #include "editors/fbd/ui/CFBDEdit.h"
 #include "editors/fbd/ui/FBDCursors.h"
+#include "editors/fbd/ui/FBDDoubleClickDialogs.h"
 #include "editors/fbd/ui/FBDOperandTipWindow.h"
 #include "editors/fbd/ui/FBDViewEnvironment.h"
 #include "editors/ladder/ui/CBlockCommentDlg.h"
@@ -416,6 +417,17 @@ void CFBDView::mousePressEvent(QMouseEvent* event) {
     CommitOpenEdit();
     Carry(m_controller.OnLButtonDown(LogicalPoint(event->position().toPoint()),
                                      FbdMouseFlags(event->buttons(), event->modifiers())));
+}
+
+// A double click edits what it hits through the dialog of its kind; an open
+// in-place edit ends first.
+void CFBDView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    SyncViewport();
+    CommitOpenEdit();
+    Carry(RunDoubleClickEdit(this, m_controller, m_viewHost, LogicalPoint(event->position().toPoint()),
+                             (event->modifiers() & Qt::ControlModifier) != 0));
+    viewport()->update();
 }
 
 void CFBDView::mouseMoveEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 // The block dialog through real clicks and typing: its pin rows, the form
 // controls of the instruction, the output comment, the cell editor with its
 // tip and the pin dialog from the cell's right end.
+#include "FbdDialogInput.h"
 #include "controls/ui/CEditListCtrl.h"
 #include "controls/ui/CListCellEdit.h"
 #include "core/element/CElement.h"
@@ -54,7 +55,8 @@ protected:
     void ClickCell(int32_t row, int dx) {
         const ListGeometry g = List()->Geometry();
         const Rect cell = g.SubItemRect(row, 2);
-        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, QPoint(cell.right - dx, (cell.top + cell.bottom) / 2));
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
+                          QPoint(cell.right - dx, (cell.top + cell.bottom) / 2));
     }
     bool Enabled(int id) { return FindControl(dialog, id)->isEnabled(); }
     bool Checked(int id) { return FindControl<QAbstractButton>(dialog, id)->isChecked(); }
@@ -103,9 +105,11 @@ TEST_F(FbdBlockDialog, FormControlsFollowTheFormModes) {
         EXPECT_EQ(FindControl(d, CFBDBlockDlg::kSixteenBitId)->isEnabled(), c.sixteen) << c.mnemonic;
         EXPECT_EQ(FindControl(d, CFBDBlockDlg::kThirtyTwoBitId)->isEnabled(), c.thirtyTwo) << c.mnemonic;
         EXPECT_EQ(FindControl(d, CFBDBlockDlg::kPulseId)->isEnabled(), c.pulseEnabled) << c.mnemonic;
-        EXPECT_EQ(FindControl<QAbstractButton>(d, CFBDBlockDlg::kThirtyTwoBitId)->isChecked(), c.thirtyTwoChecked)
+        EXPECT_EQ(FindControl<QAbstractButton>(d, CFBDBlockDlg::kThirtyTwoBitId)->isChecked(),
+                  c.thirtyTwoChecked)
             << c.mnemonic;
-        EXPECT_EQ(FindControl<QAbstractButton>(d, CFBDBlockDlg::kPulseId)->isChecked(), c.pulseChecked) << c.mnemonic;
+        EXPECT_EQ(FindControl<QAbstractButton>(d, CFBDBlockDlg::kPulseId)->isChecked(), c.pulseChecked)
+            << c.mnemonic;
         // Unlinked: the comment cannot be edited.
         EXPECT_FALSE(FindControl(d, CFBDBlockDlg::kCommentEditId)->isEnabled()) << c.mnemonic;
     }
@@ -145,7 +149,8 @@ TEST_F(FbdBlockDialog, CellEditorTypesUpperCaseWithTheTip) {
     EXPECT_EQ(editor->text(), "D100");
     QTest::keyClicks(editor, "123456789012345");
     EXPECT_LE(editor->text().size(), 14);
-    editor->setText("d7");
+    editor->selectAll();
+    QTest::keyClicks(editor, "d7");
     FindControl<QPushButton>(dialog, kIdOk)->setFocus();
     QApplication::processEvents();
     EXPECT_FALSE(dialog.TipWindow()->isVisible());
@@ -156,7 +161,7 @@ TEST_F(FbdBlockDialog, CellEditorTypesUpperCaseWithTheTip) {
 
 TEST_F(FbdBlockDialog, RightEndOpensThePinDialogOfTheChosenForm) {
     Open("MOV");
-    QTest::mouseClick(FindControl<QRadioButton>(dialog, CFBDBlockDlg::kThirtyTwoBitId), Qt::LeftButton);
+    ClickRadio(FindControl<QRadioButton>(dialog, CFBDBlockDlg::kThirtyTwoBitId));
     int32_t seenClass = -1;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())

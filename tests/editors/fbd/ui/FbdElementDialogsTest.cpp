@@ -1,6 +1,7 @@
 // The pin-count, label, pointer and device element dialogs through real
 // typing, spinning and clicking, offscreen, and how each looks in the three
 // interface languages.
+#include "FbdDialogInput.h"
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ModelFamilies.h"
 #include "core/services/ResourceStrings.h"
@@ -148,7 +149,7 @@ TEST(FbdInputDialog, OctalListAndContactForm) {
     EXPECT_EQ(combo->lineEdit()->text(), "X");
     Retype(combo->lineEdit(), "X400");
     EXPECT_EQ(combo->lineEdit()->text(), "X40");
-    QTest::mouseClick(FindControl<QRadioButton>(dialog, CFBDInputDlg::kContactFormId + 1), Qt::LeftButton);
+    ClickRadio(FindControl<QRadioButton>(dialog, CFBDInputDlg::kContactFormId + 1));
     ClickOk(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.deviceText, "X040");

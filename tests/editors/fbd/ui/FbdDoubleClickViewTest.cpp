@@ -1,0 +1,160 @@
+// Double clicks on the real FBD view: each element kind opens its dialog,
+// OK writes back with one undo snapshot, Cancel, Control, INV and END change
+// nothing, and an edit survives saving and reading the program block.
+#include "FbdDialogInput.h"
+#include "FbdViewFixture.h"
+
+#include "controls/ui/CEditListCtrl.h"
+#include "core/file/CScrambledFile.h"
+#include "core/file/ElementRecordIO.h"
+#include "editors/fbd/ui/CFBDBlockDlg.h"
+#include "editors/fbd/ui/CFBDInputDlg.h"
+#include "editors/fbd/ui/CFBDIoDlg.h"
+#include "editors/fbd/ui/CFBDPinCountDlg.h"
+#include "platform/File.h"
+#include "platform/qt/QtControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace qv::test {
+namespace {
+
+class FbdDoubleClick : public FbdViewWindow {
+protected:
+    CElement* Find(int32_t code) {
+        for (CFBDNetwork& network : Program().m_networks)
+            for (auto& e : network.m_elements)
+                if (e->m_typeCode == code) return e.get();
+        return nullptr;
+    }
+    // On the box's title, where the first click opens no operand edit.
+    void DoubleClick(const CElement* e, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const Point title{(e->m_boxRect.left + e->m_boxRect.right) / 2, e->m_boxRect.top + 4};
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, modifiers, At(title));
+        QTest::qWait(10);
+    }
+    static void TypeCombo(QDialog& dialog, int id, const QString& text) {
+        QLineEdit* edit = FindControl<QComboBox>(dialog, id)->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    static void Ok(QDialog& dialog) {
+        QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
+    }
+    std::string BlockBytes() {
+        CMemFile memory;
+        CScrambledFile file(memory);
+        ElementRecordWriter writer(file);
+        Program().Write(writer);
+        return memory.Data();
+    }
+};
+
+TEST_F(FbdDoubleClick, InputNumberChangeCountsInOctalAndSurvivesReload) {
+    Fill({"LD X010", "OUT Y000"});
+    CElement* x = Find(70000);
+    ASSERT_NE(x, nullptr);
+    ASSERT_EQ(Program().m_xUsage[8], 1);
+    bool seen = false;
+    WhenModal<CFBDInputDlg>(
+        [](CFBDInputDlg& d) {
+            TypeCombo(d, CFBDInputDlg::kComboId, "X020");
+            ClickRadio(FindControl<QRadioButton>(d, CFBDInputDlg::kContactFormId + 1));
+            Ok(d);
+        },
+        &seen);
+    DoubleClick(x);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(x->m_mnemonic, "X020P");
+    EXPECT_EQ(x->IsPulse(), 1);
+    EXPECT_EQ(Program().m_xUsage[8], 0);
+    EXPECT_EQ(Program().m_xUsage[16], 1);
+    EXPECT_TRUE(view->Controller().CanUndo());
+    // Saved and read back, the edit stays.
+    const std::string bytes = BlockBytes();
+    CMemFile memory(bytes);
+    CScrambledFile file(memory);
+    ElementRecordReader reader(file);
+    CFBDProgram reread;
+    ASSERT_EQ(reread.Read(reader), 1);
+    EXPECT_EQ(reread.m_networks[0].m_elements[0]->m_mnemonic, "X020P");
+}
+
+TEST_F(FbdDoubleClick, CancelControlAndEndChangeNothing) {
+    Fill({"LD X000", "OUT Y001", "END"});
+    CElement* y = Find(70001);
+    ASSERT_NE(y, nullptr);
+    const std::string before = BlockBytes();
+    WhenModal<CFBDIoDlg>([](CFBDIoDlg& d) {
+        TypeCombo(d, CFBDIoDlg::kComboId, "Y007");
+        QTest::mouseClick(FindControl<QPushButton>(d, kIdCancel), Qt::LeftButton);
+    });
+    DoubleClick(y);
+    EXPECT_EQ(y->m_mnemonic, "Y001");
+    EXPECT_FALSE(view->Controller().CanUndo());
+    // Any dialog that opens is noted and closed; the watch ends with the test.
+    bool seen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&seen] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            seen = true;
+            dialog->reject();
+        }
+    });
+    watch.start(10);
+    DoubleClick(y, Qt::ControlModifier);
+    QTest::qWait(100);
+    EXPECT_FALSE(seen);
+    CElement* end = Find(70021);
+    ASSERT_NE(end, nullptr);
+    DoubleClick(end);
+    QTest::qWait(100);
+    EXPECT_FALSE(seen);
+    EXPECT_EQ(BlockBytes(), before);
+}
+
+TEST_F(FbdDoubleClick, BlockDialogWritesFormsAndOperands) {
+    Fill({"LD X000", "MOV K1 D0"});
+    CElement* mov = Find(12);
+    ASSERT_NE(mov, nullptr);
+    bool seen = false;
+    WhenModal<CFBDBlockDlg>(
+        [](CFBDBlockDlg& d) {
+            QTest::mouseClick(FindControl<QCheckBox>(d, CFBDBlockDlg::kPulseId), Qt::LeftButton);
+            d.PinList()->SetItemText(d.RowOfRole(100), 2, "D10");
+            Ok(d);
+        },
+        &seen);
+    DoubleClick(mov);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(mov->m_mnemonic, "MOVP");
+    EXPECT_EQ(mov->m_input1, "K1");
+    EXPECT_EQ(mov->m_output1, "D10");
+    EXPECT_EQ(Program().m_networks[0].m_compiled, 0);
+    view->Controller().OnEditUndo();
+    EXPECT_EQ(Find(12)->m_mnemonic, "MOV");
+}
+
+TEST_F(FbdDoubleClick, LoweringTheInputsOfAnOrSplitsTheNetwork) {
+    Fill({"LD X000", "OR X001", "OR X002", "OUT Y000"});
+    CElement* gate = Find(70007);
+    ASSERT_NE(gate, nullptr);
+    ASSERT_EQ(gate->GetInputPinCount(), 2);
+    WhenModal<CFBDPinCountDlg>([](CFBDPinCountDlg& d) {
+        QLineEdit* edit = FindControl<QLineEdit>(d, CFBDPinCountDlg::kCountEditId);
+        EXPECT_EQ(edit->text(), "3");
+        edit->selectAll();
+        QTest::keyClicks(edit, "2");
+        Ok(d);
+    });
+    DoubleClick(gate);
+    EXPECT_EQ(gate->GetInputPinCount(), 1);
+    EXPECT_EQ(Program().m_networks.size(), 2u);
+}
+
+} // namespace
+} // namespace qv::test
