@@ -4,14 +4,18 @@
 // the program, as the paint event does it (the back buffer over the image,
 // the extent kept from the last layout), and the layout that a change of the
 // program costs before it (the extent is kept from it). The view paints exactly this way.
+#include "core/services/CVorbixLib.h"
 #include "editors/fbd/CBooleanToFBD.h"
 #include "editors/fbd/CFBDProgram.h"
 #include "editors/fbd/CFBDViewController.h"
 #include "editors/fbd/FBDViewHost.h"
 #include "editors/fbd/FBDViewPainter.h"
 #include "editors/fbd/FBDViewStyle.h"
+#include "platform/Paths.h"
 #include "platform/qt/CMemDC.h"
 #include "support/IlCorpus.h"
+
+#include <filesystem>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -38,9 +42,27 @@ void EnsureFbdBenchApplication() {
 struct FbdBenchRig {
     FbdBenchRig() {
         EnsureFbdBenchApplication();
-        rows = test::IlCorpusProgram(kFbdBenchSteps);
-        for (const TextEntry& entry : rows)
-            if (entry.stepCount > 0) steps += entry.stepCount;
+        // The corpus cases the converter takes (the MATH family has no
+        // blocks), repeated up to the program size; step counts from the
+        // conversion library next to the program.
+        const bool library = std::filesystem::exists(JoinPath(ExecutableDir(), kVorbixLibraryFileName));
+        std::vector<TextEntry> cases;
+        for (const test::IlCorpusCase& c : test::IlCorpus()) {
+            const std::vector<TextEntry> caseRows = test::IlRows(c.lines, [library](const std::string& line) {
+                const int32_t count = library ? GetVorbixLib().GetStepCount(line) : 0;
+                return count > 0 ? count : 1;
+            });
+            CFBDProgram probe;
+            CBooleanToFBD check;
+            check.m_program = &probe;
+            check.m_rows = &caseRows;
+            if (check.Convert() == 1) cases.insert(cases.end(), caseRows.begin(), caseRows.end());
+        }
+        while (steps < kFbdBenchSteps && !cases.empty())
+            for (const TextEntry& entry : cases) {
+                rows.push_back(entry);
+                if (entry.kind == TextEntryKind::Statement) steps += entry.stepCount;
+            }
         CBooleanToFBD converter;
         converter.m_program = &program;
         converter.m_rows = &rows;

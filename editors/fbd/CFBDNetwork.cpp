@@ -7,8 +7,13 @@
 namespace qv {
 
 void CFBDNetwork::PrepareLayout(int32_t elementCommentsShown) {
-    for (const auto& e : m_elements)
+    // The visited marks of the last layout are cleared too: a block still
+    // marked would skip its height, which then stays that of the last
+    // comment setting.
+    for (const auto& e : m_elements) {
         e->m_placed = 0;
+        e->m_visited = 0;
+    }
     for (const auto& e : m_elements) {
         if (e->HasOutputs()) continue;
         int32_t height = 0;

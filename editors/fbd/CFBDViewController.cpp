@@ -34,11 +34,13 @@ CFBDViewController::CFBDViewController(FBDViewHost& host) : m_host(host) {
 CFBDViewController::~CFBDViewController() = default;
 
 FBDViewResponse CFBDViewController::AttachProgram(CFBDProgram* program) {
+    // States of one program are never put into another.
+    if (program != m_program) m_undo.ClearAll();
     m_program = program;
-    m_edit.reset();
+    FBDViewResponse response;
+    CloseEdit(response);
     ResetLinkState();
     Relayout();
-    FBDViewResponse response;
     response.repaint = true;
     response.layoutChanged = true;
     return response;
@@ -55,12 +57,45 @@ void CFBDViewController::Relayout() {
     }
 }
 
+void CFBDViewController::RelayoutRestored(const std::vector<bool>& rebuilt) {
+    m_maxWidth = 0;
+    m_bottom = 0;
+    if (!m_program) return;
+    CFBDProgram& program = *m_program;
+    // The flags as the full layout normalises them.
+    program.m_commentsShown = program.m_commentsShown ? 1 : 0;
+    program.m_elementCommentsShown = program.m_commentsShown;
+    int32_t y = 0;
+    for (size_t i = 0; i < program.m_networks.size(); ++i) {
+        CFBDNetwork& network = program.m_networks[i];
+        if (i >= rebuilt.size() || rebuilt[i]) {
+            network.Layout(y, program.m_lineCommentsShown, program.m_elementCommentsShown);
+        } else if (const int32_t dy = y - network.GetTop()) {
+            network.SetTop(y);
+            for (auto& e : network.m_elements)
+                e->SetPosition(e->m_x, e->m_y + dy);
+            for (CLineComment& comment : network.m_lineComments)
+                comment.SetPosition(comment.m_x, comment.m_y + dy);
+        }
+        m_maxWidth = std::max(m_maxWidth, network.GetWidth());
+        m_bottom = std::max(m_bottom, network.GetTop() + network.GetHeight() + kNetworkGap);
+        y += network.GetHeight() + kNetworkGap;
+    }
+}
+
 Size CFBDViewController::ScrollTotal() const {
     return {m_maxWidth + 10, m_bottom + 150};
 }
 
 Size CFBDViewController::PaintExtent(int32_t clientRight, int32_t clientBottom) const {
     return {std::max(m_maxWidth + 20, clientRight), std::max(m_bottom + 160, clientBottom)};
+}
+
+void CFBDViewController::CloseEdit(FBDViewResponse& response) {
+    if (!m_edit) return;
+    m_edit.reset();
+    response.closeEdit = true;
+    response.hideEditTip = true;
 }
 
 bool CFBDViewController::Simulating() const {
@@ -294,17 +329,23 @@ FBDViewResponse CFBDViewController::StepHistory(bool undo) {
         response.Merge(ChooseCursor());
     }
     ResetLinkState();
-    if (m_edit) {
-        m_edit.reset();
-        response.hideEditTip = true;
-    }
+    CloseEdit(response);
     UnselectAll();
     CFBDProgram& program = *m_program;
+    const int32_t flags[3] = {program.m_commentsShown, program.m_lineCommentsShown,
+                              program.m_elementCommentsShown};
+    std::vector<bool> rebuilt;
     if (undo)
-        m_undo.Undo(program);
+        m_undo.Undo(program, &rebuilt);
     else
-        m_undo.Redo(program);
-    Relayout();
+        m_undo.Redo(program, &rebuilt);
+    // Kept networks keep their layout while the display flags stay.
+    const bool sameFlags = flags[0] == program.m_commentsShown && flags[1] == program.m_lineCommentsShown &&
+                           flags[2] == program.m_elementCommentsShown;
+    if (sameFlags && rebuilt.size() == program.m_networks.size())
+        RelayoutRestored(rebuilt);
+    else
+        Relayout();
     if (program.m_currentNetwork >= int32_t(program.m_networks.size()))
         program.m_currentNetwork = int32_t(program.m_networks.size()) - 1;
     program.m_currentElement = -1;
@@ -343,6 +384,12 @@ FBDViewResponse CFBDViewController::OnEditCut() {
     m_program->CopySelection();
     WriteFBDClipboardFile(ClipboardPath(), m_program->m_clipNetworks);
     if (!m_program->m_clipNetworks.empty() && DeleteSelection(*m_program)) m_host.MarkProjectModified();
+    // The list pointed at the elements just deleted; it keeps its records
+    // (they tell that a copy was made) but no pointer.
+    for (CFBDClipNetwork& clip : m_program->m_clipNetworks) {
+        clip.m_elements.clear();
+        clip.m_links.clear();
+    }
     Relayout();
     response.layoutChanged = true;
     response.repaint = true;

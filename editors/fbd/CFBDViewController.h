@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -94,6 +95,9 @@ public:
     // Lays the networks out and keeps the widest network and the bottom, so
     // that painting and scroll sizes need no pass over the networks.
     void Relayout();
+    // After an undo or redo: the networks read back are laid out, the kept
+    // ones only move to their new tops (their layout still holds).
+    void RelayoutRestored(const std::vector<bool>& rebuilt);
     void SetViewport(const FBDViewport& viewport) { m_viewport = viewport; }
     const FBDViewport& Viewport() const { return m_viewport; }
     // The largest network width of the last layout (0 without networks).
@@ -195,6 +199,8 @@ private:
     };
 
     FBDViewResponse ChooseCursor();
+    // Drops an open in-place edit without storing its text.
+    void CloseEdit(FBDViewResponse& response);
     bool Simulating() const;
     bool Editable() const;
     // Forgets the link being drawn or moved (after an edit that may have

@@ -33,8 +33,7 @@ FBDViewResponse CFBDViewController::CommitOperandEdit(const std::string& text) {
     FBDViewResponse response;
     if (!m_edit || !m_program) return response;
     const EditState edit = *m_edit;
-    m_edit.reset();
-    response.hideEditTip = true;
+    CloseEdit(response);
     response.repaint = true;
     CFBDProgram& program = *m_program;
     // The element must still be in the network the edit was opened on.
@@ -52,9 +51,7 @@ FBDViewResponse CFBDViewController::CommitOperandEdit(const std::string& text) {
 
 FBDViewResponse CFBDViewController::CancelOperandEdit() {
     FBDViewResponse response;
-    if (!m_edit) return response;
-    m_edit.reset();
-    response.hideEditTip = true;
+    CloseEdit(response);
     response.repaint = true;
     return response;
 }

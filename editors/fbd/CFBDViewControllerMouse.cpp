@@ -143,10 +143,7 @@ bool CFBDViewController::PressPins(ViewPoint point, FBDViewResponse& response, b
                         m_movingLinkIndex = int32_t(k);
                         m_movingLink = 1;
                     }
-                if (m_edit) {
-                    m_edit.reset();
-                    response.hideEditTip = true;
-                }
+                CloseEdit(response);
                 m_linkCursorFlag = 1;
                 if (!m_startedAtOutput) {
                     m_cursor = FBDCursor::LinkRefused;
@@ -167,10 +164,7 @@ bool CFBDViewController::PressPins(ViewPoint point, FBDViewResponse& response, b
             }
             if (e->HitTestOutputPin(point)) {
                 pinHit = true;
-                if (m_edit) {
-                    m_edit.reset();
-                    response.hideEditTip = true;
-                }
+                CloseEdit(response);
                 m_linkCursorFlag = 1;
                 if (!m_startedAtInput) {
                     m_cursor = FBDCursor::LinkRefused;
@@ -288,7 +282,6 @@ bool CFBDViewController::PlaceElement(ViewPoint point, int32_t& targetNetwork) {
             break;
         }
     targetNetwork = int32_t(insertAt);
-    m_edit.reset();
     std::unique_ptr<CElement> owned = CreatePaletteElement(m_toolCode);
     if (!owned) return false;
     CElement* created = owned.get();
@@ -357,11 +350,9 @@ FBDViewResponse CFBDViewController::OnLButtonDown(ViewPoint point, FBDMouseFlags
     m_bandY1 = m_bandY2 = point.y;
     m_selX1 = m_selX2 = point.x;
     m_selY1 = m_selY2 = point.y;
-    if (m_edit) {
-        // The view commits an open edit before it hands the press over.
-        m_edit.reset();
-        response.hideEditTip = true;
-    }
+    // The view commits an open edit before it hands the press over; one
+    // still open is dropped.
+    CloseEdit(response);
     program.m_currentNetwork = program.m_currentElement = program.m_currentLineComment = -1;
     m_host.SetStatusPaneText(kPressStatusPane, ResourceString(m_insertMode ? 62769 : 62768));
 

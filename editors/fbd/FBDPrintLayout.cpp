@@ -36,6 +36,10 @@ FBDPrintableArea ComputePrintableArea(int32_t horzSizeMm, int32_t vertSizeMm, in
     area.heightMm = int32_t(double(b) - double(margins.bottom) * 10) - 2 * area.bandHeightMm;
     area.viewportWidth = int32_t(double(logPixelsX) * (double(area.widthMm) * kInchesPerMillimetre));
     area.viewportHeight = int32_t(double(area.heightMm) * kInchesPerMillimetre * double(logPixelsY));
+    area.originX = int32_t(double(int32_t(double(margins.left) * 10)) * logPixelsX * kInchesPerMillimetre);
+    area.originY = int32_t(double(int32_t(double(margins.top) * 10 + area.bandHeightMm)) * logPixelsY *
+                           kInchesPerMillimetre);
+    area.bandHeightPixels = int32_t(double(area.bandHeightMm) * logPixelsY * kInchesPerMillimetre);
     // Isotropic mapping: one scale, the smaller of the two, for both axes.
     if (area.viewportWidth > 0 && area.viewportHeight > 0) {
         const double sx = double(area.viewportWidth) / kPrintWindowWidth;
@@ -121,6 +125,11 @@ void ShiftForPage(CFBDProgram& program, int32_t dx, int32_t dy) {
         for (CLineComment& comment : network.m_lineComments)
             comment.SetPosition(comment.m_x - dx, comment.m_y - dy);
     }
+}
+
+bool HasUncompiledNetwork(const CFBDProgram& program) {
+    return std::any_of(program.m_networks.begin(), program.m_networks.end(),
+                       [](const CFBDNetwork& network) { return network.m_compiled == 0; });
 }
 
 std::string PageText(const std::string& text, int32_t page) {

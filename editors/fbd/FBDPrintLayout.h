@@ -24,6 +24,12 @@ struct FBDPrintableArea {
     // One tile in logical units: window extent (950, 694), isotropic.
     int32_t pageWidth = 0;
     int32_t pageHeight = 0;
+    // The drawing origin in device pixels: right of the left margin, below
+    // the top margin and the header band.
+    int32_t originX = 0;
+    int32_t originY = 0;
+    // The band height in device pixels.
+    int32_t bandHeightPixels = 0;
 };
 
 FBDPrintableArea ComputePrintableArea(int32_t horzSizeMm, int32_t vertSizeMm, int32_t logPixelsX,
@@ -51,6 +57,9 @@ FBDPageTable BuildPageTable(CFBDProgram& program, int32_t pageWidth, int32_t pag
 // Lays the program out and moves every network, element and line comment by
 // (-dx, -dy).
 void ShiftForPage(CFBDProgram& program, int32_t dx, int32_t dy);
+// True when some network changed since its last compile: the print preview
+// is refused then (message 62880).
+bool HasUncompiledNetwork(const CFBDProgram& program);
 // A page text: string 61682 becomes string 62712 with the page number.
 std::string PageText(const std::string& text, int32_t page);
 

@@ -28,6 +28,13 @@ bool ReadNetworkRecord(const std::string& bytes, CFBDNetwork& network) {
     return network.Read(reader) && reader.Ok();
 }
 
+// The compiled flag a network record starts with (a plain little-endian int32).
+int32_t RecordCompiledFlag(const std::string& record) {
+    if (record.size() < 4) return -1;
+    return int32_t(uint32_t(uint8_t(record[0])) | uint32_t(uint8_t(record[1])) << 8 |
+                   uint32_t(uint8_t(record[2])) << 16 | uint32_t(uint8_t(record[3])) << 24);
+}
+
 std::vector<int32_t> DeviceTablesOf(const CFBDProgram& p) {
     std::vector<int32_t> tables;
     tables.reserve(p.m_xUsage.size() + p.m_yUsage.size() + p.m_mUsage.size() + p.m_sUsage.size() +
@@ -73,6 +80,10 @@ std::shared_ptr<const FBDProgramState> FBDUndoHistory::Take(CFBDProgram& program
     state->deviceTables = m_lastTables;
     state->networks.reserve(program.m_networks.size());
     for (CFBDNetwork& network : program.m_networks) {
+        // A change that cleared the compiled flag without MarkChanged still
+        // shows in the flag the record starts with.
+        if (network.m_savedRecord && RecordCompiledFlag(*network.m_savedRecord) != network.m_compiled)
+            network.m_savedRecord.reset();
         if (!network.m_savedRecord)
             network.m_savedRecord = std::make_shared<const std::string>(NetworkRecordBytes(network));
         state->networks.push_back(network.m_savedRecord);
@@ -80,36 +91,40 @@ std::shared_ptr<const FBDProgramState> FBDUndoHistory::Take(CFBDProgram& program
     return state;
 }
 
-bool FBDUndoHistory::Restore(CFBDProgram& program, const FBDProgramState& state) {
+bool FBDUndoHistory::Restore(CFBDProgram& program, const FBDProgramState& state, std::vector<bool>* rebuilt) {
     std::unordered_map<const std::string*, size_t> live;
     live.reserve(program.m_networks.size());
     for (size_t i = 0; i < program.m_networks.size(); ++i)
         if (const std::string* record = program.m_networks[i].m_savedRecord.get()) live.emplace(record, i);
 
-    // First the networks that must be read back, so that a failure changes nothing.
-    std::vector<CFBDNetwork> rebuilt(state.networks.size());
-    std::vector<bool> kept(state.networks.size(), false);
+    // First the networks that must be read back, so that a failure changes
+    // nothing; a live network is taken at most once.
+    constexpr size_t kReadBack = size_t(-1);
+    std::vector<size_t> keptFrom(state.networks.size(), kReadBack);
+    std::vector<CFBDNetwork> readBack;
     for (size_t k = 0; k < state.networks.size(); ++k) {
         auto it = live.find(state.networks[k].get());
         if (it != live.end()) {
-            kept[k] = true;
+            keptFrom[k] = it->second;
             live.erase(it);
             continue;
         }
-        if (!ReadNetworkRecord(*state.networks[k], rebuilt[k])) return false;
-        rebuilt[k].m_savedRecord = state.networks[k];
+        CFBDNetwork network;
+        if (!ReadNetworkRecord(*state.networks[k], network)) return false;
+        network.m_savedRecord = state.networks[k];
+        readBack.push_back(std::move(network));
     }
-    std::unordered_map<const std::string*, size_t> byRecord;
-    for (size_t i = 0; i < program.m_networks.size(); ++i)
-        if (const std::string* record = program.m_networks[i].m_savedRecord.get())
-            byRecord.emplace(record, i);
     std::vector<CFBDNetwork> networks;
     networks.reserve(state.networks.size());
+    if (rebuilt) rebuilt->assign(state.networks.size(), false);
+    size_t next = 0;
     for (size_t k = 0; k < state.networks.size(); ++k) {
-        if (kept[k])
-            networks.push_back(std::move(program.m_networks[byRecord.at(state.networks[k].get())]));
-        else
-            networks.push_back(std::move(rebuilt[k]));
+        if (keptFrom[k] != kReadBack) {
+            networks.push_back(std::move(program.m_networks[keptFrom[k]]));
+        } else {
+            networks.push_back(std::move(readBack[next++]));
+            if (rebuilt) (*rebuilt)[k] = true;
+        }
     }
     // The clipboard list may point at elements of the networks dropped here.
     program.m_clipNetworks.clear();
@@ -144,21 +159,21 @@ void FBDUndoHistory::SaveUndo(CFBDProgram& program, bool keepRedo) {
     Push(m_undo, Take(program));
 }
 
-bool FBDUndoHistory::Undo(CFBDProgram& program) {
+bool FBDUndoHistory::Undo(CFBDProgram& program, std::vector<bool>* rebuilt) {
     if (m_undo.empty()) return false;
     State target = m_undo.back();
     State present = Take(program);
-    if (!Restore(program, *target)) return false;
+    if (!Restore(program, *target, rebuilt)) return false;
     m_undo.pop_back();
     Push(m_redo, std::move(present));
     return true;
 }
 
-bool FBDUndoHistory::Redo(CFBDProgram& program) {
+bool FBDUndoHistory::Redo(CFBDProgram& program, std::vector<bool>* rebuilt) {
     if (m_redo.empty()) return false;
     State target = m_redo.back();
     State present = Take(program);
-    if (!Restore(program, *target)) return false;
+    if (!Restore(program, *target, rebuilt)) return false;
     m_redo.pop_back();
     Push(m_undo, std::move(present));
     return true;

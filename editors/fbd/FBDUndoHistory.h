@@ -41,10 +41,13 @@ public:
     // networks carry, and the tables with the last state taken when equal).
     std::shared_ptr<const FBDProgramState> Take(CFBDProgram& program);
     // Puts a state into the program: its networks become those of the state
-    // (live networks that still match their record are kept), the flags and
-    // tables those of the state. The clipboard network list is emptied. False,
-    // with the program unchanged, when a record cannot be read.
-    static bool Restore(CFBDProgram& program, const FBDProgramState& state);
+    // (live networks that still match their record are kept, with their
+    // layout), the flags and tables those of the state. The clipboard network
+    // list is emptied. rebuilt, when given, receives per network whether it
+    // was read back from its record (and so needs a layout). False, with the
+    // program unchanged, when a record cannot be read.
+    static bool Restore(CFBDProgram& program, const FBDProgramState& state,
+                        std::vector<bool>* rebuilt = nullptr);
     // True when the state holds exactly the program's block content (a check
     // for tests: every network that claims to match its record does).
     static bool Matches(CFBDProgram& program, const FBDProgramState& state);
@@ -54,10 +57,10 @@ public:
     void SaveUndo(CFBDProgram& program, bool keepRedo = false);
     // Undo: the present state joins the redo list and the newest undo state
     // is put back. False, with nothing changed, when the undo list is empty.
-    bool Undo(CFBDProgram& program);
+    bool Undo(CFBDProgram& program, std::vector<bool>* rebuilt = nullptr);
     // Redo: the present state joins the undo list (the redo list stays) and
     // the newest redo state is put back. False when the redo list is empty.
-    bool Redo(CFBDProgram& program);
+    bool Redo(CFBDProgram& program, std::vector<bool>* rebuilt = nullptr);
 
     bool CanUndo() const { return !m_undo.empty(); }
     bool CanRedo() const { return !m_redo.empty(); }

@@ -18,6 +18,7 @@ void FBDViewResponse::Merge(const FBDViewResponse& other) {
     }
     if (other.pointerTip) pointerTip = other.pointerTip;
     hideEditTip = hideEditTip || other.hideEditTip;
+    closeEdit = closeEdit || other.closeEdit;
     if (other.openEdit) openEdit = other.openEdit;
     showContextMenu = showContextMenu || other.showContextMenu;
 }

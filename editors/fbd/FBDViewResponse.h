@@ -58,6 +58,8 @@ struct FBDViewResponse {
     std::optional<FBDPointerTip> pointerTip;
     // Hide the in-place edit's operand tip.
     bool hideEditTip = false;
+    // The in-place edit is closed without storing its text: destroy it.
+    bool closeEdit = false;
     // Open the in-place operand edit.
     std::optional<FBDOperandEditRequest> openEdit;
     // Show the context menu (menu 245) at the pointer.

@@ -5,6 +5,7 @@
 #include <QtGui/QFocusEvent>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 
 #include <algorithm>
 
@@ -51,6 +52,10 @@ void CFBDEdit::keyPressEvent(QKeyEvent* event) {
 
 void CFBDEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    // A click elsewhere in the view takes the focus before the view sees the
+    // press: it commits the text, as Enter does.
+    const QWidget* now = QApplication::focusWidget();
+    if (event->reason() == Qt::MouseFocusReason && now && now->isAncestorOf(this)) m_cancel = 0;
     // A popup (the input method's, a menu) takes the focus only for a while.
     if (event->reason() != Qt::PopupFocusReason) Finish();
 }

@@ -4,6 +4,7 @@
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "editors/fbd/FBDPrintLayout.h"
 #include "editors/fbd/FBDViewPainter.h"
 #include "editors/fbd/ui/CFBDEdit.h"
 #include "editors/fbd/ui/FBDCursors.h"
@@ -182,6 +183,15 @@ void CFBDView::Carry(const FBDViewResponse& response) {
     if (response.releasePointer && m_grabbing) {
         viewport()->releaseMouse();
         m_grabbing = false;
+    }
+    if (response.closeEdit && m_edit) {
+        // The rules dropped the edit: it goes without reporting its text.
+        CFBDEdit* dropped = m_edit;
+        m_edit = nullptr;
+        dropped->OnFinish({});
+        dropped->hide();
+        dropped->deleteLater();
+        m_tip->Hide();
     }
     if (response.hideEditTip) m_tip->Hide();
     if (response.pointerTip) {
@@ -383,6 +393,8 @@ void CFBDView::RegisterCommands() {
     m_commands.OnCommand(kLineComment, [this] { OnLineComment(); });
     m_commands.OnCommand(kLineCommentMenu, [this] { OnLineComment(); });
     m_commands.OnUpdate(kLineComment, editCommand);
+    // 33004 is also the ladder zoom box's number, which the frame disables.
+    m_commands.OnUpdate(kLineCommentMenu, editCommand);
     m_commands.OnCommand(kListFind, [this] { m_controller.OnListFind(); });
     m_commands.OnCommand(kPrint, [this] { OnFilePrintCommand(); });
     m_commands.OnCommand(kPrintPreview, [this] { PrintPreview(); });
@@ -405,16 +417,16 @@ void CFBDView::OnLineComment() {
 // ---- Mouse and keys ----------------------------------------------------------------------------
 
 void CFBDView::mousePressEvent(QMouseEvent* event) {
+    // An open edit commits its text before the click is handled (taking the
+    // focus alone would discard it).
+    CommitOpenEdit();
     setFocus(Qt::MouseFocusReason);
     SyncViewport();
     if (event->button() == Qt::RightButton) {
-        CommitOpenEdit();
         Carry(m_controller.OnRButtonDown());
         return;
     }
     if (event->button() != Qt::LeftButton) return;
-    // An open edit commits its text before the click is handled.
-    CommitOpenEdit();
     Carry(m_controller.OnLButtonDown(LogicalPoint(event->position().toPoint()),
                                      FbdMouseFlags(event->buttons(), event->modifiers())));
 }
@@ -501,13 +513,9 @@ void CFBDView::PrintNow() {
 
 void CFBDView::PrintPreview() {
     if (!m_host.ProgramEditable()) return;
-    if (const CFBDProgram* program = Program()) {
-        for (const CFBDNetwork& network : program->m_networks) {
-            if (!network.m_compiled) {
-                Ui().MessageBox(ResourceString(kPreviewRefused));
-                return;
-            }
-        }
+    if (const CFBDProgram* program = Program(); program && HasUncompiledNetwork(*program)) {
+        Ui().MessageBox(ResourceString(kPreviewRefused));
+        return;
     }
     RunPrint(true);
 }

@@ -56,9 +56,8 @@ void FBDPrintJob::PrintPage(DrawContext& dc, PrintJobInfo& info) {
 
     const PrintSettings settings = m_host.GetPrintSettings();
     const Size dpi = dc.GetLogicalDpi();
-    const int32_t x0 = int32_t(int32_t(settings.fLeftMargin * 10) * dpi.cx * kFbdInchesPerMm);
-    const int32_t y0 =
-        int32_t(int32_t(settings.fTopMargin * 10 + float(m_area.bandHeightMm)) * dpi.cy * kFbdInchesPerMm);
+    const int32_t x0 = m_area.originX;
+    const int32_t y0 = m_area.originY;
     const double scale = IsotropicScale(m_area);
     ScaledDrawContext page(dc, scale, scale, {x0, y0});
 
@@ -85,7 +84,7 @@ void FBDPrintJob::PrintPage(DrawContext& dc, PrintJobInfo& info) {
     page.SetFont(Font{"", 18, 400, false, false, false, 11});
     page.SetTextColour(Rgb(0, 0, 0));
     page.SetBackgroundMode(BackgroundMode::Transparent);
-    const int32_t bandHeight = page.LogicalY(int32_t(m_area.bandHeightMm * dpi.cy * kFbdInchesPerMm));
+    const int32_t bandHeight = page.LogicalY(m_area.bandHeightPixels);
     const int32_t ox = page.LogicalX(x0);
     const int32_t width = page.LogicalX(paperWidth);
     const int32_t xs[3] = {0, width / 2 - ox, (width / 4) * 3 - ox};

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sys/stat.h>
+
 namespace qv {
 namespace {
 
@@ -118,12 +121,64 @@ TEST(FbdUndo, RedoRestoresAndANewEditDropsRedo) {
     rig.view.OnEditUndo();
     rig.Place(6101, {100, 100000});
     EXPECT_FALSE(rig.view.CanRedo());
+    // Another program shown: its states are not this one's.
+    CFBDProgram other;
+    rig.view.AttachProgram(&other);
+    EXPECT_FALSE(rig.view.CanUndo());
+    rig.view.AttachProgram(&rig.program);
+    rig.Place(6101, {100, 100000});
     // Off while simulating and in online edit.
     rig.host.simulating = true;
     EXPECT_FALSE(rig.view.CanUndo());
     rig.host.simulating = false;
     rig.host.onlineEdit = true;
     EXPECT_FALSE(rig.view.CanUndo());
+}
+
+// Every position of the program: network tops, element and comment places.
+std::vector<int32_t> PositionsOf(const CFBDProgram& program) {
+    std::vector<int32_t> positions;
+    for (const CFBDNetwork& network : program.m_networks) {
+        positions.push_back(network.GetTop());
+        positions.push_back(network.GetHeight());
+        for (const auto& e : network.m_elements) {
+            positions.push_back(e->m_x);
+            positions.push_back(e->m_y);
+        }
+        for (const CLineComment& comment : network.m_lineComments)
+            positions.push_back(comment.m_y);
+    }
+    return positions;
+}
+
+TEST(FbdUndo, KeptNetworksOnlyMoveToTheirNewTops) {
+    UndoRig rig;
+    BuildGates(rig.program, 6);
+    CLineComment comment;
+    comment.SetText("two\r\nlines");
+    rig.program.m_networks[4].m_lineComments.push_back(comment);
+    rig.program.m_commentsShown = 1;
+    rig.program.m_lineCommentsShown = 1;
+    rig.Attach();
+    // Deleting a network's output block changes its height and the tops below.
+    rig.program.m_networks[1].m_elements[3]->m_selected = 1;
+    rig.view.OnDelete();
+    rig.program.ClearSelection();
+    rig.program.m_networks[2].m_selected = 1;
+    rig.view.BeginLineComment();
+    rig.view.FinishLineComment("a\r\nb\r\nc");
+    for (int step = 0; step < 4; ++step) {
+        if (step < 2)
+            rig.view.OnEditUndo();
+        else
+            rig.view.OnEditRedo();
+        const std::vector<int32_t> incremental = PositionsOf(rig.program);
+        rig.program.LayoutNetworks();
+        EXPECT_EQ(incremental, PositionsOf(rig.program)) << step;
+        const Size total = rig.view.ScrollTotal();
+        rig.view.Relayout();
+        EXPECT_EQ(total.cy, rig.view.ScrollTotal().cy);
+    }
 }
 
 TEST(FbdUndo, StatesShareUnchangedNetworksAndNeverChangeLater) {
@@ -141,6 +196,15 @@ TEST(FbdUndo, StatesShareUnchangedNetworksAndNeverChangeLater) {
     for (size_t i = 0; i < 50; ++i)
         EXPECT_EQ(first->networks[i] == second->networks[i], i != 7) << i;
     EXPECT_EQ(first->deviceTables, second->deviceTables);
+    // An edit that only cleared the compiled flag of a compiled network is
+    // still seen.
+    program.m_networks[9].m_elements[3]->m_mnemonic = "Y003";
+    program.m_networks[9].m_compiled = 0;
+    auto third = history.Take(program);
+    EXPECT_NE(third->networks[9], second->networks[9]);
+    program.m_networks[9].m_elements[3]->m_mnemonic = "Y000";
+    program.m_networks[9].m_compiled = 1;
+    program.m_networks[9].m_savedRecord.reset();
     // A later edit of the live program leaves both states as they were.
     y->m_mnemonic = "Y002";
     program.m_networks[7].MarkChanged();
@@ -274,6 +338,31 @@ TEST(FbdClipboard, DamagedFilesAreRefusedWhole) {
     view.OnEditPaste();
     EXPECT_TRUE(target.m_networks.empty());
     EXPECT_EQ(host.modified, 0);
+}
+
+TEST(FbdClipboard, FileLivesInAPrivateFolderAndIsReplacedWhole) {
+    test::TempDir dir;
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    setenv("TMPDIR", dir.Path().c_str(), 1);
+    const std::string path = FBDClipboardPath();
+    if (old)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.substr(path.size() - std::string(kFbdClipboardFileName).size()), kFbdClipboardFileName);
+    struct stat st {};
+    ASSERT_EQ(stat(path.substr(0, path.rfind('/')).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    // Written under another name and renamed: no temporary file stays.
+    ASSERT_TRUE(WriteFBDClipboardFile(path, {}));
+    EXPECT_NE(stat((path + ".new").c_str(), &st), 0);
+    std::vector<CFBDNetwork> networks;
+    EXPECT_TRUE(ReadFBDClipboardFile(path, networks));
+    EXPECT_TRUE(networks.empty());
+    // A folder that cannot be written: false, the old file kept.
+    EXPECT_FALSE(WriteFBDClipboardFile(dir.File("missing/" + std::string(kFbdClipboardFileName)), {}));
 }
 
 TEST(FbdClipboard, CommentsAloneNeedACurrentNetwork) {

@@ -12,6 +12,7 @@
 #include "instructions/data/CInstrMOV.h"
 #include "platform/File.h"
 #include "support/FakeFBDViewHost.h"
+#include "support/FakeVorbix.h"
 #include "support/RecordingDrawContext.h"
 #include "support/TempDir.h"
 
@@ -303,6 +304,69 @@ TEST(FbdView, KeysMoveTheCurrentNetworkAndDelete) {
     rig.view.OnKeyDown(FBDKey::Delete, false);
     EXPECT_EQ(rig.host.modified, modified);
     EXPECT_EQ(rig.view.UndoHistory().UndoCount(), 2u);
+}
+
+TEST(FbdView, ScrollingKeysAndAutoscroll) {
+    ViewRig rig;
+    for (int i = 0; i < 40; ++i)
+        AddElement<CInstrX>(AddNetwork(rig.program), "X000");
+    rig.Attach();
+    const Size total = rig.view.ScrollTotal();
+    ASSERT_GT(total.cy, 2 * 600);
+    EXPECT_EQ(rig.view.OnKeyDown(FBDKey::PageDown, false).scrollTo, (ViewPoint{0, 600}));
+    EXPECT_EQ(rig.view.OnKeyDown(FBDKey::PageUp, false).scrollTo, (ViewPoint{0, 0}));
+    EXPECT_FALSE(rig.view.OnKeyDown(FBDKey::PageUp, false).scrollTo.has_value());
+    EXPECT_EQ(rig.view.OnKeyDown(FBDKey::End, false).scrollTo, (ViewPoint{0, total.cy - 600}));
+    EXPECT_EQ(rig.view.OnKeyDown(FBDKey::Home, false).scrollTo, (ViewPoint{0, 0}));
+    // While a link is drawn the view scrolls 15 pixels near the bottom edge.
+    CElement* x = rig.program.m_networks[0].m_elements[0].get();
+    rig.Click(x->GetOutputPoint());
+    ASSERT_EQ(rig.view.ToolCode(), 1);
+    EXPECT_EQ(rig.view.OnMouseMove({300, 590}, {}).scrollTo, (ViewPoint{0, 15}));
+    EXPECT_EQ(rig.view.OnMouseMove({300, 15 + 10}, {}).scrollTo, (ViewPoint{0, 0}));
+    // Not in select mode without a band.
+    rig.view.OnRButtonDown();
+    EXPECT_FALSE(rig.view.OnMouseMove({300, 590}, {}).scrollTo.has_value());
+}
+
+TEST(FbdView, ProgramBuiltByMouseAndKeysCompilesAndReopensUnchanged) {
+    test::ScopedFakeVorbix vorbix;
+    ViewRig rig;
+    rig.Attach();
+    // X000 in a network, then a Y block placed on its output pin joins it.
+    rig.view.SetToolCode(6101);
+    rig.Click({100, 10});
+    rig.view.SetToolCode(6102);
+    rig.Paint();
+    CElement* x = rig.program.m_networks[0].m_elements[0].get();
+    rig.Click(x->GetOutputPoint());
+    rig.view.SetToolCode(0);
+    ASSERT_EQ(rig.program.m_networks.size(), 1u);
+    ASSERT_EQ(rig.program.m_networks[0].m_elements.size(), 2u);
+    // A second network: X001 and M0 joined by two clicks.
+    rig.view.SetToolCode(6101);
+    rig.Click({100, 1000});
+    rig.view.SetToolCode(6103);
+    rig.Click({100, 2000});
+    rig.view.SetToolCode(0);
+    rig.Paint();
+    CElement* x1 = rig.program.m_networks[1].m_elements[0].get();
+    CElement* m0 = rig.program.m_networks[2].m_elements[0].get();
+    rig.Click(x1->GetOutputPoint());
+    rig.Click(m0->GetInputPoint());
+    ASSERT_EQ(rig.program.m_networks.size(), 2u);
+    EXPECT_EQ(rig.program.Compile(), 1);
+
+    const std::string saved = ProgramBlockBytes(rig.program);
+    CMemFile memory(saved);
+    CScrambledFile file(memory);
+    ElementRecordReader reader(file);
+    CFBDProgram reopened;
+    ASSERT_EQ(reopened.Read(reader), 1);
+    EXPECT_EQ(ProgramBlockBytes(reopened), saved);
+    EXPECT_EQ(reopened.m_xUsage[0], 1);
+    EXPECT_EQ(reopened.m_xUsage[1], 1);
+    EXPECT_EQ(reopened.m_yUsage[0], 1);
 }
 
 TEST(FbdView, RightClickEndsAToolBeforeItShowsTheMenu) {

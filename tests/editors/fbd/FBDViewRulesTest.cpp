@@ -3,8 +3,10 @@
 // inserting pasted networks, folding, tips, the page table and the
 // printable area.
 #include "FbdTestNetwork.h"
+#include "core/catalogue/InstrCatalogue.h"
 #include "core/services/ResourceStrings.h"
 #include "editors/fbd/FBDDeviceNumbering.h"
+#include "editors/fbd/FBDFind.h"
 #include "editors/fbd/FBDLinkRules.h"
 #include "editors/fbd/FBDNetworkOps.h"
 #include "editors/fbd/FBDOperandCommit.h"
@@ -187,6 +189,38 @@ TEST(FbdOperandCommit, StoredTexts) {
     EXPECT_EQ(*mov.RoleInvalidFlag(100), 1);
     CommitOperandText(mov, 100, "D5");
     EXPECT_EQ(*mov.RoleInvalidFlag(100), 0);
+}
+
+TEST(FbdFind, OrderWithinTheShownProgram) {
+    // Three networks: X001 in networks 0 and 2, twice in network 2.
+    CFBDProgram program;
+    AddElement<CInstrX>(AddNetwork(program), "X001");
+    AddElement<CInstrX>(AddNetwork(program), "X002");
+    CFBDNetwork& last = AddNetwork(program);
+    AddElement<CInstrX>(last, "X001");
+    AddElement<CInstrX>(last, "X001");
+    struct Case {
+        int32_t network, element; // the current position before
+        bool downwards;
+        bool hit;
+        int32_t hitNetwork, hitElement;
+    };
+    const Case cases[] = {
+        {-1, -1, true, true, 0, 0}, {0, 0, true, true, 2, 0},   {2, 0, true, true, 2, 1},
+        {2, 1, true, false, 0, 0},  {2, 1, false, true, 2, 0},  {2, -1, false, true, 0, 0},
+        {1, -1, false, true, 0, 0}, {0, 0, false, false, 0, 0}, {5, 0, true, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        program.m_currentNetwork = c.network;
+        program.m_currentElement = c.element;
+        EXPECT_EQ(FindStepInProgram(program, "X001", false, c.downwards), c.hit) << c.network << c.element;
+        if (!c.hit) {
+            EXPECT_EQ(program.m_currentNetwork, c.network);
+            continue;
+        }
+        EXPECT_EQ(program.m_currentNetwork, c.hitNetwork) << c.network << c.element;
+        EXPECT_EQ(program.m_currentElement, c.hitElement) << c.network << c.element;
+    }
 }
 
 TEST(FbdPalette, CodesKindsAndClasses) {
@@ -405,6 +439,44 @@ TEST(FbdOperandTip, TextsFromTheCatalogue) {
     SetResourceStringProvider(nullptr);
 }
 
+TEST(FbdOperandTip, DataBitsByOperandKind) {
+    SetResourceStringProvider([](int32_t id) -> std::string {
+        switch (id) {
+        case 61660:
+            return "%d:%s|";
+        case 61661:
+            return "%s|";
+        case 61662:
+            return "%s\r\n";
+        default:
+            return {};
+        }
+    });
+    // The data-bits part of the tip of every catalogue row of some kinds.
+    struct Case {
+        int32_t kind;
+        const char* bits;
+    };
+    const Case cases[] = {{0, "1"},   {1, "1"},     {4, "1"},   {16, "16"},
+                          {17, "16"}, {18, "1/16"}, {32, "32"}, {33, "32"}};
+    for (const Case& c : cases) {
+        for (int32_t row = 0; row < kInstrOperandCount; ++row) {
+            const InstrOperandRow& record = InstrOperandTable[row];
+            if ((record.operandKind & 0xFFFF) != c.kind) continue;
+            int32_t position = 0;
+            for (int32_t r = 0; r <= row; ++r)
+                if (InstrOperandTable[r].code == record.code) ++position;
+            const std::string tip = GetOperandTipText(record.code, position);
+            const size_t bar = tip.find('|');
+            ASSERT_NE(bar, std::string::npos) << row;
+            const std::string bits = tip.substr(bar + 1, tip.find('|', bar + 1) - bar - 1);
+            EXPECT_EQ(bits, record.code == 21 && (c.kind == 16 || c.kind == 17) ? "1/16" : c.bits) << row;
+            break;
+        }
+    }
+    SetResourceStringProvider(nullptr);
+}
+
 TEST(FbdOperandTip, ListFindPreset) {
     CFBDProgram program;
     CFBDNetwork& net = AddNetwork(program);
@@ -473,10 +545,37 @@ TEST(FbdPrintLayout, PrintableArea) {
     EXPECT_EQ(area.heightMm, 240);
     EXPECT_EQ(area.widthMm, 180);
     EXPECT_EQ(area.viewportHeight, int32_t(240 * 0.03937007874015748 * 600));
+    EXPECT_EQ(area.originX, int32_t(10 * 600 * 0.03937007874015748));
+    EXPECT_EQ(area.originY, int32_t(20 * 600 * 0.03937007874015748));
+    EXPECT_EQ(area.bandHeightPixels, int32_t(5 * 600 * 0.03937007874015748));
     // Isotropic: one side is the window extent, the other keeps the proportion.
     EXPECT_TRUE(area.pageWidth == 950 || area.pageHeight == 694);
     EXPECT_GE(area.pageWidth, 950);
     EXPECT_GE(area.pageHeight, 694);
+}
+
+TEST(FbdPrintLayout, ShiftForPageAndPreviewCheck) {
+    CFBDProgram program;
+    CFBDNetwork& net = AddNetwork(program);
+    CElement* x = AddElement<CInstrX>(net, "X000");
+    CLineComment comment;
+    comment.SetText("c");
+    net.m_lineComments.push_back(comment);
+    program.m_lineCommentsShown = 1;
+    program.LayoutNetworks();
+    const ViewPoint laid{x->m_x, x->m_y};
+    const int32_t commentY = net.m_lineComments[0].m_y;
+    ShiftForPage(program, 950, 694);
+    EXPECT_EQ(x->m_x, laid.x - 950);
+    EXPECT_EQ(x->m_y, laid.y - 694);
+    EXPECT_EQ(net.GetTop(), -694);
+    EXPECT_EQ(net.m_lineComments[0].m_y, commentY - 694);
+    // Shifting again starts from the laid-out places.
+    ShiftForPage(program, 0, 0);
+    EXPECT_EQ(x->m_y, laid.y);
+    EXPECT_FALSE(HasUncompiledNetwork(program));
+    net.MarkChanged();
+    EXPECT_TRUE(HasUncompiledNetwork(program));
 }
 
 TEST(FbdPrintLayout, PageNumberText) {

@@ -63,6 +63,16 @@ TEST_F(FbdViewWindow, PaletteClickChoosesTheToolAndAGroupClearsIt) {
     EXPECT_EQ(view->PlacementTool(), 6101);
 }
 
+TEST_F(FbdViewWindow, PaletteChoosesNothingWhileSimulating) {
+    CCJTreeCtrl& tree = ProjectTree(window);
+    window.GetOnlineState().simulating = true;
+    ClickItem(tree, 6303);
+    EXPECT_EQ(view->PlacementTool(), 0);
+    window.GetOnlineState().simulating = false;
+    ClickItem(tree, 6303);
+    EXPECT_EQ(view->PlacementTool(), 6303);
+}
+
 TEST_F(FbdViewWindow, PaletteLeavesTheTreeWithTheFbdEditor) {
     CCJTreeCtrl& tree = ProjectTree(window);
     ASSERT_NE(tree.FindItemByData(5000), nullptr);

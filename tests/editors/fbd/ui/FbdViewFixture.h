@@ -17,6 +17,7 @@
 #include "support/ui/Screenshot.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -114,6 +115,18 @@ protected:
         }
         if (tries > 0)
             QTimer::singleShot(20, [answer, seen, tries] { PollModal<T>(answer, seen, tries - 1); });
+    }
+
+    // Runs 'answer' on the popup menu once it shows.
+    static void WhenPopup(std::function<void(QMenu&)> answer, bool* seen = nullptr, int tries = 100) {
+        QTimer::singleShot(20, [answer, seen, tries] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                if (seen) *seen = true;
+                answer(*menu);
+                return;
+            }
+            if (tries > 0) WhenPopup(answer, seen, tries - 1);
+        });
     }
 
     ScriptedUiServices ui;

@@ -5,6 +5,7 @@
 #include "editors/fbd/FBDViewPainter.h"
 #include "platform/qt/QtDrawContext.h"
 #include "support/IlCorpus.h"
+#include "support/ui/InterfaceLanguage.h"
 
 #include <QImage>
 #include <QPainter>
@@ -48,6 +49,64 @@ TEST_F(FbdViewWindow, ShowsEveryBlockLayoutOfTheCorpus) {
         image.save(QStringLiteral(QORVEN_SCREENSHOT_DIR "/fbd_corpus_%1.png").arg(page));
     }
     SaveScreenshot(window, QStringLiteral("fbd_view_corpus"));
+}
+
+TEST_F(FbdViewWindow, ShowsLineCommentsAndElementComments) {
+    Fill({"*Start the conveyor when the guard is closed", "*Second line of the comment", "LD X000",
+          "<Guard closed", "OUT Y000", "*Count the parts", "LD X001", "OUT C0 K10"});
+    ASSERT_TRUE(window.RunCommand(CFBDView::kShowComments));
+    QTest::qWait(20);
+    EXPECT_EQ(Program().m_commentsShown, 1);
+    ASSERT_FALSE(Program().m_networks.empty());
+    EXPECT_GT(Program().m_networks[0].m_bandHeight, 0);
+    SaveScreenshot(window, QStringLiteral("fbd_view_comments"));
+}
+
+TEST_F(FbdViewWindow, ALockedProgramShowsOnlyTheMessage) {
+    Fill({"LD X000", "OUT Y000"});
+    window.Frame().SetProgramEditable(false);
+    view->viewport()->repaint();
+    QImage shown(view->viewport()->size(), QImage::Format_RGB32);
+    QPainter painter(&shown);
+    view->PaintInto(painter, shown.rect());
+    painter.end();
+    // Red text from the centre and no block outline (black) anywhere.
+    bool red = false;
+    bool black = false;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            red = red || (c.red() > 200 && c.green() < 80 && c.blue() < 80);
+            black = black || (c.red() < 40 && c.green() < 40 && c.blue() < 40);
+        }
+    EXPECT_TRUE(red);
+    EXPECT_FALSE(black);
+    SaveScreenshot(window, QStringLiteral("fbd_view_locked"));
+    window.Frame().SetProgramEditable(true);
+}
+
+TEST_F(FbdViewWindow, ContextMenuInEveryLanguage) {
+    Fill({"LD X000", "OUT Y000"});
+    for (const auto& language : kInterfaceLanguages) {
+        InterfaceLanguageScope scope(language.language);
+        bool seen = false;
+        WhenPopup(
+            [&](QMenu& menu) {
+                for (QAction* action : menu.actions()) {
+                    if (!action->isSeparator()) {
+                        EXPECT_FALSE(action->text().isEmpty()) << action->objectName().toStdString();
+                    }
+                }
+                SaveScreenshot(menu,
+                               QStringLiteral("fbd_context_menu_%1").arg(QString::fromUtf8(language.name)));
+                ExpectTextsFitWithoutOverlap(menu);
+                menu.close();
+            },
+            &seen);
+        QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(400, 300));
+        QTest::qWait(30);
+        EXPECT_TRUE(seen) << language.name;
+    }
 }
 
 } // namespace

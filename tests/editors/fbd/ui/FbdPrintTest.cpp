@@ -1,0 +1,139 @@
+// Printing an FBD program through the view's print command: the question
+// before printing, a PDF page through QPrinter that is not blank, and the
+// preview refused while a network is not compiled.
+#include "FbdViewFixture.h"
+
+#include "core/services/ResourceStrings.h"
+#include "print/PrintState.h"
+#include "print/ui/PrintJobRunner.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtGui/QImage>
+#include <QtPrintSupport/QPrinter>
+
+namespace qv::test {
+namespace {
+
+QString FbdOutputPath(const QString& name) {
+    const QString folder = QStringLiteral(QORVEN_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + name;
+}
+
+// Prints with the current printer turned into a PDF file for the run.
+class PdfPrinterScope {
+public:
+    explicit PdfPrinterScope(const QString& pdf)
+        : m_format(CurrentPrinter().outputFormat()), m_file(CurrentPrinter().outputFileName()) {
+        QFile::remove(pdf);
+        CurrentPrinter().setOutputFormat(QPrinter::PdfFormat);
+        CurrentPrinter().setOutputFileName(pdf);
+    }
+    ~PdfPrinterScope() {
+        CurrentPrinter().setOutputFormat(m_format);
+        CurrentPrinter().setOutputFileName(m_file);
+    }
+
+private:
+    QPrinter::OutputFormat m_format;
+    QString m_file;
+};
+
+// The share of a page's pixels that are not white.
+double InkedShare(const QImage& page) {
+    int64_t inked = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 200) ++inked;
+    return double(inked) / (double(page.width()) * page.height());
+}
+
+class FbdPrinting : public FbdViewWindow {
+protected:
+    void Compile() {
+        ASSERT_TRUE(window.RunCommand(FrameCommand::Compile));
+        QTest::qWait(10);
+    }
+};
+
+TEST_F(FbdPrinting, PrintCommandAsksThenPrintsANonBlankPdfPage) {
+    Fill({"*Motor start and stop", "LD X000", "OR Y000", "ANI X001", "OUT Y000", "LD M8000", "MOV K100 D0"});
+    Compile();
+    const QString pdf = FbdOutputPath(QStringLiteral("fbd_program.pdf"));
+    {
+        PdfPrinterScope scope(pdf);
+        window.Frame().GetPrintState().m_bFirstPrintJob = 0;
+        ui.answers.push_back(MsgBox::IdYes);
+        ASSERT_TRUE(window.RunCommand(CFBDView::kPrint));
+    }
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.front(), ResourceString(CFBDView::kPrintQuestion));
+    ASSERT_TRUE(QFile::exists(pdf));
+    // The screen positions are back after the job.
+    EXPECT_EQ(Program().m_networks[0].GetTop(), 0);
+
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty()) GTEST_SKIP() << "no PDF rasteriser to look at the page";
+    const QString prefix = FbdOutputPath(QStringLiteral("fbd_print_page"));
+    QFile::remove(prefix + QStringLiteral("-1.png"));
+    ASSERT_EQ(QProcess::execute(tool, {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"),
+                                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                       QStringLiteral("1"), pdf, prefix}),
+              0);
+    const QImage page(prefix + QStringLiteral("-1.png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(InkedShare(page), 0.002);
+}
+
+TEST_F(FbdPrinting, AnsweringNoPrintsNothing) {
+    Fill({"LD X000", "OUT Y000"});
+    Compile();
+    const QString pdf = FbdOutputPath(QStringLiteral("fbd_not_printed.pdf"));
+    {
+        PdfPrinterScope scope(pdf);
+        window.Frame().GetPrintState().m_bFirstPrintJob = 0;
+        ui.answers.push_back(MsgBox::IdNo);
+        window.RunCommand(CFBDView::kPrint);
+    }
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(FbdPrinting, PreviewIsRefusedWhileANetworkIsNotCompiled) {
+    Fill({"LD X000", "OUT Y000"});
+    Program().m_networks[0].m_compiled = 0;
+    window.RunCommand(CFBDView::kPrintPreview);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown.front(), ResourceString(CFBDView::kPreviewRefused));
+}
+
+TEST_F(FbdPrinting, ThePagesAreTheTilesWithSomethingOnThem) {
+    // Enough networks for several tiles down the page.
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40; ++i) {
+        lines.push_back("LD X" + std::to_string(i % 8));
+        lines.push_back("OUT Y" + std::to_string(i % 8));
+    }
+    Fill(lines);
+    Compile();
+    QImage sheet(827, 1169, QImage::Format_RGB32); // A4 at 100 dots per inch
+    sheet.setDotsPerMeterX(3937);
+    sheet.setDotsPerMeterY(3937);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    int pages = 0;
+    const int drawn = PrintJobWithPainter(*view, painter, [&] {
+        if (pages == 0) sheet.save(FbdOutputPath(QStringLiteral("fbd_print_tile_1.png")));
+        ++pages;
+        painter.fillRect(sheet.rect(), Qt::white);
+        return true;
+    });
+    painter.end();
+    EXPECT_GE(drawn, 2);
+    EXPECT_EQ(Program().m_networks[0].GetTop(), 0);
+}
+
+} // namespace
+} // namespace qv::test
