@@ -5,6 +5,7 @@
 #include "document/ProjectDocument.h"
 #include "editors/fbd/CFBDProgram.h"
 #include "editors/fbd/FBDPrintLayout.h"
+#include "editors/fbd/FBDReplaceCommit.h"
 #include "editors/fbd/FBDViewPainter.h"
 #include "editors/fbd/ui/CFBDEdit.h"
 #include "editors/fbd/ui/FBDCursors.h"
@@ -299,6 +300,13 @@ void CFBDView::DeselectAll() {
 void CFBDView::SendFind(const FindRequest& request) {
     SyncViewport();
     Carry(m_controller.OnFind(request.mode, request.text));
+}
+
+void CFBDView::SendReplace(const ReplaceRequest& request, int32_t param) {
+    CommitOpenEdit();
+    SyncViewport();
+    Carry(CommitReplace(m_controller, m_viewHost, request.oldDevice, request.newDevice, param));
+    viewport()->update();
 }
 
 void CFBDView::SetPlacementTool(int32_t toolCode) {

@@ -74,6 +74,7 @@ public:
     void OnSimulatedScan() override { viewport()->update(); }
     void OnSimulationSwitched() override { viewport()->update(); }
     void SendFind(const FindRequest& request) override;
+    void SendReplace(const ReplaceRequest& request, int32_t param) override;
     int32_t PlacementTool() const override { return m_controller.ToolCode(); }
     void SetPlacementTool(int32_t toolCode) override;
 

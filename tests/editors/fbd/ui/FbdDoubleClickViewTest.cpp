@@ -7,6 +7,10 @@
 #include "controls/ui/CEditListCtrl.h"
 #include "core/file/CScrambledFile.h"
 #include "core/file/ElementRecordIO.h"
+#include "core/services/ResourceStrings.h"
+#include "document/CDeviceCommentStore.h"
+#include "document/ReplaceSeries.h"
+#include "document/ReplaceTarget.h"
 #include "editors/fbd/ui/CFBDBlockDlg.h"
 #include "editors/fbd/ui/CFBDInputDlg.h"
 #include "editors/fbd/ui/CFBDIoDlg.h"
@@ -154,6 +158,27 @@ TEST_F(FbdDoubleClick, LoweringTheInputsOfAnOrSplitsTheNetwork) {
     DoubleClick(gate);
     EXPECT_EQ(gate->GetInputPinCount(), 1);
     EXPECT_EQ(Program().m_networks.size(), 2u);
+}
+
+// The replace dialog's request reaches the view: the project's comment
+// moves with the device in a replace of all programs; a replace in the
+// program ends with its message.
+TEST_F(FbdDoubleClick, ReplaceRequestsReachTheView) {
+    Fill({"LD X000", "MOV D0 D2"});
+    CElement* mov = Find(12);
+    ASSERT_NE(mov, nullptr);
+    ProjectDocument* doc = window.Frame().GetProjectDoc();
+    ASSERT_NE(doc, nullptr);
+    doc->GetDeviceComments().SetComment("D0", "count");
+    view->SendReplace(ReplaceRequest{1, "D0", "D5"}, ReplaceParam::All | ReplaceParam::KeepComments);
+    EXPECT_EQ(mov->m_input1, "D5");
+    EXPECT_EQ(doc->GetDeviceComments().GetComment("D5"), "count");
+    EXPECT_EQ(doc->GetDeviceComments().GetComment("D0"), "");
+    EXPECT_TRUE(ui.shown.empty());
+    view->SendReplace(ReplaceRequest{1, "D2", "D9"}, ReplaceParam::InProgram);
+    EXPECT_EQ(mov->m_output1, "D9");
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0], ResourceString(63035));
 }
 
 } // namespace
