@@ -131,9 +131,18 @@ TEST_F(FbdViewEditing, TypingAnOperandStoresItsCanonicalForm) {
     ASSERT_NE(mov, nullptr);
     const std::optional<Point> source = OperandPoint(*mov, 0);
     ASSERT_TRUE(source);
+    // Hovering shows the operand's tip; moving off hides it.
+    MoveTo(*source);
+    EXPECT_TRUE(view->OperandTip().isVisible());
+    MoveTo(BelowAll());
+    EXPECT_FALSE(view->OperandTip().isVisible());
     ClickAt(*source);
     CFBDEdit* edit = view->InPlaceEdit();
     ASSERT_NE(edit, nullptr);
+    // The edit stays inside the view (an operand starting left of it gets a
+    // left-aligned edit from the view's edge).
+    EXPECT_GE(edit->geometry().left(), 0);
+    EXPECT_LE(edit->geometry().right(), view->viewport()->width());
     EXPECT_TRUE(edit->hasFocus());
     EXPECT_FALSE(view->OperandTip().Text().empty());
     // The tip shows beside the edit without taking the focus from it.
@@ -153,6 +162,7 @@ TEST_F(FbdViewEditing, TypingAnOperandStoresItsCanonicalForm) {
     ClickAt(*target);
     edit = view->InPlaceEdit();
     ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->alignment() & Qt::AlignLeft);
     QTest::keyClicks(edit, QStringLiteral("d12345678901234"));
     EXPECT_EQ(edit->text(), QStringLiteral("D1234567890123"));
     // Escape keeps the operand and takes no undo step.
