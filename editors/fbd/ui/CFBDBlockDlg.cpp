@@ -10,6 +10,7 @@
 #include "editors/fbd/FBDOperandTip.h"
 #include "editors/fbd/ui/CFBDPinDlg.h"
 #include "editors/fbd/ui/FBDCommentEditor.h"
+#include "editors/fbd/ui/FBDDescriptionFont.h"
 #include "editors/fbd/ui/FBDOperandTipWindow.h"
 #include "instructions/CreateElementByMnemonic.h"
 #include "platform/qt/QtControls.h"
@@ -76,10 +77,7 @@ CFBDBlockDlg::CFBDBlockDlg(QWidget* parent) : QtDialog(parent) {
     m_description->setFixedWidth(kPinListWidth + 170);
     m_description->setMinimumHeight(40);
     m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(13);
-    font.setWeight(QFont::Light);
-    m_description->setFont(font);
+    m_description->setFont(FBDDescriptionFont());
     grid->addWidget(m_description, 3, 0, 1, 2);
     grid->addLayout(MakeOkCancelRow(this), 4, 0, 1, 2);
     ApplyDialogTexts(this, kIdd);

@@ -6,6 +6,7 @@
 #include "editors/fbd/CFBDProgram.h"
 #include "editors/fbd/FBDInstructionWords.h"
 #include "editors/fbd/FBDPinOperandRules.h"
+#include "editors/fbd/ui/FBDDescriptionFont.h"
 #include "editors/ladder/ui/OperandSpin.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
@@ -76,10 +77,7 @@ CFBDPinDlg::CFBDPinDlg(QWidget* parent) : QtDialog(parent) {
     m_description = MakeControl<QLabel>(this, kDescriptionId);
     m_description->setWordWrap(true);
     m_description->setMinimumWidth(260);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(13);
-    font.setWeight(QFont::Light);
-    m_description->setFont(font);
+    m_description->setFont(FBDDescriptionFont());
     grid->addWidget(m_description, 3, 1, 1, 3);
     grid->addLayout(MakeOkCancelRow(this), 4, 0, 1, 4);
     ApplyDialogTexts(this, kIdd);
