@@ -440,11 +440,15 @@ void CFBDView::mousePressEvent(QMouseEvent* event) {
 }
 
 // A double click edits what it hits through the dialog of its kind; an open
-// in-place edit ends first.
+// in-place edit is cancelled first, so the dialog starts from the stored
+// operands.
 void CFBDView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     SyncViewport();
-    CommitOpenEdit();
+    if (m_edit) {
+        m_edit->SetCancel(1);
+        m_edit->Finish();
+    }
     Carry(RunDoubleClickEdit(this, m_controller, m_viewHost, LogicalPoint(event->position().toPoint()),
                              (event->modifiers() & Qt::ControlModifier) != 0));
     viewport()->update();

@@ -7,7 +7,9 @@
 #include "editors/fbd/FBDDoubleClickCommit.h"
 #include "instructions/basic/CInstrAND.h"
 #include "instructions/basic/CInstrM.h"
+#include "instructions/basic/CInstrI.h"
 #include "instructions/basic/CInstrOR.h"
+#include "instructions/basic/CInstrP.h"
 #include "instructions/basic/CInstrT.h"
 #include "instructions/basic/CInstrX.h"
 #include "instructions/basic/CInstrY.h"
@@ -124,6 +126,27 @@ TEST(FBDDoubleClick, ContactFormSetsTheEdgeFlags) {
     EXPECT_EQ(m->IsPulse(), 0);
     EXPECT_EQ(m->m_fallingEdge, 0);
     EXPECT_EQ(rig.program.m_mUsage[5], 1);
+}
+
+TEST(FBDDoubleClick, LabelsAndPointersMoveTheirCounters) {
+    DoubleClickRig rig;
+    CFBDNetwork& n = AddNetwork(rig.program);
+    CElement* label = AddElement<CInstrP>(n, "P12");
+    CFBDNetwork& m = AddNetwork(rig.program);
+    CElement* pointer = AddElement<CInstrI>(m, "I101");
+    rig.Attach();
+    ASSERT_EQ(rig.program.m_pUsage[12], 1);
+    FBDDeviceEdit edit;
+    edit.deviceText = "P20";
+    CommitDeviceEdit(rig.view, rig.host, 0, *label, edit);
+    EXPECT_EQ(label->m_mnemonic, "P20");
+    EXPECT_EQ(rig.program.m_pUsage[12], 0);
+    EXPECT_EQ(rig.program.m_pUsage[20], 1);
+    edit.deviceText = "I005";
+    CommitDeviceEdit(rig.view, rig.host, 1, *pointer, edit);
+    EXPECT_EQ(pointer->m_mnemonic, "I005");
+    EXPECT_EQ(rig.program.m_iUsage[101], 0);
+    EXPECT_EQ(rig.program.m_iUsage[5], 1);
 }
 
 TEST(FBDDoubleClick, LoweringAnOrRemovesTheLinksAboveAndSplits) {

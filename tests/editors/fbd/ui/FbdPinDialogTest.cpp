@@ -108,6 +108,15 @@ TEST_F(FbdPinDialog, DeviceChoiceDecidesTheControlsAndTheSpin) {
     EXPECT_EQ(Number()->text(), "-32768");
 }
 
+TEST_F(FbdPinDialog, FloatingPointConstantHasNoSpin) {
+    Open("DEMOV", 0, "E1.5");
+    EXPECT_EQ(Combo(CFBDPinDlg::kDeviceComboId)->currentText(), "E");
+    EXPECT_FALSE(FindControl(dialog, CFBDPinDlg::kSpinId)->isVisible());
+    EXPECT_FALSE(Combo(CFBDPinDlg::kIndexComboId)->isVisible());
+    ChooseDevice("D");
+    EXPECT_TRUE(FindControl(dialog, CFBDPinDlg::kSpinId)->isVisible());
+}
+
 TEST_F(FbdPinDialog, FamilyStepsJumpTheGaps) {
     Open("MOV", 0, "M1535", ModelMode::QH);
     Spin(1);
