@@ -180,6 +180,29 @@ TEST_F(FbdBlockDialog, RightEndOpensThePinDialogOfTheChosenForm) {
     EXPECT_EQ(dialog.inputTexts[0], "??");
 }
 
+TEST_F(FbdBlockDialog, DoubleByteCharacterStaysWholeAndTheCaretFollows) {
+    Open("MOV", true);
+    auto* edit = FindControl<QPlainTextEdit>(dialog, CFBDBlockDlg::kCommentEditId);
+    QTest::keyClicks(edit, QString(15, QLatin1Char('a')));
+    edit->insertPlainText(QString::fromUtf8("\xe4\xb8\xad")); // one character of two bytes
+    QTest::keyClicks(edit, "b");
+    EXPECT_EQ(edit->toPlainText(), QString(15, QLatin1Char('a')) + QString::fromUtf8("\xe4\xb8\xad") + "\nb");
+    EXPECT_EQ(edit->textCursor().position(), edit->toPlainText().size());
+}
+
+TEST_F(FbdBlockDialog, AscTextIsTypedAsItIs) {
+    Open("ASC");
+    const int32_t row = dialog.RowOfRole(0);
+    ASSERT_GE(row, 0);
+    // Even the cell's right end edits in place: no pin dialog for free text.
+    ClickCell(row, 5);
+    auto* editor = qobject_cast<CListCellEdit*>(List()->OpenEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "abc");
+    EXPECT_EQ(editor->text(), "abc");
+}
+
 TEST(FbdBlockDialogLook, InEveryLanguage) {
     for (const InterfaceLanguage& language : kInterfaceLanguages) {
         InterfaceLanguageScope scope(language.language);
