@@ -14,13 +14,17 @@
 #include "editors/fbd/ui/CFBDBlockDlg.h"
 #include "editors/fbd/ui/CFBDInputDlg.h"
 #include "editors/fbd/ui/CFBDIoDlg.h"
+#include "editors/fbd/ui/CFBDLabelDlg.h"
 #include "editors/fbd/ui/CFBDPinCountDlg.h"
+#include "editors/fbd/ui/CFBDPointerDlg.h"
+#include "editors/ladder/ui/CBlockCommentDlg.h"
 #include "platform/File.h"
 #include "platform/qt/QtControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -158,6 +162,70 @@ TEST_F(FbdDoubleClick, LoweringTheInputsOfAnOrSplitsTheNetwork) {
     DoubleClick(gate);
     EXPECT_EQ(gate->GetInputPinCount(), 1);
     EXPECT_EQ(Program().m_networks.size(), 2u);
+}
+
+TEST_F(FbdDoubleClick, LineCommentLabelAndPointer) {
+    Fill({"LD X000", "CJ P12", "P12", "LD X001", "OUT Y000", "I101", "LD X002", "OUT Y001"});
+    CElement* label = Find(70022);
+    CElement* pointer = Find(70023);
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(pointer, nullptr);
+    WhenModal<CFBDLabelDlg>([](CFBDLabelDlg& d) {
+        TypeCombo(d, CFBDLabelDlg::kComboId, "P20");
+        Ok(d);
+    });
+    DoubleClick(label);
+    EXPECT_EQ(label->m_mnemonic, "P20");
+    EXPECT_EQ(Program().m_pUsage[20], 1);
+    WhenModal<CFBDPointerDlg>([](CFBDPointerDlg& d) {
+        EXPECT_EQ(FindControl<QComboBox>(d, CFBDPointerDlg::kComboId)->currentIndex(), 17);
+        TypeCombo(d, CFBDPointerDlg::kComboId, "I5");
+        Ok(d);
+    });
+    DoubleClick(pointer);
+    EXPECT_EQ(pointer->m_mnemonic, "I005");
+
+    // A line comment above the first network, shown with the comments.
+    CLineComment comment;
+    comment.SetText("first");
+    Program().m_networks[0].m_lineComments.push_back(comment);
+    Program().m_commentsShown = 1;
+    Program().m_lineCommentsShown = 1;
+    view->AttachProgram();
+    QTest::qWait(20);
+    const CLineComment& shown = Program().m_networks[0].m_lineComments[0];
+    bool seen = false;
+    WhenModal<CBlockCommentDlg>(
+        [](CBlockCommentDlg& d) {
+            auto* edit = FindControl<QLineEdit>(d, CBlockCommentDlg::kIdComment);
+            EXPECT_EQ(edit->text(), "first");
+            edit->selectAll();
+            QTest::keyClicks(edit, "  renamed  ");
+            Ok(d);
+        },
+        &seen);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, At({shown.m_x + 4, shown.m_y + 4}));
+    QTest::qWait(10);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(Program().m_networks[0].m_lineComments[0].GetText(), "renamed");
+}
+
+TEST_F(FbdDoubleClick, CoilFormAndCommentOfAnM) {
+    Fill({"LD X000", "OUT M5"});
+    CElement* m = Find(70002);
+    ASSERT_NE(m, nullptr);
+    WhenModal<CFBDIoDlg>([](CFBDIoDlg& d) {
+        EXPECT_EQ(FindControl<QComboBox>(d, CFBDIoDlg::kComboId)->currentText(), "M5");
+        ClickRadio(FindControl<QRadioButton>(d, CFBDDeviceDlg::kCoilFormId + 1));
+        auto* comment = FindControl<QPlainTextEdit>(d, CFBDDeviceDlg::kCommentEditId);
+        EXPECT_TRUE(comment->isEnabled());
+        QTest::keyClicks(comment, "pump");
+        Ok(d);
+    });
+    DoubleClick(m);
+    EXPECT_EQ(m->m_invertedCoil, 1);
+    EXPECT_EQ(m->GetComment(), "pump");
+    EXPECT_EQ(m->m_mnemonic, "M5");
 }
 
 // The replace dialog's request reaches the view: the project's comment
