@@ -9,7 +9,7 @@ namespace qv {
 
 void HoldProjectWhileRunning(MainFrame& frame, const RoadRunner& runner, CommandMap& frameMap,
                              CommandMap& documentMap) {
-    frame.SetProjectHeld([&runner] { return runner.Running(); });
+    frame.SetProjectHeld([&runner] { return runner.HoldsProject(); });
     frame.RefuseProjectCommandsWhileHeld(frameMap, documentMap);
 }
 

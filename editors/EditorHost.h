@@ -6,7 +6,9 @@
 // implements it and hands it to every view it makes (RegisterEditorView), and
 // tests may hand a view a fake one.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -55,6 +57,27 @@ public:
         (void)device;
         return false;
     }
+
+    // ---- Monitoring ---------------------------------------------------------------
+    // Starts monitoring for the active view: the controller's model and
+    // password checks run on the link worker (the password is asked through
+    // the prompt); started(true) once monitoring is on, started(false) when a
+    // check refused it (its message shown). Returns at once.
+    virtual void StartMonitoring(std::function<void(bool)> started) {
+        if (started) started(false);
+    }
+    // An editor that ran its own checks and set the monitoring flag: the
+    // frame creates the monitor engine and starts its timer.
+    virtual void MonitorStarted() {}
+    // Clears the monitoring flag; the frame tears the monitor down after the
+    // cycle in flight.
+    virtual void StopMonitoring() {}
+    // The monitor engine's lists: plain watch texts and composite texts
+    // (ignored while not monitoring).
+    virtual void SetMonitorWatchList(std::vector<std::string> texts) { (void)texts; }
+    virtual void SetMonitorWatchTexts(std::vector<std::string> texts) { (void)texts; }
+    // While monitoring: inverts the controller's bit device, on the link worker.
+    virtual void ForceMonitoredBit(const std::string& device) { (void)device; }
 
     // ---- Printing -------------------------------------------------------------
     // The frame as the print jobs use it: print state, settings, model.

@@ -9,10 +9,12 @@
 #include "document/ReplaceTarget.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace qv {
 
 class MonitorValueLists;
+struct MonitorValueRecord;
 
 class EditorView : public ReplaceTarget {
 public:
@@ -44,6 +46,10 @@ public:
     virtual void DeselectAll() {}
     // Refreshes monitored values (each monitor tick).
     virtual void RefreshMonitorValues() {}
+    // The monitor command (F3): the view starts or stops monitoring.
+    virtual void OnMonitorToggle() {}
+    // A monitor cycle's values, copied by the view.
+    virtual void ShowMonitorValues(const std::vector<MonitorValueRecord>& values) { (void)values; }
     // A simulated scan ended: the view repaints its values from the
     // simulation image.
     virtual void OnSimulatedScan() {}

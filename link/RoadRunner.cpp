@@ -11,8 +11,9 @@ void RoadRunner::Wait() {
     if (m_worker.joinable()) m_worker.join();
 }
 
-bool RoadRunner::StartWork(std::function<std::function<void()>()> work) {
+bool RoadRunner::StartWork(std::function<std::function<void()>()> work, bool holdsProject) {
     if (m_running.exchange(true)) return false;
+    m_holdsProject = holdsProject;
     // The last command's worker has ended (or is ending after posting its
     // result): collect it.
     Wait();

@@ -26,25 +26,33 @@ public:
 
     // Runs road on the worker; its result goes to done on the UI thread.
     // False, with nothing started, while a command still runs.
-    template <typename Result> bool Start(std::function<Result()> road, std::function<void(Result)> done) {
-        return StartWork([road = std::move(road), done = std::move(done)]() -> std::function<void()> {
-            Result result = road();
-            return [done, result = std::move(result)] { done(result); };
-        });
+    // holdsProject: the command reads or changes the project (a transfer);
+    // a monitor read touches only its own copies and leaves it free.
+    template <typename Result>
+    bool Start(std::function<Result()> road, std::function<void(Result)> done, bool holdsProject = true) {
+        return StartWork(
+            [road = std::move(road), done = std::move(done)]() -> std::function<void()> {
+                Result result = road();
+                return [done, result = std::move(result)] { done(result); };
+            },
+            holdsProject);
     }
 
     // A command is running; false once the UI thread has taken its result.
     bool Running() const { return m_running.load(); }
+    // A command that holds the project is running.
+    bool HoldsProject() const { return m_running.load() && m_holdsProject.load(); }
     // Waits for the worker to end (tests; never on the UI thread while the
     // command may still ask the user something).
     void Wait();
 
 private:
     // Runs work on the worker and posts what it returns to the UI thread.
-    bool StartWork(std::function<std::function<void()>()> work);
+    bool StartWork(std::function<std::function<void()>()> work, bool holdsProject);
 
     std::thread m_worker;
     std::atomic<bool> m_running{false};
+    std::atomic<bool> m_holdsProject{true};
     // Cleared (on the UI thread) when the runner goes: a result still queued
     // for the UI thread then finds its receiver gone and is dropped.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -4,6 +4,7 @@
 #include "app/CommandStrings.h"
 #include "app/FbdPaletteTree.h"
 #include "app/FrameMenuTable.h"
+#include "app/MonitorSession.h"
 #include "app/ProjectHold.h"
 #include "app/StatusPaneWidths.h"
 #include "app/display/DisplaySwitch.h"
@@ -33,6 +34,7 @@
 #include "hotkeys/LadderToolTip.h"
 #include "link/ConnectedModelRead.h"
 #include "link/MessageWindow.h"
+#include "link/TransferPrompt.h"
 #include "link/ui/CPasswordInputDlg.h"
 #include "link/ui/CProgIdInputDlg.h"
 #include "platform/ResourceModule.h"
@@ -156,6 +158,7 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     RegisterWindowCommands();
     m_online = std::make_unique<OnlineCommands>(*this, *m_frame);
     m_online->Register(m_frameCommands);
+    RegisterMonitorCommands();
     m_router.SetTarget(CommandLevel::MainFrame, &m_frameCommands);
     m_frame->RegisterDocumentCommands(m_documentCommands);
     m_router.SetTarget(CommandLevel::Document, &m_documentCommands);
@@ -764,6 +767,13 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     if (m_frame->Print().m_bPrintJobActive) {
         event->ignore();
         return;
+    }
+    // A monitor cycle in flight ends with its reply (bounded by the link's
+    // time-out) and waits for nothing of this thread.
+    if (m_online && m_online->Busy() && IsMonitoring() && m_monitor && m_monitor->CycleInFlight()) {
+        m_frame->Online().monitoring = false;
+        m_online->Runner().Wait();
+        QCoreApplication::sendPostedEvents();
     }
     // An exchange on the worker holds the document and may be waiting for
     // this thread: the window stays until it has ended.

@@ -22,6 +22,7 @@ class QComboBox;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QTimer;
 class QToolBar;
 
 namespace qv {
@@ -32,10 +33,13 @@ class CMessageDlg;
 class CProgressDlg;
 class CCoolBar;
 class CCoolTabCtrl;
+class MonitorSession;
 class OnlineCommands;
 class PrintCommands;
 class QtCommandActions;
 class Timers;
+class TransferPrompt;
+struct MonitorCycleResult;
 
 class CMainFrame : public QMainWindow,
                    public FrameWindow,
@@ -151,6 +155,18 @@ public:
     void ShowFindHit(const FindHit& hit) override;
     void OpenFindAll(const std::string& preset) override;
     void OpenInstructionHelp(const std::string& caption) override;
+    // Monitoring (MainFrameMonitor.cpp).
+    void StartMonitoring(std::function<void(bool)> started) override;
+    void MonitorStarted() override;
+    void StopMonitoring() override;
+    void SetMonitorWatchList(std::vector<std::string> texts) override;
+    void SetMonitorWatchTexts(std::vector<std::string> texts) override;
+    void ForceMonitoredBit(const std::string& device) override;
+    // The monitor's run; tests look at its cycles.
+    MonitorSession& Monitor() { return *m_monitor; }
+    // The question for the controller password before monitoring (tests
+    // answer it themselves).
+    void SetMonitorPrompt(std::unique_ptr<TransferPrompt> prompt);
 
     // CJTreeListener (the project tree tells the frame)
     void OnTreeSelect() override;
@@ -175,6 +191,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void RegisterMonitorCommands();
+    void OnMonitorToggle();
+    void OnMonitorTick();
+    void ShowMonitorResult(const MonitorCycleResult& result);
     void BuildMenus();
     void BuildToolBars();
     void BuildStatusBar();
@@ -196,6 +216,10 @@ private:
     std::unique_ptr<PrintCommands> m_printCommands;
     // After the frame: goes first, waiting for a running exchange.
     std::unique_ptr<OnlineCommands> m_online;
+    // After the online commands: goes before their worker is joined.
+    std::unique_ptr<MonitorSession> m_monitor;
+    std::unique_ptr<TransferPrompt> m_monitorPrompt;
+    QTimer* m_monitorTimer = nullptr;
     CommandRouter m_router;
     CommandMap m_frameCommands;
     CommandMap m_documentCommands;

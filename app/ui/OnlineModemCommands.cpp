@@ -22,8 +22,9 @@ public:
     explicit FrameRemovalHost(OnlineCommands& commands) : m_commands(commands) {}
 
     bool Busy() override { return m_commands.Busy(); }
-    // The monitor runs on the UI thread's timer: clearing its flag stops it.
-    void StopMonitoring() override { m_commands.Online().monitoring = false; }
+    // Clearing the flag stops the monitor; the watch acts only while no
+    // exchange runs, so no cycle is in flight.
+    void StopMonitoring() override { m_commands.Window().StopMonitoring(); }
     void KillConnectTimer() override {
         if (stopConnectTimer) stopConnectTimer();
     }

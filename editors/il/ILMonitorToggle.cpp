@@ -36,17 +36,27 @@ void ILMonitorToggle::OnMonitorToggle() {
         m_values.StopMonitoring();
         return;
     }
+    CollapseSelection();
+    if (!ControllerModelFits() || !PasswordPassed()) return;
+    m_host.SetMonitoring(true);
+    m_host.StartMonitor();
+    m_values.UpdateMonitorCells(1);
+    m_values.RefreshMonitorValues();
+}
+
+void ILMonitorToggle::OnStarted() {
+    CollapseSelection();
+    m_values.UpdateMonitorCells(1);
+    m_values.RefreshMonitorValues();
+}
+
+void ILMonitorToggle::CollapseSelection() {
     ILGridSelection& selection = m_editor.Selection();
     if (selection.Selected().size() >= 2) {
         selection.DeselectAll();
         selection.Select(0);
         m_editor.Host().SelectionChanged();
     }
-    if (!ControllerModelFits() || !PasswordPassed()) return;
-    m_host.SetMonitoring(true);
-    m_host.StartMonitor();
-    m_values.UpdateMonitorCells(1);
-    m_values.RefreshMonitorValues();
 }
 
 bool ILMonitorToggle::ControllerModelFits() {

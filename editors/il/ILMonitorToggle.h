@@ -22,8 +22,13 @@ public:
     // Starts or stops monitoring. Every refusal shows its message and leaves
     // monitoring off; a cancelled password dialog shows nothing.
     void OnMonitorToggle();
+    // Monitoring was started for this view after the controller checks ran
+    // elsewhere (the frame runs them on its link worker): the view's
+    // selection collapses to its first row and the values are collected.
+    void OnStarted();
 
 private:
+    void CollapseSelection();
     // The controller's model read and the family comparison.
     bool ControllerModelFits();
     // The password level read and, when it asks, the password.

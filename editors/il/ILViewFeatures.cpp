@@ -81,6 +81,20 @@ void ILViewFeatures::SetMonitoring(bool on) {
     m_host.GetOnlineState().monitoring = on;
 }
 
+void ILViewFeatures::StartMonitor() {
+    m_host.MonitorStarted();
+}
+
+void ILViewFeatures::SetWatchList(std::vector<std::string> texts) {
+    watchList = texts;
+    m_host.SetMonitorWatchList(std::move(texts));
+}
+
+void ILViewFeatures::SetWatchTexts(std::vector<std::string> texts) {
+    watchTexts = texts;
+    m_host.SetMonitorWatchTexts(std::move(texts));
+}
+
 OnlineState& ILViewFeatures::Online() {
     return m_host.GetOnlineState();
 }

@@ -64,10 +64,10 @@ public:
     // ILMonitorHost.
     bool HexDisplay() override;
     const SimulationImageReader* SimulationImage() override;
-    void SetWatchList(std::vector<std::string> texts) override { watchList = std::move(texts); }
-    void SetWatchTexts(std::vector<std::string> texts) override { watchTexts = std::move(texts); }
+    void SetWatchList(std::vector<std::string> texts) override;
+    void SetWatchTexts(std::vector<std::string> texts) override;
     void SetMonitoring(bool on) override;
-    void StartMonitor() override {}
+    void StartMonitor() override;
     OnlineState& Online() override;
     ProjectDocument& Document() override;
     int32_t ProjectModelCode() override;

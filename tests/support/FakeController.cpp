@@ -40,6 +40,10 @@ struct FakeController::Impl {
     uint32_t baud = 0;
     std::map<uint8_t, uint32_t> delays;
     uint32_t cartridgeDelay = 0;
+    uint32_t everyDelay = 0;
+    bool holding = false;
+    size_t heldNow = 0;
+    mutable std::condition_variable heldChanged;
     std::function<bool()> hears;
     std::function<void(const Frame&)> onArrival;
     std::map<size_t, Fault> frameFaults;
@@ -255,11 +259,23 @@ void FakeController::Impl::Run() {
             return;
         }
         if (reply.empty() || fault == Fault::NoReply) continue;
+        {
+            std::unique_lock lock(mutex);
+            delayMs += everyDelay;
+            if (holding) {
+                ++heldNow;
+                heldChanged.notify_all();
+                while (holding && !stop)
+                    heldChanged.wait_for(lock, std::chrono::milliseconds(kSliceMs));
+                --heldNow;
+                if (stop) return;
+            }
+        }
         if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         const std::vector<uint8_t> line = LineForm(reply, asAscii, fault);
         {
             std::lock_guard lock(mutex);
-            frames[frameAt].replyLength = line.size();
+            if (frameAt < frames.size()) frames[frameAt].replyLength = line.size();
         }
         SendPaced(line);
     }
@@ -310,6 +326,36 @@ void FakeController::SetLineRate(uint32_t baud) {
 void FakeController::DelayReplies(uint8_t function, uint32_t ms) {
     std::lock_guard lock(m->mutex);
     m->delays[function] = ms;
+}
+
+void FakeController::DelayEveryReply(uint32_t ms) {
+    std::lock_guard lock(m->mutex);
+    m->everyDelay = ms;
+}
+
+void FakeController::HoldReplies() {
+    std::lock_guard lock(m->mutex);
+    m->holding = true;
+}
+
+void FakeController::ReleaseReplies() {
+    std::lock_guard lock(m->mutex);
+    m->holding = false;
+    m->heldChanged.notify_all();
+}
+
+bool FakeController::WaitForHeldReply(int timeoutMs) const {
+    std::unique_lock lock(m->mutex);
+    return m->heldChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                   [this] { return m->heldNow > 0; });
+}
+
+void FakeController::SetModelAddresses(std::vector<std::pair<uint32_t, uint32_t>> coilSpans,
+                                       std::vector<std::pair<uint32_t, uint32_t>> registerSpans) {
+    std::lock_guard lock(m->mutex);
+    m->image.modelAddressesOnly = true;
+    m->image.coilSpans = std::move(coilSpans);
+    m->image.registerSpans = std::move(registerSpans);
 }
 
 void FakeController::DelayCartridgeCompletion(uint32_t ms) {
@@ -449,6 +495,11 @@ size_t FakeController::Clears() const {
 std::vector<FakeController::Frame> FakeController::Frames() const {
     std::lock_guard lock(m->mutex);
     return m->frames;
+}
+
+void FakeController::ClearFrames() {
+    std::lock_guard lock(m->mutex);
+    m->frames.clear();
 }
 
 } // namespace qv::test

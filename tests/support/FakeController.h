@@ -36,6 +36,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -99,6 +100,21 @@ public:
     void SetLineRate(uint32_t baud);
     // Replies to function come ms later (a controller saving to flash).
     void DelayReplies(uint8_t function, uint32_t ms);
+    // Every reply comes ms later.
+    void DelayEveryReply(uint32_t ms);
+    // While held, the controller keeps each reply until the test releases
+    // it (ReleaseReplies); requests keep arriving and are logged. Stop
+    // drops a held reply.
+    void HoldReplies();
+    void ReleaseReplies();
+    // Waits (at most timeoutMs) until a reply is held back.
+    bool WaitForHeldReply(int timeoutMs) const;
+    // The coil and register addresses the model has, as (start, count)
+    // spans: a read or write touching another address gets an
+    // illegal-address exception, as a controller without those devices
+    // answers. Until set, every address answers.
+    void SetModelAddresses(std::vector<std::pair<uint32_t, uint32_t>> coilSpans,
+                           std::vector<std::pair<uint32_t, uint32_t>> registerSpans);
     // The completion reply of a memory cartridge command (0x6C 0xFF 0x04,
     // not the flash save) comes ms later: the controller copying.
     void DelayCartridgeCompletion(uint32_t ms);
@@ -149,6 +165,8 @@ public:
     size_t Clears() const;
 
     std::vector<Frame> Frames() const;
+    // Forgets the frames logged so far (a test counting one refresh's frames).
+    void ClearFrames();
 
     // The mask a transfer-open frame announces: byte 2 AND byte 3.
     static uint8_t MaskOf(const Frame& open) { return uint8_t(open.bytes[2] & open.bytes[3]); }

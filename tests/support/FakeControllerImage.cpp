@@ -66,6 +66,14 @@ void FakeControllerImage::UpdateLevelWord() {
     SetWord(Area::Data, kLevelWord, level);
 }
 
+bool FakeControllerImage::HasAddresses(Area area, uint32_t address, uint32_t count) const {
+    if (!modelAddressesOnly) return true;
+    const AddressSpans& spans = area == Area::Coil ? coilSpans : registerSpans;
+    for (const auto& [start, length] : spans)
+        if (address >= start && address + count <= start + length) return true;
+    return false;
+}
+
 std::vector<uint8_t> FakeControllerImage::Answer(const std::vector<uint8_t>& r) {
     if (r.size() < 2) return {};
     const uint8_t function = r[1];
@@ -77,7 +85,8 @@ std::vector<uint8_t> FakeControllerImage::Answer(const std::vector<uint8_t>& r) 
     case 0x01: { // read coils
         const uint32_t address = At(r, 2), count = At(r, 4);
         if (count == 0 || count > 2000) return Exception(r, kIllegalValue);
-        if (!RangeFits(address, count)) return Exception(r, kIllegalAddress);
+        if (!RangeFits(address, count) || !HasAddresses(Area::Coil, address, count))
+            return Exception(r, kIllegalAddress);
         std::vector<uint8_t> reply = {r[0], function, uint8_t((count + 7) / 8)};
         reply.resize(3 + reply[2], 0);
         for (uint32_t i = 0; i < count; ++i)
@@ -91,6 +100,8 @@ std::vector<uint8_t> FakeControllerImage::Answer(const std::vector<uint8_t>& r) 
         const uint32_t most = function == 0x03 ? 125 : 127;
         if (count == 0 || count > most) return Exception(r, kIllegalValue);
         if (!RangeFits(address, count)) return Exception(r, kIllegalAddress);
+        if (function == 0x03 && !HasAddresses(Area::Register, address, count))
+            return Exception(r, kIllegalAddress);
         const Area area = function == 0x03 ? Area::Register : function == 0x66 ? Area::Program : Area::Data;
         const uint8_t mask = function == 0x66 ? transferMask : 0;
         std::vector<uint8_t> reply = {r[0], function, uint8_t(2 * count)};
@@ -104,10 +115,12 @@ std::vector<uint8_t> FakeControllerImage::Answer(const std::vector<uint8_t>& r) 
     case 0x05: { // write single coil
         const uint16_t value = At(r, 4);
         if (value != 0xFF00 && value != 0x0000) return Exception(r, kIllegalValue);
+        if (!HasAddresses(Area::Coil, At(r, 2), 1)) return Exception(r, kIllegalAddress);
         Words(Area::Coil)[At(r, 2)] = value == 0xFF00 ? 1 : 0;
         return Echo(r, 6);
     }
     case 0x06: // write single register
+        if (!HasAddresses(Area::Register, At(r, 2), 1)) return Exception(r, kIllegalAddress);
         Words(Area::Register)[At(r, 2)] = At(r, 4);
         return Echo(r, 6);
     case 0x08: // diagnostics: echo
@@ -116,7 +129,8 @@ std::vector<uint8_t> FakeControllerImage::Answer(const std::vector<uint8_t>& r) 
         const uint32_t address = At(r, 2), count = At(r, 4);
         if (count == 0 || r.size() < 7 || r[6] != (count + 7) / 8 || r.size() != 7u + r[6])
             return Exception(r, kIllegalValue);
-        if (!RangeFits(address, count)) return Exception(r, kIllegalAddress);
+        if (!RangeFits(address, count) || !HasAddresses(Area::Coil, address, count))
+            return Exception(r, kIllegalAddress);
         for (uint32_t i = 0; i < count; ++i)
             Words(Area::Coil)[address + i] = (r[7 + i / 8] >> (i % 8)) & 1;
         return Echo(r, 6);
@@ -128,6 +142,8 @@ std::vector<uint8_t> FakeControllerImage::Answer(const std::vector<uint8_t>& r) 
         if (count == 0 || r.size() < 7 || r[6] != 2 * count || r.size() != 7u + r[6])
             return Exception(r, kIllegalValue);
         if (!RangeFits(address, count)) return Exception(r, kIllegalAddress);
+        if (function == 0x10 && !HasAddresses(Area::Register, address, count))
+            return Exception(r, kIllegalAddress);
         const Area area = function == 0x10 ? Area::Register : function == 0x65 ? Area::Program : Area::Data;
         const uint8_t mask = function == 0x65 ? transferMask : 0;
         for (uint32_t i = 0; i < count; ++i) {

@@ -33,6 +33,14 @@ public:
     uint16_t passwordLevel = 0;
     uint32_t controllerId = 0; // set by "PW" sub-function 1
     bool hasControllerId = false;
+    // The coil and register addresses the controller's model has, as
+    // ascending (start, count) spans; a read or write touching any other
+    // address gets an illegal-address exception. Off (every address
+    // answers) until set.
+    using AddressSpans = std::vector<std::pair<uint32_t, uint32_t>>;
+    bool modelAddressesOnly = false;
+    AddressSpans coilSpans;
+    AddressSpans registerSpans;
 
     // State the requests change.
     bool running = false;
@@ -51,6 +59,7 @@ public:
     void UpdateLevelWord();
 
 private:
+    bool HasAddresses(Area area, uint32_t address, uint32_t count) const;
     std::vector<uint8_t> SystemCommand(const std::vector<uint8_t>& r);
     std::vector<uint8_t> TransferOpen(const std::vector<uint8_t>& r);
     std::vector<uint8_t> Identification(const std::vector<uint8_t>& r);

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -392,7 +393,18 @@ void CBooleanView::OnEditRedo() {
 
 void CBooleanView::OnMonitorToggle() {
     TakeListSelection();
-    m_features.toggle.OnMonitorToggle();
+    if (IsMonitoring()) {
+        m_features.toggle.OnMonitorToggle();
+        return;
+    }
+    // The controller checks and the password run on the frame's link
+    // worker; the view collects its values once monitoring is on.
+    QPointer<CBooleanView> self(this);
+    m_host.StartMonitoring([self](bool started) {
+        if (!self || !started) return;
+        self->m_features.toggle.OnStarted();
+        self->m_list->viewport()->update();
+    });
 }
 
 void CBooleanView::OnMonitorValues(const std::vector<MonitorValueRecord>& values) {

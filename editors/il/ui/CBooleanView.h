@@ -103,8 +103,9 @@ public:
     void SetPrintConfirm(int32_t confirm) { m_printCommands.SetPrintConfirm(confirm); }
 
     // The main frame's monitor command and the values it forwards.
-    void OnMonitorToggle();
+    void OnMonitorToggle() override;
     void OnMonitorValues(const std::vector<MonitorValueRecord>& values);
+    void ShowMonitorValues(const std::vector<MonitorValueRecord>& values) override { OnMonitorValues(values); }
     void OnSimulationDisplay();
 
     // The main frame's program switch back to IL: rebuild, keep the row.

@@ -10,6 +10,7 @@
 #include "editors/NextProgram.h"
 #include "editors/ladder/LadderClipboardFile.h"
 #include "editors/ladder/LadderGoto.h"
+#include "editors/ladder/LadderWatchLists.h"
 #include "editors/ladder/LadderZoom.h"
 #include "editors/ladder/ui/CLocateDlg.h"
 #include "editors/ladder/ui/CMaxColumnsDlg.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -311,9 +313,33 @@ void CLadderView::RefreshMonitorValues() {
     if (!m_program || m_program != GetCurrentProgram()) return;
     std::vector<std::string> texts;
     const int32_t top = verticalScrollBar()->value();
-    WalkVisibleCells(*m_program, m_painter.Geometry(), std::max(0, top - 1), top + viewport()->height(), true,
+    const int32_t bottom = top + viewport()->height();
+    WalkVisibleCells(*m_program, m_painter.Geometry(), std::max(0, top - 1), bottom, true,
                      [&texts](const std::string& text, LadderCellKind) { texts.push_back(text); });
     if (m_watchSink) m_watchSink(std::move(texts));
+    if (!m_host.IsMonitoring()) return;
+    LadderWatchLists lists = CollectLadderWatchLists(*m_program, m_painter.Geometry(), std::max(0, top - 1), bottom);
+    m_host.SetMonitorWatchList(std::move(lists.watch));
+    m_host.SetMonitorWatchTexts(std::move(lists.composite));
+}
+
+void CLadderView::OnMonitorToggle() {
+    CLadderProgram* program = GetCurrentProgram();
+    // A ladder block of an SFC program is monitored through its chart.
+    if (program && program->programKind == ProgramSfcBlock) return;
+    if (m_host.IsMonitoring()) {
+        m_host.StopMonitoring();
+        viewport()->update();
+        return;
+    }
+    QPointer<CLadderView> self(this);
+    m_host.StartMonitoring([self](bool started) {
+        if (!self || !started) return;
+        // Lay the rows out before the first collection.
+        self->viewport()->repaint();
+        self->RefreshMonitorValues();
+        self->viewport()->update();
+    });
 }
 
 bool CLadderView::HandlePreTranslatedKey(QKeyEvent& key) {

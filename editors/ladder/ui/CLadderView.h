@@ -68,6 +68,9 @@ public:
     void GotoStep(int32_t step) override;
     void ShowCompileError() override;
     void RefreshMonitorValues() override;
+    // F3: stops monitoring, or asks the frame to start it for this view.
+    void OnMonitorToggle() override;
+    void ShowMonitorValues(const std::vector<MonitorValueRecord>& values) override { OnMonitorValues(values); }
     void OnSimulatedScan() override { viewport()->update(); }
     void OnSimulationSwitched() override { viewport()->update(); }
     void SendFind(const FindRequest& request) override;

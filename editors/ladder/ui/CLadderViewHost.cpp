@@ -225,7 +225,8 @@ void CLadderView::FindAtCursor() {
 }
 
 void CLadderView::ToggleMonitor() {
-    // The main frame's monitor command starts or stops monitoring.
+    // The main frame's monitor command, which asks this view to start or
+    // stop monitoring.
     if (m_router) m_router->Execute(kMonitorCommand);
 }
 
@@ -237,8 +238,11 @@ void CLadderView::ShowInstructionHelp() {
 }
 
 void CLadderView::ForceBit(const std::string& device) {
-    // Forcing over the online link belongs to monitoring, which does not
-    // reach the editors yet.
+    if (m_host.IsMonitoring()) {
+        // The controller's bit, on the link worker; the next cycle shows it.
+        m_host.ForceMonitoredBit(device);
+        return;
+    }
     if (!m_host.IsSimulating()) return;
     if (m_host.ForceSimulatedBit(device)) viewport()->update();
 }
