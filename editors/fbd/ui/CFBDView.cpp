@@ -7,6 +7,7 @@
 #include "editors/fbd/FBDPrintLayout.h"
 #include "editors/fbd/FBDReplaceCommit.h"
 #include "editors/fbd/FBDViewPainter.h"
+#include "editors/fbd/FBDWatchLists.h"
 #include "editors/fbd/ui/CFBDEdit.h"
 #include "editors/fbd/ui/FBDCursors.h"
 #include "editors/fbd/ui/FBDDoubleClickDialogs.h"
@@ -23,6 +24,7 @@
 #include "print/PrintState.h"
 #include "print/ui/PrintJobRunner.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPaintEvent>
@@ -300,6 +302,42 @@ void CFBDView::DeselectAll() {
 void CFBDView::SendFind(const FindRequest& request) {
     SyncViewport();
     Carry(m_controller.OnFind(request.mode, request.text));
+}
+
+// ---- Monitoring ------------------------------------------------------------------------------
+
+void CFBDView::RefreshMonitorValues() {
+    CFBDProgram* program = Program();
+    if (!program || !m_host.IsMonitoring()) return;
+    FBDWatchLists lists = FBDProgramWatchLists(*program);
+    m_host.SetMonitorWatchList(std::move(lists.addresses));
+    m_host.SetMonitorWatchTexts(std::move(lists.operandTexts));
+}
+
+// Block widths depend on the monitor mode: the program is laid out again
+// when monitoring starts or stops.
+void CFBDView::OnMonitorToggle() {
+    if (!m_viewHost.ProgramAccess() || !Program()) return;
+    if (m_host.IsMonitoring()) {
+        m_host.StopMonitoring();
+        m_controller.Relayout();
+        UpdateScrollSizes();
+        viewport()->update();
+        return;
+    }
+    QPointer<CFBDView> self(this);
+    m_host.StartMonitoring([self](bool started) {
+        if (!self || !started) return;
+        self->m_controller.Relayout();
+        self->UpdateScrollSizes();
+        self->RefreshMonitorValues();
+        self->viewport()->update();
+    });
+}
+
+void CFBDView::ShowMonitorValues(const std::vector<MonitorValueRecord>& /*values*/) {
+    // The blocks read their values from the frame's image when they draw.
+    viewport()->update();
 }
 
 void CFBDView::SendReplace(const ReplaceRequest& request, int32_t param) {

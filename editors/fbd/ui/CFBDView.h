@@ -72,6 +72,11 @@ public:
     void ShowCompileError() override;
     void DeselectAll() override;
     void OnSimulatedScan() override { viewport()->update(); }
+    // Each monitor tick: the engine's watch lists from every network.
+    void RefreshMonitorValues() override;
+    // F3: stops monitoring, or asks the frame to start it after its checks.
+    void OnMonitorToggle() override;
+    void ShowMonitorValues(const std::vector<MonitorValueRecord>& values) override;
     void OnSimulationSwitched() override { viewport()->update(); }
     void SendFind(const FindRequest& request) override;
     void SendReplace(const ReplaceRequest& request, int32_t param) override;
