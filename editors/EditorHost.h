@@ -18,6 +18,7 @@ class ProjectDocument;
 struct FindHit;
 class OnlineState;
 struct ProjectRecords;
+struct SetValueRequest;
 
 class EditorHost {
 public:
@@ -57,6 +58,9 @@ public:
         (void)device;
         return false;
     }
+    // An online double click on an operand: the set-value dialog for its
+    // devices (while connected or simulating).
+    virtual void OpenSetValueDialog(const SetValueRequest& request) { (void)request; }
 
     // ---- Monitoring ---------------------------------------------------------------
     // Starts monitoring for the active view: the controller's model and

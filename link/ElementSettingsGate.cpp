@@ -3,6 +3,7 @@
 
 #include "link/ControllerWordReads.h"
 #include "link/FrameBuilders.h"
+#include "link/PasswordEntry.h"
 #include "link/RoadSteps.h"
 #include "link/TransferPrompt.h"
 
@@ -43,6 +44,9 @@ ElementSettingsGateResult PassElementSettingsGate(OnlineState& online, TransferP
     if (ElementSettingsAsksPassword(level, unlocked)) {
         std::string password;
         if (!prompt.AskPassword(password)) return result;
+        // Only 8 hexadecimal digits make a password frame; anything else is
+        // refused before a byte is sent.
+        if ((result.message = PasswordEntryMessage(password)) != 0) return result;
         uint8_t frame[kPasswordFrameLength];
         MakePasswordFrame(online.station, password, kElementSettingsGateUnlockLevel, frame);
         uint8_t answer[8] = {};

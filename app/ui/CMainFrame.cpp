@@ -15,6 +15,7 @@
 #include "app/ui/EditorArea.h"
 #include "app/ui/EditorViews.h"
 #include "app/ui/HotKeyCommand.h"
+#include "app/ui/MainFrameDeviceMonitor.h"
 #include "app/ui/OnlineModemCommands.h"
 #include "app/ui/PrintCommands.h"
 #include "controls/MainFrameTabClick.h"
@@ -158,6 +159,8 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     RegisterWindowCommands();
     m_online = std::make_unique<OnlineCommands>(*this, *m_frame);
     m_online->Register(m_frameCommands);
+    m_deviceMonitors = std::make_unique<MainFrameDeviceMonitor>(*this);
+    m_deviceMonitors->Register(m_frameCommands);
     RegisterMonitorCommands();
     m_router.SetTarget(CommandLevel::MainFrame, &m_frameCommands);
     m_frame->RegisterDocumentCommands(m_documentCommands);

@@ -33,6 +33,7 @@ class CMessageDlg;
 class CProgressDlg;
 class CCoolBar;
 class CCoolTabCtrl;
+class MainFrameDeviceMonitor;
 class MonitorSession;
 class OnlineCommands;
 class PrintCommands;
@@ -75,6 +76,8 @@ public:
     QMdiArea* MdiArea() const { return m_mdi; }
     // The controller menu's commands and their worker.
     OnlineCommands& Online() { return *m_online; }
+    // The device monitors and the set-value dialog.
+    MainFrameDeviceMonitor& DeviceMonitors() { return *m_deviceMonitors; }
     QString StatusPaneText(int32_t pane) const;
     // The recent-project entries of the file menu, rebuilt from the list.
     void RefreshRecentMenu();
@@ -148,6 +151,7 @@ public:
     bool IsMonitoring() const override;
     bool IsSimulating() const override;
     bool ForceSimulatedBit(const std::string& device) override;
+    void OpenSetValueDialog(const SetValueRequest& request) override;
     OnlineState& GetOnlineState() override;
     PrintHost& Printing() override;
     void LookupProgramPosition(int32_t& firstStep, int32_t& lastStep) const override;
@@ -216,6 +220,7 @@ private:
     std::unique_ptr<PrintCommands> m_printCommands;
     // After the frame: goes first, waiting for a running exchange.
     std::unique_ptr<OnlineCommands> m_online;
+    std::unique_ptr<MainFrameDeviceMonitor> m_deviceMonitors;
     // After the online commands: goes before their worker is joined.
     std::unique_ptr<MonitorSession> m_monitor;
     std::unique_ptr<TransferPrompt> m_monitorPrompt;

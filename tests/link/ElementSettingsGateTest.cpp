@@ -2,6 +2,7 @@
 // controller: which level words ask, the unlock they give, and the failures.
 #include "link/ElementSettingsGate.h"
 #include "ProgramTransferSupport.h"
+#include "link/PasswordEntry.h"
 #include "support/FakeLinkRig.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,12 @@ TEST_F(ElementSettingsGateRig, FailuresEndWithoutOpening) {
         {"wrong password",
          [](FakeLinkRig&, ScriptedTransferPrompt& p) { p.answers = {std::string("00000000")}; },
          kMsgWrongPassword},
+        // Only 8 hexadecimal digits make a password frame: nothing is sent.
+        {"short password", [](FakeLinkRig&, ScriptedTransferPrompt& p) { p.answers = {std::string("1234")}; },
+         kPasswordLengthText},
+        {"password not hexadecimal",
+         [](FakeLinkRig&, ScriptedTransferPrompt& p) { p.answers = {std::string("12G4ABCD")}; },
+         kPasswordHexText},
         {"level unreadable",
          [](FakeLinkRig& r, ScriptedTransferPrompt&) {
              r.Fake().FailFunction(0x6B, 0, Fault::WrongFunction);
@@ -103,6 +110,9 @@ TEST_F(ElementSettingsGateRig, FailuresEndWithoutOpening) {
         EXPECT_FALSE(result.open);
         EXPECT_FALSE(result.unlocked);
         EXPECT_EQ(result.message, c.message);
+        if (c.message == kPasswordLengthText || c.message == kPasswordHexText) {
+            EXPECT_EQ(rig.Fake().Frames().size(), 1u); // the level read only
+        }
     }
 }
 

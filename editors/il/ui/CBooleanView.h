@@ -145,6 +145,7 @@ public:
     std::vector<PLabelAlias> LabelAliases() override;
     bool IsMonitoring() override;
     bool IsSimulating() override;
+    void OpenSetValueDialog(const SetValueRequest& request) override { m_host.OpenSetValueDialog(request); }
     void SetProgramEditable(int32_t editable) override;
     void SetModeText(const std::string& text) override;
     void MarkProjectModified() override;

@@ -152,7 +152,7 @@ public:
     bool ProjectOpen() override;
     bool CanUndo() override { return m_undo.CanUndo(); }
     bool CanRedo() override { return m_undo.CanRedo(); }
-    void OpenSetValueDialog(const SetValueRequest&) override {}
+    void OpenSetValueDialog(const SetValueRequest& request) override { m_host.OpenSetValueDialog(request); }
     int32_t InsertMode() override { return m_keys.InsertMode(); }
     void SetSelectionShown() override { m_selectionShown = true; }
     // A drag or select all has listed items (or marked a selection shown).

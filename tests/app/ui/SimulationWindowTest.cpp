@@ -5,8 +5,10 @@
 #include "app/MainFrame.h"
 #include "app/SimulationRun.h"
 #include "app/ui/CMainFrame.h"
+#include "app/ui/MainFrameDeviceMonitor.h"
 #include "app/ui/OnlineCommands.h"
 #include "compile/CBooleanToLadder.h"
+#include "controls/ui/CMonitorListCtrl.h"
 #include "core/ladder/CLadderCell.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/ladder/CLadderRow.h"
@@ -18,13 +20,19 @@
 #include "editors/ladder/LadderOnlineHooks.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/ui/EditorViewRegistry.h"
+#include "monitor/ui/CDeviceMonitorDlg.h"
+#include "monitor/ui/CSetValueDlg.h"
 #include "platform/qt/QtCommandActions.h"
+#include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 #include "support/ui/Screenshot.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -278,6 +286,63 @@ TEST_F(SimulationWindow, AProgramLockedByItsPasswordIsNotSimulated) {
     window.Frame().SetProgramEditable(true);
     window.Actions().UpdateAll();
     EXPECT_TRUE(window.Actions().Action(kSimulateOnOff)->isEnabled());
+}
+
+
+// While simulating, the set-value dialog writes into the simulated image
+// (D100 = 100000 as 32 bits) and a device monitor shows it without a
+// controller; a write while the image stays busy writes nothing.
+TEST_F(SimulationWindow, SetValueAndDeviceMonitorWorkOnTheSimulatedImage) {
+    TimerLadder();
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    ScanAt(0);
+    {
+        CSetValueDlg dialog(window.DeviceMonitors(), &window);
+        dialog.m_strWordDevice = "D100";
+        dialog.m_strBitDevice = "M100";
+        dialog.m_nValueType = 1;
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        FindControl<QLineEdit>(dialog, CSetValueDlg::kIdValue32)->setText(QStringLiteral("100000"));
+        FindControl<QPushButton>(dialog, 1)->click();
+        window.Online().Runner().Wait();
+        QApplication::processEvents();
+        ScanAt(100);
+        int32_t value = 0;
+        ASSERT_TRUE(window.Frame().Simulation().Image()->GetSimDeviceValue("D", 100, value, 32));
+        EXPECT_EQ(value, 100000);
+
+        // The scan holds the image past the writer's time-out: the invert
+        // writes nothing.
+        SimRunController& run = window.Frame().Simulation().Controller();
+        clock.Hold(true);
+        ASSERT_TRUE(run.Tick());
+        const QDeadlineTimer deadline(10000);
+        while (clock.waiting.load() == 0 && !deadline.hasExpired())
+            QTest::qWait(1);
+        FindControl<QPushButton>(dialog, CSetValueDlg::kIdInvert)->click();
+        window.Online().Runner().Wait();
+        clock.Hold(false);
+        ScanAt(200);
+        EXPECT_EQ(Shown("M", 100), 0);
+        FindControl<QPushButton>(dialog, CSetValueDlg::kIdInvert)->click();
+        window.Online().Runner().Wait();
+        ScanAt(300);
+        EXPECT_EQ(Shown("M", 100), 1);
+        dialog.close();
+    }
+
+    CDeviceMonitorDlg* monitor = window.DeviceMonitors().OpenDeviceMonitor();
+    FindControl<QLineEdit>(*monitor, CDeviceMonitorDlg::kIdDevice)->setText(QStringLiteral("D100"));
+    monitor->OnStart();
+    ASSERT_TRUE(monitor->Running());
+    monitor->Poll();
+    EXPECT_EQ(monitor->List()->GetItemText(100, 3), "-31072");
+    FindControl<QComboBox>(*monitor, CDeviceMonitorDlg::kIdFormat)->setCurrentIndex(1);
+    EXPECT_EQ(monitor->List()->GetItemText(100, 3), "100000");
+    monitor->close();
+    QApplication::processEvents();
+    EXPECT_EQ(window.Frame().monitorWindows, 0);
 }
 
 } // namespace
