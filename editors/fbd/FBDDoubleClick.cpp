@@ -138,9 +138,14 @@ FBDSetValuePreset SetValuePresetOf(const CElement* element) {
     return preset;
 }
 
+// The block under the point, which the click's first press selected; the
+// first selected block of the network when the point holds none (the second
+// press of a double click may have changed the selection meanwhile).
 FBDSetValuePreset SetValuePresetAt(const CFBDProgram& program, ViewPoint point) {
     for (const CFBDNetwork& network : program.m_networks) {
         if (!AreaHolds(network, point.y)) continue;
+        for (const auto& element : network.m_elements)
+            if (element->HitTestBox(point)) return SetValuePresetOf(element.get());
         for (const auto& element : network.m_elements)
             if (element->m_selected) return SetValuePresetOf(element.get());
         break;

@@ -4,6 +4,7 @@
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "editors/fbd/FBDDoubleClick.h"
 #include "editors/fbd/FBDPrintLayout.h"
 #include "editors/fbd/FBDReplaceCommit.h"
 #include "editors/fbd/FBDViewPainter.h"
@@ -13,6 +14,7 @@
 #include "editors/fbd/ui/FBDDoubleClickDialogs.h"
 #include "editors/fbd/ui/FBDOperandTipWindow.h"
 #include "editors/fbd/ui/FBDViewEnvironment.h"
+#include "editors/ladder/LadderEditorHost.h"
 #include "editors/ladder/ui/CBlockCommentDlg.h"
 #include "editors/ui/EditorViewRegistry.h"
 #include "platform/MenuTemplate.h"
@@ -486,6 +488,20 @@ void CFBDView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (m_edit) {
         m_edit->SetCancel(1);
         m_edit->Finish();
+    }
+    // While monitoring or simulating the click opens the set-value dialog
+    // for a device of the selected block instead.
+    const bool monitorPath =
+        (m_viewHost.IsMonitoring() && !m_viewHost.OnlineEditMode()) || m_viewHost.IsSimulating();
+    if (monitorPath) {
+        if (!m_viewHost.ProgramAccess() || !Program()) return;
+        const Point point = LogicalPoint(event->position().toPoint());
+        const FBDSetValuePreset preset = SetValuePresetAt(*Program(), point);
+        SetValueRequest request;
+        request.bitDevice = preset.bitDevice;
+        request.wordDevice = preset.wordDevice;
+        m_host.OpenSetValueDialog(request);
+        return;
     }
     Carry(RunDoubleClickEdit(this, m_controller, m_viewHost, LogicalPoint(event->position().toPoint()),
                              (event->modifiers() & Qt::ControlModifier) != 0));

@@ -9,6 +9,7 @@
 #include "core/services/ResourceStrings.h"
 #include "monitor/CMonitorEngine.h"
 #include "monitor/MonitorWatchSet.h"
+#include "monitor/ui/CSetValueDlg.h"
 #include "platform/UiThreadCall.h"
 #include "support/FakeController.h"
 #include "support/FakeModelAddresses.h"
@@ -96,6 +97,35 @@ TEST_F(FbdMonitor, AControllerOfAnotherFamilyIsRefused) {
     ASSERT_TRUE(WaitFor([this] { return !queued.shown.empty(); }));
     EXPECT_EQ(queued.shown[0], ResourceString(62733));
     EXPECT_FALSE(window.Frame().IsMonitoring());
+}
+
+TEST_F(FbdMonitor, DoubleClickWhileMonitoringPresetsTheSetValueDialog) {
+    Fill({"LD X000", "MOV T5 D10"});
+    window.RunCommand(kFbdMonitorCommand);
+    ASSERT_TRUE(WaitFor([this] { return window.Monitor().CyclesStarted() >= 1; }));
+    // The blocks are laid out and painted again for the monitor mode.
+    QTest::qWait(50);
+    CElement* mov = nullptr;
+    for (auto& e : Program().m_networks[0].m_elements)
+        if (e->m_typeCode == 12) mov = e.get();
+    ASSERT_NE(mov, nullptr);
+    std::string bit;
+    std::string word;
+    bool seen = false;
+    WhenModal<CSetValueDlg>(
+        [&bit, &word](CSetValueDlg& d) {
+            bit = d.m_strBitDevice;
+            word = d.m_strWordDevice;
+            d.reject();
+        },
+        &seen);
+    const Point title{(mov->m_boxRect.left + mov->m_boxRect.right) / 2, mov->m_boxRect.top + 4};
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, At(title));
+    ASSERT_TRUE(WaitFor([&seen] { return seen; }, 3000));
+    // A timer in input 1: both fields.
+    EXPECT_EQ(bit, "T5");
+    EXPECT_EQ(word, "T5");
+    EXPECT_EQ(mov->m_input1, "T5"); // nothing is edited
 }
 
 } // namespace
