@@ -337,6 +337,12 @@ void CFBDView::OnMonitorToggle() {
     });
 }
 
+void CFBDView::OnSimulationSwitched() {
+    m_controller.Relayout();
+    UpdateScrollSizes();
+    viewport()->update();
+}
+
 void CFBDView::ShowMonitorValues(const std::vector<MonitorValueRecord>& /*values*/) {
     // The blocks read their values from the frame's image when they draw.
     viewport()->update();

@@ -77,7 +77,8 @@ public:
     // F3: stops monitoring, or asks the frame to start it after its checks.
     void OnMonitorToggle() override;
     void ShowMonitorValues(const std::vector<MonitorValueRecord>& values) override;
-    void OnSimulationSwitched() override { viewport()->update(); }
+    // Block widths follow the simulation mode: the program is laid out again.
+    void OnSimulationSwitched() override;
     void SendFind(const FindRequest& request) override;
     void SendReplace(const ReplaceRequest& request, int32_t param) override;
     int32_t PlacementTool() const override { return m_controller.ToolCode(); }

@@ -228,6 +228,15 @@ TEST_F(FbdDoubleClick, CoilFormAndCommentOfAnM) {
     EXPECT_EQ(m->m_mnemonic, "M5");
 }
 
+// Switching the simulation on or off lays the program out again.
+TEST_F(FbdDoubleClick, SimulationSwitchLaysTheProgramOut) {
+    Fill({"LD X000", "OUT Y000", "LD X001", "OUT Y001"});
+    const int32_t secondTop = Program().m_networks[1].GetTop();
+    Program().m_networks[1].SetTop(5000);
+    view->OnSimulationSwitched();
+    EXPECT_EQ(Program().m_networks[1].GetTop(), secondTop);
+}
+
 // The replace dialog's request reaches the view: the project's comment
 // moves with the device in a replace of all programs; a replace in the
 // program ends with its message.
