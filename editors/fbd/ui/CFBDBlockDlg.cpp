@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -103,6 +104,8 @@ void CFBDBlockDlg::OnInitDialog() {
         return;
     }
     m_list->m_pElement = element;
+    // The column headings are titles only: no sorting or resizing clicks.
+    m_list->horizontalHeader()->setEnabled(false);
     const int client = m_list->viewport()->width();
     m_list->InsertColumn(0, {}, 0, ColumnFormat::Centre);
     m_list->InsertColumn(1, ResourceString(kOperandNameTitle), client / 3);
