@@ -50,6 +50,28 @@ public:
     // The project's find-all window with its search text preset.
     virtual void OpenFindAll(const std::string& preset) { (void)preset; }
 
+    // ---- Device comments and replace in other programs ---------------------------
+    virtual std::string DeviceComment(const std::string& device) const {
+        (void)device;
+        return {};
+    }
+    virtual void SetDeviceComment(const std::string& device, const std::string& text) {
+        (void)device;
+        (void)text;
+    }
+    virtual void RemoveDeviceComment(const std::string& device) { (void)device; }
+    // Replaces a device in an IL or ladder program of the project (a valid
+    // statement only); moveComments moves a non-empty comment to the new
+    // device. Returns the number of statements or elements rewritten.
+    virtual int32_t ReplaceInOtherProgram(int32_t index, const std::string& oldDevice,
+                                          const std::string& newDevice, bool moveComments) {
+        (void)index;
+        (void)oldDevice;
+        (void)newDevice;
+        (void)moveComments;
+        return 0;
+    }
+
     // ---- The project's programs, for find ---------------------------------------
     virtual int32_t ProgramCount() const { return 0; }
     // FBDProgramKind of a program.

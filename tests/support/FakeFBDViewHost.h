@@ -4,7 +4,9 @@
 // modified marks, the find-all preset, hits shown in other programs).
 #include "editors/fbd/FBDViewHost.h"
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv::test {
@@ -27,6 +29,20 @@ public:
     void ShowErrorText(const std::string& text) override { errors.push_back(text); }
     void ShowAllComments(int32_t shown) override { commentsShownEverywhere = shown; }
     void OpenFindAll(const std::string& preset) override { findAllPreset.push_back(preset); }
+
+    std::string DeviceComment(const std::string& device) const override {
+        const auto it = comments.find(device);
+        return it == comments.end() ? std::string() : it->second;
+    }
+    void SetDeviceComment(const std::string& device, const std::string& text) override {
+        comments[device] = text;
+    }
+    void RemoveDeviceComment(const std::string& device) override { comments.erase(device); }
+    int32_t ReplaceInOtherProgram(int32_t index, const std::string& oldDevice, const std::string& newDevice,
+                                  bool moveComments) override {
+        otherReplaces.push_back({index, oldDevice + ">" + newDevice + (moveComments ? " move" : "")});
+        return 1;
+    }
 
     int32_t ProgramCount() const override { return int32_t(kinds.size()); }
     int32_t ProgramKind(int32_t index) const override { return kinds[size_t(index)]; }
@@ -59,6 +75,8 @@ public:
     std::vector<int32_t> kinds;
     std::vector<CFBDProgram*> fbdPrograms;
     int32_t current = -1;
+    std::map<std::string, std::string> comments;
+    std::vector<std::pair<int32_t, std::string>> otherReplaces;
     int32_t otherHit = -1;
     struct Search {
         int32_t index;

@@ -4,12 +4,17 @@
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "editors/fbd/FBDDoubleClick.h"
 #include "editors/fbd/FBDPrintLayout.h"
+#include "editors/fbd/FBDReplaceCommit.h"
 #include "editors/fbd/FBDViewPainter.h"
+#include "editors/fbd/FBDWatchLists.h"
 #include "editors/fbd/ui/CFBDEdit.h"
 #include "editors/fbd/ui/FBDCursors.h"
+#include "editors/fbd/ui/FBDDoubleClickDialogs.h"
 #include "editors/fbd/ui/FBDOperandTipWindow.h"
 #include "editors/fbd/ui/FBDViewEnvironment.h"
+#include "editors/ladder/LadderEditorHost.h"
 #include "editors/ladder/ui/CBlockCommentDlg.h"
 #include "editors/ui/EditorViewRegistry.h"
 #include "platform/MenuTemplate.h"
@@ -21,6 +26,7 @@
 #include "print/PrintState.h"
 #include "print/ui/PrintJobRunner.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPaintEvent>
@@ -300,6 +306,55 @@ void CFBDView::SendFind(const FindRequest& request) {
     Carry(m_controller.OnFind(request.mode, request.text));
 }
 
+// ---- Monitoring ------------------------------------------------------------------------------
+
+void CFBDView::RefreshMonitorValues() {
+    CFBDProgram* program = Program();
+    if (!program || !m_host.IsMonitoring()) return;
+    FBDWatchLists lists = FBDProgramWatchLists(*program);
+    m_host.SetMonitorWatchList(std::move(lists.addresses));
+    m_host.SetMonitorWatchTexts(std::move(lists.operandTexts));
+}
+
+// Block widths depend on the monitor mode: the program is laid out again
+// when monitoring starts or stops.
+void CFBDView::OnMonitorToggle() {
+    if (!m_viewHost.ProgramAccess() || !Program()) return;
+    if (m_host.IsMonitoring()) {
+        m_host.StopMonitoring();
+        m_controller.Relayout();
+        UpdateScrollSizes();
+        viewport()->update();
+        return;
+    }
+    QPointer<CFBDView> self(this);
+    m_host.StartMonitoring([self](bool started) {
+        if (!self || !started) return;
+        self->m_controller.Relayout();
+        self->UpdateScrollSizes();
+        self->RefreshMonitorValues();
+        self->viewport()->update();
+    });
+}
+
+void CFBDView::OnSimulationSwitched() {
+    m_controller.Relayout();
+    UpdateScrollSizes();
+    viewport()->update();
+}
+
+void CFBDView::ShowMonitorValues(const std::vector<MonitorValueRecord>& /*values*/) {
+    // The blocks read their values from the frame's image when they draw.
+    viewport()->update();
+}
+
+void CFBDView::SendReplace(const ReplaceRequest& request, int32_t param) {
+    CommitOpenEdit();
+    SyncViewport();
+    Carry(CommitReplace(m_controller, m_viewHost, request.oldDevice, request.newDevice, param));
+    viewport()->update();
+}
+
 void CFBDView::SetPlacementTool(int32_t toolCode) {
     Carry(m_controller.SetToolCode(toolCode));
     SetCursorResource(int32_t(m_controller.Cursor()));
@@ -428,6 +483,35 @@ void CFBDView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     Carry(m_controller.OnLButtonDown(LogicalPoint(event->position().toPoint()),
                                      FbdMouseFlags(event->buttons(), event->modifiers())));
+}
+
+// A double click edits what it hits through the dialog of its kind; an open
+// in-place edit is cancelled first, so the dialog starts from the stored
+// operands.
+void CFBDView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    SyncViewport();
+    if (m_edit) {
+        m_edit->SetCancel(1);
+        m_edit->Finish();
+    }
+    // While monitoring or simulating the click opens the set-value dialog
+    // for a device of the selected block instead.
+    const bool monitorPath =
+        (m_viewHost.IsMonitoring() && !m_viewHost.OnlineEditMode()) || m_viewHost.IsSimulating();
+    if (monitorPath) {
+        if (!m_viewHost.ProgramAccess() || !Program()) return;
+        const Point point = LogicalPoint(event->position().toPoint());
+        const FBDSetValuePreset preset = SetValuePresetAt(*Program(), point);
+        SetValueRequest request;
+        request.bitDevice = preset.bitDevice;
+        request.wordDevice = preset.wordDevice;
+        m_host.OpenSetValueDialog(request);
+        return;
+    }
+    Carry(RunDoubleClickEdit(this, m_controller, m_viewHost, LogicalPoint(event->position().toPoint()),
+                             (event->modifiers() & Qt::ControlModifier) != 0));
+    viewport()->update();
 }
 
 void CFBDView::mouseMoveEvent(QMouseEvent* event) {

@@ -72,8 +72,15 @@ public:
     void ShowCompileError() override;
     void DeselectAll() override;
     void OnSimulatedScan() override { viewport()->update(); }
-    void OnSimulationSwitched() override { viewport()->update(); }
+    // Each monitor tick: the engine's watch lists from every network.
+    void RefreshMonitorValues() override;
+    // F3: stops monitoring, or asks the frame to start it after its checks.
+    void OnMonitorToggle() override;
+    void ShowMonitorValues(const std::vector<MonitorValueRecord>& values) override;
+    // Block widths follow the simulation mode: the program is laid out again.
+    void OnSimulationSwitched() override;
     void SendFind(const FindRequest& request) override;
+    void SendReplace(const ReplaceRequest& request, int32_t param) override;
     int32_t PlacementTool() const override { return m_controller.ToolCode(); }
     void SetPlacementTool(int32_t toolCode) override;
 
@@ -124,6 +131,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

@@ -5,9 +5,11 @@
 #include "core/ladder/CLadderProgram.h"
 #include "core/ladder/CLadderRow.h"
 #include "core/services/ResourceStrings.h"
+#include "document/CDeviceCommentStore.h"
 #include "document/ProjectDocument.h"
 #include "editors/EditorHost.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "editors/ladder/LadderReplace.h"
 #include "platform/UiServices.h"
 
 namespace qv {
@@ -135,6 +137,30 @@ void FBDViewHostAdapter::ShowHitInProgram(int32_t index) {
         m_hit.program = index;
     }
     m_host.ShowFindHit(m_hit);
+}
+
+// ---- Device comments and replace in other programs ----------------------------
+
+std::string FBDViewHostAdapter::DeviceComment(const std::string& device) const {
+    ProjectDocument* doc = Doc();
+    return doc ? doc->GetDeviceComments().GetComment(device) : std::string();
+}
+
+void FBDViewHostAdapter::SetDeviceComment(const std::string& device, const std::string& text) {
+    if (ProjectDocument* doc = Doc()) doc->GetDeviceComments().SetComment(device, text);
+}
+
+void FBDViewHostAdapter::RemoveDeviceComment(const std::string& device) {
+    if (ProjectDocument* doc = Doc()) doc->GetDeviceComments().RemoveComment(device);
+}
+
+int32_t FBDViewHostAdapter::ReplaceInOtherProgram(int32_t index, const std::string& oldDevice,
+                                                  const std::string& newDevice, bool moveComments) {
+    ProjectDocument* doc = Doc();
+    if (!doc || !doc->IsValidProgramIndex(index)) return 0;
+    LadderReplace others(doc->GetDeviceComments());
+    return others.ReplaceInProgram(doc->programs[size_t(index)], oldDevice, newDevice,
+                                   moveComments ? LadderReplace::MoveComment : LadderReplace::LeaveComment);
 }
 
 } // namespace qv

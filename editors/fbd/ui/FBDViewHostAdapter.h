@@ -35,6 +35,11 @@ public:
     bool SearchOtherProgram(int32_t index, const std::string& text, bool instruction,
                             bool downwards) override;
     void ShowHitInProgram(int32_t index) override;
+    std::string DeviceComment(const std::string& device) const override;
+    void SetDeviceComment(const std::string& device, const std::string& text) override;
+    void RemoveDeviceComment(const std::string& device) override;
+    int32_t ReplaceInOtherProgram(int32_t index, const std::string& oldDevice, const std::string& newDevice,
+                                  bool moveComments) override;
 
 private:
     ProjectDocument* Doc() const;

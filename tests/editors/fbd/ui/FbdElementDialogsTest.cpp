@@ -1,0 +1,282 @@
+// The pin-count, label, pointer and device element dialogs through real
+// typing, spinning and clicking, offscreen, and how each looks in the three
+// interface languages.
+#include "FbdDialogInput.h"
+#include "core/controller/ControllerModel.h"
+#include "core/controller/ModelFamilies.h"
+#include "core/services/ResourceStrings.h"
+#include "editors/fbd/ui/CFBDInputDlg.h"
+#include "editors/fbd/ui/CFBDIoDlg.h"
+#include "editors/fbd/ui/CFBDLabelDlg.h"
+#include "editors/fbd/ui/CFBDOutputPropDlg.h"
+#include "editors/fbd/ui/CFBDPinCountDlg.h"
+#include "editors/fbd/ui/CFBDPointerDlg.h"
+#include "instructions/CreateElementOfType.h"
+#include "platform/qt/QtControls.h"
+#include "support/ElementLinks.h"
+#include "support/ScriptedUiServices.h"
+#include "support/ui/InterfaceLanguage.h"
+#include "support/ui/Screenshot.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+void ShowDialog(QDialog& dialog) {
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+}
+
+void ClickOk(QDialog& dialog) {
+    QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
+}
+
+// Types into an edit after selecting all of it.
+void Retype(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+DeviceRanges RangesOf(int32_t family) {
+    CControllerModel model;
+    model.SetDeviceRanges(family);
+    return model.Ranges();
+}
+
+TEST(FbdPinCountDialog, TypingSpinningAndOk) {
+    ScriptedUiServices ui;
+    CFBDPinCountDlg dialog;
+    dialog.caption = "AND";
+    dialog.pinCount = 3;
+    ShowDialog(dialog);
+    auto* edit = FindControl<QLineEdit>(dialog, CFBDPinCountDlg::kCountEditId);
+    EXPECT_EQ(edit->text(), "3");
+    // 16 cannot be typed: the edit returns to 1.
+    Retype(edit, "16");
+    EXPECT_EQ(edit->text(), "1");
+    auto* spin = FindControl<QAbstractSpinBox>(dialog, CFBDPinCountDlg::kSpinId);
+    spin->stepBy(1);
+    EXPECT_EQ(edit->text(), "2");
+    spin->stepBy(-1);
+    EXPECT_EQ(edit->text(), "2"); // the spin stops at 2
+    Retype(edit, "15");
+    spin->stepBy(1);
+    EXPECT_EQ(edit->text(), "15");
+    // 1 and OK: message, still open.
+    Retype(edit, "1");
+    ClickOk(dialog);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0], ResourceString(CFBDPinCountDlg::kTooFewPinsMessage));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.pinCount, 3);
+    Retype(edit, "7");
+    ClickOk(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.pinCount, 7);
+}
+
+TEST(FbdLabelDialog, TypingAndOk) {
+    ScriptedUiServices ui;
+    CFBDLabelDlg dialog;
+    dialog.deviceText = "P64";
+    ShowDialog(dialog);
+    auto* combo = FindControl<QComboBox>(dialog, CFBDLabelDlg::kComboId);
+    EXPECT_EQ(combo->count(), 255);
+    EXPECT_EQ(combo->currentIndex(), 63);
+    QLineEdit* edit = combo->lineEdit();
+    Retype(edit, "P256"); // the 6 is refused
+    EXPECT_EQ(edit->text(), "P25");
+    Retype(edit, "X");
+    EXPECT_EQ(edit->text(), "P25");
+    Retype(edit, "P63");
+    ClickOk(dialog);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0], ResourceString(CFBDJumpTargetDlg::kBadNumberMessage));
+    EXPECT_EQ(ui.captions[0], ResourceString(CFBDJumpTargetDlg::kBadNumberCaption));
+    EXPECT_TRUE(dialog.isVisible());
+    Retype(edit, "P012");
+    ClickOk(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.deviceText, "P012");
+}
+
+TEST(FbdPointerDialog, OpensOnTheItemAndPadsTheNumber) {
+    ScriptedUiServices ui;
+    CFBDPointerDlg dialog;
+    dialog.deviceText = "I101";
+    ShowDialog(dialog);
+    auto* combo = FindControl<QComboBox>(dialog, CFBDPointerDlg::kComboId);
+    EXPECT_EQ(combo->count(), 816);
+    EXPECT_EQ(combo->currentIndex(), 17);
+    Retype(combo->lineEdit(), "I015");
+    ClickOk(dialog);
+    EXPECT_EQ(ui.shown.size(), 1u);
+    Retype(combo->lineEdit(), "I5");
+    ClickOk(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.deviceText, "I005");
+}
+
+TEST(FbdPointerDialog, CancelLeavesTheText) {
+    CFBDPointerDlg dialog;
+    dialog.deviceText = "I020";
+    ShowDialog(dialog);
+    Retype(FindControl<QComboBox>(dialog, CFBDPointerDlg::kComboId)->lineEdit(), "I7");
+    QTest::mouseClick(FindControl<QPushButton>(dialog, kIdCancel), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(dialog.deviceText, "I020");
+}
+
+TEST(FbdInputDialog, OctalListAndContactForm) {
+    CFBDInputDlg dialog;
+    dialog.deviceText = "X010";
+    dialog.contactForm = 2;
+    ShowDialog(dialog);
+    auto* combo = FindControl<QComboBox>(dialog, CFBDInputDlg::kComboId);
+    EXPECT_EQ(combo->count(), 256);
+    EXPECT_EQ(combo->currentIndex(), 8);
+    EXPECT_TRUE(FindControl<QRadioButton>(dialog, CFBDInputDlg::kContactFormId + 2)->isChecked());
+    Retype(combo->lineEdit(), "X8");
+    EXPECT_EQ(combo->lineEdit()->text(), "X");
+    Retype(combo->lineEdit(), "X400");
+    EXPECT_EQ(combo->lineEdit()->text(), "X40");
+    ClickRadio(FindControl<QRadioButton>(dialog, CFBDInputDlg::kContactFormId + 1));
+    ClickOk(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.deviceText, "X040");
+    EXPECT_EQ(dialog.contactForm, 1);
+}
+
+TEST(FbdIoDialog, FamilyListsCoilFormAndComment) {
+    auto source = CreateElementOfType(70000);
+    auto m = CreateElementOfType(70002);
+    Connect(source.get(), m.get());
+    CFBDIoDlg dialog;
+    dialog.kind = 1;
+    dialog.family = ModelMode::QH;
+    dialog.ranges = RangesOf(ModelMode::QH);
+    dialog.element = m.get();
+    dialog.deviceText = "M8000";
+    dialog.coilForm = 1;
+    dialog.comment = "ABCDEFGHIJKLMNOPQRST";
+    ShowDialog(dialog);
+    EXPECT_EQ(FindControl<QComboBox>(dialog, CFBDIoDlg::kComboId)->currentIndex(), 1536);
+    EXPECT_TRUE(FindControl<QRadioButton>(dialog, CFBDDeviceDlg::kCoilFormId + 1)->isChecked());
+    auto* comment = FindControl<QPlainTextEdit>(dialog, CFBDDeviceDlg::kCommentEditId);
+    EXPECT_TRUE(comment->isEnabled());
+    EXPECT_EQ(comment->toPlainText(), "ABCDEFGHIJKLMNOP\nQRST");
+    // A line break typed by the user does not reach the element.
+    comment->moveCursor(QTextCursor::End);
+    QTest::keyClick(comment, Qt::Key_Return);
+    QTest::keyClicks(comment, "UV");
+    ClickOk(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.comment, "ABCDEFGHIJKLMNOPQRSTUV");
+    EXPECT_EQ(dialog.deviceText, "M8000");
+}
+
+TEST(FbdIoDialog, UnlinkedInputShowsTheCommentDisabled) {
+    auto y = CreateElementOfType(70001);
+    CFBDIoDlg dialog;
+    dialog.kind = 0;
+    dialog.element = y.get();
+    dialog.deviceText = "Y017";
+    dialog.comment = "stored";
+    ShowDialog(dialog);
+    auto* comment = FindControl<QPlainTextEdit>(dialog, CFBDDeviceDlg::kCommentEditId);
+    EXPECT_FALSE(comment->isEnabled());
+    EXPECT_FALSE(FindControl(dialog, CFBDDeviceDlg::kCommentLabelId)->isEnabled());
+    EXPECT_EQ(comment->toPlainText(), "stored");
+    EXPECT_EQ(FindControl<QComboBox>(dialog, CFBDIoDlg::kComboId)->currentIndex(), 15);
+}
+
+TEST(FbdOutputPropDialog, TimerOfFamily3AndRefusedGap) {
+    ScriptedUiServices ui;
+    auto t = CreateElementOfType(70004);
+    CFBDOutputPropDlg dialog;
+    dialog.kind = 1;
+    dialog.family = ModelMode::VB8;
+    dialog.ranges = RangesOf(ModelMode::VB8);
+    dialog.element = t.get();
+    dialog.deviceText = "T196";
+    ShowDialog(dialog);
+    auto* combo = FindControl<QComboBox>(dialog, CFBDOutputPropDlg::kComboId);
+    EXPECT_EQ(combo->currentIndex(), 40);
+    Retype(combo->lineEdit(), "T40");
+    ClickOk(dialog);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0], ResourceString(CFBDDeviceDlg::kBadNumberMessage));
+    EXPECT_EQ(ui.captions[0], ResourceString(CFBDDeviceDlg::kBadNumberCaption));
+    EXPECT_TRUE(dialog.isVisible());
+    Retype(combo->lineEdit(), "T039");
+    ClickOk(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.deviceText, "T39");
+}
+
+TEST(FbdOutputPropDialog, LeadingZerosAndLetterAlone) {
+    CFBDOutputPropDlg dialog;
+    dialog.kind = 0;
+    dialog.deviceText = "S0";
+    ShowDialog(dialog);
+    Retype(FindControl<QComboBox>(dialog, CFBDOutputPropDlg::kComboId)->lineEdit(), "S05");
+    ClickOk(dialog);
+    EXPECT_EQ(dialog.deviceText, "S5");
+    CFBDOutputPropDlg counter;
+    counter.kind = 2;
+    counter.deviceText = "C3";
+    ShowDialog(counter);
+    Retype(FindControl<QComboBox>(counter, CFBDOutputPropDlg::kComboId)->lineEdit(), "C");
+    ClickOk(counter);
+    EXPECT_EQ(counter.deviceText, "C0");
+}
+
+TEST(FbdElementDialogs, LookInEveryLanguage) {
+    auto source = CreateElementOfType(70000);
+    auto m = CreateElementOfType(70002);
+    Connect(source.get(), m.get());
+    for (const InterfaceLanguage& language : kInterfaceLanguages) {
+        InterfaceLanguageScope scope(language.language);
+        const QString suffix = QString::fromLatin1(language.name);
+        auto check = [&](QDialog& dialog, const char* name) {
+            ShowDialog(dialog);
+            ExpectTextsFitWithoutOverlap(dialog);
+            SaveScreenshot(dialog, QStringLiteral("fbd_%1_%2").arg(QLatin1String(name), suffix));
+        };
+        CFBDPinCountDlg pins;
+        pins.caption = "AND";
+        check(pins, "pin_count");
+        CFBDLabelDlg label;
+        label.deviceText = "P12";
+        check(label, "label");
+        CFBDPointerDlg pointer;
+        pointer.deviceText = "I101";
+        check(pointer, "pointer");
+        CFBDInputDlg input;
+        input.deviceText = "X010";
+        check(input, "input");
+        CFBDIoDlg io;
+        io.kind = 1;
+        io.element = m.get();
+        io.deviceText = "M100";
+        io.comment = "Motor start, line 2 conveyor";
+        check(io, "io");
+        CFBDOutputPropDlg output;
+        output.kind = 1;
+        output.element = m.get();
+        output.deviceText = "T5";
+        check(output, "output_prop");
+    }
+}
+
+} // namespace
+} // namespace qv::test
