@@ -10,6 +10,7 @@
 #include "core/services/ProjectModified.h"
 #include "document/CommentFileCommands.h"
 #include "document/ProjectDocument.h"
+#include "editors/sfc/SFCCompileReport.h"
 #include "link/ControllerPasswords.h"
 #include "print/PrintJobClient.h"
 #include "simulator/ProgramPasswordCheck.h"
@@ -66,9 +67,15 @@ MainFrame::MainFrame(FrameWindow& window, std::string programDir)
     m_records.programDirectory = m_programDir;
     SetModelMode(ModelMode::Base);
     SetProjectModifiedHandler([this] { MarkProjectModified(); });
+    // The SFC compile stays silent while compile-all runs; its texts go to
+    // message boxes (the SFC editor moves its cursor to the error cell).
+    SFCCompileReport report;
+    report.compileAllRunning = [this] { return m_compileAllFlag; };
+    SetSFCCompileReport(std::move(report));
 }
 
 MainFrame::~MainFrame() {
+    SetSFCCompileReport({});
     SetProjectModifiedHandler({});
 }
 
@@ -218,8 +225,8 @@ void MainFrame::RegisterCommands(CommandMap& map) {
     map.OnUpdate(LadderToIL, [this](CommandUi& ui) { ui.Enable(m_viewKind == ViewKind::Ladder); });
     map.OnCommand(ILToLadder, [this] { OnILToLadder(); });
     map.OnUpdate(ILToLadder, [this](CommandUi& ui) { ui.Enable(m_viewKind == ViewKind::IL); });
-    // There is no SFC program class to convert into yet.
-    map.OnUpdate(ILToSFC, disabled);
+    map.OnCommand(ILToSFC, [this] { OnILToSFC(); });
+    map.OnUpdate(ILToSFC, [this](CommandUi& ui) { ui.Enable(m_viewKind == ViewKind::IL); });
     map.OnCommand(ViewIL, [this] { OnViewIL(); });
     // A program locked by its password is shown in the notation it has.
     map.OnUpdate(ViewIL, [this](CommandUi& ui) {

@@ -205,6 +205,9 @@ public:
     void OnDeleteProgram();
     void OnLadderToIL();
     void OnILToLadder();
+    // Shows the IL program as SFC, keeping its protection and display
+    // settings; message 61685 when it cannot.
+    void OnILToSFC();
     void OnViewIL();
     void OnViewLadder();
     void SetProgramEditable(bool editable) { m_programEditable = editable; }

@@ -6,6 +6,8 @@
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
+#include "editors/sfc/CSFCChart.h"
+#include "editors/sfc/CSFCProgram.h"
 #include "platform/UiServices.h"
 
 namespace qv {
@@ -175,6 +177,33 @@ bool MainFrame::ConvertActiveToLadder(const ProgramSettings& settings) {
 void MainFrame::OnILToLadder() {
     if (!m_doc || ActiveProgramKind() != ViewKind::IL) return;
     ConvertActiveToLadder(TakeProgramSettings(m_doc->programs[size_t(m_doc->activeProgramIndex)]));
+}
+
+void MainFrame::OnILToSFC() {
+    if (!m_doc || ActiveProgramKind() != ViewKind::IL) return;
+    const ProgramSettings settings = TakeProgramSettings(m_doc->programs[size_t(m_doc->activeProgramIndex)]);
+    if (!m_doc->ConvertToSFC()) {
+        Ui().MessageBox(ResourceString(kConversionFailed));
+        return;
+    }
+    ProgramEntry& entry = m_doc->programs[size_t(m_doc->activeProgramIndex)];
+    GiveProgramSettings(entry, settings);
+    // Every ladder body of the program is laid out for its new columns.
+    auto& sfc = static_cast<CSFCProgram&>(*entry.program);
+    for (const CSFCRow* row : sfc.GetChart()->Rows())
+        for (const auto& element : row->Elements()) {
+            const int32_t kind = element->GetType();
+            CLadderProgram* ladder = element->GetLadderBlock();
+            if (!ladder || !(kind == SfcKind::InitialStep || kind == SfcKind::Step ||
+                             kind == SfcKind::Transition || kind == SfcKind::LadderBlockNode))
+                continue;
+            ladder->LayoutNetworks();
+            ladder->RebuildRowGroups();
+        }
+    ShowEditor(ViewKind::SFC);
+    m_curProgram = m_doc->activeProgramIndex;
+    BuildProjectTree();
+    SelectActiveProgramItem();
 }
 
 void MainFrame::OnViewIL() {

@@ -3,6 +3,7 @@
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "editors/sfc/CSFCProgram.h"
 
 namespace qv {
 
@@ -13,6 +14,8 @@ int32_t CommentDisplayOf(const ProgramEntry& entry) {
         return static_cast<const CBooleanProgram&>(*entry.program).commentsShown;
     case ProgramKind::FBD:
         return static_cast<const CFBDProgram&>(*entry.program).m_commentsShown;
+    case ProgramKind::SFC:
+        return static_cast<const CSFCProgram&>(*entry.program).showComments;
     default:
         return 0;
     }
@@ -31,6 +34,9 @@ void SetCommentDisplay(ProgramEntry& entry, int32_t shown) {
         fbd.m_lineCommentsShown = shown;
         break;
     }
+    case ProgramKind::SFC:
+        static_cast<CSFCProgram&>(*entry.program).SetShowComments(shown);
+        break;
     default:
         break;
     }
@@ -44,6 +50,9 @@ ProgramSettings TakeProgramSettings(const ProgramEntry& entry) {
     settings.password = entry.program->m_password;
     if (entry.kind == ProgramKind::Ladder)
         settings.columns = static_cast<const CLadderProgram&>(*entry.program).maxColumns;
+    // An SFC program's column setting is the widest of its blocks.
+    if (entry.kind == ProgramKind::SFC)
+        settings.columns = static_cast<CSFCProgram&>(*entry.program).GetMaxColumns();
     settings.commentsShown = CommentDisplayOf(entry);
     return settings;
 }
@@ -56,6 +65,11 @@ void GiveProgramSettings(ProgramEntry& entry, const ProgramSettings& settings) {
     if (entry.kind == ProgramKind::Ladder && settings.columns > 0)
         static_cast<CLadderProgram&>(*entry.program).maxColumns = settings.columns;
     SetCommentDisplay(entry, settings.commentsShown);
+    if (entry.kind == ProgramKind::SFC && settings.columns > 0) {
+        auto& sfc = static_cast<CSFCProgram&>(*entry.program);
+        sfc.maxColumns = settings.columns;
+        sfc.ApplyMaxColumns();
+    }
 }
 
 } // namespace qv

@@ -20,7 +20,7 @@ struct ProgramSettings {
 // The settings of the entry's program.
 ProgramSettings TakeProgramSettings(const ProgramEntry& entry);
 // Gives them to the entry's program (the column setting only to a ladder
-// program, and only when one was taken).
+// or SFC program, and only when one was taken).
 void GiveProgramSettings(ProgramEntry& entry, const ProgramSettings& settings);
 
 // The comment display of a program, as a new program copies it from the

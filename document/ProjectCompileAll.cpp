@@ -8,6 +8,8 @@
 #include "document/ProjectCommandHost.h"
 #include "document/ProjectDocument.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "editors/sfc/CSFCProgram.h"
+#include "editors/sfc/SFCProgramCompile.h"
 #include "platform/UiServices.h"
 
 namespace qv {
@@ -76,6 +78,13 @@ int32_t ProjectDocument::CompileAll(ProjectCommandHost& host) {
             ok = fbd.Compile() != 0;
             fbd.LayoutNetworks();
             if (host.CurrentViewKind() == ProgramKind::FBD) host.UpdateFbdScrollSizes();
+            break;
+        }
+        case ProgramKind::SFC: {
+            // Silent: the failed program is shown below.
+            SFCCompileReport report = CurrentSFCCompileReport();
+            report.compileAllRunning = [] { return int32_t(1); };
+            ok = CompileSFCProgram(static_cast<CSFCProgram&>(*entry.program), report) != 0;
             break;
         }
         default:

@@ -45,6 +45,9 @@ int32_t ProjectDocument::CompileActiveProgram() {
     switch (entry.kind) {
     case ProgramKind::IL:
     case ProgramKind::FBD:
+    case ProgramKind::SFC:
+        // An SFC program reports its own failure (the element or the chart
+        // cell and its error text).
         return entry.program->Compile();
     case ProgramKind::Ladder: {
         auto& ladder = static_cast<CLadderProgram&>(*entry.program);
@@ -119,7 +122,8 @@ int32_t ProjectDocument::CheckCurrentProgram(int32_t secondPass) {
     checker.Run();
     if (secondPass) checker.CheckOrCompareForms();
     for (const CheckError& error : checker.errors) {
-        if (error.code == 20 || error.code == 22 || error.code == 23 || error.code == 28 || error.code == 32) {
+        if (error.code == 20 || error.code == 22 || error.code == 23 || error.code == 28 ||
+            error.code == 32) {
             CResTextService* service = CResTextService::Instance();
             compileErrorText = service ? service->FindBooleanErrStr(error.code) : std::to_string(error.code);
             return 0;

@@ -13,6 +13,7 @@
 #include "editors/fbd/CBooleanToFBD.h"
 #include "editors/fbd/CFBDProgram.h"
 #include "editors/sfc/CSFCProgram.h"
+#include "editors/sfc/CSTLToSFCConverter.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 

@@ -9,6 +9,7 @@
 #include "compile/IoRangeDocument.h"
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ExpansionModule.h"
+#include "core/program/TextEntry.h"
 #include "document/ModelChange.h"
 #include "document/ModelChangeTarget.h"
 #include "document/ProjectContent.h"
@@ -29,6 +30,8 @@ class CBooleanToFBD;
 class CBooleanToLadder;
 class CFBDProgram;
 class CLadderProgram;
+class CSFCProgram;
+class CSTLToSFCConverter;
 class CScrambledFile;
 class ProjectCommandHost;
 struct DeviceValueTable;
@@ -98,6 +101,13 @@ public:
     int32_t ConvertLadderToIL();
     int32_t ConvertILToLadder();
     int32_t ConvertToFBD();
+    // The IL program becomes an SFC program (its device comment lines
+    // dropped); 0 when the active program is no IL program.
+    int32_t ConvertToSFC();
+    // An SFC program of this project made from the statement list, its
+    // master chart rebuilt.
+    std::unique_ptr<CSFCProgram> ConvertStatementsToSfc(const std::vector<TextEntry>& statements);
+    CSTLToSFCConverter& EnsureSfcConverter();
     void MakeILFromActive();
     // The IL checker over the active program's statements (with secondPass
     // also the OR-after-output rule): 0, with the IL error text of the first
@@ -229,6 +239,7 @@ private:
     int32_t m_modelCapacity = 0;
     std::unique_ptr<CBooleanToLadder> m_ladderBuilder;
     std::unique_ptr<CBooleanToFBD> m_fbdConverter;
+    std::unique_ptr<CSTLToSFCConverter> m_sfcConverter;
     // The device value tables while ChangeProjectModel runs.
     const std::vector<DeviceValueTable>* m_changeTables = nullptr;
 };

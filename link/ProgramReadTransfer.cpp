@@ -5,6 +5,7 @@
 #include "core/il/CBooleanProgram.h"
 #include "document/ProjectDocument.h"
 #include "editors/fbd/CBooleanToFBD.h"
+#include "editors/sfc/CSFCProgram.h"
 #include "link/ControllerWordReads.h"
 #include "link/FrameBuilders.h"
 #include "link/LinkResultMessages.h"
@@ -136,12 +137,14 @@ void RemoveAllPrograms(ProjectDocument& document) {
 // document's own IL program object, which reaches the comment stores.
 void AppendProgram(ProjectDocument& document, RebuiltProgram rebuilt, const ProgramHeader& header,
                    int32_t position) {
-    document.AddProgram(position, header.name, rebuilt.kind);
+    if (rebuilt.kind == ProgramKind::IL) {
+        document.AddProgram(position, header.name, ProgramKind::IL);
+        document.programs.back().program->m_steps = std::move(rebuilt.program->m_steps);
+    } else {
+        document.EnsureCommentStores();
+        document.programs.push_back({rebuilt.kind, std::move(rebuilt.program), header.name, position});
+    }
     ProgramEntry& entry = document.programs.back();
-    if (rebuilt.kind == ProgramKind::IL)
-        entry.program->m_steps = std::move(rebuilt.program->m_steps);
-    else
-        entry.program = std::move(rebuilt.program);
     if (header.hasPassword) {
         entry.program->m_passwordState = 1;
         entry.program->m_password = header.password;
@@ -207,7 +210,10 @@ int32_t ReadProgramsFromPlc(ProjectDocument& document, OnlineState& online, Tran
         }
         AppendProgram(
             document,
-            RebuildProgram(std::move(statements), header.kind, document.GetLadderBuilder(), fbdConverter),
+            RebuildProgram(std::move(statements), header.kind, document.GetLadderBuilder(), fbdConverter,
+                           [&document](const std::vector<TextEntry>& steps) -> std::unique_ptr<CProgramUnit> {
+                               return document.ConvertStatementsToSfc(steps);
+                           }),
             header, i);
         progress.SetPosition((i + 1) * kProgressPerProgram);
     }

@@ -7,6 +7,8 @@
 #include "document/ProgramEntry.h"
 #include "editors/fbd/CBooleanToFBD.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "editors/sfc/CSFCChart.h"
+#include "editors/sfc/CSFCProgram.h"
 
 namespace qv {
 
@@ -27,10 +29,21 @@ std::unique_ptr<CProgramUnit> ToLadder(CBooleanProgram& il, CBooleanToLadder& bu
     builder.statements = nullptr;
     builder.program = nullptr;
     if (!converted) return nullptr;
-    // Rows the conversion made wider than the column count widen it.
-    const int32_t used = ladder->GetMaxUsedColumns();
-    if (used + 1 > ladder->maxColumns) ladder->maxColumns = ladder->pendingColumns = used + 1;
+    WidenLadderColumns(*ladder);
     return ladder;
+}
+
+// Every ladder program of the SFC program: the blocks of steps, transitions
+// and ladder block nodes of its master chart.
+void WidenSfcColumns(CSFCProgram& sfc) {
+    for (const CSFCRow* row : sfc.GetChart()->Rows())
+        for (const auto& element : row->Elements()) {
+            const int32_t kind = element->GetType();
+            if (kind != SfcKind::InitialStep && kind != SfcKind::Step && kind != SfcKind::Transition &&
+                kind != SfcKind::LadderBlockNode)
+                continue;
+            if (CLadderProgram* ladder = element->GetLadderBlock()) WidenLadderColumns(*ladder);
+        }
 }
 
 std::unique_ptr<CProgramUnit> ToFbd(CBooleanProgram& il, CBooleanToFBD& converter) {
@@ -46,18 +59,34 @@ std::unique_ptr<CProgramUnit> ToFbd(CBooleanProgram& il, CBooleanToFBD& converte
 
 } // namespace
 
+void WidenLadderColumns(CLadderProgram& ladder) {
+    const int32_t used = ladder.GetMaxUsedColumns();
+    if (used + 1 > ladder.maxColumns) ladder.maxColumns = ladder.pendingColumns = used + 1;
+}
+
 RebuiltProgram RebuildProgram(std::vector<TextEntry> statements, int32_t kind,
-                              CBooleanToLadder& ladderBuilder, CBooleanToFBD& fbdConverter) {
+                              CBooleanToLadder& ladderBuilder, CBooleanToFBD& fbdConverter,
+                              const SfcProgramMaker& makeSfc) {
     auto il = std::make_unique<CBooleanProgram>();
     il->m_steps = std::move(statements);
     il->RebuildMathStatements();
-    if (kind != ProgramKind::Ladder && kind != ProgramKind::FBD) return {ProgramKind::IL, std::move(il)};
+    const bool sfc = kind == ProgramKind::SFC && makeSfc;
+    if (kind != ProgramKind::Ladder && kind != ProgramKind::FBD && !sfc)
+        return {ProgramKind::IL, std::move(il)};
 
     CBooleanChecker checker;
     checker.SetProgram(*il);
     checker.Run();
     if (BlocksConversion(checker.errors)) return {ProgramKind::IL, std::move(il)};
 
+    if (sfc) {
+        // The STL conversion always gives a program: what cannot be a chart
+        // stays in its ladder or IL blocks.
+        std::unique_ptr<CProgramUnit> chart = makeSfc(il->m_steps);
+        if (!chart) return {ProgramKind::IL, std::move(il)};
+        WidenSfcColumns(static_cast<CSFCProgram&>(*chart));
+        return {kind, std::move(chart)};
+    }
     std::unique_ptr<CProgramUnit> converted =
         kind == ProgramKind::Ladder ? ToLadder(*il, ladderBuilder) : ToFbd(*il, fbdConverter);
     if (!converted) return {ProgramKind::IL, std::move(il)};

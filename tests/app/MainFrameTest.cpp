@@ -8,6 +8,7 @@
 #include "core/il/CBooleanProgram.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
+#include "editors/sfc/CSFCProgram.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
@@ -408,6 +409,46 @@ TEST_F(MainFrameTest, LadderToILCommandKeepsTheProtection) {
     EXPECT_EQ(Doc().programs[0].program->m_passwordState, 1);
     EXPECT_EQ(Doc().programs[0].program->m_failedAttempts, 2);
     EXPECT_EQ(frame.ViewKind(), ViewKind::IL);
+}
+
+// IL to SFC keeps the program's protection and comment display; the view
+// commands take the SFC program to IL and to ladder through its compile.
+TEST_F(MainFrameTest, SfcProgramsComeFromILAndGoToILAndLadder) {
+    window.newProject.language = 0;
+    NewProject();
+    ASSERT_EQ(Doc().programs[0].kind, ProgramKind::IL);
+    const std::vector<std::string> lines = {"LD X000", "OUT Y000", "STL S0", "LD X001", "SET S20",
+                                            "STL S20", "LD X002",  "OUT S0", "RET"};
+    auto& il = static_cast<CBooleanProgram&>(*Doc().programs[0].program);
+    il.m_steps.clear();
+    for (const std::string& line : lines)
+        il.m_steps.push_back({1, TextEntryKind::Statement, line, 0});
+    il.commentsShown = 1;
+    il.m_password = "0badcafe";
+    il.m_passwordState = 2;
+
+    frame.OnILToSFC();
+    ASSERT_EQ(Doc().programs[0].kind, ProgramKind::SFC);
+    auto& sfc = static_cast<CSFCProgram&>(*Doc().programs[0].program);
+    EXPECT_EQ(sfc.m_password, "0badcafe");
+    EXPECT_EQ(sfc.m_passwordState, 2);
+    EXPECT_EQ(sfc.showComments, 1);
+    EXPECT_EQ(frame.ViewKind(), ViewKind::SFC);
+
+    frame.OnViewIL();
+    ASSERT_EQ(Doc().programs[0].kind, ProgramKind::IL);
+    EXPECT_EQ(frame.ViewKind(), ViewKind::IL);
+    std::vector<std::string> texts;
+    for (const TextEntry& row : Doc().programs[0].program->m_steps)
+        texts.push_back(row.text);
+    EXPECT_EQ(texts, lines);
+    EXPECT_EQ(Doc().programs[0].program->m_password, "0badcafe");
+
+    frame.OnILToSFC();
+    ASSERT_EQ(Doc().programs[0].kind, ProgramKind::SFC);
+    frame.OnViewLadder();
+    EXPECT_EQ(Doc().programs[0].kind, ProgramKind::Ladder);
+    EXPECT_EQ(frame.ViewKind(), ViewKind::Ladder);
 }
 
 } // namespace

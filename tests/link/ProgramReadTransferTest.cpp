@@ -106,7 +106,9 @@ TEST(ProgramRead, KindsNamesPasswordsAndTheActiveProgram) {
            Program(ProgramKind::SFC, "sfc", kRung, "ffffffff")});
     ASSERT_EQ(t.Read(t.doc), 1) << TransferErrorText(t.doc);
     ASSERT_EQ(t.doc.programs.size(), 4u);
-    const int32_t kinds[] = {ProgramKind::IL, ProgramKind::Ladder, ProgramKind::FBD, ProgramKind::IL};
+    // An SFC record is read back as an SFC program even without STL: its
+    // statements form a ladder block of it.
+    const int32_t kinds[] = {ProgramKind::IL, ProgramKind::Ladder, ProgramKind::FBD, ProgramKind::SFC};
     const char* passwords[] = {kNoProgramPassword, "0000abcd", kNoProgramPassword, "ffffffff"};
     for (size_t i = 0; i < 4; ++i) {
         const ProgramEntry& entry = t.doc.programs[i];

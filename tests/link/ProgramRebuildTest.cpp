@@ -9,6 +9,7 @@
 #include "document/ProgramEntry.h"
 #include "editors/fbd/CBooleanToFBD.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "editors/sfc/CSFCProgram.h"
 #include "support/ScriptedUiServices.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ TEST_F(ProgramRebuildTest, StaysILWhenItCannotBeShownInItsKind) {
         int32_t kind;
     };
     const Case cases[] = {
-        {"SFC has no program class", Decoded(kProgramRebuildRung), ProgramKind::SFC},
+        {"SFC without the document's converter", Decoded(kProgramRebuildRung), ProgramKind::SFC},
         {"contact block left open (checker code 20), ladder", Decoded({"LD X000", "LD X001", "OUT Y000"}),
          ProgramKind::Ladder},
         {"contact block left open, FBD", Decoded({"LD X000", "LD X001", "OUT Y000"}), ProgramKind::FBD},
@@ -95,6 +96,34 @@ TEST_F(ProgramRebuildTest, StaysILWhenItCannotBeShownInItsKind) {
         EXPECT_EQ(rebuilt.kind, ProgramKind::IL) << c.what;
         ASSERT_NE(dynamic_cast<CBooleanProgram*>(rebuilt.program.get()), nullptr) << c.what;
         EXPECT_EQ(ProgramRebuildTexts(rebuilt.program->m_steps), ProgramRebuildTexts(c.steps)) << c.what;
+    }
+}
+
+// An SFC record becomes the program the SFC maker makes, unless the checker
+// finds code 20, 23 or 28 in its statements.
+TEST_F(ProgramRebuildTest, SfcRecordsGoThroughTheSfcMakerUnlessTheCheckerRefuses) {
+    struct Case {
+        const char* what;
+        std::vector<TextEntry> steps;
+        int32_t kind;
+    };
+    const Case cases[] = {
+        {"a rung", Decoded(kProgramRebuildRung), ProgramKind::SFC},
+        {"contact block left open (checker code 20)", Decoded({"LD X000", "LD X001", "OUT Y000"}),
+         ProgramKind::IL},
+        {"invalid statement (checker code 28)",
+         {{1, TextEntryKind::Statement, "LD X000", 0}, {1, TextEntryKind::Statement, "NOSUCH X1", 0}},
+         ProgramKind::IL},
+    };
+    for (const Case& c : cases) {
+        int32_t made = 0;
+        RebuiltProgram rebuilt = RebuildProgram(c.steps, ProgramKind::SFC, ladderBuilder, fbdConverter,
+                                                [&made](const std::vector<TextEntry>&) {
+                                                    ++made;
+                                                    return std::make_unique<CSFCProgram>();
+                                                });
+        EXPECT_EQ(rebuilt.kind, c.kind) << c.what;
+        EXPECT_EQ(made, c.kind == ProgramKind::SFC ? 1 : 0) << c.what;
     }
 }
 

@@ -90,7 +90,7 @@ inline std::vector<std::string> CompiledTexts(ProgramEntry& entry) {
     if (entry.kind == ProgramKind::Ladder) {
         auto& ladder = static_cast<CLadderProgram&>(*entry.program);
         EXPECT_EQ(ladder.CompileToStatements(), 1);
-    } else if (entry.kind == ProgramKind::FBD) {
+    } else if (entry.kind == ProgramKind::FBD || entry.kind == ProgramKind::SFC) {
         EXPECT_EQ(entry.program->Compile(), 1);
     }
     return StepTexts(entry.program->m_steps);

@@ -1,0 +1,86 @@
+// SFC programs in the project's commands: an IL program shown as SFC, the
+// compile of the active program and compile-all, which stays silent.
+#include "ProjectTestSupport.h"
+
+#include "compile/InstallCompileHooks.h"
+#include "document/ProjectCommandHost.h"
+#include "editors/sfc/CSFCProgram.h"
+#include "support/LadderRowText.h"
+#include "support/StepTexts.h"
+
+namespace qv {
+namespace {
+
+using namespace test;
+
+struct SfcFailureHost : ProjectCommandHost {
+    void ShowFailedProgram(int32_t index, int32_t kind, int32_t row) override {
+        failed.push_back({index, kind, row});
+    }
+    std::vector<std::array<int32_t, 3>> failed;
+};
+
+class ProjectSfcPrograms : public ProjectTest {
+protected:
+    void SetUp() override { InstallCompileHooks(); }
+    std::unique_ptr<ProjectDocument> doc = NewDocument();
+    SfcFailureHost host;
+};
+
+const std::vector<std::string> kSfcProgramLines = {
+    "LD X000", "OUT Y000", "STL S0", "LD X001", "SET S20", "STL S20", "OUT Y001", "LD X002", "OUT S0", "RET",
+};
+
+std::vector<std::string> TextsOf(const std::vector<TextEntry>& rows) {
+    std::vector<std::string> texts;
+    for (const TextEntry& row : rows)
+        texts.push_back(row.text);
+    return texts;
+}
+
+TEST_F(ProjectSfcPrograms, AnILProgramBecomesAnSfcProgramThatCompilesToItsStatements) {
+    auto il = MakeIL(kSfcProgramLines);
+    // A device comment line of the IL program is left out.
+    il->m_steps.insert(il->m_steps.begin() + 1, TextEntry{0, 2, ";X000=start", 0});
+    AddEntry(*doc, ProgramKind::IL, std::move(il), "main");
+    doc->ActivateProgram(0);
+
+    ASSERT_EQ(doc->ConvertToSFC(), 1);
+    const ProgramEntry& entry = doc->programs[0];
+    EXPECT_EQ(entry.kind, ProgramKind::SFC);
+    EXPECT_EQ(entry.name, "main");
+    auto* sfc = dynamic_cast<CSFCProgram*>(entry.program.get());
+    ASSERT_NE(sfc, nullptr);
+    EXPECT_EQ(doc->activeSfc, sfc);
+    EXPECT_EQ(sfc->Blocks().size(), 2u);
+
+    ASSERT_EQ(doc->CompileActiveProgram(), 1);
+    EXPECT_EQ(TextsOf(sfc->m_steps), kSfcProgramLines);
+    EXPECT_EQ(doc->ConvertToSFC(), 0) << "only an IL program converts";
+}
+
+// A block that does not compile shows 61597 when the program is compiled
+// alone; compile-all shows nothing and reports the failed program.
+TEST_F(ProjectSfcPrograms, ABlockThatDoesNotCompileIsReportedOnlyOutsideCompileAll) {
+    AddEntry(*doc, ProgramKind::IL, MakeIL(kSfcProgramLines), "main");
+    doc->ActivateProgram(0);
+    ASSERT_EQ(doc->ConvertToSFC(), 1);
+    auto& sfc = static_cast<CSFCProgram&>(*doc->programs[0].program);
+    ASSERT_EQ(sfc.Blocks()[0].type, SfcBlockType::Ladder);
+    auto& ladder = static_cast<CLadderProgram&>(*sfc.Blocks()[0].object);
+    BuildRows(ladder, {". X:X0 - - - . . . . . .", ". . . . . . . . . . ."});
+    ladder.maxColumns = 10;
+    ladder.networkRanges.push_back({0, 0});
+    doc->programCapacity = 24000;
+
+    EXPECT_EQ(doc->CompileActiveProgram(), 0);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{PlaceholderText(61597)});
+
+    ui.shown.clear();
+    EXPECT_EQ(doc->CompileAll(host), 0);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(host.failed, (std::vector<std::array<int32_t, 3>>{{0, ProgramKind::SFC, -1}}));
+}
+
+} // namespace
+} // namespace qv
