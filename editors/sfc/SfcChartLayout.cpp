@@ -12,12 +12,13 @@ Rect SfcChartLayout::CellRect(int32_t row, int32_t column) const {
 }
 
 bool SfcChartLayout::HitCell(Point p, int32_t& row, int32_t& column) const {
-    if (cellPitchX <= 0 || cellPitchY <= 0 || p.x < leftMargin || p.y < topMargin) return false;
-    const int32_t c = (p.x - leftMargin) / cellPitchX + 1;
-    const int32_t r = (p.y - topMargin) / cellPitchY + 1;
-    if (c > gridColumns || r > gridRows) return false;
-    row = r;
-    column = c;
+    // Inside strictly between the grid's outer lines; a point on an inner
+    // line belongs to the cell left of or above it.
+    if (cellPitchX <= 0 || cellPitchY <= 0) return false;
+    if (p.x <= leftMargin || p.x >= leftMargin + cellPitchX * gridColumns) return false;
+    if (p.y <= topMargin || p.y >= topMargin + cellPitchY * gridRows) return false;
+    column = (p.x - leftMargin + cellPitchX - 1) / cellPitchX;
+    row = (p.y - topMargin + cellPitchY - 1) / cellPitchY;
     return true;
 }
 

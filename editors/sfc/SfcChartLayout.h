@@ -24,7 +24,8 @@ struct SfcChartLayout {
     Rect CellRect(int32_t row, int32_t column) const;
     // The y position a chart row is drawn at.
     int32_t RowY(int32_t row) const { return topMargin + (row - 1) * cellPitchY; }
-    // The cell under a point of the chart; false outside the grid.
+    // The cell under a point of the chart (a point on a grid line belongs to
+    // the cell left of or above it); false outside the grid.
     bool HitCell(Point p, int32_t& row, int32_t& column) const;
 };
 
