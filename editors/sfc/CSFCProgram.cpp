@@ -156,6 +156,27 @@ void CSFCProgram::SyncBlocks() {
     if (!ListAwaitsRebuild()) m_chart->SyncBlocksFromChart();
 }
 
+int64_t CSFCProgram::LastPlacedRow() const {
+    int64_t position = 0, last = 0;
+    for (const SFCBlockEntry& entry : m_blocks) {
+        if (entry.type != SfcBlockType::Chart) {
+            last = std::max(last, position + 1);
+            position += kSfcRowPeriod;
+            continue;
+        }
+        const auto& rows = static_cast<const CSFCChart*>(entry.object)->Rows();
+        if (rows.empty()) continue;
+        const int64_t offset = rows.front()->number >= 2 ? 0 : position;
+        int64_t chartLast = 0;
+        for (const CSFCRow* row : rows)
+            chartLast = std::max(chartLast, row->number + offset);
+        last = std::max(last, chartLast);
+        position = std::max(position + int64_t(rows.size()), chartLast);
+        if (position % kSfcRowPeriod != 0) position += kSfcRowPeriod - position % kSfcRowPeriod;
+    }
+    return last;
+}
+
 void CSFCProgram::RebuildChart() {
     // A list derived from the master chart may name rows and blocks that
     // edits have deleted since; it is derived again first.
@@ -338,6 +359,10 @@ bool CSFCProgram::Read(CScrambledFile& file, std::string* error) {
         }
         m_blocks.push_back(std::move(entry));
     }
+    // Blocks below one another must not reach row numbers that a file
+    // cannot hold again.
+    if (LastPlacedRow() > kSfcMaxStoredNumber)
+        return fail("its blocks reach past the last row a file may hold");
     return true;
 }
 

@@ -132,6 +132,9 @@ public:
 
 private:
     bool ListAwaitsRebuild() const;
+    // The largest row number RebuildChart would give the rows of the list,
+    // counted without overflow.
+    int64_t LastPlacedRow() const;
     // Gives the ladder and IL blocks of the list back to their entries and
     // the chart blocks' rows back to their charts, so that the master chart
     // can be deleted without deleting what the list still names.

@@ -29,7 +29,7 @@ TextEntry StlStatementLine(const char* text) {
     return {1, TextEntryKind::Statement, text, 0};
 }
 
-bool IsRetLine(const TextEntry& entry) {
+bool IsStlRetLine(const TextEntry& entry) {
     const std::string& t = entry.text;
     const size_t a = t.find_first_not_of(" \t");
     if (a == std::string::npos) return false;
@@ -676,7 +676,7 @@ int32_t CSTLToSFCConverter::Convert() {
             if (k < lines && ((*statements)[size_t(k)].kind == kSemicolonLine ||
                               (*statements)[size_t(k)].kind == kOutputCommentLine))
                 last = k++;
-            if (k < lines && IsRetLine((*statements)[size_t(k)])) {
+            if (k < lines && IsStlRetLine((*statements)[size_t(k)])) {
                 last = k++;
                 if (k < lines && (*statements)[size_t(k)].kind == kOutputCommentLine) last = k;
             }

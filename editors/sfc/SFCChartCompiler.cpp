@@ -11,11 +11,7 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kSfcStructureError = 2;
-constexpr int32_t kSfcConvergenceStepError = 3;
-constexpr int32_t kSfcMisplacedElementError = 13;
-
-bool IsStepKind(int32_t kind) {
+bool IsSfcStepKind(int32_t kind) {
     return kind == SfcKind::InitialStep || kind == SfcKind::Step;
 }
 
@@ -46,7 +42,7 @@ int32_t SFCChartCompiler::WalkColumn(int32_t row, int32_t column, int32_t counte
     // the latest below the last row.
     for (int32_t r = row;; ++r) {
         CSFCElement* element = m_chart.GetElement(r, column);
-        if (!element) return Fail(kSfcStructureError, r, column);
+        if (!element) return Fail(SfcError::Structure, r, column);
         const int32_t kind = element->GetType();
         switch (kind) {
         case SfcKind::InitialStep:
@@ -127,7 +123,7 @@ int32_t SFCChartCompiler::WalkConvergence(int32_t row, int32_t column, int32_t& 
                 break;
             }
         }
-        if (!found) return Fail(kSfcConvergenceStepError, std::max(r, 1), c);
+        if (!found) return Fail(SfcError::ConvergenceWithoutStep, std::max(r, 1), c);
         ends.push_back(found);
         highest = std::max(highest, found->ownOrder);
     }
@@ -161,7 +157,7 @@ int32_t SFCChartCompiler::EmitInOrder() {
                 ++it;
             }
         }
-        if (next.empty()) return Fail(kSfcStructureError, initial.row, initial.column);
+        if (next.empty()) return Fail(SfcError::Structure, initial.row, initial.column);
         if (!EmitLevel(current, next)) return 0;
         current = std::move(next);
         level += 2;
@@ -191,7 +187,7 @@ int32_t SFCChartCompiler::EmitLevel(std::vector<SFCOrderRecord>& current, std::v
             current.begin(), current.end(),
             [](const SFCOrderRecord& a, const SFCOrderRecord& b) { return a.column < b.column; });
         const SFCOrderRecord* found = RecordInColumn(next, step.column);
-        if (!found) return Fail(kSfcStructureError, step.row, step.column);
+        if (!found) return Fail(SfcError::Structure, step.row, step.column);
         const SFCOrderRecord successor = *found;
         int32_t done = 0;
         switch (ClassifyStepExit(step, successor)) {
@@ -227,17 +223,17 @@ int32_t SFCChartCompiler::ClassifyStepExit(const SFCOrderRecord& step, const SFC
     for (int32_t r = step.row + 1;; ++r) {
         if (r >= successor.row) {
             if (transitions == 1) return 1;
-            return Fail(kSfcStructureError, successor.row, step.column);
+            return Fail(SfcError::Structure, successor.row, step.column);
         }
         CSFCElement* element = m_chart.GetElement(r, step.column);
-        if (!element) return Fail(kSfcStructureError, r, step.column);
+        if (!element) return Fail(SfcError::Structure, r, step.column);
         const int32_t kind = element->GetType();
         const bool divergence = element->flowRole == SfcFlow::Other;
         if (kind == SfcKind::Transition) {
             ++transitions;
         } else if (kind == SfcKind::VerticalLine) {
         } else if (kind == SfcKind::SelectionLeftEnd && divergence) {
-            if (transitions != 0) return Fail(kSfcStructureError, r, step.column);
+            if (transitions != 0) return Fail(SfcError::Structure, r, step.column);
             return 2;
         } else if (kind == SfcKind::SelectionLeftEnd) {
             return 4;
@@ -252,10 +248,10 @@ int32_t SFCChartCompiler::ClassifyStepExit(const SFCOrderRecord& step, const SFC
 std::string SFCChartCompiler::TargetLine(int32_t row, int32_t column) {
     CSFCElement* element = m_chart.GetElement(row, column);
     const int32_t kind = element ? element->GetType() : -1;
-    if (IsStepKind(kind)) return "SET S" + element->GetText();
+    if (IsSfcStepKind(kind)) return "SET S" + element->GetText();
     if (kind == SfcKind::Jump) return "OUT S" + element->GetText();
     if (kind == SfcKind::End) return "RST S" + element->GetText();
-    Fail(kSfcMisplacedElementError, row, column);
+    Fail(SfcError::ElementNotAllowed, row, column);
     return {};
 }
 
@@ -331,7 +327,7 @@ int32_t SFCChartCompiler::EmitSelectionDivergence(std::vector<SFCOrderRecord>& c
     const SFCBranchRecord* record = FindBranchBetween(step.column, step.row, successor.row);
     if (!record) return 0;
     CSFCElement* element = m_chart.GetElement(step.row, step.column);
-    if (!IsStepKind(element->GetType())) return Fail(kSfcMisplacedElementError, step.row, step.column);
+    if (!IsSfcStepKind(element->GetType())) return Fail(SfcError::ElementNotAllowed, step.row, step.column);
     const int32_t lineRow = record->row;
     const std::vector<int32_t> columns = BranchColumns(*record);
     if (!m_chart.EmitBlock(element, "STL S" + element->GetText(), 0)) return 0;
@@ -340,7 +336,7 @@ int32_t SFCChartCompiler::EmitSelectionDivergence(std::vector<SFCOrderRecord>& c
         if (!target) return 0;
         CSFCElement* transition = nullptr;
         if (CountTransitions(column, lineRow + 1, target->row - 1, &transition) != 1)
-            return Fail(kSfcMisplacedElementError, lineRow + 1, column);
+            return Fail(SfcError::ElementNotAllowed, lineRow + 1, column);
         if (!EmitCondition(*transition)) return 0;
         const std::string line = TargetLine(target->row, target->column);
         if (line.empty()) return 0;
@@ -357,19 +353,19 @@ int32_t SFCChartCompiler::EmitParallelDivergence(std::vector<SFCOrderRecord>& cu
     const SFCBranchRecord* record = FindBranchBetween(step.column, step.row, successor.row);
     if (!record) return 0;
     CSFCElement* element = m_chart.GetElement(step.row, step.column);
-    if (!IsStepKind(element->GetType())) return Fail(kSfcMisplacedElementError, step.row, step.column);
+    if (!IsSfcStepKind(element->GetType())) return Fail(SfcError::ElementNotAllowed, step.row, step.column);
     const int32_t lineRow = record->row;
     const std::vector<int32_t> columns = BranchColumns(*record);
     if (!m_chart.EmitBlock(element, "STL S" + element->GetText(), 0)) return 0;
     CSFCElement* transition = nullptr;
     if (CountTransitions(step.column, step.row + 1, lineRow - 1, &transition) != 1)
-        return Fail(kSfcMisplacedElementError, step.row + 1, step.column);
+        return Fail(SfcError::ElementNotAllowed, step.row + 1, step.column);
     if (!EmitCondition(*transition)) return 0;
     for (int32_t column : columns) {
         const SFCOrderRecord* first = RecordInColumn(next, column);
         if (!first) return 0;
         if (CountTransitions(column, lineRow + 1, first->row - 1, nullptr) != 0)
-            return Fail(kSfcMisplacedElementError, lineRow + 1, column);
+            return Fail(SfcError::ElementNotAllowed, lineRow + 1, column);
         m_chart.AppendStatement("SET S" + m_chart.GetElement(first->row, first->column)->GetText());
     }
     RemoveRecord(current, step.row, step.column);
@@ -390,7 +386,7 @@ int32_t SFCChartCompiler::EmitSelectionConvergence(std::vector<SFCOrderRecord>& 
         const SFCOrderRecord end = *found;
         CSFCElement* transition = nullptr;
         if (CountTransitions(column, end.row + 1, lineRow - 1, &transition) != 1)
-            return Fail(kSfcMisplacedElementError, end.row + 1, column);
+            return Fail(SfcError::ElementNotAllowed, end.row + 1, column);
         CSFCElement* element = m_chart.GetElement(end.row, end.column);
         if (!m_chart.EmitBlock(element, "STL S" + element->GetText(), 0)) return 0;
         if (!EmitCondition(*transition)) return 0;
@@ -414,7 +410,7 @@ int32_t SFCChartCompiler::EmitParallelConvergence(std::vector<SFCOrderRecord>& c
         if (!found) return 0;
         const SFCOrderRecord end = *found;
         if (CountTransitions(column, end.row + 1, lineRow - 1, nullptr) != 0)
-            return Fail(kSfcMisplacedElementError, end.row + 1, column);
+            return Fail(SfcError::ElementNotAllowed, end.row + 1, column);
         CSFCElement* element = m_chart.GetElement(end.row, end.column);
         stlLines.push_back("STL S" + element->GetText());
         if (!m_chart.EmitBlock(element, stlLines.back(), 0)) return 0;
@@ -424,7 +420,7 @@ int32_t SFCChartCompiler::EmitParallelConvergence(std::vector<SFCOrderRecord>& c
         m_chart.AppendStatement(line);
     CSFCElement* transition = nullptr;
     if (CountTransitions(step.column, lineRow + 1, successor.row - 1, &transition) != 1)
-        return Fail(kSfcMisplacedElementError, lineRow + 1, step.column);
+        return Fail(SfcError::ElementNotAllowed, lineRow + 1, step.column);
     return m_chart.EmitBlock(transition, target, 1);
 }
 
@@ -441,7 +437,7 @@ int32_t CSFCChart::EmitBlock(CSFCElement* target, const std::string& header, int
     element.firstStatementIndex = int32_t(m_steps.size());
     if (!header.empty() && !headerAfter) AppendStatement(header);
     const int32_t kind = element.GetType();
-    if (IsStepKind(kind) || kind == SfcKind::Transition) {
+    if (IsSfcStepKind(kind) || kind == SfcKind::Transition) {
         // A step without its action or a transition without its condition
         // would change what the program does: the compile fails at the
         // element instead.

@@ -24,7 +24,7 @@ class CSFCElement;
 
 // The code the output writes for a step or transition block that does not
 // compile (the structure-error code of the checks).
-inline constexpr int32_t kSfcBlockCompileError = 2;
+inline constexpr int32_t kSfcBlockCompileError = SfcError::Structure;
 
 class SFCChartCompiler {
 public:

@@ -135,6 +135,29 @@ TEST(SfcFileBlock, WriteReadWriteIsIdenticalForEveryKind) {
     EXPECT_EQ(WrittenBytes(read), first);
 }
 
+TEST(SfcFileBlock, EmbeddedBodiesFollowTheFileVersion) {
+    // An IL block of a file before version 4 has no comments-shown flag.
+    CSFCProgram program;
+    ASSERT_TRUE(ChartFromText(*program.GetChart(), "1: IL\n"));
+    test::FillILBlock(*program.GetChart()->GetElement(1, 1)->GetILBlock(), {"LD X000", "OUT Y000"});
+    const std::string current = WrittenBytes(program);
+    const std::string old = current.substr(0, current.size() - 4);
+    auto readAs = [](const std::string& bytes, int32_t version) {
+        CSFCProgram read;
+        CMemFile memory(bytes);
+        CScrambledFile file(memory);
+        file.SetFormatVersion(version);
+        const bool ok = read.Read(file);
+        if (ok) read.RebuildChart();
+        const CSFCElement* node = read.GetChart()->GetElement(1, 1);
+        return ok && node && node->GetILBlock()->RowCount() == 2 &&
+               memory.GetPosition() == int64_t(bytes.size());
+    };
+    EXPECT_TRUE(readAs(old, 3));
+    EXPECT_FALSE(readAs(old, kCurrentFileFormatVersion));
+    EXPECT_TRUE(readAs(current, kCurrentFileFormatVersion));
+}
+
 TEST(SfcFileBlock, RowsAndColumnsPastTheGridAreRead) {
     CSFCProgram program;
     ASSERT_TRUE(ChartFromText(*program.GetChart(), "1: I0\n400: . . . . . . . . . . . . . . . . J0\n"));
@@ -244,6 +267,20 @@ TEST(SfcFileBlock, DamagedFieldsAreRefused) {
     ASSERT_TRUE(ReadBytes(read, bytes));
     EXPECT_EQ(read.GetChart()->GetElement(1, 1)->number, "xxxxxx");
     EXPECT_EQ(read.GetChart()->GetElement(1, 1)->comment, std::string(50, 'x'));
+}
+
+TEST(SfcFileBlock, BlocksPlacedPastTheLastStoredRowAreRefused) {
+    CSFCProgram program;
+    ASSERT_TRUE(ChartFromText(*program.GetChart(), "1: I0\n"));
+    program.GetChart()->PlaceElementRaw(SfcKind::Jump, SfcFlow::Other, "0", "", kSfcMaxStoredNumber - 1, 1);
+    const std::string one = WrittenBytes(program);
+    CSFCProgram read;
+    ASSERT_TRUE(ReadBytes(read, one));
+    // The same chart block twice: the second would start below the first.
+    const std::string twice = Int32Bytes(2) + one.substr(4) + one.substr(4);
+    std::string error;
+    EXPECT_FALSE(ReadBytes(read, twice, &error));
+    EXPECT_NE(error.find("last row"), std::string::npos) << error;
 }
 
 TEST(SfcFileBlock, EveryTruncationIsRefused) {

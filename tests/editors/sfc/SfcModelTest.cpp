@@ -297,6 +297,26 @@ TEST(SfcModel, FindDeviceSelectsTheBlockOfTheHit) {
     EXPECT_EQ(program.FindDevice(none), 0);
 }
 
+TEST(SfcModel, LadderStepNumbersAndCellTexts) {
+    CSFCProgram program;
+    CSFCChart& chart = *program.GetChart();
+    ASSERT_TRUE(ChartFromText(chart, "1: I0\n4: S10\n"));
+    CLadderProgram& action = *chart.GetLadderBlockAt(4, 1);
+    ASSERT_TRUE(test::FillLadderBlock(action, {"LD X001", "OUT Y001"}));
+    action.compiledNetworks = {{0, 0, 12, 13}};
+    EXPECT_EQ(program.GetLadderStepNumber(4, 1, 0), 12);
+    EXPECT_EQ(program.GetLadderStepNumber(4, 1, 5), -1); // no network holds the row
+    EXPECT_EQ(program.GetLadderStepNumber(7, 1, 0), -1); // no element
+    EXPECT_EQ(program.GetLadderElementText(4, 1, 0, 0), "LD X001");
+    EXPECT_EQ(program.GetLadderElementText(5, 1, 0, 0), "");
+    int32_t row = 0, column = 0, ladderRow = 0, ladderCell = -1;
+    ASSERT_EQ(program.FindDeviceFrom("Y001", row, column, ladderRow, ladderCell), 1);
+    EXPECT_EQ(program.GetLadderElementText(row, column, ladderRow, ladderCell), "OUT Y001");
+    EXPECT_EQ(row, 4);
+    ++ladderCell;
+    EXPECT_EQ(program.FindDeviceFrom("Y001", row, column, ladderRow, ladderCell), 0);
+}
+
 TEST(SfcModel, SelectBlockByKey) {
     CSFCProgram program;
     ASSERT_TRUE(ChartFromText(*program.GetChart(), "1: I0\n4: LAD\n7: IL\n"));
