@@ -9,11 +9,12 @@
 #include "editors/sfc/CSFCRow.h"
 #include "platform/File.h"
 
+#include <map>
+
 namespace qv {
 
-std::vector<uint64_t> SfcLadderFingerprint(const CLadderProgram& block) {
-    std::vector<uint64_t> print;
-    print.reserve(block.rows.size() + block.compiledNetworks.size() * 2 + 16);
+void SfcLadderFingerprint(const CLadderProgram& block, std::vector<uint64_t>& print) {
+    print.clear();
     print.push_back(block.bulkChangeCount);
     print.push_back(block.statementChangeCount);
     print.push_back(uint64_t(uint32_t(block.maxColumns)));
@@ -33,7 +34,6 @@ std::vector<uint64_t> SfcLadderFingerprint(const CLadderProgram& block) {
         print.push_back((uint64_t(uint32_t(network.firstRow)) << 32) | uint32_t(network.lastRow));
         print.push_back((uint64_t(uint32_t(network.firstStep)) << 32) | uint32_t(network.lastStep));
     }
-    return print;
 }
 
 namespace {
@@ -48,7 +48,7 @@ std::shared_ptr<const SfcStoredBlock> SfcStoreLadder(CLadderProgram& block) {
     stored->sfcBlockType = block.sfcBlockType;
     stored->bytes = std::make_shared<const std::string>(memory.Data());
     stored->source = &block;
-    stored->fingerprint = SfcLadderFingerprint(block);
+    SfcLadderFingerprint(block, stored->fingerprint);
     return stored;
 }
 
@@ -64,95 +64,159 @@ std::shared_ptr<const SfcStoredBlock> SfcStoreIL(const CBooleanProgram& block) {
 
 } // namespace
 
+bool SfcUndoHistory::Matches(const CLadderProgram& block, const SfcStoredBlock& stored) {
+    if (stored.ladder != 1 || stored.source != &block) return false;
+    SfcLadderFingerprint(block, m_print);
+    return m_print == stored.fingerprint;
+}
+
+std::shared_ptr<const SfcStoredBlock> SfcUndoHistory::KnownBlock(const CLadderProgram& block, size_t index) {
+    if (!m_reference) return nullptr;
+    const auto& elements = m_reference->elements;
+    if (index < elements.size() && elements[index].block && elements[index].block->source == &block)
+        return Matches(block, *elements[index].block) ? elements[index].block : nullptr;
+    if (!m_referenceIndexed) {
+        m_referenceBlocks.clear();
+        for (const SfcStoredElement& element : elements)
+            if (element.block && element.block->ladder == 1)
+                m_referenceBlocks[element.block->source] = element.block;
+        m_referenceIndexed = true;
+    }
+    const auto it = m_referenceBlocks.find(&block);
+    return it != m_referenceBlocks.end() && Matches(block, *it->second) ? it->second : nullptr;
+}
+
 std::shared_ptr<const SfcChartState> SfcUndoHistory::Capture(CSFCProgram& program) {
     auto state = std::make_shared<SfcChartState>();
     CSFCChart* chart = program.GetChart();
     if (!chart) return state;
     state->cursorRow = chart->cursorRow;
     state->cursorColumn = chart->cursorColumn;
-    std::unordered_map<const void*, std::shared_ptr<const SfcStoredBlock>> known;
+    if (m_reference) state->elements.reserve(m_reference->elements.size() + 8);
     for (const CSFCRow* row : chart->Rows())
         for (const auto& element : row->Elements()) {
             SfcStoredElement stored{row->number,       element->column,       element->kind,
                                     element->flowRole, element->attachedKind, element->questionMark,
                                     element->number,   element->comment,      nullptr};
             if (CLadderProgram* ladder = element->GetLadderBlock()) {
-                const auto it = m_known.find(ladder);
-                if (it != m_known.end() && it->second->ladder == 1 &&
-                    it->second->fingerprint == SfcLadderFingerprint(*ladder))
-                    stored.block = it->second;
-                else
-                    stored.block = SfcStoreLadder(*ladder);
-                known[ladder] = stored.block;
+                stored.block = KnownBlock(*ladder, state->elements.size());
+                if (!stored.block) stored.block = SfcStoreLadder(*ladder);
             } else if (const CBooleanProgram* il = element->GetILBlock()) {
                 stored.block = SfcStoreIL(*il);
             }
             state->elements.push_back(std::move(stored));
         }
-    m_known = std::move(known);
+    m_reference = state;
+    m_referenceIndexed = false;
     return state;
 }
+
+namespace {
+
+// The elements of one row of a state: [first, last).
+struct SfcStoredRow {
+    size_t first = 0;
+    size_t last = 0;
+};
+
+void SfcCopyFields(CSFCElement& element, const SfcStoredElement& stored) {
+    element.number = stored.number;
+    element.comment = stored.comment;
+    element.questionMark = stored.questionMark;
+    element.selected = 0;
+    element.highlight = 0;
+}
+
+} // namespace
 
 void SfcUndoHistory::Restore(CSFCProgram& program, const SfcChartState& state) {
     CSFCChart* chart = program.GetChart();
     if (!chart) return;
-    // The live ladder blocks, by object, so that unchanged ones are kept.
-    std::unordered_map<const void*, std::unique_ptr<CLadderProgram>> live;
-    for (const CSFCRow* row : chart->Rows())
+    auto reference = std::make_shared<SfcChartState>(state);
+    std::map<int32_t, SfcStoredRow> rows;
+    for (size_t i = 0; i < state.elements.size(); ++i) {
+        SfcStoredRow& row = rows[state.elements[i].row];
+        if (row.last == 0) row.first = i;
+        row.last = i + 1;
+    }
+    // A live row is kept when it holds the same elements with the same
+    // blocks unchanged; every other row gives its blocks to the pool.
+    std::unordered_map<const void*, std::unique_ptr<CLadderProgram>> pool;
+    std::vector<int32_t> dropped;
+    for (CSFCRow* row : chart->Rows()) {
+        const auto it = rows.find(row->number);
+        bool keep = it != rows.end() && it->second.last - it->second.first == row->Elements().size();
+        for (size_t k = 0; keep && k < row->Elements().size(); ++k) {
+            const CSFCElement& element = *row->Elements()[k];
+            const SfcStoredElement& stored = state.elements[it->second.first + k];
+            keep =
+                element.column == stored.column && element.kind == stored.kind &&
+                element.flowRole == stored.flowRole && element.attachedKind == stored.attachedKind &&
+                !element.GetILBlock() && (stored.block ? stored.block->ladder == 1 : true) &&
+                (element.GetLadderBlock() ? stored.block && Matches(*element.GetLadderBlock(), *stored.block)
+                                          : !stored.block);
+        }
+        if (keep) {
+            for (size_t k = 0; k < row->Elements().size(); ++k)
+                SfcCopyFields(*row->Elements()[k], state.elements[it->second.first + k]);
+            rows.erase(it);
+            continue;
+        }
         for (const auto& element : row->Elements())
             if (element->GetLadderBlock()) {
                 std::unique_ptr<CLadderProgram> block = element->ReleaseLadderBlock();
                 const void* key = block.get();
-                live.emplace(key, std::move(block));
+                pool.emplace(key, std::move(block));
             }
-    chart->DeleteAllRows();
-    std::unordered_map<const void*, std::shared_ptr<const SfcStoredBlock>> known;
-    CSFCRow* row = nullptr;
-    for (const SfcStoredElement& stored : state.elements) {
-        if (!row || row->number != stored.row) row = chart->GetOrCreateRow(stored.row);
-        auto element = std::make_unique<CSFCElement>(row);
-        element->kind = stored.kind;
-        element->column = stored.column;
-        element->flowRole = stored.flowRole;
-        element->attachedKind = stored.attachedKind;
-        element->questionMark = stored.questionMark;
-        element->number = stored.number;
-        element->comment = stored.comment;
-        if (const SfcStoredBlock* block = stored.block.get()) {
-            if (block->ladder == 1) {
-                std::unique_ptr<CLadderProgram> ladder;
-                const auto it = live.find(block->source);
-                if (it != live.end() && it->second &&
-                    SfcLadderFingerprint(*it->second) == block->fingerprint) {
-                    ladder = std::move(it->second);
-                    known[ladder.get()] = stored.block;
-                } else {
-                    ladder = std::make_unique<CLadderProgram>(LadderProgramKind(block->ladderKind));
-                    ladder->sfcBlockType = block->sfcBlockType;
-                    CMemFile memory(*block->bytes);
-                    CScrambledFile file(memory);
-                    ladder->Read(file);
-                    ladder->sfcBlockType = block->sfcBlockType;
-                    // The new object gets its own record, sharing the bytes.
-                    auto renewed = std::make_shared<SfcStoredBlock>(*block);
-                    renewed->source = ladder.get();
-                    renewed->fingerprint = SfcLadderFingerprint(*ladder);
-                    known[ladder.get()] = std::move(renewed);
-                }
-                element->AdoptLadderBlock(std::move(ladder));
-            } else {
-                auto il = std::make_unique<CBooleanProgram>();
-                CMemFile memory(*block->bytes);
-                il->ReadPlain(memory, kCurrentFileFormatVersion);
-                element->AdoptILBlock(std::move(il));
-            }
-        }
-        row->InsertElement(std::move(element));
+        dropped.push_back(row->number);
     }
-    m_known = std::move(known);
+    for (const int32_t number : dropped)
+        chart->RemoveRow(number);
+    // The rows left to build.
+    for (const auto& [number, range] : rows) {
+        CSFCRow* row = chart->GetOrCreateRow(number);
+        for (size_t i = range.first; i < range.last; ++i) {
+            const SfcStoredElement& stored = state.elements[i];
+            auto element = std::make_unique<CSFCElement>(row);
+            element->kind = stored.kind;
+            element->column = stored.column;
+            element->flowRole = stored.flowRole;
+            element->attachedKind = stored.attachedKind;
+            SfcCopyFields(*element, stored);
+            if (const SfcStoredBlock* block = stored.block.get()) {
+                if (block->ladder == 1) {
+                    std::unique_ptr<CLadderProgram> ladder;
+                    const auto it = pool.find(block->source);
+                    if (it != pool.end() && it->second && Matches(*it->second, *block)) {
+                        ladder = std::move(it->second);
+                    } else {
+                        ladder = std::make_unique<CLadderProgram>(LadderProgramKind(block->ladderKind));
+                        CMemFile memory(*block->bytes);
+                        CScrambledFile file(memory);
+                        ladder->Read(file);
+                        ladder->sfcBlockType = block->sfcBlockType;
+                        // The new object's record shares the bytes.
+                        auto renewed = std::make_shared<SfcStoredBlock>(*block);
+                        renewed->source = ladder.get();
+                        SfcLadderFingerprint(*ladder, renewed->fingerprint);
+                        reference->elements[i].block = std::move(renewed);
+                    }
+                    element->AdoptLadderBlock(std::move(ladder));
+                } else {
+                    auto il = std::make_unique<CBooleanProgram>();
+                    CMemFile memory(*block->bytes);
+                    il->ReadPlain(memory, kCurrentFileFormatVersion);
+                    element->AdoptILBlock(std::move(il));
+                }
+            }
+            row->InsertElement(std::move(element));
+        }
+    }
     chart->cursorRow = state.cursorRow;
     chart->cursorColumn = state.cursorColumn;
     program.SyncBlocks();
+    m_reference = std::move(reference);
+    m_referenceIndexed = false;
 }
 
 void SfcUndoHistory::Push(std::deque<State>& list, State state) {
@@ -186,7 +250,9 @@ bool SfcUndoHistory::Redo(CSFCProgram& program) {
 void SfcUndoHistory::Clear() {
     m_undo.clear();
     m_redo.clear();
-    m_known.clear();
+    m_reference.reset();
+    m_referenceBlocks.clear();
+    m_referenceIndexed = false;
 }
 
 } // namespace qv

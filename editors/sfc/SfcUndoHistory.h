@@ -50,8 +50,9 @@ struct SfcChartState {
     int32_t cursorColumn = 1;
 };
 
-// What identifies a ladder block's content without reading it.
-std::vector<uint64_t> SfcLadderFingerprint(const CLadderProgram& block);
+// What identifies a ladder block's content without reading it, written into
+// 'print' (cleared first, so that one buffer serves every block).
+void SfcLadderFingerprint(const CLadderProgram& block, std::vector<uint64_t>& print);
 
 class SfcUndoHistory {
 public:
@@ -76,17 +77,27 @@ public:
     // The program's state now (blocks shared with earlier states where
     // unchanged).
     std::shared_ptr<const SfcChartState> Capture(CSFCProgram& program);
-    // Replaces the program's master chart by the state and synchronises its
-    // block list.
+    // Puts the program's master chart into the state and synchronises its
+    // block list. Rows that already match keep their objects; blocks that
+    // still match are moved, not read again.
     void Restore(CSFCProgram& program, const SfcChartState& state);
 
 private:
     using State = std::shared_ptr<const SfcChartState>;
     static void Push(std::deque<State>& list, State state);
+    // The stored body of a live ladder block when the reference state holds
+    // it unchanged (at the same element index, or anywhere).
+    std::shared_ptr<const SfcStoredBlock> KnownBlock(const CLadderProgram& block, size_t index);
+    bool Matches(const CLadderProgram& block, const SfcStoredBlock& stored);
     std::deque<State> m_undo;
     std::deque<State> m_redo;
-    // The stored body of each live block as last taken or restored.
-    std::unordered_map<const void*, std::shared_ptr<const SfcStoredBlock>> m_known;
+    // The state the live chart last matched (taken or restored), whose
+    // blocks name the live block objects they were taken from.
+    State m_reference;
+    // Its blocks by live object, built when the element order moved.
+    std::unordered_map<const void*, std::shared_ptr<const SfcStoredBlock>> m_referenceBlocks;
+    bool m_referenceIndexed = false;
+    std::vector<uint64_t> m_print;
 };
 
 } // namespace qv
