@@ -4,6 +4,7 @@
 #include "app/ui/CMainFrame.h"
 #include "editors/il/ui/CBooleanView.h"
 #include "editors/ladder/ui/CLadderView.h"
+#include "editors/sfc/ui/CSFCFrame.h"
 #include "platform/CodePage.h"
 #include "platform/HeapPolicy.h"
 
@@ -83,6 +84,7 @@ int main(int argc, char* argv[]) {
     // The editors the frame shows for their kinds of program.
     qv::RegisterLadderEditor();
     qv::RegisterILEditor();
+    qv::RegisterSfcEditor();
     qv::CQN300App app;
     std::string error;
     if (!app.InitInstance(projectPath, error)) {
