@@ -20,7 +20,7 @@ namespace qv {
 
 namespace {
 
-// "PLC处于监控中,请先停止监控!": the frame stays open while monitoring.
+// The frame stays open while monitoring: "stop monitoring first".
 constexpr int32_t kSfcCloseWhileMonitoring = 61471;
 constexpr int kSfcMinimumPaneWidth = 10;
 
