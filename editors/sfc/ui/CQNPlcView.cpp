@@ -5,7 +5,9 @@
 #include "document/ProjectDocument.h"
 #include "editors/sfc/CSFCChart.h"
 #include "editors/sfc/CSFCProgram.h"
+#include "editors/sfc/SfcElementDialogRules.h"
 #include "editors/sfc/SfcZoom.h"
+#include "editors/sfc/ui/CSFCElementDlg.h"
 #include "platform/UiServices.h"
 #include "platform/qt/CMemDC.h"
 #include "platform/qt/QtResourceTexts.h"
@@ -356,7 +358,24 @@ void CQNPlcView::MarkModified() {
 }
 
 void CQNPlcView::OpenElementDialog(int32_t toolCode) {
-    if (onOpenElementDialog) onOpenElementDialog(toolCode);
+    if (onOpenElementDialog) {
+        onOpenElementDialog(toolCode);
+        return;
+    }
+    CSFCChart* chart = GetChart();
+    if (!chart) return;
+    SfcElementDialogSetup setup;
+    const int32_t prepared =
+        PrepareSfcElementDialog(*chart, m_editor.cursorRow, m_editor.cursorColumn, toolCode, setup);
+    if (prepared == SfcViewError::NoDialogHere) ShowSfcError(prepared);
+    if (prepared != 1) return;
+    CSFCElementDlg dialog(setup, this);
+    // Every OK marks the project modified, also when the chart refuses it.
+    dialog.onApply = [this](const CSFCElementDlg& entry) {
+        MarkModified();
+        return m_editor.ApplyElementDialog(entry.Kind(), entry.NumberText(), entry.Name()) == 1;
+    };
+    dialog.exec();
 }
 
 void CQNPlcView::EnsureCellVisible() {
