@@ -38,6 +38,12 @@ public:
     void ClearUndoHistory() override { m_history.Clear(); }
     void Refresh() override;
     void DeselectAll() override;
+    // Find and replace in the ladder blocks of the chart (IL blocks are
+    // neither searched nor changed).
+    void SendFind(const FindRequest& request) override;
+    void SendReplace(const ReplaceRequest& request, int32_t param) override;
+    // Puts the chart cursor on the node of a hit and shows its block.
+    void ShowFoundElement(int32_t row, int32_t column);
 
     // The document's current SFC program and its master chart; null when none.
     CSFCProgram* GetSFCProgram() const;

@@ -2,6 +2,7 @@
 // element kind, the F5 tool with the element dialog's entry, a drag
 // selection by mouse, the wheel and undo through the view.
 #include "compile/InstallCompileHooks.h"
+#include "core/ladder/CLadderProgram.h"
 #include "document/ProgramEntry.h"
 #include "document/ProjectDocument.h"
 #include "editors/sfc/CSFCChart.h"
@@ -10,6 +11,7 @@
 #include "editors/sfc/SfcZoom.h"
 #include "editors/sfc/ui/CQNPlcView.h"
 #include "support/FakeEditorHost.h"
+#include "support/LadderRowText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/sfc/SfcChartText.h"
@@ -129,6 +131,26 @@ TEST_F(SfcChartViewTest, OneLinePerWheelEvent) {
                      {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view->viewport(), &down);
     EXPECT_EQ(view->verticalScrollBar()->value(), 275);
+}
+
+TEST_F(SfcChartViewTest, FindMovesTheCursorToTheNodeAndReplaceChangesTheBlocks) {
+    ASSERT_TRUE(ChartFromText(Chart(), "1: I0\n2: T0\n3: |\n4: S10\n7: IL\n"));
+    BuildRows(*Chart().GetLadderBlockAt(4, 1), {". X:X000 - - (:M1010 .", ". . . . . ."});
+    view->OnInitialUpdate();
+    view->SendFind({1, "m1010"});
+    EXPECT_EQ(view->Editor().cursorRow, 4);
+    EXPECT_TRUE(ui.shown.empty());
+    view->SendFind({1, "M1010"});
+    EXPECT_EQ(ui.shown.size(), 1u); // searched to the end, no wrap
+    view->SendFind({12, "OUT M1010"});
+    EXPECT_EQ(view->Editor().cursorRow, 4);
+    view->SendFind({12, "NOSUCH"});
+    EXPECT_EQ(ui.shown.size(), 2u);
+    view->SendReplace({1, "X0", "X1"}, ReplaceParam::InProgram);
+    EXPECT_EQ(Chart().GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text, "X001");
+    EXPECT_TRUE(view->CanUndo());
+    view->OnUndo();
+    EXPECT_EQ(Chart().GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text, "X000");
 }
 
 } // namespace
