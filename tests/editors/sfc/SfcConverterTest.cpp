@@ -130,6 +130,31 @@ TEST_F(SfcConverterTest, ActionsAndConditionsGoToTheirElements) {
     }
 }
 
+// A ';' or '<' line right after the chart's last statement, the RET after
+// it and a '<' line after the RET belong to the chart; what follows them
+// forms a block.
+TEST_F(SfcConverterTest, CommentLinesAndTheRetAfterAChartBelongToIt) {
+    struct Case {
+        std::vector<int32_t> tail; // line kinds after OUT S0: 1 RET, 2 ';', 3 '<', 4 a statement
+        std::vector<int32_t> blocks;
+    };
+    const Case cases[] = {
+        {{2, 1, 3}, {kChart}},          {{3, 1}, {kChart}},          {{1, 3, 3}, {kChart, kLadder}},
+        {{2, 2, 1}, {kChart, kLadder}}, {{4, 1}, {kChart, kLadder}},
+    };
+    for (const Case& c : cases) {
+        std::vector<TextEntry> statements = Lines({"STL S0", "LD M0", "OUT S0"});
+        for (int32_t kind : c.tail) {
+            if (kind == 1) statements.push_back({1, TextEntryKind::Statement, "RET", 0});
+            if (kind == 2) statements.push_back({0, 2, ";M0=start", 0});
+            if (kind == 3) statements.push_back({0, 3, "<lamp", 0});
+            if (kind == 4) statements.push_back({1, TextEntryKind::Statement, "LD X000", 0});
+        }
+        auto program = Convert(statements);
+        EXPECT_EQ(BlockTypes(*program), c.blocks) << ::testing::PrintToString(c.tail);
+    }
+}
+
 // The converter's check accepts a chart whose first row holds no initial
 // step, though the compile refuses it (the converter never builds one; the
 // check is shown on a chart made by hand).
@@ -164,6 +189,8 @@ const char* const kRoundTripCharts[] = {
     "10: | S64\n11: | T5\n12: s</1 s>^\n13: S65\n14: T6\n15: |\n16: J5\n",
     // selection into jumps and ends
     "1: I6\n2: s< sv s>v\n3: T0 T1 T2\n4: S70 S71 S72\n5: T3 T4 T5\n6: | | |\n7: J6 E70 J6\n",
+    // a jump back to a step inside the chart and an end of the step itself
+    "1: I8\n2: T0\n3: |\n4: S90\n5: T1\n6: |\n7: S91\n8: s< s>v\n9: T2 T3\n10: J90 E91\n",
     // parallel whose branches end in different rows
     "1: I7\n2: T0\n3: p< p>v\n4: S80 S82\n5: T1 |\n6: | |\n7: S81 |\n8: p</1 p>^\n9: T2\n10: S83\n11: "
     "T3\n12: |\n"
