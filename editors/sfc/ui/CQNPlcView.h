@@ -8,6 +8,7 @@
 #include "editors/EditorView.h"
 #include "editors/sfc/CSFCPainter.h"
 #include "editors/sfc/SfcChartEditor.h"
+#include "editors/sfc/SfcChartPrint.h"
 #include "editors/sfc/SfcChartViewHost.h"
 #include "editors/sfc/SfcLiveValues.h"
 #include "editors/sfc/SfcUndoHistory.h"
@@ -18,6 +19,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
 
 namespace qv {
 
@@ -66,6 +70,13 @@ public:
     void ShowComments(int32_t flag);
     // The latest monitored values (device name, value); repaints.
     void SetMonitorValues(std::vector<std::pair<std::string, int32_t>> values);
+
+    // Prints every page of the chart at zoom 1 (the zoom is put back after);
+    // returns the number of pages. The page texts come with the setup.
+    int32_t PrintChart(QPagedPaintDevice& device, const SfcPrintPageSetup& setup);
+    // Draws one printed page on a painter whose device is a page.
+    void DrawPrintPage(QPainter& painter, const SfcPrintLayout& layout, const SfcPrintPageSetup& setup,
+                       int32_t page);
 
     // Draws the part of the chart in 'exposed' (chart pixels) on a context
     // whose origin is the chart's origin.

@@ -10,6 +10,8 @@
 #include "editors/sfc/CSFCProgram.h"
 #include "editors/sfc/SfcZoom.h"
 #include "editors/sfc/ui/CQNPlcView.h"
+#include "platform/qt/QtResourceTexts.h"
+#include "platform/qt/QtText.h"
 #include "support/FakeEditorHost.h"
 #include "support/LadderRowText.h"
 #include "support/ResourceLibrary.h"
@@ -17,7 +19,13 @@
 #include "support/sfc/SfcChartText.h"
 #include "support/ui/Screenshot.h"
 
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QtTest/QTest>
 
@@ -151,6 +159,44 @@ TEST_F(SfcChartViewTest, FindMovesTheCursorToTheNodeAndReplaceChangesTheBlocks) 
     EXPECT_TRUE(view->CanUndo());
     view->OnUndo();
     EXPECT_EQ(Chart().GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text, "X000");
+}
+
+TEST_F(SfcChartViewTest, LastRowSixtyPrintsThreePdfPagesAtZoomOne) {
+    ASSERT_TRUE(ChartFromText(Chart(), "1: I0\n2: T0\n3: |\n4: S10 . J0\n5: T1\n6: |\n60: E0\n"));
+    host.doc->SetStepComment("S10", "mixer");
+    view->OnInitialUpdate();
+    view->OnZoomIn();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("chart.pdf");
+    SfcPrintPageSetup setup;
+    setup.pageWidthMm = 200;
+    setup.pageHeightMm = 218;
+    setup.dpiX = setup.dpiY = 300;
+    setup.header = {"SFC", "", ""};
+    setup.footer = {"", ToCodePage(ResourceText(61624)), ""};
+    {
+        QPdfWriter pdf(path);
+        pdf.setResolution(300);
+        pdf.setPageSize(QPageSize(QSizeF(200, 218), QPageSize::Millimeter));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        EXPECT_EQ(view->PrintChart(pdf, setup), 3);
+    }
+    EXPECT_FLOAT_EQ(SfcZoomFactor(), 1.1f); // the zoom is put back
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString content = QString::fromLatin1(file.readAll());
+    EXPECT_EQ(content.count(QRegularExpression("/Type\\s*/Page[^s]")), 3);
+    // The first page as a picture, at 100 pixels per inch.
+    SetSfcZoomFactor(1.0f);
+    setup.dpiX = setup.dpiY = 100;
+    const SfcPrintLayout layout = MakeSfcPrintLayout(Chart(), setup);
+    QImage page(int(200 / 25.4 * 100), int(218 / 25.4 * 100), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        view->DrawPrintPage(painter, layout, setup, 1);
+    }
+    EXPECT_TRUE(page.save(QString(QORVEN_SCREENSHOT_DIR) + "/sfc_print_page.png"));
 }
 
 } // namespace
