@@ -44,10 +44,14 @@ CQNPlcView::CQNPlcView(EditorHost& host, QWidget* parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     m_painter.live = this;
     m_painter.ApplyZoomFonts();
+    BuildCommands();
     OnInitialUpdate();
 }
 
-CQNPlcView::~CQNPlcView() = default;
+CQNPlcView::~CQNPlcView() {
+    CommandRouter& router = m_host.Router();
+    if (router.Target(CommandLevel::View) == &m_commands) router.SetTarget(CommandLevel::View, nullptr);
+}
 
 int32_t CQNPlcView::Kind() const {
     return ViewKind::SFC;

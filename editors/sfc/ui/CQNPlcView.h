@@ -11,7 +11,9 @@
 #include "editors/sfc/SfcChartPrint.h"
 #include "editors/sfc/SfcChartViewHost.h"
 #include "editors/sfc/SfcLiveValues.h"
+#include "editors/sfc/SfcTypes.h"
 #include "editors/sfc/SfcUndoHistory.h"
+#include "platform/CommandRouter.h"
 
 #include <QAbstractScrollArea>
 
@@ -71,6 +73,17 @@ public:
     // The latest monitored values (device name, value); repaints.
     void SetMonitorValues(std::vector<std::pair<std::string, int32_t>> values);
 
+    // The chart's commands (tools, undo, rows and columns, clipboard, check,
+    // compile, comments, zoom) as the view level of the host's router.
+    const CommandMap& Commands() const { return m_commands; }
+    void MakeCommandTarget();
+    // The compile command: the whole program, then the capacity test.
+    void OnCompile();
+    // The chart check: on a failure the cursor goes to the error cell and
+    // its text is shown with the row and column.
+    void OnCheckChart();
+    void ShowCheckError(const SfcErrorSlot& slot);
+
     // Prints every page of the chart at zoom 1 (the zoom is put back after);
     // returns the number of pages. The page texts come with the setup.
     int32_t PrintChart(QPagedPaintDevice& device, const SfcPrintPageSetup& setup);
@@ -118,6 +131,7 @@ public:
     bool GetSimulatedValue(const std::string& operand, int32_t& value, int32_t width) const override;
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -129,6 +143,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void BuildCommands();
     void UpdateScrollBars();
     // Brings the cursor cell into the window when a move asked for it.
     void ScrollToCursor();
@@ -140,6 +155,7 @@ private:
     SfcUndoHistory m_history;
     SfcChartLayout m_layout;
     std::vector<std::pair<std::string, int32_t>> m_values;
+    CommandMap m_commands;
     int32_t m_gridColumns = 16;
     int32_t m_gridRows = 306;
 };

@@ -23,6 +23,8 @@ namespace {
 // The frame stays open while monitoring: "stop monitoring first".
 constexpr int32_t kSfcCloseWhileMonitoring = 61471;
 constexpr int kSfcMinimumPaneWidth = 10;
+// The compile command, which reaches the frame while the block pane is active.
+constexpr uint32_t kSfcCompileCommand = 32744;
 
 } // namespace
 
@@ -39,9 +41,19 @@ CSFCFrame::CSFCFrame(EditorHost& host, QWidget* parent) : QWidget(parent), m_hos
     m_chart->onShowBlock = [this](int32_t pane, const SFCBlockNotice& notice) { OnShowBlock(pane, notice); };
     m_chart->onActivateBlockPane = [this] { OnActivatePane(2); };
     m_chart->OnInitialUpdate();
+    m_commands.OnCommand(kSfcCompileCommand, [this] { OnCompile(); });
+    m_commands.OnUpdate(kSfcCompileCommand, [this](CommandUi& ui) { ui.Enable(CanCompile()); });
+    m_host.Router().SetTarget(CommandLevel::ChildFrame, &m_commands);
+    m_chart->MakeCommandTarget();
 }
 
-CSFCFrame::~CSFCFrame() = default;
+CSFCFrame::~CSFCFrame() {
+    CommandRouter& router = m_host.Router();
+    if (router.Target(CommandLevel::ChildFrame) == &m_commands)
+        router.SetTarget(CommandLevel::ChildFrame, nullptr);
+    if (router.Target(CommandLevel::View) == &m_chart->Commands())
+        router.SetTarget(CommandLevel::View, nullptr);
+}
 
 int32_t CSFCFrame::Kind() const {
     return ViewKind::SFC;

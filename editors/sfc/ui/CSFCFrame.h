@@ -9,6 +9,7 @@
 #include "editors/EditorHost.h"
 #include "editors/EditorView.h"
 #include "editors/sfc/SfcChartViewHost.h"
+#include "platform/CommandRouter.h"
 
 #include <QWidget>
 
@@ -65,6 +66,8 @@ private:
     void ReplaceBlockView(int32_t pane);
 
     EditorHost& m_host;
+    // The frame's own commands (the block compile), below the active view's.
+    CommandMap m_commands;
     QSplitter* m_splitter = nullptr;
     CQNPlcView* m_chart = nullptr;
     QWidget* m_block = nullptr;

@@ -15,6 +15,8 @@
 #include "editors/sfc/ui/CSFCBlackView.h"
 #include "editors/sfc/ui/CSFCFrame.h"
 #include "editors/ui/EditorViewRegistry.h"
+#include "platform/qt/QtResourceTexts.h"
+#include "platform/qt/QtText.h"
 #include "support/FakeEditorHost.h"
 #include "support/LadderRowText.h"
 #include "support/ResourceLibrary.h"
@@ -121,6 +123,40 @@ TEST_F(SfcFrameTest, CloseIsRefusedWhileMonitoring) {
     EXPECT_EQ(ui.shown.size(), 1u);
     host.online.monitoring = false;
     EXPECT_TRUE(frame->close());
+}
+
+TEST_F(SfcFrameTest, CommandsReachTheChartAndTheFrameThroughTheRouter) {
+    CQNPlcView& chart = frame->ChartView();
+    // The element dialog answers at once with its kind.
+    chart.onOpenElementDialog = [&chart](int32_t tool) { chart.Editor().ApplyElementDialog(tool, "", ""); };
+    chart.Editor().SetCursorCell(1, 1);
+    EXPECT_TRUE(host.router.Query(32744).enabled);
+    // A block view in the right pane takes the view level while it has the
+    // focus; the chart takes it back with the focus.
+    chart.Editor().SetCursorCell(13, 1);
+    chart.Editor().UpdateToolFlags();
+    chart.MakeCommandTarget();
+    EXPECT_FALSE(host.router.Query(32839).enabled); // no transition in a step row
+    EXPECT_TRUE(host.router.Query(32832).enabled);
+    EXPECT_FALSE(host.router.Query(57643).enabled); // nothing to undo yet
+    // Eighteen edits leave seventeen undos.
+    for (int32_t edit = 0; edit < 18; ++edit) {
+        chart.Editor().SetCursorCell(10 + 3 * edit, 1);
+        chart.Editor().UpdateToolFlags();
+        chart.MakeCommandTarget();
+        ASSERT_TRUE(host.router.Execute(32838)) << edit; // the vertical line tool
+    }
+    int32_t undos = 0;
+    while (host.router.Execute(57643))
+        ++undos;
+    EXPECT_EQ(undos, 17);
+    EXPECT_TRUE(host.router.Query(32796).enabled);
+    // The chart check moves to the error and shows its place.
+    chart.Editor().SetCursorCell(1, 1);
+    chart.MakeCommandTarget();
+    ASSERT_TRUE(host.router.Execute(32816));
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_NE(ui.shown.back().find(ToCodePage(ResourceText(61635))), std::string::npos);
 }
 
 } // namespace
