@@ -206,12 +206,24 @@ void ProjectDocument::SetActiveProgramIndex(int32_t index) {
 
 CBooleanProgram* ProjectDocument::GetActiveILProgram() const {
     if (!IsValidProgramIndex(activeProgramIndex)) return nullptr;
-    return programs[size_t(activeProgramIndex)].kind == ProgramKind::IL ? activeIL : nullptr;
+    const int32_t kind = programs[size_t(activeProgramIndex)].kind;
+    // An SFC program shows the IL block under its chart cursor.
+    if (kind == ProgramKind::SFC) {
+        const auto* sfc = dynamic_cast<const CSFCProgram*>(activeSfc);
+        return sfc ? sfc->GetCurrentILBlock() : nullptr;
+    }
+    return kind == ProgramKind::IL ? activeIL : nullptr;
 }
 
 CLadderProgram* ProjectDocument::GetActiveLadderProgram() const {
     if (!IsValidProgramIndex(activeProgramIndex)) return nullptr;
-    return programs[size_t(activeProgramIndex)].kind == ProgramKind::Ladder ? activeLadder : nullptr;
+    const int32_t kind = programs[size_t(activeProgramIndex)].kind;
+    // An SFC program shows the ladder block under its chart cursor.
+    if (kind == ProgramKind::SFC) {
+        const auto* sfc = dynamic_cast<const CSFCProgram*>(activeSfc);
+        return sfc ? sfc->GetCurrentLadderBlock() : nullptr;
+    }
+    return kind == ProgramKind::Ladder ? activeLadder : nullptr;
 }
 
 CBooleanToLadder& ProjectDocument::GetLadderBuilder() {

@@ -17,7 +17,9 @@ class CBooleanProgram;
 class CBooleanToLadder;
 class CLadderProgram;
 class CScrambledFile;
+class CSFCPainter;
 class CSFCRow;
+class DrawContext;
 
 // The 72-byte record of an element in the file and its text fields.
 inline constexpr uint32_t kSfcElementRecordSize = 72;
@@ -69,6 +71,11 @@ public:
     // Compiles the attached block and rebuilds a ladder block's networks
     // from its statements with the converter; 1 on success.
     int32_t CompileBlock(CBooleanToLadder* converter);
+
+    // Draws the element into its cell: the cursor frame when highlighted,
+    // then the painter's figure of its kind with its texts and marks. A step
+    // first takes its relay's device comment as its comment.
+    void Draw(DrawContext& dc, CSFCPainter& painter);
 
     // The 72-byte record and the attached block's body. Writing cuts the
     // number and the comment to their fields, never inside a double-byte

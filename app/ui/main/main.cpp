@@ -5,6 +5,7 @@
 #include "editors/fbd/ui/CFBDView.h"
 #include "editors/il/ui/CBooleanView.h"
 #include "editors/ladder/ui/CLadderView.h"
+#include "editors/sfc/ui/CSFCFrame.h"
 #include "platform/CodePage.h"
 #include "platform/HeapPolicy.h"
 
@@ -85,6 +86,7 @@ int main(int argc, char* argv[]) {
     qv::RegisterLadderEditor();
     qv::RegisterILEditor();
     qv::RegisterFbdEditor();
+    qv::RegisterSfcEditor();
     qv::CQN300App app;
     std::string error;
     if (!app.InitInstance(projectPath, error)) {

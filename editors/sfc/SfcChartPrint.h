@@ -1,0 +1,65 @@
+#pragma once
+// Printing of an SFC chart: the page layout (the used columns, at least 7,
+// fill the printable width at zoom 1; a band of three texts above and below
+// the rows; the rows a page holds) and the drawing of one page in the
+// chart's logical units. Grid, row and column numbers are not printed.
+#include "platform/DrawContext.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class CSFCChart;
+class CSFCPainter;
+struct SFCSelectionEntry;
+
+struct SfcPrintPageSetup {
+    // The printable area in millimetres and the device's pixels per inch.
+    int32_t pageWidthMm = 200;
+    int32_t pageHeightMm = 287;
+    int32_t dpiX = 300;
+    int32_t dpiY = 300;
+    float topMarginCm = 0.0f;
+    float bottomMarginCm = 0.0f;
+    // Left, centre and right texts of the band above and below the rows.
+    std::array<std::string, 3> header;
+    std::array<std::string, 3> footer;
+};
+
+struct SfcPrintLayout {
+    int32_t gridColumns = 7;
+    int32_t bandMm = 0;
+    // Device pixels per logical unit, the same on both axes.
+    double scale = 1.0;
+    int32_t rowsPerPage = 1;
+    int32_t pageCount = 1;
+    int32_t bandHeight = 0;  // logical units
+    int32_t rowsOriginY = 0; // device pixels from the page top to the band above the rows
+    int32_t pageWidth = 0;   // logical units
+};
+
+// Lays the chart out for the page at zoom 1 (the caller sets the zoom).
+SfcPrintLayout MakeSfcPrintLayout(const CSFCChart& chart, const SfcPrintPageSetup& setup);
+
+// The band text of a page: the page-number field becomes the page-number
+// label followed by the page's number; any other text stays.
+std::string SfcBandText(const std::string& text, int32_t page);
+
+struct SfcPrintCursor {
+    int32_t row = 1;
+    int32_t column = 1;
+    bool hasElement = false;
+    bool selection = false;
+};
+
+// Draws page 'page' (1-based) in logical units with the rows' top at 16:
+// the rows of the page, the cursor frame and the two bands. A locked
+// program prints a blank page.
+void DrawSfcPrintPage(DrawContext& dc, CSFCChart& chart, CSFCPainter& painter, const SfcPrintLayout& layout,
+                      const SfcPrintPageSetup& setup, int32_t page, bool locked,
+                      const SfcPrintCursor& cursor);
+
+} // namespace qv

@@ -1,0 +1,258 @@
+#include "editors/sfc/SfcUndoHistory.h"
+
+#include "core/file/CScrambledFile.h"
+#include "core/il/CBooleanProgram.h"
+#include "core/ladder/CLadderProgram.h"
+#include "editors/sfc/CSFCChart.h"
+#include "editors/sfc/CSFCElement.h"
+#include "editors/sfc/CSFCProgram.h"
+#include "editors/sfc/CSFCRow.h"
+#include "platform/File.h"
+
+#include <map>
+
+namespace qv {
+
+void SfcLadderFingerprint(const CLadderProgram& block, std::vector<uint64_t>& print) {
+    print.clear();
+    print.push_back(block.bulkChangeCount);
+    print.push_back(block.statementChangeCount);
+    print.push_back(uint64_t(uint32_t(block.maxColumns)));
+    print.push_back(uint64_t(uint32_t(block.rowCount)));
+    print.push_back(uint64_t(uint32_t(block.sfcBlockType)));
+    for (const int32_t flag : block.commentDisplayFlags)
+        print.push_back(uint64_t(uint32_t(flag)));
+    for (const auto& row : block.rows)
+        print.push_back(row->version);
+    print.push_back(block.networkRanges.size());
+    for (const RowRange& range : block.networkRanges)
+        print.push_back((uint64_t(uint32_t(range.firstRow)) << 32) | uint32_t(range.lastRow));
+    print.push_back(block.compiledNetworks.size());
+    for (const CompiledNetwork& network : block.compiledNetworks) {
+        print.push_back(reinterpret_cast<uintptr_t>(network.statementTexts.data()));
+        print.push_back(network.statementTexts.size());
+        print.push_back((uint64_t(uint32_t(network.firstRow)) << 32) | uint32_t(network.lastRow));
+        print.push_back((uint64_t(uint32_t(network.firstStep)) << 32) | uint32_t(network.lastStep));
+    }
+}
+
+namespace {
+
+std::shared_ptr<const SfcStoredBlock> SfcStoreLadder(CLadderProgram& block) {
+    auto stored = std::make_shared<SfcStoredBlock>();
+    CMemFile memory;
+    CScrambledFile file(memory);
+    block.Write(file);
+    stored->ladder = 1;
+    stored->ladderKind = int32_t(block.programKind);
+    stored->sfcBlockType = block.sfcBlockType;
+    stored->bytes = std::make_shared<const std::string>(memory.Data());
+    stored->source = &block;
+    SfcLadderFingerprint(block, stored->fingerprint);
+    return stored;
+}
+
+std::shared_ptr<const SfcStoredBlock> SfcStoreIL(const CBooleanProgram& block) {
+    auto stored = std::make_shared<SfcStoredBlock>();
+    CMemFile memory;
+    block.WritePlain(memory);
+    stored->ladder = 0;
+    stored->bytes = std::make_shared<const std::string>(memory.Data());
+    stored->source = &block;
+    return stored;
+}
+
+} // namespace
+
+bool SfcUndoHistory::Matches(const CLadderProgram& block, const SfcStoredBlock& stored) {
+    if (stored.ladder != 1 || stored.source != &block) return false;
+    SfcLadderFingerprint(block, m_print);
+    return m_print == stored.fingerprint;
+}
+
+std::shared_ptr<const SfcStoredBlock> SfcUndoHistory::KnownBlock(const CLadderProgram& block, size_t index) {
+    if (!m_reference) return nullptr;
+    const auto& elements = m_reference->elements;
+    if (index < elements.size() && elements[index].block && elements[index].block->source == &block)
+        return Matches(block, *elements[index].block) ? elements[index].block : nullptr;
+    if (!m_referenceIndexed) {
+        m_referenceBlocks.clear();
+        for (const SfcStoredElement& element : elements)
+            if (element.block && element.block->ladder == 1)
+                m_referenceBlocks[element.block->source] = element.block;
+        m_referenceIndexed = true;
+    }
+    const auto it = m_referenceBlocks.find(&block);
+    return it != m_referenceBlocks.end() && Matches(block, *it->second) ? it->second : nullptr;
+}
+
+std::shared_ptr<const SfcChartState> SfcUndoHistory::Capture(CSFCProgram& program) {
+    auto state = std::make_shared<SfcChartState>();
+    CSFCChart* chart = program.GetChart();
+    if (!chart) return state;
+    state->cursorRow = chart->cursorRow;
+    state->cursorColumn = chart->cursorColumn;
+    if (m_reference) state->elements.reserve(m_reference->elements.size() + 8);
+    for (const CSFCRow* row : chart->Rows())
+        for (const auto& element : row->Elements()) {
+            SfcStoredElement stored{row->number,       element->column,       element->kind,
+                                    element->flowRole, element->attachedKind, element->questionMark,
+                                    element->number,   element->comment,      nullptr};
+            if (CLadderProgram* ladder = element->GetLadderBlock()) {
+                stored.block = KnownBlock(*ladder, state->elements.size());
+                if (!stored.block) stored.block = SfcStoreLadder(*ladder);
+            } else if (const CBooleanProgram* il = element->GetILBlock()) {
+                stored.block = SfcStoreIL(*il);
+            }
+            state->elements.push_back(std::move(stored));
+        }
+    m_reference = state;
+    m_referenceIndexed = false;
+    return state;
+}
+
+namespace {
+
+// The elements of one row of a state: [first, last).
+struct SfcStoredRow {
+    size_t first = 0;
+    size_t last = 0;
+};
+
+void SfcCopyFields(CSFCElement& element, const SfcStoredElement& stored) {
+    element.number = stored.number;
+    element.comment = stored.comment;
+    element.questionMark = stored.questionMark;
+    element.selected = 0;
+    element.highlight = 0;
+}
+
+} // namespace
+
+void SfcUndoHistory::Restore(CSFCProgram& program, const SfcChartState& state) {
+    CSFCChart* chart = program.GetChart();
+    if (!chart) return;
+    auto reference = std::make_shared<SfcChartState>(state);
+    std::map<int32_t, SfcStoredRow> rows;
+    for (size_t i = 0; i < state.elements.size(); ++i) {
+        SfcStoredRow& row = rows[state.elements[i].row];
+        if (row.last == 0) row.first = i;
+        row.last = i + 1;
+    }
+    // A live row is kept when it holds the same elements with the same
+    // blocks unchanged; every other row gives its blocks to the pool.
+    std::unordered_map<const void*, std::unique_ptr<CLadderProgram>> pool;
+    std::vector<int32_t> dropped;
+    for (CSFCRow* row : chart->Rows()) {
+        const auto it = rows.find(row->number);
+        bool keep = it != rows.end() && it->second.last - it->second.first == row->Elements().size();
+        for (size_t k = 0; keep && k < row->Elements().size(); ++k) {
+            const CSFCElement& element = *row->Elements()[k];
+            const SfcStoredElement& stored = state.elements[it->second.first + k];
+            keep =
+                element.column == stored.column && element.kind == stored.kind &&
+                element.flowRole == stored.flowRole && element.attachedKind == stored.attachedKind &&
+                !element.GetILBlock() && (stored.block ? stored.block->ladder == 1 : true) &&
+                (element.GetLadderBlock() ? stored.block && Matches(*element.GetLadderBlock(), *stored.block)
+                                          : !stored.block);
+        }
+        if (keep) {
+            for (size_t k = 0; k < row->Elements().size(); ++k)
+                SfcCopyFields(*row->Elements()[k], state.elements[it->second.first + k]);
+            rows.erase(it);
+            continue;
+        }
+        for (const auto& element : row->Elements())
+            if (element->GetLadderBlock()) {
+                std::unique_ptr<CLadderProgram> block = element->ReleaseLadderBlock();
+                const void* key = block.get();
+                pool.emplace(key, std::move(block));
+            }
+        dropped.push_back(row->number);
+    }
+    for (const int32_t number : dropped)
+        chart->RemoveRow(number);
+    // The rows left to build.
+    for (const auto& [number, range] : rows) {
+        CSFCRow* row = chart->GetOrCreateRow(number);
+        for (size_t i = range.first; i < range.last; ++i) {
+            const SfcStoredElement& stored = state.elements[i];
+            auto element = std::make_unique<CSFCElement>(row);
+            element->kind = stored.kind;
+            element->column = stored.column;
+            element->flowRole = stored.flowRole;
+            element->attachedKind = stored.attachedKind;
+            SfcCopyFields(*element, stored);
+            if (const SfcStoredBlock* block = stored.block.get()) {
+                if (block->ladder == 1) {
+                    std::unique_ptr<CLadderProgram> ladder;
+                    const auto it = pool.find(block->source);
+                    if (it != pool.end() && it->second && Matches(*it->second, *block)) {
+                        ladder = std::move(it->second);
+                    } else {
+                        ladder = std::make_unique<CLadderProgram>(LadderProgramKind(block->ladderKind));
+                        CMemFile memory(*block->bytes);
+                        CScrambledFile file(memory);
+                        ladder->Read(file);
+                        ladder->sfcBlockType = block->sfcBlockType;
+                        // The new object's record shares the bytes.
+                        auto renewed = std::make_shared<SfcStoredBlock>(*block);
+                        renewed->source = ladder.get();
+                        SfcLadderFingerprint(*ladder, renewed->fingerprint);
+                        reference->elements[i].block = std::move(renewed);
+                    }
+                    element->AdoptLadderBlock(std::move(ladder));
+                } else {
+                    auto il = std::make_unique<CBooleanProgram>();
+                    CMemFile memory(*block->bytes);
+                    il->ReadPlain(memory, kCurrentFileFormatVersion);
+                    element->AdoptILBlock(std::move(il));
+                }
+            }
+            row->InsertElement(std::move(element));
+        }
+    }
+    chart->cursorRow = state.cursorRow;
+    chart->cursorColumn = state.cursorColumn;
+    program.SyncBlocks();
+    m_reference = std::move(reference);
+    m_referenceIndexed = false;
+}
+
+void SfcUndoHistory::Push(std::deque<State>& list, State state) {
+    if (list.size() >= kMaxStates) list.pop_front();
+    list.push_back(std::move(state));
+}
+
+void SfcUndoHistory::TakeSnapshot(CSFCProgram& program) {
+    m_redo.clear();
+    Push(m_undo, Capture(program));
+}
+
+bool SfcUndoHistory::Undo(CSFCProgram& program) {
+    if (m_undo.empty()) return false;
+    Push(m_redo, Capture(program));
+    const State state = m_undo.back();
+    m_undo.pop_back();
+    Restore(program, *state);
+    return true;
+}
+
+bool SfcUndoHistory::Redo(CSFCProgram& program) {
+    if (m_redo.empty()) return false;
+    Push(m_undo, Capture(program));
+    const State state = m_redo.back();
+    m_redo.pop_back();
+    Restore(program, *state);
+    return true;
+}
+
+void SfcUndoHistory::Clear() {
+    m_undo.clear();
+    m_redo.clear();
+    m_reference.reset();
+    m_referenceBlocks.clear();
+    m_referenceIndexed = false;
+}
+
+} // namespace qv

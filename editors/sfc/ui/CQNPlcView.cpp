@@ -1,0 +1,412 @@
+#include "editors/sfc/ui/CQNPlcView.h"
+
+#include "core/program/ViewKind.h"
+#include "core/services/CResTextService.h"
+#include "document/ProjectDocument.h"
+#include "editors/sfc/CSFCChart.h"
+#include "editors/sfc/CSFCProgram.h"
+#include "editors/sfc/SfcElementDialogRules.h"
+#include "editors/sfc/SfcZoom.h"
+#include "editors/sfc/ui/CSFCElementDlg.h"
+#include "platform/UiServices.h"
+#include "platform/qt/CMemDC.h"
+#include "platform/qt/QtResourceTexts.h"
+#include "platform/qt/QtText.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+// Message box caption of the chart's errors.
+constexpr int32_t kSfcErrorCaption = 61633;
+// Shown instead of the chart while the program is locked by its password.
+constexpr int32_t kSfcLockedText = 62861;
+// Status pane 5: the overwrite mode.
+constexpr int32_t kSfcOverwriteText = 62768;
+constexpr int32_t kSfcOverwritePane = 5;
+
+} // namespace
+
+CQNPlcView::CQNPlcView(EditorHost& host, QWidget* parent)
+    : QAbstractScrollArea(parent), m_host(host), m_editor(*this) {
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_painter.live = this;
+    m_painter.ApplyZoomFonts();
+    BuildCommands();
+    OnInitialUpdate();
+}
+
+CQNPlcView::~CQNPlcView() {
+    CommandRouter& router = m_host.Router();
+    if (router.Target(CommandLevel::View) == &m_commands) router.SetTarget(CommandLevel::View, nullptr);
+}
+
+int32_t CQNPlcView::Kind() const {
+    return ViewKind::SFC;
+}
+
+CSFCProgram* CQNPlcView::GetSFCProgram() const {
+    ProjectDocument* doc = m_host.GetProjectDoc();
+    return doc ? dynamic_cast<CSFCProgram*>(doc->activeSfc) : nullptr;
+}
+
+CSFCChart* CQNPlcView::GetChart() const {
+    CSFCProgram* program = GetSFCProgram();
+    return program ? program->GetChart() : nullptr;
+}
+
+void CQNPlcView::OnInitialUpdate() {
+    CSFCProgram* program = GetSFCProgram();
+    if (program != m_editor.Program()) m_history.Clear();
+    m_editor.SetProgram(program);
+    if (CSFCChart* chart = GetChart()) {
+        m_layout = ApplySfcChartLayout(*chart, m_gridColumns, m_gridRows);
+        m_editor.Reinitialise();
+    }
+    ShowComments(m_editor.showComments);
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+void CQNPlcView::Refresh() {
+    m_editor.scrollRequest = 1;
+    Repaint();
+}
+
+void CQNPlcView::DeselectAll() {
+    m_editor.ClearSelection();
+    viewport()->update();
+}
+
+// ---- Drawing -------------------------------------------------------------------------
+
+void CQNPlcView::Render(DrawContext& dc, const Rect& exposed, const Rect& client) {
+    CSFCChart* chart = GetChart();
+    SfcChartPaint paint;
+    paint.gridColumns = m_gridColumns;
+    paint.gridRows = m_gridRows;
+    paint.exposed = exposed;
+    paint.client = client;
+    paint.selection = &m_editor.selection;
+    paint.cursorRow = m_editor.cursorRow;
+    paint.cursorColumn = m_editor.cursorColumn;
+    paint.cursorHasElement = m_editor.cursorHasElement != 0;
+    if (!chart || !m_host.ProgramEditable()) {
+        paint.locked = true;
+        paint.lockedText = chart ? ToCodePage(ResourceText(kSfcLockedText)) : std::string();
+        CSFCChart empty;
+        m_layout = DrawSfcChart(dc, empty, m_painter, paint);
+        return;
+    }
+    m_layout = DrawSfcChart(dc, *chart, m_painter, paint);
+}
+
+void CQNPlcView::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    const QPoint origin(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    CMemDC memDc(painter, event->rect(), origin);
+    const Rect client{origin.x(), origin.y(), origin.x() + viewport()->width(),
+                      origin.y() + viewport()->height()};
+    Render(memDc.Dc(), memDc.ClipBox(), client);
+}
+
+void CQNPlcView::UpdateScrollBars() {
+    if (CSFCChart* chart = GetChart())
+        m_layout = ApplySfcChartLayout(*chart, m_gridColumns, m_gridRows);
+    else
+        m_layout = MakeSfcChartLayout(kSfcCellWidth, kSfcCellHeight, m_gridColumns, m_gridRows);
+    const int32_t lineY = std::max(1, m_layout.cellPitchY);
+    horizontalScrollBar()->setRange(0, std::max(0, m_layout.totalWidth - viewport()->width()));
+    horizontalScrollBar()->setPageStep(std::max(1, m_layout.totalWidth / 10));
+    horizontalScrollBar()->setSingleStep(std::max(1, m_layout.totalWidth / 100));
+    verticalScrollBar()->setRange(0, std::max(0, m_layout.totalHeight - viewport()->height()));
+    verticalScrollBar()->setPageStep(lineY * 10);
+    verticalScrollBar()->setSingleStep(lineY);
+}
+
+void CQNPlcView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void CQNPlcView::ScrollToCursor() {
+    if (!m_editor.scrollRequest) return;
+    m_editor.scrollRequest = 0;
+    UpdateScrollBars();
+    const int32_t y = m_layout.topMargin + m_layout.cellPitchY * (m_editor.cursorRow - 1);
+    const int32_t x = m_layout.leftMargin + m_layout.cellPitchX * (m_editor.cursorColumn - 1);
+    const int32_t h = viewport()->height();
+    const int32_t w = viewport()->width();
+    verticalScrollBar()->setValue(h < y ? y - h / 2 : 0);
+    horizontalScrollBar()->setValue(w < x ? x - w / 2 : 0);
+}
+
+void CQNPlcView::Repaint() {
+    ScrollToCursor();
+    viewport()->update();
+}
+
+Point CQNPlcView::ToChart(const QPoint& viewportPoint) const {
+    return {viewportPoint.x() + horizontalScrollBar()->value(),
+            viewportPoint.y() + verticalScrollBar()->value()};
+}
+
+// ---- Mouse and keys ---------------------------------------------------------------------
+
+void CQNPlcView::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        m_editor.LeftPress(m_layout, ToChart(at));
+    } else if (event->button() == Qt::RightButton) {
+        m_editor.RightPress(m_layout, ToChart(at), {at.x(), at.y()});
+    }
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void CQNPlcView::mouseMoveEvent(QMouseEvent* event) {
+    m_editor.MouseMove(m_layout, ToChart(event->position().toPoint()));
+}
+
+void CQNPlcView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_editor.LeftRelease();
+}
+
+void CQNPlcView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_editor.DoubleClick();
+}
+
+void CQNPlcView::keyPressEvent(QKeyEvent* event) {
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        m_editor.Key(SfcKey::Left);
+        break;
+    case Qt::Key_Up:
+        m_editor.Key(SfcKey::Up);
+        break;
+    case Qt::Key_Right:
+        m_editor.Key(SfcKey::Right);
+        break;
+    case Qt::Key_Down:
+        m_editor.Key(SfcKey::Down);
+        break;
+    case Qt::Key_F5:
+        // Ctrl+F5 and Shift+F5 are the jump and end tools.
+        if (ctrl)
+            m_editor.RunTool(SfcTool::Jump);
+        else if (shift)
+            m_editor.RunTool(SfcTool::End);
+        else
+            m_editor.Key(SfcKey::F5);
+        break;
+    case Qt::Key_F6:
+        m_editor.Key(SfcKey::F6);
+        break;
+    case Qt::Key_F7:
+        m_editor.Key(SfcKey::F7);
+        break;
+    case Qt::Key_F8:
+        m_editor.Key(SfcKey::F8);
+        break;
+    case Qt::Key_F9:
+        m_editor.Key(SfcKey::F9);
+        break;
+    case Qt::Key_F10:
+        m_editor.Key(SfcKey::F10);
+        break;
+    case Qt::Key_Delete:
+        m_editor.Key(SfcKey::Delete);
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void CQNPlcView::wheelEvent(QWheelEvent* event) {
+    // One line per wheel event, whatever the wheel's step.
+    const int32_t delta = event->angleDelta().y();
+    if (delta != 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() +
+                                      (delta > 0 ? -1 : 1) * verticalScrollBar()->singleStep());
+    event->accept();
+}
+
+bool CQNPlcView::focusNextPrevChild(bool) {
+    // Tab moves nothing here; Ctrl+Tab belongs to the MDI area.
+    return false;
+}
+
+// ---- Commands ---------------------------------------------------------------------------
+
+bool CQNPlcView::CanUndo() const {
+    return !IsMonitoring() && m_history.CanUndo();
+}
+
+bool CQNPlcView::CanRedo() const {
+    return !IsMonitoring() && m_history.CanRedo();
+}
+
+void CQNPlcView::OnUndo() {
+    CSFCProgram* program = GetSFCProgram();
+    if (!program || !CanUndo()) return;
+    m_editor.ClearSelection();
+    if (m_history.Undo(*program)) OnInitialUpdate();
+}
+
+void CQNPlcView::OnRedo() {
+    CSFCProgram* program = GetSFCProgram();
+    if (!program || !CanRedo()) return;
+    m_editor.ClearSelection();
+    if (m_history.Redo(*program)) OnInitialUpdate();
+}
+
+void CQNPlcView::ZoomChanged() {
+    m_painter.ApplyZoomFonts();
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+void CQNPlcView::OnZoomIn() {
+    if (!SfcCanZoomIn(SfcZoomFactor())) return;
+    SetSfcZoomFactor(SfcZoomedIn(SfcZoomFactor()));
+    ZoomChanged();
+}
+
+void CQNPlcView::OnZoomOut() {
+    if (!SfcCanZoomOut(SfcZoomFactor())) return;
+    SetSfcZoomFactor(SfcZoomedOut(SfcZoomFactor()));
+    ZoomChanged();
+}
+
+void CQNPlcView::OnZoomSelect(int32_t index) {
+    if (index < 0 || index >= kSfcZoomComboItems) return;
+    SetSfcZoomFactor(SfcZoomOfComboIndex(index));
+    ZoomChanged();
+}
+
+void CQNPlcView::ShowComments(int32_t flag) {
+    m_editor.scrollRequest = 1;
+    m_editor.showComments = flag;
+    m_painter.showComments = flag;
+    if (CSFCChart* chart = GetChart()) chart->cellHeight = flag == 1 ? chart->cellWidth : kSfcCellHeight;
+    UpdateScrollBars();
+    Repaint();
+}
+
+void CQNPlcView::SetMonitorValues(std::vector<std::pair<std::string, int32_t>> values) {
+    m_values = std::move(values);
+    viewport()->update();
+}
+
+// ---- SfcChartViewHost ------------------------------------------------------------------
+
+void CQNPlcView::ShowSfcError(int32_t code) {
+    Ui().MessageBox(CResTextService::Instance()->FindSFCErrStr(code),
+                    ToCodePage(ResourceText(kSfcErrorCaption)), MsgBox::IconError);
+}
+
+void CQNPlcView::ShowMessage(int32_t id, bool errorCaption) {
+    Ui().MessageBox(ToCodePage(ResourceText(id)),
+                    errorCaption ? ToCodePage(ResourceText(kSfcErrorCaption)) : std::string());
+}
+
+void CQNPlcView::ActivateBlockPane() {
+    if (onActivateBlockPane) onActivateBlockPane();
+}
+
+void CQNPlcView::ShowBlock(int32_t pane, const SFCBlockNotice& notice) {
+    if (onShowBlock) onShowBlock(pane, notice);
+}
+
+bool CQNPlcView::IsMonitoring() const {
+    return m_host.IsMonitoring();
+}
+
+bool CQNPlcView::IsSimulating() const {
+    return m_host.IsSimulating();
+}
+
+bool CQNPlcView::ProgramVisible() const {
+    return m_host.ProgramEditable();
+}
+
+void CQNPlcView::RefreshMonitor() {
+    if (onRefreshMonitor) onRefreshMonitor();
+}
+
+void CQNPlcView::ShowOverwriteMode() {
+    m_host.SetStatusPaneText(kSfcOverwritePane, ToCodePage(ResourceText(kSfcOverwriteText)));
+}
+
+void CQNPlcView::TakeSnapshot() {
+    if (CSFCProgram* program = GetSFCProgram()) m_history.TakeSnapshot(*program);
+}
+
+void CQNPlcView::MarkModified() {
+    m_host.MarkProjectModified();
+}
+
+void CQNPlcView::OpenElementDialog(int32_t toolCode) {
+    if (onOpenElementDialog) {
+        onOpenElementDialog(toolCode);
+        return;
+    }
+    CSFCChart* chart = GetChart();
+    if (!chart) return;
+    SfcElementDialogSetup setup;
+    const int32_t prepared =
+        PrepareSfcElementDialog(*chart, m_editor.cursorRow, m_editor.cursorColumn, toolCode, setup);
+    if (prepared == SfcViewError::NoDialogHere) ShowSfcError(prepared);
+    if (prepared != 1) return;
+    CSFCElementDlg dialog(setup, this);
+    // Every OK marks the project modified, also when the chart refuses it.
+    dialog.onApply = [this](const CSFCElementDlg& entry) {
+        MarkModified();
+        return m_editor.ApplyElementDialog(entry.Kind(), entry.NumberText(), entry.Name()) == 1;
+    };
+    dialog.exec();
+}
+
+void CQNPlcView::EnsureCellVisible() {
+    const float z = SfcZoomFactor();
+    CSFCChart* chart = GetChart();
+    if (!chart) return;
+    m_layout = ApplySfcChartLayout(*chart, m_gridColumns, m_gridRows);
+    const auto x =
+        int32_t(float(m_editor.cursorColumn + 1) * float(chart->cellWidth) * z + float(m_layout.leftMargin));
+    const auto y =
+        int32_t(float(m_editor.cursorRow + 1) * float(chart->cellHeight) * z + float(m_layout.topMargin));
+    if (horizontalScrollBar()->value() + viewport()->width() < x)
+        horizontalScrollBar()->setValue(int32_t(float(x) - 2.0f * float(chart->cellWidth) * z));
+    if (verticalScrollBar()->value() + viewport()->height() < y)
+        verticalScrollBar()->setValue(int32_t(float(y) - float(chart->cellHeight) * z));
+}
+
+// ---- SfcLiveValues ---------------------------------------------------------------------
+
+int32_t CQNPlcView::GetMonitoredValue(const std::string& device) const {
+    for (const auto& [name, value] : m_values)
+        if (name == device) return value;
+    return -1;
+}
+
+bool CQNPlcView::GetSimulatedValue(const std::string& operand, int32_t& value, int32_t width) const {
+    return readSimulated && operand.size() > 1 && readSimulated(operand, value, width);
+}
+
+} // namespace qv

@@ -1,0 +1,185 @@
+#include "editors/sfc/ui/CSFCFrame.h"
+
+#include "core/program/ViewKind.h"
+#include "document/ProjectDocument.h"
+#include "editors/sfc/ui/CQNPlcView.h"
+#include "editors/sfc/ui/CSFCBlackView.h"
+#include "editors/ui/EditorViewRegistry.h"
+#include "platform/UiServices.h"
+#include "platform/qt/QtResourceTexts.h"
+#include "platform/qt/QtText.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QSplitter>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+// The frame stays open while monitoring: "stop monitoring first".
+constexpr int32_t kSfcCloseWhileMonitoring = 61471;
+constexpr int kSfcMinimumPaneWidth = 10;
+// The compile command, which reaches the frame while the block pane is active.
+constexpr uint32_t kSfcCompileCommand = 32744;
+
+} // namespace
+
+CSFCFrame::CSFCFrame(EditorHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setChildrenCollapsible(false);
+    layout->addWidget(m_splitter);
+    m_chart = new CQNPlcView(host, m_splitter);
+    m_chart->setMinimumWidth(kSfcMinimumPaneWidth);
+    m_block = new CSFCBlackView(m_splitter);
+    m_block->setMinimumWidth(kSfcMinimumPaneWidth);
+    m_chart->onShowBlock = [this](int32_t pane, const SFCBlockNotice& notice) { OnShowBlock(pane, notice); };
+    m_chart->onActivateBlockPane = [this] { OnActivatePane(2); };
+    m_chart->OnInitialUpdate();
+    m_commands.OnCommand(kSfcCompileCommand, [this] { OnCompile(); });
+    m_commands.OnUpdate(kSfcCompileCommand, [this](CommandUi& ui) { ui.Enable(CanCompile()); });
+    m_host.Router().SetTarget(CommandLevel::ChildFrame, &m_commands);
+    m_chart->MakeCommandTarget();
+}
+
+CSFCFrame::~CSFCFrame() {
+    CommandRouter& router = m_host.Router();
+    if (router.Target(CommandLevel::ChildFrame) == &m_commands)
+        router.SetTarget(CommandLevel::ChildFrame, nullptr);
+    if (router.Target(CommandLevel::View) == &m_chart->Commands())
+        router.SetTarget(CommandLevel::View, nullptr);
+}
+
+int32_t CSFCFrame::Kind() const {
+    return ViewKind::SFC;
+}
+
+EditorView* CSFCFrame::BlockEditorView() const {
+    return dynamic_cast<EditorView*>(m_block);
+}
+
+void CSFCFrame::OnProgramActivated() {
+    m_chart->OnInitialUpdate();
+    ShowCurrentBlock();
+}
+
+void CSFCFrame::ClearUndoHistory() {
+    m_chart->ClearUndoHistory();
+    if (EditorView* view = BlockEditorView()) view->ClearUndoHistory();
+}
+
+void CSFCFrame::Refresh() {
+    m_chart->Refresh();
+    if (EditorView* view = BlockEditorView()) view->Refresh();
+}
+
+void CSFCFrame::DeselectAll() {
+    m_chart->DeselectAll();
+}
+
+void CSFCFrame::RefreshMonitorValues() {
+    m_chart->viewport()->update();
+    if (EditorView* view = BlockEditorView()) view->RefreshMonitorValues();
+}
+
+void CSFCFrame::ReplaceBlockView(int32_t pane) {
+    const QList<int> sizes = m_splitter->sizes();
+    QWidget* made = nullptr;
+    if (pane == SfcBlockPane::Ladder || pane == SfcBlockPane::IL) {
+        const EditorViewMaker* maker =
+            FindEditorViewMaker(pane == SfcBlockPane::Ladder ? ViewKind::Ladder : ViewKind::IL);
+        if (maker) made = (*maker)(m_host, nullptr);
+    }
+    // A view that could not be made leaves the empty view in the pane.
+    if (!made) {
+        made = new CSFCBlackView();
+        pane = SfcBlockPane::None;
+    }
+    made->setMinimumWidth(kSfcMinimumPaneWidth);
+    QWidget* old = m_splitter->replaceWidget(1, made);
+    delete old;
+    m_block = made;
+    m_blockPane = pane;
+    m_splitter->setSizes(sizes);
+    if (EditorView* view = BlockEditorView()) {
+        view->OnProgramActivated();
+        view->Refresh();
+    }
+}
+
+void CSFCFrame::OnShowBlock(int32_t pane, const SFCBlockNotice&) {
+    if (pane != SfcBlockPane::Ladder && pane != SfcBlockPane::IL) pane = SfcBlockPane::None;
+    if (pane != m_blockPane) {
+        ReplaceBlockView(pane);
+        return;
+    }
+    EditorView* view = BlockEditorView();
+    if (!view) return;
+    if (pane == SfcBlockPane::Ladder) {
+        // The same ladder view takes the new block from the top, with an
+        // undo history of its own that starts anew.
+        view->OnProgramActivated();
+        view->ClearUndoHistory();
+        view->Refresh();
+    }
+    m_block->update();
+}
+
+void CSFCFrame::ShowCurrentBlock() {
+    ProjectDocument* doc = m_host.GetProjectDoc();
+    int32_t pane = SfcBlockPane::None;
+    if (doc && doc->GetActiveILProgram())
+        pane = SfcBlockPane::IL;
+    else if (doc && doc->GetActiveLadderProgram())
+        pane = SfcBlockPane::Ladder;
+    OnShowBlock(pane, SFCBlockNotice{});
+}
+
+void CSFCFrame::OnActivatePane(int32_t which) {
+    (which == 1 ? static_cast<QWidget*>(m_chart) : m_block)->setFocus();
+}
+
+void CSFCFrame::OnCompile() {
+    if (!CanCompile()) return;
+    if (!m_chart->Editor().CommitCursorBlock()) {
+        OnActivatePane(2);
+        m_chart->ShowSfcError(SfcViewError::BlockDoesNotCompile);
+        return;
+    }
+    if (EditorView* view = BlockEditorView()) view->Refresh();
+    update();
+}
+
+void CSFCFrame::OnMonitorValues(std::vector<std::pair<std::string, int32_t>> values) {
+    m_chart->SetMonitorValues(std::move(values));
+    if (EditorView* view = BlockEditorView()) view->RefreshMonitorValues();
+}
+
+void CSFCFrame::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Every resize gives both panes equal halves again.
+    const int half = std::max(kSfcMinimumPaneWidth, event->size().width() / 2);
+    m_splitter->setSizes({half, half});
+}
+
+void CSFCFrame::closeEvent(QCloseEvent* event) {
+    if (m_host.IsMonitoring()) {
+        Ui().MessageBox(ToCodePage(ResourceText(kSfcCloseWhileMonitoring)));
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void RegisterSfcEditor() {
+    RegisterEditorView(ViewKind::SFC, [](EditorHost& host, QWidget* parent) -> QWidget* {
+        return new CSFCFrame(host, parent);
+    });
+}
+
+} // namespace qv

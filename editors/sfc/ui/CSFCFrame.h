@@ -1,0 +1,80 @@
+#pragma once
+// The SFC program's window: a splitter with the chart view on the left and,
+// on the right, the view of the block attached to the chart cursor's
+// element: the ladder view, the IL view (both made through the editor
+// registry, fed by the document's current block) or the empty view. The
+// right pane always holds a view; its view changes without the document
+// closing. Resizing gives both panes equal halves. Closing is refused while
+// monitoring.
+#include "editors/EditorHost.h"
+#include "editors/EditorView.h"
+#include "editors/sfc/SfcChartViewHost.h"
+#include "platform/CommandRouter.h"
+
+#include <QWidget>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class QSplitter;
+
+namespace qv {
+
+class CQNPlcView;
+
+class CSFCFrame : public QWidget, public EditorView {
+    Q_OBJECT
+public:
+    explicit CSFCFrame(EditorHost& host, QWidget* parent = nullptr);
+    ~CSFCFrame() override;
+
+    int32_t Kind() const override;
+    void OnProgramActivated() override;
+    void ClearUndoHistory() override;
+    void Refresh() override;
+    void DeselectAll() override;
+    void RefreshMonitorValues() override;
+
+    CQNPlcView& ChartView() { return *m_chart; }
+    // The view in the right pane and what it shows (SfcBlockPane).
+    QWidget* BlockView() const { return m_block; }
+    int32_t BlockPane() const { return m_blockPane; }
+    QSplitter& Splitter() { return *m_splitter; }
+
+    // Shows the view for the block kind (-1 none, 0 IL, 1 ladder); the same
+    // ladder view takes the new block and restarts its undo history.
+    void OnShowBlock(int32_t pane, const SFCBlockNotice& notice);
+    // Asks the document which block is current and shows it.
+    void ShowCurrentBlock();
+    // 1 activates the chart pane, any other value the block pane.
+    void OnActivatePane(int32_t which);
+    // The compile command while the block pane is active: commits the
+    // cursor element's block; a failure activates the block pane and shows
+    // SFC error 1.
+    void OnCompile();
+    bool CanCompile() const { return m_blockPane == SfcBlockPane::Ladder; }
+    // Monitored or simulated values for both panes.
+    void OnMonitorValues(std::vector<std::pair<std::string, int32_t>> values);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    EditorView* BlockEditorView() const;
+    void ReplaceBlockView(int32_t pane);
+
+    EditorHost& m_host;
+    // The frame's own commands (the block compile), below the active view's.
+    CommandMap m_commands;
+    QSplitter* m_splitter = nullptr;
+    CQNPlcView* m_chart = nullptr;
+    QWidget* m_block = nullptr;
+    int32_t m_blockPane = SfcBlockPane::None;
+};
+
+// Registers the SFC frame as the editor of SFC programs.
+void RegisterSfcEditor();
+
+} // namespace qv

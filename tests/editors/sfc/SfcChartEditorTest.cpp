@@ -1,0 +1,235 @@
+// The chart view's rules without a window: cursor, keys, drag selection,
+// tools, the block commit on leaving an element, and the editing commands.
+#include "editors/sfc/SfcChartEditor.h"
+#include "core/ladder/CLadderProgram.h"
+#include "editors/sfc/CSFCProgram.h"
+#include "editors/sfc/SfcChartViewHost.h"
+#include "tests/editors/sfc/SfcTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+// Records what the rules ask of the window; the element dialog answers at
+// once with the number it is given.
+class RecordingSfcHost : public SfcChartViewHost {
+public:
+    SfcChartEditor* editor = nullptr;
+    std::vector<int32_t> sfcErrors;
+    std::vector<int32_t> messages;
+    std::vector<int32_t> panes;
+    std::vector<int32_t> dialogs;
+    std::string dialogNumber = "0";
+    int32_t activations = 0;
+    int32_t snapshots = 0;
+    int32_t modified = 0;
+    int32_t refreshes = 0;
+    bool monitoring = false;
+
+    void ShowSfcError(int32_t code) override { sfcErrors.push_back(code); }
+    void ShowMessage(int32_t id, bool) override { messages.push_back(id); }
+    void ActivateBlockPane() override { ++activations; }
+    void ShowBlock(int32_t pane, const SFCBlockNotice&) override { panes.push_back(pane); }
+    bool IsMonitoring() const override { return monitoring; }
+    bool IsSimulating() const override { return false; }
+    bool ProgramVisible() const override { return true; }
+    void RefreshMonitor() override { ++refreshes; }
+    void Repaint() override {}
+    void ResetLadderTool() override {}
+    void DeselectLadderPane() override {}
+    void ShowOverwriteMode() override {}
+    void TakeSnapshot() override { ++snapshots; }
+    void MarkModified() override { ++modified; }
+    void OpenElementDialog(int32_t tool) override {
+        dialogs.push_back(tool);
+        if (tool >= 0) editor->ApplyElementDialog(tool, dialogNumber, "");
+    }
+    void EnsureCellVisible() override {}
+};
+
+class SfcChartEditorTest : public test::SfcTestBase {
+protected:
+    SfcChartEditorTest() : program(nullptr, &converter), editor(host) {
+        host.editor = &editor;
+        editor.SetProgram(&program);
+    }
+    CSFCChart& Chart() { return *program.GetChart(); }
+    CSFCProgram program;
+    RecordingSfcHost host;
+    SfcChartEditor editor;
+};
+
+TEST_F(SfcChartEditorTest, F5OnAnEmptyChartPlacesTheInitialStepAndMovesDown) {
+    editor.Reinitialise();
+    editor.UpdateToolFlags();
+    EXPECT_TRUE(editor.ToolEnabled(SfcTool::InitialStep));
+    editor.Key(SfcKey::F5);
+    EXPECT_EQ(host.dialogs, std::vector<int32_t>{SfcTool::InitialStep});
+    ASSERT_NE(Chart().GetElement(1, 1), nullptr);
+    EXPECT_EQ(Chart().GetElement(1, 1)->GetType(), SfcKind::InitialStep);
+    EXPECT_EQ(Chart().GetElement(1, 1)->GetText(), "0");
+    EXPECT_EQ(editor.cursorRow, 2);
+    EXPECT_EQ(editor.cursorColumn, 1);
+    EXPECT_EQ(Chart().cursorRow, 2);
+    EXPECT_TRUE(host.sfcErrors.empty());
+    EXPECT_EQ(host.snapshots, 1);
+    // Row 2 offers the transition and the branch tools, never while monitoring.
+    EXPECT_TRUE(editor.ToolEnabled(SfcTool::Transition));
+    EXPECT_FALSE(editor.ToolEnabled(SfcTool::Step));
+    host.monitoring = true;
+    EXPECT_FALSE(editor.ToolEnabled(SfcTool::Transition));
+    editor.Key(SfcKey::F5);
+    EXPECT_EQ(host.dialogs.size(), 1u);
+}
+
+TEST_F(SfcChartEditorTest, ArrowKeysStayWithinRowsOneToHundredAndColumnsOneToTen) {
+    struct Case {
+        int32_t row, column;
+        SfcKey key;
+        int32_t toRow, toColumn;
+    };
+    const Case cases[] = {
+        {1, 1, SfcKey::Up, 1, 1},      {1, 1, SfcKey::Left, 1, 1},    {100, 3, SfcKey::Down, 100, 3},
+        {99, 3, SfcKey::Down, 100, 3}, {5, 10, SfcKey::Right, 5, 10}, {5, 9, SfcKey::Right, 5, 10},
+        {5, 5, SfcKey::Up, 4, 5},      {5, 5, SfcKey::Left, 5, 4},
+    };
+    for (const Case& c : cases) {
+        editor.SetCursorCell(c.row, c.column);
+        editor.Key(c.key);
+        EXPECT_EQ(editor.cursorRow, c.toRow) << c.row << "," << c.column;
+        EXPECT_EQ(editor.cursorColumn, c.toColumn) << c.row << "," << c.column;
+    }
+}
+
+TEST_F(SfcChartEditorTest, DragFromFourTwoToTwoOneSelectsSixCellsRowByRow) {
+    ASSERT_TRUE(BuildChart(Chart(), "1: I0\n2: T0\n3: |\n4: S10\n"));
+    const SfcChartLayout layout = ApplySfcChartLayout(Chart(), 16, 306);
+    const auto centre = [&](int32_t row, int32_t column) {
+        const Rect cell = layout.CellRect(row, column);
+        return Point{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    };
+    editor.LeftPress(layout, centre(4, 2));
+    editor.MouseMove(layout, centre(3, 2)); // starts the drag
+    editor.MouseMove(layout, centre(2, 1));
+    editor.LeftRelease();
+    ASSERT_EQ(editor.selection.size(), 6u);
+    const int32_t expected[6][2] = {{2, 1}, {2, 2}, {3, 1}, {3, 2}, {4, 1}, {4, 2}};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(editor.selection[i].row, expected[i][0]);
+        EXPECT_EQ(editor.selection[i].column, expected[i][1]);
+    }
+    EXPECT_EQ(editor.selection[0].element, Chart().GetElement(2, 1));
+    EXPECT_EQ(Chart().GetElement(2, 1)->selected, 1);
+    EXPECT_EQ(editor.selection[1].element, nullptr);
+    // A point on a grid line belongs to the cell left of or above it.
+    editor.LeftPress(layout,
+                     {layout.leftMargin + layout.cellPitchX, layout.topMargin + 3 * layout.cellPitchY});
+    EXPECT_EQ(editor.cursorRow, 3);
+    EXPECT_EQ(editor.cursorColumn, 1);
+    EXPECT_TRUE(editor.selection.empty());
+    EXPECT_EQ(Chart().GetElement(2, 1)->selected, 0);
+}
+
+TEST_F(SfcChartEditorTest, LeavingAStepWhoseBlockDoesNotCompileIsRefused) {
+    ASSERT_TRUE(BuildChart(Chart(), "1: I0\n2: T0\n3: |\n4: S10\n"));
+    BreakBlock(*Chart().GetLadderBlockAt(4, 1));
+    editor.SetCursorCell(4, 1);
+    editor.Key(SfcKey::Down);
+    EXPECT_EQ(editor.cursorRow, 4);
+    EXPECT_EQ(host.sfcErrors, std::vector<int32_t>{SfcViewError::BlockDoesNotCompile});
+    EXPECT_EQ(host.activations, 1);
+    EXPECT_EQ(Chart().GetElement(4, 1)->questionMark, 1);
+    // A compiling block lets the cursor go and clears the mark.
+    SetBlock(Chart(), 4, 1, {"OUT M1010"});
+    editor.Key(SfcKey::Down);
+    EXPECT_EQ(editor.cursorRow, 5);
+    EXPECT_EQ(Chart().GetElement(4, 1)->questionMark, 0);
+}
+
+TEST_F(SfcChartEditorTest, ATransitionBlockGetsTranAppendedWhenItCommits) {
+    ASSERT_TRUE(BuildChart(Chart(), "1: I0\n2: T0\n3: |\n4: S10\n"));
+    SetBlock(Chart(), 2, 1, {"LD M3"});
+    editor.SetCursorCell(2, 1);
+    ASSERT_EQ(editor.CommitCursorBlock(), 1);
+    const std::vector<TextEntry>& steps = Chart().GetLadderBlockAt(2, 1)->m_steps;
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back().text, "TRAN");
+    EXPECT_EQ(steps.front().text, "LD M3");
+}
+
+TEST_F(SfcChartEditorTest, TwoByTwoCopyPastesCellForCellOncePerCopy) {
+    ASSERT_TRUE(BuildChart(Chart(), "1: I0\n2: T0\n3: |\n4: S10\n7: . S20\n"));
+    // Rows 6-7, columns 1-2: the only element sits in the bottom-right cell.
+    editor.anchorRow = 7, editor.anchorColumn = 2, editor.endRow = 6, editor.endColumn = 1;
+    editor.BuildSelection();
+    editor.Copy();
+    ASSERT_EQ(editor.clipboard.size(), 4u);
+    EXPECT_EQ(editor.clipboardRows, 2);
+    ASSERT_TRUE(editor.CanPaste());
+    Chart().PlaceElementRaw(SfcKind::VerticalLine, SfcFlow::Other, "", "", 10, 3);
+    Chart().PlaceElementRaw(SfcKind::VerticalLine, SfcFlow::Other, "", "", 11, 3);
+    editor.SetCursorCell(10, 3);
+    editor.Paste();
+    EXPECT_TRUE(host.sfcErrors.empty());
+    EXPECT_EQ(Chart().GetElement(10, 3), nullptr);
+    EXPECT_EQ(Chart().GetElement(10, 4), nullptr);
+    EXPECT_EQ(Chart().GetElement(11, 3), nullptr);
+    ASSERT_NE(Chart().GetElement(11, 4), nullptr);
+    EXPECT_EQ(Chart().GetElement(11, 4)->GetType(), SfcKind::Step);
+    EXPECT_NE(Chart().GetElement(11, 4)->GetText(), "20"); // renumbered: 20 is in use
+    EXPECT_FALSE(editor.CanPaste());
+    // Another row phase is refused and keeps the clipboard.
+    editor.SetCursorCell(7, 2);
+    editor.Copy();
+    editor.SetCursorCell(5, 5);
+    editor.Paste();
+    EXPECT_EQ(host.sfcErrors, std::vector<int32_t>{SfcViewError::PasteRefused});
+    EXPECT_TRUE(editor.CanPaste());
+}
+
+TEST_F(SfcChartEditorTest, RowAndColumnCommandsRefuseTheFirstRowAndColumn) {
+    ASSERT_TRUE(BuildChart(Chart(), "1: I0\n2: T0\n3: |\n4: S10 S11\n"));
+    editor.mouseRow = 1, editor.mouseColumn = 1;
+    editor.InsertRow();
+    editor.InsertColumn();
+    editor.DeleteColumn();
+    EXPECT_EQ(host.messages,
+              (std::vector<int32_t>{SfcMessage::CannotInsertRow, SfcMessage::CannotInsertColumn,
+                                    SfcMessage::CannotDeleteFirstColumn}));
+    EXPECT_NE(Chart().GetElement(1, 1), nullptr);
+    editor.mouseRow = 4, editor.mouseColumn = 2;
+    editor.DeleteColumn();
+    EXPECT_EQ(Chart().GetElement(4, 2), nullptr);
+    EXPECT_NE(Chart().GetElement(4, 1), nullptr);
+    editor.InsertRow();
+    EXPECT_NE(Chart().GetElement(7, 1), nullptr);
+    EXPECT_EQ(Chart().GetElement(7, 1)->GetText(), "10");
+}
+
+TEST_F(SfcChartEditorTest, DeletingASelectionDropsEntriesOfDeletedElements) {
+    ASSERT_TRUE(BuildChart(Chart(), "1: I0\n2: T0 s>v\n3: | .\n4: S10\n"));
+    editor.anchorRow = 2, editor.anchorColumn = 1, editor.endRow = 2, editor.endColumn = 2;
+    editor.BuildSelection();
+    editor.Key(SfcKey::Delete);
+    EXPECT_EQ(Chart().GetElement(2, 2), nullptr);
+    for (const SFCSelectionEntry& entry : editor.selection)
+        EXPECT_EQ(entry.element, nullptr);
+}
+
+TEST_F(SfcChartEditorTest, CursorNoticeNamesTheBlockPane) {
+    ASSERT_TRUE(BuildChart(Chart(), "1: I0\n2: T0\n3: |\n4: IL\n"));
+    host.panes.clear();
+    editor.SetCursorCell(1, 1);
+    editor.SetCursorCell(3, 1);
+    editor.SetCursorCell(4, 1);
+    editor.SetCursorCell(9, 9);
+    EXPECT_EQ(host.panes, (std::vector<int32_t>{SfcBlockPane::Ladder, SfcBlockPane::None, SfcBlockPane::IL,
+                                                SfcBlockPane::None}));
+}
+
+} // namespace
+} // namespace qv

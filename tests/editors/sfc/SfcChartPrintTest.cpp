@@ -1,0 +1,94 @@
+// Printing an SFC chart: page layout (columns, rows per page, page count),
+// the page-number field of the bands, and what one page draws.
+#include "editors/sfc/SfcChartPrint.h"
+#include "core/services/ResourceStrings.h"
+#include "editors/sfc/CSFCChart.h"
+#include "editors/sfc/CSFCPainter.h"
+#include "tests/support/RecordingDrawContext.h"
+#include "tests/support/sfc/SfcChartText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace qv {
+namespace {
+
+// A page whose usable height holds 30 rows of 25 at 7 columns.
+SfcPrintPageSetup SfcThirtyRowPage() {
+    SfcPrintPageSetup setup;
+    setup.pageWidthMm = 200;
+    setup.pageHeightMm = 218;
+    setup.dpiX = setup.dpiY = 300;
+    return setup;
+}
+
+class SfcChartPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetResourceStringProvider([](int32_t id) -> std::string {
+            return id == 61624 ? "Page#" : id == 61638 ? "Page " : "";
+        });
+    }
+    void TearDown() override { SetResourceStringProvider({}); }
+};
+
+TEST_F(SfcChartPrintTest, LastRowSixtyPrintsThreePagesOfThirtyRows) {
+    CSFCChart chart;
+    ASSERT_TRUE(test::ChartFromText(chart, "1: I0\n2: T0\n3: |\n60: S10 . S11\n"));
+    const SfcPrintLayout layout = MakeSfcPrintLayout(chart, SfcThirtyRowPage());
+    EXPECT_EQ(layout.gridColumns, 7);
+    EXPECT_EQ(layout.rowsPerPage, 30);
+    EXPECT_EQ(layout.pageCount, 3);
+    EXPECT_EQ(layout.bandMm, 4);
+}
+
+TEST_F(SfcChartPrintTest, PrintedWidthIsTheUsedColumnsAndAtLeastSeven) {
+    struct Case {
+        const char* chart;
+        int32_t columns;
+    };
+    const Case cases[] = {{"1: I0 . S10\n", 7}, {"4: S10 . . . . . . . . . . S12\n", 12}};
+    for (const Case& c : cases) {
+        CSFCChart chart;
+        ASSERT_TRUE(test::ChartFromText(chart, c.chart));
+        EXPECT_EQ(MakeSfcPrintLayout(chart, SfcThirtyRowPage()).gridColumns, c.columns) << c.chart;
+    }
+}
+
+TEST_F(SfcChartPrintTest, PageNumberFieldBecomesTheLabelAndTheNumber) {
+    EXPECT_EQ(SfcBandText("Page#", 2), "Page 2");
+    EXPECT_EQ(SfcBandText("Page#x", 2), "Page#x");
+    EXPECT_EQ(SfcBandText("", 2), "");
+}
+
+TEST_F(SfcChartPrintTest, APageDrawsItsRowsAndBandsOnly) {
+    CSFCChart chart;
+    ASSERT_TRUE(test::ChartFromText(chart, "1: I0\n2: T0\n3: |\n31: S10\n"));
+    CSFCPainter painter;
+    SfcPrintPageSetup setup = SfcThirtyRowPage();
+    setup.header = {"Title", "", "Page#"};
+    const SfcPrintLayout layout = MakeSfcPrintLayout(chart, setup);
+    std::vector<std::string> bands[2];
+    for (int32_t page = 1; page <= 2; ++page) {
+        test::RecordingDrawContext dc;
+        DrawSfcPrintPage(dc, chart, painter, layout, setup, page, false, {1, 1, true, false});
+        const bool hasStep10 = std::find(dc.texts.begin(), dc.texts.end(), "?10") != dc.texts.end();
+        const bool hasStep0 = std::find(dc.texts.begin(), dc.texts.end(), "?0") != dc.texts.end();
+        EXPECT_EQ(hasStep0, page == 1);
+        EXPECT_EQ(hasStep10, page == 2);
+        EXPECT_NE(std::find(dc.texts.begin(), dc.texts.end(), "Page " + std::to_string(page)),
+                  dc.texts.end());
+        bands[page - 1] = dc.CallsStartingWith("rectangle");
+        EXPECT_TRUE(dc.CallsStartingWith("line 30,").empty() || page == 1); // no grid lines
+    }
+    // Row 31 stands at the top of page 2, where row 1 stands on page 1.
+    EXPECT_EQ(chart.FindRow(31)->yPosition, 16);
+    EXPECT_EQ(bands[0].back(), bands[1].back()); // the bands stay in place
+    test::RecordingDrawContext locked;
+    DrawSfcPrintPage(locked, chart, painter, layout, setup, 1, true, {});
+    EXPECT_TRUE(locked.calls.empty());
+}
+
+} // namespace
+} // namespace qv

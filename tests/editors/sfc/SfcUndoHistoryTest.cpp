@@ -1,0 +1,105 @@
+// Undo and redo of the chart view in memory: 17 states per list, the redo
+// chain, restores byte for byte, shared bytes of unchanged blocks, and
+// states that later block edits leave alone.
+#include "editors/sfc/SfcUndoHistory.h"
+#include "core/file/CScrambledFile.h"
+#include "core/ladder/CLadderProgram.h"
+#include "editors/sfc/CSFCProgram.h"
+#include "platform/File.h"
+#include "tests/editors/sfc/SfcTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+class SfcUndoHistoryTest : public test::SfcTestBase {
+protected:
+    SfcUndoHistoryTest() : program(nullptr, &converter) {}
+    std::string Bytes() {
+        CMemFile memory;
+        CScrambledFile file(memory);
+        EXPECT_TRUE(program.Write(file));
+        return memory.Data();
+    }
+    CSFCChart& Chart() { return *program.GetChart(); }
+    CSFCProgram program;
+    SfcUndoHistory history;
+};
+
+TEST_F(SfcUndoHistoryTest, EighteenEditsGiveSeventeenUndosEachRestoringTheBlock) {
+    ASSERT_TRUE(BuildChart(Chart(), "1: I0\n2: T0\n3: |\n"));
+    std::vector<std::string> before;
+    for (int32_t edit = 0; edit < 18; ++edit) {
+        before.push_back(Bytes());
+        history.TakeSnapshot(program);
+        // Alternate chart edits and edits of a block in place.
+        if (edit % 2 == 0)
+            ASSERT_EQ(Chart().PlaceElement(1, std::to_string(10 + edit), "c", 4 + 3 * edit, 1), 4) << edit;
+        else
+            SetBlock(Chart(), 1, 1, {"OUT M" + std::to_string(edit)});
+    }
+    const std::string last = Bytes();
+    EXPECT_EQ(history.UndoCount(), 17u);
+    for (int32_t undo = 0; undo < 17; ++undo) {
+        ASSERT_TRUE(history.Undo(program));
+        EXPECT_EQ(Bytes(), before[size_t(17 - undo)]) << undo;
+    }
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_FALSE(history.Undo(program));
+    EXPECT_EQ(history.RedoCount(), 17u);
+    for (int32_t redo = 0; redo < 16; ++redo) {
+        ASSERT_TRUE(history.Redo(program));
+        EXPECT_EQ(Bytes(), before[size_t(2 + redo)]) << redo;
+    }
+    ASSERT_TRUE(history.Redo(program));
+    EXPECT_EQ(Bytes(), last);
+    EXPECT_FALSE(history.CanRedo());
+}
+
+TEST_F(SfcUndoHistoryTest, ANewEditEndsTheRedoChain) {
+    ASSERT_TRUE(BuildChart(Chart(), "1: I0\n2: T0\n3: |\n"));
+    history.TakeSnapshot(program);
+    ASSERT_EQ(Chart().PlaceElement(1, "10", "", 4, 1), 4);
+    ASSERT_TRUE(history.Undo(program));
+    EXPECT_TRUE(history.CanRedo());
+    history.TakeSnapshot(program);
+    EXPECT_FALSE(history.CanRedo());
+}
+
+TEST_F(SfcUndoHistoryTest, BlockEditsAfterASnapshotLeaveTheStoredStateAlone) {
+    ASSERT_TRUE(BuildChart(Chart(), "1: I0\n2: T0\n3: |\n4: S10\n"));
+    const std::string original = Bytes();
+    history.TakeSnapshot(program);
+    SetBlock(Chart(), 4, 1, {"OUT Y7"});
+    ASSERT_NE(Bytes(), original);
+    ASSERT_TRUE(history.Undo(program));
+    EXPECT_EQ(Bytes(), original);
+    // The block pane's next state is the chart's: the blocks are the chart's.
+    EXPECT_NE(Chart().GetLadderBlockAt(4, 1), nullptr);
+    EXPECT_EQ(Chart().GetElement(4, 1)->GetText(), "10");
+}
+
+TEST_F(SfcUndoHistoryTest, UnchangedBlocksShareTheirBytesAndLiveBlocksAreKept) {
+    ASSERT_TRUE(BuildChart(Chart(), "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n"));
+    const auto first = history.Capture(program);
+    SetBlock(Chart(), 4, 1, {"OUT Y7"});
+    const auto second = history.Capture(program);
+    ASSERT_EQ(first->elements.size(), second->elements.size());
+    size_t shared = 0;
+    for (size_t i = 0; i < first->elements.size(); ++i)
+        if (first->elements[i].block && first->elements[i].block == second->elements[i].block) ++shared;
+    EXPECT_EQ(shared, 3u); // every block but the step's
+    // A restore keeps the live objects of the blocks that still match.
+    CLadderProgram* kept = Chart().GetLadderBlockAt(1, 1);
+    CLadderProgram* changed = Chart().GetLadderBlockAt(4, 1);
+    history.Restore(program, *first);
+    EXPECT_EQ(Chart().GetLadderBlockAt(1, 1), kept);
+    EXPECT_NE(Chart().GetLadderBlockAt(4, 1), changed);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,203 @@
+// The SFC chart view offscreen over a fake host: its picture of every
+// element kind, the F5 tool with the element dialog's entry, a drag
+// selection by mouse, the wheel and undo through the view.
+#include "compile/InstallCompileHooks.h"
+#include "core/ladder/CLadderProgram.h"
+#include "document/ProgramEntry.h"
+#include "document/ProjectDocument.h"
+#include "editors/sfc/CSFCChart.h"
+#include "editors/sfc/CSFCElement.h"
+#include "editors/sfc/CSFCProgram.h"
+#include "editors/sfc/SfcZoom.h"
+#include "editors/sfc/ui/CQNPlcView.h"
+#include "platform/qt/QtResourceTexts.h"
+#include "platform/qt/QtText.h"
+#include "support/FakeEditorHost.h"
+#include "support/LadderRowText.h"
+#include "support/ResourceLibrary.h"
+#include "support/ScriptedUiServices.h"
+#include "support/sfc/SfcChartText.h"
+#include "support/ui/Screenshot.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qv::test {
+namespace {
+
+class SfcChartViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseResourceLibrary();
+        InstallCompileHooks();
+        SetSfcZoomFactor(1.0f);
+        host.doc = std::make_unique<ProjectDocument>();
+        host.doc->mainProgramKind = ProgramKind::SFC;
+        ASSERT_EQ(host.doc->OnNewDocument(), 1);
+        host.doc->SetActiveProgramIndex(0);
+        host.doc->ActivateProgram(0);
+        host.currentProgram = 0;
+        view = std::make_unique<CQNPlcView>(host);
+        ASSERT_NE(view->GetChart(), nullptr);
+        view->onOpenElementDialog = [this](int32_t tool) {
+            dialogs.push_back(tool);
+            if (tool >= 0) view->Editor().ApplyElementDialog(tool, dialogNumber, "");
+        };
+    }
+    void Show() {
+        view->resize(700, 420);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+    CSFCChart& Chart() { return *view->GetChart(); }
+    QPoint CellCentre(int32_t row, int32_t column) {
+        const Rect cell = view->Layout().CellRect(row, column);
+        return {(cell.left + cell.right) / 2 - view->horizontalScrollBar()->value(),
+                (cell.top + cell.bottom) / 2 - view->verticalScrollBar()->value()};
+    }
+
+    ScriptedUiServices ui;
+    FakeEditorHost host;
+    std::unique_ptr<CQNPlcView> view;
+    std::vector<int32_t> dialogs;
+    std::string dialogNumber = "0";
+};
+
+TEST_F(SfcChartViewTest, PictureOfEveryElementKindWithCommentsSelectionAndActiveSteps) {
+    ASSERT_TRUE(ChartFromText(Chart(), "1: I0 . S10 . J10 . E0 . LAD . IL\n"
+                                       "2: T0 . s< s- s>v . p< p- p>v\n"
+                                       "3: | . s^ sv s>^ . p^ pv p>^\n"
+                                       "4: S11 . | . . . |\n"));
+    host.doc->SetStepComment("S10", "conveyor start position reached");
+    host.doc->SetStepComment("S11", "lift");
+    view->OnInitialUpdate();
+    view->ShowComments(1);
+    Show();
+    view->Editor().anchorRow = 4, view->Editor().anchorColumn = 1;
+    view->Editor().endRow = 4, view->Editor().endColumn = 2;
+    view->Editor().BuildSelection();
+    host.online.monitoring = true;
+    view->SetMonitorValues({{"S10", 1}, {"S0", 1}});
+    view->Editor().SetCursorCell(2, 1);
+    view->Repaint();
+    QApplication::processEvents();
+    EXPECT_FALSE(SaveScreenshot(*view, "sfc_chart_elements").isEmpty());
+    host.online.monitoring = false;
+}
+
+TEST_F(SfcChartViewTest, F5OnAnEmptyChartPlacesInitialStepZeroAndMovesDown) {
+    Show();
+    view->setFocus();
+    QTest::keyClick(view.get(), Qt::Key_F5);
+    EXPECT_EQ(dialogs, std::vector<int32_t>{0});
+    ASSERT_NE(Chart().GetElement(1, 1), nullptr);
+    EXPECT_EQ(Chart().GetElement(1, 1)->GetType(), 0);
+    EXPECT_EQ(Chart().GetElement(1, 1)->GetText(), "0");
+    EXPECT_EQ(view->Editor().cursorRow, 2);
+    EXPECT_EQ(view->Editor().cursorColumn, 1);
+    EXPECT_TRUE(ui.shown.empty());
+    // The edit can be undone through the view.
+    ASSERT_TRUE(view->CanUndo());
+    view->OnUndo();
+    EXPECT_EQ(Chart().GetElement(1, 1), nullptr);
+    EXPECT_TRUE(view->CanRedo());
+    view->OnRedo();
+    EXPECT_NE(Chart().GetElement(1, 1), nullptr);
+}
+
+TEST_F(SfcChartViewTest, DragFromFourTwoToTwoOneSelectsSixCells) {
+    ASSERT_TRUE(ChartFromText(Chart(), "1: I0\n2: T0\n3: |\n4: S10\n"));
+    view->OnInitialUpdate();
+    Show();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, CellCentre(4, 2));
+    QTest::mouseMove(view->viewport(), CellCentre(3, 2));
+    QTest::mouseMove(view->viewport(), CellCentre(2, 1));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, CellCentre(2, 1));
+    ASSERT_EQ(view->Editor().selection.size(), 6u);
+    EXPECT_EQ(view->Editor().selection.front().row, 2);
+    EXPECT_EQ(view->Editor().selection.front().column, 1);
+    EXPECT_EQ(view->Editor().selection.back().row, 4);
+    EXPECT_EQ(view->Editor().selection.back().column, 2);
+    EXPECT_EQ(host.panes[5].empty(), false); // the overwrite mode
+}
+
+TEST_F(SfcChartViewTest, OneLinePerWheelEvent) {
+    Show();
+    view->verticalScrollBar()->setValue(250);
+    QWheelEvent down(QPointF(50, 50), view->mapToGlobal(QPoint(50, 50)), {}, QPoint(0, -360), Qt::NoButton,
+                     {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &down);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 275);
+}
+
+TEST_F(SfcChartViewTest, FindMovesTheCursorToTheNodeAndReplaceChangesTheBlocks) {
+    ASSERT_TRUE(ChartFromText(Chart(), "1: I0\n2: T0\n3: |\n4: S10\n7: IL\n"));
+    BuildRows(*Chart().GetLadderBlockAt(4, 1), {". X:X000 - - (:M1010 .", ". . . . . ."});
+    view->OnInitialUpdate();
+    view->SendFind({1, "m1010"});
+    EXPECT_EQ(view->Editor().cursorRow, 4);
+    EXPECT_TRUE(ui.shown.empty());
+    view->SendFind({1, "M1010"});
+    EXPECT_EQ(ui.shown.size(), 1u); // searched to the end, no wrap
+    view->SendFind({12, "OUT M1010"});
+    EXPECT_EQ(view->Editor().cursorRow, 4);
+    view->SendFind({12, "NOSUCH"});
+    EXPECT_EQ(ui.shown.size(), 2u);
+    view->SendReplace({1, "X0", "X1"}, ReplaceParam::InProgram);
+    EXPECT_EQ(Chart().GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text, "X001");
+    EXPECT_TRUE(view->CanUndo());
+    view->OnUndo();
+    EXPECT_EQ(Chart().GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text, "X000");
+}
+
+TEST_F(SfcChartViewTest, LastRowSixtyPrintsThreePdfPagesAtZoomOne) {
+    ASSERT_TRUE(ChartFromText(Chart(), "1: I0\n2: T0\n3: |\n4: S10 . J0\n5: T1\n6: |\n60: E0\n"));
+    host.doc->SetStepComment("S10", "mixer");
+    view->OnInitialUpdate();
+    view->OnZoomIn();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("chart.pdf");
+    SfcPrintPageSetup setup;
+    setup.pageWidthMm = 200;
+    setup.pageHeightMm = 218;
+    setup.dpiX = setup.dpiY = 300;
+    setup.header = {"SFC", "", ""};
+    setup.footer = {"", ToCodePage(ResourceText(61624)), ""};
+    {
+        QPdfWriter pdf(path);
+        pdf.setResolution(300);
+        pdf.setPageSize(QPageSize(QSizeF(200, 218), QPageSize::Millimeter));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        EXPECT_EQ(view->PrintChart(pdf, setup), 3);
+    }
+    EXPECT_FLOAT_EQ(SfcZoomFactor(), 1.1f); // the zoom is put back
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString content = QString::fromLatin1(file.readAll());
+    EXPECT_EQ(content.count(QRegularExpression("/Type\\s*/Page[^s]")), 3);
+    // The first page as a picture, at 100 pixels per inch.
+    SetSfcZoomFactor(1.0f);
+    setup.dpiX = setup.dpiY = 100;
+    const SfcPrintLayout layout = MakeSfcPrintLayout(Chart(), setup);
+    QImage page(int(200 / 25.4 * 100), int(218 / 25.4 * 100), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        view->DrawPrintPage(painter, layout, setup, 1);
+    }
+    EXPECT_TRUE(page.save(QString(QORVEN_SCREENSHOT_DIR) + "/sfc_print_page.png"));
+}
+
+} // namespace
+} // namespace qv::test
