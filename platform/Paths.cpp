@@ -1,8 +1,11 @@
 #include "platform/Paths.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -78,6 +81,17 @@ bool EnsureDataFolder(const std::string& seedDir, std::string* error) {
         }
     }
     return true;
+}
+
+std::string PrivateTempFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string base = tmp && *tmp ? tmp : "/tmp";
+    const std::string folder = JoinPath(base, "qorven-" + std::to_string(geteuid()));
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+    struct stat st {};
+    if (lstat(folder.c_str(), &st) != 0) return {};
+    const bool isPrivate = S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
+    return isPrivate ? folder : std::string();
 }
 
 } // namespace qv

@@ -38,4 +38,10 @@ std::string ProgramLibraryPath(const std::string& fileName);
 // Joins two path pieces with exactly one '/'.
 std::string JoinPath(const std::string& a, const std::string& b);
 
+// The user's private folder for the editors' clipboard files: $TMPDIR (else
+// /tmp) + "/qorven-<uid>", created with mode 0700 when missing; "" when it
+// cannot be made or is not a private folder of the user (another user's
+// folder or a link planted under the name is never used).
+std::string PrivateTempFolder();
+
 } // namespace qv

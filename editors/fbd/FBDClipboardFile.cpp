@@ -18,13 +18,6 @@
 namespace qv {
 namespace {
 
-// A folder of this user's only, so that nobody else can plant or read the file.
-bool IsPrivateFbdClipFolder(const std::string& folder) {
-    struct stat st {};
-    return lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
-           (st.st_mode & 077) == 0;
-}
-
 // The network body of a clipboard record, as CFBDNetwork::WriteBody writes
 // one: the records point at elements they do not own.
 void WriteClipBody(ElementRecordWriter& writer, const CFBDClipNetwork& clip) {
@@ -46,11 +39,8 @@ void WriteClipBody(ElementRecordWriter& writer, const CFBDClipNetwork& clip) {
 } // namespace
 
 std::string FBDClipboardPath() {
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string base = tmp && *tmp ? tmp : "/tmp";
-    const std::string folder = JoinPath(base, "qorven-" + std::to_string(geteuid()));
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
-    return IsPrivateFbdClipFolder(folder) ? JoinPath(folder, kFbdClipboardFileName) : std::string();
+    const std::string folder = PrivateTempFolder();
+    return folder.empty() ? std::string() : JoinPath(folder, kFbdClipboardFileName);
 }
 
 bool WriteFBDClipboardFile(const std::string& path, const std::vector<CFBDClipNetwork>& clip) {

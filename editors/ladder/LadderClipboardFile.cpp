@@ -27,21 +27,10 @@ bool Fail(std::string* error, const std::string& reason) {
     return false;
 }
 
-bool IsPrivateFolder(const std::string& folder) {
-    struct stat st {};
-    if (lstat(folder.c_str(), &st) != 0) return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
-}
-
 } // namespace
 
 std::string LadderClipboardFolder() {
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string base = tmp && *tmp ? tmp : "/tmp";
-    const std::string folder = JoinPath(base, "qorven-" + std::to_string(geteuid()));
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
-    // Another user's folder or a link planted under the name is not used.
-    return IsPrivateFolder(folder) ? folder : std::string();
+    return PrivateTempFolder();
 }
 
 std::string LadderClipboardPath(const std::string& folder) {

@@ -21,8 +21,8 @@ inline constexpr const char* kLadderClipboardFileName = "~vexorladcopy";
 // The fixed text field of a comment record.
 inline constexpr int32_t kClipCommentField = 900;
 
-// $TMPDIR (else /tmp) + "/qorven-<uid>", created with mode 0700 when
-// missing; "" when it cannot be made or is not a private folder of the user.
+// The user's private folder (PrivateTempFolder): $TMPDIR (else /tmp) +
+// "/qorven-<uid>", mode 0700; "" when it cannot be made or is not private.
 std::string LadderClipboardFolder();
 // folder + "/~vexorladcopy"; "" when the folder is "".
 std::string LadderClipboardPath(const std::string& folder);
