@@ -33,6 +33,20 @@ CFBDViewController::CFBDViewController(FBDViewHost& host) : m_host(host) {
 
 CFBDViewController::~CFBDViewController() = default;
 
+// The link tool (1) ends before any command acts, with its cursor.
+void CFBDViewController::EndLinkTool(FBDViewResponse& response) {
+    if (m_toolCode != 1) return;
+    m_toolCode = 0;
+    response.Merge(ChooseCursor());
+}
+
+// After an edit of the networks: lay them out again and repaint all.
+void CFBDViewController::RelayoutAndRepaint(FBDViewResponse& response) {
+    Relayout();
+    response.layoutChanged = true;
+    response.repaint = true;
+}
+
 FBDViewResponse CFBDViewController::AttachProgram(CFBDProgram* program) {
     // States of one program are never put into another.
     if (program != m_program) m_undo.ClearAll();
@@ -193,26 +207,18 @@ bool CFBDViewController::EditCommandEnabled() const {
 FBDViewResponse CFBDViewController::OnDelete() {
     FBDViewResponse response;
     if (!Editable() || Simulating()) return response;
-    if (m_toolCode == 1) {
-        m_toolCode = 0;
-        response.Merge(ChooseCursor());
-    }
+    EndLinkTool(response);
     ResetLinkState();
     SaveUndo();
     if (DeleteSelection(*m_program)) m_host.MarkProjectModified();
-    Relayout();
-    response.layoutChanged = true;
-    response.repaint = true;
+    RelayoutAndRepaint(response);
     return response;
 }
 
 FBDViewResponse CFBDViewController::OnSelectAll() {
     FBDViewResponse response;
     if (!Editable()) return response;
-    if (m_toolCode == 1) {
-        m_toolCode = 0;
-        response.Merge(ChooseCursor());
-    }
+    EndLinkTool(response);
     for (CFBDNetwork& network : m_program->m_networks) {
         for (auto& e : network.m_elements)
             e->m_selected = 1;
@@ -243,9 +249,7 @@ FBDViewResponse CFBDViewController::OnShowComments() {
     }
     program.m_commentsShown = program.m_elementCommentsShown = program.m_lineCommentsShown = shown;
     m_host.ShowAllComments(shown);
-    Relayout();
-    response.layoutChanged = true;
-    response.repaint = true;
+    RelayoutAndRepaint(response);
     response.Merge(ScrollToCurrent());
     return response;
 }
@@ -324,10 +328,7 @@ FBDViewResponse CFBDViewController::OnEditRedo() {
 FBDViewResponse CFBDViewController::StepHistory(bool undo) {
     FBDViewResponse response;
     if (!(undo ? CanUndo() : CanRedo())) return response;
-    if (m_toolCode == 1) {
-        m_toolCode = 0;
-        response.Merge(ChooseCursor());
-    }
+    EndLinkTool(response);
     ResetLinkState();
     CloseEdit(response);
     UnselectAll();
@@ -363,10 +364,7 @@ std::string CFBDViewController::ClipboardPath() const {
 FBDViewResponse CFBDViewController::OnEditCopy() {
     FBDViewResponse response;
     if (!Editable()) return response;
-    if (m_toolCode == 1) {
-        m_toolCode = 0;
-        response.Merge(ChooseCursor());
-    }
+    EndLinkTool(response);
     m_program->CopySelection();
     WriteFBDClipboardFile(ClipboardPath(), m_program->m_clipNetworks);
     return response;
@@ -375,10 +373,7 @@ FBDViewResponse CFBDViewController::OnEditCopy() {
 FBDViewResponse CFBDViewController::OnEditCut() {
     FBDViewResponse response;
     if (!EditCommandEnabled()) return response;
-    if (m_toolCode == 1) {
-        m_toolCode = 0;
-        response.Merge(ChooseCursor());
-    }
+    EndLinkTool(response);
     ResetLinkState();
     SaveUndo();
     m_program->CopySelection();
@@ -390,19 +385,14 @@ FBDViewResponse CFBDViewController::OnEditCut() {
         clip.m_elements.clear();
         clip.m_links.clear();
     }
-    Relayout();
-    response.layoutChanged = true;
-    response.repaint = true;
+    RelayoutAndRepaint(response);
     return response;
 }
 
 FBDViewResponse CFBDViewController::OnEditPaste() {
     FBDViewResponse response;
     if (!EditCommandEnabled()) return response;
-    if (m_toolCode == 1) {
-        m_toolCode = 0;
-        response.Merge(ChooseCursor());
-    }
+    EndLinkTool(response);
     ResetLinkState();
     SaveUndo();
     CFBDProgram& program = *m_program;
@@ -420,9 +410,7 @@ FBDViewResponse CFBDViewController::OnEditPaste() {
     }
     CountPastedDevices(program, pasted);
     InsertNetworks(program, std::move(pasted));
-    Relayout();
-    response.layoutChanged = true;
-    response.repaint = true;
+    RelayoutAndRepaint(response);
     response.Merge(ScrollToCurrent());
     m_host.MarkProjectModified();
     return response;

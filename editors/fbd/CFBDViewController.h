@@ -199,6 +199,8 @@ private:
     };
 
     FBDViewResponse ChooseCursor();
+    void EndLinkTool(FBDViewResponse& response);
+    void RelayoutAndRepaint(FBDViewResponse& response);
     // Drops an open in-place edit without storing its text.
     void CloseEdit(FBDViewResponse& response);
     bool Simulating() const;

@@ -113,9 +113,15 @@ CDeviceMonitorDlg::~CDeviceMonitorDlg() {
 }
 
 void CDeviceMonitorDlg::OnStart() {
+    UnlockThen(MonitorUnlockUse::Read, &CDeviceMonitorDlg::StartMonitoring);
+}
+
+// Reading and writing first pass the controller's password level (on the
+// link worker; never while simulating), then go on with `next`.
+void CDeviceMonitorDlg::UnlockThen(MonitorUnlockUse use, void (CDeviceMonitorDlg::*next)()) {
     if (m_unlocking) return;
     if (m_host.IsSimulating()) {
-        StartMonitoring();
+        (this->*next)();
         return;
     }
     if (!m_host.Online().IsConnected()) return;
@@ -125,17 +131,15 @@ void CDeviceMonitorDlg::OnStart() {
     const bool entered = m_host.PasswordEntered();
     StartOnLinkWorker<MonitorUnlockResult>(
         m_host.LinkWorker(), this,
-        [online, prompt, entered] {
-            return RunMonitorUnlock(*online, *prompt, MonitorUnlockUse::Read, entered);
-        },
-        [this](MonitorUnlockResult result) {
+        [online, prompt, entered, use] { return RunMonitorUnlock(*online, *prompt, use, entered); },
+        [this, next](MonitorUnlockResult result) {
             m_unlocking = false;
             if (result.unlocked) m_host.SetPasswordEntered();
             if (!result.passed) {
                 if (result.message > 0) ShowMessage(result.message);
                 return;
             }
-            StartMonitoring();
+            (this->*next)();
         });
 }
 
@@ -264,30 +268,7 @@ void CDeviceMonitorDlg::Redraw() {
 }
 
 void CDeviceMonitorDlg::OnSetValue() {
-    if (m_unlocking) return;
-    if (m_host.IsSimulating()) {
-        OpenSetValue();
-        return;
-    }
-    if (!m_host.Online().IsConnected()) return;
-    m_unlocking = true;
-    OnlineState* online = &m_host.Online();
-    TransferPrompt* prompt = &m_host.Prompt();
-    const bool entered = m_host.PasswordEntered();
-    StartOnLinkWorker<MonitorUnlockResult>(
-        m_host.LinkWorker(), this,
-        [online, prompt, entered] {
-            return RunMonitorUnlock(*online, *prompt, MonitorUnlockUse::Write, entered);
-        },
-        [this](MonitorUnlockResult result) {
-            m_unlocking = false;
-            if (result.unlocked) m_host.SetPasswordEntered();
-            if (!result.passed) {
-                if (result.message > 0) ShowMessage(result.message);
-                return;
-            }
-            OpenSetValue();
-        });
+    UnlockThen(MonitorUnlockUse::Write, &CDeviceMonitorDlg::OpenSetValue);
 }
 
 void CDeviceMonitorDlg::OpenSetValue() {

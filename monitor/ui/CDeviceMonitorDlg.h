@@ -9,6 +9,7 @@
 #include "monitor/DeviceMonitorLayout.h"
 #include "monitor/DeviceMonitorPoll.h"
 #include "monitor/DeviceMonitorRows.h"
+#include "monitor/MonitorPasswordUnlock.h"
 
 #include <QtWidgets/QDialog>
 
@@ -77,6 +78,7 @@ private:
     // Start once the password check passed (at once while simulating).
     void StartMonitoring();
     void OpenSetValue();
+    void UnlockThen(MonitorUnlockUse use, void (CDeviceMonitorDlg::*next)());
     void SetupRows();
     void ClearRows();
     void SetHeadings(DeviceMonitorColumns columns);
