@@ -107,6 +107,9 @@ TEST_F(CommandReach, EveryEnabledCommandIsReachableAndEveryReachableOneHandled) 
     ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
     QApplication::processEvents();
     EXPECT_EQ(Faults(true), "") << "with a ladder project";
+    ASSERT_TRUE(window.RunCommand(32827)); // the program as IL: its conversions are enabled
+    QApplication::processEvents();
+    EXPECT_EQ(Faults(true), "") << "in the IL view";
     ui.answers = {MsgBox::IdNo};
     ASSERT_TRUE(window.RunCommand(FrameCommand::FileClose));
     QApplication::processEvents();
