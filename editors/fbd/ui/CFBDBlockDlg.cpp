@@ -85,7 +85,12 @@ CFBDBlockDlg::CFBDBlockDlg(QWidget* parent) : QtDialog(parent) {
     m_tip = new FBDOperandTipWindow(this);
 }
 
-CFBDBlockDlg::~CFBDBlockDlg() = default;
+// Hidden while still whole: hiding ends an open cell edit, which reports to
+// this dialog as the list's owner; QDialog's destructor would hide it only
+// after the owner part is gone.
+CFBDBlockDlg::~CFBDBlockDlg() {
+    hide();
+}
 
 void CFBDBlockDlg::DoDataExchange(DataExchange& dx) {
     dx.Radio(kSixteenBitId, doubleWord);
