@@ -159,5 +159,28 @@ TEST_F(SfcFrameTest, CommandsReachTheChartAndTheFrameThroughTheRouter) {
     EXPECT_NE(ui.shown.back().find(ToCodePage(ResourceText(61635))), std::string::npos);
 }
 
+// A step-list address puts the chart cursor on the element whose statements
+// hold it, with its block in the right pane; a chart that did not compile
+// puts it on the error cell.
+TEST_F(SfcFrameTest, ErrorsPutTheChartCursorOnTheirElement) {
+    CQNPlcView& chart = frame->ChartView();
+    CSFCChart& master = *chart.GetChart();
+    master.GetElement(1, 1)->firstStatementIndex = 0;
+    master.GetElement(1, 1)->lastStatementIndex = 1;
+    master.GetElement(5, 1)->firstStatementIndex = 5;
+    master.GetElement(5, 1)->lastStatementIndex = 6;
+    frame->GotoError(6);
+    EXPECT_EQ(chart.Editor().cursorRow, 5);
+    EXPECT_EQ(chart.Editor().cursorColumn, 1);
+    EXPECT_EQ(BlockKind(), ViewKind::Ladder);
+    frame->GotoError(1);
+    EXPECT_EQ(chart.Editor().cursorRow, 1);
+    master.errorSlot = SfcErrorSlot{4, 4, 1};
+    frame->ShowCompileError();
+    EXPECT_EQ(chart.Editor().cursorRow, 4);
+    EXPECT_EQ(chart.Editor().cursorColumn, 1);
+    EXPECT_TRUE(ui.shown.empty());
+}
+
 } // namespace
 } // namespace qv::test
