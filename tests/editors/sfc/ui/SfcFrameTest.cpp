@@ -182,5 +182,24 @@ TEST_F(SfcFrameTest, ErrorsPutTheChartCursorOnTheirElement) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
+// Visiting the blocks shows the block of every other step, transition and
+// node in turn and ends on the cursor element again.
+TEST_F(SfcFrameTest, VisitingTheBlocksShowsEachAndReturnsToTheCursor) {
+    CQNPlcView& chart = frame->ChartView();
+    chart.Editor().SetCursorCell(4, 1);
+    std::vector<int32_t> shown;
+    auto show = chart.onShowBlock;
+    chart.onShowBlock = [&](int32_t pane, const SFCBlockNotice& notice) {
+        shown.push_back(chart.Editor().cursorRow);
+        show(pane, notice);
+    };
+    chart.VisitBlocks();
+    chart.onShowBlock = show;
+    EXPECT_EQ(shown, (std::vector<int32_t>{1, 2, 5, 7, 4}));
+    EXPECT_EQ(chart.Editor().cursorRow, 4);
+    EXPECT_EQ(chart.Editor().cursorElement, chart.GetChart()->GetElement(4, 1));
+    EXPECT_EQ(BlockKind(), ViewKind::Ladder);
+}
+
 } // namespace
 } // namespace qv::test

@@ -153,6 +153,20 @@ TEST_F(SfcMonitor, F3WatchesTheBlockAndTheStepRelaysFollowsTheCursorAndStops) {
     ASSERT_TRUE(WaitFor([this] { return window.Monitor().Engine() == nullptr; }));
 }
 
+// The ladder pane's own toggle restarts monitoring through the chart's
+// frame, with the step relays in the engine's list.
+TEST_F(SfcMonitor, TheLadderPanesToggleGoesThroughTheFrame) {
+    auto* ladder = dynamic_cast<CLadderView*>(frame->BlockView());
+    ASSERT_NE(ladder, nullptr);
+    ladder->OnMonitorToggle();
+    ASSERT_TRUE(WaitFor([this] { return window.Monitor().CyclesStarted() >= 1; }));
+    EXPECT_TRUE(window.Frame().IsMonitoring());
+    EXPECT_EQ(Watched(WatchArea::S), (std::vector<int32_t>{0, 2, 10}));
+    ASSERT_TRUE(WaitFor([this] { return !window.Online().Busy(); }));
+    ladder->OnMonitorToggle();
+    EXPECT_FALSE(window.Frame().IsMonitoring());
+}
+
 TEST_F(SfcMonitor, AControllerOfAnotherFamilyIsRefused) {
     fake->SetModelCode(uint16_t(kMv300Code));
     window.RunCommand(kSfcMonitorCommand);
