@@ -7,11 +7,16 @@
 
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ModelFamilies.h"
+#include "core/program/ViewKind.h"
+#include "core/services/CResTextService.h"
 #include "core/services/ProjectModified.h"
 #include "document/CommentFileCommands.h"
 #include "document/ProjectDocument.h"
+#include "editors/EditorView.h"
+#include "editors/sfc/CSFCChart.h"
 #include "editors/sfc/SFCCompileReport.h"
 #include "link/ControllerPasswords.h"
+#include "platform/UiServices.h"
 #include "print/PrintJobClient.h"
 #include "simulator/ProgramPasswordCheck.h"
 #include "simulator/ProgramPasswordHost.h"
@@ -71,6 +76,16 @@ MainFrame::MainFrame(FrameWindow& window, std::string programDir)
     // message boxes (the SFC editor moves its cursor to the error cell).
     SFCCompileReport report;
     report.compileAllRunning = [this] { return m_compileAllFlag; };
+    // A chart that does not compile puts the SFC frame's cursor on its
+    // error cell when that frame is the active child.
+    report.showChartError = [this](const CSFCChart& chart, int32_t showText) {
+        EditorView* view = m_window.ActiveView();
+        if (view && view->Kind() == ViewKind::SFC) view->ShowCompileError();
+        if (!showText) return;
+        CResTextService* texts = CResTextService::Instance();
+        const std::string text = texts ? texts->FindSFCErrStr(chart.errorSlot.code) : std::string();
+        if (!text.empty()) Ui().MessageBox(text);
+    };
     SetSFCCompileReport(std::move(report));
 }
 

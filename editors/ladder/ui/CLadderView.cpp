@@ -318,15 +318,23 @@ void CLadderView::RefreshMonitorValues() {
                      [&texts](const std::string& text, LadderCellKind) { texts.push_back(text); });
     if (m_watchSink) m_watchSink(std::move(texts));
     if (!m_host.IsMonitoring()) return;
-    LadderWatchLists lists = CollectLadderWatchLists(*m_program, m_painter.Geometry(), std::max(0, top - 1), bottom);
+    LadderWatchLists lists =
+        CollectLadderWatchLists(*m_program, m_painter.Geometry(), std::max(0, top - 1), bottom);
     m_host.SetMonitorWatchList(std::move(lists.watch));
     m_host.SetMonitorWatchTexts(std::move(lists.composite));
 }
 
 void CLadderView::OnMonitorToggle() {
     CLadderProgram* program = GetCurrentProgram();
-    // A ladder block of an SFC program is monitored through its chart.
-    if (program && program->programKind == ProgramSfcBlock) return;
+    // A ladder block of an SFC program is monitored through its chart: the
+    // SFC frame's pane host passes both calls on to the frame's toggle.
+    if (program && program->programKind == ProgramSfcBlock) {
+        if (m_host.IsMonitoring())
+            m_host.StopMonitoring();
+        else
+            m_host.StartMonitoring({});
+        return;
+    }
     if (m_host.IsMonitoring()) {
         m_host.StopMonitoring();
         viewport()->update();

@@ -4,16 +4,21 @@
 #include "core/services/CResTextService.h"
 #include "document/ProjectDocument.h"
 #include "editors/sfc/CSFCChart.h"
+#include "editors/sfc/CSFCElement.h"
 #include "editors/sfc/CSFCProgram.h"
+#include "editors/sfc/CSFCRow.h"
 #include "editors/sfc/SfcElementDialogRules.h"
 #include "editors/sfc/SfcZoom.h"
 #include "editors/sfc/ui/CSFCElementDlg.h"
+#include "platform/MenuTemplate.h"
 #include "platform/UiServices.h"
 #include "platform/qt/CMemDC.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
+#include <QCursor>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -28,6 +33,13 @@ namespace {
 
 // Message box caption of the chart's errors.
 constexpr int32_t kSfcErrorCaption = 61633;
+// The chart's context menu and the items whose state it sets apart.
+constexpr int32_t kSfcPopupMenu = 134;
+constexpr uint32_t kSfcPopupPaste = 32849;
+constexpr uint32_t kSfcPopupToggleComments = 33038;
+// Where a jump to an error puts its cell: just inside the chart's margins.
+constexpr int32_t kSfcGotoLeftInset = 30;
+constexpr int32_t kSfcGotoTopInset = 16;
 // Shown instead of the chart while the program is locked by its password.
 constexpr int32_t kSfcLockedText = 62861;
 // Status pane 5: the overwrite mode.
@@ -170,7 +182,7 @@ void CQNPlcView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         m_editor.LeftPress(m_layout, ToChart(at));
     } else if (event->button() == Qt::RightButton) {
-        m_editor.RightPress(m_layout, ToChart(at), {at.x(), at.y()});
+        if (m_editor.RightPress(m_layout, ToChart(at), {at.x(), at.y()})) ShowPopupMenu();
     }
     QAbstractScrollArea::mousePressEvent(event);
 }
@@ -190,6 +202,12 @@ void CQNPlcView::mouseDoubleClickEvent(QMouseEvent* event) {
 void CQNPlcView::keyPressEvent(QKeyEvent* event) {
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const bool shift = event->modifiers() & Qt::ShiftModifier;
+    // Ctrl+F: the find window with an empty text.
+    if (ctrl && event->key() == Qt::Key_F) {
+        if (GetChart()) m_host.OpenFindAll(std::string());
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Left:
         m_editor.Key(SfcKey::Left);
@@ -395,6 +413,71 @@ void CQNPlcView::EnsureCellVisible() {
         horizontalScrollBar()->setValue(int32_t(float(x) - 2.0f * float(chart->cellWidth) * z));
     if (verticalScrollBar()->value() + viewport()->height() < y)
         verticalScrollBar()->setValue(int32_t(float(y) - float(chart->cellHeight) * z));
+}
+
+SfcErrorTarget CQNPlcView::GotoChartError(int32_t address) {
+    CSFCProgram* program = GetSFCProgram();
+    CSFCChart* chart = GetChart();
+    if (!program || !chart) return {};
+    const SfcErrorTarget target = FindSfcErrorTarget(*program, *chart, address);
+    m_editor.MoveCursor(target.row, target.column);
+    const float z = SfcZoomFactor();
+    horizontalScrollBar()->setValue(
+        int32_t(float(target.column - 1) * float(chart->cellWidth) * z + float(kSfcGotoLeftInset)));
+    verticalScrollBar()->setValue(
+        int32_t(float(target.row - 1) * float(chart->cellHeight) * z + float(kSfcGotoTopInset)));
+    Repaint();
+    return target;
+}
+
+void CQNPlcView::VisitBlocks() {
+    CSFCChart* chart = GetChart();
+    if (!chart) return;
+    const int32_t row = m_editor.cursorRow;
+    const int32_t column = m_editor.cursorColumn;
+    std::vector<std::pair<int32_t, int32_t>> cells;
+    for (const CSFCRow* chartRow : chart->Rows())
+        for (const auto& element : chartRow->Elements()) {
+            const int32_t kind = element->GetType();
+            const bool hasBlock = kind == SfcKind::InitialStep || kind == SfcKind::Step ||
+                                  kind == SfcKind::Transition || kind == SfcKind::LadderBlockNode ||
+                                  kind == SfcKind::ILBlockNode;
+            if (hasBlock && !(chartRow->number == row && element->column == column))
+                cells.emplace_back(chartRow->number, element->column);
+        }
+    for (const auto& [cellRow, cellColumn] : cells) {
+        m_editor.ClearCursorHighlight();
+        m_editor.SetCursorCell(cellRow, cellColumn);
+    }
+    m_editor.ClearCursorHighlight();
+    m_editor.SetCursorCell(row, column);
+}
+
+void CQNPlcView::ShowPopupMenu() {
+    QMenu menu(this);
+    menu.setObjectName(QString::number(kSfcPopupMenu));
+    const bool monitoring = IsMonitoring();
+    for (const MenuEntry& entry : LoadMenu(kSfcPopupMenu)) {
+        if (entry.id == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(ToQString(entry.text));
+        action->setObjectName(QString::number(entry.id));
+        action->setData(entry.id);
+        if (entry.id == kSfcPopupToggleComments) {
+            action->setCheckable(true);
+            action->setChecked(m_editor.showComments == 1);
+        } else if (entry.id == kSfcPopupPaste) {
+            action->setEnabled(m_editor.CanPaste());
+        } else {
+            action->setEnabled(!monitoring);
+        }
+    }
+    QAction* chosen = menu.exec(QCursor::pos());
+    if (!chosen) return;
+    const auto id = chosen->data().toUInt();
+    if (const CommandMap::Handler* handler = m_commands.FindHandler(id)) (*handler)(id);
 }
 
 // ---- SfcLiveValues ---------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "editors/sfc/SfcChartEditor.h"
 #include "editors/sfc/SfcChartPrint.h"
 #include "editors/sfc/SfcChartViewHost.h"
+#include "editors/sfc/SfcErrorTarget.h"
 #include "editors/sfc/SfcLiveValues.h"
 #include "editors/sfc/SfcTypes.h"
 #include "editors/sfc/SfcUndoHistory.h"
@@ -50,6 +51,16 @@ public:
     void SendReplace(const ReplaceRequest& request, int32_t param) override;
     // Puts the chart cursor on the node of a hit and shows its block.
     void ShowFoundElement(int32_t row, int32_t column);
+    // Moves the cursor to the element whose statements hold the step-list
+    // address and scrolls its cell to the top left; the target tells the
+    // frame what to show in the block pane.
+    SfcErrorTarget GotoChartError(int32_t address);
+    // Shows the block of every step, transition and block node in turn, then
+    // puts the cursor back (the block views lay their rows out).
+    void VisitBlocks();
+    // The chart's context menu at the pointer; the chosen command runs on the
+    // view.
+    void ShowPopupMenu();
 
     // The document's current SFC program and its master chart; null when none.
     CSFCProgram* GetSFCProgram() const;

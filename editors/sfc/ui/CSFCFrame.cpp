@@ -2,6 +2,11 @@
 
 #include "core/program/ViewKind.h"
 #include "document/ProjectDocument.h"
+#include "editors/ladder/MonitorValueRecord.h"
+#include "editors/sfc/CSFCChart.h"
+#include "editors/sfc/SfcErrorTarget.h"
+#include "editors/sfc/SfcTypes.h"
+#include "editors/sfc/SfcWatchList.h"
 #include "editors/sfc/ui/CQNPlcView.h"
 #include "editors/sfc/ui/CSFCBlackView.h"
 #include "editors/ui/EditorViewRegistry.h"
@@ -11,10 +16,12 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QSplitter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace qv {
 
@@ -28,7 +35,16 @@ constexpr uint32_t kSfcCompileCommand = 32744;
 
 } // namespace
 
-CSFCFrame::CSFCFrame(EditorHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
+CSFCFrame::CSFCFrame(EditorHost& host, QWidget* parent) : QWidget(parent), m_host(host), m_paneHost(host) {
+    m_paneHost.onWatchList = [this](std::vector<std::string> texts) {
+        m_blockWatch = std::move(texts);
+        SendWatchLists();
+    };
+    m_paneHost.onWatchTexts = [this](std::vector<std::string> texts) {
+        m_blockTexts = std::move(texts);
+        SendWatchLists();
+    };
+    m_paneHost.onMonitorToggle = [this] { OnMonitorToggle(); };
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_splitter = new QSplitter(Qt::Horizontal, this);
@@ -40,6 +56,7 @@ CSFCFrame::CSFCFrame(EditorHost& host, QWidget* parent) : QWidget(parent), m_hos
     m_block->setMinimumWidth(kSfcMinimumPaneWidth);
     m_chart->onShowBlock = [this](int32_t pane, const SFCBlockNotice& notice) { OnShowBlock(pane, notice); };
     m_chart->onActivateBlockPane = [this] { OnActivatePane(2); };
+    m_chart->onRefreshMonitor = [this] { RefreshMonitorValues(); };
     m_chart->OnInitialUpdate();
     m_commands.OnCommand(kSfcCompileCommand, [this] { OnCompile(); });
     m_commands.OnUpdate(kSfcCompileCommand, [this](CommandUi& ui) { ui.Enable(CanCompile()); });
@@ -82,9 +99,73 @@ void CSFCFrame::DeselectAll() {
     m_chart->DeselectAll();
 }
 
+void CSFCFrame::SendWatchLists() {
+    if (!m_host.IsMonitoring()) return;
+    const CSFCChart* chart = m_chart->GetChart();
+    m_host.SetMonitorWatchList(chart ? SfcWatchList(m_blockWatch, *chart) : m_blockWatch);
+    m_host.SetMonitorWatchTexts(m_blockTexts);
+}
+
 void CSFCFrame::RefreshMonitorValues() {
     m_chart->viewport()->update();
+    // The block view hands its lists to the pane host, which sends them on
+    // with the step relays; a view that sends none leaves the relays alone.
     if (EditorView* view = BlockEditorView()) view->RefreshMonitorValues();
+    SendWatchLists();
+}
+
+void CSFCFrame::OnMonitorToggle() {
+    m_blockWatch.clear();
+    m_blockTexts.clear();
+    if (m_host.IsMonitoring()) {
+        m_host.StopMonitoring();
+        m_chart->viewport()->update();
+        if (EditorView* view = BlockEditorView()) view->RefreshMonitorValues();
+        m_block->update();
+        return;
+    }
+    QPointer<CSFCFrame> self(this);
+    m_host.StartMonitoring([self](bool started) {
+        if (!self || !started) return;
+        // The block view lays its rows out before it collects them.
+        self->m_block->repaint();
+        self->RefreshMonitorValues();
+    });
+}
+
+void CSFCFrame::GotoError(int32_t statement) {
+    const SfcErrorTarget target = m_chart->GotoChartError(statement);
+    if (!target.found) return;
+    const int32_t kind = target.kind;
+    if (kind != SfcKind::InitialStep && kind != SfcKind::Step && kind != SfcKind::Transition &&
+        kind != SfcKind::LadderBlockNode && kind != SfcKind::ILBlockNode)
+        return;
+    m_block->repaint();
+    // An IL block's view selects the statement's row with its own jump.
+    if (m_blockPane == SfcBlockPane::None) return;
+    if (EditorView* view = BlockEditorView()) view->GotoError(SfcErrorBlockPosition(target));
+}
+
+void CSFCFrame::ShowCompileError() {
+    const CSFCChart* chart = m_chart->GetChart();
+    if (!chart) return;
+    m_chart->Editor().SetCursorCell(chart->errorSlot.row, chart->errorSlot.column);
+    m_chart->EnsureCellVisible();
+    m_chart->viewport()->update();
+}
+
+void CSFCFrame::ShowMonitorValues(const std::vector<MonitorValueRecord>& values) {
+    std::vector<std::pair<std::string, int32_t>> named;
+    named.reserve(values.size());
+    for (const MonitorValueRecord& record : values)
+        named.emplace_back(std::string(record.name, strnlen(record.name, sizeof(record.name))), record.value);
+    m_chart->SetMonitorValues(std::move(named));
+    if (EditorView* view = BlockEditorView()) view->ShowMonitorValues(values);
+}
+
+void CSFCFrame::OnSimulatedScan() {
+    m_chart->viewport()->update();
+    if (EditorView* view = BlockEditorView()) view->OnSimulatedScan();
 }
 
 void CSFCFrame::ReplaceBlockView(int32_t pane) {
@@ -93,7 +174,7 @@ void CSFCFrame::ReplaceBlockView(int32_t pane) {
     if (pane == SfcBlockPane::Ladder || pane == SfcBlockPane::IL) {
         const EditorViewMaker* maker =
             FindEditorViewMaker(pane == SfcBlockPane::Ladder ? ViewKind::Ladder : ViewKind::IL);
-        if (maker) made = (*maker)(m_host, nullptr);
+        if (maker) made = (*maker)(m_paneHost, nullptr);
     }
     // A view that could not be made leaves the empty view in the pane.
     if (!made) {
@@ -103,6 +184,8 @@ void CSFCFrame::ReplaceBlockView(int32_t pane) {
     made->setMinimumWidth(kSfcMinimumPaneWidth);
     QWidget* old = m_splitter->replaceWidget(1, made);
     delete old;
+    m_blockWatch.clear();
+    m_blockTexts.clear();
     m_block = made;
     m_blockPane = pane;
     m_splitter->setSizes(sizes);

@@ -9,6 +9,7 @@
 #include "editors/EditorHost.h"
 #include "editors/EditorView.h"
 #include "editors/sfc/SfcChartViewHost.h"
+#include "editors/sfc/ui/SfcBlockPaneHost.h"
 #include "platform/CommandRouter.h"
 
 #include <QWidget>
@@ -34,7 +35,19 @@ public:
     void ClearUndoHistory() override;
     void Refresh() override;
     void DeselectAll() override;
+    // Each monitor tick and every chart cursor move while monitoring: hands
+    // the engine the block pane's devices, then the chart's step relays.
     void RefreshMonitorValues() override;
+    // The monitor command: stops monitoring, or starts it through the host
+    // (which checks the controller) and gives the engine the frame's lists.
+    void OnMonitorToggle() override;
+    void ShowMonitorValues(const std::vector<MonitorValueRecord>& values) override;
+    void OnSimulatedScan() override;
+    // A compile or controller error at a step-list address: the chart cursor
+    // on its element, the block pane's ladder view on its statement.
+    void GotoError(int32_t statement) override;
+    // A chart that did not compile: the cursor on the chart's error cell.
+    void ShowCompileError() override;
 
     CQNPlcView& ChartView() { return *m_chart; }
     // The view in the right pane and what it shows (SfcBlockPane).
@@ -63,9 +76,15 @@ protected:
 
 private:
     EditorView* BlockEditorView() const;
+    void SendWatchLists();
     void ReplaceBlockView(int32_t pane);
 
     EditorHost& m_host;
+    // The block view's host: its watch lists come back here.
+    SfcBlockPaneHost m_paneHost;
+    // The block pane's latest lists (devices, composite texts).
+    std::vector<std::string> m_blockWatch;
+    std::vector<std::string> m_blockTexts;
     // The frame's own commands (the block compile), below the active view's.
     CommandMap m_commands;
     QSplitter* m_splitter = nullptr;

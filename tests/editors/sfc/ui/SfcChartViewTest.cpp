@@ -19,18 +19,23 @@
 #include "support/sfc/SfcChartText.h"
 #include "support/ui/Screenshot.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace qv::test {
@@ -197,6 +202,78 @@ TEST_F(SfcChartViewTest, LastRowSixtyPrintsThreePdfPagesAtZoomOne) {
         view->DrawPrintPage(painter, layout, setup, 1);
     }
     EXPECT_TRUE(page.save(QString(QORVEN_SCREENSHOT_DIR) + "/sfc_print_page.png"));
+}
+
+// A right click in the chart opens menu 134; paste waits for a copy, the
+// editing items are grayed while monitoring, and a chosen item runs on the
+// view.
+TEST_F(SfcChartViewTest, ARightClickOpensTheChartMenu) {
+    Show();
+    ASSERT_TRUE(ChartFromText(Chart(), "1: I0\n2: T0\n3: |\n4: S10\n"));
+    view->Refresh();
+    struct Case {
+        const char* what;
+        bool monitoring;
+        const char* choose; // the item to run, or none
+        std::map<QString, bool> enabled;
+    };
+    const Case cases[] = {
+        {"editing", false, "32848", {{"32847", true}, {"32849", false}, {"32851", true}, {"33038", true}}},
+        {"after the copy", false, nullptr, {{"32849", true}}},
+        {"monitoring",
+         true,
+         nullptr,
+         {{"32847", false}, {"32849", false}, {"32853", false}, {"33038", true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.online.monitoring = c.monitoring;
+        bool opened = false;
+        QStringList items;
+        std::map<QString, bool> enabled;
+        QTimer::singleShot(100, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            opened = menu->objectName() == QStringLiteral("134");
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator()) continue;
+                items << action->objectName();
+                enabled[action->objectName()] = action->isEnabled();
+                if (c.choose && action->objectName() == QString::fromLatin1(c.choose)) chosen = action;
+            }
+            if (!c.monitoring && !c.choose) SaveScreenshot(*menu, QStringLiteral("sfc_chart_popup_menu"));
+            if (chosen) {
+                menu->setActiveAction(chosen);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                menu->close();
+            }
+        });
+        view->Editor().ClearSelection();
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, CellCentre(1, 1));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, CellCentre(1, 1));
+        if (c.choose) {
+            // Copy needs a selection: the cursor cell.
+            QTest::mousePress(view->viewport(), Qt::LeftButton, {}, CellCentre(1, 1));
+            QTest::mouseMove(view->viewport(), CellCentre(2, 1));
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, CellCentre(2, 1));
+        }
+        QTest::mouseClick(view->viewport(), Qt::RightButton, {}, CellCentre(2, 1));
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(items,
+                  (QStringList{"32847", "32848", "32849", "32851", "32850", "32852", "32853", "33038"}));
+        for (const auto& [id, on] : c.enabled)
+            EXPECT_EQ(enabled[id], on) << id.toStdString();
+    }
+    host.online.monitoring = false;
+}
+
+TEST_F(SfcChartViewTest, CtrlFOpensTheFindWindowWithAnEmptyText) {
+    Show();
+    view->setFocus();
+    QTest::keyClick(view.get(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(host.findAllPresets, std::vector<std::string>{""});
 }
 
 } // namespace

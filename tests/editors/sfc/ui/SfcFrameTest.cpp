@@ -159,5 +159,47 @@ TEST_F(SfcFrameTest, CommandsReachTheChartAndTheFrameThroughTheRouter) {
     EXPECT_NE(ui.shown.back().find(ToCodePage(ResourceText(61635))), std::string::npos);
 }
 
+// A step-list address puts the chart cursor on the element whose statements
+// hold it, with its block in the right pane; a chart that did not compile
+// puts it on the error cell.
+TEST_F(SfcFrameTest, ErrorsPutTheChartCursorOnTheirElement) {
+    CQNPlcView& chart = frame->ChartView();
+    CSFCChart& master = *chart.GetChart();
+    master.GetElement(1, 1)->firstStatementIndex = 0;
+    master.GetElement(1, 1)->lastStatementIndex = 1;
+    master.GetElement(5, 1)->firstStatementIndex = 5;
+    master.GetElement(5, 1)->lastStatementIndex = 6;
+    frame->GotoError(6);
+    EXPECT_EQ(chart.Editor().cursorRow, 5);
+    EXPECT_EQ(chart.Editor().cursorColumn, 1);
+    EXPECT_EQ(BlockKind(), ViewKind::Ladder);
+    frame->GotoError(1);
+    EXPECT_EQ(chart.Editor().cursorRow, 1);
+    master.errorSlot = SfcErrorSlot{4, 4, 1};
+    frame->ShowCompileError();
+    EXPECT_EQ(chart.Editor().cursorRow, 4);
+    EXPECT_EQ(chart.Editor().cursorColumn, 1);
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+// Visiting the blocks shows the block of every other step, transition and
+// node in turn and ends on the cursor element again.
+TEST_F(SfcFrameTest, VisitingTheBlocksShowsEachAndReturnsToTheCursor) {
+    CQNPlcView& chart = frame->ChartView();
+    chart.Editor().SetCursorCell(4, 1);
+    std::vector<int32_t> shown;
+    auto show = chart.onShowBlock;
+    chart.onShowBlock = [&](int32_t pane, const SFCBlockNotice& notice) {
+        shown.push_back(chart.Editor().cursorRow);
+        show(pane, notice);
+    };
+    chart.VisitBlocks();
+    chart.onShowBlock = show;
+    EXPECT_EQ(shown, (std::vector<int32_t>{1, 2, 5, 7, 4}));
+    EXPECT_EQ(chart.Editor().cursorRow, 4);
+    EXPECT_EQ(chart.Editor().cursorElement, chart.GetChart()->GetElement(4, 1));
+    EXPECT_EQ(BlockKind(), ViewKind::Ladder);
+}
+
 } // namespace
 } // namespace qv::test

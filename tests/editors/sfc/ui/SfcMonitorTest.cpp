@@ -1,0 +1,179 @@
+// F3 on a real SFC frame in the main window against the fake controller over
+// a pseudo-terminal: the host's controller checks, the engine's list of the
+// ladder pane's devices and the chart's step relays, its refresh on a cursor
+// move, and F3 again stopping it.
+#include "app/MainFrame.h"
+#include "app/MonitorSession.h"
+#include "app/ui/CMainFrame.h"
+#include "app/ui/OnlineCommands.h"
+#include "compile/InstallCompileHooks.h"
+#include "core/services/ResourceStrings.h"
+#include "document/ProjectDocument.h"
+#include "editors/il/ui/CBooleanView.h"
+#include "editors/ladder/ui/CLadderView.h"
+#include "editors/sfc/CSFCChart.h"
+#include "editors/sfc/CSFCProgram.h"
+#include "editors/sfc/SfcZoom.h"
+#include "editors/sfc/ui/CQNPlcView.h"
+#include "editors/sfc/ui/CSFCFrame.h"
+#include "monitor/CMonitorEngine.h"
+#include "monitor/MonitorWatchSet.h"
+#include "platform/UiThreadCall.h"
+#include "support/FakeController.h"
+#include "support/FakeModelAddresses.h"
+#include "support/LadderRowText.h"
+#include "support/ModelCodes.h"
+#include "support/ResourceLibrary.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TempDir.h"
+#include "support/TestTransport.h"
+#include "support/sfc/SfcChartText.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+constexpr uint32_t kSfcMonitorCommand = 32808;
+
+class QueuedSfcMonitorUi : public ScriptedUiServices {
+public:
+    void PostToUiThread(std::function<void()> fn) override {
+        QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
+    }
+};
+
+class SfcMonitorFrame : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    bool RunNewProjectDialog(NewProjectChoice& choice) override {
+        choice = {"KVX03-20MR", 1};
+        return true;
+    }
+    bool RunInsertProgramDialog(std::string& name, int32_t& language) override {
+        name = "sfc";
+        language = 0;
+        return true;
+    }
+};
+
+class SfcMonitor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseResourceLibrary();
+        InstallCompileHooks();
+        RegisterLadderEditor();
+        RegisterILEditor();
+        RegisterSfcEditor();
+        SetSfcZoomFactor(1.0f);
+        MarkUiThread();
+        window.resize(1200, 760);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+        ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+        QTest::qWait(20);
+        frame = window.findChild<CSFCFrame*>();
+        ASSERT_NE(frame, nullptr);
+        ProjectDocument* doc = window.Frame().GetProjectDoc();
+        CSFCChart& chart = *dynamic_cast<CSFCProgram*>(doc->activeSfc)->GetChart();
+        ASSERT_TRUE(ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: S2\n"));
+        chart.SetConverter(&doc->GetLadderBuilder());
+        BuildRows(*chart.GetLadderBlockAt(2, 1), {". X:X1 - - (:Y2 .", ". . . . . ."});
+        BuildRows(*chart.GetLadderBlockAt(5, 1), {". X:X3 - - (:Y4 .", ". . . . . ."});
+        frame->OnProgramActivated();
+        frame->ChartView().Editor().SetCursorCell(2, 1);
+        QApplication::processEvents();
+
+        ASSERT_TRUE(peer.Open(Transport::Pty));
+        fake = std::make_unique<FakeController>(peer.Channel());
+        fake->SetModelCode(0x0302);
+        GiveFakeModelAddresses(*fake, MonitorModelOfFamily(0));
+        fake->Start();
+        OnlineState& online = window.Frame().Online();
+        online.SetModelFamily(0);
+        online.station = 1;
+        online.inStep = true;
+        ASSERT_EQ(online.EnsureLink()->InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 1000, 2048, 2048), 1);
+        online.connected = true;
+    }
+    void TearDown() override {
+        window.Frame().Online().monitoring = false;
+        WaitFor([this] { return !window.Online().Busy(); });
+        window.Online().Runner().Wait();
+        QApplication::processEvents();
+        if (fake) fake->Stop();
+        window.Frame().Online().DropLink();
+    }
+    static bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (!done() && elapsed.elapsed() < ms)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    }
+    std::vector<int32_t> Watched(WatchArea area) {
+        CMonitorEngine* engine = window.Monitor().Engine();
+        return engine ? engine->Snapshot().Area(area) : std::vector<int32_t>{};
+    }
+
+    QueuedSfcMonitorUi queued;
+    TempDir dir;
+    SfcMonitorFrame window{dir.Path()};
+    CSFCFrame* frame = nullptr;
+    TransportPeer peer;
+    std::unique_ptr<FakeController> fake;
+};
+
+TEST_F(SfcMonitor, F3WatchesTheBlockAndTheStepRelaysFollowsTheCursorAndStops) {
+    window.RunCommand(kSfcMonitorCommand);
+    ASSERT_TRUE(WaitFor([this] { return window.Monitor().CyclesStarted() >= 2; }));
+    EXPECT_TRUE(window.Frame().IsMonitoring());
+    // The model read comes first.
+    EXPECT_EQ(fake->Frames()[0].bytes,
+              (std::vector<uint8_t>{0x01, 0x03, 0x62, 0x79, 0x00, 0x01, 0x4A, 0x6B}));
+    EXPECT_EQ(Watched(WatchArea::S), (std::vector<int32_t>{0, 2, 10}));
+    EXPECT_EQ(Watched(WatchArea::X), (std::vector<int32_t>{1}));
+    EXPECT_EQ(Watched(WatchArea::Y), (std::vector<int32_t>{2}));
+    // A cursor move hands the engine the next block's devices.
+    frame->ChartView().Editor().SetCursorCell(5, 1);
+    QApplication::processEvents();
+    frame->RefreshMonitorValues();
+    EXPECT_EQ(Watched(WatchArea::X), (std::vector<int32_t>{3}));
+    EXPECT_EQ(Watched(WatchArea::S), (std::vector<int32_t>{0, 2, 10}));
+    // The step relays come back lit: the chart reads them from its values.
+    ASSERT_TRUE(WaitFor([this] { return frame->ChartView().GetMonitoredValue("S0") >= 0; }));
+    ASSERT_TRUE(WaitFor([this] { return !window.Online().Busy(); }));
+    window.RunCommand(kSfcMonitorCommand);
+    EXPECT_FALSE(window.Frame().IsMonitoring());
+    ASSERT_TRUE(WaitFor([this] { return window.Monitor().Engine() == nullptr; }));
+}
+
+// The ladder pane's own toggle restarts monitoring through the chart's
+// frame, with the step relays in the engine's list.
+TEST_F(SfcMonitor, TheLadderPanesToggleGoesThroughTheFrame) {
+    auto* ladder = dynamic_cast<CLadderView*>(frame->BlockView());
+    ASSERT_NE(ladder, nullptr);
+    ladder->OnMonitorToggle();
+    ASSERT_TRUE(WaitFor([this] { return window.Monitor().CyclesStarted() >= 1; }));
+    EXPECT_TRUE(window.Frame().IsMonitoring());
+    EXPECT_EQ(Watched(WatchArea::S), (std::vector<int32_t>{0, 2, 10}));
+    ASSERT_TRUE(WaitFor([this] { return !window.Online().Busy(); }));
+    ladder->OnMonitorToggle();
+    EXPECT_FALSE(window.Frame().IsMonitoring());
+}
+
+TEST_F(SfcMonitor, AControllerOfAnotherFamilyIsRefused) {
+    fake->SetModelCode(uint16_t(kMv300Code));
+    window.RunCommand(kSfcMonitorCommand);
+    ASSERT_TRUE(WaitFor([this] { return !queued.shown.empty(); }));
+    EXPECT_EQ(queued.shown[0], ResourceString(62733));
+    EXPECT_FALSE(window.Frame().IsMonitoring());
+}
+
+} // namespace
+} // namespace qv::test
