@@ -7,14 +7,30 @@
 // and scroll codes are those of ListInputCodes.h.
 #include "platform/DrawContext.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qv {
 
 class ListOwner {
 public:
-    virtual ~ListOwner() = default;
+    ListOwner() = default;
+    ListOwner(const ListOwner&) = delete;
+    ListOwner& operator=(const ListOwner&) = delete;
+    // The lists that report here forget their owner as it goes: a dialog's
+    // base classes are destroyed before its child widgets, and hiding the
+    // dialog then ends an open cell edit, which reports to its list's owner.
+    virtual ~ListOwner() {
+        for (ListOwner** slot : m_ownerSlots)
+            *slot = nullptr;
+    }
+    // A list's pointer to its owner, cleared when the owner goes.
+    void AddOwnerSlot(ListOwner** slot) { m_ownerSlots.push_back(slot); }
+    void RemoveOwnerSlot(ListOwner** slot) {
+        m_ownerSlots.erase(std::remove(m_ownerSlots.begin(), m_ownerSlots.end(), slot), m_ownerSlots.end());
+    }
 
     virtual void OnListLButtonDown(unsigned /*keyFlags*/, Point /*point*/) {}
     virtual void OnListLButtonDblClk(unsigned /*keyFlags*/, Point /*point*/) {}
@@ -39,6 +55,9 @@ public:
     virtual int32_t ParseKeyText(std::string& /*text*/) { return 0; }
     // The function-block dialog: hide the operand tip of an edited cell.
     virtual void HideTrackingTip() {}
+
+private:
+    std::vector<ListOwner**> m_ownerSlots;
 };
 
 } // namespace qv

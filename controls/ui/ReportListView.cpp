@@ -58,7 +58,15 @@ ReportListView::ReportListView(QWidget* parent) : QTableView(parent) {
             [this] { OnVerticalThumbReleased(); });
 }
 
-ReportListView::~ReportListView() = default;
+ReportListView::~ReportListView() {
+    if (m_owner) m_owner->RemoveOwnerSlot(&m_owner);
+}
+
+void ReportListView::SetOwner(ListOwner* owner) {
+    if (m_owner) m_owner->RemoveOwnerSlot(&m_owner);
+    m_owner = owner;
+    if (m_owner) m_owner->AddOwnerSlot(&m_owner);
+}
 
 int32_t ReportListView::InsertColumn(int32_t index, const std::string& heading, int32_t width,
                                      int32_t format) {

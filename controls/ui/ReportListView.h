@@ -32,7 +32,7 @@ public:
     const ListContent& Content() const { return m_content; }
 
     // The window the list reports to (not owned; may be null).
-    void SetOwner(ListOwner* owner) { m_owner = owner; }
+    void SetOwner(ListOwner* owner);
     ListOwner* Owner() const { return m_owner; }
 
     int32_t InsertColumn(int32_t index, const std::string& heading, int32_t width,

@@ -85,12 +85,7 @@ CFBDBlockDlg::CFBDBlockDlg(QWidget* parent) : QtDialog(parent) {
     m_tip = new FBDOperandTipWindow(this);
 }
 
-// Hidden while still whole: hiding ends an open cell edit, which reports to
-// this dialog as the list's owner; QDialog's destructor would hide it only
-// after the owner part is gone.
-CFBDBlockDlg::~CFBDBlockDlg() {
-    hide();
-}
+CFBDBlockDlg::~CFBDBlockDlg() = default;
 
 void CFBDBlockDlg::DoDataExchange(DataExchange& dx) {
     dx.Radio(kSixteenBitId, doubleWord);
