@@ -10,13 +10,13 @@
 #include "compile/CBooleanToLadder.h"
 #include "core/program/TextEntry.h"
 #include "core/services/CVorbixLib.h"
-#include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "editors/il/ui/CBooleanView.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/ui/EditorViewRegistry.h"
 #include "link/TransferPrompt.h"
 #include "platform/UiThreadCall.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "support/FakeController.h"
 #include "support/FakeModelAddresses.h"
 #include "support/GbkText.h"
@@ -168,15 +168,15 @@ TEST_F(MonitorWindow, F3ChecksTheControllerUnlocksItAndShowsItsValues) {
     EXPECT_EQ(Latest("D10"), 77);
     EXPECT_EQ(Latest("#D0"), 100000);
     EXPECT_EQ(Latest("#D20"), 0);
-    EXPECT_EQ(window.StatusPaneText(3).toStdString(), ResourceString(61500));       // stopped
-    EXPECT_EQ(window.StatusPaneText(6).toStdString(), ResourceString(62826));       // state normal
-    EXPECT_EQ(window.StatusPaneText(8).toStdString(), ResourceString(63034) + "0"); // scan time
+    EXPECT_EQ(window.StatusPaneText(3), ResourceText(61500));                       // stopped
+    EXPECT_EQ(window.StatusPaneText(6), ResourceText(62826));                       // state normal
+    EXPECT_EQ(window.StatusPaneText(8), ResourceText(63034) + QStringLiteral("0")); // scan time
     // The controller reports an error (M8004): the next cycle shows it.
     fake->SetWord(Area::Coil, 3844, 1);
     fake->SetWord(Area::Register, 25218, 12);
-    ASSERT_TRUE(WaitFor([this] { return window.StatusPaneText(6).toStdString() == ResourceString(62824); }));
+    ASSERT_TRUE(WaitFor([this] { return window.StatusPaneText(6) == ResourceText(62824); }));
     ASSERT_TRUE(
-        WaitFor([this] { return window.StatusPaneText(8).toStdString() == ResourceString(63034) + "12"; }));
+        WaitFor([this] { return window.StatusPaneText(8) == ResourceText(63034) + QStringLiteral("12"); }));
     View()->viewport()->repaint();
     SaveScreenshot(window, QStringLiteral("monitored_ladder"));
 
