@@ -99,6 +99,8 @@ public:
     // Shows an item of the frame's ladder zoom box (-1 or out of range: none)
     // without running the box's change handler.
     virtual void SetLadderZoomItem(int32_t item) = 0;
+    // The same for the SFC zoom box.
+    virtual void SetSfcZoomItem(int32_t item) = 0;
 
     // ---- Find results and help --------------------------------------------------
     // Makes a hit's program current and shows its row in its editor.

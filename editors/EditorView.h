@@ -48,6 +48,10 @@ public:
     virtual void RefreshMonitorValues() {}
     // The monitor command (F3): the view starts or stops monitoring.
     virtual void OnMonitorToggle() {}
+    // Monitoring was started (1) or stopped (0) by the window that holds the
+    // view: a view that shows values in rows of their own adds or removes
+    // them.
+    virtual void UpdateMonitorCells(int32_t insert) { (void)insert; }
     // A monitor cycle's values, copied by the view.
     virtual void ShowMonitorValues(const std::vector<MonitorValueRecord>& values) { (void)values; }
     // A simulated scan ended: the view repaints its values from the

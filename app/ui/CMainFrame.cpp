@@ -454,8 +454,11 @@ void CMainFrame::BuildToolBars() {
         // The ladder view draws at the new zoom at once.
         if (EditorView* view = ActiveView(); view && view->Kind() == ViewKind::Ladder) view->Refresh();
     });
-    connect(m_sfcZoom, &QComboBox::currentIndexChanged, this, [](int item) {
-        if (item >= 0) Pz().sfcZoom = ZoomOfComboItem(item);
+    connect(m_sfcZoom, &QComboBox::currentIndexChanged, this, [this](int item) {
+        if (item < 0) return;
+        Pz().sfcZoom = ZoomOfComboItem(item);
+        // The chart draws at the new zoom at once.
+        if (EditorView* view = ActiveView(); view && view->Kind() == ViewKind::SFC) view->Refresh();
     });
     ShowEditingToolbars(false, false);
 }

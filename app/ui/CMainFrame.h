@@ -156,6 +156,7 @@ public:
     PrintHost& Printing() override;
     void LookupProgramPosition(int32_t& firstStep, int32_t& lastStep) const override;
     void SetLadderZoomItem(int32_t item) override;
+    void SetSfcZoomItem(int32_t item) override;
     void ShowFindHit(const FindHit& hit) override;
     void OpenFindAll(const std::string& preset) override;
     void OpenInstructionHelp(const std::string& caption) override;

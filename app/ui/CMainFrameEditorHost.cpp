@@ -80,10 +80,23 @@ void CMainFrame::LookupProgramPosition(int32_t& firstStep, int32_t& lastStep) co
     m_frame->LookupProgramPosition(firstStep, lastStep);
 }
 
+namespace {
+
+// Shows an item of a zoom box without running its change handler.
+void ShowZoomItem(QComboBox* combo, int32_t item) {
+    if (!combo) return;
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(item >= 0 && item < combo->count() ? item : -1);
+}
+
+} // namespace
+
 void CMainFrame::SetLadderZoomItem(int32_t item) {
-    if (!m_ladderZoom) return;
-    const QSignalBlocker block(m_ladderZoom);
-    m_ladderZoom->setCurrentIndex(item >= 0 && item < m_ladderZoom->count() ? item : -1);
+    ShowZoomItem(m_ladderZoom, item);
+}
+
+void CMainFrame::SetSfcZoomItem(int32_t item) {
+    ShowZoomItem(m_sfcZoom, item);
 }
 
 void CMainFrame::ShowFindHit(const FindHit& hit) {

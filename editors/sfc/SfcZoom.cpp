@@ -1,21 +1,21 @@
 #include "editors/sfc/SfcZoom.h"
 
+#include "core/services/PzSettings.h"
+
 namespace qv {
 
-namespace {
-float g_sfcZoomFactor = 1.0f;
-} // namespace
-
+// The factor lives in the program settings, which read it from and write it
+// to the settings file.
 float SfcZoomFactor() {
-    return g_sfcZoomFactor;
+    return Pz().sfcZoom;
 }
 
 void SetSfcZoomFactor(float zoom) {
-    g_sfcZoomFactor = zoom;
+    Pz().sfcZoom = zoom;
 }
 
 int SfcScaled(float length) {
-    return int(length * g_sfcZoomFactor);
+    return int(length * Pz().sfcZoom);
 }
 
 } // namespace qv

@@ -1,7 +1,7 @@
 #pragma once
-// The zoom factor of the SFC chart: one value for the whole process, 1.0 at
-// start, 0.5 to 2.0 in steps of 0.1. The chart model and the chart view read
-// the same value; the main frame keeps it in its settings file.
+// The zoom factor of the SFC chart: one value for the whole process, 0.5 to
+// 2.0 in steps of 0.1. The chart model, the chart view and the main frame's
+// zoom box share it; it is kept in the program settings file.
 namespace qv {
 
 float SfcZoomFactor();

@@ -46,6 +46,7 @@ public:
     CommandRouter& Router() override { return router; }
     void DestroyEditorFrame(int32_t kind) override { destroyedFrames.push_back(kind); }
     void SetLadderZoomItem(int32_t item) override { zoomItems.push_back(item); }
+    void SetSfcZoomItem(int32_t item) override { sfcZoomItems.push_back(item); }
     void ShowFindHit(const FindHit& hit) override { findHits.push_back(hit); }
     void OpenFindAll(const std::string& preset) override { findAllPresets.push_back(preset); }
     void OpenInstructionHelp(const std::string& caption) override { helpCaptions.push_back(caption); }
@@ -78,6 +79,7 @@ public:
     std::vector<uint32_t> posted;
     std::vector<int32_t> destroyedFrames;
     std::vector<int32_t> zoomItems;
+    std::vector<int32_t> sfcZoomItems;
     std::vector<FindHit> findHits;
     std::vector<std::string> findAllPresets;
     std::vector<std::string> helpCaptions;

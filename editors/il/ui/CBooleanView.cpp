@@ -200,6 +200,11 @@ void CBooleanView::RefreshMonitorValues() {
     if (m_valueRows) m_valueRows->RefreshMonitorValues();
 }
 
+void CBooleanView::UpdateMonitorCells(int32_t insert) {
+    if (m_valueRows) m_valueRows->UpdateMonitorCells(insert);
+    m_list->viewport()->update();
+}
+
 void CBooleanView::SendFind(const FindRequest& request) {
     ProjectDocument* doc = Document();
     if (!doc) return;

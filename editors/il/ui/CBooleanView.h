@@ -83,6 +83,7 @@ public:
     // Shows a program row: selects its item and scrolls it to the top.
     void GotoStep(int32_t row) override;
     void RefreshMonitorValues() override;
+    void UpdateMonitorCells(int32_t insert) override;
     void OnSimulatedScan() override { OnMonitorValues({}); }
     void OnSimulationSwitched() override { OnSimulationDisplay(); }
     void SendFind(const FindRequest& request) override;

@@ -93,6 +93,9 @@ void CQNPlcView::OnInitialUpdate() {
 }
 
 void CQNPlcView::Refresh() {
+    // The zoom may have changed in the frame's zoom box.
+    m_painter.ApplyZoomFonts();
+    UpdateScrollBars();
     m_editor.scrollRequest = 1;
     Repaint();
 }
@@ -302,12 +305,14 @@ void CQNPlcView::ZoomChanged() {
 void CQNPlcView::OnZoomIn() {
     if (!SfcCanZoomIn(SfcZoomFactor())) return;
     SetSfcZoomFactor(SfcZoomedIn(SfcZoomFactor()));
+    m_host.SetSfcZoomItem(SfcZoomComboIndex(SfcZoomFactor()));
     ZoomChanged();
 }
 
 void CQNPlcView::OnZoomOut() {
     if (!SfcCanZoomOut(SfcZoomFactor())) return;
     SetSfcZoomFactor(SfcZoomedOut(SfcZoomFactor()));
+    m_host.SetSfcZoomItem(SfcZoomComboIndex(SfcZoomFactor()));
     ZoomChanged();
 }
 

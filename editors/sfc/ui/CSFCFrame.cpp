@@ -120,14 +120,20 @@ void CSFCFrame::OnMonitorToggle() {
     if (m_host.IsMonitoring()) {
         m_host.StopMonitoring();
         m_chart->viewport()->update();
-        if (EditorView* view = BlockEditorView()) view->RefreshMonitorValues();
+        // An IL block's view takes its value rows away.
+        if (EditorView* view = BlockEditorView()) {
+            view->UpdateMonitorCells(0);
+            view->RefreshMonitorValues();
+        }
         m_block->update();
         return;
     }
     QPointer<CSFCFrame> self(this);
     m_host.StartMonitoring([self](bool started) {
         if (!self || !started) return;
-        // The block view lays its rows out before it collects them.
+        // An IL block's view shows its value rows; the block view lays its
+        // rows out before it collects them.
+        if (EditorView* view = self->BlockEditorView()) view->UpdateMonitorCells(1);
         self->m_block->repaint();
         self->RefreshMonitorValues();
     });

@@ -62,6 +62,7 @@ public:
     CommandRouter& Router() override { return m_host.Router(); }
     void DestroyEditorFrame(int32_t kind) override { m_host.DestroyEditorFrame(kind); }
     void SetLadderZoomItem(int32_t item) override { m_host.SetLadderZoomItem(item); }
+    void SetSfcZoomItem(int32_t item) override { m_host.SetSfcZoomItem(item); }
     void ShowFindHit(const FindHit& hit) override { m_host.ShowFindHit(hit); }
     void OpenFindAll(const std::string& preset) override { m_host.OpenFindAll(preset); }
     void OpenInstructionHelp(const std::string& caption) override { m_host.OpenInstructionHelp(caption); }

@@ -7,6 +7,8 @@
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
 #include "compile/InstallCompileHooks.h"
+#include "core/il/CBooleanProgram.h"
+#include "core/services/PzSettings.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "editors/il/ui/CBooleanView.h"
@@ -21,6 +23,7 @@
 #include "platform/UiThreadCall.h"
 #include "support/FakeController.h"
 #include "support/FakeModelAddresses.h"
+#include "support/IlCorpus.h"
 #include "support/LadderRowText.h"
 #include "support/ModelCodes.h"
 #include "support/ResourceLibrary.h"
@@ -30,7 +33,9 @@
 #include "support/sfc/SfcChartText.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -81,7 +86,8 @@ protected:
         ASSERT_NE(frame, nullptr);
         ProjectDocument* doc = window.Frame().GetProjectDoc();
         CSFCChart& chart = *dynamic_cast<CSFCProgram*>(doc->activeSfc)->GetChart();
-        ASSERT_TRUE(ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: S2\n"));
+        ASSERT_TRUE(ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: S2\n9: IL\n"));
+        chart.GetElement(9, 1)->GetILBlock()->Rows() = IlRows({"LD X005", "OUT Y006"});
         chart.SetConverter(&doc->GetLadderBuilder());
         BuildRows(*chart.GetLadderBlockAt(2, 1), {". X:X1 - - (:Y2 .", ". . . . . ."});
         BuildRows(*chart.GetLadderBlockAt(5, 1), {". X:X3 - - (:Y4 .", ". . . . . ."});
@@ -165,6 +171,44 @@ TEST_F(SfcMonitor, TheLadderPanesToggleGoesThroughTheFrame) {
     ASSERT_TRUE(WaitFor([this] { return !window.Online().Busy(); }));
     ladder->OnMonitorToggle();
     EXPECT_FALSE(window.Frame().IsMonitoring());
+}
+
+// Monitoring started and stopped from the chart while an IL block is in the
+// right pane: its value rows come and go with it.
+TEST_F(SfcMonitor, AnIlBlockPaneShowsItsValueRowsWhileTheChartIsMonitored) {
+    frame->ChartView().Editor().SetCursorCell(9, 1);
+    QApplication::processEvents();
+    auto* il = dynamic_cast<CBooleanView*>(frame->BlockView());
+    ASSERT_NE(il, nullptr);
+    const int32_t items = il->Editor().ItemCount();
+    window.RunCommand(kSfcMonitorCommand);
+    ASSERT_TRUE(WaitFor([this] { return window.Monitor().CyclesStarted() >= 1; }));
+    // One value row under each statement for its device.
+    EXPECT_EQ(il->Editor().ItemCount(), items + 2);
+    EXPECT_EQ(Watched(WatchArea::X), (std::vector<int32_t>{5}));
+    ASSERT_TRUE(WaitFor([this] { return !window.Online().Busy(); }));
+    window.RunCommand(kSfcMonitorCommand);
+    EXPECT_FALSE(window.Frame().IsMonitoring());
+    EXPECT_EQ(il->Editor().ItemCount(), items);
+}
+
+// The frame's zoom box and the chart's zoom commands show the same factor:
+// a choice in the box redraws the chart at once, a zoom command moves the
+// box, and the settings keep the factor.
+TEST_F(SfcMonitor, TheZoomBoxAndTheChartsZoomCommandsAgree) {
+    QComboBox* box = window.SfcZoomCombo();
+    ASSERT_NE(box, nullptr);
+    CQNPlcView& chart = frame->ChartView();
+    const int before = chart.verticalScrollBar()->maximum();
+    box->setCurrentIndex(10);
+    EXPECT_FLOAT_EQ(SfcZoomFactor(), 1.5f);
+    EXPECT_GT(chart.verticalScrollBar()->maximum(), before);
+    chart.OnZoomOut();
+    EXPECT_EQ(box->currentIndex(), 9);
+    chart.OnZoomIn();
+    chart.OnZoomIn();
+    EXPECT_EQ(box->currentIndex(), 11);
+    EXPECT_NEAR(Pz().sfcZoom, 1.6f, 1e-5f);
 }
 
 TEST_F(SfcMonitor, AControllerOfAnotherFamilyIsRefused) {
