@@ -40,6 +40,9 @@ public:
     virtual void MarkProjectModified() = 0;
     // Whether the current program may be edited (its password check).
     virtual bool ProgramEditable() const = 0;
+    // The view shows a block of an SFC chart whose chart has a transition
+    // under its cursor (TRAN is then a statement of the block).
+    virtual bool ChartTransitionSelected() const { return false; }
     virtual void SetProgramEditable(bool editable) = 0;
     // The compile command of the current program.
     virtual void OnCompile() = 0;

@@ -203,6 +203,7 @@ std::optional<EntryDialogResult> CLadderView::RunEntryDialog(const EntryDialogRe
     context.caller = program && program->programKind == ProgramSfcBlock ? EntryCaller::SfcLadderBlock
                                                                         : EntryCaller::LadderProgram;
     context.aliases = doc ? &doc->aliases : nullptr;
+    context.transitionSelected = [this] { return m_host.ChartTransitionSelected(); };
     CLadderIODlg dialog(context, this);
     dialog.statementText = request.text;
     dialog.caption = ResourceString(request.caption);

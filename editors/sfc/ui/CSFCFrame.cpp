@@ -45,6 +45,14 @@ CSFCFrame::CSFCFrame(EditorHost& host, QWidget* parent) : QWidget(parent), m_hos
         SendWatchLists();
     };
     m_paneHost.onMonitorToggle = [this] { OnMonitorToggle(); };
+    m_paneHost.transitionSelected = [this] {
+        const SfcChartEditor& editor = m_chart->Editor();
+        const CSFCChart* chart = m_chart->GetChart();
+        const CSFCElement* element = chart && editor.cursorHasElement
+                                         ? chart->GetElement(editor.cursorRow, editor.cursorColumn)
+                                         : nullptr;
+        return element && element->GetType() == SfcKind::Transition;
+    };
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_splitter = new QSplitter(Qt::Horizontal, this);

@@ -50,6 +50,8 @@ public:
     void ShowCompileError() override;
 
     CQNPlcView& ChartView() { return *m_chart; }
+    // The host the block pane's view works with.
+    EditorHost& BlockPaneHost() { return m_paneHost; }
     // The view in the right pane and what it shows (SfcBlockPane).
     QWidget* BlockView() const { return m_block; }
     int32_t BlockPane() const { return m_blockPane; }

@@ -19,6 +19,7 @@ public:
     std::function<void(std::vector<std::string>)> onWatchList;
     std::function<void(std::vector<std::string>)> onWatchTexts;
     std::function<void()> onMonitorToggle;
+    std::function<bool()> transitionSelected;
 
     ProjectDocument* GetProjectDoc() override { return m_host.GetProjectDoc(); }
     const ProjectRecords& Records() override { return m_host.Records(); }
@@ -27,6 +28,7 @@ public:
     void SelectActiveProgramItem() override { m_host.SelectActiveProgramItem(); }
     void MarkProjectModified() override { m_host.MarkProjectModified(); }
     bool ProgramEditable() const override { return m_host.ProgramEditable(); }
+    bool ChartTransitionSelected() const override { return transitionSelected && transitionSelected(); }
     void SetProgramEditable(bool editable) override { m_host.SetProgramEditable(editable); }
     void OnCompile() override { m_host.OnCompile(); }
     const std::string& ProgramDir() const override { return m_host.ProgramDir(); }

@@ -93,6 +93,20 @@ TEST_F(SfcFrameTest, RightPaneFollowsTheCursorWithTheRealBlockViews) {
     EXPECT_NE(host.doc, nullptr);
 }
 
+// TRAN is a statement of a transition's block only: the block pane's view
+// asks the chart what stands under its cursor.
+TEST_F(SfcFrameTest, TheBlockPaneKnowsWhenTheChartCursorIsOnATransition) {
+    CQNPlcView& chart = frame->ChartView();
+    const struct {
+        int32_t row;
+        bool transition;
+    } cases[] = {{2, true}, {1, false}, {4, false}, {5, true}, {3, false}};
+    for (const auto& c : cases) {
+        chart.Editor().SetCursorCell(c.row, 1);
+        EXPECT_EQ(frame->BlockPaneHost().ChartTransitionSelected(), c.transition) << c.row;
+    }
+}
+
 TEST_F(SfcFrameTest, ResizingGivesEqualHalves) {
     frame->Splitter().setSizes({200, 800});
     frame->resize(900, 500);
