@@ -232,11 +232,7 @@ void CBooleanView::SendFind(const FindRequest& request) {
         ScrollItemToTop(result.item);
         return;
     }
-    FindHit hit;
-    hit.kind = result.kind;
-    hit.program = result.program;
-    hit.row = result.row;
-    hit.column = result.column;
+    const FindHit hit = MakeProgramHit(result.kind, result.program, result.row, result.column);
     EditorHost* frame = &m_host;
     if (result.kind == ProgramKind::IL) {
         // This view stays and shows the other IL program.
