@@ -58,6 +58,11 @@ void MainFrame::ShowFindHit(const FindHit& hit) {
         if (view) view->GotoStep(hit.row);
         return;
     }
+    if (hit.kind == ProgramKind::SFC) {
+        // The block that holds the hit keeps it as its cursor.
+        if (view) view->ShowFoundNode(hit.nodeRow, hit.nodeColumn);
+        return;
+    }
     if (hit.kind == ProgramKind::Ladder) {
         if (CLadderProgram* ladder = m_doc->GetActiveLadderProgram()) {
             ladder->cursorRow = hit.row;

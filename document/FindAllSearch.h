@@ -32,6 +32,22 @@ struct FindHit {
     bool operator==(const FindHit&) const = default;
 };
 
+// The hit of a find in a program of the list: row and column as the kind
+// has them (an SFC program: the chart node, kept as nodeRow and nodeColumn
+// too).
+inline FindHit MakeProgramHit(int32_t kind, int32_t program, int32_t row, int32_t column) {
+    FindHit hit;
+    hit.kind = kind;
+    hit.program = program;
+    hit.row = row;
+    hit.column = column;
+    if (kind == ProgramKind::SFC) {
+        hit.nodeRow = row;
+        hit.nodeColumn = column;
+    }
+    return hit;
+}
+
 // Every hit of the typed text. The programs' cursors are left where they
 // were. An empty list when nothing matches or the text normalises to "".
 std::vector<FindHit> FindInAllPrograms(std::vector<ProgramEntry>& programs, std::string_view typedText,

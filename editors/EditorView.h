@@ -37,6 +37,9 @@ public:
     virtual void Refresh() {}
     // Moves to a step of the current program.
     virtual void GotoStep(int32_t /*step*/) {}
+    // Shows a find hit at a node of the current program's chart (SFC: the
+    // chart cursor moves to the node, the block pane shows its block).
+    virtual void ShowFoundNode(int32_t /*row*/, int32_t /*column*/) {}
     // Shows the statement at this position of the current program's step
     // list (an error the check or the controller reported there); an IL
     // view's rows are its statements.

@@ -173,7 +173,7 @@ void CFBDViewController::FindStep(const std::string& text, bool instruction, boo
         if (kind == FBDProgramKind::FBD) {
             CFBDProgram* other = m_host.FbdProgramAt(i);
             hit = other && FindInWholeProgram(*other, text, instruction, downwards);
-        } else if (kind == FBDProgramKind::IL || kind == FBDProgramKind::Ladder) {
+        } else {
             hit = m_host.SearchOtherProgram(i, text, instruction, downwards);
         }
         if (hit) {
@@ -193,7 +193,7 @@ void CFBDViewController::FindFromStart(const std::string& text, bool instruction
         if (kind == FBDProgramKind::FBD) {
             CFBDProgram* other = i == current ? m_program : m_host.FbdProgramAt(i);
             hit = other && FindInWholeProgram(*other, text, instruction, true);
-        } else if (kind == FBDProgramKind::IL || kind == FBDProgramKind::Ladder) {
+        } else {
             hit = m_host.SearchOtherProgram(i, text, instruction, true);
         }
         if (!hit) continue;

@@ -89,7 +89,8 @@ FBDViewResponse CommitReplace(CFBDViewController& view, FBDViewHost& host, const
                 if (CFBDProgram* other = host.FbdProgramAt(index); other && other != program)
                     replaced += ReplaceDeviceInFbdProgram(
                         *other, f, n, keep ? FBDCommentRule::CopyNonEmpty : FBDCommentRule::Leave, &comments);
-            } else if (kind == FBDProgramKind::IL || kind == FBDProgramKind::Ladder) {
+            } else if (kind == FBDProgramKind::IL || kind == FBDProgramKind::Ladder ||
+                       kind == FBDProgramKind::SFC) {
                 replaced += host.ReplaceInOtherProgram(index, f, n, keep);
             }
         }

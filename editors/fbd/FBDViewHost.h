@@ -60,8 +60,9 @@ public:
         (void)text;
     }
     virtual void RemoveDeviceComment(const std::string& device) { (void)device; }
-    // Replaces a device in an IL or ladder program of the project (a valid
-    // statement only); moveComments moves a non-empty comment to the new
+    // Replaces a device in an IL, ladder or SFC program of the project (a
+    // valid statement only; an SFC program's ladder blocks, never its IL
+    // blocks); moveComments moves a non-empty comment to the new
     // device. Returns the number of statements or elements rewritten.
     virtual int32_t ReplaceInOtherProgram(int32_t index, const std::string& oldDevice,
                                           const std::string& newDevice, bool moveComments) {
@@ -86,9 +87,10 @@ public:
         (void)index;
         return nullptr;
     }
-    // Searches an IL or ladder program from its start (downwards) or its end
-    // (upwards) for a device (instruction false) or an instruction text, and
-    // on a hit moves that program's cursor there; a miss leaves it as it was.
+    // Searches an IL, ladder or SFC program from its start (downwards) or its
+    // end (upwards) for a device (instruction false) or an instruction text,
+    // and on a hit moves that program's cursor there (an SFC program: the
+    // cursor of the ladder block that holds it); a miss leaves it as it was.
     virtual bool SearchOtherProgram(int32_t index, const std::string& text, bool instruction,
                                     bool downwards) {
         (void)index;

@@ -25,11 +25,11 @@ bool ItemMatches(const ILFindGrid& grid, int32_t item, const FindTarget& target)
                               : ILItemHasDevice(grid, item, target.text);
 }
 
-ILFindResult Found(ProgramEntry& entry, int32_t index, const LadderFindResult& place) {
+ILFindResult Found(const LadderFindResult& place) {
     ILFindResult result;
     result.outcome = ILFindResult::Hit;
-    result.program = index;
-    result.kind = entry.kind;
+    result.program = place.program;
+    result.kind = place.kind;
     result.row = place.row;
     result.column = place.column;
     return result;
@@ -93,13 +93,10 @@ ILFindResult RunILFind(std::vector<ProgramEntry>& programs, int32_t active, cons
         direction = request.mode;
     }
 
-    const int32_t count = int32_t(programs.size());
     LadderFindResult place;
     if (direction == FindDirection::FromStart) {
         // The shown program is searched in its turn, from its first row.
-        for (int32_t i = 0; i < count; ++i)
-            if (SearchProgramEntry(programs[size_t(i)], target, true, place))
-                return Found(programs[size_t(i)], i, place);
+        if (SearchFromFirstProgram(programs, target, place)) return Found(place);
         return result;
     }
 
@@ -116,15 +113,7 @@ ILFindResult RunILFind(std::vector<ProgramEntry>& programs, int32_t active, cons
                 return result;
             }
     }
-    if (forward) {
-        for (int32_t i = active + 1; i < count; ++i)
-            if (SearchProgramEntry(programs[size_t(i)], target, true, place))
-                return Found(programs[size_t(i)], i, place);
-    } else {
-        for (int32_t i = std::min(active, count) - 1; i >= 0; --i)
-            if (SearchProgramEntry(programs[size_t(i)], target, false, place))
-                return Found(programs[size_t(i)], i, place);
-    }
+    if (SearchOtherPrograms(programs, active, target, forward, place)) return Found(place);
     return result;
 }
 

@@ -238,7 +238,10 @@ void ILReplace::ReplaceInAllPrograms(const std::string& oldDevice, const std::st
     bool shownDone = false;
     for (size_t index = 0; programs && index < programs->size(); ++index) {
         ProgramEntry& entry = (*programs)[index];
-        if (int32_t(index) == current || entry.program.get() == shown) {
+        // An IL block shown in the frame of the current SFC program: that
+        // program's ladder blocks are replaced like any other program's.
+        const bool currentHoldsShown = int32_t(index) == current && entry.kind != ProgramKind::SFC;
+        if (currentHoldsShown || entry.program.get() == shown) {
             // The shown program once, with its undo action and list rebuild.
             if (!shownDone) ReplaceInShownProgram(oldDevice, newDevice, keepComments);
             shownDone = true;

@@ -7,6 +7,7 @@
 #include "core/statement/StatementText.h"
 #include "editors/fbd/CFBDProgram.h"
 #include "editors/ladder/LadderElementSpan.h"
+#include "editors/sfc/CSFCProgram.h"
 #include "platform/ByteString.h"
 
 #include <cctype>
@@ -118,53 +119,78 @@ bool SearchProgramEntry(ProgramEntry& entry, const FindTarget& target, bool forw
         }
         return hit;
     }
+    case ProgramKind::SFC: {
+        // Every ladder block of the program; the hit's place is the chart
+        // row and column of the node, and the block keeps the hit as its
+        // cursor.
+        auto& program = static_cast<CSFCProgram&>(*entry.program);
+        SfcSearchRecord search{target.text, target.instruction ? (forward ? 11 : 10) : (forward ? 1 : 0)};
+        const int32_t found =
+            target.instruction ? program.FindInstruction(search) : program.FindDevice(search);
+        if (found != 1) return false;
+        result.row = search.row;
+        result.column = search.column;
+        return true;
+    }
     default:
-        // The project holds no SFC programs.
         return false;
     }
 }
 
-namespace {
-
-LadderFindResult Hit(int32_t program, int32_t kind, LadderFindResult result) {
-    result.program = program;
-    result.kind = kind;
-    return result;
+bool SearchFromFirstProgram(std::vector<ProgramEntry>& programs, const FindTarget& target,
+                            LadderFindResult& result) {
+    for (size_t i = 0; i < programs.size(); ++i)
+        if (SearchProgramEntry(programs[i], target, true, result)) {
+            result.program = int32_t(i);
+            result.kind = programs[i].kind;
+            return true;
+        }
+    return false;
 }
 
-} // namespace
+bool SearchOtherPrograms(std::vector<ProgramEntry>& programs, int32_t active, const FindTarget& target,
+                         bool forward, LadderFindResult& result) {
+    const int32_t count = int32_t(programs.size());
+    // No wrap: down ends with the last program, up with the first.
+    const int32_t step = forward ? 1 : -1;
+    for (int32_t i = forward ? active + 1 : std::min(active, count) - 1; i >= 0 && i < count; i += step)
+        if (SearchProgramEntry(programs[size_t(i)], target, forward, result)) {
+            result.program = i;
+            result.kind = programs[size_t(i)].kind;
+            return true;
+        }
+    return false;
+}
+
+int32_t ParseFindRequest(const FindRequest& request, FindTarget& target, int32_t& direction) {
+    target = FindTarget{};
+    if (request.mode < 10) {
+        if (!CheckDeviceText(ToUpper(request.text))) return LadderFindMessage::InvalidDevice;
+        target.text = NormalizeOperandText(request.text, 0);
+        direction = request.mode == 2 ? 2 : request.mode == 0 ? 0 : 1;
+        return LadderFindMessage::None;
+    }
+    target.instruction = true;
+    target.text = ToUpper(Trim(request.text));
+    const size_t blank = target.text.find(' ');
+    target.mnemonic = target.text.substr(0, blank);
+    if (blank != std::string::npos) target.operands = TrimLeft(target.text.substr(blank + 1));
+    if (target.mnemonic.empty() || FindMnemonic(target.mnemonic) < 0)
+        return LadderFindMessage::InvalidInstruction;
+    direction = request.mode == 12 ? 2 : request.mode == 10 ? 0 : 1;
+    return LadderFindMessage::None;
+}
 
 LadderFindResult RunLadderFind(std::vector<ProgramEntry>& programs, int32_t active, CLadderProgram& shown,
                                const FindRequest& request) {
     LadderFindResult result;
     Target target;
     int32_t direction = 0; // 0 backward, 1 forward, 2 from the first program
-    if (request.mode < 10) {
-        if (!CheckDeviceText(ToUpper(request.text))) {
-            result.message = LadderFindMessage::InvalidDevice;
-            return result;
-        }
-        target.text = NormalizeOperandText(request.text, 0);
-        direction = request.mode == 2 ? 2 : request.mode == 0 ? 0 : 1;
-    } else {
-        target.instruction = true;
-        target.text = ToUpper(Trim(request.text));
-        const size_t blank = target.text.find(' ');
-        target.mnemonic = target.text.substr(0, blank);
-        if (blank != std::string::npos) target.operands = TrimLeft(target.text.substr(blank + 1));
-        if (target.mnemonic.empty() || FindMnemonic(target.mnemonic) < 0) {
-            result.message = LadderFindMessage::InvalidInstruction;
-            return result;
-        }
-        direction = request.mode == 12 ? 2 : request.mode == 10 ? 0 : 1;
-    }
+    result.message = ParseFindRequest(request, target, direction);
+    if (result.message != LadderFindMessage::None) return result;
 
-    const int32_t count = int32_t(programs.size());
     if (direction == 2) {
-        for (int32_t i = 0; i < count; ++i)
-            if (SearchProgramEntry(programs[size_t(i)], target, true, result))
-                return Hit(i, programs[size_t(i)].kind, result);
-        result.message = LadderFindMessage::ReachedEnd;
+        if (!SearchFromFirstProgram(programs, target, result)) result.message = LadderFindMessage::ReachedEnd;
         return result;
     }
 
@@ -172,21 +198,13 @@ LadderFindResult RunLadderFind(std::vector<ProgramEntry>& programs, int32_t acti
     if (SearchShownProgram(shown, target, forward)) {
         result.row = shown.cursorRow;
         result.column = shown.cursorColumn;
-        return Hit(active, ProgramKind::Ladder, result);
+        result.program = active;
+        result.kind = ProgramKind::Ladder;
+        return result;
     }
     result.shownSearchedThrough = shown.rowCount > 0;
     // A block outside the list goes on with no other program.
-    if (active >= 0) {
-        if (forward) {
-            for (int32_t i = active + 1; i < count; ++i)
-                if (SearchProgramEntry(programs[size_t(i)], target, true, result))
-                    return Hit(i, programs[size_t(i)].kind, result);
-        } else {
-            for (int32_t i = std::min(active, count) - 1; i >= 0; --i)
-                if (SearchProgramEntry(programs[size_t(i)], target, false, result))
-                    return Hit(i, programs[size_t(i)].kind, result);
-        }
-    }
+    if (active >= 0 && SearchOtherPrograms(programs, active, target, forward, result)) return result;
     result.message = LadderFindMessage::ReachedEnd;
     return result;
 }

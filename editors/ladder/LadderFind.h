@@ -29,7 +29,7 @@ struct LadderFindResult {
     int32_t program = -1;
     int32_t kind = ProgramKind::Ladder;
     // Ladder: the cursor row and column; IL: the statement row; FBD: the
-    // network and element index.
+    // network and element index; SFC: the chart row and column of the node.
     int32_t row = 0;
     int32_t column = 0;
     // The shown program was searched to its end without a hit: the view
@@ -50,10 +50,28 @@ struct FindTarget {
 
 // Searches one whole program of the list from its first position (forward)
 // or its last (backward) and puts the hit's place into the result's row and
-// column. A ladder program's cursor and an FBD program's current element
-// move only on a hit.
+// column (an SFC program: the chart row and column of the node whose ladder
+// block holds it). A ladder program's or ladder block's cursor and an FBD
+// program's current element move only on a hit.
 bool SearchProgramEntry(ProgramEntry& entry, const FindTarget& target, bool forward,
                         LadderFindResult& result);
+
+// The request's text checked and split: a device in canonical form, or an
+// instruction statement in upper case; direction 0 up, 1 down, 2 from the
+// first program. Returns LadderFindMessage::None, or the message of a
+// refused text.
+int32_t ParseFindRequest(const FindRequest& request, FindTarget& target, int32_t& direction);
+
+// Every program of the list from the first, each from its first position;
+// the first hit sets the result's program, kind and place.
+bool SearchFromFirstProgram(std::vector<ProgramEntry>& programs, const FindTarget& target,
+                            LadderFindResult& result);
+
+// The programs after 'active' (forward) or before it (backward), each whole
+// in the direction; no wrap. The first hit sets the result's program, kind
+// and place.
+bool SearchOtherPrograms(std::vector<ProgramEntry>& programs, int32_t active, const FindTarget& target,
+                         bool forward, LadderFindResult& result);
 
 // Runs one find request of the view. 'programs' is the project's program
 // list, 'active' the index of the shown program in it (-1 when the shown

@@ -9,6 +9,8 @@
 #include "editors/fbd/CFBDProgram.h"
 #include "editors/ladder/DeviceTokenReplace.h"
 #include "editors/ladder/LadderElementSpan.h"
+#include "editors/sfc/CSFCElement.h"
+#include "editors/sfc/CSFCProgram.h"
 #include "platform/ByteString.h"
 
 #include <utility>
@@ -166,6 +168,29 @@ int32_t LadderReplace::ReplaceInFbd(ProgramEntry& entry, const std::string& oldD
     return replaced;
 }
 
+int32_t LadderReplace::ReplaceInSfc(CSFCProgram& program, const std::string& oldDevice,
+                                    const std::string& newDevice, int32_t commentRule) {
+    // The list of the last synchronisation may name blocks deleted since.
+    program.SyncBlocks();
+    int32_t replaced = 0;
+    auto replaceIn = [&](CLadderProgram* ladder) {
+        // The shown block (a ladder pane of the program) has its own pass.
+        if (ladder && ladder != m_shown)
+            replaced += ReplaceInLadder(*ladder, oldDevice, newDevice, commentRule);
+    };
+    // Only the ladder blocks: the IL blocks stay as they are.
+    for (const SFCBlockEntry& entry : program.Blocks()) {
+        if (entry.type == SfcBlockType::Ladder) {
+            replaceIn(static_cast<CLadderProgram*>(entry.object));
+        } else if (entry.type == SfcBlockType::Chart) {
+            for (const CSFCRow* row : static_cast<CSFCChart*>(entry.object)->Rows())
+                for (const auto& element : row->Elements())
+                    replaceIn(element->GetLadderBlock());
+        }
+    }
+    return replaced;
+}
+
 int32_t LadderReplace::ReplaceInProgram(ProgramEntry& entry, const std::string& oldDevice,
                                         const std::string& newDevice, int32_t commentRule) {
     if (!entry.program) return 0;
@@ -177,6 +202,8 @@ int32_t LadderReplace::ReplaceInProgram(ProgramEntry& entry, const std::string& 
         return ReplaceInIL(entry, oldDevice, newDevice, commentRule);
     case ProgramKind::FBD:
         return ReplaceInFbd(entry, oldDevice, newDevice, commentRule);
+    case ProgramKind::SFC:
+        return ReplaceInSfc(static_cast<CSFCProgram&>(*entry.program), oldDevice, newDevice, commentRule);
     default:
         return 0;
     }

@@ -15,6 +15,7 @@ namespace qv {
 
 class CDeviceCommentStore;
 class CLadderProgram;
+class CSFCProgram;
 
 // Message numbers of a refused replace.
 namespace LadderReplaceMessage {
@@ -60,8 +61,10 @@ public:
     enum CommentRule : int32_t { LeaveComment = 0, CopyComment = 1, MoveComment = 2 };
 
     // Replaces in a program that no view shows: every element of a ladder
-    // program, every statement row of an IL program, every operand of an FBD
-    // program; other kinds stay as they are. Returns what was rewritten.
+    // program and of every ladder block of an SFC program (its IL blocks
+    // stay as they are), every statement row of an IL program, every operand
+    // of an FBD program. Each element is visited once, so the pass ends also
+    // when the new device contains the old one. Returns what was rewritten.
     int32_t ReplaceInProgram(ProgramEntry& entry, const std::string& oldDevice, const std::string& newDevice,
                              int32_t commentRule);
 
@@ -70,6 +73,8 @@ private:
                             const std::string& newDevice, int32_t commentRule);
     int32_t ReplaceInIL(ProgramEntry& entry, const std::string& oldDevice, const std::string& newDevice,
                         int32_t commentRule);
+    int32_t ReplaceInSfc(CSFCProgram& program, const std::string& oldDevice, const std::string& newDevice,
+                         int32_t commentRule);
     int32_t ReplaceInFbd(ProgramEntry& entry, const std::string& oldDevice, const std::string& newDevice,
                          int32_t commentRule);
     void ApplyCommentRule(const std::string& oldDevice, const std::string& newDevice, int32_t commentRule);

@@ -142,6 +142,8 @@ private:
     // The ladder block of the element of the master chart at (row, column).
     CLadderProgram* LadderBlockAt(int32_t row, int32_t column) const;
     int32_t FindInBlocks(SfcSearchRecord& search, bool instruction);
+    // The chart row and column of the node that holds the ladder block.
+    bool FindNodeOfBlock(const CLadderProgram* ladder, int32_t& row, int32_t& column) const;
 
     SfcProgramOwner* m_owner = nullptr;      // not owned
     CBooleanToLadder* m_converter = nullptr; // not owned

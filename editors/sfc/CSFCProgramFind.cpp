@@ -10,25 +10,57 @@ int32_t CSFCProgram::FindStep(const std::string& name) const {
     return m_chart->FindStepByName(name);
 }
 
+namespace {
+
+// Searches a whole ladder block, from its first row forward or from the end
+// of its last row backward. Its cursor moves to a hit and stays otherwise.
+bool SfcSearchWholeBlock(CLadderProgram& ladder, const std::string& text, bool instruction, bool backward) {
+    if (ladder.rowCount <= 0) return false;
+    const int32_t savedRow = ladder.cursorRow, savedColumn = ladder.cursorColumn;
+    const LadderRowKind savedKind = ladder.cursorRowKind;
+    if (backward) {
+        // A backward device search starts before the cursor column of the
+        // cursor row: one past the last cell, so that every cell counts.
+        ladder.cursorRow = ladder.rowCount - 1;
+        ladder.cursorColumn = ladder.GetRowCellCount(ladder.cursorRow) - 1;
+    }
+    const SearchDirection direction = backward ? SearchDirection::Backward : SearchDirection::Forward;
+    int32_t column = 0, row = 0;
+    const int32_t found = instruction ? ladder.FindInstruction(text, direction, column, row)
+                                      : ladder.FindDevice(text, direction, column, row);
+    if (found == 1) return true;
+    ladder.cursorRow = savedRow;
+    ladder.cursorColumn = savedColumn;
+    ladder.cursorRowKind = savedKind;
+    return false;
+}
+
+} // namespace
+
+bool CSFCProgram::FindNodeOfBlock(const CLadderProgram* ladder, int32_t& row, int32_t& column) const {
+    for (const CSFCRow* chartRow : m_chart->Rows())
+        for (const auto& element : chartRow->Elements())
+            if (element->GetLadderBlock() == ladder) {
+                row = chartRow->number;
+                column = element->column;
+                return true;
+            }
+    return false;
+}
+
 int32_t CSFCProgram::FindInBlocks(SfcSearchRecord& search, bool instruction) {
     // The list of the last synchronisation may name blocks deleted since.
     SyncBlocks();
     const bool backward = search.mode == (instruction ? 10 : 0);
-    const SearchDirection direction = backward ? SearchDirection::Backward : SearchDirection::Forward;
-    auto tryLadder = [&](CLadderProgram& ladder) {
-        int32_t column = 0, row = 0;
-        const int32_t found = instruction ? ladder.FindInstruction(search.text, direction, column, row)
-                                          : ladder.FindDevice(search.text, direction, column, row);
-        return found == 1;
-    };
     const auto count = int32_t(m_blocks.size());
     for (int32_t n = 0; n < count; ++n) {
         const SFCBlockEntry& entry = m_blocks[size_t(backward ? count - 1 - n : n)];
         if (entry.type == SfcBlockType::Ladder) {
             auto& ladder = *static_cast<CLadderProgram*>(entry.object);
-            if (!tryLadder(ladder)) continue;
-            search.column = ladder.cursorColumn;
-            search.row = ladder.cursorRow;
+            if (!SfcSearchWholeBlock(ladder, search.text, instruction, backward)) continue;
+            // The hit's place is the chart node that holds the block.
+            search.row = search.column = 0;
+            FindNodeOfBlock(&ladder, search.row, search.column);
             SelectBlock(entry.key);
             return 1;
         }
@@ -42,7 +74,7 @@ int32_t CSFCProgram::FindInBlocks(SfcSearchRecord& search, bool instruction) {
             for (int32_t e = 0; e < elementCount; ++e) {
                 const CSFCElement& element = *elements[size_t(backward ? elementCount - 1 - e : e)];
                 CLadderProgram* ladder = element.GetLadderBlock();
-                if (!ladder || !tryLadder(*ladder)) continue;
+                if (!ladder || !SfcSearchWholeBlock(*ladder, search.text, instruction, backward)) continue;
                 search.column = element.column;
                 search.row = row.number;
                 SelectBlock(entry.key);

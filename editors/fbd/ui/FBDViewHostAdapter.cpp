@@ -6,9 +6,11 @@
 #include "core/ladder/CLadderRow.h"
 #include "core/services/ResourceStrings.h"
 #include "document/CDeviceCommentStore.h"
+#include "document/FindAllSearch.h"
 #include "document/ProjectDocument.h"
 #include "editors/EditorHost.h"
 #include "editors/fbd/CFBDProgram.h"
+#include "editors/ladder/LadderFind.h"
 #include "editors/ladder/LadderReplace.h"
 #include "platform/UiServices.h"
 
@@ -99,6 +101,16 @@ bool FBDViewHostAdapter::SearchOtherProgram(int32_t index, const std::string& te
     m_hit = FindHit{};
     m_hit.kind = entry.kind;
     m_hit.program = index;
+    if (entry.kind == FBDProgramKind::SFC) {
+        // The chart row and column of the node whose ladder block holds it.
+        LadderFindResult place;
+        FindTarget target;
+        target.instruction = instruction;
+        target.text = text;
+        if (!SearchProgramEntry(entry, target, downwards, place)) return false;
+        m_hit = MakeProgramHit(entry.kind, index, place.row, place.column);
+        return true;
+    }
     if (auto* il = dynamic_cast<CBooleanProgram*>(entry.program.get());
         il && entry.kind == FBDProgramKind::IL) {
         int32_t row = downwards ? 0 : il->RowCount() - 1;
@@ -130,8 +142,7 @@ bool FBDViewHostAdapter::SearchOtherProgram(int32_t index, const std::string& te
 }
 
 void FBDViewHostAdapter::ShowHitInProgram(int32_t index) {
-    if (m_hit.program != index ||
-        (m_hit.kind != FBDProgramKind::IL && m_hit.kind != FBDProgramKind::Ladder)) {
+    if (m_hit.program != index || m_hit.kind == FBDProgramKind::FBD) {
         m_hit = FindHit{};
         m_hit.kind = FBDProgramKind::FBD;
         m_hit.program = index;

@@ -237,14 +237,13 @@ void CBooleanView::SendFind(const FindRequest& request) {
         ScrollItemToTop(result.item);
         return;
     }
-    FindHit hit;
-    hit.kind = result.kind;
-    hit.program = result.program;
-    hit.row = result.row;
-    hit.column = result.column;
+    const FindHit hit = MakeProgramHit(result.kind, result.program, result.row, result.column);
     EditorHost* frame = &m_host;
-    if (result.kind == ProgramKind::IL) {
-        // This view stays and shows the other IL program.
+    // This view stays and shows the other IL program, unless it is the
+    // block pane of an SFC program's frame, which the switch replaces.
+    const bool showsProgram = doc->IsValidProgramIndex(doc->activeProgramIndex) &&
+                              doc->programs[size_t(doc->activeProgramIndex)].kind == ProgramKind::IL;
+    if (result.kind == ProgramKind::IL && showsProgram) {
         frame->ShowFindHit(hit);
         return;
     }

@@ -42,11 +42,7 @@ void CLadderView::SearchHost::ShowHit(const LadderFindResult& hit) {
         m_view.MoveCursorTo(hit.row, hit.column, RowNormal, false);
         return;
     }
-    FindHit shown;
-    shown.kind = hit.kind;
-    shown.program = hit.program;
-    shown.row = hit.row;
-    shown.column = hit.column;
+    const FindHit shown = MakeProgramHit(hit.kind, hit.program, hit.row, hit.column);
     EditorHost* frame = &m_view.m_host;
     if (hit.kind == ProgramKind::Ladder) {
         // Same kind: this view stays and shows the other program.

@@ -1,36 +1,26 @@
-// The chart view's find and replace requests.
-#include "core/catalogue/InstrCatalogue.h"
+// The chart view's find and replace requests: the chart from its cursor,
+// then the other programs of the project; replace at the cursor, in the
+// chart or in every program.
 #include "core/statement/OperandText.h"
+#include "document/CDeviceCommentStore.h"
+#include "document/FindAllSearch.h"
 #include "document/ProjectDocument.h"
+#include "editors/ladder/LadderFind.h"
+#include "editors/ladder/LadderReplace.h"
 #include "editors/sfc/CSFCChart.h"
 #include "editors/sfc/CSFCProgram.h"
 #include "editors/sfc/SfcChartSearch.h"
 #include "editors/sfc/ui/CQNPlcView.h"
-#include "platform/UiServices.h"
-#include "platform/qt/QtResourceTexts.h"
-#include "platform/qt/QtText.h"
+#include "platform/ByteString.h"
 
-#include <cctype>
+#include <QApplication>
+#include <QTimer>
 
 namespace qv {
 
 namespace {
 
-constexpr int32_t kSfcInvalidInstruction = 62799;
-constexpr int32_t kSfcSearchedToEnd = 61484;
 constexpr int32_t kSfcReplaceDone = 63035;
-
-std::string SfcSearchUpper(std::string text) {
-    for (char& c : text)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string SfcSearchTrimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 } // namespace
 
@@ -42,32 +32,40 @@ void CQNPlcView::ShowFoundElement(int32_t row, int32_t column) {
 void CQNPlcView::SendFind(const FindRequest& request) {
     CSFCChart* chart = GetChart();
     if (!chart) return;
-    const bool instruction = request.mode >= 10;
-    const int32_t direction = request.mode % 10;
-    std::string text;
-    if (instruction) {
-        text = SfcSearchUpper(SfcSearchTrimmed(request.text));
-        if (FindMnemonic(text.substr(0, text.find(' '))) < 0) {
-            ShowMessage(kSfcInvalidInstruction, false);
-            return;
-        }
-    } else {
-        if (!CheckDeviceText(SfcSearchUpper(request.text))) {
-            ShowMessage(SfcReplace::InvalidDevice, false);
-            return;
-        }
-        text = NormalizeOperandText(request.text, 0);
-    }
-    // From the start: before the chart's first cell, so that every block is
-    // searched from its first row.
-    const int32_t row = direction == 2 ? 1 : m_editor.cursorRow;
-    const int32_t column = direction == 2 ? 0 : m_editor.cursorColumn;
-    const auto hit = FindInSfcChart(*chart, row, column, text, instruction, direction != 0);
-    if (!hit) {
-        ShowMessage(kSfcSearchedToEnd, false);
+    FindTarget target;
+    int32_t direction = 1;
+    const int32_t refused = ParseFindRequest(request, target, direction);
+    if (refused != LadderFindMessage::None) {
+        ShowMessage(refused, false);
         return;
     }
-    ShowFoundElement(hit->row, hit->column);
+    if (direction != 2) {
+        const auto hit = FindInSfcChart(*chart, m_editor.cursorRow, m_editor.cursorColumn, target.text,
+                                        target.instruction, direction == 1);
+        if (hit) {
+            ShowFoundElement(hit->row, hit->column);
+            return;
+        }
+    }
+    ProjectDocument* doc = m_host.GetProjectDoc();
+    const int32_t active = doc ? doc->activeProgramIndex : -1;
+    LadderFindResult place;
+    const bool found =
+        doc && (direction == 2 ? SearchFromFirstProgram(doc->programs, target, place)
+                               : SearchOtherPrograms(doc->programs, active, target, direction == 1, place));
+    if (!found) {
+        ShowMessage(LadderFindMessage::ReachedEnd, false);
+        return;
+    }
+    if (place.program == active) {
+        // From the first program, a hit in this chart.
+        ShowFoundElement(place.row, place.column);
+        return;
+    }
+    // Another program replaces what this frame shows: after this call.
+    EditorHost* frame = &m_host;
+    const FindHit shown = MakeProgramHit(place.kind, place.program, place.row, place.column);
+    QTimer::singleShot(0, qApp, [frame, shown] { frame->ShowFindHit(shown); });
 }
 
 void CQNPlcView::SendReplace(const ReplaceRequest& request, int32_t param) {
@@ -75,6 +73,26 @@ void CQNPlcView::SendReplace(const ReplaceRequest& request, int32_t param) {
     if (!chart || IsMonitoring()) return;
     const bool moveComment = (param & ReplaceParam::KeepComments) != 0;
     ProjectDocument* doc = m_host.GetProjectDoc();
+    if ((param & ReplaceParam::All) && doc) {
+        if (!CheckDeviceText(ToUpper(request.oldDevice)) || !CheckDeviceText(ToUpper(request.newDevice))) {
+            ShowMessage(SfcReplace::InvalidDevice, false);
+            return;
+        }
+        TakeSnapshot();
+        const std::string oldDevice = NormalizeOperandText(request.oldDevice, 0);
+        const std::string newDevice = NormalizeOperandText(request.newDevice, 0);
+        LadderReplace replace(doc->GetDeviceComments());
+        const int32_t rule = moveComment ? LadderReplace::MoveComment : LadderReplace::LeaveComment;
+        int32_t replaced = 0;
+        for (ProgramEntry& entry : doc->programs)
+            replaced += replace.ReplaceInProgram(entry, oldDevice, newDevice, rule);
+        if (replaced > 0) MarkModified();
+        // The block pane takes up the changed block.
+        m_editor.NotifyFrame();
+        Repaint();
+        ShowMessage(kSfcReplaceDone, false);
+        return;
+    }
     if (param & (ReplaceParam::All | ReplaceParam::InProgram)) {
         TakeSnapshot();
         if (ReplaceDeviceInSfcChart(*chart, request.oldDevice, request.newDevice, moveComment, doc) < 0) {

@@ -103,6 +103,25 @@ void CSFCFrame::Refresh() {
     if (EditorView* view = BlockEditorView()) view->Refresh();
 }
 
+void CSFCFrame::ShowFoundNode(int32_t row, int32_t column) {
+    m_chart->ShowFoundElement(row, column);
+}
+
+void CSFCFrame::SendFind(const FindRequest& request) {
+    m_chart->SendFind(request);
+}
+
+void CSFCFrame::SendReplace(const ReplaceRequest& request, int32_t param) {
+    // The replace dialog holds the focus now: the pane that had it before.
+    const QWidget* last = focusWidget();
+    EditorView* block = BlockEditorView();
+    if (block && last && (last == m_block || m_block->isAncestorOf(last))) {
+        block->SendReplace(request, param);
+        return;
+    }
+    m_chart->SendReplace(request, param);
+}
+
 void CSFCFrame::DeselectAll() {
     m_chart->DeselectAll();
 }

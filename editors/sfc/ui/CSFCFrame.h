@@ -48,6 +48,13 @@ public:
     void GotoError(int32_t statement) override;
     // A chart that did not compile: the cursor on the chart's error cell.
     void ShowCompileError() override;
+    // A find hit in this program: the chart cursor on the node.
+    void ShowFoundNode(int32_t row, int32_t column) override;
+    // Every find request goes to the chart view, whichever pane has the
+    // focus; a replace request to the pane that had it last (the block
+    // pane replaces in its own block).
+    void SendFind(const FindRequest& request) override;
+    void SendReplace(const ReplaceRequest& request, int32_t param) override;
 
     CQNPlcView& ChartView() { return *m_chart; }
     // The host the block pane's view works with.

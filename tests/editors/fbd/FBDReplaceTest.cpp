@@ -126,10 +126,11 @@ TEST(FBDReplace, AllProgramsMoveOrCopyTheCommentByKind) {
     // Moved by the shown program, not wiped by the other FBD program.
     EXPECT_EQ(rig.host.comments["D5"], "count");
     EXPECT_EQ(rig.host.comments.count("D0"), 0u);
-    // IL and ladder through the host, SFC passed over.
-    ASSERT_EQ(rig.host.otherReplaces.size(), 2u);
+    // IL, SFC and ladder through the host.
+    ASSERT_EQ(rig.host.otherReplaces.size(), 3u);
     EXPECT_EQ(rig.host.otherReplaces[0], (std::pair<int32_t, std::string>{1, "D0>D5 move"}));
-    EXPECT_EQ(rig.host.otherReplaces[1].first, 4);
+    EXPECT_EQ(rig.host.otherReplaces[1].first, 3);
+    EXPECT_EQ(rig.host.otherReplaces[2].first, 4);
     EXPECT_TRUE(rig.host.messages.empty());
 }
 

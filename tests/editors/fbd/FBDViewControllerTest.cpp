@@ -417,10 +417,10 @@ TEST(FbdView, FindOrderAcrossPrograms) {
     rig.view.OnFind(1, "d100");
     EXPECT_EQ(rig.program.m_currentElement, 1);
     EXPECT_EQ(mov->m_selected, 1);
-    // Nothing further in this program: the SFC program is passed over.
+    // Nothing further in this program: the SFC and ladder programs after it.
     rig.view.OnFind(1, "D100");
     using Search = test::FakeFBDViewHost::Search;
-    EXPECT_EQ(rig.host.searched, (std::vector<Search>{{3, true}}));
+    EXPECT_EQ(rig.host.searched, (std::vector<Search>{{2, true}, {3, true}}));
     EXPECT_EQ(rig.host.messages, std::vector<int32_t>{61484});
     EXPECT_EQ(mov->m_selected, 1);
     // Upwards from the hit, the programs before it.

@@ -3,8 +3,11 @@
 #include "FakeILGrid.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
+#include "editors/sfc/CSFCElement.h"
+#include "editors/sfc/CSFCProgram.h"
 #include "support/IlCorpus.h"
 #include "support/LadderRowText.h"
+#include "support/sfc/SfcChartText.h"
 
 #include <gtest/gtest.h>
 
@@ -66,11 +69,49 @@ void ExpectHit(const ILFindResult& result, int32_t program, int32_t item, int32_
     }
 }
 
-
 TEST_F(ILFindTest, DeviceTextIsNormalisedFirst) {
     // Lower case and the short octal form find the canonical operand.
     ExpectHit(Find(-1, 2, "x0"), kFirst, -1, 0);
     ExpectHit(Find(1, 0, "X0"), kShown, 0);
+}
+
+TEST_F(ILFindTest, SearchesReachTheLadderBlocksOfAnSfcProgram) {
+    constexpr int32_t kSfc = 4;
+    auto sfc = std::make_unique<CSFCProgram>();
+    ASSERT_TRUE(ChartFromText(*sfc->GetChart(), "1: I0\n2: T0\n3: |\n4: S10\n7: IL\n"));
+    BuildRows(*sfc->GetChart()->GetLadderBlockAt(4, 1), {". X:X007 (:Y007"});
+    sfc->GetChart()->GetElement(7, 1)->GetILBlock()->Rows() = IlRows({"LD X017", "OUT Y030"});
+    programs.push_back({ProgramKind::SFC, std::move(sfc), "sfc", kSfc});
+    const FakeILGrid block = GridOf({{"0", "LD", "X017"}, {"1", "OUT", "Y030"}});
+    struct Case {
+        const char* name;
+        int32_t active, selected, mode;
+        const char* text;
+        int32_t program, kind, row, column; // program -1: not found
+    };
+    const Case cases[] = {
+        {"down from the shown program into a step's block", kShown, 0, 1, "x7", kSfc, ProgramKind::SFC, 4, 1},
+        {"an instruction from the first program", kShown, 0, 12, "OUT Y007", kSfc, ProgramKind::SFC, 4, 1},
+        {"the chart's IL block is not searched", kShown, 0, 1, "X017", -1, 0, 0, 0},
+        {"an IL block shown: up into the program before", kSfc, 1, 0, "Y030", kLast, ProgramKind::IL, 1, 0},
+        {"an IL block shown: its own rows first", kSfc, 1, 0, "X017", kSfc, ProgramKind::IL, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ILFindResult result = RunILFind(programs, c.active, c.active == kSfc ? block : grid, c.selected,
+                                              FindRequest{c.mode, c.text});
+        if (c.program < 0) {
+            EXPECT_EQ(result.outcome, ILFindResult::NotFound);
+            continue;
+        }
+        ASSERT_EQ(result.outcome, ILFindResult::Hit);
+        EXPECT_EQ(result.program, c.program);
+        EXPECT_EQ(result.kind, c.kind);
+        if (result.item < 0) {
+            EXPECT_EQ(result.row, c.row);
+            EXPECT_EQ(result.column, c.column);
+        }
+    }
 }
 
 TEST_F(ILFindTest, RefusedTexts) {

@@ -1,6 +1,6 @@
 // The IL view's device replace: in the selected statement with its refusals,
 // in the shown program as one undo action, a replace range, and in every
-// program of a project (IL, ladder and FBD programs).
+// program of a project (IL, ladder, SFC and FBD programs).
 #include "editors/il/ILReplace.h"
 
 #include "core/il/CBooleanProgram.h"
@@ -11,7 +11,10 @@
 #include "document/ReplaceTarget.h"
 #include "editors/il/ILEditor.h"
 #include "editors/il/ILReplaceHost.h"
+#include "editors/sfc/CSFCElement.h"
+#include "editors/sfc/CSFCProgram.h"
 #include "support/ScriptedUiServices.h"
+#include "support/sfc/SfcChartText.h"
 #include "tests/editors/il/FakeILEditorHost.h"
 #include "tests/editors/ladder/LadderSearchFixture.h"
 
@@ -117,8 +120,8 @@ TEST_F(ILReplaceTest, ReplaceInTheSelectedStatement) {
         SelectRow(c.row);
         const std::vector<std::string> before = Texts();
         replace.OnReplace(ReplaceRequest{1, c.oldDevice, c.newDevice}, 0);
-        EXPECT_EQ(ui.shown,
-                  c.error < 0 ? std::vector<std::string>{} : std::vector<std::string>{ILReplaceErrorText(c.error)});
+        EXPECT_EQ(ui.shown, c.error < 0 ? std::vector<std::string>{}
+                                        : std::vector<std::string>{ILReplaceErrorText(c.error)});
         std::vector<std::string> expected = before;
         if (*c.rowAfter) expected[size_t(c.row)] = c.rowAfter;
         EXPECT_EQ(Texts(), expected);
@@ -311,6 +314,27 @@ TEST_F(ILReplaceProjectTest, TheShownProgramIsReplacedOnceWhereverItIs) {
         Undo().Undo();
         EXPECT_EQ(Texts()[0], "MOV D5 D2");
     }
+}
+
+TEST_F(ILReplaceTest, AnIlBlockShownReplacesInTheLadderBlocksOfItsSfcProgram) {
+    std::vector<ProgramEntry> list;
+    auto sfc = std::make_unique<CSFCProgram>();
+    CSFCChart& chart = *sfc->GetChart();
+    ASSERT_TRUE(ChartFromText(chart, "1: I0\n4: S10\n7: IL\n10: IL\n"));
+    BuildRows(*chart.GetLadderBlockAt(4, 1), {". B:MOV b:D1 E:D10"});
+    CBooleanProgram& otherBlock = *chart.GetElement(10, 1)->GetILBlock();
+    otherBlock.Rows() = IlRows({"MOV D1 D3"});
+    const std::vector<TextEntry> otherBefore = otherBlock.Rows();
+    // The view shows the IL block of row 7; the SFC program is current.
+    host.shown = chart.GetElement(7, 1)->GetILBlock();
+    list.push_back({ProgramKind::SFC, std::move(sfc), "sfc", 0});
+    host.list = &list;
+    host.current = 0;
+    Load({"MOV D1 D2", "END"});
+    replace.OnReplace(ReplaceRequest{1, "D1", "D5"}, ReplaceParam::All);
+    EXPECT_EQ(Texts()[0], "MOV D5 D2");
+    EXPECT_EQ(DescribeRows(*chart.GetLadderBlockAt(4, 1)), std::vector<std::string>{". B:MOV b:D5 E:D10"});
+    EXPECT_EQ(otherBlock.Rows(), otherBefore);
 }
 
 } // namespace

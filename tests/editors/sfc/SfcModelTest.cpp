@@ -297,6 +297,46 @@ TEST(SfcModel, FindDeviceSelectsTheBlockOfTheHit) {
     EXPECT_EQ(program.FindDevice(none), 0);
 }
 
+TEST(SfcModel, FindSearchesEachLadderBlockWholeAndGivesTheNodeOfTheHit) {
+    CSFCProgram program;
+    CSFCChart& chart = *program.GetChart();
+    ASSERT_TRUE(ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S10 S11\n7: LAD\n10: IL\n"));
+    ASSERT_TRUE(test::FillLadderBlock(*chart.GetLadderBlockAt(4, 1), {"LD X004", "OUT Y004"}));
+    ASSERT_TRUE(test::FillLadderBlock(*chart.GetLadderBlockAt(4, 2), {"LD X004", "OUT Y005"}));
+    ASSERT_TRUE(test::FillLadderBlock(*chart.GetLadderBlockAt(7, 1), {"LD X004", "OUT Y006"}));
+    test::FillILBlock(*chart.GetElement(10, 1)->GetILBlock(), {"LD X007", "OUT Y007"});
+    struct Case {
+        const char* text;
+        int32_t mode;
+        int32_t row, column; // 0: no hit
+    };
+    const Case cases[] = {
+        {"X004", 1, 4, 1},     {"X004", 0, 7, 1},      {"Y005", 0, 4, 2},
+        {"Y004", 0, 4, 1},     {"OUT Y006", 11, 7, 1}, {"OUT Y004", 10, 4, 1},
+        {"LD X004", 10, 7, 1}, {"X007", 1, 0, 0},      {"OUT Y007", 11, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " mode " + std::to_string(c.mode));
+        // A block's own cursor elsewhere neither hides a hit nor moves
+        // after a miss.
+        for (const auto& [row, column] : {std::pair{4, 1}, std::pair{4, 2}, std::pair{7, 1}}) {
+            CLadderProgram& block = *chart.GetLadderBlockAt(row, column);
+            block.cursorRow = 0;
+            block.cursorColumn = 0;
+        }
+        SfcSearchRecord search{c.text, c.mode};
+        const int32_t found = c.mode >= 10 ? program.FindInstruction(search) : program.FindDevice(search);
+        EXPECT_EQ(found, c.row ? 1 : 0);
+        if (!c.row) {
+            EXPECT_EQ(chart.GetLadderBlockAt(4, 1)->cursorRow, 0);
+            EXPECT_EQ(chart.GetLadderBlockAt(7, 1)->cursorColumn, 0);
+            continue;
+        }
+        EXPECT_EQ(search.row, c.row);
+        EXPECT_EQ(search.column, c.column);
+    }
+}
+
 TEST(SfcModel, LadderStepNumbersAndCellTexts) {
     CSFCProgram program;
     CSFCChart& chart = *program.GetChart();

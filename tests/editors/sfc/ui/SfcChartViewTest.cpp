@@ -2,7 +2,9 @@
 // element kind, the F5 tool with the element dialog's entry, a drag
 // selection by mouse, the wheel and undo through the view.
 #include "compile/InstallCompileHooks.h"
+#include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
+#include "document/FindAllSearch.h"
 #include "document/ProgramEntry.h"
 #include "document/ProjectDocument.h"
 #include "editors/sfc/CSFCChart.h"
@@ -13,6 +15,7 @@
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 #include "support/FakeEditorHost.h"
+#include "support/IlCorpus.h"
 #include "support/LadderRowText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
@@ -162,6 +165,78 @@ TEST_F(SfcChartViewTest, FindMovesTheCursorToTheNodeAndReplaceChangesTheBlocks) 
     view->SendReplace({1, "X0", "X1"}, ReplaceParam::InProgram);
     EXPECT_EQ(Chart().GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text, "X001");
     EXPECT_TRUE(view->CanUndo());
+    view->OnUndo();
+    EXPECT_EQ(Chart().GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text, "X000");
+}
+
+TEST_F(SfcChartViewTest, FindGoesOnThroughTheOtherProgramsAndReplaceReachesEveryProgram) {
+    ASSERT_TRUE(ChartFromText(Chart(), "1: I0\n2: T0\n3: |\n4: S10\n7: IL\n"));
+    BuildRows(*Chart().GetLadderBlockAt(4, 1), {". X:X000 - - (:M1010 .", ". . . . . ."});
+    CBooleanProgram& ilBlock = *Chart().GetElement(7, 1)->GetILBlock();
+    ilBlock.Rows() = IlRows({"LD X000", "OUT Y000"});
+    const std::vector<TextEntry> ilBlockBefore = ilBlock.Rows();
+    // An IL program before the chart's program, a ladder program after it.
+    auto il = std::make_unique<CBooleanProgram>();
+    il->Rows() = IlRows({"LD X000", "OUT Y000"});
+    auto ladder = std::make_unique<CLadderProgram>(ProgramStandalone);
+    BuildRows(*ladder, {". X:X000 (:Y001"});
+    CLadderProgram& after = *ladder;
+    CBooleanProgram& before = *il;
+    auto& programs = host.doc->programs;
+    programs.insert(programs.begin(), ProgramEntry{ProgramKind::IL, std::move(il), "il", 0});
+    programs.push_back(ProgramEntry{ProgramKind::Ladder, std::move(ladder), "ladder", 2});
+    host.doc->SetActiveProgramIndex(1);
+    view->OnInitialUpdate();
+    const std::string end = ToCodePage(ResourceText(61484));
+
+    struct Step {
+        const char* name;
+        int32_t startRow; // the chart cursor put on (row, 1) first, 0: where it is
+        int32_t mode;
+        const char* text;
+        int32_t cursorRow;  // the chart cursor afterwards, 0: not looked at
+        int32_t hitProgram; // the program shown through the host, -1: none
+        int32_t hitKind, hitRow;
+        bool end;
+    };
+    const Step steps[] = {
+        {"down: the chart's hit first", 0, 1, "X0", 4, -1, 0, 0, false},
+        {"down: past the chart into the next program", 0, 1, "X0", 0, 2, ProgramKind::Ladder, 0, false},
+        {"up: into the program before", 0, 0, "Y0", 0, 0, ProgramKind::IL, 1, false},
+        {"down: no wrap to the first program", 0, 1, "Y0", 0, -1, 0, 0, true},
+        {"from the first program: an earlier program", 4, 2, "X0", 0, 0, ProgramKind::IL, 0, false},
+        {"from the first program: the chart", 1, 2, "M1010", 4, -1, 0, 0, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        host.findHits.clear();
+        ui.shown.clear();
+        if (step.startRow) view->Editor().SetCursorCell(step.startRow, 1);
+        view->SendFind({step.mode, step.text});
+        QApplication::processEvents();
+        if (step.cursorRow) {
+            EXPECT_EQ(view->Editor().cursorRow, step.cursorRow);
+        }
+        EXPECT_EQ(ui.shown, step.end ? std::vector<std::string>{end} : std::vector<std::string>{});
+        if (step.hitProgram < 0) {
+            EXPECT_TRUE(host.findHits.empty());
+            continue;
+        }
+        ASSERT_EQ(host.findHits.size(), 1u);
+        EXPECT_EQ(host.findHits[0].program, step.hitProgram);
+        EXPECT_EQ(host.findHits[0].kind, step.hitKind);
+        EXPECT_EQ(host.findHits[0].row, step.hitRow);
+    }
+
+    // Replace in every program: the chart's ladder block, both other
+    // programs; the chart's IL block stays byte for byte.
+    ui.shown.clear();
+    view->SendReplace({1, "X0", "X5"}, ReplaceParam::All);
+    EXPECT_EQ(Chart().GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text, "X005");
+    EXPECT_EQ(DescribeRows(after), std::vector<std::string>{". X:X005 (:Y001"});
+    EXPECT_EQ(before.Rows()[0].text, "LD X005");
+    EXPECT_EQ(ilBlock.Rows(), ilBlockBefore);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{ToCodePage(ResourceText(63035))});
     view->OnUndo();
     EXPECT_EQ(Chart().GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text, "X000");
 }

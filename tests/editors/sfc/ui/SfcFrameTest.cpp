@@ -2,9 +2,12 @@
 // cursor with the real ladder and IL views, halves on resize, the compile of
 // the block pane, a refused leave, and no close while monitoring.
 #include "compile/InstallCompileHooks.h"
+#include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
+#include "document/FindAllSearch.h"
 #include "document/ProgramEntry.h"
 #include "document/ProjectDocument.h"
+#include "document/ReplaceTarget.h"
 #include "editors/il/ui/CBooleanView.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/sfc/CSFCChart.h"
@@ -18,12 +21,14 @@
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 #include "support/FakeEditorHost.h"
+#include "support/IlCorpus.h"
 #include "support/LadderRowText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/sfc/SfcChartText.h"
 #include "support/ui/Screenshot.h"
 
+#include <QApplication>
 #include <QSplitter>
 #include <QtTest/QTest>
 
@@ -105,6 +110,45 @@ TEST_F(SfcFrameTest, TheBlockPaneKnowsWhenTheChartCursorIsOnATransition) {
         chart.Editor().SetCursorCell(c.row, 1);
         EXPECT_EQ(frame->BlockPaneHost().ChartTransitionSelected(), c.transition) << c.row;
     }
+}
+
+TEST_F(SfcFrameTest, FindGoesToTheChartAndReplaceToThePaneThatHadTheFocus) {
+    CSFCChart& chart = *frame->ChartView().GetChart();
+    BuildRows(*chart.GetLadderBlockAt(4, 1), {". X:X005 - - (:Y005 .", ". . . . . ."});
+    frame->ChartView().Editor().SetCursorCell(1, 1);
+    // The block pane has the focus: the find still goes to the chart.
+    frame->OnActivatePane(2);
+    frame->SendFind({1, "X5"});
+    EXPECT_EQ(frame->ChartView().Editor().cursorRow, 4);
+    ASSERT_EQ(BlockKind(), ViewKind::Ladder);
+    // The block pane's ladder view replaces in its block, without the
+    // chart view's finish message.
+    frame->OnActivatePane(2);
+    frame->SendReplace({1, "X5", "X6"}, ReplaceParam::InProgram);
+    EXPECT_EQ(chart.GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text, "X006");
+    EXPECT_TRUE(ui.shown.empty());
+    // The chart has the focus: the chart view replaces in the program and
+    // says so.
+    frame->OnActivatePane(1);
+    frame->SendReplace({1, "Y5", "Y6"}, ReplaceParam::InProgram);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{ToCodePage(ResourceText(63035))});
+}
+
+TEST_F(SfcFrameTest, AnIlPaneShowsAHitInAnotherIlProgramAfterItsFindReturns) {
+    auto il = std::make_unique<CBooleanProgram>();
+    il->Rows() = IlRows({"LD X017", "OUT Y017"});
+    host.doc->programs.push_back({ProgramKind::IL, std::move(il), "il", 1});
+    frame->ChartView().Editor().SetCursorCell(7, 1);
+    ASSERT_EQ(BlockKind(), ViewKind::IL);
+    auto* pane = dynamic_cast<CBooleanView*>(frame->BlockView());
+    ASSERT_NE(pane, nullptr);
+    // Showing the other program replaces the frame that holds the pane.
+    pane->SendFind({1, "X17"});
+    EXPECT_TRUE(host.findHits.empty());
+    QApplication::processEvents();
+    ASSERT_EQ(host.findHits.size(), 1u);
+    EXPECT_EQ(host.findHits[0].program, 1);
+    EXPECT_EQ(host.findHits[0].kind, ProgramKind::IL);
 }
 
 TEST_F(SfcFrameTest, ResizingGivesEqualHalves) {
