@@ -1,6 +1,7 @@
 // A find in the ladder view of the real main window that runs on into an SFC
 // program: the program becomes current in its frame, the chart cursor stands
 // on the node whose block holds the hit and the block pane shows that block.
+#include "SfcMainFrame.h"
 #include "app/MainFrame.h"
 #include "app/ui/CMainFrame.h"
 #include "compile/InstallCompileHooks.h"
@@ -27,20 +28,6 @@
 namespace qv::test {
 namespace {
 
-class SfcFindMainFrame : public CMainFrame {
-public:
-    using CMainFrame::CMainFrame;
-    bool RunNewProjectDialog(NewProjectChoice& choice) override {
-        choice = {"KVX03-20MR", 1};
-        return true;
-    }
-    bool RunInsertProgramDialog(std::string& name, int32_t& language) override {
-        name = "sfc";
-        language = 0;
-        return true;
-    }
-};
-
 TEST(SfcFindInProject, AFindFromTheLadderViewPutsTheChartCursorOnTheNode) {
     UseResourceLibrary();
     InstallCompileHooks();
@@ -50,7 +37,7 @@ TEST(SfcFindInProject, AFindFromTheLadderViewPutsTheChartCursorOnTheNode) {
     SetSfcZoomFactor(1.0f);
     ScriptedUiServices ui;
     TempDir dir;
-    SfcFindMainFrame window{dir.Path()};
+    SfcMainFrame window{dir.Path()};
     window.resize(1200, 760);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

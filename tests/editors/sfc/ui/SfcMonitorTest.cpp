@@ -2,6 +2,7 @@
 // a pseudo-terminal: the host's controller checks, the engine's list of the
 // ladder pane's devices and the chart's step relays, its refresh on a cursor
 // move, and F3 again stopping it.
+#include "SfcMainFrame.h"
 #include "app/MainFrame.h"
 #include "app/MonitorSession.h"
 #include "app/ui/CMainFrame.h"
@@ -49,20 +50,6 @@ class QueuedSfcMonitorUi : public ScriptedUiServices {
 public:
     void PostToUiThread(std::function<void()> fn) override {
         QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
-    }
-};
-
-class SfcMonitorFrame : public CMainFrame {
-public:
-    using CMainFrame::CMainFrame;
-    bool RunNewProjectDialog(NewProjectChoice& choice) override {
-        choice = {"KVX03-20MR", 1};
-        return true;
-    }
-    bool RunInsertProgramDialog(std::string& name, int32_t& language) override {
-        name = "sfc";
-        language = 0;
-        return true;
     }
 };
 
@@ -129,7 +116,7 @@ protected:
 
     QueuedSfcMonitorUi queued;
     TempDir dir;
-    SfcMonitorFrame window{dir.Path()};
+    SfcMainFrame window{dir.Path()};
     CSFCFrame* frame = nullptr;
     TransportPeer peer;
     std::unique_ptr<FakeController> fake;
