@@ -179,31 +179,4 @@ int32_t ReplaceDeviceAtSfcCursor(CSFCChart& chart, int32_t cursorRow, int32_t cu
     return SfcReplace::Done;
 }
 
-int32_t ReplaceDeviceInSfcChart(CSFCChart& chart, const std::string& oldDevice, const std::string& newDevice,
-                                bool moveComment, SfcProgramOwner* project) {
-    if (!SfcDevicesValid(oldDevice, newDevice)) return -1;
-    const std::string oldText = NormalizeOperandText(oldDevice, 0);
-    const std::string newText = NormalizeOperandText(newDevice, 0);
-    int32_t count = 0;
-    for (CSFCRow* chartRow : chart.Rows())
-        for (const auto& element : chartRow->Elements()) {
-            CLadderProgram* block = element->GetLadderBlock();
-            if (!block) continue;
-            bool changed = false;
-            // Every cell once, in order: a replaced cell is never looked at
-            // again, whatever the new device holds.
-            for (size_t r = 0; r < block->rows.size(); ++r) {
-                CLadderRow& row = *block->rows[r];
-                if (!row.IsNormal()) continue;
-                for (size_t i = 0; i < row.cells.size(); ++i)
-                    if (SfcReplaceInElement(*block, row, i, oldText, newText, moveComment, project)) {
-                        ++count;
-                        changed = true;
-                    }
-            }
-            if (changed) block->ResizeRowsToColumns();
-        }
-    return count;
-}
-
 } // namespace qv

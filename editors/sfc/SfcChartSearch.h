@@ -36,11 +36,4 @@ int32_t ReplaceDeviceAtSfcCursor(CSFCChart& chart, int32_t cursorRow, int32_t cu
                                  const std::string& oldDevice, const std::string& newDevice, bool moveComment,
                                  SfcProgramOwner* project);
 
-// Replaces the device in every ladder block of the chart; each match is
-// visited once, so the pass ends also when a new statement is refused or
-// the new device contains the old one. Returns the number of replacements,
-// or -1 when a device text is refused.
-int32_t ReplaceDeviceInSfcChart(CSFCChart& chart, const std::string& oldDevice, const std::string& newDevice,
-                                bool moveComment, SfcProgramOwner* project);
-
 } // namespace qv

@@ -73,7 +73,7 @@ void CQNPlcView::SendReplace(const ReplaceRequest& request, int32_t param) {
     if (!chart || IsMonitoring()) return;
     const bool moveComment = (param & ReplaceParam::KeepComments) != 0;
     ProjectDocument* doc = m_host.GetProjectDoc();
-    if ((param & ReplaceParam::All) && doc) {
+    if ((param & (ReplaceParam::All | ReplaceParam::InProgram)) && doc) {
         if (!CheckDeviceText(ToUpper(request.oldDevice)) || !CheckDeviceText(ToUpper(request.newDevice))) {
             ShowMessage(SfcReplace::InvalidDevice, false);
             return;
@@ -84,22 +84,16 @@ void CQNPlcView::SendReplace(const ReplaceRequest& request, int32_t param) {
         LadderReplace replace(doc->GetDeviceComments());
         const int32_t rule = moveComment ? LadderReplace::MoveComment : LadderReplace::LeaveComment;
         int32_t replaced = 0;
-        for (ProgramEntry& entry : doc->programs)
-            replaced += replace.ReplaceInProgram(entry, oldDevice, newDevice, rule);
+        if (param & ReplaceParam::All) {
+            for (ProgramEntry& entry : doc->programs)
+                replaced += replace.ReplaceInProgram(entry, oldDevice, newDevice, rule);
+        } else if (doc->IsValidProgramIndex(doc->activeProgramIndex)) {
+            // Every ladder block of this program, in the order of its blocks.
+            replaced = replace.ReplaceInProgram(doc->programs[size_t(doc->activeProgramIndex)], oldDevice,
+                                                newDevice, rule);
+        }
         if (replaced > 0) MarkModified();
         // The block pane takes up the changed block.
-        m_editor.NotifyFrame();
-        Repaint();
-        ShowMessage(kSfcReplaceDone, false);
-        return;
-    }
-    if (param & (ReplaceParam::All | ReplaceParam::InProgram)) {
-        TakeSnapshot();
-        if (ReplaceDeviceInSfcChart(*chart, request.oldDevice, request.newDevice, moveComment, doc) < 0) {
-            ShowMessage(SfcReplace::InvalidDevice, false);
-            return;
-        }
-        MarkModified();
         m_editor.NotifyFrame();
         Repaint();
         ShowMessage(kSfcReplaceDone, false);

@@ -60,18 +60,6 @@ TEST_F(SfcChartSearchTest, InstructionSearchMovesOnFromCellToCell) {
     EXPECT_FALSE(FindInSfcChart(chart, 1, 1, "OUT M1234", true, true));
 }
 
-TEST_F(SfcChartSearchTest, ReplaceInTheChartVisitsEachMatchOnce) {
-    const std::string before = BlockText(2, 1);
-    // A refused statement (a word device on a contact) leaves the match.
-    EXPECT_EQ(ReplaceDeviceInSfcChart(chart, "M0", "D0", false, nullptr), 0);
-    EXPECT_EQ(BlockText(2, 1), before);
-    // A new device that contains the old one ends after one pass.
-    EXPECT_EQ(ReplaceDeviceInSfcChart(chart, "M1", "M11", false, nullptr), 1);
-    EXPECT_NE(BlockText(5, 1).find("M11"), std::string::npos);
-    EXPECT_EQ(ReplaceDeviceInSfcChart(chart, "M1", "M11", false, nullptr), 0);
-    EXPECT_EQ(ReplaceDeviceInSfcChart(chart, "K1", "M11", false, nullptr), -1);
-}
-
 TEST_F(SfcChartSearchTest, ReplaceAtTheCursorNeedsALadderBlockAndValidDevices) {
     EXPECT_EQ(ReplaceDeviceAtSfcCursor(chart, 8, 1, "M0", "M2", false, nullptr), SfcReplace::CannotReplace);
     EXPECT_EQ(ReplaceDeviceAtSfcCursor(chart, 10, 1, "M0", "M2", false, nullptr), SfcReplace::CannotReplace);
