@@ -189,7 +189,8 @@ public:
     void OnPrintProgram();
     // The print of an SFC ladder block during the print-all run: no check,
     // no question; the owner's symbol (its kind, "S" and its number text, cut
-    // to 19 bytes) stands above the rows of each page.
+    // to 19 bytes) stands above the rows of each page. An empty block prints
+    // nothing and shows no message.
     void OnPrintTitled(int32_t kind, const std::string& number);
     // A print job of this view is running: the screen paint is skipped.
     bool PrintJobRunning() const { return m_printRunning; }

@@ -33,6 +33,10 @@ void CLadderView::PrintNow() {
 }
 
 void CLadderView::OnPrintTitled(int32_t kind, const std::string& number) {
+    // A block without rows (a step with no action yet) has nothing to print;
+    // the run over the chart's blocks passes it by without a message.
+    const CLadderProgram* program = GetCurrentProgram();
+    if (!program || program->rows.size() < 2) return;
     m_printTitle = {kind, number.substr(0, kLadderTitleNumberBytes)};
     RunPrint(false, LadderPrintStart::Titled);
     m_printTitle = {};

@@ -219,7 +219,8 @@ protected:
     void SetUp() override {
         SfcFrameTest::SetUp();
         CSFCChart& chart = *frame->ChartView().GetChart();
-        for (int32_t row : {2, 4, 5})
+        // The block of T0 (2, 1) stays empty.
+        for (int32_t row : {4, 5})
             BuildRows(*chart.GetLadderBlockAt(row, 1), {". X:X1 - - (:Y1 .", ". . . . . ."});
     }
     QString PrintToPdf(const std::string& name) {
@@ -246,7 +247,8 @@ protected:
 
 // The print of the program: the chart without its question, then, unless a
 // list is printed, the block of every step, transition and node, each
-// printed once as it shows; the cursor and the question come back.
+// printed once as it shows (an empty one passed by without a message); the
+// cursor and the question come back.
 TEST_F(SfcFramePrintTest, PrintingTheProgramPrintsTheChartThenEveryBlock) {
     CQNPlcView& chart = frame->ChartView();
     chart.Editor().SetCursorCell(4, 1);
@@ -278,8 +280,9 @@ TEST_F(SfcFramePrintTest, PrintingTheProgramPrintsTheChartThenEveryBlock) {
         int expected;
     };
     const Case cases[] = {
-        // Four ladder blocks (I0, T0, S10 and T1) and the IL block.
-        {"program", 0, chartPages + 4 * ladderPages + ilPages},
+        // The ladder blocks of I0, S10 and T1 and the IL block; the empty
+        // block of T0 prints nothing and asks nothing.
+        {"program", 0, chartPages + 3 * ladderPages + ilPages},
         {"comment list", 1, -2},
     };
     for (const Case& c : cases) {
