@@ -18,7 +18,6 @@
 #include "print/PrintHost.h"
 #include "print/PrintState.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -245,7 +244,9 @@ void CSFCFrame::PrintNow() {
 }
 
 void CSFCFrame::PrintPreview() {
-    if (m_block->hasFocus() || m_block->isAncestorOf(QApplication::focusWidget())) {
+    // The pane last given the focus is the active one, also while the
+    // window itself is not active.
+    if (QWidget* focused = focusWidget(); focused && (focused == m_block || m_block->isAncestorOf(focused))) {
         if (auto* block = dynamic_cast<PrintableView*>(m_block)) {
             block->PrintPreview();
             return;

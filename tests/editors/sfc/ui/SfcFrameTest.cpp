@@ -31,6 +31,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -364,6 +366,42 @@ TEST_F(SfcFramePrintTest, ATitledLadderBlockShowsItsOwnerAboveTheRows) {
     sheet.setPixmap(QPixmap::fromImage(titled));
     sheet.resize(titled.size());
     EXPECT_FALSE(SaveScreenshot(sheet, "sfc_ladder_block_titled_page").isEmpty());
+}
+
+// The frame's print preview shows the chart, or the block pane's program
+// while the block pane has the focus.
+TEST_F(SfcFramePrintTest, ThePreviewShowsThePaneThatHasTheFocus) {
+    CQNPlcView& chart = frame->ChartView();
+    ASSERT_TRUE(ChartFromText(*chart.GetChart(), "1: I0\n2: T0\n3: |\n4: S10\n90: E0\n"));
+    BuildRows(*chart.GetChart()->GetLadderBlockAt(4, 1), {". X:X1 - - (:Y1 .", ". . . . . ."});
+    frame->OnProgramActivated();
+    chart.Editor().SetCursorCell(4, 1);
+    QWidget* block = frame->BlockView();
+    struct Case {
+        const char* what;
+        QWidget* focus;
+        bool chartPages;
+    };
+    const Case cases[] = {{"chart", &chart, true}, {"ladder block", block, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.focus->setFocus();
+        QApplication::processEvents();
+        int pages = 0;
+        QPointer<QTimer> watch = WhenModal<QPrintPreviewDialog>([&pages](QPrintPreviewDialog* preview) {
+            pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+            preview->reject();
+        });
+        frame->PrintPreview();
+        delete watch.data();
+        if (c.chartPages) {
+            EXPECT_GT(pages, 1);
+            EXPECT_EQ(pages, chart.PrintJob().Layout().pageCount);
+        } else {
+            EXPECT_EQ(pages, 1);
+        }
+    }
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 } // namespace
