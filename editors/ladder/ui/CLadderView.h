@@ -70,7 +70,9 @@ public:
     void RefreshMonitorValues() override;
     // F3: stops monitoring, or asks the frame to start it for this view.
     void OnMonitorToggle() override;
-    void ShowMonitorValues(const std::vector<MonitorValueRecord>& values) override { OnMonitorValues(values); }
+    void ShowMonitorValues(const std::vector<MonitorValueRecord>& values) override {
+        OnMonitorValues(values);
+    }
     void OnSimulatedScan() override { viewport()->update(); }
     void OnSimulationSwitched() override { viewport()->update(); }
     void SendFind(const FindRequest& request) override;
@@ -185,6 +187,11 @@ public:
     // Command 32882: the compile check and, while printConfirm is 1, the
     // question, then the print.
     void OnPrintProgram();
+    // The print of an SFC ladder block during the print-all run: no check,
+    // no question; the owner's symbol (its kind, "S" and its number text, cut
+    // to 19 bytes) stands above the rows of each page. An empty block prints
+    // nothing and shows no message.
+    void OnPrintTitled(int32_t kind, const std::string& number);
     // A print job of this view is running: the screen paint is skipped.
     bool PrintJobRunning() const { return m_printRunning; }
 
@@ -237,6 +244,8 @@ private:
     std::string m_errorText;
     std::string m_modeText;
     int32_t m_printConfirm = 1;
+    // The owner of the block while a titled print runs.
+    LadderPrintTitle m_printTitle;
     bool m_printRunning = false;
     bool m_selectionShown = false;
     // The program the undo history belongs to.

@@ -1,6 +1,7 @@
-// The ladder view's printing: the print command (32882), the preview
-// (57609) and the print cycle the frame's print runner drives. A list mode
-// of the frame prints its list instead of the program.
+// The ladder view's printing: the print command (32882), the titled print
+// of an SFC ladder block, the preview (57609) and the print cycle the
+// frame's print runner drives. A list mode of the frame prints its list
+// instead of the program.
 #include "editors/ladder/ui/CLadderView.h"
 
 #include "document/PrintSettings.h"
@@ -12,6 +13,13 @@
 
 namespace qv {
 
+namespace {
+
+// The owner's number text holds at most 19 bytes.
+constexpr size_t kLadderTitleNumberBytes = 19;
+
+} // namespace
+
 void CLadderView::OnPrintProgram() {
     RunPrint(false, LadderPrintStart::Print);
 }
@@ -22,6 +30,16 @@ void CLadderView::PrintNow() {
     m_printConfirm = 0;
     RunPrint(false, LadderPrintStart::Print);
     m_printConfirm = confirm;
+}
+
+void CLadderView::OnPrintTitled(int32_t kind, const std::string& number) {
+    // A block without rows (a step with no action yet) has nothing to print;
+    // the run over the chart's blocks passes it by without a message.
+    const CLadderProgram* program = GetCurrentProgram();
+    if (!program || program->rows.size() < 2) return;
+    m_printTitle = {kind, number.substr(0, kLadderTitleNumberBytes)};
+    RunPrint(false, LadderPrintStart::Titled);
+    m_printTitle = {};
 }
 
 void CLadderView::PrintPreview() {
@@ -51,6 +69,7 @@ bool CLadderView::RunPrint(bool preview, LadderPrintStart start) {
                                        settings.bBlockComments != 0);
     request.projectComments = doc ? &doc->GetDeviceComments() : nullptr;
     request.specialComments = doc ? doc->specialNotes.get() : nullptr;
+    request.title = m_printTitle;
     request.painter = &m_cellPainter;
     request.locked = !m_host.ProgramEditable();
     m_printRunning = true;

@@ -49,7 +49,8 @@ constexpr int32_t kSfcOverwritePane = 5;
 } // namespace
 
 CQNPlcView::CQNPlcView(EditorHost& host, QWidget* parent)
-    : QAbstractScrollArea(parent), m_host(host), m_editor(*this) {
+    : QAbstractScrollArea(parent), m_host(host), m_editor(*this),
+      m_printJob(host.Printing(), m_painter, PrintSource()) {
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

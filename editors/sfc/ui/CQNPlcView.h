@@ -14,6 +14,7 @@
 #include "editors/sfc/SfcLiveValues.h"
 #include "editors/sfc/SfcTypes.h"
 #include "editors/sfc/SfcUndoHistory.h"
+#include "editors/sfc/ui/SfcPrintJob.h"
 #include "platform/CommandRouter.h"
 
 #include <QAbstractScrollArea>
@@ -22,9 +23,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-class QPagedPaintDevice;
-class QPainter;
 
 namespace qv {
 
@@ -95,12 +93,18 @@ public:
     void OnCheckChart();
     void ShowCheckError(const SfcErrorSlot& slot);
 
-    // Prints every page of the chart at zoom 1 (the zoom is put back after);
-    // returns the number of pages. The page texts come with the setup.
-    int32_t PrintChart(QPagedPaintDevice& device, const SfcPrintPageSetup& setup);
-    // Draws one printed page on a painter whose device is a page.
-    void DrawPrintPage(QPainter& painter, const SfcPrintLayout& layout, const SfcPrintPageSetup& setup,
-                       int32_t page);
+    // ---- Printing -------------------------------------------------------------------
+    // Command 32881: with the print-confirm flag at 1 the chart prints only
+    // when message 62855 is answered Yes; at 0 it prints at once. The
+    // printer dialog shows for the first job of a run only (PrintViewJob).
+    void OnPrintChart();
+    // The frame's print of the whole program sets 0 around its command.
+    void SetPrintConfirm(int32_t confirm) { m_printConfirm = confirm; }
+    int32_t PrintConfirm() const { return m_printConfirm; }
+    // The print preview (57609).
+    void PrintPreview();
+    // The chart's print cycle (a list in the list modes).
+    SfcPrintJob& PrintJob() { return m_printJob; }
 
     // Draws the part of the chart in 'exposed' (chart pixels) on a context
     // whose origin is the chart's origin.
@@ -159,6 +163,10 @@ private:
     // Brings the cursor cell into the window when a move asked for it.
     void ScrollToCursor();
     void ZoomChanged();
+    // Prints the chart (or previews it); false when nothing printed.
+    bool RunPrint(bool preview);
+    // What the print job reads of the view: the chart, the cursor, the locks.
+    SfcPrintSource PrintSource();
 
     EditorHost& m_host;
     CSFCPainter m_painter;
@@ -169,6 +177,8 @@ private:
     CommandMap m_commands;
     int32_t m_gridColumns = 16;
     int32_t m_gridRows = 306;
+    SfcPrintJob m_printJob;
+    int32_t m_printConfirm = 1;
 };
 
 } // namespace qv

@@ -44,6 +44,8 @@ enum : uint32_t {
     ZoomIn = 33010,
     ZoomOut = 33011,
     ParallelConvergenceKey = 32966,
+    PrintChart = 32881,
+    PrintPreview = 57609,
 };
 }
 
@@ -131,6 +133,8 @@ void CQNPlcView::BuildCommands() {
     m_commands.OnUpdate(SfcCommand::ZoomIn, [](CommandUi& ui) {
         if (!SfcCanZoomIn(SfcZoomFactor())) ui.Enable(false);
     });
+    m_commands.OnCommand(SfcCommand::PrintChart, [this] { OnPrintChart(); });
+    m_commands.OnCommand(SfcCommand::PrintPreview, [this] { PrintPreview(); });
     m_commands.OnCommand(SfcCommand::ZoomOut, [this] { OnZoomOut(); });
     m_commands.OnUpdate(SfcCommand::ZoomOut, [](CommandUi& ui) {
         if (!SfcCanZoomOut(SfcZoomFactor())) ui.Enable(false);

@@ -1,50 +1,59 @@
-// The chart view's printing: the pages of the chart at zoom 1 on a paged
-// device (a printer or a PDF writer).
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/SfcZoom.h"
+// The chart view's printing: command 32881 with its optional question, the
+// print preview (57609) and the print cycle the print runner drives.
+#include "core/services/ResourceStrings.h"
+#include "document/ProjectRecords.h"
 #include "editors/sfc/ui/CQNPlcView.h"
-#include "platform/qt/QtDrawContext.h"
-
-#include <QPagedPaintDevice>
-#include <QPainter>
+#include "platform/UiServices.h"
+#include "print/PrintHost.h"
+#include "print/PrintState.h"
+#include "print/ui/PrintJobRunner.h"
 
 namespace qv {
 
-void CQNPlcView::DrawPrintPage(QPainter& painter, const SfcPrintLayout& layout,
-                               const SfcPrintPageSetup& setup, int32_t page) {
-    CSFCChart* chart = GetChart();
-    if (!chart) return;
-    painter.save();
-    // The rows start one band below the top margin; the used chart width
-    // fills the printable width with the same scale on both axes.
-    painter.translate(0, layout.rowsOriginY);
-    painter.scale(layout.scale, layout.scale);
-    QtDrawContext dc(painter);
-    SfcPrintCursor cursor{m_editor.cursorRow, m_editor.cursorColumn, m_editor.cursorHasElement != 0,
-                          !m_editor.selection.empty()};
-    DrawSfcPrintPage(dc, *chart, m_painter, layout, setup, page, !m_host.ProgramEditable(), cursor);
-    painter.restore();
+namespace {
+
+// "Print the SFC program?"
+constexpr int32_t kSfcPrintQuestion = 62855;
+
+} // namespace
+
+SfcPrintSource CQNPlcView::PrintSource() {
+    SfcPrintSource source;
+    source.chart = [this] { return GetChart(); };
+    source.cursor = [this] {
+        return SfcPrintCursor{m_editor.cursorRow, m_editor.cursorColumn, m_editor.cursorHasElement != 0,
+                              !m_editor.selection.empty()};
+    };
+    source.locked = [this] {
+        const ProjectRecords& records = m_host.Records();
+        return !m_host.ProgramEditable() || records.projectPassword.state == LockState::Locked ||
+               records.identificationCode.state == LockState::Locked;
+    };
+    return source;
 }
 
-int32_t CQNPlcView::PrintChart(QPagedPaintDevice& device, const SfcPrintPageSetup& setup) {
-    CSFCChart* chart = GetChart();
-    if (!chart) return 0;
-    const float savedZoom = SfcZoomFactor();
-    SetSfcZoomFactor(1.0f);
-    m_painter.ApplyZoomFonts();
-    const SfcPrintLayout layout = MakeSfcPrintLayout(*chart, setup);
-    {
-        QPainter painter(&device);
-        for (int32_t page = 1; page <= layout.pageCount; ++page) {
-            if (page > 1) device.newPage();
-            DrawPrintPage(painter, layout, setup, page);
-        }
-    }
-    SetSfcZoomFactor(savedZoom);
-    m_painter.ApplyZoomFonts();
+void CQNPlcView::OnPrintChart() {
+    if (m_printConfirm == 1 && Ui().MessageBox(ResourceString(kSfcPrintQuestion), {},
+                                               MsgBox::YesNo | MsgBox::IconQuestion) != MsgBox::IdYes)
+        return;
+    RunPrint(false);
+}
+
+void CQNPlcView::PrintPreview() {
+    RunPrint(true);
+}
+
+bool CQNPlcView::RunPrint(bool preview) {
+    PrintState& state = m_host.Printing().GetPrintState();
+    bool printed = true;
+    if (preview)
+        PreviewViewJob(m_printJob, state, this);
+    else
+        printed = PrintViewJob(m_printJob, state, this);
+    // The print laid the rows out at zoom 1: the screen takes its own again.
     UpdateScrollBars();
     viewport()->update();
-    return layout.pageCount;
+    return printed;
 }
 
 } // namespace qv

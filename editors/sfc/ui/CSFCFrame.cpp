@@ -3,6 +3,7 @@
 #include "core/program/ViewKind.h"
 #include "document/ProjectDocument.h"
 #include "editors/ladder/MonitorValueRecord.h"
+#include "editors/ladder/ui/CLadderView.h"
 #include "editors/sfc/CSFCChart.h"
 #include "editors/sfc/SfcErrorTarget.h"
 #include "editors/sfc/SfcTypes.h"
@@ -13,6 +14,9 @@
 #include "platform/UiServices.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
+#include "print/ListPrintJob.h"
+#include "print/PrintHost.h"
+#include "print/PrintState.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -228,10 +232,11 @@ void CSFCFrame::ReplaceBlockView(int32_t pane) {
     }
 }
 
-void CSFCFrame::OnShowBlock(int32_t pane, const SFCBlockNotice&) {
+void CSFCFrame::OnShowBlock(int32_t pane, const SFCBlockNotice& notice) {
     if (pane != SfcBlockPane::Ladder && pane != SfcBlockPane::IL) pane = SfcBlockPane::None;
     if (pane != m_blockPane) {
         ReplaceBlockView(pane);
+        PrintShownBlock(notice);
         return;
     }
     EditorView* view = BlockEditorView();
@@ -243,7 +248,56 @@ void CSFCFrame::OnShowBlock(int32_t pane, const SFCBlockNotice&) {
         view->ClearUndoHistory();
         view->Refresh();
     }
+    PrintShownBlock(notice);
     m_block->update();
+}
+
+void CSFCFrame::PrintShownBlock(const SFCBlockNotice& notice) {
+    if (!m_printingBlocks) return;
+    if (m_blockPane == SfcBlockPane::Ladder) {
+        if (auto* ladder = dynamic_cast<CLadderView*>(m_block))
+            ladder->OnPrintTitled(notice.kind,
+                                  std::string(notice.number, strnlen(notice.number, sizeof notice.number)));
+    } else if (m_blockPane == SfcBlockPane::IL) {
+        if (auto* il = dynamic_cast<PrintableView*>(m_block)) il->PrintNow();
+    }
+}
+
+void CSFCFrame::PrintNow() {
+    m_chart->SetPrintConfirm(0);
+    m_chart->OnPrintChart();
+    m_chart->SetPrintConfirm(1);
+    const PrintState& state = m_host.Printing().GetPrintState();
+    // The lists print once, with the chart's job; a cancelled printer
+    // dialog ends the program's print.
+    if (ListPrintJob::Active(state) || state.m_bPrintCancelled) return;
+    m_printingBlocks = true;
+    m_chart->VisitBlocks();
+    m_printingBlocks = false;
+}
+
+void CSFCFrame::PrintPreview() {
+    // The pane last given the focus is the active one, also while the
+    // window itself is not active.
+    if (QWidget* focused = focusWidget(); focused && (focused == m_block || m_block->isAncestorOf(focused))) {
+        if (auto* block = dynamic_cast<PrintableView*>(m_block)) {
+            block->PrintPreview();
+            return;
+        }
+    }
+    m_chart->PrintPreview();
+}
+
+void CSFCFrame::BeginPrinting(DrawContext& dc, PrintJobInfo& info) {
+    m_chart->PrintJob().BeginPrinting(dc, info);
+}
+
+void CSFCFrame::PrintPage(DrawContext& dc, PrintJobInfo& info) {
+    m_chart->PrintJob().PrintPage(dc, info);
+}
+
+void CSFCFrame::EndPrinting(DrawContext& dc, PrintJobInfo& info) {
+    m_chart->PrintJob().EndPrinting(dc, info);
 }
 
 void CSFCFrame::ShowCurrentBlock() {

@@ -5,12 +5,14 @@
 // registry, fed by the document's current block) or the empty view. The
 // right pane always holds a view; its view changes without the document
 // closing. Resizing gives both panes equal halves. Closing is refused while
-// monitoring.
+// monitoring. The print-all run prints the chart, then every block titled
+// with its owner.
 #include "editors/EditorHost.h"
 #include "editors/EditorView.h"
 #include "editors/sfc/SfcChartViewHost.h"
 #include "editors/sfc/ui/SfcBlockPaneHost.h"
 #include "platform/CommandRouter.h"
+#include "print/PrintJobClient.h"
 
 #include <QWidget>
 
@@ -24,7 +26,7 @@ namespace qv {
 
 class CQNPlcView;
 
-class CSFCFrame : public QWidget, public EditorView {
+class CSFCFrame : public QWidget, public EditorView, public PrintableView {
     Q_OBJECT
 public:
     explicit CSFCFrame(EditorHost& host, QWidget* parent = nullptr);
@@ -79,6 +81,19 @@ public:
     // Monitored or simulated values for both panes.
     void OnMonitorValues(std::vector<std::pair<std::string, int32_t>> values);
 
+    // ---- PrintableView ----------------------------------------------------------------
+    // The print of the whole program: the chart without its question; then,
+    // unless a list mode is on or the printer dialog was cancelled, every
+    // step, transition and block node shown in turn, each block printed as
+    // it shows (a ladder block titled with its owner).
+    void PrintNow() override;
+    // Previews the chart, or the block pane's program while it has the focus.
+    void PrintPreview() override;
+    // The chart's print cycle.
+    void BeginPrinting(DrawContext& dc, PrintJobInfo& info) override;
+    void PrintPage(DrawContext& dc, PrintJobInfo& info) override;
+    void EndPrinting(DrawContext& dc, PrintJobInfo& info) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -87,6 +102,8 @@ private:
     EditorView* BlockEditorView() const;
     void SendWatchLists();
     void ReplaceBlockView(int32_t pane);
+    // Prints the block view's program while the frame prints the program.
+    void PrintShownBlock(const SFCBlockNotice& notice);
 
     EditorHost& m_host;
     // The block view's host: its watch lists come back here.
@@ -100,6 +117,8 @@ private:
     CQNPlcView* m_chart = nullptr;
     QWidget* m_block = nullptr;
     int32_t m_blockPane = SfcBlockPane::None;
+    // Set while PrintNow shows the blocks one by one.
+    bool m_printingBlocks = false;
 };
 
 // Registers the SFC frame as the editor of SFC programs.

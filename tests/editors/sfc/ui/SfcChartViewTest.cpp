@@ -4,9 +4,12 @@
 #include "compile/InstallCompileHooks.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
+#include "core/services/ResourceStrings.h"
 #include "document/FindAllSearch.h"
+#include "document/PrintSettings.h"
 #include "document/ProgramEntry.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectPasswords.h"
 #include "editors/sfc/CSFCChart.h"
 #include "editors/sfc/CSFCElement.h"
 #include "editors/sfc/CSFCProgram.h"
@@ -14,21 +17,26 @@
 #include "editors/sfc/ui/CQNPlcView.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
+#include "print/PrintState.h"
+#include "print/ui/PrintJobRunner.h"
 #include "support/FakeEditorHost.h"
 #include "support/IlCorpus.h"
 #include "support/LadderRowText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/sfc/SfcChartText.h"
+#include "support/ui/PrintedPages.h"
 #include "support/ui/Screenshot.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -38,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -241,42 +250,161 @@ TEST_F(SfcChartViewTest, FindGoesOnThroughTheOtherProgramsAndReplaceReachesEvery
     EXPECT_EQ(Chart().GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text, "X000");
 }
 
-TEST_F(SfcChartViewTest, LastRowSixtyPrintsThreePdfPagesAtZoomOne) {
-    ASSERT_TRUE(ChartFromText(Chart(), "1: I0\n2: T0\n3: |\n4: S10 . J0\n5: T1\n6: |\n60: E0\n"));
-    host.doc->SetStepComment("S10", "mixer");
-    view->OnInitialUpdate();
-    view->OnZoomIn();
+// A chart whose last row is 60 on pages of 200 x 218 mm without margins.
+class SfcChartPrintTest : public SfcChartViewTest {
+protected:
+    void SetUp() override {
+        SfcChartViewTest::SetUp();
+        ASSERT_TRUE(ChartFromText(Chart(), "1: I0\n2: T0\n3: |\n4: S10 . J0\n5: T1\n6: |\n60: E0\n"));
+        host.doc->SetStepComment("S10", "mixer");
+        view->OnInitialUpdate();
+        PrintSettings& settings = host.records.printSettings;
+        settings.fTopMargin = settings.fBottomMargin = 0.0f;
+        settings.szHeader = {"SFC", "", ""};
+        settings.szFooter = {"", ToCodePage(ResourceText(61624)), ""};
+    }
+    // The current printer writes a PDF file of 200 x 218 mm sheets.
+    QString PrintToPdf(const char* name) {
+        const QString path = dir.filePath(QLatin1String(name));
+        QPrinter& printer = CurrentPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QSizeF(200, 218), QPageSize::Millimeter));
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        printer.setOutputFileName(path);
+        return path;
+    }
+
+    // The job's pages on white 200 x 218 mm sheets of 100 dots per inch.
+    std::vector<QImage> PageImages() {
+        auto sheet = [] {
+            QImage image(788, 859, QImage::Format_RGB32);
+            image.setDotsPerMeterX(3937);
+            image.setDotsPerMeterY(3937);
+            image.fill(Qt::white);
+            return image;
+        };
+        std::vector<QImage> sheets;
+        QImage current = sheet();
+        QPainter painter(&current);
+        const int drawn = PrintJobWithPainter(view->PrintJob(), painter, [&] {
+            painter.end();
+            sheets.push_back(current);
+            current = sheet();
+            return painter.begin(&current);
+        });
+        painter.end();
+        if (drawn > 0) sheets.push_back(current);
+        return sheets;
+    }
+
     QTemporaryDir dir;
+};
+
+TEST_F(SfcChartPrintTest, LastRowSixtyPrintsThreePdfPagesAtZoomOne) {
+    view->OnZoomIn();
     const QString path = dir.filePath("chart.pdf");
-    SfcPrintPageSetup setup;
-    setup.pageWidthMm = 200;
-    setup.pageHeightMm = 218;
-    setup.dpiX = setup.dpiY = 300;
-    setup.header = {"SFC", "", ""};
-    setup.footer = {"", ToCodePage(ResourceText(61624)), ""};
     {
         QPdfWriter pdf(path);
         pdf.setResolution(300);
         pdf.setPageSize(QPageSize(QSizeF(200, 218), QPageSize::Millimeter));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        EXPECT_EQ(view->PrintChart(pdf, setup), 3);
+        EXPECT_EQ(PrintJobOnDevice(view->PrintJob(), pdf), 3);
     }
     EXPECT_FLOAT_EQ(SfcZoomFactor(), 1.1f); // the zoom is put back
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString content = QString::fromLatin1(file.readAll());
-    EXPECT_EQ(content.count(QRegularExpression("/Type\\s*/Page[^s]")), 3);
-    // The first page as a picture, at 100 pixels per inch.
-    SetSfcZoomFactor(1.0f);
-    setup.dpiX = setup.dpiY = 100;
-    const SfcPrintLayout layout = MakeSfcPrintLayout(Chart(), setup);
-    QImage page(int(200 / 25.4 * 100), int(218 / 25.4 * 100), QImage::Format_RGB32);
-    page.fill(Qt::white);
-    {
-        QPainter painter(&page);
-        view->DrawPrintPage(painter, layout, setup, 1);
+    EXPECT_EQ(view->PrintJob().Layout().gridColumns, 7);
+    EXPECT_EQ(PrintedPdfPageCount(path), 3);
+    EXPECT_TRUE(PrintedPdfHasText(path));
+    // The pages as pictures, as the printer gets them: the third holds only
+    // its bands.
+    const std::vector<QImage> pages = PageImages();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_FLOAT_EQ(SfcZoomFactor(), 1.1f);
+    EXPECT_GT(DarkPixelCount(pages[0]), DarkPixelCount(pages[2]));
+    QLabel sheet;
+    sheet.setPixmap(QPixmap::fromImage(pages[0]));
+    sheet.resize(pages[0].size());
+    EXPECT_FALSE(SaveScreenshot(sheet, "sfc_print_page").isEmpty());
+}
+
+// Command 32881 asks message 62855 while the print-confirm flag is 1 and
+// prints only on Yes; with the flag at 0 it prints without asking.
+TEST_F(SfcChartPrintTest, PrintCommandAsksWhileConfirmIsOn) {
+    view->MakeCommandTarget();
+    struct Case {
+        const char* what;
+        int32_t confirm;
+        std::deque<int> answers;
+        size_t questions;
+        int pages; // -1: no file written
+    };
+    const Case cases[] = {
+        {"asked, No", 1, {MsgBox::IdNo}, 1, -1},
+        {"asked, Yes", 1, {MsgBox::IdYes}, 1, 3},
+        {"not asked", 0, {}, 0, 3},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString pdf = PrintToPdf(("command" + std::to_string(n++) + ".pdf").c_str());
+        ui.shown.clear();
+        ui.answers = c.answers;
+        view->SetPrintConfirm(c.confirm);
+        EXPECT_TRUE(host.router.Execute(32881));
+        ASSERT_EQ(ui.shown.size(), c.questions);
+        if (c.questions) {
+            EXPECT_EQ(ui.shown[0], ResourceString(62855));
+        }
+        EXPECT_EQ(PrintedPdfPageCount(pdf), c.pages);
+        EXPECT_EQ(view->PrintConfirm(), c.confirm);
+        EXPECT_EQ(host.print.m_bPrinting, 0);
     }
-    EXPECT_TRUE(page.save(QString(QORVEN_SCREENSHOT_DIR) + "/sfc_print_page.png"));
+}
+
+// A locked project or program prints its pages blank: no rows, no bands.
+TEST_F(SfcChartPrintTest, ALockedProgramPrintsBlankPages) {
+    struct Case {
+        const char* what;
+        bool editable;
+        int32_t projectPassword;
+        int32_t identificationCode;
+        bool blank;
+    };
+    const Case cases[] = {
+        {"open", true, LockState::None, LockState::None, false},
+        {"project password unlocked", true, LockState::Unlocked, LockState::Unlocked, false},
+        {"program locked", false, LockState::None, LockState::None, true},
+        {"project password in force", true, LockState::Locked, LockState::None, true},
+        {"identification code in force", true, LockState::None, LockState::Locked, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.editable = c.editable;
+        host.records.projectPassword.state = c.projectPassword;
+        host.records.identificationCode.state = c.identificationCode;
+        const std::vector<QImage> pages = PageImages();
+        ASSERT_EQ(pages.size(), 3u);
+        int dark = 0;
+        for (const QImage& page : pages)
+            dark += DarkPixelCount(page);
+        EXPECT_EQ(dark == 0, c.blank) << dark;
+    }
+}
+
+// In a list mode the chart view prints the list: the list's layout runs and
+// the chart's zoom is never touched.
+TEST_F(SfcChartPrintTest, AListModePrintsTheListInstead) {
+    view->OnZoomIn();
+    const std::vector<QImage> chart = PageImages();
+    EXPECT_EQ(host.print.m_nPrintLineUnit, 0);
+    host.doc->GetDeviceComments().SetComment("X0", "start");
+    host.print.m_bPrintComments = 1;
+    const std::vector<QImage> list = PageImages();
+    EXPECT_GT(host.print.m_nPrintLineUnit, 0);
+    ASSERT_FALSE(list.empty());
+    EXPECT_NE(list[0], chart[0]);
+    EXPECT_GT(DarkPixelCount(list[0]), 0);
+    EXPECT_FLOAT_EQ(SfcZoomFactor(), 1.1f);
+    host.print.m_bPrintComments = 0;
 }
 
 // A right click in the chart opens menu 134; paste waits for a copy, the

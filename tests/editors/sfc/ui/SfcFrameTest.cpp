@@ -20,20 +20,33 @@
 #include "editors/ui/EditorViewRegistry.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/UserInput.h"
+#include "print/PrintState.h"
+#include "print/ui/PrintJobRunner.h"
 #include "support/FakeEditorHost.h"
 #include "support/IlCorpus.h"
 #include "support/LadderRowText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/sfc/SfcChartText.h"
+#include "support/ui/PrintedPages.h"
 #include "support/ui/Screenshot.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QSplitter>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace qv::test {
@@ -257,6 +270,196 @@ TEST_F(SfcFrameTest, VisitingTheBlocksShowsEachAndReturnsToTheCursor) {
     EXPECT_EQ(chart.Editor().cursorRow, 4);
     EXPECT_EQ(chart.Editor().cursorElement, chart.GetChart()->GetElement(4, 1));
     EXPECT_EQ(BlockKind(), ViewKind::Ladder);
+}
+
+// The current printer writes PDF files of A4 sheets into a folder of the
+// test's own.
+class SfcFramePrintTest : public SfcFrameTest {
+protected:
+    void SetUp() override {
+        SfcFrameTest::SetUp();
+        CSFCChart& chart = *frame->ChartView().GetChart();
+        // The block of T0 (2, 1) stays empty.
+        for (int32_t row : {4, 5})
+            BuildRows(*chart.GetLadderBlockAt(row, 1), {". X:X1 - - (:Y1 .", ". . . . . ."});
+    }
+    QString PrintToPdf(const std::string& name) {
+        const QString path = dir.filePath(QString::fromStdString(name));
+        QPrinter& printer = CurrentPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(path);
+        return path;
+    }
+    // The frame's print of the program in one print run, as the print-all
+    // command runs it.
+    int PrintProgram(const std::string& name) {
+        const QString pdf = PrintToPdf(name);
+        {
+            const PrintRunSession run;
+            frame->PrintNow();
+        }
+        return PrintedPdfPageCount(pdf);
+    }
+
+    QTemporaryDir dir;
+};
+
+// The print of the program: the chart without its question, then, unless a
+// list is printed, the block of every step, transition and node, each
+// printed once as it shows (an empty one passed by without a message); the
+// cursor and the question come back.
+TEST_F(SfcFramePrintTest, PrintingTheProgramPrintsTheChartThenEveryBlock) {
+    CQNPlcView& chart = frame->ChartView();
+    chart.Editor().SetCursorCell(4, 1);
+    host.print.m_bPrintAll = 1;
+    // The pages of each part alone: the chart, a ladder block, the IL block.
+    const QString alone = PrintToPdf("alone.pdf");
+    chart.SetPrintConfirm(0);
+    chart.OnPrintChart();
+    const int chartPages = PrintedPdfPageCount(alone);
+    chart.Editor().SetCursorCell(7, 1);
+    auto* il = dynamic_cast<PrintableView*>(frame->BlockView());
+    ASSERT_NE(il, nullptr);
+    PrintToPdf("il.pdf");
+    il->PrintNow();
+    const int ilPages = PrintedPdfPageCount(dir.filePath("il.pdf"));
+    chart.Editor().SetCursorCell(4, 1);
+    auto* ladder = dynamic_cast<CLadderView*>(frame->BlockView());
+    ASSERT_NE(ladder, nullptr);
+    PrintToPdf("ladder.pdf");
+    ladder->OnPrintTitled(1, "10");
+    const int ladderPages = PrintedPdfPageCount(dir.filePath("ladder.pdf"));
+    ASSERT_GT(chartPages, 0);
+    ASSERT_GT(ilPages, 0);
+    ASSERT_GT(ladderPages, 0);
+
+    struct Case {
+        const char* what;
+        int32_t commentList;
+        int expected;
+    };
+    const Case cases[] = {
+        // The ladder blocks of I0, S10 and T1 and the IL block; the empty
+        // block of T0 prints nothing and asks nothing.
+        {"program", 0, chartPages + 3 * ladderPages + ilPages},
+        {"comment list", 1, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.print.m_bPrintComments = c.commentList;
+        chart.SetPrintConfirm(1);
+        ui.shown.clear();
+        QWidget* blockView = frame->BlockView();
+        const int pages = PrintProgram(std::string(c.what) + ".pdf");
+        if (c.expected > 0) {
+            EXPECT_EQ(pages, c.expected);
+        } else {
+            // The list alone: the chart's job prints it, no block shows.
+            EXPECT_GT(pages, 0);
+            EXPECT_EQ(frame->BlockView(), blockView);
+        }
+        EXPECT_TRUE(ui.shown.empty());
+        EXPECT_EQ(chart.PrintConfirm(), 1);
+        EXPECT_EQ(chart.Editor().cursorRow, 4);
+        EXPECT_EQ(BlockKind(), ViewKind::Ladder);
+        EXPECT_EQ(host.print.m_bPrintCancelled, 0);
+    }
+    host.print.m_bPrintComments = 0;
+    host.print.m_bPrintAll = 0;
+}
+
+// A cancelled printer dialog ends the program's print with the chart: no
+// block is shown or printed.
+TEST_F(SfcFramePrintTest, ACancelledPrinterDialogPrintsNoBlock) {
+    CQNPlcView& chart = frame->ChartView();
+    chart.Editor().SetCursorCell(3, 1);
+    host.print.m_bPrintAll = 1;
+    host.print.m_bFirstPrintJob = 1;
+    std::vector<int32_t> shown;
+    auto show = chart.onShowBlock;
+    chart.onShowBlock = [&](int32_t pane, const SFCBlockNotice& notice) {
+        shown.push_back(chart.Editor().cursorRow);
+        show(pane, notice);
+    };
+    WhenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(PrintProgram("cancelled.pdf"), -1);
+    chart.onShowBlock = show;
+    EXPECT_EQ(host.print.m_bPrintCancelled, 1);
+    EXPECT_TRUE(shown.empty());
+    host.print.m_bPrintAll = 0;
+}
+
+// A ladder block printed with its owner shows the owner's symbol above its
+// rows; the same block printed without one does not. The pages are drawn
+// while the printer dialog of the job is open, then the dialog is cancelled.
+TEST_F(SfcFramePrintTest, ATitledLadderBlockShowsItsOwnerAboveTheRows) {
+    frame->ChartView().Editor().SetCursorCell(4, 1);
+    auto* ladder = dynamic_cast<CLadderView*>(frame->BlockView());
+    ASSERT_NE(ladder, nullptr);
+    std::map<bool, QImage> pageOf;
+    for (const bool titled : {false, true}) {
+        SCOPED_TRACE(titled);
+        host.print.m_bFirstPrintJob = 1;
+        std::vector<QImage> pages;
+        QPointer<QTimer> watch = WhenModal<QPrintDialog>([&](QPrintDialog* dialog) {
+            pages = PrintJobPageImages(*ladder);
+            dialog->reject();
+        });
+        if (titled)
+            ladder->OnPrintTitled(1, "10");
+        else
+            ladder->PrintNow();
+        delete watch.data();
+        ASSERT_EQ(pages.size(), 1u);
+        pageOf[titled] = pages[0];
+    }
+    // The symbol stands in the top-left fifth of the page, above the rows.
+    const QImage& titled = pageOf[true];
+    const QRect corner(0, 0, titled.width() / 5, titled.height() / 8);
+    EXPECT_GT(DarkPixelCount(titled, corner), DarkPixelCount(pageOf[false], corner));
+    EXPECT_EQ(DarkPixelCount(titled, corner.translated(titled.width() / 2, 0)),
+              DarkPixelCount(pageOf[false], corner.translated(titled.width() / 2, 0)));
+    QLabel sheet;
+    sheet.setPixmap(QPixmap::fromImage(titled));
+    sheet.resize(titled.size());
+    EXPECT_FALSE(SaveScreenshot(sheet, "sfc_ladder_block_titled_page").isEmpty());
+}
+
+// The frame's print preview shows the chart, or the block pane's program
+// while the block pane has the focus.
+TEST_F(SfcFramePrintTest, ThePreviewShowsThePaneThatHasTheFocus) {
+    CQNPlcView& chart = frame->ChartView();
+    ASSERT_TRUE(ChartFromText(*chart.GetChart(), "1: I0\n2: T0\n3: |\n4: S10\n90: E0\n"));
+    BuildRows(*chart.GetChart()->GetLadderBlockAt(4, 1), {". X:X1 - - (:Y1 .", ". . . . . ."});
+    frame->OnProgramActivated();
+    chart.Editor().SetCursorCell(4, 1);
+    QWidget* block = frame->BlockView();
+    struct Case {
+        const char* what;
+        QWidget* focus;
+        bool chartPages;
+    };
+    const Case cases[] = {{"chart", &chart, true}, {"ladder block", block, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.focus->setFocus();
+        QApplication::processEvents();
+        int pages = 0;
+        QPointer<QTimer> watch = WhenModal<QPrintPreviewDialog>([&pages](QPrintPreviewDialog* preview) {
+            pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+            preview->reject();
+        });
+        frame->PrintPreview();
+        delete watch.data();
+        if (c.chartPages) {
+            EXPECT_GT(pages, 1);
+            EXPECT_EQ(pages, chart.PrintJob().Layout().pageCount);
+        } else {
+            EXPECT_EQ(pages, 1);
+        }
+    }
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 } // namespace

@@ -1,0 +1,119 @@
+// File > Print in the real main window over a project with a ladder program
+// and an SFC program: each program alone and both in one run, to PDF files.
+#include "app/MainFrame.h"
+#include "app/ui/CMainFrame.h"
+#include "compile/InstallCompileHooks.h"
+#include "document/PrintSettings.h"
+#include "document/ProjectDocument.h"
+#include "editors/il/ui/CBooleanView.h"
+#include "editors/ladder/ui/CLadderView.h"
+#include "editors/sfc/CSFCChart.h"
+#include "editors/sfc/CSFCProgram.h"
+#include "editors/sfc/SfcZoom.h"
+#include "editors/sfc/ui/CSFCFrame.h"
+#include "platform/qt/UserInput.h"
+#include "print/PrintState.h"
+#include "print/ui/PrintJobRunner.h"
+#include "support/LadderRowText.h"
+#include "support/ResourceLibrary.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TempDir.h"
+#include "support/sfc/SfcChartText.h"
+#include "support/ui/PrintedPages.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace qv::test {
+namespace {
+
+constexpr uint32_t kSfcFilePrintCommand = 57607;
+
+// A ladder project whose inserted programs are SFC programs.
+class SfcPrintAllFrame : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    bool RunNewProjectDialog(NewProjectChoice& choice) override {
+        choice = {"KVX03-20MR", 1};
+        return true;
+    }
+    bool RunInsertProgramDialog(std::string& name, int32_t& language) override {
+        name = "chart";
+        language = 0;
+        return true;
+    }
+};
+
+class SfcPrintAll : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseResourceLibrary();
+        InstallCompileHooks();
+        RegisterLadderEditor();
+        RegisterILEditor();
+        RegisterSfcEditor();
+        SetSfcZoomFactor(1.0f);
+        window.resize(1000, 700);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+        ProjectDocument* doc = window.Frame().GetProjectDoc();
+        ASSERT_NE(doc->GetActiveLadderProgram(), nullptr);
+        BuildRows(*doc->GetActiveLadderProgram(), {". X:X0 - - (:Y0 .", ". END . . . .", ". . . . . ."});
+        ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+        QApplication::processEvents();
+        ASSERT_EQ(doc->programs.size(), 2u);
+        CSFCChart& chart = *dynamic_cast<CSFCProgram*>(doc->activeSfc)->GetChart();
+        ASSERT_TRUE(ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: E0\n"));
+        chart.SetConverter(&doc->GetLadderBuilder());
+        for (int32_t row : {1, 2, 4, 5})
+            BuildRows(*chart.GetLadderBlockAt(row, 1), {". X:X1 - - (:Y1 .", ". . . . . ."});
+        window.findChild<CSFCFrame*>()->OnProgramActivated();
+        window.Frame().GetPrintState().m_bPrintSetupDone = 1;
+    }
+
+    // File > Print over the programs, the printer dialog confirmed; the
+    // pages of the PDF file written.
+    int FilePrint(const std::vector<int32_t>& programs, const std::string& name) {
+        const QString pdf = QString::fromStdString(dir.Path() + "/" + name);
+        QPrinter& printer = CurrentPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(pdf);
+        PrintSettings& settings = window.Frame().GetPrintSettings();
+        settings.aPrograms.clear();
+        for (int32_t program : programs)
+            settings.aPrograms.push_back({program, -1, -1});
+        WhenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
+        window.RunCommand(kSfcFilePrintCommand);
+        QApplication::processEvents();
+        return PrintedPdfPageCount(pdf);
+    }
+
+    ScriptedUiServices ui;
+    TempDir dir;
+    SfcPrintAllFrame window{dir.Path()};
+};
+
+TEST_F(SfcPrintAll, FilePrintPrintsTheSfcProgramBesideTheLadderProgram) {
+    std::map<int32_t, int> pagesOf;
+    for (int32_t program : {0, 1}) {
+        pagesOf[program] = FilePrint({program}, "program" + std::to_string(program) + ".pdf");
+        EXPECT_GT(pagesOf[program], 0) << program;
+    }
+    // The chart's page and one page for each of its four ladder blocks.
+    EXPECT_EQ(pagesOf[1], 5);
+    EXPECT_EQ(FilePrint({0, 1}, "both.pdf"), pagesOf[0] + pagesOf[1]);
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown.front();
+    EXPECT_EQ(window.Frame().GetPrintState().m_bPrintAll, 0);
+}
+
+} // namespace
+} // namespace qv::test
