@@ -21,6 +21,8 @@
 #include "support/sfc/SfcChartText.h"
 #include "support/ui/PrintedPages.h"
 
+#include "SfcMainFrame.h"
+
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -35,21 +37,6 @@ namespace qv::test {
 namespace {
 
 constexpr uint32_t kSfcFilePrintCommand = 57607;
-
-// A ladder project whose inserted programs are SFC programs.
-class SfcPrintAllFrame : public CMainFrame {
-public:
-    using CMainFrame::CMainFrame;
-    bool RunNewProjectDialog(NewProjectChoice& choice) override {
-        choice = {"KVX03-20MR", 1};
-        return true;
-    }
-    bool RunInsertProgramDialog(std::string& name, int32_t& language) override {
-        name = "chart";
-        language = 0;
-        return true;
-    }
-};
 
 class SfcPrintAll : public ::testing::Test {
 protected:
@@ -99,7 +86,7 @@ protected:
 
     ScriptedUiServices ui;
     TempDir dir;
-    SfcPrintAllFrame window{dir.Path()};
+    SfcMainFrame window{dir.Path()};
 };
 
 TEST_F(SfcPrintAll, FilePrintPrintsTheSfcProgramBesideTheLadderProgram) {
