@@ -3,6 +3,7 @@
 #include "core/program/ViewKind.h"
 #include "core/services/CResTextService.h"
 #include "document/ProjectDocument.h"
+#include "editors/ladder/LadderOnlineHooks.h"
 #include "editors/sfc/CSFCChart.h"
 #include "editors/sfc/CSFCElement.h"
 #include "editors/sfc/CSFCProgram.h"
@@ -495,7 +496,17 @@ int32_t CQNPlcView::GetMonitoredValue(const std::string& device) const {
 }
 
 bool CQNPlcView::GetSimulatedValue(const std::string& operand, int32_t& value, int32_t width) const {
-    return readSimulated && operand.size() > 1 && readSimulated(operand, value, width);
+    if (operand.size() < 2) return false;
+    // The simulator's image, as the other views read it: a device letter
+    // and its decimal number.
+    const SimulationImageReader* image = SimulationImage();
+    if (!image) return false;
+    int32_t number = 0;
+    for (size_t i = 1; i < operand.size(); ++i) {
+        if (operand[i] < '0' || operand[i] > '9' || number > 99999) return false;
+        number = number * 10 + (operand[i] - '0');
+    }
+    return image->GetSimDeviceValue(operand.substr(0, 1), number, value, width == 1 ? 0 : width);
 }
 
 } // namespace qv

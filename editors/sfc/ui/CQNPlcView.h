@@ -120,8 +120,6 @@ public:
     std::function<void()> onActivateBlockPane;
     std::function<void()> onRefreshMonitor;
     std::function<void(int32_t)> onOpenElementDialog;
-    // Reads an operand from the simulation's display image while simulating.
-    std::function<bool(const std::string&, int32_t&, int32_t)> readSimulated;
 
     // ---- SfcChartViewHost ---------------------------------------------------------
     void ShowSfcError(int32_t code) override;

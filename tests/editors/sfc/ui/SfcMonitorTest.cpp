@@ -16,6 +16,7 @@
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/sfc/CSFCChart.h"
 #include "editors/sfc/CSFCProgram.h"
+#include "editors/sfc/SfcTestPrograms.h"
 #include "editors/sfc/SfcZoom.h"
 #include "editors/sfc/ui/CQNPlcView.h"
 #include "editors/sfc/ui/CSFCFrame.h"
@@ -45,6 +46,7 @@ namespace qv::test {
 namespace {
 
 constexpr uint32_t kSfcMonitorCommand = 32808;
+constexpr uint32_t kSfcSimulateCommand = 32977;
 
 class QueuedSfcMonitorUi : public ScriptedUiServices {
 public:
@@ -101,6 +103,7 @@ protected:
         QApplication::processEvents();
         if (fake) fake->Stop();
         window.Frame().Online().DropLink();
+        window.Frame().Simulation().Shutdown();
     }
     static bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
         QElapsedTimer elapsed;
@@ -196,6 +199,33 @@ TEST_F(SfcMonitor, TheZoomBoxAndTheChartsZoomCommandsAgree) {
     chart.OnZoomIn();
     EXPECT_EQ(box->currentIndex(), 11);
     EXPECT_NEAR(Pz().sfcZoom, 1.6f, 1e-5f);
+}
+
+// While the simulator runs, a step whose relay is set in its image is drawn
+// active: the chart reads the image the frame publishes after each scan.
+TEST_F(SfcMonitor, TheSimulatorsStepRelaysLightTheirSteps) {
+    CQNPlcView& chart = frame->ChartView();
+    // A chart that compiles; the simulator runs without a controller.
+    CSFCChart& model = *chart.GetChart();
+    model.DeleteAllRows();
+    ASSERT_TRUE(ChartFromText(model, "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: J0\n"));
+    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(2, 1), {"LD X001", "TRAN"}));
+    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(4, 1), {"LD M8000", "OUT Y001"}));
+    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(5, 1), {"LD X002", "TRAN"}));
+    frame->OnProgramActivated();
+    window.Frame().Online().connected = false;
+    ASSERT_TRUE(window.RunCommand(kSfcSimulateCommand));
+    ASSERT_TRUE(window.Frame().IsSimulating());
+    int32_t value = -1;
+    ASSERT_TRUE(WaitFor([&] { return chart.GetSimulatedValue("S10", value, 1); }));
+    EXPECT_EQ(value, 0);
+    ASSERT_TRUE(window.ForceSimulatedBit("S10"));
+    EXPECT_TRUE(WaitFor([&] { return chart.GetSimulatedValue("S10", value, 1) && value == 1; }));
+    EXPECT_FALSE(chart.GetSimulatedValue("S", value, 1));
+    EXPECT_FALSE(chart.GetSimulatedValue("SX1", value, 1));
+    ASSERT_TRUE(window.RunCommand(kSfcSimulateCommand));
+    EXPECT_FALSE(window.Frame().IsSimulating());
+    EXPECT_FALSE(chart.GetSimulatedValue("S10", value, 1));
 }
 
 TEST_F(SfcMonitor, AControllerOfAnotherFamilyIsRefused) {
