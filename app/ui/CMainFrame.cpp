@@ -100,6 +100,11 @@ constexpr ToolButton kLadderTools[] = {
     {32878, "┤↓├", 0},   {32746, "", 64003},  {32748, "", 64004},  {32747, "", 64005},
 };
 
+// The zoom buttons beside the ladder and the SFC zoom boxes: zoom in and
+// zoom out of the view the box belongs to.
+constexpr uint32_t kLadderZoomButtons[] = {32980, 32981};
+constexpr uint32_t kSfcZoomButtons[] = {33010, 33011};
+
 // The toolbars' titles, as the frame's toolbar menu lists them.
 namespace ToolBarTitle {
 enum : int32_t { Main = 64000, Ladder = 64001, Sfc = 64002 };
@@ -434,11 +439,13 @@ void CMainFrame::BuildToolBars() {
     m_ladderToolBar->addSeparator();
     m_ladderZoom = MakeZoomCombo(m_ladderToolBar, 33004);
     m_ladderToolBar->addWidget(m_ladderZoom);
+    AddZoomButtons(m_ladderToolBar, kLadderZoomButtons);
 
     m_sfcToolBar = addToolBar(ResourceText(ToolBarTitle::Sfc));
     m_sfcToolBar->setObjectName(QStringLiteral("toolbar131"));
     m_sfcZoom = MakeZoomCombo(m_sfcToolBar, 33012);
     m_sfcToolBar->addWidget(m_sfcZoom);
+    AddZoomButtons(m_sfcToolBar, kSfcZoomButtons);
 
     // The zoom boxes show the factors of PZ.DAT; a factor no item names
     // leaves the box without a selection.
@@ -461,6 +468,15 @@ void CMainFrame::BuildToolBars() {
         if (EditorView* view = ActiveView(); view && view->Kind() == ViewKind::SFC) view->Refresh();
     });
     ShowEditingToolbars(false, false);
+}
+
+void CMainFrame::AddZoomButtons(QToolBar* bar, const uint32_t (&ids)[2]) {
+    // No menu names these commands: the buttons show their short names.
+    for (uint32_t id : ids) {
+        QAction* action = m_actions->Action(id);
+        if (action->text().isEmpty()) action->setText(ToQString(CommandShortName(id)));
+        bar->addAction(action);
+    }
 }
 
 void CMainFrame::BuildStatusBar() {

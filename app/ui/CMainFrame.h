@@ -201,6 +201,8 @@ private:
     void ShowMonitorResult(const MonitorCycleResult& result);
     void BuildMenus();
     void BuildToolBars();
+    // The zoom-in and zoom-out buttons after a zoom box.
+    void AddZoomButtons(QToolBar* bar, const uint32_t (&ids)[2]);
     void BuildStatusBar();
     void BuildProjectWindow();
     void RegisterWindowCommands();

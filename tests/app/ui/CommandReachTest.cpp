@@ -1,13 +1,28 @@
 // Every command the frame answers can be reached from a window (menu,
-// toolbar, tree menu or hot key), and every command shown there is answered;
-// toolbar buttons show tips; the edit menu's redo; the title after closing.
+// toolbar, tree menu or hot key), and every command shown there is answered,
+// with stand-in editors and with each real editor's view active (its context
+// menu and keys count as places); toolbar buttons show tips; the edit menu's
+// redo; the title after closing.
 #include "MainWindowFixture.h"
 #include "app/CommandStrings.h"
 #include "app/FrameMenuTable.h"
 #include "app/MainFrame.h"
 #include "core/services/ResourceStrings.h"
+#include "document/ProjectDocument.h"
+#include "editors/fbd/ui/CFBDView.h"
+#include "editors/il/ui/CBooleanView.h"
+#include "editors/il/ui/ILPopupMenu.h"
+#include "editors/ladder/ui/CLadderView.h"
+#include "editors/ladder/ui/LadderPopupMenu.h"
+#include "editors/sfc/CSFCChart.h"
+#include "editors/sfc/CSFCProgram.h"
+#include "editors/sfc/ui/CQNPlcView.h"
+#include "editors/sfc/ui/CSFCFrame.h"
+#include "editors/ui/EditorViewRegistry.h"
 #include "platform/qt/QtCommandActions.h"
 #include "platform/qt/QtText.h"
+#include "support/LadderRowText.h"
+#include "support/sfc/SfcChartText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,7 +54,47 @@ bool OfferedWithAProjectOnly(uint32_t id) {
     return id == FrameCommand::Connect || id == 32755;
 }
 
-class CommandReach : public MainWindowTest<NewProjectFrame<1>> {
+// The commands the IL view accepts and runs nothing for: no window offers
+// a command that does nothing.
+bool AcceptedWithoutEffect(uint32_t id) {
+    return id == 32743 || id == 32780;
+}
+
+// What the active view adds to the frame's places: its context menu, the
+// commands its keys run, and the second ids of its commands, which run the
+// handler of their first id and are reached wherever that one is.
+struct ViewPlaces {
+    int32_t popupMenu = 0;
+    std::vector<uint32_t> keys;
+    std::vector<std::pair<uint32_t, uint32_t>> secondIds; // {second, first}
+};
+
+// The view commands that a frame command runs on the active view: File >
+// Print runs the print of each ticked program (without its question),
+// File > Print Preview the preview of the shown one. None is on a menu.
+constexpr std::pair<uint32_t, uint32_t> kRunByFrameCommands[] = {
+    {32882, 57607}, // ladder print
+    {32798, 57607}, // IL print
+    {58116, 57607}, // IL print without its question
+    {32881, 57607}, // SFC chart print
+    {33002, 57607}, // FBD print
+    {57609, 32965}, // print preview
+};
+
+// The main window whose program insertion adds a program of the chosen
+// language (0 SFC, 3 FBD).
+class InsertingFrame : public NewProjectFrame<1> {
+public:
+    using NewProjectFrame<1>::NewProjectFrame;
+    bool RunInsertProgramDialog(std::string& name, int32_t& language) override {
+        name = insertLanguage == 0 ? "sfc" : "fbd";
+        language = insertLanguage;
+        return true;
+    }
+    int32_t insertLanguage = 0;
+};
+
+class CommandReach : public MainWindowTest<InsertingFrame> {
 protected:
     void Walk(const QMenu* menu, std::set<uint32_t>& ids) {
         for (const QAction* action : menu->actions()) {
@@ -57,8 +112,9 @@ protected:
     }
     // The commands a user can reach now: the menu bar, the project tree's
     // context menus (with a project: without one the tree has no items),
-    // the toolbars and the frame's hot keys.
-    std::set<uint32_t> Reachable(bool project) {
+    // the toolbars, the frame's hot keys and the active view's context menu
+    // and keys.
+    std::set<uint32_t> Reachable(bool project, const ViewPlaces& view) {
         std::set<uint32_t> ids;
         for (const QAction* action : window.menuBar()->actions())
             if (action->menu()) Walk(action->menu(), ids);
@@ -71,6 +127,19 @@ protected:
         for (const QAction* action : window.actions())
             if (!action->shortcut().isEmpty())
                 if (const uint32_t id = QtCommandActions::CommandId(action)) ids.insert(id);
+        if (view.popupMenu != 0) {
+            std::set<uint32_t> entries;
+            Walk(LoadMenu(view.popupMenu), entries);
+            // The IL view's menu runs the command of each entry's counterpart
+            // in the frame's menus.
+            for (uint32_t entry : entries)
+                ids.insert(view.popupMenu == kILPopupMenu ? ILPopupCommand(entry) : entry);
+        }
+        ids.insert(view.keys.begin(), view.keys.end());
+        for (const auto& [id, frameCommand] : kRunByFrameCommands)
+            if (ids.count(frameCommand)) ids.insert(id);
+        for (const auto& [second, first] : view.secondIds)
+            if (ids.count(first)) ids.insert(second);
         return ids;
     }
     bool Handled(uint32_t id) {
@@ -85,16 +154,17 @@ protected:
     // (without a project the menu bar holds only the file, view and help
     // menus), and reachable commands that are enabled with nothing to run
     // them.
-    std::string Faults(bool project) {
+    std::string Faults(bool project, const ViewPlaces& view = {}) {
         window.Actions().UpdateAll();
-        const std::set<uint32_t> reachable = Reachable(project);
+        const std::set<uint32_t> reachable = Reachable(project, view);
         std::ostringstream faults;
         for (uint32_t id = 32000; id < 60000; ++id) {
             const bool enabled = window.Router().Query(id).enabled;
             if (!enabled) continue;
             const bool handled = Handled(id);
             const bool reached = reachable.count(id) != 0;
-            const bool offered = KeptOutOfMenus(id) || (!project && OfferedWithAProjectOnly(id));
+            const bool offered =
+                KeptOutOfMenus(id) || AcceptedWithoutEffect(id) || (!project && OfferedWithAProjectOnly(id));
             if (handled && !reached && !offered) faults << " unreachable " << id;
             if (reached && !handled) faults << " unhandled " << id;
         }
@@ -114,6 +184,104 @@ TEST_F(CommandReach, EveryEnabledCommandIsReachableAndEveryReachableOneHandled) 
     ASSERT_TRUE(window.RunCommand(FrameCommand::FileClose));
     QApplication::processEvents();
     EXPECT_EQ(Faults(false), "") << "after closing the project";
+}
+
+// The main window with the real editors: each view answers commands of its
+// own, which must have a place too.
+class ViewCommandReach : public CommandReach {
+protected:
+    void SetUp() override {
+        RegisterLadderEditor();
+        RegisterILEditor();
+        RegisterSfcEditor();
+        RegisterFbdEditor();
+        CommandReach::SetUp();
+        // The panes of the SFC frame take the focus, which routes their
+        // commands, only in the active window.
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void TearDown() override {
+        // The other tests of the program run with the frame's stand-ins.
+        for (int32_t kind : {ViewKind::Ladder, ViewKind::IL, ViewKind::SFC, ViewKind::FBD})
+            RegisterEditorView(kind, {});
+    }
+    const CommandMap* ViewCommands() { return window.Router().Target(CommandLevel::View); }
+};
+
+// The places of each view. The keys are those of the views' key handlers
+// that run what a command runs; their other keys edit or move the cursor.
+const ViewPlaces kLadderViewPlaces{
+    kLadderPopupMenu,
+    {32993}, // Ctrl+F: list find at the cursor
+    // The comment dialogs' ids run the comment tools of the toolbar.
+    {{32803, 32746}, {32805, 32748}, {32739, 32747}},
+};
+const ViewPlaces kILViewPlaces{
+    kILPopupMenu,
+    {32994},          // Ctrl+F: list find
+    {{32799, 57609}}, // the print preview
+};
+const ViewPlaces kSfcChartPlaces{
+    134,
+    // F5: initial step, step or transition, whichever the cursor allows;
+    // F6 vertical line; F7, F8 selection divergence and convergence; F9,
+    // F10 parallel divergence and convergence.
+    {32831, 32832, 32839, 32838, 32834, 32835, 32836, 32837},
+    {},
+};
+const ViewPlaces kFbdViewPlaces{
+    CFBDView::kPopupMenu,
+    {33001, 33009},   // Ctrl+F list find, Delete
+    {{32805, 33004}}, // the line comment of the menu
+};
+
+TEST_F(ViewCommandReach, EveryViewsCommandsAreReachableAndHandled) {
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    QApplication::processEvents();
+    ASSERT_NE(window.findChild<CLadderView*>(), nullptr);
+    EXPECT_EQ(ViewCommands(), &window.findChild<CLadderView*>()->Commands());
+    EXPECT_EQ(Faults(true, kLadderViewPlaces), "") << "in the ladder view";
+
+    ASSERT_TRUE(window.RunCommand(32827)); // the program as IL
+    QApplication::processEvents();
+    auto* il = window.findChild<CBooleanView*>();
+    ASSERT_NE(il, nullptr);
+    EXPECT_EQ(ViewCommands(), &il->Commands());
+    EXPECT_EQ(Faults(true, kILViewPlaces), "") << "in the IL view";
+
+    // An SFC program whose transition holds a ladder block.
+    window.insertLanguage = 0;
+    ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+    QApplication::processEvents();
+    auto* sfc = window.findChild<CSFCFrame*>();
+    ASSERT_NE(sfc, nullptr);
+    ProjectDocument* doc = window.Frame().GetProjectDoc();
+    CSFCChart& chart = *dynamic_cast<CSFCProgram*>(doc->activeSfc)->GetChart();
+    ASSERT_TRUE(ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S10\n"));
+    chart.SetConverter(&doc->GetLadderBuilder());
+    BuildRows(*chart.GetLadderBlockAt(2, 1), {". X:X1 - - (:Y2 .", ". . . . . ."});
+    sfc->OnProgramActivated();
+    sfc->ChartView().Editor().SetCursorCell(2, 1);
+    sfc->OnActivatePane(2);
+    QApplication::processEvents();
+    auto* block = dynamic_cast<CLadderView*>(sfc->BlockView());
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(ViewCommands(), &block->Commands());
+    EXPECT_EQ(Faults(true, kLadderViewPlaces), "") << "in the SFC frame's ladder block";
+
+    sfc->OnActivatePane(1);
+    QApplication::processEvents();
+    EXPECT_EQ(ViewCommands(), &sfc->ChartView().Commands());
+    EXPECT_EQ(Faults(true, kSfcChartPlaces), "") << "in the SFC chart";
+
+    window.insertLanguage = 3;
+    ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+    QApplication::processEvents();
+    auto* fbd = window.findChild<CFBDView*>();
+    ASSERT_NE(fbd, nullptr);
+    EXPECT_EQ(ViewCommands(), &fbd->Commands());
+    EXPECT_EQ(Faults(true, kFbdViewPlaces), "") << "in the FBD view";
 }
 
 TEST_F(CommandReach, ProjectCommandsAreInTheMenusWithTheirShortNames) {
