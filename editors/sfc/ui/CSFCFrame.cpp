@@ -230,6 +230,9 @@ void CSFCFrame::ReplaceBlockView(int32_t pane) {
         view->OnProgramActivated();
         view->Refresh();
     }
+    // A ladder or IL view takes the commands when it is shown; while the
+    // chart holds the focus they stay with the chart.
+    if (m_chart->hasFocus()) m_chart->MakeCommandTarget();
 }
 
 void CSFCFrame::OnShowBlock(int32_t pane, const SFCBlockNotice& notice) {

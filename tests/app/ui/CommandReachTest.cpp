@@ -262,18 +262,21 @@ TEST_F(ViewCommandReach, EveryViewsCommandsAreReachableAndHandled) {
     chart.SetConverter(&doc->GetLadderBuilder());
     BuildRows(*chart.GetLadderBlockAt(2, 1), {". X:X1 - - (:Y2 .", ". . . . . ."});
     sfc->OnProgramActivated();
+    // The chart holds the focus while its cursor moves onto the transition:
+    // the ladder view that then shows the transition's block leaves the
+    // chart its commands.
+    sfc->OnActivatePane(1);
     sfc->ChartView().Editor().SetCursorCell(2, 1);
-    sfc->OnActivatePane(2);
     QApplication::processEvents();
     auto* block = dynamic_cast<CLadderView*>(sfc->BlockView());
     ASSERT_NE(block, nullptr);
-    EXPECT_EQ(ViewCommands(), &block->Commands());
-    EXPECT_EQ(Faults(true, kLadderViewPlaces), "") << "in the SFC frame's ladder block";
-
-    sfc->OnActivatePane(1);
-    QApplication::processEvents();
     EXPECT_EQ(ViewCommands(), &sfc->ChartView().Commands());
     EXPECT_EQ(Faults(true, kSfcChartPlaces), "") << "in the SFC chart";
+
+    sfc->OnActivatePane(2);
+    QApplication::processEvents();
+    EXPECT_EQ(ViewCommands(), &block->Commands());
+    EXPECT_EQ(Faults(true, kLadderViewPlaces), "") << "in the SFC frame's ladder block";
 
     window.insertLanguage = 3;
     ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
