@@ -23,9 +23,11 @@
 #include "platform/qt/QtText.h"
 #include "support/LadderRowText.h"
 #include "support/sfc/SfcChartText.h"
+#include "support/ui/Screenshot.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -272,6 +274,11 @@ TEST_F(ViewCommandReach, EveryViewsCommandsAreReachableAndHandled) {
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(ViewCommands(), &sfc->ChartView().Commands());
     EXPECT_EQ(Faults(true, kSfcChartPlaces), "") << "in the SFC chart";
+    // The ladder and SFC toolbars with their zoom buttons, wide enough to
+    // show every button.
+    window.resize(1800, 500);
+    QApplication::processEvents();
+    SaveScreenshot(window, QStringLiteral("command_reach_sfc_frame"));
 
     sfc->OnActivatePane(2);
     QApplication::processEvents();
@@ -285,6 +292,40 @@ TEST_F(ViewCommandReach, EveryViewsCommandsAreReachableAndHandled) {
     ASSERT_NE(fbd, nullptr);
     EXPECT_EQ(ViewCommands(), &fbd->Commands());
     EXPECT_EQ(Faults(true, kFbdViewPlaces), "") << "in the FBD view";
+}
+
+TEST_F(ViewCommandReach, ZoomButtonsBesideTheZoomBoxesZoomTheirView) {
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    window.insertLanguage = 0;
+    struct ZoomCase {
+        QToolBar* bar;
+        const char* box;
+        uint32_t in;
+        uint32_t out;
+        bool sfc; // the case of the SFC program, else of the ladder program
+    };
+    for (const ZoomCase& zoom : {ZoomCase{window.LadderToolBar(), "33004", 32980, 32981, false},
+                                 ZoomCase{window.SfcToolBar(), "33012", 33010, 33011, true}}) {
+        SCOPED_TRACE(zoom.box);
+        if (zoom.sfc) {
+            ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+        }
+        QApplication::processEvents();
+        auto* box = zoom.bar->findChild<QComboBox*>(QString::fromLatin1(zoom.box));
+        ASSERT_NE(box, nullptr);
+        const QString before = box->currentText();
+        auto click = [&](uint32_t id) {
+            window.Actions().UpdateAll();
+            auto* button = qobject_cast<QToolButton*>(zoom.bar->widgetForAction(window.Actions().Action(id)));
+            ASSERT_NE(button, nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QApplication::processEvents();
+        };
+        click(zoom.in);
+        EXPECT_EQ(box->currentText(), QStringLiteral("110%"));
+        click(zoom.out);
+        EXPECT_EQ(box->currentText(), before);
+    }
 }
 
 TEST_F(CommandReach, ProjectCommandsAreInTheMenusWithTheirShortNames) {
