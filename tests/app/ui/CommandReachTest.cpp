@@ -334,7 +334,7 @@ TEST_F(CommandReach, ProjectCommandsAreInTheMenusWithTheirShortNames) {
     for (const QAction* action : window.menuBar()->actions())
         if (action->menu()) Walk(action->menu(), inMenus);
     for (uint32_t id : {32735u, 32903u, 32751u, 32750u, 32819u, 33003u, 33014u, 33036u, 32998u, 32999u,
-                        32749u, kRedoCommand}) {
+                        32749u, 32816u, kRedoCommand}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(inMenus.count(id), 1u);
         EXPECT_FALSE(CommandShortName(id).empty());
