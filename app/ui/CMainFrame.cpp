@@ -102,12 +102,30 @@ constexpr ToolButton kLadderTools[] = {
 
 // The zoom buttons beside the ladder and the SFC zoom boxes: zoom in and
 // zoom out of the view the box belongs to.
+// The SFC editing tools of toolbar 131, drawn the same way.
+constexpr ToolButton kSfcTools[] = {
+    {32831, "▣", 0}, {32832, "□", 0}, {32839, "┼", 0}, {32833, "↓", 0}, {32840, "▽", 0},
+    {32838, "│", 0}, {32834, "┬", 0}, {32835, "┴", 0}, {32836, "╤", 0}, {32837, "╧", 0},
+};
 constexpr uint32_t kLadderZoomButtons[] = {32980, 32981};
 constexpr uint32_t kSfcZoomButtons[] = {33010, 33011};
 
 // The toolbars' titles, as the frame's toolbar menu lists them.
 namespace ToolBarTitle {
 enum : int32_t { Main = 64000, Ladder = 64001, Sfc = 64002 };
+}
+
+// Adds a toolbar's tool buttons, each showing its drawing (the tip is the
+// command's short name).
+template <size_t N>
+void AddToolButtons(QtCommandActions& actions, QToolBar* bar, const ToolButton (&tools)[N]) {
+    for (const ToolButton& tool : tools) {
+        QAction* action = actions.Action(tool.id);
+        const QString glyph = tool.glyphText ? ResourceText(tool.glyphText) : QString::fromUtf8(tool.glyph);
+        action->setIconText(glyph);
+        if (action->text().isEmpty()) action->setText(glyph);
+        bar->addAction(action);
+    }
 }
 
 QComboBox* MakeZoomCombo(QWidget* parent, int id) {
@@ -429,13 +447,7 @@ void CMainFrame::BuildToolBars() {
 
     m_ladderToolBar = addToolBar(ResourceText(ToolBarTitle::Ladder));
     m_ladderToolBar->setObjectName(QStringLiteral("toolbar181"));
-    for (const ToolButton& tool : kLadderTools) {
-        QAction* action = m_actions->Action(tool.id);
-        const QString glyph = tool.glyphText ? ResourceText(tool.glyphText) : QString::fromUtf8(tool.glyph);
-        action->setIconText(glyph);
-        if (action->text().isEmpty()) action->setText(glyph);
-        m_ladderToolBar->addAction(action);
-    }
+    AddToolButtons(*m_actions, m_ladderToolBar, kLadderTools);
     m_ladderToolBar->addSeparator();
     m_ladderZoom = MakeZoomCombo(m_ladderToolBar, 33004);
     m_ladderToolBar->addWidget(m_ladderZoom);
@@ -443,6 +455,8 @@ void CMainFrame::BuildToolBars() {
 
     m_sfcToolBar = addToolBar(ResourceText(ToolBarTitle::Sfc));
     m_sfcToolBar->setObjectName(QStringLiteral("toolbar131"));
+    AddToolButtons(*m_actions, m_sfcToolBar, kSfcTools);
+    m_sfcToolBar->addSeparator();
     m_sfcZoom = MakeZoomCombo(m_sfcToolBar, 33012);
     m_sfcToolBar->addWidget(m_sfcZoom);
     AddZoomButtons(m_sfcToolBar, kSfcZoomButtons);

@@ -15,7 +15,9 @@
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/ladder/ui/LadderPopupMenu.h"
 #include "editors/sfc/CSFCChart.h"
+#include "editors/sfc/CSFCElement.h"
 #include "editors/sfc/CSFCProgram.h"
+#include "editors/sfc/SfcTypes.h"
 #include "editors/sfc/ui/CQNPlcView.h"
 #include "editors/sfc/ui/CSFCFrame.h"
 #include "editors/ui/EditorViewRegistry.h"
@@ -34,6 +36,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <QtTest/QTest>
 
 #include <set>
 #include <sstream>
@@ -326,6 +329,37 @@ TEST_F(ViewCommandReach, ZoomButtonsBesideTheZoomBoxesZoomTheirView) {
         click(zoom.out);
         EXPECT_EQ(box->currentText(), before);
     }
+}
+
+// The SFC tools are buttons of the SFC toolbar: each tips its name and key,
+// and the first one places the initial step of an empty chart.
+TEST_F(ViewCommandReach, SfcToolButtonsShowTheirNamesAndPlaceTheirElements) {
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    window.insertLanguage = 0;
+    ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+    QApplication::processEvents();
+    auto* frame = window.findChild<CSFCFrame*>();
+    ASSERT_NE(frame, nullptr);
+    CQNPlcView& chart = frame->ChartView();
+    chart.onOpenElementDialog = [&chart](int32_t tool) { chart.Editor().ApplyElementDialog(tool, "0", ""); };
+    chart.setFocus();
+    chart.MakeCommandTarget();
+    for (uint32_t id : {32831u, 32832u, 32833u, 32834u, 32835u, 32836u, 32837u, 32838u, 32839u, 32840u}) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(window.SfcToolBar()->widgetForAction(window.Actions().Action(id)), nullptr);
+        EXPECT_EQ(window.ToolButtonTip(id), CommandShortName(id));
+        EXPECT_NE(CommandShortName(id).find("F"), std::string::npos); // its key
+    }
+    window.Actions().UpdateAll();
+    auto* initial =
+        qobject_cast<QToolButton*>(window.SfcToolBar()->widgetForAction(window.Actions().Action(32831)));
+    ASSERT_NE(initial, nullptr);
+    ASSERT_TRUE(initial->isEnabled());
+    QTest::mouseClick(initial, Qt::LeftButton);
+    QApplication::processEvents();
+    const CSFCElement* placed = chart.GetChart()->GetElement(1, 1);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->GetType(), SfcKind::InitialStep);
 }
 
 TEST_F(CommandReach, ProjectCommandsAreInTheMenusWithTheirShortNames) {
