@@ -453,6 +453,10 @@ void CMainFrame::BuildToolBars() {
     m_ladderToolBar->addWidget(m_ladderZoom);
     AddZoomButtons(m_ladderToolBar, kLadderZoomButtons);
 
+    // The SFC toolbar starts a row of its own: beside the main and ladder
+    // toolbars, whose buttons show words, it would be pushed out of a window
+    // of ordinary width. Hidden, it takes no room.
+    addToolBarBreak();
     m_sfcToolBar = addToolBar(ResourceText(ToolBarTitle::Sfc));
     m_sfcToolBar->setObjectName(QStringLiteral("toolbar131"));
     AddToolButtons(*m_actions, m_sfcToolBar, kSfcTools);
