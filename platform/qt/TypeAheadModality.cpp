@@ -81,6 +81,13 @@ int TypeAheadModality::Exec() {
         if (window->isVisible() && window != m_dialog.windowHandle()) m_blocked.emplace_back(window);
     const QPointer<QWidget> previousFocus = QApplication::focusWidget();
     m_owner = QGuiApplication::focusWindow();
+    if (!m_owner || !m_owner->isVisible()) {
+        // The window system has not yet told the keyboard's move from a
+        // window closed meanwhile (the previous dialog): the keys are for the
+        // window the dialog is opened over.
+        QWidget* parent = m_dialog.parentWidget();
+        m_owner = parent ? parent->window()->windowHandle() : nullptr;
+    }
 
     QPointer<QDialog> dialog(&m_dialog);
     QEventLoop loop;

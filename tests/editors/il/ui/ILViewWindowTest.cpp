@@ -469,17 +469,21 @@ void PostTypedKeys(QWindow* window, const std::string& keys) {
 // window until the window manager gives the owner the keyboard, then the
 // ones sent to the owner's. They are the next statement, in the order typed,
 // whether the first was typed into the active dialog or held with the keys
-// typed before it was active (keys after its Enter among them).
+// typed before it was active (keys after its Enter among them), and also when
+// the dialog opened while the window system had not yet told the keyboard's
+// move from a window closed meanwhile (a previous dialog).
 TEST_F(ILViewWindowTest, KeysTypedWhileTheEntryDialogClosesAreTheNextStatement) {
     const struct {
         const char* name;
         bool heldUntilActive; // the first keys reach the owner before the dialog is active
+        bool focusClosed;     // the keyboard was last with a window closed since
         const char* first;    // typed after the opening 'L'
         const char* toDialog; // then, while the dialog closes
         const char* toOwner;
     } cases[] = {
-        {"typed into the dialog", false, "D X10\r", "OUT", " Y1\r"},
-        {"held until it was active", true, "D X10\rOU", "T", " Y1\r"},
+        {"typed into the dialog", false, false, "D X10\r", "OUT", " Y1\r"},
+        {"held until it was active", true, false, "D X10\rOU", "T", " Y1\r"},
+        {"focus with a closed window", false, true, "D X10\r", "OUT", " Y1\r"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -489,6 +493,13 @@ TEST_F(ILViewWindowTest, KeysTypedWhileTheEntryDialogClosesAreTheNextStatement) 
         ClickItem(List().Content().ItemCount() - 1);
         List().setFocus();
         QWindow* owner = window.windowHandle();
+        QWidget closedMeanwhile;
+        if (c.focusClosed) {
+            closedMeanwhile.show();
+            closedMeanwhile.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&closedMeanwhile));
+            closedMeanwhile.hide();
+        }
         const auto type = [](auto* target, const std::string& keys) {
             for (const char key : keys) {
                 if (key == '\r')
