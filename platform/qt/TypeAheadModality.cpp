@@ -1,5 +1,7 @@
 #include "platform/qt/TypeAheadModality.h"
 
+#include "platform/qt/KeyboardFocus.h"
+
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -153,7 +155,7 @@ void TypeAheadModality::BeforeHide() {
         if (focus == owner) wait.quit();
     });
     QTimer::singleShot(kActivationWaitMs, &wait, &QEventLoop::quit);
-    owner->requestActivate();
+    MoveKeyboardTo(*owner);
     // The input that arrives meanwhile is taken now, while the dialog's
     // windows exist: a key the window system sent to one of them is dropped
     // once that window is destroyed. The keys are held for the owner, in the

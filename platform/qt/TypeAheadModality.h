@@ -18,7 +18,8 @@
 // go to the dialog's windows until the window manager gives the owner the
 // keyboard again. Once a window is unmapped the window system drops the keys
 // for it, and once it is destroyed Qt drops those still queued for it. So
-// the dialog stays mapped until the owner has the keyboard (at most
+// the dialog moves the keyboard to the owner itself where the window system
+// allows it, stays mapped until the owner has the keyboard (at most
 // kActivationWaitMs) and takes the input that arrives meanwhile: from the
 // closing key on, until the caller has the result, every key is held and
 // then reaches the owner, in order and before the keys typed later.
