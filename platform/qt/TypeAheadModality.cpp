@@ -1,5 +1,7 @@
 #include "platform/qt/TypeAheadModality.h"
 
+#include "platform/qt/KeyboardFocus.h"
+
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -81,6 +83,13 @@ int TypeAheadModality::Exec() {
         if (window->isVisible() && window != m_dialog.windowHandle()) m_blocked.emplace_back(window);
     const QPointer<QWidget> previousFocus = QApplication::focusWidget();
     m_owner = QGuiApplication::focusWindow();
+    if (!m_owner || !m_owner->isVisible()) {
+        // The window system has not yet told the keyboard's move from a
+        // window closed meanwhile (the previous dialog): the keys are for the
+        // window the dialog is opened over.
+        QWidget* parent = m_dialog.parentWidget();
+        m_owner = parent ? parent->window()->windowHandle() : nullptr;
+    }
 
     QPointer<QDialog> dialog(&m_dialog);
     QEventLoop loop;
@@ -146,10 +155,13 @@ void TypeAheadModality::BeforeHide() {
         if (focus == owner) wait.quit();
     });
     QTimer::singleShot(kActivationWaitMs, &wait, &QEventLoop::quit);
-    owner->requestActivate();
-    // Input waits in the queue meanwhile; the window system hands what
-    // arrives after the owner has the keyboard to the owner.
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    MoveKeyboardTo(*owner);
+    // The input that arrives meanwhile is taken now, while the dialog's
+    // windows exist: a key the window system sent to one of them is dropped
+    // once that window is destroyed. The keys are held for the owner, in the
+    // order typed; what arrives after the owner has the keyboard is the
+    // owner's anyway.
+    wait.exec();
 }
 
 bool TypeAheadModality::IsBlocked(QObject* watched) const {
@@ -188,11 +200,14 @@ void TypeAheadModality::Forward(const QKeyEvent& key) {
 void TypeAheadModality::TakeKeyboard() {
     if (m_keyboardTaken || !m_running) return;
     m_keyboardTaken = true;
-    std::vector<std::unique_ptr<QKeyEvent>> keys = std::move(m_held);
-    m_held.clear();
     m_firstKeys = 0;
-    for (const std::unique_ptr<QKeyEvent>& key : keys)
+    // A key that closes the dialog leaves the rest held for the owner, with
+    // the keys typed while it closes queued up behind them.
+    while (!m_held.empty() && m_dialog.isVisible() && !m_closing) {
+        const std::unique_ptr<QKeyEvent> key = std::move(m_held.front());
+        m_held.pop_front();
         Forward(*key);
+    }
 }
 
 bool TypeAheadModality::eventFilter(QObject* watched, QEvent* event) {
@@ -206,26 +221,33 @@ bool TypeAheadModality::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const bool open = m_dialog.isVisible();
+    // Accepted or cancelled, and not yet returned to the caller: the keys are
+    // the owner's, and the input meant for the dialog is no longer.
+    const bool closing = m_closing || !open;
     if (IsKeyEvent(type)) {
-        const bool blocked = open && IsBlocked(watched);
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (closing) {
+            Hold(key);
+            return true;
+        }
+        const bool blocked = IsBlocked(watched);
         // The window system sends keys to the window that had the keyboard
         // until the next one gets it: to a window closed meanwhile (the
-        // dialog's completion list, the dialog itself) as well.
+        // dialog's completion list) as well.
         const bool closed = watched->isWindowType() && !static_cast<QWindow*>(watched)->isVisible();
-        const bool early = open && !m_keyboardTaken && IsDialogWindow(watched);
+        const bool early = !m_keyboardTaken && IsDialogWindow(watched);
         if (!blocked && !closed && !early) return false;
-        const auto& key = *static_cast<QKeyEvent*>(event);
-        if (m_keyboardTaken || !open)
+        if (m_keyboardTaken)
             Forward(key);
         else
             Hold(key);
         return true;
     }
-    if (!open) return false;
     if (type == QEvent::ShortcutOverride) {
         // A key for a window behind the dialog is no shortcut there: it is
-        // delivered as a key, and so forwarded.
-        if (!IsBlocked(watched)) return false;
+        // delivered as a key, and so forwarded; while closing, every key is
+        // held as a key.
+        if (!closing && !IsBlocked(watched)) return false;
         event->accept();
         return true;
     }
@@ -234,6 +256,7 @@ bool TypeAheadModality::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         return true;
     }
+    if (closing) return IsBlockedInput(type);
     if (IsBlockedInput(type)) return IsBlocked(watched);
     if (type == QEvent::WindowActivate && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->isWindow() && IsBlocked(watched) && m_keyboardTaken) {

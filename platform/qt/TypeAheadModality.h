@@ -15,14 +15,18 @@
 // keyboard from the start.
 //
 // Closing has the same gap the other way: keys typed after the closing one
-// go to the dialog's window until the window manager gives the owner the
-// keyboard again, and once that window is unmapped the window system drops
-// them. So the dialog stays mapped until the owner has the keyboard (at most
-// kActivationWaitMs), with the keys typed meanwhile left queued; they then
-// reach the owner in order.
+// go to the dialog's windows until the window manager gives the owner the
+// keyboard again. Once a window is unmapped the window system drops the keys
+// for it, and once it is destroyed Qt drops those still queued for it. So
+// the dialog moves the keyboard to the owner itself where the window system
+// allows it, stays mapped until the owner has the keyboard (at most
+// kActivationWaitMs) and takes the input that arrives meanwhile: from the
+// closing key on, until the caller has the result, every key is held and
+// then reaches the owner, in order and before the keys typed later.
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -65,7 +69,7 @@ private:
     QDialog& m_dialog;
     std::vector<QPointer<QWindow>> m_blocked; // the windows shown when it opened
     QPointer<QWindow> m_owner;                // the one that had the keyboard
-    std::vector<std::unique_ptr<QKeyEvent>> m_held;
+    std::deque<std::unique_ptr<QKeyEvent>> m_held;
     size_t m_firstKeys = 0; // held keys that precede the rest
     QEventLoop* m_loop = nullptr;
     bool m_running = false;

@@ -453,6 +453,117 @@ TEST_F(ILViewWindowTest, AKeySentToTheClosedEntryDialogReachesTheView) {
     EXPECT_EQ(RowTexts().size(), rowsBefore + 1) << "the statement was placed first";
 }
 
+// Posts the press and release of each character to a window, as the window
+// system queues keys the program has not taken yet.
+void PostTypedKeys(QWindow* window, const std::string& keys) {
+    for (const char c : keys) {
+        const int code = c == '\r' ? int(Qt::Key_Return) : int(QChar::fromLatin1(c).toUpper().unicode());
+        const QString text = QString(QChar::fromLatin1(c));
+        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, text));
+        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, code, Qt::NoModifier, text));
+    }
+}
+
+// Keys typed right after the Enter that accepts a statement reach the
+// program while the entry dialog closes: the ones sent to the dialog's
+// window until the window manager gives the owner the keyboard, then the
+// ones sent to the owner's. They are the next statement, in the order typed,
+// whether the first was typed into the active dialog or held with the keys
+// typed before it was active (keys after its Enter among them), and also when
+// the dialog opened while the window system had not yet told the keyboard's
+// move from a window closed meanwhile (a previous dialog).
+TEST_F(ILViewWindowTest, KeysTypedWhileTheEntryDialogClosesAreTheNextStatement) {
+    const struct {
+        const char* name;
+        bool heldUntilActive; // the first keys reach the owner before the dialog is active
+        bool focusClosed;     // the keyboard was last with a window closed since
+        const char* first;    // typed after the opening 'L'
+        const char* toDialog; // then, while the dialog closes
+        const char* toOwner;
+    } cases[] = {
+        {"typed into the dialog", false, false, "D X10\r", "OUT", " Y1\r"},
+        {"held until it was active", true, false, "D X10\rOU", "T", " Y1\r"},
+        {"focus with a closed window", false, true, "D X10\r", "OUT", " Y1\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        FillIL({"LD X000", "END"});
+        ClickItem(List().Content().ItemCount() - 1);
+        List().setFocus();
+        QWindow* owner = window.windowHandle();
+        QWidget closedMeanwhile;
+        if (c.focusClosed) {
+            closedMeanwhile.show();
+            closedMeanwhile.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&closedMeanwhile));
+            closedMeanwhile.hide();
+        }
+        const auto type = [](auto* target, const std::string& keys) {
+            for (const char key : keys) {
+                if (key == '\r')
+                    QTest::keyClick(target, Qt::Key_Return);
+                else
+                    QTest::keyClick(target, key);
+            }
+        };
+        // The dialog's Enter: the next keys are queued behind it.
+        struct EnterWatch : QObject {
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                auto* widget = qobject_cast<QWidget*>(watched);
+                auto* dialog = widget ? qobject_cast<CLadderIODlg*>(widget->window()) : nullptr;
+                if (dialog && !posted && event->type() == QEvent::KeyPress &&
+                    static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return) {
+                    posted = true;
+                    PostTypedKeys(dialog->windowHandle(), toDialog);
+                    PostTypedKeys(owner, toOwner);
+                }
+                return false;
+            }
+            QWindow* owner = nullptr;
+            std::string toDialog;
+            std::string toOwner;
+            bool posted = false;
+        } enter;
+        enter.owner = owner;
+        enter.toDialog = c.toDialog;
+        enter.toOwner = c.toOwner;
+        qApp->installEventFilter(&enter);
+        bool activeWhenTyped = false;
+        std::unique_ptr<EntryDialogShowWatch> shown;
+        if (c.heldUntilActive) {
+            shown = std::make_unique<EntryDialogShowWatch>([&](CLadderIODlg& dialog) {
+                activeWhenTyped = dialog.isActiveWindow();
+                // To the view, one after the other, as they wait in the queue.
+                type(&List(), c.first);
+            });
+        } else {
+            WhenModal<CLadderIODlg>([&](CLadderIODlg& dialog) { type(dialog.windowHandle(), c.first); });
+        }
+        // Whatever stays open once the keys are typed is cancelled, so that
+        // a fault ends the case instead of the test.
+        QTimer cancel;
+        QObject::connect(&cancel, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<CLadderIODlg*>(DialogInFront())) dialog->reject();
+        });
+        cancel.start(4000);
+        const size_t rowsBefore = RowTexts().size();
+        QTimer::singleShot(0, [owner] { QTest::keyClick(owner, 'L'); });
+        QElapsedTimer clock;
+        clock.start();
+        while ((!enter.posted || RowTexts().size() < rowsBefore + 2) && clock.elapsed() < 5000)
+            QTest::qWait(10);
+        QTest::qWait(50);
+        qApp->removeEventFilter(&enter);
+        EXPECT_FALSE(activeWhenTyped) << "the keys went out before the dialog was active";
+        EXPECT_EQ(RowTexts(), (std::vector<std::string>{"LD X000", "END", "LD X010", "OUT Y001"}));
+        for (QWidget* top : QApplication::topLevelWidgets())
+            EXPECT_FALSE(qobject_cast<CLadderIODlg*>(top) && top->isVisible())
+                << "an entry dialog is left open";
+    }
+}
+
 TEST_F(ILViewWindowTest, ADragSelectsSeveralItemsAndTheEditorStoresThem) {
     FillIL(kProgram);
     QTest::mousePress(List().viewport(), Qt::LeftButton, {}, ItemPoint(1));
