@@ -1,6 +1,7 @@
 #include "editors/ladder/LadderMouseEditing.h"
 
 #include "core/ladder/CLadderProgram.h"
+#include "core/ladder/edit/LadderCellEditing.h"
 #include "core/services/ResourceStrings.h"
 #include "editors/ladder/InstructionInput.h"
 #include "editors/ladder/LadderCommentTools.h"
@@ -74,10 +75,6 @@ bool IsStatementTool(int32_t tool) {
 // no element can be typed.
 bool OnLastCellOfProgram(const CLadderProgram& program, const CLadderRow& row) {
     return row.rowNumber == program.rowCount - 1 && program.cursorColumn == row.CellCount() - 2;
-}
-
-bool IsOutputCellKind(LadderCellKind kind) {
-    return int32_t(kind) >= int32_t(CellCoil) && int32_t(kind) <= int32_t(CellSingleInstruction);
 }
 
 // A mouse edit of a comment starts from the comment already there, as the
