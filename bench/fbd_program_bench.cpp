@@ -1,6 +1,7 @@
 // Compiling an FBD program of 1,000 networks into statements (gates and
 // coils; boxes of every layout), and saving and reloading it through the
 // scrambled file.
+#include "FbdBenchNetworks.h"
 #include "core/catalogue/InstrCatalogue.h"
 #include "core/file/ElementRecordIO.h"
 #include "core/program/TextEntry.h"
@@ -27,28 +28,6 @@
 namespace qv {
 namespace {
 
-template <typename T> T* Add(CFBDNetwork& net, const std::string& device, int32_t pins = 0) {
-    auto owned = std::make_unique<T>();
-    T* e = owned.get();
-    e->m_mnemonic = device;
-    if (pins > 0) e->SetInputPinCount(pins);
-    net.m_elements.push_back(std::move(owned));
-    return e;
-}
-
-void Link(CFBDNetwork& net, CElement* from, CElement* to, int32_t pin = 0) {
-    if (pin == 0)
-        to->m_input = from;
-    else
-        to->m_pinInputs[size_t(pin - 1)] = from;
-    from->m_outputs.push_back(to);
-    CFBDLink link;
-    link.SetOutputElement(from);
-    link.SetInputElement(to);
-    link.m_pin = pin;
-    net.m_links.push_back(link);
-}
-
 // Each network: (X AND X) OR X feeding a coil that also drives a second AND
 // rung, with a line comment.
 void Build(CFBDProgram& program, int networks) {
@@ -59,23 +38,23 @@ void Build(CFBDProgram& program, int networks) {
         comment.SetText("network " + std::to_string(n));
         net.m_lineComments.push_back(comment);
         const std::string x = "X" + std::to_string(n % 8);
-        auto* a = Add<CInstrX>(net, x + "00");
-        auto* b = Add<CInstrX>(net, x + "01");
-        auto* c = Add<CInstrX>(net, x + "02");
-        auto* both = Add<CInstrAND>(net, "AND", 1);
-        auto* either = Add<CInstrOR>(net, "OR", 1);
-        auto* coil = Add<CInstrM>(net, "M" + std::to_string(n));
-        auto* gate = Add<CInstrAND>(net, "AND", 1);
-        auto* d = Add<CInstrX>(net, x + "03");
-        auto* out = Add<CInstrY>(net, "Y" + std::to_string(n % 8) + "00");
-        Link(net, a, both);
-        Link(net, b, both, 1);
-        Link(net, both, either);
-        Link(net, c, either, 1);
-        Link(net, either, coil);
-        Link(net, coil, gate);
-        Link(net, d, gate, 1);
-        Link(net, gate, out);
+        auto* a = bench::AddFbdBenchElement<CInstrX>(net, x + "00");
+        auto* b = bench::AddFbdBenchElement<CInstrX>(net, x + "01");
+        auto* c = bench::AddFbdBenchElement<CInstrX>(net, x + "02");
+        auto* both = bench::AddFbdBenchElement<CInstrAND>(net, "AND", 1);
+        auto* either = bench::AddFbdBenchElement<CInstrOR>(net, "OR", 1);
+        auto* coil = bench::AddFbdBenchElement<CInstrM>(net, "M" + std::to_string(n));
+        auto* gate = bench::AddFbdBenchElement<CInstrAND>(net, "AND", 1);
+        auto* d = bench::AddFbdBenchElement<CInstrX>(net, x + "03");
+        auto* out = bench::AddFbdBenchElement<CInstrY>(net, "Y" + std::to_string(n % 8) + "00");
+        bench::LinkFbdBenchElements(net, a, both);
+        bench::LinkFbdBenchElements(net, b, both, 1);
+        bench::LinkFbdBenchElements(net, both, either);
+        bench::LinkFbdBenchElements(net, c, either, 1);
+        bench::LinkFbdBenchElements(net, either, coil);
+        bench::LinkFbdBenchElements(net, coil, gate);
+        bench::LinkFbdBenchElements(net, d, gate, 1);
+        bench::LinkFbdBenchElements(net, gate, out);
     }
 }
 

@@ -3,6 +3,7 @@
 // the networks an edit left alone, so each costs the changed network, not
 // the program. Measured at the history (FBDUndoHistory) and through the
 // view's commands, which also lay the program out again.
+#include "FbdBenchNetworks.h"
 #include "core/program/TextEntry.h"
 #include "editors/fbd/CFBDProgram.h"
 #include "editors/fbd/CFBDViewController.h"
@@ -23,28 +24,6 @@
 namespace qv {
 namespace {
 
-template <typename T> T* AddUndoBenchElement(CFBDNetwork& net, const std::string& device, int32_t pins = 0) {
-    auto owned = std::make_unique<T>();
-    T* e = owned.get();
-    if (!device.empty()) e->m_mnemonic = device;
-    if (pins > 0) e->SetInputPinCount(pins);
-    net.m_elements.push_back(std::move(owned));
-    return e;
-}
-
-void LinkUndoBenchElements(CFBDNetwork& net, CElement* from, CElement* to, int32_t pin = 0) {
-    if (pin == 0)
-        to->m_input = from;
-    else
-        to->m_pinInputs[size_t(pin - 1)] = from;
-    from->m_outputs.push_back(to);
-    CFBDLink link;
-    link.SetOutputElement(from);
-    link.SetInputElement(to);
-    link.m_pin = pin;
-    net.m_links.push_back(link);
-}
-
 // One network: (X AND X) OR X to a coil, which enables a MOV and drives Y.
 void AddUndoBenchNetwork(CFBDProgram& program, int n) {
     program.m_networks.emplace_back();
@@ -53,46 +32,29 @@ void AddUndoBenchNetwork(CFBDProgram& program, int n) {
     comment.SetText("network " + std::to_string(n));
     net.m_lineComments.push_back(comment);
     const std::string x = "X" + std::to_string(n % 8);
-    auto* a = AddUndoBenchElement<CInstrX>(net, x + "00");
-    auto* b = AddUndoBenchElement<CInstrX>(net, x + "01");
-    auto* c = AddUndoBenchElement<CInstrX>(net, x + "02");
-    auto* both = AddUndoBenchElement<CInstrAND>(net, "AND", 1);
-    auto* either = AddUndoBenchElement<CInstrOR>(net, "OR", 1);
-    auto* coil = AddUndoBenchElement<CInstrM>(net, "M" + std::to_string(n % 8000));
-    auto* move = AddUndoBenchElement<CInstrMOV>(net, "");
+    auto* a = bench::AddFbdBenchElement<CInstrX>(net, x + "00");
+    auto* b = bench::AddFbdBenchElement<CInstrX>(net, x + "01");
+    auto* c = bench::AddFbdBenchElement<CInstrX>(net, x + "02");
+    auto* both = bench::AddFbdBenchElement<CInstrAND>(net, "AND", 1);
+    auto* either = bench::AddFbdBenchElement<CInstrOR>(net, "OR", 1);
+    auto* coil = bench::AddFbdBenchElement<CInstrM>(net, "M" + std::to_string(n % 8000));
+    auto* move = bench::AddFbdBenchElement<CInstrMOV>(net, "");
     move->m_input1 = "K" + std::to_string(n);
     move->m_output1 = "D" + std::to_string(n % 7000);
-    auto* out = AddUndoBenchElement<CInstrY>(net, "Y" + std::to_string(n % 8) + "00");
-    LinkUndoBenchElements(net, a, both);
-    LinkUndoBenchElements(net, b, both, 1);
-    LinkUndoBenchElements(net, both, either);
-    LinkUndoBenchElements(net, c, either, 1);
-    LinkUndoBenchElements(net, either, coil);
-    LinkUndoBenchElements(net, coil, move);
-    LinkUndoBenchElements(net, coil, out);
-}
-
-int64_t ProgramSteps(CFBDProgram& program) {
-    program.Compile();
-    int64_t steps = 0;
-    for (const TextEntry& entry : program.m_steps)
-        if (entry.stepCount > 0) steps += entry.stepCount;
-    return steps;
+    auto* out = bench::AddFbdBenchElement<CInstrY>(net, "Y" + std::to_string(n % 8) + "00");
+    bench::LinkFbdBenchElements(net, a, both);
+    bench::LinkFbdBenchElements(net, b, both, 1);
+    bench::LinkFbdBenchElements(net, both, either);
+    bench::LinkFbdBenchElements(net, c, either, 1);
+    bench::LinkFbdBenchElements(net, either, coil);
+    bench::LinkFbdBenchElements(net, coil, move);
+    bench::LinkFbdBenchElements(net, coil, out);
 }
 
 // Networks are added until the compiled program holds 24,000 steps.
 CFBDProgram& UndoBenchProgram(int64_t& steps) {
     static CFBDProgram program;
-    static int64_t counted = 0;
-    if (program.m_networks.empty()) {
-        int n = 0;
-        for (int batch = 1000; counted < 24000; batch = 200) {
-            for (int i = 0; i < batch; ++i)
-                AddUndoBenchNetwork(program, n++);
-            counted = ProgramSteps(program);
-        }
-        program.LayoutNetworks();
-    }
+    static const int64_t counted = bench::GrowFbdBenchProgram(program, 24000, AddUndoBenchNetwork);
     steps = counted;
     return program;
 }

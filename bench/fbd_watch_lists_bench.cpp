@@ -1,5 +1,6 @@
 // The monitor's watch lists of an FBD program of at least 24,000 steps,
 // rebuilt from every network as on each 100 ms monitor tick.
+#include "FbdBenchNetworks.h"
 #include "core/program/TextEntry.h"
 #include "editors/fbd/CFBDProgram.h"
 #include "editors/fbd/FBDWatchLists.h"
@@ -17,70 +18,31 @@
 namespace qv {
 namespace {
 
-template <typename T> T* AddWatchBenchElement(CFBDNetwork& net, const std::string& device, int32_t pins = 0) {
-    auto owned = std::make_unique<T>();
-    T* e = owned.get();
-    if (!device.empty()) e->m_mnemonic = device;
-    if (pins > 0) e->SetInputPinCount(pins);
-    net.m_elements.push_back(std::move(owned));
-    return e;
-}
-
-void LinkWatchBenchElements(CFBDNetwork& net, CElement* from, CElement* to, int32_t pin = 0) {
-    if (pin == 0)
-        to->m_input = from;
-    else
-        to->m_pinInputs[size_t(pin - 1)] = from;
-    from->m_outputs.push_back(to);
-    CFBDLink link;
-    link.SetOutputElement(from);
-    link.SetInputElement(to);
-    link.m_pin = pin;
-    net.m_links.push_back(link);
-}
-
 // One network: X AND X to a coil, which enables a MOV of a grouped and an
 // indexed operand and drives Y.
 void AddWatchBenchNetwork(CFBDProgram& program, int n) {
     program.m_networks.emplace_back();
     CFBDNetwork& net = program.m_networks.back();
     const std::string x = "X" + std::to_string(n % 8);
-    auto* a = AddWatchBenchElement<CInstrX>(net, x + "00");
-    auto* b = AddWatchBenchElement<CInstrX>(net, x + "01");
-    auto* both = AddWatchBenchElement<CInstrAND>(net, "AND", 1);
-    auto* coil = AddWatchBenchElement<CInstrM>(net, "M" + std::to_string(n % 8000));
-    auto* move = AddWatchBenchElement<CInstrMOV>(net, "");
+    auto* a = bench::AddFbdBenchElement<CInstrX>(net, x + "00");
+    auto* b = bench::AddFbdBenchElement<CInstrX>(net, x + "01");
+    auto* both = bench::AddFbdBenchElement<CInstrAND>(net, "AND", 1);
+    auto* coil = bench::AddFbdBenchElement<CInstrM>(net, "M" + std::to_string(n % 8000));
+    auto* move = bench::AddFbdBenchElement<CInstrMOV>(net, "");
     move->m_input1 = n % 2 ? "K4M" + std::to_string(n % 1000) : "K" + std::to_string(n);
     move->m_output1 = "D" + std::to_string(n % 7000) + (n % 3 ? "" : "V1");
     move->CheckAllOperands();
-    auto* out = AddWatchBenchElement<CInstrY>(net, "Y" + std::to_string(n % 8) + "00");
-    LinkWatchBenchElements(net, a, both);
-    LinkWatchBenchElements(net, b, both, 1);
-    LinkWatchBenchElements(net, both, coil);
-    LinkWatchBenchElements(net, coil, move);
-    LinkWatchBenchElements(net, coil, out);
-}
-
-int64_t WatchBenchSteps(CFBDProgram& program) {
-    program.Compile();
-    int64_t steps = 0;
-    for (const TextEntry& entry : program.m_steps)
-        if (entry.stepCount > 0) steps += entry.stepCount;
-    return steps;
+    auto* out = bench::AddFbdBenchElement<CInstrY>(net, "Y" + std::to_string(n % 8) + "00");
+    bench::LinkFbdBenchElements(net, a, both);
+    bench::LinkFbdBenchElements(net, b, both, 1);
+    bench::LinkFbdBenchElements(net, both, coil);
+    bench::LinkFbdBenchElements(net, coil, move);
+    bench::LinkFbdBenchElements(net, coil, out);
 }
 
 CFBDProgram& WatchBenchProgram(int64_t& steps) {
     static CFBDProgram program;
-    static int64_t counted = 0;
-    if (program.m_networks.empty()) {
-        int n = 0;
-        for (int batch = 1000; counted < 24000; batch = 200) {
-            for (int i = 0; i < batch; ++i)
-                AddWatchBenchNetwork(program, n++);
-            counted = WatchBenchSteps(program);
-        }
-        program.LayoutNetworks();
-    }
+    static const int64_t counted = bench::GrowFbdBenchProgram(program, 24000, AddWatchBenchNetwork);
     steps = counted;
     return program;
 }

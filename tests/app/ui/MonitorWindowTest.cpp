@@ -10,6 +10,7 @@
 #include "compile/CBooleanToLadder.h"
 #include "core/program/TextEntry.h"
 #include "core/services/CVorbixLib.h"
+#include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "editors/il/ui/CBooleanView.h"
 #include "editors/ladder/ui/CLadderView.h"
@@ -19,7 +20,6 @@
 #include "platform/qt/QtResourceTexts.h"
 #include "support/FakeController.h"
 #include "support/FakeModelAddresses.h"
-#include "support/GbkText.h"
 #include "support/ModelCodes.h"
 #include "support/TestTransport.h"
 #include "support/ui/Screenshot.h"
@@ -208,7 +208,7 @@ TEST_F(MonitorWindow, AControllerOfAnotherFamilyIsRefused) {
     fake->SetModelCode(uint16_t(kMv300Code));
     window.RunCommand(kMonitorCommand);
     ASSERT_TRUE(WaitFor([this] { return !ui.shown.empty(); }));
-    EXPECT_EQ(ui.shown[0], Gbk("软件所选机型与KVX03机型不符,请选择正确机型!"));
+    EXPECT_EQ(ui.shown[0], ResourceString(62733));
     EXPECT_FALSE(window.Frame().IsMonitoring());
     EXPECT_EQ(window.Monitor().Engine(), nullptr);
 }
@@ -240,7 +240,7 @@ TEST_F(MonitorWindow, StartingWithoutALinkIsRefused) {
     });
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(started);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("未连接!")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(61486)});
     EXPECT_FALSE(window.Frame().IsMonitoring());
     EXPECT_TRUE(fake->Frames().empty());
 }
@@ -255,7 +255,7 @@ TEST_F(MonitorWindow, AFailedReadStopsMonitoringAndIsShownOnce) {
     ASSERT_TRUE(WaitFor([this] { return window.Monitor().Engine() == nullptr; }));
     QTest::qWait(300);
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0], Gbk("超时!"));
+    EXPECT_EQ(ui.shown[0], ResourceString(61459));
 }
 
 TEST_F(MonitorWindow, WhileEveryReplyIsHeldTheWindowPaintsScrollsAndTakesF3) {
@@ -325,7 +325,7 @@ TEST_F(MonitorWindow, TheWindowClosesWhileACycleWaitsForItsReply) {
     EXPECT_TRUE(window.CloseAccepted());
     // The cycle ended with the link's time-out and was dropped unshown.
     for (size_t i = questions; i < ui.shown.size(); ++i)
-        EXPECT_NE(ui.shown[i], Gbk("超时!"));
+        EXPECT_NE(ui.shown[i], ResourceString(61459));
     fake->ReleaseReplies();
 }
 
