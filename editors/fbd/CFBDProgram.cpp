@@ -148,6 +148,18 @@ void CFBDProgram::ClearSelection() {
     }
 }
 
+void CFBDProgram::SetAllSelected(int32_t selected) {
+    for (CFBDNetwork& network : m_networks) {
+        network.m_selected = selected;
+        for (const auto& e : network.m_elements)
+            e->m_selected = selected;
+        for (CFBDLink& link : network.m_links)
+            link.m_selected = selected;
+        for (CLineComment& comment : network.m_lineComments)
+            comment.m_selected = selected;
+    }
+}
+
 void CFBDProgram::SplitNetwork(int32_t& networkIndex) {
     if (networkIndex < 0 || size_t(networkIndex) >= m_networks.size()) return;
     CFBDNetwork& network = m_networks[size_t(networkIndex)];

@@ -48,6 +48,9 @@ public:
     void RecountDeviceUsage();
 
     void ClearSelection();
+    // Marks every network, element, link and line comment selected (1) or
+    // not (0); the current positions stay.
+    void SetAllSelected(int32_t selected);
     // Re-forms a network after elements or links were deleted: an empty one
     // is erased (index moves back), a second connected part moves into a new
     // network below it.

@@ -219,15 +219,7 @@ FBDViewResponse CFBDViewController::OnSelectAll() {
     FBDViewResponse response;
     if (!Editable()) return response;
     EndLinkTool(response);
-    for (CFBDNetwork& network : m_program->m_networks) {
-        for (auto& e : network.m_elements)
-            e->m_selected = 1;
-        for (CFBDLink& link : network.m_links)
-            link.m_selected = 1;
-        for (CLineComment& comment : network.m_lineComments)
-            comment.m_selected = 1;
-        network.m_selected = 1;
-    }
+    m_program->SetAllSelected(1);
     response.repaint = true;
     return response;
 }
@@ -468,15 +460,7 @@ FBDViewResponse CFBDViewController::SelectPosition(int32_t network, int32_t elem
 
 void CFBDViewController::UnselectAll() {
     if (!m_program || m_program->m_clipNetworks.empty()) return;
-    for (CFBDNetwork& network : m_program->m_networks) {
-        for (auto& e : network.m_elements)
-            e->m_selected = 0;
-        for (CFBDLink& link : network.m_links)
-            link.m_selected = 0;
-        for (CLineComment& comment : network.m_lineComments)
-            comment.m_selected = 0;
-        network.m_selected = 0;
-    }
+    m_program->SetAllSelected(0);
     m_program->m_clipNetworks.clear();
 }
 

@@ -61,15 +61,7 @@ FBDViewResponse CFBDViewController::CancelOperandEdit() {
 FBDViewResponse CFBDViewController::MoveCurrent(bool up) {
     FBDViewResponse response;
     CFBDProgram& program = *m_program;
-    for (CFBDNetwork& network : program.m_networks) {
-        network.m_selected = 0;
-        for (auto& e : network.m_elements)
-            e->m_selected = 0;
-        for (CFBDLink& link : network.m_links)
-            link.m_selected = 0;
-        for (CLineComment& comment : network.m_lineComments)
-            comment.m_selected = 0;
-    }
+    program.SetAllSelected(0);
     program.m_currentElement = -1;
     int32_t n = program.m_currentNetwork;
     const int32_t last = int32_t(program.m_networks.size()) - 1;

@@ -17,11 +17,11 @@
 #include "editors/ladder/LadderEditorHost.h"
 #include "editors/ladder/ui/CBlockCommentDlg.h"
 #include "editors/ui/EditorViewRegistry.h"
-#include "platform/MenuTemplate.h"
 #include "platform/UiServices.h"
 #include "platform/qt/CMemDC.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/ResourceMenu.h"
 #include "print/PrintHost.h"
 #include "print/PrintState.h"
 #include "print/ui/PrintJobRunner.h"
@@ -549,22 +549,14 @@ void CFBDView::keyPressEvent(QKeyEvent* event) {
 void CFBDView::ShowPopupMenu() {
     const FBDContextMenuStates states = m_controller.ContextMenuStates();
     QMenu menu(this);
-    menu.setObjectName(QString::number(kPopupMenu));
-    for (const MenuEntry& entry : LoadMenu(kPopupMenu)) {
-        if (entry.id == 0) {
-            menu.addSeparator();
-            continue;
+    FillResourceMenu(menu, kPopupMenu, [&states](QAction& action, uint32_t id) {
+        if (id == kUndo) action.setEnabled(states.undoEnabled);
+        if (id == kRedo) action.setEnabled(states.redoEnabled);
+        if (id == kShowComments) {
+            action.setCheckable(true);
+            action.setChecked(states.commentsChecked);
         }
-        QAction* action = menu.addAction(ToQString(entry.text));
-        action->setObjectName(QString::number(entry.id));
-        action->setData(entry.id);
-        if (entry.id == kUndo) action->setEnabled(states.undoEnabled);
-        if (entry.id == kRedo) action->setEnabled(states.redoEnabled);
-        if (entry.id == kShowComments) {
-            action->setCheckable(true);
-            action->setChecked(states.commentsChecked);
-        }
-    }
+    });
     QAction* chosen = menu.exec(QCursor::pos());
     if (chosen && m_router) m_router->Execute(chosen->data().toUInt());
 }

@@ -1,8 +1,8 @@
 #include "editors/il/ui/ILPopupMenu.h"
 
 #include "core/services/ResourceStrings.h"
-#include "platform/MenuTemplate.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/ResourceMenu.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -39,31 +39,24 @@ uint32_t ILPopupCommand(uint32_t entry) {
 
 QMenu* BuildILPopupMenu(const ILPopupStates& states, QWidget* parent) {
     auto* menu = new QMenu(parent);
-    menu->setObjectName(QString::number(kILPopupMenu));
-    for (const MenuEntry& item : LoadMenu(kILPopupMenu)) {
-        if (item.id == 0) {
-            menu->addSeparator();
-            continue;
-        }
-        QString text = ToQString(item.text);
+    FillResourceMenu(*menu, kILPopupMenu, [&states, menu](QAction& action, uint32_t id) {
         // The undo and redo entries name the change they take back or redo.
-        if (item.id == IlMenuUndo && states.view.undoAvailable) {
-            if (const int32_t id = ILUndoMenuText(states.undoKind)) text = ToQString(ResourceString(id));
-        } else if (item.id == IlMenuRedo && states.view.redoAvailable) {
-            if (const int32_t id = ILRedoMenuText(states.redoKind)) text = ToQString(ResourceString(id));
+        if (id == IlMenuUndo && states.view.undoAvailable) {
+            if (const int32_t text = ILUndoMenuText(states.undoKind))
+                action.setText(ToQString(ResourceString(text)));
+        } else if (id == IlMenuRedo && states.view.redoAvailable) {
+            if (const int32_t text = ILRedoMenuText(states.redoKind))
+                action.setText(ToQString(ResourceString(text)));
         }
-        QAction* action = menu->addAction(text);
-        action->setObjectName(QString::number(item.id));
-        action->setData(item.id);
-        action->setEnabled(IsILMenuEntryEnabled(int32_t(item.id), states.view));
-        if (item.id == IlMenuCommentDisplay) {
+        action.setEnabled(IsILMenuEntryEnabled(int32_t(id), states.view));
+        if (id == IlMenuCommentDisplay) {
             // A radio mark: the comment lines are shown or not.
             auto* group = new QActionGroup(menu);
-            group->addAction(action);
-            action->setCheckable(true);
-            action->setChecked(states.commentsShown);
+            group->addAction(&action);
+            action.setCheckable(true);
+            action.setChecked(states.commentsShown);
         }
-    }
+    });
     return menu;
 }
 

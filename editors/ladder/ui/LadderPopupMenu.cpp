@@ -1,8 +1,8 @@
 #include "editors/ladder/ui/LadderPopupMenu.h"
 
-#include "platform/MenuTemplate.h"
-#include "platform/qt/QtText.h"
+#include "platform/qt/ResourceMenu.h"
 
+#include <QAction>
 #include <QMenu>
 
 namespace qv {
@@ -18,33 +18,25 @@ constexpr uint32_t kShowComments = 32845;
 
 QMenu* BuildLadderPopupMenu(const LadderPopupStates& states, QWidget* parent) {
     auto* menu = new QMenu(parent);
-    menu->setObjectName(QString::number(kLadderPopupMenu));
-    for (const MenuEntry& entry : LoadMenu(kLadderPopupMenu)) {
-        if (entry.id == 0) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction* action = menu->addAction(ToQString(entry.text));
-        action->setObjectName(QString::number(entry.id));
-        action->setData(entry.id);
-        switch (entry.id) {
+    FillResourceMenu(*menu, kLadderPopupMenu, [&states](QAction& action, uint32_t id) {
+        switch (id) {
         case kUndo:
-            action->setEnabled(states.undoEnabled);
+            action.setEnabled(states.undoEnabled);
             break;
         case kRedo:
-            action->setEnabled(states.redoEnabled);
+            action.setEnabled(states.redoEnabled);
             break;
         case kDeleteRow:
-            action->setEnabled(states.deleteRowEnabled);
+            action.setEnabled(states.deleteRowEnabled);
             break;
         case kShowComments:
-            action->setCheckable(true);
-            action->setChecked(states.commentsChecked);
+            action.setCheckable(true);
+            action.setChecked(states.commentsChecked);
             break;
         default:
             break;
         }
-    }
+    });
     return menu;
 }
 

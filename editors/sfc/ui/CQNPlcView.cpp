@@ -11,11 +11,11 @@
 #include "editors/sfc/SfcElementDialogRules.h"
 #include "editors/sfc/SfcZoom.h"
 #include "editors/sfc/ui/CSFCElementDlg.h"
-#include "platform/MenuTemplate.h"
 #include "platform/UiServices.h"
 #include "platform/qt/CMemDC.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/ResourceMenu.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -462,25 +462,17 @@ void CQNPlcView::VisitBlocks() {
 
 void CQNPlcView::ShowPopupMenu() {
     QMenu menu(this);
-    menu.setObjectName(QString::number(kSfcPopupMenu));
     const bool monitoring = IsMonitoring();
-    for (const MenuEntry& entry : LoadMenu(kSfcPopupMenu)) {
-        if (entry.id == 0) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction* action = menu.addAction(ToQString(entry.text));
-        action->setObjectName(QString::number(entry.id));
-        action->setData(entry.id);
-        if (entry.id == kSfcPopupToggleComments) {
-            action->setCheckable(true);
-            action->setChecked(m_editor.showComments == 1);
-        } else if (entry.id == kSfcPopupPaste) {
-            action->setEnabled(m_editor.CanPaste());
+    FillResourceMenu(menu, kSfcPopupMenu, [this, monitoring](QAction& action, uint32_t id) {
+        if (id == kSfcPopupToggleComments) {
+            action.setCheckable(true);
+            action.setChecked(m_editor.showComments == 1);
+        } else if (id == kSfcPopupPaste) {
+            action.setEnabled(m_editor.CanPaste());
         } else {
-            action->setEnabled(!monitoring);
+            action.setEnabled(!monitoring);
         }
-    }
+    });
     QAction* chosen = menu.exec(QCursor::pos());
     if (!chosen) return;
     const auto id = chosen->data().toUInt();
