@@ -24,14 +24,20 @@ enum : int32_t {
     StackFull = 6603,
     StackEmpty = 6604,
     ReturnWithoutCall = 6607,
+    NestedTooDeep = 6608,
     ForWithoutNext = 6610,
     NestingLevel = 6613,
     OperandError = 6706,
 };
 }
 
-// Subroutine calls nested deeper than this stop the run.
+// Subroutine calls, or FOR loops running one inside the other, nested
+// deeper than this stop the run (NestedTooDeep): a subroutine that keeps
+// calling itself, or a jump back in front of the FOR whose body it stands
+// in, would otherwise grow the call stack, or the executor's own stack,
+// until the watchdog fires.
 inline constexpr size_t kSimCallDepthLimit = 64;
+inline constexpr int32_t kSimForDepthLimit = 64;
 
 class CSimCpu {
 public:
@@ -168,8 +174,9 @@ private:
     // The next position of a fill: the next device, or for a 32-bit fill of
     // T, C or D the next double word.
     static std::string NextFillPosition(const std::string& operand, int32_t is32);
-    // The label statement of CJ or CALL.
-    int32_t JumpTarget(const SimInstruction& s, int32_t& target) const;
+    // The label statement of CJ or CALL; for CJ (endPointer set) P63 is the
+    // jump to the end of the program.
+    int32_t JumpTarget(const SimInstruction& s, bool endPointer, int32_t& target) const;
     // Writes the bits to the resolved operands in order; false at the first
     // refused one.
     bool StoreBits(const SimOperand* first, std::initializer_list<int32_t> bits);

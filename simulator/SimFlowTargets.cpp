@@ -10,6 +10,11 @@ int32_t FindSimPointerLabel(const SimRunState& state, int32_t number) {
     return -1;
 }
 
+int32_t FindSimJumpTarget(const SimRunState& state, int32_t number) {
+    if (number == kSimEndPointer) return int32_t(state.statements.size()) - 1;
+    return FindSimPointerLabel(state, number);
+}
+
 int32_t FindSimJcr(const SimRunState& state, int32_t from) {
     const int32_t count = int32_t(state.statements.size());
     for (int32_t i = from + 1; i < count; ++i)
@@ -55,8 +60,12 @@ void ResolveSimFlowTargets(SimRunState& state) {
             // is read when the jump runs.
             const SimOperand& op = s.operands[0];
             if (s.Has(1) && op.kind == SimOperandKind::Cell && op.letter == 'P' &&
-                state.ranges.IsPointer(op.number))
-                s.target = FindSimPointerLabel(state, int32_t(op.number)), s.targetKnown = 1;
+                state.ranges.IsPointer(op.number)) {
+                const int32_t label = int32_t(op.number);
+                s.target =
+                    s.op == SimOp::CJ ? FindSimJumpTarget(state, label) : FindSimPointerLabel(state, label);
+                s.targetKnown = 1;
+            }
             break;
         }
         case SimOp::JCS:

@@ -8,8 +8,14 @@ namespace qv {
 
 struct SimRunState;
 
+// CJ P63 jumps to the end of the program. No label row can carry P63.
+inline constexpr int32_t kSimEndPointer = 63;
+
 // Statement index of pointer label P<number>, -1 when the table has none.
 int32_t FindSimPointerLabel(const SimRunState& state, int32_t number);
+// Where CJ to P<number> continues: the last statement of the list for the
+// end pointer (the scan ends as at END), else the label's statement.
+int32_t FindSimJumpTarget(const SimRunState& state, int32_t number);
 // The first statement after from whose text is exactly "JCR", else the last
 // statement of the list.
 int32_t FindSimJcr(const SimRunState& state, int32_t from);

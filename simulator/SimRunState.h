@@ -62,6 +62,8 @@ struct SimRunState {
     int32_t scanStatements = 0;
     uint32_t scanStartMs = 0;
     uint8_t watchdogFired = 0;
+    // FOR loops running now, one inside the other.
+    int32_t forDepth = 0;
     // Set from another thread to end a running scan early (the owner is
     // going away); checked where the watchdog reads the clock.
     std::atomic<uint8_t> abortScan{0};

@@ -25,10 +25,12 @@ template <typename T> void ZeroSimRange(std::vector<T>& area, int64_t first, int
 }
 
 // Clears [floor, start) and [end, ceiling]: the area outside the latched
-// range start..end-1 up to the last clearable element.
+// range start..end-1 up to the last clearable element. A start at or below
+// the floor clears nothing below (the parameter may be read as the lowest
+// number there is, so start - 1 is formed only above the floor).
 template <typename T>
 void ZeroOutsideLatch(std::vector<T>& area, int64_t floor, int64_t start, int64_t end, int64_t ceiling) {
-    ZeroSimRange(area, floor, std::min(start - 1, ceiling));
+    if (start > floor) ZeroSimRange(area, floor, std::min(start - 1, ceiling));
     ZeroSimRange(area, std::max(end, floor), ceiling);
 }
 

@@ -24,9 +24,9 @@ TEST(SimErrorTexts, TheShippedFileHasATextForEveryResultCode) {
         ASSERT_NE(separator, std::string::npos) << line;
         texts.emplace(std::stol(line.substr(0, separator)), line.substr(separator + 4));
     }
-    for (long code :
-         {SimResult::LabelNotFound, SimResult::StackFull, SimResult::StackEmpty, SimResult::ReturnWithoutCall,
-          SimResult::ForWithoutNext, SimResult::NestingLevel, SimResult::OperandError}) {
+    for (long code : {SimResult::LabelNotFound, SimResult::StackFull, SimResult::StackEmpty,
+                      SimResult::ReturnWithoutCall, SimResult::NestedTooDeep, SimResult::ForWithoutNext,
+                      SimResult::NestingLevel, SimResult::OperandError}) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(texts.count(code));
         EXPECT_FALSE(texts[code].empty());

@@ -100,6 +100,26 @@ TEST(SimStatementList, ClearsTheImageOutsideTheLatchedRanges) {
     EXPECT_EQ(im.prevM[600], 0);
 }
 
+// Parameters read as the lowest and highest numbers there are: a start at
+// or below its area's first element clears nothing below the latched range,
+// an end past the last clearable element nothing above it.
+TEST(SimStatementList, LatchParametersAtTheEndsOfTheNumberRange) {
+    const std::string lowest = "-9223372036854775808", highest = "9223372036854775807";
+    SimRig rig;
+    FillSimImage(rig.state.image);
+    PrepareSimulation(rig.state, {},
+                      {lowest, highest, "-99999999999999999999", "99999999999999999999", lowest, "0", lowest,
+                       highest, lowest, lowest},
+                      nullptr);
+    const SimDeviceImage& im = rig.state.image;
+    const std::pair<const char*, int64_t> cells[] = {
+        {"M0", 1},   {"M1022", 1}, {"S0", 1},   {"S1022", 1}, {"C0", 0},
+        {"C198", 0}, {"C200", 1},  {"C510", 1}, {"D0", 0},    {"D510", 0},
+    };
+    for (const auto& [device, value] : cells)
+        EXPECT_EQ(PeekSim(im, device), value) << device;
+}
+
 TEST(SimStatementList, ClearsEverythingWithoutLatchAndNothingWithM8033) {
     SimRig rig;
     FillSimImage(rig.state.image);
