@@ -5,16 +5,16 @@
 
 #include "print/PrintProgramList.h"
 
+#include "compile/SFCCompileReport.h"
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ModelFamilies.h"
 #include "core/program/ViewKind.h"
 #include "core/services/CResTextService.h"
 #include "core/services/ProjectModified.h"
+#include "core/sfc/CSFCChart.h"
 #include "document/CommentFileCommands.h"
 #include "document/ProjectDocument.h"
 #include "editors/EditorView.h"
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/SFCCompileReport.h"
 #include "link/ControllerPasswords.h"
 #include "platform/UiServices.h"
 #include "print/PrintJobClient.h"

@@ -3,11 +3,11 @@
 #include "app/MainFrame.h"
 #include "compile/CompileCommand.h"
 #include "compile/LadderToolReset.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "platform/Paths.h"
 #include "platform/UiServices.h"
 

@@ -6,9 +6,9 @@
 #include "app/ProgramSettings.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/ResourceStrings.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCProgram.h"
 #include "document/ProjectDocument.h"
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/CSFCProgram.h"
 #include "platform/UiServices.h"
 
 namespace qv {

@@ -9,6 +9,7 @@
 #include "document/ProjectDocument.h"
 #include "link/CheckAllPrograms.h"
 #include "link/StatusPaneTexts.h"
+#include "monitor/MonitorBitForce.h"
 #include "platform/UiServices.h"
 #include "simulator/SimStatementList.h"
 
@@ -80,6 +81,10 @@ void MainFrame::OnSimulatedScan() {
 
 bool MainFrame::ForceSimulatedBit(const std::string& device) {
     if (!IsSimulating()) return false;
+    // Only a device with a coil is a bit to force, as on the controller;
+    // any other is left alone without a message.
+    int32_t coil = 0;
+    if (!ForcedCoilAddress(device, MonitorModelOf(CurrentModel()), coil)) return false;
     const ForceResult result = m_simulation->ForceBit(device);
     if (result == ForceResult::TimedOut) Ui().MessageBox(ResourceString(kSimImageBusyText));
     return result == ForceResult::Forced;

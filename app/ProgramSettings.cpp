@@ -1,9 +1,9 @@
 #include "app/ProgramSettings.h"
 
+#include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
-#include "editors/fbd/CFBDProgram.h"
-#include "editors/sfc/CSFCProgram.h"
+#include "core/sfc/CSFCProgram.h"
 
 namespace qv {
 

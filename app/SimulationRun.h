@@ -5,7 +5,7 @@
 // forcing and of the Run and Stop commands. Free of any window system; the
 // window posts the scan-end notice to its own thread.
 #include "core/program/TextEntry.h"
-#include "editors/ladder/BitForcing.h"
+#include "simulator/SimBitForce.h"
 #include "simulator/SimClock.h"
 #include "simulator/SimDeviceRanges.h"
 #include "simulator/SimRunController.h"

@@ -3,8 +3,8 @@
 // network (whose element list owns them), links that set the element
 // relations and add the link record as the editor does, and a program grown
 // network by network to a number of compiled steps.
+#include "core/fbd/CFBDProgram.h"
 #include "core/program/TextEntry.h"
-#include "editors/fbd/CFBDProgram.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,12 +2,12 @@
 // coils; boxes of every layout), and saving and reloading it through the
 // scrambled file.
 #include "FbdBenchNetworks.h"
+#include "compile/CBooleanToFBD.h"
 #include "core/catalogue/InstrCatalogue.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/file/ElementRecordIO.h"
 #include "core/program/TextEntry.h"
 #include "core/services/CVorbixLib.h"
-#include "editors/fbd/CBooleanToFBD.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "instructions/CBoxInstruction.h"
 #include "instructions/CreateElementOfType.h"
 #include "instructions/ElementForms.h"

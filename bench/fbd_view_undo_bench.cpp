@@ -4,8 +4,8 @@
 // the program. Measured at the history (FBDUndoHistory) and through the
 // view's commands, which also lay the program out again.
 #include "FbdBenchNetworks.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/program/TextEntry.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "editors/fbd/CFBDViewController.h"
 #include "editors/fbd/FBDUndoHistory.h"
 #include "editors/fbd/FBDViewHost.h"

@@ -1,8 +1,8 @@
 // The monitor's watch lists of an FBD program of at least 24,000 steps,
 // rebuilt from every network as on each 100 ms monitor tick.
 #include "FbdBenchNetworks.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/program/TextEntry.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "editors/fbd/FBDWatchLists.h"
 #include "instructions/basic/CInstrAND.h"
 #include "instructions/basic/CInstrM.h"

@@ -3,9 +3,9 @@
 // with a NOP after every rung and line comments (the form an FBD program is
 // stored in) and once without either (a program written in IL, whose rungs
 // all form one network until it is split into its connected groups).
+#include "compile/CBooleanToFBD.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/program/TextEntry.h"
-#include "editors/fbd/CBooleanToFBD.h"
-#include "editors/fbd/CFBDProgram.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,16 +6,16 @@
 // reused 1 MiB buffer, and one write of the file's bytes followed by the
 // same flush to disk that a save makes. Opening is also measured part by
 // part (the comments, each program) to show where its time goes.
+#include "compile/CBooleanToFBD.h"
 #include "compile/CBooleanToLadder.h"
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ModelFamilies.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/CVorbixLib.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
-#include "editors/fbd/CBooleanToFBD.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
 #include "support/IlCorpus.h"

@@ -7,13 +7,13 @@
 //   - the conversion from STL against the IL to ladder conversion;
 //   - writing and reading the SFC program block against the ladder block.
 #include "compile/CBooleanToLadder.h"
+#include "compile/CSTLToSFCConverter.h"
 #include "compile/InstallCompileHooks.h"
+#include "compile/SFCProgramCompile.h"
 #include "core/file/CScrambledFile.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/CVorbixLib.h"
-#include "editors/sfc/CSFCProgram.h"
-#include "editors/sfc/CSTLToSFCConverter.h"
-#include "editors/sfc/SFCProgramCompile.h"
+#include "core/sfc/CSFCProgram.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
 

@@ -2,18 +2,21 @@
 #
 # - Qt is included only in a ui/ folder or in platform/qt/ (and their tests);
 # - nothing outside a ui/ folder includes from one;
-# - platform/ includes only platform/; core/ only core/ and platform/, and a
-#   folder of core/ only its own folder and those below it (the order of
-#   kCoreOrder); instructions/ only core/, platform/ and itself;
-# - the top folders above those keep an order (kTopOrder): the shell (app/)
-#   stands above the editors, and the services both share (print/, hotkeys/)
-#   below both, so editors/ never includes app/ and print/ and hotkeys/
-#   include neither;
+# - the top folders of the program stand in one order (kTopRanks), from the
+#   bottom: platform; core; instructions; controls; compile; document; link;
+#   monitor and simulator; print and hotkeys; editors; canopen, params and
+#   wizards; app. A folder never includes one ranked above it; folders of
+#   one rank may include each other. The reusable controls build on core
+#   alone and serve the dialogs of every folder above them;
+# - platform/, core/ and instructions/ include nothing of the three
+#   libraries either, and a folder of core/ includes only its own folder and
+#   those below it (the order of kCoreOrder);
 # - the three libraries include nothing of the program but the sources they
 #   compile themselves: the catalogue rows, the frame CRC, the code pages
 #   (glossia) and the link class header;
 # - any folder may include the resource library's C interface
-#   (glossia/Glossia.h).
+#   (glossia/Glossia.h); tests/ and bench/ may include any folder, and no
+#   folder of the program includes them.
 # Every violation is printed as "layer violation: <file>: <reason>"; any
 # violation fails the run.
 cmake_minimum_required(VERSION 3.25)
@@ -21,11 +24,17 @@ if(NOT ROOT)
   message(FATAL_ERROR "ROOT is not set")
 endif()
 
-set(kCoreOrder program file catalogue controller statement devices services element il ladder ladder/edit)
-set(kTopFolders platform core instructions compile document link controls print hotkeys app editors monitor
-                simulator canopen params wizards vorbix glossia portwick tests bench)
-# Pairs "folder|higher folders it never includes".
-set(kTopOrder "print|app,editors" "hotkeys|app,editors" "editors|app")
+set(kCoreOrder program file catalogue controller statement devices services element il ladder ladder/edit fbd sfc)
+# The ranks of the program's top folders from the bottom; folders of one rank
+# are separated by commas.
+set(kTopRanks platform core instructions controls compile document link "monitor,simulator" "print,hotkeys" editors
+              "canopen,params,wizards" app)
+set(kLibraries vorbix glossia portwick)
+set(kTopFolders ${kLibraries} tests bench)
+foreach(rank IN LISTS kTopRanks)
+  string(REPLACE "," ";" folders "${rank}")
+  list(APPEND kTopFolders ${folders})
+endforeach()
 set(kLibraryShared
     "^core/catalogue/[A-Za-z]+\\.inc$" "^core/catalogue/InstrCatalogueCodes\\.h$"
     "^core/catalogue/ExcludedInstructionLists\\.h$" "^core/file/Crc16\\.h$" "^portwick/CSerial\\.h$")
@@ -45,18 +54,18 @@ function(core_rank path out)
   set(${out} ${rank} PARENT_SCOPE)
 endfunction()
 
-function(above_folder top targetTop out)
-  # Whether targetTop stands above top in kTopOrder.
-  set(above FALSE)
-  foreach(pair IN LISTS kTopOrder)
-    string(REGEX REPLACE "[|,]" ";" parts "${pair}")
-    list(GET parts 0 lower)
-    list(SUBLIST parts 1 -1 higher)
-    if(lower STREQUAL top AND targetTop IN_LIST higher)
-      set(above TRUE)
+function(top_rank top out)
+  # The rank of a top folder in kTopRanks, -1 for one that has none.
+  set(rank -1)
+  set(i 0)
+  foreach(entry IN LISTS kTopRanks)
+    string(REPLACE "," ";" folders "${entry}")
+    if(top IN_LIST folders)
+      set(rank ${i})
     endif()
+    math(EXPR i "${i} + 1")
   endforeach()
-  set(${out} ${above} PARENT_SCOPE)
+  set(${out} ${rank} PARENT_SCOPE)
 endfunction()
 
 function(allowed_by_library lib target out)
@@ -93,7 +102,7 @@ foreach(f IN LISTS files)
     set(inUi TRUE)
   endif()
   string(REGEX MATCH "^[^/]+" top "${f}")
-  core_rank("${f}" ownRank)
+  core_rank("${f}" ownCoreRank)
   file(STRINGS "${ROOT}/${f}" lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS lines)
     set(reason "")
@@ -111,28 +120,25 @@ foreach(f IN LISTS files)
         # every folder may know its types.
       elseif(target MATCHES "(^|/)ui/" AND NOT inUi)
         set(reason "includes the Qt code of ${target}")
-      elseif(top STREQUAL "platform" AND NOT targetTop STREQUAL "platform")
-        set(reason "platform/ includes ${target}")
-      elseif(top STREQUAL "core")
-        if(NOT targetTop STREQUAL "core" AND NOT targetTop STREQUAL "platform")
-          set(reason "core/ includes ${target}")
-        elseif(targetTop STREQUAL "core")
-          core_rank("${target}" targetRank)
-          if(targetRank GREATER ownRank)
-            set(reason "a lower folder of core/ includes the higher ${target}")
-          endif()
-        endif()
-      elseif(top STREQUAL "instructions" AND NOT targetTop MATCHES "^(core|platform|instructions)$")
-        set(reason "instructions/ includes ${target}")
       elseif(top MATCHES "^(vorbix|glossia|portwick)$")
         allowed_by_library(${top} "${target}" ok)
         if(NOT ok)
           set(reason "the library ${top} includes ${target} of the program")
         endif()
       else()
-        above_folder("${top}" "${targetTop}" above)
-        if(above)
+        top_rank("${top}" ownRank)
+        top_rank("${targetTop}" targetRank)
+        if(top MATCHES "^(tests|bench)$")
+          # The tests and benchmarks build on everything.
+        elseif(targetRank GREATER ownRank OR targetTop MATCHES "^(tests|bench)$")
           set(reason "${top}/ includes ${target} of the higher ${targetTop}/")
+        elseif(targetRank LESS 0 AND top MATCHES "^(platform|core|instructions)$")
+          set(reason "${top}/ includes ${target} of the library ${targetTop}/")
+        elseif(top STREQUAL "core" AND targetTop STREQUAL "core")
+          core_rank("${target}" targetCoreRank)
+          if(targetCoreRank GREATER ownCoreRank)
+            set(reason "a lower folder of core/ includes the higher ${target}")
+          endif()
         endif()
       endif()
     endif()

@@ -2,10 +2,10 @@
 // the block stack, the current network, the current element (whose result
 // the next contact, block or output uses) and the element an output comment
 // row belongs to.
-#include "editors/fbd/CBooleanToFBD.h"
+#include "compile/CBooleanToFBD.h"
 
+#include "core/fbd/CFBDProgram.h"
 #include "core/statement/StatementText.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "instructions/CreateElementOfType.h"
 #include "instructions/ElementForms.h"
 
@@ -17,12 +17,12 @@ namespace {
 
 // The device contacts: the block they open or feed (0 for a chain head) and
 // their contact kind.
-struct ContactForm {
+struct FbdContactForm {
     std::string_view mnemonic;
     int32_t gateType;
     int32_t contactKind;
 };
-constexpr ContactForm kContacts[] = {
+constexpr FbdContactForm kContacts[] = {
     {"LD", 0, 0},
     {"LDI", 0, 2},
     {"LDF", 0, 3},
@@ -45,7 +45,7 @@ constexpr std::string_view kOutputInstructions[] = {"MC", "PLS",  "PLF", "SET", 
 constexpr std::string_view kStandAlone[] = {"MCR",  "RET", "SMCR", "JCR",  "END", "SRET",
                                             "IRET", "EI",  "DI",   "FEND", "FOR", "NEXT"};
 
-template <size_t N> bool IsOneOf(std::string_view word, const std::string_view (&words)[N]) {
+template <size_t N> bool IsListedMnemonic(std::string_view word, const std::string_view (&words)[N]) {
     return std::find(std::begin(words), std::end(words), word) != std::end(words);
 }
 
@@ -130,7 +130,7 @@ bool CBooleanToFBD::ConvertRow(const TextEntry& row) {
 
 bool CBooleanToFBD::ConvertStatement(const std::string& statement) {
     const std::string mnemonic = statement.substr(0, statement.find(' '));
-    for (const ContactForm& contact : kContacts)
+    for (const FbdContactForm& contact : kContacts)
         if (mnemonic == contact.mnemonic) return AddContact(statement, contact.gateType, contact.contactKind);
     const ElementForm* form = FindElementForm(mnemonic);
     if (form && IsComparisonContact(form->typeCode)) {
@@ -161,9 +161,10 @@ bool CBooleanToFBD::ConvertStatement(const std::string& statement) {
         m_current = m_blockStack.back();
         return true;
     }
-    if (IsOneOf(mnemonic, kOutputInstructions)) return AddAttached(statement, false);
+    if (IsListedMnemonic(mnemonic, kOutputInstructions)) return AddAttached(statement, false);
     if (mnemonic == "STL") return AddNetworkStart(statement, false);
-    if (IsOneOf(mnemonic, kStandAlone) || IsValidLabel(statement)) return AddNetworkStart(statement, true);
+    if (IsListedMnemonic(mnemonic, kStandAlone) || IsValidLabel(statement))
+        return AddNetworkStart(statement, true);
     if (mnemonic == "NOP") {
         if (!m_network.m_elements.empty()) Flush();
         return true;

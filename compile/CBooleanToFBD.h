@@ -7,8 +7,8 @@
 // into their connected groups and given their link records. Positions are
 // left to the editor's layout.
 #include "core/element/CElement.h"
+#include "core/fbd/CFBDNetwork.h"
 #include "core/program/TextEntry.h"
-#include "editors/fbd/CFBDNetwork.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 // The element factory of the conversion: the element of a statement, found
 // through the form table, and the device block of a device text.
-#include "editors/fbd/CBooleanToFBD.h"
+#include "compile/CBooleanToFBD.h"
 
 #include "instructions/CreateElementByMnemonic.h"
 #include "instructions/CreateElementOfType.h"

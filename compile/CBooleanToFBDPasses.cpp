@@ -1,7 +1,7 @@
 // The passes of the conversion after the rows: folding, splitting each
 // network into its connected groups, clearing the operand-invalid flags and
 // the link records.
-#include "editors/fbd/CBooleanToFBD.h"
+#include "compile/CBooleanToFBD.h"
 
 #include <algorithm>
 #include <unordered_map>

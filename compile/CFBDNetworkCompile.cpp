@@ -1,7 +1,7 @@
 // Checking a network's blocks and emitting its IL statements.
 #include "core/element/CElement.h"
+#include "core/fbd/CFBDNetwork.h"
 #include "core/services/ResourceStrings.h"
-#include "editors/fbd/CFBDNetwork.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
-#include "editors/sfc/CSTLToSFCConverter.h"
+#include "compile/CSTLToSFCConverter.h"
 
 #include "compile/CBooleanToLadder.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCProgram.h"
 #include "core/statement/StatementText.h"
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/CSFCProgram.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,9 +2,16 @@
 
 #include "compile/CBooleanToLadder.h"
 #include "compile/CLadderCompiler.h"
+#include "compile/FBDProgramCompile.h"
+#include "compile/SFCChartCompiler.h"
+#include "compile/SFCCompileReport.h"
+#include "compile/SFCProgramCompile.h"
+#include "core/fbd/FBDCompileHook.h"
 #include "core/il/ILNetworkSplitter.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/ladder/LadderCompileHook.h"
+#include "core/sfc/SfcCompileHook.h"
+#include "instructions/InstallElementFactory.h"
 
 namespace qv {
 
@@ -29,10 +36,15 @@ std::vector<RowRange> SplitILNetworks(std::vector<TextEntry>& rows) {
 } // namespace
 
 void InstallCompileHooks() {
+    InstallElementFactory();
     SetILNetworkSplitter(SplitILNetworks);
     SetLadderCompileHook(
         {[](CLadderProgram& program) { return CLadderCompiler::Compile(program); },
          [](CLadderProgram& program) { return CLadderCompiler(program).CompileToStatements(); }});
+    SetFBDCompileHook([](CFBDProgram& program) { return CompileFBDProgram(program); });
+    SetSfcCompileHook(
+        {[](CSFCChart& chart) { return SFCChartCompiler(chart).Run(); },
+         [](CSFCProgram& program) { return CompileSFCProgram(program, CurrentSFCCompileReport()); }});
 }
 
 } // namespace qv

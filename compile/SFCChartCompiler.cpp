@@ -1,9 +1,11 @@
-#include "editors/sfc/SFCChartCompiler.h"
+#include "compile/SFCChartCompiler.h"
 
+#include "compile/CBooleanToLadder.h"
+#include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/CVorbixLib.h"
-#include "editors/sfc/CSFCElement.h"
-#include "editors/sfc/CSFCRow.h"
+#include "core/sfc/CSFCElement.h"
+#include "core/sfc/CSFCRow.h"
 
 #include <algorithm>
 
@@ -426,10 +428,6 @@ int32_t SFCChartCompiler::EmitParallelConvergence(std::vector<SFCOrderRecord>& c
 
 // ---- The chart's compile ----------------------------------------------------------
 
-int32_t CSFCChart::Compile() {
-    return SFCChartCompiler(*this).Run();
-}
-
 // ---- Lines --------------------------------------------------------------------
 
 int32_t CSFCChart::EmitBlock(CSFCElement* target, const std::string& header, int32_t headerAfter) {
@@ -452,6 +450,20 @@ int32_t CSFCChart::EmitBlock(CSFCElement* target, const std::string& header, int
     if (!header.empty() && headerAfter) AppendStatement(header);
     element.lastStatementIndex = int32_t(m_steps.size()) - 1;
     return 1;
+}
+
+int32_t CSFCElement::CompileBlock(CBooleanToLadder* converter) {
+    if (!m_ladderBlock) return m_ilBlock ? m_ilBlock->Compile() : 0;
+    const int32_t compiled = m_ladderBlock->Compile();
+    compileConverter = converter;
+    if (!compiled) return 0;
+    if (!converter) return 0;
+    converter->statements = &m_ladderBlock->m_steps;
+    converter->program = m_ladderBlock.get();
+    const int32_t converted = converter->Convert();
+    converter->statements = nullptr;
+    converter->program = nullptr;
+    return converted;
 }
 
 void CSFCChart::AppendStatement(const std::string& text) {

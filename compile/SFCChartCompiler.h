@@ -12,7 +12,7 @@
 // failing check knows the cell. A step or transition whose block does not
 // compile fails the output with code 2 at the element's cell: an STL list
 // without the block's statements would run the step with no condition.
-#include "editors/sfc/CSFCChart.h"
+#include "core/sfc/CSFCChart.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
-#include "editors/sfc/SFCCompileReport.h"
+#include "compile/SFCCompileReport.h"
 
 #include "core/services/CResTextService.h"
 #include "core/services/ResourceStrings.h"
-#include "editors/sfc/CSFCChart.h"
+#include "core/sfc/CSFCChart.h"
 #include "platform/UiServices.h"
 
 namespace qv {

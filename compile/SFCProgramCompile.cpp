@@ -1,12 +1,12 @@
-#include "editors/sfc/SFCProgramCompile.h"
+#include "compile/SFCProgramCompile.h"
 
 #include "compile/CBooleanToLadder.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/CSFCElement.h"
-#include "editors/sfc/CSFCProgram.h"
-#include "editors/sfc/CSFCRow.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCElement.h"
+#include "core/sfc/CSFCProgram.h"
+#include "core/sfc/CSFCRow.h"
 
 #include <array>
 #include <optional>
@@ -136,10 +136,6 @@ int32_t CompileSFCProgram(CSFCProgram& program, const SFCCompileReport& report) 
     }
     program.m_steps = std::move(statements);
     return 1;
-}
-
-int32_t CSFCProgram::Compile() {
-    return CompileSFCProgram(*this, CurrentSFCCompileReport());
 }
 
 } // namespace qv

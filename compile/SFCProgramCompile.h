@@ -3,7 +3,7 @@
 // one step list (chart blocks as STL ending in RET, ladder blocks as their
 // compiled statements, IL blocks as their rows). The program's step list is
 // replaced only when every block compiled.
-#include "editors/sfc/SFCCompileReport.h"
+#include "compile/SFCCompileReport.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 #include "document/FindAllSearch.h"
 
+#include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
+#include "core/sfc/CSFCProgram.h"
 #include "core/statement/OperandText.h"
-#include "editors/fbd/CFBDProgram.h"
-#include "editors/sfc/CSFCProgram.h"
 #include "platform/CodePage.h"
 
 namespace qv {

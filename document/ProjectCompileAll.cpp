@@ -1,15 +1,15 @@
 // Compile all and the error check of the whole project.
 #include "compile/CBooleanChecker.h"
 #include "compile/CBooleanToLadder.h"
+#include "compile/SFCProgramCompile.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/CResTextService.h"
 #include "core/services/ResourceStrings.h"
+#include "core/sfc/CSFCProgram.h"
 #include "document/ProjectCommandHost.h"
 #include "document/ProjectDocument.h"
-#include "editors/fbd/CFBDProgram.h"
-#include "editors/sfc/CSFCProgram.h"
-#include "editors/sfc/SFCProgramCompile.h"
 #include "platform/UiServices.h"
 
 namespace qv {

@@ -2,13 +2,13 @@
 // conversion keeps the entry's name and position and replaces its program
 // only when the conversion succeeded.
 #include "compile/CBooleanChecker.h"
+#include "compile/CBooleanToFBD.h"
 #include "compile/CBooleanToLadder.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/CResTextService.h"
 #include "document/ProjectDocument.h"
-#include "editors/fbd/CBooleanToFBD.h"
-#include "editors/fbd/CFBDProgram.h"
 
 namespace qv {
 

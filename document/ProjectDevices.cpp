@@ -1,14 +1,14 @@
 // The devices the project uses: collecting them, purging the comments of
 // the others, and the check of inputs and outputs against the I/O
 // allocation.
+#include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/ResourceStrings.h"
+#include "core/sfc/CSFCProgram.h"
 #include "document/ModuleAddresses.h"
 #include "document/ProjectDocument.h"
 #include "document/UsedDevices.h"
-#include "editors/fbd/CFBDProgram.h"
-#include "editors/sfc/CSFCProgram.h"
 #include "platform/UiServices.h"
 
 namespace qv {

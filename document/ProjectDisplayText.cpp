@@ -1,9 +1,9 @@
 // The display switch's pass over the project's texts.
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
+#include "core/sfc/CSFCProgram.h"
 #include "core/statement/StatementText.h"
 #include "document/ProjectDocument.h"
-#include "editors/sfc/CSFCProgram.h"
 
 namespace qv {
 

@@ -10,11 +10,11 @@
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ExpansionModule.h"
 #include "core/program/TextEntry.h"
+#include "core/sfc/SfcProgramOwner.h"
 #include "document/ModelChange.h"
 #include "document/ModelChangeTarget.h"
 #include "document/ProjectContent.h"
 #include "document/ProjectFileServices.h"
-#include "editors/sfc/SfcProgramOwner.h"
 
 #include <atomic>
 #include <cstdint>

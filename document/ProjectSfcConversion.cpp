@@ -1,11 +1,11 @@
 // Making SFC programs from statements: the view command that shows an IL
 // program as SFC, and the programs read back from the controller as SFC.
 #include "compile/CBooleanToLadder.h"
+#include "compile/CSTLToSFCConverter.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
+#include "core/sfc/CSFCProgram.h"
 #include "document/ProjectDocument.h"
-#include "editors/sfc/CSFCProgram.h"
-#include "editors/sfc/CSTLToSFCConverter.h"
 
 namespace qv {
 

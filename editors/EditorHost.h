@@ -56,7 +56,8 @@ public:
     // The frame's online state (link, station, monitoring flag).
     virtual OnlineState& GetOnlineState() = 0;
     // While simulating: inverts a bit device in the simulated image. False
-    // when the image stayed busy and nothing was written.
+    // when the device has no coil or the image stayed busy and nothing was
+    // written.
     virtual bool ForceSimulatedBit(const std::string& device) {
         (void)device;
         return false;

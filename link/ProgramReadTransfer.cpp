@@ -1,11 +1,11 @@
 #include "link/ProgramReadTransfer.h"
 #include "link/FunctionCodes.h"
 
+#include "compile/CBooleanToFBD.h"
 #include "compile/CBooleanToLadder.h"
 #include "core/il/CBooleanProgram.h"
+#include "core/sfc/CSFCProgram.h"
 #include "document/ProjectDocument.h"
-#include "editors/fbd/CBooleanToFBD.h"
-#include "editors/sfc/CSFCProgram.h"
 #include "link/ControllerWordReads.h"
 #include "link/FrameBuilders.h"
 #include "link/LinkResultMessages.h"

@@ -1,14 +1,14 @@
 #include "link/ProgramRebuild.h"
 
 #include "compile/CBooleanChecker.h"
+#include "compile/CBooleanToFBD.h"
 #include "compile/CBooleanToLadder.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCProgram.h"
 #include "document/ProgramEntry.h"
-#include "editors/fbd/CBooleanToFBD.h"
-#include "editors/fbd/CFBDProgram.h"
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/CSFCProgram.h"
 
 namespace qv {
 

@@ -4,9 +4,9 @@
 // frames (MonitorReadPlanner) and named as the editors look them up. It runs
 // on the link worker and returns everything as an owned value; the first
 // failed exchange ends it with the message to show.
-#include "editors/ladder/MonitorValueRecord.h"
 #include "monitor/DeviceAddressMap.h"
 #include "monitor/MonitorReadPlanner.h"
+#include "monitor/MonitorValueRecord.h"
 #include "monitor/MonitorWatchSet.h"
 
 #include <cstdint>

@@ -4,8 +4,8 @@
 // X, Y, M, S and timer or counter contacts, words for the rest, two words
 // for "#" texts), and the image is then published for readers on other
 // threads, who never see a half-written one.
-#include "editors/ladder/MonitorValueRecord.h"
 #include "monitor/DeviceAddressMap.h"
+#include "monitor/MonitorValueRecord.h"
 #include "simulator/SimDisplayBoard.h"
 #include "simulator/SimImageLock.h"
 #include "simulator/SimRunState.h"

@@ -1,4 +1,4 @@
-#include "editors/ladder/MonitorValueRecord.h"
+#include "monitor/MonitorValueRecord.h"
 
 #include <algorithm>
 #include <cstring>

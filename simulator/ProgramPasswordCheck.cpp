@@ -1,11 +1,11 @@
 #include "simulator/ProgramPasswordCheck.h"
 
+#include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/program/CProgramUnit.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectPasswords.h"
-#include "editors/fbd/CFBDProgram.h"
 
 namespace qv {
 

@@ -4,9 +4,9 @@
 // the program, as the paint event does it (the back buffer over the image,
 // the extent kept from the last layout), and the layout that a change of the
 // program costs before it (the extent is kept from it). The view paints exactly this way.
+#include "compile/CBooleanToFBD.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/services/CVorbixLib.h"
-#include "editors/fbd/CBooleanToFBD.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "editors/fbd/CFBDViewController.h"
 #include "editors/fbd/FBDViewHost.h"
 #include "editors/fbd/FBDViewPainter.h"

@@ -6,9 +6,9 @@
 //   - taking the undo state before an edit of one block, and the undo and
 //     redo of that edit.
 #include "core/ladder/CLadderProgram.h"
-#include "editors/sfc/CSFCChart.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCProgram.h"
 #include "editors/sfc/CSFCPainter.h"
-#include "editors/sfc/CSFCProgram.h"
 #include "editors/sfc/SfcChartDrawing.h"
 #include "editors/sfc/SfcUndoHistory.h"
 #include "platform/qt/CMemDC.h"

@@ -2,8 +2,8 @@
 // One record of the clipboard network list: line comments and links copied
 // from a network, and pointers to elements the record never owns. After a
 // copy they are the program's own elements, still held by its networks.
-#include "editors/fbd/CFBDLink.h"
-#include "editors/fbd/CLineComment.h"
+#include "core/fbd/CFBDLink.h"
+#include "core/fbd/CLineComment.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "editors/fbd/CFBDLink.h"
+#include "core/fbd/CFBDLink.h"
 
 #include "core/element/CElement.h"
 #include "core/file/ElementRecordIO.h"

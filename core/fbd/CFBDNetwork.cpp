@@ -1,4 +1,4 @@
-#include "editors/fbd/CFBDNetwork.h"
+#include "core/fbd/CFBDNetwork.h"
 
 #include "core/element/CElement.h"
 

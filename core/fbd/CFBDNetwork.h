@@ -7,9 +7,9 @@
 // them. Move-only, so that no two networks own the same element.
 #include "core/devices/MonitorDeviceEntry.h"
 #include "core/element/CElement.h"
+#include "core/fbd/CFBDLink.h"
+#include "core/fbd/CLineComment.h"
 #include "core/program/TextEntry.h"
-#include "editors/fbd/CFBDLink.h"
-#include "editors/fbd/CLineComment.h"
 
 #include <cstdint>
 #include <memory>
@@ -68,7 +68,8 @@ public:
     bool FindGatePartner(CElement* e, CElement*& partner);
 
     // Checks the blocks and emits the statement list; 0 with the failing
-    // element's index and the error text set.
+    // element's index and the error text set. Both are part of the FBD
+    // compile and defined with it, in compile/.
     int32_t Compile(int32_t& elementIndex);
     int32_t FindInvalidElement(int32_t& elementIndex);
 

@@ -1,9 +1,9 @@
 // The stored form of a network: the network record (compiled flag, body,
 // compiled statements) and the body (line comments, element records, links).
 #include "core/element/CElement.h"
+#include "core/element/ElementTypeFactory.h"
+#include "core/fbd/CFBDNetwork.h"
 #include "core/file/ElementRecordIO.h"
-#include "editors/fbd/CFBDNetwork.h"
-#include "instructions/CreateElementOfType.h"
 
 #include <algorithm>
 #include <memory>
@@ -99,7 +99,7 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
     for (int32_t i = 0; i < count; ++i) {
         int32_t type = 0;
         if (!reader.ReadInt32(type)) return false;
-        std::unique_ptr<CElement> e = CreateElementOfType(type);
+        std::unique_ptr<CElement> e = CreateInstalledElementOfType(type);
         if (!e) {
             // Records carry no length: nothing after an unknown type can be read.
             reader.Fail("element type " + std::to_string(type) + " has no element class");

@@ -1,4 +1,4 @@
-#include "editors/fbd/CFBDProgram.h"
+#include "core/fbd/CFBDProgram.h"
 
 #include "core/controller/ModelFamilies.h"
 #include "core/element/CElement.h"
@@ -12,7 +12,7 @@ namespace {
 
 // The digits of text from 'from' on in the given base, up to the first
 // character that is no digit of it; -1 without digits.
-int64_t ReadNumber(const std::string& text, size_t from, int base) {
+int64_t ReadDeviceNumber(const std::string& text, size_t from, int base) {
     int64_t value = -1;
     for (size_t i = from; i < text.size(); ++i) {
         char c = text[i];
@@ -123,7 +123,7 @@ void CFBDProgram::RecountDeviceUsage() {
             auto [table, size] = tableOf(e->m_typeCode, base);
             if (!table) continue;
             // A number outside its table is not counted.
-            int64_t number = ReadNumber(e->GetPlainMnemonic(), 1, base);
+            int64_t number = ReadDeviceNumber(e->GetPlainMnemonic(), 1, base);
             if (number >= 0 && number < int64_t(size)) ++table[number];
         }
     }

@@ -4,9 +4,9 @@
 // display flags and the current position of find and the editor. The program
 // owns the element objects of its networks through their element lists; the
 // clipboard network list only points at elements.
+#include "core/fbd/CFBDClipNetwork.h"
+#include "core/fbd/CFBDNetwork.h"
 #include "core/program/CProgramUnit.h"
-#include "editors/fbd/CFBDClipNetwork.h"
-#include "editors/fbd/CFBDNetwork.h"
 
 #include <array>
 #include <cstdint>
@@ -36,7 +36,8 @@ public:
     int32_t CheckBaseInstructions() override;
     void CollectDevices(std::vector<std::string>& first, std::vector<std::string>& second) override;
     // Compiles every network and joins their statements into the step list;
-    // 0 at the first failing network, whose failing block is selected.
+    // 0 at the first failing network, whose failing block is selected. The
+    // compile is compile/'s, reached through FBDCompileHook.
     int32_t Compile() override;
 
     // Normalises the display flags and stacks the networks from y = 0.

@@ -1,7 +1,7 @@
 // The clipboard network list of copy, cut and paste: the selected parts of
 // each network, and their re-forming into connected networks with links.
 #include "core/element/CElement.h"
-#include "editors/fbd/CFBDProgram.h"
+#include "core/fbd/CFBDProgram.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,7 +1,7 @@
 // The canonical text of an operand or statement as the FBD editor stores and
 // compares it: the system's canonical form in the FBD editor's convention.
+#include "core/fbd/CFBDProgram.h"
 #include "core/statement/OperandText.h"
-#include "editors/fbd/CFBDProgram.h"
 
 namespace qv {
 

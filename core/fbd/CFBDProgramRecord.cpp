@@ -1,6 +1,6 @@
 // The FBD program block: display flags, device-use tables, networks.
+#include "core/fbd/CFBDProgram.h"
 #include "core/file/ElementRecordIO.h"
-#include "editors/fbd/CFBDProgram.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "editors/fbd/CLineComment.h"
+#include "core/fbd/CLineComment.h"
 
 #include "platform/CodePage.h"
 

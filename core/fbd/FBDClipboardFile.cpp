@@ -1,10 +1,10 @@
 // The FBD clipboard file: written whole beside its place and renamed over
 // it; read only when every count fits the file and every record reads.
-#include "editors/fbd/FBDClipboardFile.h"
+#include "core/fbd/FBDClipboardFile.h"
 #include "core/element/CElement.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/file/CScrambledFile.h"
 #include "core/file/ElementRecordIO.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
 

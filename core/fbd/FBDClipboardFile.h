@@ -4,8 +4,8 @@
 // another program. It lives in a per-user temporary folder and is written
 // whole under another name, then renamed over the old one. The reader checks
 // the count against the file's size and refuses a damaged file whole.
-#include "editors/fbd/CFBDClipNetwork.h"
-#include "editors/fbd/CFBDNetwork.h"
+#include "core/fbd/CFBDClipNetwork.h"
+#include "core/fbd/CFBDNetwork.h"
 
 #include <string>
 #include <vector>

@@ -1,14 +1,14 @@
 // The chart's rows, lookups, numbers, step comments and the settings it
 // hands to the blocks of its elements.
-#include "editors/sfc/CSFCChart.h"
+#include "core/sfc/CSFCChart.h"
 
 #include "core/controller/ControllerModel.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
+#include "core/sfc/CSFCProgram.h"
+#include "core/sfc/SfcLadderBlocks.h"
+#include "core/sfc/SfcProgramOwner.h"
 #include "core/statement/StatementText.h"
-#include "editors/sfc/CSFCProgram.h"
-#include "editors/sfc/SfcLadderBlocks.h"
-#include "editors/sfc/SfcProgramOwner.h"
 
 #include <algorithm>
 #include <cctype>

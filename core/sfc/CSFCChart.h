@@ -10,8 +10,8 @@
 // SyncBlocksFromChart only views rows that the master chart owns; deleting
 // it deletes no row.
 #include "core/program/CProgramUnit.h"
-#include "editors/sfc/CSFCRow.h"
-#include "editors/sfc/SfcTypes.h"
+#include "core/sfc/CSFCRow.h"
+#include "core/sfc/SfcTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -126,6 +126,8 @@ public:
     void ResetCheckState();
 
     // ---- Compile into STL statements ---------------------------------------------
+    // The compile is compile/'s (SFCChartCompiler), reached through
+    // SfcCompileHook; the output functions below are defined with it.
     int32_t Compile() override;
     int32_t EmitBlock(CSFCElement* element, const std::string& header, int32_t headerAfter);
     void AppendStatement(const std::string& text);

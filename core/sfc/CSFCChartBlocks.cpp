@@ -4,9 +4,9 @@
 #include "core/file/CScrambledFile.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/CSFCProgram.h"
-#include "editors/sfc/SfcBlockBytes.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCProgram.h"
+#include "core/sfc/SfcBlockBytes.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // their nesting. A failing check writes the first failure into the error
 // slot where it knows the cell.
 #include "core/ladder/CLadderProgram.h"
-#include "editors/sfc/CSFCChart.h"
+#include "core/sfc/CSFCChart.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 // shape the checks and the compile expect: steps in rows 1, 4, 7, ...,
 // transitions and lines in the two connecting rows between them.
 #include "core/ladder/CLadderProgram.h"
-#include "editors/sfc/CSFCChart.h"
+#include "core/sfc/CSFCChart.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,13 +1,11 @@
-#include "editors/sfc/CSFCElement.h"
+#include "core/sfc/CSFCElement.h"
 
-#include "compile/CBooleanToLadder.h"
 #include "core/file/CScrambledFile.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/CSFCRow.h"
-#include "editors/sfc/SfcBlockBytes.h"
-#include "editors/sfc/SfcZoom.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCRow.h"
+#include "core/sfc/SfcBlockBytes.h"
 
 #include <array>
 
@@ -53,20 +51,6 @@ void CSFCElement::Reset(int32_t newKind, int32_t newColumn, int32_t newFlowRole)
     number.clear();
     selected = 0;
     ChangeKind(newKind);
-}
-
-Rect CSFCElement::GetRect() const {
-    const CSFCChart* chart = owner ? owner->owner : nullptr;
-    const int32_t width = chart ? chart->cellWidth : kSfcCellWidth;
-    const int32_t height = chart ? chart->cellHeight : kSfcCellHeight;
-    const int32_t margin = chart ? chart->leftMargin : 0;
-    const float zoom = SfcZoomFactor();
-    Rect rect;
-    rect.left = margin + (column - 1) * int32_t(float(width) * zoom);
-    rect.right = int32_t(float(rect.left) + float(width) * zoom);
-    rect.top = owner ? owner->yPosition : 0;
-    rect.bottom = int32_t(float(rect.top) + float(height) * zoom);
-    return rect;
 }
 
 void CSFCElement::CreateBlock(int32_t ladder) {
@@ -117,20 +101,6 @@ std::unique_ptr<CSFCElement> CSFCElement::Clone() const {
         copy->m_ladderBlock->sfcBlockType = m_ladderBlock->sfcBlockType;
     }
     return copy;
-}
-
-int32_t CSFCElement::CompileBlock(CBooleanToLadder* converter) {
-    if (!m_ladderBlock) return m_ilBlock ? m_ilBlock->Compile() : 0;
-    const int32_t compiled = m_ladderBlock->Compile();
-    compileConverter = converter;
-    if (!compiled) return 0;
-    if (!converter) return 0;
-    converter->statements = &m_ladderBlock->m_steps;
-    converter->program = m_ladderBlock.get();
-    const int32_t converted = converter->Convert();
-    converter->statements = nullptr;
-    converter->program = nullptr;
-    return converted;
 }
 
 bool CSFCElement::Write(CScrambledFile& file) const {

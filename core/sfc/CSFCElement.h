@@ -3,7 +3,7 @@
 // vertical line or block node. Steps, transitions and ladder block nodes own
 // a ladder block (the action of a step, the condition of a transition); an
 // IL block node owns an IL block. Deleting the element deletes its blocks.
-#include "editors/sfc/SfcTypes.h"
+#include "core/sfc/SfcTypes.h"
 #include "platform/DrawGeometry.h"
 
 #include <cstdint>
@@ -47,7 +47,8 @@ public:
     const std::string& GetText() const { return number; }
     const std::string& GetComment() const { return comment; }
     void SetHighlight(int32_t flag) { highlight = flag; }
-    // The cell rectangle at the current SFC zoom factor.
+    // The cell rectangle at the current SFC zoom factor. It and Draw are the
+    // element's drawing, defined with the chart view in editors/sfc.
     Rect GetRect() const;
 
     // 1 creates a new SFC ladder block (replacing one it has), 0 a new IL block.
@@ -69,7 +70,8 @@ public:
     // flow role, and a deep copy of the ladder block when there is one.
     std::unique_ptr<CSFCElement> Clone() const;
     // Compiles the attached block and rebuilds a ladder block's networks
-    // from its statements with the converter; 1 on success.
+    // from its statements with the converter; 1 on success. Part of the
+    // chart compile and defined with it, in compile/.
     int32_t CompileBlock(CBooleanToLadder* converter);
 
     // Draws the element into its cell: the cursor frame when highlighted,

@@ -1,9 +1,9 @@
-#include "editors/sfc/CSFCProgram.h"
+#include "core/sfc/CSFCProgram.h"
 
 #include "core/file/CScrambledFile.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
-#include "editors/sfc/SfcBlockBytes.h"
+#include "core/sfc/SfcBlockBytes.h"
 
 #include <algorithm>
 #include <array>

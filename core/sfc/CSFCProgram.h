@@ -12,8 +12,8 @@
 // chart. A block that no node holds yet (just read, or added by the
 // converter) is owned by its list entry until RebuildChart gives it to a node.
 #include "core/program/CProgramUnit.h"
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/SfcTypes.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/SfcTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -100,6 +100,8 @@ public:
     int32_t UsesVB8OnlyInstructions() override;
     int32_t CheckBaseInstructions() override;
     void CollectDevices(std::vector<std::string>& used, std::vector<std::string>& covered) override;
+    // CompileSFCProgram of compile/ with the installed report, reached
+    // through SfcCompileHook.
     int32_t Compile() override;
 
     // ---- Find ------------------------------------------------------------------

@@ -2,7 +2,7 @@
 // block list (find and replace commands) and of the master chart (find in
 // all programs), and the step relays of its steps.
 #include "core/ladder/CLadderProgram.h"
-#include "editors/sfc/CSFCProgram.h"
+#include "core/sfc/CSFCProgram.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
-#include "editors/sfc/CSFCRow.h"
+#include "core/sfc/CSFCRow.h"
 
 #include "core/file/CScrambledFile.h"
-#include "editors/sfc/SfcBlockBytes.h"
+#include "core/sfc/SfcBlockBytes.h"
 
 #include <algorithm>
 #include <array>

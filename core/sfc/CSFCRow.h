@@ -1,7 +1,7 @@
 #pragma once
 // One row of an SFC chart: its number and its elements in ascending column
 // (columns unique). The row owns its elements.
-#include "editors/sfc/CSFCElement.h"
+#include "core/sfc/CSFCElement.h"
 
 #include <cstdint>
 #include <memory>

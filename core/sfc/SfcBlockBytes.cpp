@@ -1,4 +1,4 @@
-#include "editors/sfc/SfcBlockBytes.h"
+#include "core/sfc/SfcBlockBytes.h"
 
 #include "platform/CodePage.h"
 

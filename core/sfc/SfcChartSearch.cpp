@@ -1,12 +1,12 @@
-#include "editors/sfc/SfcChartSearch.h"
+#include "core/sfc/SfcChartSearch.h"
 
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/CVorbixLib.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCElement.h"
+#include "core/sfc/CSFCRow.h"
+#include "core/sfc/SfcProgramOwner.h"
 #include "core/statement/OperandText.h"
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/CSFCElement.h"
-#include "editors/sfc/CSFCRow.h"
-#include "editors/sfc/SfcProgramOwner.h"
 
 #include <algorithm>
 #include <cctype>

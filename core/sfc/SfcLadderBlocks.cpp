@@ -1,4 +1,4 @@
-#include "editors/sfc/SfcLadderBlocks.h"
+#include "core/sfc/SfcLadderBlocks.h"
 
 #include "core/ladder/CLadderProgram.h"
 

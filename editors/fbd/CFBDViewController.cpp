@@ -2,10 +2,10 @@
 // commands, undo and redo, the clipboard and the current position.
 #include "editors/fbd/CFBDViewController.h"
 #include "core/element/CElement.h"
+#include "core/fbd/CFBDProgram.h"
+#include "core/fbd/FBDClipboardFile.h"
 #include "core/services/CResTextService.h"
 #include "core/services/ResourceStrings.h"
-#include "editors/fbd/CFBDProgram.h"
-#include "editors/fbd/FBDClipboardFile.h"
 #include "editors/fbd/FBDNetworkOps.h"
 #include "editors/fbd/FBDOperandTip.h"
 #include "editors/fbd/FBDPalette.h"

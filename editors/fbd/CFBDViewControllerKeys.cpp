@@ -1,8 +1,8 @@
 // The FBD view's keys, its in-place operand edit and find.
 #include "core/catalogue/InstrCatalogue.h"
 #include "core/element/CElement.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/services/ResourceStrings.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "editors/fbd/CFBDViewController.h"
 #include "editors/fbd/FBDFind.h"
 #include "editors/fbd/FBDLinkRules.h"

@@ -2,8 +2,8 @@
 // operand edit, selects, or places a palette element; a move tracks pins,
 // the rubber band and the dragged link end; a release drops that link end.
 #include "core/element/CElement.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/services/ResourceStrings.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "editors/fbd/CFBDViewController.h"
 #include "editors/fbd/FBDDeviceNumbering.h"
 #include "editors/fbd/FBDLinkRules.h"

@@ -1,7 +1,7 @@
 // Numbering new device blocks and labels from the device-use tables.
 #include "editors/fbd/FBDDeviceNumbering.h"
 #include "core/element/CElement.h"
-#include "editors/fbd/CFBDProgram.h"
+#include "core/fbd/CFBDProgram.h"
 
 #include <algorithm>
 #include <cstdio>

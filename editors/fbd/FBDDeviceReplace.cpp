@@ -1,7 +1,7 @@
 #include "editors/fbd/FBDDeviceReplace.h"
 
 #include "core/element/CElement.h"
-#include "editors/fbd/CFBDProgram.h"
+#include "core/fbd/CFBDProgram.h"
 #include "platform/ByteString.h"
 
 namespace qv {

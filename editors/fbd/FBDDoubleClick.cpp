@@ -1,7 +1,7 @@
 #include "editors/fbd/FBDDoubleClick.h"
 
 #include "core/element/CElement.h"
-#include "editors/fbd/CFBDProgram.h"
+#include "core/fbd/CFBDProgram.h"
 #include "editors/fbd/FBDDeviceNumbering.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "editors/fbd/FBDDoubleClickCommit.h"
 
-#include "editors/fbd/CFBDProgram.h"
+#include "core/fbd/CFBDProgram.h"
 #include "editors/fbd/CFBDViewController.h"
 #include "editors/fbd/FBDViewHost.h"
 #include "platform/ByteString.h"

@@ -1,7 +1,7 @@
 // Device and instruction find in the shown FBD program.
 #include "editors/fbd/FBDFind.h"
 #include "core/element/CElement.h"
-#include "editors/fbd/CFBDProgram.h"
+#include "core/fbd/CFBDProgram.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The rules of joining pins by a new link or by moving a link's input end.
 #include "editors/fbd/FBDLinkRules.h"
 #include "core/element/CElement.h"
-#include "editors/fbd/CFBDProgram.h"
+#include "core/fbd/CFBDProgram.h"
 
 #include <algorithm>
 

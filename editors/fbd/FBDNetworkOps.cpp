@@ -1,6 +1,6 @@
 // Selection, deletion and paste insertion on the networks of an FBD program.
 #include "editors/fbd/FBDNetworkOps.h"
-#include "editors/fbd/CFBDProgram.h"
+#include "core/fbd/CFBDProgram.h"
 #include "editors/fbd/FBDDeviceNumbering.h"
 
 #include <algorithm>

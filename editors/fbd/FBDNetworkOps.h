@@ -3,7 +3,7 @@
 // paste build on: making the selection current, marking the current place,
 // deleting the selection, inserting pasted networks and counting their
 // devices, folding comment-only clipboard networks.
-#include "editors/fbd/CFBDNetwork.h"
+#include "core/fbd/CFBDNetwork.h"
 
 #include <cstdint>
 #include <vector>

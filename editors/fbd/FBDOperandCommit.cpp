@@ -1,7 +1,7 @@
 // The text the in-place operand edit writes into an element.
 #include "editors/fbd/FBDOperandCommit.h"
 #include "core/element/CElement.h"
-#include "editors/fbd/CFBDProgram.h"
+#include "core/fbd/CFBDProgram.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
 

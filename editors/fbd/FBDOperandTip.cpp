@@ -2,8 +2,8 @@
 #include "editors/fbd/FBDOperandTip.h"
 #include "core/catalogue/InstrCatalogue.h"
 #include "core/element/CElement.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/services/ResourceStrings.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "editors/fbd/FBDTextFill.h"
 
 namespace qv {

@@ -1,8 +1,8 @@
 // Page tiles, printable area and page texts of a printed FBD program.
 #include "editors/fbd/FBDPrintLayout.h"
 #include "core/element/CElement.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/services/ResourceStrings.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "editors/fbd/FBDTextFill.h"
 #include "platform/ByteString.h"
 

@@ -1,6 +1,6 @@
 #include "editors/fbd/FBDReplaceCommit.h"
 
-#include "editors/fbd/CFBDProgram.h"
+#include "core/fbd/CFBDProgram.h"
 #include "editors/fbd/CFBDViewController.h"
 #include "editors/fbd/FBDDeviceReplace.h"
 #include "editors/fbd/FBDViewHost.h"

@@ -1,9 +1,9 @@
 // Undo and redo states of an FBD program, kept in memory and shared
 // network by network.
 #include "editors/fbd/FBDUndoHistory.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/file/CScrambledFile.h"
 #include "core/file/ElementRecordIO.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "platform/File.h"
 
 #include <algorithm>

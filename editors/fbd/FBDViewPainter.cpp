@@ -1,10 +1,10 @@
 #include "editors/fbd/FBDViewPainter.h"
 
 #include "core/element/CElement.h"
-#include "editors/fbd/CFBDLink.h"
-#include "editors/fbd/CFBDNetwork.h"
-#include "editors/fbd/CFBDProgram.h"
-#include "editors/fbd/CLineComment.h"
+#include "core/fbd/CFBDLink.h"
+#include "core/fbd/CFBDNetwork.h"
+#include "core/fbd/CFBDProgram.h"
+#include "core/fbd/CLineComment.h"
 
 #include <algorithm>
 

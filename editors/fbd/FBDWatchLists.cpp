@@ -1,7 +1,7 @@
 #include "editors/fbd/FBDWatchLists.h"
 
+#include "core/fbd/CFBDProgram.h"
 #include "core/statement/StatementText.h"
-#include "editors/fbd/CFBDProgram.h"
 
 #include <cstdlib>
 

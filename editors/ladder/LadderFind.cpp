@@ -1,13 +1,13 @@
 #include "editors/ladder/LadderFind.h"
 
 #include "core/catalogue/InstrCatalogue.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
+#include "core/sfc/CSFCProgram.h"
 #include "core/statement/OperandText.h"
 #include "core/statement/StatementText.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "editors/ladder/LadderElementSpan.h"
-#include "editors/sfc/CSFCProgram.h"
 #include "platform/ByteString.h"
 
 #include <cctype>

@@ -4,7 +4,6 @@
 #include "core/ladder/CLadderProgram.h"
 #include "core/ladder/edit/LadderCellEditing.h"
 #include "core/services/ResourceStrings.h"
-#include "editors/ladder/BitForcing.h"
 #include "editors/ladder/InstructionInput.h"
 #include "editors/ladder/LadderCommentTools.h"
 #include "editors/ladder/LadderCursorKeys.h"
@@ -69,6 +68,10 @@ bool LinkAtRightEdge(const CLadderRow& row, int32_t column) {
 }
 
 } // namespace
+
+std::string ForcedDevice(std::string_view cellText) {
+    return std::string(cellText.substr(0, cellText.find(' ')));
+}
 
 std::string HotKeyFilePath() {
     return JoinPath(DataFolder(), kHotKeyFileName);

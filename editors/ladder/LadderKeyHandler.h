@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -40,6 +41,9 @@ enum : int32_t {
 // The mode texts of status pane 5.
 inline constexpr int32_t kOverwriteModeText = 62768;
 inline constexpr int32_t kInsertModeText = 62769;
+
+// The device Shift+Enter forces: the cell text up to its first blank.
+std::string ForcedDevice(std::string_view cellText);
 
 class LadderKeyHandler {
 public:

@@ -1,16 +1,16 @@
 #include "editors/ladder/LadderReplace.h"
 
+#include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/ladder/edit/LadderEditListener.h"
+#include "core/sfc/CSFCElement.h"
+#include "core/sfc/CSFCProgram.h"
 #include "core/statement/OperandText.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/ReplaceTarget.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "editors/ladder/DeviceTokenReplace.h"
 #include "editors/ladder/LadderElementSpan.h"
-#include "editors/sfc/CSFCElement.h"
-#include "editors/sfc/CSFCProgram.h"
 #include "platform/ByteString.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 // The monitored values a ladder view shows: the list of the latest update and
 // the one before it (edge contacts compare the two).
-#include "editors/ladder/MonitorValueRecord.h"
+#include "monitor/MonitorValueRecord.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,10 +1,25 @@
 #include "core/ladder/CLadderProgram.h"
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/CSFCElement.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCElement.h"
+#include "core/sfc/CSFCRow.h"
 #include "editors/sfc/CSFCPainter.h"
-#include "editors/sfc/CSFCRow.h"
+#include "editors/sfc/SfcZoom.h"
 
 namespace qv {
+
+Rect CSFCElement::GetRect() const {
+    const CSFCChart* chart = owner ? owner->owner : nullptr;
+    const int32_t width = chart ? chart->cellWidth : kSfcCellWidth;
+    const int32_t height = chart ? chart->cellHeight : kSfcCellHeight;
+    const int32_t margin = chart ? chart->leftMargin : 0;
+    const float zoom = SfcZoomFactor();
+    Rect rect;
+    rect.left = margin + (column - 1) * int32_t(float(width) * zoom);
+    rect.right = int32_t(float(rect.left) + float(width) * zoom);
+    rect.top = owner ? owner->yPosition : 0;
+    rect.bottom = int32_t(float(rect.top) + float(height) * zoom);
+    return rect;
+}
 
 void CSFCElement::Draw(DrawContext& dc, CSFCPainter& painter) {
     const Rect cell = GetRect();

@@ -1,7 +1,7 @@
 #include "editors/sfc/CSFCPainter.h"
 
+#include "core/sfc/SfcTypes.h"
 #include "editors/sfc/SfcLiveValues.h"
-#include "editors/sfc/SfcTypes.h"
 #include "editors/sfc/SfcZoom.h"
 #include "platform/CodePage.h"
 

@@ -1,9 +1,9 @@
 // The chart view's editing commands: rows, columns, delete, cut, copy,
 // paste and the chart check. Each changing command takes an undo snapshot
 // first, does nothing while monitoring and marks the project modified.
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/CSFCElement.h"
-#include "editors/sfc/CSFCRow.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCElement.h"
+#include "core/sfc/CSFCRow.h"
 #include "editors/sfc/SfcChartEditor.h"
 #include "editors/sfc/SfcChartViewHost.h"
 

@@ -1,6 +1,6 @@
 #include "editors/sfc/SfcChartLayout.h"
 
-#include "editors/sfc/CSFCChart.h"
+#include "core/sfc/CSFCChart.h"
 #include "editors/sfc/SfcZoom.h"
 
 namespace qv {

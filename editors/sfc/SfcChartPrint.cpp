@@ -1,10 +1,10 @@
 #include "editors/sfc/SfcChartPrint.h"
 
 #include "core/services/ResourceStrings.h"
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/CSFCElement.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCElement.h"
+#include "core/sfc/CSFCRow.h"
 #include "editors/sfc/CSFCPainter.h"
-#include "editors/sfc/CSFCRow.h"
 #include "editors/sfc/SfcChartDrawing.h"
 
 #include <algorithm>

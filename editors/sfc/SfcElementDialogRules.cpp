@@ -1,7 +1,7 @@
 #include "editors/sfc/SfcElementDialogRules.h"
 
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/CSFCElement.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCElement.h"
 #include "platform/CodePage.h"
 
 #include <cstdio>

@@ -1,11 +1,11 @@
 #include "editors/sfc/SfcErrorTarget.h"
 
 #include "core/ladder/CLadderProgram.h"
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/CSFCElement.h"
-#include "editors/sfc/CSFCProgram.h"
-#include "editors/sfc/CSFCRow.h"
-#include "editors/sfc/SfcTypes.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCElement.h"
+#include "core/sfc/CSFCProgram.h"
+#include "core/sfc/CSFCRow.h"
+#include "core/sfc/SfcTypes.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 #include "editors/sfc/SfcWatchList.h"
 
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/CSFCElement.h"
-#include "editors/sfc/CSFCRow.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCElement.h"
+#include "core/sfc/CSFCRow.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The zoom factor of the SFC chart: one value for the whole process, 0.5 to
-// 2.0 in steps of 0.1. The chart model, the chart view and the main frame's
+// 2.0 in steps of 0.1. The chart's drawing, the chart view and the main frame's
 // zoom box share it; it is kept in the program settings file.
 namespace qv {
 

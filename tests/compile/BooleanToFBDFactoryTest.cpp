@@ -1,5 +1,5 @@
+#include "compile/CBooleanToFBD.h"
 #include "core/catalogue/InstrCatalogue.h"
-#include "editors/fbd/CBooleanToFBD.h"
 #include "instructions/CreateElementOfType.h"
 #include "instructions/ElementForms.h"
 #include "instructions/basic/CInstrX.h"

@@ -1,4 +1,3 @@
-#include "FbdTestNetwork.h"
 #include "core/services/ResourceStrings.h"
 #include "instructions/basic/CInstrAND.h"
 #include "instructions/basic/CInstrEND.h"
@@ -11,6 +10,7 @@
 #include "instructions/basic/CInstrX.h"
 #include "instructions/basic/CInstrY.h"
 #include "support/FakeVorbix.h"
+#include "support/FbdTestNetwork.h"
 #include "support/ScriptedUiServices.h"
 #include "support/StepTexts.h"
 

@@ -2,10 +2,10 @@
 // IL programs in, FBD networks out, for the conversion tests: rows written as
 // their text (kinds by the first character), the conversion run into a
 // program, and a network written as one line of its blocks and links.
+#include "compile/CBooleanToFBD.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/program/TextEntry.h"
 #include "core/statement/StatementText.h"
-#include "editors/fbd/CBooleanToFBD.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "instructions/CreateElementOfType.h"
 
 #include <algorithm>

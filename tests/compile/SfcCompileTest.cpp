@@ -1,14 +1,13 @@
 // The compile of a chart into STL statements: the statements of each chart
 // shape, the error slot of each failure, and the program compile around it
 // (RET, ladder and IL blocks, the message of a block that does not compile).
-#include "SfcTestSupport.h"
+#include "support/sfc/SfcTestSupport.h"
 
+#include "compile/SFCProgramCompile.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
-#include "editors/sfc/CSFCElement.h"
-#include "editors/sfc/CSFCProgram.h"
-#include "editors/sfc/SFCProgramCompile.h"
-#include "editors/sfc/SfcErrorTarget.h"
+#include "core/sfc/CSFCElement.h"
+#include "core/sfc/CSFCProgram.h"
 #include "tests/support/LadderRowText.h"
 #include "tests/support/sfc/SfcChartText.h"
 
@@ -56,7 +55,7 @@ TEST_F(SfcCompileTest, EachShapeGivesItsStatements) {
         ASSERT_TRUE(BuildChart(chart, c.chart));
         ASSERT_EQ(chart.Compile(), 1)
             << chart.errorSlot.code << " " << chart.errorSlot.row << " " << chart.errorSlot.column;
-        EXPECT_EQ(Texts(chart.m_steps), c.lines);
+        EXPECT_EQ(TextsOf(chart.m_steps), c.lines);
     }
 }
 
@@ -90,7 +89,7 @@ TEST_F(SfcCompileTest, ConditionsLoseOnlyTheirFinalTran) {
         std::vector<std::string> expected{"STL S0", "OUT M1000"};
         expected.insert(expected.end(), c.contributed.begin(), c.contributed.end());
         expected.push_back("OUT S0");
-        EXPECT_EQ(Texts(chart.m_steps), expected);
+        EXPECT_EQ(TextsOf(chart.m_steps), expected);
     }
 }
 
@@ -193,7 +192,7 @@ TEST_F(SfcCompileTest, ProgramJoinsItsBlocksAndEndsEachChartWithRet) {
     RecordingReport report;
     ASSERT_EQ(CompileSFCProgram(program, report.Report(0)), 1);
     EXPECT_EQ(
-        Texts(program.m_steps),
+        TextsOf(program.m_steps),
         (std::vector<std::string>{"LD X000", "OUT Y000", "STL S0", "OUT M1000", "LD M0", "SET S10", "STL S10",
                                   "OUT M1010", "LD M1", "RST S0", "RET", "LD X001", "OUT Y001", "END"}));
     EXPECT_TRUE(report.messages.empty());
@@ -234,7 +233,7 @@ TEST_F(SfcCompileTest, FailuresAreReportedOutsideCompileAll) {
         EXPECT_EQ(CompileSFCProgram(program, report.Report(c.compileAll)), 0);
         EXPECT_EQ(report.messages, c.messages);
         EXPECT_EQ(report.chartErrors, c.chartErrors);
-        EXPECT_EQ(Texts(program.m_steps), std::vector<std::string>{"NOP"});
+        EXPECT_EQ(TextsOf(program.m_steps), std::vector<std::string>{"NOP"});
     }
 }
 
@@ -249,58 +248,8 @@ TEST_F(SfcCompileTest, TheCursorTransitionGetsItsTran) {
     master.cursorColumn = 1;
     RecordingReport report;
     ASSERT_EQ(CompileSFCProgram(program, report.Report(0)), 1);
-    EXPECT_EQ(Texts(master.GetLadderBlockAt(5, 1)->m_steps), (std::vector<std::string>{"LD M1", "TRAN"}));
+    EXPECT_EQ(TextsOf(master.GetLadderBlockAt(5, 1)->m_steps), (std::vector<std::string>{"LD M1", "TRAN"}));
     EXPECT_EQ(program.m_steps.back().text, "RET");
-}
-
-// A step-list address leads to the element whose statements hold it: the
-// ladder block before the chart counts in its node, the chart's elements
-// count from the chart's first statement; an address nothing holds stays at
-// row 1, column 1.
-TEST_F(SfcCompileTest, AnErrorAddressFindsItsElement) {
-    CSFCProgram program(nullptr, &converter);
-    auto ladder = std::make_unique<CLadderProgram>(ProgramStandalone);
-    SetStatements(*ladder, {"LD X000", "OUT Y000"});
-    program.AddLadderBlock("", std::move(ladder));
-    auto chart = std::make_unique<CSFCChart>(&program, &converter);
-    ASSERT_TRUE(BuildChart(*chart, "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: E0\n"));
-    program.AddChartBlock("", std::move(chart));
-    program.RebuildChart();
-    RecordingReport report;
-    ASSERT_EQ(CompileSFCProgram(program, report.Report(0)), 1);
-    struct Case {
-        int32_t address;
-        bool found;
-        int32_t kind;
-        std::string text; // the element's number text
-        int32_t position;
-        int32_t blockPosition;
-    };
-    const Case cases[] = {
-        {1, true, SfcKind::LadderBlockNode, "", 1, 1}, // OUT Y000
-        {3, true, SfcKind::InitialStep, "0", 1, 0},    // OUT M1000 after STL S0
-        {4, true, SfcKind::Transition, "0", 0, 0},     // LD M0
-        {7, true, SfcKind::Step, "10", 1, 0},          // OUT M1010 after STL S10
-        {99, false, -1, "", 99, 99},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.address);
-        const SfcErrorTarget target = FindSfcErrorTarget(program, *program.GetChart(), c.address);
-        EXPECT_EQ(target.found, c.found);
-        EXPECT_EQ(target.position, c.position);
-        EXPECT_EQ(SfcErrorBlockPosition(target), c.blockPosition);
-        if (!c.found) {
-            EXPECT_EQ(target.row, 1);
-            EXPECT_EQ(target.column, 1);
-            continue;
-        }
-        const CSFCElement* element = program.GetChart()->GetElement(target.row, target.column);
-        ASSERT_NE(element, nullptr);
-        EXPECT_EQ(element->GetType(), c.kind);
-        if (!c.text.empty()) {
-            EXPECT_EQ(element->GetText(), c.text);
-        }
-    }
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 // The conversion of STL statements into an SFC program: the chart layouts it
 // builds, the blocks around the charts, and round trips through the compile
 // and the file block.
-#include "SfcTestPrograms.h"
-#include "SfcTestSupport.h"
+#include "support/sfc/SfcTestPrograms.h"
+#include "support/sfc/SfcTestSupport.h"
 
+#include "compile/CSTLToSFCConverter.h"
+#include "compile/SFCProgramCompile.h"
 #include "core/il/CBooleanProgram.h"
-#include "editors/sfc/CSFCProgram.h"
-#include "editors/sfc/CSTLToSFCConverter.h"
-#include "editors/sfc/SFCProgramCompile.h"
+#include "core/sfc/CSFCProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +126,7 @@ TEST_F(SfcConverterTest, ActionsAndConditionsGoToTheirElements) {
         CLadderProgram* block = chart.GetLadderBlockAt(c.row, 1);
         ASSERT_NE(block, nullptr);
         ASSERT_EQ(block->CompileToStatements(), 1);
-        EXPECT_EQ(Texts(block->m_steps), c.statements) << c.row;
+        EXPECT_EQ(TextsOf(block->m_steps), c.statements) << c.row;
     }
 }
 
@@ -239,7 +239,7 @@ TEST_F(SfcConverterTest, GeneratedProgramsRoundTrip) {
             }
             const std::vector<TextEntry> tail = Lines(after);
             statements.insert(statements.end(), tail.begin(), tail.end());
-            SCOPED_TRACE(::testing::PrintToString(Texts(statements)));
+            SCOPED_TRACE(::testing::PrintToString(TextsOf(statements)));
 
             auto program = Convert(statements);
             size_t chartBlocks = 0;
@@ -248,7 +248,7 @@ TEST_F(SfcConverterTest, GeneratedProgramsRoundTrip) {
             EXPECT_EQ(chartBlocks, second != first ? 2u : 1u);
             RecordingReport report;
             ASSERT_EQ(CompileSFCProgram(*program, report.Report(0)), 1);
-            EXPECT_EQ(Texts(program->m_steps), Texts(statements));
+            EXPECT_EQ(TextsOf(program->m_steps), TextsOf(statements));
 
             const std::string bytes = WrittenBytes(*program);
             CSFCProgram read(&project, &converter);
@@ -256,7 +256,7 @@ TEST_F(SfcConverterTest, GeneratedProgramsRoundTrip) {
             ASSERT_TRUE(ReadBytes(read, bytes, &error)) << error;
             EXPECT_EQ(WrittenBytes(read), bytes);
             ASSERT_EQ(CompileSFCProgram(read, report.Report(0)), 1);
-            EXPECT_EQ(Texts(read.m_steps), Texts(statements));
+            EXPECT_EQ(TextsOf(read.m_steps), TextsOf(statements));
         }
 }
 

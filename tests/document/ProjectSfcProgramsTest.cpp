@@ -3,8 +3,8 @@
 #include "ProjectTestSupport.h"
 
 #include "compile/InstallCompileHooks.h"
+#include "core/sfc/CSFCProgram.h"
 #include "document/ProjectCommandHost.h"
-#include "editors/sfc/CSFCProgram.h"
 #include "support/LadderRowText.h"
 #include "support/StepTexts.h"
 

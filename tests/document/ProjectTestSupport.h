@@ -3,17 +3,17 @@
 // conversion library, scripted message boxes, numbered texts that show their
 // number, a fixed model, clock and filler; programs of every notation made
 // from IL lines; and a project filled in every section.
+#include "compile/CBooleanToFBD.h"
 #include "compile/CBooleanToLadder.h"
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ModelFamilies.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/file/CScrambledFile.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
-#include "editors/fbd/CBooleanToFBD.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "support/FakeVorbix.h"
 #include "support/IlCorpus.h"
 #include "support/ModelCodes.h"

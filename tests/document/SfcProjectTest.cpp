@@ -3,8 +3,8 @@
 // comment operations.
 #include "ProjectTestSupport.h"
 
+#include "core/sfc/CSFCProgram.h"
 #include "document/FindAllSearch.h"
-#include "editors/sfc/CSFCProgram.h"
 #include "tests/support/sfc/SfcChartText.h"
 
 #include <gtest/gtest.h>

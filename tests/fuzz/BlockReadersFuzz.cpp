@@ -4,12 +4,12 @@
 #include "FuzzEnvironment.h"
 #include "FuzzTargets.h"
 
+#include "core/fbd/CFBDProgram.h"
 #include "core/file/CScrambledFile.h"
 #include "core/file/ElementRecordIO.h"
 #include "core/file/FileFormatVersion.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "platform/File.h"
 
 #include <cstdlib>

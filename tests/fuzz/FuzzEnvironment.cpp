@@ -1,5 +1,6 @@
 #include "FuzzEnvironment.h"
 
+#include "compile/InstallCompileHooks.h"
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ModelFamilies.h"
 #include "core/services/ResourceStrings.h"
@@ -16,6 +17,10 @@ namespace qv::fuzz {
 namespace {
 
 struct FuzzProcessState {
+    // The readers of FBD networks create their blocks through the element
+    // classes the program installs at start-up.
+    FuzzProcessState() { InstallCompileHooks(); }
+
     test::ScopedFakeVorbix vorbix;
     std::unique_ptr<test::ScriptedUiServices> ui;
     test::TempDir folder;

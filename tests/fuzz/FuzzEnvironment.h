@@ -1,7 +1,8 @@
 #pragma once
-// What the readers need around them in a fuzz run: the stand-in conversion
-// library, message boxes that answer at once, numbered texts, a fixed model,
-// and a private folder for readers that take a path.
+// What the readers need around them in a fuzz run: the hooks the program
+// installs at start-up, the stand-in conversion library, message boxes that
+// answer at once, numbered texts, a fixed model, and a private folder for
+// readers that take a path.
 #include <cstddef>
 #include <cstdint>
 #include <string>

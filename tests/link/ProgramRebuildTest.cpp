@@ -2,14 +2,14 @@
 // directory record names from the statements the code words decode to.
 #include "link/ProgramRebuild.h"
 #include "ProgramTransferSupport.h"
+#include "compile/CBooleanToFBD.h"
 #include "compile/CBooleanToLadder.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/CVorbixLib.h"
+#include "core/sfc/CSFCProgram.h"
 #include "document/ProgramEntry.h"
-#include "editors/fbd/CBooleanToFBD.h"
-#include "editors/fbd/CFBDProgram.h"
-#include "editors/sfc/CSFCProgram.h"
 #include "support/ScriptedUiServices.h"
 
 #include <gtest/gtest.h>

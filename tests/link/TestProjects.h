@@ -1,14 +1,14 @@
 #pragma once
 // Projects for the program transfer tests: IL, ladder and FBD programs made
 // from statement texts the way the editors' conversions make them.
+#include "compile/CBooleanToFBD.h"
 #include "compile/CBooleanToLadder.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/CVorbixLib.h"
 #include "document/ModuleAddresses.h"
 #include "document/ProjectDocument.h"
-#include "editors/fbd/CBooleanToFBD.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "link/ParameterWords.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // An SFC program compiled into STL statements and run by the simulator: a
 // step's action that is a coil on the rail is on while its step is active.
-#include "SfcTestSupport.h"
+#include "support/sfc/SfcTestSupport.h"
 
-#include "editors/sfc/CSFCProgram.h"
-#include "editors/sfc/SFCProgramCompile.h"
+#include "compile/SFCProgramCompile.h"
+#include "core/sfc/CSFCProgram.h"
 #include "simulator/SimScanCycle.h"
 #include "tests/simulator/SimTestRig.h"
 
@@ -27,7 +27,7 @@ TEST_F(SfcCompiledRunTest, ARailCoilOfAStepFollowsItsStep) {
     program.RebuildChart();
     RecordingReport report;
     ASSERT_EQ(CompileSFCProgram(program, report.Report(0)), 1);
-    ASSERT_EQ(Texts(program.m_steps),
+    ASSERT_EQ(TextsOf(program.m_steps),
               (std::vector<std::string>{"LD M8002", "SET S0", "STL S0", "OUT M1000", "LD M0", "SET S20",
                                         "STL S20", "OUT M1020", "LD M1", "OUT S0", "RET"}));
 

@@ -2,7 +2,7 @@
 // Builds FBD networks for tests: elements are created into a network of a
 // program (whose element list owns them), links set the element relations
 // and add the link record, as the editor does.
-#include "editors/fbd/CFBDProgram.h"
+#include "core/fbd/CFBDProgram.h"
 #include "support/ElementLinks.h"
 
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "core/catalogue/InstrCatalogue.h"
 #include "core/element/CElement.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/services/ResourceStrings.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "editors/fbd/FBDInstructionWords.h"
 #include "editors/fbd/FBDPinOperandRules.h"
 #include "editors/fbd/ui/FBDDescriptionFont.h"

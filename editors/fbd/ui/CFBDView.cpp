@@ -1,9 +1,9 @@
 #include "editors/fbd/ui/CFBDView.h"
 
 #include "core/element/CElement.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "editors/fbd/FBDDoubleClick.h"
 #include "editors/fbd/FBDPrintLayout.h"
 #include "editors/fbd/FBDReplaceCommit.h"

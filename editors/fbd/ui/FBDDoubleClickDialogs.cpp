@@ -1,8 +1,8 @@
 #include "editors/fbd/ui/FBDDoubleClickDialogs.h"
 
 #include "core/element/CElement.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/services/ResourceStrings.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "editors/fbd/CFBDViewController.h"
 #include "editors/fbd/FBDDoubleClickCommit.h"
 #include "editors/fbd/FBDViewHost.h"

@@ -1,7 +1,7 @@
 #include "editors/fbd/ui/FBDPrintJob.h"
 
+#include "core/fbd/CFBDProgram.h"
 #include "document/PrintSettings.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "editors/fbd/CFBDViewController.h"
 #include "editors/fbd/FBDViewPainter.h"
 #include "editors/ladder/ScaledDrawContext.h"

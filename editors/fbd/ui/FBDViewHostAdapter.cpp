@@ -1,6 +1,7 @@
 #include "editors/fbd/ui/FBDViewHostAdapter.h"
 
 #include "core/controller/ControllerModel.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/ladder/CLadderRow.h"
@@ -9,7 +10,6 @@
 #include "document/FindAllSearch.h"
 #include "document/ProjectDocument.h"
 #include "editors/EditorHost.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "editors/ladder/LadderFind.h"
 #include "editors/ladder/LadderReplace.h"
 #include "platform/UiServices.h"

@@ -4,6 +4,7 @@
 // drawing of the editor's rules, passes mouse and keys to them, keeps the
 // zoom fonts, the undo history and the latest monitored values, and tells
 // the frame around it which block the cursor element has.
+#include "core/sfc/SfcTypes.h"
 #include "editors/EditorHost.h"
 #include "editors/EditorView.h"
 #include "editors/sfc/CSFCPainter.h"
@@ -12,7 +13,6 @@
 #include "editors/sfc/SfcChartViewHost.h"
 #include "editors/sfc/SfcErrorTarget.h"
 #include "editors/sfc/SfcLiveValues.h"
-#include "editors/sfc/SfcTypes.h"
 #include "editors/sfc/SfcUndoHistory.h"
 #include "editors/sfc/ui/SfcPrintJob.h"
 #include "platform/CommandRouter.h"

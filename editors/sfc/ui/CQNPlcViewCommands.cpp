@@ -1,9 +1,9 @@
 // The chart view's commands and their states.
+#include "compile/SFCProgramCompile.h"
 #include "core/services/CResTextService.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCProgram.h"
 #include "document/ProjectDocument.h"
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/CSFCProgram.h"
-#include "editors/sfc/SFCProgramCompile.h"
 #include "editors/sfc/SfcChartLayout.h"
 #include "editors/sfc/SfcZoom.h"
 #include "editors/sfc/ui/CQNPlcView.h"

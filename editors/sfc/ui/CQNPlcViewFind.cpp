@@ -1,15 +1,15 @@
 // The chart view's find and replace requests: the chart from its cursor,
 // then the other programs of the project; replace at the cursor, in the
 // chart or in every program.
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCProgram.h"
+#include "core/sfc/SfcChartSearch.h"
 #include "core/statement/OperandText.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/FindAllSearch.h"
 #include "document/ProjectDocument.h"
 #include "editors/ladder/LadderFind.h"
 #include "editors/ladder/LadderReplace.h"
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/CSFCProgram.h"
-#include "editors/sfc/SfcChartSearch.h"
 #include "editors/sfc/ui/CQNPlcView.h"
 #include "platform/ByteString.h"
 

@@ -1,8 +1,8 @@
 #include "editors/sfc/ui/SfcPrintJob.h"
 
+#include "core/sfc/CSFCChart.h"
 #include "document/PrintSettings.h"
 #include "editors/ladder/ScaledDrawContext.h"
-#include "editors/sfc/CSFCChart.h"
 #include "editors/sfc/CSFCPainter.h"
 #include "editors/sfc/SfcZoom.h"
 #include "print/PrintHost.h"

@@ -16,6 +16,7 @@
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/ui/EditorViewRegistry.h"
 #include "link/TransferPrompt.h"
+#include "monitor/MonitorBitForce.h"
 #include "platform/UiThreadCall.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "support/FakeController.h"
@@ -339,6 +340,10 @@ TEST_F(MonitorWindow, ShiftEnterForcesTheControllersBit) {
     ASSERT_TRUE(WaitFor([this] { return Latest("X001") == 1; }));
     window.ForceMonitoredBit("X001");
     ASSERT_TRUE(WaitFor([this] { return fake->Word(Area::Coil, 1) == 0; }));
+    // A device without coil is refused with its message before anything is sent.
+    ui.shown.clear();
+    window.ForceMonitoredBit("D0");
+    EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(kForceInvalidDeviceText)});
 }
 
 } // namespace

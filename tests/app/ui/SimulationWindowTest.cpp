@@ -239,6 +239,12 @@ TEST_F(SimulationWindow, ForcingWhileTheImageStaysBusyWritesNothingAndSaysSo) {
     EXPECT_TRUE(window.ForceSimulatedBit("X000"));
     ScanAt(200);
     EXPECT_EQ(Shown("X", 0), 1);
+    // A device without coil is left alone, without a message.
+    ui.shown.clear();
+    EXPECT_FALSE(window.ForceSimulatedBit("D0"));
+    EXPECT_TRUE(ui.shown.empty());
+    ScanAt(300);
+    EXPECT_EQ(window.Frame().Simulation().TakenDisplay()->image.d[0], 0);
 }
 
 // The controller's Run and Stop commands act on the simulated controller

@@ -1,4 +1,3 @@
-#include "FbdTestNetwork.h"
 #include "core/file/ElementRecordIO.h"
 #include "core/file/FileFormatVersion.h"
 #include "instructions/basic/CInstrAND.h"
@@ -6,6 +5,7 @@
 #include "instructions/basic/CInstrX.h"
 #include "instructions/basic/CInstrY.h"
 #include "support/FakeVorbix.h"
+#include "support/FbdTestNetwork.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedUiServices.h"
 

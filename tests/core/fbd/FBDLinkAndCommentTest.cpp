@@ -1,7 +1,7 @@
-#include "FbdTestNetwork.h"
 #include "instructions/basic/CInstrAND.h"
 #include "instructions/basic/CInstrX.h"
 #include "platform/CodePage.h"
+#include "support/FbdTestNetwork.h"
 
 #include <gtest/gtest.h>
 

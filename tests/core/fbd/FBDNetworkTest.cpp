@@ -1,8 +1,8 @@
-#include "FbdTestNetwork.h"
 #include "instructions/basic/CInstrAND.h"
 #include "instructions/basic/CInstrM.h"
 #include "instructions/basic/CInstrX.h"
 #include "instructions/basic/CInstrY.h"
+#include "support/FbdTestNetwork.h"
 
 #include <gtest/gtest.h>
 

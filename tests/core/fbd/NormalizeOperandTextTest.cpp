@@ -1,4 +1,4 @@
-#include "editors/fbd/CFBDProgram.h"
+#include "core/fbd/CFBDProgram.h"
 
 #include <gtest/gtest.h>
 

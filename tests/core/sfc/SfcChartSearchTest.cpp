@@ -1,9 +1,9 @@
 // Find and replace in the ladder blocks of a chart: grid order from the
 // cursor, continuing after the last hit, no wrap; replace loops that end;
 // IL blocks and nodes without a ladder block left alone.
-#include "editors/sfc/SfcChartSearch.h"
+#include "core/sfc/SfcChartSearch.h"
 #include "core/ladder/CLadderProgram.h"
-#include "tests/editors/sfc/SfcTestSupport.h"
+#include "support/sfc/SfcTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The structure checks of a chart: exact results and error slots.
-#include "SfcTestPrograms.h"
+#include "support/sfc/SfcTestPrograms.h"
 
 #include "tests/support/sfc/SfcChartText.h"
 

@@ -1,5 +1,5 @@
 // The chart editing operations as grids before and after.
-#include "SfcTestPrograms.h"
+#include "support/sfc/SfcTestPrograms.h"
 
 #include "tests/support/sfc/SfcChartText.h"
 

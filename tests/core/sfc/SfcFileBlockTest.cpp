@@ -1,9 +1,9 @@
 // The SFC program block: its bytes, write-read-write identity for every
 // element kind and block, the cuts of the writer and the refusals of the
 // reader on damaged blocks.
-#include "SfcTestPrograms.h"
+#include "support/sfc/SfcTestPrograms.h"
 
-#include "editors/sfc/SfcBlockBytes.h"
+#include "core/sfc/SfcBlockBytes.h"
 #include "platform/CodePage.h"
 #include "tests/support/sfc/SfcChartText.h"
 

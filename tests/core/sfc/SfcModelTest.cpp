@@ -1,10 +1,9 @@
 // The program, chart, row and element classes: step names and numbers, the
 // blocks of elements, the settings handed to them, the block list and the
 // master chart.
-#include "SfcTestPrograms.h"
+#include "support/sfc/SfcTestPrograms.h"
 
 #include "core/file/CScrambledFile.h"
-#include "editors/sfc/SfcZoom.h"
 #include "tests/support/sfc/SfcChartText.h"
 
 #include <gtest/gtest.h>
@@ -143,23 +142,6 @@ TEST(SfcModel, StepCommentsGoThroughTheProject) {
     chart.GetStepComment("S10", comment);
     EXPECT_EQ(comment, "fill");
     EXPECT_EQ(project.commentWrites, 1);
-}
-
-TEST(SfcModel, CellRectangleFollowsTheZoom) {
-    CSFCChart chart;
-    chart.leftMargin = 30;
-    CSFCRow& row = *chart.GetOrCreateRow(4);
-    row.yPosition = 91;
-    CSFCElement* element = row.GetOrCreateElement(SfcKind::Step, 3, SfcFlow::Other);
-    const struct {
-        float zoom;
-        Rect rect;
-    } cases[] = {{1.0f, {230, 91, 330, 116}}, {1.5f, {330, 91, 480, 128}}, {0.7f, {170, 91, 240, 108}}};
-    for (const auto& c : cases) {
-        SetSfcZoomFactor(c.zoom);
-        EXPECT_EQ(element->GetRect(), c.rect) << c.zoom;
-    }
-    SetSfcZoomFactor(1.0f);
 }
 
 TEST(SfcModel, CloneCopiesTheActionBlock) {

@@ -2,7 +2,6 @@
 // written back: counters, edge flags, input counts with their links, block
 // operands, line comments, one undo snapshot per OK.
 #include "editors/fbd/FBDDoubleClick.h"
-#include "FbdTestNetwork.h"
 #include "editors/fbd/CFBDViewController.h"
 #include "editors/fbd/FBDDoubleClickCommit.h"
 #include "instructions/basic/CInstrAND.h"
@@ -15,6 +14,7 @@
 #include "instructions/basic/CInstrY.h"
 #include "instructions/data/CInstrMOV.h"
 #include "support/FakeFBDViewHost.h"
+#include "support/FbdTestNetwork.h"
 #include "support/RecordingDrawContext.h"
 
 #include <gtest/gtest.h>

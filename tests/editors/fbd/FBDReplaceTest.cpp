@@ -1,12 +1,12 @@
 // Device replace from the FBD view: the current block, the shown program and
 // every program of the project, with the comment rules and the messages.
-#include "FbdTestNetwork.h"
 #include "editors/fbd/CFBDViewController.h"
 #include "editors/fbd/FBDReplaceCommit.h"
 #include "instructions/basic/CInstrX.h"
 #include "instructions/data/CInstrADD.h"
 #include "instructions/data/CInstrMOV.h"
 #include "support/FakeFBDViewHost.h"
+#include "support/FbdTestNetwork.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
 // The FBD view's undo and redo states and its clipboard file.
-#include "FbdTestNetwork.h"
+#include "core/fbd/FBDClipboardFile.h"
 #include "core/file/CScrambledFile.h"
 #include "core/file/ElementRecordIO.h"
 #include "editors/fbd/CFBDViewController.h"
-#include "editors/fbd/FBDClipboardFile.h"
 #include "editors/fbd/FBDUndoHistory.h"
 #include "instructions/basic/CInstrAND.h"
 #include "instructions/basic/CInstrM.h"
@@ -11,6 +10,7 @@
 #include "instructions/basic/CInstrY.h"
 #include "platform/File.h"
 #include "support/FakeFBDViewHost.h"
+#include "support/FbdTestNetwork.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

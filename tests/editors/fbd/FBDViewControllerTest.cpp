@@ -1,10 +1,9 @@
 // The FBD view's rules driven as the view drives them: logical points,
 // keys and commands, with the frame faked.
-#include "FbdTestNetwork.h"
+#include "core/fbd/FBDClipboardFile.h"
 #include "core/file/CScrambledFile.h"
 #include "core/file/ElementRecordIO.h"
 #include "editors/fbd/CFBDViewController.h"
-#include "editors/fbd/FBDClipboardFile.h"
 #include "instructions/basic/CInstrAND.h"
 #include "instructions/basic/CInstrM.h"
 #include "instructions/basic/CInstrX.h"
@@ -13,6 +12,7 @@
 #include "platform/File.h"
 #include "support/FakeFBDViewHost.h"
 #include "support/FakeVorbix.h"
+#include "support/FbdTestNetwork.h"
 #include "support/RecordingDrawContext.h"
 #include "support/TempDir.h"
 

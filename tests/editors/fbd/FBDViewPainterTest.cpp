@@ -3,11 +3,11 @@
 // over all networks, the locked program's message, an empty program's white
 // area and the marks of the mouse operations.
 #include "editors/fbd/FBDViewPainter.h"
-#include "FbdTestNetwork.h"
 #include "core/element/ElementEnvironment.h"
 #include "editors/fbd/FBDViewStyle.h"
 #include "instructions/basic/CInstrX.h"
 #include "instructions/basic/CInstrY.h"
+#include "support/FbdTestNetwork.h"
 #include "support/RecordingDrawContext.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 // numbering of new blocks, the operand commit, deleting the selection,
 // inserting pasted networks, folding, tips, the page table and the
 // printable area.
-#include "FbdTestNetwork.h"
 #include "core/catalogue/InstrCatalogue.h"
 #include "core/services/ResourceStrings.h"
 #include "editors/fbd/FBDDeviceNumbering.h"
@@ -19,6 +18,7 @@
 #include "instructions/basic/CInstrY.h"
 #include "instructions/control/CInstrASC.h"
 #include "instructions/data/CInstrMOV.h"
+#include "support/FbdTestNetwork.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The monitor's watch lists of an FBD program by the device-use table.
 #include "editors/fbd/FBDWatchLists.h"
-#include "FbdTestNetwork.h"
 #include "instructions/basic/CInstrX.h"
 #include "instructions/data/CInstrMOV.h"
+#include "support/FbdTestNetwork.h"
 
 #include <gtest/gtest.h>
 

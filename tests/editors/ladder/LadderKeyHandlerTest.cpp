@@ -181,6 +181,12 @@ TEST(LadderKeyHandler, KeysEditAndMoveTheCursor) {
     }
 }
 
+TEST(BitForcing, TheDeviceIsTheCellTextUpToItsFirstBlank) {
+    EXPECT_EQ(ForcedDevice("T3 K10"), "T3");
+    EXPECT_EQ(ForcedDevice("X0"), "X0");
+    EXPECT_EQ(ForcedDevice(""), "");
+}
+
 TEST(LadderKeyHandler, InsertTogglesTheModeAndItsText) {
     Keys keys(kLadderKeyHandlerTwoRungs, 0, 0);
     EXPECT_EQ(keys.handler.InsertMode(), 0);

@@ -1,11 +1,11 @@
 #pragma once
 // A small project for the find and replace tests: an IL program, the shown
 // ladder program and a second ladder program, in that list order.
+#include "compile/CBooleanToFBD.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "document/ProgramEntry.h"
-#include "editors/fbd/CBooleanToFBD.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "support/FakeVorbix.h"
 #include "support/IlCorpus.h"
 #include "support/LadderRowText.h"

@@ -3,11 +3,11 @@
 // ladder blocks and give the node of the hit; the replace in every program
 // rewrites the ladder blocks and leaves the IL blocks as they are.
 #include "LadderSearchFixture.h"
+#include "core/sfc/CSFCElement.h"
+#include "core/sfc/CSFCProgram.h"
 #include "document/CDeviceCommentStore.h"
 #include "editors/ladder/LadderFind.h"
 #include "editors/ladder/LadderReplace.h"
-#include "editors/sfc/CSFCElement.h"
-#include "editors/sfc/CSFCProgram.h"
 #include "support/sfc/SfcChartText.h"
 
 #include <set>

@@ -2,9 +2,9 @@
 // tools, the block commit on leaving an element, and the editing commands.
 #include "editors/sfc/SfcChartEditor.h"
 #include "core/ladder/CLadderProgram.h"
-#include "editors/sfc/CSFCProgram.h"
+#include "core/sfc/CSFCProgram.h"
 #include "editors/sfc/SfcChartViewHost.h"
-#include "tests/editors/sfc/SfcTestSupport.h"
+#include "support/sfc/SfcTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the page-number field of the bands, and what one page draws.
 #include "editors/sfc/SfcChartPrint.h"
 #include "core/services/ResourceStrings.h"
-#include "editors/sfc/CSFCChart.h"
+#include "core/sfc/CSFCChart.h"
 #include "editors/sfc/CSFCPainter.h"
 #include "tests/support/RecordingDrawContext.h"
 #include "tests/support/sfc/SfcChartText.h"

@@ -1,7 +1,7 @@
 // The element dialog's rules: kinds offered per cell, field states, the
 // name limit and the preparation for a tool or for the cursor element.
 #include "editors/sfc/SfcElementDialogRules.h"
-#include "editors/sfc/CSFCChart.h"
+#include "core/sfc/CSFCChart.h"
 #include "platform/CodePage.h"
 #include "tests/support/GbkText.h"
 #include "tests/support/sfc/SfcChartText.h"

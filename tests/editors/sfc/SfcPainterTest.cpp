@@ -1,10 +1,10 @@
 // The chart view's geometry and zoom steps, the painter's figures on a
 // recording context, and the chart drawing (exposed cells only, selection,
 // cursor frame, locked program).
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/CSFCElement.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCElement.h"
+#include "core/sfc/CSFCRow.h"
 #include "editors/sfc/CSFCPainter.h"
-#include "editors/sfc/CSFCRow.h"
 #include "editors/sfc/SfcChartDrawing.h"
 #include "editors/sfc/SfcChartLayout.h"
 #include "editors/sfc/SfcLiveValues.h"
@@ -32,6 +32,23 @@ public:
 
 bool HasCall(const RecordingDrawContext& dc, const std::string& call) {
     return std::find(dc.calls.begin(), dc.calls.end(), call) != dc.calls.end();
+}
+
+TEST(SfcElementDrawing, CellRectangleFollowsTheZoom) {
+    CSFCChart chart;
+    chart.leftMargin = 30;
+    CSFCRow& row = *chart.GetOrCreateRow(4);
+    row.yPosition = 91;
+    CSFCElement* element = row.GetOrCreateElement(SfcKind::Step, 3, SfcFlow::Other);
+    const struct {
+        float zoom;
+        Rect rect;
+    } cases[] = {{1.0f, {230, 91, 330, 116}}, {1.5f, {330, 91, 480, 128}}, {0.7f, {170, 91, 240, 108}}};
+    for (const auto& c : cases) {
+        SetSfcZoomFactor(c.zoom);
+        EXPECT_EQ(element->GetRect(), c.rect) << c.zoom;
+    }
+    SetSfcZoomFactor(1.0f);
 }
 
 TEST(SfcChartLayoutTest, GridAndScrollSizeFollowZoomAndComments) {

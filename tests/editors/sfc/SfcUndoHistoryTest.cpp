@@ -4,9 +4,9 @@
 #include "editors/sfc/SfcUndoHistory.h"
 #include "core/file/CScrambledFile.h"
 #include "core/ladder/CLadderProgram.h"
-#include "editors/sfc/CSFCProgram.h"
+#include "core/sfc/CSFCProgram.h"
 #include "platform/File.h"
-#include "tests/editors/sfc/SfcTestSupport.h"
+#include "support/sfc/SfcTestSupport.h"
 
 #include <gtest/gtest.h>
 

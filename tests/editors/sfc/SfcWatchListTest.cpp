@@ -1,7 +1,7 @@
 // The devices an SFC frame watches: step relays sorted byte by byte without
 // duplicates, after the devices of the block pane.
 #include "editors/sfc/SfcWatchList.h"
-#include "editors/sfc/CSFCChart.h"
+#include "core/sfc/CSFCChart.h"
 #include "tests/support/sfc/SfcChartText.h"
 
 #include <gtest/gtest.h>

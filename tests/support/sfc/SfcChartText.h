@@ -15,7 +15,7 @@
 // A token may end in "/1" or "/2" for the flow role; without it the role
 // is 1 for the pieces joined from above and the right ends up (10, 14, 16,
 // 20), else 2.
-#include "editors/sfc/CSFCChart.h"
+#include "core/sfc/CSFCChart.h"
 
 #include <string>
 #include <string_view>

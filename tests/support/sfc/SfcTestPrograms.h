@@ -6,8 +6,8 @@
 #include "core/file/CScrambledFile.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
-#include "editors/sfc/CSFCProgram.h"
-#include "editors/sfc/SfcProgramOwner.h"
+#include "core/sfc/CSFCProgram.h"
+#include "core/sfc/SfcProgramOwner.h"
 #include "support/IlCorpus.h"
 
 #include <map>

@@ -5,14 +5,15 @@
 // compile report that records what it would show.
 #include "compile/CBooleanToLadder.h"
 #include "compile/InstallCompileHooks.h"
+#include "compile/SFCChartCompiler.h"
+#include "compile/SFCCompileReport.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/CVorbixLib.h"
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/CSFCElement.h"
-#include "editors/sfc/CSFCRow.h"
-#include "editors/sfc/SFCChartCompiler.h"
-#include "editors/sfc/SFCCompileReport.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCElement.h"
+#include "core/sfc/CSFCRow.h"
 #include "tests/support/LadderRowText.h"
+#include "tests/support/StepTexts.h"
 #include "tests/support/sfc/SfcChartText.h"
 
 #include <gtest/gtest.h>
@@ -27,13 +28,6 @@ inline std::vector<TextEntry> Lines(const std::vector<std::string>& texts) {
     for (const std::string& text : texts)
         lines.push_back({GetVorbixLib().GetStepCount(text), TextEntryKind::Statement, text, 0});
     return lines;
-}
-
-inline std::vector<std::string> Texts(const std::vector<TextEntry>& lines) {
-    std::vector<std::string> texts;
-    for (const TextEntry& line : lines)
-        texts.push_back(line.text);
-    return texts;
 }
 
 struct RecordingReport {

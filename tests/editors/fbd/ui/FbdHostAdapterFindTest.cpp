@@ -1,11 +1,11 @@
 // The FBD view's host on the main frame: a find that runs on into an SFC
 // program searches the program's ladder blocks and shows the hit at the
 // chart node that holds it.
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCProgram.h"
 #include "document/FindAllSearch.h"
 #include "document/ProjectDocument.h"
 #include "editors/fbd/ui/FBDViewHostAdapter.h"
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/CSFCProgram.h"
 #include "support/FakeEditorHost.h"
 #include "support/LadderRowText.h"
 #include "support/sfc/SfcChartText.h"

@@ -5,10 +5,10 @@
 // view's logical points, and modal dialogs answered from a timer.
 #include "app/MainFrame.h"
 #include "app/ui/CMainFrame.h"
+#include "compile/CBooleanToFBD.h"
 #include "compile/InstallCompileHooks.h"
+#include "core/fbd/CFBDProgram.h"
 #include "document/ProjectDocument.h"
-#include "editors/fbd/CBooleanToFBD.h"
-#include "editors/fbd/CFBDProgram.h"
 #include "editors/fbd/ui/CFBDView.h"
 #include "support/IlCorpus.h"
 #include "support/ResourceLibrary.h"

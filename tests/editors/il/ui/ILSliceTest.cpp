@@ -7,7 +7,7 @@
 #include "document/ReplaceSeries.h"
 #include "editors/il/ILViewCommands.h"
 #include "editors/il/ui/ILViewFixture.h"
-#include "editors/ladder/MonitorValueRecord.h"
+#include "monitor/MonitorValueRecord.h"
 #include "print/ui/PrintJobRunner.h"
 #include "support/ui/Screenshot.h"
 

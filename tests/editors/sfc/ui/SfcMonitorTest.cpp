@@ -11,12 +11,11 @@
 #include "core/il/CBooleanProgram.h"
 #include "core/services/PzSettings.h"
 #include "core/services/ResourceStrings.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCProgram.h"
 #include "document/ProjectDocument.h"
 #include "editors/il/ui/CBooleanView.h"
 #include "editors/ladder/ui/CLadderView.h"
-#include "editors/sfc/CSFCChart.h"
-#include "editors/sfc/CSFCProgram.h"
-#include "editors/sfc/SfcTestPrograms.h"
 #include "editors/sfc/SfcZoom.h"
 #include "editors/sfc/ui/CQNPlcView.h"
 #include "editors/sfc/ui/CSFCFrame.h"
@@ -33,6 +32,7 @@
 #include "support/TempDir.h"
 #include "support/TestTransport.h"
 #include "support/sfc/SfcChartText.h"
+#include "support/sfc/SfcTestPrograms.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,1 +1,1 @@
-#include "editors/fbd/CFBDProgram.h"
+#include "editors/fbd/CFBDViewController.h"

@@ -1,0 +1,12 @@
+#include "instructions/InstallElementFactory.h"
+
+#include "core/element/ElementTypeFactory.h"
+#include "instructions/CreateElementOfType.h"
+
+namespace qv {
+
+void InstallElementFactory() {
+    SetElementTypeFactory([](int32_t typeCode) { return CreateElementOfType(typeCode); });
+}
+
+} // namespace qv

@@ -1,0 +1,2 @@
+#include "editors/EditorHost.h"
+#include "monitor/MonitorCycle.h"

@@ -1,0 +1,2 @@
+// A compile that reaches the project document.
+#include "document/ProjectDocument.h"

@@ -1,0 +1,2 @@
+// A reusable control that knows a compile.
+#include "compile/CBooleanToLadder.h"

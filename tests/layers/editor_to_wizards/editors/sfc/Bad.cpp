@@ -1,0 +1,1 @@
+#include "wizards/Wizard.h"
