@@ -1,9 +1,8 @@
 #pragma once
 // What callers check of a reply after CommandSend returned 0: the function
 // byte echoes the request's (an exception reply has bit 7 set and never
-// does), and data words follow the byte count, high byte first. What the
-// link itself checks before it hands a reply over: that it answers its
-// request.
+// does), and data words follow the byte count, high byte first; and what
+// the link checks before it hands a reply over: that it answers its request.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -270,8 +270,8 @@ public:
     virtual int32_t ReadExtraTcpip(int32_t timeoutMs, uint8_t* buffer, int32_t length);
 
     // One exchange over the open link: settles the line (see SettleLine),
-    // writes the request (requestLength bytes, its check bytes included), reads up to
-    // replyLength bytes into reply and has them checked by the virtual
+    // writes the request (requestLength bytes, its check bytes included),
+    // reads up to replyLength bytes into reply and has them checked by the virtual
     // CheckReply, so a derived class decides what a sound reply is. The reply
     // may take the reply time-out plus the time the request and reply take on
     // the line. A shorter reply counts as whole when the line then stays
