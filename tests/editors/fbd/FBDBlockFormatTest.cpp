@@ -302,12 +302,12 @@ TEST_F(BlockFormat, DamagedBlocksAreRefusedAndChangeNothing) {
         {"two sources linked into one input pin",
          head + RecordBytes().Int(0).Int(3).Bytes() + DeviceRecord(70000, "X000") +
              DeviceRecord(70000, "X001") + DeviceRecord(70001, "Y000") +
-             RecordBytes().Int(2).Int(2).Int(0).Int(0).Int(2).Int(0).Int(1).Bytes(),
+             RecordBytes().Int(2).Int(2).Int(0).Int(0).Int(2).Int(0).Int(1).Int(0).Bytes(),
          "one input pin"},
         {"one link into an extra pin twice",
          head + RecordBytes().Int(0).Int(2).Bytes() + DeviceRecord(70000, "X000") +
              RecordBytes().Int(70006).Int(1).Text("AND").Int(2).Ints(1, 7).Bytes() +
-             RecordBytes().Int(2).Int(1).Int(1).Int(0).Int(1).Int(1).Int(0).Bytes(),
+             RecordBytes().Int(2).Int(1).Int(1).Int(0).Int(1).Int(1).Int(0).Int(0).Bytes(),
          "one input pin"},
         {"links form a loop",
          head + RecordBytes().Int(0).Int(2).Bytes() + DeviceRecord(70001, "Y000") +
