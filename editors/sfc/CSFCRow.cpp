@@ -112,6 +112,10 @@ bool CSFCRow::Read(CScrambledFile& file, std::string* error) {
     std::sort(columns.begin(), columns.end());
     const auto twice = std::adjacent_find(columns.begin(), columns.end());
     if (twice != columns.end()) return fail("two elements stand in column " + std::to_string(*twice));
+    // The row keeps its elements in column order, whatever order the file
+    // gave them in.
+    std::sort(m_elements.begin(), m_elements.end(),
+              [](const auto& a, const auto& b) { return a->column < b->column; });
     return true;
 }
 

@@ -42,7 +42,7 @@ public:
 
     // Row number, element count and the elements. Reading refuses a row
     // number below 1, an element count that the bytes left cannot hold and
-    // two elements in one column.
+    // two elements in one column, and puts the elements in column order.
     bool Write(CScrambledFile& file) const;
     bool Read(CScrambledFile& file, std::string* error);
 

@@ -353,6 +353,19 @@ TEST(SfcFileBlock, WhatTheEditorNeverMakesIsRefused) {
     EXPECT_TRUE(ReadBytes(read, EditedProgramBytes([](CSFCChart&) {})));
 }
 
+TEST(SfcFileBlock, ARowIsReadInColumnOrder) {
+    const std::string bytes = EditedProgramBytes([](CSFCChart& chart) {
+        chart.FindRow(4)->GetOrCreateElement(SfcKind::VerticalLine, 3, SfcFlow::Other);
+        chart.GetElement(4, 1)->column = 5; // stored before the line of column 3
+    });
+    CSFCProgram read;
+    ASSERT_TRUE(ReadBytes(read, bytes));
+    const auto& elements = read.GetChart()->FindRow(4)->Elements();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0]->column, 3);
+    EXPECT_EQ(elements[1]->column, 5);
+}
+
 TEST(SfcFileBlock, EveryTruncationIsRefused) {
     SetSystemCodePage(CodePage::Gbk936);
     CSFCProgram program;
