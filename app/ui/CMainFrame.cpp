@@ -517,22 +517,30 @@ void CMainFrame::BuildStatusBar() {
 
 void CMainFrame::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    for (size_t i = 0; i < m_panes.size(); ++i)
-        FitStatusPane(i);
+    FitStatusPanes();
 }
 
-void CMainFrame::FitStatusPane(size_t pane) {
-    QLabel* label = pane < m_panes.size() ? m_panes[pane] : nullptr;
-    if (!label) return;
+void CMainFrame::FitStatusPanes() {
+    if (!m_panes[0]) return;
     // A pane is never narrower than its indicator text, which is longer in
     // English than in Chinese, nor than what it shows (a model name after
     // its label).
-    const QFontMetrics metrics = label->fontMetrics();
-    const int textWidth =
-        std::max(metrics.horizontalAdvance(ToQString(ResourceString(kPaneIndicators[pane]))),
-                 metrics.horizontalAdvance(label->text()));
-    const int needed = textWidth + 2 * label->frameWidth() + 2 * label->margin() + 6;
-    label->setFixedWidth(std::max(StatusPaneWidths(width())[pane], needed));
+    auto room = [](const QLabel& label, const QString& text) {
+        return label.fontMetrics().horizontalAdvance(text) + 2 * label.frameWidth() + 2 * label.margin() + 6;
+    };
+    std::array<int32_t, 9> needed{};
+    for (size_t i = 0; i < m_panes.size(); ++i)
+        needed[i] = std::max(room(*m_panes[i], ToQString(ResourceString(kPaneIndicators[i]))),
+                             room(*m_panes[i], m_panes[i]->text()));
+    const int32_t fileNameMinimum = room(*m_panes[0], ToQString(ResourceString(kPaneIndicators[0])));
+    const std::array<int32_t, 9> widths = FitStatusPaneWidths(width(), needed, fileNameMinimum);
+    // The file name's pane also gives up what the bar's own spacing takes
+    // (the shares add up to the whole width): it may shrink to its
+    // indicator. The others keep their widths.
+    m_panes[0]->setMinimumWidth(std::min(fileNameMinimum, widths[0]));
+    m_panes[0]->setMaximumWidth(widths[0]);
+    for (size_t i = 1; i < m_panes.size(); ++i)
+        m_panes[i]->setFixedWidth(widths[i]);
 }
 
 QString CMainFrame::StatusPaneText(int32_t pane) const {
@@ -545,7 +553,7 @@ void CMainFrame::SetStatusPaneText(int32_t pane, const std::string& text) {
     // The state pane's tip explains the state it showed; whoever shows a new
     // error or warning gives its tip after the text.
     if (pane == kPlcStatePane) m_panes[size_t(pane)]->setToolTip({});
-    FitStatusPane(size_t(pane));
+    FitStatusPanes();
 }
 
 void CMainFrame::ShowEditingToolbars(bool sfcBar, bool ladderBar) {

@@ -191,9 +191,9 @@ protected:
     // The status panes follow the frame's width.
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // Gives a status pane its share of the frame's width, or more when its
-    // indicator or the text it shows needs more.
-    void FitStatusPane(size_t pane);
+    // Gives each status pane its share of the frame's width, or what its
+    // indicator or the text it shows needs (FitStatusPaneWidths).
+    void FitStatusPanes();
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -89,7 +89,9 @@ TEST_F(MainFrameWindow, WithoutProjectTheDefaultMenuAndNoEditor) {
     EXPECT_EQ(window.LadderZoomCombo()->count(), 16);
 }
 
-// The nine status panes share the frame's width by fixed fractions.
+// The nine status panes share the frame's width by fixed fractions; the
+// file name's pane, at most its share, gives up what the bar's own spacing
+// takes.
 TEST_F(MainFrameWindow, StatusPanesFollowTheFramesWidth) {
     window.resize(1100, 700);
     QApplication::processEvents();
@@ -97,7 +99,9 @@ TEST_F(MainFrameWindow, StatusPanesFollowTheFramesWidth) {
     for (int i = 0; i < 9; ++i) {
         auto* pane = window.findChild<QLabel*>(QStringLiteral("pane%1").arg(i));
         ASSERT_NE(pane, nullptr) << i;
-        EXPECT_EQ(pane->minimumWidth(), widths[i]) << i;
+        if (i > 0) {
+            EXPECT_EQ(pane->minimumWidth(), widths[i]) << i;
+        }
         EXPECT_EQ(pane->maximumWidth(), widths[i]) << i;
     }
 }

@@ -11,6 +11,7 @@
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
 #include <QtTest/QTest>
@@ -51,7 +52,7 @@ TEST(StatusPaneTexts, TheConnectedModelFitsPaneFourInEveryLanguage) {
         ScriptedUiServices ui;
         TempDir dir;
         CMainFrame window(dir.Path());
-        window.resize(1000, 700);
+        window.resize(1280, 760); // the program maximised on a 1280x800 screen
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         const std::string label = ResourceString(kMsgConnectedModelLabel);
@@ -66,6 +67,17 @@ TEST(StatusPaneTexts, TheConnectedModelFitsPaneFourInEveryLanguage) {
         window.SetStatusPaneText(4, ResourceString(kMsgNoControllerModel));
         EXPECT_GE(pane->width(), StatusPaneWidths(window.width())[4]);
         window.SetStatusPaneText(4, label + "KVX03-20MT-DE");
+        QApplication::processEvents(); // the bar lays its panes out again
+        // The panes stand side by side within the bar, none over another.
+        QRect previous;
+        for (int i = 0; i < 9; ++i) {
+            const QRect shown = window.findChild<QLabel*>(QStringLiteral("pane%1").arg(i))->geometry();
+            EXPECT_TRUE(window.statusBar()->rect().contains(shown)) << "pane " << i;
+            if (i > 0) {
+                EXPECT_LE(previous.right(), shown.left()) << "pane " << i;
+            }
+            previous = shown;
+        }
         SaveScreenshot(*window.statusBar(),
                        QStringLiteral("status_bar_connected_%1").arg(QLatin1String(language.name)));
     }
