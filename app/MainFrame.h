@@ -227,7 +227,8 @@ public:
     void OnFileSaveAs();
     void OnFileClose();
     void CloseProject();
-    bool PromptOpenPath();
+    // The open dialog: the chosen path, or empty when it was cancelled.
+    std::string PromptOpenPath();
     bool PromptSavePath();
     // The save-as dialog: the chosen path, or empty when it was cancelled.
     std::string ChooseSavePath();
@@ -238,7 +239,7 @@ public:
     void AddToRecentFileList(const std::string& path);
 
     // ---- The project's dialogs --------------------------------------------------------
-    // Used devices and batch comments (and the tree's "Comentario"): the
+    // Used devices and batch comments (and the tree's comments item): the
     // device comment dialog on the project's comments.
     void OnDeviceComments();
     // The device value table dialog on table index (the tree's table items).
@@ -285,6 +286,9 @@ public:
     std::string SimulationRunPaneText() const;
     std::string SimulationStatusPaneText() const;
     std::string SimulationStatusTip() const;
+    // Panes 6 and 8 back to their bare labels: no controller state is known
+    // (no simulation, no monitor).
+    void ResetControllerStatePanes();
 
     // ---- Other commands ------------------------------------------------------------
     // Moves to a step counted over the whole project.
@@ -321,13 +325,17 @@ public:
 private:
     // The preamble of New, Open and Close: false when the command stops.
     bool ConfirmCloseProject(bool clearModifiedOnNo);
+    // Ends the simulation; its run state leaves pane 3 and the controller
+    // state panes show their bare labels again.
+    void SwitchSimulationOff();
     // The document's program names and the element-memory table names.
     ProjectTreeContent TreeContent() const;
     void ResetProjectState();
     void ApplyModelRecord(int32_t modelCode);
     void ShowTitle();
-    // Reads a project file into a new document; false (message shown) when
-    // the read fails.
+    // Reads a project file into a new document, which then replaces the
+    // open project (closed first) and takes the path. False (message shown)
+    // when the read fails: the open project stays as it was.
     bool ReadProject(const std::string& path);
     void AskProjectPasswords(bool byPath);
     // The active IL program becomes a ladder program with the settings and

@@ -62,19 +62,31 @@ void MainFrame::OnSimulate() {
         m_simulation->SwitchOn(std::move(setup), m_simulationScanEnd);
         m_online.simulating = true;
     } else {
-        m_simulation->SwitchOff();
-        m_online.simulating = false;
-        m_window.SetStatusPaneText(kRunStatePane, "");
+        SwitchSimulationOff();
     }
     m_simulation->TakeLatestDisplay();
     if (EditorView* view = m_window.ActiveView()) view->OnSimulationSwitched();
+}
+
+void MainFrame::SwitchSimulationOff() {
+    const bool wasOn = IsSimulating();
+    m_simulation->SwitchOff();
+    m_online.simulating = false;
+    if (!wasOn) return;
+    m_window.SetStatusPaneText(kRunStatePane, "");
+    ResetControllerStatePanes();
+}
+
+void MainFrame::ResetControllerStatePanes() {
+    m_window.SetStatusPaneText(kPlcStatePane, ResourceString(kMsgPlcStateLabel));
+    m_window.SetStatusPaneText(kScanTimePane, ResourceString(kMsgScanTimeLabel));
 }
 
 void MainFrame::OnSimulatedScan() {
     if (!IsSimulating()) return;
     m_simulation->TakeLatestDisplay();
     m_window.SetStatusPaneText(kRunStatePane, SimulationRunPaneText());
-    m_window.SetStatusPaneText(kPlcStatusPane, SimulationStatusPaneText());
+    m_window.SetStatusPaneText(kPlcStatePane, SimulationStatusPaneText());
     if (EditorView* view = m_window.ActiveView()) view->OnSimulatedScan();
 }
 

@@ -21,9 +21,6 @@ namespace qv {
 class SimulationImageReader;
 struct SimDisplayImage;
 
-// Status pane 6 shows the simulated controller's error state.
-inline constexpr int32_t kPlcStatusPane = 6;
-
 // What a run starts from: the programs' step lists in project order, the
 // latch ranges, the model's device ranges and code.
 struct SimulationSetup {

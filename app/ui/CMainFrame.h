@@ -190,6 +190,10 @@ protected:
     void ApplyProjectHold();
     // The status panes follow the frame's width.
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // Gives each status pane its share of the frame's width, or what its
+    // indicator or the text it shows needs (FitStatusPaneWidths).
+    void FitStatusPanes();
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -243,6 +247,9 @@ private:
     QComboBox* m_ladderZoom = nullptr;
     QComboBox* m_sfcZoom = nullptr;
     std::array<QLabel*, 9> m_panes{};
+    // The window's title by the one rule of SetChildFrameTitle; a maximised
+    // editor frame's own additions to it are taken back.
+    QString m_frameTitle;
     CCoolBar* m_coolBar = nullptr;
     CCoolTabCtrl* m_tabCtrl = nullptr;
     CCJTreeCtrl* m_projectTree = nullptr;

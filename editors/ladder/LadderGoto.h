@@ -33,6 +33,8 @@ StatementOccurrence LadderStatementOccurrence(const CLadderProgram& program, int
 
 // Go to: the first row of the network that holds the step, label column.
 std::optional<LadderCursorPlace> LocateLadderStep(const CLadderProgram& program, int32_t step);
+// What go to says when no network holds the step ("%s": the step).
+inline constexpr int32_t kNoSuchStepText = 65500;
 
 // Jump to error: the cell that produced statement n. Labels and statements
 // of no single cell (stack and block statements, statements without

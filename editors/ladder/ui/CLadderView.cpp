@@ -6,6 +6,7 @@
 #include "core/file/FileFormatVersion.h"
 #include "core/services/PzSettings.h"
 #include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "editors/NextProgram.h"
 #include "editors/ladder/LadderClipboardFile.h"
@@ -274,6 +275,14 @@ void CLadderView::GotoStep(int32_t step) {
 void CLadderView::OnGoto() {
     CLocateDlg dialog(this);
     if (dialog.exec() != QDialog::Accepted) return;
+    CLadderProgram* program = GetCurrentProgram();
+    if (!program) return;
+    // A step that no network holds would leave the cursor where it is
+    // without a word.
+    if (!LocateLadderStep(*program, dialog.step)) {
+        ShowMessage(kNoSuchStepText, std::to_string(dialog.step));
+        return;
+    }
     GotoStep(dialog.step);
 }
 

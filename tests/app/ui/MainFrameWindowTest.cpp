@@ -9,7 +9,9 @@
 #include "controls/ui/CCoolBar.h"
 #include "controls/ui/CCoolTabCtrl.h"
 #include "document/ProjectDocument.h"
+#include "platform/ResourceModule.h"
 #include "platform/qt/QtCommandActions.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
@@ -87,7 +89,9 @@ TEST_F(MainFrameWindow, WithoutProjectTheDefaultMenuAndNoEditor) {
     EXPECT_EQ(window.LadderZoomCombo()->count(), 16);
 }
 
-// The nine status panes share the frame's width by fixed fractions.
+// The nine status panes share the frame's width by fixed fractions; the
+// file name's pane, at most its share, gives up what the bar's own spacing
+// takes.
 TEST_F(MainFrameWindow, StatusPanesFollowTheFramesWidth) {
     window.resize(1100, 700);
     QApplication::processEvents();
@@ -95,7 +99,9 @@ TEST_F(MainFrameWindow, StatusPanesFollowTheFramesWidth) {
     for (int i = 0; i < 9; ++i) {
         auto* pane = window.findChild<QLabel*>(QStringLiteral("pane%1").arg(i));
         ASSERT_NE(pane, nullptr) << i;
-        EXPECT_EQ(pane->minimumWidth(), widths[i]) << i;
+        if (i > 0) {
+            EXPECT_EQ(pane->minimumWidth(), widths[i]) << i;
+        }
         EXPECT_EQ(pane->maximumWidth(), widths[i]) << i;
     }
 }
@@ -198,6 +204,41 @@ TEST_F(MainFrameWindow, ClosingTheProjectGoesBackToTheDefaultMenu) {
     EXPECT_EQ(window.menuBar()->actions().size(), 3);
     EXPECT_TRUE(window.MdiArea()->subWindowList().isEmpty());
     EXPECT_EQ(window.ProjectTree()->topLevelItemCount(), 0);
+}
+
+// However the project came, the window's title follows one rule: the
+// project's file name, then the product's name from the resource library.
+TEST_F(MainFrameWindow, TheTitleFollowsOneRuleHoweverTheProjectOpened) {
+    ASSERT_FALSE(ResourceText(kProductNameText).isEmpty());
+    EXPECT_EQ(window.windowTitle(), ProductName());
+    ThreePrograms();
+    const std::string path = dir.File("plant.zrc");
+    ui.saveFiles = {path};
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileSave));
+    const QString expected = QStringLiteral("plant.zrc - ") + ProductName();
+    EXPECT_EQ(window.windowTitle(), expected) << "saved";
+
+    ui.openFiles = {path};
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileOpen));
+    QApplication::processEvents();
+    EXPECT_EQ(window.windowTitle(), expected) << "File > Open";
+
+    ui.answers = {MsgBox::IdNo};
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileClose));
+    EXPECT_EQ(window.windowTitle(), ProductName()) << "closed";
+
+    // As at a start that names the file: opened before the window shows,
+    // then shown maximised.
+    window.hide();
+    ScriptedFrame started(dir.Path());
+    ASSERT_TRUE(started.Frame().OpenProject(path));
+    started.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&started));
+    QApplication::processEvents();
+    ASSERT_EQ(started.MdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(started.MdiArea()->subWindowList().front()->isMaximized());
+    EXPECT_EQ(started.windowTitle(), expected) << "opened before showing";
+    SaveScreenshot(started, QStringLiteral("main_window_opened_at_start"));
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "monitor/ui/CSetValueDlg.h"
 #include "platform/qt/QtCommandActions.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 #include "support/ui/Screenshot.h"
 
@@ -40,6 +41,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 namespace qv::test {
@@ -216,6 +218,37 @@ TEST_F(SimulationWindow, ForcedInputLightsTheTimersOutputOnceTheClockPassesOneSe
     EXPECT_TRUE(window.StatusPaneText(3).isEmpty());
 }
 
+// However the simulation ends, the panes of its controller state show
+// their bare labels again, as before it started.
+TEST_F(SimulationWindow, TheStatePanesShowTheirLabelsOnceTheSimulationEnds) {
+    struct End {
+        const char* name;
+        std::function<void()> run;
+    };
+    const End ends[] = {
+        {"simulate command", [&] { ASSERT_TRUE(window.RunCommand(kSimulateOnOff)); }},
+        {"File Close",
+         [&] {
+             window.Frame().SetModified(false);
+             ASSERT_TRUE(window.RunCommand(FrameCommand::FileClose));
+         }},
+    };
+    for (const End& end : ends) {
+        SCOPED_TRACE(end.name);
+        window.Frame().SetModified(false); // a new project replaces the last without asking
+        TimerLadder();
+        ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+        ScanAt(0);
+        ASSERT_EQ(window.StatusPaneText(6), ToQString(window.Frame().SimulationStatusPaneText()));
+        ASSERT_NE(window.StatusPaneText(6), ResourceText(62823));
+        end.run();
+        EXPECT_FALSE(window.Frame().IsSimulating());
+        EXPECT_TRUE(window.StatusPaneText(3).isEmpty());
+        EXPECT_EQ(window.StatusPaneText(6), ResourceText(62823));
+        EXPECT_EQ(window.StatusPaneText(8), ResourceText(63034));
+    }
+}
+
 // A scan that keeps the image past the writer's wait: forcing writes
 // nothing and says so.
 TEST_F(SimulationWindow, ForcingWhileTheImageStaysBusyWritesNothingAndSaysSo) {
@@ -287,7 +320,6 @@ TEST_F(SimulationWindow, AProgramLockedByItsPasswordIsNotSimulated) {
     window.Actions().UpdateAll();
     EXPECT_TRUE(window.Actions().Action(kSimulateOnOff)->isEnabled());
 }
-
 
 // While simulating, the set-value dialog writes into the simulated image
 // (D100 = 100000 as 32 bits) and a device monitor shows it without a
