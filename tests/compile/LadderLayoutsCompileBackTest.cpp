@@ -19,9 +19,10 @@ namespace {
 
 using LayoutLines = std::vector<std::string>;
 
-// Random IL networks of what the converter draws: a condition of loads,
-// series and parallel contacts and blocks joined by ANB and ORB, then one
-// coil or several behind MPS, MRD and MPP; END last.
+// Random IL networks of what the converter draws: now and then a label or a
+// comment line, a condition of loads, series and parallel contacts and
+// blocks joined by ANB and ORB (inverted now and then), then one output (a
+// coil or a box) or several behind MPS, MRD and MPP; END last.
 class LayoutIlGenerator {
 public:
     explicit LayoutIlGenerator(uint32_t seed) : m_random(seed) {}
@@ -29,12 +30,18 @@ public:
     LayoutLines Program() {
         LayoutLines out;
         for (uint32_t network = 1 + Pick(2); network > 0; --network) {
+            if (Pick(5) == 0) out.push_back("P" + std::to_string(network));
+            if (Pick(5) == 0) out.push_back("* note");
             Condition(out, 3);
+            if (Pick(8) == 0) out.push_back("INV");
             const uint32_t outputs = 1 + Pick(3);
             for (uint32_t k = 0; k < outputs; ++k) {
                 if (outputs > 1) out.push_back(k == 0 ? "MPS" : (k + 1 == outputs ? "MPP" : "MRD"));
                 if (outputs > 1 && Pick(2)) out.push_back(std::string(Pick(2) ? "AND " : "ANI ") + Device());
-                out.push_back("OUT Y00" + std::to_string(Pick(3)));
+                if (Pick(4) == 0)
+                    out.push_back(Pick(2) ? "MOV K1 D0" : "DMOV K100000 D10");
+                else
+                    out.push_back("OUT Y00" + std::to_string(Pick(3)));
             }
         }
         out.push_back("END");
@@ -49,7 +56,7 @@ private:
     }
     // A load (a comparison now and then, which the layout moves whole), or
     // two conditions joined as blocks; then up to two contacts in series or
-    // in parallel.
+    // in parallel, edge contacts among them.
     void Condition(LayoutLines& out, int32_t depth) {
         if (depth <= 0 || Pick(3) == 0) {
             if (Pick(6) == 0)
@@ -61,9 +68,9 @@ private:
             Condition(out, depth - 1);
             out.push_back(Pick(2) ? "ANB" : "ORB");
         }
-        static const char* const contacts[] = {"AND ", "ANI ", "OR ", "ORI "};
+        static const char* const contacts[] = {"AND ", "ANI ", "OR ", "ORI ", "ANDP ", "ORF "};
         for (uint32_t k = Pick(3); k > 0; --k)
-            out.push_back(contacts[Pick(4)] + Device());
+            out.push_back(contacts[Pick(6)] + Device());
     }
 
     std::mt19937 m_random;
@@ -130,8 +137,8 @@ protected:
     }
 
     // Every limit from the smallest the drawing allows to the first at which
-    // nothing is wrapped, and the largest; those in between lay out the same
-    // rows, only widened.
+    // nothing is wrapped, and the largest: the limits between those two lay
+    // out the same rows, only wider.
     void ExpectEveryLayoutCompilesBack(const LayoutLines& lines, const test::Texts& expected) {
         test::ConverterRun run(lines);
         ASSERT_EQ(run.converter.Convert(), 1);
