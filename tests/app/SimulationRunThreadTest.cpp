@@ -38,35 +38,40 @@ template <typename Condition> bool RunThreadsEventually(Condition condition) {
     return true;
 }
 
+// The write wakes as the ending scan lets the image go, racing the end of the
+// run: several rounds give the race its chances.
 TEST(SimulationRunThreads, ASetValueWriteWaitingForTheImageOutlivesTheRunTheFrameEnds) {
-    StillSimClock clock;
-    SimulationRun run;
-    run.UseClock(clock, {0ms, 0ms, 60s});
     SimulationSetup setup;
     setup.ranges = SimDeviceRanges::ForFamily(0, DeviceRanges{});
     std::vector<TextEntry> steps;
     for (const char* text : {"P0", "LD M8000", "CJ P0", "END"})
         steps.push_back({GetVorbixLib().GetStepCount(text), TextEntryKind::Statement, text, 0});
     setup.programs = {steps};
-    run.SwitchOn(setup, {});
-    // The first scan loops, reading the clock at every statement past its
-    // first 2,000, and holds the image.
-    ASSERT_TRUE(RunThreadsEventually([&] { return clock.readings.load() > 100; }));
-
     SetValueWrite write;
     write.kind = SetValueWrite::Kind::BitInvert;
     write.device = "M100";
-    SetValueWriteResult result;
-    std::thread job([simulator = run.SharedController(), write, &result] {
-        result = RunSimulatedSetValue(*simulator, write);
-    });
-    ASSERT_TRUE(RunThreadsEventually([&] { return run.Controller().ImageWaiters() == 1; }));
-    // The frame ends the run (its window goes): the scan ends early and the
-    // write takes the image it waited for.
-    run.Shutdown();
-    job.join();
-    EXPECT_TRUE(result.written);
-    EXPECT_EQ(result.message, 0);
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        StillSimClock clock;
+        SimulationRun run;
+        run.UseClock(clock, {0ms, 0ms, 60s});
+        run.SwitchOn(setup, {});
+        // The first scan loops, reading the clock at every statement past
+        // its first 2,000, and holds the image.
+        ASSERT_TRUE(RunThreadsEventually([&] { return clock.readings.load() > 100; }));
+
+        SetValueWriteResult result;
+        std::thread job([simulator = run.SharedController(), write, &result] {
+            result = RunSimulatedSetValue(*simulator, write);
+        });
+        EXPECT_TRUE(RunThreadsEventually([&] { return run.Controller().ImageWaiters() == 1; }));
+        // The frame ends the run (its window goes): the scan ends early and
+        // the write takes the image it waited for.
+        run.Shutdown();
+        job.join();
+        EXPECT_TRUE(result.written);
+        EXPECT_EQ(result.message, 0);
+    }
 }
 
 } // namespace

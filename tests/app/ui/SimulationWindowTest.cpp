@@ -27,7 +27,6 @@
 #include "platform/qt/QtCommandActions.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
-#include "simulator/CSimCpu.h"
 #include "support/ui/EventLoopUiServices.h"
 #include "support/ui/Screenshot.h"
 
@@ -345,7 +344,8 @@ TEST_F(SimulationWindow, AWriteThatFindsTheImageBusyForItsWholeWaitWritesNothing
 
 // The set-value dialog's write, queued while the link worker is busy, keeps
 // the simulator it was given: the frame ends the run meanwhile (as the main
-// window does when it goes), and the write lands in that run's image.
+// window does when it goes), and the write still runs on it, which goes
+// with the write.
 TEST_F(SimulationWindow, AQueuedSetValueWriteKeepsTheRunTheFrameEnded) {
     SimulateWithWriterWait(std::chrono::seconds(60));
     UserWrite invert = UserWrites()[1];
@@ -361,20 +361,17 @@ TEST_F(SimulationWindow, AQueuedSetValueWriteKeepsTheRunTheFrameEnded) {
         },
         [](int) {}, false));
     invert.issue();
-    const std::shared_ptr<SimRunController> ended = window.Frame().Simulation().SharedController();
+    const std::weak_ptr<SimRunController> ended = window.Frame().Simulation().SharedController();
     window.Frame().Simulation().Shutdown();
+    EXPECT_FALSE(ended.expired());
     {
         const std::lock_guard<std::mutex> lock(mutex);
         release = true;
     }
     changed.notify_all();
-    auto invertedInEndedRun = [&] {
-        int32_t on = 0;
-        ended->EditImage([&](SimRunState& state) { CSimCpu(state).ReadOperand("M100", on, 0); });
-        return on == 1;
-    };
-    EXPECT_TRUE(QTest::qWaitFor(invertedInEndedRun, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended.expired(); }, 20000));
     WaitForWorker();
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 // The controller's Run and Stop commands act on the simulated controller
