@@ -276,11 +276,6 @@ public:
     // shows the run and error state in panes 3 and 6 and has the active view
     // repaint its values.
     void OnSimulatedScan();
-    // The ladder's forcing and the controller's Run and Stop while
-    // simulating; an image busy for the whole wait writes nothing and says
-    // so. False when nothing was written.
-    bool ForceSimulatedBit(const std::string& device);
-    void SetSimulatedRun(bool run);
     // The texts of panes 3 and 6 (with the error text for pane 6's tip) for
     // the current simulation state.
     std::string SimulationRunPaneText() const;

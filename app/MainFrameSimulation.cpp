@@ -27,8 +27,6 @@ constexpr int32_t kSimStatusNormalText = 62826;
 constexpr int32_t kSimStatusErrorText = 62824;
 constexpr int32_t kSimStatusWarningText = 62825;
 constexpr int32_t kSimStatusOtherText = 62823;
-// "模拟器忙，未写入。"
-constexpr int32_t kSimImageBusyText = 64400;
 
 } // namespace
 
@@ -88,18 +86,6 @@ void MainFrame::OnSimulatedScan() {
     m_window.SetStatusPaneText(kRunStatePane, SimulationRunPaneText());
     m_window.SetStatusPaneText(kPlcStatePane, SimulationStatusPaneText());
     if (EditorView* view = m_window.ActiveView()) view->OnSimulatedScan();
-}
-
-bool MainFrame::ForceSimulatedBit(const std::string& device) {
-    if (!IsSimulating()) return false;
-    const ForceResult result = m_simulation->ForceBit(device);
-    if (result == ForceResult::TimedOut) Ui().MessageBox(ResourceString(kSimImageBusyText));
-    return result == ForceResult::Forced;
-}
-
-void MainFrame::SetSimulatedRun(bool run) {
-    if (m_simulation->SetRun(run) == SimWriteResult::TimedOut)
-        Ui().MessageBox(ResourceString(kSimImageBusyText));
 }
 
 std::string MainFrame::SimulationRunPaneText() const {
