@@ -14,6 +14,7 @@
 namespace qv {
 
 struct SimRunState;
+class SimOperandWalk;
 
 // Result codes of executors.
 namespace SimResult {
@@ -69,6 +70,11 @@ public:
     // The same on resolved operands.
     bool LoadResolved(const SimOperand& op, int32_t& value) const;
     bool StoreResolved(const SimOperand& op, int32_t value);
+    // Runs of count operands from the walk's current one, each step
+    // successors after the one before: the number read or written before the
+    // first refused one (the writes before it stay).
+    int32_t LoadRun(const SimOperandWalk& from, int32_t count, int32_t step, int32_t* values) const;
+    int32_t StoreRun(const SimOperandWalk& from, int32_t count, int32_t step, const int32_t* values);
     int32_t PreviousBitOf(const SimOperand& op) const;
 
     // --- Contacts and the logic stack.

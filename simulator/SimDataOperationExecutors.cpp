@@ -100,11 +100,12 @@ int32_t CSimCpu::ExecMEAN(const SimInstruction& s, int32_t drive, int32_t* index
     int64_t sum = 0;
     int32_t count = 0;
     if (n > 0) {
-        const int32_t step = s.special & SimDoubleStep::Source ? 2 : 1;
-        const int32_t limit = n < kSimMeanItems + 1 ? n : kSimMeanItems + 1;
-        SimOperandWalk item(s.sourceText, s.operands[1], SimAccess::Read, s.is32 ? 32 : 16);
-        for (int32_t v = 0; count < limit && LoadResolved(item.Current(), v); ++count, item.Advance(step))
-            sum += SimItemValue(v, s.is32);
+        int32_t items[kSimMeanItems + 1];
+        const SimOperandWalk first(s.sourceText, s.operands[1], SimAccess::Read, s.is32 ? 32 : 16);
+        count = LoadRun(first, n < kSimMeanItems + 1 ? n : kSimMeanItems + 1,
+                        s.special & SimDoubleStep::Source ? 2 : 1, items);
+        for (int32_t k = 0; k < count; ++k)
+            sum += SimItemValue(items[k], s.is32);
     }
     if (n <= 0 || count == 0 || count > kSimMeanItems) {
         m_state.image.m[kSimMeanErrorRelay] = 1;
@@ -144,12 +145,12 @@ int32_t CSimCpu::ExecSER(const SimInstruction& s, int32_t drive, int32_t* index,
     int32_t matches = 0, first = -1, last = 0, minimumAt = 0, maximumAt = 0;
     int32_t minimum = s.is32 ? std::numeric_limits<int32_t>::max() : 32767;
     int32_t maximum = s.is32 ? std::numeric_limits<int32_t>::min() : -32768;
-    SimOperandWalk item(s.sourceText, s.operands[0], SimAccess::Read, width);
-    const int32_t sourceStep = s.special & SimDoubleStep::Source ? 2 : 1;
-    for (int32_t i = 0; i < n; ++i, item.Advance(sourceStep)) {
-        int32_t v = 0;
-        if (!LoadResolved(item.Current(), v)) return SimResult::OperandError;
-        v = SimItemValue(v, s.is32);
+    int32_t items[kSimSearchItems];
+    const SimOperandWalk table(s.sourceText, s.operands[0], SimAccess::Read, width);
+    if (n > 0 && LoadRun(table, n, s.special & SimDoubleStep::Source ? 2 : 1, items) < n)
+        return SimResult::OperandError;
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t v = SimItemValue(items[i], s.is32);
         if (v == key) {
             ++matches;
             if (first == -1) first = i;
@@ -158,13 +159,11 @@ int32_t CSimCpu::ExecSER(const SimInstruction& s, int32_t drive, int32_t* index,
         if (v >= maximum) maximum = v, maximumAt = i;
         if (v <= minimum) minimum = v, minimumAt = i;
     }
-    SimOperandWalk result(s.destinationText, s.operands[3], SimAccess::Write, width);
-    const int32_t resultStep = s.special & SimDoubleStep::Destination ? 2 : 1;
-    for (int32_t v : {matches, first, last, minimumAt, maximumAt}) {
-        if (!StoreResolved(result.Current(), v)) return SimResult::OperandError;
-        result.Advance(resultStep);
-    }
-    return SimResult::Done;
+    const int32_t results[] = {matches, first, last, minimumAt, maximumAt};
+    const SimOperandWalk result(s.destinationText, s.operands[3], SimAccess::Write, width);
+    return StoreRun(result, 5, s.special & SimDoubleStep::Destination ? 2 : 1, results) == 5
+               ? SimResult::Done
+               : SimResult::OperandError;
 }
 
 // Operands: 0 S, 1 D (a double word in both forms).

@@ -13,6 +13,8 @@ namespace {
 constexpr size_t kSimEncodeErrorRelay = 8067;
 constexpr int32_t kSimFirstAnnunciator = 900;
 constexpr int32_t kSimAnnunciators = 100;
+// What a decode clears: up to 256 bits.
+constexpr int32_t kSimCodeZeros[256] = {};
 
 // The most bits of n a decode or encode takes: 8 for a string of bit
 // devices, 4 for a word (its 16 bits).
@@ -37,12 +39,11 @@ int32_t CSimCpu::ExecDECO(const SimInstruction& s, int32_t drive, int32_t* index
     if (n < 0 || n > SimCodeBitLimit(bitDestination)) return SimResult::OperandError;
     int32_t v = 0;
     if (bitSource) {
-        SimOperandWalk bit(s.sourceText, s.operands[1], SimAccess::Read, 0);
-        for (int32_t i = 0; i < n; ++i, bit.Advance()) {
-            int32_t on = 0;
-            if (!LoadResolved(bit.Current(), on)) return SimResult::OperandError;
-            if (on == 1) v |= 1 << i;
-        }
+        int32_t bits[8];
+        if (LoadRun(SimOperandWalk(s.sourceText, s.operands[1], SimAccess::Read, 0), n, 1, bits) < n)
+            return SimResult::OperandError;
+        for (int32_t i = 0; i < n; ++i)
+            if (bits[i] == 1) v |= 1 << i;
     } else {
         if (!LoadResolved(s.operands[1], v)) return SimResult::OperandError;
         v &= (1 << n) - 1;
@@ -50,11 +51,9 @@ int32_t CSimCpu::ExecDECO(const SimInstruction& s, int32_t drive, int32_t* index
     if (!bitDestination)
         return StoreResolved(s.operands[2], 1 << v) ? SimResult::Done : SimResult::OperandError;
     SimOperandWalk bit(s.destinationText, s.operands[2], SimAccess::Write, 0);
-    for (int32_t i = 0; i < 1 << n; ++i, bit.Advance())
-        if (!StoreResolved(bit.Current(), 0)) return SimResult::OperandError;
-    SimOperandWalk on(s.destinationText, s.operands[2], SimAccess::Write, 0);
-    on.Advance(v);
-    return StoreResolved(on.Current(), 1) ? SimResult::Done : SimResult::OperandError;
+    if (StoreRun(bit, 1 << n, 1, kSimCodeZeros) < 1 << n) return SimResult::OperandError;
+    bit.Advance(v);
+    return StoreResolved(bit.Current(), 1) ? SimResult::Done : SimResult::OperandError;
 }
 
 // Operands as DECO. The position of the highest bit that is on; a string of
@@ -72,12 +71,12 @@ int32_t CSimCpu::ExecENCO(const SimInstruction& s, int32_t drive, int32_t* index
     }
     int32_t position = -1;
     if (bitSource) {
-        SimOperandWalk bit(s.sourceText, s.operands[1], SimAccess::Read, 0);
-        for (int32_t i = 0; i < 1 << n; ++i, bit.Advance()) {
-            int32_t on = 0;
-            if (!LoadResolved(bit.Current(), on)) return SimResult::OperandError;
-            if (on == 1) position = i;
-        }
+        int32_t bits[256];
+        if (LoadRun(SimOperandWalk(s.sourceText, s.operands[1], SimAccess::Read, 0), 1 << n, 1, bits) <
+            1 << n)
+            return SimResult::OperandError;
+        for (int32_t i = 0; i < 1 << n; ++i)
+            if (bits[i] == 1) position = i;
     } else {
         int32_t v = 0;
         if (!LoadResolved(s.operands[1], v)) return SimResult::OperandError;
@@ -91,12 +90,14 @@ int32_t CSimCpu::ExecENCO(const SimInstruction& s, int32_t drive, int32_t* index
         return StoreResolved(s.operands[2], position) ? SimResult::Done : SimResult::OperandError;
     }
     if (position < 0) return SimResult::Done;
-    SimOperandWalk bit(s.destinationText, s.operands[2], SimAccess::Write, 0);
-    for (int32_t i = 0; i < n; ++i, bit.Advance())
-        if (!StoreResolved(bit.Current(), 0)) return SimResult::OperandError;
-    SimOperandWalk on(s.destinationText, s.operands[2], SimAccess::Write, 0);
-    for (int32_t i = 0; i < n; ++i, on.Advance())
-        if (position >> (n - 1 - i) & 1 && !StoreResolved(on.Current(), 1)) return SimResult::OperandError;
+    // All n bits are cleared first; once they are, writing the position's
+    // bits over them sets the ones.
+    int32_t bits[8];
+    for (int32_t i = 0; i < n; ++i)
+        bits[i] = position >> (n - 1 - i) & 1;
+    const SimOperandWalk bit(s.destinationText, s.operands[2], SimAccess::Write, 0);
+    if (StoreRun(bit, n, 1, kSimCodeZeros) < n || StoreRun(bit, n, 1, bits) < n)
+        return SimResult::OperandError;
     return SimResult::Done;
 }
 

@@ -56,11 +56,7 @@ SimOperandWalk::SimOperandWalk(std::string_view text, const SimOperand& first, S
         m_stride = first.groupBits;
 }
 
-void SimOperandWalk::Advance(int64_t steps) {
-    if (!m_byText) {
-        m_op.number += steps * m_stride;
-        return;
-    }
+void SimOperandWalk::AdvanceByText(int64_t steps) {
     if (steps <= 0) return;
     for (int64_t k = 0; k < steps; ++k)
         m_text = CSimCpu::NextDevice(m_text);

@@ -25,9 +25,18 @@ public:
 
     const SimOperand& Current() const { return m_op; }
     // Moves on by steps successors (0 or more).
-    void Advance(int64_t steps = 1);
+    void Advance(int64_t steps = 1) {
+        if (m_byText)
+            AdvanceByText(steps);
+        else
+            m_op.number += steps * m_stride;
+    }
+    // Each successor is the current operand with its number moved on.
+    bool MovesNumber() const { return !m_byText; }
 
 private:
+    void AdvanceByText(int64_t steps);
+
     SimOperand m_op;
     std::string m_text; // the current text, kept only when walking by text
     int64_t m_stride = 1;

@@ -75,12 +75,10 @@ int32_t CSimCpu::ShiftString(const SimInstruction& s, bool right) {
         return SimResult::OperandError;
     int32_t source[kSimBitStringLimit];
     int32_t string[kSimBitStringLimit];
-    SimOperandWalk from(s.sourceText, s.operands[2], SimAccess::Read, width);
-    for (int32_t k = 0; k < count; ++k, from.Advance())
-        if (!LoadResolved(from.Current(), source[k])) return SimResult::OperandError;
-    SimOperandWalk at(s.destinationText, s.operands[3], SimAccess::Read, width);
-    for (int32_t k = 0; k < length; ++k, at.Advance())
-        if (!LoadResolved(at.Current(), string[k])) return SimResult::OperandError;
+    const SimOperandWalk from(s.sourceText, s.operands[2], SimAccess::Read, width);
+    const SimOperandWalk at(s.destinationText, s.operands[3], SimAccess::Read, width);
+    if (LoadRun(from, count, 1, source) < count || LoadRun(at, length, 1, string) < length)
+        return SimResult::OperandError;
     // Right: the string moves toward D and the source enters at the far
     // end. Left: it moves away from D and the source enters at D. The
     // positions the source fills need no copy.
@@ -95,10 +93,8 @@ int32_t CSimCpu::ShiftString(const SimInstruction& s, bool right) {
         for (int32_t k = 0; k < count; ++k)
             string[k] = source[k];
     }
-    SimOperandWalk to(s.destinationText, s.operands[4], SimAccess::Write, width);
-    for (int32_t k = 0; k < length; ++k, to.Advance())
-        if (!StoreResolved(to.Current(), string[k])) return SimResult::OperandError;
-    return SimResult::Done;
+    const SimOperandWalk to(s.destinationText, s.operands[4], SimAccess::Write, width);
+    return StoreRun(to, length, 1, string) == length ? SimResult::Done : SimResult::OperandError;
 }
 
 int32_t CSimCpu::ExecSFTR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {

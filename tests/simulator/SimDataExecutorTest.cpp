@@ -60,7 +60,7 @@ TEST(SimDataExecutors, RotationsShiftsAndFifos) {
          {"LD M8000", "SFTR X0 M0 K4 K-1"},
          {{"X0", 1}, {"M1", 1}},
          {{"M0", 0}, {"M1", 1}, {"M8067", 1}}},
-        {"WSFL negative N", {"LD M8000", "WSFL D0 D10 K4 K-2"}, {{"D0", 7}}, {{"D10", 0}, {"M8067", 1}}},
+        {"WSFR negative N", {"LD M8000", "WSFR D0 D10 K4 K-2"}, {{"D0", 7}}, {{"D10", 0}, {"M8067", 1}}},
         {"SFTR off the end of M",
          {"LD M8000", "SFTR X0 M7678 K4 K1"},
          {{"M7678", 1}, {"M7679", 1}},

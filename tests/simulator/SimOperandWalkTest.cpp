@@ -77,6 +77,59 @@ TEST(SimOperandWalk, ReachesTheDevicesOfTheSuccessorTexts) {
     }
 }
 
+// Runs read and write what their operands do one by one, up to the first
+// refused one, at the ends of ranges and past them too.
+TEST(SimOperandWalk, RunsAgreeWithTheirOperandsOneByOne) {
+    struct Case {
+        const char* text;
+        int32_t width;
+        int32_t count;
+        int32_t step;
+    };
+    const Case cases[] = {
+        {"M0", 0, 16, 1},    {"M7670", 0, 16, 1},  {"M8500", 0, 12, 1},  {"X370", 0, 9, 1},
+        {"Y0", 0, 256, 1},   {"S4090", 0, 8, 2},   {"T500", 0, 12, 1},   {"C190", 0, 20, 1},
+        {"D0", 16, 16, 1},   {"D7990", 16, 16, 1}, {"D8500", 16, 12, 1}, {"D8500", 32, 6, 2},
+        {"D8500", 32, 7, 2}, {"W9990", 32, 5, 2},  {"W9990", 16, 11, 1}, {"D100", 32, 4, 1},
+        {"T0", 16, 4, 1},    {"K4M0", 16, 3, 1},   {"D0Z1", 16, 4, 1},   {"K10", 16, 3, 1},
+        {"M0", 16, 2, 1},    {"D-1", 16, 2, 1},    {"D0", 16, 0, 1},
+    };
+    for (int32_t family : {0, 2}) {
+        SimRig a(family), b(family);
+        FillWalkImage(a.state.image);
+        FillWalkImage(b.state.image);
+        CSimCpu cpuA(a.state), cpuB(b.state);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + " width " + std::to_string(c.width) + " family " +
+                         std::to_string(family));
+            const SimOperandWalk read(c.text, ResolveReadOperand(c.text, c.width), SimAccess::Read, c.width);
+            std::vector<int32_t> run(size_t(c.count) + 1, -7), single(size_t(c.count) + 1, -7);
+            const int32_t got = cpuA.LoadRun(read, c.count, c.step, run.data());
+            int32_t expected = 0;
+            SimOperandWalk one = read;
+            for (; expected < c.count && cpuB.LoadResolved(one.Current(), single[size_t(expected)]);
+                 one.Advance(c.step))
+                ++expected;
+            EXPECT_EQ(got, expected);
+            EXPECT_EQ(run, single);
+
+            const SimOperandWalk write(c.text, ResolveWriteOperand(c.text, c.width), SimAccess::Write,
+                                       c.width);
+            std::vector<int32_t> values(size_t(c.count) + 1);
+            for (size_t k = 0; k < values.size(); ++k)
+                values[k] = int32_t(0x12345 + k * 0x10001);
+            const int32_t stored = cpuA.StoreRun(write, c.count, c.step, values.data());
+            int32_t storedOne = 0;
+            one = write;
+            for (; storedOne < c.count && cpuB.StoreResolved(one.Current(), values[size_t(storedOne)]);
+                 one.Advance(c.step))
+                ++storedOne;
+            EXPECT_EQ(stored, storedOne);
+            EXPECT_TRUE(a.state.image == b.state.image);
+        }
+    }
+}
+
 TEST(SimOperandWalk, UsualSpellingsMoveTheNumber) {
     const std::pair<const char*, bool> cases[] = {
         {"D100", true},  {"X017", true},   {"K4M0", true},  {"K4M0Z1", true}, {"D10V1", true},
