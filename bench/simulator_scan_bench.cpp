@@ -1,8 +1,9 @@
 // Synchronous scans of the simulator over programs of 24,000 statements (so
-// at least 24,000 steps), one program per instruction mix, each statement
-// executed once per scan; the scan's fixed part (special devices, display
-// image, previous-scan copy) included. And the run preparation that decodes
-// each program.
+// at least 24,000 steps; the steps counter gives their number), one program
+// per instruction mix, each statement executed once per scan; the scan's
+// fixed part (special devices, display image, previous-scan copy) included.
+// And the run preparation that decodes each program.
+#include "core/services/CVorbixLib.h"
 #include "simulator/SimClock.h"
 #include "simulator/SimDisplayBoard.h"
 #include "simulator/SimRunState.h"
@@ -11,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -215,6 +217,17 @@ void PrepareSimBench(SimRunState& state, const std::vector<std::string>& stateme
     state.runFlag = 1;
 }
 
+// The program's steps (code words) as the conversion library counts them;
+// 0 when the library is not beside the program.
+double SimBenchSteps(const std::vector<std::string>& program) {
+    const CVorbixLib& lib = GetVorbixLib();
+    if (!lib.IsLoaded()) return 0;
+    double steps = 0;
+    for (const std::string& text : program)
+        steps += std::max(0, lib.GetStepCount(text));
+    return steps;
+}
+
 void BM_SimScan(benchmark::State& bench) {
     const std::vector<std::string> program = SimBenchProgram(int(bench.range(0)));
     SteadySimClock clock;
@@ -229,6 +242,7 @@ void BM_SimScan(benchmark::State& bench) {
         if (!state.runFlag) bench.SkipWithError("the run stopped");
     }
     bench.counters["statements"] = double(program.size());
+    bench.counters["steps"] = SimBenchSteps(program);
     bench.counters["errors"] = double(state.image.m[8004]);
 }
 BENCHMARK(BM_SimScan)->ArgName("mix")->DenseRange(0, 8)->Unit(benchmark::kMillisecond);

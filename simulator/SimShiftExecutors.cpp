@@ -160,11 +160,19 @@ int32_t CSimCpu::ExecSFRD(const SimInstruction& s, int32_t drive, int32_t* index
     // The entries move down by one; the last keeps its value.
     SimOperandWalk to(s.sourceText, s.operands[3], SimAccess::Write, 16);
     to.Advance();
-    for (int32_t k = 0; k <= n - 3; ++k, to.Advance()) {
-        from.Advance();
+    from.Advance();
+    const SimOperandKind kind = from.Current().kind;
+    if (kind == SimOperandKind::Cell || kind == SimOperandKind::Group) {
+        // No index register moves the entries read, so reading them all
+        // before writing any moves the same values and stops at the same
+        // refused device.
+        int32_t entries[kSimFifoLimit];
+        const int32_t read = LoadRun(from, n - 2, 1, entries);
+        return StoreRun(to, read, 1, entries) == n - 2 ? SimResult::Done : SimResult::OperandError;
+    }
+    for (int32_t k = 0; k <= n - 3; ++k, to.Advance(), from.Advance())
         if (!LoadResolved(from.Current(), value) || !StoreResolved(to.Current(), value))
             return SimResult::OperandError;
-    }
     return SimResult::Done;
 }
 
