@@ -136,8 +136,10 @@ TEST(SimOperandWalk, UsualSpellingsMoveTheNumber) {
         {"Z3", true},    {"K5", false},    {"H10", false},  {"E1.5", false},  {"d10", false},
         {"Z1V2", false}, {"K04M0", false}, {"D1.5", false}, {"Q1", true},
     };
-    for (const auto& [text, moves] : cases)
-        EXPECT_EQ(SimSuccessorMovesNumber(text, ResolveReadOperand(text, 16)), moves) << text;
+    for (const auto& [text, moves] : cases) {
+        EXPECT_EQ(ResolveReadOperand(text, 16).successorByNumber, moves) << text;
+        EXPECT_EQ(ResolveWriteOperand(text, 16).successorByNumber, moves) << text;
+    }
 }
 
 } // namespace
