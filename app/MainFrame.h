@@ -189,6 +189,9 @@ public:
     // shown: the entry's tool goes to the view (not while simulating). False
     // when the caret item is no palette entry.
     bool ChoosePaletteTool();
+    // Escape in the tree: the palette's tool in hand ends, as Escape in the
+    // FBD view ends it (the tree keeps the focus after a palette click).
+    void OnTreeEscape();
     void OnTreeDoubleClick(int32_t data);
     // The left button went up over the program with item data 'target'
     // after a press on the caret item.

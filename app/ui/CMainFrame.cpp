@@ -641,6 +641,7 @@ void CMainFrame::OnTreeDragCursor(unsigned keys, int32_t data) {
 
 void CMainFrame::OnTreeKeyDown(int key) {
     if (key == Qt::Key_Menu) m_frame->OnTreeContextMenu();
+    if (key == Qt::Key_Escape) m_frame->OnTreeEscape();
 }
 
 bool CMainFrame::OnTabClick(int index) {
