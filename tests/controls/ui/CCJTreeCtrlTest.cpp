@@ -183,11 +183,15 @@ TEST_F(TreeCtrl, RightPresses) {
 }
 
 TEST_F(TreeCtrl, DoubleClicksCarryTheItemData) {
+    // QTest's double click on a widget leaves the button down: each ends
+    // with the release a user's double click ends with.
     QTest::mouseDClick(Viewport(), Qt::LeftButton, {}, PointOn(m_main, TreeHit::OnItemLabel));
     EXPECT_EQ(m_log.back(), "target double 3 [MAIN]");
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, PointOn(m_main, TreeHit::OnItemLabel));
     m_log.clear();
     QTest::mouseDClick(Viewport(), Qt::LeftButton, {}, BelowTheLastItem());
     EXPECT_EQ(m_log.back(), "target double -1 [MAIN]");
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, BelowTheLastItem());
 }
 
 TEST_F(TreeCtrl, ReleaseOverARowIsADropBeforeTheTreeHandlesIt) {
