@@ -177,6 +177,10 @@ public:
     PrintState& GetPrintState() override { return m_print; }
     int32_t GetCurrentProgram() const override { return m_curProgram; }
     PrintableView* GetActivePrintableView() override;
+    // The print run's editors work off the screen; the editor shown before
+    // comes back as it was, with its bars.
+    void BeginPrintRun() override;
+    void EndPrintRun() override;
     int32_t GetModelCode() const override;
     std::string GetProjectPath() const override { return m_projectPath; }
 
@@ -354,6 +358,8 @@ private:
 
     int32_t m_curProgram = -1;
     int32_t m_viewKind = ViewKind::None;
+    // The view kind shown when the print run began.
+    int32_t m_printRunViewKind = ViewKind::None;
     int32_t m_shownProgramType = -1;
     int32_t m_lastTreeItem = 2;
     bool m_treeClickArmed = false;
