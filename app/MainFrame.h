@@ -177,6 +177,10 @@ public:
     PrintState& GetPrintState() override { return m_print; }
     int32_t GetCurrentProgram() const override { return m_curProgram; }
     PrintableView* GetActivePrintableView() override;
+    // The print run's editors work off the screen; the editor shown before
+    // comes back as it was, with its bars.
+    void BeginPrintRun() override;
+    void EndPrintRun() override;
     int32_t GetModelCode() const override;
     std::string GetProjectPath() const override { return m_projectPath; }
 
@@ -189,6 +193,9 @@ public:
     // shown: the entry's tool goes to the view (not while simulating). False
     // when the caret item is no palette entry.
     bool ChoosePaletteTool();
+    // Escape in the tree: the palette's tool in hand ends, as Escape in the
+    // FBD view ends it (the tree keeps the focus after a palette click).
+    void OnTreeEscape();
     void OnTreeDoubleClick(int32_t data);
     // The left button went up over the program with item data 'target'
     // after a press on the caret item.
@@ -354,6 +361,8 @@ private:
 
     int32_t m_curProgram = -1;
     int32_t m_viewKind = ViewKind::None;
+    // The view kind shown when the print run began.
+    int32_t m_printRunViewKind = ViewKind::None;
     int32_t m_shownProgramType = -1;
     int32_t m_lastTreeItem = 2;
     bool m_treeClickArmed = false;

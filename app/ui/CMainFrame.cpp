@@ -224,12 +224,15 @@ CMainFrame::~CMainFrame() {
     SetLadderOnlineHooks({});
     SetMessageWindow(nullptr);
     // The child frames' views talk to the frame's logic; they go first.
-    const auto frames = std::move(m_editorFrames);
+    auto frames = std::move(m_editorFrames);
     m_editorFrames.clear();
+    frames.merge(m_aside.frames);
     for (const auto& [kind, child] : frames) {
         disconnect(child, nullptr, this, nullptr);
         delete child;
     }
+    for (const auto& [kind, child] : m_aside.frames)
+        delete child;
     CCJTreeCtrl::SetFocusLossHook({});
 }
 
@@ -662,6 +665,7 @@ void CMainFrame::OnTreeDragCursor(unsigned keys, int32_t data) {
 
 void CMainFrame::OnTreeKeyDown(int key) {
     if (key == Qt::Key_Menu) m_frame->OnTreeContextMenu();
+    if (key == Qt::Key_Escape) m_frame->OnTreeEscape();
 }
 
 bool CMainFrame::OnTabClick(int index) {
@@ -718,6 +722,45 @@ void CMainFrame::DestroyEditorFrame(int32_t kind) {
     disconnect(child, nullptr, this, nullptr);
     m_mdi->removeSubWindow(child);
     delete child;
+}
+
+void CMainFrame::SetEditorFramesAside() {
+    if (!m_aside.frames.empty()) return;
+    // The window's own focus child: the printer dialog may still hold the
+    // application's focus.
+    m_aside.focus = focusWidget();
+    m_aside.view = m_router.Target(CommandLevel::View);
+    m_aside.childFrame = m_router.Target(CommandLevel::ChildFrame);
+    // Out of the area, hidden and parentless, the frames keep everything
+    // they show; nothing paints them meanwhile.
+    for (const auto& [kind, child] : m_editorFrames) {
+        disconnect(child, nullptr, this, nullptr);
+        m_mdi->removeSubWindow(child);
+    }
+    m_aside.frames = std::move(m_editorFrames);
+    m_editorFrames.clear();
+}
+
+bool CMainFrame::RestoreEditorFrames() {
+    if (m_aside.frames.empty()) return false;
+    std::vector<int32_t> made;
+    for (const auto& [kind, child] : m_editorFrames)
+        made.push_back(kind);
+    for (int32_t kind : made)
+        DestroyEditorFrame(kind);
+    for (const auto& [kind, child] : m_aside.frames) {
+        m_mdi->addSubWindow(child);
+        m_editorFrames[kind] = child;
+        connect(child, &QObject::destroyed, this, [this, kind] { m_editorFrames.erase(kind); });
+        child->showMaximized();
+        m_mdi->setActiveSubWindow(child);
+    }
+    m_aside.frames.clear();
+    m_router.SetTarget(CommandLevel::View, m_aside.view);
+    m_router.SetTarget(CommandLevel::ChildFrame, m_aside.childFrame);
+    if (m_aside.focus) m_aside.focus->setFocus(Qt::OtherFocusReason);
+    m_actions->UpdateAll();
+    return true;
 }
 
 bool CMainFrame::HasEditorFrame(int32_t kind) const {

@@ -12,6 +12,7 @@
 #include "platform/CommandRouter.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -109,6 +110,8 @@ public:
     bool HasEditorFrame(int32_t kind) const override;
     EditorView* ActiveView() override;
     void SetChildFrameTitle(const std::string& title) override;
+    void SetEditorFramesAside() override;
+    bool RestoreEditorFrames() override;
     void ShowEditingToolbars(bool sfcBar, bool ladderBar) override;
     void SetStatusPaneText(int32_t pane, const std::string& text) override;
     void SetProjectMenu(bool projectOpen) override;
@@ -256,6 +259,15 @@ private:
     CCJTreeCtrl* m_deviceTree = nullptr;
     QMdiArea* m_mdi = nullptr;
     std::map<int32_t, QMdiSubWindow*> m_editorFrames;
+    // The child frames set aside (SetEditorFramesAside) with the widget that
+    // had the focus and the command targets of their views.
+    struct AsideFrames {
+        std::map<int32_t, QMdiSubWindow*> frames;
+        QPointer<QWidget> focus;
+        const CommandMap* view = nullptr;
+        const CommandMap* childFrame = nullptr;
+    };
+    AsideFrames m_aside;
     std::function<void()> m_closeHook;
     CMessageDlg* m_statusDlg = nullptr;
     CProgressDlg* m_progressDlg = nullptr;
