@@ -6,7 +6,6 @@
 #include "link/ReplyAcceptance.h"
 #include "platform/SerialPorts.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -53,9 +52,9 @@ bool IsAsciiException(const std::string& text) {
     return text.size() > 3 && text[3] >= '8';
 }
 
-// The binary form of an ASCII reply into the caller's buffer.
-void ConvertReply(const std::string& text, uint8_t* reply, uint32_t replyLength) {
-    FromModbusAscii(text.data(), text.size(), reply, replyLength);
+// The binary form of an ASCII reply into the caller's buffer; its length.
+uint32_t ConvertReply(const std::string& text, uint8_t* reply, uint32_t replyLength) {
+    return uint32_t(FromModbusAscii(text.data(), text.size(), reply, replyLength));
 }
 
 // A reply that does not answer its request reaches the caller cleared: its
@@ -219,7 +218,8 @@ ErrType CPlcLink::SendAsciiWhole(const uint8_t* request, uint32_t requestLength,
     std::string replyText;
     const ErrType result = AsciiExchange(request, requestLength - 2, replyText, 2 * replyLength + 1);
     if (result != eErrNone) return result;
-    ConvertReply(replyText, reply, replyLength);
+    const uint32_t length = ConvertReply(replyText, reply, replyLength);
+    if (!ReplyAnswersRequest(request, requestLength, reply, length)) RefuseReply(reply, replyLength);
     return eErrNone;
 }
 
@@ -245,19 +245,27 @@ ErrType CPlcLink::SendAsciiWrite(const uint8_t* request, uint32_t requestLength,
     while (remaining > 0) {
         const uint32_t items = remaining > perChunk ? perChunk : remaining;
         const uint32_t bytes = coils ? (items + 7) / 8 : 2 * items;
-        chunk.assign(7 + bytes, 0);
+        // The chunk as a binary frame, its CRC included, so that its echo is
+        // judged as any write's.
+        chunk.assign(9 + bytes, 0);
         chunk[0] = request[0];
         chunk[1] = function;
         PutWord(&chunk[2], address);
         PutWord(&chunk[4], items);
         chunk[6] = uint8_t(bytes);
         std::memcpy(&chunk[7], data, bytes);
-        const ErrType result = AsciiExchange(chunk.data(), chunk.size(), replyText, kEchoChars);
+        AppendFrameCrc(chunk.data(), chunk.size() - 2);
+        const ErrType result = AsciiExchange(chunk.data(), chunk.size() - 2, replyText, kEchoChars);
         if (result != eErrNone) return result;
-        // An exception, or any reply that is not this chunk's echo, ends the
-        // write: the caller gets it and sees its function byte.
+        // A reply that does not answer this chunk, an exception, or a reply
+        // of another function ends the write: the caller gets it (cleared
+        // when it answers nothing) and sees its function byte.
         uint8_t echo[8] = {};
-        ConvertReply(replyText, echo, sizeof echo);
+        const uint32_t echoLength = ConvertReply(replyText, echo, sizeof echo);
+        if (!ReplyAnswersRequest(chunk.data(), uint32_t(chunk.size()), echo, echoLength)) {
+            RefuseReply(reply, replyLength);
+            return eErrNone;
+        }
         if (IsAsciiException(replyText) || echo[1] != function) {
             ConvertReply(replyText, reply, replyLength);
             return eErrNone;
@@ -368,6 +376,8 @@ int32_t CPlcLink::ReadRaw(uint8_t* buffer, int32_t length, uint32_t* read, OVERL
             *read = got / 2;
         }
     }
+    // A reply that did not come in time may still come.
+    if (result == ETIMEDOUT) NoteReplyOverdue();
     NoteBreak(wasOpen);
     return result;
 }
@@ -379,29 +389,20 @@ int32_t CPlcLink::WriteRaw(const uint8_t* frame, int32_t length, uint32_t* writt
     if (frame == nullptr || length < 3 || uint32_t(length) > kMaxReply) return EINVAL;
     if (m_lost) return ENOTCONN;
     const bool wasOpen = CSerial::IsOpen();
-    DiscardLateInput();
-    int32_t result;
-    if (!AsciiMode()) {
-        result = CSerial::Write(frame, size_t(length), written, overlapped, timeoutMs);
-    } else {
-        const std::string text = ToModbusAscii(frame, size_t(length) - 2);
-        result = CSerial::Write(text.data(), text.size(), written, overlapped, timeoutMs);
+    // The raw frames are answered through ReadRaw, which takes whatever is
+    // waiting: the line is settled as for an exchange, and a line that does
+    // not settle gets nothing.
+    int32_t result = SettleLine();
+    if (result == 0) {
+        if (!AsciiMode()) {
+            result = CSerial::Write(frame, size_t(length), written, overlapped, timeoutMs);
+        } else {
+            const std::string text = ToModbusAscii(frame, size_t(length) - 2);
+            result = CSerial::Write(text.data(), text.size(), written, overlapped, timeoutMs);
+        }
     }
     NoteBreak(wasOpen);
     return result;
-}
-
-// The raw frames are answered through ReadRaw, which takes whatever is
-// waiting: bytes that came after an earlier exchange gave up (a late reply)
-// must not be read as the answer to this frame. CommandSend's base discards
-// them itself.
-void CPlcLink::DiscardLateInput() {
-    uint8_t sink[kMaxReply];
-    for (int32_t waiting = GetWaitingCount(); waiting > 0; waiting = GetWaitingCount()) {
-        uint32_t got = 0;
-        CSerial::Read(sink, std::min<size_t>(size_t(waiting), sizeof sink), &got, nullptr, 0);
-        if (got == 0) break;
-    }
 }
 
 int32_t CPlcLink::WriteText(const char* text, uint32_t* written, OVERLAPPED* overlapped, uint32_t timeoutMs) {

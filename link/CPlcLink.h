@@ -63,15 +63,18 @@ public:
     // One request and its reply: binary request with CRC in, binary reply of
     // replyLength bytes out. Results: eErrNone (then check the reply's
     // function byte: an exception reply, or in ASCII form the reply to a
-    // chunk that was not its echo, comes back as the reply; a read's reply
-    // that comes from another station or holds other than the data asked
-    // for, in either form, comes back cleared, function byte 0), eErrCrc,
-    // eErrTimeout, eErrComm (the request could not be written, the link broke
-    // or is lost, or, in ASCII form, the request can neither go in one
-    // exchange nor be cut), eErrNotOpen, eErrArgument (as the base, and in
-    // ASCII form: a read of 0 items, a read whose data do not fit one byte
-    // count or the reply buffer, a write whose counts disagree with its data,
-    // a reply of more than 256 bytes). Nothing is sent for eErrArgument.
+    // chunk that was not its echo, comes back as the reply; a reply to a
+    // read or an echoed write (ReplyAnswersRequest) that comes from another
+    // station, holds other than the data asked for or echoes another
+    // address, value or quantity, in either form, comes back cleared,
+    // function byte 0), eErrCrc, eErrTimeout (also when the line did not
+    // settle after an earlier time-out: see CSerial::SettleLine), eErrComm
+    // (the request could not be written, the link broke or is lost, or, in
+    // ASCII form, the request can neither go in one exchange nor be cut),
+    // eErrNotOpen, eErrArgument (as the base, and in ASCII form: a read of 0
+    // items, a read whose data do not fit one byte count or the reply
+    // buffer, a write whose counts disagree with its data, a reply of more
+    // than 256 bytes). Nothing is sent for eErrArgument.
     ErrType CommandSend(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
                         uint32_t replyLength) override;
     // Whether a received reply is whole and sound: binary by its CRC, ASCII
@@ -80,14 +83,18 @@ public:
 
     // A reply read outside CommandSend, binary out: in ASCII form it reads
     // 2 * length + 1 characters and converts them. length: 1-256. The wait is
-    // bounded (kLinkTimeout: the reply time-out). Result: as the base Read;
-    // EINVAL for a length out of range; ENOTCONN while lost.
+    // bounded (kLinkTimeout: the reply time-out); after a time-out the next
+    // request waits for the line to settle, as after CommandSend's. Result:
+    // as the base Read; EINVAL for a length out of range; ENOTCONN while
+    // lost.
     virtual int32_t ReadRaw(uint8_t* buffer, int32_t length, uint32_t* read = nullptr,
                             OVERLAPPED* overlapped = nullptr, uint32_t timeoutMs = kLinkTimeout);
     // A frame written without waiting for the reply, binary in (with CRC): in
-    // ASCII form it sends the frame's ASCII form. Bytes already waiting (a
-    // late reply to an earlier request) are dropped first. length: 3-256. Result: as
-    // the base Write; EINVAL for a length out of range; ENOTCONN while lost.
+    // ASCII form it sends the frame's ASCII form. The line is settled first,
+    // as for CommandSend (a late reply to an earlier request is dropped).
+    // length: 3-256. Result: as the base Write; ETIMEDOUT, with nothing
+    // sent, for a line that did not settle; EINVAL for a length out of
+    // range; ENOTCONN while lost.
     virtual int32_t WriteRaw(const uint8_t* frame, int32_t length, uint32_t* written = nullptr,
                              OVERLAPPED* overlapped = nullptr, uint32_t timeoutMs = kLinkTimeout);
     // The base text Write.
@@ -125,8 +132,6 @@ private:
     // One ASCII exchange: the text of frame (binary, without CRC), and a reply
     // of at most replyChars characters into replyText.
     ErrType AsciiExchange(const uint8_t* frame, size_t length, std::string& replyText, uint32_t replyChars);
-    // Reads and drops the bytes waiting on the link.
-    void DiscardLateInput();
     // Marks the link lost when the line broke under it during an operation.
     void NoteBreak(bool wasOpen);
 

@@ -1,7 +1,9 @@
 #pragma once
 // What callers check of a reply after CommandSend returned 0: the function
 // byte echoes the request's (an exception reply has bit 7 set and never
-// does), and data words follow the byte count, high byte first.
+// does), and data words follow the byte count, high byte first; and what
+// the link checks before it hands a reply over: that it answers its request.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -42,19 +44,43 @@ inline int32_t ReadRequestDataBytes(const uint8_t* request, uint32_t requestLeng
     }
 }
 
-// Whether the length bytes received can answer the request. For a read:
-// the reply comes from the request's station and, when it carries the
-// request's function, holds exactly the data asked for (its byte count and
-// its length agree with the request); a reply with another function byte
-// (an exception, say) is left to the caller, who refuses it by that byte. A
-// reply of another station, or a short one from a late or faulty
+// The reply to a write of coils or registers: the request's station,
+// function, address and value or quantity, and the CRC.
+inline constexpr uint32_t kWriteEchoLength = 8;
+
+// Whether the request is a write its reply echoes: a single coil (0x05) or
+// register (0x06), [st][fn][address][value][CRC], or several coils (0x0F)
+// or registers (0x10), [st][fn][address][quantity][n][n data bytes][CRC].
+inline bool IsEchoedWrite(const uint8_t* request, uint32_t requestLength) {
+    if (request == nullptr || requestLength < 8) return false;
+    switch (request[1]) {
+    case 0x05:
+    case 0x06:
+        return requestLength == 8;
+    case 0x0F:
+    case 0x10:
+        return requestLength > 9 && requestLength == 9u + request[6];
+    default:
+        return false;
+    }
+}
+
+// Whether the length bytes received can answer the request, a read or an
+// echoed write: the reply comes from the request's station and, when it
+// carries the request's function, holds exactly the data asked for (its
+// byte count and its length agree with the request), or echoes the write's
+// address and value or quantity; a reply with another function byte (an
+// exception, say) is left to the caller, who refuses it by that byte. A
+// reply of another station, or a short or other one from a late or faulty
 // controller, answers nothing. Other requests are not judged here.
 inline bool ReplyAnswersRequest(const uint8_t* request, uint32_t requestLength, const uint8_t* reply,
                                 uint32_t length) {
     const int32_t dataBytes = ReadRequestDataBytes(request, requestLength);
-    if (dataBytes < 0) return true;
+    const bool echoed = IsEchoedWrite(request, requestLength);
+    if (dataBytes < 0 && !echoed) return true;
     if (reply == nullptr || length < 2 || reply[0] != request[0]) return false;
     if (reply[1] != request[1]) return true;
+    if (echoed) return length == kWriteEchoLength && std::equal(request + 2, request + 6, reply + 2);
     return length == ReadReplyLength(uint32_t(dataBytes)) && reply[2] == uint32_t(dataBytes);
 }
 

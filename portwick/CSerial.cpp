@@ -282,6 +282,7 @@ void CSerial::CloseSerialFd() {
     ::tcflush(m_serial, TCIOFLUSH);
     ::close(m_serial);
     m_serial = -1;
+    m_replyOverdue = false;
 }
 
 void CSerial::LinkLost(int error) {

@@ -40,6 +40,7 @@
 // result and closes the link; no operation raises SIGPIPE.
 #include <netinet/in.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -268,9 +269,9 @@ public:
     // byte came (it is then closed; after some bytes, their count).
     virtual int32_t ReadExtraTcpip(int32_t timeoutMs, uint8_t* buffer, int32_t length);
 
-    // One exchange over the open link: discards stale received bytes, writes
-    // the request (requestLength bytes, its check bytes included), reads up to
-    // replyLength bytes into reply and has them checked by the virtual
+    // One exchange over the open link: settles the line (see SettleLine),
+    // writes the request (requestLength bytes, its check bytes included),
+    // reads up to replyLength bytes into reply and has them checked by the virtual
     // CheckReply, so a derived class decides what a sound reply is. The reply
     // may take the reply time-out plus the time the request and reply take on
     // the line. A shorter reply counts as whole when the line then stays
@@ -280,7 +281,8 @@ public:
     // eErrTimeout when fewer came in time (none, or a cut or refused shorter
     // reply); eErrComm when the request could not be written in time or the
     // link broke (it is then closed); eErrNotOpen; eErrArgument for a null or
-    // empty request or reply.
+    // empty request or reply. eErrTimeout also when the line did not settle,
+    // and then nothing was sent.
     virtual ErrType CommandSend(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
                                 uint32_t replyLength);
     // The same exchange, over the TCP link only.
@@ -324,6 +326,23 @@ public:
     // The mutex that every link operation takes (see Threads).
     std::recursive_mutex& LinkMutex() const { return m_mutex; }
 
+protected:
+    // Readies the line for a request. A reply that did not come in time may
+    // still come, and a reply carries nothing that ties it to its request:
+    // while one is overdue, this waits until the line has been quiet for the
+    // reply time-out, dropping whatever comes meanwhile, so that it is never
+    // read as the answer to the next request. Then it drops the bytes still
+    // waiting. A line that does not go quiet within two reply time-outs (and
+    // the line time of a long reply) is given up on. Result: 0; ETIMEDOUT
+    // when given up (the reply stays overdue; send nothing); ENOTCONN without
+    // a link; the error of a link that broke (it is then closed). Call with
+    // LinkMutex() held, as part of the operation that sends.
+    int32_t SettleLine();
+    // The reply to a request sent outside CommandSend did not come in time:
+    // the next request waits for the line to settle, as after an exchange
+    // that timed out.
+    void NoteReplyOverdue();
+
 private:
     enum class Via { Any, TcpOnly };
     int ActiveFd(Via via) const;
@@ -335,6 +354,7 @@ private:
     void CloseSerialFd();
     void CloseSocketFd();
     void LinkLost(int error);
+    int32_t SettleFd(int fd, bool socket);
     uint32_t EffectiveTimeout(uint32_t timeoutMs) const;
     uint32_t GapMs() const;
     uint32_t TransmitTimeMs(size_t bytes) const;
@@ -358,6 +378,10 @@ private:
     uint32_t m_eventMask = EEventNone;
     uint8_t m_eventChar = 0;
     int32_t m_lastError = 0;
+    // A reply is overdue since the moment its wait ended (see SettleLine);
+    // a link opened or closed has none.
+    bool m_replyOverdue = false;
+    std::chrono::steady_clock::time_point m_overdueSince{};
 };
 
 } // namespace qv

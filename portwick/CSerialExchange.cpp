@@ -17,6 +17,10 @@ using Lock = std::lock_guard<std::recursive_mutex>;
 using linkio::IoResult;
 using linkio::IoStatus;
 
+// The characters of the longest reply (256 bytes in ASCII form): a late one
+// may still be arriving when the line would otherwise count as quiet.
+constexpr size_t kLongestReplyChars = 513;
+
 } // namespace
 
 ErrType CSerial::CommandSend(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
@@ -46,10 +50,8 @@ ErrType CSerial::Exchange(Via via, const uint8_t* request, uint32_t requestLengt
 
     // Bytes left over from an earlier exchange (a reply that came too late)
     // must not be taken for this reply.
-    if (!linkio::DiscardPending(fd, socket, false)) {
-        LinkLost(socket ? ECONNRESET : EIO);
-        return eErrComm;
-    }
+    if (const int32_t settled = SettleFd(fd, socket); settled != 0)
+        return settled == ETIMEDOUT ? eErrTimeout : eErrComm;
 
     const IoResult sent =
         linkio::WriteAll(fd, socket, request, requestLength,
@@ -115,8 +117,60 @@ ErrType CSerial::Exchange(Via via, const uint8_t* request, uint32_t requestLengt
         Fail(EBADMSG);
         return eErrCrc;
     }
+    m_replyOverdue = true;
+    m_overdueSince = linkio::Clock::now();
     Fail(ETIMEDOUT);
     return eErrTimeout;
+}
+
+int32_t CSerial::SettleLine() {
+    Lock lock(m_mutex);
+    const int fd = ActiveFd(Via::Any);
+    if (fd < 0) return Fail(ENOTCONN);
+    return SettleFd(fd, fd == m_socket);
+}
+
+void CSerial::NoteReplyOverdue() {
+    Lock lock(m_mutex);
+    if (ActiveFd(Via::Any) < 0) return;
+    m_replyOverdue = true;
+    m_overdueSince = linkio::Clock::now();
+}
+
+int32_t CSerial::SettleFd(int fd, bool socket) {
+    if (m_replyOverdue) {
+        const auto quiet = std::chrono::milliseconds(m_timeoutMs);
+        const auto giveUp =
+            linkio::Clock::now() + 2 * quiet + std::chrono::milliseconds(TransmitTimeMs(kLongestReplyChars));
+        // Bytes already waiting may have come a moment ago: the first read
+        // takes them and the quiet time counts from then.
+        auto heard = m_overdueSince;
+        uint8_t sink[512];
+        for (;;) {
+            const auto quietEnd = heard + quiet;
+            const IoResult r = linkio::ReadSome(fd, socket, sink, sizeof sink, std::min(quietEnd, giveUp));
+            const auto now = linkio::Clock::now();
+            if (r.status == IoStatus::Done) {
+                heard = now;
+                if (now < giveUp) continue;
+            } else if (r.status == IoStatus::TimedOut) {
+                if (now >= quietEnd) break;
+            } else {
+                if (r.status == IoStatus::Lost) LinkLost(r.error);
+                return Fail(r.error);
+            }
+            // The line keeps talking: the next request waits afresh.
+            m_overdueSince = now;
+            return Fail(ETIMEDOUT);
+        }
+        m_replyOverdue = false;
+    }
+    if (!linkio::DiscardPending(fd, socket, false)) {
+        const int error = socket ? ECONNRESET : EIO;
+        LinkLost(error);
+        return error;
+    }
+    return 0;
 }
 
 int32_t CSerial::Write(const char* text, uint32_t* written, OVERLAPPED* /*overlapped*/, uint32_t timeoutMs) {

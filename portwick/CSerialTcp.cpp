@@ -108,6 +108,7 @@ void CSerial::CloseSocketFd() {
     if (m_socket < 0) return;
     ::close(m_socket);
     m_socket = -1;
+    m_replyOverdue = false;
 }
 
 ErrType CSerial::TcpIpSend(const uint8_t* request, uint32_t requestLength, uint8_t* reply,

@@ -128,12 +128,17 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
             reader.Fail("a link ends at a pin its element does not have");
             return false;
         }
+        // An input pin takes one link, as the editor links them: a second
+        // one would replace the first's feeder while its source kept the
+        // block among its outputs.
+        CElement*& feeder = link.m_pin == 0 ? in->m_input : in->m_pinInputs[size_t(link.m_pin - 1)];
+        if (feeder) {
+            reader.Fail("two links end at one input pin");
+            return false;
+        }
         link.SetInputElement(in);
         link.SetOutputElement(out);
-        if (link.m_pin == 0)
-            in->m_input = out;
-        else
-            in->m_pinInputs[size_t(link.m_pin - 1)] = out;
+        feeder = out;
         out->m_outputs.push_back(in);
         links.push_back(link);
     }

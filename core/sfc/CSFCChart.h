@@ -26,6 +26,14 @@ class CLadderProgram;
 class CScrambledFile;
 class CSFCProgram;
 
+// A cell a paste fills: the kind of the element it puts there, -1 when it
+// only empties the cell.
+struct SfcPastedCell {
+    int32_t row = 0;
+    int32_t column = 0;
+    int32_t kind = -1;
+};
+
 class CSFCChart : public CProgramUnit {
 public:
     explicit CSFCChart(CSFCProgram* owner = nullptr, CBooleanToLadder* converter = nullptr);
@@ -109,6 +117,11 @@ public:
     int32_t InsertRows(int32_t row);
     int32_t InsertColumn(int32_t column);
     void PasteElement(std::unique_ptr<CSFCElement> element, int32_t row, int32_t column);
+    // Whether a paste of these cells leaves the three rows of every block
+    // node in the chart as they are (the rows where QueryPlacement offers
+    // no tool) and gives every pasted node column 1 and three rows of its
+    // own.
+    bool PasteRespectsNodeRows(const std::vector<SfcPastedCell>& cells) const;
     int32_t CanMoveBetweenRows(int32_t kind, int32_t fromRow, int32_t toRow, int32_t toColumn) const;
     int32_t QueryPlacement(int32_t row, int32_t column) const;
     int32_t ClassifyCellPair(const CSFCElement* upper, const CSFCElement* lower) const;

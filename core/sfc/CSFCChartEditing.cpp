@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 namespace qv {
 
@@ -31,6 +33,19 @@ enum : int32_t {
 
 bool IsStepRow(int32_t row) {
     return (row - 1) % kSfcRowPeriod == 0;
+}
+// A block node stands in column 1 and takes its row and the two rows below
+// it, which hold nothing else: the block list would take the whole row for
+// the node, and the rows below it would open a chart of their own. kindAt
+// gives the kind of the element at (row, column), -1 for an empty cell.
+template <typename KindAt> bool RowInsideBlockNode(int32_t row, const KindAt& kindAt) {
+    for (int32_t r = row; r > row - kSfcRowPeriod; --r)
+        if (SfcKind::IsBlockNode(kindAt(r, 1))) return true;
+    return false;
+}
+int32_t KindOfCell(const CSFCChart& chart, int32_t row, int32_t column) {
+    const CSFCElement* element = chart.GetElement(row, column);
+    return element ? element->kind : -1;
 }
 bool IsUpperConnectingRow(int32_t row) {
     return (row - 1) % kSfcRowPeriod == 1;
@@ -550,11 +565,7 @@ int32_t CSFCChart::CanMoveBetweenRows(int32_t kind, int32_t fromRow, int32_t toR
 
 int32_t CSFCChart::QueryPlacement(int32_t row, int32_t column) const {
     if (row < 1 || column < 1) return -1;
-    auto isNode = [this](int32_t r, int32_t c) {
-        const CSFCElement* element = GetElement(r, c);
-        return element && SfcKind::IsBlockNode(element->kind);
-    };
-    auto insideNode = [&](int32_t r) { return isNode(r, 1) || isNode(r - 1, 1) || isNode(r - 2, 1); };
+    auto kindAt = [this](int32_t r, int32_t c) { return KindOfCell(*this, r, c); };
     if (row == 1) {
         if (column != 1) return -1;
         if (const CSFCRow* first = FindRow(1))
@@ -572,8 +583,39 @@ int32_t CSFCChart::QueryPlacement(int32_t row, int32_t column) const {
         const CSFCElement* here = GetElement(4, 1);
         if (here && here->kind == SfcKind::InitialStep) return -1;
     }
-    if (insideNode(row)) return -1;
+    if (RowInsideBlockNode(row, kindAt)) return -1;
     return IsStepRow(row) ? 1 : 2;
+}
+
+bool CSFCChart::PasteRespectsNodeRows(const std::vector<SfcPastedCell>& cells) const {
+    auto kindNow = [this](int32_t r, int32_t c) { return KindOfCell(*this, r, c); };
+    std::map<std::pair<int32_t, int32_t>, int32_t> pasted;
+    for (const SfcPastedCell& cell : cells)
+        pasted[{cell.row, cell.column}] = cell.kind;
+    auto kindAfter = [&](int32_t r, int32_t c) {
+        const auto it = pasted.find({r, c});
+        return it != pasted.end() ? it->second : kindNow(r, c);
+    };
+    for (const SfcPastedCell& cell : cells) {
+        // The rows of a node in the chart stay as they are: nothing lands
+        // there, and the node is neither overwritten nor emptied (deleting
+        // a ladder block node is refused).
+        if ((cell.kind >= 0 || kindNow(cell.row, cell.column) >= 0) && RowInsideBlockNode(cell.row, kindNow))
+            return false;
+        if (!SfcKind::IsBlockNode(cell.kind)) continue;
+        // A pasted node stands in column 1 with its three rows to itself.
+        if (cell.column != 1) return false;
+        for (int32_t r = cell.row; r < cell.row + kSfcRowPeriod; ++r) {
+            auto other = [&](int32_t c) { return (r != cell.row || c != 1) && kindAfter(r, c) >= 0; };
+            if (const CSFCRow* existing = FindRow(r))
+                for (const auto& element : existing->Elements())
+                    if (other(element->column)) return false;
+            for (auto it = pasted.lower_bound({r, INT32_MIN}); it != pasted.end() && it->first.first == r;
+                 ++it)
+                if (other(it->first.second)) return false;
+        }
+    }
+    return true;
 }
 
 } // namespace qv

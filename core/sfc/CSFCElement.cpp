@@ -19,11 +19,6 @@ constexpr size_t kElementKindOffset = 60;
 constexpr size_t kElementFlowOffset = 64;
 constexpr size_t kElementAttachedOffset = 68;
 
-bool OwnsLadderBlock(int32_t kind) {
-    return kind == SfcKind::InitialStep || kind == SfcKind::Step || kind == SfcKind::Transition ||
-           kind == SfcKind::LadderBlockNode;
-}
-
 } // namespace
 
 CSFCElement::CSFCElement(CSFCRow* ownerRow) : owner(ownerRow) {}
@@ -33,10 +28,11 @@ CSFCElement::~CSFCElement() = default;
 void CSFCElement::ChangeKind(int32_t newKind) {
     kind = newKind;
     // A kind owns one block at most: the block of the other sort goes.
-    if (OwnsLadderBlock(kind)) {
+    const int32_t owned = SfcAttachedBlockOf(kind);
+    if (owned == SfcAttached::Ladder) {
         m_ilBlock.reset();
         CreateBlock(1);
-    } else if (kind == SfcKind::ILBlockNode) {
+    } else if (owned == SfcAttached::IL) {
         m_ladderBlock.reset();
         CreateBlock(0);
     } else {
@@ -95,11 +91,23 @@ std::unique_ptr<CSFCElement> CSFCElement::Clone() const {
     copy->number = number;
     copy->comment = comment;
     copy->flowRole = flowRole;
+    // The copies keep what the blocks are: a block node holds a ladder
+    // program of the block list's kind, a step an SFC ladder block.
     if (m_ladderBlock) {
-        if (!copy->m_ladderBlock) copy->CreateBlock(1);
+        copy->m_ladderBlock = std::make_unique<CLadderProgram>(m_ladderBlock->programKind);
         copy->m_ladderBlock->CopyFrom(*m_ladderBlock);
         copy->m_ladderBlock->sfcBlockType = m_ladderBlock->sfcBlockType;
     }
+    if (m_ilBlock) {
+        copy->m_ilBlock = std::make_unique<CBooleanProgram>();
+        copy->m_ilBlock->Rows() = m_ilBlock->Rows();
+        copy->m_ilBlock->commentsShown = m_ilBlock->commentsShown;
+        copy->m_ilBlock->hasErrors = m_ilBlock->hasErrors;
+        copy->m_ilBlock->projectComments = m_ilBlock->projectComments;
+        copy->m_ilBlock->specialNotes = m_ilBlock->specialNotes;
+        copy->m_ilBlock->networkList = m_ilBlock->networkList;
+    }
+    copy->attachedKind = attachedKind;
     return copy;
 }
 
@@ -145,6 +153,13 @@ bool CSFCElement::Read(CScrambledFile& file, std::string* error) {
         return fail("its kind " + std::to_string(readKind) + " is never stored");
     if (readAttached < SfcAttached::None || readAttached > SfcAttached::IL)
         return fail("its attached block kind " + std::to_string(readAttached) + " is unknown");
+    // Steps and transitions carry their ladder block, every other stored
+    // kind none: an IL block on a step would compile without its
+    // statements, a block elsewhere is never used.
+    if (readAttached != SfcAttachedBlockOf(readKind))
+        return fail("an element of kind " + std::to_string(readKind) + " carries attached block kind " +
+                    std::to_string(readAttached) + " instead of " +
+                    std::to_string(SfcAttachedBlockOf(readKind)));
     column = readColumn;
     kind = readKind;
     flowRole = readFlow;

@@ -66,8 +66,9 @@ public:
     std::unique_ptr<CLadderProgram> ReleaseLadderBlock();
     std::unique_ptr<CBooleanProgram> ReleaseILBlock();
 
-    // A new element without owner row: the same kind, number, comment and
-    // flow role, and a deep copy of the ladder block when there is one.
+    // A new element without owner row: the same kind, number, comment,
+    // flow role and attached kind, and deep copies of its blocks (a ladder
+    // block of the same program kind, an IL block with its rows).
     std::unique_ptr<CSFCElement> Clone() const;
     // Compiles the attached block and rebuilds a ladder block's networks
     // from its statements with the converter; 1 on success. Part of the
@@ -82,8 +83,9 @@ public:
     // The 72-byte record and the attached block's body. Writing cuts the
     // number and the comment to their fields, never inside a double-byte
     // character. Reading refuses a record that does not fit the bytes left,
-    // a kind that is never stored, an attached kind outside 0-2, a column
-    // below 1 and a body that does not read; error then says why.
+    // a kind that is never stored, an attached kind other than the one the
+    // element's kind owns, a column below 1 and a body that does not read;
+    // error then says why.
     bool Write(CScrambledFile& file) const;
     bool Read(CScrambledFile& file, std::string* error);
 

@@ -156,11 +156,15 @@ void CSFCProgram::SyncBlocks() {
     if (!ListAwaitsRebuild()) m_chart->SyncBlocksFromChart();
 }
 
-int64_t CSFCProgram::LastPlacedRow() const {
-    int64_t position = 0, last = 0;
+std::string CSFCProgram::PlacementProblem() const {
+    // The row numbers RebuildChart gives the rows of the list (counted
+    // without overflow): a block node takes the row at its position, a
+    // chart block its rows.
+    std::vector<int64_t> placed;
+    int64_t position = 0;
     for (const SFCBlockEntry& entry : m_blocks) {
         if (entry.type != SfcBlockType::Chart) {
-            last = std::max(last, position + 1);
+            placed.push_back(position + 1);
             position += kSfcRowPeriod;
             continue;
         }
@@ -168,13 +172,23 @@ int64_t CSFCProgram::LastPlacedRow() const {
         if (rows.empty()) continue;
         const int64_t offset = rows.front()->number >= 2 ? 0 : position;
         int64_t chartLast = 0;
-        for (const CSFCRow* row : rows)
+        for (const CSFCRow* row : rows) {
+            placed.push_back(row->number + offset);
             chartLast = std::max(chartLast, row->number + offset);
-        last = std::max(last, chartLast);
+        }
         position = std::max(position + int64_t(rows.size()), chartLast);
         if (position % kSfcRowPeriod != 0) position += kSfcRowPeriod - position % kSfcRowPeriod;
     }
-    return last;
+    std::sort(placed.begin(), placed.end());
+    // Blocks below one another must not reach row numbers that a file
+    // cannot hold again.
+    if (!placed.empty() && placed.back() > kSfcMaxStoredNumber)
+        return "its blocks reach past the last row a file may hold";
+    // The chart would show one of two rows with one number and the writer
+    // keep both.
+    const auto twice = std::adjacent_find(placed.begin(), placed.end());
+    if (twice != placed.end()) return "two of its rows are numbered " + std::to_string(*twice);
+    return {};
 }
 
 void CSFCProgram::RebuildChart() {
@@ -359,10 +373,7 @@ bool CSFCProgram::Read(CScrambledFile& file, std::string* error) {
         }
         m_blocks.push_back(std::move(entry));
     }
-    // Blocks below one another must not reach row numbers that a file
-    // cannot hold again.
-    if (LastPlacedRow() > kSfcMaxStoredNumber)
-        return fail("its blocks reach past the last row a file may hold");
+    if (const std::string problem = PlacementProblem(); !problem.empty()) return fail(problem);
     return true;
 }
 

@@ -119,8 +119,9 @@ public:
     // a write error.
     bool Write(CScrambledFile& file);
     // Replaces the block list with the blocks at the file's position; the
-    // caller runs RebuildChart afterwards. A block that does not read whole
-    // fails the read with a reason in *error; the list then holds nothing.
+    // caller runs RebuildChart afterwards. A block that does not read whole,
+    // or blocks that would give two rows of the master chart one number,
+    // fail the read with a reason in *error; the list then holds nothing.
     bool Read(CScrambledFile& file, std::string* error = nullptr);
 
     // ---- Fields ------------------------------------------------------------------
@@ -134,9 +135,10 @@ public:
 
 private:
     bool ListAwaitsRebuild() const;
-    // The largest row number RebuildChart would give the rows of the list,
-    // counted without overflow.
-    int64_t LastPlacedRow() const;
+    // Why the rows of the list cannot be placed into the master chart as
+    // RebuildChart places them (a row past the last one a file may hold,
+    // two rows with one number); empty when they can.
+    std::string PlacementProblem() const;
     // Gives the ladder and IL blocks of the list back to their entries and
     // the chart blocks' rows back to their charts, so that the master chart
     // can be deleted without deleting what the list still names.

@@ -98,12 +98,24 @@ bool CSFCRow::Read(CScrambledFile& file, std::string* error) {
     if (count <= 0) return true;
     if (!sfc_bytes::CountFits(file, count, kSfcElementRecordSize))
         return fail("its element count exceeds the bytes left");
+    std::vector<int32_t> columns;
+    columns.reserve(size_t(count));
     for (int32_t i = 0; i < count; ++i) {
         auto element = std::make_unique<CSFCElement>(this);
         if (!element->Read(file, error)) return false;
+        columns.push_back(element->column);
         element->owner = this;
         m_elements.push_back(std::move(element));
     }
+    // A cell holds one element: the chart would show one of two and the
+    // writer keep both.
+    std::sort(columns.begin(), columns.end());
+    const auto twice = std::adjacent_find(columns.begin(), columns.end());
+    if (twice != columns.end()) return fail("two elements stand in column " + std::to_string(*twice));
+    // The row keeps its elements in column order, whatever order the file
+    // gave them in.
+    std::sort(m_elements.begin(), m_elements.end(),
+              [](const auto& a, const auto& b) { return a->column < b->column; });
     return true;
 }
 

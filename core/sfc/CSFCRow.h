@@ -41,7 +41,8 @@ public:
     const std::vector<std::unique_ptr<CSFCElement>>& Elements() const { return m_elements; }
 
     // Row number, element count and the elements. Reading refuses a row
-    // number below 1 and an element count that the bytes left cannot hold.
+    // number below 1, an element count that the bytes left cannot hold and
+    // two elements in one column, and puts the elements in column order.
     bool Write(CScrambledFile& file) const;
     bool Read(CScrambledFile& file, std::string* error);
 

@@ -60,6 +60,15 @@ namespace SfcAttached {
 enum : int32_t { None = 0, Ladder = 1, IL = 2 };
 }
 
+// The block an element of the kind owns: steps, transitions and ladder
+// block nodes a ladder block, IL block nodes an IL block, the rest none.
+inline int32_t SfcAttachedBlockOf(int32_t kind) {
+    if (kind == SfcKind::InitialStep || kind == SfcKind::Step || kind == SfcKind::Transition ||
+        kind == SfcKind::LadderBlockNode)
+        return SfcAttached::Ladder;
+    return kind == SfcKind::ILBlockNode ? SfcAttached::IL : SfcAttached::None;
+}
+
 // Types of the program's blocks.
 namespace SfcBlockType {
 enum : int32_t { Chart = 0, Ladder = 1, IL = 2 };

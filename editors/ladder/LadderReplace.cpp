@@ -142,12 +142,9 @@ int32_t LadderReplace::ReplaceInFbd(ProgramEntry& entry, const std::string& oldD
     auto& program = static_cast<CFBDProgram&>(*entry.program);
     static constexpr int32_t kRoles[] = {0, 1, 2, 3, 100, 101, 102};
     int32_t replaced = 0;
-    for (size_t n = 0; n < program.m_networks.size(); ++n) {
-        auto& elements = program.m_networks[n].m_elements;
-        for (size_t e = 0; e < elements.size(); ++e) {
-            CElement& element = *elements[e];
-            program.m_currentNetwork = int32_t(n);
-            program.m_currentElement = int32_t(e);
+    for (CFBDNetwork& network : program.m_networks) {
+        for (const auto& owned : network.m_elements) {
+            CElement& element = *owned;
             for (int32_t role : kRoles) {
                 if (element.MatchDeviceText(oldDevice, role, 0) != 1) continue;
                 const std::string before = element.GetRoleOperand(role);
@@ -159,8 +156,9 @@ int32_t LadderReplace::ReplaceInFbd(ProgramEntry& entry, const std::string& oldD
                     continue;
                 }
                 ApplyCommentRule(oldDevice, newDevice, commentRule);
-                // The network no longer holds what it compiled to.
-                program.m_networks[n].m_compiled = 0;
+                // The network no longer holds what it compiled to, nor what
+                // the FBD view's undo history last took of it.
+                network.MarkChanged();
                 ++replaced;
             }
         }

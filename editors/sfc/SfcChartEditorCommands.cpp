@@ -210,10 +210,27 @@ void SfcChartEditor::Paste() {
         m_host.ShowSfcError(SfcViewError::PasteRefused);
         return;
     }
+    auto targetRow = [&](const SFCSelectionEntry& entry) {
+        return std::abs(entry.row - originRow) + cursorRow;
+    };
+    auto targetColumn = [&](const SFCSelectionEntry& entry) {
+        return std::abs(entry.column - originColumn) + cursorColumn;
+    };
+    // Nothing lands in the rows of a block node, where the tools place
+    // nothing either: the block list would drop it.
+    std::vector<SfcPastedCell> cells;
+    cells.reserve(clipboard.size());
+    for (const SFCSelectionEntry& entry : clipboard)
+        cells.push_back(
+            {targetRow(entry), targetColumn(entry), entry.element ? entry.element->GetType() : -1});
+    if (!chart->PasteRespectsNodeRows(cells)) {
+        m_host.ShowSfcError(SfcViewError::PasteRefused);
+        return;
+    }
     ClearCursorHighlight();
     for (SFCSelectionEntry& entry : clipboard) {
-        const int32_t row = std::abs(entry.row - originRow) + cursorRow;
-        const int32_t column = std::abs(entry.column - originColumn) + cursorColumn;
+        const int32_t row = targetRow(entry);
+        const int32_t column = targetColumn(entry);
         chart->DeleteElementAt(row, column);
         if (entry.element) {
             entry.element->column = column;

@@ -2,6 +2,7 @@
 // from files the readers take whole.
 #include "FuzzTargets.h"
 
+#include "core/fbd/FBDClipboardFile.h"
 #include "core/file/CScrambledFile.h"
 #include "core/file/ElementRecordIO.h"
 #include "core/services/PzSettings.h"
@@ -9,6 +10,7 @@
 #include "document/CommentCsvExport.h"
 #include "document/ProjectTestSupport.h"
 #include "editors/ladder/LadderClipboardFile.h"
+#include "editors/sfc/SfcTestPrograms.h"
 #include "link/ComFile.h"
 #include "link/CommentRecords.h"
 #include "link/ModbusAscii.h"
@@ -18,6 +20,7 @@
 #include "platform/IniFile.h"
 #include "support/LadderEditHarness.h"
 #include "support/TempDir.h"
+#include "support/sfc/SfcChartText.h"
 
 namespace qv::fuzz {
 
@@ -174,6 +177,32 @@ SeedList BlockReaderSeeds() {
     return seeds;
 }
 
+SeedList SfcBlockSeeds() {
+    CSFCProgram program;
+    CSFCChart& chart = *program.GetChart();
+    test::ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S10\n5: s< sv s>v\n6: T1 T2 T3\n7: S11 S12 S13\n"
+                               "8: p< p- p>v\n9: S14 . S15\n10: p</1 p-/1 p>^\n11: T4\n12: |\n13: E0\n"
+                               "16: LAD\n19: IL\n22: I1\n23: T5\n24: |\n25: J1\n");
+    chart.GetElement(4, 1)->comment = "start";
+    test::FillLadderBlock(*chart.GetLadderBlockAt(4, 1), {"LD M8000", "OUT Y000"});
+    test::FillLadderBlock(*chart.GetLadderBlockAt(2, 1), {"LD X000", "TRAN"});
+    test::FillLadderBlock(*chart.GetLadderBlockAt(16, 1), {"LD X001", "OUT Y001"});
+    test::FillILBlock(*chart.GetElement(19, 1)->GetILBlock(), {"LD X003", "OUT Y003"});
+    CMemFile memory;
+    CScrambledFile file(memory);
+    program.Write(file);
+    return {{"every_kind", std::string(1, char(kCurrentFileFormatVersion - 1)) + memory.Data()}};
+}
+
+SeedList FbdClipboardSeeds() {
+    test::TempDir dir;
+    auto fbd = test::MakeFbd({"LD X002", "AND M3", "OR X004", "OUT Y004", "LD X005", "MOV D1 D2"});
+    fbd->SetAllSelected(1);
+    fbd->CopySelection();
+    WriteFBDClipboardFile(dir.File(kFbdClipboardFileName), fbd->m_clipNetworks);
+    return {{"two_networks", SeedFileBytes(dir.File(kFbdClipboardFileName))}};
+}
+
 } // namespace
 
 SeedList FuzzSeeds(const std::string& target) {
@@ -186,6 +215,8 @@ SeedList FuzzSeeds(const std::string& target) {
     if (target == "link_replies") return LinkReplySeeds();
     if (target == "ladder_clipboard") return LadderClipboardSeeds();
     if (target == "block_readers") return BlockReaderSeeds();
+    if (target == "sfc_block") return SfcBlockSeeds();
+    if (target == "fbd_clipboard") return FbdClipboardSeeds();
     return {};
 }
 

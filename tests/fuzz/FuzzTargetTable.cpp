@@ -13,6 +13,8 @@ const std::vector<FuzzTarget>& FuzzTargets() {
         {"link_replies", FuzzLinkReplies},
         {"ladder_clipboard", FuzzLadderClipboard},
         {"block_readers", FuzzBlockReaders},
+        {"sfc_block", FuzzSfcBlock},
+        {"fbd_clipboard", FuzzFbdClipboard},
     };
     return targets;
 }

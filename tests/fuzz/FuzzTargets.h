@@ -27,6 +27,8 @@ int FuzzQorvenIni(const uint8_t* data, size_t size);
 int FuzzLinkReplies(const uint8_t* data, size_t size);
 int FuzzLadderClipboard(const uint8_t* data, size_t size);
 int FuzzBlockReaders(const uint8_t* data, size_t size);
+int FuzzSfcBlock(const uint8_t* data, size_t size);
+int FuzzFbdClipboard(const uint8_t* data, size_t size);
 
 const std::vector<FuzzTarget>& FuzzTargets();
 

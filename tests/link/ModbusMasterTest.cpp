@@ -194,9 +194,9 @@ TEST_F(ModbusMasterTest, ReadsRefuseRepliesThatDoNotAnswerThem) {
         EXPECT_EQ(destination, std::vector<uint8_t>(8, 0xEE)) << c.name;
     }
 
-    // Station 1 answers after the time-out, while station 2 (no such device
+    // Station 1 answers after the time-out, as station 2 (no such device
     // here) is being asked: its value must not show up as station 2's.
-    Fake().DelayReplies(0x03, 300);
+    Fake().ReplyLate(Fake().Frames().size(), 60'000);
     m_messages.window.clear();
     uint8_t first[2] = {0xEE, 0xEE};
     EXPECT_EQ(master.ReadRegisters(1, 0x0100, 1, first), 0);

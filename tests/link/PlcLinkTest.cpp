@@ -201,7 +201,8 @@ TEST_P(PlcLinkTest, AsciiCoilReadsAreCutIn344Coils) {
 }
 
 // A chunk answered with anything but its echo ends the exchange; the caller
-// gets that reply and sees its function byte.
+// gets that reply and sees its function byte, 0 for the echo of another
+// chunk.
 TEST_P(PlcLinkTest, AFailedChunkEndsTheExchangeWithItsReply) {
     const struct {
         const char* name;
@@ -212,6 +213,7 @@ TEST_P(PlcLinkTest, AFailedChunkEndsTheExchangeWithItsReply) {
         {"read, exception", 0x03, Fault::Exception, 0x83},
         {"write, exception", 0x10, Fault::Exception, 0x90},
         {"write, wrong function", 0x10, Fault::WrongFunction, 0x11},
+        {"write, echo of another quantity", 0x10, Fault::WrongCount, 0x00},
     };
     for (const auto& c : cases) {
         Connect(true);
@@ -351,38 +353,91 @@ TEST_P(PlcLinkTest, AReadReplyShortOfItsDataIsRefused) {
         }
 }
 
-// A reply that comes after the time-out: when it is in before the next
-// request (an exchange or a raw frame) it is discarded, and the next request
-// gets its own reply; when it comes while a read of another station waits,
-// it is refused.
+// A reply that comes after the time-out never answers the next request,
+// whenever it comes: the line is left to settle before the next request goes
+// out, since a reply carries nothing that ties it to its request. Each reply
+// here comes at its moment or, at the latest, as the next request starts.
+// What holds whatever the scheduling: a late reply either still made it
+// (with its own value) or timed out, and the next read gets its own value.
 TEST_P(PlcLinkTest, ALateReplyNeverAnswersTheNextRequest) {
+    constexpr uint32_t kSettleTimeoutMs = 400;
+    const struct {
+        const char* name;
+        bool ascii;
+        uint32_t replyMs;
+        bool slow; // within the time-out: it answers its own request
+    } cases[] = {
+        {"slow", false, kSettleTimeoutMs / 3, true},
+        {"just late", false, kSettleTimeoutMs * 5 / 4, false},
+        {"half a time-out late", false, kSettleTimeoutMs * 3 / 2, false},
+        {"late, ascii", true, kSettleTimeoutMs * 5 / 4, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(m_rig.Connect(GetParam(), c.ascii, 0, kSettleTimeoutMs));
+        Fake().SetWord(Area::Register, 0x2000, 0x2222);
+        Fake().SetWord(Area::Register, 0x3000, 0x3333);
+        Fake().ReplyLate(0, c.replyMs);
+        PlcLinkBytes reply;
+        const ErrType first = Send(ShortRequest(0x03, 0x2000, 1), reply, 7);
+        if (c.slow) {
+            ASSERT_EQ(first, eErrNone) << c.name;
+        } else {
+            EXPECT_TRUE(first == eErrTimeout || first == eErrNone) << c.name;
+        }
+        if (first == eErrNone) {
+            EXPECT_EQ(reply, WithCrc({0x01, 0x03, 0x02, 0x22, 0x22})) << c.name;
+        }
+        ASSERT_EQ(Send(ShortRequest(0x03, 0x3000, 1), reply, 7), eErrNone) << c.name;
+        EXPECT_EQ(reply, WithCrc({0x01, 0x03, 0x02, 0x33, 0x33})) << c.name;
+    }
+}
+
+// Before a raw frame, answered through a raw read (the flash-save waits),
+// the line settles as before an exchange; a raw read that timed out leaves
+// its reply overdue as an exchange does.
+TEST_P(PlcLinkTest, RawFramesNeverMeetALateReply) {
+    for (bool ascii : {false, true}) {
+        const char* form = ascii ? "ascii" : "rtu";
+        Connect(ascii);
+        Fake().SetWords(Area::Register, 0x2000, {0x2222});
+        Fake().SetWords(Area::Register, 0x3000, {0x3333});
+        Fake().SetWords(Area::Register, 0x4000, {0x4444});
+        Fake().ReplyLate(0, kTimeoutMs * 5 / 4);
+        Fake().ReplyLate(1, kTimeoutMs * 5 / 4);
+        CPlcLink& link = m_rig.Link();
+        PlcLinkBytes reply;
+        const ErrType first = Send(ShortRequest(0x03, 0x2000, 1), reply, 7);
+        EXPECT_TRUE(first == eErrTimeout || first == eErrNone) << form;
+
+        const PlcLinkBytes rawRequest = ShortRequest(0x03, 0x3000, 1);
+        ASSERT_EQ(link.WriteRaw(rawRequest.data(), int32_t(rawRequest.size())), 0) << form;
+        uint8_t raw[7] = {};
+        const int32_t rawRead = link.ReadRaw(raw, sizeof raw);
+        EXPECT_TRUE(rawRead == ETIMEDOUT || rawRead == 0) << form;
+        if (rawRead == 0) {
+            EXPECT_EQ(PlcLinkBytes(raw, raw + 7), WithCrc({0x01, 0x03, 0x02, 0x33, 0x33})) << form;
+        }
+
+        ASSERT_EQ(Send(ShortRequest(0x03, 0x4000, 1), reply, 7), eErrNone) << form;
+        EXPECT_EQ(reply, WithCrc({0x01, 0x03, 0x02, 0x44, 0x44})) << form;
+    }
+}
+
+// A reply later than the line's settling comes in while the next request
+// waits; when that request is a read of another station, its station gives
+// it away and it is refused.
+TEST_P(PlcLinkTest, AVeryLateReplyIsRefusedByItsStation) {
     for (bool ascii : {false, true}) {
         Connect(ascii);
-        Fake().SetWord(Area::Data, 0xF080, 0x0003);
-        Fake().DelayReplies(0x03, kTimeoutMs + 50);
+        // No moment of its own: it comes as the next request starts.
+        Fake().ReplyLate(0, 60'000);
         PlcLinkBytes reply;
-        EXPECT_EQ(Send(ShortRequest(0x03, 0x627A, 1), reply, 7), eErrTimeout);
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        ASSERT_EQ(Send(ShortRequest(0x6B, 0xF080, 1), reply, 7), eErrNone) << (ascii ? "ascii" : "rtu");
-        EXPECT_EQ(reply, WithCrc({0x01, 0x6B, 0x02, 0x00, 0x03})) << (ascii ? "ascii" : "rtu");
-
         EXPECT_EQ(Send(ShortRequest(0x03, 0x627A, 1), reply, 7), eErrTimeout);
         PlcLinkBytes otherStation = ShortRequest(0x03, 0x627A, 1);
         otherStation[0] = 0x02;
         otherStation = WithCrc(PlcLinkBytes(otherStation.begin(), otherStation.end() - 2));
         EXPECT_EQ(Send(otherStation, reply, 7), eErrNone) << (ascii ? "ascii" : "rtu");
         EXPECT_EQ(reply, PlcLinkBytes(7, 0)) << (ascii ? "ascii" : "rtu");
-
-        // A raw frame, answered through a raw read (the flash-save waits),
-        // gets its own reply, not the one that came too late before it.
-        EXPECT_EQ(Send(ShortRequest(0x03, 0x627A, 1), reply, 7), eErrTimeout);
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        const PlcLinkBytes countRead = ShortRequest(0x6B, 0xF080, 1);
-        ASSERT_EQ(m_rig.Link().WriteRaw(countRead.data(), int32_t(countRead.size())), 0);
-        uint8_t raw[7] = {};
-        ASSERT_EQ(m_rig.Link().ReadRaw(raw, sizeof raw), 0) << (ascii ? "ascii" : "rtu");
-        EXPECT_EQ(PlcLinkBytes(raw, raw + 7), WithCrc({0x01, 0x6B, 0x02, 0x00, 0x03}))
-            << (ascii ? "ascii" : "rtu");
     }
 }
 

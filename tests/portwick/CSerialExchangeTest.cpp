@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace qv::test {
 namespace {
@@ -240,6 +243,36 @@ TEST_P(LinkExchangeTest, ExceptionRepliesArriveWholeWhateverLengthWasExpected) {
     EXPECT_EQ(eErrNone, Send(link, kVersionRequest, next)) << "nothing of a refusal is left over";
     EXPECT_EQ(kVersionReply, next);
     peer.Join();
+}
+
+// After a time-out the next request waits for the line to go quiet; a line
+// that keeps talking (a controller babbling where its late reply should
+// be) is given up on with a time-out, and the request is not taken for
+// answered by the babble.
+TEST_P(LinkExchangeTest, ALineThatNeverGoesQuietGivesUpWithATimeOut) {
+    constexpr uint32_t kQuietTimeoutMs = 500;
+    CSerial link;
+    ASSERT_EQ(1, link.InitComm(m_transport.PortName(), 19200, 8, 0, 2.0f, kQuietTimeoutMs, 2048, 2048));
+    ScriptedPeer& peer = RunPeer({PeerStep::Silent(kVersionRequest)});
+    std::vector<uint8_t> reply(kVersionReply.size());
+    ASSERT_EQ(eErrTimeout, Send(link, kVersionRequest, reply));
+    peer.Join();
+
+    // Babbles until the exchange has returned, or for a guard of many
+    // seconds should it never return.
+    std::atomic<bool> returned{false};
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::thread babble([&] {
+        while (!returned && std::chrono::steady_clock::now() < guard)
+            if (!m_channel->Send(std::vector<uint8_t>(16, 0x55))) return;
+    });
+    const ErrType result = Send(link, kVersionRequest, reply);
+    const bool inTime = std::chrono::steady_clock::now() < guard;
+    returned = true;
+    babble.join();
+    EXPECT_EQ(eErrTimeout, result);
+    EXPECT_TRUE(inTime);
+    EXPECT_TRUE(link.IsOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, LinkExchangeTest, ::testing::Values(Transport::Pty, Transport::Tcp),

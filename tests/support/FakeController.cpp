@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace qv::test {
 
@@ -48,12 +50,19 @@ struct FakeController::Impl {
     std::function<void(const Frame&)> onArrival;
     std::map<size_t, Fault> frameFaults;
     std::map<std::pair<uint8_t, size_t>, Fault> functionFaults;
+    std::map<size_t, uint32_t> lateReplies;
+    std::map<size_t, std::function<void(std::vector<uint8_t>&)>> replyEdits;
+    // The first byte of the next frame, when it came while a late reply
+    // waited, and when it came.
+    std::vector<uint8_t> carried;
+    Clock::time_point carriedAt;
     std::map<uint8_t, size_t> seen; // frames received per function
     std::vector<Frame> frames;
 
     void Run();
     bool ReadBytes(std::vector<uint8_t>& into, size_t count);
     bool ReadUntilSilence(std::vector<uint8_t>& into);
+    void WaitLate(Clock::time_point until);
     bool ReadRtu(Frame& f);
     bool ReadAscii(Frame& f);
     std::vector<uint8_t> LineForm(const std::vector<uint8_t>& reply, bool asAscii, Fault fault) const;
@@ -80,6 +89,24 @@ bool FakeController::Impl::ReadUntilSilence(std::vector<uint8_t>& into) {
         into.insert(into.end(), piece.begin(), piece.end());
     }
     return !stop;
+}
+
+// A late reply goes out at until, or as soon as the next frame starts to
+// arrive: its first byte is kept for it.
+void FakeController::Impl::WaitLate(Clock::time_point until) {
+    while (carried.empty() && !stop) {
+        const auto now = Clock::now();
+        if (now >= until) return;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+        const int sliceMs = int(std::min<long long>(left, kSliceMs));
+        carried = channel.Receive(1, sliceMs);
+        if (!carried.empty()) {
+            carriedAt = Clock::now();
+        } else if (Clock::now() - now < std::chrono::milliseconds(sliceMs / 2)) {
+            // A closed link answers at once with nothing: do not spin on it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::max(1, sliceMs / 2)));
+        }
+    }
 }
 
 // The length of a binary request follows from its function and, for the
@@ -213,8 +240,10 @@ void FakeController::Impl::Run() {
         connected = channel.WaitConnected(kSliceMs);
     for (size_t index = 0; !stop; ++index) {
         Frame f;
+        const bool begun = !carried.empty();
+        f.bytes = std::exchange(carried, {});
         if (!ReadBytes(f.bytes, 1)) return;
-        const auto start = Clock::now();
+        const auto start = begun ? carriedAt : Clock::now();
         f.arrived = start;
         bool asciiOn;
         {
@@ -231,6 +260,7 @@ void FakeController::Impl::Run() {
         Fault fault = Fault::None;
         std::vector<uint8_t> reply;
         uint32_t delayMs = 0;
+        std::optional<Clock::time_point> lateUntil;
         size_t frameAt = 0;
         {
             std::lock_guard lock(mutex);
@@ -249,6 +279,9 @@ void FakeController::Impl::Run() {
             } else {
                 reply = image.Answer(std::vector<uint8_t>(f.bytes.begin(), f.bytes.end() - 2));
             }
+            if (auto it = replyEdits.find(index); it != replyEdits.end() && !reply.empty()) it->second(reply);
+            if (auto it = lateReplies.find(index); it != lateReplies.end())
+                lateUntil = start + std::chrono::milliseconds(it->second);
             if (auto it = delays.find(f.Function()); it != delays.end()) delayMs = it->second;
             if (cartridgeDelay > 0 && f.bytes.size() == 8 && f.bytes[1] == 0x6C && f.bytes[2] == 0xFF &&
                 f.bytes[3] == 0x04 && !(f.bytes[4] == 0xFF && f.bytes[5] == 0x00))
@@ -272,6 +305,7 @@ void FakeController::Impl::Run() {
             }
         }
         if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        if (lateUntil) WaitLate(*lateUntil);
         const std::vector<uint8_t> line = LineForm(reply, asAscii, fault);
         {
             std::lock_guard lock(mutex);
@@ -415,6 +449,16 @@ void FakeController::FailFrame(size_t index, Fault fault) {
 void FakeController::FailFunction(uint8_t function, size_t occurrence, Fault fault) {
     std::lock_guard lock(m->mutex);
     m->functionFaults[{function, occurrence}] = fault;
+}
+
+void FakeController::ReplyLate(size_t index, uint32_t ms) {
+    std::lock_guard lock(m->mutex);
+    m->lateReplies[index] = ms;
+}
+
+void FakeController::EditReply(size_t index, std::function<void(std::vector<uint8_t>&)> edit) {
+    std::lock_guard lock(m->mutex);
+    m->replyEdits[index] = std::move(edit);
 }
 
 void FakeController::Start() {

@@ -143,6 +143,16 @@ public:
     // occurrence-th frame (from 0) of a function.
     void FailFrame(size_t index, Fault fault);
     void FailFunction(uint8_t function, size_t occurrence, Fault fault);
+    // The reply to frame number index comes ms after the frame arrived, or
+    // as soon as the next frame starts to arrive, whichever is first: a
+    // controller that answers after the link gave up waiting, its reply
+    // still on its way when the next request goes out.
+    void ReplyLate(size_t index, uint32_t ms);
+    // The reply to frame number index (binary, before its check is added) is
+    // changed by edit: a controller answering other than it should. edit
+    // runs on the fake's thread with the fake locked; it must not call the
+    // fake.
+    void EditReply(size_t index, std::function<void(std::vector<uint8_t>&)> edit);
 
     void Start();
     // Stops after the frame in hand and waits for the thread.

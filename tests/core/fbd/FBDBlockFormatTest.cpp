@@ -299,6 +299,16 @@ TEST_F(BlockFormat, DamagedBlocksAreRefusedAndChangeNothing) {
              RecordBytes().Int(1).Int(1).Text("LD X000").Int(0).Bytes(),
          "statement count"},
         {"ends in the tables", valid.substr(0, 1000), "ends early"},
+        {"two sources linked into one input pin",
+         head + RecordBytes().Int(0).Int(3).Bytes() + DeviceRecord(70000, "X000") +
+             DeviceRecord(70000, "X001") + DeviceRecord(70001, "Y000") +
+             RecordBytes().Int(2).Int(2).Int(0).Int(0).Int(2).Int(0).Int(1).Int(0).Bytes(),
+         "one input pin"},
+        {"one link into an extra pin twice",
+         head + RecordBytes().Int(0).Int(2).Bytes() + DeviceRecord(70000, "X000") +
+             RecordBytes().Int(70006).Int(1).Text("AND").Int(2).Ints(1, 7).Bytes() +
+             RecordBytes().Int(2).Int(1).Int(1).Int(0).Int(1).Int(1).Int(0).Int(0).Bytes(),
+         "one input pin"},
         {"links form a loop",
          head + RecordBytes().Int(0).Int(2).Bytes() + DeviceRecord(70001, "Y000") +
              DeviceRecord(70002, "M0") +

@@ -215,6 +215,35 @@ TEST(SfcEditing, WhichToolsFitACell) {
     }
 }
 
+TEST(SfcEditing, PastesLeaveTheRowsOfBlockNodesAlone) {
+    constexpr int32_t kEmpty = -1, kStep = SfcKind::Step, kLad = SfcKind::LadderBlockNode;
+    const struct {
+        const char* what;
+        std::vector<SfcPastedCell> cells;
+        bool accepted;
+    } cases[] = {
+        {"a step beside a node", {{7, 2, kStep}}, false},
+        {"a transition below a node", {{8, 1, SfcKind::Transition}}, false},
+        {"a line in a node's last row", {{9, 3, SfcKind::VerticalLine}}, false},
+        {"a step over the node", {{7, 1, kStep}}, false},
+        {"an empty cell over the node", {{7, 1, kEmpty}}, false},
+        {"an empty cell beside the node", {{8, 2, kEmpty}}, true},
+        {"a step below the node's rows", {{10, 1, kStep}}, true},
+        {"a node in free rows", {{16, 1, kLad}}, true},
+        {"a node over the initial step, its rows otherwise free", {{1, 1, kLad}}, true},
+        {"a node in column 2", {{16, 2, kLad}}, false},
+        {"a node whose rows reach another node", {{11, 1, kLad}}, false},
+        {"a node with a pasted step in its rows", {{16, 1, kLad}, {17, 2, kStep}}, false},
+        {"a node whose rows the paste empties", {{4, 1, kLad}, {5, 1, kEmpty}, {5, 3, kEmpty}}, true},
+        {"a node above a step that stays", {{4, 1, kLad}, {5, 1, kEmpty}}, false},
+    };
+    for (const auto& c : cases) {
+        CSFCChart chart;
+        ASSERT_TRUE(ChartFromText(chart, "1: I0\n4: S10\n5: T1 . S11\n7: LAD\n13: IL\n"));
+        EXPECT_EQ(chart.PasteRespectsNodeRows(c.cells), c.accepted) << c.what;
+    }
+}
+
 TEST(SfcEditing, MovesKeepTheRowPhase) {
     CSFCChart chart;
     const struct {

@@ -283,6 +283,89 @@ TEST(SfcFileBlock, BlocksPlacedPastTheLastStoredRowAreRefused) {
     EXPECT_NE(error.find("last row"), std::string::npos) << error;
 }
 
+// A block the editor never makes: the chart of OneStepProgramBytes with a
+// step below it, changed by the case before it is written.
+std::string EditedProgramBytes(void (*edit)(CSFCChart&)) {
+    CSFCProgram program;
+    CSFCChart& chart = *program.GetChart();
+    EXPECT_TRUE(ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S10\n"));
+    edit(chart);
+    return WrittenBytes(program);
+}
+
+std::string RowBytes(int32_t number, int32_t kind) {
+    CSFCRow row;
+    row.number = number;
+    row.GetOrCreateElement(kind, 1, SfcFlow::Other)->number = "0";
+    CMemFile memory;
+    CScrambledFile file(memory);
+    row.Write(file);
+    return memory.Data();
+}
+
+std::string BlockHeaderBytes(int32_t key, int32_t type) {
+    return Int32Bytes(key) + Int32Bytes(type) + std::string(kSfcBlockNameBytes, '\0');
+}
+
+TEST(SfcFileBlock, WhatTheEditorNeverMakesIsRefused) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"two elements in one cell", EditedProgramBytes([](CSFCChart& chart) {
+             auto line = std::make_unique<CSFCElement>();
+             line->Reset(SfcKind::VerticalLine, 1, SfcFlow::Other);
+             chart.FindRow(3)->InsertElement(std::move(line));
+         })},
+        {"two rows with one number", EditedProgramBytes([](CSFCChart& chart) {
+             chart.AddRow(std::make_unique<CSFCRow>(&chart), 3)
+                 ->GetOrCreateElement(SfcKind::VerticalLine, 2, SfcFlow::Other);
+         })},
+        {"a chart row on the row of a ladder block node",
+         Int32Bytes(2) + BlockHeaderBytes(1, SfcBlockType::Ladder) + LadderBody(ProgramStandalone, 0) +
+             BlockHeaderBytes(2, SfcBlockType::Chart) + Int32Bytes(2) + RowBytes(4, SfcKind::Jump) +
+             RowBytes(1, SfcKind::Jump)},
+        {"a step carrying an IL block", EditedProgramBytes([](CSFCChart& chart) {
+             CSFCElement& step = *chart.GetElement(4, 1);
+             step.DeleteBlock(1);
+             step.CreateBlock(0);
+             test::FillILBlock(*step.GetILBlock(), {"LD X003", "OUT Y003"});
+         })},
+        {"a transition carrying an IL block", EditedProgramBytes([](CSFCChart& chart) {
+             CSFCElement& transition = *chart.GetElement(2, 1);
+             transition.DeleteBlock(1);
+             transition.CreateBlock(0);
+         })},
+        {"a step carrying no block",
+         EditedProgramBytes([](CSFCChart& chart) { chart.GetElement(4, 1)->DeleteBlock(1); })},
+        {"a vertical line carrying a ladder block",
+         EditedProgramBytes([](CSFCChart& chart) { chart.GetElement(3, 1)->CreateBlock(1); })},
+    };
+    for (const auto& c : cases) {
+        CSFCProgram read;
+        std::string error;
+        EXPECT_FALSE(ReadBytes(read, c.bytes, &error)) << c.what;
+        EXPECT_TRUE(read.Blocks().empty()) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+    // The same chart as the editor leaves it reads whole.
+    CSFCProgram read;
+    EXPECT_TRUE(ReadBytes(read, EditedProgramBytes([](CSFCChart&) {})));
+}
+
+TEST(SfcFileBlock, ARowIsReadInColumnOrder) {
+    const std::string bytes = EditedProgramBytes([](CSFCChart& chart) {
+        chart.FindRow(4)->GetOrCreateElement(SfcKind::VerticalLine, 3, SfcFlow::Other);
+        chart.GetElement(4, 1)->column = 5; // stored before the line of column 3
+    });
+    CSFCProgram read;
+    ASSERT_TRUE(ReadBytes(read, bytes));
+    const auto& elements = read.GetChart()->FindRow(4)->Elements();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0]->column, 3);
+    EXPECT_EQ(elements[1]->column, 5);
+}
+
 TEST(SfcFileBlock, EveryTruncationIsRefused) {
     SetSystemCodePage(CodePage::Gbk936);
     CSFCProgram program;

@@ -2,6 +2,7 @@
 // blocks of elements, the settings handed to them, the block list and the
 // master chart.
 #include "support/sfc/SfcTestPrograms.h"
+#include "support/sfc/SfcTestSupport.h"
 
 #include "core/file/CScrambledFile.h"
 #include "tests/support/sfc/SfcChartText.h"
@@ -158,6 +159,43 @@ TEST(SfcModel, CloneCopiesTheActionBlock) {
     EXPECT_NE(copy->GetLadderBlock(), step.GetLadderBlock());
     EXPECT_EQ(copy->GetLadderBlock()->rowCount, step.GetLadderBlock()->rowCount);
     EXPECT_EQ(copy->owner, nullptr);
+}
+
+TEST(SfcModel, ACloneKeepsTheBlockOfEveryKind) {
+    CSFCProgram program;
+    CSFCChart& chart = *program.GetChart();
+    ASSERT_TRUE(ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S10\n7: J0\n10: LAD\n13: IL\n"));
+    ASSERT_TRUE(test::FillLadderBlock(*chart.GetLadderBlockAt(2, 1), {"LD X000", "TRAN"}));
+    ASSERT_TRUE(test::FillLadderBlock(*chart.GetLadderBlockAt(10, 1), {"LD X001", "OUT Y001"}));
+    test::FillILBlock(*chart.GetElement(13, 1)->GetILBlock(), {"LD X003", "OUT Y003"});
+    // The nodes as a read program holds them: their blocks are the list's.
+    program.SyncBlocks();
+    program.RebuildChart();
+    const CSFCChart& rebuilt = *program.GetChart();
+    for (const CSFCRow* row : rebuilt.Rows())
+        for (const auto& element : row->Elements()) {
+            SCOPED_TRACE(row->number);
+            const std::unique_ptr<CSFCElement> copy = element->Clone();
+            EXPECT_EQ(copy->kind, element->kind);
+            EXPECT_EQ(copy->attachedKind, element->attachedKind);
+            const CLadderProgram* ladder = element->GetLadderBlock();
+            ASSERT_EQ(copy->GetLadderBlock() != nullptr, ladder != nullptr);
+            if (ladder) {
+                EXPECT_NE(copy->GetLadderBlock(), ladder);
+                EXPECT_EQ(copy->GetLadderBlock()->programKind, ladder->programKind);
+                EXPECT_EQ(copy->GetLadderBlock()->sfcBlockType, ladder->sfcBlockType);
+                EXPECT_EQ(copy->GetLadderBlock()->maxColumns, ladder->maxColumns);
+                EXPECT_EQ(copy->GetLadderBlock()->rowCount, ladder->rowCount);
+            }
+            const CBooleanProgram* il = element->GetILBlock();
+            ASSERT_EQ(copy->GetILBlock() != nullptr, il != nullptr);
+            if (il) {
+                EXPECT_NE(copy->GetILBlock(), il);
+                EXPECT_EQ(test::Texts(copy->GetILBlock()->Rows()), test::Texts(il->Rows()));
+            }
+        }
+    EXPECT_EQ(rebuilt.GetElement(10, 1)->GetLadderBlock()->programKind, ProgramStandalone);
+    EXPECT_EQ(rebuilt.GetElement(13, 1)->GetILBlock()->RowCount(), 2);
 }
 
 // ---- Block list and master chart ----------------------------------------------

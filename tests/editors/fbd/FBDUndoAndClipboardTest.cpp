@@ -340,6 +340,32 @@ TEST(FbdClipboard, DamagedFilesAreRefusedWhole) {
     EXPECT_EQ(host.modified, 0);
 }
 
+TEST(FbdClipboard, TwoLinksIntoOneInputPinAreRefused) {
+    // X000 and X001 both linked into the main input of Y000: a network the
+    // editor never makes (a pin takes one link).
+    CFBDProgram program;
+    CFBDNetwork& net = AddNetwork(program);
+    CElement* first = AddElement<CInstrX>(net, "X000");
+    CElement* second = AddElement<CInstrX>(net, "X001");
+    CElement* coil = AddElement<CInstrY>(net, "Y000");
+    AddLink(net, first, coil);
+    AddLink(net, second, coil);
+    CMemFile memory;
+    CScrambledFile file(memory);
+    ElementRecordWriter writer(file);
+    writer.WriteInt32(1);
+    net.WriteBody(writer);
+
+    test::TempDir dir;
+    const std::string path = dir.File(kFbdClipboardFileName);
+    ASSERT_TRUE(WriteFileAtomically(path, memory.Data()));
+    std::vector<CFBDNetwork> networks;
+    std::string error;
+    EXPECT_FALSE(ReadFBDClipboardFile(path, networks, &error));
+    EXPECT_NE(error.find("one input pin"), std::string::npos) << error;
+    EXPECT_TRUE(networks.empty());
+}
+
 TEST(FbdClipboard, FileLivesInAPrivateFolderAndIsReplacedWhole) {
     test::TempDir dir;
     const char* old = std::getenv("TMPDIR");

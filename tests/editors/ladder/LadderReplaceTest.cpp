@@ -5,6 +5,7 @@
 #include "LadderSearchFixture.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/ReplaceTarget.h"
+#include "editors/fbd/FBDUndoHistory.h"
 
 #include <set>
 
@@ -187,6 +188,31 @@ TEST_F(LadderReplaceTest, ReplaceAllReachesEveryProgramAndRecountsIlSteps) {
     EXPECT_TRUE(Fbd().FindElement("D300", 1, network, element));
     EXPECT_FALSE(Fbd().FindElement("D1", 1, network, element));
     EXPECT_EQ(Fbd().m_networks[size_t(network)].m_compiled, 0);
+}
+
+// The FBD view's undo history sees what a replace from another view
+// changed, even in networks that were not compiled before, and the FBD
+// program's current position stays.
+TEST_F(LadderReplaceTest, AnFbdReplaceOutlivesTheFbdViewsNextUndo) {
+    CFBDProgram& fbd = Fbd();
+    for (CFBDNetwork& network : fbd.m_networks)
+        network.m_compiled = 0;
+    FBDUndoHistory history;
+    history.SaveUndo(fbd); // an earlier edit in the FBD view
+    fbd.m_currentNetwork = 0;
+    fbd.m_currentElement = 0;
+    ASSERT_EQ(Replace("D1", "D300", ReplaceParam::All).replaced, 4);
+    EXPECT_EQ(fbd.m_currentNetwork, 0);
+    EXPECT_EQ(fbd.m_currentElement, 0);
+
+    // The FBD view deletes another block of the replaced network, then undoes that.
+    int32_t network = 0, element = 0;
+    ASSERT_TRUE(fbd.FindElement("D300", 1, network, element));
+    history.SaveUndo(fbd);
+    fbd.m_networks[size_t(network)].RemoveElement(element == 0 ? 1u : 0u);
+    ASSERT_TRUE(history.Undo(fbd));
+    EXPECT_TRUE(fbd.FindElement("D300", 1, network, element));
+    EXPECT_FALSE(fbd.FindElement("D1", 1, network, element));
 }
 
 TEST_F(LadderReplaceTest, IlCommentRowsAreRebuiltForTheNewDevices) {

@@ -1,9 +1,11 @@
 // The chart view's rules without a window: cursor, keys, drag selection,
 // tools, the block commit on leaving an element, and the editing commands.
 #include "editors/sfc/SfcChartEditor.h"
+#include "compile/SFCProgramCompile.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/sfc/CSFCProgram.h"
 #include "editors/sfc/SfcChartViewHost.h"
+#include "support/sfc/SfcTestPrograms.h"
 #include "support/sfc/SfcTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +220,97 @@ TEST_F(SfcChartEditorTest, DeletingASelectionDropsEntriesOfDeletedElements) {
     EXPECT_EQ(Chart().GetElement(2, 2), nullptr);
     for (const SFCSelectionEntry& entry : editor.selection)
         EXPECT_EQ(entry.element, nullptr);
+}
+
+// A sequence that ends in a jump, with a block node three rows below it.
+constexpr const char* kChartAboveANode = "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: J0\n";
+
+TEST_F(SfcChartEditorTest, APasteIntoTheRowsOfABlockNodeIsRefused) {
+    ASSERT_TRUE(BuildChart(Chart(), (std::string(kChartAboveANode) + "10: LAD\n").c_str()));
+    SetStatements(*Chart().GetLadderBlockAt(10, 1), {"LD X001", "OUT Y001"});
+    const std::string before = test::ChartToText(Chart());
+    const struct {
+        int32_t fromRow, toRow, toColumn;
+    } refused[] = {
+        {4, 10, 2}, // the step beside the node, in its row
+        {5, 11, 3}, // the transition in the row below the node
+        {7, 10, 1}, // the jump over the node itself
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.toRow * 100 + c.toColumn);
+        host.sfcErrors.clear();
+        editor.SetCursorCell(c.fromRow, 1);
+        editor.Copy();
+        editor.SetCursorCell(c.toRow, c.toColumn);
+        editor.Paste();
+        EXPECT_EQ(host.sfcErrors, std::vector<int32_t>{SfcViewError::PasteRefused});
+        EXPECT_TRUE(editor.CanPaste());
+        EXPECT_EQ(test::ChartToText(Chart()), before);
+    }
+    // Below the node's rows the step goes in, and the program keeps both.
+    editor.SetCursorCell(4, 1);
+    editor.Copy();
+    editor.SetCursorCell(13, 2);
+    editor.Paste();
+    ASSERT_NE(Chart().GetElement(13, 2), nullptr);
+    EXPECT_EQ(Chart().GetElement(13, 2)->GetType(), SfcKind::Step);
+    CSFCProgram reopened(nullptr, &converter);
+    ASSERT_TRUE(test::ReadBytes(reopened, test::WrittenBytes(program)));
+    EXPECT_EQ(test::ChartToText(*reopened.GetChart()), test::ChartToText(Chart()));
+}
+
+TEST_F(SfcChartEditorTest, CutAndPasteOfAnIlNodeKeepsItsStatements) {
+    ASSERT_TRUE(BuildChart(Chart(), (std::string(kChartAboveANode) + "10: IL\n").c_str()));
+    test::FillILBlock(*Chart().GetElement(10, 1)->GetILBlock(), {"LD X003", "OUT Y003"});
+    editor.anchorRow = 7, editor.anchorColumn = 1, editor.endRow = 10, editor.endColumn = 1;
+    editor.BuildSelection();
+    editor.Cut();
+    ASSERT_EQ(Chart().GetElement(10, 1), nullptr);
+    editor.SetCursorCell(7, 1);
+    editor.Paste();
+    EXPECT_TRUE(host.sfcErrors.empty());
+    ASSERT_NE(Chart().GetElement(10, 1), nullptr);
+    ASSERT_NE(Chart().GetElement(10, 1)->GetILBlock(), nullptr);
+    EXPECT_EQ(test::Texts(Chart().GetElement(10, 1)->GetILBlock()->Rows()),
+              (std::vector<std::string>{"LD X003", "OUT Y003"}));
+
+    test::RecordingReport report;
+    editor.SetCursorCell(1, 1);
+    ASSERT_EQ(CompileSFCProgram(program, report.Report(0)), 1);
+    const std::vector<std::string> texts = test::Texts(program.m_steps);
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 2, texts.end()),
+              (std::vector<std::string>{"LD X003", "OUT Y003"}));
+    CSFCProgram reopened(nullptr, &converter);
+    ASSERT_TRUE(test::ReadBytes(reopened, test::WrittenBytes(program)));
+    const CSFCElement* node = reopened.GetChart()->GetElement(10, 1);
+    ASSERT_TRUE(node && node->GetILBlock());
+    EXPECT_EQ(test::Texts(node->GetILBlock()->Rows()), (std::vector<std::string>{"LD X003", "OUT Y003"}));
+}
+
+TEST_F(SfcChartEditorTest, CopiedBlockNodesKeepTheirBlocks) {
+    ASSERT_TRUE(BuildChart(Chart(), (std::string(kChartAboveANode) + "10: LAD\n13: IL\n").c_str()));
+    SetStatements(*Chart().GetLadderBlockAt(10, 1), {"LD X001", "OUT Y001"});
+    test::FillILBlock(*Chart().GetElement(13, 1)->GetILBlock(), {"LD X003", "OUT Y003"});
+    editor.anchorRow = 7, editor.anchorColumn = 1, editor.endRow = 13, editor.endColumn = 1;
+    editor.BuildSelection();
+    editor.Copy();
+    editor.SetCursorCell(16, 1);
+    editor.Paste();
+    EXPECT_TRUE(host.sfcErrors.empty());
+    const CSFCElement* ladderNode = Chart().GetElement(19, 1);
+    const CSFCElement* ilNode = Chart().GetElement(22, 1);
+    ASSERT_TRUE(ladderNode && ladderNode->GetLadderBlock() && ilNode && ilNode->GetILBlock());
+    EXPECT_EQ(ladderNode->GetLadderBlock()->programKind, ProgramStandalone);
+    EXPECT_EQ(ladderNode->GetLadderBlock()->rowCount, Chart().GetLadderBlockAt(10, 1)->rowCount);
+    EXPECT_EQ(test::Texts(ilNode->GetILBlock()->Rows()), (std::vector<std::string>{"LD X003", "OUT Y003"}));
+    // A node still in the target rows is never overwritten.
+    editor.BuildSelection();
+    editor.Copy();
+    editor.SetCursorCell(7, 1);
+    editor.Paste();
+    EXPECT_EQ(host.sfcErrors, std::vector<int32_t>{SfcViewError::PasteRefused});
+    EXPECT_EQ(Chart().GetElement(10, 1)->GetLadderBlock()->programKind, ProgramStandalone);
 }
 
 TEST_F(SfcChartEditorTest, CursorNoticeNamesTheBlockPane) {
