@@ -5,6 +5,7 @@
 // a bounded time, and a failed write clears the in-step flag.
 #include "ProgramTransferRig.h"
 #include "TestProjects.h"
+#include "support/WaitGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -238,11 +239,14 @@ TEST(ProgramTransferLostLink, ALinkThatBrokeStaysBroken) {
     t.rig.Fake().FailFrame(5, Fault::Vanish);
     EXPECT_EQ(t.Write(), 0);
     EXPECT_TRUE(t.rig.Link().IsLost());
-    // The next transfer reports the lost link at once and opens nothing.
+    // The next transfer reports the lost link at once and opens nothing:
+    // within the link's reply time-out, however slow the machine; a wait
+    // for any reply would last all of it.
+    t.rig.Link().SetupReadTimer(0, kWaitGuardMs);
     const auto start = std::chrono::steady_clock::now();
     auto target = t.NewDocument();
     EXPECT_EQ(t.Read(*target), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(t.setup.timeoutMs));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kWaitGuardMs));
     EXPECT_EQ(TransferErrorText(*target), ResourceString(62722)); // the level read fails first
     EXPECT_TRUE(t.rig.Link().IsLost());
 }

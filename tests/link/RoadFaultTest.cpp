@@ -9,6 +9,7 @@
 #include "TestProjects.h"
 
 #include "link/FrameBuilders.h"
+#include "support/WaitGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -224,10 +225,13 @@ TEST(RoadLostLinkTest, LinkLostInOneCommandFailsTheNextAtOnce) {
 
     const size_t frames = run.t.Fake().Frames().size();
     run.t.ui.shown.clear();
+    // "At once": within the link's reply time-out, however slow the
+    // machine; a wait for any reply would last all of it.
+    run.t.rig.Link().SetupReadTimer(0, kWaitGuardMs);
     const auto start = Clock::now();
     auto doc = run.t.NewProject();
     EXPECT_EQ(run.t.Read(run.t.ReadRequest(doc.get())).result, 0);
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(kRoadFaultTimeoutMs));
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(kWaitGuardMs));
     EXPECT_EQ(run.t.Shown(), std::vector<std::string>{Text(61489)});
     EXPECT_EQ(run.t.Fake().Frames().size(), frames);
     EXPECT_TRUE(run.t.rig.Link().IsLost());

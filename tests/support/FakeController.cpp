@@ -42,6 +42,7 @@ struct FakeController::Impl {
     uint32_t cartridgeDelay = 0;
     uint32_t everyDelay = 0;
     bool holding = false;
+    int holdFunction = -1; // while holding: the function held, -1 every one
     size_t heldNow = 0;
     mutable std::condition_variable heldChanged;
     std::function<bool()> hears;
@@ -262,7 +263,7 @@ void FakeController::Impl::Run() {
         {
             std::unique_lock lock(mutex);
             delayMs += everyDelay;
-            if (holding) {
+            if (holding && (holdFunction < 0 || holdFunction == f.Function())) {
                 ++heldNow;
                 heldChanged.notify_all();
                 while (holding && !stop)
@@ -336,6 +337,13 @@ void FakeController::DelayEveryReply(uint32_t ms) {
 void FakeController::HoldReplies() {
     std::lock_guard lock(m->mutex);
     m->holding = true;
+    m->holdFunction = -1;
+}
+
+void FakeController::HoldReplies(uint8_t function) {
+    std::lock_guard lock(m->mutex);
+    m->holding = true;
+    m->holdFunction = function;
 }
 
 void FakeController::ReleaseReplies() {

@@ -106,6 +106,9 @@ public:
     // it (ReleaseReplies); requests keep arriving and are logged. Stop
     // drops a held reply.
     void HoldReplies();
+    // Holds only the replies to function (a frame the test acts on while it
+    // is on the line), until ReleaseReplies.
+    void HoldReplies(uint8_t function);
     void ReleaseReplies();
     // Waits (at most timeoutMs) until a reply is held back.
     bool WaitForHeldReply(int timeoutMs) const;

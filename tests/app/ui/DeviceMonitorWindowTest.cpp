@@ -22,8 +22,8 @@
 #include "support/TestTransport.h"
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -82,13 +82,6 @@ protected:
         QApplication::processEvents();
         fake->Stop();
         window.Frame().Online().DropLink();
-    }
-    static bool WaitFor(const std::function<bool()>& done) {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (!done() && elapsed.elapsed() < 10000)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
     }
     // A device monitor started on the name, with one refresh shown.
     CDeviceMonitorDlg* Started(const QString& name) {
