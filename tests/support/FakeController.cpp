@@ -50,6 +50,7 @@ struct FakeController::Impl {
     std::map<size_t, Fault> frameFaults;
     std::map<std::pair<uint8_t, size_t>, Fault> functionFaults;
     std::map<uint8_t, size_t> seen; // frames received per function
+    size_t received = 0;            // frames received, ClearFrames aside
     std::vector<Frame> frames;
 
     void Run();
@@ -237,6 +238,7 @@ void FakeController::Impl::Run() {
             std::lock_guard lock(mutex);
             frameAt = frames.size();
             frames.push_back(f);
+            received = index + 1;
             if (onArrival) onArrival(f);
             const size_t occurrence = seen[f.Function()]++;
             if (auto it = frameFaults.find(index); it != frameFaults.end()) fault = it->second;
@@ -423,6 +425,31 @@ void FakeController::FailFrame(size_t index, Fault fault) {
 void FakeController::FailFunction(uint8_t function, size_t occurrence, Fault fault) {
     std::lock_guard lock(m->mutex);
     m->functionFaults[{function, occurrence}] = fault;
+}
+
+bool FakeController::RepliesWithin(size_t count, uint8_t station, uint8_t function, uint32_t ms,
+                                   bool fullLength) const {
+    std::lock_guard lock(m->mutex);
+    const bool anyStation = function == 0x3A || function == 0x3B || function == 0x11;
+    if (station != m->image.station && !anyStation) return false;
+    if (m->hears && !m->hears()) return false;
+    uint32_t delay = m->everyDelay;
+    if (auto it = m->delays.find(function); it != m->delays.end()) delay += it->second;
+    if (delay >= ms || (m->cartridgeDelay >= ms && function == 0x6C)) return false;
+    const auto withheld = [fullLength](Fault fault) {
+        return fault == Fault::NoReply || fault == Fault::Truncated ||
+               (fullLength && (fault == Fault::Exception || fault == Fault::ShortData));
+    };
+    const auto seenIt = m->seen.find(function);
+    const size_t occurrence = seenIt == m->seen.end() ? 0 : seenIt->second;
+    for (size_t i = 0; i < count; ++i) {
+        if (auto it = m->frameFaults.find(m->received + i); it != m->frameFaults.end() && withheld(it->second))
+            return false;
+        if (auto it = m->functionFaults.find({function, occurrence + i});
+            it != m->functionFaults.end() && withheld(it->second))
+            return false;
+    }
+    return true;
 }
 
 void FakeController::Start() {

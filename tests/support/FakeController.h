@@ -147,6 +147,14 @@ public:
     void FailFrame(size_t index, Fault fault);
     void FailFunction(uint8_t function, size_t occurrence, Fault fault);
 
+    // Whether each of the next `frames` frames, requests to station of
+    // function, will get its reply within ms, as far as the settings tell:
+    // not when a fault withholds or cuts it (or, for a reader that takes
+    // only a reply of the full length, makes it shorter), it goes to another
+    // station, the controller does not hear the line, or replies are delayed
+    // by ms or more. A held reply counts as coming (the test releases it).
+    bool RepliesWithin(size_t frames, uint8_t station, uint8_t function, uint32_t ms, bool fullLength) const;
+
     void Start();
     // Stops after the frame in hand and waits for the thread.
     void Stop();

@@ -95,6 +95,14 @@ protected:
             << name.toStdString();
         return monitor;
     }
+    // The frames written since the last ClearFrames: the monitor's own
+    // refresh reads (coils, registers) whenever its timer falls due.
+    std::vector<FakeController::Frame> Writes() {
+        std::vector<FakeController::Frame> writes;
+        for (const FakeController::Frame& frame : fake->Frames())
+            if (frame.Function() != 0x01 && frame.Function() != 0x03) writes.push_back(frame);
+        return writes;
+    }
     std::string Cell(CDeviceMonitorDlg* monitor, int32_t row, int32_t column) {
         return monitor->List()->GetItemText(row, column);
     }
@@ -230,7 +238,7 @@ TEST_F(DeviceMonitorWindow, SetValueWritesD100AsThirtyTwoBitsAndStaysOpen) {
         fake->ClearFrames();
         FindControl<QPushButton>(dialog, 1)->click();
         ASSERT_TRUE(WaitFor([&] { return !dialog.Writing(); }));
-        const auto frames = fake->Frames();
+        const auto frames = Writes();
         ASSERT_EQ(frames.size(), 1u);
         EXPECT_EQ(frames[0].bytes, (std::vector<uint8_t>{0x01, 0x10, 0x43, 0x9C, 0x00, 0x02, 0x04, 0x86, 0xA0,
                                                          0x00, 0x01, 0x37, 0x0F}));
@@ -248,7 +256,7 @@ TEST_F(DeviceMonitorWindow, SetValueWritesD100AsThirtyTwoBitsAndStaysOpen) {
     FindControl<QComboBox>(*monitor, CDeviceMonitorDlg::kIdFormat)->setCurrentIndex(1);
     monitor->OnSetValue();
     ASSERT_TRUE(WaitFor([&] { return !window.Online().Busy(); }));
-    EXPECT_TRUE(fake->Frames().empty());
+    EXPECT_TRUE(Writes().empty());
     monitor->close();
 }
 

@@ -22,6 +22,7 @@
 #include "support/ui/WaitFor.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -275,14 +276,17 @@ TEST_F(ILViewWindowTest, NoKeyTypedWhileTheEntryDialogOpensIsLostAndItOpensWhere
                 });
         }
         // Once every key is typed and the dialog has the keyboard, what was
-        // typed is read on the loop's next turn.
+        // typed is read on the loop's next turn (at the guard in any case).
+        const QDeadlineTimer guard(kWaitGuardMs);
         poll = std::make_unique<QTimer>();
         QObject::connect(poll.get(), &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<CLadderIODlg*>(DialogInFront());
-            if (!dialog || !dialog->isActiveWindow()) return;
-            if (next < keys.size()) {
-                if (c.afterOpening) press(keys[next++]);
-                return;
+            if (!guard.hasExpired()) {
+                if (!dialog || !dialog->isActiveWindow()) return;
+                if (next < keys.size()) {
+                    if (c.afterOpening) press(keys[next++]);
+                    return;
+                }
             }
             poll->stop();
             QTimer::singleShot(0, [&] { inspect(); });
@@ -319,13 +323,14 @@ TEST_F(ILViewWindowTest, AClickQueuedWithTheOpeningKeyLeavesTheSelection) {
         clicked = true;
     });
     // The dialog closes once the click has been delivered and it has the
-    // keyboard.
+    // keyboard (at the guard in any case).
+    const QDeadlineTimer guard(kWaitGuardMs);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<CLadderIODlg*>(DialogInFront());
-        if (!clicked || !dialog || !dialog->isActiveWindow()) return;
+        if ((!clicked || !dialog || !dialog->isActiveWindow()) && !guard.hasExpired()) return;
         poll.stop();
-        dialog->reject();
+        if (dialog) dialog->reject();
         done = true;
     });
     poll.start(5);
@@ -398,19 +403,19 @@ TEST_F(ILViewWindowTest, KeysSentToTheOwnerBeforeTheEntryDialogIsActiveReachIt) 
             for (const char key : std::string("D X10"))
                 QTest::keyClick(owner, key);
             if (!c.ladder) ClickItem(0);
-            // Read once the dialog has the keyboard, on the loop's next turn.
+            // Read once the keys have reached the dialog (at the guard in any
+            // case), then closed with Escape.
+            const QDeadlineTimer guard(kWaitGuardMs);
             auto* poll = new QTimer(&dialog);
-            QObject::connect(poll, &QTimer::timeout, &dialog, [&, poll] {
-                if (!dialog.isActiveWindow()) return;
+            QObject::connect(poll, &QTimer::timeout, &dialog, [&, poll, guard] {
+                QLineEdit* box = FindControl<CIOComboBox>(dialog, CLadderIODlg::kStatementBoxId)->lineEdit();
+                if (box->text() != QStringLiteral("LD X10") && !guard.hasExpired()) return;
                 poll->stop();
-                QTimer::singleShot(0, &dialog, [&] {
-                    seen =
-                        FindControl<CIOComboBox>(dialog, CLadderIODlg::kStatementBoxId)->lineEdit()->text();
-                    QTest::keyClick(owner, Qt::Key_Escape);
-                    closedByEscape = !dialog.isVisible();
-                    if (dialog.isVisible()) dialog.reject();
-                    done = true;
-                });
+                seen = box->text();
+                QTest::keyClick(owner, Qt::Key_Escape);
+                closedByEscape = !dialog.isVisible();
+                if (dialog.isVisible()) dialog.reject();
+                done = true;
             });
             poll->start(5);
         });
@@ -449,14 +454,20 @@ TEST_F(ILViewWindowTest, AKeySentToTheClosedEntryDialogReachesTheView) {
     qApp->installEventFilter(&watch);
     QString next;
     bool seen = false;
+    // The next entry dialog comes after the first has hidden; until then
+    // the dialog in front is still the first, closing.
+    std::function<void(CLadderIODlg&)> readNext = [&](CLadderIODlg& second) {
+        if (!watch.sent) {
+            WhenModal<CLadderIODlg>(readNext);
+            return;
+        }
+        next = FindControl<CIOComboBox>(second, CLadderIODlg::kStatementBoxId)->lineEdit()->text();
+        seen = true;
+        second.reject();
+    };
     WhenModal<CLadderIODlg>([&](CLadderIODlg& dialog) {
         FindControl<CIOComboBox>(dialog, CLadderIODlg::kStatementBoxId)->lineEdit()->setText("LD X10");
-        WhenModal<CLadderIODlg>(
-            [&next](CLadderIODlg& second) {
-                next = FindControl<CIOComboBox>(second, CLadderIODlg::kStatementBoxId)->lineEdit()->text();
-                second.reject();
-            },
-            &seen);
+        WhenModal<CLadderIODlg>(readNext);
         QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
     });
     QTest::keyClick(&List(), Qt::Key_Return);
