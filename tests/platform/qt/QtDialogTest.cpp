@@ -186,7 +186,6 @@ TEST(QtDialog, FieldsShowTheValuesWhenItFirstShows) {
     EXPECT_EQ(FindControl<QLabel>(dialog, kNote)->text(), QStringLiteral("note"));
     EXPECT_EQ(EditTextLimit(Edit(dialog, kTitle)), 100u);
     EXPECT_TRUE(FindControl<QPushButton>(dialog, kIdOk)->isDefault());
-    QTest::qWait(10);
     EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog")).isEmpty());
 }
 
