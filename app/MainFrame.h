@@ -299,6 +299,12 @@ public:
     void ResetControllerStatePanes();
 
     // ---- Other commands ------------------------------------------------------------
+    // The desktop session is ending (logout, shut-down): the project closes
+    // as the close command closes it, with its question to save changes.
+    // False refuses the end of the session: the project is held by an
+    // exchange or a print job, or the question was cancelled (the project
+    // stays open with its changes).
+    bool OnQueryEndSession();
     // Moves to a step counted over the whole project.
     void GotoProjectStep(int32_t step);
     // Compiles every program of the project as the compile-all command does;

@@ -4,6 +4,7 @@
 #include "core/controller/ControllerModel.h"
 #include "document/MessageText.h"
 #include "link/OnlineState.h"
+#include "link/RoadRunner.h"
 #include "monitor/CustomMonitorRefresh.h"
 #include "monitor/MonitorModbusExchange.h"
 #include "monitor/ui/CMonitorEntryDlg.h"
@@ -336,10 +337,10 @@ void CCustomMonitorDlg::FillSelector() {
 }
 
 void CCustomMonitorDlg::OnListSelChange(int index) {
-    CustomMonitorSlots& slots = m_host.Slots();
+    CustomMonitorSlots& lists = m_host.Slots();
     const int32_t old = m_claim.list;
-    const bool stored = slots.Holds(m_claim);
-    const CustomMonitorSwitch outcome = slots.ChangeList(m_claim, index, m_rows);
+    const bool stored = lists.Holds(m_claim);
+    const CustomMonitorSwitch outcome = lists.ChangeList(m_claim, index, m_rows);
     if (stored) m_host.MarkProjectModified();
     if (outcome != CustomMonitorSwitch::Switched) {
         if (outcome == CustomMonitorSwitch::Open) ShowNumberMessage(kListOpenText, index);

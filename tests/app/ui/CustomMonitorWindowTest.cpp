@@ -11,6 +11,7 @@
 #include "compile/InstallCompileHooks.h"
 #include "controls/ui/CMonitorListCtrl.h"
 #include "core/controller/ControllerModel.h"
+#include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "link/ui/CPasswordInputDlg.h"
 #include "monitor/ui/CCustomMonitorDlg.h"
@@ -175,9 +176,13 @@ protected:
         return texts;
     }
     std::vector<CustomMonitorList>& Lists() { return window.Frame().Records().monitorLists; }
+    // The window went, deleted by the frame.
     bool Closed(CCustomMonitorDlg* monitor) {
         QPointer<CCustomMonitorDlg> watched(monitor);
-        return WaitUntil([&] { return watched.isNull(); });
+        return WaitUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return watched.isNull();
+        });
     }
 
     CustomQueuedUi ui;
@@ -228,6 +233,11 @@ TEST_F(CustomMonitorWindow, ListsAreChangedStoredAddedAndDeletedFromTheWindow) {
     // List 1 is b's: a keeps its list, b its own, with the message.
     QComboBox* selector = a->Selector();
     selector->setFocus();
+    // The selector learns of list 1 as it drops down.
+    EXPECT_EQ(selector->count(), 1);
+    selector->showPopup();
+    selector->hidePopup();
+    ASSERT_EQ(selector->count(), 2);
     QTest::keyClick(selector, Qt::Key_Down);
     EXPECT_EQ(ui.shown.back(), Gbk("列表1已在其他窗口中打开!"));
     EXPECT_EQ(selector->currentIndex(), 0);
@@ -313,68 +323,74 @@ TEST_F(CustomMonitorWindow, OkStoresTheRowsAndCancelDropsThem) {
 }
 
 TEST_F(CustomMonitorWindow, TheEntryEditorOffersWhatTheKindAllowsAndChecksTheDevice) {
+    using I = CMonitorEntryDlg;
     for (const InterfaceLanguage& language : kInterfaceLanguages) {
         InterfaceLanguageScope scope(language.language);
-        CMonitorEntryDlg editor(CurrentModel(), &window);
-        ASSERT_TRUE(ShowActive(editor));
-        auto* kind = FindControl<QComboBox>(editor, CMonitorEntryDlg::kIdKind);
-        auto* device = FindControl<QComboBox>(editor, CMonitorEntryDlg::kIdDevice);
-        auto enabled = [&editor](std::initializer_list<int> ids) {
-            std::vector<bool> out;
-            for (const int id : ids)
-                out.push_back(FindControl<QWidget>(editor, id)->isEnabled());
-            return out;
-        };
-        using I = CMonitorEntryDlg;
-        EXPECT_EQ(QApplication::focusWidget(), kind);
-        EXPECT_EQ(kind->count(), 9);
-        EXPECT_EQ(device->currentText(), "X000");
-        EXPECT_EQ(enabled({I::kIdWidthBit, I::kIdWidth16, I::kIdWidth32}),
-                  (std::vector<bool>{true, false, false}));
-        EXPECT_EQ(enabled({I::kIdHex, I::kIdUnsigned, I::kIdSigned, I::kIdFloat}),
-                  (std::vector<bool>{false, false, false, false}));
+        CCustomMonitorDlg* monitor = Open();
+        // The editor runs modally from the popup menu, as the user meets it.
+        QPointer<QTimer> watch = WhenModal<QDialog>([&](QDialog* dialog) {
+            auto* editor = qobject_cast<CMonitorEntryDlg*>(dialog);
+            ASSERT_NE(editor, nullptr);
+            auto* kind = FindControl<QComboBox>(*editor, I::kIdKind);
+            auto* device = FindControl<QComboBox>(*editor, I::kIdDevice);
+            auto enabled = [editor](std::initializer_list<int> ids) {
+                std::vector<bool> out;
+                for (const int id : ids)
+                    out.push_back(FindControl<QWidget>(*editor, id)->isEnabled());
+                return out;
+            };
+            EXPECT_EQ(QApplication::focusWidget(), kind);
+            EXPECT_EQ(kind->count(), 9);
+            EXPECT_EQ(device->currentText(), "X000");
+            EXPECT_EQ(enabled({I::kIdWidthBit, I::kIdWidth16, I::kIdWidth32}),
+                      (std::vector<bool>{true, false, false}));
+            EXPECT_EQ(enabled({I::kIdHex, I::kIdUnsigned, I::kIdSigned, I::kIdFloat}),
+                      (std::vector<bool>{false, false, false, false}));
 
-        // Down four times: kind D, 16-bit unsigned, D0 selected.
-        for (int i = 0; i < 4; ++i)
-            QTest::keyClick(kind, Qt::Key_Down);
-        EXPECT_TRUE(kind->currentText().startsWith(QLatin1Char('D')));
-        EXPECT_TRUE(FindControl<QRadioButton>(editor, I::kIdWidth16)->isChecked());
-        EXPECT_TRUE(FindControl<QRadioButton>(editor, I::kIdUnsigned)->isChecked());
-        EXPECT_EQ(device->currentText(), "D0");
-        EXPECT_EQ(device->count(), 8512);
-        EXPECT_EQ(enabled({I::kIdWidthBit, I::kIdWidth16, I::kIdWidth32}),
-                  (std::vector<bool>{false, true, true}));
-        EXPECT_EQ(enabled({I::kIdHex, I::kIdUnsigned, I::kIdSigned, I::kIdFloat}),
-                  (std::vector<bool>{true, true, true, false}));
-        QTest::mouseClick(FindControl<QRadioButton>(editor, I::kIdWidth32), Qt::LeftButton);
-        EXPECT_TRUE(FindControl<QWidget>(editor, I::kIdFloat)->isEnabled());
-        ExpectTextsFitWithoutOverlap(editor);
-        EXPECT_FALSE(
-            SaveScreenshot(editor,
-                           QStringLiteral("custom_monitor_entry_%1").arg(QString::fromLatin1(language.name)))
-                .isEmpty());
+            // Down four times: kind D, 16-bit unsigned, D0 selected.
+            for (int i = 0; i < 4; ++i)
+                QTest::keyClick(kind, Qt::Key_Down);
+            EXPECT_TRUE(kind->currentText().startsWith(QLatin1Char('D')));
+            EXPECT_TRUE(FindControl<QRadioButton>(*editor, I::kIdWidth16)->isChecked());
+            EXPECT_TRUE(FindControl<QRadioButton>(*editor, I::kIdUnsigned)->isChecked());
+            EXPECT_EQ(device->currentText(), "D0");
+            EXPECT_EQ(device->count(), 8512);
+            EXPECT_EQ(enabled({I::kIdWidthBit, I::kIdWidth16, I::kIdWidth32}),
+                      (std::vector<bool>{false, true, true}));
+            EXPECT_EQ(enabled({I::kIdHex, I::kIdUnsigned, I::kIdSigned, I::kIdFloat}),
+                      (std::vector<bool>{true, true, true, false}));
+            QTest::mouseClick(FindControl<QRadioButton>(*editor, I::kIdWidth32), Qt::LeftButton);
+            EXPECT_TRUE(FindControl<QWidget>(*editor, I::kIdFloat)->isEnabled());
+            ExpectTextsFitWithoutOverlap(*editor);
+            EXPECT_FALSE(SaveScreenshot(*editor, QStringLiteral("custom_monitor_entry_%1")
+                                                     .arg(QString::fromLatin1(language.name)))
+                             .isEmpty());
 
-        // M100 under kind D: refused, the text selected for typing anew.
-        QLineEdit* text = device->lineEdit();
-        text->selectAll();
-        QTest::keyClicks(text, QStringLiteral("M100"));
-        const size_t shown = ui.shown.size();
-        QTest::mouseClick(FindControl<QPushButton>(editor, kIdOk), Qt::LeftButton);
-        ASSERT_EQ(ui.shown.size(), shown + 1);
-        EXPECT_EQ(ui.shown.back(), ToCodePage(ToQString(FormatMessageText(62849, {}))));
-        EXPECT_TRUE(editor.isVisible());
-        EXPECT_EQ(text->selectedText(), QStringLiteral("M100"));
-        EXPECT_TRUE(device->hasFocus());
+            // M100 under kind D: refused, the text selected for typing anew.
+            QLineEdit* text = device->lineEdit();
+            text->selectAll();
+            QTest::keyClicks(text, QStringLiteral("M100"));
+            const size_t shown = ui.shown.size();
+            QTest::mouseClick(FindControl<QPushButton>(*editor, kIdOk), Qt::LeftButton);
+            ASSERT_EQ(ui.shown.size(), shown + 1);
+            EXPECT_EQ(ui.shown.back(), ResourceString(62849));
+            EXPECT_TRUE(editor->isVisible());
+            EXPECT_EQ(text->selectedText(), QStringLiteral("M100"));
+            EXPECT_EQ(QApplication::focusWidget(), device);
 
-        // Kind X and x7: X007, one bit.
-        kind->setFocus();
-        QTest::keyClick(kind, Qt::Key_Home);
-        QTest::keyClicks(text, QStringLiteral("x7"));
-        QTest::mouseClick(FindControl<QPushButton>(editor, kIdOk), Qt::LeftButton);
-        EXPECT_FALSE(editor.isVisible());
-        EXPECT_EQ(editor.result(), QDialog::Accepted);
-        EXPECT_EQ(editor.m_strDevice, "X007");
-        EXPECT_EQ(editor.m_nWidth, 0);
+            // Kind X and x7: X007, one bit.
+            kind->setFocus();
+            QTest::keyClick(kind, Qt::Key_Home);
+            text->selectAll();
+            QTest::keyClicks(text, QStringLiteral("x7"));
+            QTest::mouseClick(FindControl<QPushButton>(*editor, kIdOk), Qt::LeftButton);
+        });
+        RightClickCommand(monitor, CCustomMonitorDlg::kAddEntry);
+        ASSERT_FALSE(watch && watch->isActive());
+        EXPECT_EQ(Column(monitor, 1), std::vector<std::string>{"X007"});
+        EXPECT_EQ(Column(monitor, 2), std::vector<std::string>{"1"});
+        Click(monitor, kIdCancel);
+        ASSERT_TRUE(Closed(monitor));
     }
     // W is a kind of the MV300 family only.
     CControllerModel mv300;
@@ -488,8 +504,9 @@ TEST_F(CustomMonitorWindow, ThePasswordIsAskedByTheControllersLevel) {
         window.Frame().GetProjectDoc()->passwordUnlocked = c.entered ? 1 : 0;
         CCustomMonitorDlg* monitor = Open();
         int asked = 0;
-        QPointer<QTimer> watch = WhenModal<CPasswordInputDlg>([&asked](CPasswordInputDlg* dialog) {
+        QPointer<QTimer> watch = WhenModal<QDialog>([&asked](QDialog* dialog) {
             ++asked;
+            EXPECT_EQ(dialog->objectName(), QString::number(CPasswordInputDlg::kIdd));
             QLineEdit* edit = FindControl<QLineEdit>(*dialog, CPasswordInputDlg::kIdPassword);
             QTest::keyClicks(edit, QStringLiteral("1A2B3C4D"));
             QTest::mouseClick(FindControl<QPushButton>(*dialog, kIdOk), Qt::LeftButton);
