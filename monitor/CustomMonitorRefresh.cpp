@@ -161,8 +161,9 @@ bool CustomMonitorWordText(int32_t width, int32_t format, uint32_t value, std::s
         text = Format("%u", value);
         return true;
     case CustomMonitorFormat::Signed:
-        text = Format("%d", width == CustomMonitorWidth::Word ? int(int16_t(uint16_t(value)))
-                                                              : int(int32_t(value)));
+        // One register is a 16-bit word, whatever width code the row has.
+        text = Format("%d", width != CustomMonitorWidth::DoubleWord ? int(int16_t(uint16_t(value)))
+                                                                    : int(int32_t(value)));
         return true;
     case CustomMonitorFormat::Float:
         text = Format("%.5e", double(std::bit_cast<float>(value)));

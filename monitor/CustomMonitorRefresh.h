@@ -65,9 +65,10 @@ CustomMonitorRefreshResult ReadCustomMonitorPlan(OnlineState& online, const Cust
 std::vector<CustomMonitorReading> ReadCustomMonitorSimulation(const SimDisplayImage& display,
                                                               const std::vector<CustomMonitorRow>& rows);
 
-// A register value as its row shows it: 0 "%X", 1 "%u", 2 "%d" (a 16-bit
-// register sign-extended), 3 the 32 bits as a float in "%.5e". False for
-// another format code (the text stays).
+// A register value as its row shows it: 0 "%X", 1 "%u", 2 "%d" (a single
+// 16-bit register sign-extended, the controller's and the simulator's
+// alike), 3 the 32 bits as a float in "%.5e". False for another format code
+// (the text stays).
 bool CustomMonitorWordText(int32_t width, int32_t format, uint32_t value, std::string& text);
 
 // Writes the readings into the rows' value texts: a bit "%d", a register

@@ -113,9 +113,7 @@ CCustomMonitorDlg::CCustomMonitorDlg(MonitorWindowHost& monitors, CustomMonitorH
 
     m_timer = new QTimer(this);
     m_timer->setInterval(kRefreshMs);
-    connect(m_timer, &QTimer::timeout, this, [this] {
-        if (m_modal == 0) Refresh();
-    });
+    connect(m_timer, &QTimer::timeout, this, &CCustomMonitorDlg::Refresh);
     auto wire = [this](int id, void (CCustomMonitorDlg::*handler)()) {
         connect(FindControl<QPushButton>(*this, id), &QPushButton::clicked, this, handler);
     };
@@ -199,7 +197,7 @@ void CCustomMonitorDlg::OnStop() {
 }
 
 void CCustomMonitorDlg::Refresh() {
-    if (!m_monitoring || m_refreshInFlight) return;
+    if (!m_monitoring || m_refreshInFlight || m_modal != 0) return;
     if (m_monitors.IsSimulating()) {
         if (const std::shared_ptr<const SimDisplayImage> display = m_monitors.SimulatedDisplay()) {
             ApplyCustomMonitorReadings(m_rows, ReadCustomMonitorSimulation(*display, m_rows.Rows()));

@@ -148,14 +148,17 @@ TEST(CustomMonitorRefresh, SimulatedRowsComeFromTheDisplayImage) {
     EXPECT_EQ(texts, (std::vector<std::string>{"-1", "FFFF", "2147483647", "1", "77", "kept", "kept"}));
 }
 
-TEST(CustomMonitorRefresh, AnUnknownFormatLeavesTheText) {
+TEST(CustomMonitorRefresh, OneRegisterShowsSignedAndAnUnknownFormatLeavesTheText) {
     CCustomMonitorList list;
     list.Rows().push_back({"D0", 1, 7, "old"});
     list.Rows().push_back({"D1", 1, 2, "old"});
-    ApplyCustomMonitorReadings(
-        list, {{CustomMonitorReading::Read, false, 5}, {CustomMonitorReading::Read, false, 0x8000}});
+    list.Rows().push_back({"D2", 0, 2, "old"}); // one register under the bit width code
+    ApplyCustomMonitorReadings(list, {{CustomMonitorReading::Read, false, 5},
+                                      {CustomMonitorReading::Read, false, 0x8000},
+                                      {CustomMonitorReading::Read, false, 0xFFFF}});
     EXPECT_EQ(list.Rows()[0].value, "old");
     EXPECT_EQ(list.Rows()[1].value, "-32768");
+    EXPECT_EQ(list.Rows()[2].value, "-1");
 }
 
 } // namespace

@@ -320,6 +320,17 @@ TEST_F(CustomMonitorWindow, OkStoresTheRowsAndCancelDropsThem) {
     ASSERT_TRUE(Closed(monitor));
     EXPECT_EQ(Lists()[0].items, (std::vector<CustomMonitorItem>{{"D100", 1, 1}, {"T5", 2, 2}, {"C3", 1, 1}}));
     EXPECT_TRUE(window.Frame().IsModified());
+
+    // The lists go into the project file and come back with it.
+    const std::string path = dir.Path() + "/lists.zrc";
+    ui.saveFiles = {path};
+    ASSERT_TRUE(window.Frame().SaveProject());
+    Lists().clear();
+    ASSERT_TRUE(window.Frame().OpenProject(path));
+    ASSERT_EQ(Lists().size(), 1u);
+    monitor = Open();
+    EXPECT_EQ(monitor->ShownList(), 0);
+    EXPECT_EQ(Column(monitor, 1), (std::vector<std::string>{"D100", "T5", "C3"}));
 }
 
 TEST_F(CustomMonitorWindow, TheEntryEditorOffersWhatTheKindAllowsAndChecksTheDevice) {
@@ -459,6 +470,22 @@ TEST_F(CustomMonitorWindow, HeldRepliesLeaveTheWindowResponsive) {
     fake->ReleaseReplies();
     ASSERT_TRUE(WaitUntil([&] { return !monitor->Refreshing(); }));
     EXPECT_EQ(Column(monitor, 3), std::vector<std::string>{""});
+
+    // While a modal dialog of the window is up, ticks refresh nothing.
+    Click(monitor, CCustomMonitorDlg::kIdStart);
+    ASSERT_TRUE(WaitUntil([&] { return monitor->Monitoring() && !window.Online().Busy(); }));
+    int opened = 0;
+    monitor->SetSetValueOpener([&](CSetValueDlg&) {
+        ++opened;
+        fake->ClearFrames();
+        monitor->Refresh();
+        EXPECT_FALSE(monitor->Refreshing());
+        EXPECT_TRUE(fake->Frames().empty());
+    });
+    monitor->OnSetValue();
+    ASSERT_TRUE(WaitUntil([&] { return opened == 1 && !window.Online().Busy(); }));
+    monitor->Refresh();
+    EXPECT_TRUE(monitor->Refreshing());
 }
 
 TEST_F(CustomMonitorWindow, ReadFailuresEmptyTheirRowsOrStopTheWindow) {
