@@ -58,7 +58,8 @@ GraphSettingsCheck CheckGraphSettings(const GraphMonitorSettings& values, int32_
     // holding any time at all.
     if (values.period <= 0) return {kGraphNotPositiveText, GraphSettingsField::Period};
     if (!(values.secondsPerDiv > 0.0)) return {kGraphNotPositiveText, GraphSettingsField::SecondsPerDiv};
-    if (!values.triggerOn) return {};
+    // Without channels the trigger's fields are greyed and serve nothing.
+    if (!values.triggerOn || values.channels.empty()) return {};
     if (values.triggerPos < 0.0 || values.triggerPos > 4.0 * values.secondsPerDiv)
         return {kGraphPositionText, GraphSettingsField::Position};
     if (selectedChannel >= 0 && size_t(selectedChannel) < values.channels.size()) {

@@ -41,8 +41,9 @@ int32_t GraphRangeMessage(float maximum, float minimum);
 // The middle of a channel's range: the trigger level the settings offer.
 float GraphChannelMiddle(const GraphChannel& channel);
 
-// The settings dialog's values: the trigger's level is checked against the
-// channel chosen in the dialog.
+// The settings dialog's values: the trigger's position and level count only
+// with the trigger on and channels to trigger on; the level is checked
+// against the channel chosen in the dialog.
 enum class GraphSettingsField : uint8_t { None, Period, SecondsPerDiv, Position, Level };
 struct GraphSettingsCheck {
     int32_t message = 0;

@@ -20,7 +20,7 @@ constexpr int kBitPageLabels = 0xE000;
 CBitChannelPage::CBitChannelPage(const MonitorDeviceLimits& limits, QWidget* parent)
     : GraphChannelPage(kIdd, limits, parent) {
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setContentsMargins(8, 8, 8, 8);
     const int ids[] = {kIdDevice, kIdMaximum, kIdMinimum};
     for (int row = 0; row < 3; ++row) {
         auto* label = MakeControl<QLabel>(this, kBitPageLabels + row);

@@ -35,7 +35,7 @@ constexpr int32_t kGraphDeviceHeading = 61600;
 constexpr int32_t kGraphFirstValueHeading = 62834; // bits, format, maximum, minimum
 constexpr int32_t kGraphIntegerText = 62831;
 constexpr int32_t kGraphFloatText = 62832;
-constexpr int kGraphListWidth = 620;
+constexpr int kGraphListWidth = 680;
 constexpr int kGraphListHeight = 190;
 
 std::string GraphText(int32_t id) {

@@ -37,7 +37,7 @@ QGroupBox* WordPageRadios(QWidget* page, int title, int first, int second) {
 CWordChannelPage::CWordChannelPage(const MonitorDeviceLimits& limits, QWidget* parent)
     : GraphChannelPage(kIdd, limits, parent) {
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setContentsMargins(8, 8, 8, 8);
     auto addEdit = [this, grid](int label, int id, int row) {
         auto* text = MakeControl<QLabel>(this, kWordPageLabels + label);
         auto* edit = MakeControl<QLineEdit>(this, id);

@@ -157,6 +157,13 @@ TEST(GraphSettingsDialog, ChecksInOrder) {
          },
          1,
          {}},
+        {"no channel to trigger on",
+         [](GraphMonitorSettings& s) {
+             s.channels.clear();
+             s.triggerPos = -1.0;
+         },
+         0,
+         {}},
         {"no period",
          [](GraphMonitorSettings& s) { s.period = 0; },
          0,
