@@ -26,7 +26,7 @@ Font ScopeLabelFont() {
 }
 
 // Text whose right end sits at x, on the base line y.
-void TextRightOnBaseline(DrawContext& dc, int32_t x, int32_t y, const std::string& text, int32_t ascent) {
+void ScopeTextRightOnBaseline(DrawContext& dc, int32_t x, int32_t y, const std::string& text, int32_t ascent) {
     dc.TextOut({x - dc.GetTextExtent(text).cx, y - ascent}, text);
 }
 
@@ -92,10 +92,10 @@ void ScopePainter::PaintLabels(DrawContext& dc, const ScopeChart& chart, const S
         dc.SetTextColour(channel.colour);
         const int32_t y = g.zeroY + 10 * (i + 1);
         if (y <= g.plot.bottom)
-            TextRightOnBaseline(dc, x, y - 5 * n, ScopeValueText((channel.minimum + channel.maximum) / 2.0),
+            ScopeTextRightOnBaseline(dc, x, y - 5 * n, ScopeValueText((channel.minimum + channel.maximum) / 2.0),
                                 ascent);
-        TextRightOnBaseline(dc, x, y + height / 2 - 10 * n + 6, ScopeValueText(channel.minimum), ascent);
-        TextRightOnBaseline(dc, x, y - height / 2 + 4, ScopeValueText(channel.maximum), ascent);
+        ScopeTextRightOnBaseline(dc, x, y + height / 2 - 10 * n + 6, ScopeValueText(channel.minimum), ascent);
+        ScopeTextRightOnBaseline(dc, x, y - height / 2 + 4, ScopeValueText(channel.maximum), ascent);
     }
 
     dc.SetTextColour(kScopeTimeColour);

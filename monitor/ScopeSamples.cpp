@@ -7,7 +7,7 @@ namespace {
 constexpr size_t kScopeFirstCapacity = 256;
 
 // The ring's samples moved to the front of a buffer of the new capacity.
-void Unroll(std::vector<double>& ring, size_t start, size_t size, size_t capacity) {
+void UnrollScopeRing(std::vector<double>& ring, size_t start, size_t size, size_t capacity) {
     std::vector<double> grown(capacity);
     for (size_t i = 0; i < size; ++i)
         grown[i] = ring[(start + i) & (ring.size() - 1)];
@@ -19,9 +19,9 @@ void Unroll(std::vector<double>& ring, size_t start, size_t size, size_t capacit
 void ScopeSamples::Grow() {
     const size_t capacity = m_times.empty() ? kScopeFirstCapacity : 2 * m_times.size();
     if (!m_times.empty()) {
-        Unroll(m_times, m_start, m_size, capacity);
+        UnrollScopeRing(m_times, m_start, m_size, capacity);
         for (std::vector<double>& trace : m_values)
-            Unroll(trace, m_start, m_size, capacity);
+            UnrollScopeRing(trace, m_start, m_size, capacity);
     } else {
         m_times.assign(capacity, 0.0);
         for (std::vector<double>& trace : m_values)

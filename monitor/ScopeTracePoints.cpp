@@ -31,23 +31,23 @@ struct ScopeColumnRun {
     }
 };
 
-void PushDistinct(std::vector<Point>& points, Point p) {
+void PushScopePoint(std::vector<Point>& points, Point p) {
     if (points.empty() || points.back() != p) points.push_back(p);
 }
 
-void EmitColumn(const ScopeColumnRun& run, std::vector<Point>& points) {
-    PushDistinct(points, {run.x, run.first});
+void EmitScopeColumn(const ScopeColumnRun& run, std::vector<Point>& points) {
+    PushScopePoint(points, {run.x, run.first});
     if (run.lowFirst) {
-        PushDistinct(points, {run.x, run.low});
-        PushDistinct(points, {run.x, run.high});
+        PushScopePoint(points, {run.x, run.low});
+        PushScopePoint(points, {run.x, run.high});
     } else {
-        PushDistinct(points, {run.x, run.high});
-        PushDistinct(points, {run.x, run.low});
+        PushScopePoint(points, {run.x, run.high});
+        PushScopePoint(points, {run.x, run.low});
     }
-    PushDistinct(points, {run.x, run.last});
+    PushScopePoint(points, {run.x, run.last});
 }
 
-Point SamplePoint(const ScopeSamples& samples, size_t trace, size_t i, const ScopeGeometry& geometry,
+Point ScopeSamplePoint(const ScopeSamples& samples, size_t trace, size_t i, const ScopeGeometry& geometry,
                   double oldest, double secondsPerDiv, double valuePerDiv) {
     return {ScopeColumn(geometry, samples.Time(i) - oldest, secondsPerDiv),
             ScopeRow(geometry, samples.Value(trace, i), valuePerDiv)};
@@ -62,7 +62,7 @@ void ScopeTracePolyline(const ScopeSamples& samples, size_t trace, const ScopeGe
     const double oldest = samples.OldestTime();
     points.reserve(samples.Size());
     for (size_t i = 0; i < samples.Size(); ++i)
-        points.push_back(SamplePoint(samples, trace, i, geometry, oldest, secondsPerDiv, valuePerDiv));
+        points.push_back(ScopeSamplePoint(samples, trace, i, geometry, oldest, secondsPerDiv, valuePerDiv));
 }
 
 void ScopeTraceColumns(const ScopeSamples& samples, size_t trace, const ScopeGeometry& geometry,
@@ -71,17 +71,17 @@ void ScopeTraceColumns(const ScopeSamples& samples, size_t trace, const ScopeGeo
     if (samples.Empty()) return;
     const double oldest = samples.OldestTime();
     ScopeColumnRun run;
-    run.Start(SamplePoint(samples, trace, 0, geometry, oldest, secondsPerDiv, valuePerDiv));
+    run.Start(ScopeSamplePoint(samples, trace, 0, geometry, oldest, secondsPerDiv, valuePerDiv));
     for (size_t i = 1; i < samples.Size(); ++i) {
-        const Point p = SamplePoint(samples, trace, i, geometry, oldest, secondsPerDiv, valuePerDiv);
+        const Point p = ScopeSamplePoint(samples, trace, i, geometry, oldest, secondsPerDiv, valuePerDiv);
         if (p.x == run.x) {
             run.Add(p.y);
             continue;
         }
-        EmitColumn(run, points);
+        EmitScopeColumn(run, points);
         run.Start(p);
     }
-    EmitColumn(run, points);
+    EmitScopeColumn(run, points);
 }
 
 } // namespace qv

@@ -16,9 +16,9 @@ namespace qv {
 
 namespace {
 
-constexpr int kSettingsLabels = 0xE000;
+constexpr int kGraphSettingsLabels = 0xE000;
 
-int SettingsFieldId(GraphSettingsField field) {
+int GraphSettingsFieldId(GraphSettingsField field) {
     switch (field) {
     case GraphSettingsField::Period:
         return CGraphSettingsDlg::kIdPeriod;
@@ -43,7 +43,7 @@ CGraphSettingsDlg::CGraphSettingsDlg(QWidget* parent) : QtDialog(parent) {
     grid->setHorizontalSpacing(10);
     int row = 0;
     auto addField = [this, grid, &row](int label, QWidget* field) {
-        auto* text = MakeControl<QLabel>(this, kSettingsLabels + label);
+        auto* text = MakeControl<QLabel>(this, kGraphSettingsLabels + label);
         text->setBuddy(field);
         grid->addWidget(text, row, 0);
         grid->addWidget(field, row++, 1);
@@ -111,7 +111,7 @@ void CGraphSettingsDlg::OnOK() {
     const GraphSettingsCheck check = CheckGraphSettings(m_values, m_channel->currentIndex());
     if (check.message != 0) {
         ShowMessage(check.message);
-        if (auto* edit = FindControl<QLineEdit>(*this, SettingsFieldId(check.field))) {
+        if (auto* edit = FindControl<QLineEdit>(*this, GraphSettingsFieldId(check.field))) {
             edit->setFocus();
             edit->selectAll();
         }
