@@ -8,6 +8,7 @@
 #include "core/services/ResourceStrings.h"
 #include "core/sfc/CSFCChart.h"
 #include "core/sfc/CSFCProgram.h"
+#include "core/sfc/SfcLadderBlocks.h"
 #include "document/ProjectDocument.h"
 #include "platform/UiServices.h"
 
@@ -196,16 +197,10 @@ void MainFrame::OnILToSFC() {
     GiveProgramSettings(entry, settings);
     // Every ladder body of the program is laid out for its new columns.
     auto& sfc = static_cast<CSFCProgram&>(*entry.program);
-    for (const CSFCRow* row : sfc.GetChart()->Rows())
-        for (const auto& element : row->Elements()) {
-            const int32_t kind = element->GetType();
-            CLadderProgram* ladder = element->GetLadderBlock();
-            if (!ladder || !(kind == SfcKind::InitialStep || kind == SfcKind::Step ||
-                             kind == SfcKind::Transition || kind == SfcKind::LadderBlockNode))
-                continue;
-            ladder->LayoutNetworks();
-            ladder->RebuildRowGroups();
-        }
+    for (CLadderProgram* ladder : ChartLadderBlocks(*sfc.GetChart())) {
+        ladder->LayoutNetworks();
+        ladder->RebuildRowGroups();
+    }
     ShowEditor(ViewKind::SFC);
     m_curProgram = m_doc->activeProgramIndex;
     BuildProjectTree();

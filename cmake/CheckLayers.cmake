@@ -2,7 +2,7 @@
 #
 # - Qt is included only in a ui/ folder or in platform/qt/ (and their tests);
 # - nothing outside a ui/ folder includes from one;
-# - the top folders of the program stand in one order (kTopRanks), from the
+# - the top folders of the program stand in one order (kTopOrder), from the
 #   bottom: platform; core; instructions; controls; compile; document; link;
 #   monitor and simulator; print and hotkeys; editors; canopen, params and
 #   wizards; app. A folder never includes one ranked above it; folders of
@@ -27,11 +27,11 @@ endif()
 set(kCoreOrder program file catalogue controller statement devices services element il ladder ladder/edit fbd sfc)
 # The ranks of the program's top folders from the bottom; folders of one rank
 # are separated by commas.
-set(kTopRanks platform core instructions controls compile document link "monitor,simulator" "print,hotkeys" editors
+set(kTopOrder platform core instructions controls compile document link "monitor,simulator" "print,hotkeys" editors
               "canopen,params,wizards" app)
 set(kLibraries vorbix glossia portwick)
 set(kTopFolders ${kLibraries} tests bench)
-foreach(rank IN LISTS kTopRanks)
+foreach(rank IN LISTS kTopOrder)
   string(REPLACE "," ";" folders "${rank}")
   list(APPEND kTopFolders ${folders})
 endforeach()
@@ -55,10 +55,10 @@ function(core_rank path out)
 endfunction()
 
 function(top_rank top out)
-  # The rank of a top folder in kTopRanks, -1 for one that has none.
+  # The rank of a top folder in kTopOrder, -1 for one that has none.
   set(rank -1)
   set(i 0)
-  foreach(entry IN LISTS kTopRanks)
+  foreach(entry IN LISTS kTopOrder)
     string(REPLACE "," ";" folders "${entry}")
     if(top IN_LIST folders)
       set(rank ${i})

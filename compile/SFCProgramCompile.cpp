@@ -7,6 +7,7 @@
 #include "core/sfc/CSFCElement.h"
 #include "core/sfc/CSFCProgram.h"
 #include "core/sfc/CSFCRow.h"
+#include "core/sfc/SfcLadderBlocks.h"
 
 #include <array>
 #include <optional>
@@ -65,19 +66,13 @@ int32_t CompileCursorBlock(CSFCProgram& program, const SFCCompileReport& report)
 // Blocks of steps, transitions and ladder nodes that the compile widened get
 // the columns they use.
 void WidenChartBlocks(CSFCChart& chart) {
-    for (const CSFCRow* row : chart.Rows())
-        for (const auto& element : row->Elements()) {
-            const int32_t kind = element->GetType();
-            CLadderProgram* ladder = element->GetLadderBlock();
-            if (!ladder || !(kind == SfcKind::InitialStep || kind == SfcKind::Step ||
-                             kind == SfcKind::Transition || kind == SfcKind::LadderBlockNode))
-                continue;
-            const int32_t used = ladder->GetMaxUsedColumns();
-            if (used + 1 <= ladder->maxColumns) continue;
-            ladder->maxColumns = used + 1;
-            ladder->LayoutNetworks();
-            ladder->RebuildRowGroups();
-        }
+    for (CLadderProgram* ladder : ChartLadderBlocks(chart)) {
+        const int32_t used = ladder->GetMaxUsedColumns();
+        if (used + 1 <= ladder->maxColumns) continue;
+        ladder->maxColumns = used + 1;
+        ladder->LayoutNetworks();
+        ladder->RebuildRowGroups();
+    }
 }
 
 int32_t CompileChartBlock(CSFCProgram& program, CSFCChart& chart, const SFCCompileReport& report,

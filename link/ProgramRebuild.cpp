@@ -8,6 +8,7 @@
 #include "core/ladder/CLadderProgram.h"
 #include "core/sfc/CSFCChart.h"
 #include "core/sfc/CSFCProgram.h"
+#include "core/sfc/SfcLadderBlocks.h"
 #include "document/ProgramEntry.h"
 
 namespace qv {
@@ -36,14 +37,8 @@ std::unique_ptr<CProgramUnit> ToLadder(CBooleanProgram& il, CBooleanToLadder& bu
 // Every ladder program of the SFC program: the blocks of steps, transitions
 // and ladder block nodes of its master chart.
 void WidenSfcColumns(CSFCProgram& sfc) {
-    for (const CSFCRow* row : sfc.GetChart()->Rows())
-        for (const auto& element : row->Elements()) {
-            const int32_t kind = element->GetType();
-            if (kind != SfcKind::InitialStep && kind != SfcKind::Step && kind != SfcKind::Transition &&
-                kind != SfcKind::LadderBlockNode)
-                continue;
-            if (CLadderProgram* ladder = element->GetLadderBlock()) WidenLadderColumns(*ladder);
-        }
+    for (CLadderProgram* ladder : ChartLadderBlocks(*sfc.GetChart()))
+        WidenLadderColumns(*ladder);
 }
 
 std::unique_ptr<CProgramUnit> ToFbd(CBooleanProgram& il, CBooleanToFBD& converter) {

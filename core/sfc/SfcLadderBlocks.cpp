@@ -1,6 +1,10 @@
 #include "core/sfc/SfcLadderBlocks.h"
 
 #include "core/ladder/CLadderProgram.h"
+#include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCElement.h"
+#include "core/sfc/CSFCRow.h"
+#include "core/sfc/SfcTypes.h"
 
 #include <algorithm>
 
@@ -22,6 +26,16 @@ int32_t LadderMaxBoxWidth(const CLadderProgram& ladder) {
         }
     }
     return widest;
+}
+
+std::vector<CLadderProgram*> ChartLadderBlocks(const CSFCChart& chart) {
+    std::vector<CLadderProgram*> blocks;
+    for (const CSFCRow* row : chart.Rows())
+        for (const auto& element : row->Elements()) {
+            if (SfcAttachedBlockOf(element->GetType()) != SfcAttached::Ladder) continue;
+            if (CLadderProgram* ladder = element->GetLadderBlock()) blocks.push_back(ladder);
+        }
+    return blocks;
 }
 
 } // namespace qv

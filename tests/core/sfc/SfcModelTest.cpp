@@ -191,7 +191,7 @@ TEST(SfcModel, ACloneKeepsTheBlockOfEveryKind) {
             ASSERT_EQ(copy->GetILBlock() != nullptr, il != nullptr);
             if (il) {
                 EXPECT_NE(copy->GetILBlock(), il);
-                EXPECT_EQ(test::Texts(copy->GetILBlock()->Rows()), test::Texts(il->Rows()));
+                EXPECT_EQ(test::TextsOf(copy->GetILBlock()->Rows()), test::TextsOf(il->Rows()));
             }
         }
     EXPECT_EQ(rebuilt.GetElement(10, 1)->GetLadderBlock()->programKind, ProgramStandalone);

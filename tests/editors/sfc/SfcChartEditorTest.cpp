@@ -271,13 +271,13 @@ TEST_F(SfcChartEditorTest, CutAndPasteOfAnIlNodeKeepsItsStatements) {
     EXPECT_TRUE(host.sfcErrors.empty());
     ASSERT_NE(Chart().GetElement(10, 1), nullptr);
     ASSERT_NE(Chart().GetElement(10, 1)->GetILBlock(), nullptr);
-    EXPECT_EQ(test::Texts(Chart().GetElement(10, 1)->GetILBlock()->Rows()),
+    EXPECT_EQ(test::TextsOf(Chart().GetElement(10, 1)->GetILBlock()->Rows()),
               (std::vector<std::string>{"LD X003", "OUT Y003"}));
 
     test::RecordingReport report;
     editor.SetCursorCell(1, 1);
     ASSERT_EQ(CompileSFCProgram(program, report.Report(0)), 1);
-    const std::vector<std::string> texts = test::Texts(program.m_steps);
+    const std::vector<std::string> texts = test::TextsOf(program.m_steps);
     ASSERT_GE(texts.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(texts.end() - 2, texts.end()),
               (std::vector<std::string>{"LD X003", "OUT Y003"}));
@@ -285,7 +285,7 @@ TEST_F(SfcChartEditorTest, CutAndPasteOfAnIlNodeKeepsItsStatements) {
     ASSERT_TRUE(test::ReadBytes(reopened, test::WrittenBytes(program)));
     const CSFCElement* node = reopened.GetChart()->GetElement(10, 1);
     ASSERT_TRUE(node && node->GetILBlock());
-    EXPECT_EQ(test::Texts(node->GetILBlock()->Rows()), (std::vector<std::string>{"LD X003", "OUT Y003"}));
+    EXPECT_EQ(test::TextsOf(node->GetILBlock()->Rows()), (std::vector<std::string>{"LD X003", "OUT Y003"}));
 }
 
 TEST_F(SfcChartEditorTest, CopiedBlockNodesKeepTheirBlocks) {
@@ -303,7 +303,7 @@ TEST_F(SfcChartEditorTest, CopiedBlockNodesKeepTheirBlocks) {
     ASSERT_TRUE(ladderNode && ladderNode->GetLadderBlock() && ilNode && ilNode->GetILBlock());
     EXPECT_EQ(ladderNode->GetLadderBlock()->programKind, ProgramStandalone);
     EXPECT_EQ(ladderNode->GetLadderBlock()->rowCount, Chart().GetLadderBlockAt(10, 1)->rowCount);
-    EXPECT_EQ(test::Texts(ilNode->GetILBlock()->Rows()), (std::vector<std::string>{"LD X003", "OUT Y003"}));
+    EXPECT_EQ(test::TextsOf(ilNode->GetILBlock()->Rows()), (std::vector<std::string>{"LD X003", "OUT Y003"}));
     // A node still in the target rows is never overwritten.
     editor.BuildSelection();
     editor.Copy();
