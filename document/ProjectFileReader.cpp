@@ -148,12 +148,9 @@ bool ReadPasswordBlock(ProjectFieldReader& r, const std::string& timestamp, int3
 int32_t ProjectDocument::ReadProjectFile(const std::string& path, ProjectRecords& records,
                                          CControllerModel& model) {
     lastFileErrorText = ResourceString(kCannotOpenFileText);
+    // The caller shows lastFileErrorText: one message, in the user's language.
     CFile disk;
-    std::string error;
-    if (!disk.Open(path, CFile::modeRead, &error)) {
-        Ui().MessageBox(error);
-        return 0;
-    }
+    if (!disk.Open(path, CFile::modeRead)) return 0;
     BufferedFile buffered(disk);
     CScrambledFile file(buffered);
     return ReadProjectFile(file, records, model);

@@ -280,8 +280,10 @@ TEST_F(MainFrameTest, AFailedOpenKeepsTheOpenProject) {
 TEST_F(MainFrameTest, RecentEntryWhoseFileIsGoneIsRemoved) {
     frame.Recent().Add(dir.File("gone.zrc"));
     frame.Recent().Add(dir.File("other.zrc"));
+    const size_t shown = ui.shown.size();
     frame.OnOpenRecentFile(FrameCommand::RecentFirst + 1);
     EXPECT_EQ(frame.Recent().Paths(), std::vector<std::string>{dir.File("other.zrc")});
+    EXPECT_EQ(ui.shown.size(), shown + 1) << "a missing file is said once";
 }
 
 TEST_F(MainFrameTest, DeleteMakesThePreviousProgramCurrentWhenTheCurrentOneFollows) {

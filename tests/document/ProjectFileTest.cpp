@@ -501,7 +501,7 @@ TEST_F(ProjectFile, AFileThatCannotBeOpenedIsReported) {
     ProjectRecords records;
     EXPECT_EQ(doc->ReadProjectFile("/nonexistent/folder/p.zrc", records), 0);
     EXPECT_EQ(doc->lastFileErrorText, PlaceholderText(61482));
-    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_TRUE(ui.shown.empty()) << "the caller shows the text, once";
 }
 
 } // namespace
