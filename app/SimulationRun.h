@@ -2,9 +2,11 @@
 // The simulated controller as the main frame runs it: the run controller with
 // the clock it reads, a run prepared from the open project's compiled
 // programs, the display image the views read, and the writes of the ladder
-// forcing and of the Run and Stop commands. Free of any window system; the
-// window posts the scan-end notice to its own thread.
+// forcing, of the Run and Stop commands and of the input rules' actions.
+// Free of any window system; the window posts the scan-end notice and the
+// rule firings to its own thread.
 #include "core/program/TextEntry.h"
+#include "document/SimulationInputRule.h"
 #include "editors/ladder/BitForcing.h"
 #include "simulator/SimClock.h"
 #include "simulator/SimDeviceRanges.h"
@@ -22,12 +24,13 @@ class SimulationImageReader;
 struct SimDisplayImage;
 
 // What a run starts from: the programs' step lists in project order, the
-// latch ranges, the model's device ranges and code.
+// latch ranges, the model's device ranges and code, the input rules.
 struct SimulationSetup {
     std::vector<std::vector<TextEntry>> programs;
     std::vector<std::string> latchRanges;
     SimDeviceRanges ranges;
     int32_t modelCode = 0;
+    std::vector<SimulationInputRule> rules;
 };
 
 class SimulationRun {
@@ -40,8 +43,10 @@ public:
     // Replaces the clock and the tick periods (tests drive a run with a
     // scripted clock and ticks of their own). Ignored while a run is on.
     void UseClock(SimClock& clock, SimRunOptions options);
-    // Starts a run; scanEnd is called on the scan thread after every scan.
-    void SwitchOn(SimulationSetup setup, std::function<void()> scanEnd);
+    // Starts a run; scanEnd is called on the scan thread after every scan,
+    // ruleFired before it with the list position of each rule that fired.
+    void SwitchOn(SimulationSetup setup, std::function<void()> scanEnd,
+                  std::function<void(int32_t)> ruleFired = {});
     // Returns at once; a running scan ends on its own.
     void SwitchOff();
     bool IsOn() const;
@@ -49,6 +54,11 @@ public:
     SimWriteResult SetRun(bool run);
     // Inverts a bit device in the simulated image (the ladder's forcing).
     ForceResult ForceBit(const std::string& device);
+    // A rule's action as a job for a worker: it waits for the image at most
+    // the writer time-out and then writes the rule's action value, or past
+    // it writes nothing. The image outlives the run, so an action due after
+    // simulation was switched off still writes, once.
+    std::function<SimWriteResult()> RuleActionJob(const SimulationInputRule& rule);
     // Takes the display image of the latest scan for the views; called on the
     // window's thread, so painters never see it change under them.
     void TakeLatestDisplay();
