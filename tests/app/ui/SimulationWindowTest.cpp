@@ -1,6 +1,7 @@
 // The real main window simulating its project offscreen: the simulate
 // command, forcing an input from the ladder editor, a timer driven by a
-// scripted clock, and the ladder and IL views showing simulated values.
+// scripted clock, the ladder and IL views showing simulated values, and the
+// input rules with their settings dialog and timers.
 #include "MainWindowFixture.h"
 #include "app/MainFrame.h"
 #include "app/SimulationRun.h"
@@ -26,12 +27,18 @@
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/UserInput.h"
+#include "simulator/CSimCpu.h"
+#include "simulator/SimInputRuleCheck.h"
+#include "simulator/SimRunState.h"
+#include "simulator/ui/CSimSettingsDlg.h"
 #include "support/ui/Screenshot.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -49,6 +56,7 @@ namespace {
 
 constexpr uint32_t kSimulateOnOff = 32977;
 constexpr uint32_t kSimulationViewIL = 32827;
+constexpr uint32_t kSimulationSettings = 32991;
 
 // The clock the test sets by hand; held, a reader waits in it (a scan then
 // keeps the image for as long as the test likes).
@@ -297,6 +305,91 @@ TEST_F(SimulationWindow, RunAndStopActOnTheSimulatedController) {
         EXPECT_EQ(Shown("M", 8000), step.runFlag);
     }
     ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+}
+
+// The input rule Y000 = 1 -> X000 = 1 after 500 ms: when Y000 comes on in a
+// scan the rule's timer starts; once it has elapsed X000 is written, once,
+// and again only after Y000 has gone off and on. A timer running when the
+// simulation is switched off still writes.
+TEST_F(SimulationWindow, InputRuleWritesItsActionOnceAfterItsDelayPerChange) {
+    LadderOf({"LD X001", "OUT Y000", "END"});
+    SimulationInputRule rule;
+    rule.element1 = "Y000";
+    rule.value1 = 1;
+    rule.element2 = "Y001";
+    rule.value2 = 1;
+    rule.delay = 500;
+    rule.actionElement = "X000";
+    rule.actionValue = 1;
+    window.Frame().Records().simulationRules = {rule};
+    window.Actions().UpdateAll();
+    EXPECT_TRUE(window.Actions().Action(kSimulationSettings)->isEnabled());
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    window.Actions().UpdateAll();
+    EXPECT_FALSE(window.Actions().Action(kSimulationSettings)->isEnabled());
+    ScanAt(0);
+    SimRunController& run = window.Frame().Simulation().Controller();
+    uint32_t ms = 0;
+    // Y000 follows X001; returns when the scan's firings have arrived.
+    auto scanWithY = [&](int32_t y) {
+        ASSERT_EQ(run.WriteOperand("X1", y, 0), SimWriteResult::Written);
+        ScanAt(ms += 100);
+        ASSERT_EQ(Shown("Y", 0), y);
+    };
+    // The timer elapses and the action is done on the online worker.
+    auto waitForAction = [&] {
+        const QDeadlineTimer deadline(10000);
+        while ((window.SimRuleTimerActive(0) || window.Online().Busy()) && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_FALSE(deadline.hasExpired());
+    };
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QElapsedTimer since;
+        since.start();
+        scanWithY(1);
+        EXPECT_TRUE(window.SimRuleTimerActive(0));
+        EXPECT_EQ(Shown("X", 0), 0);
+        waitForAction();
+        EXPECT_GE(since.elapsed(), 500);
+        ScanAt(ms += 100);
+        EXPECT_EQ(Shown("X", 0), 1);
+        // Taken back by hand: while Y000 stays on nothing writes it again.
+        ASSERT_EQ(run.WriteOperand("X0", 0, 0), SimWriteResult::Written);
+        for (int k = 0; k < 3; ++k) {
+            scanWithY(1);
+            EXPECT_FALSE(window.SimRuleTimerActive(0));
+            EXPECT_EQ(Shown("X", 0), 0);
+        }
+        scanWithY(0);
+        EXPECT_FALSE(window.SimRuleTimerActive(0));
+    }
+
+    scanWithY(1);
+    ASSERT_TRUE(window.SimRuleTimerActive(0));
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    ASSERT_FALSE(window.Frame().IsSimulating());
+    waitForAction();
+    int32_t x0 = -1;
+    EXPECT_TRUE(run.EditImage([&](SimRunState& state) { CSimCpu(state).ReadOperand("X0", x0, 0); }));
+    EXPECT_EQ(x0, 1);
+}
+
+// The settings command opens dialog 225 on the project's rules; OK with a
+// rule added hands it to the project.
+TEST_F(SimulationWindow, SimulationSettingsCommandEditsTheProjectsRules) {
+    LadderOf({"LD X001", "OUT Y000", "END"});
+    window.Frame().SetModified(false);
+    test::WhenModal<QDialog>([](QDialog* dialog) {
+        ASSERT_EQ(dialog->objectName(), QStringLiteral("225"));
+        QTest::mouseClick(FindControl<QPushButton>(*dialog, CSimSettingsDlg::kIdAdd), Qt::LeftButton);
+        QTest::mouseClick(FindControl<QPushButton>(*dialog, kIdOk), Qt::LeftButton);
+    });
+    ASSERT_TRUE(window.RunCommand(kSimulationSettings));
+    ASSERT_EQ(window.Frame().Records().simulationRules.size(), 1u);
+    EXPECT_EQ(window.Frame().Records().simulationRules[0], NewSimInputRule());
+    EXPECT_TRUE(window.Frame().IsModified());
 }
 
 // Programs the check finds logic errors in are not simulated: message 62801.
