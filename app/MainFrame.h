@@ -107,6 +107,9 @@ public:
     AutosaveManager& Autosave() { return *m_autosave; }
     PrintState& Print() { return m_print; }
     ProjectRecords& Records() { return m_records; }
+    // Counts the times the project's records were replaced (a new, opened or
+    // read project); what holds on to a part of them sees that it lapsed.
+    uint32_t RecordsSerial() const { return m_recordsSerial; }
     OnlineState& Online() { return m_online; }
     const std::string& ProgramDir() const { return m_programDir; }
     int32_t CurrentProgram() const { return m_curProgram; }
@@ -178,6 +181,10 @@ public:
     PrintState& GetPrintState() override { return m_print; }
     int32_t GetCurrentProgram() const override { return m_curProgram; }
     PrintableView* GetActivePrintableView() override;
+    // The print run's editors work off the screen; the editor shown before
+    // comes back as it was, with its bars.
+    void BeginPrintRun() override;
+    void EndPrintRun() override;
     int32_t GetModelCode() const override;
     std::string GetProjectPath() const override { return m_projectPath; }
 
@@ -190,6 +197,9 @@ public:
     // shown: the entry's tool goes to the view (not while simulating). False
     // when the caret item is no palette entry.
     bool ChoosePaletteTool();
+    // Escape in the tree: the palette's tool in hand ends, as Escape in the
+    // FBD view ends it (the tree keeps the focus after a palette click).
+    void OnTreeEscape();
     void OnTreeDoubleClick(int32_t data);
     // The left button went up over the program with item data 'target'
     // after a press on the caret item.
@@ -250,6 +260,11 @@ public:
     void OnNewValueTable();
     void OnRenameValueTable();
     void OnDeleteValueTable();
+    // The table's values to a text file, and a table from one (the file
+    // chooser of the UI services, then the name dialog while the file's
+    // name is taken).
+    void OnExportValueTable();
+    void OnImportValueTable();
     // The error list of the last error check, and the jump to the row of its
     // record at a position of that list (positions outside it do nothing).
     const std::vector<CheckError>& ErrorList() const { return m_errorList; }
@@ -287,19 +302,14 @@ public:
     std::function<SimWriteResult()> SimRuleActionJob(int32_t rule);
     // The simulation settings command: the rules dialog on a copy of the
     // project's rules, which replaces them on OK (the project is then
-    // modified when they changed). Enabled with a project open while no
-    // simulation runs.
+    // modified when they changed). Enabled with a project and its editor
+    // open, the shown program not locked, while no simulation runs.
     void OnSimSettings();
     bool CanEditSimSettings() const;
     // On the window's thread after a scan: takes the new display image,
     // shows the run and error state in panes 3 and 6 and has the active view
     // repaint its values.
     void OnSimulatedScan();
-    // The ladder's forcing and the controller's Run and Stop while
-    // simulating; an image busy for the whole wait writes nothing and says
-    // so. False when nothing was written.
-    bool ForceSimulatedBit(const std::string& device);
-    void SetSimulatedRun(bool run);
     // The texts of panes 3 and 6 (with the error text for pane 6's tip) for
     // the current simulation state.
     std::string SimulationRunPaneText() const;
@@ -310,6 +320,12 @@ public:
     void ResetControllerStatePanes();
 
     // ---- Other commands ------------------------------------------------------------
+    // The desktop session is ending (logout, shut-down): the project closes
+    // as the close command closes it, with its question to save changes.
+    // False refuses the end of the session: the project is held by an
+    // exchange or a print job, or the question was cancelled (the project
+    // stays open with its changes).
+    bool OnQueryEndSession();
     // Moves to a step counted over the whole project.
     void GotoProjectStep(int32_t step);
     // Shows the statement at which the connected controller stopped on a
@@ -386,10 +402,13 @@ private:
 
     int32_t m_curProgram = -1;
     int32_t m_viewKind = ViewKind::None;
+    // The view kind shown when the print run began.
+    int32_t m_printRunViewKind = ViewKind::None;
     int32_t m_shownProgramType = -1;
     int32_t m_lastTreeItem = 2;
     bool m_treeClickArmed = false;
     std::string m_projectPath;
+    uint32_t m_recordsSerial = 0;
     bool m_modified = false;
     bool m_compiled = false;
     bool m_programEditable = true;

@@ -30,8 +30,6 @@ constexpr int32_t kSimStatusNormalText = 62826;
 constexpr int32_t kSimStatusErrorText = 62824;
 constexpr int32_t kSimStatusWarningText = 62825;
 constexpr int32_t kSimStatusOtherText = 62823;
-// "模拟器忙，未写入。"
-constexpr int32_t kSimImageBusyText = 64400;
 
 } // namespace
 
@@ -94,18 +92,6 @@ void MainFrame::OnSimulatedScan() {
     if (EditorView* view = m_window.ActiveView()) view->OnSimulatedScan();
 }
 
-bool MainFrame::ForceSimulatedBit(const std::string& device) {
-    if (!IsSimulating()) return false;
-    const ForceResult result = m_simulation->ForceBit(device);
-    if (result == ForceResult::TimedOut) Ui().MessageBox(ResourceString(kSimImageBusyText));
-    return result == ForceResult::Forced;
-}
-
-void MainFrame::SetSimulatedRun(bool run) {
-    if (m_simulation->SetRun(run) == SimWriteResult::TimedOut)
-        Ui().MessageBox(ResourceString(kSimImageBusyText));
-}
-
 int32_t MainFrame::SimRuleDelay(int32_t rule) const {
     const std::vector<SimulationInputRule>& rules = m_records.simulationRules;
     if (rule < 0 || size_t(rule) >= rules.size()) return -1;
@@ -119,7 +105,9 @@ std::function<SimWriteResult()> MainFrame::SimRuleActionJob(int32_t rule) {
 }
 
 bool MainFrame::CanEditSimSettings() const {
-    return m_doc && !IsSimulating();
+    // As for simulating: a project with its editor open, the shown program
+    // not locked by its password; the rules never change during a run.
+    return m_doc && m_programEditable && m_viewKind != ViewKind::None && !IsSimulating();
 }
 
 void MainFrame::OnSimSettings() {

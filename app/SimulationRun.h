@@ -1,10 +1,10 @@
 #pragma once
 // The simulated controller as the main frame runs it: the run controller with
 // the clock it reads, a run prepared from the open project's compiled
-// programs, the display image the views read, and the writes of the ladder
-// forcing, of the Run and Stop commands and of the input rules' actions.
-// Free of any window system; the window posts the scan-end notice and the
-// rule firings to its own thread.
+// programs, the display image the views read, and the writes of the forcing,
+// of the Run and Stop commands and of the input rules' actions as jobs for a
+// worker. Free of any window system; the window posts the scan-end notice
+// and the rule firings to its own thread.
 #include "core/program/TextEntry.h"
 #include "document/SimulationInputRule.h"
 #include "editors/ladder/BitForcing.h"
@@ -50,15 +50,20 @@ public:
     // Returns at once; a running scan ends on its own.
     void SwitchOff();
     bool IsOn() const;
-    // The controller's Run (prepares the run again) and Stop commands.
-    SimWriteResult SetRun(bool run);
-    // Inverts a bit device in the simulated image (the ladder's forcing).
-    ForceResult ForceBit(const std::string& device);
-    // A rule's action as a job for a worker: it waits for the image at most
-    // the writer time-out and then writes the rule's action value, or past
-    // it writes nothing. The image outlives the run, so an action due after
-    // simulation was switched off still writes, once.
-    std::function<SimWriteResult()> RuleActionJob(const SimulationInputRule& rule);
+    // Writes into the simulated image as jobs for a worker, empty while
+    // simulation is off. A job waits for the image where it runs (a scan
+    // holds it for the whole scan) and holds the run controller, so the
+    // frame may end the run meanwhile.
+    // Inverts a bit device (the editors' forcing).
+    std::function<ForceResult()> ForceBitJob(const std::string& device) const;
+    // The controller's Run (prepares the run again) or Stop command.
+    std::function<SimWriteResult()> RunJob(bool run) const;
+    // A rule's action: it waits for the image at most the writer time-out
+    // and then writes the rule's action value, or past it writes nothing.
+    // Unlike the jobs above it is made while simulation is off too: the
+    // image outlives the run, so an action due after simulation was
+    // switched off still writes, once.
+    std::function<SimWriteResult()> RuleActionJob(const SimulationInputRule& rule) const;
     // Takes the display image of the latest scan for the views; called on the
     // window's thread, so painters never see it change under them.
     void TakeLatestDisplay();
@@ -70,14 +75,15 @@ public:
     SimScanStatus Status() const;
     int32_t RunFlag() const;
     SimRunController& Controller() { return *m_controller; }
+    // The run controller for a job on another thread, which keeps it.
+    std::shared_ptr<SimRunController> SharedController() const { return m_controller; }
     // Ends every thread of the run (the frame is going away).
     void Shutdown();
 
 private:
     class DisplayReader;
-    SteadySimClock m_steadyClock;
     SimRunOptions m_options;
-    std::unique_ptr<SimRunController> m_controller;
+    std::shared_ptr<SimRunController> m_controller;
     SimRunController::Preparation m_prepare;
     std::unique_ptr<DisplayReader> m_reader;
 };

@@ -49,4 +49,11 @@ std::optional<LadderCursorPlace> LocateLadderStatement(const CLadderProgram& pro
 // list with statement n's first operand changed differs from the shown one.
 std::optional<LadderCursorPlace> LocateLadderStatementByConversion(const CLadderProgram& program, int32_t n);
 
+// Jump to a compile error, which names a row and a cell index (-1: the row
+// as a whole): the cursor stands on that cell's column (index - 1), on the
+// label column for the whole row, within the row's cells, and on a comment
+// row as a whole. Nothing when the row is gone.
+std::optional<LadderCursorPlace> LocateCompileError(const CLadderProgram& program, int32_t row,
+                                                    int32_t cellIndex);
+
 } // namespace qv

@@ -151,6 +151,28 @@ TEST_F(MainFrameTest, ModifiedProjectAsksBeforeNewAndCancelKeepsIt) {
     EXPECT_NE(frame.GetProjectDoc(), nullptr);
 }
 
+TEST_F(MainFrameTest, TheEndOfTheSessionClosesTheProjectUnlessTheSaveQuestionIsCancelled) {
+    NewProject();
+    frame.MarkProjectModified();
+    ui.answers = {MsgBox::IdCancel};
+    EXPECT_FALSE(frame.OnQueryEndSession());
+    EXPECT_NE(frame.GetProjectDoc(), nullptr);
+    EXPECT_TRUE(frame.IsModified());
+
+    // A held project refuses without asking.
+    const size_t asked = ui.shown.size();
+    frame.SetProjectHeld([] { return true; });
+    EXPECT_FALSE(frame.OnQueryEndSession());
+    EXPECT_EQ(ui.shown.size(), asked);
+    frame.SetProjectHeld({});
+
+    ui.answers = {MsgBox::IdNo};
+    EXPECT_TRUE(frame.OnQueryEndSession());
+    EXPECT_EQ(frame.GetProjectDoc(), nullptr);
+    // Without a project the session ends at once.
+    EXPECT_TRUE(frame.OnQueryEndSession());
+}
+
 TEST_F(MainFrameTest, SaveAsksForAPathOnceThenWritesWithoutAsking) {
     NewProject();
     const std::string path = dir.File("first.zrc");
@@ -447,7 +469,8 @@ TEST_F(MainFrameTest, ControllerErrorStepShowsTheEntryAfterItsStatement) {
     }
 }
 
-// The simulation settings: enabled with a project while no simulation runs;
+// The simulation settings: enabled with a project and its editor open, the
+// program not locked, while no simulation runs;
 // OK with changed rules replaces the project's and marks it modified,
 // Cancel or OK without a change leaves both alone.
 TEST_F(MainFrameTest, SimulationSettingsReplaceTheRulesOnOk) {
@@ -459,6 +482,9 @@ TEST_F(MainFrameTest, SimulationSettingsReplaceTheRulesOnOk) {
     EXPECT_FALSE(enabled());
     NewProject();
     EXPECT_TRUE(enabled());
+    frame.SetProgramEditable(false);
+    EXPECT_FALSE(enabled());
+    frame.SetProgramEditable(true);
     frame.Online().simulating = true;
     EXPECT_FALSE(enabled());
     frame.OnSimSettings();

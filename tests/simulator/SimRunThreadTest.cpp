@@ -1,12 +1,14 @@
 // The simulator's run time on its threads: switching on and off in loops,
-// scans with the clock running, readers and writers on other threads, and
-// switching off while a scan holds the image, input rules firing while
-// their actions write.
+// scans with the clock running, readers and writers on other threads,
+// switching off while a scan holds the image, on again while a scan of the
+// previous run would never end, and input rules firing while their actions
+// write.
 #include "document/SimulationInputRule.h"
 #include "simulator/SimClock.h"
 #include "simulator/SimDeviceRanges.h"
 #include "simulator/SimRunController.h"
 #include "simulator/SimStatementList.h"
+#include "support/WaitGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@ namespace qv {
 namespace {
 
 using namespace std::chrono_literals;
+using test::kWaitGuardMs;
 
 // A clock that other threads may read; readings block while the gate is
 // closed, so a test can hold a scan in the middle of its run.
@@ -79,8 +82,10 @@ SimRunController::Preparation SimThreadProgram(std::vector<std::string> statemen
     };
 }
 
-// Polls until the condition holds or the limit passes.
-template <typename Condition> bool SimEventually(Condition condition, std::chrono::milliseconds limit = 10s) {
+// Polls until the condition holds or the guard passes.
+template <typename Condition>
+bool SimEventually(Condition condition,
+                   std::chrono::milliseconds limit = std::chrono::milliseconds(kWaitGuardMs)) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) return false;
@@ -223,7 +228,8 @@ TEST(SimRunThreads, ScansRunWithTheClockRelaysChanging) {
 
 TEST(SimRunThreads, ReadersAndWritersOnOtherThreads) {
     SteadySimClock clock;
-    SimRunController sim(clock, {1ms, 1ms, 5s});
+    // Writers always get the image here: their time-out only guards a hang.
+    SimRunController sim(clock, {1ms, 1ms, std::chrono::milliseconds(kWaitGuardMs)});
     sim.SwitchOn(SimThreadProgram({"LD X0", "OUT Y0", "LD M8000", "MOV D0 D1"}));
     std::atomic<bool> done{false};
     std::vector<std::thread> readers;
@@ -274,7 +280,7 @@ TEST(SimRunThreads, SwitchingOffWhileAScanHoldsTheImage) {
     // Hold the next scan at its first clock reading.
     clock.Close();
     ASSERT_TRUE(SimEventually([&] { return sim.Tick(); }));
-    ASSERT_TRUE(clock.WaitForHeldReading(5s));
+    ASSERT_TRUE(clock.WaitForHeldReading(std::chrono::milliseconds(kWaitGuardMs)));
     EXPECT_FALSE(sim.Tick()); // one scan at a time
 
     // A writer gives up after its time-out and writes nothing.
@@ -284,10 +290,11 @@ TEST(SimRunThreads, SwitchingOffWhileAScanHoldsTheImage) {
     EXPECT_FALSE(sim.EditImage([&](SimRunState&) { ++edits; }));
     EXPECT_EQ(edits, 0);
 
-    // Switching off returns while the scan still runs.
+    // Switching off returns while the scan still runs (held at the gate as
+    // long as the test likes: waiting for it would never end).
     const auto before = std::chrono::steady_clock::now();
     sim.SwitchOff();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(kWaitGuardMs));
     EXPECT_FALSE(sim.IsOn());
     EXPECT_FALSE(sim.Finished());
     EXPECT_FALSE(sim.Tick());
@@ -352,6 +359,31 @@ TEST(SimRunThreads, RuleFiringsComeWithTheImageFree) {
     ASSERT_TRUE(sim.Tick());
     ASSERT_TRUE(SimEventually([&] { return scanEnds.load() == 2; }));
     EXPECT_EQ(SimDisplayed(sim, "X0", 0), 1);
+    sim.SwitchOff();
+}
+
+// A scan of a program that jumps back for ever, under a clock that stands
+// still, never ends by itself. Switching simulation on again ends that scan
+// of the previous run instead of waiting for it, and the new run scans.
+TEST(SimRunThreads, SwitchingOnAgainEndsAScanThatWouldNeverEnd) {
+    SetSimClock clock;
+    SimRunController sim(clock, {0ms, 0ms, 50ms});
+    sim.SwitchOn(SimThreadProgram({"P0", "LD M8000", "CJ P0"}));
+    // The endless scan holds the image: a writer gives up.
+    ASSERT_TRUE(SimEventually([&] { return sim.WriteOperand("X0", 1, 0) == SimWriteResult::TimedOut; }));
+    sim.SwitchOff();
+
+    std::atomic<bool> on{false};
+    std::thread again([&] {
+        sim.SwitchOn(SimThreadProgram({"LD M8002", "OUT Y1"}));
+        on = true;
+    });
+    const bool prompt = SimEventually([&] { return on.load(); });
+    // Without the early end the watchdog has to end the scan.
+    if (!prompt) clock.now = 1000000;
+    again.join();
+    ASSERT_TRUE(prompt);
+    ASSERT_TRUE(SimEventually([&] { return SimDisplayed(sim, "Y1", 0) == 1; }));
     sim.SwitchOff();
 }
 

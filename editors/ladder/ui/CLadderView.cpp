@@ -299,9 +299,9 @@ void CLadderView::GotoError(int32_t statementIndex) {
 void CLadderView::ShowCompileError() {
     CLadderProgram* program = GetCurrentProgram();
     if (!program) return;
-    const CLadderRow* row = program->GetRow(program->compileErrorRow);
-    if (!row) return;
-    MoveCursorTo(row->rowNumber, row->IsNormal() ? program->compileErrorColumn : -2, row->kind, false);
+    if (const auto place =
+            LocateCompileError(*program, program->compileErrorRow, program->compileErrorColumn))
+        MoveCursorTo(place->row, place->column, place->rowKind, false);
 }
 
 void CLadderView::OnMonitorValues(const std::vector<MonitorValueRecord>& values) {

@@ -24,8 +24,8 @@
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 #include "support/TestTransport.h"
+#include "support/ui/WaitFor.h"
 
-#include <QtCore/QDeadlineTimer>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -120,17 +120,18 @@ protected:
         fake->SetErrorStep(errorStep);
         const size_t frames = fake->Frames().size();
         ASSERT_TRUE(window.RunCommand(kGotoPlcError));
-        const QDeadlineTimer deadline(10000);
-        while (window.Online().Busy() && !deadline.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_FALSE(window.Online().Busy());
+        // The read runs on the worker; its result is shown once it is taken.
+        ASSERT_TRUE(WaitFor([this] { return !window.Online().Busy(); }));
+        QApplication::processEvents();
         // One register read: function 3, register 0x62BC, one word.
-        ASSERT_EQ(fake->Frames().size(), frames + 1);
-        const FakeController::Frame& request = fake->Frames().back();
+        const std::vector<FakeController::Frame> sent = fake->Frames();
+        ASSERT_EQ(sent.size(), frames + 1);
+        const FakeController::Frame& request = sent.back();
         EXPECT_EQ(request.Function(), 0x03);
         EXPECT_EQ(request.Address(), 0x62BC);
         EXPECT_EQ(request.Count(), 1);
     }
+    // The IL view's selected row; -1 for none.
     int32_t SelectedIlRow() {
         auto* view = dynamic_cast<CBooleanView*>(window.ActiveView());
         if (!view || view->Editor().Selection().Selected().empty()) return -1;
@@ -162,9 +163,11 @@ TEST_F(OnlineErrorStepCommand, EnabledWhileConnected) {
 }
 
 TEST_F(OnlineErrorStepCommand, StepZeroShowsNothing) {
+    window.ActiveView()->GotoStep(2);
+    ASSERT_EQ(SelectedIlRow(), 2);
     Jump(0);
     EXPECT_EQ(window.Frame().CurrentProgram(), 0);
-    EXPECT_EQ(SelectedIlRow(), -1);
+    EXPECT_EQ(SelectedIlRow(), 2);
     EXPECT_TRUE(ui.shown.empty());
 }
 
@@ -205,9 +208,11 @@ TEST_F(OnlineErrorStepCommand, AStepInsideAnSfcBlockPutsTheChartCursorOnItsEleme
 }
 
 TEST_F(OnlineErrorStepCommand, ARefusedReadShowsNothing) {
+    window.ActiveView()->GotoStep(2);
+    ASSERT_EQ(SelectedIlRow(), 2);
     fake->FailFunction(0x03, 0, FakeController::Fault::Exception);
     Jump(uint16_t(WordsOf(firstProgram, 1)));
-    EXPECT_EQ(SelectedIlRow(), -1);
+    EXPECT_EQ(SelectedIlRow(), 2);
     EXPECT_EQ(window.Frame().CurrentProgram(), 0);
     EXPECT_TRUE(ui.shown.empty());
 }

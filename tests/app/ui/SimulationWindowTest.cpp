@@ -1,11 +1,14 @@
 // The real main window simulating its project offscreen: the simulate
 // command, forcing an input from the ladder editor, a timer driven by a
 // scripted clock, the ladder and IL views showing simulated values, and the
-// input rules with their settings dialog and timers.
+// writes into the simulated image waiting for a scan on the link worker while
+// the window stays live, and the input rules with their settings dialog and
+// timers.
 #include "MainWindowFixture.h"
 #include "app/MainFrame.h"
 #include "app/SimulationRun.h"
 #include "app/ui/CMainFrame.h"
+#include "app/ui/MainFrameCustomMonitor.h"
 #include "app/ui/MainFrameDeviceMonitor.h"
 #include "app/ui/OnlineCommands.h"
 #include "compile/CBooleanToLadder.h"
@@ -21,6 +24,7 @@
 #include "editors/ladder/LadderOnlineHooks.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/ui/EditorViewRegistry.h"
+#include "monitor/ui/CCustomMonitorDlg.h"
 #include "monitor/ui/CDeviceMonitorDlg.h"
 #include "monitor/ui/CSetValueDlg.h"
 #include "platform/qt/QtCommandActions.h"
@@ -31,8 +35,11 @@
 #include "simulator/CSimCpu.h"
 #include "simulator/SimInputRuleCheck.h"
 #include "simulator/SimRunState.h"
+#include "simulator/ui/CSimRulePage.h"
 #include "simulator/ui/CSimSettingsDlg.h"
+#include "support/ui/EventLoopUiServices.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,6 +48,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -49,7 +57,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace qv::test {
 namespace {
@@ -85,7 +95,8 @@ private:
     bool m_held = false;
 };
 
-class SimulationWindow : public MainWindowTest<NewProjectFrame<1>> {
+// Worker results come back through the event loop, as in the program.
+class SimulationWindow : public MainWindowTest<NewProjectFrame<1>, EventLoopUiServices> {
 protected:
     void SetUp() override {
         // The real ladder and IL editors for the length of the test.
@@ -103,6 +114,8 @@ protected:
     void TearDown() override {
         // The run's threads end before the clock they read goes.
         clock.Hold(false);
+        setValue.reset();
+        WaitForWorker();
         window.Frame().Simulation().Shutdown();
         RegisterEditorView(ViewKind::Ladder, {});
         RegisterEditorView(ViewKind::IL, {});
@@ -171,6 +184,101 @@ protected:
         ASSERT_FALSE(deadline.hasExpired());
     }
 
+    // The next scan starts and stays at its first clock reading, holding
+    // the image until the clock is released.
+    void HoldNextScan() {
+        SimRunController& run = window.Frame().Simulation().Controller();
+        clock.Hold(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return run.Tick(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waiting.load() > 0; }, 10000));
+    }
+
+    // Runs the event loop until the link worker's last result has come back.
+    void WaitForWorker() {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Online().Busy(); }, 20000));
+    }
+
+    // Switches simulation on with the writers' wait for the image bounded
+    // by writerTimeout.
+    void SimulateWithWriterWait(std::chrono::milliseconds writerTimeout) {
+        SimRunOptions manual;
+        manual.scanPeriod = std::chrono::milliseconds(0);
+        manual.clockPeriod = std::chrono::milliseconds(0);
+        manual.writerTimeout = writerTimeout;
+        window.Frame().Simulation().UseClock(clock, manual);
+        TimerLadder();
+        ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+        ScanAt(now);
+    }
+
+    // A write the user makes into the simulated image: what sets it up with
+    // the image free, the user's action, and whether it landed, read after
+    // the next scan.
+    struct UserWrite {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<void()> issue;
+        std::function<bool()> landed;
+    };
+    std::vector<UserWrite> UserWrites() {
+        return {
+            {"forcing from the ladder view",
+             [this] {
+                 CursorOn("X000");
+                 ViewWidget()->setFocus();
+             },
+             [this] { QTest::keyClick(ViewWidget(), Qt::Key_Return, Qt::ShiftModifier); },
+             [this] { return Shown("X", 0) == 1; }},
+            {"the set-value dialog's invert",
+             [this] {
+                 setValue = std::make_unique<CSetValueDlg>(window.DeviceMonitors(), &window);
+                 setValue->m_strBitDevice = "M100";
+                 setValue->show();
+             },
+             [this] {
+                 QTest::mouseClick(FindControl<QPushButton>(*setValue, CSetValueDlg::kIdInvert),
+                                   Qt::LeftButton);
+             },
+             [this] { return Shown("M", 100) == 1; }},
+            {"the controller's Stop", [] {}, [this] { ASSERT_TRUE(window.RunCommand(kStopCommand)); },
+             [this] { return window.Frame().Simulation().RunFlag() == 0; }},
+            {"the controller's Run",
+             [this] { ASSERT_EQ(window.Frame().Simulation().Controller().Stop(), SimWriteResult::Written); },
+             [this] { ASSERT_TRUE(window.RunCommand(kRunCommand)); },
+             [this] { return window.Frame().Simulation().RunFlag() == 1; }},
+        };
+    }
+
+    // Runs answer on dialog 225 once it runs modally (polled from the event
+    // loop, since the command that opens it waits in exec()).
+    void WhenSettingsDialog(std::function<void(CSimSettingsDlg&)> answer) {
+        QTimer::singleShot(0, &window, [this, answer = std::move(answer)]() mutable {
+            if (auto* dialog = dynamic_cast<CSimSettingsDlg*>(QApplication::activeModalWidget())) {
+                answer(*dialog);
+                return;
+            }
+            WhenSettingsDialog(std::move(answer));
+        });
+    }
+    // Adds a rule under the settings command by clicks and keys: the new
+    // rule's defaults (Y000 = 1 -> X000 = 1) with the delay typed in, then OK.
+    void AddRuleByKeys(const QString& delay) {
+        bool seen = false;
+        WhenSettingsDialog([&](CSimSettingsDlg& dialog) {
+            seen = true;
+            QTest::mouseClick(FindControl<QPushButton>(dialog, CSimSettingsDlg::kIdAdd), Qt::LeftButton);
+            QLineEdit* edit = FindControl<QLineEdit>(dialog, CSimRulePage::kIdDelay);
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            TypeText(edit, delay);
+            QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
+        });
+        ASSERT_TRUE(window.RunCommand(kSimulationSettings));
+        ASSERT_TRUE(seen);
+    }
+
     int32_t Shown(const char* device, int32_t number) {
         const SimulationImageReader* image = window.Frame().Simulation().Image();
         int32_t value = -1;
@@ -180,7 +288,12 @@ protected:
 
     QWidget* ViewWidget() { return dynamic_cast<QWidget*>(window.ActiveView()); }
 
+    static constexpr uint32_t kStopCommand = 32761;
+    static constexpr uint32_t kRunCommand = 32762;
     ScriptedWindowSimClock clock;
+    // The clock reading of the next scan.
+    uint32_t now = 0;
+    std::unique_ptr<CSetValueDlg> setValue;
 };
 
 TEST_F(SimulationWindow, ForcedInputLightsTheTimersOutputOnceTheClockPassesOneSecond) {
@@ -201,6 +314,7 @@ TEST_F(SimulationWindow, ForcedInputLightsTheTimersOutputOnceTheClockPassesOneSe
     ASSERT_NE(view, nullptr);
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Return, Qt::ShiftModifier);
+    WaitForWorker();
     ScanAt(100);
     EXPECT_EQ(Shown("X", 0), 1);
     EXPECT_EQ(Shown("Y", 0), 0);
@@ -257,29 +371,82 @@ TEST_F(SimulationWindow, TheStatePanesShowTheirLabelsOnceTheSimulationEnds) {
     }
 }
 
-// A scan that keeps the image past the writer's wait: forcing writes
-// nothing and says so.
-TEST_F(SimulationWindow, ForcingWhileTheImageStaysBusyWritesNothingAndSaysSo) {
-    TimerLadder();
-    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
-    ScanAt(0);
+// While a scan holds the image, every write waits for it on the link worker:
+// the command returns at once, the window's event loop runs while the worker
+// waits, and the write lands once the scan has let the image go.
+TEST_F(SimulationWindow, WritesWaitForTheScanOnTheWorkerAndLandAfterIt) {
+    // The writers' wait outlasts anything this test does.
+    SimulateWithWriterWait(std::chrono::seconds(60));
     SimRunController& run = window.Frame().Simulation().Controller();
-    clock.Hold(true);
-    ASSERT_TRUE(run.Tick());
-    const QDeadlineTimer deadline(10000);
-    while (clock.waiting.load() == 0 && !deadline.hasExpired())
-        QTest::qWait(1);
-    ui.shown.clear();
-    EXPECT_FALSE(window.ForceSimulatedBit("X000"));
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown.front(), ResourceString(64400));
-    EXPECT_FALSE(ui.shown.front().empty());
-    clock.Hold(false);
-    ScanAt(100);
-    EXPECT_EQ(Shown("X", 0), 0);
-    EXPECT_TRUE(window.ForceSimulatedBit("X000"));
-    ScanAt(200);
-    EXPECT_EQ(Shown("X", 0), 1);
+    for (const UserWrite& write : UserWrites()) {
+        SCOPED_TRACE(write.name);
+        write.prepare();
+        HoldNextScan();
+        ui.shown.clear();
+        write.issue();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return run.ImageWaiters() == 1; }, 20000));
+        EXPECT_TRUE(window.Online().Busy());
+        EXPECT_TRUE(ui.shown.empty());
+        clock.Hold(false);
+        WaitForWorker();
+        ScanAt(now += 100);
+        EXPECT_TRUE(write.landed());
+        EXPECT_TRUE(ui.shown.empty());
+    }
+}
+
+// A scan that keeps the image past the writer's wait: the write gives up on
+// the worker, writes nothing, and the window says so while the scan still
+// runs.
+TEST_F(SimulationWindow, AWriteThatFindsTheImageBusyForItsWholeWaitWritesNothingAndSaysSo) {
+    SimulateWithWriterWait(std::chrono::milliseconds(50));
+    for (const UserWrite& write : UserWrites()) {
+        SCOPED_TRACE(write.name);
+        write.prepare();
+        HoldNextScan();
+        ui.shown.clear();
+        write.issue();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.shown.empty(); }, 20000));
+        EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(kSimImageBusyText)});
+        EXPECT_FALSE(ui.shown.front().empty());
+        EXPECT_EQ(clock.waiting.load(), 1) << "the scan still holds the image";
+        clock.Hold(false);
+        WaitForWorker();
+        ScanAt(now += 100);
+        EXPECT_FALSE(write.landed());
+    }
+}
+
+// The set-value dialog's write, queued while the link worker is busy, keeps
+// the simulator it was given: the frame ends the run meanwhile (as the main
+// window does when it goes), and the write still runs on it, which goes
+// with the write.
+TEST_F(SimulationWindow, AQueuedSetValueWriteKeepsTheRunTheFrameEnded) {
+    SimulateWithWriterWait(std::chrono::seconds(60));
+    UserWrite invert = UserWrites()[1];
+    invert.prepare();
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool release = false;
+    ASSERT_TRUE(window.Online().Runner().Start<int>(
+        [&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [&] { return release; });
+            return 0;
+        },
+        [](int) {}, false));
+    invert.issue();
+    const std::weak_ptr<SimRunController> ended = window.Frame().Simulation().SharedController();
+    window.Frame().Simulation().Shutdown();
+    EXPECT_FALSE(ended.expired());
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        release = true;
+    }
+    changed.notify_all();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended.expired(); }, 20000));
+    WaitForWorker();
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 // The controller's Run and Stop commands act on the simulated controller
@@ -307,23 +474,16 @@ TEST_F(SimulationWindow, RunAndStopActOnTheSimulatedController) {
     ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
 }
 
-// The input rule Y000 = 1 -> X000 = 1 after 500 ms: when Y000 comes on in a
-// scan the rule's timer starts; once it has elapsed X000 is written, once,
-// and again only after Y000 has gone off and on. A timer running when the
-// simulation is switched off still writes.
+// The input rule Y000 = 1 -> X000 = 1 after 500 ms, entered in the settings
+// dialog: when Y000 comes on in a scan the rule's timer starts; once it has
+// elapsed X000 is written, once, and again only after Y000 has gone off and
+// on. A timer running when the simulation is switched off still writes.
 TEST_F(SimulationWindow, InputRuleWritesItsActionOnceAfterItsDelayPerChange) {
     LadderOf({"LD X001", "OUT Y000", "END"});
-    SimulationInputRule rule;
-    rule.element1 = "Y000";
-    rule.value1 = 1;
-    rule.element2 = "Y001";
-    rule.value2 = 1;
-    rule.delay = 500;
-    rule.actionElement = "X000";
-    rule.actionValue = 1;
-    window.Frame().Records().simulationRules = {rule};
     window.Actions().UpdateAll();
     EXPECT_TRUE(window.Actions().Action(kSimulationSettings)->isEnabled());
+    AddRuleByKeys(QStringLiteral("500"));
+    ASSERT_EQ(window.Frame().Records().simulationRules.size(), 1u);
     ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
     window.Actions().UpdateAll();
     EXPECT_FALSE(window.Actions().Action(kSimulationSettings)->isEnabled());
@@ -338,10 +498,7 @@ TEST_F(SimulationWindow, InputRuleWritesItsActionOnceAfterItsDelayPerChange) {
     };
     // The timer elapses and the action is done on the online worker.
     auto waitForAction = [&] {
-        const QDeadlineTimer deadline(10000);
-        while ((window.SimRuleTimerActive(0) || window.Online().Busy()) && !deadline.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_FALSE(deadline.hasExpired());
+        ASSERT_TRUE(WaitFor([&] { return !window.SimRuleTimerActive(0) && !window.Online().Busy(); }));
     };
 
     for (int round = 0; round < 2; ++round) {
@@ -377,19 +534,34 @@ TEST_F(SimulationWindow, InputRuleWritesItsActionOnceAfterItsDelayPerChange) {
 }
 
 // The settings command opens dialog 225 on the project's rules; OK with a
-// rule added hands it to the project.
-TEST_F(SimulationWindow, SimulationSettingsCommandEditsTheProjectsRules) {
+// rule added hands it to the project, which saves it with its file and has
+// it back when opened again. Cancel changes nothing.
+TEST_F(SimulationWindow, SimulationSettingsCommandEditsTheProjectsRulesAndTheFileKeepsThem) {
     LadderOf({"LD X001", "OUT Y000", "END"});
     window.Frame().SetModified(false);
-    test::WhenModal<QDialog>([](QDialog* dialog) {
-        ASSERT_EQ(dialog->objectName(), QStringLiteral("225"));
-        QTest::mouseClick(FindControl<QPushButton>(*dialog, CSimSettingsDlg::kIdAdd), Qt::LeftButton);
-        QTest::mouseClick(FindControl<QPushButton>(*dialog, kIdOk), Qt::LeftButton);
+    AddRuleByKeys(QStringLiteral("750"));
+    SimulationInputRule expected = NewSimInputRule();
+    expected.delay = 750;
+    ASSERT_EQ(window.Frame().Records().simulationRules, std::vector<SimulationInputRule>{expected});
+    EXPECT_TRUE(window.Frame().IsModified());
+
+    bool seen = false;
+    WhenSettingsDialog([&](CSimSettingsDlg& dialog) {
+        seen = true;
+        QTest::mouseClick(FindControl<QPushButton>(dialog, CSimSettingsDlg::kIdAdd), Qt::LeftButton);
+        QTest::mouseClick(FindControl<QPushButton>(dialog, kIdCancel), Qt::LeftButton);
     });
     ASSERT_TRUE(window.RunCommand(kSimulationSettings));
-    ASSERT_EQ(window.Frame().Records().simulationRules.size(), 1u);
-    EXPECT_EQ(window.Frame().Records().simulationRules[0], NewSimInputRule());
-    EXPECT_TRUE(window.Frame().IsModified());
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(window.Frame().Records().simulationRules.size(), 1u);
+
+    const std::string path = dir.File("rules.zrc");
+    ui.saveFiles = {path};
+    ASSERT_TRUE(window.Frame().SaveProject());
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    EXPECT_TRUE(window.Frame().Records().simulationRules.empty());
+    ASSERT_TRUE(window.Frame().OpenProject(path));
+    EXPECT_EQ(window.Frame().Records().simulationRules, std::vector<SimulationInputRule>{expected});
 }
 
 // Programs the check finds logic errors in are not simulated: message 62801.
@@ -468,6 +640,32 @@ TEST_F(SimulationWindow, SetValueAndDeviceMonitorWorkOnTheSimulatedImage) {
     monitor->close();
     QApplication::processEvents();
     EXPECT_EQ(window.Frame().monitorWindows, 0);
+}
+
+TEST_F(SimulationWindow, CustomMonitorShowsTheSimulatedImageWithoutTheLine) {
+    TimerLadder();
+    window.Frame().Records().monitorLists = {
+        CustomMonitorList{{{"X000", 0, 0}, {"Y000", 0, 0}, {"T0", 1, 1}, {"D0", 1, 2}, {"V16", 1, 1}}}};
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    ScanAt(0);
+    ASSERT_TRUE(window.RunCommand(kCustomMonitorCommand));
+    CCustomMonitorDlg* monitor = window.CustomMonitors().OpenMonitors().back();
+    // No password and no line while simulating.
+    QTest::mouseClick(FindControl<QPushButton>(*monitor, CCustomMonitorDlg::kIdStart), Qt::LeftButton);
+    EXPECT_TRUE(monitor->Monitoring());
+    // The forcing waits for the image on the link worker.
+    ASSERT_TRUE(window.ForceSimulatedBit("X000"));
+    WaitForWorker();
+    ScanAt(100);
+    ScanAt(1200);
+    monitor->Refresh();
+    EXPECT_FALSE(window.Online().Busy());
+    const int32_t timer = window.Frame().Simulation().Controller().Display()->image.tValue[0];
+    std::vector<std::string> texts;
+    for (int32_t row = 0; row < 5; ++row)
+        texts.push_back(monitor->List()->GetItemText(row, 3));
+    EXPECT_EQ(texts, (std::vector<std::string>{"1", "1", std::to_string(timer), "0", ""}));
+    monitor->close();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
+#include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
 
 #include <QtTest/QTest>
@@ -370,17 +371,27 @@ TEST_F(SimSettingsDialog, CancelKeepsTheOwnersRules) {
     EXPECT_EQ(rules, kept);
 }
 
-TEST_F(SimSettingsDialog, Screenshot) {
+// The dialog with a rule shown in every interface language: every text fits
+// its control and nothing overlaps.
+TEST_F(SimSettingsDialog, LooksRightInEveryLanguage) {
     std::vector<SimulationInputRule> initial = NumberedRules(3);
     initial[1].useSecond = 1;
     initial[1].type2 = 1;
     initial[1].element2 = "D10";
     initial[1].value2 = 25;
     initial[1].delay = 500;
-    Open(initial);
-    ClickItem(2);
-    ASSERT_TRUE(PageShown());
-    EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_225_simulation_settings")).isEmpty());
+    for (const test::InterfaceLanguage& language : test::kInterfaceLanguages) {
+        SCOPED_TRACE(language.name);
+        test::InterfaceLanguageScope scope(language.language);
+        Open(initial);
+        ClickItem(2);
+        ASSERT_TRUE(PageShown());
+        test::ExpectTextsFitWithoutOverlap(*dialog);
+        EXPECT_FALSE(test::SaveScreenshot(
+                         *dialog, QStringLiteral("dialog_225_simulation_settings_%1").arg(language.name))
+                         .isEmpty());
+        dialog.reset();
+    }
 }
 
 } // namespace
