@@ -102,9 +102,16 @@ CSimRulePage::CSimRulePage(QWidget* parent) : QWidget(parent) {
 
 QLineEdit* CSimRulePage::AddEdit(int id) {
     auto* edit = MakeControl<QLineEdit>(this, id);
-    // A rule's texts are stored in 10 bytes with their end.
-    if (id == kIdElement1 || id == kIdElement2 || id == kIdActionElement)
+    const int digit = edit->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    // A rule's texts are stored in 10 bytes with their end. The edits keep
+    // room for a device name or a value however wide the labels and type
+    // names of the language are.
+    if (id == kIdElement1 || id == kIdElement2 || id == kIdActionElement) {
         LimitEditText(edit, kRuleTextBytes - 1);
+        edit->setMinimumWidth(digit * 7);
+    } else if (id != kIdDelay) {
+        edit->setMinimumWidth(digit * 8);
+    }
     return edit;
 }
 
