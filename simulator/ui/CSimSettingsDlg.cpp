@@ -17,8 +17,8 @@
 namespace qv {
 
 namespace {
-constexpr int32_t kRootText = 62842; // "模拟设置"
-constexpr int32_t kRuleText = 62843; // "规则", followed by the number
+constexpr int32_t kRootText = 62842; // the dialog's name
+constexpr int32_t kRuleText = 62843; // the word for a rule, followed by its number
 } // namespace
 
 CSimSettingsDlg::CSimSettingsDlg(std::vector<SimulationInputRule>& rules, int32_t family,

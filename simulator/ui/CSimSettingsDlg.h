@@ -1,10 +1,11 @@
 #pragma once
 // Dialog 225, the simulation settings: the input rules as a tree (control
-// 1138: the root, then 规则1, 规则2 ... with the rule numbers as item data)
-// and, on tab control 1198, the rule page (226) with the fields of the rule
-// selected in the tree, hidden while the root or nothing is selected. Add
-// (1199) appends a new rule, at most 256; delete (1200) removes the selected
-// one, numbers the rest again and selects the rule that took its number.
+// 1138: the root, then one item per rule, labelled with its number, the
+// rule numbers as item data) and, on tab control 1198, the rule page (226)
+// with the fields of the rule selected in the tree, hidden while the root or
+// nothing is selected. Add (1199) appends a new rule, at most 256; delete
+// (1200) removes the selected one, numbers the rest again and selects the
+// rule that took its number.
 // The dialog works on its own copy of the rules: OK checks them in order,
 // stays open on the first failure with its message and otherwise hands the
 // copy back; Cancel leaves the owner's rules alone.
