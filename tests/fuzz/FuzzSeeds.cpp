@@ -10,7 +10,6 @@
 #include "document/CommentCsvExport.h"
 #include "document/ProjectTestSupport.h"
 #include "editors/ladder/LadderClipboardFile.h"
-#include "editors/sfc/SfcTestPrograms.h"
 #include "link/ComFile.h"
 #include "link/CommentRecords.h"
 #include "link/ModbusAscii.h"
@@ -21,6 +20,7 @@
 #include "support/LadderEditHarness.h"
 #include "support/TempDir.h"
 #include "support/sfc/SfcChartText.h"
+#include "support/sfc/SfcTestPrograms.h"
 
 namespace qv::fuzz {
 
