@@ -153,6 +153,53 @@ public:
     int32_t ExecINCD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
     int32_t ExecABSD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
 
+    // --- Floating point: single-precision values in register pairs.
+    int32_t ExecECMP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecEZCP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecEMOV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecEBCD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecEBIN(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecEADD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecESUB(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecEMUL(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecEDIV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecESQR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecINT(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecSIN(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecCOS(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecTAN(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecASIN(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecACOS(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecATAN(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecDEG(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecRAD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecEXP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecLOGE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecLOG10(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecENEG(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+
+    // --- Time records, byte swap and Gray code.
+    int32_t ExecTZCP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecTADD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecTSUB(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecTRD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecTWR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecSWAP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecGRY(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecGBIN(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+
+    // --- Ramp and table sort, which carry on over several scans.
+    int32_t ExecRAMP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecSORT(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+
+    // --- Character strings, check codes and the octal bit transfer.
+    int32_t ExecASC(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecASCI(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecHEX(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecCCD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecCRC(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecPRUN(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+
 private:
     bool LoadCell(char letter, int64_t n, int32_t& value, int32_t width) const;
     bool StoreCell(char letter, int64_t n, int32_t value, int32_t width);
@@ -182,6 +229,23 @@ private:
     bool StoreBits(const SimOperand* first, std::initializer_list<int32_t> bits);
     // Writes 0 to the steps of the active STL block (the step transfer).
     void ResetActiveSteps();
+    // A floating-point source: the bits of a float, or for a K or H
+    // constant (SimInstruction::special) the integer converted.
+    bool LoadFloat(const SimInstruction& s, size_t slot, double& value) const;
+    // Rounds the result to single precision and stores it.
+    int32_t StoreFloatResult(const SimInstruction& s, size_t slot, double value);
+    // D = function(S); tokensFirst: a missing token is reported even when
+    // the statement is not driven.
+    int32_t FloatFunction(const SimInstruction& s, int32_t drive, const int32_t* index,
+                          double (*function)(double), bool tokensFirst = false);
+    // D = operation(S1, S2).
+    int32_t FloatArithmetic(const SimInstruction& s, int32_t drive, const int32_t* index,
+                            double (*operation)(double, double));
+    bool LoadTimeFields(const SimInstruction& s, int32_t records, int32_t* fields, bool& valid) const;
+    bool LoadGrayValue(const SimInstruction& s, uint32_t& value) const;
+    bool LoadStringCount(const SimOperand& op, int32_t limit, int32_t& n) const;
+    template <typename Take>
+    bool ReadByteString(const SimInstruction& s, bool eightBit, int32_t count, Take&& take) const;
 
     SimRunState& m_state;
 };

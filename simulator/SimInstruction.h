@@ -84,6 +84,49 @@ enum class SimOp : uint8_t {
     TTMR,
     INCD,
     ABSD,
+    // Floating point.
+    ECMP,
+    EZCP,
+    EMOV,
+    EBCD,
+    EBIN,
+    EADD,
+    ESUB,
+    EMUL,
+    EDIV,
+    ESQR,
+    INT,
+    SIN,
+    COS,
+    TAN,
+    ASIN,
+    ACOS,
+    ATAN,
+    DEG,
+    RAD,
+    EXP,
+    LOGE,
+    LOG10,
+    ENEG,
+    // Clock records and codes.
+    TZCP,
+    TADD,
+    TSUB,
+    TRD,
+    TWR,
+    SWAP,
+    GRY,
+    GBIN,
+    // Ramp and table sort.
+    RAMP,
+    SORT,
+    // Characters, check codes and the octal transfer.
+    ASC,
+    ASCI,
+    HEX,
+    CCD,
+    CRC,
+    PRUN,
 };
 
 // The comparison of a compare contact.
@@ -124,7 +167,10 @@ struct SimInstruction {
     uint8_t followsStl = 0;
     // Applied instructions: the operand tokens the form needs, and a flag of
     // its own (DIV: the destination is a bit device, so no remainder is
-    // stored; XCH: both operands are the same text).
+    // stored; XCH: both operands are the same text; the floating-point
+    // executors: bit k set when the operand in slot k is a K or H constant,
+    // read as an integer and converted to the nearest float; PRUN: bit 0 and
+    // bit 1 when S and D are M groups of three digits or more).
     uint8_t needed = 0;
     uint8_t special = 0;
     // BMOV and FMOV: the texts of S and D, whose successors depend on n.
@@ -157,6 +203,10 @@ SimDispatch LookupSimDispatch(std::string_view mnemonic);
 // Resolves the operands of an applied instruction or compare contact from
 // its operand tokens (token 1 first).
 void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>& tokens);
+
+// ASC: the text and destination of the statement text (the text may hold
+// blanks, so its tokens do not give them).
+void DecodeSimAscText(SimInstruction& s, std::string_view text);
 
 // Decodes one statement text for the interpreter.
 SimInstruction DecodeSimStatement(std::string_view text, const SimDeviceRanges& ranges);

@@ -10,15 +10,6 @@
 namespace qv {
 namespace {
 
-struct OneScanCase {
-    const char* name;
-    std::vector<std::string> program;
-    std::vector<std::pair<std::string, int64_t>> before;
-    std::vector<std::pair<std::string, int64_t>> after;
-    int32_t runAfter = 1;
-    int32_t accumulator = -1; // the whole accumulator after the scan; -1: not checked
-};
-
 TEST(SimExecutors, OneScanOfSmallPrograms) {
     const OneScanCase cases[] = {
         {"AND clears the result", {"LD X0", "AND X1", "OUT Y0"}, {{"X0", 1}}, {{"Y0", 0}}},
@@ -169,20 +160,8 @@ TEST(SimExecutors, OneScanOfSmallPrograms) {
          {},
          {{"Y0", 0}, {"Y1", 1}}},
     };
-    for (const OneScanCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        SimRig rig;
-        rig.Load(c.program);
-        for (const auto& [device, value] : c.before)
-            PokeSim(rig.state.image, device, value);
-        RunSimScan(rig.state);
-        for (const auto& [device, value] : c.after)
-            EXPECT_EQ(PeekSim(rig.state.image, device), value) << device;
-        EXPECT_EQ(rig.state.runFlag, c.runAfter);
-        if (c.accumulator >= 0) {
-            EXPECT_EQ(rig.state.logic.accumulator, c.accumulator);
-        }
-    }
+    for (const OneScanCase& c : cases)
+        ExpectOneScan(c);
 }
 
 TEST(SimScan, WatchdogStopsAnEndlessJumpAndCountsForBodies) {
@@ -306,20 +285,8 @@ TEST(SimExecutors, AppliedInstructionsInOneScan) {
          {},
          {{"M8067", 1}, {"D8067", 6706}, {"Y0", 1}}},
     };
-    for (const OneScanCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        SimRig rig;
-        rig.Load(c.program);
-        for (const auto& [device, value] : c.before)
-            PokeSim(rig.state.image, device, value);
-        RunSimScan(rig.state);
-        for (const auto& [device, value] : c.after)
-            EXPECT_EQ(PeekSim(rig.state.image, device), value) << device;
-        EXPECT_EQ(rig.state.runFlag, c.runAfter);
-        if (c.accumulator >= 0) {
-            EXPECT_EQ(rig.state.logic.accumulator, c.accumulator);
-        }
-    }
+    for (const OneScanCase& c : cases)
+        ExpectOneScan(c);
 }
 
 TEST(SimExecutors, LoadShiftsTheAccumulator) {
