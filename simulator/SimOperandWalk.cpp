@@ -33,7 +33,8 @@ bool SimSuccessorMovesNumber(std::string_view text, const SimOperand& op) {
     if (op.letter < 'A' || op.letter > 'Z') return false;
     size_t pos = 0;
     if (group) {
-        if (text.size() < 3 || text[0] != 'K' || text[1] != char('0' + op.groupBits / 4) || text[2] != op.letter)
+        if (text.size() < 3 || text[0] != 'K' || text[1] != char('0' + op.groupBits / 4) ||
+            text[2] != op.letter)
             return false;
         pos = SkipDigits(text, 3);
     } else {

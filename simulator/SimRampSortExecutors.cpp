@@ -55,17 +55,19 @@ int32_t CSimCpu::ExecRAMP(const SimInstruction& s, int32_t drive, int32_t* index
     if (!StoreResolved(complete, 0)) return fail();
     if (!LoadResolved(s.operands[4], count) || !LoadResolved(s.operands[2], current)) return fail();
     count = SimSignedWord(count) + 1;
-    const int32_t step = start + int32_t(std::trunc(double(end - start) / n * count));
-    if (count < n)
+    if (count < n) {
+        const int32_t step = start + int32_t(std::trunc(double(end - start) / n * count));
         return StoreResolved(currentOut, step) && StoreResolved(countOut, count) ? SimResult::Done : fail();
+    }
     if (count > n) return SimResult::Done;
     if (end >= start) {
         if (!StoreResolved(currentOut, end) || !StoreResolved(countOut, count) || !StoreResolved(complete, 1))
             return fail();
         return SimResult::Done;
     }
-    // The last scan of a falling ramp: back to the start unless the hold
-    // mode relay keeps the ramp where it is.
+    // The last scan of a falling ramp: the value back at the start and the
+    // counter written, unless the hold mode relay M8026 is on; then neither
+    // is written and the next scan finds the same last step again.
     int32_t hold = 0;
     if (!LoadResolved(s.extra[0], hold)) return fail();
     if (hold == 1) return SimResult::Done;

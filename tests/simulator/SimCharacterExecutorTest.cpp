@@ -1,5 +1,6 @@
 // Character codes, hexadecimal digits, check codes and the octal bit
 // transfer, in 16-bit mode (M8161 off) and 8-bit mode (M8161 on).
+#include "SimOneScanCases.h"
 #include "SimTestRig.h"
 #include "core/file/Crc16.h"
 
@@ -56,8 +57,7 @@ TEST(SimCharacterExecutors, CharacterCodesAndHexadecimalDigits) {
          {{"D0", '1' + 256 * '2'}, {"D1", '3' + 256 * '4'}},
          {{"M8067", 1}}},
     };
-    for (const OneScanCase& c : cases)
-        ExpectOneScan(c);
+    RunOneScanCases(cases);
 }
 
 TEST(SimCharacterExecutors, CheckCodes) {
@@ -80,8 +80,7 @@ TEST(SimCharacterExecutors, CheckCodes) {
          {{"D10", 9}},
          {{"D10", 9}, {"M8067", 1}}},
     };
-    for (const OneScanCase& c : cases)
-        ExpectOneScan(c);
+    RunOneScanCases(cases);
 }
 
 TEST(SimCharacterExecutors, CrcOfTheLargestString) {
@@ -147,8 +146,7 @@ TEST(SimCharacterExecutors, OctalBitTransfer) {
         {"PRUN to a constant", {"LD M8000", "PRUN K4X0 K10"}, {}, {{"M8067", 1}}},
         {"PRUNP undriven", {"LD X1", "PRUNP K4X0 K4M0"}, {{"X0", 1}}, {{"M0", 0}}},
     };
-    for (const OneScanCase& c : cases)
-        ExpectOneScan(c);
+    RunOneScanCases(cases);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Time records, byte swap and Gray code in one scan.
+#include "SimOneScanCases.h"
 #include "SimTestRig.h"
 
 #include <gtest/gtest.h>
@@ -77,8 +78,7 @@ TEST(SimClockCodeExecutors, TimeRecords) {
          Cells({Time(0, 1, 0, 0), Time(20, 9, 9, 9)}),
          Time(20, 9, 9, 9)},
     };
-    for (const OneScanCase& c : cases)
-        ExpectOneScan(c);
+    RunOneScanCases(cases);
 }
 
 TEST(SimClockCodeExecutors, SwapAndGrayCode) {
@@ -102,8 +102,7 @@ TEST(SimClockCodeExecutors, SwapAndGrayCode) {
          {{"D10", 0}, {"D11", 0x6000}, {"D20", 0}, {"D21", 0x4000}}},
         {"DGRY of a negative", {"LD M8000", "DGRY K-1 D10"}, {{"D10", 9}}, {{"D10", 9}, {"M8067", 1}}},
     };
-    for (const OneScanCase& c : cases)
-        ExpectOneScan(c);
+    RunOneScanCases(cases);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // One scan of small programs: contacts, the logic stack, coils, SET, RST,
 // result codes and their error relays.
+#include "SimOneScanCases.h"
 #include "SimTestRig.h"
 #include "simulator/CSimCpu.h"
 #include "simulator/SimInterpreter.h"
@@ -160,8 +161,7 @@ TEST(SimExecutors, OneScanOfSmallPrograms) {
          {},
          {{"Y0", 0}, {"Y1", 1}}},
     };
-    for (const OneScanCase& c : cases)
-        ExpectOneScan(c);
+    RunOneScanCases(cases);
 }
 
 TEST(SimScan, WatchdogStopsAnEndlessJumpAndCountsForBodies) {
@@ -285,8 +285,7 @@ TEST(SimExecutors, AppliedInstructionsInOneScan) {
          {},
          {{"M8067", 1}, {"D8067", 6706}, {"Y0", 1}}},
     };
-    for (const OneScanCase& c : cases)
-        ExpectOneScan(c);
+    RunOneScanCases(cases);
 }
 
 TEST(SimExecutors, LoadShiftsTheAccumulator) {

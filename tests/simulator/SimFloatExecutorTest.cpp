@@ -1,6 +1,7 @@
 // The floating-point executors: results compared bit for bit as the two
 // registers of a float (low half in the named register, high half in the
 // next), flags, errors and the K/H conversion of the sources that take it.
+#include "SimOneScanCases.h"
 #include "SimTestRig.h"
 
 #include <gtest/gtest.h>
@@ -128,8 +129,7 @@ TEST(SimFloatExecutors, OneScanResultsBitForBit) {
         {"undriven DEXP without operand", {"LD X0", "DEXP D0"}, {}, {}, 0},
         {"undriven DENEG without operand", {"LD X0", "DENEG"}, {}, {}, 0},
     };
-    for (const OneScanCase& c : cases)
-        ExpectOneScan(c);
+    RunOneScanCases(cases);
 }
 
 TEST(SimFloatExecutors, DomainErrorsStoreANaN) {

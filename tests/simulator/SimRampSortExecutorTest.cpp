@@ -1,6 +1,7 @@
 // RAMP and SORT: their refusals in one scan, and SORT over several scans on
 // the largest table and with two statements sharing the pass counter. The
 // ramps and a sort pass by pass are in tests/data/sim.
+#include "SimOneScanCases.h"
 #include "SimTestRig.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +47,7 @@ TEST(SimRampSortExecutors, RefusalsWriteNothing) {
          {{"D200", 7}},
          {{"D200", 7}, {"M8067", 1}}},
     };
-    for (const OneScanCase& c : cases)
-        ExpectOneScan(c);
+    RunOneScanCases(cases);
 }
 
 TEST(SimRampSortExecutors, SortsTheLargestTableInItsRowCount) {

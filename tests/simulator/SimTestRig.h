@@ -4,10 +4,7 @@
 #include "simulator/SimClock.h"
 #include "simulator/SimDeviceRanges.h"
 #include "simulator/SimRunState.h"
-#include "simulator/SimScanCycle.h"
 #include "simulator/SimStatementList.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <stdexcept>
@@ -139,32 +136,5 @@ struct SimRig {
         state.previousRunFlag = 0;
     }
 };
-
-// One scan of a small program: the cells set before it, the cells expected
-// after it, the RUN flag after it and, unless -1, the whole logic
-// accumulator.
-struct OneScanCase {
-    const char* name;
-    std::vector<std::string> program;
-    std::vector<std::pair<std::string, int64_t>> before;
-    std::vector<std::pair<std::string, int64_t>> after;
-    int32_t runAfter = 1;
-    int32_t accumulator = -1;
-};
-
-inline void ExpectOneScan(const OneScanCase& c, int32_t family = 0) {
-    SCOPED_TRACE(c.name);
-    SimRig rig(family);
-    rig.Load(c.program);
-    for (const auto& [device, value] : c.before)
-        PokeSim(rig.state.image, device, value);
-    RunSimScan(rig.state);
-    for (const auto& [device, value] : c.after)
-        EXPECT_EQ(PeekSim(rig.state.image, device), value) << device;
-    EXPECT_EQ(rig.state.runFlag, c.runAfter);
-    if (c.accumulator >= 0) {
-        EXPECT_EQ(rig.state.logic.accumulator, c.accumulator);
-    }
-}
 
 } // namespace qv
