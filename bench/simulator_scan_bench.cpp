@@ -156,13 +156,14 @@ std::vector<std::string> FloatsAndTrigonometry() {
     });
 }
 
-// Time records read from constants (K10 stands for 10:11:12).
+// Time records read from constants: K7 stands for 7:08:09 (a constant of
+// two digits or more would step like a bit group).
 std::vector<std::string> ClockRecords() {
     return RepeatSimBenchBlock([](int n, std::vector<std::string>& out) {
         const auto d = [n](int k) { return SimBenchRegister(n, 16, k); };
         for (std::string text :
-             {std::string("LD M8000"), "TADD K10 K1 " + d(0), "TSUB " + d(0) + " K1 " + d(3),
-              "TZCP K8 K20 " + d(0) + " M" + std::to_string(n * 3 % 7600), "TRD " + d(6), "SWAP " + d(13),
+             {std::string("LD M8000"), "TADD K7 K1 " + d(0), "TSUB " + d(0) + " K1 " + d(3),
+              "TZCP K1 K7 " + d(0) + " M" + std::to_string(n * 3 % 7600), "TRD " + d(6), "SWAP " + d(13),
               "GRY K5 " + d(14), "GBIN " + d(14) + " " + d(15), "TWR " + d(0)})
             out.push_back(std::move(text));
     });

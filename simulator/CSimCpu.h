@@ -246,6 +246,16 @@ private:
     bool LoadStringCount(const SimOperand& op, int32_t limit, int32_t& n) const;
     template <typename Take>
     bool ReadByteString(const SimInstruction& s, bool eightBit, int32_t count, Take&& take) const;
+    // Strings of 16-bit registers (SimRegisterStrings.h): the image cells of
+    // count plain D or W registers from first on when they all exist and
+    // follow each other, else null; reading them in order into take, and
+    // writing produce(k) to register k; false at the first register that
+    // cannot be read or written.
+    uint16_t* RegisterRun(const SimOperand& first, std::string_view text, int32_t count) const;
+    template <typename Take>
+    bool ReadRegisters(const SimOperand& first, std::string_view text, int32_t count, Take&& take) const;
+    template <typename Produce>
+    bool WriteRegisters(const SimOperand& first, std::string_view text, int32_t count, Produce&& produce);
 
     SimRunState& m_state;
 };

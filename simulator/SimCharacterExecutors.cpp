@@ -7,7 +7,7 @@
 // low 8 bits; on, one byte per register in its low 8 bits.
 #include "core/file/Crc16.h"
 #include "simulator/CSimCpu.h"
-#include "simulator/SimOperandWalk.h"
+#include "simulator/SimRegisterStrings.h"
 #include "simulator/SimRunState.h"
 
 #include <array>
@@ -44,14 +44,12 @@ bool CSimCpu::LoadStringCount(const SimOperand& op, int32_t limit, int32_t& n) c
 // its text the source text), packed as M8161 says, and hands each to take.
 template <typename Take>
 bool CSimCpu::ReadByteString(const SimInstruction& s, bool eightBit, int32_t count, Take&& take) const {
-    SimOperandWalk from(s.sourceText, s.operands[1], SimAccess::Read, 16);
-    for (int32_t k = 0; k < count; from.Advance()) {
-        int32_t word = 0;
-        if (!LoadResolved(from.Current(), word)) return false;
+    const int32_t registers = eightBit ? count : (count + 1) / 2;
+    int32_t k = 0;
+    return ReadRegisters(s.operands[1], s.sourceText, registers, [&](int32_t word) {
         take(uint32_t(word) & 0xFFu), ++k;
         if (!eightBit && k < count) take((uint32_t(word) >> 8) & 0xFFu), ++k;
-    }
-    return true;
+    });
 }
 
 int32_t CSimCpu::ExecASC(const SimInstruction& s, int32_t drive, int32_t*, int32_t, int32_t) {
@@ -62,23 +60,15 @@ int32_t CSimCpu::ExecASC(const SimInstruction& s, int32_t drive, int32_t*, int32
     // The characters are bytes 0 to 255: a double-byte character keeps both
     // of its bytes.
     const std::string& text = s.sourceText;
-    SimOperandWalk to(s.destinationText, s.operands[1], SimAccess::Write, 16);
-    for (size_t k = 0; k < text.size(); k += 2) {
-        const int32_t c0 = uint8_t(text[k]);
-        const bool hasSecond = k + 1 < text.size();
-        const int32_t c1 = hasSecond ? uint8_t(text[k + 1]) : 0;
-        if (eightBit != 1) {
-            if (!StoreResolved(to.Current(), c1 * 256 + c0)) return SimResult::OperandError;
-            to.Advance();
-            continue;
-        }
-        if (!StoreResolved(to.Current(), c0)) return SimResult::OperandError;
-        to.Advance();
-        if (!hasSecond) break;
-        if (!StoreResolved(to.Current(), c1)) return SimResult::OperandError;
-        to.Advance();
-    }
-    return SimResult::Done;
+    auto code = [&](size_t k) { return k < text.size() ? int32_t(uint8_t(text[k])) : 0; };
+    const int32_t length = int32_t(text.size());
+    const bool written =
+        eightBit == 1 ? WriteRegisters(s.operands[1], s.destinationText, length,
+                                       [&](int32_t k) { return code(size_t(k)); })
+                      : WriteRegisters(s.operands[1], s.destinationText, (length + 1) / 2, [&](int32_t k) {
+                            return code(size_t(2 * k)) + 256 * code(size_t(2 * k + 1));
+                        });
+    return written ? SimResult::Done : SimResult::OperandError;
 }
 
 int32_t CSimCpu::ExecASCI(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {
@@ -89,22 +79,21 @@ int32_t CSimCpu::ExecASCI(const SimInstruction& s, int32_t drive, int32_t* index
         return SimResult::OperandError;
     // Digit k is digit k mod 4, from the least significant end, of source
     // register k div 4.
-    std::array<uint8_t, kSimAsciDigits> digits{};
-    SimOperandWalk from(s.sourceText, s.operands[1], SimAccess::Read, 16);
-    for (int32_t k = 0; k < n; k += 4, from.Advance()) {
-        int32_t word = 0;
-        if (!LoadResolved(from.Current(), word)) return SimResult::OperandError;
-        for (int32_t j = 0; j < 4 && k + j < n; ++j)
-            digits[size_t(k + j)] = uint8_t(kSimHexDigits[(uint32_t(word) >> (4 * j)) & 0xFu]);
-    }
+    std::array<int32_t, kSimAsciDigits> digits{};
+    int32_t k = 0;
+    const bool read = ReadRegisters(s.operands[1], s.sourceText, (n + 3) / 4, [&](int32_t word) {
+        for (int32_t j = 0; j < 4 && k < n; ++j, ++k)
+            digits[size_t(k)] = kSimHexDigits[(uint32_t(word) >> (4 * j)) & 0xFu];
+    });
+    if (!read) return SimResult::OperandError;
     // The most significant digit first.
-    SimOperandWalk to(s.destinationText, s.operands[4], SimAccess::Write, 16);
-    for (int32_t k = n - 1; k >= 0; k -= eightBit == 1 ? 1 : 2, to.Advance()) {
-        const int32_t code =
-            eightBit == 1 ? digits[size_t(k)] : digits[size_t(k)] + 256 * (k > 0 ? digits[size_t(k - 1)] : 0);
-        if (!StoreResolved(to.Current(), code)) return SimResult::OperandError;
-    }
-    return SimResult::Done;
+    auto digit = [&](int32_t at) { return at >= 0 ? digits[size_t(at)] : 0; };
+    const bool written =
+        eightBit == 1
+            ? WriteRegisters(s.operands[4], s.destinationText, n, [&](int32_t j) { return digit(n - 1 - j); })
+            : WriteRegisters(s.operands[4], s.destinationText, (n + 1) / 2,
+                             [&](int32_t j) { return digit(n - 1 - 2 * j) + 256 * digit(n - 2 - 2 * j); });
+    return written ? SimResult::Done : SimResult::OperandError;
 }
 
 int32_t CSimCpu::ExecHEX(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {
@@ -129,11 +118,9 @@ int32_t CSimCpu::ExecHEX(const SimInstruction& s, int32_t drive, int32_t* index,
     SimDeviceImage& im = m_state.image;
     im.m[8067] = valid ? 0 : 1;
     if (!valid) return SimResult::OperandError;
-    const int32_t count = (n + 3) / 4;
-    SimOperandWalk to(s.destinationText, s.operands[4], SimAccess::Write, 16);
-    for (int32_t g = 0; g < count; ++g, to.Advance())
-        if (!StoreResolved(to.Current(), groups[size_t(g)])) return SimResult::OperandError;
-    return SimResult::Done;
+    const bool written = WriteRegisters(s.operands[4], s.destinationText, (n + 3) / 4,
+                                        [&](int32_t g) { return int32_t(groups[size_t(g)]); });
+    return written ? SimResult::Done : SimResult::OperandError;
 }
 
 int32_t CSimCpu::ExecCCD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {

@@ -3,7 +3,7 @@
 // pass in every scan. Both take up again in the next scan where they left
 // off: RAMP from its registers, SORT from the run's pass counter.
 #include "simulator/CSimCpu.h"
-#include "simulator/SimOperandWalk.h"
+#include "simulator/SimRegisterStrings.h"
 #include "simulator/SimRunState.h"
 
 #include <array>
@@ -100,9 +100,10 @@ int32_t CSimCpu::ExecSORT(const SimInstruction& s, int32_t drive, int32_t* index
     // Column by column, as the registers follow each other.
     std::array<int32_t, size_t(kSimSortRows * kSimSortColumns)> table{};
     auto cell = [&](int32_t row, int32_t column) -> int32_t& { return table[size_t(column * rows + row)]; };
-    SimOperandWalk from(s.sourceText, s.operands[0], SimAccess::Read, 16);
-    for (int32_t k = 0; k < rows * columns; ++k, from.Advance())
-        if (!LoadResolved(from.Current(), table[size_t(k)])) return SimResult::OperandError;
+    int32_t k = 0;
+    if (!ReadRegisters(s.operands[0], s.sourceText, rows * columns,
+                       [&](int32_t value) { table[size_t(k++)] = value; }))
+        return SimResult::OperandError;
 
     const int32_t column = key - 1;
     for (int32_t p = 0; p < pass - 1; ++p) {
@@ -113,9 +114,9 @@ int32_t CSimCpu::ExecSORT(const SimInstruction& s, int32_t drive, int32_t* index
         }
     }
 
-    SimOperandWalk to(s.destinationText, s.operands[6], SimAccess::Write, 16);
-    for (int32_t k = 0; k < rows * columns; ++k, to.Advance())
-        if (!StoreResolved(to.Current(), table[size_t(k)])) return SimResult::OperandError;
+    if (!WriteRegisters(s.operands[6], s.destinationText, rows * columns,
+                        [&](int32_t at) { return table[size_t(at)]; }))
+        return SimResult::OperandError;
     ++pass;
     return SimResult::Done;
 }
