@@ -173,11 +173,16 @@ struct SimInstruction {
     // bit 1 when S and D are M groups of three digits or more).
     uint8_t needed = 0;
     uint8_t special = 0;
-    // BMOV and FMOV: the texts of S and D, whose successors depend on n.
+    // BMOV and FMOV: the texts of S and D, whose successors depend on n;
+    // SORT and the character and check-code instructions: the first
+    // registers of their strings; ASC: its text and D.
     std::string sourceText;
     std::string destinationText;
     // TKY: the ten keys, then the eleven flags. TCMP: S1 to S3, S to S+2,
-    // then the result bits D to D+2.
+    // then the result bits D to D+2. TZCP, TADD and TSUB: the hours of the
+    // time records, then their minutes, then their seconds, then the three
+    // result devices. TRD: the seven clock registers, then D to D+6. RAMP:
+    // the hold mode relay M8026.
     std::vector<SimOperand> extra;
     std::array<SimOperand, kOperandSlots> operands{};
 
