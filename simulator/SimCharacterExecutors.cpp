@@ -10,6 +10,7 @@
 #include "simulator/SimRegisterStrings.h"
 #include "simulator/SimRunState.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qv {
@@ -79,7 +80,8 @@ int32_t CSimCpu::ExecASCI(const SimInstruction& s, int32_t drive, int32_t* index
         return SimResult::OperandError;
     // Digit k is digit k mod 4, from the least significant end, of source
     // register k div 4.
-    std::array<int32_t, kSimAsciDigits> digits{};
+    // Only the first n are used, each written before it is read.
+    std::array<char, kSimAsciDigits> digits;
     int32_t k = 0;
     const bool read = ReadRegisters(s.operands[1], s.sourceText, (n + 3) / 4, [&](int32_t word) {
         for (int32_t j = 0; j < 4 && k < n; ++j, ++k)
@@ -87,7 +89,7 @@ int32_t CSimCpu::ExecASCI(const SimInstruction& s, int32_t drive, int32_t* index
     });
     if (!read) return SimResult::OperandError;
     // The most significant digit first.
-    auto digit = [&](int32_t at) { return at >= 0 ? digits[size_t(at)] : 0; };
+    auto digit = [&](int32_t at) { return at >= 0 ? int32_t(digits[size_t(at)]) : 0; };
     const bool written =
         eightBit == 1
             ? WriteRegisters(s.operands[4], s.destinationText, n, [&](int32_t j) { return digit(n - 1 - j); })
@@ -103,7 +105,8 @@ int32_t CSimCpu::ExecHEX(const SimInstruction& s, int32_t drive, int32_t* index,
         return SimResult::OperandError;
     // Groups from the front: n mod 4 characters when that is not 0, then
     // groups of four.
-    std::array<uint16_t, kSimHexCharacters / 4 + 1> groups{};
+    std::array<uint16_t, kSimHexCharacters / 4 + 1> groups;
+    std::fill_n(groups.begin(), (n + 3) / 4, uint16_t(0));
     const int32_t head = n % 4;
     bool valid = true;
     int32_t position = 0;

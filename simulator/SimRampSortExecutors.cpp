@@ -97,8 +97,9 @@ int32_t CSimCpu::ExecSORT(const SimInstruction& s, int32_t drive, int32_t* index
     // written.
     if (rows > kSimSortRows || columns > kSimSortColumns) return SimResult::OperandError;
 
-    // Column by column, as the registers follow each other.
-    std::array<int32_t, size_t(kSimSortRows * kSimSortColumns)> table{};
+    // Column by column, as the registers follow each other; only the
+    // entries read are used.
+    std::array<int32_t, size_t(kSimSortRows * kSimSortColumns)> table;
     auto cell = [&](int32_t row, int32_t column) -> int32_t& { return table[size_t(column * rows + row)]; };
     int32_t k = 0;
     if (!ReadRegisters(s.operands[0], s.sourceText, rows * columns,
