@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include "app/FbdPaletteTree.h"
 #include "app/HeldCommands.h"
 #include "app/MainFrameDocumentHost.h"
 
@@ -108,6 +109,21 @@ PrintableView* MainFrame::GetActivePrintableView() {
 
 int32_t MainFrame::GetModelCode() const {
     return CurrentModel().ModelCode();
+}
+
+void MainFrame::BeginPrintRun() {
+    m_printRunViewKind = m_viewKind;
+    m_window.SetEditorFramesAside();
+}
+
+void MainFrame::EndPrintRun() {
+    if (!m_window.RestoreEditorFrames()) return;
+    const bool paletteShown = m_viewKind == ViewKind::FBD;
+    m_viewKind = m_printRunViewKind;
+    m_window.ShowEditingToolbars(m_viewKind == ViewKind::SFC, m_viewKind != ViewKind::IL);
+    if (paletteShown != (m_viewKind == ViewKind::FBD))
+        m_window.SetTreePalette(m_viewKind == ViewKind::FBD ? FbdPaletteTreeItems()
+                                                            : std::vector<ProjectTreeItem>{});
 }
 
 void MainFrame::PrintIfPrintingAll() {

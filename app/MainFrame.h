@@ -177,6 +177,10 @@ public:
     PrintState& GetPrintState() override { return m_print; }
     int32_t GetCurrentProgram() const override { return m_curProgram; }
     PrintableView* GetActivePrintableView() override;
+    // The print run's editors work off the screen; the editor shown before
+    // comes back as it was, with its bars.
+    void BeginPrintRun() override;
+    void EndPrintRun() override;
     int32_t GetModelCode() const override;
     std::string GetProjectPath() const override { return m_projectPath; }
 
@@ -189,6 +193,9 @@ public:
     // shown: the entry's tool goes to the view (not while simulating). False
     // when the caret item is no palette entry.
     bool ChoosePaletteTool();
+    // Escape in the tree: the palette's tool in hand ends, as Escape in the
+    // FBD view ends it (the tree keeps the focus after a palette click).
+    void OnTreeEscape();
     void OnTreeDoubleClick(int32_t data);
     // The left button went up over the program with item data 'target'
     // after a press on the caret item.
@@ -227,7 +234,8 @@ public:
     void OnFileSaveAs();
     void OnFileClose();
     void CloseProject();
-    bool PromptOpenPath();
+    // The open dialog: the chosen path, or empty when it was cancelled.
+    std::string PromptOpenPath();
     bool PromptSavePath();
     // The save-as dialog: the chosen path, or empty when it was cancelled.
     std::string ChooseSavePath();
@@ -238,7 +246,7 @@ public:
     void AddToRecentFileList(const std::string& path);
 
     // ---- The project's dialogs --------------------------------------------------------
-    // Used devices and batch comments (and the tree's "Comentario"): the
+    // Used devices and batch comments (and the tree's comments item): the
     // device comment dialog on the project's comments.
     void OnDeviceComments();
     // The device value table dialog on table index (the tree's table items).
@@ -275,16 +283,14 @@ public:
     // shows the run and error state in panes 3 and 6 and has the active view
     // repaint its values.
     void OnSimulatedScan();
-    // The ladder's forcing and the controller's Run and Stop while
-    // simulating; an image busy for the whole wait writes nothing and says
-    // so. False when nothing was written.
-    bool ForceSimulatedBit(const std::string& device);
-    void SetSimulatedRun(bool run);
     // The texts of panes 3 and 6 (with the error text for pane 6's tip) for
     // the current simulation state.
     std::string SimulationRunPaneText() const;
     std::string SimulationStatusPaneText() const;
     std::string SimulationStatusTip() const;
+    // Panes 6 and 8 back to their bare labels: no controller state is known
+    // (no simulation, no monitor).
+    void ResetControllerStatePanes();
 
     // ---- Other commands ------------------------------------------------------------
     // Moves to a step counted over the whole project.
@@ -321,13 +327,17 @@ public:
 private:
     // The preamble of New, Open and Close: false when the command stops.
     bool ConfirmCloseProject(bool clearModifiedOnNo);
+    // Ends the simulation; its run state leaves pane 3 and the controller
+    // state panes show their bare labels again.
+    void SwitchSimulationOff();
     // The document's program names and the element-memory table names.
     ProjectTreeContent TreeContent() const;
     void ResetProjectState();
     void ApplyModelRecord(int32_t modelCode);
     void ShowTitle();
-    // Reads a project file into a new document; false (message shown) when
-    // the read fails.
+    // Reads a project file into a new document, which then replaces the
+    // open project (closed first) and takes the path. False (message shown)
+    // when the read fails: the open project stays as it was.
     bool ReadProject(const std::string& path);
     void AskProjectPasswords(bool byPath);
     // The active IL program becomes a ladder program with the settings and
@@ -351,6 +361,8 @@ private:
 
     int32_t m_curProgram = -1;
     int32_t m_viewKind = ViewKind::None;
+    // The view kind shown when the print run began.
+    int32_t m_printRunViewKind = ViewKind::None;
     int32_t m_shownProgramType = -1;
     int32_t m_lastTreeItem = 2;
     bool m_treeClickArmed = false;

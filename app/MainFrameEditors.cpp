@@ -118,7 +118,7 @@ void MainFrame::OnInsertProgram() {
     int32_t language = 1;
     if (!m_window.RunInsertProgramDialog(name, language)) return;
     m_lastTreeItem = data + 1;
-    // On the root or the "Programas" branch the new program goes to the end.
+    // On the root or the program branch the new program goes to the end.
     const int32_t position = m_doc->InsertNewProgram(data - TreeData::FirstProgram, name, language);
     if (position < 0) {
         Ui().MessageBox(ResourceString(kConversionFailed));

@@ -65,8 +65,7 @@ std::string UpperExtension(const std::string& path) {
 } // namespace
 
 bool MainFrame::ConfirmCloseProject(bool clearModifiedOnNo) {
-    m_online.simulating = false;
-    m_simulation->SwitchOff();
+    SwitchSimulationOff();
     if (IsMonitoring()) {
         Ui().MessageBox(ResourceString(kMonitoringText));
         return false;
@@ -120,6 +119,7 @@ void MainFrame::CloseProject() {
     m_window.SetChildFrameTitle({});
     m_window.SetStatusPaneText(0, ResourceString(61497));
     m_window.SetStatusPaneText(1, ResourceString(61498));
+    ResetControllerStatePanes();
 }
 
 void MainFrame::OnFileNew() {
@@ -179,11 +179,15 @@ bool MainFrame::ReadProject(const std::string& path) {
     records.programDirectory = m_programDir;
     if (!doc->ReadProjectFile(path, records, CurrentModel())) {
         Ui().MessageBox(doc->lastFileErrorText);
-        m_print.ResetForProject();
         return false;
     }
+    LeaveSyncUpdate();
+    if (m_doc) CloseProject();
     m_doc = std::move(doc);
     m_records = std::move(records);
+    m_projectPath = path;
+    m_modified = false;
+    m_programEditable = true;
     SetModelMode(CurrentModel().ModelMode());
     return true;
 }
@@ -220,17 +224,9 @@ void MainFrame::OnFileOpen() {
         m_autosave->AutosaveStep();
         m_autosave->UpdateAutosaveEntry();
     };
-    if (!ConfirmCloseProject(false) || !PromptOpenPath()) return finish();
-    LeaveSyncUpdate();
-    m_modified = false;
-    const std::string path = m_projectPath;
-    if (m_doc) CloseProject();
-    m_projectPath = path;
-    m_programEditable = true;
-    if (!ReadProject(path)) {
-        m_projectPath.clear();
-        return finish();
-    }
+    if (!ConfirmCloseProject(false)) return finish();
+    const std::string path = PromptOpenPath();
+    if (path.empty() || !ReadProject(path)) return finish();
     AskProjectPasswords(false);
     m_window.SetProjectMenu(true);
     m_curProgram = m_doc->activeProgramIndex;
@@ -252,16 +248,7 @@ void MainFrame::OnFileOpen() {
 bool MainFrame::OpenProject(const std::string& path) {
     if (ProjectHeld()) return true;
     if (!ConfirmCloseProject(false)) return true;
-    LeaveSyncUpdate();
-    if (m_doc) CloseProject();
-    m_modified = false;
-    if (path.empty()) return false;
-    m_projectPath = path;
-    m_programEditable = true;
-    if (!ReadProject(path)) {
-        m_projectPath.clear();
-        return false;
-    }
+    if (path.empty() || !ReadProject(path)) return false;
     AskProjectPasswords(true);
     m_window.SetProjectMenu(true);
     m_curProgram = m_doc->activeProgramIndex;
@@ -277,16 +264,13 @@ bool MainFrame::OpenProject(const std::string& path) {
     return true;
 }
 
-bool MainFrame::PromptOpenPath() {
+std::string MainFrame::PromptOpenPath() {
     FileDialogRequest request;
     request.filter = FilterText(kOpenFilter, kProjectPattern);
     request.defaultExtension = kProjectPattern;
     // Once after crash recovery: the file it offered.
     request.initialFile = m_autosave->TakeRecoveredFile();
-    const std::string path = Ui().ChooseOpenFile(request);
-    if (path.empty()) return false;
-    m_projectPath = path;
-    return true;
+    return Ui().ChooseOpenFile(request);
 }
 
 std::string MainFrame::ChooseSavePath() {

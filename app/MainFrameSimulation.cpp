@@ -27,8 +27,6 @@ constexpr int32_t kSimStatusNormalText = 62826;
 constexpr int32_t kSimStatusErrorText = 62824;
 constexpr int32_t kSimStatusWarningText = 62825;
 constexpr int32_t kSimStatusOtherText = 62823;
-// "模拟器忙，未写入。"
-constexpr int32_t kSimImageBusyText = 64400;
 
 } // namespace
 
@@ -62,32 +60,32 @@ void MainFrame::OnSimulate() {
         m_simulation->SwitchOn(std::move(setup), m_simulationScanEnd);
         m_online.simulating = true;
     } else {
-        m_simulation->SwitchOff();
-        m_online.simulating = false;
-        m_window.SetStatusPaneText(kRunStatePane, "");
+        SwitchSimulationOff();
     }
     m_simulation->TakeLatestDisplay();
     if (EditorView* view = m_window.ActiveView()) view->OnSimulationSwitched();
+}
+
+void MainFrame::SwitchSimulationOff() {
+    const bool wasOn = IsSimulating();
+    m_simulation->SwitchOff();
+    m_online.simulating = false;
+    if (!wasOn) return;
+    m_window.SetStatusPaneText(kRunStatePane, "");
+    ResetControllerStatePanes();
+}
+
+void MainFrame::ResetControllerStatePanes() {
+    m_window.SetStatusPaneText(kPlcStatePane, ResourceString(kMsgPlcStateLabel));
+    m_window.SetStatusPaneText(kScanTimePane, ResourceString(kMsgScanTimeLabel));
 }
 
 void MainFrame::OnSimulatedScan() {
     if (!IsSimulating()) return;
     m_simulation->TakeLatestDisplay();
     m_window.SetStatusPaneText(kRunStatePane, SimulationRunPaneText());
-    m_window.SetStatusPaneText(kPlcStatusPane, SimulationStatusPaneText());
+    m_window.SetStatusPaneText(kPlcStatePane, SimulationStatusPaneText());
     if (EditorView* view = m_window.ActiveView()) view->OnSimulatedScan();
-}
-
-bool MainFrame::ForceSimulatedBit(const std::string& device) {
-    if (!IsSimulating()) return false;
-    const ForceResult result = m_simulation->ForceBit(device);
-    if (result == ForceResult::TimedOut) Ui().MessageBox(ResourceString(kSimImageBusyText));
-    return result == ForceResult::Forced;
-}
-
-void MainFrame::SetSimulatedRun(bool run) {
-    if (m_simulation->SetRun(run) == SimWriteResult::TimedOut)
-        Ui().MessageBox(ResourceString(kSimImageBusyText));
 }
 
 std::string MainFrame::SimulationRunPaneText() const {

@@ -1,6 +1,7 @@
 #include "app/ProjectTree.h"
 
-#include "platform/CodePage.h"
+#include "core/services/ResourceStrings.h"
+#include "document/ProjectPartTexts.h"
 
 namespace qv {
 
@@ -10,12 +11,12 @@ ProjectTreeContent BuildProjectTreeContent(const std::vector<std::string>& progr
     auto add = [&tree](std::string text, int32_t data, int32_t parent, bool expanded = false) {
         tree.items.push_back({std::move(text), data, parent, expanded});
     };
-    add(kTreeRootText, TreeData::Root, TreeData::None, true);
-    add(kTreeProgramsText, TreeData::ProgramBranch, TreeData::Root, !programNames.empty());
-    // The one label outside ASCII, held like every text in the code page.
-    add(FromUtf8(kTreeParametersText), TreeData::Parameters, TreeData::Root);
-    add(kTreeCommentsText, TreeData::Comments, TreeData::Root);
-    add(kTreeElementsText, TreeData::ElementBranch, TreeData::Root, true);
+    add(ResourceString(ProjectPartText::Project), TreeData::Root, TreeData::None, true);
+    add(ResourceString(ProjectPartText::Programs), TreeData::ProgramBranch, TreeData::Root,
+        !programNames.empty());
+    add(ResourceString(ProjectPartText::Parameters), TreeData::Parameters, TreeData::Root);
+    add(ResourceString(ProjectPartText::Comments), TreeData::Comments, TreeData::Root);
+    add(ResourceString(ProjectPartText::DeviceMemory), TreeData::ElementBranch, TreeData::Root, true);
     const int32_t maxTables = TreeData::LastElementTable - TreeData::FirstElementTable + 1;
     for (size_t i = 0; i < tableNames.size() && int32_t(i) < maxTables; ++i)
         add(tableNames[i], TreeData::FirstElementTable + int32_t(i), TreeData::ElementBranch);

@@ -2,7 +2,8 @@
 // The project tree's content. Every item is known by its item data: the
 // handlers of the main frame test ranges of it, and the tree is rebuilt from
 // the project rather than edited item by item, so the program items are
-// always the children of "Programas" in list order with data 2 + position.
+// always the children of the program branch in list order with data
+// 2 + position.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,14 +33,6 @@ inline bool IsElementTableItem(int32_t data) {
     return data >= TreeData::FirstElementTable && data <= TreeData::LastElementTable;
 }
 
-// The fixed labels, the same in every display language (UTF-8 here; the
-// tree's items hold them in the code page).
-inline constexpr const char* kTreeRootText = "Proyecto";
-inline constexpr const char* kTreeProgramsText = "Programas";
-inline constexpr const char* kTreeParametersText = "Configuración de Parámetro";
-inline constexpr const char* kTreeCommentsText = "Comentario";
-inline constexpr const char* kTreeElementsText = "Memoria Elem.";
-
 struct ProjectTreeItem {
     std::string text;
     int32_t data = 0;
@@ -56,9 +49,9 @@ struct ProjectTreeContent {
     int32_t caretData = TreeData::None;
 };
 
-// The skeleton with the element-memory tables, and the programs under
-// "Programas" (the branch expanded, the first program the caret item) when
-// there are any.
+// The skeleton, its branches named in the display language, with the
+// element-memory tables, and the programs under the program branch (the
+// branch expanded, the first program the caret item) when there are any.
 ProjectTreeContent BuildProjectTreeContent(const std::vector<std::string>& programNames,
                                            const std::vector<std::string>& tableNames);
 

@@ -77,10 +77,17 @@ private:
     CSimCpu m_cpu;
 };
 
+// The system's clock keeps no state: one serves the process, so a
+// controller that a job still holds never outlives its clock.
+SimClock& SystemSimClock() {
+    static SteadySimClock clock;
+    return clock;
+}
+
 } // namespace
 
 SimulationRun::SimulationRun()
-    : m_controller(std::make_unique<SimRunController>(m_steadyClock, m_options)),
+    : m_controller(std::make_shared<SimRunController>(SystemSimClock(), m_options)),
       m_reader(std::make_unique<DisplayReader>()) {}
 
 SimulationRun::~SimulationRun() {
@@ -90,8 +97,8 @@ SimulationRun::~SimulationRun() {
 void SimulationRun::UseClock(SimClock& clock, SimRunOptions options) {
     if (m_controller && m_controller->IsOn()) return;
     m_options = options;
-    m_controller.reset();
-    m_controller = std::make_unique<SimRunController>(clock, options);
+    if (m_controller) m_controller->End();
+    m_controller = std::make_shared<SimRunController>(clock, options);
 }
 
 void SimulationRun::SwitchOn(SimulationSetup setup, std::function<void()> scanEnd) {
@@ -118,19 +125,22 @@ bool SimulationRun::IsOn() const {
     return m_controller && m_controller->IsOn();
 }
 
-SimWriteResult SimulationRun::SetRun(bool run) {
-    if (!IsOn()) return SimWriteResult::Refused;
-    return run ? m_controller->Run(m_prepare) : m_controller->Stop();
+std::function<SimWriteResult()> SimulationRun::RunJob(bool run) const {
+    if (!IsOn()) return {};
+    if (!run) return [controller = m_controller] { return controller->Stop(); };
+    return [controller = m_controller, prepare = m_prepare] { return controller->Run(prepare); };
 }
 
-ForceResult SimulationRun::ForceBit(const std::string& device) {
-    if (!IsOn()) return ForceResult::NotForceable;
-    ForceResult result = ForceResult::TimedOut;
-    const bool edited = m_controller->EditImage([&](SimRunState& state) {
-        HeldSimForcingImage image(state);
-        result = ForceBitInSimulator(device, image);
-    });
-    return edited ? result : ForceResult::TimedOut;
+std::function<ForceResult()> SimulationRun::ForceBitJob(const std::string& device) const {
+    if (!IsOn()) return {};
+    return [controller = m_controller, device] {
+        ForceResult result = ForceResult::TimedOut;
+        const bool edited = controller->EditImage([&](SimRunState& state) {
+            HeldSimForcingImage image(state);
+            result = ForceBitInSimulator(device, image);
+        });
+        return edited ? result : ForceResult::TimedOut;
+    };
 }
 
 void SimulationRun::TakeLatestDisplay() {
@@ -154,11 +164,12 @@ int32_t SimulationRun::RunFlag() const {
 }
 
 void SimulationRun::Shutdown() {
-    // The controller's destructor ends a running scan early and joins its
-    // threads, so no scan-end notice comes after this.
+    // End() stops a running scan early and joins the run's threads, so no
+    // scan-end notice comes after this. A job still waiting for the image
+    // keeps the old controller until it is done.
     if (m_controller && (m_controller->IsOn() || !m_controller->Finished())) {
-        m_controller.reset();
-        m_controller = std::make_unique<SimRunController>(m_steadyClock, m_options);
+        m_controller->End();
+        m_controller = std::make_shared<SimRunController>(SystemSimClock(), m_options);
     }
     m_reader->display.reset();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The simulated controller as the main frame runs it: the run controller with
 // the clock it reads, a run prepared from the open project's compiled
-// programs, the display image the views read, and the writes of the ladder
-// forcing and of the Run and Stop commands. Free of any window system; the
-// window posts the scan-end notice to its own thread.
+// programs, the display image the views read, and the writes of the forcing
+// and of the Run and Stop commands as jobs for a worker. Free of any window
+// system; the window posts the scan-end notice to its own thread.
 #include "core/program/TextEntry.h"
 #include "editors/ladder/BitForcing.h"
 #include "simulator/SimClock.h"
@@ -20,9 +20,6 @@ namespace qv {
 
 class SimulationImageReader;
 struct SimDisplayImage;
-
-// Status pane 6 shows the simulated controller's error state.
-inline constexpr int32_t kPlcStatusPane = 6;
 
 // What a run starts from: the programs' step lists in project order, the
 // latch ranges, the model's device ranges and code.
@@ -48,10 +45,14 @@ public:
     // Returns at once; a running scan ends on its own.
     void SwitchOff();
     bool IsOn() const;
-    // The controller's Run (prepares the run again) and Stop commands.
-    SimWriteResult SetRun(bool run);
-    // Inverts a bit device in the simulated image (the ladder's forcing).
-    ForceResult ForceBit(const std::string& device);
+    // Writes into the simulated image as jobs for a worker, empty while
+    // simulation is off. A job waits for the image where it runs (a scan
+    // holds it for the whole scan) and holds the run controller, so the
+    // frame may end the run meanwhile.
+    // Inverts a bit device (the editors' forcing).
+    std::function<ForceResult()> ForceBitJob(const std::string& device) const;
+    // The controller's Run (prepares the run again) or Stop command.
+    std::function<SimWriteResult()> RunJob(bool run) const;
     // Takes the display image of the latest scan for the views; called on the
     // window's thread, so painters never see it change under them.
     void TakeLatestDisplay();
@@ -63,14 +64,15 @@ public:
     SimScanStatus Status() const;
     int32_t RunFlag() const;
     SimRunController& Controller() { return *m_controller; }
+    // The run controller for a job on another thread, which keeps it.
+    std::shared_ptr<SimRunController> SharedController() const { return m_controller; }
     // Ends every thread of the run (the frame is going away).
     void Shutdown();
 
 private:
     class DisplayReader;
-    SteadySimClock m_steadyClock;
     SimRunOptions m_options;
-    std::unique_ptr<SimRunController> m_controller;
+    std::shared_ptr<SimRunController> m_controller;
     SimRunController::Preparation m_prepare;
     std::unique_ptr<DisplayReader> m_reader;
 };

@@ -1,9 +1,11 @@
 // Synchronous scans of the simulator over programs of 24,000 statements (so
-// at least 24,000 steps), one program per instruction mix, each statement
-// executed once per scan; the scan's fixed part (special devices, display
-// image, previous-scan copy) included. The run preparation that decodes
-// each program. And single statements that work on large tables.
+// at least 24,000 steps; the steps counter gives their number), one program
+// per instruction mix, each statement executed once per scan; the scan's
+// fixed part (special devices, display image, previous-scan copy) included.
+// The run preparation that decodes each program. And single statements that
+// work on large tables.
 #include "core/controller/ControllerModel.h"
+#include "core/services/CVorbixLib.h"
 #include "simulator/SimClock.h"
 #include "simulator/SimDisplayBoard.h"
 #include "simulator/SimInterpreter.h"
@@ -13,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -137,6 +140,53 @@ std::vector<std::string> JumpsAndCalls() {
     return main;
 }
 
+// Rotations, bit and word shifts of strings of 16 and a FIFO of 16 that is
+// written and read once per block.
+std::vector<std::string> ShiftsAndFifos() {
+    return RepeatSimBenchBlock([](int n, std::vector<std::string>& out) {
+        const int a = n * 40 % 6960, m = n * 32 % 7000;
+        const auto d = [a](int k) { return "D" + std::to_string(a + k); };
+        const std::string bits = "M" + std::to_string(m), more = "M" + std::to_string(m + 16);
+        out.push_back("LD M8000");
+        for (std::string text :
+             {"ROR " + d(0) + " K3", "DROL " + d(2) + " K5", "RCR " + d(4) + " K1", "DRCL " + d(6) + " K7",
+              "SFTR X" + SimBenchOctal(n % 240) + " " + bits + " K16 K4",
+              "SFTL " + more + " " + bits + " K16 K2", "WSFR " + d(0) + " " + d(8) + " K16 K4",
+              "WSFL " + d(2) + " " + d(8) + " K16 K2", "SFWR " + d(0) + " " + d(24) + " K16",
+              "SFRD " + d(24) + " " + d(6) + " K16"})
+            out.push_back(std::move(text));
+    });
+}
+
+// Bit counts, means and searches over tables of 16 words and 16 double words.
+std::vector<std::string> SumMeanSearch() {
+    return RepeatSimBenchBlock([](int n, std::vector<std::string>& out) {
+        const int a = n * 64 % 6900;
+        const auto d = [a](int k) { return "D" + std::to_string(a + k); };
+        out.push_back("LD M8000");
+        for (std::string text :
+             {"SUM " + d(0) + " " + d(32), "DSUM " + d(0) + " " + d(33),
+              "MEAN " + d(0) + " " + d(35) + " K16", "DMEAN " + d(0) + " " + d(36) + " K16",
+              "SER " + d(0) + " K5 " + d(40) + " K16", "DSER " + d(0) + " K5 " + d(46) + " K16"})
+            out.push_back(std::move(text));
+    });
+}
+
+// Decode and encode between words and strings of 8 and 16 bits.
+std::vector<std::string> DecodeEncode() {
+    return RepeatSimBenchBlock([](int n, std::vector<std::string>& out) {
+        const int a = n * 8 % 7000, m = n * 32 % 7000;
+        const auto d = [a](int k) { return "D" + std::to_string(a + k); };
+        const std::string bits = "M" + std::to_string(m), eight = "M" + std::to_string(m + 16);
+        out.push_back("LD M8000");
+        for (std::string text : {"DECO " + d(0) + " " + bits + " K4", "DECO " + d(0) + " " + d(1) + " K4",
+                                 "ENCO " + bits + " " + d(2) + " K4", "ENCO " + d(1) + " " + d(3) + " K4",
+                                 "DECO X" + SimBenchOctal(n % 240) + " " + eight + " K3",
+                                 "ENCO " + eight + " M" + std::to_string(m + 24) + " K3"})
+            out.push_back(std::move(text));
+    });
+}
+
 // Register D(base + k), for the blocks below that each use their own run of
 // registers.
 std::string SimBenchRegister(int n, int stride, int k) {
@@ -205,10 +255,16 @@ std::vector<std::string> SimBenchProgram(int mix) {
     case 5:
         return JumpsAndCalls();
     case 6:
-        return FloatsAndTrigonometry();
+        return ShiftsAndFifos();
     case 7:
-        return ClockRecords();
+        return SumMeanSearch();
     case 8:
+        return DecodeEncode();
+    case 9:
+        return FloatsAndTrigonometry();
+    case 10:
+        return ClockRecords();
+    case 11:
         return CharactersAndCheckCodes();
     default:
         return Ramps();
@@ -225,6 +281,17 @@ void PrepareSimBench(SimRunState& state, const std::vector<std::string>& stateme
     state.runFlag = 1;
 }
 
+// The program's steps (code words) as the conversion library counts them;
+// 0 when the library is not beside the program.
+double SimBenchSteps(const std::vector<std::string>& program) {
+    const CVorbixLib& lib = GetVorbixLib();
+    if (!lib.IsLoaded()) return 0;
+    double steps = 0;
+    for (const std::string& text : program)
+        steps += std::max(0, lib.GetStepCount(text));
+    return steps;
+}
+
 void BM_SimScan(benchmark::State& bench) {
     const std::vector<std::string> program = SimBenchProgram(int(bench.range(0)));
     SteadySimClock clock;
@@ -239,9 +306,10 @@ void BM_SimScan(benchmark::State& bench) {
         if (!state.runFlag) bench.SkipWithError("the run stopped");
     }
     bench.counters["statements"] = double(program.size());
+    bench.counters["steps"] = SimBenchSteps(program);
     bench.counters["errors"] = double(state.image.m[8004]);
 }
-BENCHMARK(BM_SimScan)->ArgName("mix")->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimScan)->ArgName("mix")->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
 
 void BM_SimDecode(benchmark::State& bench) {
     const std::vector<std::string> program = SimBenchProgram(int(bench.range(0)));
@@ -251,7 +319,7 @@ void BM_SimDecode(benchmark::State& bench) {
         benchmark::DoNotOptimize(state.decoded.data());
     }
 }
-BENCHMARK(BM_SimDecode)->ArgName("mix")->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimDecode)->ArgName("mix")->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
 
 // One statement that works on a large table, timed alone (with the load of
 // its drive condition): SORT of 50 rows of 10 columns with 49 bubble passes

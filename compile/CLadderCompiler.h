@@ -133,7 +133,9 @@ public:
     std::vector<JoinRecord> joinRecords;
 
 private:
-    // Records the error and returns 0.
+    // Records the error and returns 0. The column is a cell index of the
+    // work row (0 the label cell, -1 the row as a whole); the view turns it
+    // into its cursor's column.
     int32_t Fail(int32_t code, int32_t row, int32_t column);
     // An expression that cannot be written as IL (a broken join or stack
     // marker, a TRAN that is not last): the code at the block's first row.

@@ -59,7 +59,7 @@ void KeepColumnsAfterCompile(CLadderProgram& program, int32_t requestedColumns, 
 }
 
 void MarkCompileError(CLadderProgram& program, int32_t& requestedColumns, bool relayout) {
-    if (relayout) program.RelayoutAllNetworks(program.compileErrorRow, program.compileErrorColumn);
+    if (relayout) program.RelayoutAllNetworksAtCell(program.compileErrorRow, program.compileErrorColumn);
     program.SetErrorMark(program.compileErrorRow, program.compileErrorColumn);
     requestedColumns = program.maxColumns;
 }

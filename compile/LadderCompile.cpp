@@ -68,14 +68,14 @@ void CLadderCompiler::RestoreDrawingAfterFailure(CLadderProgram& program, const 
     // The error names a cell of the joined rows: laying them out again
     // follows that cell to its place in the drawing.
     int32_t row = program.compileErrorRow;
-    int32_t column = program.compileErrorColumn;
+    int32_t cell = program.compileErrorColumn;
     const int32_t connectorNumber = program.nextConnectorNumber;
-    program.RelayoutAllNetworks(row, column);
+    program.RelayoutAllNetworksAtCell(row, cell);
     program.CopyFrom(drawn);
     program.nextConnectorNumber = connectorNumber;
     program.compileErrorRow = std::clamp(row, 0, program.rowCount - 1);
     const CLadderRow& at = *program.rows[size_t(program.compileErrorRow)];
-    program.compileErrorColumn = std::clamp(column, -1, std::max(at.CellCount() - 2, -1));
+    program.compileErrorColumn = std::clamp(cell, -1, std::max(at.CellCount() - 1, -1));
 }
 
 int32_t CLadderCompiler::CompileToStatements() {

@@ -69,14 +69,16 @@ int32_t CLadderCompiler::BuildJunctionLists(const LadderBlock& block) {
         }
     }
 
+    // Both errors name the output column's cell: the element that is no
+    // output, or the first row's place for the output it lacks.
     Junction outputs;
     for (int32_t w = first; w <= last; ++w) {
         const WorkCell& cell = cellAt(w, n - 1);
         if (cell.IsEmpty()) continue;
-        if (!IsOutputKind(cell.kind)) return Fail(kNotAnOutputError, rowNumber(w), n - 2);
+        if (!IsOutputKind(cell.kind)) return Fail(kNotAnOutputError, rowNumber(w), n - 1);
         outputs.push_back({n - 1, w, 1, 0});
     }
-    if (outputs.empty()) return allEmpty ? 1 : Fail(kNoOutputError, rowNumber(first), n - 2);
+    if (outputs.empty()) return allEmpty ? 1 : Fail(kNoOutputError, rowNumber(first), n - 1);
     junctions.push_back(std::move(outputs));
     return 1;
 }

@@ -29,12 +29,6 @@ int32_t FindFlowMnemonic(std::string_view text) {
     return -1;
 }
 
-// Error positions name the cell as the editor's cursor does: cell index 0
-// is the label column (-1), so an output in the last cell stays on the row.
-constexpr int32_t CursorColumnOf(int32_t cellIndex) {
-    return cellIndex - 1;
-}
-
 // The index of the last cell of the comparison contact whose head is at k.
 int32_t CompareEnd(const WorkRow& row, int32_t k) {
     for (int32_t i = k + 1; i < int32_t(row.cells.size()); ++i) {
@@ -62,8 +56,7 @@ int32_t CLadderCompiler::CheckNetworkStructure(int32_t first, int32_t last) {
         for (int32_t e = w1; e <= w2; ++e) {
             const WorkCell& output = workRows[size_t(e)].cells[size_t(n - 1)];
             if (output.kind != CellSingleInstruction || output.Text() != "TRAN") continue;
-            if (seen)
-                return Fail(kSecondTransitionError, workRows[size_t(e)].rowNumber, CursorColumnOf(n - 1));
+            if (seen) return Fail(kSecondTransitionError, workRows[size_t(e)].rowNumber, n - 1);
             seen = true;
         }
     }
@@ -111,7 +104,7 @@ int32_t CLadderCompiler::CheckNetworkStructure(int32_t first, int32_t last) {
                     if (action && inLinkedRows(e)) continue;
                     if (flow) {
                         deferredError = 1;
-                        Fail(kConditionalFlowError, row.rowNumber, CursorColumnOf(at));
+                        Fail(kConditionalFlowError, row.rowNumber, at);
                         return 1;
                     }
                     inStl = 0;
@@ -123,7 +116,7 @@ int32_t CLadderCompiler::CheckNetworkStructure(int32_t first, int32_t last) {
                     inStl = 0;
                     if (!flow) {
                         deferredError = 1;
-                        Fail(kRailFedOutputError, row.rowNumber, CursorColumnOf(at));
+                        Fail(kRailFedOutputError, row.rowNumber, at);
                         return 1;
                     }
                 }

@@ -89,10 +89,8 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
             }
             std::string line;
             if (!OperandLine(token, form, line))
-                // The token holds the cell index; the error names the
-                // cursor's column of that cell (cell 0 is column -1).
                 return Fail(kInverterNeedsConditionError, InverterNumber(token, "Row"),
-                            InverterNumber(token, "Col") - 1);
+                            InverterNumber(token, "Col"));
             lines.push_back(line);
             if (after) lines.push_back(after);
             // A following marker or connection goes with the operand.

@@ -30,8 +30,12 @@ WorkRow CopyRow(const CLadderRow& row) {
 
 // Widens a row to n cells: lines before its last element (the head of a box
 // or comparison that ends the row), or empty cells after an empty last cell.
+// Links stay at their indexes, as the program's own widening keeps them: a
+// junction at the element's input stays where the cells before it end, in
+// line with the rows widened at their end.
 void PadRow(WorkRow& row, int32_t n) {
-    const int32_t missing = n - int32_t(row.cells.size());
+    const int32_t count = int32_t(row.cells.size());
+    const int32_t missing = n - count;
     if (missing <= 0) return;
     if (row.cells.empty() || row.cells.back().IsEmpty()) {
         row.cells.resize(size_t(n));
@@ -47,6 +51,10 @@ void PadRow(WorkRow& row, int32_t n) {
     WorkCell line;
     line.kind = CellHorizontalLine;
     row.cells.insert(row.cells.begin() + at, size_t(missing), line);
+    // Going up the row, the cell that held index i (now at i + missing) is
+    // read before anything is written over it.
+    for (int32_t i = at; i < n; ++i)
+        row.cells[size_t(i)].link = i < count ? row.cells[size_t(i + missing)].link : 0;
 }
 
 // The row ends in an instruction box whose statement begins with STL.

@@ -2,7 +2,6 @@
 
 #include "document/MessageText.h"
 #include "platform/ByteString.h"
-#include "platform/File.h"
 
 #include <filesystem>
 
@@ -43,14 +42,18 @@ ModelFileStatus ParseModelDescriptions(std::string_view bytes, ModelDescriptionL
 }
 
 ModelFileStatus ReadModelDescriptionFile(const std::string& path, ModelDescriptionList& lists) {
+    return ReadModelDescriptionFile(LocalisedDataFile{path, SystemCodePage()}, lists);
+}
+
+ModelFileStatus ReadModelDescriptionFile(const LocalisedDataFile& file, ModelDescriptionList& lists) {
     ModelFileStatus status = ModelFileStatus::CannotOpen;
     std::error_code error;
-    if (std::filesystem::is_regular_file(path, error)) {
-        const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (std::filesystem::is_regular_file(file.path, error)) {
+        const std::uintmax_t size = std::filesystem::file_size(file.path, error);
         std::string bytes;
         if (!error && size > kMaxModelFileBytes)
             status = ModelFileStatus::TooLarge;
-        else if (!error && ReadWholeFile(path, bytes))
+        else if (!error && ReadLocalisedDataFile(file, bytes))
             status = ParseModelDescriptions(bytes, lists);
     }
     if (status != ModelFileStatus::Read) ShowMessage(kCannotOpenFileText);

@@ -10,6 +10,8 @@
 // Lines end with LF or CR LF and are trimmed of blanks, tabs and CR before
 // they are looked at; lines of 4 characters or fewer are left out wherever
 // they stand.
+#include "document/LocalisedDataFile.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,8 +44,11 @@ inline constexpr size_t kMaxModelFileBytes = 1 << 20;
 ModelFileStatus ParseModelDescriptions(std::string_view bytes, ModelDescriptionList& lists);
 
 // Reads a model description file into lists. A file that cannot be used is
-// refused with message 61482 and leaves lists as they were.
+// refused with message 61482 and leaves lists as they were. The file at a
+// path is taken to be in the system code page; a file of one interface
+// language is read in its own (LocalisedDataFile).
 ModelFileStatus ReadModelDescriptionFile(const std::string& path, ModelDescriptionList& lists);
+ModelFileStatus ReadModelDescriptionFile(const LocalisedDataFile& file, ModelDescriptionList& lists);
 
 // The entry a model list selects for a model name: the last entry with that
 // name, byte for byte, or entry 0 when none has it.

@@ -23,4 +23,9 @@ std::string ModelDescriptionPath(const std::string& folder, int32_t series) {
     return JoinPath(folder, kModelSeries[series].fileName);
 }
 
+LocalisedDataFile ModelDescriptionFileOf(const std::string& folder, int32_t series) {
+    if (series < 0 || series >= kModelSeriesCount) return {};
+    return FindLocalisedDataFile(folder, kModelSeries[series].fileName);
+}
+
 } // namespace qv

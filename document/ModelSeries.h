@@ -2,6 +2,8 @@
 // The controller series that the model dialogs offer, in the order of their
 // list: the entry shown, the model description file listing the series'
 // models, and the high byte of those models' codes.
+#include "document/LocalisedDataFile.h"
+
 #include <cstdint>
 #include <string>
 
@@ -26,5 +28,9 @@ int32_t SeriesOfModelCode(int32_t modelCode, int32_t current);
 // The path of a series' model description file in folder; empty for an index
 // outside the list.
 std::string ModelDescriptionPath(const std::string& folder, int32_t series);
+// The series' model description file of folder in the running interface
+// language (FindLocalisedDataFile); an empty path for an index outside the
+// list.
+LocalisedDataFile ModelDescriptionFileOf(const std::string& folder, int32_t series);
 
 } // namespace qv

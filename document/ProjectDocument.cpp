@@ -33,7 +33,8 @@ ProjectDocument::ProjectDocument(const CControllerModel& model)
     specialNotes = std::make_unique<CDeviceCommentStore>();
     lastFileErrorText = ResourceString(kCannotOpenFileText);
     m_modelKnown = AdoptModel(model.ModelCode());
-    if (m_modelKnown) LoadSpecialElemNotes(JoinPath(DataFolder(), kSpecialElemNoteFile), *specialNotes);
+    if (m_modelKnown)
+        LoadSpecialElemNotes(FindLocalisedDataFile(DataFolder(), kSpecialElemNoteFile), *specialNotes);
     FillConstructedContent(*this);
 }
 

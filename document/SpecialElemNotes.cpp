@@ -6,7 +6,13 @@
 namespace qv {
 
 void LoadSpecialElemNotes(const std::string& path, CDeviceCommentStore& notes) {
-    for (const SpecialNoteSection& section : ReadSpecialElemNoteFile(path)) {
+    LoadSpecialElemNotes(LocalisedDataFile{path, SystemCodePage()}, notes);
+}
+
+void LoadSpecialElemNotes(const LocalisedDataFile& file, CDeviceCommentStore& notes) {
+    std::string bytes;
+    if (!ReadLocalisedDataFile(file, bytes)) return;
+    for (const SpecialNoteSection& section : ParseSpecialElemNotes(bytes)) {
         // A second section of a class gets a table of its own, which lookups
         // (they use the first table of a key) do not reach.
         CDeviceCommentTable* table = notes.AddTable(section.classKey);

@@ -55,8 +55,9 @@ public:
     virtual bool IsSimulating() const = 0;
     // The frame's online state (link, station, monitoring flag).
     virtual OnlineState& GetOnlineState() = 0;
-    // While simulating: inverts a bit device in the simulated image. False
-    // when the image stayed busy and nothing was written.
+    // While simulating: inverts a bit device in the simulated image, on a
+    // worker that waits for the image; an image busy for the whole wait is
+    // reported when the wait ends. False when nothing was started.
     virtual bool ForceSimulatedBit(const std::string& device) {
         (void)device;
         return false;

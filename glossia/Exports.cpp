@@ -6,9 +6,10 @@
 
 namespace {
 
-const char* Lookup(const glossia::TextTable& (*table)(), int32_t key) {
+const char* Lookup(const glossia::TextTable& (*table)(), int32_t key,
+                   int32_t language = glossia::CurrentLanguage()) {
     try {
-        const char* text = table().Find(key, glossia::CurrentLanguage());
+        const char* text = table().Find(key, language);
         return text != nullptr ? text : "";
     } catch (...) { // out of memory while converting a table
         return "";
@@ -31,6 +32,9 @@ int32_t GlossiaCodePage(void) {
 
 const char* GlossiaLoadString(int32_t id) {
     return Lookup(glossia::StringTable, id);
+}
+const char* GlossiaLoadStringIn(int32_t language, int32_t id) {
+    return Lookup(glossia::StringTable, id, language);
 }
 
 const char* FindKindStr(int32_t group) {

@@ -42,10 +42,17 @@ GLOSSIA_EXPORT int32_t GlossiaCodePage(void);
 // The string table: messages, captions and labels of the program by their
 // number (61447 to 63161, not every number used), and the strings of menu
 // and toolbar commands under their command number (32735 to 57643): a status
-// prompt, a line feed and the command's short name. Some hold printf
+// prompt, a line feed and the command's short name; 57344 is the product's
+// name. Some hold printf
 // conversions (%s, %d) that the caller fills in. Result: the text, "" for a
 // number without one.
 GLOSSIA_EXPORT const char* GlossiaLoadString(int32_t id);
+// The same text in a given display language, in that language's code page,
+// whatever the current language is: for texts that a file may hold as any
+// language wrote them (the page-number field of the print settings).
+// language: one of the three display languages. Result: the text; "" for a
+// number without one or any other language.
+GLOSSIA_EXPORT const char* GlossiaLoadStringIn(int32_t language, int32_t id);
 
 // Dialog texts: the caption (control 0) and the texts of a dialog's controls,
 // by dialog number and control number. Texts of a dialog that have no control

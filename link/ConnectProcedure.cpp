@@ -9,6 +9,7 @@
 #include "link/LinkTextIds.h"
 #include "link/PlcReadFunctions.h"
 #include "link/ReplyCrc.h"
+#include "link/StatusPaneTexts.h"
 #include "platform/CodePage.h"
 
 #include <arpa/inet.h>
@@ -335,7 +336,7 @@ ConnectOutcome ConnectProcedure::RunOnLink(const ConnectRequest& request, Connec
         std::string model;
         if (CResTextService* texts = CResTextService::Instance())
             model = texts->FindModelTypeStr(outcome.facts.modelWord);
-        m_host.SetStatusPane(4, ResourceString(kMsgModelLabel) + model);
+        m_host.SetStatusPane(4, ResourceString(kMsgConnectedModelLabel) + model);
     }
 
     // 14. Version word.
@@ -417,7 +418,10 @@ void Disconnect(OnlineState& online, ConnectHost& host, ConnectionFacts& facts,
     }
     host.SetStatusPane(2, ResourceString(kMsgDisconnected));
     host.SetStatusPane(7, ResourceString(kMsgPlcVersion));
-    host.SetStatusPane(4, ResourceString(kMsgModelLabel));
+    host.SetStatusPane(4, ResourceString(kMsgNoControllerModel));
+    // Without a link the monitor's state and scan time are no longer known.
+    host.SetStatusPane(kPlcStatePane, ResourceString(kMsgPlcStateLabel));
+    host.SetStatusPane(kScanTimePane, ResourceString(kMsgScanTimeLabel));
 }
 
 } // namespace qv

@@ -24,7 +24,10 @@ inline constexpr const char* kPlcDeviceName = "PLC Device";
 
 inline constexpr int32_t kMsgConnectionState = 61499; // "连接状态:"
 inline constexpr int32_t kMsgDisconnected = 61681;    // "断开"
-inline constexpr int32_t kMsgModelLabel = 62908;
+// Pane 4 without a controller, and the label before the connected
+// controller's model name.
+inline constexpr int32_t kMsgNoControllerModel = 62908;
+inline constexpr int32_t kMsgConnectedModelLabel = 64508;
 inline constexpr int32_t kMsgFindIp = 62919; // "Find IP..."
 
 // The radio indexes: baud 0-4 (9600 ... 115200), data bits 0 seven 1 eight,

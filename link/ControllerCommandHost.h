@@ -21,8 +21,10 @@ public:
     // Status pane 3 shows the text of a string-table number ("运行", "停止").
     virtual void SetRunStatePane(int32_t textId) = 0;
     // The simulator's run flag; when it becomes running the simulated
-    // statement list is rebuilt first.
-    virtual void SetSimulatedRun(bool running) = 0;
+    // statement list is rebuilt first. Waits for the simulated image on the
+    // calling thread (never the UI thread); false, with the reason shown,
+    // when the image stayed busy and nothing changed.
+    virtual bool SetSimulatedRun(bool running) = 0;
     // The wait cursor on (true) or the arrow back (false).
     virtual void SetWaitCursor(bool on) = 0;
     // The one-value identification dialog, opened with station: true with

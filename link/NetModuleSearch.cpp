@@ -1,5 +1,7 @@
 #include "link/NetModuleSearch.h"
 
+#include "link/ModuleSearchStop.h"
+
 #include <arpa/inet.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -27,10 +29,13 @@ std::string HexMac(const uint8_t* bytes) {
 
 using Parser = bool (*)(const uint8_t*, size_t, std::string&);
 
-// One search: bind, send the query, take the answers until a receive fails.
-// False when the socket could not be closed (or was never made).
+// One search: bind, send the query, take the answers until a receive fails
+// or the search is stopped. False when the socket could not be closed (or
+// was never made).
 bool RunSearch(NetModuleList& modules, const ModuleSearchTargets& targets, uint16_t port, uint16_t localPort,
-               const std::vector<uint8_t>& query, Parser parse, int32_t kind, uint32_t pauseMs) {
+               const std::vector<uint8_t>& query, Parser parse, int32_t kind, uint32_t pauseMs,
+               const ModuleSearchStop* stop) {
+    if (stop && stop->Stopped()) return true;
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     const int on = 1;
@@ -48,7 +53,13 @@ bool RunSearch(NetModuleList& modules, const ModuleSearchTargets& targets, uint1
         ::sendto(fd, query.data(), query.size(), MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&target),
                  sizeof target) != ssize_t(query.size()))
         return ::close(fd) == 0;
-    if (pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    if (pauseMs > 0) {
+        if (stop) {
+            if (!stop->Pause(pauseMs)) return ::close(fd) == 0;
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        }
+    }
 
     uint8_t buffer[kModuleAnswerBuffer];
     std::memset(buffer, 0, sizeof buffer);
@@ -58,9 +69,11 @@ bool RunSearch(NetModuleList& modules, const ModuleSearchTargets& targets, uint1
     for (size_t answers = 0; answers < kMaxAnswers; ++answers) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
         if (left <= 0) break;
-        pollfd p{fd, POLLIN, 0};
+        // The stop's descriptor wakes the wait as soon as the search is
+        // stopped; -1 is ignored by poll.
+        pollfd p[2] = {{fd, POLLIN, 0}, {stop ? stop->WakeDescriptor() : -1, POLLIN, 0}};
         const int wait = int(std::min<int64_t>(left, targets.receiveTimeoutMs));
-        if (::poll(&p, 1, wait) <= 0) break;
+        if (::poll(p, 2, wait) <= 0 || (stop && stop->Stopped()) || !(p[0].revents & POLLIN)) break;
         sockaddr_in from{};
         socklen_t fromLength = sizeof from;
         const ssize_t got =
@@ -120,27 +133,31 @@ bool ParseWifiAnswer(const uint8_t* data, size_t length, std::string& mac) {
     return true;
 }
 
-void SearchLantronixModules(NetModuleList& modules, const ModuleSearchTargets& targets) {
+void SearchLantronixModules(NetModuleList& modules, const ModuleSearchTargets& targets,
+                            const ModuleSearchStop* stop) {
     RunSearch(modules, targets, targets.lantronixPort, targets.lantronixLocalPort, LantronixQuery(),
-              ParseLantronixAnswer, kModuleKindLantronix, 0);
+              ParseLantronixAnswer, kModuleKindLantronix, 0, stop);
 }
 
-void SearchAsixModules(NetModuleList& modules, const ModuleSearchTargets& targets) {
+void SearchAsixModules(NetModuleList& modules, const ModuleSearchTargets& targets,
+                       const ModuleSearchStop* stop) {
     RunSearch(modules, targets, targets.asixPort, targets.asixLocalPort, AsixQuery(), ParseAsixAnswer,
-              kModuleKindAsix, targets.asixPauseMs);
+              kModuleKindAsix, targets.asixPauseMs, stop);
 }
 
-void SearchWifiModules(NetModuleList& modules, const ModuleSearchTargets& targets) {
+void SearchWifiModules(NetModuleList& modules, const ModuleSearchTargets& targets,
+                       const ModuleSearchStop* stop) {
     RunSearch(modules, targets, targets.wifiPort, targets.wifiLocalPort, WifiQuery(), ParseWifiAnswer,
-              kModuleKindWifi, 0);
+              kModuleKindWifi, 0, stop);
 }
 
-int32_t SearchModules(NetModuleList& modules, const ModuleSearchTargets& targets) {
+int32_t SearchModules(NetModuleList& modules, const ModuleSearchTargets& targets,
+                      const ModuleSearchStop* stop) {
     modules.clear();
-    SearchLantronixModules(modules, targets);
-    SearchAsixModules(modules, targets);
+    SearchLantronixModules(modules, targets, stop);
+    SearchAsixModules(modules, targets, stop);
     const bool closed = RunSearch(modules, targets, targets.wifiPort, targets.wifiLocalPort, WifiQuery(),
-                                  ParseWifiAnswer, kModuleKindWifi, 0);
+                                  ParseWifiAnswer, kModuleKindWifi, 0, stop);
     return closed ? 0 : -1;
 }
 

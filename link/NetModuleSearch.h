@@ -8,7 +8,8 @@
 // (tests point them at 127.0.0.1 and free ports). Every receive is bounded by
 // the receive time-out, and a search as a whole by kMaxAnswers datagrams and
 // kWindowFactor receive time-outs, so that a module that keeps answering
-// cannot hold the caller. Safe on a worker thread: nothing is shown.
+// cannot hold the caller; a ModuleSearchStop ends it at once. Safe on a
+// worker thread: nothing is shown.
 #include <netinet/in.h>
 
 #include <cstdint>
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace qv {
+
+class ModuleSearchStop;
 
 // One module found.
 struct NetModuleRecord {
@@ -60,14 +63,19 @@ bool ParseLantronixAnswer(const uint8_t* data, size_t length, std::string& mac);
 bool ParseAsixAnswer(const uint8_t* data, size_t length, std::string& mac);
 bool ParseWifiAnswer(const uint8_t* data, size_t length, std::string& mac);
 
-// Each appends the modules it finds; failures are silent.
-void SearchLantronixModules(NetModuleList& modules, const ModuleSearchTargets& targets = {});
-void SearchAsixModules(NetModuleList& modules, const ModuleSearchTargets& targets = {});
-void SearchWifiModules(NetModuleList& modules, const ModuleSearchTargets& targets = {});
+// Each appends the modules it finds; failures are silent. A search whose
+// stop is set (or becomes set) returns at once with what it has.
+void SearchLantronixModules(NetModuleList& modules, const ModuleSearchTargets& targets = {},
+                            const ModuleSearchStop* stop = nullptr);
+void SearchAsixModules(NetModuleList& modules, const ModuleSearchTargets& targets = {},
+                       const ModuleSearchStop* stop = nullptr);
+void SearchWifiModules(NetModuleList& modules, const ModuleSearchTargets& targets = {},
+                       const ModuleSearchStop* stop = nullptr);
 
 // Empties the list and runs the three searches in order. Result: 0 when the
 // last search closed its socket, -1 otherwise.
-int32_t SearchModules(NetModuleList& modules, const ModuleSearchTargets& targets = {});
+int32_t SearchModules(NetModuleList& modules, const ModuleSearchTargets& targets = {},
+                      const ModuleSearchStop* stop = nullptr);
 
 // The dotted form of a socket address's IPv4 address.
 std::string DottedAddress(const sockaddr_in& address);

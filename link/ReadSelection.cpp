@@ -1,6 +1,8 @@
 #include "link/ReadSelection.h"
 
 #include "core/controller/ModelFamilies.h"
+#include "core/services/ResourceStrings.h"
+#include "document/ProjectPartTexts.h"
 
 #include <algorithm>
 
@@ -17,13 +19,15 @@ bool HasSeparateParameters(int32_t family) {
 } // namespace
 
 ReadSelectionTree::ReadSelectionTree(int32_t family) : m_family(family) {
-    m_items.push_back({ReadItem::Project, "Proyecto", false});
-    m_items.push_back({ReadItem::Programs, "Programas", true});
-    if (HasSeparateParameters(family))
-        m_items.push_back({ReadItem::Parameters, "Configuración de Parámetro", false});
-    m_items.push_back({ReadItem::Comments, "Comentario", false});
-    if (HasSeparateParameters(family)) m_items.push_back({ReadItem::Documents, "Reg. de Archivo", false});
-    m_items.push_back({ReadItem::ElementMemory, "Memoria Elem.", false});
+    auto add = [this](int32_t data, int32_t text, bool ticked) {
+        m_items.push_back({data, ResourceString(text), ticked});
+    };
+    add(ReadItem::Project, ProjectPartText::Project, false);
+    add(ReadItem::Programs, ProjectPartText::Programs, true);
+    if (HasSeparateParameters(family)) add(ReadItem::Parameters, ProjectPartText::Parameters, false);
+    add(ReadItem::Comments, ProjectPartText::Comments, false);
+    if (HasSeparateParameters(family)) add(ReadItem::Documents, ProjectPartText::FileRegisters, false);
+    add(ReadItem::ElementMemory, ProjectPartText::DeviceMemory, false);
 }
 
 ReadSelectionItem* ReadSelectionTree::Find(int32_t data) {

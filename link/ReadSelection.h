@@ -8,7 +8,7 @@
 // The family throughout is the one of the controller being read (the Read
 // command sets it for the time the tree is shown).
 #include <cstdint>
-#include <string_view>
+#include <string>
 #include <vector>
 
 namespace qv {
@@ -43,16 +43,16 @@ struct ReadSelection {
 
 struct ReadSelectionItem {
     int32_t data = 0;
-    std::string_view label; // fixed, the same in every display language
+    std::string label; // the name of the display language (ProjectPartText)
     bool ticked = false;
 };
 
 // The tree of the read-selection dialog, without the dialog.
 class ReadSelectionTree {
 public:
-    // The root "Proyecto" and below it "Programas" (ticked), then, unticked,
-    // "Configuración de Parámetro" (families 0 and 1 only), "Comentario",
-    // "Reg. de Archivo" (families 0 and 1 only) and "Memoria Elem.".
+    // The root (the project) and below it the programs (ticked), then,
+    // unticked, the parameters (families 0 and 1 only), the comments, the
+    // file registers (families 0 and 1 only) and the element memory.
     explicit ReadSelectionTree(int32_t family);
 
     const std::vector<ReadSelectionItem>& Items() const { return m_items; }
@@ -61,14 +61,14 @@ public:
 
     // The user set an item's box (a click that leaves the box as it was
     // passes its current state). A root box that changed takes every item
-    // below it along; "Programas" has no items below it; any other item
+    // below it along; the programs item has none below it; any other item
     // changes only itself. A click that changed no box changes nothing.
     void SetTicked(int32_t data, bool ticked);
 
-    // OK: the ticks become the read flags. A ticked "Programas" also reads
+    // OK: the ticks become the read flags. A ticked programs item also reads
     // the parameters on families 2-5, where they travel with the programs;
-    // an absent item leaves its flag, except that absent "Reg. de Archivo"
-    // clears read-documents. Returns 0, or 62713 when no flag is set after
+    // an absent item leaves its flag, except that absent file registers
+    // clear read-documents. Returns 0, or 62713 when no flag is set after
     // it (the dialog stays open; the flags keep what OK wrote).
     int32_t Accept(ReadSelection& selection) const;
 

@@ -10,7 +10,6 @@ namespace qv {
 
 namespace {
 
-
 // Run and Stop differ only in their frames, replies and texts.
 struct Switch {
     bool run;
@@ -41,8 +40,7 @@ constexpr Switch kStop{false,
 
 void SwitchController(OnlineState& online, ControllerCommandHost& host, const Switch& to) {
     if (online.simulating) {
-        host.SetSimulatedRun(to.run);
-        host.SetRunStatePane(to.paneText);
+        if (host.SetSimulatedRun(to.run)) host.SetRunStatePane(to.paneText);
         return;
     }
     if (!online.IsConnected()) {

@@ -1,6 +1,7 @@
 #include "link/UsbAdapterWatch.h"
 
 #include "core/services/ResourceStrings.h"
+#include "link/StatusPaneTexts.h"
 
 #include <algorithm>
 
@@ -34,6 +35,8 @@ bool DropLinkOfRemovedPort(OnlineState& online, PortRemovalHost& host, const std
     host.SetStatusPaneText(kPaneConnection, ResourceString(kMsgDisconnected));
     host.SetStatusPaneText(kPaneVersion, ResourceString(kMsgPlcVersionLabel));
     host.SetStatusPaneText(kPaneModel, ResourceString(kMsgNoController));
+    host.SetStatusPaneText(kPlcStatePane, ResourceString(kMsgPlcStateLabel));
+    host.SetStatusPaneText(kScanTimePane, ResourceString(kMsgScanTimeLabel));
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "link/WriteSelectionTree.h"
 
 #include "core/controller/ModelFamilies.h"
+#include "core/services/ResourceStrings.h"
+#include "document/ProjectPartTexts.h"
 
 #include <algorithm>
 
@@ -28,15 +30,16 @@ WriteSelectionTree::WriteSelectionTree(int32_t family, const std::vector<std::st
         item.ticked = ticked;
         item.parent = parent;
     };
-    add(WriteItem::Project, "Proyecto", false, -1);
-    add(WriteItem::Programs, "Programas", true, WriteItem::Project);
+    add(WriteItem::Project, ResourceString(ProjectPartText::Project), false, -1);
+    add(WriteItem::Programs, ResourceString(ProjectPartText::Programs), true, WriteItem::Project);
     for (size_t i = 0; i < programNames.size(); ++i)
         add(WriteItem::FirstProgram + int32_t(i), programNames[i], true, WriteItem::Programs);
     if (WriteSelectionTreeHasSeparateParameters(family))
-        add(WriteItem::Parameters, "Configuración de Parámetro", false, WriteItem::Project);
-    add(WriteItem::Comments, "Comentario", false, WriteItem::Project);
-    if (WriteSelectionTreeHasSeparateParameters(family)) add(WriteItem::Documents, "Reg. de Archivo", false, WriteItem::Project);
-    add(WriteItem::ElementMemory, "Memoria Elem.", false, WriteItem::Project);
+        add(WriteItem::Parameters, ResourceString(ProjectPartText::Parameters), false, WriteItem::Project);
+    add(WriteItem::Comments, ResourceString(ProjectPartText::Comments), false, WriteItem::Project);
+    if (WriteSelectionTreeHasSeparateParameters(family))
+        add(WriteItem::Documents, ResourceString(ProjectPartText::FileRegisters), false, WriteItem::Project);
+    add(WriteItem::ElementMemory, ResourceString(ProjectPartText::DeviceMemory), false, WriteItem::Project);
     for (size_t j = 0; j < tableNames.size(); ++j)
         add(WriteItem::FirstTable + int32_t(j), tableNames[j], false, WriteItem::ElementMemory);
 }
@@ -99,7 +102,8 @@ int32_t WriteSelectionTree::Accept(WriteSelection& selection,
         ++n;
     }
     selection.programs = selection.programList.empty() ? 0 : 1;
-    if (!selection.programs && !WriteSelectionTreeHasSeparateParameters(m_family)) return kProgramsRequiredText;
+    if (!selection.programs && !WriteSelectionTreeHasSeparateParameters(m_family))
+        return kProgramsRequiredText;
 
     selection.comments = IsTicked(WriteItem::Comments);
     if (Has(WriteItem::Parameters)) selection.parameters = IsTicked(WriteItem::Parameters);

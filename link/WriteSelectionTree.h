@@ -5,9 +5,9 @@
 // and how OK turns the ticks into the write selection.
 //
 // Every item is known by its item data, never by its position or text:
-// the root 0, "Programas" 1 with program i at 2 + i, the parameters 2000,
-// the comments 2100, the document texts 2200, "Memoria Elem." 2500 with
-// table j at 2501 + j.
+// the root 0, the program branch 1 with program i at 2 + i, the parameters
+// 2000, the comments 2100, the document texts 2200, the element-memory
+// branch 2500 with table j at 2501 + j.
 #include "link/WriteSelection.h"
 
 #include <cstdint>
@@ -34,17 +34,18 @@ inline constexpr int32_t kNothingToWriteText = 62713;   // "必须至少选择�
 
 struct WriteSelectionItem {
     int32_t data = 0;
-    std::string label; // the fixed branch texts, the program and table names
+    std::string label; // the branch names of the display language, the program and table names
     bool ticked = false;
     int32_t parent = -1; // the data of the item above; -1 for the root
 };
 
 class WriteSelectionTree {
 public:
-    // The root "Proyecto"; below it "Programas" (ticked) with the programs
-    // (ticked), "Configuración de Parámetro" (families 0 and 1), "Comentario",
-    // "Reg. de Archivo" (families 0 and 1), "Memoria Elem." with the tables;
-    // all unticked but the programs.
+    // The root (the project); below it the program branch (ticked) with the
+    // programs (ticked), the parameters (families 0 and 1), the comments, the
+    // file registers (families 0 and 1) and the element-memory branch with
+    // the tables; all unticked but the programs. The branches carry the
+    // names of the display language (ProjectPartText).
     WriteSelectionTree(int32_t family, const std::vector<std::string>& programNames,
                        const std::vector<std::string>& tableNames);
 
@@ -53,7 +54,7 @@ public:
     bool Has(int32_t data) const;
     bool IsTicked(int32_t data) const;
 
-    // The user set an item's box. The root, "Programas" and "Memoria Elem."
+    // The user set an item's box. The root, the program branch and the element-memory branch
     // take every item below them along when their box differs from the
     // state the tree last gave them (a click on the label leaves the ticks
     // set one by one since); the root's change also becomes the remembered

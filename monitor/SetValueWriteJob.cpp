@@ -49,31 +49,32 @@ SetValueWriteResult RunControllerSetValue(OnlineState& online, const SetValueWri
 
 SetValueWriteResult RunSimulatedSetValue(SimRunController& simulator, const SetValueWrite& write) {
     SetValueWriteResult result;
+    SimWriteResult outcome = SimWriteResult::Refused;
     switch (write.kind) {
     case SetValueWrite::Kind::BitOn:
     case SetValueWrite::Kind::BitOff:
-        result.written =
-            simulator.WriteOperand(write.device, write.kind == SetValueWrite::Kind::BitOn ? 1 : 0, 0) ==
-            SimWriteResult::Written;
+        outcome = simulator.WriteOperand(write.device, write.kind == SetValueWrite::Kind::BitOn ? 1 : 0, 0);
         break;
     case SetValueWrite::Kind::BitInvert:
-        simulator.EditImage([&](SimRunState& state) {
-            CSimCpu cpu(state);
-            int32_t on = 0;
-            if (!cpu.ReadOperand(write.device, on, 0)) return;
-            result.written = cpu.WriteOperand(write.device, on == 0 ? 1 : 0, 0) != 0;
-        });
+        if (!simulator.EditImage([&](SimRunState& state) {
+                CSimCpu cpu(state);
+                int32_t on = 0;
+                if (cpu.ReadOperand(write.device, on, 0) &&
+                    cpu.WriteOperand(write.device, on == 0 ? 1 : 0, 0))
+                    outcome = SimWriteResult::Written;
+            }))
+            outcome = SimWriteResult::TimedOut;
         break;
     case SetValueWrite::Kind::Word: {
         // 16-bit signed values sign-extended, unsigned ones as they are.
         const int32_t value = write.type == SetValueType::Signed16 ? int32_t(int16_t(write.value & 0xFFFF))
                                                                    : int32_t(write.value);
-        result.written =
-            simulator.WriteOperand(write.device, value, SetValueTwoRegisters(write.type) ? 32 : 16) ==
-            SimWriteResult::Written;
+        outcome = simulator.WriteOperand(write.device, value, SetValueTwoRegisters(write.type) ? 32 : 16);
         break;
     }
     }
+    result.written = outcome == SimWriteResult::Written;
+    if (outcome == SimWriteResult::TimedOut) result.message = kSimImageBusyText;
     return result;
 }
 

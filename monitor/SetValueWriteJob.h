@@ -2,7 +2,7 @@
 // Carries out one write of the set-value dialog, on the online worker: on
 // the controller with Modbus function 5, 1 (the read before an invert), 6 or
 // 16, or in the simulator's image, which it waits for at most the writer
-// time-out and past it leaves unwritten.
+// time-out and past it leaves unwritten, with the message that says so.
 #include "monitor/SetValueInput.h"
 
 #include <cstdint>

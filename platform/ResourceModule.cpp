@@ -38,6 +38,18 @@ void* ResourceSymbol(const char* name) {
     return LibrarySymbol(CurrentResourceModule(), name);
 }
 
+int32_t ResourceLanguage() {
+    using GetLanguageFn = int32_t (*)();
+    auto get = reinterpret_cast<GetLanguageFn>(ResourceSymbol("GlossiaGetLanguage"));
+    return get != nullptr ? get() : GlossiaSimplifiedChinese;
+}
+
+std::string LoadStringIn(int32_t language, int32_t id) {
+    using LoadStringInFn = const char* (*)(int32_t, int32_t);
+    auto load = reinterpret_cast<LoadStringInFn>(ResourceSymbol("GlossiaLoadStringIn"));
+    return load != nullptr ? TextOrEmpty(load(language, id)) : std::string();
+}
+
 std::string LoadString(int32_t id) {
     auto load = reinterpret_cast<LoadStringFn>(ResourceSymbol("GlossiaLoadString"));
     if (load == nullptr) return {};
@@ -56,7 +68,8 @@ std::vector<MenuTemplateRow> LoadMenuTemplate(int32_t menu) {
     int32_t count = 0;
     const GlossiaMenuItem* items = load(menu, &count);
     for (int32_t i = 0; items != nullptr && i < count; ++i)
-        rows.push_back({items[i].depth, items[i].command, TextOrEmpty(items[i].text), TextOrEmpty(items[i].key)});
+        rows.push_back(
+            {items[i].depth, items[i].command, TextOrEmpty(items[i].text), TextOrEmpty(items[i].key)});
     return rows;
 }
 

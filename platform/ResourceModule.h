@@ -24,9 +24,21 @@ void SetCurrentResourceModule(LibraryHandle module);
 // A symbol of the current resource module, or null.
 void* ResourceSymbol(const char* name);
 
+// The product's name, string 57344 of the resource library: the main
+// window's title and the caption of message boxes that bring none.
+inline constexpr int32_t kProductNameText = 57344;
+
+// The display language of the current resource module (GlossiaEnglish ...);
+// simplified Chinese when there is no module.
+int32_t ResourceLanguage();
+
 // The text of string number id from the current resource module, in the
 // system code page; empty when there is no module or no such string.
 std::string LoadString(int32_t id);
+// The text of string number id in one display language, in that language's
+// code page (950 for traditional Chinese, else 936), whatever the current
+// language is; empty when there is no module or no such string.
+std::string LoadStringIn(int32_t language, int32_t id);
 
 // The text of a dialog's control (control 0: the caption) from the current
 // resource module, in the system code page; empty when there is none.

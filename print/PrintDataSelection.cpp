@@ -1,31 +1,28 @@
 #include "print/PrintDataSelection.h"
 
+#include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "document/PrintSettings.h"
 #include "document/ProgramEntry.h"
+#include "document/ProjectPartTexts.h"
 #include "platform/ByteString.h"
-#include "platform/CodePage.h"
 #include "print/PrintSetupResult.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace qv {
 
 std::string PrintDataSelection::ProjectText() {
-    return "Proyecto";
+    return ResourceString(ProjectPartText::Project);
 }
 std::string PrintDataSelection::ProgramsText() {
-    return "Programas";
+    return ResourceString(ProjectPartText::Programs);
 }
 std::string PrintDataSelection::CommentsText() {
-    return "Comentario";
+    return ResourceString(ProjectPartText::Comments);
 }
 std::string PrintDataSelection::ParametersText() {
-    // GBK holds the accented letters; Big5 does not, and gets them plain.
-    if (std::optional<std::string> text = FromUtf8Exact("Configuración de Parámetro", SystemCodePage()))
-        return *text;
-    return "Configuracion de Parametro";
+    return ResourceString(ProjectPartText::Parameters);
 }
 
 void PrintDataSelection::Init(const std::vector<PrintProgramInfo>& fullRanges, const PrintSettings& settings,

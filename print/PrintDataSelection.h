@@ -32,9 +32,9 @@ enum : int32_t {
 
 // The tree's check boxes.
 struct PrintDataChecks {
-    bool project = false;  // root "Proyecto"
-    bool programs = false; // "Programas"
-    bool comments = false; // "Comentario"
+    bool project = false;  // the root
+    bool programs = false; // the program group
+    bool comments = false; // the comment group
     bool parameters = false;
     std::vector<bool> programItems;
     // Element comments, output comments, block comments, device list.
@@ -52,7 +52,8 @@ struct PrintRangeControls {
 
 class PrintDataSelection {
 public:
-    // The texts of the group nodes, in the system code page.
+    // The names of the group nodes in the display language, in the system
+    // code page.
     static std::string ProjectText();
     static std::string ProgramsText();
     static std::string CommentsText();
@@ -61,7 +62,7 @@ public:
     // fullRanges: the project's programs as BuildPrintProgramList gives them.
     // A program is ticked when the settings choose it (its first choice
     // counts, with its step range when it has one); the group nodes take
-    // pageSetupState (Proyecto, Comentario, Programas), the comment items
+    // pageSetupState (project, comments, programs), the comment items
     // and the parameter list the settings' choices.
     void Init(const std::vector<PrintProgramInfo>& fullRanges, const PrintSettings& settings,
               const std::array<int32_t, 3>& pageSetupState);

@@ -40,8 +40,8 @@ struct PrintState {
     int32_t m_nPrintLineUnit = 0;
     // The device comment list, rebuilt for each print of it.
     std::vector<DeviceCommentPair> m_aCommentPages;
-    // Check states of the data page's group nodes "Proyecto", "Comentario"
-    // and "Programas", in that order. Cleared when a project is created or
+    // Check states of the data page's group nodes project, comments
+    // and programs, in that order. Cleared when a project is created or
     // opened; they only restore the tree's group check boxes.
     std::array<int32_t, 3> m_PageSetupState{};
 

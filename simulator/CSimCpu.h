@@ -14,6 +14,7 @@
 namespace qv {
 
 struct SimRunState;
+class SimOperandWalk;
 
 // Result codes of executors.
 namespace SimResult {
@@ -39,6 +40,12 @@ enum : int32_t {
 inline constexpr size_t kSimCallDepthLimit = 64;
 inline constexpr int32_t kSimForDepthLimit = 64;
 
+// A 32-bit table (fill, drum, mean, search) whose text names T, C or D
+// takes two devices per item; any other steps one device or group.
+inline bool SimTableStepsPairs(std::string_view text) {
+    return text.find_first_of("TCD") != std::string_view::npos;
+}
+
 class CSimCpu {
 public:
     explicit CSimCpu(SimRunState& state) : m_state(state) {}
@@ -63,6 +70,11 @@ public:
     // The same on resolved operands.
     bool LoadResolved(const SimOperand& op, int32_t& value) const;
     bool StoreResolved(const SimOperand& op, int32_t value);
+    // Runs of count operands from the walk's current one, each step
+    // successors after the one before: the number read or written before the
+    // first refused one (the writes before it stay).
+    int32_t LoadRun(const SimOperandWalk& from, int32_t count, int32_t step, int32_t* values) const;
+    int32_t StoreRun(const SimOperandWalk& from, int32_t count, int32_t step, const int32_t* values);
     int32_t PreviousBitOf(const SimOperand& op) const;
 
     // --- Contacts and the logic stack.
@@ -153,6 +165,34 @@ public:
     int32_t ExecINCD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
     int32_t ExecABSD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
 
+    // --- Rotation, shift and first-in-first-out.
+    int32_t ExecROR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecROL(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecRCR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecRCL(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecSFTR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecSFTL(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecWSFR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecWSFL(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecSFWR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecSFRD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+
+    // --- Data operations.
+    int32_t ExecZRST(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecSUM(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecBON(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecMEAN(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecSQR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecSER(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecFLT(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecALT(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+
+    // --- Decode, encode and annunciators.
+    int32_t ExecDECO(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecENCO(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecANS(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecANR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+
     // --- Floating point: single-precision values in register pairs.
     int32_t ExecECMP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
     int32_t ExecEZCP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
@@ -229,6 +269,11 @@ private:
     bool StoreBits(const SimOperand* first, std::initializer_list<int32_t> bits);
     // Writes 0 to the steps of the active STL block (the step transfer).
     void ResetActiveSteps();
+    // ROR, ROL, RCR and RCL: rotation right or left, through the carry or not.
+    int32_t RotateWord(const SimInstruction& s, bool right, bool throughCarry);
+    // SFTR, SFTL, WSFR and WSFL: the string moves toward D (right) or away.
+    int32_t ShiftString(const SimInstruction& s, bool right);
+
     // A floating-point source: the bits of a float, or for a K or H
     // constant (SimInstruction::special) the integer converted.
     bool LoadFloat(const SimInstruction& s, size_t slot, double& value) const;
@@ -246,12 +291,10 @@ private:
     bool LoadStringCount(const SimOperand& op, int32_t limit, int32_t& n) const;
     template <typename Take>
     bool ReadByteString(const SimInstruction& s, bool eightBit, int32_t count, Take&& take) const;
-    // Strings of 16-bit registers (SimRegisterStrings.h): the image cells of
-    // count plain D or W registers from first on when they all exist and
-    // follow each other, else null; reading them in order into take, and
-    // writing produce(k) to register k; false at the first register that
+    // Strings of 16-bit registers (SimRegisterStrings.h), from first on,
+    // each the successor of the one before: reading them in order into take,
+    // and writing produce(k) to register k; false at the first register that
     // cannot be read or written.
-    uint16_t* RegisterRun(const SimOperand& first, std::string_view text, int32_t count) const;
     template <typename Take>
     bool ReadRegisters(const SimOperand& first, std::string_view text, int32_t count, Take&& take) const;
     template <typename Produce>

@@ -20,6 +20,27 @@ void ResolveResultBits(SimInstruction& s, const std::string& d, int32_t firstSlo
     s.operands[size_t(firstSlot + 2)] = ResolveWriteOperand(CSimCpu::NextDevice(d1), 0);
 }
 
+// The letters the zone reset clears as word devices (a value; T and C also
+// their contact).
+bool IsSimWordDeviceLetter(char letter) {
+    switch (letter) {
+    case 'D':
+    case 'T':
+    case 'V':
+    case 'C':
+    case 'Z':
+    case 'W':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// An operand that DECO and ENCO take bit by bit: X, Y, M or S.
+bool IsSimBitDeviceText(const std::string& text) {
+    return !text.empty() && std::string_view("XYMS").find(text[0]) != std::string_view::npos;
+}
+
 // The devices after an operand text: the text itself, then count - 1
 // successors, each resolved for a write at the width.
 void ResolveWriteRun(std::vector<SimOperand>& out, std::string text, int32_t count, int32_t width) {
@@ -205,6 +226,97 @@ void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>&
         s.sourceText = token(1);
         s.destinationText = token(3);
         break;
+    case SimOp::ROR:
+    case SimOp::ROL:
+    case SimOp::RCR:
+    case SimOp::RCL:
+        s.needed = 2;
+        read(0, 1, w), read(1, 2, w), write(2, token(1), w);
+        break;
+    case SimOp::SFTR:
+    case SimOp::SFTL:
+    case SimOp::WSFR:
+    case SimOp::WSFL: {
+        // The bit shifts move bits, the word shifts words.
+        const int32_t item = s.op == SimOp::WSFR || s.op == SimOp::WSFL ? 16 : 0;
+        s.needed = 4;
+        read(0, 3, 16), read(1, 4, 16), read(2, 1, item), read(3, 2, item), write(4, token(2), item);
+        s.sourceText = token(1);
+        s.destinationText = token(2);
+        break;
+    }
+    case SimOp::SFWR:
+        s.needed = 3;
+        read(0, 2, w), read(1, 3, w), read(2, 1, w), write(3, token(2), w);
+        s.destinationText = token(2);
+        break;
+    case SimOp::SFRD:
+        s.needed = 3;
+        read(0, 1, w), read(1, 3, w), write(2, token(2), w), write(3, token(1), w);
+        s.sourceText = token(1);
+        break;
+    case SimOp::ZRST: {
+        s.needed = 2;
+        const std::string& first = token(1);
+        const char letter = first.empty() ? 0 : first[0];
+        write(0, first, IsSimWordDeviceLetter(letter) ? 16 : 0);
+        write(1, first, 0);
+        write(2, token(2), 0);
+        s.special = !first.empty() && !token(2).empty() && letter == token(2)[0];
+        s.sourceText = first;
+        break;
+    }
+    case SimOp::SUM:
+    case SimOp::SQR:
+        s.needed = 2;
+        read(0, 1, w), write(1, token(2), w);
+        break;
+    case SimOp::BON:
+        s.needed = 3;
+        read(0, 1, w), read(1, 3, w), write(2, token(2), 0);
+        break;
+    case SimOp::MEAN:
+        s.needed = 3;
+        read(0, 3, w), read(1, 1, w), write(2, token(2), w);
+        s.sourceText = token(1);
+        if (s.is32 && SimTableStepsPairs(token(1))) s.special = SimDoubleStep::Source;
+        break;
+    case SimOp::SER:
+        s.needed = 4;
+        read(0, 1, w), read(1, 2, w), read(2, 4, w), write(3, token(3), w);
+        s.sourceText = token(1);
+        s.destinationText = token(3);
+        if (s.is32 && SimTableStepsPairs(token(1))) s.special |= SimDoubleStep::Source;
+        if (s.is32 && SimTableStepsPairs(token(3))) s.special |= SimDoubleStep::Destination;
+        break;
+    case SimOp::FLT:
+        s.needed = 2;
+        read(0, 1, w), write(1, token(2), 32);
+        break;
+    case SimOp::ALT:
+        s.needed = 1;
+        read(0, 1, 0), write(1, token(1), 0);
+        break;
+    case SimOp::DECO:
+    case SimOp::ENCO: {
+        s.needed = 3;
+        if (IsSimBitDeviceText(token(1))) s.special |= SimBitDevice::Source;
+        if (IsSimBitDeviceText(token(2))) s.special |= SimBitDevice::Destination;
+        read(0, 3, 16);
+        read(1, 1, s.special & SimBitDevice::Source ? 0 : 16);
+        write(2, token(2), s.special & SimBitDevice::Destination ? 0 : 16);
+        s.sourceText = token(1);
+        s.destinationText = token(2);
+        break;
+    }
+    case SimOp::ANS: {
+        s.needed = 3;
+        const std::string& timer = token(1);
+        s.special = !timer.empty() && timer[0] == 'T';
+        s.number = SimParseNumber(std::string_view(timer).substr(std::min<size_t>(1, timer.size())), 10);
+        read(0, 2, 16), write(1, token(3), 0), write(2, timer, 16), write(3, timer, 0);
+        break;
+    }
     case SimOp::ECMP:
     case SimOp::EZCP: {
         // S1, S2 (and S), then the result bits.

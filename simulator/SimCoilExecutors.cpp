@@ -3,25 +3,13 @@
 // (counters count rising edges of their drive condition).
 #include "simulator/CSimCpu.h"
 #include "simulator/SimRunState.h"
+#include "simulator/SimTimerKind.h"
 
 namespace qv {
 
 namespace {
 
 constexpr int32_t kStepTransferOff = 8040;
-
-struct SimTimerKind {
-    uint32_t unitMs;
-    bool retentive;
-};
-
-SimTimerKind TimerKindOf(int32_t n) {
-    if (n < 200) return {100, false};
-    if (n < 246) return {10, false};
-    if (n < 250) return {1, true};
-    if (n < 256) return {100, true};
-    return {1, false};
-}
 
 } // namespace
 

@@ -132,7 +132,7 @@ int32_t CSimCpu::ExecBMOV(const SimInstruction& s, int32_t drive, int32_t* index
 }
 
 std::string CSimCpu::NextFillPosition(const std::string& operand, int32_t is32) {
-    const bool doubleWord = is32 && operand.find_first_of("TCD") != std::string::npos;
+    const bool doubleWord = is32 && SimTableStepsPairs(operand);
     return doubleWord ? NextDevice(NextDevice(operand)) : NextDevice(operand);
 }
 

@@ -5,6 +5,7 @@
 // waiter, timed or not, is one the thread checkers understand.
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 
 namespace qv {
@@ -16,11 +17,14 @@ public:
     // Waits at most the time-out; false when the image stayed held.
     bool try_lock_for(std::chrono::milliseconds timeout);
     void unlock();
+    // How many threads wait for the image now.
+    int32_t Waiting() const;
 
 private:
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_released;
     bool m_held = false;
+    int32_t m_waiting = 0;
 };
 
 } // namespace qv

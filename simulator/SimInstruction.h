@@ -84,6 +84,31 @@ enum class SimOp : uint8_t {
     TTMR,
     INCD,
     ABSD,
+    // Rotation, shift and first-in-first-out.
+    ROR,
+    ROL,
+    RCR,
+    RCL,
+    SFTR,
+    SFTL,
+    WSFR,
+    WSFL,
+    SFWR,
+    SFRD,
+    // Data operations.
+    ZRST,
+    SUM,
+    BON,
+    MEAN,
+    SQR,
+    SER,
+    FLT,
+    ALT,
+    // Decode, encode and annunciators.
+    DECO,
+    ENCO,
+    ANS,
+    ANR,
     // Floating point.
     ECMP,
     EZCP,
@@ -129,6 +154,19 @@ enum class SimOp : uint8_t {
     PRUN,
 };
 
+// Flags of SimInstruction::special for DECO and ENCO: S or D is a bit
+// device (X, Y, M, S), read and written one bit at a time.
+namespace SimBitDevice {
+enum : uint8_t { Source = 1, Destination = 2 };
+}
+
+// Flags of SimInstruction::special for MEAN and SER: in the 32-bit forms the
+// table at S (SER also the results at D) steps a double word of two devices
+// per item, because its text names T, C or D.
+namespace SimDoubleStep {
+enum : uint8_t { Source = 1, Destination = 2 };
+}
+
 // The comparison of a compare contact.
 namespace SimCompare {
 enum : uint8_t { EQ = 0, GT = 1, LT = 2, NE = 3, LE = 4, GE = 5 };
@@ -167,15 +205,19 @@ struct SimInstruction {
     uint8_t followsStl = 0;
     // Applied instructions: the operand tokens the form needs, and a flag of
     // its own (DIV: the destination is a bit device, so no remainder is
-    // stored; XCH: both operands are the same text; the floating-point
-    // executors: bit k set when the operand in slot k is a K or H constant,
-    // read as an integer and converted to the nearest float; PRUN: bit 0 and
-    // bit 1 when S and D are M groups of three digits or more).
+    // stored; XCH: both operands are the same text; ZRST: both operands
+    // begin with the same letter; ANS: the first operand is a timer; DECO
+    // and ENCO: the SimBitDevice flags of S and D; MEAN and SER: the
+    // SimDoubleStep flags of the tables; the floating-point executors: bit k
+    // set when the operand in slot k is a K or H constant, read as an
+    // integer and converted to the nearest float; PRUN: bit 0 and bit 1 when
+    // S and D are M groups of three digits or more).
     uint8_t needed = 0;
     uint8_t special = 0;
-    // BMOV and FMOV: the texts of S and D, whose successors depend on n;
-    // SORT and the character and check-code instructions: the first
-    // registers of their strings; ASC: its text and D.
+    // BMOV, FMOV and the executors that walk a run of operands (SORT and the
+    // character and check-code instructions among them): the texts of the
+    // first source and destination operands, whose successors they use;
+    // ASC: its text and D.
     std::string sourceText;
     std::string destinationText;
     // TKY: the ten keys, then the eleven flags. TCMP: S1 to S3, S to S+2,

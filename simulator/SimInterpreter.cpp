@@ -152,6 +152,50 @@ int32_t DispatchSimStatement(CSimCpu& cpu, const SimInstruction& s, int32_t& dri
         return cpu.ExecINCD(s, drive, index, s.is32, s.pulse);
     case SimOp::ABSD:
         return cpu.ExecABSD(s, drive, index, s.is32, s.pulse);
+    case SimOp::ROR:
+        return cpu.ExecROR(s, drive, index, s.is32, s.pulse);
+    case SimOp::ROL:
+        return cpu.ExecROL(s, drive, index, s.is32, s.pulse);
+    case SimOp::RCR:
+        return cpu.ExecRCR(s, drive, index, s.is32, s.pulse);
+    case SimOp::RCL:
+        return cpu.ExecRCL(s, drive, index, s.is32, s.pulse);
+    case SimOp::SFTR:
+        return cpu.ExecSFTR(s, drive, index, s.is32, s.pulse);
+    case SimOp::SFTL:
+        return cpu.ExecSFTL(s, drive, index, s.is32, s.pulse);
+    case SimOp::WSFR:
+        return cpu.ExecWSFR(s, drive, index, s.is32, s.pulse);
+    case SimOp::WSFL:
+        return cpu.ExecWSFL(s, drive, index, s.is32, s.pulse);
+    case SimOp::SFWR:
+        return cpu.ExecSFWR(s, drive, index, s.is32, s.pulse);
+    case SimOp::SFRD:
+        return cpu.ExecSFRD(s, drive, index, s.is32, s.pulse);
+    case SimOp::ZRST:
+        return cpu.ExecZRST(s, drive, index, s.is32, s.pulse);
+    case SimOp::SUM:
+        return cpu.ExecSUM(s, drive, index, s.is32, s.pulse);
+    case SimOp::BON:
+        return cpu.ExecBON(s, drive, index, s.is32, s.pulse);
+    case SimOp::MEAN:
+        return cpu.ExecMEAN(s, drive, index, s.is32, s.pulse);
+    case SimOp::SQR:
+        return cpu.ExecSQR(s, drive, index, s.is32, s.pulse);
+    case SimOp::SER:
+        return cpu.ExecSER(s, drive, index, s.is32, s.pulse);
+    case SimOp::FLT:
+        return cpu.ExecFLT(s, drive, index, s.is32, s.pulse);
+    case SimOp::ALT:
+        return cpu.ExecALT(s, drive, index, s.is32, s.pulse);
+    case SimOp::DECO:
+        return cpu.ExecDECO(s, drive, index, s.is32, s.pulse);
+    case SimOp::ENCO:
+        return cpu.ExecENCO(s, drive, index, s.is32, s.pulse);
+    case SimOp::ANS:
+        return cpu.ExecANS(s, drive, index, s.is32, s.pulse);
+    case SimOp::ANR:
+        return cpu.ExecANR(s, drive, index, s.is32, s.pulse);
     case SimOp::ECMP:
         return cpu.ExecECMP(s, drive, index, s.is32, s.pulse);
     case SimOp::EZCP:

@@ -72,7 +72,41 @@ SimOperand SimpleCell(char letter, std::string_view digits, int radix, int32_t w
     return op;
 }
 
+bool IsDigitAt(std::string_view text, size_t pos) {
+    return pos < text.size() && text[pos] >= '0' && text[pos] <= '9';
+}
+
+size_t SkipDigits(std::string_view text, size_t pos) {
+    while (IsDigitAt(text, pos))
+        ++pos;
+    return pos;
+}
+
 } // namespace
+
+bool SimSuccessorMovesNumber(std::string_view text, const SimOperand& op) {
+    const bool group = op.kind == SimOperandKind::Group || op.kind == SimOperandKind::IndexedGroup;
+    const bool indexed = op.kind == SimOperandKind::Indexed || op.kind == SimOperandKind::IndexedGroup;
+    if (op.kind == SimOperandKind::Refused) return false;
+    // Constants step through their texts (K12 is read as a group prefix by
+    // the successor rule), and a V or Z base loses its index there.
+    if (!group && (op.letter == 'K' || op.letter == 'H' || op.letter == 'E')) return false;
+    if (op.kind == SimOperandKind::Indexed && (op.letter == 'V' || op.letter == 'Z')) return false;
+    if (op.letter < 'A' || op.letter > 'Z') return false;
+    size_t pos = 0;
+    if (group) {
+        if (text.size() < 3 || text[0] != 'K' || text[1] != char('0' + op.groupBits / 4) ||
+            text[2] != op.letter)
+            return false;
+        pos = SkipDigits(text, 3);
+    } else {
+        if (text.empty() || text[0] != op.letter) return false;
+        pos = SkipDigits(text, 1);
+    }
+    if (!indexed) return pos == text.size();
+    if (pos >= text.size() || text[pos] != op.indexLetter || !IsDigitAt(text, pos + 1)) return false;
+    return SkipDigits(text, pos + 1) == text.size();
+}
 
 int32_t SimParseNumber(std::string_view digits, int radix) {
     const std::string text(digits);
@@ -94,7 +128,10 @@ SimOperand ResolveBitGroup(std::string_view text) {
     return op;
 }
 
-SimOperand ResolveReadOperand(std::string_view text, int32_t width) {
+namespace {
+
+// What a read or a write makes of the text, before its successor is looked at.
+SimOperand ClassifyReadOperand(std::string_view text, int32_t width) {
     if (text.size() <= 1) return {};
     const char first = text[0];
     if (first == 'E') {
@@ -130,8 +167,7 @@ SimOperand ResolveReadOperand(std::string_view text, int32_t width) {
     }
 }
 
-SimOperand ResolveWriteOperand(std::string_view raw, int32_t width) {
-    const std::string text = Trim(raw);
+SimOperand ClassifyWriteOperand(std::string_view text, int32_t width) {
     if (text.size() <= 1) return {};
     const char first = text[0];
     switch (CountLetters(text)) {
@@ -146,6 +182,21 @@ SimOperand ResolveWriteOperand(std::string_view raw, int32_t width) {
     default:
         return {};
     }
+}
+
+} // namespace
+
+SimOperand ResolveReadOperand(std::string_view text, int32_t width) {
+    SimOperand op = ClassifyReadOperand(text, width);
+    op.successorByNumber = SimSuccessorMovesNumber(text, op);
+    return op;
+}
+
+SimOperand ResolveWriteOperand(std::string_view raw, int32_t width) {
+    const std::string text = Trim(raw);
+    SimOperand op = ClassifyWriteOperand(text, width);
+    op.successorByNumber = SimSuccessorMovesNumber(text, op);
+    return op;
 }
 
 } // namespace qv

@@ -27,6 +27,10 @@ struct SimOperand {
     int32_t indexNumber = 0;
     int32_t indexWidth = 16; // 32 reads the V:Z pair
     int32_t groupBits = 0;
+    // The operand after this one by the successor rule (CSimCpu::NextDevice)
+    // resolves to this one with its number moved on by one, or by a group's
+    // size (see SimSuccessorMovesNumber).
+    uint8_t successorByNumber = 0;
 
     bool operator==(const SimOperand&) const = default;
 };
@@ -43,5 +47,12 @@ SimOperand ResolveWriteOperand(std::string_view text, int32_t width);
 // A bit-group text Kn<bit device> (K4M0, K2X10); Refused unless it splits
 // into the group prefix and the first bit device with n from 0 to 8.
 SimOperand ResolveBitGroup(std::string_view text);
+
+// Whether the successor of the text resolves to its resolved operand with
+// the number moved on by one step (a group's size for a group): true for a
+// plain, indexed or grouped device written in the usual form. Constants,
+// index registers carrying an index, and lower-case or unusual spellings
+// resolve their successor's text differently.
+bool SimSuccessorMovesNumber(std::string_view text, const SimOperand& resolved);
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "simulator/CSimCpu.h"
 
 #include "platform/ByteString.h"
+#include "simulator/SimOperandWalk.h"
 #include "simulator/SimRunState.h"
 
 namespace qv {
@@ -51,6 +52,38 @@ bool GroupCellsInRange(const SimDeviceRanges& r, char letter, int64_t first, int
 
 int32_t WordPair(uint16_t low, uint16_t high) {
     return int32_t(uint32_t(low) | (uint32_t(high) << 16));
+}
+
+// Words first to last of D or W all within one range of the model family.
+bool WordCellsInRange(const SimDeviceRanges& r, char letter, int64_t first, int64_t last) {
+    if (letter == 'W') return first >= 0 && last <= r.wMax;
+    if (letter == 'D')
+        return (first >= 0 && last <= r.dMax) || (first >= r.dSpecialMin && last <= r.dSpecialMax);
+    return false;
+}
+
+// The cells of a run of plain devices when every one of them is in range,
+// so that the run reads and writes them directly; null otherwise. A bit run
+// gives bit cells, a word run of D or W word cells (a 32-bit item takes its
+// cell and the next).
+struct SimRunCells {
+    int32_t* bits = nullptr;
+    uint16_t* words = nullptr;
+};
+
+SimRunCells RunCellsOf(SimDeviceImage& im, const SimDeviceRanges& r, const SimOperandWalk& from,
+                       int32_t count, int32_t step) {
+    const SimOperand& op = from.Current();
+    if (!from.MovesNumber() || op.kind != SimOperandKind::Cell || count <= 0 || step <= 0) return {};
+    const int64_t first = op.number;
+    const int64_t last = first + int64_t(count - 1) * step;
+    if (op.width == 0)
+        return GroupCellsInRange(r, op.letter, first, last)
+                   ? SimRunCells{im.BitArea(op.letter)->data(), nullptr}
+                   : SimRunCells{};
+    if (op.width != 16 && op.width != 32) return {};
+    if (!WordCellsInRange(r, op.letter, first, op.width == 32 ? last + 1 : last)) return {};
+    return {nullptr, (op.letter == 'D' ? im.d : im.w).data()};
 }
 
 } // namespace
@@ -252,6 +285,49 @@ bool CSimCpu::StoreResolved(const SimOperand& op, int32_t value) {
     default:
         return false;
     }
+}
+
+int32_t CSimCpu::LoadRun(const SimOperandWalk& from, int32_t count, int32_t step, int32_t* values) const {
+    const SimRunCells cells = RunCellsOf(m_state.image, m_state.ranges, from, count, step);
+    const SimOperand& op = from.Current();
+    if (cells.bits) {
+        for (int32_t k = 0; k < count; ++k)
+            values[k] = cells.bits[op.number + int64_t(k) * step];
+        return count;
+    }
+    if (cells.words) {
+        for (int32_t k = 0; k < count; ++k) {
+            const int64_t n = op.number + int64_t(k) * step;
+            values[k] = op.width == 32 ? WordPair(cells.words[n], cells.words[n + 1]) : cells.words[n];
+        }
+        return count;
+    }
+    SimOperandWalk walk = from;
+    for (int32_t k = 0; k < count; ++k, walk.Advance(step))
+        if (!LoadResolved(walk.Current(), values[k])) return k;
+    return count > 0 ? count : 0;
+}
+
+int32_t CSimCpu::StoreRun(const SimOperandWalk& from, int32_t count, int32_t step, const int32_t* values) {
+    const SimRunCells cells = RunCellsOf(m_state.image, m_state.ranges, from, count, step);
+    const SimOperand& op = from.Current();
+    if (cells.bits) {
+        for (int32_t k = 0; k < count; ++k)
+            cells.bits[op.number + int64_t(k) * step] = values[k];
+        return count;
+    }
+    if (cells.words) {
+        for (int32_t k = 0; k < count; ++k) {
+            const int64_t n = op.number + int64_t(k) * step;
+            cells.words[n] = uint16_t(uint32_t(values[k]));
+            if (op.width == 32) cells.words[n + 1] = uint16_t(uint32_t(values[k]) >> 16);
+        }
+        return count;
+    }
+    SimOperandWalk walk = from;
+    for (int32_t k = 0; k < count; ++k, walk.Advance(step))
+        if (!StoreResolved(walk.Current(), values[k])) return k;
+    return count > 0 ? count : 0;
 }
 
 int32_t CSimCpu::ReadOperand(std::string_view operand, int32_t& value, int32_t width) const {

@@ -12,6 +12,10 @@ SimRunController::SimRunController(SimClock& clock, SimRunOptions options)
 }
 
 SimRunController::~SimRunController() {
+    End();
+}
+
+void SimRunController::End() {
     SwitchOff();
     m_state.abortScan.store(1, std::memory_order_relaxed);
     JoinThreads();
@@ -24,6 +28,10 @@ void SimRunController::SetScanEndHandler(std::function<void()> handler) {
 
 void SimRunController::SwitchOn(const Preparation& prepare) {
     if (IsOn()) return;
+    // A scan of the previous run may still be running (a program that loops
+    // keeps it for the watchdog's 10 s): it ends early, since the new run
+    // prepares the image again anyway, and the caller does not wait for it.
+    m_state.abortScan.store(1, std::memory_order_relaxed);
     JoinThreads();
     {
         const std::lock_guard<SimImageLock> image(m_imageLock);

@@ -36,6 +36,9 @@ struct SimRunOptions {
     std::chrono::milliseconds writerTimeout{10000};
 };
 
+// "模拟器忙，未写入。": a write found the image busy for its whole time-out.
+inline constexpr int32_t kSimImageBusyText = 64400;
+
 enum class SimWriteResult : uint8_t {
     Written,
     Refused,  // the operand cannot be written
@@ -49,7 +52,7 @@ public:
     using Preparation = std::function<void(SimRunState&)>;
 
     explicit SimRunController(SimClock& clock, SimRunOptions options = {});
-    // Switches off, ends a running scan early and waits for the threads.
+    // Ends the run as End() does.
     ~SimRunController();
     SimRunController(const SimRunController&) = delete;
     SimRunController& operator=(const SimRunController&) = delete;
@@ -59,9 +62,10 @@ public:
     // simulation is off.
     void SetScanEndHandler(std::function<void()> handler);
 
-    // Simulation on: waits for the threads of a previous run still ending,
-    // prepares the run in RUN with the initial pulse due, and starts the
-    // threads and the first scan. Nothing happens while already on.
+    // Simulation on: ends a scan of a previous run still running and waits
+    // for that run's threads, prepares the run in RUN with the initial pulse
+    // due, and starts the threads and the first scan. Nothing happens while
+    // already on.
     void SwitchOn(const Preparation& prepare);
     // Simulation off: no tick starts a scan any more and the clock stops; a
     // scan running or already started finishes on its own. Returns at once.
@@ -69,6 +73,10 @@ public:
     bool IsOn() const;
     // Off, and every thread of the last run has ended.
     bool Finished() const;
+    // Switches off, ends a running scan early and waits for the threads, so
+    // that no scan-end notice comes afterwards. Writers on other threads may
+    // still write into the image.
+    void End();
 
     // The scan tick: starts a scan unless one is running or asked for, or
     // simulation is off. True when it started one.
@@ -94,6 +102,8 @@ public:
     // The error summary of the latest scan.
     SimScanStatus Status() const;
     uint64_t ScansDone() const { return m_scansDone.load(std::memory_order_relaxed); }
+    // How many threads wait for the image now (a scan or writers).
+    int32_t ImageWaiters() const { return m_imageLock.Waiting(); }
 
 private:
     void ScanThreadMain();

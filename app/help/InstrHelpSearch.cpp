@@ -61,8 +61,10 @@ bool SearchInstructions(std::string_view typed, InstrHelpHits& hits) {
     const std::string text = SearchTextOf(typed);
     if (text.empty()) return false;
     hits.clear();
+    // Mnemonics are upper case; "mov" finds MOV as "MOV" does.
+    const std::string mnemonic = ToUpper(text);
     for (const InstrMnemonicRow& row : InstrMnemonicTable)
-        if (StartsWith(row.mnemonic, text)) AddHitsOfRow(row, hits);
+        if (StartsWith(row.mnemonic, mnemonic)) AddHitsOfRow(row, hits);
     AddLabelHits(text, hits);
     return true;
 }

@@ -22,8 +22,8 @@ std::string SearchTextOf(std::string_view typed);
 
 // Searches for the typed text. An empty search text changes nothing and
 // returns false. Otherwise the hits are replaced, in two passes: every
-// catalogue form whose mnemonic begins with the text (as typed, in catalogue
-// order), the timer and counter form of OUT following OUT; then, when the
+// catalogue form whose mnemonic begins with the text (in either case, in
+// catalogue order), the timer and counter form of OUT following OUT; then, when the
 // text in lower case is "f" followed by a digit and more, every form whose
 // function label equals it, or, when it holds a "*", contains the part
 // before the "*".

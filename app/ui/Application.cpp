@@ -4,6 +4,7 @@
 #include "app/ErrorTextFile.h"
 #include "app/FrameMenuTable.h"
 #include "app/InterfaceLanguage.h"
+#include "app/ui/CAboutBox.h"
 #include "app/ui/CMainFrame.h"
 #include "compile/InstallCompileHooks.h"
 #include "controls/ui/CCoolBar.h"
@@ -15,8 +16,6 @@
 #include "platform/Paths.h"
 #include "platform/ResourceModule.h"
 #include "platform/Settings.h"
-#include "platform/qt/QtResourceTexts.h"
-#include "platform/qt/QtText.h"
 #include "platform/qt/QtTimers.h"
 #include "platform/qt/QtUiServices.h"
 #include "vorbix/Vorbix.h"
@@ -24,7 +23,6 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 
@@ -34,8 +32,6 @@ namespace {
 
 // The sizes of the docking project window are kept under this name.
 constexpr const char* kBarProfileName = "MainFrame";
-// The About box's texts: its caption, then the program's version line.
-constexpr int32_t kAboutDialog = 100;
 
 // The display language's functions, looked up in the loaded library.
 void SelectLanguage(int32_t language) {
@@ -60,19 +56,18 @@ bool CQN300App::LoadTexts(std::string& error) {
     if (!LoadResourceModule(kResourceLibraryName, &error)) return false;
     constexpr int32_t kNoSetting = -1;
     const int32_t setting = Profile().GetInt(kLanguageSection, kLanguageEntry, kNoSetting);
-    SelectLanguage(ChooseInterfaceLanguage(setting == kNoSetting ? std::nullopt : std::optional<int32_t>(setting),
-                                           MessageLocale()));
+    SelectLanguage(ChooseInterfaceLanguage(
+        setting == kNoSetting ? std::nullopt : std::optional<int32_t>(setting), MessageLocale()));
     return true;
 }
 
 void CQN300App::InstallQtTranslations() {
     // Qt's own dialogs (files, printing, preview) speak the interface's
     // language through the catalogues Qt ships; English needs none.
-    using GetLanguageFn = int32_t (*)();
-    auto get = reinterpret_cast<GetLanguageFn>(ResourceSymbol("GlossiaGetLanguage"));
-    const int32_t language = get ? get() : GlossiaSimplifiedChinese;
+    const int32_t language = ResourceLanguage();
     if (language == GlossiaEnglish) return;
-    const QString locale = language == GlossiaTraditionalChinese ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN");
+    const QString locale =
+        language == GlossiaTraditionalChinese ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN");
     m_qtTranslator = std::make_unique<QTranslator>();
     if (m_qtTranslator->load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -125,7 +120,7 @@ void CQN300App::RegisterCommands() {
 }
 
 void CQN300App::ShowAbout() {
-    QMessageBox::about(m_frame.get(), DialogText(kAboutDialog, 0), ToQString(VersionText()));
+    CAboutBox(m_frame.get()).exec();
 }
 
 bool CQN300App::OpenDocumentFile(const std::string& path) {

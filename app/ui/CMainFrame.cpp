@@ -35,6 +35,7 @@
 #include "hotkeys/LadderToolTip.h"
 #include "link/ConnectedModelRead.h"
 #include "link/MessageWindow.h"
+#include "link/StatusPaneTexts.h"
 #include "link/TransferPrompt.h"
 #include "link/ui/CPasswordInputDlg.h"
 #include "link/ui/CProgIdInputDlg.h"
@@ -165,7 +166,8 @@ private:
 
 CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("128"));
-    setWindowTitle(QStringLiteral("KVX-QORVEN"));
+    m_frameTitle = ProductName();
+    setWindowTitle(m_frameTitle);
     setAcceptDrops(true);
     m_frame = std::make_unique<MainFrame>(*this, programDir);
     m_printCommands = std::make_unique<PrintCommands>(*m_frame, this);
@@ -222,12 +224,15 @@ CMainFrame::~CMainFrame() {
     SetLadderOnlineHooks({});
     SetMessageWindow(nullptr);
     // The child frames' views talk to the frame's logic; they go first.
-    const auto frames = std::move(m_editorFrames);
+    auto frames = std::move(m_editorFrames);
     m_editorFrames.clear();
+    frames.merge(m_aside.frames);
     for (const auto& [kind, child] : frames) {
         disconnect(child, nullptr, this, nullptr);
         delete child;
     }
+    for (const auto& [kind, child] : m_aside.frames)
+        delete child;
     CCJTreeCtrl::SetFocusLossHook({});
 }
 
@@ -256,8 +261,8 @@ void CMainFrame::InstallOnlineHooks() {
 
 void CMainFrame::OnSimulatedScan() {
     m_frame->OnSimulatedScan();
-    if (size_t(kPlcStatusPane) < m_panes.size())
-        m_panes[size_t(kPlcStatusPane)]->setToolTip(ToQString(m_frame->SimulationStatusTip()));
+    if (size_t(kPlcStatePane) < m_panes.size())
+        m_panes[size_t(kPlcStatePane)]->setToolTip(ToQString(m_frame->SimulationStatusTip()));
 }
 
 bool CMainFrame::RunCommand(uint32_t id) {
@@ -515,16 +520,30 @@ void CMainFrame::BuildStatusBar() {
 
 void CMainFrame::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    const std::array<int32_t, 9> widths = StatusPaneWidths(width());
-    for (size_t i = 0; i < m_panes.size(); ++i) {
-        if (!m_panes[i]) continue;
-        // A pane is never narrower than its indicator text, which is longer
-        // in English than in Chinese.
-        const QString indicator = ToQString(ResourceString(kPaneIndicators[i]));
-        const int textWidth = m_panes[i]->fontMetrics().horizontalAdvance(indicator) +
-                              2 * m_panes[i]->frameWidth() + 2 * m_panes[i]->margin() + 6;
-        m_panes[i]->setFixedWidth(std::max(widths[i], textWidth));
-    }
+    FitStatusPanes();
+}
+
+void CMainFrame::FitStatusPanes() {
+    if (!m_panes[0]) return;
+    // A pane is never narrower than its indicator text, which is longer in
+    // English than in Chinese, nor than what it shows (a model name after
+    // its label).
+    auto room = [](const QLabel& label, const QString& text) {
+        return label.fontMetrics().horizontalAdvance(text) + 2 * label.frameWidth() + 2 * label.margin() + 6;
+    };
+    std::array<int32_t, 9> needed{};
+    for (size_t i = 0; i < m_panes.size(); ++i)
+        needed[i] = std::max(room(*m_panes[i], ToQString(ResourceString(kPaneIndicators[i]))),
+                             room(*m_panes[i], m_panes[i]->text()));
+    const int32_t fileNameMinimum = room(*m_panes[0], ToQString(ResourceString(kPaneIndicators[0])));
+    const std::array<int32_t, 9> widths = FitStatusPaneWidths(width(), needed, fileNameMinimum);
+    // The file name's pane also gives up what the bar's own spacing takes
+    // (the shares add up to the whole width): it may shrink to its
+    // indicator. The others keep their widths.
+    m_panes[0]->setMinimumWidth(std::min(fileNameMinimum, widths[0]));
+    m_panes[0]->setMaximumWidth(widths[0]);
+    for (size_t i = 1; i < m_panes.size(); ++i)
+        m_panes[i]->setFixedWidth(widths[i]);
 }
 
 QString CMainFrame::StatusPaneText(int32_t pane) const {
@@ -532,7 +551,12 @@ QString CMainFrame::StatusPaneText(int32_t pane) const {
 }
 
 void CMainFrame::SetStatusPaneText(int32_t pane, const std::string& text) {
-    if (pane >= 0 && size_t(pane) < m_panes.size()) m_panes[size_t(pane)]->setText(ToQString(text));
+    if (pane < 0 || size_t(pane) >= m_panes.size()) return;
+    m_panes[size_t(pane)]->setText(ToQString(text));
+    // The state pane's tip explains the state it showed; whoever shows a new
+    // error or warning gives its tip after the text.
+    if (pane == kPlcStatePane) m_panes[size_t(pane)]->setToolTip({});
+    FitStatusPanes();
 }
 
 void CMainFrame::ShowEditingToolbars(bool sfcBar, bool ladderBar) {
@@ -641,6 +665,7 @@ void CMainFrame::OnTreeDragCursor(unsigned keys, int32_t data) {
 
 void CMainFrame::OnTreeKeyDown(int key) {
     if (key == Qt::Key_Menu) m_frame->OnTreeContextMenu();
+    if (key == Qt::Key_Escape) m_frame->OnTreeEscape();
 }
 
 bool CMainFrame::OnTabClick(int index) {
@@ -699,6 +724,45 @@ void CMainFrame::DestroyEditorFrame(int32_t kind) {
     delete child;
 }
 
+void CMainFrame::SetEditorFramesAside() {
+    if (!m_aside.frames.empty()) return;
+    // The window's own focus child: the printer dialog may still hold the
+    // application's focus.
+    m_aside.focus = focusWidget();
+    m_aside.view = m_router.Target(CommandLevel::View);
+    m_aside.childFrame = m_router.Target(CommandLevel::ChildFrame);
+    // Out of the area, hidden and parentless, the frames keep everything
+    // they show; nothing paints them meanwhile.
+    for (const auto& [kind, child] : m_editorFrames) {
+        disconnect(child, nullptr, this, nullptr);
+        m_mdi->removeSubWindow(child);
+    }
+    m_aside.frames = std::move(m_editorFrames);
+    m_editorFrames.clear();
+}
+
+bool CMainFrame::RestoreEditorFrames() {
+    if (m_aside.frames.empty()) return false;
+    std::vector<int32_t> made;
+    for (const auto& [kind, child] : m_editorFrames)
+        made.push_back(kind);
+    for (int32_t kind : made)
+        DestroyEditorFrame(kind);
+    for (const auto& [kind, child] : m_aside.frames) {
+        m_mdi->addSubWindow(child);
+        m_editorFrames[kind] = child;
+        connect(child, &QObject::destroyed, this, [this, kind] { m_editorFrames.erase(kind); });
+        child->showMaximized();
+        m_mdi->setActiveSubWindow(child);
+    }
+    m_aside.frames.clear();
+    m_router.SetTarget(CommandLevel::View, m_aside.view);
+    m_router.SetTarget(CommandLevel::ChildFrame, m_aside.childFrame);
+    if (m_aside.focus) m_aside.focus->setFocus(Qt::OtherFocusReason);
+    m_actions->UpdateAll();
+    return true;
+}
+
 bool CMainFrame::HasEditorFrame(int32_t kind) const {
     return EditorFrame(kind) != nullptr;
 }
@@ -714,10 +778,21 @@ EditorView* CMainFrame::ActiveView() {
 }
 
 void CMainFrame::SetChildFrameTitle(const std::string& title) {
-    for (auto& [kind, child] : m_editorFrames)
-        child->setWindowTitle(ToQString(title));
+    // One rule, however the project came: its name, then the product's.
     const QString name = ToQString(title);
-    setWindowTitle(name.isEmpty() ? QStringLiteral("KVX-QORVEN") : name + QStringLiteral(" - KVX-QORVEN"));
+    m_frameTitle = name.isEmpty() ? ProductName() : name + QStringLiteral(" - ") + ProductName();
+    for (auto& [kind, child] : m_editorFrames)
+        child->setWindowTitle(name);
+    setWindowTitle(m_frameTitle);
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A maximised editor frame writes its own title into the window's
+    // ("<title> - [<name>]"), sooner or later depending on when the window
+    // was shown; the window keeps the title of the rule.
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != m_frameTitle)
+        setWindowTitle(m_frameTitle);
 }
 
 void CMainFrame::FocusFrame() {

@@ -12,6 +12,7 @@
 #include "platform/CommandRouter.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -109,6 +110,8 @@ public:
     bool HasEditorFrame(int32_t kind) const override;
     EditorView* ActiveView() override;
     void SetChildFrameTitle(const std::string& title) override;
+    void SetEditorFramesAside() override;
+    bool RestoreEditorFrames() override;
     void ShowEditingToolbars(bool sfcBar, bool ladderBar) override;
     void SetStatusPaneText(int32_t pane, const std::string& text) override;
     void SetProjectMenu(bool projectOpen) override;
@@ -190,6 +193,10 @@ protected:
     void ApplyProjectHold();
     // The status panes follow the frame's width.
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // Gives each status pane its share of the frame's width, or what its
+    // indicator or the text it shows needs (FitStatusPaneWidths).
+    void FitStatusPanes();
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -243,12 +250,24 @@ private:
     QComboBox* m_ladderZoom = nullptr;
     QComboBox* m_sfcZoom = nullptr;
     std::array<QLabel*, 9> m_panes{};
+    // The window's title by the one rule of SetChildFrameTitle; a maximised
+    // editor frame's own additions to it are taken back.
+    QString m_frameTitle;
     CCoolBar* m_coolBar = nullptr;
     CCoolTabCtrl* m_tabCtrl = nullptr;
     CCJTreeCtrl* m_projectTree = nullptr;
     CCJTreeCtrl* m_deviceTree = nullptr;
     QMdiArea* m_mdi = nullptr;
     std::map<int32_t, QMdiSubWindow*> m_editorFrames;
+    // The child frames set aside (SetEditorFramesAside) with the widget that
+    // had the focus and the command targets of their views.
+    struct AsideFrames {
+        std::map<int32_t, QMdiSubWindow*> frames;
+        QPointer<QWidget> focus;
+        const CommandMap* view = nullptr;
+        const CommandMap* childFrame = nullptr;
+    };
+    AsideFrames m_aside;
     std::function<void()> m_closeHook;
     CMessageDlg* m_statusDlg = nullptr;
     CProgressDlg* m_progressDlg = nullptr;

@@ -3,8 +3,14 @@
 // window, instruction help).
 #include "app/ui/CMainFrame.h"
 
+#include "app/MainFrame.h"
+#include "app/SimulationRun.h"
 #include "app/ui/CInstrHelpSheet.h"
+#include "app/ui/OnlineCommands.h"
+#include "core/services/ResourceStrings.h"
 #include "document/ProjectCommandHost.h"
+#include "monitor/ui/LinkWorkerQueue.h"
+#include "platform/UiServices.h"
 #include "platform/qt/QtText.h"
 
 #include <QComboBox>
@@ -65,7 +71,15 @@ bool CMainFrame::IsSimulating() const {
 }
 
 bool CMainFrame::ForceSimulatedBit(const std::string& device) {
-    return m_frame->ForceSimulatedBit(device);
+    if (!m_frame->IsSimulating()) return false;
+    std::function<ForceResult()> job = m_frame->Simulation().ForceBitJob(device);
+    if (!job) return false;
+    // The image is waited for on the link worker, as the set-value dialog's
+    // writes are: a scan may hold it for seconds and the window stays live.
+    StartOnLinkWorker<ForceResult>(m_online->Runner(), this, std::move(job), [](ForceResult result) {
+        if (result == ForceResult::TimedOut) Ui().MessageBox(ResourceString(kSimImageBusyText));
+    });
+    return true;
 }
 
 OnlineState& CMainFrame::GetOnlineState() {

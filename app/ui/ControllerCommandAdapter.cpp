@@ -1,5 +1,6 @@
 #include "app/ui/ControllerCommandAdapter.h"
 #include "app/MainFrame.h"
+#include "app/SimulationRun.h"
 
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
@@ -37,11 +38,18 @@ void ControllerCommandAdapter::SetRunStatePane(int32_t textId) {
     CallOnUiThread([&] { m_commands.Window().SetStatusPaneText(kRunStatePane, ResourceString(textId)); });
 }
 
-void ControllerCommandAdapter::SetSimulatedRun(bool running) {
+bool ControllerCommandAdapter::SetSimulatedRun(bool running) {
+    // The run lives on the UI thread, which hands out the job (Run prepares
+    // the run again from the programs the simulation started with); the job
+    // waits for the image here, on the worker, while a scan holds it.
+    std::function<SimWriteResult()> job;
+    CallOnUiThread([&] { job = m_commands.Frame().Simulation().RunJob(running); });
+    if (job && job() == SimWriteResult::TimedOut) {
+        ShowMessage(kSimImageBusyText);
+        return false;
+    }
     m_commands.Online().simulatedRun = running;
-    // Run prepares the run again from the programs the simulation started
-    // with; the frame's run state lives on the UI thread.
-    CallOnUiThread([&] { m_commands.Frame().SetSimulatedRun(running); });
+    return true;
 }
 
 void ControllerCommandAdapter::SetWaitCursor(bool on) {

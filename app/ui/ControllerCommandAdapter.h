@@ -18,7 +18,7 @@ public:
     void ShowMessage(int32_t messageId) override;
     int Ask(int32_t textId, int32_t captionId, unsigned flags) override;
     void SetRunStatePane(int32_t textId) override;
-    void SetSimulatedRun(bool running) override;
+    bool SetSimulatedRun(bool running) override;
     void SetWaitCursor(bool on) override;
     bool EditStationNumber(uint8_t& station) override;
     void EditPortIdentifications() override;

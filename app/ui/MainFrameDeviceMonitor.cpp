@@ -87,9 +87,9 @@ std::shared_ptr<const SimDisplayImage> MainFrameDeviceMonitor::SimulatedDisplay(
     return run.IsOn() ? run.Controller().Display() : nullptr;
 }
 
-SimRunController* MainFrameDeviceMonitor::Simulator() {
+std::shared_ptr<SimRunController> MainFrameDeviceMonitor::Simulator() {
     SimulationRun& run = m_window.Frame().Simulation();
-    return run.IsOn() ? &run.Controller() : nullptr;
+    return run.IsOn() ? run.SharedController() : nullptr;
 }
 
 MonitorDeviceLimits MainFrameDeviceMonitor::Limits() {

@@ -39,7 +39,7 @@ public:
     RoadRunner& LinkWorker() override;
     bool IsSimulating() override;
     std::shared_ptr<const SimDisplayImage> SimulatedDisplay() override;
-    SimRunController* Simulator() override;
+    std::shared_ptr<SimRunController> Simulator() override;
     MonitorDeviceLimits Limits() override;
     bool PasswordEntered() override;
     void SetPasswordEntered() override;

@@ -37,9 +37,6 @@ constexpr uint32_t kMonitorToggleCommand = 32808;
 constexpr uint32_t kReadProjectCommand = 32760;
 constexpr int kMonitorTickMs = 100;
 constexpr int32_t kReadProjectQuestion = 62810;
-constexpr int32_t kScanWordCaption = 63034;
-constexpr int32_t kScanWordPane = 8;
-constexpr int32_t kMonitorStatusPane = 6;
 constexpr int32_t kMonitorStoppedText = 61500;
 constexpr int32_t kMonitorRunningText = 62716;
 
@@ -213,6 +210,7 @@ void CMainFrame::OnMonitorTick() {
     // Torn down: the monitor's panes empty, the timer stops.
     m_monitorTimer->stop();
     SetStatusPaneText(kRunStatePane, "");
+    m_frame->ResetControllerStatePanes();
     m_actions->UpdateAll();
 }
 
@@ -221,14 +219,13 @@ void CMainFrame::ShowMonitorResult(const MonitorCycleResult& result) {
                             : result.runState == 0 ? ResourceString(kMonitorStoppedText)
                                                    : "";
     if (StatusPaneText(kRunStatePane).toStdString() != run) SetStatusPaneText(kRunStatePane, run);
-    SetStatusPaneText(kScanWordPane, ResourceString(kScanWordCaption) + Format("%d", int(result.scanWord)));
-    SetStatusPaneText(kMonitorStatusPane, ResourceString(PlcStatusText(result.plcStatus)));
+    SetStatusPaneText(kScanTimePane, ResourceString(kMsgScanTimeLabel) + Format("%d", int(result.scanWord)));
+    SetStatusPaneText(kPlcStatePane, ResourceString(PlcStatusText(result.plcStatus)));
     // The pane's tip names the controller's error or warning (ERR.DAT).
     const std::string tip = result.plcStatus == 0
                                 ? std::string()
                                 : FindErrorText(m_frame->ErrorTexts(), uint32_t(result.diagnosticCode));
-    if (size_t(kMonitorStatusPane) < m_panes.size())
-        m_panes[size_t(kMonitorStatusPane)]->setToolTip(ToQString(tip));
+    if (size_t(kPlcStatePane) < m_panes.size()) m_panes[size_t(kPlcStatePane)]->setToolTip(ToQString(tip));
     if (EditorView* view = ActiveView()) view->ShowMonitorValues(result.values);
 }
 

@@ -395,9 +395,9 @@ void CLadderProgram::CopyRows(const LadderRowList& source, LadderRowList& target
     }
 }
 
-void CLadderProgram::SetErrorMark(int32_t row, int32_t column) {
+void CLadderProgram::SetErrorMark(int32_t row, int32_t cellIndex) {
     errorMarkRow = row;
-    errorMarkColumn = column;
+    errorMarkColumn = cellIndex;
     errorMarkCounter = 0;
     errorMarkPending = 1;
 }

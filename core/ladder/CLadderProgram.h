@@ -107,7 +107,9 @@ public:
     void InsertColumnInNetwork(int32_t n, int32_t column);
     // Appends deep copies of the rows (owned by this program) to target.
     void CopyRows(const LadderRowList& source, LadderRowList& target);
-    void SetErrorMark(int32_t row, int32_t column);
+    // The place of a failed compile (a row and a cell index, as the compile
+    // error fields name it), where the view puts its cursor when it paints.
+    void SetErrorMark(int32_t row, int32_t cellIndex);
     // Passes the comment texts through the display-language text conversion.
     void ConvertRowTexts();
 
@@ -187,6 +189,9 @@ public:
     int32_t LayoutCompiledNetwork(int32_t index);
     int32_t LayoutPiece(uint32_t firstRow, int32_t& lastRow, int32_t insertAfterRow);
     void RelayoutAllNetworks(int32_t& cursorRowInOut, int32_t& cursorColumnInOut);
+    // The same for a place named as compile errors name it, by a cell index
+    // (-1: the row as a whole), which follows its cell.
+    void RelayoutAllNetworksAtCell(int32_t& rowInOut, int32_t& cellIndexInOut);
     int32_t RelayoutNetwork(int32_t index, int32_t& cursorRowInOut, int32_t& cursorColumnInOut,
                             NetworkList list);
     // The highest connector number in use + 1 (0 when none); -2 when a

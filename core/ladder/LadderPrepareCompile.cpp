@@ -13,6 +13,12 @@ namespace {
 
 constexpr int32_t kConnectorError = 46;
 constexpr int32_t kContinuationShapeError = 47;
+// Errors name cells by their index in the row, as the compile's do: the
+// label cell is 0, the cell of column 0 (a start connector's) is 1, and a
+// link is named by the cell at whose right edge it stands, the one before
+// the cell that carries it.
+constexpr int32_t kLabelCell = 0;
+constexpr int32_t kColumnZeroCell = 1;
 
 struct ConnectorRow {
     int32_t row = 0;
@@ -52,6 +58,7 @@ int32_t CLadderProgram::PrepareCompile(int32_t first, int32_t last) {
     if (first < 0) first = 0;
     if (last >= rowCount) last = rowCount - 1;
     const int32_t outputColumn = maxColumns - 1;
+    const int32_t endConnectorCell = outputColumn + 1;
     auto normal = [this](int32_t r) -> const CLadderRow* {
         const CLadderRow* row = r >= 0 && r < rowCount ? rows[size_t(r)].get() : nullptr;
         return row && row->IsNormal() ? row : nullptr;
@@ -74,8 +81,8 @@ int32_t CLadderProgram::PrepareCompile(int32_t first, int32_t last) {
         if (IsConnector(row->GetCellAt(outputColumn))) ends.push_back({r});
     }
     if (starts.empty() && ends.empty()) return 1;
-    if (starts.empty()) return fail(kConnectorError, ends.front().row, outputColumn);
-    if (ends.empty()) return fail(kConnectorError, starts.front().row, 0);
+    if (starts.empty()) return fail(kConnectorError, ends.front().row, endConnectorCell);
+    if (ends.empty()) return fail(kConnectorError, starts.front().row, kColumnZeroCell);
 
     // The network's first normal row and its piece; a range outside every
     // row group starts at its own first normal row.
@@ -89,11 +96,11 @@ int32_t CLadderProgram::PrepareCompile(int32_t first, int32_t last) {
     const int32_t firstEnd = ends.front().row;
     if (firstStart <= pieceEnd) {
         // The first continuation starts inside the network's first piece.
-        if (firstStart == e) return fail(kConnectorError, e, 0);
-        if (firstEnd == pieceEnd) return fail(kConnectorError, firstStart, 0);
+        if (firstStart == e) return fail(kConnectorError, e, kColumnZeroCell);
+        if (firstEnd == pieceEnd) return fail(kConnectorError, firstStart, kColumnZeroCell);
         if (firstEnd < pieceEnd) {
             if (connectorNumber(firstEnd, outputColumn) != connectorNumber(firstStart, 0))
-                return fail(kConnectorError, firstEnd, outputColumn);
+                return fail(kConnectorError, firstEnd, endConnectorCell);
             for (int32_t r = firstStart - 1; r >= pieceStart; --r) {
                 const CLadderRow* above = normal(r);
                 if (!above) continue;
@@ -105,15 +112,15 @@ int32_t CLadderProgram::PrepareCompile(int32_t first, int32_t last) {
     } else {
         for (int32_t r = e + 1; r <= firstEnd; ++r)
             if (const CLadderRow* row = normal(r); row && HasLabel(*row))
-                return fail(kContinuationShapeError, r, -1);
+                return fail(kContinuationShapeError, r, kLabelCell);
         size_t j = 0;
         for (ConnectorRow& start : starts) {
             if (j >= ends.size()) break;
             ConnectorRow& end = ends[j];
             const int32_t I = start.row, K = end.row;
-            if (I <= K) return fail(kConnectorError, I, 0);
+            if (I <= K) return fail(kConnectorError, I, kColumnZeroCell);
             if (connectorNumber(K, outputColumn) != connectorNumber(I, 0))
-                return fail(kConnectorError, K, outputColumn);
+                return fail(kConnectorError, K, endConnectorCell);
             int32_t s2 = 0, e2 = 0;
             pieceOf(I, s2, e2);
             for (int32_t r = I + 1; r <= e2; ++r) {
@@ -121,20 +128,20 @@ int32_t CLadderProgram::PrepareCompile(int32_t first, int32_t last) {
                 if (!row) continue;
                 const CLadderCell* cell = row->GetCellAt(0);
                 if (cell && cell->kind != CellEmpty && cell->kind != CellConnector)
-                    return fail(kContinuationShapeError, r, 0);
+                    return fail(kContinuationShapeError, r, kColumnZeroCell);
             }
-            if (K >= s2 && K <= e2) return fail(kConnectorError, I, 0);
+            if (K >= s2 && K <= e2) return fail(kConnectorError, I, kColumnZeroCell);
             start.used = true;
             end.used = true;
             ++j;
         }
         for (const ConnectorRow& start : starts)
-            if (!start.used) return fail(kConnectorError, start.row, 0);
+            if (!start.used) return fail(kConnectorError, start.row, kColumnZeroCell);
         for (const ConnectorRow& end : ends)
-            if (!end.used) return fail(kConnectorError, end.row, outputColumn);
+            if (!end.used) return fail(kConnectorError, end.row, endConnectorCell);
         for (int32_t r = firstEnd + 1; r <= last; ++r)
             if (const CLadderRow* row = normal(r); row && HasLabel(*row))
-                return fail(kContinuationShapeError, r, -1);
+                return fail(kContinuationShapeError, r, kLabelCell);
     }
 
     // A continued piece with parallel branches above its next start

@@ -28,6 +28,18 @@ void MoveCellsFromColumnOne(CLadderRow& from, CLadderRow& to) {
     to.RenumberColumns(0);
 }
 
+// Puts the cells of 'from' (from index 2 on) in place of the last cell of
+// 'to': its end connector, or the empty cell a row was cut at. The first
+// moved cell takes that cell's link unless it brings one of its own, so that
+// a link the cut left at the end of 'to' stays in its column.
+void ReplaceLastCellByContinuation(CLadderRow& from, CLadderRow& to) {
+    const int32_t link = to.cells.back()->verticalLink;
+    to.cells.pop_back();
+    const size_t first = to.cells.size();
+    MoveCellsFromColumnOne(from, to);
+    if (to.cells.size() > first && to.cells[first]->verticalLink == 0) to.cells[first]->verticalLink = link;
+}
+
 } // namespace
 
 RowRange CLadderProgram::ListEntry(uint32_t index, NetworkList list) const {
@@ -68,14 +80,8 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
     const std::vector<int32_t> linksBefore = joined->Links();
     const int32_t cellsBefore = joined->CellCount();
 
-    // The end connector goes; the first moved cell takes its column and,
-    // unless it brings a link of its own, the connector's link.
-    const int32_t connectorLink = joined->cells.back()->verticalLink;
-    joined->cells.pop_back();
-    const size_t firstMoved = joined->cells.size();
-    MoveCellsFromColumnOne(*continued, *joined);
-    if (joined->cells.size() > firstMoved && joined->cells[firstMoved]->verticalLink == 0)
-        joined->cells[firstMoved]->verticalLink = connectorLink;
+    // The end connector goes; the first moved cell takes its column.
+    ReplaceLastCellByContinuation(*continued, *joined);
     continued->cells[1]->Clear();
     continued->cells[1]->verticalLink = 0;
     emptied.insert(continued);
@@ -89,6 +95,10 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
 
     if (!hasBranches) return true;
     const int32_t joinedWidth = joined->CellCount();
+    // The branches hang under the continuation in the order of the rows
+    // they were cut from: each goes below the row the one before it went
+    // into (the first below the joined row).
+    int32_t previousTarget = endRow;
     for (int32_t rowIndex = startRow + 1; rowIndex <= pieceEnd && rowIndex < rowCount; ++rowIndex) {
         CLadderRow* row = rows[size_t(rowIndex)].get();
         if (!row->IsNormal()) continue;
@@ -123,22 +133,24 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
         if (nothingToMove) continue;
         int32_t joinedStart = endRow, joinedEnd = endRow;
         FindNetworkStartRow(0, joinedStart, joinedEnd);
-        int32_t target = FirstNormalRowIn(endRow + 1, std::min(joinedEnd, startRow - 1));
+        int32_t target = FirstNormalRowIn(previousTarget + 1, std::min(joinedEnd, startRow - 1));
         if (target >= 0 && rows[size_t(target)]->cells.empty()) continue;
         CLadderRow* into = target >= 0 ? rows[size_t(target)].get() : nullptr;
         const LadderCellKind lastKind = into ? into->cells.back()->kind : CellEmpty;
         if (!into || (lastKind != CellEmpty && lastKind != CellHorizontalLine)) {
-            // The row ends in an element (an output), or the joined row has no
-            // row below it in its piece: the branch gets a row of its own
-            // (right below the joined row), through which the joined row's
-            // links pass. Left where it was, it would hang from nothing.
-            if (!into) target = endRow + 1;
+            // The row ends in an element (an output), or the joined row's
+            // piece has no further row: the branch gets a row of its own
+            // (right below the previous branch's row), through which the
+            // links of that row pass. Left where it was, it would hang from
+            // nothing.
+            if (!into) target = previousTarget + 1;
             const int32_t leading = into ? into->CellCount() - 1 : cellsBefore - 1;
+            const std::vector<int32_t> passing =
+                previousTarget == endRow ? linksBefore : rows[size_t(previousTarget)]->Links();
             auto fresh = std::make_unique<CLadderRow>(this);
             fresh->kind = RowNormal;
             for (int32_t i = 0; i < leading; ++i)
-                fresh->AppendEmptyCell().verticalLink =
-                    i < int32_t(linksBefore.size()) ? linksBefore[size_t(i)] : 0;
+                fresh->AppendEmptyCell().verticalLink = i < int32_t(passing.size()) ? passing[size_t(i)] : 0;
             MoveCellsFromColumnOne(*row, *fresh);
             InsertRowObject(target, std::move(fresh));
             ListsAfterRowInserted(target);
@@ -147,9 +159,9 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
             ++startRow;
         } else {
             if (into->CellCount() < cellsBefore) PadRowToCells(*into, cellsBefore);
-            into->cells.pop_back();
-            MoveCellsFromColumnOne(*row, *into);
+            ReplaceLastCellByContinuation(*row, *into);
         }
+        previousTarget = target;
         emptied.insert(row);
     }
     return true;

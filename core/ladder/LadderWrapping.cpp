@@ -375,6 +375,14 @@ void CLadderProgram::RelayoutAllNetworks(int32_t& cursorRowInOut, int32_t& curso
     }
 }
 
+void CLadderProgram::RelayoutAllNetworksAtCell(int32_t& rowInOut, int32_t& cellIndexInOut) {
+    // The cursor's column of a cell is its index - 1; the whole row goes
+    // as its label column.
+    int32_t column = std::max(cellIndexInOut - 1, -1);
+    RelayoutAllNetworks(rowInOut, column);
+    if (cellIndexInOut >= 0) cellIndexInOut = column + 1;
+}
+
 int32_t CLadderProgram::GetNextConnectorNumber() const {
     int32_t highest = -1;
     for (const auto& row : rows) {

@@ -1,6 +1,7 @@
 #include "core/services/ResourceStrings.h"
 
 #include "core/services/CResTextService.h"
+#include "glossia/Glossia.h"
 #include "platform/CodePage.h"
 #include "platform/ResourceModule.h"
 
@@ -34,6 +35,14 @@ std::string ResourceString(int32_t id) {
     if (StringProvider()) return StringProvider()(id);
     std::string text = LoadString(id);
     return text.empty() ? BuiltInString(id) : text;
+}
+
+bool IsResourceStringOfAnyLanguage(std::string_view text, int32_t id) {
+    if (text.empty()) return false;
+    if (text == ResourceString(id)) return true;
+    for (int32_t language : {GlossiaSimplifiedChinese, GlossiaEnglish, GlossiaTraditionalChinese})
+        if (text == LoadStringIn(language, id)) return true;
+    return false;
 }
 
 std::string InstructionTipText(int32_t code) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -14,6 +15,10 @@ using ResourceStringProvider = std::function<std::string(int32_t id)>;
 
 // The message text of a string-table number, in the system code page.
 std::string ResourceString(int32_t id);
+// Whether text is string id as any of the display languages gives it (each
+// in its own code page) or as the current one does: for texts that files
+// keep as the language that wrote them gave them. Never for an empty text.
+bool IsResourceStringOfAnyLanguage(std::string_view text, int32_t id);
 // The instruction tip of a catalogue code (its name followed by one word per
 // operand position).
 std::string InstructionTipText(int32_t code);

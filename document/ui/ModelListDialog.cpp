@@ -1,7 +1,6 @@
 #include "document/ui/ModelListDialog.h"
 
 #include "document/ModelSeries.h"
-#include "platform/CodePage.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 
@@ -40,7 +39,7 @@ ModelListDialog::ModelListDialog(std::string programFolder, QWidget* parent)
 }
 
 void ModelListDialog::ReadSeriesFile() {
-    ReadModelDescriptionFile(ModelDescriptionPath(m_programFolder, m_series), m_lists);
+    ReadModelDescriptionFile(ModelDescriptionFileOf(m_programFolder, m_series), m_lists);
 }
 
 void ModelListDialog::FillModelList(int32_t entry) {
@@ -54,10 +53,10 @@ void ModelListDialog::FillModelList(int32_t entry) {
 void ModelListDialog::ShowDescription() {
     const int index = m_modelCombo->currentIndex();
     if (index < 0 || size_t(index) >= m_lists.descriptions.size()) return;
+    // The description file of the interface language was read into the
+    // system code page, as every text.
     m_description = m_lists.descriptions[size_t(index)];
-    // The shipped description files are simplified Chinese text (code page
-    // 936): read so, they show the same under every interface language.
-    QString text = QString::fromStdString(ToUtf8(m_description, CodePage::Gbk936));
+    QString text = ToQString(m_description);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_descriptionLabel->setText(text.trimmed());
 }

@@ -133,7 +133,7 @@ bool HasUncompiledNetwork(const CFBDProgram& program) {
 }
 
 std::string PageText(const std::string& text, int32_t page) {
-    if (text != ResourceString(61682)) return text;
+    if (!IsResourceStringOfAnyLanguage(text, 61682)) return text;
     return FillTextPlaces(ResourceString(62712), {std::to_string(page)});
 }
 

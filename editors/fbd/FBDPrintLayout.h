@@ -60,7 +60,8 @@ void ShiftForPage(CFBDProgram& program, int32_t dx, int32_t dy);
 // True when some network changed since its last compile: the print preview
 // is refused then (message 62880).
 bool HasUncompiledNetwork(const CFBDProgram& program);
-// A page text: string 61682 becomes string 62712 with the page number.
+// A page text: string 61682 (in whichever language wrote it) becomes string
+// 62712 with the page number.
 std::string PageText(const std::string& text, int32_t page);
 
 } // namespace qv

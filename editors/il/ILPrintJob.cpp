@@ -20,7 +20,7 @@ bool ILPrintProjectLocked(const ProjectRecords& records) {
 }
 
 std::string ILPageFieldText(const std::string& field, int32_t page) {
-    if (field != ResourceString(kILPageNumberField)) return field;
+    if (!IsResourceStringOfAnyLanguage(field, kILPageNumberField)) return field;
     return ResourceString(kILPageNumberText) + std::to_string(page);
 }
 

@@ -40,8 +40,8 @@ struct ILPrintHooks {
 bool ILPrintProjectLocked(const ProjectRecords& records);
 
 // A header or footer field as printed on a page: a field that reads exactly
-// "页码#" becomes "页码" followed by the page number; any other text prints
-// as it is.
+// "页码#" (in whichever language wrote it) becomes "页码" followed by the
+// page number; any other text prints as it is.
 std::string ILPageFieldText(const std::string& field, int32_t page);
 
 class ILPrintJob : public PrintJobClient {

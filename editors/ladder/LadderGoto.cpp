@@ -182,4 +182,13 @@ std::optional<LadderCursorPlace> LocateLadderStatementByConversion(const CLadder
     return std::nullopt;
 }
 
+std::optional<LadderCursorPlace> LocateCompileError(const CLadderProgram& program, int32_t row,
+                                                    int32_t cellIndex) {
+    const CLadderRow* at = program.GetRow(row);
+    if (!at) return std::nullopt;
+    if (!at->IsNormal()) return LadderCursorPlace{row, -2, at->kind};
+    const int32_t column = std::clamp(cellIndex - 1, -1, std::max(at->CellCount() - 2, -1));
+    return LadderCursorPlace{row, column, at->kind};
+}
+
 } // namespace qv

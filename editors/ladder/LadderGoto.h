@@ -33,6 +33,8 @@ StatementOccurrence LadderStatementOccurrence(const CLadderProgram& program, int
 
 // Go to: the first row of the network that holds the step, label column.
 std::optional<LadderCursorPlace> LocateLadderStep(const CLadderProgram& program, int32_t step);
+// What go to says when no network holds the step ("%s": the step).
+inline constexpr int32_t kNoSuchStepText = 65500;
 
 // Jump to error: the cell that produced statement n. Labels and statements
 // of no single cell (stack and block statements, statements without
@@ -46,5 +48,12 @@ std::optional<LadderCursorPlace> LocateLadderStatement(const CLadderProgram& pro
 // The conversion step alone: where a program converted from the statement
 // list with statement n's first operand changed differs from the shown one.
 std::optional<LadderCursorPlace> LocateLadderStatementByConversion(const CLadderProgram& program, int32_t n);
+
+// Jump to a compile error, which names a row and a cell index (-1: the row
+// as a whole): the cursor stands on that cell's column (index - 1), on the
+// label column for the whole row, within the row's cells, and on a comment
+// row as a whole. Nothing when the row is gone.
+std::optional<LadderCursorPlace> LocateCompileError(const CLadderProgram& program, int32_t row,
+                                                    int32_t cellIndex);
 
 } // namespace qv

@@ -35,6 +35,7 @@ LadderPrintGeometry ComputeLadderPrintGeometry(int32_t pageWidthMm, int32_t page
     g.origin = {tx, ty};
     g.gap = int32_t(MmToDevice(g.extraMarginMm, dpi.cy) / g.scaleY);
     g.originX = int32_t(tx / g.scaleX);
+    g.originY = int32_t(ty / g.scaleY);
     g.drawRect = {0, 0, int32_t(pageWidth / g.scaleX), int32_t(MmToDevice(pageHeightMm, dpi.cy) / g.scaleY)};
     return g;
 }

@@ -20,7 +20,13 @@ struct LadderPrintGeometry {
     int32_t printableHeight = 0; // logical; 0 when the margins leave no room
     int32_t gap = 0;             // the extra margin in logical units
     int32_t originX = 0;         // the origin's x in logical units
-    Rect drawRect;               // the page in logical units, from (0, 0)
+    int32_t originY = 0;         // the origin's y in logical units
+    Rect drawRect;               // the page's size in logical units, from (0, 0)
+    // The paper in logical units: drawRect moved by the origin, which sits at
+    // the margins, so that what is filled ends at the paper's edges.
+    Rect PaperRect() const {
+        return {-originX, -originY, drawRect.right - originX, drawRect.bottom - originY};
+    }
 };
 
 // From the printable area of the page in millimetres, the device resolution

@@ -104,7 +104,7 @@ void DrawSlotTexts(DrawContext& dc, const PrintTextArea& texts, int32_t page, in
 } // namespace
 
 std::string PrintSlotTextForPage(const std::string& text, int32_t page) {
-    if (text != ResourceString(kPageNumberField)) return text;
+    if (!IsResourceStringOfAnyLanguage(text, kPageNumberField)) return text;
     const std::string format = ResourceString(kPageNumberText);
     std::string out(format.size() + 16, '\0');
     const int n = std::snprintf(out.data(), out.size(), format.c_str(), page);
@@ -191,10 +191,11 @@ void DrawLadderPrintPage(DrawContext& device, const LadderPrintPageInput& in) {
     // The header line ends a gap above the rows, so it never runs into a
     // block comment on the page's first row.
     const int32_t headerY = y0 - (in.sfcBlock ? 2 * gap : gap) - kHeaderFontHeight;
-    dc.FillRect({0, headerY, g.drawRect.right, y0 - (in.sfcBlock ? 2 * gap : gap)}, kWhite);
+    const Rect paper = g.PaperRect();
+    dc.FillRect({0, headerY, paper.right, y0 - (in.sfcBlock ? 2 * gap : gap)}, kWhite);
     DrawSlotTexts(dc, in.settings->szHeader, in.page, headerY, g.drawRect, g.originX);
     const auto footerY = int32_t(y0 + m.rowPitch * in.linesPerPage + 36.5);
-    dc.FillRect({0, footerY, g.drawRect.right, g.drawRect.bottom}, kWhite);
+    if (footerY < paper.bottom) dc.FillRect({0, footerY, paper.right, paper.bottom}, kWhite);
     DrawSlotTexts(dc, in.settings->szFooter, in.page, footerY, g.drawRect, g.originX);
 
     if (in.sfcBlock)

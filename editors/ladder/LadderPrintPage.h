@@ -34,8 +34,8 @@ struct LadderPrintPageInput {
 };
 
 // The header or footer text as printed on a page: the page-number field
-// (message 61682) becomes message 62712 with the page; other texts print as
-// they are.
+// (message 61682, in whichever language wrote it) becomes message 62712
+// with the page; other texts print as they are.
 std::string PrintSlotTextForPage(const std::string& text, int32_t page);
 
 // The step number as printed: at least four digits.

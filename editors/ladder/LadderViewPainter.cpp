@@ -3,6 +3,7 @@
 #include "core/ladder/CLadderCell.h"
 #include "core/ladder/LadderCellPainter.h"
 #include "editors/ladder/LadderCommentLines.h"
+#include "editors/ladder/LadderGoto.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -149,10 +150,12 @@ bool LadderViewPainter::Paint(DrawContext& dc, CLadderProgram* program, const La
     bool applied = false;
     if (input.selectionEmpty && program->errorMarkPending) {
         program->errorMarkPending = 0;
-        const int32_t row = program->errorMarkRow;
-        program->cursorRow = row;
-        program->cursorColumn = program->errorMarkColumn;
-        if (const CLadderRow* target = program->GetRow(row)) program->cursorRowKind = target->kind;
+        if (const auto place =
+                LocateCompileError(*program, program->errorMarkRow, program->errorMarkColumn)) {
+            program->cursorRow = place->row;
+            program->cursorColumn = place->column;
+            program->cursorRowKind = place->rowKind;
+        }
         applied = true;
     }
     DrawCursorFrame(dc, *program, program->cursorRowKind, program->cursorRow, program->cursorColumn);

@@ -44,7 +44,7 @@ SfcPrintLayout MakeSfcPrintLayout(const CSFCChart& chart, const SfcPrintPageSetu
 }
 
 std::string SfcBandText(const std::string& text, int32_t page) {
-    if (text.empty() || text != ResourceString(kSfcPageNumberField)) return text;
+    if (!IsResourceStringOfAnyLanguage(text, kSfcPageNumberField)) return text;
     return ResourceString(kSfcPageNumberLabel) + std::to_string(page);
 }
 

@@ -44,8 +44,9 @@ struct SfcPrintLayout {
 // Lays the chart out for the page at zoom 1 (the caller sets the zoom).
 SfcPrintLayout MakeSfcPrintLayout(const CSFCChart& chart, const SfcPrintPageSetup& setup);
 
-// The band text of a page: the page-number field becomes the page-number
-// label followed by the page's number; any other text stays.
+// The band text of a page: the page-number field (in whichever language
+// wrote it) becomes the page-number label followed by the page's number;
+// any other text stays.
 std::string SfcBandText(const std::string& text, int32_t page);
 
 struct SfcPrintCursor {

@@ -114,6 +114,7 @@ CConnectDlg::CConnectDlg(OnlineState& online, PzSettings& saved, ConnectionFacts
 
 CConnectDlg::~CConnectDlg() {
     if (m_procedure) m_procedure->Cancel();
+    if (m_searchStop) m_searchStop->Stop();
     if (m_worker.joinable()) m_worker.join();
 }
 
@@ -298,6 +299,9 @@ void CConnectDlg::OnInitDialog() {
     const std::string entry = ChosenEntry();
     auto* moduleList = FindControl<QComboBox>(*this, kIdModuleList);
     const std::string findIp = ResourceString(kMsgFindIp);
+    // A connection locks the module-address button; after Disconnect this
+    // set-up runs again and gives it back, as a dialog opened now has it.
+    Enable(kIdModuleAddress, !connected);
     if (connected) {
         ReadComFile(ComFilePath(m_services.programDir), m_modules, m_rememberedMac);
         const std::shared_ptr<CPlcLink> link = m_online.Link();
@@ -310,7 +314,7 @@ void CConnectDlg::OnInitDialog() {
             SetModuleButtonText(findIp);
             Enable(kIdData8, false);
         }
-        for (int id : {kIdModuleList, kIdModuleButton, kIdModuleAddress, kIdPortList})
+        for (int id : {kIdModuleList, kIdModuleButton, kIdPortList})
             Enable(id, false);
     } else if (entry == kTcpIpEntry) {
         SetModuleButtonText(findIp);
@@ -371,18 +375,22 @@ bool CConnectDlg::RunOnWorker(std::function<std::function<void()>()> work) {
 }
 
 void CConnectDlg::SearchModulesIntoList(std::function<void(int32_t)> then, uint32_t pauseMs) {
+    if (m_working) return;
     m_online.EnsureLink();
     const ModuleSearchTargets targets = m_services.moduleTargets;
     auto pause = m_services.pause;
-    RunOnWorker([this, targets, pause, pauseMs, then = std::move(then)]() -> std::function<void()> {
+    // Close stops the search and its pause at once.
+    auto stop = std::make_shared<ModuleSearchStop>();
+    m_searchStop = stop;
+    RunOnWorker([this, targets, pause, pauseMs, stop, then = std::move(then)]() -> std::function<void()> {
         if (pauseMs > 0) {
             if (pause)
                 pause(pauseMs);
             else
-                std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+                stop->Pause(pauseMs);
         }
         auto found = std::make_shared<NetModuleList>();
-        SearchModules(*found, targets);
+        SearchModules(*found, targets, stop.get());
         return [this, found, then] {
             m_modules = *found;
             int32_t count = -1;
@@ -632,9 +640,10 @@ void CConnectDlg::OnDisconnect() {
 
 void CConnectDlg::OnCancel() {
     if (m_working) {
-        // The worker holds the link: cancel between frames and close once
-        // it has ended.
+        // The worker holds the link: cancel a connect between frames, stop a
+        // module search at once, and close once the worker has ended.
         if (m_procedure) m_procedure->Cancel();
+        if (m_searchStop) m_searchStop->Stop();
         m_closeWhenDone = true;
         return;
     }

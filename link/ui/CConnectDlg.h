@@ -7,9 +7,10 @@
 // stays responsive, shows its messages and the format search from the UI
 // thread, and takes the result back as a value. Close while a connect runs
 // cancels it between frames and closes once the worker has ended. The
-// module searches run on the worker too.
+// module searches run on the worker too; Close stops a search at once.
 #include "core/services/PzSettings.h"
 #include "link/ConnectProcedure.h"
+#include "link/ModuleSearchStop.h"
 #include "link/NetModuleSearch.h"
 #include "link/OnlineState.h"
 #include "platform/qt/QtDialog.h"
@@ -141,6 +142,8 @@ private:
     ConnectDialogServices m_services;
     std::unique_ptr<Host> m_host;
     std::unique_ptr<ConnectProcedure> m_procedure;
+    // The stop of the module search running or last run.
+    std::shared_ptr<ModuleSearchStop> m_searchStop;
     std::thread m_worker;
     bool m_working = false;
     bool m_closeWhenDone = false;

@@ -4,7 +4,6 @@
 #include "document/MessageText.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
-#include "platform/qt/QtText.h"
 
 #include <QtWidgets/QVBoxLayout>
 
@@ -41,9 +40,7 @@ void CReadSelectDlg::OnInitDialog() {
     m_tree->SetCheckBoxes(true);
     QTreeWidgetItem* root = nullptr;
     for (const ReadSelectionItem& item : m_logic.Items()) {
-        // The fixed labels are the same in every display language.
-        QTreeWidgetItem* made = m_tree->InsertItem(
-            ToCodePage(QString::fromUtf8(item.label.data(), qsizetype(item.label.size()))), root, item.data);
+        QTreeWidgetItem* made = m_tree->InsertItem(item.label, root, item.data);
         m_tree->SetCheck(made, item.ticked);
         if (!root) root = made;
     }

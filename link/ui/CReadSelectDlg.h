@@ -1,6 +1,6 @@
 #pragma once
 // Dialog 172: the parts of the controller to read, ticked in a tree (control
-// 1139). The root "Proyecto" takes every item along when its box changes;
+// 1139). The root (the project) takes every item along when its box changes;
 // the other items change only themselves. OK turns the ticks into the read
 // flags; with nothing to read it says so (62713) and stays open.
 #include "link/ReadSelection.h"

@@ -5,7 +5,6 @@
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
 #include "platform/qt/QtResourceTexts.h"
-#include "platform/qt/QtText.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QVBoxLayout>
@@ -13,17 +12,6 @@
 #include <map>
 
 namespace qv {
-
-namespace {
-
-// The branch labels are fixed UTF-8 texts; program and table names are the
-// project's own, in the code page.
-std::string ItemText(const WriteSelectionItem& item) {
-    const bool named = item.parent == WriteItem::Programs || item.parent == WriteItem::ElementMemory;
-    return named ? item.label : ToCodePage(QString::fromStdString(item.label));
-}
-
-} // namespace
 
 CWriteProgramDlg::CWriteProgramDlg(int32_t family, const std::vector<std::string>& programNames,
                                    const std::vector<DeviceValueTable>& tables, WriteSelection& selection,
@@ -72,7 +60,7 @@ void CWriteProgramDlg::OnInitDialog() {
     std::map<int32_t, QTreeWidgetItem*> made;
     for (const WriteSelectionItem& item : m_logic.Items()) {
         QTreeWidgetItem* parent = item.parent < 0 ? nullptr : made[item.parent];
-        QTreeWidgetItem* shown = m_tree->InsertItem(ItemText(item), parent, item.data);
+        QTreeWidgetItem* shown = m_tree->InsertItem(item.label, parent, item.data);
         m_tree->SetCheck(shown, item.ticked);
         made[item.data] = shown;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Dialog 169: the parts of the project to write, ticked in a tree (control
-// 1135): the programs one by one below "Programas", the parameters, the
-// comments, the document texts and the element-memory tables below
-// "Memoria Elem.", and whether monitoring starts after the write (check box
+// 1135): the programs one by one below their branch, the parameters, the
+// comments, the document texts and the element-memory tables below their
+// branch, and whether monitoring starts after the write (check box
 // 1214). The root and the two branches take the items below them along when
 // their box changes. OK turns the ticks into the write selection; a family
 // 2-5 project without a program (62767) or a selection of nothing (62713)

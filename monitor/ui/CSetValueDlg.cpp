@@ -185,7 +185,7 @@ void CSetValueDlg::StartWrite(const SetValueWrite& write) {
     MonitorWindowHost& host = m_host;
     std::function<SetValueWriteResult()> job;
     if (host.IsSimulating()) {
-        SimRunController* simulator = host.Simulator();
+        std::shared_ptr<SimRunController> simulator = host.Simulator();
         if (!simulator) {
             m_writing = false;
             return;

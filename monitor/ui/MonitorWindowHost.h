@@ -27,8 +27,9 @@ public:
     virtual bool IsSimulating() = 0;
     // The display image of the latest simulated scan (null before one).
     virtual std::shared_ptr<const SimDisplayImage> SimulatedDisplay() = 0;
-    // The running simulator (null while simulation is off).
-    virtual SimRunController* Simulator() = 0;
+    // The running simulator (null while simulation is off); a write job
+    // keeps it while it waits for the image, whatever the frame does.
+    virtual std::shared_ptr<SimRunController> Simulator() = 0;
     virtual MonitorDeviceLimits Limits() = 0;
     // The open project's flag that the controller took its password.
     virtual bool PasswordEntered() = 0;

@@ -4,6 +4,7 @@
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -17,6 +18,11 @@ QString ResourceText(int32_t id) {
 
 QString DialogText(int32_t dialog, int32_t control) {
     return ToQString(LoadDialogText(dialog, control));
+}
+
+QString ProductName() {
+    const QString name = ResourceText(kProductNameText);
+    return name.isEmpty() ? QCoreApplication::applicationName() : name;
 }
 
 void ApplyDialogTexts(QWidget* dialog, int32_t dialogId) {

@@ -14,6 +14,9 @@ namespace qv {
 QString ResourceText(int32_t id);
 // A dialog's caption (control 0) or control text; empty when there is none.
 QString DialogText(int32_t dialog, int32_t control);
+// The product's name (kProductNameText); the application's name when no
+// resource library is loaded.
+QString ProductName();
 
 // Numbers of the string table shared by every dialog.
 inline constexpr int32_t kOkButtonText = 66000;

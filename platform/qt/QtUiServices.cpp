@@ -86,7 +86,7 @@ QString OverwriteCaption() {
 int QtUiServices::AskUser(const QString& text, const QString& caption, unsigned flags, QWidget* parent) {
     QMessageBox box(parent ? parent : DialogParent());
     box.setText(text);
-    box.setWindowTitle(caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption);
+    box.setWindowTitle(caption.isEmpty() ? ProductName() : caption);
     switch (flags & 0xF0) {
     case MsgBox::IconError:
         box.setIcon(QMessageBox::Critical);

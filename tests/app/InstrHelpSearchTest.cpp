@@ -28,7 +28,7 @@ InstrHelpHits Search(const char* text) {
     return hits;
 }
 
-TEST(InstrHelpSearch, SearchesAsTyped) {
+TEST(InstrHelpSearch, SearchesMnemonicsInEitherCaseAndFunctionLabels) {
     using Items = std::vector<std::string>;
     struct Case {
         const char* text;
@@ -36,14 +36,17 @@ TEST(InstrHelpSearch, SearchesAsTyped) {
     };
     const Case cases[] = {
         {"MOV", {"MOV(2)", "MOVP(2)"}},
-        {"mov", {}},
+        {"mov", {"MOV(2)", "MOVP(2)"}},
+        {"mOvP k1 d0", {"MOVP(2)"}},
+        {"out", {"OUT(1)", "OUT(2)", "OUTI(1)"}},
         {"MOV K1 D0", {"MOV(2)", "MOVP(2)"}},
         {"OUT", {"OUT(1)", "OUT(2)", "OUTI(1)"}},
         {"f12", {"MOV(2)", "DMOV(2)", "MOVP(2)", "DMOVP(2)"}},
         {"F12", {"MOV(2)", "DMOV(2)", "MOVP(2)", "DMOVP(2)"}},
         {"f1", {"CALL(1)", "CALLP(1)"}},
         {"XYZ", {}},
-        {"f", {}},
+        // No function label, but the beginning of mnemonics.
+        {"f", {"FEND(0)", "FOR(1)", "FMOV(3)", "FMOVP(3)", "FLT(2)", "FLTP(2)", "FROM(4)", "FROMP(4)"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(::qv::Items(Search(c.text)), c.items) << c.text;

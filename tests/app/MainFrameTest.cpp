@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 namespace qv::test {
 namespace {
@@ -208,16 +209,50 @@ TEST_F(MainFrameTest, OpenByPathReadsTheProjectBackWithItsPrograms) {
     EXPECT_EQ(frame.Recent().Paths().front(), path);
 }
 
-TEST_F(MainFrameTest, OpenFailuresLeaveNoProject) {
+// The file is read first: one that does not open leaves the open project
+// as it was, whether it was named by path or chosen in File > Open.
+TEST_F(MainFrameTest, AFailedOpenKeepsTheOpenProject) {
     NewProject();
-    EXPECT_FALSE(frame.OpenProject(""));
-    EXPECT_EQ(frame.GetProjectDoc(), nullptr);
+    InsertPrograms(1);
+    const std::string path = dir.File("kept.zrc");
+    ui.saveFiles = {path};
+    ASSERT_TRUE(frame.SaveProject());
+    frame.MarkProjectModified();
     std::ofstream(dir.File("bad.zrc")) << "not a project";
-    ui.shown.clear();
-    EXPECT_FALSE(frame.OpenProject(dir.File("bad.zrc")));
-    EXPECT_EQ(frame.GetProjectDoc(), nullptr);
-    EXPECT_EQ(ui.shown.size(), 1u);
-    EXPECT_TRUE(frame.ProjectPath().empty());
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        size_t messages; // at least, after the save question
+    } cases[] = {
+        {"empty path", [&] { EXPECT_FALSE(frame.OpenProject("")); }, 0},
+        {"not a project by path", [&] { EXPECT_FALSE(frame.OpenProject(dir.File("bad.zrc"))); }, 1},
+        {"missing file by path", [&] { EXPECT_FALSE(frame.OpenProject(dir.File("gone.zrc"))); }, 1},
+        {"not a project in File Open",
+         [&] {
+             ui.openFiles = {dir.File("bad.zrc")};
+             frame.OnFileOpen();
+         },
+         1},
+        {"File Open cancelled", [&] { frame.OnFileOpen(); }, 0},
+    };
+    const ProjectDocument* doc = frame.GetProjectDoc();
+    const std::vector<std::string> tree = window.ProgramItemTexts();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.answers = {MsgBox::IdNo}; // keep the changes unsaved
+        ui.shown.clear();
+        c.open();
+        EXPECT_GE(ui.shown.size(), 1 + c.messages) << "the save question, then what failed";
+        if (c.messages == 0) {
+            EXPECT_EQ(ui.shown.size(), 1u);
+        }
+        EXPECT_EQ(frame.GetProjectDoc(), doc);
+        EXPECT_EQ(ProgramNames(), (std::vector<std::string>{"p0", "p1"}));
+        EXPECT_EQ(window.ProgramItemTexts(), tree);
+        EXPECT_EQ(frame.ProjectPath(), path);
+        EXPECT_EQ(window.title, "kept.zrc");
+        EXPECT_TRUE(frame.IsModified());
+    }
 }
 
 TEST_F(MainFrameTest, RecentEntryWhoseFileIsGoneIsRemoved) {

@@ -4,7 +4,9 @@
 #include "app/ProjectTree.h"
 #include "app/RecentProjects.h"
 #include "platform/Settings.h"
+#include "support/ResourceLibrary.h"
 #include "support/TempDir.h"
+#include "support/ui/InterfaceLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -67,13 +69,35 @@ TEST(ProjectTreeTest, SkeletonTablesAndPrograms) {
     const auto empty = BuildProjectTreeContent({}, {});
     ASSERT_EQ(empty.items.size(), 5u);
     EXPECT_EQ(empty.caretData, TreeData::None);
-    EXPECT_EQ(empty.items[1].text, "Programas");
     const auto full = BuildProjectTreeContent({"main", "sub"}, {"t1", "t2", "t3"});
     std::vector<int32_t> data;
     for (const auto& item : full.items)
         data.push_back(item.data);
     EXPECT_EQ(data, (std::vector<int32_t>{0, 1, 2000, 2100, 2500, 2501, 2502, 2503, 2, 3}));
     EXPECT_EQ(full.caretData, 2);
+}
+
+// The branches are named in the display language, from the resource
+// library, as every interface text.
+TEST(ProjectTreeTest, BranchesAreNamedInTheDisplayLanguage) {
+    UseResourceLibrary();
+    const struct {
+        int32_t language;
+        std::vector<const char*> names; // UTF-8
+    } cases[] = {
+        {GlossiaSimplifiedChinese, {"工程", "程序", "参数设置", "注释", "软元件内存"}},
+        {GlossiaEnglish, {"Project", "Programs", "Parameters", "Comments", "Device Memory"}},
+        {GlossiaTraditionalChinese, {"工程", "程序", "參數設置", "註釋", "軟元件內存"}},
+    };
+    for (const auto& c : cases) {
+        InterfaceLanguageScope scope(c.language);
+        const ProjectTreeContent tree = BuildProjectTreeContent({"main"}, {"t1"});
+        std::vector<std::string> names;
+        for (const ProjectTreeItem& item : tree.items)
+            if (!IsProgramItem(item.data) && !IsElementTableItem(item.data))
+                names.push_back(ToUtf8(item.text));
+        EXPECT_EQ(names, std::vector<std::string>(c.names.begin(), c.names.end())) << c.language;
+    }
 }
 
 } // namespace

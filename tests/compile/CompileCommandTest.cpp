@@ -137,14 +137,14 @@ TEST_F(CompileCommand, ErrorInARowWiderThanTheColumnsIsMarkedWhereTheLayoutPutsI
     BuildRows(program, {Rung(17), kEmpty});
     program.networkRanges = {{0, 0}};
     context.requestedColumns = 0;
-    CompileFails(0, 11); // on X11, past the cut
+    CompileFails(0, 12); // the cell of X11, past the cut
     const CompileCommandResult result = CompileOffline(program, context);
     EXPECT_EQ(result.ok, 0);
     EXPECT_EQ(DescribeRows(program),
               (Rows{". X:X0 X:X1 X:X2 X:X3 X:X4 X:X5 X:X6 X:X7 X:X8 >:000",
                     ". >:000 X:X9 X:X10 X:X11 X:X12 X:X13 X:X14 X:X15 X:X16 (:Y0", kEmpty}));
     EXPECT_EQ(program.errorMarkRow, 1);
-    EXPECT_EQ(program.errorMarkColumn, 3);
+    EXPECT_EQ(program.errorMarkColumn, 4);
     EXPECT_EQ(program.errorMarkPending, 1);
     EXPECT_EQ(context.requestedColumns, 10);
 }

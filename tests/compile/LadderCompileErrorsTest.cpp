@@ -42,15 +42,15 @@ const std::vector<ErrorCase>& ErrorCases() {
         {"3 link starting in empty cells",
          {". - - X:X3| - - (:Y0", ". - - X:X13 .| . (:Y1", ". - X:X22 - - (:Y2"},
          {3, 1, 4}},
-        {"4 contact in the output column", {". X:X0 - - - X:X1"}, {4, 0, 4}},
-        {"5 no output", {". X:X0 - - - ."}, {5, 0, 4}},
+        {"4 contact in the output column", {". X:X0 - - - X:X1"}, {4, 0, 5}},
+        {"5 no output", {". X:X0 - - - ."}, {5, 0, 5}},
         // 7 and 10 to 12: paths.
         {"7 gap in a path", {". X:X0| - - - (:Y0", ". . X:X1 . - (:Y1"}, {7, 1, 1}},
         {"10 output without a path", {". X:X0 -| X:X1 - (:Y0", ". X:X2 - . . (:Y1"}, {10, 1, 4}},
         {"11 element that no path reaches", {". X:X0 X:X1| - (:Y0", ". . X:X2 . . ."}, {11, 1, 1}},
         {"11 junction without a path out", {". X:X0 X:X1| . . .", ". X:X2 - X:X3 - (:Y1"}, {11, 0, 2}},
         // 13: an inverter where a load is needed.
-        {"13 inverter at the rail", {". I - - - (:Y0"}, {13, 0, 0}},
+        {"13 inverter at the rail", {". I - - - (:Y0"}, {13, 0, 1}},
         // 14 to 16 and 23: blocks.
         {"14 label inside a rung", {". X:X0| - - - (:Y0", "L:P1 X:X1 - - - (:Y1"}, {14, 1, -1}},
         {"15 label twice in one network",
@@ -80,7 +80,7 @@ const std::vector<ErrorCase>& ErrorCases() {
         // 20 to 22: outputs.
         {"20 second transition",
          {". X:X0| - - - S:TRAN", ". X:X1 - - - S:TRAN"},
-         {20, 1, 4},
+         {20, 1, 5},
          {},
          ProgramSfcBlock,
          1},
@@ -90,23 +90,23 @@ const std::vector<ErrorCase>& ErrorCases() {
          {},
          ProgramSfcBlock,
          1},
-        {"21 output fed by the rail", {". - - - - (:Y0"}, {21, 0, 4}},
-        {"22 unconditional instruction behind a contact", {". X:X0 - - - S:FEND"}, {22, 0, 4}},
-        {"22 unconditional box behind a contact", {". X:X0 - - B:FOR#2 E:K3"}, {22, 0, 3}},
+        {"21 output fed by the rail", {". - - - - (:Y0"}, {21, 0, 5}},
+        {"22 unconditional instruction behind a contact", {". X:X0 - - - S:FEND"}, {22, 0, 5}},
+        {"22 unconditional box behind a contact", {". X:X0 - - B:FOR#2 E:K3"}, {22, 0, 4}},
         // 46 and 47: continuations of wrapped rungs.
-        {"46 end connector without a start", {". X:X0 - - - >:000"}, {46, 0, 4}},
-        {"46 numbers of a pair differ", {". X:X0 - - - >:003", ". >:004 - - - (:Y0"}, {46, 0, 4}, {{0, 1}}},
+        {"46 end connector without a start", {". X:X0 - - - >:000"}, {46, 0, 5}},
+        {"46 numbers of a pair differ", {". X:X0 - - - >:003", ". >:004 - - - (:Y0"}, {46, 0, 5}, {{0, 1}}},
         {"46 start connector on the first row",
          {". >:000 - - - (:Y0", ". X:X1 - - - >:000"},
-         {46, 0, 0},
+         {46, 0, 1},
          {{0, 1}}},
         {"47 label on a continued row",
          {". X:X0 - - - >:000", "L:P1 >:000 - - - (:Y0"},
-         {47, 1, -1},
+         {47, 1, 0},
          {{0, 1}}},
         {"47 branch row below a continuation",
          {". X:X0 - - - >:000", ". >:000| - - - (:Y0", ". X:X1 - - - (:Y1"},
-         {47, 2, 0},
+         {47, 2, 1},
          {{0, 2}}},
         {"47 link above a continuation", {". X:X0| - - - >:000", ". >:000 - - - (:Y0"}, {47, 0, 1}},
     };
@@ -125,11 +125,11 @@ TEST_P(CompileErrors, RecordTheCodeAtItsPosition) {
     if (!c.ranges.empty()) run.program.networkRanges = c.ranges;
     EXPECT_EQ(run.Compile(), 0);
     EXPECT_EQ(run.Error(), c.error);
-    // The position is one the editor's cursor can stand on: the label column
-    // (-1) up to the output column of the row.
+    // The position names a cell of its row by its index, or the row as a
+    // whole (-1).
     if (const CLadderRow* row = run.program.GetRow(run.Error().row)) {
         EXPECT_GE(run.Error().column, -1);
-        EXPECT_LE(run.Error().column, row->CellCount() - 2);
+        EXPECT_LE(run.Error().column, row->CellCount() - 1);
     }
     // A failed continuation check marks its cell for the view.
     if (c.error.code == 46 || c.error.code == 47) {
@@ -199,7 +199,7 @@ TEST(CompileErrorsOfWrappedRows, LeaveTheDrawingAsItWas) {
     EXPECT_EQ(run.program.rowGroups, groupsBefore);
     EXPECT_EQ(run.program.rowCount, int32_t(rowsBefore.size()));
     EXPECT_TRUE(state == test::CompileState(run.program));
-    EXPECT_EQ(run.Error(), (CompileError{4, 2, 4}));
+    EXPECT_EQ(run.Error(), (CompileError{4, 2, 5}));
 }
 
 // Codes that no drawing reaches, because the graph of a drawing never has

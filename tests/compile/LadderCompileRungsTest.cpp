@@ -112,6 +112,14 @@ const std::vector<RungCase>& RungCases() {
          {". X:X1| X:X2 X:X3 - - -| (:Y0", ". . X:X12| X:X13| - - - (:Y1", ". . . X:X23 X:X24 - - (:Y2"},
          {"LD X1", "LD X2", "AND X3", "LD X12", "LD X13", "OR X23", "ANB", "ORB", "ANB", "OUT Y0", "OUT Y1",
           "AND X24", "OUT Y2"}},
+        // A network narrower than another of the program is widened in front
+        // of its output; the junction at the output's input stays in place.
+        {"a box right after a junction beside a wider network",
+         {". X:X0 X:X1| B:MOV#3 b:K1 E:D0", ". X:X2 X:X3 . . .", ". X:X4 - - - - - - (:Y0"},
+         {"LD X0", "AND X1", "LD X2", "AND X3", "ORB", "MOV K1 D0", "LD X4", "OUT Y0"}},
+        {"a coil right after a junction beside a wider network",
+         {". X:X0 X:X1| (:Y0", ". X:X2 X:X3 .", ". X:X4 - - - (:Y1"},
+         {"LD X0", "AND X1", "LD X2", "AND X3", "ORB", "OUT Y0", "LD X4", "OUT Y1"}},
     };
     return cases;
 }

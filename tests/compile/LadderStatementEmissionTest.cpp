@@ -80,15 +80,15 @@ TEST_F(StatementEmission, TokenListsGiveTheirLines) {
     }
 }
 
-// An inverter where a load or an OR is needed names its own cell: cell
-// index 2 is the cursor's column 1.
+// An inverter where a load or an OR is needed names its own cell, by the
+// cell index its token carries.
 TEST_F(StatementEmission, AnInverterWithoutAConditionFails) {
     for (const char* tokens :
          {"`~INVRow4Col2 % ?@Y0", "`X0 `~INVRow4Col2 | % ?@Y0", "`~INVRow4Col2 `X0 & % ?@Y0"}) {
         Texts lines;
         run.program.compileErrorCode = 0;
         EXPECT_EQ(Emit(test::Tokens(tokens), lines), 0) << tokens;
-        EXPECT_EQ(test::ErrorOf(run.program), (CompileError{13, 4, 1})) << tokens;
+        EXPECT_EQ(test::ErrorOf(run.program), (CompileError{13, 4, 2})) << tokens;
     }
 }
 

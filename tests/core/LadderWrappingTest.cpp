@@ -280,11 +280,12 @@ std::string BranchText(int32_t width, int32_t link, bool linkDown) {
 // Lays the rows out as one network (compiled, after a compile; or stored,
 // as the view switches do) and joins them again: what every element is wired
 // to stays as it was, in the wrapped rows and the joined.
-void ExpectLayoutAndJoinKeepConnections(const Rows& original, NetworkList list) {
+void ExpectLayoutAndJoinKeepConnections(const Rows& original, NetworkList list, int32_t columns = 10) {
     const bool compiled = list == NetworkList::Compiled;
     SCOPED_TRACE((compiled ? "LayoutNetworks\n" : "RelayoutAllNetworks\n") + Lines(original));
     CLadderProgram program;
     BuildRows(program, original);
+    program.maxColumns = columns;
     if (compiled)
         program.compiledNetworks = {Compiled(0, int32_t(original.size()) - 2)};
     else
@@ -326,6 +327,35 @@ TEST(LadderWrapping, WrappingThenJoiningKeepsEveryBranchConnected) {
                 }
             }
         }
+    }
+}
+
+// Rows cut at an empty cell get no connector: what lies right of the cut
+// hangs under the continuation of a row above, and the join puts each such
+// branch back beside its own row, with the link the cut left at its end.
+TEST(LadderWrapping, WrappingThenJoiningPutsEveryBranchBackInItsRow) {
+    const struct {
+        const char* what;
+        Rows rows;
+        int32_t columns;
+    } cases[] = {
+        {"two rows cut at empty cells",
+         {". X:X0 X:X1| X:X2 X:X3 X:X4| X:X5 - (:Y0", ". X:X10 -| . . .| - - (:Y1",
+          ". X:X20 - . . . - - (:Y2", ". . . . . . . . ."},
+         5},
+        {"two rows with nothing left of the cut",
+         {". X:X0 X:X1 X:X2 X:X3 X:X4| X:X5| - - - (:Y0", ". . . . . .| X:X6| . . . .",
+          ". . . . . . X:X7 . . . .", ". . . . . . . . . . . ."},
+         5},
+        {"a link at the cut of a branch's row",
+         {". X:X0 X:X1 X:X2 X:X3 X:X4| X:X5| X:X10| X:X11| - (:Y0", ". . . . . .| X:X6| .| X:X12| . .",
+          ". . . . . . X:X7 . X:X13 . .", ". . . . . . . . . . . ."},
+         7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const NetworkList list : {NetworkList::Compiled, NetworkList::Ranges})
+            ExpectLayoutAndJoinKeepConnections(c.rows, list, c.columns);
     }
 }
 

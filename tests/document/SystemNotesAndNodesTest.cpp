@@ -4,7 +4,9 @@
 #include "document/SpecialElemNotes.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
+#include "support/ResourceLibrary.h"
 #include "support/TempDir.h"
+#include "support/ui/InterfaceLanguage.h"
 
 #include "ModelTestSupport.h"
 
@@ -105,6 +107,43 @@ TEST_F(DocumentNotes, TheDocumentReadsTheShippedNotesFromTheDataFolder) {
 
     SetModel(12345);
     EXPECT_TRUE(NewDocument()->specialNotes->Tables().empty()) << "a model the table lacks has no notes";
+}
+
+// The notes ship in each interface language; a document reads those of the
+// language the program runs in.
+TEST_F(DocumentNotes, TheDocumentReadsTheNotesOfTheDisplayLanguage) {
+    UseResourceLibrary();
+    std::string error;
+    ASSERT_TRUE(EnsureDataFolder(InstalledDataDir(), &error)) << error;
+    const struct {
+        int32_t language;
+        const char* m8013; // UTF-8
+        const char* d8004;
+    } cases[] = {
+        {GlossiaSimplifiedChinese, "1s时钟脉冲", "错误代码"},
+        {GlossiaEnglish, "1s clock pulse", "Error code"},
+        {GlossiaTraditionalChinese, "1s時鐘脈衝", "錯誤代碼"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        InterfaceLanguageScope scope(c.language);
+        auto doc = NewDocument();
+        EXPECT_EQ(ToUtf8(doc->specialNotes->GetComment("M8013")), c.m8013);
+        EXPECT_EQ(ToUtf8(doc->specialNotes->GetComment("D8004")), c.d8004);
+    }
+}
+
+// Without a file of the running language the simplified Chinese notes are
+// read, in the running language's code page.
+TEST_F(DocumentNotes, WithoutItsLanguagesFileTheSimplifiedNotesAreRead) {
+    UseResourceLibrary();
+    ASSERT_TRUE(WriteFileAtomically(dataFolder.File("SpecialElemNote.dat"),
+                                    FromUtf8("TYPE:M\r\nM8000$$$$中文\r\n", CodePage::Gbk936)));
+    for (const InterfaceLanguage& language : kInterfaceLanguages) {
+        SCOPED_TRACE(language.name);
+        InterfaceLanguageScope scope(language.language);
+        EXPECT_EQ(ToUtf8(NewDocument()->specialNotes->GetComment("M8000")), "中文");
+    }
 }
 
 TEST_F(DocumentNotes, TheNoteFileHasItsOwnName) {

@@ -166,7 +166,8 @@ TEST(ConnectProcedure, DirectConnectionReadsTheStationAndFillsTheOnlineState) {
     EXPECT_EQ(rig.host.modelModes, (std::vector<int32_t>{2}));
     EXPECT_EQ(rig.host.panes[7], "62770" + std::string("2.3"));
     EXPECT_EQ(rig.host.panes[2], "61499" + rig.pty.SlavePath() + ",19200,8,N,2");
-    EXPECT_EQ(rig.host.panes[4].rfind("62908", 0), 0u);
+    // The model follows the connected label, not the not-connected text.
+    EXPECT_EQ(rig.host.panes[4].rfind("64508", 0), 0u) << rig.host.panes[4];
     // The device path is kept as the port name and saved index unchanged.
     EXPECT_EQ(rig.online.Link()->PortName(), rig.pty.SlavePath());
     EXPECT_EQ(outcome.saved.comPort, 4);
@@ -441,6 +442,10 @@ TEST(ConnectProcedure, ModemConnectionRunsTheLoopTestAndTheVersionTimer) {
     EXPECT_EQ(rig.host.timer, 0);
     EXPECT_EQ(rig.host.panes[2], "61681");
     EXPECT_EQ(rig.host.panes[7], "62770");
+    // No controller, so no model, controller state or scan time any more.
+    EXPECT_EQ(rig.host.panes[4], "62908");
+    EXPECT_EQ(rig.host.panes[6], "62823");
+    EXPECT_EQ(rig.host.panes[8], "63034");
 }
 
 TEST(ConnectProcedure, ModemLoopTestFailingFourTimes) {

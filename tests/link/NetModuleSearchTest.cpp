@@ -1,13 +1,17 @@
 // The network-module searches against loopback responders: the queries sent,
-// the records in the order found, the answers that do not count; and the
-// parsing of each protocol's answer.
+// the records in the order found, the answers that do not count, a search
+// stopped while it waits; and the parsing of each protocol's answer.
 #include "link/NetModuleSearch.h"
 
+#include "link/ModuleSearchStop.h"
 #include "support/FakeModuleResponder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace qv::test {
@@ -96,6 +100,48 @@ TEST(NetModuleSearch, AnswerTests) {
     NetModuleSearchBytes asix = FakeModuleResponder::AsixAnswer(kMacA);
     asix[0] = 'B';
     EXPECT_FALSE(ParseAsixAnswer(asix.data(), asix.size(), mac));
+}
+
+// A stopped search returns at once from where it waits (for answers that do
+// not come, or in the pause before them) and runs none of the searches
+// after it.
+TEST(NetModuleSearch, AStopEndsTheSearchWhereverItWaits) {
+    FakeModuleResponder lantronix, asix, wifi; // they take the queries and answer nothing
+    ASSERT_TRUE(lantronix.Ok() && asix.Ok() && wifi.Ok());
+    auto targets = Targets(lantronix.Port(), asix.Port(), wifi.Port());
+    targets.receiveTimeoutMs = 60000;
+    struct Case {
+        const char* where;
+        uint32_t asixPauseMs;
+        FakeModuleResponder* waitingAt;
+        void (*search)(NetModuleList&, const ModuleSearchTargets&, const ModuleSearchStop*);
+    };
+    const Case cases[] = {
+        {"waiting for answers", 0, &lantronix,
+         [](NetModuleList& m, const ModuleSearchTargets& t, const ModuleSearchStop* s) {
+             SearchModules(m, t, s);
+         }},
+        {"pausing before the answers", 60000, &asix, SearchAsixModules},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        targets.asixPauseMs = c.asixPauseMs;
+        const size_t queriesBefore = c.waitingAt->Queries().size();
+        ModuleSearchStop stop;
+        NetModuleList modules;
+        auto search = std::async(std::launch::async, [&] { c.search(modules, targets, &stop); });
+        // The query is out: the search waits.
+        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (c.waitingAt->Queries().size() == queriesBefore && std::chrono::steady_clock::now() < guard)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_GT(c.waitingAt->Queries().size(), queriesBefore);
+        stop.Stop();
+        EXPECT_EQ(search.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+        EXPECT_TRUE(modules.empty());
+    }
+    // The full search stopped in its first protocol sent nothing more.
+    EXPECT_EQ(asix.Queries().size(), 1u);
+    EXPECT_TRUE(wifi.Queries().empty());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "link/ReadSelection.h"
 
 #include "core/controller/ModelFamilies.h"
+#include "core/services/ResourceStrings.h"
+#include "document/ProjectPartTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +31,12 @@ TEST(ReadSelectionTest, FamiliesTwoToFiveOfferNoParametersOrDocuments) {
     for (int32_t family : {ModelMode::QH, ModelMode::VB8, ModelMode::MV200, ModelMode::MV300})
         EXPECT_EQ(ItemData(ReadSelectionTree(family)), reduced) << "family " << family;
 
-    // Only "Programas" starts ticked; the labels are the fixed keys.
+    // Only the programs start ticked; the labels are the library's texts.
     const ReadSelectionTree tree(ModelMode::Base);
     for (const ReadSelectionItem& item : tree.Items())
         EXPECT_EQ(item.ticked, item.data == ReadItem::Programs) << item.label;
-    EXPECT_EQ(tree.Items()[2].label, "Configuración de Parámetro");
-    EXPECT_EQ(tree.Items()[4].label, "Reg. de Archivo");
+    EXPECT_EQ(tree.Items()[2].label, ResourceString(ProjectPartText::Parameters));
+    EXPECT_EQ(tree.Items()[4].label, ResourceString(ProjectPartText::FileRegisters));
 }
 
 TEST(ReadSelectionTest, RootTickSpreadsOnlyWhenItsBoxChanged) {
@@ -73,7 +75,7 @@ TEST(ReadSelectionTest, OkTurnsTicksIntoFlags) {
     struct Case {
         const char* name;
         int32_t family;
-        std::vector<int32_t> ticked; // beside nothing: "Programas" is unticked first
+        std::vector<int32_t> ticked; // beside nothing: the programs are unticked first
         ReadSelection before;
         ReadSelection after;
         int32_t message;

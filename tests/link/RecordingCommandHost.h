@@ -21,7 +21,10 @@ public:
         return answer;
     }
     void SetRunStatePane(int32_t textId) override { Note("pane " + std::to_string(textId)); }
-    void SetSimulatedRun(bool running) override { Note(running ? "sim run" : "sim stop"); }
+    bool SetSimulatedRun(bool running) override {
+        Note(running ? "sim run" : "sim stop");
+        return true;
+    }
     void SetWaitCursor(bool on) override { Note(on ? "wait" : "arrow"); }
     bool EditStationNumber(uint8_t& station) override {
         Note("id1 " + std::to_string(station));

@@ -67,8 +67,10 @@ protected:
         EXPECT_FALSE(online.connected);
         EXPECT_FALSE(online.tcpIpConnected);
         EXPECT_EQ(host.timerKills, 1);
-        EXPECT_EQ(host.panes,
-                  (std::map<int32_t, std::string>{{2, "msg 61681"}, {4, "msg 62908"}, {7, "msg 62770"}}));
+        EXPECT_EQ(
+            host.panes,
+            (std::map<int32_t, std::string>{
+                {2, "msg 61681"}, {4, "msg 62908"}, {6, "msg 62823"}, {7, "msg 62770"}, {8, "msg 63034"}}));
     }
     void ExpectUntouched() {
         EXPECT_NE(online.Link(), nullptr);

@@ -37,9 +37,11 @@ TEST(WriteSelectionTreeTest, ItemsByFamilyWithProgramsAndTablesBelowTheirBranche
                                     Documents, ElementMemory, 2501, 2502};
     const std::vector<int32_t> reduced{Project, Programs, 2, 3, 4, Comments, ElementMemory, 2501, 2502};
     for (int32_t family : {ModelMode::Base, ModelMode::M7319})
-        EXPECT_EQ(WriteSelectionTreeItemData(WriteSelectionTree(family, kPrograms, kTableNames)), full) << family;
+        EXPECT_EQ(WriteSelectionTreeItemData(WriteSelectionTree(family, kPrograms, kTableNames)), full)
+            << family;
     for (int32_t family : {ModelMode::QH, ModelMode::VB8, ModelMode::MV200, ModelMode::MV300})
-        EXPECT_EQ(WriteSelectionTreeItemData(WriteSelectionTree(family, kPrograms, kTableNames)), reduced) << family;
+        EXPECT_EQ(WriteSelectionTreeItemData(WriteSelectionTree(family, kPrograms, kTableNames)), reduced)
+            << family;
 
     const WriteSelectionTree tree(ModelMode::Base, kPrograms, kTableNames);
     for (const WriteSelectionItem& item : tree.Items()) {
@@ -58,7 +60,7 @@ TEST(WriteSelectionTreeTest, ItemsByFamilyWithProgramsAndTablesBelowTheirBranche
 TEST(WriteSelectionTreeTest, BranchTicksSpreadOnlyWhenTheBoxChanged) {
     using namespace WriteItem;
     WriteSelectionTree tree(ModelMode::Base, kPrograms, kTableNames);
-    // "Programas" starts remembered ticked: ticking it again changes nothing
+    // The program branch starts remembered ticked: ticking it again changes nothing
     // below it.
     tree.SetTicked(3, false);
     tree.SetTicked(Programs, true);

@@ -106,6 +106,61 @@ const std::vector<std::string> kSimAgreementApplied = {
     "PRUN K4X0 K4M40",
     "PRUN K4M40Z1 K4Y0",
 };
+// Rotations, shifts, FIFOs, data operations, decode, encode and
+// annunciators; some walk operands that step by their texts (constants,
+// groups), some have counts out of range or a token missing.
+const std::vector<std::string> kSimAgreementDataOps = {
+    "ROR D0 K4",
+    "ROLP D1 K1",
+    "RCR D2 D0",
+    "DRCL D0 K3",
+    "DROR D4 K33",
+    "ROR D0",
+    "SFTR X0 M0 K16 K4",
+    "SFTLP M0 K1Y0 K8 K2",
+    "SFTR X0 M0 K4 K-1",
+    "WSFR D0 D10 K4 K2",
+    "WSFL D0Z1 D10 D0 K1",
+    "WSFR K10 D20 K3 K2",
+    "SFWR D0 D30 K5",
+    "SFRDP D30 D40 K5",
+    "SFWR D0 D30 K1",
+    "ZRST M0 M20",
+    "ZRST X0 X17",
+    "ZRST C198 C201",
+    "ZRST D10Z1 D12",
+    "ZRST T0 T2",
+    "ZRSTP K4M0 K4M16",
+    "SUM D0 D5",
+    "DSUM D0 D6",
+    "BON D0 M40 D1",
+    "DBON D0 M41 K33",
+    "MEAN D0 D12 K3",
+    "DMEAN D0 D12 D1",
+    "MEAN H10 D12 K2",
+    "SQR D0 D13",
+    "DSQR D0 D14",
+    "SER D0 K5 D20 K4",
+    "DSER D0 D1 D20 K3",
+    "SER K10 K5 D20 K3",
+    "SER D0 K1 D20 K257",
+    "FLT D0 D14",
+    "DFLTP D0 D16",
+    "ALT M50",
+    "ALTP M51",
+    "DECO X0 M60 K3",
+    "DECO D0 D15 K2",
+    "DECOP K1X0 K2M0 K2",
+    "ENCO M0 D16 K3",
+    "ENCO D0 M70 D1",
+    "ENCO K4M0 D17 K5",
+    "ANS T10 K3 S900",
+    "ANS T210 D0 S901",
+    "ANS T600 K1 S902",
+    "ANS D0 K1 S903",
+    "ANR",
+    "ANRP",
+};
 const std::vector<std::string> kSimAgreementResets = {
     "RST T0", "RST C0", "RST C200", "RST D0Z1", "RST M10Z1", "RST K4M0", "RST W0", "RST Z1", "RST T600",
 };
@@ -134,11 +189,11 @@ void AppendSimStraightCode(std::mt19937& random, std::vector<std::string>& progr
         else if (c < 80)
             program.push_back(SimPick(random, kSimAgreementTimers));
         else if (c < 86)
-            program.push_back(SimPick(random, kSimAgreementApplied));
+            program.push_back(SimPick(random, c % 2 ? kSimAgreementApplied : kSimAgreementDataOps));
         else if (c < 90)
             program.push_back(SimPick(random, kSimAgreementResets));
         else if (c < 94)
-            program.push_back(SimPick(random, kSimAgreementApplied));
+            program.push_back(SimPick(random, c % 2 ? kSimAgreementApplied : kSimAgreementDataOps));
         else if (c < 96)
             program.push_back(c % 2 ? "LD" : "XYZ K1");
         else
@@ -217,13 +272,14 @@ TEST(SimDecodeAgreement, DecodedOnceAndDecodedEveryTimeAgreeAfterEveryScan) {
             once.clock.now = fresh.clock.now = std::max(clock, once.clock.now);
             ASSERT_EQ(once.clock.now, fresh.clock.now);
             // The same inputs, index registers and data for both runs.
-            for (const char* device : {"X0", "X1", "X2", "X7", "X10", "M8200", "M8201", "S20", "S21", "M8040",
-                                       "M8024", "M8160", "M8168", "M8161", "M8026"}) {
+            for (const char* device :
+                 {"X0", "X1", "X2", "X7", "X10", "M8200", "M8201", "S20", "S21", "M8040", "M8024", "M8160",
+                  "M8168", "M8022", "S900", "S905", "M8161", "M8026"}) {
                 const int64_t value = std::uniform_int_distribution<int>(0, 1)(random);
                 PokeSim(once.state.image, device, value);
                 PokeSim(fresh.state.image, device, value);
             }
-            for (const char* device : {"Z1", "Z0", "D0"}) {
+            for (const char* device : {"Z1", "Z0", "D0", "D1", "D30"}) {
                 const int64_t value = std::uniform_int_distribution<int>(0, 12)(random);
                 PokeSim(once.state.image, device, value);
                 PokeSim(fresh.state.image, device, value);

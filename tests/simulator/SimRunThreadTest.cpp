@@ -1,6 +1,7 @@
 // The simulator's run time on its threads: switching on and off in loops,
-// scans with the clock running, readers and writers on other threads, and
-// switching off while a scan holds the image.
+// scans with the clock running, readers and writers on other threads,
+// switching off while a scan holds the image, and on again while a scan of
+// the previous run would never end.
 #include "simulator/SimClock.h"
 #include "simulator/SimDeviceRanges.h"
 #include "simulator/SimRunController.h"
@@ -252,6 +253,31 @@ TEST(SimRunThreads, SwitchingOffWhileAScanHoldsTheImage) {
     sim.SwitchOn(SimThreadProgram({"LD M8002", "OUT Y1"}));
     ASSERT_TRUE(SimEventually([&] { return sim.ScansDone() == 3; }));
     EXPECT_EQ(SimDisplayed(sim, "Y1", 0), 1);
+    sim.SwitchOff();
+}
+
+// A scan of a program that jumps back for ever, under a clock that stands
+// still, never ends by itself. Switching simulation on again ends that scan
+// of the previous run instead of waiting for it, and the new run scans.
+TEST(SimRunThreads, SwitchingOnAgainEndsAScanThatWouldNeverEnd) {
+    SetSimClock clock;
+    SimRunController sim(clock, {0ms, 0ms, 50ms});
+    sim.SwitchOn(SimThreadProgram({"P0", "LD M8000", "CJ P0"}));
+    // The endless scan holds the image: a writer gives up.
+    ASSERT_TRUE(SimEventually([&] { return sim.WriteOperand("X0", 1, 0) == SimWriteResult::TimedOut; }));
+    sim.SwitchOff();
+
+    std::atomic<bool> on{false};
+    std::thread again([&] {
+        sim.SwitchOn(SimThreadProgram({"LD M8002", "OUT Y1"}));
+        on = true;
+    });
+    const bool prompt = SimEventually([&] { return on.load(); });
+    // Without the early end the watchdog has to end the scan.
+    if (!prompt) clock.now = 1000000;
+    again.join();
+    ASSERT_TRUE(prompt);
+    ASSERT_TRUE(SimEventually([&] { return SimDisplayed(sim, "Y1", 0) == 1; }));
     sim.SwitchOff();
 }
 

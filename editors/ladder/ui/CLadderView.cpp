@@ -6,6 +6,7 @@
 #include "core/file/FileFormatVersion.h"
 #include "core/services/PzSettings.h"
 #include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "editors/NextProgram.h"
 #include "editors/ladder/LadderClipboardFile.h"
@@ -274,6 +275,14 @@ void CLadderView::GotoStep(int32_t step) {
 void CLadderView::OnGoto() {
     CLocateDlg dialog(this);
     if (dialog.exec() != QDialog::Accepted) return;
+    CLadderProgram* program = GetCurrentProgram();
+    if (!program) return;
+    // A step that no network holds would leave the cursor where it is
+    // without a word.
+    if (!LocateLadderStep(*program, dialog.step)) {
+        ShowMessage(kNoSuchStepText, std::to_string(dialog.step));
+        return;
+    }
     GotoStep(dialog.step);
 }
 
@@ -290,9 +299,9 @@ void CLadderView::GotoError(int32_t statementIndex) {
 void CLadderView::ShowCompileError() {
     CLadderProgram* program = GetCurrentProgram();
     if (!program) return;
-    const CLadderRow* row = program->GetRow(program->compileErrorRow);
-    if (!row) return;
-    MoveCursorTo(row->rowNumber, row->IsNormal() ? program->compileErrorColumn : -2, row->kind, false);
+    if (const auto place =
+            LocateCompileError(*program, program->compileErrorRow, program->compileErrorColumn))
+        MoveCursorTo(place->row, place->column, place->rowKind, false);
 }
 
 void CLadderView::OnMonitorValues(const std::vector<MonitorValueRecord>& values) {

@@ -30,4 +30,11 @@ void CLocateDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(kIdStep, step);
 }
 
+void CLocateDlg::OnInitDialog() {
+    QtDialog::OnInitDialog();
+    auto* edit = FindControl<QLineEdit>(*this, kIdStep);
+    edit->selectAll();
+    edit->setFocus();
+}
+
 } // namespace qv

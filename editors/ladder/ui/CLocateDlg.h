@@ -1,6 +1,7 @@
 #pragma once
-// The go to dialog: one step number (edit 1022), 0 when it opens; text that
-// is not a whole number is refused by the integer exchange.
+// The go to dialog: one step number (edit 1022), 0 when it opens, selected
+// so that typing replaces it; text that is not a whole number is refused by
+// the integer exchange.
 #include "platform/qt/QtDialog.h"
 
 #include <cstdint>
@@ -19,6 +20,7 @@ public:
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
+    void OnInitDialog() override;
 };
 
 } // namespace qv

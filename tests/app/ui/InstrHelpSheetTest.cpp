@@ -105,7 +105,7 @@ TEST_F(InstrHelpSheetTest, SearchesAsTheUserTypes) {
     for (const InstrMnemonicRow& row : InstrMnemonicTable)
         labelled += std::string_view(row.fncLabel).find("f1") != std::string_view::npos;
     const Case cases[] = {
-        {"MOV", {"MOV(2)", "MOVP(2)"}, 2},           {"mov", {}, 0},
+        {"MOV", {"MOV(2)", "MOVP(2)"}, 2},           {"mov", {"MOV(2)", "MOVP(2)"}, 2},
         {"f1*", {"CALL(1)", "CALLP(1)"}, labelled},  {"f12", {"MOV(2)", "DMOV(2)", "MOVP(2)", "DMOVP(2)"}, 4},
         {"OUT", {"OUT(1)", "OUT(2)", "OUTI(1)"}, 3},
     };

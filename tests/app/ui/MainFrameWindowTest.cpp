@@ -9,7 +9,14 @@
 #include "controls/ui/CCoolBar.h"
 #include "controls/ui/CCoolTabCtrl.h"
 #include "document/ProjectDocument.h"
+#include "platform/ResourceModule.h"
+#include "editors/fbd/ui/CFBDView.h"
+#include "editors/il/ui/CBooleanView.h"
+#include "editors/ladder/ui/CLadderView.h"
+#include "editors/sfc/ui/CSFCFrame.h"
+#include "editors/ui/EditorViewRegistry.h"
 #include "platform/qt/QtCommandActions.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
@@ -36,10 +43,11 @@ public:
     using NewProjectFrame::NewProjectFrame;
     bool RunInsertProgramDialog(std::string& name, int32_t& language) override {
         name = nextName;
-        language = 1;
+        language = nextLanguage;
         return true;
     }
     std::string nextName;
+    int32_t nextLanguage = 1; // 0 SFC, 1 ladder, 3 FBD
 };
 
 class MainFrameWindow : public MainWindowTest<ScriptedFrame> {
@@ -87,7 +95,9 @@ TEST_F(MainFrameWindow, WithoutProjectTheDefaultMenuAndNoEditor) {
     EXPECT_EQ(window.LadderZoomCombo()->count(), 16);
 }
 
-// The nine status panes share the frame's width by fixed fractions.
+// The nine status panes share the frame's width by fixed fractions; the
+// file name's pane, at most its share, gives up what the bar's own spacing
+// takes.
 TEST_F(MainFrameWindow, StatusPanesFollowTheFramesWidth) {
     window.resize(1100, 700);
     QApplication::processEvents();
@@ -95,7 +105,9 @@ TEST_F(MainFrameWindow, StatusPanesFollowTheFramesWidth) {
     for (int i = 0; i < 9; ++i) {
         auto* pane = window.findChild<QLabel*>(QStringLiteral("pane%1").arg(i));
         ASSERT_NE(pane, nullptr) << i;
-        EXPECT_EQ(pane->minimumWidth(), widths[i]) << i;
+        if (i > 0) {
+            EXPECT_EQ(pane->minimumWidth(), widths[i]) << i;
+        }
         EXPECT_EQ(pane->maximumWidth(), widths[i]) << i;
     }
 }
@@ -198,6 +210,109 @@ TEST_F(MainFrameWindow, ClosingTheProjectGoesBackToTheDefaultMenu) {
     EXPECT_EQ(window.menuBar()->actions().size(), 3);
     EXPECT_TRUE(window.MdiArea()->subWindowList().isEmpty());
     EXPECT_EQ(window.ProjectTree()->topLevelItemCount(), 0);
+}
+
+// However the project came, the window's title follows one rule: the
+// project's file name, then the product's name from the resource library.
+TEST_F(MainFrameWindow, TheTitleFollowsOneRuleHoweverTheProjectOpened) {
+    ASSERT_FALSE(ResourceText(kProductNameText).isEmpty());
+    EXPECT_EQ(window.windowTitle(), ProductName());
+    ThreePrograms();
+    const std::string path = dir.File("plant.zrc");
+    ui.saveFiles = {path};
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileSave));
+    const QString expected = QStringLiteral("plant.zrc - ") + ProductName();
+    EXPECT_EQ(window.windowTitle(), expected) << "saved";
+
+    ui.openFiles = {path};
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileOpen));
+    QApplication::processEvents();
+    EXPECT_EQ(window.windowTitle(), expected) << "File > Open";
+
+    ui.answers = {MsgBox::IdNo};
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileClose));
+    EXPECT_EQ(window.windowTitle(), ProductName()) << "closed";
+
+    // As at a start that names the file: opened before the window shows,
+    // then shown maximised.
+    window.hide();
+    ScriptedFrame started(dir.Path());
+    ASSERT_TRUE(started.Frame().OpenProject(path));
+    started.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&started));
+    QApplication::processEvents();
+    ASSERT_EQ(started.MdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(started.MdiArea()->subWindowList().front()->isMaximized());
+    EXPECT_EQ(started.windowTitle(), expected) << "opened before showing";
+    SaveScreenshot(started, QStringLiteral("main_window_opened_at_start"));
+}
+
+// The main window with the real editors, whose toolbar rows come and go
+// with the view shown.
+class MainFrameWithEditors : public MainFrameWindow {
+protected:
+    void SetUp() override {
+        RegisterLadderEditor();
+        RegisterILEditor();
+        RegisterSfcEditor();
+        RegisterFbdEditor();
+        MainFrameWindow::SetUp();
+    }
+    void TearDown() override {
+        // The other tests of the program run with the frame's stand-ins.
+        for (int32_t kind : {ViewKind::Ladder, ViewKind::IL, ViewKind::SFC, ViewKind::FBD})
+            RegisterEditorView(kind, {});
+    }
+    // The main program, then SFC1, SFC2 and FBD1, each inserted after the
+    // one before; FBD1 is shown.
+    void MainSfcSfcFbd() {
+        ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+        const struct {
+            const char* name;
+            int32_t language;
+        } inserted[] = {{"SFC1", 0}, {"SFC2", 0}, {"FBD1", 3}};
+        int32_t after = 0;
+        for (const auto& program : inserted) {
+            window.nextName = program.name;
+            window.nextLanguage = program.language;
+            window.SetTreeCaretData(TreeData::FirstProgram + after++);
+            ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+        }
+        QApplication::processEvents();
+    }
+};
+
+// A click on SFC2 while FBD1 is shown brings the SFC toolbar row, which
+// moves the tree down under the still pointer: the release over another
+// program is no drop, and the programs keep their order (their order is the
+// order they run in).
+TEST_F(MainFrameWithEditors, AClickThatBringsTheSfcToolbarMovesNoProgram) {
+    MainSfcSfcFbd();
+    ASSERT_EQ(window.Frame().ViewKind(), ViewKind::FBD);
+    ASSERT_FALSE(window.SfcToolBar()->isVisible());
+    const std::vector<std::string> order = ItemTexts();
+    ASSERT_EQ(order.size(), 4u);
+    ASSERT_EQ(order[2], "SFC2");
+    CCJTreeCtrl* tree = window.ProjectTree();
+    QWidget* viewport = tree->viewport();
+    const QPoint press = Center(ProgramItem(2));
+    const QPoint pointer = viewport->mapToGlobal(press);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, press);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.SfcToolBar()->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewport->mapToGlobal(press) != pointer; }, 10000));
+    const QPoint release = viewport->mapFromGlobal(pointer);
+    // The pointer now stands over the main program.
+    ASSERT_EQ(tree->itemAt(release), ProgramItem(0));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, release);
+    QApplication::processEvents();
+    EXPECT_EQ(ItemTexts(), order);
+    std::vector<std::string> names;
+    for (const ProgramEntry& entry : window.Frame().GetProjectDoc()->programs)
+        names.push_back(entry.name);
+    EXPECT_EQ(names, order);
+    EXPECT_EQ(window.Frame().CurrentProgram(), 2);
+    EXPECT_EQ(window.Frame().ViewKind(), ViewKind::SFC);
+    SaveScreenshot(window, QStringLiteral("main_frame_sfc_program_clicked"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The real main window simulating its project offscreen: the simulate
 // command, forcing an input from the ladder editor, a timer driven by a
-// scripted clock, and the ladder and IL views showing simulated values.
+// scripted clock, the ladder and IL views showing simulated values, and the
+// writes into the simulated image waiting for a scan on the link worker while
+// the window stays live.
 #include "MainWindowFixture.h"
 #include "app/MainFrame.h"
 #include "app/SimulationRun.h"
@@ -24,7 +26,9 @@
 #include "monitor/ui/CSetValueDlg.h"
 #include "platform/qt/QtCommandActions.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
+#include "support/ui/EventLoopUiServices.h"
 #include "support/ui/Screenshot.h"
 
 #include <QAction>
@@ -40,7 +44,10 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace qv::test {
 namespace {
@@ -75,7 +82,8 @@ private:
     bool m_held = false;
 };
 
-class SimulationWindow : public MainWindowTest<NewProjectFrame<1>> {
+// Worker results come back through the event loop, as in the program.
+class SimulationWindow : public MainWindowTest<NewProjectFrame<1>, EventLoopUiServices> {
 protected:
     void SetUp() override {
         // The real ladder and IL editors for the length of the test.
@@ -93,6 +101,8 @@ protected:
     void TearDown() override {
         // The run's threads end before the clock they read goes.
         clock.Hold(false);
+        setValue.reset();
+        WaitForWorker();
         window.Frame().Simulation().Shutdown();
         RegisterEditorView(ViewKind::Ladder, {});
         RegisterEditorView(ViewKind::IL, {});
@@ -161,6 +171,71 @@ protected:
         ASSERT_FALSE(deadline.hasExpired());
     }
 
+    // The next scan starts and stays at its first clock reading, holding
+    // the image until the clock is released.
+    void HoldNextScan() {
+        SimRunController& run = window.Frame().Simulation().Controller();
+        clock.Hold(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return run.Tick(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waiting.load() > 0; }, 10000));
+    }
+
+    // Runs the event loop until the link worker's last result has come back.
+    void WaitForWorker() {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Online().Busy(); }, 20000));
+    }
+
+    // Switches simulation on with the writers' wait for the image bounded
+    // by writerTimeout.
+    void SimulateWithWriterWait(std::chrono::milliseconds writerTimeout) {
+        SimRunOptions manual;
+        manual.scanPeriod = std::chrono::milliseconds(0);
+        manual.clockPeriod = std::chrono::milliseconds(0);
+        manual.writerTimeout = writerTimeout;
+        window.Frame().Simulation().UseClock(clock, manual);
+        TimerLadder();
+        ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+        ScanAt(now);
+    }
+
+    // A write the user makes into the simulated image: what sets it up with
+    // the image free, the user's action, and whether it landed, read after
+    // the next scan.
+    struct UserWrite {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<void()> issue;
+        std::function<bool()> landed;
+    };
+    std::vector<UserWrite> UserWrites() {
+        return {
+            {"forcing from the ladder view",
+             [this] {
+                 CursorOn("X000");
+                 ViewWidget()->setFocus();
+             },
+             [this] { QTest::keyClick(ViewWidget(), Qt::Key_Return, Qt::ShiftModifier); },
+             [this] { return Shown("X", 0) == 1; }},
+            {"the set-value dialog's invert",
+             [this] {
+                 setValue = std::make_unique<CSetValueDlg>(window.DeviceMonitors(), &window);
+                 setValue->m_strBitDevice = "M100";
+                 setValue->show();
+             },
+             [this] {
+                 QTest::mouseClick(FindControl<QPushButton>(*setValue, CSetValueDlg::kIdInvert),
+                                   Qt::LeftButton);
+             },
+             [this] { return Shown("M", 100) == 1; }},
+            {"the controller's Stop", [] {}, [this] { ASSERT_TRUE(window.RunCommand(kStopCommand)); },
+             [this] { return window.Frame().Simulation().RunFlag() == 0; }},
+            {"the controller's Run",
+             [this] { ASSERT_EQ(window.Frame().Simulation().Controller().Stop(), SimWriteResult::Written); },
+             [this] { ASSERT_TRUE(window.RunCommand(kRunCommand)); },
+             [this] { return window.Frame().Simulation().RunFlag() == 1; }},
+        };
+    }
+
     int32_t Shown(const char* device, int32_t number) {
         const SimulationImageReader* image = window.Frame().Simulation().Image();
         int32_t value = -1;
@@ -170,7 +245,12 @@ protected:
 
     QWidget* ViewWidget() { return dynamic_cast<QWidget*>(window.ActiveView()); }
 
+    static constexpr uint32_t kStopCommand = 32761;
+    static constexpr uint32_t kRunCommand = 32762;
     ScriptedWindowSimClock clock;
+    // The clock reading of the next scan.
+    uint32_t now = 0;
+    std::unique_ptr<CSetValueDlg> setValue;
 };
 
 TEST_F(SimulationWindow, ForcedInputLightsTheTimersOutputOnceTheClockPassesOneSecond) {
@@ -191,6 +271,7 @@ TEST_F(SimulationWindow, ForcedInputLightsTheTimersOutputOnceTheClockPassesOneSe
     ASSERT_NE(view, nullptr);
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Return, Qt::ShiftModifier);
+    WaitForWorker();
     ScanAt(100);
     EXPECT_EQ(Shown("X", 0), 1);
     EXPECT_EQ(Shown("Y", 0), 0);
@@ -216,29 +297,113 @@ TEST_F(SimulationWindow, ForcedInputLightsTheTimersOutputOnceTheClockPassesOneSe
     EXPECT_TRUE(window.StatusPaneText(3).isEmpty());
 }
 
-// A scan that keeps the image past the writer's wait: forcing writes
-// nothing and says so.
-TEST_F(SimulationWindow, ForcingWhileTheImageStaysBusyWritesNothingAndSaysSo) {
-    TimerLadder();
-    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
-    ScanAt(0);
+// However the simulation ends, the panes of its controller state show
+// their bare labels again, as before it started.
+TEST_F(SimulationWindow, TheStatePanesShowTheirLabelsOnceTheSimulationEnds) {
+    struct End {
+        const char* name;
+        std::function<void()> run;
+    };
+    const End ends[] = {
+        {"simulate command", [&] { ASSERT_TRUE(window.RunCommand(kSimulateOnOff)); }},
+        {"File Close",
+         [&] {
+             window.Frame().SetModified(false);
+             ASSERT_TRUE(window.RunCommand(FrameCommand::FileClose));
+         }},
+    };
+    for (const End& end : ends) {
+        SCOPED_TRACE(end.name);
+        window.Frame().SetModified(false); // a new project replaces the last without asking
+        TimerLadder();
+        ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+        ScanAt(0);
+        ASSERT_EQ(window.StatusPaneText(6), ToQString(window.Frame().SimulationStatusPaneText()));
+        ASSERT_NE(window.StatusPaneText(6), ResourceText(62823));
+        end.run();
+        EXPECT_FALSE(window.Frame().IsSimulating());
+        EXPECT_TRUE(window.StatusPaneText(3).isEmpty());
+        EXPECT_EQ(window.StatusPaneText(6), ResourceText(62823));
+        EXPECT_EQ(window.StatusPaneText(8), ResourceText(63034));
+    }
+}
+
+// While a scan holds the image, every write waits for it on the link worker:
+// the command returns at once, the window's event loop runs while the worker
+// waits, and the write lands once the scan has let the image go.
+TEST_F(SimulationWindow, WritesWaitForTheScanOnTheWorkerAndLandAfterIt) {
+    // The writers' wait outlasts anything this test does.
+    SimulateWithWriterWait(std::chrono::seconds(60));
     SimRunController& run = window.Frame().Simulation().Controller();
-    clock.Hold(true);
-    ASSERT_TRUE(run.Tick());
-    const QDeadlineTimer deadline(10000);
-    while (clock.waiting.load() == 0 && !deadline.hasExpired())
-        QTest::qWait(1);
-    ui.shown.clear();
-    EXPECT_FALSE(window.ForceSimulatedBit("X000"));
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown.front(), ResourceString(64400));
-    EXPECT_FALSE(ui.shown.front().empty());
-    clock.Hold(false);
-    ScanAt(100);
-    EXPECT_EQ(Shown("X", 0), 0);
-    EXPECT_TRUE(window.ForceSimulatedBit("X000"));
-    ScanAt(200);
-    EXPECT_EQ(Shown("X", 0), 1);
+    for (const UserWrite& write : UserWrites()) {
+        SCOPED_TRACE(write.name);
+        write.prepare();
+        HoldNextScan();
+        ui.shown.clear();
+        write.issue();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return run.ImageWaiters() == 1; }, 20000));
+        EXPECT_TRUE(window.Online().Busy());
+        EXPECT_TRUE(ui.shown.empty());
+        clock.Hold(false);
+        WaitForWorker();
+        ScanAt(now += 100);
+        EXPECT_TRUE(write.landed());
+        EXPECT_TRUE(ui.shown.empty());
+    }
+}
+
+// A scan that keeps the image past the writer's wait: the write gives up on
+// the worker, writes nothing, and the window says so while the scan still
+// runs.
+TEST_F(SimulationWindow, AWriteThatFindsTheImageBusyForItsWholeWaitWritesNothingAndSaysSo) {
+    SimulateWithWriterWait(std::chrono::milliseconds(50));
+    for (const UserWrite& write : UserWrites()) {
+        SCOPED_TRACE(write.name);
+        write.prepare();
+        HoldNextScan();
+        ui.shown.clear();
+        write.issue();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.shown.empty(); }, 20000));
+        EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(kSimImageBusyText)});
+        EXPECT_FALSE(ui.shown.front().empty());
+        EXPECT_EQ(clock.waiting.load(), 1) << "the scan still holds the image";
+        clock.Hold(false);
+        WaitForWorker();
+        ScanAt(now += 100);
+        EXPECT_FALSE(write.landed());
+    }
+}
+
+// The set-value dialog's write, queued while the link worker is busy, keeps
+// the simulator it was given: the frame ends the run meanwhile (as the main
+// window does when it goes), and the write still runs on it, which goes
+// with the write.
+TEST_F(SimulationWindow, AQueuedSetValueWriteKeepsTheRunTheFrameEnded) {
+    SimulateWithWriterWait(std::chrono::seconds(60));
+    UserWrite invert = UserWrites()[1];
+    invert.prepare();
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool release = false;
+    ASSERT_TRUE(window.Online().Runner().Start<int>(
+        [&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [&] { return release; });
+            return 0;
+        },
+        [](int) {}, false));
+    invert.issue();
+    const std::weak_ptr<SimRunController> ended = window.Frame().Simulation().SharedController();
+    window.Frame().Simulation().Shutdown();
+    EXPECT_FALSE(ended.expired());
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        release = true;
+    }
+    changed.notify_all();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended.expired(); }, 20000));
+    WaitForWorker();
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 // The controller's Run and Stop commands act on the simulated controller
@@ -287,7 +452,6 @@ TEST_F(SimulationWindow, AProgramLockedByItsPasswordIsNotSimulated) {
     window.Actions().UpdateAll();
     EXPECT_TRUE(window.Actions().Action(kSimulateOnOff)->isEnabled());
 }
-
 
 // While simulating, the set-value dialog writes into the simulated image
 // (D100 = 100000 as 32 bits) and a device monitor shows it without a

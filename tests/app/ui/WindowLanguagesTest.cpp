@@ -4,6 +4,7 @@
 // left in the English windows. Screenshots <window>_<language>.
 #include "MainWindowFixture.h"
 #include "PrintUiSupport.h"
+#include "app/ui/CAboutBox.h"
 #include "app/ui/CCancelProgressDlg.h"
 #include "app/ui/CHotKeyDlg.h"
 #include "app/ui/CInstrHelpSheet.h"
@@ -11,16 +12,20 @@
 #include "app/ui/CInstrSelproperty.h"
 #include "app/ui/CInstrTableDlg.h"
 #include "app/ui/CMessageDlg.h"
+#include "app/ui/CPrintDataPage.h"
 #include "app/ui/CPrintHeaderFooterPage.h"
 #include "app/ui/CPrintPreviewChoiceDlg.h"
 #include "app/ui/CPrintSetupDlg.h"
 #include "app/ui/CProgressDlg.h"
 #include "app/ui/EditorViews.h"
 #include "app/ui/SheetTabControl.h"
+#include "controls/ui/CCJTreeCtrl.h"
 #include "editors/ladder/ui/CLadderView.h"
+#include "platform/CodePage.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/UserInput.h"
+#include "print/PrintDataSelection.h"
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
 
@@ -115,6 +120,7 @@ const ShellWindow kShellWindows[] = {
     {"message_window", CMessageDlg::kIdd, 0, [] { return std::make_unique<CMessageDlg>(); }},
     {"progress", CProgressDlg::kIdd, 0, [] { return std::make_unique<CProgressDlg>(); }},
     {"cancel_progress", CCancelProgressDlg::kIdd, 0, [] { return std::make_unique<CCancelProgressDlg>(); }},
+    {"about", CAboutBox::kIdd, 0, [] { return std::make_unique<CAboutBox>(); }},
 };
 
 class ShellWindowLanguages : public ::testing::TestWithParam<ShellWindow> {};
@@ -145,6 +151,48 @@ INSTANTIATE_TEST_SUITE_P(Shell, ShellWindowLanguages, ::testing::ValuesIn(kShell
                          [](const ::testing::TestParamInfo<ShellWindow>& info) {
                              return std::string(info.param.name);
                          });
+
+// The print setup's data page names the project's groups in the display
+// language, as the project tree and the write dialog do.
+TEST(PrintSetupLanguages, TheDataPageNamesItsGroupsInTheDisplayLanguage) {
+    const struct {
+        int32_t language;
+        std::vector<const char*> groups; // UTF-8: the root, programs, comments, parameters
+    } cases[] = {
+        {GlossiaSimplifiedChinese, {"工程", "程序", "注释", "参数设置"}},
+        {GlossiaEnglish, {"Project", "Programs", "Comments", "Parameters"}},
+        {GlossiaTraditionalChinese, {"工程", "程序", "註釋", "參數設置"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        InterfaceLanguageScope scope(c.language);
+        CPrintSetupDlg dialog(PrintHostWithProject(), [] {});
+        ASSERT_TRUE(ShowActive(dialog));
+        const CCJTreeCtrl* tree = dialog.DataPage()->Tree();
+        std::vector<std::string> groups;
+        for (int32_t data : {PrintDataItem::Project, PrintDataItem::Programs, PrintDataItem::Comments,
+                             PrintDataItem::Parameters})
+            groups.push_back(ToUtf8(tree->GetItemText(tree->FindItemByData(data))));
+        EXPECT_EQ(groups, std::vector<std::string>(c.groups.begin(), c.groups.end()));
+        dialog.close();
+    }
+}
+
+// A window manager's title bar shows the About box's whole caption: the box
+// is at least as wide as the caption needs there, in every language.
+TEST(AboutBoxLanguages, TheBoxLeavesRoomForItsWholeCaption) {
+    for (const InterfaceLanguage& language : kInterfaceLanguages) {
+        SCOPED_TRACE(language.name);
+        InterfaceLanguageScope scope(language.language);
+        CAboutBox box;
+        ASSERT_TRUE(ShowActive(box));
+        QApplication::processEvents();
+        EXPECT_EQ(box.windowTitle(), DialogText(CAboutBox::kIdd, 0));
+        EXPECT_GT(box.CaptionWidth(), box.fontMetrics().horizontalAdvance(box.windowTitle()));
+        EXPECT_GE(box.width(), box.CaptionWidth());
+        box.close();
+    }
+}
 
 // The ladder editor in the frame for the length of a test; the frame shows
 // its stand-in view for ladder programs again afterwards.

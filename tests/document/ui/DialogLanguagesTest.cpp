@@ -165,18 +165,24 @@ TEST_F(DialogLanguages, NewProjectProgramKindsFollowTheLanguage) {
     }
 }
 
-// The shipped model description files are simplified Chinese text: the
-// description reads the same in every interface language, also under the
-// traditional code page.
-TEST_F(DialogLanguages, ModelDescriptionsReadTheSameInEachLanguage) {
-    const QString description =
-        QStringLiteral("输入:6点  输出:4点\n输出类型:继电器输出\n电源:交流电源\n程序容量:4000步");
-    for (const test::InterfaceLanguage& language : kInterfaceLanguages) {
-        test::InterfaceLanguageScope scope(language.language);
+// The model description files ship in each interface language: the
+// description of the model the dialog opens on is the running language's.
+TEST_F(DialogLanguages, ModelDescriptionsFollowTheLanguage) {
+    const char* descriptions[] = {
+        "输入:6点  输出:4点\n输出类型:继电器输出\n电源:交流电源\n程序容量:4000步",
+        "Inputs: 6  Outputs: 4\nOutput type: relay\nPower supply: AC\nProgram capacity: 4000 steps",
+        "輸入:6點  輸出:4點\n輸出類型:繼電器輸出\n電源:交流電源\n程序容量:4000步",
+    };
+    for (size_t i = 0; i < std::size(kInterfaceLanguages); ++i) {
+        test::InterfaceLanguageScope scope(kInterfaceLanguages[i].language);
         CSelectModeDlg dialog(InstalledDataDir(), {});
         ASSERT_TRUE(test::ShowActive(dialog));
-        EXPECT_EQ(FindControl<QLabel>(dialog, ModelListDialog::kIdDescription)->text(), description)
-            << language.name;
+        EXPECT_EQ(FindControl<QLabel>(dialog, ModelListDialog::kIdDescription)->text(),
+                  QString::fromUtf8(descriptions[i]))
+            << kInterfaceLanguages[i].name;
+        EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("new_project_description_%1")
+                                                      .arg(QLatin1String(kInterfaceLanguages[i].name)))
+                         .isEmpty());
         dialog.reject();
     }
 }

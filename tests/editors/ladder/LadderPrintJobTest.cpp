@@ -7,6 +7,7 @@
 #include "support/LadderRowText.h"
 #include "support/RecordingDrawContext.h"
 #include "support/ScriptedUiServices.h"
+#include "support/ui/InterfaceLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -129,8 +130,16 @@ TEST(LadderPrintJob, RefusesWhatCannotPrint) {
         const char* message; // empty: no refusal
         int32_t pages;
     } cases[] = {
-        {"a program of its trailing row only", {kLadderPrintJobTrailing}, 1.5f, "梯形图程序为空,无法打印!", 0},
-        {"margins leaving no room", {". X:X0 (:Y0", kLadderPrintJobTrailing}, 27.0f, "页边距太大,页面放不下一行梯形图!", 0},
+        {"a program of its trailing row only",
+         {kLadderPrintJobTrailing},
+         1.5f,
+         "梯形图程序为空,无法打印!",
+         0},
+        {"margins leaving no room",
+         {". X:X0 (:Y0", kLadderPrintJobTrailing},
+         27.0f,
+         "页边距太大,页面放不下一行梯形图!",
+         0},
         {"ordinary", {". X:X0 (:Y0", kLadderPrintJobTrailing}, 1.5f, "", 1},
     };
     for (const Case& c : cases) {
@@ -207,6 +216,29 @@ TEST(LadderPrintPage, SlotTextsAndStepNumbersAsPrinted) {
     EXPECT_EQ(PrintStepText(7), "0007");
     EXPECT_EQ(PrintStepText(0), "0000");
     EXPECT_EQ(PrintStepText(12345), "12345");
+}
+
+// A project keeps the page-number field as the language that wrote it gave
+// it; printed in any language, it is the page number of the language that
+// prints.
+TEST(LadderPrintPage, ThePageNumberFieldOfEveryLanguageIsThePageNumber) {
+    const char* fields[] = {"页码#", "Page #", "頁碼#"}; // as each language writes it
+    const struct {
+        int32_t language;
+        const char* utf8; // page 3 as it prints
+    } printed[] = {{GlossiaSimplifiedChinese, "页码 3"},
+                   {GlossiaEnglish, "Page 3"},
+                   {GlossiaTraditionalChinese, "頁碼 3"}};
+    for (const auto& language : printed) {
+        test::InterfaceLanguageScope scope(language.language);
+        for (int32_t writer = 0; writer < 3; ++writer) {
+            const std::string field = FromUtf8(
+                fields[writer], writer == GlossiaTraditionalChinese ? CodePage::Big5_950 : CodePage::Gbk936);
+            EXPECT_EQ(ToUtf8(PrintSlotTextForPage(field, 3)), language.utf8)
+                << "written in " << writer << ", printed in " << language.language;
+        }
+        EXPECT_EQ(PrintSlotTextForPage("Page #2", 3), "Page #2");
+    }
 }
 
 TEST(LadderPrintPage, PageShowsItsStepsHeaderAndFooter) {

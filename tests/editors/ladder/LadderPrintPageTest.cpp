@@ -58,7 +58,7 @@ protected:
         in.lastRow = int32_t(rows.rows.size()) - 1;
         in.linesPerPage = linesPerPage;
         in.slice = SlicePrintPage(lines, 0, linesPerPage, page, false);
-        in.geometry.drawRect = {0, 0, 950, 1300};
+        in.geometry = geometry;
         RecordingDrawContext dc;
         DrawLadderPrintPage(dc, in);
         EXPECT_EQ(dc.SavedDepth(), 0u);
@@ -73,6 +73,12 @@ protected:
     CLadderProgram rows;
     PrintStepMap steps;
     PrintSettings settings;
+    // One logical unit a pixel, the origin at the paper's corner.
+    LadderPrintGeometry geometry = [] {
+        LadderPrintGeometry g;
+        g.drawRect = {0, 0, 950, 1300};
+        return g;
+    }();
 
 private:
     float m_zoom = 1.0f;
@@ -106,6 +112,27 @@ Point TextAt(const Calls& calls, const std::string& text) {
         return p;
     }
     return {-1, -1};
+}
+
+// The origin sits at the margins: the white behind the header and footer
+// ends at the paper's right and bottom edges, not a margin beyond them.
+TEST_F(PrintPageTest, HeaderAndFooterBandsEndAtThePapersEdges) {
+    geometry.originX = 60;
+    geometry.originY = 80;
+    settings.szHeader[0] = "head";
+    settings.szFooter[1] = "foot";
+    const RecordingDrawContext page = DrawPage({". X:X0 - - - - - - - - (:Y0"});
+    int fills = 0;
+    for (const std::string& call : page.calls) {
+        Rect r;
+        if (std::sscanf(call.c_str(), "fill %d,%d-%d,%d", &r.left, &r.top, &r.right, &r.bottom) != 4)
+            continue;
+        ++fills;
+        EXPECT_LE(r.right, 950 - 60) << call;
+        EXPECT_LE(r.bottom, 1300 - 80) << call;
+    }
+    EXPECT_GE(fills, 2); // behind the header and behind the footer
+    EXPECT_NE(TextAt(page.calls, "foot").y, -1);
 }
 
 TEST_F(PrintPageTest, CellsAreDrawnInTheCellPainterStylesForPaper) {

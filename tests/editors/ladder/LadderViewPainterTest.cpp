@@ -138,7 +138,7 @@ TEST(LadderViewPaint, NothingIsDrawnWithoutAProgramOrCells) {
 TEST(LadderViewPaint, APendingCursorIsAppliedOnlyWhileNothingIsSelected) {
     for (const bool selectionEmpty : {true, false}) {
         PaintRig rig({". X:X0 - (:Y0", ". X:X1 - (:Y1"});
-        rig.program.SetErrorMark(1, 1);
+        rig.program.SetErrorMark(1, 2); // cell index 2: column 1
         EXPECT_EQ(rig.Paint({0, 0, 800, 580}, true, selectionEmpty), selectionEmpty);
         EXPECT_EQ(rig.program.errorMarkPending, selectionEmpty ? 0 : 1);
         EXPECT_EQ(rig.program.cursorRow, selectionEmpty ? 1 : 0);

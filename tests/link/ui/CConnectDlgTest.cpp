@@ -31,7 +31,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 
 namespace qv::test {
 namespace {
@@ -330,6 +332,82 @@ TEST_F(ConnectDlgTest, CloseDuringAConnectWaitsForTheWorker) {
     EXPECT_FALSE(dialog->WorkerRunning());
     EXPECT_EQ(online.Link(), nullptr);
     EXPECT_FALSE(online.connected.load());
+}
+
+// Close while the module search waits for answers that never come ends the
+// search and the dialog at once, by the Close button as by Escape.
+TEST_F(ConnectDlgTest, CloseStopsTheModuleSearchAndTheDialogAtOnce) {
+    // Nothing answers: each of the three searches would wait half a minute.
+    services.moduleTargets.receiveTimeoutMs = 30000;
+    saved.comPort = -1; // TCPIP: the search runs as the dialog opens
+    const std::pair<const char*, std::function<void(Dlg&)>> closes[] = {
+        {"Close button",
+         [](Dlg& dialog) { QTest::mouseClick(Control<QPushButton>(dialog, kIdCancel), Qt::LeftButton); }},
+        {"Escape", [](Dlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+    };
+    for (const auto& [name, close] : closes) {
+        SCOPED_TRACE(name);
+        auto dialog = Make();
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        ASSERT_TRUE(dialog->WorkerRunning());
+        close(*dialog);
+        EXPECT_TRUE(WaitFor([&] { return !dialog->isVisible() && !dialog->WorkerRunning(); }));
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_TRUE(dialog->Modules().empty());
+    }
+}
+
+// Disconnect runs the opening set-up again: the module-address button,
+// locked while connected, is back, whichever way the connection went.
+TEST_F(ConnectDlgTest, DisconnectGivesTheModuleAddressButtonBack) {
+    enum class Way { Serial, Tcp };
+    for (const Way way : {Way::Serial, Way::Tcp}) {
+        SCOPED_TRACE(way == Way::Serial ? "serial" : "TCP");
+        PtyPair pty;
+        LoopbackTcpServer server;
+        ASSERT_TRUE(pty.Ok() && server.Ok());
+        std::unique_ptr<FakeController> fake;
+        auto dialog = Make();
+        if (way == Way::Serial) {
+            fake = std::make_unique<FakeController>(pty);
+            saved.comPort = 0;
+            dialog->show();
+            ChoosePort(*dialog, pty.SlavePath() + " : Fake");
+            dialog->OnPortSelChange();
+        } else {
+            fake = std::make_unique<FakeController>(server);
+            saved.comPort = -1;
+            dialog->show();
+            ASSERT_TRUE(WaitFor([&] { return !dialog->WorkerRunning(); })); // the search: none
+            QTimer::singleShot(0, [&] {
+                auto* address = dynamic_cast<CModuleAddressDlg*>(QApplication::activeModalWidget());
+                ASSERT_NE(address, nullptr);
+                FindControl<QLineEdit>(*address, CModuleAddressDlg::kIdAddress)
+                    ->setText(ToQString(server.AddressText()));
+                QTest::mouseClick(FindControl<QPushButton>(*address, kIdOk), Qt::LeftButton);
+            });
+            QTest::mouseClick(Control<QPushButton>(*dialog, Dlg::kIdModuleAddress), Qt::LeftButton);
+        }
+        fake->Start();
+        QTest::mouseClick(Control<QPushButton>(*dialog, kIdOk), Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] { return !dialog->isVisible(); }));
+        ASSERT_TRUE(online.IsConnected());
+
+        auto again = Make();
+        again->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(again.get()));
+        EXPECT_FALSE(Enabled(*again, Dlg::kIdModuleAddress));
+        QTest::mouseClick(Control<QPushButton>(*again, Dlg::kIdDisconnect), Qt::LeftButton);
+        // The disconnect, and for the TCP entry the module search after it.
+        ASSERT_TRUE(WaitFor([&] { return !again->WorkerRunning() && !online.connected.load(); }));
+        EXPECT_TRUE(Enabled(*again, Dlg::kIdModuleAddress));
+        EXPECT_TRUE(Enabled(*again, kIdOk));
+        again.reset();
+        dialog.reset();
+        fake->Stop();
+        ui.shown.clear();
+    }
 }
 
 } // namespace

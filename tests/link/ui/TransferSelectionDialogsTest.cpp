@@ -7,10 +7,12 @@
 #include "link/ui/CReadSelectDlg.h"
 #include "link/ui/CWriteProgramDlg.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
 #include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
+#include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
 
 #include <QtTest/QTest>
@@ -62,11 +64,10 @@ TEST_F(TransferSelectionDialogsTest, ReadSelectionOffersThePartsOfTheFamily) {
     CReadSelectDlg dialog(ModelMode::Base, selection);
     ASSERT_TRUE(ShowActive(dialog));
     EXPECT_EQ(dialog.objectName(), QStringLiteral("172"));
-    EXPECT_EQ(
-        Labels(dialog.Tree()),
-        (std::vector<QString>{QStringLiteral("Proyecto"), QStringLiteral("Programas"),
-                              QStringLiteral("Configuración de Parámetro"), QStringLiteral("Comentario"),
-                              QStringLiteral("Reg. de Archivo"), QStringLiteral("Memoria Elem.")}));
+    EXPECT_EQ(Labels(dialog.Tree()),
+              (std::vector<QString>{QString::fromUtf8("工程"), QString::fromUtf8("程序"),
+                                    QString::fromUtf8("参数设置"), QString::fromUtf8("注释"),
+                                    QString::fromUtf8("文件寄存器"), QString::fromUtf8("软元件内存")}));
     EXPECT_TRUE(dialog.Tree()->GetCheck(dialog.Item(ReadItem::Programs)));
     EXPECT_FALSE(dialog.Tree()->GetCheck(dialog.Item(ReadItem::Comments)));
     EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog_172_read_select")).isEmpty());
@@ -76,6 +77,38 @@ TEST_F(TransferSelectionDialogsTest, ReadSelectionOffersThePartsOfTheFamily) {
     EXPECT_EQ(qh.Item(ReadItem::Parameters), nullptr);
     EXPECT_EQ(qh.Item(ReadItem::Documents), nullptr);
     EXPECT_EQ(Labels(qh.Tree()).size(), 4u);
+}
+
+// Both trees name the project's parts in the display language; the items
+// are still told apart by their data.
+TEST_F(TransferSelectionDialogsTest, BothTreesNameThePartsInTheDisplayLanguage) {
+    const struct {
+        int32_t language;
+        std::vector<const char*> parts; // UTF-8, in tree order
+    } cases[] = {
+        {GlossiaSimplifiedChinese, {"工程", "程序", "参数设置", "注释", "文件寄存器", "软元件内存"}},
+        {GlossiaEnglish,
+         {"Project", "Programs", "Parameters", "Comments", "File Registers", "Device Memory"}},
+        {GlossiaTraditionalChinese, {"工程", "程序", "參數設置", "註釋", "文件寄存器", "軟元件內存"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        test::InterfaceLanguageScope scope(c.language);
+        std::vector<QString> parts;
+        for (const char* part : c.parts)
+            parts.push_back(QString::fromUtf8(part));
+        ReadSelection read;
+        CReadSelectDlg reading(ModelMode::Base, read);
+        ASSERT_TRUE(ShowActive(reading));
+        EXPECT_EQ(Labels(reading.Tree()), parts);
+        EXPECT_EQ(reading.Tree()->GetItemText(reading.Item(ReadItem::Documents)), ToCodePage(parts[4]));
+        WriteSelection write;
+        CWriteProgramDlg writing(ModelMode::Base, {"MAIN"}, {}, write);
+        ASSERT_TRUE(ShowActive(writing));
+        std::vector<QString> expected = parts;
+        expected.insert(expected.begin() + 2, QStringLiteral("MAIN"));
+        EXPECT_EQ(Labels(writing.Tree()), expected);
+    }
 }
 
 TEST_F(TransferSelectionDialogsTest, ReadSelectionRootTicksEverythingAndOkKeepsTheFlags) {
@@ -116,21 +149,21 @@ TEST_F(TransferSelectionDialogsTest, WriteSelectionBranchesSpreadAndOkCopiesTheT
     EXPECT_EQ(dialog.objectName(), QStringLiteral("169"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("写程序"));
     CCJTreeCtrl* tree = dialog.Tree();
-    EXPECT_EQ(Labels(tree), (std::vector<QString>{
-                                QStringLiteral("Proyecto"), QStringLiteral("Programas"),
-                                QStringLiteral("MAIN"), QStringLiteral("SUB1"), QStringLiteral("SUB2"),
-                                QStringLiteral("Configuración de Parámetro"), QStringLiteral("Comentario"),
-                                QStringLiteral("Reg. de Archivo"), QStringLiteral("Memoria Elem."),
-                                QStringLiteral("TAB1"), QStringLiteral("TAB2")}));
+    EXPECT_EQ(Labels(tree),
+              (std::vector<QString>{QString::fromUtf8("工程"), QString::fromUtf8("程序"),
+                                    QStringLiteral("MAIN"), QStringLiteral("SUB1"), QStringLiteral("SUB2"),
+                                    QString::fromUtf8("参数设置"), QString::fromUtf8("注释"),
+                                    QString::fromUtf8("文件寄存器"), QString::fromUtf8("软元件内存"),
+                                    QStringLiteral("TAB1"), QStringLiteral("TAB2")}));
     EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog_169_write_program")).isEmpty());
 
-    // "Programas" off takes its programs along; one program on again.
+    // The program branch off takes its programs along; one program on again.
     ClickBox(tree, dialog.Item(WriteItem::Programs));
     for (int32_t data : {2, 3, 4})
         EXPECT_FALSE(tree->GetCheck(dialog.Item(data))) << data;
     ClickBox(tree, dialog.Item(3));
     EXPECT_FALSE(tree->GetCheck(dialog.Item(WriteItem::Programs)));
-    // "Memoria Elem." on ticks its tables; the first one off again.
+    // The element-memory branch on ticks its tables; the first one off again.
     ClickBox(tree, dialog.Item(WriteItem::ElementMemory));
     EXPECT_TRUE(tree->GetCheck(dialog.Item(2502)));
     ClickBox(tree, dialog.Item(2501));

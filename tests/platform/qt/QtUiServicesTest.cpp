@@ -5,10 +5,12 @@
 #include "UserInput.h"
 #include "platform/CodePage.h"
 #include "support/GbkText.h"
+#include "support/ResourceLibrary.h"
 #include "support/TempDir.h"
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtGui/QClipboard>
 #include <QtTest/QTest>
@@ -84,8 +86,11 @@ TEST(QtUiServices, MessageBoxButtonsDefaultsAndEscape) {
 }
 
 TEST(QtUiServices, MessageBoxClicksIconTextAndCaption) {
+    test::UseResourceLibrary();
     QtUiServices ui;
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("KVX-QORVEN"));
+    // The program's executable name is not what a caption shows.
+    const QString executable = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("qorven"));
     struct Case {
         unsigned icon;
         QMessageBox::Icon expected;
@@ -111,7 +116,7 @@ TEST(QtUiServices, MessageBoxClicksIconTextAndCaption) {
                   MsgBox::IdNo);
         EXPECT_EQ(icon, c.expected);
         EXPECT_EQ(text, QStringLiteral("文件已修改，是否保存？\n第二行"));
-        EXPECT_EQ(title, QStringLiteral("KVX-QORVEN")); // no caption: the program's name
+        EXPECT_EQ(title, QStringLiteral("KVX-QORVEN")); // no caption: the product's name
         EXPECT_EQ(labels, QStringLiteral("是(&Y)|否(&N)|取消|"));
     }
     QString title;
@@ -124,6 +129,7 @@ TEST(QtUiServices, MessageBoxClicksIconTextAndCaption) {
     // The keys of the labels answer too.
     WhenModal<QMessageBox>([&](QMessageBox* box) { QTest::keyClick(box, Qt::Key_N, Qt::AltModifier); });
     EXPECT_EQ(ui.MessageBox("x", {}, MsgBox::YesNo), MsgBox::IdNo);
+    QCoreApplication::setApplicationName(executable);
 }
 
 // The buttons' labels come from the resource library in the display

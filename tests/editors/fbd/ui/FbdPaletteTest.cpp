@@ -63,6 +63,24 @@ TEST_F(FbdViewWindow, PaletteClickChoosesTheToolAndAGroupClearsIt) {
     EXPECT_EQ(view->PlacementTool(), 6101);
 }
 
+// Escape ends the chosen tool as a right click does, whether the tree kept
+// the focus after the click or the view took it.
+TEST_F(FbdViewWindow, EscapeEndsThePalettesTool) {
+    CCJTreeCtrl& tree = ProjectTree(window);
+    for (QWidget* focused : {static_cast<QWidget*>(&tree), static_cast<QWidget*>(view)}) {
+        SCOPED_TRACE(focused->metaObject()->className());
+        ClickItem(tree, 6303);
+        ASSERT_EQ(view->PlacementTool(), 6303);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Escape);
+        EXPECT_EQ(view->PlacementTool(), 0);
+        EXPECT_EQ(view->CursorResource(), 0);
+    }
+    // Without a tool in hand Escape changes nothing.
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_EQ(view->PlacementTool(), 0);
+}
+
 TEST_F(FbdViewWindow, PaletteChoosesNothingWhileSimulating) {
     CCJTreeCtrl& tree = ProjectTree(window);
     window.GetOnlineState().simulating = true;

@@ -93,7 +93,7 @@ TEST_F(LadderCompileCommand, AFailedCompileMarksItsCellAlsoAfterASelection) {
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_TRUE(view->Selection().Empty());
     EXPECT_EQ(Program().cursorRow, 0);
-    EXPECT_EQ(Program().cursorColumn, 1);
+    EXPECT_EQ(Program().cursorColumn, 0);
 }
 
 // A successful F4 leaves the cursor where the user had it; a cursor past the

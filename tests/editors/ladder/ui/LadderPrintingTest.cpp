@@ -4,6 +4,7 @@
 #include "document/PrintSettings.h"
 #include "editors/ladder/CLadderCellPainter.h"
 #include "editors/ladder/LadderPrintJob.h"
+#include "editors/ladder/LadderPrintPage.h"
 #include "editors/ladder/LadderViewPainter.h"
 #include "editors/ladder/LadderZoom.h"
 #include "editors/ladder/ui/DesktopManualViewer.h"
@@ -13,11 +14,13 @@
 #include "support/GbkText.h"
 #include "support/LadderRowText.h"
 #include "support/ScriptedUiServices.h"
+#include "support/ui/InterfaceLanguage.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
+#include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtPrintSupport/QPrinter>
@@ -200,6 +203,55 @@ TEST(LadderPrinting, LadderBlockPageShowsItsOwner) {
     LadderPrintJob job;
     ASSERT_TRUE(job.Prepare(request));
     SavePageImage(job, 1, QStringLiteral("ladder_block_page1"));
+}
+
+// A page as a print preview shows it: on a grey desk larger than the paper.
+// Printed in each language from a project saved in English, the footer
+// carries that language's page number and nothing is drawn beyond the
+// paper's right and bottom edges.
+TEST(LadderPrinting, APreviewPageStaysOnItsPaperInEveryLanguage) {
+    ScriptedUiServices ui;
+    CLadderProgram program;
+    BuildSample(program);
+    PrintSettings settings = SampleSettings();
+    settings.szHeader = {"Page #", "", ""};
+    settings.szFooter = {"", "Page #", ""};
+    constexpr int kDpi = 120;
+    constexpr int kDesk = 60;
+    const QColor desk(128, 128, 128);
+    for (const InterfaceLanguage& language : kInterfaceLanguages) {
+        SCOPED_TRACE(language.name);
+        InterfaceLanguageScope scope(language.language);
+        LadderPrintRequest request{&program, &settings};
+        LadderPrintJob job;
+        ASSERT_TRUE(job.Prepare(request));
+        const int paperWidth = 210 * kDpi * 10 / 254, paperHeight = 297 * kDpi * 10 / 254;
+        QImage image(paperWidth + kDesk, paperHeight + kDesk, QImage::Format_RGB32);
+        image.setDotsPerMeterX(int(kDpi / 0.0254));
+        image.setDotsPerMeterY(int(kDpi / 0.0254));
+        image.fill(desk);
+        QPainter painter(&image);
+        painter.fillRect(0, 0, paperWidth, paperHeight, Qt::white);
+        QtDrawContext dc(painter);
+        PrintJobInfo info;
+        info.pageWidthMm = 210;
+        info.pageHeightMm = 297;
+        job.BeginPrinting(dc, info);
+        info.nCurPage = 1;
+        job.PrintPage(dc, info);
+        job.EndPrinting(dc, info);
+        painter.end();
+        int paintedDesk = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = y < paperHeight ? paperWidth : 0; x < image.width(); ++x)
+                paintedDesk += image.pixelColor(x, y) != desk;
+        EXPECT_EQ(paintedDesk, 0);
+        EXPECT_TRUE(image.save(
+            OutputPath(QStringLiteral("ladder_preview_page_%1.png").arg(QLatin1String(language.name)))));
+        const std::string printed = PrintSlotTextForPage(settings.szFooter[1], 1);
+        EXPECT_NE(printed, settings.szFooter[1]);
+        EXPECT_EQ(printed.back(), '1') << printed;
+    }
 }
 
 TEST(LadderPrinting, MissingManualIsNotOpened) {

@@ -1,6 +1,8 @@
 // The ladder view in the real main window: a new ladder project shows it,
 // it paints the document's active program, goes to a step through its
 // dialog, jumps to an error and takes the keys the menus must not have.
+#include "document/MessageText.h"
+#include "editors/ladder/LadderGoto.h"
 #include "editors/ladder/LadderZoom.h"
 #include "editors/ladder/ui/CLocateDlg.h"
 #include "editors/ladder/ui/LadderViewFixture.h"
@@ -62,25 +64,42 @@ TEST_F(LadderViewWindow, ZoomCommandsStepTheSharedZoomWithinItsLimits) {
 
 TEST_F(LadderViewWindow, GoToAsksForAStepAndShowsItsNetwork) {
     CLadderProgram& program = Fill(kProgram);
-    bool shown = false;
-    QTimer::singleShot(50, [&] {
-        auto* dialog = dynamic_cast<CLocateDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        shown = true;
-        auto* edit = FindControl<QLineEdit>(*dialog, CLocateDlg::kIdStep);
-        ASSERT_NE(edit, nullptr);
-        EXPECT_EQ(edit->text(), QStringLiteral("0"));
-        edit->selectAll();
-        QTest::keyClicks(edit, QStringLiteral("6"));
-        SaveScreenshot(*dialog, QStringLiteral("ladder_goto_dialog"));
-        QTest::mouseClick(FindControl<QPushButton>(*dialog, kIdOk), Qt::LeftButton);
-    });
-    // The main window's go to command reaches the view.
-    EXPECT_TRUE(window.RunCommand(CLadderView::kGotoCommand));
-    EXPECT_TRUE(shown);
-    // Step 6 lies in the second network, which starts at row 2.
-    EXPECT_EQ(program.cursorRow, 2);
-    EXPECT_EQ(program.cursorColumn, -1);
+    ASSERT_NE(FormatMessageText(kNoSuchStepText, "99999").find("99999"), std::string::npos);
+    // The field opens on a selected 0, so what is typed replaces it.
+    struct Case {
+        const char* typed;
+        int32_t row; // the cursor's row after it
+        bool told;   // a message says the program has no such step
+    } cases[] = {
+        {"6", 2, false},    // step 6 lies in the second network, from row 2
+        {"99999", 2, true}, // past the program: the cursor stays
+        {"0", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui.shown.clear();
+        bool seen = false;
+        WhenModal<CLocateDlg>(
+            [&c](CLocateDlg& dialog) {
+                auto* edit = FindControl<QLineEdit>(dialog, CLocateDlg::kIdStep);
+                ASSERT_NE(edit, nullptr);
+                EXPECT_EQ(edit->text(), QStringLiteral("0"));
+                EXPECT_EQ(edit->selectedText(), QStringLiteral("0"));
+                EXPECT_TRUE(edit->hasFocus());
+                QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+                EXPECT_EQ(edit->text(), QString::fromLatin1(c.typed));
+                SaveScreenshot(dialog, QStringLiteral("ladder_goto_dialog"));
+                QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
+            },
+            &seen);
+        // The main window's go to command reaches the view.
+        EXPECT_TRUE(window.RunCommand(CLadderView::kGotoCommand));
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(program.cursorRow, c.row);
+        EXPECT_EQ(program.cursorColumn, -1);
+        EXPECT_EQ(ui.shown, c.told ? std::vector<std::string>{FormatMessageText(kNoSuchStepText, c.typed)}
+                                   : std::vector<std::string>{});
+    }
 }
 
 TEST_F(LadderViewWindow, JumpToErrorPutsTheCursorOnTheStatementsCell) {

@@ -1,0 +1,20 @@
+#pragma once
+// The About box: the program's version line under the caption of dialog 100,
+// made wide enough that a window manager's title bar shows the whole caption
+// (a message box is otherwise only as wide as its short text).
+#include <QMessageBox>
+
+namespace qv {
+
+class CAboutBox : public QMessageBox {
+public:
+    static constexpr int kIdd = 100;
+
+    explicit CAboutBox(QWidget* parent = nullptr);
+
+    // The width the caption needs in a title bar: its text in the title
+    // font with room for the bar's icon and buttons.
+    int CaptionWidth() const;
+};
+
+} // namespace qv

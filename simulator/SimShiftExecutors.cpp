@@ -1,0 +1,181 @@
+// Rotations (through the carry or not), bit and word shifts of a string of
+// devices, and the first-in-first-out table.
+#include "simulator/CSimCpu.h"
+#include "simulator/SimOperandWalk.h"
+#include "simulator/SimRunState.h"
+
+namespace qv {
+
+namespace {
+
+constexpr size_t kSimShiftCarryRelay = 8022;
+constexpr int32_t kSimBitStringLimit = 1024;
+constexpr int32_t kSimWordStringLimit = 512;
+constexpr int32_t kSimFifoLimit = 512;
+
+} // namespace
+
+#define QV_SIM_APPLIED_START(s, drive, index)                                                                \
+    if (const int32_t guard = AppliedGuard(s, drive, index); guard >= 0) return guard
+
+// Operands: 0 D read, 1 n, 2 D written.
+int32_t CSimCpu::RotateWord(const SimInstruction& s, bool right, bool throughCarry) {
+    int32_t d = 0, n = 0;
+    if (!LoadResolved(s.operands[0], d) || !LoadResolved(s.operands[1], n)) return SimResult::OperandError;
+    int32_t& carry = m_state.image.m[kSimShiftCarryRelay];
+    const int32_t w = s.is32 ? 32 : 16;
+    if (n < 1 || n > w) return SimResult::OperandError;
+    const uint64_t mask = s.is32 ? 0xFFFFFFFFu : 0xFFFFu;
+    const uint64_t value = uint64_t(uint32_t(d)) & mask;
+    // The bit that leaves last: bit n-1 going right, bit w-n going left.
+    const int32_t out = right ? n - 1 : w - n;
+    uint64_t result = right ? (value >> n) | (value << (w - n)) : (value << n) | (value >> (w - n));
+    result &= mask;
+    if (throughCarry) {
+        // The old carry takes the place of the bit that went out.
+        const int32_t in = right ? w - n : n - 1;
+        result = (result & ~(uint64_t(1) << in)) | (uint64_t(carry == 1) << in);
+    }
+    carry = int32_t((value >> out) & 1);
+    return StoreResolved(s.operands[2], int32_t(uint32_t(result))) ? SimResult::Done
+                                                                   : SimResult::OperandError;
+}
+
+int32_t CSimCpu::ExecROR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {
+    QV_SIM_APPLIED_START(s, drive, index);
+    return RotateWord(s, true, false);
+}
+
+int32_t CSimCpu::ExecROL(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {
+    QV_SIM_APPLIED_START(s, drive, index);
+    return RotateWord(s, false, false);
+}
+
+int32_t CSimCpu::ExecRCR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {
+    QV_SIM_APPLIED_START(s, drive, index);
+    return RotateWord(s, true, true);
+}
+
+int32_t CSimCpu::ExecRCL(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {
+    QV_SIM_APPLIED_START(s, drive, index);
+    return RotateWord(s, false, true);
+}
+
+// Operands: 0 L, 1 N, 2 S read, 3 D read, 4 D written; the items are bits,
+// or words for the word shifts.
+int32_t CSimCpu::ShiftString(const SimInstruction& s, bool right) {
+    const bool words = s.op == SimOp::WSFR || s.op == SimOp::WSFL;
+    const int32_t width = words ? 16 : 0;
+    int32_t length = 0, count = 0;
+    if (!LoadResolved(s.operands[0], length) || !LoadResolved(s.operands[1], count))
+        return SimResult::OperandError;
+    // A negative count would move the string the other way and write the
+    // source in front of it.
+    if (count < 0 || length < count || length > (words ? kSimWordStringLimit : kSimBitStringLimit))
+        return SimResult::OperandError;
+    int32_t source[kSimBitStringLimit];
+    int32_t string[kSimBitStringLimit];
+    const SimOperandWalk from(s.sourceText, s.operands[2], SimAccess::Read, width);
+    const SimOperandWalk at(s.destinationText, s.operands[3], SimAccess::Read, width);
+    if (LoadRun(from, count, 1, source) < count || LoadRun(at, length, 1, string) < length)
+        return SimResult::OperandError;
+    // Right: the string moves toward D and the source enters at the far
+    // end. Left: it moves away from D and the source enters at D. The
+    // positions the source fills need no copy.
+    if (right) {
+        for (int32_t k = 0; k + count < length; ++k)
+            string[k] = string[k + count];
+        for (int32_t k = 0; k < count; ++k)
+            string[length - count + k] = source[k];
+    } else {
+        for (int32_t k = length - 1; k >= count; --k)
+            string[k] = string[k - count];
+        for (int32_t k = 0; k < count; ++k)
+            string[k] = source[k];
+    }
+    const SimOperandWalk to(s.destinationText, s.operands[4], SimAccess::Write, width);
+    return StoreRun(to, length, 1, string) == length ? SimResult::Done : SimResult::OperandError;
+}
+
+int32_t CSimCpu::ExecSFTR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {
+    QV_SIM_APPLIED_START(s, drive, index);
+    return ShiftString(s, true);
+}
+
+int32_t CSimCpu::ExecSFTL(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {
+    QV_SIM_APPLIED_START(s, drive, index);
+    return ShiftString(s, false);
+}
+
+int32_t CSimCpu::ExecWSFR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {
+    QV_SIM_APPLIED_START(s, drive, index);
+    return ShiftString(s, true);
+}
+
+int32_t CSimCpu::ExecWSFL(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {
+    QV_SIM_APPLIED_START(s, drive, index);
+    return ShiftString(s, false);
+}
+
+// Operands: 0 the pointer D, 1 n, 2 S, 3 D written (the pointer, and the
+// first of the table that follows it). A full table sets the carry.
+int32_t CSimCpu::ExecSFWR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {
+    QV_SIM_APPLIED_START(s, drive, index);
+    int32_t pointer = 0, n = 0, value = 0;
+    if (!LoadResolved(s.operands[0], pointer) || !LoadResolved(s.operands[1], n) ||
+        !LoadResolved(s.operands[2], value))
+        return SimResult::OperandError;
+    if (n < 2 || n > kSimFifoLimit) return SimResult::OperandError;
+    int32_t& carry = m_state.image.m[kSimShiftCarryRelay];
+    if (pointer >= n - 1) {
+        carry = 1;
+        return SimResult::Done;
+    }
+    SimOperandWalk entry(s.destinationText, s.operands[3], SimAccess::Write, 16);
+    entry.Advance(pointer + 1);
+    if (!StoreResolved(entry.Current(), value) || !StoreResolved(s.operands[3], pointer + 1))
+        return SimResult::OperandError;
+    if (carry == 1) carry = 0;
+    return SimResult::Done;
+}
+
+// Operands: 0 the pointer S, 1 n, 2 D, 3 S written (the pointer, and the
+// first of the table that follows it). An empty table sets the carry.
+int32_t CSimCpu::ExecSFRD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {
+    QV_SIM_APPLIED_START(s, drive, index);
+    int32_t pointer = 0, n = 0;
+    if (!LoadResolved(s.operands[0], pointer) || !LoadResolved(s.operands[1], n))
+        return SimResult::OperandError;
+    if (n < 2 || n > kSimFifoLimit) return SimResult::OperandError;
+    if (pointer == 0) {
+        m_state.image.m[kSimShiftCarryRelay] = 1;
+        return SimResult::Done;
+    }
+    SimOperandWalk from(s.sourceText, s.operands[0], SimAccess::Read, 16);
+    from.Advance();
+    int32_t value = 0;
+    if (!LoadResolved(from.Current(), value) || !StoreResolved(s.operands[2], value) ||
+        !StoreResolved(s.operands[3], pointer - 1))
+        return SimResult::OperandError;
+    // The entries move down by one; the last keeps its value.
+    SimOperandWalk to(s.sourceText, s.operands[3], SimAccess::Write, 16);
+    to.Advance();
+    from.Advance();
+    const SimOperandKind kind = from.Current().kind;
+    if (kind == SimOperandKind::Cell || kind == SimOperandKind::Group) {
+        // No index register moves the entries read, so reading them all
+        // before writing any moves the same values and stops at the same
+        // refused device.
+        int32_t entries[kSimFifoLimit];
+        const int32_t read = LoadRun(from, n - 2, 1, entries);
+        return StoreRun(to, read, 1, entries) == n - 2 ? SimResult::Done : SimResult::OperandError;
+    }
+    for (int32_t k = 0; k <= n - 3; ++k, to.Advance(), from.Advance())
+        if (!LoadResolved(from.Current(), value) || !StoreResolved(to.Current(), value))
+            return SimResult::OperandError;
+    return SimResult::Done;
+}
+
+#undef QV_SIM_APPLIED_START
+
+} // namespace qv
