@@ -231,11 +231,18 @@ std::vector<std::string> CharactersAndCheckCodes() {
     });
 }
 
+// Rising, falling and short ramps between the values that the program's
+// first statements put in D7000 to D7002 (the start and end of a ramp are
+// registers).
 std::vector<std::string> Ramps() {
     return RepeatSimBenchBlock([](int n, std::vector<std::string>& out) {
         const auto d = [n](int k) { return SimBenchRegister(n, 8, k); };
-        for (std::string text : {std::string("LD M8000"), "RAMP K0 K1000 " + d(0) + " K50",
-                                 "RAMP K1000 K0 " + d(2) + " K40", "RAMP K-50 K50 " + d(4) + " K7"})
+        if (n == 0) {
+            for (const char* text : {"LD M8000", "MOV K0 D7000", "MOV K1000 D7001", "MOV K-50 D7002"})
+                out.push_back(text);
+        }
+        for (std::string text : {std::string("LD M8000"), "RAMP D7000 D7001 " + d(0) + " K50",
+                                 "RAMP D7001 D7000 " + d(2) + " K40", "RAMP D7002 D7001 " + d(4) + " K7"})
             out.push_back(std::move(text));
     });
 }
