@@ -46,6 +46,11 @@ inline bool SimTableStepsPairs(std::string_view text) {
     return text.find_first_of("TCD") != std::string_view::npos;
 }
 
+// A 16-bit register's value as a signed number (its low 16 bits).
+inline int32_t SimSignedWord(int32_t value) {
+    return int16_t(uint16_t(uint32_t(value)));
+}
+
 class CSimCpu {
 public:
     explicit CSimCpu(SimRunState& state) : m_state(state) {}

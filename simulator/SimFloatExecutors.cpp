@@ -146,8 +146,8 @@ int32_t CSimCpu::ExecEBIN(const SimInstruction& s, int32_t drive, int32_t* index
     int32_t mantissa = 0, exponent = 0;
     if (!LoadResolved(s.operands[0], mantissa) || !LoadResolved(s.operands[1], exponent))
         return SimResult::OperandError;
-    mantissa = int16_t(uint16_t(uint32_t(mantissa)));
-    exponent = int16_t(uint16_t(uint32_t(exponent)));
+    mantissa = SimSignedWord(mantissa);
+    exponent = SimSignedWord(exponent);
     // A zero mantissa is zero whatever the exponent (no 0 x infinity).
     const double value = mantissa == 0 ? 0.0 : mantissa * std::pow(10.0, exponent);
     return StoreFloatResult(s, 2, value);

@@ -18,10 +18,6 @@ namespace {
 constexpr int32_t kSimSortRows = 50;
 constexpr int32_t kSimSortColumns = 10;
 
-int32_t SimSignedWord(int32_t value) {
-    return int16_t(uint16_t(uint32_t(value)));
-}
-
 } // namespace
 
 int32_t CSimCpu::ExecRAMP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {
