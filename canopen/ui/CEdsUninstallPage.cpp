@@ -4,6 +4,7 @@
 #include "controls/ui/CKeyListCtrl.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/ByteString.h"
+#include "platform/Paths.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
