@@ -50,8 +50,11 @@ protected:
 
     static QPushButton* Button(QWidget& wizard, int id) { return FindControl<QPushButton>(wizard, id); }
     static void Click(QWidget& wizard, int id) { QTest::mouseClick(Button(wizard, id), Qt::LeftButton); }
+    // Near the left edge, where a radio button's mark is, whatever the
+    // button's width.
     static void ClickIn(QWidget* page, int id) {
-        QTest::mouseClick(FindControl<QAbstractButton>(*page, id), Qt::LeftButton);
+        QAbstractButton* button = FindControl<QAbstractButton>(*page, id);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
     }
     // Which of Back, Next and Finish show, and which are enabled.
     static std::string Buttons(QWidget& wizard) {
@@ -223,9 +226,8 @@ TEST_F(EdsWizardTest, UninstallsTheChosenCatalogueEntry) {
     ASSERT_EQ(library.ProductNames().size(), 2u);
     ui.openFiles = {Eds("a.eds")};
     auto wizard = Open();
-    QRadioButton* uninstall = FindControl<QRadioButton>(*wizard->OperationPage(), 1044);
-    EXPECT_TRUE(uninstall->isEnabled());
-    QTest::mouseClick(uninstall, Qt::LeftButton);
+    EXPECT_TRUE(FindControl<QRadioButton>(*wizard->OperationPage(), 1044)->isEnabled());
+    ClickIn(wizard->OperationPage(), 1044);
     Click(*wizard, CEdsWizardDlg::kIdNext);
     EXPECT_EQ(Page(*wizard), 30741);
     EXPECT_EQ(Buttons(*wizard), "E-E");
