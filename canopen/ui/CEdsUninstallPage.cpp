@@ -48,7 +48,8 @@ CEdsUninstallPage::CEdsUninstallPage(std::string programDir, QWidget* parent)
     list->Content().singleSelection = true;
     list->setMinimumSize(kListWidth, 160);
     for (size_t i = 0; i < std::size(kColumnTexts); ++i)
-        list->InsertColumn(int32_t(i), ResourceString(kColumnTexts[i]), kListWidth * kColumnSixths[i] / 6 - 2);
+        list->InsertColumn(int32_t(i), ResourceString(kColumnTexts[i]),
+                           kListWidth * kColumnSixths[i] / 6 - 2);
     layout->addWidget(list, 1);
 
     auto* pathRow = new QHBoxLayout;

@@ -13,7 +13,6 @@
 #include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
-#include "support/ui/Screenshot.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -66,9 +65,6 @@ protected:
         return s;
     }
     static int Page(const CEdsWizardDlg& wizard) { return ControlId(wizard.CurrentPage()); }
-    static void Screenshot(QWidget& wizard, const char* name) {
-        EXPECT_FALSE(test::SaveScreenshot(wizard, QString::fromLatin1(name)).isEmpty());
-    }
 
     test::ScriptedUiServices ui;
     EdsLibrary library;
@@ -83,7 +79,6 @@ TEST_F(EdsWizardTest, InstallsOneFileWithTheDefaultPicture) {
     EXPECT_EQ(Buttons(*wizard), "-E-");
     // An empty library has nothing to uninstall.
     EXPECT_FALSE(FindControl<QRadioButton>(*wizard->OperationPage(), 1044)->isEnabled());
-    Screenshot(*wizard, "dialog_30740_285_operation");
 
     Click(*wizard, CEdsWizardDlg::kIdNext);
     EXPECT_EQ(Page(*wizard), 286);
@@ -92,21 +87,21 @@ TEST_F(EdsWizardTest, InstallsOneFileWithTheDefaultPicture) {
     ASSERT_EQ(ui.openRequests.size(), 1u);
     EXPECT_EQ(ui.openRequests[0].filter, test::Gbk("EDS文件(*.eds)|*.eds||"));
     EXPECT_EQ(ui.openRequests[0].defaultExtension, "eds");
-    EXPECT_EQ(FindControl<QLineEdit>(*wizard->SourcePage(), 1309)->text(), QString::fromStdString(Outside("in.eds")));
+    EXPECT_EQ(FindControl<QLineEdit>(*wizard->SourcePage(), 1309)->text(),
+              QString::fromStdString(Outside("in.eds")));
     EXPECT_EQ(Buttons(*wizard), "EE-");
-    Screenshot(*wizard, "dialog_30740_286_source");
 
     Click(*wizard, CEdsWizardDlg::kIdNext);
     EXPECT_EQ(Page(*wizard), 30739);
     EXPECT_EQ(Buttons(*wizard), "E-E");
     EXPECT_EQ(wizard->IconPage()->IconPath(), Bmp("UnknownDevice.bmp"));
-    Screenshot(*wizard, "dialog_30740_30739_picture");
 
     Click(*wizard, kIdOk);
     EXPECT_EQ(wizard->result(), QDialog::Accepted);
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(test::ReadFileBytes(Eds(kSmallName)), test::SmallDeviceEds());
-    EXPECT_EQ(Catalogue(), std::string(kSmallName) + "-*-UnknownDevice.bmp-**-Test Vendor-***-IO Block 8\r\n");
+    EXPECT_EQ(Catalogue(),
+              std::string(kSmallName) + "-*-UnknownDevice.bmp-**-Test Vendor-***-IO Block 8\r\n");
     EXPECT_EQ(refills, 1);
     ASSERT_EQ(library.Catalogue().size(), 1u);
     EXPECT_EQ(library.ProductNames(), std::vector<std::string>{"IO Block 8"});
@@ -175,11 +170,11 @@ TEST_F(EdsWizardTest, InstallsEveryEdsFileOfAFolder) {
     Click(*wizard, CEdsWizardDlg::kIdNext);
     EXPECT_EQ(Page(*wizard), 30745);
     EXPECT_EQ(Buttons(*wizard), "E-E");
-    Screenshot(*wizard, "dialog_30740_30745_folder");
     Click(*wizard, kIdOk);
     EXPECT_EQ(wizard->result(), QDialog::Accepted);
-    EXPECT_EQ(Catalogue(), "000001A2000001910000000100000002.eds-*-UnknownDevice.bmp-**-Test Vendor-***-One\r\n"
-                           "000001A2000001920000000100000002.eds-*-UnknownDevice.bmp-**-Test Vendor-***-Two\r\n");
+    EXPECT_EQ(Catalogue(),
+              "000001A2000001910000000100000002.eds-*-UnknownDevice.bmp-**-Test Vendor-***-One\r\n"
+              "000001A2000001920000000100000002.eds-*-UnknownDevice.bmp-**-Test Vendor-***-Two\r\n");
     EXPECT_EQ(library.ProductNames(), (std::vector<std::string>{"One", "Two"}));
 }
 
@@ -239,11 +234,11 @@ TEST_F(EdsWizardTest, UninstallsTheChosenCatalogueEntry) {
     ClickIn(wizard->UninstallPage(), CEdsUninstallPage::kIdBrowse);
     EXPECT_EQ(ui.openRequests.back().defaultExtension, "eds");
     EXPECT_EQ(ui.openRequests.back().initialFile, Eds("eds"));
-    Screenshot(*wizard, "dialog_30740_30741_uninstall");
-    combo->setCurrentIndex(1);
+    QTest::keyClick(combo, Qt::Key_Down);
     Click(*wizard, kIdOk);
     EXPECT_EQ(wizard->result(), QDialog::Accepted);
-    EXPECT_EQ(Catalogue(), "a.eds-*-a.bmp-**-Vendor A-***-Product A\r\nc.eds-*-c.bmp-**-Vendor C-***-Product C\r\n");
+    EXPECT_EQ(Catalogue(),
+              "a.eds-*-a.bmp-**-Vendor A-***-Product A\r\nc.eds-*-c.bmp-**-Vendor C-***-Product C\r\n");
     EXPECT_FALSE(fs::exists(Eds("b.eds")));
     EXPECT_TRUE(fs::exists(Outside("Trash/files/b.eds")));
     EXPECT_EQ(library.Catalogue().size(), 2u);

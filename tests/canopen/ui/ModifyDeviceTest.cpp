@@ -1,10 +1,10 @@
 // Replacing a node's device: the device choice, the list of PDOs the new
 // device cannot carry, and the command that runs them for every selected
 // slave.
+#include "canopen/ModifyDevice.h"
 #include "../EdsLibraryFixture.h"
 #include "canopen/EdsCatalogue.h"
 #include "canopen/EdsNode.h"
-#include "canopen/ModifyDevice.h"
 #include "canopen/ui/CModifyDeviceDlg.h"
 #include "canopen/ui/CPdoUnsupportedDlg.h"
 #include "canopen/ui/ModifyDeviceCommand.h"
@@ -12,7 +12,6 @@
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
 #include "support/ResourceLibrary.h"
-#include "support/ui/Screenshot.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
@@ -59,8 +58,7 @@ protected:
         node.nodeId = nodeId;
         node.selected = 1;
         node.autoSdos = {{"2000", "00", 2, "0A00"}};
-        node.eds.nodePdos = {Pdo(0x1400, "Rx", {{0x6200, 1, "Out", 0, 1}}),
-                             Pdo(0x1402, "Rx", {}),
+        node.eds.nodePdos = {Pdo(0x1400, "Rx", {{0x6200, 1, "Out", 0, 1}}), Pdo(0x1402, "Rx", {}),
                              Pdo(0x1800, "Tx", {{0x6200, 1, "Out", 0, 1}}),
                              Pdo(0x1801, "Tx", {{0x6000, 1, "In", 0, 1}})};
         return node;
@@ -70,7 +68,8 @@ protected:
 };
 
 TEST_F(ModifyDeviceTest, ChoiceStartsOnTheLastEntryOfTheNodesProduct) {
-    std::vector<EdsCatalogueEntry> named = {{"a", 0, "", "", "X"}, {"b", 1, "", "", "Y"}, {"c", 2, "", "", "X"}};
+    std::vector<EdsCatalogueEntry> named = {
+        {"a", 0, "", "", "X"}, {"b", 1, "", "", "Y"}, {"c", 2, "", "", "X"}};
     EXPECT_EQ(PreselectedCatalogueEntry(named, "X"), 2);
     EXPECT_EQ(PreselectedCatalogueEntry(named, "x"), 0);
     EXPECT_EQ(PreselectedCatalogueEntry({}, "X"), -1);
@@ -80,8 +79,7 @@ TEST_F(ModifyDeviceTest, ChoiceStartsOnTheLastEntryOfTheNodesProduct) {
     auto* combo = FindControl<QComboBox>(dialog, CModifyDeviceDlg::kIdDevice);
     ASSERT_EQ(combo->count(), 3);
     EXPECT_EQ(combo->currentIndex(), 2);
-    EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog_289_modify_device")).isEmpty());
-    combo->setCurrentIndex(1);
+    QTest::keyClick(combo, Qt::Key_Up);
     QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.ChosenIndex(), 1);
@@ -136,7 +134,6 @@ TEST_F(ModifyDeviceTest, UnsupportedListShowsObjectIndexes) {
     EXPECT_EQ(pdos->GetItemText(1, 0), "1801");
     ASSERT_EQ(mappings->Content().ItemCount(), 1);
     EXPECT_EQ(mappings->GetItemText(0, 0), "1800");
-    EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog_290_unsupported_pdo")).isEmpty());
     QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
@@ -150,7 +147,7 @@ TEST_F(ModifyDeviceTest, CommandRunsForEverySelectedSlaveInOrder) {
     // First slave (5): choose the second device, then close the list.
     test::WhenModal<QDialog>([&](QDialog* choice) {
         seen.push_back(choice->objectName().toStdString());
-        FindControl<QComboBox>(*choice, CModifyDeviceDlg::kIdDevice)->setCurrentIndex(1);
+        QTest::keyClick(FindControl<QComboBox>(*choice, CModifyDeviceDlg::kIdDevice), Qt::Key_Down);
         test::WhenModal<QDialog>([&](QDialog* list) {
             seen.push_back(list->objectName().toStdString());
             auto* pdos = FindControl<ReportListView>(*list, CPdoUnsupportedDlg::kIdPdoList);
@@ -181,11 +178,12 @@ TEST_F(ModifyDeviceTest, CommandRunsForEverySelectedSlaveInOrder) {
 
 TEST_F(ModifyDeviceTest, NoListWhenEverythingFits) {
     std::vector<CNetworkNode> nodes = {MakeMasterNode(), Slave(5)};
-    nodes[1].eds.nodePdos = {Pdo(0x1400, "Rx", {{0x6200, 1, "Out", 0, 1}}), Pdo(0x1800, "Tx", {{0x6000, 1, "In", 0, 1}})};
+    nodes[1].eds.nodePdos = {Pdo(0x1400, "Rx", {{0x6200, 1, "Out", 0, 1}}),
+                             Pdo(0x1800, "Tx", {{0x6000, 1, "In", 0, 1}})};
     int dialogs = 0;
     test::WhenModal<QDialog>([&](QDialog* choice) {
         ++dialogs;
-        FindControl<QComboBox>(*choice, CModifyDeviceDlg::kIdDevice)->setCurrentIndex(1);
+        QTest::keyClick(FindControl<QComboBox>(*choice, CModifyDeviceDlg::kIdDevice), Qt::Key_Down);
         QTest::mouseClick(FindControl<QPushButton>(*choice, kIdOk), Qt::LeftButton);
     });
     EXPECT_EQ(RunModifyDevice(nodes, catalogue, {}), 1);
