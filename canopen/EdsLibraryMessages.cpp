@@ -23,12 +23,18 @@ enum : int32_t {
 int32_t FailureTextOf(EdsLibraryFailure::Kind kind) {
     using Kind = EdsLibraryFailure::Kind;
     switch (kind) {
-    case Kind::ReadEds: return FailureText::ReadEds;
-    case Kind::CopyEds: return FailureText::CopyEds;
-    case Kind::ReadPicture: return FailureText::ReadPicture;
-    case Kind::CopyPicture: return FailureText::CopyPicture;
-    case Kind::WriteCatalogue: return FailureText::WriteCatalogue;
-    case Kind::RecycleEds: return FailureText::RecycleEds;
+    case Kind::ReadEds:
+        return FailureText::ReadEds;
+    case Kind::CopyEds:
+        return FailureText::CopyEds;
+    case Kind::ReadPicture:
+        return FailureText::ReadPicture;
+    case Kind::CopyPicture:
+        return FailureText::CopyPicture;
+    case Kind::WriteCatalogue:
+        return FailureText::WriteCatalogue;
+    case Kind::RecycleEds:
+        return FailureText::RecycleEds;
     }
     return FailureText::ReadEds;
 }

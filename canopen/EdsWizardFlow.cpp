@@ -26,8 +26,9 @@ EdsWizardView EdsWizardFlow::Next(const EdsWizardInputs& in) {
             m_view = LastPage(EdsWizardPage::UninstallNote, in.deviceChosen);
         } else {
             m_sourceKind = in.sourceKind;
-            m_view = m_sourceKind == EdsSourceKind::Folder ? LastPage(EdsWizardPage::FolderNote, true)
-                                                           : LastPage(EdsWizardPage::Picture, in.defaultPictureReadable);
+            m_view = m_sourceKind == EdsSourceKind::Folder
+                         ? LastPage(EdsWizardPage::FolderNote, true)
+                         : LastPage(EdsWizardPage::Picture, in.defaultPictureReadable);
         }
     } else {
         // Past the last page Next is hidden and changes nothing.

@@ -45,9 +45,9 @@ struct EdsWizardView {
 struct EdsWizardInputs {
     int32_t operation = EdsWizardMode::Install;
     int32_t sourceKind = EdsSourceKind::OneFile;
-    bool sourceChosen = false;          // the source page names a file or folder
+    bool sourceChosen = false;           // the source page names a file or folder
     bool defaultPictureReadable = false; // eds/bmp/UnknownDevice.bmp can be read
-    bool deviceChosen = false;          // the uninstall page has a device selected
+    bool deviceChosen = false;           // the uninstall page has a device selected
 };
 
 class EdsWizardFlow {

@@ -4,7 +4,8 @@
 
 namespace qv {
 
-int32_t PreselectedCatalogueEntry(const std::vector<EdsCatalogueEntry>& catalogue, const std::string& productName) {
+int32_t PreselectedCatalogueEntry(const std::vector<EdsCatalogueEntry>& catalogue,
+                                  const std::string& productName) {
     if (catalogue.empty()) return -1;
     for (size_t i = catalogue.size(); i-- > 0;)
         if (catalogue[i].productName == productName) return int32_t(i);

@@ -25,7 +25,8 @@ struct DeviceReplacement {
 // The catalogue index the device choice starts on: the last entry whose
 // product name equals productName (letter case counts), else the first; -1
 // for an empty catalogue.
-int32_t PreselectedCatalogueEntry(const std::vector<EdsCatalogueEntry>& catalogue, const std::string& productName);
+int32_t PreselectedCatalogueEntry(const std::vector<EdsCatalogueEntry>& catalogue,
+                                  const std::string& productName);
 
 // Gives the node the device of the entry. An EDS file that cannot be read
 // leaves the description's lists empty, so every configured PDO is listed.

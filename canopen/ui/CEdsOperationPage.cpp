@@ -36,7 +36,7 @@ CEdsOperationPage::CEdsOperationPage(QWidget* parent) : QWidget(parent) {
 
 int32_t CEdsOperationPage::Operation() const {
     return FindControl<QRadioButton>(*this, kIdUninstall)->isChecked() ? EdsWizardMode::Uninstall
-                                                                         : EdsWizardMode::Install;
+                                                                       : EdsWizardMode::Install;
 }
 
 void CEdsOperationPage::EnableUninstall(bool on) {

@@ -52,7 +52,8 @@ CEdsSourcePage::CEdsSourcePage(std::string startFolder, QWidget* parent)
 }
 
 int32_t CEdsSourcePage::SourceKind() const {
-    return FindControl<QRadioButton>(*this, kIdFolder)->isChecked() ? EdsSourceKind::Folder : EdsSourceKind::OneFile;
+    return FindControl<QRadioButton>(*this, kIdFolder)->isChecked() ? EdsSourceKind::Folder
+                                                                    : EdsSourceKind::OneFile;
 }
 
 void CEdsSourcePage::OnBrowse() {

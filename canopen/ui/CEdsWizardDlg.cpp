@@ -131,7 +131,8 @@ bool CEdsWizardDlg::Conclude(const std::vector<EdsLibraryFailure>& failures) {
     if (m_fillEdsTree) m_fillEdsTree();
     m_uninstall->Fill(m_library.Catalogue());
     m_operation->EnableUninstall(!m_library.Catalogue().empty());
-    if (m_flow.View().page == EdsWizardPage::Uninstall) m_finish->setEnabled(m_uninstall->SelectedIndex() >= 0);
+    if (m_flow.View().page == EdsWizardPage::Uninstall)
+        m_finish->setEnabled(m_uninstall->SelectedIndex() >= 0);
     return failures.empty();
 }
 
@@ -141,7 +142,8 @@ void CEdsWizardDlg::OnOK() {
         const int32_t index = m_uninstall->SelectedIndex();
         const std::vector<EdsCatalogueEntry>& catalogue = m_library.Catalogue();
         if (index < 0 || size_t(index) >= catalogue.size()) return;
-        const EdsLibraryReport report = UninstallEdsEntry(m_library.ProgramDir(), catalogue[size_t(index)], m_trashFolder);
+        const EdsLibraryReport report =
+            UninstallEdsEntry(m_library.ProgramDir(), catalogue[size_t(index)], m_trashFolder);
         if (Conclude(report.failures)) EndDialog(Accepted);
         return;
     }

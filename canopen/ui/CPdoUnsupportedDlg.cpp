@@ -22,7 +22,8 @@ void FillPdoIndexes(ReportListView* list, const EdsDevice& device, const std::ve
     list->Content().DeleteAllItems();
     for (int32_t position : positions) {
         if (position < 0 || size_t(position) >= device.nodePdos.size()) continue;
-        list->InsertItem(list->Content().ItemCount(), Format("%X", unsigned(device.nodePdos[size_t(position)].index)));
+        list->InsertItem(list->Content().ItemCount(),
+                         Format("%X", unsigned(device.nodePdos[size_t(position)].index)));
     }
 }
 
@@ -30,11 +31,13 @@ void FillPdoIndexes(ReportListView* list, const EdsDevice& device, const std::ve
 
 CPdoUnsupportedDlg::CPdoUnsupportedDlg(const EdsDevice& device, std::vector<int32_t> mappingList,
                                        std::vector<int32_t> pdoList, QWidget* parent)
-    : QtDialog(parent), m_device(device), m_mappingList(std::move(mappingList)), m_pdoList(std::move(pdoList)) {
+    : QtDialog(parent), m_device(device), m_mappingList(std::move(mappingList)),
+      m_pdoList(std::move(pdoList)) {
     SetControlId(this, kIdd);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    for (auto [groupId, listId] : {std::pair{kTextPdoGroup, kIdPdoList}, {kTextMappingGroup, kIdMappingList}}) {
+    for (auto [groupId, listId] :
+         {std::pair{kTextPdoGroup, kIdPdoList}, {kTextMappingGroup, kIdMappingList}}) {
         auto* group = MakeControl<QGroupBox>(this, groupId);
         auto* inner = new QVBoxLayout(group);
         auto* list = new ReportListView(group);

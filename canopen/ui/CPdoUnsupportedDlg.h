@@ -19,8 +19,8 @@ public:
     static constexpr int kTextMappingGroup = 0xE001;
 
     // The positions index the device's node PDO list.
-    CPdoUnsupportedDlg(const EdsDevice& device, std::vector<int32_t> mappingList, std::vector<int32_t> pdoList,
-                       QWidget* parent = nullptr);
+    CPdoUnsupportedDlg(const EdsDevice& device, std::vector<int32_t> mappingList,
+                       std::vector<int32_t> pdoList, QWidget* parent = nullptr);
 
 protected:
     void OnInitDialog() override;
