@@ -51,6 +51,14 @@ public:
     // The view of the active child frame; null when none is active.
     virtual EditorView* ActiveView() = 0;
     virtual void SetChildFrameTitle(const std::string& title) = 0;
+    // Takes the editor child frames off the screen as they are (view,
+    // position, focus, commands); until RestoreEditorFrames the frame works
+    // as if it had none and makes others as it needs them.
+    virtual void SetEditorFramesAside() {}
+    // Closes the child frames made since SetEditorFramesAside and puts the
+    // ones set aside back as they were; false when none were set aside (the
+    // frames made since stay).
+    virtual bool RestoreEditorFrames() { return false; }
 
     // ---- Bars, menus, status ------------------------------------------------
     virtual void ShowEditingToolbars(bool sfcBar, bool ladderBar) = 0;

@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include "app/FbdPaletteTree.h"
 #include "app/HeldCommands.h"
 #include "app/MainFrameDocumentHost.h"
 
@@ -108,6 +109,21 @@ PrintableView* MainFrame::GetActivePrintableView() {
 
 int32_t MainFrame::GetModelCode() const {
     return CurrentModel().ModelCode();
+}
+
+void MainFrame::BeginPrintRun() {
+    m_printRunViewKind = m_viewKind;
+    m_window.SetEditorFramesAside();
+}
+
+void MainFrame::EndPrintRun() {
+    if (!m_window.RestoreEditorFrames()) return;
+    const bool paletteShown = m_viewKind == ViewKind::FBD;
+    m_viewKind = m_printRunViewKind;
+    m_window.ShowEditingToolbars(m_viewKind == ViewKind::SFC, m_viewKind != ViewKind::IL);
+    if (paletteShown != (m_viewKind == ViewKind::FBD))
+        m_window.SetTreePalette(m_viewKind == ViewKind::FBD ? FbdPaletteTreeItems()
+                                                            : std::vector<ProjectTreeItem>{});
 }
 
 void MainFrame::PrintIfPrintingAll() {
@@ -294,9 +310,12 @@ void MainFrame::RegisterCommands(CommandMap& map) {
         map.OnUpdate(id, hasDocument);
     map.OnCommand(NewTable, [this] { OnNewValueTable(); });
     map.OnUpdate(NewTable, hasDocument);
+    map.OnCommand(ImportTable, [this] { OnImportValueTable(); });
+    map.OnUpdate(ImportTable, hasDocument);
     map.OnCommand(RenameTable, [this] { OnRenameValueTable(); });
     map.OnCommand(DeleteTable, [this] { OnDeleteValueTable(); });
-    for (uint32_t id : {RenameTable, DeleteTable})
+    map.OnCommand(ExportTable, [this] { OnExportValueTable(); });
+    for (uint32_t id : {RenameTable, DeleteTable, ExportTable})
         map.OnUpdate(id, [this](CommandUi& ui) { ui.Enable(m_doc && SelectedValueTable() >= 0); });
     // There is no parameters dialog yet: the command stays disabled.
     map.OnUpdate(Parameters, disabled);

@@ -106,6 +106,9 @@ public:
     AutosaveManager& Autosave() { return *m_autosave; }
     PrintState& Print() { return m_print; }
     ProjectRecords& Records() { return m_records; }
+    // Counts the times the project's records were replaced (a new, opened or
+    // read project); what holds on to a part of them sees that it lapsed.
+    uint32_t RecordsSerial() const { return m_recordsSerial; }
     OnlineState& Online() { return m_online; }
     const std::string& ProgramDir() const { return m_programDir; }
     int32_t CurrentProgram() const { return m_curProgram; }
@@ -177,6 +180,10 @@ public:
     PrintState& GetPrintState() override { return m_print; }
     int32_t GetCurrentProgram() const override { return m_curProgram; }
     PrintableView* GetActivePrintableView() override;
+    // The print run's editors work off the screen; the editor shown before
+    // comes back as it was, with its bars.
+    void BeginPrintRun() override;
+    void EndPrintRun() override;
     int32_t GetModelCode() const override;
     std::string GetProjectPath() const override { return m_projectPath; }
 
@@ -189,6 +196,9 @@ public:
     // shown: the entry's tool goes to the view (not while simulating). False
     // when the caret item is no palette entry.
     bool ChoosePaletteTool();
+    // Escape in the tree: the palette's tool in hand ends, as Escape in the
+    // FBD view ends it (the tree keeps the focus after a palette click).
+    void OnTreeEscape();
     void OnTreeDoubleClick(int32_t data);
     // The left button went up over the program with item data 'target'
     // after a press on the caret item.
@@ -249,6 +259,11 @@ public:
     void OnNewValueTable();
     void OnRenameValueTable();
     void OnDeleteValueTable();
+    // The table's values to a text file, and a table from one (the file
+    // chooser of the UI services, then the name dialog while the file's
+    // name is taken).
+    void OnExportValueTable();
+    void OnImportValueTable();
     // The error list of the last error check, and the jump to the row of its
     // record at a position of that list (positions outside it do nothing).
     const std::vector<CheckError>& ErrorList() const { return m_errorList; }
@@ -286,6 +301,12 @@ public:
     void ResetControllerStatePanes();
 
     // ---- Other commands ------------------------------------------------------------
+    // The desktop session is ending (logout, shut-down): the project closes
+    // as the close command closes it, with its question to save changes.
+    // False refuses the end of the session: the project is held by an
+    // exchange or a print job, or the question was cancelled (the project
+    // stays open with its changes).
+    bool OnQueryEndSession();
     // Moves to a step counted over the whole project.
     void GotoProjectStep(int32_t step);
     // Compiles every program of the project as the compile-all command does;
@@ -354,10 +375,13 @@ private:
 
     int32_t m_curProgram = -1;
     int32_t m_viewKind = ViewKind::None;
+    // The view kind shown when the print run began.
+    int32_t m_printRunViewKind = ViewKind::None;
     int32_t m_shownProgramType = -1;
     int32_t m_lastTreeItem = 2;
     bool m_treeClickArmed = false;
     std::string m_projectPath;
+    uint32_t m_recordsSerial = 0;
     bool m_modified = false;
     bool m_compiled = false;
     bool m_programEditable = true;

@@ -32,6 +32,12 @@ bool MainFrame::ChoosePaletteTool() {
     return true;
 }
 
+void MainFrame::OnTreeEscape() {
+    if (m_viewKind != ViewKind::FBD) return;
+    if (EditorView* view = m_window.ActiveView(); view && view->PlacementTool() != 0)
+        view->SetPlacementTool(0);
+}
+
 void MainFrame::BuildProjectTree() {
     m_window.SetProjectTree(TreeContent());
 }

@@ -7,6 +7,7 @@
 #include "print/PrintProgramList.h"
 #include "print/PrintState.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace qv {
@@ -26,9 +27,22 @@ bool PrintList(PrintHost& host, int32_t PrintState::*mode, int32_t program, bool
     return !state.m_bPrintCancelled;
 }
 
+// Holds the host in its print run for a scope.
+class PrintRunScope {
+public:
+    explicit PrintRunScope(PrintHost& host) : m_host(host) { m_host.BeginPrintRun(); }
+    ~PrintRunScope() { m_host.EndPrintRun(); }
+    PrintRunScope(const PrintRunScope&) = delete;
+    PrintRunScope& operator=(const PrintRunScope&) = delete;
+
+private:
+    PrintHost& m_host;
+};
+
 } // namespace
 
-void RunFilePrint(PrintHost& host, const std::function<void()>& runPrintSetup) {
+void RunFilePrint(PrintHost& host, const std::function<void()>& runPrintSetup,
+                  const std::function<bool()>& askPrinter) {
     PrintSettings& settings = host.GetPrintSettings();
     PrintState& state = host.GetPrintState();
     ProjectDocument* doc = host.GetProjectDoc();
@@ -55,12 +69,24 @@ void RunFilePrint(PrintHost& host, const std::function<void()>& runPrintSetup) {
     // The editors read the settings while they print: walk a copy.
     const std::vector<PrintProgramRange> programs = settings.aPrograms;
     const size_t programCount = doc ? doc->programs.size() : 0;
+    // A choice left from a program deleted since is skipped.
+    auto printable = [programCount](const PrintProgramRange& entry) {
+        return entry.nProgram >= 0 && size_t(entry.nProgram) < programCount;
+    };
+    const bool anyProgram = std::any_of(programs.begin(), programs.end(), printable);
+    const bool anyList = saved >= 0 && (settings.bDeviceList || settings.bParameters);
+    if (!anyProgram && !anyList) return;
+    const bool asked = static_cast<bool>(askPrinter);
+    if (asked && !askPrinter()) {
+        state.m_bPrintCancelled = 1;
+        return;
+    }
+    const PrintRunScope run(host);
     bool printed = false;
     state.m_bPrintAll = 1;
     for (const PrintProgramRange& entry : programs) {
-        // A choice left from a program deleted since is skipped.
-        if (entry.nProgram < 0 || size_t(entry.nProgram) >= programCount) continue;
-        if (!printed) state.m_bFirstPrintJob = 1;
+        if (!printable(entry)) continue;
+        if (!printed && !asked) state.m_bFirstPrintJob = 1;
         printed = true;
         host.ActivateProgram(entry.nProgram);
         if (state.m_bPrintCancelled) {
@@ -74,10 +100,10 @@ void RunFilePrint(PrintHost& host, const std::function<void()>& runPrintSetup) {
     host.ActivateProgram(saved);
 
     if (settings.bDeviceList) {
-        if (!PrintList(host, &PrintState::m_bPrintComments, saved, !printed)) return;
+        if (!PrintList(host, &PrintState::m_bPrintComments, saved, !printed && !asked)) return;
         printed = true;
     }
-    if (settings.bParameters) PrintList(host, &PrintState::m_bPrintParameters, saved, !printed);
+    if (settings.bParameters) PrintList(host, &PrintState::m_bPrintParameters, saved, !printed && !asked);
 }
 
 bool ApplyPreviewChoice(PrintState& state, int32_t choice) {

@@ -10,13 +10,17 @@ class PrintHost;
 struct PrintState;
 
 // The print command (57607): prints every program the settings choose, one
-// after another through its editor (print-all mode; the printer dialog only
-// for the first job), then the device comment list and the parameter list
-// when chosen, through the editor of the program that was current. Nothing
-// chosen yet: every program is chosen whole. The first print of a project
-// runs the print setup first (runPrintSetup, whatever its outcome). Nothing
-// to print shows message 61677. A cancelled printer dialog ends the run.
-void RunFilePrint(PrintHost& host, const std::function<void()>& runPrintSetup);
+// after another through its editor (print-all mode), then the device comment
+// list and the parameter list when chosen, through the editor of the program
+// that was current. Nothing chosen yet: every program is chosen whole. The
+// first print of a project runs the print setup first (runPrintSetup,
+// whatever its outcome). Nothing to print shows message 61677. The printer
+// is asked for once (askPrinter, before any program is made current, so the
+// screen stays as it is under the printer dialog; without askPrinter the
+// first job asks); a cancelled printer dialog ends the run. The programs
+// print between the host's BeginPrintRun and EndPrintRun.
+void RunFilePrint(PrintHost& host, const std::function<void()>& runPrintSetup,
+                  const std::function<bool()>& askPrinter = {});
 
 // The print preview command after its choice dialog (value 0 the program,
 // 1 the device comment list, 2 the parameter list; negative when cancelled):

@@ -27,6 +27,11 @@ public:
     virtual void ActivateProgram(int32_t index) = 0;
     // The view of the active child window; null when there is none.
     virtual PrintableView* GetActivePrintableView() = 0;
+    // The print command's run makes one program after another current to
+    // print it: between these two calls the frame keeps its screen (the
+    // editor shown, where it stands) as it was, and gives it back at the end.
+    virtual void BeginPrintRun() {}
+    virtual void EndPrintRun() {}
     // The project's controller model code (m_nModelCode) and project file
     // path (m_strProjectPath, empty when never saved), for the header and
     // footer texts.

@@ -15,6 +15,7 @@
 #include "app/ui/EditorArea.h"
 #include "app/ui/EditorViews.h"
 #include "app/ui/HotKeyCommand.h"
+#include "app/ui/MainFrameCustomMonitor.h"
 #include "app/ui/MainFrameDeviceMonitor.h"
 #include "app/ui/OnlineModemCommands.h"
 #include "app/ui/PrintCommands.h"
@@ -60,6 +61,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QResizeEvent>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -186,6 +188,8 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     m_online->Register(m_frameCommands);
     m_deviceMonitors = std::make_unique<MainFrameDeviceMonitor>(*this);
     m_deviceMonitors->Register(m_frameCommands);
+    m_customMonitors = std::make_unique<MainFrameCustomMonitor>(*this);
+    m_customMonitors->Register(m_frameCommands);
     RegisterMonitorCommands();
     m_router.SetTarget(CommandLevel::MainFrame, &m_frameCommands);
     m_frame->RegisterDocumentCommands(m_documentCommands);
@@ -206,6 +210,19 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     SetProjectMenu(false);
     qApp->installEventFilter(this);
     InstallOnlineHooks();
+    // The session manager asks before the desktop session ends; the answer
+    // may ask the user to save the project.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        // Without leave to ask, changes are never dropped unasked.
+        const bool mayAsk = manager.allowsInteraction();
+        if (!mayAsk && m_frame->IsModified()) {
+            manager.cancel();
+            return;
+        }
+        const bool ended = OnQueryEndSession();
+        if (mayAsk) manager.release();
+        if (!ended) manager.cancel();
+    });
 
     // Menus and buttons follow the state of their commands, as an idle
     // update would.
@@ -224,12 +241,15 @@ CMainFrame::~CMainFrame() {
     SetLadderOnlineHooks({});
     SetMessageWindow(nullptr);
     // The child frames' views talk to the frame's logic; they go first.
-    const auto frames = std::move(m_editorFrames);
+    auto frames = std::move(m_editorFrames);
     m_editorFrames.clear();
+    frames.merge(m_aside.frames);
     for (const auto& [kind, child] : frames) {
         disconnect(child, nullptr, this, nullptr);
         delete child;
     }
+    for (const auto& [kind, child] : m_aside.frames)
+        delete child;
     CCJTreeCtrl::SetFocusLossHook({});
 }
 
@@ -662,6 +682,7 @@ void CMainFrame::OnTreeDragCursor(unsigned keys, int32_t data) {
 
 void CMainFrame::OnTreeKeyDown(int key) {
     if (key == Qt::Key_Menu) m_frame->OnTreeContextMenu();
+    if (key == Qt::Key_Escape) m_frame->OnTreeEscape();
 }
 
 bool CMainFrame::OnTabClick(int index) {
@@ -718,6 +739,45 @@ void CMainFrame::DestroyEditorFrame(int32_t kind) {
     disconnect(child, nullptr, this, nullptr);
     m_mdi->removeSubWindow(child);
     delete child;
+}
+
+void CMainFrame::SetEditorFramesAside() {
+    if (!m_aside.frames.empty()) return;
+    // The window's own focus child: the printer dialog may still hold the
+    // application's focus.
+    m_aside.focus = focusWidget();
+    m_aside.view = m_router.Target(CommandLevel::View);
+    m_aside.childFrame = m_router.Target(CommandLevel::ChildFrame);
+    // Out of the area, hidden and parentless, the frames keep everything
+    // they show; nothing paints them meanwhile.
+    for (const auto& [kind, child] : m_editorFrames) {
+        disconnect(child, nullptr, this, nullptr);
+        m_mdi->removeSubWindow(child);
+    }
+    m_aside.frames = std::move(m_editorFrames);
+    m_editorFrames.clear();
+}
+
+bool CMainFrame::RestoreEditorFrames() {
+    if (m_aside.frames.empty()) return false;
+    std::vector<int32_t> made;
+    for (const auto& [kind, child] : m_editorFrames)
+        made.push_back(kind);
+    for (int32_t kind : made)
+        DestroyEditorFrame(kind);
+    for (const auto& [kind, child] : m_aside.frames) {
+        m_mdi->addSubWindow(child);
+        m_editorFrames[kind] = child;
+        connect(child, &QObject::destroyed, this, [this, kind] { m_editorFrames.erase(kind); });
+        child->showMaximized();
+        m_mdi->setActiveSubWindow(child);
+    }
+    m_aside.frames.clear();
+    m_router.SetTarget(CommandLevel::View, m_aside.view);
+    m_router.SetTarget(CommandLevel::ChildFrame, m_aside.childFrame);
+    if (m_aside.focus) m_aside.focus->setFocus(Qt::OtherFocusReason);
+    m_actions->UpdateAll();
+    return true;
 }
 
 bool CMainFrame::HasEditorFrame(int32_t kind) const {
@@ -887,6 +947,12 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     if (m_closeHook) m_closeHook();
     m_closeAccepted = true;
     event->accept();
+}
+
+bool CMainFrame::OnQueryEndSession() {
+    const bool ended = m_frame->OnQueryEndSession();
+    m_actions->UpdateAll();
+    return ended;
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

@@ -12,6 +12,7 @@
 #include "platform/CommandRouter.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -33,6 +34,7 @@ class CMessageDlg;
 class CProgressDlg;
 class CCoolBar;
 class CCoolTabCtrl;
+class MainFrameCustomMonitor;
 class MainFrameDeviceMonitor;
 class MonitorSession;
 class OnlineCommands;
@@ -78,6 +80,11 @@ public:
     OnlineCommands& Online() { return *m_online; }
     // The device monitors and the set-value dialog.
     MainFrameDeviceMonitor& DeviceMonitors() { return *m_deviceMonitors; }
+    // The custom monitors and the project's lists they show.
+    MainFrameCustomMonitor& CustomMonitors() { return *m_customMonitors; }
+    // The desktop session asks to end (logout, shut-down): false keeps it
+    // going, the project open (see MainFrame::OnQueryEndSession).
+    bool OnQueryEndSession();
     QString StatusPaneText(int32_t pane) const;
     // The recent-project entries of the file menu, rebuilt from the list.
     void RefreshRecentMenu();
@@ -109,6 +116,8 @@ public:
     bool HasEditorFrame(int32_t kind) const override;
     EditorView* ActiveView() override;
     void SetChildFrameTitle(const std::string& title) override;
+    void SetEditorFramesAside() override;
+    bool RestoreEditorFrames() override;
     void ShowEditingToolbars(bool sfcBar, bool ladderBar) override;
     void SetStatusPaneText(int32_t pane, const std::string& text) override;
     void SetProjectMenu(bool projectOpen) override;
@@ -227,6 +236,7 @@ private:
     // After the frame: goes first, waiting for a running exchange.
     std::unique_ptr<OnlineCommands> m_online;
     std::unique_ptr<MainFrameDeviceMonitor> m_deviceMonitors;
+    std::unique_ptr<MainFrameCustomMonitor> m_customMonitors;
     // After the online commands: goes before their worker is joined.
     std::unique_ptr<MonitorSession> m_monitor;
     std::unique_ptr<TransferPrompt> m_monitorPrompt;
@@ -256,6 +266,15 @@ private:
     CCJTreeCtrl* m_deviceTree = nullptr;
     QMdiArea* m_mdi = nullptr;
     std::map<int32_t, QMdiSubWindow*> m_editorFrames;
+    // The child frames set aside (SetEditorFramesAside) with the widget that
+    // had the focus and the command targets of their views.
+    struct AsideFrames {
+        std::map<int32_t, QMdiSubWindow*> frames;
+        QPointer<QWidget> focus;
+        const CommandMap* view = nullptr;
+        const CommandMap* childFrame = nullptr;
+    };
+    AsideFrames m_aside;
     std::function<void()> m_closeHook;
     CMessageDlg* m_statusDlg = nullptr;
     CProgressDlg* m_progressDlg = nullptr;

@@ -14,7 +14,8 @@ namespace qv {
 void PrintCommands::OnFilePrint() {
     // The programs and lists of the run print as one document.
     const PrintRunSession run;
-    RunFilePrint(m_host, [this] { OnPrintSetup(); });
+    RunFilePrint(
+        m_host, [this] { OnPrintSetup(); }, [this] { return AskForPrinter(m_frame); });
 }
 
 void PrintCommands::OnPrintPreview() {

@@ -16,7 +16,8 @@ public:
 
     // 57607 (File > Print, Ctrl+P): the print run over the chosen programs and
     // lists (RunFilePrint), with the print setup first for a project's first
-    // print. Enabled while a child window is active.
+    // print and the printer dialog before any program is made current.
+    // Enabled while a child window is active.
     void OnFilePrint();
     // 32965 (File > Print Preview): asks what to preview (dialog 202), sets the list
     // modes and has the active view preview (PrintableView::PrintPreview).

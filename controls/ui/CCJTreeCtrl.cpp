@@ -238,6 +238,11 @@ void CCJTreeCtrl::LeftPress(QMouseEvent* event) {
         item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 
     if (item && (flags & TreeHit::OnItem)) setCurrentItem(item);
+    // Screen coordinates: the tree may move under the pointer before the
+    // release, which is no drag.
+    m_dragStart = event->globalPosition().toPoint();
+    m_dragArmed = item && (flags & TreeHit::OnItem);
+    m_dragging = false;
     if (m_target) m_target->OnTreeSelect();
     if (item && m_owner) {
         m_owner->OnTreeItemPress(item, flags);
@@ -260,7 +265,9 @@ void CCJTreeCtrl::mouseReleaseEvent(QMouseEvent* event) {
         QTreeWidget::mouseReleaseEvent(event);
         return;
     }
-    if (m_target && itemAt(at)) m_target->OnTreeDrop(at.x(), at.y());
+    const bool dragged = m_dragging;
+    m_dragArmed = m_dragging = false;
+    if (m_target && dragged && itemAt(at)) m_target->OnTreeDrop(at.x(), at.y());
     // A press the tree did not see must not end in a click of its own.
     if (m_pressPassedOn) QTreeWidget::mouseReleaseEvent(event);
     m_pressPassedOn = false;
@@ -273,6 +280,10 @@ void CCJTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CCJTreeCtrl::mouseMoveEvent(QMouseEvent* event) {
+    if (m_dragArmed && (event->buttons() & Qt::LeftButton) &&
+        (event->globalPosition().toPoint() - m_dragStart).manhattanLength() >=
+            QApplication::startDragDistance())
+        m_dragging = true;
     if (m_target) m_target->OnTreeDragCursor(MouseKeyFlags(*event), DataAt(event->position().toPoint()));
     // Dragging an item leaves the pressed item selected: the frame moves
     // that one where the button is released.

@@ -4,7 +4,10 @@
 // tells its owner and notification target about presses, clicks, double
 // clicks, right presses, releases, mouse moves and keys (CJTreeListener).
 // Only a press on an item's icon, label or check box selects it; a press on
-// the check box also flips it before anyone is told of the press. Item data
+// the check box also flips it before anyone is told of the press. A release
+// is a drop only after a drag: a press on an item and a move of the pointer
+// beyond the platform's drag distance on the screen, so that a tree moved
+// under a still pointer (a toolbar row appearing) drops nothing. Item data
 // is an opaque 32-bit value; texts are code page.
 #include "controls/TreeFind.h"
 #include "controls/ui/CJTreeListener.h"
@@ -74,6 +77,11 @@ private:
     CJTreeListener* m_target = nullptr;
     bool m_checkBoxes = false;
     bool m_pressPassedOn = false; // the last left press went to the tree's own handling
+    // Where on the screen the left button went down on an item, and whether
+    // the pointer has since moved far enough to make it a drag.
+    QPoint m_dragStart;
+    bool m_dragArmed = false;
+    bool m_dragging = false;
 };
 
 } // namespace qv

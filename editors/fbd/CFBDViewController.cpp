@@ -179,15 +179,18 @@ FBDViewResponse CFBDViewController::OnRButtonDown() {
     m_rubberBand = 0;
     m_pinMarker = 0;
     response.repaint = true;
-    if (m_toolCode != 0) {
-        m_movingLink = 0;
-        m_startedAtInput = m_startedAtOutput = 0;
-        m_toolCode = 0;
-        response.Merge(ChooseCursor());
-        return response;
-    }
+    if (EndTool(response)) return response;
     response.showContextMenu = !Simulating();
     return response;
+}
+
+bool CFBDViewController::EndTool(FBDViewResponse& response) {
+    if (m_toolCode == 0) return false;
+    m_movingLink = 0;
+    m_startedAtInput = m_startedAtOutput = 0;
+    m_toolCode = 0;
+    response.Merge(ChooseCursor());
+    return true;
 }
 
 FBDContextMenuStates CFBDViewController::ContextMenuStates() const {

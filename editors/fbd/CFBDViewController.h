@@ -36,6 +36,7 @@ enum : int32_t {
     Down = 0x28,
     Insert = 0x2D,
     Delete = 0x2E,
+    Escape = 0x1B,
     F = 'F',
 };
 }
@@ -139,6 +140,8 @@ public:
     bool EditTextValid(const std::string& text) const;
 
     // ---- Keys ----------------------------------------------------------------------
+    // Scrolling, Up and Down, Insert, Delete, Ctrl+F; Escape ends the tool in
+    // hand as a right click does.
     FBDViewResponse OnKeyDown(int32_t key, bool control);
 
     // ---- Commands --------------------------------------------------------------------
@@ -200,6 +203,9 @@ private:
 
     FBDViewResponse ChooseCursor();
     void EndLinkTool(FBDViewResponse& response);
+    // Ends whichever tool is in hand (a right click, Escape); false when
+    // there is none.
+    bool EndTool(FBDViewResponse& response);
     void RelayoutAndRepaint(FBDViewResponse& response);
     // Drops an open in-place edit without storing its text.
     void CloseEdit(FBDViewResponse& response);

@@ -139,6 +139,9 @@ FBDViewResponse CFBDViewController::OnKeyDown(int32_t key, bool control) {
     case FBDKey::Delete:
         if (!simulating) response.Merge(OnDelete());
         break;
+    case FBDKey::Escape:
+        EndTool(response);
+        break;
     default:
         break;
     }

@@ -113,39 +113,14 @@ int32_t DeviceTextLimit(FBDDeviceKind kind) {
     return kind == FBDDeviceKind::M || kind == FBDDeviceKind::S ? 5 : 4;
 }
 
-FBDEditVerdict DeviceTypingVerdict(FBDDeviceKind kind, int32_t family, const DeviceRanges& r,
-                                   const std::string& text) {
+FBDEditVerdict DeviceTypingVerdict(FBDDeviceKind kind, const std::string& text) {
     if (text.empty()) return FBDEditVerdict::Keep;
     const char letter = DeviceKindLetter(kind);
     if (text[0] != letter && text[0] != char(letter - 'A' + 'a')) return FBDEditVerdict::RestoreSelectAll;
-    const std::string digits = text.substr(1);
-    if (!(IsOctalKind(kind) ? AllOctalDigits(digits) : AllDecimalDigits(digits)))
-        return FBDEditVerdict::RestoreSelection;
-    // The number as its digits read in decimal, also for X and Y: X400 and
-    // up are refused at once.
-    const int64_t n = DecimalNumberAfterLetter(text);
-    const bool small = IsSmallFamily(family);
-    const bool model = family >= ModelMode::MV200;
-    bool tooLarge = false;
-    switch (kind) {
-    case FBDDeviceKind::X:
-    case FBDDeviceKind::Y:
-        tooLarge = text.size() > 3 && n > 377;
-        break;
-    case FBDDeviceKind::M:
-        tooLarge = n >= 8512;
-        break;
-    case FBDDeviceKind::S:
-        tooLarge = n > (small ? 1023 : model ? r.sMax : 4095);
-        break;
-    case FBDDeviceKind::T:
-        tooLarge = n > (small ? 255 : model ? LastModelTimer(r) : 511);
-        break;
-    case FBDDeviceKind::C:
-        tooLarge = n >= 256 && !(model && n <= r.cMax);
-        break;
-    }
-    return tooLarge ? FBDEditVerdict::RestoreSelection : FBDEditVerdict::Keep;
+    // Any decimal digit stays, also 8 and 9 of an octal device and a number
+    // beyond the list: OK refuses such a number with a message, where a
+    // digit dropped while typing would silently name another device.
+    return AllDecimalDigits(text.substr(1)) ? FBDEditVerdict::Keep : FBDEditVerdict::RestoreSelection;
 }
 
 FBDDeviceAnswer ComposeDeviceText(FBDDeviceKind kind, int32_t family, const DeviceRanges& ranges,

@@ -31,14 +31,16 @@ int32_t DeviceListItemOf(FBDDeviceKind kind, int32_t family, const DeviceRanges&
                          const std::string& deviceText);
 // The combo box's edit limit in characters.
 int32_t DeviceTextLimit(FBDDeviceKind kind);
-FBDEditVerdict DeviceTypingVerdict(FBDDeviceKind kind, int32_t family, const DeviceRanges& ranges,
-                                   const std::string& text);
+// The filter of each change of the combo box's text: the kind's letter
+// first, then decimal digits. Whether the number exists is OK's to judge.
+FBDEditVerdict DeviceTypingVerdict(FBDDeviceKind kind, const std::string& text);
 
 struct FBDDeviceAnswer {
     std::string deviceText;
     bool accepted = false; // the list offers the number
 };
-// X and Y get three digits; M, S, T and C lose their leading zeros.
+// X and Y get three digits; M, S, T and C lose their leading zeros. A number
+// the list lacks (X8, X400, a gap of the model) is not accepted.
 FBDDeviceAnswer ComposeDeviceText(FBDDeviceKind kind, int32_t family, const DeviceRanges& ranges,
                                   const std::string& comboText);
 

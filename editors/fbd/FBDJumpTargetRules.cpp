@@ -66,10 +66,9 @@ FBDEditVerdict JumpTargetTypingVerdict(FBDJumpTargetKind kind, const std::string
     if (text.empty()) return FBDEditVerdict::Keep;
     const char letter = JumpTargetLetter(kind);
     if (text[0] != letter && text[0] != char(letter - 'A' + 'a')) return FBDEditVerdict::RestoreSelectAll;
-    if (!AllDecimalDigits(text.substr(1))) return FBDEditVerdict::RestoreSelection;
-    const int64_t n = DecimalNumberAfterLetter(text);
-    if (n < 0 || n >= JumpTargetLimit(kind)) return FBDEditVerdict::RestoreSelection;
-    return FBDEditVerdict::Keep;
+    // A number beyond the list stays for OK to refuse with its message: a
+    // digit dropped while typing would name another label (P256 -> P25).
+    return AllDecimalDigits(text.substr(1)) ? FBDEditVerdict::Keep : FBDEditVerdict::RestoreSelection;
 }
 
 FBDJumpTargetAnswer ComposeJumpTarget(FBDJumpTargetKind kind, const std::string& comboText) {

@@ -26,7 +26,8 @@ char JumpTargetLetter(FBDJumpTargetKind kind);
 std::vector<std::string> JumpTargetItems(FBDJumpTargetKind kind);
 // The item of a device text (P12, I101); -1 when the list has no such number.
 int32_t JumpTargetItemOf(FBDJumpTargetKind kind, const std::string& deviceText);
-// The filter applied to each change of the combo box's text.
+// The filter applied to each change of the combo box's text: the kind's
+// letter first, then decimal digits.
 FBDEditVerdict JumpTargetTypingVerdict(FBDJumpTargetKind kind, const std::string& text);
 
 struct FBDJumpTargetAnswer {

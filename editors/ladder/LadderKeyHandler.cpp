@@ -194,7 +194,9 @@ void LadderKeyHandler::OnKeyDown(int32_t key, KeyModifiers mods) {
         m_host.Redraw();
     }
     if (!cont) return;
-    if ((mods.ctrl || mods.shift) && IsLetter(key)) return;
+    // A capital typed with Shift starts the entry as any letter does
+    // (typing "LD X0" in capitals); with Ctrl a letter is a command.
+    if (mods.ctrl && IsLetter(key)) return;
     if (IsLetter(key) || key == int32_t(Vk::Space)) {
         TypedEdit(p, std::string(1, char(key)));
         return;
@@ -274,6 +276,9 @@ bool LadderKeyHandler::DispatchHotKeys(CLadderProgram& p, int32_t key, KeyModifi
             if (!RunElementAction(p, action)) return false;
             break;
         }
+        // A letter that is a hot key does its action only: it starts no
+        // typed entry as well.
+        if (IsLetter(key)) cont = false;
     }
     return true;
 }
@@ -424,7 +429,14 @@ void LadderKeyHandler::TypedEdit(CLadderProgram& p, const std::string& text) {
         break;
     }
     if (enter && p.programKind == ProgramSfcBlock && p.sfcBlockType == 1 && cell->column > 0) {
+        // The transition's TRAN is placed as an entered statement would be:
+        // the project changes, the undo history and the screen follow.
         row->InsertSingleCellInstruction("TRAN", cell->column);
+        m_host.MarkProjectModified();
+        m_host.UpdateScrollSizes();
+        m_host.TakeUndoSnapshot();
+        m_host.EnsureCursorVisible();
+        m_host.Redraw();
         return;
     }
     InputOpening opening;

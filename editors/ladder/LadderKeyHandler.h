@@ -70,7 +70,8 @@ private:
     void OnDelete(CLadderProgram& program);
     bool OnBackspace(CLadderProgram& program);
     // Runs the hot-key actions the key fires; false when one ended the
-    // handling. cont is cleared by actions that consume the key.
+    // handling. cont is cleared by actions that consume the key, and by any
+    // action of a letter key.
     bool DispatchHotKeys(CLadderProgram& program, int32_t key, KeyModifiers modifiers, bool& cont);
     bool RunElementAction(CLadderProgram& program, int32_t action);
     bool RunLineAction(CLadderProgram& program, int32_t action);

@@ -81,6 +81,9 @@ private:
 struct PrintRunSheets {
     QPainter painter;
     int pages = 0;
+    // The run asked for the printer before its first job: that job prints
+    // the pages chosen there, as a job that asks itself does.
+    bool printerChosen = false;
 };
 PrintRunSheets* g_printRun = nullptr;
 
@@ -129,18 +132,24 @@ int PrintJobOnDevice(PrintJobClient& client, QPagedPaintDevice& device, bool pre
     return drawn;
 }
 
+bool AskForPrinter(QWidget* parent) {
+    QPrintDialog dialog(&CurrentPrinter(), parent);
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    if (g_printRun) g_printRun->printerChosen = chosen;
+    return chosen;
+}
+
 bool PrintViewJob(PrintJobClient& client, PrintState& state, QWidget* parent) {
     const bool ask = state.m_bFirstPrintJob != 0;
     state.m_bFirstPrintJob = 0;
     state.m_bPrintCancelled = 0;
     QPrinter& printer = CurrentPrinter();
     if (ask) {
-        QPrintDialog dialog(&printer, parent);
-        if (dialog.exec() != QDialog::Accepted) {
+        if (!AskForPrinter(parent)) {
             state.m_bPrintCancelled = 1;
             return false;
         }
-    } else {
+    } else if (!g_printRun || !g_printRun->printerChosen || g_printRun->pages > 0) {
         // Direct printing prints every page.
         printer.setPrintRange(QPrinter::AllPages);
     }

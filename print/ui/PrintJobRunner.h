@@ -49,6 +49,10 @@ public:
     PrintRunSession& operator=(const PrintRunSession&) = delete;
 };
 
+// The printer dialog on the current printer; false when it was cancelled.
+// Within a print run the run's first job then prints the pages chosen.
+bool AskForPrinter(QWidget* parent);
+
 // A view's print command (print-all and direct printing included): the
 // printer dialog shows only while state.m_bFirstPrintJob is set, which it
 // clears; m_bPrintCancelled is cleared and set again when that dialog is

@@ -38,9 +38,9 @@ TEST_F(PrintCommand, TheFirstPrintShowsTheSetupWithEveryProgramChosenThenPrintsT
     EXPECT_EQ(setupRuns, 1);
     const std::vector<PrintProgramRange> all = {{0, 0, 5}, {1, 0, 120}, {2, -1, -1}, {3, 0, 0}};
     EXPECT_EQ(programsSeenBySetup, all);
-    EXPECT_EQ(host.log,
-              (Log{"activate 0", "print program 0 (printer dialog)", "activate 1", "print program 1",
-                   "activate 2", "print program 2", "activate 3", "print program 3", "activate 1"}));
+    EXPECT_EQ(host.log, (Log{"run begins", "activate 0", "print program 0 (printer dialog)", "activate 1",
+                             "print program 1", "activate 2", "print program 2", "activate 3",
+                             "print program 3", "activate 1", "run ends"}));
     EXPECT_EQ(host.state.m_bPrintSetupDone, 1);
     EXPECT_EQ(host.state.m_bPrintAll, 0);
     EXPECT_EQ(host.currentProgram, 1) << "the program shown before is shown again";
@@ -48,7 +48,7 @@ TEST_F(PrintCommand, TheFirstPrintShowsTheSetupWithEveryProgramChosenThenPrintsT
     host.log.clear();
     Print();
     EXPECT_EQ(setupRuns, 1) << "once a project";
-    EXPECT_EQ(host.log.size(), 9u);
+    EXPECT_EQ(host.log.size(), 11u);
 }
 
 TEST_F(PrintCommand, ListsPrintThroughTheEditorOfTheCurrentProgram) {
@@ -58,8 +58,8 @@ TEST_F(PrintCommand, ListsPrintThroughTheEditorOfTheCurrentProgram) {
     host.settings.bParameters = 1;
     host.doc->GetDeviceComments().SetComment("X0", "start");
     Print();
-    EXPECT_EQ(host.log, (Log{"activate 3", "print program 3 (printer dialog)", "activate 1", "activate 1",
-                             "print comments", "activate 1", "print parameters"}));
+    EXPECT_EQ(host.log, (Log{"run begins", "activate 3", "print program 3 (printer dialog)", "activate 1",
+                             "activate 1", "print comments", "activate 1", "print parameters", "run ends"}));
     EXPECT_EQ(host.view.pagesPrinted, 2) << "the parameter list: page 1 and the registers";
     EXPECT_EQ(host.state.m_bPrintComments, 0);
     EXPECT_EQ(host.state.m_bPrintParameters, 0);
@@ -76,11 +76,16 @@ TEST_F(PrintCommand, WhatPrintsWithoutPrograms) {
     };
     const Case cases[] = {
         // The list's own job is the first of the run: it asks for the printer.
-        {"device list only", 1, 0, {"activate 1", "activate 1", "print comments (printer dialog)"}, false},
+        {"device list only",
+         1,
+         0,
+         {"run begins", "activate 1", "activate 1", "print comments (printer dialog)", "run ends"},
+         false},
         {"both lists",
          1,
          1,
-         {"activate 1", "activate 1", "print comments (printer dialog)", "activate 1", "print parameters"},
+         {"run begins", "activate 1", "activate 1", "print comments (printer dialog)", "activate 1",
+          "print parameters", "run ends"},
          false},
         {"parameter list only", 0, 1, {}, true},
         {"nothing", 0, 0, {}, true},
@@ -106,7 +111,8 @@ TEST_F(PrintCommand, ACancelledPrinterDialogEndsTheRun) {
     host.settings.bDeviceList = 1;
     host.view.cancelPrinterDialog = true;
     Print();
-    EXPECT_EQ(host.log, (Log{"activate 0", "cancelled program 0 (printer dialog)"}));
+    EXPECT_EQ(host.log,
+              (Log{"run begins", "activate 0", "cancelled program 0 (printer dialog)", "run ends"}));
     EXPECT_EQ(host.currentProgram, 0) << "the program shown before is not shown again";
     EXPECT_EQ(host.state.m_bPrintAll, 0);
     EXPECT_EQ(host.state.m_bPrintCancelled, 1);
@@ -118,7 +124,8 @@ TEST_F(PrintCommand, ACancelledPrinterDialogEndsTheRun) {
     host.doc = ProjectOf({});
     host.currentProgram = 0;
     Print();
-    EXPECT_EQ(host.log, (Log{"activate 0", "activate 0", "cancelled comments (printer dialog)"}));
+    EXPECT_EQ(host.log, (Log{"run begins", "activate 0", "activate 0", "cancelled comments (printer dialog)",
+                             "run ends"}));
     EXPECT_EQ(host.state.m_bPrintComments, 0);
 }
 
@@ -130,7 +137,35 @@ TEST_F(PrintCommand, LeftoversOfEarlierCommandsDoNotLeakIntoTheRun) {
     host.state.m_bPrintCancelled = 1;
     host.settings.aPrograms = {{9, -1, -1}, {2, -1, -1}};
     Print();
-    EXPECT_EQ(host.log, (Log{"activate 2", "print program 2 (printer dialog)", "activate 1"}));
+    EXPECT_EQ(host.log, (Log{"run begins", "activate 2", "print program 2 (printer dialog)", "activate 1",
+                             "run ends"}));
+}
+
+// With the printer asked for by the run, the dialog comes before any
+// program is made current (the screen stays as it is under it), and no job
+// asks again; cancelled, nothing is made current.
+TEST_F(PrintCommand, ThePrinterAskedForBeforeAnyProgramIsMadeCurrent) {
+    for (const bool chosen : {true, false}) {
+        SCOPED_TRACE(chosen ? "chosen" : "cancelled");
+        host.log.clear();
+        host.currentProgram = 1;
+        host.state.m_bPrintSetupDone = 1;
+        host.settings.aPrograms = {{2, -1, -1}, {0, -1, -1}};
+        host.settings.bDeviceList = 1;
+        RunFilePrint(host, {}, [this, chosen] {
+            host.log.push_back("printer dialog");
+            return chosen;
+        });
+        if (chosen)
+            EXPECT_EQ(host.log,
+                      (Log{"printer dialog", "run begins", "activate 2", "print program 2", "activate 0",
+                           "print program 0", "activate 1", "activate 1", "print comments", "run ends"}));
+        else
+            EXPECT_EQ(host.log, (Log{"printer dialog"}));
+        EXPECT_EQ(host.state.m_bPrintCancelled, chosen ? 0 : 1);
+        EXPECT_EQ(host.state.m_bPrintAll, 0);
+        EXPECT_EQ(host.currentProgram, 1);
+    }
 }
 
 TEST(PrintPreviewChoice, SetsTheListModes) {

@@ -146,6 +146,8 @@ public:
         if (state.m_bPrintAll) view.PrintNow();
     }
     PrintableView* GetActivePrintableView() override { return &view; }
+    void BeginPrintRun() override { log.push_back("run begins"); }
+    void EndPrintRun() override { log.push_back("run ends"); }
     int32_t GetModelCode() const override { return modelCode; }
     std::string GetProjectPath() const override { return projectPath; }
 };

@@ -81,9 +81,8 @@ void CFBDDeviceDlg::OnInitDialog() {
         m_combo->addItem(ToQString(item));
     m_combo->setCurrentIndex(DeviceListItemOf(kind, family, ranges, deviceText));
     m_combo->lineEdit()->setMaxLength(DeviceTextLimit(kind));
-    new FBDComboTextFilter(m_combo, [this, kind](const std::string& text) {
-        return DeviceTypingVerdict(kind, family, ranges, text);
-    });
+    new FBDComboTextFilter(m_combo,
+                           [kind](const std::string& text) { return DeviceTypingVerdict(kind, text); });
     if (m_commentEdit) {
         // The stored comment is shown even when it cannot be edited.
         const bool linked = element && const_cast<CElement*>(element)->IsInputLinked(0) != 0;

@@ -62,6 +62,8 @@ int32_t FbdKeyCode(int key) {
         return FBDKey::Insert;
     case Qt::Key_Delete:
         return FBDKey::Delete;
+    case Qt::Key_Escape:
+        return FBDKey::Escape;
     case Qt::Key_F:
         return FBDKey::F;
     default:

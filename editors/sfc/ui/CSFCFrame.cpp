@@ -205,6 +205,11 @@ void CSFCFrame::OnSimulatedScan() {
     if (EditorView* view = BlockEditorView()) view->OnSimulatedScan();
 }
 
+void CSFCFrame::OnSimulationSwitched() {
+    m_chart->viewport()->update();
+    if (EditorView* view = BlockEditorView()) view->OnSimulationSwitched();
+}
+
 void CSFCFrame::ReplaceBlockView(int32_t pane) {
     const QList<int> sizes = m_splitter->sizes();
     QWidget* made = nullptr;

@@ -45,6 +45,9 @@ public:
     void OnMonitorToggle() override;
     void ShowMonitorValues(const std::vector<MonitorValueRecord>& values) override;
     void OnSimulatedScan() override;
+    // Simulation on or off: the chart repaints its step frames, the block
+    // pane's view takes the switch as it does when shown alone.
+    void OnSimulationSwitched() override;
     // A compile or controller error at a step-list address: the chart cursor
     // on its element, the block pane's ladder view on its statement.
     void GotoError(int32_t statement) override;

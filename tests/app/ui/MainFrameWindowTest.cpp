@@ -10,6 +10,11 @@
 #include "controls/ui/CCoolTabCtrl.h"
 #include "document/ProjectDocument.h"
 #include "platform/ResourceModule.h"
+#include "editors/fbd/ui/CFBDView.h"
+#include "editors/il/ui/CBooleanView.h"
+#include "editors/ladder/ui/CLadderView.h"
+#include "editors/sfc/ui/CSFCFrame.h"
+#include "editors/ui/EditorViewRegistry.h"
 #include "platform/qt/QtCommandActions.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "support/ResourceLibrary.h"
@@ -38,10 +43,11 @@ public:
     using NewProjectFrame::NewProjectFrame;
     bool RunInsertProgramDialog(std::string& name, int32_t& language) override {
         name = nextName;
-        language = 1;
+        language = nextLanguage;
         return true;
     }
     std::string nextName;
+    int32_t nextLanguage = 1; // 0 SFC, 1 ladder, 3 FBD
 };
 
 class MainFrameWindow : public MainWindowTest<ScriptedFrame> {
@@ -239,6 +245,74 @@ TEST_F(MainFrameWindow, TheTitleFollowsOneRuleHoweverTheProjectOpened) {
     EXPECT_TRUE(started.MdiArea()->subWindowList().front()->isMaximized());
     EXPECT_EQ(started.windowTitle(), expected) << "opened before showing";
     SaveScreenshot(started, QStringLiteral("main_window_opened_at_start"));
+}
+
+// The main window with the real editors, whose toolbar rows come and go
+// with the view shown.
+class MainFrameWithEditors : public MainFrameWindow {
+protected:
+    void SetUp() override {
+        RegisterLadderEditor();
+        RegisterILEditor();
+        RegisterSfcEditor();
+        RegisterFbdEditor();
+        MainFrameWindow::SetUp();
+    }
+    void TearDown() override {
+        // The other tests of the program run with the frame's stand-ins.
+        for (int32_t kind : {ViewKind::Ladder, ViewKind::IL, ViewKind::SFC, ViewKind::FBD})
+            RegisterEditorView(kind, {});
+    }
+    // The main program, then SFC1, SFC2 and FBD1, each inserted after the
+    // one before; FBD1 is shown.
+    void MainSfcSfcFbd() {
+        ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+        const struct {
+            const char* name;
+            int32_t language;
+        } inserted[] = {{"SFC1", 0}, {"SFC2", 0}, {"FBD1", 3}};
+        int32_t after = 0;
+        for (const auto& program : inserted) {
+            window.nextName = program.name;
+            window.nextLanguage = program.language;
+            window.SetTreeCaretData(TreeData::FirstProgram + after++);
+            ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+        }
+        QApplication::processEvents();
+    }
+};
+
+// A click on SFC2 while FBD1 is shown brings the SFC toolbar row, which
+// moves the tree down under the still pointer: the release over another
+// program is no drop, and the programs keep their order (their order is the
+// order they run in).
+TEST_F(MainFrameWithEditors, AClickThatBringsTheSfcToolbarMovesNoProgram) {
+    MainSfcSfcFbd();
+    ASSERT_EQ(window.Frame().ViewKind(), ViewKind::FBD);
+    ASSERT_FALSE(window.SfcToolBar()->isVisible());
+    const std::vector<std::string> order = ItemTexts();
+    ASSERT_EQ(order.size(), 4u);
+    ASSERT_EQ(order[2], "SFC2");
+    CCJTreeCtrl* tree = window.ProjectTree();
+    QWidget* viewport = tree->viewport();
+    const QPoint press = Center(ProgramItem(2));
+    const QPoint pointer = viewport->mapToGlobal(press);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, press);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.SfcToolBar()->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewport->mapToGlobal(press) != pointer; }, 10000));
+    const QPoint release = viewport->mapFromGlobal(pointer);
+    // The pointer now stands over the main program.
+    ASSERT_EQ(tree->itemAt(release), ProgramItem(0));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, release);
+    QApplication::processEvents();
+    EXPECT_EQ(ItemTexts(), order);
+    std::vector<std::string> names;
+    for (const ProgramEntry& entry : window.Frame().GetProjectDoc()->programs)
+        names.push_back(entry.name);
+    EXPECT_EQ(names, order);
+    EXPECT_EQ(window.Frame().CurrentProgram(), 2);
+    EXPECT_EQ(window.Frame().ViewKind(), ViewKind::SFC);
+    SaveScreenshot(window, QStringLiteral("main_frame_sfc_program_clicked"));
 }
 
 } // namespace

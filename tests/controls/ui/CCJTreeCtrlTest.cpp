@@ -2,6 +2,7 @@
 #include "controls/TreeHitTest.h"
 #include "platform/CodePage.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace qv {
@@ -182,11 +184,15 @@ TEST_F(TreeCtrl, RightPresses) {
 }
 
 TEST_F(TreeCtrl, DoubleClicksCarryTheItemData) {
+    // QTest's double click on a widget leaves the button down: each ends
+    // with the release a user's double click ends with.
     QTest::mouseDClick(Viewport(), Qt::LeftButton, {}, PointOn(m_main, TreeHit::OnItemLabel));
     EXPECT_EQ(m_log.back(), "target double 3 [MAIN]");
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, PointOn(m_main, TreeHit::OnItemLabel));
     m_log.clear();
     QTest::mouseDClick(Viewport(), Qt::LeftButton, {}, BelowTheLastItem());
     EXPECT_EQ(m_log.back(), "target double -1 [MAIN]");
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, BelowTheLastItem());
 }
 
 TEST_F(TreeCtrl, ReleaseOverARowIsADropBeforeTheTreeHandlesIt) {
@@ -196,6 +202,62 @@ TEST_F(TreeCtrl, ReleaseOverARowIsADropBeforeTheTreeHandlesIt) {
     QTest::mouseMove(Viewport(), on);
     QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, on);
     EXPECT_EQ(m_log, (std::vector<std::string>{"target move 1 3 [Project]", "target drop [Project]"}));
+}
+
+// A release over a row is a drop only after a drag: a press on an item and
+// a move of the pointer by the platform's drag distance or more.
+TEST_F(TreeCtrl, OnlyADragFromAnItemEndsInADrop) {
+    const int distance = QApplication::startDragDistance();
+    const QRect programs = m_tree->visualItemRect(m_programs);
+    const int x = PointOn(m_programs, TreeHit::OnItemLabel).x();
+    // From the bottom edge of one row onto the top edge of the next.
+    const QPoint edge(x, programs.bottom());
+    const QPoint nextRow(x, programs.bottom() + 2);
+    ASSERT_LT((nextRow - edge).manhattanLength(), distance);
+    ASSERT_EQ(m_tree->itemAt(nextRow), m_main);
+    struct Case {
+        const char* name;
+        QPoint press;
+        QPoint release;
+        bool drops;
+    } cases[] = {
+        {"a drag onto the next rows", PointOn(m_programs, TreeHit::OnItemLabel),
+         PointOn(m_main, TreeHit::OnItemLabel) + QPoint(0, distance), true},
+        {"a move short of the drag distance", edge, nextRow, false},
+        {"a press off the items", PointOn(m_programs, TreeHit::OnItemIndent),
+         PointOn(m_main, TreeHit::OnItemLabel), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(m_tree->itemAt(c.release), nullptr);
+        QTest::mousePress(Viewport(), Qt::LeftButton, {}, c.press);
+        QTest::mouseMove(Viewport(), c.release);
+        m_log.clear();
+        QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, c.release);
+        const bool dropped = std::any_of(m_log.begin(), m_log.end(), [](const std::string& entry) {
+            return entry.rfind("target drop", 0) == 0;
+        });
+        EXPECT_EQ(dropped, c.drops);
+    }
+}
+
+// A row appearing above the tree between press and release moves another
+// item under the still pointer: no drag, no drop.
+TEST_F(TreeCtrl, ATreeMovedUnderAStillPointerDropsNothing) {
+    const QPoint press = PointOn(m_programs, TreeHit::OnItemLabel);
+    const QPoint pointer = Viewport()->mapToGlobal(press);
+    QTest::mousePress(Viewport(), Qt::LeftButton, {}, press);
+    auto* row = new QWidget;
+    row->setFixedHeight(m_tree->visualItemRect(m_programs).height());
+    static_cast<QVBoxLayout*>(m_window.layout())->insertWidget(0, row);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Viewport()->mapToGlobal(press) != pointer; }, 10000));
+    const QPoint release = Viewport()->mapFromGlobal(pointer);
+    ASSERT_EQ(m_tree->itemAt(release), m_project);
+    m_log.clear();
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, release);
+    for (const std::string& entry : m_log)
+        EXPECT_NE(entry.rfind("target drop", 0), 0u) << entry;
+    EXPECT_EQ(m_tree->GetSelectedItem(), m_programs);
 }
 
 TEST_F(TreeCtrl, MouseMovesReportTheKeysAndTheItemData) {
@@ -221,10 +283,10 @@ TEST_F(TreeCtrl, LosingTheFocusRunsTheFramesHook) {
     m_window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
     m_tree->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_tree->hasFocus(); }));
+    ASSERT_TRUE(test::WaitFor([&] { return m_tree->hasFocus(); }));
     EXPECT_EQ(ran, 0);
     m_other->setFocus();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ran == 1; }));
+    EXPECT_TRUE(test::WaitFor([&] { return ran == 1; }));
 }
 
 TEST_F(TreeCtrl, FindsByTextAndData) {

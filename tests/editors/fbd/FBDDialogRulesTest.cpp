@@ -63,12 +63,12 @@ TEST(FBDJumpTargetRules, TypingFilter) {
     const Case cases[] = {
         {FBDJumpTargetKind::Label, "P63", FBDEditVerdict::Keep},
         {FBDJumpTargetKind::Label, "p255", FBDEditVerdict::Keep},
-        {FBDJumpTargetKind::Label, "P256", FBDEditVerdict::RestoreSelection},
+        {FBDJumpTargetKind::Label, "P256", FBDEditVerdict::Keep}, // OK refuses it
         {FBDJumpTargetKind::Label, "P1A", FBDEditVerdict::RestoreSelection},
         {FBDJumpTargetKind::Label, "I1", FBDEditVerdict::RestoreSelectAll},
         {FBDJumpTargetKind::Label, "", FBDEditVerdict::Keep},
         {FBDJumpTargetKind::Pointer, "I899", FBDEditVerdict::Keep},
-        {FBDJumpTargetKind::Pointer, "I900", FBDEditVerdict::RestoreSelection},
+        {FBDJumpTargetKind::Pointer, "I900", FBDEditVerdict::Keep},
         {FBDJumpTargetKind::Pointer, "P1", FBDEditVerdict::RestoreSelectAll},
     };
     for (const Case& c : cases)
@@ -93,6 +93,8 @@ TEST(FBDJumpTargetRules, OkComposesAndAccepts) {
         {FBDJumpTargetKind::Pointer, "I099", "I099", false},
         {FBDJumpTargetKind::Pointer, "I100", "I100", true},
         {FBDJumpTargetKind::Pointer, "I", "I000", true},
+        {FBDJumpTargetKind::Label, "P256", "P256", false},
+        {FBDJumpTargetKind::Pointer, "I900", "I900", false},
     };
     for (const Case& c : cases) {
         const FBDJumpTargetAnswer answer = ComposeJumpTarget(c.kind, c.combo);
@@ -146,32 +148,30 @@ TEST(FBDDeviceDialogRules, NumbersOutsideTheListSelectNothing) {
     EXPECT_EQ(DeviceListItemOf(FBDDeviceKind::X, ModelMode::Base, RangesOf(ModelMode::Base), "X8"), -1);
 }
 
+// Typing refuses only what names no device of the kind; every number stays
+// for OK to judge, so that no digit is dropped unseen.
 TEST(FBDDeviceDialogRules, TypingFilter) {
     struct Case {
         FBDDeviceKind kind;
-        int32_t family;
         const char* text;
         FBDEditVerdict verdict;
     };
     const Case cases[] = {
-        {FBDDeviceKind::X, ModelMode::Base, "X8", FBDEditVerdict::RestoreSelection},
-        {FBDDeviceKind::X, ModelMode::Base, "X400", FBDEditVerdict::RestoreSelection},
-        {FBDDeviceKind::X, ModelMode::Base, "x377", FBDEditVerdict::Keep},
-        {FBDDeviceKind::X, ModelMode::Base, "Y1", FBDEditVerdict::RestoreSelectAll},
-        {FBDDeviceKind::Y, ModelMode::Base, "Y378", FBDEditVerdict::RestoreSelection},
-        {FBDDeviceKind::M, ModelMode::Base, "M8511", FBDEditVerdict::Keep},
-        {FBDDeviceKind::M, ModelMode::Base, "M8512", FBDEditVerdict::RestoreSelection},
-        {FBDDeviceKind::S, ModelMode::QH, "S1024", FBDEditVerdict::RestoreSelection},
-        {FBDDeviceKind::S, ModelMode::Base, "S4095", FBDEditVerdict::Keep},
-        {FBDDeviceKind::T, ModelMode::QH, "T256", FBDEditVerdict::RestoreSelection},
-        {FBDDeviceKind::T, ModelMode::Base, "T511", FBDEditVerdict::Keep},
-        {FBDDeviceKind::C, ModelMode::Base, "C256", FBDEditVerdict::RestoreSelection},
-        // A model with counters up to C511 lets them be typed.
-        {FBDDeviceKind::C, ModelMode::MV300, "C300", FBDEditVerdict::Keep},
-        {FBDDeviceKind::C, ModelMode::Base, "C1x", FBDEditVerdict::RestoreSelection},
+        {FBDDeviceKind::X, "X8", FBDEditVerdict::Keep},
+        {FBDDeviceKind::X, "X9", FBDEditVerdict::Keep},
+        {FBDDeviceKind::X, "X400", FBDEditVerdict::Keep},
+        {FBDDeviceKind::X, "x377", FBDEditVerdict::Keep},
+        {FBDDeviceKind::X, "", FBDEditVerdict::Keep},
+        {FBDDeviceKind::X, "Y1", FBDEditVerdict::RestoreSelectAll},
+        {FBDDeviceKind::Y, "Y37A", FBDEditVerdict::RestoreSelection},
+        {FBDDeviceKind::M, "M8512", FBDEditVerdict::Keep},
+        {FBDDeviceKind::S, "S1024", FBDEditVerdict::Keep},
+        {FBDDeviceKind::T, "T1-", FBDEditVerdict::RestoreSelection},
+        {FBDDeviceKind::C, "C1x", FBDEditVerdict::RestoreSelection},
+        {FBDDeviceKind::C, "T1", FBDEditVerdict::RestoreSelectAll},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DeviceTypingVerdict(c.kind, c.family, RangesOf(c.family), c.text), c.verdict) << c.text;
+        EXPECT_EQ(DeviceTypingVerdict(c.kind, c.text), c.verdict) << c.text;
 }
 
 TEST(FBDDeviceDialogRules, OkComposesAndRefusesExactlyWhatTheListLacks) {
@@ -199,6 +199,15 @@ TEST(FBDDeviceDialogRules, OkComposesAndRefusesExactlyWhatTheListLacks) {
         {FBDDeviceKind::C, ModelMode::Base, "C150", "C150", true},
         {FBDDeviceKind::M, ModelMode::Base, "M5000", "M5000", true},
         {FBDDeviceKind::M, ModelMode::MV300, "M7800", "M7800", false},
+        // Digits an octal device lacks, and numbers beyond the lists.
+        {FBDDeviceKind::X, ModelMode::Base, "X9", "X009", false},
+        {FBDDeviceKind::X, ModelMode::Base, "X18", "X018", false},
+        {FBDDeviceKind::Y, ModelMode::Base, "Y400", "Y400", false},
+        {FBDDeviceKind::X, ModelMode::Base, "X377", "X377", true},
+        {FBDDeviceKind::M, ModelMode::Base, "M8512", "M8512", false},
+        {FBDDeviceKind::S, ModelMode::QH, "S1024", "S1024", false},
+        {FBDDeviceKind::T, ModelMode::Base, "T512", "T512", false},
+        {FBDDeviceKind::C, ModelMode::Base, "C256", "C256", false},
     };
     for (const Case& c : cases) {
         const FBDDeviceAnswer answer = ComposeDeviceText(c.kind, c.family, RangesOf(c.family), c.combo);

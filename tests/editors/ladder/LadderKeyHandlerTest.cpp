@@ -142,7 +142,8 @@ TEST(LadderKeyHandler, KeysEditAndMoveTheCursor) {
         {"a keypad digit is no letter", kLadderKeyHandlerTwoRungs, 0, 1, Vk::Numpad0 + 3, kNone, {}, 0, 1, {"invalidate"},
          {"dialog 0 '3' tool 0"}},
         {"a blank opens the input empty", kLadderKeyHandlerTwoRungs, 0, 1, Vk::Space, kNone, {}, 0, 1, {"dialog 0 '' tool 0"}},
-        {"shift+letter starts nothing", kLadderKeyHandlerTwoRungs, 0, 1, 'A', kShift, {}, 0, 1, {}, {"dialog 0 'A' tool 0"}},
+        {"shift+letter starts the input with it", kLadderKeyHandlerTwoRungs, 0, 1, 'L', kShift, {}, 0, 1, {"dialog 0 'L' tool 0"}},
+        {"ctrl+letter starts nothing", kLadderKeyHandlerTwoRungs, 0, 1, 'L', kCtrl, {}, 0, 1, {}, {"dialog 0 'L' tool 0"}},
         {"enter edits the element at the cursor", kLadderKeyHandlerTwoRungs, 0, 0, Vk::Return, kNone, {}, 0, 0,
          {"dialog 1 'X0' tool 0"}},
         {"a letter on a block comment row edits that comment", comment, 1, -2, 'B', kNone, {}, 1, -2,
@@ -193,16 +194,38 @@ TEST(LadderKeyHandler, InsertTogglesTheModeAndItsText) {
     EXPECT_EQ(keys.host.modeText, ResourceString(kOverwriteModeText));
 }
 
-TEST(LadderKeyHandler, ALetterAssignedToAContactRunsItThenStartsTheTypedEdit) {
+// A letter assigned to an action, with or without Shift, runs that action
+// alone (one entry dialog, of the contact); the same letter with other
+// modifiers is typed as usual.
+TEST(LadderKeyHandler, ALetterAssignedToAContactRunsOnlyThatAction) {
+    struct Case {
+        const char* name;
+        HotKeyEntry entry;
+        KeyModifiers pressed;
+        bool action;
+    };
+    const Case cases[] = {
+        {"Q assigned, Q", {0, 0, 'Q'}, kNone, true},
+        {"shift+Q assigned, shift+Q", {1, 0, 'Q'}, kShift, true},
+        {"shift+Q assigned, Q", {1, 0, 'Q'}, kNone, false},
+        {"Q assigned, shift+Q", {0, 0, 'Q'}, kShift, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Keys keys(kLadderKeyHandlerTwoRungs, 0, 1);
+        keys.handler.hotKeys[HotKeyAction::OpenContact] = c.entry;
+        keys.handler.OnKeyDown('Q', c.pressed);
+        ASSERT_EQ(keys.host.requests.size(), 1u);
+        if (c.action)
+            EXPECT_EQ(keys.host.requests[0].pictureIndex, 1);
+        else
+            EXPECT_EQ(keys.host.requests[0].text, "Q");
+    }
+    // F9 is free again once Q holds the open contact.
     Keys keys(kLadderKeyHandlerTwoRungs, 0, 1);
     keys.handler.hotKeys[HotKeyAction::OpenContact] = {0, 0, 'Q'};
-    keys.handler.OnKeyDown('Q', kNone);
-    ASSERT_EQ(keys.host.requests.size(), 2u);
-    EXPECT_EQ(keys.host.requests[0].pictureIndex, 1);
-    EXPECT_EQ(keys.host.requests[1].text, "Q");
-    // F9 is free again.
     keys.handler.OnKeyDown(F(9), kNone);
-    EXPECT_EQ(keys.host.requests.size(), 2u);
+    EXPECT_TRUE(keys.host.requests.empty());
 }
 
 TEST(LadderKeyHandler, EnterOnATransitionBlockPlacesTran) {
@@ -211,6 +234,9 @@ TEST(LadderKeyHandler, EnterOnATransitionBlockPlacesTran) {
     keys.handler.OnKeyDown(Vk::Return, kNone);
     EXPECT_TRUE(keys.host.requests.empty());
     EXPECT_EQ(test::DescribeRows(keys.host.program)[0], ". X:X0 . - - S:TRAN");
+    // An edit like any placed statement: shown, kept for undo, saved.
+    for (const char* call : {"modified", "snapshot", "redraw"})
+        EXPECT_TRUE(keys.host.Called(call)) << call << " not in: " << keys.host.Calls();
 }
 
 TEST(LadderKeyHandler, TheHotKeyFileGivesTheTableInForce) {

@@ -27,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 namespace qv::test {
 namespace {
 
@@ -93,10 +96,10 @@ TEST(FbdLabelDialog, TypingAndOk) {
     EXPECT_EQ(combo->count(), 255);
     EXPECT_EQ(combo->currentIndex(), 63);
     QLineEdit* edit = combo->lineEdit();
-    Retype(edit, "P256"); // the 6 is refused
-    EXPECT_EQ(edit->text(), "P25");
+    Retype(edit, "P2A"); // the letter is refused
+    EXPECT_EQ(edit->text(), "P2");
     Retype(edit, "X");
-    EXPECT_EQ(edit->text(), "P25");
+    EXPECT_EQ(edit->text(), "P2");
     Retype(edit, "P63");
     ClickOk(dialog);
     ASSERT_EQ(ui.shown.size(), 1u);
@@ -145,15 +148,76 @@ TEST(FbdInputDialog, OctalListAndContactForm) {
     EXPECT_EQ(combo->count(), 256);
     EXPECT_EQ(combo->currentIndex(), 8);
     EXPECT_TRUE(FindControl<QRadioButton>(dialog, CFBDInputDlg::kContactFormId + 2)->isChecked());
-    Retype(combo->lineEdit(), "X8");
-    EXPECT_EQ(combo->lineEdit()->text(), "X");
-    Retype(combo->lineEdit(), "X400");
-    EXPECT_EQ(combo->lineEdit()->text(), "X40");
+    Retype(combo->lineEdit(), "X4A");
+    EXPECT_EQ(combo->lineEdit()->text(), "X4");
+    Retype(combo->lineEdit(), "X40");
     ClickRadio(FindControl<QRadioButton>(dialog, CFBDInputDlg::kContactFormId + 1));
     ClickOk(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.deviceText, "X040");
     EXPECT_EQ(dialog.contactForm, 1);
+}
+
+// The device element dialogs and the label and pointer dialogs, each made
+// for the test with its device text.
+template <class Dialog> std::unique_ptr<QtDialog> DeviceDialog(const char* deviceText, int32_t kind = 0) {
+    auto dialog = std::make_unique<Dialog>();
+    if constexpr (requires { dialog->kind; }) dialog->kind = kind;
+    dialog->deviceText = deviceText;
+    return dialog;
+}
+
+// A number the list lacks, typed whole, is refused by OK with a message;
+// the dialog stays open on its field with the text selected.
+TEST(FbdDeviceDialogs, ANumberTheListLacksIsRefusedOnTheField) {
+    struct Case {
+        const char* typed;
+        std::function<std::unique_ptr<QtDialog>()> make;
+        int comboId;
+        int32_t message;
+        int32_t caption;
+    };
+    constexpr int32_t kDevice = CFBDDeviceDlg::kBadNumberMessage;
+    constexpr int32_t kDeviceCaption = CFBDDeviceDlg::kBadNumberCaption;
+    constexpr int32_t kTarget = CFBDJumpTargetDlg::kBadNumberMessage;
+    constexpr int32_t kTargetCaption = CFBDJumpTargetDlg::kBadNumberCaption;
+    const Case cases[] = {
+        {"X9", [] { return DeviceDialog<CFBDInputDlg>("X010"); }, CFBDInputDlg::kComboId, kDevice,
+         kDeviceCaption},
+        {"X400", [] { return DeviceDialog<CFBDInputDlg>("X010"); }, CFBDInputDlg::kComboId, kDevice,
+         kDeviceCaption},
+        {"Y18", [] { return DeviceDialog<CFBDIoDlg>("Y001", 0); }, CFBDIoDlg::kComboId, kDevice,
+         kDeviceCaption},
+        {"M8600", [] { return DeviceDialog<CFBDIoDlg>("M1", 1); }, CFBDIoDlg::kComboId, kDevice,
+         kDeviceCaption},
+        {"S4096", [] { return DeviceDialog<CFBDOutputPropDlg>("S1", 0); }, CFBDOutputPropDlg::kComboId,
+         kDevice, kDeviceCaption},
+        {"T512", [] { return DeviceDialog<CFBDOutputPropDlg>("T1", 1); }, CFBDOutputPropDlg::kComboId,
+         kDevice, kDeviceCaption},
+        {"C256", [] { return DeviceDialog<CFBDOutputPropDlg>("C1", 2); }, CFBDOutputPropDlg::kComboId,
+         kDevice, kDeviceCaption},
+        {"P256", [] { return DeviceDialog<CFBDLabelDlg>("P1"); }, CFBDLabelDlg::kComboId, kTarget,
+         kTargetCaption},
+        {"I900", [] { return DeviceDialog<CFBDPointerDlg>("I001"); }, CFBDPointerDlg::kComboId, kTarget,
+         kTargetCaption},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedUiServices ui;
+        std::unique_ptr<QtDialog> dialog = c.make();
+        ShowDialog(*dialog);
+        QLineEdit* edit = FindControl<QComboBox>(*dialog, c.comboId)->lineEdit();
+        Retype(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.typed));
+        ClickOk(*dialog);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0], ResourceString(c.message));
+        EXPECT_EQ(ui.captions[0], ResourceString(c.caption));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_NE(dialog->result(), QDialog::Accepted);
+        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->selectedText(), QString::fromLatin1(c.typed));
+    }
 }
 
 TEST(FbdIoDialog, FamilyListsCoilFormAndComment) {

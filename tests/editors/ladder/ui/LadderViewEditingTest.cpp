@@ -102,6 +102,40 @@ TEST_F(LadderViewEditing, KeysOfTheHotKeyTableAndTheEntryDialogBuildARung) {
     SaveScreenshot(window, QStringLiteral("ladder_view_typed_rung"));
 }
 
+// An instruction typed in capitals: Shift+L opens the entry dialog holding
+// the L, the rest is typed there with Shift for its capitals, and OK
+// places the whole statement.
+TEST_F(LadderViewEditing, AnInstructionTypedInCapitalsWithShiftIsPlaced) {
+    CLadderProgram& program = Program();
+    program.cursorRow = 0;
+    program.cursorColumn = 0;
+    QString opened;
+    bool seen = false;
+    WhenModal<CLadderIODlg>(
+        [&opened](CLadderIODlg& dialog) {
+            auto* box = FindControl<CIOComboBox>(dialog, CLadderIODlg::kStatementBoxId);
+            ASSERT_NE(box, nullptr);
+            QLineEdit* edit = box->lineEdit();
+            opened = edit->text();
+            QTest::keyClick(edit, Qt::Key_D, Qt::ShiftModifier);
+            QTest::keyClick(edit, Qt::Key_Space);
+            QTest::keyClick(edit, Qt::Key_X, Qt::ShiftModifier);
+            QTest::keyClick(edit, Qt::Key_0);
+            box->hidePopup();
+            QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
+            if (dialog.isVisible()) {
+                ADD_FAILURE() << "the dialog refused " << edit->text().toStdString();
+                dialog.reject();
+            }
+        },
+        &seen);
+    Key(Qt::Key_L, Qt::ShiftModifier);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(opened, QStringLiteral("L"));
+    const std::string row = Row(0);
+    EXPECT_NE(row.find("X:X000"), std::string::npos) << row;
+}
+
 TEST_F(LadderViewEditing, ACancelledEntryDialogPlacesNothing) {
     Fill(kTwoRungs);
     Program().cursorRow = 0;

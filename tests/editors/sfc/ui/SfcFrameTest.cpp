@@ -29,6 +29,7 @@
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/sfc/SfcChartText.h"
+#include "support/ui/PaintCounter.h"
 #include "support/ui/PrintedPages.h"
 #include "support/ui/Screenshot.h"
 
@@ -123,6 +124,27 @@ TEST_F(SfcFrameTest, TheBlockPaneKnowsWhenTheChartCursorIsOnATransition) {
         chart.Editor().SetCursorCell(c.row, 1);
         EXPECT_EQ(frame->BlockPaneHost().ChartTransitionSelected(), c.transition) << c.row;
     }
+}
+
+// Enter in a transition's ladder block places TRAN and shows it at once.
+TEST_F(SfcFrameTest, EnterInATransitionsBlockPlacesTranOnTheScreen) {
+    CQNPlcView& chart = frame->ChartView();
+    BuildRows(*chart.GetChart()->GetLadderBlockAt(2, 1), {". X:X1 . . . .", ". . . . . ."});
+    chart.Editor().SetCursorCell(2, 1);
+    auto* block = dynamic_cast<CLadderView*>(frame->BlockView());
+    ASSERT_NE(block, nullptr);
+    CLadderProgram& program = *host.doc->GetActiveLadderProgram();
+    program.cursorRow = 0;
+    program.cursorColumn = 2;
+    block->setFocus();
+    QApplication::processEvents();
+    PaintCounter paints(block->viewport());
+    const int32_t marksBefore = host.modifiedMarks;
+    QTest::keyClick(block, Qt::Key_Return);
+    EXPECT_EQ(DescribeRow(*program.GetRow(0)), ". X:X1 . - - S:TRAN");
+    EXPECT_GT(host.modifiedMarks, marksBefore);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints.Count() > 0; }, 10000));
+    SaveScreenshot(*frame, "sfc_frame_transition_tran");
 }
 
 TEST_F(SfcFrameTest, FindGoesToTheChartAndReplaceToThePaneThatHadTheFocus) {

@@ -15,10 +15,11 @@ public:
         return true;
     }
     bool RunInsertProgramDialog(std::string& name, int32_t& language) override {
-        name = "sfc";
+        name = insertName;
         language = 0;
         return true;
     }
+    std::string insertName = "sfc";
 };
 
 } // namespace qv::test

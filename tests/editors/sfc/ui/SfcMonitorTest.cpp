@@ -33,14 +33,19 @@
 #include "support/TempDir.h"
 #include "support/TestTransport.h"
 #include "support/sfc/SfcChartText.h"
+#include "support/ui/PaintCounter.h"
+#include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
 
 namespace qv::test {
 namespace {
@@ -70,7 +75,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
         ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
-        QTest::qWait(20);
+        DeliverPostedEvents();
         frame = window.findChild<CSFCFrame*>();
         ASSERT_NE(frame, nullptr);
         ProjectDocument* doc = window.Frame().GetProjectDoc();
@@ -105,13 +110,6 @@ protected:
         window.Frame().Online().DropLink();
         window.Frame().Simulation().Shutdown();
     }
-    static bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (!done() && elapsed.elapsed() < ms)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
-    }
     std::vector<int32_t> Watched(WatchArea area) {
         CMonitorEngine* engine = window.Monitor().Engine();
         return engine ? engine->Snapshot().Area(area) : std::vector<int32_t>{};
@@ -123,6 +121,12 @@ protected:
     CSFCFrame* frame = nullptr;
     TransportPeer peer;
     std::unique_ptr<FakeController> fake;
+    // The scan notices a test holds back (SetSimulationScanHandler): posted
+    // on the scan thread while shown, taken on the window's.
+    std::mutex scanGate;
+    bool scansShown = true;
+    int scansPosted = 0;
+    std::atomic<int> scansTaken = 0;
 };
 
 TEST_F(SfcMonitor, F3WatchesTheBlockAndTheStepRelaysFollowsTheCursorAndStops) {
@@ -226,6 +230,53 @@ TEST_F(SfcMonitor, TheSimulatorsStepRelaysLightTheirSteps) {
     ASSERT_TRUE(window.RunCommand(kSfcSimulateCommand));
     EXPECT_FALSE(window.Frame().IsSimulating());
     EXPECT_FALSE(chart.GetSimulatedValue("S10", value, 1));
+}
+
+// Switching the simulator off repaints the chart at once: its active steps
+// lose their frames without a click. The scans' notices are held back
+// before the switch, so that no repaint of theirs can stand in for it.
+TEST_F(SfcMonitor, SwitchingTheSimulatorOffRepaintsTheChartsSteps) {
+    CQNPlcView& chart = frame->ChartView();
+    CSFCChart& model = *chart.GetChart();
+    model.DeleteAllRows();
+    ASSERT_TRUE(ChartFromText(model, "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: J0\n"));
+    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(2, 1), {"LD X001", "TRAN"}));
+    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(4, 1), {"LD M8000", "OUT Y001"}));
+    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(5, 1), {"LD X002", "TRAN"}));
+    frame->OnProgramActivated();
+    window.Frame().Online().connected = false;
+    window.Frame().SetSimulationScanHandler([this] {
+        std::lock_guard<std::mutex> lock(scanGate);
+        if (!scansShown) return;
+        ++scansPosted;
+        QMetaObject::invokeMethod(
+            &window,
+            [this] {
+                window.Frame().OnSimulatedScan();
+                ++scansTaken;
+            },
+            Qt::QueuedConnection);
+    });
+    const QImage before = chart.viewport()->grab().toImage();
+    ASSERT_TRUE(window.RunCommand(kSfcSimulateCommand));
+    ASSERT_TRUE(window.ForceSimulatedBit("S10"));
+    int32_t value = -1;
+    ASSERT_TRUE(WaitFor([&] { return chart.GetSimulatedValue("S10", value, 1) && value == 1; }));
+    const QImage lit = chart.viewport()->grab().toImage();
+    EXPECT_NE(lit, before) << "the active steps are framed";
+    SaveScreenshot(chart, "sfc_chart_simulated_steps");
+    {
+        std::lock_guard<std::mutex> lock(scanGate);
+        scansShown = false;
+    }
+    ASSERT_TRUE(WaitFor([&] { return scansTaken == scansPosted; }));
+    QApplication::processEvents();
+    PaintCounter paints(chart.viewport());
+    ASSERT_TRUE(window.RunCommand(kSfcSimulateCommand));
+    ASSERT_FALSE(window.Frame().IsSimulating());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints.Count() > 0; }, 10000));
+    EXPECT_EQ(chart.viewport()->grab().toImage(), before) << "no step keeps its frame";
+    SaveScreenshot(chart, "sfc_chart_after_simulation");
 }
 
 TEST_F(SfcMonitor, AControllerOfAnotherFamilyIsRefused) {
