@@ -2,7 +2,9 @@
 // the product names.
 #include "canopen/EdsLibrary.h"
 #include "EdsLibraryFixture.h"
+#include "canopen/EdsLibraryPaths.h"
 #include "core/services/ResourceStrings.h"
+#include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,43 @@ TEST_F(EdsLibraryTest, AMissingCatalogueLeavesTheFixedItems) {
     EXPECT_TRUE(library.Catalogue().empty());
     EXPECT_TRUE(library.ProductNames().empty());
     EXPECT_EQ(library.TreeItems().size(), 4u);
+}
+
+// The program ships an empty library and its own pictures: the master's, a
+// new device's default, and the network view's node pictures, each a
+// readable 24-bit BMP of its size.
+TEST_F(EdsLibraryTest, TheShippedLibrary) {
+    const std::string dataDir = InstalledDataDir();
+    EdsLibrary library(dataDir);
+    library.FillEdsTree();
+    EXPECT_TRUE(IsReadableFile(EdsCatalogueFile(dataDir)));
+    EXPECT_EQ(test::ReadFileBytes(EdsCatalogueFile(dataDir)), "");
+    EXPECT_EQ(library.TreeItems().size(), 4u);
+    const struct {
+        std::string path;
+        int width, height;
+    } pictures[] = {
+        {MasterPicture(dataDir), 48, 48},
+        {DefaultDevicePicture(dataDir), 68, 68},
+        {NodeBitmapFile(dataDir, NodeBitmap::Slave), 68, 68},
+        {NodeBitmapFile(dataDir, NodeBitmap::Master), 48, 48},
+        {NodeBitmapFile(dataDir, NodeBitmap::BuiltInSlave), 47, 47},
+    };
+    for (const auto& picture : pictures) {
+        const std::string bytes = test::ReadFileBytes(picture.path);
+        ASSERT_GE(bytes.size(), 30u) << picture.path;
+        const auto le = [&bytes](size_t at, size_t n) {
+            uint32_t v = 0;
+            for (size_t i = n; i-- > 0;)
+                v = v << 8 | uint8_t(bytes[at + i]);
+            return v;
+        };
+        EXPECT_EQ(bytes.substr(0, 2), "BM") << picture.path;
+        EXPECT_EQ(le(18, 4), uint32_t(picture.width)) << picture.path;
+        EXPECT_EQ(le(22, 4), uint32_t(picture.height)) << picture.path;
+        EXPECT_EQ(le(28, 2), 24u) << picture.path;
+        EXPECT_EQ(le(2, 4), bytes.size()) << picture.path;
+    }
 }
 
 } // namespace
