@@ -77,8 +77,10 @@ TEST_F(EdsWizardTest, InstallsOneFileWithTheDefaultPicture) {
     auto wizard = Open();
     EXPECT_EQ(Page(*wizard), 285);
     EXPECT_EQ(Buttons(*wizard), "-E-");
-    // An empty library has nothing to uninstall.
+    // An empty library has nothing to uninstall; changing a device's picture,
+    // with no page to choose the device, is not offered.
     EXPECT_FALSE(FindControl<QRadioButton>(*wizard->OperationPage(), 1044)->isEnabled());
+    EXPECT_EQ(FindControl(*wizard->OperationPage(), 1046), nullptr);
 
     Click(*wizard, CEdsWizardDlg::kIdNext);
     EXPECT_EQ(Page(*wizard), 286);
