@@ -1,7 +1,7 @@
 #include "app/AutosaveManager.h"
 
 #include "app/InstanceProcessName.h"
-#include "app/ShellDeletePath.h"
+#include "platform/ShellDeletePath.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "platform/Paths.h"

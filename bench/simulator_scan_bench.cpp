@@ -2,10 +2,13 @@
 // at least 24,000 steps; the steps counter gives their number), one program
 // per instruction mix, each statement executed once per scan; the scan's
 // fixed part (special devices, display image, previous-scan copy) included.
-// And the run preparation that decodes each program.
+// The run preparation that decodes each program. And single statements that
+// work on large tables.
+#include "core/controller/ControllerModel.h"
 #include "core/services/CVorbixLib.h"
 #include "simulator/SimClock.h"
 #include "simulator/SimDisplayBoard.h"
+#include "simulator/SimInterpreter.h"
 #include "simulator/SimRunState.h"
 #include "simulator/SimScanCycle.h"
 #include "simulator/SimStatementList.h"
@@ -184,6 +187,66 @@ std::vector<std::string> DecodeEncode() {
     });
 }
 
+// Register D(base + k), for the blocks below that each use their own run of
+// registers.
+std::string SimBenchRegister(int n, int stride, int k) {
+    return "D" + std::to_string((n * stride) % 6976 + k);
+}
+
+std::vector<std::string> FloatsAndTrigonometry() {
+    return RepeatSimBenchBlock([](int n, std::vector<std::string>& out) {
+        const auto d = [n](int k) { return SimBenchRegister(n, 24, k); };
+        for (std::string text :
+             {std::string("LD M8000"), "DEMOV E1.25 " + d(0), "DEADD " + d(0) + " E1.5 " + d(2),
+              "DEMUL " + d(2) + " E0.5 " + d(4), "DESUB " + d(4) + " K1 " + d(6),
+              "DEDIV " + d(6) + " E3 " + d(8), "DSIN " + d(8) + " " + d(10), "DCOS " + d(8) + " " + d(12),
+              "DATAN " + d(10) + " " + d(14), "DRAD " + d(12) + " " + d(16), "DEBCD " + d(2) + " " + d(18),
+              "DEBIN " + d(18) + " " + d(20), "INT " + d(4) + " " + d(22)})
+            out.push_back(std::move(text));
+    });
+}
+
+// Time records read from constants: K7 stands for 7:08:09 (a constant of
+// two digits or more would step like a bit group).
+std::vector<std::string> ClockRecords() {
+    return RepeatSimBenchBlock([](int n, std::vector<std::string>& out) {
+        const auto d = [n](int k) { return SimBenchRegister(n, 16, k); };
+        for (std::string text :
+             {std::string("LD M8000"), "TADD K7 K1 " + d(0), "TSUB " + d(0) + " K1 " + d(3),
+              "TZCP K1 K7 " + d(0) + " M" + std::to_string(n * 3 % 7600), "TRD " + d(6), "SWAP " + d(13),
+              "GRY K5 " + d(14), "GBIN " + d(14) + " " + d(15), "TWR " + d(0)})
+            out.push_back(std::move(text));
+    });
+}
+
+// Each string 16 bytes long: ASC of 16 characters, ASCI of 16 digits to 16
+// characters, HEX of those back, CCD and CRC of them.
+std::vector<std::string> CharactersAndCheckCodes() {
+    return RepeatSimBenchBlock([](int n, std::vector<std::string>& out) {
+        const auto d = [n](int k) { return SimBenchRegister(n, 24, k); };
+        for (std::string text : {std::string("LD M8000"), "ASC ABCDEFGHIJKLMNOP " + d(0),
+                                 "ASCI " + d(0) + " " + d(8) + " K16", "HEX " + d(8) + " " + d(16) + " K16",
+                                 "CCD " + d(8) + " " + d(20) + " K16", "CRC " + d(8) + " " + d(22) + " K16"})
+            out.push_back(std::move(text));
+    });
+}
+
+// Rising, falling and short ramps between the values that the program's
+// first statements put in D7000 to D7002 (the start and end of a ramp are
+// registers).
+std::vector<std::string> Ramps() {
+    return RepeatSimBenchBlock([](int n, std::vector<std::string>& out) {
+        const auto d = [n](int k) { return SimBenchRegister(n, 8, k); };
+        if (n == 0) {
+            for (const char* text : {"LD M8000", "MOV K0 D7000", "MOV K1000 D7001", "MOV K-50 D7002"})
+                out.push_back(text);
+        }
+        for (std::string text : {std::string("LD M8000"), "RAMP D7000 D7001 " + d(0) + " K50",
+                                 "RAMP D7001 D7000 " + d(2) + " K40", "RAMP D7002 D7001 " + d(4) + " K7"})
+            out.push_back(std::move(text));
+    });
+}
+
 std::vector<std::string> SimBenchProgram(int mix) {
     switch (mix) {
     case 0:
@@ -202,8 +265,16 @@ std::vector<std::string> SimBenchProgram(int mix) {
         return ShiftsAndFifos();
     case 7:
         return SumMeanSearch();
-    default:
+    case 8:
         return DecodeEncode();
+    case 9:
+        return FloatsAndTrigonometry();
+    case 10:
+        return ClockRecords();
+    case 11:
+        return CharactersAndCheckCodes();
+    default:
+        return Ramps();
     }
 }
 
@@ -245,7 +316,7 @@ void BM_SimScan(benchmark::State& bench) {
     bench.counters["steps"] = SimBenchSteps(program);
     bench.counters["errors"] = double(state.image.m[8004]);
 }
-BENCHMARK(BM_SimScan)->ArgName("mix")->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimScan)->ArgName("mix")->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
 
 void BM_SimDecode(benchmark::State& bench) {
     const std::vector<std::string> program = SimBenchProgram(int(bench.range(0)));
@@ -255,7 +326,46 @@ void BM_SimDecode(benchmark::State& bench) {
         benchmark::DoNotOptimize(state.decoded.data());
     }
 }
-BENCHMARK(BM_SimDecode)->ArgName("mix")->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimDecode)->ArgName("mix")->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
+
+// One statement that works on a large table, timed alone (with the load of
+// its drive condition): SORT of 50 rows of 10 columns with 49 bubble passes
+// over a table in falling order, and CRC of 65,535 bytes from W0 (family 5,
+// whose W registers reach W32767).
+void RunSimBenchStatement(benchmark::State& bench, int32_t family, const std::string& statement,
+                          const std::function<void(SimRunState&)>& before) {
+    CControllerModel model;
+    model.SetDeviceRanges(family);
+    SimRunState state;
+    std::vector<TextEntry> steps = {TextEntry{1, TextEntryKind::Statement, "LD M8000", 0},
+                                    TextEntry{1, TextEntryKind::Statement, statement, 0}};
+    state.ranges = SimDeviceRanges::ForFamily(family, model.Ranges());
+    PrepareSimulation(state, {steps}, {}, nullptr);
+    state.runFlag = 1;
+    state.image.m[8000] = 1;
+    for (size_t k = 0; k < 500; ++k)
+        state.image.d[k] = uint16_t(1000 - k);
+    for (auto _ : bench) {
+        before(state);
+        for (int32_t index = 0; index < 2; ++index)
+            InterpretStatement(state, &index);
+        if (state.image.m[8067]) bench.SkipWithError("the statement failed");
+    }
+}
+
+void BM_SimSortStatement(benchmark::State& bench) {
+    RunSimBenchStatement(bench, 0, "SORT D0 K50 K10 D1000 K1", [](SimRunState& state) {
+        // The last scan of the sort, so that every pass runs.
+        state.sortPass = 50;
+        state.edges[1] = 1;
+    });
+}
+BENCHMARK(BM_SimSortStatement)->Unit(benchmark::kMicrosecond);
+
+void BM_SimCrcStatement(benchmark::State& bench) {
+    RunSimBenchStatement(bench, 5, "CRC W0 D0 K65535", [](SimRunState&) {});
+}
+BENCHMARK(BM_SimCrcStatement)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qv

@@ -32,6 +32,13 @@ struct EdsDevice {
 
     bool operator==(const EdsDevice&) const = default;
 
+    // The name under which the device library keeps the device's EDS file:
+    // vendor id, device type, product code and revision number run together,
+    // then ".eds".
+    std::string CanonicalFileName() const {
+        return vendorId + deviceType + productCode + revisionNumber + ".eds";
+    }
+
     // The description record, in the current layout.
     void Write(CFile& file) const;
     // Reads the description record in the layout of 'version'; the lists

@@ -88,12 +88,6 @@ int32_t RemapVersion69Model(int32_t code) {
     }
 }
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
-    return text;
-}
-
 // The file's format version while it is read; the current one on every way out.
 class ScopedFormatVersion {
 public:
@@ -415,16 +409,9 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
         for (int32_t i = 0; i < count; ++i) {
             CNetworkNode node(0, {}, {});
             if (!node.Read(nodeReader)) return 0;
-            const EdsDevice& eds = node.eds;
-            const std::string wanted =
-                Upper(JoinPath(staged.programDirectory, "EDS/" + eds.vendorId + eds.deviceType +
-                                                            eds.productCode + eds.revisionNumber + ".eds"));
-            for (const EdsCatalogueEntry& entry : staged.edsCatalogue) {
-                if (Upper(entry.edsPath) == wanted) {
-                    node.SetEdsFile(entry.edsPath, entry.picturePath);
-                    break;
-                }
-            }
+            if (const EdsCatalogueEntry* entry =
+                    FindCatalogueEntry(staged.edsCatalogue, staged.programDirectory, node.eds))
+                node.SetEdsFile(entry->edsPath, entry->picturePath);
             staged.canNodes.push_back(std::move(node));
         }
     } else {

@@ -8,6 +8,7 @@
 #include "document/CNetworkNode.h"
 #include "document/CustomMonitorList.h"
 #include "document/DeviceValueTable.h"
+#include "document/EdsCatalogueEntry.h"
 #include "document/PrintSettings.h"
 #include "document/ProjectPasswords.h"
 #include "document/SimulationInputRule.h"
@@ -17,14 +18,6 @@
 #include <vector>
 
 namespace qv {
-
-// An EDS file the device catalogue knows, with its device picture.
-struct EdsCatalogueEntry {
-    std::string edsPath;
-    std::string picturePath;
-
-    bool operator==(const EdsCatalogueEntry&) const = default;
-};
 
 struct ProjectRecords {
     PrintSettings printSettings;

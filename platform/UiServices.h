@@ -55,6 +55,10 @@ public:
                                const std::string& suggestedName) {
         return ChooseSaveFile(FileDialogRequest{title, filter, {}, suggestedName});
     }
+    // A folder chooser with the title (system code page) that starts in
+    // startFolder; the chosen folder in filesystem bytes, empty when the
+    // user cancelled.
+    virtual std::string ChooseFolder(const std::string& title, const std::string& startFolder) = 0;
 
     // The desktop clipboard as plain text in the system code page.
     virtual bool SetClipboardText(const std::string& text) = 0;
@@ -74,6 +78,7 @@ public:
     int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
     std::string ChooseOpenFile(const FileDialogRequest&) override { return {}; }
     std::string ChooseSaveFile(const FileDialogRequest&) override { return {}; }
+    std::string ChooseFolder(const std::string&, const std::string&) override { return {}; }
     bool SetClipboardText(const std::string& text) override;
     bool GetClipboardText(std::string& text) override;
     void PostToUiThread(std::function<void()> fn) override { fn(); }

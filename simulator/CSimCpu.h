@@ -46,6 +46,11 @@ inline bool SimTableStepsPairs(std::string_view text) {
     return text.find_first_of("TCD") != std::string_view::npos;
 }
 
+// A 16-bit register's value as a signed number (its low 16 bits).
+inline int32_t SimSignedWord(int32_t value) {
+    return int16_t(uint16_t(uint32_t(value)));
+}
+
 class CSimCpu {
 public:
     explicit CSimCpu(SimRunState& state) : m_state(state) {}
@@ -193,6 +198,53 @@ public:
     int32_t ExecANS(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
     int32_t ExecANR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
 
+    // --- Floating point: single-precision values in register pairs.
+    int32_t ExecECMP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecEZCP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecEMOV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecEBCD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecEBIN(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecEADD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecESUB(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecEMUL(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecEDIV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecESQR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecINT(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecSIN(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecCOS(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecTAN(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecASIN(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecACOS(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecATAN(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecDEG(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecRAD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecEXP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecLOGE(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecLOG10(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecENEG(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+
+    // --- Time records, byte swap and Gray code.
+    int32_t ExecTZCP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecTADD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecTSUB(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecTRD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecTWR(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecSWAP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecGRY(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecGBIN(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+
+    // --- Ramp and table sort, which carry on over several scans.
+    int32_t ExecRAMP(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecSORT(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+
+    // --- Character strings, check codes and the octal bit transfer.
+    int32_t ExecASC(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecASCI(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecHEX(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecCCD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecCRC(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+    int32_t ExecPRUN(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
+
 private:
     bool LoadCell(char letter, int64_t n, int32_t& value, int32_t width) const;
     bool StoreCell(char letter, int64_t n, int32_t value, int32_t width);
@@ -226,6 +278,32 @@ private:
     int32_t RotateWord(const SimInstruction& s, bool right, bool throughCarry);
     // SFTR, SFTL, WSFR and WSFL: the string moves toward D (right) or away.
     int32_t ShiftString(const SimInstruction& s, bool right);
+
+    // A floating-point source: the bits of a float, or for a K or H
+    // constant (SimInstruction::special) the integer converted.
+    bool LoadFloat(const SimInstruction& s, size_t slot, double& value) const;
+    // Rounds the result to single precision and stores it.
+    int32_t StoreFloatResult(const SimInstruction& s, size_t slot, double value);
+    // D = function(S); tokensFirst: a missing token is reported even when
+    // the statement is not driven.
+    int32_t FloatFunction(const SimInstruction& s, int32_t drive, const int32_t* index,
+                          double (*function)(double), bool tokensFirst = false);
+    // D = operation(S1, S2).
+    int32_t FloatArithmetic(const SimInstruction& s, int32_t drive, const int32_t* index,
+                            double (*operation)(double, double));
+    bool LoadTimeFields(const SimInstruction& s, int32_t records, int32_t* fields, bool& valid) const;
+    bool LoadGrayValue(const SimInstruction& s, uint32_t& value) const;
+    bool LoadStringCount(const SimOperand& op, int32_t limit, int32_t& n) const;
+    template <typename Take>
+    bool ReadByteString(const SimInstruction& s, bool eightBit, int32_t count, Take&& take) const;
+    // Strings of 16-bit registers (SimRegisterStrings.h), from first on,
+    // each the successor of the one before: reading them in order into take,
+    // and writing produce(k) to register k; false at the first register that
+    // cannot be read or written.
+    template <typename Take>
+    bool ReadRegisters(const SimOperand& first, std::string_view text, int32_t count, Take&& take) const;
+    template <typename Produce>
+    bool WriteRegisters(const SimOperand& first, std::string_view text, int32_t count, Produce&& produce);
 
     SimRunState& m_state;
 };

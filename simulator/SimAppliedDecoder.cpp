@@ -4,6 +4,8 @@
 #include "simulator/CSimCpu.h"
 #include "simulator/SimInstruction.h"
 
+#include "platform/ByteString.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -39,7 +41,43 @@ bool IsSimBitDeviceText(const std::string& text) {
     return !text.empty() && std::string_view("XYMS").find(text[0]) != std::string_view::npos;
 }
 
+// The devices after an operand text: the text itself, then count - 1
+// successors, each resolved for a write at the width.
+void ResolveWriteRun(std::vector<SimOperand>& out, std::string text, int32_t count, int32_t width) {
+    for (int32_t k = 0; k < count; ++k, text = CSimCpu::NextDevice(text))
+        out.push_back(ResolveWriteOperand(text, width));
+}
+
+// PRUN: an M group of three digits or more is read or written as the group
+// of two digits at its first device and the rest at the device ten above
+// (K4M0: K2M0 and K2M10; K3M0: K2M0 and K1M10).
+bool SimSplitsMGroup(const std::string& text, const SimOperand& whole) {
+    const bool group = whole.kind == SimOperandKind::Group || whole.kind == SimOperandKind::IndexedGroup;
+    return group && text.size() >= 3 && text[0] == 'K' && text[2] == 'M' && text[1] >= '3' && text[1] <= '9';
+}
+
+void ResolveMGroupHalves(const std::string& text, const SimOperand& whole, SimOperand& low,
+                         SimOperand& high) {
+    low = high = whole;
+    low.groupBits = 8;
+    high.number += 10;
+    high.groupBits = (text[1] - '0') % 2 == 0 ? 8 : 4;
+}
+
 } // namespace
+
+void DecodeSimAscText(SimInstruction& s, std::string_view text) {
+    // The destination is the last token; the text runs from after the blank
+    // behind the mnemonic to the blank before the destination, blanks and
+    // all.
+    const std::string trimmed = Trim(text);
+    const size_t afterMnemonic = trimmed.find(' ');
+    const size_t beforeDestination = trimmed.rfind(' ');
+    if (afterMnemonic == std::string::npos || beforeDestination == afterMnemonic) return;
+    s.sourceText = trimmed.substr(afterMnemonic + 1, beforeDestination - afterMnemonic - 1);
+    s.destinationText = trimmed.substr(beforeDestination + 1);
+    s.operands[1] = ResolveWriteOperand(s.destinationText, 16);
+}
 
 void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>& t) {
     const int32_t w = s.is32 ? 32 : 16;
@@ -52,6 +90,10 @@ void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>&
     };
     auto write = [&](size_t slot, const std::string& text, int32_t width) {
         s.operands[slot] = ResolveWriteOperand(text, width);
+    };
+    // A floating-point source whose text is a K or H constant is an integer.
+    auto integer = [&](int32_t slot, size_t k) {
+        if (!token(k).empty() && (token(k)[0] == 'K' || token(k)[0] == 'H')) s.special |= uint8_t(1u << slot);
     };
     switch (s.op) {
     case SimOp::CompareLD:
@@ -275,6 +317,138 @@ void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>&
         read(0, 2, 16), write(1, token(3), 0), write(2, timer, 16), write(3, timer, 0);
         break;
     }
+    case SimOp::ECMP:
+    case SimOp::EZCP: {
+        // S1, S2 (and S), then the result bits.
+        const int32_t sources = s.op == SimOp::ECMP ? 2 : 3;
+        s.needed = uint8_t(sources + 1);
+        for (int32_t k = 0; k < sources; ++k)
+            read(size_t(k), size_t(k + 1), 32), integer(k, size_t(k + 1));
+        ResolveResultBits(s, token(size_t(sources + 1)), sources);
+        break;
+    }
+    case SimOp::EMOV:
+    case SimOp::SIN:
+    case SimOp::COS:
+    case SimOp::TAN:
+    case SimOp::ASIN:
+    case SimOp::ACOS:
+    case SimOp::ATAN:
+    case SimOp::DEG:
+    case SimOp::RAD:
+    case SimOp::EXP:
+    case SimOp::LOGE:
+    case SimOp::LOG10:
+        s.needed = 2;
+        read(0, 1, 32), write(1, token(2), 32);
+        break;
+    case SimOp::ESQR:
+        s.needed = 2;
+        read(0, 1, 32), integer(0, 1), write(1, token(2), 32);
+        break;
+    case SimOp::INT:
+        s.needed = 2;
+        read(0, 1, 32), integer(0, 1), write(1, token(2), w);
+        break;
+    case SimOp::EBCD:
+        s.needed = 2;
+        read(0, 1, 32), write(1, token(2), 16), write(2, CSimCpu::NextDevice(token(2)), 16);
+        break;
+    case SimOp::EBIN:
+        s.needed = 2;
+        read(0, 1, 16), s.operands[1] = ResolveReadOperand(CSimCpu::NextDevice(token(1)), 16);
+        write(2, token(2), 32);
+        break;
+    case SimOp::EADD:
+    case SimOp::ESUB:
+    case SimOp::EMUL:
+    case SimOp::EDIV:
+        s.needed = 3;
+        read(0, 1, 32), read(1, 2, 32), integer(0, 1), integer(1, 2), write(2, token(3), 32);
+        break;
+    case SimOp::ENEG:
+        s.needed = 1;
+        read(0, 1, 32), write(1, token(1), 32);
+        break;
+    case SimOp::TZCP:
+    case SimOp::TADD:
+    case SimOp::TSUB: {
+        // The hours of the time records, then their minutes, then their
+        // seconds; then the result (bits for TZCP, a time record else).
+        const size_t records = s.op == SimOp::TZCP ? 3 : 2;
+        s.needed = uint8_t(records + 1);
+        std::vector<std::string> fields;
+        for (size_t k = 1; k <= records; ++k)
+            fields.push_back(token(k));
+        for (int32_t field = 0; field < 3; ++field) {
+            for (std::string& text : fields) {
+                s.extra.push_back(ResolveReadOperand(text, 16));
+                text = CSimCpu::NextDevice(text);
+            }
+        }
+        ResolveWriteRun(s.extra, token(records + 1), 3, s.op == SimOp::TZCP ? 0 : 16);
+        break;
+    }
+    case SimOp::TRD:
+        s.needed = 1;
+        for (const char* clock : {"D8018", "D8017", "D8016", "D8015", "D8014", "D8013", "D8019"})
+            s.extra.push_back(ResolveReadOperand(clock, 16));
+        ResolveWriteRun(s.extra, token(1), 7, 16);
+        break;
+    case SimOp::SWAP:
+        s.needed = 1;
+        read(0, 1, w), write(1, token(1), w);
+        break;
+    case SimOp::GRY:
+    case SimOp::GBIN:
+        s.needed = 2;
+        read(0, 1, w), write(1, token(2), w);
+        break;
+    case SimOp::RAMP: {
+        s.needed = 4;
+        const std::string next = CSimCpu::NextDevice(token(3));
+        read(0, 1, 16), read(1, 2, 16), read(2, 3, 16), read(3, 4, 16);
+        s.operands[4] = ResolveReadOperand(next, 16);
+        write(5, token(3), 16), write(6, next, 16), write(7, "M8029", 0);
+        s.extra.push_back(ResolveReadOperand("M8026", 0));
+        break;
+    }
+    case SimOp::SORT:
+        s.needed = 5;
+        for (size_t k = 1; k <= 5; ++k)
+            read(k - 1, k, 16);
+        write(5, "M8029", 0), write(6, token(4), 16);
+        s.sourceText = token(1);
+        s.destinationText = token(4);
+        break;
+    case SimOp::ASC:
+        s.needed = 2;
+        s.operands[0] = ResolveReadOperand("M8161", 0);
+        break;
+    case SimOp::ASCI:
+    case SimOp::HEX:
+    case SimOp::CCD:
+    case SimOp::CRC:
+        // M8161, S, D (read), n, then D and D+1 (written).
+        s.needed = 3;
+        s.operands[0] = ResolveReadOperand("M8161", 0);
+        read(1, 1, 16), read(2, 2, 16), read(3, 3, 16);
+        write(4, token(2), 16), write(5, CSimCpu::NextDevice(token(2)), 16);
+        s.sourceText = token(1);
+        s.destinationText = token(2);
+        break;
+    case SimOp::PRUN:
+        s.needed = 2;
+        read(0, 1, 16), write(1, token(2), 16);
+        if (SimSplitsMGroup(token(1), s.operands[0])) {
+            s.special |= 1;
+            ResolveMGroupHalves(token(1), s.operands[0], s.operands[2], s.operands[3]);
+        }
+        if (SimSplitsMGroup(token(2), s.operands[1])) {
+            s.special |= 2;
+            ResolveMGroupHalves(token(2), s.operands[1], s.operands[4], s.operands[5]);
+        }
+        break;
     default:
         break;
     }

@@ -13,10 +13,6 @@ constexpr size_t kSimZeroRelay = 8020;
 constexpr size_t kSimBorrowRelay = 8021;
 constexpr size_t kSimCarryRelay = 8022;
 
-int32_t SignedWord(int32_t value) {
-    return int16_t(uint16_t(uint32_t(value)));
-}
-
 void SetArithmeticFlags(SimDeviceImage& im, bool zero, bool borrow, bool carry) {
     im.m[kSimZeroRelay] = zero;
     im.m[kSimBorrowRelay] = borrow;
@@ -50,7 +46,7 @@ int32_t CSimCpu::ExecSUB(const SimInstruction& s, int32_t drive, int32_t* index,
     QV_SIM_APPLIED_START(s, drive, index);
     int32_t a = 0, b = 0;
     if (!LoadResolved(s.operands[0], a) || !LoadResolved(s.operands[1], b)) return SimResult::OperandError;
-    if (!s.is32) a = SignedWord(a), b = SignedWord(b);
+    if (!s.is32) a = SimSignedWord(a), b = SimSignedWord(b);
     const int64_t exact = int64_t(a) - b;
     const int32_t difference = int32_t(uint32_t(a) - uint32_t(b));
     bool borrow = false, carry = false;
@@ -75,8 +71,8 @@ int32_t CSimCpu::ExecMUL(const SimInstruction& s, int32_t drive, int32_t* index,
     int32_t a = 0, b = 0;
     if (!LoadResolved(s.operands[0], a) || !LoadResolved(s.operands[1], b)) return SimResult::MissingToken;
     if (!s.is32) {
-        if (a > 32767) a = SignedWord(a);
-        if (b > 32767) b = SignedWord(b);
+        if (a > 32767) a = SimSignedWord(a);
+        if (b > 32767) b = SimSignedWord(b);
     }
     const int64_t product = int64_t(a) * b;
     if (!StoreResolved(s.operands[2], int32_t(uint32_t(uint64_t(product))))) return SimResult::MissingToken;
@@ -89,7 +85,7 @@ int32_t CSimCpu::ExecDIV(const SimInstruction& s, int32_t drive, int32_t* index,
     QV_SIM_APPLIED_START(s, drive, index);
     int32_t a = 0, b = 0;
     if (!LoadResolved(s.operands[0], a) || !LoadResolved(s.operands[1], b)) return SimResult::OperandError;
-    if (!s.is32) a = SignedWord(a), b = SignedWord(b);
+    if (!s.is32) a = SimSignedWord(a), b = SimSignedWord(b);
     if (b == 0) return SimResult::OperandError;
     // The one 32-bit quotient that does not fit is an operation error.
     if (s.is32 && a == std::numeric_limits<int32_t>::min() && b == -1) return SimResult::OperandError;

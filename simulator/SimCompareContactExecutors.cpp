@@ -9,7 +9,7 @@ int32_t CSimCpu::CompareContact(const SimInstruction& s, int32_t combining) {
     if (!s.HasNeeded()) return SimResult::MissingToken;
     int32_t a = 0, b = 0;
     if (!LoadResolved(s.operands[0], a) || !LoadResolved(s.operands[1], b)) return SimResult::OperandError;
-    if (!s.is32) a = int16_t(uint16_t(a)), b = int16_t(uint16_t(b));
+    if (!s.is32) a = SimSignedWord(a), b = SimSignedWord(b);
     bool r = false;
     switch (s.kind) {
     case SimCompare::EQ:

@@ -14,7 +14,7 @@ constexpr size_t kSimOperationErrorRelay = 8067;
 constexpr int32_t kSimBlockMoveLimit = 512;
 
 int32_t SignedCompareValue(int32_t value, int32_t is32) {
-    return is32 ? value : int16_t(uint16_t(uint32_t(value)));
+    return is32 ? value : SimSignedWord(value);
 }
 
 // Four digits of the value in the base, lowest first (truncating division).

@@ -22,7 +22,7 @@ constexpr int32_t kSimSearchItems = 256;
 // The value of a table item as the 16-bit forms compare it: its low 16 bits
 // as a signed number.
 int32_t SimItemValue(int32_t value, int32_t is32) {
-    return is32 ? value : int16_t(uint16_t(uint32_t(value)));
+    return is32 ? value : SimSignedWord(value);
 }
 
 // The largest integer whose square is at most v.

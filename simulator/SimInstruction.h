@@ -109,6 +109,49 @@ enum class SimOp : uint8_t {
     ENCO,
     ANS,
     ANR,
+    // Floating point.
+    ECMP,
+    EZCP,
+    EMOV,
+    EBCD,
+    EBIN,
+    EADD,
+    ESUB,
+    EMUL,
+    EDIV,
+    ESQR,
+    INT,
+    SIN,
+    COS,
+    TAN,
+    ASIN,
+    ACOS,
+    ATAN,
+    DEG,
+    RAD,
+    EXP,
+    LOGE,
+    LOG10,
+    ENEG,
+    // Clock records and codes.
+    TZCP,
+    TADD,
+    TSUB,
+    TRD,
+    TWR,
+    SWAP,
+    GRY,
+    GBIN,
+    // Ramp and table sort.
+    RAMP,
+    SORT,
+    // Characters, check codes and the octal transfer.
+    ASC,
+    ASCI,
+    HEX,
+    CCD,
+    CRC,
+    PRUN,
 };
 
 // Flags of SimInstruction::special for DECO and ENCO: S or D is a bit
@@ -165,15 +208,23 @@ struct SimInstruction {
     // stored; XCH: both operands are the same text; ZRST: both operands
     // begin with the same letter; ANS: the first operand is a timer; DECO
     // and ENCO: the SimBitDevice flags of S and D; MEAN and SER: the
-    // SimDoubleStep flags of the tables).
+    // SimDoubleStep flags of the tables; the floating-point executors: bit k
+    // set when the operand in slot k is a K or H constant, read as an
+    // integer and converted to the nearest float; PRUN: bit 0 and bit 1 when
+    // S and D are M groups of three digits or more).
     uint8_t needed = 0;
     uint8_t special = 0;
-    // BMOV, FMOV and the executors that walk a run of operands: the texts of
-    // the first source and destination operands, whose successors they use.
+    // BMOV, FMOV and the executors that walk a run of operands (SORT and the
+    // character and check-code instructions among them): the texts of the
+    // first source and destination operands, whose successors they use;
+    // ASC: its text and D.
     std::string sourceText;
     std::string destinationText;
     // TKY: the ten keys, then the eleven flags. TCMP: S1 to S3, S to S+2,
-    // then the result bits D to D+2.
+    // then the result bits D to D+2. TZCP, TADD and TSUB: the hours of the
+    // time records, then their minutes, then their seconds, then the three
+    // result devices. TRD: the seven clock registers, then D to D+6. RAMP:
+    // the hold mode relay M8026.
     std::vector<SimOperand> extra;
     std::array<SimOperand, kOperandSlots> operands{};
 
@@ -199,6 +250,10 @@ SimDispatch LookupSimDispatch(std::string_view mnemonic);
 // Resolves the operands of an applied instruction or compare contact from
 // its operand tokens (token 1 first).
 void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>& tokens);
+
+// ASC: the text and destination of the statement text (the text may hold
+// blanks, so its tokens do not give them).
+void DecodeSimAscText(SimInstruction& s, std::string_view text);
 
 // Decodes one statement text for the interpreter.
 SimInstruction DecodeSimStatement(std::string_view text, const SimDeviceRanges& ranges);

@@ -196,6 +196,84 @@ int32_t DispatchSimStatement(CSimCpu& cpu, const SimInstruction& s, int32_t& dri
         return cpu.ExecANS(s, drive, index, s.is32, s.pulse);
     case SimOp::ANR:
         return cpu.ExecANR(s, drive, index, s.is32, s.pulse);
+    case SimOp::ECMP:
+        return cpu.ExecECMP(s, drive, index, s.is32, s.pulse);
+    case SimOp::EZCP:
+        return cpu.ExecEZCP(s, drive, index, s.is32, s.pulse);
+    case SimOp::EMOV:
+        return cpu.ExecEMOV(s, drive, index, s.is32, s.pulse);
+    case SimOp::EBCD:
+        return cpu.ExecEBCD(s, drive, index, s.is32, s.pulse);
+    case SimOp::EBIN:
+        return cpu.ExecEBIN(s, drive, index, s.is32, s.pulse);
+    case SimOp::EADD:
+        return cpu.ExecEADD(s, drive, index, s.is32, s.pulse);
+    case SimOp::ESUB:
+        return cpu.ExecESUB(s, drive, index, s.is32, s.pulse);
+    case SimOp::EMUL:
+        return cpu.ExecEMUL(s, drive, index, s.is32, s.pulse);
+    case SimOp::EDIV:
+        return cpu.ExecEDIV(s, drive, index, s.is32, s.pulse);
+    case SimOp::ESQR:
+        return cpu.ExecESQR(s, drive, index, s.is32, s.pulse);
+    case SimOp::INT:
+        return cpu.ExecINT(s, drive, index, s.is32, s.pulse);
+    case SimOp::SIN:
+        return cpu.ExecSIN(s, drive, index, s.is32, s.pulse);
+    case SimOp::COS:
+        return cpu.ExecCOS(s, drive, index, s.is32, s.pulse);
+    case SimOp::TAN:
+        return cpu.ExecTAN(s, drive, index, s.is32, s.pulse);
+    case SimOp::ASIN:
+        return cpu.ExecASIN(s, drive, index, s.is32, s.pulse);
+    case SimOp::ACOS:
+        return cpu.ExecACOS(s, drive, index, s.is32, s.pulse);
+    case SimOp::ATAN:
+        return cpu.ExecATAN(s, drive, index, s.is32, s.pulse);
+    case SimOp::DEG:
+        return cpu.ExecDEG(s, drive, index, s.is32, s.pulse);
+    case SimOp::RAD:
+        return cpu.ExecRAD(s, drive, index, s.is32, s.pulse);
+    case SimOp::EXP:
+        return cpu.ExecEXP(s, drive, index, s.is32, s.pulse);
+    case SimOp::LOGE:
+        return cpu.ExecLOGE(s, drive, index, s.is32, s.pulse);
+    case SimOp::LOG10:
+        return cpu.ExecLOG10(s, drive, index, s.is32, s.pulse);
+    case SimOp::ENEG:
+        return cpu.ExecENEG(s, drive, index, s.is32, s.pulse);
+    case SimOp::TZCP:
+        return cpu.ExecTZCP(s, drive, index, s.is32, s.pulse);
+    case SimOp::TADD:
+        return cpu.ExecTADD(s, drive, index, s.is32, s.pulse);
+    case SimOp::TSUB:
+        return cpu.ExecTSUB(s, drive, index, s.is32, s.pulse);
+    case SimOp::TRD:
+        return cpu.ExecTRD(s, drive, index, s.is32, s.pulse);
+    case SimOp::TWR:
+        return cpu.ExecTWR(s, drive, index, s.is32, s.pulse);
+    case SimOp::SWAP:
+        return cpu.ExecSWAP(s, drive, index, s.is32, s.pulse);
+    case SimOp::GRY:
+        return cpu.ExecGRY(s, drive, index, s.is32, s.pulse);
+    case SimOp::GBIN:
+        return cpu.ExecGBIN(s, drive, index, s.is32, s.pulse);
+    case SimOp::RAMP:
+        return cpu.ExecRAMP(s, drive, index, s.is32, s.pulse);
+    case SimOp::SORT:
+        return cpu.ExecSORT(s, drive, index, s.is32, s.pulse);
+    case SimOp::ASC:
+        return cpu.ExecASC(s, drive, index, s.is32, s.pulse);
+    case SimOp::ASCI:
+        return cpu.ExecASCI(s, drive, index, s.is32, s.pulse);
+    case SimOp::HEX:
+        return cpu.ExecHEX(s, drive, index, s.is32, s.pulse);
+    case SimOp::CCD:
+        return cpu.ExecCCD(s, drive, index, s.is32, s.pulse);
+    case SimOp::CRC:
+        return cpu.ExecCRC(s, drive, index, s.is32, s.pulse);
+    case SimOp::PRUN:
+        return cpu.ExecPRUN(s, drive, index, s.is32, s.pulse);
     case SimOp::None:
         return SimResult::Done;
     }

@@ -174,7 +174,7 @@ int32_t CSimCpu::ExecABSD(const SimInstruction& s, int32_t drive, int32_t*, int3
     if (!LoadResolved(s.operands[0], n)) return SimResult::OperandError;
     if (drive != 1) return SimResult::Done;
     const int32_t width = s.is32 ? 32 : 16;
-    auto value = [&](int32_t v) { return s.is32 ? v : int32_t(int16_t(uint16_t(uint32_t(v)))); };
+    auto value = [&](int32_t v) { return s.is32 ? v : SimSignedWord(v); };
     std::string table = s.sourceText, output = s.destinationText;
     for (int32_t i = 0; i < n; ++i, output = NextDevice(output)) {
         int32_t low = 0, high = 0, count = 0;

@@ -1,5 +1,6 @@
 #include "simulator/SimOperand.h"
 
+#include "core/statement/CanonicalOperandText.h"
 #include "core/statement/StatementText.h"
 #include "platform/ByteString.h"
 
@@ -134,8 +135,7 @@ SimOperand ClassifyReadOperand(std::string_view text, int32_t width) {
     if (text.size() <= 1) return {};
     const char first = text[0];
     if (first == 'E') {
-        const std::string digits(text.substr(1));
-        const float f = float(std::strtod(digits.c_str(), nullptr));
+        const float f = FloatConstantValue(text);
         uint32_t pattern = 0;
         std::memcpy(&pattern, &f, sizeof pattern);
         SimOperand op;

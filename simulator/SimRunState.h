@@ -59,6 +59,10 @@ struct SimRunState {
     SimInputRuleRun inputRules;
     // Per statement: the key a TKY took last, -1 for none.
     std::vector<int32_t> tenKeyMemory;
+    // The bubble passes of SORT: set to 1 when a SORT statement's drive
+    // condition rises, one more in every scan of the sort; shared by every
+    // SORT statement.
+    int32_t sortPass = 0;
 
     // The scan's watchdog: statements interpreted in this scan (FOR bodies
     // included), the clock reading at its start, and whether it fired.

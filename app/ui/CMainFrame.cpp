@@ -16,6 +16,7 @@
 #include "app/ui/EditorViews.h"
 #include "app/ui/HotKeyCommand.h"
 #include "app/ui/MainFrameCustomMonitor.h"
+#include "app/ui/MainFrameDeviceLibrary.h"
 #include "app/ui/MainFrameDeviceMonitor.h"
 #include "app/ui/OnlineModemCommands.h"
 #include "app/ui/PrintCommands.h"
@@ -344,6 +345,12 @@ void CMainFrame::RegisterWindowCommands() {
         ui.Enable(IsHotKeyCommandEnabled(m_frame->ViewKind()) &&
                   dynamic_cast<HotKeyTableOwner*>(ActiveView()));
     });
+    // The EDS wizard, a tool of the network view (an open project's).
+    m_frameCommands.OnCommand(kEdsWizardCommand, [this] { m_deviceLibrary->OnEdsWizard(); });
+    m_frameCommands.OnUpdate(kEdsWizardCommand, [this](CommandUi& ui) {
+        ui.Enable(m_mdi->activeSubWindow() && m_frame->GetProjectDoc() &&
+                  m_frame->ViewKind() == ViewKind::Network);
+    });
     m_frameCommands.OnCommand(kInstructionHelpCommand, [] { OpenInstrHelpSheet(); });
     m_frameCommands.OnUpdate(kInstructionHelpCommand, [](CommandUi& ui) { ui.Enable(true); });
     m_frameCommands.OnCommand(kExitCommand, [this] { close(); });
@@ -600,6 +607,8 @@ void CMainFrame::BuildProjectWindow() {
     m_deviceTree = new CCJTreeCtrl(m_tabCtrl, 0);
     m_deviceTree->setObjectName(QStringLiteral("deviceTree"));
     m_tabCtrl->AddPage(m_deviceTree, ResourceString(62964));
+    m_deviceLibrary = std::make_unique<MainFrameDeviceLibrary>(m_frame->ProgramDir(), *m_deviceTree, *this);
+    m_deviceLibrary->FillEdsTree();
     m_tabCtrl->SetActivePage(0);
     m_coolBar->SetChild(m_tabCtrl);
     addDockWidget(Qt::LeftDockWidgetArea, m_coolBar);

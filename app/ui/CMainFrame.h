@@ -35,6 +35,7 @@ class CProgressDlg;
 class CCoolBar;
 class CCoolTabCtrl;
 class MainFrameCustomMonitor;
+class MainFrameDeviceLibrary;
 class MainFrameDeviceMonitor;
 class MonitorSession;
 class OnlineCommands;
@@ -82,6 +83,8 @@ public:
     MainFrameDeviceMonitor& DeviceMonitors() { return *m_deviceMonitors; }
     // The custom monitors and the project's lists they show.
     MainFrameCustomMonitor& CustomMonitors() { return *m_customMonitors; }
+    // The installed CANopen devices, their tree and the EDS wizard.
+    MainFrameDeviceLibrary& DeviceLibrary() { return *m_deviceLibrary; }
     // The desktop session asks to end (logout, shut-down): false keeps it
     // going, the project open (see MainFrame::OnQueryEndSession).
     bool OnQueryEndSession();
@@ -275,6 +278,7 @@ private:
     CCoolTabCtrl* m_tabCtrl = nullptr;
     CCJTreeCtrl* m_projectTree = nullptr;
     CCJTreeCtrl* m_deviceTree = nullptr;
+    std::unique_ptr<MainFrameDeviceLibrary> m_deviceLibrary;
     QMdiArea* m_mdi = nullptr;
     std::map<int32_t, QMdiSubWindow*> m_editorFrames;
     // The child frames set aside (SetEditorFramesAside) with the widget that

@@ -26,13 +26,20 @@ constexpr std::array<uint16_t, 256> MakeTable() {
 inline constexpr std::array<uint16_t, 256> kTable = MakeTable();
 } // namespace crc16_detail
 
+inline constexpr uint16_t kCrc16ModbusInitial = 0xFFFF;
+
+// The CRC after one more byte, for callers that feed bytes as they come.
+inline uint16_t Crc16ModbusStep(uint16_t crc, uint8_t byte) {
+    return uint16_t((crc >> 8) ^ crc16_detail::kTable[(crc ^ byte) & 0xFF]);
+}
+
 // The original takes an 8-bit count; this one takes the full size, so a
 // caller can no longer lose bytes to a count that wraps past 255. For 255
 // bytes and fewer the results are the same.
 inline uint16_t Crc16Modbus(size_t count, const uint8_t* data) {
-    uint16_t crc = 0xFFFF;
+    uint16_t crc = kCrc16ModbusInitial;
     for (size_t i = 0; i < count; ++i)
-        crc = uint16_t((crc >> 8) ^ crc16_detail::kTable[(crc ^ data[i]) & 0xFF]);
+        crc = Crc16ModbusStep(crc, data[i]);
     return crc;
 }
 

@@ -3,6 +3,7 @@
 #include "core/statement/StatementText.h"
 #include "platform/ByteString.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -142,16 +143,27 @@ std::string CanonicalToken(const std::string& token, const OperandTextStyle& sty
 
 } // namespace
 
+namespace {
+
+// A sign at the third character or later starts the exponent; the one right
+// after E is the number's own.
+size_t ExponentSign(std::string_view token) {
+    return token.size() > 2 ? token.find_first_of("+-", 2) : std::string_view::npos;
+}
+
+} // namespace
+
+float FloatConstantValue(std::string_view token) {
+    const size_t sign = ExponentSign(token);
+    if (sign == std::string_view::npos)
+        return float(ReadNumber(token.substr(std::min<size_t>(1, token.size()))));
+    return float(ReadNumber(token.substr(1, sign - 1)) * std::pow(10.0, AtoI(token.substr(sign))));
+}
+
 std::string CanonicalFloatConstant(std::string_view token) {
-    // A sign at the third character or later starts the exponent; the one
-    // right after E is the number's own.
-    size_t sign = token.find_first_of("+-", 2);
-    const bool exponentForm = sign != std::string_view::npos;
-    const float value =
-        exponentForm ? float(ReadNumber(token.substr(1, sign - 1)) * std::pow(10.0, AtoI(token.substr(sign))))
-                     : float(ReadNumber(token.substr(1)));
+    const float value = FloatConstantValue(token);
     if (!std::isfinite(value)) return std::string(token);
-    return "E" + (exponentForm ? ExponentText(value) : DecimalText(value));
+    return "E" + (ExponentSign(token) != std::string_view::npos ? ExponentText(value) : DecimalText(value));
 }
 
 std::string CanonicalOperandText(std::string_view text, const OperandTextStyle& style) {

@@ -28,4 +28,9 @@ std::string CanonicalOperandText(std::string_view text, const OperandTextStyle& 
 // 32-bit float keeps the token as written.
 std::string CanonicalFloatConstant(std::string_view token);
 
+// The single-precision value of a floating-point constant token "E...",
+// plain (E1.5) or in the exponent form (E1.5+3 is 1500), read without regard
+// to the process locale.
+float FloatConstantValue(std::string_view token);
+
 } // namespace qv

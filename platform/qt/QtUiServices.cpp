@@ -199,6 +199,18 @@ std::string QtUiServices::ChooseSaveFile(const FileDialogRequest& request) {
     return ChooseFile(request, true);
 }
 
+std::string QtUiServices::ChooseFolder(const std::string& title, const std::string& startFolder) {
+    QFileDialog dialog(DialogParent(), ToQString(title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!startFolder.empty()) dialog.setDirectory(QFile::decodeName(startFolder.c_str()));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? std::string() : QFile::encodeName(chosen.front()).toStdString();
+}
+
 bool QtUiServices::SetClipboardText(const std::string& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) return false;

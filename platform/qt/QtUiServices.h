@@ -24,6 +24,7 @@ public:
     int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
     std::string ChooseOpenFile(const FileDialogRequest& request) override;
     std::string ChooseSaveFile(const FileDialogRequest& request) override;
+    std::string ChooseFolder(const std::string& title, const std::string& startFolder) override;
     // Line ends are LF on the desktop clipboard and CR LF in the program's
     // texts: they are turned one into the other on the way.
     bool SetClipboardText(const std::string& text) override;

@@ -5,7 +5,7 @@
 #include "app/AutosaveHost.h"
 #include "app/AutosaveList.h"
 #include "app/AutosaveManager.h"
-#include "app/ShellDeletePath.h"
+#include "platform/ShellDeletePath.h"
 #include "document/ProjectRecords.h"
 #include "platform/File.h"
 #include "platform/ProcessList.h"

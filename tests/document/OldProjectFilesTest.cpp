@@ -349,10 +349,10 @@ TEST_F(OldProjectFiles, NodesFindTheirEdsFileInTheCatalogue) {
     auto doc = NewDocument();
     ProjectRecords records;
     records.programDirectory = "/opt/prog/";
-    records.edsCatalogue = {{"/opt/prog/EDS/other.eds", "o.bmp"},
-                            {"/opt/prog/eds/000001a20000019100000001000000002.eds", "x.bmp"},
-                            {"/opt/prog/eds/000001a2000001910000000100000002.eds", "pic.bmp"},
-                            {"/opt/prog/EDS/000001A2000001910000000100000002.EDS", "second.bmp"}};
+    records.edsCatalogue = {{"/opt/prog/EDS/other.eds", 0, "o.bmp"},
+                            {"/opt/prog/eds/000001a20000019100000001000000002.eds", 1, "x.bmp"},
+                            {"/opt/prog/eds/000001a2000001910000000100000002.eds", 2, "pic.bmp"},
+                            {"/opt/prog/EDS/000001A2000001910000000100000002.EDS", 3, "second.bmp"}};
     ASSERT_EQ(ReadProjectBytes(OldProject(84, 4609), *doc, records), 1);
     const CNetworkNode& node = records.canNodes[0];
     EXPECT_EQ(node.edsPath, "/opt/prog/eds/000001a2000001910000000100000002.eds");

@@ -24,6 +24,7 @@ struct SimCorpusCase {
     std::vector<std::pair<std::string, int64_t>> init;
     std::vector<SimCorpusScan> scans;
     std::multimap<size_t, std::pair<std::string, int64_t>> expected;
+    SimLocalTime local;
 };
 
 std::pair<std::string, int64_t> SimCorpusAssignment(const std::string& word) {
@@ -46,6 +47,9 @@ SimCorpusCase ReadSimCorpusCase(const std::filesystem::path& path) {
         } else if (key == "latch") {
             for (std::string p; words >> p;)
                 c.parameters.push_back(p);
+        } else if (key == "local") {
+            SimLocalTime& t = c.local;
+            words >> t.year >> t.month >> t.day >> t.hour >> t.minute >> t.second >> t.weekday;
         } else if (key == "il") {
             std::string rest;
             std::getline(words, rest);
@@ -76,6 +80,7 @@ SimCorpusCase ReadSimCorpusCase(const std::filesystem::path& path) {
 
 void RunSimCorpusCase(const SimCorpusCase& c, SimDecodeMode mode) {
     SimRig rig(c.family, mode);
+    rig.clock.local = c.local;
     rig.Load(c.program, c.parameters);
     for (const auto& [device, value] : c.init)
         PokeSim(rig.state.image, device, value);

@@ -70,6 +70,41 @@ const std::vector<std::string> kSimAgreementApplied = {
     "DLD< D0 K100000",
     "ADD K1",
     "CMP D0 D1 D9",
+    "DEADD D0 E1.5 D4",
+    "DEDIV D0 D2 D6",
+    "DEDIVP K1 D0 D6",
+    "DEBCD D4 D8",
+    "DEBIN D8 D10",
+    "INT D4 D12",
+    "DINT E-2.7 D12",
+    "DSIN D4 D14",
+    "DLOGE D0 D14",
+    "DECMP D0 K3 M20",
+    "DEZCP K1 E5 D4 M30",
+    "DENEG D4",
+    "DEMOV E1.5+3 D16",
+    "DESQR D0Z1 D16",
+    "DEXP",
+    "TADD D0 D3 D20",
+    "TSUB D0 K1 D20",
+    "TZCP D0 D3 D6 M40",
+    "TRD D30",
+    "TWR D30",
+    "SWAPP D0",
+    "DGRY D0 D2",
+    "GBIN D0Z1 D2",
+    "RAMP K0 K100 D40 D0",
+    "RAMP D0 K0 D42Z1 K3",
+    "SORT D0 K3 K2 D50 K1",
+    "SORT D0Z1 K4 K1 D60 D0",
+    "ASC A\xB0 D70Z1",
+    "ASCI D0 D72 K5",
+    "HEX D72 D76 K4",
+    "CCD D0 D78 K4",
+    "CRC D0Z1 D80 D0",
+    "CRCP K4M0 D80 K3",
+    "PRUN K4X0 K4M40",
+    "PRUN K4M40Z1 K4Y0",
 };
 // Rotations, shifts, FIFOs, data operations, decode, encode and
 // annunciators; some walk operands that step by their texts (constants,
@@ -237,8 +272,9 @@ TEST(SimDecodeAgreement, DecodedOnceAndDecodedEveryTimeAgreeAfterEveryScan) {
             once.clock.now = fresh.clock.now = std::max(clock, once.clock.now);
             ASSERT_EQ(once.clock.now, fresh.clock.now);
             // The same inputs, index registers and data for both runs.
-            for (const char* device : {"X0", "X1", "X2", "X7", "X10", "M8200", "M8201", "S20", "S21", "M8040",
-                                       "M8024", "M8160", "M8168", "M8022", "S900", "S905"}) {
+            for (const char* device :
+                 {"X0", "X1", "X2", "X7", "X10", "M8200", "M8201", "S20", "S21", "M8040", "M8024", "M8160",
+                  "M8168", "M8022", "S900", "S905", "M8161", "M8026"}) {
                 const int64_t value = std::uniform_int_distribution<int>(0, 1)(random);
                 PokeSim(once.state.image, device, value);
                 PokeSim(fresh.state.image, device, value);
@@ -256,7 +292,7 @@ TEST(SimDecodeAgreement, DecodedOnceAndDecodedEveryTimeAgreeAfterEveryScan) {
             const bool same =
                 once.state.image == fresh.state.image && once.state.logic == fresh.state.logic &&
                 once.state.edges == fresh.state.edges && once.state.runFlag == fresh.state.runFlag &&
-                a.kind == b.kind && a.code == b.code;
+                once.state.sortPass == fresh.state.sortPass && a.kind == b.kind && a.code == b.code;
             if (!same) {
                 std::string text;
                 for (const std::string& s : statements)

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv::test {
@@ -35,6 +36,10 @@ public:
         saveRequests.push_back(request);
         return Next(saveFiles);
     }
+    std::string ChooseFolder(const std::string& title, const std::string& startFolder) override {
+        folderRequests.push_back({title, startFolder});
+        return Next(folders);
+    }
     bool SetClipboardText(const std::string& text) override {
         if (clipboardFails) return false;
         clipboard = text;
@@ -51,6 +56,8 @@ public:
     std::deque<int> answers;                      // message box results, in order
     std::deque<std::string> openFiles, saveFiles; // chosen paths, in order
     std::vector<FileDialogRequest> openRequests, saveRequests;
+    std::deque<std::string> folders;                                  // chosen folders, in order
+    std::vector<std::pair<std::string, std::string>> folderRequests; // title, start folder
     std::vector<std::string> shown, captions;
     std::string clipboard;
     bool hasClipboard = false;

@@ -1,22 +1,29 @@
 // The real main window offscreen: a project with three programs, the tree
 // driven by the mouse, the frame's keys and bar toggles, closing.
 #include "MainWindowFixture.h"
+#include "app/FrameMenuTable.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/EditorViews.h"
+#include "app/ui/MainFrameDeviceLibrary.h"
+#include "canopen/ui/CEdsWizardDlg.h"
 #include "compile/InstallCompileHooks.h"
 #include "controls/TreeHitTest.h"
 #include "controls/ui/CCJTreeCtrl.h"
 #include "controls/ui/CCoolBar.h"
 #include "controls/ui/CCoolTabCtrl.h"
 #include "document/ProjectDocument.h"
-#include "platform/ResourceModule.h"
 #include "editors/fbd/ui/CFBDView.h"
 #include "editors/il/ui/CBooleanView.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/sfc/ui/CSFCFrame.h"
 #include "editors/ui/EditorViewRegistry.h"
+#include "platform/File.h"
+#include "platform/Paths.h"
+#include "platform/ResourceModule.h"
 #include "platform/qt/QtCommandActions.h"
+#include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
+#include "platform/qt/UserInput.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
@@ -31,6 +38,8 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QtTest/QTest>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -114,7 +123,8 @@ TEST_F(MainFrameWindow, StatusPanesFollowTheFramesWidth) {
 
 TEST_F(MainFrameWindow, ThreeProgramsInTheTreeAndTheLadderEditorShown) {
     ThreePrograms();
-    EXPECT_EQ(window.menuBar()->actions().size(), 8);
+    // File, edit, view, project, PLC, network, simulate, tools, help.
+    EXPECT_EQ(window.menuBar()->actions().size(), 9);
     EXPECT_EQ(ItemTexts().size(), 3u);
     EXPECT_EQ(ItemTexts()[1], "Fill");
     EXPECT_EQ(ItemTexts()[2], "Alarms");
@@ -187,6 +197,39 @@ TEST_F(MainFrameWindow, CatalogueTabShowsTheNetworkEditorAndTheProjectTabBringsT
     EXPECT_EQ(window.TabCtrl()->ActivePage(), 0);
     EXPECT_EQ(window.Frame().ViewKind(), ViewKind::Ladder);
     EXPECT_FALSE(window.HasEditorFrame(ViewKind::Network));
+}
+
+// The device page shows the installed devices under the slave folder; the
+// EDS wizard is a tool of the network editor and changes the tree.
+TEST_F(MainFrameWindow, DeviceTreeAndTheEdsWizard) {
+    CCJTreeCtrl* tree = window.DeviceTree();
+    EXPECT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->FindItemByData(1000), nullptr);
+    const std::string eds = JoinPath(dir.Path(), "eds");
+    std::filesystem::create_directories(JoinPath(eds, "bmp"));
+    ASSERT_TRUE(WriteFileAtomically(JoinPath(eds, "a.eds"), "[DeviceInfo]\r\nProductName=Valve 4\r\n"));
+    ASSERT_TRUE(WriteFileAtomically(JoinPath(eds, "bmp/a.bmp"), "BM"));
+    ASSERT_TRUE(WriteFileAtomically(JoinPath(eds, "EDSpz.txt"), "a.eds-*-a.bmp-**-V-***-Valve 4\r\n"));
+    window.DeviceLibrary().FillEdsTree();
+    QTreeWidgetItem* device = tree->FindItemByData(1000);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(tree->GetItemText(device), "Valve 4");
+    ASSERT_NE(device->parent(), nullptr);
+    EXPECT_TRUE(device->parent()->isExpanded());
+
+    ThreePrograms();
+    EXPECT_FALSE(window.RunCommand(kEdsWizardCommand)); // the ladder editor is active
+    const Rect tab = window.TabCtrl()->TabRect(1);
+    QTest::mouseClick(window.TabCtrl(), Qt::LeftButton, {},
+                      QPoint((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2));
+    ASSERT_EQ(window.Frame().ViewKind(), ViewKind::Network);
+    int shown = 0;
+    WhenModal<QDialog>([&](QDialog* wizard) {
+        shown = ControlId(wizard);
+        QTest::keyClick(wizard, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(window.RunCommand(kEdsWizardCommand));
+    EXPECT_EQ(shown, CEdsWizardDlg::kIdd);
 }
 
 TEST_F(MainFrameWindow, CloseAsksForAModifiedProject) {

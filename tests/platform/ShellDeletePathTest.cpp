@@ -1,5 +1,5 @@
 // Deleting to the desktop's trash and for good.
-#include "app/ShellDeletePath.h"
+#include "platform/ShellDeletePath.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

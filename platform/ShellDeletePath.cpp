@@ -1,4 +1,4 @@
-#include "app/ShellDeletePath.h"
+#include "platform/ShellDeletePath.h"
 
 #include "platform/Paths.h"
 

@@ -1,0 +1,106 @@
+#include "canopen/EdsCatalogue.h"
+
+#include "canopen/EdsLibraryPaths.h"
+#include "platform/ByteString.h"
+#include "platform/File.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace qv {
+
+namespace {
+
+constexpr const char* kEdsSeparator = "-*-";
+constexpr const char* kPictureSeparator = "-**-";
+constexpr const char* kVendorSeparator = "-***-";
+constexpr const char* kCatalogueLineEnd = "\r\n";
+
+// The file's lines without their line ends (LF, CR LF or CR CR LF).
+std::vector<std::string> CatalogueFileLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        size_t stop = end;
+        while (stop > start && bytes[stop - 1] == '\r')
+            --stop;
+        lines.push_back(bytes.substr(start, stop - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool FileMissing(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+} // namespace
+
+bool ParseEdsCatalogueLine(const std::string& line, EdsCatalogueLine& fields) {
+    const size_t eds = line.find(kEdsSeparator);
+    const size_t picture = line.find(kPictureSeparator);
+    const size_t vendor = line.find(kVendorSeparator);
+    if (eds == std::string::npos || picture == std::string::npos || vendor == std::string::npos) return false;
+    const size_t pictureStart = eds + 3, vendorStart = picture + 4, productStart = vendor + 5;
+    if (picture < pictureStart || vendor < vendorStart) return false;
+    fields.edsName = Trim(line.substr(0, eds));
+    fields.pictureName = Trim(line.substr(pictureStart, picture - pictureStart));
+    fields.vendorName = Trim(line.substr(vendorStart, vendor - vendorStart));
+    fields.productName = Trim(line.substr(productStart));
+    return true;
+}
+
+std::string EdsCatalogueLineOf(const EdsCatalogueEntry& entry) {
+    return PathFileName(entry.edsPath) + kEdsSeparator + PathFileName(entry.picturePath) + kPictureSeparator +
+           entry.vendorName + kVendorSeparator + entry.productName;
+}
+
+std::vector<EdsCatalogueEntry> LoadEdsCatalogue(const std::string& programDir) {
+    std::vector<EdsCatalogueEntry> catalogue;
+    std::string bytes;
+    if (!ReadWholeFile(EdsCatalogueFile(programDir), bytes)) return catalogue;
+    const std::string edsFolder = EdsFolder(programDir);
+    const std::string pictureFolder = EdsPictureFolder(programDir);
+    for (const std::string& line : CatalogueFileLines(bytes)) {
+        EdsCatalogueLine fields;
+        if (!ParseEdsCatalogueLine(line, fields)) continue;
+        EdsCatalogueEntry entry;
+        entry.edsPath = ResolveInFolder(edsFolder, fields.edsName);
+        entry.picturePath = ResolveInFolder(pictureFolder, fields.pictureName);
+        if (fields.edsName.empty() || fields.pictureName.empty() || !IsReadableFile(entry.edsPath) ||
+            !IsReadableFile(entry.picturePath))
+            continue;
+        entry.index = int32_t(catalogue.size());
+        entry.vendorName = std::move(fields.vendorName);
+        entry.productName = std::move(fields.productName);
+        catalogue.push_back(std::move(entry));
+    }
+    return catalogue;
+}
+
+bool EditEdsCatalogue(const std::string& programDir, const std::vector<std::string>& removedEdsNames,
+                      const std::vector<std::string>& appendedLines, std::string* error) {
+    const std::string path = EdsCatalogueFile(programDir);
+    std::string bytes;
+    if (!FileMissing(path) && !ReadWholeFile(path, bytes, error)) return false;
+    std::vector<std::string> removed;
+    for (const std::string& name : removedEdsNames)
+        removed.push_back(ToUpper(name));
+    std::string written;
+    for (const std::string& line : CatalogueFileLines(bytes)) {
+        EdsCatalogueLine fields;
+        if (ParseEdsCatalogueLine(line, fields) &&
+            std::find(removed.begin(), removed.end(), ToUpper(fields.edsName)) != removed.end())
+            continue;
+        written += line + kCatalogueLineEnd;
+    }
+    for (const std::string& line : appendedLines)
+        written += line + kCatalogueLineEnd;
+    return WriteFileAtomically(path, written, error);
+}
+
+} // namespace qv

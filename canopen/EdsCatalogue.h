@@ -1,0 +1,42 @@
+#pragma once
+// The catalogue file eds/EDSpz.txt: one installed device a line, written
+//   EDS file name -*- picture file name -**- vendor name -***- product name
+// with bare file names (of eds/ and eds/bmp/) and blanks around the fields
+// ignored. Lines end in CR LF; LF, CR LF and CR CR LF all read, and a line
+// may be of any length.
+#include "document/EdsCatalogueEntry.h"
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// The fields of one catalogue line, trimmed; false when the line does not
+// hold the three separators in their order.
+struct EdsCatalogueLine {
+    std::string edsName;
+    std::string pictureName;
+    std::string vendorName;
+    std::string productName;
+};
+bool ParseEdsCatalogueLine(const std::string& line, EdsCatalogueLine& fields);
+
+// The line of an entry without its line end: the file names of its EDS and
+// picture paths, its vendor and product names.
+std::string EdsCatalogueLineOf(const EdsCatalogueEntry& entry);
+
+// The entries of the catalogue file of the program folder, numbered from 0
+// in file order. A line without the three separators, or whose EDS file or
+// picture is not a readable file, is skipped and takes no number. A missing
+// file gives an empty catalogue.
+std::vector<EdsCatalogueEntry> LoadEdsCatalogue(const std::string& programDir);
+
+// Rewrites the catalogue file whole (through a temporary file): its lines
+// whose EDS file name equals one of removedEdsNames ignoring ASCII case are
+// dropped, every other line stays as it was (lines of devices whose files
+// are missing too), and appendedLines follow at the end. False with the
+// reason when the file cannot be read or written; it is then unchanged.
+bool EditEdsCatalogue(const std::string& programDir, const std::vector<std::string>& removedEdsNames,
+                      const std::vector<std::string>& appendedLines, std::string* error = nullptr);
+
+} // namespace qv

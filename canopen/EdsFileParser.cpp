@@ -1,0 +1,300 @@
+#include "canopen/EdsFileParser.h"
+
+#include "canopen/EdsDeviceLookups.h"
+#include "canopen/EdsValues.h"
+#include "platform/ByteString.h"
+#include "platform/File.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+constexpr int32_t kVarObjectType = 7;
+// Sub-indexes 0 to 254 of each default mapping object.
+constexpr uint32_t kMappingSubIndexes = 255;
+// The mapping objects 1600-1607 (slots 0-7) and 1A00-1A07 (slots 8-15).
+constexpr size_t kMappingObjects = 16;
+constexpr int32_t kMappingOffset = 0x200;
+
+// The PDO communication section "[14n0]" or "[18n0]" (n 0-7): its index,
+// else 0.
+int32_t PdoSectionIndex(std::string_view section) {
+    if (section.size() != 6 || section[0] != '[' || section[1] != '1' || section[3] != '0' ||
+        section[5] != ']')
+        return 0;
+    if (section[2] != '4' && section[2] != '8') return 0;
+    if (section[4] < '0' || section[4] > '7') return 0;
+    return int32_t(EdsHex(section.substr(1, 4)));
+}
+
+// The sub-index k of a PDO communication sub-section "[14n0SUBk]" or
+// "[18n0SUBk]" (k one digit), else -1.
+int32_t PdoSubSection(std::string_view section) {
+    if (section.size() != 10 || PdoSectionIndex(std::string(section.substr(0, 5)) + "]") == 0) return -1;
+    if (section.substr(5, 3) != "SUB" || section[9] != ']' || !IsAsciiDigit(section[8])) return -1;
+    return section[8] - '0';
+}
+
+// The slot of the mapping object named by "[16n0SUB" or "[1An0SUB" at the
+// start of a section longer than nine characters, else -1.
+int32_t MappingSlot(std::string_view section) {
+    if (section.size() <= 9 || section.back() != ']' || section.substr(0, 2) != "[1" || section[4] != '0' ||
+        section.substr(5, 3) != "SUB")
+        return -1;
+    if (section[2] != '6' && section[2] != 'A') return -1;
+    if (section[3] < '0' || section[3] > '7') return -1;
+    return (section[2] == 'A' ? 8 : 0) + (section[3] - '0');
+}
+
+// A ParameterName value up to its last ';'.
+std::string CutName(std::string_view v) {
+    const size_t semicolon = v.rfind(';');
+    return std::string(semicolon == std::string_view::npos ? v : v.substr(0, semicolon));
+}
+
+// The object index and sub-index a section names: "[iiiiSUBs]" or "[iiii]".
+struct SectionAddress {
+    int32_t index = 0;
+    int32_t subIndex = 0;
+    bool hasSub = false;
+};
+
+SectionAddress AddressOf(std::string_view section) {
+    std::string_view n = section.substr(1, section.size() - 2);
+    SectionAddress a;
+    const size_t p = n.find("SUB");
+    if (p == std::string_view::npos) {
+        a.index = int32_t(EdsHex(n));
+    } else {
+        a.index = int32_t(EdsHex(n.substr(0, p)));
+        a.subIndex = int32_t(EdsHex(n.substr(p + 3)));
+        a.hasSub = true;
+    }
+    return a;
+}
+
+class EdsTextReader {
+public:
+    explicit EdsTextReader(EdsDevice& device) : m_device(device), m_mapping(kMappingObjects) {}
+
+    void Read(std::string_view text);
+
+private:
+    void OnSection(std::string_view line);
+    void OnEntry(std::string_view key, std::string_view v);
+    void OnSectionEntry(std::string_view key, std::string_view v);
+    void AddMappableObject();
+    void CloseManufacturerObject();
+    void ResolveDefaultMappings();
+
+    EdsDevice& m_device;
+    std::string m_section;
+    bool m_manufacturerArea = false;
+    int32_t m_objectType = -1;
+    std::string m_pendingName;
+    std::string m_pendingAccess;
+    int32_t m_size = 0;
+    EdsPdoObject m_pdo;
+    bool m_pdoOpened = false;
+    EdsObject m_object;
+    std::vector<std::array<uint32_t, kMappingSubIndexes>> m_mapping;
+};
+
+void EdsTextReader::Read(std::string_view text) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string line(text.substr(start, end - start));
+        std::erase(line, '\r');
+        start = end + 1;
+        const std::string trimmed = Trim(line);
+        m_device.edsLines.push_back(std::move(line));
+        if (trimmed.empty()) continue;
+        if (trimmed.front() == '[' && trimmed.back() == ']') {
+            OnSection(trimmed);
+            continue;
+        }
+        const size_t equals = trimmed.find('=');
+        if (equals == std::string::npos) continue;
+        const std::string key = ToUpper(Trim(std::string_view(trimmed).substr(0, equals)));
+        OnEntry(key, Trim(std::string_view(trimmed).substr(equals + 1)));
+    }
+    if (m_pdoOpened) m_device.pdoObjects.push_back(m_pdo);
+    if (m_manufacturerArea) CloseManufacturerObject();
+    ResolveDefaultMappings();
+    m_device.edsObjects = m_device.objects;
+}
+
+void EdsTextReader::OnSection(std::string_view line) {
+    if (m_manufacturerArea) CloseManufacturerObject();
+    m_objectType = -1;
+    m_section = ToUpper(line);
+    if (const int32_t index = PdoSectionIndex(m_section)) {
+        if (m_pdoOpened) m_device.pdoObjects.push_back(m_pdo);
+        const bool receive = index < 0x1800;
+        m_pdo.direction = receive ? 1 : 0;
+        m_pdo.index = index;
+        m_pdo.name = receive ? "Receive PDO parameter" : "Transmit PDO parameter";
+        m_pdo.inhibitTime = 0;
+        m_pdo.eventTimer = 0;
+        m_pdoOpened = true;
+    }
+    if (m_section == "[MANUFACTUREROBJECTS]") m_manufacturerArea = true;
+}
+
+void EdsTextReader::OnSectionEntry(std::string_view key, std::string_view v) {
+    const std::string_view section = m_section;
+    if (section == "[DEVICEINFO]") {
+        if (key == "PRODUCTNAME") m_device.productName = std::string(v);
+        if (key == "VENDORNAME") m_device.vendorName = std::string(v);
+        return;
+    }
+    if (key != "DEFAULTVALUE") return;
+    if (section == "[1000]")
+        m_device.deviceType = EdsIdentity(v);
+    else if (section == "[1018SUB1]")
+        m_device.vendorId = EdsIdentity(v);
+    else if (section == "[1018SUB2]")
+        m_device.productCode = EdsIdentity(v);
+    else if (section == "[1018SUB3]")
+        m_device.revisionNumber = EdsIdentity(v);
+    else if (const int32_t sub = PdoSubSection(section); sub >= 0) {
+        switch (sub) {
+        case 1:
+            m_pdo.cobId = EdsCobId(v);
+            break;
+        case 2:
+            m_pdo.transmissionType = EdsNumber(v);
+            break;
+        case 3:
+            m_pdo.inhibitTime = EdsNumber(v);
+            break;
+        case 5:
+            m_pdo.eventTimer = EdsNumber(v);
+            break;
+        default:
+            break;
+        }
+    } else if (const int32_t slot = MappingSlot(section); slot >= 0) {
+        const std::string_view s = section.substr(8, section.size() - 9);
+        if (!std::all_of(s.begin(), s.end(), IsHexDigit)) return;
+        const uint32_t subIndex = EdsHex(s);
+        // Sub-indexes above 254 lie outside the mapping objects.
+        if (subIndex < kMappingSubIndexes) m_mapping[size_t(slot)][subIndex] = uint32_t(EdsNumber(v));
+    }
+}
+
+void EdsTextReader::OnEntry(std::string_view key, std::string_view v) {
+    OnSectionEntry(key, v);
+    if (key == "PARAMETERNAME") m_pendingName = CutName(v);
+    if (key == "OBJECTTYPE" && m_manufacturerArea) m_objectType = EdsNumber(v);
+    if (key == "ACCESSTYPE") m_pendingAccess = std::string(v);
+    if (key == "DATATYPE") {
+        if (const int32_t size = EdsDataTypeSize(EdsNumber(v))) m_size = size;
+    }
+    if (key == "PDOMAPPING" && v == "1") AddMappableObject();
+    if (!m_manufacturerArea) return;
+    if (key == "PARAMETERNAME")
+        m_object.parameterName = CutName(v);
+    else if (key == "ACCESSTYPE")
+        m_object.accessType = ToUpper(v);
+    else if (key == "DATATYPE")
+        m_object.size = m_size;
+    else if (key == "LOWLIMIT")
+        m_object.lowLimit = EdsNumber(v);
+    else if (key == "HIGHLIMIT")
+        m_object.highLimit = EdsNumber(v);
+    else if (key == "DEFAULTVALUE")
+        m_object.defaultValue = EdsNumber(v);
+    m_object.value = m_object.defaultValue;
+}
+
+void EdsTextReader::AddMappableObject() {
+    const SectionAddress a = AddressOf(m_section);
+    EdsMappableObject m;
+    m.index = a.index;
+    m.subIndex = a.subIndex;
+    m.accessType = ToUpper(m_pendingAccess);
+    m.parameterName = m_pendingName;
+    m.size = m_size;
+    m_pendingName.clear();
+    std::vector<EdsMappableObject>& list = m_device.mappableObjects;
+    const auto after =
+        std::upper_bound(list.begin(), list.end(), m.index,
+                         [](int32_t index, const EdsMappableObject& o) { return index < o.index; });
+    list.insert(after, std::move(m));
+}
+
+void EdsTextReader::CloseManufacturerObject() {
+    if (m_objectType != kVarObjectType) return;
+    const SectionAddress a = AddressOf(m_section);
+    // Sub-index 0 of an array or record only counts its entries.
+    if (a.hasSub && a.subIndex <= 0) return;
+    std::vector<int32_t>& indexes = m_device.objectIndexes;
+    const auto at = std::lower_bound(indexes.begin(), indexes.end(), a.index);
+    if (at == indexes.end() || *at != a.index) indexes.insert(at, a.index);
+    m_object.index = a.index;
+    m_object.subIndex = a.subIndex;
+    m_device.objects.push_back(m_object);
+    m_object.lowLimit = 0;
+    m_object.highLimit = 0;
+    m_object.defaultValue = 0;
+}
+
+void EdsTextReader::ResolveDefaultMappings() {
+    for (EdsPdoObject& pdo : m_device.pdoObjects) {
+        const int32_t m = pdo.index + kMappingOffset;
+        const size_t slot = size_t((m & 0x0F00) == 0x0A00 ? 8 : 0) + size_t(m & 0x7);
+        const auto& table = m_mapping[slot];
+        // A count beyond sub-index 254 names entries outside the object.
+        const int32_t written = int32_t(table[0]);
+        const uint32_t count =
+            written <= 0 ? 0 : std::min<uint32_t>(uint32_t(written), kMappingSubIndexes - 1);
+        pdo.mapping.clear();
+        uint32_t bits = 0;
+        for (uint32_t k = 1; k <= count; ++k) {
+            const uint32_t w = table[k];
+            PdoMapEntry e;
+            e.objectIndex = int32_t(w >> 16);
+            e.subIndex = int32_t((w >> 8) & 0xFF);
+            e.name = FindMappableObject(m_device, e.objectIndex, e.subIndex, e.size);
+            bits += w & 0xFF;
+            pdo.mapping.push_back(std::move(e));
+        }
+        pdo.mappedLength = int32_t(bits / 8);
+    }
+}
+
+} // namespace
+
+void ParseEdsText(EdsDevice& device, std::string_view text) {
+    device.edsLines.clear();
+    device.edsObjects.clear();
+    device.objects.clear();
+    device.mappableObjects.clear();
+    device.pdoObjects.clear();
+    device.objectIndexes.clear();
+    EdsTextReader(device).Read(text);
+}
+
+EdsReadResult EdsFileParser(EdsDevice& device, const std::string& path) {
+    device.edsLines.clear();
+    if (path.empty()) return {EdsReadStatus::EmptyPath, {}};
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return {EdsReadStatus::CannotOpen, std::strerror(EISDIR)};
+    std::string bytes, error;
+    if (!ReadWholeFile(path, bytes, &error)) return {EdsReadStatus::CannotOpen, error};
+    ParseEdsText(device, bytes);
+    return {};
+}
+
+} // namespace qv

@@ -1,0 +1,42 @@
+#pragma once
+// Reads a device's EDS file (an INI-style text of "[section]" lines and
+// "key=value" entries) into its EdsDevice: the identity and names of
+// [DeviceInfo], objects 1000 and 1018, the receive and transmit PDO
+// communication objects 1400-1407 and 1800-1807 with the default mappings of
+// 1600-1607 and 1A00-1A07, every object marked PDOMapping=1 anywhere in the
+// file, and the manufacturer objects (VAR objects after
+// [ManufacturerObjects]) with their names, access, size, limits and default
+// values. Lines end in LF or CR LF and may be of any length; they are
+// trimmed; section names and keys match in any letter case. Anything else
+// in the file is ignored.
+#include "document/EdsDevice.h"
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+enum class EdsReadStatus {
+    Read,       // the file was read (whatever it held)
+    EmptyPath,  // no file was named
+    CannotOpen, // the file could not be opened or read; see the error
+};
+
+struct EdsReadResult {
+    EdsReadStatus status = EdsReadStatus::Read;
+    std::string error; // the system's reason when the file could not be read
+
+    bool Ok() const { return status == EdsReadStatus::Read; }
+};
+
+// Reads the file at path into device. The EDS lines are emptied first; when
+// the file was read, the lists the file fills (objects, mappable objects,
+// PDO objects, object indexes, lines) are replaced by the file's, the node's
+// own PDO list stays, and the identity texts and names are set where the
+// file gives them. When it could not be read nothing else changes.
+EdsReadResult EdsFileParser(EdsDevice& device, const std::string& path);
+
+// The same over a file's bytes already in memory.
+void ParseEdsText(EdsDevice& device, std::string_view text);
+
+} // namespace qv

@@ -1,0 +1,143 @@
+#include "canopen/EdsInstaller.h"
+
+#include "canopen/EdsCatalogue.h"
+#include "canopen/EdsFileParser.h"
+#include "canopen/EdsLibraryPaths.h"
+#include "platform/ByteString.h"
+#include "platform/File.h"
+#include "platform/Paths.h"
+#include "platform/ShellDeletePath.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace qv {
+
+namespace {
+
+using FailureKind = EdsLibraryFailure::Kind;
+
+bool SameFile(const std::string& a, const std::string& b) {
+    if (ToUpper(a) == ToUpper(b)) return true;
+    struct stat sa {
+    }, sb{};
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// Why IsReadableFile refused a path.
+std::string NotReadableReason(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return std::strerror(errno);
+    return std::strerror(S_ISDIR(st.st_mode) ? EISDIR : EACCES);
+}
+
+bool MakeFolder(const std::string& path, std::string& error) {
+    if (mkdir(path.c_str(), 0777) == 0 || errno == EEXIST) return true;
+    error = path + ": " + std::strerror(errno);
+    return false;
+}
+
+// Puts a file's bytes in place of target (written whole, then renamed)
+// unless source and target name the same file.
+bool CopyInto(const std::string& source, const std::string& bytes, const std::string& target,
+              std::string& error) {
+    return SameFile(source, target) || WriteFileAtomically(target, bytes, &error);
+}
+
+} // namespace
+
+std::vector<EdsInstallSource> EdsFolderSources(const std::string& folder, const std::string& programDir) {
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (EndsWith(ToUpper(name), ".EDS") && IsReadableFile(JoinPath(folder, name)))
+                names.push_back(name);
+        }
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<EdsInstallSource> sources;
+    const std::string picture = DefaultDevicePicture(programDir);
+    for (const std::string& name : names)
+        sources.push_back({JoinPath(folder, name), picture});
+    return sources;
+}
+
+EdsLibraryReport InstallEdsFiles(const std::string& programDir,
+                                 const std::vector<EdsInstallSource>& sources) {
+    EdsLibraryReport report;
+    const std::string edsFolder = EdsFolder(programDir);
+    const std::string pictureFolder = EdsPictureFolder(programDir);
+    std::vector<std::string> replacedNames, newLines;
+    for (const EdsInstallSource& source : sources) {
+        EdsDevice device;
+        const EdsReadResult read = EdsFileParser(device, source.edsPath);
+        if (!read.Ok()) {
+            report.failures.push_back({FailureKind::ReadEds, source.edsPath, read.error});
+            continue;
+        }
+        std::string edsBytes, pictureBytes, error;
+        if (!IsReadableFile(source.picturePath) || !ReadWholeFile(source.picturePath, pictureBytes, &error)) {
+            if (error.empty()) error = NotReadableReason(source.picturePath);
+            report.failures.push_back({FailureKind::ReadPicture, source.picturePath, error});
+            continue;
+        }
+        if (!ReadWholeFile(source.edsPath, edsBytes, &error)) {
+            report.failures.push_back({FailureKind::ReadEds, source.edsPath, error});
+            continue;
+        }
+        const std::string target = ResolveInFolder(edsFolder, device.CanonicalFileName());
+        if (!MakeFolder(edsFolder, error) || !CopyInto(source.edsPath, edsBytes, target, error)) {
+            report.failures.push_back({FailureKind::CopyEds, source.edsPath, error});
+            continue;
+        }
+        const std::string pictureTarget = ResolveInFolder(pictureFolder, PathFileName(source.picturePath));
+        if (!MakeFolder(pictureFolder, error) ||
+            !CopyInto(source.picturePath, pictureBytes, pictureTarget, error)) {
+            report.failures.push_back({FailureKind::CopyPicture, source.picturePath, error});
+            continue;
+        }
+        EdsCatalogueEntry entry;
+        entry.edsPath = target;
+        entry.picturePath = pictureTarget;
+        entry.vendorName = device.vendorName;
+        entry.productName = device.productName;
+        // A device installed again moves to the end of the catalogue.
+        const std::string name = PathFileName(target);
+        const auto sameName = [&name](const std::string& line) {
+            EdsCatalogueLine fields;
+            return ParseEdsCatalogueLine(line, fields) && ToUpper(fields.edsName) == ToUpper(name);
+        };
+        std::erase_if(newLines, sameName);
+        replacedNames.push_back(name);
+        newLines.push_back(EdsCatalogueLineOf(entry));
+        ++report.changed;
+    }
+    std::string error;
+    if (!newLines.empty() && !EditEdsCatalogue(programDir, replacedNames, newLines, &error)) {
+        report.failures.push_back({FailureKind::WriteCatalogue, EdsCatalogueFile(programDir), error});
+        report.changed = 0;
+    }
+    return report;
+}
+
+EdsLibraryReport UninstallEdsEntry(const std::string& programDir, const EdsCatalogueEntry& entry,
+                                   const std::string& trashFolder) {
+    EdsLibraryReport report;
+    std::string error;
+    if (!EditEdsCatalogue(programDir, {PathFileName(entry.edsPath)}, {}, &error)) {
+        report.failures.push_back({FailureKind::WriteCatalogue, EdsCatalogueFile(programDir), error});
+        return report;
+    }
+    report.changed = 1;
+    if (const int32_t code = MoveToTrash(entry.edsPath, trashFolder))
+        report.failures.push_back({FailureKind::RecycleEds, entry.edsPath, std::strerror(code)});
+    return report;
+}
+
+} // namespace qv

@@ -1,0 +1,58 @@
+#pragma once
+// Installing devices into the device library and removing them. Installing
+// reads each EDS file, copies it into eds/ under its canonical name and its
+// picture into eds/bmp/, and only when both are in place puts the device in
+// the catalogue file, in place of an entry of the same canonical name.
+// Removing takes the entry out of the catalogue file and then sends its EDS
+// file to the trash. Every failure is reported; a device whose EDS file
+// could not be read is never catalogued.
+#include "document/EdsCatalogueEntry.h"
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+struct EdsInstallSource {
+    std::string edsPath;
+    std::string picturePath;
+
+    bool operator==(const EdsInstallSource&) const = default;
+};
+
+struct EdsLibraryFailure {
+    enum class Kind {
+        ReadEds,        // the EDS file could not be read
+        CopyEds,        // it could not be copied into eds/
+        ReadPicture,    // the picture is not a readable file
+        CopyPicture,    // it could not be copied into eds/bmp/
+        WriteCatalogue, // the catalogue file could not be written
+        RecycleEds,     // a removed device's EDS file could not go to the trash
+    };
+    Kind kind = Kind::ReadEds;
+    std::string path;   // the file concerned
+    std::string reason; // the system's reason
+
+    bool operator==(const EdsLibraryFailure&) const = default;
+};
+
+struct EdsLibraryReport {
+    int32_t changed = 0; // devices installed or removed
+    std::vector<EdsLibraryFailure> failures;
+};
+
+// Every file of folder whose name ends in ".eds" (any letter case), in name
+// order, each with the default device picture.
+std::vector<EdsInstallSource> EdsFolderSources(const std::string& folder, const std::string& programDir);
+
+// Installs the sources into the library of programDir, in order.
+EdsLibraryReport InstallEdsFiles(const std::string& programDir, const std::vector<EdsInstallSource>& sources);
+
+// Removes the catalogue entry from the library of programDir: its line goes
+// from the catalogue file, then its EDS file to the trash folder given (the
+// picture stays, other devices may show it). When the catalogue cannot be
+// written the EDS file stays too.
+EdsLibraryReport UninstallEdsEntry(const std::string& programDir, const EdsCatalogueEntry& entry,
+                                   const std::string& trashFolder);
+
+} // namespace qv

@@ -1,0 +1,73 @@
+#include "canopen/EdsLibrary.h"
+
+#include "canopen/EdsCatalogue.h"
+#include "core/services/ResourceStrings.h"
+#include "platform/ByteString.h"
+#include "platform/File.h"
+
+#include <string_view>
+
+namespace qv {
+
+namespace {
+
+namespace TreeText {
+enum : int32_t { Root = 62990, MasterGroup = 62972, MasterEntry = 63032, SlaveFolder = 62991 };
+}
+
+} // namespace
+
+bool ReadEdsProductName(const std::string& path, std::string& productName) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) return false;
+    bool inDeviceInfo = false;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        const std::string line = Trim(std::string_view(bytes).substr(start, end - start));
+        start = end + 1;
+        if (line.empty()) continue;
+        if (line.front() == '[' && line.back() == ']') {
+            inDeviceInfo = ToUpper(line) == "[DEVICEINFO]";
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (!inDeviceInfo || equals == std::string::npos) continue;
+        if (ToUpper(Trim(std::string_view(line).substr(0, equals))) == "PRODUCTNAME") {
+            productName = Trim(std::string_view(line).substr(equals + 1));
+            return true;
+        }
+    }
+    return false;
+}
+
+void EdsLibrary::LoadEdsCatalogue() {
+    m_catalogue = qv::LoadEdsCatalogue(m_programDir);
+}
+
+void EdsLibrary::FillEdsTree() {
+    m_treeItems = {
+        {ResourceString(TreeText::Root), EdsTreeData::Root, -1, true},
+        {ResourceString(TreeText::MasterGroup), EdsTreeData::MasterGroup, EdsTreeData::Root, true},
+        {ResourceString(TreeText::MasterEntry), EdsTreeData::MasterEntry, EdsTreeData::MasterGroup, false},
+        {ResourceString(TreeText::SlaveFolder), EdsTreeData::SlaveFolder, EdsTreeData::Root, true},
+    };
+    LoadEdsCatalogue();
+    m_productNames.clear();
+    for (const EdsCatalogueEntry& entry : m_catalogue) {
+        std::string name;
+        if (entry.edsPath.empty() || !ReadEdsProductName(entry.edsPath, name)) continue;
+        m_treeItems.push_back(
+            {name, EdsTreeData::FirstDevice + entry.index, EdsTreeData::SlaveFolder, false});
+        m_productNames.push_back(std::move(name));
+    }
+}
+
+const EdsCatalogueEntry* EdsLibrary::EntryOfTreeData(int32_t data) const {
+    for (const EdsCatalogueEntry& entry : m_catalogue)
+        if (EdsTreeData::FirstDevice + entry.index == data) return &entry;
+    return nullptr;
+}
+
+} // namespace qv

@@ -1,0 +1,63 @@
+#include "canopen/EdsLibraryMessages.h"
+
+#include "core/services/ResourceStrings.h"
+#include "platform/ByteString.h"
+#include "platform/CodePage.h"
+
+namespace qv {
+
+namespace {
+
+namespace FailureText {
+enum : int32_t {
+    ReadEds = 68700,
+    CopyEds = 68701,
+    ReadPicture = 68702,
+    CopyPicture = 68703,
+    WriteCatalogue = 68704,
+    RecycleEds = 68705,
+    EmptyFolder = 68706,
+};
+}
+
+int32_t FailureTextOf(EdsLibraryFailure::Kind kind) {
+    using Kind = EdsLibraryFailure::Kind;
+    switch (kind) {
+    case Kind::ReadEds:
+        return FailureText::ReadEds;
+    case Kind::CopyEds:
+        return FailureText::CopyEds;
+    case Kind::ReadPicture:
+        return FailureText::ReadPicture;
+    case Kind::CopyPicture:
+        return FailureText::CopyPicture;
+    case Kind::WriteCatalogue:
+        return FailureText::WriteCatalogue;
+    case Kind::RecycleEds:
+        return FailureText::RecycleEds;
+    }
+    return FailureText::ReadEds;
+}
+
+} // namespace
+
+std::string EdsFailureMessage(const EdsLibraryFailure& failure) {
+    // Paths are the file system's bytes (UTF-8); messages are code-page text.
+    return Format(ResourceString(FailureTextOf(failure.kind)).c_str(), FromUtf8(failure.path).c_str(),
+                  FromUtf8(failure.reason).c_str());
+}
+
+std::string EdsFailuresMessage(const std::vector<EdsLibraryFailure>& failures) {
+    std::string text;
+    for (const EdsLibraryFailure& failure : failures) {
+        if (!text.empty()) text += "\r\n";
+        text += EdsFailureMessage(failure);
+    }
+    return text;
+}
+
+std::string EdsEmptyFolderMessage(const std::string& folder) {
+    return Format(ResourceString(FailureText::EmptyFolder).c_str(), FromUtf8(folder).c_str());
+}
+
+} // namespace qv

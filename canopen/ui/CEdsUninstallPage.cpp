@@ -1,0 +1,93 @@
+#include "canopen/ui/CEdsUninstallPage.h"
+
+#include "canopen/EdsLibraryPaths.h"
+#include "controls/ui/CKeyListCtrl.h"
+#include "core/services/ResourceStrings.h"
+#include "platform/ByteString.h"
+#include "platform/Paths.h"
+#include "platform/UiServices.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
+#include "platform/qt/QtText.h"
+
+#include <QtCore/QFile>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+constexpr int32_t kUninstallFilterText = 68707;
+// The list's columns: vendor, product, icon and uninstall, of 1/3, 1/3, 1/6
+// and 1/6 of its width.
+constexpr int32_t kColumnTexts[] = {68720, 68721, 68722, 68723};
+constexpr int32_t kColumnSixths[] = {2, 2, 1, 1};
+constexpr int kListWidth = 480;
+
+} // namespace
+
+CEdsUninstallPage::CEdsUninstallPage(std::string programDir, QWidget* parent)
+    : QWidget(parent), m_programDir(std::move(programDir)) {
+    SetControlId(this, kIdd);
+    auto* layout = new QVBoxLayout(this);
+    auto* deviceRow = new QHBoxLayout;
+    auto* combo = MakeControl<QComboBox>(this, kIdDevice);
+    combo->setMinimumWidth(combo->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 30);
+    deviceRow->addWidget(MakeControl<QLabel>(this, kTextDevice));
+    deviceRow->addWidget(combo, 1);
+    layout->addLayout(deviceRow);
+
+    auto* list = new CKeyListCtrl(this);
+    SetControlId(list, kIdList);
+    list->Content().fullRowSelect = true;
+    list->Content().singleSelection = true;
+    list->setMinimumSize(kListWidth, 160);
+    for (size_t i = 0; i < std::size(kColumnTexts); ++i)
+        list->InsertColumn(int32_t(i), ResourceString(kColumnTexts[i]),
+                           kListWidth * kColumnSixths[i] / 6 - 2);
+    layout->addWidget(list, 1);
+
+    auto* pathRow = new QHBoxLayout;
+    auto* edit = MakeControl<QLineEdit>(this, kIdPath);
+    edit->setReadOnly(true);
+    auto* browse = MakeControl<QPushButton>(this, kIdBrowse);
+    connect(browse, &QPushButton::clicked, this, [this] { OnBrowse(); });
+    pathRow->addWidget(MakeControl<QLabel>(this, kTextPath));
+    pathRow->addWidget(edit, 1);
+    pathRow->addWidget(browse);
+    layout->addLayout(pathRow);
+    ApplyDialogTexts(this, kIdd);
+}
+
+void CEdsUninstallPage::Fill(const std::vector<EdsCatalogueEntry>& catalogue) {
+    auto* combo = FindControl<QComboBox>(*this, kIdDevice);
+    auto* list = FindControl<CKeyListCtrl>(*this, kIdList);
+    combo->clear();
+    list->Content().DeleteAllItems();
+    for (const EdsCatalogueEntry& entry : catalogue) {
+        combo->addItem(ToQString(entry.productName));
+        const int32_t row = list->InsertItem(list->Content().ItemCount(), entry.vendorName);
+        list->SetItemText(row, 1, entry.productName);
+    }
+    combo->setCurrentIndex(catalogue.empty() ? -1 : 0);
+}
+
+int32_t CEdsUninstallPage::SelectedIndex() const {
+    return FindControl<QComboBox>(*this, kIdDevice)->currentIndex();
+}
+
+void CEdsUninstallPage::OnBrowse() {
+    FileDialogRequest request;
+    request.filter = Format(ResourceString(kUninstallFilterText).c_str(), "*.eds", "*.eds");
+    request.defaultExtension = "eds";
+    request.initialFile = JoinPath(EdsFolder(m_programDir), "eds");
+    const std::string chosen = Ui().ChooseOpenFile(request);
+    if (!chosen.empty()) FindControl<QLineEdit>(*this, kIdPath)->setText(QFile::decodeName(chosen.c_str()));
+}
+
+} // namespace qv

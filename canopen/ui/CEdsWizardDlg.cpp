@@ -1,0 +1,164 @@
+#include "canopen/ui/CEdsWizardDlg.h"
+
+#include "canopen/EdsLibrary.h"
+#include "canopen/EdsLibraryMessages.h"
+#include "canopen/EdsLibraryPaths.h"
+#include "canopen/ui/CEdsIconPage.h"
+#include "canopen/ui/CEdsOperationPage.h"
+#include "canopen/ui/CEdsSourcePage.h"
+#include "canopen/ui/CEdsStaticPage.h"
+#include "canopen/ui/CEdsUninstallPage.h"
+#include "platform/UiServices.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
+#include "platform/qt/QtText.h"
+
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedLayout>
+#include <QtWidgets/QVBoxLayout>
+
+namespace qv {
+
+CEdsWizardDlg::CEdsWizardDlg(EdsLibrary& library, std::function<void()> fillEdsTree, std::string trashFolder,
+                             std::string browseStart, QWidget* parent)
+    : QtDialog(parent), m_library(library), m_fillEdsTree(std::move(fillEdsTree)),
+      m_trashFolder(std::move(trashFolder)) {
+    SetControlId(this, kIdd);
+    auto* layout = new QVBoxLayout(this);
+    auto* pages = new QStackedLayout;
+    m_operation = new CEdsOperationPage(this);
+    m_source = new CEdsSourcePage(std::move(browseStart), this);
+    m_icon = new CEdsIconPage(this);
+    m_uninstall = new CEdsUninstallPage(library.ProgramDir(), this);
+    // The pages in the order the wizard makes them.
+    m_pages = {m_operation,
+               m_source,
+               m_icon,
+               m_uninstall,
+               new CEdsStaticPage(EdsWizardPage::UninstallNote, this),
+               new CEdsStaticPage(EdsWizardPage::FolderNote, this),
+               new CEdsStaticPage(EdsWizardPage::PictureNote, this)};
+    for (QWidget* page : m_pages)
+        pages->addWidget(page);
+    layout->addLayout(pages, 1);
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(rule);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_back = MakeControl<QPushButton>(this, kIdBack);
+    m_next = MakeControl<QPushButton>(this, kIdNext);
+    m_finish = MakeControl<QPushButton>(this, kIdOk);
+    auto* cancel = MakeControl<QPushButton>(this, kIdCancel);
+    for (QPushButton* button : {m_back, m_next, m_finish, cancel})
+        buttons->addWidget(button);
+    layout->addLayout(buttons);
+    connect(m_back, &QPushButton::clicked, this, [this] { OnBack(); });
+    connect(m_next, &QPushButton::clicked, this, [this] { OnNext(); });
+    // Next moves on; Finish is pressed only where it shows.
+    m_next->setDefault(true);
+
+    m_source->SetChoiceListener([this](bool chosen) {
+        if (m_flow.View().page == EdsWizardPage::Source) m_next->setEnabled(chosen);
+    });
+    m_icon->SetChoiceListener([this] { m_finish->setEnabled(true); });
+    ApplyDialogTexts(this, kIdd);
+}
+
+void CEdsWizardDlg::OnInitDialog() {
+    QtDialog::OnInitDialog();
+    m_finish->setDefault(false);
+    m_next->setDefault(true);
+    m_uninstall->Fill(m_library.Catalogue());
+    m_operation->EnableUninstall(!m_library.Catalogue().empty());
+    Show(m_flow.Start());
+}
+
+QWidget* CEdsWizardDlg::CurrentPage() const {
+    for (QWidget* page : m_pages)
+        if (ControlId(page) == m_flow.View().page) return page;
+    return nullptr;
+}
+
+EdsWizardInputs CEdsWizardDlg::Inputs() const {
+    EdsWizardInputs in;
+    in.operation = m_operation->Operation();
+    in.sourceKind = m_source->SourceKind();
+    in.sourceChosen = !m_source->Path().empty();
+    in.defaultPictureReadable = IsReadableFile(DefaultDevicePicture(m_library.ProgramDir()));
+    in.deviceChosen = m_uninstall->SelectedIndex() >= 0;
+    return in;
+}
+
+void CEdsWizardDlg::Show(const EdsWizardView& view) {
+    for (QWidget* page : m_pages)
+        page->setVisible(ControlId(page) == view.page);
+    if (auto* stack = findChild<QStackedLayout*>()) stack->setCurrentWidget(CurrentPage());
+    m_back->setVisible(view.backShown);
+    m_next->setVisible(view.nextShown);
+    m_next->setEnabled(view.nextEnabled);
+    m_finish->setVisible(view.finishShown);
+    m_finish->setEnabled(view.finishEnabled);
+    m_next->setDefault(view.nextShown);
+    m_finish->setDefault(!view.nextShown);
+}
+
+void CEdsWizardDlg::OnNext() {
+    const int32_t step = m_flow.Step();
+    const EdsWizardView view = m_flow.Next(Inputs());
+    if (step == 1 && m_flow.Mode() == EdsWizardMode::Install) {
+        if (m_flow.SourceKind() == EdsSourceKind::OneFile) {
+            m_icon->SetIconPath(DefaultDevicePicture(m_library.ProgramDir()));
+            m_sources = {{m_source->Path(), m_icon->IconPath()}};
+        } else {
+            m_sources = EdsFolderSources(m_source->Path(), m_library.ProgramDir());
+        }
+    }
+    Show(view);
+}
+
+void CEdsWizardDlg::OnBack() {
+    Show(m_flow.Back(Inputs()));
+}
+
+bool CEdsWizardDlg::Conclude(const std::vector<EdsLibraryFailure>& failures) {
+    if (!failures.empty())
+        Ui().MessageBox(EdsFailuresMessage(failures), ToCodePage(DialogText(kIdd, 0)), MsgBox::IconWarning);
+    if (m_fillEdsTree) m_fillEdsTree();
+    m_uninstall->Fill(m_library.Catalogue());
+    m_operation->EnableUninstall(!m_library.Catalogue().empty());
+    if (m_flow.View().page == EdsWizardPage::Uninstall)
+        m_finish->setEnabled(m_uninstall->SelectedIndex() >= 0);
+    return failures.empty();
+}
+
+void CEdsWizardDlg::OnOK() {
+    if (m_flow.Step() == 0 || !m_finish->isVisible() || !m_finish->isEnabled()) return;
+    if (m_flow.Mode() == EdsWizardMode::Uninstall) {
+        const int32_t index = m_uninstall->SelectedIndex();
+        const std::vector<EdsCatalogueEntry>& catalogue = m_library.Catalogue();
+        if (index < 0 || size_t(index) >= catalogue.size()) return;
+        const EdsLibraryReport report =
+            UninstallEdsEntry(m_library.ProgramDir(), catalogue[size_t(index)], m_trashFolder);
+        if (Conclude(report.failures)) EndDialog(Accepted);
+        return;
+    }
+    std::vector<EdsInstallSource> sources = m_sources;
+    if (m_flow.SourceKind() == EdsSourceKind::OneFile) {
+        // The picture chosen last.
+        for (EdsInstallSource& source : sources)
+            source.picturePath = m_icon->IconPath();
+    } else if (sources.empty()) {
+        Ui().MessageBox(EdsEmptyFolderMessage(m_source->Path()), ToCodePage(DialogText(kIdd, 0)),
+                        MsgBox::IconWarning);
+        return;
+    }
+    const EdsLibraryReport report = InstallEdsFiles(m_library.ProgramDir(), sources);
+    if (Conclude(report.failures)) EndDialog(Accepted);
+}
+
+} // namespace qv

@@ -1,0 +1,111 @@
+// The catalogue file: reading its lines into entries, and editing it.
+#include "canopen/EdsCatalogue.h"
+#include "EdsLibraryFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace qv {
+namespace {
+
+class EdsCatalogueTest : public test::EdsLibraryFixture {};
+
+TEST_F(EdsCatalogueTest, LineFields) {
+    struct Case {
+        const char* line;
+        bool accepted;
+        EdsCatalogueLine fields;
+    } cases[] = {
+        {" a.eds -*- a.bmp -**- Vendor A -***- Product A  ",
+         true,
+         {"a.eds", "a.bmp", "Vendor A", "Product A"}},
+        {"a.eds-*-a.bmp-**-V-***-", true, {"a.eds", "a.bmp", "V", ""}},
+        {"a.eds-*-a.bmp-**-Vendor A", false, {}},
+        {"a.eds-**-a.bmp-*-V-***-P", false, {}},
+        {"", false, {}},
+    };
+    for (const Case& c : cases) {
+        EdsCatalogueLine fields;
+        ASSERT_EQ(ParseEdsCatalogueLine(c.line, fields), c.accepted) << c.line;
+        if (!c.accepted) continue;
+        EXPECT_EQ(fields.edsName, c.fields.edsName) << c.line;
+        EXPECT_EQ(fields.pictureName, c.fields.pictureName) << c.line;
+        EXPECT_EQ(fields.vendorName, c.fields.vendorName) << c.line;
+        EXPECT_EQ(fields.productName, c.fields.productName) << c.line;
+    }
+}
+
+TEST_F(EdsCatalogueTest, EntriesOfReadableLinesNumberedInOrder) {
+    AddDevice("a.eds", "A", "a.bmp");
+    AddDevice("b.eds", "B", "b.bmp");
+    AddDevice("c.eds", "C", "c.bmp");
+    WriteCatalogue(" a.eds -*- a.bmp -**- Vendor A -***- Product A \r\r\n"
+                   "b.eds-*-missing.bmp-**-Vendor B-***-Product B\n"
+                   "b.eds-*-b.bmp-**-Vendor B without a product separator\r\n"
+                   "missing.eds-*-b.bmp-**-V-***-P\r\n"
+                   "c.eds-*--**-V-***-P\r\n"
+                   "c.eds-*-c.bmp-**-Vendor C-***-Product C");
+    const std::vector<EdsCatalogueEntry> catalogue = LoadEdsCatalogue(Dir());
+    ASSERT_EQ(catalogue.size(), 2u);
+    EXPECT_EQ(catalogue[0], (EdsCatalogueEntry{Eds("a.eds"), 0, Bmp("a.bmp"), "Vendor A", "Product A"}));
+    EXPECT_EQ(catalogue[1], (EdsCatalogueEntry{Eds("c.eds"), 1, Bmp("c.bmp"), "Vendor C", "Product C"}));
+}
+
+TEST_F(EdsCatalogueTest, NamesResolveIgnoringLetterCase) {
+    AddDevice("000001a2000001910000000100000002.eds", "A", "Pic.BMP");
+    test::WriteFileBytes(Eds("edspz.TXT"), "000001A2000001910000000100000002.EDS-*-pic.bmp-**-V-***-P\r\n");
+    const std::vector<EdsCatalogueEntry> catalogue = LoadEdsCatalogue(Dir());
+    ASSERT_EQ(catalogue.size(), 1u);
+    EXPECT_EQ(catalogue[0].edsPath, Eds("000001a2000001910000000100000002.eds"));
+    EXPECT_EQ(catalogue[0].picturePath, Bmp("Pic.BMP"));
+}
+
+TEST_F(EdsCatalogueTest, LinesOfAnyLength) {
+    AddDevice("a.eds", "A", "a.bmp");
+    const std::string longName(70000, 'p');
+    WriteCatalogue("x-*-y-**-" + std::string(70000, 'v') + "-***-z\r\na.eds-*-a.bmp-**-V-***-" + longName +
+                   "\r\n");
+    const std::vector<EdsCatalogueEntry> catalogue = LoadEdsCatalogue(Dir());
+    ASSERT_EQ(catalogue.size(), 1u);
+    EXPECT_EQ(catalogue[0].productName, longName);
+}
+
+TEST_F(EdsCatalogueTest, MissingFileGivesNoEntries) {
+    EXPECT_TRUE(LoadEdsCatalogue(Dir()).empty());
+    EXPECT_TRUE(LoadEdsCatalogue(Outside("nowhere")).empty());
+}
+
+TEST_F(EdsCatalogueTest, LineOfAnEntryHoldsBareNames) {
+    EXPECT_EQ(EdsCatalogueLineOf({Eds("sub/a.eds"), 3, Bmp("a.bmp"), "V", "P"}), "a.eds-*-a.bmp-**-V-***-P");
+}
+
+TEST_F(EdsCatalogueTest, EditingKeepsOtherLinesAndEndsEveryLineInCrLf) {
+    WriteCatalogue("a.eds-*-a.bmp-**-V-***-A\r\r\n"
+                   "gone.eds-*-g.bmp-**-V-***-kept though its files are missing\n"
+                   "B.EDS-*-b.bmp-**-V-***-B\r\n"
+                   "not a catalogue line");
+    std::string error;
+    ASSERT_TRUE(EditEdsCatalogue(Dir(), {"b.eds"}, {"c.eds-*-c.bmp-**-V-***-C"}, &error)) << error;
+    EXPECT_EQ(Catalogue(), "a.eds-*-a.bmp-**-V-***-A\r\n"
+                           "gone.eds-*-g.bmp-**-V-***-kept though its files are missing\r\n"
+                           "not a catalogue line\r\n"
+                           "c.eds-*-c.bmp-**-V-***-C\r\n");
+}
+
+TEST_F(EdsCatalogueTest, EditingCreatesAMissingFile) {
+    ASSERT_TRUE(EditEdsCatalogue(Dir(), {}, {"a.eds-*-a.bmp-**-V-***-A"}));
+    EXPECT_EQ(Catalogue(), "a.eds-*-a.bmp-**-V-***-A\r\n");
+}
+
+TEST_F(EdsCatalogueTest, AFileThatCannotBeWrittenIsLeftAlone) {
+    WriteCatalogue("a.eds-*-a.bmp-**-V-***-A\r\n");
+    chmod(Eds("EDSpz.txt").c_str(), 0444);
+    std::string error;
+    EXPECT_FALSE(EditEdsCatalogue(Dir(), {"a.eds"}, {}, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(Catalogue(), "a.eds-*-a.bmp-**-V-***-A\r\n");
+}
+
+} // namespace
+} // namespace qv

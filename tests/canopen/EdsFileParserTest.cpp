@@ -1,0 +1,283 @@
+// The EDS reader over files the tests write: identity, PDO objects and
+// their default mappings, mappable and manufacturer objects, line ends,
+// long lines and the reasons a read fails.
+#include "canopen/EdsFileParser.h"
+#include "EdsTestFiles.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::EdsText;
+
+class EdsFileParserTest : public ::testing::Test {
+protected:
+    // Reads the text as a file; the read must succeed.
+    EdsDevice Read(const std::string& text) {
+        const std::string path = dir.File("device.eds");
+        test::WriteFileBytes(path, text);
+        EdsDevice device;
+        const EdsReadResult result = EdsFileParser(device, path);
+        EXPECT_TRUE(result.Ok()) << result.error;
+        return device;
+    }
+
+    test::TempDir dir;
+};
+
+TEST_F(EdsFileParserTest, ReadsTheIdentityInAnyLetterCase) {
+    const EdsDevice d =
+        Read(EdsText({"[deviceinfo]", " productname = Drive X2 ", "VENDORNAME=Acme Motion", "[1000]",
+                      "DefaultValue=0x191", "[1018SUB1]", "defaultvalue=0x1a2", "[1018sub2]",
+                      "DefaultValue=401", "[1018Sub3]", "DefaultValue=0x0000000002"}));
+    EXPECT_EQ(d.productName, "Drive X2");
+    EXPECT_EQ(d.vendorName, "Acme Motion");
+    EXPECT_EQ(d.deviceType, "00000191");
+    EXPECT_EQ(d.vendorId, "000001a2");
+    EXPECT_EQ(d.productCode, "00000191");
+    EXPECT_EQ(d.revisionNumber, "00000002");
+    EXPECT_EQ(d.CanonicalFileName(), "000001a2000001910000019100000002.eds");
+}
+
+TEST_F(EdsFileParserTest, AFileWithoutIdentityKeepsTheDefaults) {
+    const EdsDevice d = Read(EdsText({"[FileInfo]", "FileName=x.eds"}));
+    EXPECT_EQ(d.productName, "Unknown Device");
+    EXPECT_EQ(d.CanonicalFileName(), std::string(32, '0') + ".eds");
+    EXPECT_EQ(d.edsLines, (std::vector<std::string>{"[FileInfo]", "FileName=x.eds"}));
+}
+
+TEST_F(EdsFileParserTest, PdoCommunicationObjects) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::pair<int32_t, int32_t>> pdos; // direction, index
+        std::vector<int32_t> cobIds;
+    } cases[] = {
+        {"none", EdsText({"[1000]", "DefaultValue=0x191"}), {}, {}},
+        {"only 1401",
+         EdsText({"[1401]", "[1401sub1]", "DefaultValue=$NODEID+0x300"}),
+         {{1, 0x1401}},
+         {0x300}},
+        {"receive and transmit",
+         EdsText({"[1400]", "[1400sub1]", "DefaultValue=0x180+$NODEID", "[1800]", "[1800sub1]",
+                  "DefaultValue=$NODEID+384", "[1801]", "[1801sub1]", "DefaultValue=0x280", "[1802]",
+                  "[1802sub1]", "DefaultValue=512"}),
+         {{1, 0x1400}, {0, 0x1800}, {0, 0x1801}, {0, 0x1802}},
+         {0x180, 384, 0x280, 512}},
+        {"1408 is not a PDO", EdsText({"[1408]", "[1408sub1]", "DefaultValue=0x200"}), {}, {}},
+    };
+    for (const Case& c : cases) {
+        const EdsDevice d = Read(c.text);
+        ASSERT_EQ(d.pdoObjects.size(), c.pdos.size()) << c.what;
+        for (size_t i = 0; i < c.pdos.size(); ++i) {
+            EXPECT_EQ(d.pdoObjects[i].direction, c.pdos[i].first) << c.what;
+            EXPECT_EQ(d.pdoObjects[i].index, c.pdos[i].second) << c.what;
+            EXPECT_EQ(d.pdoObjects[i].cobId, c.cobIds[i]) << c.what;
+            EXPECT_EQ(d.pdoObjects[i].name,
+                      c.pdos[i].first ? "Receive PDO parameter" : "Transmit PDO parameter");
+        }
+    }
+}
+
+TEST_F(EdsFileParserTest, PdoParametersOfTheirOwnSubSections) {
+    const EdsDevice d = Read(
+        EdsText({"[1800]", "[1800sub2]", "DefaultValue=0xFE", "[1800sub3]", "DefaultValue=100", "[1800sub5]",
+                 "DefaultValue=0x3E8", "[1801]", "[1801sub1]", "DefaultValue=$NODEID+0x280"}));
+    ASSERT_EQ(d.pdoObjects.size(), 2u);
+    EXPECT_EQ(d.pdoObjects[0].transmissionType, 254);
+    EXPECT_EQ(d.pdoObjects[0].inhibitTime, 100);
+    EXPECT_EQ(d.pdoObjects[0].eventTimer, 1000);
+    // A new PDO starts its times at 0; its transmission type carries over
+    // until the file sets it.
+    EXPECT_EQ(d.pdoObjects[1].inhibitTime, 0);
+    EXPECT_EQ(d.pdoObjects[1].eventTimer, 0);
+    EXPECT_EQ(d.pdoObjects[1].transmissionType, 254);
+}
+
+TEST_F(EdsFileParserTest, DefaultMappingOfLengthThree) {
+    const EdsDevice d =
+        Read(EdsText({"[1400]", "[1600sub0]", "DefaultValue=2", "[1600sub1]", "DefaultValue=0x60000108",
+                      "[1600sub2]", "DefaultValue=0x60010110", "[6000sub1]", "ParameterName=Byte in",
+                      "DataType=0x0005", "AccessType=rw", "PDOMapping=1", "[6001sub1]",
+                      "ParameterName=Word in;note", "DataType=0x0006", "AccessType=rw", "PDOMapping=1"}));
+    ASSERT_EQ(d.pdoObjects.size(), 1u);
+    const EdsPdoObject& pdo = d.pdoObjects[0];
+    ASSERT_EQ(pdo.mapping.size(), 2u);
+    EXPECT_EQ(pdo.mapping[0], (PdoMapEntry{0x6000, 1, "Byte in", 0, 1}));
+    EXPECT_EQ(pdo.mapping[1], (PdoMapEntry{0x6001, 1, "Word in", 0, 2}));
+    EXPECT_EQ(pdo.mappedLength, 3);
+}
+
+TEST_F(EdsFileParserTest, MappingValuesAndSubIndexes) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<PdoMapEntry> mapping;
+        int32_t length;
+    } cases[] = {
+        {"an object index of 0x8000 or more is unsigned",
+         EdsText({"[1800]", "[1A00sub0]", "DefaultValue=1", "[1A00sub1]", "DefaultValue=0xA0000220"}),
+         {{0xA000, 2, "", 0, 0}},
+         4},
+        {"the same written in decimal",
+         EdsText({"[1800]", "[1A00sub0]", "DefaultValue=1", "[1A00sub1]", "DefaultValue=2684355104"}),
+         {{0xA000, 2, "", 0, 0}},
+         4},
+        {"sub-index FE is the last one",
+         EdsText({"[1400]", "[1600sub0]", "DefaultValue=0xFE", "[1600subFE]", "DefaultValue=0x20000108"}),
+         std::vector<PdoMapEntry>(253, PdoMapEntry{}), 0},
+        {"sub-index 100 lies outside the object",
+         EdsText({"[1400]", "[1600sub0]", "DefaultValue=1", "[1600sub1]", "DefaultValue=0x20000108",
+                  "[1600sub100]", "DefaultValue=0x30000108"}),
+         {{0x2000, 1, "", 0, 0}},
+         1},
+        {"a sub-index that is not hexadecimal is ignored",
+         EdsText({"[1400]", "[1600sub0]", "DefaultValue=1", "[1600sub1x]", "DefaultValue=0x20000108"}),
+         {{0, 0, "", 0, 0}},
+         0},
+        {"a count above 254 stops at 254", EdsText({"[1400]", "[1600sub0]", "DefaultValue=300"}),
+         std::vector<PdoMapEntry>(254, PdoMapEntry{}), 0},
+        {"a negative count maps nothing", EdsText({"[1400]", "[1600sub0]", "DefaultValue=-1"}), {}, 0},
+    };
+    cases[2].mapping.push_back({0x2000, 1, "", 0, 0});
+    cases[2].length = 1;
+    for (const Case& c : cases) {
+        const EdsDevice d = Read(c.text);
+        ASSERT_EQ(d.pdoObjects.size(), 1u) << c.what;
+        EXPECT_EQ(d.pdoObjects[0].mapping, c.mapping) << c.what;
+        EXPECT_EQ(d.pdoObjects[0].mappedLength, c.length) << c.what;
+    }
+}
+
+TEST_F(EdsFileParserTest, MappableObjectsFromTheWholeFile) {
+    const EdsDevice d = Read(EdsText({"[6000sub1]",
+                                      "ParameterName=In A",
+                                      "DataType=0x0005",
+                                      "AccessType=ro",
+                                      "PDOMapping=1",
+                                      "[6000sub2]",
+                                      "ParameterName=In B",
+                                      "DataType=0x0007",
+                                      "AccessType=RO",
+                                      "PDOMapping=1",
+                                      "[6100]",
+                                      "ParameterName=Not mapped",
+                                      "PDOMapping=0x1",
+                                      "[ManufacturerObjects]",
+                                      "[2000]",
+                                      "ParameterName=Mine",
+                                      "ObjectType=0x7",
+                                      "DataType=0x0006",
+                                      "AccessType=rww",
+                                      "PDOMapping=1"}));
+    ASSERT_EQ(d.mappableObjects.size(), 3u);
+    EXPECT_EQ(d.mappableObjects[0], (EdsMappableObject{0x2000, 0, "RWW", "Mine", 2}));
+    EXPECT_EQ(d.mappableObjects[1], (EdsMappableObject{0x6000, 1, "RO", "In A", 1}));
+    EXPECT_EQ(d.mappableObjects[2], (EdsMappableObject{0x6000, 2, "RO", "In B", 4}));
+}
+
+TEST_F(EdsFileParserTest, ManufacturerObjects) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::pair<int32_t, int32_t>> objects; // index, sub-index
+    } cases[] = {
+        {"a VAR before another section",
+         EdsText({"[ManufacturerObjects]", "[2000]", "ObjectType=0x7", "[2001]", "ObjectType=0x9"}),
+         {{0x2000, 0}}},
+        {"a VAR at the end of the file",
+         EdsText({"[MANUFACTUREROBJECTS]", "[2000]", "ObjectType=7"}),
+         {{0x2000, 0}}},
+        {"an array's sub-indexes from 1",
+         EdsText({"[ManufacturerObjects]", "[2100]", "ObjectType=0x8", "[2100sub0]", "ObjectType=0x7",
+                  "[2100sub1]", "ObjectType=0x7", "[2100sub2]", "ObjectType=0x7"}),
+         {{0x2100, 1}, {0x2100, 2}}},
+        {"nothing before the manufacturer area", EdsText({"[2000]", "ObjectType=0x7"}), {}},
+    };
+    for (const Case& c : cases) {
+        const EdsDevice d = Read(c.text);
+        ASSERT_EQ(d.objects.size(), c.objects.size()) << c.what;
+        for (size_t i = 0; i < c.objects.size(); ++i) {
+            EXPECT_EQ(d.objects[i].index, c.objects[i].first) << c.what;
+            EXPECT_EQ(d.objects[i].subIndex, c.objects[i].second) << c.what;
+        }
+        EXPECT_EQ(d.edsObjects, d.objects) << c.what;
+    }
+}
+
+TEST_F(EdsFileParserTest, ManufacturerObjectFields) {
+    const EdsDevice d =
+        Read(EdsText({"[ManufacturerObjects]", "[2000]", "ParameterName=Gain;x;y", "ObjectType=0x7",
+                      "DataType=0x0004", "AccessType=rw", "LowLimit=-100", "HighLimit=0x7FFFFFFF",
+                      "DefaultValue=0x10", "[2001]", "ParameterName=Scale", "ObjectType=0x7",
+                      "DataType=0x0008", "AccessType=ro", "[3000]", "ObjectType=0x7"}));
+    ASSERT_EQ(d.objects.size(), 3u);
+    EXPECT_EQ(d.objects[0], (EdsObject{0x2000, 0, "Gain;x", 0x7FFFFFFF, -100, 16, 16, "RW", 4}));
+    // REAL32 has no size of its own: the size read before it stays, and
+    // the limits start again at 0.
+    EXPECT_EQ(d.objects[1], (EdsObject{0x2001, 0, "Scale", 0, 0, 0, 0, "RO", 4}));
+    EXPECT_EQ(d.objects[2].parameterName, "Scale");
+    EXPECT_EQ(d.objectIndexes, (std::vector<int32_t>{0x2000, 0x2001, 0x3000}));
+}
+
+TEST_F(EdsFileParserTest, LineEndsReadAlike) {
+    const auto lines = {"[DeviceInfo]",
+                        "ProductName=Valve",
+                        "[1800]",
+                        "[1800sub1]",
+                        "DefaultValue=$NODEID+0x180",
+                        "[1A00sub0]",
+                        "DefaultValue=1",
+                        "[1A00sub1]",
+                        "DefaultValue=0x60000108"};
+    const EdsDevice crlf = Read(EdsText(lines, "\r\n"));
+    const EdsDevice lf = Read(EdsText(lines, "\n"));
+    EXPECT_EQ(crlf, lf);
+    EXPECT_EQ(lf.productName, "Valve");
+    EXPECT_EQ(lf.edsLines.size(), lines.size());
+    EXPECT_EQ(lf.edsLines[1], "ProductName=Valve");
+}
+
+TEST_F(EdsFileParserTest, LinesOfAnyLengthAreRead) {
+    const std::string longComment = ";" + std::string(70000, 'x');
+    const EdsDevice d =
+        Read("[Comments]\r\n" + longComment + "\r\n[DeviceInfo]\r\nProductName=After a long line\r\n");
+    EXPECT_EQ(d.productName, "After a long line");
+    ASSERT_EQ(d.edsLines.size(), 4u);
+    EXPECT_EQ(d.edsLines[1].size(), longComment.size());
+}
+
+TEST_F(EdsFileParserTest, FailuresSayWhy) {
+    EdsDevice device;
+    device.edsLines = {"old"};
+    device.productName = "Kept";
+    EdsReadResult r = EdsFileParser(device, "");
+    EXPECT_EQ(r.status, EdsReadStatus::EmptyPath);
+    EXPECT_TRUE(device.edsLines.empty());
+    for (const std::string& path : {dir.File("missing.eds"), dir.Path()}) {
+        r = EdsFileParser(device, path);
+        EXPECT_EQ(r.status, EdsReadStatus::CannotOpen) << path;
+        EXPECT_FALSE(r.error.empty()) << path;
+    }
+    EXPECT_EQ(device.productName, "Kept");
+}
+
+TEST_F(EdsFileParserTest, ReadingAgainReplacesTheFileListsAndKeepsTheNodePdos) {
+    const std::string path = dir.File("again.eds");
+    test::WriteFileBytes(path, test::SmallDeviceEds());
+    EdsDevice d;
+    d.nodePdos.push_back(NodePdo{0x1400, 0x205, "Rx", 1, 255, "RxPDO 1", {}, 0, 0, 0});
+    ASSERT_TRUE(EdsFileParser(d, path).Ok());
+    const EdsDevice once = d;
+    ASSERT_TRUE(EdsFileParser(d, path).Ok());
+    EXPECT_EQ(d, once);
+    EXPECT_EQ(d.nodePdos.size(), 1u);
+    EXPECT_EQ(d.pdoObjects.size(), 2u);
+    EXPECT_EQ(d.mappableObjects.size(), 2u);
+    EXPECT_EQ(d.objects.size(), 1u);
+}
+
+} // namespace
+} // namespace qv

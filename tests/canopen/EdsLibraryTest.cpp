@@ -1,0 +1,111 @@
+// The library the main frame keeps: the catalogue, the tree of devices and
+// the product names.
+#include "canopen/EdsLibrary.h"
+#include "EdsLibraryFixture.h"
+#include "canopen/EdsLibraryPaths.h"
+#include "core/services/ResourceStrings.h"
+#include "platform/Paths.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+class EdsLibraryTest : public test::EdsLibraryFixture {};
+
+TEST_F(EdsLibraryTest, ProductNames) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool found;
+        const char* name;
+    } cases[] = {
+        {"plain", test::EdsText({"[DeviceInfo]", "ProductName=Valve"}), true, "Valve"},
+        {"any letter case, blanks around", test::EdsText({" [DEVICEINFO] ", " PRODUCTNAME = Valve 2 "}), true,
+         "Valve 2"},
+        {"the first of two", test::EdsText({"[DeviceInfo]", "ProductName=One", "ProductName=Two"}), true,
+         "One"},
+        {"another section", test::EdsText({"[FileInfo]", "ProductName=No"}), false, ""},
+        {"no product", test::EdsText({"[DeviceInfo]", "VendorName=V"}), false, ""},
+    };
+    for (const Case& c : cases) {
+        test::WriteFileBytes(Eds("p.eds"), c.text);
+        std::string name;
+        EXPECT_EQ(ReadEdsProductName(Eds("p.eds"), name), c.found) << c.what;
+        EXPECT_EQ(name, c.name) << c.what;
+    }
+    std::string name;
+    EXPECT_FALSE(ReadEdsProductName(Eds("missing.eds"), name));
+}
+
+TEST_F(EdsLibraryTest, TreeOfTheFixedItemsAndOneItemPerNamedDevice) {
+    AddDevice("a.eds", "Device A", "a.bmp");
+    test::WriteFileBytes(Eds("b.eds"), test::EdsText({"[FileInfo]", "FileName=b.eds"}));
+    AddDevice("c.eds", "Device C", "c.bmp");
+    WriteCatalogue(
+        "a.eds-*-a.bmp-**-V-***-Cat A\r\nb.eds-*-a.bmp-**-V-***-Cat B\r\nc.eds-*-c.bmp-**-V-***-Cat C\r\n");
+    EdsLibrary library(Dir());
+    library.FillEdsTree();
+    ASSERT_EQ(library.Catalogue().size(), 3u);
+    EXPECT_EQ(library.ProductNames(), (std::vector<std::string>{"Device A", "Device C"}));
+    const std::vector<EdsTreeItem> expected = {
+        {ResourceString(62990), EdsTreeData::Root, -1, true},
+        {ResourceString(62972), EdsTreeData::MasterGroup, EdsTreeData::Root, true},
+        {ResourceString(63032), EdsTreeData::MasterEntry, EdsTreeData::MasterGroup, false},
+        {ResourceString(62991), EdsTreeData::SlaveFolder, EdsTreeData::Root, true},
+        {"Device A", 1000, EdsTreeData::SlaveFolder, false},
+        {"Device C", 1002, EdsTreeData::SlaveFolder, false},
+    };
+    EXPECT_EQ(library.TreeItems(), expected);
+    EXPECT_EQ(library.EntryOfTreeData(1002), &library.Catalogue()[2]);
+    for (int32_t data : {int32_t(EdsTreeData::SlaveFolder), 1003, 999, -1})
+        EXPECT_EQ(library.EntryOfTreeData(data), nullptr) << data;
+}
+
+TEST_F(EdsLibraryTest, AMissingCatalogueLeavesTheFixedItems) {
+    EdsLibrary library(Dir());
+    library.FillEdsTree();
+    EXPECT_TRUE(library.Catalogue().empty());
+    EXPECT_TRUE(library.ProductNames().empty());
+    EXPECT_EQ(library.TreeItems().size(), 4u);
+}
+
+// The program ships an empty library and its own pictures: the master's, a
+// new device's default, and the network view's node pictures, each a
+// readable 24-bit BMP of its size.
+TEST_F(EdsLibraryTest, TheShippedLibrary) {
+    const std::string dataDir = InstalledDataDir();
+    EdsLibrary library(dataDir);
+    library.FillEdsTree();
+    EXPECT_TRUE(IsReadableFile(EdsCatalogueFile(dataDir)));
+    EXPECT_EQ(test::ReadFileBytes(EdsCatalogueFile(dataDir)), "");
+    EXPECT_EQ(library.TreeItems().size(), 4u);
+    const struct {
+        std::string path;
+        int width, height;
+    } pictures[] = {
+        {MasterPicture(dataDir), 48, 48},
+        {DefaultDevicePicture(dataDir), 68, 68},
+        {NodeBitmapFile(dataDir, NodeBitmap::Slave), 68, 68},
+        {NodeBitmapFile(dataDir, NodeBitmap::Master), 48, 48},
+        {NodeBitmapFile(dataDir, NodeBitmap::BuiltInSlave), 47, 47},
+    };
+    for (const auto& picture : pictures) {
+        const std::string bytes = test::ReadFileBytes(picture.path);
+        ASSERT_GE(bytes.size(), 30u) << picture.path;
+        const auto le = [&bytes](size_t at, size_t n) {
+            uint32_t v = 0;
+            for (size_t i = n; i-- > 0;)
+                v = v << 8 | uint8_t(bytes[at + i]);
+            return v;
+        };
+        EXPECT_EQ(bytes.substr(0, 2), "BM") << picture.path;
+        EXPECT_EQ(le(18, 4), uint32_t(picture.width)) << picture.path;
+        EXPECT_EQ(le(22, 4), uint32_t(picture.height)) << picture.path;
+        EXPECT_EQ(le(28, 2), 24u) << picture.path;
+        EXPECT_EQ(le(2, 4), bytes.size()) << picture.path;
+    }
+}
+
+} // namespace
+} // namespace qv

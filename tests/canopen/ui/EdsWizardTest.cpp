@@ -1,0 +1,250 @@
+// The EDS wizard driven as a user drives it: pages, buttons, browsing, and
+// what Finish leaves in the library.
+#include "../EdsLibraryFixture.h"
+#include "canopen/EdsLibrary.h"
+#include "canopen/EdsLibraryPaths.h"
+#include "canopen/ui/CEdsIconPage.h"
+#include "canopen/ui/CEdsOperationPage.h"
+#include "canopen/ui/CEdsSourcePage.h"
+#include "canopen/ui/CEdsUninstallPage.h"
+#include "canopen/ui/CEdsWizardDlg.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/UserInput.h"
+#include "support/GbkText.h"
+#include "support/ResourceLibrary.h"
+#include "support/ScriptedUiServices.h"
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ShowActive;
+
+constexpr const char* kSmallName = "000001A2000001910000000100000002.eds";
+
+class EdsWizardTest : public test::EdsLibraryFixture {
+protected:
+    void SetUp() override {
+        test::UseResourceLibrary();
+        test::WriteFileBytes(Bmp("UnknownDevice.bmp"), "BM default");
+        library.SetProgramDir(Dir());
+        library.FillEdsTree();
+    }
+
+    std::unique_ptr<CEdsWizardDlg> Open() {
+        auto wizard = std::make_unique<CEdsWizardDlg>(
+            library, [this] { ++refills, library.FillEdsTree(); }, Outside("Trash"), Outside("start"));
+        EXPECT_TRUE(ShowActive(*wizard));
+        return wizard;
+    }
+
+    static QPushButton* Button(QWidget& wizard, int id) { return FindControl<QPushButton>(wizard, id); }
+    static void Click(QWidget& wizard, int id) { QTest::mouseClick(Button(wizard, id), Qt::LeftButton); }
+    // Near the left edge, where a radio button's mark is, whatever the
+    // button's width.
+    static void ClickIn(QWidget* page, int id) {
+        QAbstractButton* button = FindControl<QAbstractButton>(*page, id);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+    // Which of Back, Next and Finish show, and which are enabled.
+    static std::string Buttons(QWidget& wizard) {
+        std::string s;
+        for (int id : {CEdsWizardDlg::kIdBack, CEdsWizardDlg::kIdNext, kIdOk}) {
+            QPushButton* b = Button(wizard, id);
+            s += b->isVisible() ? (b->isEnabled() ? "E" : "D") : "-";
+        }
+        return s;
+    }
+    static int Page(const CEdsWizardDlg& wizard) { return ControlId(wizard.CurrentPage()); }
+
+    test::ScriptedUiServices ui;
+    EdsLibrary library;
+    int refills = 0;
+};
+
+TEST_F(EdsWizardTest, InstallsOneFileWithTheDefaultPicture) {
+    test::WriteFileBytes(Outside("in.eds"), test::SmallDeviceEds());
+    ui.openFiles = {Outside("in.eds")};
+    auto wizard = Open();
+    EXPECT_EQ(Page(*wizard), 285);
+    EXPECT_EQ(Buttons(*wizard), "-E-");
+    // An empty library has nothing to uninstall; changing a device's picture,
+    // with no page to choose the device, is not offered.
+    EXPECT_FALSE(FindControl<QRadioButton>(*wizard->OperationPage(), 1044)->isEnabled());
+    EXPECT_EQ(FindControl(*wizard->OperationPage(), 1046), nullptr);
+
+    Click(*wizard, CEdsWizardDlg::kIdNext);
+    EXPECT_EQ(Page(*wizard), 286);
+    EXPECT_EQ(Buttons(*wizard), "ED-");
+    ClickIn(wizard->SourcePage(), CEdsSourcePage::kIdBrowse);
+    ASSERT_EQ(ui.openRequests.size(), 1u);
+    EXPECT_EQ(ui.openRequests[0].filter, test::Gbk("EDS文件(*.eds)|*.eds||"));
+    EXPECT_EQ(ui.openRequests[0].defaultExtension, "eds");
+    EXPECT_EQ(FindControl<QLineEdit>(*wizard->SourcePage(), 1309)->text(),
+              QString::fromStdString(Outside("in.eds")));
+    EXPECT_EQ(Buttons(*wizard), "EE-");
+
+    Click(*wizard, CEdsWizardDlg::kIdNext);
+    EXPECT_EQ(Page(*wizard), 30739);
+    EXPECT_EQ(Buttons(*wizard), "E-E");
+    EXPECT_EQ(wizard->IconPage()->IconPath(), Bmp("UnknownDevice.bmp"));
+
+    Click(*wizard, kIdOk);
+    EXPECT_EQ(wizard->result(), QDialog::Accepted);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(test::ReadFileBytes(Eds(kSmallName)), test::SmallDeviceEds());
+    EXPECT_EQ(Catalogue(),
+              std::string(kSmallName) + "-*-UnknownDevice.bmp-**-Test Vendor-***-IO Block 8\r\n");
+    EXPECT_EQ(refills, 1);
+    ASSERT_EQ(library.Catalogue().size(), 1u);
+    EXPECT_EQ(library.ProductNames(), std::vector<std::string>{"IO Block 8"});
+}
+
+TEST_F(EdsWizardTest, BackKeepsWhatWasChosen) {
+    test::WriteFileBytes(Outside("in.eds"), test::SmallDeviceEds());
+    ui.openFiles = {Outside("in.eds")};
+    auto wizard = Open();
+    Click(*wizard, CEdsWizardDlg::kIdNext);
+    ClickIn(wizard->SourcePage(), CEdsSourcePage::kIdBrowse);
+    Click(*wizard, CEdsWizardDlg::kIdNext);
+    Click(*wizard, CEdsWizardDlg::kIdBack);
+    EXPECT_EQ(Page(*wizard), 286);
+    EXPECT_EQ(Buttons(*wizard), "EE-");
+    Click(*wizard, CEdsWizardDlg::kIdBack);
+    EXPECT_EQ(Page(*wizard), 285);
+    EXPECT_EQ(Buttons(*wizard), "-E-");
+    Click(*wizard, CEdsWizardDlg::kIdNext);
+    EXPECT_EQ(Buttons(*wizard), "EE-");
+    // The other kind of source forgets the file.
+    ClickIn(wizard->SourcePage(), CEdsSourcePage::kIdFolder);
+    EXPECT_EQ(Buttons(*wizard), "ED-");
+    EXPECT_TRUE(FindControl<QLineEdit>(*wizard->SourcePage(), 1309)->text().isEmpty());
+    EXPECT_TRUE(wizard->SourcePage()->Path().empty());
+    // Cancel leaves the library alone.
+    Click(*wizard, kIdCancel);
+    EXPECT_EQ(wizard->result(), QDialog::Rejected);
+    EXPECT_FALSE(fs::exists(Eds("EDSpz.txt")));
+    EXPECT_EQ(refills, 0);
+}
+
+TEST_F(EdsWizardTest, WithoutTheDefaultPictureFinishWaitsForOne) {
+    fs::remove(Bmp("UnknownDevice.bmp"));
+    test::WriteFileBytes(Outside("in.eds"), test::SmallDeviceEds());
+    test::WriteFileBytes(Outside("own.bmp"), "BM own");
+    ui.openFiles = {Outside("in.eds"), Outside("own.bmp")};
+    auto wizard = Open();
+    Click(*wizard, CEdsWizardDlg::kIdNext);
+    ClickIn(wizard->SourcePage(), CEdsSourcePage::kIdBrowse);
+    Click(*wizard, CEdsWizardDlg::kIdNext);
+    EXPECT_EQ(Buttons(*wizard), "E-D");
+    ClickIn(wizard->IconPage(), CEdsIconPage::kIdBrowse);
+    EXPECT_EQ(ui.openRequests.back().filter, test::Gbk("BMP文件(*.bmp)|*.bmp||"));
+    EXPECT_EQ(Buttons(*wizard), "E-E");
+    Click(*wizard, kIdOk);
+    EXPECT_EQ(wizard->result(), QDialog::Accepted);
+    EXPECT_EQ(test::ReadFileBytes(Bmp("own.bmp")), "BM own");
+    EXPECT_EQ(Catalogue(), std::string(kSmallName) + "-*-own.bmp-**-Test Vendor-***-IO Block 8\r\n");
+}
+
+TEST_F(EdsWizardTest, InstallsEveryEdsFileOfAFolder) {
+    fs::create_directories(Outside("src"));
+    test::WriteFileBytes(Outside("src/one.eds"), test::SmallDeviceEds("One", "0x191"));
+    test::WriteFileBytes(Outside("src/two.EDS"), test::SmallDeviceEds("Two", "0x192"));
+    test::WriteFileBytes(Outside("src/readme.txt"), "x");
+    ui.folders = {Outside("src")};
+    auto wizard = Open();
+    Click(*wizard, CEdsWizardDlg::kIdNext);
+    ClickIn(wizard->SourcePage(), CEdsSourcePage::kIdFolder);
+    ClickIn(wizard->SourcePage(), CEdsSourcePage::kIdBrowse);
+    // With no folder chosen yet the chooser starts at the given folder.
+    ASSERT_EQ(ui.folderRequests.size(), 1u);
+    EXPECT_EQ(ui.folderRequests[0].second, Outside("start"));
+    EXPECT_EQ(Buttons(*wizard), "EE-");
+    Click(*wizard, CEdsWizardDlg::kIdNext);
+    EXPECT_EQ(Page(*wizard), 30745);
+    EXPECT_EQ(Buttons(*wizard), "E-E");
+    Click(*wizard, kIdOk);
+    EXPECT_EQ(wizard->result(), QDialog::Accepted);
+    EXPECT_EQ(Catalogue(),
+              "000001A2000001910000000100000002.eds-*-UnknownDevice.bmp-**-Test Vendor-***-One\r\n"
+              "000001A2000001920000000100000002.eds-*-UnknownDevice.bmp-**-Test Vendor-***-Two\r\n");
+    EXPECT_EQ(library.ProductNames(), (std::vector<std::string>{"One", "Two"}));
+}
+
+TEST_F(EdsWizardTest, AnEmptyFolderIsReported) {
+    fs::create_directories(Outside("empty"));
+    ui.folders = {Outside("empty")};
+    auto wizard = Open();
+    Click(*wizard, CEdsWizardDlg::kIdNext);
+    ClickIn(wizard->SourcePage(), CEdsSourcePage::kIdFolder);
+    ClickIn(wizard->SourcePage(), CEdsSourcePage::kIdBrowse);
+    Click(*wizard, CEdsWizardDlg::kIdNext);
+    Click(*wizard, kIdOk);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_NE(ui.shown[0].find("empty"), std::string::npos);
+    EXPECT_TRUE(wizard->isVisible());
+    EXPECT_FALSE(fs::exists(Eds("EDSpz.txt")));
+}
+
+TEST_F(EdsWizardTest, FailuresAreReportedAndTheWizardStaysOpen) {
+    test::WriteFileBytes(Outside("in.eds"), test::SmallDeviceEds());
+    ui.openFiles = {Outside("in.eds")};
+    auto wizard = Open();
+    Click(*wizard, CEdsWizardDlg::kIdNext);
+    ClickIn(wizard->SourcePage(), CEdsSourcePage::kIdBrowse);
+    Click(*wizard, CEdsWizardDlg::kIdNext);
+    fs::remove(Outside("in.eds"));
+    Click(*wizard, kIdOk);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].rfind(test::Gbk("无法读取EDS文件") + Outside("in.eds") + test::Gbk("："), 0), 0u);
+    EXPECT_TRUE(wizard->isVisible());
+    EXPECT_FALSE(fs::exists(Eds("EDSpz.txt")));
+    EXPECT_FALSE(fs::exists(Eds(kSmallName)));
+}
+
+TEST_F(EdsWizardTest, UninstallsTheChosenCatalogueEntry) {
+    AddDevice("a.eds", "A", "a.bmp");
+    // This device's EDS file names no product: it has no tree item, but it
+    // is still catalogue entry 1.
+    test::WriteFileBytes(Eds("b.eds"), test::EdsText({"[FileInfo]"}));
+    AddDevice("c.eds", "C", "c.bmp");
+    WriteCatalogue("a.eds-*-a.bmp-**-Vendor A-***-Product A\r\nb.eds-*-a.bmp-**-Vendor B-***-Product B\r\n"
+                   "c.eds-*-c.bmp-**-Vendor C-***-Product C\r\n");
+    library.FillEdsTree();
+    ASSERT_EQ(library.ProductNames().size(), 2u);
+    ui.openFiles = {Eds("a.eds")};
+    auto wizard = Open();
+    EXPECT_TRUE(FindControl<QRadioButton>(*wizard->OperationPage(), 1044)->isEnabled());
+    ClickIn(wizard->OperationPage(), 1044);
+    Click(*wizard, CEdsWizardDlg::kIdNext);
+    EXPECT_EQ(Page(*wizard), 30741);
+    EXPECT_EQ(Buttons(*wizard), "E-E");
+    auto* combo = FindControl<QComboBox>(*wizard->UninstallPage(), 1225);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(1), QStringLiteral("Product B"));
+    EXPECT_EQ(combo->currentIndex(), 0);
+    // Its browse looks for EDS files in the library.
+    ClickIn(wizard->UninstallPage(), CEdsUninstallPage::kIdBrowse);
+    EXPECT_EQ(ui.openRequests.back().defaultExtension, "eds");
+    EXPECT_EQ(ui.openRequests.back().initialFile, Eds("eds"));
+    QTest::keyClick(combo, Qt::Key_Down);
+    Click(*wizard, kIdOk);
+    EXPECT_EQ(wizard->result(), QDialog::Accepted);
+    EXPECT_EQ(Catalogue(),
+              "a.eds-*-a.bmp-**-Vendor A-***-Product A\r\nc.eds-*-c.bmp-**-Vendor C-***-Product C\r\n");
+    EXPECT_FALSE(fs::exists(Eds("b.eds")));
+    EXPECT_TRUE(fs::exists(Outside("Trash/files/b.eds")));
+    EXPECT_EQ(library.Catalogue().size(), 2u);
+}
+
+} // namespace
+} // namespace qv
