@@ -1,7 +1,7 @@
 // Configured PDOs: names, COB-IDs derived from the EDS and the predefined
 // connection set, and their order.
-#include "NetworkTestNodes.h"
 #include "canopen/PdoRules.h"
+#include "NetworkTestNodes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@ TEST(PdoRules, NamesFollowTheObjectIndex) {
 struct CobCase {
     int32_t base;
     int32_t nodeId;
-    int32_t added;     // COB-ID when the user adds the PDO
-    bool atCreation;   // a new node gets the PDO
-    int32_t created;   // COB-ID then
+    int32_t added;   // COB-ID when the user adds the PDO
+    bool atCreation; // a new node gets the PDO
+    int32_t created; // COB-ID then
 };
 
 class OfferedCobIds : public ::testing::TestWithParam<CobCase> {};
@@ -33,14 +33,15 @@ TEST_P(OfferedCobIds, FollowTheBaseAndTheNodeId) {
     EXPECT_EQ(added.cobId, c.added);
     const std::vector<NodePdo> created = PdosOfNewNode({offered}, c.nodeId);
     ASSERT_EQ(created.size(), c.atCreation ? 1u : 0u);
-    if (c.atCreation) EXPECT_EQ(created[0].cobId, c.created);
+    if (c.atCreation) {
+        EXPECT_EQ(created[0].cobId, c.created);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bases, OfferedCobIds,
                          ::testing::Values(CobCase{0x200, 17, 0x211, true, 0x211},
                                            CobCase{int32_t(0x80000200u), 17, 0x211, false, 0},
-                                           CobCase{0x200, 5, 0x205, true, 0x205},
-                                           CobCase{0, 17, 0, true, 0},
+                                           CobCase{0x200, 5, 0x205, true, 0x205}, CobCase{0, 17, 0, true, 0},
                                            CobCase{0x7FF, 17, 0, true, 0}, // never wraps to 0x010
                                            CobCase{0x800, 5, 0, true, 0},
                                            CobCase{0x7FE, 1, 0x7FF, true, 0x7FF}));
@@ -85,13 +86,14 @@ TEST(PdoRules, RenumberingGivesTheFirstFourOfEachDirectionThePredefinedSet) {
     std::vector<int32_t> cobIds;
     for (const NodePdo& pdo : pdos)
         cobIds.push_back(pdo.cobId);
-    EXPECT_EQ(cobIds, (std::vector<int32_t>{0x204, 0x304, 0x404, 0x504, 0x7AB, 0x184, 0x284, 0x384, 0x484, 0x7AB}));
+    EXPECT_EQ(cobIds,
+              (std::vector<int32_t>{0x204, 0x304, 0x404, 0x504, 0x7AB, 0x184, 0x284, 0x384, 0x484, 0x7AB}));
 }
 
 TEST(PdoRules, PdosThatTheEdsNoLongerOffersAreFound) {
     const std::vector<EdsPdoObject> offered{OfferedPdo(0x1400, 0x200), OfferedPdo(0x1800, 0x180)};
-    const std::vector<NodePdo> pdos{ConfiguredPdo(0x1400, 0), ConfiguredPdo(0x1401, 0), ConfiguredPdo(0x1800, 0),
-                                    ConfiguredPdo(0x1803, 0)};
+    const std::vector<NodePdo> pdos{ConfiguredPdo(0x1400, 0), ConfiguredPdo(0x1401, 0),
+                                    ConfiguredPdo(0x1800, 0), ConfiguredPdo(0x1803, 0)};
     EXPECT_EQ(FindUnofferedPdos(pdos, offered), (std::vector<int32_t>{1, 3}));
     EXPECT_TRUE(FindUnofferedPdos({}, offered).empty());
 }
