@@ -84,6 +84,7 @@ CNodePdoDlg::CNodePdoDlg(const std::vector<CNetworkNode>& nodes, int32_t nodeInd
     identity->addWidget(ValueLabel(this, kEmergencyCobIdId), 2, 1);
     identity->addWidget(MakeControl<QLabel>(this, kNodeGuardLabel), 3, 0);
     identity->addWidget(ValueLabel(this, kNodeGuardCobIdId), 3, 1);
+    identity->setRowStretch(4, 1);
     auto* product = MakeControl<QGroupBox>(this, kProductGroup);
     auto* productGrid = new QGridLayout(product);
     const int productRows[][2] = {{kDeviceTypeLabel, kDeviceTypeId},
@@ -102,13 +103,13 @@ CNodePdoDlg::CNodePdoDlg(const std::vector<CNetworkNode>& nodes, int32_t nodeInd
     auto* offeredGroup = MakeControl<QGroupBox>(this, kOfferedGroup);
     auto* offeredLayout = new QVBoxLayout(offeredGroup);
     m_offered = new NodeDialogList(offeredGroup, kOfferedListId);
-    m_offered->setFixedSize(560, 150);
+    m_offered->setFixedSize(600, 150);
     offeredLayout->addWidget(m_offered);
     left->addWidget(offeredGroup);
     auto* configuredGroup = MakeControl<QGroupBox>(this, kConfiguredGroup);
     auto* configuredLayout = new QVBoxLayout(configuredGroup);
     m_pdos = new NodeDialogList(configuredGroup, kPdoListId);
-    m_pdos->setFixedSize(560, 170);
+    m_pdos->setFixedSize(600, 170);
     configuredLayout->addWidget(m_pdos);
     left->addWidget(configuredGroup);
 

@@ -102,7 +102,7 @@ void CPdoMapEditDlg::OnInitDialog() {
     m_entries->SetColumns({ResourceText(kIndexHeading), ResourceText(kSubIndexHeading),
                            ResourceText(kLengthHeading), ResourceText(kParameterHeading),
                            ResourceText(kTypeHeading)},
-                          {width / 8, width / 8, width / 8, width * 4 / 8});
+                          {width / 8, width / 8, width / 8, width * 3 / 8});
     for (const PdoMapEntry& entry : entries)
         m_entries->InsertRow(-1, EntryRowTexts(entry));
     FindControl<QPushButton>(*this, kAddId)->setEnabled(false);

@@ -18,14 +18,18 @@ NodeDialogList::NodeDialogList(QWidget* parent, int id, bool checkBoxes)
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(16);
     horizontalHeader()->setStretchLastSection(true);
+    // The last column fills the width, so nothing lies beyond it.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void NodeDialogList::SetColumns(const std::vector<QString>& headings, const std::vector<int>& widths) {
     setColumnCount(int(headings.size()));
     setHorizontalHeaderLabels(QStringList(headings.begin(), headings.end()));
-    for (size_t i = 0; i < widths.size() && i < headings.size(); ++i)
+    // The last column takes the rest of the width.
+    for (size_t i = 0; i < widths.size() && i + 1 < headings.size(); ++i)
         setColumnWidth(int(i), widths[i]);
 }
 

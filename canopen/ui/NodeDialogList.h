@@ -15,7 +15,8 @@ public:
     // checkBoxes puts a check box in front of every row's first column.
     NodeDialogList(QWidget* parent, int id, bool checkBoxes = false);
 
-    // The columns with their headings and widths in pixels.
+    // The columns with their headings and widths in pixels; the last column
+    // fills what the others leave.
     void SetColumns(const std::vector<QString>& headings, const std::vector<int>& widths);
     // Inserts a row of texts (system code page) at the position (the end
     // when it is -1 or beyond); the row it went to.

@@ -7,7 +7,6 @@
 #include "core/services/ResourceStrings.h"
 #include "support/ScriptedUiServices.h"
 
-
 namespace qv::test {
 namespace {
 

@@ -41,9 +41,10 @@ std::vector<CNetworkNode> PictureNetwork() {
 }
 
 TEST(NodeDialogPictures, LookInEveryLanguage) {
-    const auto nodes = PictureNetwork();
     for (const InterfaceLanguage& language : kInterfaceLanguages) {
         InterfaceLanguageScope scope(language.language);
+        // Made in the language's code page, as the master's name is.
+        const auto nodes = PictureNetwork();
         const QString suffix = QString::fromLatin1(language.name);
         auto check = [&](QDialog& dialog, const char* name) {
             ShowDialog(dialog);
