@@ -4,6 +4,7 @@
 // connection set, and a node that changes only on OK.
 #include "../NetworkTestNodes.h"
 #include "NodeDialogInput.h"
+#include "canopen/NetworkClipboardFile.h"
 #include "canopen/ui/CAutoSdoDlg.h"
 #include "canopen/ui/CCanMasterDlg.h"
 #include "canopen/ui/CCobIdDlg.h"
@@ -486,6 +487,60 @@ TEST(RunNodeDialog, WritesTheNodeOnlyOnOkAndUnmapsIt) {
     EXPECT_EQ(nodes[1].txDataStart, -1);
     EXPECT_EQ(nodes[1].eds.nodePdos[0].dataAddress, 0);
     EXPECT_EQ(nodes[1].nodeId, 17);
+}
+
+// A slave configured through the dialogs keeps its whole configuration
+// in the record that the project file and the network clipboard store.
+TEST(RunNodeDialog, ConfigurationSurvivesTheNodeRecord) {
+    ScriptedUiServices ui;
+    auto nodes = ConfiguredNetwork();
+    nodes[1].eds.nodePdos.pop_back();
+    WhenDialog(CNodePdoDlg::kIdd, [](QDialog* dialog) {
+        auto* offered = FindControl<NodeDialogList>(*dialog, CNodePdoDlg::kOfferedListId);
+        auto* pdos = FindControl<NodeDialogList>(*dialog, CNodePdoDlg::kPdoListId);
+        DoubleClickRow(offered, 3); // TxPDO 1
+        WhenDialog(CPdoMapEditDlg::kIdd, [](QDialog* editor) {
+            DoubleClickRow(FindControl<NodeDialogList>(*editor, CPdoMapEditDlg::kObjectListId), 0);
+            ClickOk(*editor);
+        });
+        DoubleClickRow(pdos, 1);
+        WhenDialog(CPdoPropDlg::kIdd, [](QDialog* editor) {
+            Retype(FindControl<QLineEdit>(*editor, CPdoPropDlg::kEventTimerId), "250");
+            ClickOk(*editor);
+        });
+        ClickButton(*dialog, CNodePdoDlg::kPropertiesId);
+        WhenDialog(CAutoSdoDlg::kIdd, [](QDialog* list) {
+            WhenDialog(279, [](QDialog* editor) {
+                Retype(FindControl<QLineEdit>(*editor, 1286), "1017");
+                Retype(FindControl<QLineEdit>(*editor, 1237), "2");
+                Retype(FindControl<QLineEdit>(*editor, 1025), "e8 3");
+                ClickOk(*editor);
+            });
+            ClickButton(*list, CAutoSdoDlg::kAddId);
+            ClickOk(*list);
+        });
+        ClickButton(*dialog, CNodePdoDlg::kAutoSdoId);
+        Retype(FindControl<QLineEdit>(*dialog, CNodePdoDlg::kNodeIdId), "40");
+        Retype(FindControl<QLineEdit>(*dialog, CNodePdoDlg::kNameId), "Valve block");
+        ClickOk(*dialog);
+    });
+    ASSERT_TRUE(RunNodeDialog(nullptr, nodes, 1));
+    const CNetworkNode& configured = nodes[1];
+    ASSERT_EQ(configured.eds.nodePdos.size(), 2u);
+    EXPECT_EQ(configured.eds.nodePdos[1].mapping.size(), 1u);
+    EXPECT_EQ(configured.eds.nodePdos[1].eventTimer, 250);
+    EXPECT_EQ(configured.autoSdos, (std::vector<AutoSdoEntry>{{"1017", "00", 2, "03E8"}}));
+    EXPECT_EQ(configured.nodeId, 40);
+    EXPECT_EQ(configured.eds.productName, "Valve block");
+
+    std::vector<CNetworkNode> reread;
+    ASSERT_EQ(ParseNetworkClipboard(NetworkClipboardBytes({&configured}), reread), ClipboardReadResult::Read);
+    ASSERT_EQ(reread.size(), 1u);
+    EXPECT_EQ(reread[0].eds.nodePdos, configured.eds.nodePdos);
+    EXPECT_EQ(reread[0].autoSdos, configured.autoSdos);
+    EXPECT_EQ(reread[0].nodeId, 40);
+    EXPECT_EQ(reread[0].eds.productName, "Valve block");
+    EXPECT_EQ(NodeConfigurationOf(reread, 0).errorControl, NodeConfigurationOf(nodes, 1).errorControl);
 }
 
 TEST(RunMasterDialog, WritesTheMasterOnlyOnOk) {

@@ -207,6 +207,36 @@ TEST(PdoMapEditDialog, DeleteSubtractsTheEntrysOwnLength) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+// Whatever the file lists, deleting an entry takes its own length: an
+// object listed twice, or a default entry whose length differs from its
+// object's, leave the mapped length the sum of the entries left.
+TEST(PdoMapEditDialog, DeleteTakesTheEntrysLengthWhateverTheObjectsSay) {
+    struct Case {
+        const char* what;
+        std::vector<EdsMappableObject> mappable;
+        PdoMapEntry entry;
+    };
+    const Case cases[] = {
+        {"object listed twice",
+         {Mappable(0x6000, 1, 1, "Read input"), Mappable(0x6000, 1, 1, "Read input")},
+         {0x6000, 1, "Read input", 0, 1}},
+        {"entry longer than its object",
+         {Mappable(0x6000, 1, 1, "Read input")},
+         {0x6000, 1, "Read input", 0, 2}},
+    };
+    for (const Case& c : cases) {
+        ScriptedUiServices ui;
+        CPdoMapEditDlg dialog(c.mappable);
+        dialog.entries = {c.entry, {0x6401, 1, "Long value", 0, 4}};
+        dialog.mappedLength = c.entry.size + 4;
+        ShowDialog(dialog);
+        ClickRow(Entries(dialog), 0);
+        ClickButton(dialog, CPdoMapEditDlg::kDeleteId);
+        EXPECT_EQ(dialog.mappedLength, 4) << c.what;
+        EXPECT_EQ(dialog.entries.size(), 1u) << c.what;
+    }
+}
+
 TEST(PdoMapEditDialog, AnEntryMatchingNoObjectBlocksOkUntilDeleted) {
     const auto mappable = TestMappable();
     ScriptedUiServices ui;
