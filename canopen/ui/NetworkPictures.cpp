@@ -29,8 +29,11 @@ const Image* NetworkPictures::SlavePicture(const std::string& path) {
 }
 
 NodeLayoutSizes NetworkPictures::LayoutSizes() {
-    // Both layout pictures are 48 x 48: the master's and the slaves' slots.
-    return NodeLayoutSizes{};
+    // The master's layout picture is 48 x 48. The slaves' is 68 x 48: their
+    // label runs 16 pixels past the rectangle on each side, which then holds
+    // its lines of 10 label characters (10 pixels each), and a selected
+    // slave shows the selection fill beside its 47-pixel picture.
+    return NodeLayoutSizes{Size{48, 48}, Size{68, 48}};
 }
 
 const Image* NetworkPictures::Load(const std::string& path) {

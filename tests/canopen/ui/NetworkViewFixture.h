@@ -10,6 +10,8 @@
 #include "editors/ui/EditorViewRegistry.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPainter>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTimer>
@@ -59,6 +61,7 @@ protected:
         RegisterNetworkEditor();
         SetNetworkDialogs(&dialogs);
         MainWindowTest::SetUp();
+        WriteMasterPicture();
         ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
         ShowNetwork();
     }
@@ -70,6 +73,22 @@ protected:
             setenv("TMPDIR", savedTmpDir->c_str(), 1);
         else
             unsetenv("TMPDIR");
+    }
+
+    // The data folder's master picture: a 48 x 48 controller.
+    void WriteMasterPicture() {
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir.Path() + "/eds/bmp")));
+        QImage picture(48, 48, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setPen(QColor(40, 40, 40));
+        painter.setBrush(QColor(210, 210, 200));
+        painter.drawRect(2, 6, 43, 36);
+        painter.setBrush(QColor(0, 150, 0));
+        for (int i = 0; i < 4; ++i)
+            painter.drawRect(8 + i * 9, 12, 5, 4);
+        painter.end();
+        ASSERT_TRUE(picture.save(QString::fromStdString(dir.Path() + "/eds/bmp/PLC.bmp")));
     }
 
     void ShowNetwork() {
