@@ -5,6 +5,7 @@
 #include "app/ui/CMainFrame.h"
 #include "canopen/ui/CNetworkView.h"
 #include "canopen/ui/NetworkDialogs.h"
+#include "canopen/ui/NodeDialogSet.h"
 #include "editors/fbd/ui/CFBDView.h"
 #include "editors/il/ui/CBooleanView.h"
 #include "editors/ladder/ui/CLadderView.h"
@@ -91,6 +92,7 @@ int main(int argc, char* argv[]) {
     qv::RegisterFbdEditor();
     qv::RegisterSfcEditor();
     qv::RegisterNetworkEditor();
+    qv::InstallNodeDialogs();
     // The network view sends its old clipboard file to the desktop trash.
     qv::SetNetworkRecycler([](const std::string& path) { qv::ShellDeletePath(path, 0); });
     qv::CQN300App app;

@@ -12,7 +12,7 @@
 #include "canopen/ui/CNodePdoDlg.h"
 #include "canopen/ui/CPdoMapEditDlg.h"
 #include "canopen/ui/CPdoPropDlg.h"
-#include "canopen/ui/NodeDialogs.h"
+#include "canopen/ui/NodeDialogSet.h"
 #include "core/services/ResourceStrings.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
@@ -468,31 +468,35 @@ TEST(NodePdoDialog, ExportCopiesTheNodesEdsFile) {
     EXPECT_EQ(copied.str(), content);
 }
 
-TEST(RunNodeDialog, WritesTheNodeOnlyOnOkAndUnmapsIt) {
+// What the view gets back: the configuration on OK, nothing on Cancel.
+TEST(NodeDialogSet, NodeConfigurationComesBackOnlyOnOk) {
     ScriptedUiServices ui;
+    NodeDialogSet dialogs;
     auto nodes = ConfiguredNetwork();
     nodes[1].eds.nodePdos.pop_back(); // every PDO offered
-    const auto before = nodes;
+    const NodeConfiguration before = NodeConfigurationOf(nodes, 1);
+    NodeConfiguration configuration = before;
     WhenDialog(CNodePdoDlg::kIdd, [](QDialog* dialog) {
         Retype(FindControl<QLineEdit>(*dialog, CNodePdoDlg::kNodeIdId), "30");
         dialog->reject();
     });
-    EXPECT_FALSE(RunNodeDialog(nullptr, nodes, 1));
-    EXPECT_EQ(nodes, before);
-    // OK with nothing changed still takes the node off the PLC words.
-    WhenDialog(CNodePdoDlg::kIdd, [](QDialog* dialog) { ClickOk(*dialog); });
-    EXPECT_TRUE(RunNodeDialog(nullptr, nodes, 1));
-    EXPECT_EQ(nodes[1].mapped, 0);
-    EXPECT_EQ(nodes[1].rxDataStart, -1);
-    EXPECT_EQ(nodes[1].txDataStart, -1);
-    EXPECT_EQ(nodes[1].eds.nodePdos[0].dataAddress, 0);
-    EXPECT_EQ(nodes[1].nodeId, 17);
+    EXPECT_FALSE(dialogs.EditNode(nullptr, nodes, 1, configuration));
+    EXPECT_EQ(configuration, before);
+    WhenDialog(CNodePdoDlg::kIdd, [](QDialog* dialog) {
+        Retype(FindControl<QLineEdit>(*dialog, CNodePdoDlg::kNodeIdId), "30");
+        ClickOk(*dialog);
+    });
+    EXPECT_TRUE(dialogs.EditNode(nullptr, nodes, 1, configuration));
+    EXPECT_EQ(configuration.nodeId, 30);
+    // The master is not a node of this dialog.
+    EXPECT_FALSE(dialogs.EditNode(nullptr, nodes, 0, configuration));
 }
 
 // A slave configured through the dialogs keeps its whole configuration
 // in the record that the project file and the network clipboard store.
-TEST(RunNodeDialog, ConfigurationSurvivesTheNodeRecord) {
+TEST(NodeDialogSet, ConfigurationSurvivesTheNodeRecord) {
     ScriptedUiServices ui;
+    NodeDialogSet dialogs;
     auto nodes = ConfiguredNetwork();
     nodes[1].eds.nodePdos.pop_back();
     WhenDialog(CNodePdoDlg::kIdd, [](QDialog* dialog) {
@@ -524,7 +528,9 @@ TEST(RunNodeDialog, ConfigurationSurvivesTheNodeRecord) {
         Retype(FindControl<QLineEdit>(*dialog, CNodePdoDlg::kNameId), "Valve block");
         ClickOk(*dialog);
     });
-    ASSERT_TRUE(RunNodeDialog(nullptr, nodes, 1));
+    NodeConfiguration configuration = NodeConfigurationOf(nodes, 1);
+    ASSERT_TRUE(dialogs.EditNode(nullptr, nodes, 1, configuration));
+    ApplyNodeConfiguration(nodes[1], configuration);
     const CNetworkNode& configured = nodes[1];
     ASSERT_EQ(configured.eds.nodePdos.size(), 2u);
     EXPECT_EQ(configured.eds.nodePdos[1].mapping.size(), 1u);
@@ -543,23 +549,24 @@ TEST(RunNodeDialog, ConfigurationSurvivesTheNodeRecord) {
     EXPECT_EQ(NodeConfigurationOf(reread, 0).errorControl, NodeConfigurationOf(nodes, 1).errorControl);
 }
 
-TEST(RunMasterDialog, WritesTheMasterOnlyOnOk) {
+TEST(NodeDialogSet, MasterSettingsComeBackOnlyOnOk) {
     ScriptedUiServices ui;
-    auto nodes = TestNetwork(1, {2});
-    const auto before = nodes;
+    NodeDialogSet dialogs;
+    const auto nodes = TestNetwork(1, {2});
+    const MasterSettings before = MasterSettingsOf(nodes[0]);
+    MasterSettings settings = before;
     WhenDialog(CCanMasterDlg::kIdd, [](QDialog* dialog) {
         Retype(FindControl<QLineEdit>(*dialog, CCanMasterDlg::kNodeIdId), "9");
         dialog->reject();
     });
-    EXPECT_FALSE(RunMasterDialog(nullptr, nodes));
-    EXPECT_EQ(nodes, before);
+    EXPECT_FALSE(dialogs.EditMaster(nullptr, nodes, settings));
+    EXPECT_EQ(settings, before);
     WhenDialog(CCanMasterDlg::kIdd, [](QDialog* dialog) {
         Retype(FindControl<QLineEdit>(*dialog, CCanMasterDlg::kNodeIdId), "9");
         ClickOk(*dialog);
     });
-    EXPECT_TRUE(RunMasterDialog(nullptr, nodes));
-    EXPECT_EQ(nodes[0].nodeId, 9);
-    EXPECT_EQ(nodes[1], before[1]);
+    EXPECT_TRUE(dialogs.EditMaster(nullptr, nodes, settings));
+    EXPECT_EQ(settings.nodeId, 9);
 }
 
 } // namespace
