@@ -310,9 +310,12 @@ void MainFrame::RegisterCommands(CommandMap& map) {
         map.OnUpdate(id, hasDocument);
     map.OnCommand(NewTable, [this] { OnNewValueTable(); });
     map.OnUpdate(NewTable, hasDocument);
+    map.OnCommand(ImportTable, [this] { OnImportValueTable(); });
+    map.OnUpdate(ImportTable, hasDocument);
     map.OnCommand(RenameTable, [this] { OnRenameValueTable(); });
     map.OnCommand(DeleteTable, [this] { OnDeleteValueTable(); });
-    for (uint32_t id : {RenameTable, DeleteTable})
+    map.OnCommand(ExportTable, [this] { OnExportValueTable(); });
+    for (uint32_t id : {RenameTable, DeleteTable, ExportTable})
         map.OnUpdate(id, [this](CommandUi& ui) { ui.Enable(m_doc && SelectedValueTable() >= 0); });
     // There is no parameters dialog yet: the command stays disabled.
     map.OnUpdate(Parameters, disabled);

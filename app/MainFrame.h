@@ -106,6 +106,9 @@ public:
     AutosaveManager& Autosave() { return *m_autosave; }
     PrintState& Print() { return m_print; }
     ProjectRecords& Records() { return m_records; }
+    // Counts the times the project's records were replaced (a new, opened or
+    // read project); what holds on to a part of them sees that it lapsed.
+    uint32_t RecordsSerial() const { return m_recordsSerial; }
     OnlineState& Online() { return m_online; }
     const std::string& ProgramDir() const { return m_programDir; }
     int32_t CurrentProgram() const { return m_curProgram; }
@@ -260,6 +263,11 @@ public:
     void OnNewValueTable();
     void OnRenameValueTable();
     void OnDeleteValueTable();
+    // The table's values to a text file, and a table from one (the file
+    // chooser of the UI services, then the name dialog while the file's
+    // name is taken).
+    void OnExportValueTable();
+    void OnImportValueTable();
     // The error list of the last error check, and the jump to the row of its
     // record at a position of that list (positions outside it do nothing).
     const std::vector<CheckError>& ErrorList() const { return m_errorList; }
@@ -297,6 +305,12 @@ public:
     void ResetControllerStatePanes();
 
     // ---- Other commands ------------------------------------------------------------
+    // The desktop session is ending (logout, shut-down): the project closes
+    // as the close command closes it, with its question to save changes.
+    // False refuses the end of the session: the project is held by an
+    // exchange or a print job, or the question was cancelled (the project
+    // stays open with its changes).
+    bool OnQueryEndSession();
     // Moves to a step counted over the whole project.
     void GotoProjectStep(int32_t step);
     // Compiles every program of the project as the compile-all command does;
@@ -371,6 +385,7 @@ private:
     int32_t m_lastTreeItem = 2;
     bool m_treeClickArmed = false;
     std::string m_projectPath;
+    uint32_t m_recordsSerial = 0;
     bool m_modified = false;
     bool m_compiled = false;
     bool m_programEditable = true;

@@ -6,11 +6,34 @@
 #include "app/MainFrameDocumentHost.h"
 #include "core/controller/ControllerModel.h"
 #include "core/ladder/CLadderProgram.h"
+#include "document/MessageText.h"
 #include "document/ProjectDocument.h"
+#include "monitor/ElementTableFile.h"
+#include "platform/CodePage.h"
+#include "platform/File.h"
+#include "platform/UiServices.h"
 
 #include <algorithm>
 
 namespace qv {
+
+namespace {
+
+constexpr int32_t kTableFileFilterText = 62742;
+constexpr int32_t kTableNameTakenText = 62811;
+constexpr int32_t kTableLineErrorText = 62818;
+
+// The chooser of the table files: text files, a name typed without an
+// extension getting ".txt".
+FileDialogRequest TableFileRequest(std::string initialFile) {
+    FileDialogRequest request;
+    request.filter = FormatMessageText(kTableFileFilterText, "*.txt");
+    request.defaultExtension = "txt";
+    request.initialFile = std::move(initialFile);
+    return request;
+}
+
+} // namespace
 
 void MainFrame::GotoErrorPosition(int32_t position) {
     if (position < 0 || size_t(position) >= m_errorList.size()) return;
@@ -106,9 +129,55 @@ void MainFrame::OnRenameValueTable() {
         names.push_back(table.name);
     std::string name;
     if (!m_window.RunTableNameDialog(names, name)) return;
-    if (size_t(index) < m_records.valueTables.size()) m_records.valueTables[size_t(index)].name = name;
+    // The project file keeps 99 bytes of a name.
+    if (size_t(index) < m_records.valueTables.size())
+        m_records.valueTables[size_t(index)].name = CutTableName(name, kTableNameFieldBytes);
     BuildProjectTree();
     MarkProjectModified();
+}
+
+void MainFrame::OnExportValueTable() {
+    const int32_t index = SelectedValueTable();
+    if (index < 0 || size_t(index) >= m_records.valueTables.size()) return;
+    const DeviceValueTable& table = m_records.valueTables[size_t(index)];
+    const std::string path = Ui().ChooseSaveFile(TableFileRequest(ToUtf8(table.name)));
+    if (path.empty()) return;
+    if (!WriteFileAtomically(path, ElementTableExportText(table))) ShowMessage(kCannotOpenFileText);
+}
+
+void MainFrame::OnImportValueTable() {
+    const std::string path = Ui().ChooseOpenFile(TableFileRequest({}));
+    if (path.empty()) return;
+    std::string content;
+    if (!ReadWholeFile(path, content)) {
+        ShowMessage(kCannotOpenFileText);
+        return;
+    }
+    const std::vector<std::string> lines = ElementTableLines(content);
+    const ElementTableShape shape = ReadElementTableShape(lines);
+    auto names = [this] {
+        std::vector<std::string> taken;
+        for (const DeviceValueTable& table : m_records.valueTables)
+            taken.push_back(table.name);
+        return taken;
+    };
+    std::string name = ElementTableNameOfPath(path);
+    for (std::vector<std::string> taken = names();
+         std::find(taken.begin(), taken.end(), name) != taken.end();) {
+        ShowMessage(kTableNameTakenText);
+        std::string typed;
+        if (!m_window.RunTableNameDialog(taken, typed)) return;
+        name = CutTableName(typed, kImportedTableNameBytes);
+    }
+    ElementTableImport import = ParseElementTableData(lines, shape, MonitorModelOf(CurrentModel()));
+    // The lines before a bad one make a table of their own.
+    if (import.hasTable) {
+        import.table.name = name;
+        m_records.valueTables.push_back(std::move(import.table));
+        BuildProjectTree();
+        MarkProjectModified();
+    }
+    if (import.errorLine > 0) ShowNumberMessage(kTableLineErrorText, import.errorLine);
 }
 
 void MainFrame::OnDeleteValueTable() {

@@ -155,6 +155,7 @@ void MainFrame::OnFileNew() {
         return;
     }
     m_records = ProjectRecords{};
+    ++m_recordsSerial;
     m_records.programDirectory = m_programDir;
     m_records.canNodes.assign(1, MakeMasterNode());
     m_curProgram = m_doc->activeProgramIndex;
@@ -185,6 +186,7 @@ bool MainFrame::ReadProject(const std::string& path) {
     if (m_doc) CloseProject();
     m_doc = std::move(doc);
     m_records = std::move(records);
+    ++m_recordsSerial;
     m_projectPath = path;
     m_modified = false;
     m_programEditable = true;
@@ -333,6 +335,17 @@ void MainFrame::OnFileClose() {
     if (!m_doc) return;
     CloseProject();
     m_window.ShowFirstTabPage();
+}
+
+bool MainFrame::OnQueryEndSession() {
+    // A print job or an exchange on the worker cannot be cut off.
+    if (m_print.m_bPrintJobActive || ProjectHeld()) return false;
+    if (!ConfirmCloseProject(true)) return false;
+    if (m_doc) {
+        CloseProject();
+        m_window.ShowFirstTabPage();
+    }
+    return true;
 }
 
 void MainFrame::OnSelectModel() {

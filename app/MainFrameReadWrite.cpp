@@ -13,6 +13,7 @@ ProjectDocument* MainFrame::NewReadDocument() {
     if (!doc->OnNewDocument()) return nullptr;
     m_doc = std::move(doc);
     m_records = ProjectRecords{};
+    ++m_recordsSerial;
     m_records.programDirectory = m_programDir;
     m_records.canNodes.assign(1, MakeMasterNode());
     m_curProgram = -1;

@@ -2,6 +2,7 @@
 
 #include "canopen/NodeLabel.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace qv {
@@ -35,7 +36,8 @@ void DrawMaster(DrawContext& dc, const CNetworkNode& node, NodePictures& picture
     const int32_t h = size.cy;
     DrawNodePicture(dc, picture, rect, kMasterPictureAt, node.selected != 0);
     dc.SetFont(NodeLabelFont());
-    dc.DrawText(node.name, {w + 50, 50, w + 1050, h / 2 + 50}, TextFormat::Left | TextFormat::Top | TextFormat::NoPrefix);
+    dc.DrawText(node.name, {w + 50, 50, w + 1050, h / 2 + 50},
+                TextFormat::Left | TextFormat::Top | TextFormat::NoPrefix);
     dc.SetFont(NetworkDefaultFont());
     dc.SetPen(kDropLinePen);
     dc.DrawLine({w / 2 + 40, 100}, {w / 2 + 40, h + 6});
@@ -129,8 +131,17 @@ void DrawNode(DrawContext& dc, const CNetworkNode& node, NodePictures& pictures)
         DrawMaster(dc, node, pictures);
 }
 
+Rect NodePaintArea(const CNetworkNode& node) {
+    const Rect rect = NodeRect(node);
+    // The label box reaches 16 pixels past each side and 80 below; the id
+    // box 40 right of the picture's middle; the drop line 50 up to the bus.
+    return {rect.left - 16, rect.top - 50, std::max(rect.right + 16, rect.left + rect.Width() / 2 + 40),
+            rect.bottom + 80};
+}
+
 void DrawNetwork(DrawContext& dc, const std::vector<CNetworkNode>& nodes, int32_t clientWidth,
-                 NodePictures& pictures, const std::optional<SelectionBand>& band) {
+                 NodePictures& pictures, const std::optional<SelectionBand>& band,
+                 const std::optional<Rect>& clip) {
     const Size extent = NetworkExtent(clientWidth);
     dc.SetPen(kDropLinePen);
     dc.SetBrush(Brush{false, Rgb(255, 255, 255)});
@@ -139,8 +150,10 @@ void DrawNetwork(DrawContext& dc, const std::vector<CNetworkNode>& nodes, int32_
     dc.SetTextColour(Rgb(0, 0, 0));
     dc.SetBackgroundMode(BackgroundMode::Transparent);
     dc.DrawPolyline(BusLine(nodes, clientWidth));
-    for (const CNetworkNode& node : nodes)
+    for (const CNetworkNode& node : nodes) {
+        if (clip && node.builtFromEds && NodePaintArea(node).Intersected(*clip).IsEmpty()) continue;
         DrawNode(dc, node, pictures);
+    }
     if (band) {
         SavedDrawState saved(dc);
         dc.SetPen(kBandPen);

@@ -54,8 +54,15 @@ struct SelectionBand {
     Point end;
 };
 
+// Everything a node paints: its picture, the drop line up to its row's bus,
+// its id and its label.
+Rect NodePaintArea(const CNetworkNode& node);
+
 // The whole view of client width W: page, bus, nodes in list order, band.
+// With a clip box (the part of the view being repainted) the slaves that
+// paint nothing inside it are passed over.
 void DrawNetwork(DrawContext& dc, const std::vector<CNetworkNode>& nodes, int32_t clientWidth,
-                 NodePictures& pictures, const std::optional<SelectionBand>& band);
+                 NodePictures& pictures, const std::optional<SelectionBand>& band,
+                 const std::optional<Rect>& clip = std::nullopt);
 
 } // namespace qv

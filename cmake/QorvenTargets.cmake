@@ -120,7 +120,13 @@ function(qorven_qt_test name)
   target_compile_definitions(${name} PRIVATE QORVEN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
   # QTest stays out: it depends on a macro that names each test program's folder.
   qorven_precompile(${name} qt_test ${QORVEN_TEST_PCH} ${QORVEN_STD_PCH} ${QORVEN_QT_PCH})
-  qorven_add_sharded_test(${name} "QT_QPA_PLATFORM=offscreen")
+  set(env "QT_QPA_PLATFORM=offscreen")
+  if(QORVEN_SANITIZE)
+    # LeakSanitizer passes over what Qt's libraries keep until the process
+    # ends (tests/lsan.supp names them); every leak of ours is still reported.
+    list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+  endif()
+  qorven_add_sharded_test(${name} "${env}")
 endfunction()
 
 # qorven_test(NAME DIR DEPS...): one GoogleTest program of every .cpp in DIR.

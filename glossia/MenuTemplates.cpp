@@ -22,8 +22,9 @@ struct MenuRow {
 // Each menu's rows stand together, in menu order.
 const MenuRow kMenuRows[] = {
 #define QV_MENU(menu, depth, command, key, zh, en, tw) {menu, depth, command, key, {0, zh, en, tw}},
-#include "glossia/data/menus/FrameMenuRows.inc"
 #include "glossia/data/menus/EditorMenuRows.inc"
+#include "glossia/data/menus/FrameMenuRows.inc"
+#include "glossia/data/menus/MonitorMenuRows.inc"
 #undef QV_MENU
 };
 
@@ -73,7 +74,8 @@ const std::vector<GlossiaMenuItem>& ItemsOf(int32_t language) {
 }
 
 // The first row of a table's run in a column of table numbers and its length.
-template <typename Numbers> std::pair<size_t, size_t> RunOf(const Numbers& numbers, size_t size, int32_t number) {
+template <typename Numbers>
+std::pair<size_t, size_t> RunOf(const Numbers& numbers, size_t size, int32_t number) {
     size_t first = 0;
     while (first < size && numbers(first) != number)
         ++first;

@@ -15,6 +15,7 @@
 #include "app/ui/EditorArea.h"
 #include "app/ui/EditorViews.h"
 #include "app/ui/HotKeyCommand.h"
+#include "app/ui/MainFrameCustomMonitor.h"
 #include "app/ui/MainFrameDeviceMonitor.h"
 #include "app/ui/OnlineModemCommands.h"
 #include "app/ui/PrintCommands.h"
@@ -60,6 +61,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QResizeEvent>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -186,6 +188,8 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     m_online->Register(m_frameCommands);
     m_deviceMonitors = std::make_unique<MainFrameDeviceMonitor>(*this);
     m_deviceMonitors->Register(m_frameCommands);
+    m_customMonitors = std::make_unique<MainFrameCustomMonitor>(*this);
+    m_customMonitors->Register(m_frameCommands);
     RegisterMonitorCommands();
     m_router.SetTarget(CommandLevel::MainFrame, &m_frameCommands);
     m_frame->RegisterDocumentCommands(m_documentCommands);
@@ -206,6 +210,19 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     SetProjectMenu(false);
     qApp->installEventFilter(this);
     InstallOnlineHooks();
+    // The session manager asks before the desktop session ends; the answer
+    // may ask the user to save the project.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        // Without leave to ask, changes are never dropped unasked.
+        const bool mayAsk = manager.allowsInteraction();
+        if (!mayAsk && m_frame->IsModified()) {
+            manager.cancel();
+            return;
+        }
+        const bool ended = OnQueryEndSession();
+        if (mayAsk) manager.release();
+        if (!ended) manager.cancel();
+    });
 
     // Menus and buttons follow the state of their commands, as an idle
     // update would.
@@ -930,6 +947,12 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     if (m_closeHook) m_closeHook();
     m_closeAccepted = true;
     event->accept();
+}
+
+bool CMainFrame::OnQueryEndSession() {
+    const bool ended = m_frame->OnQueryEndSession();
+    m_actions->UpdateAll();
+    return ended;
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

@@ -34,6 +34,7 @@ class CMessageDlg;
 class CProgressDlg;
 class CCoolBar;
 class CCoolTabCtrl;
+class MainFrameCustomMonitor;
 class MainFrameDeviceMonitor;
 class MonitorSession;
 class OnlineCommands;
@@ -79,6 +80,11 @@ public:
     OnlineCommands& Online() { return *m_online; }
     // The device monitors and the set-value dialog.
     MainFrameDeviceMonitor& DeviceMonitors() { return *m_deviceMonitors; }
+    // The custom monitors and the project's lists they show.
+    MainFrameCustomMonitor& CustomMonitors() { return *m_customMonitors; }
+    // The desktop session asks to end (logout, shut-down): false keeps it
+    // going, the project open (see MainFrame::OnQueryEndSession).
+    bool OnQueryEndSession();
     QString StatusPaneText(int32_t pane) const;
     // The recent-project entries of the file menu, rebuilt from the list.
     void RefreshRecentMenu();
@@ -231,6 +237,7 @@ private:
     // After the frame: goes first, waiting for a running exchange.
     std::unique_ptr<OnlineCommands> m_online;
     std::unique_ptr<MainFrameDeviceMonitor> m_deviceMonitors;
+    std::unique_ptr<MainFrameCustomMonitor> m_customMonitors;
     // After the online commands: goes before their worker is joined.
     std::unique_ptr<MonitorSession> m_monitor;
     std::unique_ptr<TransferPrompt> m_monitorPrompt;

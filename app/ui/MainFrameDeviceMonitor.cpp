@@ -17,7 +17,8 @@
 namespace qv {
 
 MainFrameDeviceMonitor::MainFrameDeviceMonitor(CMainFrame& window)
-    : m_window(window), m_prompt(&window), m_runSetValue([](CSetValueDlg& dialog) { dialog.exec(); }) {
+    : m_window(window), m_prompt(&window), m_runSetValue([](CSetValueDlg& dialog) { dialog.exec(); }),
+      m_graph(*this, &window) {
     // Command 32738 opens the dialog empty once its password check passed.
     SetElementSetValueOpener([this](OnlineCommands& commands) {
         CSetValueDlg dialog(*this, commands.DialogParent());
@@ -33,6 +34,7 @@ void MainFrameDeviceMonitor::Register(CommandMap& map) {
     map.OnCommand(kDeviceMonitorCommand, [this] { OpenDeviceMonitor(); });
     map.OnUpdate(kDeviceMonitorCommand,
                  [this](CommandUi& ui) { ui.Enable(IsSimulating() || Online().IsConnected()); });
+    m_graph.Register(map);
 }
 
 CDeviceMonitorDlg* MainFrameDeviceMonitor::OpenDeviceMonitor() {

@@ -2,7 +2,9 @@
 // The main window's side of the device monitors and the set-value dialog:
 // command 32809 opens a new device monitor each time (counted in the frame,
 // whose Connect command waits until all are closed); the set-value dialog
-// opens from the views, the device monitors and command 32738.
+// opens from the views, the device monitors and command 32738; command
+// 32978 opens the graph monitor on the same host.
+#include "app/ui/MainFrameGraphMonitor.h"
 #include "app/ui/PasswordPromptAdapter.h"
 #include "monitor/ui/MonitorWindowHost.h"
 
@@ -33,6 +35,7 @@ public:
     void OpenSetValue(const SetValueRequest& request);
     // How the set-value dialog runs once filled (modal; tests replace it).
     void SetSetValueRunner(std::function<void(CSetValueDlg&)> runner) { m_runSetValue = std::move(runner); }
+    MainFrameGraphMonitor& GraphMonitor() { return m_graph; }
 
     // MonitorWindowHost
     OnlineState& Online() override;
@@ -52,6 +55,7 @@ private:
     PasswordPromptAdapter m_prompt;
     std::vector<QPointer<CDeviceMonitorDlg>> m_monitors;
     std::function<void(CSetValueDlg&)> m_runSetValue;
+    MainFrameGraphMonitor m_graph;
 };
 
 } // namespace qv

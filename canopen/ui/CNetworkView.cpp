@@ -72,7 +72,7 @@ void CNetworkView::paintEvent(QPaintEvent* event) {
     LayoutNodes();
     QPainter painter(viewport());
     CMemDC memDc(painter, event->rect(), QPoint(0, verticalScrollBar()->value()));
-    DrawNetwork(memDc.Dc(), Nodes(), ClientWidth(), m_pictures, m_controller.Band());
+    DrawNetwork(memDc.Dc(), Nodes(), ClientWidth(), m_pictures, m_controller.Band(), memDc.ClipBox());
 }
 
 QImage CNetworkView::RenderNetwork() {

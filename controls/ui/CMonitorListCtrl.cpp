@@ -34,4 +34,10 @@ void CMonitorListCtrl::mousePressEvent(QMouseEvent* event) {
     ReportListView::mousePressEvent(event);
 }
 
+void CMonitorListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton && Owner())
+        Owner()->OnListLButtonDblClk(MouseKeyFlagsOf(*event), ToPoint(event->position().toPoint()));
+}
+
 } // namespace qv

@@ -1,7 +1,7 @@
 #pragma once
 // The list of the monitor dialogs: vertical scrolling is kept away from
-// blank rows (rows without a column-1 text), and right presses go to the
-// owner instead of the list.
+// blank rows (rows without a column-1 text), right presses go to the owner
+// instead of the list, and double clicks are told to the owner.
 #include "controls/ui/ReportListView.h"
 
 namespace qv {
@@ -15,6 +15,7 @@ protected:
     void OnVerticalScrollAction(int action) override;
     void OnVerticalThumbReleased() override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 } // namespace qv

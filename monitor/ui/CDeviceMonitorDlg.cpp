@@ -7,6 +7,7 @@
 #include "monitor/MonitorPasswordUnlock.h"
 #include "monitor/ui/CSetValueDlg.h"
 #include "monitor/ui/LinkWorkerQueue.h"
+#include "monitor/ui/MonitorUnlock.h"
 #include "monitor/ui/MonitorWindowHost.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
@@ -116,31 +117,14 @@ void CDeviceMonitorDlg::OnStart() {
     UnlockThen(MonitorUnlockUse::Read, &CDeviceMonitorDlg::StartMonitoring);
 }
 
-// Reading and writing first pass the controller's password level (on the
-// link worker; never while simulating), then go on with `next`.
+// Reading and writing first pass the controller's password level, then go
+// on with `next`.
 void CDeviceMonitorDlg::UnlockThen(MonitorUnlockUse use, void (CDeviceMonitorDlg::*next)()) {
     if (m_unlocking) return;
-    if (m_host.IsSimulating()) {
-        (this->*next)();
-        return;
-    }
-    if (!m_host.Online().IsConnected()) return;
-    m_unlocking = true;
-    OnlineState* online = &m_host.Online();
-    TransferPrompt* prompt = &m_host.Prompt();
-    const bool entered = m_host.PasswordEntered();
-    StartOnLinkWorker<MonitorUnlockResult>(
-        m_host.LinkWorker(), this,
-        [online, prompt, entered, use] { return RunMonitorUnlock(*online, *prompt, use, entered); },
-        [this, next](MonitorUnlockResult result) {
-            m_unlocking = false;
-            if (result.unlocked) m_host.SetPasswordEntered();
-            if (!result.passed) {
-                if (result.message > 0) ShowMessage(result.message);
-                return;
-            }
-            (this->*next)();
-        });
+    m_unlocking = UnlockMonitorThen(m_host, this, use, [this, next](bool passed) {
+        m_unlocking = false;
+        if (passed) (this->*next)();
+    });
 }
 
 void CDeviceMonitorDlg::StartMonitoring() {

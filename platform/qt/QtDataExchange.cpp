@@ -16,6 +16,8 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QSpinBox>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -115,6 +117,18 @@ template <> struct NumberKind<double> {
     static std::string Refusal() { return NumberMessage(); }
 };
 
+// Single precision shows its 6 significant digits (99.5, not the double
+// nearest to the float, 99.500000000000000) and takes what a float holds.
+template <> struct NumberKind<float> {
+    static QString Show(float v) { return QString::fromStdString(Format("%.6g", double(v))); }
+    static std::optional<float> Parse(std::string_view text) {
+        const std::optional<double> v = ParseDialogDouble(text);
+        if (!v || std::fabs(*v) > double(std::numeric_limits<float>::max())) return std::nullopt;
+        return float(*v);
+    }
+    static std::string Refusal() { return NumberMessage(); }
+};
+
 } // namespace
 
 template <typename T> void DataExchange::Number(int id, T& value) {
@@ -135,6 +149,10 @@ void DataExchange::Text(int id, int32_t& value) {
 }
 
 void DataExchange::Text(int id, uint32_t& value) {
+    Number(id, value);
+}
+
+void DataExchange::Text(int id, float& value) {
     Number(id, value);
 }
 

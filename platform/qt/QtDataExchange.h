@@ -32,6 +32,7 @@ public:
     void Text(int id, int32_t& value);
     void Text(int id, uint32_t& value);
     void Text(int id, double& value);
+    void Text(int id, float& value);
     // Limits the edit to maxBytes code-page bytes and, when saving, refuses a
     // longer text.
     void MaxBytes(int id, const std::string& value, size_t maxBytes);

@@ -6,6 +6,7 @@
 #include "compile/InstallCompileHooks.h"
 #include "core/il/CBooleanProgram.h"
 #include "document/ProjectDocument.h"
+#include "platform/File.h"
 #include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace qv::test {
 namespace {
@@ -207,6 +209,112 @@ TEST_F(FrameProjectDialogs, CancelledTableDialogsChangeNothing) {
     frame.OnTreeDoubleClick(TreeData::FirstElementTable);
     EXPECT_EQ(frame.Records().valueTables[0].name, "T1");
     EXPECT_FALSE(frame.IsModified());
+}
+
+TEST_F(FrameProjectDialogs, TableMenuCommandsFollowTheSelectedItem) {
+    // Without a project none of the five runs.
+    for (uint32_t id : {32985u, 32986u, 32976u, 32987u, 32988u})
+        EXPECT_FALSE(Enabled(frameMap, id)) << id;
+    NewProject();
+    frame.Records().valueTables.push_back(DeviceValueTable{"T1"});
+    frame.BuildProjectTree();
+    struct Case {
+        int32_t caret;
+        bool onTable;
+    };
+    for (const Case c : {Case{TreeData::None, false}, Case{TreeData::ElementBranch, false},
+                         Case{TreeData::FirstProgram, false}, Case{TreeData::FirstElementTable, true}}) {
+        window.caret = c.caret;
+        for (uint32_t id : {32985u, 32986u})
+            EXPECT_TRUE(Enabled(frameMap, id)) << id << " at " << c.caret;
+        for (uint32_t id : {32976u, 32987u, 32988u})
+            EXPECT_EQ(Enabled(frameMap, id), c.onTable) << id << " at " << c.caret;
+    }
+}
+
+TEST_F(FrameProjectDialogs, ATableExportsToATextFileAndImportsBackUnderTheFilesName) {
+    NewProject();
+    frame.Records().valueTables.push_back({"plant", ValueTableKind::D, 100, 102, 0, 1, {1, 2, 3}});
+    frame.BuildProjectTree();
+    window.caret = TreeData::FirstElementTable;
+    frame.SetModified(false);
+    const std::string path = dir.Path() + "/plant_table_2.txt";
+    ui.saveFiles = {path};
+    Run(frameMap, 32976);
+    ASSERT_EQ(ui.saveRequests.size(), 1u);
+    EXPECT_EQ(ui.saveRequests[0].defaultExtension, "txt");
+    EXPECT_EQ(ui.saveRequests[0].initialFile, "plant");
+    EXPECT_EQ(ui.saveRequests[0].filter, Gbk("文本文件(*.txt)|*.txt||"));
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes));
+    EXPECT_EQ(bytes, "DEC\t16\r\nD100\t1\r\nD101\t2\r\nD102\t3\r\n");
+    EXPECT_FALSE(frame.IsModified());
+
+    ui.openFiles = {path};
+    Run(frameMap, 32986);
+    ASSERT_EQ(frame.Records().valueTables.size(), 2u);
+    DeviceValueTable imported = frame.Records().valueTables[1];
+    EXPECT_EQ(imported, (DeviceValueTable{"plant_tabl", ValueTableKind::D, 100, 102, 0, 1, {1, 2, 3}}));
+    EXPECT_EQ(ui.openRequests.back().defaultExtension, "txt");
+    EXPECT_TRUE(frame.IsModified());
+    auto tableItems = [&] {
+        std::vector<std::string> texts;
+        for (const auto& item : window.tree.items)
+            if (IsElementTableItem(item.data)) texts.push_back(item.text);
+        return texts;
+    };
+    EXPECT_EQ(tableItems(), (std::vector<std::string>{"plant", "plant_tabl"}));
+
+    // The same file again: its name is taken, the name dialog asks until
+    // the name is free; a cancelled dialog adds nothing.
+    ui.openFiles = {path, path};
+    window.tableName = "second";
+    Run(frameMap, 32986);
+    EXPECT_EQ(ui.shown.back(), Gbk("名称已经存在"));
+    EXPECT_EQ(window.shownTableNames, (std::vector<std::string>{"plant", "plant_tabl"}));
+    EXPECT_EQ(tableItems(), (std::vector<std::string>{"plant", "plant_tabl", "second"}));
+    window.tableNameOk = false;
+    Run(frameMap, 32986);
+    EXPECT_EQ(frame.Records().valueTables.size(), 3u);
+
+    // A cancelled chooser does nothing; a file that cannot be written or
+    // read says so.
+    window.caret = TreeData::FirstElementTable;
+    Run(frameMap, 32976);
+    ui.saveFiles = {dir.Path() + "/no/such/folder.txt"};
+    Run(frameMap, 32976);
+    EXPECT_EQ(ui.shown.back(), Gbk("无法打开文件!"));
+    ui.shown.clear();
+    ui.openFiles = {dir.Path() + "/missing.txt"};
+    Run(frameMap, 32986);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("无法打开文件!")});
+}
+
+TEST_F(FrameProjectDialogs, AnImportKeepsTheLinesBeforeABadOne) {
+    NewProject();
+    const std::string path = dir.Path() + "/partial.txt";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "D0\t1\r\nD1\t2\r\nD7\t3\r\nD3\t4\r\n";
+    }
+    frame.SetModified(false);
+    ui.openFiles = {path};
+    Run(frameMap, 32986);
+    ASSERT_EQ(frame.Records().valueTables.size(), 1u);
+    EXPECT_EQ(frame.Records().valueTables[0].values, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(frame.Records().valueTables[0].name, "partial");
+    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("第3行的数据有错!")});
+    EXPECT_TRUE(frame.IsModified());
+}
+
+TEST_F(FrameProjectDialogs, ARenameKeepsWhatTheProjectFileHoldsInWholeCharacters) {
+    NewProject();
+    frame.Records().valueTables.push_back(DeviceValueTable{"T1"});
+    frame.BuildProjectTree();
+    window.caret = TreeData::FirstElementTable;
+    window.tableName = std::string(98, 'a') + Gbk("元件");
+    Run(frameMap, 32988);
+    EXPECT_EQ(frame.Records().valueTables[0].name, std::string(98, 'a'));
 }
 
 TEST_F(FrameProjectDialogs, PasswordCommandsSetAndDeleteTheProjectAndProgramPasswords) {

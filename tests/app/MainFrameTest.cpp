@@ -150,6 +150,28 @@ TEST_F(MainFrameTest, ModifiedProjectAsksBeforeNewAndCancelKeepsIt) {
     EXPECT_NE(frame.GetProjectDoc(), nullptr);
 }
 
+TEST_F(MainFrameTest, TheEndOfTheSessionClosesTheProjectUnlessTheSaveQuestionIsCancelled) {
+    NewProject();
+    frame.MarkProjectModified();
+    ui.answers = {MsgBox::IdCancel};
+    EXPECT_FALSE(frame.OnQueryEndSession());
+    EXPECT_NE(frame.GetProjectDoc(), nullptr);
+    EXPECT_TRUE(frame.IsModified());
+
+    // A held project refuses without asking.
+    const size_t asked = ui.shown.size();
+    frame.SetProjectHeld([] { return true; });
+    EXPECT_FALSE(frame.OnQueryEndSession());
+    EXPECT_EQ(ui.shown.size(), asked);
+    frame.SetProjectHeld({});
+
+    ui.answers = {MsgBox::IdNo};
+    EXPECT_TRUE(frame.OnQueryEndSession());
+    EXPECT_EQ(frame.GetProjectDoc(), nullptr);
+    // Without a project the session ends at once.
+    EXPECT_TRUE(frame.OnQueryEndSession());
+}
+
 TEST_F(MainFrameTest, SaveAsksForAPathOnceThenWritesWithoutAsking) {
     NewProject();
     const std::string path = dir.File("first.zrc");

@@ -8,6 +8,7 @@
 #include "support/FakeLinkRig.h"
 #include "support/FakeModelAddresses.h"
 #include "support/ScriptedUiServices.h"
+#include "support/WaitGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,8 @@ private:
 class MonitorSessionThreads : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(rig.Connect(Transport::Pty, false, 0, 2000));
+        // No test here waits for the link's time-out: it only guards a held reply.
+        ASSERT_TRUE(rig.Connect(Transport::Pty, false, 0, kWaitGuardMs));
         GiveFakeModelAddresses(rig.Fake(), MonitorModelOfFamily(0));
         MonitorSession::Hooks hooks;
         hooks.refreshView = [this] {
@@ -69,9 +71,11 @@ protected:
         ui.RunPosted(0ms);
     }
 
-    // Ticks until the predicate holds, running the posted results; bounded.
+    // Ticks until the predicate holds, running the posted results as they
+    // come; the guard only ends a hang.
     bool TickUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 300 && !done(); ++i) {
+        const auto guard = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitGuardMs);
+        while (!done() && std::chrono::steady_clock::now() < guard) {
             session->Tick();
             ui.RunPosted(10ms);
         }
@@ -103,7 +107,7 @@ TEST_F(MonitorSessionThreads, TeardownFollowsTheReplyOfAHeldCycle) {
     ASSERT_TRUE(TickUntil([this] { return !delivered.empty(); }));
     rig.Fake().HoldReplies();
     ASSERT_TRUE(TickUntil([this] { return session->CycleInFlight(); }));
-    ASSERT_TRUE(rig.Fake().WaitForHeldReply(2000));
+    ASSERT_TRUE(rig.Fake().WaitForHeldReply(kWaitGuardMs));
     rig.state.monitoring = false;
     const size_t shown = delivered.size();
     EXPECT_FALSE(session->Tick()) << "the cycle in flight keeps the engine";

@@ -23,6 +23,7 @@
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 #include "support/TestTransport.h"
+#include "support/WaitGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -78,11 +79,12 @@ public:
         if (m_reached) return;
         m_reached = true;
         m_changed.notify_all();
-        m_changed.wait_for(lock, 10s, [this] { return m_open; });
+        m_changed.wait_for(lock, std::chrono::milliseconds(kWaitGuardMs), [this] { return m_open; });
     }
     bool WaitReached() {
         std::unique_lock lock(m_mutex);
-        return m_changed.wait_for(lock, 10s, [this] { return m_reached; });
+        return m_changed.wait_for(lock, std::chrono::milliseconds(kWaitGuardMs),
+                                  [this] { return m_reached; });
     }
     void Open() {
         std::lock_guard lock(m_mutex);
@@ -145,13 +147,15 @@ protected:
         online.station = 1;
         // The fake waits at the gate for the main thread: the reply time-out
         // leaves it the time.
-        ASSERT_EQ(online.EnsureLink()->InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 20000, 2048, 2048), 1);
+        ASSERT_EQ(
+            online.EnsureLink()->InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 2 * kWaitGuardMs, 2048, 2048),
+            1);
         online.connected = true;
     }
 
     // Runs what the worker posted until its command has ended (bounded).
     void FinishRun() {
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitGuardMs);
         while (runner.Running() && std::chrono::steady_clock::now() < deadline)
             ui.RunPosted(50ms);
         ASSERT_FALSE(runner.Running()) << "the read did not end";

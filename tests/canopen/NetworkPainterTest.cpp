@@ -1,7 +1,7 @@
 // What the network view draws: page, bus, pictures, drop lines, ids,
 // labels, selection and band.
-#include "NetworkTestNodes.h"
 #include "canopen/NetworkPainter.h"
+#include "NetworkTestNodes.h"
 #include "support/RecordingDrawContext.h"
 
 #include <gmock/gmock.h>
@@ -71,6 +71,31 @@ TEST_F(NetworkPainter, AMasterAloneHasOneBusSegmentAndSitsTopLeft) {
     EXPECT_THAT(dc.calls, Contains("rectangle -1,-1-702,5302"));
 }
 
+TEST_F(NetworkPainter, ARepaintOfPartOfTheViewPassesOverTheSlavesThatPaintNothingThere) {
+    // Rows of 5 at 700 pixels: ids 2 to 6 in row 0, 7 in row 1 (its bus at
+    // y 300, its label down to 350 + 68 + 80).
+    std::vector<CNetworkNode> nodes = TestNetwork(1, {2, 3, 4, 5, 6, 7});
+    LayoutNodes(nodes, 700, pictures.LayoutSizes());
+    struct Case {
+        Rect clip;
+        std::vector<std::string> ids;
+    };
+    const Case cases[] = {
+        {{0, 0, 700, 299}, {"001", "002", "003", "004", "005", "006"}},
+        {{0, 300, 700, 400}, {"001", "007"}}, // the drop line of 007 starts at its bus
+        {{0, 498, 700, 600}, {"001"}},        // just below the label of 007
+        {{100, 150, 101, 151}, {"001", "002"}},
+    };
+    for (const Case& c : cases) {
+        RecordingDrawContext dc;
+        DrawNetwork(dc, nodes, 700, pictures, std::nullopt, c.clip);
+        std::vector<std::string> ids;
+        for (const std::string& text : dc.texts)
+            if (text.size() == 3 && text[0] == '0') ids.push_back(text);
+        EXPECT_EQ(ids, c.ids) << c.clip.top;
+    }
+}
+
 TEST_F(NetworkPainter, ASlaveHangsFromItsRowsBusWithIdAndLabel) {
     const std::vector<std::string> calls = Draw(Slave());
     // The built-in picture is 47 wide: the line hangs at x 100 + 23.
@@ -84,8 +109,8 @@ TEST_F(NetworkPainter, APresentNodeOfAnotherIdentityHasTheCyanLineWithTheNotEqua
     CNetworkNode node = Slave();
     node.scanned = node.present = 1;
     EXPECT_THAT(Lines(Draw(node)),
-                ElementsAre("pen 0 2 #00ecec", "line 116,110-130,110", "line 116,114-130,114", "line 130,107-116,117",
-                            "line 123,100-123,150", "pen 0 1 #000000"));
+                ElementsAre("pen 0 2 #00ecec", "line 116,110-130,110", "line 116,114-130,114",
+                            "line 130,107-116,117", "line 123,100-123,150", "pen 0 1 #000000"));
     node.identityMatches = 1;
     EXPECT_THAT(Lines(Draw(node)), ElementsAre("pen 0 2 #00ecec", "line 123,100-123,150", "pen 0 1 #000000"));
 }
@@ -93,8 +118,9 @@ TEST_F(NetworkPainter, APresentNodeOfAnotherIdentityHasTheCyanLineWithTheNotEqua
 TEST_F(NetworkPainter, AScannedNodeThatDidNotAnswerHasTheRedBrokenLine) {
     CNetworkNode node = Slave();
     node.scanned = 1;
-    EXPECT_THAT(Lines(Draw(node)), ElementsAre("pen 0 2 #ff0000", "line 123,100-123,109", "line 123,116-123,150",
-                                               "line 130,107-116,117", "pen 0 1 #000000"));
+    EXPECT_THAT(Lines(Draw(node)),
+                ElementsAre("pen 0 2 #ff0000", "line 123,100-123,109", "line 123,116-123,150",
+                            "line 130,107-116,117", "pen 0 1 #000000"));
 }
 
 TEST_F(NetworkPainter, ASelectedNodeIsThePictureOredOntoTheSelectionFill) {

@@ -3,6 +3,7 @@
 #include "link/ControllerClock.h"
 #include "link/LinkResultMessages.h"
 #include "support/FakeLinkRig.h"
+#include "support/WaitGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -129,11 +130,15 @@ TEST_F(ClockSettingSessionTest, DateEditMovesTheWeekdayAtOnce) {
 
 TEST_F(ClockSettingSessionTest, ReadCrossingAnEditLeavesTheTypedFields) {
     ASSERT_EQ(session.Open(), 0);
-    rig.Fake().DelayReplies(0x03, 150);
+    // The read's reply waits until the edit is made; the reply time-out
+    // only guards that wait.
+    rig.Link().SetupReadTimer(0, test::kWaitGuardMs);
+    rig.Fake().HoldReplies(0x03);
     SetControllerClock({0, 0, 0, 1, 1, 2030, 2});
     std::thread worker([&] { EXPECT_EQ(session.Refresh(), 0); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(rig.Fake().WaitForHeldReply(test::kWaitGuardMs));
     session.TimeEdited();
+    rig.Fake().ReleaseReplies();
     worker.join();
     EXPECT_EQ(session.Fields().year, 2024u);
 }

@@ -202,15 +202,17 @@ TEST(CommFormatSearch, CancelEndsWithoutAResult) {
     {
         SearchRig rig;
         ASSERT_TRUE(rig.pty.Ok());
-        rig.fake.DelayReplies(0x11, 120);
+        // Cancelled from the controller's side as the request arrives,
+        // before it is answered.
+        std::atomic<CommFormatSearch*> inFlight{nullptr};
+        rig.fake.SetArrival([&inFlight](const FakeController::Frame& frame) {
+            if (CommFormatSearch* search = inFlight.load(); search && frame.Function() == 0x11)
+                search->Cancel();
+        });
         rig.fake.Start();
         CommFormatSearch search(rig.link, rig.pty.SlavePath(), false, 1);
-        std::thread canceller([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(40));
-            search.Cancel();
-        });
+        inFlight = &search;
         EXPECT_FALSE(search.Step());
-        canceller.join();
         EXPECT_TRUE(search.Finished());
         EXPECT_FALSE(search.Found());
         EXPECT_EQ(rig.fake.Frames().size(), 1u);

@@ -50,6 +50,8 @@ struct DataBench {
         m.SetModelCode(model.code);
         m.SetModelMode(model.family);
         doc = std::make_unique<ProjectDocument>(m);
+        // Only the replies the fake withholds wait the reply time-out.
+        rig.faultTimed = true;
         if (!rig.Connect(transport, ascii, model.family)) return false;
         Fake().SetModelCode(uint16_t(model.code));
         Fake().SetVersion(version);

@@ -3,6 +3,7 @@
 // hang-up sequence, and the saved indexes behind the reopen.
 #include "link/ModemHangUp.h"
 #include "support/FakeModem.h"
+#include "support/WaitGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ protected:
         ModemPortSettings settings{modem.PortPath(), 9600, 8, 0, 1};
         ASSERT_TRUE(OpenModemPort(online, settings));
         ASSERT_EQ(DialModem(*online.Link(), "1", ""), 0);
-        ASSERT_TRUE(modem.WaitOnline(2000));
+        ASSERT_TRUE(modem.WaitOnline(kWaitGuardMs));
         online.modemConnected = true;
     }
     ModemAsk Answer(bool yes) {
@@ -74,7 +75,7 @@ protected:
         return [this](uint32_t ms) {
             pauses.push_back(ms);
             // After the escape: the dial heard; after ATH0: both.
-            modem.WaitForCommands(pauses.size(), 2000);
+            modem.WaitForCommands(pauses.size(), kWaitGuardMs);
         };
     }
 

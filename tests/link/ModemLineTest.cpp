@@ -5,10 +5,13 @@
 #include "support/AsciiFrame.h"
 #include "support/FakeController.h"
 #include "support/FakeModem.h"
+#include "support/WaitGuard.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace qv::test {
 namespace {
@@ -86,24 +89,25 @@ protected:
         EXPECT_TRUE(OpenModemPort(online, settings));
         return *online.Link();
     }
-    // Records each pause and gives the modem the time to answer what was
-    // sent before it (bounded).
+    // Records each pause and waits until the modem has answered what was
+    // sent before it.
     ModemPause Pause() {
         return [this](uint32_t ms) {
             pauses.push_back(ms);
-            modem.WaitForCommands(pauses.size(), 2000);
-            // The pseudo-terminal hands the answer on a moment later.
-            if (!silent) WaitForBytes(*online.Link());
+            modem.WaitForCommands(pauses.size(), kWaitGuardMs);
+            // The pseudo-terminal hands the answer on a moment later; a step
+            // the modem does not answer waits for nothing.
+            if (!silent && modem.BytesWritten() > written) WaitForBytes(*online.Link());
+            written = modem.BytesWritten();
         };
     }
     static void WaitForBytes(CPlcLink& link) {
         link.SetMask(EEventRecv);
-        link.WaitEvent(nullptr, 1000);
+        link.WaitEvent(nullptr, kWaitGuardMs);
     }
-    // Waits (bounded) for the modem's answer to arrive, then reads it.
+    // Waits for the modem's answer to arrive, then reads it.
     std::string AnswerWhenThere(CPlcLink& link) {
-        link.SetMask(EEventRecv);
-        link.WaitEvent(nullptr, 2000);
+        WaitForBytes(link);
         return ReadModemAnswer(link);
     }
 
@@ -111,6 +115,7 @@ protected:
     OnlineState online;
     ModemPortSettings settings;
     std::vector<uint32_t> pauses;
+    size_t written = 0; // the modem's bytes before the last pause ended
     bool silent = false;
     std::unique_ptr<FakeController> controller;
 };
@@ -155,16 +160,17 @@ TEST_F(ModemLineTest, InitialiseStopsWhenCancelled) {
                   },
                   &cancel),
               0);
-    modem.WaitForCommands(1, 2000);
+    EXPECT_TRUE(modem.WaitForCommands(1, kWaitGuardMs));
     EXPECT_EQ(modem.Commands(), std::vector<std::string>{"ATZ0"});
 }
 
 TEST_F(ModemLineTest, TooManyWaitingBytesAreDiscarded) {
     CPlcLink& link = Open();
     modem.SendText(std::string(kModemAnswerBuffer + 1, 'A'));
-    link.SetMask(EEventRecv);
-    for (int i = 0; i < 200 && link.GetWaitingCount() <= int32_t(kModemAnswerBuffer); ++i)
-        link.WaitEvent(nullptr, 10);
+    // The pseudo-terminal hands the bytes on in pieces.
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitGuardMs);
+    while (link.GetWaitingCount() <= int32_t(kModemAnswerBuffer) && std::chrono::steady_clock::now() < guard)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_GT(link.GetWaitingCount(), int32_t(kModemAnswerBuffer));
     EXPECT_EQ(ReadModemAnswer(link), "");
     EXPECT_EQ(link.GetWaitingCount(), 0);
@@ -179,7 +185,7 @@ TEST_F(ModemLineTest, ControllerReachedThroughTheModem) {
     controller->Start();
 
     EXPECT_EQ(DialModem(link, "123", "45"), 0);
-    ASSERT_TRUE(modem.WaitOnline(2000));
+    ASSERT_TRUE(modem.WaitOnline(kWaitGuardMs));
     EXPECT_EQ(modem.Commands(), std::vector<std::string>{"ATDT123,,,45"});
     ModemDialWait wait;
     wait.Begin();
@@ -195,7 +201,7 @@ TEST_F(ModemLineTest, ControllerReachedThroughTheModem) {
 
     HangUpModemLine(link, Pause());
     EXPECT_EQ(pauses, (std::vector<uint32_t>{kModemHangUpPauseMs, kModemHangUpPauseMs}));
-    modem.WaitForCommands(2, 2000);
+    EXPECT_TRUE(modem.WaitForCommands(2, kWaitGuardMs));
     EXPECT_EQ(modem.Escapes(), 1);
     EXPECT_EQ(modem.HangUps(), 1);
     EXPECT_FALSE(modem.Carrier());

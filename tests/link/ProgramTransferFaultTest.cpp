@@ -1,10 +1,11 @@
 // Every fault on every frame of a program write and a program read (a short
 // reply on each of its reads as well): the
 // transfer ends with 0 and the text of that frame's failure (a refused
-// answer to the optional version and firmware reads lets it go on), within
-// a bounded time, and a failed write clears the in-step flag.
+// answer to the optional version and firmware reads lets it go on), after
+// one reply time-out at most, and a failed write clears the in-step flag.
 #include "ProgramTransferRig.h"
 #include "TestProjects.h"
+#include "support/WaitGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -130,9 +131,11 @@ TEST_P(ProgramTransferFaults, EveryFaultAtEveryFrame) {
             t.rig.Fake().FailFrame(first + i, fault);
             t.rig.state.inStep = true;
             auto target = t.NewDocument();
-            const auto start = std::chrono::steady_clock::now();
+            const size_t timeOutsBefore = t.rig.TimedLink().TimeOuts();
             const int32_t result = RunTransfer(t, s, *target);
-            const auto took = std::chrono::steady_clock::now() - start;
+            // A transfer ends at its first failure: after one reply
+            // time-out at most.
+            const size_t timeOuts = t.rig.TimedLink().TimeOuts() - timeOutsBefore;
             ProjectDocument& failed = s.direction == Direction::Write ? t.doc : *target;
 
             const bool refused = fault == Fault::Exception || fault == Fault::WrongFunction ||
@@ -140,7 +143,7 @@ TEST_P(ProgramTransferFaults, EveryFaultAtEveryFrame) {
             const bool goesOn = refused && frame.refusedText == 0 && frame.anyFaultText == 0 &&
                                 !(fault == Fault::Exception && frame.exceptionText);
             const std::string where = std::to_string(i) + " fault " + std::to_string(int(fault));
-            EXPECT_LT(took, std::chrono::seconds(3)) << where;
+            EXPECT_LE(timeOuts, 1u) << where;
             if (goesOn) {
                 EXPECT_EQ(result, 1) << where;
                 continue;
@@ -238,11 +241,14 @@ TEST(ProgramTransferLostLink, ALinkThatBrokeStaysBroken) {
     t.rig.Fake().FailFrame(5, Fault::Vanish);
     EXPECT_EQ(t.Write(), 0);
     EXPECT_TRUE(t.rig.Link().IsLost());
-    // The next transfer reports the lost link at once and opens nothing.
+    // The next transfer reports the lost link at once and opens nothing:
+    // within the link's reply time-out, however slow the machine; a wait
+    // for any reply would last all of it.
+    t.rig.Link().SetupReadTimer(0, kWaitGuardMs);
     const auto start = std::chrono::steady_clock::now();
     auto target = t.NewDocument();
     EXPECT_EQ(t.Read(*target), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(t.setup.timeoutMs));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kWaitGuardMs));
     EXPECT_EQ(TransferErrorText(*target), ResourceString(62722)); // the level read fails first
     EXPECT_TRUE(t.rig.Link().IsLost());
 }

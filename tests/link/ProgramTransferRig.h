@@ -55,6 +55,8 @@ public:
         doc.programCapacity = 8000;
         options.projectPassword.readAllowed = 1;
         options.flashSaveStep = std::chrono::milliseconds(1);
+        // Only the replies the fake withholds wait the short reply time-out.
+        rig.faultTimed = true;
     }
 
     bool Connect(const ControllerSetup& setup) {

@@ -3,12 +3,13 @@
 // texts (a refused version or firmware read lets the write go on, a refused
 // or lost restart comes after the success); on any frame of the whole road a
 // failure is reported once, success never after a failed frame, and the
-// command ends within the reply time-out.
+// command ends after one reply time-out at most.
 #include "RoadFrames.h"
 #include "RoadRig.h"
 #include "TestProjects.h"
 
 #include "link/FrameBuilders.h"
+#include "support/WaitGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr uint32_t kRoadFaultTimeoutMs = 200;
 constexpr uint32_t kPrepareTimeoutMs = 2000;
-// The longest a command may take once a frame failed: one reply time-out
-// and the line time of one chunked exchange, well within this.
-constexpr auto kBound = std::chrono::milliseconds(1500);
 
 int32_t RoadFaultLinkText(Fault fault) {
     switch (fault) {
@@ -90,7 +88,9 @@ struct RoadRun {
     std::unique_ptr<ProjectDocument> doc;
     size_t first = 0; // frames before the command
     int32_t result = 0;
-    Clock::duration took{};
+    // The exchanges of the command that ended at the reply time-out: a
+    // command ends at its first failure, after one at most.
+    size_t timeOuts = 0;
 
     // The controller runs, holds an identification code, and for a read
     // holds the project.
@@ -118,7 +118,7 @@ struct RoadRun {
     }
 
     void Go(const RoadFaultScenario& s) {
-        const auto start = Clock::now();
+        const size_t timeOutsBefore = t.rig.TimedLink().TimeOuts();
         if (s.road == Road::Write) {
             WriteRoadRequest request = t.WriteRequest(*doc);
             request.identification = {LockState::Locked, 0, "12345678"};
@@ -131,7 +131,7 @@ struct RoadRun {
             t.prompt.readChoice = ReadSelection{1, 1, 1, 0, 0};
             result = t.Read(t.ReadRequest(doc.get())).result;
         }
-        took = Clock::now() - start;
+        timeOuts = t.rig.TimedLink().TimeOuts() - timeOutsBefore;
     }
 
     std::vector<std::string> Names() { return FrameNames(t.Fake(), first); }
@@ -182,7 +182,7 @@ TEST_P(RoadOwnFrameTest, EachFaultEndsWithTheFramesText) {
         ASSERT_TRUE(run.Prepare(s));
         run.t.Fake().FailFrame(run.first + index, fault);
         run.Go(s);
-        EXPECT_LT(run.took, kBound);
+        EXPECT_LE(run.timeOuts, 1u);
         const int32_t text = IsLinkFault(fault) ? RoadFaultLinkText(fault) : f.refusedText;
         std::vector<std::string> expected;
         if (f.afterSuccess) expected.push_back(Text(kWriteSucceededText));
@@ -224,10 +224,13 @@ TEST(RoadLostLinkTest, LinkLostInOneCommandFailsTheNextAtOnce) {
 
     const size_t frames = run.t.Fake().Frames().size();
     run.t.ui.shown.clear();
+    // "At once": within the link's reply time-out, however slow the
+    // machine; a wait for any reply would last all of it.
+    run.t.rig.Link().SetupReadTimer(0, kWaitGuardMs);
     const auto start = Clock::now();
     auto doc = run.t.NewProject();
     EXPECT_EQ(run.t.Read(run.t.ReadRequest(doc.get())).result, 0);
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(kRoadFaultTimeoutMs));
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(kWaitGuardMs));
     EXPECT_EQ(run.t.Shown(), std::vector<std::string>{Text(61489)});
     EXPECT_EQ(run.t.Fake().Frames().size(), frames);
     EXPECT_TRUE(run.t.rig.Link().IsLost());
@@ -258,7 +261,7 @@ TEST_P(RoadFrameSweepTest, FailureIsReportedOnceAndNeverAsSuccess) {
         ASSERT_TRUE(run.Prepare(s));
         run.t.Fake().FailFrame(run.first + index, c.fault);
         run.Go(s);
-        EXPECT_LT(run.took, kBound);
+        EXPECT_LE(run.timeOuts, 1u);
         const std::vector<std::string>& shown = run.t.Shown();
         const bool succeeded = std::count(shown.begin(), shown.end(), Text(kWriteSucceededText)) > 0 ||
                                run.t.host.Called("ShowReadProject");

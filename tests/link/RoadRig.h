@@ -137,7 +137,11 @@ private:
 // A fake controller of one model, its link, and what the commands are
 // handed. The commands' waits are shortened.
 struct RoadRig {
-    RoadRig() { UseProgramTransferEnvironment(); }
+    RoadRig() {
+        UseProgramTransferEnvironment();
+        // Only the replies the fake withholds wait the short reply time-out.
+        rig.faultTimed = true;
+    }
 
     bool Connect(Transport transport, bool ascii, int32_t modelCode, uint16_t version = 25,
                  uint16_t firmware = 2500, uint32_t timeoutMs = 150) {

@@ -6,6 +6,7 @@
 
 #include "link/LinkMutex.h"
 #include "link/RoadRunner.h"
+#include "support/WaitGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,37 @@ private:
     std::deque<std::function<void()>> m_queue;
 };
 
+// Holds the command at its choice of parts (after its first exchanges)
+// until the test opens the gate; the guard only ends a hang.
+class GatedRoadPrompt : public ScriptedRoadPrompt {
+public:
+    bool ChooseWriteParts(int32_t family, WriteSelection& selection) override {
+        {
+            std::unique_lock lock(m_gate);
+            m_reached = true;
+            m_changed.notify_all();
+            m_changed.wait_for(lock, std::chrono::milliseconds(kWaitGuardMs), [this] { return m_open; });
+        }
+        return ScriptedRoadPrompt::ChooseWriteParts(family, selection);
+    }
+    bool WaitReached() {
+        std::unique_lock lock(m_gate);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(kWaitGuardMs),
+                                  [this] { return m_reached; });
+    }
+    void Open() {
+        std::lock_guard lock(m_gate);
+        m_open = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_gate;
+    std::condition_variable m_changed;
+    bool m_reached = false;
+    bool m_open = false;
+};
+
 struct RoadRunnerTest : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(t.Connect(Transport::Pty, false, kFamily0Code, 25, 2500, 1000));
@@ -69,36 +101,42 @@ struct RoadRunnerTest : ::testing::Test {
 TEST_F(RoadRunnerTest, CallerIsFreeWhileTheLineIsBusyAndGetsTheResultPosted) {
     auto doc = t.NewProject();
     AddTestProgram(*doc, ProgramKind::IL, "main", {"LD X000", "OUT Y000"});
-    // Every register read takes a while on the controller's side.
-    t.Fake().DelayReplies(0x03, 150);
     const std::thread::id caller = std::this_thread::get_id();
     std::vector<std::thread::id> progressThreads;
     TransferProgress progress(
         [&](const ProgressUpdate&) { progressThreads.push_back(std::this_thread::get_id()); });
 
+    // The command waits at its choice of parts until the test lets it go:
+    // a Start that ran it on this thread would return only at the gate's
+    // guard.
+    GatedRoadPrompt prompt;
     std::optional<WriteRoadOutcome> outcome;
     std::thread::id doneThread;
     const WriteRoadRequest request = t.WriteRequest(*doc);
     const auto start = Clock::now();
     ASSERT_TRUE(runner.Start<WriteRoadOutcome>(
-        [&] { return WriteProjectToPlc(request, t.Online(), t.host, t.prompt, progress); },
+        [&] { return WriteProjectToPlc(request, t.Online(), t.host, prompt, progress); },
         [&](WriteRoadOutcome result) {
             outcome = result;
             doneThread = std::this_thread::get_id();
         }));
-    EXPECT_LT(Clock::now() - start, 50ms);
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(kWaitGuardMs));
     EXPECT_TRUE(runner.Running());
     // A second command waits for the first.
     EXPECT_FALSE(runner.Start<int>([] { return 0; }, [](int) {}));
 
     // The worker holds the line lock for each exchange, not for the whole
-    // command: the lock comes free within one exchange.
-    std::this_thread::sleep_for(60ms);
-    const auto lockStart = Clock::now();
-    { std::lock_guard lock(LinkMutex()); }
-    EXPECT_LT(Clock::now() - lockStart, 400ms);
+    // command: while the command waits between its exchanges, the line is
+    // free.
+    ASSERT_TRUE(prompt.WaitReached());
+    EXPECT_FALSE(t.Fake().Frames().empty()) << "the first exchanges come before the choice";
+    const bool lineFree = LinkMutex().try_lock();
+    EXPECT_TRUE(lineFree);
+    if (lineFree) LinkMutex().unlock();
+    prompt.Open();
 
-    ASSERT_TRUE(queued->PumpUntil([&] { return outcome.has_value(); }, 20s));
+    ASSERT_TRUE(
+        queued->PumpUntil([&] { return outcome.has_value(); }, std::chrono::milliseconds(kWaitGuardMs)));
     runner.Wait();
     EXPECT_EQ(outcome->written, 1);
     EXPECT_EQ(doneThread, caller);
@@ -119,7 +157,7 @@ TEST_F(RoadRunnerTest, NextCommandMayStartFromTheResult) {
         }
     };
     ASSERT_TRUE(runner.Start<int>([] { return 1; }, done));
-    ASSERT_TRUE(queued->PumpUntil([&] { return results == 3; }, 5s));
+    ASSERT_TRUE(queued->PumpUntil([&] { return results == 3; }, std::chrono::milliseconds(kWaitGuardMs)));
 }
 
 TEST_F(RoadRunnerTest, ReadRoadOnTheWorkerPostsItsProgress) {
@@ -134,7 +172,8 @@ TEST_F(RoadRunnerTest, ReadRoadOnTheWorkerPostsItsProgress) {
     ASSERT_TRUE(runner.Start<ReadRoadOutcome>(
         [&] { return ReadProjectFromPlc(request, t.Online(), t.host, t.prompt, progress); },
         [&](ReadRoadOutcome result) { outcome = result; }));
-    ASSERT_TRUE(queued->PumpUntil([&] { return outcome.has_value(); }, 20s));
+    ASSERT_TRUE(
+        queued->PumpUntil([&] { return outcome.has_value(); }, std::chrono::milliseconds(kWaitGuardMs)));
     EXPECT_EQ(outcome->result, 1);
     // Pane 7 and the captions of the three transfers.
     EXPECT_EQ(updates.front().statusPane, kVersionPane);

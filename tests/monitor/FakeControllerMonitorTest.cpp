@@ -4,6 +4,7 @@
 #include "monitor/DeviceAddressMap.h"
 #include "support/FakeLinkRig.h"
 #include "support/FakeModelAddresses.h"
+#include "support/WaitGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -104,11 +105,12 @@ TEST(FakeControllerMonitor, WritesAndSystemReadsReachItsImage) {
 
 TEST(FakeControllerMonitor, HeldRepliesWaitForTheTest) {
     FakeLinkRig rig;
-    ASSERT_TRUE(rig.Connect(Transport::Pty, false, 0, 3000));
+    // The reply time-out only guards the held reply.
+    ASSERT_TRUE(rig.Connect(Transport::Pty, false, 0, 2 * kWaitGuardMs));
     rig.Fake().HoldReplies();
     FakeMonitorExchange e;
     std::thread asker([&] { e = FakeMonitorSend(rig.Link(), FakeMonitorRequest(0x03, 25209, 1), 7); });
-    ASSERT_TRUE(rig.Fake().WaitForHeldReply(2000));
+    ASSERT_TRUE(rig.Fake().WaitForHeldReply(kWaitGuardMs));
     EXPECT_EQ(rig.Fake().Frames().size(), 1u);
     EXPECT_EQ(rig.Fake().Frames()[0].replyLength, 0u);
     rig.Fake().ReleaseReplies();

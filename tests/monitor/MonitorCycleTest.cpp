@@ -17,6 +17,8 @@ using Area = FakeController::Area;
 class MonitorCycleRig : public ::testing::Test {
 protected:
     void Open(int32_t family) {
+        // Only the replies the fake withholds wait the reply time-out.
+        rig.faultTimed = true;
         ASSERT_TRUE(rig.Connect(Transport::Pty, false, family));
         model = MonitorModelOfFamily(family);
         GiveFakeModelAddresses(rig.Fake(), model);

@@ -5,6 +5,7 @@
 #include "support/LoopbackTcpServer.h"
 #include "support/PtyPair.h"
 #include "support/ScriptedPeer.h"
+#include "support/WaitGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -128,8 +129,10 @@ TEST(CSerialTcp, WritingAfterThePeerHungUpFailsWithoutASignal) {
     ASSERT_NO_FATAL_FAILURE(ConnectTo(server, link));
     server.CloseLink();
 
+    // The first writes may still go out before the hang-up has come back.
     int32_t result = 0;
-    for (int attempt = 0; attempt < 200 && result == 0; ++attempt) {
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitGuardMs);
+    while (result == 0 && std::chrono::steady_clock::now() < guard) {
         result = link.WriteTcpip("ping", 4);
         if (result == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

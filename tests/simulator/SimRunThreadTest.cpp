@@ -6,6 +6,7 @@
 #include "simulator/SimDeviceRanges.h"
 #include "simulator/SimRunController.h"
 #include "simulator/SimStatementList.h"
+#include "support/WaitGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ namespace qv {
 namespace {
 
 using namespace std::chrono_literals;
+using test::kWaitGuardMs;
 
 // A clock that other threads may read; readings block while the gate is
 // closed, so a test can hold a scan in the middle of its run.
@@ -78,8 +80,10 @@ SimRunController::Preparation SimThreadProgram(std::vector<std::string> statemen
     };
 }
 
-// Polls until the condition holds or the limit passes.
-template <typename Condition> bool SimEventually(Condition condition, std::chrono::milliseconds limit = 10s) {
+// Polls until the condition holds or the guard passes.
+template <typename Condition>
+bool SimEventually(Condition condition,
+                   std::chrono::milliseconds limit = std::chrono::milliseconds(kWaitGuardMs)) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) return false;
@@ -174,7 +178,8 @@ TEST(SimRunThreads, ScansRunWithTheClockRelaysChanging) {
 
 TEST(SimRunThreads, ReadersAndWritersOnOtherThreads) {
     SteadySimClock clock;
-    SimRunController sim(clock, {1ms, 1ms, 5s});
+    // Writers always get the image here: their time-out only guards a hang.
+    SimRunController sim(clock, {1ms, 1ms, std::chrono::milliseconds(kWaitGuardMs)});
     sim.SwitchOn(SimThreadProgram({"LD X0", "OUT Y0", "LD M8000", "MOV D0 D1"}));
     std::atomic<bool> done{false};
     std::vector<std::thread> readers;
@@ -225,7 +230,7 @@ TEST(SimRunThreads, SwitchingOffWhileAScanHoldsTheImage) {
     // Hold the next scan at its first clock reading.
     clock.Close();
     ASSERT_TRUE(SimEventually([&] { return sim.Tick(); }));
-    ASSERT_TRUE(clock.WaitForHeldReading(5s));
+    ASSERT_TRUE(clock.WaitForHeldReading(std::chrono::milliseconds(kWaitGuardMs)));
     EXPECT_FALSE(sim.Tick()); // one scan at a time
 
     // A writer gives up after its time-out and writes nothing.
@@ -235,10 +240,11 @@ TEST(SimRunThreads, SwitchingOffWhileAScanHoldsTheImage) {
     EXPECT_FALSE(sim.EditImage([&](SimRunState&) { ++edits; }));
     EXPECT_EQ(edits, 0);
 
-    // Switching off returns while the scan still runs.
+    // Switching off returns while the scan still runs (held at the gate as
+    // long as the test likes: waiting for it would never end).
     const auto before = std::chrono::steady_clock::now();
     sim.SwitchOff();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(kWaitGuardMs));
     EXPECT_FALSE(sim.IsOn());
     EXPECT_FALSE(sim.Finished());
     EXPECT_FALSE(sim.Tick());

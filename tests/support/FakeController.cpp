@@ -44,6 +44,7 @@ struct FakeController::Impl {
     uint32_t cartridgeDelay = 0;
     uint32_t everyDelay = 0;
     bool holding = false;
+    int holdFunction = -1; // while holding: the function held, -1 every one
     size_t heldNow = 0;
     mutable std::condition_variable heldChanged;
     std::function<bool()> hears;
@@ -57,6 +58,7 @@ struct FakeController::Impl {
     std::vector<uint8_t> carried;
     Clock::time_point carriedAt;
     std::map<uint8_t, size_t> seen; // frames received per function
+    size_t received = 0;            // frames received, ClearFrames aside
     std::vector<Frame> frames;
 
     void Run();
@@ -266,6 +268,7 @@ void FakeController::Impl::Run() {
             std::lock_guard lock(mutex);
             frameAt = frames.size();
             frames.push_back(f);
+            received = index + 1;
             if (onArrival) onArrival(f);
             const size_t occurrence = seen[f.Function()]++;
             if (auto it = frameFaults.find(index); it != frameFaults.end()) fault = it->second;
@@ -295,7 +298,7 @@ void FakeController::Impl::Run() {
         {
             std::unique_lock lock(mutex);
             delayMs += everyDelay;
-            if (holding) {
+            if (holding && (holdFunction < 0 || holdFunction == f.Function())) {
                 ++heldNow;
                 heldChanged.notify_all();
                 while (holding && !stop)
@@ -370,6 +373,13 @@ void FakeController::DelayEveryReply(uint32_t ms) {
 void FakeController::HoldReplies() {
     std::lock_guard lock(m->mutex);
     m->holding = true;
+    m->holdFunction = -1;
+}
+
+void FakeController::HoldReplies(uint8_t function) {
+    std::lock_guard lock(m->mutex);
+    m->holding = true;
+    m->holdFunction = function;
 }
 
 void FakeController::ReleaseReplies() {
@@ -459,6 +469,33 @@ void FakeController::ReplyLate(size_t index, uint32_t ms) {
 void FakeController::EditReply(size_t index, std::function<void(std::vector<uint8_t>&)> edit) {
     std::lock_guard lock(m->mutex);
     m->replyEdits[index] = std::move(edit);
+}
+
+bool FakeController::RepliesWithin(size_t count, uint8_t station, uint8_t function, uint32_t ms,
+                                   bool fullLength) const {
+    std::lock_guard lock(m->mutex);
+    const bool anyStation = function == 0x3A || function == 0x3B || function == 0x11;
+    if (station != m->image.station && !anyStation) return false;
+    if (m->hears && !m->hears()) return false;
+    uint32_t delay = m->everyDelay;
+    if (auto it = m->delays.find(function); it != m->delays.end()) delay += it->second;
+    if (delay >= ms || (m->cartridgeDelay >= ms && function == 0x6C)) return false;
+    const auto withheld = [fullLength](Fault fault) {
+        return fault == Fault::NoReply || fault == Fault::Truncated ||
+               (fullLength && (fault == Fault::Exception || fault == Fault::ShortData));
+    };
+    const auto seenIt = m->seen.find(function);
+    const size_t occurrence = seenIt == m->seen.end() ? 0 : seenIt->second;
+    for (size_t i = 0; i < count; ++i) {
+        if (auto it = m->lateReplies.find(m->received + i); it != m->lateReplies.end() && it->second >= ms)
+            return false;
+        if (auto it = m->frameFaults.find(m->received + i); it != m->frameFaults.end() && withheld(it->second))
+            return false;
+        if (auto it = m->functionFaults.find({function, occurrence + i});
+            it != m->functionFaults.end() && withheld(it->second))
+            return false;
+    }
+    return true;
 }
 
 void FakeController::Start() {

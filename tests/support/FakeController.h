@@ -106,6 +106,9 @@ public:
     // it (ReleaseReplies); requests keep arriving and are logged. Stop
     // drops a held reply.
     void HoldReplies();
+    // Holds only the replies to function (a frame the test acts on while it
+    // is on the line), until ReleaseReplies.
+    void HoldReplies(uint8_t function);
     void ReleaseReplies();
     // Waits (at most timeoutMs) until a reply is held back.
     bool WaitForHeldReply(int timeoutMs) const;
@@ -153,6 +156,14 @@ public:
     // runs on the fake's thread with the fake locked; it must not call the
     // fake.
     void EditReply(size_t index, std::function<void(std::vector<uint8_t>&)> edit);
+
+    // Whether each of the next `frames` frames, requests to station of
+    // function, will get its reply within ms, as far as the settings tell:
+    // not when a fault withholds or cuts it (or, for a reader that takes
+    // only a reply of the full length, makes it shorter), it goes to another
+    // station, the controller does not hear the line, or replies are delayed
+    // by ms or more. A held reply counts as coming (the test releases it).
+    bool RepliesWithin(size_t frames, uint8_t station, uint8_t function, uint32_t ms, bool fullLength) const;
 
     void Start();
     // Stops after the frame in hand and waits for the thread.

@@ -5,6 +5,7 @@
 // depend on link/; suites that include it link the link library.
 #include "link/OnlineState.h"
 #include "support/FakeController.h"
+#include "support/FaultTimedLink.h"
 #include "support/TestTransport.h"
 
 #include <memory>
@@ -33,6 +34,7 @@ struct FakeLinkRig {
         state.SetAsciiMode(ascii);
         state.SetModelFamily(family);
         state.station = 1;
+        if (faultTimed) state.SetLink(std::make_shared<FaultTimedLink>(&state.settings, *fake));
         CPlcLink& link = *state.EnsureLink();
         fake->Start();
         if (link.InitComm(peer.PortName(), baud, 8, 0, 1.0f, timeoutMs, 2048, 2048) != 1) return false;
@@ -46,6 +48,10 @@ struct FakeLinkRig {
     }
 
     FakeController& Fake() { return *fake; }
+    // Set before Connect: the link waits the reply time-out only for the
+    // replies the fake will not give in time (see FaultTimedLink).
+    bool faultTimed = false;
+    FaultTimedLink& TimedLink() { return static_cast<FaultTimedLink&>(*state.Link()); }
     CPlcLink& Link() { return *state.Link(); }
 };
 

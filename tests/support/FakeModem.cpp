@@ -70,6 +70,7 @@ void FakeModem::Write(const std::string& text) {
     if (text.empty()) return;
     std::lock_guard lock(m_writeMutex);
     SendAllFd(m_port.MasterFd(), false, std::vector<uint8_t>(text.begin(), text.end()), kWriteTimeoutMs);
+    m_written += text.size();
 }
 
 void FakeModem::SendText(const std::string& text) {

@@ -11,6 +11,7 @@
 #include "support/ByteChannel.h"
 #include "support/PtyPair.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -54,6 +55,8 @@ public:
 
     // The command lines heard, without their line ends, in order.
     std::vector<std::string> Commands() const;
+    // Bytes the modem has written to the computer so far.
+    size_t BytesWritten() const { return m_written; }
     // Waits until count command lines have been heard and answered.
     bool WaitForCommands(size_t count, int timeoutMs) const;
     // Waits until the modem is online (true) or the time-out passes.
@@ -85,6 +88,7 @@ private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
     std::mutex m_writeMutex;
+    std::atomic<size_t> m_written{0};
     std::thread m_thread;
     bool m_stop = false;
 

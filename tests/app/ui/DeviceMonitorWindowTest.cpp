@@ -22,8 +22,8 @@
 #include "support/TestTransport.h"
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -83,13 +83,6 @@ protected:
         fake->Stop();
         window.Frame().Online().DropLink();
     }
-    static bool WaitFor(const std::function<bool()>& done) {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (!done() && elapsed.elapsed() < 10000)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
     // A device monitor started on the name, with one refresh shown.
     CDeviceMonitorDlg* Started(const QString& name) {
         EXPECT_TRUE(window.RunCommand(kDeviceMonitorCommand));
@@ -101,6 +94,14 @@ protected:
         EXPECT_TRUE(WaitFor([&] { return !monitor->List()->GetItemText(row, 2).empty(); }))
             << name.toStdString();
         return monitor;
+    }
+    // The frames written since the last ClearFrames: the monitor's own
+    // refresh reads (coils, registers) whenever its timer falls due.
+    std::vector<FakeController::Frame> Writes() {
+        std::vector<FakeController::Frame> writes;
+        for (const FakeController::Frame& frame : fake->Frames())
+            if (frame.Function() != 0x01 && frame.Function() != 0x03) writes.push_back(frame);
+        return writes;
     }
     std::string Cell(CDeviceMonitorDlg* monitor, int32_t row, int32_t column) {
         return monitor->List()->GetItemText(row, column);
@@ -237,7 +238,7 @@ TEST_F(DeviceMonitorWindow, SetValueWritesD100AsThirtyTwoBitsAndStaysOpen) {
         fake->ClearFrames();
         FindControl<QPushButton>(dialog, 1)->click();
         ASSERT_TRUE(WaitFor([&] { return !dialog.Writing(); }));
-        const auto frames = fake->Frames();
+        const auto frames = Writes();
         ASSERT_EQ(frames.size(), 1u);
         EXPECT_EQ(frames[0].bytes, (std::vector<uint8_t>{0x01, 0x10, 0x43, 0x9C, 0x00, 0x02, 0x04, 0x86, 0xA0,
                                                          0x00, 0x01, 0x37, 0x0F}));
@@ -255,7 +256,7 @@ TEST_F(DeviceMonitorWindow, SetValueWritesD100AsThirtyTwoBitsAndStaysOpen) {
     FindControl<QComboBox>(*monitor, CDeviceMonitorDlg::kIdFormat)->setCurrentIndex(1);
     monitor->OnSetValue();
     ASSERT_TRUE(WaitFor([&] { return !window.Online().Busy(); }));
-    EXPECT_TRUE(fake->Frames().empty());
+    EXPECT_TRUE(Writes().empty());
     monitor->close();
 }
 

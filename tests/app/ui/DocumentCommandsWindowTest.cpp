@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "app/MainFrame.h"
 #include "app/ui/CMainFrame.h"
+#include "app/ui/OnlineCommands.h"
 #include "compile/InstallCompileHooks.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
@@ -18,6 +19,7 @@
 #include "support/TempDir.h"
 #include "support/TestTransport.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -99,8 +101,9 @@ TEST_F(DocumentCommandsWindow, ControllerCodeIsWrittenOnTheWorker) {
         TypeText(FindControl<QLineEdit>(*dialog, 1172), QStringLiteral("cafe0123"));
         QTest::mouseClick(FindControl<QPushButton>(*dialog, kIdOk), Qt::LeftButton);
     });
-    for (int i = 0; i < 500 && ui.shown.empty(); ++i)
-        QTest::qWait(10);
+    // The scripted services run posted work at once: the worker shows the
+    // result itself, before it ends.
+    window.Online().Runner().Wait();
     EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(63027)});
     EXPECT_EQ(fake.Identification(1), (std::vector<uint8_t>{0xCA, 0xFE, 0x01, 0x23}));
     fake.Stop();
@@ -126,9 +129,7 @@ TEST_F(DocumentCommandsWindow, DocumentsTravelThroughTheController) {
     doc.documentTexts[2] = "three";
 
     const auto waitForTransfer = [](CPlcDocumentDlg& dialog) {
-        for (int i = 0; i < 500 && dialog.TransferRunning(); ++i)
-            QTest::qWait(10);
-        return !dialog.TransferRunning();
+        return WaitFor([&] { return !dialog.TransferRunning(); });
     };
     RunWithDialog(32904, [&](QDialog* d) {
         auto& dialog = static_cast<CPlcDocumentDlg&>(*d);

@@ -12,6 +12,7 @@
 #include "print/ui/PrintJobRunner.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -133,7 +134,7 @@ TEST_F(ListPrinting, ThePreviewShowsTheListAndEndsItsMode) {
     WhenModal<QPrintPreviewDialog>([&shown](QPrintPreviewDialog* preview) {
         shown = true;
         preview->resize(900, 1000);
-        QTest::qWait(200);
+        DeliverPostedEvents();
         SaveScreenshot(*preview, QStringLiteral("print_preview_comment_list"));
         preview->reject();
     });

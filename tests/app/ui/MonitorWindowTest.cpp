@@ -23,6 +23,7 @@
 #include "support/ModelCodes.h"
 #include "support/TestTransport.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -105,14 +106,6 @@ protected:
         builder.program = nullptr;
         window.ActiveView()->Refresh();
         QApplication::processEvents();
-    }
-
-    static bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (!done() && elapsed.elapsed() < ms)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
     }
 
     CLadderView* View() { return dynamic_cast<CLadderView*>(window.ActiveView()); }
@@ -220,7 +213,8 @@ TEST_F(MonitorWindow, ACancelledPasswordLeavesMonitoringOffSilently) {
     window.SetMonitorPrompt(std::make_unique<TypedPassword>("", &passwordAsked));
     window.RunCommand(kMonitorCommand);
     ASSERT_TRUE(WaitFor([this] { return passwordAsked == 1 && !window.Online().Busy(); }));
-    QTest::qWait(100);
+    // The start's result has been taken: what it posted is delivered now.
+    QApplication::processEvents();
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_FALSE(window.Frame().IsMonitoring());
     EXPECT_EQ(window.Monitor().Engine(), nullptr);
@@ -253,13 +247,18 @@ TEST_F(MonitorWindow, AFailedReadStopsMonitoringAndIsShownOnce) {
     fake->FailFunction(0x01, 4, FakeController::Fault::NoReply);
     ASSERT_TRUE(WaitFor([this] { return !window.Frame().IsMonitoring(); }));
     ASSERT_TRUE(WaitFor([this] { return window.Monitor().Engine() == nullptr; }));
-    QTest::qWait(300);
+    // The last cycle's result has been taken: what it posted is delivered now.
+    ASSERT_TRUE(WaitFor([this] { return !window.Online().Busy(); }));
+    QApplication::processEvents();
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0], ResourceString(61459));
 }
 
 TEST_F(MonitorWindow, WhileEveryReplyIsHeldTheWindowPaintsScrollsAndTakesF3) {
-    Connect(5000);
+    // The held cycle ends only at the link's time-out: a window that waited
+    // on the line would take that long.
+    constexpr uint32_t kLineTimeoutMs = kWaitGuardMs;
+    Connect(kLineTimeoutMs);
     std::vector<std::string> longProgram;
     for (int i = 0; i < 60; ++i) {
         longProgram.push_back("LD X" + std::string(i % 8 == 0 ? "00" : "00") + std::to_string(i % 8));
@@ -269,7 +268,7 @@ TEST_F(MonitorWindow, WhileEveryReplyIsHeldTheWindowPaintsScrollsAndTakesF3) {
     LadderOf(longProgram);
     ASSERT_TRUE(StartAndSettle());
     fake->HoldReplies();
-    ASSERT_TRUE(fake->WaitForHeldReply(3000));
+    ASSERT_TRUE(fake->WaitForHeldReply(kWaitGuardMs));
     ASSERT_TRUE(window.Monitor().CycleInFlight());
     QElapsedTimer busy;
     busy.start();
@@ -278,11 +277,12 @@ TEST_F(MonitorWindow, WhileEveryReplyIsHeldTheWindowPaintsScrollsAndTakesF3) {
     bar->setValue(bar->maximum() / 2);
     QApplication::processEvents();
     View()->viewport()->repaint();
-    EXPECT_LT(busy.elapsed(), 1000);
+    EXPECT_LT(busy.elapsed(), kLineTimeoutMs);
+    EXPECT_TRUE(window.Monitor().CycleInFlight());
     window.RunCommand(kMonitorCommand);
     EXPECT_FALSE(window.Frame().IsMonitoring());
     // The engine stays until the cycle's reply has come.
-    QTest::qWait(300);
+    QApplication::processEvents();
     EXPECT_NE(window.Monitor().Engine(), nullptr);
     fake->ReleaseReplies();
     ASSERT_TRUE(WaitFor([this] { return window.Monitor().Engine() == nullptr; }));
@@ -318,7 +318,7 @@ TEST_F(MonitorWindow, TheWindowClosesWhileACycleWaitsForItsReply) {
     LadderOf(kMonitoredProgram);
     ASSERT_TRUE(StartAndSettle());
     fake->HoldReplies();
-    ASSERT_TRUE(fake->WaitForHeldReply(3000));
+    ASSERT_TRUE(fake->WaitForHeldReply(kWaitGuardMs));
     ui.answers = {MsgBox::IdNo, MsgBox::IdNo};
     const size_t questions = ui.shown.size();
     window.close();

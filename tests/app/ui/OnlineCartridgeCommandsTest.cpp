@@ -70,10 +70,10 @@ TEST_F(OnlineCartridgeCommands, ARefusalRunsOnTheWorkerAndIsShown) {
     fake.SetModelCode(0x41); // a QH controller
     ASSERT_TRUE(Connect());
     ASSERT_TRUE(window.RunCommand(kCartridgeToPlc));
-    for (int i = 0; i < 400 && window.Online().Busy(); ++i)
-        QTest::qWait(5);
+    // The scripted services run posted work at once: the worker takes the
+    // result itself, and has shown the message once it ends.
+    window.Online().Runner().Wait();
     ASSERT_FALSE(window.Online().Busy());
-    QTest::qWait(10);
     EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("QH机型无此功能!")});
     EXPECT_TRUE(Enabled(kCartridgeToPlc));
 }

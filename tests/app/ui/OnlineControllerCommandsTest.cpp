@@ -18,8 +18,8 @@
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 #include "support/TestTransport.h"
+#include "support/ui/WaitFor.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -90,16 +90,11 @@ protected:
         Online().DropLink();
     }
     OnlineState& Online() { return window.Frame().Online(); }
-    // Runs the events until the worker is done and its result has arrived;
-    // bounded.
+    // Runs the events until the worker is done and its result has been
+    // taken, then delivers what taking it posted.
     void Settle() {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (window.Online().Busy() && elapsed.elapsed() < 10000)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        ASSERT_FALSE(window.Online().Busy());
+        ASSERT_TRUE(WaitFor([this] { return !window.Online().Busy(); }));
+        QApplication::processEvents();
     }
     bool Enabled(uint32_t id) { return window.Router().Query(id).enabled; }
     std::string Pane3() { return window.StatusPaneText(3).toStdString(); }
@@ -110,15 +105,6 @@ protected:
         QTest::keyClick(edit, Qt::Key_Delete);
         TypeText(edit, text);
     }
-    // Runs the events until done holds; bounded.
-    static bool WaitFor(const std::function<bool()>& done) {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (!done() && elapsed.elapsed() < 10000)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
-
     TempDir dir;
     QueuedUi ui;
     ProjectFrame window{dir.Path()};

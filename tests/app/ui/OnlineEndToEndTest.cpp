@@ -37,6 +37,7 @@
 #include "support/TempDir.h"
 #include "support/TestTransport.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -72,7 +73,7 @@ enum : uint32_t {
     kOnlineEndToEndMemoryMap = 33006,
 };
 
-constexpr int kDeadlineMs = 30000;
+constexpr int kDeadlineMs = kWaitGuardMs;
 
 const std::vector<std::string> kRungs = {"LD X000", "OUT Y000", "LD X001", "OUT Y001", "LD X002", "OUT Y002"};
 
@@ -217,10 +218,8 @@ protected:
         });
         driver.start();
         ASSERT_TRUE(window.RunCommand(id));
-        while ((!pending.empty() || window.Online().Busy()) && !deadline.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
+        WaitFor([&] { return (pending.empty() && !window.Online().Busy()) || deadline.hasExpired(); });
+        DeliverPostedEvents();
         driver.stop();
         EXPECT_FALSE(window.Online().Busy()) << "the worker did not end";
         for (const UserStep& step : pending)

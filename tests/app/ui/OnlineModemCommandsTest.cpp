@@ -11,6 +11,7 @@
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
+#include "support/ui/WaitFor.h"
 
 #include <QtCore/QMetaObject>
 #include <QtTest/QTest>
@@ -42,7 +43,7 @@ protected:
     void LineUp() {
         ASSERT_TRUE(OpenModemPort(Online(), ModemPortSettings{modem.PortPath(), 19200, 8, 0, 2}));
         ASSERT_EQ(DialModem(*Online().Link(), "1", ""), 0);
-        ASSERT_TRUE(modem.WaitOnline(2000));
+        ASSERT_TRUE(modem.WaitOnline(kWaitGuardMs));
         Online().modemConnected = true;
     }
 
@@ -67,12 +68,12 @@ TEST_F(OnlineModemCommandsTest, HangUpRunsOnTheWorkerAfterTheQuestion) {
         bool done = false;
         ASSERT_TRUE(HangUpModem(window.Online(), [&] { done = true; }));
         EXPECT_TRUE(window.Online().Busy() || done);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+        ASSERT_TRUE(WaitFor([&] { return done; }));
         EXPECT_EQ(ui.shown.back(), ResourceString(kMsgModemHangUpAsk));
         EXPECT_EQ(Online().modemConnected.load(), answer == MsgBox::IdNo);
     }
     EXPECT_EQ(ui.shown.size(), 2u);
-    modem.WaitForCommands(2, 2000);
+    EXPECT_TRUE(modem.WaitForCommands(2, kWaitGuardMs));
     EXPECT_EQ(modem.HangUps(), 1);
     EXPECT_EQ(modem.Escapes(), 1);
 }

@@ -30,6 +30,7 @@
 #include "support/TempDir.h"
 #include "support/TestTransport.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -45,6 +46,7 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -77,7 +79,7 @@ protected:
         window.Frame().Online().DropLink();
     }
 
-    void Connect() {
+    void Connect(uint32_t timeoutMs = 2000) {
         OnlineState& online = window.Frame().Online();
         ASSERT_TRUE(peer.Open(Transport::Pty));
         fake = std::make_unique<FakeController>(peer.Channel());
@@ -85,7 +87,8 @@ protected:
         fake->SetModelCode(uint16_t(window.Frame().GetModelCode()));
         fake->Start();
         online.station = 1;
-        ASSERT_EQ(online.EnsureLink()->InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 2000, 2048, 2048), 1);
+        ASSERT_EQ(online.EnsureLink()->InitComm(peer.PortName(), 115200, 8, 0, 1.0f, timeoutMs, 2048, 2048),
+                  1);
         online.connected = true;
     }
 
@@ -105,11 +108,8 @@ protected:
         });
         clicker.start();
         ASSERT_TRUE(window.RunCommand(id));
-        const QDeadlineTimer deadline(30000);
-        while (window.Online().Busy() && !deadline.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_FALSE(window.Online().Busy()) << "the command did not end";
-        QApplication::processEvents();
+        ASSERT_TRUE(WaitFor([this] { return !window.Online().Busy(); })) << "the command did not end";
+        DeliverPostedEvents();
         EXPECT_TRUE(confirmed) << dialog.toStdString();
     }
     bool Enabled(uint32_t id) {
@@ -230,11 +230,11 @@ TEST_F(OnlineTransferCommandsTest, ProjectStaysWhileTheWorkerHoldsIt) {
     ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
     const uint32_t held[] = {FrameCommand::FileNew, FrameCommand::FileOpen, FrameCommand::FileClose,
                              FrameCommand::RecentFirst};
-    std::atomic<bool> release{false};
+    // The exchange lasts until the test lets it go (or gives up on it).
+    std::promise<void> release;
     ASSERT_TRUE(window.Online().Runner().Start<int>(
-        [&release] {
-            for (int i = 0; i < 1000 && !release; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        [released = release.get_future().share()] {
+            released.wait_for(std::chrono::milliseconds(kWaitGuardMs));
             return 0;
         },
         [](int) {}));
@@ -248,11 +248,8 @@ TEST_F(OnlineTransferCommandsTest, ProjectStaysWhileTheWorkerHoldsIt) {
     window.close();
     EXPECT_FALSE(window.CloseAccepted());
 
-    release = true;
-    const QDeadlineTimer deadline(10000);
-    while (window.Online().Busy() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_FALSE(window.Online().Busy());
+    release.set_value();
+    ASSERT_TRUE(WaitFor([this] { return !window.Online().Busy(); }));
     EXPECT_TRUE(Enabled(FrameCommand::FileClose));
     EXPECT_TRUE(Enabled(FrameCommand::FileNew));
 }
@@ -286,11 +283,8 @@ TEST_F(OnlineTransferCommandsTest, SyncUpdateReadsTheControllersProjectAfterAMis
     });
     driver.start();
     ASSERT_TRUE(window.RunCommand(kOnlineTransferCommandsSyncUpdate));
-    const QDeadlineTimer deadline(30000);
-    while (window.Online().Busy() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_FALSE(window.Online().Busy()) << "the command did not end";
-    QApplication::processEvents();
+    ASSERT_TRUE(WaitFor([this] { return !window.Online().Busy(); })) << "the command did not end";
+    DeliverPostedEvents();
 
     EXPECT_NE(std::find(ui.shown.begin(), ui.shown.end(), ResourceString(61583)), ui.shown.end());
     ASSERT_EQ(dialogs.size(), 2u) << "the instruction table, then the read selection";
@@ -308,10 +302,7 @@ TEST_F(OnlineTransferCommandsTest, ClosingWithAModemLineAsksToHangUpFirst) {
     ui.answers = {MsgBox::IdNo};
     window.close();
     EXPECT_FALSE(window.CloseAccepted());
-    const QDeadlineTimer deadline(10000);
-    while (!window.CloseAccepted() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(window.CloseAccepted());
+    EXPECT_TRUE(WaitFor([this] { return window.CloseAccepted(); }));
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0], ResourceString(62868));
 }
@@ -360,7 +351,7 @@ TEST_F(OnlineTransferCommandsTest, PasswordWizardSetsTheControllersPassword) {
     ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
     Connect();
     int step = 0;
-    const QDeadlineTimer deadline(30000);
+    const QDeadlineTimer deadline(kWaitGuardMs);
     QTimer driver;
     driver.setInterval(20);
     QObject::connect(&driver, &QTimer::timeout, [&] {
@@ -402,10 +393,10 @@ TEST_F(OnlineTransferCommandsTest, CancelInTheProgressWindowStopsTheWrite) {
     ASSERT_NE(doc, nullptr);
     AddTestProgram(*doc, ProgramKind::IL, "fill", {"LD X000", "OUT Y000"});
     window.Frame().BuildProjectTree();
-    Connect();
-    // The block's answer takes a while (within the link's time-out), so
-    // that the user can press Cancel while it is on the line.
-    fake->DelayReplies(0x65, 300);
+    // The block's answer waits until the user has pressed Cancel while it is
+    // on the line, within the link's time-out.
+    Connect(kWaitGuardMs);
+    fake->HoldReplies(0x65);
     CProgressDlg* progress = window.ProgressDialog();
     ASSERT_NE(progress, nullptr);
     bool cancelled = false;
@@ -413,12 +404,10 @@ TEST_F(OnlineTransferCommandsTest, CancelInTheProgressWindowStopsTheWrite) {
     canceller.setInterval(10);
     QObject::connect(&canceller, &QTimer::timeout, [&] {
         if (cancelled || !progress->isVisible() || !progress->CancelButton()->isVisible()) return;
-        for (const FakeController::Frame& frame : fake->Frames())
-            if (frame.Function() == 0x65) {
-                cancelled = true;
-                QTest::mouseClick(progress->CancelButton(), Qt::LeftButton);
-                return;
-            }
+        if (!fake->WaitForHeldReply(0)) return;
+        cancelled = true;
+        QTest::mouseClick(progress->CancelButton(), Qt::LeftButton);
+        fake->ReleaseReplies();
     });
     canceller.start();
     RunAndConfirm(kOnlineTransferCommandsWrite, QStringLiteral("169"));
@@ -474,7 +463,7 @@ TEST_F(OnlineTransferCommandsTest, ReadHoldsTheProjectUntilItEnds) {
     EXPECT_EQ(back->programs.size(), count);
     // Once the read has ended the waiting autosave is made and the editors
     // take input again.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Frame().Autosave().AutosaveWaiting(); }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return !window.Frame().Autosave().AutosaveWaiting(); }));
     EXPECT_TRUE(window.findChild<QMdiArea*>(QStringLiteral("mdi"))->isEnabled());
     window.SetTreeCaretData(TreeData::FirstProgram + 1);
     EXPECT_TRUE(Enabled(FrameCommand::DeleteProgram));

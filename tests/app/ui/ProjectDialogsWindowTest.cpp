@@ -74,7 +74,7 @@ TEST_F(ProjectDialogsWindow, TreeItemsOpenTheCommentsAndTheValueTables) {
     // The comments item posts the used-devices command.
     EXPECT_EQ(DialogsShownBy([&] {
                   window.Frame().OnTreeDoubleClick(TreeData::Comments);
-                  QTest::qWait(50);
+                  QApplication::processEvents();
               }),
               QStringList{QStringLiteral("元件注释")});
 }

@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "app/SimulationRun.h"
 #include "app/ui/CMainFrame.h"
+#include "app/ui/MainFrameCustomMonitor.h"
 #include "app/ui/MainFrameDeviceMonitor.h"
 #include "app/ui/OnlineCommands.h"
 #include "compile/CBooleanToLadder.h"
@@ -22,6 +23,7 @@
 #include "editors/ladder/LadderOnlineHooks.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/ui/EditorViewRegistry.h"
+#include "monitor/ui/CCustomMonitorDlg.h"
 #include "monitor/ui/CDeviceMonitorDlg.h"
 #include "monitor/ui/CSetValueDlg.h"
 #include "platform/qt/QtCommandActions.h"
@@ -507,6 +509,30 @@ TEST_F(SimulationWindow, SetValueAndDeviceMonitorWorkOnTheSimulatedImage) {
     monitor->close();
     QApplication::processEvents();
     EXPECT_EQ(window.Frame().monitorWindows, 0);
+}
+
+TEST_F(SimulationWindow, CustomMonitorShowsTheSimulatedImageWithoutTheLine) {
+    TimerLadder();
+    window.Frame().Records().monitorLists = {
+        CustomMonitorList{{{"X000", 0, 0}, {"Y000", 0, 0}, {"T0", 1, 1}, {"D0", 1, 2}, {"V16", 1, 1}}}};
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    ScanAt(0);
+    ASSERT_TRUE(window.RunCommand(kCustomMonitorCommand));
+    CCustomMonitorDlg* monitor = window.CustomMonitors().OpenMonitors().back();
+    // No password and no line while simulating.
+    QTest::mouseClick(FindControl<QPushButton>(*monitor, CCustomMonitorDlg::kIdStart), Qt::LeftButton);
+    EXPECT_TRUE(monitor->Monitoring());
+    ASSERT_TRUE(window.Frame().ForceSimulatedBit("X000"));
+    ScanAt(100);
+    ScanAt(1200);
+    monitor->Refresh();
+    EXPECT_FALSE(window.Online().Busy());
+    const int32_t timer = window.Frame().Simulation().Controller().Display()->image.tValue[0];
+    std::vector<std::string> texts;
+    for (int32_t row = 0; row < 5; ++row)
+        texts.push_back(monitor->List()->GetItemText(row, 3));
+    EXPECT_EQ(texts, (std::vector<std::string>{"1", "1", std::to_string(timer), "0", ""}));
+    monitor->close();
 }
 
 } // namespace

@@ -16,11 +16,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A server of our own on a free display number, which it reports when ready.
+# A server of our own on a free display number, which it reports when ready
+# (a minute is only a guard: a busy machine may take long).
 "$xvfb" -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 server=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
+guard=$((SECONDS + 60))
+while [ ! -s "$work/display" ] && kill -0 "$server" 2>/dev/null && ((SECONDS < guard)); do
     sleep 0.1
 done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
@@ -46,7 +47,7 @@ run_and_close() {
     shift
     "$bin/qorven" "$@" 2>"$work/stderr" &
     local pid=$!
-    "$bin/x11_close_window" "$title" 30 || { kill "$pid"; fail "no window titled '$title'"; }
+    "$bin/x11_close_window" "$title" 60 || { kill "$pid"; fail "no window titled '$title'"; }
     local status=0
     wait "$pid" || status=$?
     [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/stderr")"

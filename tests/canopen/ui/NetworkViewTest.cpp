@@ -182,6 +182,20 @@ TEST_F(NetworkViewWindow, CopyWritesTheSelectedSlavesAndPasteGivesThemNewIds) {
     EXPECT_EQ(FileBytes(path), NetworkClipboardBytes({&Nodes()[1]})) << "paste leaves the file";
 }
 
+TEST_F(NetworkViewWindow, ACopyRecyclesTheFileItsViewWroteBefore) {
+    std::vector<std::string> recycled;
+    SetNetworkRecycler([&recycled](const std::string& path) { recycled.push_back(path); });
+    SetNetwork({2, 3});
+    Click(Middle(1));
+    ASSERT_TRUE(window.RunCommand(CNetworkView::kEditCopy));
+    EXPECT_TRUE(recycled.empty()) << "a new view has no file of its own yet";
+    Click(Middle(2));
+    ASSERT_TRUE(window.RunCommand(CNetworkView::kEditCopy));
+    SetNetworkRecycler({});
+    EXPECT_EQ(recycled, (std::vector<std::string>{NetworkClipboardPath()}));
+    EXPECT_EQ(FileBytes(NetworkClipboardPath()), NetworkClipboardBytes({&Nodes()[2]}));
+}
+
 TEST_F(NetworkViewWindow, CutKeepsTheSlavesWhenTheFileCannotBeWritten) {
     SetNetwork({2, 3});
     Click(Middle(1));

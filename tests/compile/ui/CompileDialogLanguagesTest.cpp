@@ -9,7 +9,7 @@
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
 
-#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ TEST(CompileDialogLanguages, EveryDialogShowsItsTextsWholeInEachLanguage) {
             test::InterfaceLanguageScope scope(language.language);
             std::unique_ptr<QtDialog> dialog = c.open();
             ASSERT_TRUE(test::ShowActive(*dialog));
-            QTest::qWait(10);
+            QApplication::processEvents();
             EXPECT_FALSE(dialog->windowTitle().isEmpty());
             EXPECT_EQ(dialog->windowTitle(), DialogText(c.dialogId, 0));
             if (language.language == GlossiaEnglish) {

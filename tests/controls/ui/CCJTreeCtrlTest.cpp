@@ -2,6 +2,7 @@
 #include "controls/TreeHitTest.h"
 #include "platform/CodePage.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -282,10 +283,10 @@ TEST_F(TreeCtrl, LosingTheFocusRunsTheFramesHook) {
     m_window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
     m_tree->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_tree->hasFocus(); }));
+    ASSERT_TRUE(test::WaitFor([&] { return m_tree->hasFocus(); }));
     EXPECT_EQ(ran, 0);
     m_other->setFocus();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ran == 1; }));
+    EXPECT_TRUE(test::WaitFor([&] { return ran == 1; }));
 }
 
 TEST_F(TreeCtrl, FindsByTextAndData) {

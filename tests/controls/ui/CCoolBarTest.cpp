@@ -3,6 +3,7 @@
 #include "controls/ui/CoolBarCaption.h"
 #include "support/TempDir.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -41,9 +42,9 @@ protected:
         m_window.addDockWidget(area, bar);
         return bar;
     }
-    // Lets the window's layout run.
+    // Lets the window's layout run: its requests are posted events.
     void Settle() {
-        QTest::qWait(20);
+        test::DeliverPostedEvents();
         QCoreApplication::processEvents();
     }
     // A point of the caption strip, in the caption's coordinates, away from

@@ -3,6 +3,7 @@
 #include "controls/MainFrameTabClick.h"
 #include "platform/qt/QtText.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -160,19 +161,17 @@ TEST_F(CoolTabs, APageSlidesInFromTheLeft) {
     m_tabs->Refresh();
     const QRect final = ToQRect({4, 4, 216, 275});
     // Page 0 slides in too; let it settle.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Page(0)->isVisible() && Page(0)->geometry() == final; }));
+    ASSERT_TRUE(test::WaitFor([&] { return Page(0)->isVisible() && Page(0)->geometry() == final; }));
     ClickTab(1);
     EXPECT_FALSE(Page(0)->isVisible());
     EXPECT_FALSE(Page(1)->isVisible()) << "shown by the first tick";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Page(1)->isVisible(); }));
+    ASSERT_TRUE(test::WaitFor([&] { return Page(1)->isVisible(); }));
     EXPECT_LT(Page(1)->x(), final.x()) << "it starts left of its place";
     std::vector<int> lefts;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            if (lefts.empty() || lefts.back() != Page(1)->x()) lefts.push_back(Page(1)->x());
-            return Page(1)->geometry() == final;
-        },
-        2000));
+    EXPECT_TRUE(test::WaitFor([&] {
+        if (lefts.empty() || lefts.back() != Page(1)->x()) lefts.push_back(Page(1)->x());
+        return Page(1)->geometry() == final;
+    }));
     EXPECT_GE(lefts.size(), 3u) << "it moves in steps";
     EXPECT_TRUE(std::is_sorted(lefts.begin(), lefts.end())) << "it only moves right";
     EXPECT_EQ(Page(1)->width(), final.width());
@@ -181,14 +180,14 @@ TEST_F(CoolTabs, APageSlidesInFromTheLeft) {
 TEST_F(CoolTabs, ActivatingDuringASlideSlidesTheNewPage) {
     Make(CoolTabStyle::Bottom | CoolTabStyle::SlideIn, {"A", "B", "C"});
     m_tabs->Refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Page(0)->isVisible(); }));
+    ASSERT_TRUE(test::WaitFor([&] { return Page(0)->isVisible(); }));
     ClickTab(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Page(1)->isVisible(); }));
+    ASSERT_TRUE(test::WaitFor([&] { return Page(1)->isVisible(); }));
     ClickTab(2);
     EXPECT_FALSE(Page(1)->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Page(2)->isVisible(); })) << "the new page comes in";
+    EXPECT_TRUE(test::WaitFor([&] { return Page(2)->isVisible(); })) << "the new page comes in";
     EXPECT_LT(Page(2)->x(), 4);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Page(2)->geometry() == ToQRect({4, 4, 216, 275}); }));
+    EXPECT_TRUE(test::WaitFor([&] { return Page(2)->geometry() == ToQRect({4, 4, 216, 275}); }));
 }
 
 TEST(CoolTabsSliding, TwoContainersSlideAtTheSameTime) {
@@ -207,11 +206,11 @@ TEST(CoolTabsSliding, TwoContainersSlideAtTheSameTime) {
     const QRect final = ToQRect({4, 4, 216, 275});
     // Each slide runs its eleven ticks of its own.
     for (const auto& tabs : containers) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return tabs->GetPageWindow(0)->isVisible(); }));
+        EXPECT_TRUE(test::WaitFor([&] { return tabs->GetPageWindow(0)->isVisible(); }));
         EXPECT_LT(tabs->GetPageWindow(0)->x(), final.x());
     }
     for (const auto& tabs : containers)
-        EXPECT_TRUE(QTest::qWaitFor([&] { return tabs->GetPageWindow(0)->geometry() == final; }));
+        EXPECT_TRUE(test::WaitFor([&] { return tabs->GetPageWindow(0)->geometry() == final; }));
 }
 
 TEST_F(CoolTabs, Screenshot) {

@@ -10,6 +10,7 @@
 #include "document/ui/CDataTableDlg.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QPushButton>
@@ -379,12 +380,14 @@ TEST_F(DataTableDialog, DraggingToTheBottomEdgeScrollsWithTheTimer) {
     QTest::mouseMove(viewport,
                      QPoint(CellCentre(0, 1).x(), g.RowBounds(TableListLogic::kLaidOutRows - 1).bottom - 5));
     const size_t held = List().Table().selection.size();
-    QTest::qWait(CDataTableDlg::kAutoScrollMs * 4);
+    EXPECT_TRUE(
+        test::WaitFor([&] { return List().Table().selection.size() > held && List().TopIndex() > 0; }));
     EXPECT_GT(List().Table().selection.size(), held);
     EXPECT_GT(List().TopIndex(), 0);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, CellCentre(6, 1));
     const size_t released = List().Table().selection.size();
-    QTest::qWait(CDataTableDlg::kAutoScrollMs * 3);
+    // A timer still running would tick twice before this.
+    ASSERT_TRUE(test::RunPast(CDataTableDlg::kAutoScrollMs * 3));
     EXPECT_EQ(List().Table().selection.size(), released);
 }
 

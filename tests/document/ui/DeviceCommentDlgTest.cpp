@@ -118,7 +118,6 @@ TEST_F(DeviceCommentDialog, OpensOnTheXRowsWithTheColumnsSplitByFifths) {
     EXPECT_LE(header->length(), w);
     EXPECT_FALSE(List().horizontalScrollBar()->isVisible());
     EXPECT_TRUE(QApplication::focusWidget() == Class() || QApplication::focusWidget() == ClassEdit());
-    QTest::qWait(10);
     EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_135_device_comments")).isEmpty());
 }
 
@@ -269,7 +268,6 @@ TEST_F(DeviceCommentDialog, ACommentTypedInACellReachesTheStoreAtTheNextCommit) 
     QTest::keyClick(editor, Qt::Key_Down);
     ASSERT_NE(Editor(), nullptr);
     test::TypeText(Editor(), QStringLiteral("   "));
-    QTest::qWait(10);
     EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_135_device_comments_edit")).isEmpty());
     ClickControl(Dlg::kIdFilterAll);
     EXPECT_EQ(store.GetComment("X001"), Gbk("新注释"));
@@ -355,7 +353,6 @@ TEST_F(DeviceCommentDialog, CtrlVPastesOneLineARowFromTheAnchorAndALastBreakEnds
         EXPECT_EQ(Cell(14, 2), "");
         EXPECT_EQ(store.GetComment("M11"), "old") << "not before the commit";
         if (!c.fromList) {
-            QTest::qWait(10);
             EXPECT_FALSE(
                 test::SaveScreenshot(*dialog, QStringLiteral("dialog_135_device_comments_paste")).isEmpty());
         }

@@ -46,7 +46,6 @@ TEST_F(DeviceCommentEditDialog, ShowsTheCaptionAndTheCommentGiven) {
         EXPECT_EQ(edit->text(), QStringLiteral("启动按钮"));
         EXPECT_EQ(QApplication::focusWidget(), edit);
         if (!c.caption) {
-            QTest::qWait(10);
             EXPECT_FALSE(
                 test::SaveScreenshot(dialog, QStringLiteral("dialog_143_device_comment_edit")).isEmpty());
         }

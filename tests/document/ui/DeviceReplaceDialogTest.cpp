@@ -77,7 +77,6 @@ TEST_F(DeviceReplaceDialog, OpensWithItsDefaultsAndEveryActionDisabled) {
     EXPECT_EQ(Edit(*dialog, DeviceReplaceDialogDlg::kIdScope)->text(), QStringLiteral("1"));
     EXPECT_EQ(QApplication::focusWidget(), Edit(*dialog, DeviceReplaceDialogDlg::kIdOldDevice));
     Fill(*dialog, QStringLiteral("D0"), QStringLiteral("D100"), QStringLiteral("10"));
-    QTest::qWait(10);
     EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_146_device_replace")).isEmpty());
 }
 

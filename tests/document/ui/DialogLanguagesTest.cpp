@@ -28,6 +28,7 @@
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 
@@ -131,7 +132,7 @@ TEST_F(DialogLanguages, EveryDialogShowsItsTextsWholeInEachLanguage) {
             DialogLanguagesWorld world;
             std::unique_ptr<QtDialog> dialog = c.open(world);
             ASSERT_TRUE(test::ShowActive(*dialog));
-            QTest::qWait(10);
+            QApplication::processEvents();
             // The comment editor's caption is its opener's (a numbered string).
             if (*c.englishCaption) {
                 EXPECT_EQ(dialog->windowTitle(), DialogText(c.dialogId, 0));

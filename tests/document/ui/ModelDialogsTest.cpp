@@ -75,7 +75,6 @@ TEST_F(ModelDialogs, SelectModeWithoutAControllerOffersTheFirstVa100Model) {
     EXPECT_EQ(Items(Combo(dialog, 1010)),
               (QStringList{QStringLiteral("指令表IL"), QStringLiteral("LADDER")}));
     EXPECT_EQ(Combo(dialog, 1010)->currentIndex(), 1);
-    QTest::qWait(10);
     EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog_155_select_mode")).isEmpty());
 
     ClickOk(dialog);

@@ -56,7 +56,6 @@ TEST_F(NamingDialogs, InsertProgramOpensWithLadderFixed) {
     QLineEdit* edit = Edit(dialog, 1016);
     EXPECT_EQ(QApplication::focusWidget(), edit);
     TypeText(edit, QStringLiteral("新程序"));
-    QTest::qWait(10);
     EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog_136_insert_program")).isEmpty());
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -128,7 +127,6 @@ TEST_F(NamingDialogs, ProgramNameShowsTheTitleItRenames) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("程序名称"));
     QLineEdit* edit = Edit(dialog, 1022);
     EXPECT_EQ(edit->text(), QStringLiteral("程序二"));
-    QTest::qWait(10);
     EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog_184_program_name")).isEmpty());
     // The unchanged title is the program's own, and refused.
     QTest::keyClick(edit, Qt::Key_Return);

@@ -69,7 +69,6 @@ TEST_F(PLabelAliasDialog, RowsShowTheDocumentsAliasesWithoutP63) {
     EXPECT_EQ(table->Content().Column(2).heading, Gbk("名称"));
     EXPECT_EQ(table->Content().Column(0).width, 0);
     TypeAlias(*dialog, 5, QStringLiteral("loop"));
-    QTest::qWait(10);
     EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_278_p_label_alias")).isEmpty());
     // A click on the label column opens no editor.
     table->EnsureVisible(0);

@@ -91,7 +91,6 @@ TEST_F(ProjectInfoDialog, TypingChangesTheDocumentAtOnceAndCancelKeepsIt) {
     TypeText(description, QStringLiteral("Line 2 控制"));
     EXPECT_EQ(document.description, Gbk("Line 2 控制"));
     EXPECT_EQ(document.title, Gbk("旧标"));
-    QTest::qWait(10);
     EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_181_project_info")).isEmpty());
 
     QTest::mouseClick(FindControl<QPushButton>(*dialog, kIdCancel), Qt::LeftButton);

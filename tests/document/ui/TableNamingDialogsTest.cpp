@@ -73,7 +73,6 @@ TEST_F(TableNamingDialogs, NewTableOpensWithMainAndTheKindsOfTheModel) {
         EXPECT_EQ(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdFirst)->text(), QStringLiteral("0"));
         EXPECT_EQ(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdLast)->text(), QStringLiteral("0"));
         if (c.code == kTableNamingDialogsMV300Code) {
-            QTest::qWait(10);
             EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog_220_new_table")).isEmpty());
         }
         dialog.reject();
@@ -192,7 +191,6 @@ TEST_F(TableNamingDialogs, TableNamesHoldTenBytes) {
         Retype(edit, QStringLiteral("表").repeated(6));
         EXPECT_EQ(edit->text(), QStringLiteral("表").repeated(5)) << id;
         if (id == CTableNameDlg::kIdName) {
-            QTest::qWait(10);
             EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_231_table_name")).isEmpty());
         }
         dialog->reject();

@@ -54,7 +54,6 @@ TEST_F(CCartridgeDlgTest, TheEditFollowsTheRadios) {
     Click(dialog, CCartridgeDlg::kIdWithNumber);
     EXPECT_TRUE(Edit(dialog)->isEnabled());
     Retype(Edit(dialog), QStringLiteral("3"));
-    QTest::qWait(10);
     EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog_288_cartridge")).isEmpty());
     Click(dialog, CCartridgeDlg::kIdNoNumber);
     EXPECT_FALSE(Edit(dialog)->isEnabled());

@@ -13,7 +13,9 @@
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QProgressBar>
@@ -48,16 +50,21 @@ protected:
         combo->addItem(QString::fromStdString(pty.SlavePath()));
         combo->setCurrentIndex(combo->count() - 1);
     }
-    // Ticks the probe timer until the update has started and ended.
+    // Ticks the probe timer, one probe at a time, until a probe is answered:
+    // the dialog then stops the timer and starts the update on its worker.
+    // Then waits until the update has ended (a missing image ends it at
+    // once, before a look at Updating() could see it run).
     bool RunUpdate(CFirmwareUpdateDlg& dialog) {
-        for (int i = 0; i < 200 && !dialog.Updating(); ++i) {
-            if (!dialog.WorkerBusy()) clock.Advance(CFirmwareUpdateDlg::kProbePeriodMs);
-            QTest::qWait(5);
-        }
-        if (!dialog.Updating()) return false;
-        for (int i = 0; i < 2000 && dialog.Updating(); ++i)
-            QTest::qWait(5);
-        return !dialog.Updating();
+        const bool started = test::WaitFor([&] {
+            if (clock.RunningCount() == 0) return true;
+            if (dialog.WorkerBusy()) return false;
+            // A probe posts its answer before the worker counts as free.
+            QCoreApplication::sendPostedEvents();
+            if (clock.RunningCount() == 0) return true;
+            clock.Advance(CFirmwareUpdateDlg::kProbePeriodMs);
+            return false;
+        });
+        return started && test::WaitFor([&] { return !dialog.Updating() && !dialog.WorkerBusy(); });
     }
     QPushButton* Button(CFirmwareUpdateDlg& d, int id) { return FindControl<QPushButton>(d, id); }
 
@@ -81,7 +88,6 @@ TEST_F(CFirmwareUpdateDlgTest, OpensWithThePortListAndTheFamilyCaption) {
     EXPECT_FALSE(Button(dialog, CFirmwareUpdateDlg::kIdHidden)->isVisible());
     EXPECT_FALSE(Button(dialog, kIdOk)->isEnabled());
     EXPECT_TRUE(FindControl<QRadioButton>(dialog, CFirmwareUpdateDlg::kIdHigh)->isChecked());
-    QTest::qWait(10);
     EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog_102_firmware_update")).isEmpty());
 
     // A family of neither MV300 nor MV200 updates as a VA100.
@@ -115,7 +121,6 @@ TEST_F(CFirmwareUpdateDlgTest, TheProbeStartsTheUpdateAndTheProgressRunsToTheEnd
     EXPECT_EQ(ui.shown, std::vector<std::string>{test::Gbk("正在更新MV200的固件...")});
     ui.answers = {MsgBox::IdNo};
     ASSERT_TRUE(RunUpdate(dialog));
-    QTest::qWait(20);
 
     EXPECT_EQ(boot.PageRequests(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(boot.SpeedRequest()[3], 1);
@@ -136,7 +141,6 @@ TEST_F(CFirmwareUpdateDlgTest, AMissingImageIsRefusedAndTheButtonsComeBack) {
     ASSERT_TRUE(ShowActive(dialog));
     ChoosePty(dialog);
     ASSERT_TRUE(RunUpdate(dialog));
-    QTest::qWait(20);
     EXPECT_EQ(ui.shown.back(), "The firmware file " + dir.Path() + "/firmware/mv300.bin can't be read!");
     EXPECT_TRUE(boot.SpeedRequest().empty());
     EXPECT_TRUE(Button(dialog, kIdOk)->isEnabled());
@@ -151,7 +155,6 @@ TEST_F(CFirmwareUpdateDlgTest, APageErrorLeavesStartOffAndThePortListOn) {
     ASSERT_TRUE(ShowActive(dialog));
     ChoosePty(dialog);
     ASSERT_TRUE(RunUpdate(dialog));
-    QTest::qWait(20);
     EXPECT_EQ(ui.shown.back(), "write 1 page error");
     EXPECT_FALSE(Button(dialog, kIdOk)->isEnabled());
     EXPECT_TRUE(FindControl<QComboBox>(dialog, CFirmwareUpdateDlg::kIdPort)->isEnabled());

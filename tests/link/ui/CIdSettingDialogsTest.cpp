@@ -45,7 +45,6 @@ TEST_F(CIdSettingDialogs, OneValueOpensWithTheStationAndRefusesValuesAbove255) {
     ASSERT_TRUE(ShowActive(dialog));
     EXPECT_EQ(dialog.objectName(), QStringLiteral("162"));
     EXPECT_EQ(Edit(dialog, CIdSettingDlg::kIdValue)->text(), QStringLiteral("12"));
-    QTest::qWait(10);
     EXPECT_FALSE(SaveScreenshot(dialog, QStringLiteral("dialog_162_id_setting")).isEmpty());
 
     Retype(dialog, CIdSettingDlg::kIdValue, QStringLiteral("256"));
@@ -98,7 +97,6 @@ TEST_F(CIdSettingDialogs, FourValuesStartFromTheKeptValuesAndTheFourthFollowsThe
             EXPECT_EQ(Edit(dialog, CIdSetting4Dlg::kIdValues[size_t(i)])->text(), QString::number(i + 1));
         EXPECT_EQ(Edit(dialog, 1025)->isEnabled(), family == 5) << family;
         if (family == 5) {
-            QTest::qWait(10);
             EXPECT_FALSE(SaveScreenshot(dialog, QStringLiteral("dialog_30756_id_setting4")).isEmpty());
         }
     }

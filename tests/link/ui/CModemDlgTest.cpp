@@ -15,9 +15,11 @@
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QtCore/QMetaObject>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -63,20 +65,23 @@ protected:
             pauses.push_back(ms);
             // Each pause here follows one command line (or the escape after
             // the dial): the modem answers it before the pause ends.
-            modem.WaitForCommands(pauses.size(), 2000);
-            // The pseudo-terminal hands the answer on a moment later.
-            if (!silent && online.Link()) {
+            modem.WaitForCommands(pauses.size(), test::kWaitGuardMs);
+            // The pseudo-terminal hands the answer on a moment later; a
+            // step the modem does not answer (an escape while dialling)
+            // waits for nothing.
+            if (!silent && online.Link() && modem.BytesWritten() > written) {
                 online.Link()->SetMask(EEventRecv);
-                online.Link()->WaitEvent(nullptr, 1000);
+                online.Link()->WaitEvent(nullptr, test::kWaitGuardMs);
             }
+            written = modem.BytesWritten();
         });
         EXPECT_TRUE(ShowActive(*dialog));
         Idle();
         return *dialog;
     }
-    // Waits (bounded) for the step in hand to deliver its result.
+    // Waits for the step in hand to deliver its result.
     void Idle() {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->Working(); }, 5000));
+        EXPECT_TRUE(test::WaitFor([&] { return !dialog->Working(); }));
     }
     void Click(int id) {
         auto* button = FindControl<QPushButton>(*dialog, id);
@@ -90,9 +95,9 @@ protected:
     }
     QString Status() { return FindControl<QLabel>(*dialog, CModemDlg::kIdStatus)->text(); }
     static QString Text(int32_t message) { return ToQString(ResourceString(message)); }
-    // Waits (bounded) until the modem's bytes are waiting on the port.
+    // Waits until the modem's bytes are waiting on the port.
     bool BytesWaiting() {
-        return QTest::qWaitFor([&] { return online.Link() && online.Link()->GetWaitingCount() > 0; }, 2000);
+        return test::WaitFor([&] { return online.Link() && online.Link()->GetWaitingCount() > 0; });
     }
     // One tick of the answer timer, and its read.
     void Poll() {
@@ -107,6 +112,7 @@ protected:
     test::ManualClock clock;
     std::mutex pauseMutex;
     std::vector<uint32_t> pauses;
+    size_t written = 0; // the modem's bytes before the last pause ended
     std::atomic<bool> silent{false};
     std::unique_ptr<CModemDlg> dialog;
 };
@@ -146,7 +152,6 @@ TEST_F(CModemDlgTest, OpensThePortAndShowsItsFields) {
     EXPECT_TRUE(FindControl<QPushButton>(dlg, kIdOk)->isDefault());
     Type(CModemDlg::kIdPhone, QStringLiteral("02112345678"));
     Type(CModemDlg::kIdExtension, QStringLiteral("8001"));
-    QTest::qWait(10);
     EXPECT_FALSE(test::SaveScreenshot(dlg, QStringLiteral("dialog_30731_modem")).isEmpty());
     // Closing the dialog leaves the port open for the connect procedure.
     QTest::keyClick(&dlg, Qt::Key_Escape);
@@ -158,7 +163,7 @@ TEST_F(CModemDlgTest, APortThatCannotOpenClosesTheDialog) {
     settings.portName = "/dev/qorven-no-such-port";
     dialog = std::make_unique<CModemDlg>(online, settings);
     dialog->show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
+    EXPECT_TRUE(test::WaitFor([&] { return !dialog->isVisible(); }));
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(kMsgCannotOpenPort)});
 }
@@ -202,7 +207,7 @@ TEST_F(CModemDlgTest, DialWaitsForConnectInPieces) {
     Type(CModemDlg::kIdExtension, QStringLiteral("45"));
     Click(CModemDlg::kIdDial);
     Idle();
-    ASSERT_TRUE(modem.WaitForCommands(1, 2000));
+    ASSERT_TRUE(modem.WaitForCommands(1, test::kWaitGuardMs));
     EXPECT_EQ(modem.Commands(), std::vector<std::string>{"ATDT123,,,45"});
     EXPECT_EQ(Status(), Text(kMsgModemDialling));
     EXPECT_EQ(clock.RunningCount(), 2u);
@@ -248,7 +253,7 @@ TEST_F(CModemDlgTest, HangUpEndsTheLine) {
     Type(CModemDlg::kIdPhone, QStringLiteral("123"));
     Click(CModemDlg::kIdDial);
     Idle();
-    ASSERT_TRUE(modem.WaitOnline(2000));
+    ASSERT_TRUE(modem.WaitOnline(test::kWaitGuardMs));
     ASSERT_TRUE(BytesWaiting());
     Poll();
     ASSERT_TRUE(online.modemConnected);
@@ -258,7 +263,7 @@ TEST_F(CModemDlgTest, HangUpEndsTheLine) {
     EXPECT_FALSE(online.modemConnected);
     EXPECT_TRUE(Status().isEmpty());
     EXPECT_EQ(pauses, (std::vector<uint32_t>{kModemHangUpPauseMs, kModemHangUpPauseMs}));
-    modem.WaitForCommands(2, 2000);
+    EXPECT_TRUE(modem.WaitForCommands(2, test::kWaitGuardMs));
     EXPECT_EQ(modem.Escapes(), 1);
     EXPECT_EQ(modem.HangUps(), 1);
 }
@@ -310,12 +315,13 @@ TEST_F(CModemDlgTest, ClosingCancelsTheStepInHand) {
         std::unique_lock lock(mutex);
         paused = true;
         released.notify_all();
-        released.wait_for(lock, std::chrono::seconds(5), [&] { return release; });
+        released.wait_for(lock, std::chrono::milliseconds(test::kWaitGuardMs), [&] { return release; });
     });
     Click(CModemDlg::kIdInitModem);
     {
         std::unique_lock lock(mutex);
-        ASSERT_TRUE(released.wait_for(lock, std::chrono::seconds(5), [&] { return paused; }));
+        ASSERT_TRUE(
+            released.wait_for(lock, std::chrono::milliseconds(test::kWaitGuardMs), [&] { return paused; }));
     }
     QTest::keyClick(&dlg, Qt::Key_Escape);
     EXPECT_FALSE(dlg.isVisible());
@@ -325,9 +331,10 @@ TEST_F(CModemDlgTest, ClosingCancelsTheStepInHand) {
     }
     released.notify_all();
     dialog.reset();
-    modem.WaitForCommands(1, 2000);
+    EXPECT_TRUE(modem.WaitForCommands(1, test::kWaitGuardMs));
     EXPECT_EQ(modem.Commands(), std::vector<std::string>{"ATZ0"});
-    QTest::qWait(20); // the dropped result of the cancelled step
+    // The worker has ended: whatever result it posted is delivered now.
+    QApplication::processEvents();
     EXPECT_TRUE(ui.shown.empty());
 }
 

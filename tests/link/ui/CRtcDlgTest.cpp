@@ -106,7 +106,6 @@ TEST_F(CRtcDlgTest, OpensWithTheControllersClockAndRefreshes) {
     SetControllerClock({10, 5, 13, 29, 2, 2024, 4});
     dialog->Tick();
     EXPECT_EQ(Field(*dialog, CRtcDlg::kIdSecond), QStringLiteral("10"));
-    QTest::qWait(10);
     EXPECT_FALSE(SaveScreenshot(*dialog, QStringLiteral("dialog_173_rtc")).isEmpty());
 }
 

@@ -73,7 +73,6 @@ TEST_F(CodeEntryDialogTest, OpensEmptyWithItsCaptionAndLabel) {
         EXPECT_EQ(FindControl<QPushButton>(*dialog, kIdCancel)->text(), QStringLiteral("取消"));
         EXPECT_TRUE(FindControl<QPushButton>(*dialog, kIdOk)->isDefault());
         TypeText(edit, QStringLiteral("5B8E2D7C"));
-        QTest::qWait(10);
         EXPECT_FALSE(test::SaveScreenshot(*dialog, kind.editId == 1170
                                                        ? QStringLiteral("dialog_201_password")
                                                        : QStringLiteral("dialog_30753_program_id"))

@@ -134,7 +134,6 @@ TEST_F(PasswordDialogsTest, OpenEmptyWithLevelTwoAndReadingProhibited) {
             EXPECT_EQ(level2, nullptr) << kind->name;
             EXPECT_EQ(prohibit, nullptr) << kind->name;
         }
-        QTest::qWait(10);
         EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_%1_password")
                                                        .arg(kind == &kModify    ? 30727
                                                             : kind == &kProject ? 30730

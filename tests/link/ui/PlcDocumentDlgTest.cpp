@@ -107,7 +107,6 @@ TEST_F(PlcDocumentDialog, RowsLabelsAndJump) {
     EXPECT_EQ(dialog->EditedRow(), 4);
     TypeText(editor, QStringLiteral("启动说明"));
     Numbers(*dialog, QStringLiteral("1,3,5~7"));
-    QTest::qWait(10);
     EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_179_plc_document")).isEmpty());
     // The label column opens no editor.
     table->setFocus();

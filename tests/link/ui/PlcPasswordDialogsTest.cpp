@@ -60,7 +60,6 @@ TEST_F(PlcPasswordDialogsTest, OpenEmptyAtLevelTwo) {
             EXPECT_EQ(edit->text(), QStringLiteral("01234567")) << name << " " << id;
         }
         EXPECT_TRUE(FindControl<QRadioButton>(*dialog, kIdPasswordLevel2)->isChecked()) << name;
-        QTest::qWait(10);
         EXPECT_FALSE(
             test::SaveScreenshot(*dialog, QStringLiteral("dialog_%1_plc_password").arg(name)).isEmpty());
     }

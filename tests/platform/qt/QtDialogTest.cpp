@@ -186,7 +186,6 @@ TEST(QtDialog, FieldsShowTheValuesWhenItFirstShows) {
     EXPECT_EQ(FindControl<QLabel>(dialog, kNote)->text(), QStringLiteral("note"));
     EXPECT_EQ(EditTextLimit(Edit(dialog, kTitle)), 100u);
     EXPECT_TRUE(FindControl<QPushButton>(dialog, kIdOk)->isDefault());
-    QTest::qWait(10);
     EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog")).isEmpty());
 }
 
@@ -279,6 +278,42 @@ TEST(QtDialog, ARangeOfNumbersAndALongTitle) {
     dx.MaxBytes(kNote, dialog.note, 100);
     EXPECT_TRUE(dx.Failed());
     EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("请输入不超过 100 个字节的文字。")});
+}
+
+// A single-precision field shows the float's own digits and refuses what a
+// float cannot hold.
+TEST(QtDialog, SinglePrecisionFields) {
+    test::ScriptedUiServices ui;
+    QWidget form;
+    auto* edit = MakeControl<QLineEdit>(&form, kRatio);
+    struct Case {
+        float shown;
+        const char* text;
+    };
+    const Case shownCases[] = {{0.1f, "0.1"}, {99.5f, "99.5"}, {-400.0f, "-400"}, {3.0e6f, "3e+06"}};
+    for (const Case& c : shownCases) {
+        float value = c.shown;
+        DataExchange load(form, false);
+        load.Text(kRatio, value);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.text));
+    }
+    struct Read {
+        const char* text;
+        bool taken;
+        float value;
+    };
+    const Read reads[] = {
+        {" 2.5 ", true, 2.5f}, {"1e38", true, 1e38f}, {"1e39", false, 7.0f}, {"x", false, 7.0f}};
+    for (const Read& r : reads) {
+        edit->setText(QString::fromLatin1(r.text));
+        float value = 7.0f;
+        ui.shown.clear();
+        DataExchange save(form, true);
+        save.Text(kRatio, value);
+        EXPECT_EQ(!save.Failed(), r.taken) << r.text;
+        EXPECT_EQ(value, r.value) << r.text;
+        EXPECT_EQ(ui.shown.size(), r.taken ? 0u : 1u) << r.text;
+    }
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // be stopped or destroyed from their own callback.
 #include "platform/qt/QtTimers.h"
 
-#include <QtCore/QCoreApplication>
+#include "support/ui/WaitFor.h"
+
 #include <QtCore/QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -12,14 +13,8 @@
 namespace qv {
 namespace {
 
-// Runs the event loop until done says so or a second has passed.
-bool RunUntil(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
-}
+using test::RunPast;
+using test::WaitFor;
 
 TEST(QtTimers, ElapseRepeatedlyUntilKilled) {
     int fired = 0;
@@ -29,11 +24,11 @@ TEST(QtTimers, ElapseRepeatedlyUntilKilled) {
     });
     timers.SetTimer(256, 0); // the minimum period
     EXPECT_TRUE(timers.IsRunning(256));
-    EXPECT_TRUE(RunUntil([&] { return fired >= 3; }));
+    EXPECT_TRUE(WaitFor([&] { return fired >= 3; }));
     timers.KillTimer(256);
     EXPECT_FALSE(timers.IsRunning(256));
     const int at = fired;
-    RunUntil([] { return false; });
+    ASSERT_TRUE(RunPast(10 * int(kMinimumTimerPeriod)));
     EXPECT_EQ(fired, at);
 }
 
@@ -45,8 +40,8 @@ TEST(QtTimers, ACallbackMayKillItsTimerOrDestroyTheOwner) {
         self->KillTimer(id);
     });
     self->SetTimer(1, 10);
-    RunUntil([&] { return once > 0; });
-    RunUntil([] { return false; });
+    WaitFor([&] { return once > 0; });
+    ASSERT_TRUE(RunPast(100));
     EXPECT_EQ(once, 1);
 
     int gone = 0;
@@ -56,22 +51,39 @@ TEST(QtTimers, ACallbackMayKillItsTimerOrDestroyTheOwner) {
     });
     doomed->SetTimer(1, 10);
     doomed->SetTimer(2, 10);
-    EXPECT_TRUE(RunUntil([&] { return !doomed; }));
-    RunUntil([] { return false; });
+    EXPECT_TRUE(WaitFor([&] { return !doomed; }));
+    ASSERT_TRUE(RunPast(100));
     EXPECT_EQ(gone, 1);
 }
 
+// Timer 8 restarts timer 7 before 7 falls due (timers fire in time order,
+// however late the loop runs); 7 then fires 300 ms after the restart, where
+// counted from its first start it would have fired 100 ms after it.
 TEST(QtTimers, RestartCountsFromNow) {
-    int fired = 0;
-    QtTimers timers([&](uint32_t) { ++fired; });
-    timers.SetTimer(7, 300);
     QElapsedTimer clock;
+    int fired = 0;
+    int firedBeforeRestart = -1;
+    qint64 restartedAt = -1;
+    qint64 firedAt = -1;
+    std::unique_ptr<QtTimers> timers;
+    timers = std::make_unique<QtTimers>([&](uint32_t id) {
+        if (id == 8) {
+            timers->KillTimer(8);
+            firedBeforeRestart = fired;
+            restartedAt = clock.elapsed();
+            timers->SetTimer(7, 300);
+            return;
+        }
+        if (fired++ == 0) firedAt = clock.elapsed();
+    });
     clock.start();
-    RunUntil([&] { return clock.elapsed() > 200; });
-    timers.SetTimer(7, 300);
-    RunUntil([&] { return clock.elapsed() > 400; });
-    EXPECT_EQ(fired, 0); // 300 ms after the first start would have fired
-    EXPECT_TRUE(RunUntil([&] { return fired > 0; }));
+    timers->SetTimer(7, 300);
+    timers->SetTimer(8, 200);
+    EXPECT_TRUE(WaitFor([&] { return fired > 0; }));
+    EXPECT_EQ(firedBeforeRestart, 0);
+    // Late firings only lengthen this; counted from the first start it
+    // would be about 100 ms.
+    EXPECT_GE(firedAt - restartedAt, 250);
 }
 
 } // namespace

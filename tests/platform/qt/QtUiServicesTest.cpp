@@ -9,6 +9,7 @@
 #include "support/TempDir.h"
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -357,7 +358,7 @@ TEST(QtUiServices, PostedWorkRunsLaterOnTheUiThreadInOrder) {
     });
     worker.join();
     EXPECT_TRUE(order.empty()); // nothing runs before the event loop does
-    QTest::qWait(50);
+    test::DeliverPostedEvents();
     ASSERT_EQ(order.size(), 100u);
     for (int i = 0; i < 100; ++i)
         EXPECT_EQ(order[size_t(i)], i);

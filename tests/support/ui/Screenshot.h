@@ -1,6 +1,7 @@
 #pragma once
 // Saves what a widget shows as screenshots/<name>.png under the build folder,
-// to look at before calling a window done.
+// to look at before calling a window done, once the events already posted
+// (layouts, repaints) have been delivered.
 #include <QString>
 
 class QWidget;

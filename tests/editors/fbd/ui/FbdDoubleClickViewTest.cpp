@@ -20,6 +20,7 @@
 #include "editors/ladder/ui/CBlockCommentDlg.h"
 #include "platform/File.h"
 #include "platform/qt/QtControls.h"
+#include "support/ui/WaitFor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,7 +44,7 @@ protected:
     void DoubleClick(const CElement* e, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         const Point title{(e->m_boxRect.left + e->m_boxRect.right) / 2, e->m_boxRect.top + 4};
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, modifiers, At(title));
-        QTest::qWait(10);
+        DeliverPostedEvents();
     }
     static void TypeCombo(QDialog& dialog, int id, const QString& text) {
         QLineEdit* edit = FindControl<QComboBox>(dialog, id)->lineEdit();
@@ -104,23 +105,25 @@ TEST_F(FbdDoubleClick, CancelControlAndEndChangeNothing) {
     DoubleClick(y);
     EXPECT_EQ(y->m_mnemonic, "Y001");
     EXPECT_FALSE(view->Controller().CanUndo());
-    // Any dialog that opens is noted and closed; the watch ends with the test.
+    // Any dialog that opens is noted and closed, while it runs (the watch
+    // ends with the test) or once the double click is over.
     bool seen = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&seen] {
+    const auto note = [&seen] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             seen = true;
             dialog->reject();
         }
-    });
+    };
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, note);
     watch.start(10);
     DoubleClick(y, Qt::ControlModifier);
-    QTest::qWait(100);
+    note();
     EXPECT_FALSE(seen);
     CElement* end = Find(70021);
     ASSERT_NE(end, nullptr);
     DoubleClick(end);
-    QTest::qWait(100);
+    note();
     EXPECT_FALSE(seen);
     EXPECT_EQ(BlockBytes(), before);
 }
@@ -192,7 +195,8 @@ TEST_F(FbdDoubleClick, LineCommentLabelAndPointer) {
     Program().m_commentsShown = 1;
     Program().m_lineCommentsShown = 1;
     view->AttachProgram();
-    QTest::qWait(20);
+    DeliverPostedEvents();
+    view->viewport()->repaint();
     const CLineComment& shown = Program().m_networks[0].m_lineComments[0];
     bool seen = false;
     WhenModal<CBlockCommentDlg>(
@@ -205,8 +209,7 @@ TEST_F(FbdDoubleClick, LineCommentLabelAndPointer) {
         },
         &seen);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, At({shown.m_x + 4, shown.m_y + 4}));
-    QTest::qWait(10);
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(WaitFor([&] { return seen; }));
     EXPECT_EQ(Program().m_networks[0].m_lineComments[0].GetText(), "renamed");
 }
 

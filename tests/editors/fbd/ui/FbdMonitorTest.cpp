@@ -15,8 +15,7 @@
 #include "support/FakeModelAddresses.h"
 #include "support/ModelCodes.h"
 #include "support/TestTransport.h"
-
-#include <QElapsedTimer>
+#include "support/ui/WaitFor.h"
 
 namespace qv::test {
 namespace {
@@ -56,13 +55,6 @@ protected:
         fake->Stop();
         window.Frame().Online().DropLink();
         FbdViewWindow::TearDown();
-    }
-    static bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (!done() && elapsed.elapsed() < ms)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
     }
 
     QueuedFbdMonitorUi queued;
@@ -104,7 +96,8 @@ TEST_F(FbdMonitor, DoubleClickWhileMonitoringPresetsTheSetValueDialog) {
     window.RunCommand(kFbdMonitorCommand);
     ASSERT_TRUE(WaitFor([this] { return window.Monitor().CyclesStarted() >= 1; }));
     // The blocks are laid out and painted again for the monitor mode.
-    QTest::qWait(50);
+    DeliverPostedEvents();
+    view->viewport()->repaint();
     CElement* mov = nullptr;
     for (auto& e : Program().m_networks[0].m_elements)
         if (e->m_typeCode == 12) mov = e.get();
@@ -121,7 +114,7 @@ TEST_F(FbdMonitor, DoubleClickWhileMonitoringPresetsTheSetValueDialog) {
         &seen);
     const Point title{(mov->m_boxRect.left + mov->m_boxRect.right) / 2, mov->m_boxRect.top + 4};
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, At(title));
-    ASSERT_TRUE(WaitFor([&seen] { return seen; }, 3000));
+    ASSERT_TRUE(WaitFor([&seen] { return seen; }));
     // A timer in input 1: both fields.
     EXPECT_EQ(bit, "T5");
     EXPECT_EQ(word, "T5");

@@ -9,6 +9,7 @@
 #include "editors/fbd/ui/FBDCursors.h"
 #include "platform/qt/QtText.h"
 #include "support/ui/InterfaceLanguage.h"
+#include "support/ui/WaitFor.h"
 
 namespace qv::test {
 namespace {
@@ -23,7 +24,7 @@ void ClickItem(CCJTreeCtrl& tree, int32_t data, Qt::MouseButton button = Qt::Lef
     for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
         up->setExpanded(true);
     tree.scrollToItem(item);
-    QTest::qWait(10);
+    DeliverPostedEvents();
     // A press on the item's label selects it.
     const QRect row = tree.visualItemRect(item);
     QPoint at = row.center();
@@ -96,11 +97,9 @@ TEST_F(FbdViewWindow, PaletteLeavesTheTreeWithTheFbdEditor) {
     ASSERT_NE(tree.FindItemByData(5000), nullptr);
     // The ladder program made current: its editor shows, the palette goes.
     ClickItem(tree, TreeData::FirstProgram);
-    QTest::qWait(20);
-    EXPECT_EQ(tree.FindItemByData(5000), nullptr);
+    EXPECT_TRUE(WaitFor([&] { return tree.FindItemByData(5000) == nullptr; }));
     ClickItem(tree, TreeData::FirstProgram + 1);
-    QTest::qWait(20);
-    EXPECT_NE(tree.FindItemByData(5000), nullptr);
+    EXPECT_TRUE(WaitFor([&] { return tree.FindItemByData(5000) != nullptr; }));
 }
 
 TEST_F(FbdViewWindow, PaletteTextsInEveryLanguage) {

@@ -6,6 +6,7 @@
 #include "core/services/ResourceStrings.h"
 #include "print/PrintState.h"
 #include "print/ui/PrintJobRunner.h"
+#include "support/ui/WaitFor.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -55,7 +56,7 @@ class FbdPrinting : public FbdViewWindow {
 protected:
     void Compile() {
         ASSERT_TRUE(window.RunCommand(FrameCommand::Compile));
-        QTest::qWait(10);
+        DeliverPostedEvents();
     }
 };
 

@@ -14,6 +14,7 @@
 #include "editors/ladder/ui/CBlockCommentDlg.h"
 #include "platform/File.h"
 #include "platform/qt/QtText.h"
+#include "support/ui/WaitFor.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -39,8 +40,8 @@ protected:
     // Lets the view paint: blocks know their boxes and operand places from
     // the last paint.
     void Settle() {
+        DeliverPostedEvents();
         view->viewport()->repaint();
-        QTest::qWait(5);
     }
     void Press(Point p, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::mousePress(view->viewport(), Qt::LeftButton, modifiers, At(p));
@@ -286,8 +287,7 @@ TEST_F(FbdViewEditing, RightClickEndsAToolAndThenShowsMenu245) {
         },
         &seen);
     QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, At({400, 300}));
-    QTest::qWait(50);
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(WaitFor([&] { return seen; }));
     EXPECT_EQ(texts.join(QLatin1Char(',')),
               QStringLiteral("57643,32796,33009,57635,57634,57637,32742,32741,33001,32845,33004,33002"));
 }
@@ -319,7 +319,7 @@ TEST_F(FbdViewEditing, PastedTwiceIntoAnotherProgramGivesIndependentCopies) {
     ASSERT_TRUE(Run(CFBDView::kCopy));
     window.insertName = "second";
     ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
-    QTest::qWait(20);
+    DeliverPostedEvents();
     view = window.findChild<CFBDView*>();
     ASSERT_NE(view, nullptr);
     CFBDProgram& other = Program();
@@ -343,7 +343,7 @@ TEST_F(FbdViewEditing, CompiledWithF4SavedAndReopenedUnchanged) {
     ClickAt(y->GetInputPoint());
     ASSERT_EQ(NetworkCount(), 1);
     QTest::keyClick(view, Qt::Key_F4);
-    QTest::qWait(20);
+    DeliverPostedEvents();
     EXPECT_TRUE(ui.shown.empty()) << (ui.shown.empty() ? "" : ui.shown.front());
     ASSERT_FALSE(Program().m_steps.empty());
     EXPECT_EQ(Program().m_networks[0].m_compiled, 1);
@@ -353,7 +353,7 @@ TEST_F(FbdViewEditing, CompiledWithF4SavedAndReopenedUnchanged) {
     ASSERT_TRUE(window.RunCommand(FrameCommand::FileSaveAs));
     ui.openFiles.push_back(path);
     ASSERT_TRUE(window.RunCommand(FrameCommand::FileOpen));
-    QTest::qWait(20);
+    DeliverPostedEvents();
     ProjectDocument* doc = window.Frame().GetProjectDoc();
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(doc->programs.size(), 2u);
@@ -368,7 +368,7 @@ TEST_F(FbdViewEditing, CompileErrorScrollsToTheFailingBlockAndShowsItsText) {
         Place(kToolX, BelowAll());
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
     QTest::keyClick(view, Qt::Key_F4);
-    QTest::qWait(20);
+    DeliverPostedEvents();
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.back(), Program().m_errorText);
     EXPECT_EQ(Program().m_currentNetwork, 0);
@@ -400,11 +400,11 @@ TEST_F(FbdViewEditing, ClosingTheFrameKeepsTheProjectAndTheNextViewStartsClean) 
         child = child->parentWidget();
     ASSERT_NE(child, nullptr);
     child->close();
-    QTest::qWait(30);
+    DeliverPostedEvents();
     EXPECT_NE(window.Frame().GetProjectDoc(), nullptr);
     EXPECT_EQ(window.findChild<CFBDView*>(), nullptr);
     window.Frame().ShowEditor(ViewKind::FBD);
-    QTest::qWait(20);
+    DeliverPostedEvents();
     view = window.findChild<CFBDView*>();
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->Controller().CanUndo());

@@ -15,8 +15,10 @@
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTimer>
@@ -63,7 +65,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
         ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
-        QTest::qWait(20);
+        DeliverPostedEvents();
         view = window.findChild<CFBDView*>();
         ASSERT_NE(view, nullptr);
         ASSERT_NE(view->GetProgram(), nullptr);
@@ -89,7 +91,9 @@ protected:
         EXPECT_EQ(converter.Convert(), 1);
         program.RecountDeviceUsage();
         view->AttachProgram();
-        QTest::qWait(20);
+        // Blocks know their boxes from the last paint.
+        DeliverPostedEvents();
+        view->viewport()->repaint();
         return program;
     }
 
@@ -102,30 +106,35 @@ protected:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, At(logical));
     }
 
-    template <typename T> static void WhenModal(std::function<void(T&)> answer, bool* seen = nullptr) {
-        QTimer::singleShot(20, [answer, seen] { PollModal<T>(answer, seen, 100); });
+    // Runs 'answer' on the modal widget of type T once it shows (polled from
+    // a timer, so that the code that opens it may block in exec()). The
+    // watch ends with the window, so with the test, or at the guard.
+    template <typename T> void WhenModal(std::function<void(T&)> answer, bool* seen = nullptr) {
+        PollModal<T>(std::move(answer), seen, QDeadlineTimer(kWaitGuardMs));
     }
-    template <typename T>
-    static void PollModal(const std::function<void(T&)>& answer, bool* seen, int tries) {
-        if (auto* widget = dynamic_cast<T*>(QApplication::activeModalWidget());
-            widget && widget->isVisible()) {
-            if (seen) *seen = true;
-            answer(*widget);
-            return;
-        }
-        if (tries > 0)
-            QTimer::singleShot(20, [answer, seen, tries] { PollModal<T>(answer, seen, tries - 1); });
+    template <typename T> void PollModal(std::function<void(T&)> answer, bool* seen, QDeadlineTimer guard) {
+        QTimer::singleShot(20, &window, [this, answer = std::move(answer), seen, guard] {
+            if (auto* widget = dynamic_cast<T*>(QApplication::activeModalWidget());
+                widget && widget->isVisible()) {
+                if (seen) *seen = true;
+                answer(*widget);
+                return;
+            }
+            if (!guard.hasExpired()) PollModal<T>(answer, seen, guard);
+        });
     }
 
-    // Runs 'answer' on the popup menu once it shows.
-    static void WhenPopup(std::function<void(QMenu&)> answer, bool* seen = nullptr, int tries = 100) {
-        QTimer::singleShot(20, [answer, seen, tries] {
+    // Runs 'answer' on the popup menu once it shows; the watch ends as a
+    // modal one's does.
+    void WhenPopup(std::function<void(QMenu&)> answer, bool* seen = nullptr,
+                   QDeadlineTimer guard = QDeadlineTimer(kWaitGuardMs)) {
+        QTimer::singleShot(20, &window, [this, answer = std::move(answer), seen, guard] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
                 if (seen) *seen = true;
                 answer(*menu);
                 return;
             }
-            if (tries > 0) WhenPopup(answer, seen, tries - 1);
+            if (!guard.hasExpired()) WhenPopup(answer, seen, guard);
         });
     }
 

@@ -6,6 +6,7 @@
 #include "platform/qt/QtDrawContext.h"
 #include "support/IlCorpus.h"
 #include "support/ui/InterfaceLanguage.h"
+#include "support/ui/WaitFor.h"
 
 #include <QImage>
 #include <QPainter>
@@ -55,7 +56,8 @@ TEST_F(FbdViewWindow, ShowsLineCommentsAndElementComments) {
     Fill({"*Start the conveyor when the guard is closed", "*Second line of the comment", "LD X000",
           "<Guard closed", "OUT Y000", "*Count the parts", "LD X001", "OUT C0 K10"});
     ASSERT_TRUE(window.RunCommand(CFBDView::kShowComments));
-    QTest::qWait(20);
+    DeliverPostedEvents();
+    view->viewport()->repaint();
     EXPECT_EQ(Program().m_commentsShown, 1);
     ASSERT_FALSE(Program().m_networks.empty());
     EXPECT_GT(Program().m_networks[0].m_bandHeight, 0);
@@ -104,8 +106,7 @@ TEST_F(FbdViewWindow, ContextMenuInEveryLanguage) {
             },
             &seen);
         QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(400, 300));
-        QTest::qWait(30);
-        EXPECT_TRUE(seen) << language.name;
+        EXPECT_TRUE(WaitFor([&] { return seen; })) << language.name;
     }
 }
 

@@ -19,9 +19,10 @@
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -137,14 +138,17 @@ TEST_F(ILViewWindowTest, ALockedProgramShowsOnlyTheProtectedRow) {
     // Its commands are off and no context menu opens.
     EXPECT_FALSE(window.Router().Query(IlCmdInsertRow).enabled);
     EXPECT_FALSE(window.Router().Query(CBooleanView::kErrorCheckCommand).enabled);
-    QTimer::singleShot(100, [] {
+    // Looked for while a menu would run and once the click's events are in.
+    const auto noMenu = [] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             ADD_FAILURE() << "a context menu opened";
             menu->close();
         }
-    });
+    };
+    QTimer::singleShot(0, noMenu);
     ClickItem(0, Qt::RightButton);
-    QTest::qWait(150);
+    DeliverPostedEvents();
+    noMenu();
 }
 
 TEST_F(ILViewWindowTest, KeysDoubleClicksAndSelectionsArriveAtTheView) {
@@ -245,7 +249,7 @@ TEST_F(ILViewWindowTest, NoKeyTypedWhileTheEntryDialogOpensIsLostAndItOpensWhere
         bool done = false;
         const std::string keys = c.keys;
         std::unique_ptr<QTimer> poll; // ends with this case
-        size_t next = 1;
+        size_t next = 1;              // the keys pressed, all at once or one at a time
         // Reads and closes the dialog from inside its own event loop, which
         // runs while the view waits for it.
         const auto inspect = [&] {
@@ -261,27 +265,34 @@ TEST_F(ILViewWindowTest, NoKeyTypedWhileTheEntryDialogOpensIsLostAndItOpensWhere
             // The first key opens the dialog; the rest follow once it is the
             // active window, each on its own turn of the event loop.
             QTimer::singleShot(0, [&] { press(keys[0]); });
-            poll = std::make_unique<QTimer>();
-            QObject::connect(poll.get(), &QTimer::timeout, [&] {
-                auto* dialog = qobject_cast<CLadderIODlg*>(DialogInFront());
+        } else {
+            next = 0;
+            for (char key : keys)
+                QTimer::singleShot(0, [&press, &next, key] {
+                    // Counted first: the opening key returns only once the
+                    // dialog has closed.
+                    ++next;
+                    press(key);
+                });
+        }
+        // Once every key is typed and the dialog has the keyboard, what was
+        // typed is read on the loop's next turn (at the guard in any case).
+        const QDeadlineTimer guard(kWaitGuardMs);
+        poll = std::make_unique<QTimer>();
+        QObject::connect(poll.get(), &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<CLadderIODlg*>(DialogInFront());
+            if (!guard.hasExpired()) {
                 if (!dialog || !dialog->isActiveWindow()) return;
                 if (next < keys.size()) {
-                    press(keys[next++]);
+                    if (c.afterOpening) press(keys[next++]);
                     return;
                 }
-                poll->stop();
-                QTimer::singleShot(100, [&] { inspect(); });
-            });
-            poll->start(5);
-        } else {
-            for (char key : keys)
-                QTimer::singleShot(0, [&press, key] { press(key); });
-            QTimer::singleShot(300, [&] { inspect(); });
-        }
-        QElapsedTimer clock;
-        clock.start();
-        while (!done && clock.elapsed() < 5000)
-            QTest::qWait(10);
+            }
+            poll->stop();
+            QTimer::singleShot(0, [&] { inspect(); });
+        });
+        poll->start(5);
+        EXPECT_TRUE(WaitFor([&] { return done; }));
         EXPECT_EQ(seen, QString::fromLatin1(c.seen));
         corners.push_back(placed.topLeft());
     }
@@ -303,18 +314,27 @@ TEST_F(ILViewWindowTest, AClickQueuedWithTheOpeningKeyLeavesTheSelection) {
     ClickItem(2);
     List().setFocus();
     bool done = false;
+    bool clicked = false;
     QTimer::singleShot(0, [] {
         if (QWindow* target = QGuiApplication::focusWindow()) QTest::keyClick(target, 'L');
     });
-    QTimer::singleShot(0, [this] { ClickItem(0); });
-    QTimer::singleShot(300, [&] {
-        if (auto* dialog = qobject_cast<CLadderIODlg*>(DialogInFront())) dialog->reject();
+    QTimer::singleShot(0, [&] {
+        ClickItem(0);
+        clicked = true;
+    });
+    // The dialog closes once the click has been delivered and it has the
+    // keyboard (at the guard in any case).
+    const QDeadlineTimer guard(kWaitGuardMs);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<CLadderIODlg*>(DialogInFront());
+        if ((!clicked || !dialog || !dialog->isActiveWindow()) && !guard.hasExpired()) return;
+        poll.stop();
+        if (dialog) dialog->reject();
         done = true;
     });
-    QElapsedTimer clock;
-    clock.start();
-    while (!done && clock.elapsed() < 5000)
-        QTest::qWait(10);
+    poll.start(5);
+    EXPECT_TRUE(WaitFor([&] { return done; }));
     EXPECT_EQ(List().Content().NextSelected(), 2);
 }
 
@@ -383,26 +403,29 @@ TEST_F(ILViewWindowTest, KeysSentToTheOwnerBeforeTheEntryDialogIsActiveReachIt) 
             for (const char key : std::string("D X10"))
                 QTest::keyClick(owner, key);
             if (!c.ladder) ClickItem(0);
-            QTimer::singleShot(400, &dialog, [&] {
-                seen = FindControl<CIOComboBox>(dialog, CLadderIODlg::kStatementBoxId)->lineEdit()->text();
+            // Read once the keys have reached the dialog (at the guard in any
+            // case), then closed with Escape.
+            const QDeadlineTimer guard(kWaitGuardMs);
+            auto* poll = new QTimer(&dialog);
+            QObject::connect(poll, &QTimer::timeout, &dialog, [&, poll, guard] {
+                QLineEdit* box = FindControl<CIOComboBox>(dialog, CLadderIODlg::kStatementBoxId)->lineEdit();
+                if (box->text() != QStringLiteral("LD X10") && !guard.hasExpired()) return;
+                poll->stop();
+                seen = box->text();
                 QTest::keyClick(owner, Qt::Key_Escape);
                 closedByEscape = !dialog.isVisible();
                 if (dialog.isVisible()) dialog.reject();
                 done = true;
             });
+            poll->start(5);
         });
         QTimer::singleShot(0, [owner] { QTest::keyClick(owner, 'L'); });
-        QElapsedTimer clock;
-        clock.start();
-        while (!done && clock.elapsed() < 5000)
-            QTest::qWait(10);
-        ASSERT_TRUE(done);
+        ASSERT_TRUE(WaitFor([&] { return done; }));
         EXPECT_FALSE(activeWhenTyped) << "the keys went out before the dialog was active";
         EXPECT_EQ(seen, QStringLiteral("LD X10"));
         EXPECT_TRUE(closedByEscape);
         EXPECT_EQ(place(), placeBefore) << "a click behind the dialog does nothing";
-        QTest::qWait(50);
-        EXPECT_EQ(QApplication::focusWidget(), typedInto);
+        EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == typedInto; }));
         EXPECT_FALSE(window.Frame().IsModified());
     }
 }
@@ -431,21 +454,24 @@ TEST_F(ILViewWindowTest, AKeySentToTheClosedEntryDialogReachesTheView) {
     qApp->installEventFilter(&watch);
     QString next;
     bool seen = false;
+    // The next entry dialog comes after the first has hidden; until then
+    // the dialog in front is still the first, closing.
+    std::function<void(CLadderIODlg&)> readNext = [&](CLadderIODlg& second) {
+        if (!watch.sent) {
+            WhenModal<CLadderIODlg>(readNext);
+            return;
+        }
+        next = FindControl<CIOComboBox>(second, CLadderIODlg::kStatementBoxId)->lineEdit()->text();
+        seen = true;
+        second.reject();
+    };
     WhenModal<CLadderIODlg>([&](CLadderIODlg& dialog) {
         FindControl<CIOComboBox>(dialog, CLadderIODlg::kStatementBoxId)->lineEdit()->setText("LD X10");
-        WhenModal<CLadderIODlg>(
-            [&next](CLadderIODlg& second) {
-                next = FindControl<CIOComboBox>(second, CLadderIODlg::kStatementBoxId)->lineEdit()->text();
-                second.reject();
-            },
-            &seen);
+        WhenModal<CLadderIODlg>(readNext);
         QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
     });
     QTest::keyClick(&List(), Qt::Key_Return);
-    QElapsedTimer clock;
-    clock.start();
-    while (!seen && clock.elapsed() < 5000)
-        QTest::qWait(10);
+    WaitFor([&] { return seen; });
     qApp->removeEventFilter(&watch);
     EXPECT_TRUE(watch.sent);
     EXPECT_TRUE(seen);
@@ -541,20 +567,17 @@ TEST_F(ILViewWindowTest, KeysTypedWhileTheEntryDialogClosesAreTheNextStatement) 
         } else {
             WhenModal<CLadderIODlg>([&](CLadderIODlg& dialog) { type(dialog.windowHandle(), c.first); });
         }
-        // Whatever stays open once the keys are typed is cancelled, so that
-        // a fault ends the case instead of the test.
+        // Whatever stays open at the guard is cancelled, so that a fault
+        // ends the case instead of the test.
         QTimer cancel;
         QObject::connect(&cancel, &QTimer::timeout, [] {
             if (auto* dialog = qobject_cast<CLadderIODlg*>(DialogInFront())) dialog->reject();
         });
-        cancel.start(4000);
+        cancel.start(kWaitGuardMs);
         const size_t rowsBefore = RowTexts().size();
         QTimer::singleShot(0, [owner] { QTest::keyClick(owner, 'L'); });
-        QElapsedTimer clock;
-        clock.start();
-        while ((!enter.posted || RowTexts().size() < rowsBefore + 2) && clock.elapsed() < 5000)
-            QTest::qWait(10);
-        QTest::qWait(50);
+        WaitFor([&] { return enter.posted && RowTexts().size() >= rowsBefore + 2; });
+        DeliverPostedEvents();
         qApp->removeEventFilter(&enter);
         EXPECT_FALSE(activeWhenTyped) << "the keys went out before the dialog was active";
         EXPECT_EQ(RowTexts(), (std::vector<std::string>{"LD X000", "END", "LD X010", "OUT Y001"}));

@@ -140,7 +140,7 @@ TEST_F(ShellPrinting, EachPreviewPrintsFromItsWindow) {
             QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
         });
         int shown = 0;
-        WhenModal<QPrintPreviewDialog>([&shown](QPrintPreviewDialog& preview) {
+        WhenModal<QPrintPreviewDialog>([this, &shown](QPrintPreviewDialog& preview) {
             shown = preview.findChild<QPrintPreviewWidget*>()->pageCount();
             for (QAction* action : preview.findChildren<QAction*>())
                 if (action->text() == QStringLiteral("Print")) {

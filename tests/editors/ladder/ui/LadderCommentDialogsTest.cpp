@@ -77,7 +77,6 @@ TEST_F(LadderCommentDialogs, ShowCaptionCommentAndFocus) {
         EXPECT_EQ(edit->text(), QStringLiteral("启动按钮")) << c.shot;
         EXPECT_EQ(QApplication::focusWidget(), edit) << c.shot;
         EXPECT_EQ(edit->selectedText(), QStringLiteral("启动按钮")) << c.shot;
-        QTest::qWait(10);
         EXPECT_FALSE(test::SaveScreenshot(*dialog, QString::fromLatin1(c.shot)).isEmpty());
         dialog->reject();
     }

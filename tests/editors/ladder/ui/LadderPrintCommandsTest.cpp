@@ -81,7 +81,7 @@ protected:
         WhenModal<QPrintPreviewDialog>(
             [look](QPrintPreviewDialog& preview) {
                 preview.resize(900, 1000);
-                QTest::qWait(100);
+                DeliverPostedEvents();
                 look(preview);
                 if (preview.isVisible()) preview.reject();
             },

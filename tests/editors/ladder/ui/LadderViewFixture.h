@@ -16,8 +16,10 @@
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -90,15 +92,16 @@ protected:
         program.RebuildRowGroups();
         program.m_steps = statements;
         view->Refresh();
-        QTest::qWait(20);
+        DeliverPostedEvents();
         return program;
     }
 
     // Runs 'answer' on the modal widget of type T once it is active (polled
     // from a timer, so that the code that opens it may block in exec()).
-    // Sets *seen when it ran.
-    template <typename T> static void WhenModal(std::function<void(T&)> answer, bool* seen = nullptr) {
-        QTimer::singleShot(20, [answer, seen] { PollModal<T>(answer, seen, 100); });
+    // Sets *seen when it ran. The watch ends with the window, so with the
+    // test, or at the guard.
+    template <typename T> void WhenModal(std::function<void(T&)> answer, bool* seen = nullptr) {
+        PollModal<T>(std::move(answer), seen, QDeadlineTimer(kWaitGuardMs));
     }
     // The dialog the user meets: the modal one, else the active window (a
     // dialog that is modal to the user without Qt's modality, as the entry
@@ -110,16 +113,16 @@ protected:
             active = active->parentWidget()->window();
         return active;
     }
-    template <typename T>
-    static void PollModal(const std::function<void(T&)>& answer, bool* seen, int tries) {
-        // Once it has the keyboard, as the user meets it.
-        if (auto* widget = dynamic_cast<T*>(DialogInFront()); widget && widget->isActiveWindow()) {
-            if (seen) *seen = true;
-            answer(*widget);
-            return;
-        }
-        if (tries > 0)
-            QTimer::singleShot(20, [answer, seen, tries] { PollModal<T>(answer, seen, tries - 1); });
+    template <typename T> void PollModal(std::function<void(T&)> answer, bool* seen, QDeadlineTimer guard) {
+        QTimer::singleShot(20, &window, [this, answer = std::move(answer), seen, guard] {
+            // Once it has the keyboard, as the user meets it.
+            if (auto* widget = dynamic_cast<T*>(DialogInFront()); widget && widget->isActiveWindow()) {
+                if (seen) *seen = true;
+                answer(*widget);
+                return;
+            }
+            if (!guard.hasExpired()) PollModal<T>(answer, seen, guard);
+        });
     }
 
     // Answers the next entry dialog: the statement typed into its box, then

@@ -62,8 +62,7 @@ TEST_F(LadderViewWindow, AFindHitInAnILProgramShowsItsEditorAfterTheFindReturned
     // The IL editor replaces this view: that happens once the find is over.
     view->SendFind(FindRequest{FindDirection::Down, "Y006"});
     EXPECT_EQ(window.Frame().CurrentProgram(), 0);
-    QTest::qWait(50);
-    EXPECT_EQ(window.Frame().CurrentProgram(), 1);
+    EXPECT_TRUE(WaitFor([this] { return window.Frame().CurrentProgram() == 1; }));
     EXPECT_EQ(window.ActiveView()->Kind(), ViewKind::IL);
 }
 

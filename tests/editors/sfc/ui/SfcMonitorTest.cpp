@@ -35,10 +35,10 @@
 #include "support/sfc/SfcChartText.h"
 #include "support/ui/PaintCounter.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QtTest/QTest>
 
@@ -75,7 +75,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
         ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
-        QTest::qWait(20);
+        DeliverPostedEvents();
         frame = window.findChild<CSFCFrame*>();
         ASSERT_NE(frame, nullptr);
         ProjectDocument* doc = window.Frame().GetProjectDoc();
@@ -109,13 +109,6 @@ protected:
         if (fake) fake->Stop();
         window.Frame().Online().DropLink();
         window.Frame().Simulation().Shutdown();
-    }
-    static bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (!done() && elapsed.elapsed() < ms)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
     }
     std::vector<int32_t> Watched(WatchArea area) {
         CMonitorEngine* engine = window.Monitor().Engine();

@@ -1,0 +1,219 @@
+#include "monitor/ElementTableFile.h"
+
+#include "core/controller/ModelFamilies.h"
+#include "document/DeviceValueTexts.h"
+#include "platform/ByteString.h"
+#include "platform/CodePage.h"
+
+namespace qv {
+
+namespace {
+
+constexpr uint32_t kImportWordMax = 65535;
+
+// The separator of a line: its first tab, else its first comma, else its
+// first blank.
+size_t ImportSeparator(std::string_view line) {
+    for (const char c : {'\t', ',', ' '}) {
+        const size_t at = line.find(c);
+        if (at != std::string_view::npos) return at;
+    }
+    return std::string_view::npos;
+}
+
+std::string ImportPart(std::string_view line, size_t from, size_t count) {
+    return Trim(ToUpper(line.substr(from, count)));
+}
+
+int32_t ImportedKindOf(char letter) {
+    switch (letter) {
+    case 'D':
+        return ValueTableKind::D;
+    case 'M':
+        return ValueTableKind::M;
+    case 'S':
+        return ValueTableKind::S;
+    default:
+        return ValueTableKind::W;
+    }
+}
+
+// The form of a value text before it is converted: "…H" of at most 9
+// characters, "0X…" of at most 10, or a decimal of at most 10 digits
+// (after a minus) within -2147483648 .. 4294967295.
+bool ImportValueForm(const std::string& text) {
+    if (text.size() >= 2 && text.back() == 'H') return text.size() <= 9;
+    if (text.size() >= 3 && StartsWith(text, "0X")) return text.size() <= 10;
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string_view digits = std::string_view(text).substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > 10) return false;
+    for (const char c : digits)
+        if (!IsAsciiDigit(c)) return false;
+    const uint64_t magnitude = std::stoull(std::string(digits));
+    return negative ? magnitude <= 2147483648u : magnitude <= 4294967295u;
+}
+
+} // namespace
+
+std::string ElementTableExportText(const DeviceValueTable& table) {
+    static constexpr const char* kFormatWords[] = {"HEX", "DEC", "FLOAT"};
+    std::string text = table.format >= 0 && table.format <= 2 ? kFormatWords[table.format] : "";
+    text += '\t';
+    text += table.width == 0 ? "16" : table.width == 1 ? "32" : "";
+    text += "\r\n";
+    for (size_t i = 0; i < table.values.size(); ++i)
+        text += DeviceRowLabel(table.kind, table.firstDevice + int32_t(i)) +
+                Format("\t%u\r\n", uint32_t(table.values[i]));
+    return text;
+}
+
+std::vector<std::string> ElementTableLines(std::string_view content) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        const size_t next = end == std::string_view::npos ? content.size() : end + 1;
+        if (end == std::string_view::npos) end = content.size();
+        std::string_view line = content.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.emplace_back(line);
+        start = next;
+    }
+    return lines;
+}
+
+ElementTableShape ReadElementTableShape(const std::vector<std::string>& lines) {
+    ElementTableShape shape;
+    if (lines.empty()) return shape;
+    const std::string first = TrimLeft(ToUpper(lines[0]));
+    const size_t separator = ImportSeparator(first);
+    // Only the part before the separator names the format, so that a first
+    // data line whose value reads "0XDEC" is no header.
+    const std::string word = separator == std::string::npos ? std::string() : first.substr(0, separator);
+    for (const auto& [name, format] :
+         {std::pair{"FLOAT", ValueFormat::Float}, std::pair{"HEX", ValueFormat::Hex},
+          std::pair{"DEC", ValueFormat::Decimal}}) {
+        if (word.find(name) == std::string::npos) continue;
+        shape.header = true;
+        shape.format = format;
+        shape.width = AtoI(std::string_view(first).substr(separator + 1)) == 32 ? 1 : 0;
+        break;
+    }
+    const size_t firstData = shape.header ? 1 : 0;
+    if (firstData >= lines.size()) return shape;
+    const std::string& line = lines[firstData];
+    const std::string device = ImportPart(line, 0, ImportSeparator(line));
+    if (device.empty() || (device[0] != 'D' && device[0] != 'W')) return shape;
+    const std::string* second = firstData + 1 < lines.size() ? &lines[firstData + 1] : nullptr;
+    const size_t secondSeparator = second ? ImportSeparator(*second) : std::string::npos;
+    const std::string next =
+        secondSeparator == std::string::npos ? std::string() : ImportPart(*second, 0, secondSeparator);
+    if (next.empty() || next[0] != device[0]) {
+        // Without a second line of its kind the first says nothing about its
+        // neighbours: it holds a 32-bit value only under a header that says so.
+        shape.doubleLayout = shape.width == 1;
+        return shape;
+    }
+    shape.doubleLayout =
+        AtoI(std::string_view(next).substr(1)) != AtoI(std::string_view(device).substr(1)) + 1;
+    return shape;
+}
+
+bool ParseImportValue(std::string_view text, uint32_t& value) {
+    const std::string t = Trim(ToUpper(text));
+    if (t.size() >= 2 && t.back() == 'H')
+        return ParseHexValue(std::string_view(t).substr(0, t.size() - 1), value);
+    if (t.size() >= 3 && StartsWith(t, "0X")) return ParseHexValue(t, value);
+    return ParseDecimalValue(t, value);
+}
+
+bool CheckImportLine(std::string_view device, std::string_view valueText, bool doubleLayout,
+                     const MonitorModel& model) {
+    if (device.size() < 2) return false;
+    const std::string text = Trim(ToUpper(valueText));
+    uint32_t value = 0;
+    if (!ImportValueForm(text) || !ParseImportValue(text, value)) return false;
+    const std::string_view digits = device.substr(1);
+    uint32_t number = 0;
+    if (digits[0] == '-' || !ParseDecimalValue(digits, number) || int32_t(number) < 0) return false;
+    const int32_t n = int32_t(number);
+    const bool small = model.family == ModelMode::QH || model.family == ModelMode::VB8;
+    const bool ranged = model.family == ModelMode::MV200 || model.family == ModelMode::MV300;
+    const DeviceRanges& r = model.ranges;
+    switch (device[0]) {
+    case 'D':
+        return n <= (ranged ? r.dFirstMax : small ? 511 : 7999) && (doubleLayout || value <= kImportWordMax);
+    case 'M':
+        return n <= (ranged ? r.mFirstMax : small ? 1535 : 7679) && value <= 1;
+    case 'S':
+        return n <= (ranged ? r.sMax : small ? 1023 : 4095) && value <= 1;
+    case 'W':
+        // W registers are 16 bits as D registers are.
+        return model.family == ModelMode::MV300 && n <= r.wMax && (doubleLayout || value <= kImportWordMax);
+    default:
+        return false;
+    }
+}
+
+ElementTableImport ParseElementTableData(const std::vector<std::string>& lines,
+                                         const ElementTableShape& shape, const MonitorModel& model) {
+    ElementTableImport import;
+    DeviceValueTable& table = import.table;
+    table.format = shape.format;
+    table.width = shape.width;
+    const int32_t step = shape.doubleLayout ? 2 : 1;
+    char letter = 0;
+    int32_t previous = 0;
+    int32_t lineNumber = 0;
+    for (size_t i = shape.header ? 1 : 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        ++lineNumber;
+        const size_t separator = ImportSeparator(line);
+        if (separator == std::string::npos) {
+            if (table.values.empty()) import.errorLine = lineNumber;
+            break;
+        }
+        const std::string device = ImportPart(line, 0, separator);
+        const std::string value = ImportPart(line, separator + 1, std::string::npos);
+        if (!CheckImportLine(device, value, shape.doubleLayout, model)) {
+            import.errorLine = lineNumber;
+            break;
+        }
+        const int32_t number = AtoI(std::string_view(device).substr(1));
+        if (letter == 0) {
+            letter = device[0];
+            table.kind = ImportedKindOf(letter);
+            table.firstDevice = number;
+        } else if (device[0] != letter || number != previous + step) {
+            // Every line belongs to the table's kind and follows the line before.
+            import.errorLine = lineNumber;
+            break;
+        }
+        previous = number;
+        uint32_t v = 0;
+        ParseImportValue(value, v);
+        if (shape.doubleLayout) {
+            table.values.push_back(int32_t(v & 0xFFFFu));
+            table.values.push_back(int32_t(v >> 16));
+        } else {
+            table.values.push_back(int32_t(v));
+        }
+    }
+    import.hasTable = !table.values.empty();
+    if (import.hasTable) table.lastDevice = table.firstDevice + int32_t(table.values.size()) - 1;
+    return import;
+}
+
+std::string CutTableName(std::string_view name, size_t bytes) {
+    return std::string(name.substr(0, FitToByteLength(name, bytes)));
+}
+
+std::string ElementTableNameOfPath(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos) name.resize(dot);
+    return CutTableName(FromUtf8(name), kImportedTableNameBytes);
+}
+
+} // namespace qv

@@ -1,0 +1,174 @@
+// The text files of the element-memory tables: the exported bytes, the
+// import's shape and values line by line against the model, the value and
+// line checks, and the names taken from file names.
+#include "monitor/ElementTableFile.h"
+#include "support/GbkText.h"
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+constexpr int32_t kBase = 0, kQH = 2, kMV300 = 5;
+
+ElementTableImport Import(const std::string& content, int32_t family = kBase) {
+    const std::vector<std::string> lines = ElementTableLines(content);
+    return ParseElementTableData(lines, ReadElementTableShape(lines), MonitorModelOfFamily(family));
+}
+
+TEST(ElementTableFile, ExportWritesTheHeaderAndOneLinePerDevice) {
+    struct Case {
+        DeviceValueTable table;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {{"T1", ValueTableKind::D, 100, 102, 0, 1, {1, 2, 3}},
+         "DEC\t16\r\nD100\t1\r\nD101\t2\r\nD102\t3\r\n"},
+        {{"T2", ValueTableKind::W, 7, 8, 1, 0, {-1, 0}}, "HEX\t32\r\nW7\t4294967295\r\nW8\t0\r\n"},
+        {{"T3", ValueTableKind::C32, 200, 200, 0, 2, {5}}, "FLOAT\t16\r\nC200\t5\r\n"},
+        {{"T4", ValueTableKind::M, 0, 0, -1, 9, {1}}, "\t\r\nM0\t1\r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ElementTableExportText(c.table), c.bytes) << c.table.name;
+}
+
+TEST(ElementTableFile, AnExportedTableImportsAsItWas) {
+    const DeviceValueTable tables[] = {
+        {"d", ValueTableKind::D, 100, 102, 0, 1, {1, 2, 65535}},
+        {"d32", ValueTableKind::D, 10, 13, 1, 0, {4464, 1, 0, 7}},
+        {"m", ValueTableKind::M, 8, 10, 0, 1, {1, 0, 1}},
+        {"s", ValueTableKind::S, 0, 0, 0, 0, {1}},
+        {"w", ValueTableKind::W, 500, 501, 0, 2, {16256, 0}},
+    };
+    for (const DeviceValueTable& table : tables) {
+        SCOPED_TRACE(table.name);
+        ElementTableImport import = Import(ElementTableExportText(table), kMV300);
+        EXPECT_EQ(import.errorLine, 0);
+        ASSERT_TRUE(import.hasTable);
+        import.table.name = table.name;
+        EXPECT_EQ(import.table, table);
+    }
+}
+
+TEST(ElementTableFile, ImportReadsEachLineOrStopsAtTheFirstBadOne) {
+    struct Case {
+        const char* name;
+        std::string content;
+        int32_t family;
+        std::vector<int32_t> values; // empty: no table
+        int32_t first;
+        int32_t kind;
+        int32_t errorLine;
+    };
+    const std::string longLine = "D0\t" + std::string(70000, ' ') + "5\r\n";
+    const Case cases[] = {
+        {"double layout", "D10\t5\r\nD12\t70000\r\n", kBase, {5, 0, 4464, 1}, 10, ValueTableKind::D, 0},
+        {"word above 65535", "D10\t70000\r\nD11\t1\r\n", kBase, {}, 0, 0, 1},
+        {"bit of 2", "M5\t2\r\n", kBase, {}, 0, 0, 1},
+        {"hexadecimal forms", "D0\t0X1F\r\nD1\t1FH\r\n", kBase, {31, 31}, 0, ValueTableKind::D, 0},
+        {"minus one in a word", "D0\t-1\r\nD1\t0\r\n", kBase, {}, 0, 0, 1},
+        {"bad third line", "D0\t1\r\nD1\t2\r\nD5\t3\r\nD3\t4\r\n", kBase, {1, 2}, 0, ValueTableKind::D, 3},
+        {"trailing empty line", "DEC\t16\r\nD0\t1\r\nD1\t2\r\n\r\n", kBase, {1, 2}, 0, ValueTableKind::D, 0},
+        {"W outside MV300", "W0\t1\r\n", kBase, {}, 0, 0, 1},
+        {"W in MV300", "W0\t1\r\nW1\t2\r\n", kMV300, {1, 2}, 0, ValueTableKind::W, 0},
+        {"W word above 65535", "W0\t70000\r\nW1\t2\r\n", kMV300, {}, 0, 0, 1},
+        {"letter of another kind", "D0\t1\r\nM1\t1\r\n", kBase, {1}, 0, ValueTableKind::D, 2},
+        {"single line is a word", "D10\t5\r\n", kBase, {5}, 10, ValueTableKind::D, 0},
+        {"single line under 32", "DEC\t32\r\nD10\t70000\r\n", kBase, {4464, 1}, 10, ValueTableKind::D, 0},
+        {"comma, blank and LF", "S3,1\nS4 0\n", kBase, {1, 0}, 3, ValueTableKind::S, 0},
+        {"first line without separator", "DEC\t16\r\nfoo\r\n", kBase, {}, 0, 0, 1},
+        {"header only", "HEX\t16\r\n", kBase, {}, 0, 0, 0},
+        {"long line", longLine, kBase, {5}, 0, ValueTableKind::D, 0},
+        {"value that reads DEC", "D0\t0XDEC\r\n", kBase, {0xDEC}, 0, ValueTableKind::D, 0},
+        {"timer", "T0\t1\r\n", kBase, {}, 0, 0, 1},
+        {"D512 in QH", "D511\t1\r\nD512\t1\r\n", kQH, {1}, 511, ValueTableKind::D, 2},
+        {"D8000 in the base family", "D8000\t1\r\n", kBase, {}, 0, 0, 1},
+        {"negative number", "D-1\t1\r\n", kBase, {}, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ElementTableImport import = Import(c.content, c.family);
+        EXPECT_EQ(import.errorLine, c.errorLine);
+        EXPECT_EQ(import.hasTable, !c.values.empty());
+        if (!import.hasTable) continue;
+        EXPECT_EQ(import.table.values, c.values);
+        EXPECT_EQ(import.table.kind, c.kind);
+        EXPECT_EQ(import.table.firstDevice, c.first);
+        EXPECT_EQ(import.table.lastDevice, c.first + int32_t(c.values.size()) - 1);
+    }
+}
+
+TEST(ElementTableFile, TheHeaderGivesFormatAndWidth) {
+    struct Case {
+        const char* content;
+        bool header;
+        int32_t format;
+        int32_t width;
+        bool doubleLayout;
+    };
+    const Case cases[] = {
+        {"DEC\t16\r\nD0\t1\r\nD1\t1\r\n", true, 1, 0, false},
+        {"  hex 32\r\nD0\t1\r\nD1\t1\r\n", true, 0, 1, false},
+        {"FLOAT,32\r\nD0\t1\r\nD2\t1\r\n", true, 2, 1, true},
+        {"D0\t1\r\nD1\t1\r\n", false, 0, 0, false},
+        {"M0\t1\r\nM2\t1\r\n", false, 0, 0, false},
+        {"", false, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        const ElementTableShape shape = ReadElementTableShape(ElementTableLines(c.content));
+        EXPECT_EQ(shape.header, c.header);
+        EXPECT_EQ(shape.format, c.format);
+        EXPECT_EQ(shape.width, c.width);
+        EXPECT_EQ(shape.doubleLayout, c.doubleLayout);
+    }
+}
+
+TEST(ElementTableFile, ValueTextsAndTheirLimits) {
+    struct Case {
+        const char* text;
+        bool parsed;
+        uint32_t value;
+        bool doubleLine; // accepted on a D line in the double layout
+    };
+    const Case cases[] = {
+        {"1FH", true, 31, true},
+        {"0X1F", true, 31, true},
+        {"-1", true, 4294967295u, true},
+        {" 12 ", true, 12, true},
+        {"4294967295", true, 4294967295u, true},
+        {"4294967296", true, 4294967295u, false},
+        {"-2147483648", true, 2147483648u, true},
+        {"-2147483649", true, 2147483647u, false},
+        {"12345678AH", true, 0xFFFFFFFFu, false},
+        {"0X123456789", true, 0xFFFFFFFFu, false},
+        {"1G", false, 0, false},
+        {"H", false, 0, false},
+        {"", false, 0, false},
+    };
+    const MonitorModel model = MonitorModelOfFamily(kBase);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        uint32_t value = 0;
+        EXPECT_EQ(ParseImportValue(c.text, value), c.parsed);
+        if (c.parsed) {
+            EXPECT_EQ(value, c.value);
+        }
+        EXPECT_EQ(CheckImportLine("D0", c.text, true, model), c.doubleLine);
+    }
+}
+
+TEST(ElementTableFile, NamesComeFromTheFileNameCutWithoutSplittingACharacter) {
+    EXPECT_EQ(ElementTableNameOfPath("/tmp/x/plant_table_2.txt"), "plant_tabl");
+    EXPECT_EQ(ElementTableNameOfPath("/tmp/a.b.txt"), "a.b");
+    EXPECT_EQ(ElementTableNameOfPath("noext"), "noext");
+    EXPECT_EQ(ElementTableNameOfPath("/x/ab元件表格数.txt"), Gbk("ab元件表格"));
+    EXPECT_EQ(ElementTableNameOfPath("/x/abc元件表格数.txt"), Gbk("abc元件表"));
+    const std::string longName = "a" + Gbk("元件表格数据") + std::string(88, 'b');
+    EXPECT_EQ(CutTableName(longName, kTableNameFieldBytes), longName.substr(0, 99));
+    const std::string oddName = std::string(98, 'a') + Gbk("元");
+    EXPECT_EQ(CutTableName(oddName, kTableNameFieldBytes), std::string(98, 'a'));
+}
+
+} // namespace
+} // namespace qv::test
