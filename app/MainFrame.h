@@ -201,6 +201,10 @@ public:
     // FBD view ends it (the tree keeps the focus after a palette click).
     void OnTreeEscape();
     void OnTreeDoubleClick(int32_t data);
+    // A double click (or a drop) of the device-library tree's item while the
+    // network view is shown: item data 1000 + n adds device n of the
+    // catalogue to the network as a new slave.
+    void AddCatalogueNode(int32_t itemData);
     // The left button went up over the program with item data 'target'
     // after a press on the caret item.
     void OnTreeDrop(int32_t targetData);
