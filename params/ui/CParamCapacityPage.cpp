@@ -16,7 +16,7 @@
 namespace qv {
 
 namespace {
-constexpr int32_t kCommentCapacityLabel = 61535; // "注释容量:"
+constexpr int32_t kCommentCapacityLabel = 61535; // the comment capacity label
 } // namespace
 
 CParamCapacityPage::CParamCapacityPage(const ParamDialogContext& context, QWidget* parent)

@@ -20,7 +20,7 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kFirstHeading = 61557; // "元件" .. "保持范围" (61565)
+constexpr int32_t kFirstHeading = 61557; // headings of columns 1-9: 61557-61565
 constexpr int kLatchDisplayMode = 1;
 // The rows whose columns 7 and 8 take a latch range, with their start text.
 constexpr std::pair<int32_t, size_t> kLatchCells[] = {{0, 0}, {1, 2}, {3, 4}, {4, 6}, {5, 8}};
