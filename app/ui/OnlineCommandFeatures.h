@@ -27,5 +27,6 @@ void RegisterControllerCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterClockCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterMemoryMapCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterElementCommands(OnlineCommands& commands, CommandMap& map);
+void RegisterErrorStepCommand(OnlineCommands& commands, CommandMap& map);
 
 } // namespace qv

@@ -32,8 +32,8 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kRootText = 68001;
-constexpr int32_t kMsgUnknownModule = 68000;
+constexpr int32_t kRootText = 69001;
+constexpr int32_t kMsgUnknownModule = 69000;
 
 // Fills menu with the entries, submenus included; every command runs run.
 void FillModuleMenu(QMenu& menu, const std::vector<MenuEntry>& entries, bool insertsAllowed,
