@@ -36,6 +36,7 @@ void OnlineCommands::Register(CommandMap& map) {
     RegisterMemoryMapCommands(*this, map);
     RegisterElementCommands(*this, map);
     RegisterErrorStepCommand(*this, map);
+    RegisterParameterCommands(*this, map);
 }
 
 } // namespace qv
