@@ -443,6 +443,28 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
         if (!ReadPasswordBlock(r, content.timestamp, id.state, id.code)) return 0;
     }
 
+    // Cam tables: absent from files of other writers, which end above; a
+    // section that is there must be whole.
+    staged.camTables = CamTableSet{};
+    if (r.BytesLeft() >= 4) {
+        int32_t mark = 0;
+        if (!r.ReadInt32(mark)) return 0;
+        if (mark == kCamSectionMark) {
+            if (r.BytesLeft() < kCamSectionBytes - 4) {
+                r.Fail("cam tables cut short");
+                return 0;
+            }
+            CamTableSet& cams = staged.camTables;
+            for (int32_t t = 0; t < kCamTableCount; ++t) {
+                for (int32_t* v : {&cams.modeIndex[t], &cams.cycleLength[t], &cams.value1093[t], &cams.value1022[t]})
+                    if (!r.ReadInt32(*v)) return 0;
+                for (CamTableSet::Points* points : {&cams.master, &cams.slave})
+                    for (int32_t& v : (*points)[t])
+                        if (!r.ReadInt32(v)) return 0;
+            }
+        }
+    }
+
     // The whole file was read: hand everything over.
     stagedModel.Commit();
     static_cast<ProjectContent&>(*this) = std::move(content);

@@ -2,10 +2,11 @@
 // The records of the open project that the main frame keeps beside the
 // document and the project file saves with it: print settings, device value
 // tables, simulation input rules, custom monitor lists, the CANopen network,
-// the project password and the identification code. The main frame owns
+// the project password, the identification code and the cam tables. The main frame owns
 // one; the reader fills a copy and hands it over only when the whole file
 // was read.
 #include "document/CNetworkNode.h"
+#include "document/CamTableSet.h"
 #include "document/CustomMonitorList.h"
 #include "document/DeviceValueTable.h"
 #include "document/PrintSettings.h"
@@ -34,6 +35,7 @@ struct ProjectRecords {
     std::vector<CNetworkNode> canNodes;
     ProjectPassword projectPassword;
     IdentificationCode identificationCode;
+    CamTableSet camTables;
 
     // Written into the file but never read back from it.
     uint8_t stationNumber = 1;
