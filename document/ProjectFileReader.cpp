@@ -456,7 +456,8 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
             }
             CamTableSet& cams = staged.camTables;
             for (int32_t t = 0; t < kCamTableCount; ++t) {
-                for (int32_t* v : {&cams.modeIndex[t], &cams.cycleLength[t], &cams.value1093[t], &cams.value1022[t]})
+                for (int32_t* v :
+                     {&cams.modeIndex[t], &cams.cycleLength[t], &cams.value1093[t], &cams.value1022[t]})
                     if (!r.ReadInt32(*v)) return 0;
                 for (CamTableSet::Points* points : {&cams.master, &cams.slave})
                     for (int32_t& v : (*points)[t])

@@ -1,6 +1,5 @@
 #include "params/CamChartPainter.h"
 
-
 #include <cmath>
 #include <cstdio>
 
@@ -70,9 +69,9 @@ void DrawCamFrame(DrawContext& dc, const Rect& plot) {
 
 void DrawCamReference(DrawContext& dc, const Rect& plot, const CamRows& rows, const CamChartData& chart) {
     const double reference = chart.reference;
-    const int32_t r =
-        chart.bipolarSlave ? CamTrunc(rows.middle - double(rows.height) / (2.0 * chart.slaveRange) * reference)
-                           : CamTrunc(rows.base - double(rows.height) / chart.slaveRange * reference);
+    const int32_t r = chart.bipolarSlave
+                          ? CamTrunc(rows.middle - double(rows.height) / (2.0 * chart.slaveRange) * reference)
+                          : CamTrunc(rows.base - double(rows.height) / chart.slaveRange * reference);
     dc.SetPen(kCamGridPen);
     dc.DrawLine({plot.left + 1, r}, {plot.right, r});
 

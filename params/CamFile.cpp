@@ -28,8 +28,8 @@ std::string CamFileBytes(const CamFileTables& tables) {
     CamFilePut(bytes, kCamFileVersion);
     const CamTableSet& set = tables.set;
     for (int32_t t = 0; t < kCamTableCount; ++t) {
-        for (int32_t v : {t, set.modeIndex[t], set.cycleLength[t], set.value1093[t], tables.value1142[size_t(t)],
-                          set.value1022[t], tables.value1144[size_t(t)]})
+        for (int32_t v : {t, set.modeIndex[t], set.cycleLength[t], set.value1093[t],
+                          tables.value1142[size_t(t)], set.value1022[t], tables.value1144[size_t(t)]})
             CamFilePut(bytes, v);
         for (int32_t v : set.master[t])
             CamFilePut(bytes, v);

@@ -18,7 +18,7 @@ namespace qv {
 inline constexpr int64_t kCamFileBytes = 8420;
 inline constexpr int32_t kCamFileVersion = 1;
 inline constexpr int32_t kMsgCamFileCannotOpen = 61482; // "无法打开文件!"
-inline constexpr int32_t kMsgCamFileDamaged = 68500;   // not a cam table file
+inline constexpr int32_t kMsgCamFileDamaged = 68500;    // not a cam table file
 inline constexpr const char* kCamFilePattern = "*.ecm";
 inline constexpr const char* kCamFileExtension = "ecm";
 

@@ -28,7 +28,8 @@ int32_t CamCellValue(std::string_view text) {
     int64_t value = 0;
     for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
         value = value * 10 + (text[at] - '0');
-        if (value > int64_t(std::numeric_limits<int32_t>::max()) + 1) value = int64_t(std::numeric_limits<int32_t>::max()) + 1;
+        if (value > int64_t(std::numeric_limits<int32_t>::max()) + 1)
+            value = int64_t(std::numeric_limits<int32_t>::max()) + 1;
     }
     if (negative) value = -value;
     if (value > std::numeric_limits<int32_t>::max()) value = std::numeric_limits<int32_t>::max();
@@ -112,7 +113,7 @@ CamParameters CamParametersOfTable(const CamTableSet& set, int32_t table,
                                    const std::array<int32_t, kCamTableCount>& value1142,
                                    const std::array<int32_t, kCamTableCount>& value1144) {
     if (!CamIndexOk(table)) return {};
-    return {set.value1022[table], set.value1093[table], set.cycleLength[table],
+    return {set.value1022[table],     set.value1093[table],     set.cycleLength[table],
             value1142[size_t(table)], value1144[size_t(table)], set.modeIndex[table]};
 }
 
@@ -126,9 +127,9 @@ void ComputeCamCurve(const CamTableSet& set, int32_t table, int32_t pointCount, 
     state.largestSlave = 0;
     state.negativeSlave = false;
     for (int32_t k = 0; k < n; ++k) {
-        state.largestSlave = std::max(state.largestSlave, int32_t(std::min<int64_t>(
-                                                              std::llabs(int64_t(slave[k])),
-                                                              std::numeric_limits<int32_t>::max())));
+        state.largestSlave = std::max(
+            state.largestSlave,
+            int32_t(std::min<int64_t>(std::llabs(int64_t(slave[k])), std::numeric_limits<int32_t>::max())));
         if (slave[k] < -1) state.negativeSlave = true;
     }
 

@@ -560,7 +560,8 @@ TEST_F(ProjectFile, CamTablesComeBackAndACutSectionIsRefused) {
     const Case cases[] = {
         {"whole", bytes, 1, true},
         {"another writer's file", bytes.substr(0, withoutCams), 1, false},
-        {"foreign bytes after the last section", bytes.substr(0, withoutCams) + std::string(12, '\x55'), 1, false},
+        {"foreign bytes after the last section", bytes.substr(0, withoutCams) + std::string(12, '\x55'), 1,
+         false},
         {"cut inside the tables", bytes.substr(0, bytes.size() - 4), 0, false},
         {"only the mark", bytes.substr(0, withoutCams + 4), 0, false},
     };
@@ -569,10 +570,11 @@ TEST_F(ProjectFile, CamTablesComeBackAndACutSectionIsRefused) {
         ProjectRecords backRecords;
         backRecords.camTables.master[2][2] = 77; // replaced on success, kept on refusal
         EXPECT_EQ(ReadProjectBytes(c.file, *back, backRecords), c.result) << c.name;
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_EQ(backRecords.camTables.master[2][2], 77) << c.name;
-        else
+        } else {
             EXPECT_EQ(backRecords.camTables, c.camsBack ? records.camTables : CamTableSet{}) << c.name;
+        }
     }
 }
 

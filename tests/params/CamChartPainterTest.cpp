@@ -41,7 +41,11 @@ TEST(CamChartPainter, AxisLabels) {
          {"0", "25", "50", "75", "100"},
          {"0.00", "0.00", "0.00", "0.00", "0.00"},
          {"0", "60", "120", "180", "240", "300", "360"}},
-        {"bipolar", bipolar, {"-100", "-50", "0", "50", "100"}, {"-3.00", "-1.50", "0.00", "1.50", "3.00"}, {}},
+        {"bipolar",
+         bipolar,
+         {"-100", "-50", "0", "50", "100"},
+         {"-3.00", "-1.50", "0.00", "1.50", "3.00"},
+         {}},
         {"integer steps",
          drawn,
          {"0", "1", "3", "5", "7"},
@@ -51,7 +55,9 @@ TEST(CamChartPainter, AxisLabels) {
     for (const Case& c : cases) {
         EXPECT_EQ(CamSlaveLabels(c.chart), c.slave) << c.name;
         EXPECT_EQ(CamVelocityLabels(c.chart), c.velocity) << c.name;
-        if (!c.master.empty()) EXPECT_EQ(CamMasterLabels(c.chart), c.master) << c.name;
+        if (!c.master.empty()) {
+            EXPECT_EQ(CamMasterLabels(c.chart), c.master) << c.name;
+        }
     }
 }
 
@@ -70,7 +76,7 @@ TEST(CamChartPainter, ReferenceLabelKeepsClearOfTheGrid) {
         {0, false, 250, 228, true},   // on the lowest line
         {24, false, 197, 207, true},  // just under the 25 line (y 195)
         {40, false, 162, 156, false}, // between the lines
-        {100, false, 30, 24, false},  // on the top line: no level above, the window top is far
+        {100, false, 29, 23, false},  // the top line (250 - 2.2 x 100 truncates to 29): no level above
         {0, true, 140, 118, true},    // on the middle line of a bipolar axis
     };
     for (const Case& c : cases) {
@@ -83,8 +89,8 @@ TEST(CamChartPainter, ReferenceLabelKeepsClearOfTheGrid) {
         const auto lines = dc.CallsStartingWith("line 61," + std::to_string(c.r) + "-430,");
         EXPECT_FALSE(lines.empty()) << c.reference;
         const int32_t width = int32_t(label.size()) * 8;
-        const std::string text = "textout '" + label + "' " + std::to_string(55 - width) + "," +
-                                 std::to_string(c.labelTop);
+        const std::string text =
+            "textout '" + label + "' " + std::to_string(55 - width) + "," + std::to_string(c.labelTop);
         EXPECT_NE(std::find(dc.calls.begin(), dc.calls.end(), text), dc.calls.end()) << c.reference;
         EXPECT_EQ(!dc.CallsStartingWith("line 61," + std::to_string(c.r) + "-55,").empty(), c.leader)
             << c.reference;

@@ -80,7 +80,9 @@ TEST(CamFile, DamagedFilesAreRefusedWhole) {
     for (const Case& c : cases) {
         const CamFileRead read = ParseCamFile(c.bytes);
         EXPECT_EQ(read.message, c.message) << c.name;
-        if (c.message != 0) EXPECT_EQ(read.tables, CamFileTables{}) << c.name;
+        if (c.message != 0) {
+            EXPECT_EQ(read.tables, CamFileTables{}) << c.name;
+        }
     }
     EXPECT_EQ(ReadCamFile("/nonexistent/folder/cams.ecm").message, kMsgCamFileCannotOpen);
     EXPECT_EQ(WriteCamFile("/nonexistent/folder/cams.ecm", SampleCamTables()), kMsgCamFileCannotOpen);

@@ -16,9 +16,17 @@ TEST(CamTableEdit, CellValuesAndPointNumbers) {
         const char* text;
         int32_t value;
     };
-    const Case cases[] = {{"12", 12},         {"-40", -40},    {"+7", 7},          {"15abc", 15}, {"abc", 0},
-                          {"", 0},            {"- 3", 0},      {"2147483647", INT32_MAX},
-                          {"-2147483648", INT32_MIN}, {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN}};
+    const Case cases[] = {{"12", 12},
+                          {"-40", -40},
+                          {"+7", 7},
+                          {"15abc", 15},
+                          {"abc", 0},
+                          {"", 0},
+                          {"- 3", 0},
+                          {"2147483647", INT32_MAX},
+                          {"-2147483648", INT32_MIN},
+                          {"99999999999", INT32_MAX},
+                          {"-99999999999", INT32_MIN}};
     for (const Case& c : cases)
         EXPECT_EQ(CamCellValue(c.text), c.value) << c.text;
     EXPECT_EQ(CamPointNumberText(1), "001");
@@ -113,7 +121,7 @@ TEST(CamTableEdit, SlopesClosingSlopeAndPeak) {
     ComputeCamCurve(set, 0, 4, 1000, state);
     EXPECT_FLOAT_EQ(state.slopes[0], 25.0f); // 50 / (200 / 100)
     EXPECT_FLOAT_EQ(state.slopes[1], 4.0f);
-    EXPECT_FLOAT_EQ(state.slopes[2], -250.0f); // -500 / 2
+    EXPECT_FLOAT_EQ(state.slopes[2], -250.0f);        // -500 / 2
     EXPECT_FLOAT_EQ(state.slopes[3], 100.0f / -6.0f); // to the zero row: -600 / 100
     EXPECT_FLOAT_EQ(state.slopes[127], 0.0f);
     EXPECT_FLOAT_EQ(state.closingSlope, 100.0f / 4.0f); // 100 / ((1000 - 600) / 100)

@@ -2,9 +2,9 @@
 // and loopback TCP: the frames on the line, a write read back, the checks
 // before the table frames, the run state, and failures part way that leave
 // the dialog's table as it was.
+#include "params/CamTransfer.h"
 #include "link/LinkMutex.h"
 #include "params/CamTableEdit.h"
-#include "params/CamTransfer.h"
 #include "support/FakeLinkRig.h"
 #include "support/ModelCodes.h"
 
@@ -22,10 +22,12 @@ using CamCalls = std::vector<std::string>;
 
 // Whether another thread could take the line now.
 bool CamLineFree() {
-    return std::async(std::launch::async, [] {
-               std::unique_lock lock(LinkMutex(), std::try_to_lock);
-               return lock.owns_lock();
-           }).get();
+    return std::async(std::launch::async,
+                      [] {
+                          std::unique_lock lock(LinkMutex(), std::try_to_lock);
+                          return lock.owns_lock();
+                      })
+        .get();
 }
 
 class RecordingCamHost : public CamTransferHost {
@@ -105,7 +107,8 @@ TEST_P(CamTransferTest, AWrittenTableIsReadBackInBlocksOfSixteen) {
             EXPECT_EQ(block[4], uint8_t(block.size() - 7));
             EXPECT_EQ(block[5] << 8 | block[6], int(16 * b));
         }
-        EXPECT_EQ(frames.back(), (std::vector<uint8_t>{1, 0x20, 0, 2, 1, uint8_t(c.table)}));
+        EXPECT_EQ(std::vector<uint8_t>(frames.back().begin(), frames.back().end() - 2),
+                  (std::vector<uint8_t>{1, 0x20, 0, 2, 1, uint8_t(c.table)}));
 
         const FakeController::CamTable held = rig.fake->Cam(size_t(c.table));
         EXPECT_EQ(held.pointCount, c.points);
@@ -197,8 +200,8 @@ struct CamFault {
     std::function<void(FakeController&)> arrange;
 };
 
-// Whatever fails part way (no reply, a short one, one that comes late, one
-// that answers another block, an exception, a dropped link) ends the
+// Whatever fails part way (no reply, a short one, one that comes late, an
+// exception, a dropped link) ends the
 // command with 61489: a read hands nothing over, a write leaves the
 // controller's table as it was.
 TEST_P(CamTransferTest, AFailurePartWayLosesNothing) {
@@ -206,9 +209,8 @@ TEST_P(CamTransferTest, AFailurePartWayLosesNothing) {
         {"no reply to a block", [](FakeController& f) { f.FailFrame(kCamFirstBlock, Fault::NoReply); }},
         {"short block reply", [](FakeController& f) { f.FailFrame(kCamFirstBlock, Fault::Truncated); }},
         {"late header reply", [](FakeController& f) { f.ReplyLate(kCamHeaderFrame, 900); }},
-        {"block reply of another index",
-         [](FakeController& f) { f.EditReply(kCamFirstBlock, [](std::vector<uint8_t>& r) { r[6] ^= 0x10; }); }},
-        {"exception to the end frame", [](FakeController& f) { f.FailFrame(kCamEndFrame, Fault::Exception); }},
+        {"exception to the end frame",
+         [](FakeController& f) { f.FailFrame(kCamEndFrame, Fault::Exception); }},
         {"link dropped at a block", [](FakeController& f) { f.FailFrame(kCamFirstBlock, Fault::Vanish); }},
     };
     FakeController::CamTable before;
@@ -236,6 +238,39 @@ TEST_P(CamTransferTest, AFailurePartWayLosesNothing) {
         }
 }
 
+// A read's replies must answer their requests: a header of another table,
+// a block of another index or size is refused and nothing is taken.
+TEST_P(CamTransferTest, AReadReplyToAnotherRequestIsRefused) {
+    const CamFault faults[] = {
+        {"header of another table",
+         [](FakeController& f) { f.EditReply(kCamHeaderFrame, [](std::vector<uint8_t>& r) { r[5] = 1; }); }},
+        {"block of another index",
+         [](FakeController& f) {
+             f.EditReply(kCamFirstBlock, [](std::vector<uint8_t>& r) { r[6] ^= 0x10; });
+         }},
+        {"block of fewer points",
+         [](FakeController& f) {
+             f.EditReply(kCamFirstBlock, [](std::vector<uint8_t>& r) {
+                 r[4] = 8 * 15 + 2;
+                 r.resize(r.size() - 8);
+             });
+         }},
+    };
+    FakeController::CamTable held;
+    held.pointCount = 20;
+    for (const CamFault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        ASSERT_TRUE(rig.Connect(GetParam()));
+        rig.fake->SetModelCode(kMv300Code);
+        rig.fake->SetVersion(8);
+        rig.fake->SetCam(4, held);
+        fault.arrange(*rig.fake);
+        host.calls.clear();
+        EXPECT_FALSE(ReadCamTableFromPlc(rig.state, host, 4).taken);
+        EXPECT_EQ(host.calls, (CamCalls{"msg 61489"}));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PtyAndTcp, CamTransferTest, ::testing::Values(Transport::Pty, Transport::Tcp));
 
 // The frames byte for byte: integers most significant byte first, the CRC
@@ -244,8 +279,8 @@ TEST(CamFrames, LayoutOfEachFrame) {
     const std::vector<uint8_t> header = CamHeaderFrame(1, 5, {2, 1024, -2, 0x01020304}, 16);
     ASSERT_EQ(header.size(), 28u);
     EXPECT_EQ(std::vector<uint8_t>(header.begin(), header.begin() + 26),
-              (std::vector<uint8_t>{1, 0x20, 0, 0, 0x15, 5, 0, 0, 0, 2, 0, 0, 4, 0, 0xFF, 0xFF, 0xFF, 0xFE, 1, 2,
-                                    3, 4, 0, 0, 0, 16}));
+              (std::vector<uint8_t>{1, 0x20, 0,    0,    0x15, 5, 0, 0, 0, 2, 0, 0, 4,
+                                    0, 0xFF, 0xFF, 0xFF, 0xFE, 1, 2, 3, 4, 0, 0, 0, 16}));
     CamPoints master{}, slave{};
     master[16] = 0x100;
     slave[16] = -1;
@@ -259,7 +294,8 @@ TEST(CamFrames, LayoutOfEachFrame) {
               (std::vector<uint8_t>{1, 0x21, 0, 1, 0x82, 0, 112}));
     const std::vector<uint8_t> end = CamEndFrame(3, 0x21, 7);
     EXPECT_EQ(end.size(), 8u);
-    EXPECT_EQ(std::vector<uint8_t>(end.begin(), end.begin() + 6), (std::vector<uint8_t>{3, 0x21, 0, 2, 1, 7}));
+    EXPECT_EQ(std::vector<uint8_t>(end.begin(), end.begin() + 6),
+              (std::vector<uint8_t>{3, 0x21, 0, 2, 1, 7}));
     const uint8_t value[] = {0xFF, 0xFF, 0xFF, 0x85};
     EXPECT_EQ(ReadBigEndian32(value), -123);
 }

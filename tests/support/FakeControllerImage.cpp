@@ -357,7 +357,8 @@ std::vector<uint8_t> FakeControllerImage::CamWrite(const std::vector<uint8_t>& r
         return {r[0], 0x20, 0x00, 0x00, 0x01, r[5]};
     case 1: {
         const uint32_t first = At(r, 5), count = (r[4] - 2u) / 8;
-        if (m_camPendingTable < 0 || r.size() != 7 + 8 * count || r[4] != 8 * count + 2 || first + count > 128)
+        if (m_camPendingTable < 0 || r.size() != 7 + 8 * count || r[4] != 8 * count + 2 ||
+            first + count > 128)
             return Exception(r, kIllegalValue);
         for (uint32_t i = 0; i < count; ++i) {
             m_camPending.master[first + i] = FakeCamGet(r, 7 + 8 * i);
