@@ -9,6 +9,7 @@
 #include "params/CamFile.h"
 #include "params/ui/CCamChart.h"
 #include "params/ui/CCamTableDlg.h"
+#include "platform/File.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
 #include "support/FakeLinkRig.h"
