@@ -35,8 +35,9 @@ int32_t CamGridY(const CamRows& rows, int32_t i) {
     return rows.base - (i * rows.height) / 4;
 }
 
-int32_t CamSlaveLevel(const CamChartData& chart, int32_t i) {
-    return chart.bipolarSlave ? (i - 2) * chart.slaveRange / 2 : i * chart.slaveRange / 4;
+// In 64 bits: four times a large slave range does not fit 32.
+int64_t CamSlaveLevel(const CamChartData& chart, int32_t i) {
+    return chart.bipolarSlave ? (i - 2) * int64_t(chart.slaveRange) / 2 : i * int64_t(chart.slaveRange) / 4;
 }
 
 std::string CamFloatText(double value) {
@@ -45,7 +46,12 @@ std::string CamFloatText(double value) {
     return text;
 }
 
+// A coordinate, truncated and held far outside any window but inside what
+// the drawing can take (a reference far beyond the slave range, say).
 int32_t CamTrunc(double value) {
+    constexpr double kCamFar = 1 << 24;
+    if (!(value > -kCamFar)) return -int32_t(kCamFar);
+    if (value > kCamFar) return int32_t(kCamFar);
     return int32_t(std::trunc(value));
 }
 
@@ -161,7 +167,7 @@ std::vector<std::string> CamVelocityLabels(const CamChartData& chart) {
 std::vector<std::string> CamMasterLabels(const CamChartData& chart) {
     std::vector<std::string> labels;
     for (int32_t i = 0; i <= 6; ++i)
-        labels.push_back(std::to_string(i * chart.masterRange / 6));
+        labels.push_back(std::to_string(i * int64_t(chart.masterRange) / 6));
     return labels;
 }
 

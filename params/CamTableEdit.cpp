@@ -13,8 +13,14 @@ bool CamIndexOk(int32_t table) {
     return table >= 0 && table < kCamTableCount;
 }
 
+// The integer part, held to the int32 range (a slope over a master step of
+// one hundred may exceed it).
 int32_t CamTruncated(float value) {
-    return int32_t(std::trunc(value));
+    const double whole = std::trunc(double(value));
+    if (!(whole > double(std::numeric_limits<int32_t>::min())))
+        return std::numeric_limits<int32_t>::min() + 1;
+    if (whole >= double(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+    return int32_t(whole);
 }
 
 } // namespace

@@ -158,5 +158,32 @@ TEST(CamChartPainter, NothingToScaleByDrawsTheGridOnly) {
     }
 }
 
+// Tables at the ends of the value range: labels in full, the reference far
+// outside the plot, a slope beyond the int32 range; nothing overflows.
+TEST(CamChartPainter, ExtremeValues) {
+    CamChartData chart;
+    chart.hasCurve = true;
+    chart.pointCount = 2;
+    chart.masterRange = INT32_MAX;
+    chart.slaveRange = INT32_MAX;
+    chart.reference = INT32_MIN;
+    chart.peakSlope = 3e9f;
+    chart.master[0] = 1;
+    chart.slave[0] = INT32_MIN + 1;
+    chart.master[1] = INT32_MAX;
+    chart.slave[1] = INT32_MAX;
+    chart.slopes[0] = -4e9f;
+    EXPECT_EQ(CamSlaveLabels(chart), (Labels{"0", "536870911", "1073741823", "1610612735", "2147483647"}));
+    EXPECT_EQ(CamMasterLabels(chart).back(), "2147483647");
+    RecordingDrawContext dc;
+    PaintCamChart(dc, kCamClient, chart);
+    EXPECT_EQ(dc.CallsStartingWith("polyline").size(), 2u);
+    EXPECT_FALSE(dc.CallsStartingWith("line 61,470-430,470").empty());
+    chart.slaveRange = 1; // the reference 220 x 2^31 pixels down: held
+    RecordingDrawContext held;
+    PaintCamChart(held, kCamClient, chart);
+    EXPECT_FALSE(held.CallsStartingWith("line 61,16777216-430,16777216").empty());
+}
+
 } // namespace
 } // namespace qv

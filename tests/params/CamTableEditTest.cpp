@@ -137,6 +137,16 @@ TEST(CamTableEdit, SlopesClosingSlopeAndPeak) {
     ComputeCamCurve(set, 0, 4, 1000, state);
     EXPECT_FLOAT_EQ(state.closingSlope, 25.0f);
     EXPECT_FALSE(state.negativeSlave);
+
+    // A slope beyond the int32 range: the peak holds at its largest value.
+    CamTableSet steep;
+    steep.master[0][0] = 0;
+    steep.slave[0][0] = INT32_MIN;
+    steep.master[0][1] = 100;
+    steep.slave[0][1] = INT32_MAX;
+    CamCurveState steepState;
+    ComputeCamCurve(steep, 0, 2, 100, steepState);
+    EXPECT_EQ(steepState.peakSlope, INT32_MAX);
 }
 
 // The chart of a drawn table takes its ranges from the table; a table
