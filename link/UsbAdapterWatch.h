@@ -8,6 +8,7 @@
 // Threads: the UI thread; the timer only schedules the scan. The link is
 // never dropped under a running exchange: a removal seen while the worker
 // is busy is acted on at the first tick after it ends.
+#include "link/ConnectSettings.h"
 #include "link/OnlineState.h"
 #include "platform/SerialPorts.h"
 #include "platform/Timers.h"
@@ -19,7 +20,7 @@
 
 namespace qv {
 
-inline constexpr int32_t kMsgDisconnected = 61681;    // "断开"
+// kMsgDisconnected (61681) is the connect settings' own.
 inline constexpr int32_t kMsgPlcVersionLabel = 62770; // "PLC版本:"
 inline constexpr int32_t kMsgNoController = 62908;
 // The status panes the teardown writes.
