@@ -9,6 +9,7 @@
 #include "monitor/ui/CGraphChannelDlg.h"
 #include "monitor/ui/CGraphMonitorDlg.h"
 #include "monitor/ui/CScopeCtrl.h"
+#include "monitor/ui/CWordChannelPage.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
 

@@ -522,7 +522,7 @@ TEST_F(SimulationWindow, CustomMonitorShowsTheSimulatedImageWithoutTheLine) {
     // No password and no line while simulating.
     QTest::mouseClick(FindControl<QPushButton>(*monitor, CCustomMonitorDlg::kIdStart), Qt::LeftButton);
     EXPECT_TRUE(monitor->Monitoring());
-    ASSERT_TRUE(window.Frame().ForceSimulatedBit("X000"));
+    ASSERT_TRUE(window.ForceSimulatedBit("X000"));
     ScanAt(100);
     ScanAt(1200);
     monitor->Refresh();
