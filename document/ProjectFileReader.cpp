@@ -446,7 +446,7 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
     // Cam tables: absent from files of other writers, which end above; a
     // section that is there must be whole.
     staged.camTables = CamTableSet{};
-    if (r.BytesLeft() >= 4) {
+    if (r.BytesLeft() > 0) {
         int32_t mark = 0;
         if (!r.ReadInt32(mark)) return 0;
         if (mark == kCamSectionMark) {

@@ -564,6 +564,7 @@ TEST_F(ProjectFile, CamTablesComeBackAndACutSectionIsRefused) {
          false},
         {"cut inside the tables", bytes.substr(0, bytes.size() - 4), 0, false},
         {"only the mark", bytes.substr(0, withoutCams + 4), 0, false},
+        {"cut inside the mark", bytes.substr(0, withoutCams + 2), 0, false},
     };
     for (const Case& c : cases) {
         auto back = NewDocument();
