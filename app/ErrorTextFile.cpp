@@ -1,5 +1,6 @@
 #include "app/ErrorTextFile.h"
 
+#include "document/LocalisedDataFile.h"
 #include "platform/File.h"
 
 namespace qv {
@@ -41,6 +42,12 @@ std::vector<CodeText> ParseErrorTexts(const std::string& content) {
 std::vector<CodeText> ReadErrorTextFile(const std::string& path) {
     std::string content;
     if (!ReadWholeFile(path, content)) return {};
+    return ParseErrorTexts(content);
+}
+
+std::vector<CodeText> ReadLocalisedErrorTextFile(const std::string& folder, int32_t language) {
+    std::string content;
+    if (!ReadLocalisedDataFile(FindLocalisedDataFile(folder, kErrorTextFileName, language), content)) return {};
     return ParseErrorTexts(content);
 }
 

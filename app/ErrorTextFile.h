@@ -4,6 +4,7 @@
 // controller's current code as the tool tip of its state pane.
 #include "app/CodeText.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ inline constexpr const char* kErrorTextFileName = "ERR.DAT";
 // Reading stops at the first line without "$$$$" (an empty line too) and at
 // a line longer than 65,534 characters. A missing file gives no entries.
 std::vector<CodeText> ReadErrorTextFile(const std::string& path);
+// The file of the data folder in the display language (its en/ or zh_TW/
+// copy), else the simplified Chinese one, its texts in the system code page.
+std::vector<CodeText> ReadLocalisedErrorTextFile(const std::string& folder, int32_t language);
 std::vector<CodeText> ParseErrorTexts(const std::string& content);
 
 // The text of the first entry with the code, or empty.

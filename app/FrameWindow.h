@@ -15,6 +15,7 @@ namespace qv {
 class CDeviceCommentStore;
 class EditorView;
 struct DeviceValueTable;
+struct SimulationInputRule;
 enum class DocumentDialog;
 
 // What the new-project dialog chose.
@@ -102,6 +103,8 @@ public:
     virtual void ResetFindAll(const std::string* text) = 0;
     virtual bool RunValueTableDialog(DeviceValueTable& table) = 0;             // 229
     virtual bool RunNewTableDialog(std::vector<DeviceValueTable>& tables) = 0; // 220, appends on OK
+    // 225: the simulation input rules, rewritten on OK.
+    virtual bool RunSimSettingsDialog(std::vector<SimulationInputRule>& rules) = 0;
     virtual bool RunTableNameDialog(const std::vector<std::string>& names, std::string& name) = 0; // 231
 
     // Opens a document (help file) with the desktop's viewer; false when it

@@ -329,6 +329,8 @@ void MainFrame::RegisterCommands(CommandMap& map) {
     map.OnUpdate(HelpContents, disabled);
     map.OnCommand(ProgrammingManual, [this] { OnProgrammingManual(); });
     map.OnUpdate(ProgrammingManual, always);
+    map.OnCommand(SimSettings, [this] { OnSimSettings(); });
+    map.OnUpdate(SimSettings, [this](CommandUi& ui) { ui.Enable(CanEditSimSettings()); });
     map.OnCommand(HexDisplay, [this] { OnHexDisplay(); });
     map.OnUpdate(HexDisplay, [this](CommandUi& ui) {
         ui.Enable(IsMonitoring() || IsSimulating());

@@ -65,6 +65,7 @@ enum : uint32_t {
     HelpContents = 32754,
     ProgrammingManual = 33008,
     HexDisplay = 32969,
+    SimSettings = 32991,
     CamTables = 33037,
     ProgramPasswordSet = 32996,
     ProgramPasswordDelete = 32997,
@@ -287,6 +288,24 @@ public:
     // Called on the scan thread after every scan (the window posts its
     // refresh from here); set before simulation is switched on.
     void SetSimulationScanHandler(std::function<void()> handler) { m_simulationScanEnd = std::move(handler); }
+    // Called on the scan thread with the list position of each input rule
+    // that fired in a scan (the window posts it to its own thread, where it
+    // starts the rule's timer); set before simulation is switched on.
+    void SetSimulationRuleHandler(std::function<void(int32_t)> handler) {
+        m_simulationRuleFired = std::move(handler);
+    }
+    // The delay of the rule at a list position, in ms (0 to one day), for
+    // its timer; -1 when the list holds no rule there.
+    int32_t SimRuleDelay(int32_t rule) const;
+    // The action of the rule at a list position as a job for a worker (see
+    // SimulationRun::RuleActionJob); empty when the list holds no rule there.
+    std::function<SimWriteResult()> SimRuleActionJob(int32_t rule);
+    // The simulation settings command: the rules dialog on a copy of the
+    // project's rules, which replaces them on OK (the project is then
+    // modified when they changed). Enabled with a project and its editor
+    // open, the shown program not locked, while no simulation runs.
+    void OnSimSettings();
+    bool CanEditSimSettings() const;
     // On the window's thread after a scan: takes the new display image,
     // shows the run and error state in panes 3 and 6 and has the active view
     // repaint its values.
@@ -309,6 +328,11 @@ public:
     bool OnQueryEndSession();
     // Moves to a step counted over the whole project.
     void GotoProjectStep(int32_t step);
+    // Shows the statement at which the connected controller stopped on a
+    // program error (read from it beforehand, with every program compiled):
+    // its program becomes current and its editor moves there. Nothing
+    // happens for step 0 or a step the step lists do not reach.
+    void GotoControllerErrorStep(int32_t errorStep);
     // Compiles every program of the project as the compile-all command does;
     // 1 when all compiled.
     int32_t CompileAllPrograms();
@@ -360,6 +384,9 @@ private:
     // In print-all mode the editor just shown prints its program at once.
     void PrintIfPrintingAll();
     bool NeedsPrograms() const;
+    // Makes a program current and has its editor show an entry of its step
+    // list.
+    void ShowProgramEntry(int32_t program, int32_t position);
 
     FrameWindow& m_window;
     std::string m_programDir;
@@ -400,6 +427,7 @@ private:
     int32_t m_compileAllFlag = 0;
     std::unique_ptr<SimulationRun> m_simulation = std::make_unique<SimulationRun>();
     std::function<void()> m_simulationScanEnd;
+    std::function<void(int32_t)> m_simulationRuleFired;
     // The index of the device value table selected in the tree; -1 when
     // no table item is.
     int32_t SelectedValueTable() const;

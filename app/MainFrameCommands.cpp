@@ -1,5 +1,5 @@
-// The main frame's other commands: the compile command, the jump to a step
-// of the project, and the help files.
+// The main frame's other commands: the compile command, the jumps to a step
+// of the project and to the controller's error step, and the help files.
 #include "app/MainFrame.h"
 #include "compile/CompileCommand.h"
 #include "compile/LadderToolReset.h"
@@ -10,6 +10,7 @@
 #include "editors/fbd/CFBDProgram.h"
 #include "platform/Paths.h"
 #include "platform/UiServices.h"
+#include "simulator/ControllerErrorStep.h"
 
 namespace qv {
 
@@ -28,17 +29,27 @@ void MainFrame::GotoProjectStep(int32_t step) {
     for (size_t i = 0; i < m_doc->programs.size(); ++i) {
         const int64_t length = int64_t(m_doc->programs[i].program->m_steps.size());
         if (before + length > step) {
-            const int32_t target = int32_t(i);
-            ActivateProgram(target);
-            m_curProgram = target;
-            SelectActiveProgramItem();
-            // The number counts statements: the ladder view finds the cell
-            // of the statement, the IL view selects its row.
-            if (EditorView* view = m_window.ActiveView()) view->GotoError(int32_t(step - before));
+            ShowProgramEntry(int32_t(i), int32_t(step - before));
             return;
         }
         before += length;
     }
+}
+
+void MainFrame::GotoControllerErrorStep(int32_t errorStep) {
+    if (!m_doc) return;
+    const ControllerErrorTarget target = LocateControllerErrorStep(*m_doc, errorStep);
+    if (target.program >= 0) ShowProgramEntry(target.program, target.position);
+}
+
+void MainFrame::ShowProgramEntry(int32_t program, int32_t position) {
+    ActivateProgram(program);
+    m_curProgram = program;
+    SelectActiveProgramItem();
+    // The position counts the entries of the step list: the ladder view
+    // finds the cell of the statement, the IL view selects its row, the SFC
+    // frame puts the chart cursor on the element whose block holds it.
+    if (EditorView* view = m_window.ActiveView()) view->GotoError(position);
 }
 
 void MainFrame::OnCompile() {

@@ -1,6 +1,7 @@
 // The main frame's simulation: the simulate command with its program check,
-// the run and error state of the status panes and the refresh of the active
-// view after every scan.
+// the run and error state of the status panes, the refresh of the active
+// view after every scan, and the input rules: their settings command, the
+// delays of their timers and their actions.
 #include "app/MainFrame.h"
 
 #include "app/ErrorTextFile.h"
@@ -10,8 +11,10 @@
 #include "link/CheckAllPrograms.h"
 #include "link/StatusPaneTexts.h"
 #include "platform/UiServices.h"
+#include "simulator/SimInputRuleCheck.h"
 #include "simulator/SimStatementList.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace qv {
@@ -56,8 +59,9 @@ void MainFrame::OnSimulate() {
         setup.latchRanges = m_doc->latchRanges;
         setup.ranges = SimDeviceRanges::ForFamily(model.ModelMode(), model.Ranges());
         setup.modelCode = model.ModelCode();
+        setup.rules = m_records.simulationRules;
         m_online.simulatedRun = true;
-        m_simulation->SwitchOn(std::move(setup), m_simulationScanEnd);
+        m_simulation->SwitchOn(std::move(setup), m_simulationScanEnd, m_simulationRuleFired);
         m_online.simulating = true;
     } else {
         SwitchSimulationOff();
@@ -86,6 +90,33 @@ void MainFrame::OnSimulatedScan() {
     m_window.SetStatusPaneText(kRunStatePane, SimulationRunPaneText());
     m_window.SetStatusPaneText(kPlcStatePane, SimulationStatusPaneText());
     if (EditorView* view = m_window.ActiveView()) view->OnSimulatedScan();
+}
+
+int32_t MainFrame::SimRuleDelay(int32_t rule) const {
+    const std::vector<SimulationInputRule>& rules = m_records.simulationRules;
+    if (rule < 0 || size_t(rule) >= rules.size()) return -1;
+    return std::clamp(rules[size_t(rule)].delay, 0, kMaxSimRuleDelayMs);
+}
+
+std::function<SimWriteResult()> MainFrame::SimRuleActionJob(int32_t rule) {
+    const std::vector<SimulationInputRule>& rules = m_records.simulationRules;
+    if (rule < 0 || size_t(rule) >= rules.size()) return {};
+    return m_simulation->RuleActionJob(rules[size_t(rule)]);
+}
+
+bool MainFrame::CanEditSimSettings() const {
+    // As for simulating: a project with its editor open, the shown program
+    // not locked by its password; the rules never change during a run.
+    return m_doc && m_programEditable && m_viewKind != ViewKind::None && !IsSimulating();
+}
+
+void MainFrame::OnSimSettings() {
+    if (!CanEditSimSettings()) return;
+    std::vector<SimulationInputRule> rules = m_records.simulationRules;
+    if (!m_window.RunSimSettingsDialog(rules) || rules == m_records.simulationRules) return;
+    m_records.simulationRules = std::move(rules);
+    // The rules are saved with the project.
+    MarkProjectModified();
 }
 
 std::string MainFrame::SimulationRunPaneText() const {

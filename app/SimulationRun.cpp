@@ -4,6 +4,7 @@
 #include "editors/ladder/LadderOnlineHooks.h"
 #include "simulator/CSimCpu.h"
 #include "simulator/SimDisplayImage.h"
+#include "simulator/SimInputRuleCheck.h"
 #include "simulator/SimStatementList.h"
 
 #include <utility>
@@ -101,18 +102,21 @@ void SimulationRun::UseClock(SimClock& clock, SimRunOptions options) {
     m_controller = std::make_shared<SimRunController>(clock, options);
 }
 
-void SimulationRun::SwitchOn(SimulationSetup setup, std::function<void()> scanEnd) {
+void SimulationRun::SwitchOn(SimulationSetup setup, std::function<void()> scanEnd,
+                             std::function<void(int32_t)> ruleFired) {
     if (!m_controller || m_controller->IsOn()) return;
     // The run is prepared again by the Run command, from the same setup.
     m_prepare = [setup = std::move(setup)](SimRunState& state) {
         state.ranges = setup.ranges;
         state.modelCode = setup.modelCode;
+        state.inputRules.Start(setup.rules);
         PrepareSimulation(state, setup.programs, setup.latchRanges, [](const std::string& statement) {
             return GetVorbixLib().GetStepCount(statement);
         });
     };
     m_reader->display.reset();
     m_controller->SetScanEndHandler(std::move(scanEnd));
+    m_controller->SetRuleFiredHandler(std::move(ruleFired));
     m_controller->SwitchOn(m_prepare);
 }
 
@@ -140,6 +144,14 @@ std::function<ForceResult()> SimulationRun::ForceBitJob(const std::string& devic
             result = ForceBitInSimulator(device, image);
         });
         return edited ? result : ForceResult::TimedOut;
+    };
+}
+
+std::function<SimWriteResult()> SimulationRun::RuleActionJob(const SimulationInputRule& rule) const {
+    const int32_t width = SimRuleWidth(rule.actionType);
+    return [controller = m_controller, element = rule.actionElement, value = rule.actionValue, width] {
+        if (width < 0) return SimWriteResult::Refused;
+        return controller->WriteOperand(element, value, width);
     };
 }
 

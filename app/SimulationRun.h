@@ -1,10 +1,12 @@
 #pragma once
 // The simulated controller as the main frame runs it: the run controller with
 // the clock it reads, a run prepared from the open project's compiled
-// programs, the display image the views read, and the writes of the forcing
-// and of the Run and Stop commands as jobs for a worker. Free of any window
-// system; the window posts the scan-end notice to its own thread.
+// programs, the display image the views read, and the writes of the forcing,
+// of the Run and Stop commands and of the input rules' actions as jobs for a
+// worker. Free of any window system; the window posts the scan-end notice
+// and the rule firings to its own thread.
 #include "core/program/TextEntry.h"
+#include "document/SimulationInputRule.h"
 #include "editors/ladder/BitForcing.h"
 #include "simulator/SimClock.h"
 #include "simulator/SimDeviceRanges.h"
@@ -22,12 +24,13 @@ class SimulationImageReader;
 struct SimDisplayImage;
 
 // What a run starts from: the programs' step lists in project order, the
-// latch ranges, the model's device ranges and code.
+// latch ranges, the model's device ranges and code, the input rules.
 struct SimulationSetup {
     std::vector<std::vector<TextEntry>> programs;
     std::vector<std::string> latchRanges;
     SimDeviceRanges ranges;
     int32_t modelCode = 0;
+    std::vector<SimulationInputRule> rules;
 };
 
 class SimulationRun {
@@ -40,8 +43,10 @@ public:
     // Replaces the clock and the tick periods (tests drive a run with a
     // scripted clock and ticks of their own). Ignored while a run is on.
     void UseClock(SimClock& clock, SimRunOptions options);
-    // Starts a run; scanEnd is called on the scan thread after every scan.
-    void SwitchOn(SimulationSetup setup, std::function<void()> scanEnd);
+    // Starts a run; scanEnd is called on the scan thread after every scan,
+    // ruleFired before it with the list position of each rule that fired.
+    void SwitchOn(SimulationSetup setup, std::function<void()> scanEnd,
+                  std::function<void(int32_t)> ruleFired = {});
     // Returns at once; a running scan ends on its own.
     void SwitchOff();
     bool IsOn() const;
@@ -53,6 +58,12 @@ public:
     std::function<ForceResult()> ForceBitJob(const std::string& device) const;
     // The controller's Run (prepares the run again) or Stop command.
     std::function<SimWriteResult()> RunJob(bool run) const;
+    // A rule's action: it waits for the image at most the writer time-out
+    // and then writes the rule's action value, or past it writes nothing.
+    // Unlike the jobs above it is made while simulation is off too: the
+    // image outlives the run, so an action due after simulation was
+    // switched off still writes, once.
+    std::function<SimWriteResult()> RuleActionJob(const SimulationInputRule& rule) const;
     // Takes the display image of the latest scan for the views; called on the
     // window's thread, so painters never see it change under them.
     void TakeLatestDisplay();

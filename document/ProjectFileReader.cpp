@@ -148,12 +148,9 @@ bool ReadPasswordBlock(ProjectFieldReader& r, const std::string& timestamp, int3
 int32_t ProjectDocument::ReadProjectFile(const std::string& path, ProjectRecords& records,
                                          CControllerModel& model) {
     lastFileErrorText = ResourceString(kCannotOpenFileText);
+    // The caller shows lastFileErrorText: one message, in the user's language.
     CFile disk;
-    std::string error;
-    if (!disk.Open(path, CFile::modeRead, &error)) {
-        Ui().MessageBox(error);
-        return 0;
-    }
+    if (!disk.Open(path, CFile::modeRead)) return 0;
     BufferedFile buffered(disk);
     CScrambledFile file(buffered);
     return ReadProjectFile(file, records, model);
@@ -342,13 +339,12 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
         if (!r.ReadCount(count, kRuleRecordBytes, "simulation rules")) return 0;
         staged.simulationRules.assign(size_t(count), SimulationInputRule{});
         for (SimulationInputRule& rule : staged.simulationRules) {
-            if (!r.ReadInt32(rule.head) || !r.ReadTextField(rule.firstText, kRuleTextBytes)) return 0;
-            for (int32_t& x : rule.firstValues)
-                if (!r.ReadInt32(x)) return 0;
-            if (!r.ReadTextField(rule.secondText, kRuleTextBytes)) return 0;
-            for (int32_t& x : rule.secondValues)
-                if (!r.ReadInt32(x)) return 0;
-            if (!r.ReadTextField(rule.thirdText, kRuleTextBytes) || !r.ReadInt32(rule.tail)) return 0;
+            if (!r.ReadInt32(rule.type1) || !r.ReadTextField(rule.element1, kRuleTextBytes) ||
+                !r.ReadInt32(rule.value1) || !r.ReadInt32(rule.useSecond) || !r.ReadInt32(rule.type2) ||
+                !r.ReadTextField(rule.element2, kRuleTextBytes) || !r.ReadInt32(rule.value2) ||
+                !r.ReadInt32(rule.delay) || !r.ReadInt32(rule.actionType) ||
+                !r.ReadTextField(rule.actionElement, kRuleTextBytes) || !r.ReadInt32(rule.actionValue))
+                return 0;
         }
     }
 

@@ -163,15 +163,15 @@ bool ProjectDocument::WriteProject(CScrambledFile& file, const ProjectRecords& r
     // 8. Simulation input rules.
     w.WriteInt32(int32_t(records.simulationRules.size()));
     for (const SimulationInputRule& r : records.simulationRules) {
-        w.WriteInt32(r.head);
-        w.WriteTextField(r.firstText, kRuleTextBytes);
-        for (int32_t v : r.firstValues)
+        w.WriteInt32(r.type1);
+        w.WriteTextField(r.element1, kRuleTextBytes);
+        for (int32_t v : {r.value1, r.useSecond, r.type2})
             w.WriteInt32(v);
-        w.WriteTextField(r.secondText, kRuleTextBytes);
-        for (int32_t v : r.secondValues)
+        w.WriteTextField(r.element2, kRuleTextBytes);
+        for (int32_t v : {r.value2, r.delay, r.actionType})
             w.WriteInt32(v);
-        w.WriteTextField(r.thirdText, kRuleTextBytes);
-        w.WriteInt32(r.tail);
+        w.WriteTextField(r.actionElement, kRuleTextBytes);
+        w.WriteInt32(r.actionValue);
     }
 
     // 9. I/O allocation ends and settings.

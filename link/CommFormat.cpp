@@ -8,33 +8,6 @@ namespace qv {
 
 namespace {
 
-// Fills the "%d" and "%s" placeholders of a resource text in order with the
-// given texts and turns "%%" into "%". The text comes from the resource
-// library, so it is never handed to printf; placeholders beyond the values
-// are left out.
-std::string FillPlaceholders(const std::string& format, const std::vector<std::string>& values) {
-    std::string out;
-    size_t next = 0;
-    for (size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%' && i + 1 < format.size()) {
-            const char kind = format[i + 1];
-            if (kind == 'd' || kind == 's') {
-                if (next < values.size()) out += values[next];
-                ++next;
-                ++i;
-                continue;
-            }
-            if (kind == '%') {
-                out += '%';
-                ++i;
-                continue;
-            }
-        }
-        out += format[i];
-    }
-    return out;
-}
-
 std::string ParityWord(uint8_t parity) {
     switch (parity) {
     case 0:

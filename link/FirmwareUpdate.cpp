@@ -119,7 +119,7 @@ std::string FirmwareImageRefusedText(const std::string& path, FirmwareImage::Loa
 
 bool FirmwareSession::OpenPort(const std::string& portName) {
     if (m_portOpen) return true;
-    if (m_link.InitComm(portName, kFirmwareProbeBaud, 8, 0, 1.0f, kFirmwareProbeTimeoutMs, kQueueSize,
+    if (m_link.InitComm(portName, kFirmwareProbeBaud, 8, 0, 1.0f, m_timeouts.replyAtProbeSpeedMs, kQueueSize,
                         kQueueSize) != 1)
         return false;
     m_link.SetupHandshaking(EHandshakeOff);
@@ -198,7 +198,7 @@ FirmwareOutcome FirmwareSession::Update(const FirmwareImage& image, FirmwareImag
         return ModeFailure(host);
 
     m_link.Close();
-    m_link.InitComm(m_portName, FirmwareBaud(speed), 8, 0, 1.0f, kFirmwarePageTimeoutMs, kQueueSize,
+    m_link.InitComm(m_portName, FirmwareBaud(speed), 8, 0, 1.0f, m_timeouts.pageReplyMs, kQueueSize,
                     kQueueSize);
 
     int32_t sent = 0;

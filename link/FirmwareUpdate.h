@@ -91,9 +91,17 @@ enum class FirmwareOutcome {
     Finished,     // the finish request was sent (whatever its answer): port closed
 };
 
+// How long the updater waits for the boot firmware: the controller's own
+// times unless a caller (a test over a loaded machine) needs longer ones.
+struct FirmwareTimeouts {
+    uint32_t replyAtProbeSpeedMs = kFirmwareProbeTimeoutMs; // the speed request's reply
+    uint32_t pageReplyMs = kFirmwarePageTimeoutMs;          // replies at the update speed
+};
+
 class FirmwareSession {
 public:
-    explicit FirmwareSession(FirmwareFamily family) : m_family(family) {}
+    explicit FirmwareSession(FirmwareFamily family, FirmwareTimeouts timeouts = {})
+        : m_family(family), m_timeouts(timeouts) {}
 
     FirmwareFamily Family() const { return m_family; }
     const FirmwareFamilyInfo& Info() const { return FirmwareInfo(m_family); }
@@ -120,6 +128,7 @@ private:
     FirmwareOutcome ModeFailure(FirmwareHost& host);
 
     FirmwareFamily m_family;
+    FirmwareTimeouts m_timeouts;
     CPlcLink m_link;
     std::string m_portName;
     std::atomic<bool> m_portOpen{false};

@@ -12,6 +12,7 @@ namespace qv {
 namespace {
 
 constexpr uint16_t kScanWordRegister = 0x6282;
+constexpr uint16_t kErrorStepRegister = 0x62BC;
 constexpr uint16_t kErrorCodeRegister = 0x627C;
 constexpr uint16_t kWarningCodeRegister = 0x627D;
 constexpr uint16_t kStatusCoils = 0x0F00;
@@ -50,6 +51,11 @@ int32_t ReadPostingErrors(OnlineState& state, uint16_t address) {
 
 int32_t ReadPlcVersion(OnlineState& state) {
     const RegisterRead r = ReadRegister(state, kVersionRegister);
+    return r.isRead ? r.value : -1;
+}
+
+int32_t ReadPlcErrorStep(OnlineState& state) {
+    const RegisterRead r = ReadRegister(state, kErrorStepRegister);
     return r.isRead ? r.value : -1;
 }
 

@@ -13,6 +13,10 @@ namespace qv {
 // not connected, on any link failure or when the reply is no register read.
 // Shows nothing.
 int32_t ReadPlcVersion(OnlineState& state);
+// The program step at which the controller stopped on a program error
+// (register 0x62BC), 0 when it reports none; -1 as ReadPlcVersion. Shows
+// nothing.
+int32_t ReadPlcErrorStep(OnlineState& state);
 // The firmware version word (register 0x6477): 0 when not connected or on a
 // link failure (whose message is posted to the UI thread), -1 when the reply
 // is no register read.

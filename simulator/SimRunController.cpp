@@ -26,6 +26,11 @@ void SimRunController::SetScanEndHandler(std::function<void()> handler) {
     m_scanEnd = std::move(handler);
 }
 
+void SimRunController::SetRuleFiredHandler(std::function<void(int32_t)> handler) {
+    const std::lock_guard<std::mutex> lock(m_controlMutex);
+    m_ruleFired = std::move(handler);
+}
+
 void SimRunController::SwitchOn(const Preparation& prepare) {
     if (IsOn()) return;
     // A scan of the previous run may still be running (a program that loops
@@ -97,6 +102,7 @@ void SimRunController::ScanThreadMain() {
     LowerCurrentThreadPriority();
     std::unique_lock<std::mutex> lock(m_controlMutex);
     const std::function<void()> scanEnd = m_scanEnd;
+    const std::function<void(int32_t)> ruleFired = m_ruleFired;
     for (;;) {
         m_control.wait(lock, [this] { return m_scanAsked || m_stopping; });
         // A scan asked for before switching off still runs, as a scan thread
@@ -105,7 +111,10 @@ void SimRunController::ScanThreadMain() {
         m_scanAsked = false;
         m_scanRunning = true;
         lock.unlock();
-        RunOneScan();
+        const std::vector<int32_t> fired = RunOneScan();
+        if (ruleFired)
+            for (int32_t rule : fired)
+                ruleFired(rule);
         if (scanEnd) scanEnd();
         lock.lock();
         m_scanRunning = false;
@@ -132,7 +141,7 @@ void SimRunController::PeriodicThreadMain(std::chrono::milliseconds period, bool
     --m_liveThreads;
 }
 
-void SimRunController::RunOneScan() {
+std::vector<int32_t> SimRunController::RunOneScan() {
     const std::lock_guard<SimImageLock> image(m_imageLock);
     // Whole tenths of a second since the previous scan started.
     const uint32_t tenths = m_clock.Milliseconds() / 100;
@@ -141,6 +150,7 @@ void SimRunController::RunOneScan() {
     const SimScanStatus status = RunSimScan(m_state, &m_display);
     m_status.store(uint64_t(uint32_t(status.kind)) << 32 | uint32_t(status.code), std::memory_order_relaxed);
     m_scansDone.fetch_add(1, std::memory_order_relaxed);
+    return m_state.inputRules.fired;
 }
 
 void SimRunController::JoinThreads() {

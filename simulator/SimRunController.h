@@ -21,6 +21,7 @@
 #include <mutex>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace qv {
 
@@ -61,6 +62,10 @@ public:
     // again (the window layer posts its refresh from here). Set it while
     // simulation is off.
     void SetScanEndHandler(std::function<void()> handler);
+    // Called on the scan thread after a scan, once the image is free again,
+    // with the list position of each input rule that fired in it, in list
+    // order and before the scan-end handler. Set it while simulation is off.
+    void SetRuleFiredHandler(std::function<void(int32_t)> handler);
 
     // Simulation on: ends a scan of a previous run still running and waits
     // for that run's threads, prepares the run in RUN with the initial pulse
@@ -108,7 +113,8 @@ public:
 private:
     void ScanThreadMain();
     void PeriodicThreadMain(std::chrono::milliseconds period, bool clock);
-    void RunOneScan();
+    // One scan; the input rules that fired in it.
+    std::vector<int32_t> RunOneScan();
     void JoinThreads();
 
     SimRunOptions m_options;
@@ -127,6 +133,7 @@ private:
     bool m_scanRunning = false;
     int32_t m_liveThreads = 0;
     std::function<void()> m_scanEnd;
+    std::function<void(int32_t)> m_ruleFired;
     std::thread m_scanThread, m_tickThread, m_clockThread;
 
     std::atomic<uint64_t> m_scansDone{0};

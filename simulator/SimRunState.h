@@ -7,6 +7,7 @@
 #include "simulator/SimClockRelays.h"
 #include "simulator/SimDeviceImage.h"
 #include "simulator/SimDeviceRanges.h"
+#include "simulator/SimInputRuleScan.h"
 #include "simulator/SimInstruction.h"
 #include "simulator/SimLogicState.h"
 
@@ -54,6 +55,8 @@ struct SimRunState {
     SimClockRelays clockRelays;
     // Whole tenths of a second between the two latest scan ticks (TTMR).
     int32_t tenthSecondDelta = 0;
+    // The project's input rules, evaluated at the end of every scan.
+    SimInputRuleRun inputRules;
     // Per statement: the key a TKY took last, -1 for none.
     std::vector<int32_t> tenKeyMemory;
 

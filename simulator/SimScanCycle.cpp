@@ -112,6 +112,7 @@ SimScanStatus RunSimScan(SimRunState& state, SimDisplayBoard* display) {
     if (im.m[8047] == 1) MonitorSimSteps(im);
     if (im.m[8049] == 1) MonitorSimAnnunciators(im);
     if (display) display->Publish(im, state.ranges);
+    EvaluateSimInputRules(state);
     im.CopyBitsToPrevious();
     state.clockRelays.running.store(state.runFlag, std::memory_order_relaxed);
     return status;

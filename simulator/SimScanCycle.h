@@ -2,8 +2,9 @@
 // One synchronous scan of the simulated controller: the RUN specials and
 // clock relays, the statement list with the watchdog, the error summary, the
 // model code, the clock registers, RUN control by M8035 to M8037, the step
-// and annunciator monitors, the display image and the previous-scan copy of
-// the bit areas. The caller holds the image for the whole scan.
+// and annunciator monitors, the display image, the input rules and the
+// previous-scan copy of the bit areas. The caller holds the image for the
+// whole scan.
 #include <cstdint>
 
 namespace qv {

@@ -96,7 +96,7 @@ bool CQN300App::InitInstance(const std::string& projectPath, std::string& error)
     m_frame = std::make_unique<CMainFrame>(m_dataFolder);
     MainFrame& frame = m_frame->Frame();
     frame.Recent().Load(Profile());
-    frame.ErrorTexts() = ReadErrorTextFile(JoinPath(m_dataFolder, kErrorTextFileName));
+    frame.ErrorTexts() = ReadLocalisedErrorTextFile(m_dataFolder, ResourceLanguage());
     MainFrame::Services services;
     services.recentChanged = [this] { m_frame->RefreshRecentMenu(); };
     frame.SetServices(std::move(services));

@@ -274,6 +274,11 @@ void CMainFrame::InstallOnlineHooks() {
         QMetaObject::invokeMethod(
             this, [this] { OnSimulatedScan(); }, Qt::QueuedConnection);
     });
+    // A firing reaches this thread as the rule's list position.
+    m_frame->SetSimulationRuleHandler([this](int32_t rule) {
+        QMetaObject::invokeMethod(
+            this, [this, rule] { OnSimRuleFired(rule); }, Qt::QueuedConnection);
+    });
 }
 
 void CMainFrame::OnSimulatedScan() {

@@ -143,6 +143,7 @@ public:
     bool RunValueTableDialog(DeviceValueTable& table) override;
     bool RunNewTableDialog(std::vector<DeviceValueTable>& tables) override;
     bool RunTableNameDialog(const std::vector<std::string>& names, std::string& name) override;
+    bool RunSimSettingsDialog(std::vector<SimulationInputRule>& rules) override;
 
     // EditorHost (the views ask the frame; SetStatusPaneText, PostCommand,
     // DestroyEditorFrame and Router are the window's own above)
@@ -180,6 +181,8 @@ public:
     // The question for the controller password before monitoring (tests
     // answer it themselves).
     void SetMonitorPrompt(std::unique_ptr<TransferPrompt> prompt);
+    // Whether the timer of the input rule at a list position is running.
+    bool SimRuleTimerActive(int32_t rule) const;
 
     // CJTreeListener (the project tree tells the frame)
     void OnTreeSelect() override;
@@ -224,6 +227,11 @@ private:
     void InstallOnlineHooks();
     // After every simulated scan, on this thread.
     void OnSimulatedScan();
+    // An input rule fired in a scan: its one-shot timer starts, or starts
+    // over, with the rule's delay.
+    void OnSimRuleFired(int32_t rule);
+    // A rule's timer elapsed: its action writes on the online worker.
+    void OnSimRuleTimer(int32_t rule);
     QMenu* MakeMenu(const std::vector<struct MenuEntry>& entries, QWidget* parent);
     void ToggleBar(QWidget* bar);
     QMdiSubWindow* EditorFrame(int32_t kind) const;
@@ -241,6 +249,9 @@ private:
     std::unique_ptr<MonitorSession> m_monitor;
     std::unique_ptr<TransferPrompt> m_monitorPrompt;
     QTimer* m_monitorTimer = nullptr;
+    // The input rules' one-shot timers, by list position, made as their
+    // rules first fire.
+    std::map<int32_t, QTimer*> m_ruleTimers;
     CommandRouter m_router;
     CommandMap m_frameCommands;
     CommandMap m_documentCommands;

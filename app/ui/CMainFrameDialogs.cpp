@@ -1,5 +1,6 @@
 // The main window's project dialogs: those of the document's commands, the
-// error list, the device comments and the device value tables.
+// error list, the device comments, the device value tables and the
+// simulation settings.
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommandFeatures.h"
 #include "compile/MemoryProgramRows.h"
@@ -23,6 +24,7 @@
 #include "link/ui/CPasswordWizardDlg.h"
 #include "link/ui/CProjectPasswordDlg.h"
 #include "platform/UiServices.h"
+#include "simulator/ui/CSimSettingsDlg.h"
 
 namespace qv {
 
@@ -137,6 +139,11 @@ bool CMainFrame::RunTableNameDialog(const std::vector<std::string>& names, std::
     if (dialog.exec() != QDialog::Accepted) return false;
     name = dialog.Name();
     return true;
+}
+
+bool CMainFrame::RunSimSettingsDialog(std::vector<SimulationInputRule>& rules) {
+    const CControllerModel& model = CurrentModel();
+    return CSimSettingsDlg(rules, model.ModelMode(), model.Ranges(), this).exec() == QDialog::Accepted;
 }
 
 bool CMainFrame::RunPasswordLevelDialog(std::string& password, int32_t& levelIndex, bool& prohibitRead) {

@@ -21,6 +21,7 @@ void RegisterControllerCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterClockCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterMemoryMapCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterElementCommands(OnlineCommands& commands, CommandMap& map);
+void RegisterErrorStepCommand(OnlineCommands& commands, CommandMap& map);
 // The cam tables command (33037).
 void RegisterCamCommands(OnlineCommands& commands, CommandMap& map);
 

@@ -35,6 +35,7 @@ void OnlineCommands::Register(CommandMap& map) {
     RegisterClockCommands(*this, map);
     RegisterMemoryMapCommands(*this, map);
     RegisterElementCommands(*this, map);
+    RegisterErrorStepCommand(*this, map);
     RegisterCamCommands(*this, map);
 }
 

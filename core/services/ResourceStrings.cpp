@@ -58,4 +58,27 @@ void SetInstructionTipProvider(ResourceStringProvider provider) {
     TipProvider() = std::move(provider);
 }
 
+std::string FillPlaceholders(const std::string& format, const std::vector<std::string>& values) {
+    std::string out;
+    size_t next = 0;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size()) {
+            const char kind = format[i + 1];
+            if (kind == 'd' || kind == 's') {
+                if (next < values.size()) out += values[next];
+                ++next;
+                ++i;
+                continue;
+            }
+            if (kind == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+        }
+        out += format[i];
+    }
+    return out;
+}
+
 } // namespace qv

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -15,6 +16,11 @@ using ResourceStringProvider = std::function<std::string(int32_t id)>;
 
 // The message text of a string-table number, in the system code page.
 std::string ResourceString(int32_t id);
+// Fills the "%d" and "%s" placeholders of a resource text in order with the
+// given texts and turns "%%" into "%". The text comes from the resource
+// library, so it is never handed to printf; placeholders beyond the values
+// are left out.
+std::string FillPlaceholders(const std::string& format, const std::vector<std::string>& values);
 // Whether text is string id as any of the display languages gives it (each
 // in its own code page) or as the current one does: for texts that files
 // keep as the language that wrote them gave them. Never for an empty text.

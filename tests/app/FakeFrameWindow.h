@@ -5,6 +5,7 @@
 #include "app/FrameWindow.h"
 #include "document/DeviceValueTable.h"
 #include "document/ProjectCommandHost.h"
+#include "document/SimulationInputRule.h"
 #include "editors/EditorView.h"
 
 #include <map>
@@ -141,6 +142,12 @@ public:
         tables.push_back(newTable);
         return true;
     }
+    bool RunSimSettingsDialog(std::vector<SimulationInputRule>& rules) override {
+        shownRules = rules;
+        if (!simSettingsOk) return false;
+        rules = simSettingsAnswer;
+        return true;
+    }
     bool RunTableNameDialog(const std::vector<std::string>& names, std::string& name) override {
         shownTableNames = names;
         name = tableName;
@@ -198,6 +205,10 @@ public:
     bool tableNameOk = true;
     std::string tableName = "renamed";
     std::vector<std::string> shownTableNames;
+    // The simulation settings: the rules shown, and on OK those given back.
+    std::vector<SimulationInputRule> shownRules;
+    bool simSettingsOk = true;
+    std::vector<SimulationInputRule> simSettingsAnswer;
 };
 
 } // namespace qv::test

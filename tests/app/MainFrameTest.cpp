@@ -1,6 +1,7 @@
 // The main frame's commands over a fake window: projects made, saved,
 // opened, closed; programs inserted, deleted, moved, imported and converted;
-// the jump to a step of the project.
+// the jumps to a step of the project and to the controller's error step; the
+// simulation settings.
 #include "app/MainFrame.h"
 #include "FakeFrameWindow.h"
 #include "compile/InstallCompileHooks.h"
@@ -280,8 +281,10 @@ TEST_F(MainFrameTest, AFailedOpenKeepsTheOpenProject) {
 TEST_F(MainFrameTest, RecentEntryWhoseFileIsGoneIsRemoved) {
     frame.Recent().Add(dir.File("gone.zrc"));
     frame.Recent().Add(dir.File("other.zrc"));
+    const size_t shown = ui.shown.size();
     frame.OnOpenRecentFile(FrameCommand::RecentFirst + 1);
     EXPECT_EQ(frame.Recent().Paths(), std::vector<std::string>{dir.File("other.zrc")});
+    EXPECT_EQ(ui.shown.size(), shown + 1) << "a missing file is said once";
 }
 
 TEST_F(MainFrameTest, DeleteMakesThePreviousProgramCurrentWhenTheCurrentOneFollows) {
@@ -418,6 +421,103 @@ TEST_F(MainFrameTest, GotoStepCountsStepsOverThePrograms) {
     const auto calls = window.View(ViewKind::IL)->calls.size();
     frame.GotoProjectStep(15);
     EXPECT_EQ(window.View(ViewKind::IL)->calls.size(), calls);
+}
+
+// The controller counts its error step in code words over the compiled
+// step lists of all programs: the entry after the statement that reaches
+// it is shown, in the next program when that statement ends its own.
+TEST_F(MainFrameTest, ControllerErrorStepShowsTheEntryAfterItsStatement) {
+    window.newProject.language = 0;
+    NewProject();
+    window.insertLanguage = 2;
+    InsertPrograms(2);
+    auto steps = [this](size_t program, std::vector<TextEntry> entries) {
+        Doc().programs[program].program->m_steps = std::move(entries);
+    };
+    steps(0, {{1, TextEntryKind::Statement, "LD X000", 0},
+              {-1, TextEntryKind::LineComment, "; here", 0},
+              {1, TextEntryKind::Statement, "OUT Y000", 0},
+              {5, TextEntryKind::Statement, "DMOV K1 D0", 0}});
+    steps(1, {});
+    steps(2, {{1, TextEntryKind::Statement, "LD X001", 0}, {1, TextEntryKind::Statement, "END", 0}});
+    struct Case {
+        int32_t step;
+        int32_t program; // -1: nothing shown
+        const char* call;
+    };
+    const Case cases[] = {
+        {1, 0, "goto 1"}, // the first statement's word count
+        {2, 0, "goto 3"}, // a comment entry counts as an entry, not as words
+        {3, 2, "goto 0"}, // inside the last statement of p0; the empty p1 is passed
+        {7, 2, "goto 0"}, {8, 2, "goto 1"}, {0, -1, ""}, // no error
+        {9, -1, ""},                                     // the entry after END is beyond the last program
+        {99, -1, ""},                                    // never reached
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        frame.ActivateProgram(1);
+        ASSERT_NE(window.View(ViewKind::IL), nullptr);
+        window.View(ViewKind::IL)->calls.clear();
+        frame.GotoControllerErrorStep(c.step);
+        const std::vector<std::string>& calls = window.View(ViewKind::IL)->calls;
+        if (c.program < 0) {
+            EXPECT_EQ(frame.CurrentProgram(), 1);
+            EXPECT_TRUE(calls.empty());
+            continue;
+        }
+        EXPECT_EQ(frame.CurrentProgram(), c.program);
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.back(), c.call);
+    }
+}
+
+// The simulation settings: enabled with a project and its editor open, the
+// program not locked, while no simulation runs;
+// OK with changed rules replaces the project's and marks it modified,
+// Cancel or OK without a change leaves both alone.
+TEST_F(MainFrameTest, SimulationSettingsReplaceTheRulesOnOk) {
+    CommandMap map;
+    frame.RegisterCommands(map);
+    CommandRouter router;
+    router.SetTarget(CommandLevel::MainFrame, &map);
+    auto enabled = [&] { return router.Query(FrameCommand::SimSettings).enabled; };
+    EXPECT_FALSE(enabled());
+    NewProject();
+    EXPECT_TRUE(enabled());
+    frame.SetProgramEditable(false);
+    EXPECT_FALSE(enabled());
+    frame.SetProgramEditable(true);
+    frame.Online().simulating = true;
+    EXPECT_FALSE(enabled());
+    frame.OnSimSettings();
+    EXPECT_TRUE(window.shownRules.empty());
+    frame.Online().simulating = false;
+
+    SimulationInputRule rule;
+    rule.element1 = "Y000";
+    rule.actionElement = "X000";
+    rule.delay = 500;
+    frame.Records().simulationRules = {rule};
+    frame.SetModified(false);
+    window.simSettingsOk = false;
+    window.simSettingsAnswer = {};
+    frame.OnSimSettings();
+    EXPECT_EQ(window.shownRules, std::vector<SimulationInputRule>{rule});
+    EXPECT_EQ(frame.Records().simulationRules.size(), 1u);
+    EXPECT_FALSE(frame.IsModified());
+
+    window.simSettingsOk = true;
+    window.simSettingsAnswer = {rule};
+    frame.OnSimSettings();
+    EXPECT_FALSE(frame.IsModified());
+
+    window.simSettingsAnswer = {rule, rule};
+    frame.OnSimSettings();
+    EXPECT_EQ(frame.Records().simulationRules.size(), 2u);
+    EXPECT_TRUE(frame.IsModified());
+    EXPECT_EQ(frame.SimRuleDelay(1), 500);
+    EXPECT_EQ(frame.SimRuleDelay(2), -1);
+    EXPECT_FALSE(frame.SimRuleActionJob(2));
 }
 
 TEST_F(MainFrameTest, ImportAppendsAnILProgramByTheFileKind) {

@@ -3,12 +3,17 @@
 #include "app/ErrorTextFile.h"
 #include "app/ProjectTree.h"
 #include "app/RecentProjects.h"
+#include "glossia/Glossia.h"
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "support/ResourceLibrary.h"
 #include "support/TempDir.h"
 #include "support/ui/InterfaceLanguage.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace qv::test {
 namespace {
@@ -36,6 +41,33 @@ TEST(ErrorTextFileTest, MissingFileAndOverlongLine) {
     content.append(70000, 'a');
     content += "\n2$$$$b\n";
     EXPECT_TRUE(ParseErrorTexts(content).empty());
+}
+
+// The shipped error texts: each language names the same codes as the
+// simplified Chinese file, English in ASCII, traditional Chinese whole in its
+// code page once read under it.
+TEST(ErrorTextFileTest, EveryLanguageExplainsTheSameCodes) {
+    const CodePage saved = SystemCodePage();
+    SetSystemCodePage(CodePage::Gbk936);
+    const std::vector<CodeText> simplified = ReadLocalisedErrorTextFile(InstalledDataDir(), GlossiaSimplifiedChinese);
+    ASSERT_FALSE(simplified.empty());
+    for (int32_t language : {GlossiaEnglish, GlossiaTraditionalChinese}) {
+        SCOPED_TRACE(language);
+        SetSystemCodePage(language == GlossiaTraditionalChinese ? CodePage::Big5_950 : CodePage::Gbk936);
+        const std::vector<CodeText> texts = ReadLocalisedErrorTextFile(InstalledDataDir(), language);
+        ASSERT_EQ(texts.size(), simplified.size());
+        for (size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(texts[i].code, simplified[i].code);
+            EXPECT_NE(texts[i].text, simplified[i].text) << texts[i].code << " is not translated";
+            EXPECT_EQ(FromUtf8(ToUtf8(texts[i].text)), texts[i].text) << texts[i].code;
+            if (language == GlossiaEnglish) {
+                EXPECT_TRUE(std::all_of(texts[i].text.begin(), texts[i].text.end(),
+                                        [](char c) { return uint8_t(c) < 0x80; }))
+                    << texts[i].code;
+            }
+        }
+    }
+    SetSystemCodePage(saved);
 }
 
 TEST(RecentProjectsTest, NewestFirstWithoutRepeatsAndAtMostFour) {

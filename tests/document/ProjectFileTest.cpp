@@ -299,9 +299,9 @@ TEST_F(ProjectFile, OverLongTextsAreCutAtTheirFieldsWithoutSplittingACharacter) 
          [](auto& d, auto&) { return d.latchRanges[9]; }, nullptr},
         {"rule text", 9,
          [](auto&, auto& r, auto& t) {
-             r.simulationRules = {{0, t, {}, "", {}, "", 0}};
+             r.simulationRules = {{0, t, 0, 0, 0, "", 0, 0, 0, "", 0}};
          },
-         [](auto&, auto& r) { return r.simulationRules[0].firstText; }, nullptr},
+         [](auto&, auto& r) { return r.simulationRules[0].element1; }, nullptr},
         {"monitor device", 99,
          [](auto&, auto& r, auto& t) {
              r.monitorLists = {{{{t, 0, 0}}}};
@@ -502,7 +502,7 @@ TEST_F(ProjectFile, AFileThatCannotBeOpenedIsReported) {
     ProjectRecords records;
     EXPECT_EQ(doc->ReadProjectFile("/nonexistent/folder/p.zrc", records), 0);
     EXPECT_EQ(doc->lastFileErrorText, PlaceholderText(61482));
-    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_TRUE(ui.shown.empty()) << "the caller shows the text, once";
 }
 
 } // namespace

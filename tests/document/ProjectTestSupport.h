@@ -184,7 +184,7 @@ inline void FillProject(ProjectDocument& doc, ProjectRecords& records) {
     records.printSettings.nHeaderKind = {61530, 7, 8};
     records.valueTables = {{"table1", ValueTableKind::D, 10, 13, 1, 2, {1, -2, 3, 70000}},
                            {"bits", ValueTableKind::M, 0, 0, -1, 0, {}}};
-    records.simulationRules = {{1, "X000", {2, 3, 4}, "Y001", {5, 6, 7}, "D0", 8}};
+    records.simulationRules = {{1, "X000", 2, 3, 4, "Y001", 5, 6, 7, "D0", 8}};
     records.monitorLists = {{{{"D0", 1, 2}, {"M10", 0, 1}}}, {}};
     records.canNodes = {MakeMasterNode(), SampleSlave()};
     records.projectPassword = {2, 1, 3, 1, "ABCDEF01"};

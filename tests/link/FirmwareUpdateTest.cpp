@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 
 namespace qv::test {
@@ -58,7 +59,9 @@ struct BootRig {
     RecordingFirmwareHost host{pty};
     FirmwareImage image;
 
-    explicit BootRig(FirmwareFamily family) : session(family) {}
+    // Replies wait seconds, not the controller's 30 ms: the fake boot loader
+    // is a thread of a possibly busy machine. Only silent cases wait them out.
+    explicit BootRig(FirmwareFamily family) : session(family, FirmwareTimeouts{3000, 3000}) {}
     ~BootRig() {
         session.ClosePort();
         boot.Stop();
@@ -67,8 +70,10 @@ struct BootRig {
         if (image.Assign(Pattern(imageSize)) != FirmwareImage::Load::Ok) return false;
         boot.Start();
         if (!pty.Ok() || !session.OpenPort(pty.SlavePath())) return false;
-        // Probes go on until the boot firmware answers, as the probe timer's do.
-        for (int i = 0; i < 40; ++i)
+        // Probes go on until the boot firmware answers, as the probe timer's do
+        // (a guard of many seconds, for a busy machine).
+        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < guard)
             if (session.Probe()) return true;
         return false;
     }

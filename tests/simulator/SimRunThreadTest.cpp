@@ -1,7 +1,9 @@
 // The simulator's run time on its threads: switching on and off in loops,
 // scans with the clock running, readers and writers on other threads,
-// switching off while a scan holds the image, and on again while a scan of
-// the previous run would never end.
+// switching off while a scan holds the image, on again while a scan of the
+// previous run would never end, and input rules firing while their actions
+// write.
+#include "document/SimulationInputRule.h"
 #include "simulator/SimClock.h"
 #include "simulator/SimDeviceRanges.h"
 #include "simulator/SimRunController.h"
@@ -91,6 +93,54 @@ bool SimEventually(Condition condition,
     }
     return true;
 }
+
+// The program with input rules.
+SimRunController::Preparation SimThreadProgramWithRules(std::vector<std::string> statements,
+                                                        std::vector<SimulationInputRule> rules) {
+    return [program = SimThreadProgram(std::move(statements)), rules = std::move(rules)](SimRunState& state) {
+        program(state);
+        state.inputRules.Start(rules);
+    };
+}
+
+SimulationInputRule SimThreadRule(const char* element, int32_t value, const char* action,
+                                  int32_t actionValue) {
+    SimulationInputRule rule;
+    rule.element1 = element;
+    rule.value1 = value;
+    rule.actionElement = action;
+    rule.actionValue = actionValue;
+    return rule;
+}
+
+// The firings of a run as the UI thread receives them: posted values.
+class SimFiringQueue {
+public:
+    void Post(int32_t rule) {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_rules.push_back(rule);
+        }
+        m_posted.notify_all();
+    }
+    // The next firing; -1 when none came within the limit.
+    int32_t Take(std::chrono::milliseconds limit = 10s) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_posted.wait_for(lock, limit, [this] { return !m_rules.empty(); })) return -1;
+        const int32_t rule = m_rules.front();
+        m_rules.erase(m_rules.begin());
+        return rule;
+    }
+    size_t Waiting() {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_rules.size();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_posted;
+    std::vector<int32_t> m_rules;
+};
 
 int32_t SimDisplayed(const SimRunController& sim, const char* operand, int32_t width) {
     const auto display = sim.Display();
@@ -259,6 +309,56 @@ TEST(SimRunThreads, SwitchingOffWhileAScanHoldsTheImage) {
     sim.SwitchOn(SimThreadProgram({"LD M8002", "OUT Y1"}));
     ASSERT_TRUE(SimEventually([&] { return sim.ScansDone() == 3; }));
     EXPECT_EQ(SimDisplayed(sim, "Y1", 0), 1);
+    sim.SwitchOff();
+}
+
+// Rules fire on the scan thread while scans run every millisecond; their
+// actions write from another thread between and during scans, with inputs
+// changing meanwhile: each change of Y0 fires its rule once, and every
+// action is written.
+TEST(SimRunThreads, RuleFiringsAndActionsDuringScans) {
+    SteadySimClock clock;
+    SimRunController sim(clock, {1ms, 1ms, 5s});
+    SimFiringQueue firings;
+    sim.SetRuleFiredHandler([&](int32_t rule) { firings.Post(rule); });
+    const std::vector<SimulationInputRule> rules = {SimThreadRule("Y000", 1, "X000", 1),
+                                                    SimThreadRule("Y000", 0, "X000", 0)};
+    sim.SwitchOn(SimThreadProgramWithRules({"LD X1", "OUT Y0"}, rules));
+    for (int i = 1; i <= 41; ++i) {
+        const int32_t on = i % 2;
+        ASSERT_EQ(sim.WriteOperand("X1", on, 0), SimWriteResult::Written);
+        const int32_t rule = firings.Take();
+        ASSERT_EQ(rule, on ? 0 : 1) << "change " << i;
+        const SimulationInputRule& fired = rules[size_t(rule)];
+        EXPECT_EQ(sim.WriteOperand(fired.actionElement, fired.actionValue, 0), SimWriteResult::Written);
+    }
+    // Y0 stays on: no further firing while scans go on.
+    const uint64_t scans = sim.ScansDone();
+    ASSERT_TRUE(SimEventually([&] { return sim.ScansDone() >= scans + 10; }));
+    EXPECT_EQ(firings.Waiting(), 0u);
+    EXPECT_TRUE(SimEventually([&] { return SimDisplayed(sim, "X0", 0) == 1; }));
+    sim.SwitchOff();
+}
+
+// A rule's firing is handed on once the scan has let go of the image: an
+// action written from the handler itself finds it free.
+TEST(SimRunThreads, RuleFiringsComeWithTheImageFree) {
+    SetSimClock clock;
+    SimRunController sim(clock, {0ms, 0ms, 50ms});
+    std::atomic<int> written{0};
+    std::atomic<int> scanEnds{0};
+    sim.SetRuleFiredHandler([&](int32_t rule) {
+        EXPECT_EQ(scanEnds.load(), 0) << "fired before the scan's end notice";
+        EXPECT_EQ(rule, 0);
+        if (sim.WriteOperand("X0", 1, 0) == SimWriteResult::Written) ++written;
+    });
+    sim.SetScanEndHandler([&] { ++scanEnds; });
+    sim.SwitchOn(SimThreadProgramWithRules({"LD M8002", "OUT Y0"}, {SimThreadRule("Y000", 1, "X000", 1)}));
+    ASSERT_TRUE(SimEventually([&] { return scanEnds.load() == 1; }));
+    EXPECT_EQ(written.load(), 1);
+    ASSERT_TRUE(sim.Tick());
+    ASSERT_TRUE(SimEventually([&] { return scanEnds.load() == 2; }));
+    EXPECT_EQ(SimDisplayed(sim, "X0", 0), 1);
     sim.SwitchOff();
 }
 

@@ -363,6 +363,10 @@ void FakeController::SetFirmware(uint16_t firmware) {
     SetWord(Area::Register, 0x6477, firmware);
 }
 
+void FakeController::SetErrorStep(uint16_t step) {
+    SetWord(Area::Register, 0x62BC, step);
+}
+
 void FakeController::SetLineRate(uint32_t baud) {
     std::lock_guard lock(m->mutex);
     m->baud = baud;

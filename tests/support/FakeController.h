@@ -13,9 +13,9 @@
 //             password level 0xF0EA, transfer mask word 0xF0EB, comment
 //             area, parameters.
 //   Register  holding registers, 0x03 read / 0x06, 0x10 write: model
-//             0x6279, version 0x627A, error and warning codes, firmware
-//             0x6477, clock 0x6285-0x628B (second ... year, weekday; the
-//             clock command sets them) ...
+//             0x6279, version 0x627A, error and warning codes, error step
+//             0x62BC, firmware 0x6477, clock 0x6285-0x628B (second ...
+//             year, weekday; the clock command sets them) ...
 //   Coil      coils, 0x01 read / 0x05, 0x0F write; status coils at 0x0F00.
 // System commands (0x6C): run, stop, status, station number, clock, memory
 // cartridge and flash save, clear, further parameter settings, the "PS"
@@ -95,6 +95,7 @@ public:
     void SetModelCode(uint16_t code);    // register 0x6279
     void SetVersion(uint16_t version);   // register 0x627A (23: version 2.3)
     void SetFirmware(uint16_t firmware); // register 0x6477
+    void SetErrorStep(uint16_t step);    // register 0x62BC: the step of a program error, 0 none
     // Replies go out one byte per character time at baud (10 bits a byte),
     // as on a real line; 0 (the default) sends them at once.
     void SetLineRate(uint32_t baud);

@@ -2,7 +2,8 @@
 // command, forcing an input from the ladder editor, a timer driven by a
 // scripted clock, the ladder and IL views showing simulated values, and the
 // writes into the simulated image waiting for a scan on the link worker while
-// the window stays live.
+// the window stays live, and the input rules with their settings dialog and
+// timers.
 #include "MainWindowFixture.h"
 #include "app/MainFrame.h"
 #include "app/SimulationRun.h"
@@ -30,15 +31,24 @@
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/UserInput.h"
+#include "simulator/CSimCpu.h"
+#include "simulator/SimInputRuleCheck.h"
+#include "simulator/SimRunState.h"
+#include "simulator/ui/CSimRulePage.h"
+#include "simulator/ui/CSimSettingsDlg.h"
 #include "support/ui/EventLoopUiServices.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -56,6 +66,7 @@ namespace {
 
 constexpr uint32_t kSimulateOnOff = 32977;
 constexpr uint32_t kSimulationViewIL = 32827;
+constexpr uint32_t kSimulationSettings = 32991;
 
 // The clock the test sets by hand; held, a reader waits in it (a scan then
 // keeps the image for as long as the test likes).
@@ -236,6 +247,36 @@ protected:
              [this] { ASSERT_TRUE(window.RunCommand(kRunCommand)); },
              [this] { return window.Frame().Simulation().RunFlag() == 1; }},
         };
+    }
+
+    // Runs answer on dialog 225 once it runs modally (polled from the event
+    // loop, since the command that opens it waits in exec()).
+    void WhenSettingsDialog(std::function<void(CSimSettingsDlg&)> answer) {
+        QTimer::singleShot(0, &window, [this, answer = std::move(answer)]() mutable {
+            if (auto* dialog = dynamic_cast<CSimSettingsDlg*>(QApplication::activeModalWidget())) {
+                answer(*dialog);
+                return;
+            }
+            WhenSettingsDialog(std::move(answer));
+        });
+    }
+    // Adds a rule under the settings command by clicks and keys: the new
+    // rule's defaults (Y000 = 1 -> X000 = 1) with the delay typed in, then OK.
+    void AddRuleByKeys(const QString& delay) {
+        bool seen = false;
+        WhenSettingsDialog([&](CSimSettingsDlg& dialog) {
+            seen = true;
+            QTest::mouseClick(FindControl<QPushButton>(dialog, CSimSettingsDlg::kIdAdd), Qt::LeftButton);
+            QLineEdit* edit = FindControl<QLineEdit>(dialog, CSimRulePage::kIdDelay);
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            TypeText(edit, delay);
+            QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
+        });
+        ASSERT_TRUE(window.RunCommand(kSimulationSettings));
+        ASSERT_TRUE(seen);
     }
 
     int32_t Shown(const char* device, int32_t number) {
@@ -433,6 +474,96 @@ TEST_F(SimulationWindow, RunAndStopActOnTheSimulatedController) {
     ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
 }
 
+// The input rule Y000 = 1 -> X000 = 1 after 500 ms, entered in the settings
+// dialog: when Y000 comes on in a scan the rule's timer starts; once it has
+// elapsed X000 is written, once, and again only after Y000 has gone off and
+// on. A timer running when the simulation is switched off still writes.
+TEST_F(SimulationWindow, InputRuleWritesItsActionOnceAfterItsDelayPerChange) {
+    LadderOf({"LD X001", "OUT Y000", "END"});
+    window.Actions().UpdateAll();
+    EXPECT_TRUE(window.Actions().Action(kSimulationSettings)->isEnabled());
+    AddRuleByKeys(QStringLiteral("500"));
+    ASSERT_EQ(window.Frame().Records().simulationRules.size(), 1u);
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    window.Actions().UpdateAll();
+    EXPECT_FALSE(window.Actions().Action(kSimulationSettings)->isEnabled());
+    ScanAt(0);
+    SimRunController& run = window.Frame().Simulation().Controller();
+    uint32_t ms = 0;
+    // Y000 follows X001; returns when the scan's firings have arrived.
+    auto scanWithY = [&](int32_t y) {
+        ASSERT_EQ(run.WriteOperand("X1", y, 0), SimWriteResult::Written);
+        ScanAt(ms += 100);
+        ASSERT_EQ(Shown("Y", 0), y);
+    };
+    // The timer elapses and the action is done on the online worker.
+    auto waitForAction = [&] {
+        ASSERT_TRUE(WaitFor([&] { return !window.SimRuleTimerActive(0) && !window.Online().Busy(); }));
+    };
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QElapsedTimer since;
+        since.start();
+        scanWithY(1);
+        EXPECT_TRUE(window.SimRuleTimerActive(0));
+        EXPECT_EQ(Shown("X", 0), 0);
+        waitForAction();
+        EXPECT_GE(since.elapsed(), 500);
+        ScanAt(ms += 100);
+        EXPECT_EQ(Shown("X", 0), 1);
+        // Taken back by hand: while Y000 stays on nothing writes it again.
+        ASSERT_EQ(run.WriteOperand("X0", 0, 0), SimWriteResult::Written);
+        for (int k = 0; k < 3; ++k) {
+            scanWithY(1);
+            EXPECT_FALSE(window.SimRuleTimerActive(0));
+            EXPECT_EQ(Shown("X", 0), 0);
+        }
+        scanWithY(0);
+        EXPECT_FALSE(window.SimRuleTimerActive(0));
+    }
+
+    scanWithY(1);
+    ASSERT_TRUE(window.SimRuleTimerActive(0));
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    ASSERT_FALSE(window.Frame().IsSimulating());
+    waitForAction();
+    int32_t x0 = -1;
+    EXPECT_TRUE(run.EditImage([&](SimRunState& state) { CSimCpu(state).ReadOperand("X0", x0, 0); }));
+    EXPECT_EQ(x0, 1);
+}
+
+// The settings command opens dialog 225 on the project's rules; OK with a
+// rule added hands it to the project, which saves it with its file and has
+// it back when opened again. Cancel changes nothing.
+TEST_F(SimulationWindow, SimulationSettingsCommandEditsTheProjectsRulesAndTheFileKeepsThem) {
+    LadderOf({"LD X001", "OUT Y000", "END"});
+    window.Frame().SetModified(false);
+    AddRuleByKeys(QStringLiteral("750"));
+    SimulationInputRule expected = NewSimInputRule();
+    expected.delay = 750;
+    ASSERT_EQ(window.Frame().Records().simulationRules, std::vector<SimulationInputRule>{expected});
+    EXPECT_TRUE(window.Frame().IsModified());
+
+    bool seen = false;
+    WhenSettingsDialog([&](CSimSettingsDlg& dialog) {
+        seen = true;
+        QTest::mouseClick(FindControl<QPushButton>(dialog, CSimSettingsDlg::kIdAdd), Qt::LeftButton);
+        QTest::mouseClick(FindControl<QPushButton>(dialog, kIdCancel), Qt::LeftButton);
+    });
+    ASSERT_TRUE(window.RunCommand(kSimulationSettings));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(window.Frame().Records().simulationRules.size(), 1u);
+
+    const std::string path = dir.File("rules.zrc");
+    ui.saveFiles = {path};
+    ASSERT_TRUE(window.Frame().SaveProject());
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    EXPECT_TRUE(window.Frame().Records().simulationRules.empty());
+    ASSERT_TRUE(window.Frame().OpenProject(path));
+    EXPECT_EQ(window.Frame().Records().simulationRules, std::vector<SimulationInputRule>{expected});
+}
+
 // Programs the check finds logic errors in are not simulated: message 62801.
 TEST_F(SimulationWindow, LogicErrorsKeepTheSimulationOff) {
     LadderOf({"LD X000", "MC N0 M0", "OUT Y000", "END"});
@@ -522,7 +653,9 @@ TEST_F(SimulationWindow, CustomMonitorShowsTheSimulatedImageWithoutTheLine) {
     // No password and no line while simulating.
     QTest::mouseClick(FindControl<QPushButton>(*monitor, CCustomMonitorDlg::kIdStart), Qt::LeftButton);
     EXPECT_TRUE(monitor->Monitoring());
+    // The forcing waits for the image on the link worker.
     ASSERT_TRUE(window.ForceSimulatedBit("X000"));
+    WaitForWorker();
     ScanAt(100);
     ScanAt(1200);
     monitor->Refresh();

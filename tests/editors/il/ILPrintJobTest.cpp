@@ -13,6 +13,7 @@
 #include "support/GbkText.h"
 #include "support/RecordingDrawContext.h"
 #include "support/ScriptedUiServices.h"
+#include "support/ui/InterfaceLanguage.h"
 #include "tests/editors/il/FakeILEditorHost.h"
 #include "tests/print/PrintTestSupport.h"
 
@@ -256,6 +257,12 @@ TEST(ILPrintJob, PageNumberFieldOnlyWhenExact) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ILPageFieldText(c.text, c.page), c.printed) << c.text;
+    {
+        // An English page reads "Page 3", with the space its words need.
+        test::InterfaceLanguageScope english(GlossiaEnglish);
+        EXPECT_EQ(ILPageFieldText("Page #", 3), "Page 3");
+        EXPECT_EQ(ILPageFieldText(field, 3), "Page 3") << "a field written in Chinese";
+    }
 
     PrintRig rig;
     rig.Statements(60);
