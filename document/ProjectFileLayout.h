@@ -14,10 +14,5 @@ inline constexpr size_t kTitleBytes = 100;
 inline constexpr size_t kDescriptionBytes = 1000;
 inline constexpr size_t kTableNameBytes = 100;
 inline constexpr size_t kMonitorDeviceBytes = 100;
-// The cam tables follow the last section under this mark ("ECAM" read as
-// little-endian bytes). Readers that stop at the last section ignore them,
-// so the file stays readable where they are unknown.
-inline constexpr int32_t kCamSectionMark = 0x4D414345;
-inline constexpr int64_t kCamSectionBytes = 4 + int64_t(8) * (4 * 4 + 2 * 128 * 4);
 
 } // namespace qv::project_file

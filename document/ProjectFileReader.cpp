@@ -88,12 +88,6 @@ int32_t RemapVersion69Model(int32_t code) {
     }
 }
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
-    return text;
-}
-
 // The file's format version while it is read; the current one on every way out.
 class ScopedFormatVersion {
 public:
@@ -415,16 +409,9 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
         for (int32_t i = 0; i < count; ++i) {
             CNetworkNode node(0, {}, {});
             if (!node.Read(nodeReader)) return 0;
-            const EdsDevice& eds = node.eds;
-            const std::string wanted =
-                Upper(JoinPath(staged.programDirectory, "EDS/" + eds.vendorId + eds.deviceType +
-                                                            eds.productCode + eds.revisionNumber + ".eds"));
-            for (const EdsCatalogueEntry& entry : staged.edsCatalogue) {
-                if (Upper(entry.edsPath) == wanted) {
-                    node.SetEdsFile(entry.edsPath, entry.picturePath);
-                    break;
-                }
-            }
+            if (const EdsCatalogueEntry* entry =
+                    FindCatalogueEntry(staged.edsCatalogue, staged.programDirectory, node.eds))
+                node.SetEdsFile(entry->edsPath, entry->picturePath);
             staged.canNodes.push_back(std::move(node));
         }
     } else {
@@ -437,29 +424,6 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
     if (v >= kIdentificationCodeFrom) {
         IdentificationCode& id = staged.identificationCode;
         if (!ReadPasswordBlock(r, content.timestamp, id.state, id.code)) return 0;
-    }
-
-    // Cam tables: absent from files of other writers, which end above; a
-    // section that is there must be whole.
-    staged.camTables = CamTableSet{};
-    if (r.BytesLeft() > 0) {
-        int32_t mark = 0;
-        if (!r.ReadInt32(mark)) return 0;
-        if (mark == kCamSectionMark) {
-            if (r.BytesLeft() < kCamSectionBytes - 4) {
-                r.Fail("cam tables cut short");
-                return 0;
-            }
-            CamTableSet& cams = staged.camTables;
-            for (int32_t t = 0; t < kCamTableCount; ++t) {
-                for (int32_t* v :
-                     {&cams.modeIndex[t], &cams.cycleLength[t], &cams.value1093[t], &cams.value1022[t]})
-                    if (!r.ReadInt32(*v)) return 0;
-                for (CamTableSet::Points* points : {&cams.master, &cams.slave})
-                    for (int32_t& v : (*points)[t])
-                        if (!r.ReadInt32(v)) return 0;
-            }
-        }
     }
 
     // The whole file was read: hand everything over.

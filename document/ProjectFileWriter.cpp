@@ -223,17 +223,6 @@ bool ProjectDocument::WriteProject(CScrambledFile& file, const ProjectRecords& r
     // 13. Identification code.
     WritePasswordBlock(w, records.identificationCode.state, records.identificationCode.code, timestamp,
                        fileServices);
-
-    // 14. Cam tables.
-    const CamTableSet& cams = records.camTables;
-    w.WriteInt32(kCamSectionMark);
-    for (int32_t t = 0; t < kCamTableCount; ++t) {
-        for (int32_t v : {cams.modeIndex[t], cams.cycleLength[t], cams.value1093[t], cams.value1022[t]})
-            w.WriteInt32(v);
-        for (const CamTableSet::Points* points : {&cams.master, &cams.slave})
-            for (int32_t v : (*points)[t])
-                w.WriteInt32(v);
-    }
     return w.Ok();
 }
 

@@ -2,13 +2,13 @@
 // The records of the open project that the main frame keeps beside the
 // document and the project file saves with it: print settings, device value
 // tables, simulation input rules, custom monitor lists, the CANopen network,
-// the project password, the identification code and the cam tables. The main frame owns
+// the project password and the identification code. The main frame owns
 // one; the reader fills a copy and hands it over only when the whole file
 // was read.
 #include "document/CNetworkNode.h"
-#include "document/CamTableSet.h"
 #include "document/CustomMonitorList.h"
 #include "document/DeviceValueTable.h"
+#include "document/EdsCatalogueEntry.h"
 #include "document/PrintSettings.h"
 #include "document/ProjectPasswords.h"
 #include "document/SimulationInputRule.h"
@@ -19,14 +19,6 @@
 
 namespace qv {
 
-// An EDS file the device catalogue knows, with its device picture.
-struct EdsCatalogueEntry {
-    std::string edsPath;
-    std::string picturePath;
-
-    bool operator==(const EdsCatalogueEntry&) const = default;
-};
-
 struct ProjectRecords {
     PrintSettings printSettings;
     std::vector<DeviceValueTable> valueTables;
@@ -35,7 +27,6 @@ struct ProjectRecords {
     std::vector<CNetworkNode> canNodes;
     ProjectPassword projectPassword;
     IdentificationCode identificationCode;
-    CamTableSet camTables;
 
     // Written into the file but never read back from it.
     uint8_t stationNumber = 1;

@@ -72,10 +72,9 @@ CCamTableDlg::Transfers CamTransfers(OnlineCommands& commands) {
 void OpenCamTables(OnlineCommands& commands) {
     MainFrame& frame = commands.Frame();
     if (frame.GetProjectDoc() == nullptr || frame.ProjectHeld()) return;
-    CCamTableDlg dialog(frame.Records().camTables, CamTransfers(commands), commands.DialogParent());
-    if (dialog.exec() != CCamTableDlg::Accepted || dialog.Tables() == frame.Records().camTables) return;
-    frame.Records().camTables = dialog.Tables();
-    frame.MarkProjectModified();
+    CCamTableDlg dialog(frame.CamTables(), CamTransfers(commands), commands.DialogParent());
+    // The tables are the window's, not the project's: nothing to save.
+    if (dialog.exec() == CCamTableDlg::Accepted) frame.CamTables() = dialog.Tables();
 }
 
 } // namespace

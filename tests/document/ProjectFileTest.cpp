@@ -2,7 +2,6 @@
 
 #include "document/PasswordBlock.h"
 #include "document/ProjectFileFields.h"
-#include "document/ProjectFileLayout.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "support/StringCopyWarnings.h"
@@ -532,50 +531,6 @@ TEST(ProjectFieldReader, ACountMustFitTheBytesLeft) {
         EXPECT_EQ(fields.ReadCount(count, 12, "records"), c.ok) << c.count;
         EXPECT_EQ(count, c.read) << c.count;
         EXPECT_EQ(fields.BytesLeft(), 24) << "nothing after the count is read";
-    }
-}
-
-// The cam tables ride after the last section: they come back whole, a file
-// of another writer (ending before them, or with bytes of its own there)
-// opens with empty tables, and a section cut short refuses the file.
-TEST_F(ProjectFile, CamTablesComeBackAndACutSectionIsRefused) {
-    auto doc = NewDocument();
-    ProjectRecords records;
-    FillProject(*doc, records);
-    records.camTables.master[0][0] = 10;
-    records.camTables.slave[7][127] = -5;
-    records.camTables.cycleLength[3] = 1024;
-    records.camTables.modeIndex[7] = 2;
-    records.camTables.value1022[1] = -1;
-    records.camTables.value1093[6] = 99;
-    const std::string bytes = ProjectBytes(*doc, records);
-    const size_t withoutCams = bytes.size() - size_t(project_file::kCamSectionBytes);
-
-    struct Case {
-        const char* name;
-        std::string file;
-        int32_t result;
-        bool camsBack;
-    };
-    const Case cases[] = {
-        {"whole", bytes, 1, true},
-        {"another writer's file", bytes.substr(0, withoutCams), 1, false},
-        {"foreign bytes after the last section", bytes.substr(0, withoutCams) + std::string(12, '\x55'), 1,
-         false},
-        {"cut inside the tables", bytes.substr(0, bytes.size() - 4), 0, false},
-        {"only the mark", bytes.substr(0, withoutCams + 4), 0, false},
-        {"cut inside the mark", bytes.substr(0, withoutCams + 2), 0, false},
-    };
-    for (const Case& c : cases) {
-        auto back = NewDocument();
-        ProjectRecords backRecords;
-        backRecords.camTables.master[2][2] = 77; // replaced on success, kept on refusal
-        EXPECT_EQ(ReadProjectBytes(c.file, *back, backRecords), c.result) << c.name;
-        if (c.result == 0) {
-            EXPECT_EQ(backRecords.camTables.master[2][2], 77) << c.name;
-        } else {
-            EXPECT_EQ(backRecords.camTables, c.camsBack ? records.camTables : CamTableSet{}) << c.name;
-        }
     }
 }
 

@@ -4,7 +4,6 @@
 #include "ProjectTestSupport.h"
 
 #include "document/FindAllSearch.h"
-#include "document/ProjectFileLayout.h"
 #include "editors/sfc/CSFCProgram.h"
 #include "tests/support/sfc/SfcChartText.h"
 
@@ -83,12 +82,8 @@ TEST_F(SfcProject, ADamagedSfcBlockRefusesTheFile) {
     ProjectRecords records;
     AddEntry(*doc, ProgramKind::IL, MakeIL({"LD X007"}), "kept");
     const std::string before = ProjectBytes(*doc, records);
-    // The SFC program is the first block: every cut from its entry on is
-    // refused, but for the one just before the cam tables, where the files
-    // of writers without them end.
-    const size_t withoutCams = good.size() - size_t(project_file::kCamSectionBytes);
+    // The SFC program is the first block: every cut from its entry on is refused.
     for (size_t length = kProjectHeaderSize; length < good.size(); length += 3) {
-        if (length == withoutCams) continue;
         ASSERT_EQ(ReadProjectBytes(good.substr(0, length), *doc, records), 0) << length;
         ASSERT_TRUE(SameBytes(ProjectBytes(*doc, records), before)) << length;
     }

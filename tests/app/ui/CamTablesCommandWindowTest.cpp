@@ -52,7 +52,7 @@ TEST_F(CamTablesCommandWindow, OkTakesTheTablesBackAndCancelLeavesThem) {
         dialog->reject();
     });
     EXPECT_TRUE(window.RunCommand(FrameCommand::CamTables));
-    EXPECT_EQ(window.Frame().Records().camTables, CamTableSet{});
+    EXPECT_EQ(window.Frame().CamTables(), CamTableSet{});
     EXPECT_FALSE(window.Frame().IsModified());
 
     WhenModal<QDialog>([](QDialog* dialog) {
@@ -60,8 +60,8 @@ TEST_F(CamTablesCommandWindow, OkTakesTheTablesBackAndCancelLeavesThem) {
         QTest::mouseClick(FindControl<QPushButton>(*dialog, kIdOk), Qt::LeftButton);
     });
     EXPECT_TRUE(window.RunCommand(FrameCommand::CamTables));
-    EXPECT_EQ(window.Frame().Records().camTables.slave[0][0], 25);
-    EXPECT_TRUE(window.Frame().IsModified());
+    EXPECT_EQ(window.Frame().CamTables().slave[0][0], 25);
+    EXPECT_FALSE(window.Frame().IsModified()) << "the project file holds no cam tables";
 }
 
 } // namespace
