@@ -12,6 +12,7 @@
 #include "app/RecentProjects.h"
 #include "app/SimulationRun.h"
 #include "compile/CBooleanChecker.h"
+#include "document/CamTableSet.h"
 #include "document/DocumentCommands.h"
 #include "document/FindAllSearch.h"
 #include "document/ProjectRecords.h"
@@ -110,6 +111,10 @@ public:
     // Counts the times the project's records were replaced (a new, opened or
     // read project); what holds on to a part of them sees that it lapsed.
     uint32_t RecordsSerial() const { return m_recordsSerial; }
+    // The eight cam tables belong to the window, not to a project: they stay
+    // as they are when a project is opened or closed and are never saved in
+    // the project file (cam files and the controller hold them).
+    CamTableSet& CamTables() { return m_camTables; }
     OnlineState& Online() { return m_online; }
     const std::string& ProgramDir() const { return m_programDir; }
     int32_t CurrentProgram() const { return m_curProgram; }
@@ -396,6 +401,7 @@ private:
     std::string m_programDir;
     std::unique_ptr<ProjectDocument> m_doc;
     ProjectRecords m_records;
+    CamTableSet m_camTables;
     OnlineState m_online;
     RecentProjects m_recent;
     std::vector<CodeText> m_errorTexts;

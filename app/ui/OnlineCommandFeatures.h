@@ -28,5 +28,7 @@ void RegisterClockCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterMemoryMapCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterElementCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterErrorStepCommand(OnlineCommands& commands, CommandMap& map);
+// The cam tables command (33037).
+void RegisterCamCommands(OnlineCommands& commands, CommandMap& map);
 
 } // namespace qv

@@ -37,6 +37,7 @@ void OnlineCommands::Register(CommandMap& map) {
     RegisterElementCommands(*this, map);
     RegisterErrorStepCommand(*this, map);
     RegisterParameterCommands(*this, map);
+    RegisterCamCommands(*this, map);
 }
 
 } // namespace qv
