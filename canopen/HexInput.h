@@ -8,6 +8,9 @@
 
 namespace qv {
 
+// The value of one hexadecimal digit (either case), or -1 for another character.
+int32_t ParseHexDigit(char c);
+
 // The text an edit keeps after a change: upper-cased, or nothing when it
 // holds a character other than 0-9 and A-F (and blanks where allowed) or is
 // longer than maxLength.

@@ -32,8 +32,8 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kRootText = 69001;
-constexpr int32_t kMsgUnknownModule = 69000;
+constexpr int32_t kRootText = 69501;
+constexpr int32_t kMsgUnknownModule = 69500;
 
 // Fills menu with the entries, submenus included; every command runs run.
 void FillModuleMenu(QMenu& menu, const std::vector<MenuEntry>& entries, bool insertsAllowed,

@@ -1,6 +1,6 @@
 // The program's entry point.
 #include "app/CommandLine.h"
-#include "app/ShellDeletePath.h"
+#include "platform/ShellDeletePath.h"
 #include "app/ui/Application.h"
 #include "app/ui/CMainFrame.h"
 #include "canopen/ui/CNetworkView.h"

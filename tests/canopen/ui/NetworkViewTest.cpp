@@ -286,8 +286,8 @@ TEST_F(NetworkViewWindow, ANetworkBuiltInTheViewIsSavedReopenedAndPastedEqual) {
 
 TEST_F(NetworkViewWindow, ADeviceOfTheCatalogueIsAddedWhileTheViewIsShown) {
     SetNetwork({2});
-    window.Frame().Records().edsCatalogue = {{dir.Path() + "/eds/a.eds", ""},
-                                             {dir.Path() + "/eds/b.eds", ""}};
+    window.Frame().Records().edsCatalogue = {{.edsPath = dir.Path() + "/eds/a.eds", .index = 0},
+                                             {.edsPath = dir.Path() + "/eds/b.eds", .index = 1}};
     window.Frame().OnTreeDoubleClick(1001);
     ASSERT_EQ(NodeIds(Nodes()), (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(Nodes()[2].edsPath, dir.Path() + "/eds/b.eds");
