@@ -317,8 +317,6 @@ void MainFrame::RegisterCommands(CommandMap& map) {
     map.OnCommand(ExportTable, [this] { OnExportValueTable(); });
     for (uint32_t id : {RenameTable, DeleteTable, ExportTable})
         map.OnUpdate(id, [this](CommandUi& ui) { ui.Enable(m_doc && SelectedValueTable() >= 0); });
-    // There is no parameters dialog yet: the command stays disabled.
-    map.OnUpdate(Parameters, disabled);
     // The dialog edits the project's copy of the controller documents.
     map.OnUpdate(PlcDocument, [this](CommandUi& ui) {
         const int32_t family = CurrentModel().ModelMode();

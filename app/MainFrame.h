@@ -12,6 +12,7 @@
 #include "app/RecentProjects.h"
 #include "app/SimulationRun.h"
 #include "compile/CBooleanChecker.h"
+#include "document/CamTableSet.h"
 #include "document/DocumentCommands.h"
 #include "document/FindAllSearch.h"
 #include "document/ProjectRecords.h"
@@ -110,6 +111,10 @@ public:
     // Counts the times the project's records were replaced (a new, opened or
     // read project); what holds on to a part of them sees that it lapsed.
     uint32_t RecordsSerial() const { return m_recordsSerial; }
+    // The eight cam tables belong to the window, not to a project: they stay
+    // as they are when a project is opened or closed and are never saved in
+    // the project file (cam files and the controller hold them).
+    CamTableSet& CamTables() { return m_camTables; }
     OnlineState& Online() { return m_online; }
     const std::string& ProgramDir() const { return m_programDir; }
     int32_t CurrentProgram() const { return m_curProgram; }
@@ -201,6 +206,10 @@ public:
     // FBD view ends it (the tree keeps the focus after a palette click).
     void OnTreeEscape();
     void OnTreeDoubleClick(int32_t data);
+    // A double click (or a drop) of the device-library tree's item while the
+    // network view is shown: item data 1000 + n adds device n of the
+    // catalogue to the network as a new slave.
+    void AddCatalogueNode(int32_t itemData);
     // The left button went up over the program with item data 'target'
     // after a press on the caret item.
     void OnTreeDrop(int32_t targetData);
@@ -392,6 +401,7 @@ private:
     std::string m_programDir;
     std::unique_ptr<ProjectDocument> m_doc;
     ProjectRecords m_records;
+    CamTableSet m_camTables;
     OnlineState m_online;
     RecentProjects m_recent;
     std::vector<CodeText> m_errorTexts;

@@ -2,10 +2,18 @@
 // dropping a program onto another, renaming.
 #include "app/FbdPaletteTree.h"
 #include "app/MainFrame.h"
+#include "canopen/NetworkViewController.h"
 #include "document/ProjectDocument.h"
 #include "editors/EditorView.h"
 
 namespace qv {
+
+namespace {
+
+// The device-library tree gives catalogue entry n the item data 1000 + n.
+constexpr int32_t kFirstCatalogueItem = 1000;
+
+} // namespace
 
 ProjectTreeContent MainFrame::TreeContent() const {
     if (!m_doc) return {};
@@ -70,7 +78,11 @@ void MainFrame::OnTreeContextMenu() {
 }
 
 void MainFrame::OnTreeDoubleClick(int32_t data) {
-    if (data <= TreeData::Root || m_viewKind == ViewKind::Network) return;
+    if (m_viewKind == ViewKind::Network) {
+        AddCatalogueNode(data);
+        return;
+    }
+    if (data <= TreeData::Root) return;
     if (data >= TreeData::Parameters && data <= TreeData::LastParameters) {
         m_lastTreeItem = data;
         m_window.PostCommand(FrameCommand::Parameters);
@@ -81,6 +93,22 @@ void MainFrame::OnTreeDoubleClick(int32_t data) {
         m_lastTreeItem = data;
         OnEditValueTable(data - TreeData::FirstElementTable);
     }
+}
+
+void MainFrame::AddCatalogueNode(int32_t itemData) {
+    if (itemData == TreeData::None || itemData == TreeData::Root) return;
+    EditorView* view = m_window.ActiveView();
+    if (!view) return;
+    const int32_t entry = itemData - kFirstCatalogueItem;
+    if (entry >= 0 && size_t(entry) < m_records.edsCatalogue.size()) {
+        const EdsCatalogueEntry& device = m_records.edsCatalogue[size_t(entry)];
+        // The node's constructor reads its description from the EDS file.
+        NetworkViewController(m_records.canNodes)
+            .AddNode(CNetworkNode(1, device.edsPath, device.picturePath));
+    }
+    // Whatever the item was, the view is redrawn and the project marked.
+    view->Refresh();
+    MarkProjectModified();
 }
 
 bool MainFrame::TreeDropAllowed(int32_t dataUnderCursor) const {

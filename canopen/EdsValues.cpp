@@ -1,5 +1,7 @@
 #include "canopen/EdsValues.h"
 
+#include "canopen/HexInput.h"
+
 #include "platform/ByteString.h"
 
 #include <limits>
@@ -7,13 +9,6 @@
 namespace qv {
 
 namespace {
-
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 bool HasHexPrefix(std::string_view v) {
     return v.size() >= 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X');
@@ -43,7 +38,7 @@ int32_t LeadingDecimal(std::string_view v) {
 uint32_t EdsHex(std::string_view text) {
     uint64_t n = 0;
     for (char c : text) {
-        const int d = HexDigitValue(c);
+        const int d = ParseHexDigit(c);
         if (d < 0) break;
         n = std::min<uint64_t>(std::numeric_limits<uint32_t>::max(), n * 16 + uint64_t(d));
     }

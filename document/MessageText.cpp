@@ -3,6 +3,8 @@
 #include "core/services/ResourceStrings.h"
 #include "platform/UiServices.h"
 
+#include <cstdio>
+
 namespace qv {
 
 namespace {
@@ -35,6 +37,34 @@ std::string FormatMessageText(int32_t messageId, std::string_view argument) {
 
 std::string FormatMessageNumber(int32_t messageId, int32_t number) {
     return FillMessagePlaceholder(messageId, 'd', std::to_string(number));
+}
+
+std::string FormatMessageArgs(int32_t messageId, std::initializer_list<MessageArg> arguments) {
+    const std::string format = ResourceString(messageId);
+    auto next = arguments.begin();
+    std::string out;
+    for (size_t i = 0; i < format.size(); ++i) {
+        const char c = i + 1 < format.size() && format[i] == '%' ? format[i + 1] : '\0';
+        if (c == '%') {
+            out += '%';
+            ++i;
+        } else if ((c == 's' || c == 'd' || c == 'o') && next != arguments.end()) {
+            if (c == 's') {
+                out += next->text;
+            } else if (c == 'o' || next->octal) {
+                char digits[16];
+                std::snprintf(digits, sizeof digits, "%o", unsigned(next->number));
+                out += digits;
+            } else {
+                out += std::to_string(next->number);
+            }
+            ++next;
+            ++i;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
 }
 
 void ShowMessage(int32_t messageId, std::string_view argument) {

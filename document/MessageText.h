@@ -1,8 +1,10 @@
 #pragma once
 // Message texts of the resource library, shown through the UI services.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace qv {
 
@@ -16,6 +18,28 @@ std::string FormatMessageText(int32_t messageId, std::string_view argument);
 // The text of a string-table number with every "%d" replaced by the number
 // (and "%%" by "%").
 std::string FormatMessageNumber(int32_t messageId, int32_t number);
+
+// One argument of a text with several placeholders: a text for "%s", a
+// number for "%d" or, made with Octal, for "%o".
+struct MessageArg {
+    MessageArg(std::string value) : text(std::move(value)) {}
+    MessageArg(const char* value) : text(value) {}
+    MessageArg(int32_t value) : number(value) {}
+    static MessageArg Octal(int32_t value) {
+        MessageArg arg(value);
+        arg.octal = true;
+        return arg;
+    }
+
+    std::string text;
+    int32_t number = 0;
+    bool octal = false;
+};
+
+// The text of a string-table number with its "%s", "%d" and "%o" filled
+// from the arguments in order ("%%" gives "%"). A placeholder without an
+// argument stays as it is.
+std::string FormatMessageArgs(int32_t messageId, std::initializer_list<MessageArg> arguments);
 
 // Shows the text of a string-table number (filled with argument as above) in
 // a message box with an OK button.

@@ -27,6 +27,11 @@ bool NodeRecordReader::ReadText(std::string& text) {
         m_reader.Fail("node record: text length " + std::to_string(length) + " exceeds the file");
         return false;
     }
+    if (m_maxTextBytes != 0 && size_t(length) > m_maxTextBytes) {
+        m_reader.Fail("node record: text length " + std::to_string(length) + " exceeds " +
+                      std::to_string(m_maxTextBytes) + " bytes");
+        return false;
+    }
     std::string bytes;
     if (!m_reader.ReadBytes(bytes, uint32_t(length))) return false;
     bytes.resize(std::strlen(bytes.c_str()));

@@ -32,6 +32,9 @@ public:
     bool ReadInt32(int32_t& value) { return m_reader.ReadInt32(value); }
     // The text up to its first zero byte.
     bool ReadText(std::string& text);
+    // Refuses texts longer than maxBytes (0: any length the file holds).
+    // Files this system writes never hold more than 99 bytes a text.
+    void LimitTexts(size_t maxBytes) { m_maxTextBytes = maxBytes; }
     // A list count: negative counts read as 0; a count whose records (each
     // at least minRecordBytes) cannot fit the bytes left fails.
     bool ReadCount(int32_t& count, int64_t minRecordBytes, const char* what);
@@ -42,6 +45,7 @@ public:
 private:
     BinaryReader& m_reader;
     int32_t m_version;
+    size_t m_maxTextBytes = 0;
 };
 
 } // namespace qv

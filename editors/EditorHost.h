@@ -29,6 +29,9 @@ public:
     virtual ProjectDocument* GetProjectDoc() = 0;
     // The project's records (passwords, print settings ...).
     virtual const ProjectRecords& Records() = 0;
+    // The same records to change in place (the network view edits the
+    // CANopen node list the project saves); null when the frame lends none.
+    virtual ProjectRecords* EditableRecords() { return nullptr; }
     // The index of the current program, -1 when none.
     virtual int32_t CurrentProgram() const = 0;
     // Makes the program current and shows it in its editor (which may

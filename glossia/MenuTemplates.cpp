@@ -25,6 +25,7 @@ const MenuRow kMenuRows[] = {
 #include "glossia/data/menus/EditorMenuRows.inc"
 #include "glossia/data/menus/FrameMenuRows.inc"
 #include "glossia/data/menus/MonitorMenuRows.inc"
+#include "glossia/data/menus/ParamsMenuRows.inc"
 #undef QV_MENU
 };
 

@@ -65,8 +65,31 @@ inline bool IsEchoedWrite(const uint8_t* request, uint32_t requestLength) {
     }
 }
 
+// The cam table frames (0x20 writes a table, 0x21 reads one):
+// [st][fn][0][part][...] with part 0 the header, 1 a block of points, 2
+// the end. The reply length each expects: 8 for every write frame but a
+// block (9); 28 for a header read, 8m + 9 for a block of m points (byte 4
+// of the request is 8m + 2), 8 for the end. 0 for any other request.
+inline constexpr uint8_t kCamWriteFunction = 0x20;
+inline constexpr uint8_t kCamReadFunction = 0x21;
+inline uint32_t CamReplyLength(const uint8_t* request, uint32_t requestLength) {
+    if (request == nullptr || requestLength < 8 || request[2] != 0) return 0;
+    const bool read = request[1] == kCamReadFunction;
+    if (!read && request[1] != kCamWriteFunction) return 0;
+    switch (request[3]) {
+    case 0:
+        return read ? 28 : 8;
+    case 1:
+        return read ? uint32_t(request[4]) + 7 : 9;
+    case 2:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
 // Whether the length bytes received can answer the request, a read or an
-// echoed write: the reply comes from the request's station and, when it
+// echoed write, or a cam table frame: the reply comes from the request's station and, when it
 // carries the request's function, holds exactly the data asked for (its
 // byte count and its length agree with the request), or echoes the write's
 // address and value or quantity; a reply with another function byte (an
@@ -75,6 +98,17 @@ inline bool IsEchoedWrite(const uint8_t* request, uint32_t requestLength) {
 // controller, answers nothing. Other requests are not judged here.
 inline bool ReplyAnswersRequest(const uint8_t* request, uint32_t requestLength, const uint8_t* reply,
                                 uint32_t length) {
+    // A cam reply has its request's length; a read's repeats the part, and
+    // the table number (header) or the block's size and first index.
+    if (const uint32_t camLength = CamReplyLength(request, requestLength); camLength != 0) {
+        if (reply == nullptr || length < 2 || reply[0] != request[0]) return false;
+        if (reply[1] != request[1]) return true;
+        if (length != camLength) return false;
+        if (request[1] != kCamReadFunction || request[3] == 2) return true;
+        if (reply[2] != 0 || reply[3] != request[3]) return false;
+        return request[3] == 0 ? reply[4] == 0x15 && reply[5] == request[5]
+                               : std::equal(request + 4, request + 7, reply + 4);
+    }
     const int32_t dataBytes = ReadRequestDataBytes(request, requestLength);
     const bool echoed = IsEchoedWrite(request, requestLength);
     if (dataBytes < 0 && !echoed) return true;

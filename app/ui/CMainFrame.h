@@ -152,6 +152,7 @@ public:
     // DestroyEditorFrame and Router are the window's own above)
     ProjectDocument* GetProjectDoc() override;
     const ProjectRecords& Records() override;
+    ProjectRecords* EditableRecords() override;
     int32_t CurrentProgram() const override;
     void ActivateProgram(int32_t index) override;
     void SelectActiveProgramItem() override;

@@ -28,6 +28,10 @@ const ProjectRecords& CMainFrame::Records() {
     return m_frame->Records();
 }
 
+ProjectRecords* CMainFrame::EditableRecords() {
+    return &m_frame->Records();
+}
+
 int32_t CMainFrame::CurrentProgram() const {
     return m_frame->CurrentProgram();
 }

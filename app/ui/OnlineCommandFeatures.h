@@ -2,6 +2,8 @@
 // The registration function of each group of online commands; each is
 // defined in the file of its group and called once by
 // OnlineCommands::Register.
+#include <cstdint>
+
 namespace qv {
 
 class CommandMap;
@@ -13,6 +15,10 @@ void RegisterCartridgeCommands(OnlineCommands& online, CommandMap& map);
 void OpenFirmwareUpdate(OnlineCommands& online);
 void RegisterTransferCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterPasswordCommands(OnlineCommands& commands, CommandMap& map);
+// Runs the controller password command id (32962 set, 32963 unlock, 32964
+// delete) on the online worker.
+void RunPlcPasswordCommand(OnlineCommands& commands, uint32_t id);
+void RegisterParameterCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterSyncCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterDocumentCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterIdentificationCommands(OnlineCommands& commands, CommandMap& map);
@@ -22,5 +28,7 @@ void RegisterClockCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterMemoryMapCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterElementCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterErrorStepCommand(OnlineCommands& commands, CommandMap& map);
+// The cam tables command (33037).
+void RegisterCamCommands(OnlineCommands& commands, CommandMap& map);
 
 } // namespace qv

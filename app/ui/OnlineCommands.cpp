@@ -36,6 +36,8 @@ void OnlineCommands::Register(CommandMap& map) {
     RegisterMemoryMapCommands(*this, map);
     RegisterElementCommands(*this, map);
     RegisterErrorStepCommand(*this, map);
+    RegisterParameterCommands(*this, map);
+    RegisterCamCommands(*this, map);
 }
 
 } // namespace qv

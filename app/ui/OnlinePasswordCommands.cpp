@@ -21,7 +21,9 @@ constexpr uint32_t kSetCommand = 32962;
 constexpr uint32_t kUnlockCommand = 32963;
 constexpr uint32_t kDeleteCommand = 32964;
 
-void RunPasswordCommand(OnlineCommands& commands, uint32_t id) {
+} // namespace
+
+void RunPlcPasswordCommand(OnlineCommands& commands, uint32_t id) {
     MainFrame& frame = commands.Frame();
     ProjectDocument* doc = frame.GetProjectDoc();
     if (!doc) return;
@@ -43,11 +45,9 @@ void RunPasswordCommand(OnlineCommands& commands, uint32_t id) {
         [&commands, host, deferred](int) { commands.TransferState().plcPassword = *deferred; });
 }
 
-} // namespace
-
 void RegisterPasswordCommands(OnlineCommands& commands, CommandMap& map) {
     for (uint32_t id : {kSetCommand, kUnlockCommand, kDeleteCommand}) {
-        map.OnCommand(id, [&commands, id] { RunPasswordCommand(commands, id); });
+        map.OnCommand(id, [&commands, id] { RunPlcPasswordCommand(commands, id); });
         map.OnUpdate(id, [&commands](CommandUi& ui) {
             MainFrame& frame = commands.Frame();
             ui.Enable(!commands.Busy() && frame.GetProjectDoc() != nullptr && frame.Online().IsConnected());

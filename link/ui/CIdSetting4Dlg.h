@@ -1,6 +1,7 @@
 #pragma once
 // Dialog 30756: the four identification values of a newer controller, one
-// per port (the fourth is disabled for families 3 and 4, which have three).
+// per port (the fourth is disabled for families 3 and 4, which have three),
+// each 0 to 255.
 // With a controller of family 2 to 5 connected, OK keeps them for the next
 // program write and says so when any differs from the controller's.
 #include "link/StationIdentifications.h"

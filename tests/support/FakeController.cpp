@@ -129,6 +129,14 @@ bool FakeController::Impl::ReadRtu(Frame& f) {
         if (!ReadBytes(b, 9)) return false;
         length = 11 + size_t(b[8]);
         break;
+    case 0x20: // cam table write: header 28, block of m points 8m + 9, end 8
+    case 0x21: // cam table read: a block request 9, the others 8
+        if (!ReadBytes(b, 5)) return false;
+        if (b[1] == 0x20)
+            length = b[3] == 0 ? 28 : b[3] == 1 ? 7 + size_t(b[4]) : 8;
+        else
+            length = b[3] == 1 ? 9 : 8;
+        break;
     case 0x30:
     case 0x31:
     case 0x32:
@@ -545,6 +553,21 @@ std::map<uint16_t, uint16_t> FakeController::ProgramMemory() const {
     for (const auto& [address, word] : m->image.programWrites)
         memory[address] = word;
     return memory;
+}
+
+FakeController::CamTable FakeController::Cam(size_t table) const {
+    std::lock_guard lock(m->mutex);
+    return m->image.camTables.at(table);
+}
+
+void FakeController::SetCam(size_t table, const CamTable& cam) {
+    std::lock_guard lock(m->mutex);
+    m->image.camTables.at(table) = cam;
+}
+
+void FakeController::SetRunning(bool running) {
+    std::lock_guard lock(m->mutex);
+    m->image.running = running;
 }
 
 bool FakeController::Running() const {

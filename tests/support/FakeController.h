@@ -178,8 +178,14 @@ public:
     // Program words written by 0x65, by address, unmasked.
     std::map<uint16_t, uint16_t> ProgramMemory() const;
 
-    // State the system commands set.
+    // The cam tables (0x20 writes, 0x21 reads).
+    using CamTable = FakeControllerImage::CamTable;
+    CamTable Cam(size_t table) const;
+    void SetCam(size_t table, const CamTable& cam);
+
+    // State the system commands set (and a test may preset).
     bool Running() const;
+    void SetRunning(bool running);
     uint8_t Station() const;
     bool Unlocked() const;        // a "PS" frame with level 4 matched
     uint8_t TransferMask() const; // 0 while no masked transfer is open

@@ -162,10 +162,12 @@ std::vector<uint8_t> FakeControllerImage::Answer(const std::vector<uint8_t>& r) 
         return reply;
     }
     case 0x20:
+        return CamWrite(r);
     case 0x21:
+        return CamRead(r);
     case 0x30:
     case 0x31:
-    case 0x32: // cam tables and CANopen frames: acknowledged with their letter
+    case 0x32: // CANopen frames: acknowledged with their letter
         return {r[0], function, 0x02, r.size() > 3 ? r[3] : uint8_t(0)};
     case 0x3A: // loop test
     case 0x3B: // hang-up notice
@@ -321,6 +323,92 @@ void FakeControllerImage::Clear() {
     running = false;
     ++clears;
     UpdateLevelWord();
+}
+
+namespace {
+
+int32_t FakeCamGet(const std::vector<uint8_t>& r, size_t at) {
+    return int32_t(uint32_t(r[at]) << 24 | uint32_t(r[at + 1]) << 16 | uint32_t(r[at + 2]) << 8 | r[at + 3]);
+}
+
+void FakeCamPut(std::vector<uint8_t>& reply, int32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        reply.push_back(uint8_t(uint32_t(value) >> shift));
+}
+
+} // namespace
+
+// [st][0x20][0][part][bytes][...]: part 0 the header (table, mode, cycle,
+// 1093, 1022, n), 1 a block of points from an index, 2 the end (table).
+// Replies: [st][0x20][0][part][1][table] for header and end,
+// [st][0x20][0][1][2][index] for a block.
+std::vector<uint8_t> FakeControllerImage::CamWrite(const std::vector<uint8_t>& r) {
+    if (r.size() < 6 || r[2] != 0) return Exception(r, kIllegalValue);
+    switch (r[3]) {
+    case 0:
+        if (r.size() != 26 || r[4] != 0x15 || r[5] > 7) return Exception(r, kIllegalValue);
+        m_camPending = CamTable{};
+        m_camPendingTable = r[5];
+        m_camPending.modeIndex = FakeCamGet(r, 6);
+        m_camPending.cycleLength = FakeCamGet(r, 10);
+        m_camPending.value1093 = FakeCamGet(r, 14);
+        m_camPending.value1022 = FakeCamGet(r, 18);
+        m_camPending.pointCount = FakeCamGet(r, 22);
+        return {r[0], 0x20, 0x00, 0x00, 0x01, r[5]};
+    case 1: {
+        const uint32_t first = At(r, 5), count = (r[4] - 2u) / 8;
+        if (m_camPendingTable < 0 || r.size() != 7 + 8 * count || r[4] != 8 * count + 2 ||
+            first + count > 128)
+            return Exception(r, kIllegalValue);
+        for (uint32_t i = 0; i < count; ++i) {
+            m_camPending.master[first + i] = FakeCamGet(r, 7 + 8 * i);
+            m_camPending.slave[first + i] = FakeCamGet(r, 11 + 8 * i);
+        }
+        return {r[0], 0x20, 0x00, 0x01, 0x02, r[5], r[6]};
+    }
+    case 2:
+        if (m_camPendingTable < 0 || r[5] != m_camPendingTable) return Exception(r, kIllegalValue);
+        camTables[size_t(m_camPendingTable)] = m_camPending;
+        m_camPendingTable = -1;
+        return {r[0], 0x20, 0x00, 0x02, 0x01, r[5]};
+    default:
+        return Exception(r, kIllegalValue);
+    }
+}
+
+// [st][0x21][0][part][bytes][...]: the header reply has the write header's
+// layout, a block reply the write block's, the end reply is the end frame.
+std::vector<uint8_t> FakeControllerImage::CamRead(const std::vector<uint8_t>& r) {
+    if (r.size() < 6 || r[2] != 0) return Exception(r, kIllegalValue);
+    switch (r[3]) {
+    case 0: {
+        if (r.size() != 6 || r[4] != 0x15 || r[5] > 7) return Exception(r, kIllegalValue);
+        m_camReadTable = r[5];
+        const CamTable& t = camTables[r[5]];
+        std::vector<uint8_t> reply = {r[0], 0x21, 0x00, 0x00, 0x15, r[5]};
+        for (int32_t v : {t.modeIndex, t.cycleLength, t.value1093, t.value1022, t.pointCount})
+            FakeCamPut(reply, v);
+        return reply;
+    }
+    case 1: {
+        const uint32_t first = At(r, 5), count = (r[4] - 2u) / 8;
+        if (m_camReadTable < 0 || r.size() != 7 || r[4] != 8 * count + 2 || first + count > 128)
+            return Exception(r, kIllegalValue);
+        const CamTable& t = camTables[size_t(m_camReadTable)];
+        std::vector<uint8_t> reply = {r[0], 0x21, 0x00, 0x01, r[4], r[5], r[6]};
+        for (uint32_t i = 0; i < count; ++i) {
+            FakeCamPut(reply, t.master[first + i]);
+            FakeCamPut(reply, t.slave[first + i]);
+        }
+        return reply;
+    }
+    case 2:
+        if (r.size() != 6) return Exception(r, kIllegalValue);
+        m_camReadTable = -1;
+        return {r[0], 0x21, 0x00, 0x02, 0x01, r[5]};
+    default:
+        return Exception(r, kIllegalValue);
+    }
 }
 
 } // namespace qv::test

@@ -54,6 +54,21 @@ public:
     // look at what a write sent.
     std::vector<std::pair<uint16_t, uint16_t>> programWrites;
 
+    // The eight cam tables of an MV300 controller (0x20 writes one: header,
+    // blocks of points, end; 0x21 reads one the same way). A write takes
+    // effect at its end frame.
+    struct CamTable {
+        int32_t modeIndex = 0;
+        int32_t cycleLength = 0;
+        int32_t value1093 = 0;
+        int32_t value1022 = 0;
+        int32_t pointCount = 0;
+        std::array<int32_t, 128> master{};
+        std::array<int32_t, 128> slave{};
+        bool operator==(const CamTable&) const = default;
+    };
+    std::array<CamTable, 8> camTables{};
+
     // The level word (data 0xF0EA) follows the password: the level, plus 4
     // once the password was given on this connection.
     void UpdateLevelWord();
@@ -65,6 +80,11 @@ private:
     std::vector<uint8_t> Identification(const std::vector<uint8_t>& r);
     std::vector<uint8_t> Password(const std::vector<uint8_t>& r);
     std::vector<uint8_t> Patch(const std::vector<uint8_t>& r);
+    std::vector<uint8_t> CamWrite(const std::vector<uint8_t>& r);
+    std::vector<uint8_t> CamRead(const std::vector<uint8_t>& r);
+    CamTable m_camPending;
+    int32_t m_camPendingTable = -1;
+    int32_t m_camReadTable = -1;
     void Clear();
 
     std::vector<uint16_t>& Words(Area area);

@@ -24,6 +24,7 @@ public:
     // EditorHost (GetProjectDoc and ActivateProgram serve PrintHost too).
     ProjectDocument* GetProjectDoc() override { return doc.get(); }
     const ProjectRecords& Records() override { return records; }
+    ProjectRecords* EditableRecords() override { return &records; }
     int32_t CurrentProgram() const override { return currentProgram; }
     void ActivateProgram(int32_t index) override {
         activated.push_back(index);

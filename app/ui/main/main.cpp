@@ -1,7 +1,11 @@
 // The program's entry point.
 #include "app/CommandLine.h"
+#include "platform/ShellDeletePath.h"
 #include "app/ui/Application.h"
 #include "app/ui/CMainFrame.h"
+#include "canopen/ui/CNetworkView.h"
+#include "canopen/ui/NetworkDialogs.h"
+#include "canopen/ui/NodeDialogSet.h"
 #include "editors/fbd/ui/CFBDView.h"
 #include "editors/il/ui/CBooleanView.h"
 #include "editors/ladder/ui/CLadderView.h"
@@ -87,6 +91,10 @@ int main(int argc, char* argv[]) {
     qv::RegisterILEditor();
     qv::RegisterFbdEditor();
     qv::RegisterSfcEditor();
+    qv::RegisterNetworkEditor();
+    qv::InstallNodeDialogs();
+    // The network view sends its old clipboard file to the desktop trash.
+    qv::SetNetworkRecycler([](const std::string& path) { qv::ShellDeletePath(path, 0); });
     qv::CQN300App app;
     std::string error;
     if (!app.InitInstance(projectPath, error)) {

@@ -7,6 +7,7 @@
 #include "app/CommandStrings.h"
 #include "app/FrameMenuTable.h"
 #include "app/MainFrame.h"
+#include "app/ProjectTree.h"
 #include "core/services/ResourceStrings.h"
 #include "core/sfc/CSFCChart.h"
 #include "core/sfc/CSFCElement.h"
@@ -21,11 +22,14 @@
 #include "editors/sfc/ui/CQNPlcView.h"
 #include "editors/sfc/ui/CSFCFrame.h"
 #include "editors/ui/EditorViewRegistry.h"
+#include "params/ui/CPlcParamDlg.h"
 #include "platform/qt/QtCommandActions.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/UserInput.h"
 #include "support/LadderRowText.h"
 #include "support/sfc/SfcChartText.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -379,10 +383,24 @@ TEST_F(CommandReach, ProjectCommandsAreInTheMenusWithTheirShortNames) {
     EXPECT_TRUE(window.Router().Query(FrameCommand::ProjectPasswordSet).enabled);
 }
 
-TEST_F(CommandReach, ParametersStayDisabledWithoutTheirDialog) {
+TEST_F(CommandReach, ParametersOpenTheParameterDialogFromTheMenuAndTheTree) {
+    EXPECT_FALSE(window.Router().Query(FrameCommand::Parameters).enabled) << "no project";
     ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
-    EXPECT_FALSE(window.Router().Query(FrameCommand::Parameters).enabled);
-    EXPECT_FALSE(window.RunCommand(FrameCommand::Parameters));
+    window.Actions().UpdateAll();
+    EXPECT_TRUE(window.Router().Query(FrameCommand::Parameters).enabled);
+    int opened = 0;
+    WhenModal<CPlcParamDlg>([&opened](CPlcParamDlg* dialog) {
+        ++opened;
+        dialog->reject();
+    });
+    EXPECT_TRUE(window.RunCommand(FrameCommand::Parameters));
+    EXPECT_EQ(opened, 1);
+    WhenModal<CPlcParamDlg>([&opened](CPlcParamDlg* dialog) {
+        ++opened;
+        dialog->reject();
+    });
+    window.Frame().OnTreeDoubleClick(TreeData::Parameters);
+    ASSERT_TRUE(WaitFor([&opened] { return opened == 2; }));
 }
 
 TEST_F(CommandReach, RedoIsInTheEditMenuOnCtrlY) {

@@ -124,5 +124,25 @@ TEST_F(CIdSettingDialogs, FourValuesStartFromTheKeptValuesAndTheFourthFollowsThe
     EXPECT_TRUE(ui.shown.empty());
 }
 
+// Each of the four values is one byte of the controller: 256 is refused
+// and the dialog stays open, as the one-value dialog does.
+TEST_F(CIdSettingDialogs, FourValuesRefuseValuesAbove255) {
+    ids.pendingPorts = {1, 2, 3, 4};
+    for (int id : CIdSetting4Dlg::kIdValues) {
+        ui.shown.clear();
+        CIdSetting4Dlg dialog(ids, true, 5);
+        ASSERT_TRUE(ShowActive(dialog));
+        Retype(dialog, id, QStringLiteral("256"));
+        ClickOk(dialog);
+        EXPECT_TRUE(dialog.isVisible()) << id;
+        EXPECT_EQ(ui.shown.size(), 1u) << id;
+        EXPECT_EQ(ids.pendingPorts, (std::array<int32_t, 4>{1, 2, 3, 4}));
+        Retype(dialog, id, QStringLiteral("255"));
+        ClickOk(dialog);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << id;
+        ids.pendingPorts = {1, 2, 3, 4};
+    }
+}
+
 } // namespace
 } // namespace qv::test

@@ -1,0 +1,25 @@
+#pragma once
+// The rules of the PDO mapping editor: a PDO carries at most 8 bytes, its
+// mapped length follows its entries, and on OK every entry must be one of
+// the node's mappable objects.
+#include "document/EdsRecords.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qv {
+
+// Appends the object as a new entry (extra value 0) and adds its length to
+// the mapped length; false, with nothing changed, when the PDO would then
+// carry more than 8 bytes.
+bool AddMapEntry(std::vector<PdoMapEntry>& entries, int32_t& mappedLength, const EdsMappableObject& object);
+
+// Removes the entry and subtracts its own length from the mapped length.
+void DeleteMapEntry(std::vector<PdoMapEntry>& entries, int32_t& mappedLength, size_t position);
+
+// The positions of the entries that match no mappable object by index,
+// sub-index, length and exact name (at most 100 are noted).
+std::vector<int32_t> FindUnmatchedEntries(const std::vector<PdoMapEntry>& entries,
+                                          const std::vector<EdsMappableObject>& mappable);
+
+} // namespace qv

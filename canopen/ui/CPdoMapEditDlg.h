@@ -1,0 +1,53 @@
+#pragma once
+// Which of a node's mappable objects one configured PDO carries, and in
+// which order, within 8 bytes. Works on a copy of the PDO's entries; the
+// objects come from the node's description.
+#include "document/EdsRecords.h"
+#include "platform/qt/QtDialog.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class NodeDialogList;
+
+class CPdoMapEditDlg : public QtDialog {
+public:
+    static constexpr int32_t kIdd = 30746;
+    enum ControlId : int {
+        kIndexTextId = 1226,
+        kNameId = 1241,
+        kObjectListId = 1252,
+        kEntryListId = 1254,
+        kAddId = 1199,
+        kDeleteId = 1200
+    };
+    static constexpr int32_t kTooLongMessage = 62987;
+    static constexpr int32_t kUnmatchedMessage = 63044;
+
+    // The node's mappable objects (not owned), which the dialog offers.
+    explicit CPdoMapEditDlg(const std::vector<EdsMappableObject>& mappable, QWidget* parent = nullptr);
+
+    // Set before exec(); the length and the entries are read back after OK.
+    int32_t mappedLength = 0;
+    std::string indexText;
+    std::string name;
+    std::vector<PdoMapEntry> entries;
+
+protected:
+    void DoDataExchange(DataExchange& dx) override;
+    void OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    void OnAddEntry();
+    void OnDeleteEntry();
+
+    const std::vector<EdsMappableObject>& m_mappable;
+    NodeDialogList* m_objects = nullptr;
+    NodeDialogList* m_entries = nullptr;
+};
+
+} // namespace qv

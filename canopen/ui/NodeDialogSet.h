@@ -1,0 +1,21 @@
+#pragma once
+// The master and node dialogs as the network view opens them: the master
+// settings for Properties on the master, the node configuration for a
+// slave. Each runs over the copy the view hands it and fills it only on OK.
+#include "canopen/ui/NetworkDialogs.h"
+
+namespace qv {
+
+class NodeDialogSet : public NetworkDialogs {
+public:
+    bool EditMaster(QWidget* parent, const std::vector<CNetworkNode>& nodes,
+                    MasterSettings& settings) override;
+    bool EditNode(QWidget* parent, const std::vector<CNetworkNode>& nodes, size_t index,
+                  NodeConfiguration& configuration) override;
+};
+
+// Installs the dialogs for the network view (SetNetworkDialogs); once at
+// start-up.
+void InstallNodeDialogs();
+
+} // namespace qv

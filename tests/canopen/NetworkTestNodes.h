@@ -1,0 +1,69 @@
+#pragma once
+// Small networks for the CANopen network tests: a master and slaves with
+// the ids, PDOs and identities a test needs, made without EDS files.
+#include "canopen/PdoRules.h"
+#include "document/CNetworkNode.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace qv::test {
+
+inline EdsPdoObject OfferedPdo(int32_t index, int32_t cobId, int32_t mappedLength = 0) {
+    EdsPdoObject pdo;
+    pdo.direction = index < kFirstTxPdoIndex ? 1 : 0;
+    pdo.index = index;
+    pdo.name = index < kFirstTxPdoIndex ? "Receive PDO parameter" : "Transmit PDO parameter";
+    pdo.transmissionType = 255;
+    pdo.cobId = cobId;
+    pdo.mappedLength = mappedLength;
+    return pdo;
+}
+
+inline NodePdo ConfiguredPdo(int32_t index, int32_t cobId) {
+    NodePdo pdo;
+    pdo.index = index;
+    pdo.cobId = cobId;
+    pdo.direction = index < kFirstTxPdoIndex ? kRxDirection : kTxDirection;
+    pdo.name = PdoName(index);
+    return pdo;
+}
+
+// A slave as it stands in a network: kind 1, its position and id, a device
+// with the product name.
+inline CNetworkNode TestSlave(int32_t nodeId, int32_t position, const std::string& product = "IO Module") {
+    CNetworkNode node(1, {}, {});
+    node.eds.productName = product;
+    node.SetKind(1);
+    node.SetPosition(position);
+    node.nodeId = nodeId;
+    return node;
+}
+
+// The master with the id, then a slave per id at positions 1, 2, ...
+inline std::vector<CNetworkNode> TestNetwork(int32_t masterId, std::initializer_list<int32_t> slaveIds) {
+    std::vector<CNetworkNode> nodes{MakeMasterNode()};
+    nodes[0].nodeId = masterId;
+    int32_t position = 1;
+    for (int32_t id : slaveIds)
+        nodes.push_back(TestSlave(id, position++));
+    return nodes;
+}
+
+inline std::vector<int32_t> NodeIds(const std::vector<CNetworkNode>& nodes) {
+    std::vector<int32_t> ids;
+    for (const CNetworkNode& node : nodes)
+        ids.push_back(node.nodeId);
+    return ids;
+}
+
+inline std::vector<int32_t> Positions(const std::vector<CNetworkNode>& nodes) {
+    std::vector<int32_t> positions;
+    for (const CNetworkNode& node : nodes)
+        positions.push_back(node.layoutPosition);
+    return positions;
+}
+
+} // namespace qv::test

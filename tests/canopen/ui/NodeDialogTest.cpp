@@ -1,0 +1,573 @@
+// The master dialog, the node id and COB-ID change and the node
+// configuration dialog through real typing and clicking, offscreen: node ids
+// free in the network, the 90-byte names, COB-IDs of the predefined
+// connection set, and a node that changes only on OK.
+#include "../NetworkTestNodes.h"
+#include "NodeDialogInput.h"
+#include "canopen/NetworkClipboardFile.h"
+#include "canopen/ui/CAutoSdoDlg.h"
+#include "canopen/ui/CCanMasterDlg.h"
+#include "canopen/ui/CCobIdDlg.h"
+#include "canopen/ui/CErrorControlDlg.h"
+#include "canopen/ui/CNodePdoDlg.h"
+#include "canopen/ui/CPdoMapEditDlg.h"
+#include "canopen/ui/CPdoPropDlg.h"
+#include "canopen/ui/NodeDialogSet.h"
+#include "core/services/ResourceStrings.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TempDir.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+
+#include <fstream>
+#include <sstream>
+
+namespace qv::test {
+namespace {
+
+// ---- master -------------------------------------------------------------
+
+TEST(CanMasterDialog, NodeIdMustLieInRangeAndBeFreeAmongTheSlaves) {
+    const auto nodes = TestNetwork(1, {2, 3});
+    struct Case {
+        const char* id;
+        bool accepted;
+        int32_t message; // 0: the data exchange's own message
+    };
+    const Case cases[] = {{"0", false, 0},  {"128", false, 0}, {"1", true, 0},
+                          {"127", true, 0}, {"x", false, 0},   {"3", false, CCanMasterDlg::kIdUsedMessage}};
+    for (const Case& c : cases) {
+        ScriptedUiServices ui;
+        CCanMasterDlg dialog(nodes);
+        dialog.settings = MasterSettingsOf(nodes[0]);
+        ShowDialog(dialog);
+        Retype(EditOf(dialog, CCanMasterDlg::kNodeIdId), c.id);
+        ClickOk(dialog);
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted) << c.id;
+        ASSERT_EQ(ui.shown.size(), c.accepted ? 0u : 1u) << c.id;
+        if (c.message) {
+            EXPECT_EQ(ui.shown[0], ResourceString(c.message));
+        }
+        if (!c.accepted) {
+            EXPECT_TRUE(EditOf(dialog, CCanMasterDlg::kNodeIdId)->hasFocus()) << c.id;
+            EXPECT_EQ(EditOf(dialog, CCanMasterDlg::kNodeIdId)->selectedText(), QString::fromLatin1(c.id))
+                << c.id;
+        }
+    }
+}
+
+TEST(CanMasterDialog, TakesEveryFieldBackOnOk) {
+    ScriptedUiServices ui;
+    auto nodes = TestNetwork(1, {2});
+    CCanMasterDlg dialog(nodes);
+    dialog.settings = MasterSettingsOf(nodes[0]);
+    ShowDialog(dialog);
+    auto* baud = FindControl<QComboBox>(dialog, CCanMasterDlg::kBaudComboId);
+    ASSERT_EQ(baud->count(), 8);
+    EXPECT_EQ(baud->currentIndex(), 7);
+    EXPECT_EQ(baud->itemText(3), "125Kbps");
+    baud->setFocus();
+    QTest::keyClick(baud, Qt::Key_Up);
+    Retype(EditOf(dialog, CCanMasterDlg::kSyncCobIdId), "128"); // decimal: 0x80
+    Retype(EditOf(dialog, CCanMasterDlg::kSyncPeriodId), "20");
+    Retype(EditOf(dialog, CCanMasterDlg::kHeartbeatId), "0"); // heartbeat off
+    Retype(EditOf(dialog, CCanMasterDlg::kNameId), "Line 4");
+    ClickOk(dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.settings, (MasterSettings{1, "Line 4", 128, 20, 0, 6}));
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+// Both dialogs that name a node hold the name to 90 bytes as it is typed
+// or pasted.
+TEST(NodeNames, StopAtNinetyBytesWithTheCaretKept) {
+    const auto nodes = TestNetwork(1, {2});
+    const QString ninety(90, QLatin1Char('n'));
+    CCanMasterDlg master(nodes);
+    CNodePdoDlg node(nodes, 1);
+    node.configuration = NodeConfigurationOf(nodes, 1);
+    const std::pair<QDialog*, int> edits[] = {{&master, CCanMasterDlg::kNameId},
+                                              {&node, CNodePdoDlg::kNameId}};
+    for (const auto& [dialog, id] : edits) {
+        ShowDialog(*dialog);
+        QLineEdit* name = EditOf(*dialog, id);
+        Retype(name, ninety);
+        EXPECT_EQ(name->text(), ninety);
+        name->setCursorPosition(40);
+        QTest::keyClicks(name, "x");
+        EXPECT_EQ(name->text(), ninety);
+        EXPECT_EQ(name->cursorPosition(), 40);
+        // A paste that would make it longer leaves the name as it was.
+        Retype(name, QString(80, QLatin1Char('a')));
+        QGuiApplication::clipboard()->setText(QString(11, QLatin1Char('b')));
+        name->end(false);
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(name->text(), QString(80, QLatin1Char('a')));
+    }
+}
+
+// ---- node id and COB-IDs ---------------------------------------------------
+
+std::vector<NodePdo> PredefinedSetPdos() {
+    return {ConfiguredPdo(0x1400, 0x211), ConfiguredPdo(0x1404, 0x444), ConfiguredPdo(0x1800, 0x191),
+            ConfiguredPdo(0x1803, 0x491), ConfiguredPdo(0x1804, 0x3A0)};
+}
+
+std::vector<int32_t> CobIds(const std::vector<NodePdo>& pdos) {
+    std::vector<int32_t> ids;
+    for (const NodePdo& pdo : pdos)
+        ids.push_back(pdo.cobId);
+    return ids;
+}
+
+void ClickCheckBox(NodeDialogList* list, int row) {
+    const QPoint at(list->columnViewportPosition(0) + 10,
+                    list->rowViewportPosition(row) + list->rowHeight(row) / 2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+TEST(CobIdDialog, OpensWithEveryRowTickedAndUnchanged) {
+    const auto nodes = TestNetwork(1, {17});
+    CCobIdDlg dialog(nodes, 1);
+    dialog.nodeId = 17;
+    dialog.pdos = PredefinedSetPdos();
+    ShowDialog(dialog);
+    auto* list = FindControl<NodeDialogList>(dialog, CCobIdDlg::kPdoListId);
+    ASSERT_EQ(list->rowCount(), 5);
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_TRUE(list->RowChecked(row));
+        EXPECT_EQ(list->CellText(row, 1), list->CellText(row, 3));
+    }
+    EXPECT_EQ(RowTexts(*list, 0), (std::vector<std::string>{"", "211", "-->", "211"}));
+    EXPECT_TRUE(FindControl<QCheckBox>(dialog, CCobIdDlg::kSelectAllId)->isChecked());
+    EXPECT_EQ(EditOf(dialog, CCobIdDlg::kNodeIdId)->text(), "17");
+}
+
+TEST(CobIdDialog, ApplyMovesTickedPdosToThePredefinedSet) {
+    const auto nodes = TestNetwork(1, {17});
+    struct Case {
+        const char* nodeId;
+        int untickedRow; // -1: every row ticked
+        std::vector<int32_t> cobIds;
+        size_t messages;
+    };
+    const Case cases[] = {
+        {"5", -1, {0x205, 0x444, 0x185, 0x485, 0x3A0}, 0},
+        {"5", 2, {0x205, 0x444, 0x191, 0x485, 0x3A0}, 0},
+        // Out of range: reported, and used all the same.
+        {"200", -1, {0x200 + 200, 0x444, 0x180 + 200, 0x480 + 200, 0x3A0}, 1},
+        // COB-IDs past 7FF are refused: nothing changes.
+        {"2000", -1, {0x211, 0x444, 0x191, 0x491, 0x3A0}, 2},
+    };
+    for (const Case& c : cases) {
+        ScriptedUiServices ui;
+        CCobIdDlg dialog(nodes, 1);
+        dialog.nodeId = 17;
+        dialog.pdos = PredefinedSetPdos();
+        ShowDialog(dialog);
+        auto* list = FindControl<NodeDialogList>(dialog, CCobIdDlg::kPdoListId);
+        if (c.untickedRow >= 0) ClickCheckBox(list, c.untickedRow);
+        Retype(EditOf(dialog, CCobIdDlg::kNodeIdId), c.nodeId);
+        ClickButton(dialog, CCobIdDlg::kApplyId);
+        EXPECT_EQ(CobIds(dialog.pdos), c.cobIds) << c.nodeId;
+        EXPECT_EQ(ui.shown.size(), c.messages) << c.nodeId;
+        for (size_t i = 0; i < c.cobIds.size(); ++i)
+            EXPECT_EQ(list->CellText(int(i), 3), HexText(c.cobIds[i])) << c.nodeId;
+        if (c.messages == 2) {
+            EXPECT_EQ(ui.shown[1], ResourceString(CCobIdDlg::kCobIdTooLargeMessage));
+        }
+    }
+}
+
+TEST(CobIdDialog, SelectAllTicksAndUnticksEveryRow) {
+    const auto nodes = TestNetwork(1, {17});
+    CCobIdDlg dialog(nodes, 1);
+    dialog.nodeId = 17;
+    dialog.pdos = PredefinedSetPdos();
+    ShowDialog(dialog);
+    auto* list = FindControl<NodeDialogList>(dialog, CCobIdDlg::kPdoListId);
+    auto* all = FindControl<QCheckBox>(dialog, CCobIdDlg::kSelectAllId);
+    QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(6, all->height() / 2));
+    for (int row = 0; row < list->rowCount(); ++row)
+        EXPECT_FALSE(list->RowChecked(row));
+    Retype(EditOf(dialog, CCobIdDlg::kNodeIdId), "5");
+    ClickButton(dialog, CCobIdDlg::kApplyId);
+    EXPECT_EQ(CobIds(dialog.pdos), CobIds(PredefinedSetPdos()));
+    QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(6, all->height() / 2));
+    for (int row = 0; row < list->rowCount(); ++row)
+        EXPECT_TRUE(list->RowChecked(row));
+}
+
+TEST(CobIdDialog, OkRefusesAnIdThatAnotherNodeHolds) {
+    const auto nodes = TestNetwork(1, {17, 18});
+    struct Case {
+        const char* nodeId;
+        bool accepted;
+    };
+    // The node's own id is no clash; the master's or another slave's is.
+    for (const Case& c : {Case{"17", true}, Case{"18", false}, Case{"1", false}, Case{"200", false}}) {
+        ScriptedUiServices ui;
+        CCobIdDlg dialog(nodes, 1);
+        dialog.nodeId = 17;
+        ShowDialog(dialog);
+        Retype(EditOf(dialog, CCobIdDlg::kNodeIdId), c.nodeId);
+        ClickOk(dialog);
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted) << c.nodeId;
+        EXPECT_EQ(ui.shown.size(), c.accepted ? 0u : 1u) << c.nodeId;
+        if (!c.accepted) {
+            EXPECT_TRUE(EditOf(dialog, CCobIdDlg::kNodeIdId)->hasFocus()) << c.nodeId;
+        }
+    }
+}
+
+// ---- node configuration ----------------------------------------------------
+
+// Master 1, the configured slave 17 at index 1 and a slave 18. The slave's
+// file offers RxPDO 1-3 and TxPDO 1-2 with COB-ID bases of the predefined
+// set, two mappable objects, and holds RxPDO 1 and a TxPDO 4 that its file
+// no longer offers.
+std::vector<CNetworkNode> ConfiguredNetwork() {
+    auto nodes = TestNetwork(1, {17, 18});
+    EdsDevice& eds = nodes[1].eds;
+    eds.productName = "IO Module";
+    eds.vendorId = "0000029C";
+    eds.pdoObjects = {OfferedPdo(0x1400, 0x200), OfferedPdo(0x1401, 0x300), OfferedPdo(0x1402, 0x400),
+                      OfferedPdo(0x1800, 0x180), OfferedPdo(0x1801, 0x280)};
+    eds.pdoObjects[3].inhibitTime = 5;
+    eds.pdoObjects[3].eventTimer = 100;
+    eds.mappableObjects = {{0x6000, 1, "ro", "Read input", 1}, {0x6200, 1, "rw", "Write output", 2}};
+    eds.nodePdos = {ConfiguredPdo(0x1400, 0x211), ConfiguredPdo(0x1803, 0x491)};
+    nodes[1].mapped = 1;
+    nodes[1].rxDataStart = 10;
+    nodes[1].txDataStart = 20;
+    eds.nodePdos[0].dataAddress = 10;
+    return nodes;
+}
+
+void OpenNodeDialog(CNodePdoDlg& dialog, const std::vector<CNetworkNode>& nodes) {
+    dialog.configuration = NodeConfigurationOf(nodes, 1);
+    ShowDialog(dialog);
+}
+
+std::vector<std::string> PdoNames(const std::vector<NodePdo>& pdos) {
+    std::vector<std::string> names;
+    for (const NodePdo& pdo : pdos)
+        names.push_back(pdo.name);
+    return names;
+}
+
+TEST(NodePdoDialog, ShowsTheNodeAndItsPdos) {
+    const auto nodes = ConfiguredNetwork();
+    CNodePdoDlg dialog(nodes, 1);
+    OpenNodeDialog(dialog, nodes);
+    EXPECT_EQ(EditOf(dialog, CNodePdoDlg::kNodeIdId)->text(), "17");
+    EXPECT_EQ(EditOf(dialog, CNodePdoDlg::kNameId)->text(), "IO Module");
+    EXPECT_EQ(FindControl<QLabel>(dialog, CNodePdoDlg::kVendorId)->text(), "0000029C");
+    EXPECT_EQ(FindControl<QLabel>(dialog, CNodePdoDlg::kEmergencyCobIdId)->text(), "91");
+    EXPECT_EQ(FindControl<QLabel>(dialog, CNodePdoDlg::kNodeGuardCobIdId)->text(), "711");
+    EXPECT_EQ(RowTexts(*ListOf(dialog, CNodePdoDlg::kOfferedListId), 0),
+              (std::vector<std::string>{"1400", "Receive PDO parameter", "255", "-", "-"}));
+    EXPECT_EQ(RowTexts(*ListOf(dialog, CNodePdoDlg::kOfferedListId), 3),
+              (std::vector<std::string>{"1800", "Transmit PDO parameter", "255", "5", "100"}));
+    EXPECT_EQ(RowTexts(*ListOf(dialog, CNodePdoDlg::kPdoListId), 1),
+              (std::vector<std::string>{"1803", "491", "Tx", "0", "0", "TxPDO 4"}));
+    for (int id :
+         {CNodePdoDlg::kAddId, CNodePdoDlg::kDeleteId, CNodePdoDlg::kMappingId, CNodePdoDlg::kPropertiesId})
+        EXPECT_FALSE(FindControl<QPushButton>(dialog, id)->isEnabled()) << id;
+}
+
+TEST(NodePdoDialog, AddedPdosKeepAscendingIndexAndNoDoubles) {
+    ScriptedUiServices ui;
+    auto nodes = ConfiguredNetwork();
+    nodes[1].eds.nodePdos.clear();
+    CNodePdoDlg dialog(nodes, 1);
+    OpenNodeDialog(dialog, nodes);
+    auto* offered = ListOf(dialog, CNodePdoDlg::kOfferedListId);
+    auto* pdos = ListOf(dialog, CNodePdoDlg::kPdoListId);
+    // TxPDO 2, then RxPDO 3 (button), RxPDO 1 twice.
+    DoubleClickRow(offered, 4);
+    ClickRow(offered, 2);
+    EXPECT_TRUE(FindControl<QPushButton>(dialog, CNodePdoDlg::kAddId)->isEnabled());
+    ClickButton(dialog, CNodePdoDlg::kAddId);
+    DoubleClickRow(offered, 0);
+    DoubleClickRow(offered, 0);
+    EXPECT_EQ(PdoNames(dialog.configuration.pdos),
+              (std::vector<std::string>{"RxPDO 1", "RxPDO 3", "TxPDO 2"}));
+    EXPECT_EQ(CobIds(dialog.configuration.pdos), (std::vector<int32_t>{0x211, 0x411, 0x291}));
+    ASSERT_EQ(pdos->rowCount(), 3);
+    EXPECT_EQ(pdos->CellText(1, 5), "RxPDO 3");
+    EXPECT_TRUE(ui.shown.empty());
+    // Delete the selected one.
+    ClickRow(pdos, 1);
+    ClickButton(dialog, CNodePdoDlg::kDeleteId);
+    EXPECT_EQ(PdoNames(dialog.configuration.pdos), (std::vector<std::string>{"RxPDO 1", "TxPDO 2"}));
+    EXPECT_FALSE(FindControl<QPushButton>(dialog, CNodePdoDlg::kMappingId)->isEnabled());
+}
+
+TEST(NodePdoDialog, OkChecksTheIdRangeThenOfferedPdosThenFreeIds) {
+    ScriptedUiServices ui;
+    const auto nodes = ConfiguredNetwork();
+    CNodePdoDlg dialog(nodes, 1);
+    OpenNodeDialog(dialog, nodes);
+    auto* id = EditOf(dialog, CNodePdoDlg::kNodeIdId);
+    auto* pdos = ListOf(dialog, CNodePdoDlg::kPdoListId);
+    for (const char* outOfRange : {"0", "128"}) {
+        Retype(id, outOfRange);
+        ClickOk(dialog);
+        EXPECT_TRUE(dialog.isVisible()) << outOfRange;
+        EXPECT_TRUE(id->hasFocus()) << outOfRange;
+    }
+    EXPECT_EQ(ui.shown.size(), 2u);
+    // TxPDO 4 is no longer offered: its row is selected until it is deleted.
+    Retype(id, "18");
+    ClickOk(dialog);
+    ASSERT_EQ(ui.shown.size(), 3u);
+    EXPECT_EQ(ui.shown[2], ResourceString(CNodePdoDlg::kUnofferedPdoMessage));
+    EXPECT_EQ(pdos->FirstSelectedRow(), 1);
+    EXPECT_TRUE(pdos->hasFocus());
+    ClickButton(dialog, CNodePdoDlg::kDeleteId);
+    // 18 and the master's 1 are taken.
+    for (const char* taken : {"18", "1"}) {
+        Retype(id, taken);
+        ClickOk(dialog);
+        EXPECT_EQ(ui.shown.back(), ResourceString(CNodePdoDlg::kIdUsedMessage)) << taken;
+        EXPECT_TRUE(id->hasFocus()) << taken;
+        EXPECT_EQ(id->selectedText(), QString::fromLatin1(taken));
+    }
+    // A new id changes neither the COB-IDs nor the texts shown for them.
+    Retype(id, "20");
+    ClickOk(dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.configuration.nodeId, 20);
+    EXPECT_EQ(CobIds(dialog.configuration.pdos), (std::vector<int32_t>{0x211}));
+    EXPECT_EQ(dialog.configuration.emergencyCobIdText, "91");
+}
+
+TEST(NodePdoDialog, MappingAndPropertiesEditTheSelectedPdo) {
+    ScriptedUiServices ui;
+    const auto nodes = ConfiguredNetwork();
+    CNodePdoDlg dialog(nodes, 1);
+    OpenNodeDialog(dialog, nodes);
+    auto* pdos = ListOf(dialog, CNodePdoDlg::kPdoListId);
+    ClickRow(pdos, 0);
+    WhenDialog(CPdoMapEditDlg::kIdd, [](QDialog* editor) {
+        EXPECT_EQ(FindControl<QLabel>(*editor, CPdoMapEditDlg::kIndexTextId)->text(), "1600h");
+        EXPECT_EQ(FindControl<QLabel>(*editor, CPdoMapEditDlg::kNameId)->text(), "RxPDO 1");
+        DoubleClickRow(FindControl<NodeDialogList>(*editor, CPdoMapEditDlg::kObjectListId), 1);
+        ClickOk(*editor);
+    });
+    ClickButton(dialog, CNodePdoDlg::kMappingId);
+    EXPECT_EQ(dialog.configuration.pdos[0].mappedLength, 2);
+    ASSERT_EQ(dialog.configuration.pdos[0].mapping.size(), 1u);
+    EXPECT_EQ(pdos->CellText(0, 3), "2");
+
+    WhenDialog(CPdoPropDlg::kIdd, [](QDialog* editor) {
+        auto* cobId = FindControl<QLineEdit>(*editor, CPdoPropDlg::kCobIdId);
+        EXPECT_EQ(cobId->text(), "211");
+        EXPECT_FALSE(FindControl<QLineEdit>(*editor, CPdoPropDlg::kEventTimerId)->isEnabled());
+        Retype(cobId, "2a0");
+        auto* combo = FindControl<QComboBox>(*editor, CPdoPropDlg::kTypeComboId);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Home);
+        ClickOk(*editor);
+    });
+    ClickButton(dialog, CNodePdoDlg::kPropertiesId);
+    EXPECT_EQ(dialog.configuration.pdos[0].cobId, 0x2A0);
+    EXPECT_EQ(dialog.configuration.pdos[0].transmissionType, 0);
+    EXPECT_EQ(RowTexts(*pdos, 0), (std::vector<std::string>{"1400", "2A0", "Rx", "2", "0", "RxPDO 1"}));
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST(NodePdoDialog, ChangeOfIdAndCobIdsIsShownEvenAfterCancel) {
+    ScriptedUiServices ui;
+    const auto nodes = ConfiguredNetwork();
+    CNodePdoDlg dialog(nodes, 1);
+    OpenNodeDialog(dialog, nodes);
+    auto* id = EditOf(dialog, CNodePdoDlg::kNodeIdId);
+    WhenDialog(CCobIdDlg::kIdd, [](QDialog* editor) {
+        Retype(FindControl<QLineEdit>(*editor, CCobIdDlg::kNodeIdId), "5");
+        ClickButton(*editor, CCobIdDlg::kApplyId);
+        ClickOk(*editor);
+    });
+    ClickButton(dialog, CNodePdoDlg::kChangeCobIdsId);
+    EXPECT_EQ(dialog.configuration.nodeId, 5);
+    EXPECT_EQ(CobIds(dialog.configuration.pdos), (std::vector<int32_t>{0x205, 0x485}));
+    EXPECT_EQ(id->text(), "5");
+    EXPECT_EQ(ListOf(dialog, CNodePdoDlg::kPdoListId)->CellText(1, 1), "485");
+    // Cancel takes nothing back, but the id typed over is shown again.
+    Retype(id, "9");
+    WhenDialog(CCobIdDlg::kIdd, [](QDialog* editor) {
+        Retype(FindControl<QLineEdit>(*editor, CCobIdDlg::kNodeIdId), "7");
+        ClickButton(*editor, CCobIdDlg::kApplyId);
+        editor->reject();
+    });
+    ClickButton(dialog, CNodePdoDlg::kChangeCobIdsId);
+    EXPECT_EQ(id->text(), "5");
+    EXPECT_EQ(CobIds(dialog.configuration.pdos), (std::vector<int32_t>{0x205, 0x485}));
+}
+
+TEST(NodePdoDialog, AutoSdoAndErrorControlWorkOnCopies) {
+    ScriptedUiServices ui;
+    const auto nodes = ConfiguredNetwork();
+    CNodePdoDlg dialog(nodes, 1);
+    OpenNodeDialog(dialog, nodes);
+    WhenDialog(CAutoSdoDlg::kIdd, [](QDialog* list) {
+        WhenDialog(279, [](QDialog* editor) {
+            Retype(FindControl<QLineEdit>(*editor, 1025), "5");
+            ClickOk(*editor);
+        });
+        ClickButton(*list, CAutoSdoDlg::kAddId);
+        ClickOk(*list);
+    });
+    ClickButton(dialog, CNodePdoDlg::kAutoSdoId);
+    ASSERT_EQ(dialog.configuration.autoSdos.size(), 1u);
+    EXPECT_EQ(dialog.configuration.autoSdos[0].data, "05");
+    WhenDialog(CAutoSdoDlg::kIdd, [](QDialog* list) {
+        ClickRow(FindControl<NodeDialogList>(*list, CAutoSdoDlg::kListId), 0);
+        ClickButton(*list, CAutoSdoDlg::kDeleteId);
+        list->reject();
+    });
+    ClickButton(dialog, CNodePdoDlg::kAutoSdoId);
+    EXPECT_EQ(dialog.configuration.autoSdos.size(), 1u);
+
+    WhenDialog(CErrorControlDlg::kIdd, [](QDialog* editor) {
+        auto* others = FindControl<NodeDialogList>(*editor, CErrorControlDlg::kNodeListId);
+        EXPECT_EQ(others->rowCount(), 2); // the master and slave 18
+        DoubleClickRow(others, 1);
+        Retype(FindControl<QLineEdit>(*editor, CErrorControlDlg::kMasterTimeoutId), "500");
+        ClickOk(*editor);
+    });
+    ClickButton(dialog, CNodePdoDlg::kErrorControlId);
+    EXPECT_EQ(dialog.configuration.errorControl, (ErrorControlSettings{500, 200, 18, 300}));
+}
+
+TEST(NodePdoDialog, ExportCopiesTheNodesEdsFile) {
+    TempDir dir;
+    const std::string source = dir.Path() + "/device.eds";
+    std::string content = "[FileInfo]\r\nFileName=device.eds\r\n";
+    content += std::string(9000, 'x'); // more than two blocks
+    std::ofstream(source, std::ios::binary) << content;
+    auto nodes = ConfiguredNetwork();
+    nodes[1].edsPath = source;
+    const std::string target = dir.Path() + "/copy.eds";
+    ScriptedUiServices ui;
+    ui.saveFiles = {"", target};
+    CNodePdoDlg dialog(nodes, 1);
+    OpenNodeDialog(dialog, nodes);
+    ClickButton(dialog, CNodePdoDlg::kExportId); // cancelled: nothing written
+    EXPECT_FALSE(std::ifstream(target).good());
+    ClickButton(dialog, CNodePdoDlg::kExportId);
+    ASSERT_EQ(ui.saveRequests.size(), 2u);
+    EXPECT_EQ(ui.saveRequests[1].filter, "EDS File(*.eds)|*.eds||");
+    std::ostringstream copied;
+    copied << std::ifstream(target, std::ios::binary).rdbuf();
+    EXPECT_EQ(copied.str(), content);
+}
+
+// What the view gets back: the configuration on OK, nothing on Cancel.
+TEST(NodeDialogSet, NodeConfigurationComesBackOnlyOnOk) {
+    ScriptedUiServices ui;
+    NodeDialogSet dialogs;
+    auto nodes = ConfiguredNetwork();
+    nodes[1].eds.nodePdos.pop_back(); // every PDO offered
+    const NodeConfiguration before = NodeConfigurationOf(nodes, 1);
+    NodeConfiguration configuration = before;
+    WhenDialog(CNodePdoDlg::kIdd, [](QDialog* dialog) {
+        Retype(FindControl<QLineEdit>(*dialog, CNodePdoDlg::kNodeIdId), "30");
+        dialog->reject();
+    });
+    EXPECT_FALSE(dialogs.EditNode(nullptr, nodes, 1, configuration));
+    EXPECT_EQ(configuration, before);
+    WhenDialog(CNodePdoDlg::kIdd, [](QDialog* dialog) {
+        Retype(FindControl<QLineEdit>(*dialog, CNodePdoDlg::kNodeIdId), "30");
+        ClickOk(*dialog);
+    });
+    EXPECT_TRUE(dialogs.EditNode(nullptr, nodes, 1, configuration));
+    EXPECT_EQ(configuration.nodeId, 30);
+    // The master is not a node of this dialog.
+    EXPECT_FALSE(dialogs.EditNode(nullptr, nodes, 0, configuration));
+}
+
+// A slave configured through the dialogs keeps its whole configuration
+// in the record that the project file and the network clipboard store.
+TEST(NodeDialogSet, ConfigurationSurvivesTheNodeRecord) {
+    ScriptedUiServices ui;
+    NodeDialogSet dialogs;
+    auto nodes = ConfiguredNetwork();
+    nodes[1].eds.nodePdos.pop_back();
+    WhenDialog(CNodePdoDlg::kIdd, [](QDialog* dialog) {
+        auto* offered = FindControl<NodeDialogList>(*dialog, CNodePdoDlg::kOfferedListId);
+        auto* pdos = FindControl<NodeDialogList>(*dialog, CNodePdoDlg::kPdoListId);
+        DoubleClickRow(offered, 3); // TxPDO 1
+        WhenDialog(CPdoMapEditDlg::kIdd, [](QDialog* editor) {
+            DoubleClickRow(FindControl<NodeDialogList>(*editor, CPdoMapEditDlg::kObjectListId), 0);
+            ClickOk(*editor);
+        });
+        DoubleClickRow(pdos, 1);
+        WhenDialog(CPdoPropDlg::kIdd, [](QDialog* editor) {
+            Retype(FindControl<QLineEdit>(*editor, CPdoPropDlg::kEventTimerId), "250");
+            ClickOk(*editor);
+        });
+        ClickButton(*dialog, CNodePdoDlg::kPropertiesId);
+        WhenDialog(CAutoSdoDlg::kIdd, [](QDialog* list) {
+            WhenDialog(279, [](QDialog* editor) {
+                Retype(FindControl<QLineEdit>(*editor, 1286), "1017");
+                Retype(FindControl<QLineEdit>(*editor, 1237), "2");
+                Retype(FindControl<QLineEdit>(*editor, 1025), "e8 3");
+                ClickOk(*editor);
+            });
+            ClickButton(*list, CAutoSdoDlg::kAddId);
+            ClickOk(*list);
+        });
+        ClickButton(*dialog, CNodePdoDlg::kAutoSdoId);
+        Retype(FindControl<QLineEdit>(*dialog, CNodePdoDlg::kNodeIdId), "40");
+        Retype(FindControl<QLineEdit>(*dialog, CNodePdoDlg::kNameId), "Valve block");
+        ClickOk(*dialog);
+    });
+    NodeConfiguration configuration = NodeConfigurationOf(nodes, 1);
+    ASSERT_TRUE(dialogs.EditNode(nullptr, nodes, 1, configuration));
+    ApplyNodeConfiguration(nodes[1], configuration);
+    const CNetworkNode& configured = nodes[1];
+    ASSERT_EQ(configured.eds.nodePdos.size(), 2u);
+    EXPECT_EQ(configured.eds.nodePdos[1].mapping.size(), 1u);
+    EXPECT_EQ(configured.eds.nodePdos[1].eventTimer, 250);
+    EXPECT_EQ(configured.autoSdos, (std::vector<AutoSdoEntry>{{"1017", "00", 2, "03E8"}}));
+    EXPECT_EQ(configured.nodeId, 40);
+    EXPECT_EQ(configured.eds.productName, "Valve block");
+
+    std::vector<CNetworkNode> reread;
+    ASSERT_EQ(ParseNetworkClipboard(NetworkClipboardBytes({&configured}), reread), ClipboardReadResult::Read);
+    ASSERT_EQ(reread.size(), 1u);
+    EXPECT_EQ(reread[0].eds.nodePdos, configured.eds.nodePdos);
+    EXPECT_EQ(reread[0].autoSdos, configured.autoSdos);
+    EXPECT_EQ(reread[0].nodeId, 40);
+    EXPECT_EQ(reread[0].eds.productName, "Valve block");
+    EXPECT_EQ(NodeConfigurationOf(reread, 0).errorControl, NodeConfigurationOf(nodes, 1).errorControl);
+}
+
+TEST(NodeDialogSet, MasterSettingsComeBackOnlyOnOk) {
+    ScriptedUiServices ui;
+    NodeDialogSet dialogs;
+    const auto nodes = TestNetwork(1, {2});
+    const MasterSettings before = MasterSettingsOf(nodes[0]);
+    MasterSettings settings = before;
+    WhenDialog(CCanMasterDlg::kIdd, [](QDialog* dialog) {
+        Retype(FindControl<QLineEdit>(*dialog, CCanMasterDlg::kNodeIdId), "9");
+        dialog->reject();
+    });
+    EXPECT_FALSE(dialogs.EditMaster(nullptr, nodes, settings));
+    EXPECT_EQ(settings, before);
+    WhenDialog(CCanMasterDlg::kIdd, [](QDialog* dialog) {
+        Retype(FindControl<QLineEdit>(*dialog, CCanMasterDlg::kNodeIdId), "9");
+        ClickOk(*dialog);
+    });
+    EXPECT_TRUE(dialogs.EditMaster(nullptr, nodes, settings));
+    EXPECT_EQ(settings.nodeId, 9);
+}
+
+} // namespace
+} // namespace qv::test

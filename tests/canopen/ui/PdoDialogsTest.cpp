@@ -1,0 +1,263 @@
+// The PDO properties and PDO mapping dialogs through real typing and
+// clicking, offscreen: transmission types and their entries, the timers of
+// receive PDOs, the COB-ID range, the 8 bytes of a PDO and the entries that
+// match no mappable object.
+#include "NodeDialogInput.h"
+#include "canopen/TransmissionTypes.h"
+#include "canopen/ui/CPdoMapEditDlg.h"
+#include "canopen/ui/CPdoPropDlg.h"
+#include "core/services/ResourceStrings.h"
+#include "platform/qt/QtText.h"
+#include "support/ScriptedUiServices.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace qv::test {
+namespace {
+
+QComboBox* TypeCombo(const QWidget& dialog) {
+    return FindControl<QComboBox>(dialog, CPdoPropDlg::kTypeComboId);
+}
+
+// Chooses the combo entry with the keyboard, as a user does.
+void ChooseEntry(QComboBox* combo, int entry) {
+    combo->setFocus();
+    const int steps = entry - combo->currentIndex();
+    for (int i = 0; i < std::abs(steps); ++i)
+        QTest::keyClick(combo, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+}
+
+TEST(PdoPropDialog, TypeSelectsItsEntry) {
+    struct Case {
+        int32_t type;
+        int entry;
+        int32_t storedOnOk;
+    };
+    // 241 to 253 have no entry: they land 13 lower, and OK stores that type.
+    const Case cases[] = {{0, 0, 0}, {240, 240, 240}, {245, 232, 232}, {254, 241, 254}, {255, 242, 255}};
+    for (const Case& c : cases) {
+        CPdoPropDlg dialog;
+        dialog.transmissionType = c.type;
+        ShowDialog(dialog);
+        EXPECT_EQ(TypeCombo(dialog)->count(), 243);
+        EXPECT_EQ(TypeCombo(dialog)->currentIndex(), c.entry) << c.type;
+        ClickOk(dialog);
+        EXPECT_EQ(dialog.transmissionType, c.storedOnOk) << c.type;
+    }
+    CPdoPropDlg last;
+    last.transmissionType = 255;
+    ShowDialog(last);
+    EXPECT_EQ(ToCodePage(TypeCombo(last)->itemText(242)), TransmissionTypeEntryText(242));
+}
+
+TEST(PdoPropDialog, ChoosingATypeShowsItsMeaningAndOkStoresIt) {
+    CPdoPropDlg dialog;
+    dialog.name = "TxPDO 1";
+    dialog.transmissionType = 255;
+    dialog.cobIdText = "181";
+    ShowDialog(dialog);
+    auto* description = FindControl<QLabel>(dialog, CPdoPropDlg::kDescriptionId);
+    EXPECT_EQ(description->text(), ToQString(TransmissionTypeDescription(255)));
+    ChooseEntry(TypeCombo(dialog), 1);
+    EXPECT_EQ(description->text(), ToQString(TransmissionTypeDescription(1)));
+    EXPECT_EQ(dialog.transmissionType, 255); // taken on OK only
+    ClickOk(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.transmissionType, 1);
+    EXPECT_EQ(dialog.cobIdText, "181");
+}
+
+TEST(PdoPropDialog, TimersAreForTransmitPdosOnly) {
+    for (int32_t receive : {1, 0}) {
+        CPdoPropDlg dialog;
+        dialog.receive = receive;
+        ShowDialog(dialog);
+        EXPECT_EQ(FindControl<QLineEdit>(dialog, CPdoPropDlg::kEventTimerId)->isEnabled(), !receive);
+        EXPECT_EQ(FindControl<QLineEdit>(dialog, CPdoPropDlg::kInhibitTimeId)->isEnabled(), !receive);
+    }
+}
+
+TEST(PdoPropDialog, OkRefusesBadTimersAndCobIdsBeyond7FF) {
+    struct Case {
+        const char* cobId;
+        const char* eventTimer;
+        bool accepted;
+        int focus;
+    };
+    const Case cases[] = {{"7FF", "10", true, 0},
+                          {"800", "10", false, CPdoPropDlg::kCobIdId},
+                          {"", "10", true, 0}, // an empty text is COB-ID 0
+                          {"181", "1x", false, CPdoPropDlg::kEventTimerId}};
+    for (const Case& c : cases) {
+        ScriptedUiServices ui;
+        CPdoPropDlg dialog;
+        ShowDialog(dialog);
+        Retype(FindControl<QLineEdit>(dialog, CPdoPropDlg::kCobIdId), c.cobId);
+        Retype(FindControl<QLineEdit>(dialog, CPdoPropDlg::kEventTimerId), c.eventTimer);
+        ClickOk(dialog);
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted) << c.cobId << c.eventTimer;
+        EXPECT_EQ(ui.shown.size(), c.accepted ? 0u : 1u) << c.cobId << c.eventTimer;
+        if (c.focus) {
+            EXPECT_TRUE(FindControl<QLineEdit>(dialog, c.focus)->hasFocus()) << c.cobId;
+        }
+    }
+    // The COB-ID edit takes hexadecimal digits only, upper-cased.
+    CPdoPropDlg dialog;
+    ShowDialog(dialog);
+    auto* cobId = FindControl<QLineEdit>(dialog, CPdoPropDlg::kCobIdId);
+    Retype(cobId, "1a-g");
+    EXPECT_EQ(cobId->text(), "1A");
+}
+
+EdsMappableObject Mappable(int32_t index, int32_t subIndex, int32_t size, const char* name,
+                           const char* access = "rw") {
+    return {index, subIndex, access, name, size};
+}
+
+// Eight one-byte objects, a four-byte, a three-byte and a read-only one.
+std::vector<EdsMappableObject> TestMappable() {
+    std::vector<EdsMappableObject> objects;
+    for (int32_t sub = 1; sub <= 8; ++sub)
+        objects.push_back(Mappable(0x6000, sub, 1, "Read input"));
+    objects.push_back(Mappable(0x6401, 1, 4, "Long value"));
+    objects.push_back(Mappable(0x6402, 1, 3, "Three bytes"));
+    objects.push_back(Mappable(0x6403, 1, 2, "Status", "ro"));
+    return objects;
+}
+
+NodeDialogList* Objects(const QWidget& dialog) {
+    return FindControl<NodeDialogList>(dialog, CPdoMapEditDlg::kObjectListId);
+}
+
+NodeDialogList* Entries(const QWidget& dialog) {
+    return FindControl<NodeDialogList>(dialog, CPdoMapEditDlg::kEntryListId);
+}
+
+TEST(PdoMapEditDialog, ShowsTheObjectsAndTheEntries) {
+    const auto mappable = TestMappable();
+    CPdoMapEditDlg dialog(mappable);
+    dialog.indexText = "1600h";
+    dialog.name = "RxPDO 1";
+    dialog.entries = {{0x6401, 1, "Long value", 0, 4}};
+    dialog.mappedLength = 4;
+    ShowDialog(dialog);
+    EXPECT_EQ(FindControl<QLabel>(dialog, CPdoMapEditDlg::kIndexTextId)->text(), "1600h");
+    ASSERT_EQ(Objects(dialog)->rowCount(), 11);
+    EXPECT_EQ(RowTexts(*Objects(dialog), 10), (std::vector<std::string>{"6403", "1", "ro", "2", "Status"}));
+    EXPECT_EQ(RowTexts(*Entries(dialog), 0), (std::vector<std::string>{"6401", "1", "4", "Long value", ""}));
+    EXPECT_FALSE(FindControl<QPushButton>(dialog, CPdoMapEditDlg::kAddId)->isEnabled());
+    EXPECT_FALSE(FindControl<QPushButton>(dialog, CPdoMapEditDlg::kDeleteId)->isEnabled());
+}
+
+TEST(PdoMapEditDialog, APdoCarriesAtMostEightBytes) {
+    const auto mappable = TestMappable();
+    struct Case {
+        int32_t mappedBefore;
+        int objectRow;
+        bool accepted;
+    };
+    // Eight bytes and any further object; five bytes and a four- or a
+    // three-byte object; a read-only object maps like any other.
+    const Case cases[] = {{8, 0, false}, {5, 8, false}, {5, 9, true}, {0, 10, true}};
+    for (const Case& c : cases) {
+        ScriptedUiServices ui;
+        CPdoMapEditDlg dialog(mappable);
+        for (int32_t i = 0; i < c.mappedBefore; ++i)
+            dialog.entries.push_back({0x6000, i % 8 + 1, "Read input", 0, 1});
+        dialog.mappedLength = c.mappedBefore;
+        ShowDialog(dialog);
+        DoubleClickRow(Objects(dialog), c.objectRow);
+        const size_t count = size_t(c.mappedBefore) + (c.accepted ? 1 : 0);
+        EXPECT_EQ(dialog.entries.size(), count) << c.objectRow;
+        EXPECT_EQ(Entries(dialog)->rowCount(), int(count)) << c.objectRow;
+        EXPECT_EQ(ui.shown.size(), c.accepted ? 0u : 1u) << c.objectRow;
+        if (!c.accepted) {
+            EXPECT_EQ(ui.shown[0], ResourceString(CPdoMapEditDlg::kTooLongMessage));
+        }
+        const int32_t added = c.accepted ? mappable[size_t(c.objectRow)].size : 0;
+        EXPECT_EQ(dialog.mappedLength, c.mappedBefore + added) << c.objectRow;
+    }
+}
+
+TEST(PdoMapEditDialog, DeleteSubtractsTheEntrysOwnLength) {
+    const auto mappable = TestMappable();
+    ScriptedUiServices ui;
+    CPdoMapEditDlg dialog(mappable);
+    ShowDialog(dialog);
+    // The same object twice, then a three-byte one: 1 + 1 + 3.
+    ClickRow(Objects(dialog), 0);
+    EXPECT_TRUE(FindControl<QPushButton>(dialog, CPdoMapEditDlg::kAddId)->isEnabled());
+    ClickButton(dialog, CPdoMapEditDlg::kAddId);
+    ClickButton(dialog, CPdoMapEditDlg::kAddId);
+    DoubleClickRow(Objects(dialog), 9);
+    EXPECT_EQ(dialog.mappedLength, 5);
+    // Deleting one of the two equal entries takes one byte, not two.
+    ClickRow(Entries(dialog), 1);
+    ClickButton(dialog, CPdoMapEditDlg::kDeleteId);
+    EXPECT_EQ(dialog.mappedLength, 4);
+    EXPECT_FALSE(FindControl<QPushButton>(dialog, CPdoMapEditDlg::kDeleteId)->isEnabled());
+    for (int row : {1, 0}) {
+        ClickRow(Entries(dialog), row);
+        ClickButton(dialog, CPdoMapEditDlg::kDeleteId);
+    }
+    EXPECT_EQ(dialog.mappedLength, 0);
+    EXPECT_TRUE(dialog.entries.empty());
+    ClickOk(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// Whatever the file lists, deleting an entry takes its own length: an
+// object listed twice, or a default entry whose length differs from its
+// object's, leave the mapped length the sum of the entries left.
+TEST(PdoMapEditDialog, DeleteTakesTheEntrysLengthWhateverTheObjectsSay) {
+    struct Case {
+        const char* what;
+        std::vector<EdsMappableObject> mappable;
+        PdoMapEntry entry;
+    };
+    const Case cases[] = {
+        {"object listed twice",
+         {Mappable(0x6000, 1, 1, "Read input"), Mappable(0x6000, 1, 1, "Read input")},
+         {0x6000, 1, "Read input", 0, 1}},
+        {"entry longer than its object",
+         {Mappable(0x6000, 1, 1, "Read input")},
+         {0x6000, 1, "Read input", 0, 2}},
+    };
+    for (const Case& c : cases) {
+        ScriptedUiServices ui;
+        CPdoMapEditDlg dialog(c.mappable);
+        dialog.entries = {c.entry, {0x6401, 1, "Long value", 0, 4}};
+        dialog.mappedLength = c.entry.size + 4;
+        ShowDialog(dialog);
+        ClickRow(Entries(dialog), 0);
+        ClickButton(dialog, CPdoMapEditDlg::kDeleteId);
+        EXPECT_EQ(dialog.mappedLength, 4) << c.what;
+        EXPECT_EQ(dialog.entries.size(), 1u) << c.what;
+    }
+}
+
+TEST(PdoMapEditDialog, AnEntryMatchingNoObjectBlocksOkUntilDeleted) {
+    const auto mappable = TestMappable();
+    ScriptedUiServices ui;
+    CPdoMapEditDlg dialog(mappable);
+    // A default mapping with an object the file does not offer: empty name,
+    // length 0; its mapped length came from the file.
+    dialog.entries = {{0x6000, 1, "Read input", 0, 1}, {0x7000, 1, "", 0, 0}};
+    dialog.mappedLength = 3;
+    ShowDialog(dialog);
+    ClickOk(dialog);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0], ResourceString(CPdoMapEditDlg::kUnmatchedMessage));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Entries(dialog)->FirstSelectedRow(), 1);
+    EXPECT_TRUE(Entries(dialog)->hasFocus());
+    ClickButton(dialog, CPdoMapEditDlg::kDeleteId);
+    EXPECT_EQ(dialog.mappedLength, 3);
+    ClickOk(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.entries.size(), 1u);
+}
+
+} // namespace
+} // namespace qv::test

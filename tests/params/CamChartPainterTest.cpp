@@ -1,0 +1,189 @@
+// The cam chart's drawing: the labels of its axes, where the reference
+// label goes, the curves' points, and the grid alone when there is nothing
+// to scale by.
+#include "params/CamChartPainter.h"
+#include "support/RecordingDrawContext.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace qv {
+namespace {
+
+using test::RecordingDrawContext;
+
+// A client of 460 x 300: plot 60,20-430,260, H = 220, base line 250,
+// middle line 140.
+constexpr Rect kCamClient{0, 0, 460, 300};
+
+using Labels = std::vector<std::string>;
+
+TEST(CamChartPainter, AxisLabels) {
+    struct Case {
+        const char* name;
+        CamChartData chart;
+        Labels slave;
+        Labels velocity;
+        Labels master;
+    };
+    CamChartData bipolar;
+    bipolar.bipolarSlave = true;
+    bipolar.bipolarVelocity = true;
+    bipolar.peakSlope = 3;
+    CamChartData drawn;
+    drawn.masterRange = 1000;
+    drawn.slaveRange = 7;
+    drawn.peakSlope = 250;
+    const Case cases[] = {
+        {"never given a curve",
+         CamChartData{},
+         {"0", "25", "50", "75", "100"},
+         {"0.00", "0.00", "0.00", "0.00", "0.00"},
+         {"0", "60", "120", "180", "240", "300", "360"}},
+        {"bipolar",
+         bipolar,
+         {"-100", "-50", "0", "50", "100"},
+         {"-3.00", "-1.50", "0.00", "1.50", "3.00"},
+         {}},
+        {"integer steps",
+         drawn,
+         {"0", "1", "3", "5", "7"},
+         {"0.00", "62.50", "125.00", "187.50", "250.00"},
+         {"0", "166", "333", "500", "666", "833", "1000"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CamSlaveLabels(c.chart), c.slave) << c.name;
+        EXPECT_EQ(CamVelocityLabels(c.chart), c.velocity) << c.name;
+        if (!c.master.empty()) {
+            EXPECT_EQ(CamMasterLabels(c.chart), c.master) << c.name;
+        }
+    }
+}
+
+// The reference label stays clear of a grid line within 10 pixels: 22
+// pixels up with a leader when the line is below, 10 down when it is above,
+// at r - 6 otherwise.
+TEST(CamChartPainter, ReferenceLabelKeepsClearOfTheGrid) {
+    struct Case {
+        int32_t reference;
+        bool bipolar;
+        int32_t r;        // the reference line's height
+        int32_t labelTop; // the label's top
+        bool leader;
+    };
+    const Case cases[] = {
+        {0, false, 250, 228, true},   // on the lowest line
+        {24, false, 197, 207, true},  // just under the 25 line (y 195)
+        {40, false, 162, 156, false}, // between the lines
+        {100, false, 29, 23, false},  // the top line (250 - 2.2 x 100 truncates to 29): no level above
+        {0, true, 140, 118, true},    // on the middle line of a bipolar axis
+    };
+    for (const Case& c : cases) {
+        CamChartData chart;
+        chart.reference = c.reference;
+        chart.bipolarSlave = c.bipolar;
+        RecordingDrawContext dc;
+        PaintCamChart(dc, kCamClient, chart);
+        const std::string label = std::to_string(c.reference);
+        const auto lines = dc.CallsStartingWith("line 61," + std::to_string(c.r) + "-430,");
+        EXPECT_FALSE(lines.empty()) << c.reference;
+        const int32_t width = int32_t(label.size()) * 8;
+        const std::string text =
+            "textout '" + label + "' " + std::to_string(55 - width) + "," + std::to_string(c.labelTop);
+        EXPECT_NE(std::find(dc.calls.begin(), dc.calls.end(), text), dc.calls.end()) << c.reference;
+        EXPECT_EQ(!dc.CallsStartingWith("line 61," + std::to_string(c.r) + "-55,").empty(), c.leader)
+            << c.reference;
+    }
+}
+
+TEST(CamChartPainter, CurvePoints) {
+    CamChartData chart;
+    chart.hasCurve = true;
+    chart.pointCount = 2;
+    chart.masterRange = 370;
+    chart.slaveRange = 110;
+    chart.peakSlope = 10;
+    chart.closingSlope = -5.9f;
+    chart.bipolarVelocity = true;
+    chart.master[0] = 185;
+    chart.slave[0] = 55;
+    chart.master[1] = 370;
+    chart.slave[1] = 110;
+    chart.slopes[0] = 10.7f;
+    chart.slopes[1] = -10.0f;
+    const Rect plot = CamPlotRect(kCamClient);
+    EXPECT_EQ(plot.left, 60);
+    EXPECT_EQ(plot.bottom, 260);
+    // x = 370 / 370 * master + 60; y = 250 - 2 * slave.
+    EXPECT_EQ(CamPositionCurve(chart, plot),
+              (std::vector<Point>{{60, 250}, {245, 140}, {430, 30}, {430, 250}}));
+    // Bipolar: zero at 140, 11 pixels a unit; values truncated first.
+    EXPECT_EQ(CamVelocityCurve(chart, plot),
+              (std::vector<Point>{{60, 195}, {245, 30}, {430, 250}, {430, 195}}));
+}
+
+// A range or the peak slope of 0 leaves nothing to scale by: the grid alone
+// (without the reference when the slave range is 0), and nothing divides
+// by zero.
+TEST(CamChartPainter, NothingToScaleByDrawsTheGridOnly) {
+    CamChartData base;
+    base.hasCurve = true;
+    base.pointCount = 1;
+    base.master[0] = 10;
+    base.slave[0] = 10;
+    base.peakSlope = 2;
+    struct Case {
+        const char* name;
+        int32_t masterRange;
+        int32_t slaveRange;
+        float peak;
+        size_t polylines;
+    };
+    const Case cases[] = {
+        {"all set", 360, 100, 2, 2},
+        {"master range 0", 0, 100, 2, 0},
+        {"slave range 0", 360, 0, 2, 0},
+        {"peak slope 0", 360, 100, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CamChartData chart = base;
+        chart.masterRange = c.masterRange;
+        chart.slaveRange = c.slaveRange;
+        chart.peakSlope = c.peak;
+        RecordingDrawContext dc;
+        PaintCamChart(dc, kCamClient, chart);
+        EXPECT_EQ(dc.CallsStartingWith("polyline").size(), c.polylines) << c.name;
+        EXPECT_EQ(dc.SavedDepth(), 0u) << c.name;
+    }
+}
+
+// Tables at the ends of the value range: labels in full, the reference far
+// outside the plot, a slope beyond the int32 range; nothing overflows.
+TEST(CamChartPainter, ExtremeValues) {
+    CamChartData chart;
+    chart.hasCurve = true;
+    chart.pointCount = 2;
+    chart.masterRange = INT32_MAX;
+    chart.slaveRange = INT32_MAX;
+    chart.reference = INT32_MIN;
+    chart.peakSlope = 3e9f;
+    chart.master[0] = 1;
+    chart.slave[0] = INT32_MIN + 1;
+    chart.master[1] = INT32_MAX;
+    chart.slave[1] = INT32_MAX;
+    chart.slopes[0] = -4e9f;
+    EXPECT_EQ(CamSlaveLabels(chart), (Labels{"0", "536870911", "1073741823", "1610612735", "2147483647"}));
+    EXPECT_EQ(CamMasterLabels(chart).back(), "2147483647");
+    RecordingDrawContext dc;
+    PaintCamChart(dc, kCamClient, chart);
+    EXPECT_EQ(dc.CallsStartingWith("polyline").size(), 2u);
+    EXPECT_FALSE(dc.CallsStartingWith("line 61,470-430,470").empty());
+    chart.slaveRange = 1; // the reference 220 x 2^31 pixels down: held
+    RecordingDrawContext held;
+    PaintCamChart(held, kCamClient, chart);
+    EXPECT_FALSE(held.CallsStartingWith("line 61,16777216-430,16777216").empty());
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,326 @@
+// The cam table dialog 30757 driven by clicks and keys: in-place edits of
+// the master and slave cells, the checks that refuse a table, switching
+// tables, drawing a curve, OK and Cancel on the caller's set, cam files,
+// and a write and read of a table against the fake controller through the
+// link worker; its screenshots in the three interface languages.
+#include "controls/ui/CGridListCtrl.h"
+#include "controls/ui/CellEditBase.h"
+#include "link/RoadRunner.h"
+#include "params/CamFile.h"
+#include "params/ui/CCamChart.h"
+#include "params/ui/CCamTableDlg.h"
+#include "platform/File.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/UserInput.h"
+#include "support/FakeLinkRig.h"
+#include "support/ModelCodes.h"
+#include "support/ResourceLibrary.h"
+#include "support/TempDir.h"
+#include "support/ui/EventLoopUiServices.h"
+#include "support/ui/InterfaceLanguage.h"
+#include "support/ui/Screenshot.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace qv {
+namespace {
+
+using test::ShowActive;
+using test::TypeText;
+
+class CamTableDialog : public ::testing::Test {
+protected:
+    void SetUp() override { test::UseResourceLibrary(); }
+
+    std::unique_ptr<CCamTableDlg> Open(CCamTableDlg::Transfers transfers = {}) {
+        auto dialog = std::make_unique<CCamTableDlg>(tables, std::move(transfers));
+        EXPECT_TRUE(ShowActive(*dialog));
+        return dialog;
+    }
+    // Clicks the cell and types the text into its editor, then Enter.
+    static void EditCell(CCamTableDlg& dialog, int32_t row, int32_t column, const QString& text) {
+        CGridListCtrl* list = dialog.List();
+        list->EnsureVisible(row);
+        const Rect cell = list->Geometry().SubItemRect(row, column);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+        CellEditBase* editor = list->OpenEditor();
+        ASSERT_NE(editor, nullptr) << row << "," << column;
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        TypeText(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    static void SetField(CCamTableDlg& dialog, int id, const QString& text) {
+        auto* edit = FindControl<QLineEdit>(dialog, id);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        TypeText(edit, text);
+    }
+    static void Click(CCamTableDlg& dialog, int id) {
+        QTest::mouseClick(FindControl<QPushButton>(dialog, id), Qt::LeftButton);
+    }
+    // A curve of four points over the cycle 400.
+    static void EnterCurve(CCamTableDlg& dialog) {
+        SetField(dialog, CCamTableDlg::kIdCycle, QStringLiteral("400"));
+        const char* points[][2] = {{"100", "50"}, {"200", "150"}, {"300", "-60"}, {"400", "0"}};
+        for (int row = 0; row < 4; ++row) {
+            EditCell(dialog, row, CCamTableDlg::kMasterColumn, QString::fromLatin1(points[row][0]));
+            EditCell(dialog, row, CCamTableDlg::kSlaveColumn, QString::fromLatin1(points[row][1]));
+        }
+    }
+
+    test::EventLoopUiServices ui;
+    CamTableSet tables;
+};
+
+TEST_F(CamTableDialog, OpensOnTableZeroWithItsParameters) {
+    tables.master[0][0] = 10;
+    tables.slave[0][0] = -3;
+    tables.cycleLength[0] = 500;
+    tables.modeIndex[0] = 2;
+    tables.value1022[0] = 7;
+    auto dialog = Open();
+    EXPECT_EQ(dialog->objectName(), QStringLiteral("30757"));
+    CGridListCtrl* list = dialog->List();
+    ASSERT_EQ(list->Content().ItemCount(), 128);
+    EXPECT_EQ(list->GetItemText(0, 1), "001");
+    EXPECT_EQ(list->GetItemText(127, 1), "128");
+    EXPECT_EQ(list->GetItemText(0, 2), "10");
+    EXPECT_EQ(list->GetItemText(0, 3), "-3");
+    EXPECT_EQ(FindControl<QLineEdit>(*dialog, CCamTableDlg::kIdCycle)->text(), QStringLiteral("500"));
+    EXPECT_EQ(FindControl<QLineEdit>(*dialog, CCamTableDlg::kIdValue1022)->text(), QStringLiteral("7"));
+    EXPECT_EQ(FindControl<QComboBox>(*dialog, CCamTableDlg::kIdMode)->currentIndex(), 2);
+    EXPECT_EQ(FindControl<QComboBox>(*dialog, CCamTableDlg::kIdTable)->count(), 8);
+    EXPECT_FALSE(FindControl<QWidget>(*dialog, CCamTableDlg::kIdWrite)->isEnabled()) << "not connected";
+    EXPECT_FALSE(FindControl<QWidget>(*dialog, CCamTableDlg::kIdRead)->isEnabled());
+    EXPECT_FALSE(FindControl<QWidget>(*dialog, CCamTableDlg::kIdClear)->isVisible());
+    // Columns 0 and 1 open no editor.
+    const Rect number = list->Geometry().SubItemRect(3, 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(number.left + 4, number.top + 4));
+    EXPECT_EQ(list->OpenEditor(), nullptr);
+}
+
+// OK stores the edited table when it passes its check and stays open with
+// the check's message otherwise; Cancel leaves nothing.
+TEST_F(CamTableDialog, OkChecksTheTableAndCancelKeepsNothing) {
+    struct Case {
+        const char* name;
+        int row;
+        const char* master;
+        const char* slave;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"empty slave cell", 2, "300", "", "第3行数据不完整!"},
+        {"master above the cycle", 1, "2000", "5", "主轴值超出最大值!"},
+        {"descending master", 1, "50", "5", "主轴值必须递增!"},
+    };
+    for (const Case& c : cases) {
+        auto dialog = Open();
+        SetField(*dialog, CCamTableDlg::kIdCycle, QStringLiteral("1024"));
+        EditCell(*dialog, 0, CCamTableDlg::kMasterColumn, QStringLiteral("100"));
+        EditCell(*dialog, 0, CCamTableDlg::kSlaveColumn, QStringLiteral("5"));
+        EditCell(*dialog, c.row, CCamTableDlg::kMasterColumn, QString::fromLatin1(c.master));
+        EditCell(*dialog, c.row, CCamTableDlg::kSlaveColumn, QString::fromLatin1(c.slave));
+        ui.shown.clear();
+        Click(*dialog, kIdOk);
+        EXPECT_TRUE(dialog->isVisible()) << c.name;
+        ASSERT_EQ(ui.shown.size(), 1u) << c.name;
+        EXPECT_EQ(ToUtf8(ui.shown[0]), c.message) << c.name;
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    }
+
+    auto dialog = Open();
+    EnterCurve(*dialog);
+    SetField(*dialog, CCamTableDlg::kIdValue1022, QStringLiteral("-20"));
+    Click(*dialog, kIdOk);
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->Tables().master[0][3], 400);
+    EXPECT_EQ(dialog->Tables().slave[0][2], -60);
+    EXPECT_EQ(dialog->Tables().cycleLength[0], 400);
+    EXPECT_EQ(dialog->Tables().value1022[0], -20);
+}
+
+// Switching away from a table stores it when it passes its check, keeps its
+// rows taken so far when it fails, and shows the chosen table with an
+// empty chart.
+TEST_F(CamTableDialog, SwitchingTables) {
+    tables.master[3][0] = 42;
+    tables.slave[3][0] = 43;
+    tables.cycleLength[3] = 100;
+    auto dialog = Open();
+    EnterCurve(*dialog);
+    auto* table = FindControl<QComboBox>(*dialog, CCamTableDlg::kIdTable);
+    table->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_EQ(dialog->CurrentTable(), 3);
+    EXPECT_EQ(dialog->Tables().cycleLength[0], 400) << "table 0 passed and was stored";
+    EXPECT_EQ(dialog->Tables().master[0][1], 200);
+    EXPECT_EQ(dialog->List()->GetItemText(0, 2), "42");
+    EXPECT_EQ(FindControl<QLineEdit>(*dialog, CCamTableDlg::kIdCycle)->text(), QStringLiteral("100"));
+    EXPECT_FALSE(dialog->Chart()->Chart().hasCurve);
+
+    // Table 3 fails (a master value above 100): its rows are taken, its
+    // parameters are not.
+    EditCell(*dialog, 1, CCamTableDlg::kMasterColumn, QStringLiteral("500"));
+    SetField(*dialog, CCamTableDlg::kIdValue1093, QStringLiteral("9"));
+    ui.shown.clear();
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Up);
+    EXPECT_EQ(dialog->CurrentTable(), 2);
+    EXPECT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(dialog->Tables().master[3][1], 500);
+    EXPECT_EQ(dialog->Tables().value1093[3], 0);
+}
+
+TEST_F(CamTableDialog, DrawingACurve) {
+    auto dialog = Open();
+    EnterCurve(*dialog);
+    Click(*dialog, CCamTableDlg::kIdDraw);
+    const CamChartData& chart = dialog->Chart()->Chart();
+    EXPECT_TRUE(chart.hasCurve);
+    EXPECT_EQ(chart.pointCount, 4);
+    EXPECT_EQ(chart.masterRange, 400);
+    EXPECT_EQ(chart.slaveRange, 150);
+    EXPECT_TRUE(chart.bipolarSlave);
+    EXPECT_FLOAT_EQ(chart.slopes[1], -210.0f);
+    EXPECT_FLOAT_EQ(chart.peakSlope, 210.0f);
+    EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_30757_cam_curve")).isEmpty());
+}
+
+// A file saved from the dialog loads back whole; a damaged file is refused
+// with its message and leaves the tables as they were.
+TEST_F(CamTableDialog, SaveAndLoadCamFiles) {
+    test::TempDir dir;
+    const std::string path = dir.File("cams.ecm");
+    {
+        auto dialog = Open();
+        EnterCurve(*dialog);
+        ui.saveFiles.push_back(path);
+        Click(*dialog, CCamTableDlg::kIdSave);
+        ASSERT_EQ(ui.saveRequests.size(), 1u);
+        EXPECT_EQ(ui.saveRequests[0].defaultExtension, "ecm");
+        EXPECT_NE(ui.saveRequests[0].filter.find("*.ecm"), std::string::npos);
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    }
+    const CamFileRead saved = ReadCamFile(path);
+    ASSERT_EQ(saved.message, 0);
+    EXPECT_EQ(saved.tables.set.master[0][3], 400);
+
+    auto dialog = Open();
+    ui.openFiles.push_back(path);
+    Click(*dialog, CCamTableDlg::kIdLoad);
+    EXPECT_EQ(dialog->List()->GetItemText(2, 3), "-60");
+    EXPECT_EQ(FindControl<QLineEdit>(*dialog, CCamTableDlg::kIdCycle)->text(), QStringLiteral("400"));
+
+    const std::string damaged = dir.File("damaged.ecm");
+    ASSERT_TRUE(WriteFileAtomically(damaged, std::string(100, '\0')));
+    ui.openFiles.push_back(damaged);
+    ui.shown.clear();
+    Click(*dialog, CCamTableDlg::kIdLoad);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ToUtf8(ui.shown[0]), "不是有效的凸轮表文件!");
+    EXPECT_EQ(dialog->List()->GetItemText(2, 3), "-60");
+}
+
+// The transfer host of the test: records the messages, agrees to every
+// question.
+class CamDialogHost : public CamTransferHost {
+public:
+    void ShowMessage(int32_t id) override {
+        std::lock_guard lock(mutex);
+        messages.push_back(id);
+    }
+    bool AskOkCancel(int32_t, int32_t) override { return true; }
+    void SetRunStatePane(int32_t) override {}
+    std::vector<int32_t> Messages() {
+        std::lock_guard lock(mutex);
+        return messages;
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<int32_t> messages;
+};
+
+// Write the current table to the fake controller and read it back into
+// another table's rows, each on the link worker.
+TEST_F(CamTableDialog, WriteAndReadAgainstTheFakeController) {
+    test::FakeLinkRig rig;
+    ASSERT_TRUE(rig.Connect(test::Transport::Pty));
+    rig.Fake().SetModelCode(test::kMv300Code);
+    rig.Fake().SetVersion(8);
+    RoadRunner runner;
+    CamDialogHost host;
+    CCamTableDlg::Transfers transfers;
+    transfers.write = [&](CamTableWrite write, std::function<void(bool)> done) {
+        return runner.Start<bool>([&, write] { return WriteCamTableToPlc(rig.state, host, write); },
+                                  std::move(done), false);
+    };
+    transfers.read = [&](int32_t table, std::function<void(CamTableRead)> done) {
+        return runner.Start<CamTableRead>([&, table] { return ReadCamTableFromPlc(rig.state, host, table); },
+                                          std::move(done), false);
+    };
+    tables.master[5][30] = 77; // past the table read into it: cleared
+    auto dialog = Open(transfers);
+    EnterCurve(*dialog);
+    SetField(*dialog, CCamTableDlg::kIdValue1093, QStringLiteral("12"));
+    Click(*dialog, CCamTableDlg::kIdWrite);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->TransferRunning(); }, 20000));
+    EXPECT_EQ(host.Messages(), (std::vector<int32_t>{kMsgCamWritten}));
+    EXPECT_EQ(rig.Fake().Cam(0).pointCount, 4);
+    EXPECT_EQ(rig.Fake().Cam(0).value1093, 12);
+
+    // The controller's table 0 read into table 5's rows.
+    rig.Fake().SetCam(5, rig.Fake().Cam(0));
+    auto* table = FindControl<QComboBox>(*dialog, CCamTableDlg::kIdTable);
+    table->setCurrentIndex(5);
+    Click(*dialog, CCamTableDlg::kIdRead);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->TransferRunning(); }, 20000));
+    EXPECT_EQ(host.Messages(), (std::vector<int32_t>{kMsgCamWritten, kMsgCamRead}));
+    EXPECT_EQ(dialog->List()->GetItemText(3, 2), "400");
+    EXPECT_EQ(dialog->List()->GetItemText(2, 3), "-60");
+    EXPECT_EQ(dialog->List()->GetItemText(30, 2), "0");
+    EXPECT_EQ(FindControl<QLineEdit>(*dialog, CCamTableDlg::kIdValue1093)->text(), QStringLiteral("12"));
+    EXPECT_EQ(FindControl<QLineEdit>(*dialog, CCamTableDlg::kIdCycle)->text(), QStringLiteral("400"));
+
+    // A write without points is refused before the line.
+    rig.Fake().ClearFrames();
+    table->setCurrentIndex(6);
+    ui.shown.clear();
+    Click(*dialog, CCamTableDlg::kIdWrite);
+    EXPECT_FALSE(dialog->TransferRunning());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0], "No data Entered!");
+    EXPECT_TRUE(rig.Fake().Frames().empty());
+}
+
+TEST_F(CamTableDialog, ScreenshotsInEachLanguage) {
+    for (const test::InterfaceLanguage& language : test::kInterfaceLanguages) {
+        SCOPED_TRACE(language.name);
+        test::InterfaceLanguageScope scope(language.language);
+        auto dialog = Open();
+        EnterCurve(*dialog);
+        Click(*dialog, CCamTableDlg::kIdDraw);
+        EXPECT_FALSE(dialog->windowTitle().isEmpty());
+        EXPECT_FALSE(
+            test::SaveScreenshot(*dialog, QStringLiteral("dialog_30757_cam_tables_%1").arg(language.name))
+                .isEmpty());
+        test::ExpectTextsFitWithoutOverlap(*dialog);
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    }
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,116 @@
+// The A/D and D/A channel dialogs stepping through the chain's channels,
+// the mode buttons of the module kinds, and the digital module settings.
+#include "ParamsUiSupport.h"
+#include "params/ChannelModes.h"
+#include "params/ui/CAdChannelDlg.h"
+#include "params/ui/CDaChannelDlg.h"
+#include "params/ui/CDigitalModuleDlg.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QRadioButton>
+
+namespace qv::test {
+namespace {
+
+using ChannelDialogs = ParamsUiTest;
+
+QString Caption(QWidget& dialog, int group) {
+    return FindControl<QGroupBox>(dialog, group)->title();
+}
+QRadioButton* Radio(QWidget& dialog, int id) {
+    return FindControl<QRadioButton>(dialog, id);
+}
+
+TEST_F(ChannelDialogs, AdDialogStepsThroughTheChannelsAndStoresEachMode) {
+    AddModules({30}); // KVX03-8AD: channels 1-8
+    CAdChannelDlg dialog(*doc, 1);
+    ASSERT_TRUE(ShowActive(dialog));
+    EXPECT_EQ(Caption(dialog, CAdChannelDlg::kIdGroup), QString::fromUtf8("A1--第1个扩展的AD通道1"));
+    ModifiedMarks marks;
+    ClickRadio(dialog, 1046); // mode 2
+    Click(dialog, CAdChannelDlg::kIdNext);
+    ClickRadio(dialog, 1048); // mode 3
+    for (int i = 0; i < 6; ++i)
+        Click(dialog, CAdChannelDlg::kIdNext);
+    EXPECT_EQ(dialog.Channel(), 8);
+    EXPECT_EQ(Caption(dialog, CAdChannelDlg::kIdGroup), QString::fromUtf8("A8--第1个扩展的AD通道8"));
+    Click(dialog, CAdChannelDlg::kIdNext);
+    EXPECT_EQ(dialog.Channel(), 8);
+    EXPECT_EQ(doc->parameters.adChannelModes[0], 0x32);
+    EXPECT_GT(marks.count, 0);
+    Click(dialog, CAdChannelDlg::kIdPrevious);
+    EXPECT_EQ(dialog.Channel(), 7);
+    // Cancel keeps what the steps stored.
+    Click(dialog, kIdCancel);
+    EXPECT_EQ(doc->parameters.adChannelModes[0], 0x32);
+}
+
+TEST_F(ChannelDialogs, A4RdChannelOffersItsOwnModes) {
+    AddModules({201}); // KVX04-4RD
+    SetChannelMode(doc->parameters.adChannelModes, 1, 1);
+    CAdChannelDlg dialog(*doc, 1);
+    ASSERT_TRUE(ShowActive(dialog));
+    EXPECT_FALSE(Radio(dialog, 1044)->isVisible());
+    for (int id : {1030, 1076, 1052, 1054, 1061})
+        EXPECT_FALSE(Radio(dialog, id)->isChecked()) << id;
+    EXPECT_TRUE(Radio(dialog, 1076)->isEnabled());
+    EXPECT_FALSE(Radio(dialog, 1052)->isEnabled());
+    EXPECT_FALSE(SaveScreenshot(dialog, QStringLiteral("dialog_197_ad_channel_4rd")).isEmpty());
+    ClickRadio(dialog, 1076);
+    Click(dialog, kIdOk);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(GetChannelMode(doc->parameters.adChannelModes, 1), 4);
+}
+
+TEST_F(ChannelDialogs, DaDialogStepsThroughTheOutputs) {
+    AddModules({8, 240}); // AO1-2, AO3-4
+    SetChannelMode(doc->parameters.daChannelModes, 3, 7);
+    CDaChannelDlg dialog(*doc, 3);
+    ASSERT_TRUE(ShowActive(dialog));
+    EXPECT_EQ(Caption(dialog, CDaChannelDlg::kIdGroup), QString::fromUtf8("DA3--第2个扩展的DA通道1"));
+    EXPECT_TRUE(Radio(dialog, 1030)->isChecked()); // 7 shown as 0
+    ClickRadio(dialog, 1076);
+    Click(dialog, CDaChannelDlg::kIdNext);
+    Click(dialog, CDaChannelDlg::kIdNext);
+    EXPECT_EQ(dialog.Channel(), 4);
+    Click(dialog, CDaChannelDlg::kIdPrevious);
+    Click(dialog, CDaChannelDlg::kIdPrevious);
+    Click(dialog, CDaChannelDlg::kIdPrevious);
+    Click(dialog, CDaChannelDlg::kIdPrevious);
+    EXPECT_EQ(dialog.Channel(), 1);
+    EXPECT_EQ(GetChannelMode(doc->parameters.daChannelModes, 3), 4);
+    EXPECT_FALSE(SaveScreenshot(dialog, QStringLiteral("dialog_198_da_channel")).isEmpty());
+}
+
+TEST_F(ChannelDialogs, DigitalModuleSettingsFollowTheFamilyAndRefuseValuesAbove60) {
+    for (int32_t family : {2, 0}) {
+        CDigitalModuleDlg dialog(*doc, family);
+        ASSERT_TRUE(ShowActive(dialog));
+        EXPECT_EQ(Radio(dialog, 1030)->isEnabled(), family == 2);
+        EXPECT_EQ(Radio(dialog, 1044)->isEnabled(), family == 2);
+        Click(dialog, kIdCancel);
+    }
+    CDigitalModuleDlg dialog(*doc, 2);
+    ASSERT_TRUE(ShowActive(dialog));
+    auto* value = FindControl<QLineEdit>(dialog, CDigitalModuleDlg::kIdValue);
+    EXPECT_FALSE(value->isEnabled()); // option B 1
+    ClickRadio(dialog, 1046);
+    EXPECT_TRUE(value->isEnabled());
+    ClickRadio(dialog, 1048);
+    EXPECT_FALSE(value->isEnabled());
+    ClickRadio(dialog, 1046);
+    ClickRadio(dialog, 1030);
+    Retype(dialog, CDigitalModuleDlg::kIdValue, QStringLiteral("61"));
+    Click(dialog, kIdOk);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(ui.shown.size(), 1u);
+    Retype(dialog, CDigitalModuleDlg::kIdValue, QStringLiteral("60"));
+    ModifiedMarks marks;
+    Click(dialog, kIdOk);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(doc->ioSettings, (IoAllocationSettings{60, 0, 0}));
+    EXPECT_EQ(marks.count, 1);
+}
+
+} // namespace
+} // namespace qv::test
