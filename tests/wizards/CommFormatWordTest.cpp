@@ -1,0 +1,36 @@
+#include "wizards/CommFormatWord.h"
+
+#include <gtest/gtest.h>
+
+namespace qv::wizards {
+namespace {
+
+TEST(CommFormatWord, SettingsGiveTheWordAndItsOperand) {
+    struct Case {
+        CommFormat format;
+        int family;
+        const char* operand;
+    };
+    const Case cases[] = {
+        // 8 data bits, even parity, 1 stop bit, 19200 baud (long list index 6).
+        {{true, CommParity::Even, false, 6}, 0, "H87"},
+        // 7 data bits, no parity, 2 stop bits, 300 baud.
+        {{false, CommParity::None, true, 0}, 0, "H28"},
+        // The short list starts at code 6.
+        {{true, CommParity::Odd, false, 1}, 4, "H73"},
+        {{true, CommParity::None, false, 0, true, true}, 1, "H321"},
+        {{true, CommParity::None, false, 0, false, false, true}, 2, "H2021"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CommFormatOperand(CommFormatWord(c.format, c.family)), c.operand) << c.operand;
+    }
+}
+
+TEST(CommFormatWord, PortsHaveTheirRegisters) {
+    EXPECT_EQ(CommFormatRegister(0), "D8120");
+    EXPECT_EQ(CommFormatRegister(1), "D8320");
+    EXPECT_EQ(CommFormatRegister(2), "D8300");
+}
+
+} // namespace
+} // namespace qv::wizards
