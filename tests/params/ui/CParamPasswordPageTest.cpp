@@ -10,6 +10,7 @@
 #include "link/PlcPasswordCommands.h"
 #include "link/ui/CPasswordInputDlg.h"
 #include "link/ui/RoadPrompts.h"
+#include "platform/DialogData.h"
 #include "platform/UiThreadCall.h"
 #include "support/AsciiFrame.h"
 #include "support/FakeLinkRig.h"
@@ -90,6 +91,32 @@ TEST_F(ParamPasswordPage, OkKeepsTheValuesAndWarnsOnlyWhenTheyDiffer) {
     Retype(offline, CParamPasswordPage::kIdValues[1], QStringLiteral("99"));
     offline.OnOK();
     EXPECT_EQ(ids.pendingPorts[1], 2);
+}
+
+// Each of the four values is one byte of the controller: a value outside
+// 0-255, or no number, is refused with the data exchange's message and
+// none of the values is kept.
+TEST_F(ParamPasswordPage, OkRefusesAValueOutside0To255) {
+    context.firmwareVersion = 1501;
+    const struct {
+        int field;
+        const char* text;
+        std::string message;
+    } cases[] = {
+        {CParamPasswordPage::kIdValues[2], "256", IntegerRangeMessage(0, 255)},
+        {CParamPasswordPage::kIdValues[3], "-1", IntegerRangeMessage(0, 255)},
+        {CParamPasswordPage::kIdValues[1], "x", IntegerMessage()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CParamPasswordPage page(context);
+        ASSERT_TRUE(ShowActive(page));
+        Retype(page, c.field, QString::fromLatin1(c.text));
+        ui.shown.clear();
+        page.OnOK();
+        EXPECT_EQ(ui.shown, std::vector<std::string>{c.message});
+        EXPECT_EQ(ids.pendingPorts, (std::array<int32_t, 4>{1, 2, 3, 4}));
+    }
 }
 
 TEST_F(ParamPasswordPage, PasswordButtonsRunTheControllerPasswordCommands) {
