@@ -2,6 +2,7 @@
 
 #include "controls/Draw3dRect.h"
 #include "monitor/ScopeTracePoints.h"
+#include "monitor/ScopeTraceSpans.h"
 #include "platform/ByteString.h"
 
 namespace qv {
@@ -26,8 +27,24 @@ Font ScopeLabelFont() {
 }
 
 // Text whose right end sits at x, on the base line y.
-void ScopeTextRightOnBaseline(DrawContext& dc, int32_t x, int32_t y, const std::string& text, int32_t ascent) {
+void ScopeTextRightOnBaseline(DrawContext& dc, int32_t x, int32_t y, const std::string& text,
+                              int32_t ascent) {
     dc.TextOut({x - dc.GetTextExtent(text).cx, y - ascent}, text);
+}
+
+// One rectangle for each run of neighbouring columns with the same span.
+void FillScopeSpans(DrawContext& dc, int32_t firstColumn, const std::vector<ScopeSpan>& spans,
+                    Colour colour) {
+    size_t i = 0;
+    while (i < spans.size()) {
+        const ScopeSpan span = spans[i];
+        size_t j = i + 1;
+        while (j < spans.size() && spans[j] == span)
+            ++j;
+        if (!span.Empty())
+            dc.FillRect({firstColumn + int32_t(i), span.top, firstColumn + int32_t(j), span.bottom}, colour);
+        i = j;
+    }
 }
 
 } // namespace
@@ -60,15 +77,18 @@ void ScopePainter::PaintPlot(DrawContext& dc, const ScopeChart& chart, const Sco
         dc.DrawLine({x, g.plot.top}, {x, g.plot.bottom});
 
     const ScopeSamples& samples = chart.Samples();
+    const Rect bounds = g.clip.Bounds();
     for (int32_t trace = 0; trace < chart.TraceCount(); ++trace) {
-        if (drawing == ScopeTraceDrawing::Columns)
-            ScopeTraceColumns(samples, size_t(trace), g, chart.m_dSecondsPerDiv, chart.GetValueScale(),
-                              m_points);
-        else
+        if (drawing == ScopeTraceDrawing::EverySample) {
             ScopeTracePolyline(samples, size_t(trace), g, chart.m_dSecondsPerDiv, chart.GetValueScale(),
                                m_points);
-        dc.SetPen({PenStyle::Solid, kScopeTraceWidth, chart.TraceColour(trace)});
-        dc.DrawPolyline(m_points);
+            dc.SetPen({PenStyle::Solid, kScopeTraceWidth, chart.TraceColour(trace)});
+            dc.DrawPolyline(m_points);
+            continue;
+        }
+        ScopeTraceColumns(samples, size_t(trace), g, chart.m_dSecondsPerDiv, chart.GetValueScale(), m_points);
+        ScopeTraceSpans(m_points, kScopeTraceWidth, bounds.left, bounds.right, m_spans);
+        FillScopeSpans(dc, bounds.left, m_spans, chart.TraceColour(trace));
     }
 }
 
@@ -92,8 +112,8 @@ void ScopePainter::PaintLabels(DrawContext& dc, const ScopeChart& chart, const S
         dc.SetTextColour(channel.colour);
         const int32_t y = g.zeroY + 10 * (i + 1);
         if (y <= g.plot.bottom)
-            ScopeTextRightOnBaseline(dc, x, y - 5 * n, ScopeValueText((channel.minimum + channel.maximum) / 2.0),
-                                ascent);
+            ScopeTextRightOnBaseline(dc, x, y - 5 * n,
+                                     ScopeValueText((channel.minimum + channel.maximum) / 2.0), ascent);
         ScopeTextRightOnBaseline(dc, x, y + height / 2 - 10 * n + 6, ScopeValueText(channel.minimum), ascent);
         ScopeTextRightOnBaseline(dc, x, y - height / 2 + 4, ScopeValueText(channel.maximum), ascent);
     }

@@ -5,6 +5,7 @@
 #include "monitor/GraphChannel.h"
 #include "monitor/ScopeChart.h"
 #include "monitor/ScopeGeometry.h"
+#include "monitor/ScopeTraceSpans.h"
 #include "platform/DrawContext.h"
 
 #include <vector>
@@ -14,8 +15,9 @@ namespace qv {
 inline constexpr Colour kScopeArrowColour = Rgb(192, 192, 192);
 inline constexpr Colour kScopeHoverColour = Rgb(0, 255, 0);
 
-// How the traces become lines: every sample's point, or at most four
-// points per pixel column (the same picture, the way the window draws).
+// How the traces become lines: a wide pen through every sample's point, or
+// at most four points per pixel column filled as one run of rows per column
+// (the same picture, the way the window draws, without stroking).
 enum class ScopeTraceDrawing : uint8_t { Columns, EverySample };
 
 class ScopePainter {
@@ -36,6 +38,7 @@ private:
 
     // Kept between paints so that a redraw allocates nothing.
     std::vector<Point> m_points;
+    std::vector<ScopeSpan> m_spans;
 };
 
 } // namespace qv

@@ -2,8 +2,10 @@
 // (a full window of four divisions), offscreen on a QImage of the chart's
 // size:
 //   - drawing the plot anew as after each sample (the grid and the eight
-//     traces, cut to pixel columns), the one redraw a sample costs;
-//   - the same with a line through every sample, for comparison;
+//     traces, cut to pixel columns and filled as one run of rows per
+//     column), the one redraw a sample costs;
+//   - the same with a 2-pixel line stroked through every sample, for
+//     comparison;
 //   - the whole chart with frame, arrows, markers and labels, as after a
 //     change of scale.
 #include "monitor/ScopeChart.h"

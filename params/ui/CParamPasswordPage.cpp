@@ -4,6 +4,7 @@
 #include "link/LinkResultMessages.h"
 #include "params/IdentificationPage.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtDataExchange.h"
 #include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QGridLayout>
@@ -100,13 +101,16 @@ void CParamPasswordPage::OnChangeId1() {
 }
 
 void CParamPasswordPage::OnOK() {
+    // The controller keeps each value in one byte: a value outside 0-255 is
+    // refused with the others, as a text that is no number, and nothing is
+    // kept.
     std::array<int32_t, 4> values = m_values;
+    DataExchange dx(*this, true);
     for (size_t i = 0; i < kIdValues.size(); ++i) {
-        bool ok = false;
-        const int value = FindControl<QLineEdit>(*this, kIdValues[i])->text().toInt(&ok);
-        if (!ok) return;
-        values[i] = value;
+        dx.Text(kIdValues[i], values[i]);
+        dx.MinMax(kIdValues[i], values[i], 0, 255);
     }
+    if (dx.Failed()) return;
     m_values = values;
     if (m_context.ids && AcceptPageIdValues(*m_context.ids, m_context.connected, m_context.family, values))
         ShowMessage(kMsgIdChangesAfterWrite);

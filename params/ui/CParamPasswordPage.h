@@ -24,7 +24,8 @@ public:
 
     bool FourValues() const { return m_four; }
     // The dialog's OK: keeps the values for the next program write when a
-    // controller of family 2 to 5 is connected.
+    // controller of family 2 to 5 is connected; a value that is no number
+    // or lies outside 0-255 is refused with a message and nothing is kept.
     void OnOK();
 
 private:

@@ -1,10 +1,12 @@
 // The scope chart without its window: the sample rings and their window of
 // four divisions, the traces and arrows, where things are drawn, the value
-// labels, and the traces cut to pixel columns.
+// labels, the traces cut to pixel columns, and the rows a 2-pixel trace
+// covers in each column.
 #include "monitor/ScopeChart.h"
 #include "monitor/ScopeGeometry.h"
 #include "monitor/ScopePainter.h"
 #include "monitor/ScopeTracePoints.h"
+#include "monitor/ScopeTraceSpans.h"
 
 #include "support/RecordingDrawContext.h"
 
@@ -201,6 +203,41 @@ TEST(ScopeTracePoints, ColumnsKeepTheExtremesOfEachColumn) {
     EXPECT_EQ(columns.front(), full.front());
     EXPECT_EQ(columns.back(), full.back());
     EXPECT_LT(columns.size(), full.size() / 2);
+}
+
+// The rows a 2-pixel round pen covers, column by column, as a raster engine
+// strokes it (pixels whose centre lies within 1 of the line): a run up a
+// column, a step to the next column up and down, a flat run, one point.
+TEST(ScopeTraceSpans, RowsOfATwoPixelLine) {
+    using Spans = std::map<int32_t, ScopeSpan>;
+    struct Case {
+        const char* name;
+        std::vector<Point> points;
+        Spans expected;
+    };
+    const Case cases[] = {
+        {"up a column", {{10, 5}, {10, 8}}, {{9, {4, 9}}, {10, {4, 9}}}},
+        {"one column down", {{10, 0}, {11, 4}}, {{9, {-1, 2}}, {10, {-1, 5}}, {11, {2, 5}}}},
+        {"one column up", {{10, 0}, {11, -5}}, {{9, {-3, 1}}, {10, {-6, 1}}, {11, {-6, -2}}}},
+        {"flat", {{10, 3}, {13, 3}}, {{9, {2, 4}}, {10, {2, 4}}, {11, {2, 4}}, {12, {2, 4}}, {13, {2, 4}}}},
+        {"a column's extremes joined",
+         {{10, 0}, {10, 6}, {10, -2}, {11, 1}},
+         {{9, {-3, 7}}, {10, {-3, 7}}, {11, {-1, 2}}}},
+        {"one point", {{10, 3}}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScopeSpan> spans;
+        ScopeTraceSpans(c.points, 2, 0, 40, spans);
+        ASSERT_EQ(spans.size(), 40u);
+        Spans drawn;
+        for (size_t x = 0; x < spans.size(); ++x)
+            if (!spans[x].Empty()) drawn[int32_t(x)] = spans[x];
+        EXPECT_EQ(drawn, c.expected) << c.name;
+    }
+    // Columns outside the asked range are left out.
+    std::vector<ScopeSpan> spans;
+    ScopeTraceSpans({{10, 5}, {10, 8}}, 2, 10, 12, spans);
+    EXPECT_EQ(spans, (std::vector<ScopeSpan>{{4, 9}, {}}));
 }
 
 } // namespace
