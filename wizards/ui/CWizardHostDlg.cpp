@@ -6,6 +6,7 @@
 #include "platform/qt/QtResourceTexts.h"
 #include "wizards/WizardStatementCheck.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -31,8 +32,18 @@ CWizardHostDlg::CWizardHostDlg(int32_t dialogId, QWidget* parent) : QtDialog(par
 
 void CWizardHostDlg::AddPage(QtDialog* page) {
     page->setParent(this, Qt::Widget);
+    page->installEventFilter(this);
     m_pages.push_back(page);
     m_stack->addWidget(page);
+}
+
+bool CWizardHostDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        reject();
+        return true;
+    }
+    return QtDialog::eventFilter(watched, event);
 }
 
 bool CWizardHostDlg::LeaveStepBack(int32_t) {

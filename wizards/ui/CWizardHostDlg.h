@@ -42,6 +42,8 @@ protected:
 
     void OnInitDialog() override;
     void OnOK() override;
+    // Escape on a page cancels the wizard rather than closing the page.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowStep(int32_t step);

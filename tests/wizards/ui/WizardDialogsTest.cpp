@@ -213,6 +213,17 @@ TEST_F(WizardDialogs, MbusWizardBuildsTheRequestOfItsFramePage) {
     EXPECT_EQ(dialog.Networks(), wizards::BuildMbusNetworks({}, example, 0));
 }
 
+TEST_F(WizardDialogs, EscapeOnAPageCancelsTheWizard) {
+    CRsWizardDlg dialog(0);
+    ASSERT_TRUE(ShowActive(dialog));
+    auto* number = FindControl<QLineEdit>(dialog.ProtocolPage(), CProtocolPage::kIdNumber);
+    number->setFocus();
+    QTest::keyClick(number, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Networks().empty());
+}
+
 TEST_F(WizardDialogs, MbusDataPageOffersAsciiOnlyToTheEarlyFamilies) {
     UseFamily(4);
     CMbusWizardDlg dialog(4);
@@ -237,8 +248,9 @@ TEST_F(WizardDialogs, BaudPageListsTheRatesOfTheFamily) {
         EXPECT_EQ(baud->count(), c.count) << c.family;
         EXPECT_EQ(baud->currentText(), QStringLiteral("19200")) << c.family;
         EXPECT_EQ(FindControl(page, CBaudPage::kIdPortCard2)->isEnabled(), c.card2) << c.family;
-        if (c.family == 5)
+        if (c.family == 5) {
             EXPECT_FALSE(SaveScreenshot(page, QStringLiteral("wizard_page_215_baud")).isEmpty());
+        }
     }
     UseFamily(0);
     CBaudPage page(0);

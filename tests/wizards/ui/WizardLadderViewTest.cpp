@@ -29,7 +29,9 @@ protected:
 };
 
 TEST_F(WizardViewWindow, RsRunIsOneUndoStepBeforeTheCursorRow) {
-    CLadderProgram& program = Fill({"LD X1", "OUT Y1", "LD X2", "OUT Y2"});
+    CLadderProgram& program = Fill({"LD X001", "OUT Y001", "LD X002", "OUT Y002"});
+    // The filled program is the state an undo goes back to.
+    view->TakeUndoSnapshot();
     const std::vector<std::string> before = DescribeRows(program);
     program.cursorRow = 1;
     window.Frame().SetModified(false);
@@ -59,7 +61,7 @@ TEST_F(WizardViewWindow, RsRunIsOneUndoStepBeforeTheCursorRow) {
 }
 
 TEST_F(WizardViewWindow, CancelLeavesTheProgramAlone) {
-    CLadderProgram& program = Fill({"LD X1", "OUT Y1"});
+    CLadderProgram& program = Fill({"LD X001", "OUT Y001"});
     const std::vector<std::string> before = DescribeRows(program);
     window.Frame().SetModified(false);
     bool seen = false;
