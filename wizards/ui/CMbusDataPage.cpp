@@ -65,6 +65,8 @@ CMbusDataPage::CMbusDataPage(int32_t family, QWidget* parent) : QtDialog(parent)
         modeRow->addWidget(radio);
     }
     grid->addWidget(modeBox, row, 0, 1, 5);
+    // The pages share the frame's height: the fields keep to the top.
+    grid->setRowStretch(row + 1, 1);
     ApplyDialogTexts(this, kIdd);
 }
 

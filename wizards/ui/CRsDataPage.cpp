@@ -69,6 +69,8 @@ CRsDataPage::CRsDataPage(QWidget* parent) : QtDialog(parent) {
     AddArea(*this, *grid, row++, 0xE006, kIdCrcSource, kIdCrcSourceIndex);
     AddArea(*this, *grid, row++, 0xE007, kIdCrcResult, kIdCrcResultIndex);
     AddCount(*this, *grid, row++, 0xE008, kIdCrcPrefix, kIdCrcCount);
+    // The pages share the frame's height: the fields keep to the top.
+    grid->setRowStretch(row, 1);
     ApplyDialogTexts(this, kIdd);
 }
 
