@@ -1,0 +1,70 @@
+#pragma once
+// What the wizard dialogs' tests share: the resource library, scripted
+// message boxes, the model family, and clicks and typing on controls by id.
+#include "core/controller/ControllerModel.h"
+#include "core/services/ResourceStrings.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/UserInput.h"
+#include "support/ResourceLibrary.h"
+#include "support/ScriptedUiServices.h"
+#include "support/ui/Screenshot.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+
+class WizardUiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseResourceLibrary();
+        savedMode = CurrentModel().ModelMode();
+        UseFamily(0);
+    }
+    void TearDown() override { CurrentModel().SetModelMode(savedMode); }
+    static void UseFamily(int32_t family) { CurrentModel().SetModelMode(family); }
+
+    static void Click(QWidget& window, int id) {
+        QWidget* control = FindControl(window, id);
+        ASSERT_NE(control, nullptr) << id;
+        ASSERT_TRUE(control->isVisible()) << id;
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
+    // Clicks a radio button or check box on its indicator.
+    static void ClickBox(QWidget& window, int id) {
+        QWidget* box = FindControl(window, id);
+        ASSERT_NE(box, nullptr) << id;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+    static void Retype(QWidget& window, int id, const QString& text) {
+        auto* edit = FindControl<QLineEdit>(window, id);
+        ASSERT_NE(edit, nullptr) << id;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        TypeText(edit, text);
+    }
+    // Chooses a list item with the keyboard, as a user steps through it.
+    static void Choose(QWidget& window, int id, int index) {
+        auto* list = FindControl<QComboBox>(window, id);
+        ASSERT_NE(list, nullptr) << id;
+        list->setFocus();
+        while (list->currentIndex() < index)
+            QTest::keyClick(list, Qt::Key_Down);
+        while (list->currentIndex() > index)
+            QTest::keyClick(list, Qt::Key_Up);
+    }
+    static QString Text(QWidget& window, int id) { return FindControl<QLineEdit>(window, id)->text(); }
+    // The message last shown; empty when none.
+    std::string LastMessage() const { return ui.shown.empty() ? std::string() : ui.shown.back(); }
+
+    ScriptedUiServices ui;
+    int32_t savedMode = 0;
+};
+
+} // namespace qv::test
