@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -21,6 +23,15 @@ namespace qv {
 namespace {
 // Pixels between a cell's edge and its text.
 constexpr int kTextMargin = 6;
+// The check box of a row: a square at the left of column 0, centred in the
+// row's height.
+constexpr int kCheckSize = 13;
+constexpr int kCheckMargin = 3;
+
+QRect CheckBoxRect(const QRect& cell) {
+    return QRect(cell.left() + kCheckMargin, cell.top() + (cell.height() - kCheckSize) / 2, kCheckSize,
+                 kCheckSize);
+}
 } // namespace
 
 ReportListView::ReportListView(QWidget* parent) : QTableView(parent) {
@@ -144,7 +155,17 @@ void ReportListView::PaintCell(QPainter& painter, const QRect& rect, int32_t row
         painter.fillRect(rect, palette().color(focused ? QPalette::Highlight : QPalette::Button));
         if (focused) text = palette().color(QPalette::HighlightedText);
     }
-    DrawCellText(painter, rect, column, m_content.ItemText(row, column), text);
+    QRect textRect = rect;
+    if (m_content.checkBoxes && column == 0) {
+        QStyleOptionButton box;
+        box.initFrom(this);
+        box.rect = CheckBoxRect(rect);
+        box.state = (box.state & ~QStyle::State_HasFocus) | QStyle::State_Enabled |
+                    (m_content.GetCheck(row) ? QStyle::State_On : QStyle::State_Off);
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);
+        textRect.setLeft(box.rect.right() + 1);
+    }
+    DrawCellText(painter, textRect, column, m_content.ItemText(row, column), text);
 }
 
 void ReportListView::DrawCellText(QPainter& painter, const QRect& cell, int32_t column,
@@ -191,8 +212,21 @@ void ReportListView::TakeFocus() {
     if (!hasFocus()) setFocus(Qt::OtherFocusReason);
 }
 
+bool ReportListView::PressCheckBox(const QPoint& point) {
+    if (!m_content.checkBoxes) return false;
+    const ListGeometry geometry = Geometry();
+    const int32_t row = geometry.HitTest(ToPoint(point));
+    if (row < 0) return false;
+    const Rect cell = geometry.SubItemRect(row, 0);
+    if (!CheckBoxRect(QRect(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top))
+             .contains(point))
+        return false;
+    return m_content.SetCheck(row, !m_content.GetCheck(row));
+}
+
 void ReportListView::StandardPress(const QPoint& point) {
     TakeFocus();
+    PressCheckBox(point);
     const int32_t row = Geometry().HitTest(ToPoint(point));
     m_content.SetItemState(-1, 0, ItemState::Selected);
     if (row >= 0)
