@@ -23,15 +23,6 @@ namespace qv {
 namespace {
 // Pixels between a cell's edge and its text.
 constexpr int kTextMargin = 6;
-// The check box of a row: a square at the left of column 0, centred in the
-// row's height.
-constexpr int kCheckSize = 13;
-constexpr int kCheckMargin = 3;
-
-QRect CheckBoxRect(const QRect& cell) {
-    return QRect(cell.left() + kCheckMargin, cell.top() + (cell.height() - kCheckSize) / 2, kCheckSize,
-                 kCheckSize);
-}
 } // namespace
 
 ReportListView::ReportListView(QWidget* parent) : QTableView(parent) {
@@ -156,15 +147,8 @@ void ReportListView::PaintCell(QPainter& painter, const QRect& rect, int32_t row
         if (focused) text = palette().color(QPalette::HighlightedText);
     }
     QRect textRect = rect;
-    if (m_content.checkBoxes && column == 0) {
-        QStyleOptionButton box;
-        box.initFrom(this);
-        box.rect = CheckBoxRect(rect);
-        box.state = (box.state & ~QStyle::State_HasFocus) | QStyle::State_Enabled |
-                    (m_content.GetCheck(row) ? QStyle::State_On : QStyle::State_Off);
-        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);
-        textRect.setLeft(box.rect.right() + 1);
-    }
+    // The check box, drawn over the whole list at the end, stands left of the text.
+    if (m_content.checkBoxes && column == 0) textRect.setLeft(Geometry().CheckBoxRect(row).right);
     DrawCellText(painter, textRect, column, m_content.ItemText(row, column), text);
 }
 
@@ -195,6 +179,21 @@ void ReportListView::paintEvent(QPaintEvent* event) {
     // A painter on a window starts with the window's font.
     dc.SetFont(ListFont());
     PaintOver(dc);
+    if (m_content.checkBoxes) PaintCheckBoxes(painter);
+}
+
+void ReportListView::PaintCheckBoxes(QPainter& painter) {
+    const ListGeometry geometry = Geometry();
+    const int32_t last = geometry.LastVisibleRow();
+    for (int32_t row = geometry.topIndex; row >= 0 && row <= last; ++row) {
+        const Rect r = geometry.CheckBoxRect(row);
+        QStyleOptionButton box;
+        box.initFrom(this);
+        box.rect = QRect(r.left, r.top, r.Width(), r.Height());
+        box.state = (box.state & ~QStyle::State_HasFocus) | QStyle::State_Enabled |
+                    (m_content.GetCheck(row) ? QStyle::State_On : QStyle::State_Off);
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);
+    }
 }
 
 bool ReportListView::event(QEvent* event) {
@@ -216,11 +215,7 @@ bool ReportListView::PressCheckBox(const QPoint& point) {
     if (!m_content.checkBoxes) return false;
     const ListGeometry geometry = Geometry();
     const int32_t row = geometry.HitTest(ToPoint(point));
-    if (row < 0) return false;
-    const Rect cell = geometry.SubItemRect(row, 0);
-    if (!CheckBoxRect(QRect(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top))
-             .contains(point))
-        return false;
+    if (row < 0 || !geometry.CheckBoxRect(row).Contains(ToPoint(point))) return false;
     return m_content.SetCheck(row, !m_content.GetCheck(row));
 }
 

@@ -114,6 +114,7 @@ protected:
 
 private:
     void SyncColumnWidth(int column);
+    void PaintCheckBoxes(QPainter& painter);
 
     ListContent m_content;
     ListContentModel* m_model = nullptr;
