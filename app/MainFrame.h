@@ -117,6 +117,10 @@ public:
     CamTableSet& CamTables() { return m_camTables; }
     OnlineState& Online() { return m_online; }
     const std::string& ProgramDir() const { return m_programDir; }
+    // The device library's catalogue (reloaded after the EDS wizard): the
+    // project's records carry it, now and for every project made or read
+    // later, so that adding, pasting and reading nodes find their devices.
+    void SetEdsCatalogue(std::vector<EdsCatalogueEntry> catalogue);
     int32_t CurrentProgram() const { return m_curProgram; }
     int32_t ViewKind() const { return m_viewKind; }
     bool IsModified() const { return m_modified; }
@@ -399,6 +403,7 @@ private:
 
     FrameWindow& m_window;
     std::string m_programDir;
+    std::vector<EdsCatalogueEntry> m_edsCatalogue;
     std::unique_ptr<ProjectDocument> m_doc;
     ProjectRecords m_records;
     CamTableSet m_camTables;

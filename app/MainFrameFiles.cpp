@@ -157,6 +157,7 @@ void MainFrame::OnFileNew() {
     m_records = ProjectRecords{};
     ++m_recordsSerial;
     m_records.programDirectory = m_programDir;
+    m_records.edsCatalogue = m_edsCatalogue;
     m_records.canNodes.assign(1, MakeMasterNode());
     m_curProgram = m_doc->activeProgramIndex;
     m_viewKind = ViewKind::None;
@@ -178,6 +179,7 @@ bool MainFrame::ReadProject(const std::string& path) {
     auto doc = std::make_unique<ProjectDocument>(CurrentModel());
     ProjectRecords records;
     records.programDirectory = m_programDir;
+    records.edsCatalogue = m_edsCatalogue;
     if (!doc->ReadProjectFile(path, records, CurrentModel())) {
         Ui().MessageBox(doc->lastFileErrorText);
         return false;

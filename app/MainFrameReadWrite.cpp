@@ -15,6 +15,7 @@ ProjectDocument* MainFrame::NewReadDocument() {
     m_records = ProjectRecords{};
     ++m_recordsSerial;
     m_records.programDirectory = m_programDir;
+    m_records.edsCatalogue = m_edsCatalogue;
     m_records.canNodes.assign(1, MakeMasterNode());
     m_curProgram = -1;
     m_viewKind = ViewKind::None;

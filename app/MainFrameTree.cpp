@@ -2,6 +2,7 @@
 // dropping a program onto another, renaming.
 #include "app/FbdPaletteTree.h"
 #include "app/MainFrame.h"
+#include "canopen/EdsNode.h"
 #include "canopen/NetworkViewController.h"
 #include "document/ProjectDocument.h"
 #include "editors/EditorView.h"
@@ -95,6 +96,11 @@ void MainFrame::OnTreeDoubleClick(int32_t data) {
     }
 }
 
+void MainFrame::SetEdsCatalogue(std::vector<EdsCatalogueEntry> catalogue) {
+    m_edsCatalogue = std::move(catalogue);
+    m_records.edsCatalogue = m_edsCatalogue;
+}
+
 void MainFrame::AddCatalogueNode(int32_t itemData) {
     if (itemData == TreeData::None || itemData == TreeData::Root) return;
     EditorView* view = m_window.ActiveView();
@@ -102,9 +108,8 @@ void MainFrame::AddCatalogueNode(int32_t itemData) {
     const int32_t entry = itemData - kFirstCatalogueItem;
     if (entry >= 0 && size_t(entry) < m_records.edsCatalogue.size()) {
         const EdsCatalogueEntry& device = m_records.edsCatalogue[size_t(entry)];
-        // The node's constructor reads its description from the EDS file.
-        NetworkViewController(m_records.canNodes)
-            .AddNode(CNetworkNode(1, device.edsPath, device.picturePath));
+        // The node takes its description, identity and PDOs from the EDS file.
+        NetworkViewController(m_records.canNodes).AddNode(MakeEdsNode(device.edsPath, device.picturePath));
     }
     // Whatever the item was, the view is redrawn and the project marked.
     view->Refresh();

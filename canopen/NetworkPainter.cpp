@@ -28,6 +28,17 @@ void DrawNodePicture(DrawContext& dc, const Image* picture, const Rect& rect, Po
         dc.DrawImage(*picture, at);
 }
 
+// Black text in the box: the picture of it when one is kept, else the text.
+void DrawNodeText(DrawContext& dc, NodePictures& pictures, const std::string& text, const Font& font,
+                  const Rect& box, unsigned format) {
+    if (const Image* picture = pictures.TextPicture(text, font, {box.Width(), box.Height()}, format)) {
+        dc.DrawImage(*picture, box, picture->Bounds(), ImageBlend::AlphaChannel, 100);
+        return;
+    }
+    dc.SetFont(font);
+    dc.DrawText(text, box, format);
+}
+
 void DrawMaster(DrawContext& dc, const CNetworkNode& node, NodePictures& pictures) {
     const Image* picture = pictures.MasterPicture();
     const Rect rect = NodeRect(node);
@@ -78,13 +89,12 @@ void DrawSlave(DrawContext& dc, const CNetworkNode& node, NodePictures& pictures
     const int32_t y = rect.top - 50;
     DrawDropLine(dc, node, x, y, rect.top);
     DrawNodePicture(dc, picture, rect, {rect.left, rect.top}, node.selected != 0);
-    dc.SetFont(NetworkDefaultFont());
-    dc.DrawText(NodeIdText(node.nodeId), {x, rect.top - 25, x + 40, rect.top},
-                TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine);
-    dc.SetFont(NodeLabelFont());
-    dc.DrawText(NodeLabelText(node.eds.productName),
-                {rect.left - 16, rect.bottom + 10, rect.right + 16, rect.bottom + 80},
-                TextFormat::Left | TextFormat::Top | TextFormat::NoPrefix);
+    DrawNodeText(dc, pictures, NodeIdText(node.nodeId), NetworkDefaultFont(),
+                 {x, rect.top - 25, x + 40, rect.top},
+                 TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine);
+    DrawNodeText(dc, pictures, NodeLabelText(node.eds.productName), NodeLabelFont(),
+                 {rect.left - 16, rect.bottom + 10, rect.right + 16, rect.bottom + 80},
+                 TextFormat::Left | TextFormat::Top | TextFormat::NoPrefix);
 }
 
 } // namespace

@@ -23,6 +23,17 @@ public:
     virtual const Image* SlavePicture(const std::string& path) = 0;
     // The sizes of the master's and the slaves' node rectangles.
     virtual NodeLayoutSizes LayoutSizes() = 0;
+    // The text as DrawText lays it out with the font and format in a box of
+    // the size, in black on a clear picture of that size, so that a repaint
+    // lays the picture over the page instead of laying the text out again.
+    // Null where no such pictures are kept: the text is then drawn.
+    virtual const Image* TextPicture(const std::string& text, const Font& font, Size box, unsigned format) {
+        (void)text;
+        (void)font;
+        (void)box;
+        (void)format;
+        return nullptr;
+    }
 };
 
 inline constexpr Colour kSelectionFill = Rgb(32, 96, 192);

@@ -24,6 +24,8 @@ void KeyListLogic::Paint(DrawContext& dc, const ListGeometry& list, const ListCo
         dc.SetBrush(Brush{false, fill});
         dc.DrawRectangle(cell);
         int32_t textLeft = cell.left + kTextIndent;
+        // The list draws its check boxes over this, left of the text.
+        if (content.checkBoxes && column == 0) textLeft = list.CheckBoxRect(row).right + kTextIndent;
         if (m_nMode == 1 && column == 1 && PictureId(row) != 0) {
             const Point at{cell.left + kPictureIndent, cell.top};
             pictures.push_back(PictureSpot{PictureId(row), at});

@@ -149,6 +149,17 @@ bool ListContent::SetItemData(int32_t row, uintptr_t data) {
     return true;
 }
 
+bool ListContent::GetCheck(int32_t row) const {
+    return IsRow(row) && !m_source && m_rows[size_t(row)].checked;
+}
+
+bool ListContent::SetCheck(int32_t row, bool checked) {
+    if (!IsRow(row) || m_source) return false;
+    m_rows[size_t(row)].checked = checked;
+    if (m_observer) m_observer->CellChanged(row, 0);
+    return true;
+}
+
 unsigned ListContent::ItemStateOf(int32_t row, unsigned mask) const {
     if (!IsRow(row)) return 0;
     unsigned state = 0;

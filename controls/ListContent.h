@@ -114,6 +114,10 @@ public:
     }
     uintptr_t ItemData(int32_t row) const;
     bool SetItemData(int32_t row, uintptr_t data);
+    // The row's tick, shown in column 0 when the list has check boxes; false
+    // outside the list and for a source's rows.
+    bool GetCheck(int32_t row) const;
+    bool SetCheck(int32_t row, bool checked);
 
     // States: the bits of mask are set to those of state. Row -1 stands for
     // every row. One row at most is focused; in a single-selection list
@@ -132,11 +136,14 @@ public:
     bool singleSelection = false;
     bool showSelectionAlways = false;
     bool fullRowSelect = false;
+    // Column 0 starts with a check box that a press on it flips.
+    bool checkBoxes = false;
 
 private:
     struct Row {
         std::vector<std::string> texts;
         uintptr_t data = 0;
+        bool checked = false;
     };
     void ShiftRowsFrom(int32_t row, int32_t by);
 

@@ -29,6 +29,14 @@ Rect ListGeometry::SubItemRect(int32_t row, int32_t column) const {
     return Rect{left, bounds.top, left + ColumnWidth(column), bounds.bottom};
 }
 
+Rect ListGeometry::CheckBoxRect(int32_t row) const {
+    constexpr int32_t kSide = 13;
+    constexpr int32_t kMargin = 3;
+    const Rect cell = SubItemRect(row, 0);
+    const int32_t top = cell.top + (cell.Height() - kSide) / 2;
+    return Rect{cell.left + kMargin, top, cell.left + kMargin + kSide, top + kSide};
+}
+
 Rect ListGeometry::CellRect(int32_t row, int32_t column) const {
     Rect r = SubItemRect(row, column);
     r.right = std::min(r.right, client.cx);

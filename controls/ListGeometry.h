@@ -39,6 +39,9 @@ struct ListGeometry {
     // The cell as an in-place editor or a drawn box covers it: the column's
     // part of the row, its right edge cut at the client area's right edge.
     Rect CellRect(int32_t row, int32_t column) const;
+    // The check box of a row in a list with check boxes: a square at the
+    // left of column 0, centred in the row's height.
+    Rect CheckBoxRect(int32_t row) const;
 
     // Rows that fit wholly in the client area.
     int32_t CountPerPage() const;

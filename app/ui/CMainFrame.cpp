@@ -607,7 +607,7 @@ void CMainFrame::BuildProjectWindow() {
     m_deviceTree = new CCJTreeCtrl(m_tabCtrl, 0);
     m_deviceTree->setObjectName(QStringLiteral("deviceTree"));
     m_tabCtrl->AddPage(m_deviceTree, ResourceString(62964));
-    m_deviceLibrary = std::make_unique<MainFrameDeviceLibrary>(m_frame->ProgramDir(), *m_deviceTree, *this);
+    m_deviceLibrary = std::make_unique<MainFrameDeviceLibrary>(*this, *m_deviceTree);
     m_deviceLibrary->FillEdsTree();
     m_tabCtrl->SetActivePage(0);
     m_coolBar->SetChild(m_tabCtrl);

@@ -1,5 +1,7 @@
 #include "app/ui/MainFrameDeviceLibrary.h"
 
+#include "app/MainFrame.h"
+#include "app/ui/CMainFrame.h"
 #include "canopen/ui/CEdsWizardDlg.h"
 #include "controls/ui/CCJTreeCtrl.h"
 #include "platform/Paths.h"
@@ -9,11 +11,14 @@
 
 namespace qv {
 
-MainFrameDeviceLibrary::MainFrameDeviceLibrary(std::string programDir, CCJTreeCtrl& tree, QWidget& window)
-    : m_library(std::move(programDir)), m_tree(tree), m_window(window) {}
+MainFrameDeviceLibrary::MainFrameDeviceLibrary(CMainFrame& window, CCJTreeCtrl& tree)
+    : m_library(window.Frame().ProgramDir()), m_window(window), m_tree(tree) {
+    m_tree.SetNotifyTarget(this);
+}
 
 void MainFrameDeviceLibrary::FillEdsTree() {
     m_library.FillEdsTree();
+    m_window.Frame().SetEdsCatalogue(m_library.Catalogue());
     m_tree.clear();
     std::map<int32_t, QTreeWidgetItem*> items;
     for (const EdsTreeItem& entry : m_library.TreeItems()) {
@@ -30,6 +35,19 @@ void MainFrameDeviceLibrary::OnEdsWizard() {
     CEdsWizardDlg wizard(
         m_library, [this] { FillEdsTree(); }, TrashFolder(), ExecutableDir(), &m_window);
     wizard.exec();
+}
+
+void MainFrameDeviceLibrary::OnTreeDoubleClick(int32_t data) {
+    m_window.Frame().OnTreeDoubleClick(data);
+}
+
+void MainFrameDeviceLibrary::OnTreeDropOutside(QPoint globalPoint) {
+    // Only a drop on the network view itself adds the dragged device.
+    if (m_window.Frame().ViewKind() != ViewKind::Network) return;
+    auto* view = dynamic_cast<QWidget*>(m_window.ActiveView());
+    if (!view || !view->isVisible() || !view->rect().contains(view->mapFromGlobal(globalPoint))) return;
+    if (QTreeWidgetItem* item = m_tree.GetSelectedItem())
+        m_window.Frame().AddCatalogueNode(m_tree.GetItemData(item));
 }
 
 } // namespace qv

@@ -3,20 +3,22 @@
 // devices, shown as the tree of the project window's device page, and the
 // EDS wizard (command 33011) that installs and removes devices. The tree is
 // filled when the window is made and again after the wizard changed the
-// library.
+// library; the frame's records get the catalogue each time. A double click
+// on a device, or a drag of it onto the network view, adds it to the
+// network.
 #include "canopen/EdsLibrary.h"
+#include "controls/ui/CJTreeListener.h"
 
 #include <string>
-
-class QWidget;
 
 namespace qv {
 
 class CCJTreeCtrl;
+class CMainFrame;
 
-class MainFrameDeviceLibrary {
+class MainFrameDeviceLibrary : public CJTreeListener {
 public:
-    MainFrameDeviceLibrary(std::string programDir, CCJTreeCtrl& tree, QWidget& window);
+    MainFrameDeviceLibrary(CMainFrame& window, CCJTreeCtrl& tree);
 
     EdsLibrary& Library() { return m_library; }
     // Reloads the catalogue and rebuilds the tree and the product names.
@@ -24,10 +26,14 @@ public:
     // Runs the EDS wizard modally.
     void OnEdsWizard();
 
+    // CJTreeListener (the library tree tells the library).
+    void OnTreeDoubleClick(int32_t data) override;
+    void OnTreeDropOutside(QPoint globalPoint) override;
+
 private:
     EdsLibrary m_library;
+    CMainFrame& m_window;
     CCJTreeCtrl& m_tree;
-    QWidget& m_window;
 };
 
 } // namespace qv

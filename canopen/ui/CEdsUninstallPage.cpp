@@ -46,6 +46,10 @@ CEdsUninstallPage::CEdsUninstallPage(std::string programDir, QWidget* parent)
     SetControlId(list, kIdList);
     list->Content().fullRowSelect = true;
     list->Content().singleSelection = true;
+    // The ticks are the user's notes only: the device to remove is the
+    // combo box's.
+    list->Content().checkBoxes = true;
+    list->setShowGrid(true);
     list->setMinimumSize(kListWidth, 160);
     for (size_t i = 0; i < std::size(kColumnTexts); ++i)
         list->InsertColumn(int32_t(i), ResourceString(kColumnTexts[i]),

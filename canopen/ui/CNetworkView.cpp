@@ -325,10 +325,10 @@ void CNetworkView::OnParameterEdit() {
 void CNetworkView::OnModifyDevice() {
     NetworkDialogs* dialogs = GetNetworkDialogs();
     if (!dialogs) return;
-    bool changed = false;
+    const std::vector<EdsCatalogueEntry>& catalogue = m_host.Records().edsCatalogue;
     for (size_t i = 1; i < Nodes().size(); ++i)
-        if (Nodes()[i].selected && dialogs->ModifyDevice(this, Nodes(), i)) changed = true;
-    if (changed) m_host.MarkProjectModified();
+        if (Nodes()[i].selected && dialogs->ModifyDevice(this, Nodes(), i, catalogue))
+            m_host.MarkProjectModified();
     Refresh();
 }
 

@@ -16,6 +16,12 @@ class QWidget;
 
 namespace qv {
 
+// Dialog 289 for one slave, then 290 when something does not fit; true when
+// the node took the new device. The master and nodes not built from an EDS
+// file are left alone.
+bool ModifyNodeDevice(CNetworkNode& node, const std::vector<EdsCatalogueEntry>& catalogue,
+                      QWidget* parent = nullptr);
+
 // The number of nodes whose device was replaced.
 int32_t RunModifyDevice(std::vector<CNetworkNode>& nodes, const std::vector<EdsCatalogueEntry>& catalogue,
                         const std::function<void()>& markModified, QWidget* parent = nullptr);

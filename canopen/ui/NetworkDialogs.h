@@ -5,6 +5,7 @@
 // edits by value or const reference and hands the result back only on OK;
 // the view writes it into the node list.
 #include "canopen/NodeSettings.h"
+#include "document/EdsCatalogueEntry.h"
 
 #include <cstddef>
 #include <functional>
@@ -28,14 +29,16 @@ public:
     virtual bool EditNode(QWidget* parent, const std::vector<CNetworkNode>& nodes, size_t index,
                           NodeConfiguration& configuration) = 0;
     // The placement of the slaves' PDO data on PLC words (a double click on
-    // the master); true when the node list was changed.
+    // the master); true when the node list was changed. Opens nothing until
+    // the placement dialog is installed.
     virtual bool MapPdos(QWidget* parent, std::vector<CNetworkNode>& nodes) {
         (void)parent;
         (void)nodes;
         return false;
     }
-    // The working object list of the slave at index; true when it was
-    // replaced.
+    // The working object list of the slave at index (command 33005); true
+    // when it was replaced. Opens nothing until the parameter editor is
+    // installed.
     virtual bool EditParameters(QWidget* parent, std::vector<CNetworkNode>& nodes, size_t index) {
         (void)parent;
         (void)nodes;
@@ -44,10 +47,12 @@ public:
     }
     // Replaces the device of the slave at index by one of the catalogue;
     // true when the node changed.
-    virtual bool ModifyDevice(QWidget* parent, std::vector<CNetworkNode>& nodes, size_t index) {
+    virtual bool ModifyDevice(QWidget* parent, std::vector<CNetworkNode>& nodes, size_t index,
+                              const std::vector<EdsCatalogueEntry>& catalogue) {
         (void)parent;
         (void)nodes;
         (void)index;
+        (void)catalogue;
         return false;
     }
 };

@@ -1,6 +1,7 @@
 #include "canopen/ui/NetworkPictures.h"
 
 #include "platform/Paths.h"
+#include "platform/qt/QtDrawContext.h"
 #include "platform/qt/QtImage.h"
 
 #include <QtCore/QFile>
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kBuiltInSlaveSide = 47;
 const char* const kMasterPictureFile = "eds/bmp/PLC.bmp";
+constexpr size_t kMaxTextPictures = 1024;
 
 } // namespace
 
@@ -34,6 +36,38 @@ NodeLayoutSizes NetworkPictures::LayoutSizes() {
     // its lines of 10 label characters (10 pixels each), and a selected
     // slave shows the selection fill beside its 47-pixel picture.
     return NodeLayoutSizes{Size{48, 48}, Size{68, 48}};
+}
+
+const Image* NetworkPictures::TextPicture(const std::string& text, const Font& font, Size box,
+                                          unsigned format) {
+    if (box.cx <= 0 || box.cy <= 0) return nullptr;
+    TextKey key{text, font.face, font.height, font.width, font.weight, font.italic, box.cx, box.cy, format};
+    if (const auto it = m_texts.find(key); it != m_texts.end()) return &it->second;
+    // Names come and go as nodes are edited; the pictures of a full network
+    // stay well below this.
+    if (m_texts.size() >= kMaxTextPictures) m_texts.clear();
+    // Laid out on the white page as the view draws it, so that the glyphs'
+    // edges shade as they do there; each pixel then becomes black with the
+    // darkness it took as its alpha, which over the page gives it back.
+    QImage canvas(box.cx, box.cy, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        QtDrawContext dc(painter);
+        dc.SetTextColour(Rgb(0, 0, 0));
+        dc.SetBackgroundMode(BackgroundMode::Transparent);
+        dc.SetFont(font);
+        dc.DrawText(text, {0, 0, box.cx, box.cy}, format);
+    }
+    Image picture(box.cx, box.cy);
+    for (int y = 0; y < box.cy; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < box.cx; ++x) {
+            const int light = (qRed(row[x]) + qGreen(row[x]) + qBlue(row[x])) / 3;
+            picture.SetPixel(x, y, uint32_t(255 - light) << 24);
+        }
+    }
+    return &m_texts.emplace(std::move(key), std::move(picture)).first->second;
 }
 
 const Image* NetworkPictures::Load(const std::string& path) {

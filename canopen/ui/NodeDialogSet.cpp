@@ -2,6 +2,7 @@
 
 #include "canopen/ui/CCanMasterDlg.h"
 #include "canopen/ui/CNodePdoDlg.h"
+#include "canopen/ui/ModifyDeviceCommand.h"
 
 namespace qv {
 
@@ -23,6 +24,12 @@ bool NodeDialogSet::EditNode(QWidget* parent, const std::vector<CNetworkNode>& n
     if (dialog.exec() != QDialog::Accepted) return false;
     configuration = dialog.configuration;
     return true;
+}
+
+bool NodeDialogSet::ModifyDevice(QWidget* parent, std::vector<CNetworkNode>& nodes, size_t index,
+                                 const std::vector<EdsCatalogueEntry>& catalogue) {
+    if (index == 0 || index >= nodes.size()) return false;
+    return ModifyNodeDevice(nodes[index], catalogue, parent);
 }
 
 void InstallNodeDialogs() {

@@ -1,7 +1,9 @@
 #pragma once
 // The master and node dialogs as the network view opens them: the master
 // settings for Properties on the master, the node configuration for a
-// slave. Each runs over the copy the view hands it and fills it only on OK.
+// slave, the device choice of Modify Device. Each runs over the copy the
+// view hands it and fills it only on OK. The placement on PLC words and the
+// parameter editor are not among them (the base opens nothing).
 #include "canopen/ui/NetworkDialogs.h"
 
 namespace qv {
@@ -12,6 +14,8 @@ public:
                     MasterSettings& settings) override;
     bool EditNode(QWidget* parent, const std::vector<CNetworkNode>& nodes, size_t index,
                   NodeConfiguration& configuration) override;
+    bool ModifyDevice(QWidget* parent, std::vector<CNetworkNode>& nodes, size_t index,
+                      const std::vector<EdsCatalogueEntry>& catalogue) override;
 };
 
 // Installs the dialogs for the network view (SetNetworkDialogs); once at

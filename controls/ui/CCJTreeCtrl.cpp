@@ -267,7 +267,12 @@ void CCJTreeCtrl::mouseReleaseEvent(QMouseEvent* event) {
     }
     const bool dragged = m_dragging;
     m_dragArmed = m_dragging = false;
-    if (m_target && dragged && itemAt(at)) m_target->OnTreeDrop(at.x(), at.y());
+    if (m_target && dragged) {
+        if (!viewport()->rect().contains(at))
+            m_target->OnTreeDropOutside(event->globalPosition().toPoint());
+        else if (itemAt(at))
+            m_target->OnTreeDrop(at.x(), at.y());
+    }
     // A press the tree did not see must not end in a click of its own.
     if (m_pressPassedOn) QTreeWidget::mouseReleaseEvent(event);
     m_pressPassedOn = false;

@@ -6,6 +6,8 @@
 // nothing unless overridden.
 #include <cstdint>
 
+#include <QtCore/QPoint>
+
 class QTreeWidgetItem;
 
 namespace qv {
@@ -30,6 +32,10 @@ public:
     // To the target: the left button released over an item's row, before the
     // tree handles it; the point in the tree's coordinates.
     virtual void OnTreeDrop(int32_t, int32_t) {}
+    // To the target: the left button released outside the tree's viewport
+    // after a drag of an item (the caret item); the point on the screen, for
+    // a window that takes items dropped on it.
+    virtual void OnTreeDropOutside(QPoint) {}
     // To the target: the mouse moved, before the tree handles it; the
     // MouseKeys flags and the item data under the mouse or -1.
     virtual void OnTreeDragCursor(unsigned, int32_t) {}

@@ -70,6 +70,7 @@ void CKeyListCtrl::wheelEvent(QWheelEvent* event) {
 
 void CKeyListCtrl::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    if (event->button() == Qt::LeftButton) PressCheckBox(event->position().toPoint());
     if (event->button() == Qt::LeftButton && Owner())
         Owner()->OnListLButtonDown(MouseKeyFlagsOf(*event), ToPoint(event->position().toPoint()));
 }

@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -144,7 +146,10 @@ void ReportListView::PaintCell(QPainter& painter, const QRect& rect, int32_t row
         painter.fillRect(rect, palette().color(focused ? QPalette::Highlight : QPalette::Button));
         if (focused) text = palette().color(QPalette::HighlightedText);
     }
-    DrawCellText(painter, rect, column, m_content.ItemText(row, column), text);
+    QRect textRect = rect;
+    // The check box, drawn over the whole list at the end, stands left of the text.
+    if (m_content.checkBoxes && column == 0) textRect.setLeft(Geometry().CheckBoxRect(row).right);
+    DrawCellText(painter, textRect, column, m_content.ItemText(row, column), text);
 }
 
 void ReportListView::DrawCellText(QPainter& painter, const QRect& cell, int32_t column,
@@ -174,6 +179,21 @@ void ReportListView::paintEvent(QPaintEvent* event) {
     // A painter on a window starts with the window's font.
     dc.SetFont(ListFont());
     PaintOver(dc);
+    if (m_content.checkBoxes) PaintCheckBoxes(painter);
+}
+
+void ReportListView::PaintCheckBoxes(QPainter& painter) {
+    const ListGeometry geometry = Geometry();
+    const int32_t last = geometry.LastVisibleRow();
+    for (int32_t row = geometry.topIndex; row >= 0 && row <= last; ++row) {
+        const Rect r = geometry.CheckBoxRect(row);
+        QStyleOptionButton box;
+        box.initFrom(this);
+        box.rect = QRect(r.left, r.top, r.Width(), r.Height());
+        box.state = (box.state & ~QStyle::State_HasFocus) | QStyle::State_Enabled |
+                    (m_content.GetCheck(row) ? QStyle::State_On : QStyle::State_Off);
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);
+    }
 }
 
 bool ReportListView::event(QEvent* event) {
@@ -191,8 +211,17 @@ void ReportListView::TakeFocus() {
     if (!hasFocus()) setFocus(Qt::OtherFocusReason);
 }
 
+bool ReportListView::PressCheckBox(const QPoint& point) {
+    if (!m_content.checkBoxes) return false;
+    const ListGeometry geometry = Geometry();
+    const int32_t row = geometry.HitTest(ToPoint(point));
+    if (row < 0 || !geometry.CheckBoxRect(row).Contains(ToPoint(point))) return false;
+    return m_content.SetCheck(row, !m_content.GetCheck(row));
+}
+
 void ReportListView::StandardPress(const QPoint& point) {
     TakeFocus();
+    PressCheckBox(point);
     const int32_t row = Geometry().HitTest(ToPoint(point));
     m_content.SetItemState(-1, 0, ItemState::Selected);
     if (row >= 0)

@@ -90,6 +90,8 @@ protected:
 
     // The list's own handling of a press and of the navigation keys.
     void StandardPress(const QPoint& point);
+    // With check boxes, a press on a row's box flips its tick; true then.
+    bool PressCheckBox(const QPoint& point);
     // True when the key was one of the list's.
     bool StandardKey(QKeyEvent* event);
     // Takes the focus when the list does not have it (which closes an
@@ -112,6 +114,7 @@ protected:
 
 private:
     void SyncColumnWidth(int column);
+    void PaintCheckBoxes(QPainter& painter);
 
     ListContent m_content;
     ListContentModel* m_model = nullptr;

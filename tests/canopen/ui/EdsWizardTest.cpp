@@ -8,11 +8,13 @@
 #include "canopen/ui/CEdsSourcePage.h"
 #include "canopen/ui/CEdsUninstallPage.h"
 #include "canopen/ui/CEdsWizardDlg.h"
+#include "controls/ui/CKeyListCtrl.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
 #include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
+#include "support/ui/Screenshot.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -232,6 +234,22 @@ TEST_F(EdsWizardTest, UninstallsTheChosenCatalogueEntry) {
     ASSERT_EQ(combo->count(), 3);
     EXPECT_EQ(combo->itemText(1), QStringLiteral("Product B"));
     EXPECT_EQ(combo->currentIndex(), 0);
+    // The list's rows tick only on their boxes; the ticks choose nothing.
+    auto* list = FindControl<CKeyListCtrl>(*wizard->UninstallPage(), CEdsUninstallPage::kIdList);
+    ASSERT_EQ(list->Content().ItemCount(), 3);
+    const auto rowPoint = [list](int32_t row, int32_t x) {
+        const Rect cell = list->Geometry().SubItemRect(row, 0);
+        return QPoint(cell.left + x, (cell.top + cell.bottom) / 2);
+    };
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowPoint(2, 8));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowPoint(0, 40));
+    EXPECT_FALSE(list->Content().GetCheck(0));
+    EXPECT_FALSE(list->Content().GetCheck(1));
+    EXPECT_TRUE(list->Content().GetCheck(2));
+    EXPECT_FALSE(test::SaveScreenshot(*wizard, "eds_wizard_uninstall").isEmpty());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowPoint(2, 8));
+    EXPECT_FALSE(list->Content().GetCheck(2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowPoint(2, 8));
     // Its browse looks for EDS files in the library.
     ClickIn(wizard->UninstallPage(), CEdsUninstallPage::kIdBrowse);
     EXPECT_EQ(ui.openRequests.back().defaultExtension, "eds");

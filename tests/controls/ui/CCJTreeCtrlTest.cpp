@@ -35,6 +35,9 @@ public:
     void OnTreeDoubleClick(int32_t data) override { Log("double " + std::to_string(data)); }
     void OnTreeContextMenu(QTreeWidgetItem* item) override { Log("menu " + Item(item)); }
     void OnTreeDrop(int32_t, int32_t) override { Log("drop"); }
+    void OnTreeDropOutside(QPoint global) override {
+        Log("drop outside " + std::to_string(global.x()) + "," + std::to_string(global.y()));
+    }
     void OnTreeDragCursor(unsigned keys, int32_t data) override {
         Log("move " + std::to_string(keys) + " " + std::to_string(data));
     }
@@ -239,6 +242,23 @@ TEST_F(TreeCtrl, OnlyADragFromAnItemEndsInADrop) {
         });
         EXPECT_EQ(dropped, c.drops);
     }
+}
+
+// A drag let go beside the tree is a drop on whatever lies there: the
+// target learns the screen point, and the tree's own drop stays out.
+TEST_F(TreeCtrl, ADragReleasedBesideTheTreeTellsTheScreenPoint) {
+    const QPoint beside(Viewport()->width() + 30, PointOn(m_main, TreeHit::OnItemLabel).y());
+    QTest::mousePress(Viewport(), Qt::LeftButton, {}, PointOn(m_programs, TreeHit::OnItemLabel));
+    QTest::mouseMove(Viewport(), beside);
+    m_log.clear();
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, beside);
+    const QPoint global = Viewport()->mapToGlobal(beside);
+    ASSERT_EQ(m_log.size(), 1u);
+    EXPECT_EQ(m_log[0].rfind("target drop outside " + std::to_string(global.x()) + "," +
+                                 std::to_string(global.y()) + " [",
+                             0),
+              0u)
+        << m_log[0];
 }
 
 // A row appearing above the tree between press and release moves another

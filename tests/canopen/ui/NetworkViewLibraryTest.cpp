@@ -1,0 +1,115 @@
+// The network view with the device library of the project window: devices
+// join the network from the library tree by a double click or a drag onto
+// the view, and Modify Device of the view's menu replaces a slave's device
+// with one of the library.
+#include "../EdsTestFiles.h"
+#include "NetworkViewFixture.h"
+#include "NodeDialogInput.h"
+#include "app/ui/MainFrameDeviceLibrary.h"
+#include "canopen/ui/CModifyDeviceDlg.h"
+#include "canopen/ui/NodeDialogSet.h"
+#include "controls/ui/CCJTreeCtrl.h"
+#include "controls/ui/CCoolTabCtrl.h"
+
+#include <QComboBox>
+
+namespace qv::test {
+namespace {
+
+class NetworkViewLibrary : public NetworkViewWindow {
+protected:
+    void SetUp() override {
+        NetworkViewWindow::SetUp();
+        SetNetworkDialogs(&nodeDialogs);
+        const std::string eds = dir.Path() + "/eds/";
+        WriteFileBytes(eds + "io.eds", SmallDeviceEds("IO Block 8"));
+        WriteFileBytes(eds + "valve.eds", SmallDeviceEds("Valve 4", "0x192"));
+        WriteFileBytes(eds + "bmp/io.bmp", "BM");
+        WriteFileBytes(eds + "bmp/valve.bmp", "BM");
+        WriteFileBytes(eds + "EDSpz.txt", "io.eds-*-io.bmp-**-V-***-IO Block 8\r\n"
+                                          "valve.eds-*-valve.bmp-**-V-***-Valve 4\r\n");
+        window.DeviceLibrary().FillEdsTree();
+        window.TabCtrl()->SetActivePage(1);
+        tree = window.DeviceTree();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return tree->isVisible(); }));
+    }
+
+    // The middle of the library tree's item of catalogue entry n.
+    QPoint DevicePoint(int32_t entry) {
+        QTreeWidgetItem* item = tree->FindItemByData(EdsTreeData::FirstDevice + entry);
+        EXPECT_NE(item, nullptr);
+        return item ? tree->visualItemRect(item).center() : QPoint();
+    }
+
+    // Presses on the device's item, moves beyond the drag distance and
+    // releases at a point of the tree's viewport (which may lie outside it).
+    void DragDevice(int32_t entry, QPoint releaseAt) {
+        QWidget* viewport = tree->viewport();
+        const QPoint from = DevicePoint(entry);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, from + QPoint(QApplication::startDragDistance() + 5, 0));
+        QTest::mouseMove(viewport, releaseAt);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, releaseAt);
+    }
+
+    // A point of the network view's viewport in the tree's coordinates.
+    QPoint OnView(QPoint viewPoint) {
+        return tree->viewport()->mapFromGlobal(view->viewport()->mapToGlobal(viewPoint));
+    }
+
+    NodeDialogSet nodeDialogs;
+    CCJTreeCtrl* tree = nullptr;
+};
+
+TEST_F(NetworkViewLibrary, ADoubleClickedDeviceJoinsWithItsDescriptionAndPdos) {
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, DevicePoint(1));
+    ASSERT_EQ(Nodes().size(), 2u);
+    const CNetworkNode& slave = Nodes()[1];
+    ASSERT_NE(slave.nodeId, Nodes()[0].nodeId);
+    EXPECT_EQ(slave.edsPath, dir.Path() + "/eds/valve.eds");
+    EXPECT_EQ(slave.eds.productName, "Valve 4");
+    EXPECT_EQ(slave.eds.deviceType, "00000192");
+    ASSERT_EQ(slave.eds.nodePdos.size(), 2u);
+    EXPECT_EQ(slave.eds.nodePdos[0].index, 0x1400);
+    EXPECT_EQ(slave.eds.nodePdos[0].cobId, 0x200 + slave.nodeId);
+    EXPECT_EQ(slave.eds.nodePdos[0].mappedLength, 1);
+    EXPECT_EQ(slave.eds.nodePdos[1].index, 0x1800);
+    EXPECT_EQ(slave.eds.nodePdos[1].cobId, 0x180 + slave.nodeId);
+    EXPECT_TRUE(window.Frame().IsModified());
+}
+
+TEST_F(NetworkViewLibrary, ADeviceDraggedOntoTheViewJoinsTheNetwork) {
+    DragDevice(0, OnView(view->viewport()->rect().center()));
+    ASSERT_EQ(Nodes().size(), 2u);
+    EXPECT_EQ(Nodes()[1].eds.productName, "IO Block 8");
+    EXPECT_EQ(Nodes()[1].eds.nodePdos.size(), 2u);
+
+    // Released over the tree itself, or beside the view, it adds nothing.
+    DragDevice(1, DevicePoint(0));
+    DragDevice(1, OnView({view->viewport()->width() + 40, 40}));
+    EXPECT_EQ(Nodes().size(), 2u);
+}
+
+TEST_F(NetworkViewLibrary, ModifyDeviceOfTheMenuReplacesTheSlavesDevice) {
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, DevicePoint(0));
+    ASSERT_EQ(Nodes().size(), 2u);
+    window.Frame().SetModified(false);
+    int shown = 0;
+    WhenDialog(CModifyDeviceDlg::kIdd, [&](QDialog* choice) {
+        ++shown;
+        auto* combo = FindControl<QComboBox>(*choice, CModifyDeviceDlg::kIdDevice);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        ClickOk(*choice);
+    });
+    RightClick(Middle(1), CNetworkView::kModifyDevice);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown == 1; }));
+    EXPECT_EQ(Nodes()[1].eds.productName, "Valve 4");
+    EXPECT_EQ(Nodes()[1].edsPath, dir.Path() + "/eds/valve.eds");
+    EXPECT_EQ(Nodes()[1].picturePath, dir.Path() + "/eds/bmp/valve.bmp");
+    EXPECT_EQ(Nodes()[1].eds.nodePdos.size(), 2u) << "the configuration stays";
+    EXPECT_TRUE(window.Frame().IsModified());
+}
+
+} // namespace
+} // namespace qv::test
