@@ -9,9 +9,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace qv {
+
+class CPlcLink;
 
 struct OnlineTransferState {
     ReadSelection read;
@@ -24,6 +27,12 @@ struct OnlineTransferState {
     // way: the project closes once that exchange has ended, as the document
     // is still in its hands until then.
     bool closeProjectAfterRoad = false;
+    // The firmware version the last connect read, and the link it was read
+    // on: valid only while that link is the connected one, so it is read
+    // once per connection and lapses with it, and no enable rule has to ask
+    // the controller.
+    int32_t connectFirmware = -1;
+    std::weak_ptr<CPlcLink> connectFirmwareLink;
 };
 
 // The controller password a transfer's password gate accepted becomes the

@@ -183,6 +183,9 @@ public:
     CamTable Cam(size_t table) const;
     void SetCam(size_t table, const CamTable& cam);
 
+    // The CANopen gateway: its configuration and the devices on its bus.
+    FakeCanGateway& CanGateway();
+
     // State the system commands set (and a test may preset).
     bool Running() const;
     void SetRunning(bool running);
