@@ -144,19 +144,23 @@ CanScanResult ScanCanNetwork(OnlineState& online, CanTransferHost& host, std::ve
         return result;
     }
     if (nodes.empty()) nodes.push_back(MakeMasterNode());
-    std::lock_guard<std::recursive_mutex> line(LinkMutex());
-    if (const int32_t message = QueryCanMaster(*link, online.station, nodes[0])) {
-        host.ShowMessage(message);
-        return result;
+    int32_t message = 0;
+    {
+        // Messages wait until the line is free again.
+        std::lock_guard<std::recursive_mutex> line(LinkMutex());
+        message = QueryCanMaster(*link, online.station, nodes[0]);
+        if (message == 0) {
+            for (CNetworkNode& node : nodes) {
+                node.scanned = 1;
+                node.present = 0;
+            }
+            result.changed = true;
+            CanScan scan(*link, online.station, host);
+            message = ScanNodes(scan, host, nodes, catalogue, programDir);
+        }
     }
-    for (CNetworkNode& node : nodes) {
-        node.scanned = 1;
-        node.present = 0;
-    }
-    CanScan scan(*link, online.station, host);
-    if (const int32_t message = ScanNodes(scan, host, nodes, catalogue, programDir))
-        host.ShowMessage(message);
-    result.changed = true;
+    if (message != 0) host.ShowMessage(message);
+    if (!result.changed) return result;
     result.nodes = std::move(nodes);
     return result;
 }

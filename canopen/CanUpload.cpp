@@ -201,8 +201,13 @@ std::optional<std::vector<CNetworkNode>> UploadCanNetwork(OnlineState& online, C
         return std::nullopt;
     }
     std::vector<CNetworkNode> nodes;
-    std::lock_guard<std::recursive_mutex> line(LinkMutex());
-    if (const int32_t message = CanUpload(*link, online.station, host, catalogue, programDir).Run(nodes)) {
+    int32_t message = 0;
+    {
+        // Messages wait until the line is free again.
+        std::lock_guard<std::recursive_mutex> line(LinkMutex());
+        message = CanUpload(*link, online.station, host, catalogue, programDir).Run(nodes);
+    }
+    if (message != 0) {
         host.ShowMessage(message);
         return std::nullopt;
     }
