@@ -103,9 +103,7 @@ bool CanTransferEnabled(OnlineCommands& commands) {
 // The firmware version this connection's connect read, without asking the
 // controller.
 bool CanUploadFirmware(OnlineCommands& commands) {
-    const OnlineTransferState& kept = commands.TransferState();
-    const std::shared_ptr<CPlcLink> link = commands.Online().Link();
-    return link && kept.connectFirmwareLink.lock() == link && kept.connectFirmware > kCanUploadMinFirmware;
+    return commands.TransferState().connectFirmware.Version(commands.Online()) > kCanUploadMinFirmware;
 }
 
 void RefreshNetworkView(OnlineCommands& commands) {

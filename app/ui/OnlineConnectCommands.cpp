@@ -84,10 +84,7 @@ void RegisterConnectCommands(OnlineCommands& commands, CommandMap& map) {
         dialog.exec();
         // The firmware version of this connection, for the commands that
         // depend on it.
-        OnlineTransferState& kept = commands.TransferState();
-        const bool connected = online.IsConnected();
-        kept.connectFirmware = connected ? facts->firmwareVersion : -1;
-        kept.connectFirmwareLink = connected ? online.Link() : nullptr;
+        commands.TransferState().connectFirmware.Keep(online, facts->firmwareVersion);
     });
     map.OnUpdate(FrameCommand::Connect, [&commands](CommandUi& ui) {
         const MainFrame& frame = commands.Frame();

@@ -3,6 +3,7 @@
 // commands: the read flags and the write selection the dialogs start from,
 // the controller password a family 2-5 program write gives the controller,
 // the controller's versions as last read, and whether the program write runs.
+#include "link/ConnectionFirmware.h"
 #include "link/PlcPasswordCommands.h"
 #include "link/ReadSelection.h"
 #include "link/WriteSelection.h"
@@ -13,8 +14,6 @@
 #include <string>
 
 namespace qv {
-
-class CPlcLink;
 
 struct OnlineTransferState {
     ReadSelection read;
@@ -27,12 +26,9 @@ struct OnlineTransferState {
     // way: the project closes once that exchange has ended, as the document
     // is still in its hands until then.
     bool closeProjectAfterRoad = false;
-    // The firmware version the last connect read, and the link it was read
-    // on: valid only while that link is the connected one, so it is read
-    // once per connection and lapses with it, and no enable rule has to ask
-    // the controller.
-    int32_t connectFirmware = -1;
-    std::weak_ptr<CPlcLink> connectFirmwareLink;
+    // The firmware version the last connect read, while its connection
+    // lasts.
+    ConnectionFirmware connectFirmware;
 };
 
 // The controller password a transfer's password gate accepted becomes the
