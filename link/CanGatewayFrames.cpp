@@ -116,16 +116,17 @@ CanFrame BuildCanMasterFrame(uint8_t station, const CanMasterSettings& master) {
 }
 
 CanFrame BuildCanNodeListFrame(uint8_t station, const CanNodeSettings& node) {
-    int32_t rxEntries = 0;
-    int32_t txEntries = 0;
+    // Each direction's mapped bytes travel as one digit of byte 37.
+    int32_t rxBytes = 0;
+    int32_t txBytes = 0;
     bool hasRx = false;
     bool hasTx = false;
     for (const CanPdoCount& pdo : node.pdos) {
-        if (!IsDigit(pdo.entryCount)) return {};
-        (pdo.transmit ? txEntries : rxEntries) += pdo.entryCount;
+        if (!IsDigit(pdo.mappedBytes)) return {};
+        (pdo.transmit ? txBytes : rxBytes) += pdo.mappedBytes;
         (pdo.transmit ? hasTx : hasRx) = true;
     }
-    if (!IsDigit(rxEntries) || !IsDigit(txEntries)) return {};
+    if (!IsDigit(rxBytes) || !IsDigit(txBytes)) return {};
     const std::vector<int32_t>& leading = node.objectLeadingValues;
     const size_t zeroLed = size_t(std::count(leading.begin(), leading.end(), 0));
     const size_t objects = std::max(zeroLed, leading.size() - zeroLed);
@@ -147,7 +148,7 @@ CanFrame BuildCanNodeListFrame(uint8_t station, const CanNodeSettings& node) {
     frame.PutZeros(2);
     frame.Put8(uint8_t(objects));
     frame.PutZeros(3);
-    frame.Put8(DigitPair(rxEntries, txEntries));
+    frame.Put8(DigitPair(rxBytes, txBytes));
     frame.Put16(hasRx ? node.rxGroupValue : 0);
     frame.Put16(hasTx ? node.txGroupValue : 0);
     return frame.Finish();

@@ -33,10 +33,11 @@ struct CanMasterSettings {
     uint8_t baudRateIndex = 0;
 };
 
-// One PDO of a node as the node-list frame counts it.
+// One PDO of a node as the node-list frame counts it: its mapped length in
+// bytes.
 struct CanPdoCount {
     bool transmit = false; // "Tx"; otherwise "Rx"
-    int32_t entryCount = 0;
+    int32_t mappedBytes = 0;
 };
 
 // A slave node's settings of the node-list frame. The values without a name
@@ -86,8 +87,8 @@ CanFrame BuildCanQueryFrame(uint8_t station);
 CanFrame BuildCanNodeCommandFrame(uint8_t station, uint8_t node, uint8_t type, uint8_t value);
 // 0x30 "0": the master's settings.
 CanFrame BuildCanMasterFrame(uint8_t station, const CanMasterSettings& master);
-// 0x30 "1": one slave node. Refused when a per-direction PDO entry sum, which
-// travels as one hexadecimal digit, is above 15, when the larger object count
+// 0x30 "1": one slave node. Refused when a per-direction sum of mapped
+// bytes, which travels as one hexadecimal digit, is above 15, when the larger object count
 // exceeds a byte, or when an identity text is not at most 8 hexadecimal
 // digits.
 CanFrame BuildCanNodeListFrame(uint8_t station, const CanNodeSettings& node);

@@ -30,5 +30,7 @@ void RegisterElementCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterErrorStepCommand(OnlineCommands& commands, CommandMap& map);
 // The cam tables command (33037).
 void RegisterCamCommands(OnlineCommands& commands, CommandMap& map);
+// The CANopen network's download (33018), scan (33019) and upload (33030).
+void RegisterCanCommands(OnlineCommands& commands, CommandMap& map);
 
 } // namespace qv

@@ -11,6 +11,7 @@
 #include "app/ui/OnlineCommandFeatures.h"
 #include "app/ui/OnlineCommands.h"
 #include "app/ui/OnlineModemCommands.h"
+#include "app/ui/OnlineTransferState.h"
 #include "link/LinePoll.h"
 #include "link/ModemHangUp.h"
 #include "link/ui/CConnectDlg.h"
@@ -81,6 +82,9 @@ void RegisterConnectCommands(OnlineCommands& commands, CommandMap& map) {
         CConnectDlg dialog(online, Pz(), *facts, std::move(services), commands.DialogParent());
         dialog.asciiCheck = online.AsciiMode() ? 1 : 0;
         dialog.exec();
+        // The firmware version of this connection, for the commands that
+        // depend on it.
+        commands.TransferState().connectFirmware.Keep(online, facts->firmwareVersion);
     });
     map.OnUpdate(FrameCommand::Connect, [&commands](CommandUi& ui) {
         const MainFrame& frame = commands.Frame();

@@ -3,12 +3,14 @@
 // commands: the read flags and the write selection the dialogs start from,
 // the controller password a family 2-5 program write gives the controller,
 // the controller's versions as last read, and whether the program write runs.
+#include "link/ConnectionFirmware.h"
 #include "link/PlcPasswordCommands.h"
 #include "link/ReadSelection.h"
 #include "link/WriteSelection.h"
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace qv {
@@ -24,6 +26,9 @@ struct OnlineTransferState {
     // way: the project closes once that exchange has ended, as the document
     // is still in its hands until then.
     bool closeProjectAfterRoad = false;
+    // The firmware version the last connect read, while its connection
+    // lasts.
+    ConnectionFirmware connectFirmware;
 };
 
 // The controller password a transfer's password gate accepted becomes the

@@ -113,7 +113,7 @@ TEST(CanGatewayFramesTest, NodeCommandTypesReadTheirObjects) {
     }
 }
 
-TEST(CanGatewayFramesTest, NodeListFrameCountsObjectsAndPdoEntries) {
+TEST(CanGatewayFramesTest, NodeListFrameCountsObjectsAndMappedBytes) {
     CanNodeSettings node;
     node.nodeId = 0x11;
     node.identity = {"00000191", "12345678", "", "a"};
@@ -132,7 +132,7 @@ TEST(CanGatewayFramesTest, NodeListFrameCountsObjectsAndPdoEntries) {
                          0x00, 0x00,                                     //
                          0x02, 0x01, 0x04, 0x03, 0x06, 0x05, 0x07,       // times and setting
                          0x00, 0x00, 0x03, 0x00, 0x00, 0x00,             // the larger object count
-                         0x55,                                           // Rx entries 5, Tx entries 5
+                         0x55,                                           // Rx 5 bytes, Tx 5 bytes
                          0x0B, 0x0A, 0x0D, 0x0C};
     EXPECT_EQ(Payload(BuildCanNodeListFrame(kStation, node)), expected);
 

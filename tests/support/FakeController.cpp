@@ -570,6 +570,10 @@ void FakeController::SetRunning(bool running) {
     m->image.running = running;
 }
 
+FakeCanGateway& FakeController::CanGateway() {
+    return m->image.canGateway;
+}
+
 bool FakeController::Running() const {
     std::lock_guard lock(m->mutex);
     return m->image.running;

@@ -20,7 +20,8 @@
 // System commands (0x6C): run, stop, status, station number, clock, memory
 // cartridge and flash save, clear, further parameter settings, the "PS"
 // password frame and the "PW" identification frames. Loop test (0x3A),
-// station query (0x11), echo (0x08).
+// station query (0x11), echo (0x08). The CANopen gateway's frames (0x30-0x32)
+// go to its FakeCanGateway.
 //
 // Rules it keeps as a controller would: a request it refuses gets an
 // exception reply ([st][function | 0x80][code], 5 bytes with the CRC); a
@@ -182,6 +183,9 @@ public:
     using CamTable = FakeControllerImage::CamTable;
     CamTable Cam(size_t table) const;
     void SetCam(size_t table, const CamTable& cam);
+
+    // The CANopen gateway: its configuration and the devices on its bus.
+    FakeCanGateway& CanGateway();
 
     // State the system commands set (and a test may preset).
     bool Running() const;

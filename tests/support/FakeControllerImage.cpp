@@ -167,8 +167,8 @@ std::vector<uint8_t> FakeControllerImage::Answer(const std::vector<uint8_t>& r) 
         return CamRead(r);
     case 0x30:
     case 0x31:
-    case 0x32: // CANopen frames: acknowledged with their letter
-        return {r[0], function, 0x02, r.size() > 3 ? r[3] : uint8_t(0)};
+    case 0x32:
+        return canGateway.Answer(r);
     case 0x3A: // loop test
     case 0x3B: // hang-up notice
         return {0x01, function};

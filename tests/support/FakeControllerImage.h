@@ -4,6 +4,8 @@
 // run state, station, password, identification code and masked-transfer
 // state, and the answer to every request of the link protocol in binary form.
 // Not thread-safe: FakeController guards it.
+#include "support/FakeCanGateway.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -68,6 +70,9 @@ public:
         bool operator==(const CamTable&) const = default;
     };
     std::array<CamTable, 8> camTables{};
+
+    // The CANopen gateway (functions 0x30-0x32).
+    FakeCanGateway canGateway;
 
     // The level word (data 0xF0EA) follows the password: the level, plus 4
     // once the password was given on this connection.

@@ -1,0 +1,230 @@
+#include "canopen/CanDownload.h"
+
+#include "canopen/CanGatewaySteps.h"
+#include "canopen/PdoRules.h"
+#include "core/services/ResourceStrings.h"
+#include "link/ControllerCommandFrames.h"
+#include "link/FrameBuilders.h"
+#include "link/LinkMutex.h"
+#include "link/LinkResultMessages.h"
+#include "link/RoadSteps.h"
+#include "link/RunStopCommands.h"
+
+#include <mutex>
+#include <string>
+
+namespace qv {
+
+namespace {
+
+constexpr int32_t kCanRunningQuestion = 61518; // the controller runs: stop it to write?
+constexpr int32_t kCanRestartQuestion = 61521; // "PLC未运行!是否运行PLC?"
+constexpr int32_t kCanWarningCaption = 61519;  // "警告"
+constexpr uint32_t kCanAckBytes = 5;
+constexpr uint8_t kCanDownloadGroup = '0';
+constexpr int32_t kCanDigitLimit = 16; // a direction's bytes travel as one hexadecimal digit
+constexpr int32_t kCanLargestWord = 0xFFFF;
+
+CanMasterSettings CanMasterOf(const CNetworkNode& master) {
+    CanMasterSettings settings;
+    settings.heartbeatTime = uint16_t(master.heartbeatTime);
+    settings.syncCobId = uint32_t(master.syncCobId);
+    settings.syncPeriodMs = uint32_t(master.syncPeriod);
+    settings.nodeId = uint8_t(master.nodeId);
+    settings.baudRateIndex = uint8_t(master.baudRateIndex);
+    return settings;
+}
+
+CanNodeSettings CanNodeOf(const CNetworkNode& node) {
+    CanNodeSettings settings;
+    settings.nodeId = uint8_t(node.nodeId);
+    settings.identity = {node.eds.productCode, node.eds.deviceType, node.eds.vendorId,
+                         node.eds.revisionNumber};
+    settings.heartbeatTime = uint16_t(node.heartbeatTime);
+    settings.monitorTime = uint16_t(node.masterTimeout);
+    settings.furtherTime = uint16_t(node.consumerTime);
+    settings.setting = uint8_t(node.monitoredNodeId);
+    // The frame counts the EDS file's receive and transmit PDO objects by
+    // their direction flag.
+    for (const EdsPdoObject& offered : node.eds.pdoObjects)
+        settings.objectLeadingValues.push_back(offered.direction);
+    for (const NodePdo& pdo : node.eds.nodePdos)
+        settings.pdos.push_back({pdo.direction == kTxDirection, pdo.mappedLength});
+    settings.rxGroupValue = uint16_t(node.rxDataStart);
+    settings.txGroupValue = uint16_t(node.txDataStart);
+    return settings;
+}
+
+CanPdoSettings CanPdoOf(const NodePdo& pdo) {
+    CanPdoSettings settings;
+    settings.transmit = pdo.direction == kTxDirection;
+    settings.identifier = uint32_t(pdo.cobId);
+    settings.firstValue = uint16_t(pdo.index);
+    settings.setting = uint8_t(pdo.transmissionType);
+    settings.secondValue = uint16_t(pdo.inhibitTime);
+    settings.thirdValue = uint16_t(pdo.eventTimer);
+    for (const PdoMapEntry& entry : pdo.mapping)
+        settings.mapping.push_back(
+            {uint16_t(entry.objectIndex), uint8_t(entry.subIndex), uint8_t(entry.size)});
+    settings.lastValue = uint32_t(pdo.dataAddress);
+    return settings;
+}
+
+// What keeps the gateway from taking the node: a message naming it, or 0.
+int32_t CanNodeRefusal(const CNetworkNode& node) {
+    int32_t rxBytes = 0;
+    int32_t txBytes = 0;
+    bool hasRx = false;
+    bool hasTx = false;
+    for (const NodePdo& pdo : node.eds.nodePdos) {
+        if (pdo.mapping.size() > 8) return kMsgCanTooManyMapped;
+        for (const PdoMapEntry& entry : pdo.mapping)
+            if (entry.size < 0 || entry.size > kMaxPdoBytes) return kMsgCanNodeInvalid;
+        const bool transmit = pdo.direction == kTxDirection;
+        (transmit ? txBytes : rxBytes) += pdo.mappedLength;
+        (transmit ? hasTx : hasRx) = true;
+    }
+    if (rxBytes >= kCanDigitLimit || txBytes >= kCanDigitLimit) return kMsgCanTooManyBytes;
+    // The start words say where the node's data lie on W words; -1 means
+    // they were never placed.
+    if ((hasRx && node.rxDataStart < 0) || (hasTx && node.txDataStart < 0)) return kMsgCanNodeNotPlaced;
+    if (node.rxDataStart > kCanLargestWord || node.txDataStart > kCanLargestWord) return kMsgCanNodeInvalid;
+    if (node.autoSdos.size() > kMaxCanAutoSdos) return kMsgCanTooManySdos;
+    for (const AutoSdoEntry& entry : node.autoSdos)
+        if (entry.length < 0 || entry.length > 8) return kMsgCanSdoTooLong;
+    return 0;
+}
+
+// The frames of one slave, appended to frames; false when one cannot be
+// built.
+bool PlanCanSlave(uint8_t station, const CNetworkNode& node, std::vector<CanDownloadFrame>& frames) {
+    using Kind = CanDownloadFrame::Kind;
+    frames.push_back({Kind::Node, BuildCanNodeListFrame(station, CanNodeOf(node))});
+    int32_t rxNumber = 0;
+    int32_t txNumber = 0;
+    for (const NodePdo& pdo : node.eds.nodePdos) {
+        const int32_t number = pdo.direction == kTxDirection ? ++txNumber : ++rxNumber;
+        frames.push_back({Kind::Pdo, BuildCanPdoFrame(station, uint8_t(node.nodeId), CanPdoOf(pdo), number)});
+    }
+    const size_t blocks = (node.autoSdos.size() + kCanEntriesPerBlock - 1) / kCanEntriesPerBlock;
+    for (size_t j = 1; j <= blocks; ++j)
+        frames.push_back(
+            {Kind::AutoSdo, BuildCanMappingFrame(station, uint8_t(node.nodeId), node.autoSdos, int32_t(j))});
+    for (const CanDownloadFrame& frame : frames)
+        if (frame.bytes.empty()) return false;
+    return true;
+}
+
+// The acknowledgement of a frame: 0, or the message of its refusal.
+int32_t CanAckRefusal(CanDownloadFrame::Kind kind, const std::vector<uint8_t>& ack) {
+    if (kind == CanDownloadFrame::Kind::Master) {
+        if (ack[2] == '1') return kMsgCanRequestRefused;
+        if (ack[2] == '0') return kMsgCanMasterRefused;
+    }
+    if (kind == CanDownloadFrame::Kind::AutoSdo && ack[2] == '3') return kMsgCanSdoRefused;
+    return ack[1] == kCanDownloadGroup ? 0 : kMsgCanNotAcknowledged;
+}
+
+// A running controller stopped with the user's leave. False when it keeps
+// running (the user's choice or a failure, after its message).
+bool StopForCanDownload(OnlineState& online, CanTransferHost& host) {
+    if (!host.AskOkCancel(kCanRunningQuestion, kCanWarningCaption)) return false;
+    uint8_t request[kShortFrameLength];
+    BuildSystemCommand(online.station, 'S', 'T', request);
+    uint8_t reply[kCommandReplySize] = {};
+    if (const int32_t message = RoadExchange(online, request, sizeof request, reply, sizeof reply)) {
+        host.ShowMessage(message);
+        return false;
+    }
+    if (!IsStopReply(reply)) {
+        host.ShowMessage(kMsgCannotStop);
+        return false;
+    }
+    host.SetRunStatePane(kRunStateStoppedText);
+    return true;
+}
+
+void OfferCanRestart(OnlineState& online, CanTransferHost& host) {
+    if (!host.AskOkCancel(kCanRestartQuestion, kCanWarningCaption)) return;
+    uint8_t request[kShortFrameLength];
+    BuildSystemCommand(online.station, 'R', 'U', request);
+    uint8_t reply[kCommandReplySize] = {};
+    if (const int32_t message = RoadExchange(online, request, sizeof request, reply, sizeof reply)) {
+        host.ShowMessage(message);
+        return;
+    }
+    if (!IsRunReply(reply)) {
+        host.ShowMessage(kMsgCannotRun);
+        return;
+    }
+    host.SetRunStatePane(kRunStateRunningText);
+}
+
+// Sends the frames in order: 0 once the last was acknowledged, else the
+// message of the first failure.
+int32_t SendCanFrames(CPlcLink& link, const std::vector<CanDownloadFrame>& frames) {
+    std::lock_guard<std::recursive_mutex> line(LinkMutex());
+    std::vector<uint8_t> ack;
+    for (const CanDownloadFrame& frame : frames) {
+        if (const int32_t message = CanExchange(link, frame.bytes, ack, kCanAckBytes)) return message;
+        if (const int32_t refusal = CanAckRefusal(frame.kind, ack)) return refusal;
+    }
+    return 0;
+}
+
+} // namespace
+
+CanDownloadPlan PlanCanDownload(uint8_t station, const std::vector<CNetworkNode>& nodes) {
+    CanDownloadPlan plan;
+    if (nodes.empty()) {
+        plan.refusal = kMsgCanNodeInvalid;
+        return plan;
+    }
+    plan.frames.push_back(
+        {CanDownloadFrame::Kind::Master, BuildCanMasterFrame(station, CanMasterOf(nodes[0]))});
+    for (size_t i = 1; i < nodes.size(); ++i) {
+        const CNetworkNode& node = nodes[i];
+        plan.refusal = CanNodeRefusal(node);
+        if (plan.refusal == 0 && !PlanCanSlave(station, node, plan.frames)) plan.refusal = kMsgCanNodeInvalid;
+        if (plan.refusal != 0) {
+            plan.refusedNode = node.nodeId;
+            plan.frames.clear();
+            return plan;
+        }
+    }
+    plan.frames.push_back({CanDownloadFrame::Kind::End, BuildCanDownloadEndFrame(station)});
+    return plan;
+}
+
+bool DownloadCanNetwork(OnlineState& online, CanTransferHost& host, const std::vector<CNetworkNode>& nodes) {
+    for (size_t i = 1; i < nodes.size(); ++i)
+        if (nodes[i].nodeId < 1 || nodes[i].nodeId > kCanLastGatewayNode) {
+            host.ShowMessage(kMsgCanNodeIdRange);
+            return false;
+        }
+    const CanDownloadPlan plan = PlanCanDownload(online.station, nodes);
+    if (plan.refusal != 0) {
+        host.ShowMessageText(
+            FillPlaceholders(ResourceString(plan.refusal), {std::to_string(plan.refusedNode)}));
+        return false;
+    }
+    if (!CheckCanModel(online, host, kMsgCanNoCanopen)) return false;
+    const uint8_t state = ReadCanRunState(online, host);
+    if (state == 0) return false;
+    const bool stopped = state == 'R';
+    if (stopped && !StopForCanDownload(online, host)) return false;
+    const std::shared_ptr<CPlcLink> link = online.ConnectedLink();
+    if (!link) {
+        host.ShowMessage(kMsgNotConnected);
+        return false;
+    }
+    if (const int32_t message = SendCanFrames(*link, plan.frames)) {
+        host.ShowMessage(message);
+        return false;
+    }
+    host.ShowMessage(kMsgCanWritten);
+    if (stopped) OfferCanRestart(online, host);
+    return true;
+}
+
+} // namespace qv

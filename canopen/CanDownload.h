@@ -1,0 +1,56 @@
+#pragma once
+// Download of the project's CANopen network into the controller's gateway:
+// the master frame, for every slave its node frame, one frame per PDO and
+// one per five automatic SDOs, then the end frame, each acknowledged before
+// the next goes out. The controller must be of the CANopen family; a running
+// one is stopped with the user's leave and offered a restart after a
+// complete download.
+//
+// Every frame is built before the first is sent: a node whose configuration
+// the gateway cannot take (a PDO of more than 8 mapped objects, 16 or more
+// mapped bytes in one direction, more than 20 automatic SDOs or one of more
+// than 8 data bytes, PDOs not yet placed on W words, a text that is no
+// number) is refused by name, and nothing reaches the controller.
+//
+// Runs on the online worker; the frames go under LinkMutex(), so the monitor
+// never comes between them. The node list is a copy and is never changed.
+#include "canopen/CanTransferHost.h"
+#include "document/CNetworkNode.h"
+#include "link/CanGatewayFrames.h"
+#include "link/OnlineState.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qv {
+
+// The refusals that name a node (its id fills the "%d").
+inline constexpr int32_t kMsgCanTooManyMapped = 63170;
+inline constexpr int32_t kMsgCanTooManyBytes = 63171;
+inline constexpr int32_t kMsgCanTooManySdos = 63172;
+inline constexpr int32_t kMsgCanSdoTooLong = 63173;
+inline constexpr int32_t kMsgCanNodeNotPlaced = 63174;
+inline constexpr int32_t kMsgCanNodeInvalid = 63175;
+inline constexpr int32_t kMsgCanWritten = 61689; // "写成功"
+// The gateway takes at most this many automatic SDOs of a node.
+inline constexpr size_t kMaxCanAutoSdos = 20;
+
+// One frame of the download and what its acknowledgement may refuse.
+struct CanDownloadFrame {
+    enum class Kind { Master, Node, Pdo, AutoSdo, End } kind = Kind::End;
+    CanFrame bytes;
+};
+
+// The frames in the order sent, or, when a node cannot be sent, the refusal
+// (message and node id) and no frames.
+struct CanDownloadPlan {
+    std::vector<CanDownloadFrame> frames;
+    int32_t refusal = 0;
+    int32_t refusedNode = 0;
+};
+CanDownloadPlan PlanCanDownload(uint8_t station, const std::vector<CNetworkNode>& nodes);
+
+// The whole command; true once the end frame was acknowledged.
+bool DownloadCanNetwork(OnlineState& online, CanTransferHost& host, const std::vector<CNetworkNode>& nodes);
+
+} // namespace qv

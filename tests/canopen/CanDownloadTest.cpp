@@ -1,0 +1,243 @@
+// The network download: the frames it plans, what it refuses before the
+// first frame, and every failure of the line or the gateway.
+#include "canopen/CanDownload.h"
+#include "CanGatewayRig.h"
+#include "NetworkTestNodes.h"
+#include "canopen/CanGatewaySteps.h"
+#include "core/services/ResourceStrings.h"
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Kind = CanDownloadFrame::Kind;
+
+NodePdo MappedPdo(int32_t index, std::initializer_list<int32_t> sizes) {
+    NodePdo pdo = ConfiguredPdo(index, 0x180);
+    int32_t sub = 1;
+    for (int32_t size : sizes) {
+        pdo.mapping.push_back({0x6000, sub++, "", 0, size});
+        pdo.mappedLength += size;
+    }
+    return pdo;
+}
+
+std::vector<AutoSdoEntry> Sdos(size_t count) {
+    return std::vector<AutoSdoEntry>(count, AutoSdoEntry{"1017", "00", 2, "03E8"});
+}
+
+// A master and one placed slave (id 5): PDOs Tx, Rx, Rx and seven SDOs.
+std::vector<CNetworkNode> PlacedNetwork() {
+    std::vector<CNetworkNode> nodes = TestNetwork(0x11, {5});
+    CNetworkNode& slave = nodes[1];
+    slave.eds.nodePdos = {MappedPdo(0x1800, {4}), MappedPdo(0x1400, {2, 1}), MappedPdo(0x1401, {2})};
+    slave.autoSdos = Sdos(7);
+    slave.mapped = 1;
+    slave.rxDataStart = 10;
+    slave.txDataStart = 0;
+    return nodes;
+}
+
+TEST(CanDownloadPlan, LaysOutTheFramesInTheirOrder) {
+    const CanDownloadPlan plan = PlanCanDownload(1, PlacedNetwork());
+    ASSERT_EQ(plan.refusal, 0);
+    std::vector<Kind> kinds;
+    for (const CanDownloadFrame& frame : plan.frames)
+        kinds.push_back(frame.kind);
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Master, Kind::Node, Kind::Pdo, Kind::Pdo, Kind::Pdo,
+                                        Kind::AutoSdo, Kind::AutoSdo, Kind::End}));
+    // The defaults' master frame and the end frame, whole.
+    EXPECT_EQ(plan.frames.front().bytes, (Bytes{0x01, 0x30, 0x10, 0x30, 0xC8, 0x00, 0x80, 0x00, 0x00, 0x00,
+                                                0x50, 0xC3, 0x00, 0x00, 0x00, 0x00, 0x11, 0x07, 0x79, 0x1B}));
+    EXPECT_EQ(plan.frames.back().bytes, (Bytes{0x01, 0x30, 0x02, 0x34, 0x01, 0x60}));
+    // Tx, Rx, Rx count apart.
+    EXPECT_EQ(plan.frames[2].bytes[5], 0x81);
+    EXPECT_EQ(plan.frames[3].bytes[5], 0x01);
+    EXPECT_EQ(plan.frames[4].bytes[5], 0x02);
+    // Seven SDOs: a full block and one of two.
+    EXPECT_EQ(plan.frames[5].bytes[5], 0x15);
+    EXPECT_EQ(plan.frames[6].bytes[5], 0x22);
+    // Byte 37 of the node frame: Rx bytes 3 + 2, Tx bytes 4; the start
+    // words follow.
+    const Bytes& node = plan.frames[1].bytes;
+    EXPECT_EQ(node[37], 0x54);
+    EXPECT_EQ((Bytes(node.begin() + 38, node.begin() + 42)), (Bytes{10, 0, 0, 0}));
+}
+
+TEST(CanDownloadPlan, AMasterAloneSendsTheMasterAndTheEnd) {
+    const CanDownloadPlan plan = PlanCanDownload(1, TestNetwork(1, {}));
+    ASSERT_EQ(plan.frames.size(), 2u);
+    EXPECT_EQ(plan.frames[0].kind, Kind::Master);
+    EXPECT_EQ(plan.frames[1].kind, Kind::End);
+}
+
+// What the gateway cannot take is refused before any request, naming the
+// node.
+TEST(CanDownloadRefusal, ANodeTheGatewayCannotTakeIsNamedAndNothingIsSent) {
+    struct Case {
+        const char* what;
+        void (*spoil)(CNetworkNode&);
+        int32_t message;
+    };
+    const Case cases[] = {
+        {"nine mapped objects",
+         [](CNetworkNode& n) {
+             n.eds.nodePdos[1] = MappedPdo(0x1400, {1, 1, 1, 1, 1, 1, 1, 1, 1});
+         },
+         kMsgCanTooManyMapped},
+        {"16 Rx bytes",
+         [](CNetworkNode& n) {
+             n.eds.nodePdos.push_back(MappedPdo(0x1402, {8, 3}));
+         },
+         kMsgCanTooManyBytes},
+        {"16 Tx bytes",
+         [](CNetworkNode& n) {
+             n.eds.nodePdos.push_back(MappedPdo(0x1801, {8, 4}));
+         },
+         kMsgCanTooManyBytes},
+        {"21 SDOs", [](CNetworkNode& n) { n.autoSdos = Sdos(21); }, kMsgCanTooManySdos},
+        {"an SDO of 9 bytes", [](CNetworkNode& n) { n.autoSdos[6].length = 9; }, kMsgCanSdoTooLong},
+        {"Rx not placed", [](CNetworkNode& n) { n.rxDataStart = -1; }, kMsgCanNodeNotPlaced},
+        {"Tx not placed", [](CNetworkNode& n) { n.txDataStart = -1; }, kMsgCanNodeNotPlaced},
+        {"an identity that is no number", [](CNetworkNode& n) { n.eds.vendorId = "XYZ"; },
+         kMsgCanNodeInvalid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<CNetworkNode> nodes = PlacedNetwork();
+        nodes.push_back(nodes[1]);
+        nodes[2].nodeId = 7;
+        c.spoil(nodes[2]);
+        const CanDownloadPlan plan = PlanCanDownload(1, nodes);
+        EXPECT_EQ(plan.refusal, c.message);
+        EXPECT_EQ(plan.refusedNode, 7);
+        EXPECT_TRUE(plan.frames.empty());
+
+        FakeLinkRig rig;
+        ASSERT_TRUE(ConnectCanRig(rig));
+        RecordingCanHost host;
+        EXPECT_FALSE(DownloadCanNetwork(rig.state, host, nodes));
+        EXPECT_EQ(host.texts, (std::vector<std::string>{FillPlaceholders(ResourceString(c.message), {"7"})}));
+        EXPECT_NE(host.texts.front().find('7'), std::string::npos);
+        EXPECT_TRUE(rig.Fake().Frames().empty());
+    }
+}
+
+TEST(CanDownloadRefusal, ASlaveIdOutsideTheGatewaysRangeStopsFirst) {
+    for (int32_t id : {0, 33}) {
+        std::vector<CNetworkNode> nodes = PlacedNetwork();
+        nodes[1].nodeId = id;
+        FakeLinkRig rig;
+        ASSERT_TRUE(ConnectCanRig(rig));
+        RecordingCanHost host;
+        EXPECT_FALSE(DownloadCanNetwork(rig.state, host, nodes));
+        EXPECT_EQ(host.messages, (std::vector<int32_t>{kMsgCanNodeIdRange}));
+        EXPECT_TRUE(rig.Fake().Frames().empty());
+    }
+}
+
+TEST(CanDownload, AStoppedControllerIsNeitherAskedNorRestarted) {
+    FakeLinkRig rig;
+    ASSERT_TRUE(ConnectCanRig(rig));
+    RecordingCanHost host;
+    const std::vector<CNetworkNode> nodes = PlacedNetwork();
+    EXPECT_TRUE(DownloadCanNetwork(rig.state, host, nodes));
+    EXPECT_EQ(host.messages, (std::vector<int32_t>{kMsgCanWritten}));
+    EXPECT_TRUE(host.questions.empty());
+    std::vector<Bytes> sent;
+    for (const CanDownloadFrame& frame : PlanCanDownload(1, nodes).frames)
+        sent.emplace_back(frame.bytes.begin(), frame.bytes.end() - 2);
+    EXPECT_EQ(GatewayFrames(rig.Fake()), sent);
+    EXPECT_EQ(rig.Fake().CanGateway().Configuration(), sent);
+}
+
+TEST(CanDownload, ARunningControllerIsStoppedWithLeaveAndOfferedARestart) {
+    FakeLinkRig rig;
+    ASSERT_TRUE(ConnectCanRig(rig, Transport::Pty, true));
+    RecordingCanHost host;
+    EXPECT_TRUE(DownloadCanNetwork(rig.state, host, PlacedNetwork()));
+    EXPECT_EQ(host.questions, (std::vector<int32_t>{61518, 61521}));
+    EXPECT_EQ(host.captions, (std::vector<int32_t>{61519, 61519}));
+    EXPECT_EQ(host.panes, (std::vector<int32_t>{61500, 62716}));
+    EXPECT_TRUE(rig.Fake().Running());
+
+    // Cancel keeps it running and sends nothing to the gateway.
+    RecordingCanHost refusing;
+    refusing.answer = false;
+    rig.Fake().ClearFrames();
+    EXPECT_FALSE(DownloadCanNetwork(rig.state, refusing, PlacedNetwork()));
+    EXPECT_TRUE(GatewayFrames(rig.Fake()).empty());
+    EXPECT_TRUE(rig.Fake().Running());
+}
+
+TEST(CanDownload, AModelWithoutCanopenIsRefused) {
+    FakeLinkRig rig;
+    ASSERT_TRUE(ConnectCanRig(rig));
+    rig.Fake().SetModelCode(0x0101);
+    RecordingCanHost host;
+    EXPECT_FALSE(DownloadCanNetwork(rig.state, host, PlacedNetwork()));
+    EXPECT_EQ(host.messages, (std::vector<int32_t>{kMsgCanNoCanopen}));
+    EXPECT_TRUE(GatewayFrames(rig.Fake()).empty());
+}
+
+// Frames on the line: 0 model read, 1 status, 2 master, 3 node, 4-6 PDOs,
+// 7-8 SDOs, 9 end.
+constexpr size_t kFirstGatewayFrame = 2;
+constexpr size_t kLastGatewayFrame = 9;
+
+TEST(CanDownloadFault, EveryLineFaultAtEveryFrameEndsWithItsMessage) {
+    const std::pair<FakeController::Fault, int32_t> faults[] = {
+        {FakeController::Fault::NoReply, 61459},
+        {FakeController::Fault::BadCrc, 61488},
+        {FakeController::Fault::Vanish, 61489},
+        {FakeController::Fault::WrongFunction, kMsgCanNotAcknowledged},
+    };
+    for (size_t frame = kFirstGatewayFrame; frame <= kLastGatewayFrame; ++frame)
+        for (const auto& [fault, message] : faults) {
+            SCOPED_TRACE("frame " + std::to_string(frame) + ", message " + std::to_string(message));
+            FakeLinkRig rig;
+            ASSERT_TRUE(ConnectCanRig(rig));
+            rig.Fake().FailFrame(frame, fault);
+            RecordingCanHost host;
+            EXPECT_FALSE(DownloadCanNetwork(rig.state, host, PlacedNetwork()));
+            EXPECT_EQ(host.messages, (std::vector<int32_t>{message}));
+            // Nothing after the failed frame; before the end frame came
+            // the gateway took no configuration.
+            EXPECT_EQ(rig.Fake().Frames().size(), frame + 1);
+            if (frame < kLastGatewayFrame) {
+                EXPECT_TRUE(rig.Fake().CanGateway().Configuration().empty());
+            }
+        }
+}
+
+TEST(CanDownloadFault, TheGatewaysRefusalsHaveTheirMessages) {
+    struct Case {
+        size_t frame;
+        uint8_t byte;
+        uint8_t value;
+        int32_t message;
+    };
+    const Case cases[] = {
+        {2, 2, '1', kMsgCanRequestRefused},  {2, 2, '0', kMsgCanMasterRefused},
+        {2, 1, '1', kMsgCanNotAcknowledged}, {3, 1, 0x00, kMsgCanNotAcknowledged},
+        {4, 1, '2', kMsgCanNotAcknowledged}, {7, 2, '3', kMsgCanSdoRefused},
+        {8, 2, '3', kMsgCanSdoRefused},      {9, 1, '4', kMsgCanNotAcknowledged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("frame " + std::to_string(c.frame));
+        FakeLinkRig rig;
+        ASSERT_TRUE(ConnectCanRig(rig, Transport::Pty, true));
+        rig.Fake().EditReply(c.frame + 1, [c](std::vector<uint8_t>& reply) { reply[c.byte] = c.value; });
+        RecordingCanHost host;
+        EXPECT_FALSE(DownloadCanNetwork(rig.state, host, PlacedNetwork()));
+        EXPECT_EQ(host.messages, (std::vector<int32_t>{c.message}));
+        // A failed download offers no restart: the controller stays stopped.
+        EXPECT_EQ(host.questions, (std::vector<int32_t>{61518}));
+        EXPECT_FALSE(rig.Fake().Running());
+    }
+}
+
+} // namespace
+} // namespace qv::test

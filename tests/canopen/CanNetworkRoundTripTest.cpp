@@ -1,0 +1,108 @@
+// A network made in the network view goes into the controller's gateway,
+// comes back equal, and is checked against the devices on the bus, over a
+// pseudo-terminal and over loopback TCP.
+#include "CanGatewayRig.h"
+#include "EdsLibraryFixture.h"
+#include "NetworkTestNodes.h"
+#include "canopen/CanDownload.h"
+#include "canopen/CanNetworkScan.h"
+#include "canopen/CanUpload.h"
+#include "canopen/EdsCatalogue.h"
+#include "canopen/EdsNode.h"
+#include "canopen/NetworkViewController.h"
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class CanNetworkRoundTrip : public EdsLibraryFixture, public ::testing::WithParamInterface<Transport> {
+protected:
+    CanNetworkRoundTrip() {
+        WriteFileBytes(Eds("000001A2000001910000000100000002.eds"), SmallDeviceEds("IO Block 8", "0x191"));
+        WriteFileBytes(Eds("000001A2000001920000000100000002.eds"), SmallDeviceEds("Valve Block", "0x192"));
+        WriteFileBytes(Bmp("io.bmp"), "BM");
+        WriteFileBytes(Bmp("valve.bmp"), "BM");
+        WriteCatalogue("000001A2000001910000000100000002.eds -*- io.bmp -**- Test Vendor -***- IO Block 8\r\n"
+                       "000001A2000001920000000100000002.eds -*- valve.bmp -**- Test Vendor -***- Valve\r\n");
+        catalogue = LoadEdsCatalogue(Dir());
+    }
+
+    // The master and three slaves added from the device library as the
+    // network view adds them (ids 1, 2, 3), then placed on W words and
+    // given automatic SDOs.
+    std::vector<CNetworkNode> ConfiguredNetwork() const {
+        std::vector<CNetworkNode> nodes{MakeMasterNode()};
+        NetworkViewController view(nodes);
+        for (size_t device : {0, 1, 0})
+            EXPECT_TRUE(view.AddNode(MakeEdsNode(catalogue[device].edsPath, catalogue[device].picturePath)));
+        int32_t word = 0;
+        for (size_t i = 1; i < nodes.size(); ++i) {
+            CNetworkNode& node = nodes[i];
+            node.mapped = 1;
+            node.rxDataStart = word;
+            node.txDataStart = word;
+            for (NodePdo& pdo : node.eds.nodePdos)
+                pdo.dataAddress = 0x10057B0 + word++;
+            node.heartbeatTime = 100 * int32_t(i);
+            node.monitoredNodeId = int32_t(i) - 1;
+        }
+        nodes[2].autoSdos = std::vector<AutoSdoEntry>(6, AutoSdoEntry{"2000", "00", 2, "0064"});
+        nodes[3].autoSdos = {AutoSdoEntry{"1017", "00", 4, "000003E8"}};
+        return nodes;
+    }
+
+    std::vector<EdsCatalogueEntry> catalogue;
+};
+
+TEST_P(CanNetworkRoundTrip, DownloadUploadAndScan) {
+    FakeLinkRig rig;
+    ASSERT_TRUE(ConnectCanRig(rig, GetParam(), true));
+    const std::vector<CNetworkNode> network = ConfiguredNetwork();
+    ASSERT_EQ(network.size(), 4u);
+    ASSERT_FALSE(network[1].eds.nodePdos.empty());
+
+    // Download: the gateway keeps exactly the planned frames.
+    RecordingCanHost download;
+    ASSERT_TRUE(DownloadCanNetwork(rig.state, download, network));
+    EXPECT_EQ(download.messages, (std::vector<int32_t>{kMsgCanWritten}));
+    std::vector<Bytes> planned;
+    for (const CanDownloadFrame& frame : PlanCanDownload(1, network).frames)
+        planned.emplace_back(frame.bytes.begin(), frame.bytes.end() - 2);
+    EXPECT_EQ(rig.Fake().CanGateway().Configuration(), planned);
+    EXPECT_TRUE(rig.Fake().Running()) << "restarted after the download";
+
+    // Upload: the same network comes back.
+    RecordingCanHost upload;
+    const auto uploaded = UploadCanNetwork(rig.state, upload, catalogue, Dir());
+    ASSERT_TRUE(uploaded.has_value());
+    EXPECT_TRUE(upload.messages.empty());
+    EXPECT_EQ(*uploaded, network);
+
+    // Scan: node 1 as configured, node 2 with another revision, node 3
+    // absent, and an unknown device under id 7.
+    FakeCanGateway& gateway = rig.Fake().CanGateway();
+    gateway.SetDevice(1, {0x191, 0x1A2, 0x1, 0x2});
+    gateway.SetDevice(2, {0x192, 0x1A2, 0x1, 0x3});
+    gateway.SetDevice(7, {0x401, 0x55, 0x9, 0x1});
+    RecordingCanHost scan;
+    const CanScanResult scanned = ScanCanNetwork(rig.state, scan, *uploaded, catalogue, Dir());
+    ASSERT_TRUE(scanned.changed);
+    EXPECT_TRUE(scan.messages.empty());
+    const std::vector<CNetworkNode>& nodes = scanned.nodes;
+    EXPECT_EQ(NodeIds(nodes), (std::vector<int32_t>{17, 1, 2, 3, 7}));
+    EXPECT_EQ((std::vector<int32_t>{nodes[1].present, nodes[2].present, nodes[3].present, nodes[4].present}),
+              (std::vector<int32_t>{1, 1, 0, 1}));
+    EXPECT_EQ(nodes[1].identityMatches, 1);
+    EXPECT_EQ(nodes[2].identityMatches, 0);
+    EXPECT_EQ(nodes[4].eds.vendorId, "00000055");
+    EXPECT_TRUE(nodes[4].picturePath.empty());
+    EXPECT_FALSE(scan.progressVisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(PtyAndTcp, CanNetworkRoundTrip, ::testing::Values(Transport::Pty, Transport::Tcp));
+
+} // namespace
+} // namespace qv::test
