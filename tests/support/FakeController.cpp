@@ -49,6 +49,7 @@ struct FakeController::Impl {
     mutable std::condition_variable heldChanged;
     std::function<bool()> hears;
     std::function<void(const Frame&)> onArrival;
+    std::function<std::vector<uint8_t>(const std::vector<uint8_t>&)> sdoResponder;
     std::map<size_t, Fault> frameFaults;
     std::map<std::pair<uint8_t, size_t>, Fault> functionFaults;
     std::map<size_t, uint32_t> lateReplies;
@@ -288,7 +289,9 @@ void FakeController::Impl::Run() {
             if (fault == Fault::Exception) {
                 if (f.bytes[0] == image.station) reply = {f.bytes[0], uint8_t(f.bytes[1] | 0x80), 0x04};
             } else {
-                reply = image.Answer(std::vector<uint8_t>(f.bytes.begin(), f.bytes.end() - 2));
+                const std::vector<uint8_t> request(f.bytes.begin(), f.bytes.end() - 2);
+                if (sdoResponder && f.Function() == 0x31) reply = sdoResponder(request);
+                if (reply.empty()) reply = image.Answer(request);
             }
             if (auto it = replyEdits.find(index); it != replyEdits.end() && !reply.empty()) it->second(reply);
             if (auto it = lateReplies.find(index); it != lateReplies.end())
@@ -422,6 +425,11 @@ void FakeController::DelayCartridgeCompletion(uint32_t ms) {
 void FakeController::SetArrival(std::function<void(const Frame&)> arrived) {
     std::lock_guard lock(m->mutex);
     m->onArrival = std::move(arrived);
+}
+
+void FakeController::SetSdoResponder(std::function<std::vector<uint8_t>(const std::vector<uint8_t>&)> respond) {
+    std::lock_guard lock(m->mutex);
+    m->sdoResponder = std::move(respond);
 }
 
 void FakeController::SetHearing(std::function<bool()> hears) {
