@@ -4,6 +4,8 @@
 #include "core/file/Crc16.h"
 #include "core/services/ResourceStrings.h"
 #include "link/CanGatewayFrames.h"
+#include "link/ControllerCommandFrames.h"
+#include "link/LinkMutex.h"
 #include "link/LinkResultMessages.h"
 #include "link/RoadSteps.h"
 #include "link/RunStopCommands.h"

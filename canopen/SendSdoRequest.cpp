@@ -1,5 +1,6 @@
 #include "canopen/SendSdoRequest.h"
 
+#include "canopen/AutoSdoRules.h"
 #include "platform/ByteString.h"
 
 #include <cctype>
@@ -17,20 +18,6 @@ uint32_t SendSdoHexValue(const std::string& text) {
     for (char c : text)
         value = value * 16 + uint32_t(c <= '9' ? c - '0' : c - 'A' + 10);
     return value;
-}
-
-std::vector<std::string> SendSdoPieces(const std::string& text) {
-    std::vector<std::string> pieces;
-    std::string piece;
-    for (char c : text + ' ') {
-        if (c != ' ') {
-            piece += c;
-        } else if (!piece.empty()) {
-            pieces.push_back(piece);
-            piece.clear();
-        }
-    }
-    return pieces;
 }
 
 } // namespace
@@ -65,17 +52,14 @@ SendSdoPlan PlanSendSdo(const SendSdoFields& fields) {
         return plan;
     }
     if (fields.dataText.empty()) return {kMsgSendSdoNoData, kSendSdoDataField, {}};
-    const auto data = FilterSendSdoText(SendSdoField::Data, fields.dataText);
-    std::vector<std::string> pieces = data ? SendSdoPieces(*data) : std::vector<std::string>{};
-    if (data && pieces.empty()) pieces.push_back("00"); // blanks alone: one byte 0x00
-    bool sound = data.has_value() && int32_t(pieces.size()) <= fields.length;
-    for (const std::string& piece : pieces)
-        sound = sound && piece.size() <= 2;
-    if (!sound) return {kMsgSendSdoBadData, kSendSdoDataField, {}};
-    // The builder takes data byte 0 from the right end of its text.
-    std::string text;
-    for (const std::string& piece : pieces)
-        text = (piece.size() == 1 ? "0" + piece : piece) + text;
+    // Blanks alone are one byte 0x00 here.
+    const bool blanksOnly = fields.dataText.find_first_not_of(' ') == std::string::npos;
+    std::string text = "00";
+    if (!blanksOnly) {
+        const auto data = FilterSendSdoText(SendSdoField::Data, fields.dataText);
+        if (!data || CheckSdoEntry(*index, *subIndex, fields.length, *data, text) != SdoEntryFault::None)
+            return {kMsgSendSdoBadData, kSendSdoDataField, {}};
+    }
     plan.job.kind = SdoJob::Kind::Write;
     plan.job.length = fields.length;
     plan.job.fromText = true;
