@@ -30,5 +30,7 @@ void RegisterElementCommands(OnlineCommands& commands, CommandMap& map);
 void RegisterErrorStepCommand(OnlineCommands& commands, CommandMap& map);
 // The cam tables command (33037).
 void RegisterCamCommands(OnlineCommands& commands, CommandMap& map);
+// The send-SDO tool (33010), and the line the SDO dialogs use.
+void RegisterSdoCommands(OnlineCommands& commands, CommandMap& map);
 
 } // namespace qv

@@ -38,6 +38,7 @@ void OnlineCommands::Register(CommandMap& map) {
     RegisterErrorStepCommand(*this, map);
     RegisterParameterCommands(*this, map);
     RegisterCamCommands(*this, map);
+    RegisterSdoCommands(*this, map);
 }
 
 } // namespace qv
