@@ -1,5 +1,6 @@
 #include "canopen/PdoPlacement.h"
 
+#include "core/services/ResourceStrings.h"
 #include "document/CDeviceCommentStore.h"
 #include "platform/ByteString.h"
 
@@ -21,6 +22,12 @@ std::vector<std::string> PdoLabels(const CNetworkNode& node, const char* directi
 }
 
 } // namespace
+
+std::string PdoPlacementRefusalText(const PdoPlacementRefusal& refusal) {
+    if (refusal.message == kMsgPlaceBlockUsed)
+        return Format(ResourceString(kMsgPlaceBlockUsed).c_str(), refusal.firstWord, refusal.lastWord);
+    return ResourceString(refusal.message);
+}
 
 std::vector<std::string> BuildRxLabels(const CNetworkNode& node) {
     return PdoLabels(node, "Rx", "RxPDO-");
@@ -72,7 +79,8 @@ int32_t PdoPlacement::FirstFit(const std::vector<std::string>& rows, size_t coun
     return -1;
 }
 
-void PdoPlacement::WriteLabels(std::vector<std::string>& rows, int32_t from, const std::vector<std::string>& labels) {
+void PdoPlacement::WriteLabels(std::vector<std::string>& rows, int32_t from,
+                               const std::vector<std::string>& labels) {
     for (size_t k = 0; k < labels.size() && size_t(from) + k < rows.size(); ++k)
         rows[size_t(from) + k] = labels[k];
 }
@@ -85,11 +93,13 @@ PdoPlacementRefusal PdoPlacement::Place(size_t i, bool blocksByNodeId) {
     int32_t rxStart = -1, txStart = -1;
     if (blocksByNodeId) {
         // A node's data must stay inside its own block of 60 rows.
-        if (rx.size() > size_t(kPdoBlockRows) || tx.size() > size_t(kPdoBlockRows)) return {kMsgPlaceBlockTooLong};
+        if (rx.size() > size_t(kPdoBlockRows) || tx.size() > size_t(kPdoBlockRows))
+            return {kMsgPlaceBlockTooLong};
         const int32_t block = (node.nodeId - 1) * kPdoBlockRows;
         const int32_t firstWord = 30 * (node.nodeId - 1), lastWord = 30 * node.nodeId - 1;
         if (!RowsFree(m_output, block, kPdoBlockRows)) return {kMsgPlaceBlockUsed, firstWord, lastWord};
-        if (!RowsFree(m_input, block, kPdoBlockRows)) return {kMsgPlaceBlockUsed, 1000 + firstWord, 1000 + lastWord};
+        if (!RowsFree(m_input, block, kPdoBlockRows))
+            return {kMsgPlaceBlockUsed, 1000 + firstWord, 1000 + lastWord};
         rxStart = txStart = block;
     } else {
         if (!rx.empty() && (rxStart = FirstFit(m_output, rx.size())) < 0) return {kMsgPlaceNoRoom};

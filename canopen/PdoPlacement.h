@@ -28,7 +28,7 @@ inline constexpr int32_t kPdoInputByteBase = 0x5F80;
 inline constexpr int32_t kPdoAddressBase = 1 << 24;
 inline constexpr int32_t kWNotesClassKey = 12;
 
-inline constexpr int32_t kMsgPlaceNodeId = 62977;   // the node id must be 1-32
+inline constexpr int32_t kMsgPlaceNodeId = 62977;    // the node id must be 1-32
 inline constexpr int32_t kMsgPlaceBlockUsed = 63046; // "W%d到W%d已被其他节点使用!"
 inline constexpr int32_t kMsgPlaceNoRoom = 69451;
 inline constexpr int32_t kMsgPlaceBlockTooLong = 69452;
@@ -39,6 +39,9 @@ struct PdoPlacementRefusal {
     int32_t firstWord = 0;
     int32_t lastWord = 0;
 };
+
+// The message box text of a refusal.
+std::string PdoPlacementRefusalText(const PdoPlacementRefusal& refusal);
 
 // The labels of a node's output ("Rx") and input ("Tx") data bytes, in the
 // order of its PDOs and their mapping entries: one per byte of each named
@@ -78,7 +81,8 @@ private:
     // Lowest row of a run of count free rows; -1 when there is none.
     static int32_t FirstFit(const std::vector<std::string>& rows, size_t count);
     static bool RowsFree(const std::vector<std::string>& rows, int32_t from, int32_t count);
-    static void WriteLabels(std::vector<std::string>& rows, int32_t from, const std::vector<std::string>& labels);
+    static void WriteLabels(std::vector<std::string>& rows, int32_t from,
+                            const std::vector<std::string>& labels);
 
     std::vector<CNetworkNode> m_available;
     std::vector<CNetworkNode> m_mapped;

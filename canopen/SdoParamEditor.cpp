@@ -84,7 +84,8 @@ void SdoParamEditor::SetValueText(int32_t row, const std::string& text) {
 void SdoParamEditor::CommitListValues() {
     for (int32_t row = 0; row < RowCount(); ++row) {
         const int32_t position = EntryIndexOfRow(row);
-        if (size_t(position) < m_objects.size()) m_objects[size_t(position)].value = AtoI(m_valueTexts[size_t(row)]);
+        if (size_t(position) < m_objects.size())
+            m_objects[size_t(position)].value = AtoI(m_valueTexts[size_t(row)]);
     }
 }
 
@@ -135,8 +136,8 @@ bool SdoParamEditor::IsValueInRange(int32_t value) {
 std::array<std::string, 6> SdoParamEditor::ValueInfo() const {
     if (m_selectedRow < 0 || m_selectedRow >= RowCount()) return {};
     const EdsObject& entry = m_objects[size_t(EntryIndexOfRow(m_selectedRow))];
-    return {Format("%X", entry.index),        Format("%X", entry.subIndex),     Format("%d", entry.highLimit),
-            Format("%d", entry.lowLimit),     Format("%d", entry.defaultValue), Format("%d", entry.value)};
+    return {Format("%X", entry.index),    Format("%X", entry.subIndex),     Format("%d", entry.highLimit),
+            Format("%d", entry.lowLimit), Format("%d", entry.defaultValue), Format("%d", entry.value)};
 }
 
 // ---- Commands ----------------------------------------------------------------------------------------
@@ -200,8 +201,10 @@ void SdoParamEditor::Read(int32_t scope) {
         job.modelRefusal = kMsgSdoReadNotCan;
         job.checkRunning = true;
         StartJob(job, [this, position](const SdoResult& result) {
-            if (result.outcome == SdoOutcome::Done) m_objects[position].value = SdoValueFromBytes(result.data);
-            else ShowOutcome(result, true, 0);
+            if (result.outcome == SdoOutcome::Done)
+                m_objects[position].value = SdoValueFromBytes(result.data);
+            else
+                ShowOutcome(result, true, 0);
             if (result.outcome == SdoOutcome::Done || result.outcome == SdoOutcome::Failed ||
                 result.outcome == SdoOutcome::Aborted)
                 FillRows();
@@ -310,9 +313,12 @@ void SdoParamEditor::Scrolled() {
 void SdoParamEditor::OnTimer(uint32_t id) {
     m_timers->KillTimer(id);
     if (m_busy) return;
-    if (id == kReadSweepTimer && m_mode == Mode::ReadSweep) ReadStep();
-    else if (id == kWriteSweepTimer && m_mode == Mode::WriteSweep) WriteStep();
-    else if (id == kMonitorTimer && m_mode == Mode::Monitoring) MonitorStep();
+    if (id == kReadSweepTimer && m_mode == Mode::ReadSweep)
+        ReadStep();
+    else if (id == kWriteSweepTimer && m_mode == Mode::WriteSweep)
+        WriteStep();
+    else if (id == kMonitorTimer && m_mode == Mode::Monitoring)
+        MonitorStep();
 }
 
 void SdoParamEditor::EndSweep() {
@@ -324,27 +330,31 @@ void SdoParamEditor::EndSweep() {
 
 void SdoParamEditor::NextSweepRow(uint32_t timer) {
     ++m_progressRow;
-    if (m_progressRow < RowCount()) m_timers->SetTimer(timer, kSdoStepMs);
-    else EndSweep();
+    if (m_progressRow < RowCount())
+        m_timers->SetTimer(timer, kSdoStepMs);
+    else
+        EndSweep();
 }
 
 void SdoParamEditor::ReadStep() {
     if (m_progressRow >= RowCount()) return EndSweep();
     const size_t position = size_t(EntryIndexOfRow(m_progressRow));
     if (UpperAccess(m_objects[position]) == "WO") return NextSweepRow(kReadSweepTimer);
-    StartJob(TransactionJob(SdoJob::Kind::Read, m_objects[position]), [this, position](const SdoResult& result) {
-        if (m_mode != Mode::ReadSweep) return;
-        if (result.outcome != SdoOutcome::Done) {
-            ShowOutcome(result, true, 0);
-            return EndSweep();
-        }
-        m_objects[position].value = SdoValueFromBytes(result.data);
-        const int32_t top = m_host.TopRow();
-        if (m_progressRow < top || m_progressRow >= top + kSdoMonitorRows) m_host.ScrollToRow(m_progressRow);
-        m_selectedRow = m_progressRow;
-        m_valueTexts[size_t(m_progressRow)] = Format("%d", m_objects[position].value);
-        NextSweepRow(kReadSweepTimer);
-    });
+    StartJob(TransactionJob(SdoJob::Kind::Read, m_objects[position]),
+             [this, position](const SdoResult& result) {
+                 if (m_mode != Mode::ReadSweep) return;
+                 if (result.outcome != SdoOutcome::Done) {
+                     ShowOutcome(result, true, 0);
+                     return EndSweep();
+                 }
+                 m_objects[position].value = SdoValueFromBytes(result.data);
+                 const int32_t top = m_host.TopRow();
+                 if (m_progressRow < top || m_progressRow >= top + kSdoMonitorRows)
+                     m_host.ScrollToRow(m_progressRow);
+                 m_selectedRow = m_progressRow;
+                 m_valueTexts[size_t(m_progressRow)] = Format("%d", m_objects[position].value);
+                 NextSweepRow(kReadSweepTimer);
+             });
 }
 
 void SdoParamEditor::WriteStep() {
@@ -384,17 +394,18 @@ void SdoParamEditor::MonitorStep() {
     const size_t position = size_t(EntryIndexOfRow(m_progressRow));
     if (UpperAccess(m_objects[position]) == "WO") return NextMonitorRow();
     const int32_t row = m_progressRow;
-    StartJob(TransactionJob(SdoJob::Kind::Read, m_objects[position]), [this, position, row](const SdoResult& result) {
-        if (m_mode != Mode::Monitoring) return;
-        if (result.outcome != SdoOutcome::Done) {
-            ShowOutcome(result, true, 0);
-            StopMonitoring();
-            return;
-        }
-        m_objects[position].value = SdoValueFromBytes(result.data);
-        m_valueTexts[size_t(row)] = Format("%d", m_objects[position].value);
-        NextMonitorRow();
-    });
+    StartJob(TransactionJob(SdoJob::Kind::Read, m_objects[position]),
+             [this, position, row](const SdoResult& result) {
+                 if (m_mode != Mode::Monitoring) return;
+                 if (result.outcome != SdoOutcome::Done) {
+                     ShowOutcome(result, true, 0);
+                     StopMonitoring();
+                     return;
+                 }
+                 m_objects[position].value = SdoValueFromBytes(result.data);
+                 m_valueTexts[size_t(row)] = Format("%d", m_objects[position].value);
+                 NextMonitorRow();
+             });
 }
 
 } // namespace qv

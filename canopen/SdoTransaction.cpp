@@ -162,7 +162,8 @@ int32_t SdoModelRefusal(OnlineState& online, int32_t refusal) {
     return IsModelMV300(model.value) ? 0 : refusal;
 }
 
-SdoResult SdoRead(OnlineState& online, uint8_t node, uint16_t index, uint8_t subIndex, const SdoPause& pause) {
+SdoResult SdoRead(OnlineState& online, uint8_t node, uint16_t index, uint8_t subIndex,
+                  const SdoPause& pause) {
     const uint8_t station = online.station;
     return RunSdoTransaction(
         online, [&](uint8_t mode) { return BuildSdoReadFrame(station, node, index, subIndex, mode); },
@@ -199,7 +200,9 @@ SdoResult SdoWriteText(OnlineState& online, uint8_t node, uint16_t index, uint8_
     const uint8_t station = online.station;
     return SdoWriteFrames(
         online, length,
-        [&](uint8_t mode) { return BuildSdoWriteFrameFromText(station, node, mode, index, subIndex, length, text); },
+        [&](uint8_t mode) {
+            return BuildSdoWriteFrameFromText(station, node, mode, index, subIndex, length, text);
+        },
         pause);
 }
 

@@ -59,12 +59,12 @@ enum class SdoOutcome {
 
 struct SdoResult {
     SdoOutcome outcome = SdoOutcome::NotConnected;
-    std::vector<uint8_t> data;       // Done (read): the data bytes, least significant first
-    std::array<uint8_t, 4> abort{};  // Aborted: the code bytes, least significant first
-    int32_t linkResult = 0;          // LinkError
-    int32_t checkMessage = 0;        // CheckRefused
-    int32_t attempts = 0;            // requests sent
-    uint32_t expectedReply = 0;      // the reply length the last attempt expected
+    std::vector<uint8_t> data;      // Done (read): the data bytes, least significant first
+    std::array<uint8_t, 4> abort{}; // Aborted: the code bytes, least significant first
+    int32_t linkResult = 0;         // LinkError
+    int32_t checkMessage = 0;       // CheckRefused
+    int32_t attempts = 0;           // requests sent
+    uint32_t expectedReply = 0;     // the reply length the last attempt expected
 };
 
 using SdoPause = std::function<void(uint32_t ms)>;

@@ -2,6 +2,8 @@
 
 #include "canopen/ui/CCanMasterDlg.h"
 #include "canopen/ui/CNodePdoDlg.h"
+#include "canopen/ui/CPdoMapDlg.h"
+#include "canopen/ui/CSdoParamDlg.h"
 
 namespace qv {
 
@@ -22,6 +24,23 @@ bool NodeDialogSet::EditNode(QWidget* parent, const std::vector<CNetworkNode>& n
     dialog.configuration = configuration;
     if (dialog.exec() != QDialog::Accepted) return false;
     configuration = dialog.configuration;
+    return true;
+}
+
+bool NodeDialogSet::MapPdos(QWidget* parent, std::vector<CNetworkNode>& nodes, CDeviceCommentStore& notes) {
+    CPdoMapDlg dialog(nodes, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    dialog.Placement().Apply(nodes);
+    dialog.Placement().WriteNotes(notes);
+    return true;
+}
+
+bool NodeDialogSet::EditParameters(QWidget* parent, std::vector<CNetworkNode>& nodes, size_t index) {
+    if (index == 0 || index >= nodes.size()) return false;
+    CNetworkNode& node = nodes[index];
+    CSdoParamDlg dialog(node, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    node.eds.objects = dialog.Objects();
     return true;
 }
 

@@ -12,6 +12,8 @@ public:
                     MasterSettings& settings) override;
     bool EditNode(QWidget* parent, const std::vector<CNetworkNode>& nodes, size_t index,
                   NodeConfiguration& configuration) override;
+    bool MapPdos(QWidget* parent, std::vector<CNetworkNode>& nodes, CDeviceCommentStore& notes) override;
+    bool EditParameters(QWidget* parent, std::vector<CNetworkNode>& nodes, size_t index) override;
 };
 
 // Installs the dialogs for the network view (SetNetworkDialogs); once at

@@ -30,8 +30,8 @@ void RunSdoJobOnLine(const SdoJob& job, std::function<void(SdoResult)> done) {
     }
     OnlineState* online = line.online;
     const SdoPause pause = line.pause;
-    const bool started = line.runner->Start<SdoResult>([online, job, pause] { return RunSdoJob(*online, job, pause); },
-                                                       done, false);
+    const bool started = line.runner->Start<SdoResult>(
+        [online, job, pause] { return RunSdoJob(*online, job, pause); }, done, false);
     if (!started) {
         SdoResult busy;
         busy.outcome = SdoOutcome::LinkError;

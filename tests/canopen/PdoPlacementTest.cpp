@@ -1,8 +1,8 @@
 // The placement of the slaves' PDO data on W words: first fit, blocks by node
 // id, taking a node back, the refusals, the PLC addresses and the W notes.
 #include "canopen/PdoPlacement.h"
-#include "document/CDeviceCommentStore.h"
 #include "NetworkTestNodes.h"
+#include "document/CDeviceCommentStore.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,8 @@ namespace qv::test {
 namespace {
 
 // A PDO of the direction with one named entry per size.
-NodePdo PlacedPdo(const char* direction, std::initializer_list<int32_t> sizes, const std::string& name = "Data") {
+NodePdo PlacedPdo(const char* direction, std::initializer_list<int32_t> sizes,
+                  const std::string& name = "Data") {
     NodePdo pdo;
     pdo.direction = direction;
     for (int32_t size : sizes) {
@@ -55,7 +56,8 @@ TEST(PdoPlacement, LabelsOneRowPerByteOfEachNamedEntry) {
     node.eds.nodePdos.push_back(PlacedPdo("Rx", {2}, "Controlword"));
     node.eds.nodePdos.push_back(PlacedPdo("Rx", {1}, ""));
     node.eds.nodePdos.push_back(PlacedPdo("Tx", {1}, "Statusword"));
-    EXPECT_EQ(BuildRxLabels(node), (std::vector<std::string>{"[017] RxPDO-Controlword", "[017] RxPDO-Controlword"}));
+    EXPECT_EQ(BuildRxLabels(node),
+              (std::vector<std::string>{"[017] RxPDO-Controlword", "[017] RxPDO-Controlword"}));
     EXPECT_EQ(BuildTxLabels(node), (std::vector<std::string>{"[017] TxPDO-Statusword"}));
     EXPECT_EQ(PdoPlacement::RowName(0, false), "W0_L");
     EXPECT_EQ(PdoPlacement::RowName(1999, true), "W1999_H");
@@ -168,9 +170,9 @@ TEST(PdoPlacement, ApplyGivesAddressesAndNotes) {
     placement.WriteNotes(notes);
     const CDeviceCommentTable* table = notes.FindTable(kWNotesClassKey);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->GetText(5), "[006] RxPDO-Data");   // row 10, the low byte of W5
+    EXPECT_EQ(table->GetText(5), "[006] RxPDO-Data");    // row 10, the low byte of W5
     EXPECT_EQ(table->GetText(1000), "[006] TxPDO-Data"); // input row 0
-    EXPECT_EQ(table->GetText(3), "");                   // a free row removes the note
+    EXPECT_EQ(table->GetText(3), "");                    // a free row removes the note
     EXPECT_EQ(table->GetText(0), "");
 }
 

@@ -83,14 +83,17 @@ protected:
     // Entries 0x2000/sub, with the device holding value 100 + sub.
     void Open(std::vector<EdsObject> objects, std::vector<int32_t> indexes = {0x2000}) {
         for (const EdsObject& e : objects)
-            server.SetEntry(kEditorNode, uint16_t(e.index), uint8_t(e.subIndex), {uint8_t(100 + e.subIndex), 0});
+            server.SetEntry(kEditorNode, uint16_t(e.index), uint8_t(e.subIndex),
+                            {uint8_t(100 + e.subIndex), 0});
         editor = std::make_unique<SdoParamEditor>(host, kEditorNode, objects, indexes, objects, true);
     }
     // Runs jobs and timers until the editor is idle with nothing pending.
     void RunUntilIdle() {
         for (int guard = 0; guard < 1000; ++guard) {
-            if (!host.pending.empty()) host.Complete();
-            else if (editor->GetMode() == Mode::Idle || !clock.AdvanceToNext()) return;
+            if (!host.pending.empty())
+                host.Complete();
+            else if (editor->GetMode() == Mode::Idle || !clock.AdvanceToNext())
+                return;
         }
         FAIL() << "the editor did not come to rest";
     }
@@ -156,7 +159,8 @@ TEST_F(SdoParamEditorTest, AStepAfterTheLinkClosedSendsNothingAndEndsTheSweep) {
 }
 
 TEST_F(SdoParamEditorTest, WritesNeverSendAnEntryOfSizeZeroOrAboveEight) {
-    Open({EditorEntry(0x2000, 0, "RW", 1, 2), EditorEntry(0x2000, 1, "RW", 1, 0), EditorEntry(0x2000, 2, "RW", 1, 9)});
+    Open({EditorEntry(0x2000, 0, "RW", 1, 2), EditorEntry(0x2000, 1, "RW", 1, 0),
+          EditorEntry(0x2000, 2, "RW", 1, 9)});
     for (const int32_t row : {1, 2}) {
         editor->Click(row, 0);
         editor->Write(SdoParamEditor::SelectedValue);

@@ -184,8 +184,8 @@ TEST_P(SdoTransactionTest, EveryLinkFaultAtEveryFrameGivesItsMessage) {
         Fault fault;
         int32_t message;
     };
-    const Case cases[] = {{Fault::NoReply, 61459},    {Fault::BadCrc, 61488},        {Fault::Truncated, 61459},
-                          {Fault::Exception, 63003},  {Fault::WrongFunction, 63003}, {Fault::Vanish, 61489}};
+    const Case cases[] = {{Fault::NoReply, 61459},   {Fault::BadCrc, 61488},        {Fault::Truncated, 61459},
+                          {Fault::Exception, 63003}, {Fault::WrongFunction, 63003}, {Fault::Vanish, 61489}};
     for (const Case& c : cases) {
         for (size_t frame = 0; frame < 3; ++frame) {
             for (const bool write : {false, true}) {
@@ -194,8 +194,9 @@ TEST_P(SdoTransactionTest, EveryLinkFaultAtEveryFrameGivesItsMessage) {
                 server.Attach(rig.Fake());
                 server.Script(kSdoNode, kSdoIndex, 1, Busy(2));
                 rig.Fake().FailFrame(frame, c.fault);
-                const SdoResult result = write ? SdoWriteValue(rig.state, kSdoNode, kSdoIndex, 1, 2, 1, Pause())
-                                               : SdoRead(rig.state, kSdoNode, kSdoIndex, 1, Pause());
+                const SdoResult result = write
+                                             ? SdoWriteValue(rig.state, kSdoNode, kSdoIndex, 1, 2, 1, Pause())
+                                             : SdoRead(rig.state, kSdoNode, kSdoIndex, 1, Pause());
                 EXPECT_NE(result.outcome, SdoOutcome::Done) << int(c.fault) << " frame " << frame;
                 EXPECT_EQ(SdoOutcomeMessage(result), c.message) << int(c.fault) << " frame " << frame;
                 EXPECT_EQ(result.attempts, int32_t(frame + 1)) << int(c.fault) << " frame " << frame;

@@ -26,10 +26,14 @@ TEST(SendSdoRequest, InputFilters) {
         std::optional<std::string> accepted;
     };
     const Case cases[] = {
-        {SendSdoField::Index, "2000", "2000"},    {SendSdoField::Index, "2000a", std::nullopt},
-        {SendSdoField::Index, "1a", "1A"},        {SendSdoField::SubIndex, "0g", std::nullopt},
-        {SendSdoField::SubIndex, "ff", "FF"},     {SendSdoField::SubIndex, "1 ", std::nullopt},
-        {SendSdoField::Data, "0a 1", "0A 1"},     {SendSdoField::Data, "g", std::nullopt},
+        {SendSdoField::Index, "2000", "2000"},
+        {SendSdoField::Index, "2000a", std::nullopt},
+        {SendSdoField::Index, "1a", "1A"},
+        {SendSdoField::SubIndex, "0g", std::nullopt},
+        {SendSdoField::SubIndex, "ff", "FF"},
+        {SendSdoField::SubIndex, "1 ", std::nullopt},
+        {SendSdoField::Data, "0a 1", "0A 1"},
+        {SendSdoField::Data, "g", std::nullopt},
         {SendSdoField::Data, std::string(50, '1').c_str(), std::string(50, '1')},
         {SendSdoField::Data, std::string(51, '1').c_str(), std::nullopt},
     };
@@ -75,7 +79,8 @@ TEST(SendSdoRequest, DataPiecesInTheOrderTyped) {
         const char* text;
     };
     for (const Case& c : {Case{"1 2", 4, "0201"}, Case{"  0a   ff ", 2, "FF0A"}, Case{"   ", 1, "00"}}) {
-        const SendSdoPlan plan = PlanSendSdo(WriteFields(*FilterSendSdoText(SendSdoField::Data, c.data), c.length));
+        const SendSdoPlan plan =
+            PlanSendSdo(WriteFields(*FilterSendSdoText(SendSdoField::Data, c.data), c.length));
         ASSERT_EQ(plan.message, 0) << c.data;
         EXPECT_EQ(plan.job.kind, SdoJob::Kind::Write);
         EXPECT_EQ(plan.job.text, c.text) << c.data;

@@ -427,7 +427,8 @@ void FakeController::SetArrival(std::function<void(const Frame&)> arrived) {
     m->onArrival = std::move(arrived);
 }
 
-void FakeController::SetSdoResponder(std::function<std::vector<uint8_t>(const std::vector<uint8_t>&)> respond) {
+void FakeController::SetSdoResponder(
+    std::function<std::vector<uint8_t>(const std::vector<uint8_t>&)> respond) {
     std::lock_guard lock(m->mutex);
     m->sdoResponder = std::move(respond);
 }
@@ -509,7 +510,8 @@ bool FakeController::RepliesWithin(size_t count, uint8_t station, uint8_t functi
     for (size_t i = 0; i < count; ++i) {
         if (auto it = m->lateReplies.find(m->received + i); it != m->lateReplies.end() && it->second >= ms)
             return false;
-        if (auto it = m->frameFaults.find(m->received + i); it != m->frameFaults.end() && withheld(it->second))
+        if (auto it = m->frameFaults.find(m->received + i);
+            it != m->frameFaults.end() && withheld(it->second))
             return false;
         if (auto it = m->functionFaults.find({function, occurrence + i});
             it != m->functionFaults.end() && withheld(it->second))

@@ -24,12 +24,19 @@ class FakeController;
 
 class FakeSdoServer {
 public:
-    enum class Status : uint8_t { Done = 1, Busy = 2, Failed = 3, Aborted = 4, ResultReady = 5, Refused = 0x31 };
+    enum class Status : uint8_t {
+        Done = 1,
+        Busy = 2,
+        Failed = 3,
+        Aborted = 4,
+        ResultReady = 5,
+        Refused = 0x31
+    };
 
     struct Step {
         Status status = Status::Busy;
-        uint32_t abortCode = 0;  // Aborted
-        uint8_t resultSize = 0;  // ResultReady: byte 7
+        uint32_t abortCode = 0; // Aborted
+        uint8_t resultSize = 0; // ResultReady: byte 7
     };
 
     struct Request {
