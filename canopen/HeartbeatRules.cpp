@@ -15,8 +15,7 @@ std::vector<HeartbeatRow> OtherNodeRows(const std::vector<CNetworkNode>& nodes, 
     for (size_t i = 0; i < nodes.size(); ++i) {
         if (int32_t(i) == ownIndex) continue;
         const CNetworkNode& node = nodes[i];
-        rows.push_back(
-            {node.nodeId, NodeDisplayName(node), ConsumerTimeFor(node.heartbeatTime), node.heartbeatTime});
+        rows.push_back({node.nodeId, NodeDisplayName(node), ConsumerTimeFor(node.heartbeatTime), node.heartbeatTime});
     }
     return rows;
 }

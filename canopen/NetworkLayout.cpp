@@ -61,8 +61,7 @@ bool IntersectsRect(CNetworkNode& node, Point corner1, Point corner2) {
     const Rect own = NodeRect(node).Normalized();
     SetNodeRect(node, own);
     const Rect band = Rect{corner1.x, corner1.y, corner2.x, corner2.y}.Normalized();
-    return !(own.right < band.left || own.left > band.right || own.bottom < band.top ||
-             own.top > band.bottom);
+    return !(own.right < band.left || own.left > band.right || own.bottom < band.top || own.top > band.bottom);
 }
 
 int32_t HitNode(const std::vector<CNetworkNode>& nodes, Point point) {

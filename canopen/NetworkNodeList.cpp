@@ -43,8 +43,7 @@ void ClearSelection(std::vector<CNetworkNode>& nodes) {
 
 bool DeleteSelection(std::vector<CNetworkNode>& nodes) {
     if (nodes.size() < 2) return false;
-    const auto end =
-        std::remove_if(nodes.begin() + 1, nodes.end(), [](const CNetworkNode& n) { return n.selected; });
+    const auto end = std::remove_if(nodes.begin() + 1, nodes.end(), [](const CNetworkNode& n) { return n.selected; });
     const bool erased = end != nodes.end();
     nodes.erase(end, nodes.end());
     return erased;

@@ -14,8 +14,7 @@ namespace qv {
 namespace {
 
 std::string UpperCased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     return text;
 }
 
@@ -110,8 +109,7 @@ bool NetworkViewController::Copy(const std::string& path,
     return written;
 }
 
-bool NetworkViewController::Cut(const std::string& path,
-                                const std::function<void(const std::string&)>& recycle) {
+bool NetworkViewController::Cut(const std::string& path, const std::function<void(const std::string&)>& recycle) {
     if (!Copy(path, recycle)) return false;
     return DeleteSelection(Nodes());
 }

@@ -68,8 +68,8 @@ std::string NodeLabelText(const std::string& productName) {
     std::string text = TrimAndCollapseLabel(productName);
     const std::vector<std::string> words = LabelWords(text);
     const size_t spaces = words.size() - 1;
-    const bool shortWords = std::all_of(words.begin(), words.end(),
-                                        [](const std::string& w) { return w.size() <= kLabelLineLength; });
+    const bool shortWords =
+        std::all_of(words.begin(), words.end(), [](const std::string& w) { return w.size() <= kLabelLineLength; });
     if (spaces <= kMaxShortFormSpaces && text.size() <= spaces + kMaxLabelLength && shortWords) {
         std::string out;
         for (size_t i = 0; i < words.size(); ++i)

@@ -7,8 +7,8 @@
 namespace qv {
 
 MasterSettings MasterSettingsOf(const CNetworkNode& master) {
-    return {master.nodeId,     master.name,          master.syncCobId,
-            master.syncPeriod, master.heartbeatTime, master.baudRateIndex};
+    return {master.nodeId, master.name, master.syncCobId, master.syncPeriod, master.heartbeatTime,
+            master.baudRateIndex};
 }
 
 void ApplyMasterSettings(CNetworkNode& master, const MasterSettings& settings) {

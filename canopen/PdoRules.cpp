@@ -46,10 +46,8 @@ std::string PdoName(int32_t index) {
 }
 
 int32_t PredefinedCobId(int32_t index, int32_t nodeId, int32_t cobId) {
-    if (index >= kFirstRxPdoIndex && index < kFirstRxPdoIndex + 4)
-        return kRxBases[index - kFirstRxPdoIndex] + nodeId;
-    if (index >= kFirstTxPdoIndex && index < kFirstTxPdoIndex + 4)
-        return kTxBases[index - kFirstTxPdoIndex] + nodeId;
+    if (index >= kFirstRxPdoIndex && index < kFirstRxPdoIndex + 4) return kRxBases[index - kFirstRxPdoIndex] + nodeId;
+    if (index >= kFirstTxPdoIndex && index < kFirstTxPdoIndex + 4) return kTxBases[index - kFirstTxPdoIndex] + nodeId;
     return cobId;
 }
 
@@ -76,15 +74,13 @@ std::vector<NodePdo> PdosOfNewNode(const std::vector<EdsPdoObject>& offered, int
 int32_t InsertPdoInOrder(std::vector<NodePdo>& pdos, NodePdo pdo) {
     for (const NodePdo& existing : pdos)
         if (existing.index == pdo.index) return -1;
-    const auto at =
-        std::find_if(pdos.begin(), pdos.end(), [&](const NodePdo& p) { return p.index > pdo.index; });
+    const auto at = std::find_if(pdos.begin(), pdos.end(), [&](const NodePdo& p) { return p.index > pdo.index; });
     const int32_t position = int32_t(at - pdos.begin());
     pdos.insert(at, std::move(pdo));
     return position;
 }
 
-std::vector<int32_t> FindUnofferedPdos(const std::vector<NodePdo>& pdos,
-                                       const std::vector<EdsPdoObject>& offered) {
+std::vector<int32_t> FindUnofferedPdos(const std::vector<NodePdo>& pdos, const std::vector<EdsPdoObject>& offered) {
     std::vector<int32_t> positions;
     for (size_t i = 0; i < pdos.size() && positions.size() < kMaxNotedPdos; ++i) {
         const bool known = std::any_of(offered.begin(), offered.end(),

@@ -52,7 +52,6 @@ int32_t InsertPdoInOrder(std::vector<NodePdo>& pdos, NodePdo pdo);
 
 // The list positions of the configured PDOs whose object index no offered
 // PDO has (at most 100 are noted).
-std::vector<int32_t> FindUnofferedPdos(const std::vector<NodePdo>& pdos,
-                                       const std::vector<EdsPdoObject>& offered);
+std::vector<int32_t> FindUnofferedPdos(const std::vector<NodePdo>& pdos, const std::vector<EdsPdoObject>& offered);
 
 } // namespace qv

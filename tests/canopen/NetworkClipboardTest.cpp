@@ -23,8 +23,7 @@ CNetworkNode ConfiguredSlave(int32_t nodeId, int32_t position) {
     node.eds.deviceType = "00000191";
     node.eds.productCode = "00000001";
     node.eds.revisionNumber = "00000002";
-    node.eds.pdoObjects = {OfferedPdo(0x1400, 0x200, 2), OfferedPdo(0x1800, 0x180, 2),
-                           OfferedPdo(0x1804, 0x7AB)};
+    node.eds.pdoObjects = {OfferedPdo(0x1400, 0x200, 2), OfferedPdo(0x1800, 0x180, 2), OfferedPdo(0x1804, 0x7AB)};
     node.eds.nodePdos = {ConfiguredPdo(0x1400, 0x200 + nodeId), ConfiguredPdo(0x1800, 0x180 + nodeId),
                          ConfiguredPdo(0x1804, 0x7AB)};
     node.eds.nodePdos[0].mapping = {{0x6040, 0, "Controlword", 0, 2}};
@@ -53,9 +52,7 @@ protected:
         EXPECT_TRUE(ReadWholeFile(Path(), bytes));
         return bytes;
     }
-    bool Copy() {
-        return view.Copy(Path(), [this](const std::string& p) { recycled.push_back(p); });
-    }
+    bool Copy() { return view.Copy(Path(), [this](const std::string& p) { recycled.push_back(p); }); }
     bool Paste() { return view.Paste(Path(), catalogue, "/data"); }
     int32_t CountInFile() const {
         CMemFile file(Bytes());
@@ -235,44 +232,24 @@ TEST_P(DamagedFiles, PasteNothingAndSaySo) {
 // The record's name field: 14 ints after the count.
 constexpr size_t kNameLengthAt = 4 + 14 * 4;
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedFiles,
-                         ::testing::Values(DamageCase{"cut short",
-                                                      [] {
-                                                          std::string b = OneRecordFile();
-                                                          b.resize(b.size() - 3);
-                                                          return b;
-                                                      }},
-                                           DamageCase{"a count beyond the file",
-                                                      [] {
-                                                          std::string b = OneRecordFile();
-                                                          b[0] = 2;
-                                                          return b;
-                                                      }},
-                                           DamageCase{"a huge count",
-                                                      [] {
-                                                          std::string b = OneRecordFile();
-                                                          b[3] = 0x7F;
-                                                          return b;
-                                                      }},
-                                           DamageCase{"a negative count",
-                                                      [] {
-                                                          std::string b = OneRecordFile();
-                                                          b[3] = char(0x80);
-                                                          return b;
-                                                      }},
-                                           DamageCase{"bytes after the last record",
-                                                      [] { return OneRecordFile() + "x"; }},
-                                           DamageCase{"a text of 100 bytes",
-                                                      [] {
-                                                          // The name's length says 100 and 100 bytes follow.
-                                                          std::string b = OneRecordFile([](CNetworkNode& n) {
-                                                              n.name = std::string(90, 'n');
-                                                          });
-                                                          b[kNameLengthAt] = 100;
-                                                          b.insert(kNameLengthAt + 4, std::string(10, 'n'));
-                                                          return b;
-                                                      }},
-                                           DamageCase{"an empty file", [] { return std::string(); }}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedFiles,
+    ::testing::Values(
+        DamageCase{"cut short", [] { std::string b = OneRecordFile(); b.resize(b.size() - 3); return b; }},
+        DamageCase{"a count beyond the file",
+                   [] { std::string b = OneRecordFile(); b[0] = 2; return b; }},
+        DamageCase{"a huge count", [] { std::string b = OneRecordFile(); b[3] = 0x7F; return b; }},
+        DamageCase{"a negative count", [] { std::string b = OneRecordFile(); b[3] = char(0x80); return b; }},
+        DamageCase{"bytes after the last record", [] { return OneRecordFile() + "x"; }},
+        DamageCase{"a text of 100 bytes",
+                   [] {
+                       // The name's length says 100 and 100 bytes follow.
+                       std::string b = OneRecordFile([](CNetworkNode& n) { n.name = std::string(90, 'n'); });
+                       b[kNameLengthAt] = 100;
+                       b.insert(kNameLengthAt + 4, std::string(10, 'n'));
+                       return b;
+                   }},
+        DamageCase{"an empty file", [] { return std::string(); }}));
 
 TEST_F(NetworkClipboard, AnEmptyFolderPathWritesNothing) {
     nodes[1].selected = 1;

@@ -78,7 +78,7 @@ TEST_P(BandOverlap, EdgesTouchingCount) {
 INSTANTIATE_TEST_SUITE_P(Corners, BandOverlap,
                          ::testing::Values(BandCase{{168, 100}, {300, 300}, true},  // touches the right edge
                                            BandCase{{169, 100}, {300, 300}, false}, // just right of it
-                                           BandCase{{0, 0}, {100, 150}, true}, // touches the top left corner
+                                           BandCase{{0, 0}, {100, 150}, true},      // touches the top left corner
                                            BandCase{{0, 0}, {99, 400}, false},
                                            BandCase{{120, 219}, {130, 300}, false},
                                            BandCase{{110, 160}, {120, 170}, true})); // inside

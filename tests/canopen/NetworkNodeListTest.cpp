@@ -1,6 +1,6 @@
 // Free places and ids, deleting and sorting slaves.
-#include "canopen/NetworkNodeList.h"
 #include "NetworkTestNodes.h"
+#include "canopen/NetworkNodeList.h"
 
 #include <gtest/gtest.h>
 

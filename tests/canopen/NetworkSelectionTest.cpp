@@ -108,13 +108,12 @@ constexpr NetworkMenuStates kAll{};
 constexpr NetworkMenuStates kEmptySpace{false, false, false, true, true, false, false};
 constexpr NetworkMenuStates kMaster{false, false, false, false, false, false, true};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RightClicks,
-    ::testing::Values(MenuCase{"an unselected slave", {1}, {310, 160}, {3}, kAll},
-                      MenuCase{"a selected slave keeps the selection", {1, 3}, {310, 160}, {1, 3}, kAll},
-                      MenuCase{"empty space", {1}, {600, 600}, {}, kEmptySpace},
-                      MenuCase{"the master", {}, {50, 30}, {0}, kMaster},
-                      MenuCase{"a slave with the master selected", {0, 1}, {110, 160}, {0, 1}, kMaster}));
+INSTANTIATE_TEST_SUITE_P(Cases, RightClicks,
+                         ::testing::Values(MenuCase{"an unselected slave", {1}, {310, 160}, {3}, kAll},
+                                           MenuCase{"a selected slave keeps the selection", {1, 3}, {310, 160}, {1, 3}, kAll},
+                                           MenuCase{"empty space", {1}, {600, 600}, {}, kEmptySpace},
+                                           MenuCase{"the master", {}, {50, 30}, {0}, kMaster},
+                                           MenuCase{"a slave with the master selected", {0, 1}, {110, 160}, {0, 1}, kMaster}));
 
 } // namespace
 } // namespace qv::test

@@ -20,17 +20,18 @@ TEST_P(NodeLabels, FollowTheNamesWords) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, NodeLabels,
-    ::testing::Values(LabelCase{"IO Module 8DI", "IO\r\nModule\r\n8DI"},
-                      LabelCase{"  IO   Module    8DI  ", "IO\r\nModule\r\n8DI"}, // blanks collapse
-                      LabelCase{"Drive", "Drive"},
-                      LabelCase{"A B C D", "A\r\nB\r\nC\r\nD"},                  // three spaces still short
-                      LabelCase{"A B C D E", "A B C D E"},                       // four spaces: lines of 10
-                      LabelCase{"Servo Controller1", "Servo Cont\r\nroller1"},   // an 11-character word
-                      LabelCase{"abcdefghijabcdefghijabcdefghijabcdefghijabcde", // 45 characters
-                                "abcdefghij\r\nabcdefghij\r\nabcdefghij\r\nabcdefg..."},
-                      LabelCase{"abcdefghijabcdefghijabcdefghijabcdefghij", // exactly 40 characters
-                                "abcdefghij\r\nabcdefghij\r\nabcdefghij\r\nabcdefghij"},
-                      LabelCase{"", ""}));
+    ::testing::Values(
+        LabelCase{"IO Module 8DI", "IO\r\nModule\r\n8DI"},
+        LabelCase{"  IO   Module    8DI  ", "IO\r\nModule\r\n8DI"},             // blanks collapse
+        LabelCase{"Drive", "Drive"},
+        LabelCase{"A B C D", "A\r\nB\r\nC\r\nD"},                                // three spaces still short
+        LabelCase{"A B C D E", "A B C D E"},                                      // four spaces: lines of 10
+        LabelCase{"Servo Controller1", "Servo Cont\r\nroller1"},                  // an 11-character word
+        LabelCase{"abcdefghijabcdefghijabcdefghijabcdefghijabcde",                // 45 characters
+                  "abcdefghij\r\nabcdefghij\r\nabcdefghij\r\nabcdefg..."},
+        LabelCase{"abcdefghijabcdefghijabcdefghijabcdefghij", // exactly 40 characters
+                  "abcdefghij\r\nabcdefghij\r\nabcdefghij\r\nabcdefghij"},
+        LabelCase{"", ""}));
 
 TEST(NodeLabel, ADoubleByteCharacterIsNeverSplitBetweenLines) {
     // Nine letters, then two double-byte characters of code page 936.
