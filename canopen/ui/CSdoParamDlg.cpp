@@ -45,7 +45,7 @@ CSdoParamDlg::CSdoParamDlg(const CNetworkNode& node, QWidget* parent) : QtDialog
     combos->addWidget(m_filter);
     combos->addWidget(m_scope);
     left->addLayout(combos);
-    m_list = new CKeyListCtrl(this, "Some Text");
+    m_list = new CKeyListCtrl(this);
     SetControlId(m_list, kListId);
     m_list->Content().fullRowSelect = true;
     m_list->Content().singleSelection = true;
