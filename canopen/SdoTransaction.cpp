@@ -11,6 +11,7 @@
 #include "link/RunStopCommands.h"
 #include "platform/ByteString.h"
 
+#include <cerrno>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -110,10 +111,29 @@ SdoStep JudgeWrite(const std::vector<uint8_t>& reply, SdoResult& result) {
     }
 }
 
+// A reply longer than the length asked for (an abort's code, a read's data)
+// came cut at that length and failed its check: its own length byte tells
+// how much more belongs to it, which is read now, before anything else can
+// use the line. The result as CommandSend would have given it for the
+// whole reply.
+int32_t ReadRestOfReply(CPlcLink& link, std::vector<uint8_t>& reply, uint32_t asked) {
+    if (reply[2] == kSdoRefusedMark) return eErrCrc;
+    const uint32_t own = uint32_t(reply[2]) + kSdoEnvelope;
+    if (own <= asked || own > reply.size()) return eErrCrc;
+    uint32_t got = 0;
+    const int32_t read = link.ReadRaw(reply.data() + asked, int32_t(own - asked), &got);
+    if (read == ETIMEDOUT) return eErrTimeout;
+    if (read != 0) return eErrComm;
+    return got == own - asked && SdoWholeLength(reply) == own ? eErrNone : eErrCrc;
+}
+
 // The attempts of one transaction under the line's lock. frameOf builds the
 // request of an attempt mode (1 first, 2 after); replyRoom is the longest
-// reply the request can get: a shorter one is taken once the line falls
-// silent after it, so that every reply is read to its own length.
+// reply the request can get. Each reply is read to its own length: a
+// shorter one is taken once the line falls silent after it, a longer one
+// read on (ReadRestOfReply). In ASCII form, where the rest of a reply cannot
+// be read on its own, the room is asked for and a shorter reply is taken
+// once the line falls silent.
 SdoResult RunSdoTransaction(OnlineState& online, const std::function<CanFrame(uint8_t mode)>& frameOf,
                             uint32_t firstExpected, uint32_t replyRoom,
                             const std::function<SdoStep(const std::vector<uint8_t>&, SdoResult&)>& judge,
@@ -128,8 +148,10 @@ SdoResult RunSdoTransaction(OnlineState& online, const std::function<CanFrame(ui
         const CanFrame request = frameOf(attempt == 0 ? 1 : 2);
         std::fill(reply.begin(), reply.end(), 0);
         ++result.attempts;
-        const int32_t sent = link->CommandSend(request.data(), uint32_t(request.size()), reply.data(),
-                                               std::max(replyRoom, result.expectedReply));
+        const bool ascii = link->AsciiMode();
+        const uint32_t asked = ascii ? replyRoom : result.expectedReply;
+        int32_t sent = link->CommandSend(request.data(), uint32_t(request.size()), reply.data(), asked);
+        if (sent == eErrCrc && !ascii) sent = ReadRestOfReply(*link, reply, asked);
         if (sent != eErrNone) {
             result.outcome = SdoOutcome::LinkError;
             result.linkResult = sent;
