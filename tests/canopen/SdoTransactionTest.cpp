@@ -162,19 +162,27 @@ TEST_P(SdoTransactionTest, RepliesThatClaimMoreThanTheyHoldAreBadReplies) {
     const std::vector<std::pair<const char*, Edit>> edits = {
         {"data count beyond the bytes received", [](std::vector<uint8_t>& r) { r[6] = 3; }},
         {"data count above eight", [](std::vector<uint8_t>& r) { r[6] = 9; }},
-        {"own length beyond the bytes received", [](std::vector<uint8_t>& r) { r[2] = uint8_t(r[2] + 2); }},
         {"result size above eight", [](std::vector<uint8_t>& r) { r[4] = 5, r[7] = 9; }},
         {"abort without its code", [](std::vector<uint8_t>& r) { r[4] = 4; }},
         {"another function", [](std::vector<uint8_t>& r) { r[1] = 0x30; }},
     };
     for (const auto& [name, edit] : edits) {
-        // Frames are numbered from the fake's start: the next one is edited.
-        rig.Fake().EditReply(rig.Fake().Frames().size(), edit);
+        ASSERT_TRUE(rig.Connect(GetParam()));
+        server.Attach(rig.Fake());
+        rig.Fake().EditReply(0, edit);
         const SdoResult result = SdoRead(rig.state, kSdoNode, kSdoIndex, 1, Pause());
         EXPECT_EQ(result.outcome, SdoOutcome::BadReply) << name;
         EXPECT_EQ(result.attempts, 1) << name;
         EXPECT_TRUE(result.data.empty()) << name;
     }
+    // A reply that claims bytes which never come is read on until the
+    // link gives up: a reply cut short.
+    ASSERT_TRUE(rig.Connect(GetParam()));
+    server.Attach(rig.Fake());
+    rig.Fake().EditReply(0, [](std::vector<uint8_t>& r) { r[2] = uint8_t(r[2] + 2); });
+    const SdoResult cut = SdoRead(rig.state, kSdoNode, kSdoIndex, 1, Pause());
+    EXPECT_EQ(cut.outcome, SdoOutcome::LinkError);
+    EXPECT_EQ(SdoOutcomeMessage(cut), 61459);
 }
 
 // Each link fault on each frame of a transaction of three requests: the
@@ -198,7 +206,8 @@ TEST_P(SdoTransactionTest, EveryLinkFaultAtEveryFrameGivesItsMessage) {
                                              ? SdoWriteValue(rig.state, kSdoNode, kSdoIndex, 1, 2, 1, Pause())
                                              : SdoRead(rig.state, kSdoNode, kSdoIndex, 1, Pause());
                 EXPECT_NE(result.outcome, SdoOutcome::Done) << int(c.fault) << " frame " << frame;
-                EXPECT_EQ(SdoOutcomeMessage(result), c.message) << int(c.fault) << " frame " << frame;
+                EXPECT_EQ(SdoOutcomeMessage(result), c.message)
+                    << int(c.fault) << " frame " << frame << " write " << write;
                 EXPECT_EQ(result.attempts, int32_t(frame + 1)) << int(c.fault) << " frame " << frame;
             }
         }

@@ -22,7 +22,7 @@ SendSdoFields WriteFields(const std::string& data, int32_t length) {
 TEST(SendSdoRequest, InputFilters) {
     struct Case {
         SendSdoField field;
-        const char* text;
+        std::string text;
         std::optional<std::string> accepted;
     };
     const Case cases[] = {
@@ -34,8 +34,8 @@ TEST(SendSdoRequest, InputFilters) {
         {SendSdoField::SubIndex, "1 ", std::nullopt},
         {SendSdoField::Data, "0a 1", "0A 1"},
         {SendSdoField::Data, "g", std::nullopt},
-        {SendSdoField::Data, std::string(50, '1').c_str(), std::string(50, '1')},
-        {SendSdoField::Data, std::string(51, '1').c_str(), std::nullopt},
+        {SendSdoField::Data, std::string(50, '1'), std::string(50, '1')},
+        {SendSdoField::Data, std::string(51, '1'), std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FilterSendSdoText(c.field, c.text), c.accepted) << c.text;

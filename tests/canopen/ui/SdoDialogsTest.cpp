@@ -238,7 +238,10 @@ TEST(PdoMapDialog, PlacesTakesBackAndWritesTheNotes) {
         ClickRow(available, 0); // node 2, first fit
         ClickButton(*dialog, CPdoMapDlg::kPlaceId);
         ClickRow(available, 1); // node 3 in its block
-        QTest::mouseClick(FindControl<QCheckBox>(*dialog, CPdoMapDlg::kBlocksId), Qt::LeftButton);
+        auto* blocks = FindControl<QCheckBox>(*dialog, CPdoMapDlg::kBlocksId);
+        blocks->setFocus();
+        QTest::keyClick(blocks, Qt::Key_Space);
+        ASSERT_TRUE(blocks->isChecked());
         ClickButton(*dialog, CPdoMapDlg::kPlaceId);
         NodeDialogList* mapped = ListOf(*dialog, CPdoMapDlg::kMappedId);
         EXPECT_EQ(mapped->rowCount(), 2);
