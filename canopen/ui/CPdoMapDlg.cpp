@@ -25,7 +25,7 @@ constexpr int kPdoMapNodeIdHeading = 0xE004;
 constexpr int32_t kPdoMapNameHeading = 62968;
 constexpr int32_t kPdoMapWordHeading = 62978;
 constexpr int32_t kPdoMapLabelHeading = 62979;
-constexpr int kPdoMapListWidth = 240;
+constexpr int kPdoMapListWidth = 300;
 
 // A quarter of the width for the first column, the rest for the second.
 void SetQuarterColumns(NodeDialogList* list, const QString& first, const QString& second) {
