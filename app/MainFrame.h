@@ -11,6 +11,7 @@
 #include "app/FrameWindow.h"
 #include "app/RecentProjects.h"
 #include "app/SimulationRun.h"
+#include "canopen/SendSdoRequest.h"
 #include "compile/CBooleanChecker.h"
 #include "document/CamTableSet.h"
 #include "document/DocumentCommands.h"
@@ -118,6 +119,9 @@ public:
     // as they are when a project is opened or closed and are never saved in
     // the project file (cam files and the controller hold them).
     CamTableSet& CamTables() { return m_camTables; }
+    // The last SDO request of the send-SDO tool, kept while the program
+    // runs (never in the project).
+    SendSdoFields& LastSdoRequest() { return m_lastSdoRequest; }
     OnlineState& Online() { return m_online; }
     const std::string& ProgramDir() const { return m_programDir; }
     // The device library's catalogue (reloaded after the EDS wizard): the
@@ -410,6 +414,7 @@ private:
     std::unique_ptr<ProjectDocument> m_doc;
     ProjectRecords m_records;
     CamTableSet m_camTables;
+    SendSdoFields m_lastSdoRequest;
     OnlineState m_online;
     RecentProjects m_recent;
     std::vector<CodeText> m_errorTexts;

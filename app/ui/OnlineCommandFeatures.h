@@ -32,5 +32,7 @@ void RegisterErrorStepCommand(OnlineCommands& commands, CommandMap& map);
 void RegisterCamCommands(OnlineCommands& commands, CommandMap& map);
 // The CANopen network's download (33018), scan (33019) and upload (33030).
 void RegisterCanCommands(OnlineCommands& commands, CommandMap& map);
+// The send-SDO tool (33010), and the line the SDO dialogs use.
+void RegisterSdoCommands(OnlineCommands& commands, CommandMap& map);
 
 } // namespace qv

@@ -39,6 +39,7 @@ void OnlineCommands::Register(CommandMap& map) {
     RegisterParameterCommands(*this, map);
     RegisterCamCommands(*this, map);
     RegisterCanCommands(*this, map);
+    RegisterSdoCommands(*this, map);
 }
 
 } // namespace qv

@@ -3,6 +3,8 @@
 #include "canopen/NetworkClipboardFile.h"
 #include "canopen/NetworkNodeList.h"
 #include "canopen/ui/NetworkDialogs.h"
+#include "document/CDeviceCommentStore.h"
+#include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
 #include "editors/ui/EditorViewRegistry.h"
 #include "platform/qt/CMemDC.h"
@@ -143,8 +145,7 @@ void CNetworkView::mouseDoubleClickEvent(QMouseEvent* event) {
     const int32_t first = FirstSelected(Nodes());
     if (first < 0) return;
     if (first == 0) {
-        if (NetworkDialogs* dialogs = GetNetworkDialogs(); dialogs && dialogs->MapPdos(this, Nodes()))
-            m_host.MarkProjectModified();
+        MapPdos();
     } else {
         EditNode(size_t(first));
     }
@@ -318,8 +319,16 @@ void CNetworkView::OnParameterEdit() {
     NetworkDialogs* dialogs = GetNetworkDialogs();
     if (!dialogs) return;
     for (size_t i = 1; i < Nodes().size(); ++i)
-        if (Nodes()[i].selected) dialogs->EditParameters(this, Nodes(), i);
+        if (Nodes()[i].selected && dialogs->EditParameters(this, Nodes(), i)) m_host.MarkProjectModified();
     Refresh();
+}
+
+void CNetworkView::MapPdos() {
+    NetworkDialogs* dialogs = GetNetworkDialogs();
+    ProjectDocument* document = m_host.GetProjectDoc();
+    if (!dialogs || !document) return;
+    document->EnsureCommentStores();
+    if (dialogs->MapPdos(this, Nodes(), *document->specialNotes)) m_host.MarkProjectModified();
 }
 
 void CNetworkView::OnModifyDevice() {

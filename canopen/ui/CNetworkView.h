@@ -91,6 +91,8 @@ private:
     void OnModifyDevice();
     void EditNode(size_t index);
     void EditMaster();
+    // The placement of the slaves' PDO data (a double click on the master).
+    void MapPdos();
 
     EditorHost& m_host;
     // Stands in for the records when the host lends none.

@@ -15,6 +15,10 @@
 class QWidget;
 
 namespace qv {
+class CDeviceCommentStore;
+}
+
+namespace qv {
 
 class NetworkDialogs {
 public:
@@ -29,16 +33,16 @@ public:
     virtual bool EditNode(QWidget* parent, const std::vector<CNetworkNode>& nodes, size_t index,
                           NodeConfiguration& configuration) = 0;
     // The placement of the slaves' PDO data on PLC words (a double click on
-    // the master); true when the node list was changed. Opens nothing until
-    // the placement dialog is installed.
-    virtual bool MapPdos(QWidget* parent, std::vector<CNetworkNode>& nodes) {
+    // the master); true when the node list was changed, with the labels of
+    // the placed bytes written into the W notes.
+    virtual bool MapPdos(QWidget* parent, std::vector<CNetworkNode>& nodes, CDeviceCommentStore& notes) {
         (void)parent;
         (void)nodes;
+        (void)notes;
         return false;
     }
-    // The working object list of the slave at index (command 33005); true
-    // when it was replaced. Opens nothing until the parameter editor is
-    // installed.
+    // The working object list of the slave at index (its parameters, edited
+    // by SDO through the controller); true when it was replaced.
     virtual bool EditParameters(QWidget* parent, std::vector<CNetworkNode>& nodes, size_t index) {
         (void)parent;
         (void)nodes;

@@ -3,6 +3,8 @@
 #include "canopen/ui/CCanMasterDlg.h"
 #include "canopen/ui/CNodePdoDlg.h"
 #include "canopen/ui/ModifyDeviceCommand.h"
+#include "canopen/ui/CPdoMapDlg.h"
+#include "canopen/ui/CSdoParamDlg.h"
 
 namespace qv {
 
@@ -30,6 +32,23 @@ bool NodeDialogSet::ModifyDevice(QWidget* parent, std::vector<CNetworkNode>& nod
                                  const std::vector<EdsCatalogueEntry>& catalogue) {
     if (index == 0 || index >= nodes.size()) return false;
     return ModifyNodeDevice(nodes[index], catalogue, parent);
+}
+
+bool NodeDialogSet::MapPdos(QWidget* parent, std::vector<CNetworkNode>& nodes, CDeviceCommentStore& notes) {
+    CPdoMapDlg dialog(nodes, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    dialog.Placement().Apply(nodes);
+    dialog.Placement().WriteNotes(notes);
+    return true;
+}
+
+bool NodeDialogSet::EditParameters(QWidget* parent, std::vector<CNetworkNode>& nodes, size_t index) {
+    if (index == 0 || index >= nodes.size()) return false;
+    CNetworkNode& node = nodes[index];
+    CSdoParamDlg dialog(node, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    node.eds.objects = dialog.Objects();
+    return true;
 }
 
 void InstallNodeDialogs() {

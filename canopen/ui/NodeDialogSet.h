@@ -16,6 +16,8 @@ public:
                   NodeConfiguration& configuration) override;
     bool ModifyDevice(QWidget* parent, std::vector<CNetworkNode>& nodes, size_t index,
                       const std::vector<EdsCatalogueEntry>& catalogue) override;
+    bool MapPdos(QWidget* parent, std::vector<CNetworkNode>& nodes, CDeviceCommentStore& notes) override;
+    bool EditParameters(QWidget* parent, std::vector<CNetworkNode>& nodes, size_t index) override;
 };
 
 // Installs the dialogs for the network view (SetNetworkDialogs); once at

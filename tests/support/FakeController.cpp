@@ -49,6 +49,7 @@ struct FakeController::Impl {
     mutable std::condition_variable heldChanged;
     std::function<bool()> hears;
     std::function<void(const Frame&)> onArrival;
+    std::function<std::vector<uint8_t>(const std::vector<uint8_t>&)> sdoResponder;
     std::map<size_t, Fault> frameFaults;
     std::map<std::pair<uint8_t, size_t>, Fault> functionFaults;
     std::map<size_t, uint32_t> lateReplies;
@@ -288,7 +289,9 @@ void FakeController::Impl::Run() {
             if (fault == Fault::Exception) {
                 if (f.bytes[0] == image.station) reply = {f.bytes[0], uint8_t(f.bytes[1] | 0x80), 0x04};
             } else {
-                reply = image.Answer(std::vector<uint8_t>(f.bytes.begin(), f.bytes.end() - 2));
+                const std::vector<uint8_t> request(f.bytes.begin(), f.bytes.end() - 2);
+                if (sdoResponder && f.Function() == 0x31) reply = sdoResponder(request);
+                if (reply.empty()) reply = image.Answer(request);
             }
             if (auto it = replyEdits.find(index); it != replyEdits.end() && !reply.empty()) it->second(reply);
             if (auto it = lateReplies.find(index); it != lateReplies.end())
@@ -424,6 +427,12 @@ void FakeController::SetArrival(std::function<void(const Frame&)> arrived) {
     m->onArrival = std::move(arrived);
 }
 
+void FakeController::SetSdoResponder(
+    std::function<std::vector<uint8_t>(const std::vector<uint8_t>&)> respond) {
+    std::lock_guard lock(m->mutex);
+    m->sdoResponder = std::move(respond);
+}
+
 void FakeController::SetHearing(std::function<bool()> hears) {
     std::lock_guard lock(m->mutex);
     m->hears = std::move(hears);
@@ -501,7 +510,8 @@ bool FakeController::RepliesWithin(size_t count, uint8_t station, uint8_t functi
     for (size_t i = 0; i < count; ++i) {
         if (auto it = m->lateReplies.find(m->received + i); it != m->lateReplies.end() && it->second >= ms)
             return false;
-        if (auto it = m->frameFaults.find(m->received + i); it != m->frameFaults.end() && withheld(it->second))
+        if (auto it = m->frameFaults.find(m->received + i);
+            it != m->frameFaults.end() && withheld(it->second))
             return false;
         if (auto it = m->functionFaults.find({function, occurrence + i});
             it != m->functionFaults.end() && withheld(it->second))

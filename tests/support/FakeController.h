@@ -131,6 +131,12 @@ public:
     // fake's thread, with the fake locked: it must not call the fake).
     void SetArrival(std::function<void(const Frame&)> arrived);
 
+    // Answers the CANopen gateway's SDO frames (function 0x31, binary
+    // without the CRC) instead of the plain acknowledgement; an empty reply
+    // leaves the frame to the controller. Runs on the fake's thread with the
+    // fake locked; it must not call the fake.
+    void SetSdoResponder(std::function<std::vector<uint8_t>(const std::vector<uint8_t>&)> respond);
+
     // The controller password ("PS" with level 4 unlocks when it matches) and
     // its level (data word 0xF0EA); "" and 0: none.
     void SetPassword(const std::string& hexText, uint16_t level);

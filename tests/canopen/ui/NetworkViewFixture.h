@@ -40,7 +40,7 @@ public:
         nodeAnswer(configuration);
         return true;
     }
-    bool MapPdos(QWidget*, std::vector<CNetworkNode>&) override {
+    bool MapPdos(QWidget*, std::vector<CNetworkNode>&, CDeviceCommentStore&) override {
         ++mappingCalls;
         return false;
     }

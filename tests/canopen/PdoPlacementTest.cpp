@@ -1,0 +1,180 @@
+// The placement of the slaves' PDO data on W words: first fit, blocks by node
+// id, taking a node back, the refusals, the PLC addresses and the W notes.
+#include "canopen/PdoPlacement.h"
+#include "NetworkTestNodes.h"
+#include "document/CDeviceCommentStore.h"
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+// A PDO of the direction with one named entry per size.
+NodePdo PlacedPdo(const char* direction, std::initializer_list<int32_t> sizes,
+                  const std::string& name = "Data") {
+    NodePdo pdo;
+    pdo.direction = direction;
+    for (int32_t size : sizes) {
+        PdoMapEntry entry;
+        entry.name = name;
+        entry.size = size;
+        pdo.mapping.push_back(entry);
+        pdo.mappedLength += size;
+    }
+    return pdo;
+}
+
+// A slave with one Rx PDO of rx output bytes and one Tx PDO of tx input
+// bytes (none for 0).
+CNetworkNode PlacedSlave(int32_t nodeId, int32_t position, int32_t rx, int32_t tx) {
+    CNetworkNode node = TestSlave(nodeId, position);
+    if (rx > 0) node.eds.nodePdos.push_back(PlacedPdo("Rx", {rx}));
+    if (tx > 0) node.eds.nodePdos.push_back(PlacedPdo("Tx", {tx}));
+    return node;
+}
+
+int32_t RunStart(const std::vector<std::string>& rows, const std::string& label) {
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (rows[r] == label) return int32_t(r);
+    return -1;
+}
+
+// The index of the available node with the id.
+size_t AvailableIndex(const PdoPlacement& placement, int32_t nodeId) {
+    for (size_t i = 0; i < placement.Available().size(); ++i)
+        if (placement.Available()[i].nodeId == nodeId) return i;
+    return size_t(-1);
+}
+size_t MappedIndex(const PdoPlacement& placement, int32_t nodeId) {
+    for (size_t i = 0; i < placement.Mapped().size(); ++i)
+        if (placement.Mapped()[i].nodeId == nodeId) return i;
+    return size_t(-1);
+}
+
+TEST(PdoPlacement, LabelsOneRowPerByteOfEachNamedEntry) {
+    CNetworkNode node = TestSlave(17, 1);
+    node.eds.nodePdos.push_back(PlacedPdo("Rx", {2}, "Controlword"));
+    node.eds.nodePdos.push_back(PlacedPdo("Rx", {1}, ""));
+    node.eds.nodePdos.push_back(PlacedPdo("Tx", {1}, "Statusword"));
+    EXPECT_EQ(BuildRxLabels(node),
+              (std::vector<std::string>{"[017] RxPDO-Controlword", "[017] RxPDO-Controlword"}));
+    EXPECT_EQ(BuildTxLabels(node), (std::vector<std::string>{"[017] TxPDO-Statusword"}));
+    EXPECT_EQ(PdoPlacement::RowName(0, false), "W0_L");
+    EXPECT_EQ(PdoPlacement::RowName(1999, true), "W1999_H");
+}
+
+TEST(PdoPlacement, FirstFitTakesTheLowestRunLongEnough) {
+    std::vector<CNetworkNode> nodes = TestNetwork(1, {});
+    nodes.push_back(PlacedSlave(2, 1, 4, 0));
+    nodes.push_back(PlacedSlave(3, 2, 2, 0));
+    nodes.push_back(PlacedSlave(4, 3, 3, 0));
+    nodes.push_back(PlacedSlave(5, 4, 5, 0));
+    PdoPlacement placement(nodes);
+    ASSERT_EQ(placement.Place(AvailableIndex(placement, 2), false).message, 0);
+    ASSERT_EQ(placement.Place(AvailableIndex(placement, 3), false).message, 0);
+    EXPECT_EQ(placement.Mapped()[1].rxDataStart, 4);
+    placement.TakeBack(MappedIndex(placement, 2));
+    ASSERT_EQ(placement.Place(AvailableIndex(placement, 4), false).message, 0);
+    // Rows 3 and 6 on are free, but a run of five starts only at row 6.
+    ASSERT_EQ(placement.Place(AvailableIndex(placement, 5), false).message, 0);
+    EXPECT_EQ(RunStart(placement.OutputRows(), "[004] RxPDO-Data"), 0);
+    EXPECT_EQ(RunStart(placement.OutputRows(), "[005] RxPDO-Data"), 6);
+    EXPECT_EQ(placement.Mapped()[MappedIndex(placement, 5)].txDataStart, -1);
+    EXPECT_TRUE(placement.OutputRows()[3].empty());
+}
+
+TEST(PdoPlacement, BlocksByNodeIdAndTheirRefusals) {
+    std::vector<CNetworkNode> nodes = TestNetwork(1, {});
+    nodes.push_back(PlacedSlave(2, 1, 61, 1));
+    nodes.push_back(PlacedSlave(33, 3, 1, 1));
+    nodes.push_back(PlacedSlave(4, 4, 4, 2));
+    PdoPlacement placement(nodes);
+
+    for (const bool blocks : {false, true})
+        EXPECT_EQ(placement.Place(AvailableIndex(placement, 33), blocks).message, kMsgPlaceNodeId);
+    // More than 60 bytes would run into the next node's block.
+    EXPECT_EQ(placement.Place(AvailableIndex(placement, 2), true).message, kMsgPlaceBlockTooLong);
+
+    ASSERT_EQ(placement.Place(AvailableIndex(placement, 4), true).message, 0);
+    const CNetworkNode& four = placement.Mapped().back();
+    EXPECT_EQ(four.rxDataStart, 180);
+    EXPECT_EQ(four.txDataStart, 180);
+    EXPECT_EQ(PdoPlacement::RowName(180, false), "W90_L");
+    placement.TakeBack(MappedIndex(placement, 4));
+    ASSERT_EQ(placement.Place(AvailableIndex(placement, 4), true).message, 0);
+
+    std::vector<CNetworkNode> reach = TestNetwork(1, {});
+    reach.push_back(PlacedSlave(8, 1, 121, 0));
+    reach.push_back(PlacedSlave(3, 2, 1, 1));
+    PdoPlacement third(reach);
+    ASSERT_EQ(third.Place(AvailableIndex(third, 8), false).message, 0);
+    const PdoPlacementRefusal refusal = third.Place(AvailableIndex(third, 3), true);
+    EXPECT_EQ(refusal.message, kMsgPlaceBlockUsed);
+    EXPECT_EQ(refusal.firstWord, 60);
+    EXPECT_EQ(refusal.lastWord, 89);
+    EXPECT_EQ(third.Available().size(), 1u);
+
+    // The input block is checked as well, with the input words.
+    std::vector<CNetworkNode> inputs = TestNetwork(1, {});
+    inputs.push_back(PlacedSlave(8, 1, 0, 61));
+    inputs.push_back(PlacedSlave(2, 2, 1, 1));
+    PdoPlacement fourth(inputs);
+    ASSERT_EQ(fourth.Place(AvailableIndex(fourth, 8), false).message, 0);
+    const PdoPlacementRefusal input = fourth.Place(AvailableIndex(fourth, 2), true);
+    EXPECT_EQ(input.message, kMsgPlaceBlockUsed);
+    EXPECT_EQ(input.firstWord, 1030);
+    EXPECT_EQ(input.lastWord, 1059);
+}
+
+TEST(PdoPlacement, FirstFitWithoutRoomIsRefusedAndWritesNothing) {
+    std::vector<CNetworkNode> nodes = TestNetwork(1, {});
+    for (int32_t id = 1; id <= 8; ++id)
+        nodes.push_back(PlacedSlave(id, id, 250, 0)); // 8 x 250 rows fill the output area
+    nodes.push_back(PlacedSlave(9, 9, 1, 1));
+    PdoPlacement placement(nodes);
+    for (int32_t id = 1; id <= 8; ++id)
+        ASSERT_EQ(placement.Place(AvailableIndex(placement, id), false).message, 0) << id;
+    const auto before = placement.OutputRows();
+    EXPECT_EQ(placement.Place(AvailableIndex(placement, 9), false).message, kMsgPlaceNoRoom);
+    EXPECT_EQ(placement.OutputRows(), before);
+    EXPECT_TRUE(placement.InputRows()[0].empty());
+    EXPECT_EQ(placement.Available().size(), 1u);
+}
+
+TEST(PdoPlacement, ApplyGivesAddressesAndNotes) {
+    std::vector<CNetworkNode> nodes = TestNetwork(1, {});
+    CNetworkNode node = TestSlave(6, 1);
+    node.eds.nodePdos.push_back(PlacedPdo("Rx", {1, 2}));
+    node.eds.nodePdos.push_back(PlacedPdo("Tx", {1}));
+    node.eds.nodePdos.push_back(PlacedPdo("Rx", {2}));
+    node.mapped = 1;
+    node.rxDataStart = 10;
+    node.txDataStart = 0;
+    nodes.push_back(node);
+    CNetworkNode loose = PlacedSlave(7, 2, 1, 0);
+    loose.eds.nodePdos[0].dataAddress = 1234;
+    nodes.push_back(loose);
+
+    const PdoPlacement placement(nodes);
+    EXPECT_EQ(RunStart(placement.OutputRows(), "[006] RxPDO-Data"), 10);
+    placement.Apply(nodes);
+    EXPECT_EQ(nodes[1].mapped, 1);
+    EXPECT_EQ(nodes[1].eds.nodePdos[0].dataAddress, 0x10057BA);
+    EXPECT_EQ(nodes[1].eds.nodePdos[2].dataAddress, 0x10057BD);
+    EXPECT_EQ(nodes[1].eds.nodePdos[1].dataAddress, (1 << 24) + 0x5F80);
+    EXPECT_EQ(nodes[2].mapped, 0);
+    EXPECT_EQ(nodes[2].eds.nodePdos[0].dataAddress, 0);
+
+    CDeviceCommentStore notes;
+    notes.SetCommentByKey(kWNotesClassKey, 3, "old");
+    placement.WriteNotes(notes);
+    const CDeviceCommentTable* table = notes.FindTable(kWNotesClassKey);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetText(5), "[006] RxPDO-Data");    // row 10, the low byte of W5
+    EXPECT_EQ(table->GetText(1000), "[006] TxPDO-Data"); // input row 0
+    EXPECT_EQ(table->GetText(3), "");                    // a free row removes the note
+    EXPECT_EQ(table->GetText(0), "");
+}
+
+} // namespace
+} // namespace qv::test
