@@ -28,6 +28,7 @@
 namespace qv {
 
 class CVorbixLib;
+class LadderDrawingBackup;
 
 class CLadderCompiler {
 public:
@@ -41,7 +42,7 @@ public:
     // Puts back the rows, lists and column count of 'drawn' (the program as
     // it was before its rows were joined) and moves the compile error onto
     // the cell of the drawing it came from.
-    static void RestoreDrawingAfterFailure(CLadderProgram& program, const CLadderProgram& drawn);
+    static void RestoreDrawingAfterFailure(CLadderProgram& program, LadderDrawingBackup& drawn);
     // Compiles every stored range and rebuilds the step list from all
     // compiled networks; 1, or 0 with the error set and nothing else changed.
     int32_t CompileToStatements();

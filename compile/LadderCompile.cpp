@@ -3,6 +3,7 @@
 // rebuilt from it.
 #include "compile/CLadderCompiler.h"
 
+#include "compile/LadderDrawingBackup.h"
 #include "core/catalogue/InstrQueries.h"
 #include "core/services/CVorbixLib.h"
 
@@ -47,11 +48,8 @@ int32_t CLadderCompiler::Compile(CLadderProgram& program, std::vector<uint8_t>* 
     }
     // A failed compile leaves the drawing as it was: the joined rows are not
     // laid out again, which would redraw a network that did not join cleanly.
-    std::unique_ptr<CLadderProgram> drawn;
-    if (ProgramHasConnectors(program)) {
-        drawn = std::make_unique<CLadderProgram>(program.programKind);
-        drawn->CopyFrom(program);
-    }
+    std::unique_ptr<LadderDrawingBackup> drawn;
+    if (ProgramHasConnectors(program)) drawn = std::make_unique<LadderDrawingBackup>(program);
     program.JoinAllContinuedRows();
     CLadderCompiler compiler(program);
     compiler.codeWords = codeWords;
@@ -64,15 +62,19 @@ int32_t CLadderCompiler::Compile(CLadderProgram& program, std::vector<uint8_t>* 
     return 1;
 }
 
-void CLadderCompiler::RestoreDrawingAfterFailure(CLadderProgram& program, const CLadderProgram& drawn) {
+void CLadderCompiler::RestoreDrawingAfterFailure(CLadderProgram& program, LadderDrawingBackup& drawn) {
     // The error names a cell of the joined rows: laying them out again
-    // follows that cell to its place in the drawing.
+    // follows that cell to its place in the drawing. That is done on a copy,
+    // since the backup takes the rows it did not copy back from the program.
     int32_t row = program.compileErrorRow;
     int32_t cell = program.compileErrorColumn;
-    const int32_t connectorNumber = program.nextConnectorNumber;
-    program.RelayoutAllNetworksAtCell(row, cell);
-    program.CopyFrom(drawn);
-    program.nextConnectorNumber = connectorNumber;
+    {
+        CLadderProgram joined(program.programKind);
+        joined.CopyFrom(program);
+        joined.nextConnectorNumber = program.nextConnectorNumber;
+        joined.RelayoutAllNetworksAtCell(row, cell);
+    }
+    drawn.Restore(program);
     program.compileErrorRow = std::clamp(row, 0, program.rowCount - 1);
     const CLadderRow& at = *program.rows[size_t(program.compileErrorRow)];
     program.compileErrorColumn = std::clamp(cell, -1, std::max(at.CellCount() - 1, -1));

@@ -14,7 +14,9 @@ const SimInstruction& SimRunState::InstructionAt(int32_t index, SimInstruction& 
 
 bool SimRunState::CountStatementForWatchdog() {
     if (scanStatements < std::numeric_limits<int32_t>::max()) ++scanStatements;
-    if (scanStatements > kSimWatchdogStatements) {
+    // Past the first statements the clock is read once every few
+    // statements only: a reading costs more than most statements.
+    if (scanStatements > kSimWatchdogStatements && scanStatements % kSimWatchdogReadEvery == 0) {
         if (Milliseconds() - scanStartMs > kSimWatchdogMs) {
             runFlag = 0;
             watchdogFired = 1;

@@ -22,9 +22,11 @@ class SimClock;
 // Once: statements are decoded by the preparation and the decoded form runs.
 // EveryExecution: each statement is decoded afresh from its text whenever it
 // runs (the reference the decoded form is checked against).
-// Statements a scan interprets before its watchdog looks at the clock, and
-// the time after which it stops the run.
+// Statements a scan interprets before its watchdog looks at the clock, the
+// statements between two of its readings after that, and the time after
+// which it stops the run.
 inline constexpr int32_t kSimWatchdogStatements = 2000;
+inline constexpr int32_t kSimWatchdogReadEvery = 64;
 inline constexpr uint32_t kSimWatchdogMs = 10000;
 
 enum class SimDecodeMode : uint8_t { Once, EveryExecution };
@@ -81,9 +83,9 @@ struct SimRunState {
     // The statement at index as the interpreter runs it: the decoded one, or
     // in EveryExecution mode one decoded now into scratch.
     const SimInstruction& InstructionAt(int32_t index, SimInstruction& scratch) const;
-    // Counts one interpreted statement; past the first 2,000 of a scan,
-    // clears the RUN flag and returns true once 10 s have passed since the
-    // scan started.
+    // Counts one interpreted statement; past the first 2,000 of a scan, at
+    // every 64th statement, clears the RUN flag and returns true once 10 s
+    // have passed since the scan started.
     bool CountStatementForWatchdog();
     // The clock reading, 0 without a clock.
     uint32_t Milliseconds() const;

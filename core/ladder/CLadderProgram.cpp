@@ -368,31 +368,35 @@ void CLadderProgram::InsertColumnInNetwork(int32_t n, int32_t column) {
 }
 
 void CLadderProgram::CopyRows(const LadderRowList& source, LadderRowList& target) {
-    for (const auto& src : source) {
-        auto row = std::make_unique<CLadderRow>(this);
-        row->rowNumber = src->rowNumber;
-        row->kind = src->kind;
-        if (src->kind == RowBlockComment) {
-            row->blockCommentText = src->blockCommentText;
-        } else if (src->kind == RowOutputComment) {
-            row->outputCommentText = src->outputCommentText;
-        } else {
-            for (const auto& srcCell : src->cells) {
-                auto cell = std::make_unique<CLadderCell>(row.get());
-                cell->column = srcCell->column;
-                cell->kind = srcCell->kind;
-                cell->isLast = srcCell->isLast;
-                cell->span = srcCell->span;
-                cell->text = srcCell->text;
-                // The full text holds what a shortened box operand stands for:
-                // without it a copy would turn a MATH expression into its shown form.
-                cell->fullText = srcCell->fullText;
-                cell->verticalLink = srcCell->verticalLink;
-                row->cells.push_back(std::move(cell));
-            }
+    for (const auto& src : source)
+        target.push_back(CopyRow(*src));
+}
+
+std::unique_ptr<CLadderRow> CLadderProgram::CopyRow(const CLadderRow& src) {
+    auto row = std::make_unique<CLadderRow>(this);
+    row->rowNumber = src.rowNumber;
+    row->kind = src.kind;
+    if (src.kind == RowBlockComment) {
+        row->blockCommentText = src.blockCommentText;
+    } else if (src.kind == RowOutputComment) {
+        row->outputCommentText = src.outputCommentText;
+    } else {
+        row->cells.reserve(src.cells.size());
+        for (const auto& srcCell : src.cells) {
+            auto cell = std::make_unique<CLadderCell>(row.get());
+            cell->column = srcCell->column;
+            cell->kind = srcCell->kind;
+            cell->isLast = srcCell->isLast;
+            cell->span = srcCell->span;
+            cell->text = srcCell->text;
+            // The full text holds what a shortened box operand stands for:
+            // without it a copy would turn a MATH expression into its shown form.
+            cell->fullText = srcCell->fullText;
+            cell->verticalLink = srcCell->verticalLink;
+            row->cells.push_back(std::move(cell));
         }
-        target.push_back(std::move(row));
     }
+    return row;
 }
 
 void CLadderProgram::SetErrorMark(int32_t row, int32_t cellIndex) {

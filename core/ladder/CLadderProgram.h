@@ -107,6 +107,8 @@ public:
     void InsertColumnInNetwork(int32_t n, int32_t column);
     // Appends deep copies of the rows (owned by this program) to target.
     void CopyRows(const LadderRowList& source, LadderRowList& target);
+    // A deep copy of one row, owned by this program.
+    std::unique_ptr<CLadderRow> CopyRow(const CLadderRow& source);
     // The place of a failed compile (a row and a cell index, as the compile
     // error fields name it), where the view puts its cursor when it paints.
     void SetErrorMark(int32_t row, int32_t cellIndex);

@@ -180,26 +180,48 @@ INSTANTIATE_TEST_SUITE_P(Table, CompileErrors, ::testing::ValuesIn(ErrorCases())
 
 // A wrapped network whose joined rows do not compile: the drawing stays as
 // it was (joined rows laid out again would be wired differently), and the
-// error names a cell of the drawing.
+// error names a cell of the drawing. Networks around it that hold no
+// connector stay as they were too.
 TEST(CompileErrorsOfWrappedRows, LeaveTheDrawingAsItWas) {
     test::ScopedFakeVorbix fake;
     test::ScriptedUiServices ui;
     // A contact in the output column of the joined row.
-    const std::vector<std::string> drawn = {". X:X0 X:X1 X:X2 X:X3| >:000", ". . . . . (:Y1",
-                                            ". >:000 X:X4 - - X:X5"};
-    test::LadderCompileRun run(drawn);
-    run.program.networkRanges = {{0, 2}};
-    run.program.RebuildRowGroups();
-    const std::vector<std::string> rowsBefore = test::DescribeRows(run.program);
-    const std::vector<RowRange> groupsBefore = run.program.rowGroups;
-    const test::CompileState state(run.program);
+    const std::vector<std::string> wrapped = {". X:X0 X:X1 X:X2 X:X3| >:000", ". . . . . (:Y1",
+                                              ". >:000 X:X4 - - X:X5"};
+    const std::string plain = ". X:X7 - - - (:Y7";
+    struct Case {
+        const char* name;
+        std::vector<std::string> drawn;
+        std::vector<RowRange> networks;
+        CompileError error;
+    };
+    const Case cases[] = {
+        {"alone", wrapped, {{0, 2}}, {4, 2, 5}},
+        {"between plain networks",
+         {plain, wrapped[0], wrapped[1], wrapped[2], plain},
+         {{0, 0}, {1, 3}, {4, 4}},
+         {4, 3, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::LadderCompileRun run(c.drawn);
+        run.program.networkRanges = c.networks;
+        run.program.RebuildRowGroups();
+        const std::vector<std::string> rowsBefore = test::DescribeRows(run.program);
+        const std::vector<RowRange> groupsBefore = run.program.rowGroups;
+        const test::CompileState state(run.program);
 
-    EXPECT_EQ(run.Compile(), 0);
-    EXPECT_EQ(test::DescribeRows(run.program), rowsBefore);
-    EXPECT_EQ(run.program.rowGroups, groupsBefore);
-    EXPECT_EQ(run.program.rowCount, int32_t(rowsBefore.size()));
-    EXPECT_TRUE(state == test::CompileState(run.program));
-    EXPECT_EQ(run.Error(), (CompileError{4, 2, 5}));
+        EXPECT_EQ(run.Compile(), 0);
+        EXPECT_EQ(test::DescribeRows(run.program), rowsBefore);
+        EXPECT_EQ(run.program.rowGroups, groupsBefore);
+        EXPECT_EQ(run.program.rowCount, int32_t(rowsBefore.size()));
+        for (int32_t r = 0; r < run.program.rowCount; ++r) {
+            EXPECT_EQ(run.program.rows[size_t(r)]->rowNumber, r);
+            EXPECT_EQ(run.program.rows[size_t(r)]->ownerProgram, &run.program);
+        }
+        EXPECT_TRUE(state == test::CompileState(run.program));
+        EXPECT_EQ(run.Error(), c.error);
+    }
 }
 
 // Codes that no drawing reaches, because the graph of a drawing never has

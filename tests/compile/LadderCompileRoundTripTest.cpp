@@ -201,5 +201,32 @@ TEST_F(RealLibrary, CodeWordsOfTheCompileMatchTheStatements) {
     EXPECT_EQ(code, expected);
 }
 
+// The benchmark's program (the corpus repeated to 24,000 steps, drawn at 8
+// columns so that wide rungs wrap over connectors) compiles to the same step
+// list and code words as it always has: a digest of both, taken once.
+TEST_F(RealLibrary, BenchmarkProgramCompilesToTheSameStepsAndCode) {
+    std::vector<TextEntry> rows = test::IlCorpusProgram(24000);
+    CLadderProgram program;
+    Draw(program, rows, 8);
+    std::vector<uint8_t> code;
+    ASSERT_EQ(CLadderCompiler::Compile(program, &code), 1) << test::ErrorOf(program);
+    uint64_t digest = 0xcbf29ce484222325ull;
+    auto mix = [&digest](const void* data, size_t size) {
+        for (size_t i = 0; i < size; ++i) {
+            digest ^= static_cast<const uint8_t*>(data)[i];
+            digest *= 0x100000001b3ull;
+        }
+    };
+    mix(code.data(), code.size());
+    for (const TextEntry& step : program.m_steps) {
+        const int32_t fields[] = {step.kind, step.stepCount, int32_t(step.text.size())};
+        mix(fields, sizeof fields);
+        mix(step.text.data(), step.text.size());
+    }
+    EXPECT_EQ(code.size(), 50272u);
+    EXPECT_EQ(program.m_steps.size(), 6592u);
+    EXPECT_EQ(digest, 15902743643547850085ull);
+}
+
 } // namespace
 } // namespace qv

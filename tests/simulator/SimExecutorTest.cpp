@@ -172,7 +172,7 @@ TEST(SimScan, WatchdogStopsAnEndlessJumpAndCountsForBodies) {
     for (const auto& program : programs) {
         SCOPED_TRACE(program.back());
         SimRig rig;
-        rig.clock.step = 1; // each reading is one millisecond later
+        rig.clock.step = 100; // each reading is 100 ms later
         rig.Load(program);
         RunSimScan(rig.state);
         EXPECT_EQ(rig.state.runFlag, 0);
