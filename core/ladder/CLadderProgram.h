@@ -362,6 +362,10 @@ public:
     bool IsNormalRow(int32_t row) const;
 
 private:
+    // A program without rows, that a block read fills.
+    struct NoRows {};
+    CLadderProgram(LadderProgramKind kind, NoRows);
+
     // True when the text of a box head or one-cell instruction is in the list.
     bool UsesListedInstruction(int32_t (*lookup)(std::string_view)) const;
 

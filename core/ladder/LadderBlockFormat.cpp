@@ -301,10 +301,7 @@ bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
     if (v < 0 || v > kCurrentFileFormatVersion) return fail("its file format version is not supported");
 
     // Read into a fresh program, so that a block that fails leaves this one as it was.
-    CLadderProgram read(programKind);
-    read.DeleteAllRows();
-    read.ClearNetworkLists();
-    read.rowCount = 0;
+    CLadderProgram read(programKind, NoRows{});
     read.maxColumns = maxColumns;
     read.pendingColumns = pendingColumns;
     ScrambledBlockReader reader(file);
