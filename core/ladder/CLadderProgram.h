@@ -120,6 +120,11 @@ public:
     // layout of the file's format version. A short or malformed block
     // fails with a reason in *error and leaves the program unchanged.
     bool Read(CScrambledFile& file, std::string* error = nullptr);
+    // A new program of that kind read from the block at the file's position,
+    // made without the first row a new program starts with, since the block
+    // replaces it; null, with the reason in *error, when the block is refused.
+    static std::unique_ptr<CLadderProgram> ReadNew(LadderProgramKind kind, CScrambledFile& file,
+                                                   std::string* error = nullptr);
 
     // ---- Network lists and row groups --------------------------------------
     int32_t FindCompiledNetworkOfRow(int32_t row) const;

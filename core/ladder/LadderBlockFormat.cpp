@@ -374,6 +374,13 @@ bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
     return true;
 }
 
+std::unique_ptr<CLadderProgram> CLadderProgram::ReadNew(LadderProgramKind kind, CScrambledFile& file,
+                                                        std::string* error) {
+    std::unique_ptr<CLadderProgram> program(new CLadderProgram(kind, NoRows{}));
+    if (!program->Read(file, error)) return nullptr;
+    return program;
+}
+
 void CLadderProgram::TakeContentFrom(CLadderProgram& other) {
     NoteAllRowsChanged();
     rows = std::move(other.rows);
