@@ -26,6 +26,8 @@ TEST(BufferedFile, ReadsPeeksAndSeeksGiveTheBytesAtThePosition) {
         {"step over what was peeked", BufferedStep::SeekCurrent, 40},
         {"peek across the buffer's end", BufferedStep::Peek, 60},
         {"back before the buffered bytes", BufferedStep::SeekCurrent, -30},
+        {"fill the buffer", BufferedStep::Read, 10},
+        {"read the rest of what it holds", BufferedStep::Read, 54},
         {"a read larger than the buffer", BufferedStep::Read, 100},
         {"back a little after it", BufferedStep::SeekCurrent, -5},
         {"read after that", BufferedStep::Read, 3},
