@@ -42,6 +42,7 @@ uint32_t BufferedFile::Read(void* buffer, uint32_t count) {
         if (m_begin == m_end) {
             // A request as large as the buffer goes straight through.
             if (count - done >= m_buffer.size()) {
+                m_begin = m_end = 0; // what the buffer held lies behind the position now
                 const uint32_t n = m_inner.Read(out + done, count - done);
                 done += n;
                 m_position += n;
@@ -85,12 +86,38 @@ int64_t BufferedFile::Seek(int64_t offset, SeekPosition from) {
     int64_t target = offset;
     if (from == current) target = m_position + offset;
     if (from == end) target = GetLength() + offset;
+    // A move within the bytes in the buffer (a reader stepping over what it
+    // took in place, or back to the end of a block) keeps them.
+    if (!m_writing && target >= m_position - int64_t(m_begin) &&
+        target <= m_position + int64_t(m_end - m_begin)) {
+        m_begin = size_t(int64_t(m_begin) + (target - m_position));
+        m_position = target;
+        return target;
+    }
     const int64_t r = m_inner.Seek(target, begin);
     if (r >= 0) {
         m_position = r;
         m_begin = m_end = 0;
     }
     return r;
+}
+
+const char* BufferedFile::PeekBytes(uint32_t count, size_t& ready) {
+    ready = 0;
+    if (m_writing) return nullptr;
+    const size_t want = std::min<size_t>(count, m_buffer.size());
+    if (m_end - m_begin < want) {
+        if (m_begin > 0) std::memmove(m_buffer.data(), m_buffer.data() + m_begin, m_end - m_begin);
+        m_end -= m_begin;
+        m_begin = 0;
+        while (m_end < m_buffer.size()) {
+            const uint32_t n = m_inner.Read(m_buffer.data() + m_end, uint32_t(m_buffer.size() - m_end));
+            if (n == 0) break;
+            m_end += n;
+        }
+    }
+    ready = m_end - m_begin;
+    return ready > 0 ? m_buffer.data() + m_begin : nullptr;
 }
 
 int64_t BufferedFile::GetLength() const {

@@ -28,6 +28,9 @@ public:
     int64_t GetLength() const override;
     // Writes out what is buffered, then makes the file durable.
     bool Flush() override;
+    // Reading: the buffered bytes, topped up to 'count' (at most the
+    // buffer's size) from the inner file first when fewer are held.
+    const char* PeekBytes(uint32_t count, size_t& ready) override;
     bool HasWriteError() const override { return m_writeFailed || m_inner.HasWriteError(); }
 
     // Writes out what is buffered; false when the inner file refused it.

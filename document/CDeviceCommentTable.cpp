@@ -3,6 +3,7 @@
 #include "core/statement/StatementText.h"
 #include "platform/BinaryIO.h"
 #include "platform/CodePage.h"
+#include "platform/FileRecords.h"
 
 #include <algorithm>
 #include <array>
@@ -105,11 +106,14 @@ bool CDeviceCommentTable::Read(BinaryReader& reader) {
     // Every record in file order; the table is built once all were read.
     std::vector<CommentEntry> read;
     read.reserve(size_t(count));
-    std::array<char, kCommentRecordSize> record;
-    for (int32_t i = 0; i < count; ++i) {
-        if (!reader.ReadBytes(record.data(), kCommentRecordSize)) return false;
-        read.push_back({GetInt32(record.data()),
-                        std::string(record.data() + 4, strnlen(record.data() + 4, kCommentRecordSize - 4))});
+    const int64_t taken = ForEachFileRecord(file, count, kCommentRecordSize, [&](const char* record) {
+        read.push_back(
+            {GetInt32(record), std::string(record + 4, strnlen(record + 4, kCommentRecordSize - 4))});
+        return true;
+    });
+    if (taken < count) {
+        reader.Fail("the file ends early");
+        return false;
     }
     classKey = key;
     if (!entries.empty()) {

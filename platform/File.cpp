@@ -114,6 +114,16 @@ bool CFile::Flush() {
     return m_fd >= 0 && ::fsync(m_fd) == 0;
 }
 
+const char* CFile::PeekBytes(uint32_t, size_t& ready) {
+    ready = 0;
+    return nullptr;
+}
+
+const char* CMemFile::PeekBytes(uint32_t, size_t& ready) {
+    ready = m_pos < m_data.size() ? m_data.size() - m_pos : 0;
+    return ready > 0 ? m_data.data() + m_pos : nullptr;
+}
+
 uint32_t CMemFile::Read(void* buffer, uint32_t count) {
     size_t avail = m_pos < m_data.size() ? m_data.size() - m_pos : 0;
     size_t n = count < avail ? count : avail;

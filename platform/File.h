@@ -40,6 +40,12 @@ public:
     virtual int64_t GetLength() const;
     // Makes the file's content durable (fsync); false on failure.
     virtual bool Flush();
+    // The bytes from the read position on that the file already holds in
+    // memory, with at least 'count' of them made ready when the file can, so
+    // that a reader takes its fields in place instead of copying them out.
+    // The position does not move; the bytes stay valid until the next read,
+    // write or seek. Null (and 'ready' 0) when the file holds none in memory.
+    virtual const char* PeekBytes(uint32_t count, size_t& ready);
 
     virtual void SetFilePath(const std::string& path) { m_path = path; }
     const std::string& GetFilePath() const { return m_path; }
@@ -72,6 +78,7 @@ public:
     int64_t GetPosition() const override { return int64_t(m_pos); }
     int64_t GetLength() const override { return int64_t(m_data.size()); }
     bool Flush() override { return true; }
+    const char* PeekBytes(uint32_t count, size_t& ready) override;
 
     const std::string& Data() const { return m_data; }
 

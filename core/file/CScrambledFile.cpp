@@ -34,6 +34,9 @@ int64_t CScrambledFile::GetLength() const {
 bool CScrambledFile::Flush() {
     return m_inner ? m_inner->Flush() : CFile::Flush();
 }
+const char* CScrambledFile::PeekBytes(uint32_t count, size_t& ready) {
+    return m_inner ? m_inner->PeekBytes(count, ready) : CFile::PeekBytes(count, ready);
+}
 void CScrambledFile::SetFilePath(const std::string& path) {
     m_inner ? m_inner->SetFilePath(path) : CFile::SetFilePath(path);
 }

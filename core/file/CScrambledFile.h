@@ -39,6 +39,7 @@ public:
     int64_t GetPosition() const override;
     int64_t GetLength() const override;
     bool Flush() override;
+    const char* PeekBytes(uint32_t count, size_t& ready) override;
     void SetFilePath(const std::string& path) override;
 
     // The format version of what is read through this file.

@@ -36,8 +36,7 @@ bool ElementRecordReader::ReadPlainText(std::string& text, int32_t maxLength, co
 }
 
 int64_t ElementRecordReader::BytesLeft() const {
-    const int64_t buffered = m_ahead ? m_ahead->Buffered() : 0;
-    return m_file.GetLength() - m_file.GetPosition() + buffered;
+    return m_ahead ? m_ahead->BytesLeft() : m_file.GetLength() - m_file.GetPosition();
 }
 
 ElementRecordReader::ReadAhead::ReadAhead(ElementRecordReader& reader) : m_owner(reader) {

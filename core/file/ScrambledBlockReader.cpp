@@ -26,15 +26,37 @@ void ScrambledBlockReader::Fail(const std::string& reason) {
 }
 
 void ScrambledBlockReader::Finish() {
-    if (m_end > m_pos) {
+    if (m_inPlace) {
+        if (m_pos > 0) m_file.Seek(int64_t(m_pos), CFile::current);
+        if (m_fileLeft >= 0) m_fileLeft -= int64_t(m_pos);
+    } else if (m_end > m_pos) {
         const int64_t unread = int64_t(m_end - m_pos);
         m_file.Seek(-unread, CFile::current);
         if (m_fileLeft >= 0) m_fileLeft += unread;
     }
+    m_inPlace = false;
+    m_data = nullptr;
     m_pos = m_end = 0;
 }
 
+int64_t ScrambledBlockReader::BytesLeft() const {
+    const int64_t left = m_file.GetLength() - m_file.GetPosition();
+    return m_inPlace ? left - int64_t(m_pos) : left + int64_t(m_end - m_pos);
+}
+
 bool ScrambledBlockReader::Refill(uint32_t count) {
+    if (m_inPlace) Finish();
+    if (m_end == m_pos) {
+        size_t ready = 0;
+        const char* held = m_file.PeekBytes(count, ready);
+        if (held && ready >= count) {
+            m_data = held;
+            m_pos = 0;
+            m_end = ready;
+            m_inPlace = true;
+            return true;
+        }
+    }
     const size_t held = m_end - m_pos;
     // Refused before the buffer grows for it, so a damaged count costs nothing.
     if (m_fileLeft >= 0 && int64_t(count - held) > m_fileLeft) return false;
@@ -43,6 +65,7 @@ bool ScrambledBlockReader::Refill(uint32_t count) {
     m_end = held;
     if (m_buffer.size() < std::max<size_t>(count, kReadAhead))
         m_buffer.resize(std::max<size_t>(count, kReadAhead));
+    m_data = m_buffer.data();
     size_t want = m_buffer.size() - held;
     if (m_fileLeft >= 0) want = std::min<size_t>(want, size_t(m_fileLeft));
     const uint32_t got = want > 0 ? m_file.Read(m_buffer.data() + held, uint32_t(want)) : 0;
@@ -59,7 +82,7 @@ const char* ScrambledBlockReader::Next(uint32_t count) {
         Fail("the file ends early");
         return nullptr;
     }
-    const char* bytes = m_buffer.data() + m_pos;
+    const char* bytes = m_data + m_pos;
     m_pos += count;
     return bytes;
 }

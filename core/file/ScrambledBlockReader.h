@@ -1,8 +1,9 @@
 #pragma once
-// Reads the fields of a large program block from a scrambled file through a
-// read-ahead buffer: a block of many thousand rows is mostly 4-byte words and
-// short texts, and taking each from the buffer costs a pointer step instead
-// of a file call.
+// Reads the fields of a large program block from a scrambled file: a block
+// of many thousand rows is mostly 4-byte words and short texts, and taking
+// each costs a pointer step instead of a file call. Where the file holds its
+// bytes in memory (a memory file, a buffered one) the fields are taken in
+// place from them; elsewhere through a read-ahead buffer of the reader's own.
 //
 // The checks are BinaryReader's: a read that runs past the end of the file or
 // a value out of its range fails the reader with a reason, and every later
@@ -45,9 +46,9 @@ public:
     // Marks the read failed (the first reason is kept).
     void Fail(const std::string& reason);
 
-    // Bytes read from the file into the buffer and not yet taken.
-    int64_t Buffered() const { return int64_t(m_end - m_pos); }
-    // Moves the file back to just after the last byte taken and empties the
+    // Bytes between the last byte taken and the end of the file.
+    int64_t BytesLeft() const;
+    // Moves the file to just after the last byte taken and empties the
     // buffer; reading may go on afterwards.
     void Finish();
 
@@ -59,10 +60,15 @@ private:
 
     CScrambledFile& m_file;
     std::vector<char> m_buffer;
+    // The bytes fields are taken from: the file's own (in place) or m_buffer.
+    const char* m_data = nullptr;
     size_t m_pos = 0; // next byte to take
-    size_t m_end = 0; // end of the bytes read into the buffer
-    // Bytes of the file not yet read into the buffer; -1 when the file does
-    // not tell its length.
+    size_t m_end = 0; // end of the bytes at m_data
+    // In place, the file still stands at m_data: the bytes taken are passed
+    // over in it only when the reader moves on or finishes.
+    bool m_inPlace = false;
+    // Bytes of the file after its position; -1 when the file does not tell
+    // its length.
     int64_t m_fileLeft = -1;
     std::string m_error;
 };

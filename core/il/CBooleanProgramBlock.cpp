@@ -10,6 +10,7 @@
 #include "core/services/CVorbixLib.h"
 #include "platform/BinaryIO.h"
 #include "platform/CodePage.h"
+#include "platform/FileRecords.h"
 
 #include <algorithm>
 #include <array>
@@ -87,25 +88,45 @@ bool CBooleanProgram::ReadBlock(CFile& file, bool scrambled, int32_t formatVersi
     if (count < 0) return fail("the row count " + std::to_string(count) + " is negative");
 
     std::vector<TextEntry> rows;
+    // Reserved for the rows the file can hold, so a damaged count costs nothing.
+    const int64_t fits = std::max<int64_t>(0, file.GetLength() - file.GetPosition()) / kRowRecordSize;
+    rows.reserve(size_t(std::min<int64_t>(count, fits)));
     bool invalidStatement = false;
-    for (int32_t i = 0; i < count; ++i) {
-        RowRecord record{};
-        uint32_t got = scrambled
-                           ? static_cast<CScrambledFile&>(file).ReadScrambled(record.data(), kRowRecordSize)
-                           : file.Read(record.data(), kRowRecordSize);
-        if (got != kRowRecordSize)
-            return fail("row " + std::to_string(i) + " of " + std::to_string(count) + " is cut off");
-        const char* text = reinterpret_cast<const char*>(record.data() + kRowTextOffset);
-        const size_t length = strnlen(text, kRowRecordSize - kRowTextOffset);
-        if (length > kMaxRowText) return fail("the text of row " + std::to_string(i) + " has no end");
-
-        TextEntry entry{GetInt32(record.data() + 4), GetInt32(record.data()), std::string(text, length), 0};
+    // Only the header words and the text are unmasked; the text ends at its
+    // first zero byte, which a masked record stores as the key.
+    const bool masked =
+        scrambled && static_cast<CScrambledFile&>(file).FormatVersion() >= kFirstMaskedFileVersion;
+    const char storedZero = masked ? char(kScrambleKey) : '\0';
+    bool unterminated = false;
+    const int64_t taken = ForEachFileRecord(file, count, kRowRecordSize, [&](const char* stored) {
+        unsigned char head[kRowTextOffset];
+        std::memcpy(head, stored, kRowTextOffset);
+        const char* text = stored + kRowTextOffset;
+        const auto* zero =
+            static_cast<const char*>(std::memchr(text, storedZero, kRowRecordSize - kRowTextOffset));
+        const size_t length = zero ? size_t(zero - text) : kRowRecordSize - kRowTextOffset;
+        if (length > kMaxRowText) {
+            unterminated = true;
+            return false;
+        }
+        std::string rowText(text, length);
+        if (masked) {
+            for (unsigned char& b : head)
+                b ^= kScrambleKey;
+            for (char& c : rowText)
+                c = char(c ^ kScrambleKey);
+        }
+        TextEntry entry{GetInt32(head + 4), GetInt32(head), std::move(rowText), 0};
         if (entry.kind == BoolRowStatement && !GetVorbixLib().IsValidStatement(entry.text)) {
             entry.extra = 1;
             invalidStatement = true;
         }
         rows.push_back(std::move(entry));
-    }
+        return true;
+    });
+    if (unterminated) return fail("the text of row " + std::to_string(taken) + " has no end");
+    if (taken < count)
+        return fail("row " + std::to_string(taken) + " of " + std::to_string(count) + " is cut off");
     int32_t shown = commentsShown; // blocks before the flag keep the program's value
     if (formatVersion >= kFirstVersionWithCommentsFlag && !reader.ReadInt32(shown))
         return fail("the comments flag is missing");

@@ -12,6 +12,11 @@ CLadderProgram::CLadderProgram(LadderProgramKind kind)
     InsertFirstRow();
 }
 
+CLadderProgram::CLadderProgram(LadderProgramKind kind, NoRows)
+    : programKind(kind), maxColumns(kind == ProgramSfcBlock ? kSfcBlockColumns : kStandaloneColumns) {
+    rowCount = 0;
+}
+
 CLadderProgram::~CLadderProgram() {
     ClearNetworkLists();
     DeleteAllRows();

@@ -122,6 +122,11 @@ public:
     // layout of the file's format version. A short or malformed block
     // fails with a reason in *error and leaves the program unchanged.
     bool Read(CScrambledFile& file, std::string* error = nullptr);
+    // A new program of that kind read from the block at the file's position,
+    // made without the first row a new program starts with, since the block
+    // replaces it; null, with the reason in *error, when the block is refused.
+    static std::unique_ptr<CLadderProgram> ReadNew(LadderProgramKind kind, CScrambledFile& file,
+                                                   std::string* error = nullptr);
 
     // ---- Network lists and row groups --------------------------------------
     int32_t FindCompiledNetworkOfRow(int32_t row) const;
@@ -364,6 +369,10 @@ public:
     bool IsNormalRow(int32_t row) const;
 
 private:
+    // A program without rows, that a block read fills.
+    struct NoRows {};
+    CLadderProgram(LadderProgramKind kind, NoRows);
+
     // True when the text of a box head or one-cell instruction is in the list.
     bool UsesListedInstruction(int32_t (*lookup)(std::string_view)) const;
 

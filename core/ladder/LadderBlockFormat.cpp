@@ -301,10 +301,7 @@ bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
     if (v < 0 || v > kCurrentFileFormatVersion) return fail("its file format version is not supported");
 
     // Read into a fresh program, so that a block that fails leaves this one as it was.
-    CLadderProgram read(programKind);
-    read.DeleteAllRows();
-    read.ClearNetworkLists();
-    read.rowCount = 0;
+    CLadderProgram read(programKind, NoRows{});
     read.maxColumns = maxColumns;
     read.pendingColumns = pendingColumns;
     ScrambledBlockReader reader(file);
@@ -375,6 +372,13 @@ bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
     linkAdded = 0;
     connectorRead = 0;
     return true;
+}
+
+std::unique_ptr<CLadderProgram> CLadderProgram::ReadNew(LadderProgramKind kind, CScrambledFile& file,
+                                                        std::string* error) {
+    std::unique_ptr<CLadderProgram> program(new CLadderProgram(kind, NoRows{}));
+    if (!program->Read(file, error)) return nullptr;
+    return program;
 }
 
 void CLadderProgram::TakeContentFrom(CLadderProgram& other) {

@@ -169,10 +169,10 @@ bool CSFCElement::Read(CScrambledFile& file, std::string* error) {
     m_ladderBlock.reset();
     m_ilBlock.reset();
     if (attachedKind == SfcAttached::Ladder) {
-        auto block = std::make_unique<CLadderProgram>(ProgramSfcBlock);
-        block->sfcBlockType = kind == SfcKind::Transition ? 1 : 2;
         std::string reason;
-        if (!block->Read(file, &reason)) return fail(reason);
+        auto block = CLadderProgram::ReadNew(ProgramSfcBlock, file, &reason);
+        if (!block) return fail(reason);
+        block->sfcBlockType = kind == SfcKind::Transition ? 1 : 2;
         questionMark = block->networkRanges.empty() ? 0 : 1;
         m_ladderBlock = std::move(block);
     } else if (attachedKind == SfcAttached::IL) {

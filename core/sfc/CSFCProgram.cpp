@@ -355,8 +355,8 @@ bool CSFCProgram::Read(CScrambledFile& file, std::string* error) {
             break;
         }
         case SfcBlockType::Ladder: {
-            auto ladder = std::make_unique<CLadderProgram>(ProgramStandalone);
-            if (!ladder->Read(file, &reason)) return fail(reason);
+            auto ladder = CLadderProgram::ReadNew(ProgramStandalone, file, &reason);
+            if (!ladder) return fail(reason);
             entry.object = ladder.get();
             entry.owned = std::move(ladder);
             break;

@@ -4,7 +4,9 @@
 #include "ProjectTestSupport.h"
 
 #include "core/sfc/CSFCProgram.h"
+#include "document/BufferedFile.h"
 #include "document/FindAllSearch.h"
+#include "support/TempDir.h"
 #include "tests/support/sfc/SfcChartText.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +71,58 @@ TEST_F(SfcProject, SavedAndReopenedByteForByte) {
     EXPECT_EQ(back->FindInSfcPrograms("S30"), 1);
     EXPECT_EQ(back->FindInSfcPrograms("S31"), 0);
     EXPECT_EQ(Sfc(*back, 3).GetChart()->PlaceElement(SfcKind::Step, "30", "", 10, 2), 3);
+}
+
+// Readers take their fields in place where the file holds its bytes in
+// memory and copy them elsewhere; a buffer that ends inside a record makes
+// them switch between the two in the middle of a block. Every way of holding
+// the file reads the same project: it writes back the bytes it was read from.
+TEST_F(SfcProject, EveryWayOfHoldingTheFileReadsTheSameProject) {
+    auto doc = NewDocument();
+    ProjectRecords records;
+    FillProject(*doc, records);
+    FillSfcProject(*doc, AddSfc(*doc, kChartWithBlocks, "sfc part"));
+    AddEntry(*doc, ProgramKind::IL, MakeIL({}), "corpus");
+    doc->programs.back().program->m_steps = IlCorpusProgram(600);
+    for (int32_t n = 0; n < 300; ++n)
+        doc->comments->SetComment("D" + std::to_string(n), "value " + std::to_string(n));
+    const std::string bytes = ProjectBytes(*doc, records);
+    TempDir dir;
+    const std::string path = dir.File("project.zrc");
+    {
+        CFile out;
+        ASSERT_TRUE(out.Open(path, CFile::modeWrite | CFile::modeCreate));
+        ASSERT_TRUE(out.Write(bytes.data(), uint32_t(bytes.size())));
+    }
+    auto readBack = [&](CScrambledFile& file, const std::string& what) {
+        auto back = NewDocument();
+        ProjectRecords backRecords;
+        backRecords.stationNumber = records.stationNumber;
+        ASSERT_EQ(back->ReadProjectFile(file, backRecords), 1) << what;
+        EXPECT_TRUE(SameBytes(ProjectBytes(*back, backRecords), bytes)) << what;
+    };
+    {
+        CMemFile memory(bytes);
+        CScrambledFile file(memory);
+        readBack(file, "in memory");
+    }
+    for (size_t bufferBytes : {size_t(5), size_t(13), size_t(1000), size_t(4099), size_t(1) << 20}) {
+        CMemFile memory(bytes);
+        BufferedFile buffered(memory, bufferBytes);
+        CScrambledFile file(buffered);
+        readBack(file, "through a buffer of " + std::to_string(bufferBytes));
+    }
+    {
+        CFile disk;
+        ASSERT_TRUE(disk.Open(path, CFile::modeRead));
+        CScrambledFile file(disk);
+        readBack(file, "on disk, unbuffered");
+    }
+    auto back = NewDocument();
+    ProjectRecords backRecords;
+    backRecords.stationNumber = records.stationNumber;
+    ASSERT_EQ(back->ReadProjectFile(path, backRecords), 1);
+    EXPECT_TRUE(SameBytes(ProjectBytes(*back, backRecords), bytes)) << "opened from disk";
 }
 
 TEST_F(SfcProject, ADamagedSfcBlockRefusesTheFile) {
