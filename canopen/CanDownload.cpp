@@ -3,12 +3,9 @@
 #include "canopen/CanGatewaySteps.h"
 #include "canopen/PdoRules.h"
 #include "core/services/ResourceStrings.h"
-#include "link/ControllerCommandFrames.h"
-#include "link/FrameBuilders.h"
 #include "link/LinkMutex.h"
 #include "link/LinkResultMessages.h"
-#include "link/RoadSteps.h"
-#include "link/RunStopCommands.h"
+#include "link/StopRestartSteps.h"
 
 #include <mutex>
 #include <string>
@@ -17,9 +14,6 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kCanRunningQuestion = 61518; // the controller runs: stop it to write?
-constexpr int32_t kCanRestartQuestion = 61521; // "PLC未运行!是否运行PLC?"
-constexpr int32_t kCanWarningCaption = 61519;  // "警告"
 constexpr uint32_t kCanAckBytes = 5;
 constexpr uint8_t kCanDownloadGroup = '0';
 constexpr int32_t kCanDigitLimit = 16; // a direction's bytes travel as one hexadecimal digit
@@ -125,41 +119,6 @@ int32_t CanAckRefusal(CanDownloadFrame::Kind kind, const std::vector<uint8_t>& a
     return ack[1] == kCanDownloadGroup ? 0 : kMsgCanNotAcknowledged;
 }
 
-// A running controller stopped with the user's leave. False when it keeps
-// running (the user's choice or a failure, after its message).
-bool StopForCanDownload(OnlineState& online, CanTransferHost& host) {
-    if (!host.AskOkCancel(kCanRunningQuestion, kCanWarningCaption)) return false;
-    uint8_t request[kShortFrameLength];
-    BuildSystemCommand(online.station, 'S', 'T', request);
-    uint8_t reply[kCommandReplySize] = {};
-    if (const int32_t message = RoadExchange(online, request, sizeof request, reply, sizeof reply)) {
-        host.ShowMessage(message);
-        return false;
-    }
-    if (!IsStopReply(reply)) {
-        host.ShowMessage(kMsgCannotStop);
-        return false;
-    }
-    host.SetRunStatePane(kRunStateStoppedText);
-    return true;
-}
-
-void OfferCanRestart(OnlineState& online, CanTransferHost& host) {
-    if (!host.AskOkCancel(kCanRestartQuestion, kCanWarningCaption)) return;
-    uint8_t request[kShortFrameLength];
-    BuildSystemCommand(online.station, 'R', 'U', request);
-    uint8_t reply[kCommandReplySize] = {};
-    if (const int32_t message = RoadExchange(online, request, sizeof request, reply, sizeof reply)) {
-        host.ShowMessage(message);
-        return;
-    }
-    if (!IsRunReply(reply)) {
-        host.ShowMessage(kMsgCannotRun);
-        return;
-    }
-    host.SetRunStatePane(kRunStateRunningText);
-}
-
 // Sends the frames in order: 0 once the last was acknowledged, else the
 // message of the first failure.
 int32_t SendCanFrames(CPlcLink& link, const std::vector<CanDownloadFrame>& frames) {
@@ -212,7 +171,7 @@ bool DownloadCanNetwork(OnlineState& online, CanTransferHost& host, const std::v
     const uint8_t state = ReadCanRunState(online, host);
     if (state == 0) return false;
     const bool stopped = state == 'R';
-    if (stopped && !StopForCanDownload(online, host)) return false;
+    if (stopped && !StopAfterAsking(online, host)) return false;
     const std::shared_ptr<CPlcLink> link = online.ConnectedLink();
     if (!link) {
         host.ShowMessage(kMsgNotConnected);
@@ -223,7 +182,7 @@ bool DownloadCanNetwork(OnlineState& online, CanTransferHost& host, const std::v
         return false;
     }
     host.ShowMessage(kMsgCanWritten);
-    if (stopped) OfferCanRestart(online, host);
+    if (stopped) OfferRestart(online, host);
     return true;
 }
 

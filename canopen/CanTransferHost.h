@@ -5,23 +5,19 @@
 // the pauses between repeated queries. The GUI carries each out on its UI
 // thread (a question waits for its answer, the rest are posted values);
 // tests script them and take the pauses on their own clock.
+#include "link/StopRestartSteps.h"
+
 #include <cstdint>
 #include <string>
 
 namespace qv {
 
-class CanTransferHost {
+class CanTransferHost : public StopRestartHost {
 public:
-    virtual ~CanTransferHost() = default;
-    // A message box with the text of a string-table number, or a text made
-    // here; the transfer goes on at once.
-    virtual void ShowMessage(int32_t messageId) = 0;
+    ~CanTransferHost() override = default;
+    // A message box with a text made here; the transfer goes on at once, as
+    // after the host's other messages.
     virtual void ShowMessageText(const std::string& text) = 0;
-    // A question with OK and Cancel and the caption of a string-table number;
-    // true on OK.
-    virtual bool AskOkCancel(int32_t messageId, int32_t captionId) = 0;
-    // Status pane 3 (the run state) shows the text of a string-table number.
-    virtual void SetRunStatePane(int32_t messageId) = 0;
     // The progress window: shown with a text and the range 0 to range,
     // moved, and hidden.
     virtual void ShowProgress(int32_t textId, int32_t range) = 0;

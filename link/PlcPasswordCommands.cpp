@@ -8,6 +8,7 @@
 #include "link/OnlineState.h"
 #include "link/PasswordDialogChecks.h"
 #include "link/RoadSteps.h"
+#include "link/StopRestartSteps.h"
 #include "platform/UiServices.h"
 
 namespace qv {
@@ -15,9 +16,6 @@ namespace qv {
 namespace {
 
 constexpr int32_t kStatusFailedText = 61517; // "读状态失败!"
-constexpr int32_t kRunningQuestion = 61518;  // the controller runs: stop it?
-constexpr int32_t kWarningCaption = 61519;   // "警告"
-constexpr int32_t kStopFailedText = 61520;   // "PLC无法停止!"
 constexpr uint16_t kGivePassword = 4;        // the frame value that proves a password
 constexpr uint16_t kClearPassword = 0;
 
@@ -42,13 +40,10 @@ bool StopForPassword(OnlineState& online, int32_t family, PlcPasswordHost& host)
     const std::optional<bool> running = RunStateFromReply(reply);
     if (!running) return Fail(kStatusFailedText);
     if (!*running) return true;
-    if (host.Ask(kRunningQuestion, kWarningCaption, MsgBox::OkCancel | MsgBox::IconInformation) !=
+    if (host.Ask(kStopForWriteQuestion, kRunStopWarningCaption, MsgBox::OkCancel | MsgBox::IconInformation) !=
         MsgBox::IdOk)
         return false;
-    BuildSystemCommand(online.station, 'S', 'T', request);
-    if (RoadExchange(online, request, sizeof request, reply, sizeof reply) != 0)
-        return Fail(kMsgTransferComm);
-    if (!IsStopReply(reply)) return Fail(kStopFailedText);
+    if (const int32_t message = SendStopCommand(online, kMsgTransferComm)) return Fail(message);
     return true;
 }
 
@@ -66,8 +61,8 @@ int32_t SendPassword(OnlineState& online, const std::string& password, uint16_t 
 }
 
 // Proves a password; the document then knows the controller is unlocked.
-bool PlcPasswordCommandsGivePassword(ProjectDocument& document, OnlineState& online, const std::string& password,
-                  int32_t refusedText) {
+bool PlcPasswordCommandsGivePassword(ProjectDocument& document, OnlineState& online,
+                                     const std::string& password, int32_t refusedText) {
     if (const int32_t message = SendPassword(online, password, kGivePassword, refusedText))
         return Fail(message);
     document.passwordUnlocked = 1;

@@ -20,6 +20,7 @@
 #include "link/RoadHost.h"
 #include "link/RoadPrompt.h"
 #include "link/RoadSteps.h"
+#include "link/StopRestartSteps.h"
 #include "link/TransferExchange.h"
 #include "link/TransferProgress.h"
 #include "platform/UiServices.h"
@@ -33,23 +34,38 @@ constexpr int32_t kWriteWarningCaption = 61490;
 constexpr int32_t kLogicErrorsText = 62801;           // "程序中存在逻辑错误!"
 constexpr int32_t kWarningsQuestion = 62802;          // "程序中存在警告!是否继续?"
 constexpr int32_t kWriteRoadStatusFailedText = 61517; // "读状态失败!"
-constexpr int32_t kWriteRoadRunningQuestion = 61518;  // the controller runs: stop it?
-constexpr int32_t kWriteRoadWarningCaption = 61519;
-constexpr int32_t kWriteRoadStopFailedText = 61520; // "PLC无法停止!"
-constexpr int32_t kRestartQuestion = 61521;         // "PLC未运行!是否运行PLC?"
-constexpr int32_t kRunFailedText = 61522;           // "无法运行PLC!"
-constexpr int32_t kPasswordFailedText = 62729;      // "写失败!"
+constexpr int32_t kPasswordFailedText = 62729;        // "写失败!"
 
 bool WriteRoadOldFamily(int32_t family) {
     return family == 0 || family == 1;
 }
+
+// The road's questions, messages and run-state pane for the stop and restart
+// steps: questions carry the information icon, messages are posted to the UI
+// thread, and the pane shows the text itself.
+class WriteRoadStopHost : public StopRestartHost {
+public:
+    WriteRoadStopHost(RoadPrompt& prompt, TransferProgress& progress)
+        : m_prompt(prompt), m_progress(progress) {}
+    void ShowMessage(int32_t messageId) override { PostRoadMessage(messageId); }
+    bool AskOkCancel(int32_t messageId, int32_t captionId) override {
+        return m_prompt.Ask(messageId, captionId, MsgBox::OkCancel | MsgBox::IconInformation) == MsgBox::IdOk;
+    }
+    void SetRunStatePane(int32_t messageId) override {
+        m_progress.SetStatusPane(kRunStatePane, ResourceString(messageId));
+    }
+
+private:
+    RoadPrompt& m_prompt;
+    TransferProgress& m_progress;
+};
 
 class WriteRoad {
 public:
     WriteRoad(const WriteRoadRequest& request, OnlineState& online, RoadHost& host, RoadPrompt& prompt,
               TransferProgress& progress)
         : m_request(request), m_online(online), m_host(host), m_prompt(prompt), m_progress(progress),
-          m_doc(*request.document), m_modelCode(request.modelCode) {
+          m_stopHost(prompt, progress), m_doc(*request.document), m_modelCode(request.modelCode) {
         m_outcome.selection = request.selection;
     }
 
@@ -82,9 +98,7 @@ private:
         PostRoadMessageText(TransferErrorText(m_doc));
         return false;
     }
-    bool Confirm(int32_t textId, int32_t captionId) {
-        return m_prompt.Ask(textId, captionId, MsgBox::OkCancel | MsgBox::IconInformation) == MsgBox::IdOk;
-    }
+    bool Confirm(int32_t textId, int32_t captionId) { return m_stopHost.AskOkCancel(textId, captionId); }
 
     // The controller must be the project's model, or one the project can be
     // carried to; the project then takes the controller's model.
@@ -185,14 +199,13 @@ private:
         if (!running) return Fail(kWriteRoadStatusFailedText);
         if (!*running) return true;
 
-        if (!Confirm(kWriteRoadRunningQuestion, kWriteRoadWarningCaption)) return false;
-        m_progress.SetStatusPane(kRunStatePane, ResourceString(kRunningText));
+        // The pane shows the controller running from the user's consent until
+        // the stop frame was answered.
+        if (!Confirm(kStopForWriteQuestion, kRunStopWarningCaption)) return false;
+        m_stopHost.SetRunStatePane(kRunningText);
         wasRunning = true;
-        BuildSystemCommand(m_online.station, 'S', 'T', request);
-        const int32_t stop = RoadExchange(m_online, request, sizeof request, reply, sizeof reply);
-        if (stop != 0) return Fail(stop);
-        if (!IsStopReply(reply)) return Fail(kWriteRoadStopFailedText);
-        m_progress.SetStatusPane(kRunStatePane, ResourceString(kStoppedText));
+        if (const int32_t stop = SendStopCommand(m_online)) return Fail(stop);
+        m_stopHost.SetRunStatePane(kStoppedText);
         return true;
     }
 
@@ -261,23 +274,14 @@ private:
     }
 
     // False when the run command failed: then no monitoring starts.
-    bool RestartController() {
-        if (!Confirm(kRestartQuestion, kWriteRoadWarningCaption)) return true;
-        uint8_t request[kShortFrameLength];
-        BuildSystemCommand(m_online.station, 'R', 'U', request);
-        uint8_t reply[kCommandReplySize] = {};
-        const int32_t message = RoadExchange(m_online, request, sizeof request, reply, sizeof reply);
-        if (message != 0) return Fail(message);
-        if (!IsRunReply(reply)) return Fail(kRunFailedText);
-        m_progress.SetStatusPane(kRunStatePane, ResourceString(kRunningText));
-        return true;
-    }
+    bool RestartController() { return OfferRestart(m_online, m_stopHost); }
 
     const WriteRoadRequest& m_request;
     OnlineState& m_online;
     RoadHost& m_host;
     RoadPrompt& m_prompt;
     TransferProgress& m_progress;
+    WriteRoadStopHost m_stopHost;
     ProjectDocument& m_doc;
     int32_t m_modelCode;
     WriteRoadOutcome m_outcome;

@@ -9,6 +9,7 @@
 #include "link/ReplyAcceptance.h"
 #include "link/RoadSteps.h"
 #include "link/RunStopCommands.h"
+#include "link/StopRestartSteps.h"
 #include "params/CamTableEdit.h"
 
 #include <algorithm>
@@ -18,9 +19,6 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kCamRunningQuestion = 61518; // the controller runs: stop it to write?
-constexpr int32_t kCamRestartQuestion = 61521; // "PLC未运行!是否运行PLC?"
-constexpr int32_t kCamWarningCaption = 61519;  // "警告"
 constexpr uint8_t kCamHeaderBytes = 0x15;
 constexpr uint8_t kCamEndBytes = 0x01;
 constexpr uint32_t kCamEndReply = 8;
@@ -88,36 +86,11 @@ bool CamControllerReady(OnlineState& online, CamTransferHost& host, bool& stoppe
         return false;
     }
     if (!*running) return true;
-    if (!host.AskOkCancel(kCamRunningQuestion, 0)) return false;
-    uint8_t request[kShortFrameLength];
-    BuildSystemCommand(online.station, 'S', 'T', request);
-    if (RoadExchange(online, request, sizeof request, reply, sizeof reply) != 0) {
-        host.ShowMessage(kMsgTransferComm);
-        return false;
-    }
-    if (!IsStopReply(reply)) {
-        host.ShowMessage(kMsgCannotStop);
-        return false;
-    }
-    host.SetRunStatePane(kRunStateStoppedText);
+    // The question takes the program's name as its caption, and a failed stop
+    // frame shows the transfer's own communication message.
+    if (!StopAfterAsking(online, host, StopQuestion{0, kMsgTransferComm})) return false;
     stopped = true;
     return true;
-}
-
-void OfferCamRestart(OnlineState& online, CamTransferHost& host) {
-    if (!host.AskOkCancel(kCamRestartQuestion, kCamWarningCaption)) return;
-    uint8_t request[kShortFrameLength];
-    BuildSystemCommand(online.station, 'R', 'U', request);
-    uint8_t reply[kCommandReplySize] = {};
-    if (const int32_t message = RoadExchange(online, request, sizeof request, reply, sizeof reply)) {
-        host.ShowMessage(message);
-        return;
-    }
-    if (!IsRunReply(reply)) {
-        host.ShowMessage(kMsgCannotRun);
-        return;
-    }
-    host.SetRunStatePane(kRunStateRunningText);
 }
 
 bool SendCamTable(CPlcLink& link, uint8_t station, const CamTableWrite& write) {
@@ -229,7 +202,7 @@ bool WriteCamTableToPlc(OnlineState& online, CamTransferHost& host, const CamTab
         sent = SendCamTable(*link, online.station, write);
     }
     host.ShowMessage(sent ? kMsgCamWritten : kMsgTransferComm);
-    if (sent && stopped) OfferCamRestart(online, host);
+    if (sent && stopped) OfferRestart(online, host);
     return sent;
 }
 
@@ -249,7 +222,7 @@ CamTableRead ReadCamTableFromPlc(OnlineState& online, CamTransferHost& host, int
     }
     read.taken = true;
     host.ShowMessage(kMsgCamRead);
-    if (stopped) OfferCamRestart(online, host);
+    if (stopped) OfferRestart(online, host);
     return read;
 }
 

@@ -15,6 +15,7 @@
 // it was.
 #include "document/CamTableSet.h"
 #include "link/OnlineState.h"
+#include "link/StopRestartSteps.h"
 
 #include <array>
 #include <cstdint>
@@ -33,18 +34,9 @@ inline constexpr uint16_t kCamModelRegister = 0x6279;
 inline constexpr uint16_t kCamVersionRegister = 0x627A;
 inline constexpr int32_t kCamBlockPoints = 16;
 
-class CamTransferHost {
-public:
-    virtual ~CamTransferHost() = default;
-    // A message box with the text of a string-table number; the command
-    // goes on once it is closed.
-    virtual void ShowMessage(int32_t messageId) = 0;
-    // A question with OK and Cancel (caption 0: the program's name); true
-    // on OK.
-    virtual bool AskOkCancel(int32_t messageId, int32_t captionId) = 0;
-    // Status pane 3 (the run state) shows the text of a string-table number.
-    virtual void SetRunStatePane(int32_t messageId) = 0;
-};
+// Messages, the run/stop questions and the run-state pane of the cam table
+// transfers.
+class CamTransferHost : public StopRestartHost {};
 
 // The values of the header frame, as the controls hold them.
 struct CamHeaderValues {
