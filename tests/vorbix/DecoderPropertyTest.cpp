@@ -272,5 +272,49 @@ TEST(CodeDecoderProperty, EveryDecodedTextIsAStatementTheEncoderAcceptsInTheSame
     }
 }
 
+// Results of the decoder over a fixed body of code words, folded into one
+// digest: every single word, every long-form first word with a few operand
+// words, and shaped random statements, in every mode. The result and the
+// whole text buffer (filled with a pattern before each call, so that a text
+// left as it was counts too) go into the digest. A faster decode must keep
+// every acceptance, every refusal and every text: this digest does not move.
+TEST(CodeDecoderProperty, ResultsOverAFixedBodyOfCodeWordsAreUnchanged) {
+    uint64_t digest = 0xcbf29ce484222325ull;
+    auto mix = [&digest](const void* data, size_t size) {
+        for (size_t i = 0; i < size; ++i) {
+            digest ^= static_cast<const uint8_t*>(data)[i];
+            digest *= 0x100000001b3ull;
+        }
+    };
+    int64_t accepted = 0;
+    auto decode = [&](const std::vector<uint16_t>& words) {
+        std::vector<uint8_t> nibbles;
+        for (uint16_t w : words)
+            for (int shift = 12; shift >= 0; shift -= 4)
+                nibbles.push_back(uint8_t(w >> shift & 0xF));
+        char text[100];
+        std::memset(text, 0x5A, sizeof text);
+        const int32_t result = CodeToBoolean(nibbles.data(), int32_t(words.size()), text);
+        if (result == 0) ++accepted;
+        mix(&result, sizeof result);
+        mix(text, sizeof text);
+    };
+    static constexpr uint16_t kOperandWords[] = {0xC000, 0xC00A, 0xC105, 0xC500,
+                                                 0xC800, 0xCE00, 0xD123, 0xFFFF};
+    for (int32_t mode = 0; mode <= 5; ++mode) {
+        ModeScope scope(mode);
+        for (uint32_t w = 0; w <= 0xFFFF; ++w)
+            decode({uint16_t(w)});
+        for (uint32_t w = 0x9000; w <= 0x9FFF; ++w)
+            for (uint16_t operand : kOperandWords)
+                decode({uint16_t(w), operand});
+        CodeWordSource source(0xD16E5 + uint32_t(mode));
+        for (int round = 0; round < 30000; ++round)
+            decode(source.Statement());
+    }
+    EXPECT_EQ(accepted, 210224);
+    EXPECT_EQ(digest, 8190181473861825224ull);
+}
+
 } // namespace
 } // namespace qv::test
