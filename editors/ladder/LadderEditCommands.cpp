@@ -257,9 +257,11 @@ void RegisterCommentCommands(CommandMap& map, LadderEditParts& parts) {
 
 void RegisterLadderEditCommands(CommandMap& map, LadderEditParts& parts) {
     LadderEditorHost& host = parts.host;
-    RegisterLadderCommandStates(
-        map, {[&host] { return host.EditingAllowed(); }, [&host] { return host.IsSimulating(); },
-              [&host] { return host.ProjectOpen(); }, [&host] { return host.OnlineSyncMode(); }});
+    RegisterLadderCommandStates(map, {[&host] { return host.EditingAllowed(); },
+                                      [&host] { return host.IsSimulating(); },
+                                      [&host] { return host.ProjectOpen(); },
+                                      [&host] { return host.OnlineSyncMode(); },
+                                      {}});
     RegisterRowColumnCommands(map, parts);
     RegisterClipboardCommands(map, parts);
     RegisterUndoCommands(map, parts);

@@ -1,5 +1,7 @@
 #include "editors/ladder/LadderViewCommandStates.h"
 
+#include "core/controller/ControllerModel.h"
+
 #include <cstdint>
 
 namespace qv {
@@ -11,6 +13,16 @@ constexpr uint32_t kEditingCommands[] = {57634, 57635, 32797, 32829, 32830, 3280
 constexpr uint32_t kDeleteRowCommand = 32769;
 constexpr uint32_t kPopupDeleteRowCommand = 32866;
 constexpr uint32_t kIgnoredCommands[] = {32966, 32967};
+constexpr uint32_t kDtlkWizard = 32972;
+constexpr uint32_t kDtlk2Wizard = 33017;
+constexpr uint32_t kRmioWizard = 32973;
+
+// Whether the model family has the wizard's instruction.
+bool WizardInFamily(uint32_t id, int32_t family) {
+    if (id == kDtlkWizard) return family == 0 || family == 1;
+    if (id == kDtlk2Wizard || id == kRmioWizard) return family != 2;
+    return true;
+}
 
 } // namespace
 
@@ -32,6 +44,13 @@ void RegisterLadderCommandStates(CommandMap& map, const LadderCommandContext& co
     map.OnUpdate(kPopupDeleteRowCommand, [context](CommandUi& ui) {
         if (!context.editingAllowed()) ui.Enable(false);
     });
+    for (const uint32_t id : kLadderWizardCommands) {
+        map.OnUpdate(id, [context, id](CommandUi& ui) {
+            const int32_t family = context.modelFamily ? context.modelFamily() : CurrentModel().ModelMode();
+            if (!context.editingAllowed() || context.simulating() || !WizardInFamily(id, family))
+                ui.Enable(false);
+        });
+    }
     for (const uint32_t id : kIgnoredCommands)
         map.OnCommand(id, [] {});
 }

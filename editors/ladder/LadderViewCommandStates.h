@@ -5,6 +5,7 @@
 // commands themselves come from their features.
 #include "platform/CommandRouter.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace qv {
@@ -17,7 +18,13 @@ struct LadderCommandContext {
     // Whether a project is open, and its online synchronous update mode.
     std::function<bool()> projectOpen;
     std::function<bool()> onlineSyncMode;
+    // The controller's model family (0 to 5); without it the current model's.
+    std::function<int32_t()> modelFamily;
 };
+
+// The instruction wizards' commands, in menu order: RS, MBUS, DTLK, DTLK2,
+// RMIO, high-speed counter, PID.
+inline constexpr uint32_t kLadderWizardCommands[] = {32970, 32971, 32972, 33017, 32973, 32974, 32992};
 
 // Copy, cut, insert and delete of rows and columns, the comment commands,
 // replace and select all are disabled while editing is not allowed or the

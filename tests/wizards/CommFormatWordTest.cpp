@@ -20,6 +20,14 @@ TEST(CommFormatWord, SettingsGiveTheWordAndItsOperand) {
         {{true, CommParity::Odd, false, 1}, 4, "H73"},
         {{true, CommParity::None, false, 0, true, true}, 1, "H321"},
         {{true, CommParity::None, false, 0, false, false, true}, 2, "H2021"},
+        // 19200 is the same code in both lists.
+        {{true, CommParity::None, false, 6}, 0, "H81"},
+        {{true, CommParity::None, false, 2}, 5, "H81"},
+        // 7 data bits, even parity, 2 stop bits, 9600; 8 data bits, odd
+        // parity, 2 stop bits, 128000.
+        {{false, CommParity::Even, true, 5}, 1, "H7E"},
+        {{true, CommParity::Odd, true, 10}, 0, "HCB"},
+        {{true, CommParity::Odd, true, 6}, 3, "HCB"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CommFormatOperand(CommFormatWord(c.format, c.family)), c.operand) << c.operand;

@@ -11,11 +11,13 @@
 #include "editors/NextProgram.h"
 #include "editors/ladder/LadderClipboardFile.h"
 #include "editors/ladder/LadderGoto.h"
+#include "editors/ladder/LadderViewCommandStates.h"
 #include "editors/ladder/LadderWatchLists.h"
 #include "editors/ladder/LadderZoom.h"
 #include "editors/ladder/ui/CLocateDlg.h"
 #include "editors/ladder/ui/CMaxColumnsDlg.h"
 #include "editors/ladder/ui/LadderToolCursor.h"
+#include "editors/ladder/ui/LadderWizardHook.h"
 #include "editors/ui/EditorViewRegistry.h"
 #include "platform/qt/QtDrawContext.h"
 
@@ -92,6 +94,15 @@ void CLadderView::RegisterCommands() {
     m_commands.OnUpdate(kZoomOutCommand, [](CommandUi& ui) { ui.Enable(CanZoomOut(LadderZoomFactor())); });
     m_commands.OnCommand(kPrintCommand, [this] { OnPrintProgram(); });
     m_commands.OnCommand(kPrintPreviewCommand, [this] { PrintPreview(); });
+    // The instruction wizards' commands, through the hook the application
+    // installs.
+    const LadderWizardHook& wizards = LadderWizards();
+    for (const uint32_t id : kLadderWizardCommands) {
+        if (!wizards.offers || !wizards.offers(id) || !wizards.run) continue;
+        m_commands.OnCommand(id, [this, id] {
+            if (LadderWizards().run) LadderWizards().run(id, this, *this);
+        });
+    }
 }
 
 void CLadderView::SetZoom(float zoom) {

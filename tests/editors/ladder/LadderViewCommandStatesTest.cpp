@@ -3,17 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iterator>
+
 namespace qv {
 namespace {
 
 struct Rig {
     Rig() {
         RegisterLadderCommandStates(map, {[this] { return editing; }, [this] { return simulating; },
-                                          [this] { return projectOpen; }, [this] { return syncMode; }});
+                                          [this] { return projectOpen; }, [this] { return syncMode; },
+                                          [this] { return family; }});
         router.SetTarget(CommandLevel::View, &map);
         // The editing features' handlers.
         for (const uint32_t id :
              {57634u, 57635u, 32797u, 32829u, 32830u, 32805u, 32739u, 32741u, 32879u, 32769u, 32866u})
+            handlers.OnCommand(id, [] {});
+        for (const uint32_t id : kLadderWizardCommands)
             handlers.OnCommand(id, [] {});
         router.SetTarget(CommandLevel::Document, &handlers);
     }
@@ -23,6 +29,7 @@ struct Rig {
     bool simulating = false;
     bool projectOpen = true;
     bool syncMode = false;
+    int32_t family = 0;
     CommandMap map;
     CommandMap handlers;
     CommandRouter router;
@@ -64,6 +71,32 @@ TEST(LadderCommandStates, TwoCommandsAreTakenAndIgnored) {
     for (const uint32_t id : {32966u, 32967u}) {
         EXPECT_TRUE(rig.Enabled(id)) << id;
         EXPECT_TRUE(rig.router.Execute(id)) << id;
+    }
+}
+
+TEST(LadderCommandStates, WizardsFollowThePasswordTheSimulatorAndTheModelFamily) {
+    // Enabled wizards in RS, MBUS, DTLK, DTLK2, RMIO, counter, PID order.
+    struct Case {
+        bool editing, simulating;
+        int32_t family;
+        std::array<bool, 7> enabled;
+    } cases[] = {
+        {true, false, 0, {true, true, true, true, true, true, true}},
+        {true, false, 1, {true, true, true, true, true, true, true}},
+        {true, false, 2, {true, true, false, false, false, true, true}},
+        {true, false, 3, {true, true, false, true, true, true, true}},
+        {true, false, 5, {true, true, false, true, true, true, true}},
+        {false, false, 0, {false, false, false, false, false, false, false}},
+        {true, true, 0, {false, false, false, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.editing = c.editing;
+        rig.simulating = c.simulating;
+        rig.family = c.family;
+        for (size_t k = 0; k < std::size(kLadderWizardCommands); ++k)
+            EXPECT_EQ(rig.Enabled(kLadderWizardCommands[k]), c.enabled[k])
+                << kLadderWizardCommands[k] << " family " << c.family << " editing " << c.editing;
     }
 }
 
