@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-namespace qv::wizards::test {
+namespace qv::test {
 
-inline std::vector<std::string> NetworkLines(const WizardNetworks& networks) {
+inline std::vector<std::string> NetworkLines(const wizards::WizardNetworks& networks) {
     std::vector<std::string> lines;
-    for (const WizardNetwork& network : networks) {
+    for (const wizards::WizardNetwork& network : networks) {
         std::string line = network.condition + ":";
         for (size_t i = 0; i < network.outputs.size(); ++i) {
             line += i == 0 ? " " : "; ";
@@ -23,4 +23,4 @@ inline std::vector<std::string> NetworkLines(const WizardNetworks& networks) {
     return lines;
 }
 
-} // namespace qv::wizards::test
+} // namespace qv::test
