@@ -1,6 +1,5 @@
 // The program's entry point.
 #include "app/CommandLine.h"
-#include "platform/ShellDeletePath.h"
 #include "app/ui/Application.h"
 #include "app/ui/CMainFrame.h"
 #include "canopen/ui/CNetworkView.h"
@@ -12,6 +11,8 @@
 #include "editors/sfc/ui/CSFCFrame.h"
 #include "platform/CodePage.h"
 #include "platform/HeapPolicy.h"
+#include "platform/ShellDeletePath.h"
+#include "wizards/ui/WizardCommands.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -86,7 +87,9 @@ int main(int argc, char* argv[]) {
 
     const std::string& projectPath = options.projectPath;
 
-    // The editors the frame shows for their kinds of program.
+    // The editors the frame shows for their kinds of program; the ladder
+    // view's wizard commands run the instruction wizards.
+    qv::InstallLadderWizards();
     qv::RegisterLadderEditor();
     qv::RegisterILEditor();
     qv::RegisterFbdEditor();

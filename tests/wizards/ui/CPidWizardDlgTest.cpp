@@ -12,23 +12,21 @@ using test::WizardUiTest;
 
 class PidWizardDlg : public WizardUiTest {
 protected:
-    PidWizardDlg() { ranges.SetDeviceRanges(0); }
     void Open() {
-        dlg = std::make_unique<CPidWizardDlg>(nullptr, ranges.Ranges());
+        dlg = std::make_unique<CPidWizardDlg>(nullptr, CurrentModel().Ranges());
         dlg->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
     }
     bool Checked(int id) { return FindControl<QRadioButton>(*dlg, id)->isChecked(); }
     bool Shown(int id) { return FindControl(*dlg, id)->isVisibleTo(dlg.get()); }
-    bool Enabled(int id) { return FindControl(*dlg, id)->isEnabled(); }
+    bool Enabled(int id) { return WizardUiTest::Enabled(*dlg, id); }
 
-    CControllerModel ranges;
     std::unique_ptr<CPidWizardDlg> dlg;
 };
 
 TEST_F(PidWizardDlg, DefaultsFinishIntoTheDefaultNetworks) {
     Open();
-    EXPECT_EQ(TextOf(*dlg, 1018), "D100");
+    EXPECT_EQ(Text(*dlg, 1018), "D100");
     EXPECT_FALSE(Enabled(1045));
     EXPECT_TRUE(Shown(1047));
     EXPECT_FALSE(Shown(1049));
@@ -44,13 +42,13 @@ TEST_F(PidWizardDlg, TypedSettingsReachTheNetworks) {
     ClickBox(*dlg, 1002);
     ClickBox(*dlg, 1025);
     EXPECT_TRUE(Enabled(1045));
-    Retype(*dlg, 1045, "10");
+    TypeOver(*dlg, 1045, "10");
     ClickBox(*dlg, 1029);
-    Retype(*dlg, 1049, "2000");
+    TypeOver(*dlg, 1049, "2000");
     Choose(*dlg, 1202, 2);
     Choose(*dlg, 1203, 2);
-    Retype(*dlg, 1206, "100");
-    Retype(*dlg, 1019, "d60");
+    TypeOver(*dlg, 1206, "100");
+    TypeOver(*dlg, 1019, "d60");
     Shot(*dlg, "wizard_pid_30726_limits");
     Click(*dlg, kIdOk);
     ASSERT_EQ(dlg->result(), QDialog::Accepted);
@@ -82,49 +80,49 @@ TEST_F(PidWizardDlg, LimitsAndAlarmShareTheirPlace) {
 
 TEST_F(PidWizardDlg, ConditionNumbersAreFilteredWhileTyping) {
     Open();
-    Retype(*dlg, 1205, "17");
+    TypeOver(*dlg, 1205, "17");
     EXPECT_TRUE(ui.shown.empty());
     test::TypeText(FindControl<QLineEdit>(*dlg, 1205), "8");
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0], ResourceString(62850));
-    EXPECT_EQ(TextOf(*dlg, 1205), "17");
+    EXPECT_EQ(Text(*dlg, 1205), "17");
 
     Choose(*dlg, 1201, 2);
-    EXPECT_EQ(TextOf(*dlg, 1205), "0");
-    Retype(*dlg, 1205, "7680");
+    EXPECT_EQ(Text(*dlg, 1205), "0");
+    TypeOver(*dlg, 1205, "7680");
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_NE(ui.shown[1].find("7679"), std::string::npos) << ui.shown[1];
-    EXPECT_EQ(TextOf(*dlg, 1205), "768");
+    EXPECT_EQ(Text(*dlg, 1205), "768");
 }
 
 TEST_F(PidWizardDlg, FinishRefusesABlockPastD7999) {
     Open();
-    Retype(*dlg, 1018, "D7976");
+    TypeOver(*dlg, 1018, "D7976");
     Click(*dlg, kIdOk);
     EXPECT_NE(dlg->result(), QDialog::Accepted);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0], ResourceString(62849));
     EXPECT_TRUE(HasFocusAndSelection(*dlg, 1018));
-    EXPECT_EQ(TextOf(*dlg, 1018), "D7976");
+    EXPECT_EQ(Text(*dlg, 1018), "D7976");
 
-    Retype(*dlg, 1018, "D7975");
-    Retype(*dlg, 1016, "X0");
+    TypeOver(*dlg, 1018, "D7975");
+    TypeOver(*dlg, 1016, "X0");
     Click(*dlg, kIdOk);
     EXPECT_TRUE(HasFocusAndSelection(*dlg, 1016));
-    Retype(*dlg, 1016, "D0");
+    TypeOver(*dlg, 1016, "D0");
     Click(*dlg, kIdOk);
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
 }
 
 TEST_F(PidWizardDlg, ClearRestoresTheDefaults) {
     Open();
-    Retype(*dlg, 1005, "99");
+    TypeOver(*dlg, 1005, "99");
     ClickBox(*dlg, 1027);
-    Retype(*dlg, 1016, "D5");
+    TypeOver(*dlg, 1016, "D5");
     Click(*dlg, 1000);
-    EXPECT_EQ(TextOf(*dlg, 1005), "150");
-    EXPECT_EQ(TextOf(*dlg, 1003), "200");
-    EXPECT_EQ(TextOf(*dlg, 1016), "D0");
+    EXPECT_EQ(Text(*dlg, 1005), "150");
+    EXPECT_EQ(Text(*dlg, 1003), "200");
+    EXPECT_EQ(Text(*dlg, 1016), "D0");
     EXPECT_TRUE(Checked(1026));
     EXPECT_FALSE(Enabled(1047));
 }

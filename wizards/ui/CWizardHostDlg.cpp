@@ -1,0 +1,99 @@
+#include "wizards/ui/CWizardHostDlg.h"
+
+#include "core/services/ResourceStrings.h"
+#include "platform/UiServices.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtResourceTexts.h"
+#include "wizards/WizardStatementCheck.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedLayout>
+#include <QtWidgets/QVBoxLayout>
+
+namespace qv {
+
+CWizardHostDlg::CWizardHostDlg(int32_t dialogId, QWidget* parent) : QtDialog(parent), m_dialogId(dialogId) {
+    setObjectName(QString::number(dialogId));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_stack = new QStackedLayout;
+    layout->addLayout(m_stack);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (int id : {kIdBack, kIdNext, kIdOk, kIdCancel})
+        buttons->addWidget(MakeControl<QPushButton>(this, id));
+    layout->addLayout(buttons);
+    connect(FindControl<QPushButton>(*this, kIdNext), &QPushButton::clicked, this, [this] { OnNext(); });
+    connect(FindControl<QPushButton>(*this, kIdBack), &QPushButton::clicked, this, [this] { OnBack(); });
+}
+
+void CWizardHostDlg::AddPage(QtDialog* page) {
+    page->setParent(this, Qt::Widget);
+    m_pages.push_back(page);
+    m_stack->addWidget(page);
+}
+
+bool CWizardHostDlg::LeaveStepBack(int32_t) {
+    return true;
+}
+
+void CWizardHostDlg::OnInitDialog() {
+    ApplyDialogTexts(this, m_dialogId);
+    QtDialog::OnInitDialog();
+    // Each page loads its own fields when it first shows.
+    ShowStep(0);
+}
+
+void CWizardHostDlg::ShowStep(int32_t step) {
+    m_step = step;
+    m_stack->setCurrentIndex(step);
+    const bool last = step + 1 >= StepCount();
+    FindControl(*this, kIdBack)->setVisible(step > 0);
+    FindControl(*this, kIdNext)->setVisible(!last);
+    auto* ok = FindControl<QPushButton>(*this, kIdOk);
+    ok->setVisible(last);
+    // Enter finishes on the last step and moves on before it.
+    ok->setDefault(last);
+    FindControl<QPushButton>(*this, kIdNext)->setDefault(!last);
+}
+
+void CWizardHostDlg::OnNext() {
+    if (m_step + 1 >= StepCount()) return;
+    if (!AcceptStep(m_step)) return;
+    ShowStep(m_step + 1);
+}
+
+void CWizardHostDlg::OnBack() {
+    if (m_step == 0) return;
+    if (!LeaveStepBack(m_step)) return;
+    ShowStep(m_step - 1);
+}
+
+void CWizardHostDlg::OnOK() {
+    // Enter on a step before the last acts as Next.
+    if (m_step + 1 < StepCount()) {
+        OnNext();
+        return;
+    }
+    if (!AcceptStep(m_step)) return;
+    OnFinish();
+    EndDialog(Accepted);
+}
+
+bool CheckWizardStatement(const std::string& statement, int32_t messageId, QWidget& page, int numberEditId) {
+    if (wizards::IsValidWizardStatement(statement)) return true;
+    ShowWizardMessage(messageId);
+    if (auto* edit = FindControl<QLineEdit>(page, numberEditId)) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
+    return false;
+}
+
+void ShowWizardMessage(int32_t messageId) {
+    Ui().MessageBox(ResourceString(messageId), {}, MsgBox::Ok | MsgBox::IconWarning);
+}
+
+} // namespace qv

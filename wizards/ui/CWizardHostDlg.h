@@ -1,0 +1,65 @@
+#pragma once
+// The frame of a multi-step wizard: its pages are child dialogs stacked over
+// the client area, above a strip with Back (1208), Next (1209), Finish (OK)
+// and Cancel. Next checks the page shown and moves on, Back moves back
+// without losing entries, Finish checks the last page and closes the dialog
+// with OK. The wizards say what each step checks.
+#include "platform/qt/QtDialog.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QStackedLayout;
+
+namespace qv {
+
+class CWizardHostDlg : public QtDialog {
+    Q_OBJECT
+public:
+    static constexpr int kIdBack = 1208;
+    static constexpr int kIdNext = 1209;
+
+    // dialogId names the frame's caption and button texts in the resource
+    // library.
+    explicit CWizardHostDlg(int32_t dialogId, QWidget* parent = nullptr);
+
+    int32_t Step() const { return m_step; }
+    int32_t StepCount() const { return int32_t(m_pages.size()); }
+    QtDialog& PageAt(int32_t step) const { return *m_pages[size_t(step)]; }
+
+protected:
+    // Adds the page of the next step (the dialog takes it as a child).
+    void AddPage(QtDialog* page);
+    // The page of 'step' is being left forwards (Next, or Finish on the last
+    // step): true lets it go. A refusal has said why and put the focus where
+    // the user must look.
+    virtual bool AcceptStep(int32_t step) = 0;
+    // The page of 'step' is being left backwards; true lets it go.
+    virtual bool LeaveStepBack(int32_t step);
+    // Finish accepted the last step: the wizard takes its values.
+    virtual void OnFinish() {}
+
+    void OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    void ShowStep(int32_t step);
+    void OnNext();
+    void OnBack();
+
+    int32_t m_dialogId;
+    std::vector<QtDialog*> m_pages;
+    QStackedLayout* m_stack = nullptr;
+    int32_t m_step = 0;
+};
+
+// Checks a page's condition statement: when the conversion library refuses
+// it, shows message 'messageId', puts the focus on the page's number edit
+// 'numberEditId' with its text selected, and returns false.
+bool CheckWizardStatement(const std::string& statement, int32_t messageId, QWidget& page, int numberEditId);
+
+// Shows message 'messageId' (a text of the resource library) as a warning.
+void ShowWizardMessage(int32_t messageId);
+
+} // namespace qv

@@ -1,0 +1,117 @@
+#include "wizards/ui/WizardPageControls.h"
+
+#include "core/controller/ControllerModel.h"
+#include "core/services/ResourceStrings.h"
+#include "editors/ladder/ui/OperandSpin.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtText.h"
+#include "wizards/WizardOperandText.h"
+#include "wizards/WizardSpinRule.h"
+#include "wizards/WizardStatementCheck.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLineEdit>
+
+#include <memory>
+
+namespace qv {
+
+namespace {
+
+constexpr int32_t kNoIndexText = 69600;
+const char* const kMnemonics[] = {"LD", "LDI", "LDP", "LDF"};
+const char* const kLetters[] = {"X", "Y", "M", "S", "T", "C"};
+
+} // namespace
+
+void AddConditionControls(QWidget& page, QGridLayout& grid, int row, int column,
+                          const ConditionControlIds& ids) {
+    auto* mnemonic = MakeControl<QComboBox>(&page, ids.mnemonic);
+    for (const char* m : kMnemonics)
+        mnemonic->addItem(QString::fromLatin1(m));
+    auto* letter = MakeControl<QComboBox>(&page, ids.letter);
+    for (const char* l : kLetters)
+        letter->addItem(QString::fromLatin1(l));
+    auto* number = MakeControl<QLineEdit>(&page, ids.number);
+    auto* spin = MakeControl<OperandSpin>(&page, ids.spin);
+    spin->SetStepHandler([letter, number](int delta) {
+        bool ok = false;
+        const int value = number->text().trimmed().toInt(&ok);
+        if (!ok) return;
+        const CControllerModel& model = CurrentModel();
+        const int32_t next = wizards::StepWizardDeviceNumber(value, delta, letter->currentIndex(),
+                                                             model.ModelMode(), model.Ranges());
+        number->setText(QString::number(next));
+    });
+    grid.addWidget(mnemonic, row, column);
+    grid.addWidget(letter, row, column + 1);
+    grid.addWidget(number, row, column + 2);
+    grid.addWidget(spin, row, column + 3);
+}
+
+std::string ConditionStatementOf(int32_t mnemonic, int32_t letter, int32_t number) {
+    const int32_t m = mnemonic >= 0 && mnemonic < 4 ? mnemonic : 0;
+    const int32_t l = letter >= 0 && letter < 6 ? letter : 0;
+    return wizards::WizardConditionStatement(kMnemonics[m], kLetters[l], number);
+}
+
+void FillIndexList(QComboBox& list) {
+    list.addItem(ToQString(ResourceString(kNoIndexText)));
+    for (int32_t p = 1; p < wizards::kIndexPositions; ++p)
+        list.addItem(ToQString(wizards::IndexRegisterAt(p)));
+}
+
+void FillPrefixList(QComboBox& list) {
+    for (const char* prefix : {"K", "H", "D"})
+        list.addItem(QString::fromLatin1(prefix));
+}
+
+void FilterCountEdit(QLineEdit& edit, QComboBox& prefix) {
+    QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&edit, &prefix](const QString& text) {
+        const CControllerModel& model = CurrentModel();
+        const std::string kept = wizards::FilterCountText(ToCodePage(text), prefix.currentIndex(),
+                                                          model.ModelMode(), model.Ranges());
+        if (kept != ToCodePage(text)) edit.setText(ToQString(kept));
+    });
+    QObject::connect(&prefix, qOverload<int>(&QComboBox::activated), &edit,
+                     [&edit] { edit.setText(QStringLiteral("0")); });
+}
+
+void FilterRegisterEdit(QLineEdit& edit, bool clampLow) {
+    QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&edit, clampLow](const QString& text) {
+        bool ok = false;
+        const qlonglong value = text.trimmed().toLongLong(&ok);
+        if (!ok) return;
+        const CControllerModel& model = CurrentModel();
+        const int32_t high = wizards::HighestRegister(model.ModelMode(), model.Ranges());
+        const int32_t low = wizards::LowestRegister(model.ModelMode(), model.Ranges());
+        if (value > high)
+            edit.setText(QString::number(high));
+        else if (clampLow && value < low)
+            edit.setText(QString::number(low));
+    });
+}
+
+void KeepTextWhile(QLineEdit& edit, std::function<bool(const QString&)> accept) {
+    auto previous = std::make_shared<QString>(edit.text());
+    QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&edit, previous, accept](const QString& text) {
+        if (accept(text)) {
+            *previous = text;
+            return;
+        }
+        const int cursor = std::min<int>(edit.cursorPosition(), int(previous->size()));
+        edit.setText(*previous);
+        edit.setCursorPosition(cursor);
+    });
+}
+
+void KeepHexDigits(QLineEdit& edit, int maxLength) {
+    KeepTextWhile(edit, [maxLength](const QString& text) {
+        if (maxLength > 0 && text.size() > maxLength) return false;
+        return wizards::IsHexDigitText(ToCodePage(text));
+    });
+}
+
+} // namespace qv

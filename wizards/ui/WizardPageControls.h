@@ -1,0 +1,60 @@
+#pragma once
+// Controls the wizard pages share: a condition (mnemonic list, device-letter
+// list, number edit and its spin arrows, stepping by the model family's
+// devices), the K/H/D count edits and register edits that correct what is
+// typed into them, hexadecimal character edits and the index lists.
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QWidget;
+
+namespace qv {
+
+struct ConditionControlIds {
+    int mnemonic;
+    int letter;
+    int number;
+    int spin;
+};
+
+// Adds the condition's controls to row 'row' of the grid from column
+// 'column' (mnemonic, letter, number, spin). Each click of the spin reads
+// the number and steps it by the current model's devices; a number that is
+// not one stays as it is.
+void AddConditionControls(QWidget& page, QGridLayout& grid, int row, int column,
+                          const ConditionControlIds& ids);
+
+// The condition statement of list positions and a number: "LDP M100".
+std::string ConditionStatementOf(int32_t mnemonic, int32_t letter, int32_t number);
+
+// Fills an index list: none, V0-V15, Z0-Z15, in the positions the operand
+// texts read them.
+void FillIndexList(QComboBox& list);
+
+// Fills a prefix list with K, H and D.
+void FillPrefixList(QComboBox& list);
+
+// Keeps a count edit to what its prefix list allows while it is typed
+// into, and resets it to "0" when another prefix is chosen.
+void FilterCountEdit(QLineEdit& edit, QComboBox& prefix);
+
+// Limits a register number edit while it is typed into: above the model
+// family's highest register it becomes that; with 'clampLow' a number below
+// the lowest becomes the lowest.
+void FilterRegisterEdit(QLineEdit& edit, bool clampLow);
+
+// Puts back the previous text of the edit when a change makes it hold a
+// character other than a hexadecimal digit (or, with maxLength above 0,
+// makes it longer than that).
+void KeepHexDigits(QLineEdit& edit, int maxLength);
+
+// Puts back the previous text when 'accept' refuses the new one.
+void KeepTextWhile(QLineEdit& edit, std::function<bool(const QString&)> accept);
+
+} // namespace qv
