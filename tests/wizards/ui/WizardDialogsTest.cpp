@@ -237,8 +237,9 @@ TEST_F(WizardDialogs, BaudPageListsTheRatesOfTheFamily) {
         EXPECT_EQ(baud->count(), c.count) << c.family;
         EXPECT_EQ(baud->currentText(), QStringLiteral("19200")) << c.family;
         EXPECT_EQ(FindControl(page, CBaudPage::kIdPortCard2)->isEnabled(), c.card2) << c.family;
-        if (c.family == 5)
+        if (c.family == 5) {
             EXPECT_FALSE(SaveScreenshot(page, QStringLiteral("wizard_page_215_baud")).isEmpty());
+        }
     }
     UseFamily(0);
     CBaudPage page(0);
