@@ -14,6 +14,7 @@
 namespace qv {
 
 class CLadderProgram;
+class ProjectDocument;
 class CLadderRow;
 class CLadderCell;
 class DeviceCommentSource;
@@ -86,6 +87,9 @@ public:
     }
     virtual void ShowPopupMenu(const LadderPopupStates&) {}
     virtual bool ProjectOpen() { return true; }
+    // The project the program belongs to (the wizards look up the devices
+    // its programs use); null when there is none.
+    virtual ProjectDocument* Document() { return nullptr; }
     virtual bool CanUndo() { return false; }
     virtual bool CanRedo() { return false; }
     // Online double click: the set-value dialog for the element.

@@ -5,7 +5,11 @@
 #include "editors/ladder/LadderUndoHistory.h"
 #include "support/IlCorpus.h"
 #include "support/LadderRowText.h"
+#include "wizards/DataLinkNetworks.h"
+#include "wizards/HscNetworks.h"
 #include "wizards/MbusWizardNetworks.h"
+#include "wizards/PidNetworks.h"
+#include "wizards/RmioNetworks.h"
 #include "wizards/RsWizardNetworks.h"
 #include "wizards/WizardRun.h"
 #include "wizards/WizardStatementCheck.h"
@@ -159,7 +163,20 @@ TEST(WizardNetworkPlacer, GeneratedProgramsSaveReopenAndConvertBack) {
     MbusSettings mbus;
     mbus.frameMode = true;
     mbus.request = {3, WriteRegisters, "a0", 2, {"1", "40000"}};
-    const WizardNetworks cases[] = {BuildRsNetworks(protocol, rs, 0), BuildMbusNetworks(protocol, mbus, 0)};
+    DataLinkSettings dtlk2;
+    dtlk2.form = DataLinkForm::Dtlk2;
+    dtlk2.registerIndex = "V2";
+    PidSettings pid;
+    pid.inputChangeAlarm = pid.outputLimits = true;
+    HscSettings hsc;
+    hsc.down = hsc.dhscs.enabled = hsc.dhscr.enabled = hsc.dhsz.enabled = true;
+    const WizardNetworks cases[] = {BuildRsNetworks(protocol, rs, 0),
+                                    BuildMbusNetworks(protocol, mbus, 0),
+                                    BuildDataLinkNetworks({}, 0),
+                                    BuildDataLinkNetworks(dtlk2, 0),
+                                    BuildRmioNetworks({}, 0),
+                                    BuildPidNetworks(pid),
+                                    BuildHscNetworks(hsc)};
     for (const WizardNetworks& networks : cases) {
         GeneratedProgram g;
         ASSERT_TRUE(g.Place(networks));

@@ -11,12 +11,14 @@ class QWidget;
 
 namespace qv {
 
+class CControllerModel;
 class LadderEditorHost;
+class ProjectDocument;
 
-// Runs a wizard's dialog modally for the model family; its networks after
-// Finish, nothing after Cancel.
-using WizardDialogRunner =
-    std::function<std::optional<wizards::WizardNetworks>(QWidget* parent, int32_t family)>;
+// Runs a wizard's dialog modally for the current model over the project
+// (null without one); its networks after Finish, nothing after Cancel.
+using WizardDialogRunner = std::function<std::optional<wizards::WizardNetworks>(
+    QWidget* parent, const CControllerModel& model, ProjectDocument* document)>;
 
 // The runner of a command; null when no wizard answers it.
 const WizardDialogRunner* FindWizardRunner(uint32_t command);

@@ -130,6 +130,7 @@ public:
     // ---- LadderEditorHost ----------------------------------------------------
     CLadderProgram* Program() override;
     const DeviceCommentSource* DeviceComments() override;
+    ProjectDocument* Document() override { return m_host.GetProjectDoc(); }
     std::vector<PLabelAlias> LabelAliases() override;
     bool EditingAllowed() override;
     bool IsSimulating() override;

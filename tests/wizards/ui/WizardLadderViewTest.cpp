@@ -35,7 +35,7 @@ TEST_F(WizardViewWindow, RsRunIsOneUndoStepBeforeTheCursorRow) {
     const std::vector<std::string> before = DescribeRows(program);
     program.cursorRow = 1;
     window.Frame().SetModified(false);
-    EXPECT_FALSE(window.Router().Query(kDtlkWizard).enabled);
+    EXPECT_TRUE(window.Router().Query(kDtlkWizard).enabled);
     ASSERT_TRUE(window.Router().Query(kRsWizard).enabled);
 
     bool seen = false;

@@ -59,7 +59,22 @@ protected:
         while (list->currentIndex() > index)
             QTest::keyClick(list, Qt::Key_Up);
     }
+    // Types over the whole text: the first key replaces it, so a field that
+    // refuses an empty text never sees one.
+    static void TypeOver(QWidget& window, int id, const QString& text) {
+        auto* edit = FindControl<QLineEdit>(window, id);
+        ASSERT_NE(edit, nullptr) << id;
+        edit->setFocus();
+        edit->selectAll();
+        TypeText(edit, text);
+    }
     static QString Text(QWidget& window, int id) { return FindControl<QLineEdit>(window, id)->text(); }
+    static bool HasFocusAndSelection(QWidget& window, int id) {
+        auto* edit = FindControl<QLineEdit>(window, id);
+        return edit && edit->hasFocus() && edit->selectedText() == edit->text();
+    }
+    static bool Enabled(QWidget& window, int id) { return FindControl(window, id)->isEnabled(); }
+    static void Shot(QWidget& window, const char* name) { EXPECT_FALSE(SaveScreenshot(window, name).isEmpty()); }
     // The message last shown; empty when none.
     std::string LastMessage() const { return ui.shown.empty() ? std::string() : ui.shown.back(); }
 

@@ -1,0 +1,131 @@
+#include "wizards/ui/CPidWizardDlg.h"
+
+#include "WizardUiSupport.h"
+#include "wizards/PidNetworks.h"
+
+#include <QtWidgets/QRadioButton>
+
+namespace qv::wizards {
+namespace {
+
+using test::WizardUiTest;
+
+class PidWizardDlg : public WizardUiTest {
+protected:
+    void Open() {
+        dlg = std::make_unique<CPidWizardDlg>(nullptr, CurrentModel().Ranges());
+        dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    }
+    bool Checked(int id) { return FindControl<QRadioButton>(*dlg, id)->isChecked(); }
+    bool Shown(int id) { return FindControl(*dlg, id)->isVisibleTo(dlg.get()); }
+    bool Enabled(int id) { return WizardUiTest::Enabled(*dlg, id); }
+
+    std::unique_ptr<CPidWizardDlg> dlg;
+};
+
+TEST_F(PidWizardDlg, DefaultsFinishIntoTheDefaultNetworks) {
+    Open();
+    EXPECT_EQ(Text(*dlg, 1018), "D100");
+    EXPECT_FALSE(Enabled(1045));
+    EXPECT_TRUE(Shown(1047));
+    EXPECT_FALSE(Shown(1049));
+    Shot(*dlg, "wizard_pid_30726");
+    Click(*dlg, kIdOk);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(BuildPidNetworks(dlg->Settings()), BuildPidNetworks(PidSettings{}));
+}
+
+TEST_F(PidWizardDlg, TypedSettingsReachTheNetworks) {
+    Open();
+    ClickBox(*dlg, 1002);
+    ClickBox(*dlg, 1025);
+    EXPECT_TRUE(Enabled(1045));
+    TypeOver(*dlg, 1045, "10");
+    ClickBox(*dlg, 1029);
+    TypeOver(*dlg, 1049, "2000");
+    Choose(*dlg, 1202, 2);
+    Choose(*dlg, 1203, 2);
+    TypeOver(*dlg, 1206, "100");
+    TypeOver(*dlg, 1019, "d60");
+    Shot(*dlg, "wizard_pid_30726_limits");
+    Click(*dlg, kIdOk);
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+    const PidSettings s = dlg->Settings();
+    EXPECT_EQ(PidActionWord(s), 0x23u);
+    EXPECT_EQ(s.condition2, "LDP M100");
+    EXPECT_EQ(s.inputIncreaseAlarm, 10);
+    EXPECT_EQ(s.outputUpperLimit, 2000);
+    EXPECT_EQ(BuildPidNetworks(s).back().outputs[0].operands,
+              (std::vector<std::string>{"PID", "D0", "D1", "D100", "D60"}));
+}
+
+TEST_F(PidWizardDlg, LimitsAndAlarmShareTheirPlace) {
+    Open();
+    ClickBox(*dlg, 1027);
+    EXPECT_TRUE(Enabled(1047));
+    ClickBox(*dlg, 1029);
+    EXPECT_TRUE(Checked(1026));
+    EXPECT_TRUE(Shown(1049));
+    EXPECT_FALSE(Shown(1047));
+    EXPECT_TRUE(Enabled(1049));
+    ClickBox(*dlg, 1035);
+    EXPECT_FALSE(Enabled(1005));
+    EXPECT_FALSE(Enabled(1049));
+    ClickBox(*dlg, 1034);
+    EXPECT_TRUE(Enabled(1005));
+    EXPECT_TRUE(Enabled(1049));
+}
+
+TEST_F(PidWizardDlg, ConditionNumbersAreFilteredWhileTyping) {
+    Open();
+    TypeOver(*dlg, 1205, "17");
+    EXPECT_TRUE(ui.shown.empty());
+    test::TypeText(FindControl<QLineEdit>(*dlg, 1205), "8");
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0], ResourceString(62850));
+    EXPECT_EQ(Text(*dlg, 1205), "17");
+
+    Choose(*dlg, 1201, 2);
+    EXPECT_EQ(Text(*dlg, 1205), "0");
+    TypeOver(*dlg, 1205, "7680");
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_NE(ui.shown[1].find("7679"), std::string::npos) << ui.shown[1];
+    EXPECT_EQ(Text(*dlg, 1205), "768");
+}
+
+TEST_F(PidWizardDlg, FinishRefusesABlockPastD7999) {
+    Open();
+    TypeOver(*dlg, 1018, "D7976");
+    Click(*dlg, kIdOk);
+    EXPECT_NE(dlg->result(), QDialog::Accepted);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0], ResourceString(62849));
+    EXPECT_TRUE(HasFocusAndSelection(*dlg, 1018));
+    EXPECT_EQ(Text(*dlg, 1018), "D7976");
+
+    TypeOver(*dlg, 1018, "D7975");
+    TypeOver(*dlg, 1016, "X0");
+    Click(*dlg, kIdOk);
+    EXPECT_TRUE(HasFocusAndSelection(*dlg, 1016));
+    TypeOver(*dlg, 1016, "D0");
+    Click(*dlg, kIdOk);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+}
+
+TEST_F(PidWizardDlg, ClearRestoresTheDefaults) {
+    Open();
+    TypeOver(*dlg, 1005, "99");
+    ClickBox(*dlg, 1027);
+    TypeOver(*dlg, 1016, "D5");
+    Click(*dlg, 1000);
+    EXPECT_EQ(Text(*dlg, 1005), "150");
+    EXPECT_EQ(Text(*dlg, 1003), "200");
+    EXPECT_EQ(Text(*dlg, 1016), "D0");
+    EXPECT_TRUE(Checked(1026));
+    EXPECT_FALSE(Enabled(1047));
+}
+
+} // namespace
+} // namespace qv::wizards

@@ -1,0 +1,242 @@
+// The data-link, remote I/O and high-speed counter wizards driven offscreen
+// with keys and clicks: their steps, the checks of Next and Finish, the
+// fields that correct what is typed and the settings the networks come from.
+#include "WizardUiSupport.h"
+#include "platform/qt/QtText.h"
+#include "wizards/DataLinkNetworks.h"
+#include "wizards/HscNetworks.h"
+#include "wizards/RmioNetworks.h"
+#include "wizards/ui/CCommSettingsPage.h"
+#include "wizards/ui/CDtlkStationPage.h"
+#include "wizards/ui/CHscComparePage.h"
+#include "wizards/ui/CHscCounterPage.h"
+#include "wizards/ui/CHscWizardDlg.h"
+#include "wizards/ui/CLinkWizardDlg.h"
+#include "wizards/ui/CRmioStationPage.h"
+
+#include "wizards/NetworkLines.h"
+
+#include <QtWidgets/QLabel>
+
+namespace qv::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+using wizards::CDtlkWizardDlg;
+using wizards::CHscWizardDlg;
+using wizards::CRmioWizardDlg;
+using wizards::DataLinkForm;
+
+constexpr int kNextButton = CWizardHostDlg::kIdNext;
+constexpr int kBackButton = CWizardHostDlg::kIdBack;
+
+using LinkAndCounterWizards = WizardUiTest;
+
+QString LabelText(QWidget& page, int id) {
+    return FindControl<QLabel>(page, id)->text();
+}
+
+TEST_F(LinkAndCounterWizards, DtlkStationZeroAfterSevenDataBits) {
+    CDtlkWizardDlg dialog(DataLinkForm::Dtlk, CurrentModel());
+    ASSERT_TRUE(ShowActive(dialog));
+    Shot(dialog, "wizard_217_page_215_baud");
+    ClickBox(dialog.BaudPage(), CCommSettingsPage::kIdDataBits);
+    Click(dialog, kNextButton);
+    ASSERT_EQ(dialog.Step(), 1);
+    EXPECT_EQ(ui.shown, (std::vector<std::string>{ResourceString(62784)}));
+    auto& station = dialog.StationPage();
+    EXPECT_EQ(LabelText(station, 1207), "-");
+    EXPECT_EQ(LabelText(station, 1208), "D0~D3");
+    EXPECT_FALSE(FindControl(station, 1237)->isVisible());
+    Shot(dialog, "wizard_217_page_214_dtlk");
+
+    Choose(station, 1197, 5);
+    ClickBox(station, 1046);
+    EXPECT_EQ(LabelText(station, 1207), "M2320~M2351");
+    EXPECT_EQ(LabelText(station, 1208), "D50~D53");
+    Choose(station, 1197, 0);
+    TypeOver(station, 1141, "3");
+    // Back and Next keep both pages' entries.
+    Click(dialog, kBackButton);
+    Click(dialog, kNextButton);
+    EXPECT_EQ(Text(station, 1141), "3");
+    EXPECT_EQ(ui.shown.size(), 1u);
+    Click(dialog, kIdOk);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(NetworkLines(wizards::BuildDataLinkNetworks(dialog.Settings(), 0)),
+              (Lines{"LD X0: MOV H89 D8120",
+                     "LD X0: MOV K0 D8176; MOV K3 D8177; MOV K1 D8178; MOV K3 D8179; MOV K5 D8180",
+                     "LD X0: DTLK K0"}));
+}
+
+TEST_F(LinkAndCounterWizards, Dtlk2OperandsAreFilteredAndCheckedAtFinish) {
+    CDtlkWizardDlg dialog(DataLinkForm::Dtlk2, CurrentModel());
+    ASSERT_TRUE(ShowActive(dialog));
+    // Only four models carry DTLK2 on expansion card 2.
+    EXPECT_FALSE(Enabled(dialog.BaudPage(), CCommSettingsPage::kIdPortCard2));
+    ClickBox(dialog.BaudPage(), 1078); // expansion card 1
+    Click(dialog, kNextButton);
+    ASSERT_EQ(dialog.Step(), 1);
+    auto& station = dialog.StationPage();
+    EXPECT_FALSE(FindControl(station, 1207)->isVisible());
+    TypeOver(station, 1235, "100");
+    Choose(station, 1198, 7); // Z3
+    Choose(station, 1236, 1); // H
+    EXPECT_EQ(Text(station, 1237), "1");
+    TypeOver(station, 1237, "1");
+    TypeText(FindControl<QLineEdit>(station, 1237), "G");
+    EXPECT_EQ(LastMessage(), ResourceString(62963));
+    EXPECT_EQ(Text(station, 1237), "1");
+    TypeOver(station, 1237, "29");
+    Click(dialog, kIdOk);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(LastMessage(), ResourceString(62961));
+    EXPECT_TRUE(HasFocusAndSelection(station, 1237));
+    TypeOver(station, 1237, "1a");
+    Shot(dialog, "wizard_217_page_214_dtlk2");
+    Click(dialog, kIdOk);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(NetworkLines(wizards::BuildDataLinkNetworks(dialog.Settings(), 0)).back(),
+              "LD X0: DTLK2 D100Z3 H1A K1");
+}
+
+TEST_F(LinkAndCounterWizards, RmioStationsAndTheirChecks) {
+    CRmioWizardDlg dialog(0);
+    ASSERT_TRUE(ShowActive(dialog));
+    // X8 names no device: step 1 keeps its number selected.
+    TypeOver(dialog.BaudPage(), CCommSettingsPage::kIdNumber, "8");
+    Click(dialog, kNextButton);
+    EXPECT_EQ(dialog.Step(), 0);
+    EXPECT_EQ(LastMessage(), ResourceString(62780));
+    EXPECT_TRUE(HasFocusAndSelection(dialog.BaudPage(), CCommSettingsPage::kIdNumber));
+    TypeOver(dialog.BaudPage(), CCommSettingsPage::kIdNumber, "10");
+    Click(dialog, kNextButton);
+    ASSERT_EQ(dialog.Step(), 1);
+    auto& station = dialog.StationPage();
+    EXPECT_EQ(LabelText(station, 1207), "M4200~M4235");
+    Choose(station, 1197, 3);
+    EXPECT_EQ(LabelText(station, 1207), "M4280~M4315");
+    EXPECT_EQ(LabelText(station, 1208), "M4648~M4671");
+    Shot(dialog, "wizard_218_page_216_rmio");
+    Choose(station, 1197, 0);
+    EXPECT_EQ(LabelText(station, 1207), "-");
+    // A slave count of 5 is refused before any condition is checked.
+    TypeOver(station, 1141, "5");
+    TypeOver(station, 1022, "8");
+    const size_t before = ui.shown.size();
+    Click(dialog, kIdOk);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_NE(LastMessage(), ResourceString(62795));
+    EXPECT_GT(ui.shown.size(), before);
+    TypeOver(station, 1141, "4");
+    Click(dialog, kIdOk);
+    EXPECT_EQ(LastMessage(), ResourceString(62795));
+    EXPECT_TRUE(HasFocusAndSelection(station, 1022));
+    TypeOver(station, 1022, "7");
+    Click(dialog, kIdOk);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(NetworkLines(wizards::BuildRmioNetworks(dialog.Settings(), 0)),
+              (Lines{"LD X10: MOV H89 D8120", "LD X7: MOV K0 D8376; MOV K4 D8377; MOV K3 D8379; MOV K5 D8380",
+                     "LD X0: RMIO K0"}));
+}
+
+TEST_F(LinkAndCounterWizards, CounterDefaultsGiveTwoNetworks) {
+    CHscWizardDlg dialog(0, CurrentModel().Ranges());
+    ASSERT_TRUE(ShowActive(dialog));
+    auto& counter = dialog.CounterPage();
+    EXPECT_EQ(ToCodePage(LabelText(counter, 1220)), ResourceString(62785) + "X0");
+    Shot(dialog, "wizard_223_page_219_counter");
+    // Enter on the counter page neither moves on nor closes.
+    QTest::keyClick(FindControl(counter, 1022), Qt::Key_Return);
+    EXPECT_EQ(dialog.Step(), 0);
+    EXPECT_TRUE(dialog.isVisible());
+    Click(dialog, kNextButton);
+    ASSERT_EQ(dialog.Step(), 1);
+    Shot(dialog, "wizard_223_page_221_compare");
+    // Enter on the comparison page finishes.
+    QTest::keyClick(FindControl(dialog.ComparePage(), 1022), Qt::Key_Return);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(NetworkLines(wizards::BuildHscNetworks(dialog.Settings())),
+              (Lines{"LD M0: RST M8235", "LD M0: (coil) OUT C235 K0"}));
+}
+
+TEST_F(LinkAndCounterWizards, CounterPageChecksAndChoices) {
+    CHscWizardDlg dialog(0, CurrentModel().Ranges());
+    ASSERT_TRUE(ShowActive(dialog));
+    auto& counter = dialog.CounterPage();
+    auto* list = FindControl<QComboBox>(counter, 1219);
+    EXPECT_EQ(list->count(), 11);
+    Choose(counter, 1219, 6);
+    EXPECT_EQ(list->currentText(), "C241");
+    EXPECT_EQ(ToCodePage(LabelText(counter, 1221)), ResourceString(62786) + "X1");
+    // No direction in mode 0.
+    ClickBox(counter, 1196);
+    Click(dialog, kNextButton);
+    EXPECT_EQ(dialog.Step(), 0);
+    EXPECT_EQ(LastMessage(), ResourceString(62792));
+    ClickBox(counter, 1197);
+    // The preset box is open to the data-register kind only; another kind
+    // clears it.
+    EXPECT_FALSE(Enabled(counter, 1195));
+    Choose(counter, 1198, 2);
+    ClickBox(counter, 1195);
+    EXPECT_TRUE(Enabled(counter, 1093));
+    Choose(counter, 1198, 0);
+    EXPECT_FALSE(FindControl<QCheckBox>(counter, 1195)->isChecked());
+    EXPECT_FALSE(Enabled(counter, 1093));
+    TypeOver(counter, 1025, "500");
+    Click(dialog, kNextButton);
+    ASSERT_EQ(dialog.Step(), 1);
+    Click(dialog, kIdOk);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(NetworkLines(wizards::BuildHscNetworks(dialog.Settings())),
+              (Lines{"LD M0: SET M8241", "LD M0: (coil) OUT C241 K500"}));
+}
+
+TEST_F(LinkAndCounterWizards, ComparePageBuildsItsOperands) {
+    CHscWizardDlg dialog(0, CurrentModel().Ranges());
+    ASSERT_TRUE(ShowActive(dialog));
+    Click(dialog, kNextButton);
+    ASSERT_EQ(dialog.Step(), 1);
+    auto& compare = dialog.ComparePage();
+    EXPECT_FALSE(Enabled(compare, 1184));
+    ClickBox(compare, 1195);
+    Choose(compare, 1184, 7);
+    EXPECT_EQ(FindControl<QComboBox>(compare, 1185)->currentIndex(), 1);
+    // Count 0 is no bit group: choosing it gives 1 again.
+    QTest::keyClick(FindControl(compare, 1185), Qt::Key_Up);
+    EXPECT_EQ(FindControl<QComboBox>(compare, 1185)->currentIndex(), 1);
+    Choose(compare, 1185, 2);
+    TypeOver(compare, 1093, "10");
+    // A Y output number with an 8 or 9 goes back to the number before.
+    TypeOver(compare, 1025, "17");
+    TypeText(FindControl<QLineEdit>(compare, 1025), "9");
+    EXPECT_EQ(Text(compare, 1025), "17");
+    ClickBox(compare, 1201);
+    Choose(compare, 1194, 5);
+    EXPECT_FALSE(Enabled(compare, 1204));
+    // Letters after a K kind make no valid compare statement.
+    TypeOver(compare, 1096, "12");
+    TypeText(FindControl<QLineEdit>(compare, 1096), "x");
+    EXPECT_EQ(Text(compare, 1096), "12");
+    Choose(compare, 1202, 1);
+    TypeOver(compare, 1027, "9000");
+    EXPECT_EQ(Text(compare, 1027), "7679");
+    Shot(dialog, "wizard_223_page_221_compare_filled");
+    Click(dialog, kIdOk);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(NetworkLines(wizards::BuildHscNetworks(dialog.Settings())),
+              (Lines{"LD M0: RST M8235", "LD M0: (coil) OUT C235 K0", "LD X0: DHSCS K2Y010 C235 Y017",
+                     "LD X0: DHSZ Z0 K12 C235 M7679"}));
+}
+
+TEST_F(LinkAndCounterWizards, EscapeOnAPageClosesTheWizard) {
+    CHscWizardDlg dialog(0, CurrentModel().Ranges());
+    ASSERT_TRUE(ShowActive(dialog));
+    QTest::keyClick(FindControl(dialog.CounterPage(), 1022), Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace
+} // namespace qv::test
