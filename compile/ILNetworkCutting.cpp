@@ -10,6 +10,8 @@
 #include "core/il/CBooleanProgram.h"
 #include "platform/ByteString.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -231,6 +233,9 @@ void CBooleanToLadder::BuildBlockNodes() {
     for (size_t b = 0; b < blocks.size(); ++b) {
         NetworkBlock& block = *blocks[b];
         bool failed = block.failed == 1;
+        // The previous block took the node list away: about one node per
+        // statement spares the list's regrowth.
+        nodes.reserve(size_t(std::max(0, block.lastStatement - block.firstStatement + 1)));
         for (int32_t j = block.firstStatement; j <= block.lastStatement; ++j) {
             const TextEntry& line = lines[size_t(j)];
             if (line.kind != BoolRowStatement || IsNop(line) || IsLabelLine(line)) continue;

@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace qv {
@@ -63,7 +64,19 @@ struct Rig {
         painter_.Paint(dc, &program, input, 1.0);
     }
 
+    // The scroll position the view takes to show the cursor: the layout
+    // moves a cursor off a hidden comment row first, as the view's does.
+    int32_t ScrollToCursor() {
+        LadderViewGeometry& geometry = painter_.Geometry();
+        geometry.LayoutRows(program);
+        const Size document = painter_.DocumentSize();
+        const Point most{std::max(0, document.cx - kWidth), std::max(0, document.cy - kHeight)};
+        scroll = geometry.EnsureCursorVisible(program, scroll, {kWidth, kHeight}, most);
+        return scroll.y;
+    }
+
     CLadderProgram program;
+    Point scroll{0, 0};
     SimpleLadderCellPainter cells{1.0};
     LadderViewPainter painter_{cells};
     QImage image{kWidth, kHeight, QImage::Format_RGB32};
@@ -98,7 +111,7 @@ void BM_LadderJumpAndPaint(benchmark::State& state) {
             rig.program.cursorRow = place->row;
             rig.program.cursorColumn = place->column;
             rig.program.cursorRowKind = place->rowKind;
-            rig.PaintAt(rig.program.rows[size_t(place->row)]->yPosition);
+            rig.PaintAt(rig.ScrollToCursor());
         }
     }
 }

@@ -185,6 +185,9 @@ public:
     // Widens the rows of narrowRows to the widest normal row; 0 when no
     // normal row has cells, else 1.
     int32_t ResizeRowsToColumns();
+    // Pads the rows in narrowRows to width + 2 cells, width being what
+    // GetMaxUsedColumns last answered; 1, or 0 when width < 0.
+    int32_t PadNarrowRows(int32_t width);
     // The smallest column count that fits every box and comparison contact.
     int32_t GetMinColumnCount() const;
     // Widens a normal row to 'cellCount' cells, keeping its output in the

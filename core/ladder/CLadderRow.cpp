@@ -43,9 +43,16 @@ bool CLadderRow::ContinuesNetwork() const {
     return cell && cell->kind == CellConnector;
 }
 
+namespace {
+std::atomic<uint64_t> g_lastRowVersion{0};
+} // namespace
+
 uint64_t CLadderRow::NewVersion() {
-    static std::atomic<uint64_t> last{0};
-    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+    return g_lastRowVersion.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+uint64_t CLadderRow::LatestVersion() {
+    return g_lastRowVersion.load(std::memory_order_relaxed);
 }
 
 void CLadderRow::DeleteCells() {

@@ -148,6 +148,9 @@ public:
     void Touch() { version = NewVersion(); }
     // A value never handed out before, by any row (safe from any thread).
     static uint64_t NewVersion();
+    // The last value NewVersion handed out: unchanged while no row anywhere
+    // took a new version.
+    static uint64_t LatestVersion();
 
     // The row record of the program block.
     void Write(CScrambledFile& file) const;

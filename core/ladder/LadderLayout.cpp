@@ -93,7 +93,10 @@ void CLadderProgram::PadGroupRows(uint32_t group) {
 }
 
 int32_t CLadderProgram::ResizeRowsToColumns() {
-    int32_t width = GetMaxUsedColumns();
+    return PadNarrowRows(GetMaxUsedColumns());
+}
+
+int32_t CLadderProgram::PadNarrowRows(int32_t width) {
     if (width < 0) return 0;
     for (int32_t index : narrowRows) {
         if (index < 0 || index >= rowCount) continue;

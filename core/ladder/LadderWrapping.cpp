@@ -261,6 +261,9 @@ void CLadderProgram::CutLastRow() {
     for (size_t i = size_t(maxColumns + 1); i < last.cells.size(); ++i)
         if (last.cells[i]->kind != CellEmpty || last.cells[i]->verticalLink != 0) return;
     last.cells.resize(size_t(maxColumns + 1));
+    // A narrower row: what was measured from it (the view's widest column)
+    // is measured again.
+    last.Touch();
 }
 
 void CLadderProgram::LayoutNetworks() {

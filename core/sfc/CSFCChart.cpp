@@ -11,6 +11,7 @@
 #include "core/statement/StatementText.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cctype>
 #include <cstdlib>
 
@@ -262,13 +263,14 @@ int32_t CSFCChart::GetMaxColumns(int32_t start) const {
 void CSFCChart::MarkJumpTargets() {
     // Only numbers 0-9999 can be marked; a jump naming any other number
     // (negative included) marks nothing.
+    // Every paint marks the chart: a table on the stack, not on the heap.
     constexpr int32_t kJumpTargetTable = 10'000;
-    std::vector<char> named(kJumpTargetTable, 0);
+    std::bitset<kJumpTargetTable> named;
     for (const CSFCRow* row : m_rows)
         for (const auto& element : row->Elements())
             if (element->kind == SfcKind::Jump || element->kind == SfcKind::End) {
                 const int32_t value = std::atoi(element->number.c_str());
-                if (value >= 0 && value < kJumpTargetTable) named[size_t(value)] = 1;
+                if (value >= 0 && value < kJumpTargetTable) named.set(size_t(value));
             }
     for (CSFCRow* row : m_rows)
         for (const auto& element : row->Elements())

@@ -172,8 +172,13 @@ int32_t LadderViewGeometry::IsPointOnCell(CLadderProgram& program, Point p) cons
 }
 
 LadderScrollSizes LadderViewGeometry::UpdateScrollSizes(CLadderProgram& program, Size client) {
+    return UpdateScrollSizes(program, client, program.GetMaxUsedColumns());
+}
+
+LadderScrollSizes LadderViewGeometry::UpdateScrollSizes(CLadderProgram& program, Size client,
+                                                        int32_t usedColumns) {
     LadderScrollSizes sizes;
-    const int32_t m = program.GetMaxUsedColumns();
+    const int32_t m = usedColumns;
     if (m > 0) {
         const int32_t w = LadderCellWidth(LadderZoomFactor());
         const int32_t span = program.commentDisplayFlags[0] != 0 ? 2 : 1;

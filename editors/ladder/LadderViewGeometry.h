@@ -62,6 +62,8 @@ public:
     // The scroll sizes for a client area; also raises the program's column
     // counts to the widest used column + 1. Stores the total in documentSize.
     LadderScrollSizes UpdateScrollSizes(CLadderProgram& program, Size client);
+    // The same with the program's GetMaxUsedColumns already known.
+    LadderScrollSizes UpdateScrollSizes(CLadderProgram& program, Size client, int32_t usedColumns);
 
     // The scroll position at which the program's cursor cell can be seen,
     // from the current position, the client size and the largest position.

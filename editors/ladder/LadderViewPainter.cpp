@@ -66,9 +66,27 @@ void LadderViewPainter::Bind(const CLadderProgram& program, double zoom) {
 }
 
 void LadderViewPainter::UpdateDocumentSize(CLadderProgram& program, Size client) {
-    const LadderScrollSizes sizes = m_geometry.UpdateScrollSizes(program, client);
+    UpdateDocumentSize(program, client, program.GetMaxUsedColumns());
+}
+
+void LadderViewPainter::UpdateDocumentSize(CLadderProgram& program, Size client, int32_t usedColumns) {
+    const LadderScrollSizes sizes = m_geometry.UpdateScrollSizes(program, client, usedColumns);
     if (sizes.set) m_documentSize = sizes.total;
     m_rowSlots = m_geometry.rowSlots;
+}
+
+LadderViewPainter::WidthStamp LadderViewPainter::StampOf(const CLadderProgram& program) {
+    return {&program, CLadderRow::LatestVersion(), program.bulkChangeCount, program.rows.size()};
+}
+
+int32_t LadderViewPainter::WidenedUsedColumns(CLadderProgram& program) {
+    if (m_widthStamp == StampOf(program)) return m_widthStampColumns;
+    const int32_t used = program.GetMaxUsedColumns();
+    program.PadNarrowRows(used);
+    // Taken after the widening, which gives the padded rows new versions.
+    m_widthStamp = StampOf(program);
+    m_widthStampColumns = used;
+    return used;
 }
 
 bool LadderViewPainter::Prepare(CLadderProgram& program, double zoom) {
@@ -101,11 +119,10 @@ bool LadderViewPainter::Paint(DrawContext& dc, CLadderProgram* program, const La
     }
     if (!program) return false;
     Bind(*program, zoom);
-    m_lastUsedColumn = program->GetMaxUsedColumns();
+    m_lastUsedColumn = WidenedUsedColumns(*program);
     if (m_lastUsedColumn < 0) return false;
-    WidenShortRows(*program);
 
-    UpdateDocumentSize(*program, input.client);
+    UpdateDocumentSize(*program, input.client, m_lastUsedColumn);
     FillBackground(dc, area, Rgb(255, 255, 255));
     dc.SetBrush(kHollow);
     if (program->rowCount <= 0) return false;

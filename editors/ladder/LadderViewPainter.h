@@ -97,6 +97,22 @@ private:
     void Bind(const CLadderProgram& program, double zoom);
     // The scroll sizes for the client area, kept when the program has no used column.
     void UpdateDocumentSize(CLadderProgram& program, Size client);
+    void UpdateDocumentSize(CLadderProgram& program, Size client, int32_t usedColumns);
+    // The program's widest used column, its shorter rows widened to it.
+    // Measured again only when a row of any program took a new version, the
+    // program noted a bulk change or the row count changed since the last
+    // measure: a paint that follows no edit does not walk every row.
+    int32_t WidenedUsedColumns(CLadderProgram& program);
+    struct WidthStamp {
+        const CLadderProgram* program = nullptr;
+        uint64_t rowVersion = 0;
+        uint64_t bulkChanges = 0;
+        size_t rows = 0;
+        bool operator==(const WidthStamp&) const = default;
+    };
+    static WidthStamp StampOf(const CLadderProgram& program);
+    WidthStamp m_widthStamp;
+    int32_t m_widthStampColumns = -3;
     LadderViewGeometry m_geometry;
     LadderMetrics m_metrics;
     double m_zoom = 1.0;

@@ -62,6 +62,44 @@ TEST(LadderViewPaint, WidensShortRowsSoThatOutputsEndInOneColumn) {
                                                }));
 }
 
+// The painter keeps the measured width between paints: every kind of change
+// to the rows must still show in the next paint.
+TEST(LadderViewPaint, AnEditBetweenPaintsShowsInTheNextPaint) {
+    struct Case {
+        const char* name;
+        void (*edit)(CLadderProgram&);
+        int32_t usedColumn;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"blank cell opened in a row",
+         [](CLadderProgram& p) { p.rows[1]->InsertBlankCell(1, 0); },
+         4,
+         {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1"}},
+        {"rows replaced by narrower ones",
+         [](CLadderProgram& p) { test::BuildRows(p, {". X:X5 (:Y5"}); },
+         1,
+         {". X:X5 (:Y5"}},
+        {"wider row read in",
+         [](CLadderProgram& p) {
+             test::BuildRows(p, {". X:X0 (:Y0", ". X:X1 - - - - (:Y1"});
+         },
+         5,
+         {". X:X0 - - - - (:Y0", ". X:X1 - - - - (:Y1"}},
+        {"nothing changed", [](CLadderProgram&) {}, 3, {". X:X0 - - (:Y0", ". X:X1 - - (:Y1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaintRig rig({". X:X0 - - (:Y0", ". X:X1 (:Y1"});
+        rig.Paint();
+        ASSERT_EQ(rig.painter.LastUsedColumn(), 3);
+        c.edit(rig.program);
+        rig.Paint();
+        EXPECT_EQ(rig.painter.LastUsedColumn(), c.usedColumn);
+        EXPECT_EQ(test::DescribeRows(rig.program), c.rows);
+    }
+}
+
 TEST(LadderViewPaint, PaintsOnlyTheRowsBetweenTheEdgesAndOneAbove) {
     PaintRig rig(std::vector<std::string>(200, ". X:X0 (:Y0"));
     rig.Paint({0, 58 * 50, 800, 58 * 50 + 580});
