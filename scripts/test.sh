@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing (Debian packages), builds the program and the
-# benchmarks optimised, builds and runs every test under AddressSanitizer and
-# UBSan, then the tests of threaded code once more under ThreadSanitizer. At its end it
-# prints what each phase cost, in wall time and in CPU time (user + system of
-# every process it ran), so that every CI log shows the build's cost.
+# Installs what is missing (Debian packages), builds and runs every test under
+# AddressSanitizer and UBSan, then the tests of threaded code once more under
+# ThreadSanitizer. At its end it prints what each phase cost, in wall time and
+# in CPU time (user + system of every process it ran), so that every CI log
+# shows the build's cost.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/phase_cost.sh
@@ -16,11 +16,9 @@ jobs=$(nproc)
 # programs) and costs 60 % more CPU time (456 against 279 CPU-seconds).
 build_jobs=$((jobs < 4 ? jobs : 4))
 # The tests are built and run once, in the sanitizer build, which checks far
-# more than an optimised run of the same tests would; the optimised build is
-# the program as it ships and the benchmarks, which measure it.
-phase "configure and build (optimised program and benchmarks)" \
-  eval 'cmake --preset release -DQORVEN_WERROR=ON && cmake --build --preset release -j "$build_jobs"'
-
+# more than an optimised run of the same tests would. The optimised program
+# is built by scripts/run.sh and the benchmarks where they are measured
+# (bench/README.md): a third build here would cost a third of the run.
 phase "configure and build (sanitizers)" \
   eval 'cmake --preset asan -DQORVEN_WERROR=ON && cmake --build --preset asan -j "$build_jobs"'
 phase "tests (sanitizers)" ctest --preset asan -j "$jobs"
