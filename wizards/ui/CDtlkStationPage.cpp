@@ -52,20 +52,8 @@ CDtlkStationPage::CDtlkStationPage(DataLinkForm form, int32_t family, const Devi
     setObjectName(QString::number(kIdd));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    grid->addWidget(MakeControl<QLabel>(this, 0xE000), 0, 0);
-    AddConditionControls(*this, *grid, 0, 1, {1181, 1182, 1022, 1183});
-    grid->addWidget(MakeControl<QLabel>(this, 0xE001), 1, 0);
-    AddConditionControls(*this, *grid, 1, 1, {1184, 1185, 1023, 1186});
-    grid->addWidget(MakeControl<QLabel>(this, 0xE002), 2, 0);
-    auto* stations = MakeControl<QComboBox>(this, 1197);
-    for (int s = 0; s < kDtlkStations; ++s)
-        stations->addItem(QString::number(s));
-    grid->addWidget(stations, 2, 1);
-    int row = 3;
-    for (auto [label, edit] : {std::pair{0xE003, 1141}, std::pair{0xE004, 1142}, std::pair{0xE005, 1143}}) {
-        grid->addWidget(MakeControl<QLabel>(this, label), row, 0);
-        grid->addWidget(MakeControl<QLineEdit>(this, edit), row++, 1);
-    }
+    int row = 0;
+    QComboBox* stations = AddStationPageHead(*this, *grid, kDtlkStations, row);
     // The DTLK form's area mode and data areas.
     grid->addWidget(MakeControl<QLabel>(this, 1225), row, 0);
     auto* modes = new QButtonGroup(this);

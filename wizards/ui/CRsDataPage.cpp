@@ -39,18 +39,10 @@ void AddCount(QWidget& page, QGridLayout& grid, int row, int labelId, int prefix
 
 } // namespace
 
-CRsDataPage::CRsDataPage(QWidget* parent) : QtDialog(parent) {
+CRsDataPage::CRsDataPage(QWidget* parent) : CCommDataPage(parent) {
     setObjectName(QString::number(kIdd));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(MakeControl<QLabel>(this, 0xE000), 0, 0);
-    AddConditionControls(*this, *grid, 0, 1, {kIdSendMnemonic, kIdSendLetter, kIdSendNumber, kIdSendSpin});
-    grid->addWidget(MakeControl<QLabel>(this, 0xE001), 1, 0);
-    AddConditionControls(*this, *grid, 1, 1,
-                         {kIdStartMnemonic, kIdStartLetter, kIdStartNumber, kIdStartSpin});
-    AddArea(*this, *grid, 2, 0xE002, kIdSendArea, kIdSendIndex);
-    AddCount(*this, *grid, 3, 0xE003, kIdSendPrefix, kIdSendCount);
-    AddArea(*this, *grid, 4, 0xE004, kIdReceiveArea, kIdReceiveIndex);
-    AddCount(*this, *grid, 5, 0xE005, kIdReceivePrefix, kIdReceiveCount);
+    AddSharedFields(*grid, false);
     int row = 6;
     for (auto [checkId, editId] :
          {std::pair{kIdStartCharOn, kIdStartChar}, std::pair{kIdEndCharOn, kIdEndChar}}) {
@@ -75,20 +67,7 @@ CRsDataPage::CRsDataPage(QWidget* parent) : QtDialog(parent) {
 }
 
 void CRsDataPage::DoDataExchange(DataExchange& dx) {
-    dx.ComboIndex(kIdSendMnemonic, sendMnemonic);
-    dx.ComboIndex(kIdSendLetter, sendLetter);
-    dx.Text(kIdSendNumber, sendNumber);
-    dx.ComboIndex(kIdStartMnemonic, startMnemonic);
-    dx.ComboIndex(kIdStartLetter, startLetter);
-    dx.Text(kIdStartNumber, startNumber);
-    dx.Text(kIdSendArea, sendArea);
-    dx.ComboIndex(kIdSendIndex, sendIndex);
-    dx.ComboIndex(kIdSendPrefix, sendPrefix);
-    dx.Text(kIdSendCount, sendCount);
-    dx.Text(kIdReceiveArea, receiveArea);
-    dx.ComboIndex(kIdReceiveIndex, receiveIndex);
-    dx.ComboIndex(kIdReceivePrefix, receivePrefix);
-    dx.Text(kIdReceiveCount, receiveCount);
+    ExchangeSharedFields(dx);
     dx.Check(kIdStartCharOn, startCharOn);
     dx.Text(kIdStartChar, startChar);
     dx.Check(kIdEndCharOn, endCharOn);
@@ -114,14 +93,6 @@ void CRsDataPage::EnableOptionalFields() {
     for (int id :
          {kIdCrcSource, kIdCrcResult, kIdCrcCount, kIdCrcSourceIndex, kIdCrcResultIndex, kIdCrcPrefix})
         FindControl(*this, id)->setEnabled(crc);
-}
-
-std::string CRsDataPage::SendCondition() const {
-    return ConditionStatementOf(sendMnemonic, sendLetter, sendNumber);
-}
-
-std::string CRsDataPage::StartCondition() const {
-    return ConditionStatementOf(startMnemonic, startLetter, startNumber);
 }
 
 wizards::RsDataSettings CRsDataPage::Settings() const {

@@ -12,6 +12,7 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 #include <memory>
@@ -49,6 +50,25 @@ void AddConditionControls(QWidget& page, QGridLayout& grid, int row, int column,
     grid.addWidget(letter, row, column + 1);
     grid.addWidget(number, row, column + 2);
     grid.addWidget(spin, row, column + 3);
+}
+
+QComboBox* AddStationPageHead(QWidget& page, QGridLayout& grid, int stations, int& nextRow) {
+    grid.addWidget(MakeControl<QLabel>(&page, 0xE000), 0, 0);
+    AddConditionControls(page, grid, 0, 1, {1181, 1182, 1022, 1183});
+    grid.addWidget(MakeControl<QLabel>(&page, 0xE001), 1, 0);
+    AddConditionControls(page, grid, 1, 1, {1184, 1185, 1023, 1186});
+    grid.addWidget(MakeControl<QLabel>(&page, 0xE002), 2, 0);
+    auto* list = MakeControl<QComboBox>(&page, 1197);
+    for (int s = 0; s < stations; ++s)
+        list->addItem(QString::number(s));
+    grid.addWidget(list, 2, 1);
+    int row = 3;
+    for (auto [label, edit] : {std::pair{0xE003, 1141}, std::pair{0xE004, 1142}, std::pair{0xE005, 1143}}) {
+        grid.addWidget(MakeControl<QLabel>(&page, label), row, 0);
+        grid.addWidget(MakeControl<QLineEdit>(&page, edit), row++, 1);
+    }
+    nextRow = row;
+    return list;
 }
 
 std::string ConditionStatementOf(int32_t mnemonic, int32_t letter, int32_t number) {

@@ -30,6 +30,12 @@ struct ConditionControlIds {
 void AddConditionControls(QWidget& page, QGridLayout& grid, int row, int column,
                           const ConditionControlIds& ids);
 
+// The head both station pages (DTLK and RMIO) share: the two condition
+// rows, the station list of 'stations' entries and the three edits beneath
+// it (1141-1143), each with its label. Returns the station list; 'nextRow'
+// is the grid row after the head.
+QComboBox* AddStationPageHead(QWidget& page, QGridLayout& grid, int stations, int& nextRow);
+
 // The condition statement of list positions and a number: "LDP M100".
 std::string ConditionStatementOf(int32_t mnemonic, int32_t letter, int32_t number);
 
