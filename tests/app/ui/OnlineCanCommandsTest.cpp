@@ -2,12 +2,12 @@
 // window: their enable rules (a project, the network view current, a
 // connected controller; the upload also the firmware the connect read) and
 // the scan's progress window, shown while it runs and gone at its end.
+#include "app/ui/CCancelProgressDlg.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
 #include "app/ui/OnlineTransferState.h"
 #include "compile/InstallCompileHooks.h"
 #include "controls/ui/CCoolTabCtrl.h"
-#include "app/ui/CCancelProgressDlg.h"
 #include "platform/UiThreadCall.h"
 #include "support/FakeController.h"
 #include "support/ModelCodes.h"
@@ -118,8 +118,12 @@ TEST_F(OnlineCanCommands, EnabledOnTheNetworkViewOfAConnectedProject) {
     Online().connected = false;
     for (uint32_t id : kTransfers)
         EXPECT_FALSE(Enabled(id)) << id << ": not connected";
-    // The kept version belonged to the connection that is gone.
+    // A new link has not read the firmware yet: the kept version was the
+    // old one's.
+    Online().DropLink();
+    ASSERT_EQ(Online().EnsureLink()->InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 300, 2048, 2048), 1);
     Online().connected = true;
+    EXPECT_TRUE(Enabled(FrameCommand::CanDownload));
     EXPECT_FALSE(Enabled(FrameCommand::CanUpload));
 }
 
