@@ -211,16 +211,7 @@ void SdoParamEditor::Read(int32_t scope) {
         });
         return;
     }
-    SdoJob check;
-    check.modelRefusal = kMsgSdoReadNotCan;
-    check.checkRunning = true;
-    StartJob(check, [this](const SdoResult& result) {
-        if (result.outcome != SdoOutcome::Done) return ShowOutcome(result, true, 0);
-        m_mode = Mode::ReadSweep;
-        m_progressRow = 0;
-        m_timers->SetTimer(kReadSweepTimer, kSdoStepMs);
-        FillRows();
-    });
+    StartSweep(Mode::ReadSweep);
 }
 
 void SdoParamEditor::Write(int32_t scope) {
@@ -248,14 +239,20 @@ void SdoParamEditor::Write(int32_t scope) {
         });
         return;
     }
+    StartSweep(Mode::WriteSweep);
+}
+
+void SdoParamEditor::StartSweep(Mode sweep) {
+    const bool read = sweep == Mode::ReadSweep;
     SdoJob check;
-    check.modelRefusal = kMsgSdoWriteNotCan;
+    check.modelRefusal = read ? kMsgSdoReadNotCan : kMsgSdoWriteNotCan;
     check.checkRunning = true;
-    StartJob(check, [this](const SdoResult& result) {
-        if (result.outcome != SdoOutcome::Done) return ShowOutcome(result, false, 0);
-        m_mode = Mode::WriteSweep;
+    StartJob(check, [this, sweep, read](const SdoResult& result) {
+        if (result.outcome != SdoOutcome::Done) return ShowOutcome(result, read, 0);
+        m_mode = sweep;
         m_progressRow = 0;
-        m_timers->SetTimer(kWriteSweepTimer, kSdoStepMs);
+        m_timers->SetTimer(read ? kReadSweepTimer : kWriteSweepTimer, kSdoStepMs);
+        if (read) FillRows();
     });
 }
 

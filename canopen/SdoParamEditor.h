@@ -121,6 +121,9 @@ private:
     void StartJob(const SdoJob& job, std::function<void(const SdoResult&)> done);
     SdoJob TransactionJob(SdoJob::Kind kind, const EdsObject& entry) const;
     void ShowOutcome(const SdoResult& result, bool withAbortCode, int32_t noAnswerMessage);
+    // A read or write sweep over every listed entry once the controller's
+    // checks pass, one entry per tick of its timer.
+    void StartSweep(Mode sweep);
     void OnTimer(uint32_t id);
     void ReadStep();
     void WriteStep();

@@ -1,5 +1,8 @@
 #include "wizards/CommFormatWord.h"
 
+#include "core/statement/OperandText.h"
+#include "wizards/CommPortDevices.h"
+
 #include <cstdio>
 
 namespace qv::wizards {
@@ -25,15 +28,9 @@ std::string CommFormatOperand(unsigned word) {
     return text;
 }
 
-std::string CommFormatRegister(int portIndex) {
-    switch (portIndex) {
-    case 1:
-        return "D8320";
-    case 2:
-        return "D8300";
-    default:
-        return "D8120";
-    }
+WizardOutput FormatWordMove(const CommFormat& format, int portIndex, int modelFamily) {
+    return {{"MOV", NormalizeOperandText(CommFormatOperand(CommFormatWord(format, modelFamily)), 0),
+             PortDevices(portIndex).formatRegister}};
 }
 
 } // namespace qv::wizards

@@ -1,6 +1,8 @@
 #pragma once
 // The communication format word the RS, MBUS, DTLK, DTLK2 and RMIO wizards
 // write into the chosen port's format register before anything else.
+#include "wizards/GeneratedNetwork.h"
+
 #include <string>
 
 namespace qv::wizards {
@@ -30,8 +32,10 @@ unsigned CommFormatWord(const CommFormat& format, int modelFamily);
 // "H" and the word in upper-case hexadecimal: 135 gives "H87".
 std::string CommFormatOperand(unsigned word);
 
-// The format register of a port: D8120 for the RS485 port (index 0), D8320 for
-// expansion card 1, D8300 for expansion card 2.
-std::string CommFormatRegister(int portIndex);
+// The MOV that opens every communication wizard's set-up network: the format
+// word, in canonical operand form, into the chosen port's format register
+// (D8120 for the RS485 port, index 0; D8320 for expansion card 1; D8300 for
+// expansion card 2).
+WizardOutput FormatWordMove(const CommFormat& format, int portIndex, int modelFamily);
 
 } // namespace qv::wizards

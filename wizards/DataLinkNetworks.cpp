@@ -41,7 +41,9 @@ int RegisterKindOf(int operandKind) {
 WizardNetworks BuildDataLinkNetworks(const DataLinkSettings& s, int modelFamily) {
     const bool dtlk = s.form == DataLinkForm::Dtlk;
     WizardNetworks networks;
-    networks.push_back({ToUpper(s.link.enableStatement), false, {CommSetupOutput(s.link, modelFamily)}});
+    networks.push_back({ToUpper(s.link.enableStatement),
+                        false,
+                        {FormatWordMove(s.link.format, s.link.portIndex, modelFamily)}});
 
     WizardNetwork station{ToUpper(s.condition1), false, {{{"MOV", ConstantOperand(s.station), "D8176"}}}};
     if (s.station == 0) {

@@ -6,7 +6,9 @@ namespace qv::wizards {
 
 WizardNetworks BuildRmioNetworks(const RmioSettings& s, int modelFamily) {
     WizardNetworks networks;
-    networks.push_back({ToUpper(s.link.enableStatement), false, {CommSetupOutput(s.link, modelFamily)}});
+    networks.push_back({ToUpper(s.link.enableStatement),
+                        false,
+                        {FormatWordMove(s.link.format, s.link.portIndex, modelFamily)}});
 
     WizardNetwork station{ToUpper(s.condition1), false, {{{"MOV", ConstantOperand(s.station), "D8376"}}}};
     if (s.station == 0) {

@@ -29,8 +29,7 @@ std::vector<WizardOutput> PortSetupOutputs(const ProtocolSettings& protocol, con
                                            int32_t modelFamily) {
     const CommPortDevices& port = PortDevices(protocol.portIndex);
     return {
-        Box({"MOV", NormalizeOperandText(CommFormatOperand(CommFormatWord(format, modelFamily)), 0),
-             port.formatRegister}),
+        FormatWordMove(format, protocol.portIndex, modelFamily),
         Box({"MOV", "K" + std::to_string(protocol.timeout), port.timeoutRegister}),
         Box({protocol.sixteenBitMode ? "RST" : "SET", "M8161"}),
     };

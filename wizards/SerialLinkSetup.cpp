@@ -5,11 +5,6 @@
 
 namespace qv::wizards {
 
-WizardOutput CommSetupOutput(const SerialLinkSetup& setup, int modelFamily) {
-    return {{"MOV", GeneratedOperand(CommFormatOperand(CommFormatWord(setup.format, modelFamily))),
-             CommFormatRegister(setup.portIndex)}};
-}
-
 std::string ConstantOperand(long long value) {
     return "K" + std::to_string(value);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The first page of the data-link and remote I/O wizards as plain values: the
 // contact that enables the port's set-up network, the port and its character
-// format; and the output that loads the port's format register.
+// format.
 #include "wizards/CommFormatWord.h"
 #include "wizards/GeneratedNetwork.h"
 
@@ -16,9 +16,6 @@ struct SerialLinkSetup {
     int portIndex = 0;
     CommFormat format;
 };
-
-// MOV of the format word into the port's format register.
-WizardOutput CommSetupOutput(const SerialLinkSetup& setup, int modelFamily);
 
 // "K" and the number, the form every counted operand of the wizards takes.
 std::string ConstantOperand(long long value);

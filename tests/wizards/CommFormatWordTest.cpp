@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace qv::wizards {
 namespace {
 
@@ -34,10 +37,11 @@ TEST(CommFormatWord, SettingsGiveTheWordAndItsOperand) {
     }
 }
 
-TEST(CommFormatWord, PortsHaveTheirRegisters) {
-    EXPECT_EQ(CommFormatRegister(0), "D8120");
-    EXPECT_EQ(CommFormatRegister(1), "D8320");
-    EXPECT_EQ(CommFormatRegister(2), "D8300");
+TEST(CommFormatWord, TheMoveLoadsThePortsFormatRegister) {
+    const CommFormat format{true, CommParity::Even, false, 6};
+    EXPECT_EQ(FormatWordMove(format, 0, 0).operands, (std::vector<std::string>{"MOV", "H87", "D8120"}));
+    EXPECT_EQ(FormatWordMove(format, 1, 0).operands[2], "D8320");
+    EXPECT_EQ(FormatWordMove(format, 2, 0).operands[2], "D8300");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // stored with the window's buttons and keys, rows are entered with the
 // entry editor, and Start refreshes the rows on the online worker while the
 // window goes on. Screenshots of both windows in every language.
+#include "MainWindowFixture.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/MainFrameCustomMonitor.h"
 #include "app/ui/MainFrameDeviceMonitor.h"
@@ -48,21 +49,7 @@ namespace {
 using Area = FakeController::Area;
 constexpr uint32_t kCustomConnect = 32763;
 
-class CustomQueuedUi : public ScriptedUiServices {
-public:
-    void PostToUiThread(std::function<void()> fn) override {
-        QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
-    }
-};
-
-class CustomMonitorFrame : public CMainFrame {
-public:
-    using CMainFrame::CMainFrame;
-    bool RunNewProjectDialog(NewProjectChoice& choice) override {
-        choice = {"KVX03-20MR", 1};
-        return true;
-    }
-};
+using CustomMonitorFrame = NewProjectFrame<1>;
 
 bool WaitUntil(const std::function<bool()>& done) {
     QElapsedTimer elapsed;
@@ -185,7 +172,7 @@ protected:
         });
     }
 
-    CustomQueuedUi ui;
+    QueuedUiServices ui;
     TempDir dir;
     CustomMonitorFrame window{dir.Path()};
     TransportPeer peer;

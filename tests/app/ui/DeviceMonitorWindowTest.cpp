@@ -4,6 +4,7 @@
 // the window goes on, and the set-value dialog's writes reach the line as
 // the controller expects them. Screenshots of both windows in every
 // language.
+#include "MainWindowFixture.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/MainFrameDeviceMonitor.h"
 #include "app/ui/OnlineCommands.h"
@@ -37,22 +38,7 @@ namespace {
 using Area = FakeController::Area;
 constexpr uint32_t kMonitorConnect = 32763;
 
-// Work for the UI thread waits in the event loop, as in the program.
-class MonitorQueuedUi : public ScriptedUiServices {
-public:
-    void PostToUiThread(std::function<void()> fn) override {
-        QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
-    }
-};
-
-class MonitorProjectFrame : public CMainFrame {
-public:
-    using CMainFrame::CMainFrame;
-    bool RunNewProjectDialog(NewProjectChoice& choice) override {
-        choice = {"KVX03-20MR", 1};
-        return true;
-    }
-};
+using MonitorProjectFrame = NewProjectFrame<1>;
 
 class DeviceMonitorWindow : public ::testing::Test {
 protected:
@@ -107,7 +93,7 @@ protected:
         return monitor->List()->GetItemText(row, column);
     }
 
-    MonitorQueuedUi ui;
+    QueuedUiServices ui;
     TempDir dir;
     MonitorProjectFrame window{dir.Path()};
     TransportPeer peer;

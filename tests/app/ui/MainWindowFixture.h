@@ -3,17 +3,23 @@
 // 1000x700 with the resource library's texts and the compile hooks in place,
 // its message boxes answered by the script. The frame class answers the
 // new-project dialog; NewProjectFrame answers it with a given language.
+// QueuedUiServices runs what workers post for the UI thread in the window's
+// event loop, as the program does.
 #include "app/ui/CMainFrame.h"
 #include "compile/InstallCompileHooks.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 
+#include <QtCore/QMetaObject>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace qv::test {
 
@@ -27,6 +33,15 @@ public:
         return true;
     }
     int32_t language = Language;
+};
+
+// Message boxes answered from the script; work posted for the UI thread waits
+// in the window's event loop, as in the program.
+class QueuedUiServices : public ScriptedUiServices {
+public:
+    void PostToUiThread(std::function<void()> fn) override {
+        QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
+    }
 };
 
 template <class Frame, class Services = ScriptedUiServices> class MainWindowTest : public ::testing::Test {

@@ -40,13 +40,6 @@ using Area = FakeController::Area;
 constexpr uint32_t kMonitorCommand = 32808;
 constexpr uint32_t kShowAsIL = 32827;
 
-class QueuedMonitorUi : public ScriptedUiServices {
-public:
-    void PostToUiThread(std::function<void()> fn) override {
-        QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
-    }
-};
-
 class TypedPassword : public TransferPrompt {
 public:
     explicit TypedPassword(std::string text, int* asked) : m_text(std::move(text)), m_asked(asked) {}
@@ -61,7 +54,7 @@ private:
     int* m_asked;
 };
 
-class MonitorWindow : public MainWindowTest<NewProjectFrame<1>, QueuedMonitorUi> {
+class MonitorWindow : public MainWindowTest<NewProjectFrame<1>, QueuedUiServices> {
 protected:
     void SetUp() override {
         RegisterLadderEditor();

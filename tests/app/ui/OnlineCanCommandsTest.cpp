@@ -2,6 +2,7 @@
 // window: their enable rules (a project, the network view current, a
 // connected controller; the upload also the firmware the connect read) and
 // the scan's progress window, shown while it runs and gone at its end.
+#include "MainWindowFixture.h"
 #include "app/ui/CCancelProgressDlg.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
@@ -26,21 +27,7 @@
 namespace qv::test {
 namespace {
 
-class CanQueuedUi : public ScriptedUiServices {
-public:
-    void PostToUiThread(std::function<void()> fn) override {
-        QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
-    }
-};
-
-class CanProjectFrame : public CMainFrame {
-public:
-    using CMainFrame::CMainFrame;
-    bool RunNewProjectDialog(NewProjectChoice& choice) override {
-        choice = {"KVX03-20MR", 1};
-        return true;
-    }
-};
+using CanProjectFrame = NewProjectFrame<1>;
 
 // Counts the times a widget is shown.
 class ShowCounter : public QObject {
@@ -90,7 +77,7 @@ protected:
         window.Online().TransferState().connectFirmware.Keep(Online(), version);
     }
     TempDir dir;
-    CanQueuedUi ui;
+    QueuedUiServices ui;
     CanProjectFrame window{dir.Path()};
     TransportPeer peer;
     std::unique_ptr<FakeController> fake;

@@ -3,6 +3,7 @@
 // number, the clock dialog and the memory map run on the online worker
 // while the window's event loop goes on, and the fake controller's state
 // follows. Also the commands' enable rules.
+#include "MainWindowFixture.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
 #include "app/ui/OnlineElementCommands.h"
@@ -44,23 +45,7 @@ enum : uint32_t {
     kElementSettings = 32738,
 };
 
-// Message boxes answered from the script; work for the UI thread waits in
-// the window's event loop, as in the program.
-class QueuedUi : public ScriptedUiServices {
-public:
-    void PostToUiThread(std::function<void()> fn) override {
-        QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
-    }
-};
-
-class ProjectFrame : public CMainFrame {
-public:
-    using CMainFrame::CMainFrame;
-    bool RunNewProjectDialog(NewProjectChoice& choice) override {
-        choice = {"KVX03-20MR", 1};
-        return true;
-    }
-};
+using ProjectFrame = NewProjectFrame<1>;
 
 class OnlineControllerCommands : public ::testing::Test {
 protected:
@@ -106,7 +91,7 @@ protected:
         TypeText(edit, text);
     }
     TempDir dir;
-    QueuedUi ui;
+    QueuedUiServices ui;
     ProjectFrame window{dir.Path()};
     TransportPeer peer;
     std::unique_ptr<FakeController> fake;

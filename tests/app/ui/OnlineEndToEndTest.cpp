@@ -7,6 +7,7 @@
 // and the connect dialog disconnects. Every dialog is answered as a user
 // would, by its controls, while the window's event loop goes on; every
 // exchange runs on the online worker.
+#include "MainWindowFixture.h"
 #include "app/MainFrame.h"
 #include "app/ui/CInstrTableDlg.h"
 #include "app/ui/CMainFrame.h"
@@ -77,23 +78,8 @@ constexpr int kDeadlineMs = kWaitGuardMs;
 
 const std::vector<std::string> kRungs = {"LD X000", "OUT Y000", "LD X001", "OUT Y001", "LD X002", "OUT Y002"};
 
-// Message boxes answered from the script; work for the UI thread waits in
-// the window's event loop, as in the program.
-class OnlineEndToEndQueuedUi : public ScriptedUiServices {
-public:
-    void PostToUiThread(std::function<void()> fn) override {
-        QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
-    }
-};
-
-class LadderFrame : public CMainFrame {
-public:
-    using CMainFrame::CMainFrame;
-    bool RunNewProjectDialog(NewProjectChoice& choice) override {
-        choice = {"KVX03-20MR", 1}; // a ladder main program
-        return true;
-    }
-};
+// A ladder main program.
+using LadderFrame = NewProjectFrame<1>;
 
 // What a user does in one modal window: act runs each time the window is
 // the active modal one until it returns true.
@@ -313,7 +299,7 @@ protected:
         return steps;
     }
 
-    OnlineEndToEndQueuedUi ui;
+    QueuedUiServices ui;
     TempDir dir;
     LadderFrame window{dir.Path()};
     TransportPeer peer;

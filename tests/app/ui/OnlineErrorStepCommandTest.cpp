@@ -4,6 +4,7 @@
 // statement after the one at which the step count reaches the error step is
 // shown: in the IL view as its selected row, in an SFC program as the chart
 // cursor on the element whose block holds it. Failures show nothing.
+#include "MainWindowFixture.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
 #include "compile/InstallCompileHooks.h"
@@ -34,13 +35,6 @@ namespace qv::test {
 namespace {
 
 constexpr uint32_t kGotoPlcError = 32995;
-
-class ErrorStepUi : public ScriptedUiServices {
-public:
-    void PostToUiThread(std::function<void()> fn) override {
-        QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
-    }
-};
 
 // New projects are IL programs; inserted programs too.
 class IlProjectFrame : public CMainFrame {
@@ -149,7 +143,7 @@ protected:
     }
 
     const std::vector<std::string> firstProgram = {"LD X000", "OUT Y000", "MOV K1 D0"};
-    ErrorStepUi ui;
+    QueuedUiServices ui;
     TempDir dir;
     IlProjectFrame window{dir.Path()};
     TransportPeer peer;

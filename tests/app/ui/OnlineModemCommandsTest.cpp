@@ -2,6 +2,7 @@
 // connection ends runs on the online worker against a fake modem, with its
 // question answered on the UI thread.
 #include "app/ui/OnlineModemCommands.h"
+#include "MainWindowFixture.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
 #include "core/services/ResourceStrings.h"
@@ -22,12 +23,6 @@
 namespace qv::test {
 namespace {
 
-struct PostingUiServices : ScriptedUiServices {
-    void PostToUiThread(std::function<void()> fn) override {
-        QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
-    }
-};
-
 class OnlineModemCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,7 +42,7 @@ protected:
         Online().modemConnected = true;
     }
 
-    PostingUiServices ui;
+    QueuedUiServices ui;
     FakeModem modem;
     TempDir dir;
     CMainFrame window{dir.Path()};

@@ -58,16 +58,6 @@ constexpr uint32_t kRead = 32760;
 constexpr uint32_t kOnlineTransferCommandsWrite = 32807;
 constexpr uint32_t kOnlineTransferCommandsSyncUpdate = 32905;
 
-// Message boxes answered from the script; posted work queued to the UI
-// thread as the real services do, so that the commands' workers never touch
-// a window.
-class QueuedUiServices : public ScriptedUiServices {
-public:
-    void PostToUiThread(std::function<void()> fn) override {
-        QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
-    }
-};
-
 class OnlineTransferCommandsTest : public MainWindowTest<NewProjectFrame<0>, QueuedUiServices> {
 protected:
     void SetUp() override {
