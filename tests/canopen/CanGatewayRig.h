@@ -46,6 +46,9 @@ public:
 
 // A connected rig whose controller is an MV300 with its gateway ready.
 inline bool ConnectCanRig(FakeLinkRig& rig, Transport transport = Transport::Pty, bool running = false) {
+    // Replies the fake gives are waited for as long as the guard: on a busy
+    // machine a late one must not end a transfer that the test expects whole.
+    rig.faultTimed = true;
     if (!rig.Connect(transport)) return false;
     rig.Fake().SetModelCode(uint16_t(kMv300Code));
     rig.Fake().SetWord(FakeController::Area::Register, 0x628C, 3);

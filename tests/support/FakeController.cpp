@@ -36,6 +36,7 @@ struct FakeController::Impl {
     ByteChannel& channel;
     std::thread thread;
     std::atomic<bool> stop{false};
+    std::atomic<bool> running{false}; // between Start and Stop
     mutable std::mutex mutex;
     FakeControllerImage image;
     bool ascii = false;
@@ -501,6 +502,10 @@ bool FakeController::RepliesWithin(size_t count, uint8_t station, uint8_t functi
     uint32_t delay = m->everyDelay;
     if (auto it = m->delays.find(function); it != m->delays.end()) delay += it->second;
     if (delay >= ms || (m->cartridgeDelay >= ms && function == 0x6C)) return false;
+    // Replies the fake cannot vouch for get the test's own time-out: those of
+    // a fake not running, of an SDO responder, and replies a test edits.
+    if (!m->running) return false;
+    if (m->sdoResponder && function == 0x31) return false;
     const auto withheld = [fullLength](Fault fault) {
         return fault == Fault::NoReply || fault == Fault::Truncated ||
                (fullLength && (fault == Fault::Exception || fault == Fault::ShortData));
@@ -510,6 +515,7 @@ bool FakeController::RepliesWithin(size_t count, uint8_t station, uint8_t functi
     for (size_t i = 0; i < count; ++i) {
         if (auto it = m->lateReplies.find(m->received + i); it != m->lateReplies.end() && it->second >= ms)
             return false;
+        if (m->replyEdits.count(m->received + i)) return false;
         if (auto it = m->frameFaults.find(m->received + i);
             it != m->frameFaults.end() && withheld(it->second))
             return false;
@@ -523,11 +529,17 @@ bool FakeController::RepliesWithin(size_t count, uint8_t station, uint8_t functi
 void FakeController::Start() {
     if (!m->thread.joinable()) {
         m->stop = false;
-        m->thread = std::thread([this] { m->Run(); });
+        m->running = true;
+        // A fake whose line vanished replies no more.
+        m->thread = std::thread([this] {
+            m->Run();
+            m->running = false;
+        });
     }
 }
 
 void FakeController::Stop() {
+    m->running = false;
     m->stop = true;
     if (m->thread.joinable()) m->thread.join();
 }

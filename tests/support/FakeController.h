@@ -170,7 +170,9 @@ public:
     // not when a fault withholds or cuts it (or, for a reader that takes
     // only a reply of the full length, makes it shorter), it goes to another
     // station, the controller does not hear the line, or replies are delayed
-    // by ms or more. A held reply counts as coming (the test releases it).
+    // by ms or more, or the reply is one the test edits, an SDO responder's,
+    // or the fake is not running. A held reply counts as coming (the test
+    // releases it).
     bool RepliesWithin(size_t frames, uint8_t station, uint8_t function, uint32_t ms, bool fullLength) const;
 
     void Start();

@@ -5,7 +5,9 @@
 #include "support/FakeController.h"
 #include "support/TempDir.h"
 #include "support/TestTransport.h"
+#include "support/WaitGuard.h"
 
+#include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iomanip>
@@ -38,6 +40,36 @@ std::string Repeat(const std::string& line, int n) {
     return s;
 }
 
+// The link of these tests: the exchange of the frame a test makes the fake
+// fail waits the short reply time-out the fault cases exercise, and so does
+// the one after a time-out; every other exchange waits as long as the guard,
+// so that on a busy machine a reply that comes late is not taken for a
+// missing one and no transfer ends early.
+class FaultTimedSerial : public CSerial {
+public:
+    void Watch(const Controller* controller, size_t failingFrame = SIZE_MAX) {
+        m_controller = controller;
+        m_failingFrame = failingFrame;
+    }
+
+    ErrType CommandSend(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
+                        uint32_t replyLength) override {
+        // The exchange after a time-out first waits for a quiet line as long
+        // as its reply time-out: it keeps the short one.
+        const bool shortWait = m_overdue || !m_controller || m_controller->Frames().size() == m_failingFrame;
+        SetupReadTimer(0, int32_t(shortWait ? kTimeoutMs : uint32_t(kWaitGuardMs)));
+        const ErrType result = CSerial::CommandSend(request, requestLength, reply, replyLength);
+        SetupReadTimer(0, int32_t(kTimeoutMs));
+        m_overdue = result == eErrTimeout;
+        return result;
+    }
+
+private:
+    const Controller* m_controller = nullptr;
+    size_t m_failingFrame = SIZE_MAX;
+    bool m_overdue = false;
+};
+
 class ProgramTransferTest : public ::testing::TestWithParam<Transport> {
 protected:
     void SetUp() override {
@@ -48,7 +80,14 @@ protected:
 
     Controller& StartController(std::vector<uint16_t> program = {}) {
         m_controller = std::make_unique<Controller>(*m_channel, std::move(program));
+        m_link.Watch(m_controller.get());
         return *m_controller;
+    }
+
+    // A fake of this program whose reply to the frame at index fails so.
+    void StartFailingController(size_t index, Fault fault, std::vector<uint16_t> program = {}) {
+        StartController(std::move(program)).FailFrame(index, fault);
+        m_link.Watch(m_controller.get(), index);
     }
 
     // Writes the statement file and runs the write against the controller.
@@ -75,7 +114,7 @@ protected:
     const std::string m_file = m_dir.File("program.il");
     TransportPeer m_transport;
     ByteChannel* m_channel = nullptr;
-    CSerial m_link;
+    FaultTimedSerial m_link;
     std::unique_ptr<Controller> m_controller;
 };
 
@@ -191,12 +230,12 @@ TEST_P(ProgramTransferTest, AFaultyReplyEndsTheWriteWithNoFurtherFrame) {
     for (size_t index = 0; index < 5; ++index)
         for (Fault fault : {Fault::WrongFunction, Fault::NoReply, Fault::BadCrc}) {
             m_controller.reset();
-            StartController().FailFrame(index, fault);
+            StartFailingController(index, fault);
             EXPECT_EQ(Write("LD X000\r\nOUT Y000\r\n"), 0) << "frame " << index << " fault " << int(fault);
             EXPECT_EQ(Frames().size(), index + 1) << "frame " << index << " fault " << int(fault);
         }
     m_controller.reset();
-    StartController().FailFrame(3, Fault::WrongCount);
+    StartFailingController(3, Fault::WrongCount);
     EXPECT_EQ(Write("LD X000\r\nOUT Y000\r\n"), 0);
     EXPECT_EQ(Frames().size(), 4u);
 }
@@ -302,12 +341,12 @@ TEST_P(ProgramTransferTest, ReadFailures) {
         bool fileWritten;
     };
     const Case cases[] = {{0, Fault::WrongFunction, false}, {0, Fault::NoReply, false},
-                          {1, Fault::BadCrc, false},    {1, Fault::WrongFunction, false},
+                          {1, Fault::BadCrc, false},        {1, Fault::WrongFunction, false},
                           {2, Fault::WrongFunction, true},  {2, Fault::NoReply, true}};
     for (const Case& c : cases) {
         WriteFile(m_file, "untouched");
         m_controller.reset();
-        StartController({0x2000, 0x2001, 0x2002, 0x2003}).FailFrame(c.frame, c.fault);
+        StartFailingController(c.frame, c.fault, {0x2000, 0x2001, 0x2002, 0x2003});
         EXPECT_EQ(Read(), 0) << c.frame;
         EXPECT_EQ(Frames().size(), std::min<size_t>(c.frame + 1, 3)) << c.frame;
         EXPECT_EQ(ReadFile(m_file),
