@@ -87,19 +87,31 @@ bool DeviceNumber(std::string_view t, char letter, int64_t& n) {
     return true;
 }
 
+// Operands 1 to 5 of a statement; a missing one reads as empty.
 class Operands {
 public:
-    explicit Operands(const StatementFields& f) : f_(f) {}
+    explicit Operands(const StatementFields& f) {
+        for (int32_t n = 1; n <= kCount; ++n)
+            if (!f.Field(n + 1, texts_[size_t(n)])) texts_[size_t(n)] = {};
+    }
+    explicit Operands(std::span<const std::string_view> operands) {
+        for (size_t n = 1; n <= operands.size() && n <= size_t(kCount); ++n)
+            texts_[n] = operands[n - 1];
+    }
     std::string_view operator[](int32_t n) const {
-        std::string_view t;
-        return f_.Field(n + 1, t) ? t : std::string_view();
+        return n >= 1 && n <= kCount ? texts_[size_t(n)] : std::string_view();
     }
     bool Constant(int32_t n, int64_t& v) const { return ConstantValue((*this)[n], v); }
     bool Device(int32_t n, char letter, int64_t& v) const { return DeviceNumber((*this)[n], letter, v); }
 
 private:
-    const StatementFields& f_;
+    static constexpr int32_t kCount = 5; // no limit looks past operand 5
+    std::array<std::string_view, kCount + 1> texts_{};
 };
+
+// The codes CheckSpecialLimits looks at.
+constexpr int16_t kSpecialLimitCodes[] = {210, 211, 212, 213, 214, 215, 216, 217, 222, 223, 240,
+                                          254, 255, 256, 269, 270, 368, 272, 276, 277, 407, 429};
 
 bool CheckSpecialLimits(int32_t code, const Operands& op, int32_t mode) {
     int64_t a = 0, b = 0;
@@ -152,11 +164,19 @@ bool CheckSpecialLimits(int32_t code, const Operands& op, int32_t mode) {
     }
 }
 
-} // namespace
+consteval std::array<bool, kCodeLimit> BuildLimitedCodes() {
+    std::array<bool, kCodeLimit> t{};
+    for (const RangeLimit& l : kRangeLimits)
+        t[size_t(l.code)] = true;
+    for (int16_t c : kSpecialLimitCodes)
+        t[size_t(c)] = true;
+    return t;
+}
 
-bool CheckInstructionLimits(int32_t code, const StatementFields& fields, int32_t mode) {
+constexpr std::array<bool, kCodeLimit> kLimitedCodes = BuildLimitedCodes();
+
+bool CheckLimits(int32_t code, const Operands& op, int32_t mode) {
     if (code < 0 || code >= kCodeLimit) return true;
-    const Operands op(fields);
     for (int32_t i = kLimitIndex.first[code]; i >= 0 && i < kLimitIndex.first[code] + kLimitIndex.count[code];
          ++i) {
         const RangeLimit& l = kLimitIndex.sorted[i];
@@ -164,6 +184,21 @@ bool CheckInstructionLimits(int32_t code, const StatementFields& fields, int32_t
         if (op.Constant(l.operand, v) && (v < l.min || v > l.max)) return false;
     }
     return CheckSpecialLimits(code, op, mode);
+}
+
+} // namespace
+
+bool CheckInstructionLimits(int32_t code, const StatementFields& fields, int32_t mode) {
+    if (!HasInstructionLimits(code)) return true;
+    return CheckLimits(code, Operands(fields), mode);
+}
+
+bool CheckInstructionLimits(int32_t code, std::span<const std::string_view> operands, int32_t mode) {
+    return CheckLimits(code, Operands(operands), mode);
+}
+
+bool HasInstructionLimits(int32_t code) {
+    return code >= 0 && code < kCodeLimit && kLimitedCodes[size_t(code)];
 }
 
 } // namespace qv::vorbix

@@ -20,29 +20,53 @@ public:
         std::memcpy(buf_ + size_, s.data(), n);
         size_ += n;
     }
+    // The first n characters of a fixed-size array: the whole array is
+    // copied at once when it fits, and the size moves on by n.
+    template <size_t N> void AppendFixed(const char (&text)[N], size_t n) {
+        if (N <= kCapacity - size_ && n <= N) {
+            std::memcpy(buf_ + size_, text, N);
+            size_ += n;
+        } else {
+            Append(std::string_view(text, n < N ? n : N));
+        }
+    }
+    // A device or index number: as AppendDecimal, in 32-bit steps.
+    void AppendUnsigned(uint32_t u) {
+        size_t n = 1;
+        while (n < 10 && u >= kPowersOfTen[n])
+            ++n;
+        if (n <= kCapacity - size_) {
+            size_ += n;
+            WriteDecimal(u, buf_ + size_);
+        } else {
+            AppendDecimal(u);
+        }
+    }
     void AppendDecimal(int64_t v) {
-        char tmp[24];
-        size_t n = 0;
-        uint64_t u = v < 0 ? uint64_t(0) - uint64_t(v) : uint64_t(v);
-        do {
-            tmp[n++] = char('0' + u % 10);
-            u /= 10;
-        } while (u != 0);
+        const uint64_t u = v < 0 ? uint64_t(0) - uint64_t(v) : uint64_t(v);
         if (v < 0) Append('-');
-        while (n > 0)
-            Append(tmp[--n]);
+        size_t n = 1;
+        while (n < kMaxDecimalDigits && u >= kPowersOfTen[n])
+            ++n;
+        if (n <= kCapacity - size_) {
+            size_ += n;
+            WriteDecimal(u, buf_ + size_);
+        } else {
+            char digits[kMaxDecimalDigits];
+            WriteDecimal(u, digits + n);
+            Append(std::string_view(digits, n));
+        }
     }
     // Upper-case hexadecimal without leading zeros (lower case on request).
     void AppendHex(uint32_t v, bool lowerCase = false) {
         const char* digits = lowerCase ? "0123456789abcdef" : "0123456789ABCDEF";
-        char tmp[8];
-        size_t n = 0;
-        do {
-            tmp[n++] = digits[v & 0xF];
-            v >>= 4;
-        } while (v != 0);
-        while (n > 0)
-            Append(tmp[--n]);
+        size_t n = 1;
+        while (n < 8 && (v >> (4 * n)) != 0)
+            ++n;
+        char text[8];
+        for (size_t i = n; i > 0; --i, v >>= 4)
+            text[i - 1] = digits[v & 0xF];
+        Append(std::string_view(text, n));
     }
     // Exactly `width` octal digits with leading zeros.
     void AppendOctal(uint32_t v, int width) {
@@ -65,6 +89,48 @@ public:
     }
 
 private:
+    static constexpr size_t kMaxDecimalDigits = 20;
+    static constexpr uint64_t kPowersOfTen[kMaxDecimalDigits] = {1ull,
+                                                                 10ull,
+                                                                 100ull,
+                                                                 1000ull,
+                                                                 10000ull,
+                                                                 100000ull,
+                                                                 1000000ull,
+                                                                 10000000ull,
+                                                                 100000000ull,
+                                                                 1000000000ull,
+                                                                 10000000000ull,
+                                                                 100000000000ull,
+                                                                 1000000000000ull,
+                                                                 10000000000000ull,
+                                                                 100000000000000ull,
+                                                                 1000000000000000ull,
+                                                                 10000000000000000ull,
+                                                                 100000000000000000ull,
+                                                                 1000000000000000000ull,
+                                                                 10000000000000000000ull};
+    static constexpr char kDigitPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536"
+        "37383940414243444546474849505152535455565758596061626364656667686970717273"
+        "7475767778798081828384858687888990919293949596979899";
+
+    // The decimal digits of u, two at a time, ending just before end.
+    template <typename Unsigned> static void WriteDecimal(Unsigned u, char* end) {
+        while (u >= 100) {
+            const size_t pair = size_t(u % 100) * 2;
+            u /= 100;
+            *--end = kDigitPairs[pair + 1];
+            *--end = kDigitPairs[pair];
+        }
+        if (u >= 10) {
+            *--end = kDigitPairs[u * 2 + 1];
+            *--end = kDigitPairs[u * 2];
+        } else {
+            *--end = char('0' + u);
+        }
+    }
+
     char buf_[kCapacity];
     size_t size_ = 0;
 };
