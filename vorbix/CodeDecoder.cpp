@@ -209,31 +209,44 @@ consteval std::array<WrittenName, kFncDecodeCount * 4> BuildWrittenNames() {
 
 constexpr auto kWrittenNames = BuildWrittenNames();
 
+// ASC's text is four two-character operands that read as one, then the
+// destination; the statement is checked by its text.
+Outcome AppendAscOperands(const Words& c, int32_t count, TextBuffer& out) {
+    c.decoded.row = -1;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t at = 1 + 2 * i;
+        if (!c.Has(at + 2)) return Outcome::BadAddress; // fewer words than operands
+        const bool text = i < count - 1;
+        if (!(text && i >= 1)) out.Append(' ');
+        OperandReading reading = c.reading;
+        reading.characters = text;
+        DecodedOperand unused;
+        const Outcome o = OutcomeOf(AppendOperandText(c.w + at, false, reading, out, unused));
+        if (o != Outcome::Text) return o;
+    }
+    return Outcome::Text;
+}
+
 Outcome DecodeApplied(const Words& c, TextBuffer& out) {
     const uint16_t w = c.w[0];
-    const uint32_t f1 = Digit(w, 1), f2 = Digit(w, 2), f3 = Digit(w, 3);
-    const uint32_t fnc = f1 * 64 + f2 * 4 + (f3 >> 2);
-    const bool is32 = (f3 & 2) != 0, pulse = Digit(w, 0) == 0xB;
+    // [A or B (pulse)] [function number, ten bits] [32-bit flag] [unused bit]
+    const uint32_t fnc = (w >> 2) & 0x3FF;
+    const bool is32 = (w & 2) != 0, pulse = Digit(w, 0) == 0xB;
     if (fnc >= uint32_t(kFncDecodeCount)) return Outcome::BadCode;
     const WrittenName& name = kWrittenNames[WrittenNameIndex(fnc, is32, pulse)];
     if (name.size == 0) return Outcome::BadCode; // no instruction has this form
     out.AppendFixed(name.text, name.size);
-    const FncDecodeRow& row = FncDecodeTable[fnc];
-    // ASC's text is four two-character operands that read as one.
-    const bool ascText = fnc == 76 && !is32 && !pulse;
-    const int32_t width = is32 ? 4 : 2;
+    const int32_t count = FncDecodeTable[fnc].operandCount;
+    if (fnc == 76 && !is32 && !pulse) return AppendAscOperands(c, count, out);
     DecodedStatement& decoded = c.decoded;
-    decoded.row = ascText ? -1 : TableCheckedFncRow(fnc, is32, pulse);
-    decoded.operandCount = row.operandCount;
-    for (int32_t i = 0; i < row.operandCount; ++i) {
-        const int32_t at = 1 + i * width;
+    decoded.row = TableCheckedFncRow(fnc, is32, pulse);
+    decoded.operandCount = count;
+    const int32_t width = is32 ? 4 : 2;
+    for (int32_t i = 0, at = 1; i < count; ++i, at += width) {
         if (!c.Has(at + width)) return Outcome::BadAddress; // fewer words than operands
-        const bool text = ascText && i < row.operandCount - 1;
-        if (!(text && i >= 1)) out.Append(' ');
-        OperandReading reading = c.reading;
-        reading.characters = text;
-        const Outcome o = OutcomeOf(AppendOperandText(c.w + at, is32, reading, out, decoded.operand[i]));
-        if (o != Outcome::Text) return o;
+        out.Append(' ');
+        const OperandRead read = AppendOperandText(c.w + at, is32, c.reading, out, decoded.operand[i]);
+        if (read != OperandRead::Text) return OutcomeOf(read);
     }
     return Outcome::Text;
 }
@@ -445,14 +458,17 @@ int32_t DecodeStatementWords(const uint16_t* words, int32_t wordCount, char* tex
     const int32_t mode = CurrentMode();
     TextBuffer out;
     DecodedStatement decoded;
-    const Outcome o = DecodeWords({words, wordCount, {DeviceRangesOf(mode).wScale, false}, decoded}, out);
+    const DeviceRanges& ranges = DeviceRangesOf(mode);
+    const Outcome o = DecodeWords({words, wordCount, {ranges.wScale, false}, decoded}, out);
     if (o != Outcome::Text) return o == Outcome::BadAddress ? -1 : -2;
     if (out.Size() >= kTextCapacity) return -2; // would not fit the caller's text
-    const int32_t checked = CheckDecodedStatement(decoded, out.View(), mode);
+    const int32_t checked = CheckDecodedStatement(decoded, out.View(), mode, ranges);
     if (checked != 0) return checked;
-    // The applied-instruction path leaves the whole buffer cleared.
-    if (Digit(words[0], 0) >= 0xA) std::memset(text, 0, kTextCapacity);
-    out.CopyTo(text, kTextCapacity);
+    // The applied-instruction path leaves the rest of the whole buffer cleared.
+    if (Digit(words[0], 0) >= 0xA)
+        out.CopyPaddedTo<kTextCapacity>(text);
+    else
+        out.CopyTo(text, kTextCapacity);
     return 0;
 }
 

@@ -151,7 +151,8 @@ bool OperandPasses(const DecodedOperand& op, const char* statement, int32_t rule
 
 } // namespace
 
-int32_t CheckDecodedStatement(const DecodedStatement& s, std::string_view text, int32_t mode) {
+int32_t CheckDecodedStatement(const DecodedStatement& s, std::string_view text, int32_t mode,
+                              const DeviceRanges& ranges) {
     if (s.row < 0) return CheckDecodedText(text, mode);
     const MnemonicRow& row = VxMnemonicTable[size_t(s.row)];
     if (s.operandCount != row.operandCount) return CheckDecodedText(text, mode);
@@ -159,7 +160,6 @@ int32_t CheckDecodedStatement(const DecodedStatement& s, std::string_view text, 
     // operand against its rule and its coding, the instruction's limits.
     if (IsExcluded(mode, s.row, {})) return -2;
     const int32_t firstRule = FindOperandRule(row.code, 1);
-    const DeviceRanges& ranges = DeviceRangesOf(mode);
     for (int32_t i = 0; i < s.operandCount; ++i)
         if (!OperandPasses(s.operand[i], text.data(), firstRule + i, mode, ranges)) return -1;
     if (HasInstructionLimits(row.code)) {

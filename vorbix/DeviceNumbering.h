@@ -36,8 +36,9 @@ constexpr bool InEither(const NumberRange (&r)[2], int64_t n) {
 }
 } // namespace detail
 
-// Bit address of X, Y, M, S, T or C n, or -1.
-inline int32_t GetBitAddress(char letter, int64_t n, const DeviceRanges& r) {
+// Bit address of X, Y, M, S, T or C n, or -1. Inline everywhere: the
+// decoder's check asks for every operand.
+[[gnu::always_inline]] inline int32_t GetBitAddress(char letter, int64_t n, const DeviceRanges& r) {
     switch (letter) {
     case 'X':
         return (n >= 0 && n <= 0377) ? int32_t(n) : -1;
@@ -64,7 +65,7 @@ inline int32_t GetBitAddress(char letter, int64_t n, const DeviceRanges& r) {
 }
 
 // Word address of T, C, D, V, Z, W or F n, or -1.
-inline int32_t GetWordValue(char letter, int64_t n, const DeviceRanges& r) {
+[[gnu::always_inline]] inline int32_t GetWordValue(char letter, int64_t n, const DeviceRanges& r) {
     switch (letter) {
     case 'T':
         return (detail::InEither(r.t, n) && n <= 511) ? int32_t(2 * n) : -1;

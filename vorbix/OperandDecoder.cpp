@@ -49,32 +49,6 @@ bool AppendBitAddressText(int32_t a, TextBuffer& out) {
     return true;
 }
 
-bool ByteAddressDevice(uint32_t v, char& letter, uint32_t& number) {
-    if (v <= 0x03FF) {
-        letter = 'T';
-        number = v / 2;
-    } else if (v <= 0x058F) {
-        letter = 'C';
-        number = (v - 0x0400) / 2;
-    } else if (v <= 0x066F) {
-        letter = 'C';
-        number = (v - 0x0590) / 4 + 200;
-    } else if (v <= 0x48EF) {
-        letter = 'D';
-        number = (v - 0x0670) / 2;
-    } else if (v <= 0x492F) {
-        const uint32_t d = (v - 0x48F0) / 2;
-        letter = d % 2 == 0 ? 'Z' : 'V';
-        number = d / 2;
-    } else if (v >= 0x4FA0 && v <= 0x539F) {
-        letter = 'C';
-        number = (v - 0x4FA0) / 4 + 256;
-    } else {
-        return false;
-    }
-    return true;
-}
-
 bool AppendByteAddressText(uint32_t v, TextBuffer& out) {
     char letter = 0;
     uint32_t number = 0;
@@ -102,9 +76,7 @@ OperandRead AppendWordDeviceText(uint32_t v, uint32_t subKind, int32_t wScale, T
     } else if (subKind != 0) {
         return OperandRead::NoForm;
     } else {
-        uint32_t number = 0;
-        if (!ByteAddressDevice(v, op.letter, number)) return OperandRead::OutsideMap;
-        op.value = number;
+        return AppendRegisterText(v, out, op);
     }
     out.Append(op.letter);
     out.AppendUnsigned(uint32_t(op.value));
@@ -145,8 +117,8 @@ void AppendCharacters(uint16_t a, uint16_t b, TextBuffer& out) {
 
 } // namespace
 
-OperandRead AppendOperandText(const uint16_t* w, bool is32, const OperandReading& reading, TextBuffer& out,
-                              DecodedOperand& op) {
+OperandRead AppendOtherOperandText(const uint16_t* w, bool is32, const OperandReading& reading,
+                                   TextBuffer& out, DecodedOperand& op) {
     const uint16_t a = w[0];
     uint16_t b = w[1];
     const uint32_t p = a >> 12;

@@ -1,6 +1,8 @@
 #pragma once
 // A fixed-size text under construction: appends past its capacity are
-// dropped, so a decoded statement can never run over its buffer.
+// dropped, so a decoded statement can never run over its buffer. Every
+// byte after the text is NUL, so the text copies out NUL-padded at once.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -20,8 +22,8 @@ public:
         std::memcpy(buf_ + size_, s.data(), n);
         size_ += n;
     }
-    // The first n characters of a fixed-size array: the whole array is
-    // copied at once when it fits, and the size moves on by n.
+    // The first n characters of a fixed-size array whose bytes after them
+    // are NUL: the whole array is copied at once when it fits.
     template <size_t N> void AppendFixed(const char (&text)[N], size_t n) {
         if (N <= kCapacity - size_ && n <= N) {
             std::memcpy(buf_ + size_, text, N);
@@ -32,9 +34,12 @@ public:
     }
     // A device or index number: as AppendDecimal, in 32-bit steps.
     void AppendUnsigned(uint32_t u) {
-        size_t n = 1;
-        while (n < 10 && u >= kPowersOfTen[n])
-            ++n;
+        // The digit count from the bit width (1233 / 4096 is just above
+        // log10 2), one less when below that power of ten; u | 1 has as
+        // many digits as u, and one for 0.
+        const uint32_t odd = u | 1;
+        const size_t guess = (size_t(std::bit_width(odd)) * 1233) >> 12;
+        const size_t n = guess + (odd >= kPowersOfTen[guess] ? 1 : 0);
         if (n <= kCapacity - size_) {
             size_ += n;
             WriteDecimal(u, buf_ + size_);
@@ -76,9 +81,20 @@ public:
 
     size_t Size() const { return size_; }
     void Truncate(size_t n) {
-        if (n < size_) size_ = n;
+        if (n >= size_) return;
+        std::memset(buf_ + n, 0, size_ - n);
+        size_ = n;
     }
     std::string_view View() const { return {buf_, size_}; }
+
+    // Copies the text and NULs after it into all N bytes of out; false,
+    // and out untouched, when the text does not fit with a NUL.
+    template <size_t N> bool CopyPaddedTo(char* out) const {
+        static_assert(N <= kCapacity);
+        if (size_ >= N) return false;
+        std::memcpy(out, buf_, N);
+        return true;
+    }
 
     // Copies the text with a NUL into out, which holds `capacity` bytes.
     void CopyTo(char* out, size_t capacity) const {
@@ -131,7 +147,7 @@ private:
         }
     }
 
-    char buf_[kCapacity];
+    char buf_[kCapacity] = {};
     size_t size_ = 0;
 };
 
