@@ -342,12 +342,7 @@ Outcome AppendCompactOperand(const Words& c, int32_t at, bool is32, TextBuffer& 
     op = DecodedOperand{};
     op.start = uint8_t(out.Size());
     if (device) {
-        uint32_t number = 0;
-        if (!ByteAddressDevice(p.Value16(), op.letter, number)) return Outcome::BadAddress;
-        op.form = DecodedOperand::Form::WordDevice;
-        op.value = number;
-        out.Append(op.letter);
-        out.AppendUnsigned(number);
+        if (AppendRegisterText(p.Value16(), out, op) != OperandRead::Text) return Outcome::BadAddress;
     } else if (!constant) {
         return Outcome::BadCode;
     } else {

@@ -49,15 +49,6 @@ bool AppendBitAddressText(int32_t a, TextBuffer& out) {
     return true;
 }
 
-bool AppendByteAddressText(uint32_t v, TextBuffer& out) {
-    char letter = 0;
-    uint32_t number = 0;
-    if (!ByteAddressDevice(v, letter, number)) return false;
-    out.Append(letter);
-    out.AppendUnsigned(number);
-    return true;
-}
-
 namespace {
 
 // An odd sub-kind is a link register W, 2 a file register F, 0 a register

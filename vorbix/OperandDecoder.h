@@ -59,9 +59,6 @@ inline bool ByteAddressDevice(uint32_t v, char& letter, uint32_t& number) {
     return true;
 }
 
-// T, C, D, Z, V of a word address; false where no register lies.
-bool AppendByteAddressText(uint32_t value, TextBuffer& out);
-
 // The register at word address v, by its letter and number; operand
 // receives the form, letter and number (its place is the caller's).
 inline OperandRead AppendRegisterText(uint32_t v, TextBuffer& out, DecodedOperand& operand) {
