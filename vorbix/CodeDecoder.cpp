@@ -1,15 +1,23 @@
 #include "vorbix/CodeDecoder.h"
 
-#include "vorbix/DecodedTextCheck.h"
+#include "vorbix/DecodedOperand.h"
+#include "vorbix/DecodedStatementCheck.h"
 #include "vorbix/DeviceNumbering.h"
 #include "vorbix/FncDecodeTable.h"
 #include "vorbix/ModeSerial.h"
 #include "vorbix/OperandDecoder.h"
+#include "vorbix/TableCheckedRows.h"
 #include "vorbix/TextBuffer.h"
 #include "vorbix/Vorbix.h"
+#include "vorbix/VorbixCatalogue.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qv::vorbix {
 
@@ -28,6 +36,8 @@ struct Words {
     const uint16_t* w;
     int32_t count;
     OperandReading reading; // of the operands of the function form
+    // The row and operands of the statement, for the forms checked by table.
+    DecodedStatement& decoded;
     bool Has(int32_t n) const { return count >= n; }
 };
 
@@ -161,52 +171,82 @@ Outcome DecodeTwoWordBasic(const Words& c, TextBuffer& out) {
 Outcome AppendOperand(const Words& c, int32_t at, bool is32, TextBuffer& out) {
     if (!c.Has(at + (is32 ? 4 : 2))) return Outcome::BadAddress;
     out.Append(' ');
-    return OutcomeOf(AppendOperandText(c.w + at, is32, c.reading, out));
+    DecodedOperand unused; // these statements are checked by their text
+    return OutcomeOf(AppendOperandText(c.w + at, is32, c.reading, out, unused));
 }
 
-// Where the relation sign of each name stands (npos for the others).
-consteval std::array<std::array<size_t, 2>, kFncDecodeCount> RelationSigns() {
-    std::array<std::array<size_t, 2>, kFncDecodeCount> t{};
-    for (int32_t i = 0; i < kFncDecodeCount; ++i) {
-        t[i][0] = FncDecodeTable[i].name16.find_first_of("=<>");
-        t[i][1] = FncDecodeTable[i].name32.find_first_of("=<>");
-    }
+// The mnemonic written for a first word of the function form; size 0 where
+// no instruction has the form.
+struct WrittenName {
+    char text[11];
+    uint8_t size;
+};
+
+constexpr size_t WrittenNameIndex(uint32_t fnc, bool is32, bool pulse) {
+    return size_t(fnc) * 4 + (is32 ? 2 : 0) + (pulse ? 1 : 0);
+}
+
+consteval std::array<WrittenName, kFncDecodeCount * 4> BuildWrittenNames() {
+    std::array<WrittenName, kFncDecodeCount * 4> t{};
+    for (uint32_t fnc = 0; fnc < uint32_t(kFncDecodeCount); ++fnc)
+        for (int form = 0; form < 4; ++form) {
+            const bool is32 = form >= 2, pulse = form % 2 == 1;
+            const std::string_view name = is32 ? FncDecodeTable[fnc].name32 : FncDecodeTable[fnc].name16;
+            if (name == "NULL") continue;
+            // The pulse form of a comparison has its P before the relation sign.
+            const size_t sign = pulse ? name.find_first_of("=<>") : std::string_view::npos;
+            std::string_view head = name, tail;
+            if (sign != std::string_view::npos) head = name.substr(0, sign), tail = name.substr(sign);
+            WrittenName& w = t[WrittenNameIndex(fnc, is32, pulse)];
+            for (char ch : head)
+                w.text[w.size++] = ch;
+            if (pulse) w.text[w.size++] = 'P';
+            for (char ch : tail)
+                w.text[w.size++] = ch;
+        }
     return t;
 }
 
-constexpr auto kRelationSign = RelationSigns();
+constexpr auto kWrittenNames = BuildWrittenNames();
 
-Outcome DecodeApplied(const Words& c, TextBuffer& out) {
-    const uint16_t w = c.w[0];
-    const uint32_t f1 = Digit(w, 1), f2 = Digit(w, 2), f3 = Digit(w, 3);
-    const uint32_t fnc = f1 * 64 + f2 * 4 + (f3 >> 2);
-    const bool is32 = (f3 & 2) != 0, pulse = Digit(w, 0) == 0xB;
-    if (fnc >= uint32_t(kFncDecodeCount)) return Outcome::BadCode;
-    const FncDecodeRow& row = FncDecodeTable[fnc];
-    const std::string_view name = is32 ? row.name32 : row.name16;
-    if (name == "NULL") return Outcome::BadCode; // no instruction has this form
-    // The pulse form of a comparison has its P before the relation sign.
-    const size_t sign = pulse ? kRelationSign[fnc][is32 ? 1 : 0] : std::string_view::npos;
-    if (sign != std::string_view::npos) {
-        out.Append(name.substr(0, sign));
-        out.Append('P');
-        out.Append(name.substr(sign));
-    } else {
-        out.Append(name);
-        if (pulse) out.Append('P');
-    }
-    // ASC's text is four two-character operands that read as one.
-    const bool ascText = fnc == 76 && !is32 && !pulse;
-    const int32_t width = is32 ? 4 : 2;
-    for (int32_t i = 0; i < row.operandCount; ++i) {
-        const int32_t at = 1 + i * width;
-        if (!c.Has(at + width)) return Outcome::BadAddress; // fewer words than operands
-        const bool text = ascText && i < row.operandCount - 1;
+// ASC's text is four two-character operands that read as one, then the
+// destination; the statement is checked by its text.
+Outcome AppendAscOperands(const Words& c, int32_t count, TextBuffer& out) {
+    c.decoded.row = -1;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t at = 1 + 2 * i;
+        if (!c.Has(at + 2)) return Outcome::BadAddress; // fewer words than operands
+        const bool text = i < count - 1;
         if (!(text && i >= 1)) out.Append(' ');
         OperandReading reading = c.reading;
         reading.characters = text;
-        const Outcome o = OutcomeOf(AppendOperandText(c.w + at, is32, reading, out));
+        DecodedOperand unused;
+        const Outcome o = OutcomeOf(AppendOperandText(c.w + at, false, reading, out, unused));
         if (o != Outcome::Text) return o;
+    }
+    return Outcome::Text;
+}
+
+Outcome DecodeApplied(const Words& c, TextBuffer& out) {
+    const uint16_t w = c.w[0];
+    // [A or B (pulse)] [function number, ten bits] [32-bit flag] [unused bit]
+    const uint32_t fnc = (w >> 2) & 0x3FF;
+    const bool is32 = (w & 2) != 0, pulse = Digit(w, 0) == 0xB;
+    if (fnc >= uint32_t(kFncDecodeCount)) return Outcome::BadCode;
+    const WrittenName& name = kWrittenNames[WrittenNameIndex(fnc, is32, pulse)];
+    if (name.size == 0) return Outcome::BadCode; // no instruction has this form
+    out.AppendFixed(name.text, name.size);
+    const int32_t count = FncDecodeTable[fnc].operandCount;
+    if (fnc == 76 && !is32 && !pulse) return AppendAscOperands(c, count, out);
+    DecodedStatement& decoded = c.decoded;
+    decoded.row = TableCheckedFncRow(fnc, is32, pulse);
+    decoded.operandCount = count;
+    const int32_t width = is32 ? 4 : 2;
+    for (int32_t i = 0, at = 1; i < count; ++i, at += width) {
+        if (!c.Has(at + width)) return Outcome::BadAddress; // fewer words than operands
+        out.Append(' ');
+        const OperandRead read = AppendOperandText(c.w + at, is32, c.reading, out, decoded.operand[i]);
+        if (read != OperandRead::Text) return OutcomeOf(read);
     }
     return Outcome::Text;
 }
@@ -295,38 +335,53 @@ CompactPair PairAt(const Words& c, int32_t at) {
 
 // A constant's high half at 32 bits: the next pair when it is a constant
 // half, the pair after it when a store pair stands between.
-Outcome AppendCompactOperand(const Words& c, int32_t at, bool is32, TextBuffer& out) {
+Outcome AppendCompactOperand(const Words& c, int32_t at, bool is32, TextBuffer& out, DecodedOperand& op) {
     const CompactPair p = PairAt(c, at);
     const bool constant = p.g() == 2 && p.x() % 2 == 0 && p.x() < 8;
     const bool device = (p.g() == 2 && p.x() % 2 == 1 && p.x() < 8) || p.g() == 3;
-    if (device) return AppendByteAddressText(p.Value16(), out) ? Outcome::Text : Outcome::BadAddress;
-    if (!constant) return Outcome::BadCode;
-    uint32_t v = p.Value16();
-    if (is32) {
-        const CompactPair next = PairAt(c, at + 2);
-        if (next.g() == 2)
-            v |= next.Value16() << 16;
-        else if (next.g() == 3)
-            v |= PairAt(c, at + 4).Value16() << 16;
-    }
-    if (Digit(p.value, 0) == 0xC) {
-        out.Append('K');
-        out.AppendDecimal(is32 ? int64_t(int32_t(v)) : int64_t(int16_t(v)));
+    op = DecodedOperand{};
+    op.start = uint8_t(out.Size());
+    if (device) {
+        if (AppendRegisterText(p.Value16(), out, op) != OperandRead::Text) return Outcome::BadAddress;
+    } else if (!constant) {
+        return Outcome::BadCode;
     } else {
-        out.Append('H');
-        out.AppendHex(v);
+        uint32_t v = p.Value16();
+        if (is32) {
+            const CompactPair next = PairAt(c, at + 2);
+            if (next.g() == 2)
+                v |= next.Value16() << 16;
+            else if (next.g() == 3)
+                v |= PairAt(c, at + 4).Value16() << 16;
+        }
+        if (Digit(p.value, 0) == 0xC) {
+            op.form = DecodedOperand::Form::Decimal;
+            op.value = is32 ? int64_t(int32_t(v)) : int64_t(int16_t(v));
+            out.Append('K');
+            out.AppendDecimal(op.value);
+        } else {
+            op.form = DecodedOperand::Form::Hex;
+            op.value = v;
+            out.Append('H');
+            out.AppendHex(v);
+        }
     }
+    op.size = uint8_t(out.Size() - op.start);
     return Outcome::Text;
 }
 
-// Mnemonic, operand 1, a blank and operand 2.
+// Mnemonic and a blank, operand 1, a blank and operand 2; the statement's
+// row is the mnemonic's.
 Outcome AppendCompactStatement(std::string_view mnemonic, const Words& c, int32_t first, int32_t second,
                                bool is32, TextBuffer& out) {
+    DecodedStatement& decoded = c.decoded;
     out.Append(mnemonic);
-    const Outcome o = AppendCompactOperand(c, first, is32, out);
+    decoded.row = TableCheckedRow(FindMnemonic(out.View().substr(0, out.Size() - 1)));
+    decoded.operandCount = 2;
+    const Outcome o = AppendCompactOperand(c, first, is32, out, decoded.operand[0]);
     if (o != Outcome::Text) return o;
     out.Append(' ');
-    return AppendCompactOperand(c, second, is32, out);
+    return AppendCompactOperand(c, second, is32, out, decoded.operand[1]);
 }
 
 Outcome DecodeCompactMove(const Words& c, TextBuffer& out) {
@@ -397,14 +452,18 @@ int32_t DecodeStatementWords(const uint16_t* words, int32_t wordCount, char* tex
     // One mode for the whole call, as in the encoder.
     const int32_t mode = CurrentMode();
     TextBuffer out;
-    const Outcome o = DecodeWords({words, wordCount, {DeviceRangesOf(mode).wScale, false}}, out);
+    DecodedStatement decoded;
+    const DeviceRanges& ranges = DeviceRangesOf(mode);
+    const Outcome o = DecodeWords({words, wordCount, {ranges.wScale, false}, decoded}, out);
     if (o != Outcome::Text) return o == Outcome::BadAddress ? -1 : -2;
     if (out.Size() >= kTextCapacity) return -2; // would not fit the caller's text
-    const int32_t checked = CheckDecodedText(out.View(), mode);
+    const int32_t checked = CheckDecodedStatement(decoded, out.View(), mode, ranges);
     if (checked != 0) return checked;
-    // The applied-instruction path leaves the whole buffer cleared.
-    if (Digit(words[0], 0) >= 0xA) std::memset(text, 0, kTextCapacity);
-    out.CopyTo(text, kTextCapacity);
+    // The applied-instruction path leaves the rest of the whole buffer cleared.
+    if (Digit(words[0], 0) >= 0xA)
+        out.CopyPaddedTo<kTextCapacity>(text);
+    else
+        out.CopyTo(text, kTextCapacity);
     return 0;
 }
 
@@ -437,14 +496,55 @@ int32_t DecodeNextStatement(const uint8_t* code, int32_t availableWords, char* t
 
 using namespace qv::vorbix;
 
+namespace {
+
+// The word of four nibble bytes, most significant first; the high half of
+// each byte is ignored.
+uint16_t WordOfNibbles(const uint8_t* q) {
+    return uint16_t(((q[0] & 0xF) << 12) | ((q[1] & 0xF) << 8) | ((q[2] & 0xF) << 4) | (q[3] & 0xF));
+}
+
+// The words of n nibble groups. With SSE2 four at a time: each byte pair
+// folds into one byte, two such bytes into a word (a multiply-add by 256
+// and 1), and the words pack down from 32 to 16 bits. Else, on a
+// little-endian machine, two at a time: the eight nibbles, byte-swapped,
+// fold into byte pairs and then words.
+void WordsOfNibbles(const uint8_t* nibbles, int32_t n, uint16_t* words) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(nibbles + 4 * i));
+        x = _mm_and_si128(x, _mm_set1_epi8(0x0F));
+        const __m128i pairs =
+            _mm_or_si128(_mm_srli_epi16(x, 8), _mm_slli_epi16(_mm_and_si128(x, _mm_set1_epi16(0x00FF)), 4));
+        __m128i w = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010100));
+        // Sign-extended from 16 bits, the words pack without saturating.
+        w = _mm_srai_epi32(_mm_slli_epi32(w, 16), 16);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(words + i), _mm_packs_epi32(w, w));
+    }
+#endif
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 2 <= n; i += 2) {
+            uint64_t x = 0;
+            std::memcpy(&x, nibbles + 4 * i, sizeof x);
+            x = __builtin_bswap64(x & 0x0F0F0F0F0F0F0F0Full);
+            x = (x | (x >> 4)) & 0x00FF00FF00FF00FFull;
+            x = x | (x >> 8);
+            words[i] = uint16_t(x >> 32);
+            words[i + 1] = uint16_t(x);
+        }
+    }
+    for (; i < n; ++i)
+        words[i] = WordOfNibbles(nibbles + 4 * i);
+}
+
+} // namespace
+
 extern "C" VORBIX_API int32_t CodeToBoolean(const uint8_t* nibbles, int32_t wordCount, char* text) {
     if (wordCount <= 0 || nibbles == nullptr || text == nullptr) return -2;
     // No form reads more than 21 words; later words are never looked at.
     const int32_t n = wordCount < kMaxStatementWords ? wordCount : kMaxStatementWords;
     uint16_t words[kMaxStatementWords];
-    for (int32_t i = 0; i < n; ++i) {
-        const uint8_t* q = nibbles + 4 * i;
-        words[i] = uint16_t(((q[0] & 0xF) << 12) | ((q[1] & 0xF) << 8) | ((q[2] & 0xF) << 4) | (q[3] & 0xF));
-    }
+    WordsOfNibbles(nibbles, n, words);
     return DecodeStatementWords(words, n, text);
 }

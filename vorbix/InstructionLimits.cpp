@@ -10,31 +10,8 @@ namespace qv::vorbix {
 
 namespace {
 
-struct RangeLimit {
-    int16_t code;
-    int8_t operand;
-    int32_t min, max;
-};
-
-// Limits that apply only when the operand is a K or H constant.
-constexpr RangeLimit kRangeLimits[] = {
-    {130, 2, 1, 4},     {130, 3, 1, 4},   {130, 5, 1, 4},   {131, 2, 1, 4},     {131, 3, 1, 4},
-    {131, 5, 1, 4},     {136, 3, 0, 512}, {137, 3, 0, 512}, {138, 3, 0, 512},   {139, 3, 0, 512},
-    {140, 3, 0, 512},   {141, 3, 0, 512}, {194, 2, 0, 16},  {196, 2, 0, 16},    {198, 2, 0, 16},
-    {199, 2, 0, 16},    {202, 2, 0, 16},  {204, 2, 0, 16},  {206, 2, 0, 16},    {208, 2, 0, 16},
-    {195, 2, 0, 32},    {197, 2, 0, 32},  {200, 2, 0, 32},  {201, 2, 0, 32},    {203, 2, 0, 32},
-    {205, 2, 0, 32},    {207, 2, 0, 32},  {209, 2, 0, 32},  {218, 3, 2, 512},   {219, 3, 2, 512},
-    {220, 3, 2, 512},   {221, 3, 2, 512}, {232, 3, 0, 15},  {234, 3, 0, 15},    {233, 3, 0, 31},
-    {235, 3, 0, 31},    {236, 3, 1, 64},  {237, 3, 1, 64},  {238, 3, 1, 64},    {239, 3, 1, 64},
-    {265, 4, 1, 256},   {267, 4, 1, 256}, {266, 4, 1, 128}, {268, 4, 1, 128},   {269, 4, 1, 64},
-    {270, 4, 1, 64},    {368, 4, 1, 64},  {271, 2, 0, 2},   {272, 2, 1, 32767}, {275, 4, 1, 32767},
-    {276, 2, 2, 32767}, {277, 2, 1, 32},  {277, 3, 1, 6},   {282, 4, 1, 2},     {285, 3, 0, 7},
-    {286, 4, 0, 3},     {292, 3, 1, 256}, {293, 3, 1, 256}, {294, 3, 1, 256},   {295, 3, 1, 256},
-    {296, 3, 1, 256},   {297, 3, 1, 256}, {298, 1, 0, 7},   {299, 1, 0, 7},     {300, 1, 0, 7},
-    {301, 1, 0, 7},     {397, 3, 0, 1},   {397, 4, 0, 2},   {398, 5, 0, 2},     {399, 5, 0, 2},
-    {401, 5, 0, 2},     {402, 5, 0, 2},   {455, 5, 0, 2},   {456, 5, 0, 2},     {400, 4, 0, 2},
-    {430, 4, 4, 4},
-};
+using detail::kRangeLimits;
+using detail::RangeLimit;
 
 // The range limits of each code: first entry and count in kRangeLimits
 // sorted by code.
@@ -87,18 +64,26 @@ bool DeviceNumber(std::string_view t, char letter, int64_t& n) {
     return true;
 }
 
+// Operands 1 to 5 of a statement; a missing one reads as empty.
 class Operands {
 public:
-    explicit Operands(const StatementFields& f) : f_(f) {}
+    explicit Operands(const StatementFields& f) {
+        for (int32_t n = 1; n <= kCount; ++n)
+            if (!f.Field(n + 1, texts_[size_t(n)])) texts_[size_t(n)] = {};
+    }
+    explicit Operands(std::span<const std::string_view> operands) {
+        for (size_t n = 1; n <= operands.size() && n <= size_t(kCount); ++n)
+            texts_[n] = operands[n - 1];
+    }
     std::string_view operator[](int32_t n) const {
-        std::string_view t;
-        return f_.Field(n + 1, t) ? t : std::string_view();
+        return n >= 1 && n <= kCount ? texts_[size_t(n)] : std::string_view();
     }
     bool Constant(int32_t n, int64_t& v) const { return ConstantValue((*this)[n], v); }
     bool Device(int32_t n, char letter, int64_t& v) const { return DeviceNumber((*this)[n], letter, v); }
 
 private:
-    const StatementFields& f_;
+    static constexpr int32_t kCount = 5; // no limit looks past operand 5
+    std::array<std::string_view, kCount + 1> texts_{};
 };
 
 bool CheckSpecialLimits(int32_t code, const Operands& op, int32_t mode) {
@@ -152,11 +137,8 @@ bool CheckSpecialLimits(int32_t code, const Operands& op, int32_t mode) {
     }
 }
 
-} // namespace
-
-bool CheckInstructionLimits(int32_t code, const StatementFields& fields, int32_t mode) {
+bool CheckLimits(int32_t code, const Operands& op, int32_t mode) {
     if (code < 0 || code >= kCodeLimit) return true;
-    const Operands op(fields);
     for (int32_t i = kLimitIndex.first[code]; i >= 0 && i < kLimitIndex.first[code] + kLimitIndex.count[code];
          ++i) {
         const RangeLimit& l = kLimitIndex.sorted[i];
@@ -164,6 +146,17 @@ bool CheckInstructionLimits(int32_t code, const StatementFields& fields, int32_t
         if (op.Constant(l.operand, v) && (v < l.min || v > l.max)) return false;
     }
     return CheckSpecialLimits(code, op, mode);
+}
+
+} // namespace
+
+bool CheckInstructionLimits(int32_t code, const StatementFields& fields, int32_t mode) {
+    if (!HasInstructionLimits(code)) return true;
+    return CheckLimits(code, Operands(fields), mode);
+}
+
+bool CheckInstructionLimits(int32_t code, std::span<const std::string_view> operands, int32_t mode) {
+    return CheckLimits(code, Operands(operands), mode);
 }
 
 } // namespace qv::vorbix

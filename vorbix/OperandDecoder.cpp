@@ -6,55 +6,46 @@
 
 namespace qv::vorbix {
 
-bool AppendBitAddressText(int32_t a, TextBuffer& out) {
+bool BitAddressDevice(int32_t a, char& letter, int32_t& number) {
     struct Block {
         int32_t first, last;
         char letter;
         int32_t offset; // number = address + offset
     };
     static constexpr Block kBlocks[] = {
-        {0x0200, 0x07FF, 'M', -0x0200}, {0x0800, 0x0BFF, 'S', -0x0800}, {0x0C00, 0x0DFF, 'T', -0x0C00},
-        {0x0E00, 0x0EFF, 'C', -0x0E00}, {0x0F00, 0x10FF, 'M', 0x1040},  {0x1100, 0x1CFF, 'S', -0x0D00},
-        {0x1D00, 0x34FF, 'M', -0x1700}, {0x3500, 0x35FF, 'C', -0x3400},
+        {0x0000, 0x00FF, 'X', 0},       {0x0100, 0x01FF, 'Y', -0x0100}, {0x0200, 0x07FF, 'M', -0x0200},
+        {0x0800, 0x0BFF, 'S', -0x0800}, {0x0C00, 0x0DFF, 'T', -0x0C00}, {0x0E00, 0x0EFF, 'C', -0x0E00},
+        {0x0F00, 0x10FF, 'M', 0x1040},  {0x1100, 0x1CFF, 'S', -0x0D00}, {0x1D00, 0x34FF, 'M', -0x1700},
+        {0x3500, 0x35FF, 'C', -0x3400},
     };
     if (a < 0) return false;
-    if (a <= 0x01FF) {
-        out.Append(a < 0x0100 ? 'X' : 'Y');
-        out.AppendOctal(uint32_t(a & 0xFF), 3);
-        return true;
-    }
     for (const Block& b : kBlocks)
-        if (a >= b.first && a <= b.last) {
-            out.Append(b.letter);
-            out.AppendDecimal(a + b.offset);
+        if (a <= b.last) {
+            letter = b.letter;
+            number = a + b.offset;
             return true;
         }
     return false;
 }
 
-bool AppendByteAddressText(uint32_t v, TextBuffer& out) {
-    if (v <= 0x03FF) {
-        out.Append('T');
-        out.AppendDecimal(v / 2);
-    } else if (v <= 0x058F) {
-        out.Append('C');
-        out.AppendDecimal((v - 0x0400) / 2);
-    } else if (v <= 0x066F) {
-        out.Append('C');
-        out.AppendDecimal((v - 0x0590) / 4 + 200);
-    } else if (v <= 0x48EF) {
-        out.Append('D');
-        out.AppendDecimal((v - 0x0670) / 2);
-    } else if (v <= 0x492F) {
-        const uint32_t d = (v - 0x48F0) / 2;
-        out.Append(d % 2 == 0 ? 'Z' : 'V');
-        out.AppendDecimal(d / 2);
-    } else if (v >= 0x4FA0 && v <= 0x539F) {
-        out.Append('C');
-        out.AppendDecimal((v - 0x4FA0) / 4 + 256);
-    } else {
-        return false;
-    }
+namespace {
+
+// X and Y have three octal digits, the others their decimal number.
+void AppendBitDeviceText(char letter, int32_t number, TextBuffer& out) {
+    out.Append(letter);
+    if (letter == 'X' || letter == 'Y')
+        out.AppendOctal(uint32_t(number), 3);
+    else
+        out.AppendUnsigned(uint32_t(number));
+}
+
+} // namespace
+
+bool AppendBitAddressText(int32_t a, TextBuffer& out) {
+    char letter = 0;
+    int32_t number = 0;
+    if (!BitAddressDevice(a, letter, number)) return false;
+    AppendBitDeviceText(letter, number, out);
     return true;
 }
 
@@ -62,29 +53,37 @@ namespace {
 
 // An odd sub-kind is a link register W, 2 a file register F, 0 a register
 // by its word address; the other even sub-kinds name nothing.
-OperandRead AppendWordDeviceText(uint32_t v, uint32_t subKind, int32_t wScale, TextBuffer& out) {
+OperandRead AppendWordDeviceText(uint32_t v, uint32_t subKind, int32_t wScale, TextBuffer& out,
+                                 DecodedOperand& op) {
+    op.form = DecodedOperand::Form::WordDevice;
     if (subKind & 1) {
         // A stored value that is no multiple of the scale is no W number.
         if (v % uint32_t(wScale) != 0) return OperandRead::OutsideMap;
-        out.Append('W');
-        out.AppendDecimal(v / uint32_t(wScale));
-        return OperandRead::Text;
+        op.letter = 'W';
+        op.value = v / uint32_t(wScale);
+    } else if (subKind == 2) {
+        op.letter = 'F';
+        op.value = v;
+    } else if (subKind != 0) {
+        return OperandRead::NoForm;
+    } else {
+        return AppendRegisterText(v, out, op);
     }
-    if (subKind == 2) {
-        out.Append('F');
-        out.AppendDecimal(v);
-        return OperandRead::Text;
-    }
-    if (subKind != 0) return OperandRead::NoForm;
-    return AppendByteAddressText(v, out) ? OperandRead::Text : OperandRead::OutsideMap;
+    out.Append(op.letter);
+    out.AppendUnsigned(uint32_t(op.value));
+    return OperandRead::Text;
 }
 
 OperandRead AppendConstantText(uint32_t value16, uint32_t value32, uint32_t subKind, bool is32, bool indexed,
-                               TextBuffer& out) {
+                               TextBuffer& out, DecodedOperand& op) {
     if (subKind == 0) {
+        op.form = DecodedOperand::Form::Decimal;
+        op.value = is32 ? int64_t(int32_t(value32)) : int64_t(int16_t(value16));
         out.Append('K');
-        out.AppendDecimal(is32 ? int64_t(int32_t(value32)) : int64_t(int16_t(value16)));
+        out.AppendDecimal(op.value);
     } else if (subKind == 1) {
+        op.form = DecodedOperand::Form::Hex;
+        op.value = value32;
         out.Append('H');
         out.AppendHex(value32);
     } else if (is32 && !indexed && (subKind == 2 || subKind == 3)) {
@@ -109,7 +108,8 @@ void AppendCharacters(uint16_t a, uint16_t b, TextBuffer& out) {
 
 } // namespace
 
-OperandRead AppendOperandText(const uint16_t* w, bool is32, const OperandReading& reading, TextBuffer& out) {
+OperandRead AppendOtherOperandText(const uint16_t* w, bool is32, const OperandReading& reading,
+                                   TextBuffer& out, DecodedOperand& op) {
     const uint16_t a = w[0];
     uint16_t b = w[1];
     const uint32_t p = a >> 12;
@@ -126,34 +126,48 @@ OperandRead AppendOperandText(const uint16_t* w, bool is32, const OperandReading
         is32 ? value16 | (uint32_t(w[2] & 0xFF) << 16) | (uint32_t(w[3] & 0xFF) << 24) : value16;
     // Characters belong to ASC's text alone, and its text is characters only.
     if ((kind == 5) != reading.characters) return OperandRead::NoForm;
+    const size_t start = out.Size();
+    op = DecodedOperand{};
+    op.start = uint8_t(start);
     if (kind == 5) {
         if (is32 || indexed) return OperandRead::NoForm;
         AppendCharacters(a, b, out);
+        op.size = uint8_t(out.Size() - start);
         return OperandRead::Text;
     }
-    const size_t start = out.Size();
     OperandRead read = OperandRead::NoForm;
     switch (kind) {
     case 0:
-        read = AppendConstantText(value16, value32, subKind, is32, indexed, out);
+        read = AppendConstantText(value16, value32, subKind, is32, indexed, out, op);
         break;
     case 1:
-        read = AppendWordDeviceText(value16, subKind, reading.wScale, out);
+        read = AppendWordDeviceText(value16, subKind, reading.wScale, out, op);
         break;
     case 2: {
         const uint32_t group = (b >> 6) & 0xF;
+        int32_t number = 0;
+        if (!BitAddressDevice(int32_t(((b & 0x3F) << 8) | (a & 0xFF)), op.letter, number)) {
+            read = OperandRead::OutsideMap;
+            break;
+        }
+        op.value = number;
+        op.group = uint8_t(group);
+        op.form = group != 0 ? DecodedOperand::Form::BitGroup : DecodedOperand::Form::BitDevice;
         if (group != 0) {
             out.Append('K');
-            out.AppendDecimal(group);
+            out.AppendUnsigned(group);
         }
-        read = AppendBitAddressText(int32_t(((b & 0x3F) << 8) | (a & 0xFF)), out) ? OperandRead::Text
-                                                                                  : OperandRead::OutsideMap;
+        AppendBitDeviceText(op.letter, number, out);
+        read = OperandRead::Text;
         break;
     }
     case 3:
         if (!is32) {
+            op.form = DecodedOperand::Form::Pointer;
+            op.letter = 'P';
+            op.value = value16;
             out.Append('P');
-            out.AppendDecimal(value16);
+            out.AppendUnsigned(value16);
             read = OperandRead::Text;
         }
         break;
@@ -172,9 +186,11 @@ OperandRead AppendOperandText(const uint16_t* w, bool is32, const OperandReading
         return read;
     }
     if (indexed) {
+        op.index = p == 0xD ? DecodedOperand::kIndexV : DecodedOperand::kIndexZ;
         out.Append(p == 0xD ? 'V' : 'Z');
-        out.AppendDecimal(index);
+        out.AppendUnsigned(index);
     }
+    op.size = uint8_t(out.Size() - start);
     return OperandRead::Text;
 }
 

@@ -14,20 +14,11 @@
 #include "vorbix/Vorbix.h"
 #include "vorbix/VorbixCatalogue.h"
 
-
 namespace qv::vorbix {
 
 namespace {
 
-constexpr int32_t kCodeOut = 28, kCodeOutI = 29, kCodeAsc = 287, kCodeDhscr = 255;
 constexpr size_t kAscTextLength = 8;
-
-bool IsCompareCode(int32_t code) {
-    return code >= 60 && code <= 95;
-}
-bool IsMoveCode(int32_t code) {
-    return code >= 96 && code <= 99;
-}
 
 // Phase 1: every operand against its row, before any word is written.
 bool CheckOperands(const MnemonicRow& row, const StatementFields& f) {

@@ -3,6 +3,7 @@
 // is a statement the encoder accepts in the same mode.
 #include "VorbixCalls.h"
 #include "vorbix/FncDecodeTable.h"
+#include "vorbix/VorbixCatalogue.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -314,6 +315,223 @@ TEST(CodeDecoderProperty, ResultsOverAFixedBodyOfCodeWordsAreUnchanged) {
     }
     EXPECT_EQ(accepted, 210224);
     EXPECT_EQ(digest, 8190181473861825224ull);
+}
+
+// An operand of the function form as words and the text it decodes to.
+struct OperandCase {
+    const char* text;
+    uint32_t kind, subKind;
+    int64_t value;      // the constant, word address or bit address
+    uint32_t group = 0; // of a bit group
+    char index = 0;     // 'V' or 'Z' with indexNumber
+    uint32_t indexNumber = 0;
+    int widths = 3; // 1: 16-bit forms only, 2: 32-bit only, 3: both
+    // No form takes it: a group without coding, a text too long, an indexed
+    // F, an interrupt pointer of letters.
+    bool neverTaken = false;
+};
+
+uint32_t BitsOf(float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
+void AppendOperandWords(const OperandCase& c, bool is32, std::vector<uint16_t>& w) {
+    const uint32_t value = uint32_t(c.value);
+    const uint16_t prefix = c.index == 0 ? 0xC000 : c.index == 'V' ? 0xD000 : 0xE000;
+    const uint16_t index = uint16_t(c.indexNumber << 10);
+    w.push_back(uint16_t(prefix | c.kind << 8 | (value & 0xFF)));
+    if (c.kind == 2)
+        w.push_back(uint16_t(0xC000 | index | c.group << 6 | (value >> 8 & 0x3F)));
+    else
+        w.push_back(uint16_t(0xC000 | index | c.subKind << 8 | (value >> 8 & 0xFF)));
+    if (is32) {
+        w.push_back(uint16_t(0xC000 | (value >> 16 & 0xFF)));
+        w.push_back(uint16_t(0xC000 | (value >> 24 & 0xFF)));
+    }
+}
+
+// One operand of each form the decoder writes, with the edges of the
+// encoder's operand checks: index letters, bit groups that fit or overrun
+// their words and devices, hexadecimal constants with an index (taken only
+// when their first digit is a letter), lengths, device numbers that some
+// modes lack, W and F, pointers, floats and interrupt pointers.
+const std::vector<OperandCase>& OperandCases() {
+    static const std::vector<OperandCase> cases = {
+        {"D100", 1, 0, 0x0738},
+        {"D600", 1, 0, 0x0B20},
+        {"D8511", 1, 0, 0x48EE},
+        {"T5", 1, 0, 0x000A},
+        {"T300", 1, 0, 0x0258},
+        {"C5", 1, 0, 0x040A},
+        {"C200", 1, 0, 0x0590},
+        {"C235", 1, 0, 0x061C},
+        {"C300", 1, 0, 0x5050},
+        {"Z2", 1, 0, 0x48F8},
+        {"V1", 1, 0, 0x48F6},
+        {"D0Z1", 1, 0, 0x0670, 0, 'Z', 1},
+        {"D0V3", 1, 0, 0x0670, 0, 'V', 3},
+        {"T5Z1", 1, 0, 0x000A, 0, 'Z', 1},
+        {"Z2V1", 1, 0, 0x48F8, 0, 'V', 1},
+        {"W0", 1, 1, 0},
+        {"W0Z1", 1, 1, 0, 0, 'Z', 1},
+        {"F10", 1, 2, 10},
+        {"F10V1", 1, 2, 10, 0, 'V', 1, 3, true},
+        {"K10", 0, 0, 10},
+        {"K-5", 0, 0, -5},
+        {"K32767", 0, 0, 32767},
+        {"K-32768", 0, 0, -32768},
+        {"K100000", 0, 0, 100000, 0, 0, 0, 2},
+        {"K-2147483648", 0, 0, INT32_MIN, 0, 0, 0, 2},
+        {"K5Z1", 0, 0, 5, 0, 'Z', 1},
+        {"K5V1", 0, 0, 5, 0, 'V', 1},
+        {"K-32768Z1", 0, 0, -32768, 0, 'Z', 1},
+        {"K-2147483648Z15", 0, 0, INT32_MIN, 0, 'Z', 15, 2, true},
+        {"H1F", 0, 1, 0x1F},
+        {"HFFFF", 0, 1, 0xFFFF},
+        {"H10000", 0, 1, 0x10000, 0, 0, 0, 2},
+        {"H1FZ1", 0, 1, 0x1F, 0, 'Z', 1},
+        {"HFFZ1", 0, 1, 0xFF, 0, 'Z', 1},
+        {"HFFV2", 0, 1, 0xFF, 0, 'V', 2},
+        {"E1.5", 0, 2, BitsOf(1.5f), 0, 0, 0, 2},
+        {"E-1.5-3", 0, 3, BitsOf(-0.0015f), 0, 0, 0, 2},
+        {"I010", 4, 0, 0x10, 0, 0, 0, 2},
+        {"I0ab", 4, 0, 0xAB, 0, 0, 0, 2, true},
+        {"X010", 2, 0, 0x0008},
+        {"Y020", 2, 0, 0x0110},
+        {"M10", 2, 0, 0x020A},
+        {"M2000", 2, 0, 0x1ED0},
+        {"M8000", 2, 0, 0x0F00},
+        {"S900", 2, 0, 0x0B84},
+        {"T5", 2, 0, 0x0C05},
+        {"C300", 2, 0, 0x352C},
+        {"X010Z1", 2, 0, 0x0008, 0, 'Z', 1},
+        {"M10V1", 2, 0, 0x020A, 0, 'V', 1},
+        {"K1X010", 2, 0, 0x0008, 1},
+        {"K4M0", 2, 0, 0x0200, 4},
+        {"K8M0", 2, 0, 0x0200, 8},
+        {"K8M0Z1", 2, 0, 0x0200, 8, 'Z', 1},
+        {"K4Y000V1", 2, 0, 0x0100, 4, 'V', 1},
+        {"K9M0", 2, 0, 0x0200, 9, 0, 0, 3, true},
+        {"K11M0", 2, 0, 0x0200, 11, 0, 0, 3, true},
+        {"K4T5", 2, 0, 0x0C05, 4, 0, 0, 3, true},
+        {"K2X374", 2, 0, 0x00FC, 2, 0, 0, 3, true},
+        {"K4S4092", 2, 0, 0x1CFC, 4, 0, 0, 3, true},
+        {"K4M7676", 2, 0, 0x34FC, 4, 0, 0, 3, true},
+        {"P10", 3, 0, 10, 0, 0, 0, 1},
+        {"P300", 3, 0, 300, 0, 0, 0, 1},
+        {"P10Z1", 3, 0, 10, 0, 'Z', 1, 1},
+    };
+    return cases;
+}
+
+// A function form and its operands, each one of OperandCases().
+struct FunctionStatement {
+    uint16_t first;
+    bool is32;
+    std::string name;
+    std::vector<size_t> operands;
+
+    std::vector<uint16_t> Words() const {
+        std::vector<uint16_t> w{first};
+        for (size_t o : operands)
+            AppendOperandWords(OperandCases()[o], is32, w);
+        return w;
+    }
+    std::string Text() const {
+        std::string t = name;
+        for (size_t o : operands)
+            t += std::string(" ") + OperandCases()[o].text;
+        return t;
+    }
+};
+
+// What the decoder must answer for the statement: what the encoder says of
+// its text in the same mode.
+int32_t EncoderVerdict(const FunctionStatement& s) {
+    const int32_t encoded = GetInstSetNum(EncoderForm(s.Text()).c_str());
+    return encoded >= 1 ? 0 : encoded == 0 ? -1 : -2;
+}
+
+// Every function form, with every operand case at each of its operands in
+// turn (the others kept at operands it takes), in modes with and without W
+// and F and with the narrow ranges: the decoder accepts exactly the
+// statements whose text the encoder accepts, refuses the others with the
+// encoder's answer, and writes the text it was made from.
+TEST(CodeDecoderProperty, FunctionFormsTakeAnOperandExactlyWhenTheEncoderTakesItsText) {
+    const std::vector<OperandCase>& cases = OperandCases();
+    std::vector<bool> taken(cases.size(), false);
+    int failures = 0;
+    for (uint32_t fnc = 0; fnc < uint32_t(vorbix::kFncDecodeCount); ++fnc)
+        for (int form = 0; form < 4; ++form) {
+            const bool is32 = form >= 2, pulse = form % 2 == 1;
+            const vorbix::FncDecodeRow& row = vorbix::FncDecodeTable[fnc];
+            std::string name(is32 ? row.name32 : row.name16);
+            if (name == "NULL" || (fnc == 76 && !is32)) continue; // no form, or ASC's characters
+            if (pulse) {
+                const size_t sign = name.find_first_of("=<>");
+                name.insert(sign == std::string::npos ? name.size() : sign, "P");
+            }
+            FunctionStatement s{uint16_t((pulse ? 0xB000 : 0xA000) | fnc << 2 | (is32 ? 2 : 0)), is32, name,
+                                std::vector<size_t>(size_t(row.operandCount), 0)};
+            std::vector<size_t> fitting;
+            for (size_t o = 0; o < cases.size(); ++o)
+                if (cases[o].widths & (is32 ? 2 : 1)) fitting.push_back(o);
+            // The kept operands: at each place first a case of a device its
+            // catalogue rule lists, then the first case that the statement
+            // takes in the widest mode, twice round.
+            ModeScope widest(5);
+            const int32_t catalogueRow = vorbix::FindMnemonic(name);
+            for (size_t place = 0; place < s.operands.size(); ++place) {
+                const int32_t rule =
+                    catalogueRow < 0
+                        ? -1
+                        : vorbix::FindOperandRule(vorbix::VxMnemonicTable[size_t(catalogueRow)].code,
+                                                  int32_t(place) + 1);
+                const std::string_view devices = rule < 0 ? "" : vorbix::VxOperandTable[size_t(rule)].devices;
+                s.operands[place] = fitting[0];
+                for (size_t o : fitting)
+                    if (devices.find(cases[o].text[0]) != std::string_view::npos) {
+                        s.operands[place] = o;
+                        break;
+                    }
+            }
+            for (int round = 0; round < 2; ++round)
+                for (size_t& kept : s.operands)
+                    for (size_t o : fitting) {
+                        const size_t before = kept;
+                        kept = o;
+                        if (EncoderVerdict(s) == 0) break;
+                        kept = before;
+                    }
+            for (int32_t mode : {0, 1, 3, 5}) {
+                ModeScope scope(mode);
+                for (size_t place = 0; place < s.operands.size(); ++place) {
+                    FunctionStatement t = s;
+                    for (size_t o : fitting) {
+                        t.operands[place] = o;
+                        const std::vector<uint16_t> words = t.Words();
+                        std::vector<uint8_t> nibbles;
+                        for (uint16_t w : words)
+                            for (int shift = 12; shift >= 0; shift -= 4)
+                                nibbles.push_back(uint8_t(w >> shift & 0xF));
+                        char text[100] = {};
+                        const int32_t decoded = CodeToBoolean(nibbles.data(), int32_t(words.size()), text);
+                        const int32_t expected = EncoderVerdict(t);
+                        const bool right = decoded == expected && (decoded != 0 || t.Text() == text);
+                        if (decoded == 0) taken[o] = true;
+                        if (!right && ++failures <= 20)
+                            ADD_FAILURE() << WordText(words) << " (\"" << t.Text() << "\") in mode " << mode
+                                          << " decodes with " << decoded << " to \"" << text
+                                          << "\"; the encoder's answer is " << expected;
+                    }
+                }
+            }
+        }
+    EXPECT_EQ(failures, 0);
+    for (size_t o = 0; o < cases.size(); ++o)
+        EXPECT_EQ(taken[o], !cases[o].neverTaken) << cases[o].text;
 }
 
 } // namespace
