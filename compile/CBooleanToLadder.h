@@ -86,7 +86,8 @@ public:
     void* context = nullptr;                      // the SFC editor's; not read here
 
     // ---- Work data -------------------------------------------------------------
-    std::vector<TextEntry> lines; // the passes' copy of *statements
+    std::vector<TextEntry> lines;       // the passes' copy of *statements
+    std::vector<LineClass> lineClasses; // per line of `lines`, from the cut
     std::vector<std::unique_ptr<NetworkBlock>> blocks;
     LogicNodeList nodes; // of the network being built
     std::vector<StatementNote> networkComments;
@@ -102,6 +103,18 @@ public:
 
 private:
     // Pass 1.
+    // Cuts a fresh copy of the statements into network blocks (no steps or
+    // nodes yet).
+    void CutNetworks();
+    // The mnemonic of a statement line, as the cut read it.
+    std::string_view MnemonicOf(int32_t line) const;
+    // TrackStack and AddStatementNode for a line the cut read, and for a
+    // statement read.
+    int32_t TrackLine(int32_t line);
+    int32_t TrackMnemonic(std::string_view mnemonic, int32_t instrClass, int32_t index);
+    int32_t AddLineNode(int32_t line, int32_t blockIndex);
+    int32_t AddClassifiedNode(const std::string& text, const std::string& mnemonic, int32_t instrClass,
+                              int32_t blockIndex);
     void AttachStatementComments();
     int32_t WalkBackEnd(int32_t from, int32_t pendingStart) const;
     int32_t ExtendOverTrailingLines(int32_t last) const;

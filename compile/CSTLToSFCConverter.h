@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace qv {
@@ -106,6 +107,9 @@ public:
     std::vector<STLStepRef> stepRefs;
     std::vector<STLBranchRecord> branchRecords;
     std::vector<LayoutRow> layoutRows;
+    // The row of each step, jump and end cell, by kind and key (each stands
+    // once in a layout): the layout is looked up by them on every shape.
+    std::unordered_map<uint64_t, int32_t> keyedCellRows;
     int32_t jumpSerial = 0;
     std::vector<STLBlockRecord> blockRecords;
     std::vector<ChartRange> chartRanges;
@@ -134,10 +138,14 @@ public:
 private:
     bool IsInitialStl(size_t ref) const;
     LayoutRow& RowAt(int32_t row);
+    // The layout row of that number; null when none.
+    LayoutRow* FindLayoutRow(int32_t row);
     LayoutCell* CellAt(int32_t row, int32_t column);
     // The cell of that kind and key, first in row order; its row in *row.
     LayoutCell* FindCell(int32_t kind, int32_t key, int32_t* row = nullptr);
     LayoutCell& AddCell(int32_t row, LayoutCell cell);
+    // Empties the layout and its index.
+    void ClearLayout();
     // Adds a cell at (row, column) unless one stands there.
     void PutCell(int32_t row, int32_t column, int32_t kind, int32_t flowRole);
     // The cell a target reference makes in row; 0 when it cannot be made.
