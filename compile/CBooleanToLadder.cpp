@@ -14,6 +14,16 @@ int32_t CBooleanToLadder::Convert() {
     return result;
 }
 
+int32_t CBooleanToLadder::CheckDrawable() {
+    const int32_t result = SplitNetworks() && AttachLabels() && MeasureNetworks() && PlaceNetworks();
+    if (result) {
+        CutRecordedComments();
+        if (statements) *statements = lines;
+    }
+    FreeBlocks();
+    return result;
+}
+
 int32_t CBooleanToLadder::GetLastBlockStart(int32_t& start) {
     // Where the networks begin is settled by the cut alone: their steps and
     // nodes are not needed.

@@ -33,6 +33,11 @@ public:
 
     // All five passes; 1 when each returned 1, else 0.
     int32_t Convert();
+    // Whether the statements can be drawn for `program` (its kind and SFC
+    // block type), without drawing them: passes 1 to 4, then the caller's
+    // lines take the texts Convert would leave them. `program` keeps its
+    // rows. 1 when each pass returned 1, else 0.
+    int32_t CheckDrawable();
     // Pass 1 alone (the IL program's network list): fills `blocks` from a
     // fresh copy of the statements; the caller runs FreeBlocks afterwards.
     // 0 when a block holds an MPP without an MPS before it.
@@ -153,6 +158,11 @@ private:
         return LabelFollows(block, line) || CommentFollowsLabel(block, line);
     }
     int32_t StepsOfLines(int32_t first, int32_t last) const;
+
+    // Pass 5: cuts the statement comment off a statement line, as the
+    // compiled network records it; every line of every block.
+    static void CutRecordedComment(TextEntry& line);
+    void CutRecordedComments();
 
     // Pass 4.
     bool PlaceRoot(NetworkBlock& block, size_t rootNumber);

@@ -578,7 +578,7 @@ int32_t CSTLToSFCConverter::ConvertsToLadder(std::vector<TextEntry>& list, int32
     check.sfcBlockType = role;
     ladderConverter->statements = &list;
     ladderConverter->program = &check;
-    const int32_t converted = ladderConverter->Convert();
+    const int32_t converted = ladderConverter->CheckDrawable();
     ladderConverter->statements = nullptr;
     ladderConverter->program = nullptr;
     return converted && check.compileErrorCode == 0;

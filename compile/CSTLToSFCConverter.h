@@ -156,8 +156,9 @@ private:
     int32_t ShapeDivergence(LayoutCell& step, int32_t row, size_t stlRef,
                             const std::vector<int32_t>& targets);
     int32_t ShapeMerge(const std::vector<int32_t>& merge, int32_t target);
-    // Converts a statement list into a throw-away ladder program; 1 when it
-    // can be drawn.
+    // 1 when a statement list can be drawn as a ladder program of that kind
+    // and role (checked against a throw-away program, which is not drawn);
+    // the list takes the texts the conversion leaves.
     int32_t ConvertsToLadder(std::vector<TextEntry>& list, int32_t kind, int32_t role);
     std::vector<TextEntry> Slice(int32_t first, int32_t end) const;
 };
