@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace qv {
@@ -18,6 +19,9 @@ namespace qv {
 namespace {
 
 enum : int32_t { kRefStl = 1, kRefSet = 2, kRefOut = 3, kRefRst = 4 };
+
+// Cells a layout row makes room for when it is made.
+constexpr size_t kLayoutRowCells = 16;
 
 // Line kinds of the input: 2 a ';' line, 3 a '<' line.
 constexpr int32_t kSemicolonLine = 2;
@@ -144,6 +148,9 @@ LayoutRow& CSTLToSFCConverter::RowAt(int32_t row) {
     if (it != layoutRows.end() && it->row == row) return *it;
     LayoutRow fresh;
     fresh.row = row;
+    // A chart row holds a step or line per branch: room for as many as most
+    // charts have spares regrowing the row cell by cell.
+    fresh.cells.reserve(kLayoutRowCells);
     return *layoutRows.insert(it, std::move(fresh));
 }
 
@@ -615,8 +622,10 @@ int32_t CSTLToSFCConverter::MakeBlockRecords(const STLStatementRange& range, int
             blockRecords.push_back({row, column, 2, std::move(list)});
             return 1;
         }
-        std::vector<TextEntry> action(list.begin(), list.begin() + start);
-        std::vector<TextEntry> condition(list.begin() + start, list.end());
+        std::vector<TextEntry> action(std::make_move_iterator(list.begin()),
+                                      std::make_move_iterator(list.begin() + start));
+        std::vector<TextEntry> condition(std::make_move_iterator(list.begin() + start),
+                                         std::make_move_iterator(list.end()));
         if (!action.empty()) blockRecords.push_back({row, column, 2, std::move(action)});
         blockRecords.push_back({row + (type == 3 ? 1 : 2), column, 1, std::move(condition)});
         return 1;
@@ -642,7 +651,8 @@ int32_t CSTLToSFCConverter::FillChart(CSFCChart& chart) {
     for (STLBlockRecord& record : blockRecords) {
         CLadderProgram* block = chart.GetLadderBlockAt(record.row, record.column);
         if (!block) continue;
-        block->m_steps = record.statements;
+        // Each record fills one block once: its statements move there.
+        block->m_steps = std::move(record.statements);
         if (!block->m_steps.empty() && block->m_steps.front().kind == kOutputCommentLine)
             block->m_steps.erase(block->m_steps.begin());
         block->sfcBlockType = record.role;
