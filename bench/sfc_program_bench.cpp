@@ -1,7 +1,7 @@
 // An SFC program of 24,000 steps: one chart of about 300 rows whose initial
 // step diverges into ten parallel branches of 97 steps each, which converge
-// into a last step. Measured against a ladder program drawn from the same
-// STL statements:
+// into a last step (the tests pin what the conversion makes of it).
+// Measured against a ladder program drawn from the same STL statements:
 //   - the SFC compile against the ladder compile plus the rebuild of its
 //     networks from the statements (what the SFC compile does per block);
 //   - the conversion from STL against the IL to ladder conversion;
@@ -16,90 +16,26 @@
 #include "core/sfc/CSFCProgram.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
+#include "tests/support/sfc/SfcLargeChart.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <string>
 #include <vector>
 
 namespace qv {
 namespace {
 
-constexpr int32_t kSfcBenchSteps = 24000;
-constexpr int32_t kSfcBenchBranches = 10;
-// Step rows 4, 7, ..., 292 in every branch.
-constexpr int32_t kSfcBenchLevels = 97;
-
 bool HaveSfcBenchLibrary() {
     return std::filesystem::exists(JoinPath(ExecutableDir(), kVorbixLibraryFileName));
 }
 
-void AddSfcBenchLine(std::vector<TextEntry>& lines, const std::string& text) {
-    lines.push_back({GetVorbixLib().GetStepCount(text), TextEntryKind::Statement, text, 0});
+const std::vector<TextEntry>& SfcBenchProgram() {
+    return test::LargeChartStatements();
 }
 
 int32_t SfcBenchWords(const std::vector<TextEntry>& lines) {
-    int32_t words = 0;
-    for (const TextEntry& line : lines)
-        words += line.stepCount;
-    return words;
-}
-
-// The statements the compile writes for the chart; percent / 100 moves in
-// each action on average, so that the program reaches the step count.
-std::vector<TextEntry> SfcBenchStatements(int32_t percent) {
-    std::vector<TextEntry> lines;
-    auto action = [&](int32_t step) {
-        AddSfcBenchLine(lines, "OUT M" + std::to_string(step));
-        for (int32_t share = step * 37 % 100; share < percent; share += 100)
-            AddSfcBenchLine(lines, "MOV K" + std::to_string(share) + " D" + std::to_string(step % 7000));
-    };
-    auto condition = [&](int32_t step) {
-        AddSfcBenchLine(lines, "LD M" + std::to_string(2000 + step));
-        AddSfcBenchLine(lines, "AND M" + std::to_string(4000 + step));
-    };
-    auto stepOf = [](int32_t level, int32_t branch) { return 10 + level * kSfcBenchBranches + branch; };
-    const int32_t last = stepOf(kSfcBenchLevels, 0);
-
-    AddSfcBenchLine(lines, "STL S0");
-    action(0);
-    condition(0);
-    for (int32_t b = 0; b < kSfcBenchBranches; ++b)
-        AddSfcBenchLine(lines, "SET S" + std::to_string(stepOf(0, b)));
-    for (int32_t level = 0; level + 1 < kSfcBenchLevels; ++level)
-        for (int32_t b = 0; b < kSfcBenchBranches; ++b) {
-            AddSfcBenchLine(lines, "STL S" + std::to_string(stepOf(level, b)));
-            action(stepOf(level, b));
-            condition(stepOf(level, b));
-            AddSfcBenchLine(lines, "SET S" + std::to_string(stepOf(level + 1, b)));
-        }
-    const int32_t end = kSfcBenchLevels - 1;
-    for (int32_t b = 0; b < kSfcBenchBranches; ++b) {
-        AddSfcBenchLine(lines, "STL S" + std::to_string(stepOf(end, b)));
-        action(stepOf(end, b));
-    }
-    for (int32_t b = 0; b < kSfcBenchBranches; ++b)
-        AddSfcBenchLine(lines, "STL S" + std::to_string(stepOf(end, b)));
-    condition(last);
-    AddSfcBenchLine(lines, "SET S" + std::to_string(last));
-    AddSfcBenchLine(lines, "STL S" + std::to_string(last));
-    action(last);
-    condition(last + 1);
-    AddSfcBenchLine(lines, "OUT S0");
-    AddSfcBenchLine(lines, "RET");
-    return lines;
-}
-
-const std::vector<TextEntry>& SfcBenchProgram() {
-    static const std::vector<TextEntry> lines = [] {
-        int32_t percent = 0;
-        std::vector<TextEntry> list = SfcBenchStatements(percent);
-        while (SfcBenchWords(list) < kSfcBenchSteps && percent < 1000)
-            list = SfcBenchStatements(++percent);
-        return list;
-    }();
-    return lines;
+    return test::StepsOf(lines);
 }
 
 struct SfcBenchSubjects {

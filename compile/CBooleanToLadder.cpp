@@ -14,8 +14,21 @@ int32_t CBooleanToLadder::Convert() {
     return result;
 }
 
+int32_t CBooleanToLadder::CheckDrawable() {
+    const int32_t result = SplitNetworks() && AttachLabels() && MeasureNetworks() && PlaceNetworks();
+    if (result) {
+        CutRecordedComments();
+        if (statements) *statements = lines;
+    }
+    FreeBlocks();
+    return result;
+}
+
 int32_t CBooleanToLadder::GetLastBlockStart(int32_t& start) {
-    SplitNetworks();
+    // Where the networks begin is settled by the cut alone: their steps and
+    // nodes are not needed.
+    CutNetworks();
+    ResetNetworkWork();
     const bool any = !blocks.empty();
     if (any) start = blocks.size() == 1 ? 0 : blocks.back()->firstStatement;
     FreeBlocks();
@@ -32,6 +45,8 @@ int32_t CBooleanToLadder::FreeBlocks() {
     // outlives it.
     lines.clear();
     lines.shrink_to_fit();
+    lineClasses.clear();
+    lineClasses.shrink_to_fit();
     return 1;
 }
 

@@ -33,6 +33,11 @@ public:
 
     // All five passes; 1 when each returned 1, else 0.
     int32_t Convert();
+    // Whether the statements can be drawn for `program` (its kind and SFC
+    // block type), without drawing them: passes 1 to 4, then the caller's
+    // lines take the texts Convert would leave them. `program` keeps its
+    // rows. 1 when each pass returned 1, else 0.
+    int32_t CheckDrawable();
     // Pass 1 alone (the IL program's network list): fills `blocks` from a
     // fresh copy of the statements; the caller runs FreeBlocks afterwards.
     // 0 when a block holds an MPP without an MPS before it.
@@ -86,7 +91,8 @@ public:
     void* context = nullptr;                      // the SFC editor's; not read here
 
     // ---- Work data -------------------------------------------------------------
-    std::vector<TextEntry> lines; // the passes' copy of *statements
+    std::vector<TextEntry> lines;       // the passes' copy of *statements
+    std::vector<LineClass> lineClasses; // per line of `lines`, from the cut
     std::vector<std::unique_ptr<NetworkBlock>> blocks;
     LogicNodeList nodes; // of the network being built
     std::vector<StatementNote> networkComments;
@@ -102,6 +108,18 @@ public:
 
 private:
     // Pass 1.
+    // Cuts a fresh copy of the statements into network blocks (no steps or
+    // nodes yet).
+    void CutNetworks();
+    // The mnemonic of a statement line, as the cut read it.
+    std::string_view MnemonicOf(int32_t line) const;
+    // TrackStack and AddStatementNode for a line the cut read, and for a
+    // statement read.
+    int32_t TrackLine(int32_t line);
+    int32_t TrackMnemonic(std::string_view mnemonic, int32_t instrClass, int32_t index);
+    int32_t AddLineNode(int32_t line, int32_t blockIndex);
+    int32_t AddClassifiedNode(const std::string& text, const std::string& mnemonic, int32_t instrClass,
+                              int32_t blockIndex);
     void AttachStatementComments();
     int32_t WalkBackEnd(int32_t from, int32_t pendingStart) const;
     int32_t ExtendOverTrailingLines(int32_t last) const;
@@ -140,6 +158,11 @@ private:
         return LabelFollows(block, line) || CommentFollowsLabel(block, line);
     }
     int32_t StepsOfLines(int32_t first, int32_t last) const;
+
+    // Pass 5: cuts the statement comment off a statement line, as the
+    // compiled network records it; every line of every block.
+    static void CutRecordedComment(TextEntry& line);
+    void CutRecordedComments();
 
     // Pass 4.
     bool PlaceRoot(NetworkBlock& block, size_t rootNumber);

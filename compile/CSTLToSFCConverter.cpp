@@ -6,9 +6,12 @@
 #include "core/sfc/CSFCChart.h"
 #include "core/sfc/CSFCProgram.h"
 #include "core/statement/StatementText.h"
+#include "platform/ByteString.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <string>
 
 namespace qv {
@@ -16,6 +19,9 @@ namespace qv {
 namespace {
 
 enum : int32_t { kRefStl = 1, kRefSet = 2, kRefOut = 3, kRefRst = 4 };
+
+// Cells a layout row makes room for when it is made.
+constexpr size_t kLayoutRowCells = 16;
 
 // Line kinds of the input: 2 a ';' line, 3 a '<' line.
 constexpr int32_t kSemicolonLine = 2;
@@ -25,8 +31,29 @@ constexpr int32_t kOutputCommentLine = 3;
 // conversion draws it as the body of a step.
 constexpr const char* kActionStepHeader = "STL S10";
 
+size_t FindFirstNonSpace(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i)
+        if (!IsAsciiSpace(text[i])) return i;
+    return std::string::npos;
+}
+
 TextEntry StlStatementLine(const char* text) {
     return {1, TextEntryKind::Statement, text, 0};
+}
+
+// Steps, jumps and ends are named by kind and key, each unique in a layout;
+// other cells are found by place only.
+bool IsKeyedCellKind(int32_t kind) {
+    return kind == SfcKind::InitialStep || kind == SfcKind::Step || kind == SfcKind::Jump ||
+           kind == SfcKind::End;
+}
+
+int32_t LayoutCellKey(const LayoutCell& cell) {
+    return (cell.kind == SfcKind::Jump || cell.kind == SfcKind::End) ? cell.serial : cell.number;
+}
+
+uint64_t KeyedCellIndex(int32_t kind, int32_t key) {
+    return uint64_t(uint32_t(kind)) << 32 | uint32_t(key);
 }
 
 bool IsStlRetLine(const TextEntry& entry) {
@@ -50,6 +77,10 @@ void CSTLToSFCConverter::CollectStepRefs() {
     for (size_t i = 0; i < statements->size(); ++i) {
         const TextEntry& entry = (*statements)[i];
         if (entry.kind != TextEntryKind::Statement) continue;
+        // Only STL, SET, OUT and RST statements name steps: the others are
+        // passed over before their text is prepared.
+        const size_t first = FindFirstNonSpace(entry.text);
+        if (first == std::string::npos || !std::strchr("SOR", entry.text[first])) continue;
         PrepareParserLine(entry.text, line);
         const size_t comma = line.find(',');
         if (comma == std::string::npos || comma < 1) continue;
@@ -117,36 +148,62 @@ LayoutRow& CSTLToSFCConverter::RowAt(int32_t row) {
     if (it != layoutRows.end() && it->row == row) return *it;
     LayoutRow fresh;
     fresh.row = row;
+    // A chart row holds a step or line per branch: room for as many as most
+    // charts have spares regrowing the row cell by cell.
+    fresh.cells.reserve(kLayoutRowCells);
     return *layoutRows.insert(it, std::move(fresh));
 }
 
+LayoutRow* CSTLToSFCConverter::FindLayoutRow(int32_t row) {
+    auto it = std::lower_bound(layoutRows.begin(), layoutRows.end(), row,
+                               [](const LayoutRow& r, int32_t n) { return r.row < n; });
+    return it != layoutRows.end() && it->row == row ? &*it : nullptr;
+}
+
 LayoutCell* CSTLToSFCConverter::CellAt(int32_t row, int32_t column) {
-    for (LayoutRow& r : layoutRows)
-        if (r.row == row)
-            for (LayoutCell& cell : r.cells)
-                if (cell.column == column) return &cell;
+    if (LayoutRow* r = FindLayoutRow(row))
+        for (LayoutCell& cell : r->cells)
+            if (cell.column == column) return &cell;
     return nullptr;
 }
 
 LayoutCell* CSTLToSFCConverter::FindCell(int32_t kind, int32_t key, int32_t* row) {
+    auto matches = [kind, key](const LayoutCell& cell) {
+        return cell.kind == kind && LayoutCellKey(cell) == key;
+    };
+    if (IsKeyedCellKind(kind)) {
+        const auto at = keyedCellRows.find(KeyedCellIndex(kind, key));
+        if (at == keyedCellRows.end()) return nullptr;
+        LayoutRow* r = FindLayoutRow(at->second);
+        if (!r) return nullptr;
+        for (LayoutCell& cell : r->cells)
+            if (matches(cell)) {
+                if (row) *row = r->row;
+                return &cell;
+            }
+        return nullptr;
+    }
     for (LayoutRow& r : layoutRows)
-        for (LayoutCell& cell : r.cells) {
-            const int32_t cellKey =
-                (cell.kind == SfcKind::Jump || cell.kind == SfcKind::End) ? cell.serial : cell.number;
-            if (cell.kind == kind && cellKey == key) {
+        for (LayoutCell& cell : r.cells)
+            if (matches(cell)) {
                 if (row) *row = r.row;
                 return &cell;
             }
-        }
     return nullptr;
 }
 
 LayoutCell& CSTLToSFCConverter::AddCell(int32_t row, LayoutCell cell) {
+    if (IsKeyedCellKind(cell.kind)) keyedCellRows[KeyedCellIndex(cell.kind, LayoutCellKey(cell))] = row;
     LayoutRow& r = RowAt(row);
     if (!r.cells.empty() && cell.column < r.cells.front().column)
         return *r.cells.insert(r.cells.begin(), std::move(cell));
     r.cells.push_back(std::move(cell));
     return r.cells.back();
+}
+
+void CSTLToSFCConverter::ClearLayout() {
+    layoutRows.clear();
+    keyedCellRows.clear();
 }
 
 void CSTLToSFCConverter::PutCell(int32_t row, int32_t column, int32_t kind, int32_t flowRole) {
@@ -186,9 +243,7 @@ int32_t CSTLToSFCConverter::MakeTargetCell(const STLStepRef& target, int32_t row
 void CSTLToSFCConverter::MoveCell(int32_t kind, int32_t key, int32_t toRow) {
     for (LayoutRow& r : layoutRows)
         for (auto it = r.cells.begin(); it != r.cells.end(); ++it) {
-            const int32_t cellKey =
-                (it->kind == SfcKind::Jump || it->kind == SfcKind::End) ? it->serial : it->number;
-            if (it->kind != kind || cellKey != key) continue;
+            if (it->kind != kind || LayoutCellKey(*it) != key) continue;
             LayoutCell cell = std::move(*it);
             r.cells.erase(it);
             if (r.cells.empty()) {
@@ -406,9 +461,7 @@ void CSTLToSFCConverter::AssignColumns() {
     if (layoutRows.empty() || layoutRows.front().row != 1 || layoutRows.front().cells.empty()) return;
     const LayoutCell& first = layoutRows.front().cells.front();
     int32_t counter = 1;
-    WalkColumns(first.kind,
-                first.kind == SfcKind::Jump || first.kind == SfcKind::End ? first.serial : first.number,
-                counter, true);
+    WalkColumns(first.kind, LayoutCellKey(first), counter, true);
 }
 
 // ---- Branch lines and blocks -------------------------------------------------------
@@ -532,7 +585,7 @@ int32_t CSTLToSFCConverter::ConvertsToLadder(std::vector<TextEntry>& list, int32
     check.sfcBlockType = role;
     ladderConverter->statements = &list;
     ladderConverter->program = &check;
-    const int32_t converted = ladderConverter->Convert();
+    const int32_t converted = ladderConverter->CheckDrawable();
     ladderConverter->statements = nullptr;
     ladderConverter->program = nullptr;
     return converted && check.compileErrorCode == 0;
@@ -569,8 +622,10 @@ int32_t CSTLToSFCConverter::MakeBlockRecords(const STLStatementRange& range, int
             blockRecords.push_back({row, column, 2, std::move(list)});
             return 1;
         }
-        std::vector<TextEntry> action(list.begin(), list.begin() + start);
-        std::vector<TextEntry> condition(list.begin() + start, list.end());
+        std::vector<TextEntry> action(std::make_move_iterator(list.begin()),
+                                      std::make_move_iterator(list.begin() + start));
+        std::vector<TextEntry> condition(std::make_move_iterator(list.begin() + start),
+                                         std::make_move_iterator(list.end()));
         if (!action.empty()) blockRecords.push_back({row, column, 2, std::move(action)});
         blockRecords.push_back({row + (type == 3 ? 1 : 2), column, 1, std::move(condition)});
         return 1;
@@ -596,7 +651,8 @@ int32_t CSTLToSFCConverter::FillChart(CSFCChart& chart) {
     for (STLBlockRecord& record : blockRecords) {
         CLadderProgram* block = chart.GetLadderBlockAt(record.row, record.column);
         if (!block) continue;
-        block->m_steps = record.statements;
+        // Each record fills one block once: its statements move there.
+        block->m_steps = std::move(record.statements);
         if (!block->m_steps.empty() && block->m_steps.front().kind == kOutputCommentLine)
             block->m_steps.erase(block->m_steps.begin());
         block->sfcBlockType = record.role;
@@ -659,7 +715,7 @@ int32_t CSTLToSFCConverter::Convert() {
     };
     for (int32_t i = nextInitial(0); i < n;) {
         blockRecords.clear();
-        layoutRows.clear();
+        ClearLayout();
         branchRecords.clear();
         jumpSerial = 0;
         int32_t next = i + 1;
@@ -690,7 +746,7 @@ int32_t CSTLToSFCConverter::Convert() {
     }
     AssembleBlocks();
     blockRecords.clear();
-    layoutRows.clear();
+    ClearLayout();
     branchRecords.clear();
     return 1;
 }

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace qv {
@@ -106,6 +107,9 @@ public:
     std::vector<STLStepRef> stepRefs;
     std::vector<STLBranchRecord> branchRecords;
     std::vector<LayoutRow> layoutRows;
+    // The row of each step, jump and end cell, by kind and key (each stands
+    // once in a layout): the layout is looked up by them on every shape.
+    std::unordered_map<uint64_t, int32_t> keyedCellRows;
     int32_t jumpSerial = 0;
     std::vector<STLBlockRecord> blockRecords;
     std::vector<ChartRange> chartRanges;
@@ -134,10 +138,14 @@ public:
 private:
     bool IsInitialStl(size_t ref) const;
     LayoutRow& RowAt(int32_t row);
+    // The layout row of that number; null when none.
+    LayoutRow* FindLayoutRow(int32_t row);
     LayoutCell* CellAt(int32_t row, int32_t column);
     // The cell of that kind and key, first in row order; its row in *row.
     LayoutCell* FindCell(int32_t kind, int32_t key, int32_t* row = nullptr);
     LayoutCell& AddCell(int32_t row, LayoutCell cell);
+    // Empties the layout and its index.
+    void ClearLayout();
     // Adds a cell at (row, column) unless one stands there.
     void PutCell(int32_t row, int32_t column, int32_t kind, int32_t flowRole);
     // The cell a target reference makes in row; 0 when it cannot be made.
@@ -148,8 +156,9 @@ private:
     int32_t ShapeDivergence(LayoutCell& step, int32_t row, size_t stlRef,
                             const std::vector<int32_t>& targets);
     int32_t ShapeMerge(const std::vector<int32_t>& merge, int32_t target);
-    // Converts a statement list into a throw-away ladder program; 1 when it
-    // can be drawn.
+    // 1 when a statement list can be drawn as a ladder program of that kind
+    // and role (checked against a throw-away program, which is not drawn);
+    // the list takes the texts the conversion leaves.
     int32_t ConvertsToLadder(std::vector<TextEntry>& list, int32_t kind, int32_t role);
     std::vector<TextEntry> Slice(int32_t first, int32_t end) const;
 };

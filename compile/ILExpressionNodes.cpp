@@ -128,8 +128,18 @@ int32_t CBooleanToLadder::MpsAnchor(int32_t node) const {
 
 int32_t CBooleanToLadder::AddStatementNode(const std::string& text, int32_t blockIndex) {
     int32_t instrClass = InstrKind::Block;
-    std::string mnemonic;
+    std::string_view mnemonic;
     ClassifyStatement(text, instrClass, mnemonic);
+    return AddClassifiedNode(text, std::string(mnemonic), instrClass, blockIndex);
+}
+
+int32_t CBooleanToLadder::AddLineNode(int32_t line, int32_t blockIndex) {
+    return AddClassifiedNode(lines[size_t(line)].text, std::string(MnemonicOf(line)),
+                             lineClasses[size_t(line)].instrClass, blockIndex);
+}
+
+int32_t CBooleanToLadder::AddClassifiedNode(const std::string& text, const std::string& mnemonic,
+                                            int32_t instrClass, int32_t blockIndex) {
     if (mnemonic.empty()) return 1;
     if (IsContactClass(instrClass) || instrClass == InstrKind::Inversion)
         return AddContactNode(text, mnemonic, instrClass);

@@ -20,15 +20,16 @@ bool IsLdStatement(std::string_view text) {
     return StartsWith(text, "LD") || StartsWith(text, "DLD");
 }
 
-bool IsOutputStatement(std::string_view text) {
-    int32_t instrClass = InstrKind::Block;
-    std::string mnemonic;
-    return ClassifyStatement(text, instrClass, mnemonic);
-}
-
 } // namespace
 
 int32_t CBooleanToLadder::SplitNetworks() {
+    CutNetworks();
+    const int32_t result = NumberSteps();
+    BuildBlockNodes();
+    return result;
+}
+
+void CBooleanToLadder::CutNetworks() {
     FreeBlocks();
     ResetNetworkWork();
     ldStack.clear();
@@ -40,16 +41,21 @@ int32_t CBooleanToLadder::SplitNetworks() {
     int32_t pendingStart = 0;
     const int32_t count = int32_t(lines.size());
 
-    // Per line: the next real statement after it (count when none) and
-    // whether it is an output statement.
+    // Per line: the next real statement after it (count when none) and how
+    // a statement line reads.
     std::vector<int32_t> nextReal(size_t(count), count);
-    std::vector<char> isOutput(size_t(count), 0);
+    lineClasses.assign(size_t(count), LineClass{});
     for (int32_t i = count - 1, next = count; i >= 0; --i) {
         const TextEntry& line = lines[size_t(i)];
         nextReal[size_t(i)] = next;
         if (IsRealStatement(line)) next = i;
-        if (line.kind == BoolRowStatement) isOutput[size_t(i)] = IsOutputStatement(line.text);
+        if (line.kind != BoolRowStatement) continue;
+        LineClass& read = lineClasses[size_t(i)];
+        std::string_view mnemonic;
+        read.output = ClassifyStatement(line.text, read.instrClass, mnemonic);
+        read.mnemonicLength = uint32_t(mnemonic.size());
     }
+    auto isOutput = [this](int32_t i) { return lineClasses[size_t(i)].output; };
     int32_t previousStatement = -1; // the nearest statement before i that is not NOP
 
     for (int32_t i = 0; i < count; ++i) {
@@ -65,13 +71,11 @@ int32_t CBooleanToLadder::SplitNetworks() {
         }
         if (!IsRealStatement(line)) continue;
 
-        int32_t instrClass = InstrKind::Block;
-        std::string mnemonic;
-        const bool output = ClassifyStatement(line.text, instrClass, mnemonic);
-        const bool standalone = output && FindStandaloneInstruction(mnemonic) >= 0;
+        const bool output = isOutput(i);
+        const bool standalone = output && FindStandaloneInstruction(MnemonicOf(i)) >= 0;
         const int32_t next = nextReal[size_t(i)];
-        const bool nextIsOutput = next < count && isOutput[size_t(next)];
-        const bool previousIsOutput = previousStatement >= 0 && isOutput[size_t(previousStatement)];
+        const bool nextIsOutput = next < count && isOutput(next);
+        const bool previousIsOutput = previousStatement >= 0 && isOutput(previousStatement);
         const bool closedJustBefore = !blocks.empty() && blocks.back()->lastStatement == i - 1;
         const std::string& text = line.text;
 
@@ -81,7 +85,7 @@ int32_t CBooleanToLadder::SplitNetworks() {
                 const int32_t end = WalkBackEnd(i - 1, pendingStart);
                 if (end != pendingStart) ClosePending(end, pendingStart);
             }
-            TrackStack(text, i);
+            TrackLine(i);
             auto block = std::make_unique<NetworkBlock>();
             block->firstStatement = pendingStart;
             block->lastStatement = ExtendOverTrailingLines(i);
@@ -91,27 +95,24 @@ int32_t CBooleanToLadder::SplitNetworks() {
             ldStack.clear();
             networkStart.clear();
         } else if (output && mpsStack.empty() && !nextIsOutput) {
-            TrackStack(text, i);
+            TrackLine(i);
             ClosePending(ExtendOverTrailingLines(i) + 1, pendingStart);
         } else if (IsLdStatement(text) && previousIsOutput && !closedJustBefore) {
             const int32_t end = WalkBackEnd(i - 1, pendingStart);
             if (end != pendingStart) ClosePending(end, pendingStart);
-            TrackStack(text, i);
+            TrackLine(i);
         } else if (StartsWith(text, "INV") && !blocks.empty() &&
                    (previousIsOutput ||
                     (previousStatement >= 0 && StartsWith(lines[size_t(previousStatement)].text, "MPS")))) {
-            TrackStack(text, i);
+            TrackLine(i);
             continuesPrevious = 1;
         } else {
-            TrackStack(text, i);
+            TrackLine(i);
         }
         previousStatement = i;
     }
 
     SplitTail();
-    const int32_t result = NumberSteps();
-    BuildBlockNodes();
-    return result;
 }
 
 void CBooleanToLadder::AttachStatementComments() {
@@ -233,13 +234,14 @@ void CBooleanToLadder::BuildBlockNodes() {
     for (size_t b = 0; b < blocks.size(); ++b) {
         NetworkBlock& block = *blocks[b];
         bool failed = block.failed == 1;
-        // The previous block took the node list away: about one node per
-        // statement spares the list's regrowth.
-        nodes.reserve(size_t(std::max(0, block.lastStatement - block.firstStatement + 1)));
+        // The previous block took the node list away: a statement makes a
+        // leaf and mostly one node joining it, so room for two per statement
+        // spares the list's regrowth (each move of a node moves its texts).
+        nodes.reserve(2 * size_t(std::max(0, block.lastStatement - block.firstStatement + 1)));
         for (int32_t j = block.firstStatement; j <= block.lastStatement; ++j) {
             const TextEntry& line = lines[size_t(j)];
             if (line.kind != BoolRowStatement || IsNop(line) || IsLabelLine(line)) continue;
-            if (!AddStatementNode(line.text, int32_t(b))) failed = true;
+            if (!AddLineNode(j, int32_t(b))) failed = true;
         }
         block.nodes = std::move(nodes);
         block.roots = rootNodes;
@@ -248,10 +250,22 @@ void CBooleanToLadder::BuildBlockNodes() {
     }
 }
 
+std::string_view CBooleanToLadder::MnemonicOf(int32_t line) const {
+    return std::string_view(lines[size_t(line)].text).substr(0, lineClasses[size_t(line)].mnemonicLength);
+}
+
 int32_t CBooleanToLadder::TrackStack(const std::string& text, int32_t index) {
     int32_t instrClass = InstrKind::Block;
-    std::string mnemonic;
+    std::string_view mnemonic;
     ClassifyStatement(text, instrClass, mnemonic);
+    return TrackMnemonic(mnemonic, instrClass, index);
+}
+
+int32_t CBooleanToLadder::TrackLine(int32_t line) {
+    return TrackMnemonic(MnemonicOf(line), lineClasses[size_t(line)].instrClass, line);
+}
+
+int32_t CBooleanToLadder::TrackMnemonic(std::string_view mnemonic, int32_t instrClass, int32_t index) {
     if (mnemonic.empty()) return 1;
     if (IsContactClass(instrClass)) {
         if (StartsWith(mnemonic, "LD") || StartsWith(mnemonic, "DLD")) {

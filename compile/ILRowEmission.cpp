@@ -6,6 +6,8 @@
 #include "compile/ILStatementClass.h"
 #include "core/il/CBooleanProgram.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -16,6 +18,23 @@ int32_t DefaultCellCount(const CLadderProgram& program) {
 }
 
 } // namespace
+
+void CBooleanToLadder::CutRecordedComment(TextEntry& line) {
+    if (line.kind != BoolRowStatement) return;
+    int32_t instrClass = InstrKind::Block;
+    std::string_view mnemonic;
+    ClassifyStatement(line.text, instrClass, mnemonic);
+    // A comparison's own "<" is no comment.
+    const size_t comment =
+        instrClass == InstrKind::Comparison ? std::string::npos : RecordedCommentStart(line.text);
+    if (comment != std::string::npos) line.text.resize(comment);
+}
+
+void CBooleanToLadder::CutRecordedComments() {
+    for (const auto& block : blocks)
+        for (int32_t j = block->firstStatement; j <= block->lastStatement; ++j)
+            CutRecordedComment(lines[size_t(j)]);
+}
 
 int32_t CBooleanToLadder::EmitRows() {
     if (!program) return 0;
@@ -53,17 +72,10 @@ int32_t CBooleanToLadder::EmitRows() {
         network.lastStep = block.lastStep;
         network.compileWordB = block.failed;
         network.compileWordA = 0;
+        network.statementTexts.reserve(size_t(std::max(0, block.LineCount())));
         for (int32_t j = block.firstStatement; j <= block.lastStatement; ++j) {
             TextEntry& line = lines[size_t(j)];
-            if (line.kind == BoolRowStatement) {
-                int32_t instrClass = InstrKind::Block;
-                std::string mnemonic;
-                ClassifyStatement(line.text, instrClass, mnemonic);
-                // A comparison's own "<" is no comment.
-                const size_t comment =
-                    instrClass == InstrKind::Comparison ? std::string::npos : RecordedCommentStart(line.text);
-                if (comment != std::string::npos) line.text.resize(comment);
-            }
+            CutRecordedComment(line);
             network.statementTexts.push_back(line.text);
         }
         target.compiledNetworks.push_back(std::move(network));

@@ -47,8 +47,15 @@ size_t RecordedCommentStart(std::string_view text) {
 }
 
 bool ClassifyStatement(std::string_view text, int32_t& instrClass, std::string& mnemonic) {
+    std::string_view view;
+    const bool output = ClassifyStatement(text, instrClass, view);
+    mnemonic = std::string(view);
+    return output;
+}
+
+bool ClassifyStatement(std::string_view text, int32_t& instrClass, std::string_view& mnemonic) {
     const std::string_view statement = StatementBeforeComment(text);
-    mnemonic = std::string(statement.substr(0, statement.find(' ')));
+    mnemonic = statement.substr(0, statement.find(' '));
     if (text == "TRAN")
         instrClass = InstrKind::WithoutOperands;
     else if (text == "END")
@@ -59,8 +66,9 @@ bool ClassifyStatement(std::string_view text, int32_t& instrClass, std::string& 
 }
 
 bool IsOutputClass(int32_t instrClass) {
-    return instrClass == InstrKind::Output || instrClass == InstrKind::InvertedOutput || instrClass == InstrKind::WithOperands ||
-           instrClass == InstrKind::WithoutOperands || instrClass == InstrKind::End;
+    return instrClass == InstrKind::Output || instrClass == InstrKind::InvertedOutput ||
+           instrClass == InstrKind::WithOperands || instrClass == InstrKind::WithoutOperands ||
+           instrClass == InstrKind::End;
 }
 
 bool IsContactClass(int32_t instrClass) {

@@ -29,6 +29,8 @@ size_t RecordedCommentStart(std::string_view text);
 // the classes 16 and 17. True for an output statement (class 11, 12, 13, 16
 // or 17).
 bool ClassifyStatement(std::string_view text, int32_t& instrClass, std::string& mnemonic);
+// The same, the mnemonic a view of the text.
+bool ClassifyStatement(std::string_view text, int32_t& instrClass, std::string_view& mnemonic);
 bool IsOutputClass(int32_t instrClass);
 bool IsContactClass(int32_t instrClass);
 

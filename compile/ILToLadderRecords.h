@@ -84,6 +84,15 @@ struct NetworkBlock {
     int32_t LineCount() const { return lastStatement - firstStatement + 1; }
 };
 
+// How a statement line reads (ClassifyStatement), taken once per line while
+// the networks are cut: its instruction class, whether it is an output and
+// the length of its mnemonic, which begins the line.
+struct LineClass {
+    int32_t instrClass = -1;
+    uint32_t mnemonicLength = 0;
+    bool output = false;
+};
+
 // A comment or label line and its index in the statement list.
 struct StatementNote {
     std::string text;

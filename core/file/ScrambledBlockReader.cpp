@@ -22,7 +22,9 @@ ScrambledBlockReader::~ScrambledBlockReader() {
 }
 
 void ScrambledBlockReader::Fail(const std::string& reason) {
-    if (m_error.empty()) m_error = reason.empty() ? "malformed file" : reason;
+    if (m_failed) return;
+    m_failed = true;
+    m_error = reason.empty() ? "malformed file" : reason;
 }
 
 void ScrambledBlockReader::Finish() {
@@ -74,7 +76,7 @@ bool ScrambledBlockReader::Refill(uint32_t count) {
     return m_end >= count;
 }
 
-const char* ScrambledBlockReader::Next(uint32_t count) {
+const char* ScrambledBlockReader::NextSlow(uint32_t count) {
     static const char kNoBytes = 0;
     if (!Ok()) return nullptr;
     if (count == 0) return &kNoBytes;
@@ -87,22 +89,9 @@ const char* ScrambledBlockReader::Next(uint32_t count) {
     return bytes;
 }
 
-bool ScrambledBlockReader::ReadInt32(int32_t& value) {
-    const char* b = Next(4);
-    if (!b) return false;
-    value = int32_t(uint32_t(uint8_t(b[0])) | uint32_t(uint8_t(b[1])) << 8 | uint32_t(uint8_t(b[2])) << 16 |
-                    uint32_t(uint8_t(b[3])) << 24);
-    return true;
-}
-
-bool ScrambledBlockReader::ReadInt32InRange(int32_t& value, int32_t minValue, int32_t maxValue,
-                                            const char* what) {
-    if (!ReadInt32(value)) return false;
-    if (value < minValue || value > maxValue) {
-        Fail(std::string(what) + " out of range: " + std::to_string(value));
-        return false;
-    }
-    return true;
+bool ScrambledBlockReader::FailOutOfRange(const char* what, int32_t value) {
+    Fail(std::string(what) + " out of range: " + std::to_string(value));
+    return false;
 }
 
 bool ScrambledBlockReader::ReadScrambled(char* buffer, uint32_t count) {
@@ -114,11 +103,12 @@ bool ScrambledBlockReader::ReadScrambled(char* buffer, uint32_t count) {
 }
 
 bool ScrambledBlockReader::ReadWholeCountedText(std::string& text, int32_t maxLength) {
-    text.clear();
     int32_t length = 0;
-    if (!ReadInt32InRange(length, 0, maxLength, "text length")) return false;
-    const char* bytes = Next(uint32_t(length));
-    if (!bytes) return false;
+    const char* bytes = nullptr;
+    if (!ReadInt32InRange(length, 0, maxLength, "text length") || !(bytes = Next(uint32_t(length)))) {
+        text.clear();
+        return false;
+    }
     text.assign(bytes, size_t(length));
     Unmask(text.data(), uint32_t(length));
     return true;

@@ -30,18 +30,34 @@ public:
     int32_t FormatVersion() const { return m_file.FormatVersion(); }
 
     // The next 'count' bytes as stored; null (and the reader failed) when the
-    // file ends first. The bytes stay valid until the next read.
-    const char* Next(uint32_t count);
-    bool ReadInt32(int32_t& value);
+    // file ends first. The bytes stay valid until the next read. Inline: a
+    // block's fields are mostly taken from bytes already at hand.
+    const char* Next(uint32_t count) {
+        if (m_failed || count == 0 || m_end - m_pos < count) return NextSlow(count);
+        const char* bytes = m_data + m_pos;
+        m_pos += count;
+        return bytes;
+    }
+    bool ReadInt32(int32_t& value) {
+        const char* b = Next(4);
+        if (!b) return false;
+        value = int32_t(uint32_t(uint8_t(b[0])) | uint32_t(uint8_t(b[1])) << 8 |
+                        uint32_t(uint8_t(b[2])) << 16 | uint32_t(uint8_t(b[3])) << 24);
+        return true;
+    }
     // Reads an int32 and fails unless it lies in [minValue, maxValue].
-    bool ReadInt32InRange(int32_t& value, int32_t minValue, int32_t maxValue, const char* what);
+    bool ReadInt32InRange(int32_t& value, int32_t minValue, int32_t maxValue, const char* what) {
+        if (!ReadInt32(value)) return false;
+        if (value < minValue || value > maxValue) return FailOutOfRange(what, value);
+        return true;
+    }
     // 'count' bytes, unmasked when the file's version masks them.
     bool ReadScrambled(char* buffer, uint32_t count);
     // A counted text of 0 to maxLength bytes, every byte kept (zero bytes
     // too), as CScrambledFile::ReadWholeCountedText reads it.
     bool ReadWholeCountedText(std::string& text, int32_t maxLength);
 
-    bool Ok() const { return m_error.empty(); }
+    bool Ok() const { return !m_failed; }
     const std::string& Error() const { return m_error; }
     // Marks the read failed (the first reason is kept).
     void Fail(const std::string& reason);
@@ -53,6 +69,11 @@ public:
     void Finish();
 
 private:
+    // Next when the bytes are not at hand, the count is zero or the reader
+    // has failed.
+    const char* NextSlow(uint32_t count);
+    // Fails the reader for a value out of its range; always false.
+    bool FailOutOfRange(const char* what, int32_t value);
     // Makes 'count' bytes ready in the buffer; false when the file ends first.
     bool Refill(uint32_t count);
     // Undoes the masking of bytes read, for the versions that mask.
@@ -70,6 +91,7 @@ private:
     // Bytes of the file after its position; -1 when the file does not tell
     // its length.
     int64_t m_fileLeft = -1;
+    bool m_failed = false;
     std::string m_error;
 };
 

@@ -29,9 +29,9 @@ public:
 
     // The cell record of the program block (current layout).
     void Write(CScrambledFile& file) const;
-    // Reads a cell record in the layout of the file's format version;
-    // false (reader failed, with its reason) when the record is short or its
-    // text is over-long.
+    // Reads a cell record in the layout of the file's format version into a
+    // new cell; false (reader failed, with its reason, the cell partly read)
+    // when the record is short or its text is over-long.
     bool Read(ScrambledBlockReader& reader);
 
     // The cell's rectangle in view pixels at the given zoom.

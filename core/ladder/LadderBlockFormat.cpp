@@ -24,6 +24,10 @@ constexpr int32_t kMaxCellsPerRow = 100'000;
 constexpr int32_t kMaxListEntries = 1'000'000;
 constexpr int32_t kMaxStatements = 1'000'000;
 constexpr int32_t kMaxBlockText = 1 << 20;
+// Room made ahead for a row's cells and a block's lists from their stored
+// counts, up to these many; more grow as they are read.
+constexpr int32_t kReservedCellsPerRow = 1024;
+constexpr int32_t kReservedListEntries = 4096;
 // A statement longer than this is reported before it is written.
 constexpr size_t kLongStatement = 1000;
 
@@ -73,35 +77,29 @@ void CLadderCell::Write(CScrambledFile& file) const {
 
 bool CLadderCell::Read(ScrambledBlockReader& reader) {
     const int32_t v = reader.FormatVersion();
-    int32_t readColumn = 0, readKind = 0, readLast = 0, readSpan = 1;
-    std::string readText, readFull;
+    int32_t readKind = 0;
     if (v >= 57) {
-        if (!reader.ReadInt32(readColumn) || !reader.ReadInt32(readKind) ||
-            !reader.ReadWholeCountedText(readText, kMaxBlockText) || !reader.ReadInt32(readLast) ||
-            !reader.ReadInt32(readSpan) || !reader.ReadWholeCountedText(readFull, kMaxBlockText))
+        if (!reader.ReadInt32(column) || !reader.ReadInt32(readKind) ||
+            !reader.ReadWholeCountedText(text, kMaxBlockText) || !reader.ReadInt32(isLast) ||
+            !reader.ReadInt32(span) || !reader.ReadWholeCountedText(fullText, kMaxBlockText))
             return false;
     } else {
         const uint32_t size = IsWideCellVersion(v) ? 2016 : 116;
         const uint32_t textSize = IsWideCellVersion(v) ? 1000 : 100;
         const char* p = reader.Next(size);
         if (!p) return false;
-        readColumn = Int32At(p);
+        column = Int32At(p);
         readKind = Int32At(p + 4);
-        readText = FieldText(p + 8, textSize);
-        readLast = Int32At(p + 8 + textSize);
-        readSpan = Int32At(p + 12 + textSize);
-        if (IsWideCellVersion(v)) readFull = FieldText(p + 16 + textSize, 1000);
+        text = FieldText(p + 8, textSize);
+        isLast = Int32At(p + 8 + textSize);
+        span = Int32At(p + 12 + textSize);
+        if (IsWideCellVersion(v)) fullText = FieldText(p + 16 + textSize, 1000);
     }
     if (readKind < 0 || readKind >= kLadderCellKindCount) {
         reader.Fail("a ladder cell has an unknown kind");
         return false;
     }
-    column = readColumn;
     kind = static_cast<LadderCellKind>(readKind);
-    text = std::move(readText);
-    isLast = readLast;
-    span = readSpan;
-    fullText = std::move(readFull);
     return true;
 }
 
@@ -136,6 +134,9 @@ bool CLadderRow::Read(ScrambledBlockReader& reader) {
     const auto storedKind = static_cast<LadderRowKind>(readKind);
     if (storedKind == RowNormal) {
         kind = RowNormal;
+        // A row of the grid is known from its count; a damaged count grows
+        // the vector only as far as cells are actually read.
+        cells.reserve(size_t(std::min(count, kReservedCellsPerRow)));
         for (int32_t i = 0; i < count; ++i) {
             auto cell = std::make_unique<CLadderCell>(this);
             if (!cell->Read(reader)) return false;
@@ -221,6 +222,7 @@ bool ReadCompiledNetwork(ScrambledBlockReader& reader, CompiledNetwork& net) {
         !reader.Next(16) || // reserved
         !reader.ReadInt32InRange(count, 0, kMaxStatements, "statement count"))
         return false;
+    net.statementTexts.reserve(size_t(std::min(count, kReservedListEntries)));
     for (int32_t i = 0; i < count; ++i) {
         std::string text;
         if (v >= 57) {
@@ -311,6 +313,7 @@ bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
     if (rowTotal < 0 || rowTotal > kMaxLadderRows) return fail("its row count is out of range");
     read.convertedRowCells = read.headerImage[1];
 
+    read.rows.reserve(size_t(std::min(rowTotal, kReservedListEntries)));
     for (int32_t i = 0; i < rowTotal; ++i) {
         auto row = std::make_unique<CLadderRow>(&read);
         if (!row->Read(reader)) return fail(reader.Error());
@@ -323,6 +326,8 @@ bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
     const int32_t rangeTotal = read.headerImage[6];
     if (networkTotal < 0 || networkTotal > kMaxListEntries || rangeTotal < 0 || rangeTotal > kMaxListEntries)
         return fail("its network count is out of range");
+    read.compiledNetworks.reserve(size_t(std::min(networkTotal, kReservedListEntries)));
+    read.networkRanges.reserve(size_t(std::min(rangeTotal, kReservedListEntries)));
     for (int32_t i = 0; i < networkTotal; ++i) {
         CompiledNetwork net;
         if (!ReadCompiledNetwork(reader, net)) return fail(reader.Error());

@@ -30,6 +30,7 @@ void ExpectNoWorkLeft(const CBooleanToLadder& converter) {
     EXPECT_TRUE(converter.ldStack.empty());
     EXPECT_TRUE(converter.networkStart.empty());
     EXPECT_TRUE(converter.lines.empty());
+    EXPECT_TRUE(converter.lineClasses.empty());
 }
 
 class ConvertFailure : public ::testing::TestWithParam<ILToLadderConvertLines> {};
@@ -58,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConvertFailure,
                              // its statement in the copy.
                              ILToLadderConvertLines{"LD X0", "OUT Y0", "<lamp", "LD X1", "MPP", "OUT Y1"},
                              // The placement fails: a popped branch with no branch point.
-                             ILToLadderConvertLines{"LD< D0 K5", "<low", "OUT Y0", "LD X0", "MPS", "MPP", "OUT Y1"}));
+                             ILToLadderConvertLines{"LD< D0 K5", "<low", "OUT Y0", "LD X0", "MPS", "MPP",
+                                                    "OUT Y1"}));
 
 TEST(Convert, SuccessLeavesTheCallersLinesAsThePassesLeftThem) {
     ConverterRun run({"LD< D0 K5", "<low", "OUT Y0", "<lamp"});
@@ -72,6 +74,34 @@ TEST(Convert, SuccessLeavesTheCallersLinesAsThePassesLeftThem) {
     ExpectNoWorkLeft(run.converter);
 }
 
+// The check answers as the conversion does and leaves the caller's lines as
+// it would, drawing nothing into the program.
+TEST(Convert, TheCheckAnswersAndLeavesTheLinesAsTheConversion) {
+    test::ScriptedUiServices ui;
+    const struct {
+        ILToLadderConvertLines lines;
+        LadderProgramKind kind;
+        int32_t sfcBlockType;
+        int32_t result;
+    } cases[] = {
+        {{"LD< D0 K5", "<low", "OUT Y0", "<lamp", "LD X1", "OUT Y1"}, ProgramStandalone, 0, 1},
+        {{"STL S10", "OUT Y0", "<lamp", "LD X0", "AND< D1 K2", "<two", "TRAN"}, ProgramSfcBlock, 2, 1},
+        {{"LD X0", "OUT Y0", "<lamp", "LD X1", "MPP", "OUT Y1"}, ProgramStandalone, 0, 0},
+        {{"LD< D0 K5", "<low", "OUT Y0", "LD X0", "MPS", "MPP", "OUT Y1"}, ProgramStandalone, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.lines));
+        ConverterRun converted(c.lines, c.kind, c.sfcBlockType);
+        ConverterRun checked(c.lines, c.kind, c.sfcBlockType);
+        const std::string untouched = test::WriteBlock(checked.program);
+        EXPECT_EQ(converted.converter.Convert(), c.result);
+        EXPECT_EQ(checked.converter.CheckDrawable(), c.result);
+        EXPECT_EQ(checked.rows, converted.rows);
+        EXPECT_EQ(test::WriteBlock(checked.program), untouched);
+        ExpectNoWorkLeft(checked.converter);
+    }
+}
+
 TEST(Convert, AConverterIsReusedForTheNextInput) {
     ConverterRun run({"LD X0", "MPS", "AND X1", "OUT Y0", "MPP", "OUT Y1"});
     ASSERT_EQ(run.converter.Convert(), 1);
@@ -83,7 +113,8 @@ TEST(Convert, AConverterIsReusedForTheNextInput) {
     run.converter.statements = &other;
     run.converter.program = &target;
     ASSERT_EQ(run.converter.Convert(), 1);
-    EXPECT_EQ(DescribeRows(target), (ILToLadderConvertLines{"L:P1 X:X2 - - - - - - - - (:Y2", ". . . . . . . . . . ."}));
+    EXPECT_EQ(DescribeRows(target),
+              (ILToLadderConvertLines{"L:P1 X:X2 - - - - - - - - (:Y2", ". . . . . . . . . . ."}));
     EXPECT_LADDER_CONSISTENT(target);
 
     run.converter.statements = &run.rows;

@@ -1,6 +1,7 @@
 // The conversion of STL statements into an SFC program: the chart layouts it
 // builds, the blocks around the charts, and round trips through the compile
 // and the file block.
+#include "support/sfc/SfcLargeChart.h"
 #include "support/sfc/SfcTestPrograms.h"
 #include "support/sfc/SfcTestSupport.h"
 
@@ -8,9 +9,11 @@
 #include "compile/SFCProgramCompile.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/sfc/CSFCProgram.h"
+#include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 namespace qv::test {
@@ -258,6 +261,26 @@ TEST_F(SfcConverterTest, GeneratedProgramsRoundTrip) {
             ASSERT_EQ(CompileSFCProgram(read, report.Report(0)), 1);
             EXPECT_EQ(TextsOf(read.m_steps), TextsOf(statements));
         }
+}
+
+// The benchmark's chart (24,000 steps, ten parallel branches of 97 steps)
+// converts to the same program as it always has: a digest of the bytes the
+// program writes, taken once.
+TEST_F(SfcConverterTest, LargeChartConvertsToTheSameProgram) {
+    if (!std::filesystem::exists(JoinPath(ExecutableDir(), kVorbixLibraryFileName)))
+        GTEST_SKIP() << "the conversion library is not built";
+    const std::vector<TextEntry>& statements = LargeChartStatements();
+    ASSERT_EQ(StepsOf(statements), 24048);
+    auto program = Convert(statements);
+    EXPECT_EQ(BlockTypes(*program), std::vector<int32_t>{kChart});
+    const std::string bytes = WrittenBytes(*program);
+    uint64_t digest = 0xcbf29ce484222325ull;
+    for (char byte : bytes) {
+        digest ^= uint8_t(byte);
+        digest *= 0x100000001b3ull;
+    }
+    EXPECT_EQ(bytes.size(), 1810015u);
+    EXPECT_EQ(digest, 15602553804968244221ull);
 }
 
 } // namespace
