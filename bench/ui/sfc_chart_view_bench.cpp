@@ -2,7 +2,8 @@
 // transitions carry blocks of 24,000 program steps in all, offscreen on a
 // QImage of a maximised view:
 //   - one full repaint of the visible rows and cells, as the view's paint
-//     does it (CMemDC over the exposed rectangle, the chart drawing);
+//     does it (CMemDC over the exposed rectangle with the view's kept text
+//     layouts, the chart drawing);
 //   - taking the undo state before an edit of one block, and the undo and
 //     redo of that edit.
 #include "core/ladder/CLadderProgram.h"
@@ -12,6 +13,7 @@
 #include "editors/sfc/SfcChartDrawing.h"
 #include "editors/sfc/SfcUndoHistory.h"
 #include "platform/qt/CMemDC.h"
+#include "platform/qt/KeptTextLayouts.h"
 #include "support/LadderRowText.h"
 
 #include <QGuiApplication>
@@ -80,7 +82,7 @@ struct SfcViewRig {
     void PaintAt(int32_t y) {
         QPainter qp(&image);
         const QRect exposed(0, 0, kSfcViewWidth, kSfcViewHeight);
-        CMemDC memDc(qp, exposed, QPoint(0, y));
+        CMemDC memDc(qp, exposed, QPoint(0, y), &kept);
         SfcChartPaint paint;
         paint.exposed = memDc.ClipBox();
         paint.client = {0, y, kSfcViewWidth, y + kSfcViewHeight};
@@ -90,6 +92,7 @@ struct SfcViewRig {
 
     CSFCProgram program;
     CSFCPainter painter;
+    KeptTextLayouts kept;
     SfcChartLayout layout;
     QImage image{kSfcViewWidth, kSfcViewHeight, QImage::Format_RGB32};
     int32_t steps = 0;

@@ -37,6 +37,7 @@ void CSFCChart::InsertRowSorted(CSFCRow* row) {
 }
 
 CSFCRow* CSFCChart::AddRow(std::unique_ptr<CSFCRow> row, int32_t number) {
+    NoteEdit();
     row->number = number;
     row->owner = this;
     CSFCRow* added = row.get();
@@ -51,6 +52,7 @@ CSFCRow* CSFCChart::GetOrCreateRow(int32_t number) {
 }
 
 void CSFCChart::AddRowView(CSFCRow* row) {
+    NoteEdit();
     m_rows.push_back(row);
 }
 
@@ -73,6 +75,7 @@ CSFCElement* CSFCChart::GetElement(int32_t row, int32_t column) const {
 }
 
 int32_t CSFCChart::DeleteElementAt(int32_t row, int32_t column) {
+    NoteEdit();
     CSFCRow* r = FindRow(row);
     if (!r || !r->DeleteElement(column)) return 0;
     if (r->ElementCount() == 0) RemoveRow(row);
@@ -80,6 +83,7 @@ int32_t CSFCChart::DeleteElementAt(int32_t row, int32_t column) {
 }
 
 std::unique_ptr<CSFCElement> CSFCChart::DetachElement(int32_t row, const CSFCElement* element) {
+    NoteEdit();
     CSFCRow* r = FindRow(row);
     if (!r) return nullptr;
     std::unique_ptr<CSFCElement> taken = r->DetachElement(element);
@@ -88,6 +92,7 @@ std::unique_ptr<CSFCElement> CSFCChart::DetachElement(int32_t row, const CSFCEle
 }
 
 void CSFCChart::RemoveRow(int32_t number) {
+    NoteEdit();
     auto at = std::find_if(m_rows.begin(), m_rows.end(),
                            [number](const CSFCRow* r) { return r->number == number; });
     if (at == m_rows.end()) return;
@@ -97,11 +102,14 @@ void CSFCChart::RemoveRow(int32_t number) {
 }
 
 void CSFCChart::DeleteAllRows() {
+    NoteEdit();
     m_rows.clear();
     m_rowStore.clear();
 }
 
 void CSFCChart::HandRowsTo(CSFCChart& target) {
+    NoteEdit();
+    target.NoteEdit();
     for (auto& row : m_rowStore) {
         row->owner = &target;
         target.m_rowStore.push_back(std::move(row));
@@ -110,6 +118,8 @@ void CSFCChart::HandRowsTo(CSFCChart& target) {
 }
 
 void CSFCChart::ReclaimRowsFrom(CSFCChart& holder) {
+    NoteEdit();
+    holder.NoteEdit();
     for (CSFCRow* row : m_rows) {
         std::unique_ptr<CSFCRow> taken = holder.TakeOwnedRow(row);
         if (!taken) continue;
@@ -263,7 +273,6 @@ int32_t CSFCChart::GetMaxColumns(int32_t start) const {
 void CSFCChart::MarkJumpTargets() {
     // Only numbers 0-9999 can be marked; a jump naming any other number
     // (negative included) marks nothing.
-    // Every paint marks the chart: a table on the stack, not on the heap.
     constexpr int32_t kJumpTargetTable = 10'000;
     std::bitset<kJumpTargetTable> named;
     for (const CSFCRow* row : m_rows)
@@ -279,10 +288,16 @@ void CSFCChart::MarkJumpTargets() {
                 element->jumpTargetMark =
                     value >= 0 && value < kJumpTargetTable && named[size_t(value)] ? 1 : 0;
             }
+    m_jumpTargetsStamp = m_editStamp;
+}
+
+void CSFCChart::UpdateJumpTargets() {
+    if (m_jumpTargetsStamp != m_editStamp) MarkJumpTargets();
 }
 
 CSFCElement* CSFCChart::PlaceElementRaw(int32_t kind, int32_t flowRole, const std::string& numberText,
                                         const std::string& commentText, int32_t row, int32_t column) {
+    NoteEdit();
     CSFCElement* element = GetOrCreateRow(row)->GetOrCreateElement(kind, column, flowRole);
     element->number = numberText;
     element->comment = commentText;

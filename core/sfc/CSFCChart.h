@@ -97,7 +97,20 @@ public:
     void SetShowComments(int32_t flag);
     void ApplyMaxColumns(int32_t columns);
     int32_t GetMaxColumns(int32_t start) const;
+    // Marks every step that a jump or end names.
     void MarkJumpTargets();
+    // The same, only when an element came, went or changed its kind or number
+    // since the last marking: a paint of a large chart then walks no element
+    // it does not draw.
+    void UpdateJumpTargets();
+
+    // ---- Edit stamp --------------------------------------------------------------
+    // Grows with every change of which elements the chart holds, their kinds
+    // and their numbers: the chart's, its rows' and its elements' own
+    // operations note their changes, and so must code that sets an element's
+    // fields directly.
+    uint64_t EditStamp() const { return m_editStamp; }
+    void NoteEdit() { ++m_editStamp; }
 
     // ---- Building ------------------------------------------------------------
     // Places an element without any placement rule (the converter's way).
@@ -189,6 +202,8 @@ private:
     CSFCProgram* m_owner = nullptr;          // not owned
     std::vector<CSFCRow*> m_rows;            // ascending row number
     std::vector<std::unique_ptr<CSFCRow>> m_rowStore;
+    uint64_t m_editStamp = 1;
+    uint64_t m_jumpTargetsStamp = 0; // the edit stamp the marks were made at
 };
 
 } // namespace qv

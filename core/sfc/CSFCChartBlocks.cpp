@@ -25,6 +25,7 @@ const CSFCElement* LeadingElementOfRow(const CSFCRow& row) {
 } // namespace
 
 int32_t CSFCChart::AddBlockNode(int32_t blockType, int32_t position, int32_t blockIndex) {
+    NoteEdit();
     if (position % kSfcRowPeriod != 0 || !m_owner) return 0;
     SFCBlockEntry* found = m_owner->GetBlockEntry(blockIndex);
     if (!found) return 0;
@@ -65,6 +66,7 @@ int32_t CSFCChart::AddBlockNode(int32_t blockType, int32_t position, int32_t blo
 }
 
 void CSFCChart::SyncBlocksFromChart() {
+    NoteEdit();
     if (!m_owner) return;
     std::vector<SFCBlockEntry> entries;
     int32_t key = 1;

@@ -190,6 +190,7 @@ int32_t CSFCChart::ClassifyCellPair(const CSFCElement* upper, const CSFCElement*
 
 int32_t CSFCChart::PlaceElement(int32_t tool, const std::string& numberText, const std::string& commentText,
                                 int32_t row, int32_t column) {
+    NoteEdit();
     if (tool < SfcKind::InitialStep || tool > SfcKind::VerticalLine) return PlaceResult::NothingToDo;
     if (row < 1 || column < 1) return PlaceResult::NotAllowed;
     const int32_t number = std::atoi(numberText.c_str());
@@ -372,6 +373,7 @@ int32_t CSFCChart::PlaceElement(int32_t tool, const std::string& numberText, con
 }
 
 void CSFCChart::RemoveLine(int32_t lineKind, int32_t direction, int32_t row, int32_t column) {
+    NoteEdit();
     // Deletes one piece and puts a transition next to it back into the
     // plain-sequence layout.
     auto removePiece = [&](int32_t col, const CSFCElement& piece) {
@@ -426,6 +428,7 @@ void CSFCChart::RemoveLine(int32_t lineKind, int32_t direction, int32_t row, int
 }
 
 int32_t CSFCChart::DeleteElement(int32_t row, int32_t column) {
+    NoteEdit();
     CSFCElement* element = GetElement(row, column);
     if (!element) return 1;
     const int32_t kind = element->kind;
@@ -471,6 +474,7 @@ int32_t CSFCChart::DeleteElement(int32_t row, int32_t column) {
 }
 
 int32_t CSFCChart::InsertRows(int32_t row) {
+    NoteEdit();
     // An empty chart has nothing to move and no gap to bridge.
     if (m_rows.empty()) return 0;
     if (GetLastRowNumber() >= kSfcMaxRows - 2) return 2;
@@ -492,6 +496,7 @@ int32_t CSFCChart::InsertRows(int32_t row) {
 }
 
 int32_t CSFCChart::InsertColumn(int32_t column) {
+    NoteEdit();
     if (column <= 1) return 1;
     for (const CSFCRow* row : m_rows) {
         if (row->ElementCount() >= kSfcMaxColumns) return 2;
@@ -538,6 +543,7 @@ int32_t CSFCChart::InsertColumn(int32_t column) {
 }
 
 void CSFCChart::PasteElement(std::unique_ptr<CSFCElement> element, int32_t row, int32_t column) {
+    NoteEdit();
     // Rows and columns start at 1: anything else could never be read back.
     if (!element || row < 1 || column < 1) return;
     CSFCRow* target = GetOrCreateRow(row);

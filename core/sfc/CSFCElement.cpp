@@ -25,8 +25,23 @@ CSFCElement::CSFCElement(CSFCRow* ownerRow) : owner(ownerRow) {}
 
 CSFCElement::~CSFCElement() = default;
 
+void CSFCElement::NoteEdit() {
+    if (owner) owner->NoteEdit();
+}
+
+void CSFCElement::SetType(int32_t newKind) {
+    kind = newKind;
+    NoteEdit();
+}
+
+void CSFCElement::SetNumber(const std::string& text) {
+    number = text;
+    NoteEdit();
+}
+
 void CSFCElement::ChangeKind(int32_t newKind) {
     kind = newKind;
+    NoteEdit();
     // A kind owns one block at most: the block of the other sort goes.
     const int32_t owned = SfcAttachedBlockOf(kind);
     if (owned == SfcAttached::Ladder) {

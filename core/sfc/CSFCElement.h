@@ -35,14 +35,14 @@ public:
 
     int32_t GetType() const { return kind; }
     // Stores the kind only; the blocks stay as they are.
-    void SetType(int32_t newKind) { kind = newKind; }
+    void SetType(int32_t newKind);
     // Stores the kind and creates or deletes the attached block it needs.
     void ChangeKind(int32_t newKind);
     // Column, kind and flow role; clears the number text and the selection
     // flag; creates or deletes the attached block the kind needs.
     void Reset(int32_t newKind, int32_t newColumn, int32_t newFlowRole);
 
-    void SetNumber(const std::string& text) { number = text; }
+    void SetNumber(const std::string& text);
     void SetComment(const std::string& text) { comment = text; }
     const std::string& GetText() const { return number; }
     const std::string& GetComment() const { return comment; }
@@ -90,6 +90,8 @@ public:
     bool Read(CScrambledFile& file, std::string* error);
 
     // ---- Fields ------------------------------------------------------------
+    // Code that sets the kind or the number here directly notes the edit on
+    // the chart (CSFCChart::NoteEdit), as SetType and SetNumber do.
     int32_t attachedKind = SfcAttached::None;
     CBooleanToLadder* compileConverter = nullptr; // not owned
     std::string comment;
@@ -109,6 +111,9 @@ public:
     static constexpr uint32_t kFramePenColour = 0xFF0000;
 
 private:
+    // Notes a change of kind or number on the chart that holds the element.
+    void NoteEdit();
+
     std::unique_ptr<CLadderProgram> m_ladderBlock;
     std::unique_ptr<CBooleanProgram> m_ilBlock;
 };

@@ -1,6 +1,7 @@
 #include "core/sfc/CSFCRow.h"
 
 #include "core/file/CScrambledFile.h"
+#include "core/sfc/CSFCChart.h"
 #include "core/sfc/SfcBlockBytes.h"
 
 #include <algorithm>
@@ -31,7 +32,12 @@ CSFCElement* CSFCRow::GetOrCreateElement(int32_t kind, int32_t column, int32_t f
     return placed;
 }
 
+void CSFCRow::NoteEdit() {
+    if (owner) owner->NoteEdit();
+}
+
 CSFCElement* CSFCRow::InsertElement(std::unique_ptr<CSFCElement> element) {
+    NoteEdit();
     element->owner = this;
     const int32_t column = element->column;
     auto at = std::find_if(m_elements.begin(), m_elements.end(),
@@ -53,6 +59,7 @@ bool CSFCRow::DeleteElement(int32_t column) {
     auto at = std::find_if(m_elements.begin(), m_elements.end(),
                            [column](const auto& e) { return e->column == column; });
     if (at == m_elements.end()) return false;
+    NoteEdit();
     m_elements.erase(at);
     return true;
 }
@@ -61,6 +68,7 @@ std::unique_ptr<CSFCElement> CSFCRow::DetachElement(const CSFCElement* element) 
     auto at = std::find_if(m_elements.begin(), m_elements.end(),
                            [element](const auto& e) { return e.get() == element; });
     if (at == m_elements.end()) return nullptr;
+    NoteEdit();
     std::unique_ptr<CSFCElement> taken = std::move(*at);
     m_elements.erase(at);
     taken->owner = nullptr;

@@ -46,6 +46,9 @@ public:
     bool Write(CScrambledFile& file) const;
     bool Read(CScrambledFile& file, std::string* error);
 
+    // Notes a change of the row's elements on the chart that owns it.
+    void NoteEdit();
+
     CSFCChart* owner = nullptr; // not owned
     int32_t number = 0;
     int32_t yPosition = 0;

@@ -97,7 +97,7 @@ SfcChartLayout DrawSfcChart(DrawContext& dc, CSFCChart& chart, CSFCPainter& pain
             dc.SetBrush(Brush{true});
         }
 
-    chart.MarkJumpTargets();
+    chart.UpdateJumpTargets();
     for (CSFCRow* row : chart.Rows()) {
         row->yPosition = layout.RowY(row->number);
         if (row->yPosition >= area.bottom || row->yPosition + ch <= area.top) continue;

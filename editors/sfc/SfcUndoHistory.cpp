@@ -132,6 +132,8 @@ void SfcCopyFields(CSFCElement& element, const SfcStoredElement& stored) {
 void SfcUndoHistory::Restore(CSFCProgram& program, const SfcChartState& state) {
     CSFCChart* chart = program.GetChart();
     if (!chart) return;
+    // Kept rows take their numbers back field by field.
+    chart->NoteEdit();
     auto reference = std::make_shared<SfcChartState>(state);
     std::map<int32_t, SfcStoredRow> rows;
     for (size_t i = 0; i < state.elements.size(); ++i) {

@@ -28,9 +28,9 @@ QPainter& PreparedPainter(QPainter& painter, bool buffering, const QRect& expose
 
 } // namespace
 
-CMemDC::CMemDC(QPainter& painter, const QRect& exposed, QPoint scrollOrigin)
+CMemDC::CMemDC(QPainter& painter, const QRect& exposed, QPoint scrollOrigin, KeptTextLayouts* kept)
     : m_painter(painter), m_buffering(!IsPrinting(painter)),
-      m_dc(PreparedPainter(painter, m_buffering, exposed, scrollOrigin)) {
+      m_dc(PreparedPainter(painter, m_buffering, exposed, scrollOrigin), kept) {
     if (m_buffering) {
         const QRect logical = exposed.translated(scrollOrigin);
         if (!exposed.isEmpty())

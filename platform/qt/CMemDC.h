@@ -18,8 +18,9 @@ namespace qv {
 class CMemDC {
 public:
     // exposed: the device rectangle to repaint; scrollOrigin: the logical
-    // point shown at the device's top-left corner.
-    CMemDC(QPainter& painter, const QRect& exposed, QPoint scrollOrigin);
+    // point shown at the device's top-left corner; kept: the view's kept
+    // text layouts, if it keeps them.
+    CMemDC(QPainter& painter, const QRect& exposed, QPoint scrollOrigin, KeptTextLayouts* kept = nullptr);
     ~CMemDC();
     CMemDC(const CMemDC&) = delete;
     CMemDC& operator=(const CMemDC&) = delete;

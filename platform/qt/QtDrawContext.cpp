@@ -2,6 +2,7 @@
 
 #include "platform/ByteString.h"
 #include "platform/EllipsisText.h"
+#include "platform/qt/KeptTextLayouts.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtImage.h"
@@ -41,7 +42,7 @@ Qt::PenStyle ToQtPenStyle(PenStyle style) {
 
 } // namespace
 
-QtDrawContext::QtDrawContext(QPainter& painter) : m_painter(painter) {
+QtDrawContext::QtDrawContext(QPainter& painter, KeptTextLayouts* kept) : m_painter(painter), m_kept(kept) {
     m_painter.setBackground(QBrush(Qt::white));
     m_baseClipped = m_painter.hasClipping();
     if (m_baseClipped) m_baseClip = m_painter.clipRegion();
@@ -164,6 +165,8 @@ const QFont& QtDrawContext::CurrentQFont() {
     if (it == m_fonts.end()) it = m_fonts.emplace(key, QtFont(f)).first;
     m_lastFontKey = f;
     m_lastFont = &it->second;
+    // The painter lays text out for its device's resolution.
+    if (m_kept) m_lastKeptKey = Format("%s|%d|%d", key.c_str(), m_dpiX, m_dpiY);
     return it->second;
 }
 
@@ -275,6 +278,15 @@ void QtDrawContext::DrawText(const std::string& text, const Rect& rect, unsigned
         flags |= Qt::AlignLeft;
 
     const QRect box = ToDevice(rect);
+    // A single line at the top left of its box, unclipped, is a kept text's
+    // line drawn at the box's corner.
+    if (m_kept && (format & TextFormat::SingleLine) && (format & TextFormat::NoClip) &&
+        (format & TextFormat::NoPrefix) &&
+        !(format & (TextFormat::Center | TextFormat::Right | TextFormat::VCenter | TextFormat::Bottom))) {
+        const std::string cut =
+            (format & TextFormat::EndEllipsis) ? EllipsisText(*this, text, rect.Width()) : text;
+        if (DrawKeptLineAt(box.topLeft(), cut, false)) return;
+    }
     // The cut is measured in the context's own units and font.
     QString shown = ToQString((format & TextFormat::EndEllipsis) && (format & TextFormat::SingleLine)
                                   ? EllipsisText(*this, text, rect.Width())
@@ -306,6 +318,47 @@ void QtDrawContext::DrawText(const std::string& text, const Rect& rect, unsigned
     m_painter.restore();
 }
 
+namespace {
+
+// The same bytes read differently in UTF-8 and in each code page (which
+// follows the display language).
+std::string KeptTextKey(const std::string& text, bool utf8) {
+    std::string key;
+    key.reserve(text.size() + 1);
+    key += utf8 ? 'u' : SystemCodePage() == CodePage::Big5_950 ? 'b' : 'g';
+    key += text;
+    return key;
+}
+
+QString KeptTextShown(const std::string& text, bool utf8) {
+    return utf8 ? QString::fromStdString(text) : ToQString(text);
+}
+
+} // namespace
+
+bool QtDrawContext::DrawKeptLineAt(const QPoint& topLeft, const std::string& text, bool utf8) {
+    m_painter.save();
+    ApplyText();
+    KeptTextLayouts::Text& entry = m_kept->Find(m_lastKeptKey, KeptTextKey(text, utf8));
+    if (entry.line == KeptTextLayouts::Text::Line::NotYet)
+        KeptTextLayouts::LayOut(entry, KeptTextShown(text, utf8), m_painter);
+    const bool kept = entry.line == KeptTextLayouts::Text::Line::Kept;
+    if (kept) KeptTextLayouts::Draw(entry, m_painter, QPointF(topLeft));
+    m_painter.restore();
+    return kept;
+}
+
+Size QtDrawContext::KeptExtentOf(const std::string& text, bool utf8) {
+    const QFont& font = CurrentQFont();
+    KeptTextLayouts::Text& entry = m_kept->Find(m_lastKeptKey, KeptTextKey(text, utf8));
+    if (entry.advance < 0) {
+        const QFontMetrics metrics(font);
+        entry.advance = metrics.horizontalAdvance(KeptTextShown(text, utf8));
+        entry.height = metrics.height();
+    }
+    return Size{LengthFromDevice(entry.advance, false), LengthFromDevice(entry.height, true)};
+}
+
 void QtDrawContext::DrawLineAt(Point topLeft, const QString& shown) {
     m_painter.save();
     ApplyText();
@@ -323,10 +376,12 @@ Size QtDrawContext::ExtentOf(const QString& shown) {
 }
 
 void QtDrawContext::TextOut(Point topLeft, const std::string& text) {
+    if (m_kept && DrawKeptLineAt(ToDevice(topLeft), text, false)) return;
     DrawLineAt(topLeft, ToQString(text));
 }
 
 Size QtDrawContext::GetTextExtent(const std::string& text) {
+    if (m_kept) return KeptExtentOf(text, false);
     return ExtentOf(ToQString(text));
 }
 
@@ -346,10 +401,12 @@ Size QtDrawContext::GetLogicalDpi() {
 
 // UTF-8 texts cross into Qt directly: they are not code-page texts.
 void QtDrawContext::TextOutUtf8(Point topLeft, const std::string& utf8) {
+    if (m_kept && DrawKeptLineAt(ToDevice(topLeft), utf8, true)) return;
     DrawLineAt(topLeft, QString::fromStdString(utf8));
 }
 
 Size QtDrawContext::GetTextExtentUtf8(const std::string& utf8) {
+    if (m_kept) return KeptExtentOf(utf8, true);
     return ExtentOf(QString::fromStdString(utf8));
 }
 

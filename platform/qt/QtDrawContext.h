@@ -4,7 +4,9 @@
 // heights are cell heights (ascent plus descent) or, negative, character
 // heights; lines are drawn without antialiasing, circles and text with it. In
 // the metric mode every coordinate and length is turned into device pixels
-// here (y upwards), so text stays upright and lines keep whole pixels.
+// here (y upwards), so text stays upright and lines keep whole pixels. Given
+// a view's kept text layouts, it measures and lays out each text once for all
+// the paints of that view.
 #include "platform/DrawContext.h"
 
 #include <QtCore/QPoint>
@@ -20,11 +22,14 @@ class QPainter;
 
 namespace qv {
 
+class KeptTextLayouts;
+
 class QtDrawContext : public DrawContext {
 public:
     // The painter must stay active while the context is used. A clip the
-    // painter already has stays in force under every clip set here.
-    explicit QtDrawContext(QPainter& painter);
+    // painter already has stays in force under every clip set here. The kept
+    // layouts, when given, must outlive the context.
+    explicit QtDrawContext(QPainter& painter, KeptTextLayouts* kept = nullptr);
 
     using DrawContext::DrawImage;
 
@@ -85,6 +90,11 @@ private:
     // One line of text with its top left at the point, and its extent.
     void DrawLineAt(Point topLeft, const QString& shown);
     Size ExtentOf(const QString& shown);
+    // The same two through the kept layouts, for a text kept by its bytes
+    // (utf8 tells how they read).
+    // The drawing is false when the text is not kept: drawText draws it.
+    bool DrawKeptLineAt(const QPoint& topLeft, const std::string& text, bool utf8);
+    Size KeptExtentOf(const std::string& text, bool utf8);
     // The Qt font of the current font, made once per font and scale.
     const QFont& CurrentQFont();
 
@@ -93,9 +103,12 @@ private:
     Brush m_brush;
     std::vector<State> m_saved;
     std::map<std::string, QFont> m_fonts;
-    // The font (in device pixels) last asked for and its Qt font.
+    // The font (in device pixels) last asked for, its Qt font and the key
+    // its texts are kept by.
     Font m_lastFontKey;
     const QFont* m_lastFont = nullptr;
+    std::string m_lastKeptKey;
+    KeptTextLayouts* m_kept = nullptr;
     bool m_baseClipped = false;
     QRegion m_baseClip;
     int m_dpiX = 96;

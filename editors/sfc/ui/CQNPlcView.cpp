@@ -133,7 +133,7 @@ void CQNPlcView::Render(DrawContext& dc, const Rect& exposed, const Rect& client
 void CQNPlcView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     const QPoint origin(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    CMemDC memDc(painter, event->rect(), origin);
+    CMemDC memDc(painter, event->rect(), origin, &m_keptTexts);
     const Rect client{origin.x(), origin.y(), origin.x() + viewport()->width(),
                       origin.y() + viewport()->height()};
     Render(memDc.Dc(), memDc.ClipBox(), client);

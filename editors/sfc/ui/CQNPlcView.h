@@ -2,8 +2,9 @@
 // The SFC chart view: a scrolling view of the master chart of the document's
 // current SFC program. It paints through the back buffer with the chart
 // drawing of the editor's rules, passes mouse and keys to them, keeps the
-// zoom fonts, the undo history and the latest monitored values, and tells
-// the frame around it which block the cursor element has.
+// zoom fonts, the undo history, the latest monitored values and the texts it
+// has laid out, and tells the frame around it which block the cursor element
+// has.
 #include "core/sfc/SfcTypes.h"
 #include "editors/EditorHost.h"
 #include "editors/EditorView.h"
@@ -16,6 +17,7 @@
 #include "editors/sfc/SfcUndoHistory.h"
 #include "editors/sfc/ui/SfcPrintJob.h"
 #include "platform/CommandRouter.h"
+#include "platform/qt/KeptTextLayouts.h"
 
 #include <QAbstractScrollArea>
 
@@ -177,6 +179,8 @@ private:
     int32_t m_gridRows = 306;
     SfcPrintJob m_printJob;
     int32_t m_printConfirm = 1;
+    // The labels and numbers of the chart, laid out once for every repaint.
+    KeptTextLayouts m_keptTexts;
 };
 
 } // namespace qv

@@ -115,6 +115,72 @@ TEST(SfcModel, MarkJumpTargetsHonoursNumbersBelowTenThousand) {
     EXPECT_EQ(chart.GetElement(1, 4)->jumpTargetMark, 0);
 }
 
+// The marks of the steps of row 1, columns 1 to 4.
+std::vector<int32_t> SfcStepMarks(const CSFCChart& chart) {
+    std::vector<int32_t> marks;
+    for (int32_t column = 1; column <= 4; ++column)
+        marks.push_back(chart.GetElement(1, column)->jumpTargetMark);
+    return marks;
+}
+
+TEST(SfcModel, JumpTargetMarksFollowEveryChangeOfTheElements) {
+    struct Case {
+        const char* name;
+        void (*edit)(CSFCChart&);
+        std::vector<int32_t> marks;
+    };
+    const Case cases[] = {
+        {"jump renumbered", [](CSFCChart& c) { c.GetElement(10, 1)->SetNumber("20"); }, {0, 0, 1, 0}},
+        {"step renumbered", [](CSFCChart& c) { c.GetElement(1, 4)->SetNumber("10"); }, {0, 1, 0, 1}},
+        {"jump deleted", [](CSFCChart& c) { c.DeleteElementAt(10, 1); }, {0, 0, 0, 0}},
+        {"jump deleted from its row", [](CSFCChart& c) { c.FindRow(10)->DeleteElement(1); }, {0, 0, 0, 0}},
+        {"jump taken out", [](CSFCChart& c) { c.DetachElement(10, c.GetElement(10, 1)); }, {0, 0, 0, 0}},
+        {"row of the jump removed", [](CSFCChart& c) { c.RemoveRow(10); }, {0, 0, 0, 0}},
+        {"jump turned into a step",
+         [](CSFCChart& c) { c.GetElement(10, 1)->SetType(SfcKind::Step); },
+         {0, 0, 0, 0}},
+        {"end placed",
+         [](CSFCChart& c) { c.PlaceElementRaw(SfcKind::End, 2, "0", "", 10, 2); },
+         {1, 1, 0, 0}},
+        {"jump put into a row",
+         [](CSFCChart& c) {
+             auto jump = c.GetElement(10, 1)->Clone();
+             jump->number = "30";
+             c.FindRow(10)->InsertElementAt(std::move(jump), 3);
+         },
+         {0, 1, 0, 1}},
+        {"chart built again",
+         [](CSFCChart& c) {
+             c.DeleteAllRows();
+             ASSERT_TRUE(ChartFromText(c, "1: I0 S10 S20 S30\n10: J20\n"));
+         },
+         {0, 0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSFCChart chart;
+        ASSERT_TRUE(ChartFromText(chart, "1: I0 S10 S20 S30\n10: J10\n"));
+        chart.UpdateJumpTargets();
+        ASSERT_EQ(SfcStepMarks(chart), (std::vector<int32_t>{0, 1, 0, 0}));
+        c.edit(chart);
+        chart.UpdateJumpTargets();
+        EXPECT_EQ(SfcStepMarks(chart), c.marks);
+    }
+}
+
+TEST(SfcModel, JumpTargetsAreMarkedAgainOnlyAfterANotedEdit) {
+    CSFCChart chart;
+    ASSERT_TRUE(ChartFromText(chart, "1: I0 S10 S20 S30\n10: J10\n"));
+    chart.UpdateJumpTargets();
+    // A field set directly is not seen until the edit is noted.
+    chart.GetElement(10, 1)->number = "30";
+    chart.UpdateJumpTargets();
+    EXPECT_EQ(SfcStepMarks(chart), (std::vector<int32_t>{0, 1, 0, 0}));
+    chart.NoteEdit();
+    chart.UpdateJumpTargets();
+    EXPECT_EQ(SfcStepMarks(chart), (std::vector<int32_t>{0, 0, 0, 1}));
+}
+
 TEST(SfcModel, NumbersInUse) {
     test::FakeSfcProject project;
     CSFCProgram program(&project);

@@ -15,6 +15,7 @@
 #include "document/ProjectPasswords.h"
 #include "editors/sfc/SfcZoom.h"
 #include "editors/sfc/ui/CQNPlcView.h"
+#include "platform/qt/CMemDC.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 #include "print/PrintState.h"
@@ -47,6 +48,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -111,6 +113,66 @@ TEST_F(SfcChartViewTest, PictureOfEveryElementKindWithCommentsSelectionAndActive
     QApplication::processEvents();
     EXPECT_FALSE(SaveScreenshot(*view, "sfc_chart_elements").isEmpty());
     host.online.monitoring = false;
+}
+
+// What the view paints against the chart drawn afresh: every text laid out
+// again and every jump target marked again.
+TEST_F(SfcChartViewTest, AnEditBetweenPaintsShowsInTheNextPaint) {
+    ASSERT_TRUE(ChartFromText(Chart(), "1: I0 . S10 . S11\n"
+                                       "2: T0 . T1 . T2\n"
+                                       "3: J10 . . . J0\n"));
+    host.doc->SetStepComment("S10", "fill");
+    view->OnInitialUpdate();
+    view->ShowComments(1);
+    Show();
+    QWidget& port = *view->viewport();
+    const auto shown = [&] {
+        QImage image(port.size(), QImage::Format_RGB32);
+        port.render(&image);
+        return image;
+    };
+    const auto drawnAfresh = [&] {
+        QImage image(port.size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        const QPoint origin(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
+        CMemDC memDc(painter, image.rect(), origin);
+        Chart().MarkJumpTargets();
+        view->Render(memDc.Dc(), memDc.ClipBox(),
+                     {origin.x(), origin.y(), origin.x() + port.width(), origin.y() + port.height()});
+        return image;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> edit;
+    };
+    const Step steps[] = {
+        {"the jump renumbered",
+         [&] {
+             view->TakeSnapshot();
+             Chart().GetElement(3, 1)->SetNumber("11");
+         }},
+        {"the renumbering undone", [&] { view->OnUndo(); }},
+        {"a step renumbered", [&] { Chart().GetElement(1, 3)->SetNumber("12"); }},
+        {"the jump deleted",
+         [&] {
+             view->TakeSnapshot();
+             view->Editor().SetCursorCell(3, 1);
+             view->Editor().DeleteCursorElement();
+         }},
+        {"the deletion undone", [&] { view->OnUndo(); }},
+        {"a step comment changed", [&] { host.doc->SetStepComment("S11", "drain"); }},
+        {"zoomed in", [&] { view->OnZoomIn(); }},
+    };
+    QImage before = shown();
+    ASSERT_EQ(before, drawnAfresh());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.edit();
+        const QImage now = shown();
+        EXPECT_NE(now, before) << "the edit shows";
+        EXPECT_EQ(now, drawnAfresh());
+        before = now;
+    }
 }
 
 TEST_F(SfcChartViewTest, F5OnAnEmptyChartPlacesInitialStepZeroAndMovesDown) {
