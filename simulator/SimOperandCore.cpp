@@ -255,7 +255,7 @@ bool CSimCpu::IndexValue(const SimOperand& op, int32_t& value) const {
     return LoadCell(op.indexLetter, op.indexNumber, value, width);
 }
 
-bool CSimCpu::LoadResolved(const SimOperand& op, int32_t& value) const {
+bool CSimCpu::LoadUnbound(const SimOperand& op, int32_t& value) const {
     int32_t index = 0;
     switch (op.kind) {
     case SimOperandKind::Cell:
@@ -271,7 +271,7 @@ bool CSimCpu::LoadResolved(const SimOperand& op, int32_t& value) const {
     }
 }
 
-bool CSimCpu::StoreResolved(const SimOperand& op, int32_t value) {
+bool CSimCpu::StoreUnbound(const SimOperand& op, int32_t value) {
     int32_t index = 0;
     switch (op.kind) {
     case SimOperandKind::Cell:

@@ -29,8 +29,8 @@ public:
     void Advance(int64_t steps = 1) {
         if (m_byText)
             AdvanceByText(steps);
-        else
-            m_op.number += steps * m_stride;
+        else if (steps != 0)
+            m_op.number += steps * m_stride, m_op.cell = SimCell::None;
     }
     // Each successor is the current operand with its number moved on.
     bool MovesNumber() const { return !m_byText; }
