@@ -22,7 +22,13 @@ public:
     // text: the first operand; first: that text resolved for the access at
     // the width (ResolveReadOperand or ResolveWriteOperand), which tells
     // how its successors resolve.
-    SimOperandWalk(std::string_view text, const SimOperand& first, SimAccess access, int32_t width);
+    SimOperandWalk(std::string_view text, const SimOperand& first, SimAccess access, int32_t width)
+        : m_op(first), m_width(width), m_access(access), m_byText(!first.successorByNumber) {
+        if (m_byText)
+            m_text = text;
+        else if (first.kind == SimOperandKind::Group || first.kind == SimOperandKind::IndexedGroup)
+            m_stride = first.groupBits;
+    }
 
     const SimOperand& Current() const { return m_op; }
     // Moves on by steps successors (0 or more).
