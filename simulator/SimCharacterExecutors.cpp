@@ -105,18 +105,19 @@ int32_t CSimCpu::ExecHEX(const SimInstruction& s, int32_t drive, int32_t* index,
     if (!LoadResolved(s.operands[0], eightBit) || !LoadStringCount(s.operands[3], kSimHexCharacters, n))
         return SimResult::OperandError;
     // Groups from the front: n mod 4 characters when that is not 0, then
-    // groups of four.
+    // groups of four; character k falls in group (k + shift) / 4, and the
+    // last group ends with the last character. A group is kept in a
+    // register until its last digit.
     std::array<uint16_t, kSimHexCharacters / 4 + 1> groups;
-    std::fill_n(groups.begin(), (n + 3) / 4, uint16_t(0));
-    const int32_t head = n % 4;
+    const int32_t shift = (4 - n % 4) % 4;
     bool valid = true;
-    int32_t position = 0;
+    int32_t position = shift;
+    uint32_t group = 0;
     auto take = [&](uint32_t c) {
         const int32_t digit = SimHexDigitValue(c);
-        valid = valid && digit >= 0;
-        const int32_t group = head == 0 ? position / 4 : position < head ? 0 : 1 + (position - head) / 4;
-        groups[size_t(group)] = uint16_t(groups[size_t(group)] * 16 + (digit & 0xF));
-        ++position;
+        valid &= digit >= 0;
+        group = group * 16 + uint32_t(digit & 0xF);
+        if ((++position & 3) == 0) groups[size_t(position / 4 - 1)] = uint16_t(group), group = 0;
     };
     if (!ReadByteString(s, eightBit == 1, n, take)) return SimResult::OperandError;
     SimDeviceImage& im = m_state.image;
