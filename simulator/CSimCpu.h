@@ -74,8 +74,10 @@ public:
 
     // The same on resolved operands; a bound one (SimOperand::cell) reads
     // and writes its cell directly.
-    bool LoadResolved(const SimOperand& op, int32_t& value) const;
-    bool StoreResolved(const SimOperand& op, int32_t value);
+    // Inlined wherever they are used: every executor reads and writes its
+    // operands through them.
+    [[gnu::always_inline]] bool LoadResolved(const SimOperand& op, int32_t& value) const;
+    [[gnu::always_inline]] bool StoreResolved(const SimOperand& op, int32_t value);
     // Runs of count operands from the walk's current one, each step
     // successors after the one before: the number read or written before the
     // first refused one (the writes before it stay).
@@ -265,7 +267,12 @@ private:
     int32_t CompareContact(const SimInstruction& s, int32_t combining);
     // The common start of an applied executor: -1 to go on, else the result
     // (a pulse form after its edge or no drive: 0; a missing operand: 1).
-    int32_t AppliedGuard(const SimInstruction& s, int32_t drive, const int32_t* index) const;
+    int32_t AppliedGuard(const SimInstruction& s, int32_t drive, const int32_t* index) const {
+        if (s.pulse && m_state.edges[size_t(*index)] != 0) return SimResult::Done;
+        if (drive != 1) return SimResult::Done;
+        if (!s.HasNeeded()) return SimResult::MissingToken;
+        return -1;
+    }
     // The next position of a fill: the next device, or for a 32-bit fill of
     // T, C or D the next double word.
     static std::string NextFillPosition(const std::string& operand, int32_t is32);

@@ -104,8 +104,13 @@ int32_t CSimCpu::ExecMEAN(const SimInstruction& s, int32_t drive, int32_t* index
         const SimOperandWalk first(s.SourceText(), s.operands[1], SimAccess::Read, s.is32 ? 32 : 16);
         count = LoadRun(first, n < kSimMeanItems + 1 ? n : kSimMeanItems + 1,
                         s.special & SimDoubleStep::Source ? 2 : 1, items);
-        for (int32_t k = 0; k < count; ++k)
-            sum += SimItemValue(items[k], s.is32);
+        if (s.is32) {
+            for (int32_t k = 0; k < count; ++k)
+                sum += items[k];
+        } else {
+            for (int32_t k = 0; k < count; ++k)
+                sum += SimSignedWord(items[k]);
+        }
     }
     if (n <= 0 || count == 0 || count > kSimMeanItems) {
         m_state.image.m[kSimMeanErrorRelay] = 1;
@@ -149,15 +154,20 @@ int32_t CSimCpu::ExecSER(const SimInstruction& s, int32_t drive, int32_t* index,
     const SimOperandWalk table(s.SourceText(), s.operands[0], SimAccess::Read, width);
     if (n > 0 && LoadRun(table, n, s.special & SimDoubleStep::Source ? 2 : 1, items) < n)
         return SimResult::OperandError;
+    if (!s.is32)
+        for (int32_t i = 0; i < n; ++i)
+            items[i] = SimSignedWord(items[i]);
+    // Selections rather than branches: the items come in no order a
+    // predictor could follow.
     for (int32_t i = 0; i < n; ++i) {
-        const int32_t v = SimItemValue(items[i], s.is32);
-        if (v == key) {
-            ++matches;
-            if (first == -1) first = i;
-            last = i;
-        }
-        if (v >= maximum) maximum = v, maximumAt = i;
-        if (v <= minimum) minimum = v, minimumAt = i;
+        const int32_t v = items[i];
+        const bool match = v == key;
+        matches += match;
+        first = match && first == -1 ? i : first;
+        last = match ? i : last;
+        const bool highest = v >= maximum, lowest = v <= minimum;
+        maximum = highest ? v : maximum, maximumAt = highest ? i : maximumAt;
+        minimum = lowest ? v : minimum, minimumAt = lowest ? i : minimumAt;
     }
     const int32_t results[] = {matches, first, last, minimumAt, maximumAt};
     const SimOperandWalk result(s.DestinationText(), s.operands[3], SimAccess::Write, width);

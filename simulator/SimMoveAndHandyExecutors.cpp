@@ -1,17 +1,9 @@
 // MOV and the handy instructions that keep state across scans: ten-key
 // input, special timer, teaching timer, incremental and absolute drums.
-// Also the common start of the applied executors.
 #include "simulator/CSimCpu.h"
 #include "simulator/SimRunState.h"
 
 namespace qv {
-
-int32_t CSimCpu::AppliedGuard(const SimInstruction& s, int32_t drive, const int32_t* index) const {
-    if (s.pulse && m_state.edges[size_t(*index)] != 0) return SimResult::Done;
-    if (drive != 1) return SimResult::Done;
-    if (!s.HasNeeded()) return SimResult::MissingToken;
-    return -1;
-}
 
 int32_t CSimCpu::ExecMOV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {
     if (const int32_t result = AppliedGuard(s, drive, index); result >= 0) return result;

@@ -4,6 +4,8 @@
 #include "simulator/SimOperandWalk.h"
 #include "simulator/SimRunState.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -82,16 +84,12 @@ int32_t CSimCpu::ShiftString(const SimInstruction& s, bool right) {
     // Right: the string moves toward D and the source enters at the far
     // end. Left: it moves away from D and the source enters at D. The
     // positions the source fills need no copy.
-    if (right) {
-        for (int32_t k = 0; k + count < length; ++k)
-            string[k] = string[k + count];
-        for (int32_t k = 0; k < count; ++k)
-            string[length - count + k] = source[k];
-    } else {
-        for (int32_t k = length - 1; k >= count; --k)
-            string[k] = string[k - count];
-        for (int32_t k = 0; k < count; ++k)
-            string[k] = source[k];
+    if (count > 0 && right) {
+        std::copy(string + count, string + length, string);
+        std::copy_n(source, count, string + length - count);
+    } else if (count > 0) {
+        std::copy_backward(string, string + length - count, string + length);
+        std::copy_n(source, count, string);
     }
     const SimOperandWalk to(s.DestinationText(), s.operands[4], SimAccess::Write, width);
     return StoreRun(to, length, 1, string) == length ? SimResult::Done : SimResult::OperandError;
