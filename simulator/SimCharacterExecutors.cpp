@@ -79,22 +79,25 @@ int32_t CSimCpu::ExecASCI(const SimInstruction& s, int32_t drive, int32_t* index
         !LoadStringCount(s.operands[3], kSimAsciDigits, n))
         return SimResult::OperandError;
     // Digit k is digit k mod 4, from the least significant end, of source
-    // register k div 4.
-    // Only the first n are used, each written before it is read.
-    std::array<char, kSimAsciDigits> digits;
-    int32_t k = 0;
+    // register k div 4; it stands at k + 1, after a 0 that a register
+    // takes for the digit before the first. Every register gives its four
+    // digits (the count is a multiple of four at most); only the first n
+    // are used.
+    std::array<int32_t, kSimAsciDigits + 1> digits;
+    digits[0] = 0;
+    int32_t* next = digits.data() + 1;
     const bool read = ReadRegisters(s.operands[1], s.SourceText(), (n + 3) / 4, [&](int32_t word) {
-        for (int32_t j = 0; j < 4 && k < n; ++j, ++k)
-            digits[size_t(k)] = kSimHexDigits[(uint32_t(word) >> (4 * j)) & 0xFu];
+        for (int32_t j = 0; j < 4; ++j)
+            *next++ = kSimHexDigits[(uint32_t(word) >> (4 * j)) & 0xFu];
     });
     if (!read) return SimResult::OperandError;
     // The most significant digit first.
-    auto digit = [&](int32_t at) { return at >= 0 ? int32_t(digits[size_t(at)]) : 0; };
+    const int32_t* digit = digits.data() + 1;
     const bool written =
         eightBit == 1 ? WriteRegisters(s.operands[4], s.DestinationText(), n,
-                                       [&](int32_t j) { return digit(n - 1 - j); })
+                                       [&](int32_t j) { return digit[n - 1 - j]; })
                       : WriteRegisters(s.operands[4], s.DestinationText(), (n + 1) / 2, [&](int32_t j) {
-                            return digit(n - 1 - 2 * j) + 256 * digit(n - 2 - 2 * j);
+                            return digit[n - 1 - 2 * j] + 256 * digit[n - 2 - 2 * j];
                         });
     return written ? SimResult::Done : SimResult::OperandError;
 }

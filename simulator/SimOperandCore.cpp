@@ -73,8 +73,9 @@ struct SimRunCells {
     uint16_t* words = nullptr;
 };
 
-SimRunCells RunCellsOf(SimDeviceImage& im, const SimDeviceRanges& r, const SimOperandWalk& from,
-                       int32_t count, int32_t step) {
+[[gnu::always_inline]] inline SimRunCells RunCellsOf(SimDeviceImage& im, const SimDeviceRanges& r,
+                                                     const SimOperandWalk& from, int32_t count,
+                                                     int32_t step) {
     const SimOperand& op = from.Current();
     if (!from.MovesNumber() || op.kind != SimOperandKind::Cell || count <= 0 || step <= 0) return {};
     const int64_t first = op.number;
