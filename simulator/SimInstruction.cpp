@@ -11,34 +11,21 @@ const SimInstructionTexts& NoSimInstructionTexts() {
 
 } // namespace
 
-SimInstruction::SimInstruction(const SimInstruction& other)
-    : op(other.op), kind(other.kind), is32(other.is32), pulse(other.pulse), present(other.present),
-      stepDevice(other.stepDevice), resetsStep(other.resetsStep), coil(other.coil),
-      firstLetter(other.firstLetter), numberInRange(other.numberInRange), targetKnown(other.targetKnown),
-      followsStl(other.followsStl), needed(other.needed), special(other.special), number(other.number),
-      target(other.target), operands(other.operands),
-      m_texts(other.m_texts ? std::make_unique<SimInstructionTexts>(*other.m_texts) : nullptr) {}
-
-SimInstruction& SimInstruction::operator=(const SimInstruction& other) {
-    if (this != &other) *this = SimInstruction(other);
-    return *this;
-}
-
 const std::string& SimInstruction::SourceText() const {
-    return (m_texts ? *m_texts : NoSimInstructionTexts()).sourceText;
+    return (m_texts.block ? *m_texts.block : NoSimInstructionTexts()).sourceText;
 }
 
 const std::string& SimInstruction::DestinationText() const {
-    return (m_texts ? *m_texts : NoSimInstructionTexts()).destinationText;
+    return (m_texts.block ? *m_texts.block : NoSimInstructionTexts()).destinationText;
 }
 
 const std::vector<SimOperand>& SimInstruction::Extra() const {
-    return (m_texts ? *m_texts : NoSimInstructionTexts()).extra;
+    return (m_texts.block ? *m_texts.block : NoSimInstructionTexts()).extra;
 }
 
 SimInstructionTexts& SimInstruction::Texts() {
-    if (!m_texts) m_texts = std::make_unique<SimInstructionTexts>();
-    return *m_texts;
+    if (!m_texts.block) m_texts.block = std::make_unique<SimInstructionTexts>();
+    return *m_texts.block;
 }
 
 } // namespace qv

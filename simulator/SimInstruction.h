@@ -233,12 +233,6 @@ struct SimInstruction {
     int32_t target = -1;
     std::array<SimOperand, kOperandSlots> operands{};
 
-    SimInstruction() = default;
-    SimInstruction(const SimInstruction& other);
-    SimInstruction(SimInstruction&&) noexcept = default;
-    SimInstruction& operator=(const SimInstruction& other);
-    SimInstruction& operator=(SimInstruction&&) noexcept = default;
-
     bool Has(int32_t token) const { return (present >> (token - 1)) & 1; }
     // Tokens 1 to needed are all there.
     bool HasNeeded() const { return (present & ((1u << needed) - 1)) == ((1u << needed) - 1); }
@@ -250,7 +244,20 @@ struct SimInstruction {
     SimInstructionTexts& Texts();
 
 private:
-    std::unique_ptr<SimInstructionTexts> m_texts;
+    // Owns the block; a copy of the statement copies it.
+    struct TextsBlock {
+        std::unique_ptr<SimInstructionTexts> block;
+        TextsBlock() = default;
+        TextsBlock(const TextsBlock& other)
+            : block(other.block ? std::make_unique<SimInstructionTexts>(*other.block) : nullptr) {}
+        TextsBlock(TextsBlock&&) noexcept = default;
+        TextsBlock& operator=(const TextsBlock& other) {
+            if (this != &other) *this = TextsBlock(other);
+            return *this;
+        }
+        TextsBlock& operator=(TextsBlock&&) noexcept = default;
+    };
+    TextsBlock m_texts;
 };
 
 // Token n of a statement text (0 the mnemonic): the text is trimmed and cut
