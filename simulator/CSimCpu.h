@@ -5,6 +5,7 @@
 // state it is bound to outlives it.
 #include "simulator/SimInstruction.h"
 #include "simulator/SimOperand.h"
+#include "simulator/SimRunState.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -13,7 +14,6 @@
 
 namespace qv {
 
-struct SimRunState;
 class SimOperandWalk;
 
 // Result codes of executors.
@@ -72,9 +72,12 @@ public:
     // The operand after this one (D100 -> D101, K4M0 -> K4M16, X007 -> X010).
     static std::string NextDevice(std::string_view operand);
 
-    // The same on resolved operands.
-    bool LoadResolved(const SimOperand& op, int32_t& value) const;
-    bool StoreResolved(const SimOperand& op, int32_t value);
+    // The same on resolved operands; a bound one (SimOperand::cell) reads
+    // and writes its cell directly.
+    // Inlined wherever they are used: every executor reads and writes its
+    // operands through them.
+    [[gnu::always_inline]] bool LoadResolved(const SimOperand& op, int32_t& value) const;
+    [[gnu::always_inline]] bool StoreResolved(const SimOperand& op, int32_t value);
     // Runs of count operands from the walk's current one, each step
     // successors after the one before: the number read or written before the
     // first refused one (the writes before it stay).
@@ -246,6 +249,8 @@ public:
     int32_t ExecPRUN(const SimInstruction& s, int32_t drive, int32_t* index, int32_t is32, int32_t pulse);
 
 private:
+    bool LoadUnbound(const SimOperand& op, int32_t& value) const;
+    bool StoreUnbound(const SimOperand& op, int32_t value);
     bool LoadCell(char letter, int64_t n, int32_t& value, int32_t width) const;
     bool StoreCell(char letter, int64_t n, int32_t value, int32_t width);
     bool LoadGroup(const SimOperand& op, int64_t offset, int32_t& value) const;
@@ -262,7 +267,12 @@ private:
     int32_t CompareContact(const SimInstruction& s, int32_t combining);
     // The common start of an applied executor: -1 to go on, else the result
     // (a pulse form after its edge or no drive: 0; a missing operand: 1).
-    int32_t AppliedGuard(const SimInstruction& s, int32_t drive, const int32_t* index) const;
+    int32_t AppliedGuard(const SimInstruction& s, int32_t drive, const int32_t* index) const {
+        if (s.pulse && m_state.edges[size_t(*index)] != 0) return SimResult::Done;
+        if (drive != 1) return SimResult::Done;
+        if (!s.HasNeeded()) return SimResult::MissingToken;
+        return -1;
+    }
     // The next position of a fill: the next device, or for a 32-bit fill of
     // T, C or D the next double word.
     static std::string NextFillPosition(const std::string& operand, int32_t is32);
@@ -307,5 +317,83 @@ private:
 
     SimRunState& m_state;
 };
+
+inline bool CSimCpu::LoadResolved(const SimOperand& op, int32_t& value) const {
+    const SimDeviceImage& im = m_state.image;
+    const size_t n = size_t(op.number);
+    const auto pair = [n](const std::vector<uint16_t>& area) {
+        return int32_t(uint32_t(area[n]) | (uint32_t(area[n + 1]) << 16));
+    };
+    switch (op.cell) {
+    case SimCell::None:
+        break;
+    case SimCell::Constant:
+        return value = int32_t(op.number), true;
+    case SimCell::X:
+        return value = im.x[n], true;
+    case SimCell::Y:
+        return value = im.y[n], true;
+    case SimCell::M:
+        return value = im.m[n], true;
+    case SimCell::S:
+        return value = im.s[n], true;
+    case SimCell::TContact:
+        return value = im.tContact[n], true;
+    case SimCell::CContact:
+        return value = im.cContact[n], true;
+    case SimCell::D16:
+        return value = im.d[n], true;
+    case SimCell::W16:
+        return value = im.w[n], true;
+    case SimCell::T16:
+        return value = im.tValue[n], true;
+    case SimCell::D32:
+        return value = pair(im.d), true;
+    case SimCell::W32:
+        return value = pair(im.w), true;
+    case SimCell::T32:
+        return value = pair(im.tValue), true;
+    }
+    return LoadUnbound(op, value);
+}
+
+inline bool CSimCpu::StoreResolved(const SimOperand& op, int32_t value) {
+    SimDeviceImage& im = m_state.image;
+    const size_t n = size_t(op.number);
+    const auto pair = [n, value](std::vector<uint16_t>& area) {
+        area[n] = uint16_t(uint32_t(value));
+        area[n + 1] = uint16_t(uint32_t(value) >> 16);
+    };
+    switch (op.cell) {
+    case SimCell::None:
+    case SimCell::Constant:
+        break;
+    case SimCell::X:
+        return im.x[n] = value, true;
+    case SimCell::Y:
+        return im.y[n] = value, true;
+    case SimCell::M:
+        return im.m[n] = value, true;
+    case SimCell::S:
+        return im.s[n] = value, true;
+    case SimCell::TContact:
+        return im.tContact[n] = value, true;
+    case SimCell::CContact:
+        return im.cContact[n] = value, true;
+    case SimCell::D16:
+        return im.d[n] = uint16_t(uint32_t(value)), true;
+    case SimCell::W16:
+        return im.w[n] = uint16_t(uint32_t(value)), true;
+    case SimCell::T16:
+        return im.tValue[n] = uint16_t(uint32_t(value)), true;
+    case SimCell::D32:
+        return pair(im.d), true;
+    case SimCell::W32:
+        return pair(im.w), true;
+    case SimCell::T32:
+        return pair(im.tValue), true;
+    }
+    return StoreUnbound(op, value);
+}
 
 } // namespace qv

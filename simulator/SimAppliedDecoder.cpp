@@ -74,9 +74,9 @@ void DecodeSimAscText(SimInstruction& s, std::string_view text) {
     const size_t afterMnemonic = trimmed.find(' ');
     const size_t beforeDestination = trimmed.rfind(' ');
     if (afterMnemonic == std::string::npos || beforeDestination == afterMnemonic) return;
-    s.sourceText = trimmed.substr(afterMnemonic + 1, beforeDestination - afterMnemonic - 1);
-    s.destinationText = trimmed.substr(beforeDestination + 1);
-    s.operands[1] = ResolveWriteOperand(s.destinationText, 16);
+    s.Texts().sourceText = trimmed.substr(afterMnemonic + 1, beforeDestination - afterMnemonic - 1);
+    s.Texts().destinationText = trimmed.substr(beforeDestination + 1);
+    s.operands[1] = ResolveWriteOperand(s.Texts().destinationText, 16);
 }
 
 void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>& t) {
@@ -131,8 +131,8 @@ void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>&
         s.needed = 3;
         read(0, 1, w), read(1, 2, w), read(2, 3, w);
         s.operands[3] = ResolveReadOperand("M8024", 0);
-        s.sourceText = token(1);
-        s.destinationText = token(2);
+        s.Texts().sourceText = token(1);
+        s.Texts().destinationText = token(2);
         break;
     case SimOp::XCH:
         s.needed = 2;
@@ -171,12 +171,12 @@ void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>&
     case SimOp::TCMP: {
         s.needed = 5;
         for (size_t k = 1; k <= 3; ++k)
-            s.extra.push_back(ResolveReadOperand(token(k), 16));
+            s.Texts().extra.push_back(ResolveReadOperand(token(k), 16));
         std::string time = token(4), result = token(5);
         for (int32_t k = 0; k < 3; ++k, time = CSimCpu::NextDevice(time))
-            s.extra.push_back(ResolveReadOperand(time, 16));
+            s.Texts().extra.push_back(ResolveReadOperand(time, 16));
         for (int32_t k = 0; k < 3; ++k, result = CSimCpu::NextDevice(result))
-            s.extra.push_back(ResolveWriteOperand(result, 0));
+            s.Texts().extra.push_back(ResolveWriteOperand(result, 0));
         break;
     }
     case SimOp::TKY: {
@@ -184,9 +184,9 @@ void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>&
         read(0, 2, w), write(1, token(2), w);
         std::string key = token(1), flag = token(3);
         for (int32_t k = 0; k < 10; ++k, key = CSimCpu::NextDevice(key))
-            s.extra.push_back(ResolveReadOperand(key, 0));
+            s.Texts().extra.push_back(ResolveReadOperand(key, 0));
         for (int32_t k = 0; k < 11; ++k, flag = CSimCpu::NextDevice(flag))
-            s.extra.push_back(ResolveWriteOperand(flag, 0));
+            s.Texts().extra.push_back(ResolveWriteOperand(flag, 0));
         break;
     }
     case SimOp::STMR: {
@@ -216,15 +216,15 @@ void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>&
         s.operands[3] = ResolveReadOperand(next, 16);
         write(4, next, 16);
         write(5, "M8029", 0);
-        s.sourceText = token(1);
-        s.destinationText = token(3);
+        s.Texts().sourceText = token(1);
+        s.Texts().destinationText = token(3);
         break;
     }
     case SimOp::ABSD:
         s.needed = 4;
         read(0, 4, w), read(1, 2, w);
-        s.sourceText = token(1);
-        s.destinationText = token(3);
+        s.Texts().sourceText = token(1);
+        s.Texts().destinationText = token(3);
         break;
     case SimOp::ROR:
     case SimOp::ROL:
@@ -241,19 +241,19 @@ void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>&
         const int32_t item = s.op == SimOp::WSFR || s.op == SimOp::WSFL ? 16 : 0;
         s.needed = 4;
         read(0, 3, 16), read(1, 4, 16), read(2, 1, item), read(3, 2, item), write(4, token(2), item);
-        s.sourceText = token(1);
-        s.destinationText = token(2);
+        s.Texts().sourceText = token(1);
+        s.Texts().destinationText = token(2);
         break;
     }
     case SimOp::SFWR:
         s.needed = 3;
         read(0, 2, w), read(1, 3, w), read(2, 1, w), write(3, token(2), w);
-        s.destinationText = token(2);
+        s.Texts().destinationText = token(2);
         break;
     case SimOp::SFRD:
         s.needed = 3;
         read(0, 1, w), read(1, 3, w), write(2, token(2), w), write(3, token(1), w);
-        s.sourceText = token(1);
+        s.Texts().sourceText = token(1);
         break;
     case SimOp::ZRST: {
         s.needed = 2;
@@ -263,7 +263,7 @@ void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>&
         write(1, first, 0);
         write(2, token(2), 0);
         s.special = !first.empty() && !token(2).empty() && letter == token(2)[0];
-        s.sourceText = first;
+        s.Texts().sourceText = first;
         break;
     }
     case SimOp::SUM:
@@ -278,14 +278,14 @@ void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>&
     case SimOp::MEAN:
         s.needed = 3;
         read(0, 3, w), read(1, 1, w), write(2, token(2), w);
-        s.sourceText = token(1);
+        s.Texts().sourceText = token(1);
         if (s.is32 && SimTableStepsPairs(token(1))) s.special = SimDoubleStep::Source;
         break;
     case SimOp::SER:
         s.needed = 4;
         read(0, 1, w), read(1, 2, w), read(2, 4, w), write(3, token(3), w);
-        s.sourceText = token(1);
-        s.destinationText = token(3);
+        s.Texts().sourceText = token(1);
+        s.Texts().destinationText = token(3);
         if (s.is32 && SimTableStepsPairs(token(1))) s.special |= SimDoubleStep::Source;
         if (s.is32 && SimTableStepsPairs(token(3))) s.special |= SimDoubleStep::Destination;
         break;
@@ -305,8 +305,8 @@ void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>&
         read(0, 3, 16);
         read(1, 1, s.special & SimBitDevice::Source ? 0 : 16);
         write(2, token(2), s.special & SimBitDevice::Destination ? 0 : 16);
-        s.sourceText = token(1);
-        s.destinationText = token(2);
+        s.Texts().sourceText = token(1);
+        s.Texts().destinationText = token(2);
         break;
     }
     case SimOp::ANS: {
@@ -382,18 +382,18 @@ void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>&
             fields.push_back(token(k));
         for (int32_t field = 0; field < 3; ++field) {
             for (std::string& text : fields) {
-                s.extra.push_back(ResolveReadOperand(text, 16));
+                s.Texts().extra.push_back(ResolveReadOperand(text, 16));
                 text = CSimCpu::NextDevice(text);
             }
         }
-        ResolveWriteRun(s.extra, token(records + 1), 3, s.op == SimOp::TZCP ? 0 : 16);
+        ResolveWriteRun(s.Texts().extra, token(records + 1), 3, s.op == SimOp::TZCP ? 0 : 16);
         break;
     }
     case SimOp::TRD:
         s.needed = 1;
         for (const char* clock : {"D8018", "D8017", "D8016", "D8015", "D8014", "D8013", "D8019"})
-            s.extra.push_back(ResolveReadOperand(clock, 16));
-        ResolveWriteRun(s.extra, token(1), 7, 16);
+            s.Texts().extra.push_back(ResolveReadOperand(clock, 16));
+        ResolveWriteRun(s.Texts().extra, token(1), 7, 16);
         break;
     case SimOp::SWAP:
         s.needed = 1;
@@ -410,7 +410,7 @@ void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>&
         read(0, 1, 16), read(1, 2, 16), read(2, 3, 16), read(3, 4, 16);
         s.operands[4] = ResolveReadOperand(next, 16);
         write(5, token(3), 16), write(6, next, 16), write(7, "M8029", 0);
-        s.extra.push_back(ResolveReadOperand("M8026", 0));
+        s.Texts().extra.push_back(ResolveReadOperand("M8026", 0));
         break;
     }
     case SimOp::SORT:
@@ -418,8 +418,8 @@ void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>&
         for (size_t k = 1; k <= 5; ++k)
             read(k - 1, k, 16);
         write(5, "M8029", 0), write(6, token(4), 16);
-        s.sourceText = token(1);
-        s.destinationText = token(4);
+        s.Texts().sourceText = token(1);
+        s.Texts().destinationText = token(4);
         break;
     case SimOp::ASC:
         s.needed = 2;
@@ -434,8 +434,8 @@ void DecodeSimAppliedOperands(SimInstruction& s, const std::vector<std::string>&
         s.operands[0] = ResolveReadOperand("M8161", 0);
         read(1, 1, 16), read(2, 2, 16), read(3, 3, 16);
         write(4, token(2), 16), write(5, CSimCpu::NextDevice(token(2)), 16);
-        s.sourceText = token(1);
-        s.destinationText = token(2);
+        s.Texts().sourceText = token(1);
+        s.Texts().destinationText = token(2);
         break;
     case SimOp::PRUN:
         s.needed = 2;

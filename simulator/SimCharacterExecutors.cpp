@@ -47,7 +47,7 @@ template <typename Take>
 bool CSimCpu::ReadByteString(const SimInstruction& s, bool eightBit, int32_t count, Take&& take) const {
     const int32_t registers = eightBit ? count : (count + 1) / 2;
     int32_t k = 0;
-    return ReadRegisters(s.operands[1], s.sourceText, registers, [&](int32_t word) {
+    return ReadRegisters(s.operands[1], s.SourceText(), registers, [&](int32_t word) {
         take(uint32_t(word) & 0xFFu), ++k;
         if (!eightBit && k < count) take((uint32_t(word) >> 8) & 0xFFu), ++k;
     });
@@ -60,13 +60,13 @@ int32_t CSimCpu::ExecASC(const SimInstruction& s, int32_t drive, int32_t*, int32
     if (!LoadResolved(s.operands[0], eightBit)) return SimResult::OperandError;
     // The characters are bytes 0 to 255: a double-byte character keeps both
     // of its bytes.
-    const std::string& text = s.sourceText;
+    const std::string& text = s.SourceText();
     auto code = [&](size_t k) { return k < text.size() ? int32_t(uint8_t(text[k])) : 0; };
     const int32_t length = int32_t(text.size());
     const bool written =
-        eightBit == 1 ? WriteRegisters(s.operands[1], s.destinationText, length,
+        eightBit == 1 ? WriteRegisters(s.operands[1], s.DestinationText(), length,
                                        [&](int32_t k) { return code(size_t(k)); })
-                      : WriteRegisters(s.operands[1], s.destinationText, (length + 1) / 2, [&](int32_t k) {
+                      : WriteRegisters(s.operands[1], s.DestinationText(), (length + 1) / 2, [&](int32_t k) {
                             return code(size_t(2 * k)) + 256 * code(size_t(2 * k + 1));
                         });
     return written ? SimResult::Done : SimResult::OperandError;
@@ -79,22 +79,26 @@ int32_t CSimCpu::ExecASCI(const SimInstruction& s, int32_t drive, int32_t* index
         !LoadStringCount(s.operands[3], kSimAsciDigits, n))
         return SimResult::OperandError;
     // Digit k is digit k mod 4, from the least significant end, of source
-    // register k div 4.
-    // Only the first n are used, each written before it is read.
-    std::array<char, kSimAsciDigits> digits;
-    int32_t k = 0;
-    const bool read = ReadRegisters(s.operands[1], s.sourceText, (n + 3) / 4, [&](int32_t word) {
-        for (int32_t j = 0; j < 4 && k < n; ++j, ++k)
-            digits[size_t(k)] = kSimHexDigits[(uint32_t(word) >> (4 * j)) & 0xFu];
+    // register k div 4; it stands at k + 1, after a 0 that a register
+    // takes for the digit before the first. Every register gives its four
+    // digits (the count is a multiple of four at most); only the first n
+    // are used.
+    std::array<int32_t, kSimAsciDigits + 1> digits;
+    digits[0] = 0;
+    int32_t* next = digits.data() + 1;
+    const bool read = ReadRegisters(s.operands[1], s.SourceText(), (n + 3) / 4, [&](int32_t word) {
+        for (int32_t j = 0; j < 4; ++j)
+            *next++ = kSimHexDigits[(uint32_t(word) >> (4 * j)) & 0xFu];
     });
     if (!read) return SimResult::OperandError;
     // The most significant digit first.
-    auto digit = [&](int32_t at) { return at >= 0 ? int32_t(digits[size_t(at)]) : 0; };
+    const int32_t* digit = digits.data() + 1;
     const bool written =
-        eightBit == 1
-            ? WriteRegisters(s.operands[4], s.destinationText, n, [&](int32_t j) { return digit(n - 1 - j); })
-            : WriteRegisters(s.operands[4], s.destinationText, (n + 1) / 2,
-                             [&](int32_t j) { return digit(n - 1 - 2 * j) + 256 * digit(n - 2 - 2 * j); });
+        eightBit == 1 ? WriteRegisters(s.operands[4], s.DestinationText(), n,
+                                       [&](int32_t j) { return digit[n - 1 - j]; })
+                      : WriteRegisters(s.operands[4], s.DestinationText(), (n + 1) / 2, [&](int32_t j) {
+                            return digit[n - 1 - 2 * j] + 256 * digit[n - 2 - 2 * j];
+                        });
     return written ? SimResult::Done : SimResult::OperandError;
 }
 
@@ -104,24 +108,25 @@ int32_t CSimCpu::ExecHEX(const SimInstruction& s, int32_t drive, int32_t* index,
     if (!LoadResolved(s.operands[0], eightBit) || !LoadStringCount(s.operands[3], kSimHexCharacters, n))
         return SimResult::OperandError;
     // Groups from the front: n mod 4 characters when that is not 0, then
-    // groups of four.
+    // groups of four; character k falls in group (k + shift) / 4, and the
+    // last group ends with the last character. A group is kept in a
+    // register until its last digit.
     std::array<uint16_t, kSimHexCharacters / 4 + 1> groups;
-    std::fill_n(groups.begin(), (n + 3) / 4, uint16_t(0));
-    const int32_t head = n % 4;
+    const int32_t shift = (4 - n % 4) % 4;
     bool valid = true;
-    int32_t position = 0;
+    int32_t position = shift;
+    uint32_t group = 0;
     auto take = [&](uint32_t c) {
         const int32_t digit = SimHexDigitValue(c);
-        valid = valid && digit >= 0;
-        const int32_t group = head == 0 ? position / 4 : position < head ? 0 : 1 + (position - head) / 4;
-        groups[size_t(group)] = uint16_t(groups[size_t(group)] * 16 + (digit & 0xF));
-        ++position;
+        valid &= digit >= 0;
+        group = group * 16 + uint32_t(digit & 0xF);
+        if ((++position & 3) == 0) groups[size_t(position / 4 - 1)] = uint16_t(group), group = 0;
     };
     if (!ReadByteString(s, eightBit == 1, n, take)) return SimResult::OperandError;
     SimDeviceImage& im = m_state.image;
     im.m[8067] = valid ? 0 : 1;
     if (!valid) return SimResult::OperandError;
-    const bool written = WriteRegisters(s.operands[4], s.destinationText, (n + 3) / 4,
+    const bool written = WriteRegisters(s.operands[4], s.DestinationText(), (n + 3) / 4,
                                         [&](int32_t g) { return int32_t(groups[size_t(g)]); });
     return written ? SimResult::Done : SimResult::OperandError;
 }

@@ -33,7 +33,7 @@ int32_t SimSecondsOfDay(int32_t hour, int32_t minute, int32_t second) {
 bool CSimCpu::LoadTimeFields(const SimInstruction& s, int32_t records, int32_t* fields, bool& valid) const {
     valid = true;
     for (int32_t k = 0; k < 3 * records; ++k) {
-        if (!LoadResolved(s.extra[size_t(k)], fields[k])) return false;
+        if (!LoadResolved(s.Extra()[size_t(k)], fields[k])) return false;
         valid = valid && SimTimeFieldValid(fields[k], k / records);
     }
     return true;
@@ -53,7 +53,7 @@ int32_t CSimCpu::ExecTZCP(const SimInstruction& s, int32_t drive, int32_t* index
     const int32_t time = SimSecondsOfDay(t[2], t[5], t[8]);
     const int32_t before = time < low, after = !before && time > high;
     const int32_t inside = !before && !after;
-    return StoreBits(&s.extra[9], {before, inside, after}) ? SimResult::Done : SimResult::OperandError;
+    return StoreBits(&s.Extra()[9], {before, inside, after}) ? SimResult::Done : SimResult::OperandError;
 }
 
 int32_t CSimCpu::ExecTADD(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {
@@ -71,7 +71,7 @@ int32_t CSimCpu::ExecTADD(const SimInstruction& s, int32_t drive, int32_t* index
     const int32_t hour = hours % 24, minute = minutes % 60, second = seconds % 60;
     im.m[kSimClockZeroRelay] = hour == 0 && minute == 0 && second == 0;
     im.m[kSimClockCarryRelay] = hours >= 24;
-    const SimOperand* d = &s.extra[6];
+    const SimOperand* d = &s.Extra()[6];
     return StoreResolved(d[0], hour) && StoreResolved(d[1], minute) && StoreResolved(d[2], second)
                ? SimResult::Done
                : SimResult::OperandError;
@@ -90,7 +90,7 @@ int32_t CSimCpu::ExecTSUB(const SimInstruction& s, int32_t drive, int32_t* index
     im.m[kSimClockZeroRelay] = hour == 0 && minute == 0 && second == 0;
     im.m[kSimClockBorrowRelay] = hour < 0;
     if (hour < 0) hour += 24;
-    const SimOperand* d = &s.extra[6];
+    const SimOperand* d = &s.Extra()[6];
     return StoreResolved(d[0], hour) && StoreResolved(d[1], minute) && StoreResolved(d[2], second)
                ? SimResult::Done
                : SimResult::OperandError;
@@ -102,7 +102,8 @@ int32_t CSimCpu::ExecTRD(const SimInstruction& s, int32_t drive, int32_t* index,
     // registers, one register at a time.
     for (size_t k = 0; k < 7; ++k) {
         int32_t v = 0;
-        if (!LoadResolved(s.extra[k], v) || !StoreResolved(s.extra[7 + k], v)) return SimResult::OperandError;
+        if (!LoadResolved(s.Extra()[k], v) || !StoreResolved(s.Extra()[7 + k], v))
+            return SimResult::OperandError;
     }
     return SimResult::Done;
 }

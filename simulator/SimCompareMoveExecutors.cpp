@@ -63,7 +63,7 @@ int32_t CSimCpu::ExecTCMP(const SimInstruction& s, int32_t drive, int32_t* index
     // Hour, minute, second of the given time, then of the time at S.
     int32_t t[6] = {};
     for (size_t k = 0; k < 6; ++k)
-        if (!LoadResolved(s.extra[k], t[k])) return SimResult::OperandError;
+        if (!LoadResolved(s.Extra()[k], t[k])) return SimResult::OperandError;
     for (size_t k = 0; k < 6; ++k) {
         const int32_t limit = k % 3 == 0 ? 23 : 59;
         if (t[k] < 0 || t[k] > limit) {
@@ -75,7 +75,7 @@ int32_t CSimCpu::ExecTCMP(const SimInstruction& s, int32_t drive, int32_t* index
     const int32_t given = (t[0] * 60 + t[1]) * 60 + t[2];
     const int32_t other = (t[3] * 60 + t[4]) * 60 + t[5];
     const int32_t later = given > other, same = given == other, earlier = given < other;
-    return StoreBits(&s.extra[6], {later, same, earlier}) ? SimResult::Done : SimResult::OperandError;
+    return StoreBits(&s.Extra()[6], {later, same, earlier}) ? SimResult::Done : SimResult::OperandError;
 }
 
 int32_t CSimCpu::ExecSMOV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {
@@ -115,8 +115,8 @@ int32_t CSimCpu::ExecBMOV(const SimInstruction& s, int32_t drive, int32_t* index
         return SimResult::OperandError;
     if (n < 0 || n > kSimBlockMoveLimit) return SimResult::OperandError;
     const int32_t width = s.is32 ? 32 : 16;
-    std::string from = backwards == 1 ? s.destinationText : s.sourceText;
-    std::string to = backwards == 1 ? s.sourceText : s.destinationText;
+    std::string from = backwards == 1 ? s.DestinationText() : s.SourceText();
+    std::string to = backwards == 1 ? s.SourceText() : s.DestinationText();
     // Everything is read before anything is written, so overlapping ranges
     // move whole in either direction.
     std::vector<int32_t> buffer(static_cast<size_t>(n));
@@ -143,7 +143,7 @@ int32_t CSimCpu::ExecFMOV(const SimInstruction& s, int32_t drive, int32_t* index
         !LoadResolved(s.operands[2], n))
         return SimResult::OperandError;
     const int32_t width = s.is32 ? 32 : 16;
-    std::string position = s.destinationText;
+    std::string position = s.DestinationText();
     for (int32_t k = 0; k < n; ++k) {
         if (!WriteOperand(position, value, width)) return SimResult::OperandError;
         position = NextFillPosition(position, s.is32);

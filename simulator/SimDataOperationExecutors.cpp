@@ -54,14 +54,14 @@ int32_t CSimCpu::ExecZRST(const SimInstruction& s, int32_t drive, int32_t* index
     const int64_t stride = group ? first.groupBits : 1;
     const int64_t count =
         stride > 0 && first.number < last.number ? (last.number - first.number) / stride + 1 : 1;
-    const char letter = s.sourceText[0];
-    SimOperandWalk values(s.sourceText, first, SimAccess::Write, first.width);
-    SimOperandWalk contacts(s.sourceText, s.operands[1], SimAccess::Write, 0);
+    const char letter = s.SourceText()[0];
+    SimOperandWalk values(s.SourceText(), first, SimAccess::Write, first.width);
+    SimOperandWalk contacts(s.SourceText(), s.operands[1], SimAccess::Write, 0);
     for (int64_t k = 0; k < count; ++k, values.Advance(), contacts.Advance()) {
         SimOperand value = values.Current();
         // A counter below 200 holds 16 bits, one from 200 on 32 bits.
         if (letter == 'C' && value.kind != SimOperandKind::Refused)
-            value.width = value.number < 200 ? 16 : 32;
+            value.width = value.number < 200 ? 16 : 32, value.cell = SimCell::None;
         if (!StoreResolved(value, 0)) return SimResult::OperandError;
         if ((letter == 'T' || letter == 'C') && !StoreResolved(contacts.Current(), 0))
             return SimResult::OperandError;
@@ -101,11 +101,16 @@ int32_t CSimCpu::ExecMEAN(const SimInstruction& s, int32_t drive, int32_t* index
     int32_t count = 0;
     if (n > 0) {
         int32_t items[kSimMeanItems + 1];
-        const SimOperandWalk first(s.sourceText, s.operands[1], SimAccess::Read, s.is32 ? 32 : 16);
+        const SimOperandWalk first(s.SourceText(), s.operands[1], SimAccess::Read, s.is32 ? 32 : 16);
         count = LoadRun(first, n < kSimMeanItems + 1 ? n : kSimMeanItems + 1,
                         s.special & SimDoubleStep::Source ? 2 : 1, items);
-        for (int32_t k = 0; k < count; ++k)
-            sum += SimItemValue(items[k], s.is32);
+        if (s.is32) {
+            for (int32_t k = 0; k < count; ++k)
+                sum += items[k];
+        } else {
+            for (int32_t k = 0; k < count; ++k)
+                sum += SimSignedWord(items[k]);
+        }
     }
     if (n <= 0 || count == 0 || count > kSimMeanItems) {
         m_state.image.m[kSimMeanErrorRelay] = 1;
@@ -146,21 +151,26 @@ int32_t CSimCpu::ExecSER(const SimInstruction& s, int32_t drive, int32_t* index,
     int32_t minimum = s.is32 ? std::numeric_limits<int32_t>::max() : 32767;
     int32_t maximum = s.is32 ? std::numeric_limits<int32_t>::min() : -32768;
     int32_t items[kSimSearchItems];
-    const SimOperandWalk table(s.sourceText, s.operands[0], SimAccess::Read, width);
+    const SimOperandWalk table(s.SourceText(), s.operands[0], SimAccess::Read, width);
     if (n > 0 && LoadRun(table, n, s.special & SimDoubleStep::Source ? 2 : 1, items) < n)
         return SimResult::OperandError;
+    if (!s.is32)
+        for (int32_t i = 0; i < n; ++i)
+            items[i] = SimSignedWord(items[i]);
+    // Selections rather than branches: the items come in no order a
+    // predictor could follow.
     for (int32_t i = 0; i < n; ++i) {
-        const int32_t v = SimItemValue(items[i], s.is32);
-        if (v == key) {
-            ++matches;
-            if (first == -1) first = i;
-            last = i;
-        }
-        if (v >= maximum) maximum = v, maximumAt = i;
-        if (v <= minimum) minimum = v, minimumAt = i;
+        const int32_t v = items[i];
+        const bool match = v == key;
+        matches += match;
+        first = match && first == -1 ? i : first;
+        last = match ? i : last;
+        const bool highest = v >= maximum, lowest = v <= minimum;
+        maximum = highest ? v : maximum, maximumAt = highest ? i : maximumAt;
+        minimum = lowest ? v : minimum, minimumAt = lowest ? i : minimumAt;
     }
     const int32_t results[] = {matches, first, last, minimumAt, maximumAt};
-    const SimOperandWalk result(s.destinationText, s.operands[3], SimAccess::Write, width);
+    const SimOperandWalk result(s.DestinationText(), s.operands[3], SimAccess::Write, width);
     return StoreRun(result, 5, s.special & SimDoubleStep::Destination ? 2 : 1, results) == 5
                ? SimResult::Done
                : SimResult::OperandError;

@@ -40,7 +40,7 @@ int32_t CSimCpu::ExecDECO(const SimInstruction& s, int32_t drive, int32_t* index
     int32_t v = 0;
     if (bitSource) {
         int32_t bits[8];
-        if (LoadRun(SimOperandWalk(s.sourceText, s.operands[1], SimAccess::Read, 0), n, 1, bits) < n)
+        if (LoadRun(SimOperandWalk(s.SourceText(), s.operands[1], SimAccess::Read, 0), n, 1, bits) < n)
             return SimResult::OperandError;
         for (int32_t i = 0; i < n; ++i)
             if (bits[i] == 1) v |= 1 << i;
@@ -50,7 +50,7 @@ int32_t CSimCpu::ExecDECO(const SimInstruction& s, int32_t drive, int32_t* index
     }
     if (!bitDestination)
         return StoreResolved(s.operands[2], 1 << v) ? SimResult::Done : SimResult::OperandError;
-    SimOperandWalk bit(s.destinationText, s.operands[2], SimAccess::Write, 0);
+    SimOperandWalk bit(s.DestinationText(), s.operands[2], SimAccess::Write, 0);
     if (StoreRun(bit, 1 << n, 1, kSimCodeZeros) < 1 << n) return SimResult::OperandError;
     bit.Advance(v);
     return StoreResolved(bit.Current(), 1) ? SimResult::Done : SimResult::OperandError;
@@ -72,7 +72,7 @@ int32_t CSimCpu::ExecENCO(const SimInstruction& s, int32_t drive, int32_t* index
     int32_t position = -1;
     if (bitSource) {
         int32_t bits[256];
-        if (LoadRun(SimOperandWalk(s.sourceText, s.operands[1], SimAccess::Read, 0), 1 << n, 1, bits) <
+        if (LoadRun(SimOperandWalk(s.SourceText(), s.operands[1], SimAccess::Read, 0), 1 << n, 1, bits) <
             1 << n)
             return SimResult::OperandError;
         for (int32_t i = 0; i < 1 << n; ++i)
@@ -95,7 +95,7 @@ int32_t CSimCpu::ExecENCO(const SimInstruction& s, int32_t drive, int32_t* index
     int32_t bits[8];
     for (int32_t i = 0; i < n; ++i)
         bits[i] = position >> (n - 1 - i) & 1;
-    const SimOperandWalk bit(s.destinationText, s.operands[2], SimAccess::Write, 0);
+    const SimOperandWalk bit(s.DestinationText(), s.operands[2], SimAccess::Write, 0);
     if (StoreRun(bit, n, 1, kSimCodeZeros) < n || StoreRun(bit, n, 1, bits) < n)
         return SimResult::OperandError;
     return SimResult::Done;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -175,6 +176,22 @@ enum : uint8_t { EQ = 0, GT = 1, LT = 2, NE = 3, LE = 4, GE = 5 };
 // What OUT drives, by the first letter of its device.
 enum class SimCoilTarget : uint8_t { Bit, Timer, Counter };
 
+// What few executors need, kept apart from the statement so that the
+// records a scan runs through stay small: the texts of the first source and
+// destination operands, whose successors BMOV, FMOV and the executors that
+// walk a run of operands (SORT and the character and check-code
+// instructions among them) use (ASC: its text and D); and the operands
+// beyond the eight slots. TKY: the ten keys, then the eleven flags. TCMP:
+// S1 to S3, S to S+2, then the result bits D to D+2. TZCP, TADD and TSUB:
+// the hours of the time records, then their minutes, then their seconds,
+// then the three result devices. TRD: the seven clock registers, then D to
+// D+6. RAMP: the hold mode relay M8026.
+struct SimInstructionTexts {
+    std::string sourceText;
+    std::string destinationText;
+    std::vector<SimOperand> extra;
+};
+
 struct SimInstruction {
     static constexpr int32_t kOperandSlots = 8;
 
@@ -191,15 +208,8 @@ struct SimInstruction {
     SimCoilTarget coil = SimCoilTarget::Bit;
     // First letter of token 1 (RST chooses by it).
     char firstLetter = 0;
-    // Timer or counter number of OUT and RST, and whether the model family
-    // has it.
-    int32_t number = 0;
+    // Whether the model family has the timer or counter of OUT and RST.
     uint8_t numberInRange = 0;
-    // Where program flow goes, found by the preparation (targetKnown set):
-    // the label's statement of CJ and CALL (-1: none), the JCR of JCS, the
-    // NEXT of FOR (-1: none), the statement before the next block of a
-    // skipped STL (-1: none). Without it the executor searches each time.
-    int32_t target = -1;
     uint8_t targetKnown = 0;
     // STL: the statement before is an STL statement too (a group of steps).
     uint8_t followsStl = 0;
@@ -214,23 +224,40 @@ struct SimInstruction {
     // S and D are M groups of three digits or more).
     uint8_t needed = 0;
     uint8_t special = 0;
-    // BMOV, FMOV and the executors that walk a run of operands (SORT and the
-    // character and check-code instructions among them): the texts of the
-    // first source and destination operands, whose successors they use;
-    // ASC: its text and D.
-    std::string sourceText;
-    std::string destinationText;
-    // TKY: the ten keys, then the eleven flags. TCMP: S1 to S3, S to S+2,
-    // then the result bits D to D+2. TZCP, TADD and TSUB: the hours of the
-    // time records, then their minutes, then their seconds, then the three
-    // result devices. TRD: the seven clock registers, then D to D+6. RAMP:
-    // the hold mode relay M8026.
-    std::vector<SimOperand> extra;
+    // Timer or counter number of OUT and RST.
+    int32_t number = 0;
+    // Where program flow goes, found by the preparation (targetKnown set):
+    // the label's statement of CJ and CALL (-1: none), the JCR of JCS, the
+    // NEXT of FOR (-1: none), the statement before the next block of a
+    // skipped STL (-1: none). Without it the executor searches each time.
+    int32_t target = -1;
     std::array<SimOperand, kOperandSlots> operands{};
 
     bool Has(int32_t token) const { return (present >> (token - 1)) & 1; }
     // Tokens 1 to needed are all there.
     bool HasNeeded() const { return (present & ((1u << needed) - 1)) == ((1u << needed) - 1); }
+
+    const std::string& SourceText() const;
+    const std::string& DestinationText() const;
+    const std::vector<SimOperand>& Extra() const;
+    // The texts and extra operands to fill in, made on first use.
+    SimInstructionTexts& Texts();
+
+private:
+    // Owns the block; a copy of the statement copies it.
+    struct TextsBlock {
+        std::unique_ptr<SimInstructionTexts> block;
+        TextsBlock() = default;
+        TextsBlock(const TextsBlock& other)
+            : block(other.block ? std::make_unique<SimInstructionTexts>(*other.block) : nullptr) {}
+        TextsBlock(TextsBlock&&) noexcept = default;
+        TextsBlock& operator=(const TextsBlock& other) {
+            if (this != &other) *this = TextsBlock(other);
+            return *this;
+        }
+        TextsBlock& operator=(TextsBlock&&) noexcept = default;
+    };
+    TextsBlock m_texts;
 };
 
 // Token n of a statement text (0 the mnemonic): the text is trimmed and cut

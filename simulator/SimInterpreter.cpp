@@ -286,7 +286,7 @@ int32_t InterpretSimInstruction(SimRunState& state, const SimInstruction& s, int
     int32_t drive = SimDriveCondition(state.logic);
     const int32_t result = DispatchSimStatement(cpu, s, drive, index);
     state.edges[size_t(at)] = drive;
-    ApplyExecResult(state, result, index);
+    if (result != SimResult::Done) ApplyExecResult(state, result, index);
     return result;
 }
 
@@ -298,6 +298,22 @@ int32_t InterpretStatement(SimRunState& state, int32_t* index) {
         return InterpretSimInstruction(state, state.decoded[size_t(*index)], index);
     SimInstruction scratch;
     return InterpretSimInstruction(state, state.InstructionAt(*index, scratch), index);
+}
+
+void InterpretStatementList(SimRunState& state) {
+    state.scanStartMs = state.Milliseconds();
+    state.scanStatements = 0;
+    state.watchdogFired = 0;
+    const int32_t count = int32_t(state.statements.size());
+    const bool decoded = state.decodeMode == SimDecodeMode::Once;
+    for (int32_t index = 0; index < count; ++index) {
+        const int32_t result = decoded ? InterpretSimInstruction(state, state.decoded[size_t(index)], &index)
+                                       : InterpretStatement(state, &index);
+        if (result == SimResult::MissingToken) break;
+        // A FOR loop counts its body's statements itself and may have fired
+        // the watchdog already.
+        if (state.watchdogFired || state.CountStatementForWatchdog()) break;
+    }
 }
 
 void ApplyExecResult(SimRunState& state, int32_t code, int32_t* index) {

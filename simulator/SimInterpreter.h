@@ -11,6 +11,10 @@ struct SimRunState;
 // the executor's result code, 0 when the statement has no executor.
 int32_t InterpretStatement(SimRunState& state, int32_t* index);
 
+// The statement list of one scan, from its first statement to its end, a
+// stop on a missing operand token or the watchdog; the watchdog starts here.
+void InterpretStatementList(SimRunState& state);
+
 // The effect of a result code: error relay and register of its hundreds,
 // and for every code but 0 and the 67xx operation errors a stop of the run
 // with the index moved to the last statement.

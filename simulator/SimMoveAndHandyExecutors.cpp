@@ -1,17 +1,9 @@
 // MOV and the handy instructions that keep state across scans: ten-key
 // input, special timer, teaching timer, incremental and absolute drums.
-// Also the common start of the applied executors.
 #include "simulator/CSimCpu.h"
 #include "simulator/SimRunState.h"
 
 namespace qv {
-
-int32_t CSimCpu::AppliedGuard(const SimInstruction& s, int32_t drive, const int32_t* index) const {
-    if (s.pulse && m_state.edges[size_t(*index)] != 0) return SimResult::Done;
-    if (drive != 1) return SimResult::Done;
-    if (!s.HasNeeded()) return SimResult::MissingToken;
-    return -1;
-}
 
 int32_t CSimCpu::ExecMOV(const SimInstruction& s, int32_t drive, int32_t* index, int32_t, int32_t) {
     if (const int32_t result = AppliedGuard(s, drive, index); result >= 0) return result;
@@ -32,8 +24,8 @@ int32_t CSimCpu::ExecTKY(const SimInstruction& s, int32_t drive, int32_t* index,
     const int32_t edge = m_state.edges[at];
     int32_t& memory = m_state.tenKeyMemory[at];
     if (edge == 0) memory = -1;
-    const SimOperand* keys = s.extra.data();
-    const SimOperand* flags = s.extra.data() + 10;
+    const SimOperand* keys = s.Extra().data();
+    const SimOperand* flags = s.Extra().data() + 10;
     if (drive != 1) {
         if (!s.Has(3)) return SimResult::MissingToken;
         for (int32_t k = 0; k < 11; ++k)
@@ -138,14 +130,14 @@ int32_t CSimCpu::ExecINCD(const SimInstruction& s, int32_t drive, int32_t* index
         // Rising: the first output on; falling: all off. Both restart the
         // counter and the step.
         if (!StoreResolved(s.operands[2], 0) || !StoreResolved(s.operands[4], 0)) return fail();
-        std::string output = s.destinationText;
+        std::string output = s.DestinationText();
         for (int32_t j = 0; j < n; ++j, output = NextDevice(output))
             if (!WriteOperand(output, drive == 1 && j == 0 ? 1 : 0, 0)) return fail();
         return SimResult::Done;
     }
     int32_t count = 0, step = 0;
     if (!LoadResolved(s.operands[1], count) || !LoadResolved(s.operands[3], step)) return fail();
-    std::string setValue = s.sourceText, output = s.destinationText;
+    std::string setValue = s.SourceText(), output = s.DestinationText();
     for (int32_t j = 0; j < n; ++j, setValue = NextDevice(setValue), output = NextDevice(output)) {
         int32_t target = 0;
         if (!ReadOperand(setValue, target, 16) || !WriteOperand(output, 0, 0)) return fail();
@@ -156,7 +148,7 @@ int32_t CSimCpu::ExecINCD(const SimInstruction& s, int32_t drive, int32_t* index
         }
         if (j == n - 1) {
             if (!StoreResolved(s.operands[2], 0) || !StoreResolved(s.operands[4], 0) ||
-                !WriteOperand(s.destinationText, 1, 0) || !StoreResolved(s.operands[5], 1))
+                !WriteOperand(s.DestinationText(), 1, 0) || !StoreResolved(s.operands[5], 1))
                 return fail();
         } else {
             if (!StoreResolved(s.operands[2], 0) || !StoreResolved(s.operands[4], step + 1) ||
@@ -175,7 +167,7 @@ int32_t CSimCpu::ExecABSD(const SimInstruction& s, int32_t drive, int32_t*, int3
     if (drive != 1) return SimResult::Done;
     const int32_t width = s.is32 ? 32 : 16;
     auto value = [&](int32_t v) { return s.is32 ? v : SimSignedWord(v); };
-    std::string table = s.sourceText, output = s.destinationText;
+    std::string table = s.SourceText(), output = s.DestinationText();
     for (int32_t i = 0; i < n; ++i, output = NextDevice(output)) {
         int32_t low = 0, high = 0, count = 0;
         if (!ReadOperand(table, low, width)) return SimResult::OperandError;

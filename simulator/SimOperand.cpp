@@ -3,6 +3,7 @@
 #include "core/statement/CanonicalOperandText.h"
 #include "core/statement/StatementText.h"
 #include "platform/ByteString.h"
+#include "simulator/SimDeviceRanges.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -197,6 +198,49 @@ SimOperand ResolveWriteOperand(std::string_view raw, int32_t width) {
     SimOperand op = ClassifyWriteOperand(text, width);
     op.successorByNumber = SimSuccessorMovesNumber(text, op);
     return op;
+}
+
+namespace {
+
+// The cell of a plain operand at its width, by the range checks its reads
+// and writes make; None where they would refuse it or go another way.
+SimCell SimCellOf(const SimOperand& op, const SimDeviceRanges& r) {
+    const int64_t n = op.number;
+    switch (op.letter) {
+    case 'K':
+    case 'H':
+        return op.width == 16 || op.width == 32 ? SimCell::Constant : SimCell::None;
+    case 'E':
+        return op.width == 32 ? SimCell::Constant : SimCell::None;
+    case 'D':
+        if (op.width == 16 && r.IsD(n)) return SimCell::D16;
+        return op.width == 32 && r.IsD(n) && r.IsD(n + 1) ? SimCell::D32 : SimCell::None;
+    case 'W':
+        if (op.width == 16 && r.IsW(n)) return SimCell::W16;
+        return op.width == 32 && r.IsW(n) && r.IsW(n + 1) ? SimCell::W32 : SimCell::None;
+    case 'T':
+        if (op.width == 0 && r.IsT(n)) return SimCell::TContact;
+        if (op.width == 16 && r.IsT(n)) return SimCell::T16;
+        return op.width == 32 && r.IsT(n) && r.IsT(n + 1) ? SimCell::T32 : SimCell::None;
+    case 'C':
+        return op.width == 0 && r.IsC(n) ? SimCell::CContact : SimCell::None;
+    case 'X':
+        return op.width == 0 && r.IsX(n) ? SimCell::X : SimCell::None;
+    case 'Y':
+        return op.width == 0 && r.IsX(n) ? SimCell::Y : SimCell::None;
+    case 'M':
+        return op.width == 0 && r.IsM(n) ? SimCell::M : SimCell::None;
+    case 'S':
+        return op.width == 0 && r.IsS(n) ? SimCell::S : SimCell::None;
+    default:
+        return SimCell::None;
+    }
+}
+
+} // namespace
+
+void BindSimOperand(SimOperand& op, const SimDeviceRanges& ranges) {
+    op.cell = op.kind == SimOperandKind::Cell ? SimCellOf(op, ranges) : SimCell::None;
 }
 
 } // namespace qv

@@ -10,6 +10,8 @@
 
 namespace qv {
 
+struct SimDeviceRanges;
+
 enum class SimOperandKind : uint8_t {
     Refused,      // the text can never be read or written at this width
     Cell,         // one cell or a constant: letter, number, width
@@ -18,19 +20,46 @@ enum class SimOperandKind : uint8_t {
     IndexedGroup, // the same, moved by the index register
 };
 
+// The image cell an operand resolved once reads and writes directly, found
+// when the run is prepared: a plain cell within the model family's ranges
+// (the checks a read or write would make give the same answer at every
+// scan), or a constant. None: the operand goes the general way (indexed
+// operands, bit groups, counter values, index registers, refused texts).
+enum class SimCell : uint8_t {
+    None,
+    Constant, // K, H or E: its number is the value
+    X,
+    Y,
+    M,
+    S,
+    TContact,
+    CContact,
+    D16,
+    W16,
+    T16,
+    D32, // the cell and the next, low word first
+    W32,
+    T32,
+};
+
+// Kept small: a statement holds up to eight of them and a scan reads them
+// all in order.
 struct SimOperand {
+    int64_t number = 0;
+    int32_t indexNumber = 0;
     SimOperandKind kind = SimOperandKind::Refused;
     char letter = 0;
-    int32_t width = 0; // access width of the cell (0, 16 or 32)
-    int64_t number = 0;
     char indexLetter = 0;
-    int32_t indexNumber = 0;
-    int32_t indexWidth = 16; // 32 reads the V:Z pair
-    int32_t groupBits = 0;
+    uint8_t width = 0;       // access width of the cell (0, 16 or 32)
+    uint8_t indexWidth = 16; // 32 reads the V:Z pair
+    uint8_t groupBits = 0;
     // The operand after this one by the successor rule (CSimCpu::NextDevice)
     // resolves to this one with its number moved on by one, or by a group's
     // size (see SimSuccessorMovesNumber).
     uint8_t successorByNumber = 0;
+    // Set by BindSimOperand for the fields as they stand; whoever changes
+    // the number, letter or width of a copy sets it back to None.
+    SimCell cell = SimCell::None;
 
     bool operator==(const SimOperand&) const = default;
 };
@@ -54,5 +83,9 @@ SimOperand ResolveBitGroup(std::string_view text);
 // index registers carrying an index, and lower-case or unusual spellings
 // resolve their successor's text differently.
 bool SimSuccessorMovesNumber(std::string_view text, const SimOperand& resolved);
+
+// Finds the cell a resolved operand reads and writes directly within the
+// ranges (SimCell), or None.
+void BindSimOperand(SimOperand& op, const SimDeviceRanges& ranges);
 
 } // namespace qv

@@ -4,6 +4,8 @@
 #include "simulator/SimOperandWalk.h"
 #include "simulator/SimRunState.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -71,8 +73,9 @@ struct SimRunCells {
     uint16_t* words = nullptr;
 };
 
-SimRunCells RunCellsOf(SimDeviceImage& im, const SimDeviceRanges& r, const SimOperandWalk& from,
-                       int32_t count, int32_t step) {
+[[gnu::always_inline]] inline SimRunCells RunCellsOf(SimDeviceImage& im, const SimDeviceRanges& r,
+                                                     const SimOperandWalk& from, int32_t count,
+                                                     int32_t step) {
     const SimOperand& op = from.Current();
     if (!from.MovesNumber() || op.kind != SimOperandKind::Cell || count <= 0 || step <= 0) return {};
     const int64_t first = op.number;
@@ -255,7 +258,7 @@ bool CSimCpu::IndexValue(const SimOperand& op, int32_t& value) const {
     return LoadCell(op.indexLetter, op.indexNumber, value, width);
 }
 
-bool CSimCpu::LoadResolved(const SimOperand& op, int32_t& value) const {
+bool CSimCpu::LoadUnbound(const SimOperand& op, int32_t& value) const {
     int32_t index = 0;
     switch (op.kind) {
     case SimOperandKind::Cell:
@@ -271,7 +274,7 @@ bool CSimCpu::LoadResolved(const SimOperand& op, int32_t& value) const {
     }
 }
 
-bool CSimCpu::StoreResolved(const SimOperand& op, int32_t value) {
+bool CSimCpu::StoreUnbound(const SimOperand& op, int32_t value) {
     int32_t index = 0;
     switch (op.kind) {
     case SimOperandKind::Cell:
@@ -289,16 +292,31 @@ bool CSimCpu::StoreResolved(const SimOperand& op, int32_t value) {
 
 int32_t CSimCpu::LoadRun(const SimOperandWalk& from, int32_t count, int32_t step, int32_t* values) const {
     const SimRunCells cells = RunCellsOf(m_state.image, m_state.ranges, from, count, step);
-    const SimOperand& op = from.Current();
+    // The cells in locals: a store to values could otherwise be taken to
+    // change the operand and make every turn read it again.
+    const int64_t first = from.Current().number;
     if (cells.bits) {
-        for (int32_t k = 0; k < count; ++k)
-            values[k] = cells.bits[op.number + int64_t(k) * step];
+        const int32_t* at = cells.bits + first;
+        if (step == 1) {
+            std::copy_n(at, count, values);
+        } else {
+            for (int32_t k = 0; k < count; ++k)
+                values[k] = at[int64_t(k) * step];
+        }
         return count;
     }
     if (cells.words) {
-        for (int32_t k = 0; k < count; ++k) {
-            const int64_t n = op.number + int64_t(k) * step;
-            values[k] = op.width == 32 ? WordPair(cells.words[n], cells.words[n + 1]) : cells.words[n];
+        const uint16_t* at = cells.words + first;
+        if (from.Current().width == 32) {
+            for (int32_t k = 0; k < count; ++k) {
+                const uint16_t* pair = at + int64_t(k) * step;
+                values[k] = WordPair(pair[0], pair[1]);
+            }
+        } else if (step == 1) {
+            std::copy_n(at, count, values);
+        } else {
+            for (int32_t k = 0; k < count; ++k)
+                values[k] = at[int64_t(k) * step];
         }
         return count;
     }
@@ -310,17 +328,28 @@ int32_t CSimCpu::LoadRun(const SimOperandWalk& from, int32_t count, int32_t step
 
 int32_t CSimCpu::StoreRun(const SimOperandWalk& from, int32_t count, int32_t step, const int32_t* values) {
     const SimRunCells cells = RunCellsOf(m_state.image, m_state.ranges, from, count, step);
-    const SimOperand& op = from.Current();
+    const int64_t first = from.Current().number;
     if (cells.bits) {
-        for (int32_t k = 0; k < count; ++k)
-            cells.bits[op.number + int64_t(k) * step] = values[k];
+        int32_t* at = cells.bits + first;
+        if (step == 1) {
+            std::copy_n(values, count, at);
+        } else {
+            for (int32_t k = 0; k < count; ++k)
+                at[int64_t(k) * step] = values[k];
+        }
         return count;
     }
     if (cells.words) {
-        for (int32_t k = 0; k < count; ++k) {
-            const int64_t n = op.number + int64_t(k) * step;
-            cells.words[n] = uint16_t(uint32_t(values[k]));
-            if (op.width == 32) cells.words[n + 1] = uint16_t(uint32_t(values[k]) >> 16);
+        uint16_t* at = cells.words + first;
+        if (from.Current().width == 32) {
+            for (int32_t k = 0; k < count; ++k) {
+                uint16_t* pair = at + int64_t(k) * step;
+                pair[0] = uint16_t(uint32_t(values[k]));
+                pair[1] = uint16_t(uint32_t(values[k]) >> 16);
+            }
+        } else {
+            for (int32_t k = 0; k < count; ++k)
+                at[int64_t(k) * step] = uint16_t(uint32_t(values[k]));
         }
         return count;
     }

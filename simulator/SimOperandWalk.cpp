@@ -12,16 +12,6 @@ SimOperand ResolveForAccess(std::string_view text, SimAccess access, int32_t wid
 
 } // namespace
 
-SimOperandWalk::SimOperandWalk(std::string_view text, const SimOperand& first, SimAccess access,
-                               int32_t width)
-    : m_op(first), m_width(width), m_access(access) {
-    m_byText = !first.successorByNumber;
-    if (m_byText)
-        m_text = text;
-    else if (first.kind == SimOperandKind::Group || first.kind == SimOperandKind::IndexedGroup)
-        m_stride = first.groupBits;
-}
-
 void SimOperandWalk::AdvanceByText(int64_t steps) {
     if (steps <= 0) return;
     for (int64_t k = 0; k < steps; ++k)

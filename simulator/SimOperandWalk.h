@@ -22,15 +22,21 @@ public:
     // text: the first operand; first: that text resolved for the access at
     // the width (ResolveReadOperand or ResolveWriteOperand), which tells
     // how its successors resolve.
-    SimOperandWalk(std::string_view text, const SimOperand& first, SimAccess access, int32_t width);
+    SimOperandWalk(std::string_view text, const SimOperand& first, SimAccess access, int32_t width)
+        : m_op(first), m_width(width), m_access(access), m_byText(!first.successorByNumber) {
+        if (m_byText)
+            m_text = text;
+        else if (first.kind == SimOperandKind::Group || first.kind == SimOperandKind::IndexedGroup)
+            m_stride = first.groupBits;
+    }
 
     const SimOperand& Current() const { return m_op; }
     // Moves on by steps successors (0 or more).
     void Advance(int64_t steps = 1) {
         if (m_byText)
             AdvanceByText(steps);
-        else
-            m_op.number += steps * m_stride;
+        else if (steps != 0)
+            m_op.number += steps * m_stride, m_op.cell = SimCell::None;
     }
     // Each successor is the current operand with its number moved on.
     bool MovesNumber() const { return !m_byText; }

@@ -65,7 +65,7 @@ int32_t CSimCpu::ExecRAMP(const SimInstruction& s, int32_t drive, int32_t* index
     // counter written, unless the hold mode relay M8026 is on; then neither
     // is written and the next scan finds the same last step again.
     int32_t hold = 0;
-    if (!LoadResolved(s.extra[0], hold)) return fail();
+    if (!LoadResolved(s.Extra()[0], hold)) return fail();
     if (hold == 1) return SimResult::Done;
     return StoreResolved(currentOut, start) && StoreResolved(countOut, count) ? SimResult::Done : fail();
 }
@@ -98,7 +98,7 @@ int32_t CSimCpu::ExecSORT(const SimInstruction& s, int32_t drive, int32_t* index
     std::array<int32_t, size_t(kSimSortRows * kSimSortColumns)> table;
     auto cell = [&](int32_t row, int32_t column) -> int32_t& { return table[size_t(column * rows + row)]; };
     int32_t k = 0;
-    if (!ReadRegisters(s.operands[0], s.sourceText, rows * columns,
+    if (!ReadRegisters(s.operands[0], s.SourceText(), rows * columns,
                        [&](int32_t value) { table[size_t(k++)] = value; }))
         return SimResult::OperandError;
 
@@ -111,7 +111,7 @@ int32_t CSimCpu::ExecSORT(const SimInstruction& s, int32_t drive, int32_t* index
         }
     }
 
-    if (!WriteRegisters(s.operands[6], s.destinationText, rows * columns,
+    if (!WriteRegisters(s.operands[6], s.DestinationText(), rows * columns,
                         [&](int32_t at) { return table[size_t(at)]; }))
         return SimResult::OperandError;
     ++pass;

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace qv {
@@ -86,9 +87,21 @@ struct SimRunState {
     // Counts one interpreted statement; past the first 2,000 of a scan, at
     // every 64th statement, clears the RUN flag and returns true once 10 s
     // have passed since the scan started.
-    bool CountStatementForWatchdog();
+    bool CountStatementForWatchdog() {
+        if (scanStatements < std::numeric_limits<int32_t>::max()) ++scanStatements;
+        // Past the first statements the clock is read once every few
+        // statements only: a reading costs more than most statements.
+        if (scanStatements > kSimWatchdogStatements && scanStatements % kSimWatchdogReadEvery == 0)
+            ReadWatchdogClock();
+        return watchdogFired != 0;
+    }
     // The clock reading, 0 without a clock.
     uint32_t Milliseconds() const;
+
+private:
+    // Fires the watchdog when 10 s have passed since the scan started, or
+    // when another thread asked the scan to end.
+    void ReadWatchdogClock();
 };
 
 } // namespace qv

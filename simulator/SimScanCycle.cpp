@@ -9,19 +9,6 @@ namespace qv {
 
 namespace {
 
-void InterpretSimList(SimRunState& state) {
-    state.scanStartMs = state.Milliseconds();
-    state.scanStatements = 0;
-    state.watchdogFired = 0;
-    const int32_t count = int32_t(state.statements.size());
-    for (int32_t index = 0; index < count; ++index) {
-        if (InterpretStatement(state, &index) == 1) break;
-        // A FOR loop counts its body's statements itself and may have fired
-        // the watchdog already.
-        if (state.watchdogFired || state.CountStatementForWatchdog()) break;
-    }
-}
-
 SimScanStatus SummariseSimErrors(SimDeviceImage& im) {
     SimScanStatus status;
     int32_t errorRelay = 0;
@@ -103,7 +90,7 @@ SimScanStatus RunSimScan(SimRunState& state, SimDisplayBoard* display) {
     im.m[8002] = firstRunScan;
     im.m[8003] = !firstRunScan;
     state.clockRelays.CopyTo(im);
-    if (run) InterpretSimList(state);
+    if (run) InterpretStatementList(state);
     state.previousRunFlag = state.runFlag;
     const SimScanStatus status = SummariseSimErrors(im);
     im.d[8001] = uint16_t(uint32_t(state.modelCode));

@@ -4,6 +4,8 @@
 #include "simulator/SimOperandWalk.h"
 #include "simulator/SimRunState.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -75,25 +77,21 @@ int32_t CSimCpu::ShiftString(const SimInstruction& s, bool right) {
         return SimResult::OperandError;
     int32_t source[kSimBitStringLimit];
     int32_t string[kSimBitStringLimit];
-    const SimOperandWalk from(s.sourceText, s.operands[2], SimAccess::Read, width);
-    const SimOperandWalk at(s.destinationText, s.operands[3], SimAccess::Read, width);
+    const SimOperandWalk from(s.SourceText(), s.operands[2], SimAccess::Read, width);
+    const SimOperandWalk at(s.DestinationText(), s.operands[3], SimAccess::Read, width);
     if (LoadRun(from, count, 1, source) < count || LoadRun(at, length, 1, string) < length)
         return SimResult::OperandError;
     // Right: the string moves toward D and the source enters at the far
     // end. Left: it moves away from D and the source enters at D. The
     // positions the source fills need no copy.
-    if (right) {
-        for (int32_t k = 0; k + count < length; ++k)
-            string[k] = string[k + count];
-        for (int32_t k = 0; k < count; ++k)
-            string[length - count + k] = source[k];
-    } else {
-        for (int32_t k = length - 1; k >= count; --k)
-            string[k] = string[k - count];
-        for (int32_t k = 0; k < count; ++k)
-            string[k] = source[k];
+    if (count > 0 && right) {
+        std::copy(string + count, string + length, string);
+        std::copy_n(source, count, string + length - count);
+    } else if (count > 0) {
+        std::copy_backward(string, string + length - count, string + length);
+        std::copy_n(source, count, string);
     }
-    const SimOperandWalk to(s.destinationText, s.operands[4], SimAccess::Write, width);
+    const SimOperandWalk to(s.DestinationText(), s.operands[4], SimAccess::Write, width);
     return StoreRun(to, length, 1, string) == length ? SimResult::Done : SimResult::OperandError;
 }
 
@@ -131,7 +129,7 @@ int32_t CSimCpu::ExecSFWR(const SimInstruction& s, int32_t drive, int32_t* index
         carry = 1;
         return SimResult::Done;
     }
-    SimOperandWalk entry(s.destinationText, s.operands[3], SimAccess::Write, 16);
+    SimOperandWalk entry(s.DestinationText(), s.operands[3], SimAccess::Write, 16);
     entry.Advance(pointer + 1);
     if (!StoreResolved(entry.Current(), value) || !StoreResolved(s.operands[3], pointer + 1))
         return SimResult::OperandError;
@@ -151,14 +149,14 @@ int32_t CSimCpu::ExecSFRD(const SimInstruction& s, int32_t drive, int32_t* index
         m_state.image.m[kSimShiftCarryRelay] = 1;
         return SimResult::Done;
     }
-    SimOperandWalk from(s.sourceText, s.operands[0], SimAccess::Read, 16);
+    SimOperandWalk from(s.SourceText(), s.operands[0], SimAccess::Read, 16);
     from.Advance();
     int32_t value = 0;
     if (!LoadResolved(from.Current(), value) || !StoreResolved(s.operands[2], value) ||
         !StoreResolved(s.operands[3], pointer - 1))
         return SimResult::OperandError;
     // The entries move down by one; the last keeps its value.
-    SimOperandWalk to(s.sourceText, s.operands[3], SimAccess::Write, 16);
+    SimOperandWalk to(s.SourceText(), s.operands[3], SimAccess::Write, 16);
     to.Advance();
     from.Advance();
     const SimOperandKind kind = from.Current().kind;

@@ -399,7 +399,10 @@ SimDispatch LookupSimDispatch(std::string_view mnemonic) {
     return {};
 }
 
-SimInstruction DecodeSimStatement(std::string_view text, const SimDeviceRanges& ranges) {
+namespace {
+
+// The statement with its operands resolved, before they are bound to cells.
+SimInstruction DecodeSimStatementText(std::string_view text, const SimDeviceRanges& ranges) {
     SimInstruction s;
     const size_t blank = text.find(' ');
     const SimDispatch dispatch =
@@ -459,6 +462,18 @@ SimInstruction DecodeSimStatement(std::string_view text, const SimDeviceRanges& 
         s.operands[0] = ResolveWriteOperand(device, 0);
         s.operands[1] = ResolveReadOperand(device, 0);
     }
+    return s;
+}
+
+} // namespace
+
+SimInstruction DecodeSimStatement(std::string_view text, const SimDeviceRanges& ranges) {
+    SimInstruction s = DecodeSimStatementText(text, ranges);
+    for (SimOperand& op : s.operands)
+        BindSimOperand(op, ranges);
+    if (!s.Extra().empty())
+        for (SimOperand& op : s.Texts().extra)
+            BindSimOperand(op, ranges);
     return s;
 }
 

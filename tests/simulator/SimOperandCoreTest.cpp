@@ -142,6 +142,54 @@ TEST(SimOperandCore, WritesOperandsByFormWidthAndRange) {
     }
 }
 
+// Operands bound to their cells when a run is prepared read and write what
+// the same operands do the general way, at the ends of every family's
+// ranges, at every width.
+TEST(SimOperandCore, BoundOperandsReadAndWriteWhatUnboundOnesDo) {
+    const char* const texts[] = {
+        "X0",    "X377",  "X400",  "Y377",  "Y400",  "M0",    "M7679", "M7680",  "M8000",  "M8511", "M8512",
+        "M1535", "M1536", "S0",    "S4095", "S4096", "S999",  "S1000", "T0",     "T199",   "T200",  "T255",
+        "T511",  "T512",  "C0",    "C99",   "C199",  "C200",  "C255",  "C256",   "D0",     "D511",  "D512",
+        "D7999", "D8000", "D8511", "D8512", "D-1",   "W0",    "W9999", "W10000", "W32767", "K5",    "K-1",
+        "H7FFF", "E1.5",  "P5",    "Z0",    "V0",    "D10Z1", "K4M0",  "X8",
+    };
+    for (int32_t family : {0, 2, 4, 5}) {
+        for (const char* text : texts) {
+            for (int32_t width : {0, 16, 32}) {
+                SCOPED_TRACE(std::string(text) + " width " + std::to_string(width) + " family " +
+                             std::to_string(family));
+                SimRig general(family), bound(family);
+                for (SimRig* rig : {&general, &bound}) {
+                    SimDeviceImage& im = rig->state.image;
+                    for (size_t k = 0; k < im.d.size(); ++k)
+                        im.d[k] = uint16_t(k * 7 + 1);
+                    for (size_t k = 0; k < im.w.size(); ++k)
+                        im.w[k] = uint16_t(k * 5 + 3);
+                    for (size_t k = 0; k < im.tValue.size(); ++k)
+                        im.tValue[k] = uint16_t(k + 11);
+                    for (auto* bits : {&im.x, &im.y, &im.m, &im.s, &im.tContact, &im.cContact})
+                        for (size_t k = 0; k < bits->size(); ++k)
+                            (*bits)[k] = int32_t(k % 3 == 0);
+                    im.z[1] = 2;
+                }
+                for (const SimOperand& resolved :
+                     {ResolveReadOperand(text, width), ResolveWriteOperand(text, width)}) {
+                    SimOperand cell = resolved;
+                    BindSimOperand(cell, bound.state.ranges);
+                    CSimCpu generalCpu(general.state), boundCpu(bound.state);
+                    int32_t generalValue = -7, boundValue = -7;
+                    EXPECT_EQ(boundCpu.LoadResolved(cell, boundValue),
+                              generalCpu.LoadResolved(resolved, generalValue));
+                    EXPECT_EQ(boundValue, generalValue);
+                    EXPECT_EQ(boundCpu.StoreResolved(cell, 0x5A5A5),
+                              generalCpu.StoreResolved(resolved, 0x5A5A5));
+                    EXPECT_TRUE(bound.state.image == general.state.image);
+                }
+            }
+        }
+    }
+}
+
 TEST(SimOperandCore, ReadsBackWhatA32BitStoreWrote) {
     SimRig rig;
     CSimCpu cpu(rig.state);

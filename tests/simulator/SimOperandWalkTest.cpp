@@ -50,10 +50,14 @@ TEST(SimOperandWalk, ReachesTheDevicesOfTheSuccessorTexts) {
             for (SimAccess access : {SimAccess::Read, SimAccess::Write}) {
                 SCOPED_TRACE(std::string(text) + " width " + std::to_string(width) +
                              (access == SimAccess::Write ? " write" : " read"));
-                SimOperandWalk walk(text, ResolveWalkOperand(text, access, width), access, width);
+                // The walks start from the operand bound to its cell, as in
+                // a prepared run.
+                SimOperand first = ResolveWalkOperand(text, access, width);
+                BindSimOperand(first, a.state.ranges);
+                SimOperandWalk walk(text, first, access, width);
                 std::string successor = text;
                 for (int32_t step = 0; step < 6; ++step) {
-                    SimOperandWalk jump(text, ResolveWalkOperand(text, access, width), access, width);
+                    SimOperandWalk jump(text, first, access, width);
                     jump.Advance(step);
                     const SimOperand byText = ResolveWalkOperand(successor, access, width);
                     for (const SimOperand* walked : {&walk.Current(), &jump.Current()}) {

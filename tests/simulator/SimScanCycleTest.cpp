@@ -3,8 +3,11 @@
 #include "simulator/SimScanCycle.h"
 #include "SimTestRig.h"
 #include "simulator/SimDisplayBoard.h"
+#include "support/SimBenchPrograms.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace qv {
 namespace {
@@ -266,6 +269,75 @@ TEST(SimClockRelays, TheScanSeesTheRelaysAndTellsTheClockItsRunFlag) {
     rig.state.image.m[8037] = 1;
     RunSimScan(rig.state);
     EXPECT_EQ(rig.state.clockRelays.running.load(), 0);
+}
+
+// FNV-1a over the bytes of every area of the image, the logic state, the
+// per-statement edge and key memories and the run flags.
+class SimImageDigest {
+public:
+    template <typename T> void Add(const std::vector<T>& cells) {
+        Add(int32_t(cells.size()));
+        Bytes(cells.data(), cells.size() * sizeof(T));
+    }
+    void Add(int32_t value) { Bytes(&value, sizeof value); }
+    void Add(const SimRunState& state) {
+        const SimDeviceImage& im = state.image;
+        for (const auto* area : {&im.x, &im.y, &im.m, &im.s, &im.tContact, &im.cContact, &im.cValue, &im.cSet,
+                                 &im.prevX, &im.prevY, &im.prevM, &im.prevS, &im.prevT, &im.prevC})
+            Add(*area);
+        for (const auto* area : {&im.tValue, &im.d, &im.w, &im.v, &im.z, &im.tSet})
+            Add(*area);
+        Add(im.tStamp);
+        const SimLogicState& logic = state.logic;
+        Add(logic.accumulator), Add(logic.mcEnable), Add(logic.mcLevel), Add(logic.smcEnable);
+        Add(logic.stlMode), Add(logic.stepState), Add(logic.activeStl);
+        Add(logic.stack), Add(logic.callStack);
+        for (const auto& [level, enable] : logic.mcStack)
+            Add(level), Add(enable);
+        Add(state.edges), Add(state.tenKeyMemory);
+        Add(state.runFlag), Add(state.sortPass), Add(state.forDepth);
+    }
+    uint64_t Value() const { return m_value; }
+
+private:
+    void Bytes(const void* data, size_t size) {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        for (size_t i = 0; i < size; ++i)
+            m_value = (m_value ^ bytes[i]) * 0x100000001b3ull;
+    }
+    uint64_t m_value = 0xcbf29ce484222325ull;
+};
+
+// The benchmark's programs, one per instruction mix, run five scans with
+// changing inputs and a clock that moves between scans; what they leave in
+// the image and the logic state is what it has always been.
+TEST(SimScanCycle, BenchmarkProgramsLeaveTheSameImage) {
+    const uint64_t expected[test::kSimBenchMixes] = {
+        7019154417866811565ull, 4338061781313934565ull,  1823273505444432595ull,  6081356267638985100ull,
+        1910474580598633745ull, 3299969909472717288ull,  1104679212840653914ull,  10940526875176712759ull,
+        6895860445565813131ull, 10220570264618136047ull, 13133396235327568018ull, 11496737187751576337ull,
+        5844687403620864585ull,
+    };
+    for (int32_t mix = 0; mix < test::kSimBenchMixes; ++mix) {
+        SCOPED_TRACE("mix " + std::to_string(mix));
+        SimRig rig;
+        rig.clock.local = SimLocalTime{9, 8, 7, 6, 5, 2024, 3};
+        rig.Load(test::SimBenchProgram(mix));
+        SimDeviceImage& im = rig.state.image;
+        for (size_t step = 0; step < 1000; ++step)
+            im.s[step] = 1;
+        SimImageDigest digest;
+        for (int32_t scan = 0; scan < 5; ++scan) {
+            for (size_t input = 0; input < 256; ++input)
+                im.x[input] = (input * 7 + size_t(scan) * 3) % 5 < 2;
+            RunSimScan(rig.state);
+            digest.Add(rig.state);
+            rig.clock.now += 130;
+            ++rig.clock.local.second;
+        }
+        EXPECT_EQ(rig.state.runFlag, 1);
+        EXPECT_EQ(digest.Value(), expected[mix]) << digest.Value();
+    }
 }
 
 } // namespace
