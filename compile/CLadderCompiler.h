@@ -28,7 +28,7 @@
 namespace qv {
 
 class CVorbixLib;
-class LadderDrawingBackup;
+class LadderJoinUndo;
 
 class CLadderCompiler {
 public:
@@ -39,10 +39,9 @@ public:
     // the compiled list is emptied on success. 1, or 0 with the error set.
     // With codeWords, the statements' code words are appended there too.
     static int32_t Compile(CLadderProgram& program, std::vector<uint8_t>* codeWords = nullptr);
-    // Puts back the rows, lists and column count of 'drawn' (the program as
-    // it was before its rows were joined) and moves the compile error onto
-    // the cell of the drawing it came from.
-    static void RestoreDrawingAfterFailure(CLadderProgram& program, LadderDrawingBackup& drawn);
+    // Takes back what the join of continued rows changed (noted in 'join')
+    // and moves the compile error onto the cell of the drawing it came from.
+    static void RestoreDrawingAfterFailure(CLadderProgram& program, LadderJoinUndo& join);
     // Compiles every stored range and rebuilds the step list from all
     // compiled networks; 1, or 0 with the error set and nothing else changed.
     int32_t CompileToStatements();

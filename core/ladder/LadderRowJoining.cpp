@@ -2,6 +2,7 @@
 // the compile needs them: every continuation row's cells go to the end of the
 // row its end connector stands in, and the rows emptied that way are removed.
 #include "core/ladder/CLadderProgram.h"
+#include "core/ladder/LadderJoinUndo.h"
 
 #include <algorithm>
 #include <set>
@@ -15,7 +16,11 @@ namespace {
 // links; empty cells without a link take their places in 'from'. The cell
 // objects themselves move, so that a caller can follow a cell (the editor's
 // cursor) through the join.
-void MoveCellsFromColumnOne(CLadderRow& from, CLadderRow& to) {
+void MoveCellsFromColumnOne(CLadderRow& from, CLadderRow& to, LadderJoinUndo* undo) {
+    if (undo) {
+        undo->NoteRow(from);
+        undo->NoteRow(to);
+    }
     for (size_t i = 2; i < from.cells.size(); ++i) {
         auto blank = std::make_unique<CLadderCell>(&from);
         blank->column = from.cells[i]->column;
@@ -32,11 +37,15 @@ void MoveCellsFromColumnOne(CLadderRow& from, CLadderRow& to) {
 // 'to': its end connector, or the empty cell a row was cut at. The first
 // moved cell takes that cell's link unless it brings one of its own, so that
 // a link the cut left at the end of 'to' stays in its column.
-void ReplaceLastCellByContinuation(CLadderRow& from, CLadderRow& to) {
+void ReplaceLastCellByContinuation(CLadderRow& from, CLadderRow& to, LadderJoinUndo* undo) {
     const int32_t link = to.cells.back()->verticalLink;
+    if (undo) {
+        undo->NoteRow(to);
+        undo->Keep(std::move(to.cells.back()));
+    }
     to.cells.pop_back();
     const size_t first = to.cells.size();
-    MoveCellsFromColumnOne(from, to);
+    MoveCellsFromColumnOne(from, to, undo);
     if (to.cells.size() > first && to.cells[first]->verticalLink == 0) to.cells[first]->verticalLink = link;
 }
 
@@ -81,7 +90,8 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
     const int32_t cellsBefore = joined->CellCount();
 
     // The end connector goes; the first moved cell takes its column.
-    ReplaceLastCellByContinuation(*continued, *joined);
+    ReplaceLastCellByContinuation(*continued, *joined, m_joinUndo);
+    if (m_joinUndo) m_joinUndo->NoteElement(*continued->cells[1]);
     continued->cells[1]->Clear();
     continued->cells[1]->verticalLink = 0;
     emptied.insert(continued);
@@ -118,6 +128,7 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
             for (int32_t betweenIndex = endRow + 1; betweenIndex < nextEnd; ++betweenIndex) {
                 CLadderRow& between = *rows[size_t(betweenIndex)];
                 if (!between.IsNormal()) continue;
+                if (m_joinUndo && between.CellCount() < joinedWidth) m_joinUndo->NoteRow(between);
                 while (between.CellCount() < joinedWidth) {
                     const int32_t link = joined->LinkAt(between.CellCount());
                     between.AppendEmptyCell().verticalLink = link;
@@ -151,15 +162,18 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
             fresh->kind = RowNormal;
             for (int32_t i = 0; i < leading; ++i)
                 fresh->AppendEmptyCell().verticalLink = i < int32_t(passing.size()) ? passing[size_t(i)] : 0;
-            MoveCellsFromColumnOne(*row, *fresh);
+            MoveCellsFromColumnOne(*row, *fresh, m_joinUndo);
             InsertRowObject(target, std::move(fresh));
             ListsAfterRowInserted(target);
             ++rowIndex;
             ++pieceEnd;
             ++startRow;
         } else {
-            if (into->CellCount() < cellsBefore) PadRowToCells(*into, cellsBefore);
-            ReplaceLastCellByContinuation(*row, *into);
+            if (into->CellCount() < cellsBefore) {
+                if (m_joinUndo) m_joinUndo->NoteRow(*into);
+                PadRowToCells(*into, cellsBefore);
+            }
+            ReplaceLastCellByContinuation(*row, *into, m_joinUndo);
         }
         previousTarget = target;
         emptied.insert(row);
@@ -219,12 +233,23 @@ namespace {
 // The entries after the rows marked in 'gone' (indexed by old row number)
 // were removed; before[i] counts the removed rows below index i. An entry
 // that lost all its rows goes.
+int32_t RemovedBelow(const std::vector<int32_t>& before, int32_t row) {
+    return before[size_t(std::clamp(row, 0, int32_t(before.size()) - 1))];
+}
+
+template <class Entry> bool LostAllRows(const Entry& entry, const std::vector<int32_t>& before) {
+    const int32_t removed = RemovedBelow(before, entry.lastRow + 1) - RemovedBelow(before, entry.firstRow);
+    return entry.lastRow - entry.firstRow + 1 - removed <= 0;
+}
+
+template <class Entry> bool LosesAnEntry(const std::vector<Entry>& list, const std::vector<int32_t>& before) {
+    return std::any_of(list.begin(), list.end(),
+                       [&](const Entry& entry) { return LostAllRows(entry, before); });
+}
+
 template <class Entry> void AfterRowsRemoved(std::vector<Entry>& list, const std::vector<int32_t>& before) {
-    const int32_t size = int32_t(before.size()) - 1;
-    auto at = [&](int32_t row) { return before[size_t(std::clamp(row, 0, size))]; };
-    std::erase_if(list, [&](const Entry& entry) {
-        return entry.lastRow - entry.firstRow + 1 - (at(entry.lastRow + 1) - at(entry.firstRow)) <= 0;
-    });
+    auto at = [&](int32_t row) { return RemovedBelow(before, row); };
+    std::erase_if(list, [&](const Entry& entry) { return LostAllRows(entry, before); });
     for (Entry& entry : list) {
         entry.lastRow -= at(entry.lastRow + 1);
         entry.firstRow -= at(entry.firstRow);
@@ -233,14 +258,16 @@ template <class Entry> void AfterRowsRemoved(std::vector<Entry>& list, const std
 
 } // namespace
 
-void CLadderProgram::JoinAllContinuedRows() {
+void CLadderProgram::JoinAllContinuedRows(LadderJoinUndo* undo) {
     std::vector<const CLadderRow*> removals;
     m_deferredRemovals = &removals;
+    m_joinUndo = undo;
     for (uint32_t i = 0; i < networkRanges.size(); ++i)
         JoinContinuedRows(i, NetworkList::Ranges);
     for (uint32_t j = 0; j < compiledNetworks.size(); ++j)
         JoinContinuedRows(j, NetworkList::Compiled);
     m_deferredRemovals = nullptr;
+    m_joinUndo = nullptr;
     if (removals.empty()) return;
 
     // Every emptied row goes in one pass, and the lists move with them as
@@ -252,12 +279,16 @@ void CLadderProgram::JoinAllContinuedRows() {
     for (size_t r = 0; r < rows.size(); ++r) {
         const bool remove = gone.count(rows[r].get()) != 0;
         before[r + 1] = before[r] + (remove ? 1 : 0);
-        if (!remove) keptRows.push_back(std::move(rows[r]));
+        if (!remove)
+            keptRows.push_back(std::move(rows[r]));
+        else if (undo)
+            undo->Keep(std::move(rows[r]));
     }
     rows = std::move(keptRows);
     for (size_t r = 0; r < rows.size(); ++r)
         rows[r]->rowNumber = int32_t(r);
     rowCount = int32_t(rows.size());
+    if (undo && LosesAnEntry(compiledNetworks, before)) undo->NoteCompiledNetworks(compiledNetworks);
     AfterRowsRemoved(compiledNetworks, before);
     AfterRowsRemoved(networkRanges, before);
     AfterRowsRemoved(rowGroups, before);
