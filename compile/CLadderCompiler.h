@@ -60,8 +60,9 @@ public:
     // together by vertical links.
     int32_t SplitIntoBlocks(int32_t first, int32_t last);
     int32_t CheckBlockRowsConnected(const LadderBlock& block);
-    // Keeps compiledNew ordered by first row.
-    void InsertCompiledNetwork(CompiledNetwork network);
+    // Keeps compiledNew ordered by first row; notesCollected: the network's
+    // note pairs were collected as it was compiled.
+    void InsertCompiledNetwork(CompiledNetwork network, bool notesCollected = false);
     // The ";" lines of a network: every device comment of its cells becomes
     // a note pair, and each pair's line follows the statements that use its
     // device as whole words.
@@ -170,6 +171,13 @@ private:
     std::vector<std::pair<int32_t, int32_t>> m_nodeAt;
     int32_t m_indexFirstRow = 0;
     int32_t m_indexRows = 0;
+    // Per entry of compiledNew: its note pairs were collected already.
+    std::vector<char> m_newNotesCollected;
+    // CompileBlock collected the block's note pairs.
+    bool m_blockNotesCollected = false;
+    // The walk of EnumeratePaths, kept for the next block.
+    std::vector<char> m_visited;
+    std::vector<int32_t> m_stack;
 };
 
 } // namespace qv

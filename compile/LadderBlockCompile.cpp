@@ -29,6 +29,7 @@ void CLadderCompiler::FreeCompileWork() {
 
 int32_t CLadderCompiler::CompileBlock(const LadderBlock& block, CompiledNetwork& network) {
     FreeCompileWork();
+    m_blockNotesCollected = false;
     bool allEmpty = true;
     for (int32_t w = block.firstWorkRow; w <= block.lastWorkRow && allEmpty; ++w)
         allEmpty = IsRowEmpty(w);
@@ -49,6 +50,7 @@ int32_t CLadderCompiler::CompileBlock(const LadderBlock& block, CompiledNetwork&
     PlaceStackMarkers();
     if (!EmitBlockStatements(network)) return 0;
     CollectNotePairs(network);
+    m_blockNotesCollected = true;
     return 1;
 }
 

@@ -91,19 +91,33 @@ int32_t CLadderCompiler::CompileToStatements() {
     for (const RowRange& range : program.networkRanges)
         if (!CompileNetwork(range.firstRow, range.lastRow)) return 0;
 
+    // The two lists merged by first row (an earlier compile's network first
+    // on a tie), remembering which networks were compiled above.
     std::vector<CompiledNetwork> all;
+    std::vector<char> collected;
     all.reserve(program.compiledNetworks.size() + compiledNew.size());
-    std::merge(std::make_move_iterator(program.compiledNetworks.begin()),
-               std::make_move_iterator(program.compiledNetworks.end()),
-               std::make_move_iterator(compiledNew.begin()), std::make_move_iterator(compiledNew.end()),
-               std::back_inserter(all),
-               [](const CompiledNetwork& a, const CompiledNetwork& b) { return a.firstRow < b.firstRow; });
+    collected.reserve(all.capacity());
+    m_newNotesCollected.resize(compiledNew.size());
+    auto earlier = program.compiledNetworks.begin();
+    auto fresh = compiledNew.begin();
+    while (earlier != program.compiledNetworks.end() || fresh != compiledNew.end()) {
+        const bool takeFresh = earlier == program.compiledNetworks.end() ||
+                               (fresh != compiledNew.end() && fresh->firstRow < earlier->firstRow);
+        if (takeFresh)
+            collected.push_back(m_newNotesCollected[size_t(fresh - compiledNew.begin())]);
+        else
+            collected.push_back(0);
+        all.push_back(std::move(takeFresh ? *fresh++ : *earlier++));
+    }
     compiledNew.clear();
+    m_newNotesCollected.clear();
     // The note pairs of the networks compiled above stay, so a note follows
-    // the statements using its device in every network.
-    for (CompiledNetwork& network : all) {
-        CollectNotePairs(network);
-        InsertNoteLines(network);
+    // the statements using its device in every network; those of most
+    // networks compiled above were collected as each was compiled, and
+    // collecting them again would add nothing.
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (!collected[i]) CollectNotePairs(all[i]);
+        InsertNoteLines(all[i]);
     }
     program.compiledNetworks = std::move(all);
     RebuildStepList();
@@ -181,20 +195,23 @@ int32_t CLadderCompiler::CompileNetwork(int32_t first, int32_t last) {
         network.statementTexts = block.comments;
         if (!block.label.empty()) network.statementTexts.push_back(block.label);
         if (!CompileBlock(block, network)) return 0;
-        InsertCompiledNetwork(std::move(network));
+        InsertCompiledNetwork(std::move(network), m_blockNotesCollected);
     }
     blocks.clear();
     return 1;
 }
 
-void CLadderCompiler::InsertCompiledNetwork(CompiledNetwork network) {
+void CLadderCompiler::InsertCompiledNetwork(CompiledNetwork network, bool notesCollected) {
+    m_newNotesCollected.resize(compiledNew.size());
     // Networks arrive in row order; a late one goes to its place.
     if (compiledNew.empty() || compiledNew.back().firstRow < network.firstRow) {
         compiledNew.push_back(std::move(network));
+        m_newNotesCollected.push_back(notesCollected);
         return;
     }
     auto at = std::upper_bound(compiledNew.begin(), compiledNew.end(), network.firstRow,
                                [](int32_t row, const CompiledNetwork& n) { return row < n.firstRow; });
+    m_newNotesCollected.insert(m_newNotesCollected.begin() + (at - compiledNew.begin()), notesCollected);
     compiledNew.insert(at, std::move(network));
 }
 

@@ -53,6 +53,11 @@ int32_t CLadderCompiler::TokenizeSegments() {
             const std::string& comment = row.outputComment;
             node.tokens.clear();
             int32_t c = node.cell + 1;
+            // Room for a token per cell left in the row, taken with the first.
+            auto add = [&](std::string token) {
+                if (node.tokens.capacity() == 0) node.tokens.reserve(size_t(n - c));
+                node.tokens.push_back(std::move(token));
+            };
             bool ends = false;
             for (; c < n; ++c) {
                 const WorkCell& cell = row.cells[size_t(c)];
@@ -71,38 +76,38 @@ int32_t CLadderCompiler::TokenizeSegments() {
                         return Fail(kLadderPathTokensShortCircuitError, rowNumber, node.cell);
                     break;
                 case CellOpenContact:
-                    node.tokens.push_back(std::string(1, kPathContactMarker) + cell.Text());
+                    add(std::string(1, kPathContactMarker) + cell.Text());
                     break;
                 case CellClosedContact:
-                    node.tokens.push_back(std::string(1, kPathContactMarker) + "I" + cell.Text());
+                    add(std::string(1, kPathContactMarker) + "I" + cell.Text());
                     break;
                 case CellRisingContact:
-                    node.tokens.push_back(std::string(1, kPathContactMarker) + "P" + cell.Text());
+                    add(std::string(1, kPathContactMarker) + "P" + cell.Text());
                     break;
                 case CellFallingContact:
-                    node.tokens.push_back(std::string(1, kPathContactMarker) + "F" + cell.Text());
+                    add(std::string(1, kPathContactMarker) + "F" + cell.Text());
                     break;
                 case CellInverter:
-                    node.tokens.push_back(std::string(1, kPathContactMarker) + "~INVRow" +
-                                          std::to_string(rowNumber) + "Col" + std::to_string(c));
+                    add(std::string(1, kPathContactMarker) + "~INVRow" + std::to_string(rowNumber) + "Col" +
+                        std::to_string(c));
                     break;
                 case CellCompareHead:
-                    node.tokens.push_back(std::string(1, kPathContactMarker) + "-" +
-                                          ElementText(row, c, CellCompareEnd, false));
+                    add(std::string(1, kPathContactMarker) + "-" +
+                        ElementText(row, c, CellCompareEnd, false));
                     break;
                 case CellCoil:
-                    node.tokens.push_back(std::string(1, kPathOutputMarker) + "@" + cell.Text() + comment);
+                    add(std::string(1, kPathOutputMarker) + "@" + cell.Text() + comment);
                     break;
                 case CellInvertedCoil:
-                    node.tokens.push_back(std::string(1, kPathOutputMarker) + "@I" + cell.Text() + comment);
+                    add(std::string(1, kPathOutputMarker) + "@I" + cell.Text() + comment);
                     break;
                 case CellBoxHead:
-                    node.tokens.push_back(std::string(1, kPathOutputMarker) +
-                                          ElementText(row, c, CellBoxEnd, IsMathHead(cell.Text())) + comment);
+                    add(std::string(1, kPathOutputMarker) +
+                        ElementText(row, c, CellBoxEnd, IsMathHead(cell.Text())) + comment);
                     break;
                 case CellSingleInstruction:
                 case CellEnd:
-                    node.tokens.push_back(std::string(1, kPathOutputMarker) + cell.Text() + comment);
+                    add(std::string(1, kPathOutputMarker) + cell.Text() + comment);
                     break;
                 default:
                     // The later cells of a comparison contact or box went with its head.

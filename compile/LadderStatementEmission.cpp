@@ -65,6 +65,9 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
     const std::vector<std::string>& tokens = postfix;
     auto isOperand = [](const std::string& t) { return !t.empty() && t[0] == kPathContactMarker; };
     const size_t count = tokens.size();
+    // No token gives more than one line but an operand with its marker, or
+    // an output with its comment, and either takes the token after it too.
+    lines.reserve(lines.size() + count + 1);
     for (size_t i = 0; i < count; ++i) {
         const std::string& token = tokens[i];
         static const std::string kNone;

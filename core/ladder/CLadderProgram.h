@@ -435,7 +435,7 @@ private:
     void CutLastRow();
 
     RowRange ListEntry(uint32_t index, NetworkList list) const;
-    bool JoinOneContinuation(uint32_t index, NetworkList list, std::set<const CLadderRow*>& emptied);
+    bool JoinOneContinuation(uint32_t index, NetworkList list, std::vector<const CLadderRow*>& emptied);
 
     // One word of text against an operand of a search: canonical form, or
     // the text operand of ASC while textOperandMode is set.

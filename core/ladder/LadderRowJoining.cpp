@@ -5,8 +5,8 @@
 #include "core/ladder/LadderJoinUndo.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -58,7 +58,7 @@ RowRange CLadderProgram::ListEntry(uint32_t index, NetworkList list) const {
 }
 
 bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
-                                         std::set<const CLadderRow*>& emptied) {
+                                         std::vector<const CLadderRow*>& emptied) {
     const RowRange range = ListEntry(index, list);
     if (range.lastRow < range.firstRow || range.lastRow >= rowCount) return false;
     int32_t startRow = -1;
@@ -86,7 +86,9 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
     int32_t pieceStart = startRow, pieceEnd = startRow;
     FindNetworkStartRow(0, pieceStart, pieceEnd);
     const bool hasBranches = continued->HasLink();
-    const std::vector<int32_t> linksBefore = joined->Links();
+    // The joined row's links as they were, for the rows a branch gets.
+    std::vector<int32_t> linksBefore;
+    if (hasBranches) linksBefore = joined->Links();
     const int32_t cellsBefore = joined->CellCount();
 
     // The end connector goes; the first moved cell takes its column.
@@ -94,7 +96,7 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
     if (m_joinUndo) m_joinUndo->NoteElement(*continued->cells[1]);
     continued->cells[1]->Clear();
     continued->cells[1]->verticalLink = 0;
-    emptied.insert(continued);
+    emptied.push_back(continued);
 
     // An output comment above the continuation goes back above the joined row.
     if (startRow - 1 >= range.firstRow && startRow - 1 > endRow &&
@@ -176,7 +178,7 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
             ReplaceLastCellByContinuation(*row, *into, m_joinUndo);
         }
         previousTarget = target;
-        emptied.insert(row);
+        emptied.push_back(row);
     }
     return true;
 }
@@ -186,7 +188,8 @@ void CLadderProgram::JoinContinuedRows(uint32_t index, NetworkList list) {
     if (range.lastRow < range.firstRow || range.lastRow >= rowCount) return;
     const int32_t first = range.firstRow;
 
-    std::set<const CLadderRow*> emptied;
+    std::vector<const CLadderRow*> emptied; // a few rows per network
+
     bool sawConnector = false;
     // Each pass joins one continuation and clears its start connector.
     for (int32_t guard = rowCount; guard > 0; --guard) {
@@ -204,7 +207,9 @@ void CLadderProgram::JoinContinuedRows(uint32_t index, NetworkList list) {
             range.lastRow -= deferred;
             if (range.firstRow == range.lastRow || rowIndex > range.lastRow) break;
             CLadderRow& row = *rows[size_t(rowIndex)];
-            if (!row.IsNormal() || !emptied.count(&row) || row.HasLink()) continue;
+            if (!row.IsNormal() || std::find(emptied.begin(), emptied.end(), &row) == emptied.end() ||
+                row.HasLink())
+                continue;
             bool allEmpty = std::all_of(row.cells.begin(), row.cells.end(),
                                         [](const auto& cell) { return cell->kind == CellEmpty; });
             if (!allEmpty) continue;
@@ -272,12 +277,13 @@ void CLadderProgram::JoinAllContinuedRows(LadderJoinUndo* undo) {
 
     // Every emptied row goes in one pass, and the lists move with them as
     // they would with the rows removed one by one.
-    const std::set<const CLadderRow*> gone(removals.begin(), removals.end());
+    std::vector<const CLadderRow*> gone = std::move(removals);
+    std::sort(gone.begin(), gone.end());
     std::vector<int32_t> before(rows.size() + 1, 0);
     LadderRowList keptRows;
     keptRows.reserve(rows.size());
     for (size_t r = 0; r < rows.size(); ++r) {
-        const bool remove = gone.count(rows[r].get()) != 0;
+        const bool remove = std::binary_search(gone.begin(), gone.end(), rows[r].get());
         before[r + 1] = before[r] + (remove ? 1 : 0);
         if (!remove)
             keptRows.push_back(std::move(rows[r]));
