@@ -5,6 +5,8 @@
 
 #include "platform/ByteString.h"
 
+#include <string_view>
+
 namespace qv {
 
 namespace {
@@ -23,31 +25,34 @@ bool OperandLine(const std::string& token, Form form, std::string& line) {
     static const char* const kRising[] = {"LDP", "ANDP", "ORP"};
     static const char* const kFalling[] = {"LDF", "ANDF", "ORF"};
     const size_t f = size_t(form);
-    const std::string body = token.substr(1);
-    if (StartsWith(body, "~INV")) {
+    const std::string_view body = std::string_view(token).substr(1);
+    if (body.starts_with("~INV")) {
         if (form != Form::And) return false;
         line = "INV";
         return true;
     }
+    line.clear();
     if (!body.empty() && body[0] == '-') {
         // A comparison: the prefix joined to the operator; a 32-bit one
         // carries its D in front of the prefix.
-        std::string comparison = body.substr(1);
-        std::string prefix = kPlain[f];
+        std::string_view comparison = body.substr(1);
         if (!comparison.empty() && comparison[0] == 'D') {
-            prefix = "D" + prefix;
-            comparison.erase(0, 1);
+            line = "D";
+            comparison.remove_prefix(1);
         }
-        line = prefix + comparison;
+        line += kPlain[f];
+        line += comparison;
         return true;
     }
     const char* const* table = kPlain;
-    std::string operand = body;
+    std::string_view operand = body;
     if (!body.empty() && (body[0] == 'I' || body[0] == 'P' || body[0] == 'F')) {
         table = body[0] == 'I' ? kClosed : (body[0] == 'P' ? kRising : kFalling);
-        operand = body.substr(1);
+        operand.remove_prefix(1);
     }
-    line = std::string(table[f]) + " " + operand;
+    line += table[f];
+    line += ' ';
+    line += operand;
     return true;
 }
 
@@ -94,7 +99,7 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
             if (!OperandLine(token, form, line))
                 return Fail(kInverterNeedsConditionError, InverterNumber(token, "Row"),
                             InverterNumber(token, "Col"));
-            lines.push_back(line);
+            lines.push_back(std::move(line));
             if (after) lines.push_back(after);
             // A following marker or connection goes with the operand.
             if (after || next == "|" || next == "&") ++i;
@@ -133,7 +138,7 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
         // An ASC text may hold "<" in its first 13 characters.
         comment = statement.find('<', StartsWith(statement, "ASC ") ? 13 : 0);
         if (comment == std::string::npos) {
-            lines.push_back(statement);
+            lines.push_back(std::move(statement));
         } else {
             lines.push_back(statement.substr(0, comment));
             lines.push_back(statement.substr(comment));
