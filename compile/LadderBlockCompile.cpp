@@ -2,7 +2,11 @@
 // branch expression, its rewrites and postfix form, and the IL lines.
 #include "compile/CLadderCompiler.h"
 
+#include <string_view>
+
 namespace qv {
+
+using namespace std::string_view_literals;
 
 namespace {
 constexpr int32_t kBranchBeforeStackError = 24;
@@ -56,7 +60,7 @@ int32_t CLadderCompiler::CompileBlock(const LadderBlock& block, CompiledNetwork&
 
 int32_t CLadderCompiler::CheckBranchBeforeMarker() {
     for (size_t i = 0; i + 1 < infix.size(); ++i)
-        if (infix[i] == "|" && (infix[i + 1] == "^" || infix[i + 1] == "#"))
+        if (infix[i] == "|"sv && (infix[i + 1] == "^"sv || infix[i + 1] == "#"sv))
             return FailExpression(kBranchBeforeStackError);
     return 1;
 }

@@ -6,8 +6,11 @@
 #include "compile/CLadderCompiler.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace qv {
+
+using namespace std::string_view_literals;
 
 namespace {
 constexpr int32_t kRailBranchError = 2;
@@ -77,8 +80,8 @@ bool CLadderCompiler::LaterSegmentLeadsElsewhere(int32_t junction, int32_t segme
 }
 
 void CLadderCompiler::Write(std::string token) {
-    if (token == "(") ++openDepth;
-    if (token == ")") --openDepth;
+    if (token == "("sv) ++openDepth;
+    if (token == ")"sv) --openDepth;
     infix.push_back(std::move(token));
 }
 
@@ -160,7 +163,8 @@ int32_t CLadderCompiler::BuildExpression(int32_t d, int32_t s) {
         list[size_t(u + 1)].FirstKey() == list[size_t(u)].FirstKey()) {
         const Segment& own = list[size_t(u)];
         bool opened = false;
-        if (s == 0 && !infix.empty() && infix.back() == "&" && list[size_t(u + 1)].entryRow != own.entryRow) {
+        if (s == 0 && !infix.empty() && infix.back() == "&"sv &&
+            list[size_t(u + 1)].entryRow != own.entryRow) {
             Write("(");
             opened = true;
         }
@@ -214,15 +218,15 @@ int32_t CLadderCompiler::BuildExpression(int32_t d, int32_t s) {
         bool stopped = false;
         for (size_t i = infix.size(); i-- > 0;) {
             const std::string& token = infix[i];
-            if (token == ")") {
+            if (token == ")"sv) {
                 ++nesting;
-            } else if (token == "(") {
+            } else if (token == "("sv) {
                 if (--nesting < 0) {
                     if (JoinRecord* record = FindJoinRecord(t)) ++record->owed;
                     stopped = true;
                     break;
                 }
-            } else if (token == "|" && nesting == 0) {
+            } else if (token == "|"sv && nesting == 0) {
                 if (complete) {
                     JoinRecord* record = FindJoinRecord(t);
                     if (!record) return FailExpression(kUnwritableBranchError);
@@ -272,7 +276,7 @@ int32_t CLadderCompiler::BuildExpression(int32_t d, int32_t s) {
                 const int32_t marker = PlaceBranchMarker(t, k);
                 if (marker < 0) return FailExpression(kUnwritableBranchError);
                 if (marker == 1) Write("&");
-                if (!infix.empty() && infix.front() == "$" && program.programKind != ProgramSfcBlock) {
+                if (!infix.empty() && infix.front() == "$"sv && program.programKind != ProgramSfcBlock) {
                     const JunctionNode& branch = Node(t, k);
                     return Fail(kRailBranchError, workRows[size_t(branch.row)].rowNumber, branch.cell);
                 }

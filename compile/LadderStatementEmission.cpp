@@ -9,6 +9,8 @@
 
 namespace qv {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int32_t kInverterNeedsConditionError = 13;
@@ -80,17 +82,17 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
         if (isOperand(token)) {
             Form form = Form::Load;
             const char* after = nullptr;
-            if (next == "$") {
+            if (next == "$"sv) {
                 after = "MPS";
-            } else if (next == "^") {
+            } else if (next == "^"sv) {
                 after = "MPP";
-            } else if (next == "#") {
+            } else if (next == "#"sv) {
                 after = "MRD";
-            } else if (next == "|") {
+            } else if (next == "|"sv) {
                 form = Form::Or;
-            } else if (next == "&") {
+            } else if (next == "&"sv) {
                 form = Form::And;
-            } else if (next == "%") {
+            } else if (next == "%"sv) {
                 // After an output the condition goes on in series.
                 if (i > 0 && !tokens[i - 1].empty() && tokens[i - 1][0] == kPathOutputMarker)
                     form = Form::And;
@@ -102,23 +104,23 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
             lines.push_back(std::move(line));
             if (after) lines.push_back(after);
             // A following marker or connection goes with the operand.
-            if (after || next == "|" || next == "&") ++i;
+            if (after || next == "|"sv || next == "&"sv) ++i;
             continue;
         }
-        if (token == "&" || token == "|") {
+        if (token == "&"sv || token == "|"sv) {
             if (i <= 1) continue;
             const std::string& before = tokens[i - 1];
-            if (before == "|" || before == "&")
-                lines.push_back(token == "&" ? "ANB" : "ORB");
+            if (before == "|"sv || before == "&"sv)
+                lines.push_back(token == "&"sv ? "ANB" : "ORB");
             else if (isOperand(before))
                 return FailExpression(kLadderStatementEmissionUnwritableBranchError);
             continue;
         }
-        if (token == "$" || token == "#" || token == "^") {
-            lines.push_back(token == "$" ? "MPS" : (token == "#" ? "MRD" : "MPP"));
+        if (token == "$"sv || token == "#"sv || token == "^"sv) {
+            lines.push_back(token == "$"sv ? "MPS" : (token == "#"sv ? "MRD" : "MPP"));
             continue;
         }
-        if (token != "%") continue;
+        if (token != "%"sv) continue;
         ++i;
         if (next.empty() || next[0] != kPathOutputMarker) continue;
         const std::string text = next.substr(1);
