@@ -122,7 +122,10 @@ public:
     // ---- Work lists of one block ------------------------------------------------------
     std::vector<Junction> junctions; // rail first, output column last
     std::vector<std::vector<Segment>> segments;
-    std::vector<std::vector<char>> reached;
+    // Per node of every junction, in one list (a junction's nodes from
+    // reachedAt[junction] on): the node was reached by a written path.
+    std::vector<char> reached;
+    std::vector<size_t> reachedAt;
     int32_t stlBefore = 0;
     int32_t blockFirstRow = 0; // row number of the block's first work row
     std::vector<std::string> infix;

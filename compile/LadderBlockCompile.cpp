@@ -20,6 +20,7 @@ void CLadderCompiler::FreeCompileWork() {
     junctions.clear();
     segments.clear();
     reached.clear();
+    reachedAt.clear();
     infix.clear();
     postfix.clear();
     operatorStack.clear();

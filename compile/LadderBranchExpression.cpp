@@ -26,9 +26,13 @@ bool CLadderCompiler::OutputAloneToOutput(const JunctionNode& node) const {
 int32_t CLadderCompiler::BuildStackRecord() {
     const int32_t output = OutputJunction();
     segments.assign(junctions.size(), {});
-    reached.assign(junctions.size(), {});
-    for (size_t j = 0; j < junctions.size(); ++j)
-        reached[j].assign(junctions[j].size(), 0);
+    reachedAt.resize(junctions.size());
+    size_t nodes = 0;
+    for (size_t j = 0; j < junctions.size(); ++j) {
+        reachedAt[j] = nodes;
+        nodes += junctions[j].size();
+    }
+    reached.assign(nodes, 0);
     for (int32_t j = 0; j < output; ++j) {
         std::vector<Segment>& list = segments[size_t(j)];
         int32_t aloneRun = -1; // the segment of the output-only paths just before
@@ -207,10 +211,11 @@ int32_t CLadderCompiler::BuildExpression(int32_t d, int32_t s) {
     // 4. The join at the target.
     const int32_t t = node.rightJunction;
     const int32_t entered = node.rightNode;
-    reached[size_t(t)][size_t(entered)] = 1;
+    const size_t reachedFrom = reachedAt[size_t(t)];
+    reached[reachedFrom + size_t(entered)] = 1;
     bool complete = true;
     for (size_t k = 0; k < junctions[size_t(t)].size(); ++k)
-        if (junctions[size_t(t)][k].element && !reached[size_t(t)][k]) complete = false;
+        if (junctions[size_t(t)][k].element && !reached[reachedFrom + k]) complete = false;
 
     // 5. Closing a parallel group.
     if (entered != 0 && t != output && !infix.empty()) {
