@@ -2,11 +2,7 @@
 // branch expression, its rewrites and postfix form, and the IL lines.
 #include "compile/CLadderCompiler.h"
 
-#include <string_view>
-
 namespace qv {
-
-using namespace std::string_view_literals;
 
 namespace {
 constexpr int32_t kBranchBeforeStackError = 24;
@@ -61,7 +57,7 @@ int32_t CLadderCompiler::CompileBlock(const LadderBlock& block, CompiledNetwork&
 
 int32_t CLadderCompiler::CheckBranchBeforeMarker() {
     for (size_t i = 0; i + 1 < infix.size(); ++i)
-        if (infix[i] == "|"sv && (infix[i + 1] == "^"sv || infix[i + 1] == "#"sv))
+        if (infix[i] == ExprMark{'|'} && (infix[i + 1] == ExprMark{'^'} || infix[i + 1] == ExprMark{'#'}))
             return FailExpression(kBranchBeforeStackError);
     return 1;
 }

@@ -6,11 +6,8 @@
 #include "compile/CLadderCompiler.h"
 
 #include <algorithm>
-#include <string_view>
 
 namespace qv {
-
-using namespace std::string_view_literals;
 
 namespace {
 constexpr int32_t kRailBranchError = 2;
@@ -84,8 +81,8 @@ bool CLadderCompiler::LaterSegmentLeadsElsewhere(int32_t junction, int32_t segme
 }
 
 void CLadderCompiler::Write(std::string token) {
-    if (token == "("sv) ++openDepth;
-    if (token == ")"sv) --openDepth;
+    if (token == ExprMark{'('}) ++openDepth;
+    if (token == ExprMark{')'}) --openDepth;
     infix.push_back(std::move(token));
 }
 
@@ -167,7 +164,7 @@ int32_t CLadderCompiler::BuildExpression(int32_t d, int32_t s) {
         list[size_t(u + 1)].FirstKey() == list[size_t(u)].FirstKey()) {
         const Segment& own = list[size_t(u)];
         bool opened = false;
-        if (s == 0 && !infix.empty() && infix.back() == "&"sv &&
+        if (s == 0 && !infix.empty() && infix.back() == ExprMark{'&'} &&
             list[size_t(u + 1)].entryRow != own.entryRow) {
             Write("(");
             opened = true;
@@ -223,15 +220,15 @@ int32_t CLadderCompiler::BuildExpression(int32_t d, int32_t s) {
         bool stopped = false;
         for (size_t i = infix.size(); i-- > 0;) {
             const std::string& token = infix[i];
-            if (token == ")"sv) {
+            if (token == ExprMark{')'}) {
                 ++nesting;
-            } else if (token == "("sv) {
+            } else if (token == ExprMark{'('}) {
                 if (--nesting < 0) {
                     if (JoinRecord* record = FindJoinRecord(t)) ++record->owed;
                     stopped = true;
                     break;
                 }
-            } else if (token == "|"sv && nesting == 0) {
+            } else if (token == ExprMark{'|'} && nesting == 0) {
                 if (complete) {
                     JoinRecord* record = FindJoinRecord(t);
                     if (!record) return FailExpression(kUnwritableBranchError);
@@ -281,7 +278,8 @@ int32_t CLadderCompiler::BuildExpression(int32_t d, int32_t s) {
                 const int32_t marker = PlaceBranchMarker(t, k);
                 if (marker < 0) return FailExpression(kUnwritableBranchError);
                 if (marker == 1) Write("&");
-                if (!infix.empty() && infix.front() == "$"sv && program.programKind != ProgramSfcBlock) {
+                if (!infix.empty() && infix.front() == ExprMark{'$'} &&
+                    program.programKind != ProgramSfcBlock) {
                     const JunctionNode& branch = Node(t, k);
                     return Fail(kRailBranchError, workRows[size_t(branch.row)].rowNumber, branch.cell);
                 }

@@ -9,8 +9,6 @@
 
 namespace qv {
 
-using namespace std::string_view_literals;
-
 namespace {
 
 constexpr int32_t kInverterNeedsConditionError = 13;
@@ -82,17 +80,17 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
         if (isOperand(token)) {
             Form form = Form::Load;
             const char* after = nullptr;
-            if (next == "$"sv) {
+            if (next == ExprMark{'$'}) {
                 after = "MPS";
-            } else if (next == "^"sv) {
+            } else if (next == ExprMark{'^'}) {
                 after = "MPP";
-            } else if (next == "#"sv) {
+            } else if (next == ExprMark{'#'}) {
                 after = "MRD";
-            } else if (next == "|"sv) {
+            } else if (next == ExprMark{'|'}) {
                 form = Form::Or;
-            } else if (next == "&"sv) {
+            } else if (next == ExprMark{'&'}) {
                 form = Form::And;
-            } else if (next == "%"sv) {
+            } else if (next == ExprMark{'%'}) {
                 // After an output the condition goes on in series.
                 if (i > 0 && !tokens[i - 1].empty() && tokens[i - 1][0] == kPathOutputMarker)
                     form = Form::And;
@@ -104,23 +102,23 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
             lines.push_back(std::move(line));
             if (after) lines.push_back(after);
             // A following marker or connection goes with the operand.
-            if (after || next == "|"sv || next == "&"sv) ++i;
+            if (after || next == ExprMark{'|'} || next == ExprMark{'&'}) ++i;
             continue;
         }
-        if (token == "&"sv || token == "|"sv) {
+        if (token == ExprMark{'&'} || token == ExprMark{'|'}) {
             if (i <= 1) continue;
             const std::string& before = tokens[i - 1];
-            if (before == "|"sv || before == "&"sv)
-                lines.push_back(token == "&"sv ? "ANB" : "ORB");
+            if (before == ExprMark{'|'} || before == ExprMark{'&'})
+                lines.push_back(token == ExprMark{'&'} ? "ANB" : "ORB");
             else if (isOperand(before))
                 return FailExpression(kLadderStatementEmissionUnwritableBranchError);
             continue;
         }
-        if (token == "$"sv || token == "#"sv || token == "^"sv) {
-            lines.push_back(token == "$"sv ? "MPS" : (token == "#"sv ? "MRD" : "MPP"));
+        if (token == ExprMark{'$'} || token == ExprMark{'#'} || token == ExprMark{'^'}) {
+            lines.push_back(token == ExprMark{'$'} ? "MPS" : (token == ExprMark{'#'} ? "MRD" : "MPP"));
             continue;
         }
-        if (token != "%"sv) continue;
+        if (token != ExprMark{'%'}) continue;
         ++i;
         if (next.empty() || next[0] != kPathOutputMarker) continue;
         const std::string text = next.substr(1);
