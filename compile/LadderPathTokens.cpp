@@ -54,9 +54,16 @@ int32_t CLadderCompiler::TokenizeSegments() {
             node.tokens.clear();
             int32_t c = node.cell + 1;
             // Room for a token per cell left in the row, taken with the first.
-            auto add = [&](std::string token) {
+            // A token is its marker and up to three parts, written in place.
+            auto add = [&](char marker, std::string_view a, std::string_view b = {},
+                           std::string_view d = {}) {
                 if (node.tokens.capacity() == 0) node.tokens.reserve(size_t(n - c));
-                node.tokens.push_back(std::move(token));
+                std::string& token = node.tokens.emplace_back();
+                token.reserve(1 + a.size() + b.size() + d.size());
+                token += marker;
+                token += a;
+                token += b;
+                token += d;
             };
             bool ends = false;
             for (; c < n; ++c) {
@@ -76,38 +83,36 @@ int32_t CLadderCompiler::TokenizeSegments() {
                         return Fail(kLadderPathTokensShortCircuitError, rowNumber, node.cell);
                     break;
                 case CellOpenContact:
-                    add(std::string(1, kPathContactMarker) + cell.Text());
+                    add(kPathContactMarker, cell.Text());
                     break;
                 case CellClosedContact:
-                    add(std::string(1, kPathContactMarker) + "I" + cell.Text());
+                    add(kPathContactMarker, "I", cell.Text());
                     break;
                 case CellRisingContact:
-                    add(std::string(1, kPathContactMarker) + "P" + cell.Text());
+                    add(kPathContactMarker, "P", cell.Text());
                     break;
                 case CellFallingContact:
-                    add(std::string(1, kPathContactMarker) + "F" + cell.Text());
+                    add(kPathContactMarker, "F", cell.Text());
                     break;
                 case CellInverter:
-                    add(std::string(1, kPathContactMarker) + "~INVRow" + std::to_string(rowNumber) + "Col" +
-                        std::to_string(c));
+                    add(kPathContactMarker,
+                        "~INVRow" + std::to_string(rowNumber) + "Col" + std::to_string(c));
                     break;
                 case CellCompareHead:
-                    add(std::string(1, kPathContactMarker) + "-" +
-                        ElementText(row, c, CellCompareEnd, false));
+                    add(kPathContactMarker, "-", ElementText(row, c, CellCompareEnd, false));
                     break;
                 case CellCoil:
-                    add(std::string(1, kPathOutputMarker) + "@" + cell.Text() + comment);
+                    add(kPathOutputMarker, "@", cell.Text(), comment);
                     break;
                 case CellInvertedCoil:
-                    add(std::string(1, kPathOutputMarker) + "@I" + cell.Text() + comment);
+                    add(kPathOutputMarker, "@I", cell.Text(), comment);
                     break;
                 case CellBoxHead:
-                    add(std::string(1, kPathOutputMarker) +
-                        ElementText(row, c, CellBoxEnd, IsMathHead(cell.Text())) + comment);
+                    add(kPathOutputMarker, ElementText(row, c, CellBoxEnd, IsMathHead(cell.Text())), comment);
                     break;
                 case CellSingleInstruction:
                 case CellEnd:
-                    add(std::string(1, kPathOutputMarker) + cell.Text() + comment);
+                    add(kPathOutputMarker, cell.Text(), comment);
                     break;
                 default:
                     // The later cells of a comparison contact or box went with its head.
