@@ -28,7 +28,7 @@
 namespace qv {
 
 class CVorbixLib;
-class LadderDrawingBackup;
+class LadderJoinUndo;
 
 class CLadderCompiler {
 public:
@@ -39,10 +39,9 @@ public:
     // the compiled list is emptied on success. 1, or 0 with the error set.
     // With codeWords, the statements' code words are appended there too.
     static int32_t Compile(CLadderProgram& program, std::vector<uint8_t>* codeWords = nullptr);
-    // Puts back the rows, lists and column count of 'drawn' (the program as
-    // it was before its rows were joined) and moves the compile error onto
-    // the cell of the drawing it came from.
-    static void RestoreDrawingAfterFailure(CLadderProgram& program, LadderDrawingBackup& drawn);
+    // Takes back what the join of continued rows changed (noted in 'join')
+    // and moves the compile error onto the cell of the drawing it came from.
+    static void RestoreDrawingAfterFailure(CLadderProgram& program, LadderJoinUndo& join);
     // Compiles every stored range and rebuilds the step list from all
     // compiled networks; 1, or 0 with the error set and nothing else changed.
     int32_t CompileToStatements();
@@ -61,8 +60,9 @@ public:
     // together by vertical links.
     int32_t SplitIntoBlocks(int32_t first, int32_t last);
     int32_t CheckBlockRowsConnected(const LadderBlock& block);
-    // Keeps compiledNew ordered by first row.
-    void InsertCompiledNetwork(CompiledNetwork network);
+    // Keeps compiledNew ordered by first row; notesCollected: the network's
+    // note pairs were collected as it was compiled.
+    void InsertCompiledNetwork(CompiledNetwork network, bool notesCollected = false);
     // The ";" lines of a network: every device comment of its cells becomes
     // a note pair, and each pair's line follows the statements that use its
     // device as whole words.
@@ -122,7 +122,10 @@ public:
     // ---- Work lists of one block ------------------------------------------------------
     std::vector<Junction> junctions; // rail first, output column last
     std::vector<std::vector<Segment>> segments;
-    std::vector<std::vector<char>> reached;
+    // Per node of every junction, in one list (a junction's nodes from
+    // reachedAt[junction] on): the node was reached by a written path.
+    std::vector<char> reached;
+    std::vector<size_t> reachedAt;
     int32_t stlBefore = 0;
     int32_t blockFirstRow = 0; // row number of the block's first work row
     std::vector<std::string> infix;
@@ -171,6 +174,13 @@ private:
     std::vector<std::pair<int32_t, int32_t>> m_nodeAt;
     int32_t m_indexFirstRow = 0;
     int32_t m_indexRows = 0;
+    // Per entry of compiledNew: its note pairs were collected already.
+    std::vector<char> m_newNotesCollected;
+    // CompileBlock collected the block's note pairs.
+    bool m_blockNotesCollected = false;
+    // The walk of EnumeratePaths, kept for the next block.
+    std::vector<char> m_visited;
+    std::vector<int32_t> m_stack;
 };
 
 } // namespace qv

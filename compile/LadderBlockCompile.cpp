@@ -16,6 +16,7 @@ void CLadderCompiler::FreeCompileWork() {
     junctions.clear();
     segments.clear();
     reached.clear();
+    reachedAt.clear();
     infix.clear();
     postfix.clear();
     operatorStack.clear();
@@ -29,6 +30,7 @@ void CLadderCompiler::FreeCompileWork() {
 
 int32_t CLadderCompiler::CompileBlock(const LadderBlock& block, CompiledNetwork& network) {
     FreeCompileWork();
+    m_blockNotesCollected = false;
     bool allEmpty = true;
     for (int32_t w = block.firstWorkRow; w <= block.lastWorkRow && allEmpty; ++w)
         allEmpty = IsRowEmpty(w);
@@ -49,12 +51,13 @@ int32_t CLadderCompiler::CompileBlock(const LadderBlock& block, CompiledNetwork&
     PlaceStackMarkers();
     if (!EmitBlockStatements(network)) return 0;
     CollectNotePairs(network);
+    m_blockNotesCollected = true;
     return 1;
 }
 
 int32_t CLadderCompiler::CheckBranchBeforeMarker() {
     for (size_t i = 0; i + 1 < infix.size(); ++i)
-        if (infix[i] == "|" && (infix[i + 1] == "^" || infix[i + 1] == "#"))
+        if (infix[i] == ExprMark{'|'} && (infix[i + 1] == ExprMark{'^'} || infix[i + 1] == ExprMark{'#'}))
             return FailExpression(kBranchBeforeStackError);
     return 1;
 }

@@ -23,9 +23,13 @@ bool CLadderCompiler::OutputAloneToOutput(const JunctionNode& node) const {
 int32_t CLadderCompiler::BuildStackRecord() {
     const int32_t output = OutputJunction();
     segments.assign(junctions.size(), {});
-    reached.assign(junctions.size(), {});
-    for (size_t j = 0; j < junctions.size(); ++j)
-        reached[j].assign(junctions[j].size(), 0);
+    reachedAt.resize(junctions.size());
+    size_t nodes = 0;
+    for (size_t j = 0; j < junctions.size(); ++j) {
+        reachedAt[j] = nodes;
+        nodes += junctions[j].size();
+    }
+    reached.assign(nodes, 0);
     for (int32_t j = 0; j < output; ++j) {
         std::vector<Segment>& list = segments[size_t(j)];
         int32_t aloneRun = -1; // the segment of the output-only paths just before
@@ -77,8 +81,8 @@ bool CLadderCompiler::LaterSegmentLeadsElsewhere(int32_t junction, int32_t segme
 }
 
 void CLadderCompiler::Write(std::string token) {
-    if (token == "(") ++openDepth;
-    if (token == ")") --openDepth;
+    if (token == ExprMark{'('}) ++openDepth;
+    if (token == ExprMark{')'}) --openDepth;
     infix.push_back(std::move(token));
 }
 
@@ -160,7 +164,8 @@ int32_t CLadderCompiler::BuildExpression(int32_t d, int32_t s) {
         list[size_t(u + 1)].FirstKey() == list[size_t(u)].FirstKey()) {
         const Segment& own = list[size_t(u)];
         bool opened = false;
-        if (s == 0 && !infix.empty() && infix.back() == "&" && list[size_t(u + 1)].entryRow != own.entryRow) {
+        if (s == 0 && !infix.empty() && infix.back() == ExprMark{'&'} &&
+            list[size_t(u + 1)].entryRow != own.entryRow) {
             Write("(");
             opened = true;
         }
@@ -203,10 +208,11 @@ int32_t CLadderCompiler::BuildExpression(int32_t d, int32_t s) {
     // 4. The join at the target.
     const int32_t t = node.rightJunction;
     const int32_t entered = node.rightNode;
-    reached[size_t(t)][size_t(entered)] = 1;
+    const size_t reachedFrom = reachedAt[size_t(t)];
+    reached[reachedFrom + size_t(entered)] = 1;
     bool complete = true;
     for (size_t k = 0; k < junctions[size_t(t)].size(); ++k)
-        if (junctions[size_t(t)][k].element && !reached[size_t(t)][k]) complete = false;
+        if (junctions[size_t(t)][k].element && !reached[reachedFrom + k]) complete = false;
 
     // 5. Closing a parallel group.
     if (entered != 0 && t != output && !infix.empty()) {
@@ -214,15 +220,15 @@ int32_t CLadderCompiler::BuildExpression(int32_t d, int32_t s) {
         bool stopped = false;
         for (size_t i = infix.size(); i-- > 0;) {
             const std::string& token = infix[i];
-            if (token == ")") {
+            if (token == ExprMark{')'}) {
                 ++nesting;
-            } else if (token == "(") {
+            } else if (token == ExprMark{'('}) {
                 if (--nesting < 0) {
                     if (JoinRecord* record = FindJoinRecord(t)) ++record->owed;
                     stopped = true;
                     break;
                 }
-            } else if (token == "|" && nesting == 0) {
+            } else if (token == ExprMark{'|'} && nesting == 0) {
                 if (complete) {
                     JoinRecord* record = FindJoinRecord(t);
                     if (!record) return FailExpression(kUnwritableBranchError);
@@ -272,7 +278,8 @@ int32_t CLadderCompiler::BuildExpression(int32_t d, int32_t s) {
                 const int32_t marker = PlaceBranchMarker(t, k);
                 if (marker < 0) return FailExpression(kUnwritableBranchError);
                 if (marker == 1) Write("&");
-                if (!infix.empty() && infix.front() == "$" && program.programKind != ProgramSfcBlock) {
+                if (!infix.empty() && infix.front() == ExprMark{'$'} &&
+                    program.programKind != ProgramSfcBlock) {
                     const JunctionNode& branch = Node(t, k);
                     return Fail(kRailBranchError, workRows[size_t(branch.row)].rowNumber, branch.cell);
                 }

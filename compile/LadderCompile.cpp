@@ -3,8 +3,8 @@
 // rebuilt from it.
 #include "compile/CLadderCompiler.h"
 
-#include "compile/LadderDrawingBackup.h"
 #include "core/catalogue/InstrQueries.h"
+#include "core/ladder/LadderJoinUndo.h"
 #include "core/services/CVorbixLib.h"
 
 #include <algorithm>
@@ -48,13 +48,14 @@ int32_t CLadderCompiler::Compile(CLadderProgram& program, std::vector<uint8_t>* 
     }
     // A failed compile leaves the drawing as it was: the joined rows are not
     // laid out again, which would redraw a network that did not join cleanly.
-    std::unique_ptr<LadderDrawingBackup> drawn;
-    if (ProgramHasConnectors(program)) drawn = std::make_unique<LadderDrawingBackup>(program);
-    program.JoinAllContinuedRows();
+    // The join notes what it changes, so that nothing is copied on the way.
+    std::unique_ptr<LadderJoinUndo> join;
+    if (ProgramHasConnectors(program)) join = std::make_unique<LadderJoinUndo>(program);
+    program.JoinAllContinuedRows(join.get());
     CLadderCompiler compiler(program);
     compiler.codeWords = codeWords;
     if (!compiler.CompileToStatements()) {
-        if (drawn) RestoreDrawingAfterFailure(program, *drawn);
+        if (join) RestoreDrawingAfterFailure(program, *join);
         return 0;
     }
     // The step list keeps the result.
@@ -62,10 +63,10 @@ int32_t CLadderCompiler::Compile(CLadderProgram& program, std::vector<uint8_t>* 
     return 1;
 }
 
-void CLadderCompiler::RestoreDrawingAfterFailure(CLadderProgram& program, LadderDrawingBackup& drawn) {
+void CLadderCompiler::RestoreDrawingAfterFailure(CLadderProgram& program, LadderJoinUndo& join) {
     // The error names a cell of the joined rows: laying them out again
     // follows that cell to its place in the drawing. That is done on a copy,
-    // since the backup takes the rows it did not copy back from the program.
+    // since the undo takes the row and cell objects back from the program.
     int32_t row = program.compileErrorRow;
     int32_t cell = program.compileErrorColumn;
     {
@@ -74,7 +75,7 @@ void CLadderCompiler::RestoreDrawingAfterFailure(CLadderProgram& program, Ladder
         joined.nextConnectorNumber = program.nextConnectorNumber;
         joined.RelayoutAllNetworksAtCell(row, cell);
     }
-    drawn.Restore(program);
+    join.Restore(program);
     program.compileErrorRow = std::clamp(row, 0, program.rowCount - 1);
     const CLadderRow& at = *program.rows[size_t(program.compileErrorRow)];
     program.compileErrorColumn = std::clamp(cell, -1, std::max(at.CellCount() - 1, -1));
@@ -90,19 +91,33 @@ int32_t CLadderCompiler::CompileToStatements() {
     for (const RowRange& range : program.networkRanges)
         if (!CompileNetwork(range.firstRow, range.lastRow)) return 0;
 
+    // The two lists merged by first row (an earlier compile's network first
+    // on a tie), remembering which networks were compiled above.
     std::vector<CompiledNetwork> all;
+    std::vector<char> collected;
     all.reserve(program.compiledNetworks.size() + compiledNew.size());
-    std::merge(std::make_move_iterator(program.compiledNetworks.begin()),
-               std::make_move_iterator(program.compiledNetworks.end()),
-               std::make_move_iterator(compiledNew.begin()), std::make_move_iterator(compiledNew.end()),
-               std::back_inserter(all),
-               [](const CompiledNetwork& a, const CompiledNetwork& b) { return a.firstRow < b.firstRow; });
+    collected.reserve(all.capacity());
+    m_newNotesCollected.resize(compiledNew.size());
+    auto earlier = program.compiledNetworks.begin();
+    auto fresh = compiledNew.begin();
+    while (earlier != program.compiledNetworks.end() || fresh != compiledNew.end()) {
+        const bool takeFresh = earlier == program.compiledNetworks.end() ||
+                               (fresh != compiledNew.end() && fresh->firstRow < earlier->firstRow);
+        if (takeFresh)
+            collected.push_back(m_newNotesCollected[size_t(fresh - compiledNew.begin())]);
+        else
+            collected.push_back(0);
+        all.push_back(std::move(takeFresh ? *fresh++ : *earlier++));
+    }
     compiledNew.clear();
+    m_newNotesCollected.clear();
     // The note pairs of the networks compiled above stay, so a note follows
-    // the statements using its device in every network.
-    for (CompiledNetwork& network : all) {
-        CollectNotePairs(network);
-        InsertNoteLines(network);
+    // the statements using its device in every network; those of most
+    // networks compiled above were collected as each was compiled, and
+    // collecting them again would add nothing.
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (!collected[i]) CollectNotePairs(all[i]);
+        InsertNoteLines(all[i]);
     }
     program.compiledNetworks = std::move(all);
     RebuildStepList();
@@ -114,11 +129,21 @@ int32_t CLadderCompiler::CompileToStatements() {
 }
 
 int32_t CLadderCompiler::Encode(const CVorbixLib& lib, const std::string& statement) {
-    // Room for the longest statement, MATH expansions included.
-    constexpr size_t kRoom = 4096;
+    // Room for nearly every statement first, then, when that did not do,
+    // room for the longest one, MATH expansions included. The room is
+    // zero-filled, so a small one is cheaper; a statement that does not fit
+    // is refused whole (never written in part), so the second try gives
+    // what a single one with the large room would.
+    constexpr size_t kCommonRoom = 64;
+    constexpr size_t kLargestRoom = 4096;
     const size_t at = codeWords->size();
-    codeWords->resize(at + kRoom);
-    const int32_t words = lib.EncodeStatement(statement, codeWords->data() + at, kRoom);
+    codeWords->resize(at + kCommonRoom);
+    int32_t words = lib.EncodeStatement(statement, codeWords->data() + at, kCommonRoom);
+    if (words <= 0) {
+        codeWords->resize(at);
+        codeWords->resize(at + kLargestRoom);
+        words = lib.EncodeStatement(statement, codeWords->data() + at, kLargestRoom);
+    }
     codeWords->resize(at + (words > 0 ? 2 * size_t(words) : 0));
     return words;
 }
@@ -170,20 +195,23 @@ int32_t CLadderCompiler::CompileNetwork(int32_t first, int32_t last) {
         network.statementTexts = block.comments;
         if (!block.label.empty()) network.statementTexts.push_back(block.label);
         if (!CompileBlock(block, network)) return 0;
-        InsertCompiledNetwork(std::move(network));
+        InsertCompiledNetwork(std::move(network), m_blockNotesCollected);
     }
     blocks.clear();
     return 1;
 }
 
-void CLadderCompiler::InsertCompiledNetwork(CompiledNetwork network) {
+void CLadderCompiler::InsertCompiledNetwork(CompiledNetwork network, bool notesCollected) {
+    m_newNotesCollected.resize(compiledNew.size());
     // Networks arrive in row order; a late one goes to its place.
     if (compiledNew.empty() || compiledNew.back().firstRow < network.firstRow) {
         compiledNew.push_back(std::move(network));
+        m_newNotesCollected.push_back(notesCollected);
         return;
     }
     auto at = std::upper_bound(compiledNew.begin(), compiledNew.end(), network.firstRow,
                                [](int32_t row, const CompiledNetwork& n) { return row < n.firstRow; });
+    m_newNotesCollected.insert(m_newNotesCollected.begin() + (at - compiledNew.begin()), notesCollected);
     compiledNew.insert(at, std::move(network));
 }
 

@@ -16,6 +16,15 @@ namespace qv {
 inline constexpr char kPathContactMarker = '`';
 inline constexpr char kPathOutputMarker = '?';
 
+// A one-character token of the expression ("&", "|", "(", ")", "%", "$",
+// "#", "^"): compared with a token by its length and its one character.
+struct ExprMark {
+    char mark;
+};
+inline bool operator==(const std::string& token, ExprMark expected) {
+    return token.size() == 1 && token[0] == expected.mark;
+}
+
 // One cell of a work row; `link` is the vertical link at the cell's left
 // edge down to the next row. The texts are those of the program's cell
 // (a cell added to widen the row has none).

@@ -27,19 +27,19 @@ int32_t CLadderCompiler::ResolveGroups() {
 
     // 1. No series connection right before an output.
     for (size_t i = list.size(); i-- > 1;)
-        if (list[i] == "%" && list[i - 1] == "&") list.erase(list.begin() + long(i - 1));
+        if (list[i] == ExprMark{'%'} && list[i - 1] == ExprMark{'&'}) list.erase(list.begin() + long(i - 1));
 
     // 2. An output hung straight on the branch point goes before the push;
     // a push popped at once, or read at once, loses the marker that follows.
     for (size_t i = list.size(); i-- > 0;) {
-        if (list[i] != "$") continue;
-        if (at(i + 1) == "%" && IsOutput(at(i + 2))) {
+        if (list[i] != ExprMark{'$'}) continue;
+        if (at(i + 1) == ExprMark{'%'} && IsOutput(at(i + 2))) {
             std::string out = std::move(list[i + 2]);
             list.erase(list.begin() + long(i + 1), list.begin() + long(i + 3));
             list.insert(list.begin() + long(i), {"%", std::move(out)});
-        } else if (at(i + 1) == "^") {
+        } else if (at(i + 1) == ExprMark{'^'}) {
             list.erase(list.begin() + long(i), list.begin() + long(i + 2));
-        } else if (at(i + 1) == "#") {
+        } else if (at(i + 1) == ExprMark{'#'}) {
             list.erase(list.begin() + long(i + 1));
         }
     }
@@ -49,21 +49,22 @@ int32_t CLadderCompiler::ResolveGroups() {
     // become reads.
     for (size_t i = list.size(); i-- > 0;) {
         if (IsOutput(list[i])) {
-            if (at(i + 1) == "(" || IsOperand(at(i + 1))) list.insert(list.begin() + long(i + 1), "&");
+            if (at(i + 1) == ExprMark{'('} || IsOperand(at(i + 1)))
+                list.insert(list.begin() + long(i + 1), "&");
             continue;
         }
-        if (list[i] != "$") continue;
+        if (list[i] != ExprMark{'$'}) continue;
         size_t start = i;
-        while (start > 0 && list[start - 1] == "$")
+        while (start > 0 && list[start - 1] == ExprMark{'$'})
             --start;
         const size_t extra = i - start;
         list.erase(list.begin() + long(start), list.begin() + long(i));
         size_t pushAt = start;
-        if (at(pushAt + 1) == "(" || IsOperand(at(pushAt + 1)))
+        if (at(pushAt + 1) == ExprMark{'('} || IsOperand(at(pushAt + 1)))
             list.insert(list.begin() + long(pushAt + 1), "&");
         size_t turned = 0;
         for (size_t k = pushAt + 1; k < list.size() && turned < extra; ++k) {
-            if (list[k] != "^") continue;
+            if (list[k] != ExprMark{'^'}) continue;
             list[k] = "#";
             ++turned;
         }
@@ -72,11 +73,11 @@ int32_t CLadderCompiler::ResolveGroups() {
 
     // 4. Groups opened right before an output, each with its "&".
     for (size_t i = list.size(); i-- > 0;) {
-        if (list[i] != "%") continue;
-        while (i > 0 && list[i - 1] == "(") {
+        if (list[i] != ExprMark{'%'}) continue;
+        while (i > 0 && list[i - 1] == ExprMark{'('}) {
             list.erase(list.begin() + long(i - 1));
             --i;
-            if (i > 0 && list[i - 1] == "&") {
+            if (i > 0 && list[i - 1] == ExprMark{'&'}) {
                 list.erase(list.begin() + long(i - 1));
                 --i;
             }
@@ -85,8 +86,8 @@ int32_t CLadderCompiler::ResolveGroups() {
 
     // 5. No series connection right before a closing group.
     for (size_t i = list.size(); i-- > 0;) {
-        if (list[i] != ")") continue;
-        while (i > 0 && list[i - 1] == "&") {
+        if (list[i] != ExprMark{')'}) continue;
+        while (i > 0 && list[i - 1] == ExprMark{'&'}) {
             list.erase(list.begin() + long(i - 1));
             --i;
         }
@@ -98,34 +99,36 @@ int32_t CLadderCompiler::PlaceStackMarkers() {
     postfix.clear();
     operatorStack.clear();
     for (const std::string& token : infix) {
-        if (IsOperand(token) || IsOutput(token) || token == "$" || token == "#" || token == "^") {
+        if (IsOperand(token) || IsOutput(token) || token == ExprMark{'$'} || token == ExprMark{'#'} ||
+            token == ExprMark{'^'}) {
             postfix.push_back(token);
-        } else if (token == "(") {
+        } else if (token == ExprMark{'('}) {
             operatorStack.push_back(token);
-        } else if (token == ")") {
-            while (!operatorStack.empty() && operatorStack.back() != "(") {
+        } else if (token == ExprMark{')'}) {
+            while (!operatorStack.empty() && operatorStack.back() != ExprMark{'('}) {
                 postfix.push_back(std::move(operatorStack.back()));
                 operatorStack.pop_back();
             }
             // An unmatched ")" is dropped.
             if (!operatorStack.empty()) operatorStack.pop_back();
-        } else if (token == "&" || token == "|") {
+        } else if (token == ExprMark{'&'} || token == ExprMark{'|'}) {
             while (!operatorStack.empty() &&
-                   (operatorStack.back() == "&" || (token == "|" && operatorStack.back() == "|"))) {
+                   (operatorStack.back() == ExprMark{'&'} ||
+                    (token == ExprMark{'|'} && operatorStack.back() == ExprMark{'|'}))) {
                 postfix.push_back(std::move(operatorStack.back()));
                 operatorStack.pop_back();
             }
             operatorStack.push_back(token);
-        } else if (token == "%") {
+        } else if (token == ExprMark{'%'}) {
             for (size_t i = operatorStack.size(); i-- > 0;)
-                if (operatorStack[i] != "(") postfix.push_back(std::move(operatorStack[i]));
+                if (operatorStack[i] != ExprMark{'('}) postfix.push_back(std::move(operatorStack[i]));
             operatorStack.clear();
             postfix.push_back(token);
         }
     }
     // A pop followed by a push is a read.
     for (size_t i = postfix.size(); i-- > 1;) {
-        if (postfix[i - 1] == "^" && postfix[i] == "$") {
+        if (postfix[i - 1] == ExprMark{'^'} && postfix[i] == ExprMark{'$'}) {
             postfix[i - 1] = "#";
             postfix.erase(postfix.begin() + long(i));
         }

@@ -210,8 +210,8 @@ bool CLadderCompiler::IsBridge(int32_t from, int32_t into) const {
 
 void CLadderCompiler::EnumeratePaths() {
     const int32_t output = OutputJunction();
-    std::vector<char> visited;
-    std::vector<int32_t> stack;
+    std::vector<char>& visited = m_visited;
+    std::vector<int32_t>& stack = m_stack;
     auto addKey = [](JunctionNode& node, int32_t key) {
         if (std::find(node.keys.begin(), node.keys.end(), key) == node.keys.end()) node.keys.push_back(key);
     };

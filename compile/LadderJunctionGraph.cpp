@@ -84,9 +84,11 @@ int32_t CLadderCompiler::BuildJunctionLists(const LadderBlock& block) {
 }
 
 int32_t CLadderCompiler::SortJunctionLists() {
+    auto byRow = [](const JunctionNode& a, const JunctionNode& b) { return a.row < b.row; };
     for (Junction& junction : junctions) {
-        std::stable_sort(junction.begin(), junction.end(),
-                         [](const JunctionNode& a, const JunctionNode& b) { return a.row < b.row; });
+        // Nodes are mostly found top down already: those lists stay as they are.
+        if (!std::is_sorted(junction.begin(), junction.end(), byRow))
+            std::stable_sort(junction.begin(), junction.end(), byRow);
         for (size_t i = 1; i < junction.size(); ++i)
             if (junction[i].row == junction[i - 1].row)
                 return Fail(kTwoNodesOnRowError, workRows[size_t(junction[i].row)].rowNumber,

@@ -53,6 +53,18 @@ int32_t CLadderCompiler::TokenizeSegments() {
             const std::string& comment = row.outputComment;
             node.tokens.clear();
             int32_t c = node.cell + 1;
+            // Room for a token per cell left in the row, taken with the first.
+            // A token is its marker and up to three parts, written in place.
+            auto add = [&](char marker, std::string_view a, std::string_view b = {},
+                           std::string_view d = {}) {
+                if (node.tokens.capacity() == 0) node.tokens.reserve(size_t(n - c));
+                std::string& token = node.tokens.emplace_back();
+                token.reserve(1 + a.size() + b.size() + d.size());
+                token += marker;
+                token += a;
+                token += b;
+                token += d;
+            };
             bool ends = false;
             for (; c < n; ++c) {
                 const WorkCell& cell = row.cells[size_t(c)];
@@ -71,38 +83,36 @@ int32_t CLadderCompiler::TokenizeSegments() {
                         return Fail(kLadderPathTokensShortCircuitError, rowNumber, node.cell);
                     break;
                 case CellOpenContact:
-                    node.tokens.push_back(std::string(1, kPathContactMarker) + cell.Text());
+                    add(kPathContactMarker, cell.Text());
                     break;
                 case CellClosedContact:
-                    node.tokens.push_back(std::string(1, kPathContactMarker) + "I" + cell.Text());
+                    add(kPathContactMarker, "I", cell.Text());
                     break;
                 case CellRisingContact:
-                    node.tokens.push_back(std::string(1, kPathContactMarker) + "P" + cell.Text());
+                    add(kPathContactMarker, "P", cell.Text());
                     break;
                 case CellFallingContact:
-                    node.tokens.push_back(std::string(1, kPathContactMarker) + "F" + cell.Text());
+                    add(kPathContactMarker, "F", cell.Text());
                     break;
                 case CellInverter:
-                    node.tokens.push_back(std::string(1, kPathContactMarker) + "~INVRow" +
-                                          std::to_string(rowNumber) + "Col" + std::to_string(c));
+                    add(kPathContactMarker,
+                        "~INVRow" + std::to_string(rowNumber) + "Col" + std::to_string(c));
                     break;
                 case CellCompareHead:
-                    node.tokens.push_back(std::string(1, kPathContactMarker) + "-" +
-                                          ElementText(row, c, CellCompareEnd, false));
+                    add(kPathContactMarker, "-", ElementText(row, c, CellCompareEnd, false));
                     break;
                 case CellCoil:
-                    node.tokens.push_back(std::string(1, kPathOutputMarker) + "@" + cell.Text() + comment);
+                    add(kPathOutputMarker, "@", cell.Text(), comment);
                     break;
                 case CellInvertedCoil:
-                    node.tokens.push_back(std::string(1, kPathOutputMarker) + "@I" + cell.Text() + comment);
+                    add(kPathOutputMarker, "@I", cell.Text(), comment);
                     break;
                 case CellBoxHead:
-                    node.tokens.push_back(std::string(1, kPathOutputMarker) +
-                                          ElementText(row, c, CellBoxEnd, IsMathHead(cell.Text())) + comment);
+                    add(kPathOutputMarker, ElementText(row, c, CellBoxEnd, IsMathHead(cell.Text())), comment);
                     break;
                 case CellSingleInstruction:
                 case CellEnd:
-                    node.tokens.push_back(std::string(1, kPathOutputMarker) + cell.Text() + comment);
+                    add(kPathOutputMarker, cell.Text(), comment);
                     break;
                 default:
                     // The later cells of a comparison contact or box went with its head.

@@ -5,6 +5,8 @@
 
 #include "platform/ByteString.h"
 
+#include <string_view>
+
 namespace qv {
 
 namespace {
@@ -23,31 +25,34 @@ bool OperandLine(const std::string& token, Form form, std::string& line) {
     static const char* const kRising[] = {"LDP", "ANDP", "ORP"};
     static const char* const kFalling[] = {"LDF", "ANDF", "ORF"};
     const size_t f = size_t(form);
-    const std::string body = token.substr(1);
-    if (StartsWith(body, "~INV")) {
+    const std::string_view body = std::string_view(token).substr(1);
+    if (body.starts_with("~INV")) {
         if (form != Form::And) return false;
         line = "INV";
         return true;
     }
+    line.clear();
     if (!body.empty() && body[0] == '-') {
         // A comparison: the prefix joined to the operator; a 32-bit one
         // carries its D in front of the prefix.
-        std::string comparison = body.substr(1);
-        std::string prefix = kPlain[f];
+        std::string_view comparison = body.substr(1);
         if (!comparison.empty() && comparison[0] == 'D') {
-            prefix = "D" + prefix;
-            comparison.erase(0, 1);
+            line = "D";
+            comparison.remove_prefix(1);
         }
-        line = prefix + comparison;
+        line += kPlain[f];
+        line += comparison;
         return true;
     }
     const char* const* table = kPlain;
-    std::string operand = body;
+    std::string_view operand = body;
     if (!body.empty() && (body[0] == 'I' || body[0] == 'P' || body[0] == 'F')) {
         table = body[0] == 'I' ? kClosed : (body[0] == 'P' ? kRising : kFalling);
-        operand = body.substr(1);
+        operand.remove_prefix(1);
     }
-    line = std::string(table[f]) + " " + operand;
+    line += table[f];
+    line += ' ';
+    line += operand;
     return true;
 }
 
@@ -65,6 +70,9 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
     const std::vector<std::string>& tokens = postfix;
     auto isOperand = [](const std::string& t) { return !t.empty() && t[0] == kPathContactMarker; };
     const size_t count = tokens.size();
+    // No token gives more than one line but an operand with its marker, or
+    // an output with its comment, and either takes the token after it too.
+    lines.reserve(lines.size() + count + 1);
     for (size_t i = 0; i < count; ++i) {
         const std::string& token = tokens[i];
         static const std::string kNone;
@@ -72,17 +80,17 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
         if (isOperand(token)) {
             Form form = Form::Load;
             const char* after = nullptr;
-            if (next == "$") {
+            if (next == ExprMark{'$'}) {
                 after = "MPS";
-            } else if (next == "^") {
+            } else if (next == ExprMark{'^'}) {
                 after = "MPP";
-            } else if (next == "#") {
+            } else if (next == ExprMark{'#'}) {
                 after = "MRD";
-            } else if (next == "|") {
+            } else if (next == ExprMark{'|'}) {
                 form = Form::Or;
-            } else if (next == "&") {
+            } else if (next == ExprMark{'&'}) {
                 form = Form::And;
-            } else if (next == "%") {
+            } else if (next == ExprMark{'%'}) {
                 // After an output the condition goes on in series.
                 if (i > 0 && !tokens[i - 1].empty() && tokens[i - 1][0] == kPathOutputMarker)
                     form = Form::And;
@@ -91,26 +99,26 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
             if (!OperandLine(token, form, line))
                 return Fail(kInverterNeedsConditionError, InverterNumber(token, "Row"),
                             InverterNumber(token, "Col"));
-            lines.push_back(line);
+            lines.push_back(std::move(line));
             if (after) lines.push_back(after);
             // A following marker or connection goes with the operand.
-            if (after || next == "|" || next == "&") ++i;
+            if (after || next == ExprMark{'|'} || next == ExprMark{'&'}) ++i;
             continue;
         }
-        if (token == "&" || token == "|") {
+        if (token == ExprMark{'&'} || token == ExprMark{'|'}) {
             if (i <= 1) continue;
             const std::string& before = tokens[i - 1];
-            if (before == "|" || before == "&")
-                lines.push_back(token == "&" ? "ANB" : "ORB");
+            if (before == ExprMark{'|'} || before == ExprMark{'&'})
+                lines.push_back(token == ExprMark{'&'} ? "ANB" : "ORB");
             else if (isOperand(before))
                 return FailExpression(kLadderStatementEmissionUnwritableBranchError);
             continue;
         }
-        if (token == "$" || token == "#" || token == "^") {
-            lines.push_back(token == "$" ? "MPS" : (token == "#" ? "MRD" : "MPP"));
+        if (token == ExprMark{'$'} || token == ExprMark{'#'} || token == ExprMark{'^'}) {
+            lines.push_back(token == ExprMark{'$'} ? "MPS" : (token == ExprMark{'#'} ? "MRD" : "MPP"));
             continue;
         }
-        if (token != "%") continue;
+        if (token != ExprMark{'%'}) continue;
         ++i;
         if (next.empty() || next[0] != kPathOutputMarker) continue;
         const std::string text = next.substr(1);
@@ -130,7 +138,7 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
         // An ASC text may hold "<" in its first 13 characters.
         comment = statement.find('<', StartsWith(statement, "ASC ") ? 13 : 0);
         if (comment == std::string::npos) {
-            lines.push_back(statement);
+            lines.push_back(std::move(statement));
         } else {
             lines.push_back(statement.substr(0, comment));
             lines.push_back(statement.substr(comment));

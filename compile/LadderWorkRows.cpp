@@ -11,11 +11,11 @@ namespace qv {
 
 namespace {
 
-WorkRow CopyRow(const CLadderRow& row) {
+WorkRow CopyRow(const CLadderRow& row, int32_t room) {
     WorkRow work;
     work.rowNumber = row.rowNumber;
     work.outputComment = row.outputCommentText;
-    work.cells.reserve(row.cells.size());
+    work.cells.reserve(std::max(row.cells.size(), size_t(room)));
     for (const auto& cell : row.cells) {
         WorkCell copy;
         copy.kind = cell->kind;
@@ -71,7 +71,11 @@ void CLadderCompiler::BuildWorkRows() {
     workRows.clear();
     workRows.reserve(program.rows.size());
     m_workRowOf.assign(program.rows.size() + 1, 0);
+    // Every work row is widened to the widest normal row: room for it from
+    // the start, so that widening moves no row.
     int32_t widest = 0;
+    for (const auto& row : program.rows)
+        if (row->IsNormal()) widest = std::max(widest, row->CellCount());
     bool pendingComment = false;
     std::string comment;
     for (size_t r = 0; r < program.rows.size(); ++r) {
@@ -84,10 +88,9 @@ void CLadderCompiler::BuildWorkRows() {
             pendingComment = true;
             continue;
         }
-        workRows.push_back(CopyRow(row));
+        workRows.push_back(CopyRow(row, widest));
         if (pendingComment) workRows.back().outputComment = comment;
         pendingComment = false;
-        widest = std::max(widest, row.CellCount());
     }
     m_workRowOf.back() = int32_t(workRows.size());
     maxCells = widest > 0 ? widest : program.maxColumns + 1;

@@ -77,20 +77,6 @@ bool FitsCodingWords(int64_t value, const RuleTraits& r) {
     return r.words == 4 ? (value >= INT32_MIN && value <= INT32_MAX) : (value >= -32768 && value <= 32767);
 }
 
-// The bits of a group "K g X n" end inside their device.
-bool GroupEndsInside(char letter, int64_t first, int32_t size) {
-    const int64_t end = first + 4 * int64_t(size);
-    switch (letter) {
-    case 'X':
-    case 'Y':
-        return end <= 256;
-    case 'S':
-        return end <= 4096;
-    default:
-        return !((end > 7680 && end < 8000) || end > 8512);
-    }
-}
-
 bool BitGroupPasses(const DecodedOperand& op, const RuleTraits& r, const DeviceRanges& ranges) {
     // Only single-digit groups of X, Y, M and S have a coding.
     if (op.group < 1 || op.group > 8 || !IsBitDeviceLetter(op.letter)) return false;

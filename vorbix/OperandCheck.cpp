@@ -124,16 +124,7 @@ bool CheckBitGroup(std::string_view t, int32_t kind) {
     const char dev = t[pos++];
     const bool octal = dev == 'X' || dev == 'Y';
     const int64_t firstBit = octal ? ReadOctal(t, pos) : ReadDecimal(t, pos);
-    const int64_t end = firstBit + 4 * size;
-    switch (dev) {
-    case 'X':
-    case 'Y':
-        return end <= 256;
-    case 'S':
-        return end <= 4096;
-    default:
-        return !((end > 7680 && end < 8000) || end > 8512);
-    }
+    return GroupEndsInside(dev, firstBit, size);
 }
 
 bool CheckDecimalConstant(std::string_view t, int32_t kind, const Letters& l) {

@@ -115,9 +115,11 @@ std::unique_ptr<CLadderRow> CLadderProgram::TakeRowObject(int32_t index) {
 
 void CLadderProgram::MoveRowObject(int32_t from, int32_t to) {
     if (from == to) return;
-    std::unique_ptr<CLadderRow> row = std::move(rows[size_t(from)]);
-    rows.erase(rows.begin() + from);
-    rows.insert(rows.begin() + to, std::move(row));
+    // Only the rows between the two places move, by one.
+    if (from < to)
+        std::rotate(rows.begin() + from, rows.begin() + from + 1, rows.begin() + to + 1);
+    else
+        std::rotate(rows.begin() + to, rows.begin() + from, rows.begin() + from + 1);
     for (int32_t i = std::min(from, to); i <= std::max(from, to); ++i)
         rows[size_t(i)]->rowNumber = i;
 }

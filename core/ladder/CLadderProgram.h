@@ -28,6 +28,7 @@ namespace qv {
 
 class CScrambledFile;
 class LadderEditListener;
+class LadderJoinUndo;
 
 using LadderRowList = std::vector<std::unique_ptr<CLadderRow>>;
 
@@ -179,7 +180,9 @@ public:
     // JoinContinuedRows on every stored range, then on every compiled
     // network, as the compile runs it; the rows the joins empty are removed
     // together at the end (the lists come out as with one removal at a time).
-    void JoinAllContinuedRows();
+    // With undo, every change is noted there first, so that it can be
+    // taken back.
+    void JoinAllContinuedRows(LadderJoinUndo* undo = nullptr);
     void PadRowsToColumns(int32_t columns);
     void PadGroupRows(uint32_t group);
     // Widens the rows of narrowRows to the widest normal row; 0 when no
@@ -432,7 +435,7 @@ private:
     void CutLastRow();
 
     RowRange ListEntry(uint32_t index, NetworkList list) const;
-    bool JoinOneContinuation(uint32_t index, NetworkList list, std::set<const CLadderRow*>& emptied);
+    bool JoinOneContinuation(uint32_t index, NetworkList list, std::vector<const CLadderRow*>& emptied);
 
     // One word of text against an operand of a search: canonical form, or
     // the text operand of ASC while textOperandMode is set.
@@ -446,6 +449,8 @@ private:
     WrapContext* m_wrap = nullptr;
     // While JoinAllContinuedRows runs: the emptied rows still to remove.
     std::vector<const CLadderRow*>* m_deferredRemovals = nullptr;
+    // While JoinAllContinuedRows runs with an undo: where changes are noted.
+    LadderJoinUndo* m_joinUndo = nullptr;
 
     // What the current editing operation changed.
     struct EditTracking {

@@ -1,6 +1,7 @@
 // Pieces of linked rows, widening rows to a column count and the smallest
 // column count a program's wide elements allow.
 #include "core/ladder/CLadderProgram.h"
+#include "core/ladder/LadderJoinUndo.h"
 
 #include <algorithm>
 
@@ -88,7 +89,9 @@ void CLadderProgram::PadGroupRows(uint32_t group) {
     const RowRange range = rowGroups[group];
     for (int32_t r = range.firstRow; r <= range.lastRow && r < rowCount; ++r) {
         CLadderRow& row = *rows[size_t(r)];
-        if (row.IsNormal() && row.CellCount() < widest) PadRowToCells(row, widest);
+        if (!row.IsNormal() || row.CellCount() >= widest) continue;
+        if (m_joinUndo) m_joinUndo->NoteRow(row);
+        PadRowToCells(row, widest);
     }
 }
 

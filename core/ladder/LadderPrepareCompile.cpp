@@ -25,6 +25,13 @@ struct ConnectorRow {
     bool used = false;
 };
 
+// The cell of a column: a cell stands at index column + 1 of its row, so
+// that one is looked at first; the scan is for a row not numbered so.
+const CLadderCell* CellOfColumn(const CLadderRow& row, int32_t column) {
+    const CLadderCell* cell = row.CellAtIndex(column + 1);
+    return cell && cell->column == column ? cell : row.GetCellAt(column);
+}
+
 bool IsConnector(const CLadderCell* cell) {
     return cell && cell->kind == CellConnector;
 }
@@ -35,7 +42,7 @@ bool IsOutputKind(LadderCellKind kind) {
 }
 
 bool HasLabel(const CLadderRow& row) {
-    const CLadderCell* cell = row.GetCellAt(-1);
+    const CLadderCell* cell = CellOfColumn(row, -1);
     return cell && cell->kind == CellLabel;
 }
 
@@ -64,7 +71,7 @@ int32_t CLadderProgram::PrepareCompile(int32_t first, int32_t last) {
         return row && row->IsNormal() ? row : nullptr;
     };
     auto connectorNumber = [this](int32_t r, int32_t column) {
-        const CLadderCell* cell = rows[size_t(r)]->GetCellAt(column);
+        const CLadderCell* cell = CellOfColumn(*rows[size_t(r)], column);
         return cell ? cell->text : std::string();
     };
     auto pieceOf = [this](int32_t r, int32_t& start, int32_t& end) {
@@ -77,8 +84,8 @@ int32_t CLadderProgram::PrepareCompile(int32_t first, int32_t last) {
     for (int32_t r = first; r <= last; ++r) {
         const CLadderRow* row = normal(r);
         if (!row) continue;
-        if (IsConnector(row->GetCellAt(0))) starts.push_back({r});
-        if (IsConnector(row->GetCellAt(outputColumn))) ends.push_back({r});
+        if (IsConnector(CellOfColumn(*row, 0))) starts.push_back({r});
+        if (IsConnector(CellOfColumn(*row, outputColumn))) ends.push_back({r});
     }
     if (starts.empty() && ends.empty()) return 1;
     if (starts.empty()) return fail(kConnectorError, ends.front().row, endConnectorCell);
@@ -126,7 +133,7 @@ int32_t CLadderProgram::PrepareCompile(int32_t first, int32_t last) {
             for (int32_t r = I + 1; r <= e2; ++r) {
                 const CLadderRow* row = normal(r);
                 if (!row) continue;
-                const CLadderCell* cell = row->GetCellAt(0);
+                const CLadderCell* cell = CellOfColumn(*row, 0);
                 if (cell && cell->kind != CellEmpty && cell->kind != CellConnector)
                     return fail(kContinuationShapeError, r, kColumnZeroCell);
             }
@@ -153,13 +160,13 @@ int32_t CLadderProgram::PrepareCompile(int32_t first, int32_t last) {
         pieceOf(I, s2, e2);
         int32_t nextStart = -1;
         for (int32_t r = I + 1; r <= e2 && nextStart < 0; ++r)
-            if (const CLadderRow* row = normal(r); row && IsConnector(row->GetCellAt(0))) nextStart = r;
+            if (const CLadderRow* row = normal(r); row && IsConnector(CellOfColumn(*row, 0))) nextStart = r;
         if (nextStart < 0 || j + 1 >= ends.size()) continue;
         const int32_t K2 = ends[j + 1].row;
         bool outputBetween = false;
         for (int32_t r = K + 1; r <= K2 && !outputBetween; ++r) {
             const CLadderRow* row = normal(r);
-            const CLadderCell* cell = row ? row->GetCellAt(outputColumn) : nullptr;
+            const CLadderCell* cell = row ? CellOfColumn(*row, outputColumn) : nullptr;
             outputBetween = cell && IsOutputKind(cell->kind);
         }
         if (!outputBetween) continue;

@@ -2,10 +2,11 @@
 // the compile needs them: every continuation row's cells go to the end of the
 // row its end connector stands in, and the rows emptied that way are removed.
 #include "core/ladder/CLadderProgram.h"
+#include "core/ladder/LadderJoinUndo.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -15,7 +16,11 @@ namespace {
 // links; empty cells without a link take their places in 'from'. The cell
 // objects themselves move, so that a caller can follow a cell (the editor's
 // cursor) through the join.
-void MoveCellsFromColumnOne(CLadderRow& from, CLadderRow& to) {
+void MoveCellsFromColumnOne(CLadderRow& from, CLadderRow& to, LadderJoinUndo* undo) {
+    if (undo) {
+        undo->NoteRow(from);
+        undo->NoteRow(to);
+    }
     for (size_t i = 2; i < from.cells.size(); ++i) {
         auto blank = std::make_unique<CLadderCell>(&from);
         blank->column = from.cells[i]->column;
@@ -32,11 +37,15 @@ void MoveCellsFromColumnOne(CLadderRow& from, CLadderRow& to) {
 // 'to': its end connector, or the empty cell a row was cut at. The first
 // moved cell takes that cell's link unless it brings one of its own, so that
 // a link the cut left at the end of 'to' stays in its column.
-void ReplaceLastCellByContinuation(CLadderRow& from, CLadderRow& to) {
+void ReplaceLastCellByContinuation(CLadderRow& from, CLadderRow& to, LadderJoinUndo* undo) {
     const int32_t link = to.cells.back()->verticalLink;
+    if (undo) {
+        undo->NoteRow(to);
+        undo->Keep(std::move(to.cells.back()));
+    }
     to.cells.pop_back();
     const size_t first = to.cells.size();
-    MoveCellsFromColumnOne(from, to);
+    MoveCellsFromColumnOne(from, to, undo);
     if (to.cells.size() > first && to.cells[first]->verticalLink == 0) to.cells[first]->verticalLink = link;
 }
 
@@ -49,7 +58,7 @@ RowRange CLadderProgram::ListEntry(uint32_t index, NetworkList list) const {
 }
 
 bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
-                                         std::set<const CLadderRow*>& emptied) {
+                                         std::vector<const CLadderRow*>& emptied) {
     const RowRange range = ListEntry(index, list);
     if (range.lastRow < range.firstRow || range.lastRow >= rowCount) return false;
     int32_t startRow = -1;
@@ -77,14 +86,17 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
     int32_t pieceStart = startRow, pieceEnd = startRow;
     FindNetworkStartRow(0, pieceStart, pieceEnd);
     const bool hasBranches = continued->HasLink();
-    const std::vector<int32_t> linksBefore = joined->Links();
+    // The joined row's links as they were, for the rows a branch gets.
+    std::vector<int32_t> linksBefore;
+    if (hasBranches) linksBefore = joined->Links();
     const int32_t cellsBefore = joined->CellCount();
 
     // The end connector goes; the first moved cell takes its column.
-    ReplaceLastCellByContinuation(*continued, *joined);
+    ReplaceLastCellByContinuation(*continued, *joined, m_joinUndo);
+    if (m_joinUndo) m_joinUndo->NoteElement(*continued->cells[1]);
     continued->cells[1]->Clear();
     continued->cells[1]->verticalLink = 0;
-    emptied.insert(continued);
+    emptied.push_back(continued);
 
     // An output comment above the continuation goes back above the joined row.
     if (startRow - 1 >= range.firstRow && startRow - 1 > endRow &&
@@ -118,6 +130,7 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
             for (int32_t betweenIndex = endRow + 1; betweenIndex < nextEnd; ++betweenIndex) {
                 CLadderRow& between = *rows[size_t(betweenIndex)];
                 if (!between.IsNormal()) continue;
+                if (m_joinUndo && between.CellCount() < joinedWidth) m_joinUndo->NoteRow(between);
                 while (between.CellCount() < joinedWidth) {
                     const int32_t link = joined->LinkAt(between.CellCount());
                     between.AppendEmptyCell().verticalLink = link;
@@ -151,18 +164,21 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
             fresh->kind = RowNormal;
             for (int32_t i = 0; i < leading; ++i)
                 fresh->AppendEmptyCell().verticalLink = i < int32_t(passing.size()) ? passing[size_t(i)] : 0;
-            MoveCellsFromColumnOne(*row, *fresh);
+            MoveCellsFromColumnOne(*row, *fresh, m_joinUndo);
             InsertRowObject(target, std::move(fresh));
             ListsAfterRowInserted(target);
             ++rowIndex;
             ++pieceEnd;
             ++startRow;
         } else {
-            if (into->CellCount() < cellsBefore) PadRowToCells(*into, cellsBefore);
-            ReplaceLastCellByContinuation(*row, *into);
+            if (into->CellCount() < cellsBefore) {
+                if (m_joinUndo) m_joinUndo->NoteRow(*into);
+                PadRowToCells(*into, cellsBefore);
+            }
+            ReplaceLastCellByContinuation(*row, *into, m_joinUndo);
         }
         previousTarget = target;
-        emptied.insert(row);
+        emptied.push_back(row);
     }
     return true;
 }
@@ -172,7 +188,8 @@ void CLadderProgram::JoinContinuedRows(uint32_t index, NetworkList list) {
     if (range.lastRow < range.firstRow || range.lastRow >= rowCount) return;
     const int32_t first = range.firstRow;
 
-    std::set<const CLadderRow*> emptied;
+    std::vector<const CLadderRow*> emptied; // a few rows per network
+
     bool sawConnector = false;
     // Each pass joins one continuation and clears its start connector.
     for (int32_t guard = rowCount; guard > 0; --guard) {
@@ -190,7 +207,9 @@ void CLadderProgram::JoinContinuedRows(uint32_t index, NetworkList list) {
             range.lastRow -= deferred;
             if (range.firstRow == range.lastRow || rowIndex > range.lastRow) break;
             CLadderRow& row = *rows[size_t(rowIndex)];
-            if (!row.IsNormal() || !emptied.count(&row) || row.HasLink()) continue;
+            if (!row.IsNormal() || std::find(emptied.begin(), emptied.end(), &row) == emptied.end() ||
+                row.HasLink())
+                continue;
             bool allEmpty = std::all_of(row.cells.begin(), row.cells.end(),
                                         [](const auto& cell) { return cell->kind == CellEmpty; });
             if (!allEmpty) continue;
@@ -219,12 +238,23 @@ namespace {
 // The entries after the rows marked in 'gone' (indexed by old row number)
 // were removed; before[i] counts the removed rows below index i. An entry
 // that lost all its rows goes.
+int32_t RemovedBelow(const std::vector<int32_t>& before, int32_t row) {
+    return before[size_t(std::clamp(row, 0, int32_t(before.size()) - 1))];
+}
+
+template <class Entry> bool LostAllRows(const Entry& entry, const std::vector<int32_t>& before) {
+    const int32_t removed = RemovedBelow(before, entry.lastRow + 1) - RemovedBelow(before, entry.firstRow);
+    return entry.lastRow - entry.firstRow + 1 - removed <= 0;
+}
+
+template <class Entry> bool LosesAnEntry(const std::vector<Entry>& list, const std::vector<int32_t>& before) {
+    return std::any_of(list.begin(), list.end(),
+                       [&](const Entry& entry) { return LostAllRows(entry, before); });
+}
+
 template <class Entry> void AfterRowsRemoved(std::vector<Entry>& list, const std::vector<int32_t>& before) {
-    const int32_t size = int32_t(before.size()) - 1;
-    auto at = [&](int32_t row) { return before[size_t(std::clamp(row, 0, size))]; };
-    std::erase_if(list, [&](const Entry& entry) {
-        return entry.lastRow - entry.firstRow + 1 - (at(entry.lastRow + 1) - at(entry.firstRow)) <= 0;
-    });
+    auto at = [&](int32_t row) { return RemovedBelow(before, row); };
+    std::erase_if(list, [&](const Entry& entry) { return LostAllRows(entry, before); });
     for (Entry& entry : list) {
         entry.lastRow -= at(entry.lastRow + 1);
         entry.firstRow -= at(entry.firstRow);
@@ -233,31 +263,38 @@ template <class Entry> void AfterRowsRemoved(std::vector<Entry>& list, const std
 
 } // namespace
 
-void CLadderProgram::JoinAllContinuedRows() {
+void CLadderProgram::JoinAllContinuedRows(LadderJoinUndo* undo) {
     std::vector<const CLadderRow*> removals;
     m_deferredRemovals = &removals;
+    m_joinUndo = undo;
     for (uint32_t i = 0; i < networkRanges.size(); ++i)
         JoinContinuedRows(i, NetworkList::Ranges);
     for (uint32_t j = 0; j < compiledNetworks.size(); ++j)
         JoinContinuedRows(j, NetworkList::Compiled);
     m_deferredRemovals = nullptr;
+    m_joinUndo = nullptr;
     if (removals.empty()) return;
 
     // Every emptied row goes in one pass, and the lists move with them as
     // they would with the rows removed one by one.
-    const std::set<const CLadderRow*> gone(removals.begin(), removals.end());
+    std::vector<const CLadderRow*> gone = std::move(removals);
+    std::sort(gone.begin(), gone.end());
     std::vector<int32_t> before(rows.size() + 1, 0);
     LadderRowList keptRows;
     keptRows.reserve(rows.size());
     for (size_t r = 0; r < rows.size(); ++r) {
-        const bool remove = gone.count(rows[r].get()) != 0;
+        const bool remove = std::binary_search(gone.begin(), gone.end(), rows[r].get());
         before[r + 1] = before[r] + (remove ? 1 : 0);
-        if (!remove) keptRows.push_back(std::move(rows[r]));
+        if (!remove)
+            keptRows.push_back(std::move(rows[r]));
+        else if (undo)
+            undo->Keep(std::move(rows[r]));
     }
     rows = std::move(keptRows);
     for (size_t r = 0; r < rows.size(); ++r)
         rows[r]->rowNumber = int32_t(r);
     rowCount = int32_t(rows.size());
+    if (undo && LosesAnEntry(compiledNetworks, before)) undo->NoteCompiledNetworks(compiledNetworks);
     AfterRowsRemoved(compiledNetworks, before);
     AfterRowsRemoved(networkRanges, before);
     AfterRowsRemoved(rowGroups, before);

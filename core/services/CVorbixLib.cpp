@@ -10,6 +10,9 @@
 #include "platform/UiServices.h"
 
 #include <dlfcn.h>
+
+#include <array>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -35,6 +38,11 @@ int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
+}
+
+// A digit of the library's code text, which may come in either case.
+int CodeTextDigit(char c) {
+    return HexValue(c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c);
 }
 
 std::unique_ptr<CVorbixLib>& Instance() {
@@ -103,7 +111,9 @@ int32_t CVorbixLib::GetStepCount(const std::string& statement) const {
     std::string line;
     PrepareParserLine(statement, line);
     if (line.size() > kCountLineLimit) return 0;
-    std::vector<char> lineBuffer(kCountLineLimit + 1, 0);
+    // The buffers the library works in are small: on the stack, as every
+    // statement of a compile passes here.
+    std::array<char, kCountLineLimit + 1> lineBuffer{};
     line.copy(lineBuffer.data(), line.size());
     return m_count(lineBuffer.data());
 }
@@ -126,20 +136,20 @@ int32_t CVorbixLib::EncodeStatement(const std::string& statement, uint8_t* out, 
     std::string line;
     PrepareParserLine(statement, line);
     if (line.size() > kCountLineLimit) return 0;
-    std::vector<char> lineBuffer(kCountLineLimit + 1, 0);
+    std::array<char, kCountLineLimit + 1> lineBuffer{};
     line.copy(lineBuffer.data(), line.size());
-    std::vector<char> result(kCodeTextBufferSize, 0);
+    std::array<char, kCodeTextBufferSize> result{};
     int32_t words = m_parse(lineBuffer.data(), result.data());
     if (words < 1) return words;
     result.back() = 0;
-    std::string code = ToUpper(result.data());
+    const std::string_view code(result.data());
     if (code.empty()) return words;
 
     size_t bytes = (code.size() + 1) / 2;
     if (bytes > capacity) return 0;
     for (size_t k = 0; 2 * k < code.size(); ++k) {
-        int high = HexValue(code[2 * k]);
-        int low = 2 * k + 1 < code.size() ? HexValue(code[2 * k + 1]) : 0;
+        int high = CodeTextDigit(code[2 * k]);
+        int low = 2 * k + 1 < code.size() ? CodeTextDigit(code[2 * k + 1]) : 0;
         if (high < 0 || low < 0) return 0;
         out[k] = uint8_t(high << 4 | low);
     }

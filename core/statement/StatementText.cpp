@@ -128,9 +128,16 @@ bool IsValidLabel(std::string_view text) {
 }
 
 void PrepareParserLine(std::string_view line, std::string& out) {
-    std::string text = Trim(line);
+    // Trimmed as Trim does, without a copy: every statement of a compile
+    // passes here.
+    size_t begin = 0, end = line.size();
+    while (begin < end && IsAsciiSpace(line[begin]))
+        ++begin;
+    while (end > begin && IsAsciiSpace(line[end - 1]))
+        --end;
+    const std::string_view text = line.substr(begin, end - begin);
     out.clear();
-    if (text.size() > 4 && ToUpper(std::string_view(text).substr(0, 4)) == "ASC ") {
+    if (text.size() > 4 && ToUpper(text.substr(0, 4)) == "ASC ") {
         out = text;
         return;
     }

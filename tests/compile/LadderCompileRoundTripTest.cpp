@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 namespace qv {
 namespace {
@@ -179,6 +180,67 @@ TEST_F(RealLibrary, JoiningAllNetworksAtOnceMatchesOneByOne) {
     EXPECT_EQ(together.rowCount, oneByOne.rowCount);
     for (int32_t r = 0; r < together.rowCount; ++r)
         EXPECT_EQ(together.rows[size_t(r)]->rowNumber, r);
+}
+
+// Everything of a drawing that a failed compile must leave as it was, each
+// row and cell with the object that holds it, so that a row or cell put back
+// by a copy, or left with a stale owner, column or link, shows.
+std::vector<std::string> DrawingOf(const CLadderProgram& program) {
+    std::vector<std::string> out;
+    for (size_t r = 0; r < program.rows.size(); ++r) {
+        const CLadderRow& row = *program.rows[r];
+        std::ostringstream line;
+        line << &row << " #" << row.rowNumber << (row.ownerProgram == &program ? "" : " foreign") << " k"
+             << int32_t(row.kind) << " " << row.blockCommentText << "|" << row.outputCommentText << ":";
+        for (size_t i = 0; i < row.cells.size(); ++i) {
+            const CLadderCell& cell = *row.cells[i];
+            line << " [" << &cell << (cell.ownerRow == &row ? "" : " stray") << " c" << cell.column << " k"
+                 << int32_t(cell.kind) << " " << cell.text << "/" << cell.fullText << "/" << cell.commentText
+                 << " s" << cell.span << " l" << cell.isLast << " v" << cell.verticalLink << " x"
+                 << cell.selected << "]";
+        }
+        out.push_back(line.str());
+    }
+    return out;
+}
+
+// A compile that fails after every wrapped network was joined (a faulty
+// network after them all) gives back the very rows and cells it joined, in
+// every layout of the corpus: rows moved, made, padded and emptied by the
+// join, branches under continuations, output comments above them.
+TEST_F(RealLibrary, AFailedCompileTakesBackEveryJoin) {
+    for (int32_t columns : {8, 7, 6, 5}) {
+        SCOPED_TRACE(columns);
+        std::vector<TextEntry> rows = Counted(test::IlCorpusLines());
+        CLadderProgram program;
+        Draw(program, rows, columns);
+        // The program's last, empty row becomes a network with a contact alone.
+        const int32_t last = program.rowCount - 1;
+        CLadderCell& contact = *program.rows[size_t(last)]->cells[1];
+        contact.kind = CellOpenContact;
+        contact.text = "X7";
+        program.networkRanges.push_back({last, last});
+        program.NoteAllRowsChanged();
+
+        CLadderProgram joined;
+        joined.CopyFrom(program);
+        joined.JoinAllContinuedRows();
+        ASSERT_NE(test::DescribeRows(joined), test::DescribeRows(program)) << "the layout wraps no network";
+
+        const std::vector<std::string> drawing = DrawingOf(program);
+        const std::vector<RowRange> ranges = program.networkRanges, groups = program.rowGroups;
+        const std::vector<CompiledNetwork> compiled = program.compiledNetworks;
+        const int32_t maxColumns = program.maxColumns;
+        EXPECT_EQ(program.Compile(), 0);
+        // An open circuit (code 0), named on the drawing's last row.
+        EXPECT_EQ(test::ErrorOf(program), (test::CompileError{0, last, 1}));
+        EXPECT_EQ(DrawingOf(program), drawing);
+        EXPECT_EQ(program.rowCount, int32_t(drawing.size()));
+        EXPECT_EQ(program.networkRanges, ranges);
+        EXPECT_EQ(program.rowGroups, groups);
+        EXPECT_EQ(program.compiledNetworks, compiled);
+        EXPECT_EQ(program.maxColumns, maxColumns);
+    }
 }
 
 // The code words of a compile counted while encoding, each statement read
