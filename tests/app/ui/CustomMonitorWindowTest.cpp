@@ -5,6 +5,7 @@
 // entry editor, and Start refreshes the rows on the online worker while the
 // window goes on. Screenshots of both windows in every language.
 #include "MainWindowFixture.h"
+#include "WindowFakeController.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/MainFrameCustomMonitor.h"
 #include "app/ui/MainFrameDeviceMonitor.h"
@@ -94,24 +95,13 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
-        ASSERT_TRUE(peer.Open(Transport::Pty));
-        fake = std::make_unique<FakeController>(peer.Channel());
-        fake->SetModelCode(0x0302);
-        fake->Start();
-        OnlineState& online = window.Frame().Online();
-        online.SetModelFamily(0);
-        online.station = 1;
-        ASSERT_EQ(online.EnsureLink()->InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 300, 2048, 2048), 1);
-        online.connected = true;
+        ASSERT_NO_FATAL_FAILURE(controller.Connect(window, 0x0302));
     }
     void TearDown() override {
         for (CCustomMonitorDlg* monitor : Monitors().OpenMonitors())
             monitor->OnStop();
         fake->ReleaseReplies();
-        window.Online().Runner().Wait();
-        QApplication::processEvents();
-        fake->Stop();
-        window.Frame().Online().DropLink();
+        controller.Disconnect(window);
     }
 
     MainFrameCustomMonitor& Monitors() { return window.CustomMonitors(); }
@@ -175,8 +165,8 @@ protected:
     QueuedUiServices ui;
     TempDir dir;
     CustomMonitorFrame window{dir.Path()};
-    TransportPeer peer;
-    std::unique_ptr<FakeController> fake;
+    WindowFakeController controller;
+    std::unique_ptr<FakeController>& fake = controller.fake;
 };
 
 TEST_F(CustomMonitorWindow, WindowsTakeFreeListsAndConnectWaitsForAllToClose) {

@@ -5,6 +5,7 @@
 // the controller expects them. Screenshots of both windows in every
 // language.
 #include "MainWindowFixture.h"
+#include "WindowFakeController.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/MainFrameDeviceMonitor.h"
 #include "app/ui/OnlineCommands.h"
@@ -50,24 +51,13 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
-        ASSERT_TRUE(peer.Open(Transport::Pty));
-        fake = std::make_unique<FakeController>(peer.Channel());
-        fake->SetModelCode(0x0302);
-        fake->Start();
-        OnlineState& online = window.Frame().Online();
-        online.SetModelFamily(0);
-        online.station = 1;
-        ASSERT_EQ(online.EnsureLink()->InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 300, 2048, 2048), 1);
-        online.connected = true;
+        ASSERT_NO_FATAL_FAILURE(controller.Connect(window, 0x0302));
     }
     void TearDown() override {
         for (CDeviceMonitorDlg* monitor : window.DeviceMonitors().OpenMonitors())
             monitor->OnStop();
         fake->ReleaseReplies();
-        window.Online().Runner().Wait();
-        QApplication::processEvents();
-        fake->Stop();
-        window.Frame().Online().DropLink();
+        controller.Disconnect(window);
     }
     // A device monitor started on the name, with one refresh shown.
     CDeviceMonitorDlg* Started(const QString& name) {
@@ -96,8 +86,8 @@ protected:
     QueuedUiServices ui;
     TempDir dir;
     MonitorProjectFrame window{dir.Path()};
-    TransportPeer peer;
-    std::unique_ptr<FakeController> fake;
+    WindowFakeController controller;
+    std::unique_ptr<FakeController>& fake = controller.fake;
 };
 
 TEST_F(DeviceMonitorWindow, EachCommandOpensAWindowAndConnectWaitsForAllToClose) {

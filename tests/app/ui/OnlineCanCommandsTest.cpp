@@ -3,6 +3,7 @@
 // connected controller; the upload also the firmware the connect read) and
 // the scan's progress window, shown while it runs and gone at its end.
 #include "MainWindowFixture.h"
+#include "WindowFakeController.h"
 #include "app/ui/CCancelProgressDlg.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
@@ -49,23 +50,12 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
-        ASSERT_TRUE(peer.Open(Transport::Pty));
-        fake = std::make_unique<FakeController>(peer.Channel());
-        fake->SetModelCode(uint16_t(kMv300Code));
-        fake->SetWord(FakeController::Area::Register, 0x628C, 3);
-        fake->SetRunning(true);
-        fake->Start();
-        OnlineState& online = Online();
-        online.station = 1;
-        ASSERT_EQ(online.EnsureLink()->InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 300, 2048, 2048), 1);
-        online.connected = true;
+        ASSERT_NO_FATAL_FAILURE(controller.Connect(window, uint16_t(kMv300Code), -1, [](FakeController& f) {
+            f.SetWord(FakeController::Area::Register, 0x628C, 3);
+            f.SetRunning(true);
+        }));
     }
-    void TearDown() override {
-        window.Online().Runner().Wait();
-        QApplication::processEvents();
-        fake->Stop();
-        Online().DropLink();
-    }
+    void TearDown() override { controller.Disconnect(window); }
     OnlineState& Online() { return window.Frame().Online(); }
     bool Enabled(uint32_t id) { return window.Router().Query(id).enabled; }
     void ShowNetworkView() {
@@ -79,8 +69,8 @@ protected:
     TempDir dir;
     QueuedUiServices ui;
     CanProjectFrame window{dir.Path()};
-    TransportPeer peer;
-    std::unique_ptr<FakeController> fake;
+    WindowFakeController controller;
+    std::unique_ptr<FakeController>& fake = controller.fake;
 };
 
 TEST_F(OnlineCanCommands, EnabledOnTheNetworkViewOfAConnectedProject) {
@@ -108,7 +98,8 @@ TEST_F(OnlineCanCommands, EnabledOnTheNetworkViewOfAConnectedProject) {
     // A new link has not read the firmware yet: the kept version was the
     // old one's.
     Online().DropLink();
-    ASSERT_EQ(Online().EnsureLink()->InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 300, 2048, 2048), 1);
+    ASSERT_EQ(
+        Online().EnsureLink()->InitComm(controller.peer.PortName(), 115200, 8, 0, 1.0f, 300, 2048, 2048), 1);
     Online().connected = true;
     EXPECT_TRUE(Enabled(FrameCommand::CanDownload));
     EXPECT_FALSE(Enabled(FrameCommand::CanUpload));

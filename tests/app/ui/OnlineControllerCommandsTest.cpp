@@ -4,6 +4,7 @@
 // while the window's event loop goes on, and the fake controller's state
 // follows. Also the commands' enable rules.
 #include "MainWindowFixture.h"
+#include "WindowFakeController.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
 #include "app/ui/OnlineElementCommands.h"
@@ -57,23 +58,10 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
-        ASSERT_TRUE(peer.Open(Transport::Pty));
-        fake = std::make_unique<FakeController>(peer.Channel());
-        fake->SetModelCode(0x0302);
-        fake->SetVersion(23);
-        fake->Start();
-        OnlineState& online = Online();
-        online.SetModelFamily(0);
-        online.station = 1;
-        ASSERT_EQ(online.EnsureLink()->InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 300, 2048, 2048), 1);
-        online.connected = true;
+        ASSERT_NO_FATAL_FAILURE(
+            controller.Connect(window, 0x0302, 0, [](FakeController& f) { f.SetVersion(23); }));
     }
-    void TearDown() override {
-        window.Online().Runner().Wait();
-        QApplication::processEvents();
-        fake->Stop();
-        Online().DropLink();
-    }
+    void TearDown() override { controller.Disconnect(window); }
     OnlineState& Online() { return window.Frame().Online(); }
     // Runs the events until the worker is done and its result has been
     // taken, then delivers what taking it posted.
@@ -93,8 +81,8 @@ protected:
     TempDir dir;
     QueuedUiServices ui;
     ProjectFrame window{dir.Path()};
-    TransportPeer peer;
-    std::unique_ptr<FakeController> fake;
+    WindowFakeController controller;
+    std::unique_ptr<FakeController>& fake = controller.fake;
 };
 
 TEST_F(OnlineControllerCommands, RunAndStopSwitchTheController) {

@@ -5,6 +5,7 @@
 // shown: in the IL view as its selected row, in an SFC program as the chart
 // cursor on the element whose block holds it. Failures show nothing.
 #include "MainWindowFixture.h"
+#include "WindowFakeController.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
 #include "compile/InstallCompileHooks.h"
@@ -74,21 +75,10 @@ protected:
         ASSERT_EQ(Doc().programs[1].kind, ProgramKind::SFC);
         window.Frame().ActivateProgram(0);
 
-        ASSERT_TRUE(peer.Open(Transport::Pty));
-        fake = std::make_unique<FakeController>(peer.Channel());
-        fake->SetModelCode(0x0302);
-        fake->Start();
-        OnlineState& online = window.Frame().Online();
-        online.SetModelFamily(0);
-        online.station = 1;
-        ASSERT_EQ(online.EnsureLink()->InitComm(peer.PortName(), 115200, 8, 0, 1.0f, 300, 2048, 2048), 1);
-        online.connected = true;
+        ASSERT_NO_FATAL_FAILURE(controller.Connect(window, 0x0302));
     }
     void TearDown() override {
-        window.Online().Runner().Wait();
-        QApplication::processEvents();
-        fake->Stop();
-        window.Frame().Online().DropLink();
+        controller.Disconnect(window);
         RegisterEditorView(ViewKind::Ladder, {});
         RegisterEditorView(ViewKind::IL, {});
         RegisterEditorView(ViewKind::SFC, {});
@@ -146,8 +136,8 @@ protected:
     QueuedUiServices ui;
     TempDir dir;
     IlProjectFrame window{dir.Path()};
-    TransportPeer peer;
-    std::unique_ptr<FakeController> fake;
+    WindowFakeController controller;
+    std::unique_ptr<FakeController>& fake = controller.fake;
 };
 
 TEST_F(OnlineErrorStepCommand, EnabledWhileConnected) {
