@@ -4,9 +4,10 @@
 // or cuts it, another station, a line it does not hear, a long delay) waits
 // the reply time-out the test set, which is what the test exercises; every
 // other exchange waits for its reply as long as the guard, so that on a busy
-// machine no reply that comes is taken for a time-out. The exchange after a
-// time-out keeps the test's time-out too, so that the line settles as fast as
-// the test expects. It counts the time-outs, for a test that checks a failure
+// machine no reply that comes is taken for a time-out. After a time-out the
+// quiet line the link awaits keeps the test's time-out, so that the line
+// settles as fast as the test expects; the reply that follows is waited for
+// as any other. It counts the time-outs, for a test that checks a failure
 // ends a command after one. Header-only, like FakeLinkRig.
 #include "link/CPlcLink.h"
 #include "link/LinkMutex.h"
@@ -37,6 +38,7 @@ public:
     ErrType CommandSend(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
                         uint32_t replyLength) override {
         std::lock_guard line(qv::LinkMutex());
+        Settle();
         const uint32_t wait = WaitFor(request, requestLength, FramesOf(request, requestLength), false);
         CPlcLink::SetupReadTimer(0, int32_t(wait));
         const ErrType result = CPlcLink::CommandSend(request, requestLength, reply, replyLength);
@@ -48,6 +50,7 @@ public:
     int32_t WriteRaw(const uint8_t* frame, int32_t length, uint32_t* written = nullptr,
                      OVERLAPPED* overlapped = nullptr, uint32_t timeoutMs = kLinkTimeout) override {
         std::lock_guard line(qv::LinkMutex());
+        Settle();
         // The raw read takes only a reply of the length it asks for.
         m_rawWait = WaitFor(frame, uint32_t(length > 0 ? length : 0), 1, true);
         return CPlcLink::WriteRaw(frame, length, written, overlapped, timeoutMs);
@@ -68,6 +71,12 @@ public:
     }
 
 private:
+    // After a time-out, waits for the quiet line under the test's time-out
+    // (the timer holds it between exchanges); when the line did not settle,
+    // the exchange keeps that time-out too and fails as the link makes it.
+    void Settle() {
+        if (m_overdue && SettleLine() == 0) m_overdue = false;
+    }
     uint32_t WaitFor(const uint8_t* request, uint32_t length, size_t frames, bool fullLength) const {
         if (m_overdue || request == nullptr || length < 2) return m_testTimeoutMs;
         return m_fake.RepliesWithin(frames, request[0], request[1], m_testTimeoutMs, fullLength)

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <sstream>
 
 namespace qv::test {
@@ -42,9 +43,9 @@ std::string Repeat(const std::string& line, int n) {
 
 // The link of these tests: the exchange of the frame a test makes the fake
 // fail waits the short reply time-out the fault cases exercise, and so does
-// the one after a time-out; every other exchange waits as long as the guard,
-// so that on a busy machine a reply that comes late is not taken for a
-// missing one and no transfer ends early.
+// the quiet line awaited after a time-out; every other exchange waits as long
+// as the guard, so that on a busy machine a reply that comes late is not
+// taken for a missing one and no transfer ends early.
 class FaultTimedSerial : public CSerial {
 public:
     void Watch(const Controller* controller, size_t failingFrame = SIZE_MAX) {
@@ -54,9 +55,11 @@ public:
 
     ErrType CommandSend(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
                         uint32_t replyLength) override {
-        // The exchange after a time-out first waits for a quiet line as long
-        // as its reply time-out: it keeps the short one.
-        const bool shortWait = m_overdue || !m_controller || m_controller->Frames().size() == m_failingFrame;
+        std::lock_guard line(LinkMutex());
+        // After a time-out the line must first be quiet for the reply
+        // time-out: that wait keeps the short one, the reply does not.
+        const bool settled = !m_overdue || SettleLine() == 0;
+        const bool shortWait = !settled || !m_controller || m_controller->Frames().size() == m_failingFrame;
         SetupReadTimer(0, int32_t(shortWait ? kTimeoutMs : uint32_t(kWaitGuardMs)));
         const ErrType result = CSerial::CommandSend(request, requestLength, reply, replyLength);
         SetupReadTimer(0, int32_t(kTimeoutMs));

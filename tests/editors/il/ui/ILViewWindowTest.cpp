@@ -282,7 +282,7 @@ TEST_F(ILViewWindowTest, NoKeyTypedWhileTheEntryDialogOpensIsLostAndItOpensWhere
         QObject::connect(poll.get(), &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<CLadderIODlg*>(DialogInFront());
             if (!guard.hasExpired()) {
-                if (!dialog || !dialog->isActiveWindow()) return;
+                if (!dialog || !HasKeyboard(*dialog)) return;
                 if (next < keys.size()) {
                     if (c.afterOpening) press(keys[next++]);
                     return;
@@ -328,7 +328,7 @@ TEST_F(ILViewWindowTest, AClickQueuedWithTheOpeningKeyLeavesTheSelection) {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<CLadderIODlg*>(DialogInFront());
-        if ((!clicked || !dialog || !dialog->isActiveWindow()) && !guard.hasExpired()) return;
+        if ((!clicked || !dialog || !HasKeyboard(*dialog)) && !guard.hasExpired()) return;
         poll.stop();
         if (dialog) dialog->reject();
         done = true;

@@ -15,6 +15,7 @@
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
+#include "support/ui/KeyboardWindow.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WaitFor.h"
 
@@ -103,20 +104,17 @@ protected:
     template <typename T> void WhenModal(std::function<void(T&)> answer, bool* seen = nullptr) {
         PollModal<T>(std::move(answer), seen, QDeadlineTimer(kWaitGuardMs));
     }
-    // The dialog the user meets: the modal one, else the active window (a
-    // dialog that is modal to the user without Qt's modality, as the entry
-    // dialog), or the window of the active popup (its completion list).
+    // The dialog the user meets: the modal one, else the window with the
+    // keyboard (a dialog that is modal to the user without Qt's modality, as
+    // the entry dialog, also while its completion list is open).
     static QWidget* DialogInFront() {
         if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-        QWidget* active = QApplication::activeWindow();
-        if (active && active->windowType() == Qt::Popup && active->parentWidget())
-            active = active->parentWidget()->window();
-        return active;
+        return WindowWithKeyboard();
     }
     template <typename T> void PollModal(std::function<void(T&)> answer, bool* seen, QDeadlineTimer guard) {
         QTimer::singleShot(20, &window, [this, answer = std::move(answer), seen, guard] {
             // Once it has the keyboard, as the user meets it.
-            if (auto* widget = dynamic_cast<T*>(DialogInFront()); widget && widget->isActiveWindow()) {
+            if (auto* widget = dynamic_cast<T*>(DialogInFront()); widget && HasKeyboard(*widget)) {
                 if (seen) *seen = true;
                 answer(*widget);
                 return;
