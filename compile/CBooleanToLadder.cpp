@@ -15,13 +15,24 @@ int32_t CBooleanToLadder::Convert() {
 }
 
 int32_t CBooleanToLadder::CheckDrawable() {
+    checking = true;
     const int32_t result = SplitNetworks() && AttachLabels() && MeasureNetworks() && PlaceNetworks();
     if (result) {
         CutRecordedComments();
         if (statements) *statements = lines;
     }
+    // A chart is checked block by block: the rows of one check serve the next.
+    for (auto& block : blocks)
+        for (auto& row : block->blockRows)
+            spareRows.push_back(std::move(row));
+    checking = false;
     FreeBlocks();
     return result;
+}
+
+void CBooleanToLadder::ReleaseSpareRows() {
+    spareRows.clear();
+    spareRows.shrink_to_fit();
 }
 
 int32_t CBooleanToLadder::GetLastBlockStart(int32_t& start) {

@@ -581,7 +581,11 @@ std::vector<TextEntry> CSTLToSFCConverter::Slice(int32_t first, int32_t end) con
 }
 
 int32_t CSTLToSFCConverter::ConvertsToLadder(std::vector<TextEntry>& list, int32_t kind, int32_t role) {
-    CLadderProgram check(kind == 0 ? ProgramStandalone : ProgramSfcBlock);
+    // The check reads the program's kind and block type and leaves the
+    // program as it was: one program of each kind serves every check.
+    std::unique_ptr<CLadderProgram>& kept = checkPrograms[kind == 0 ? 0 : 1];
+    if (!kept) kept = std::make_unique<CLadderProgram>(kind == 0 ? ProgramStandalone : ProgramSfcBlock);
+    CLadderProgram& check = *kept;
     check.sfcBlockType = role;
     ladderConverter->statements = &list;
     ladderConverter->program = &check;
@@ -748,6 +752,9 @@ int32_t CSTLToSFCConverter::Convert() {
     blockRecords.clear();
     ClearLayout();
     branchRecords.clear();
+    ladderConverter->ReleaseSpareRows();
+    for (auto& kept : checkPrograms)
+        kept.reset();
     return 1;
 }
 

@@ -113,6 +113,9 @@ public:
     int32_t jumpSerial = 0;
     std::vector<STLBlockRecord> blockRecords;
     std::vector<ChartRange> chartRanges;
+    // The programs the checks of one conversion run against: standalone,
+    // SFC block.
+    std::unique_ptr<CLadderProgram> checkPrograms[2];
 
     // ---- Passes ---------------------------------------------------------------
     void CollectStepRefs();

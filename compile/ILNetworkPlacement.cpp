@@ -11,12 +11,42 @@
 
 namespace qv {
 
-std::unique_ptr<CLadderRow> CBooleanToLadder::NewNormalRow(int32_t cellCount) const {
+std::unique_ptr<CLadderRow> CBooleanToLadder::NewNormalRow(int32_t cellCount) {
+    if (checking && !spareRows.empty()) return ReuseSpareRow(cellCount);
     auto row = std::make_unique<CLadderRow>(program);
     row->kind = RowNormal;
     row->networkStartRow = -1;
     row->cells.reserve(size_t(std::max(cellCount, 0)));
     for (int32_t i = 0; i < cellCount; ++i)
+        row->AppendEmptyCell();
+    return row;
+}
+
+std::unique_ptr<CLadderRow> CBooleanToLadder::ReuseSpareRow(int32_t cellCount) {
+    std::unique_ptr<CLadderRow> row = std::move(spareRows.back());
+    spareRows.pop_back();
+    // What the placement writes and reads of a row and its cells, back to
+    // how a new row has it.
+    row->ownerProgram = program;
+    row->kind = RowNormal;
+    row->networkStartRow = -1;
+    row->outputCommentText.clear();
+    row->blockCommentText.clear();
+    const size_t count = size_t(std::max(cellCount, 0));
+    if (row->cells.size() > count) row->cells.resize(count);
+    for (size_t i = 0; i < row->cells.size(); ++i) {
+        CLadderCell& cell = *row->cells[i];
+        cell.kind = CellEmpty;
+        cell.column = int32_t(i) - 1;
+        cell.text.clear();
+        cell.span = 1;
+        cell.isLast = 0;
+        cell.fullText.clear();
+        cell.commentText.clear();
+        cell.selected = 0;
+        cell.verticalLink = 0;
+    }
+    while (row->cells.size() < count)
         row->AppendEmptyCell();
     return row;
 }
