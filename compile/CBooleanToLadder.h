@@ -85,7 +85,7 @@ public:
     bool FillHorizontalLine(NetworkBlock& block, LogicNode& node, int32_t first, int32_t last, int32_t row);
     bool PlaceCompareContact(NetworkBlock& block, const std::string& token, int32_t column, int32_t row);
     bool PlaceBox(NetworkBlock& block, const std::string& token, int32_t column, int32_t row);
-    bool PlaceOperandParts(NetworkBlock& block, const std::vector<std::string>& parts, int32_t first,
+    bool PlaceOperandParts(NetworkBlock& block, const std::vector<std::string_view>& parts, int32_t first,
                            int32_t row, LadderCellKind middleKind, LadderCellKind endKind);
 
     // ---- Set by the caller ---------------------------------------------------
@@ -108,6 +108,8 @@ public:
     std::vector<int32_t> ldStack;
     std::vector<int32_t> networkStart;
     int32_t continuesPrevious = 0;
+    // The parts of the comparison or box being placed, views into its token.
+    std::vector<std::string_view> partViews;
 
 private:
     // Pass 1.

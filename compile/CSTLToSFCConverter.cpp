@@ -5,6 +5,7 @@
 #include "core/ladder/CLadderProgram.h"
 #include "core/sfc/CSFCChart.h"
 #include "core/sfc/CSFCProgram.h"
+#include "core/sfc/CSFCRow.h"
 #include "core/statement/StatementText.h"
 #include "platform/ByteString.h"
 
@@ -642,18 +643,25 @@ int32_t CSTLToSFCConverter::MakeBlockRecords(const STLStatementRange& range, int
 int32_t CSTLToSFCConverter::FillChart(CSFCChart& chart) {
     chart.DeleteAllRows();
     int32_t transitions = 0;
-    for (const LayoutRow& r : layoutRows)
-        for (const LayoutCell& cell : r.cells) {
+    const std::string noComment;
+    for (LayoutRow& r : layoutRows) {
+        CSFCRow& chartRow = *chart.GetOrCreateRow(r.row);
+        for (LayoutCell& cell : r.cells) {
             std::string number;
             if (cell.kind == SfcKind::Transition)
                 number = std::to_string(transitions++);
             else if (cell.kind == SfcKind::InitialStep || cell.kind == SfcKind::Step ||
                      cell.kind == SfcKind::Jump || cell.kind == SfcKind::End)
                 number = std::to_string(cell.number);
-            chart.PlaceElementRaw(cell.kind, cell.flowRole, number, "", r.row, cell.column);
+            cell.placed =
+                chart.PlaceElementRaw(cell.kind, cell.flowRole, number, noComment, chartRow, cell.column);
         }
+    }
     for (STLBlockRecord& record : blockRecords) {
-        CLadderProgram* block = chart.GetLadderBlockAt(record.row, record.column);
+        // The chart holds only the elements of the layout: the element at a
+        // record's place is the one placed for the layout's cell there.
+        const LayoutCell* cell = CellAt(record.row, record.column);
+        CLadderProgram* block = cell && cell->placed ? cell->placed->GetLadderBlock() : nullptr;
         if (!block) continue;
         // Each record fills one block once: its statements move there.
         block->m_steps = std::move(record.statements);

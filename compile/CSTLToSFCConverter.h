@@ -21,6 +21,7 @@ namespace qv {
 class CBooleanToLadder;
 class CLadderProgram;
 class CSFCChart;
+class CSFCElement;
 class CSFCProgram;
 
 // A step-ladder statement of the input.
@@ -51,6 +52,7 @@ struct LayoutCell {
     STLStatementRange range; // steps: the STL statement to the first target
     int32_t flowRole = 0;
     std::vector<CellLink> successors;
+    CSFCElement* placed = nullptr; // the chart element FillChart made of it
 };
 
 struct LayoutRow {

@@ -77,8 +77,12 @@ bool IsContactClass(int32_t instrClass) {
 }
 
 int32_t FindStandaloneInstruction(std::string_view mnemonic) {
+    // Every output line asks, and most are none: only a few lengths and
+    // first letters can match.
+    if (mnemonic.size() < 2 || mnemonic.size() > 4) return -1;
     for (size_t i = 0; i < kStandaloneInstructions.size(); ++i)
-        if (mnemonic == kStandaloneInstructions[i]) return int32_t(i);
+        if (mnemonic[0] == kStandaloneInstructions[i][0] && mnemonic == kStandaloneInstructions[i])
+            return int32_t(i);
     return -1;
 }
 
