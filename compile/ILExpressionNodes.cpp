@@ -101,7 +101,7 @@ void CBooleanToLadder::SetRef(int32_t node, size_t slot, int32_t ref) {
 void CBooleanToLadder::SetOperator(int32_t node, size_t slot, const char* op, int32_t ref) {
     LogicNode& n = nodes[size_t(node)];
     n.slotKind[slot] = SlotKind::Operator;
-    n.slotOperator[slot] = op;
+    n.slotOperator[slot] = op[0];
     n.slotNode[slot] = ref;
 }
 

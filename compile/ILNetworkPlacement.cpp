@@ -184,7 +184,7 @@ bool CBooleanToLadder::PlaceNode(NetworkBlock& block, int32_t index, int32_t col
         if (n.IsOperator(0, "(") && n.IsOperator(1, "$")) return PlaceRailBranch(block, n, column, row);
         if (n.slotKind[0] != SlotKind::Operator || !n.IsRef(1)) return false;
         const int32_t e = n.slotNode[1];
-        if (n.slotOperator[0] != "%") {
+        if (n.slotOperator[0] != '%') {
             // A continuation: joined to the condition's line above it.
             if (column == 0) column = 1;
             if (!SetVerticalLinks(block, column - 1, row - 1, row - 1)) return false;
@@ -204,9 +204,9 @@ bool CBooleanToLadder::PlaceNode(NetworkBlock& block, int32_t index, int32_t col
         if (!n.IsRef(0) || n.slotKind[1] != SlotKind::Operator || !n.IsRef(2)) return false;
         const int32_t a = n.slotNode[0];
         const int32_t b = n.slotNode[2];
-        const std::string op = n.slotOperator[1];
-        if (op == "|") return PlaceParallel(block, index, column, row);
-        if (op == "&") {
+        const char op = n.slotOperator[1];
+        if (op == '|') return PlaceParallel(block, index, column, row);
+        if (op == '&') {
             if (!PlaceNode(block, a, column, row)) return false;
             if (!PlaceNode(block, b, child(a).endColumn, child(a).endRow)) return false;
             const LogicNode& left = child(a);
@@ -217,7 +217,7 @@ bool CBooleanToLadder::PlaceNode(NetworkBlock& block, int32_t index, int32_t col
             takeEnd(right);
             return true;
         }
-        if (op == "%") {
+        if (op == '%') {
             if (!PlaceNode(block, a, column, row)) return false;
             n.leftColumn = child(a).leftColumn;
             n.bottomRow = child(a).bottomRow;

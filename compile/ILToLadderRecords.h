@@ -37,7 +37,7 @@ struct LogicNode {
     std::array<int32_t, 4> slotKind{SlotKind::Empty, SlotKind::Empty, SlotKind::Empty, SlotKind::Empty};
     std::array<int32_t, 4> slotNode{-1, -1, -1, -1};
     std::array<std::string, 4> slotToken;
-    std::array<std::string, 4> slotOperator;
+    std::array<char, 4> slotOperator{}; // each operator is one character
     int32_t width = 0;
     // Where the placement put the node: its start cell, the cell after its
     // end, its leftmost column and lowest row, the end of its lowest branch.
@@ -56,8 +56,9 @@ struct LogicNode {
             n += kind != SlotKind::Empty;
         return n;
     }
+    // op: the operator's one-character text ("&").
     bool IsOperator(size_t slot, const char* op) const {
-        return slotKind[slot] == SlotKind::Operator && slotOperator[slot] == op;
+        return slotKind[slot] == SlotKind::Operator && slotOperator[slot] == op[0];
     }
     bool IsRef(size_t slot) const { return slotKind[slot] == SlotKind::NodeRef; }
 };
