@@ -87,13 +87,16 @@ struct NetworkBlock {
 
 // How a statement line reads (ClassifyStatement), taken once per line while
 // the networks are cut: its instruction class, whether it is an output and
-// the length of its mnemonic, which begins the line. commentCut: the
+// the length of its mnemonic, which begins the line; whether it is a label
+// (IsLabelLine) or a real statement (IsRealStatement). commentCut: the
 // statement comment has been cut off the line since (its text changed, so
 // the class is read again should it be cut once more).
 struct LineClass {
     int32_t instrClass = -1;
     uint32_t mnemonicLength = 0;
     bool output = false;
+    bool label = false;
+    bool real = false;
     bool commentCut = false;
 };
 
