@@ -287,6 +287,35 @@ TEST_F(SfcConverterTest, LargeChartConvertsToTheSameProgram) {
     EXPECT_EQ(digest, 15602553804968244221ull);
 }
 
+// A block of a branch layout that cannot be drawn fails the chart, as one of
+// a plain sequence does: the chart's statements stay in a block of their own
+// instead of leaving the element's block empty and the statements out.
+TEST_F(SfcConverterTest, ABranchBlockThatCannotBeDrawnKeepsTheStatements) {
+    const std::vector<std::string> cases[] = {
+        // selection divergence: the action and first condition, a further condition
+        {"STL S0", "LD M0", "SET S20", "STL S20", "MPP", "LD M1", "SET S21", "LD M2", "SET S31", "STL S21",
+         "LD M3", "OUT S0", "STL S31", "LD M4", "OUT S0", "RET"},
+        {"STL S0", "LD M0", "SET S20", "STL S20", "LD M1", "SET S21", "MPP", "LD M2", "SET S31", "STL S21",
+         "LD M3", "OUT S0", "STL S31", "LD M4", "OUT S0", "RET"},
+        // parallel divergence: the common condition
+        {"STL S0", "LD M0", "SET S20", "STL S20", "MPP", "LD M1", "SET S21", "SET S31", "STL S21", "LD M2",
+         "OUT S0", "STL S31", "LD M3", "RST S0", "RET"},
+        // parallel convergence: a merging step's action, the common condition
+        {"STL S0",  "LD M0",   "SET S20", "STL S20", "LD M1",   "SET S21", "SET S31",
+         "STL S21", "MPP",     "OUT M1",  "STL S31", "OUT M31", "STL S21", "STL S31",
+         "LD M2",   "SET S40", "STL S40", "LD M3",   "OUT S0",  "RET"},
+        {"STL S0", "LD M0", "SET S20", "STL S20", "LD M1", "SET S21", "SET S31", "STL S21", "STL S31", "MPP",
+         "LD M2", "SET S40", "STL S40", "LD M3", "OUT S0", "RET"},
+    };
+    for (const std::vector<std::string>& texts : cases) {
+        SCOPED_TRACE(::testing::PrintToString(texts));
+        auto program = Convert(Lines(texts));
+        ASSERT_EQ(BlockTypes(*program), std::vector<int32_t>{kIL});
+        const auto* il = static_cast<const CBooleanProgram*>(program->Blocks().front().object);
+        EXPECT_EQ(TextsOf(il->m_steps), texts);
+    }
+}
+
 // A line of a test program: ";" starts a device comment, "<" an output
 // comment, "*" a network comment, anything else a statement.
 std::vector<TextEntry> KindedLines(const std::vector<std::string>& texts) {
@@ -373,9 +402,11 @@ const BlockFragment kBlockFragments[] = {
     {"an action of branches",
      {"LD X0", "MPS", "AND X1", "OUT Y0", "MRD", "OUT Y1", "MPP", "OUT Y2", "LD M1"},
      {{{"C", 14370097104399301920ull}, {"C", 9394163628389950460ull}, {"C", 15193804436091594798ull}}}},
+    // In a branch layout too the block fails the chart: its statements stay in
+    // the program (ABranchBlockThatCannotBeDrawnKeepsTheStatements).
     {"an MPP without MPS",
      {"MPP", "LD M1"},
-     {{{"I", 16162255901373646067ull}, {"C", 2009878152727211309ull}, {"C", 16351908896310075425ull}}}},
+     {{{"I", 16162255901373646067ull}, {"I", 5088943249790084793ull}, {"I", 11971892588949742153ull}}}},
     {"an MRD without MPS",
      {"LD X0", "OUT Y0", "MRD", "LD M1"},
      {{{"C", 6935620611450784741ull}, {"C", 8111038731215629621ull}, {"C", 13606286981231477738ull}}}},
