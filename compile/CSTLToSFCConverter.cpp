@@ -14,6 +14,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -85,20 +86,22 @@ void CSTLToSFCConverter::CollectStepRefs() {
         PrepareParserLine(entry.text, line);
         const size_t comma = line.find(',');
         if (comma == std::string::npos || comma < 1) continue;
-        const std::string mnemonic = line.substr(0, comma);
-        const std::string operand = line.substr(comma + 1);
+        // Views into the prepared line; the operand runs to its end, so its
+        // text is terminated for atoi.
+        const std::string_view mnemonic = std::string_view(line).substr(0, comma);
+        const std::string_view operand = std::string_view(line).substr(comma + 1);
         STLStepRef ref;
         ref.statement = int32_t(i);
         if (mnemonic == "STL") {
             ref.kind = kRefStl;
-            ref.number = operand.empty() ? 0 : std::atoi(operand.c_str() + 1);
+            ref.number = operand.empty() ? 0 : std::atoi(operand.data() + 1);
         } else if (mnemonic == "SET" && !operand.empty() && operand[0] == 'S') {
             ref.kind = kRefSet;
-            ref.number = std::atoi(operand.c_str() + 1);
+            ref.number = std::atoi(operand.data() + 1);
         } else if ((mnemonic == "OUT" || mnemonic == "RST") && !operand.empty() && operand[0] == 'S' &&
-                   operand.find(',') == std::string::npos) {
+                   operand.find(',') == std::string_view::npos) {
             ref.kind = mnemonic == "OUT" ? kRefOut : kRefRst;
-            ref.number = std::atoi(operand.c_str() + 1);
+            ref.number = std::atoi(operand.data() + 1);
         } else {
             continue;
         }
