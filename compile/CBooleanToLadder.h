@@ -83,8 +83,11 @@ public:
     bool PlaceToken(NetworkBlock& block, LogicNode& node, const std::string& token, int32_t column,
                     int32_t row);
     bool FillHorizontalLine(NetworkBlock& block, LogicNode& node, int32_t first, int32_t last, int32_t row);
-    bool PlaceCompareContact(NetworkBlock& block, const std::string& token, int32_t column, int32_t row);
-    bool PlaceBox(NetworkBlock& block, const std::string& token, int32_t column, int32_t row);
+    // tokenWidth: TokenWidth(token).
+    bool PlaceCompareContact(NetworkBlock& block, const std::string& token, int32_t column, int32_t row,
+                             int32_t tokenWidth);
+    bool PlaceBox(NetworkBlock& block, const std::string& token, int32_t column, int32_t row,
+                  int32_t tokenWidth);
     bool PlaceOperandParts(NetworkBlock& block, const std::vector<std::string_view>& parts, int32_t first,
                            int32_t row, LadderCellKind middleKind, LadderCellKind endKind);
 

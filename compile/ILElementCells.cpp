@@ -66,8 +66,8 @@ bool CBooleanToLadder::PlaceToken(NetworkBlock& block, LogicNode& node, const st
     if (!token.empty() && token[0] == kContactMarker) {
         int32_t elementWidth = 1;
         if (StartsWithMarkers(token, kContactMarker, '-')) {
-            if (!PlaceCompareContact(block, token, column, row)) return false;
-            elementWidth = TokenWidth(token);
+            elementWidth = node.tokenWidth >= 0 ? node.tokenWidth : TokenWidth(token);
+            if (!PlaceCompareContact(block, token, column, row, elementWidth)) return false;
         } else {
             CLadderCell* cell = CellAt(block, row, column);
             if (!cell) return false;
@@ -120,8 +120,9 @@ bool CBooleanToLadder::PlaceToken(NetworkBlock& block, LogicNode& node, const st
     }
 
     // An instruction box always ends in the last column.
-    const int32_t u = columns - TokenWidth(token);
-    if (!PlaceBox(block, token, u, row)) return false;
+    const int32_t boxWidth = node.tokenWidth >= 0 ? node.tokenWidth : TokenWidth(token);
+    const int32_t u = columns - boxWidth;
+    if (!PlaceBox(block, token, u, row, boxWidth)) return false;
     setStart(u, row);
     if (u < 1) {
         setEnds(u, row);
@@ -159,7 +160,7 @@ bool CBooleanToLadder::PlaceOperandParts(NetworkBlock& block, const std::vector<
 }
 
 bool CBooleanToLadder::PlaceCompareContact(NetworkBlock& block, const std::string& token, int32_t column,
-                                           int32_t row) {
+                                           int32_t row, int32_t tokenWidth) {
     if (!EnsureRows(block, row)) return false;
     CLadderCell* head = CellAt(block, row, column);
     if (!head) return false;
@@ -173,11 +174,12 @@ bool CBooleanToLadder::PlaceCompareContact(NetworkBlock& block, const std::strin
     }
     SplitParts(token, false, partViews);
     head->text.assign(partViews[0].substr(std::min<size_t>(2, partViews[0].size())));
-    head->span = TokenWidth(token);
+    head->span = tokenWidth;
     return PlaceOperandParts(block, partViews, column + 1, row, CellCompareMiddle, CellCompareEnd);
 }
 
-bool CBooleanToLadder::PlaceBox(NetworkBlock& block, const std::string& token, int32_t column, int32_t row) {
+bool CBooleanToLadder::PlaceBox(NetworkBlock& block, const std::string& token, int32_t column, int32_t row,
+                                int32_t tokenWidth) {
     if (!EnsureRows(block, row)) return false;
     const bool asc = token.size() > 4 && std::string_view(token).substr(1, 4) == "ASC ";
     const size_t commentStart = asc ? token.find('<', 14) : token.find('<');
@@ -198,7 +200,7 @@ bool CBooleanToLadder::PlaceBox(NetworkBlock& block, const std::string& token, i
         const std::string_view mnemonic = partViews[0].substr(1);
         head->kind = CellBoxHead;
         head->text.assign(mnemonic);
-        head->span = TokenWidth(token);
+        head->span = tokenWidth;
         int32_t next = column + 1;
         // A mnemonic longer than one cell takes further, empty cells.
         for (int32_t k = 1; k < CellsOfPart(mnemonic.size()); ++k, ++next) {

@@ -85,7 +85,12 @@ bool CBooleanToLadder::MeasureNode(NetworkBlock& block, int32_t index) {
             const std::string& token = n.slotToken[0];
             const bool inverter = token.size() > 1 && token[0] == kContactMarker && token[1] == '~';
             const bool coil = token.size() > 1 && token[0] == kOutputMarker && token[1] == kCoilMarker;
-            n.width = inverter || coil ? 1 : TokenWidth(token);
+            if (inverter || coil) {
+                n.width = 1;
+            } else {
+                n.tokenWidth = TokenWidth(token);
+                n.width = n.tokenWidth;
+            }
             return true;
         }
         if (n.IsOperator(0, "#") || n.IsOperator(0, "^")) {

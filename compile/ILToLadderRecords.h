@@ -39,6 +39,9 @@ struct LogicNode {
     std::array<std::string, 4> slotToken;
     std::array<char, 4> slotOperator{}; // each operator is one character
     int32_t width = 0;
+    // The columns of a leaf's token (TokenWidth) once the widths pass read
+    // them; -1 before.
+    int32_t tokenWidth = -1;
     // Where the placement put the node: its start cell, the cell after its
     // end, its leftmost column and lowest row, the end of its lowest branch.
     int32_t startColumn = 0;
