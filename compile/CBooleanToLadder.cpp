@@ -2,6 +2,8 @@
 // release of the intermediate records.
 #include "compile/CBooleanToLadder.h"
 
+#include <utility>
+
 namespace qv {
 
 CBooleanToLadder::~CBooleanToLadder() = default;
@@ -9,19 +11,31 @@ CBooleanToLadder::~CBooleanToLadder() = default;
 int32_t CBooleanToLadder::Convert() {
     const int32_t result =
         SplitNetworks() && AttachLabels() && MeasureNetworks() && PlaceNetworks() && EmitRows();
-    if (result && statements) *statements = lines;
+    // The work copy is released next: the caller's lines take it over.
+    if (result && statements) *statements = std::move(lines);
     FreeBlocks();
     return result;
 }
 
 int32_t CBooleanToLadder::CheckDrawable() {
+    checking = true;
     const int32_t result = SplitNetworks() && AttachLabels() && MeasureNetworks() && PlaceNetworks();
     if (result) {
         CutRecordedComments();
-        if (statements) *statements = lines;
+        if (statements) *statements = std::move(lines);
     }
+    // A chart is checked block by block: the rows of one check serve the next.
+    for (auto& block : blocks)
+        for (auto& row : block->blockRows)
+            spareRows.push_back(std::move(row));
+    checking = false;
     FreeBlocks();
     return result;
+}
+
+void CBooleanToLadder::ReleaseSpareRows() {
+    spareRows.clear();
+    spareRows.shrink_to_fit();
 }
 
 int32_t CBooleanToLadder::GetLastBlockStart(int32_t& start) {

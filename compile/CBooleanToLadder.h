@@ -36,7 +36,8 @@ public:
     // Whether the statements can be drawn for `program` (its kind and SFC
     // block type), without drawing them: passes 1 to 4, then the caller's
     // lines take the texts Convert would leave them. `program` keeps its
-    // rows. 1 when each pass returned 1, else 0.
+    // rows. 1 when each pass returned 1, else 0. The rows the check placed
+    // are kept for the next check (ReleaseSpareRows gives them back).
     int32_t CheckDrawable();
     // Pass 1 alone (the IL program's network list): fills `blocks` from a
     // fresh copy of the statements; the caller runs FreeBlocks afterwards.
@@ -47,6 +48,8 @@ public:
     int32_t GetLastBlockStart(int32_t& start);
     // Releases every intermediate record; 1.
     int32_t FreeBlocks();
+    // Releases the rows the checks keep for one another.
+    void ReleaseSpareRows();
 
     // ---- Passes 2 to 5, public so that each can be run alone -----------------
     int32_t AttachLabels();
@@ -80,9 +83,12 @@ public:
     bool PlaceToken(NetworkBlock& block, LogicNode& node, const std::string& token, int32_t column,
                     int32_t row);
     bool FillHorizontalLine(NetworkBlock& block, LogicNode& node, int32_t first, int32_t last, int32_t row);
-    bool PlaceCompareContact(NetworkBlock& block, const std::string& token, int32_t column, int32_t row);
-    bool PlaceBox(NetworkBlock& block, const std::string& token, int32_t column, int32_t row);
-    bool PlaceOperandParts(NetworkBlock& block, const std::vector<std::string>& parts, int32_t first,
+    // tokenWidth: TokenWidth(token).
+    bool PlaceCompareContact(NetworkBlock& block, const std::string& token, int32_t column, int32_t row,
+                             int32_t tokenWidth);
+    bool PlaceBox(NetworkBlock& block, const std::string& token, int32_t column, int32_t row,
+                  int32_t tokenWidth);
+    bool PlaceOperandParts(NetworkBlock& block, const std::vector<std::string_view>& parts, int32_t first,
                            int32_t row, LadderCellKind middleKind, LadderCellKind endKind);
 
     // ---- Set by the caller ---------------------------------------------------
@@ -105,6 +111,8 @@ public:
     std::vector<int32_t> ldStack;
     std::vector<int32_t> networkStart;
     int32_t continuesPrevious = 0;
+    // The parts of the comparison or box being placed, views into its token.
+    std::vector<std::string_view> partViews;
 
 private:
     // Pass 1.
@@ -162,6 +170,10 @@ private:
     // Pass 5: cuts the statement comment off a statement line, as the
     // compiled network records it; every line of every block.
     static void CutRecordedComment(TextEntry& line);
+    static void CutRecordedComment(TextEntry& line, int32_t instrClass);
+    // CutRecordedComment for line `index` of `lines`, with the class the cut
+    // read.
+    void CutRecordedLine(int32_t index);
     void CutRecordedComments();
 
     // Pass 4.
@@ -174,7 +186,15 @@ private:
     void AddLabelAndComments(NetworkBlock& block);
     bool EnsureRows(NetworkBlock& block, int32_t row);
     CLadderCell* CellAt(NetworkBlock& block, int32_t row, int32_t column);
-    std::unique_ptr<CLadderRow> NewNormalRow(int32_t cellCount) const;
+    // A normal row of empty cells. While CheckDrawable runs it is a row an
+    // earlier check left, emptied, rather than a new one.
+    std::unique_ptr<CLadderRow> NewNormalRow(int32_t cellCount);
+    std::unique_ptr<CLadderRow> ReuseSpareRow(int32_t cellCount);
+
+    // The rows of finished checks, kept for the placement of the next one;
+    // only checks take them, so none reaches a program.
+    std::vector<std::unique_ptr<CLadderRow>> spareRows;
+    bool checking = false;
 };
 
 } // namespace qv

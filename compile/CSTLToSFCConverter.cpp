@@ -5,6 +5,7 @@
 #include "core/ladder/CLadderProgram.h"
 #include "core/sfc/CSFCChart.h"
 #include "core/sfc/CSFCProgram.h"
+#include "core/sfc/CSFCRow.h"
 #include "core/statement/StatementText.h"
 #include "platform/ByteString.h"
 
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -84,20 +86,22 @@ void CSTLToSFCConverter::CollectStepRefs() {
         PrepareParserLine(entry.text, line);
         const size_t comma = line.find(',');
         if (comma == std::string::npos || comma < 1) continue;
-        const std::string mnemonic = line.substr(0, comma);
-        const std::string operand = line.substr(comma + 1);
+        // Views into the prepared line; the operand runs to its end, so its
+        // text is terminated for atoi.
+        const std::string_view mnemonic = std::string_view(line).substr(0, comma);
+        const std::string_view operand = std::string_view(line).substr(comma + 1);
         STLStepRef ref;
         ref.statement = int32_t(i);
         if (mnemonic == "STL") {
             ref.kind = kRefStl;
-            ref.number = operand.empty() ? 0 : std::atoi(operand.c_str() + 1);
+            ref.number = operand.empty() ? 0 : std::atoi(operand.data() + 1);
         } else if (mnemonic == "SET" && !operand.empty() && operand[0] == 'S') {
             ref.kind = kRefSet;
-            ref.number = std::atoi(operand.c_str() + 1);
+            ref.number = std::atoi(operand.data() + 1);
         } else if ((mnemonic == "OUT" || mnemonic == "RST") && !operand.empty() && operand[0] == 'S' &&
-                   operand.find(',') == std::string::npos) {
+                   operand.find(',') == std::string_view::npos) {
             ref.kind = mnemonic == "OUT" ? kRefOut : kRefRst;
-            ref.number = std::atoi(operand.c_str() + 1);
+            ref.number = std::atoi(operand.data() + 1);
         } else {
             continue;
         }
@@ -467,6 +471,8 @@ void CSTLToSFCConverter::AssignColumns() {
 // ---- Branch lines and blocks -------------------------------------------------------
 
 int32_t CSTLToSFCConverter::LayoutBranches() {
+    // A block that cannot be drawn fails the chart, as in CompleteOpenSteps:
+    // left out, its statements would be lost with the chart's range.
     // Copies: placing cells moves the cells the records name.
     const std::vector<STLBranchRecord> records = branchRecords;
     for (const STLBranchRecord& record : records) {
@@ -503,9 +509,9 @@ int32_t CSTLToSFCConverter::LayoutBranches() {
                         SfcFlow::Other);
             for (int32_t c : columns)
                 PutCell(stepRow + 2, c, SfcKind::Transition, 0);
-            MakeBlockRecords(record.ranges[0], stepRow, stepColumn, 4);
+            if (!MakeBlockRecords(record.ranges[0], stepRow, stepColumn, 4)) return 0;
             for (size_t i = 1; i < columns.size(); ++i)
-                MakeBlockRecords(record.ranges[i], stepRow + 2, columns[i], 1);
+                if (!MakeBlockRecords(record.ranges[i], stepRow + 2, columns[i], 1)) return 0;
             break;
         case 3: // parallel divergence
             if (left != stepColumn) return 0;
@@ -515,14 +521,14 @@ int32_t CSTLToSFCConverter::LayoutBranches() {
                         pieceAt(c, SfcKind::ParallelLeftEnd, SfcKind::ParallelJoinedBelow,
                                 SfcKind::ParallelRightEndDown, SfcKind::ParallelPassing),
                         SfcFlow::Other);
-            MakeBlockRecords(record.ranges[0], stepRow, stepColumn, 3);
+            if (!MakeBlockRecords(record.ranges[0], stepRow, stepColumn, 3)) return 0;
             break;
         case 2: // selection convergence
             for (size_t i = 0; i < columns.size(); ++i) {
                 const STLStatementRange range =
                     FindCell(record.branches[i].kind, record.branches[i].key)->range;
                 PutCell(rows[i] + 1, columns[i], SfcKind::Transition, 0);
-                MakeBlockRecords(range, rows[i], columns[i], 3);
+                if (!MakeBlockRecords(range, rows[i], columns[i], 3)) return 0;
                 for (int32_t r = rows[i] + 2; r <= stepRow - 2; ++r)
                     PutCell(r, columns[i], SfcKind::VerticalLine, SfcFlow::Other);
             }
@@ -542,9 +548,11 @@ int32_t CSTLToSFCConverter::LayoutBranches() {
                 for (int32_t r = rows[i] + 1; r <= stepRow - 3; ++r)
                     PutCell(r, columns[i], SfcKind::VerticalLine, SfcFlow::Other);
             PutCell(stepRow - 1, left, SfcKind::Transition, 0);
-            MakeBlockRecords(record.condition, stepRow - 1, left, 1);
+            if (!MakeBlockRecords(record.condition, stepRow - 1, left, 1)) return 0;
             for (size_t i = 0; i < columns.size(); ++i)
-                if (record.ranges[i].first >= 0) MakeBlockRecords(record.ranges[i], rows[i], columns[i], 2);
+                if (record.ranges[i].first >= 0 &&
+                    !MakeBlockRecords(record.ranges[i], rows[i], columns[i], 2))
+                    return 0;
             break;
         default:
             return 0;
@@ -581,7 +589,11 @@ std::vector<TextEntry> CSTLToSFCConverter::Slice(int32_t first, int32_t end) con
 }
 
 int32_t CSTLToSFCConverter::ConvertsToLadder(std::vector<TextEntry>& list, int32_t kind, int32_t role) {
-    CLadderProgram check(kind == 0 ? ProgramStandalone : ProgramSfcBlock);
+    // The check reads the program's kind and block type and leaves the
+    // program as it was: one program of each kind serves every check.
+    std::unique_ptr<CLadderProgram>& kept = checkPrograms[kind == 0 ? 0 : 1];
+    if (!kept) kept = std::make_unique<CLadderProgram>(kind == 0 ? ProgramStandalone : ProgramSfcBlock);
+    CLadderProgram& check = *kept;
     check.sfcBlockType = role;
     ladderConverter->statements = &list;
     ladderConverter->program = &check;
@@ -638,18 +650,25 @@ int32_t CSTLToSFCConverter::MakeBlockRecords(const STLStatementRange& range, int
 int32_t CSTLToSFCConverter::FillChart(CSFCChart& chart) {
     chart.DeleteAllRows();
     int32_t transitions = 0;
-    for (const LayoutRow& r : layoutRows)
-        for (const LayoutCell& cell : r.cells) {
+    const std::string noComment;
+    for (LayoutRow& r : layoutRows) {
+        CSFCRow& chartRow = *chart.GetOrCreateRow(r.row);
+        for (LayoutCell& cell : r.cells) {
             std::string number;
             if (cell.kind == SfcKind::Transition)
                 number = std::to_string(transitions++);
             else if (cell.kind == SfcKind::InitialStep || cell.kind == SfcKind::Step ||
                      cell.kind == SfcKind::Jump || cell.kind == SfcKind::End)
                 number = std::to_string(cell.number);
-            chart.PlaceElementRaw(cell.kind, cell.flowRole, number, "", r.row, cell.column);
+            cell.placed =
+                chart.PlaceElementRaw(cell.kind, cell.flowRole, number, noComment, chartRow, cell.column);
         }
+    }
     for (STLBlockRecord& record : blockRecords) {
-        CLadderProgram* block = chart.GetLadderBlockAt(record.row, record.column);
+        // The chart holds only the elements of the layout: the element at a
+        // record's place is the one placed for the layout's cell there.
+        const LayoutCell* cell = CellAt(record.row, record.column);
+        CLadderProgram* block = cell && cell->placed ? cell->placed->GetLadderBlock() : nullptr;
         if (!block) continue;
         // Each record fills one block once: its statements move there.
         block->m_steps = std::move(record.statements);
@@ -748,6 +767,9 @@ int32_t CSTLToSFCConverter::Convert() {
     blockRecords.clear();
     ClearLayout();
     branchRecords.clear();
+    ladderConverter->ReleaseSpareRows();
+    for (auto& kept : checkPrograms)
+        kept.reset();
     return 1;
 }
 

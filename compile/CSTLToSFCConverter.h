@@ -21,6 +21,7 @@ namespace qv {
 class CBooleanToLadder;
 class CLadderProgram;
 class CSFCChart;
+class CSFCElement;
 class CSFCProgram;
 
 // A step-ladder statement of the input.
@@ -51,6 +52,7 @@ struct LayoutCell {
     STLStatementRange range; // steps: the STL statement to the first target
     int32_t flowRole = 0;
     std::vector<CellLink> successors;
+    CSFCElement* placed = nullptr; // the chart element FillChart made of it
 };
 
 struct LayoutRow {
@@ -113,6 +115,9 @@ public:
     int32_t jumpSerial = 0;
     std::vector<STLBlockRecord> blockRecords;
     std::vector<ChartRange> chartRanges;
+    // The programs the checks of one conversion run against: standalone,
+    // SFC block.
+    std::unique_ptr<CLadderProgram> checkPrograms[2];
 
     // ---- Passes ---------------------------------------------------------------
     void CollectStepRefs();

@@ -14,20 +14,19 @@ int32_t CellsOfPart(size_t length) {
     return int32_t((length + 7) / 8);
 }
 
-// The parts of a comparison or box text: split at every blank; an ASC
-// statement's text (8 characters from position 5) is one part whatever it
-// holds.
-std::vector<std::string> SplitParts(std::string_view text, bool asc) {
-    std::vector<std::string> parts;
+// The parts of a comparison or box text, as views into it: split at every
+// blank; an ASC statement's text (8 characters from position 5) is one part
+// whatever it holds.
+void SplitParts(std::string_view text, bool asc, std::vector<std::string_view>& parts) {
+    parts.clear();
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t end = text.find(' ', pos);
         if (asc && pos == 5) end = std::min(text.size(), size_t(13));
         if (end == std::string_view::npos) end = text.size();
-        parts.emplace_back(text.substr(pos, end - pos));
+        parts.push_back(text.substr(pos, end - pos));
         pos = end + 1;
     }
-    return parts;
 }
 
 bool StartsWithMarkers(const std::string& token, char first, char second) {
@@ -67,8 +66,8 @@ bool CBooleanToLadder::PlaceToken(NetworkBlock& block, LogicNode& node, const st
     if (!token.empty() && token[0] == kContactMarker) {
         int32_t elementWidth = 1;
         if (StartsWithMarkers(token, kContactMarker, '-')) {
-            if (!PlaceCompareContact(block, token, column, row)) return false;
-            elementWidth = TokenWidth(token);
+            elementWidth = node.tokenWidth >= 0 ? node.tokenWidth : TokenWidth(token);
+            if (!PlaceCompareContact(block, token, column, row, elementWidth)) return false;
         } else {
             CLadderCell* cell = CellAt(block, row, column);
             if (!cell) return false;
@@ -121,8 +120,9 @@ bool CBooleanToLadder::PlaceToken(NetworkBlock& block, LogicNode& node, const st
     }
 
     // An instruction box always ends in the last column.
-    const int32_t u = columns - TokenWidth(token);
-    if (!PlaceBox(block, token, u, row)) return false;
+    const int32_t boxWidth = node.tokenWidth >= 0 ? node.tokenWidth : TokenWidth(token);
+    const int32_t u = columns - boxWidth;
+    if (!PlaceBox(block, token, u, row, boxWidth)) return false;
     setStart(u, row);
     if (u < 1) {
         setEnds(u, row);
@@ -136,7 +136,7 @@ bool CBooleanToLadder::PlaceToken(NetworkBlock& block, LogicNode& node, const st
 // Lays the parts after the first over the cells from column first on: each
 // part takes whole cells of 8 characters, its text in the first of them; the
 // last part's cells are end cells, the last of them closing the element.
-bool CBooleanToLadder::PlaceOperandParts(NetworkBlock& block, const std::vector<std::string>& parts,
+bool CBooleanToLadder::PlaceOperandParts(NetworkBlock& block, const std::vector<std::string_view>& parts,
                                          int32_t first, int32_t row, LadderCellKind middleKind,
                                          LadderCellKind endKind) {
     int32_t next = first;
@@ -147,7 +147,10 @@ bool CBooleanToLadder::PlaceOperandParts(NetworkBlock& block, const std::vector<
             CLadderCell* cell = CellAt(block, row, next + k);
             if (!cell) return false;
             cell->kind = lastPart ? endKind : middleKind;
-            cell->text = k == 0 ? parts[p] : std::string();
+            if (k == 0)
+                cell->text.assign(parts[p]);
+            else
+                cell->text.clear();
             cell->commentText.clear();
             if (lastPart && k == cells - 1) cell->isLast = 1;
         }
@@ -157,7 +160,7 @@ bool CBooleanToLadder::PlaceOperandParts(NetworkBlock& block, const std::vector<
 }
 
 bool CBooleanToLadder::PlaceCompareContact(NetworkBlock& block, const std::string& token, int32_t column,
-                                           int32_t row) {
+                                           int32_t row, int32_t tokenWidth) {
     if (!EnsureRows(block, row)) return false;
     CLadderCell* head = CellAt(block, row, column);
     if (!head) return false;
@@ -169,34 +172,35 @@ bool CBooleanToLadder::PlaceCompareContact(NetworkBlock& block, const std::strin
         head->isLast = 1;
         return true;
     }
-    const std::vector<std::string> parts = SplitParts(token, false);
-    head->text = parts[0].substr(std::min<size_t>(2, parts[0].size()));
-    head->span = TokenWidth(token);
-    return PlaceOperandParts(block, parts, column + 1, row, CellCompareMiddle, CellCompareEnd);
+    SplitParts(token, false, partViews);
+    head->text.assign(partViews[0].substr(std::min<size_t>(2, partViews[0].size())));
+    head->span = tokenWidth;
+    return PlaceOperandParts(block, partViews, column + 1, row, CellCompareMiddle, CellCompareEnd);
 }
 
-bool CBooleanToLadder::PlaceBox(NetworkBlock& block, const std::string& token, int32_t column, int32_t row) {
+bool CBooleanToLadder::PlaceBox(NetworkBlock& block, const std::string& token, int32_t column, int32_t row,
+                                int32_t tokenWidth) {
     if (!EnsureRows(block, row)) return false;
     const bool asc = token.size() > 4 && std::string_view(token).substr(1, 4) == "ASC ";
     const size_t commentStart = asc ? token.find('<', 14) : token.find('<');
-    const std::string instruction = token.substr(0, commentStart);
-    const std::string comment =
-        commentStart == std::string::npos ? std::string() : token.substr(commentStart);
+    const std::string_view instruction = std::string_view(token).substr(0, commentStart);
+    const std::string_view comment =
+        commentStart == std::string::npos ? std::string_view() : std::string_view(token).substr(commentStart);
 
     CLadderCell* head = CellAt(block, row, column);
     if (!head) return false;
     head->commentText.clear();
-    if (instruction.find(' ') == std::string::npos) {
-        const std::string text = instruction.substr(1);
+    if (instruction.find(' ') == std::string_view::npos) {
+        const std::string_view text = instruction.substr(1);
         head->kind = text == "END" ? CellEnd : CellSingleInstruction;
-        head->text = text;
+        head->text.assign(text);
         head->isLast = 1;
     } else {
-        const std::vector<std::string> parts = SplitParts(instruction, asc);
-        const std::string mnemonic = parts[0].substr(1);
+        SplitParts(instruction, asc, partViews);
+        const std::string_view mnemonic = partViews[0].substr(1);
         head->kind = CellBoxHead;
-        head->text = mnemonic;
-        head->span = TokenWidth(token);
+        head->text.assign(mnemonic);
+        head->span = tokenWidth;
         int32_t next = column + 1;
         // A mnemonic longer than one cell takes further, empty cells.
         for (int32_t k = 1; k < CellsOfPart(mnemonic.size()); ++k, ++next) {
@@ -206,9 +210,9 @@ bool CBooleanToLadder::PlaceBox(NetworkBlock& block, const std::string& token, i
             cell->text.clear();
             cell->span = 1;
         }
-        if (!PlaceOperandParts(block, parts, next, row, CellBoxMiddle, CellBoxEnd)) return false;
+        if (!PlaceOperandParts(block, partViews, next, row, CellBoxMiddle, CellBoxEnd)) return false;
     }
-    if (!comment.empty()) block.blockRows[size_t(row)]->outputCommentText = comment;
+    if (!comment.empty()) block.blockRows[size_t(row)]->outputCommentText.assign(comment);
     return true;
 }
 

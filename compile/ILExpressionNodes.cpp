@@ -22,35 +22,51 @@ ContactForm FormOf(const std::string& mnemonic) {
     return ContactForm::Parallel;
 }
 
-std::string OperandOf(const std::string& text) {
+std::string_view OperandOf(std::string_view text) {
     const size_t blank = text.find(' ');
-    return blank == std::string::npos ? std::string() : text.substr(blank + 1);
+    return blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
 }
+
+// A leaf's token: its markers, then the text they mark, made in one piece.
+std::string MarkedToken(std::string_view markers, std::string_view text) {
+    std::string token;
+    token.reserve(markers.size() + text.size());
+    token.append(markers).append(text);
+    return token;
+}
+
+constexpr char kContactMarkers[] = {kContactMarker, '\0'};
+constexpr char kNegatedMarkers[] = {kContactMarker, 'I', '\0'};
+constexpr char kRisingMarkers[] = {kContactMarker, 'P', '\0'};
+constexpr char kFallingMarkers[] = {kContactMarker, 'F', '\0'};
+constexpr char kCompareMarkers[] = {kContactMarker, '-', '\0'};
+constexpr char kDoubleCompareMarkers[] = {kContactMarker, '-', 'D', '\0'};
+constexpr char kBoxMarkers[] = {kOutputMarker, '\0'};
+constexpr char kCoilMarkers[] = {kOutputMarker, kCoilMarker, '\0'};
+constexpr char kInvertedCoilMarkers[] = {kOutputMarker, kCoilMarker, 'I', '\0'};
 
 // The contact marker, then "-" or "-D", then the comparison after its
 // LD/AND/OR prefix (LD= D0 K10 gives "`-= D0 K10").
-std::string ComparisonToken(const std::string& text) {
-    const std::string marker(1, kContactMarker);
-    for (const char* prefix : {"DLD", "DAND", "DOR"})
-        if (StartsWith(text, prefix)) return marker + "-D" + text.substr(std::string_view(prefix).size());
-    for (const char* prefix : {"LD", "AND", "OR"})
-        if (StartsWith(text, prefix)) return marker + "-" + text.substr(std::string_view(prefix).size());
-    return marker + "-" + text;
+std::string ComparisonToken(std::string_view text) {
+    for (std::string_view prefix : {"DLD", "DAND", "DOR"})
+        if (StartsWith(text, prefix)) return MarkedToken(kDoubleCompareMarkers, text.substr(prefix.size()));
+    for (std::string_view prefix : {"LD", "AND", "OR"})
+        if (StartsWith(text, prefix)) return MarkedToken(kCompareMarkers, text.substr(prefix.size()));
+    return MarkedToken(kCompareMarkers, text);
 }
 
-std::string ContactToken(const std::string& text, int32_t instrClass) {
-    const std::string marker(1, kContactMarker);
+std::string ContactToken(std::string_view text, int32_t instrClass) {
     switch (instrClass) {
     case InstrKind::NegatedContact:
-        return marker + "I" + OperandOf(text);
+        return MarkedToken(kNegatedMarkers, OperandOf(text));
     case InstrKind::RisingContact:
-        return marker + "P" + OperandOf(text);
+        return MarkedToken(kRisingMarkers, OperandOf(text));
     case InstrKind::FallingContact:
-        return marker + "F" + OperandOf(text);
+        return MarkedToken(kFallingMarkers, OperandOf(text));
     case InstrKind::Comparison:
         return ComparisonToken(text);
     default:
-        return marker + OperandOf(text);
+        return MarkedToken(kContactMarkers, OperandOf(text));
     }
 }
 
@@ -101,7 +117,7 @@ void CBooleanToLadder::SetRef(int32_t node, size_t slot, int32_t ref) {
 void CBooleanToLadder::SetOperator(int32_t node, size_t slot, const char* op, int32_t ref) {
     LogicNode& n = nodes[size_t(node)];
     n.slotKind[slot] = SlotKind::Operator;
-    n.slotOperator[slot] = op;
+    n.slotOperator[slot] = op[0];
     n.slotNode[slot] = ref;
 }
 
@@ -198,17 +214,15 @@ int32_t CBooleanToLadder::AddContactNode(const std::string& text, const std::str
 
 int32_t CBooleanToLadder::AddOutputNode(const std::string& text, const std::string& mnemonic,
                                         int32_t instrClass, int32_t blockIndex) {
-    const std::string output(1, kOutputMarker);
-    const std::string coil = output + kCoilMarker;
     const int32_t leaf = AppendNode();
     if (instrClass == InstrKind::Output)
-        SetToken(leaf, 0, coil + OperandOf(text));
+        SetToken(leaf, 0, MarkedToken(kCoilMarkers, OperandOf(text)));
     else if (instrClass == InstrKind::InvertedOutput)
-        SetToken(leaf, 0, coil + "I" + OperandOf(text));
+        SetToken(leaf, 0, MarkedToken(kInvertedCoilMarkers, OperandOf(text)));
     else if (instrClass == InstrKind::Block)
-        SetToken(leaf, 0, coil + "TRAN"); // a TRAN carrying a statement comment
+        SetToken(leaf, 0, MarkedToken(kCoilMarkers, "TRAN")); // a TRAN carrying a statement comment
     else
-        SetToken(leaf, 0, output + text);
+        SetToken(leaf, 0, MarkedToken(kBoxMarkers, text));
 
     const bool standalone = FindStandaloneInstruction(mnemonic) >= 0;
     const bool isBoxOrFlow = instrClass == InstrKind::WithOperands ||

@@ -48,9 +48,11 @@ void CBooleanToLadder::CutNetworks() {
     for (int32_t i = count - 1, next = count; i >= 0; --i) {
         const TextEntry& line = lines[size_t(i)];
         nextReal[size_t(i)] = next;
-        if (IsRealStatement(line)) next = i;
         if (line.kind != BoolRowStatement) continue;
         LineClass& read = lineClasses[size_t(i)];
+        read.label = IsLabelLine(line);
+        read.real = !read.label && line.text != "NOP";
+        if (read.real) next = i;
         std::string_view mnemonic;
         read.output = ClassifyStatement(line.text, read.instrClass, mnemonic);
         read.mnemonicLength = uint32_t(mnemonic.size());
@@ -64,12 +66,12 @@ void CBooleanToLadder::CutNetworks() {
             networkComments.push_back({line.text, i});
             continue;
         }
-        if (IsLabelLine(line)) {
+        if (lineClasses[size_t(i)].label) {
             labels.push_back({line.text.substr(0, line.text.find(';')), i});
             previousStatement = i;
             continue;
         }
-        if (!IsRealStatement(line)) continue;
+        if (!lineClasses[size_t(i)].real) continue;
 
         const bool output = isOutput(i);
         const bool standalone = output && FindStandaloneInstruction(MnemonicOf(i)) >= 0;
@@ -239,8 +241,7 @@ void CBooleanToLadder::BuildBlockNodes() {
         // spares the list's regrowth (each move of a node moves its texts).
         nodes.reserve(2 * size_t(std::max(0, block.lastStatement - block.firstStatement + 1)));
         for (int32_t j = block.firstStatement; j <= block.lastStatement; ++j) {
-            const TextEntry& line = lines[size_t(j)];
-            if (line.kind != BoolRowStatement || IsNop(line) || IsLabelLine(line)) continue;
+            if (!lineClasses[size_t(j)].real) continue; // no statement, a NOP or a label
             if (!AddLineNode(j, int32_t(b))) failed = true;
         }
         block.nodes = std::move(nodes);

@@ -20,7 +20,7 @@ int32_t CBooleanToLadder::AttachLabels() {
                    !IsLabelLine(lines[size_t(j)]))
                 --j;
             int32_t instrClass = InstrKind::Block;
-            std::string mnemonic;
+            std::string_view mnemonic;
             if (j < block->firstStatement || !ClassifyStatement(lines[size_t(j)].text, instrClass, mnemonic))
                 block->failed = 1;
         } else if (!IsRangeEmpty(block->firstStatement, block->lastStatement)) {

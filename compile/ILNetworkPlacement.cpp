@@ -11,12 +11,42 @@
 
 namespace qv {
 
-std::unique_ptr<CLadderRow> CBooleanToLadder::NewNormalRow(int32_t cellCount) const {
+std::unique_ptr<CLadderRow> CBooleanToLadder::NewNormalRow(int32_t cellCount) {
+    if (checking && !spareRows.empty()) return ReuseSpareRow(cellCount);
     auto row = std::make_unique<CLadderRow>(program);
     row->kind = RowNormal;
     row->networkStartRow = -1;
     row->cells.reserve(size_t(std::max(cellCount, 0)));
     for (int32_t i = 0; i < cellCount; ++i)
+        row->AppendEmptyCell();
+    return row;
+}
+
+std::unique_ptr<CLadderRow> CBooleanToLadder::ReuseSpareRow(int32_t cellCount) {
+    std::unique_ptr<CLadderRow> row = std::move(spareRows.back());
+    spareRows.pop_back();
+    // What the placement writes and reads of a row and its cells, back to
+    // how a new row has it.
+    row->ownerProgram = program;
+    row->kind = RowNormal;
+    row->networkStartRow = -1;
+    row->outputCommentText.clear();
+    row->blockCommentText.clear();
+    const size_t count = size_t(std::max(cellCount, 0));
+    if (row->cells.size() > count) row->cells.resize(count);
+    for (size_t i = 0; i < row->cells.size(); ++i) {
+        CLadderCell& cell = *row->cells[i];
+        cell.kind = CellEmpty;
+        cell.column = int32_t(i) - 1;
+        cell.text.clear();
+        cell.span = 1;
+        cell.isLast = 0;
+        cell.fullText.clear();
+        cell.commentText.clear();
+        cell.selected = 0;
+        cell.verticalLink = 0;
+    }
+    while (row->cells.size() < count)
         row->AppendEmptyCell();
     return row;
 }
@@ -154,7 +184,7 @@ bool CBooleanToLadder::PlaceNode(NetworkBlock& block, int32_t index, int32_t col
         if (n.IsOperator(0, "(") && n.IsOperator(1, "$")) return PlaceRailBranch(block, n, column, row);
         if (n.slotKind[0] != SlotKind::Operator || !n.IsRef(1)) return false;
         const int32_t e = n.slotNode[1];
-        if (n.slotOperator[0] != "%") {
+        if (n.slotOperator[0] != '%') {
             // A continuation: joined to the condition's line above it.
             if (column == 0) column = 1;
             if (!SetVerticalLinks(block, column - 1, row - 1, row - 1)) return false;
@@ -174,9 +204,9 @@ bool CBooleanToLadder::PlaceNode(NetworkBlock& block, int32_t index, int32_t col
         if (!n.IsRef(0) || n.slotKind[1] != SlotKind::Operator || !n.IsRef(2)) return false;
         const int32_t a = n.slotNode[0];
         const int32_t b = n.slotNode[2];
-        const std::string op = n.slotOperator[1];
-        if (op == "|") return PlaceParallel(block, index, column, row);
-        if (op == "&") {
+        const char op = n.slotOperator[1];
+        if (op == '|') return PlaceParallel(block, index, column, row);
+        if (op == '&') {
             if (!PlaceNode(block, a, column, row)) return false;
             if (!PlaceNode(block, b, child(a).endColumn, child(a).endRow)) return false;
             const LogicNode& left = child(a);
@@ -187,7 +217,7 @@ bool CBooleanToLadder::PlaceNode(NetworkBlock& block, int32_t index, int32_t col
             takeEnd(right);
             return true;
         }
-        if (op == "%") {
+        if (op == '%') {
             if (!PlaceNode(block, a, column, row)) return false;
             n.leftColumn = child(a).leftColumn;
             n.bottomRow = child(a).bottomRow;

@@ -85,7 +85,12 @@ bool CBooleanToLadder::MeasureNode(NetworkBlock& block, int32_t index) {
             const std::string& token = n.slotToken[0];
             const bool inverter = token.size() > 1 && token[0] == kContactMarker && token[1] == '~';
             const bool coil = token.size() > 1 && token[0] == kOutputMarker && token[1] == kCoilMarker;
-            n.width = inverter || coil ? 1 : TokenWidth(token);
+            if (inverter || coil) {
+                n.width = 1;
+            } else {
+                n.tokenWidth = TokenWidth(token);
+                n.width = n.tokenWidth;
+            }
             return true;
         }
         if (n.IsOperator(0, "#") || n.IsOperator(0, "^")) {
@@ -112,7 +117,7 @@ bool CBooleanToLadder::MeasureNode(NetworkBlock& block, int32_t index) {
         }
         if (n.slotKind[0] == SlotKind::Operator && n.IsRef(1)) {
             const int32_t e = n.slotNode[1];
-            if (n.slotOperator[0] == "%") {
+            if (n.slotOperator[0] == '%') {
                 if (!MeasureNode(block, e)) return fail();
                 n.width = widthOf(e);
                 return true;
@@ -134,10 +139,10 @@ bool CBooleanToLadder::MeasureNode(NetworkBlock& block, int32_t index) {
         if (!n.IsRef(0) || n.slotKind[1] != SlotKind::Operator || !n.IsRef(2)) return fail();
         const int32_t a = n.slotNode[0];
         const int32_t b = n.slotNode[2];
-        const std::string op = n.slotOperator[1];
-        if (op != "&" && op != "|" && op != "%") return fail();
+        const char op = n.slotOperator[1];
+        if (op != '&' && op != '|' && op != '%') return fail();
         if (!MeasureNode(block, a) || !MeasureNode(block, b)) return fail();
-        if (op == "|") {
+        if (op == '|') {
             const int32_t w = std::max(widthOf(a), widthOf(b));
             block.nodes[size_t(index)].width = w;
             StretchNode(block, a, w);

@@ -24,16 +24,34 @@ void CBooleanToLadder::CutRecordedComment(TextEntry& line) {
     int32_t instrClass = InstrKind::Block;
     std::string_view mnemonic;
     ClassifyStatement(line.text, instrClass, mnemonic);
+    CutRecordedComment(line, instrClass);
+}
+
+void CBooleanToLadder::CutRecordedComment(TextEntry& line, int32_t instrClass) {
     // A comparison's own "<" is no comment.
     const size_t comment =
         instrClass == InstrKind::Comparison ? std::string::npos : RecordedCommentStart(line.text);
     if (comment != std::string::npos) line.text.resize(comment);
 }
 
+void CBooleanToLadder::CutRecordedLine(int32_t index) {
+    TextEntry& line = lines[size_t(index)];
+    if (line.kind != BoolRowStatement) return;
+    // The cut read the line's class from the same text: the line is not
+    // classified again unless it was cut before.
+    if (size_t(index) >= lineClasses.size() || lineClasses[size_t(index)].commentCut) {
+        CutRecordedComment(line);
+        return;
+    }
+    LineClass& read = lineClasses[size_t(index)];
+    CutRecordedComment(line, read.instrClass);
+    read.commentCut = true;
+}
+
 void CBooleanToLadder::CutRecordedComments() {
     for (const auto& block : blocks)
         for (int32_t j = block->firstStatement; j <= block->lastStatement; ++j)
-            CutRecordedComment(lines[size_t(j)]);
+            CutRecordedLine(j);
 }
 
 int32_t CBooleanToLadder::EmitRows() {
@@ -74,9 +92,8 @@ int32_t CBooleanToLadder::EmitRows() {
         network.compileWordA = 0;
         network.statementTexts.reserve(size_t(std::max(0, block.LineCount())));
         for (int32_t j = block.firstStatement; j <= block.lastStatement; ++j) {
-            TextEntry& line = lines[size_t(j)];
-            CutRecordedComment(line);
-            network.statementTexts.push_back(line.text);
+            CutRecordedLine(j);
+            network.statementTexts.push_back(lines[size_t(j)].text);
         }
         target.compiledNetworks.push_back(std::move(network));
         firstRow += n;

@@ -13,6 +13,23 @@ namespace {
 constexpr std::array<std::string_view, 13> kStandaloneInstructions = {
     "SRET", "IRET", "EI", "DI", "FEND", "FOR", "NEXT", "STL", "RET", "MCR", "SMCR", "JCR", "END"};
 
+// Per capital letter, the standalone instructions it begins (their indices,
+// -1 for none).
+constexpr size_t kStandalonePerLetter = 3;
+constexpr auto kStandaloneByLetter = [] {
+    std::array<std::array<int8_t, kStandalonePerLetter>, 26> byLetter{};
+    for (auto& indices : byLetter)
+        indices.fill(-1);
+    for (size_t i = 0; i < kStandaloneInstructions.size(); ++i) {
+        auto& indices = byLetter[size_t(kStandaloneInstructions[i][0] - 'A')];
+        size_t k = 0;
+        while (indices[k] >= 0)
+            ++k; // a fourth of one letter would index past the end: no constant
+        indices[k] = int8_t(i);
+    }
+    return byLetter;
+}();
+
 // The text before the first "<" of a comparison whose operator begins with
 // "<": for these load forms the comment is the next "<"; for these series and
 // parallel forms nothing is cut.
@@ -77,8 +94,13 @@ bool IsContactClass(int32_t instrClass) {
 }
 
 int32_t FindStandaloneInstruction(std::string_view mnemonic) {
-    for (size_t i = 0; i < kStandaloneInstructions.size(); ++i)
-        if (mnemonic == kStandaloneInstructions[i]) return int32_t(i);
+    // Every output line asks, and most are none: the first letter names the
+    // few that can match.
+    if (mnemonic.empty()) return -1;
+    const unsigned char first = static_cast<unsigned char>(mnemonic[0]);
+    if (first < 'A' || first > 'Z') return -1;
+    for (int8_t i : kStandaloneByLetter[first - 'A'])
+        if (i >= 0 && mnemonic == kStandaloneInstructions[size_t(i)]) return i;
     return -1;
 }
 

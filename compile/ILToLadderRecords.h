@@ -37,8 +37,11 @@ struct LogicNode {
     std::array<int32_t, 4> slotKind{SlotKind::Empty, SlotKind::Empty, SlotKind::Empty, SlotKind::Empty};
     std::array<int32_t, 4> slotNode{-1, -1, -1, -1};
     std::array<std::string, 4> slotToken;
-    std::array<std::string, 4> slotOperator;
+    std::array<char, 4> slotOperator{}; // each operator is one character
     int32_t width = 0;
+    // The columns of a leaf's token (TokenWidth) once the widths pass read
+    // them; -1 before.
+    int32_t tokenWidth = -1;
     // Where the placement put the node: its start cell, the cell after its
     // end, its leftmost column and lowest row, the end of its lowest branch.
     int32_t startColumn = 0;
@@ -56,8 +59,9 @@ struct LogicNode {
             n += kind != SlotKind::Empty;
         return n;
     }
+    // op: the operator's one-character text ("&").
     bool IsOperator(size_t slot, const char* op) const {
-        return slotKind[slot] == SlotKind::Operator && slotOperator[slot] == op;
+        return slotKind[slot] == SlotKind::Operator && slotOperator[slot] == op[0];
     }
     bool IsRef(size_t slot) const { return slotKind[slot] == SlotKind::NodeRef; }
 };
@@ -86,11 +90,17 @@ struct NetworkBlock {
 
 // How a statement line reads (ClassifyStatement), taken once per line while
 // the networks are cut: its instruction class, whether it is an output and
-// the length of its mnemonic, which begins the line.
+// the length of its mnemonic, which begins the line; whether it is a label
+// (IsLabelLine) or a real statement (IsRealStatement). commentCut: the
+// statement comment has been cut off the line since (its text changed, so
+// the class is read again should it be cut once more).
 struct LineClass {
     int32_t instrClass = -1;
     uint32_t mnemonicLength = 0;
     bool output = false;
+    bool label = false;
+    bool real = false;
+    bool commentCut = false;
 };
 
 // A comment or label line and its index in the statement list.

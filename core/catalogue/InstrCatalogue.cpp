@@ -30,15 +30,36 @@ const InstrShapeRow InstrShapeTable[kInstrShapeCount] = {
 
 namespace {
 
-// Mnemonics sorted byte-wise with their row, for a binary search: the
-// lookup sits on every statement check. Mnemonics are unique, so the row
-// found is the one a scan from row 0 would find.
+// Mnemonics with their row in a table of open addressing: the lookup sits
+// on every statement check and on every line the conversions read. The
+// first row of a mnemonic is kept, the one a scan from row 0 would find.
 struct MnemonicIndex {
-    std::array<std::pair<std::string_view, int32_t>, kInstrMnemonicCount> sorted{};
+    static constexpr size_t kSlots = 2048; // a power of two, over four times the mnemonics
+    std::array<std::string_view, kInstrMnemonicCount> names{};
+    std::array<int16_t, kSlots> rowAt{};
+
+    static size_t SlotOf(std::string_view text) {
+        uint32_t hash = 2166136261u;
+        for (unsigned char c : text)
+            hash = (hash ^ c) * 16777619u;
+        return hash & (kSlots - 1);
+    }
+
     MnemonicIndex() {
-        for (int32_t i = 0; i < kInstrMnemonicCount; ++i)
-            sorted[size_t(i)] = {InstrMnemonicTable[i].mnemonic, i};
-        std::sort(sorted.begin(), sorted.end());
+        rowAt.fill(-1);
+        for (int32_t i = 0; i < kInstrMnemonicCount; ++i) {
+            names[size_t(i)] = InstrMnemonicTable[i].mnemonic;
+            size_t slot = SlotOf(names[size_t(i)]);
+            while (rowAt[slot] >= 0 && names[size_t(rowAt[slot])] != names[size_t(i)])
+                slot = (slot + 1) & (kSlots - 1);
+            if (rowAt[slot] < 0) rowAt[slot] = int16_t(i);
+        }
+    }
+
+    int32_t Find(std::string_view mnemonic) const {
+        for (size_t slot = SlotOf(mnemonic); rowAt[slot] >= 0; slot = (slot + 1) & (kSlots - 1))
+            if (names[size_t(rowAt[slot])] == mnemonic) return rowAt[slot];
+        return -1;
     }
 };
 
@@ -70,10 +91,7 @@ const OperandIndex& Operands() {
 } // namespace
 
 int32_t FindMnemonic(std::string_view mnemonic) {
-    const auto& s = Mnemonics().sorted;
-    auto it = std::lower_bound(s.begin(), s.end(), mnemonic,
-                               [](const auto& e, std::string_view m) { return e.first < m; });
-    return (it != s.end() && it->first == mnemonic) ? it->second : -1;
+    return Mnemonics().Find(mnemonic);
 }
 
 int32_t FindOperandTableRow(int32_t code, int32_t position) {

@@ -297,8 +297,13 @@ void CSFCChart::UpdateJumpTargets() {
 
 CSFCElement* CSFCChart::PlaceElementRaw(int32_t kind, int32_t flowRole, const std::string& numberText,
                                         const std::string& commentText, int32_t row, int32_t column) {
+    return PlaceElementRaw(kind, flowRole, numberText, commentText, *GetOrCreateRow(row), column);
+}
+
+CSFCElement* CSFCChart::PlaceElementRaw(int32_t kind, int32_t flowRole, const std::string& numberText,
+                                        const std::string& commentText, CSFCRow& row, int32_t column) {
     NoteEdit();
-    CSFCElement* element = GetOrCreateRow(row)->GetOrCreateElement(kind, column, flowRole);
+    CSFCElement* element = row.GetOrCreateElement(kind, column, flowRole);
     element->number = numberText;
     element->comment = commentText;
     return element;

@@ -116,6 +116,10 @@ public:
     // Places an element without any placement rule (the converter's way).
     CSFCElement* PlaceElementRaw(int32_t kind, int32_t flowRole, const std::string& numberText,
                                  const std::string& commentText, int32_t row, int32_t column);
+    // The same in a row of this chart (GetOrCreateRow), for callers that
+    // place many elements in one row.
+    CSFCElement* PlaceElementRaw(int32_t kind, int32_t flowRole, const std::string& numberText,
+                                 const std::string& commentText, CSFCRow& row, int32_t column);
     // Adds block 'blockIndex' of the owner program at position p (a multiple
     // of 3): a block node for a ladder or IL block, the block's rows for a
     // chart block. 0 when p is no multiple of 3 or the block is unknown.

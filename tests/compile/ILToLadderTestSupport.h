@@ -73,7 +73,7 @@ inline std::string DumpNode(const LogicNode& node) {
             break;
         default:
             out += node.slotOperator[s];
-            if (node.slotOperator[s] == "(" || node.slotOperator[s] == "#" || node.slotOperator[s] == "^")
+            if (node.slotOperator[s] == '(' || node.slotOperator[s] == '#' || node.slotOperator[s] == '^')
                 out += "{" + std::to_string(node.slotNode[s]) + "}";
         }
     }

@@ -13,8 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <regex>
+#include <string_view>
 
 namespace qv::test {
 namespace {
@@ -281,6 +285,249 @@ TEST_F(SfcConverterTest, LargeChartConvertsToTheSameProgram) {
     }
     EXPECT_EQ(bytes.size(), 1810015u);
     EXPECT_EQ(digest, 15602553804968244221ull);
+}
+
+// A block of a branch layout that cannot be drawn fails the chart, as one of
+// a plain sequence does: the chart's statements stay in a block of their own
+// instead of leaving the element's block empty and the statements out.
+TEST_F(SfcConverterTest, ABranchBlockThatCannotBeDrawnKeepsTheStatements) {
+    const std::vector<std::string> cases[] = {
+        // selection divergence: the action and first condition, a further condition
+        {"STL S0", "LD M0", "SET S20", "STL S20", "MPP", "LD M1", "SET S21", "LD M2", "SET S31", "STL S21",
+         "LD M3", "OUT S0", "STL S31", "LD M4", "OUT S0", "RET"},
+        {"STL S0", "LD M0", "SET S20", "STL S20", "LD M1", "SET S21", "MPP", "LD M2", "SET S31", "STL S21",
+         "LD M3", "OUT S0", "STL S31", "LD M4", "OUT S0", "RET"},
+        // parallel divergence: the common condition
+        {"STL S0", "LD M0", "SET S20", "STL S20", "MPP", "LD M1", "SET S21", "SET S31", "STL S21", "LD M2",
+         "OUT S0", "STL S31", "LD M3", "RST S0", "RET"},
+        // parallel convergence: a merging step's action, the common condition
+        {"STL S0",  "LD M0",   "SET S20", "STL S20", "LD M1",   "SET S21", "SET S31",
+         "STL S21", "MPP",     "OUT M1",  "STL S31", "OUT M31", "STL S21", "STL S31",
+         "LD M2",   "SET S40", "STL S40", "LD M3",   "OUT S0",  "RET"},
+        {"STL S0", "LD M0", "SET S20", "STL S20", "LD M1", "SET S21", "SET S31", "STL S21", "STL S31", "MPP",
+         "LD M2", "SET S40", "STL S40", "LD M3", "OUT S0", "RET"},
+    };
+    for (const std::vector<std::string>& texts : cases) {
+        SCOPED_TRACE(::testing::PrintToString(texts));
+        auto program = Convert(Lines(texts));
+        ASSERT_EQ(BlockTypes(*program), std::vector<int32_t>{kIL});
+        const auto* il = static_cast<const CBooleanProgram*>(program->Blocks().front().object);
+        EXPECT_EQ(TextsOf(il->m_steps), texts);
+    }
+}
+
+// A line of a test program: ";" starts a device comment, "<" an output
+// comment, "*" a network comment, anything else a statement.
+std::vector<TextEntry> KindedLines(const std::vector<std::string>& texts) {
+    std::vector<TextEntry> lines;
+    for (const std::string& text : texts) {
+        const char first = text.empty() ? '\0' : text[0];
+        if (first == ';')
+            lines.push_back({0, BoolRowDeviceComment, text, 0});
+        else if (first == '<')
+            lines.push_back({0, BoolRowOutputComment, text, 0});
+        else if (first == '*')
+            lines.push_back({0, BoolRowBlockComment, text, 0});
+        else
+            lines.push_back({GetVorbixLib().GetStepCount(text), TextEntryKind::Statement, text, 0});
+    }
+    return lines;
+}
+
+// The statements of a step's block: its action and the condition of its
+// transition, with what the ladder conversion treats apart.
+struct BlockFragment {
+    const char* what;
+    std::vector<std::string> lines;
+    // Per chart shape (BlockFragmentChart): the program's block types
+    // ("C" chart, "L" ladder, "I" IL) and a digest of them and the bytes the
+    // program writes.
+    std::array<std::pair<std::string_view, uint64_t>, 3> expected;
+};
+
+// The fragment as the block of one step: 0 in a sequence, 1 on the first
+// branch of a selection divergence, 2 as the action of a step whose branch
+// a parallel convergence closes.
+std::vector<std::string> BlockFragmentChart(int32_t shape, const std::vector<std::string>& fragment) {
+    std::vector<std::string> lines;
+    auto add = [&lines](std::initializer_list<const char*> texts) {
+        lines.insert(lines.end(), texts.begin(), texts.end());
+    };
+    switch (shape) {
+    case 0:
+        add({"STL S0", "LD M0", "SET S20", "STL S20"});
+        lines.insert(lines.end(), fragment.begin(), fragment.end());
+        add({"SET S21", "STL S21", "OUT M21", "LD M2", "OUT S0", "RET"});
+        break;
+    case 1:
+        add({"STL S0", "LD M0", "SET S20", "STL S20"});
+        lines.insert(lines.end(), fragment.begin(), fragment.end());
+        add({"SET S21", "LD M2", "SET S31", "STL S21", "LD M3", "OUT S0", "STL S31", "LD M4", "OUT S0",
+             "RET"});
+        break;
+    default:
+        add({"STL S0", "LD M0", "SET S20", "STL S20", "LD M1", "SET S21", "SET S31", "STL S21"});
+        lines.insert(lines.end(), fragment.begin(), fragment.end());
+        add({"STL S31", "OUT M31", "STL S21", "STL S31", "LD M2", "SET S40", "STL S40", "LD M3", "OUT S0",
+             "RET"});
+        break;
+    }
+    return lines;
+}
+
+uint64_t FoldDigest(uint64_t digest, std::string_view bytes) {
+    for (char byte : bytes) {
+        digest ^= uint8_t(byte);
+        digest *= 0x100000001b3ull;
+    }
+    return digest;
+}
+
+const BlockFragment kBlockFragments[] = {
+    {"an action and a condition",
+     {"OUT M1", "LD M2", "AND M3"},
+     {{{"C", 3415208420756876657ull}, {"C", 2901050569714972825ull}, {"C", 16638077114279833226ull}}}},
+    {"a condition alone",
+     {"LD M1"},
+     {{{"C", 356968687542181057ull}, {"C", 4129125514686813637ull}, {"C", 7648845989993687504ull}}}},
+    {"an action alone",
+     {"OUT M1"},
+     {{{"C", 11203335839426391781ull}, {"C", 11781189487038312689ull}, {"C", 6785790895662506537ull}}}},
+    {"nothing",
+     {},
+     {{{"C", 5983366044284662001ull}, {"C", 2009878152727211309ull}, {"C", 16351908896310075425ull}}}},
+    {"a box and a condition",
+     {"MOV K1 D0", "LD M1", "AND M2"},
+     {{{"C", 3969375609036433555ull}, {"C", 489916607151648059ull}, {"C", 5887862157030675354ull}}}},
+    {"an action of branches",
+     {"LD X0", "MPS", "AND X1", "OUT Y0", "MRD", "OUT Y1", "MPP", "OUT Y2", "LD M1"},
+     {{{"C", 14370097104399301920ull}, {"C", 9394163628389950460ull}, {"C", 15193804436091594798ull}}}},
+    // In a branch layout too the block fails the chart: its statements stay in
+    // the program (ABranchBlockThatCannotBeDrawnKeepsTheStatements).
+    {"an MPP without MPS",
+     {"MPP", "LD M1"},
+     {{{"I", 16162255901373646067ull}, {"I", 5088943249790084793ull}, {"I", 11971892588949742153ull}}}},
+    {"an MRD without MPS",
+     {"LD X0", "OUT Y0", "MRD", "LD M1"},
+     {{{"C", 6935620611450784741ull}, {"C", 8111038731215629621ull}, {"C", 13606286981231477738ull}}}},
+    {"an MPS left open",
+     {"LD M1", "MPS", "AND M2"},
+     {{{"C", 4711702483612318637ull}, {"C", 2039576166861164341ull}, {"C", 15660007590612999095ull}}}},
+    {"statement and output comments",
+     {"LD X0<input", "OUT Y0", "<the output", "LD M1<cond"},
+     {{{"C", 3837715462545790959ull}, {"C", 9366568970018358579ull}, {"C", 16819901454952271460ull}}}},
+    {"an output comment first",
+     {"<lead", "OUT M1", "LD M1"},
+     {{{"C", 15062611847154404205ull}, {"C", 8170775276785601305ull}, {"C", 6926523678365204507ull}}}},
+    {"a device comment",
+     {";X0=START", "OUT M1", "LD X0"},
+     {{{"C", 18437826685892217637ull}, {"C", 1731486301283782577ull}, {"C", 2861604365433565485ull}}}},
+    {"a network comment",
+     {"*the network", "LD X0", "OUT Y0", "LD M1"},
+     {{{"C", 13062452481738303948ull}, {"C", 5499283959892595472ull}, {"C", 9885926775100249023ull}}}},
+    {"a network comment inside a network",
+     {"LD X0", "*inside", "OUT Y0", "LD M1"},
+     {{{"C", 7336698760251195640ull}, {"C", 52835461849697044ull}, {"C", 2535334576303105576ull}}}},
+    {"a P label",
+     {"P10", "LD X0", "OUT Y0", "LD M1"},
+     {{{"C", 17311408393857141033ull}, {"C", 17621473568922993965ull}, {"C", 15651455979221573311ull}}}},
+    {"two labels",
+     {"P10", "P11", "LD X0", "OUT Y0", "LD M1"},
+     {{{"C", 2842754674202173354ull}, {"C", 12605740036783778726ull}, {"C", 894686771901016447ull}}}},
+    {"a label inside a network",
+     {"LD X0", "P12", "OUT Y0", "LD M1"},
+     {{{"C", 15525658094946048052ull}, {"C", 6016004928284445208ull}, {"C", 15497463819238911820ull}}}},
+    {"an inverter first",
+     {"INV", "OUT Y0", "LD M1"},
+     {{{"C", 824374082080724611ull}, {"C", 2490426874510146751ull}, {"C", 15255830915841712749ull}}}},
+    {"an inverted block in series",
+     {"LD X0", "LD X1", "INV", "ANB", "OUT Y0", "LD M1"},
+     {{{"C", 13527657097685095469ull}, {"C", 2166791981166166873ull}, {"C", 906712775865178131ull}}}},
+    {"blocks joined",
+     {"LD X0", "LD X1", "AND X2", "ORB", "LD X3", "OR X4", "ANB", "OUT Y0", "LD M1"},
+     {{{"C", 17850080592609438923ull}, {"C", 9575892048422750375ull}, {"C", 3435820147241801464ull}}}},
+    {"an AND with nothing before it",
+     {"AND X0", "OUT Y0", "LD M1"},
+     {{{"C", 11381697287515833522ull}, {"C", 17586387583901861326ull}, {"C", 18352212640564889846ull}}}},
+    {"an ANB with one block",
+     {"LD X0", "OUT Y0", "LD M1", "OR M2", "ANB"},
+     {{{"C", 13220868815579747641ull}, {"C", 5281118480290674361ull}, {"C", 18404396921975548006ull}}}},
+    {"an ORB with nothing to join",
+     {"ORB", "LD M1"},
+     {{{"C", 773584393603644409ull}, {"C", 3118669606013272753ull}, {"C", 6415309396758301783ull}}}},
+    {"comparisons",
+     {"LD= D0 K10", "OUT Y0", "LD< D1 K5<cmp", "AND> D2 K1"},
+     {{{"C", 11517394913187179342ull}, {"C", 2463567487833833574ull}, {"C", 13894758599417617235ull}}}},
+    {"a text box",
+     {"ASC ABCDEFGH D0", "LD M1"},
+     {{{"C", 3246644025090639503ull}, {"C", 5283871929064455651ull}, {"C", 9193198836576090969ull}}}},
+    {"a long box with its comment",
+     {"DMOVP K123456789 D100<a comment longer than a cell", "LD M1"},
+     {{{"C", 10769172433554090509ull}, {"C", 3432039531186476089ull}, {"C", 8285443115267172875ull}}}},
+    {"NOP lines",
+     {"NOP", "OUT M1", "NOP", "LD M1", "NOP"},
+     {{{"C", 15926511808220280762ull}, {"C", 1641522823862777602ull}, {"C", 16558797429368955354ull}}}},
+    {"a standalone instruction",
+     {"FEND", "LD M1"},
+     {{{"C", 10578395575258619363ull}, {"C", 17927719737803039647ull}, {"C", 12169661743745779749ull}}}},
+    {"an END",
+     {"OUT M1", "END", "LD M1"},
+     {{{"C", 9279359904941387035ull}, {"C", 6118839357979220567ull}, {"C", 14162572011476909320ull}}}},
+    {"outputs after the condition",
+     {"LD M1", "OUT M5", "AND M2"},
+     {{{"C", 18425831022943893219ull}, {"C", 2172505224890080947ull}, {"C", 16915452603624737978ull}}}},
+    {"two networks in the action",
+     {"LD X0", "OUT Y0", "LD X1", "OUT Y1", "LD M1"},
+     {{{"C", 7405558211219142890ull}, {"C", 11101709313699420262ull}, {"C", 10296579307033264833ull}}}},
+    {"a network without output",
+     {"LD X0", "AND X1", "LD M1", "AND M2"},
+     {{{"C", 15890678906283592995ull}, {"C", 10856408245423723371ull}, {"C", 17429297655751203228ull}}}},
+    {"a rising and a falling contact",
+     {"LDP X0", "ANDF X1", "OUT Y0", "LDI M1", "ORP M2"},
+     {{{"C", 4267505075588897594ull}, {"C", 7816126409387049146ull}, {"C", 1767433932727105704ull}}}},
+    {"an inverted output",
+     {"OUTI Y0", "LD M1"},
+     {{{"C", 12587182793611819617ull}, {"C", 10071764156703131749ull}, {"C", 9667140691556360567ull}}}},
+    {"a TRAN of its own",
+     {"OUT M1", "LD M1", "TRAN"},
+     {{{"C", 4226053458985250351ull}, {"C", 16722125709255761779ull}, {"C", 14381599865303724494ull}}}},
+};
+
+// Every fragment in each shape of chart, then every fragment as the block of
+// one step after every fragment as the block of the step before it: the
+// conversion accepts and refuses as it did and writes the same program.
+TEST_F(SfcConverterTest, EdgeCaseBlocksConvertAsBefore) {
+    std::string report;
+    for (const BlockFragment& fragment : kBlockFragments)
+        for (int32_t shape = 0; shape < 3; ++shape) {
+            SCOPED_TRACE(std::string(fragment.what) + ", shape " + std::to_string(shape));
+            auto program = Convert(KindedLines(BlockFragmentChart(shape, fragment.lines)));
+            std::string types;
+            for (int32_t type : BlockTypes(*program))
+                types += type == kChart ? 'C' : type == kLadder ? 'L' : 'I';
+            const uint64_t digest =
+                FoldDigest(FoldDigest(0xcbf29ce484222325ull, types), WrittenBytes(*program));
+            EXPECT_EQ(types, fragment.expected[size_t(shape)].first);
+            EXPECT_EQ(digest, fragment.expected[size_t(shape)].second);
+            report += "{\"" + types + "\", " + std::to_string(digest) + "ull}" + (shape < 2 ? ", " : "\n");
+        }
+    uint64_t pairs = 0xcbf29ce484222325ull;
+    size_t charts = 0;
+    for (const BlockFragment& first : kBlockFragments)
+        for (const BlockFragment& second : kBlockFragments) {
+            std::vector<std::string> lines = {"STL S0", "LD M0", "SET S20", "STL S20"};
+            lines.insert(lines.end(), first.lines.begin(), first.lines.end());
+            lines.insert(lines.end(), {"SET S21", "STL S21"});
+            lines.insert(lines.end(), second.lines.begin(), second.lines.end());
+            lines.insert(lines.end(), {"OUT S0", "RET"});
+            auto program = Convert(KindedLines(lines));
+            const std::vector<int32_t> types = BlockTypes(*program);
+            charts += std::count(types.begin(), types.end(), kChart);
+            pairs = FoldDigest(FoldDigest(pairs, std::to_string(types.size())), WrittenBytes(*program));
+        }
+    EXPECT_EQ(charts, 1156u);
+    EXPECT_EQ(pairs, 13535868365986419991ull);
+    if (HasFailure()) std::printf("%spairs %zu %lluull\n", report.c_str(), charts, (unsigned long long)pairs);
 }
 
 } // namespace
