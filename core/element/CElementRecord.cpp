@@ -71,12 +71,12 @@ int32_t CElement::LoadLayout(ElementRecordReader& reader, const ElementRecordLay
     m_index = index;
     m_doubleWord = doubleWord;
     m_pulse = pulse;
-    m_mnemonic = mnemonic;
+    m_mnemonic = std::move(mnemonic);
     for (int32_t i = 0; i < layout.inputs; ++i)
-        *RoleOperand(kInputRoles[i]) = inputs[i];
+        *RoleOperand(kInputRoles[i]) = std::move(inputs[i]);
     for (int32_t i = 0; i < layout.outputs; ++i)
-        *RoleOperand(kOutputRoles[i]) = outputs[i];
-    m_comment = comment;
+        *RoleOperand(kOutputRoles[i]) = std::move(outputs[i]);
+    m_comment = std::move(comment);
     return 1;
 }
 

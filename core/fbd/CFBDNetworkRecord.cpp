@@ -18,6 +18,14 @@ constexpr int32_t kFirstVersionWithStatements = 50;
 constexpr int32_t kMaxCount = 0x7FFFFFFF;
 // Kind, step count, text length and extra value: a statement with an empty text.
 constexpr int64_t kMinStatementRecordBytes = 16;
+// The smallest element record (its type code) and link record (three ints).
+constexpr int64_t kMinElementRecordBytes = 4;
+constexpr int64_t kMinLinkRecordBytes = 12;
+
+// Room for 'count' records made once, no more than the bytes left could hold.
+int32_t ReservedCount(const ElementRecordReader& reader, int32_t count, int64_t minRecordBytes) {
+    return int32_t(std::min<int64_t>(count, reader.BytesLeft() / minRecordBytes));
+}
 
 // True when following outputs from some element comes back to it.
 bool HasLoop(const std::vector<std::unique_ptr<CElement>>& elements) {
@@ -96,6 +104,7 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
     std::vector<std::unique_ptr<CElement>> elements;
     int32_t count = 0;
     if (!reader.ReadInt32InRange(count, 0, kMaxCount, "element count")) return false;
+    elements.reserve(size_t(ReservedCount(reader, count, kMinElementRecordBytes)));
     for (int32_t i = 0; i < count; ++i) {
         int32_t type = 0;
         if (!reader.ReadInt32(type)) return false;
@@ -113,6 +122,7 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
 
     std::vector<CFBDLink> links;
     if (!reader.ReadInt32InRange(count, 0, kMaxCount, "link count")) return false;
+    links.reserve(size_t(ReservedCount(reader, count, kMinLinkRecordBytes)));
     for (int32_t i = 0; i < count; ++i) {
         CFBDLink link;
         if (!link.Read(reader)) return false;
@@ -140,7 +150,7 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
         link.SetOutputElement(out);
         feeder = out;
         out->m_outputs.push_back(in);
-        links.push_back(link);
+        links.push_back(std::move(link));
     }
 
     if (HasLoop(elements)) {
@@ -188,6 +198,7 @@ bool CFBDNetwork::Read(ElementRecordReader& reader) {
             return false;
         }
         if (compiled) {
+            statements.reserve(size_t(count));
             for (int32_t i = 0; i < count; ++i) {
                 TextEntry step;
                 reader.ReadInt32(step.kind);
@@ -195,7 +206,7 @@ bool CFBDNetwork::Read(ElementRecordReader& reader) {
                 reader.ReadText(step.text);
                 reader.ReadInt32(step.extra);
                 if (!reader.Ok()) return false;
-                statements.push_back(step);
+                statements.push_back(std::move(step));
             }
         }
     }

@@ -2,6 +2,8 @@
 #include "core/fbd/CFBDProgram.h"
 #include "core/file/ElementRecordIO.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -10,6 +12,8 @@ constexpr int32_t kVersionWithOldTables = 52;
 constexpr int32_t kFirstVersionWithFullCounterTable = 70;
 // The table block of version 52, read and discarded: X, Y, M, S, T and C.
 constexpr int32_t kOldTableEntries = 256 + 256 + 8512 + 4096 + 512 + 256;
+// The smallest network record: its element and link counts.
+constexpr int64_t kMinNetworkRecordBytes = 8;
 
 template <size_t N> void WriteTable(ElementRecordWriter& writer, const std::array<int32_t, N>& table) {
     for (int32_t v : table)
@@ -77,6 +81,7 @@ int32_t CFBDProgram::Read(ElementRecordReader& reader) {
     std::vector<CFBDNetwork> networks;
     int32_t count = 0;
     reader.ReadInt32InRange(count, 0, 0x7FFFFFFF, "network count");
+    networks.reserve(size_t(std::min<int64_t>(count, reader.BytesLeft() / kMinNetworkRecordBytes)));
     for (int32_t k = 0; k < count && reader.Ok(); ++k) {
         CFBDNetwork network;
         if (!network.Read(reader)) break;
