@@ -19,11 +19,17 @@ int32_t CElement::SaveRoleFlags(ElementRecordWriter& writer) {
 }
 
 int32_t CElement::LoadRoleFlags(ElementRecordReader& reader) {
+    // Stored in the order of kAllRoles.
     int32_t flags[7] = {};
     for (int32_t& f : flags)
         if (!reader.ReadInt32(f)) return 0;
-    for (size_t i = 0; i < 7; ++i)
-        *RoleInvalidFlag(kAllRoles[i]) = flags[i];
+    m_invalidIn1 = flags[0];
+    m_invalidIn2 = flags[1];
+    m_invalidIn3 = flags[2];
+    m_invalidIn4 = flags[3];
+    m_invalidOut1 = flags[4];
+    m_invalidOut2 = flags[5];
+    m_invalidOut3 = flags[6];
     return 1;
 }
 

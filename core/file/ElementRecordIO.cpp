@@ -14,9 +14,7 @@ void ElementRecordWriter::WritePlainText(const std::string& text, int32_t maxLen
 
 bool ElementRecordReader::ReadText(std::string& text) {
     if (!m_ahead) return m_file.ReadCountedText(m_reader, text);
-    if (!m_ahead->ReadWholeCountedText(text, kMaxCountedTextLength)) return false;
-    text.resize(std::strlen(text.c_str())); // up to the first zero byte, as CScrambledFile reads it
-    return true;
+    return m_ahead->ReadCountedText(text, kMaxCountedTextLength);
 }
 
 bool ElementRecordReader::ReadPlainText(std::string& text, int32_t maxLength, const char* what) {

@@ -56,6 +56,9 @@ public:
     // A counted text of 0 to maxLength bytes, every byte kept (zero bytes
     // too), as CScrambledFile::ReadWholeCountedText reads it.
     bool ReadWholeCountedText(std::string& text, int32_t maxLength);
+    // As ReadWholeCountedText, but the text ends at its first zero byte, as
+    // CScrambledFile::ReadCountedText reads it; only the kept bytes are copied.
+    bool ReadCountedText(std::string& text, int32_t maxLength);
 
     bool Ok() const { return !m_failed; }
     const std::string& Error() const { return m_error; }
