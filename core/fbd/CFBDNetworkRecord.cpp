@@ -6,7 +6,10 @@
 #include "core/file/ElementRecordIO.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <memory_resource>
 #include <utility>
 
 namespace qv {
@@ -21,20 +24,27 @@ constexpr int64_t kMinStatementRecordBytes = 16;
 // The smallest element record (its type code) and link record (three ints).
 constexpr int64_t kMinElementRecordBytes = 4;
 constexpr int64_t kMinLinkRecordBytes = 12;
+// The most records of one kind a network makes room for before reading
+// them; a network with more grows as it reads.
+constexpr int64_t kMostReservedRecords = 1024;
 
-// Room for 'count' records made once, no more than the bytes left could hold.
-int32_t ReservedCount(const ElementRecordReader& reader, int32_t count, int64_t minRecordBytes) {
-    return int32_t(std::min<int64_t>(count, reader.BytesLeft() / minRecordBytes));
+// Room made once for 'count' records: no more than the bytes left could
+// hold, and a damaged count reserves little.
+size_t ReservedCount(const ElementRecordReader& reader, int32_t count, int64_t minRecordBytes) {
+    return size_t(std::min({int64_t(count), reader.BytesLeft() / minRecordBytes, kMostReservedRecords}));
 }
 
 // True when following outputs from some element comes back to it.
 bool HasLoop(const std::vector<std::unique_ptr<CElement>>& elements) {
     // 0 unvisited, 1 on the current path, 2 done; iterative so that long
     // chains cannot exhaust the stack. The elements' indices are found by
-    // binary search in one sorted table: a program's networks are read by
-    // the thousand, so each costs a few allocations only.
-    std::vector<int> state(elements.size(), 0);
-    std::vector<std::pair<const CElement*, size_t>> index;
+    // binary search in one sorted table. A program's networks are read by
+    // the thousand: the tables of a network of up to a few dozen elements
+    // live on the stack, and a larger one takes the heap.
+    std::array<std::byte, 4096> room;
+    std::pmr::monotonic_buffer_resource scratch(room.data(), room.size());
+    std::pmr::vector<int> state(elements.size(), 0, &scratch);
+    std::pmr::vector<std::pair<const CElement*, size_t>> index(&scratch);
     index.reserve(elements.size());
     for (size_t i = 0; i < elements.size(); ++i)
         index.emplace_back(elements[i].get(), i);
@@ -43,7 +53,8 @@ bool HasLoop(const std::vector<std::unique_ptr<CElement>>& elements) {
         auto it = std::lower_bound(index.begin(), index.end(), std::make_pair(e, size_t(0)));
         return it != index.end() && it->first == e ? it->second : elements.size();
     };
-    std::vector<std::pair<size_t, size_t>> stack;
+    std::pmr::vector<std::pair<size_t, size_t>> stack(&scratch);
+    stack.reserve(elements.size());
     for (size_t root = 0; root < elements.size(); ++root) {
         if (state[root]) continue;
         stack.assign(1, {root, 0});
@@ -104,7 +115,7 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
     std::vector<std::unique_ptr<CElement>> elements;
     int32_t count = 0;
     if (!reader.ReadInt32InRange(count, 0, kMaxCount, "element count")) return false;
-    elements.reserve(size_t(ReservedCount(reader, count, kMinElementRecordBytes)));
+    elements.reserve(ReservedCount(reader, count, kMinElementRecordBytes));
     for (int32_t i = 0; i < count; ++i) {
         int32_t type = 0;
         if (!reader.ReadInt32(type)) return false;
@@ -122,7 +133,7 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
 
     std::vector<CFBDLink> links;
     if (!reader.ReadInt32InRange(count, 0, kMaxCount, "link count")) return false;
-    links.reserve(size_t(ReservedCount(reader, count, kMinLinkRecordBytes)));
+    links.reserve(ReservedCount(reader, count, kMinLinkRecordBytes));
     for (int32_t i = 0; i < count; ++i) {
         CFBDLink link;
         if (!link.Read(reader)) return false;
@@ -198,7 +209,7 @@ bool CFBDNetwork::Read(ElementRecordReader& reader) {
             return false;
         }
         if (compiled) {
-            statements.reserve(size_t(count));
+            statements.reserve(ReservedCount(reader, count, kMinStatementRecordBytes));
             for (int32_t i = 0; i < count; ++i) {
                 TextEntry step;
                 reader.ReadInt32(step.kind);
