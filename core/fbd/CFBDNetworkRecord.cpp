@@ -21,7 +21,9 @@ constexpr int32_t kFirstVersionWithStatements = 50;
 constexpr int32_t kMaxCount = 0x7FFFFFFF;
 // Kind, step count, text length and extra value: a statement with an empty text.
 constexpr int64_t kMinStatementRecordBytes = 16;
-// The smallest element record (its type code) and link record (three ints).
+// The smallest line comment record (its length), element record (its type
+// code) and link record (three ints).
+constexpr int64_t kMinLineCommentRecordBytes = 4;
 constexpr int64_t kMinElementRecordBytes = 4;
 constexpr int64_t kMinLinkRecordBytes = 12;
 // The most records of one kind a network makes room for before reading
@@ -102,12 +104,13 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
     if (version >= kFirstVersionWithLineComments) {
         int32_t count = 0;
         if (!reader.ReadInt32InRange(count, 0, kMaxCount, "line comment count")) return false;
+        comments.reserve(ReservedCount(reader, count, kMinLineCommentRecordBytes));
         for (int32_t i = 0; i < count; ++i) {
             std::string text;
             if (!reader.ReadPlainText(text, kMaxLineCommentLength, "line comment length")) return false;
             CLineComment comment;
             comment.SetText(text);
-            comments.push_back(comment);
+            comments.push_back(std::move(comment));
         }
     }
 
