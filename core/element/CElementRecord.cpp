@@ -21,8 +21,7 @@ int32_t CElement::SaveRoleFlags(ElementRecordWriter& writer) {
 int32_t CElement::LoadRoleFlags(ElementRecordReader& reader) {
     // Stored in the order of kAllRoles.
     int32_t flags[7] = {};
-    for (int32_t& f : flags)
-        if (!reader.ReadInt32(f)) return 0;
+    if (!reader.ReadInt32s(flags, 7)) return 0;
     m_invalidIn1 = flags[0];
     m_invalidIn2 = flags[1];
     m_invalidIn3 = flags[2];

@@ -33,6 +33,13 @@ bool ElementRecordReader::ReadPlainText(std::string& text, int32_t maxLength, co
     return true;
 }
 
+bool ElementRecordReader::ReadInt32s(int32_t* values, size_t count) {
+    if (m_ahead) return m_ahead->ReadInt32s(values, count);
+    for (size_t i = 0; i < count; ++i)
+        if (!m_reader.ReadInt32(values[i])) return false;
+    return true;
+}
+
 int64_t ElementRecordReader::BytesLeft() const {
     return m_ahead ? m_ahead->BytesLeft() : m_file.GetLength() - m_file.GetPosition();
 }

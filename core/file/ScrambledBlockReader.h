@@ -41,8 +41,16 @@ public:
     bool ReadInt32(int32_t& value) {
         const char* b = Next(4);
         if (!b) return false;
-        value = int32_t(uint32_t(uint8_t(b[0])) | uint32_t(uint8_t(b[1])) << 8 |
-                        uint32_t(uint8_t(b[2])) << 16 | uint32_t(uint8_t(b[3])) << 24);
+        value = Int32At(b);
+        return true;
+    }
+    // 'count' int32 fields in a row, taken in one step; false when the file
+    // ends first, with nothing stored.
+    bool ReadInt32s(int32_t* values, size_t count) {
+        const char* b = Next(uint32_t(4 * count));
+        if (!b) return false;
+        for (size_t i = 0; i < count; ++i)
+            values[i] = Int32At(b + 4 * i);
         return true;
     }
     // Reads an int32 and fails unless it lies in [minValue, maxValue].
@@ -72,6 +80,10 @@ public:
     void Finish();
 
 private:
+    static int32_t Int32At(const char* b) {
+        return int32_t(uint32_t(uint8_t(b[0])) | uint32_t(uint8_t(b[1])) << 8 |
+                       uint32_t(uint8_t(b[2])) << 16 | uint32_t(uint8_t(b[3])) << 24);
+    }
     // Next when the bytes are not at hand, the count is zero or the reader
     // has failed.
     const char* NextSlow(uint32_t count);

@@ -185,6 +185,25 @@ TEST(ScrambledBlockReader, DamagedFieldsFailTheRead) {
 }
 QV_END_STRING_TABLE
 
+// A run of words taken in one step gives each word, and a run the file cuts
+// off fails the reader and stores nothing.
+TEST(ScrambledBlockReader, RunsOfWordsAreReadWholeOrNotAtAll) {
+    std::string bytes;
+    for (int32_t v : {1, -2, 0x12345678, int32_t(0x80000000), 0, 7, 1})
+        bytes += ScrambledBlockReaderWord(v);
+    CMemFile mem(bytes + bytes.substr(0, 27));
+    CScrambledFile file(mem);
+    ScrambledBlockReader reader(file);
+    int32_t words[7] = {};
+    ASSERT_TRUE(reader.ReadInt32s(words, 7));
+    EXPECT_EQ(std::vector<int32_t>(words, words + 7),
+              (std::vector<int32_t>{1, -2, 0x12345678, int32_t(0x80000000), 0, 7, 1}));
+    int32_t cut[7] = {9, 9, 9, 9, 9, 9, 9};
+    EXPECT_FALSE(reader.ReadInt32s(cut, 7));
+    EXPECT_EQ(std::vector<int32_t>(cut, cut + 7), std::vector<int32_t>(7, 9));
+    EXPECT_NE(reader.Error().find("ends early"), std::string::npos) << reader.Error();
+}
+
 TEST(ScrambledBlockReader, RangeCheckedWordsAndTheFailureStays) {
     CMemFile mem(ScrambledBlockReaderWord(5) + ScrambledBlockReaderWord(6) + ScrambledBlockReaderWord(7));
     CScrambledFile file(mem);
