@@ -103,8 +103,11 @@ bool CDeviceCommentTable::Read(BinaryReader& reader) {
         reader.Fail("comment table: entry count " + std::to_string(count) + " exceeds the file");
         return false;
     }
-    // Every record in file order; the table is built once all were read.
-    std::vector<CommentEntry> read;
+    // Every record in file order, straight into an empty table (the common
+    // case) and into a list of its own otherwise; the table is built once
+    // all were read.
+    std::vector<CommentEntry> others;
+    std::vector<CommentEntry>& read = entries.empty() ? entries : others;
     read.reserve(size_t(count));
     const int64_t taken = ForEachFileRecord(file, count, kCommentRecordSize, [&](const char* record) {
         read.push_back(
@@ -112,29 +115,34 @@ bool CDeviceCommentTable::Read(BinaryReader& reader) {
         return true;
     });
     if (taken < count) {
+        if (&read == &entries) entries.clear();
         reader.Fail("the file ends early");
         return false;
     }
     classKey = key;
-    if (!entries.empty()) {
-        for (CommentEntry& e : read)
+    if (&read == &others) {
+        for (CommentEntry& e : others)
             SetText(e.number, std::move(e.text));
         return true;
     }
     // Setting the records one by one in file order leaves, for each number,
     // the text of its last record (none when that one is empty). Sorting
     // them by number, file order kept among equals, gives the same table
-    // without moving entries around for every record out of order.
+    // without moving entries around for every record out of order; the
+    // entries kept are then moved to the front.
     const auto byNumber = [](const CommentEntry& a, const CommentEntry& b) { return a.number < b.number; };
-    if (!std::is_sorted(read.begin(), read.end(), byNumber))
-        std::stable_sort(read.begin(), read.end(), byNumber);
-    entries.reserve(read.size());
-    for (size_t i = 0; i < read.size(); ++i) {
-        if (i + 1 < read.size() && read[i + 1].number == read[i].number) continue;
-        if (read[i].text.empty()) continue;
-        read[i].text.resize(FitToByteLength(read[i].text, kMaxCommentBytes));
-        entries.push_back(std::move(read[i]));
+    if (!std::is_sorted(entries.begin(), entries.end(), byNumber))
+        std::stable_sort(entries.begin(), entries.end(), byNumber);
+    size_t kept = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i + 1 < entries.size() && entries[i + 1].number == entries[i].number) continue;
+        if (entries[i].text.empty()) continue;
+        // A text fills at most its field less the terminator.
+        entries[i].text.resize(FitToByteLength(entries[i].text, kMaxCommentBytes));
+        if (kept != i) entries[kept] = std::move(entries[i]);
+        ++kept;
     }
+    entries.resize(kept);
     return true;
 }
 

@@ -26,10 +26,8 @@ CBoxInstruction::CBoxInstruction(const BoxDescriptor& descriptor) : m_descriptor
     InitShapeFlags();
     // A class stored in its 32-bit form: the mnemonic carries the "D" already.
     if (OnlyDoubleWordForms()) m_doubleWord = 1;
-    for (int32_t role : descriptor.roles) {
+    for (int32_t role : descriptor.roles)
         *RoleOperand(role) = kPlaceholderOperand;
-        RoleMonitorText(role)->clear();
-    }
     m_leftWidth = m_rightWidth = 0;
     // A box without operand columns: two empty columns of 15 around the box.
     const BoxOperands layout = Layout();

@@ -1,8 +1,8 @@
 #include "core/element/CElement.h"
 
-#include "core/services/CVorbixLib.h"
-#include "core/element/ElementEnvironment.h"
 #include "core/catalogue/InstrCatalogue.h"
+#include "core/element/ElementEnvironment.h"
+#include "core/services/CVorbixLib.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/ByteString.h"
 
@@ -117,11 +117,13 @@ int32_t CElement::InitShapeFlags() {
 void CElement::LoadPinLabels(const std::string&) {
     int32_t row = FindMnemonic(m_mnemonic);
     std::string tip = row >= 0 ? InstructionTipText(InstrMnemonicTable[row].code) : std::string();
+    if (!m_pinLabels) m_pinLabels = std::make_unique<std::array<std::string, 8>>();
+    // A tip of fewer words leaves the labels after them as they were.
+    std::array<std::string, 8>& labels = *m_pinLabels;
     size_t label = 0, start = 0;
-    while (label < m_pinLabel.size()) {
+    while (label < labels.size()) {
         size_t blank = tip.find(' ', start);
-        m_pinLabel[label++] =
-            tip.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
+        labels[label++] = tip.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
         if (blank == std::string::npos) break;
         start = blank + 1;
     }
@@ -158,8 +160,13 @@ std::string CElement::GetRolePinLabel(int32_t role) {
     if (!has) return {};
     int32_t code = -1, position = -1;
     GetCatalogueIndex(code, position, role);
-    if (position < 1 || position >= int32_t(m_pinLabel.size())) return {};
-    return m_pinLabel[size_t(position)];
+    if (position < 1 || position >= 8) return {};
+    return PinLabel(size_t(position));
+}
+
+const std::string& CElement::PinLabel(size_t k) const {
+    static const std::string kNoLabel;
+    return m_pinLabels && k < m_pinLabels->size() ? (*m_pinLabels)[k] : kNoLabel;
 }
 
 // --- Pins and operands ---

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -253,8 +254,11 @@ public:
     // Whether the standard box shows a live value below an operand; every
     // device operand has one.
     virtual bool HasBoxOperandLiveValue(int32_t role);
-    // The monitor text field of a role; null for other roles.
+    // The monitor text field of a role (made empty on first use); null for
+    // other roles.
     std::string* RoleMonitorText(int32_t role);
+    // Label k (0-7) of the pin labels last loaded; empty before the first load.
+    const std::string& PinLabel(size_t k) const;
     // The operand counts of the element's catalogue shape row.
     BoxOperands ShapeOperands() const;
 
@@ -265,7 +269,9 @@ public:
 
     // --- Fields ---
 
-    std::array<std::string, 8> m_pinLabel;
+    // The words of the instruction tip, loaded when the element is drawn:
+    // most elements of a large program are never drawn, so they are made then.
+    std::unique_ptr<std::array<std::string, 8>> m_pinLabels;
     std::string m_errorText;
     std::string m_output1, m_output2, m_output3;
     std::string m_input1, m_input2, m_input3, m_input4;
@@ -295,10 +301,13 @@ public:
     int32_t m_x = -100, m_y = -100;
     std::string m_comment;
     int32_t m_leftWidth = 0;
-    std::string m_inputValue1, m_inputValue2, m_inputValue3, m_inputValue4;
     int32_t m_rightWidth = 0;
-    std::string m_outputValue1, m_outputValue2, m_outputValue3;
     int32_t m_pinCount = 0;
+
+private:
+    // The live values last drawn below the operands, in the order of
+    // kAllRoles; made when the first is drawn, as for the pin labels.
+    std::unique_ptr<std::array<std::string, 7>> m_monitorTexts;
 
 protected:
     // The comment band above the box: 60 pixels when comments are shown.

@@ -1,8 +1,8 @@
 // Element drawing: the standard box of the box instructions with its operand
 // hit test, the element comment in the band above the box, and the live
 // values read while the controller is monitored or simulated.
-#include "core/element/BitDeviceLetter.h"
 #include "core/catalogue/InstrCatalogue.h"
+#include "core/element/BitDeviceLetter.h"
 #include "core/element/CElement.h"
 #include "core/element/ElementEnvironment.h"
 #include "core/element/OperandArea.h"
@@ -12,6 +12,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
 
 namespace qv {
 namespace {
@@ -87,24 +88,10 @@ BoxOperands CElement::ShapeOperands() const {
 }
 
 std::string* CElement::RoleMonitorText(int32_t role) {
-    switch (role) {
-    case OperandRole::In1:
-        return &m_inputValue1;
-    case OperandRole::In2:
-        return &m_inputValue2;
-    case OperandRole::In3:
-        return &m_inputValue3;
-    case OperandRole::In4:
-        return &m_inputValue4;
-    case OperandRole::Out1:
-        return &m_outputValue1;
-    case OperandRole::Out2:
-        return &m_outputValue2;
-    case OperandRole::Out3:
-        return &m_outputValue3;
-    default:
-        return nullptr;
-    }
+    const auto* slot = std::find(std::begin(kAllRoles), std::end(kAllRoles), role);
+    if (slot == std::end(kAllRoles)) return nullptr;
+    if (!m_monitorTexts) m_monitorTexts = std::make_unique<std::array<std::string, 7>>();
+    return &(*m_monitorTexts)[size_t(slot - std::begin(kAllRoles))];
 }
 
 void CElement::DrawComment(DrawContext& dc, int32_t x, int32_t y) {

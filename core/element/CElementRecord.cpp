@@ -19,11 +19,16 @@ int32_t CElement::SaveRoleFlags(ElementRecordWriter& writer) {
 }
 
 int32_t CElement::LoadRoleFlags(ElementRecordReader& reader) {
+    // Stored in the order of kAllRoles.
     int32_t flags[7] = {};
-    for (int32_t& f : flags)
-        if (!reader.ReadInt32(f)) return 0;
-    for (size_t i = 0; i < 7; ++i)
-        *RoleInvalidFlag(kAllRoles[i]) = flags[i];
+    if (!reader.ReadInt32s(flags, 7)) return 0;
+    m_invalidIn1 = flags[0];
+    m_invalidIn2 = flags[1];
+    m_invalidIn3 = flags[2];
+    m_invalidIn4 = flags[3];
+    m_invalidOut1 = flags[4];
+    m_invalidOut2 = flags[5];
+    m_invalidOut3 = flags[6];
     return 1;
 }
 
@@ -71,12 +76,12 @@ int32_t CElement::LoadLayout(ElementRecordReader& reader, const ElementRecordLay
     m_index = index;
     m_doubleWord = doubleWord;
     m_pulse = pulse;
-    m_mnemonic = mnemonic;
+    m_mnemonic = std::move(mnemonic);
     for (int32_t i = 0; i < layout.inputs; ++i)
-        *RoleOperand(kInputRoles[i]) = inputs[i];
+        *RoleOperand(kInputRoles[i]) = std::move(inputs[i]);
     for (int32_t i = 0; i < layout.outputs; ++i)
-        *RoleOperand(kOutputRoles[i]) = outputs[i];
-    m_comment = comment;
+        *RoleOperand(kOutputRoles[i]) = std::move(outputs[i]);
+    m_comment = std::move(comment);
     return 1;
 }
 

@@ -6,7 +6,10 @@
 #include "core/file/ElementRecordIO.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <memory_resource>
 #include <utility>
 
 namespace qv {
@@ -18,15 +21,32 @@ constexpr int32_t kFirstVersionWithStatements = 50;
 constexpr int32_t kMaxCount = 0x7FFFFFFF;
 // Kind, step count, text length and extra value: a statement with an empty text.
 constexpr int64_t kMinStatementRecordBytes = 16;
+// The smallest line comment record (its length), element record (its type
+// code) and link record (three ints).
+constexpr int64_t kMinLineCommentRecordBytes = 4;
+constexpr int64_t kMinElementRecordBytes = 4;
+constexpr int64_t kMinLinkRecordBytes = 12;
+// The most records of one kind a network makes room for before reading
+// them; a network with more grows as it reads.
+constexpr int64_t kMostReservedRecords = 1024;
+
+// Room made once for 'count' records: no more than the bytes left could
+// hold, and a damaged count reserves little.
+size_t ReservedCount(const ElementRecordReader& reader, int32_t count, int64_t minRecordBytes) {
+    return size_t(std::min({int64_t(count), reader.BytesLeft() / minRecordBytes, kMostReservedRecords}));
+}
 
 // True when following outputs from some element comes back to it.
 bool HasLoop(const std::vector<std::unique_ptr<CElement>>& elements) {
     // 0 unvisited, 1 on the current path, 2 done; iterative so that long
     // chains cannot exhaust the stack. The elements' indices are found by
-    // binary search in one sorted table: a program's networks are read by
-    // the thousand, so each costs a few allocations only.
-    std::vector<int> state(elements.size(), 0);
-    std::vector<std::pair<const CElement*, size_t>> index;
+    // binary search in one sorted table. A program's networks are read by
+    // the thousand: the tables of a network of up to a few dozen elements
+    // live on the stack, and a larger one takes the heap.
+    std::array<std::byte, 4096> room;
+    std::pmr::monotonic_buffer_resource scratch(room.data(), room.size());
+    std::pmr::vector<int> state(elements.size(), 0, &scratch);
+    std::pmr::vector<std::pair<const CElement*, size_t>> index(&scratch);
     index.reserve(elements.size());
     for (size_t i = 0; i < elements.size(); ++i)
         index.emplace_back(elements[i].get(), i);
@@ -35,7 +55,8 @@ bool HasLoop(const std::vector<std::unique_ptr<CElement>>& elements) {
         auto it = std::lower_bound(index.begin(), index.end(), std::make_pair(e, size_t(0)));
         return it != index.end() && it->first == e ? it->second : elements.size();
     };
-    std::vector<std::pair<size_t, size_t>> stack;
+    std::pmr::vector<std::pair<size_t, size_t>> stack(&scratch);
+    stack.reserve(elements.size());
     for (size_t root = 0; root < elements.size(); ++root) {
         if (state[root]) continue;
         stack.assign(1, {root, 0});
@@ -83,12 +104,13 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
     if (version >= kFirstVersionWithLineComments) {
         int32_t count = 0;
         if (!reader.ReadInt32InRange(count, 0, kMaxCount, "line comment count")) return false;
+        comments.reserve(ReservedCount(reader, count, kMinLineCommentRecordBytes));
         for (int32_t i = 0; i < count; ++i) {
             std::string text;
             if (!reader.ReadPlainText(text, kMaxLineCommentLength, "line comment length")) return false;
             CLineComment comment;
             comment.SetText(text);
-            comments.push_back(comment);
+            comments.push_back(std::move(comment));
         }
     }
 
@@ -96,6 +118,7 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
     std::vector<std::unique_ptr<CElement>> elements;
     int32_t count = 0;
     if (!reader.ReadInt32InRange(count, 0, kMaxCount, "element count")) return false;
+    elements.reserve(ReservedCount(reader, count, kMinElementRecordBytes));
     for (int32_t i = 0; i < count; ++i) {
         int32_t type = 0;
         if (!reader.ReadInt32(type)) return false;
@@ -113,6 +136,7 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
 
     std::vector<CFBDLink> links;
     if (!reader.ReadInt32InRange(count, 0, kMaxCount, "link count")) return false;
+    links.reserve(ReservedCount(reader, count, kMinLinkRecordBytes));
     for (int32_t i = 0; i < count; ++i) {
         CFBDLink link;
         if (!link.Read(reader)) return false;
@@ -140,7 +164,7 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
         link.SetOutputElement(out);
         feeder = out;
         out->m_outputs.push_back(in);
-        links.push_back(link);
+        links.push_back(std::move(link));
     }
 
     if (HasLoop(elements)) {
@@ -188,6 +212,7 @@ bool CFBDNetwork::Read(ElementRecordReader& reader) {
             return false;
         }
         if (compiled) {
+            statements.reserve(ReservedCount(reader, count, kMinStatementRecordBytes));
             for (int32_t i = 0; i < count; ++i) {
                 TextEntry step;
                 reader.ReadInt32(step.kind);
@@ -195,7 +220,7 @@ bool CFBDNetwork::Read(ElementRecordReader& reader) {
                 reader.ReadText(step.text);
                 reader.ReadInt32(step.extra);
                 if (!reader.Ok()) return false;
-                statements.push_back(step);
+                statements.push_back(std::move(step));
             }
         }
     }

@@ -2,6 +2,8 @@
 #include "core/fbd/CFBDProgram.h"
 #include "core/file/ElementRecordIO.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -10,6 +12,11 @@ constexpr int32_t kVersionWithOldTables = 52;
 constexpr int32_t kFirstVersionWithFullCounterTable = 70;
 // The table block of version 52, read and discarded: X, Y, M, S, T and C.
 constexpr int32_t kOldTableEntries = 256 + 256 + 8512 + 4096 + 512 + 256;
+// The smallest network record (its element and link counts), and the most
+// networks room is made for before reading them, so that a damaged count
+// reserves little; a program with more grows as it reads.
+constexpr int64_t kMinNetworkRecordBytes = 8;
+constexpr int64_t kMostReservedNetworks = 8192;
 
 template <size_t N> void WriteTable(ElementRecordWriter& writer, const std::array<int32_t, N>& table) {
     for (int32_t v : table)
@@ -77,6 +84,8 @@ int32_t CFBDProgram::Read(ElementRecordReader& reader) {
     std::vector<CFBDNetwork> networks;
     int32_t count = 0;
     reader.ReadInt32InRange(count, 0, 0x7FFFFFFF, "network count");
+    networks.reserve(size_t(
+        std::min({int64_t(count), reader.BytesLeft() / kMinNetworkRecordBytes, kMostReservedNetworks})));
     for (int32_t k = 0; k < count && reader.Ok(); ++k) {
         CFBDNetwork network;
         if (!network.Read(reader)) break;

@@ -14,9 +14,7 @@ void ElementRecordWriter::WritePlainText(const std::string& text, int32_t maxLen
 
 bool ElementRecordReader::ReadText(std::string& text) {
     if (!m_ahead) return m_file.ReadCountedText(m_reader, text);
-    if (!m_ahead->ReadWholeCountedText(text, kMaxCountedTextLength)) return false;
-    text.resize(std::strlen(text.c_str())); // up to the first zero byte, as CScrambledFile reads it
-    return true;
+    return m_ahead->ReadCountedText(text, kMaxCountedTextLength);
 }
 
 bool ElementRecordReader::ReadPlainText(std::string& text, int32_t maxLength, const char* what) {
@@ -32,6 +30,13 @@ bool ElementRecordReader::ReadPlainText(std::string& text, int32_t maxLength, co
     std::string bytes;
     if (!m_reader.ReadBytes(bytes, uint32_t(length))) return false;
     text.assign(bytes.c_str(), std::strlen(bytes.c_str()));
+    return true;
+}
+
+bool ElementRecordReader::ReadInt32s(int32_t* values, size_t count) {
+    if (m_ahead) return m_ahead->ReadInt32s(values, count);
+    for (size_t i = 0; i < count; ++i)
+        if (!m_reader.ReadInt32(values[i])) return false;
     return true;
 }
 

@@ -39,6 +39,9 @@ public:
     explicit ElementRecordReader(CScrambledFile& file) : m_file(file), m_reader(file) {}
 
     bool ReadInt32(int32_t& value) { return m_ahead ? m_ahead->ReadInt32(value) : m_reader.ReadInt32(value); }
+    // 'count' int32 fields in a row into values; false when the file ends
+    // first, with no more than the fields read stored.
+    bool ReadInt32s(int32_t* values, size_t count);
     bool ReadInt32InRange(int32_t& value, int32_t minValue, int32_t maxValue, const char* what) {
         return m_ahead ? m_ahead->ReadInt32InRange(value, minValue, maxValue, what)
                        : m_reader.ReadInt32InRange(value, minValue, maxValue, what);

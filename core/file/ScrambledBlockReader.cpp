@@ -114,6 +114,22 @@ bool ScrambledBlockReader::ReadWholeCountedText(std::string& text, int32_t maxLe
     return true;
 }
 
+bool ScrambledBlockReader::ReadCountedText(std::string& text, int32_t maxLength) {
+    int32_t length = 0;
+    const char* bytes = nullptr;
+    if (!ReadInt32InRange(length, 0, maxLength, "text length") || !(bytes = Next(uint32_t(length)))) {
+        text.clear();
+        return false;
+    }
+    // A masked file stores a zero byte as the key.
+    const char storedZero = FormatVersion() >= kFirstMaskedFileVersion ? char(kScrambleKey) : '\0';
+    const auto* zero = static_cast<const char*>(std::memchr(bytes, storedZero, size_t(length)));
+    const size_t kept = zero ? size_t(zero - bytes) : size_t(length);
+    text.assign(bytes, kept);
+    Unmask(text.data(), uint32_t(kept));
+    return true;
+}
+
 void ScrambledBlockReader::Unmask(char* bytes, uint32_t count) const {
     if (FormatVersion() < kFirstMaskedFileVersion) return;
     for (uint32_t i = 0; i < count; ++i)

@@ -41,8 +41,16 @@ public:
     bool ReadInt32(int32_t& value) {
         const char* b = Next(4);
         if (!b) return false;
-        value = int32_t(uint32_t(uint8_t(b[0])) | uint32_t(uint8_t(b[1])) << 8 |
-                        uint32_t(uint8_t(b[2])) << 16 | uint32_t(uint8_t(b[3])) << 24);
+        value = Int32At(b);
+        return true;
+    }
+    // 'count' int32 fields in a row, taken in one step; false when the file
+    // ends first, with nothing stored.
+    bool ReadInt32s(int32_t* values, size_t count) {
+        const char* b = Next(uint32_t(4 * count));
+        if (!b) return false;
+        for (size_t i = 0; i < count; ++i)
+            values[i] = Int32At(b + 4 * i);
         return true;
     }
     // Reads an int32 and fails unless it lies in [minValue, maxValue].
@@ -56,6 +64,9 @@ public:
     // A counted text of 0 to maxLength bytes, every byte kept (zero bytes
     // too), as CScrambledFile::ReadWholeCountedText reads it.
     bool ReadWholeCountedText(std::string& text, int32_t maxLength);
+    // As ReadWholeCountedText, but the text ends at its first zero byte, as
+    // CScrambledFile::ReadCountedText reads it; only the kept bytes are copied.
+    bool ReadCountedText(std::string& text, int32_t maxLength);
 
     bool Ok() const { return !m_failed; }
     const std::string& Error() const { return m_error; }
@@ -69,6 +80,10 @@ public:
     void Finish();
 
 private:
+    static int32_t Int32At(const char* b) {
+        return int32_t(uint32_t(uint8_t(b[0])) | uint32_t(uint8_t(b[1])) << 8 |
+                       uint32_t(uint8_t(b[2])) << 16 | uint32_t(uint8_t(b[3])) << 24);
+    }
     // Next when the bytes are not at hand, the count is zero or the reader
     // has failed.
     const char* NextSlow(uint32_t count);

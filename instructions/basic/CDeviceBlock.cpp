@@ -157,8 +157,8 @@ int32_t CDeviceBlock::Load(ElementRecordReader& reader) {
     m_invertedCoil = inverted;
     m_contactKind = kind;
     ApplyContactKind();
-    m_mnemonic = device;
-    m_comment = comment;
+    m_mnemonic = std::move(device);
+    m_comment = std::move(comment);
     return 1;
 }
 

@@ -1,8 +1,8 @@
 #include "instructions/basic/CInstrMC.h"
 
 #include "core/element/ElementEnvironment.h"
-#include "core/services/CVorbixLib.h"
 #include "core/element/OperandArea.h"
+#include "core/services/CVorbixLib.h"
 #include "instructions/basic/OperandDeviceSearch.h"
 
 namespace qv {
@@ -19,8 +19,6 @@ CInstrMC::CInstrMC() {
     m_mnemonic = "MC";
     m_leftWidth = 0;
     m_rightWidth = 0;
-    m_inputValue1.clear();
-    m_outputValue1.clear();
     m_height = 150;
     InitShapeFlags();
     m_input1 = kPlaceholderOperand;

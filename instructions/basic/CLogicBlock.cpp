@@ -175,7 +175,7 @@ int32_t CLogicBlock::Load(ElementRecordReader& reader) {
         reader.ReadInt32InRange(pins, kMinLogicPins, kMaxLogicPins, "AND/OR pin count");
     if (!reader.Ok()) return 0;
     m_index = index;
-    m_mnemonic = mnemonic;
+    m_mnemonic = std::move(mnemonic);
     SetInputPinCount(pins);
     return 1;
 }

@@ -12,7 +12,6 @@ CSingleOperandElement::CSingleOperandElement(int32_t typeCode, const char* mnemo
     m_mnemonic = mnemonic;
     m_leftWidth = 0;
     m_rightWidth = 0;
-    m_inputValue1.clear();
     m_height = height;
     InitShapeFlags();
     m_input1 = kPlaceholderOperand;

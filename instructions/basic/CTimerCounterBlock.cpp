@@ -1,10 +1,10 @@
 #include "instructions/basic/CTimerCounterBlock.h"
 
 #include "core/element/ElementEnvironment.h"
+#include "core/element/OperandArea.h"
 #include "core/file/ElementRecordIO.h"
 #include "core/services/CVorbixLib.h"
 #include "core/statement/OperandCoversDevice.h"
-#include "core/element/OperandArea.h"
 #include "platform/ByteString.h"
 
 #include <algorithm>
@@ -23,7 +23,6 @@ CTimerCounterBlock::CTimerCounterBlock(int32_t typeCode, const char* device)
     m_height = 150;
     m_width = 90;
     m_input1 = kPlaceholderOperand;
-    m_inputValue1.clear();
 }
 
 std::string CTimerCounterBlock::CoilStatement() {

@@ -73,9 +73,10 @@ void CTimerCounterBlock::Draw(DrawContext& dc) {
                     oneLine | TextFormat::Right);
         if (env.ShowsLiveValues()) {
             const int32_t valueY = t + 5 * h / 6;
-            m_inputValue1 = GetMonitorText(m_input1, 0);
+            std::string& value = *RoleMonitorText(OperandRole::In1);
+            value = GetMonitorText(m_input1, 0);
             dc.SetTextColour(style.commentColour);
-            dc.DrawText(m_inputValue1, {m_x, valueY - 10, m_x + m_leftWidth, valueY + 10},
+            dc.DrawText(value, {m_x, valueY - 10, m_x + m_leftWidth, valueY + 10},
                         TextFormat::SingleLine | TextFormat::Right);
         }
     }

@@ -1,4 +1,5 @@
 #include "core/file/ScrambledBlockReader.h"
+#include "platform/BinaryIO.h"
 #include "support/StringCopyWarnings.h"
 #include "support/TempDir.h"
 
@@ -81,7 +82,8 @@ TEST(ScrambledBlockReader, LargeBlockReadsWholeAndLeavesTheFileAfterIt) {
 }
 
 TEST(ScrambledBlockReader, FinishPutsTheFileAfterTheLastFieldAndReadingGoesOn) {
-    CMemFile mem(ScrambledBlockReaderWord(1) + ScrambledBlockReaderWord(2) + Counted("abc") + ScrambledBlockReaderWord(3));
+    CMemFile mem(ScrambledBlockReaderWord(1) + ScrambledBlockReaderWord(2) + Counted("abc") +
+                 ScrambledBlockReaderWord(3));
     CScrambledFile file(mem);
     file.Seek(4, CFile::begin); // the block starts inside the file
     ScrambledBlockReader reader(file);
@@ -115,6 +117,32 @@ TEST(ScrambledBlockReader, TextsAreUnmaskedFromVersion58) {
     }
 }
 
+// A counted text ends at its first zero byte after unmasking, as the file's
+// own reader takes it: a masked zero is stored as the key, and a stored zero
+// in a masked file is the key character itself.
+TEST(ScrambledBlockReader, CountedTextsEndAtTheirFirstZeroByteAsTheFileReadsThem) {
+    const std::string texts[] = {std::string("X0\0Y1", 5), "",      "D100",
+                                 std::string("\0abc", 4),  "K:1:2", std::string(99, 'w')};
+    for (int32_t version : {57, 58}) {
+        std::string bytes;
+        for (const std::string& text : texts)
+            bytes += Counted(text, version >= 58);
+        CMemFile blockMem(bytes), fileMem(bytes);
+        CScrambledFile blockFile(blockMem), plainFile(fileMem);
+        blockFile.SetFormatVersion(version);
+        plainFile.SetFormatVersion(version);
+        ScrambledBlockReader block(blockFile);
+        BinaryReader plain(plainFile);
+        for (const std::string& text : texts) {
+            std::string got = "stale", expected;
+            ASSERT_TRUE(block.ReadCountedText(got, 99)) << version;
+            ASSERT_TRUE(plainFile.ReadCountedText(plain, expected, 99)) << version;
+            EXPECT_EQ(got, expected) << "version " << version << ", text of " << text.size() << " bytes";
+            EXPECT_EQ(got, text.substr(0, text.find('\0'))) << version;
+        }
+    }
+}
+
 QV_BEGIN_STRING_TABLE
 TEST(ScrambledBlockReader, DamagedFieldsFailTheRead) {
     struct Case {
@@ -137,6 +165,15 @@ TEST(ScrambledBlockReader, DamagedFieldsFailTheRead) {
         EXPECT_FALSE(word ? reader.ReadInt32(value) : reader.ReadWholeCountedText(text, 99)) << c.what;
         EXPECT_TRUE(word || text.empty()) << c.what;
         EXPECT_NE(reader.Error().find(c.reason), std::string::npos) << c.what << ": " << reader.Error();
+        if (word) continue;
+        // The text that ends at its first zero byte fails the same way.
+        CMemFile again(c.bytes);
+        CScrambledFile againFile(again);
+        ScrambledBlockReader cut(againFile);
+        text = "stale";
+        EXPECT_FALSE(cut.ReadCountedText(text, 99)) << c.what;
+        EXPECT_TRUE(text.empty()) << c.what;
+        EXPECT_NE(cut.Error().find(c.reason), std::string::npos) << c.what << ": " << cut.Error();
     }
     // A length within the bound but past the end of the file.
     CMemFile mem(ScrambledBlockReaderWord(1 << 20) + "abc");
@@ -147,6 +184,25 @@ TEST(ScrambledBlockReader, DamagedFieldsFailTheRead) {
     EXPECT_NE(reader.Error().find("ends early"), std::string::npos) << reader.Error();
 }
 QV_END_STRING_TABLE
+
+// A run of words taken in one step gives each word, and a run the file cuts
+// off fails the reader and stores nothing.
+TEST(ScrambledBlockReader, RunsOfWordsAreReadWholeOrNotAtAll) {
+    std::string bytes;
+    for (int32_t v : {1, -2, 0x12345678, int32_t(0x80000000), 0, 7, 1})
+        bytes += ScrambledBlockReaderWord(v);
+    CMemFile mem(bytes + bytes.substr(0, 27));
+    CScrambledFile file(mem);
+    ScrambledBlockReader reader(file);
+    int32_t words[7] = {};
+    ASSERT_TRUE(reader.ReadInt32s(words, 7));
+    EXPECT_EQ(std::vector<int32_t>(words, words + 7),
+              (std::vector<int32_t>{1, -2, 0x12345678, int32_t(0x80000000), 0, 7, 1}));
+    int32_t cut[7] = {9, 9, 9, 9, 9, 9, 9};
+    EXPECT_FALSE(reader.ReadInt32s(cut, 7));
+    EXPECT_EQ(std::vector<int32_t>(cut, cut + 7), std::vector<int32_t>(7, 9));
+    EXPECT_NE(reader.Error().find("ends early"), std::string::npos) << reader.Error();
+}
 
 TEST(ScrambledBlockReader, RangeCheckedWordsAndTheFailureStays) {
     CMemFile mem(ScrambledBlockReaderWord(5) + ScrambledBlockReaderWord(6) + ScrambledBlockReaderWord(7));

@@ -205,7 +205,7 @@ TEST(BasicElementDrawing, OneOperandOutputsHaveNoRightSide) {
             EXPECT_EQ(call.find(" 133,"), std::string::npos) << call;
         }
     EXPECT_EQ(dc.CallsStartingWith("text '1'"), Calls{"text '1' 0,65-43,85 0x22"});
-    EXPECT_EQ(pls.m_inputValue1, "1");
+    EXPECT_EQ(*pls.RoleMonitorText(OperandRole::In1), "1");
 
     // A jump shows its label but never a live value.
     CInstrCJ cj;
@@ -216,7 +216,7 @@ TEST(BasicElementDrawing, OneOperandOutputsHaveNoRightSide) {
     cj.Draw(jump);
     EXPECT_EQ(jump.CallsStartingWith("text 'P10'"), Calls{"text 'P10' 0,50-27,70 0x26"});
     EXPECT_TRUE(jump.CallsStartingWith("text '1'").empty());
-    EXPECT_EQ(cj.m_inputValue1, "");
+    EXPECT_EQ(*cj.RoleMonitorText(OperandRole::In1), "");
     EXPECT_EQ(env.widths.count("P10"), 0u);
 }
 
@@ -266,7 +266,7 @@ TEST(BasicElementDrawing, LiveValuesWhileMonitoring) {
     mc.Draw(dc);
     // Below each operand, in the comment colour, at five sixths of the box;
     // the columns are widened to "ABCDE": the box from 58, the device from 133.
-    EXPECT_EQ(mc.m_outputValue1, "1");
+    EXPECT_EQ(*mc.RoleMonitorText(OperandRole::Out1), "1");
     EXPECT_EQ(dc.CallsStartingWith("text '1'"), Calls{"text '1' 133,65-176,85 0x20"});
     EXPECT_NE(std::find(dc.styledTexts.begin(), dc.styledTexts.end(), "'1' #0000ff 14"),
               dc.styledTexts.end());
@@ -278,8 +278,8 @@ TEST(BasicElementDrawing, LiveValuesWhileMonitoring) {
     gt.ShowComment(0);
     RecordingDrawContext cmp;
     gt.Draw(cmp);
-    EXPECT_EQ(gt.m_inputValue1, "-2");
-    EXPECT_EQ(gt.m_inputValue2, "70000");
+    EXPECT_EQ(*gt.RoleMonitorText(OperandRole::In1), "-2");
+    EXPECT_EQ(*gt.RoleMonitorText(OperandRole::In2), "70000");
     EXPECT_EQ(env.widths.at("D2"), 32);
     // Column "ABCDEFGHJK" + 3 = 83; values at five and seven eighths of the box.
     EXPECT_EQ(cmp.CallsStartingWith("text '-2'"), Calls{"text '-2' 0,65-83,85 0x22"});
@@ -344,7 +344,7 @@ TEST(BasicElementDrawing, MonitoredTimerShowsItsContactAndCurrentValue) {
                                       [](const std::string& call) { return call.starts_with("pen"); });
         EXPECT_EQ(*pen, c.outlinePen);
         // The preset's own value below it, read in 16 bits.
-        EXPECT_EQ(block.m_inputValue1, "12");
+        EXPECT_EQ(*block.RoleMonitorText(OperandRole::In1), "12");
         EXPECT_EQ(dc.CallsStartingWith("text '12'"), Calls{"text '12' 0,65-47,85 0x22"});
         EXPECT_EQ(env.widths.at("D5"), 16);
     }

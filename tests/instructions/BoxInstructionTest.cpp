@@ -415,13 +415,13 @@ TEST_F(BoxClasses, LiveValuesThroughTheValueReader) {
     e->SetFromStatement("DMOV D0 D10");
     test::RecordingDrawContext dc;
     e->Draw(dc);
-    EXPECT_EQ(e->m_inputValue1, "74565");
-    EXPECT_EQ(e->m_outputValue1, "-1");
+    EXPECT_EQ(*e->RoleMonitorText(OperandRole::In1), "74565");
+    EXPECT_EQ(*e->RoleMonitorText(OperandRole::Out1), "-1");
     EXPECT_EQ(env.widths["D0"], 32);
     env.live = false;
     test::RecordingDrawContext quiet;
     e->Draw(quiet);
-    EXPECT_EQ(e->m_inputValue1, "74565"); // kept after monitoring stops
+    EXPECT_EQ(*e->RoleMonitorText(OperandRole::In1), "74565"); // kept after monitoring stops
 }
 
 TEST_F(BoxClasses, ProductAndRemainderReachTheWordAfterTheDestination) {
@@ -521,7 +521,7 @@ TEST_F(BoxClasses, WorkedRecordsOfTheArithmetic) {
     env.values = {{"D0", 0x12}};
     test::RecordingDrawContext dc;
     bcd->Draw(dc);
-    EXPECT_EQ(bcd->m_inputValue1, "18");
+    EXPECT_EQ(*bcd->RoleMonitorText(OperandRole::In1), "18");
 }
 
 TEST_F(BoxClasses, WordLogicSwitchesItsFirstLetter) {
@@ -868,8 +868,8 @@ TEST_F(BoxClasses, FloatToIntegerShowsAnIntegerDestination) {
         e->SetFromStatement(c.statement);
         test::RecordingDrawContext dc;
         e->Draw(dc);
-        EXPECT_EQ(e->m_outputValue1, c.destination) << c.statement;
-        EXPECT_EQ(e->m_inputValue1, c.hex ? "3FC00000" : "1.50000e+00") << c.statement;
+        EXPECT_EQ(*e->RoleMonitorText(OperandRole::Out1), c.destination) << c.statement;
+        EXPECT_EQ(*e->RoleMonitorText(OperandRole::In1), c.hex ? "3FC00000" : "1.50000e+00") << c.statement;
         EXPECT_EQ(env.widths["D0"], 32) << c.statement;
         EXPECT_NE(std::find(dc.texts.begin(), dc.texts.end(), c.destination), dc.texts.end()) << c.statement;
     }

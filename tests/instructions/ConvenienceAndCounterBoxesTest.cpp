@@ -255,14 +255,14 @@ TEST_F(BoxClasses, InterruptPointerOutputShowsNoLiveValue) {
         env.values = {{"Y10", 1}, {"I010", 5}};
         auto e = Create(53);
         e->SetFromStatement(c.statement);
-        e->m_outputValue1 = "stale";
+        *e->RoleMonitorText(OperandRole::Out1) = "stale";
         EXPECT_EQ(e->CalcTextWidth(), c.left + c.right + 90);
         EXPECT_EQ(e->m_leftWidth, c.left);
         EXPECT_EQ(e->m_rightWidth, c.right);
         RecordingDrawContext dc;
         e->Draw(dc);
         if (!c.live) {
-            EXPECT_EQ(e->m_outputValue1, "stale");
+            EXPECT_EQ(*e->RoleMonitorText(OperandRole::Out1), "stale");
             continue;
         }
         if (!e->m_output1.empty()) {
@@ -271,7 +271,7 @@ TEST_F(BoxClasses, InterruptPointerOutputShowsNoLiveValue) {
         EXPECT_EQ(env.widths.count("C235"), e->m_input2.empty() ? 0u : 1u);
         if (!c.outputRead) {
             // Nothing shows under the pointer: no value was read, the last one is gone.
-            EXPECT_EQ(e->m_outputValue1, "");
+            EXPECT_EQ(*e->RoleMonitorText(OperandRole::Out1), "");
             EXPECT_EQ(std::count(dc.texts.begin(), dc.texts.end(), "5"), 0);
         }
     }

@@ -193,9 +193,9 @@ TEST_F(StandardBox, LiveValuesBelowTheOperandsWhileMonitoring) {
     Place(e);
     e.m_output1 = "D200";
     e.m_invalidOut1 = 0;
-    e.m_inputValue1 = "old";
+    *e.RoleMonitorText(OperandRole::In1) = "old";
     e.Draw(dc);
-    EXPECT_EQ(e.m_inputValue1, "old"); // not monitoring: the fields keep their texts
+    EXPECT_EQ(*e.RoleMonitorText(OperandRole::In1), "old"); // not monitoring: the fields keep their texts
     EXPECT_EQ(dc.texts.size(), 7u);
 
     env.live = true;
@@ -203,8 +203,8 @@ TEST_F(StandardBox, LiveValuesBelowTheOperandsWhileMonitoring) {
     dc.calls.clear();
     dc.styledTexts.clear();
     e.Draw(dc);
-    EXPECT_EQ(e.m_inputValue1, "1234");
-    EXPECT_EQ(e.m_outputValue1, "9029"); // the low 16 bits, signed
+    EXPECT_EQ(*e.RoleMonitorText(OperandRole::In1), "1234");
+    EXPECT_EQ(*e.RoleMonitorText(OperandRole::Out1), "9029"); // the low 16 bits, signed
     // While monitoring the columns are as wide as "ABCDE": 40 + 3. a = 143.
     EXPECT_EQ(dc.CallsStartingWith("text '1234'"),
               (std::vector<std::string>{"text '1234' 100,265-143,285 0x22"}));

@@ -107,15 +107,15 @@ TEST(ElementPins, LabelsAreTheWordsOfTheTip) {
     SetInstructionTipProvider([](int32_t) { return std::string("MOV S D a b c d e f g h"); });
     StandInInstruction e = ElementFrameworkMov();
     e.LoadPinLabels(e.m_mnemonic);
-    EXPECT_EQ(e.m_pinLabel[0], "MOV");
-    EXPECT_EQ(e.m_pinLabel[7], "e"); // words after the eighth are dropped
+    EXPECT_EQ(e.PinLabel(0), "MOV");
+    EXPECT_EQ(e.PinLabel(7), "e"); // words after the eighth are dropped
     EXPECT_EQ(e.GetRolePinLabel(OperandRole::In1), "S");
     EXPECT_EQ(e.GetRolePinLabel(OperandRole::Out1), "D");
     EXPECT_EQ(e.GetRolePinLabel(OperandRole::In2), ""); // MOV has no second input
     e.m_mnemonic = "NOSUCH";
     e.LoadPinLabels(e.m_mnemonic);
-    EXPECT_EQ(e.m_pinLabel[0], "");
-    EXPECT_EQ(e.m_pinLabel[1], "S");
+    EXPECT_EQ(e.PinLabel(0), "");
+    EXPECT_EQ(e.PinLabel(1), "S");
     SetInstructionTipProvider({});
 }
 

@@ -100,8 +100,8 @@ TEST_F(FloatAndDriveBoxes, DecimalFormLiveValues) {
         e->SetFromStatement(c.statement);
         RecordingDrawContext dc;
         e->Draw(dc);
-        EXPECT_EQ(e->m_inputValue1, c.input);
-        EXPECT_EQ(e->m_outputValue1, c.output);
+        EXPECT_EQ(*e->RoleMonitorText(OperandRole::In1), c.input);
+        EXPECT_EQ(*e->RoleMonitorText(OperandRole::Out1), c.output);
         EXPECT_EQ(env.widths[c.type == 118 ? e->m_output1 : e->m_input1], 32);
         if (*c.output) {
             EXPECT_TRUE(FloatAndDriveBoxesDrew(dc, c.output));
@@ -130,7 +130,7 @@ TEST_F(FloatAndDriveBoxes, DecimalFormLiveValueOnlyWhileMonitoring) {
     e->Draw(quiet);
     EXPECT_TRUE(env.widths.empty());
     EXPECT_FALSE(FloatAndDriveBoxesDrew(quiet, "1.23400e+00"));
-    EXPECT_EQ(e->m_outputValue1, "1.23400e+00");
+    EXPECT_EQ(*e->RoleMonitorText(OperandRole::Out1), "1.23400e+00");
 }
 
 // The comparison's inputs are floats; its result device is a bit and shows
@@ -144,13 +144,13 @@ TEST_F(FloatAndDriveBoxes, ComparisonShowsItsResultBitAsABit) {
         e->SetFromStatement("DECMP D0 D2 M0");
         RecordingDrawContext dc;
         e->Draw(dc);
-        EXPECT_EQ(e->m_inputValue1, hex ? "3FC00000" : "1.50000e+00");
-        EXPECT_EQ(e->m_inputValue2, hex ? "C0000000" : "-2.00000e+00");
-        EXPECT_EQ(e->m_outputValue1, "1");
+        EXPECT_EQ(*e->RoleMonitorText(OperandRole::In1), hex ? "3FC00000" : "1.50000e+00");
+        EXPECT_EQ(*e->RoleMonitorText(OperandRole::In2), hex ? "C0000000" : "-2.00000e+00");
+        EXPECT_EQ(*e->RoleMonitorText(OperandRole::Out1), "1");
         EXPECT_EQ(env.widths["M0"], 0);
         e->SetFromStatement("DECMPP D0 D2 Y000");
         e->Draw(dc);
-        EXPECT_EQ(e->m_outputValue1, "0");
+        EXPECT_EQ(*e->RoleMonitorText(OperandRole::Out1), "0");
     }
 }
 

@@ -301,13 +301,13 @@ TEST_F(BoxClasses, MonitoredAscShowsTheDestinationValueOnly) {
     env.values = {{"D100", 1234}, {"AB", 99}};
     auto asc = Create(76);
     asc->SetFromStatement("ASC AB D100");
-    asc->m_inputValue1 = "kept";
+    *asc->RoleMonitorText(OperandRole::In1) = "kept";
     EXPECT_EQ(asc->CalcTextWidth(), (2 * 8 + 3) + (5 * 8 + 3) + 90);
     RecordingDrawContext dc;
     asc->Draw(dc);
     EXPECT_EQ(asc->m_leftWidth, 2 * 8 + 3);
-    EXPECT_EQ(asc->m_outputValue1, "1234");
-    EXPECT_EQ(asc->m_inputValue1, "kept");
+    EXPECT_EQ(*asc->RoleMonitorText(OperandRole::Out1), "1234");
+    EXPECT_EQ(*asc->RoleMonitorText(OperandRole::In1), "kept");
     EXPECT_EQ(env.widths.count("AB"), 0u);
     Texts values;
     for (const std::string& styled : dc.styledTexts)
