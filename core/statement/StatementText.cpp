@@ -137,7 +137,8 @@ void PrepareParserLine(std::string_view line, std::string& out) {
         --end;
     const std::string_view text = line.substr(begin, end - begin);
     out.clear();
-    if (text.size() > 4 && ToUpper(text.substr(0, 4)) == "ASC ") {
+    if (text.size() > 4 && (text[0] == 'A' || text[0] == 'a') && (text[1] == 'S' || text[1] == 's') &&
+        (text[2] == 'C' || text[2] == 'c') && text[3] == ' ') {
         out = text;
         return;
     }
