@@ -17,12 +17,24 @@ inline constexpr char kPathContactMarker = '`';
 inline constexpr char kPathOutputMarker = '?';
 
 // A one-character token of the expression ("&", "|", "(", ")", "%", "$",
-// "#", "^"): compared with a token by its length and its one character.
+// "#", "^").
 struct ExprMark {
     char mark;
 };
-inline bool operator==(const std::string& token, ExprMark expected) {
-    return token.size() == 1 && token[0] == expected.mark;
+
+// A token of a block's expression: a mark, or a path token named by its
+// index in the block's list of path texts, with the text's marker ('`' or
+// '?') as its mark. The expression is rewritten as a list of these small
+// records; the texts are read only when the IL lines are written.
+struct ExprToken {
+    char mark = 0;
+    int32_t path = -1;
+
+    bool IsOperand() const { return mark == kPathContactMarker; }
+    bool IsOutput() const { return mark == kPathOutputMarker; }
+};
+inline bool operator==(ExprToken token, ExprMark expected) {
+    return token.path < 0 && token.mark == expected.mark;
 }
 
 // One cell of a work row; `link` is the vertical link at the cell's left
@@ -90,9 +102,14 @@ struct JunctionNode {
     int32_t leftNode = -1;
     int32_t rightJunction = -1;
     int32_t rightNode = -1;
-    std::vector<std::string> tokens;
-    std::vector<int32_t> keys; // the rows of the outputs the path leads to
+    // The path's tokens: tokenCount path texts of the block from firstToken on.
+    int32_t firstToken = 0;
+    int32_t tokenCount = 0;
+    // The row of the first output (top down) the path leads to; -1 before
+    // the outputs are followed back or when it leads to none.
+    int32_t firstKey = -1;
 
+    bool HasTokens() const { return tokenCount > 0; }
     bool HasRight() const { return rightJunction >= 0; }
     bool HasLeft() const { return leftJunction >= 0; }
 };
@@ -104,10 +121,10 @@ struct Segment {
     std::vector<int32_t> nodes;
     int32_t entryRow = 0; // the row at which the first node's path enters its target
     int32_t target = -1;  // the junction its paths lead to
-    std::vector<int32_t> keys;
+    int32_t firstKey = -1;    // the row of the first output its paths lead to
     bool outputAlone = false; // made of paths that are an output token alone
 
-    int32_t FirstKey() const { return keys.empty() ? -1 : keys.front(); }
+    int32_t FirstKey() const { return firstKey; }
 };
 
 // The open-group depth at which a junction's branches were first written.
