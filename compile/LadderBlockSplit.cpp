@@ -59,6 +59,11 @@ int32_t CLadderCompiler::SplitIntoBlocks(int32_t first, int32_t last) {
             continue;
         }
         if (row.cells.empty()) continue;
+        // Kinds and links are read from the row's work copy, whose cells lie
+        // side by side, wherever the copy holds the very cell of that index
+        // with its fields (a widened row moved its last element, and the
+        // structure check cleared the links at the rail).
+        const WorkRow& work = workRows[size_t(WorkRowOf(r))];
         if (row.cells[0]->kind == CellLabel) {
             if (commentOpen) {
                 extendTo(r);
@@ -73,7 +78,9 @@ int32_t CLadderCompiler::SplitIntoBlocks(int32_t first, int32_t last) {
             labelOpen = true;
         }
         for (int32_t g = 1; g < row.CellCount(); ++g) {
-            if (row.cells[size_t(g)]->kind != CellEmpty) {
+            const WorkCell& copy = work.cells[size_t(g)];
+            const bool copied = g > 1 && copy.source == row.cells[size_t(g)].get();
+            if (copied ? !copy.IsEmpty() : row.cells[size_t(g)]->kind != CellEmpty) {
                 if (!belongs(r)) {
                     if ((commentOpen || labelOpen) && !blocks.empty())
                         extendTo(r);
@@ -85,7 +92,7 @@ int32_t CLadderCompiler::SplitIntoBlocks(int32_t first, int32_t last) {
                 commentOpen = false;
                 labelOpen = false;
             }
-            if (row.cells[size_t(g)]->verticalLink) {
+            if (copied ? copy.link : row.cells[size_t(g)]->verticalLink) {
                 // A link before any element of the network still holds its
                 // row to the next one.
                 if (blocks.empty()) open(r);
