@@ -162,6 +162,10 @@ private:
     void RebuildNodeIndex();
     // An empty node list, with the room of one a former block used.
     Junction NewJunction();
+    // Empties every segment list, keeping the lists and their node lists'
+    // room for the next block; a segment's node list holding the node.
+    void RecycleSegments();
+    std::vector<int32_t> NodeList(int32_t node);
     void MergeInto(int32_t from, int32_t into);
     bool IsBridge(int32_t from, int32_t into) const;
     bool ReachesAvoiding(int32_t from, int32_t into) const;
@@ -183,8 +187,9 @@ private:
     // Appends the statement's code words to codeWords; its word count.
     int32_t Encode(const CVorbixLib& lib, const std::string& statement);
 
-    std::vector<int32_t> m_workRowOf; // per real row
-    std::vector<char> m_stlBoxAbove;  // per work row
+    std::vector<WorkCell> m_workCells; // the cells of every work row, row after row
+    std::vector<int32_t> m_workRowOf;  // per real row
+    std::vector<char> m_stlBoxAbove;   // per work row
     std::unordered_map<std::string, size_t> m_noteIndex;
     // The node at (cell, row) of the block's rows: junction and node, or -1.
     std::vector<std::pair<int32_t, int32_t>> m_nodeAt;
@@ -192,6 +197,9 @@ private:
     int32_t m_indexRows = 0;
     // Per entry of compiledNew: its note pairs were collected already.
     std::vector<char> m_newNotesCollected;
+    // The step list takes the lines of the compiled networks over instead
+    // of copying them (the whole compile drops the compiled list).
+    bool m_linesMoveToSteps = false;
     // CompileBlock collected the block's note pairs.
     bool m_blockNotesCollected = false;
     // The path texts of the block: the first m_pathTextCount are in use; the
@@ -201,6 +209,7 @@ private:
     // Room for the parts of a comparison or box text while it is gathered.
     std::string m_elementText;
     std::vector<Junction> m_spareJunctions;
+    std::vector<std::vector<int32_t>> m_spareNodeLists;
     // The walk of EnumeratePaths, kept for the next block.
     std::vector<char> m_visited;
     std::vector<int32_t> m_stack;

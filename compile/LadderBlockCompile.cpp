@@ -19,7 +19,7 @@ void CLadderCompiler::FreeCompileWork() {
         m_spareJunctions.push_back(std::move(junction));
     }
     junctions.clear();
-    segments.clear();
+    RecycleSegments();
     reached.clear();
     reachedAt.clear();
     m_pathTextCount = 0;

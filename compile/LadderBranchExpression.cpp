@@ -20,9 +20,30 @@ bool CLadderCompiler::OutputAloneToOutput(const JunctionNode& node) const {
            PathToken(node.firstToken).IsOutput();
 }
 
+void CLadderCompiler::RecycleSegments() {
+    for (std::vector<Segment>& list : segments) {
+        for (Segment& segment : list) {
+            segment.nodes.clear();
+            m_spareNodeLists.push_back(std::move(segment.nodes));
+        }
+        list.clear();
+    }
+}
+
+std::vector<int32_t> CLadderCompiler::NodeList(int32_t node) {
+    std::vector<int32_t> nodes;
+    if (!m_spareNodeLists.empty()) {
+        nodes = std::move(m_spareNodeLists.back());
+        m_spareNodeLists.pop_back();
+    }
+    nodes.push_back(node);
+    return nodes;
+}
+
 int32_t CLadderCompiler::BuildStackRecord() {
     const int32_t output = OutputJunction();
-    segments.assign(junctions.size(), {});
+    RecycleSegments();
+    segments.resize(junctions.size());
     reachedAt.resize(junctions.size());
     size_t nodes = 0;
     for (size_t j = 0; j < junctions.size(); ++j) {
@@ -45,7 +66,7 @@ int32_t CLadderCompiler::BuildStackRecord() {
                     same->nodes.push_back(k);
                     continue;
                 }
-                list.push_back({{k}, node.row, target, Node(target, 0).firstKey, false});
+                list.push_back({NodeList(k), node.row, target, Node(target, 0).firstKey, false});
                 continue;
             }
             const bool alone = OutputAloneToOutput(node);
@@ -53,7 +74,7 @@ int32_t CLadderCompiler::BuildStackRecord() {
                 list[size_t(aloneRun)].nodes.push_back(k);
                 continue;
             }
-            list.push_back({{k}, node.row, output, {Node(output, node.rightNode).row}, alone});
+            list.push_back({NodeList(k), node.row, output, Node(output, node.rightNode).row, alone});
             aloneRun = alone ? int32_t(list.size()) - 1 : -1;
         }
     }

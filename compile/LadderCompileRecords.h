@@ -6,6 +6,7 @@
 #include "core/ladder/LadderTypes.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct WorkCell {
     int32_t isLast = 0;
     int32_t link = 0;
     const CLadderCell* source = nullptr;
+    bool noted = false; // the program's cell has a device comment
 
     bool IsEmpty() const { return kind == CellEmpty; }
     const std::string& Text() const { return source ? source->text : NoText(); }
@@ -61,11 +63,13 @@ private:
 };
 
 // A normal row of the work copy: every row has the same number of cells,
-// the output in the last one.
+// the output in the last one. The cells are the row's part of one list the
+// compile holds for all work rows.
 struct WorkRow {
     int32_t rowNumber = 0;     // the real row it was copied from
     std::string outputComment; // "<..." that goes with the row's output
-    std::vector<WorkCell> cells;
+    std::span<WorkCell> cells;
+    int32_t railLink = 0; // the link the row's cell 1 has in the program (the checks clear it here)
 
     int32_t LinkAt(int32_t index) const {
         return index >= 0 && index < int32_t(cells.size()) ? cells[size_t(index)].link : 0;
@@ -119,8 +123,8 @@ using Junction = std::vector<JunctionNode>;
 // Outgoing nodes of one junction that lead to the same place.
 struct Segment {
     std::vector<int32_t> nodes;
-    int32_t entryRow = 0; // the row at which the first node's path enters its target
-    int32_t target = -1;  // the junction its paths lead to
+    int32_t entryRow = 0;     // the row at which the first node's path enters its target
+    int32_t target = -1;      // the junction its paths lead to
     int32_t firstKey = -1;    // the row of the first output its paths lead to
     bool outputAlone = false; // made of paths that are an output token alone
 

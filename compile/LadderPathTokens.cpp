@@ -127,8 +127,8 @@ int32_t CLadderCompiler::TokenizeSegments() {
                     add(kPathOutputMarker, "@I", cell.Text(), comment);
                     break;
                 case CellBoxHead:
-                    add(kPathOutputMarker, ElementText(row, c, CellBoxEnd, IsMathHead(cell.Text()), m_elementText),
-                        comment);
+                    add(kPathOutputMarker,
+                        ElementText(row, c, CellBoxEnd, IsMathHead(cell.Text()), m_elementText), comment);
                     break;
                 case CellSingleInstruction:
                 case CellEnd:
@@ -165,7 +165,8 @@ std::string& CLadderCompiler::NewPathText() {
 }
 
 ExprToken CLadderCompiler::MakeToken(std::string_view text) {
-    if (text.size() == 1 && text[0] != kPathContactMarker && text[0] != kPathOutputMarker) return {text[0], -1};
+    if (text.size() == 1 && text[0] != kPathContactMarker && text[0] != kPathOutputMarker)
+        return {text[0], -1};
     NewPathText() = text;
     return PathToken(m_pathTextCount - 1);
 }

@@ -91,8 +91,7 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
                 form = Form::And;
             } else if (next == ExprMark{'%'}) {
                 // After an output the condition goes on in series.
-                if (i > 0 && tokens[i - 1].IsOutput())
-                    form = Form::And;
+                if (i > 0 && tokens[i - 1].IsOutput()) form = Form::And;
             }
             const std::string& text = PathText(token.path);
             std::string line;

@@ -6,55 +6,47 @@
 #include "platform/ByteString.h"
 
 #include <algorithm>
+#include <span>
 
 namespace qv {
 
 namespace {
 
-WorkRow CopyRow(const CLadderRow& row, int32_t room) {
-    WorkRow work;
-    work.rowNumber = row.rowNumber;
-    work.outputComment = row.outputCommentText;
-    work.cells.reserve(std::max(row.cells.size(), size_t(room)));
-    for (const auto& cell : row.cells) {
-        WorkCell copy;
-        copy.kind = cell->kind;
-        copy.span = cell->span;
-        copy.isLast = cell->isLast;
-        copy.link = cell->verticalLink;
-        copy.source = cell.get();
-        work.cells.push_back(copy);
+// Copies the row's cells into the work row's cells (room for n), widened to n cells:
+// lines before its last element (the head of a box or comparison that ends
+// the row), or empty cells after an empty last cell. Links stay at their
+// indexes, as the program's own widening keeps them: a junction at the
+// element's input stays where the cells before it end, in line with the rows
+// widened at their end.
+void CopyRow(const CLadderRow& row, WorkRow& work) {
+    const std::span<WorkCell> cells = work.cells;
+    const int32_t n = int32_t(cells.size());
+    const int32_t count = std::min(int32_t(row.cells.size()), n);
+    for (int32_t i = 0; i < count; ++i) {
+        const CLadderCell& cell = *row.cells[size_t(i)];
+        cells[size_t(i)] = {cell.kind,         cell.span, cell.isLast,
+                            cell.verticalLink, &cell,     !cell.commentText.empty()};
     }
-    return work;
-}
-
-// Widens a row to n cells: lines before its last element (the head of a box
-// or comparison that ends the row), or empty cells after an empty last cell.
-// Links stay at their indexes, as the program's own widening keeps them: a
-// junction at the element's input stays where the cells before it end, in
-// line with the rows widened at their end.
-void PadRow(WorkRow& row, int32_t n) {
-    const int32_t count = int32_t(row.cells.size());
+    if (count > 1) work.railLink = cells[1].link;
     const int32_t missing = n - count;
-    if (missing <= 0) return;
-    if (row.cells.empty() || row.cells.back().IsEmpty()) {
-        row.cells.resize(size_t(n));
-        return;
-    }
-    int32_t at = int32_t(row.cells.size()) - 1;
-    const LadderCellKind last = row.cells.back().kind;
+    if (missing <= 0 || count == 0 || cells[size_t(count - 1)].IsEmpty()) return;
+    int32_t at = count - 1;
+    const LadderCellKind last = cells[size_t(at)].kind;
     const LadderCellKind head =
         last == CellBoxEnd ? CellBoxHead : (last == CellCompareEnd ? CellCompareHead : last);
     if (head != last)
-        while (at > 0 && row.cells[size_t(at)].kind != head)
+        while (at > 0 && cells[size_t(at)].kind != head)
             --at;
-    WorkCell line;
-    line.kind = CellHorizontalLine;
-    row.cells.insert(row.cells.begin() + at, size_t(missing), line);
-    // Going up the row, the cell that held index i (now at i + missing) is
-    // read before anything is written over it.
-    for (int32_t i = at; i < n; ++i)
-        row.cells[size_t(i)].link = i < count ? row.cells[size_t(i + missing)].link : 0;
+    // The cells from 'at' on move to the row's end; lines fill the gap. The
+    // links keep their indexes.
+    std::move_backward(cells.begin() + at, cells.begin() + count, cells.begin() + n);
+    for (int32_t i = at; i < n; ++i) {
+        if (i < at + missing) {
+            cells[size_t(i)] = WorkCell{};
+            cells[size_t(i)].kind = CellHorizontalLine;
+        }
+        cells[size_t(i)].link = i < count ? row.cells[size_t(i)]->verticalLink : 0;
+    }
 }
 
 // The row ends in an instruction box whose statement begins with STL.
@@ -71,11 +63,16 @@ void CLadderCompiler::BuildWorkRows() {
     workRows.clear();
     workRows.reserve(program.rows.size());
     m_workRowOf.assign(program.rows.size() + 1, 0);
-    // Every work row is widened to the widest normal row: room for it from
-    // the start, so that widening moves no row.
+    // Every work row is widened to the widest normal row; the cells of all
+    // work rows lie in one list, each row's maxCells after the last.
     int32_t widest = 0;
-    for (const auto& row : program.rows)
+    size_t rowsKept = 0;
+    for (const auto& row : program.rows) {
         if (row->IsNormal()) widest = std::max(widest, row->CellCount());
+        rowsKept += row->kind != RowBlockComment && row->kind != RowOutputComment;
+    }
+    maxCells = widest > 0 ? widest : program.maxColumns + 1;
+    m_workCells.assign(rowsKept * size_t(std::max(maxCells, 0)), WorkCell{});
     bool pendingComment = false;
     std::string comment;
     for (size_t r = 0; r < program.rows.size(); ++r) {
@@ -88,14 +85,15 @@ void CLadderCompiler::BuildWorkRows() {
             pendingComment = true;
             continue;
         }
-        workRows.push_back(CopyRow(row, widest));
-        if (pendingComment) workRows.back().outputComment = comment;
+        WorkRow& work = workRows.emplace_back();
+        work.rowNumber = row.rowNumber;
+        work.outputComment = pendingComment ? comment : row.outputCommentText;
+        work.cells = std::span<WorkCell>(m_workCells)
+                         .subspan((workRows.size() - 1) * size_t(maxCells), size_t(maxCells));
+        CopyRow(row, work);
         pendingComment = false;
     }
     m_workRowOf.back() = int32_t(workRows.size());
-    maxCells = widest > 0 ? widest : program.maxColumns + 1;
-    for (WorkRow& row : workRows)
-        PadRow(row, maxCells);
 
     m_stlBoxAbove.assign(workRows.size() + 1, 0);
     for (size_t w = 0; w < workRows.size(); ++w)

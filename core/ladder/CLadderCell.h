@@ -41,8 +41,8 @@ public:
     void Paint(DrawContext& dc, LadderCellPainter& painter, const CLadderRow& row,
                const DeviceCommentSource* projectComments, const DeviceCommentSource* specialComments) const;
 
-    // The numbers come first, in one cache line: the compile and the join
-    // walk every cell for its kind and link.
+    // The numbers come first, then the comment: the compile and the join
+    // walk every cell for its kind, its link and whether it has a comment.
     CLadderRow* ownerRow; // not owned
     // The element the cell shows.
     LadderCellKind kind = CellEmpty;
@@ -54,9 +54,9 @@ public:
     // cell; Clear and CopyElementFrom leave it alone.
     int32_t verticalLink = 0;
     int32_t selected = 0;    // selection highlight (working state, not stored)
+    std::string commentText; // comment of the cell's device (working state, not stored)
     std::string text;        // element text (operand, operator, mnemonic, label, connector number)
     std::string fullText;    // the unshortened operand of a box part
-    std::string commentText; // comment of the cell's device (working state, not stored)
 };
 
 // The cell width in pixels at a zoom factor (73 at 100 %).

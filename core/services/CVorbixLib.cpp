@@ -39,19 +39,30 @@ const char* CountLine(const std::string& statement) {
     PrepareParserLine(statement, line);
     return line.size() > kCountLineLimit ? nullptr : line.c_str();
 }
+
 // Decoding: the nibble array holds 64 words; an instruction of 50 or more is refused.
 constexpr size_t kNibbleWords = 64;
 constexpr size_t kMaxDecodedWords = 49;
 
-int HexValue(char c) {
+constexpr int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
-// A digit of the library's code text, which may come in either case.
+// The digits of the library's code text, which may come in either case, by
+// byte: their value, -1 for any other byte.
+constexpr std::array<int8_t, 256> kCodeTextDigits = [] {
+    std::array<int8_t, 256> digits{};
+    for (int c = 0; c < 256; ++c) {
+        const char upper = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : char(c);
+        digits[size_t(c)] = int8_t(HexValue(upper));
+    }
+    return digits;
+}();
+
 int CodeTextDigit(char c) {
-    return HexValue(c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c);
+    return kCodeTextDigits[uint8_t(c)];
 }
 
 std::unique_ptr<CVorbixLib>& Instance() {

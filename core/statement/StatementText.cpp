@@ -142,17 +142,20 @@ void PrepareParserLine(std::string_view line, std::string& out) {
         out = text;
         return;
     }
-    out.reserve(text.size());
+    // Every gap becomes one comma: the line is never longer than the text.
+    out.resize(text.size());
+    char* at = out.data();
     bool inGap = false;
     for (char c : text) {
         if (c == ' ' || c == '\t') {
             inGap = true;
             continue;
         }
-        if (inGap) out.push_back(',');
+        if (inGap) *at++ = ',';
         inGap = false;
-        out.push_back(c);
+        *at++ = c;
     }
+    out.resize(size_t(at - out.data()));
 }
 
 void CollapseTabs(std::string_view line, std::string& out) {
