@@ -38,15 +38,15 @@ inline bool operator==(ExprToken token, ExprMark expected) {
     return token.path < 0 && token.mark == expected.mark;
 }
 
-// One cell of a work row; `link` is the vertical link at the cell's left
+// One cell of a work row; `link` is 1 for a vertical link at the cell's left
 // edge down to the next row. The texts are those of the program's cell
 // (a cell added to widen the row has none).
 struct WorkCell {
     LadderCellKind kind = CellEmpty;
     int32_t span = 1;
-    int32_t isLast = 0;
-    int32_t link = 0;
     const CLadderCell* source = nullptr;
+    int8_t isLast = 0;
+    int8_t link = 0;
     bool noted = false; // the program's cell has a device comment
 
     bool IsEmpty() const { return kind == CellEmpty; }

@@ -12,41 +12,42 @@ namespace qv {
 
 namespace {
 
-// Copies the row's cells into the work row's cells (room for n), widened to n cells:
-// lines before its last element (the head of a box or comparison that ends
-// the row), or empty cells after an empty last cell. Links stay at their
-// indexes, as the program's own widening keeps them: a junction at the
-// element's input stays where the cells before it end, in line with the rows
-// widened at their end.
-void CopyRow(const CLadderRow& row, WorkRow& work) {
-    const std::span<WorkCell> cells = work.cells;
-    const int32_t n = int32_t(cells.size());
+// Appends the row's cells to 'out', widened to n cells: lines before its
+// last element (the head of a box or comparison that ends the row), or empty
+// cells after an empty last cell. Links stay at their indexes, as the
+// program's own widening keeps them: a junction at the element's input stays
+// where the cells before it end, in line with the rows widened at their end.
+// 'out' has room for them: nothing moves.
+void CopyRow(const CLadderRow& row, int32_t n, std::vector<WorkCell>& out, int32_t& railLink) {
+    const size_t first = out.size();
     const int32_t count = std::min(int32_t(row.cells.size()), n);
     for (int32_t i = 0; i < count; ++i) {
         const CLadderCell& cell = *row.cells[size_t(i)];
-        cells[size_t(i)] = {cell.kind,         cell.span, cell.isLast,
-                            cell.verticalLink, &cell,     !cell.commentText.empty()};
+        // The work copy keeps whether the cell ends its element and has a link.
+        out.push_back({cell.kind, cell.span, &cell, int8_t(cell.isLast != 0), int8_t(cell.verticalLink != 0),
+                       !cell.commentText.empty()});
     }
-    if (count > 1) work.railLink = cells[1].link;
+    if (count > 1) railLink = out[first + 1].link;
     const int32_t missing = n - count;
-    if (missing <= 0 || count == 0 || cells[size_t(count - 1)].IsEmpty()) return;
+    if (missing <= 0) return;
+    if (count == 0 || out.back().IsEmpty()) {
+        out.resize(out.size() + size_t(missing));
+        return;
+    }
     int32_t at = count - 1;
-    const LadderCellKind last = cells[size_t(at)].kind;
+    const LadderCellKind last = out.back().kind;
     const LadderCellKind head =
         last == CellBoxEnd ? CellBoxHead : (last == CellCompareEnd ? CellCompareHead : last);
     if (head != last)
-        while (at > 0 && cells[size_t(at)].kind != head)
+        while (at > 0 && out[first + size_t(at)].kind != head)
             --at;
-    // The cells from 'at' on move to the row's end; lines fill the gap. The
+    // The lines go in at 'at', moving the row's last cells to its end; the
     // links keep their indexes.
-    std::move_backward(cells.begin() + at, cells.begin() + count, cells.begin() + n);
-    for (int32_t i = at; i < n; ++i) {
-        if (i < at + missing) {
-            cells[size_t(i)] = WorkCell{};
-            cells[size_t(i)].kind = CellHorizontalLine;
-        }
-        cells[size_t(i)].link = i < count ? row.cells[size_t(i)]->verticalLink : 0;
-    }
+    WorkCell line;
+    line.kind = CellHorizontalLine;
+    out.insert(out.begin() + long(first) + at, size_t(missing), line);
+    for (int32_t i = at; i < n; ++i)
+        out[first + size_t(i)].link = int8_t(i < count && row.cells[size_t(i)]->verticalLink != 0);
 }
 
 // The row ends in an instruction box whose statement begins with STL.
@@ -72,7 +73,8 @@ void CLadderCompiler::BuildWorkRows() {
         rowsKept += row->kind != RowBlockComment && row->kind != RowOutputComment;
     }
     maxCells = widest > 0 ? widest : program.maxColumns + 1;
-    m_workCells.assign(rowsKept * size_t(std::max(maxCells, 0)), WorkCell{});
+    m_workCells.clear();
+    m_workCells.reserve(rowsKept * size_t(std::max(maxCells, 0)));
     bool pendingComment = false;
     std::string comment;
     for (size_t r = 0; r < program.rows.size(); ++r) {
@@ -88,9 +90,9 @@ void CLadderCompiler::BuildWorkRows() {
         WorkRow& work = workRows.emplace_back();
         work.rowNumber = row.rowNumber;
         work.outputComment = pendingComment ? comment : row.outputCommentText;
-        work.cells = std::span<WorkCell>(m_workCells)
-                         .subspan((workRows.size() - 1) * size_t(maxCells), size_t(maxCells));
-        CopyRow(row, work);
+        const size_t first = m_workCells.size();
+        CopyRow(row, maxCells, m_workCells, work.railLink);
+        work.cells = std::span<WorkCell>(m_workCells).subspan(first, size_t(maxCells));
         pendingComment = false;
     }
     m_workRowOf.back() = int32_t(workRows.size());
