@@ -16,12 +16,15 @@
 // "?@Y000" coil, "?@IY000" inverted coil, "?MOV K1 D0" any other output; an
 // output token carries the row's output comment ("?@Y000<lamp").
 // Expression tokens: "&" series, "|" parallel, "(" ")" groups, "%" an output
-// follows, "$" push, "#" read, "^" pop.
+// follows, "$" push, "#" read, "^" pop. The path texts of a block are kept
+// in one list whose strings are reused from block to block; the expression
+// lists name them by index (ExprToken).
 #include "compile/LadderCompileRecords.h"
 #include "core/ladder/CLadderProgram.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -89,6 +92,12 @@ public:
     int32_t CheckBranches();
     void EnumeratePaths();
     int32_t FindJunctionNode(int32_t cell, int32_t row, int32_t* junction, int32_t* node) const;
+    // The text of the block's path token at index (marker first).
+    const std::string& PathText(int32_t index) const { return m_pathTexts[size_t(index)]; }
+    // An expression token for a text: a one-character text is a mark, any
+    // other a path token added to the block's list.
+    ExprToken MakeToken(std::string_view text);
+    std::string TokenText(ExprToken token) const;
     int32_t JunctionReaches(int32_t junction, int32_t node, int32_t target) const;
     void FreeCompileWork();
 
@@ -128,9 +137,9 @@ public:
     std::vector<size_t> reachedAt;
     int32_t stlBefore = 0;
     int32_t blockFirstRow = 0; // row number of the block's first work row
-    std::vector<std::string> infix;
-    std::vector<std::string> postfix;
-    std::vector<std::string> operatorStack;
+    std::vector<ExprToken> infix;
+    std::vector<ExprToken> postfix;
+    std::vector<ExprToken> operatorStack;
     std::vector<int32_t> stackRecord;
     int32_t openDepth = 0;
     std::vector<GroupRecord> groupRecords;
@@ -151,6 +160,12 @@ private:
         return junctions[size_t(junction)][size_t(node)];
     }
     void RebuildNodeIndex();
+    // An empty node list, with the room of one a former block used.
+    Junction NewJunction();
+    // Empties every segment list, keeping the lists and their node lists'
+    // room for the next block; a segment's node list holding the node.
+    void RecycleSegments();
+    std::vector<int32_t> NodeList(int32_t node);
     void MergeInto(int32_t from, int32_t into);
     bool IsBridge(int32_t from, int32_t into) const;
     bool ReachesAvoiding(int32_t from, int32_t into) const;
@@ -162,13 +177,19 @@ private:
     void CloseGroupsTo(int32_t depth, bool keepLast);
     int32_t GroupDepthOf(int32_t junction) const;
     JoinRecord* FindJoinRecord(int32_t junction);
-    void Write(std::string token);
+    void Write(char mark) { Write(ExprToken{mark, -1}); }
+    void Write(ExprToken token);
+    // The path token at index, as the expression holds it.
+    ExprToken PathToken(int32_t index) const { return {m_pathTexts[size_t(index)][0], index}; }
+    // A new, empty path text at the end of the block's list.
+    std::string& NewPathText();
     void RebuildStepList();
     // Appends the statement's code words to codeWords; its word count.
     int32_t Encode(const CVorbixLib& lib, const std::string& statement);
 
-    std::vector<int32_t> m_workRowOf; // per real row
-    std::vector<char> m_stlBoxAbove;  // per work row
+    std::vector<WorkCell> m_workCells; // the cells of every work row, row after row
+    std::vector<int32_t> m_workRowOf;  // per real row
+    std::vector<char> m_stlBoxAbove;   // per work row
     std::unordered_map<std::string, size_t> m_noteIndex;
     // The node at (cell, row) of the block's rows: junction and node, or -1.
     std::vector<std::pair<int32_t, int32_t>> m_nodeAt;
@@ -176,8 +197,19 @@ private:
     int32_t m_indexRows = 0;
     // Per entry of compiledNew: its note pairs were collected already.
     std::vector<char> m_newNotesCollected;
+    // The step list takes the lines of the compiled networks over instead
+    // of copying them (the whole compile drops the compiled list).
+    bool m_linesMoveToSteps = false;
     // CompileBlock collected the block's note pairs.
     bool m_blockNotesCollected = false;
+    // The path texts of the block: the first m_pathTextCount are in use; the
+    // strings after them keep their room for the next block.
+    std::vector<std::string> m_pathTexts;
+    int32_t m_pathTextCount = 0;
+    // Room for the parts of a comparison or box text while it is gathered.
+    std::string m_elementText;
+    std::vector<Junction> m_spareJunctions;
+    std::vector<std::vector<int32_t>> m_spareNodeLists;
     // The walk of EnumeratePaths, kept for the next block.
     std::vector<char> m_visited;
     std::vector<int32_t> m_stack;

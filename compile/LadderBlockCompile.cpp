@@ -13,10 +13,16 @@ int32_t CLadderCompiler::FailExpression(int32_t code) {
 }
 
 void CLadderCompiler::FreeCompileWork() {
+    // The emptied node lists keep their room for the next block.
+    for (Junction& junction : junctions) {
+        junction.clear();
+        m_spareJunctions.push_back(std::move(junction));
+    }
     junctions.clear();
-    segments.clear();
+    RecycleSegments();
     reached.clear();
     reachedAt.clear();
+    m_pathTextCount = 0;
     infix.clear();
     postfix.clear();
     operatorStack.clear();
@@ -26,6 +32,13 @@ void CLadderCompiler::FreeCompileWork() {
     joinRecords.clear();
     m_nodeAt.clear();
     m_indexRows = 0;
+}
+
+Junction CLadderCompiler::NewJunction() {
+    if (m_spareJunctions.empty()) return {};
+    Junction junction = std::move(m_spareJunctions.back());
+    m_spareJunctions.pop_back();
+    return junction;
 }
 
 int32_t CLadderCompiler::CompileBlock(const LadderBlock& block, CompiledNetwork& network) {

@@ -26,11 +26,23 @@ int32_t CLadderCompiler::SplitIntoBlocks(int32_t first, int32_t last) {
         if (!blocks.empty()) blocks.back().lastRow = std::min(r, last);
     };
 
+    // Kinds and links are read from a row's work copy, whose cells lie side
+    // by side, wherever the copy holds the very cell of that index (a
+    // widened row moved its last element); the link at the rail, which the
+    // structure check cleared there, is the one kept aside.
+    auto workRow = [this](int32_t r) -> const WorkRow& { return workRows[size_t(WorkRowOf(r))]; };
+    auto copied = [](const CLadderRow& row, const WorkRow& work, int32_t g) {
+        return work.cells[size_t(g)].source == row.cells[size_t(g)].get();
+    };
+    auto hasLabel = [&](const CLadderRow& row, const WorkRow& work) {
+        return (copied(row, work, 0) ? work.cells[0].kind : row.cells[0]->kind) == CellLabel;
+    };
+
     bool commentOpen = false;
     bool labelOpen = false;
     for (int32_t r = first; r <= last && !labelOpen; ++r) {
         const CLadderRow& row = *program.rows[size_t(r)];
-        labelOpen = row.IsNormal() && !row.cells.empty() && row.cells[0]->kind == CellLabel;
+        labelOpen = row.IsNormal() && !row.cells.empty() && hasLabel(row, workRow(r));
     }
 
     for (int32_t r = first; r <= last; ++r) {
@@ -59,7 +71,8 @@ int32_t CLadderCompiler::SplitIntoBlocks(int32_t first, int32_t last) {
             continue;
         }
         if (row.cells.empty()) continue;
-        if (row.cells[0]->kind == CellLabel) {
+        const WorkRow& work = workRow(r);
+        if (hasLabel(row, work)) {
             if (commentOpen) {
                 extendTo(r);
                 commentOpen = false;
@@ -73,7 +86,9 @@ int32_t CLadderCompiler::SplitIntoBlocks(int32_t first, int32_t last) {
             labelOpen = true;
         }
         for (int32_t g = 1; g < row.CellCount(); ++g) {
-            if (row.cells[size_t(g)]->kind != CellEmpty) {
+            const WorkCell& copy = work.cells[size_t(g)];
+            const bool same = copied(row, work, g);
+            if (same ? !copy.IsEmpty() : row.cells[size_t(g)]->kind != CellEmpty) {
                 if (!belongs(r)) {
                     if ((commentOpen || labelOpen) && !blocks.empty())
                         extendTo(r);
@@ -85,7 +100,7 @@ int32_t CLadderCompiler::SplitIntoBlocks(int32_t first, int32_t last) {
                 commentOpen = false;
                 labelOpen = false;
             }
-            if (row.cells[size_t(g)]->verticalLink) {
+            if (same ? (g == 1 ? work.railLink : copy.link) : row.cells[size_t(g)]->verticalLink) {
                 // A link before any element of the network still holds its
                 // row to the next one.
                 if (blocks.empty()) open(r);

@@ -16,13 +16,34 @@ constexpr int32_t kUnwritableBranchError = 24;
 } // namespace
 
 bool CLadderCompiler::OutputAloneToOutput(const JunctionNode& node) const {
-    return node.rightJunction == OutputJunction() && node.tokens.size() == 1 &&
-           node.tokens[0][0] == kPathOutputMarker;
+    return node.rightJunction == OutputJunction() && node.tokenCount == 1 &&
+           PathToken(node.firstToken).IsOutput();
+}
+
+void CLadderCompiler::RecycleSegments() {
+    for (std::vector<Segment>& list : segments) {
+        for (Segment& segment : list) {
+            segment.nodes.clear();
+            m_spareNodeLists.push_back(std::move(segment.nodes));
+        }
+        list.clear();
+    }
+}
+
+std::vector<int32_t> CLadderCompiler::NodeList(int32_t node) {
+    std::vector<int32_t> nodes;
+    if (!m_spareNodeLists.empty()) {
+        nodes = std::move(m_spareNodeLists.back());
+        m_spareNodeLists.pop_back();
+    }
+    nodes.push_back(node);
+    return nodes;
 }
 
 int32_t CLadderCompiler::BuildStackRecord() {
     const int32_t output = OutputJunction();
-    segments.assign(junctions.size(), {});
+    RecycleSegments();
+    segments.resize(junctions.size());
     reachedAt.resize(junctions.size());
     size_t nodes = 0;
     for (size_t j = 0; j < junctions.size(); ++j) {
@@ -45,7 +66,7 @@ int32_t CLadderCompiler::BuildStackRecord() {
                     same->nodes.push_back(k);
                     continue;
                 }
-                list.push_back({{k}, node.row, target, Node(target, 0).keys, false});
+                list.push_back({NodeList(k), node.row, target, Node(target, 0).firstKey, false});
                 continue;
             }
             const bool alone = OutputAloneToOutput(node);
@@ -53,7 +74,7 @@ int32_t CLadderCompiler::BuildStackRecord() {
                 list[size_t(aloneRun)].nodes.push_back(k);
                 continue;
             }
-            list.push_back({{k}, node.row, output, {Node(output, node.rightNode).row}, alone});
+            list.push_back({NodeList(k), node.row, output, Node(output, node.rightNode).row, alone});
             aloneRun = alone ? int32_t(list.size()) - 1 : -1;
         }
     }
@@ -80,23 +101,23 @@ bool CLadderCompiler::LaterSegmentLeadsElsewhere(int32_t junction, int32_t segme
     return false;
 }
 
-void CLadderCompiler::Write(std::string token) {
+void CLadderCompiler::Write(ExprToken token) {
     if (token == ExprMark{'('}) ++openDepth;
     if (token == ExprMark{')'}) --openDepth;
-    infix.push_back(std::move(token));
+    infix.push_back(token);
 }
 
 void CLadderCompiler::CloseGroupsTo(int32_t depth, bool keepLast) {
     if (keepLast && !infix.empty()) {
-        std::string last = std::move(infix.back());
+        const ExprToken last = infix.back();
         infix.pop_back();
         while (openDepth > depth)
-            Write(")");
-        infix.push_back(std::move(last));
+            Write(')');
+        infix.push_back(last);
         return;
     }
     while (openDepth > depth)
-        Write(")");
+        Write(')');
 }
 
 int32_t CLadderCompiler::GroupDepthOf(int32_t junction) const {
@@ -129,15 +150,15 @@ int32_t CLadderCompiler::PlaceBranchMarker(int32_t e, int32_t i) {
                 return 0;
         }
         if (!LaterSegmentLeadsElsewhere(e, segment)) {
-            Write("^");
+            Write('^');
             stackRecord.pop_back();
         } else {
-            Write("#");
+            Write('#');
         }
         return 1;
     }
     if (!OutputAloneToOutput(node) && LaterSegmentLeadsElsewhere(e, segment)) {
-        Write("$");
+        Write('$');
         stackRecord.push_back(e);
     }
     return 0;
@@ -166,7 +187,7 @@ int32_t CLadderCompiler::BuildExpression(int32_t d, int32_t s) {
         bool opened = false;
         if (s == 0 && !infix.empty() && infix.back() == ExprMark{'&'} &&
             list[size_t(u + 1)].entryRow != own.entryRow) {
-            Write("(");
+            Write('(');
             opened = true;
         }
         for (size_t t = size_t(u) + 1 + (opened ? 1 : 0); t < list.size(); ++t) {
@@ -177,7 +198,7 @@ int32_t CLadderCompiler::BuildExpression(int32_t d, int32_t s) {
                 const int32_t tj = Node(jj, nn).rightJunction, tn = Node(jj, nn).rightNode;
                 const int32_t top = junctions[size_t(tj)].front().row;
                 if (top == own.entryRow) {
-                    Write("(");
+                    Write('(');
                     break;
                 }
                 if (top > own.entryRow || !Node(tj, tn).HasRight()) break;
@@ -190,18 +211,18 @@ int32_t CLadderCompiler::BuildExpression(int32_t d, int32_t s) {
     // 2. The further paths of this segment join it at the same junction.
     if (u >= 0 && position == 0 && list[size_t(u)].target != output)
         for (size_t i = 1; i < list[size_t(u)].nodes.size(); ++i)
-            Write("(");
+            Write('(');
 
     // 3. The path's tokens.
     const bool innerToOutput = d != 0 && node.rightJunction == output;
-    for (size_t i = 0; i < node.tokens.size(); ++i) {
-        const std::string& token = node.tokens[i];
-        if (token[0] == kPathOutputMarker) {
-            Write("%");
+    for (int32_t i = 0; i < node.tokenCount; ++i) {
+        const ExprToken token = PathToken(node.firstToken + i);
+        if (token.IsOutput()) {
+            Write('%');
             Write(token);
             break;
         }
-        if (i > 0 || innerToOutput) Write("&");
+        if (i > 0 || innerToOutput) Write('&');
         Write(token);
     }
 
@@ -219,7 +240,7 @@ int32_t CLadderCompiler::BuildExpression(int32_t d, int32_t s) {
         int32_t nesting = 0;
         bool stopped = false;
         for (size_t i = infix.size(); i-- > 0;) {
-            const std::string& token = infix[i];
+            const ExprToken token = infix[i];
             if (token == ExprMark{')'}) {
                 ++nesting;
             } else if (token == ExprMark{'('}) {
@@ -233,10 +254,10 @@ int32_t CLadderCompiler::BuildExpression(int32_t d, int32_t s) {
                     JoinRecord* record = FindJoinRecord(t);
                     if (!record) return FailExpression(kUnwritableBranchError);
                     for (int32_t owed = record->owed; owed > 0; --owed)
-                        Write(")");
+                        Write(')');
                     joinRecords.erase(joinRecords.begin() + (record - joinRecords.data()));
                 }
-                Write(")");
+                Write(')');
                 stopped = true;
                 break;
             }
@@ -249,7 +270,7 @@ int32_t CLadderCompiler::BuildExpression(int32_t d, int32_t s) {
         if (!complete) {
             // 7. One alternative of a join still waiting for its other paths.
             if (s == lastOfD) CloseGroupsTo(GroupDepthOf(d), false);
-            Write("|");
+            Write('|');
             if (!FindJoinRecord(t)) joinRecords.push_back({t, 0});
             return 1;
         }
@@ -261,23 +282,23 @@ int32_t CLadderCompiler::BuildExpression(int32_t d, int32_t s) {
             for (int32_t k : next[0].nodes)
                 if (!BuildExpression(t, k)) return 0;
             CloseGroupsTo(before, false);
-        } else if (next.size() == 1 && next[0].nodes.size() == 1 && tHead.tokens.empty() &&
+        } else if (next.size() == 1 && next[0].nodes.size() == 1 && !tHead.HasTokens() &&
                    tHead.rightJunction != output) {
             if (tHead.HasRight()) {
                 const std::vector<Segment>& further = segments[size_t(tHead.rightJunction)];
-                if (further.size() == 1 && further[0].nodes.size() > 1) Write("&");
+                if (further.size() == 1 && further[0].nodes.size() > 1) Write('&');
             }
             const int32_t before = openDepth;
             if (!BuildExpression(t, 0)) return 0;
             CloseGroupsTo(before, false);
             return 1;
         } else {
-            if (!node.tokens.empty()) Write("&");
+            if (node.HasTokens()) Write('&');
             int32_t remembered = -1;
             for (int32_t k = 0; k < int32_t(junctions[size_t(t)].size()); ++k) {
                 const int32_t marker = PlaceBranchMarker(t, k);
                 if (marker < 0) return FailExpression(kUnwritableBranchError);
-                if (marker == 1) Write("&");
+                if (marker == 1) Write('&');
                 if (!infix.empty() && infix.front() == ExprMark{'$'} &&
                     program.programKind != ProgramSfcBlock) {
                     const JunctionNode& branch = Node(t, k);

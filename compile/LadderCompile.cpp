@@ -54,6 +54,8 @@ int32_t CLadderCompiler::Compile(CLadderProgram& program, std::vector<uint8_t>* 
     program.JoinAllContinuedRows(join.get());
     CLadderCompiler compiler(program);
     compiler.codeWords = codeWords;
+    // The compiled list is emptied below: its lines go into the step list.
+    compiler.m_linesMoveToSteps = true;
     if (!compiler.CompileToStatements()) {
         if (join) RestoreDrawingAfterFailure(program, *join);
         return 0;
@@ -156,12 +158,15 @@ void CLadderCompiler::RebuildStepList() {
         lines += network.statementTexts.size();
     std::vector<TextEntry> steps;
     steps.reserve(lines);
-    for (const CompiledNetwork& network : networks) {
-        for (const std::string& text : network.statementTexts) {
+    for (CompiledNetwork& network : networks) {
+        for (std::string& text : network.statementTexts) {
             const int32_t kind = GetStatementKind(text);
             int32_t count = 0;
             if (kind == LineKind::Statement) count = codeWords ? Encode(lib, text) : lib.GetStepCount(text);
-            steps.push_back({count, kind, text, 0});
+            if (m_linesMoveToSteps)
+                steps.push_back({count, kind, std::move(text), 0});
+            else
+                steps.push_back({count, kind, text, 0});
         }
     }
     // A network that gave no statement is not kept.

@@ -6,6 +6,7 @@
 #include "core/ladder/LadderTypes.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,23 +18,36 @@ inline constexpr char kPathContactMarker = '`';
 inline constexpr char kPathOutputMarker = '?';
 
 // A one-character token of the expression ("&", "|", "(", ")", "%", "$",
-// "#", "^"): compared with a token by its length and its one character.
+// "#", "^").
 struct ExprMark {
     char mark;
 };
-inline bool operator==(const std::string& token, ExprMark expected) {
-    return token.size() == 1 && token[0] == expected.mark;
+
+// A token of a block's expression: a mark, or a path token named by its
+// index in the block's list of path texts, with the text's marker ('`' or
+// '?') as its mark. The expression is rewritten as a list of these small
+// records; the texts are read only when the IL lines are written.
+struct ExprToken {
+    char mark = 0;
+    int32_t path = -1;
+
+    bool IsOperand() const { return mark == kPathContactMarker; }
+    bool IsOutput() const { return mark == kPathOutputMarker; }
+};
+inline bool operator==(ExprToken token, ExprMark expected) {
+    return token.path < 0 && token.mark == expected.mark;
 }
 
-// One cell of a work row; `link` is the vertical link at the cell's left
+// One cell of a work row; `link` is 1 for a vertical link at the cell's left
 // edge down to the next row. The texts are those of the program's cell
 // (a cell added to widen the row has none).
 struct WorkCell {
     LadderCellKind kind = CellEmpty;
     int32_t span = 1;
-    int32_t isLast = 0;
-    int32_t link = 0;
     const CLadderCell* source = nullptr;
+    int8_t isLast = 0;
+    int8_t link = 0;
+    bool noted = false; // the program's cell has a device comment
 
     bool IsEmpty() const { return kind == CellEmpty; }
     const std::string& Text() const { return source ? source->text : NoText(); }
@@ -49,11 +63,13 @@ private:
 };
 
 // A normal row of the work copy: every row has the same number of cells,
-// the output in the last one.
+// the output in the last one. The cells are the row's part of one list the
+// compile holds for all work rows.
 struct WorkRow {
     int32_t rowNumber = 0;     // the real row it was copied from
     std::string outputComment; // "<..." that goes with the row's output
-    std::vector<WorkCell> cells;
+    std::span<WorkCell> cells;
+    int32_t railLink = 0; // the link the row's cell 1 has in the program (the checks clear it here)
 
     int32_t LinkAt(int32_t index) const {
         return index >= 0 && index < int32_t(cells.size()) ? cells[size_t(index)].link : 0;
@@ -90,9 +106,14 @@ struct JunctionNode {
     int32_t leftNode = -1;
     int32_t rightJunction = -1;
     int32_t rightNode = -1;
-    std::vector<std::string> tokens;
-    std::vector<int32_t> keys; // the rows of the outputs the path leads to
+    // The path's tokens: tokenCount path texts of the block from firstToken on.
+    int32_t firstToken = 0;
+    int32_t tokenCount = 0;
+    // The row of the first output (top down) the path leads to; -1 before
+    // the outputs are followed back or when it leads to none.
+    int32_t firstKey = -1;
 
+    bool HasTokens() const { return tokenCount > 0; }
     bool HasRight() const { return rightJunction >= 0; }
     bool HasLeft() const { return leftJunction >= 0; }
 };
@@ -102,12 +123,12 @@ using Junction = std::vector<JunctionNode>;
 // Outgoing nodes of one junction that lead to the same place.
 struct Segment {
     std::vector<int32_t> nodes;
-    int32_t entryRow = 0; // the row at which the first node's path enters its target
-    int32_t target = -1;  // the junction its paths lead to
-    std::vector<int32_t> keys;
+    int32_t entryRow = 0;     // the row at which the first node's path enters its target
+    int32_t target = -1;      // the junction its paths lead to
+    int32_t firstKey = -1;    // the row of the first output its paths lead to
     bool outputAlone = false; // made of paths that are an output token alone
 
-    int32_t FirstKey() const { return keys.empty() ? -1 : keys.front(); }
+    int32_t FirstKey() const { return firstKey; }
 };
 
 // The open-group depth at which a junction's branches were first written.

@@ -9,21 +9,18 @@ namespace qv {
 
 namespace {
 
-bool IsOperand(const std::string& token) {
-    return !token.empty() && token[0] == kPathContactMarker;
+bool IsOperand(ExprToken token) {
+    return token.IsOperand();
 }
-bool IsOutput(const std::string& token) {
-    return !token.empty() && token[0] == kPathOutputMarker;
+bool IsOutput(ExprToken token) {
+    return token.IsOutput();
 }
 
 } // namespace
 
 int32_t CLadderCompiler::ResolveGroups() {
-    std::vector<std::string>& list = infix;
-    auto at = [&](size_t i) -> const std::string& {
-        static const std::string none;
-        return i < list.size() ? list[i] : none;
-    };
+    std::vector<ExprToken>& list = infix;
+    auto at = [&](size_t i) { return i < list.size() ? list[i] : ExprToken{}; };
 
     // 1. No series connection right before an output.
     for (size_t i = list.size(); i-- > 1;)
@@ -34,9 +31,9 @@ int32_t CLadderCompiler::ResolveGroups() {
     for (size_t i = list.size(); i-- > 0;) {
         if (list[i] != ExprMark{'$'}) continue;
         if (at(i + 1) == ExprMark{'%'} && IsOutput(at(i + 2))) {
-            std::string out = std::move(list[i + 2]);
+            const ExprToken out = list[i + 2];
             list.erase(list.begin() + long(i + 1), list.begin() + long(i + 3));
-            list.insert(list.begin() + long(i), {"%", std::move(out)});
+            list.insert(list.begin() + long(i), {ExprToken{'%'}, out});
         } else if (at(i + 1) == ExprMark{'^'}) {
             list.erase(list.begin() + long(i), list.begin() + long(i + 2));
         } else if (at(i + 1) == ExprMark{'#'}) {
@@ -50,7 +47,7 @@ int32_t CLadderCompiler::ResolveGroups() {
     for (size_t i = list.size(); i-- > 0;) {
         if (IsOutput(list[i])) {
             if (at(i + 1) == ExprMark{'('} || IsOperand(at(i + 1)))
-                list.insert(list.begin() + long(i + 1), "&");
+                list.insert(list.begin() + long(i + 1), ExprToken{'&'});
             continue;
         }
         if (list[i] != ExprMark{'$'}) continue;
@@ -61,11 +58,11 @@ int32_t CLadderCompiler::ResolveGroups() {
         list.erase(list.begin() + long(start), list.begin() + long(i));
         size_t pushAt = start;
         if (at(pushAt + 1) == ExprMark{'('} || IsOperand(at(pushAt + 1)))
-            list.insert(list.begin() + long(pushAt + 1), "&");
+            list.insert(list.begin() + long(pushAt + 1), ExprToken{'&'});
         size_t turned = 0;
         for (size_t k = pushAt + 1; k < list.size() && turned < extra; ++k) {
             if (list[k] != ExprMark{'^'}) continue;
-            list[k] = "#";
+            list[k] = ExprToken{'#'};
             ++turned;
         }
         i = start;
@@ -98,7 +95,7 @@ int32_t CLadderCompiler::ResolveGroups() {
 int32_t CLadderCompiler::PlaceStackMarkers() {
     postfix.clear();
     operatorStack.clear();
-    for (const std::string& token : infix) {
+    for (const ExprToken token : infix) {
         if (IsOperand(token) || IsOutput(token) || token == ExprMark{'$'} || token == ExprMark{'#'} ||
             token == ExprMark{'^'}) {
             postfix.push_back(token);
@@ -106,7 +103,7 @@ int32_t CLadderCompiler::PlaceStackMarkers() {
             operatorStack.push_back(token);
         } else if (token == ExprMark{')'}) {
             while (!operatorStack.empty() && operatorStack.back() != ExprMark{'('}) {
-                postfix.push_back(std::move(operatorStack.back()));
+                postfix.push_back(operatorStack.back());
                 operatorStack.pop_back();
             }
             // An unmatched ")" is dropped.
@@ -115,13 +112,13 @@ int32_t CLadderCompiler::PlaceStackMarkers() {
             while (!operatorStack.empty() &&
                    (operatorStack.back() == ExprMark{'&'} ||
                     (token == ExprMark{'|'} && operatorStack.back() == ExprMark{'|'}))) {
-                postfix.push_back(std::move(operatorStack.back()));
+                postfix.push_back(operatorStack.back());
                 operatorStack.pop_back();
             }
             operatorStack.push_back(token);
         } else if (token == ExprMark{'%'}) {
             for (size_t i = operatorStack.size(); i-- > 0;)
-                if (operatorStack[i] != ExprMark{'('}) postfix.push_back(std::move(operatorStack[i]));
+                if (operatorStack[i] != ExprMark{'('}) postfix.push_back(operatorStack[i]);
             operatorStack.clear();
             postfix.push_back(token);
         }
@@ -129,7 +126,7 @@ int32_t CLadderCompiler::PlaceStackMarkers() {
     // A pop followed by a push is a read.
     for (size_t i = postfix.size(); i-- > 1;) {
         if (postfix[i - 1] == ExprMark{'^'} && postfix[i] == ExprMark{'$'}) {
-            postfix[i - 1] = "#";
+            postfix[i - 1] = ExprToken{'#'};
             postfix.erase(postfix.begin() + long(i));
         }
     }

@@ -49,13 +49,13 @@ int32_t CLadderCompiler::CheckJunctions() {
 
 int32_t CLadderCompiler::CheckBranches() {
     const Junction& rail = junctions[0];
-    if (rail.size() == 1 && rail[0].tokens.empty() && !stlBefore)
+    if (rail.size() == 1 && !rail[0].HasTokens() && !stlBefore)
         return Fail(kNoContactError, workRows[size_t(rail[0].row)].rowNumber, 0);
     // A plain line from the rail makes its junction part of the rail; the
     // walk cannot write it when the rail's other paths meet its branches.
     if (rail.size() > 1) {
         for (const JunctionNode& node : rail) {
-            if (!node.HasRight() || !node.tokens.empty() || node.rightJunction == OutputJunction()) continue;
+            if (!node.HasRight() || node.HasTokens() || node.rightJunction == OutputJunction()) continue;
             if (RailPathsMeet(node.rightJunction))
                 return Fail(kNoContactError, workRows[size_t(node.row)].rowNumber, 0);
         }
@@ -72,14 +72,14 @@ int32_t CLadderCompiler::CheckBranches() {
         const Junction& junction = junctions[size_t(a)];
         for (int32_t k = 0; k < int32_t(junction.size()); ++k) {
             const JunctionNode& node = junction[size_t(k)];
-            if (!node.HasRight() || !node.tokens.empty()) continue;
+            if (!node.HasRight() || node.HasTokens()) continue;
             const bool parallel =
                 std::any_of(junction.begin(), junction.end(), [&](const JunctionNode& other) {
                     return &other != &node && other.HasRight() && other.rightJunction == node.rightJunction;
                 });
             if (parallel) return Fail(kShortCircuitError, workRows[size_t(node.row)].rowNumber, node.cell);
         }
-        if (junction.size() > 1 && junction[0].HasRight() && junction[0].tokens.empty() &&
+        if (junction.size() > 1 && junction[0].HasRight() && !junction[0].HasTokens() &&
             JunctionReaches(a, 1, junction[0].rightJunction))
             return Fail(kShortCircuitError, workRows[size_t(junction[0].row)].rowNumber, junction[0].cell);
     }
@@ -88,7 +88,7 @@ int32_t CLadderCompiler::CheckBranches() {
     // junctions shorts that route as well.
     for (int32_t a = 0; a < count; ++a) {
         for (const JunctionNode& node : junctions[size_t(a)]) {
-            if (!node.HasRight() || !node.tokens.empty() || node.rightJunction == OutputJunction()) continue;
+            if (!node.HasRight() || node.HasTokens() || node.rightJunction == OutputJunction()) continue;
             if (ReachesAvoiding(a, node.rightJunction))
                 return Fail(kShortCircuitError, workRows[size_t(node.row)].rowNumber, node.cell);
         }
@@ -149,7 +149,7 @@ bool CLadderCompiler::ReachesAvoiding(int32_t from, int32_t into) const {
     std::vector<char> seen(size_t(count), 0);
     std::vector<int32_t> stack;
     for (const JunctionNode& node : junctions[size_t(from)]) {
-        if (!node.HasRight() || (node.rightJunction == into && node.tokens.empty())) continue;
+        if (!node.HasRight() || (node.rightJunction == into && !node.HasTokens())) continue;
         if (node.rightJunction == into) return true;
         if (!seen[size_t(node.rightJunction)]) {
             seen[size_t(node.rightJunction)] = 1;
@@ -212,8 +212,9 @@ void CLadderCompiler::EnumeratePaths() {
     const int32_t output = OutputJunction();
     std::vector<char>& visited = m_visited;
     std::vector<int32_t>& stack = m_stack;
+    // Only the first output that reaches a node counts: its first key stays.
     auto addKey = [](JunctionNode& node, int32_t key) {
-        if (std::find(node.keys.begin(), node.keys.end(), key) == node.keys.end()) node.keys.push_back(key);
+        if (node.firstKey < 0) node.firstKey = key;
     };
     for (const JunctionNode& out : junctions[size_t(output)]) {
         if (!out.HasLeft()) continue;

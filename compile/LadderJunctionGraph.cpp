@@ -33,7 +33,7 @@ int32_t CLadderCompiler::BuildJunctionLists(const LadderBlock& block) {
     };
     junctions.clear();
 
-    Junction rail;
+    Junction rail = NewJunction();
     for (int32_t w = first; w <= last; ++w)
         if (!cellAt(w, 1).IsEmpty()) rail.push_back({0, w, 1, 1});
     bool allEmpty = true;
@@ -51,12 +51,14 @@ int32_t CLadderCompiler::BuildJunctionLists(const LadderBlock& block) {
             int32_t end = w;
             while (end < last && workRows[size_t(end)].LinkAt(j))
                 ++end;
-            Junction chain;
+            Junction chain = NewJunction();
             for (int32_t q = w; q <= end; ++q) {
                 const bool left = !cellAt(q, j - 1).IsEmpty();
                 if (left || !cellAt(q, j).IsEmpty()) chain.push_back({j - 1, q, left ? 1 : 0, 0});
             }
-            if (!chain.empty()) {
+            if (chain.empty()) {
+                m_spareJunctions.push_back(std::move(chain));
+            } else {
                 // Both ends of the chain must touch an element; a link that
                 // starts in empty cells connects nothing either.
                 if (cellAt(end, j - 1).IsEmpty() && cellAt(end, j).IsEmpty())
@@ -71,7 +73,7 @@ int32_t CLadderCompiler::BuildJunctionLists(const LadderBlock& block) {
 
     // Both errors name the output column's cell: the element that is no
     // output, or the first row's place for the output it lacks.
-    Junction outputs;
+    Junction outputs = NewJunction();
     for (int32_t w = first; w <= last; ++w) {
         const WorkCell& cell = cellAt(w, n - 1);
         if (cell.IsEmpty()) continue;
@@ -158,7 +160,7 @@ int32_t CLadderCompiler::MergeJunctionLists() {
         for (int32_t a = 1; a < OutputJunction() && !merged; ++a) {
             const JunctionNode& head = Node(a, 0);
             const int32_t b = head.rightJunction;
-            if (!head.HasRight() || !head.tokens.empty() || !inner(b) || b == a) continue;
+            if (!head.HasRight() || head.HasTokens() || !inner(b) || b == a) continue;
             if (!onlyRoute(a, 0, b) || !spansOverlap(a, b)) continue;
             MergeInto(a, b);
             merged = true;
@@ -168,7 +170,7 @@ int32_t CLadderCompiler::MergeJunctionLists() {
             const JunctionNode& head = Node(b, 0);
             const int32_t a = head.leftJunction;
             if (!head.HasLeft() || !inner(a) || a == b) continue;
-            if (!Node(a, head.leftNode).tokens.empty()) continue;
+            if (Node(a, head.leftNode).HasTokens()) continue;
             if (!onlyRoute(a, head.leftNode, b) || !spansOverlap(a, b)) continue;
             MergeInto(a, b);
             merged = true;
@@ -227,7 +229,8 @@ void CLadderCompiler::MergeInto(int32_t from, int32_t into) {
             if (left[size_t(a)] >= 0) left[size_t(b)] = left[size_t(a)];
             if (right[size_t(a)] >= 0 && right[size_t(b)] < 0) {
                 right[size_t(b)] = right[size_t(a)];
-                nodes[size_t(b)].tokens = nodes[size_t(a)].tokens;
+                nodes[size_t(b)].firstToken = nodes[size_t(a)].firstToken;
+                nodes[size_t(b)].tokenCount = nodes[size_t(a)].tokenCount;
             }
             nodes[size_t(b)].element |= nodes[size_t(a)].element;
         }

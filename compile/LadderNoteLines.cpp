@@ -16,7 +16,8 @@ void CLadderCompiler::CollectNotePairs(const CompiledNetwork& network) {
     for (int32_t w = first; w < int32_t(workRows.size()) && workRows[size_t(w)].rowNumber <= network.lastRow;
          ++w) {
         for (const WorkCell& cell : workRows[size_t(w)].cells) {
-            if (cell.Note().empty() || cell.Text().empty()) continue;
+            // Only a cell with a comment is looked at in the program.
+            if (!cell.noted || cell.Text().empty()) continue;
             if (m_noteIndex.emplace(cell.Text(), notePairs.size()).second)
                 notePairs.push_back({cell.Text(), cell.Note()});
         }

@@ -6,6 +6,7 @@
 #include "platform/ByteString.h"
 
 #include <array>
+#include <charconv>
 #include <string_view>
 
 namespace qv {
@@ -28,16 +29,34 @@ bool IsMathHead(std::string_view text) {
 // The texts of the cells of a comparison contact or box from its head on,
 // each non-empty one after a blank, without the blanks at both ends. The
 // parts of a MATH box are its shown expression parts; a part drawn without
-// one keeps its text.
-std::string ElementText(const WorkRow& row, int32_t head, LadderCellKind endKind, bool mathParts) {
-    std::string text = row.cells[size_t(head)].Text();
+// one keeps its text. Gathered in 'room'; the view returned points into it.
+std::string_view ElementText(const WorkRow& row, int32_t head, LadderCellKind endKind, bool mathParts,
+                             std::string& room) {
+    room = row.cells[size_t(head)].Text();
     for (int32_t i = head + 1; i < int32_t(row.cells.size()); ++i) {
         const WorkCell& cell = row.cells[size_t(i)];
         const std::string& part = mathParts && !cell.FullText().empty() ? cell.FullText() : cell.Text();
-        if (!part.empty()) text += " " + part;
+        if (!part.empty()) {
+            room += ' ';
+            room += part;
+        }
         if (cell.kind == endKind && cell.isLast) break;
     }
-    return Trim(text);
+    std::string_view text = room;
+    while (!text.empty() && IsAsciiSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsAsciiSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The inverter's token text after its marker: "~INVRow4Col2".
+void AppendInverter(std::string& token, int32_t row, int32_t column) {
+    char digits[16];
+    token += "~INVRow";
+    token.append(digits, size_t(std::to_chars(digits, digits + sizeof digits, row).ptr - digits));
+    token += "Col";
+    token.append(digits, size_t(std::to_chars(digits, digits + sizeof digits, column).ptr - digits));
 }
 
 } // namespace
@@ -51,19 +70,20 @@ int32_t CLadderCompiler::TokenizeSegments() {
             const WorkRow* above = node.row > 0 ? &workRows[size_t(node.row - 1)] : nullptr;
             const int32_t rowNumber = row.rowNumber;
             const std::string& comment = row.outputComment;
-            node.tokens.clear();
+            node.firstToken = m_pathTextCount;
+            node.tokenCount = 0;
             int32_t c = node.cell + 1;
-            // Room for a token per cell left in the row, taken with the first.
-            // A token is its marker and up to three parts, written in place.
+            // A token is its marker and up to three parts, written in place
+            // into a string of the block's list.
             auto add = [&](char marker, std::string_view a, std::string_view b = {},
-                           std::string_view d = {}) {
-                if (node.tokens.capacity() == 0) node.tokens.reserve(size_t(n - c));
-                std::string& token = node.tokens.emplace_back();
-                token.reserve(1 + a.size() + b.size() + d.size());
+                           std::string_view d = {}) -> std::string& {
+                std::string& token = NewPathText();
+                ++node.tokenCount;
                 token += marker;
                 token += a;
                 token += b;
                 token += d;
+                return token;
             };
             bool ends = false;
             for (; c < n; ++c) {
@@ -79,7 +99,7 @@ int32_t CLadderCompiler::TokenizeSegments() {
                 case CellHorizontalLine:
                     // A plain line that a link from the row above joins is
                     // parallel to the path above it.
-                    if (k != 0 && node.tokens.empty() && above && above->LinkAt(c + 1))
+                    if (k != 0 && !node.HasTokens() && above && above->LinkAt(c + 1))
                         return Fail(kLadderPathTokensShortCircuitError, rowNumber, node.cell);
                     break;
                 case CellOpenContact:
@@ -95,11 +115,10 @@ int32_t CLadderCompiler::TokenizeSegments() {
                     add(kPathContactMarker, "F", cell.Text());
                     break;
                 case CellInverter:
-                    add(kPathContactMarker,
-                        "~INVRow" + std::to_string(rowNumber) + "Col" + std::to_string(c));
+                    AppendInverter(add(kPathContactMarker, {}), rowNumber, c);
                     break;
                 case CellCompareHead:
-                    add(kPathContactMarker, "-", ElementText(row, c, CellCompareEnd, false));
+                    add(kPathContactMarker, "-", ElementText(row, c, CellCompareEnd, false, m_elementText));
                     break;
                 case CellCoil:
                     add(kPathOutputMarker, "@", cell.Text(), comment);
@@ -108,7 +127,8 @@ int32_t CLadderCompiler::TokenizeSegments() {
                     add(kPathOutputMarker, "@I", cell.Text(), comment);
                     break;
                 case CellBoxHead:
-                    add(kPathOutputMarker, ElementText(row, c, CellBoxEnd, IsMathHead(cell.Text())), comment);
+                    add(kPathOutputMarker,
+                        ElementText(row, c, CellBoxEnd, IsMathHead(cell.Text()), m_elementText), comment);
                     break;
                 case CellSingleInstruction:
                 case CellEnd:
@@ -125,7 +145,7 @@ int32_t CLadderCompiler::TokenizeSegments() {
             if (ends) continue;
             if (c >= n) c = n - 1;
             // The outputs the path leads to are known once every path is.
-            node.keys.clear();
+            node.firstKey = -1;
             int32_t tj = -1, tn = -1;
             if (!FindJunctionNode(c, node.row, &tj, &tn)) continue;
             node.rightJunction = tj;
@@ -135,6 +155,24 @@ int32_t CLadderCompiler::TokenizeSegments() {
         }
     }
     return 1;
+}
+
+std::string& CLadderCompiler::NewPathText() {
+    if (size_t(m_pathTextCount) == m_pathTexts.size()) m_pathTexts.emplace_back();
+    std::string& text = m_pathTexts[size_t(m_pathTextCount++)];
+    text.clear();
+    return text;
+}
+
+ExprToken CLadderCompiler::MakeToken(std::string_view text) {
+    if (text.size() == 1 && text[0] != kPathContactMarker && text[0] != kPathOutputMarker)
+        return {text[0], -1};
+    NewPathText() = text;
+    return PathToken(m_pathTextCount - 1);
+}
+
+std::string CLadderCompiler::TokenText(ExprToken token) const {
+    return token.path >= 0 ? PathText(token.path) : std::string(1, token.mark);
 }
 
 } // namespace qv

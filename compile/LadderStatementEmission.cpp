@@ -19,13 +19,13 @@ enum class Form { Load, And, Or };
 
 // The mnemonic and operand of an operand token in a form; false for an
 // inverter in a load or OR position.
-bool OperandLine(const std::string& token, Form form, std::string& line) {
+bool OperandLine(std::string_view token, Form form, std::string& line) {
     static const char* const kPlain[] = {"LD", "AND", "OR"};
     static const char* const kClosed[] = {"LDI", "ANI", "ORI"};
     static const char* const kRising[] = {"LDP", "ANDP", "ORP"};
     static const char* const kFalling[] = {"LDF", "ANDF", "ORF"};
     const size_t f = size_t(form);
-    const std::string_view body = std::string_view(token).substr(1);
+    const std::string_view body = token.substr(1);
     if (body.starts_with("~INV")) {
         if (form != Form::And) return false;
         line = "INV";
@@ -57,26 +57,25 @@ bool OperandLine(const std::string& token, Form form, std::string& line) {
 }
 
 // The number after `key` in an inverter token ("`~INVRow4Col2").
-int32_t InverterNumber(const std::string& token, const char* key) {
+int32_t InverterNumber(std::string_view token, std::string_view key) {
     const size_t at = token.find(key);
-    if (at == std::string::npos) return 0;
-    return AtoI(token.substr(at + std::string(key).size()));
+    if (at == std::string_view::npos) return 0;
+    return AtoI(token.substr(at + key.size()));
 }
 
 } // namespace
 
 int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
     std::vector<std::string>& lines = network.statementTexts;
-    const std::vector<std::string>& tokens = postfix;
-    auto isOperand = [](const std::string& t) { return !t.empty() && t[0] == kPathContactMarker; };
+    const std::vector<ExprToken>& tokens = postfix;
+    auto isOperand = [](ExprToken t) { return t.IsOperand(); };
     const size_t count = tokens.size();
     // No token gives more than one line but an operand with its marker, or
     // an output with its comment, and either takes the token after it too.
     lines.reserve(lines.size() + count + 1);
     for (size_t i = 0; i < count; ++i) {
-        const std::string& token = tokens[i];
-        static const std::string kNone;
-        const std::string& next = i + 1 < count ? tokens[i + 1] : kNone;
+        const ExprToken token = tokens[i];
+        const ExprToken next = i + 1 < count ? tokens[i + 1] : ExprToken{};
         if (isOperand(token)) {
             Form form = Form::Load;
             const char* after = nullptr;
@@ -92,13 +91,13 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
                 form = Form::And;
             } else if (next == ExprMark{'%'}) {
                 // After an output the condition goes on in series.
-                if (i > 0 && !tokens[i - 1].empty() && tokens[i - 1][0] == kPathOutputMarker)
-                    form = Form::And;
+                if (i > 0 && tokens[i - 1].IsOutput()) form = Form::And;
             }
+            const std::string& text = PathText(token.path);
             std::string line;
-            if (!OperandLine(token, form, line))
-                return Fail(kInverterNeedsConditionError, InverterNumber(token, "Row"),
-                            InverterNumber(token, "Col"));
+            if (!OperandLine(text, form, line))
+                return Fail(kInverterNeedsConditionError, InverterNumber(text, "Row"),
+                            InverterNumber(text, "Col"));
             lines.push_back(std::move(line));
             if (after) lines.push_back(after);
             // A following marker or connection goes with the operand.
@@ -107,7 +106,7 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
         }
         if (token == ExprMark{'&'} || token == ExprMark{'|'}) {
             if (i <= 1) continue;
-            const std::string& before = tokens[i - 1];
+            const ExprToken before = tokens[i - 1];
             if (before == ExprMark{'|'} || before == ExprMark{'&'})
                 lines.push_back(token == ExprMark{'&'} ? "ANB" : "ORB");
             else if (isOperand(before))
@@ -120,14 +119,18 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
         }
         if (token != ExprMark{'%'}) continue;
         ++i;
-        if (next.empty() || next[0] != kPathOutputMarker) continue;
-        const std::string text = next.substr(1);
+        if (!next.IsOutput()) continue;
+        const std::string_view text = std::string_view(PathText(next.path)).substr(1);
         std::string statement;
         size_t comment = std::string::npos;
-        if (StartsWith(text, "@I")) {
-            statement = "OUTI " + text.substr(2);
-        } else if (StartsWith(text, "@")) {
-            statement = "OUT " + text.substr(1);
+        if (text.starts_with("@I")) {
+            statement.reserve(3 + text.size());
+            statement += "OUTI ";
+            statement += text.substr(2);
+        } else if (text.starts_with("@")) {
+            statement.reserve(3 + text.size());
+            statement += "OUT ";
+            statement += text.substr(1);
         } else if (text == "TRAN") {
             // The transition output is written by the SFC compile; it ends the block.
             if (i + 1 < count) return FailExpression(kTransitionNotLastError);
@@ -140,8 +143,10 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
         if (comment == std::string::npos) {
             lines.push_back(std::move(statement));
         } else {
-            lines.push_back(statement.substr(0, comment));
-            lines.push_back(statement.substr(comment));
+            std::string note = statement.substr(comment);
+            statement.resize(comment);
+            lines.push_back(std::move(statement));
+            lines.push_back(std::move(note));
         }
     }
     return 1;

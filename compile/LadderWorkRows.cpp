@@ -6,55 +6,48 @@
 #include "platform/ByteString.h"
 
 #include <algorithm>
+#include <span>
 
 namespace qv {
 
 namespace {
 
-WorkRow CopyRow(const CLadderRow& row, int32_t room) {
-    WorkRow work;
-    work.rowNumber = row.rowNumber;
-    work.outputComment = row.outputCommentText;
-    work.cells.reserve(std::max(row.cells.size(), size_t(room)));
-    for (const auto& cell : row.cells) {
-        WorkCell copy;
-        copy.kind = cell->kind;
-        copy.span = cell->span;
-        copy.isLast = cell->isLast;
-        copy.link = cell->verticalLink;
-        copy.source = cell.get();
-        work.cells.push_back(copy);
+// Appends the row's cells to 'out', widened to n cells: lines before its
+// last element (the head of a box or comparison that ends the row), or empty
+// cells after an empty last cell. Links stay at their indexes, as the
+// program's own widening keeps them: a junction at the element's input stays
+// where the cells before it end, in line with the rows widened at their end.
+// 'out' has room for them: nothing moves.
+void CopyRow(const CLadderRow& row, int32_t n, std::vector<WorkCell>& out, int32_t& railLink) {
+    const size_t first = out.size();
+    const int32_t count = std::min(int32_t(row.cells.size()), n);
+    for (int32_t i = 0; i < count; ++i) {
+        const CLadderCell& cell = *row.cells[size_t(i)];
+        // The work copy keeps whether the cell ends its element and has a link.
+        out.push_back({cell.kind, cell.span, &cell, int8_t(cell.isLast != 0), int8_t(cell.verticalLink != 0),
+                       !cell.commentText.empty()});
     }
-    return work;
-}
-
-// Widens a row to n cells: lines before its last element (the head of a box
-// or comparison that ends the row), or empty cells after an empty last cell.
-// Links stay at their indexes, as the program's own widening keeps them: a
-// junction at the element's input stays where the cells before it end, in
-// line with the rows widened at their end.
-void PadRow(WorkRow& row, int32_t n) {
-    const int32_t count = int32_t(row.cells.size());
+    if (count > 1) railLink = out[first + 1].link;
     const int32_t missing = n - count;
     if (missing <= 0) return;
-    if (row.cells.empty() || row.cells.back().IsEmpty()) {
-        row.cells.resize(size_t(n));
+    if (count == 0 || out.back().IsEmpty()) {
+        out.resize(out.size() + size_t(missing));
         return;
     }
-    int32_t at = int32_t(row.cells.size()) - 1;
-    const LadderCellKind last = row.cells.back().kind;
+    int32_t at = count - 1;
+    const LadderCellKind last = out.back().kind;
     const LadderCellKind head =
         last == CellBoxEnd ? CellBoxHead : (last == CellCompareEnd ? CellCompareHead : last);
     if (head != last)
-        while (at > 0 && row.cells[size_t(at)].kind != head)
+        while (at > 0 && out[first + size_t(at)].kind != head)
             --at;
+    // The lines go in at 'at', moving the row's last cells to its end; the
+    // links keep their indexes.
     WorkCell line;
     line.kind = CellHorizontalLine;
-    row.cells.insert(row.cells.begin() + at, size_t(missing), line);
-    // Going up the row, the cell that held index i (now at i + missing) is
-    // read before anything is written over it.
+    out.insert(out.begin() + long(first) + at, size_t(missing), line);
     for (int32_t i = at; i < n; ++i)
-        row.cells[size_t(i)].link = i < count ? row.cells[size_t(i + missing)].link : 0;
+        out[first + size_t(i)].link = int8_t(i < count && row.cells[size_t(i)]->verticalLink != 0);
 }
 
 // The row ends in an instruction box whose statement begins with STL.
@@ -71,11 +64,17 @@ void CLadderCompiler::BuildWorkRows() {
     workRows.clear();
     workRows.reserve(program.rows.size());
     m_workRowOf.assign(program.rows.size() + 1, 0);
-    // Every work row is widened to the widest normal row: room for it from
-    // the start, so that widening moves no row.
+    // Every work row is widened to the widest normal row; the cells of all
+    // work rows lie in one list, each row's maxCells after the last.
     int32_t widest = 0;
-    for (const auto& row : program.rows)
+    size_t rowsKept = 0;
+    for (const auto& row : program.rows) {
         if (row->IsNormal()) widest = std::max(widest, row->CellCount());
+        rowsKept += row->kind != RowBlockComment && row->kind != RowOutputComment;
+    }
+    maxCells = widest > 0 ? widest : program.maxColumns + 1;
+    m_workCells.clear();
+    m_workCells.reserve(rowsKept * size_t(std::max(maxCells, 0)));
     bool pendingComment = false;
     std::string comment;
     for (size_t r = 0; r < program.rows.size(); ++r) {
@@ -88,14 +87,15 @@ void CLadderCompiler::BuildWorkRows() {
             pendingComment = true;
             continue;
         }
-        workRows.push_back(CopyRow(row, widest));
-        if (pendingComment) workRows.back().outputComment = comment;
+        WorkRow& work = workRows.emplace_back();
+        work.rowNumber = row.rowNumber;
+        work.outputComment = pendingComment ? comment : row.outputCommentText;
+        const size_t first = m_workCells.size();
+        CopyRow(row, maxCells, m_workCells, work.railLink);
+        work.cells = std::span<WorkCell>(m_workCells).subspan(first, size_t(maxCells));
         pendingComment = false;
     }
     m_workRowOf.back() = int32_t(workRows.size());
-    maxCells = widest > 0 ? widest : program.maxColumns + 1;
-    for (WorkRow& row : workRows)
-        PadRow(row, maxCells);
 
     m_stlBoxAbove.assign(workRows.size() + 1, 0);
     for (size_t w = 0; w < workRows.size(); ++w)

@@ -41,20 +41,22 @@ public:
     void Paint(DrawContext& dc, LadderCellPainter& painter, const CLadderRow& row,
                const DeviceCommentSource* projectComments, const DeviceCommentSource* specialComments) const;
 
+    // The numbers come first, then the comment: the compile and the join
+    // walk every cell for its kind, its link and whether it has a comment.
     CLadderRow* ownerRow; // not owned
     // The element the cell shows.
     LadderCellKind kind = CellEmpty;
-    int32_t column = 0;      // -1 ... maxColumns - 1; always its index in the row - 1
-    std::string text;        // element text (operand, operator, mnemonic, label, connector number)
-    int32_t span = 1;        // cells the element covers, on its first cell; 1 elsewhere
-    int32_t isLast = 0;      // 1 on the cell that ends a comparison contact or a box
-    std::string fullText;    // the unshortened operand of a box part
-    std::string commentText; // comment of the cell's device (working state, not stored)
-    int32_t selected = 0;    // selection highlight (working state, not stored)
+    int32_t column = 0; // -1 ... maxColumns - 1; always its index in the row - 1
+    int32_t span = 1;   // cells the element covers, on its first cell; 1 elsewhere
+    int32_t isLast = 0; // 1 on the cell that ends a comparison contact or a box
     // 1 when a vertical link at the cell's left edge (the right edge of
     // column - 1) runs down to the next normal row. The link moves with the
     // cell; Clear and CopyElementFrom leave it alone.
     int32_t verticalLink = 0;
+    int32_t selected = 0;    // selection highlight (working state, not stored)
+    std::string commentText; // comment of the cell's device (working state, not stored)
+    std::string text;        // element text (operand, operator, mnemonic, label, connector number)
+    std::string fullText;    // the unshortened operand of a box part
 };
 
 // The cell width in pixels at a zoom factor (73 at 100 %).

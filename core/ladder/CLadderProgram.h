@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -184,7 +185,9 @@ public:
     // taken back.
     void JoinAllContinuedRows(LadderJoinUndo* undo = nullptr);
     void PadRowsToColumns(int32_t columns);
-    void PadGroupRows(uint32_t group);
+    // Widens the normal rows of the group to its widest row, all but those
+    // in leaveOut (rows about to be removed; their widths still count).
+    void PadGroupRows(uint32_t group, std::span<const CLadderRow* const> leaveOut = {});
     // Widens the rows of narrowRows to the widest normal row; 0 when no
     // normal row has cells, else 1.
     int32_t ResizeRowsToColumns();

@@ -82,7 +82,7 @@ void CLadderProgram::PadRowsToColumns(int32_t columns) {
         if (row->IsNormal() && row->CellCount() < columns + 1) PadRowToCells(*row, columns + 1);
 }
 
-void CLadderProgram::PadGroupRows(uint32_t group) {
+void CLadderProgram::PadGroupRows(uint32_t group, std::span<const CLadderRow* const> leaveOut) {
     if (group >= rowGroups.size()) return;
     int32_t widest = GetGroupMaxColumns(int32_t(group));
     if (widest < 1) return;
@@ -90,6 +90,7 @@ void CLadderProgram::PadGroupRows(uint32_t group) {
     for (int32_t r = range.firstRow; r <= range.lastRow && r < rowCount; ++r) {
         CLadderRow& row = *rows[size_t(r)];
         if (!row.IsNormal() || row.CellCount() >= widest) continue;
+        if (std::find(leaveOut.begin(), leaveOut.end(), &row) != leaveOut.end()) continue;
         if (m_joinUndo) m_joinUndo->NoteRow(row);
         PadRowToCells(row, widest);
     }

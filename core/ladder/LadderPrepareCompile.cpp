@@ -23,6 +23,9 @@ constexpr int32_t kColumnZeroCell = 1;
 struct ConnectorRow {
     int32_t row = 0;
     bool used = false;
+    // The piece of the row (a start connector's), once looked up.
+    int32_t pieceStart = -1;
+    int32_t pieceEnd = -1;
 };
 
 // The cell of a column: a cell stands at index column + 1 of its row, so
@@ -79,6 +82,12 @@ int32_t CLadderProgram::PrepareCompile(int32_t first, int32_t last) {
         end = r;
         FindNetworkStartRow(0, start, end);
     };
+    // Both checks below walk the piece of each start connector: it is looked up once.
+    auto startPiece = [&](ConnectorRow& start, int32_t& first, int32_t& end) {
+        if (start.pieceStart < 0) pieceOf(start.row, start.pieceStart, start.pieceEnd);
+        first = start.pieceStart;
+        end = start.pieceEnd;
+    };
 
     std::vector<ConnectorRow> starts, ends;
     for (int32_t r = first; r <= last; ++r) {
@@ -129,7 +138,7 @@ int32_t CLadderProgram::PrepareCompile(int32_t first, int32_t last) {
             if (connectorNumber(K, outputColumn) != connectorNumber(I, 0))
                 return fail(kConnectorError, K, endConnectorCell);
             int32_t s2 = 0, e2 = 0;
-            pieceOf(I, s2, e2);
+            startPiece(start, s2, e2);
             for (int32_t r = I + 1; r <= e2; ++r) {
                 const CLadderRow* row = normal(r);
                 if (!row) continue;
@@ -157,7 +166,7 @@ int32_t CLadderProgram::PrepareCompile(int32_t first, int32_t last) {
     for (size_t j = 0; j < starts.size() && j < ends.size(); ++j) {
         const int32_t I = starts[j].row, K = ends[j].row;
         int32_t s2 = 0, e2 = 0;
-        pieceOf(I, s2, e2);
+        startPiece(starts[j], s2, e2);
         int32_t nextStart = -1;
         for (int32_t r = I + 1; r <= e2 && nextStart < 0; ++r)
             if (const CLadderRow* row = normal(r); row && IsConnector(CellOfColumn(*row, 0))) nextStart = r;

@@ -5,6 +5,7 @@
 #include "core/ladder/LadderJoinUndo.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -190,6 +191,8 @@ void CLadderProgram::JoinContinuedRows(uint32_t index, NetworkList list) {
 
     std::vector<const CLadderRow*> emptied; // a few rows per network
 
+    // The rows this call defers the removal of are not widened below.
+    const size_t deferredBefore = m_deferredRemovals ? m_deferredRemovals->size() : 0;
     bool sawConnector = false;
     // Each pass joins one continuation and clears its start connector.
     for (int32_t guard = rowCount; guard > 0; --guard) {
@@ -226,7 +229,11 @@ void CLadderProgram::JoinContinuedRows(uint32_t index, NetworkList list) {
         }
     }
     int32_t group = FindRowGroup(first);
-    if (group >= 0) PadGroupRows(uint32_t(group));
+    if (group < 0) return;
+    std::span<const CLadderRow* const> removed;
+    if (m_deferredRemovals)
+        removed = std::span<const CLadderRow* const>(*m_deferredRemovals).subspan(deferredBefore);
+    PadGroupRows(uint32_t(group), removed);
 }
 
 } // namespace qv

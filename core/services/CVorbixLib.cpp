@@ -30,19 +30,39 @@ constexpr size_t kValidationLineLimit = 299;
 constexpr size_t kCountLineLimit = 99;
 // Room for the library's code text; the longest statement takes 21 words.
 constexpr size_t kCodeTextBufferSize = 512;
+
+// The statement as the library counts and encodes it, NUL-terminated, or null
+// when it is too long. The line is kept per thread, so that the statements
+// of a compile, which all pass here, take no allocation each.
+const char* CountLine(const std::string& statement) {
+    thread_local std::string line;
+    PrepareParserLine(statement, line);
+    return line.size() > kCountLineLimit ? nullptr : line.c_str();
+}
+
 // Decoding: the nibble array holds 64 words; an instruction of 50 or more is refused.
 constexpr size_t kNibbleWords = 64;
 constexpr size_t kMaxDecodedWords = 49;
 
-int HexValue(char c) {
+constexpr int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
-// A digit of the library's code text, which may come in either case.
+// The digits of the library's code text, which may come in either case, by
+// byte: their value, -1 for any other byte.
+constexpr std::array<int8_t, 256> kCodeTextDigits = [] {
+    std::array<int8_t, 256> digits{};
+    for (int c = 0; c < 256; ++c) {
+        const char upper = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : char(c);
+        digits[size_t(c)] = int8_t(HexValue(upper));
+    }
+    return digits;
+}();
+
 int CodeTextDigit(char c) {
-    return HexValue(c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c);
+    return kCodeTextDigits[uint8_t(c)];
 }
 
 std::unique_ptr<CVorbixLib>& Instance() {
@@ -108,14 +128,8 @@ int32_t CVorbixLib::GetStepCount(const std::string& statement) const {
     }
     if (!m_count) return 0;
     if (statement == "TRAN") return 1;
-    std::string line;
-    PrepareParserLine(statement, line);
-    if (line.size() > kCountLineLimit) return 0;
-    // The buffers the library works in are small: on the stack, as every
-    // statement of a compile passes here.
-    std::array<char, kCountLineLimit + 1> lineBuffer{};
-    line.copy(lineBuffer.data(), line.size());
-    return m_count(lineBuffer.data());
+    const char* line = CountLine(statement);
+    return line ? m_count(line) : 0;
 }
 
 int32_t CVorbixLib::EncodeStatement(const std::string& statement, uint8_t* out, size_t capacity) const {
@@ -133,13 +147,13 @@ int32_t CVorbixLib::EncodeStatement(const std::string& statement, uint8_t* out, 
         return total;
     }
     if (!m_parse) return 0;
-    std::string line;
-    PrepareParserLine(statement, line);
-    if (line.size() > kCountLineLimit) return 0;
-    std::array<char, kCountLineLimit + 1> lineBuffer{};
-    line.copy(lineBuffer.data(), line.size());
-    std::array<char, kCodeTextBufferSize> result{};
-    int32_t words = m_parse(lineBuffer.data(), result.data());
+    const char* line = CountLine(statement);
+    if (!line) return 0;
+    // The library writes the code text and its terminator only on success;
+    // the last byte bounds the text whatever it wrote.
+    std::array<char, kCodeTextBufferSize> result;
+    result.front() = 0;
+    int32_t words = m_parse(line, result.data());
     if (words < 1) return words;
     result.back() = 0;
     const std::string_view code(result.data());

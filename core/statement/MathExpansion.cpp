@@ -74,8 +74,10 @@ void ReplaceOperand(std::string& text, const std::string& name, const std::strin
 } // namespace
 
 bool IsMathFamilyStatement(std::string_view statement) {
-    size_t blank = statement.find(' ');
-    if (blank == std::string_view::npos) return false;
+    // The forms' mnemonics are 4 to 7 letters long: the short mnemonics of
+    // most statements are told apart by their length alone.
+    const size_t blank = statement.find(' ');
+    if (blank == std::string_view::npos || blank < 4 || blank > 7) return false;
     return FindMathForm(statement.substr(0, blank)) != nullptr;
 }
 

@@ -137,21 +137,25 @@ void PrepareParserLine(std::string_view line, std::string& out) {
         --end;
     const std::string_view text = line.substr(begin, end - begin);
     out.clear();
-    if (text.size() > 4 && ToUpper(text.substr(0, 4)) == "ASC ") {
+    if (text.size() > 4 && (text[0] == 'A' || text[0] == 'a') && (text[1] == 'S' || text[1] == 's') &&
+        (text[2] == 'C' || text[2] == 'c') && text[3] == ' ') {
         out = text;
         return;
     }
-    out.reserve(text.size());
+    // Every gap becomes one comma: the line is never longer than the text.
+    out.resize(text.size());
+    char* at = out.data();
     bool inGap = false;
     for (char c : text) {
         if (c == ' ' || c == '\t') {
             inGap = true;
             continue;
         }
-        if (inGap) out.push_back(',');
+        if (inGap) *at++ = ',';
         inGap = false;
-        out.push_back(c);
+        *at++ = c;
     }
+    out.resize(size_t(at - out.data()));
 }
 
 void CollapseTabs(std::string_view line, std::string& out) {

@@ -96,10 +96,10 @@ TEST_F(BranchExpression, RungsGiveTheirInfixAndPostfixLists) {
         test::LadderCompileRun run(c.rows);
         CLadderCompiler compiler(run.program);
         ASSERT_TRUE(test::RunFirstBlock(compiler, "expression")) << Joined(c.rows) << " " << run.Error();
-        EXPECT_EQ(Joined(compiler.infix), c.infix) << Joined(c.rows);
+        EXPECT_EQ(Joined(compiler, compiler.infix), c.infix) << Joined(c.rows);
         compiler.ResolveGroups();
         compiler.PlaceStackMarkers();
-        EXPECT_EQ(Joined(compiler.postfix), c.postfix) << Joined(c.rows);
+        EXPECT_EQ(Joined(compiler, compiler.postfix), c.postfix) << Joined(c.rows);
     }
 }
 
@@ -135,9 +135,9 @@ TEST_F(BranchExpression, RewritesOfTheInfixList) {
     test::LadderCompileRun run({". X:X0 - - - (:Y0"});
     for (const ListCase& c : cases) {
         CLadderCompiler compiler(run.program);
-        compiler.infix = Tokens(c.in);
+        compiler.infix = test::ExprTokens(compiler, c.in);
         EXPECT_EQ(compiler.ResolveGroups(), 1);
-        EXPECT_EQ(Joined(compiler.infix), c.out) << c.in;
+        EXPECT_EQ(Joined(compiler, compiler.infix), c.out) << c.in;
     }
 }
 
@@ -160,9 +160,9 @@ TEST_F(BranchExpression, InfixToPostfix) {
     test::LadderCompileRun run({". X:X0 - - - (:Y0"});
     for (const ListCase& c : cases) {
         CLadderCompiler compiler(run.program);
-        compiler.infix = Tokens(c.in);
+        compiler.infix = test::ExprTokens(compiler, c.in);
         EXPECT_EQ(compiler.PlaceStackMarkers(), 1);
-        EXPECT_EQ(Joined(compiler.postfix), c.out) << c.in;
+        EXPECT_EQ(Joined(compiler, compiler.postfix), c.out) << c.in;
     }
 }
 

@@ -264,11 +264,11 @@ TEST_F(GraphChecks, APathBackIntoItsOwnJunction) {
 TEST_F(GraphChecks, AParallelBranchRightBeforeAStackMarker) {
     compiler.blockFirstRow = 4;
     for (const char* infix : {"`X0 & $ & ( `X1 | ^ & `X2 % ?@Y1", "`X0 & $ & ( `X1 | # & `X2 % ?@Y1"}) {
-        compiler.infix = test::Tokens(infix);
+        compiler.infix = test::ExprTokens(compiler, infix);
         EXPECT_EQ(compiler.CheckBranchBeforeMarker(), 0) << infix;
         EXPECT_EQ(test::ErrorOf(run.program), (CompileError{24, 4, 0}));
     }
-    compiler.infix = test::Tokens("`X0 & $ & ( `X1 | `X2 ) % ?@Y0 ^ & `X3 % ?@Y1");
+    compiler.infix = test::ExprTokens(compiler, "`X0 & $ & ( `X1 | `X2 ) % ?@Y0 ^ & `X3 % ?@Y1");
     EXPECT_EQ(compiler.CheckBranchBeforeMarker(), 1);
 }
 

@@ -108,8 +108,9 @@ inline std::vector<std::string> PathTokens(const CLadderCompiler& compiler) {
     for (size_t j = 0; j + 1 < compiler.junctions.size(); ++j) {
         for (size_t n = 0; n < compiler.junctions[j].size(); ++n) {
             std::string line = std::to_string(j) + "." + std::to_string(n) + ":";
-            for (const std::string& token : compiler.junctions[j][n].tokens)
-                line += " " + token;
+            const JunctionNode& node = compiler.junctions[j][n];
+            for (int32_t t = 0; t < node.tokenCount; ++t)
+                line += " " + compiler.PathText(node.firstToken + t);
             out.push_back(line);
         }
     }
@@ -133,6 +134,22 @@ inline std::string Joined(const std::vector<std::string>& tokens) {
     std::string out;
     for (const std::string& token : tokens)
         out += (out.empty() ? "" : " ") + token;
+    return out;
+}
+
+// An expression list of the compiler written "a b c", and one made from
+// such a text.
+inline std::string Joined(const CLadderCompiler& compiler, const std::vector<ExprToken>& tokens) {
+    std::string out;
+    for (const ExprToken token : tokens)
+        out += (out.empty() ? "" : " ") + compiler.TokenText(token);
+    return out;
+}
+
+inline std::vector<ExprToken> ExprTokens(CLadderCompiler& compiler, const std::string& text) {
+    std::vector<ExprToken> out;
+    for (const std::string& token : Tokens(text))
+        out.push_back(compiler.MakeToken(token));
     return out;
 }
 

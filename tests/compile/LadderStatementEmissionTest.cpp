@@ -23,7 +23,9 @@ protected:
     // The lines written after the network's comment line.
     int32_t Emit(const Texts& tokens, Texts& lines) {
         CompiledNetwork network{0, 0, -1, -1, 0, 0, {"*rung"}};
-        compiler.postfix = tokens;
+        compiler.postfix.clear();
+        for (const std::string& token : tokens)
+            compiler.postfix.push_back(compiler.MakeToken(token));
         const int32_t result = compiler.EmitBlockStatements(network);
         lines.assign(network.statementTexts.begin() + 1, network.statementTexts.end());
         return result;

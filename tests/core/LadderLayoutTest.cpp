@@ -88,6 +88,19 @@ TEST(LadderLayout, PadGroupRowsWidensToTheGroupsWidestRow) {
     EXPECT_EQ(program.rows[2]->CellCount(), 11); // another group
 }
 
+// A row left out (one about to be removed) keeps its cells, and its width
+// still counts for the others.
+TEST(LadderLayout, PadGroupRowsLeavesOutRowsButCountsTheirWidth) {
+    CLadderProgram program;
+    BuildRows(program, {". X:X0| (:Y0", ". .| . . . . . .", ". X:X1 (:Y1", kEmpty});
+    const CLadderRow* leftOut = program.rows[1].get();
+    const std::vector<const CLadderRow*> leaveOut = {leftOut};
+    program.PadGroupRows(0, leaveOut);
+    EXPECT_EQ(DescribeRow(*program.rows[0]), ". X:X0| - - - - - (:Y0");
+    EXPECT_EQ(DescribeRow(*program.rows[1]), ". .| . . . . . .");
+    EXPECT_EQ(DescribeRow(*program.rows[2]), ". X:X1 - - - - - (:Y1");
+}
+
 TEST(LadderLayout, JoiningWithoutConnectorsOnlyWidensTheGroup) {
     CLadderProgram program;
     BuildRows(program, {". X:X0| - - - - - - - - - - (:Y0", ". X:X1 - - - - - - - - (:Y1", kEmpty});
