@@ -483,6 +483,12 @@ void FakeController::FailFunction(uint8_t function, size_t occurrence, Fault fau
     m->functionFaults[{function, occurrence}] = fault;
 }
 
+void FakeController::FailFunctionFromNow(uint8_t function, size_t later, Fault fault) {
+    std::lock_guard lock(m->mutex);
+    const auto it = m->seen.find(function);
+    m->functionFaults[{function, (it == m->seen.end() ? 0 : it->second) + later}] = fault;
+}
+
 void FakeController::ReplyLate(size_t index, uint32_t ms) {
     std::lock_guard lock(m->mutex);
     m->lateReplies[index] = ms;

@@ -154,6 +154,10 @@ public:
     // occurrence-th frame (from 0) of a function.
     void FailFrame(size_t index, Fault fault);
     void FailFunction(uint8_t function, size_t occurrence, Fault fault);
+    // The later-th frame (from 0) of a function that arrives from now on: for
+    // a test that fails a read of a cycle that runs meanwhile, whose count
+    // of frames so far it cannot know.
+    void FailFunctionFromNow(uint8_t function, size_t later, Fault fault);
     // The reply to frame number index comes ms after the frame arrived, or
     // as soon as the next frame starts to arrive, whichever is first: a
     // controller that answers after the link gave up waiting, its reply

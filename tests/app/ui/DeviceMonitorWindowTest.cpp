@@ -198,7 +198,7 @@ TEST_F(DeviceMonitorWindow, HeldRepliesLeaveTheWindowResponsive) {
 
 TEST_F(DeviceMonitorWindow, AFailedReadStopsTheMonitor) {
     CDeviceMonitorDlg* monitor = Started("D0");
-    fake->FailFunction(0x03, 1, FakeController::Fault::NoReply);
+    fake->FailFunctionFromNow(0x03, 0, FakeController::Fault::NoReply);
     ASSERT_TRUE(WaitFor([&] { return !monitor->Running(); }));
     monitor->close();
 }

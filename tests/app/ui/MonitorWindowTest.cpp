@@ -237,8 +237,8 @@ TEST_F(MonitorWindow, AFailedReadStopsMonitoringAndIsShownOnce) {
     Connect(200);
     LadderOf(kMonitoredProgram);
     ASSERT_TRUE(StartAndSettle());
-    fake->FailFunction(0x01, 3, FakeController::Fault::NoReply);
-    fake->FailFunction(0x01, 4, FakeController::Fault::NoReply);
+    fake->FailFunctionFromNow(0x01, 0, FakeController::Fault::NoReply);
+    fake->FailFunctionFromNow(0x01, 1, FakeController::Fault::NoReply);
     ASSERT_TRUE(WaitFor([this] { return !window.Frame().IsMonitoring(); }));
     ASSERT_TRUE(WaitFor([this] { return window.Monitor().Engine() == nullptr; }));
     // The last cycle's result has been taken: what it posted is delivered now.
@@ -262,7 +262,7 @@ TEST_F(MonitorWindow, WhileEveryReplyIsHeldTheWindowPaintsScrollsAndTakesF3) {
     LadderOf(longProgram);
     ASSERT_TRUE(StartAndSettle());
     fake->HoldReplies();
-    ASSERT_TRUE(fake->WaitForHeldReply(kWaitGuardMs));
+    ASSERT_TRUE(WaitFor([this] { return fake->WaitForHeldReply(0); }));
     ASSERT_TRUE(window.Monitor().CycleInFlight());
     QElapsedTimer busy;
     busy.start();
@@ -312,7 +312,7 @@ TEST_F(MonitorWindow, TheWindowClosesWhileACycleWaitsForItsReply) {
     LadderOf(kMonitoredProgram);
     ASSERT_TRUE(StartAndSettle());
     fake->HoldReplies();
-    ASSERT_TRUE(fake->WaitForHeldReply(kWaitGuardMs));
+    ASSERT_TRUE(WaitFor([this] { return fake->WaitForHeldReply(0); }));
     ui.answers = {MsgBox::IdNo, MsgBox::IdNo};
     const size_t questions = ui.shown.size();
     window.close();
