@@ -102,13 +102,18 @@ bool ScrambledBlockReader::ReadScrambled(char* buffer, uint32_t count) {
     return true;
 }
 
+const char* ScrambledBlockReader::NextCountedBytes(std::string& text, int32_t maxLength, int32_t& length) {
+    length = 0;
+    const char* bytes = nullptr;
+    if (!ReadInt32InRange(length, 0, maxLength, "text length") || !(bytes = Next(uint32_t(length))))
+        text.clear();
+    return bytes;
+}
+
 bool ScrambledBlockReader::ReadWholeCountedText(std::string& text, int32_t maxLength) {
     int32_t length = 0;
-    const char* bytes = nullptr;
-    if (!ReadInt32InRange(length, 0, maxLength, "text length") || !(bytes = Next(uint32_t(length)))) {
-        text.clear();
-        return false;
-    }
+    const char* bytes = NextCountedBytes(text, maxLength, length);
+    if (!bytes) return false;
     text.assign(bytes, size_t(length));
     Unmask(text.data(), uint32_t(length));
     return true;
@@ -116,11 +121,8 @@ bool ScrambledBlockReader::ReadWholeCountedText(std::string& text, int32_t maxLe
 
 bool ScrambledBlockReader::ReadCountedText(std::string& text, int32_t maxLength) {
     int32_t length = 0;
-    const char* bytes = nullptr;
-    if (!ReadInt32InRange(length, 0, maxLength, "text length") || !(bytes = Next(uint32_t(length)))) {
-        text.clear();
-        return false;
-    }
+    const char* bytes = NextCountedBytes(text, maxLength, length);
+    if (!bytes) return false;
     // A masked file stores a zero byte as the key.
     const char storedZero = FormatVersion() >= kFirstMaskedFileVersion ? char(kScrambleKey) : '\0';
     const auto* zero = static_cast<const char*>(std::memchr(bytes, storedZero, size_t(length)));

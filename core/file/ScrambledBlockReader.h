@@ -87,6 +87,9 @@ private:
     // Next when the bytes are not at hand, the count is zero or the reader
     // has failed.
     const char* NextSlow(uint32_t count);
+    // The bytes of a counted text (its length read first, within maxLength);
+    // null, with text cleared, when the length or the bytes are not there.
+    const char* NextCountedBytes(std::string& text, int32_t maxLength, int32_t& length);
     // Fails the reader for a value out of its range; always false.
     bool FailOutOfRange(const char* what, int32_t value);
     // Makes 'count' bytes ready in the buffer; false when the file ends first.
