@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -160,8 +161,16 @@ private:
         return junctions[size_t(junction)][size_t(node)];
     }
     void RebuildNodeIndex();
+    // A list from the spares, emptied by a former block but keeping its
+    // room, or a new one.
+    template <class List> static List TakeSpare(std::vector<List>& spares) {
+        if (spares.empty()) return {};
+        List list = std::move(spares.back());
+        spares.pop_back();
+        return list;
+    }
     // An empty node list, with the room of one a former block used.
-    Junction NewJunction();
+    Junction NewJunction() { return TakeSpare(m_spareJunctions); }
     // Empties every segment list, keeping the lists and their node lists'
     // room for the next block; a segment's node list holding the node.
     void RecycleSegments();

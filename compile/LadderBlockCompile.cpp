@@ -34,13 +34,6 @@ void CLadderCompiler::FreeCompileWork() {
     m_indexRows = 0;
 }
 
-Junction CLadderCompiler::NewJunction() {
-    if (m_spareJunctions.empty()) return {};
-    Junction junction = std::move(m_spareJunctions.back());
-    m_spareJunctions.pop_back();
-    return junction;
-}
-
 int32_t CLadderCompiler::CompileBlock(const LadderBlock& block, CompiledNetwork& network) {
     FreeCompileWork();
     m_blockNotesCollected = false;

@@ -31,11 +31,7 @@ void CLadderCompiler::RecycleSegments() {
 }
 
 std::vector<int32_t> CLadderCompiler::NodeList(int32_t node) {
-    std::vector<int32_t> nodes;
-    if (!m_spareNodeLists.empty()) {
-        nodes = std::move(m_spareNodeLists.back());
-        m_spareNodeLists.pop_back();
-    }
+    std::vector<int32_t> nodes = TakeSpare(m_spareNodeLists);
     nodes.push_back(node);
     return nodes;
 }

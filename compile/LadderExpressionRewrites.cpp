@@ -7,17 +7,6 @@
 
 namespace qv {
 
-namespace {
-
-bool IsOperand(ExprToken token) {
-    return token.IsOperand();
-}
-bool IsOutput(ExprToken token) {
-    return token.IsOutput();
-}
-
-} // namespace
-
 int32_t CLadderCompiler::ResolveGroups() {
     std::vector<ExprToken>& list = infix;
     auto at = [&](size_t i) { return i < list.size() ? list[i] : ExprToken{}; };
@@ -30,7 +19,7 @@ int32_t CLadderCompiler::ResolveGroups() {
     // a push popped at once, or read at once, loses the marker that follows.
     for (size_t i = list.size(); i-- > 0;) {
         if (list[i] != ExprMark{'$'}) continue;
-        if (at(i + 1) == ExprMark{'%'} && IsOutput(at(i + 2))) {
+        if (at(i + 1) == ExprMark{'%'} && at(i + 2).IsOutput()) {
             const ExprToken out = list[i + 2];
             list.erase(list.begin() + long(i + 1), list.begin() + long(i + 3));
             list.insert(list.begin() + long(i), {ExprToken{'%'}, out});
@@ -45,8 +34,8 @@ int32_t CLadderCompiler::ResolveGroups() {
     // run of pushes only the last stays, and the pops of the removed ones
     // become reads.
     for (size_t i = list.size(); i-- > 0;) {
-        if (IsOutput(list[i])) {
-            if (at(i + 1) == ExprMark{'('} || IsOperand(at(i + 1)))
+        if (list[i].IsOutput()) {
+            if (at(i + 1) == ExprMark{'('} || at(i + 1).IsOperand())
                 list.insert(list.begin() + long(i + 1), ExprToken{'&'});
             continue;
         }
@@ -57,7 +46,7 @@ int32_t CLadderCompiler::ResolveGroups() {
         const size_t extra = i - start;
         list.erase(list.begin() + long(start), list.begin() + long(i));
         size_t pushAt = start;
-        if (at(pushAt + 1) == ExprMark{'('} || IsOperand(at(pushAt + 1)))
+        if (at(pushAt + 1) == ExprMark{'('} || at(pushAt + 1).IsOperand())
             list.insert(list.begin() + long(pushAt + 1), ExprToken{'&'});
         size_t turned = 0;
         for (size_t k = pushAt + 1; k < list.size() && turned < extra; ++k) {
@@ -96,7 +85,7 @@ int32_t CLadderCompiler::PlaceStackMarkers() {
     postfix.clear();
     operatorStack.clear();
     for (const ExprToken token : infix) {
-        if (IsOperand(token) || IsOutput(token) || token == ExprMark{'$'} || token == ExprMark{'#'} ||
+        if (token.IsOperand() || token.IsOutput() || token == ExprMark{'$'} || token == ExprMark{'#'} ||
             token == ExprMark{'^'}) {
             postfix.push_back(token);
         } else if (token == ExprMark{'('}) {

@@ -42,12 +42,7 @@ std::string_view ElementText(const WorkRow& row, int32_t head, LadderCellKind en
         }
         if (cell.kind == endKind && cell.isLast) break;
     }
-    std::string_view text = room;
-    while (!text.empty() && IsAsciiSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsAsciiSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return TrimView(room);
 }
 
 // The inverter's token text after its marker: "~INVRow4Col2".

@@ -68,7 +68,6 @@ int32_t InverterNumber(std::string_view token, std::string_view key) {
 int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
     std::vector<std::string>& lines = network.statementTexts;
     const std::vector<ExprToken>& tokens = postfix;
-    auto isOperand = [](ExprToken t) { return t.IsOperand(); };
     const size_t count = tokens.size();
     // No token gives more than one line but an operand with its marker, or
     // an output with its comment, and either takes the token after it too.
@@ -76,7 +75,7 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
     for (size_t i = 0; i < count; ++i) {
         const ExprToken token = tokens[i];
         const ExprToken next = i + 1 < count ? tokens[i + 1] : ExprToken{};
-        if (isOperand(token)) {
+        if (token.IsOperand()) {
             Form form = Form::Load;
             const char* after = nullptr;
             if (next == ExprMark{'$'}) {
@@ -109,7 +108,7 @@ int32_t CLadderCompiler::EmitBlockStatements(CompiledNetwork& network) {
             const ExprToken before = tokens[i - 1];
             if (before == ExprMark{'|'} || before == ExprMark{'&'})
                 lines.push_back(token == ExprMark{'&'} ? "ANB" : "ORB");
-            else if (isOperand(before))
+            else if (before.IsOperand())
                 return FailExpression(kLadderStatementEmissionUnwritableBranchError);
             continue;
         }

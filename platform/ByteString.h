@@ -17,6 +17,8 @@ bool IsHexDigit(char c);
 
 // Trims blanks, tabs, CR and LF (the class library's default white space).
 std::string Trim(std::string_view s);
+// As Trim, without a copy: the part of s between its blanks.
+std::string_view TrimView(std::string_view s);
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 

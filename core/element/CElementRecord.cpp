@@ -3,6 +3,8 @@
 #include "core/element/CElement.h"
 #include "core/file/ElementRecordIO.h"
 
+#include <iterator>
+
 namespace qv {
 
 int32_t CElement::Save(ElementRecordWriter&) {
@@ -19,16 +21,12 @@ int32_t CElement::SaveRoleFlags(ElementRecordWriter& writer) {
 }
 
 int32_t CElement::LoadRoleFlags(ElementRecordReader& reader) {
-    // Stored in the order of kAllRoles.
-    int32_t flags[7] = {};
-    if (!reader.ReadInt32s(flags, 7)) return 0;
-    m_invalidIn1 = flags[0];
-    m_invalidIn2 = flags[1];
-    m_invalidIn3 = flags[2];
-    m_invalidIn4 = flags[3];
-    m_invalidOut1 = flags[4];
-    m_invalidOut2 = flags[5];
-    m_invalidOut3 = flags[6];
+    // Stored in the order of kAllRoles, as SaveRoleFlags writes them.
+    constexpr size_t kRoles = std::size(kAllRoles);
+    int32_t flags[kRoles] = {};
+    if (!reader.ReadInt32s(flags, kRoles)) return 0;
+    for (size_t i = 0; i < kRoles; ++i)
+        *RoleInvalidFlag(kAllRoles[i]) = flags[i];
     return 1;
 }
 

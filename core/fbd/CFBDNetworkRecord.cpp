@@ -30,12 +30,6 @@ constexpr int64_t kMinLinkRecordBytes = 12;
 // them; a network with more grows as it reads.
 constexpr int64_t kMostReservedRecords = 1024;
 
-// Room made once for 'count' records: no more than the bytes left could
-// hold, and a damaged count reserves little.
-size_t ReservedCount(const ElementRecordReader& reader, int32_t count, int64_t minRecordBytes) {
-    return size_t(std::min({int64_t(count), reader.BytesLeft() / minRecordBytes, kMostReservedRecords}));
-}
-
 // True when following outputs from some element comes back to it.
 bool HasLoop(const std::vector<std::unique_ptr<CElement>>& elements) {
     // 0 unvisited, 1 on the current path, 2 done; iterative so that long
@@ -104,7 +98,7 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
     if (version >= kFirstVersionWithLineComments) {
         int32_t count = 0;
         if (!reader.ReadInt32InRange(count, 0, kMaxCount, "line comment count")) return false;
-        comments.reserve(ReservedCount(reader, count, kMinLineCommentRecordBytes));
+        comments.reserve(reader.ReservableCount(count, kMinLineCommentRecordBytes, kMostReservedRecords));
         for (int32_t i = 0; i < count; ++i) {
             std::string text;
             if (!reader.ReadPlainText(text, kMaxLineCommentLength, "line comment length")) return false;
@@ -118,7 +112,7 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
     std::vector<std::unique_ptr<CElement>> elements;
     int32_t count = 0;
     if (!reader.ReadInt32InRange(count, 0, kMaxCount, "element count")) return false;
-    elements.reserve(ReservedCount(reader, count, kMinElementRecordBytes));
+    elements.reserve(reader.ReservableCount(count, kMinElementRecordBytes, kMostReservedRecords));
     for (int32_t i = 0; i < count; ++i) {
         int32_t type = 0;
         if (!reader.ReadInt32(type)) return false;
@@ -136,7 +130,7 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
 
     std::vector<CFBDLink> links;
     if (!reader.ReadInt32InRange(count, 0, kMaxCount, "link count")) return false;
-    links.reserve(ReservedCount(reader, count, kMinLinkRecordBytes));
+    links.reserve(reader.ReservableCount(count, kMinLinkRecordBytes, kMostReservedRecords));
     for (int32_t i = 0; i < count; ++i) {
         CFBDLink link;
         if (!link.Read(reader)) return false;
@@ -212,7 +206,7 @@ bool CFBDNetwork::Read(ElementRecordReader& reader) {
             return false;
         }
         if (compiled) {
-            statements.reserve(ReservedCount(reader, count, kMinStatementRecordBytes));
+            statements.reserve(reader.ReservableCount(count, kMinStatementRecordBytes, kMostReservedRecords));
             for (int32_t i = 0; i < count; ++i) {
                 TextEntry step;
                 reader.ReadInt32(step.kind);

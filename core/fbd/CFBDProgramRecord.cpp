@@ -2,8 +2,6 @@
 #include "core/fbd/CFBDProgram.h"
 #include "core/file/ElementRecordIO.h"
 
-#include <algorithm>
-
 namespace qv {
 namespace {
 
@@ -84,8 +82,7 @@ int32_t CFBDProgram::Read(ElementRecordReader& reader) {
     std::vector<CFBDNetwork> networks;
     int32_t count = 0;
     reader.ReadInt32InRange(count, 0, 0x7FFFFFFF, "network count");
-    networks.reserve(size_t(
-        std::min({int64_t(count), reader.BytesLeft() / kMinNetworkRecordBytes, kMostReservedNetworks})));
+    networks.reserve(reader.ReservableCount(count, kMinNetworkRecordBytes, kMostReservedNetworks));
     for (int32_t k = 0; k < count && reader.Ok(); ++k) {
         CFBDNetwork network;
         if (!network.Read(reader)) break;

@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace qv {
@@ -42,6 +43,10 @@ bool ElementRecordReader::ReadInt32s(int32_t* values, size_t count) {
 
 int64_t ElementRecordReader::BytesLeft() const {
     return m_ahead ? m_ahead->BytesLeft() : m_file.GetLength() - m_file.GetPosition();
+}
+
+size_t ElementRecordReader::ReservableCount(int32_t count, int64_t minRecordBytes, int64_t most) const {
+    return size_t(std::max<int64_t>(0, std::min({int64_t(count), BytesLeft() / minRecordBytes, most})));
 }
 
 ElementRecordReader::ReadAhead::ReadAhead(ElementRecordReader& reader) : m_owner(reader) {

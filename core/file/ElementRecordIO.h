@@ -59,6 +59,10 @@ public:
     // Bytes between the read position and the end of the file, to bound the
     // counts a block announces before reading what they count.
     int64_t BytesLeft() const;
+    // The records of an announced count to make room for before reading
+    // them: no more than the bytes left could hold at minRecordBytes each,
+    // nor than 'most', so that a damaged count reserves little.
+    size_t ReservableCount(int32_t count, int64_t minRecordBytes, int64_t most) const;
     const std::string& Error() const { return m_ahead ? m_ahead->Error() : m_reader.Error(); }
     // Marks the read failed (the first reason is kept).
     void Fail(const std::string& reason) { m_ahead ? m_ahead->Fail(reason) : m_reader.Fail(reason); }
