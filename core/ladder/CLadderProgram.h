@@ -438,7 +438,7 @@ private:
     void CutLastRow();
 
     RowRange ListEntry(uint32_t index, NetworkList list) const;
-    bool JoinOneContinuation(uint32_t index, NetworkList list, std::vector<const CLadderRow*>& emptied);
+    bool JoinOneContinuation(uint32_t index, NetworkList list, std::vector<CLadderRow*>& emptied);
 
     // One word of text against an operand of a search: canonical form, or
     // the text operand of ASC while textOperandMode is set.
@@ -454,6 +454,12 @@ private:
     std::vector<const CLadderRow*>* m_deferredRemovals = nullptr;
     // While JoinAllContinuedRows runs with an undo: where changes are noted.
     LadderJoinUndo* m_joinUndo = nullptr;
+    // A row the join emptied keeps only its first two cells while the join
+    // runs (cellsBeforeJoin holds the count it had): most such rows are
+    // removed when the join ends, so the empty cells that stand in for the
+    // cells moved out are made only for the rows that stay or that the join
+    // reads again. This gives a row back its cell count with them.
+    void RestoreEmptiedCells(CLadderRow& row);
 
     // What the current editing operation changed.
     struct EditTracking {

@@ -167,7 +167,10 @@ public:
     std::string blockCommentText;  // "* " + comment, block comment rows
     std::string lastCommentText;   // kept by the editing operations (not stored)
     int32_t selected = 0;          // selection highlight of a comment row (working state, not stored)
-    CLadderProgram* ownerProgram;  // not owned
+    // While a join of continued rows runs: the cell count of a row it
+    // emptied and left at its first two cells; 0 otherwise (working state).
+    int32_t cellsBeforeJoin = 0;
+    CLadderProgram* ownerProgram; // not owned
     // Changes whenever the row's stored content may have changed: the
     // program's change notes (NoteRowsChanged and the row insertions and
     // removals), the row's cell operations and a cell's Clear and

@@ -87,9 +87,15 @@ void CLadderProgram::PadGroupRows(uint32_t group, std::span<const CLadderRow* co
     int32_t widest = GetGroupMaxColumns(int32_t(group));
     if (widest < 1) return;
     const RowRange range = rowGroups[group];
+    // Rows a running join emptied and left short are all about to be
+    // removed: the cell counts they had still count, and they are not widened.
+    for (int32_t r = range.firstRow; r <= range.lastRow && r < rowCount; ++r) {
+        const CLadderRow& row = *rows[size_t(r)];
+        if (row.IsNormal()) widest = std::max(widest, row.cellsBeforeJoin);
+    }
     for (int32_t r = range.firstRow; r <= range.lastRow && r < rowCount; ++r) {
         CLadderRow& row = *rows[size_t(r)];
-        if (!row.IsNormal() || row.CellCount() >= widest) continue;
+        if (!row.IsNormal() || row.CellCount() >= widest || row.cellsBeforeJoin != 0) continue;
         if (std::find(leaveOut.begin(), leaveOut.end(), &row) != leaveOut.end()) continue;
         if (m_joinUndo) m_joinUndo->NoteRow(row);
         PadRowToCells(row, widest);

@@ -14,20 +14,22 @@ namespace qv {
 namespace {
 
 // Moves the cells of 'from' from index 2 on to the end of 'to' with their
-// links; empty cells without a link take their places in 'from'. The cell
-// objects themselves move, so that a caller can follow a cell (the editor's
-// cursor) through the join.
+// links. 'from' keeps its first two cells and notes the cell count it had:
+// empty cells without a link take the places of those moved when the row
+// stays (see RestoreEmptiedCells). The cell objects themselves move, so that
+// a caller can follow a cell (the editor's cursor) through the join.
 void MoveCellsFromColumnOne(CLadderRow& from, CLadderRow& to, LadderJoinUndo* undo) {
     if (undo) {
         undo->NoteRow(from);
         undo->NoteRow(to);
     }
-    for (size_t i = 2; i < from.cells.size(); ++i) {
-        auto blank = std::make_unique<CLadderCell>(&from);
-        blank->column = from.cells[i]->column;
-        std::unique_ptr<CLadderCell> cell = std::exchange(from.cells[i], std::move(blank));
-        cell->ownerRow = &to;
-        to.cells.push_back(std::move(cell));
+    if (from.cells.size() > 2) {
+        if (from.cellsBeforeJoin == 0) from.cellsBeforeJoin = from.CellCount();
+        for (size_t i = 2; i < from.cells.size(); ++i) {
+            from.cells[i]->ownerRow = &to;
+            to.cells.push_back(std::move(from.cells[i]));
+        }
+        from.cells.resize(2);
     }
     from.Touch();
     to.Touch();
@@ -52,6 +54,19 @@ void ReplaceLastCellByContinuation(CLadderRow& from, CLadderRow& to, LadderJoinU
 
 } // namespace
 
+void CLadderProgram::RestoreEmptiedCells(CLadderRow& row) {
+    if (row.cellsBeforeJoin == 0) return;
+    const size_t count = size_t(row.cellsBeforeJoin);
+    row.cellsBeforeJoin = 0;
+    row.cells.reserve(count);
+    while (row.cells.size() < count) {
+        auto blank = std::make_unique<CLadderCell>(&row);
+        blank->column = int32_t(row.cells.size()) - 1;
+        row.cells.push_back(std::move(blank));
+    }
+    row.Touch();
+}
+
 RowRange CLadderProgram::ListEntry(uint32_t index, NetworkList list) const {
     if (list == NetworkList::Compiled)
         return index < compiledNetworks.size() ? compiledNetworks[index].Range() : RowRange{0, -1};
@@ -59,7 +74,7 @@ RowRange CLadderProgram::ListEntry(uint32_t index, NetworkList list) const {
 }
 
 bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
-                                         std::vector<const CLadderRow*>& emptied) {
+                                         std::vector<CLadderRow*>& emptied) {
     const RowRange range = ListEntry(index, list);
     if (range.lastRow < range.firstRow || range.lastRow >= rowCount) return false;
     int32_t startRow = -1;
@@ -131,6 +146,7 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
             for (int32_t betweenIndex = endRow + 1; betweenIndex < nextEnd; ++betweenIndex) {
                 CLadderRow& between = *rows[size_t(betweenIndex)];
                 if (!between.IsNormal()) continue;
+                RestoreEmptiedCells(between);
                 if (m_joinUndo && between.CellCount() < joinedWidth) m_joinUndo->NoteRow(between);
                 while (between.CellCount() < joinedWidth) {
                     const int32_t link = joined->LinkAt(between.CellCount());
@@ -148,6 +164,7 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
         int32_t joinedStart = endRow, joinedEnd = endRow;
         FindNetworkStartRow(0, joinedStart, joinedEnd);
         int32_t target = FirstNormalRowIn(previousTarget + 1, std::min(joinedEnd, startRow - 1));
+        if (target >= 0) RestoreEmptiedCells(*rows[size_t(target)]);
         if (target >= 0 && rows[size_t(target)]->cells.empty()) continue;
         CLadderRow* into = target >= 0 ? rows[size_t(target)].get() : nullptr;
         const LadderCellKind lastKind = into ? into->cells.back()->kind : CellEmpty;
@@ -189,7 +206,7 @@ void CLadderProgram::JoinContinuedRows(uint32_t index, NetworkList list) {
     if (range.lastRow < range.firstRow || range.lastRow >= rowCount) return;
     const int32_t first = range.firstRow;
 
-    std::vector<const CLadderRow*> emptied; // a few rows per network
+    std::vector<CLadderRow*> emptied; // a few rows per network
 
     // The rows this call defers the removal of are not widened below.
     const size_t deferredBefore = m_deferredRemovals ? m_deferredRemovals->size() : 0;
@@ -224,15 +241,23 @@ void CLadderProgram::JoinContinuedRows(uint32_t index, NetworkList list) {
                 ++deferred;
                 continue;
             }
+            // The row object goes; nothing below reaches it through 'emptied'.
+            std::replace(emptied.begin(), emptied.end(), &row, static_cast<CLadderRow*>(nullptr));
             TakeRowObject(rowIndex);
             ListsAfterRowRemoved(rowIndex);
         }
     }
-    int32_t group = FindRowGroup(first);
-    if (group < 0) return;
     std::span<const CLadderRow* const> removed;
     if (m_deferredRemovals)
         removed = std::span<const CLadderRow* const>(*m_deferredRemovals).subspan(deferredBefore);
+    // The emptied rows that stay get their empty cells; those removed (or
+    // about to be) need none.
+    for (CLadderRow* row : emptied)
+        if (row && row->cellsBeforeJoin != 0 &&
+            std::find(removed.begin(), removed.end(), row) == removed.end())
+            RestoreEmptiedCells(*row);
+    int32_t group = FindRowGroup(first);
+    if (group < 0) return;
     PadGroupRows(uint32_t(group), removed);
 }
 
@@ -292,10 +317,13 @@ void CLadderProgram::JoinAllContinuedRows(LadderJoinUndo* undo) {
     for (size_t r = 0; r < rows.size(); ++r) {
         const bool remove = std::binary_search(gone.begin(), gone.end(), rows[r].get());
         before[r + 1] = before[r] + (remove ? 1 : 0);
-        if (!remove)
+        if (!remove) {
             keptRows.push_back(std::move(rows[r]));
-        else if (undo)
-            undo->Keep(std::move(rows[r]));
+            continue;
+        }
+        // A removed row may still be short; the undo can take it back.
+        rows[r]->cellsBeforeJoin = 0;
+        if (undo) undo->Keep(std::move(rows[r]));
     }
     rows = std::move(keptRows);
     for (size_t r = 0; r < rows.size(); ++r)

@@ -182,6 +182,46 @@ TEST_F(RealLibrary, JoiningAllNetworksAtOnceMatchesOneByOne) {
         EXPECT_EQ(together.rows[size_t(r)]->rowNumber, r);
 }
 
+// The join gives the drawings it always gave, every cell counted with its
+// column and link: the corpus laid out at each width from 3 to 10 columns,
+// joined all at once and network by network, in one digest taken once.
+TEST_F(RealLibrary, JoinedDrawingsOfTheCorpusAreAsBefore) {
+    uint64_t digest = 0xcbf29ce484222325ull;
+    auto mix = [&digest](const std::string& text) {
+        for (const char c : text) {
+            digest ^= uint8_t(c);
+            digest *= 0x100000001b3ull;
+        }
+    };
+    // Boxes wider than the row, after contacts and under branches: the join
+    // empties rows that stay (a link above still lands on them).
+    LadderCompileRoundTripLines lines = test::IlCorpusLines();
+    for (const char* line : {"LD X000", "DXORP D0 D2 D4", "LD X1", "OR X2", "DMOVP D0 D2", "LD X3", "AND X4",
+                             "LD X5", "OR X6", "ANB", "DXORP D0 D2 D4", "OUT Y1"})
+        lines.push_back(line);
+    for (int32_t columns = 3; columns <= 10; ++columns) {
+        std::vector<TextEntry> rows = Counted(lines);
+        CLadderProgram together, oneByOne;
+        Draw(together, rows, columns);
+        oneByOne.CopyFrom(together);
+        together.JoinAllContinuedRows();
+        for (uint32_t i = 0; i < oneByOne.networkRanges.size(); ++i)
+            oneByOne.JoinContinuedRows(i, NetworkList::Ranges);
+        for (const CLadderProgram* program : {&together, &oneByOne}) {
+            for (const auto& row : program->rows) {
+                mix(test::DescribeRow(*row) + "#" + std::to_string(row->CellCount()));
+                for (const auto& cell : row->cells)
+                    mix(std::to_string(cell->column) + "," + std::to_string(cell->verticalLink) + ";");
+            }
+            for (const RowRange& range : program->networkRanges)
+                mix(std::to_string(range.firstRow) + "-" + std::to_string(range.lastRow));
+            for (const RowRange& group : program->rowGroups)
+                mix(std::to_string(group.firstRow) + "-" + std::to_string(group.lastRow));
+        }
+    }
+    EXPECT_EQ(digest, 8492940024415980833ull);
+}
+
 // Everything of a drawing that a failed compile must leave as it was, each
 // row and cell with the object that holds it, so that a row or cell put back
 // by a copy, or left with a stale owner, column or link, shows.

@@ -158,6 +158,27 @@ TEST(LadderLayout, JoiningBringsTheOutputCommentBackAboveTheJoinedRow) {
     EXPECT_LADDER_CONSISTENT(program);
 }
 
+// A continuation row that a link from the row above still reaches stays
+// after the join, as wide as it was, every cell after the first empty; joined
+// alone or with every network at once.
+TEST(LadderLayout, JoiningKeepsAnEmptiedRowThatALinkStillReaches) {
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all ? "every network at once" : "one network");
+        CLadderProgram program;
+        BuildRows(program, {". X:X0 - - >:000", ". X:X1| - - .", ". >:000 X:X5 - (:Y0", kEmpty});
+        program.networkRanges = {{0, 2}};
+        if (all)
+            program.JoinAllContinuedRows();
+        else
+            program.JoinContinuedRows(0, NetworkList::Ranges);
+        EXPECT_EQ(DescribeRows(program),
+                  (Rows{". X:X0 - - X:X5 - (:Y0", ". X:X1| - - .", ". . . . .", kEmpty}));
+        for (int32_t i = 0; i < program.rows[2]->CellCount(); ++i)
+            EXPECT_EQ(program.rows[2]->cells[size_t(i)]->column, i - 1);
+        EXPECT_LADDER_CONSISTENT(program);
+    }
+}
+
 TEST(LadderLayout, JoiningMovesABranchOfTheContinuationBesideTheJoinedRow) {
     CLadderProgram program;
     BuildRows(program, {
