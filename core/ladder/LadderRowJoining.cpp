@@ -99,9 +99,10 @@ bool CLadderProgram::JoinOneContinuation(uint32_t index, NetworkList list,
 
     CLadderRow* joined = rows[size_t(endRow)].get();
     CLadderRow* continued = rows[size_t(startRow)].get();
-    int32_t pieceStart = startRow, pieceEnd = startRow;
-    FindNetworkStartRow(0, pieceStart, pieceEnd);
     const bool hasBranches = continued->HasLink();
+    // The piece of the continuation as it was, for its branches.
+    int32_t pieceStart = startRow, pieceEnd = startRow;
+    if (hasBranches) FindNetworkStartRow(0, pieceStart, pieceEnd);
     // The joined row's links as they were, for the rows a branch gets.
     std::vector<int32_t> linksBefore;
     if (hasBranches) linksBefore = joined->Links();
