@@ -128,14 +128,8 @@ bool IsValidLabel(std::string_view text) {
 }
 
 void PrepareParserLine(std::string_view line, std::string& out) {
-    // Trimmed as Trim does, without a copy: every statement of a compile
-    // passes here.
-    size_t begin = 0, end = line.size();
-    while (begin < end && IsAsciiSpace(line[begin]))
-        ++begin;
-    while (end > begin && IsAsciiSpace(line[end - 1]))
-        --end;
-    const std::string_view text = line.substr(begin, end - begin);
+    // Trimmed without a copy: every statement of a compile passes here.
+    const std::string_view text = TrimView(line);
     out.clear();
     if (text.size() > 4 && (text[0] == 'A' || text[0] == 'a') && (text[1] == 'S' || text[1] == 's') &&
         (text[2] == 'C' || text[2] == 'c') && text[3] == ' ') {

@@ -8,6 +8,7 @@
 #include "core/catalogue/InstrQueries.h"
 #include "core/services/CVorbixLib.h"
 #include "platform/Paths.h"
+#include "support/Fnv1a.h"
 #include "support/ScriptedUiServices.h"
 
 #include <gtest/gtest.h>
@@ -186,15 +187,9 @@ TEST_F(RealLibrary, JoiningAllNetworksAtOnceMatchesOneByOne) {
 // column and link: the corpus laid out at each width from 3 to 10 columns,
 // joined all at once and network by network, in one digest taken once.
 TEST_F(RealLibrary, JoinedDrawingsOfTheCorpusAreAsBefore) {
-    uint64_t digest = 0xcbf29ce484222325ull;
-    auto mix = [&digest](const std::string& text) {
-        for (const char c : text) {
-            digest ^= uint8_t(c);
-            digest *= 0x100000001b3ull;
-        }
-    };
-    // Boxes wider than the row, after contacts and under branches: the join
-    // empties rows that stay (a link above still lands on them).
+    test::Fnv1a digest;
+    auto mix = [&digest](const std::string& text) { digest.Add(text); };
+    // And boxes wider than the row, after contacts and under branches.
     LadderCompileRoundTripLines lines = test::IlCorpusLines();
     for (const char* line : {"LD X000", "DXORP D0 D2 D4", "LD X1", "OR X2", "DMOVP D0 D2", "LD X3", "AND X4",
                              "LD X5", "OR X6", "ANB", "DXORP D0 D2 D4", "OUT Y1"})
@@ -219,7 +214,7 @@ TEST_F(RealLibrary, JoinedDrawingsOfTheCorpusAreAsBefore) {
                 mix(std::to_string(group.firstRow) + "-" + std::to_string(group.lastRow));
         }
     }
-    EXPECT_EQ(digest, 8492940024415980833ull);
+    EXPECT_EQ(digest.Value(), 8492940024415980833ull);
 }
 
 // Everything of a drawing that a failed compile must leave as it was, each
@@ -312,22 +307,16 @@ TEST_F(RealLibrary, BenchmarkProgramCompilesToTheSameStepsAndCode) {
     Draw(program, rows, 8);
     std::vector<uint8_t> code;
     ASSERT_EQ(CLadderCompiler::Compile(program, &code), 1) << test::ErrorOf(program);
-    uint64_t digest = 0xcbf29ce484222325ull;
-    auto mix = [&digest](const void* data, size_t size) {
-        for (size_t i = 0; i < size; ++i) {
-            digest ^= static_cast<const uint8_t*>(data)[i];
-            digest *= 0x100000001b3ull;
-        }
-    };
-    mix(code.data(), code.size());
+    test::Fnv1a digest;
+    digest.Add(code.data(), code.size());
     for (const TextEntry& step : program.m_steps) {
         const int32_t fields[] = {step.kind, step.stepCount, int32_t(step.text.size())};
-        mix(fields, sizeof fields);
-        mix(step.text.data(), step.text.size());
+        digest.Add(fields, sizeof fields);
+        digest.Add(step.text);
     }
     EXPECT_EQ(code.size(), 50272u);
     EXPECT_EQ(program.m_steps.size(), 6592u);
-    EXPECT_EQ(digest, 15902743643547850085ull);
+    EXPECT_EQ(digest.Value(), 15902743643547850085ull);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The conversion of STL statements into an SFC program: the chart layouts it
 // builds, the blocks around the charts, and round trips through the compile
 // and the file block.
+#include "support/Fnv1a.h"
 #include "support/sfc/SfcLargeChart.h"
 #include "support/sfc/SfcTestPrograms.h"
 #include "support/sfc/SfcTestSupport.h"
@@ -278,13 +279,10 @@ TEST_F(SfcConverterTest, LargeChartConvertsToTheSameProgram) {
     auto program = Convert(statements);
     EXPECT_EQ(BlockTypes(*program), std::vector<int32_t>{kChart});
     const std::string bytes = WrittenBytes(*program);
-    uint64_t digest = 0xcbf29ce484222325ull;
-    for (char byte : bytes) {
-        digest ^= uint8_t(byte);
-        digest *= 0x100000001b3ull;
-    }
+    Fnv1a digest;
+    digest.Add(bytes);
     EXPECT_EQ(bytes.size(), 1810015u);
-    EXPECT_EQ(digest, 15602553804968244221ull);
+    EXPECT_EQ(digest.Value(), 15602553804968244221ull);
 }
 
 // A block of a branch layout that cannot be drawn fails the chart, as one of
@@ -373,14 +371,6 @@ std::vector<std::string> BlockFragmentChart(int32_t shape, const std::vector<std
         break;
     }
     return lines;
-}
-
-uint64_t FoldDigest(uint64_t digest, std::string_view bytes) {
-    for (char byte : bytes) {
-        digest ^= uint8_t(byte);
-        digest *= 0x100000001b3ull;
-    }
-    return digest;
 }
 
 const BlockFragment kBlockFragments[] = {
@@ -505,13 +495,15 @@ TEST_F(SfcConverterTest, EdgeCaseBlocksConvertAsBefore) {
             std::string types;
             for (int32_t type : BlockTypes(*program))
                 types += type == kChart ? 'C' : type == kLadder ? 'L' : 'I';
-            const uint64_t digest =
-                FoldDigest(FoldDigest(0xcbf29ce484222325ull, types), WrittenBytes(*program));
+            Fnv1a fold;
+            fold.Add(types);
+            fold.Add(WrittenBytes(*program));
+            const uint64_t digest = fold.Value();
             EXPECT_EQ(types, fragment.expected[size_t(shape)].first);
             EXPECT_EQ(digest, fragment.expected[size_t(shape)].second);
             report += "{\"" + types + "\", " + std::to_string(digest) + "ull}" + (shape < 2 ? ", " : "\n");
         }
-    uint64_t pairs = 0xcbf29ce484222325ull;
+    Fnv1a pairs;
     size_t charts = 0;
     for (const BlockFragment& first : kBlockFragments)
         for (const BlockFragment& second : kBlockFragments) {
@@ -523,11 +515,13 @@ TEST_F(SfcConverterTest, EdgeCaseBlocksConvertAsBefore) {
             auto program = Convert(KindedLines(lines));
             const std::vector<int32_t> types = BlockTypes(*program);
             charts += std::count(types.begin(), types.end(), kChart);
-            pairs = FoldDigest(FoldDigest(pairs, std::to_string(types.size())), WrittenBytes(*program));
+            pairs.Add(std::to_string(types.size()));
+            pairs.Add(WrittenBytes(*program));
         }
     EXPECT_EQ(charts, 1156u);
-    EXPECT_EQ(pairs, 13535868365986419991ull);
-    if (HasFailure()) std::printf("%spairs %zu %lluull\n", report.c_str(), charts, (unsigned long long)pairs);
+    EXPECT_EQ(pairs.Value(), 13535868365986419991ull);
+    if (HasFailure())
+        std::printf("%spairs %zu %lluull\n", report.c_str(), charts, (unsigned long long)pairs.Value());
 }
 
 } // namespace

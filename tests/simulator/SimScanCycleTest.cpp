@@ -3,6 +3,7 @@
 #include "simulator/SimScanCycle.h"
 #include "SimTestRig.h"
 #include "simulator/SimDisplayBoard.h"
+#include "support/Fnv1a.h"
 #include "support/SimBenchPrograms.h"
 
 #include <gtest/gtest.h>
@@ -297,15 +298,11 @@ public:
         Add(state.edges), Add(state.tenKeyMemory);
         Add(state.runFlag), Add(state.sortPass), Add(state.forDepth);
     }
-    uint64_t Value() const { return m_value; }
+    uint64_t Value() const { return m_digest.Value(); }
 
 private:
-    void Bytes(const void* data, size_t size) {
-        const auto* bytes = static_cast<const uint8_t*>(data);
-        for (size_t i = 0; i < size; ++i)
-            m_value = (m_value ^ bytes[i]) * 0x100000001b3ull;
-    }
-    uint64_t m_value = 0xcbf29ce484222325ull;
+    void Bytes(const void* data, size_t size) { m_digest.Add(data, size); }
+    test::Fnv1a m_digest;
 };
 
 // The benchmark's programs, one per instruction mix, run five scans with

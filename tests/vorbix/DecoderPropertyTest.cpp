@@ -2,6 +2,7 @@
 // drawn at random from a fixed seed: whatever the decoder reports as decoded
 // is a statement the encoder accepts in the same mode.
 #include "VorbixCalls.h"
+#include "support/Fnv1a.h"
 #include "vorbix/FncDecodeTable.h"
 #include "vorbix/VorbixCatalogue.h"
 
@@ -280,13 +281,7 @@ TEST(CodeDecoderProperty, EveryDecodedTextIsAStatementTheEncoderAcceptsInTheSame
 // left as it was counts too) go into the digest. A faster decode must keep
 // every acceptance, every refusal and every text: this digest does not move.
 TEST(CodeDecoderProperty, ResultsOverAFixedBodyOfCodeWordsAreUnchanged) {
-    uint64_t digest = 0xcbf29ce484222325ull;
-    auto mix = [&digest](const void* data, size_t size) {
-        for (size_t i = 0; i < size; ++i) {
-            digest ^= static_cast<const uint8_t*>(data)[i];
-            digest *= 0x100000001b3ull;
-        }
-    };
+    test::Fnv1a digest;
     int64_t accepted = 0;
     auto decode = [&](const std::vector<uint16_t>& words) {
         std::vector<uint8_t> nibbles;
@@ -297,8 +292,8 @@ TEST(CodeDecoderProperty, ResultsOverAFixedBodyOfCodeWordsAreUnchanged) {
         std::memset(text, 0x5A, sizeof text);
         const int32_t result = CodeToBoolean(nibbles.data(), int32_t(words.size()), text);
         if (result == 0) ++accepted;
-        mix(&result, sizeof result);
-        mix(text, sizeof text);
+        digest.Add(&result, sizeof result);
+        digest.Add(text, sizeof text);
     };
     static constexpr uint16_t kOperandWords[] = {0xC000, 0xC00A, 0xC105, 0xC500,
                                                  0xC800, 0xCE00, 0xD123, 0xFFFF};
@@ -314,7 +309,7 @@ TEST(CodeDecoderProperty, ResultsOverAFixedBodyOfCodeWordsAreUnchanged) {
             decode(source.Statement());
     }
     EXPECT_EQ(accepted, 210224);
-    EXPECT_EQ(digest, 8190181473861825224ull);
+    EXPECT_EQ(digest.Value(), 8190181473861825224ull);
 }
 
 // An operand of the function form as words and the text it decodes to.
