@@ -1,8 +1,9 @@
 // The ladder view's painting on a program of 24,000 steps (the IL corpus,
 // repeated and converted as a compile leaves it), offscreen on a QImage of a
-// maximised view: one full repaint of the visible rows, and a jump to a step
-// anywhere in the program followed by the paint that shows it. The view
-// paints exactly this way: LadderViewPainter over a QtDrawContext.
+// maximised view: one full repaint of the visible rows, a jump to a step
+// anywhere in the program followed by the paint that shows it, and the
+// repaint of the places those jumps reach. The view paints exactly this way:
+// LadderViewPainter over a QtDrawContext.
 #include "compile/CBooleanToLadder.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/ladder/LadderCellPainter.h"
@@ -100,22 +101,53 @@ void BM_LadderVisibleRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_LadderVisibleRepaint)->Unit(benchmark::kMillisecond);
 
+// The next far step of the jumps: steps spread over the whole program.
+int32_t NextJumpStep(const Rig& rig, int32_t step) {
+    return (step + 7919) % rig.steps;
+}
+
+// Moves the cursor to the step and scrolls to it; false when no cell holds it.
+bool JumpTo(Rig& rig, int32_t step, int32_t& y) {
+    const auto place = LocateLadderStep(rig.program, step);
+    if (!place) return false;
+    rig.program.cursorRow = place->row;
+    rig.program.cursorColumn = place->column;
+    rig.program.cursorRowKind = place->rowKind;
+    y = rig.ScrollToCursor();
+    return true;
+}
+
 void BM_LadderJumpAndPaint(benchmark::State& state) {
     Rig& rig = TheRig();
     rig.PaintAt(0);
     int32_t step = 0;
+    int32_t y = 0;
     for (auto _ : state) {
-        // Steps spread over the whole program.
-        step = (step + 7919) % rig.steps;
-        if (const auto place = LocateLadderStep(rig.program, step)) {
-            rig.program.cursorRow = place->row;
-            rig.program.cursorColumn = place->column;
-            rig.program.cursorRowKind = place->rowKind;
-            rig.PaintAt(rig.ScrollToCursor());
-        }
+        step = NextJumpStep(rig, step);
+        if (JumpTo(rig, step, y)) rig.PaintAt(y);
     }
 }
 BENCHMARK(BM_LadderJumpAndPaint)->Unit(benchmark::kMillisecond);
+
+// The jump's baseline: the same places, each reached and painted untimed,
+// then repainted where the view stands. Rows around the middle of the
+// program hold half the texts of the average place a jump reaches, so the
+// repaint there alone would compare different paintings.
+void BM_LadderRepaintAtJumpTargets(benchmark::State& state) {
+    Rig& rig = TheRig();
+    rig.PaintAt(0);
+    int32_t step = 0;
+    int32_t y = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        step = NextJumpStep(rig, step);
+        const bool moved = JumpTo(rig, step, y);
+        if (moved) rig.PaintAt(y);
+        state.ResumeTiming();
+        if (moved) rig.PaintAt(y);
+    }
+}
+BENCHMARK(BM_LadderRepaintAtJumpTargets)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qv

@@ -113,10 +113,13 @@ void QtDrawContext::RestoreState() {
     if (m_saved.empty()) return;
     m_state = m_saved.back();
     m_saved.pop_back();
-    ApplyClip();
+    // Most saved states hold the clip the painter has: setting it again
+    // would cost a region operation for every figure drawn.
+    if (m_state.clipSerial != m_appliedClipSerial) ApplyClip();
 }
 
 void QtDrawContext::ApplyClip() {
+    m_appliedClipSerial = m_state.clipSerial;
     if (m_state.clipped)
         m_painter.setClipRegion(m_baseClipped ? m_baseClip.intersected(m_state.clip) : m_state.clip);
     else if (m_baseClipped)
@@ -128,6 +131,7 @@ void QtDrawContext::ApplyClip() {
 void QtDrawContext::SetClip(const Region& region) {
     m_state.clipped = true;
     m_state.clip = ToDevice(region);
+    m_state.clipSerial = ++m_clipSerials;
     ApplyClip();
 }
 
@@ -135,22 +139,34 @@ void QtDrawContext::IntersectClip(const Rect& rect) {
     const QRegion r(ToDevice(rect.Normalized()));
     m_state.clip = m_state.clipped ? m_state.clip.intersected(r) : r;
     m_state.clipped = true;
+    m_state.clipSerial = ++m_clipSerials;
     ApplyClip();
 }
 
 void QtDrawContext::ResetClip() {
     m_state.clipped = false;
     m_state.clip = QRegion();
+    m_state.clipSerial = 0;
     ApplyClip();
 }
 
 void QtDrawContext::ApplyOutline() {
     const Pen& p = m_state.pen;
-    const int width = std::max(1, int(LengthToDevice(p.width, false)));
-    QPen pen(ToQColor(p.colour), width, ToQtPenStyle(p.style), Qt::RoundCap, Qt::RoundJoin);
-    if (width <= 1) pen.setCapStyle(Qt::FlatCap);
-    m_painter.setPen(pen);
-    m_painter.setBrush(m_brush.hollow ? QBrush(Qt::NoBrush) : QBrush(ToQColor(m_brush.colour)));
+    if (!m_outlineMade || !(p == m_outlinePen) || !(m_brush == m_outlineBrush) ||
+        m_state.mapMode != m_outlineMapMode) {
+        const int width = std::max(1, int(LengthToDevice(p.width, false)));
+        m_outlineQPen = QPen(ToQColor(p.colour), width, ToQtPenStyle(p.style), Qt::RoundCap, Qt::RoundJoin);
+        if (width <= 1) m_outlineQPen.setCapStyle(Qt::FlatCap);
+        m_outlineQBrush = m_brush.hollow ? QBrush(Qt::NoBrush) : QBrush(ToQColor(m_brush.colour));
+        m_outlinePen = p;
+        m_outlineBrush = m_brush;
+        m_outlineMapMode = m_state.mapMode;
+        m_outlineMade = true;
+    }
+    // Text and saved states change the painter's pen behind the outline's
+    // back; a pen or brush it still holds shares its data with the kept one.
+    if (m_painter.pen() != m_outlineQPen) m_painter.setPen(m_outlineQPen);
+    if (m_painter.brush() != m_outlineQBrush) m_painter.setBrush(m_outlineQBrush);
 }
 
 const QFont& QtDrawContext::CurrentQFont() {
@@ -337,14 +353,18 @@ QString KeptTextShown(const std::string& text, bool utf8) {
 } // namespace
 
 bool QtDrawContext::DrawKeptLineAt(const QPoint& topLeft, const std::string& text, bool utf8) {
-    m_painter.save();
+    // Every drawing of this context puts the pen, brush and font it needs on
+    // the painter first, so only the background mode is given back: it would
+    // also fill the gaps of dashed lines. Saving the whole painter state for
+    // each label cost more than drawing it.
+    const Qt::BGMode mode = m_painter.backgroundMode();
     ApplyText();
     KeptTextLayouts::Text& entry = m_kept->Find(m_lastKeptKey, KeptTextKey(text, utf8));
     if (entry.line == KeptTextLayouts::Text::Line::NotYet)
         KeptTextLayouts::LayOut(entry, KeptTextShown(text, utf8), m_painter);
     const bool kept = entry.line == KeptTextLayouts::Text::Line::Kept;
     if (kept) KeptTextLayouts::Draw(entry, m_painter, QPointF(topLeft));
-    m_painter.restore();
+    m_painter.setBackgroundMode(mode);
     return kept;
 }
 

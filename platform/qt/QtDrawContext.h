@@ -11,7 +11,9 @@
 
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
+#include <QtGui/QBrush>
 #include <QtGui/QFont>
+#include <QtGui/QPen>
 #include <QtGui/QRegion>
 
 #include <map>
@@ -70,7 +72,8 @@ private:
         Colour backgroundColour = Rgb(255, 255, 255);
         BackgroundMode backgroundMode = BackgroundMode::Opaque;
         bool clipped = false;
-        QRegion clip; // device pixels, when clipped
+        QRegion clip;            // device pixels, when clipped
+        uint32_t clipSerial = 0; // names the clip; 0 the painter's own
         MapMode mapMode = MapMode::Pixels;
     };
 
@@ -109,6 +112,16 @@ private:
     const QFont* m_lastFont = nullptr;
     std::string m_lastKeptKey;
     KeptTextLayouts* m_kept = nullptr;
+    // The outline last put on the painter, and the Qt pen and brush made of
+    // it: a run of lines in one pen sets it once.
+    Pen m_outlinePen;
+    Brush m_outlineBrush;
+    MapMode m_outlineMapMode = MapMode::Pixels;
+    QPen m_outlineQPen;
+    QBrush m_outlineQBrush;
+    bool m_outlineMade = false;
+    uint32_t m_clipSerials = 0;       // the last serial given to a clip
+    uint32_t m_appliedClipSerial = 0; // the clip the painter holds
     bool m_baseClipped = false;
     QRegion m_baseClip;
     int m_dpiX = 96;
