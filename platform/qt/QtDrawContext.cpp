@@ -188,8 +188,19 @@ const QFont& QtDrawContext::CurrentQFont() {
 
 void QtDrawContext::ApplyText() {
     m_painter.setFont(CurrentQFont());
-    m_painter.setPen(ToQColor(m_state.textColour));
-    m_painter.setBackground(QBrush(ToQColor(m_state.backgroundColour)));
+    ApplyTextColours();
+}
+
+void QtDrawContext::ApplyTextColours() {
+    if (!m_textMade || m_textColour != m_state.textColour || m_textBackground != m_state.backgroundColour) {
+        m_textQPen = QPen(ToQColor(m_state.textColour));
+        m_textQBrush = QBrush(ToQColor(m_state.backgroundColour));
+        m_textColour = m_state.textColour;
+        m_textBackground = m_state.backgroundColour;
+        m_textMade = true;
+    }
+    if (m_painter.pen() != m_textQPen) m_painter.setPen(m_textQPen);
+    if (m_painter.background() != m_textQBrush) m_painter.setBackground(m_textQBrush);
     m_painter.setBackgroundMode(m_state.backgroundMode == BackgroundMode::Opaque ? Qt::OpaqueMode
                                                                                  : Qt::TransparentMode);
 }
@@ -358,10 +369,15 @@ bool QtDrawContext::DrawKeptLineAt(const QPoint& topLeft, const std::string& tex
     // also fill the gaps of dashed lines. Saving the whole painter state for
     // each label cost more than drawing it.
     const Qt::BGMode mode = m_painter.backgroundMode();
-    ApplyText();
+    // A kept line is drawn in the font it was laid out with: the painter
+    // needs the font only to lay a new text out.
+    const QFont& font = CurrentQFont();
+    ApplyTextColours();
     KeptTextLayouts::Text& entry = m_kept->Find(m_lastKeptKey, KeptTextKey(text, utf8));
-    if (entry.line == KeptTextLayouts::Text::Line::NotYet)
+    if (entry.line == KeptTextLayouts::Text::Line::NotYet) {
+        m_painter.setFont(font);
         KeptTextLayouts::LayOut(entry, KeptTextShown(text, utf8), m_painter);
+    }
     const bool kept = entry.line == KeptTextLayouts::Text::Line::Kept;
     if (kept) KeptTextLayouts::Draw(entry, m_painter, QPointF(topLeft));
     m_painter.setBackgroundMode(mode);

@@ -90,6 +90,8 @@ private:
     void ApplyClip();
     // Puts font, text colour and background on the painter for text.
     void ApplyText();
+    // The text colour and background of ApplyText without the font.
+    void ApplyTextColours();
     // One line of text with its top left at the point, and its extent.
     void DrawLineAt(Point topLeft, const QString& shown);
     Size ExtentOf(const QString& shown);
@@ -120,6 +122,13 @@ private:
     QPen m_outlineQPen;
     QBrush m_outlineQBrush;
     bool m_outlineMade = false;
+    // The text colours last put on the painter, made into a pen and brush
+    // once.
+    Colour m_textColour = Rgb(0, 0, 0);
+    Colour m_textBackground = Rgb(255, 255, 255);
+    QPen m_textQPen;
+    QBrush m_textQBrush;
+    bool m_textMade = false;
     uint32_t m_clipSerials = 0;       // the last serial given to a clip
     uint32_t m_appliedClipSerial = 0; // the clip the painter holds
     bool m_baseClipped = false;
