@@ -104,12 +104,14 @@ void CVorbixLib::LoadLib() {
 
 int32_t CVorbixLib::IsValidStatement(const std::string& statement) const {
     if (statement.empty() || !m_parse) return 0;
-    std::string line;
+    // Reading a program checks every statement here: the line is kept per
+    // thread and the buffers are on the stack, so a check allocates nothing.
+    thread_local std::string line;
     PrepareParserLine(statement, line);
     if (line.size() > kValidationLineLimit) return 0;
-    std::vector<char> lineBuffer(kValidationLineLimit + 1, 0);
+    std::array<char, kValidationLineLimit + 1> lineBuffer{};
     line.copy(lineBuffer.data(), line.size());
-    std::vector<char> result(kCodeTextBufferSize, 0);
+    std::array<char, kCodeTextBufferSize> result{};
     return m_parse(lineBuffer.data(), result.data()) >= 1 ? 1 : 0;
 }
 
