@@ -101,31 +101,33 @@ void BM_LadderVisibleRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_LadderVisibleRepaint)->Unit(benchmark::kMillisecond);
 
-// The next far step of the jumps: steps spread over the whole program.
-int32_t NextJumpStep(const Rig& rig, int32_t step) {
-    return (step + 7919) % rig.steps;
-}
+// Jumps to steps spread over the whole program, as Go to step does: the
+// cursor moves to the step's cell and the view scrolls to it.
+struct JumpWalk {
+    explicit JumpWalk(Rig& r) : rig(r) { rig.PaintAt(0); }
 
-// Moves the cursor to the step and scrolls to it; false when no cell holds it.
-bool JumpTo(Rig& rig, int32_t step, int32_t& y) {
-    const auto place = LocateLadderStep(rig.program, step);
-    if (!place) return false;
-    rig.program.cursorRow = place->row;
-    rig.program.cursorColumn = place->column;
-    rig.program.cursorRowKind = place->rowKind;
-    y = rig.ScrollToCursor();
-    return true;
-}
+    // The next far step; false when no cell holds it. 'y' is where the view
+    // scrolled.
+    bool Next() {
+        step = (step + 7919) % rig.steps;
+        const auto place = LocateLadderStep(rig.program, step);
+        if (!place) return false;
+        rig.program.cursorRow = place->row;
+        rig.program.cursorColumn = place->column;
+        rig.program.cursorRowKind = place->rowKind;
+        y = rig.ScrollToCursor();
+        return true;
+    }
 
-void BM_LadderJumpAndPaint(benchmark::State& state) {
-    Rig& rig = TheRig();
-    rig.PaintAt(0);
+    Rig& rig;
     int32_t step = 0;
     int32_t y = 0;
-    for (auto _ : state) {
-        step = NextJumpStep(rig, step);
-        if (JumpTo(rig, step, y)) rig.PaintAt(y);
-    }
+};
+
+void BM_LadderJumpAndPaint(benchmark::State& state) {
+    JumpWalk walk(TheRig());
+    for (auto _ : state)
+        if (walk.Next()) walk.rig.PaintAt(walk.y);
 }
 BENCHMARK(BM_LadderJumpAndPaint)->Unit(benchmark::kMillisecond);
 
@@ -134,17 +136,13 @@ BENCHMARK(BM_LadderJumpAndPaint)->Unit(benchmark::kMillisecond);
 // program hold half the texts of the average place a jump reaches, so the
 // repaint there alone would compare different paintings.
 void BM_LadderRepaintAtJumpTargets(benchmark::State& state) {
-    Rig& rig = TheRig();
-    rig.PaintAt(0);
-    int32_t step = 0;
-    int32_t y = 0;
+    JumpWalk walk(TheRig());
     for (auto _ : state) {
         state.PauseTiming();
-        step = NextJumpStep(rig, step);
-        const bool moved = JumpTo(rig, step, y);
-        if (moved) rig.PaintAt(y);
+        const bool moved = walk.Next();
+        if (moved) walk.rig.PaintAt(walk.y);
         state.ResumeTiming();
-        if (moved) rig.PaintAt(y);
+        if (moved) walk.rig.PaintAt(walk.y);
     }
 }
 BENCHMARK(BM_LadderRepaintAtJumpTargets)->Unit(benchmark::kMillisecond);

@@ -31,13 +31,19 @@ constexpr size_t kCountLineLimit = 99;
 // Room for the library's code text; the longest statement takes 21 words.
 constexpr size_t kCodeTextBufferSize = 512;
 
-// The statement as the library counts and encodes it, NUL-terminated, or null
-// when it is too long. The line is kept per thread, so that the statements
-// of a compile, which all pass here, take no allocation each.
-const char* CountLine(const std::string& statement) {
+// The statement as the library reads it, NUL-terminated, or null when it is
+// longer than 'limit'. The line is kept per thread, so that the statements of
+// a compile or of a program being read, which all pass here, take no
+// allocation each.
+const char* ParserLine(const std::string& statement, size_t limit) {
     thread_local std::string line;
     PrepareParserLine(statement, line);
-    return line.size() > kCountLineLimit ? nullptr : line.c_str();
+    return line.size() > limit ? nullptr : line.c_str();
+}
+
+// The statement as the library counts and encodes it.
+const char* CountLine(const std::string& statement) {
+    return ParserLine(statement, kCountLineLimit);
 }
 
 // Decoding: the nibble array holds 64 words; an instruction of 50 or more is refused.
@@ -104,15 +110,10 @@ void CVorbixLib::LoadLib() {
 
 int32_t CVorbixLib::IsValidStatement(const std::string& statement) const {
     if (statement.empty() || !m_parse) return 0;
-    // Reading a program checks every statement here: the line is kept per
-    // thread and the buffers are on the stack, so a check allocates nothing.
-    thread_local std::string line;
-    PrepareParserLine(statement, line);
-    if (line.size() > kValidationLineLimit) return 0;
-    std::array<char, kValidationLineLimit + 1> lineBuffer{};
-    line.copy(lineBuffer.data(), line.size());
+    const char* line = ParserLine(statement, kValidationLineLimit);
+    if (!line) return 0;
     std::array<char, kCodeTextBufferSize> result{};
-    return m_parse(lineBuffer.data(), result.data()) >= 1 ? 1 : 0;
+    return m_parse(line, result.data()) >= 1 ? 1 : 0;
 }
 
 int32_t CVorbixLib::GetStepCount(const std::string& statement) const {
