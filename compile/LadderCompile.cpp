@@ -8,6 +8,7 @@
 #include "core/services/CVorbixLib.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <unordered_set>
 
@@ -131,21 +132,22 @@ int32_t CLadderCompiler::CompileToStatements() {
 }
 
 int32_t CLadderCompiler::Encode(const CVorbixLib& lib, const std::string& statement) {
-    // Room for nearly every statement first, then, when that did not do,
-    // room for the longest one, MATH expansions included. The room is
-    // zero-filled, so a small one is cheaper; a statement that does not fit
-    // is refused whole (never written in part), so the second try gives
-    // what a single one with the large room would.
+    // Nearly every statement fits a small room on the stack; one that does
+    // not is encoded again into room for the longest one, MATH expansions
+    // included. A statement that does not fit is refused whole (never
+    // written in part), so the second try gives what a single one with the
+    // large room would.
     constexpr size_t kCommonRoom = 64;
     constexpr size_t kLargestRoom = 4096;
-    const size_t at = codeWords->size();
-    codeWords->resize(at + kCommonRoom);
-    int32_t words = lib.EncodeStatement(statement, codeWords->data() + at, kCommonRoom);
-    if (words <= 0) {
-        codeWords->resize(at);
-        codeWords->resize(at + kLargestRoom);
-        words = lib.EncodeStatement(statement, codeWords->data() + at, kLargestRoom);
+    std::array<uint8_t, kCommonRoom> room{};
+    int32_t words = lib.EncodeStatement(statement, room.data(), room.size());
+    if (words > 0) {
+        codeWords->insert(codeWords->end(), room.data(), room.data() + 2 * size_t(words));
+        return words;
     }
+    const size_t at = codeWords->size();
+    codeWords->resize(at + kLargestRoom);
+    words = lib.EncodeStatement(statement, codeWords->data() + at, kLargestRoom);
     codeWords->resize(at + (words > 0 ? 2 * size_t(words) : 0));
     return words;
 }
@@ -158,6 +160,8 @@ void CLadderCompiler::RebuildStepList() {
         lines += network.statementTexts.size();
     std::vector<TextEntry> steps;
     steps.reserve(lines);
+    // Most statements take one or two words.
+    if (codeWords) codeWords->reserve(codeWords->size() + 4 * lines);
     for (CompiledNetwork& network : networks) {
         for (std::string& text : network.statementTexts) {
             const int32_t kind = GetStatementKind(text);

@@ -5,22 +5,6 @@
 
 namespace qv {
 
-bool IsAsciiSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-bool IsAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsAsciiAlpha(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool IsAsciiAlnum(char c) {
-    return IsAsciiAlpha(c) || IsAsciiDigit(c);
-}
-bool IsHexDigit(char c) {
-    return IsAsciiDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
 std::string TrimLeft(std::string_view s) {
     size_t b = 0;
     while (b < s.size() && IsAsciiSpace(s[b]))
@@ -33,15 +17,6 @@ std::string TrimRight(std::string_view s) {
     while (e > 0 && IsAsciiSpace(s[e - 1]))
         --e;
     return std::string(s.substr(0, e));
-}
-
-std::string_view TrimView(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && IsAsciiSpace(s[b]))
-        ++b;
-    while (e > b && IsAsciiSpace(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
 }
 
 std::string Trim(std::string_view s) {
@@ -60,14 +35,6 @@ std::string ToLower(std::string_view s) {
     for (char& c : r)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     return r;
-}
-
-bool StartsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
-bool EndsWith(std::string_view s, std::string_view suffix) {
-    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
 std::string FormatV(const char* fmt, va_list args) {

@@ -9,16 +9,35 @@
 
 namespace qv {
 
-bool IsAsciiSpace(char c);
-bool IsAsciiDigit(char c);
-bool IsAsciiAlpha(char c);
-bool IsAsciiAlnum(char c);
-bool IsHexDigit(char c);
+// The character tests and the trims below run for every character of every
+// statement a compile or a read handles: they are inline.
+inline bool IsAsciiSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+inline bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+inline bool IsAsciiAlpha(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+inline bool IsAsciiAlnum(char c) {
+    return IsAsciiAlpha(c) || IsAsciiDigit(c);
+}
+inline bool IsHexDigit(char c) {
+    return IsAsciiDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
 
 // Trims blanks, tabs, CR and LF (the class library's default white space).
 std::string Trim(std::string_view s);
 // As Trim, without a copy: the part of s between its blanks.
-std::string_view TrimView(std::string_view s);
+inline std::string_view TrimView(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && IsAsciiSpace(s[b]))
+        ++b;
+    while (e > b && IsAsciiSpace(s[e - 1]))
+        --e;
+    return s.substr(b, e - b);
+}
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 
@@ -26,8 +45,12 @@ std::string TrimRight(std::string_view s);
 std::string ToUpper(std::string_view s);
 std::string ToLower(std::string_view s);
 
-bool StartsWith(std::string_view s, std::string_view prefix);
-bool EndsWith(std::string_view s, std::string_view suffix);
+inline bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+inline bool EndsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
 
 // printf-style formatting into a std::string.
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

@@ -13,34 +13,12 @@ CLadderCell* CLadderRow::GetCellAt(int32_t column) const {
     return nullptr;
 }
 
-CLadderCell* CLadderRow::CellAtIndex(int32_t index) const {
-    if (index < 0 || index >= int32_t(cells.size())) return nullptr;
-    return cells[size_t(index)].get();
-}
-
-int32_t CLadderRow::LinkAt(int32_t index) const {
-    const CLadderCell* cell = CellAtIndex(index);
-    return cell ? cell->verticalLink : 0;
-}
-
 std::vector<int32_t> CLadderRow::Links() const {
     std::vector<int32_t> links;
     links.reserve(cells.size());
     for (const auto& cell : cells)
         links.push_back(cell->verticalLink);
     return links;
-}
-
-bool CLadderRow::HasLink(int32_t fromIndex) const {
-    for (size_t i = size_t(fromIndex < 0 ? 0 : fromIndex); i < cells.size(); ++i)
-        if (cells[i]->verticalLink != 0) return true;
-    return false;
-}
-
-bool CLadderRow::ContinuesNetwork() const {
-    if (!IsNormal()) return false;
-    const CLadderCell* cell = CellAtIndex(1);
-    return cell && cell->kind == CellConnector;
 }
 
 namespace {

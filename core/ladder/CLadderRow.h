@@ -195,4 +195,27 @@ private:
                              const DeviceCommentSource* comments);
 };
 
+// The row accessors the compile and the join call for every cell: inline.
+inline CLadderCell* CLadderRow::CellAtIndex(int32_t index) const {
+    if (index < 0 || index >= int32_t(cells.size())) return nullptr;
+    return cells[size_t(index)].get();
+}
+
+inline int32_t CLadderRow::LinkAt(int32_t index) const {
+    const CLadderCell* cell = CellAtIndex(index);
+    return cell ? cell->verticalLink : 0;
+}
+
+inline bool CLadderRow::HasLink(int32_t fromIndex) const {
+    for (size_t i = size_t(fromIndex < 0 ? 0 : fromIndex); i < cells.size(); ++i)
+        if (cells[i]->verticalLink != 0) return true;
+    return false;
+}
+
+inline bool CLadderRow::ContinuesNetwork() const {
+    if (!IsNormal()) return false;
+    const CLadderCell* cell = CellAtIndex(1);
+    return cell && cell->kind == CellConnector;
+}
+
 } // namespace qv

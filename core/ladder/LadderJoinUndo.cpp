@@ -24,9 +24,15 @@ LadderJoinUndo::LadderJoinUndo(const CLadderProgram& program)
     : m_startVersion(CLadderRow::LatestVersion()), m_networkRanges(program.networkRanges),
       m_rowGroups(program.rowGroups), m_compiledRanges(RangesOf(program.compiledNetworks)),
       m_maxColumns(program.maxColumns) {
+    // Room for a note of every cell: a join of a wrapped program notes most
+    // rows, and growing the list by doubling would copy it over and over.
+    size_t cells = 0;
     m_order.reserve(program.rows.size());
-    for (const auto& row : program.rows)
+    for (const auto& row : program.rows) {
         m_order.push_back(row.get());
+        cells += row->cells.size();
+    }
+    m_cells.reserve(cells);
 }
 
 LadderJoinUndo::~LadderJoinUndo() = default;

@@ -112,7 +112,8 @@ int32_t CVorbixLib::IsValidStatement(const std::string& statement) const {
     if (statement.empty() || !m_parse) return 0;
     const char* line = ParserLine(statement, kValidationLineLimit);
     if (!line) return 0;
-    std::array<char, kCodeTextBufferSize> result{};
+    // Only the answer counts: the code text the library writes is not read.
+    std::array<char, kCodeTextBufferSize> result;
     return m_parse(line, result.data()) >= 1 ? 1 : 0;
 }
 
