@@ -21,12 +21,18 @@ int32_t CElement::SaveRoleFlags(ElementRecordWriter& writer) {
 }
 
 int32_t CElement::LoadRoleFlags(ElementRecordReader& reader) {
-    // Stored in the order of kAllRoles, as SaveRoleFlags writes them.
-    constexpr size_t kRoles = std::size(kAllRoles);
-    int32_t flags[kRoles] = {};
-    if (!reader.ReadInt32s(flags, kRoles)) return 0;
-    for (size_t i = 0; i < kRoles; ++i)
-        *RoleInvalidFlag(kAllRoles[i]) = flags[i];
+    // Stored in the order of kAllRoles, as SaveRoleFlags writes them; every
+    // element record ends with them, so they are set straight, not by role.
+    static_assert(std::size(kAllRoles) == 7);
+    int32_t flags[7];
+    if (!reader.ReadInt32s(flags, 7)) return 0;
+    m_invalidIn1 = flags[0];
+    m_invalidIn2 = flags[1];
+    m_invalidIn3 = flags[2];
+    m_invalidIn4 = flags[3];
+    m_invalidOut1 = flags[4];
+    m_invalidOut2 = flags[5];
+    m_invalidOut3 = flags[6];
     return 1;
 }
 

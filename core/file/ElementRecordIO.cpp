@@ -34,8 +34,7 @@ bool ElementRecordReader::ReadPlainText(std::string& text, int32_t maxLength, co
     return true;
 }
 
-bool ElementRecordReader::ReadInt32s(int32_t* values, size_t count) {
-    if (m_ahead) return m_ahead->ReadInt32s(values, count);
+bool ElementRecordReader::ReadInt32sUnbuffered(int32_t* values, size_t count) {
     for (size_t i = 0; i < count; ++i)
         if (!m_reader.ReadInt32(values[i])) return false;
     return true;

@@ -41,7 +41,9 @@ public:
     bool ReadInt32(int32_t& value) { return m_ahead ? m_ahead->ReadInt32(value) : m_reader.ReadInt32(value); }
     // 'count' int32 fields in a row into values; false when the file ends
     // first, with no more than the fields read stored.
-    bool ReadInt32s(int32_t* values, size_t count);
+    bool ReadInt32s(int32_t* values, size_t count) {
+        return m_ahead ? m_ahead->ReadInt32s(values, count) : ReadInt32sUnbuffered(values, count);
+    }
     bool ReadInt32InRange(int32_t& value, int32_t minValue, int32_t maxValue, const char* what) {
         return m_ahead ? m_ahead->ReadInt32InRange(value, minValue, maxValue, what)
                        : m_reader.ReadInt32InRange(value, minValue, maxValue, what);
@@ -85,6 +87,8 @@ public:
     };
 
 private:
+    bool ReadInt32sUnbuffered(int32_t* values, size_t count);
+
     CScrambledFile& m_file;
     BinaryReader m_reader;
     ScrambledBlockReader* m_ahead = nullptr; // the live ReadAhead's buffer
