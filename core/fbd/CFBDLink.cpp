@@ -67,14 +67,11 @@ void CFBDLink::Write(ElementRecordWriter& writer) const {
 }
 
 bool CFBDLink::Read(ElementRecordReader& reader) {
-    int32_t input = 0, pin = 0, output = 0;
-    reader.ReadInt32(input);
-    reader.ReadInt32(pin);
-    reader.ReadInt32(output);
-    if (!reader.Ok()) return false;
-    m_storedInput = input;
-    m_pin = pin;
-    m_storedOutput = output;
+    int32_t fields[3];
+    if (!reader.ReadInt32s(fields, 3)) return false;
+    m_storedInput = fields[0];
+    m_pin = fields[1];
+    m_storedOutput = fields[2];
     return true;
 }
 

@@ -30,89 +30,71 @@ constexpr int64_t kMinLinkRecordBytes = 12;
 // them; a network with more grows as it reads.
 constexpr int64_t kMostReservedRecords = 1024;
 
-// True when following outputs from some element comes back to it.
+// True when following outputs from some element comes back to it. The walk
+// keeps its marks in the elements' visited field (1 on the current path, 2
+// done), which is 0 in every element before and is 0 again after; it is
+// iterative, so that long chains cannot exhaust the stack, and the stack of
+// a network of up to a few hundred elements lives on the machine stack.
 bool HasLoop(const std::vector<std::unique_ptr<CElement>>& elements) {
-    // 0 unvisited, 1 on the current path, 2 done; iterative so that long
-    // chains cannot exhaust the stack. The elements' indices are found by
-    // binary search in one sorted table. A program's networks are read by
-    // the thousand: the tables of a network of up to a few dozen elements
-    // live on the stack, and a larger one takes the heap.
     std::array<std::byte, 4096> room;
     std::pmr::monotonic_buffer_resource scratch(room.data(), room.size());
-    std::pmr::vector<int> state(elements.size(), 0, &scratch);
-    std::pmr::vector<std::pair<const CElement*, size_t>> index(&scratch);
-    index.reserve(elements.size());
-    for (size_t i = 0; i < elements.size(); ++i)
-        index.emplace_back(elements[i].get(), i);
-    std::sort(index.begin(), index.end());
-    auto indexOf = [&](const CElement* e) {
-        auto it = std::lower_bound(index.begin(), index.end(), std::make_pair(e, size_t(0)));
-        return it != index.end() && it->first == e ? it->second : elements.size();
-    };
-    std::pmr::vector<std::pair<size_t, size_t>> stack(&scratch);
+    std::pmr::vector<std::pair<CElement*, size_t>> stack(&scratch);
     stack.reserve(elements.size());
-    for (size_t root = 0; root < elements.size(); ++root) {
-        if (state[root]) continue;
-        stack.assign(1, {root, 0});
-        state[root] = 1;
+    bool loop = false;
+    for (const auto& root : elements) {
+        if (loop) break;
+        if (root->m_visited) continue;
+        root->m_visited = 1;
+        stack.emplace_back(root.get(), 0);
         while (!stack.empty()) {
             auto& [node, next] = stack.back();
-            if (next < elements[node]->m_outputs.size()) {
-                size_t child = indexOf(elements[node]->m_outputs[next++]);
-                if (child == elements.size()) continue;
-                if (state[child] == 1) return true;
-                if (state[child] == 0) {
-                    state[child] = 1;
-                    stack.push_back({child, 0});
+            if (next < node->m_outputs.size()) {
+                CElement* child = node->m_outputs[next++];
+                if (child->m_visited == 1) {
+                    loop = true;
+                    break;
+                }
+                if (child->m_visited == 0) {
+                    child->m_visited = 1;
+                    stack.emplace_back(child, 0);
                 }
             } else {
-                state[node] = 2;
+                node->m_visited = 2;
                 stack.pop_back();
             }
         }
     }
-    return false;
+    for (const auto& e : elements)
+        e->m_visited = 0;
+    return loop;
 }
 
-} // namespace
+// The parts of a network body while it is read: the network takes them over
+// only once the whole body is read.
+struct NetworkBody {
+    std::vector<CLineComment> lineComments;
+    std::vector<std::unique_ptr<CElement>> elements;
+    std::vector<CFBDLink> links;
+};
 
-void CFBDNetwork::WriteBody(ElementRecordWriter& writer) {
-    writer.WriteInt32(int32_t(m_lineComments.size()));
-    for (const CLineComment& comment : m_lineComments)
-        writer.WritePlainText(comment.GetText(), kMaxLineCommentLength);
-    writer.WriteInt32(int32_t(m_elements.size()));
-    for (size_t i = 0; i < m_elements.size(); ++i) {
-        CElement* e = m_elements[i].get();
-        e->m_index = int32_t(i);
-        e->Save(writer);
-        e->SaveRoleFlags(writer);
-    }
-    writer.WriteInt32(int32_t(m_links.size()));
-    for (const CFBDLink& link : m_links)
-        link.Write(writer);
-}
-
-bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
+bool ReadNetworkBody(ElementRecordReader& reader, NetworkBody& body) {
     const int32_t version = reader.FormatVersion();
-    std::vector<CLineComment> comments;
+    int32_t count = 0;
     if (version >= kFirstVersionWithLineComments) {
-        int32_t count = 0;
         if (!reader.ReadInt32InRange(count, 0, kMaxCount, "line comment count")) return false;
-        comments.reserve(reader.ReservableCount(count, kMinLineCommentRecordBytes, kMostReservedRecords));
+        body.lineComments.reserve(
+            reader.ReservableCount(count, kMinLineCommentRecordBytes, kMostReservedRecords));
+        std::string text;
         for (int32_t i = 0; i < count; ++i) {
-            std::string text;
             if (!reader.ReadPlainText(text, kMaxLineCommentLength, "line comment length")) return false;
-            CLineComment comment;
-            comment.SetText(text);
-            comments.push_back(std::move(comment));
+            body.lineComments.emplace_back().SetText(text);
         }
     }
 
-    // The elements read so far are owned here until the whole body is read.
-    std::vector<std::unique_ptr<CElement>> elements;
-    int32_t count = 0;
+    std::vector<std::unique_ptr<CElement>>& elements = body.elements;
     if (!reader.ReadInt32InRange(count, 0, kMaxCount, "element count")) return false;
     elements.reserve(reader.ReservableCount(count, kMinElementRecordBytes, kMostReservedRecords));
+    const bool roleFlags = version >= kFirstVersionWithRoleFlags;
     for (int32_t i = 0; i < count; ++i) {
         int32_t type = 0;
         if (!reader.ReadInt32(type)) return false;
@@ -124,17 +106,16 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
         }
         e->m_typeCode = type;
         if (!e->Load(reader)) return false;
-        if (version >= kFirstVersionWithRoleFlags && !e->LoadRoleFlags(reader)) return false;
+        if (roleFlags && !e->LoadRoleFlags(reader)) return false;
         elements.push_back(std::move(e));
     }
 
-    std::vector<CFBDLink> links;
     if (!reader.ReadInt32InRange(count, 0, kMaxCount, "link count")) return false;
-    links.reserve(reader.ReservableCount(count, kMinLinkRecordBytes, kMostReservedRecords));
+    body.links.reserve(reader.ReservableCount(count, kMinLinkRecordBytes, kMostReservedRecords));
+    const int32_t n = int32_t(elements.size());
     for (int32_t i = 0; i < count; ++i) {
-        CFBDLink link;
+        CFBDLink& link = body.links.emplace_back();
         if (!link.Read(reader)) return false;
-        const int32_t n = int32_t(elements.size());
         if (link.m_storedInput < 0 || link.m_storedInput >= n || link.m_storedOutput < 0 ||
             link.m_storedOutput >= n) {
             reader.Fail("a link names an element outside its network");
@@ -158,17 +139,39 @@ bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
         link.SetOutputElement(out);
         feeder = out;
         out->m_outputs.push_back(in);
-        links.push_back(std::move(link));
     }
 
     if (HasLoop(elements)) {
         reader.Fail("the links of a network form a loop");
         return false;
     }
+    return true;
+}
 
-    m_lineComments = std::move(comments);
-    m_elements = std::move(elements);
-    m_links = std::move(links);
+} // namespace
+
+void CFBDNetwork::WriteBody(ElementRecordWriter& writer) {
+    writer.WriteInt32(int32_t(m_lineComments.size()));
+    for (const CLineComment& comment : m_lineComments)
+        writer.WritePlainText(comment.GetText(), kMaxLineCommentLength);
+    writer.WriteInt32(int32_t(m_elements.size()));
+    for (size_t i = 0; i < m_elements.size(); ++i) {
+        CElement* e = m_elements[i].get();
+        e->m_index = int32_t(i);
+        e->Save(writer);
+        e->SaveRoleFlags(writer);
+    }
+    writer.WriteInt32(int32_t(m_links.size()));
+    for (const CFBDLink& link : m_links)
+        link.Write(writer);
+}
+
+bool CFBDNetwork::ReadBody(ElementRecordReader& reader) {
+    NetworkBody body;
+    if (!ReadNetworkBody(reader, body)) return false;
+    m_lineComments = std::move(body.lineComments);
+    m_elements = std::move(body.elements);
+    m_links = std::move(body.links);
     return true;
 }
 
@@ -192,8 +195,8 @@ bool CFBDNetwork::Read(ElementRecordReader& reader) {
     const int32_t version = reader.FormatVersion();
     int32_t compiled = 0;
     if (version >= kFirstVersionWithStatements && !reader.ReadInt32(compiled)) return false;
-    CFBDNetwork body;
-    if (!body.ReadBody(reader)) return false;
+    NetworkBody body;
+    if (!ReadNetworkBody(reader, body)) return false;
     std::vector<TextEntry> statements;
     int32_t count = 0;
     if (version >= kFirstVersionWithStatements) {
@@ -201,12 +204,12 @@ bool CFBDNetwork::Read(ElementRecordReader& reader) {
         // Only a compiled network's statements follow its count. A network that
         // is not compiled keeps the count of its stale statement list but no
         // records, as older writers stored it, so its count is passed over.
-        if (compiled && count > reader.BytesLeft() / kMinStatementRecordBytes) {
-            reader.Fail("statement count larger than the bytes left in the block");
-            return false;
-        }
-        if (compiled) {
-            statements.reserve(reader.ReservableCount(count, kMinStatementRecordBytes, kMostReservedRecords));
+        if (compiled && count > 0) {
+            if (count > reader.BytesLeft() / kMinStatementRecordBytes) {
+                reader.Fail("statement count larger than the bytes left in the block");
+                return false;
+            }
+            statements.reserve(size_t(std::min<int64_t>(count, kMostReservedRecords)));
             for (int32_t i = 0; i < count; ++i) {
                 TextEntry step;
                 reader.ReadInt32(step.kind);
@@ -220,9 +223,9 @@ bool CFBDNetwork::Read(ElementRecordReader& reader) {
     }
     m_savedRecord.reset();
     m_compiled = compiled;
-    m_lineComments = std::move(body.m_lineComments);
-    m_elements = std::move(body.m_elements);
-    m_links = std::move(body.m_links);
+    m_lineComments = std::move(body.lineComments);
+    m_elements = std::move(body.elements);
+    m_links = std::move(body.links);
     m_statements = std::move(statements);
     m_storedStatementCount = compiled ? 0 : count;
     return true;

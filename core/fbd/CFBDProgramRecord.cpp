@@ -84,9 +84,10 @@ int32_t CFBDProgram::Read(ElementRecordReader& reader) {
     reader.ReadInt32InRange(count, 0, 0x7FFFFFFF, "network count");
     networks.reserve(reader.ReservableCount(count, kMinNetworkRecordBytes, kMostReservedNetworks));
     for (int32_t k = 0; k < count && reader.Ok(); ++k) {
-        CFBDNetwork network;
-        if (!network.Read(reader)) break;
-        networks.push_back(std::move(network));
+        if (!networks.emplace_back().Read(reader)) {
+            networks.pop_back();
+            break;
+        }
     }
     if (!reader.Ok()) return 0;
 

@@ -45,7 +45,12 @@ int64_t ElementRecordReader::BytesLeft() const {
 }
 
 size_t ElementRecordReader::ReservableCount(int32_t count, int64_t minRecordBytes, int64_t most) const {
-    return size_t(std::max<int64_t>(0, std::min({int64_t(count), BytesLeft() / minRecordBytes, most})));
+    if (count <= 0) return 0;
+    const int64_t bound = std::min<int64_t>(count, most);
+    // Room for a few records costs less than asking the file where it stands.
+    constexpr int64_t kRecordBytesReservedUnasked = 1024;
+    if (bound * minRecordBytes <= kRecordBytesReservedUnasked) return size_t(bound);
+    return size_t(std::max<int64_t>(0, std::min(bound, BytesLeft() / minRecordBytes)));
 }
 
 ElementRecordReader::ReadAhead::ReadAhead(ElementRecordReader& reader) : m_owner(reader) {

@@ -63,7 +63,8 @@ public:
     int64_t BytesLeft() const;
     // The records of an announced count to make room for before reading
     // them: no more than the bytes left could hold at minRecordBytes each,
-    // nor than 'most', so that a damaged count reserves little.
+    // nor than 'most', so that a damaged count reserves little. A count
+    // whose records take up to 1 KiB at minRecordBytes each is taken as it is.
     size_t ReservableCount(int32_t count, int64_t minRecordBytes, int64_t most) const;
     const std::string& Error() const { return m_ahead ? m_ahead->Error() : m_reader.Error(); }
     // Marks the read failed (the first reason is kept).
