@@ -40,46 +40,46 @@
 #include "instructions/basic/CInstrWDT.h"
 #include "instructions/basic/CInstrX.h"
 #include "instructions/basic/CInstrY.h"
+#include "instructions/control/CInstrABSD.h"
 #include "instructions/control/CInstrALT.h"
 #include "instructions/control/CInstrARWS.h"
-#include "instructions/control/CInstrDSW.h"
-#include "instructions/control/CInstrHKY.h"
-#include "instructions/control/CInstrRAMP.h"
-#include "instructions/control/CInstrROTC.h"
-#include "instructions/control/CInstrSEGD.h"
-#include "instructions/control/CInstrSEGL.h"
-#include "instructions/control/CInstrSORT.h"
-#include "instructions/control/CInstrTKY.h"
-#include "instructions/control/CInstrABSD.h"
-#include "instructions/control/CInstrDHSCR.h"
-#include "instructions/control/CInstrDHSCS.h"
-#include "instructions/control/CInstrDHSZ.h"
-#include "instructions/control/CInstrINCD.h"
-#include "instructions/control/CInstrIST.h"
-#include "instructions/control/CInstrMTR.h"
-#include "instructions/control/CInstrPLSR.h"
-#include "instructions/control/CInstrPLSY.h"
-#include "instructions/control/CInstrPWM.h"
-#include "instructions/control/CInstrREF.h"
-#include "instructions/control/CInstrSER.h"
-#include "instructions/control/CInstrSPD.h"
-#include "instructions/control/CInstrSTMR.h"
-#include "instructions/control/CInstrTTMR.h"
 #include "instructions/control/CInstrASC.h"
 #include "instructions/control/CInstrASCI.h"
 #include "instructions/control/CInstrCCD.h"
 #include "instructions/control/CInstrCRC.h"
+#include "instructions/control/CInstrDHSCR.h"
+#include "instructions/control/CInstrDHSCS.h"
+#include "instructions/control/CInstrDHSZ.h"
+#include "instructions/control/CInstrDSW.h"
 #include "instructions/control/CInstrDTLK.h"
 #include "instructions/control/CInstrDTLK2.h"
 #include "instructions/control/CInstrEPSC.h"
 #include "instructions/control/CInstrHEX.h"
+#include "instructions/control/CInstrHKY.h"
+#include "instructions/control/CInstrINCD.h"
+#include "instructions/control/CInstrIST.h"
 #include "instructions/control/CInstrMBUS.h"
+#include "instructions/control/CInstrMTR.h"
 #include "instructions/control/CInstrPID.h"
+#include "instructions/control/CInstrPLSR.h"
+#include "instructions/control/CInstrPLSY.h"
 #include "instructions/control/CInstrPR.h"
 #include "instructions/control/CInstrPRUN.h"
+#include "instructions/control/CInstrPWM.h"
+#include "instructions/control/CInstrRAMP.h"
+#include "instructions/control/CInstrREF.h"
 #include "instructions/control/CInstrRMIO.h"
+#include "instructions/control/CInstrROTC.h"
 #include "instructions/control/CInstrRS.h"
+#include "instructions/control/CInstrSEGD.h"
+#include "instructions/control/CInstrSEGL.h"
+#include "instructions/control/CInstrSER.h"
+#include "instructions/control/CInstrSORT.h"
+#include "instructions/control/CInstrSPD.h"
+#include "instructions/control/CInstrSTMR.h"
 #include "instructions/control/CInstrTEXTP.h"
+#include "instructions/control/CInstrTKY.h"
+#include "instructions/control/CInstrTTMR.h"
 #include "instructions/control/CInstrVRRD.h"
 #include "instructions/control/CInstrVRSC.h"
 #include "instructions/data/CInstrADD.h"
@@ -351,12 +351,43 @@ constexpr ElementRegistration kElementClasses[] = {
 };
 // clang-format on
 
+// The registration rows indexed by type code: one slot for each function
+// number 0-230 and each basic element, so that a network reader finds the
+// class of each of its thousands of element records in one step.
+constexpr int32_t kFunctionNumbers = 231;
+constexpr int32_t kBasicElements = ElementType::ILabel - ElementType::X + 1;
+
+struct ElementCreatorTable {
+    ElementCreator functions[kFunctionNumbers] = {};
+    ElementCreator basic[kBasicElements] = {};
+};
+
+constexpr ElementCreatorTable MakeElementCreatorTable() {
+    ElementCreatorTable table;
+    for (const ElementRegistration& row : kElementClasses) {
+        ElementCreator* slot = nullptr;
+        if (row.typeCode >= 0 && row.typeCode < kFunctionNumbers)
+            slot = &table.functions[row.typeCode];
+        else if (row.typeCode >= ElementType::X && row.typeCode <= ElementType::ILabel)
+            slot = &table.basic[row.typeCode - ElementType::X];
+        // A row outside both ranges, or a second row for one code, stops the build here.
+        if (!slot || *slot) throw "element registration without a slot of its own";
+        *slot = row.create;
+    }
+    return table;
+}
+
+constexpr ElementCreatorTable kElementCreators = MakeElementCreatorTable();
+
 } // namespace
 
 std::unique_ptr<CElement> CreateElementOfType(int32_t typeCode) {
-    for (const ElementRegistration& row : kElementClasses)
-        if (row.typeCode == typeCode) return row.create();
-    return nullptr;
+    ElementCreator create = nullptr;
+    if (typeCode >= 0 && typeCode < kFunctionNumbers)
+        create = kElementCreators.functions[typeCode];
+    else if (typeCode >= ElementType::X && typeCode <= ElementType::ILabel)
+        create = kElementCreators.basic[typeCode - ElementType::X];
+    return create ? create() : nullptr;
 }
 
 } // namespace qv

@@ -1,23 +1,18 @@
 #include "core/element/ElementTypeFactory.h"
 
-#include <utility>
-
 namespace qv {
 
 namespace {
-ElementTypeFactory& InstalledElementTypeFactory() {
-    static ElementTypeFactory factory;
-    return factory;
-}
+// Set once at start-up; constant-initialized, so reading it needs no guard.
+ElementTypeFactory g_installedElementTypeFactory = nullptr;
 } // namespace
 
 void SetElementTypeFactory(ElementTypeFactory factory) {
-    InstalledElementTypeFactory() = std::move(factory);
+    g_installedElementTypeFactory = factory;
 }
 
 std::unique_ptr<CElement> CreateInstalledElementOfType(int32_t typeCode) {
-    const ElementTypeFactory& factory = InstalledElementTypeFactory();
-    return factory ? factory(typeCode) : nullptr;
+    return g_installedElementTypeFactory ? g_installedElementTypeFactory(typeCode) : nullptr;
 }
 
 } // namespace qv

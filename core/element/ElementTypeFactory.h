@@ -6,14 +6,14 @@
 #include "core/element/CElement.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 namespace qv {
 
 // The element class of a stored type code with its default constructor;
-// null for a code that has no element class.
-using ElementTypeFactory = std::function<std::unique_ptr<CElement>(int32_t typeCode)>;
+// null for a code that has no element class. A plain function: a network
+// reader calls it once per element record.
+using ElementTypeFactory = std::unique_ptr<CElement> (*)(int32_t typeCode);
 
 void SetElementTypeFactory(ElementTypeFactory factory);
 // The installed factory's element, or null without one.
