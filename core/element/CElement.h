@@ -310,6 +310,9 @@ private:
     std::unique_ptr<std::array<std::string, 7>> m_monitorTexts;
 
 protected:
+    // An element class whose default form has a mnemonic starts with it.
+    explicit CElement(std::string_view mnemonic) : m_mnemonic(mnemonic) {}
+
     // The comment band above the box: 60 pixels when comments are shown.
     static int32_t CommentBand();
     // Heights of the shared variants: with and without the comment band.

@@ -6,10 +6,7 @@
 #include "core/file/ElementRecordIO.h"
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
 #include <memory>
-#include <memory_resource>
 #include <utility>
 
 namespace qv {
@@ -32,35 +29,45 @@ constexpr int64_t kMostReservedRecords = 1024;
 
 // True when following outputs from some element comes back to it. The walk
 // keeps its marks in the elements' visited field (1 on the current path, 2
-// done), which is 0 in every element before and is 0 again after; it is
-// iterative, so that long chains cannot exhaust the stack, and the stack of
-// a network of up to a few hundred elements lives on the machine stack.
+// done), which is 0 in every element before and is 0 again after. It is
+// iterative, so that long chains cannot exhaust the stack; as an element is
+// pushed at most once, its stack never holds more entries than the network
+// has elements, and that of a network of up to 64 lives on the machine stack.
 bool HasLoop(const std::vector<std::unique_ptr<CElement>>& elements) {
-    std::array<std::byte, 4096> room;
-    std::pmr::monotonic_buffer_resource scratch(room.data(), room.size());
-    std::pmr::vector<std::pair<CElement*, size_t>> stack(&scratch);
-    stack.reserve(elements.size());
+    struct Step {
+        CElement* node;
+        size_t next; // the next of its outputs to follow
+    };
+    constexpr size_t kStepsOnMachineStack = 64;
+    Step local[kStepsOnMachineStack];
+    std::vector<Step> large;
+    Step* stack = local;
+    if (elements.size() > kStepsOnMachineStack) {
+        large.resize(elements.size());
+        stack = large.data();
+    }
     bool loop = false;
     for (const auto& root : elements) {
         if (loop) break;
         if (root->m_visited) continue;
         root->m_visited = 1;
-        stack.emplace_back(root.get(), 0);
-        while (!stack.empty()) {
-            auto& [node, next] = stack.back();
-            if (next < node->m_outputs.size()) {
-                CElement* child = node->m_outputs[next++];
+        size_t depth = 0;
+        stack[depth++] = {root.get(), 0};
+        while (depth > 0) {
+            Step& top = stack[depth - 1];
+            if (top.next < top.node->m_outputs.size()) {
+                CElement* child = top.node->m_outputs[top.next++];
                 if (child->m_visited == 1) {
                     loop = true;
                     break;
                 }
                 if (child->m_visited == 0) {
                     child->m_visited = 1;
-                    stack.emplace_back(child, 0);
+                    stack[depth++] = {child, 0};
                 }
             } else {
-                node->m_visited = 2;
-                stack.pop_back();
+                top.node->m_visited = 2;
+                --depth;
             }
         }
     }

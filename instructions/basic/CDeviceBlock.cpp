@@ -7,16 +7,12 @@
 
 namespace qv {
 
-CDeviceBlock::CDeviceBlock(int32_t typeCode, const char* device, CoilKind coil) : m_coil(coil) {
+// A basic element has no catalogue shape row: its form flags stay 0.
+CDeviceBlock::CDeviceBlock(int32_t typeCode, std::string_view device, CoilKind coil)
+    : CElement(device), m_coil(coil) {
     m_typeCode = typeCode;
-    m_mnemonic = device;
-    m_contactKind = 0;
-    m_invertedCoil = 0;
-    m_leftWidth = 0;
-    m_rightWidth = 0;
     m_height = 120;
     m_width = 120;
-    InitShapeFlags();
 }
 
 std::string CDeviceBlock::ContactPrefix(int32_t use) const {
@@ -145,20 +141,20 @@ int32_t CDeviceBlock::Save(ElementRecordWriter& writer) {
 }
 
 int32_t CDeviceBlock::Load(ElementRecordReader& reader) {
-    int32_t index = 0, inverted = m_invertedCoil, kind = 0;
-    std::string device, comment = m_comment;
-    reader.ReadInt32(index);
-    if (m_coil == CoilKind::Invertible) reader.ReadInt32(inverted);
-    reader.ReadInt32(kind);
+    // Index, the inverted-coil flag of a block that has one, contact kind.
+    const bool invertible = m_coil == CoilKind::Invertible;
+    int32_t fields[3] = {};
+    std::string device, comment;
+    reader.ReadInt32s(fields, invertible ? 3 : 2);
     reader.ReadText(device);
     if (m_coil != CoilKind::None) reader.ReadText(comment);
     if (!reader.Ok()) return 0;
-    m_index = index;
-    m_invertedCoil = inverted;
-    m_contactKind = kind;
+    m_index = fields[0];
+    if (invertible) m_invertedCoil = fields[1];
+    m_contactKind = fields[invertible ? 2 : 1];
     ApplyContactKind();
     m_mnemonic = std::move(device);
-    m_comment = std::move(comment);
+    if (m_coil != CoilKind::None) m_comment = std::move(comment);
     return 1;
 }
 

@@ -13,7 +13,7 @@ class CDeviceBlock : public CElement {
 public:
     enum class CoilKind { None, Plain, Invertible };
 
-    CDeviceBlock(int32_t typeCode, const char* device, CoilKind coil);
+    CDeviceBlock(int32_t typeCode, std::string_view device, CoilKind coil);
 
     void MergeLinksFrom(CElement* other) override;
     int32_t MatchDevice(const std::string& text, int32_t mode) override;

@@ -22,13 +22,11 @@ void ReplaceAll(std::vector<CElement*>& list, CElement* from, CElement* to) {
 
 } // namespace
 
-CLogicBlock::CLogicBlock(int32_t typeCode, const char* mnemonic) {
+// A basic element has no catalogue shape row: its form flags stay 0.
+CLogicBlock::CLogicBlock(int32_t typeCode, std::string_view mnemonic) : CElement(mnemonic) {
     m_typeCode = typeCode;
-    m_mnemonic = mnemonic;
-    m_input = nullptr;
     m_width = 135;
-    InitShapeFlags();
-    SetInputPinCount(1);
+    SetInputPinCount(kMinLogicPins);
 }
 
 int32_t CLogicBlock::MatchDevice(const std::string& text, int32_t mode) {
@@ -176,7 +174,8 @@ int32_t CLogicBlock::Load(ElementRecordReader& reader) {
     if (!reader.Ok()) return 0;
     m_index = index;
     m_mnemonic = std::move(mnemonic);
-    SetInputPinCount(pins);
+    // A block read fresh has its one pin already.
+    if (pins != m_pinCount || m_pinInputs.size() != size_t(pins)) SetInputPinCount(pins);
     return 1;
 }
 

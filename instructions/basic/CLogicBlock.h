@@ -14,7 +14,7 @@ inline constexpr int32_t kMaxLogicPins = 14;
 
 class CLogicBlock : public CElement {
 public:
-    CLogicBlock(int32_t typeCode, const char* mnemonic);
+    CLogicBlock(int32_t typeCode, std::string_view mnemonic);
 
     void MergeLinksFrom(CElement* other) override;
     int32_t MatchDevice(const std::string& text, int32_t mode) override;
