@@ -173,7 +173,13 @@ const std::string& CElement::PinLabel(size_t k) const {
 
 void CElement::SetInputPinCount(int32_t count) {
     m_pinCount = count;
-    m_pinInputs.resize(size_t(std::max(count, 0)), nullptr);
+    const size_t slots = size_t(std::max(count, 0));
+    // A block's first pins (every AND/OR block is made with one) are filled
+    // in anew, which costs less than growing the empty list.
+    if (m_pinInputs.empty())
+        m_pinInputs.assign(slots, nullptr);
+    else
+        m_pinInputs.resize(slots, nullptr);
 }
 
 void CElement::SetAllInvalidFlags(int32_t value) {
