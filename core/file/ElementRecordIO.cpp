@@ -13,11 +13,6 @@ void ElementRecordWriter::WritePlainText(const std::string& text, int32_t maxLen
     m_writer.WriteBytes(text.data(), uint32_t(length));
 }
 
-bool ElementRecordReader::ReadText(std::string& text) {
-    if (!m_ahead) return m_file.ReadCountedText(m_reader, text);
-    return m_ahead->ReadCountedText(text, kMaxCountedTextLength);
-}
-
 bool ElementRecordReader::ReadPlainText(std::string& text, int32_t maxLength, const char* what) {
     text.clear();
     int32_t length = 0;

@@ -52,7 +52,10 @@ public:
     // older files lack.
     int32_t FormatVersion() const { return m_file.FormatVersion(); }
     // A counted text of 0 to 99 bytes, unmasked from file version 58 on.
-    bool ReadText(std::string& text);
+    bool ReadText(std::string& text) {
+        return m_ahead ? m_ahead->ReadCountedText(text, kMaxCountedTextLength)
+                       : m_file.ReadCountedText(m_reader, text);
+    }
     // A byte count of 0 to maxLength, then the plain bytes; like a zero-filled
     // buffer, the text ends at its first zero byte.
     bool ReadPlainText(std::string& text, int32_t maxLength, const char* what);
