@@ -23,9 +23,7 @@ template <size_t N> void WriteTable(ElementRecordWriter& writer, const std::arra
 
 template <size_t N>
 bool ReadTable(ElementRecordReader& reader, std::array<int32_t, N>& table, size_t count = N) {
-    for (size_t i = 0; i < count; ++i)
-        if (!reader.ReadInt32(table[i])) return false;
-    return true;
+    return reader.ReadInt32s(table.data(), count);
 }
 
 } // namespace
