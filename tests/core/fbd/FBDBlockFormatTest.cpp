@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 
 namespace qv {
 namespace {
@@ -52,6 +54,15 @@ std::string DeviceRecord(int32_t type, const char* device, bool comment = true, 
     r.Int(0).Text(device);
     if (comment && type != 70000) r.Text("");
     if (flags) r.Ints(1, 7);
+    return r.Bytes();
+}
+
+// A count of link records, then the records as (input element, pin, output element).
+std::string LinkRecords(std::initializer_list<std::array<int32_t, 3>> links) {
+    RecordBytes r;
+    r.Int(int32_t(links.size()));
+    for (const auto& [input, pin, output] : links)
+        r.Int(input).Int(pin).Int(output);
     return r.Bytes();
 }
 
@@ -170,6 +181,31 @@ TEST_F(BlockFormat, LinkToPinTwoFillsSlotOne) {
     EXPECT_EQ(e[2]->m_pinInputs, (std::vector<CElement*>{nullptr, e[0]}));
     EXPECT_EQ(e[2]->m_input, e[1]);
     EXPECT_EQ(e[0]->m_outputs, std::vector<CElement*>{e[2]});
+}
+
+// Paths that meet again are no loop: X000 feeds both inputs of the AND
+// block, which M0 feeds too, after the block was walked from X000.
+TEST_F(BlockFormat, LinksThatMeetWithoutALoopAreRead) {
+    const std::string body = RecordBytes().Int(0).Int(4).Bytes() + DeviceRecord(70000, "X000") +
+                             RecordBytes().Int(70006).Int(1).Text("AND").Int(2).Ints(1, 7).Bytes() +
+                             DeviceRecord(70001, "Y000", true, true, 2) +
+                             DeviceRecord(70002, "M0", true, true, 3) +
+                             LinkRecords({{1, 0, 0}, {1, 1, 0}, {2, 0, 1}, {1, 2, 3}});
+    CFBDProgram empty;
+    const std::string bytes = FBDBlockFormatWritten(empty).substr(0, kFlagsAndTables) +
+                              RecordBytes().Int(1).Int(0).Bytes() + body + RecordBytes().Int(0).Bytes();
+    CFBDProgram program;
+    std::string error;
+    ASSERT_TRUE(ReadBlock(program, bytes, kCurrentFileFormatVersion, &error)) << error;
+    const std::vector<CElement*> e = ElementsOf(program.m_networks[0]);
+    EXPECT_EQ(e[0]->m_outputs, (std::vector<CElement*>{e[1], e[1]}));
+    EXPECT_EQ(e[1]->m_input, e[0]);
+    EXPECT_EQ(e[1]->m_pinInputs, (std::vector<CElement*>{e[0], e[3]}));
+    EXPECT_EQ(e[2]->m_input, e[1]);
+    // The read leaves no walk marks behind for the walks that follow it.
+    for (const CElement* element : e)
+        EXPECT_EQ(element->m_visited, 0);
+    EXPECT_EQ(FBDBlockFormatWritten(program), bytes);
 }
 
 TEST_F(BlockFormat, OlderVersions) {
@@ -313,6 +349,15 @@ TEST_F(BlockFormat, DamagedBlocksAreRefusedAndChangeNothing) {
          head + RecordBytes().Int(0).Int(2).Bytes() + DeviceRecord(70001, "Y000") +
              DeviceRecord(70002, "M0") +
              RecordBytes().Int(2).Int(0).Int(0).Int(1).Int(1).Int(0).Int(0).Int(0).Bytes(),
+         "loop"},
+        {"an element linked to itself",
+         head + RecordBytes().Int(0).Int(1).Bytes() + DeviceRecord(70002, "M0") + LinkRecords({{0, 0, 0}}),
+         "loop"},
+        // X000 -> Y001 first, then Y000 -> M0 -> M1 -> Y000.
+        {"a loop after a network's first tree",
+         head + RecordBytes().Int(0).Int(5).Bytes() + DeviceRecord(70000, "X000") +
+             DeviceRecord(70001, "Y000") + DeviceRecord(70002, "M0") + DeviceRecord(70002, "M1") +
+             DeviceRecord(70001, "Y001") + LinkRecords({{4, 0, 0}, {2, 0, 1}, {3, 0, 2}, {1, 0, 3}}),
          "loop"},
     };
     for (const Case& c : cases) {
