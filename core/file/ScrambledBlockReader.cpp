@@ -37,7 +37,7 @@ void ScrambledBlockReader::Finish() {
         if (m_fileLeft >= 0) m_fileLeft += unread;
     }
     m_inPlace = false;
-    m_data = nullptr;
+    m_data = kNoBytes;
     m_pos = m_end = 0;
 }
 
@@ -77,9 +77,7 @@ bool ScrambledBlockReader::Refill(uint32_t count) {
 }
 
 const char* ScrambledBlockReader::NextSlow(uint32_t count) {
-    static const char kNoBytes = 0;
     if (!Ok()) return nullptr;
-    if (count == 0) return &kNoBytes;
     if (m_end - m_pos < count && !Refill(count)) {
         Fail("the file ends early");
         return nullptr;
@@ -114,8 +112,7 @@ bool ScrambledBlockReader::ReadWholeCountedText(std::string& text, int32_t maxLe
     int32_t length = 0;
     const char* bytes = NextCountedBytes(text, maxLength, length);
     if (!bytes) return false;
-    text.assign(bytes, size_t(length));
-    Unmask(text.data(), uint32_t(length));
+    AssignText(text, bytes, size_t(length));
     return true;
 }
 
@@ -126,16 +123,8 @@ bool ScrambledBlockReader::ReadCountedText(std::string& text, int32_t maxLength)
     // A masked file stores a zero byte as the key.
     const char storedZero = FormatVersion() >= kFirstMaskedFileVersion ? char(kScrambleKey) : '\0';
     const auto* zero = static_cast<const char*>(std::memchr(bytes, storedZero, size_t(length)));
-    const size_t kept = zero ? size_t(zero - bytes) : size_t(length);
-    text.assign(bytes, kept);
-    Unmask(text.data(), uint32_t(kept));
+    AssignText(text, bytes, zero ? size_t(zero - bytes) : size_t(length));
     return true;
-}
-
-void ScrambledBlockReader::Unmask(char* bytes, uint32_t count) const {
-    if (FormatVersion() < kFirstMaskedFileVersion) return;
-    for (uint32_t i = 0; i < count; ++i)
-        bytes[i] = char(bytes[i] ^ kScrambleKey);
 }
 
 } // namespace qv

@@ -14,7 +14,9 @@
 #include "core/file/CScrambledFile.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -33,7 +35,7 @@ public:
     // file ends first. The bytes stay valid until the next read. Inline: a
     // block's fields are mostly taken from bytes already at hand.
     const char* Next(uint32_t count) {
-        if (m_failed || count == 0 || m_end - m_pos < count) return NextSlow(count);
+        if (m_failed || m_end - m_pos < count) return NextSlow(count);
         const char* bytes = m_data + m_pos;
         m_pos += count;
         return bytes;
@@ -68,6 +70,29 @@ public:
     // CScrambledFile::ReadCountedText reads it; only the kept bytes are copied.
     bool ReadCountedText(std::string& text, int32_t maxLength);
 
+    // The bytes read from the file already after the last one taken: a
+    // record that lies whole among them can be parsed in place and taken
+    // with Skip, without a check per field. Empty once the reader has failed.
+    std::string_view Ahead() const {
+        return m_failed ? std::string_view() : std::string_view(m_data + m_pos, m_end - m_pos);
+    }
+    // Takes 'count' of the bytes Ahead shows.
+    void Skip(size_t count) { m_pos += count; }
+    // Sets text to 'count' stored bytes, unmasked when the file's version
+    // masks them.
+    void AssignText(std::string& text, const char* bytes, size_t count) const {
+        // Appended to the emptied text: the copy needs no check for overlap.
+        text.clear();
+        if (count == 0) return;
+        text.append(bytes, count);
+        Unmask(text.data(), count);
+    }
+    // The little-endian int32 stored at b.
+    static int32_t Int32At(const char* b) {
+        return int32_t(uint32_t(uint8_t(b[0])) | uint32_t(uint8_t(b[1])) << 8 |
+                       uint32_t(uint8_t(b[2])) << 16 | uint32_t(uint8_t(b[3])) << 24);
+    }
+
     bool Ok() const { return !m_failed; }
     const std::string& Error() const { return m_error; }
     // Marks the read failed (the first reason is kept).
@@ -80,12 +105,7 @@ public:
     void Finish();
 
 private:
-    static int32_t Int32At(const char* b) {
-        return int32_t(uint32_t(uint8_t(b[0])) | uint32_t(uint8_t(b[1])) << 8 |
-                       uint32_t(uint8_t(b[2])) << 16 | uint32_t(uint8_t(b[3])) << 24);
-    }
-    // Next when the bytes are not at hand, the count is zero or the reader
-    // has failed.
+    // Next when the bytes are not at hand or the reader has failed.
     const char* NextSlow(uint32_t count);
     // The bytes of a counted text (its length read first, within maxLength);
     // null, with text cleared, when the length or the bytes are not there.
@@ -95,12 +115,28 @@ private:
     // Makes 'count' bytes ready in the buffer; false when the file ends first.
     bool Refill(uint32_t count);
     // Undoes the masking of bytes read, for the versions that mask.
-    void Unmask(char* bytes, uint32_t count) const;
+    // Eight bytes at a time, then the bytes left.
+    void Unmask(char* bytes, size_t count) const {
+        if (FormatVersion() < kFirstMaskedFileVersion) return;
+        constexpr uint64_t kKeyWord = 0x0101010101010101ull * kScrambleKey;
+        size_t i = 0;
+        for (; count - i >= 8; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            word ^= kKeyWord;
+            std::memcpy(bytes + i, &word, 8);
+        }
+        for (; i < count; ++i)
+            bytes[i] = char(bytes[i] ^ kScrambleKey);
+    }
+
+    static constexpr char kNoBytes[1] = {};
 
     CScrambledFile& m_file;
     std::vector<char> m_buffer;
-    // The bytes fields are taken from: the file's own (in place) or m_buffer.
-    const char* m_data = nullptr;
+    // The bytes fields are taken from: the file's own (in place), m_buffer,
+    // or none yet (kNoBytes, never null, so that Next(0) is a pointer step).
+    const char* m_data = kNoBytes;
     size_t m_pos = 0; // next byte to take
     size_t m_end = 0; // end of the bytes at m_data
     // In place, the file still stands at m_data: the bytes taken are passed

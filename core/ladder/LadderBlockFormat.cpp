@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace qv {
 
@@ -47,17 +48,38 @@ std::string FieldText(const char* bytes, size_t size) {
     return std::string(bytes, strnlen(bytes, size));
 }
 
-int32_t Int32At(const char* bytes) {
-    uint32_t v = uint32_t(uint8_t(bytes[0])) | uint32_t(uint8_t(bytes[1])) << 8 |
-                 uint32_t(uint8_t(bytes[2])) << 16 | uint32_t(uint8_t(bytes[3])) << 24;
-    return int32_t(v);
-}
-
 // Reads a fixed text field of 'size' bytes, read plainly.
 bool ReadField(ScrambledBlockReader& reader, std::string& text, uint32_t size) {
     const char* bytes = reader.Next(size);
     if (!bytes) return false;
     text = FieldText(bytes, size);
+    return true;
+}
+
+// Reads a cell record of the counted-text layout (version 57 on) straight
+// from the bytes at hand. False, with nothing taken, when the record does not
+// lie whole among them or a text length is out of range: the field-by-field
+// read then takes it, refilling the buffer or reporting the fault.
+bool ReadCellInPlace(ScrambledBlockReader& reader, CLadderCell& cell, int32_t& readKind) {
+    // column, kind, text length | text | isLast, span, full text length | full text
+    constexpr size_t kWords = 12;
+    const std::string_view ahead = reader.Ahead();
+    const char* p = ahead.data();
+    if (ahead.size() < 2 * kWords) return false;
+    const int32_t textLength = ScrambledBlockReader::Int32At(p + 8);
+    if (textLength < 0 || textLength > kMaxBlockText || ahead.size() - 2 * kWords < size_t(textLength))
+        return false;
+    const char* tail = p + kWords + textLength;
+    const int32_t fullLength = ScrambledBlockReader::Int32At(tail + 8);
+    const size_t size = 2 * kWords + size_t(textLength) + size_t(fullLength);
+    if (fullLength < 0 || fullLength > kMaxBlockText || ahead.size() < size) return false;
+    cell.column = ScrambledBlockReader::Int32At(p);
+    readKind = ScrambledBlockReader::Int32At(p + 4);
+    reader.AssignText(cell.text, p + kWords, size_t(textLength));
+    cell.isLast = ScrambledBlockReader::Int32At(tail);
+    cell.span = ScrambledBlockReader::Int32At(tail + 4);
+    reader.AssignText(cell.fullText, tail + kWords, size_t(fullLength));
+    reader.Skip(size);
     return true;
 }
 
@@ -79,20 +101,21 @@ bool CLadderCell::Read(ScrambledBlockReader& reader) {
     const int32_t v = reader.FormatVersion();
     int32_t readKind = 0;
     if (v >= 57) {
-        if (!reader.ReadInt32(column) || !reader.ReadInt32(readKind) ||
-            !reader.ReadWholeCountedText(text, kMaxBlockText) || !reader.ReadInt32(isLast) ||
-            !reader.ReadInt32(span) || !reader.ReadWholeCountedText(fullText, kMaxBlockText))
+        if (!ReadCellInPlace(reader, *this, readKind) &&
+            (!reader.ReadInt32(column) || !reader.ReadInt32(readKind) ||
+             !reader.ReadWholeCountedText(text, kMaxBlockText) || !reader.ReadInt32(isLast) ||
+             !reader.ReadInt32(span) || !reader.ReadWholeCountedText(fullText, kMaxBlockText)))
             return false;
     } else {
         const uint32_t size = IsWideCellVersion(v) ? 2016 : 116;
         const uint32_t textSize = IsWideCellVersion(v) ? 1000 : 100;
         const char* p = reader.Next(size);
         if (!p) return false;
-        column = Int32At(p);
-        readKind = Int32At(p + 4);
+        column = ScrambledBlockReader::Int32At(p);
+        readKind = ScrambledBlockReader::Int32At(p + 4);
         text = FieldText(p + 8, textSize);
-        isLast = Int32At(p + 8 + textSize);
-        span = Int32At(p + 12 + textSize);
+        isLast = ScrambledBlockReader::Int32At(p + 8 + textSize);
+        span = ScrambledBlockReader::Int32At(p + 12 + textSize);
         if (IsWideCellVersion(v)) fullText = FieldText(p + 16 + textSize, 1000);
     }
     if (readKind < 0 || readKind >= kLadderCellKindCount) {
@@ -127,9 +150,19 @@ void CLadderRow::Write(CScrambledFile& file) const {
 
 bool CLadderRow::Read(ScrambledBlockReader& reader) {
     int32_t number = 0, count = 0, readKind = 0;
-    if (!reader.ReadInt32(number) || !reader.ReadInt32InRange(count, 0, kMaxCellsPerRow, "cell count") ||
-        !reader.ReadInt32(readKind))
+    // The head in place when it is at hand and its count in range; else field
+    // by field, which refills the buffer or reports the fault.
+    const std::string_view head = reader.Ahead();
+    if (head.size() >= 12) count = ScrambledBlockReader::Int32At(head.data() + 4);
+    if (head.size() >= 12 && count >= 0 && count <= kMaxCellsPerRow) {
+        number = ScrambledBlockReader::Int32At(head.data());
+        readKind = ScrambledBlockReader::Int32At(head.data() + 8);
+        reader.Skip(12);
+    } else if (!reader.ReadInt32(number) ||
+               !reader.ReadInt32InRange(count, 0, kMaxCellsPerRow, "cell count") ||
+               !reader.ReadInt32(readKind)) {
         return false;
+    }
     rowNumber = number;
     const auto storedKind = static_cast<LadderRowKind>(readKind);
     if (storedKind == RowNormal) {
@@ -145,6 +178,13 @@ bool CLadderRow::Read(ScrambledBlockReader& reader) {
                 return false;
             }
             cells.push_back(std::move(cell));
+        }
+        const std::string_view links = reader.Ahead();
+        if (links.size() / 4 >= cells.size()) {
+            for (size_t i = 0; i < cells.size(); ++i)
+                cells[i]->verticalLink = ScrambledBlockReader::Int32At(links.data() + 4 * i);
+            reader.Skip(4 * cells.size());
+            return true;
         }
         for (const auto& cell : cells)
             if (!reader.ReadInt32(cell->verticalLink)) return false;
@@ -226,9 +266,17 @@ bool ReadCompiledNetwork(ScrambledBlockReader& reader, CompiledNetwork& net) {
     for (int32_t i = 0; i < count; ++i) {
         std::string text;
         if (v >= 57) {
-            int32_t lineKind = 0;
-            if (!reader.ReadInt32(lineKind) || !reader.ReadWholeCountedText(text, kMaxBlockText))
-                return false;
+            // Line kind and counted text, in place when they are at hand.
+            const std::string_view ahead = reader.Ahead();
+            const int32_t length = ahead.size() >= 8 ? ScrambledBlockReader::Int32At(ahead.data() + 4) : -1;
+            if (length >= 0 && length <= kMaxBlockText && ahead.size() - 8 >= size_t(length)) {
+                reader.AssignText(text, ahead.data() + 8, size_t(length));
+                reader.Skip(8 + size_t(length));
+            } else {
+                int32_t lineKind = 0;
+                if (!reader.ReadInt32(lineKind) || !reader.ReadWholeCountedText(text, kMaxBlockText))
+                    return false;
+            }
         } else if (v >= 5) {
             int32_t lineKind = 0;
             if (!reader.ReadInt32(lineKind)) return false;

@@ -204,7 +204,8 @@ TEST_F(LadderBlockRoundTrip, WriteReadWriteGivesTheSameBytes) {
 }
 
 // A block many times the size the reader takes from the file at once, on
-// disk with more of the file after it.
+// disk with more of the file after it: its rows, cells and statements fall
+// across the points where the reader refills its buffer.
 TEST(LadderBlockFormat, LargeBlockOnDiskReadsWholeAndStopsAtItsEnd) {
     std::vector<std::string> rows;
     for (int32_t n = 0; n < 400; ++n) {
@@ -215,6 +216,12 @@ TEST(LadderBlockFormat, LargeBlockOnDiskReadsWholeAndStopsAtItsEnd) {
     }
     CLadderProgram program;
     BuildRows(program, rows);
+    for (int32_t n = 0; n < 400; ++n) {
+        CompiledNetwork net{4 * n, 4 * n + 3, 40 * n, 40 * n + 39, n, -n, {}};
+        for (int32_t s = 0; s < 40; ++s)
+            net.statementTexts.push_back(s % 7 == 0 ? "" : "LD M" + std::string(size_t(s % 11), '1'));
+        program.compiledNetworks.push_back(std::move(net));
+    }
     const std::string block = WriteBlock(program);
     ASSERT_GT(block.size(), 1'000'000u);
     test::TempDir dir;
@@ -239,7 +246,7 @@ TEST_F(LadderBlockRoundTrip, EveryShortenedBlockIsRefusedAndChangesNothing) {
         CLadderProgram target;
         std::string error;
         ASSERT_FALSE(ReadBlock(target, block.substr(0, length), kCurrentFileFormatVersion, &error)) << length;
-        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error, "The ladder program cannot be read: the file ends early.") << length;
         ASSERT_EQ(target.rowCount, 1) << length;
         EXPECT_EQ(target.rows[0]->cells.size(), 11u);
         EXPECT_LADDER_CONSISTENT(target);
@@ -263,38 +270,72 @@ TEST(LadderBlockFormat, MalformedBlocksAreRefused) {
         b.Is({number, 2, RowNormal}).Cell(-1, kind).Cell(0, CellEmpty).Is({0, 0});
         return b;
     };
+    // A row of one cell whose full text has the given length word, and no more.
+    auto fullTextLength = [&](int32_t length) {
+        return Bytes(header(1, 0, 0)).Is({0, 1, RowNormal, -1, CellEmpty}).Counted("X0").Is({0, 1, length});
+    };
+    // One network of one statement whose text has the given length word.
+    auto statementLength = [&](int32_t length) {
+        return oneRow(header(1, 1, 0), 0, CellEmpty).Is({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, length});
+    };
+    const std::string overBound((1 << 20) + 1, 'x');
     struct Case {
         const char* what;
         std::string bytes;
+        const char* reason;
     };
     const Case cases[] = {
-        {"negative row count", header(-1, 0, 0).s},
-        {"huge row count", header(2'000'000, 0, 0).s},
-        {"negative cell count", Bytes(header(1, 0, 0)).Is({0, -5, RowNormal}).s},
-        {"unknown cell kind", oneRow(header(1, 0, 0), 0, 19).Is({0, 0, 0, 0, 10}).s},
-        {"rows out of order", oneRow(header(1, 0, 0), 3, CellEmpty).Is({0, 0, 0, 0, 10}).s},
-        {"cell out of its column", Bytes(header(1, 0, 0)).Is({0, 1, RowNormal}).Cell(4, CellEmpty).I(0).s},
-        {"text length too large", Bytes(header(1, 0, 0)).Is({0, 1, RowNormal, -1, CellEmpty, 0x7FFFFFFF}).s},
-        {"range outside the rows",
-         oneRow(header(1, 0, 1), 0, CellEmpty).Is({0, 4, 0}).Is({0, 0, 0, 0, 10}).s},
-        {"ranges overlapping", oneRow(oneRow(header(2, 0, 2), 0, CellEmpty), 1, CellEmpty)
-                                   .Is({0, 1, 0, 1, 1, 0})
-                                   .Is({0, 0, 0, 0, 10})
-                                   .s},
-        {"range overlapping a compiled network", oneRow(oneRow(header(2, 1, 1), 0, CellEmpty), 1, CellEmpty)
-                                                     .Is({0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0})
-                                                     .Is({1, 1, 0})
-                                                     .Is({0, 0, 0, 0, 10})
-                                                     .s},
+        {"negative row count", header(-1, 0, 0).s, "its row count is out of range"},
+        {"huge row count", header(2'000'000, 0, 0).s, "its row count is out of range"},
+        {"negative cell count", Bytes(header(1, 0, 0)).Is({0, -5, RowNormal}).s,
+         "cell count out of range: -5"},
+        {"unknown cell kind", oneRow(header(1, 0, 0), 0, 19).Is({0, 0, 0, 0, 10}).s,
+         "a ladder cell has an unknown kind"},
+        {"rows out of order", oneRow(header(1, 0, 0), 3, CellEmpty).Is({0, 0, 0, 0, 10}).s,
+         "its rows are out of order"},
+        {"cell out of its column", Bytes(header(1, 0, 0)).Is({0, 1, RowNormal}).Cell(4, CellEmpty).I(0).s,
+         "a ladder cell is out of its column"},
+        {"text length too large", Bytes(header(1, 0, 0)).Is({0, 1, RowNormal, -1, CellEmpty, 0x7FFFFFFF}).s,
+         "text length out of range: 2147483647"},
+        {"negative full text length", fullTextLength(-1).Is({0, 0, 0, 0, 0, 0, 0, 10}).s,
+         "text length out of range: -1"},
+        {"full text over the bound with its bytes there",
+         fullTextLength(int32_t(overBound.size())).s + overBound, "text length out of range: 1048577"},
+        {"full text cut off", fullTextLength(3).s + "ab", "the file ends early"},
+        {"links cut off",
+         Bytes(header(1, 0, 0)).Is({0, 2, RowNormal}).Cell(-1, CellEmpty).Cell(0, CellEmpty).I(0).s,
+         "the file ends early"},
+        {"range outside the rows", oneRow(header(1, 0, 1), 0, CellEmpty).Is({0, 4, 0}).Is({0, 0, 0, 0, 10}).s,
+         "its network lists do not fit its rows"},
+        {"ranges overlapping",
+         oneRow(oneRow(header(2, 0, 2), 0, CellEmpty), 1, CellEmpty)
+             .Is({0, 1, 0, 1, 1, 0})
+             .Is({0, 0, 0, 0, 10})
+             .s,
+         "its network lists do not fit its rows"},
+        {"range overlapping a compiled network",
+         oneRow(oneRow(header(2, 1, 1), 0, CellEmpty), 1, CellEmpty)
+             .Is({0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0})
+             .Is({1, 1, 0})
+             .Is({0, 0, 0, 0, 10})
+             .s,
+         "its network lists do not fit its rows"},
         {"negative statement count",
-         oneRow(header(1, 1, 0), 0, CellEmpty).Is({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}).s},
-        {"column count out of range", oneRow(header(1, 0, 0), 0, CellEmpty).Is({0, 0, 0, 0, 1000}).s},
+         oneRow(header(1, 1, 0), 0, CellEmpty).Is({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}).s,
+         "statement count out of range: -1"},
+        {"negative statement text length", statementLength(-2).Is({0, 0, 0, 0, 10}).s,
+         "text length out of range: -2"},
+        {"statement text over the bound with its bytes there",
+         statementLength(int32_t(overBound.size())).s + overBound, "text length out of range: 1048577"},
+        {"statement text cut off", statementLength(3).s + "ab", "the file ends early"},
+        {"column count out of range", oneRow(header(1, 0, 0), 0, CellEmpty).Is({0, 0, 0, 0, 1000}).s,
+         "column count out of range: 1000"},
     };
     for (const Case& c : cases) {
         CLadderProgram program;
         std::string error;
         EXPECT_FALSE(ReadBlock(program, c.bytes, kCurrentFileFormatVersion, &error)) << c.what;
-        EXPECT_NE(error, "") << c.what;
+        EXPECT_EQ(error, std::string("The ladder program cannot be read: ") + c.reason + ".") << c.what;
         EXPECT_EQ(program.rowCount, 1) << c.what;
     }
 }

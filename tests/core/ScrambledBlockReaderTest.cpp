@@ -204,6 +204,77 @@ TEST(ScrambledBlockReader, RunsOfWordsAreReadWholeOrNotAtAll) {
     EXPECT_NE(reader.Error().find("ends early"), std::string::npos) << reader.Error();
 }
 
+// Records parsed in place: Ahead shows only bytes the reader holds already
+// (the rest of a memory file, the read-ahead of a file on disk, here the
+// whole file), Skip takes them, and the fields after them are read from there.
+TEST(ScrambledBlockReader, BytesAheadAreTakenWithSkip) {
+    const std::string bytes = ScrambledBlockReaderWord(1) + ScrambledBlockReaderWord(2) + Counted("abc") +
+                              ScrambledBlockReaderWord(3) + "tail";
+    test::TempDir dir;
+    {
+        CFile out;
+        ASSERT_TRUE(out.Open(dir.File("block"), CFile::modeWrite | CFile::modeCreate));
+        ASSERT_TRUE(out.Write(bytes.data(), uint32_t(bytes.size())));
+    }
+    for (bool onDisk : {false, true}) {
+        CMemFile mem(bytes);
+        CFile disk;
+        if (onDisk) {
+            ASSERT_TRUE(disk.Open(dir.File("block"), CFile::modeRead));
+        }
+        CScrambledFile file(onDisk ? static_cast<CFile&>(disk) : mem);
+        {
+            ScrambledBlockReader reader(file);
+            char none[1];
+            EXPECT_TRUE(reader.ReadScrambled(none, 0)) << "no bytes are there before the first read";
+            EXPECT_TRUE(reader.Ahead().empty()) << "nothing is held before the first field, " << onDisk;
+            int32_t value = 0;
+            ASSERT_TRUE(reader.ReadInt32(value));
+            const std::string_view ahead = reader.Ahead();
+            ASSERT_EQ(ahead, std::string_view(bytes).substr(4)) << onDisk;
+            EXPECT_EQ(ScrambledBlockReader::Int32At(ahead.data()), 2);
+            reader.Skip(4);
+            std::string text;
+            ASSERT_TRUE(reader.ReadWholeCountedText(text, 9));
+            EXPECT_EQ(text, "abc");
+            reader.Skip(4);
+        }
+        EXPECT_EQ(file.GetPosition(), int64_t(bytes.size() - 4)) << onDisk;
+    }
+    CMemFile mem(bytes);
+    CScrambledFile file(mem);
+    ScrambledBlockReader reader(file);
+    std::string text;
+    EXPECT_FALSE(reader.ReadWholeCountedText(text, 0));
+    EXPECT_TRUE(reader.Ahead().empty()) << "a failed reader shows nothing to parse";
+}
+
+// Texts of every length around the eight bytes unmasked at a time.
+TEST(ScrambledBlockReader, TextsOfEveryLengthAreUnmaskedWhole) {
+    for (int32_t version : {57, 58}) {
+        const bool masked = version >= 58;
+        for (size_t length = 0; length <= 25; ++length) {
+            std::string text;
+            for (size_t i = 0; i < length; ++i)
+                text.push_back(char(0x20 + 7 * i));
+            const std::string stored = Counted(text, masked).substr(4);
+            CMemFile mem(Counted(text, masked) + stored);
+            CScrambledFile file(mem);
+            file.SetFormatVersion(version);
+            ScrambledBlockReader reader(file);
+            std::string read = "stale";
+            ASSERT_TRUE(reader.ReadWholeCountedText(read, 99));
+            EXPECT_EQ(read, text) << version << ", " << length;
+            std::string field(length, '?');
+            ASSERT_TRUE(reader.ReadScrambled(field.data(), uint32_t(length)));
+            EXPECT_EQ(field, text) << version << ", " << length;
+            read = "stale";
+            reader.AssignText(read, stored.data(), length);
+            EXPECT_EQ(read, text) << version << ", " << length;
+        }
+    }
+}
+
 TEST(ScrambledBlockReader, RangeCheckedWordsAndTheFailureStays) {
     CMemFile mem(ScrambledBlockReaderWord(5) + ScrambledBlockReaderWord(6) + ScrambledBlockReaderWord(7));
     CScrambledFile file(mem);
