@@ -66,14 +66,19 @@ int32_t CLadderProgram::GetRowCellCount(int32_t n) const {
     return next < 0 ? 0 : rows[size_t(next)]->CellCount();
 }
 
-int32_t CLadderProgram::GetMaxUsedColumns() {
+namespace {
+
+// GetMaxUsedColumns over 'total' rows, normalCells(i) giving the cell count
+// of row i when it is a normal row and 0 when it is a comment row.
+template <class NormalCells>
+int32_t MaxUsedColumnsOf(int32_t total, NormalCells normalCells, std::vector<int32_t>& narrowRows) {
     // The first of the widest normal rows, then the rows narrower than it:
     // every row before it (comment rows too) and the normal rows after it.
     int32_t result = -3, widest = -1;
-    for (int32_t i = 0; i < int32_t(rows.size()); ++i) {
-        const CLadderRow& row = *rows[size_t(i)];
-        if (row.IsNormal() && !row.cells.empty() && row.CellCount() - 2 > result) {
-            result = row.CellCount() - 2;
+    for (int32_t i = 0; i < total; ++i) {
+        const int32_t cells = normalCells(i);
+        if (cells > 0 && cells - 2 > result) {
+            result = cells - 2;
             widest = i;
         }
     }
@@ -81,11 +86,33 @@ int32_t CLadderProgram::GetMaxUsedColumns() {
     if (widest < 0) return result;
     for (int32_t i = 0; i < widest; ++i)
         narrowRows.push_back(i);
-    for (int32_t i = widest + 1; i < int32_t(rows.size()); ++i) {
-        const CLadderRow& row = *rows[size_t(i)];
-        if (row.IsNormal() && !row.cells.empty() && row.CellCount() - 2 < result) narrowRows.push_back(i);
+    for (int32_t i = widest + 1; i < total; ++i) {
+        const int32_t cells = normalCells(i);
+        if (cells > 0 && cells - 2 < result) narrowRows.push_back(i);
     }
     return result;
+}
+
+} // namespace
+
+int32_t CLadderProgram::GetMaxUsedColumns() {
+    return MaxUsedColumnsOf(
+        int32_t(rows.size()),
+        [this](int32_t i) {
+            const CLadderRow& row = *rows[size_t(i)];
+            return row.IsNormal() ? row.CellCount() : 0;
+        },
+        narrowRows);
+}
+
+int32_t CLadderProgram::GetMaxUsedColumns(std::span<const LadderRowFacts> rowFacts) {
+    return MaxUsedColumnsOf(
+        int32_t(rowFacts.size()),
+        [rowFacts](int32_t i) {
+            const LadderRowFacts& row = rowFacts[size_t(i)];
+            return row.IsNormal() ? row.cellCount : 0;
+        },
+        narrowRows);
 }
 
 void CLadderProgram::InsertFirstRow() {

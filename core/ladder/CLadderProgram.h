@@ -12,6 +12,7 @@
 // column i - 1. Operations that take a row number or a column refuse numbers
 // that name no row or cell (they return 0, -1, null or do nothing).
 #include "core/ladder/CLadderRow.h"
+#include "core/ladder/LadderRowFacts.h"
 #include "core/ladder/LadderTypes.h"
 #include "core/program/CProgramUnit.h"
 #include "core/program/SearchDirection.h"
@@ -89,6 +90,8 @@ public:
     // The widest normal row's cell count - 2 (-3 when no normal row has
     // cells); fills narrowRows with the rows narrower than that.
     int32_t GetMaxUsedColumns();
+    // The same from the facts of every row, in row order.
+    int32_t GetMaxUsedColumns(std::span<const LadderRowFacts> rowFacts);
     void InsertFirstRow();
     // Deletes every row object (rowCount is the caller's to set).
     void DeleteAllRows();
@@ -161,6 +164,8 @@ public:
     // by row (comment rows head the network below them), then joined by the
     // links, then by the continuation connectors.
     void DeriveRowGroups();
+    // The same from the facts of every row, in row order.
+    void DeriveRowGroups(std::span<const LadderRowFacts> rowFacts);
     // Both network lists after a row of that kind was inserted at 'row'.
     void UpdateCompiledNetworks(int32_t row, LadderRowKind kind, int32_t compiledFirstRow,
                                 int32_t networkFirstRow);
@@ -213,6 +218,8 @@ public:
     // The highest connector number in use + 1 (0 when none); -2 when a
     // normal row has no cells.
     int32_t GetNextConnectorNumber() const;
+    // The same from the facts of every row.
+    static int32_t GetNextConnectorNumber(std::span<const LadderRowFacts> rowFacts);
     void UpdateRowGroupsForConnector(int32_t row);
 
     // ---- Copy, column deletion, element width ------------------------------

@@ -362,10 +362,16 @@ bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
     read.convertedRowCells = read.headerImage[1];
 
     read.rows.reserve(size_t(std::min(rowTotal, kReservedListEntries)));
+    // What the row groups, the connector numbering and the widths need of
+    // each row is noted while its cells are at hand, so that they are derived
+    // without a second walk over every row and cell.
+    std::vector<LadderRowFacts> rowFacts;
+    rowFacts.reserve(read.rows.capacity());
     for (int32_t i = 0; i < rowTotal; ++i) {
         auto row = std::make_unique<CLadderRow>(&read);
         if (!row->Read(reader)) return fail(reader.Error());
         if (row->rowNumber != i) return fail("its rows are out of order");
+        rowFacts.push_back(LadderRowFacts::Of(*row));
         read.rows.push_back(std::move(row));
     }
     read.rowCount = rowTotal;
@@ -407,19 +413,20 @@ bool CLadderProgram::Read(CScrambledFile& file, std::string* error) {
 
     // The row groups, the connector numbering and the widths come in line
     // with the rows, so that a program read behaves as one built by editing.
-    read.DeriveRowGroups();
-    read.nextConnectorNumber = std::max(0, read.GetNextConnectorNumber());
+    read.DeriveRowGroups(rowFacts);
+    read.nextConnectorNumber = std::max(0, CLadderProgram::GetNextConnectorNumber(rowFacts));
     read.cursorRow = std::clamp(read.headerImage[2], 0, std::max(0, rowTotal - 1));
     read.cursorColumn = std::clamp(read.headerImage[3], -2, kMaxLadderColumns);
 
     // The current writer shortens the last operand of a MATH box on purpose
     // and keeps it whole in the full text, so its blocks are read as written.
-    if (v < kCurrentFileFormatVersion) RestoreShortenedBoxEnds(read);
-    if (v < 69) {
-        int32_t width = read.GetMaxUsedColumns();
-        if (width >= 0) read.maxColumns = read.pendingColumns = width + 1;
-    }
-    read.ResizeRowsToColumns();
+    // Restoring box ends widens rows, so the widths are then taken from the
+    // rows themselves.
+    const bool restoreBoxEnds = v < kCurrentFileFormatVersion;
+    if (restoreBoxEnds) RestoreShortenedBoxEnds(read);
+    const int32_t width = restoreBoxEnds ? read.GetMaxUsedColumns() : read.GetMaxUsedColumns(rowFacts);
+    if (v < 69 && width >= 0) read.maxColumns = read.pendingColumns = width + 1;
+    read.PadNarrowRows(width);
 
     TakeContentFrom(read);
     linkAdded = 0;

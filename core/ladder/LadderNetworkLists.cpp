@@ -359,24 +359,32 @@ void CLadderProgram::UpdateRowGroupsForConnector(int32_t row) {
 }
 
 void CLadderProgram::DeriveRowGroups() {
+    std::vector<LadderRowFacts> rowFacts;
+    rowFacts.reserve(size_t(std::max(rowCount, 0)));
+    for (int32_t i = 0; i < rowCount; ++i)
+        rowFacts.push_back(LadderRowFacts::Of(*rows[size_t(i)]));
+    DeriveRowGroups(rowFacts);
+}
+
+void CLadderProgram::DeriveRowGroups(std::span<const LadderRowFacts> rowFacts) {
     // Row by row: a row goes on in the group above when the row above is a
     // comment row (comment rows head the network below them) or links down
     // to it; any other row starts a group. One pass, since a large program's
     // rows are read in one go.
     rowGroups.clear();
     for (int32_t i = 0; i < rowCount; ++i) {
-        const CLadderRow* above = i > 0 ? rows[size_t(i - 1)].get() : nullptr;
-        if (above && (above->IsComment() || above->HasLink()))
+        const LadderRowFacts* above = i > 0 ? &rowFacts[size_t(i - 1)] : nullptr;
+        if (above && (!above->IsNormal() || above->hasLink))
             rowGroups.back().lastRow = i;
         else
             rowGroups.push_back({i, i});
     }
     // A group whose first row past its output comments starts with a
     // connector goes on from the group above it.
-    auto startsWithConnector = [this](const RowRange& group) {
+    auto startsWithConnector = [rowFacts](const RowRange& group) {
         for (int32_t i = group.firstRow; i <= group.lastRow; ++i) {
-            const CLadderRow& row = *rows[size_t(i)];
-            if (row.kind != RowOutputComment) return row.ContinuesNetwork();
+            const LadderRowFacts& row = rowFacts[size_t(i)];
+            if (row.kind != RowOutputComment) return row.continuesNetwork;
         }
         return false;
     };

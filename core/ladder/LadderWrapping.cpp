@@ -386,17 +386,35 @@ void CLadderProgram::RelayoutAllNetworksAtCell(int32_t& rowInOut, int32_t& cellI
     if (cellIndexInOut >= 0) cellIndexInOut = column + 1;
 }
 
-int32_t CLadderProgram::GetNextConnectorNumber() const {
+namespace {
+
+// GetNextConnectorNumber over the rows, factsOf giving the kind, cell count
+// and connector number of a row.
+template <class Rows, class FactsOf> int32_t NextConnectorNumberOf(const Rows& rows, FactsOf factsOf) {
     int32_t highest = -1;
     for (const auto& row : rows) {
-        if (!row->IsNormal()) continue;
-        if (row->cells.empty()) return -2;
-        const CLadderCell* start = row->CellAtIndex(1);
-        if (start && start->kind == CellConnector) highest = std::max(highest, AtoI(start->text));
-        const CLadderCell& last = *row->cells.back();
-        if (last.kind == CellConnector) highest = std::max(highest, AtoI(last.text));
+        const LadderRowFacts facts = factsOf(row);
+        if (!facts.IsNormal()) continue;
+        if (facts.cellCount == 0) return -2;
+        highest = std::max(highest, facts.connectorNumber);
     }
     return highest + 1;
+}
+
+} // namespace
+
+int32_t CLadderProgram::GetNextConnectorNumber() const {
+    return NextConnectorNumberOf(rows, [](const std::unique_ptr<CLadderRow>& row) {
+        LadderRowFacts facts;
+        facts.kind = row->kind;
+        facts.cellCount = row->CellCount();
+        if (facts.IsNormal()) facts.connectorNumber = LadderRowFacts::ConnectorNumberOf(*row);
+        return facts;
+    });
+}
+
+int32_t CLadderProgram::GetNextConnectorNumber(std::span<const LadderRowFacts> rowFacts) {
+    return NextConnectorNumberOf(rowFacts, [](const LadderRowFacts& facts) { return facts; });
 }
 
 } // namespace qv

@@ -539,6 +539,40 @@ TEST(LadderBlockFormat, ShortenedBoxEndsAreRestoredOnlyInBlocksOfOlderWriters) {
     }
 }
 
+// A box end restored to its two cells makes its row the widest: the other
+// rows are widened to it, and a block without a column count takes it.
+TEST(LadderBlockFormat, RestoredBoxEndWidensTheOtherRows) {
+    for (int32_t version : {30, 84}) {
+        const bool wide = version < 57;
+        Bytes b(!wide);
+        auto cell = [&](int32_t column, Word kind, const std::string& text, int32_t isLast, int32_t span,
+                        const std::string& full) {
+            if (!wide) {
+                b.Cell(column, kind, text, isLast, span, full);
+                return;
+            }
+            b.Is({column, kind}).Field(text, 1000).Is({isLast, span}).Field(full, 1000);
+        };
+        b.Is({2, 0, 0, 0, 0, 0, 0, 0, 4, RowNormal});
+        cell(-1, CellEmpty, "", 0, 1, "");
+        cell(0, CellBoxHead, "MATH", 0, 3, "");
+        cell(1, CellBoxMiddle, "K0", 0, 1, "");
+        cell(2, CellBoxEnd, "D1...", 1, 1, "D100+D200*D3");
+        b.Is({0, 0, 0, 0}).Is({1, 4, RowNormal});
+        for (int32_t column = -1; column < 3; ++column)
+            cell(column, CellEmpty, "", 0, 1, "");
+        b.Is({0, 0, 0, 0}).Is({0, 0, 0, 0});
+        if (!wide) b.I(4);
+        CLadderProgram program;
+        std::string error;
+        ASSERT_TRUE(ReadBlock(program, b.s, version, &error)) << version << error;
+        EXPECT_EQ(program.rows[0]->CellCount(), 5) << version;
+        EXPECT_EQ(program.rows[1]->CellCount(), 5) << version;
+        EXPECT_EQ(program.maxColumns, 4) << version;
+        EXPECT_LADDER_CONSISTENT(program);
+    }
+}
+
 TEST(LadderBlockFormat, LongStatementsAreReportedAndWrittenWhole) {
     test::ScriptedUiServices ui;
     CLadderProgram program;
