@@ -256,15 +256,29 @@ bool ReadCompiledNetwork(ScrambledBlockReader& reader, CompiledNetwork& net) {
         }
         return true;
     }
-    if (!reader.ReadInt32(net.firstRow) || !reader.ReadInt32(net.lastRow) ||
-        !reader.ReadInt32(net.firstStep) || !reader.ReadInt32(net.lastStep) ||
-        !reader.ReadInt32(net.compileWordA) || !reader.ReadInt32(net.compileWordB) ||
-        !reader.Next(16) || // reserved
-        !reader.ReadInt32InRange(count, 0, kMaxStatements, "statement count"))
+    // Six words, 16 reserved bytes and the statement count: in place when they
+    // are at hand and the count is in range, else field by field, which
+    // refills the buffer or reports the fault.
+    constexpr size_t kHeadSize = 6 * 4 + 16 + 4;
+    const std::string_view head = reader.Ahead();
+    if (head.size() >= kHeadSize) count = ScrambledBlockReader::Int32At(head.data() + kHeadSize - 4);
+    if (head.size() >= kHeadSize && count >= 0 && count <= kMaxStatements) {
+        int32_t* const words[] = {&net.firstRow, &net.lastRow,      &net.firstStep,
+                                  &net.lastStep, &net.compileWordA, &net.compileWordB};
+        for (size_t i = 0; i < std::size(words); ++i)
+            *words[i] = ScrambledBlockReader::Int32At(head.data() + 4 * i);
+        reader.Skip(kHeadSize);
+    } else if (!reader.ReadInt32(net.firstRow) || !reader.ReadInt32(net.lastRow) ||
+               !reader.ReadInt32(net.firstStep) || !reader.ReadInt32(net.lastStep) ||
+               !reader.ReadInt32(net.compileWordA) || !reader.ReadInt32(net.compileWordB) ||
+               !reader.Next(16) || // reserved
+               !reader.ReadInt32InRange(count, 0, kMaxStatements, "statement count")) {
         return false;
+    }
     net.statementTexts.reserve(size_t(std::min(count, kReservedListEntries)));
     for (int32_t i = 0; i < count; ++i) {
-        std::string text;
+        // Read in its place in the list: a network that fails is dropped whole.
+        std::string& text = net.statementTexts.emplace_back();
         if (v >= 57) {
             // Line kind and counted text, in place when they are at hand.
             const std::string_view ahead = reader.Ahead();
@@ -289,7 +303,6 @@ bool ReadCompiledNetwork(ScrambledBlockReader& reader, CompiledNetwork& net) {
             reader.Fail("its compiled statements are in a layout of version 0 that cannot be read");
             return false;
         }
-        net.statementTexts.push_back(std::move(text));
     }
     return true;
 }
@@ -298,8 +311,8 @@ bool ReadCompiledNetwork(ScrambledBlockReader& reader, CompiledNetwork& net) {
 bool NetworkListsFit(const std::vector<CompiledNetwork>& compiled, const std::vector<RowRange>& ranges,
                      int32_t rowCount) {
     std::vector<RowRange> all;
-    for (const auto* list : {&ranges})
-        all.insert(all.end(), list->begin(), list->end());
+    all.reserve(ranges.size() + compiled.size());
+    all.insert(all.end(), ranges.begin(), ranges.end());
     int32_t previous = -1;
     for (const CompiledNetwork& net : compiled) {
         if (net.firstRow <= previous) return false;
@@ -311,8 +324,12 @@ bool NetworkListsFit(const std::vector<CompiledNetwork>& compiled, const std::ve
         if (range.firstRow <= previous) return false;
         previous = range.lastRow;
     }
-    std::sort(all.begin(), all.end(),
-              [](const RowRange& a, const RowRange& b) { return a.firstRow < b.firstRow; });
+    // Each list now starts its entries in order, unless an entry ends before
+    // it starts, which fails below wherever it stands: merging the lists
+    // puts them in the order sorting would (two entries starting at one row
+    // fail below in either order).
+    std::inplace_merge(all.begin(), all.begin() + std::ptrdiff_t(ranges.size()), all.end(),
+                       [](const RowRange& a, const RowRange& b) { return a.firstRow < b.firstRow; });
     previous = -1;
     for (const RowRange& range : all) {
         if (range.firstRow <= previous || range.lastRow < range.firstRow || range.lastRow >= rowCount)

@@ -320,9 +320,29 @@ TEST(LadderBlockFormat, MalformedBlocksAreRefused) {
              .Is({0, 0, 0, 0, 10})
              .s,
          "its network lists do not fit its rows"},
+        {"network ending before it starts",
+         oneRow(oneRow(header(2, 2, 0), 0, CellEmpty), 1, CellEmpty)
+             .Is({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})
+             .Is({1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0})
+             .Is({0, 0, 0, 0, 10})
+             .s,
+         "its network lists do not fit its rows"},
+        {"range and network starting at one row",
+         oneRow(oneRow(header(2, 1, 1), 0, CellEmpty), 1, CellEmpty)
+             .Is({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})
+             .Is({0, 1, 0})
+             .Is({0, 0, 0, 0, 10})
+             .s,
+         "its network lists do not fit its rows"},
         {"negative statement count",
          oneRow(header(1, 1, 0), 0, CellEmpty).Is({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}).s,
          "statement count out of range: -1"},
+        {"huge statement count",
+         oneRow(header(1, 1, 0), 0, CellEmpty)
+             .Is({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2'000'000})
+             .Is({0, 0, 0, 0, 10})
+             .s,
+         "statement count out of range: 2000000"},
         {"negative statement text length", statementLength(-2).Is({0, 0, 0, 0, 10}).s,
          "text length out of range: -2"},
         {"statement text over the bound with its bytes there",
