@@ -6,7 +6,7 @@
 namespace qv {
 
 void InstallElementFactory() {
-    SetElementTypeFactory([](int32_t typeCode) { return CreateElementOfType(typeCode); });
+    SetElementTypeFactory(&CreateElementOfType);
 }
 
 } // namespace qv
