@@ -58,6 +58,13 @@ public:
                 const std::string& full = {}) {
         return I(column).I(kind).Counted(text).I(isLast).I(span).Counted(full);
     }
+    // A cell record in the current layout, or in the wide one of versions
+    // before 57 (texts in 1000-byte fields).
+    Bytes& CellOfLayout(bool wide, int32_t column, Word kind, const std::string& text, int32_t isLast,
+                        int32_t span, const std::string& full) {
+        if (!wide) return Cell(column, kind, text, isLast, span, full);
+        return Is({column, kind}).Field(text, 1000).Is({isLast, span}).Field(full, 1000);
+    }
     std::string s;
 
 private:
@@ -537,11 +544,7 @@ TEST(LadderBlockFormat, ShortenedBoxEndsAreRestoredOnlyInBlocksOfOlderWriters) {
         Bytes b(!wide);
         auto cell = [&](int32_t column, Word kind, const std::string& text, int32_t isLast, int32_t span,
                         const std::string& full) {
-            if (!wide) {
-                b.Cell(column, kind, text, isLast, span, full);
-                return;
-            }
-            b.Is({column, kind}).Field(text, 1000).Is({isLast, span}).Field(full, 1000);
+            b.CellOfLayout(wide, column, kind, text, isLast, span, full);
         };
         b.Is({1, 0, 0, 0, 0, 0, 0, 0, 4, RowNormal});
         cell(-1, CellEmpty, "", 0, 1, "");
@@ -567,11 +570,7 @@ TEST(LadderBlockFormat, RestoredBoxEndWidensTheOtherRows) {
         Bytes b(!wide);
         auto cell = [&](int32_t column, Word kind, const std::string& text, int32_t isLast, int32_t span,
                         const std::string& full) {
-            if (!wide) {
-                b.Cell(column, kind, text, isLast, span, full);
-                return;
-            }
-            b.Is({column, kind}).Field(text, 1000).Is({isLast, span}).Field(full, 1000);
+            b.CellOfLayout(wide, column, kind, text, isLast, span, full);
         };
         b.Is({2, 0, 0, 0, 0, 0, 0, 0, 4, RowNormal});
         cell(-1, CellEmpty, "", 0, 1, "");

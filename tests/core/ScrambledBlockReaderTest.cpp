@@ -45,23 +45,31 @@ std::string BlockOf(const std::vector<Record>& records) {
     return block;
 }
 
+// The same bytes as a file on disk, for reading them from there as well as
+// from memory.
+class BytesInMemoryAndOnDisk {
+public:
+    explicit BytesInMemoryAndOnDisk(const std::string& bytes) {
+        CFile out;
+        EXPECT_TRUE(out.Open(m_dir.File("block"), CFile::modeWrite | CFile::modeCreate));
+        EXPECT_TRUE(out.Write(bytes.data(), uint32_t(bytes.size())));
+    }
+    bool OpenOnDisk(CFile& file) const { return file.Open(m_dir.File("block"), CFile::modeRead); }
+
+private:
+    test::TempDir m_dir;
+};
+
 // The block followed by bytes of what comes after it, in memory or on disk.
 TEST(ScrambledBlockReader, LargeBlockReadsWholeAndLeavesTheFileAfterIt) {
     const std::vector<Record> records = ScrambledBlockReaderRecords();
     const std::string block = BlockOf(records);
     const std::string bytes = block + "tail";
-    test::TempDir dir;
-    {
-        CFile out;
-        ASSERT_TRUE(out.Open(dir.File("block"), CFile::modeWrite | CFile::modeCreate));
-        ASSERT_TRUE(out.Write(bytes.data(), uint32_t(bytes.size())));
-    }
+    const BytesInMemoryAndOnDisk source(bytes);
     for (bool onDisk : {false, true}) {
         CMemFile mem(bytes);
         CFile disk;
-        if (onDisk) {
-            ASSERT_TRUE(disk.Open(dir.File("block"), CFile::modeRead));
-        }
+        ASSERT_TRUE(!onDisk || source.OpenOnDisk(disk));
         CScrambledFile file(onDisk ? static_cast<CFile&>(disk) : mem);
         {
             ScrambledBlockReader reader(file);
@@ -210,18 +218,11 @@ TEST(ScrambledBlockReader, RunsOfWordsAreReadWholeOrNotAtAll) {
 TEST(ScrambledBlockReader, BytesAheadAreTakenWithSkip) {
     const std::string bytes = ScrambledBlockReaderWord(1) + ScrambledBlockReaderWord(2) + Counted("abc") +
                               ScrambledBlockReaderWord(3) + "tail";
-    test::TempDir dir;
-    {
-        CFile out;
-        ASSERT_TRUE(out.Open(dir.File("block"), CFile::modeWrite | CFile::modeCreate));
-        ASSERT_TRUE(out.Write(bytes.data(), uint32_t(bytes.size())));
-    }
+    const BytesInMemoryAndOnDisk source(bytes);
     for (bool onDisk : {false, true}) {
         CMemFile mem(bytes);
         CFile disk;
-        if (onDisk) {
-            ASSERT_TRUE(disk.Open(dir.File("block"), CFile::modeRead));
-        }
+        ASSERT_TRUE(!onDisk || source.OpenOnDisk(disk));
         CScrambledFile file(onDisk ? static_cast<CFile&>(disk) : mem);
         {
             ScrambledBlockReader reader(file);
