@@ -45,18 +45,24 @@ std::string BlockOf(const std::vector<Record>& records) {
     return block;
 }
 
-// The same bytes as a file on disk, for reading them from there as well as
-// from memory.
+// The same bytes as a memory file or as a file on disk, each opened afresh.
 class BytesInMemoryAndOnDisk {
 public:
-    explicit BytesInMemoryAndOnDisk(const std::string& bytes) {
+    explicit BytesInMemoryAndOnDisk(std::string bytes) : m_bytes(std::move(bytes)) {
         CFile out;
         EXPECT_TRUE(out.Open(m_dir.File("block"), CFile::modeWrite | CFile::modeCreate));
-        EXPECT_TRUE(out.Write(bytes.data(), uint32_t(bytes.size())));
+        EXPECT_TRUE(out.Write(m_bytes.data(), uint32_t(m_bytes.size())));
     }
-    bool OpenOnDisk(CFile& file) const { return file.Open(m_dir.File("block"), CFile::modeRead); }
+    // Null when the file on disk does not open.
+    std::unique_ptr<CFile> Open(bool onDisk) const {
+        if (!onDisk) return std::make_unique<CMemFile>(m_bytes);
+        auto disk = std::make_unique<CFile>();
+        if (!disk->Open(m_dir.File("block"), CFile::modeRead)) return nullptr;
+        return disk;
+    }
 
 private:
+    std::string m_bytes;
     test::TempDir m_dir;
 };
 
@@ -67,10 +73,9 @@ TEST(ScrambledBlockReader, LargeBlockReadsWholeAndLeavesTheFileAfterIt) {
     const std::string bytes = block + "tail";
     const BytesInMemoryAndOnDisk source(bytes);
     for (bool onDisk : {false, true}) {
-        CMemFile mem(bytes);
-        CFile disk;
-        ASSERT_TRUE(!onDisk || source.OpenOnDisk(disk));
-        CScrambledFile file(onDisk ? static_cast<CFile&>(disk) : mem);
+        const std::unique_ptr<CFile> opened = source.Open(onDisk);
+        ASSERT_TRUE(opened) << onDisk;
+        CScrambledFile file(*opened);
         {
             ScrambledBlockReader reader(file);
             for (const Record& r : records) {
@@ -220,10 +225,9 @@ TEST(ScrambledBlockReader, BytesAheadAreTakenWithSkip) {
                               ScrambledBlockReaderWord(3) + "tail";
     const BytesInMemoryAndOnDisk source(bytes);
     for (bool onDisk : {false, true}) {
-        CMemFile mem(bytes);
-        CFile disk;
-        ASSERT_TRUE(!onDisk || source.OpenOnDisk(disk));
-        CScrambledFile file(onDisk ? static_cast<CFile&>(disk) : mem);
+        const std::unique_ptr<CFile> opened = source.Open(onDisk);
+        ASSERT_TRUE(opened) << onDisk;
+        CScrambledFile file(*opened);
         {
             ScrambledBlockReader reader(file);
             char none[1];
