@@ -1,17 +1,12 @@
 #include "app/AutosaveList.h"
 
+#include "platform/BinaryIO.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace qv {
 namespace {
-
-int32_t Int32At(std::string_view bytes, size_t at) {
-    uint32_t v = 0;
-    for (size_t i = 0; i < 4; ++i)
-        v |= uint32_t(uint8_t(bytes[at + i])) << (8 * i);
-    return int32_t(v);
-}
 
 void AppendInt32(std::string& out, int32_t value) {
     for (size_t i = 0; i < 4; ++i)
@@ -27,7 +22,7 @@ size_t AutosaveEntryCount(int32_t storedCount, uint64_t fileSize) {
 }
 
 int32_t StoredAutosaveCount(std::string_view bytes) {
-    return bytes.size() < kAutosaveCountBytes ? 0 : Int32At(bytes, 0);
+    return bytes.size() < kAutosaveCountBytes ? 0 : Int32At(bytes.data());
 }
 
 std::vector<AutosaveEntry> ParseAutosaveList(std::string_view bytes) {
@@ -35,7 +30,7 @@ std::vector<AutosaveEntry> ParseAutosaveList(std::string_view bytes) {
     std::vector<AutosaveEntry> entries(count);
     for (size_t i = 0; i < count; ++i) {
         const size_t at = kAutosaveCountBytes + i * kAutosaveEntryBytes;
-        entries[i].pid = Int32At(bytes, at);
+        entries[i].pid = Int32At(bytes.data() + at);
         const std::string_view field = bytes.substr(at + 4, kAutosaveNameBytes);
         const size_t end = field.find('\0');
         if (end != std::string_view::npos) entries[i].path.assign(field.substr(0, end));

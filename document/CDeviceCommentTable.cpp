@@ -19,11 +19,6 @@ void PutInt32(char* at, int32_t value) {
         at[i] = char(uint8_t(u >> (8 * i)));
 }
 
-int32_t GetInt32(const char* at) {
-    const auto* b = reinterpret_cast<const unsigned char*>(at);
-    return int32_t(uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24));
-}
-
 } // namespace
 
 std::vector<CommentEntry>::iterator CDeviceCommentTable::LowerBound(int32_t number) {
@@ -111,7 +106,7 @@ bool CDeviceCommentTable::Read(BinaryReader& reader) {
     read.reserve(size_t(count));
     const int64_t taken = ForEachFileRecord(file, count, kCommentRecordSize, [&](const char* record) {
         read.push_back(
-            {GetInt32(record), std::string(record + 4, strnlen(record + 4, kCommentRecordSize - 4))});
+            {Int32At(record), std::string(record + 4, strnlen(record + 4, kCommentRecordSize - 4))});
         return true;
     });
     if (taken < count) {

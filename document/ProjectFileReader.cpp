@@ -22,6 +22,7 @@
 #include "document/ProjectFileLayout.h"
 #include "document/ProjectRecords.h"
 #include "document/SavedControllerModel.h"
+#include "platform/BinaryIO.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/UiServices.h"
@@ -65,11 +66,6 @@ bool HasValueTableSettings(int32_t v) {
 }
 bool HasMonitorLists(int32_t v) {
     return (v >= 18 && v <= 47) || v >= 54;
-}
-
-int32_t ProjectFileReaderGetInt32(const unsigned char* at) {
-    return int32_t(uint32_t(at[0]) | (uint32_t(at[1]) << 8) | (uint32_t(at[2]) << 16) |
-                   (uint32_t(at[3]) << 24));
 }
 
 // Version 69 wrote four model codes one too high.
@@ -160,10 +156,10 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
     unsigned char head[kProjectHeaderSize] = {};
     if (file.Read(head, uint32_t(kProjectHeaderSize)) != kProjectHeaderSize) return 0;
     ProjectFileHeader fileHeader;
-    fileHeader.one = ProjectFileReaderGetInt32(head + 8);
+    fileHeader.one = Int32At(head + 8);
     fileHeader.version = uint16_t(head[12] | (head[13] << 8));
-    fileHeader.programCount = ProjectFileReaderGetInt32(head + 20);
-    fileHeader.activeProgram = ProjectFileReaderGetInt32(head + 24);
+    fileHeader.programCount = Int32At(head + 20);
+    fileHeader.activeProgram = Int32At(head + 24);
     if (fileHeader.one != kOneInHeader) return 0;
     if (fileHeader.version > kCurrentFileFormatVersion) {
         lastFileErrorText = ResourceString(kNewerFormatText);
@@ -190,9 +186,9 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
         if (file.ReadScrambled(record, kEntryRecordSize) != kEntryRecordSize) return 0;
         const char* name = reinterpret_cast<const char*>(record + 4);
         ProgramEntry entry;
-        entry.position = ProjectFileReaderGetInt32(record);
+        entry.position = Int32At(record);
         entry.name.assign(name, strnlen(name, kEntryNameBytes));
-        entry.kind = ProjectFileReaderGetInt32(record + 4 + kEntryNameBytes);
+        entry.kind = Int32At(record + 4 + kEntryNameBytes);
         entry.program = MakeProgram(entry.kind);
         if (!entry.program) return 0;
         bool read = false;

@@ -10,6 +10,13 @@
 
 namespace qv {
 
+// The little-endian int32 stored at 'bytes' (four bytes, any alignment), as
+// the readers that parse records in place take their fields.
+inline int32_t Int32At(const void* bytes) {
+    const auto* b = static_cast<const unsigned char*>(bytes);
+    return int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+}
+
 class BinaryReader {
 public:
     explicit BinaryReader(CFile& file) : m_file(file) {}

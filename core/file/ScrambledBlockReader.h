@@ -12,6 +12,7 @@
 // file must therefore be seekable, as project, snapshot and clipboard files
 // are.
 #include "core/file/CScrambledFile.h"
+#include "platform/BinaryIO.h"
 
 #include <cstdint>
 #include <cstring>
@@ -86,11 +87,6 @@ public:
         if (count == 0) return;
         text.append(bytes, count);
         Unmask(text.data(), count);
-    }
-    // The little-endian int32 stored at b.
-    static int32_t Int32At(const char* b) {
-        return int32_t(uint32_t(uint8_t(b[0])) | uint32_t(uint8_t(b[1])) << 8 |
-                       uint32_t(uint8_t(b[2])) << 16 | uint32_t(uint8_t(b[3])) << 24);
     }
 
     bool Ok() const { return !m_failed; }

@@ -33,11 +33,6 @@ void PutInt32(unsigned char* at, int32_t value) {
         at[i] = uint8_t(u >> (8 * i));
 }
 
-int32_t GetInt32(const unsigned char* at) {
-    return int32_t(uint32_t(at[0]) | (uint32_t(at[1]) << 8) | (uint32_t(at[2]) << 16) |
-                   (uint32_t(at[3]) << 24));
-}
-
 // The bytes of a row text that fit the record: up to its first zero byte and
 // at most 999, never ending inside a double-byte character.
 size_t StoredTextLength(const std::string& text) {
@@ -116,7 +111,7 @@ bool CBooleanProgram::ReadBlock(CFile& file, bool scrambled, int32_t formatVersi
             for (char& c : rowText)
                 c = char(c ^ kScrambleKey);
         }
-        TextEntry entry{GetInt32(head + 4), GetInt32(head), std::move(rowText), 0};
+        TextEntry entry{Int32At(head + 4), Int32At(head), std::move(rowText), 0};
         if (entry.kind == BoolRowStatement && !GetVorbixLib().IsValidStatement(entry.text)) {
             entry.extra = 1;
             invalidStatement = true;

@@ -61,24 +61,25 @@ bool ReadField(ScrambledBlockReader& reader, std::string& text, uint32_t size) {
 // lie whole among them or a text length is out of range: the field-by-field
 // read then takes it, refilling the buffer or reporting the fault.
 bool ReadCellInPlace(ScrambledBlockReader& reader, CLadderCell& cell, int32_t& readKind) {
-    // column, kind, text length | text | isLast, span, full text length | full text
-    constexpr size_t kWords = 12;
+    // column, kind, text length | text | isLast, span, full text length | full text:
+    // two runs of three words (12 bytes each) and the two texts.
+    constexpr size_t kThreeWords = 12;
     const std::string_view ahead = reader.Ahead();
     const char* p = ahead.data();
-    if (ahead.size() < 2 * kWords) return false;
-    const int32_t textLength = ScrambledBlockReader::Int32At(p + 8);
-    if (textLength < 0 || textLength > kMaxBlockText || ahead.size() - 2 * kWords < size_t(textLength))
+    if (ahead.size() < 2 * kThreeWords) return false;
+    const int32_t textLength = Int32At(p + 8);
+    if (textLength < 0 || textLength > kMaxBlockText || ahead.size() - 2 * kThreeWords < size_t(textLength))
         return false;
-    const char* tail = p + kWords + textLength;
-    const int32_t fullLength = ScrambledBlockReader::Int32At(tail + 8);
-    const size_t size = 2 * kWords + size_t(textLength) + size_t(fullLength);
+    const char* tail = p + kThreeWords + textLength;
+    const int32_t fullLength = Int32At(tail + 8);
+    const size_t size = 2 * kThreeWords + size_t(textLength) + size_t(fullLength);
     if (fullLength < 0 || fullLength > kMaxBlockText || ahead.size() < size) return false;
-    cell.column = ScrambledBlockReader::Int32At(p);
-    readKind = ScrambledBlockReader::Int32At(p + 4);
-    reader.AssignText(cell.text, p + kWords, size_t(textLength));
-    cell.isLast = ScrambledBlockReader::Int32At(tail);
-    cell.span = ScrambledBlockReader::Int32At(tail + 4);
-    reader.AssignText(cell.fullText, tail + kWords, size_t(fullLength));
+    cell.column = Int32At(p);
+    readKind = Int32At(p + 4);
+    reader.AssignText(cell.text, p + kThreeWords, size_t(textLength));
+    cell.isLast = Int32At(tail);
+    cell.span = Int32At(tail + 4);
+    reader.AssignText(cell.fullText, tail + kThreeWords, size_t(fullLength));
     reader.Skip(size);
     return true;
 }
@@ -111,11 +112,11 @@ bool CLadderCell::Read(ScrambledBlockReader& reader) {
         const uint32_t textSize = IsWideCellVersion(v) ? 1000 : 100;
         const char* p = reader.Next(size);
         if (!p) return false;
-        column = ScrambledBlockReader::Int32At(p);
-        readKind = ScrambledBlockReader::Int32At(p + 4);
+        column = Int32At(p);
+        readKind = Int32At(p + 4);
         text = FieldText(p + 8, textSize);
-        isLast = ScrambledBlockReader::Int32At(p + 8 + textSize);
-        span = ScrambledBlockReader::Int32At(p + 12 + textSize);
+        isLast = Int32At(p + 8 + textSize);
+        span = Int32At(p + 12 + textSize);
         if (IsWideCellVersion(v)) fullText = FieldText(p + 16 + textSize, 1000);
     }
     if (readKind < 0 || readKind >= kLadderCellKindCount) {
@@ -153,10 +154,10 @@ bool CLadderRow::Read(ScrambledBlockReader& reader) {
     // The head in place when it is at hand and its count in range; else field
     // by field, which refills the buffer or reports the fault.
     const std::string_view head = reader.Ahead();
-    if (head.size() >= 12) count = ScrambledBlockReader::Int32At(head.data() + 4);
+    if (head.size() >= 12) count = Int32At(head.data() + 4);
     if (head.size() >= 12 && count >= 0 && count <= kMaxCellsPerRow) {
-        number = ScrambledBlockReader::Int32At(head.data());
-        readKind = ScrambledBlockReader::Int32At(head.data() + 8);
+        number = Int32At(head.data());
+        readKind = Int32At(head.data() + 8);
         reader.Skip(12);
     } else if (!reader.ReadInt32(number) ||
                !reader.ReadInt32InRange(count, 0, kMaxCellsPerRow, "cell count") ||
@@ -182,7 +183,7 @@ bool CLadderRow::Read(ScrambledBlockReader& reader) {
         const std::string_view links = reader.Ahead();
         if (links.size() / 4 >= cells.size()) {
             for (size_t i = 0; i < cells.size(); ++i)
-                cells[i]->verticalLink = ScrambledBlockReader::Int32At(links.data() + 4 * i);
+                cells[i]->verticalLink = Int32At(links.data() + 4 * i);
             reader.Skip(4 * cells.size());
             return true;
         }
@@ -261,12 +262,12 @@ bool ReadCompiledNetwork(ScrambledBlockReader& reader, CompiledNetwork& net) {
     // refills the buffer or reports the fault.
     constexpr size_t kHeadSize = 6 * 4 + 16 + 4;
     const std::string_view head = reader.Ahead();
-    if (head.size() >= kHeadSize) count = ScrambledBlockReader::Int32At(head.data() + kHeadSize - 4);
+    if (head.size() >= kHeadSize) count = Int32At(head.data() + kHeadSize - 4);
     if (head.size() >= kHeadSize && count >= 0 && count <= kMaxStatements) {
         int32_t* const words[] = {&net.firstRow, &net.lastRow,      &net.firstStep,
                                   &net.lastStep, &net.compileWordA, &net.compileWordB};
         for (size_t i = 0; i < std::size(words); ++i)
-            *words[i] = ScrambledBlockReader::Int32At(head.data() + 4 * i);
+            *words[i] = Int32At(head.data() + 4 * i);
         reader.Skip(kHeadSize);
     } else if (!reader.ReadInt32(net.firstRow) || !reader.ReadInt32(net.lastRow) ||
                !reader.ReadInt32(net.firstStep) || !reader.ReadInt32(net.lastStep) ||
@@ -282,7 +283,7 @@ bool ReadCompiledNetwork(ScrambledBlockReader& reader, CompiledNetwork& net) {
         if (v >= 57) {
             // Line kind and counted text, in place when they are at hand.
             const std::string_view ahead = reader.Ahead();
-            const int32_t length = ahead.size() >= 8 ? ScrambledBlockReader::Int32At(ahead.data() + 4) : -1;
+            const int32_t length = ahead.size() >= 8 ? Int32At(ahead.data() + 4) : -1;
             if (length >= 0 && length <= kMaxBlockText && ahead.size() - 8 >= size_t(length)) {
                 reader.AssignText(text, ahead.data() + 8, size_t(length));
                 reader.Skip(8 + size_t(length));

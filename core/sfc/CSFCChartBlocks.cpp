@@ -125,7 +125,7 @@ bool CSFCChart::Read(CScrambledFile& file, std::string* error) {
     std::array<unsigned char, 4> countBytes{};
     if (file.Read(countBytes.data(), uint32_t(countBytes.size())) != countBytes.size())
         return fail("the row count ends early");
-    const int32_t count = sfc_bytes::GetInt32(countBytes.data());
+    const int32_t count = Int32At(countBytes.data());
     if (count < 0) return fail("its row count is negative");
     if (!sfc_bytes::CountFits(file, count, 8)) return fail("its row count exceeds the bytes left");
     DeleteAllRows();

@@ -158,10 +158,10 @@ bool CSFCElement::Read(CScrambledFile& file, std::string* error) {
     std::array<unsigned char, kSfcElementRecordSize> record{};
     if (file.Read(record.data(), kSfcElementRecordSize) != kSfcElementRecordSize)
         return fail("the record ends early");
-    const int32_t readColumn = sfc_bytes::GetInt32(record.data());
-    const int32_t readKind = sfc_bytes::GetInt32(record.data() + kElementKindOffset);
-    const int32_t readFlow = sfc_bytes::GetInt32(record.data() + kElementFlowOffset);
-    const int32_t readAttached = sfc_bytes::GetInt32(record.data() + kElementAttachedOffset);
+    const int32_t readColumn = Int32At(record.data());
+    const int32_t readKind = Int32At(record.data() + kElementKindOffset);
+    const int32_t readFlow = Int32At(record.data() + kElementFlowOffset);
+    const int32_t readAttached = Int32At(record.data() + kElementAttachedOffset);
     if (readColumn < 1) return fail("its column is below 1");
     if (readColumn > kSfcMaxStoredNumber) return fail("its column is out of range");
     if (!SfcKind::IsStoredKind(readKind))

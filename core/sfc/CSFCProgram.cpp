@@ -333,7 +333,7 @@ bool CSFCProgram::Read(CScrambledFile& file, std::string* error) {
     std::array<unsigned char, 4> countBytes{};
     if (file.Read(countBytes.data(), uint32_t(countBytes.size())) != countBytes.size())
         return fail("the block count ends early");
-    const int32_t count = sfc_bytes::GetInt32(countBytes.data());
+    const int32_t count = Int32At(countBytes.data());
     if (count < 0) return fail("its block count is negative");
     if (!sfc_bytes::CountFits(file, count, kSfcBlockHeaderSize))
         return fail("its block count exceeds the bytes left");
@@ -342,8 +342,8 @@ bool CSFCProgram::Read(CScrambledFile& file, std::string* error) {
         if (file.Read(header.data(), kSfcBlockHeaderSize) != kSfcBlockHeaderSize)
             return fail("a block header ends early");
         SFCBlockEntry entry;
-        entry.key = sfc_bytes::GetInt32(header.data());
-        entry.type = sfc_bytes::GetInt32(header.data() + 4);
+        entry.key = Int32At(header.data());
+        entry.type = Int32At(header.data() + 4);
         entry.name = sfc_bytes::GetText(header.data() + 8, kSfcBlockNameBytes);
         std::string reason;
         switch (entry.type) {

@@ -98,8 +98,8 @@ bool CSFCRow::Read(CScrambledFile& file, std::string* error) {
     std::array<unsigned char, 8> head{};
     if (file.Read(head.data(), uint32_t(head.size())) != head.size())
         return fail("the row header ends early");
-    const int32_t readNumber = sfc_bytes::GetInt32(head.data());
-    const int32_t count = sfc_bytes::GetInt32(head.data() + 4);
+    const int32_t readNumber = Int32At(head.data());
+    const int32_t count = Int32At(head.data() + 4);
     if (readNumber < 1) return fail("its row number is below 1");
     if (readNumber > kSfcMaxStoredNumber) return fail("its row number is out of range");
     number = readNumber;

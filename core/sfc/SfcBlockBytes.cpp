@@ -13,11 +13,6 @@ void PutInt32(unsigned char* at, int32_t value) {
         at[i] = uint8_t(u >> (8 * i));
 }
 
-int32_t GetInt32(const unsigned char* at) {
-    return int32_t(uint32_t(at[0]) | (uint32_t(at[1]) << 8) | (uint32_t(at[2]) << 16) |
-                   (uint32_t(at[3]) << 24));
-}
-
 void PutText(unsigned char* field, size_t fieldBytes, const std::string& text) {
     if (fieldBytes == 0) return;
     const std::string_view bytes(text.c_str(), std::strlen(text.c_str()));

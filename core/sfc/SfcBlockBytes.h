@@ -1,7 +1,8 @@
 #pragma once
 // Byte helpers of the SFC file block: little-endian integers in fixed
-// records, zero-terminated texts in fixed fields, and the test that a count
+// records (read with Int32At), zero-terminated texts in fixed fields, and the test that a count
 // of records fits the bytes left in the file.
+#include "platform/BinaryIO.h"
 #include "platform/File.h"
 
 #include <cstddef>
@@ -11,7 +12,6 @@
 namespace qv::sfc_bytes {
 
 void PutInt32(unsigned char* at, int32_t value);
-int32_t GetInt32(const unsigned char* at);
 // The bytes of the text up to its first zero byte that fit a field of
 // fieldBytes (one byte stays for the terminator), never ending inside a
 // double-byte character; copied into the zero-filled field.

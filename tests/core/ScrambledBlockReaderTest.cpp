@@ -237,7 +237,7 @@ TEST(ScrambledBlockReader, BytesAheadAreTakenWithSkip) {
             ASSERT_TRUE(reader.ReadInt32(value));
             const std::string_view ahead = reader.Ahead();
             ASSERT_EQ(ahead, std::string_view(bytes).substr(4)) << onDisk;
-            EXPECT_EQ(ScrambledBlockReader::Int32At(ahead.data()), 2);
+            EXPECT_EQ(Int32At(ahead.data()), 2);
             reader.Skip(4);
             std::string text;
             ASSERT_TRUE(reader.ReadWholeCountedText(text, 9));

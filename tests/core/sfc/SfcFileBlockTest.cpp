@@ -104,10 +104,10 @@ TEST(SfcFileBlock, WritingSynchronisesFirst) {
     const std::string bytes = WrittenBytes(program);
     ASSERT_EQ(program.Blocks().size(), 3u);
     const unsigned char* at = reinterpret_cast<const unsigned char*>(bytes.data());
-    EXPECT_EQ(sfc_bytes::GetInt32(at), 3);
+    EXPECT_EQ(Int32At(at), 3);
     // The first header: key 1, type 0; its chart body follows.
-    EXPECT_EQ(sfc_bytes::GetInt32(at + 4), 1);
-    EXPECT_EQ(sfc_bytes::GetInt32(at + 8), SfcBlockType::Chart);
+    EXPECT_EQ(Int32At(at + 4), 1);
+    EXPECT_EQ(Int32At(at + 8), SfcBlockType::Chart);
     const int32_t keys[] = {1, 2, 3};
     const int32_t types[] = {0, 1, 0};
     for (size_t i = 0; i < 3; ++i) {
