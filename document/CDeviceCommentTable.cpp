@@ -8,10 +8,16 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 
 namespace qv {
 
 namespace {
+
+// What reading reserves per record for its text: comments are mostly short,
+// and a record may hold up to 1,999 bytes, so the buffer grows past this
+// when they are longer.
+constexpr size_t kTypicalCommentBytes = 64;
 
 void PutInt32(char* at, int32_t value) {
     const auto u = uint32_t(value);
@@ -22,65 +28,121 @@ void PutInt32(char* at, int32_t value) {
 } // namespace
 
 std::vector<CommentEntry>::iterator CDeviceCommentTable::LowerBound(int32_t number) {
-    return std::lower_bound(entries.begin(), entries.end(), number,
+    return std::lower_bound(m_entries.begin(), m_entries.end(), number,
                             [](const CommentEntry& e, int32_t n) { return e.number < n; });
 }
 
 std::vector<CommentEntry>::const_iterator CDeviceCommentTable::LowerBound(int32_t number) const {
-    return std::lower_bound(entries.begin(), entries.end(), number,
+    return std::lower_bound(m_entries.begin(), m_entries.end(), number,
                             [](const CommentEntry& e, int32_t n) { return e.number < n; });
 }
 
-int32_t CDeviceCommentTable::SetText(int32_t number, std::string text) {
+size_t CDeviceCommentTable::AppendText(std::string_view text) {
+    const size_t offset = m_texts.size();
+    const std::less<const char*> before;
+    const char* begin = m_texts.data();
+    if (!before(text.data(), begin) && before(text.data(), begin + m_texts.size())) {
+        // A view of this table's own buffer would not survive its growth.
+        m_texts.append(std::string(text));
+    } else {
+        m_texts.append(text);
+    }
+    return offset;
+}
+
+void CDeviceCommentTable::Discard(size_t bytes) {
+    m_deadBytes += bytes;
+    if (m_deadBytes > m_texts.size() - m_deadBytes) Compact();
+}
+
+void CDeviceCommentTable::Compact() {
+    std::string texts;
+    texts.reserve(m_texts.size() - m_deadBytes);
+    for (CommentEntry& entry : m_entries) {
+        const size_t offset = texts.size();
+        texts.append(TextOf(entry));
+        entry.offset = offset;
+    }
+    m_texts = std::move(texts);
+    m_deadBytes = 0;
+}
+
+int32_t CDeviceCommentTable::SetText(int32_t number, std::string_view text) {
     if (text.empty()) {
         RemoveText(number);
         return 0;
     }
-    text.resize(FitToByteLength(text, kMaxCommentBytes));
+    text = text.substr(0, FitToByteLength(text, kMaxCommentBytes));
+    const auto length = uint32_t(text.size());
     // Records arrive in number order from files and dialogs: appending is the
     // common case and needs no search.
-    if (entries.empty() || entries.back().number < number) {
-        entries.push_back({number, std::move(text)});
+    if (m_entries.empty() || m_entries.back().number < number) {
+        const size_t offset = AppendText(text);
+        m_entries.push_back({number, length, offset});
         return 1;
     }
     auto it = LowerBound(number);
-    if (it != entries.end() && it->number == number)
-        it->text = std::move(text);
-    else
-        entries.insert(it, {number, std::move(text)});
+    if (it == m_entries.end() || it->number != number) {
+        const size_t offset = AppendText(text);
+        m_entries.insert(it, {number, length, offset});
+        return 1;
+    }
+    const uint32_t old = it->length;
+    if (length <= old) {
+        // The new text takes the old one's place; memmove since it may be a
+        // view of that very text.
+        std::memmove(m_texts.data() + it->offset, text.data(), length);
+    } else {
+        it->offset = AppendText(text);
+    }
+    it->length = length;
+    Discard(length <= old ? old - length : old);
     return 1;
 }
 
-const std::string* CDeviceCommentTable::FindText(int32_t number) const {
+std::string_view CDeviceCommentTable::FindText(int32_t number) const {
     auto it = LowerBound(number);
-    return it != entries.end() && it->number == number ? &it->text : nullptr;
+    return it != m_entries.end() && it->number == number ? TextOf(*it) : std::string_view();
 }
 
 void CDeviceCommentTable::ConvertTexts() {
-    for (CommentEntry& entry : entries)
-        entry.text = ConvertDisplayText(entry.text);
+    std::vector<CommentEntry> entries = m_entries;
+    std::string texts;
+    texts.reserve(m_texts.size() - m_deadBytes);
+    for (CommentEntry& entry : entries) {
+        const std::string converted = ConvertDisplayText(TextOf(entry));
+        entry.offset = texts.size();
+        entry.length = uint32_t(converted.size());
+        texts += converted;
+    }
+    m_entries = std::move(entries);
+    m_texts = std::move(texts);
+    m_deadBytes = 0;
 }
 
 std::string CDeviceCommentTable::GetText(int32_t number) const {
-    const std::string* text = FindText(number);
-    return text ? *text : std::string();
+    return std::string(FindText(number));
 }
 
 void CDeviceCommentTable::RemoveText(int32_t number) {
     auto it = LowerBound(number);
-    if (it != entries.end() && it->number == number) entries.erase(it);
+    if (it == m_entries.end() || it->number != number) return;
+    const uint32_t length = it->length;
+    m_entries.erase(it);
+    Discard(length);
 }
 
 bool CDeviceCommentTable::Write(CFile& file) const {
     char header[8];
-    PutInt32(header, int32_t(entries.size()));
+    PutInt32(header, int32_t(m_entries.size()));
     PutInt32(header + 4, classKey);
     file.Write(header, sizeof header);
     std::array<char, kCommentRecordSize> record{};
-    for (const CommentEntry& entry : entries) {
+    for (const CommentEntry& entry : m_entries) {
         PutInt32(record.data(), entry.number);
-        const size_t length = std::min(entry.text.size(), kMaxCommentBytes);
-        std::memcpy(record.data() + 4, entry.text.data(), length);
+        const std::string_view text = TextOf(entry);
+        const size_t length = std::min(text.size(), kMaxCommentBytes);
+        std::memcpy(record.data() + 4, text.data(), length);
         // Clear what a longer text before this one left behind.
         std::memset(record.data() + 4 + length, 0, kCommentRecordSize - 4 - length);
         file.Write(record.data(), kCommentRecordSize);
@@ -98,26 +160,27 @@ bool CDeviceCommentTable::Read(BinaryReader& reader) {
         reader.Fail("comment table: entry count " + std::to_string(count) + " exceeds the file");
         return false;
     }
-    // Every record in file order, straight into an empty table (the common
-    // case) and into a list of its own otherwise; the table is built once
-    // all were read.
-    std::vector<CommentEntry> others;
-    std::vector<CommentEntry>& read = entries.empty() ? entries : others;
-    read.reserve(size_t(count));
+    // Every record in file order, its text appended to one buffer; the table
+    // is changed only once all were read.
+    std::vector<CommentEntry> records;
+    records.reserve(size_t(count));
+    std::string texts;
+    texts.reserve(size_t(count) * kTypicalCommentBytes);
     const int64_t taken = ForEachFileRecord(file, count, kCommentRecordSize, [&](const char* record) {
-        read.push_back(
-            {Int32At(record), std::string(record + 4, strnlen(record + 4, kCommentRecordSize - 4))});
+        const char* text = record + 4;
+        const size_t length = strnlen(text, kCommentRecordSize - 4);
+        records.push_back({Int32At(record), uint32_t(length), texts.size()});
+        texts.append(text, length);
         return true;
     });
     if (taken < count) {
-        if (&read == &entries) entries.clear();
         reader.Fail("the file ends early");
         return false;
     }
     classKey = key;
-    if (&read == &others) {
-        for (CommentEntry& e : others)
-            SetText(e.number, std::move(e.text));
+    if (!m_entries.empty()) {
+        for (const CommentEntry& r : records)
+            SetText(r.number, std::string_view(texts).substr(r.offset, r.length));
         return true;
     }
     // Setting the records one by one in file order leaves, for each number,
@@ -126,18 +189,28 @@ bool CDeviceCommentTable::Read(BinaryReader& reader) {
     // without moving entries around for every record out of order; the
     // entries kept are then moved to the front.
     const auto byNumber = [](const CommentEntry& a, const CommentEntry& b) { return a.number < b.number; };
-    if (!std::is_sorted(entries.begin(), entries.end(), byNumber))
-        std::stable_sort(entries.begin(), entries.end(), byNumber);
+    if (!std::is_sorted(records.begin(), records.end(), byNumber))
+        std::stable_sort(records.begin(), records.end(), byNumber);
     size_t kept = 0;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (i + 1 < entries.size() && entries[i + 1].number == entries[i].number) continue;
-        if (entries[i].text.empty()) continue;
+    size_t live = 0;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (i + 1 < records.size() && records[i + 1].number == records[i].number) continue;
+        CommentEntry entry = records[i];
+        if (entry.length == 0) continue;
         // A text fills at most its field less the terminator.
-        entries[i].text.resize(FitToByteLength(entries[i].text, kMaxCommentBytes));
-        if (kept != i) entries[kept] = std::move(entries[i]);
-        ++kept;
+        entry.length = uint32_t(
+            FitToByteLength(std::string_view(texts).substr(entry.offset, entry.length), kMaxCommentBytes));
+        records[kept++] = entry;
+        live += entry.length;
     }
-    entries.resize(kept);
+    records.resize(kept);
+    m_entries = std::move(records);
+    m_texts = std::move(texts);
+    m_deadBytes = m_texts.size() - live;
+    if (m_deadBytes > live)
+        Compact();
+    else if (m_texts.capacity() / 2 > m_texts.size())
+        m_texts.shrink_to_fit(); // the texts were shorter than reserved for
     return true;
 }
 

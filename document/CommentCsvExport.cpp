@@ -24,28 +24,35 @@ std::string CommentCsvLetter(int32_t classKey) {
     return {};
 }
 
-std::string EncodeCommentCsvField(const std::string& text) {
-    if (text.find('"') != std::string::npos) {
-        std::string field = "\"";
+std::string EncodeCommentCsvField(std::string_view text) {
+    std::string field;
+    if (text.find('"') != std::string_view::npos) {
+        field += '"';
         for (char c : text) {
             field += c;
             if (c == '"') field += '"';
         }
-        return field + '"';
+        field += '"';
+    } else if (text.find(',') != std::string_view::npos) {
+        field += '"';
+        field += text;
+        field += '"';
+    } else {
+        field += '\'';
+        field += text;
     }
-    if (text.find(',') != std::string::npos) return '"' + text + '"';
-    return '\'' + text;
+    return field;
 }
 
 std::string FormatCommentCsv(const CDeviceCommentStore& store) {
     std::string out;
     for (const auto& table : store.Tables()) {
         const std::string letter = CommentCsvLetter(table->classKey);
-        for (const CommentEntry& entry : table->entries) {
+        for (const CommentEntry& entry : table->Entries()) {
             out += letter;
             out += std::to_string(entry.number);
             out += ',';
-            out += EncodeCommentCsvField(entry.text);
+            out += EncodeCommentCsvField(table->TextOf(entry));
             out += "\r\n";
         }
     }

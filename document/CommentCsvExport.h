@@ -3,6 +3,7 @@
 // comma-separated text file, "<letter><number>,<field>" ended by CR LF.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -14,7 +15,7 @@ std::string CommentCsvLetter(int32_t classKey);
 // A text with a double quote gets every quote doubled and is enclosed in
 // quotes; one with a comma is enclosed; any other gets an apostrophe in
 // front, so that a spreadsheet keeps it as text.
-std::string EncodeCommentCsvField(const std::string& text);
+std::string EncodeCommentCsvField(std::string_view text);
 
 // Every table in store order, every entry in number order.
 std::string FormatCommentCsv(const CDeviceCommentStore& store);

@@ -179,8 +179,8 @@ void DeviceCommentRows::ShowClass(int32_t classKey) {
         const bool u2 = usedOther.Holds(number);
         if (m_filter == CommentRowFilter::Used && !u1 && !u2) continue;
         if (m_filter == CommentRowFilter::Unused && (u1 || u2)) continue;
-        const std::string* comment = table ? table->FindText(number) : nullptr;
-        m_rows.push_back(DeviceCommentRow{name, comment ? *comment : std::string(), u1, u2});
+        const std::string_view comment = table ? table->FindText(number) : std::string_view();
+        m_rows.push_back(DeviceCommentRow{name, std::string(comment), u1, u2});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/CodePage.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace qv {
 
@@ -20,7 +21,7 @@ bool OutsideHole(int32_t n, int32_t holeLow, int32_t holeHigh, int32_t top) {
     return !(n > holeLow && n < holeHigh) && n <= top;
 }
 
-void AppendRecord(CommentRecords& out, int32_t classKey, int32_t number, const std::string& text) {
+void AppendRecord(CommentRecords& out, int32_t classKey, int32_t number, std::string_view text) {
     uint8_t record[kCommentRecordBytes] = {};
     record[0] = uint8_t(classKey);
     record[1] = uint8_t((number >> 8) & 0xFF);
@@ -33,8 +34,9 @@ void AppendRecord(CommentRecords& out, int32_t classKey, int32_t number, const s
 }
 
 void AppendTable(CommentRecords& out, const CDeviceCommentTable& table, const CommentRangeFilter& filter) {
-    for (const CommentEntry& e : table.entries)
-        if (filter.Keeps(table.classKey, e.number)) AppendRecord(out, table.classKey, e.number, e.text);
+    for (const CommentEntry& e : table.Entries())
+        if (filter.Keeps(table.classKey, e.number))
+            AppendRecord(out, table.classKey, e.number, table.TextOf(e));
 }
 
 } // namespace
@@ -76,8 +78,8 @@ CommentRecords BuildCommentRecords(const CDeviceCommentStore& store, const std::
     // The aliases join the key-11 table the way setting them in the store
     // would, without touching the store the editors read.
     const CDeviceCommentTable* storeAliases = store.FindTable(CommentClass::Aliases);
-    CDeviceCommentTable aliasTable(CommentClass::Aliases);
-    if (storeAliases) aliasTable.entries = storeAliases->entries;
+    CDeviceCommentTable aliasTable =
+        storeAliases ? *storeAliases : CDeviceCommentTable(CommentClass::Aliases);
     for (const PLabelAlias& a : aliases)
         if (!a.alias.empty()) aliasTable.SetText(a.label, a.alias);
 
@@ -108,8 +110,8 @@ int32_t CommentRecordsPerRead(int32_t family) {
 void TakeAliasesFromStore(CDeviceCommentStore& store, std::vector<PLabelAlias>& aliases) {
     aliases.clear();
     if (const CDeviceCommentTable* table = store.FindTable(CommentClass::Aliases))
-        for (const CommentEntry& e : table->entries)
-            aliases.push_back({e.number, e.text});
+        for (const CommentEntry& e : table->Entries())
+            aliases.push_back({e.number, std::string(table->TextOf(e))});
     store.ClearTable11();
 }
 

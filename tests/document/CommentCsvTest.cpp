@@ -20,9 +20,9 @@
 namespace qv {
 namespace {
 
+using test::PlaceholderText;
 using test::ProjectTest;
 using test::TempDir;
-using test::PlaceholderText;
 
 CControllerModel ModelOfFamily(int32_t family) {
     CControllerModel model;
@@ -147,9 +147,9 @@ TEST(CommentCsv, ImportOfManyLinesInAnyOrderKeepsTablesSorted) {
     ImportCommentCsvBytes(bytes, store, ModelOfFamily(ModelMode::MV300));
     const CDeviceCommentTable* table = store.FindTable(CommentClass::D);
     ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->entries.size(), 8000u);
-    for (size_t i = 0; i < table->entries.size(); ++i)
-        ASSERT_EQ(table->entries[i].number, int32_t(i));
+    ASSERT_EQ(table->Entries().size(), 8000u);
+    for (size_t i = 0; i < table->Entries().size(); ++i)
+        ASSERT_EQ(table->Entries()[i].number, int32_t(i));
     EXPECT_EQ(store.GetComment("D4321"), "c4321");
 }
 

@@ -32,7 +32,7 @@ std::string TableRecord(int32_t key, const std::vector<std::pair<int32_t, std::s
 
 std::vector<int32_t> Numbers(const CDeviceCommentTable& table) {
     std::vector<int32_t> numbers;
-    for (const CommentEntry& e : table.entries)
+    for (const CommentEntry& e : table.Entries())
         numbers.push_back(e.number);
     return numbers;
 }
@@ -66,7 +66,7 @@ TEST(DeviceCommentStore, EmptyTextRemovesButStillSucceeds) {
     store.SetComment("M5", "motor");
     EXPECT_EQ(store.SetComment("M5", ""), 1);
     EXPECT_EQ(store.GetComment("M5"), "");
-    EXPECT_TRUE(store.FindTable(CommentClass::M)->entries.empty());
+    EXPECT_TRUE(store.FindTable(CommentClass::M)->Entries().empty());
 }
 
 TEST(DeviceCommentStore, LettersAfterTheFirstBlockLookupButNotSetting) {
@@ -159,7 +159,7 @@ TEST(DeviceCommentStore, WriteReadKeepsTablesOfEveryKey) {
     EXPECT_EQ(back.FindTable(11)->GetText(3), "P3 alias");
     EXPECT_EQ(back.FindTable(75)->GetText(1), "key seventy-five");
     EXPECT_EQ(back.GetComment("X1"), "in");
-    EXPECT_TRUE(back.Tables()[3]->entries.empty());
+    EXPECT_TRUE(back.Tables()[3]->Entries().empty());
 
     CMemFile again;
     back.Write(again);
@@ -239,7 +239,7 @@ TEST(DeviceCommentStore, NegativeCountsReadAsEmpty) {
     CDeviceCommentStore store;
     ASSERT_TRUE(store.Read(reader));
     ASSERT_NE(store.FindTable(CommentClass::S), nullptr);
-    EXPECT_TRUE(store.FindTable(CommentClass::S)->entries.empty());
+    EXPECT_TRUE(store.FindTable(CommentClass::S)->Entries().empty());
 
     CMemFile none(Int32Bytes(-1));
     BinaryReader r2(none);
@@ -266,7 +266,7 @@ TEST(DeviceCommentTable, ReadingThousandsOutOfOrderStaysFast) {
     BinaryReader reader(file);
     CDeviceCommentStore store;
     ASSERT_TRUE(store.Read(reader));
-    const auto& read = store.FindTable(CommentClass::D)->entries;
+    const auto& read = store.FindTable(CommentClass::D)->Entries();
     ASSERT_EQ(read.size(), 20000u);
     EXPECT_EQ(read.front().number, 1);
     EXPECT_EQ(read.back().number, 20000);

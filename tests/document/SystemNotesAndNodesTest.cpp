@@ -46,7 +46,7 @@ TEST_F(SpecialNotes, SectionsAndNoteLines) {
     EXPECT_EQ(notes.GetComment("D8001"), "version");
     EXPECT_EQ(notes.GetComment("D8004"), "the letter is not read");
     EXPECT_EQ(notes.FindTable(CommentClass::D)->GetText(0), "") << "a line without $$$$ is no note";
-    EXPECT_EQ(notes.FindTable(CommentClass::M)->entries.size(), 2u);
+    EXPECT_EQ(notes.FindTable(CommentClass::M)->Entries().size(), 2u);
 }
 
 TEST_F(SpecialNotes, SecondSectionOfAClassIsUnreachableAndEmptyLinesAreNoNotes) {

@@ -21,8 +21,8 @@ using Comment = std::tuple<int32_t, int32_t, std::string>;
 std::vector<Comment> Comments(const CDeviceCommentStore& store) {
     std::vector<Comment> out;
     for (const auto& table : store.Tables())
-        for (const CommentEntry& e : table->entries)
-            out.emplace_back(table->classKey, e.number, e.text);
+        for (const CommentEntry& e : table->Entries())
+            out.emplace_back(table->classKey, e.number, table->TextOf(e));
     return out;
 }
 
@@ -146,7 +146,7 @@ TEST(CommentTransferTest, FramesOfEachFamily) {
         expected.emplace_back(0x6B, uint16_t(a + 60 * i), 60);
     expected.emplace_back(0x6B, uint16_t(a + 240), 10);
     EXPECT_EQ(reads, expected);
-    EXPECT_EQ(bench.doc->GetDeviceComments().FindTable(CommentClass::M)->entries.size(), 25u);
+    EXPECT_EQ(bench.doc->GetDeviceComments().FindTable(CommentClass::M)->Entries().size(), 25u);
 }
 
 // Comments the model has no room for are neither sent nor counted: the

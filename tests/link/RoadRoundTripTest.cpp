@@ -24,8 +24,8 @@ using Comment = std::tuple<int32_t, int32_t, std::string>;
 std::vector<Comment> SortedComments(const CDeviceCommentStore& store) {
     std::vector<Comment> out;
     for (const auto& table : store.Tables())
-        for (const CommentEntry& e : table->entries)
-            out.emplace_back(table->classKey, e.number, e.text);
+        for (const CommentEntry& e : table->Entries())
+            out.emplace_back(table->classKey, e.number, table->TextOf(e));
     std::sort(out.begin(), out.end());
     return out;
 }
