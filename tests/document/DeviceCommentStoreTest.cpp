@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 
 namespace qv {
 namespace {
@@ -35,6 +36,22 @@ std::vector<int32_t> Numbers(const CDeviceCommentTable& table) {
     for (const CommentEntry& e : table.Entries())
         numbers.push_back(e.number);
     return numbers;
+}
+
+using CommentTexts = std::map<int32_t, std::string>;
+
+CommentTexts CommentTextsOf(const CDeviceCommentTable& table) {
+    CommentTexts texts;
+    for (const CommentEntry& e : table.Entries())
+        texts.emplace(e.number, table.TextOf(e));
+    return texts;
+}
+
+size_t CommentTextBytes(const CommentTexts& texts) {
+    size_t bytes = 0;
+    for (const auto& [n, t] : texts)
+        bytes += t.size();
+    return bytes;
 }
 
 TEST(DeviceCommentStore, DeviceTextsOfTheSameDigitsShareOneComment) {
@@ -270,6 +287,125 @@ TEST(DeviceCommentTable, ReadingThousandsOutOfOrderStaysFast) {
     ASSERT_EQ(read.size(), 20000u);
     EXPECT_EQ(read.front().number, 1);
     EXPECT_EQ(read.back().number, 20000);
+}
+
+TEST(DeviceCommentTable, LongEditingKeepsEveryTextAndABoundedBuffer) {
+    // Replacing with longer, shorter and equal texts, with a text of the
+    // table itself, removing and adding again: every text stays right and
+    // the replaced bytes are dropped once they outweigh the live ones.
+    CDeviceCommentTable table(CommentClass::D);
+    CommentTexts model;
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % below;
+    };
+    for (int step = 0; step < 5000; ++step) {
+        const auto number = int32_t(next(40));
+        switch (next(5)) {
+        case 0:
+            table.RemoveText(number);
+            model.erase(number);
+            break;
+        case 1: {
+            // A view of the table's own buffer, as FindText gives it.
+            const auto from = int32_t(next(40));
+            const std::string copy(table.FindText(from));
+            EXPECT_EQ(table.SetText(number, table.FindText(from)), copy.empty() ? 0 : 1);
+            if (copy.empty())
+                model.erase(number);
+            else
+                model[number] = copy;
+            break;
+        }
+        default: {
+            const std::string text(next(120) + 1, char('a' + step % 26));
+            table.SetText(number, text);
+            model[number] = text;
+        }
+        }
+        ASSERT_EQ(CommentTextsOf(table), model) << "step " << step;
+        ASSERT_LE(table.BufferBytes(), 2 * CommentTextBytes(model)) << "step " << step;
+    }
+    // The conversion changes no text and leaves no replaced bytes behind.
+    table.ConvertTexts();
+    EXPECT_EQ(CommentTextsOf(table), model);
+    EXPECT_EQ(table.BufferBytes(), CommentTextBytes(model));
+    for (int32_t n = 0; n < 40; ++n)
+        table.RemoveText(n);
+    EXPECT_TRUE(table.Entries().empty());
+    EXPECT_EQ(table.BufferBytes(), 0u);
+}
+
+TEST(DeviceCommentTable, EditedTablesWriteTheBytesOfAFreshOne) {
+    CDeviceCommentTable edited(CommentClass::M);
+    for (int32_t n = 0; n < 30; ++n)
+        edited.SetText(n, std::string(size_t(100 + n), 'x'));
+    for (int32_t n = 0; n < 30; n += 2)
+        edited.RemoveText(n);
+    for (int32_t n = 1; n < 30; n += 4)
+        edited.SetText(n, "short " + std::to_string(n));
+    edited.SetText(3, std::string(500, 'y'));
+
+    CDeviceCommentTable fresh(CommentClass::M);
+    for (const auto& [n, t] : CommentTextsOf(edited))
+        fresh.SetText(n, t);
+    CMemFile editedFile, freshFile;
+    ASSERT_TRUE(edited.Write(editedFile));
+    ASSERT_TRUE(fresh.Write(freshFile));
+    EXPECT_EQ(editedFile.Data(), freshFile.Data());
+
+    // Read back, then edited again.
+    editedFile.Seek(0, CFile::begin);
+    BinaryReader reader(editedFile);
+    CDeviceCommentTable back(0);
+    ASSERT_TRUE(back.Read(reader));
+    EXPECT_EQ(CommentTextsOf(back), CommentTextsOf(edited));
+    back.SetText(5, "after the read");
+    back.RemoveText(7);
+    back.SetText(200, "new");
+    CommentTexts expected = CommentTextsOf(edited);
+    expected[5] = "after the read";
+    expected.erase(7);
+    expected[200] = "new";
+    EXPECT_EQ(CommentTextsOf(back), expected);
+}
+
+TEST(DeviceCommentTable, ReadIntoAFilledTableSetsEachRecordInTurn) {
+    CDeviceCommentTable table(CommentClass::M);
+    table.SetText(1, "one");
+    table.SetText(5, "five");
+    table.SetText(9, std::string(300, 'n'));
+    table.SetText(9, "nine"); // leaves replaced bytes behind
+    CMemFile file(TableRecord(CommentClass::Y, {{5, ""}, {9, "nine read"}, {2, "two"}, {9, "nine again"}}));
+    BinaryReader reader(file);
+    ASSERT_TRUE(table.Read(reader));
+    EXPECT_EQ(table.classKey, CommentClass::Y);
+    EXPECT_EQ(CommentTextsOf(table), (CommentTexts{{1, "one"}, {2, "two"}, {9, "nine again"}}));
+}
+
+TEST(DeviceCommentTable, FailedReadLeavesTheTableAsItWas) {
+    const std::string good = TableRecord(CommentClass::X, {{1, "a"}, {2, "b"}});
+    const std::string damaged[] = {good.substr(0, good.size() - 10),
+                                   Int32Bytes(1 << 30) + Int32Bytes(CommentClass::X), good.substr(0, 6)};
+    for (const bool filled : {false, true}) {
+        for (const std::string& bytes : damaged) {
+            CDeviceCommentTable table(CommentClass::D);
+            if (filled) {
+                table.SetText(4, std::string(200, 'f'));
+                table.SetText(4, "four");
+                table.SetText(8, "eight");
+            }
+            const CommentTexts before = CommentTextsOf(table);
+            CMemFile file(bytes);
+            BinaryReader reader(file);
+            EXPECT_FALSE(table.Read(reader)) << filled;
+            EXPECT_EQ(table.classKey, CommentClass::D);
+            EXPECT_EQ(CommentTextsOf(table), before) << filled;
+            table.SetText(6, "six");
+            EXPECT_EQ(table.GetText(6), "six");
+        }
+    }
 }
 
 } // namespace
