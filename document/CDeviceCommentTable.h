@@ -3,7 +3,9 @@
 // number, one per number, none with an empty text. Finding and inserting use
 // binary search, so reading a table of thousands of devices stays linear in
 // its size when the file holds them in order. The texts lie in one buffer of
-// the table, so reading a table allocates per table, not per text.
+// the table, so reading a table allocates per table, not per text; the bytes
+// of replaced and removed texts stay there until they outweigh the live ones,
+// and the buffer is then compacted.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,7 +41,8 @@ public:
     // An empty text removes the number's entry and returns 0; otherwise the
     // entry is set (added in number order or replaced) and 1 returned. A
     // text over 1,999 bytes is cut there, never inside a double-byte
-    // character, since its record could not hold more.
+    // character, since its record could not hold more. The text may be a
+    // view of this table's own buffer.
     int32_t SetText(int32_t number, std::string_view text);
     // The text of the number; empty when none.
     std::string GetText(int32_t number) const;
@@ -50,7 +53,8 @@ public:
     // Passes every text through the display-text conversion.
     void ConvertTexts();
 
-    // The entries in number order. Like a view, valid until the next change.
+    // The entries in number order; where their texts lie holds only until
+    // the next change of the table.
     const std::vector<CommentEntry>& Entries() const { return m_entries; }
     // The text of one of this table's entries; valid until the next change.
     std::string_view TextOf(const CommentEntry& entry) const {
@@ -78,7 +82,7 @@ private:
     std::vector<CommentEntry>::const_iterator LowerBound(int32_t number) const;
     // Appends the text to the buffer and returns where it starts.
     size_t AppendText(std::string_view text);
-    // A text no entry uses any more: compacts the buffer once such bytes
+    // Counts bytes no entry uses any more and compacts the buffer once they
     // outweigh the live ones.
     void Discard(size_t bytes);
     void Compact();
