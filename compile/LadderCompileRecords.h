@@ -41,10 +41,12 @@ inline bool operator==(ExprToken token, ExprMark expected) {
 // One cell of a work row; `link` is 1 for a vertical link at the cell's left
 // edge down to the next row. The texts are those of the program's cell
 // (a cell added to widen the row has none).
+// Sixteen bytes: the compile reads the work rows of a large program many
+// times over, and they fit the processor's caches the better the smaller
+// they are.
 struct WorkCell {
-    LadderCellKind kind = CellEmpty;
-    int32_t span = 1;
     const CLadderCell* source = nullptr;
+    LadderCellKind kind = CellEmpty;
     int8_t isLast = 0;
     int8_t link = 0;
     bool noted = false; // the program's cell has a device comment

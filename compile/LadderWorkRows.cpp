@@ -24,7 +24,7 @@ void CopyRow(const CLadderRow& row, int32_t n, std::vector<WorkCell>& out, int32
     for (int32_t i = 0; i < count; ++i) {
         const CLadderCell& cell = *row.cells[size_t(i)];
         // The work copy keeps whether the cell ends its element and has a link.
-        out.push_back({cell.kind, cell.span, &cell, int8_t(cell.isLast != 0), int8_t(cell.verticalLink != 0),
+        out.push_back({&cell, cell.kind, int8_t(cell.isLast != 0), int8_t(cell.verticalLink != 0),
                        !cell.commentText.empty()});
     }
     if (count > 1) railLink = out[first + 1].link;
