@@ -24,7 +24,8 @@ void StopSimRun(SimRunState& state, int32_t* index) {
     *index = int32_t(state.statements.size()) - 1;
 }
 
-int32_t DispatchSimStatement(CSimCpu& cpu, const SimInstruction& s, int32_t& drive, int32_t* index) {
+[[gnu::always_inline]] inline int32_t DispatchSimStatement(CSimCpu& cpu, const SimInstruction& s,
+                                                           int32_t& drive, int32_t* index) {
     switch (s.op) {
     case SimOp::LD:
         return cpu.ExecLD(s, index, s.kind);
@@ -280,7 +281,9 @@ int32_t DispatchSimStatement(CSimCpu& cpu, const SimInstruction& s, int32_t& dri
     return SimResult::Done;
 }
 
-int32_t InterpretSimInstruction(SimRunState& state, const SimInstruction& s, int32_t* index) {
+// Inlined into the scan's loop, which runs it for every statement.
+[[gnu::always_inline]] inline int32_t RunSimInstruction(SimRunState& state, const SimInstruction& s,
+                                                        int32_t* index) {
     const int32_t at = *index;
     CSimCpu cpu(state);
     int32_t drive = SimDriveCondition(state.logic);
@@ -288,6 +291,10 @@ int32_t InterpretSimInstruction(SimRunState& state, const SimInstruction& s, int
     state.edges[size_t(at)] = drive;
     if (result != SimResult::Done) ApplyExecResult(state, result, index);
     return result;
+}
+
+int32_t InterpretSimInstruction(SimRunState& state, const SimInstruction& s, int32_t* index) {
+    return RunSimInstruction(state, s, index);
 }
 
 } // namespace
@@ -305,13 +312,18 @@ void InterpretStatementList(SimRunState& state) {
     state.scanStatements = 0;
     state.watchdogFired = 0;
     const int32_t count = int32_t(state.statements.size());
-    const bool decoded = state.decodeMode == SimDecodeMode::Once;
+    // A FOR loop counts its body's statements itself and may have fired the
+    // watchdog already.
+    if (state.decodeMode == SimDecodeMode::Once) {
+        for (int32_t index = 0; index < count; ++index) {
+            if (RunSimInstruction(state, state.decoded[size_t(index)], &index) == SimResult::MissingToken)
+                break;
+            if (state.watchdogFired || state.CountStatementForWatchdog()) break;
+        }
+        return;
+    }
     for (int32_t index = 0; index < count; ++index) {
-        const int32_t result = decoded ? InterpretSimInstruction(state, state.decoded[size_t(index)], &index)
-                                       : InterpretStatement(state, &index);
-        if (result == SimResult::MissingToken) break;
-        // A FOR loop counts its body's statements itself and may have fired
-        // the watchdog already.
+        if (InterpretStatement(state, &index) == SimResult::MissingToken) break;
         if (state.watchdogFired || state.CountStatementForWatchdog()) break;
     }
 }
