@@ -84,6 +84,13 @@ public:
     int32_t LoadRun(const SimOperandWalk& from, int32_t count, int32_t step, int32_t* values) const;
     int32_t StoreRun(const SimOperandWalk& from, int32_t count, int32_t step, const int32_t* values);
     int32_t PreviousBitOf(const SimOperand& op) const;
+    // The cells that LoadRun and StoreRun read and write directly for a run
+    // of count devices from first on (a walk's current operand, step 1): the
+    // first bit cell of a bit run, the first word of a 16-bit run of D or W;
+    // null when they go device by device. Executors that move a run within
+    // itself move these cells in place.
+    int32_t* BitRunCells(const SimOperand& first, int32_t count);
+    uint16_t* WordRunCells(const SimOperand& first, int32_t count);
 
     // --- Contacts and the logic stack.
     int32_t ExecLD(const SimInstruction& s, int32_t* index, int32_t kind);

@@ -28,27 +28,4 @@ void SimDeviceImage::CopyBitsToPrevious() {
     prevC = cContact;
 }
 
-std::vector<int32_t>* SimDeviceImage::BitArea(char letter) {
-    switch (letter) {
-    case 'X':
-        return &x;
-    case 'Y':
-        return &y;
-    case 'M':
-        return &m;
-    case 'S':
-        return &s;
-    case 'T':
-        return &tContact;
-    case 'C':
-        return &cContact;
-    default:
-        return nullptr;
-    }
-}
-
-const std::vector<int32_t>* SimDeviceImage::BitArea(char letter) const {
-    return const_cast<SimDeviceImage*>(this)->BitArea(letter);
-}
-
 } // namespace qv

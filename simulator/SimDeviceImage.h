@@ -49,9 +49,29 @@ struct SimDeviceImage {
     bool operator==(const SimDeviceImage&) const = default;
 
     // The current bit area of a bit device letter (X, Y, M, S, T contacts,
-    // C contacts); null for any other letter.
-    std::vector<int32_t>* BitArea(char letter);
-    const std::vector<int32_t>* BitArea(char letter) const;
+    // C contacts); null for any other letter. Inline: bit groups look it up
+    // at every read and write.
+    std::vector<int32_t>* BitArea(char letter) {
+        switch (letter) {
+        case 'X':
+            return &x;
+        case 'Y':
+            return &y;
+        case 'M':
+            return &m;
+        case 'S':
+            return &s;
+        case 'T':
+            return &tContact;
+        case 'C':
+            return &cContact;
+        default:
+            return nullptr;
+        }
+    }
+    const std::vector<int32_t>* BitArea(char letter) const {
+        return const_cast<SimDeviceImage*>(this)->BitArea(letter);
+    }
 
     // Every cell of every area, bookkeeping and previous-scan copy to 0.
     void ClearAll();

@@ -32,7 +32,8 @@ const std::vector<int32_t>* PreviousBitArea(const SimDeviceImage& image, char le
 
 // Cells first to last are all bit devices of the letter within the ranges;
 // a group that passes reads and writes its cells directly.
-bool GroupCellsInRange(const SimDeviceRanges& r, char letter, int64_t first, int64_t last) {
+[[gnu::always_inline]] inline bool GroupCellsInRange(const SimDeviceRanges& r, char letter, int64_t first,
+                                                     int64_t last) {
     switch (letter) {
     case 'X':
     case 'Y':
@@ -50,6 +51,63 @@ bool GroupCellsInRange(const SimDeviceRanges& r, char letter, int64_t first, int
     default:
         return false;
     }
+}
+
+// The bit cells of the letter when cells first to last pass
+// GroupCellsInRange, else null.
+template <typename Image>
+[[gnu::always_inline]] inline auto GroupArea(Image& im, const SimDeviceRanges& r, char letter, int64_t first,
+                                             int64_t last) -> decltype(im.x.data()) {
+    return GroupCellsInRange(r, letter, first, last) ? im.BitArea(letter)->data() : nullptr;
+}
+
+// The value of a group's bit cells: the sum of cell k shifted left by k,
+// modulo 2^32 (a bit cell may hold any number). Four cells at a time from the
+// highest, so no shift depends on the loop.
+[[gnu::always_inline]] inline uint32_t PackGroupBits(const int32_t* cells, int32_t bits) {
+    uint32_t sum = 0;
+    int32_t k = bits;
+    while (k % 4 != 0)
+        --k, sum = (sum << 1) + uint32_t(cells[k]);
+    for (k -= 4; k >= 0; k -= 4) {
+        const int32_t* c = cells + k;
+        const uint32_t nibble =
+            uint32_t(c[0]) + (uint32_t(c[1]) << 1) + (uint32_t(c[2]) << 2) + (uint32_t(c[3]) << 3);
+        sum = (sum << 4) + nibble;
+    }
+    return sum;
+}
+
+// Writes bit k of value to cell k, four cells at a time.
+[[gnu::always_inline]] inline void UnpackGroupBits(int32_t* cells, int32_t bits, uint32_t value) {
+    int32_t k = 0;
+    for (; k + 4 <= bits; k += 4, value >>= 4) {
+        cells[k] = int32_t(value & 1);
+        cells[k + 1] = int32_t((value >> 1) & 1);
+        cells[k + 2] = int32_t((value >> 2) & 1);
+        cells[k + 3] = int32_t((value >> 3) & 1);
+    }
+    for (; k < bits; ++k, value >>= 1)
+        cells[k] = int32_t(value & 1);
+}
+
+// A group from bit device first on whose cells all pass GroupCellsInRange
+// reads and writes them directly; false for any other (nothing changes).
+[[gnu::always_inline]] inline bool LoadGroupCells(const SimDeviceImage& im, const SimDeviceRanges& r,
+                                                  const SimOperand& op, int64_t first, int32_t& value) {
+    const int32_t* area =
+        op.groupBits > 0 ? GroupArea(im, r, op.letter, first, first + op.groupBits - 1) : nullptr;
+    if (!area) return false;
+    value = int32_t(PackGroupBits(area + first, op.groupBits));
+    return true;
+}
+
+[[gnu::always_inline]] inline bool StoreGroupCells(SimDeviceImage& im, const SimDeviceRanges& r,
+                                                   const SimOperand& op, int64_t first, int32_t value) {
+    int32_t* area = op.groupBits > 0 ? GroupArea(im, r, op.letter, first, first + op.groupBits - 1) : nullptr;
+    if (!area) return false;
+    UnpackGroupBits(area + first, op.groupBits, uint32_t(value));
+    return true;
 }
 
 int32_t WordPair(uint16_t low, uint16_t high) {
@@ -73,17 +131,16 @@ struct SimRunCells {
     uint16_t* words = nullptr;
 };
 
+// op: the walk's current operand, whose successorByNumber says whether the
+// walk moves its number.
 [[gnu::always_inline]] inline SimRunCells RunCellsOf(SimDeviceImage& im, const SimDeviceRanges& r,
-                                                     const SimOperandWalk& from, int32_t count,
-                                                     int32_t step) {
-    const SimOperand& op = from.Current();
-    if (!from.MovesNumber() || op.kind != SimOperandKind::Cell || count <= 0 || step <= 0) return {};
+                                                     const SimOperand& op, int32_t count, int32_t step) {
+    if (!op.successorByNumber || op.kind != SimOperandKind::Cell || count <= 0 || step <= 0) return {};
     const int64_t first = op.number;
     const int64_t last = first + int64_t(count - 1) * step;
-    if (op.width == 0)
-        return GroupCellsInRange(r, op.letter, first, last)
-                   ? SimRunCells{im.BitArea(op.letter)->data(), nullptr}
-                   : SimRunCells{};
+    if (op.width == 0) {
+        return {GroupArea(im, r, op.letter, first, last), nullptr};
+    }
     if (op.width != 16 && op.width != 32) return {};
     if (!WordCellsInRange(r, op.letter, first, op.width == 32 ? last + 1 : last)) return {};
     return {nullptr, (op.letter == 'D' ? im.d : im.w).data()};
@@ -218,15 +275,7 @@ bool CSimCpu::StoreCell(char letter, int64_t n, int32_t value, int32_t width) {
 }
 
 bool CSimCpu::LoadGroup(const SimOperand& op, int64_t offset, int32_t& value) const {
-    const int64_t first = op.number + offset;
-    if (op.groupBits > 0 && GroupCellsInRange(m_state.ranges, op.letter, first, first + op.groupBits - 1)) {
-        const int32_t* cells = m_state.image.BitArea(op.letter)->data() + first;
-        uint32_t sum = 0;
-        for (int32_t i = 0; i < op.groupBits; ++i)
-            sum += uint32_t(cells[i]) << i;
-        value = int32_t(sum);
-        return true;
-    }
+    if (LoadGroupCells(m_state.image, m_state.ranges, op, op.number + offset, value)) return true;
     uint32_t sum = 0;
     for (int32_t i = 0; i < op.groupBits; ++i) {
         int32_t bit = 0;
@@ -238,14 +287,8 @@ bool CSimCpu::LoadGroup(const SimOperand& op, int64_t offset, int32_t& value) co
 }
 
 bool CSimCpu::StoreGroup(const SimOperand& op, int64_t offset, int32_t value) {
+    if (StoreGroupCells(m_state.image, m_state.ranges, op, op.number + offset, value)) return true;
     uint32_t rest = uint32_t(value);
-    const int64_t first = op.number + offset;
-    if (op.groupBits > 0 && GroupCellsInRange(m_state.ranges, op.letter, first, first + op.groupBits - 1)) {
-        int32_t* cells = m_state.image.BitArea(op.letter)->data() + first;
-        for (int32_t i = 0; i < op.groupBits; ++i, rest >>= 1)
-            cells[i] = int32_t(rest & 1);
-        return true;
-    }
     for (int32_t i = 0; i < op.groupBits; ++i) {
         if (!StoreCell(op.letter, op.number + offset + i, int32_t(rest & 1), 0)) return false;
         rest >>= 1;
@@ -254,11 +297,25 @@ bool CSimCpu::StoreGroup(const SimOperand& op, int64_t offset, int32_t value) {
 }
 
 bool CSimCpu::IndexValue(const SimOperand& op, int32_t& value) const {
+    const SimDeviceImage& im = m_state.image;
+    const SimDeviceRanges& r = m_state.ranges;
+    const int64_t n = op.indexNumber;
+    // The V and Z registers in range read here as LoadCell reads them,
+    // without its switch: every indexed operand reads one.
+    if (op.indexLetter == 'Z' && op.indexWidth == 32) {
+        if (r.IsIndex(n) && r.IsIndex(n + 1)) return value = WordPair(im.z[size_t(n)], im.v[size_t(n)]), true;
+    } else if ((op.indexLetter == 'Z' || op.indexLetter == 'V') && r.IsIndex(n)) {
+        return value = (op.indexLetter == 'Z' ? im.z : im.v)[size_t(n)], true;
+    }
     const int32_t width = op.indexWidth == 32 && op.indexLetter == 'Z' ? 32 : 16;
-    return LoadCell(op.indexLetter, op.indexNumber, value, width);
+    return LoadCell(op.indexLetter, n, value, width);
 }
 
+// Groups in range are read and written here without the call to LoadGroup
+// or StoreGroup, which take the others.
 bool CSimCpu::LoadUnbound(const SimOperand& op, int32_t& value) const {
+    const SimDeviceImage& im = m_state.image;
+    const SimDeviceRanges& r = m_state.ranges;
     int32_t index = 0;
     switch (op.kind) {
     case SimOperandKind::Cell:
@@ -266,15 +323,18 @@ bool CSimCpu::LoadUnbound(const SimOperand& op, int32_t& value) const {
     case SimOperandKind::Indexed:
         return IndexValue(op, index) && LoadCell(op.letter, op.number + index, value, op.width);
     case SimOperandKind::Group:
-        return LoadGroup(op, 0, value);
+        return LoadGroupCells(im, r, op, op.number, value) || LoadGroup(op, 0, value);
     case SimOperandKind::IndexedGroup:
-        return IndexValue(op, index) && LoadGroup(op, index, value);
+        return IndexValue(op, index) &&
+               (LoadGroupCells(im, r, op, op.number + index, value) || LoadGroup(op, index, value));
     default:
         return false;
     }
 }
 
 bool CSimCpu::StoreUnbound(const SimOperand& op, int32_t value) {
+    SimDeviceImage& im = m_state.image;
+    const SimDeviceRanges& r = m_state.ranges;
     int32_t index = 0;
     switch (op.kind) {
     case SimOperandKind::Cell:
@@ -282,16 +342,27 @@ bool CSimCpu::StoreUnbound(const SimOperand& op, int32_t value) {
     case SimOperandKind::Indexed:
         return IndexValue(op, index) && StoreCell(op.letter, op.number + index, value, op.width);
     case SimOperandKind::Group:
-        return StoreGroup(op, 0, value);
+        return StoreGroupCells(im, r, op, op.number, value) || StoreGroup(op, 0, value);
     case SimOperandKind::IndexedGroup:
-        return IndexValue(op, index) && StoreGroup(op, index, value);
+        return IndexValue(op, index) &&
+               (StoreGroupCells(im, r, op, op.number + index, value) || StoreGroup(op, index, value));
     default:
         return false;
     }
 }
 
+int32_t* CSimCpu::BitRunCells(const SimOperand& first, int32_t count) {
+    const SimRunCells cells = RunCellsOf(m_state.image, m_state.ranges, first, count, 1);
+    return cells.bits ? cells.bits + first.number : nullptr;
+}
+
+uint16_t* CSimCpu::WordRunCells(const SimOperand& first, int32_t count) {
+    const SimRunCells cells = RunCellsOf(m_state.image, m_state.ranges, first, count, 1);
+    return cells.words && first.width == 16 ? cells.words + first.number : nullptr;
+}
+
 int32_t CSimCpu::LoadRun(const SimOperandWalk& from, int32_t count, int32_t step, int32_t* values) const {
-    const SimRunCells cells = RunCellsOf(m_state.image, m_state.ranges, from, count, step);
+    const SimRunCells cells = RunCellsOf(m_state.image, m_state.ranges, from.Current(), count, step);
     // The cells in locals: a store to values could otherwise be taken to
     // change the operand and make every turn read it again.
     const int64_t first = from.Current().number;
@@ -327,7 +398,7 @@ int32_t CSimCpu::LoadRun(const SimOperandWalk& from, int32_t count, int32_t step
 }
 
 int32_t CSimCpu::StoreRun(const SimOperandWalk& from, int32_t count, int32_t step, const int32_t* values) {
-    const SimRunCells cells = RunCellsOf(m_state.image, m_state.ranges, from, count, step);
+    const SimRunCells cells = RunCellsOf(m_state.image, m_state.ranges, from.Current(), count, step);
     const int64_t first = from.Current().number;
     if (cells.bits) {
         int32_t* at = cells.bits + first;

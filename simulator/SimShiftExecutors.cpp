@@ -5,6 +5,7 @@
 #include "simulator/SimRunState.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace qv {
 
@@ -14,6 +15,22 @@ constexpr size_t kSimShiftCarryRelay = 8022;
 constexpr int32_t kSimBitStringLimit = 1024;
 constexpr int32_t kSimWordStringLimit = 512;
 constexpr int32_t kSimFifoLimit = 512;
+
+// Moves a string of length cells count places toward its first cell (right)
+// or away from it, and puts the count source cells in the places left free;
+// the source may lie within the string.
+template <typename Cell>
+void ShiftCellsInPlace(const Cell* source, Cell* string, int32_t length, int32_t count, bool right) {
+    Cell entering[kSimBitStringLimit];
+    std::copy_n(source, count, entering);
+    if (right) {
+        std::copy(string + count, string + length, string);
+        std::copy_n(entering, count, string + length - count);
+    } else {
+        std::copy_backward(string, string + length - count, string + length);
+        std::copy_n(entering, count, string);
+    }
+}
 
 } // namespace
 
@@ -75,10 +92,25 @@ int32_t CSimCpu::ShiftString(const SimInstruction& s, bool right) {
     // source in front of it.
     if (count < 0 || length < count || length > (words ? kSimWordStringLimit : kSimBitStringLimit))
         return SimResult::OperandError;
-    int32_t source[kSimBitStringLimit];
-    int32_t string[kSimBitStringLimit];
+    // Runs that are all in range move in the image itself: no device can
+    // refuse, so the result is that of reading both and writing the string.
+    // The string is read and written by the same resolved operand as a rule,
+    // and then by the same cells.
+    if (s.operands[3] == s.operands[4]) {
+        if (words) {
+            const uint16_t* source = WordRunCells(s.operands[2], count);
+            if (uint16_t* cells = source ? WordRunCells(s.operands[3], length) : nullptr)
+                return ShiftCellsInPlace(source, cells, length, count, right), SimResult::Done;
+        } else {
+            const int32_t* source = BitRunCells(s.operands[2], count);
+            if (int32_t* cells = source ? BitRunCells(s.operands[3], length) : nullptr)
+                return ShiftCellsInPlace(source, cells, length, count, right), SimResult::Done;
+        }
+    }
     const SimOperandWalk from(s.SourceText(), s.operands[2], SimAccess::Read, width);
     const SimOperandWalk at(s.DestinationText(), s.operands[3], SimAccess::Read, width);
+    int32_t source[kSimBitStringLimit];
+    int32_t string[kSimBitStringLimit];
     if (LoadRun(from, count, 1, source) < count || LoadRun(at, length, 1, string) < length)
         return SimResult::OperandError;
     // Right: the string moves toward D and the source enters at the far
@@ -163,7 +195,13 @@ int32_t CSimCpu::ExecSFRD(const SimInstruction& s, int32_t drive, int32_t* index
     if (kind == SimOperandKind::Cell || kind == SimOperandKind::Group) {
         // No index register moves the entries read, so reading them all
         // before writing any moves the same values and stops at the same
-        // refused device.
+        // refused device. With both runs in range that is a move within
+        // the image.
+        const uint16_t* moved = WordRunCells(from.Current(), n - 2);
+        if (uint16_t* cells = moved ? WordRunCells(to.Current(), n - 2) : nullptr) {
+            std::memmove(cells, moved, size_t(n - 2) * sizeof(uint16_t));
+            return SimResult::Done;
+        }
         int32_t entries[kSimFifoLimit];
         const int32_t read = LoadRun(from, n - 2, 1, entries);
         return StoreRun(to, read, 1, entries) == n - 2 ? SimResult::Done : SimResult::OperandError;
