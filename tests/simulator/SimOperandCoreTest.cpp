@@ -39,6 +39,10 @@ TEST(SimOperandCore, ReadsOperandsByFormWidthAndRange) {
         {0, {{"Z1", 8}, {"M8", 1}, {"M23", 1}}, "K4M0Z1", 16, true, 32769},
         {0, {}, "K9M0", 16, false, 0},
         {0, {{"X10", 1}}, "K4X0", 16, true, 256},
+        // A bit cell holding another number adds it at its bit's weight.
+        {0, {{"M0", 1}, {"M5", 3}, {"M11", 1}}, "K3M0", 16, true, 2145},
+        {0, {{"M4", -1}}, "K2M0", 16, true, -16},
+        {0, {{"M0", 1}, {"M31", 1}}, "K8M0", 32, true, int32_t(0x80000001u)},
         {0, {}, "D-1", 16, false, 0},
         {0, {}, "D-1", 32, false, 0},
         {0, {}, "E1.5", 16, true, 0x3FC00000},
@@ -118,6 +122,13 @@ TEST(SimOperandCore, WritesOperandsByFormWidthAndRange) {
         {0, {{"Z1", 5}}, "M10Z1", 0, 1, true, {{"M15", 1}, {"M10", 0}}},
         {0, {}, "X10Z0", 0, 1, true, {{"X10", 1}}}, // X numbers are octal on the write side
         {0, {{"Y10", 1}}, "K2Y0", 16, 0x1FE, true, {{"Y0", 0}, {"Y1", 1}, {"Y7", 1}, {"Y10", 1}}},
+        {0,
+         {{"M1", 2}, {"M12", 1}},
+         "K3M0",
+         16,
+         0xABC,
+         true,
+         {{"M0", 0}, {"M1", 0}, {"M2", 1}, {"M6", 0}, {"M7", 1}, {"M10", 0}, {"M11", 1}, {"M12", 1}}},
         {0, {{"Z2", 4}}, "K1M0Z2", 16, 0xF, true, {{"M3", 0}, {"M4", 1}, {"M7", 1}, {"M8", 0}}},
         {2, {}, "K1M1534", 16, 0xF, false, {{"M1534", 1}, {"M1535", 1}}}, // bits before the refusal stay
         {0, {}, "K2C196", 16, 0xF0, true, {{"c199", 0}, {"c200", 1}, {"c203", 1}}},
