@@ -282,10 +282,9 @@ void StopSimRun(SimRunState& state, int32_t* index) {
 }
 
 // Inlined into the scan's loop, which runs it for every statement.
-[[gnu::always_inline]] inline int32_t RunSimInstruction(SimRunState& state, const SimInstruction& s,
-                                                        int32_t* index) {
+[[gnu::always_inline]] inline int32_t RunSimInstruction(CSimCpu& cpu, SimRunState& state,
+                                                        const SimInstruction& s, int32_t* index) {
     const int32_t at = *index;
-    CSimCpu cpu(state);
     int32_t drive = SimDriveCondition(state.logic);
     const int32_t result = DispatchSimStatement(cpu, s, drive, index);
     state.edges[size_t(at)] = drive;
@@ -294,7 +293,8 @@ void StopSimRun(SimRunState& state, int32_t* index) {
 }
 
 int32_t InterpretSimInstruction(SimRunState& state, const SimInstruction& s, int32_t* index) {
-    return RunSimInstruction(state, s, index);
+    CSimCpu cpu(state);
+    return RunSimInstruction(cpu, state, s, index);
 }
 
 } // namespace
@@ -315,8 +315,12 @@ void InterpretStatementList(SimRunState& state) {
     // A FOR loop counts its body's statements itself and may have fired the
     // watchdog already.
     if (state.decodeMode == SimDecodeMode::Once) {
+        // The executor object holds nothing but the state: one serves the
+        // whole scan.
+        CSimCpu cpu(state);
         for (int32_t index = 0; index < count; ++index) {
-            if (RunSimInstruction(state, state.decoded[size_t(index)], &index) == SimResult::MissingToken)
+            if (RunSimInstruction(cpu, state, state.decoded[size_t(index)], &index) ==
+                SimResult::MissingToken)
                 break;
             if (state.watchdogFired || state.CountStatementForWatchdog()) break;
         }

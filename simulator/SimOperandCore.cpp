@@ -114,6 +114,40 @@ int32_t WordPair(uint16_t low, uint16_t high) {
     return int32_t(uint32_t(low) | (uint32_t(high) << 16));
 }
 
+// The index register of an indexed operand when it is a V or Z register in
+// range, read as LoadCell reads it; false for any other (nothing changes).
+[[gnu::always_inline]] inline bool LoadIndexRegister(const SimDeviceImage& im, const SimDeviceRanges& r,
+                                                     const SimOperand& op, int32_t& value) {
+    const int64_t n = op.indexNumber;
+    if (op.indexLetter == 'Z' && op.indexWidth == 32) {
+        if (!r.IsIndex(n) || !r.IsIndex(n + 1)) return false;
+        return value = WordPair(im.z[size_t(n)], im.v[size_t(n)]), true;
+    }
+    if ((op.indexLetter != 'Z' && op.indexLetter != 'V') || !r.IsIndex(n)) return false;
+    return value = (op.indexLetter == 'Z' ? im.z : im.v)[size_t(n)], true;
+}
+
+// A D register at 16 or 32 bits in range, as LoadCell and StoreCell take
+// it; false for any other cell (nothing changes). Indexed operands mostly
+// name D.
+[[gnu::always_inline]] inline bool LoadDataRegister(const SimDeviceImage& im, const SimDeviceRanges& r,
+                                                    char letter, int64_t n, int32_t& value, int32_t width) {
+    if (letter != 'D' || !r.IsD(n)) return false;
+    if (width == 16) return value = im.d[size_t(n)], true;
+    if (width != 32 || !r.IsD(n + 1)) return false;
+    return value = WordPair(im.d[size_t(n)], im.d[size_t(n + 1)]), true;
+}
+
+[[gnu::always_inline]] inline bool StoreDataRegister(SimDeviceImage& im, const SimDeviceRanges& r,
+                                                     char letter, int64_t n, int32_t value, int32_t width) {
+    if (letter != 'D' || !r.IsD(n)) return false;
+    if (width == 16) return im.d[size_t(n)] = uint16_t(uint32_t(value)), true;
+    if (width != 32 || !r.IsD(n + 1)) return false;
+    im.d[size_t(n)] = uint16_t(uint32_t(value));
+    im.d[size_t(n + 1)] = uint16_t(uint32_t(value) >> 16);
+    return true;
+}
+
 // Words first to last of D or W all within one range of the model family.
 bool WordCellsInRange(const SimDeviceRanges& r, char letter, int64_t first, int64_t last) {
     if (letter == 'W') return first >= 0 && last <= r.wMax;
@@ -297,18 +331,9 @@ bool CSimCpu::StoreGroup(const SimOperand& op, int64_t offset, int32_t value) {
 }
 
 bool CSimCpu::IndexValue(const SimOperand& op, int32_t& value) const {
-    const SimDeviceImage& im = m_state.image;
-    const SimDeviceRanges& r = m_state.ranges;
-    const int64_t n = op.indexNumber;
-    // The V and Z registers in range read here as LoadCell reads them,
-    // without its switch: every indexed operand reads one.
-    if (op.indexLetter == 'Z' && op.indexWidth == 32) {
-        if (r.IsIndex(n) && r.IsIndex(n + 1)) return value = WordPair(im.z[size_t(n)], im.v[size_t(n)]), true;
-    } else if ((op.indexLetter == 'Z' || op.indexLetter == 'V') && r.IsIndex(n)) {
-        return value = (op.indexLetter == 'Z' ? im.z : im.v)[size_t(n)], true;
-    }
+    if (LoadIndexRegister(m_state.image, m_state.ranges, op, value)) return true;
     const int32_t width = op.indexWidth == 32 && op.indexLetter == 'Z' ? 32 : 16;
-    return LoadCell(op.indexLetter, n, value, width);
+    return LoadCell(op.indexLetter, op.indexNumber, value, width);
 }
 
 // Groups in range are read and written here without the call to LoadGroup
@@ -321,11 +346,13 @@ bool CSimCpu::LoadUnbound(const SimOperand& op, int32_t& value) const {
     case SimOperandKind::Cell:
         return LoadCell(op.letter, op.number, value, op.width);
     case SimOperandKind::Indexed:
-        return IndexValue(op, index) && LoadCell(op.letter, op.number + index, value, op.width);
+        return (LoadIndexRegister(im, r, op, index) || IndexValue(op, index)) &&
+               (LoadDataRegister(im, r, op.letter, op.number + index, value, op.width) ||
+                LoadCell(op.letter, op.number + index, value, op.width));
     case SimOperandKind::Group:
         return LoadGroupCells(im, r, op, op.number, value) || LoadGroup(op, 0, value);
     case SimOperandKind::IndexedGroup:
-        return IndexValue(op, index) &&
+        return (LoadIndexRegister(im, r, op, index) || IndexValue(op, index)) &&
                (LoadGroupCells(im, r, op, op.number + index, value) || LoadGroup(op, index, value));
     default:
         return false;
@@ -340,11 +367,13 @@ bool CSimCpu::StoreUnbound(const SimOperand& op, int32_t value) {
     case SimOperandKind::Cell:
         return StoreCell(op.letter, op.number, value, op.width);
     case SimOperandKind::Indexed:
-        return IndexValue(op, index) && StoreCell(op.letter, op.number + index, value, op.width);
+        return (LoadIndexRegister(im, r, op, index) || IndexValue(op, index)) &&
+               (StoreDataRegister(im, r, op.letter, op.number + index, value, op.width) ||
+                StoreCell(op.letter, op.number + index, value, op.width));
     case SimOperandKind::Group:
         return StoreGroupCells(im, r, op, op.number, value) || StoreGroup(op, 0, value);
     case SimOperandKind::IndexedGroup:
-        return IndexValue(op, index) &&
+        return (LoadIndexRegister(im, r, op, index) || IndexValue(op, index)) &&
                (StoreGroupCells(im, r, op, op.number + index, value) || StoreGroup(op, index, value));
     default:
         return false;
