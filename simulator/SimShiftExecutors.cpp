@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace qv {
 
@@ -21,14 +22,19 @@ constexpr int32_t kSimFifoLimit = 512;
 // the source may lie within the string.
 template <typename Cell>
 void ShiftCellsInPlace(const Cell* source, Cell* string, int32_t length, int32_t count, bool right) {
+    // A source within the string is copied before the string moves.
     Cell entering[kSimBitStringLimit];
-    std::copy_n(source, count, entering);
+    const std::less<const Cell*> before;
+    if (before(source, string + length) && before(string, source + count)) {
+        std::copy_n(source, count, entering);
+        source = entering;
+    }
     if (right) {
         std::copy(string + count, string + length, string);
-        std::copy_n(entering, count, string + length - count);
+        std::copy_n(source, count, string + length - count);
     } else {
         std::copy_backward(string, string + length - count, string + length);
-        std::copy_n(entering, count, string);
+        std::copy_n(source, count, string);
     }
 }
 
