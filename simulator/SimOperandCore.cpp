@@ -5,6 +5,8 @@
 #include "simulator/SimRunState.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace qv {
 
@@ -78,15 +80,20 @@ template <typename Image>
     return sum;
 }
 
+// The four bit cells of each nibble value, lowest bit first.
+constexpr auto kNibbleCells = [] {
+    std::array<std::array<int32_t, 4>, 16> cells{};
+    for (size_t v = 0; v < cells.size(); ++v)
+        for (size_t k = 0; k < 4; ++k)
+            cells[v][k] = int32_t((v >> k) & 1);
+    return cells;
+}();
+
 // Writes bit k of value to cell k, four cells at a time.
 [[gnu::always_inline]] inline void UnpackGroupBits(int32_t* cells, int32_t bits, uint32_t value) {
     int32_t k = 0;
-    for (; k + 4 <= bits; k += 4, value >>= 4) {
-        cells[k] = int32_t(value & 1);
-        cells[k + 1] = int32_t((value >> 1) & 1);
-        cells[k + 2] = int32_t((value >> 2) & 1);
-        cells[k + 3] = int32_t((value >> 3) & 1);
-    }
+    for (; k + 4 <= bits; k += 4, value >>= 4)
+        std::memcpy(cells + k, kNibbleCells[value & 15].data(), sizeof(kNibbleCells[0]));
     for (; k < bits; ++k, value >>= 1)
         cells[k] = int32_t(value & 1);
 }
@@ -128,8 +135,8 @@ int32_t WordPair(uint16_t low, uint16_t high) {
 }
 
 // A D register at 16 or 32 bits in range, as LoadCell and StoreCell take
-// it; false for any other cell (nothing changes). Indexed operands mostly
-// name D.
+// it; false for any other cell (nothing changes). Indexed operands and the
+// registers after a bound one that executors step to mostly name D.
 [[gnu::always_inline]] inline bool LoadDataRegister(const SimDeviceImage& im, const SimDeviceRanges& r,
                                                     char letter, int64_t n, int32_t& value, int32_t width) {
     if (letter != 'D' || !r.IsD(n)) return false;
@@ -344,7 +351,8 @@ bool CSimCpu::LoadUnbound(const SimOperand& op, int32_t& value) const {
     int32_t index = 0;
     switch (op.kind) {
     case SimOperandKind::Cell:
-        return LoadCell(op.letter, op.number, value, op.width);
+        return LoadDataRegister(im, r, op.letter, op.number, value, op.width) ||
+               LoadCell(op.letter, op.number, value, op.width);
     case SimOperandKind::Indexed:
         return (LoadIndexRegister(im, r, op, index) || IndexValue(op, index)) &&
                (LoadDataRegister(im, r, op.letter, op.number + index, value, op.width) ||
@@ -365,7 +373,8 @@ bool CSimCpu::StoreUnbound(const SimOperand& op, int32_t value) {
     int32_t index = 0;
     switch (op.kind) {
     case SimOperandKind::Cell:
-        return StoreCell(op.letter, op.number, value, op.width);
+        return StoreDataRegister(im, r, op.letter, op.number, value, op.width) ||
+               StoreCell(op.letter, op.number, value, op.width);
     case SimOperandKind::Indexed:
         return (LoadIndexRegister(im, r, op, index) || IndexValue(op, index)) &&
                (StoreDataRegister(im, r, op.letter, op.number + index, value, op.width) ||
