@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace qv {
 
@@ -27,10 +28,41 @@ constexpr int32_t kSimCrcBytes = 65535;
 constexpr char kSimHexDigits[] = "0123456789ABCDEF";
 
 // The value of an upper-case hexadecimal digit, -1 for any other character.
-int32_t SimHexDigitValue(uint32_t c) {
+constexpr int32_t SimHexDigitValue(uint32_t c) {
     if (c >= '0' && c <= '9') return int32_t(c - '0');
     if (c >= 'A' && c <= 'F') return int32_t(c - 'A' + 10);
     return -1;
+}
+
+// SimHexDigitValue of every byte, looked up rather than tested.
+constexpr std::array<int8_t, 256> kSimHexDigitValues = [] {
+    std::array<int8_t, 256> values{};
+    for (uint32_t c = 0; c < 256; ++c)
+        values[c] = int8_t(SimHexDigitValue(c));
+    return values;
+}();
+
+// The CRC two bytes at a time: with x the CRC exclusive-or the two bytes
+// (the first in the low 8 bits), the CRC after them is
+// kSimCrcFirstByte[x & 0xFF] ^ kTable[x >> 8], the first byte's entry being
+// its table entry taken on through one more zero byte. The two look-ups do
+// not wait for each other, as the steps of one byte at a time do.
+constexpr std::array<uint16_t, 256> kSimCrcFirstByte = [] {
+    const auto& table = crc16_detail::kTable;
+    std::array<uint16_t, 256> entries{};
+    for (size_t v = 0; v < 256; ++v)
+        entries[v] = uint16_t((table[v] >> 8) ^ table[table[v] & 0xFFu]);
+    return entries;
+}();
+
+uint16_t SimCrcOfBytes(uint16_t crc, std::span<const uint8_t> bytes) {
+    const auto& table = crc16_detail::kTable;
+    size_t k = 0;
+    for (; k + 1 < bytes.size(); k += 2) {
+        const uint32_t x = crc ^ (uint32_t(bytes[k]) | uint32_t(bytes[k + 1]) << 8);
+        crc = uint16_t(kSimCrcFirstByte[x & 0xFFu] ^ table[x >> 8]);
+    }
+    return k < bytes.size() ? Crc16ModbusStep(crc, bytes[k]) : crc;
 }
 
 } // namespace
@@ -42,14 +74,26 @@ bool CSimCpu::LoadStringCount(const SimOperand& op, int32_t limit, int32_t& n) c
 }
 
 // Reads count bytes from the registers from the source operand on (slot 1,
-// its text the source text), packed as M8161 says, and hands each to take.
-template <typename Take>
-bool CSimCpu::ReadByteString(const SimInstruction& s, bool eightBit, int32_t count, Take&& take) const {
+// its text the source text), packed as M8161 says, and hands them to take a
+// block of registers at a time.
+template <typename TakeBytes>
+bool CSimCpu::ReadByteString(const SimInstruction& s, bool eightBit, int32_t count, TakeBytes&& take) const {
     const int32_t registers = eightBit ? count : (count + 1) / 2;
-    int32_t k = 0;
-    return ReadRegisters(s.operands[1], s.SourceText(), registers, [&](int32_t word) {
-        take(uint32_t(word) & 0xFFu), ++k;
-        if (!eightBit && k < count) take((uint32_t(word) >> 8) & 0xFFu), ++k;
+    int32_t left = count;
+    return ReadRegisterBlocks(s.operands[1], s.SourceText(), registers, [&](std::span<const int32_t> words) {
+        std::array<uint8_t, 2 * kSimRegisterBlock> bytes;
+        size_t length = 0;
+        if (eightBit) {
+            for (const int32_t word : words)
+                bytes[length++] = uint8_t(word);
+        } else {
+            for (const int32_t word : words)
+                bytes[length++] = uint8_t(word), bytes[length++] = uint8_t(uint32_t(word) >> 8);
+        }
+        // An odd count leaves the high byte of the last register unused.
+        length = std::min(length, size_t(left));
+        left -= int32_t(length);
+        take(std::span<const uint8_t>(bytes.data(), length));
     });
 }
 
@@ -83,19 +127,28 @@ int32_t CSimCpu::ExecASCI(const SimInstruction& s, int32_t drive, int32_t* index
     // takes for the digit before the first. Every register gives its four
     // digits (the count is a multiple of four at most); only the first n
     // are used.
-    std::array<int32_t, kSimAsciDigits + 1> digits;
+    std::array<uint8_t, kSimAsciDigits + 1> digits;
     digits[0] = 0;
-    int32_t* next = digits.data() + 1;
-    const bool read = ReadRegisters(s.operands[1], s.SourceText(), (n + 3) / 4, [&](int32_t word) {
-        for (int32_t j = 0; j < 4; ++j)
-            *next++ = kSimHexDigits[(uint32_t(word) >> (4 * j)) & 0xFu];
-    });
+    size_t next = 1;
+    const bool read =
+        ReadRegisterBlocks(s.operands[1], s.SourceText(), (n + 3) / 4, [&](std::span<const int32_t> words) {
+            uint8_t* at = digits.data() + next;
+            for (const int32_t word : words) {
+                const uint32_t w = uint32_t(word);
+                at[0] = uint8_t(kSimHexDigits[w & 0xFu]);
+                at[1] = uint8_t(kSimHexDigits[(w >> 4) & 0xFu]);
+                at[2] = uint8_t(kSimHexDigits[(w >> 8) & 0xFu]);
+                at[3] = uint8_t(kSimHexDigits[(w >> 12) & 0xFu]);
+                at += 4;
+            }
+            next = size_t(at - digits.data());
+        });
     if (!read) return SimResult::OperandError;
     // The most significant digit first.
-    const int32_t* digit = digits.data() + 1;
+    const uint8_t* digit = digits.data() + 1;
     const bool written =
         eightBit == 1 ? WriteRegisters(s.operands[4], s.DestinationText(), n,
-                                       [&](int32_t j) { return digit[n - 1 - j]; })
+                                       [&](int32_t j) { return int32_t(digit[n - 1 - j]); })
                       : WriteRegisters(s.operands[4], s.DestinationText(), (n + 1) / 2, [&](int32_t j) {
                             return digit[n - 1 - 2 * j] + 256 * digit[n - 2 - 2 * j];
                         });
@@ -108,21 +161,29 @@ int32_t CSimCpu::ExecHEX(const SimInstruction& s, int32_t drive, int32_t* index,
     if (!LoadResolved(s.operands[0], eightBit) || !LoadStringCount(s.operands[3], kSimHexCharacters, n))
         return SimResult::OperandError;
     // Groups from the front: n mod 4 characters when that is not 0, then
-    // groups of four; character k falls in group (k + shift) / 4, and the
-    // last group ends with the last character. A group is kept in a
-    // register until its last digit.
+    // groups of four, the last ending with the last character. The
+    // characters stand after as many '0' as make every group four long.
+    std::array<uint8_t, kSimHexCharacters + 3> characters;
+    const size_t shift = size_t((4 - n % 4) % 4);
+    std::fill_n(characters.begin(), shift, uint8_t('0'));
+    size_t next = shift;
+    const bool read = ReadByteString(s, eightBit == 1, n, [&](std::span<const uint8_t> bytes) {
+        std::copy(bytes.begin(), bytes.end(), characters.begin() + ptrdiff_t(next));
+        next += bytes.size();
+    });
+    if (!read) return SimResult::OperandError;
+    // A character that is no digit makes the string invalid, and a group
+    // takes 15 for it.
     std::array<uint16_t, kSimHexCharacters / 4 + 1> groups;
-    const int32_t shift = (4 - n % 4) % 4;
-    bool valid = true;
-    int32_t position = shift;
-    uint32_t group = 0;
-    auto take = [&](uint32_t c) {
-        const int32_t digit = SimHexDigitValue(c);
-        valid &= digit >= 0;
-        group = group * 16 + uint32_t(digit & 0xF);
-        if ((++position & 3) == 0) groups[size_t(position / 4 - 1)] = uint16_t(group), group = 0;
-    };
-    if (!ReadByteString(s, eightBit == 1, n, take)) return SimResult::OperandError;
+    int32_t invalid = 0;
+    for (size_t g = 0; 4 * g < next; ++g) {
+        const uint8_t* c = characters.data() + 4 * g;
+        const int32_t d0 = kSimHexDigitValues[c[0]], d1 = kSimHexDigitValues[c[1]];
+        const int32_t d2 = kSimHexDigitValues[c[2]], d3 = kSimHexDigitValues[c[3]];
+        invalid |= d0 | d1 | d2 | d3;
+        groups[g] = uint16_t((d0 & 0xF) << 12 | (d1 & 0xF) << 8 | (d2 & 0xF) << 4 | (d3 & 0xF));
+    }
+    const bool valid = invalid >= 0;
     SimDeviceImage& im = m_state.image;
     im.m[8067] = valid ? 0 : 1;
     if (!valid) return SimResult::OperandError;
@@ -137,8 +198,13 @@ int32_t CSimCpu::ExecCCD(const SimInstruction& s, int32_t drive, int32_t* index,
     if (!LoadResolved(s.operands[0], eightBit) || !LoadStringCount(s.operands[3], kSimCheckCodeBytes, n))
         return SimResult::OperandError;
     uint32_t sum = 0, parity = 0;
-    if (!ReadByteString(s, eightBit == 1, n, [&](uint32_t byte) { sum += byte, parity ^= byte; }))
-        return SimResult::OperandError;
+    const bool read = ReadByteString(s, eightBit == 1, n, [&](std::span<const uint8_t> bytes) {
+        uint32_t blockSum = 0, blockParity = 0;
+        for (const uint8_t byte : bytes)
+            blockSum += byte, blockParity ^= byte;
+        sum += blockSum, parity ^= blockParity;
+    });
+    if (!read) return SimResult::OperandError;
     return StoreResolved(s.operands[4], int32_t(sum)) && StoreResolved(s.operands[5], int32_t(parity))
                ? SimResult::Done
                : SimResult::OperandError;
@@ -149,11 +215,12 @@ int32_t CSimCpu::ExecCRC(const SimInstruction& s, int32_t drive, int32_t* index,
     int32_t eightBit = 0, n = 0;
     if (!LoadResolved(s.operands[0], eightBit) || !LoadStringCount(s.operands[3], kSimCrcBytes, n))
         return SimResult::OperandError;
-    // The bytes are fed to the CRC as they are read, so no buffer holds them.
+    // The bytes are fed to the CRC a block at a time, so no buffer holds
+    // them all.
     uint16_t crc = kCrc16ModbusInitial;
-    if (!ReadByteString(s, eightBit == 1, n,
-                        [&](uint32_t byte) { crc = Crc16ModbusStep(crc, uint8_t(byte)); }))
-        return SimResult::OperandError;
+    const bool read = ReadByteString(
+        s, eightBit == 1, n, [&](std::span<const uint8_t> bytes) { crc = SimCrcOfBytes(crc, bytes); });
+    if (!read) return SimResult::OperandError;
     if (eightBit == 1)
         return StoreResolved(s.operands[4], crc & 0xFF) && StoreResolved(s.operands[5], crc >> 8)
                    ? SimResult::Done
