@@ -42,27 +42,62 @@ constexpr std::array<int8_t, 256> kSimHexDigitValues = [] {
     return values;
 }();
 
-// The CRC two bytes at a time: with x the CRC exclusive-or the two bytes
-// (the first in the low 8 bits), the CRC after them is
-// kSimCrcFirstByte[x & 0xFF] ^ kTable[x >> 8], the first byte's entry being
-// its table entry taken on through one more zero byte. The two look-ups do
-// not wait for each other, as the steps of one byte at a time do.
-constexpr std::array<uint16_t, 256> kSimCrcFirstByte = [] {
-    const auto& table = crc16_detail::kTable;
-    std::array<uint16_t, 256> entries{};
-    for (size_t v = 0; v < 256; ++v)
-        entries[v] = uint16_t((table[v] >> 8) ^ table[table[v] & 0xFFu]);
-    return entries;
-}();
+// The CRC state after two or four more zero bytes, by the low and by the
+// high byte of the state before them. The CRC is linear: bytes fold into the
+// state by exclusive-or and the state then takes its steps in one go, by
+// look-ups that do not wait for each other as the steps of a byte at a time
+// do.
+struct SimCrcAdvance {
+    std::array<uint16_t, 256> low, high;
+};
 
+constexpr SimCrcAdvance SimCrcAdvanceBy(int32_t zeroBytes) {
+    const auto advance = [zeroBytes](uint32_t state) {
+        for (int32_t k = 0; k < zeroBytes; ++k)
+            state = (state >> 8) ^ crc16_detail::kTable[state & 0xFFu];
+        return uint16_t(state);
+    };
+    SimCrcAdvance by{};
+    for (uint32_t v = 0; v < 256; ++v)
+        by.low[v] = advance(v), by.high[v] = advance(v << 8);
+    return by;
+}
+
+constexpr SimCrcAdvance kSimCrcBy2 = SimCrcAdvanceBy(2);
+constexpr SimCrcAdvance kSimCrcBy4 = SimCrcAdvanceBy(4);
+
+// Crc16ModbusStep over the bytes, four at a time: the first two fold into
+// the state, which then advances by four bytes, and the other two advance
+// by two.
 uint16_t SimCrcOfBytes(uint16_t crc, std::span<const uint8_t> bytes) {
-    const auto& table = crc16_detail::kTable;
     size_t k = 0;
-    for (; k + 1 < bytes.size(); k += 2) {
+    for (; k + 4 <= bytes.size(); k += 4) {
         const uint32_t x = crc ^ (uint32_t(bytes[k]) | uint32_t(bytes[k + 1]) << 8);
-        crc = uint16_t(kSimCrcFirstByte[x & 0xFFu] ^ table[x >> 8]);
+        const uint32_t y = uint32_t(bytes[k + 2]) | uint32_t(bytes[k + 3]) << 8;
+        crc = uint16_t(kSimCrcBy4.low[x & 0xFFu] ^ kSimCrcBy4.high[x >> 8] ^ kSimCrcBy2.low[y & 0xFFu] ^
+                       kSimCrcBy2.high[y >> 8]);
     }
-    return k < bytes.size() ? Crc16ModbusStep(crc, bytes[k]) : crc;
+    for (; k < bytes.size(); ++k)
+        crc = Crc16ModbusStep(crc, bytes[k]);
+    return crc;
+}
+
+// The registers that hold count bytes, packed as M8161 says.
+int32_t SimByteRegisters(bool eightBit, int32_t count) {
+    return eightBit ? count : (count + 1) / 2;
+}
+
+// Writes the bytes of the registers from out on, packed as M8161 says (in
+// 16-bit mode the low byte first); returns the end.
+uint8_t* SimUnpackBytes(std::span<const int32_t> words, bool eightBit, uint8_t* out) {
+    if (eightBit) {
+        for (const int32_t word : words)
+            *out++ = uint8_t(word);
+    } else {
+        for (const int32_t word : words)
+            out[0] = uint8_t(word), out[1] = uint8_t(uint32_t(word) >> 8), out += 2;
+    }
+    return out;
 }
 
 } // namespace
@@ -78,23 +113,16 @@ bool CSimCpu::LoadStringCount(const SimOperand& op, int32_t limit, int32_t& n) c
 // block of registers at a time.
 template <typename TakeBytes>
 bool CSimCpu::ReadByteString(const SimInstruction& s, bool eightBit, int32_t count, TakeBytes&& take) const {
-    const int32_t registers = eightBit ? count : (count + 1) / 2;
     int32_t left = count;
-    return ReadRegisterBlocks(s.operands[1], s.SourceText(), registers, [&](std::span<const int32_t> words) {
+    const auto unpack = [&](std::span<const int32_t> words) {
         std::array<uint8_t, 2 * kSimRegisterBlock> bytes;
-        size_t length = 0;
-        if (eightBit) {
-            for (const int32_t word : words)
-                bytes[length++] = uint8_t(word);
-        } else {
-            for (const int32_t word : words)
-                bytes[length++] = uint8_t(word), bytes[length++] = uint8_t(uint32_t(word) >> 8);
-        }
+        const uint8_t* end = SimUnpackBytes(words, eightBit, bytes.data());
         // An odd count leaves the high byte of the last register unused.
-        length = std::min(length, size_t(left));
+        const size_t length = std::min(size_t(end - bytes.data()), size_t(left));
         left -= int32_t(length);
         take(std::span<const uint8_t>(bytes.data(), length));
-    });
+    };
+    return ReadRegisterBlocks(s.operands[1], s.SourceText(), SimByteRegisters(eightBit, count), unpack);
 }
 
 int32_t CSimCpu::ExecASC(const SimInstruction& s, int32_t drive, int32_t*, int32_t, int32_t) {
@@ -163,15 +191,17 @@ int32_t CSimCpu::ExecHEX(const SimInstruction& s, int32_t drive, int32_t* index,
     // Groups from the front: n mod 4 characters when that is not 0, then
     // groups of four, the last ending with the last character. The
     // characters stand after as many '0' as make every group four long.
-    std::array<uint8_t, kSimHexCharacters + 3> characters;
+    // The characters are unpacked in place (an odd count in 16-bit mode
+    // unpacks one more byte, never used).
+    std::array<uint8_t, kSimHexCharacters + 4> characters;
     const size_t shift = size_t((4 - n % 4) % 4);
     std::fill_n(characters.begin(), shift, uint8_t('0'));
-    size_t next = shift;
-    const bool read = ReadByteString(s, eightBit == 1, n, [&](std::span<const uint8_t> bytes) {
-        std::copy(bytes.begin(), bytes.end(), characters.begin() + ptrdiff_t(next));
-        next += bytes.size();
-    });
+    uint8_t* end = characters.data() + shift;
+    const bool read = ReadRegisterBlocks(
+        s.operands[1], s.SourceText(), SimByteRegisters(eightBit == 1, n),
+        [&](std::span<const int32_t> words) { end = SimUnpackBytes(words, eightBit == 1, end); });
     if (!read) return SimResult::OperandError;
+    const size_t next = shift + size_t(n);
     // A character that is no digit makes the string invalid, and a group
     // takes 15 for it.
     std::array<uint16_t, kSimHexCharacters / 4 + 1> groups;
