@@ -303,7 +303,7 @@ private:
                             double (*operation)(double, double));
     bool LoadTimeFields(const SimInstruction& s, int32_t records, int32_t* fields, bool& valid) const;
     bool LoadGrayValue(const SimInstruction& s, uint32_t& value) const;
-    bool LoadStringCount(const SimOperand& op, int32_t limit, int32_t& n) const;
+    [[gnu::always_inline]] bool LoadStringCount(const SimOperand& op, int32_t limit, int32_t& n) const;
     // Hands take the bytes of the source string a block at a time, as a
     // std::span<const uint8_t>.
     template <typename TakeBytes>

@@ -88,8 +88,10 @@ int32_t SimByteRegisters(bool eightBit, int32_t count) {
 }
 
 // Writes the bytes of the registers from out on, packed as M8161 says (in
-// 16-bit mode the low byte first); returns the end.
-uint8_t* SimUnpackBytes(std::span<const int32_t> words, bool eightBit, uint8_t* out) {
+// 16-bit mode the low byte first); returns the end. Inlined where it is
+// called, so that the mode is tested once per block.
+[[gnu::always_inline]] inline uint8_t* SimUnpackBytes(std::span<const int32_t> words, bool eightBit,
+                                                      uint8_t* out) {
     if (eightBit) {
         for (const int32_t word : words)
             *out++ = uint8_t(word);
@@ -103,8 +105,9 @@ uint8_t* SimUnpackBytes(std::span<const int32_t> words, bool eightBit, uint8_t* 
 } // namespace
 
 // The count operand n of a byte string: false (result 6706) when it cannot be
-// read or lies outside 0 to limit.
-bool CSimCpu::LoadStringCount(const SimOperand& op, int32_t limit, int32_t& n) const {
+// read or lies outside 0 to limit. Inline: the executors of this file are
+// its only callers, and it is one test after the load.
+inline bool CSimCpu::LoadStringCount(const SimOperand& op, int32_t limit, int32_t& n) const {
     return LoadResolved(op, n) && n >= 0 && n <= limit;
 }
 
