@@ -193,9 +193,8 @@ int32_t CSimCpu::ExecHEX(const SimInstruction& s, int32_t drive, int32_t* index,
         return SimResult::OperandError;
     // Groups from the front: n mod 4 characters when that is not 0, then
     // groups of four, the last ending with the last character. The
-    // characters stand after as many '0' as make every group four long.
-    // The characters are unpacked in place (an odd count in 16-bit mode
-    // unpacks one more byte, never used).
+    // characters are unpacked after as many '0' as make every group four
+    // long (an odd count in 16-bit mode unpacks one more byte, never used).
     std::array<uint8_t, kSimHexCharacters + 4> characters;
     const size_t shift = size_t((4 - n % 4) % 4);
     std::fill_n(characters.begin(), shift, uint8_t('0'));
