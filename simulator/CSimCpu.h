@@ -310,13 +310,19 @@ private:
                             double (*operation)(double, double));
     bool LoadTimeFields(const SimInstruction& s, int32_t records, int32_t* fields, bool& valid) const;
     bool LoadGrayValue(const SimInstruction& s, uint32_t& value) const;
-    bool LoadStringCount(const SimOperand& op, int32_t limit, int32_t& n) const;
-    template <typename Take>
-    bool ReadByteString(const SimInstruction& s, bool eightBit, int32_t count, Take&& take) const;
+    [[gnu::always_inline]] bool LoadStringCount(const SimOperand& op, int32_t limit, int32_t& n) const;
+    // Hands take the bytes of the source string a block at a time, as a
+    // std::span<const uint8_t>.
+    template <typename TakeBytes>
+    bool ReadByteString(const SimInstruction& s, bool eightBit, int32_t count, TakeBytes&& take) const;
     // Strings of 16-bit registers (SimRegisterStrings.h), from first on,
-    // each the successor of the one before: reading them in order into take,
-    // and writing produce(k) to register k; false at the first register that
-    // cannot be read or written.
+    // each the successor of the one before: reading them in order into take
+    // (ReadRegisterBlocks: a std::span<const int32_t> of registers at a
+    // time), and writing produce(k) to register k; false at the first
+    // register that cannot be read or written.
+    template <typename TakeBlock>
+    bool ReadRegisterBlocks(const SimOperand& first, std::string_view text, int32_t count,
+                            TakeBlock&& take) const;
     template <typename Take>
     bool ReadRegisters(const SimOperand& first, std::string_view text, int32_t count, Take&& take) const;
     template <typename Produce>

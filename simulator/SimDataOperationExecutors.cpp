@@ -4,6 +4,7 @@
 #include "simulator/SimOperandWalk.h"
 #include "simulator/SimRunState.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -23,6 +24,42 @@ constexpr int32_t kSimSearchItems = 256;
 // as a signed number.
 int32_t SimItemValue(int32_t value, int32_t is32) {
     return is32 ? value : SimSignedWord(value);
+}
+
+// The number of bits set. Inline: the base target has no population count
+// instruction, so std::popcount calls the library.
+constexpr int32_t SimOnes(uint32_t v) {
+    v = v - ((v >> 1) & 0x55555555u);
+    v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
+    return int32_t((((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+static_assert(SimOnes(0) == 0 && SimOnes(0xFFFFFFFFu) == 32 && SimOnes(0x80000001u) == 2);
+
+// The matches of key among n items (at most 256) and where they stand, as
+// ExecSER stores them; Words: the items are 16-bit values.
+template <bool Words> void SimSearchItems(const int32_t* items, int32_t n, int32_t key, int32_t* results) {
+    // An item and its position in one number, the item above the 8 bits of
+    // the position: the largest such number is the largest item at its last
+    // position, and with the position's bits inverted the smallest is the
+    // smallest item at its last position. Without items both give position
+    // 0.
+    int64_t highest = std::numeric_limits<int64_t>::min();
+    int64_t lowest = std::numeric_limits<int64_t>::max();
+    int32_t matches = 0, last = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t v = Words ? SimSignedWord(items[i]) : items[i];
+        const int64_t placed = int64_t(v) * 256 + i;
+        highest = std::max(highest, placed);
+        lowest = std::min(lowest, placed ^ 255);
+        matches += v == key;
+        last = v == key ? i : last;
+    }
+    int32_t first = -1;
+    if (matches > 0)
+        for (first = 0; (Words ? SimSignedWord(items[first]) : items[first]) != key;)
+            ++first;
+    results[0] = matches, results[1] = first, results[2] = last;
+    results[3] = int32_t(lowest & 255) ^ 255, results[4] = int32_t(highest & 255);
 }
 
 // The largest integer whose square is at most v.
@@ -74,7 +111,7 @@ int32_t CSimCpu::ExecSUM(const SimInstruction& s, int32_t drive, int32_t* index,
     QV_SIM_APPLIED_START(s, drive, index);
     int32_t v = 0;
     if (!LoadResolved(s.operands[0], v)) return SimResult::OperandError;
-    const int32_t ones = std::popcount(s.is32 ? uint32_t(v) : uint32_t(v) & 0xFFFFu);
+    const int32_t ones = SimOnes(s.is32 ? uint32_t(v) : uint32_t(v) & 0xFFFFu);
     if (!StoreResolved(s.operands[1], ones)) return SimResult::OperandError;
     if (ones == 0) m_state.image.m[kSimDataZeroRelay] = 1;
     return SimResult::Done;
@@ -108,15 +145,23 @@ int32_t CSimCpu::ExecMEAN(const SimInstruction& s, int32_t drive, int32_t* index
             for (int32_t k = 0; k < count; ++k)
                 sum += items[k];
         } else {
+            // At most 65 16-bit items sum within 32 bits.
+            int32_t words = 0;
             for (int32_t k = 0; k < count; ++k)
-                sum += SimSignedWord(items[k]);
+                words += SimSignedWord(items[k]);
+            sum = words;
         }
     }
     if (n <= 0 || count == 0 || count > kSimMeanItems) {
         m_state.image.m[kSimMeanErrorRelay] = 1;
         return SimResult::OperandError;
     }
-    return StoreResolved(s.operands[2], int32_t(sum / count)) ? SimResult::Done : SimResult::OperandError;
+    // A 32-bit division where the sum allows it: it takes a fraction of the
+    // time of a 64-bit one and truncates alike.
+    const bool narrow =
+        sum >= std::numeric_limits<int32_t>::min() && sum <= std::numeric_limits<int32_t>::max();
+    const int32_t mean = narrow ? int32_t(sum) / count : int32_t(sum / count);
+    return StoreResolved(s.operands[2], mean) ? SimResult::Done : SimResult::OperandError;
 }
 
 // Operands: 0 S, 1 D.
@@ -147,29 +192,15 @@ int32_t CSimCpu::ExecSER(const SimInstruction& s, int32_t drive, int32_t* index,
     if (n > kSimSearchItems) return SimResult::OperandError;
     const int32_t width = s.is32 ? 32 : 16;
     key = SimItemValue(key, s.is32);
-    int32_t matches = 0, first = -1, last = 0, minimumAt = 0, maximumAt = 0;
-    int32_t minimum = s.is32 ? std::numeric_limits<int32_t>::max() : 32767;
-    int32_t maximum = s.is32 ? std::numeric_limits<int32_t>::min() : -32768;
     int32_t items[kSimSearchItems];
     const SimOperandWalk table(s.SourceText(), s.operands[0], SimAccess::Read, width);
     if (n > 0 && LoadRun(table, n, s.special & SimDoubleStep::Source ? 2 : 1, items) < n)
         return SimResult::OperandError;
-    if (!s.is32)
-        for (int32_t i = 0; i < n; ++i)
-            items[i] = SimSignedWord(items[i]);
-    // Selections rather than branches: the items come in no order a
-    // predictor could follow.
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t v = items[i];
-        const bool match = v == key;
-        matches += match;
-        first = match && first == -1 ? i : first;
-        last = match ? i : last;
-        const bool highest = v >= maximum, lowest = v <= minimum;
-        maximum = highest ? v : maximum, maximumAt = highest ? i : maximumAt;
-        minimum = lowest ? v : minimum, minimumAt = lowest ? i : minimumAt;
-    }
-    const int32_t results[] = {matches, first, last, minimumAt, maximumAt};
+    int32_t results[5];
+    if (s.is32)
+        SimSearchItems<false>(items, n, key, results);
+    else
+        SimSearchItems<true>(items, n, key, results);
     const SimOperandWalk result(s.DestinationText(), s.operands[3], SimAccess::Write, width);
     return StoreRun(result, 5, s.special & SimDoubleStep::Destination ? 2 : 1, results) == 5
                ? SimResult::Done

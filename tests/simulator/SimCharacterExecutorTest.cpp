@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace qv {
@@ -93,6 +94,34 @@ TEST(SimCharacterExecutors, CheckCodes) {
          {{"D10", 9}, {"M8067", 1}}},
     };
     RunOneScanCases(cases);
+}
+
+TEST(SimCharacterExecutors, CrcOfShortStringsInBothPackings) {
+    // Every length up to nine in both packings, so that a string ends at
+    // each place within the steps that take several bytes at once.
+    std::vector<uint8_t> bytes(9);
+    for (size_t k = 0; k < bytes.size(); ++k)
+        bytes[k] = uint8_t(0x31 + 0x47 * k);
+    for (const bool eightBit : {false, true}) {
+        for (int32_t n = 0; n <= 9; ++n) {
+            SCOPED_TRACE(testing::Message() << (eightBit ? "8-bit, " : "16-bit, ") << n << " bytes");
+            SimRig rig(0);
+            rig.Load({"LD M8000", "CRC D100 D10 K" + std::to_string(n)});
+            PokeSim(rig.state.image, "M8161", eightBit);
+            for (size_t k = 0; k < bytes.size(); ++k) {
+                const size_t at = eightBit ? k : k / 2;
+                rig.state.image.d[100 + at] |= uint16_t(eightBit || k % 2 == 0 ? bytes[k] : bytes[k] << 8);
+            }
+            RunSimScan(rig.state);
+            const uint16_t crc = Crc16Modbus(size_t(n), bytes.data());
+            if (eightBit) {
+                EXPECT_EQ(PeekSim(rig.state.image, "D10"), crc & 0xFF);
+                EXPECT_EQ(PeekSim(rig.state.image, "D11"), crc >> 8);
+            } else {
+                EXPECT_EQ(PeekSim(rig.state.image, "D10"), crc);
+            }
+        }
+    }
 }
 
 TEST(SimCharacterExecutors, CrcOfTheLargestString) {
