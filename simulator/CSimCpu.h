@@ -260,9 +260,14 @@ private:
     bool StoreUnbound(const SimOperand& op, int32_t value);
     bool LoadCell(char letter, int64_t n, int32_t& value, int32_t width) const;
     bool StoreCell(char letter, int64_t n, int32_t value, int32_t width);
-    bool LoadGroup(const SimOperand& op, int64_t offset, int32_t& value) const;
-    bool StoreGroup(const SimOperand& op, int64_t offset, int32_t value);
-    bool IndexValue(const SimOperand& op, int32_t& value) const;
+    // Inline (SimOperandCore.cpp, their only callers): each tries the cells
+    // in range first and goes device by device only when that fails.
+    [[gnu::always_inline]] bool LoadGroup(const SimOperand& op, int64_t offset, int32_t& value) const;
+    [[gnu::always_inline]] bool StoreGroup(const SimOperand& op, int64_t offset, int32_t value);
+    [[gnu::always_inline]] bool IndexValue(const SimOperand& op, int32_t& value) const;
+    // The device-by-device ways of LoadGroup and StoreGroup, out of line.
+    bool LoadGroupByDevice(const SimOperand& op, int64_t offset, int32_t& value) const;
+    bool StoreGroupByDevice(const SimOperand& op, int64_t offset, int32_t value);
 
     // Contact test of kind 0 plain, 1 rising edge, 2 falling edge, 3 inverted.
     int32_t ContactTest(const SimOperand& op, int32_t kind, int32_t& result) const;

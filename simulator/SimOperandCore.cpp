@@ -315,8 +315,7 @@ bool CSimCpu::StoreCell(char letter, int64_t n, int32_t value, int32_t width) {
     }
 }
 
-bool CSimCpu::LoadGroup(const SimOperand& op, int64_t offset, int32_t& value) const {
-    if (LoadGroupCells(m_state.image, m_state.ranges, op, op.number + offset, value)) return true;
+bool CSimCpu::LoadGroupByDevice(const SimOperand& op, int64_t offset, int32_t& value) const {
     uint32_t sum = 0;
     for (int32_t i = 0; i < op.groupBits; ++i) {
         int32_t bit = 0;
@@ -327,8 +326,7 @@ bool CSimCpu::LoadGroup(const SimOperand& op, int64_t offset, int32_t& value) co
     return true;
 }
 
-bool CSimCpu::StoreGroup(const SimOperand& op, int64_t offset, int32_t value) {
-    if (StoreGroupCells(m_state.image, m_state.ranges, op, op.number + offset, value)) return true;
+bool CSimCpu::StoreGroupByDevice(const SimOperand& op, int64_t offset, int32_t value) {
     uint32_t rest = uint32_t(value);
     for (int32_t i = 0; i < op.groupBits; ++i) {
         if (!StoreCell(op.letter, op.number + offset + i, int32_t(rest & 1), 0)) return false;
@@ -337,14 +335,22 @@ bool CSimCpu::StoreGroup(const SimOperand& op, int64_t offset, int32_t value) {
     return true;
 }
 
-bool CSimCpu::IndexValue(const SimOperand& op, int32_t& value) const {
+inline bool CSimCpu::LoadGroup(const SimOperand& op, int64_t offset, int32_t& value) const {
+    return LoadGroupCells(m_state.image, m_state.ranges, op, op.number + offset, value) ||
+           LoadGroupByDevice(op, offset, value);
+}
+
+inline bool CSimCpu::StoreGroup(const SimOperand& op, int64_t offset, int32_t value) {
+    return StoreGroupCells(m_state.image, m_state.ranges, op, op.number + offset, value) ||
+           StoreGroupByDevice(op, offset, value);
+}
+
+inline bool CSimCpu::IndexValue(const SimOperand& op, int32_t& value) const {
     if (LoadIndexRegister(m_state.image, m_state.ranges, op, value)) return true;
     const int32_t width = op.indexWidth == 32 && op.indexLetter == 'Z' ? 32 : 16;
     return LoadCell(op.indexLetter, op.indexNumber, value, width);
 }
 
-// Groups in range are read and written here without the call to LoadGroup
-// or StoreGroup, which take the others.
 bool CSimCpu::LoadUnbound(const SimOperand& op, int32_t& value) const {
     const SimDeviceImage& im = m_state.image;
     const SimDeviceRanges& r = m_state.ranges;
@@ -354,14 +360,13 @@ bool CSimCpu::LoadUnbound(const SimOperand& op, int32_t& value) const {
         return LoadDataRegister(im, r, op.letter, op.number, value, op.width) ||
                LoadCell(op.letter, op.number, value, op.width);
     case SimOperandKind::Indexed:
-        return (LoadIndexRegister(im, r, op, index) || IndexValue(op, index)) &&
+        return IndexValue(op, index) &&
                (LoadDataRegister(im, r, op.letter, op.number + index, value, op.width) ||
                 LoadCell(op.letter, op.number + index, value, op.width));
     case SimOperandKind::Group:
-        return LoadGroupCells(im, r, op, op.number, value) || LoadGroup(op, 0, value);
+        return LoadGroup(op, 0, value);
     case SimOperandKind::IndexedGroup:
-        return (LoadIndexRegister(im, r, op, index) || IndexValue(op, index)) &&
-               (LoadGroupCells(im, r, op, op.number + index, value) || LoadGroup(op, index, value));
+        return IndexValue(op, index) && LoadGroup(op, index, value);
     default:
         return false;
     }
@@ -376,14 +381,13 @@ bool CSimCpu::StoreUnbound(const SimOperand& op, int32_t value) {
         return StoreDataRegister(im, r, op.letter, op.number, value, op.width) ||
                StoreCell(op.letter, op.number, value, op.width);
     case SimOperandKind::Indexed:
-        return (LoadIndexRegister(im, r, op, index) || IndexValue(op, index)) &&
+        return IndexValue(op, index) &&
                (StoreDataRegister(im, r, op.letter, op.number + index, value, op.width) ||
                 StoreCell(op.letter, op.number + index, value, op.width));
     case SimOperandKind::Group:
-        return StoreGroupCells(im, r, op, op.number, value) || StoreGroup(op, 0, value);
+        return StoreGroup(op, 0, value);
     case SimOperandKind::IndexedGroup:
-        return (LoadIndexRegister(im, r, op, index) || IndexValue(op, index)) &&
-               (StoreGroupCells(im, r, op, op.number + index, value) || StoreGroup(op, index, value));
+        return IndexValue(op, index) && StoreGroup(op, index, value);
     default:
         return false;
     }
