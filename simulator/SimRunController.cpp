@@ -118,6 +118,9 @@ void SimRunController::ScanThreadMain() {
         if (scanEnd) scanEnd();
         lock.lock();
         m_scanRunning = false;
+        // Counted only now, so that a caller who sees the count can ask for
+        // the next scan at once.
+        m_scansDone.fetch_add(1, std::memory_order_release);
     }
     --m_liveThreads;
 }
@@ -149,7 +152,6 @@ std::vector<int32_t> SimRunController::RunOneScan() {
     m_lastTenths = tenths;
     const SimScanStatus status = RunSimScan(m_state, &m_display);
     m_status.store(uint64_t(uint32_t(status.kind)) << 32 | uint32_t(status.code), std::memory_order_relaxed);
-    m_scansDone.fetch_add(1, std::memory_order_relaxed);
     return m_state.inputRules.fired;
 }
 

@@ -106,7 +106,9 @@ public:
     int32_t RunFlag() const { return m_state.clockRelays.running.load(std::memory_order_relaxed); }
     // The error summary of the latest scan.
     SimScanStatus Status() const;
-    uint64_t ScansDone() const { return m_scansDone.load(std::memory_order_relaxed); }
+    // Scans wholly ended, their handlers run: once it has risen, Tick()
+    // starts the next scan.
+    uint64_t ScansDone() const { return m_scansDone.load(std::memory_order_acquire); }
     // How many threads wait for the image now (a scan or writers).
     int32_t ImageWaiters() const { return m_imageLock.Waiting(); }
 

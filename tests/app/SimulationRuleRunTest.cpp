@@ -70,6 +70,10 @@ public:
         }
         m_changed.notify_all();
     }
+    int Scans() {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_scans;
+    }
     bool WaitForScans(int scans) {
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_changed.wait_for(lock, 10s, [&] { return m_scans >= scans; });
@@ -117,7 +121,7 @@ protected:
     // One scan, started once the previous one has let go of the scan thread,
     // and waited for.
     void Scan() {
-        const int before = int(run.Controller().ScansDone());
+        const int before = events.Scans();
         const auto end = std::chrono::steady_clock::now() + 10s;
         while (!run.Controller().Tick())
             ASSERT_LT(std::chrono::steady_clock::now(), end);

@@ -185,6 +185,34 @@ TEST(SimRunThreads, TicksRunAndStopAndTheTenthSecondDelta) {
     ASSERT_TRUE(SimEventually([&] { return sim.Finished(); }));
 }
 
+// A scan counts as done only once its end handler has run and the scan
+// thread is free, so a caller who sees the count can tick at once.
+TEST(SimRunThreads, AScanIsCountedOnceItHasWhollyEnded) {
+    SetSimClock clock;
+    SimRunController sim(clock, {0ms, 0ms, 1s});
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool inHandler = false, release = false;
+    sim.SetScanEndHandler([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        inHandler = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return release; });
+    });
+    sim.SwitchOn(SimThreadProgram({"LD M8000", "OUT Y0"}));
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(
+            changed.wait_for(lock, std::chrono::milliseconds(kWaitGuardMs), [&] { return inHandler; }));
+        EXPECT_EQ(sim.ScansDone(), 0u);
+        release = true;
+    }
+    changed.notify_all();
+    ASSERT_TRUE(SimEventually([&] { return sim.ScansDone() == 1; }));
+    EXPECT_TRUE(sim.Tick());
+    ASSERT_TRUE(SimEventually([&] { return sim.ScansDone() == 2; }));
+}
+
 TEST(SimRunThreads, SwitchingOnAndOffInLoops) {
     SteadySimClock clock;
     for (int round = 0; round < 3; ++round) {

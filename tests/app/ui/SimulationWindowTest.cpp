@@ -165,8 +165,8 @@ protected:
         clock.ms = ms;
         SimRunController& run = window.Frame().Simulation().Controller();
         const QDeadlineTimer deadline(10000);
-        // The scan of switching on counts first; after it a scan that still
-        // holds the tick has already counted.
+        // The scan of switching on counts first; a scan counts once it has
+        // ended, so the tick after the count starts a new one.
         while (run.ScansDone() == 0 && !deadline.hasExpired())
             QTest::qWait(1);
         uint64_t before = 0;
