@@ -3,7 +3,6 @@
 #include "simulator/SimDeviceRanges.h"
 #include "simulator/SimInstruction.h"
 
-#include <array>
 #include <vector>
 
 namespace qv {
@@ -17,7 +16,7 @@ struct SimDispatchRow {
 
 // The mnemonic forms of the executors built so far. A form that is not here
 // has no effect.
-constexpr std::array kSimDispatchRows{
+constexpr SimDispatchRow kSimDispatchRows[] = {
     SimDispatchRow{"LD", {SimOp::LD, 0, 0, 0}},
     SimDispatchRow{"LDP", {SimOp::LD, 1, 0, 0}},
     SimDispatchRow{"LDF", {SimOp::LD, 2, 0, 0}},
