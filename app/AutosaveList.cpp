@@ -6,14 +6,6 @@
 #include <cstring>
 
 namespace qv {
-namespace {
-
-void AppendInt32(std::string& out, int32_t value) {
-    for (size_t i = 0; i < 4; ++i)
-        out.push_back(char(uint8_t(uint32_t(value) >> (8 * i))));
-}
-
-} // namespace
 
 size_t AutosaveEntryCount(int32_t storedCount, uint64_t fileSize) {
     if (fileSize < kAutosaveCountBytes || storedCount <= 0) return 0;

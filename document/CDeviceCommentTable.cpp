@@ -19,12 +19,6 @@ namespace {
 // when they are longer.
 constexpr size_t kTypicalCommentBytes = 64;
 
-void PutInt32(char* at, int32_t value) {
-    const auto u = uint32_t(value);
-    for (int i = 0; i < 4; ++i)
-        at[i] = char(uint8_t(u >> (8 * i)));
-}
-
 } // namespace
 
 std::vector<CommentEntry>::iterator CDeviceCommentTable::LowerBound(int32_t number) {
@@ -56,12 +50,20 @@ void CDeviceCommentTable::Discard(size_t bytes) {
 }
 
 void CDeviceCommentTable::Compact() {
+    RebuildTexts(nullptr);
+}
+
+void CDeviceCommentTable::RebuildTexts(std::string (*convert)(std::string_view)) {
     std::string texts;
     texts.reserve(m_texts.size() - m_deadBytes);
     for (CommentEntry& entry : m_entries) {
         const size_t offset = texts.size();
-        texts.append(TextOf(entry));
+        if (convert)
+            texts += convert(TextOf(entry));
+        else
+            texts.append(TextOf(entry));
         entry.offset = offset;
+        entry.length = uint32_t(texts.size() - offset);
     }
     m_texts = std::move(texts);
     m_deadBytes = 0;
@@ -106,18 +108,7 @@ std::string_view CDeviceCommentTable::FindText(int32_t number) const {
 }
 
 void CDeviceCommentTable::ConvertTexts() {
-    std::vector<CommentEntry> entries = m_entries;
-    std::string texts;
-    texts.reserve(m_texts.size() - m_deadBytes);
-    for (CommentEntry& entry : entries) {
-        const std::string converted = ConvertDisplayText(TextOf(entry));
-        entry.offset = texts.size();
-        entry.length = uint32_t(converted.size());
-        texts += converted;
-    }
-    m_entries = std::move(entries);
-    m_texts = std::move(texts);
-    m_deadBytes = 0;
+    RebuildTexts(&ConvertDisplayText);
 }
 
 std::string CDeviceCommentTable::GetText(int32_t number) const {
@@ -134,12 +125,12 @@ void CDeviceCommentTable::RemoveText(int32_t number) {
 
 bool CDeviceCommentTable::Write(CFile& file) const {
     char header[8];
-    PutInt32(header, int32_t(m_entries.size()));
-    PutInt32(header + 4, classKey);
+    PutInt32At(header, int32_t(m_entries.size()));
+    PutInt32At(header + 4, classKey);
     file.Write(header, sizeof header);
     std::array<char, kCommentRecordSize> record{};
     for (const CommentEntry& entry : m_entries) {
-        PutInt32(record.data(), entry.number);
+        PutInt32At(record.data(), entry.number);
         const std::string_view text = TextOf(entry);
         const size_t length = std::min(text.size(), kMaxCommentBytes);
         std::memcpy(record.data() + 4, text.data(), length);

@@ -86,6 +86,9 @@ private:
     // outweigh the live ones.
     void Discard(size_t bytes);
     void Compact();
+    // Lays the entries' texts out afresh in entry order, each passed through
+    // convert when one is given; the bytes no entry uses are dropped.
+    void RebuildTexts(std::string (*convert)(std::string_view));
 
     std::vector<CommentEntry> m_entries;
     // The texts of the entries, in no particular order, with the bytes of

@@ -25,23 +25,16 @@ std::string CommentCsvLetter(int32_t classKey) {
 }
 
 std::string EncodeCommentCsvField(std::string_view text) {
-    std::string field;
     if (text.find('"') != std::string_view::npos) {
-        field += '"';
+        std::string field = "\"";
         for (char c : text) {
             field += c;
             if (c == '"') field += '"';
         }
-        field += '"';
-    } else if (text.find(',') != std::string_view::npos) {
-        field += '"';
-        field += text;
-        field += '"';
-    } else {
-        field += '\'';
-        field += text;
+        return field + '"';
     }
-    return field;
+    if (text.find(',') != std::string_view::npos) return '"' + std::string(text) + '"';
+    return '\'' + std::string(text);
 }
 
 std::string FormatCommentCsv(const CDeviceCommentStore& store) {

@@ -14,6 +14,7 @@
 #include "document/ProjectFileFields.h"
 #include "document/ProjectFileLayout.h"
 #include "document/ProjectRecords.h"
+#include "platform/BinaryIO.h"
 #include "platform/CodePage.h"
 #include "platform/FileReplacement.h"
 #include "platform/UiServices.h"
@@ -32,19 +33,13 @@ constexpr size_t kMaxAliases = 255;
 constexpr size_t kMaxAliasBytes = 255;
 constexpr size_t kMaxTimestampBytes = 255;
 
-void ProjectFileWriterPutInt32(char* at, int32_t value) {
-    const auto u = uint32_t(value);
-    for (int i = 0; i < 4; ++i)
-        at[i] = char(uint8_t(u >> (8 * i)));
-}
-
 void WriteHeader(ProjectFieldWriter& w, const ProjectFileHeader& header) {
     char bytes[kProjectHeaderSize] = {'K', 'V', 'X'};
-    ProjectFileWriterPutInt32(bytes + 8, kOneInHeader);
+    PutInt32At(bytes + 8, kOneInHeader);
     bytes[12] = char(uint8_t(header.version));
     bytes[13] = char(uint8_t(header.version >> 8));
-    ProjectFileWriterPutInt32(bytes + 20, header.programCount);
-    ProjectFileWriterPutInt32(bytes + 24, header.activeProgram);
+    PutInt32At(bytes + 20, header.programCount);
+    PutInt32At(bytes + 24, header.activeProgram);
     w.WriteBytes(bytes, uint32_t(kProjectHeaderSize));
 }
 
@@ -89,9 +84,9 @@ bool ProjectDocument::WriteProject(CScrambledFile& file, const ProjectRecords& r
     for (const ProgramEntry& entry : programs) {
         if (entry.name.size() > kMaxProgramNameBytes) Ui().MessageBox("ERROR5");
         char record[kEntryRecordSize] = {};
-        ProjectFileWriterPutInt32(record, entry.position);
+        PutInt32At(record, entry.position);
         std::memcpy(record + 4, entry.name.data(), StoredTextLength(entry.name, kEntryNameBytes - 1));
-        ProjectFileWriterPutInt32(record + 4 + kEntryNameBytes, entry.kind);
+        PutInt32At(record + 4 + kEntryNameBytes, entry.kind);
         file.WriteScrambled(record, kEntryRecordSize);
         if (!WriteProgramBlock(file, entry)) return false;
     }

@@ -17,6 +17,21 @@ inline int32_t Int32At(const void* bytes) {
     return int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
 }
 
+// Stores value at 'bytes' as a little-endian int32, as writers fill records.
+inline void PutInt32At(void* bytes, int32_t value) {
+    auto* b = static_cast<unsigned char*>(bytes);
+    const auto u = uint32_t(value);
+    for (int i = 0; i < 4; ++i)
+        b[i] = uint8_t(u >> (8 * i));
+}
+
+// Appends value to out as a little-endian int32.
+inline void AppendInt32(std::string& out, int32_t value) {
+    char bytes[4];
+    PutInt32At(bytes, value);
+    out.append(bytes, sizeof bytes);
+}
+
 class BinaryReader {
 public:
     explicit BinaryReader(CFile& file) : m_file(file) {}

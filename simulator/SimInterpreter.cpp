@@ -307,28 +307,34 @@ int32_t InterpretStatement(SimRunState& state, int32_t* index) {
     return InterpretSimInstruction(state, state.InstructionAt(*index, scratch), index);
 }
 
+namespace {
+
+// Runs the statements in order, run(&index) running the one at index, until
+// the END (a missing token) or the watchdog stops the scan. A FOR loop counts
+// its body's statements itself and may have fired the watchdog already.
+template <typename Run> [[gnu::always_inline]] inline void RunStatementList(SimRunState& state, Run&& run) {
+    const int32_t count = int32_t(state.statements.size());
+    for (int32_t index = 0; index < count; ++index) {
+        if (run(&index) == SimResult::MissingToken) break;
+        if (state.watchdogFired || state.CountStatementForWatchdog()) break;
+    }
+}
+
+} // namespace
+
 void InterpretStatementList(SimRunState& state) {
     state.scanStartMs = state.Milliseconds();
     state.scanStatements = 0;
     state.watchdogFired = 0;
-    const int32_t count = int32_t(state.statements.size());
-    // A FOR loop counts its body's statements itself and may have fired the
-    // watchdog already.
     if (state.decodeMode == SimDecodeMode::Once) {
         // The executor object holds nothing but the state: one serves the
         // whole scan.
         CSimCpu cpu(state);
-        for (int32_t index = 0; index < count; ++index) {
-            if (RunSimInstruction(cpu, state, state.decoded[size_t(index)], &index) ==
-                SimResult::MissingToken)
-                break;
-            if (state.watchdogFired || state.CountStatementForWatchdog()) break;
-        }
-        return;
-    }
-    for (int32_t index = 0; index < count; ++index) {
-        if (InterpretStatement(state, &index) == SimResult::MissingToken) break;
-        if (state.watchdogFired || state.CountStatementForWatchdog()) break;
+        RunStatementList(state, [&](int32_t* index) {
+            return RunSimInstruction(cpu, state, state.decoded[size_t(*index)], index);
+        });
+    } else {
+        RunStatementList(state, [&](int32_t* index) { return InterpretStatement(state, index); });
     }
 }
 

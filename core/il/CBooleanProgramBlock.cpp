@@ -27,12 +27,6 @@ constexpr int32_t kFirstVersionWithCommentsFlag = 4;
 
 using RowRecord = std::array<unsigned char, kRowRecordSize>;
 
-void PutInt32(unsigned char* at, int32_t value) {
-    auto u = uint32_t(value);
-    for (int i = 0; i < 4; ++i)
-        at[i] = uint8_t(u >> (8 * i));
-}
-
 // The bytes of a row text that fit the record: up to its first zero byte and
 // at most 999, never ending inside a double-byte character.
 size_t StoredTextLength(const std::string& text) {
@@ -48,8 +42,8 @@ bool CBooleanProgram::WriteBlock(CFile& file, bool scrambled) const {
     writer.WriteInt32(selectedLine);
     for (const TextEntry& entry : m_steps) {
         RowRecord record{};
-        PutInt32(record.data(), entry.kind);
-        PutInt32(record.data() + 4, entry.stepCount);
+        PutInt32At(record.data(), entry.kind);
+        PutInt32At(record.data() + 4, entry.stepCount);
         std::memcpy(record.data() + kRowTextOffset, entry.text.data(), StoredTextLength(entry.text));
         if (scrambled)
             static_cast<CScrambledFile&>(file).WriteScrambled(record.data(), kRowRecordSize);

@@ -1,5 +1,6 @@
 #include "core/services/PzSettings.h"
 
+#include "platform/BinaryIO.h"
 #include "platform/File.h"
 
 #include <cmath>
@@ -9,16 +10,10 @@ namespace qv {
 
 namespace {
 
-void PzSettingsPutInt32(std::string& out, int32_t value) {
-    const auto u = uint32_t(value);
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(char((u >> shift) & 0xFF));
-}
-
 void PutFloat(std::string& out, float value) {
     uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    PzSettingsPutInt32(out, int32_t(bits));
+    AppendInt32(out, int32_t(bits));
 }
 
 uint32_t GetUInt32(const std::string& bytes, size_t offset) {
@@ -70,7 +65,7 @@ bool WritePzFile(const std::string& path, const PzSettings& settings) {
     bytes.reserve(kPzFileSize);
     for (int32_t value : {settings.comPort, settings.baudIndex, settings.dataBitsIndex, settings.parityIndex,
                           settings.stopBitsIndex})
-        PzSettingsPutInt32(bytes, value);
+        AppendInt32(bytes, value);
     PutFloat(bytes, settings.ladderZoom);
     PutFloat(bytes, settings.sfcZoom);
     return WriteFileAtomically(path, bytes);

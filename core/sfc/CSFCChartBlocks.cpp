@@ -110,7 +110,7 @@ void CSFCChart::SyncBlocksFromChart() {
 bool CSFCChart::Write(CScrambledFile& file) {
     storedRowCount = int32_t(m_rows.size());
     std::array<unsigned char, 4> count{};
-    sfc_bytes::PutInt32(count.data(), storedRowCount);
+    PutInt32At(count.data(), storedRowCount);
     if (!file.Write(count.data(), uint32_t(count.size()))) return false;
     for (const CSFCRow* row : m_rows)
         if (!row->Write(file)) return false;

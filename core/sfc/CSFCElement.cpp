@@ -128,12 +128,12 @@ std::unique_ptr<CSFCElement> CSFCElement::Clone() const {
 
 bool CSFCElement::Write(CScrambledFile& file) const {
     std::array<unsigned char, kSfcElementRecordSize> record{};
-    sfc_bytes::PutInt32(record.data(), column);
+    PutInt32At(record.data(), column);
     sfc_bytes::PutText(record.data() + kElementNumberOffset, kSfcNumberFieldBytes, number);
     sfc_bytes::PutText(record.data() + kElementCommentOffset, kSfcCommentFieldBytes, comment);
-    sfc_bytes::PutInt32(record.data() + kElementKindOffset, kind);
-    sfc_bytes::PutInt32(record.data() + kElementFlowOffset, flowRole);
-    sfc_bytes::PutInt32(record.data() + kElementAttachedOffset, attachedKind);
+    PutInt32At(record.data() + kElementKindOffset, kind);
+    PutInt32At(record.data() + kElementFlowOffset, flowRole);
+    PutInt32At(record.data() + kElementAttachedOffset, attachedKind);
     if (!file.Write(record.data(), kSfcElementRecordSize)) return false;
     if (attachedKind == SfcAttached::Ladder) {
         // A step or transition always has its block; one that lost it is

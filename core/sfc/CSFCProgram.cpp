@@ -298,12 +298,12 @@ void CSFCProgram::CollectDevices(std::vector<std::string>& used, std::vector<std
 bool CSFCProgram::Write(CScrambledFile& file) {
     SyncBlocks();
     std::array<unsigned char, 4> count{};
-    sfc_bytes::PutInt32(count.data(), int32_t(m_blocks.size()));
+    PutInt32At(count.data(), int32_t(m_blocks.size()));
     if (!file.Write(count.data(), uint32_t(count.size()))) return false;
     for (SFCBlockEntry& entry : m_blocks) {
         std::array<unsigned char, kSfcBlockHeaderSize> header{};
-        sfc_bytes::PutInt32(header.data(), entry.key);
-        sfc_bytes::PutInt32(header.data() + 4, entry.type);
+        PutInt32At(header.data(), entry.key);
+        PutInt32At(header.data() + 4, entry.type);
         sfc_bytes::PutText(header.data() + 8, kSfcBlockNameBytes, entry.name);
         if (!file.Write(header.data(), kSfcBlockHeaderSize)) return false;
         bool written = false;

@@ -82,8 +82,8 @@ int32_t CSFCRow::CountInRange(int32_t first, int32_t last) const {
 
 bool CSFCRow::Write(CScrambledFile& file) const {
     std::array<unsigned char, 8> head{};
-    sfc_bytes::PutInt32(head.data(), number);
-    sfc_bytes::PutInt32(head.data() + 4, ElementCount());
+    PutInt32At(head.data(), number);
+    PutInt32At(head.data() + 4, ElementCount());
     if (!file.Write(head.data(), uint32_t(head.size()))) return false;
     for (const auto& element : m_elements)
         if (!element->Write(file)) return false;

@@ -7,12 +7,6 @@
 
 namespace qv::sfc_bytes {
 
-void PutInt32(unsigned char* at, int32_t value) {
-    const auto u = uint32_t(value);
-    for (int i = 0; i < 4; ++i)
-        at[i] = uint8_t(u >> (8 * i));
-}
-
 void PutText(unsigned char* field, size_t fieldBytes, const std::string& text) {
     if (fieldBytes == 0) return;
     const std::string_view bytes(text.c_str(), std::strlen(text.c_str()));

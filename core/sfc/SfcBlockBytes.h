@@ -1,7 +1,7 @@
 #pragma once
-// Byte helpers of the SFC file block: little-endian integers in fixed
-// records (read with Int32At), zero-terminated texts in fixed fields, and the test that a count
-// of records fits the bytes left in the file.
+// Byte helpers of the SFC file block: zero-terminated texts in fixed fields
+// and the test that a count of records fits the bytes left in the file. Its
+// little-endian integers are read and written with Int32At and PutInt32At.
 #include "platform/BinaryIO.h"
 #include "platform/File.h"
 
@@ -11,7 +11,6 @@
 
 namespace qv::sfc_bytes {
 
-void PutInt32(unsigned char* at, int32_t value);
 // The bytes of the text up to its first zero byte that fit a field of
 // fieldBytes (one byte stays for the terminator), never ending inside a
 // double-byte character; copied into the zero-filled field.

@@ -21,7 +21,7 @@ using test::WrittenBytes;
 
 std::string Int32Bytes(int32_t value) {
     std::string bytes(4, '\0');
-    sfc_bytes::PutInt32(reinterpret_cast<unsigned char*>(bytes.data()), value);
+    PutInt32At(bytes.data(), value);
     return bytes;
 }
 
@@ -253,7 +253,7 @@ TEST(SfcFileBlock, DamagedFieldsAreRefused) {
     };
     for (const auto& c : cases) {
         std::string bytes = good;
-        sfc_bytes::PutInt32(reinterpret_cast<unsigned char*>(bytes.data()) + c.offset, c.value);
+        PutInt32At(bytes.data() + c.offset, c.value);
         CSFCProgram read;
         std::string error;
         EXPECT_FALSE(ReadBytes(read, bytes, &error)) << c.what;
