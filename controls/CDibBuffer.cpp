@@ -1,5 +1,7 @@
 #include "controls/CDibBuffer.h"
 
+#include "platform/BinaryIO.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -8,11 +10,6 @@ namespace {
 void Put16(uint8_t* p, uint16_t v) {
     p[0] = uint8_t(v);
     p[1] = uint8_t(v >> 8);
-}
-
-void Put32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        p[i] = uint8_t(v >> (8 * i));
 }
 
 } // namespace
@@ -47,13 +44,13 @@ uint8_t* CDibBuffer::Create(int32_t width, int32_t height, int32_t bitsPerPixel)
     // The bitmap header: bottom-up rows (positive height), one plane, no
     // compression.
     uint8_t* h = m_block.data();
-    Put32(h, kHeaderSize);
-    Put32(h + 4, uint32_t(width));
-    Put32(h + 8, uint32_t(height));
+    PutInt32At(h, kHeaderSize);
+    PutInt32At(h + 4, width);
+    PutInt32At(h + 8, height);
     Put16(h + 12, 1);
     Put16(h + 14, uint16_t(bitsPerPixel));
-    Put32(h + 16, 0);
-    Put32(h + 20, uint32_t(imageSize));
+    PutInt32At(h + 16, 0);
+    PutInt32At(h + 20, int32_t(imageSize));
     return m_block.data();
 }
 

@@ -1,23 +1,16 @@
 #include "params/CamFile.h"
 
+#include "platform/BinaryIO.h"
 #include "platform/File.h"
 
 namespace qv {
 
 namespace {
 
-void CamFilePut(std::string& bytes, int32_t value) {
-    const auto u = uint32_t(value);
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(char(uint8_t(u >> (8 * i))));
-}
-
 int32_t CamFileGet(std::string_view bytes, size_t& at) {
-    uint32_t u = 0;
-    for (int i = 0; i < 4; ++i)
-        u |= uint32_t(uint8_t(bytes[at + size_t(i)])) << (8 * i);
+    const int32_t value = Int32At(bytes.data() + at);
     at += 4;
-    return int32_t(u);
+    return value;
 }
 
 } // namespace
@@ -25,16 +18,16 @@ int32_t CamFileGet(std::string_view bytes, size_t& at) {
 std::string CamFileBytes(const CamFileTables& tables) {
     std::string bytes;
     bytes.reserve(size_t(kCamFileBytes));
-    CamFilePut(bytes, kCamFileVersion);
+    AppendInt32(bytes, kCamFileVersion);
     const CamTableSet& set = tables.set;
     for (int32_t t = 0; t < kCamTableCount; ++t) {
         for (int32_t v : {t, set.modeIndex[t], set.cycleLength[t], set.value1093[t],
                           tables.value1142[size_t(t)], set.value1022[t], tables.value1144[size_t(t)]})
-            CamFilePut(bytes, v);
+            AppendInt32(bytes, v);
         for (int32_t v : set.master[t])
-            CamFilePut(bytes, v);
+            AppendInt32(bytes, v);
         for (int32_t v : set.slave[t])
-            CamFilePut(bytes, v);
+            AppendInt32(bytes, v);
     }
     return bytes;
 }

@@ -50,7 +50,7 @@ bool BinaryReader::ReadInt16(int16_t& value) {
 bool BinaryReader::ReadUInt32(uint32_t& value) {
     unsigned char b[4];
     if (!ReadBytes(b, 4)) return false;
-    value = uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
+    value = uint32_t(Int32At(b));
     return true;
 }
 
@@ -88,7 +88,8 @@ void BinaryWriter::WriteInt16(int16_t value) {
 }
 
 void BinaryWriter::WriteUInt32(uint32_t value) {
-    unsigned char b[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)};
+    unsigned char b[4];
+    PutInt32At(b, int32_t(value));
     WriteBytes(b, 4);
 }
 

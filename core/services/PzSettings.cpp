@@ -16,13 +16,6 @@ void PutFloat(std::string& out, float value) {
     AppendInt32(out, int32_t(bits));
 }
 
-uint32_t GetUInt32(const std::string& bytes, size_t offset) {
-    uint32_t u = 0;
-    for (int i = 3; i >= 0; --i)
-        u = (u << 8) | uint8_t(bytes[offset + size_t(i)]);
-    return u;
-}
-
 float SaneZoom(float zoom) {
     return std::isfinite(zoom) && zoom >= kMinZoom && zoom <= kMaxZoom ? zoom : 1.0f;
 }
@@ -44,14 +37,14 @@ bool ReadPzFile(const std::string& path, PzSettings& settings) {
     const int32_t highest[] = {kMaxPzComPort, 4, 1, 2, 1};
     size_t offset = 0;
     for (size_t i = 0; i < 5; ++i, offset += 4) {
-        const int32_t value = offset + 4 <= bytes.size() ? int32_t(GetUInt32(bytes, offset)) : intDefaults[i];
+        const int32_t value = offset + 4 <= bytes.size() ? Int32At(bytes.data() + offset) : intDefaults[i];
         *ints[i] = value >= lowest[i] && value <= highest[i] ? value : intDefaults[i];
     }
     float* zooms[] = {&settings.ladderZoom, &settings.sfcZoom};
     for (float* zoom : zooms) {
         float value = 1.0f;
         if (offset + 4 <= bytes.size()) {
-            const uint32_t bits = GetUInt32(bytes, offset);
+            const auto bits = uint32_t(Int32At(bytes.data() + offset));
             std::memcpy(&value, &bits, sizeof value);
         }
         *zoom = SaneZoom(value);
