@@ -5,6 +5,7 @@
 #include "platform/qt/QtDrawContext.h"
 #include "platform/qt/QtText.h"
 
+#include <QFontInfo>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,8 +28,17 @@ CCoolTabCtrl::CCoolTabCtrl(unsigned style, QWidget* parent, int id)
     setBackgroundRole(QPalette::Button);
 }
 
-Font CCoolTabCtrl::TabFont() {
-    return Font{"宋体", 12, 400, false};
+Font CCoolTabCtrl::TabFont() const {
+    // The interface font of the running language, as every other text of
+    // the windows shows (a fixed face and height would draw the Chinese
+    // titles smaller than the rest).
+    const QFontInfo info(font());
+    Font tab;
+    tab.face = ToCodePage(info.family());
+    tab.height = -info.pixelSize();
+    tab.weight = info.weight();
+    tab.italic = info.italic();
+    return tab;
 }
 
 Rect CCoolTabCtrl::ClientRect() const {

@@ -48,8 +48,9 @@ public:
     // The window told of tab clicks (not owned; may be null: every click activates).
     void SetOwner(CoolTabOwner* owner) { m_owner = owner; }
 
-    // The tab font: the Song face, 12 pixels.
-    static Font TabFont();
+    // The tab font: the window's font, the interface font of the running
+    // language.
+    Font TabFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

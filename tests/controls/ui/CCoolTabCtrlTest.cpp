@@ -1,11 +1,14 @@
 #include "controls/ui/CCoolTabCtrl.h"
-#include "support/ui/RectCentre.h"
 #include "controls/MainFrameTabClick.h"
+#include "core/services/ResourceStrings.h"
 #include "platform/qt/QtText.h"
+#include "support/ui/InterfaceLanguage.h"
+#include "support/ui/RectCentre.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WaitFor.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
 #include <QtTest/QTest>
@@ -129,6 +132,25 @@ TEST_F(CoolTabs, TheMainFramesCatalogueTabNeedsAProject) {
     ClickTab(0);
     EXPECT_EQ(m_tabs->ActivePage(), 0);
     EXPECT_EQ(frame.editors, (std::vector<int>{4, 1}));
+}
+
+// The main frame's two tabs, "工程" and the device catalogue's title, are as
+// large as every other text of the interface, in each language.
+TEST_F(CoolTabs, TabTitlesUseTheInterfaceFontOfTheLanguage) {
+    for (const test::InterfaceLanguage& language : test::kInterfaceLanguages) {
+        SCOPED_TRACE(language.name);
+        test::InterfaceLanguageScope scope(language.language);
+        const std::vector<std::string> titles = {ResourceString(61684), ResourceString(62964)};
+        Make(CoolTabStyle::Bottom, titles);
+        m_tabs->Refresh();
+        const QFontMetrics interfaceFont(QApplication::font());
+        for (size_t i = 0; i < titles.size(); ++i) {
+            const int32_t wanted =
+                CoolTabNaturalWidth(interfaceFont.horizontalAdvance(ToQString(titles[i])), false);
+            EXPECT_NEAR(m_tabs->TabRect(int(i)).Width(), wanted, 2) << titles[i];
+        }
+        test::SaveScreenshot(*m_tabs, QStringLiteral("cool_tabs_main_frame_") + language.name);
+    }
 }
 
 TEST_F(CoolTabs, TabsTooWideForTheStripShareIt) {
