@@ -102,7 +102,8 @@ ElementTableShape ReadElementTableShape(const std::vector<std::string>& lines) {
     const size_t firstData = shape.header ? 1 : 0;
     if (firstData >= lines.size()) return shape;
     const std::string& line = lines[firstData];
-    const std::string device = ImportPart(line, 0, ImportSeparator(line));
+    const size_t dataSeparator = ImportSeparator(line);
+    const std::string device = ImportPart(line, 0, dataSeparator);
     if (device.empty() || (device[0] != 'D' && device[0] != 'W')) return shape;
     const std::string* second = firstData + 1 < lines.size() ? &lines[firstData + 1] : nullptr;
     const size_t secondSeparator = second ? ImportSeparator(*second) : std::string::npos;
@@ -110,12 +111,19 @@ ElementTableShape ReadElementTableShape(const std::vector<std::string>& lines) {
         secondSeparator == std::string::npos ? std::string() : ImportPart(*second, 0, secondSeparator);
     if (next.empty() || next[0] != device[0]) {
         // Without a second line of its kind the first says nothing about its
-        // neighbours: it holds a 32-bit value only under a header that says so.
-        shape.doubleLayout = shape.width == 1;
+        // neighbours. Export writes a table word by word, so a table of one
+        // word comes back as one line of one word; a value that no word
+        // holds is a 32-bit value, stored as two words.
+        uint32_t value = 0;
+        shape.doubleLayout = dataSeparator != std::string::npos &&
+                             ParseImportValue(std::string_view(line).substr(dataSeparator + 1), value) &&
+                             value > kImportWordMax;
         return shape;
     }
-    shape.doubleLayout =
-        AtoI(std::string_view(next).substr(1)) != AtoI(std::string_view(device).substr(1)) + 1;
+    // The numbers are read saturated at the int limits: widened, the
+    // successor of the largest stays above it.
+    shape.doubleLayout = int64_t(AtoI(std::string_view(next).substr(1))) !=
+                         int64_t(AtoI(std::string_view(device).substr(1))) + 1;
     return shape;
 }
 

@@ -39,6 +39,15 @@ TEST(ElementTableFile, AnExportedTableImportsAsItWas) {
         {"m", ValueTableKind::M, 8, 10, 0, 1, {1, 0, 1}},
         {"s", ValueTableKind::S, 0, 0, 0, 0, {1}},
         {"w", ValueTableKind::W, 500, 501, 0, 2, {16256, 0}},
+        // Tables of one word, of an odd count and of a last word above a
+        // 32-bit pair's low half, each under both widths.
+        {"d16 one", ValueTableKind::D, 200, 200, 0, 0, {1234}},
+        {"d32 one", ValueTableKind::D, 200, 200, 1, 0, {1234}},
+        {"d32 one zero", ValueTableKind::D, 0, 0, 1, 1, {0}},
+        {"d32 one max", ValueTableKind::D, 7999, 7999, 1, 0, {65535}},
+        {"d32 three", ValueTableKind::D, 200, 202, 1, 0, {1234, 0, 7}},
+        {"w32 one", ValueTableKind::W, 9, 9, 1, 2, {16256}},
+        {"m32 one", ValueTableKind::M, 3, 3, 1, 0, {1}},
     };
     for (const DeviceValueTable& table : tables) {
         SCOPED_TRACE(table.name);
@@ -46,6 +55,7 @@ TEST(ElementTableFile, AnExportedTableImportsAsItWas) {
         EXPECT_EQ(import.errorLine, 0);
         ASSERT_TRUE(import.hasTable);
         import.table.name = table.name;
+        EXPECT_EQ(import.table.values, table.values);
         EXPECT_EQ(import.table, table);
     }
 }
@@ -75,6 +85,28 @@ TEST(ElementTableFile, ImportReadsEachLineOrStopsAtTheFirstBadOne) {
         {"letter of another kind", "D0\t1\r\nM1\t1\r\n", kBase, {1}, 0, ValueTableKind::D, 2},
         {"single line is a word", "D10\t5\r\n", kBase, {5}, 10, ValueTableKind::D, 0},
         {"single line under 32", "DEC\t32\r\nD10\t70000\r\n", kBase, {4464, 1}, 10, ValueTableKind::D, 0},
+        // A lone line holds one word when its value fits in one, whatever
+        // the header says; a larger value is a 32-bit value in two words.
+        {"single word under 32", "HEX\t32\r\nD200\t1234\r\n", kBase, {1234}, 200, ValueTableKind::D, 0},
+        {"single 32-bit value without header", "D10\t70000\r\n", kBase, {4464, 1}, 10, ValueTableKind::D, 0},
+        {"single 32-bit value under 16",
+         "DEC\t16\r\nD10\t0X10000\r\n",
+         kBase,
+         {0, 1},
+         10,
+         ValueTableKind::D,
+         0},
+        {"single bad value under 32", "HEX\t32\r\nD10\tzz\r\n", kBase, {}, 0, 0, 1},
+        // Device numbers beyond int are refused at their line.
+        {"number beyond int", "D99999999999\t1\r\nD1\t2\r\n", kBase, {}, 0, 0, 1},
+        {"largest int", "D2147483647\t1\r\nD2147483648\t2\r\n", kBase, {}, 0, 0, 1},
+        {"32-bit table cut at its second line",
+         "HEX\t32\r\nD200\t1234\r\nD201\tzz\r\n",
+         kBase,
+         {1234},
+         200,
+         ValueTableKind::D,
+         2},
         {"comma, blank and LF", "S3,1\nS4 0\n", kBase, {1, 0}, 3, ValueTableKind::S, 0},
         {"first line without separator", "DEC\t16\r\nfoo\r\n", kBase, {}, 0, 0, 1},
         {"header only", "HEX\t16\r\n", kBase, {}, 0, 0, 0},
