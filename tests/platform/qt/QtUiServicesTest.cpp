@@ -14,12 +14,15 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtGui/QClipboard>
+#include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QStyle>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +159,36 @@ TEST(QtUiServices, MessageBoxButtonsInEachLanguage) {
         });
         EXPECT_EQ(ui.MessageBox("x", {}, MsgBox::OkCancel), MsgBox::IdOk);
         EXPECT_EQ(labels, expected[i]);
+    }
+}
+
+// A short message under a long caption: the box is as wide as the window
+// frame needs to show the whole caption, drawn in a bold title font beside
+// the frame's icon and its three buttons, each about as wide as the title
+// bar is high.
+TEST(QtUiServices, MessageBoxIsAtLeastAsWideAsItsTitle) {
+    QtUiServices ui;
+    for (const test::InterfaceLanguage& language : test::kInterfaceLanguages) {
+        SCOPED_TRACE(language.name);
+        test::InterfaceLanguageScope scope(language.language);
+        for (const char* caption : {"", "保存文件", "元件监控 - 连接状态与通信设置"}) {
+            QString title;
+            int width = 0;
+            WhenModal<QMessageBox>([&](QMessageBox* box) {
+                title = box->windowTitle();
+                width = box->width();
+                test::SaveScreenshot(*box, QStringLiteral("message_box_title_") + language.name);
+                box->button(QMessageBox::Ok)->click();
+            });
+            ui.MessageBox(FromUtf8("完成!", SystemCodePage()), FromUtf8(caption, SystemCodePage()),
+                          MsgBox::Ok);
+            ASSERT_FALSE(title.isEmpty());
+            QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+            titleFont.setBold(true);
+            const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+            EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(title) + 4 * titleBar)
+                << title.toStdString();
+        }
     }
 }
 
