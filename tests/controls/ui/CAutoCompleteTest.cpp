@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -225,6 +226,37 @@ TEST_F(ComboAutoComplete, TheHoveredItemOfTheOpenListIsReported) {
         QTest::mouseMove(popup, at);
     }
     EXPECT_EQ(m_tip.picked, (std::vector<int>{0, 2, 3, 1}));
+}
+
+// The list opens right under the field it completes, and stays there when
+// the window learns its place only after the list opened (a window manager
+// places a dialog once it is shown).
+TEST_F(ComboAutoComplete, TheListOpensRightUnderItsFieldAndFollowsTheWindow) {
+    const auto underTheField = [&] {
+        const QRect field(m_combo->mapToGlobal(QPoint(0, 0)), m_combo->size());
+        const QRect list = m_combo->view()->window()->geometry();
+        return list.top() == field.bottom() && list.left() == field.left();
+    };
+    Type("l");
+    ASSERT_TRUE(ListOpen());
+    EXPECT_TRUE(underTheField());
+    m_window.move(m_window.pos() + QPoint(40, 160));
+    EXPECT_TRUE(QTest::qWaitFor(underTheField)) << "the list stayed where the window was";
+    EXPECT_TRUE(ListOpen());
+}
+
+// Near the bottom of the screen the list opens above its field, inside
+// the screen.
+TEST_F(ComboAutoComplete, TheListStaysInsideTheScreen) {
+    const QRect screen = m_window.screen()->availableGeometry();
+    m_window.move(screen.left() + 20, screen.bottom() - m_window.frameGeometry().height() - 10);
+    QApplication::processEvents();
+    Type("l");
+    ASSERT_TRUE(ListOpen());
+    const QRect field(m_combo->mapToGlobal(QPoint(0, 0)), m_combo->size());
+    const QRect list = m_combo->view()->window()->geometry();
+    EXPECT_TRUE(screen.contains(list)) << list.top() << " " << list.bottom();
+    EXPECT_EQ(list.bottom(), field.top());
 }
 
 } // namespace
