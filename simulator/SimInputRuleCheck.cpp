@@ -3,6 +3,7 @@
 #include "core/services/ResourceStrings.h"
 #include "core/statement/StatementText.h"
 #include "platform/ByteString.h"
+#include "simulator/SimDeviceRanges.h"
 
 #include <limits>
 
@@ -70,6 +71,32 @@ bool RuleDeviceRange(char letter, int32_t family, const DeviceRanges& limits, Ru
     }
 }
 
+// Whether a run reads device n at the width, and writes it there when
+// written, as its operand core does: V registers have 16 bits; a 32-bit
+// value takes the register after n too, except on a 32-bit counter (or the
+// last 16-bit counter before them), which holds it alone; the families
+// without range limits write a 32-bit counter at 32 bits only.
+bool RunTakesWidth(char letter, int64_t n, int32_t width, bool written, const SimDeviceRanges& r) {
+    if (letter == 'V') return width == 16;
+    if (letter == 'C' && r.IsCounter32(n)) return !(written && width == 16 && r.family < 4);
+    if (letter == 'C' && r.IsCounterPairEdge(n)) return true;
+    if (width != 32) return true;
+    switch (letter) {
+    case 'D':
+        return r.IsD(n + 1);
+    case 'W':
+        return r.IsW(n + 1);
+    case 'T':
+        return r.IsT(n + 1);
+    case 'Z':
+        return r.IsIndex(n + 1);
+    case 'C':
+        return r.IsC(n + 1);
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 SimulationInputRule NewSimInputRule() {
@@ -92,7 +119,12 @@ int32_t SimRuleWidth(int32_t type) {
     return type >= 0 && type <= 2 ? type * 16 : -1;
 }
 
-bool CheckRuleElement(std::string_view text, int32_t type, int32_t family, const DeviceRanges& limits) {
+std::string SimRuleElementText(std::string_view typed) {
+    return ToUpper(typed);
+}
+
+bool CheckRuleElement(std::string_view text, int32_t type, int32_t family, const DeviceRanges& limits,
+                      bool written) {
     const std::string upper = ToUpper(text);
     if (upper.size() < 2) return false;
     const char letter = upper[0];
@@ -106,6 +138,9 @@ bool CheckRuleElement(std::string_view text, int32_t type, int32_t family, const
     }
     RuleRange range{};
     if (!RuleDeviceRange(letter, family, limits, range) || !range.Holds(number)) return false;
+    if (!RunTakesWidth(letter, number, SimRuleWidth(type), written,
+                       SimDeviceRanges::ForFamily(family, limits)))
+        return false;
     // The device must stand alone: no index register, no group prefix.
     const std::string device = octal ? Format("%c%03d", letter, int(number)) : upper;
     std::vector<std::string> tokens;
@@ -137,7 +172,7 @@ SimRuleCheckFailure CheckSimInputRules(const std::vector<SimulationInputRule>& r
         if (!CheckRuleValue(r.value1, SimRuleWidth(r.type1))) return {SimRuleText::ValueWrong, 1, n};
         if (!CheckRuleElement(r.element2, r.type2, family, limits)) return {SimRuleText::ElementWrong, 2, n};
         if (!CheckRuleValue(r.value2, SimRuleWidth(r.type2))) return {SimRuleText::ValueWrong, 2, n};
-        if (!CheckRuleElement(r.actionElement, r.actionType, family, limits))
+        if (!CheckRuleElement(r.actionElement, r.actionType, family, limits, true))
             return {SimRuleText::ActionWrong, 0, n};
         if (!CheckRuleValue(r.actionValue, SimRuleWidth(r.actionType)))
             return {SimRuleText::ActionValueWrong, 0, n};

@@ -41,9 +41,17 @@ int32_t SimRuleWidth(int32_t type);
 // Whether text names one device that an element of this type (0 bit, 1 and
 // 2 word) may be: X, Y, M, S, C, T for bits, D, V, W, Z, C, T for words, a
 // number of decimal digits (octal digits for X and Y) within the device's
-// range for the model family, nothing else. limits: the model's device range
+// range for the model family, nothing else; and one that a run reads at the
+// type's width, and writes at it when written (an action): V registers at
+// 16 bits only, a 32-bit element with the register after it in range, a
+// 32-bit counter at 16 bits read only, except in families 4 and 5. Either
+// case passes (see SimRuleElementText). limits: the model's device range
 // limits, which families 4 and 5 use.
-bool CheckRuleElement(std::string_view text, int32_t type, int32_t family, const DeviceRanges& limits);
+bool CheckRuleElement(std::string_view text, int32_t type, int32_t family, const DeviceRanges& limits,
+                      bool written = false);
+// The text a rule stores for an element as typed: upper case, the only case
+// a run reads and writes.
+std::string SimRuleElementText(std::string_view typed);
 // Whether a rule value fits its width: 0 or 1 for a bit (width 0), a signed
 // 16-bit number for width 16, anything for width 32.
 bool CheckRuleValue(int32_t value, int32_t width);

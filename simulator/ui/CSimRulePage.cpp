@@ -70,7 +70,9 @@ CSimRulePage::CSimRulePage(QWidget* parent) : QWidget(parent) {
     constexpr int32_t kAnyMax = std::numeric_limits<int32_t>::max();
     auto text = [this](QLineEdit* edit, std::string SimulationInputRule::*field) {
         connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& value) {
-            Edited([field, text = ToCodePage(value)](SimulationInputRule& rule) { rule.*field = text; });
+            Edited([field, text = SimRuleElementText(ToCodePage(value))](SimulationInputRule& rule) {
+                rule.*field = text;
+            });
         });
     };
     text(m_element1, &SimulationInputRule::element1);
@@ -174,6 +176,8 @@ bool CSimRulePage::Read(SimulationInputRule& rule) {
     dx.ComboIndex(kIdActionType, read.actionType);
     dx.Text(kIdActionValue, read.actionValue);
     if (dx.Failed()) return false;
+    for (std::string* element : {&read.element1, &read.element2, &read.actionElement})
+        *element = SimRuleElementText(*element);
     rule = read;
     return true;
 }

@@ -3,7 +3,8 @@
 // two condition elements with their types and values, whether the second is
 // used, the delay, and the action element with its type and value. Every
 // change the user makes is handed to the owner as an edit of that one field,
-// so the owner's rule always matches the page; a number field hands on only
+// so the owner's rule always matches the page (element texts in the upper
+// case the run reads, whatever case was typed); a number field hands on only
 // a text that is a number (the delay only within its range). The second
 // condition's controls are enabled while it is used.
 #include "document/SimulationInputRule.h"

@@ -5,6 +5,7 @@
 // patterns, the second condition, unreadable elements).
 #include "SimTestRig.h"
 #include "core/services/ResourceStrings.h"
+#include "simulator/CSimCpu.h"
 #include "simulator/SimInputRuleCheck.h"
 #include "simulator/SimScanCycle.h"
 #include "simulator/SimSettingsEditor.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -91,11 +93,69 @@ TEST(SimInputRuleCheck, ElementsByTypeAndFamily) {
         {"W32767", 1, 5, true},
         {"W32768", 1, 5, false},
         {"D7999", 1, 5, true},
+        // A 32-bit element takes its register and the next, as the run reads
+        // it; V registers the run reads at 16 bits only.
+        {"V0", 2, 0, false},
+        {"V15", 2, 4, false},
+        {"Z14", 2, 0, true},
+        {"Z15", 2, 0, false},
+        {"D8510", 2, 0, true},
+        {"D8511", 2, 0, false},
+        {"D7999", 2, 0, true},
+        {"D511", 2, 2, false},
+        {"W9998", 2, 0, true},
+        {"W9999", 2, 0, false},
+        {"T510", 2, 0, true},
+        {"T511", 2, 0, false},
+        {"T39", 2, 2, false},
+        {"C99", 2, 2, false},
+        {"C199", 2, 0, true},
+        {"C255", 2, 0, true},
+        // Lower case reads as upper case.
+        {"d100", 1, 0, true},
+        {"y007", 0, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " type " + std::to_string(c.type) + " family " +
                      std::to_string(c.family));
         EXPECT_EQ(CheckRuleElement(c.text, c.type, c.family, SimRigLimits(c.family)), c.valid);
+    }
+}
+
+// Whatever the check accepts, the run reads at the rule's width as a
+// condition and writes as an action, in the text the rule stores: the
+// elements around every range's ends, by family and type, typed in either
+// case.
+TEST(SimInputRuleCheck, TheRunReadsAndWritesWhatTheCheckAccepts) {
+    for (int32_t family = 0; family <= 5; ++family) {
+        const DeviceRanges limits = SimRigLimits(family);
+        std::vector<int64_t> numbers = {0,   1,   7,    15,   16,   39,   99,   196,  199,  220,  255,
+                                        377, 511, 1023, 1535, 4095, 7679, 7999, 8000, 8511, 9999, 32767};
+        for (const int32_t end :
+             {limits.cFirstMax, limits.cSecondMin, limits.cMax, limits.dFirstMax, limits.dSecondMin,
+              limits.dMax, limits.mFirstMax, limits.mSecondMin, limits.mMax, limits.sMax, limits.tFirstMax,
+              limits.tSecondMin, limits.tSecondMax, limits.wMax})
+            numbers.insert(numbers.end(), {int64_t(end) - 1, end, int64_t(end) + 1});
+        SimRig rig(family);
+        CSimCpu cpu(rig.state);
+        for (const char letter : std::string_view("XYMSTCDVWZ"))
+            for (const int64_t number : numbers)
+                for (const bool lower : {false, true})
+                    for (int32_t type = 0; type <= 2; ++type) {
+                        std::string text = letter + std::to_string(number);
+                        if (lower) text[0] = char(text[0] - 'A' + 'a');
+                        const std::string stored = SimRuleElementText(text);
+                        const int32_t width = SimRuleWidth(type);
+                        int32_t value = 0;
+                        SCOPED_TRACE(text + " type " + std::to_string(type) + " family " +
+                                     std::to_string(family));
+                        if (CheckRuleElement(text, type, family, limits)) {
+                            EXPECT_EQ(cpu.ReadOperand(stored, value, width), 1);
+                        }
+                        if (CheckRuleElement(text, type, family, limits, true)) {
+                            EXPECT_EQ(cpu.WriteOperand(stored, 0, width), 1);
+                        }
+                    }
     }
 }
 
@@ -157,6 +217,14 @@ TEST(SimInputRuleCheck, FirstFailureInListOrderWithItsMessage) {
              r.actionValue = 40000;
          },
          "AV R2"},
+        {"a 32-bit V register", [](SimulationInputRule& r) { r.type1 = 2, r.element1 = "V1"; }, "E1 R2"},
+        {"an action on a 32-bit counter at 16 bits",
+         [](SimulationInputRule& r) {
+             r.actionType = 1;
+             r.actionElement = "C200";
+             r.actionValue = 5;
+         },
+         "A R2"},
         {"element 1 before value 1",
          [](SimulationInputRule& r) {
              r.element1 = "X400";
@@ -177,6 +245,9 @@ TEST(SimInputRuleCheck, FirstFailureInListOrderWithItsMessage) {
     good[1].actionType = 2;
     good[1].actionElement = "D0";
     good[1].actionValue = 40000;
+    // A 32-bit counter reads at 16 bits as a condition.
+    good[0].type1 = 1;
+    good[0].element1 = "c200";
     EXPECT_EQ(CheckSimInputRules(good, 0, SimRigLimits(0)).message, 0);
     SetResourceStringProvider({});
 }

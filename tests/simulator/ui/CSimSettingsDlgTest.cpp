@@ -229,8 +229,9 @@ TEST_F(SimSettingsDialog, EveryFieldChangeWritesThroughToTheSelectedRule) {
     ChooseType(Page::kIdActionType, 0);
     Retype(Page::kIdActionValue, QStringLiteral("0"));
 
+    // Element texts are stored in upper case, as the run reads them.
     SimulationInputRule expected = NewSimInputRule();
-    expected.element1 = "d10";
+    expected.element1 = "D10";
     expected.type1 = 1;
     expected.value1 = -1;
     expected.useSecond = 1;
@@ -300,6 +301,14 @@ TEST_F(SimSettingsDialog, OkChecksTheRulesInOrderAndStaysOpenOnTheFirstFailure) 
          "规则2的动作元件的值出错!"},
         {"a bit value 2", 0, [](SimSettingsDialog& t) { t.Retype(Page::kIdValue1, QStringLiteral("2")); },
          "元件1的值出错(规则2)!"},
+        // The run reads V registers at 16 bits only.
+        {"a 32-bit V0", 0,
+         [](SimSettingsDialog& t) {
+             t.ChooseType(Page::kIdType1, 2);
+             t.Retype(Page::kIdElement1, QStringLiteral("V0"));
+             t.Retype(Page::kIdValue1, QStringLiteral("1"));
+         },
+         "元件1出错(规则2)!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -335,6 +344,31 @@ TEST_F(SimSettingsDialog, OkHandsBackTheRulesOnceAllPass) {
     EXPECT_EQ(rules[0].value1, 40000);
     EXPECT_EQ(rules[0].delay, 86400000);
     EXPECT_EQ(rules[1], kept[1]);
+}
+
+// Elements typed in lower case pass the check and reach the owner in upper
+// case, the text the run reads and writes.
+TEST_F(SimSettingsDialog, OkHandsBackElementsInUpperCase) {
+    Open(NumberedRules(2), 0);
+    ClickItem(2);
+    ChooseType(Page::kIdType1, 1);
+    Retype(Page::kIdElement1, QStringLiteral("d100"));
+    Retype(Page::kIdValue1, QStringLiteral("5"));
+    ClickCheck();
+    Retype(Page::kIdElement2, QStringLiteral("m3"));
+    Retype(Page::kIdActionElement, QStringLiteral("y001"));
+    ClickItem(1);
+    Retype(Page::kIdActionElement, QStringLiteral("x007"));
+    // The page's fields are read once more on OK.
+    Edit(Page::kIdElement1)->setText(QStringLiteral("y002"));
+    Click(kIdOk);
+    EXPECT_TRUE(ui.shown.empty());
+    ASSERT_EQ(rules.size(), 2u);
+    EXPECT_EQ(rules[0].element1, "Y002");
+    EXPECT_EQ(rules[0].actionElement, "X007");
+    EXPECT_EQ(rules[1].element1, "D100");
+    EXPECT_EQ(rules[1].element2, "M3");
+    EXPECT_EQ(rules[1].actionElement, "Y001");
 }
 
 TEST_F(SimSettingsDialog, OkRefusesAShownFieldThatIsNoNumberOrADelayOutOfRange) {
