@@ -217,7 +217,14 @@ ConnectOutcome ConnectProcedure::RunOnLink(const ConnectRequest& request, Connec
     const std::string connection = ConnectionString(effective, format, &noAddress);
     outcome.connection = connection;
     if (request.tcpIpMode && request.module) m_link->SetRemoteAddress(request.module->address);
-    if (noAddress) m_host.ShowMessage(kMsgNoAddress);
+    if (noAddress && !keepOpen) {
+        // Nothing to open: the one message asks for the module's address,
+        // and no port is tried (its failure would only add a wrong message).
+        m_online.DropLink();
+        m_host.ShowMessage(kMsgNoAddress);
+        Disconnected(outcome);
+        return outcome;
+    }
 
     // 7. Open.
     if (!keepOpen && !Open(connection, format.baud, format.dataBits, format.parity, format.stopBits)) {

@@ -30,7 +30,7 @@ inline constexpr int32_t kMsgReadIdFailed = 61516;   // "读ID失败!"
 inline constexpr int32_t kMsgLoopTestFailed = 61465; // "回路测试失败!"
 inline constexpr int32_t kMsgConnected = 61466;      // "连接成功!"
 inline constexpr int32_t kMsgFormatTooOld = 62805; // "该PLC版本太旧，不支持指定通讯格式的功能!"
-inline constexpr int32_t kMsgNoAddress = 62923;      // no module and no address to connect to
+inline constexpr int32_t kMsgNoAddress = 62923;      // no module and no address: give the module's address
 inline constexpr int32_t kMsgAddressNotSet = 62924;  // the module did not take the address
 inline constexpr int32_t kMsgBaudNotOffered = 62930; // 115200 is not available on this controller
 

@@ -5,7 +5,9 @@
 #include "link/ui/CConnectDlg.h"
 
 #include "ConnectDialogSupport.h"
+#include "core/services/ResourceStrings.h"
 #include "link/ComFile.h"
+#include "link/ConnectProcedure.h"
 #include "link/ui/CCommFormatSearchDlg.h"
 #include "link/ui/CModuleAddressDlg.h"
 #include "platform/CodePage.h"
@@ -279,6 +281,28 @@ TEST_F(ConnectDlgTest, ConnectsOverLoopbackTcpByAGivenAddress) {
     EXPECT_TRUE(online.IsConnected());
     EXPECT_TRUE(facts.tcpIpConnected);
     EXPECT_EQ(saved.comPort, -1);
+}
+
+// Without a module and without an address there is nothing to open: one
+// message asks for the module's address, and no port is tried.
+TEST_F(ConnectDlgTest, TcpIpWithoutAnAddressAsksForItOnce) {
+    saved.comPort = -1; // TCPIP
+    auto dialog = Make();
+    dialog->show();
+    ASSERT_TRUE(WaitFor([&] { return !dialog->WorkerRunning(); })); // the module search: none
+    ASSERT_TRUE(dialog->Modules().empty());
+    ASSERT_TRUE(dialog->ManualAddress().empty());
+    Click(*dialog, kIdOk);
+    ASSERT_TRUE(WaitFor([&] { return !dialog->WorkerRunning() && !Shown().empty(); }));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{ResourceString(kMsgNoAddress)}));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(online.IsConnected());
+    EXPECT_EQ(online.Link(), nullptr);
+    EXPECT_TRUE(Enabled(*dialog, kIdOk));
+    EXPECT_FALSE(Enabled(*dialog, Dlg::kIdDisconnect));
+    // The message names the button that gives the address.
+    const QString button = Control<QPushButton>(*dialog, Dlg::kIdModuleAddress)->text();
+    EXPECT_TRUE(ToQString(ResourceString(kMsgNoAddress)).contains(button)) << button.toStdString();
 }
 
 TEST_F(ConnectDlgTest, ModulesFoundAreListedAndNamedFromComFile) {
