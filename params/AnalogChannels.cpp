@@ -64,6 +64,9 @@ AdModeView AdModeViewOf(int32_t kind, int32_t storedMode) {
         if (kind == 32 || kind == 201) disable({5, 6, 7});
         if (kind == 33 || kind == 202) disable({4, 6, 7});
         if (kind == 34 || kind == 203) disable({4, 5});
+        // The RD and TM modules show a stored mode as it is, even one their
+        // own buttons do not offer, so that OK keeps it.
+        if (kind != 31 && storedMode >= 1 && storedMode <= 11) view.visible[size_t(storedMode)] = true;
     } else if (kind == 204) {
         show(8, 11);
         if (storedMode > 11) view.shownMode = 0;

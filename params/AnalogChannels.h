@@ -41,6 +41,8 @@ int32_t LastChannel(std::span<const ExpansionModule> chain, ChannelDirection dir
 // What the A/D dialog shows for a module kind: each mode button visible or
 // not and enabled or not, and the mode code shown for the stored mode (-1
 // when the stored mode's button is hidden: none of the group is chosen).
+// The RD and TM modules (kinds 32-34, 201-203) show their stored mode
+// unchanged: its button shows beside their own when they do not offer it.
 struct AdModeView {
     std::array<bool, 12> visible{};
     std::array<bool, 12> enabled{};

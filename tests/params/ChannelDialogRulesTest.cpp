@@ -41,8 +41,14 @@ TEST(AdModeButtons, FollowTheModuleKind) {
         {30, 5, {0, 1, 2, 3}, {}, 0},
         {31, 2, {0, 4, 5, 6, 7}, {}, 0},
         {31, 6, {0, 4, 5, 6, 7}, {}, 6},
-        // A 4RD with mode 1 stored: its button hidden, none of the group chosen.
-        {201, 1, {0, 4, 5, 6, 7}, {5, 6, 7}, -1},
+        // An RD or TM module shows a stored mode it does not offer as it is:
+        // its button shows, chosen.
+        {201, 1, {0, 1, 4, 5, 6, 7}, {5, 6, 7}, 1},
+        {33, 9, {0, 4, 5, 6, 7, 9}, {4, 6, 7}, 9},
+        {203, 11, {0, 4, 5, 6, 7, 11}, {4, 5}, 11},
+        {202, 0, {0, 4, 5, 6, 7}, {4, 6, 7}, 0},
+        // A code no button has stays unshown.
+        {32, 13, {0, 4, 5, 6, 7}, {5, 6, 7}, -1},
         {32, 4, {0, 4, 5, 6, 7}, {5, 6, 7}, 4},
         {33, 5, {0, 4, 5, 6, 7}, {4, 6, 7}, 5},
         {203, 6, {0, 4, 5, 6, 7}, {4, 5}, 6},

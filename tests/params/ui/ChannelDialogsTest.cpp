@@ -50,9 +50,13 @@ TEST_F(ChannelDialogs, A4RdChannelOffersItsOwnModes) {
     SetChannelMode(doc->parameters.adChannelModes, 1, 1);
     CAdChannelDlg dialog(*doc, 1);
     ASSERT_TRUE(ShowActive(dialog));
-    EXPECT_FALSE(Radio(dialog, 1044)->isVisible());
+    // The stored mode 1, which the module does not offer, shows as it is.
+    EXPECT_TRUE(Radio(dialog, 1044)->isVisible());
+    EXPECT_TRUE(Radio(dialog, 1044)->isChecked());
     for (int id : {1030, 1076, 1052, 1054, 1061})
         EXPECT_FALSE(Radio(dialog, id)->isChecked()) << id;
+    for (int id : {1046, 1048})
+        EXPECT_FALSE(Radio(dialog, id)->isVisible()) << id;
     EXPECT_TRUE(Radio(dialog, 1076)->isEnabled());
     EXPECT_FALSE(Radio(dialog, 1052)->isEnabled());
     EXPECT_FALSE(SaveScreenshot(dialog, QStringLiteral("dialog_197_ad_channel_4rd")).isEmpty());
@@ -60,6 +64,34 @@ TEST_F(ChannelDialogs, A4RdChannelOffersItsOwnModes) {
     Click(dialog, kIdOk);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(GetChannelMode(doc->parameters.adChannelModes, 1), 4);
+}
+
+// OK, Next and Previous keep the stored mode of an RD or TM channel that
+// the user did not change, on either side of the module's own modes.
+TEST_F(ChannelDialogs, ARdOrTmChannelKeepsItsStoredModeOnOk) {
+    AddModules({32, 203}); // KVX03-4RD: channels 1-4, KVX04-4TM: 5-8
+    SetChannelMode(doc->parameters.adChannelModes, 1, 1);
+    SetChannelMode(doc->parameters.adChannelModes, 2, 3);
+    SetChannelMode(doc->parameters.adChannelModes, 6, 10);
+    {
+        CAdChannelDlg dialog(*doc, 1);
+        ASSERT_TRUE(ShowActive(dialog));
+        Click(dialog, CAdChannelDlg::kIdNext);
+        EXPECT_TRUE(Radio(dialog, 1048)->isChecked());
+        EXPECT_FALSE(Radio(dialog, 1044)->isVisible()) << "channel 1's mode shows on channel 1 only";
+        Click(dialog, kIdOk);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    {
+        CAdChannelDlg dialog(*doc, 6);
+        ASSERT_TRUE(ShowActive(dialog));
+        EXPECT_TRUE(Radio(dialog, 1080)->isChecked());
+        Click(dialog, CAdChannelDlg::kIdPrevious);
+        Click(dialog, kIdOk);
+    }
+    EXPECT_EQ(GetChannelMode(doc->parameters.adChannelModes, 1), 1);
+    EXPECT_EQ(GetChannelMode(doc->parameters.adChannelModes, 2), 3);
+    EXPECT_EQ(GetChannelMode(doc->parameters.adChannelModes, 6), 10);
 }
 
 TEST_F(ChannelDialogs, DaDialogStepsThroughTheOutputs) {
