@@ -119,6 +119,11 @@ CamParameters CamParametersOfTable(const CamTableSet& set, int32_t table,
                                    const std::array<int32_t, kCamTableCount>& value1142,
                                    const std::array<int32_t, kCamTableCount>& value1144) {
     if (!CamIndexOk(table)) return {};
+    const bool neverSet = CamPointCount(set, table) == 0 && set.value1022[table] == 0 &&
+                          set.value1093[table] == 0 && set.cycleLength[table] == 0 &&
+                          set.modeIndex[table] == 0 && value1142[size_t(table)] == 0 &&
+                          value1144[size_t(table)] == 0;
+    if (neverSet) return {};
     return {set.value1022[table],     set.value1093[table],     set.cycleLength[table],
             value1142[size_t(table)], value1144[size_t(table)], set.modeIndex[table]};
 }

@@ -16,7 +16,9 @@ namespace qv {
 
 inline constexpr int32_t kMsgCamMasterDescending = 63039; // the master values must increase
 inline constexpr int32_t kMsgCamRowIncomplete = 63040;    // "%d": the row lacks a value
-inline constexpr int32_t kMsgCamMasterAboveCycle = 63041; // a master value exceeds the cycle
+inline constexpr int32_t kMsgCamMasterAboveCycle = 68505; // "%d": a master value exceeds the cycle
+// "%d": the largest master value (the last point's) falls short of the cycle.
+inline constexpr int32_t kMsgCamLastPointShortOfCycle = 68506;
 // The cycle value of a dialog that has not been given one.
 inline constexpr int32_t kCamDefaultCycle = 1024;
 
@@ -55,7 +57,8 @@ int32_t CamPointCount(const CamTableSet& set, int32_t table);
 void TakeCamRows(const std::vector<CamRowTexts>& rows, CamTableSet& set, int32_t table);
 
 // The outcome of checking a table: message 0 and the point count, or the
-// message that refused it (row: the 1-based row of 63040).
+// message that refused it (row: the 1-based row of 63040; 68505 is shown
+// with the cycle value).
 struct CamTableCheck {
     int32_t message = 0;
     int32_t row = 0;
@@ -69,7 +72,9 @@ struct CamTableCheck {
 CamTableCheck ValidateCamTable(const std::vector<CamRowTexts>& rows, int32_t cycleValue, CamTableSet& set,
                                int32_t table);
 
-// The parameter controls' values stored into the table, and back.
+// The parameter controls' values stored into the table, and back. A table
+// that holds nothing (no point, every parameter 0) was never set: it shows
+// the parameters the dialog starts with.
 void StoreCamParameters(const CamParameters& parameters, CamTableSet& set, int32_t table,
                         std::array<int32_t, kCamTableCount>& value1142,
                         std::array<int32_t, kCamTableCount>& value1144);

@@ -189,7 +189,8 @@ int32_t CamWriteRefusal(const CamPoints& master, int32_t pointCount, int32_t cyc
     int32_t largest = 0;
     for (int32_t v : master)
         largest = std::max(largest, v);
-    return largest == cycleValue ? 0 : kMsgCamMasterAboveCycle;
+    if (largest > cycleValue) return kMsgCamMasterAboveCycle;
+    return largest < cycleValue ? kMsgCamLastPointShortOfCycle : 0;
 }
 
 bool WriteCamTableToPlc(OnlineState& online, CamTransferHost& host, const CamTableWrite& write) {

@@ -77,8 +77,9 @@ std::vector<uint8_t> CamHeaderRequest(uint8_t station, int32_t table);
 std::vector<uint8_t> CamPointRequest(uint8_t station, int32_t first, int32_t count);
 
 // What the write command refuses before it reaches the line: 68501 for a
-// table without points, 63041 when the largest master value of the 128 rows
-// (0 at least) is not the cycle value; 0 otherwise.
+// table without points; when the largest master value of the 128 rows (0 at
+// least) is not the cycle value, 68505 for one above it and 68506 for one
+// short of it (both shown with the cycle value); 0 otherwise.
 int32_t CamWriteRefusal(const CamPoints& master, int32_t pointCount, int32_t cycleValue);
 
 // true when the table was written.

@@ -194,6 +194,8 @@ bool CCamTableDlg::CheckCurrentTable(int32_t& pointCount) {
     if (!check.Ok()) {
         if (check.message == kMsgCamRowIncomplete)
             ShowNumberMessage(check.message, check.row);
+        else if (check.message == kMsgCamMasterAboveCycle)
+            ShowNumberMessage(check.message, m_params.cycleLength);
         else
             ShowMessage(check.message);
         return false;
@@ -289,7 +291,10 @@ void CCamTableDlg::OnWriteToPlc() {
     write.master = m_file.set.master[m_current];
     write.slave = m_file.set.slave[m_current];
     if (const int32_t refusal = CamWriteRefusal(write.master, write.pointCount, m_params.cycleLength)) {
-        ShowMessage(refusal);
+        if (refusal == kMsgCamNoData)
+            ShowMessage(refusal);
+        else
+            ShowNumberMessage(refusal, m_params.cycleLength);
         return;
     }
     write.header = {m_params.modeIndex, m_params.cycleLength, m_params.value1093, m_params.value1022};

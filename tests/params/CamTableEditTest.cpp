@@ -100,7 +100,24 @@ TEST(CamTableEdit, ParametersStoredAndShown) {
     EXPECT_EQ(CamParametersOfTable(set, 7, v1142, v1144), p);
     EXPECT_EQ(set.value1022[7], 1);
     EXPECT_EQ(set.modeIndex[7], 6);
-    EXPECT_EQ(CamParametersOfTable(set, 6, v1142, v1144), (CamParameters{0, 0, 0, 0, 0, 0}));
+    // A table never given parameters nor points shows the built values.
+    EXPECT_EQ(CamParametersOfTable(set, 6, v1142, v1144), built);
+    // A table that holds anything shows what it holds, a cycle of 0 too.
+    using Values = std::array<int32_t, kCamTableCount>;
+    using Give = void (*)(CamTableSet&, Values&);
+    const Give gives[] = {
+        [](CamTableSet& s, Values&) { s.slave[6][127] = 1; },
+        [](CamTableSet& s, Values&) { s.master[6][0] = 1; },
+        [](CamTableSet& s, Values&) { s.value1093[6] = 1; },
+        [](CamTableSet& s, Values&) { s.modeIndex[6] = 1; },
+        [](CamTableSet&, Values& v) { v[6] = 1; },
+    };
+    for (Give give : gives) {
+        CamTableSet held;
+        Values v{};
+        give(held, v);
+        EXPECT_EQ(CamParametersOfTable(held, 6, v, v1144).cycleLength, 0);
+    }
 }
 
 // Slopes: slave steps over master steps in hundreds; a master step below

@@ -301,14 +301,15 @@ TEST(CamFrames, LayoutOfEachFrame) {
 }
 
 // The write's own refusals, before the line: no points, or a largest master
-// value that is not the cycle value.
+// value that is not the cycle value: above it, or short of it.
 TEST(CamFrames, WriteRefusals) {
     CamPoints master{};
     EXPECT_EQ(CamWriteRefusal(master, 0, 0), kMsgCamNoData);
     master[0] = 50;
     master[1] = 100;
     EXPECT_EQ(CamWriteRefusal(master, 2, 100), 0);
-    EXPECT_EQ(CamWriteRefusal(master, 2, 1024), kMsgCamMasterAboveCycle);
+    EXPECT_EQ(CamWriteRefusal(master, 2, 1024), kMsgCamLastPointShortOfCycle);
+    EXPECT_EQ(CamWriteRefusal(master, 2, 99), kMsgCamMasterAboveCycle);
     master.fill(-5);
     EXPECT_EQ(CamWriteRefusal(master, 3, 0), 0) << "the largest value starts from 0";
 }

@@ -26,7 +26,7 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
     }
-    // Types master 0 and slave 25 into the first row, with the cycle 0.
+    // Types slave 25 into the first row (master 0).
     static void EditFirstPoint(QDialog* dialog) {
         auto* cam = dynamic_cast<CCamTableDlg*>(dialog);
         ASSERT_NE(cam, nullptr);

@@ -107,6 +107,59 @@ TEST_F(CamTableDialog, OpensOnTableZeroWithItsParameters) {
     const Rect number = list->Geometry().SubItemRect(3, 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(number.left + 4, number.top + 4));
     EXPECT_EQ(list->OpenEditor(), nullptr);
+
+    // Saved right away, table 0 keeps what it held.
+    test::TempDir dir;
+    ui.saveFiles.push_back(dir.File("kept.ecm"));
+    Click(*dialog, CCamTableDlg::kIdSave);
+    const CamFileRead saved = ReadCamFile(dir.File("kept.ecm"));
+    ASSERT_EQ(saved.message, 0);
+    EXPECT_EQ(saved.tables.set.cycleLength[0], 500);
+    EXPECT_EQ(saved.tables.set.modeIndex[0], 2);
+    EXPECT_EQ(saved.tables.set.value1022[0], 7);
+}
+
+// The tables of a new project were never set: each shows the cycle 1024
+// the dialog starts with, and a curve within it draws at once.
+TEST_F(CamTableDialog, TablesNeverSetShowTheStartingCycleAndDraw) {
+    auto dialog = Open();
+    EXPECT_EQ(FindControl<QLineEdit>(*dialog, CCamTableDlg::kIdCycle)->text(), QStringLiteral("1024"));
+    const char* points[][2] = {{"100", "10"}, {"200", "50"}, {"300", "0"}};
+    for (int row = 0; row < 3; ++row) {
+        EditCell(*dialog, row, CCamTableDlg::kMasterColumn, QString::fromLatin1(points[row][0]));
+        EditCell(*dialog, row, CCamTableDlg::kSlaveColumn, QString::fromLatin1(points[row][1]));
+    }
+    Click(*dialog, CCamTableDlg::kIdDraw);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_TRUE(dialog->Chart()->Chart().hasCurve);
+    EXPECT_EQ(dialog->Chart()->Chart().masterRange, 1024);
+    EXPECT_EQ(dialog->Tables().cycleLength[0], 1024);
+    FindControl<QComboBox>(*dialog, CCamTableDlg::kIdTable)->setCurrentIndex(4);
+    EXPECT_EQ(FindControl<QLineEdit>(*dialog, CCamTableDlg::kIdCycle)->text(), QStringLiteral("1024"));
+}
+
+// A write whose largest master value is not the cycle is refused before
+// the line with a message that says which way it misses.
+TEST_F(CamTableDialog, AWriteThatMissesTheCycleSaysHow) {
+    int writes = 0;
+    CCamTableDlg::Transfers transfers;
+    transfers.write = [&](CamTableWrite, std::function<void(bool)>) {
+        ++writes;
+        return false;
+    };
+    transfers.read = [](int32_t, std::function<void(CamTableRead)>) { return false; };
+    auto dialog = Open(transfers);
+    EditCell(*dialog, 0, CCamTableDlg::kMasterColumn, QStringLiteral("100"));
+    EditCell(*dialog, 0, CCamTableDlg::kSlaveColumn, QStringLiteral("10"));
+    EditCell(*dialog, 1, CCamTableDlg::kMasterColumn, QStringLiteral("300"));
+    EditCell(*dialog, 1, CCamTableDlg::kSlaveColumn, QStringLiteral("0"));
+    Click(*dialog, CCamTableDlg::kIdWrite);
+    SetField(*dialog, CCamTableDlg::kIdCycle, QStringLiteral("200"));
+    Click(*dialog, CCamTableDlg::kIdWrite);
+    EXPECT_EQ(writes, 0);
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ToUtf8(ui.shown[0]), "最后一点的主轴值必须等于周期1024!");
+    EXPECT_EQ(ToUtf8(ui.shown[1]), "主轴值超出周期200!");
 }
 
 // OK stores the edited table when it passes its check and stays open with
@@ -121,7 +174,7 @@ TEST_F(CamTableDialog, OkChecksTheTableAndCancelKeepsNothing) {
     };
     const Case cases[] = {
         {"empty slave cell", 2, "300", "", "第3行数据不完整!"},
-        {"master above the cycle", 1, "2000", "5", "主轴值超出最大值!"},
+        {"master above the cycle", 1, "2000", "5", "主轴值超出周期1024!"},
         {"descending master", 1, "50", "5", "主轴值必须递增!"},
     };
     for (const Case& c : cases) {
