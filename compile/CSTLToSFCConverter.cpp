@@ -471,8 +471,8 @@ void CSTLToSFCConverter::AssignColumns() {
 // ---- Branch lines and blocks -------------------------------------------------------
 
 int32_t CSTLToSFCConverter::LayoutBranches() {
-    // A block that cannot be drawn fails the chart, as in CompleteOpenSteps:
-    // left out, its statements would be lost with the chart's range.
+    // A block that cannot be drawn is left out: its element keeps an empty
+    // block and the chart stands (only CompleteOpenSteps fails the chart).
     // Copies: placing cells moves the cells the records name.
     const std::vector<STLBranchRecord> records = branchRecords;
     for (const STLBranchRecord& record : records) {
@@ -509,9 +509,9 @@ int32_t CSTLToSFCConverter::LayoutBranches() {
                         SfcFlow::Other);
             for (int32_t c : columns)
                 PutCell(stepRow + 2, c, SfcKind::Transition, 0);
-            if (!MakeBlockRecords(record.ranges[0], stepRow, stepColumn, 4)) return 0;
+            MakeBlockRecords(record.ranges[0], stepRow, stepColumn, 4);
             for (size_t i = 1; i < columns.size(); ++i)
-                if (!MakeBlockRecords(record.ranges[i], stepRow + 2, columns[i], 1)) return 0;
+                MakeBlockRecords(record.ranges[i], stepRow + 2, columns[i], 1);
             break;
         case 3: // parallel divergence
             if (left != stepColumn) return 0;
@@ -521,14 +521,14 @@ int32_t CSTLToSFCConverter::LayoutBranches() {
                         pieceAt(c, SfcKind::ParallelLeftEnd, SfcKind::ParallelJoinedBelow,
                                 SfcKind::ParallelRightEndDown, SfcKind::ParallelPassing),
                         SfcFlow::Other);
-            if (!MakeBlockRecords(record.ranges[0], stepRow, stepColumn, 3)) return 0;
+            MakeBlockRecords(record.ranges[0], stepRow, stepColumn, 3);
             break;
         case 2: // selection convergence
             for (size_t i = 0; i < columns.size(); ++i) {
                 const STLStatementRange range =
                     FindCell(record.branches[i].kind, record.branches[i].key)->range;
                 PutCell(rows[i] + 1, columns[i], SfcKind::Transition, 0);
-                if (!MakeBlockRecords(range, rows[i], columns[i], 3)) return 0;
+                MakeBlockRecords(range, rows[i], columns[i], 3);
                 for (int32_t r = rows[i] + 2; r <= stepRow - 2; ++r)
                     PutCell(r, columns[i], SfcKind::VerticalLine, SfcFlow::Other);
             }
@@ -548,11 +548,9 @@ int32_t CSTLToSFCConverter::LayoutBranches() {
                 for (int32_t r = rows[i] + 1; r <= stepRow - 3; ++r)
                     PutCell(r, columns[i], SfcKind::VerticalLine, SfcFlow::Other);
             PutCell(stepRow - 1, left, SfcKind::Transition, 0);
-            if (!MakeBlockRecords(record.condition, stepRow - 1, left, 1)) return 0;
+            MakeBlockRecords(record.condition, stepRow - 1, left, 1);
             for (size_t i = 0; i < columns.size(); ++i)
-                if (record.ranges[i].first >= 0 &&
-                    !MakeBlockRecords(record.ranges[i], rows[i], columns[i], 2))
-                    return 0;
+                if (record.ranges[i].first >= 0) MakeBlockRecords(record.ranges[i], rows[i], columns[i], 2);
             break;
         default:
             return 0;

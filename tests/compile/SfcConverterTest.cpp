@@ -285,33 +285,80 @@ TEST_F(SfcConverterTest, LargeChartConvertsToTheSameProgram) {
     EXPECT_EQ(digest.Value(), 15602553804968244221ull);
 }
 
-// A block of a branch layout that cannot be drawn fails the chart, as one of
-// a plain sequence does: the chart's statements stay in a block of their own
-// instead of leaving the element's block empty and the statements out.
-TEST_F(SfcConverterTest, ABranchBlockThatCannotBeDrawnKeepsTheStatements) {
-    const std::vector<std::string> cases[] = {
-        // selection divergence: the action and first condition, a further condition
-        {"STL S0", "LD M0", "SET S20", "STL S20", "MPP", "LD M1", "SET S21", "LD M2", "SET S31", "STL S21",
-         "LD M3", "OUT S0", "STL S31", "LD M4", "OUT S0", "RET"},
-        {"STL S0", "LD M0", "SET S20", "STL S20", "LD M1", "SET S21", "MPP", "LD M2", "SET S31", "STL S21",
-         "LD M3", "OUT S0", "STL S31", "LD M4", "OUT S0", "RET"},
-        // parallel divergence: the common condition
-        {"STL S0", "LD M0", "SET S20", "STL S20", "MPP", "LD M1", "SET S21", "SET S31", "STL S21", "LD M2",
-         "OUT S0", "STL S31", "LD M3", "RST S0", "RET"},
-        // parallel convergence: a merging step's action, the common condition
-        {"STL S0",  "LD M0",   "SET S20", "STL S20", "LD M1",   "SET S21", "SET S31",
-         "STL S21", "MPP",     "OUT M1",  "STL S31", "OUT M31", "STL S21", "STL S31",
-         "LD M2",   "SET S40", "STL S40", "LD M3",   "OUT S0",  "RET"},
-        {"STL S0", "LD M0", "SET S20", "STL S20", "LD M1", "SET S21", "SET S31", "STL S21", "STL S31", "MPP",
-         "LD M2", "SET S40", "STL S40", "LD M3", "OUT S0", "RET"},
+// A block of a branch layout that cannot be drawn is left out: the chart
+// stands, and the element the block belongs to keeps an empty block. Only a
+// block of a step in a plain sequence fails the chart, whose statements then
+// stay in a block of their own.
+TEST_F(SfcConverterTest, ABranchBlockThatCannotBeDrawnIsLeftEmpty) {
+    struct Cell {
+        int32_t row, column;
+        std::vector<std::string> statements; // empty: the block is empty
     };
-    for (const std::vector<std::string>& texts : cases) {
-        SCOPED_TRACE(::testing::PrintToString(texts));
-        auto program = Convert(Lines(texts));
-        ASSERT_EQ(BlockTypes(*program), std::vector<int32_t>{kIL});
-        const auto* il = static_cast<const CBooleanProgram*>(program->Blocks().front().object);
-        EXPECT_EQ(TextsOf(il->m_steps), texts);
+    struct Case {
+        const char* what;
+        std::vector<std::string> statements;
+        const char* chart;
+        std::vector<Cell> blocks;
+    };
+    const Case cases[] = {
+        {"selection divergence of the initial step: its first condition",
+         {"STL S0", "LD X000", "MPP", "SET S20", "LD X001", "SET S30", "STL S20", "LD X002", "OUT S0",
+          "STL S30", "LD X003", "OUT S0", "RET"},
+         "1: I0\n2: s< s>v\n3: T0/0 T1/0\n4: S20 S30\n5: T2/0 T3/0\n6: | |\n7: J0 J0\n",
+         {{1, 1, {}}, {3, 1, {}}, {3, 2, {"LD X001", "TRAN"}}, {5, 1, {"LD X002", "TRAN"}}}},
+        {"selection divergence: the action and first condition",
+         {"STL S0", "LD M0", "SET S20", "STL S20", "MPP", "LD M1", "SET S21", "LD M2", "SET S31", "STL S21",
+          "LD M3", "OUT S0", "STL S31", "LD M4", "OUT S0", "RET"},
+         "1: I0\n2: T0/0\n3: |\n4: S20\n5: s< s>v\n6: T1/0 T2/0\n7: S21 S31\n8: T3/0 T4/0\n9: | |\n10: J0 "
+         "J0\n",
+         {{4, 1, {}}, {6, 1, {}}, {6, 2, {"LD M2", "TRAN"}}}},
+        {"selection divergence: a further condition",
+         {"STL S0", "LD M0", "SET S20", "STL S20", "LD M1", "SET S21", "MPP", "LD M2", "SET S31", "STL S21",
+          "LD M3", "OUT S0", "STL S31", "LD M4", "OUT S0", "RET"},
+         "1: I0\n2: T0/0\n3: |\n4: S20\n5: s< s>v\n6: T1/0 T2/0\n7: S21 S31\n8: T3/0 T4/0\n9: | |\n10: J0 "
+         "J0\n",
+         {{6, 1, {"LD M1", "TRAN"}}, {6, 2, {}}, {8, 2, {"LD M4", "TRAN"}}}},
+        {"parallel divergence: the common condition",
+         {"STL S0", "LD M0", "SET S20", "STL S20", "MPP", "LD M1", "SET S21", "SET S31", "STL S21", "LD M2",
+          "OUT S0", "STL S31", "LD M3", "RST S0", "RET"},
+         "1: I0\n2: T0/0\n3: |\n4: S20\n5: T1/0\n6: p< p>v\n7: S21 S31\n8: T2/0 T3/0\n9: | |\n10: J0 E0\n",
+         {{4, 1, {}}, {5, 1, {}}, {8, 1, {"LD M2", "TRAN"}}}},
+        {"parallel convergence: a merging step's action",
+         {"STL S0",  "LD M0",   "SET S20", "STL S20", "LD M1",   "SET S21", "SET S31",
+          "STL S21", "MPP",     "OUT M1",  "STL S31", "OUT M31", "STL S21", "STL S31",
+          "LD M2",   "SET S40", "STL S40", "LD M3",   "OUT S0",  "RET"},
+         "1: I0\n2: T0/0\n3: |\n4: S20\n5: T1/0\n6: p< p>v\n7: S21 S31\n8: p</1 p>^\n9: T2/0\n10: S40\n11: "
+         "T3/0\n12: |\n13: J0\n",
+         {{7, 1, {}}, {7, 2, {"OUT M31"}}, {9, 1, {"LD M2", "TRAN"}}}},
+        {"parallel convergence: the common condition",
+         {"STL S0", "LD M0", "SET S20", "STL S20", "LD M1", "SET S21", "SET S31", "STL S21", "STL S31", "MPP",
+          "LD M2", "SET S40", "STL S40", "LD M3", "OUT S0", "RET"},
+         "1: I0\n2: T0/0\n3: |\n4: S20\n5: T1/0\n6: p< p>v\n7: S21 S31\n8: p</1 p>^\n9: T2/0\n10: S40\n11: "
+         "T3/0\n12: |\n13: J0\n",
+         {{9, 1, {}}, {11, 1, {"LD M3", "TRAN"}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto program = Convert(Lines(c.statements));
+        ASSERT_EQ(BlockTypes(*program), std::vector<int32_t>{kChart});
+        const CSFCChart& chart = *program->GetChart();
+        EXPECT_EQ(ChartToText(chart), c.chart);
+        for (const Cell& cell : c.blocks) {
+            SCOPED_TRACE(std::to_string(cell.row) + "," + std::to_string(cell.column));
+            CLadderProgram* block = chart.GetLadderBlockAt(cell.row, cell.column);
+            ASSERT_NE(block, nullptr);
+            ASSERT_EQ(block->CompileToStatements(), 1);
+            EXPECT_EQ(TextsOf(block->m_steps), cell.statements);
+        }
     }
+
+    // In a plain sequence the block fails the chart.
+    const std::vector<std::string> sequence = {"STL S0",  "LD M0",   "SET S20", "STL S20", "MPP", "LD M1",
+                                               "SET S21", "STL S21", "LD M2",   "OUT S0",  "RET"};
+    auto program = Convert(Lines(sequence));
+    ASSERT_EQ(BlockTypes(*program), std::vector<int32_t>{kIL});
+    const auto* il = static_cast<const CBooleanProgram*>(program->Blocks().front().object);
+    EXPECT_EQ(TextsOf(il->m_steps), sequence);
 }
 
 // A line of a test program: ";" starts a device comment, "<" an output
@@ -392,11 +439,11 @@ const BlockFragment kBlockFragments[] = {
     {"an action of branches",
      {"LD X0", "MPS", "AND X1", "OUT Y0", "MRD", "OUT Y1", "MPP", "OUT Y2", "LD M1"},
      {{{"C", 14370097104399301920ull}, {"C", 9394163628389950460ull}, {"C", 15193804436091594798ull}}}},
-    // In a branch layout too the block fails the chart: its statements stay in
-    // the program (ABranchBlockThatCannotBeDrawnKeepsTheStatements).
+    // In a sequence the block fails the chart; in a branch layout it is left
+    // out, as if it held nothing (ABranchBlockThatCannotBeDrawnIsLeftEmpty).
     {"an MPP without MPS",
      {"MPP", "LD M1"},
-     {{{"I", 16162255901373646067ull}, {"I", 5088943249790084793ull}, {"I", 11971892588949742153ull}}}},
+     {{{"I", 16162255901373646067ull}, {"C", 2009878152727211309ull}, {"C", 16351908896310075425ull}}}},
     {"an MRD without MPS",
      {"LD X0", "OUT Y0", "MRD", "LD M1"},
      {{{"C", 6935620611450784741ull}, {"C", 8111038731215629621ull}, {"C", 13606286981231477738ull}}}},
