@@ -29,6 +29,9 @@ constexpr int32_t kColumnFunction = 62909;
 constexpr int32_t kColumnValue = 62910;
 constexpr int32_t kRegisterRangeSmall = 62913;
 constexpr int32_t kRegisterRangeModel = 62914;
+// The grid rows of the values list and of the room below the last field.
+constexpr int kValuesRow = 5;
+constexpr int kRoomRow = 8;
 
 void ShowFormatted(int32_t messageId, int32_t value) {
     Ui().MessageBox(Format(ResourceString(messageId).c_str(), value), {}, MsgBox::Ok | MsgBox::IconWarning);
@@ -63,7 +66,7 @@ CMbusFramePage::CMbusFramePage(int32_t family, QWidget* parent) : QtDialog(paren
     m_list->InsertColumn(1, ResourceString(kColumnFunction), 0);
     m_list->InsertColumn(2, ResourceString(kColumnValue), 0);
     m_list->setMinimumSize(240, 120);
-    grid->addWidget(m_list, 5, 0, 1, 3);
+    grid->addWidget(m_list, kValuesRow, 0, 1, 3);
 
     grid->addWidget(MakeControl<QCheckBox>(this, kIdStore), 6, 0, 1, 3);
     grid->addWidget(MakeControl<QLabel>(this, kIdStoreLabel), 7, 0);
@@ -186,6 +189,11 @@ void CMbusFramePage::Refresh() {
             ResizeValueList(std::clamp(quantity, 0, wizards::MbusQuantityLimit(function)));
         }
     }
+    // The values list takes the room the fields leave; without it the room
+    // goes below the last field, and the fields stay together.
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->setRowStretch(kValuesRow, m_list->isHidden() ? 0 : 1);
+    grid->setRowStretch(kRoomRow, m_list->isHidden() ? 1 : 0);
     store = storeBox->isChecked() ? 1 : 0;
     EnableStoreFields();
 }
