@@ -136,8 +136,8 @@ public:
     void PasteElement(std::unique_ptr<CSFCElement> element, int32_t row, int32_t column);
     // Whether a paste of these cells leaves the three rows of every block
     // node in the chart as they are (the rows where QueryPlacement offers
-    // no tool) and gives every pasted node column 1 and three rows of its
-    // own.
+    // no tool), unless it pastes a node in that node's place, and gives
+    // every pasted node column 1 and three rows of its own.
     bool PasteRespectsNodeRows(const std::vector<SfcPastedCell>& cells) const;
     int32_t CanMoveBetweenRows(int32_t kind, int32_t fromRow, int32_t toRow, int32_t toColumn) const;
     int32_t QueryPlacement(int32_t row, int32_t column) const;

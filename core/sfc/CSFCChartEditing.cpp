@@ -38,10 +38,13 @@ bool IsStepRow(int32_t row) {
 // it, which hold nothing else: the block list would take the whole row for
 // the node, and the rows below it would open a chart of their own. kindAt
 // gives the kind of the element at (row, column), -1 for an empty cell.
-template <typename KindAt> bool RowInsideBlockNode(int32_t row, const KindAt& kindAt) {
+template <typename KindAt> int32_t BlockNodeRowOver(int32_t row, const KindAt& kindAt) {
     for (int32_t r = row; r > row - kSfcRowPeriod; --r)
-        if (SfcKind::IsBlockNode(kindAt(r, 1))) return true;
-    return false;
+        if (SfcKind::IsBlockNode(kindAt(r, 1))) return r;
+    return 0;
+}
+template <typename KindAt> bool RowInsideBlockNode(int32_t row, const KindAt& kindAt) {
+    return BlockNodeRowOver(row, kindAt) != 0;
 }
 int32_t KindOfCell(const CSFCChart& chart, int32_t row, int32_t column) {
     const CSFCElement* element = chart.GetElement(row, column);
@@ -602,11 +605,18 @@ bool CSFCChart::PasteRespectsNodeRows(const std::vector<SfcPastedCell>& cells) c
         const auto it = pasted.find({r, c});
         return it != pasted.end() ? it->second : kindNow(r, c);
     };
+    auto pastedNodeAt = [&](int32_t r) {
+        const auto it = pasted.find({r, 1});
+        return it != pasted.end() && SfcKind::IsBlockNode(it->second);
+    };
     for (const SfcPastedCell& cell : cells) {
         // The rows of a node in the chart stay as they are: nothing lands
         // there, and the node is neither overwritten nor emptied (deleting
-        // a ladder block node is refused).
-        if ((cell.kind >= 0 || kindNow(cell.row, cell.column) >= 0) && RowInsideBlockNode(cell.row, kindNow))
+        // a ladder block node is refused), unless the paste puts a node in
+        // its place. The rows are then the pasted node's, held to the rule
+        // below, as when a cut rectangle goes back where it was.
+        const int32_t nodeRow = BlockNodeRowOver(cell.row, kindNow);
+        if ((cell.kind >= 0 || kindNow(cell.row, cell.column) >= 0) && nodeRow != 0 && !pastedNodeAt(nodeRow))
             return false;
         if (!SfcKind::IsBlockNode(cell.kind)) continue;
         // A pasted node stands in column 1 with its three rows to itself.

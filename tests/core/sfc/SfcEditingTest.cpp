@@ -236,6 +236,13 @@ TEST(SfcEditing, PastesLeaveTheRowsOfBlockNodesAlone) {
         {"a node with a pasted step in its rows", {{16, 1, kLad}, {17, 2, kStep}}, false},
         {"a node whose rows the paste empties", {{4, 1, kLad}, {5, 1, kEmpty}, {5, 3, kEmpty}}, true},
         {"a node above a step that stays", {{4, 1, kLad}, {5, 1, kEmpty}}, false},
+        // A node pasted in a node's place takes its rows.
+        {"a node over the node", {{7, 1, kLad}, {8, 1, kEmpty}, {9, 1, kEmpty}}, true},
+        {"an IL node over the ladder node", {{7, 1, SfcKind::ILBlockNode}}, true},
+        {"a node over the node, the cell beside emptied", {{7, 1, kLad}, {8, 2, kEmpty}}, true},
+        {"a node over the node, a step beside it", {{7, 1, kLad}, {7, 2, kStep}}, false},
+        {"a node one row below the node", {{8, 1, kLad}}, false},
+        {"a node over the node emptied", {{7, 1, kEmpty}, {10, 1, kLad}}, false},
     };
     for (const auto& c : cases) {
         CSFCChart chart;

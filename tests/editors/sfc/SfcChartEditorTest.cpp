@@ -304,13 +304,55 @@ TEST_F(SfcChartEditorTest, CopiedBlockNodesKeepTheirBlocks) {
     EXPECT_EQ(ladderNode->GetLadderBlock()->programKind, ProgramStandalone);
     EXPECT_EQ(ladderNode->GetLadderBlock()->rowCount, Chart().GetLadderBlockAt(10, 1)->rowCount);
     EXPECT_EQ(test::TextsOf(ilNode->GetILBlock()->Rows()), (std::vector<std::string>{"LD X003", "OUT Y003"}));
-    // A node still in the target rows is never overwritten.
+    // Pasted where they were copied, the nodes overwrite themselves and
+    // keep their blocks.
+    const std::string before = test::ChartToText(Chart());
     editor.BuildSelection();
     editor.Copy();
     editor.SetCursorCell(7, 1);
     editor.Paste();
-    EXPECT_EQ(host.sfcErrors, std::vector<int32_t>{SfcViewError::PasteRefused});
+    EXPECT_TRUE(host.sfcErrors.empty());
+    EXPECT_EQ(test::ChartToText(Chart()), before);
     EXPECT_EQ(Chart().GetElement(10, 1)->GetLadderBlock()->programKind, ProgramStandalone);
+    EXPECT_EQ(test::TextsOf(Chart().GetElement(13, 1)->GetILBlock()->Rows()),
+              (std::vector<std::string>{"LD X003", "OUT Y003"}));
+}
+
+// A cut of rows 7-10 takes the jump and leaves the ladder node, whose
+// deletion is refused; pasted back at (7, 1) the rectangle overwrites the
+// node with its copy and the chart is as it was. Any other paste that
+// empties or overwrites the node's rows with something else stays refused.
+TEST_F(SfcChartEditorTest, ACutRectangleHoldingANodePastesBackInPlace) {
+    ASSERT_TRUE(BuildChart(Chart(), (std::string(kChartAboveANode) + "10: LAD\n").c_str()));
+    SetStatements(*Chart().GetLadderBlockAt(10, 1), {"LD X001", "OUT Y001"});
+    const std::string before = test::ChartToText(Chart());
+    test::RecordingReport report;
+    ASSERT_EQ(CompileSFCProgram(program, report.Report(0)), 1);
+    const std::vector<std::string> statements = test::TextsOf(program.m_steps);
+    const std::string bytes = test::WrittenBytes(program);
+
+    editor.anchorRow = 7, editor.anchorColumn = 1, editor.endRow = 10, editor.endColumn = 1;
+    editor.BuildSelection();
+    editor.Cut();
+    EXPECT_EQ(host.messages, std::vector<int32_t>{SfcMessage::CannotDeleteElement});
+    EXPECT_EQ(Chart().GetElement(7, 1), nullptr);
+    ASSERT_NE(Chart().GetElement(10, 1), nullptr);
+
+    // One row lower the node would land on its own lower rows.
+    editor.SetCursorCell(8, 1);
+    editor.Paste();
+    EXPECT_EQ(host.sfcErrors, std::vector<int32_t>{SfcViewError::PasteRefused});
+    ASSERT_TRUE(editor.CanPaste());
+
+    host.sfcErrors.clear();
+    editor.SetCursorCell(7, 1);
+    editor.Paste();
+    EXPECT_TRUE(host.sfcErrors.empty());
+    EXPECT_FALSE(editor.CanPaste());
+    EXPECT_EQ(test::ChartToText(Chart()), before);
+    ASSERT_EQ(CompileSFCProgram(program, report.Report(0)), 1);
+    EXPECT_EQ(test::TextsOf(program.m_steps), statements);
+    EXPECT_EQ(test::WrittenBytes(program), bytes);
 }
 
 TEST_F(SfcChartEditorTest, CursorNoticeNamesTheBlockPane) {
