@@ -102,7 +102,8 @@ void MainFrame::SetEdsCatalogue(std::vector<EdsCatalogueEntry> catalogue) {
 }
 
 void MainFrame::AddCatalogueNode(int32_t itemData) {
-    if (itemData == TreeData::None || itemData == TreeData::Root) return;
+    // A transfer of the network on the worker would overwrite the node.
+    if (itemData == TreeData::None || itemData == TreeData::Root || ProjectHeld()) return;
     EditorView* view = m_window.ActiveView();
     if (!view) return;
     const int32_t entry = itemData - kFirstCatalogueItem;

@@ -110,11 +110,16 @@ void TakeScannedDevice(std::vector<CNetworkNode>& nodes, int32_t id, const CanId
 }
 
 // 0 when the scan ran to its end (the last id, or the gateway's end of
-// scan), else the failure's message.
+// scan) or was cancelled (cancelled set), else the failure's message.
 int32_t ScanNodes(CanScan& scan, CanTransferHost& host, std::vector<CNetworkNode>& nodes,
-                  const std::vector<EdsCatalogueEntry>& catalogue, const std::string& programDir) {
+                  const std::vector<EdsCatalogueEntry>& catalogue, const std::string& programDir,
+                  const std::atomic<bool>* cancel, bool& cancelled) {
     ScanProgressWindow progress(host);
     for (int32_t id = 1; id <= kCanLastGatewayNode; ++id) {
+        if (cancel && cancel->load()) {
+            cancelled = true;
+            return 0;
+        }
         ScanAnswer answer = ScanAnswer::Absent;
         std::array<uint32_t, kCanQueryTypes> values{};
         if (const int32_t message = scan.Ask(id, answer, values)) return message;
@@ -129,7 +134,8 @@ int32_t ScanNodes(CanScan& scan, CanTransferHost& host, std::vector<CNetworkNode
 } // namespace
 
 CanScanResult ScanCanNetwork(OnlineState& online, CanTransferHost& host, std::vector<CNetworkNode> nodes,
-                             const std::vector<EdsCatalogueEntry>& catalogue, const std::string& programDir) {
+                             const std::vector<EdsCatalogueEntry>& catalogue, const std::string& programDir,
+                             const std::atomic<bool>* cancel) {
     CanScanResult result;
     if (!CheckCanModel(online, host, kMsgCanScanNoCanopen)) return result;
     const uint8_t state = ReadCanRunState(online, host);
@@ -154,9 +160,10 @@ CanScanResult ScanCanNetwork(OnlineState& online, CanTransferHost& host, std::ve
                 node.scanned = 1;
                 node.present = 0;
             }
-            result.changed = true;
             CanScan scan(*link, online.station, host);
-            message = ScanNodes(scan, host, nodes, catalogue, programDir);
+            bool cancelled = false;
+            message = ScanNodes(scan, host, nodes, catalogue, programDir, cancel, cancelled);
+            result.changed = !cancelled;
         }
     }
     if (message != 0) host.ShowMessage(message);

@@ -6,7 +6,9 @@
 // its identity has the same values (whatever the case or form of its texts);
 // a device under an id the network lacks joins it as a new slave.
 //
-// The progress window counts the node ids and is hidden on every exit.
+// The progress window counts the node ids and is hidden on every exit. A
+// cancel request stops the scan before its next node id and hands nothing
+// back: the network stays as it was.
 // Runs on the online worker on a copy of the node list, which it hands back
 // changed as far as the scan got; the gateway frames go under LinkMutex().
 #include "canopen/CanTransferHost.h"
@@ -14,6 +16,7 @@
 #include "document/EdsCatalogueEntry.h"
 #include "link/OnlineState.h"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -24,12 +27,15 @@ inline constexpr int32_t kCanScanText = 63043; // "正在扫描网络..."
 inline constexpr size_t kCanScanNodeLimit = 127;
 
 struct CanScanResult {
-    // The master's settings were refreshed: nodes holds the scanned list.
+    // The master's settings were refreshed and the scan was not cancelled:
+    // nodes holds the scanned list.
     bool changed = false;
     std::vector<CNetworkNode> nodes;
 };
 
+// cancel, when given, is read before each node id (set from another thread).
 CanScanResult ScanCanNetwork(OnlineState& online, CanTransferHost& host, std::vector<CNetworkNode> nodes,
-                             const std::vector<EdsCatalogueEntry>& catalogue, const std::string& programDir);
+                             const std::vector<EdsCatalogueEntry>& catalogue, const std::string& programDir,
+                             const std::atomic<bool>* cancel = nullptr);
 
 } // namespace qv

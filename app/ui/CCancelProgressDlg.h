@@ -1,6 +1,7 @@
 #pragma once
-// The progress window of the CANopen download. Its Cancel button (and
-// Escape) only hides the window: the download goes on to its end.
+// The progress window of the CANopen scan and of the online update. Its
+// Cancel button (and Escape) stops a transfer that set a cancel request;
+// without one it only hides the window and the transfer goes on.
 #include "app/ui/ProgressWindow.h"
 
 namespace qv {

@@ -1,9 +1,11 @@
 // The CANopen network's gateway commands: download (33018), scan (33019)
 // and upload (33030). Each runs on the online commands' worker on a copy of
-// the node list; messages and questions are carried out on the UI thread,
-// the scan's progress window (30758) follows posted values, and the network
-// the upload or scan brings back replaces the project's only when the
-// project is still the one the command started on.
+// the node list and holds the project meanwhile, so the network cannot be
+// edited while it runs; messages and questions are carried out on the UI
+// thread, the scan's progress window (30758) follows posted values and its
+// Cancel stops the scan, and the network the upload or scan brings back
+// replaces the project's only when the project is still the one the command
+// started on.
 #include "app/MainFrame.h"
 #include "app/ui/CCancelProgressDlg.h"
 #include "app/ui/CMainFrame.h"
@@ -26,7 +28,9 @@
 #include <QPointer>
 #include <QProgressBar>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -146,18 +150,25 @@ void RunCanUpload(OnlineCommands& commands) {
         });
 }
 
+// Cancel in the progress window stops the scan before its next node id;
+// the window stays until the scan has ended.
 void RunCanScan(OnlineCommands& commands) {
     MainFrame& frame = commands.Frame();
     if (frame.GetProjectDoc() == nullptr) return;
-    commands.Runner().Start<CanScanResult>(
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    QPointer<CCancelProgressDlg> progress = commands.Window().CancelProgressDialog();
+    if (progress) progress->SetCancelRequest(cancel);
+    const bool started = commands.Runner().Start<CanScanResult>(
         [&commands, nodes = frame.Records().canNodes, catalogue = frame.Records().edsCatalogue,
-         dir = frame.ProgramDir()] {
+         dir = frame.ProgramDir(), cancel] {
             FrameCanHost host(commands);
-            return ScanCanNetwork(commands.Online(), host, nodes, catalogue, dir);
+            return ScanCanNetwork(commands.Online(), host, nodes, catalogue, dir, cancel.get());
         },
-        [&commands, serial = frame.RecordsSerial()](CanScanResult result) {
+        [&commands, serial = frame.RecordsSerial(), progress](CanScanResult result) {
+            if (progress) progress->SetCancelRequest(nullptr);
             if (result.changed) TakeNetwork(commands, serial, std::move(result.nodes));
         });
+    if (!started && progress) progress->SetCancelRequest(nullptr);
 }
 
 } // namespace

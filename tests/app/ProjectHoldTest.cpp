@@ -20,6 +20,7 @@
 #include "link/TransferProgress.h"
 #include "platform/CommandRouter.h"
 #include "support/FakeController.h"
+#include "support/FrameGate.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 #include "support/TestTransport.h"
@@ -67,36 +68,6 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_arrived;
     std::deque<std::function<void()>> m_posted;
-};
-
-// Stops the fake controller at a frame until the main thread is done, so
-// that the main thread's work falls inside the transfer.
-class HeldReadGate {
-public:
-    // On the fake's thread.
-    void Reached() {
-        std::unique_lock lock(m_mutex);
-        if (m_reached) return;
-        m_reached = true;
-        m_changed.notify_all();
-        m_changed.wait_for(lock, std::chrono::milliseconds(kWaitGuardMs), [this] { return m_open; });
-    }
-    bool WaitReached() {
-        std::unique_lock lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::milliseconds(kWaitGuardMs),
-                                  [this] { return m_reached; });
-    }
-    void Open() {
-        std::lock_guard lock(m_mutex);
-        m_open = true;
-        m_changed.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_reached = false;
-    bool m_open = false;
 };
 
 std::string ProjectFileBytes(const std::string& path) {
@@ -174,7 +145,7 @@ protected:
     ScriptedTransferPrompt prompt;
     TransferProgress progress{[](const ProgressUpdate&) {}};
     // Used by the fake's thread until the fake stops, after the test body.
-    HeldReadGate gate;
+    FrameGate gate;
     int codeReads = 0;
     // Declared last: it goes first, waiting for its worker, which uses the
     // frame's document and link.

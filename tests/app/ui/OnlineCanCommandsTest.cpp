@@ -1,7 +1,8 @@
 // The CANopen network's download, scan and upload commands on the real main
 // window: their enable rules (a project, the network view current, a
-// connected controller; the upload also the firmware the connect read) and
-// the scan's progress window, shown while it runs and gone at its end.
+// connected controller; the upload also the firmware the connect read), the
+// scan's progress window, shown while it runs and gone at its end, its
+// Cancel, and the network held while a transfer runs.
 #include "MainWindowFixture.h"
 #include "WindowFakeController.h"
 #include "app/ui/CCancelProgressDlg.h"
@@ -12,6 +13,7 @@
 #include "controls/ui/CCoolTabCtrl.h"
 #include "platform/UiThreadCall.h"
 #include "support/FakeController.h"
+#include "support/FrameGate.h"
 #include "support/ModelCodes.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
@@ -22,6 +24,8 @@
 #include <QtCore/QEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -66,11 +70,31 @@ protected:
     void KeepFirmware(int32_t version) {
         window.Online().TransferState().connectFirmware.Keep(Online(), version);
     }
+    // The link again with a reply time-out that leaves a test the time to act
+    // while the fake waits at a gate.
+    void WaitingLink() {
+        Online().DropLink();
+        ASSERT_EQ(Online().EnsureLink()->InitComm(controller.peer.PortName(), 115200, 8, 0, 1.0f,
+                                                  2 * kWaitGuardMs, 2048, 2048),
+                  1);
+        Online().connected = true;
+    }
+    // The node list without what the view derives when it paints.
+    std::vector<CNetworkNode> StoredNodes() {
+        std::vector<CNetworkNode> nodes = window.Frame().Records().canNodes;
+        for (CNetworkNode& node : nodes) {
+            node.layoutRect = {};
+            node.selected = 0;
+        }
+        return nodes;
+    }
     TempDir dir;
     QueuedUiServices ui;
     CanProjectFrame window{dir.Path()};
     WindowFakeController controller;
     std::unique_ptr<FakeController>& fake = controller.fake;
+    // Used by the fake's thread until the fake stops, after the test body.
+    FrameGate gate;
 };
 
 TEST_F(OnlineCanCommands, EnabledOnTheNetworkViewOfAConnectedProject) {
@@ -127,6 +151,103 @@ TEST_F(OnlineCanCommands, TheScanShowsItsProgressWindowAndHidesItAtTheEnd) {
     EXPECT_TRUE(found);
     progress->removeEventFilter(&counter);
 }
+
+// Cancel in the scan's progress window: the scan asks no further node id and
+// the network stays as it was, the master's settings and flags included.
+TEST_F(OnlineCanCommands, CancelStopsTheScanAtTheNextNodeIdAndKeepsTheNetwork) {
+    ShowNetworkView();
+    ASSERT_EQ(window.Frame().ViewKind(), ViewKind::Network);
+    ASSERT_NO_FATAL_FAILURE(WaitingLink());
+    fake->CanGateway().SetDevice(2, FakeCanGateway::Device{0x191, 0x99, 0x7, 0x1});
+    fake->CanGateway().SetDevice(3, FakeCanGateway::Device{0x192, 0x99, 0x7, 0x1});
+    DeliverPostedEvents();
+    const std::vector<CNetworkNode> before = StoredNodes();
+    // The scan waits at its first query of node 2.
+    fake->SetArrival([this](const FakeController::Frame& frame) {
+        if (frame.Function() == 0x31 && frame.bytes.size() > 4 && frame.bytes[3] == 'S' &&
+            frame.bytes[4] == 2)
+            gate.Reached();
+    });
+    CCancelProgressDlg* progress = window.CancelProgressDialog();
+    ASSERT_NE(progress, nullptr);
+
+    ASSERT_TRUE(window.RunCommand(FrameCommand::CanScan));
+    ASSERT_TRUE(gate.WaitReached()) << "the scan did not reach node 2";
+    ASSERT_TRUE(WaitFor([progress] { return progress->isVisible() && progress->Progress()->value() == 1; }));
+    QTest::mouseClick(progress->CancelButton(), Qt::LeftButton);
+    EXPECT_TRUE(progress->isVisible()) << "the window stays until the scan has stopped";
+    gate.Open();
+    ASSERT_TRUE(WaitFor([this] { return !window.Online().Busy(); }));
+    DeliverPostedEvents();
+    fake->SetArrival(nullptr);
+
+    EXPECT_TRUE(fake->CanGateway().QueryModes(3).empty()) << "node 3 was asked after the cancel";
+    EXPECT_EQ(StoredNodes(), before);
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown.front();
+
+    // The next scan runs to its end again.
+    ASSERT_TRUE(window.RunCommand(FrameCommand::CanScan));
+    ASSERT_TRUE(WaitFor([this] { return !window.Online().Busy(); }));
+    DeliverPostedEvents();
+    EXPECT_EQ(window.Frame().Records().canNodes.size(), 3u);
+}
+
+class CanTransferHold : public OnlineCanCommands, public ::testing::WithParamInterface<uint32_t> {};
+
+// While a download, scan or upload runs, the network cannot be edited: the
+// view is disabled and a device of the library is not added by a double
+// click in the device tree; what the transfer brings
+// back is not mixed with edits. Once it has ended, editing works again.
+TEST_P(CanTransferHold, TheNetworkIsHeldWhileATransferRuns) {
+    const uint32_t command = GetParam();
+    ShowNetworkView();
+    ASSERT_EQ(window.Frame().ViewKind(), ViewKind::Network);
+    ASSERT_NO_FATAL_FAILURE(WaitingLink());
+    KeepFirmware(1701);
+    fake->CanGateway().SetDevice(3, FakeCanGateway::Device{0x191, 0x99, 0x7, 0x1});
+    // A download asks first to stop a running controller.
+    if (command == FrameCommand::CanDownload) fake->SetRunning(false);
+    const std::string eds = dir.File("eds/000001A2000001910000000100000002.eds");
+    window.Frame().SetEdsCatalogue({EdsCatalogueEntry{eds, 0, "", "Vendor", "IO Block"}});
+    constexpr int32_t kFirstDevice = 1000;
+    auto* view = dynamic_cast<QWidget*>(window.ActiveView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isEnabled());
+    // The transfer waits at its first gateway frame.
+    fake->SetArrival([this](const FakeController::Frame& frame) {
+        if (frame.Function() >= 0x30 && frame.Function() <= 0x32) gate.Reached();
+    });
+
+    ASSERT_TRUE(window.RunCommand(command));
+    ASSERT_TRUE(gate.WaitReached()) << "the transfer sent no gateway frame";
+    const size_t count = window.Frame().Records().canNodes.size();
+    // No click, key or context menu reaches the view.
+    EXPECT_FALSE(view->isEnabled());
+    window.Frame().OnTreeDoubleClick(kFirstDevice);
+    EXPECT_EQ(window.Frame().Records().canNodes.size(), count) << "a device was added during the transfer";
+    gate.Open();
+    ASSERT_TRUE(WaitFor([this] { return !window.Online().Busy(); }));
+    DeliverPostedEvents();
+    fake->SetArrival(nullptr);
+
+    for (const CNetworkNode& node : window.Frame().Records().canNodes)
+        EXPECT_NE(node.edsPath, eds);
+    // The idle tick gives the view back.
+    ASSERT_TRUE(WaitFor([view] { return view->isEnabled(); }));
+    const size_t after = window.Frame().Records().canNodes.size();
+    window.Frame().OnTreeDoubleClick(kFirstDevice);
+    EXPECT_EQ(window.Frame().Records().canNodes.size(), after + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfers, CanTransferHold,
+                         ::testing::Values(FrameCommand::CanDownload, FrameCommand::CanScan,
+                                           FrameCommand::CanUpload),
+                         [](const auto& info) {
+                             return info.param == FrameCommand::CanDownload ? std::string("Download")
+                                    : info.param == FrameCommand::CanScan   ? std::string("Scan")
+                                                                            : std::string("Upload");
+                         });
 
 } // namespace
 } // namespace qv::test
