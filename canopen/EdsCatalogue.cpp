@@ -54,9 +54,24 @@ bool ParseEdsCatalogueLine(const std::string& line, EdsCatalogueLine& fields) {
     return true;
 }
 
+std::string EdsCatalogueName(std::string name) {
+    // A separator is a dash, one to three asterisks and a dash. Inside a
+    // name, or joined at its edges to the dash that ends or starts the
+    // neighbouring separator, such a run of asterisks could make one.
+    for (size_t i = name.find('*'); i != std::string::npos;) {
+        const size_t end = std::min(name.size(), name.find_first_not_of('*', i));
+        const bool dashBefore = i == 0 || name[i - 1] == '-';
+        const bool dashAfter = end == name.size() || name[end] == '-';
+        if (end - i <= 3 && dashBefore && dashAfter)
+            std::fill(name.begin() + std::ptrdiff_t(i), name.begin() + std::ptrdiff_t(end), '+');
+        i = name.find('*', end);
+    }
+    return name;
+}
+
 std::string EdsCatalogueLineOf(const EdsCatalogueEntry& entry) {
     return PathFileName(entry.edsPath) + kEdsSeparator + PathFileName(entry.picturePath) + kPictureSeparator +
-           entry.vendorName + kVendorSeparator + entry.productName;
+           EdsCatalogueName(entry.vendorName) + kVendorSeparator + EdsCatalogueName(entry.productName);
 }
 
 std::vector<EdsCatalogueEntry> LoadEdsCatalogue(const std::string& programDir) {
@@ -68,12 +83,12 @@ std::vector<EdsCatalogueEntry> LoadEdsCatalogue(const std::string& programDir) {
     for (const std::string& line : CatalogueFileLines(bytes)) {
         EdsCatalogueLine fields;
         if (!ParseEdsCatalogueLine(line, fields)) continue;
+        // A name with a folder in it could reach outside the library.
+        if (!IsBareFileName(fields.edsName) || !IsBareFileName(fields.pictureName)) continue;
         EdsCatalogueEntry entry;
         entry.edsPath = ResolveInFolder(edsFolder, fields.edsName);
         entry.picturePath = ResolveInFolder(pictureFolder, fields.pictureName);
-        if (fields.edsName.empty() || fields.pictureName.empty() || !IsReadableFile(entry.edsPath) ||
-            !IsReadableFile(entry.picturePath))
-            continue;
+        if (!IsReadableFile(entry.edsPath) || !IsReadableFile(entry.picturePath)) continue;
         entry.index = int32_t(catalogue.size());
         entry.vendorName = std::move(fields.vendorName);
         entry.productName = std::move(fields.productName);

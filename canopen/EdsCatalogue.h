@@ -21,14 +21,22 @@ struct EdsCatalogueLine {
 };
 bool ParseEdsCatalogueLine(const std::string& line, EdsCatalogueLine& fields);
 
+// A name as the catalogue writes it: the asterisks of every separator it
+// holds ("-*-", "-**-", "-***-") become '+', and so do one to three
+// asterisks between a dash and the name's start or end, so that the name
+// cannot end a field of its line, alone or beside a separator.
+std::string EdsCatalogueName(std::string name);
+
 // The line of an entry without its line end: the file names of its EDS and
-// picture paths, its vendor and product names.
+// picture paths, its vendor and product names (as EdsCatalogueName writes
+// them).
 std::string EdsCatalogueLineOf(const EdsCatalogueEntry& entry);
 
 // The entries of the catalogue file of the program folder, numbered from 0
-// in file order. A line without the three separators, or whose EDS file or
-// picture is not a readable file, is skipped and takes no number. A missing
-// file gives an empty catalogue.
+// in file order. A line without the three separators, whose file names are
+// not bare names (IsBareFileName), or whose EDS file or picture is not a
+// readable file, is skipped and takes no number. A missing file gives an
+// empty catalogue.
 std::vector<EdsCatalogueEntry> LoadEdsCatalogue(const std::string& programDir);
 
 // Rewrites the catalogue file whole (through a temporary file): its lines

@@ -5,14 +5,12 @@
 namespace qv {
 
 bool ExportEdsFile(const std::string& source, const std::string& target) {
-    CFile in;
-    if (source.empty() || !in.Open(source, CFile::modeRead)) return false;
-    CFile out;
-    if (!out.Open(target, CFile::modeCreate | CFile::modeWrite)) return false;
-    char block[4096];
-    while (const uint32_t count = in.Read(block, sizeof block))
-        if (!out.Write(block, count)) return false;
-    return !out.HasWriteError();
+    // The source is read whole before the target is touched, and the target
+    // is replaced through a temporary file, so exporting a file onto itself
+    // leaves it as it was.
+    std::string bytes;
+    if (source.empty() || !ReadWholeFile(source, bytes)) return false;
+    return WriteFileAtomically(target, bytes);
 }
 
 } // namespace qv

@@ -4,8 +4,10 @@
 
 namespace qv {
 
-// Copies the file block by block; false, with nothing copied, when either
-// file cannot be opened, and false when a write fails.
+// Copies the source file whole to the target, which is replaced only once
+// the copy is complete (the target may be the source itself). False, with
+// the target unchanged, when the source cannot be read or the target
+// cannot be written.
 bool ExportEdsFile(const std::string& source, const std::string& target);
 
 } // namespace qv

@@ -23,7 +23,7 @@ constexpr uint32_t kMappingSubIndexes = 255;
 constexpr size_t kMappingObjects = 16;
 constexpr int32_t kMappingOffset = 0x200;
 
-// The PDO communication section "[14n0]" or "[18n0]" (n 0-7): its index,
+// The PDO communication section "[140n]" or "[180n]" (n 0-7): its index,
 // else 0.
 int32_t PdoSectionIndex(std::string_view section) {
     if (section.size() != 6 || section[0] != '[' || section[1] != '1' || section[3] != '0' ||
@@ -34,23 +34,24 @@ int32_t PdoSectionIndex(std::string_view section) {
     return int32_t(EdsHex(section.substr(1, 4)));
 }
 
-// The sub-index k of a PDO communication sub-section "[14n0SUBk]" or
-// "[18n0SUBk]" (k one digit), else -1.
+// The sub-index k of a PDO communication sub-section "[140nSUBk]" or
+// "[180nSUBk]" (k one digit), else -1.
 int32_t PdoSubSection(std::string_view section) {
     if (section.size() != 10 || PdoSectionIndex(std::string(section.substr(0, 5)) + "]") == 0) return -1;
     if (section.substr(5, 3) != "SUB" || section[9] != ']' || !IsAsciiDigit(section[8])) return -1;
     return section[8] - '0';
 }
 
-// The slot of the mapping object named by "[16n0SUB" or "[1An0SUB" at the
-// start of a section longer than nine characters, else -1.
+// The slot of the mapping object named by "[160nSUB" or "[1A0nSUB" (n 0-7,
+// the PDO's number less one) at the start of a section longer than nine
+// characters, else -1.
 int32_t MappingSlot(std::string_view section) {
-    if (section.size() <= 9 || section.back() != ']' || section.substr(0, 2) != "[1" || section[4] != '0' ||
+    if (section.size() <= 9 || section.back() != ']' || section.substr(0, 2) != "[1" || section[3] != '0' ||
         section.substr(5, 3) != "SUB")
         return -1;
     if (section[2] != '6' && section[2] != 'A') return -1;
-    if (section[3] < '0' || section[3] > '7') return -1;
-    return (section[2] == 'A' ? 8 : 0) + (section[3] - '0');
+    if (section[4] < '0' || section[4] > '7') return -1;
+    return (section[2] == 'A' ? 8 : 0) + (section[4] - '0');
 }
 
 // A ParameterName value up to its last ';'.
@@ -66,8 +67,10 @@ struct SectionAddress {
     bool hasSub = false;
 };
 
+// The section is a section line, brackets included.
 SectionAddress AddressOf(std::string_view section) {
-    std::string_view n = section.substr(1, section.size() - 2);
+    const std::string_view n =
+        section.size() < 2 ? std::string_view() : section.substr(1, section.size() - 2);
     SectionAddress a;
     const size_t p = n.find("SUB");
     if (p == std::string_view::npos) {
@@ -90,6 +93,7 @@ private:
     void OnSection(std::string_view line);
     void OnEntry(std::string_view key, std::string_view v);
     void OnSectionEntry(std::string_view key, std::string_view v);
+    void AppendPdo();
     void AddMappableObject();
     void CloseManufacturerObject();
     void ResolveDefaultMappings();
@@ -112,7 +116,9 @@ void EdsTextReader::Read(std::string_view text) {
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
-        std::string line(text.substr(start, end - start));
+        // A line ends at its first zero byte, so no name the file gives
+        // holds one.
+        std::string line(EdsLineText(text.substr(start, end - start)));
         std::erase(line, '\r');
         start = end + 1;
         const std::string trimmed = Trim(line);
@@ -127,7 +133,7 @@ void EdsTextReader::Read(std::string_view text) {
         const std::string key = ToUpper(Trim(std::string_view(trimmed).substr(0, equals)));
         OnEntry(key, Trim(std::string_view(trimmed).substr(equals + 1)));
     }
-    if (m_pdoOpened) m_device.pdoObjects.push_back(m_pdo);
+    if (m_pdoOpened) AppendPdo();
     if (m_manufacturerArea) CloseManufacturerObject();
     ResolveDefaultMappings();
     m_device.edsObjects = m_device.objects;
@@ -138,7 +144,7 @@ void EdsTextReader::OnSection(std::string_view line) {
     m_objectType = -1;
     m_section = ToUpper(line);
     if (const int32_t index = PdoSectionIndex(m_section)) {
-        if (m_pdoOpened) m_device.pdoObjects.push_back(m_pdo);
+        if (m_pdoOpened) AppendPdo();
         const bool receive = index < 0x1800;
         m_pdo.direction = receive ? 1 : 0;
         m_pdo.index = index;
@@ -217,7 +223,22 @@ void EdsTextReader::OnEntry(std::string_view key, std::string_view v) {
     m_object.value = m_object.defaultValue;
 }
 
+// A PDO whose section came before takes the place of its earlier record,
+// so the list holds each of the sixteen PDOs at most once however often a
+// file repeats its section.
+void EdsTextReader::AppendPdo() {
+    std::vector<EdsPdoObject>& pdos = m_device.pdoObjects;
+    const auto same = std::find_if(pdos.begin(), pdos.end(),
+                                   [this](const EdsPdoObject& pdo) { return pdo.index == m_pdo.index; });
+    if (same == pdos.end())
+        pdos.push_back(m_pdo);
+    else
+        *same = m_pdo;
+}
+
 void EdsTextReader::AddMappableObject() {
+    // An entry before the first section names no object.
+    if (m_section.empty()) return;
     const SectionAddress a = AddressOf(m_section);
     EdsMappableObject m;
     m.index = a.index;

@@ -7,8 +7,9 @@
 // file, and the manufacturer objects (VAR objects after
 // [ManufacturerObjects]) with their names, access, size, limits and default
 // values. Lines end in LF or CR LF and may be of any length; they are
-// trimmed; section names and keys match in any letter case. Anything else
-// in the file is ignored.
+// trimmed, and end at their first zero byte; section names and keys match
+// in any letter case. A PDO whose section comes again is read into its
+// first record. Anything else in the file is ignored, whatever it holds.
 #include "document/EdsDevice.h"
 
 #include <string>

@@ -35,6 +35,15 @@ std::string NotReadableReason(const std::string& path) {
     return std::strerror(S_ISDIR(st.st_mode) ? EISDIR : EACCES);
 }
 
+// A file that names neither an identity nor a product describes no device:
+// it is no EDS file.
+bool DescribesDevice(const EdsDevice& device) {
+    const EdsDevice blank;
+    return device.vendorId != blank.vendorId || device.deviceType != blank.deviceType ||
+           device.productCode != blank.productCode || device.revisionNumber != blank.revisionNumber ||
+           (!device.productName.empty() && device.productName != blank.productName);
+}
+
 bool MakeFolder(const std::string& path, std::string& error) {
     if (mkdir(path.c_str(), 0777) == 0 || errno == EEXIST) return true;
     error = path + ": " + std::strerror(errno);
@@ -81,6 +90,16 @@ EdsLibraryReport InstallEdsFiles(const std::string& programDir,
             report.failures.push_back({FailureKind::ReadEds, source.edsPath, read.error});
             continue;
         }
+        // The target's name comes from the file: only an identity of
+        // hexadecimal digits makes a name inside eds/.
+        if (!DescribesDevice(device)) {
+            report.failures.push_back({FailureKind::NotEds, source.edsPath, {}});
+            continue;
+        }
+        if (!device.HasHexIdentity()) {
+            report.failures.push_back({FailureKind::BadIdentity, source.edsPath, {}});
+            continue;
+        }
         std::string edsBytes, pictureBytes, error;
         if (!IsReadableFile(source.picturePath) || !ReadWholeFile(source.picturePath, pictureBytes, &error)) {
             if (error.empty()) error = NotReadableReason(source.picturePath);
@@ -96,7 +115,9 @@ EdsLibraryReport InstallEdsFiles(const std::string& programDir,
             report.failures.push_back({FailureKind::CopyEds, source.edsPath, error});
             continue;
         }
-        const std::string pictureTarget = ResolveInFolder(pictureFolder, PathFileName(source.picturePath));
+        // The picture keeps its name, written as the catalogue line holds it.
+        const std::string pictureTarget =
+            ResolveInFolder(pictureFolder, EdsCatalogueName(PathFileName(source.picturePath)));
         if (!MakeFolder(pictureFolder, error) ||
             !CopyInto(source.picturePath, pictureBytes, pictureTarget, error)) {
             report.failures.push_back({FailureKind::CopyPicture, source.picturePath, error});
@@ -129,6 +150,11 @@ EdsLibraryReport InstallEdsFiles(const std::string& programDir,
 EdsLibraryReport UninstallEdsEntry(const std::string& programDir, const EdsCatalogueEntry& entry,
                                    const std::string& trashFolder) {
     EdsLibraryReport report;
+    // Only a file of eds/ is ever moved.
+    if (!IsFileOfFolder(entry.edsPath, EdsFolder(programDir))) {
+        report.failures.push_back({FailureKind::RecycleEds, entry.edsPath, std::strerror(EPERM)});
+        return report;
+    }
     std::string error;
     if (!EditEdsCatalogue(programDir, {PathFileName(entry.edsPath)}, {}, &error)) {
         report.failures.push_back({FailureKind::WriteCatalogue, EdsCatalogueFile(programDir), error});

@@ -2,10 +2,13 @@
 // Installing devices into the device library and removing them. Installing
 // reads each EDS file, copies it into eds/ under its canonical name and its
 // picture into eds/bmp/, and only when both are in place puts the device in
-// the catalogue file, in place of an entry of the same canonical name.
-// Removing takes the entry out of the catalogue file and then sends its EDS
-// file to the trash. Every failure is reported; a device whose EDS file
-// could not be read is never catalogued.
+// the catalogue file, in place of an entry of the same canonical name. A
+// file that names neither an identity nor a product, or whose identity is
+// not four texts of eight hexadecimal digits, is refused before anything is
+// written. Removing takes the entry out of the catalogue file and then sends
+// its EDS file to the trash; an entry whose EDS file is not a file of eds/
+// is left alone. Every failure is reported; a device whose EDS file could
+// not be read is never catalogued.
 #include "document/EdsCatalogueEntry.h"
 
 #include <string>
@@ -28,6 +31,8 @@ struct EdsLibraryFailure {
         CopyPicture,    // it could not be copied into eds/bmp/
         WriteCatalogue, // the catalogue file could not be written
         RecycleEds,     // a removed device's EDS file could not go to the trash
+        BadIdentity,    // the EDS file's identity makes no file name of the library
+        NotEds,         // the file names neither a device identity nor a product
     };
     Kind kind = Kind::ReadEds;
     std::string path;   // the file concerned

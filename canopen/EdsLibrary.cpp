@@ -1,6 +1,7 @@
 #include "canopen/EdsLibrary.h"
 
 #include "canopen/EdsCatalogue.h"
+#include "canopen/EdsValues.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/ByteString.h"
 #include "platform/File.h"
@@ -25,7 +26,7 @@ bool ReadEdsProductName(const std::string& path, std::string& productName) {
     while (start < bytes.size()) {
         size_t end = bytes.find('\n', start);
         if (end == std::string::npos) end = bytes.size();
-        const std::string line = Trim(std::string_view(bytes).substr(start, end - start));
+        const std::string line = Trim(EdsLineText(std::string_view(bytes).substr(start, end - start)));
         start = end + 1;
         if (line.empty()) continue;
         if (line.front() == '[' && line.back() == ']') {

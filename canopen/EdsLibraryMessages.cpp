@@ -17,6 +17,8 @@ enum : int32_t {
     WriteCatalogue = 68704,
     RecycleEds = 68705,
     EmptyFolder = 68706,
+    BadIdentity = 68709,
+    NotEds = 68710,
 };
 }
 
@@ -35,6 +37,10 @@ int32_t FailureTextOf(EdsLibraryFailure::Kind kind) {
         return FailureText::WriteCatalogue;
     case Kind::RecycleEds:
         return FailureText::RecycleEds;
+    case Kind::BadIdentity:
+        return FailureText::BadIdentity;
+    case Kind::NotEds:
+        return FailureText::NotEds;
     }
     return FailureText::ReadEds;
 }

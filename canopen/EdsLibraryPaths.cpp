@@ -68,6 +68,16 @@ std::string PathFileName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+bool IsBareFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+bool IsFileOfFolder(const std::string& path, const std::string& folder) {
+    const std::string name = PathFileName(path);
+    return IsBareFileName(name) && path == JoinPath(folder, name);
+}
+
 bool IsReadableFile(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), R_OK) == 0;

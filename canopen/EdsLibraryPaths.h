@@ -34,6 +34,13 @@ std::string ResolveInFolder(const std::string& folder, const std::string& name);
 // The part of a path after its last '/' (all of it when it has none).
 std::string PathFileName(const std::string& path);
 
+// Whether name is a plain file name: not empty, no folder ('/'), not "."
+// or "..", no zero byte. Names read from files must be such names before
+// they are joined to a library folder.
+bool IsBareFileName(const std::string& name);
+// Whether path is folder/name with name a bare file name.
+bool IsFileOfFolder(const std::string& path, const std::string& folder);
+
 // Whether path names a regular file this process can open for reading.
 bool IsReadableFile(const std::string& path);
 

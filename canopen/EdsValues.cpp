@@ -73,6 +73,10 @@ int32_t EdsCobId(std::string_view value) {
     return int32_t(sum);
 }
 
+std::string_view EdsLineText(std::string_view line) {
+    return line.substr(0, line.find('\0'));
+}
+
 int32_t EdsDataTypeSize(int32_t dataType) {
     switch (dataType) {
     case 0x0002: // INTEGER8

@@ -29,6 +29,10 @@ int32_t EdsCobId(std::string_view value);
 // none); saturates at 0xFFFFFFFF.
 uint32_t EdsHex(std::string_view text);
 
+// A line of an EDS file up to its first zero byte: what follows a zero is
+// no part of any name or value.
+std::string_view EdsLineText(std::string_view line);
+
 // The byte size of an EDS DataType (the integer types of 1 to 8 bytes); 0
 // for any other type, whose size the reader does not know.
 int32_t EdsDataTypeSize(int32_t dataType);

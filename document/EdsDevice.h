@@ -3,6 +3,8 @@
 // node's own PDO configuration, and its stored form inside a node record.
 #include "document/EdsRecords.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,9 +36,18 @@ struct EdsDevice {
 
     // The name under which the device library keeps the device's EDS file:
     // vendor id, device type, product code and revision number run together,
-    // then ".eds".
+    // then ".eds". The texts come from the file, so the name is a file name
+    // of the library only when HasHexIdentity holds.
     std::string CanonicalFileName() const {
         return vendorId + deviceType + productCode + revisionNumber + ".eds";
+    }
+    // Whether each of the four identity texts is eight hexadecimal digits.
+    bool HasHexIdentity() const {
+        const auto hex = [](const std::string& text) {
+            return text.size() == 8 && std::all_of(text.begin(), text.end(),
+                                                   [](char c) { return std::isxdigit(uint8_t(c)) != 0; });
+        };
+        return hex(vendorId) && hex(deviceType) && hex(productCode) && hex(revisionNumber);
     }
 
     // The description record, in the current layout.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace qv {
@@ -105,6 +106,27 @@ TEST_F(EdsCatalogueTest, AFileThatCannotBeWrittenIsLeftAlone) {
     EXPECT_FALSE(EditEdsCatalogue(Dir(), {"a.eds"}, {}, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(Catalogue(), "a.eds-*-a.bmp-**-V-***-A\r\n");
+}
+
+// A catalogue line names bare files of eds/ and eds/bmp/: a name with a
+// folder in it, which could reach outside the library, is refused.
+TEST_F(EdsCatalogueTest, NamesOutsideTheLibraryAreRefused) {
+    AddDevice("a.eds", "A", "a.bmp");
+    std::filesystem::create_directories(Eds("sub"));
+    std::filesystem::create_directories(Bmp("sub"));
+    AddDevice("sub/b.eds", "B", "sub/b.bmp");
+    test::WriteFileBytes(Outside("out.eds"), test::SmallDeviceEds());
+    test::WriteFileBytes(Outside("out.bmp"), "BM");
+    WriteCatalogue("../out.eds-*-a.bmp-**-V-***-Up\r\n"
+                   "a.eds-*-../../out.bmp-**-V-***-Picture up\r\n"
+                   "sub/b.eds-*-a.bmp-**-V-***-Sub folder\r\n"
+                   "a.eds-*-sub/b.bmp-**-V-***-Sub picture\r\n" +
+                   Outside("out.eds") +
+                   "-*-a.bmp-**-V-***-Absolute\r\n"
+                   "a.eds-*-a.bmp-**-V-***-A\r\n");
+    const std::vector<EdsCatalogueEntry> catalogue = LoadEdsCatalogue(Dir());
+    ASSERT_EQ(catalogue.size(), 1u);
+    EXPECT_EQ(catalogue[0], (EdsCatalogueEntry{Eds("a.eds"), 0, Bmp("a.bmp"), "V", "A"}));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // long lines and the reasons a read fails.
 #include "canopen/EdsFileParser.h"
 #include "EdsTestFiles.h"
+#include "core/file/FileFormatVersion.h"
+#include "document/NodeRecordIO.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +279,80 @@ TEST_F(EdsFileParserTest, ReadingAgainReplacesTheFileListsAndKeepsTheNodePdos) {
     EXPECT_EQ(d.pdoObjects.size(), 2u);
     EXPECT_EQ(d.mappableObjects.size(), 2u);
     EXPECT_EQ(d.objects.size(), 1u);
+}
+
+// Whatever a damaged file holds is read without fault: what names no object
+// adds none.
+TEST_F(EdsFileParserTest, DamagedFilesAreReadWithoutFault) {
+    struct Case {
+        const char* what;
+        std::string text;
+        size_t mappable;
+        size_t objects;
+    } cases[] = {
+        {"PDOMapping before any section", EdsText({"PDOMapping=1", "[6000]", "PDOMapping=1"}), 1, 0},
+        {"only entries", EdsText({"ObjectType=7", "DefaultValue=0x10", "ParameterName=x"}), 0, 0},
+        {"an empty section name", EdsText({"[]", "PDOMapping=1"}), 1, 0},
+        {"an empty manufacturer section",
+         EdsText({"[ManufacturerObjects]", "[]", "ObjectType=7", "[SUB]", "ObjectType=7"}), 0, 1},
+        {"brackets alone", EdsText({"[", "]", "][", "PDOMapping=1"}), 0, 0},
+        {"mapping sections without a sub-index",
+         EdsText({"[1400]", "[1600sub]", "DefaultValue=1", "[1600SUB", "DefaultValue=1"}), 0, 0},
+        {"no line end", "[DeviceInfo]\r\nProductName=P", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EdsDevice d;
+        EXPECT_NO_THROW(ParseEdsText(d, c.text));
+        EXPECT_EQ(d.mappableObjects.size(), c.mappable);
+        EXPECT_EQ(d.objects.size(), c.objects);
+    }
+}
+
+// A PDO whose section comes again is one PDO, its later values winning, so
+// that repeating a section cannot make the list grow without end.
+TEST_F(EdsFileParserTest, ARepeatedPdoSectionIsOnePdo) {
+    std::string text =
+        EdsText({"[1600sub0]", "DefaultValue=2", "[1800]", "[1800sub1]", "DefaultValue=0x181"});
+    for (int i = 0; i < 100; ++i)
+        text += EdsText({"[1400]", "[1400sub1]", ("DefaultValue=" + std::to_string(0x200 + i)).c_str()});
+    const EdsDevice d = Read(text);
+    ASSERT_EQ(d.pdoObjects.size(), 2u);
+    EXPECT_EQ(d.pdoObjects[0].index, 0x1800);
+    EXPECT_EQ(d.pdoObjects[0].cobId, 0x181);
+    EXPECT_EQ(d.pdoObjects[1].index, 0x1400);
+    EXPECT_EQ(d.pdoObjects[1].cobId, 0x200 + 99);
+    EXPECT_EQ(d.pdoObjects[1].mapping.size(), 2u);
+}
+
+// A text ends at its first zero byte, as the node record stores it, so a
+// project saved, reopened and saved again keeps its bytes.
+TEST_F(EdsFileParserTest, TextsEndAtTheirFirstZeroByte) {
+    using namespace std::string_literals;
+    const EdsDevice d =
+        Read("[DeviceInfo]\r\nProductName=Valve\0Block\r\nVendorName=Acme\0 Inc\r\n[1000]\r\n"
+             "DefaultValue=0x191\0FF\r\n[6000sub1]\r\nParameterName=In\0put\r\nDataType=0x0005\r\n"
+             "PDOMapping=1\r\n[ManufacturerObjects]\r\n[2000]\r\nParameterName=Gain\0x\r\n"
+             "ObjectType=0x7\r\nAccessType=rw\0x\r\n"s);
+    EXPECT_EQ(d.productName, "Valve");
+    EXPECT_EQ(d.vendorName, "Acme");
+    EXPECT_EQ(d.deviceType, "00000191");
+    ASSERT_EQ(d.mappableObjects.size(), 1u);
+    EXPECT_EQ(d.mappableObjects[0].parameterName, "In");
+    ASSERT_EQ(d.objects.size(), 1u);
+    EXPECT_EQ(d.objects[0].parameterName, "Gain");
+    EXPECT_EQ(d.objects[0].accessType, "RW");
+
+    CMemFile saved;
+    d.Write(saved);
+    saved.Seek(0, CFile::begin);
+    BinaryReader binary(saved);
+    NodeRecordReader reader(binary, kCurrentFileFormatVersion);
+    EdsDevice reopened;
+    ASSERT_TRUE(reopened.Read(reader));
+    CMemFile savedAgain;
+    reopened.Write(savedAgain);
+    EXPECT_EQ(savedAgain.Data(), saved.Data());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "canopen/EdsInstaller.h"
 #include "EdsLibraryFixture.h"
 #include "canopen/EdsCatalogue.h"
+#include "canopen/EdsLibraryMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -70,11 +71,94 @@ TEST_F(EdsInstallerTest, AFileThatIsItsOwnTargetIsNotCopiedButRecatalogued) {
     EXPECT_EQ(Catalogue(), "b.eds-*-b.bmp-**-V-***-B\r\n" + std::string(kSmallLine) + "\r\n");
 }
 
-TEST_F(EdsInstallerTest, ADeviceWithoutIdentity) {
-    const EdsLibraryReport report = InstallEdsFiles(Dir(), {Source("bare.eds", "[FileInfo]\r\n")});
+TEST_F(EdsInstallerTest, ADeviceWithoutIdentityInstallsUnderZeros) {
+    const EdsLibraryReport report =
+        InstallEdsFiles(Dir(), {Source("bare.eds", "[DeviceInfo]\r\nProductName=Bare\r\n")});
     EXPECT_TRUE(report.failures.empty());
     EXPECT_TRUE(fs::exists(Eds(std::string(32, '0') + ".eds")));
-    EXPECT_EQ(Catalogue(), std::string(32, '0') + ".eds-*-pic.bmp-**--***-Unknown Device\r\n");
+    EXPECT_EQ(Catalogue(), std::string(32, '0') + ".eds-*-pic.bmp-**--***-Bare\r\n");
+}
+
+// The files of the test's folder other than the sources and the picture.
+std::vector<std::string> FilesWritten(const std::string& dir) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name != "pic.bmp" && name.rfind("in", 0) != 0) files.push_back(name);
+    }
+    return files;
+}
+
+// The file name comes from the file's contents: only four identity texts
+// of eight hexadecimal digits make one; anything else is refused, naming
+// the file, and nothing is written.
+TEST_F(EdsInstallerTest, AnIdentityThatIsNoHexadecimalNameIsRefused) {
+    struct Case {
+        const char* what;
+        const char* section;
+        const char* value;
+    } cases[] = {
+        {"a device type climbing out of eds/", "1000", "0x/../../"},
+        {"a vendor id naming a folder", "1018sub1", "0x/../x"},
+        {"a blank in the product code", "1018sub2", "0x12 34"},
+        {"a letter past F in the revision", "1018sub3", "0x1G"},
+    };
+    // The folders the first two cases pass through.
+    fs::create_directories(Eds("000001A20"));
+    fs::create_directories(Eds("000"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = test::SmallDeviceEds();
+        const size_t at = text.find(std::string("[") + c.section + "]");
+        ASSERT_NE(at, std::string::npos);
+        const size_t value = text.find("DefaultValue=", at) + 13;
+        text.replace(value, text.find('\r', value) - value, c.value);
+        const EdsInstallSource source = Source("in.eds", text);
+        const EdsLibraryReport report = InstallEdsFiles(Dir(), {source});
+        EXPECT_EQ(report.changed, 0);
+        ASSERT_EQ(report.failures.size(), 1u);
+        EXPECT_EQ(report.failures[0].kind, Kind::BadIdentity);
+        EXPECT_EQ(report.failures[0].path, source.edsPath);
+        EXPECT_NE(EdsFailureMessage(report.failures[0]).find(source.edsPath), std::string::npos);
+        EXPECT_EQ(FilesWritten(Dir()), std::vector<std::string>{});
+    }
+}
+
+// A file that names neither an identity nor a product is no EDS file.
+TEST_F(EdsInstallerTest, AFileThatDescribesNoDeviceIsRefused) {
+    for (const std::string& text : {std::string("[FileInfo]\r\nFileName=x.eds\r\n"),
+                                    std::string("\x7F"
+                                                "ELF\x02"),
+                                    std::string("[DeviceInfo]\r\nProductName=\r\n"), std::string()}) {
+        SCOPED_TRACE(text);
+        const EdsInstallSource source = Source("in.eds", text);
+        const EdsLibraryReport report = InstallEdsFiles(Dir(), {source});
+        EXPECT_EQ(report.changed, 0);
+        ASSERT_EQ(report.failures.size(), 1u);
+        EXPECT_EQ(report.failures[0].kind, Kind::NotEds);
+        EXPECT_NE(EdsFailureMessage(report.failures[0]).find(source.edsPath), std::string::npos);
+        EXPECT_EQ(FilesWritten(Dir()), std::vector<std::string>{});
+    }
+}
+
+// Names holding the catalogue's separators are written with their
+// asterisks as '+', so the line keeps its four fields; the picture is
+// installed under its name written so.
+TEST_F(EdsInstallerTest, SeparatorsInNamesCannotBreakTheLine) {
+    std::string text = test::SmallDeviceEds("P-***-Q-*-R");
+    text.replace(text.find("Test Vendor"), 11, "V-***-W -**- X");
+    EdsInstallSource source = Source("in.eds", text);
+    source.picturePath = Outside("p-**-q.bmp");
+    test::WriteFileBytes(source.picturePath, "BM");
+    const EdsLibraryReport report = InstallEdsFiles(Dir(), {source});
+    EXPECT_TRUE(report.failures.empty());
+    EXPECT_EQ(Catalogue(),
+              "000001A2000001910000000100000002.eds-*-p-++-q.bmp-**-V-+++-W -++- X-***-P-+++-Q-+-R\r\n");
+    EXPECT_TRUE(fs::exists(Bmp("p-++-q.bmp")));
+    const std::vector<EdsCatalogueEntry> catalogue = LoadEdsCatalogue(Dir());
+    ASSERT_EQ(catalogue.size(), 1u);
+    EXPECT_EQ(catalogue[0].vendorName, "V-+++-W -++- X");
+    EXPECT_EQ(catalogue[0].productName, "P-+++-Q-+-R");
 }
 
 TEST_F(EdsInstallerTest, FailuresAreReportedAndNothingOfThemCatalogued) {
@@ -182,6 +266,25 @@ TEST_F(EdsInstallerTest, UninstallKeepsTheFileWhenTheCatalogueCannotBeWritten) {
     ASSERT_EQ(report.failures.size(), 1u);
     EXPECT_EQ(report.failures[0].kind, Kind::WriteCatalogue);
     EXPECT_TRUE(fs::exists(Eds("a.eds")));
+}
+
+// An entry whose EDS file lies outside eds/ is never moved, nor its line
+// touched.
+TEST_F(EdsInstallerTest, UninstallMovesNothingFromOutsideTheLibrary) {
+    AddDevice("a.eds", "A", "a.bmp");
+    WriteCatalogue("a.eds-*-a.bmp-**-V-***-A\r\n");
+    test::WriteFileBytes(Outside("a.eds"), "outside");
+    for (const std::string& path : {Outside("a.eds"), Eds("../a.eds"), Eds("sub/../../a.eds")}) {
+        SCOPED_TRACE(path);
+        const EdsCatalogueEntry entry{path, 0, Bmp("a.bmp"), "V", "A"};
+        const EdsLibraryReport report = UninstallEdsEntry(Dir(), entry, Outside("Trash"));
+        EXPECT_EQ(report.changed, 0);
+        ASSERT_EQ(report.failures.size(), 1u);
+        EXPECT_EQ(report.failures[0].kind, Kind::RecycleEds);
+        EXPECT_TRUE(fs::exists(Outside("a.eds")));
+        EXPECT_FALSE(fs::exists(Outside("Trash")));
+        EXPECT_EQ(Catalogue(), "a.eds-*-a.bmp-**-V-***-A\r\n");
+    }
 }
 
 } // namespace

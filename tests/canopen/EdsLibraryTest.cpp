@@ -27,6 +27,8 @@ TEST_F(EdsLibraryTest, ProductNames) {
          "One"},
         {"another section", test::EdsText({"[FileInfo]", "ProductName=No"}), false, ""},
         {"no product", test::EdsText({"[DeviceInfo]", "VendorName=V"}), false, ""},
+        {"a zero byte ends the name", std::string("[DeviceInfo]\r\nProductName=Valve\0Block\r\n", 39), true,
+         "Valve"},
     };
     for (const Case& c : cases) {
         test::WriteFileBytes(Eds("p.eds"), c.text);
