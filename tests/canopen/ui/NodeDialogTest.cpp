@@ -14,6 +14,7 @@
 #include "canopen/ui/CPdoPropDlg.h"
 #include "canopen/ui/NodeDialogSet.h"
 #include "core/services/ResourceStrings.h"
+#include "platform/CodePage.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 
@@ -462,7 +463,7 @@ TEST(NodePdoDialog, ExportCopiesTheNodesEdsFile) {
     EXPECT_FALSE(std::ifstream(target).good());
     ClickButton(dialog, CNodePdoDlg::kExportId);
     ASSERT_EQ(ui.saveRequests.size(), 2u);
-    EXPECT_EQ(ui.saveRequests[1].filter, "EDS File(*.eds)|*.eds||");
+    EXPECT_EQ(ui.saveRequests[1].filter, FromUtf8("EDS文件(*.eds)|*.eds||", CodePage::Gbk936));
     std::ostringstream copied;
     copied << std::ifstream(target, std::ios::binary).rdbuf();
     EXPECT_EQ(copied.str(), content);

@@ -127,7 +127,7 @@ TEST_F(ConnectDlgTest, OpensWithTheSavedChoicesAndThePortList) {
     EXPECT_FALSE(Enabled(*dialog, Dlg::kIdStation));
     EXPECT_FALSE(Enabled(*dialog, Dlg::kIdModuleList));
     EXPECT_FALSE(Enabled(*dialog, Dlg::kIdModuleButton));
-    EXPECT_EQ(Control<QPushButton>(*dialog, Dlg::kIdModuleButton)->text(), "Find IP...");
+    EXPECT_EQ(Control<QPushButton>(*dialog, Dlg::kIdModuleButton)->text(), QStringLiteral("查找IP..."));
     SaveScreenshot(*dialog, "CConnectDlg_159");
 
     // The handlers' rules.

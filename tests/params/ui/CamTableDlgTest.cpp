@@ -9,6 +9,7 @@
 #include "params/CamFile.h"
 #include "params/ui/CCamChart.h"
 #include "params/ui/CCamTableDlg.h"
+#include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
@@ -355,7 +356,7 @@ TEST_F(CamTableDialog, WriteAndReadAgainstTheFakeController) {
     Click(*dialog, CCamTableDlg::kIdWrite);
     EXPECT_FALSE(dialog->TransferRunning());
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0], "No data Entered!");
+    EXPECT_EQ(ui.shown[0], FromUtf8("未输入数据!", CodePage::Gbk936));
     EXPECT_TRUE(rig.Fake().Frames().empty());
 }
 
