@@ -86,8 +86,11 @@ CHscComparePage::CHscComparePage(int32_t family, const DeviceRanges& ranges, QWi
         });
         connect(FindControl<QLineEdit>(*this, group.outputEdit), &QLineEdit::textEdited, this,
                 [this, g] { OnOutputEdited(g); });
-        connect(FindControl<QCheckBox>(*this, group.box), &QCheckBox::clicked, this, [this, g] {
-            if (UpdateData(true)) EnableGroup(g);
+        // The box opens or closes its group only, so clearing it never waits
+        // on the fields it closes.
+        connect(FindControl<QCheckBox>(*this, group.box), &QCheckBox::clicked, this, [this, g](bool on) {
+            m_groups[g].enabled = on ? 1 : 0;
+            EnableGroup(g);
         });
         layout->addWidget(box);
     }
@@ -99,9 +102,9 @@ void CHscComparePage::DoDataExchange(DataExchange& dx) {
         dx.Check(g.box, g.enabled);
         dx.ComboIndex(g.mnemonicList, g.mnemonic);
         dx.ComboIndex(g.letterList, g.letter);
-        dx.Text(g.numberEdit, g.number);
+        if (ExchangesField(dx, *this, g.numberEdit)) dx.Text(g.numberEdit, g.number);
         dx.ComboIndex(g.outputList, g.outputKind);
-        dx.Text(g.outputEdit, g.outputNumber);
+        if (ExchangesField(dx, *this, g.outputEdit)) dx.Text(g.outputEdit, g.outputNumber);
     }
     for (Value& v : m_values) {
         dx.ComboIndex(v.kindList, v.kind);
@@ -192,11 +195,14 @@ bool CHscComparePage::CheckStep(HscSettings& s) {
     HscCompare* compares[] = {&s.dhscs, &s.dhscr, &s.dhsz};
     for (size_t g = 0; g < m_groups.size(); ++g) {
         const Group& group = m_groups[g];
+        HscCompare& c = *compares[g];
+        c.enabled = group.enabled != 0;
+        // The network of a box left clear is not written: its condition is
+        // not checked.
+        if (!c.enabled) continue;
         const std::string statement = ConditionStatementOf(group.mnemonic, group.letter, group.number);
         if (!CheckWizardStatement(statement, kHscCompareConditionText, *this, group.numberEdit)) return false;
-        HscCompare& c = *compares[g];
         c.condition = statement;
-        c.enabled = group.enabled != 0;
         c.outputKind = group.outputKind;
         c.outputNumber = group.outputNumber;
     }

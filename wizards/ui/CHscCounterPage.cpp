@@ -82,9 +82,7 @@ CHscCounterPage::CHscCounterPage(int32_t family, QWidget* parent) : QtDialog(par
     AddConditionControls(*this, *grid, 8, 1, {1190, 1191, 1026, 1192});
     layout->addLayout(grid);
     for (int id : {1195, 1196, 1197})
-        connect(FindControl<QCheckBox>(*this, id), &QCheckBox::clicked, this, [this] {
-            if (UpdateData(true)) EnableGroups();
-        });
+        connect(FindControl<QCheckBox>(*this, id), &QCheckBox::clicked, this, [this] { OnBox(); });
     ApplyDialogTexts(this, kIdd);
 }
 
@@ -97,19 +95,21 @@ void CHscCounterPage::DoDataExchange(DataExchange& dx) {
     dx.ComboIndex(1198, m_setKind);
     dx.Text(1025, m_setValue);
     dx.Check(1195, m_preset);
-    dx.Text(1093, m_presetValue);
-    dx.MinMax(1093, m_presetValue, 0u, 65535u);
+    if (ExchangesField(dx, *this, 1093)) {
+        dx.Text(1093, m_presetValue);
+        dx.MinMax(1093, m_presetValue, 0u, 65535u);
+    }
     dx.ComboIndex(1184, m_presetKind);
     dx.ComboIndex(1185, m_presetLetter);
-    dx.Text(1023, m_presetNumber);
+    if (ExchangesField(dx, *this, 1023)) dx.Text(1023, m_presetNumber);
     dx.Check(1196, m_up);
     dx.ComboIndex(1187, m_upKind);
     dx.ComboIndex(1188, m_upLetter);
-    dx.Text(1024, m_upNumber);
+    if (ExchangesField(dx, *this, 1024)) dx.Text(1024, m_upNumber);
     dx.Check(1197, m_down);
     dx.ComboIndex(1190, m_downKind);
     dx.ComboIndex(1191, m_downLetter);
-    dx.Text(1026, m_downNumber);
+    if (ExchangesField(dx, *this, 1026)) dx.Text(1026, m_downNumber);
 }
 
 void CHscCounterPage::OnInitDialog() {
@@ -153,6 +153,15 @@ void CHscCounterPage::EnableGroups() {
     enable({1190, 1191, 1026}, single && m_down);
 }
 
+// A box opens or closes its own fields only, so clearing it never waits on
+// the fields it closes: they are no longer used.
+void CHscCounterPage::OnBox() {
+    m_preset = FindControl<QCheckBox>(*this, 1195)->isChecked() ? 1 : 0;
+    m_up = FindControl<QCheckBox>(*this, 1196)->isChecked() ? 1 : 0;
+    m_down = FindControl<QCheckBox>(*this, 1197)->isChecked() ? 1 : 0;
+    EnableGroups();
+}
+
 void CHscCounterPage::OnMode() {
     if (!UpdateData(true)) return;
     FillCounters();
@@ -184,27 +193,37 @@ bool CHscCounterPage::CheckStep(HscSettings& s) {
         ShowWizardMessage(kHscNoDirectionText);
         return false;
     }
+    // Only the register kind can be preset.
+    const bool preset = m_preset != 0 && m_setKind == 2;
     struct Condition {
+        bool used;
         int32_t kind, letter, number;
         int32_t message;
         int edit;
+        // Outside mode 0 a ticked direction box keeps its network but its
+        // fields are closed: the one-input mode opens them again.
+        int fallback;
         std::string* result;
     };
     const Condition conditions[] = {
-        {m_startKind, m_startLetter, m_startNumber, kHscStartConditionText, 1022, &s.startCondition},
-        {m_presetKind, m_presetLetter, m_presetNumber, kHscConditionText, 1023, &s.presetCondition},
-        {m_upKind, m_upLetter, m_upNumber, kHscConditionText, 1024, &s.upCondition},
-        {m_downKind, m_downLetter, m_downNumber, kHscConditionText, 1026, &s.downCondition},
+        {true, m_startKind, m_startLetter, m_startNumber, kHscStartConditionText, 1022, 0, &s.startCondition},
+        {preset, m_presetKind, m_presetLetter, m_presetNumber, kHscConditionText, 1023, 0,
+         &s.presetCondition},
+        {m_up != 0, m_upKind, m_upLetter, m_upNumber, kHscConditionText, 1024, 1030, &s.upCondition},
+        {m_down != 0, m_downKind, m_downLetter, m_downNumber, kHscConditionText, 1026, 1030,
+         &s.downCondition},
     };
+    // The condition of a box left clear is not used, so it is not checked.
     for (const Condition& c : conditions) {
+        if (!c.used) continue;
         const std::string statement = ConditionStatementOf(c.kind, c.letter, c.number);
-        if (!CheckWizardStatement(statement, c.message, *this, c.edit)) return false;
+        if (!CheckWizardStatement(statement, c.message, *this, c.edit, c.fallback)) return false;
         *c.result = statement;
     }
     s.counter = ToCodePage(FindControl<QComboBox>(*this, 1219)->currentText());
     s.setValue = ToUpper(std::string(kHscSetValueKinds[std::clamp(m_setKind, 0, 2)]) + m_setValue);
     if (!CheckWizardStatement("OUT C250 " + s.setValue, kHscOperandText, *this, 1025)) return false;
-    s.preset = m_preset != 0;
+    s.preset = preset;
     s.presetValue = int(m_presetValue);
     s.up = m_up != 0;
     s.down = m_down != 0;

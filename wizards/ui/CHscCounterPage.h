@@ -33,6 +33,7 @@ private:
     void FillCounters();
     void ShowInputs();
     void EnableGroups();
+    void OnBox();
     void OnMode();
     void OnSetValueKind();
 

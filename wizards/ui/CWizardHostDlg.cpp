@@ -93,14 +93,27 @@ void CWizardHostDlg::OnOK() {
     EndDialog(Accepted);
 }
 
-bool CheckWizardStatement(const std::string& statement, int32_t messageId, QWidget& page, int numberEditId) {
+bool CheckWizardStatement(const std::string& statement, int32_t messageId, QWidget& page, int numberEditId,
+                          int fallbackId) {
     if (wizards::IsValidWizardStatement(statement)) return true;
     ShowWizardMessage(messageId);
-    if (auto* edit = FindControl<QLineEdit>(page, numberEditId)) {
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-    }
+    FocusWizardField(page, numberEditId, fallbackId);
     return false;
+}
+
+void FocusWizardField(QWidget& page, int fieldId, int fallbackId) {
+    // A disabled or hidden control refuses the focus, which would stay on
+    // the button just pressed, so that the next Enter presses it again.
+    auto editable = [&page](QWidget* control) {
+        return control && control->isEnabled() && control->isVisibleTo(&page);
+    };
+    if (auto* field = FindControl(page, fieldId); editable(field)) {
+        field->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+        return;
+    }
+    if (auto* fallback = FindControl(page, fallbackId); fallbackId && editable(fallback))
+        fallback->setFocus(Qt::OtherFocusReason);
 }
 
 void ShowWizardMessage(int32_t messageId) {

@@ -57,9 +57,15 @@ private:
 };
 
 // Checks a page's condition statement: when the conversion library refuses
-// it, shows message 'messageId', puts the focus on the page's number edit
-// 'numberEditId' with its text selected, and returns false.
-bool CheckWizardStatement(const std::string& statement, int32_t messageId, QWidget& page, int numberEditId);
+// it, shows message 'messageId', puts the focus where the user can put it
+// right (see FocusWizardField) and returns false.
+bool CheckWizardStatement(const std::string& statement, int32_t messageId, QWidget& page, int numberEditId,
+                          int fallbackId = 0);
+
+// Puts the focus on the page's field 'fieldId' with its text selected when
+// the user can edit it; when the field is closed, on the control
+// 'fallbackId' that opens it again (none: the focus stays where it is).
+void FocusWizardField(QWidget& page, int fieldId, int fallbackId = 0);
 
 // Shows message 'messageId' (a text of the resource library) as a warning.
 void ShowWizardMessage(int32_t messageId);

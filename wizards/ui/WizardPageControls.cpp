@@ -4,6 +4,7 @@
 #include "core/services/ResourceStrings.h"
 #include "editors/ladder/ui/OperandSpin.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtDataExchange.h"
 #include "platform/qt/QtText.h"
 #include "wizards/WizardOperandText.h"
 #include "wizards/WizardSpinRule.h"
@@ -69,6 +70,12 @@ QComboBox* AddStationPageHead(QWidget& page, QGridLayout& grid, int stations, in
     }
     nextRow = row;
     return list;
+}
+
+bool ExchangesField(const DataExchange& dx, const QWidget& page, int id) {
+    if (!dx.Saving()) return true;
+    const QWidget* field = FindControl(page, id);
+    return field && field->isEnabled();
 }
 
 std::string ConditionStatementOf(int32_t mnemonic, int32_t letter, int32_t number) {

@@ -16,6 +16,8 @@ class QWidget;
 
 namespace qv {
 
+class DataExchange;
+
 struct ConditionControlIds {
     int mnemonic;
     int letter;
@@ -35,6 +37,11 @@ void AddConditionControls(QWidget& page, QGridLayout& grid, int row, int column,
 // it (1141-1143), each with its label. Returns the station list; 'nextRow'
 // is the grid row after the head.
 QComboBox* AddStationPageHead(QWidget& page, QGridLayout& grid, int stations, int& nextRow);
+
+// Whether the exchange takes the field 'id': loading shows every field;
+// saving reads only a field the user can edit, since a field closed by its
+// box belongs to a part of the page that is not used, and keeps its value.
+bool ExchangesField(const DataExchange& dx, const QWidget& page, int id);
 
 // The condition statement of list positions and a number: "LDP M100".
 std::string ConditionStatementOf(int32_t mnemonic, int32_t letter, int32_t number);

@@ -3,6 +3,7 @@
 #include "WizardUiSupport.h"
 #include "wizards/PidNetworks.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QRadioButton>
 
 namespace qv::wizards {
@@ -112,6 +113,31 @@ TEST_F(PidWizardDlg, FinishRefusesABlockPastD7999) {
     TypeOver(*dlg, 1016, "D0");
     Click(*dlg, kIdOk);
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
+}
+
+// An emptied condition number is refused with the focus in it, so that the
+// next Enter tries again instead of cancelling.
+TEST_F(PidWizardDlg, EmptyConditionNumberKeepsTheFocus) {
+    Open();
+    for (int number : {1205, 1206}) {
+        SCOPED_TRACE(number);
+        Choose(*dlg, number == 1205 ? 1201 : 1203, 2);
+        TypeOver(*dlg, number, "1");
+        QTest::keyClick(FindControl(*dlg, number), Qt::Key_Backspace);
+        ASSERT_EQ(Text(*dlg, number), "");
+        ui.shown.clear();
+        Click(*dlg, kIdOk);
+        EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(62780)});
+        EXPECT_TRUE(HasFocusAndSelection(*dlg, number));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_EQ(ui.shown.size(), 2u);
+        TypeOver(*dlg, number, "5");
+    }
+    Click(*dlg, kIdOk);
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(dlg->Settings().condition1, "LD M5");
+    EXPECT_EQ(dlg->Settings().condition2, "LD M5");
 }
 
 TEST_F(PidWizardDlg, ClearRestoresTheDefaults) {

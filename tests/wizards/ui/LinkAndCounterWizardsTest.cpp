@@ -193,6 +193,124 @@ TEST_F(LinkAndCounterWizards, CounterPageChecksAndChoices) {
               (Lines{"LD M0: SET M8241", "LD M0: (coil) OUT C241 K500"}));
 }
 
+// A data-register set value passes Next in every family and reaches the
+// coil and the preset network as the register.
+TEST_F(LinkAndCounterWizards, RegisterSetValuePassesNext) {
+    for (int32_t family : {0, 3, 4, 5}) {
+        SCOPED_TRACE(family);
+        UseFamily(family);
+        CHscWizardDlg dialog(family, CurrentModel().Ranges());
+        ASSERT_TRUE(ShowActive(dialog));
+        auto& counter = dialog.CounterPage();
+        Choose(counter, 1198, 2);
+        TypeOver(counter, 1025, "20");
+        ClickBox(counter, 1195);
+        TypeOver(counter, 1093, "3000");
+        ui.shown.clear();
+        Click(dialog, kNextButton);
+        EXPECT_EQ(ui.shown, std::vector<std::string>{});
+        ASSERT_EQ(dialog.Step(), 1);
+        if (family == 0) Shot(dialog, "wizard_223_page_221_after_register_set_value");
+        Click(dialog, kIdOk);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(NetworkLines(wizards::BuildHscNetworks(dialog.Settings())),
+                  (Lines{"LD M0: DMOV K3000 D20", "LD M0: RST M8235", "LD M0: (coil) OUT C235 D20"}));
+    }
+}
+
+// Conditions of boxes left clear are not used, so neither their numbers nor
+// their statements hold up Next or Finish.
+TEST_F(LinkAndCounterWizards, FieldsOfClearBoxesAreNotChecked) {
+    CHscWizardDlg dialog(0, CurrentModel().Ranges());
+    ASSERT_TRUE(ShowActive(dialog));
+    auto& counter = dialog.CounterPage();
+    // X400 names no input.
+    ClickBox(counter, 1197);
+    Choose(counter, 1191, 0);
+    TypeOver(counter, 1026, "400");
+    ClickBox(counter, 1197);
+    EXPECT_FALSE(Enabled(counter, 1026));
+    Choose(counter, 1198, 2);
+    ClickBox(counter, 1195);
+    Choose(counter, 1185, 0);
+    TypeOver(counter, 1023, "400");
+    TypeOver(counter, 1093, "70000");
+    ClickBox(counter, 1195);
+    EXPECT_FALSE(Enabled(counter, 1093));
+    // A number that is none, in a group whose box is then cleared.
+    ClickBox(counter, 1197);
+    TypeOver(counter, 1026, "4x");
+    ClickBox(counter, 1197);
+    EXPECT_FALSE(Enabled(counter, 1026));
+    Click(dialog, kNextButton);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{});
+    ASSERT_EQ(dialog.Step(), 1);
+
+    auto& compare = dialog.ComparePage();
+    ClickBox(compare, 1196);
+    Choose(compare, 1187, 0);
+    TypeOver(compare, 1023, "400");
+    TypeOver(compare, 1026, "");
+    ClickBox(compare, 1196);
+    EXPECT_FALSE(Enabled(compare, 1023));
+    Click(dialog, kIdOk);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{});
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(NetworkLines(wizards::BuildHscNetworks(dialog.Settings())),
+              (Lines{"LD M0: RST M8235", "LD M0: (coil) OUT C235 D0"}));
+}
+
+// A used condition that is refused puts the focus where it can be put
+// right: its number with the text selected, or, for a direction whose
+// fields the counting mode has closed, the mode that opens them.
+TEST_F(LinkAndCounterWizards, RefusedConditionsTakeTheFocusToAnEditableField) {
+    CHscWizardDlg dialog(0, CurrentModel().Ranges());
+    ASSERT_TRUE(ShowActive(dialog));
+    auto& counter = dialog.CounterPage();
+    ClickBox(counter, 1197);
+    Choose(counter, 1191, 0);
+    TypeOver(counter, 1026, "400");
+    Click(dialog, kNextButton);
+    EXPECT_EQ(dialog.Step(), 0);
+    EXPECT_EQ(LastMessage(), ResourceString(62780));
+    EXPECT_TRUE(HasFocusAndSelection(counter, 1026));
+
+    // Mode 1 closes the direction fields but keeps the tick, and the
+    // network is still written.
+    ClickBox(counter, 1044);
+    EXPECT_FALSE(Enabled(counter, 1026));
+    ui.shown.clear();
+    Click(dialog, kNextButton);
+    EXPECT_EQ(dialog.Step(), 0);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(62780)});
+    EXPECT_TRUE(FindControl(counter, 1030)->hasFocus());
+    ClickBox(counter, 1030);
+    EXPECT_TRUE(Enabled(counter, 1026));
+    TypeOver(counter, 1026, "7");
+    Click(dialog, kNextButton);
+    ASSERT_EQ(dialog.Step(), 1);
+
+    auto& compare = dialog.ComparePage();
+    ClickBox(compare, 1196);
+    Choose(compare, 1187, 0);
+    TypeOver(compare, 1023, "400");
+    Click(dialog, kIdOk);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(LastMessage(), ResourceString(62780));
+    EXPECT_TRUE(HasFocusAndSelection(compare, 1023));
+    // Enter there finishes again rather than cancelling.
+    ui.shown.clear();
+    QTest::keyClick(FindControl(compare, 1023), Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(62780)});
+    TypeOver(compare, 1023, "7");
+    Click(dialog, kIdOk);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(NetworkLines(wizards::BuildHscNetworks(dialog.Settings())),
+              (Lines{"LD M0: RST M8235", "LD X7: SET M8235", "LD M0: (coil) OUT C235 K0",
+                     "LD X7: DHSCR K0 C235 Y000"}));
+}
+
 TEST_F(LinkAndCounterWizards, ComparePageBuildsItsOperands) {
     CHscWizardDlg dialog(0, CurrentModel().Ranges());
     ASSERT_TRUE(ShowActive(dialog));
