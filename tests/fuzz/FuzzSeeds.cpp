@@ -2,6 +2,9 @@
 // from files the readers take whole.
 #include "FuzzTargets.h"
 
+#include "canopen/EdsCatalogue.h"
+#include "canopen/EdsLibraryPaths.h"
+#include "canopen/EdsTestFiles.h"
 #include "core/fbd/FBDClipboardFile.h"
 #include "core/file/CScrambledFile.h"
 #include "core/file/ElementRecordIO.h"
@@ -17,10 +20,13 @@
 #include "link/ReplyCrc.h"
 #include "platform/File.h"
 #include "platform/IniFile.h"
+#include "platform/Paths.h"
 #include "support/LadderEditHarness.h"
 #include "support/TempDir.h"
 #include "support/sfc/SfcChartText.h"
 #include "support/sfc/SfcTestPrograms.h"
+
+#include <filesystem>
 
 namespace qv::fuzz {
 
@@ -203,6 +209,26 @@ SeedList FbdClipboardSeeds() {
     return {{"two_networks", SeedFileBytes(dir.File(kFbdClipboardFileName))}};
 }
 
+SeedList EdsFileSeeds() {
+    return {{"small_device", test::SmallDeviceEds()}, {"eight_pdos", test::EightPdoDeviceEds()}};
+}
+
+// Catalogue lines as the EDS wizard writes them, naming the fuzz target's
+// installed device a.eds / a.bmp; the second device's names hold the
+// catalogue's separators.
+SeedList EdsCatalogueSeeds() {
+    test::TempDir dir;
+    const std::string eds = JoinPath(EdsFolder(dir.Path()), "a.eds");
+    const std::string bmp = JoinPath(EdsPictureFolder(dir.Path()), "a.bmp");
+    const std::vector<std::string> lines = {
+        EdsCatalogueLineOf({eds, 0, bmp, "Test Vendor", "IO Block 8"}),
+        EdsCatalogueLineOf({eds, 1, bmp, "V-***-W -**- X", "P-*-Q-***"}),
+    };
+    std::filesystem::create_directories(EdsFolder(dir.Path()));
+    EditEdsCatalogue(dir.Path(), {}, lines);
+    return {{"two_devices", SeedFileBytes(EdsCatalogueFile(dir.Path()))}};
+}
+
 } // namespace
 
 SeedList FuzzSeeds(const std::string& target) {
@@ -217,6 +243,8 @@ SeedList FuzzSeeds(const std::string& target) {
     if (target == "block_readers") return BlockReaderSeeds();
     if (target == "sfc_block") return SfcBlockSeeds();
     if (target == "fbd_clipboard") return FbdClipboardSeeds();
+    if (target == "eds_file") return EdsFileSeeds();
+    if (target == "eds_catalogue") return EdsCatalogueSeeds();
     return {};
 }
 

@@ -15,6 +15,8 @@ const std::vector<FuzzTarget>& FuzzTargets() {
         {"block_readers", FuzzBlockReaders},
         {"sfc_block", FuzzSfcBlock},
         {"fbd_clipboard", FuzzFbdClipboard},
+        {"eds_file", FuzzEdsFile},
+        {"eds_catalogue", FuzzEdsCatalogue},
     };
     return targets;
 }

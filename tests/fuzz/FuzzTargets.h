@@ -29,6 +29,8 @@ int FuzzLadderClipboard(const uint8_t* data, size_t size);
 int FuzzBlockReaders(const uint8_t* data, size_t size);
 int FuzzSfcBlock(const uint8_t* data, size_t size);
 int FuzzFbdClipboard(const uint8_t* data, size_t size);
+int FuzzEdsFile(const uint8_t* data, size_t size);
+int FuzzEdsCatalogue(const uint8_t* data, size_t size);
 
 const std::vector<FuzzTarget>& FuzzTargets();
 
