@@ -81,6 +81,27 @@ TEST_F(EdsCatalogueTest, LineOfAnEntryHoldsBareNames) {
     EXPECT_EQ(EdsCatalogueLineOf({Eds("sub/a.eds"), 3, Bmp("a.bmp"), "V", "P"}), "a.eds-*-a.bmp-**-V-***-P");
 }
 
+// A vendor or product name is written so that, beside the separators of
+// its line, it forms none: it reads back as written.
+TEST_F(EdsCatalogueTest, NamesWithSeparatorsReadBackAsWritten) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"V-***-W", "V-+++-W"}, {"-*-", "-+-"},     {"***", "+++"},       {"V-***", "V-+++"},
+        {"**-V", "++-V"},       {"a*b-*", "a*b-+"}, {"-****-", "-****-"}, {"x-*-*-y", "x-+-+-y"},
+        {"* -**", "* -++"},     {"plain", "plain"},
+    };
+    for (const auto& [name, written] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(EdsCatalogueName(name), written);
+        const std::string line = EdsCatalogueLineOf({Eds("a.eds"), 0, Bmp("a.bmp"), name, name});
+        EdsCatalogueLine fields;
+        ASSERT_TRUE(ParseEdsCatalogueLine(line, fields));
+        EXPECT_EQ(fields.edsName, "a.eds");
+        EXPECT_EQ(fields.pictureName, "a.bmp");
+        EXPECT_EQ(fields.vendorName, written);
+        EXPECT_EQ(fields.productName, written);
+    }
+}
+
 TEST_F(EdsCatalogueTest, EditingKeepsOtherLinesAndEndsEveryLineInCrLf) {
     WriteCatalogue("a.eds-*-a.bmp-**-V-***-A\r\r\n"
                    "gone.eds-*-g.bmp-**-V-***-kept though its files are missing\n"
