@@ -31,7 +31,9 @@ struct ElementTableShape {
     bool header = false;
     int32_t format = 0; // 0 hexadecimal, 1 decimal, 2 floating point
     int32_t width = 0;  // the 32-bit mark: 1 when the header names 32
-    // One 32-bit value per line, stored as two words (D and W only).
+    // One 32-bit value per line, stored as two words (D and W only): when
+    // the second data line is not the first's successor, or, for a lone
+    // data line, when its value needs more than 16 bits.
     bool doubleLayout = false;
 };
 ElementTableShape ReadElementTableShape(const std::vector<std::string>& lines);
