@@ -196,7 +196,7 @@ TEST_F(LinkAndCounterWizards, CounterPageChecksAndChoices) {
 // A data-register set value passes Next in every family and reaches the
 // coil and the preset network as the register.
 TEST_F(LinkAndCounterWizards, RegisterSetValuePassesNext) {
-    for (int32_t family : {0, 3, 4, 5}) {
+    for (int32_t family = 0; family <= 5; ++family) {
         SCOPED_TRACE(family);
         UseFamily(family);
         CHscWizardDlg dialog(family, CurrentModel().Ranges());
@@ -284,6 +284,7 @@ TEST_F(LinkAndCounterWizards, RefusedConditionsTakeTheFocusToAnEditableField) {
     EXPECT_EQ(dialog.Step(), 0);
     EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(62780)});
     EXPECT_TRUE(FindControl(counter, 1030)->hasFocus());
+    Shot(dialog, "wizard_223_page_219_closed_direction_refused");
     ClickBox(counter, 1030);
     EXPECT_TRUE(Enabled(counter, 1026));
     TypeOver(counter, 1026, "7");

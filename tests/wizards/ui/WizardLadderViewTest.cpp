@@ -3,16 +3,23 @@
 // Cancel changes nothing; a command without its wizard stays disabled.
 #include "editors/ladder/ui/LadderViewFixture.h"
 #include "editors/ladder/ui/LadderWizardHook.h"
+#include "platform/qt/UserInput.h"
 #include "support/LadderRowText.h"
 #include "support/StepTexts.h"
+#include "wizards/ui/CHscCounterPage.h"
+#include "wizards/ui/CHscWizardDlg.h"
 #include "wizards/ui/CRsWizardDlg.h"
 #include "wizards/ui/WizardCommands.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 
 namespace qv::test {
 namespace {
 
 constexpr uint32_t kRsWizard = 32970;
 constexpr uint32_t kDtlkWizard = 32972;
+constexpr uint32_t kHscWizard = 32974;
 constexpr uint32_t kUndo = 57643;
 
 class WizardViewWindow : public LadderViewWindow {
@@ -58,6 +65,49 @@ TEST_F(WizardViewWindow, RsRunIsOneUndoStepBeforeTheCursorRow) {
 
     ASSERT_TRUE(window.RunCommand(kUndo));
     EXPECT_EQ(DescribeRows(program), before);
+}
+
+// A counter whose set value is a data register, preset by the wizard: the
+// register reaches the preset network and the coil.
+TEST_F(WizardViewWindow, CounterWithARegisterSetValue) {
+    CLadderProgram& program = Fill({"LD X001", "OUT Y001"});
+    program.cursorRow = 0;
+    bool seen = false;
+    WhenModal<wizards::CHscWizardDlg>(
+        [](wizards::CHscWizardDlg& dialog) {
+            auto& page = dialog.CounterPage();
+            auto* kinds = FindControl<QComboBox>(page, 1198);
+            kinds->setFocus();
+            QTest::keyClick(kinds, Qt::Key_Down);
+            QTest::keyClick(kinds, Qt::Key_Down);
+            auto* value = FindControl<QLineEdit>(page, 1025);
+            value->setFocus();
+            value->selectAll();
+            TypeText(value, QStringLiteral("20"));
+            auto* preset = FindControl<QCheckBox>(page, 1195);
+            QTest::mouseClick(preset, Qt::LeftButton, {}, QPoint(6, preset->height() / 2));
+            auto* presetValue = FindControl<QLineEdit>(page, 1093);
+            presetValue->setFocus();
+            presetValue->selectAll();
+            TypeText(presetValue, QStringLiteral("3000"));
+            QTest::mouseClick(FindControl(dialog, CWizardHostDlg::kIdNext), Qt::LeftButton);
+            if (dialog.Step() != 1) {
+                ADD_FAILURE() << "Next refused the register set value";
+                dialog.reject();
+                return;
+            }
+            QTest::mouseClick(FindControl(dialog, kIdOk), Qt::LeftButton);
+        },
+        &seen);
+    ASSERT_TRUE(window.RunCommand(kHscWizard));
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(ui.shown.empty());
+    ASSERT_EQ(program.Compile(), 1);
+    EXPECT_EQ(TextsOf(program.m_steps), (Texts{"LD M0", "DMOV K3000 D20", "LD M0", "RST M8235", "LD M0",
+                                               "OUT C235 D20", "LD X001", "OUT Y001"}));
+    view->Refresh();
+    EXPECT_FALSE(
+        SaveScreenshot(*view, QStringLiteral("wizard_hsc_register_networks_in_the_ladder_view")).isEmpty());
 }
 
 TEST_F(WizardViewWindow, CancelLeavesTheProgramAlone) {

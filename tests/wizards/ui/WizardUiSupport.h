@@ -8,6 +8,7 @@
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
+#include "vorbix/Vorbix.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -21,12 +22,20 @@ namespace qv::test {
 
 class WizardUiTest : public ::testing::Test {
 protected:
+    // The conversion library follows the model family, as in the program, so
+    // that the pages' statement checks answer for the family under test.
     void SetUp() override {
         UseResourceLibrary();
         savedMode = CurrentModel().ModelMode();
+        savedLibraryMode = GetModeSerial();
+        CurrentModel().SetModeListener([](int32_t mode) { ChangeModeSerial(mode); });
         UseFamily(0);
     }
-    void TearDown() override { CurrentModel().SetModelMode(savedMode); }
+    void TearDown() override {
+        CurrentModel().SetModeListener({});
+        CurrentModel().SetModelMode(savedMode);
+        ChangeModeSerial(savedLibraryMode);
+    }
     static void UseFamily(int32_t family) { CurrentModel().SetModelMode(family); }
 
     static void Click(QWidget& window, int id) {
@@ -74,12 +83,15 @@ protected:
         return edit && edit->hasFocus() && edit->selectedText() == edit->text();
     }
     static bool Enabled(QWidget& window, int id) { return FindControl(window, id)->isEnabled(); }
-    static void Shot(QWidget& window, const char* name) { EXPECT_FALSE(SaveScreenshot(window, name).isEmpty()); }
+    static void Shot(QWidget& window, const char* name) {
+        EXPECT_FALSE(SaveScreenshot(window, name).isEmpty());
+    }
     // The message last shown; empty when none.
     std::string LastMessage() const { return ui.shown.empty() ? std::string() : ui.shown.back(); }
 
     ScriptedUiServices ui;
     int32_t savedMode = 0;
+    int32_t savedLibraryMode = 0;
 };
 
 } // namespace qv::test
