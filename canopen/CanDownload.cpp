@@ -66,14 +66,16 @@ CanPdoSettings CanPdoOf(const NodePdo& pdo) {
 
 // What keeps the gateway from taking the node: a message naming it, or 0.
 int32_t CanNodeRefusal(const CNetworkNode& node) {
-    int32_t rxBytes = 0;
-    int32_t txBytes = 0;
+    // Summed wide: the lengths come from the project file as stored.
+    int64_t rxBytes = 0;
+    int64_t txBytes = 0;
     bool hasRx = false;
     bool hasTx = false;
     for (const NodePdo& pdo : node.eds.nodePdos) {
         if (pdo.mapping.size() > 8) return kMsgCanTooManyMapped;
         for (const PdoMapEntry& entry : pdo.mapping)
             if (entry.size < 0 || entry.size > kMaxPdoBytes) return kMsgCanNodeInvalid;
+        if (pdo.mappedLength < 0) return kMsgCanNodeInvalid;
         const bool transmit = pdo.direction == kTxDirection;
         (transmit ? txBytes : rxBytes) += pdo.mappedLength;
         (transmit ? hasTx : hasRx) = true;

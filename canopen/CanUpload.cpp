@@ -3,6 +3,7 @@
 #include "canopen/CanGatewaySteps.h"
 #include "canopen/NetworkNodeList.h"
 #include "canopen/PdoRules.h"
+#include "document/NodeRecordChecks.h"
 #include "link/CanGatewayFrames.h"
 #include "link/LinkMutex.h"
 #include "link/LinkResultMessages.h"
@@ -133,6 +134,9 @@ private:
             entry.objectIndex = CanReply16(reply, at);
             entry.subIndex = reply[at + 2];
             entry.size = reply[at + 3] / 8;
+            // A mapped object holds at most 64 bits; the project refuses
+            // larger ones.
+            if (entry.size > kMaxMappedObjectBytes) return kMsgCanNotReady;
             for (const EdsMappableObject& object : node.eds.mappableObjects)
                 if (object.index == entry.objectIndex && object.subIndex == entry.subIndex) {
                     entry.name = object.parameterName;

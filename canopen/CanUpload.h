@@ -8,9 +8,9 @@
 // The new network is built apart and handed over only when the upload
 // completes: a failure part way leaves the project's network as it was.
 // Every count read from a reply is bounded by the slots its frame has (8
-// mapped objects, 5 SDO entries of at most 8 data bytes, 20 SDOs a node);
-// a reply beyond them, or not of the gateway's upload group, is refused
-// with 62974.
+// mapped objects of at most 64 bits, 5 SDO entries of at most 8 data bytes,
+// 20 SDOs a node); a reply beyond them, or not of the gateway's upload
+// group, is refused with 62974.
 //
 // Runs on the online worker; the gateway frames go under LinkMutex().
 #include "canopen/CanTransferHost.h"

@@ -1,6 +1,7 @@
 #include "canopen/NetworkClipboardFile.h"
 
 #include "core/file/FileFormatVersion.h"
+#include "document/NodeRecordChecks.h"
 #include "document/NodeRecordIO.h"
 #include "platform/File.h"
 #include "platform/FileReplacement.h"
@@ -60,6 +61,10 @@ ClipboardReadResult ParseNetworkClipboard(const std::string& bytes, std::vector<
     for (int32_t i = 0; ok && i < count; ++i) {
         CNetworkNode node(0, {}, {});
         ok = node.Read(reader);
+        if (const std::string fault = ok ? MappedSizeFault(node) : std::string(); !fault.empty()) {
+            binary.Fail("node " + std::to_string(i) + ": " + fault);
+            ok = false;
+        }
         if (ok) read.push_back(std::move(node));
     }
     if (ok && file.GetPosition() != file.GetLength()) {
@@ -70,6 +75,7 @@ ClipboardReadResult ParseNetworkClipboard(const std::string& bytes, std::vector<
         if (error) *error = binary.Error().empty() ? "short clipboard file" : binary.Error();
         return ClipboardReadResult::Damaged;
     }
+    RenumberStrayPositions(read);
     nodes = std::move(read);
     return ClipboardReadResult::Read;
 }

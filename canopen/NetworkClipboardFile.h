@@ -32,7 +32,8 @@ enum class ClipboardReadResult { Read, Missing, Damaged };
 
 // The nodes of the file's bytes. Damaged, with nodes empty and the reason
 // in error, when a count or a text runs past the file, a text is longer
-// than 99 bytes or bytes are left after the last record.
+// than 99 bytes, a mapped object is larger than 64 bits or bytes are left
+// after the last record. Layout positions off the network are renumbered.
 ClipboardReadResult ParseNetworkClipboard(const std::string& bytes, std::vector<CNetworkNode>& nodes,
                                           std::string* error = nullptr);
 // Missing when the file cannot be read.

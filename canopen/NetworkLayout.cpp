@@ -1,5 +1,7 @@
 #include "canopen/NetworkLayout.h"
 
+#include "document/NodeRecordChecks.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -12,6 +14,14 @@ constexpr int32_t kFirstBusY = 100;
 constexpr int32_t kBusMargin = 20;
 constexpr int32_t kSlaveTopBelowBus = 50;
 constexpr Point kMasterOrigin{40, 20};
+
+// The position a node is laid out by: the readers keep positions within the
+// network, and a list of more nodes than the bus has ids (only a damaged file
+// holds one) stacks its last ones at the end rather than reaching rows
+// without end.
+int32_t LayoutPosition(const CNetworkNode& node) {
+    return std::clamp(node.layoutPosition, -kMaxLayoutPosition, kMaxLayoutPosition);
+}
 
 } // namespace
 
@@ -43,7 +53,7 @@ void UpdateLayoutRect(CNetworkNode& node, int32_t clientWidth, const NodeLayoutS
         return;
     }
     const int32_t n = NodesPerRow(clientWidth);
-    const int32_t p = node.layoutPosition;
+    const int32_t p = LayoutPosition(node);
     // Positions below 1 have no slot; their remainder and quotient follow the
     // integer division all the same, so such a node still has a place.
     const int32_t left = ((p - 1) % n + 1) * kSlotWidth;
@@ -74,7 +84,7 @@ std::vector<Point> BusLine(const std::vector<CNetworkNode>& nodes, int32_t clien
     const int32_t n = NodesPerRow(clientWidth);
     int32_t last = 0;
     for (const CNetworkNode& node : nodes)
-        last = std::max(last, node.layoutPosition);
+        last = std::max(last, LayoutPosition(node));
     const int32_t rows = (last + n - 1) / n;
     const int32_t left = kBusMargin;
     const int32_t right = clientWidth - kBusMargin;

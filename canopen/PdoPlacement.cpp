@@ -64,7 +64,7 @@ std::string PdoPlacement::RowName(int32_t row, bool input) {
 }
 
 bool PdoPlacement::RowsFree(const std::vector<std::string>& rows, int32_t from, int32_t count) {
-    if (from < 0 || from + count > int32_t(rows.size())) return false;
+    if (from < 0 || int64_t(from) + count > int64_t(rows.size())) return false;
     for (int32_t r = from; r < from + count; ++r)
         if (!rows[size_t(r)].empty()) return false;
     return true;
@@ -136,18 +136,22 @@ void PdoPlacement::Apply(std::vector<CNetworkNode>& nodes) const {
             node.mapped = 1;
             node.rxDataStart = copy.rxDataStart;
             node.txDataStart = copy.txDataStart;
-            int32_t outputOffset = 0, inputOffset = 0;
+            // Wide sums: the starts and lengths come from the project file
+            // as stored.
+            int64_t outputOffset = 0, inputOffset = 0;
             for (NodePdo& pdo : node.eds.nodePdos) {
                 // A direction without placed data has no bytes to point at.
                 if (pdo.direction == "Rx") {
-                    pdo.dataAddress = node.rxDataStart < 0 ? 0
-                                                           : kPdoAddressBase + kPdoOutputByteBase +
-                                                                 node.rxDataStart + outputOffset;
+                    pdo.dataAddress = node.rxDataStart < 0
+                                          ? 0
+                                          : int32_t(int64_t(kPdoAddressBase) + kPdoOutputByteBase +
+                                                    node.rxDataStart + outputOffset);
                     outputOffset += pdo.mappedLength;
                 } else if (pdo.direction == "Tx") {
-                    pdo.dataAddress = node.txDataStart < 0 ? 0
-                                                           : kPdoAddressBase + kPdoInputByteBase +
-                                                                 node.txDataStart + inputOffset;
+                    pdo.dataAddress = node.txDataStart < 0
+                                          ? 0
+                                          : int32_t(int64_t(kPdoAddressBase) + kPdoInputByteBase +
+                                                    node.txDataStart + inputOffset);
                     inputOffset += pdo.mappedLength;
                 }
             }

@@ -15,6 +15,7 @@
 #include "core/services/ResourceStrings.h"
 #include "core/sfc/CSFCProgram.h"
 #include "document/BufferedFile.h"
+#include "document/NodeRecordChecks.h"
 #include "document/NodeRecordIO.h"
 #include "document/PasswordBlock.h"
 #include "document/ProjectDocument.h"
@@ -396,7 +397,9 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
         }
     }
 
-    // CANopen nodes; each finds its EDS file again in the catalogue.
+    // CANopen nodes; each finds its EDS file again in the catalogue. A
+    // mapped object of more than 64 bits refuses the file; a layout position
+    // off the network is renumbered.
     staged.canNodes.clear();
     if (v >= kNodesFrom) {
         int32_t count = 0;
@@ -405,11 +408,16 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
         for (int32_t i = 0; i < count; ++i) {
             CNetworkNode node(0, {}, {});
             if (!node.Read(nodeReader)) return 0;
+            if (const std::string fault = MappedSizeFault(node); !fault.empty()) {
+                r.Fail("network node " + std::to_string(i) + ": " + fault);
+                return 0;
+            }
             if (const EdsCatalogueEntry* entry =
                     FindCatalogueEntry(staged.edsCatalogue, staged.programDirectory, node.eds))
                 node.SetEdsFile(entry->edsPath, entry->picturePath);
             staged.canNodes.push_back(std::move(node));
         }
+        RenumberStrayPositions(staged.canNodes);
     } else {
         staged.canNodes.push_back(MakeMasterNode());
     }

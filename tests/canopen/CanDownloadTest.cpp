@@ -103,6 +103,14 @@ TEST(CanDownloadRefusal, ANodeTheGatewayCannotTakeIsNamedAndNothingIsSent) {
         {"Tx not placed", [](CNetworkNode& n) { n.txDataStart = -1; }, kMsgCanNodeNotPlaced},
         {"an identity that is no number", [](CNetworkNode& n) { n.eds.vendorId = "XYZ"; },
          kMsgCanNodeInvalid},
+        {"a negative mapped length", [](CNetworkNode& n) { n.eds.nodePdos[1].mappedLength = -1; },
+         kMsgCanNodeInvalid},
+        {"mapped lengths beyond the range of an int",
+         [](CNetworkNode& n) {
+             n.eds.nodePdos[1].mappedLength = INT32_MAX;
+             n.eds.nodePdos[2].mappedLength = INT32_MAX;
+         },
+         kMsgCanTooManyBytes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -168,6 +168,13 @@ TEST(CanUploadFault, LineFaultsAndMalformedRepliesGiveTheirMessagesAndNoNetwork)
         {7, Fault::None, [](Bytes& r) { r[3] = '2'; }, kMsgCanNotReady},
         {8, Fault::NoReply, none, 61459},
         {9, Fault::None, [](Bytes& r) { r[13] = 9; }, kMsgCanNotReady},
+        // A mapped object of 72 bits.
+        {9, Fault::None,
+         [](Bytes& r) {
+             r[13] = 1;
+             r[21] = 72;
+         },
+         kMsgCanNotReady},
         {10, Fault::None, [](Bytes& r) { r[1] = '0'; }, kMsgCanNotReady},
         {11, Fault::None, [](Bytes& r) { r[5] = 0x16; }, kMsgCanNotReady},
         {12, Fault::None, [](Bytes& r) { r[9] = 9; }, kMsgCanNotReady},

@@ -251,6 +251,39 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         DamageCase{"an empty file", [] { return std::string(); }}));
 
+// One record whose first PDO maps an object of the size.
+std::string MappingOfSize(int32_t size) {
+    return OneRecordFile([size](CNetworkNode& n) { n.eds.nodePdos[0].mapping[0].size = size; });
+}
+
+// A mapped object holds at most 64 bits; the placement would make a label
+// for each byte of a larger one.
+INSTANTIATE_TEST_SUITE_P(
+    MappedSizes, DamagedFiles,
+    ::testing::Values(DamageCase{"a mapped object of 9 bytes", [] { return MappingOfSize(9); }},
+                      DamageCase{"a mapped object of 0x7FFFFFFF bytes",
+                                 [] { return MappingOfSize(INT32_MAX); }},
+                      DamageCase{"a mapped object of -1 bytes", [] { return MappingOfSize(-1); }},
+                      DamageCase{"a mappable object of 9 bytes", [] {
+                                     return OneRecordFile(
+                                         [](CNetworkNode& n) { n.eds.mappableObjects[0].size = 9; });
+                                 }}));
+
+// The file's positions mean nothing to a paste, but what the reader hands
+// out lies on the network.
+TEST_F(NetworkClipboard, PositionsOffTheNetworkAreRenumberedWhenRead) {
+    CNetworkNode far = ConfiguredSlave(5, 100000000);
+    CNetworkNode kept = ConfiguredSlave(6, 0);
+    CNetworkNode below = ConfiguredSlave(7, -1);
+    std::vector<CNetworkNode> read;
+    ASSERT_EQ(ParseNetworkClipboard(NetworkClipboardBytes({&far, &kept, &below}), read),
+              ClipboardReadResult::Read);
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].layoutPosition, 1);
+    EXPECT_EQ(read[1].layoutPosition, 0);
+    EXPECT_EQ(read[2].layoutPosition, 2);
+}
+
 TEST_F(NetworkClipboard, AnEmptyFolderPathWritesNothing) {
     nodes[1].selected = 1;
     EXPECT_FALSE(view.Copy("", {}));

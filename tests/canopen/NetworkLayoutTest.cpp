@@ -111,5 +111,23 @@ TEST(NetworkLayout, TheBusSnakesThroughTheRowsThatNodesReach) {
               (std::vector<Point>{{20, 100}, {980, 100}, {980, 300}, {20, 300}, {20, 500}, {980, 500}}));
 }
 
+// A position that only a damaged file could hold builds neither a bus of
+// millions of corners nor a rectangle past the range of an int.
+TEST(NetworkLayout, APositionFarOffTheNetworkStaysWithinItsLastSlot) {
+    CNetworkNode last = Slave(127);
+    UpdateLayoutRect(last, 1000, kSizes);
+    for (int32_t position : {128, 100000000, INT32_MAX}) {
+        SCOPED_TRACE(position);
+        CNetworkNode node = Slave(position);
+        UpdateLayoutRect(node, 1000, kSizes);
+        EXPECT_EQ(NodeRect(node), NodeRect(last));
+        const std::vector<CNetworkNode> nodes{MakeMasterNode(), node};
+        EXPECT_EQ(BusLine(nodes, 1000), BusLine({MakeMasterNode(), last}, 1000));
+    }
+    CNetworkNode low = Slave(INT32_MIN);
+    UpdateLayoutRect(low, 1000, kSizes);
+    EXPECT_LT(NodeRect(low).top, 150);
+}
+
 } // namespace
 } // namespace qv::test

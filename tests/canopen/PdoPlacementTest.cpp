@@ -141,6 +141,26 @@ TEST(PdoPlacement, FirstFitWithoutRoomIsRefusedAndWritesNothing) {
     EXPECT_EQ(placement.Available().size(), 1u);
 }
 
+// Starts and lengths as a damaged project file may store them: no label is
+// written past the area, and the sums stay within range.
+TEST(PdoPlacement, StoredStartsAndLengthsFarOutOfRange) {
+    std::vector<CNetworkNode> nodes = TestNetwork(1, {});
+    CNetworkNode node = TestSlave(6, 1);
+    node.eds.nodePdos.push_back(PlacedPdo("Rx", {2}));
+    node.eds.nodePdos.push_back(PlacedPdo("Rx", {1}));
+    node.eds.nodePdos[0].mappedLength = INT32_MAX;
+    node.mapped = 1;
+    node.rxDataStart = INT32_MAX - 1;
+    nodes.push_back(node);
+
+    const PdoPlacement placement(nodes);
+    for (const std::string& row : placement.OutputRows())
+        EXPECT_TRUE(row.empty());
+    placement.Apply(nodes);
+    EXPECT_EQ(nodes[1].mapped, 1);
+    EXPECT_EQ(nodes[1].rxDataStart, INT32_MAX - 1);
+}
+
 TEST(PdoPlacement, ApplyGivesAddressesAndNotes) {
     std::vector<CNetworkNode> nodes = TestNetwork(1, {});
     CNetworkNode node = TestSlave(6, 1);
