@@ -5,6 +5,7 @@
 #include "canopen/EdsCatalogue.h"
 #include "canopen/EdsLibraryPaths.h"
 #include "canopen/EdsTestFiles.h"
+#include "canopen/NetworkClipboardFile.h"
 #include "core/fbd/FBDClipboardFile.h"
 #include "core/file/CScrambledFile.h"
 #include "core/file/ElementRecordIO.h"
@@ -229,6 +230,20 @@ SeedList EdsCatalogueSeeds() {
     return {{"two_devices", SeedFileBytes(EdsCatalogueFile(dir.Path()))}};
 }
 
+// Slaves as the network view copies them: one with something in every
+// list of its record, one placed on W words, and a copy of no slave.
+SeedList NetworkClipboardSeeds() {
+    const CNetworkNode first = test::SampleSlave();
+    CNetworkNode second = test::SampleSlave();
+    second.nodeId = 4;
+    second.SetPosition(2);
+    second.name = "second";
+    second.eds.nodePdos[0].dataAddress = 0x10057B0;
+    second.rxDataStart = 0;
+    return {{"two_slaves", NetworkClipboardBytes({&first, &second})},
+            {"no_slave", NetworkClipboardBytes({})}};
+}
+
 } // namespace
 
 SeedList FuzzSeeds(const std::string& target) {
@@ -245,6 +260,7 @@ SeedList FuzzSeeds(const std::string& target) {
     if (target == "fbd_clipboard") return FbdClipboardSeeds();
     if (target == "eds_file") return EdsFileSeeds();
     if (target == "eds_catalogue") return EdsCatalogueSeeds();
+    if (target == "network_clipboard") return NetworkClipboardSeeds();
     return {};
 }
 

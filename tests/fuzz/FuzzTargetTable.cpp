@@ -17,6 +17,7 @@ const std::vector<FuzzTarget>& FuzzTargets() {
         {"fbd_clipboard", FuzzFbdClipboard},
         {"eds_file", FuzzEdsFile},
         {"eds_catalogue", FuzzEdsCatalogue},
+        {"network_clipboard", FuzzNetworkClipboard},
     };
     return targets;
 }

@@ -31,6 +31,7 @@ int FuzzSfcBlock(const uint8_t* data, size_t size);
 int FuzzFbdClipboard(const uint8_t* data, size_t size);
 int FuzzEdsFile(const uint8_t* data, size_t size);
 int FuzzEdsCatalogue(const uint8_t* data, size_t size);
+int FuzzNetworkClipboard(const uint8_t* data, size_t size);
 
 const std::vector<FuzzTarget>& FuzzTargets();
 
