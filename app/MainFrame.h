@@ -145,6 +145,10 @@ public:
     void SetShownProgramType(int32_t type) { m_shownProgramType = type; }
     // The type of the document's current program, -1 without one.
     int32_t ActiveProgramKind() const;
+    // The rule of the commands that work on the project's programs (used
+    // devices, batch comments, parameters): an editor window is active and
+    // the project holds a program.
+    bool NeedsPrograms() const;
 
     // Sets the modified flag and clears the compiled flag (every edit).
     void MarkProjectModified();
@@ -403,7 +407,6 @@ private:
     bool ConvertActiveToLadder(const ProgramSettings& settings);
     // In print-all mode the editor just shown prints its program at once.
     void PrintIfPrintingAll();
-    bool NeedsPrograms() const;
     // Makes a program current and has its editor show an entry of its step
     // list.
     void ShowProgramEntry(int32_t program, int32_t position);

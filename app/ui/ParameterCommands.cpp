@@ -38,9 +38,11 @@ void OpenParameterDialog(OnlineCommands& commands) {
 
 void RegisterParameterCommands(OnlineCommands& commands, CommandMap& map) {
     map.OnCommand(kParametersCommand, [&commands] { OpenParameterDialog(commands); });
-    // The parameters change the project: not while an exchange uses it.
+    // Like the other commands on the project's programs, the parameters want
+    // an editor window on a program; they change the project, so not while
+    // an exchange uses it.
     map.OnUpdate(kParametersCommand, [&commands](CommandUi& ui) {
-        ui.Enable(commands.Frame().GetProjectDoc() != nullptr && !commands.Busy());
+        ui.Enable(commands.Frame().NeedsPrograms() && !commands.Busy());
     });
 }
 

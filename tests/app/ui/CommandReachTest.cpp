@@ -401,6 +401,13 @@ TEST_F(CommandReach, ParametersOpenTheParameterDialogFromTheMenuAndTheTree) {
     });
     window.Frame().OnTreeDoubleClick(TreeData::Parameters);
     ASSERT_TRUE(WaitFor([&opened] { return opened == 2; }));
+
+    // Like the used devices, the parameters want a program in an editor
+    // window: without one they are disabled.
+    window.DestroyEditorFrame(window.Frame().ViewKind());
+    ASSERT_EQ(window.ActiveView(), nullptr);
+    EXPECT_FALSE(window.Router().Query(FrameCommand::UsedDevices).enabled);
+    EXPECT_FALSE(window.Router().Query(FrameCommand::Parameters).enabled);
 }
 
 TEST_F(CommandReach, RedoIsInTheEditMenuOnCtrlY) {
