@@ -302,6 +302,9 @@ void CCJTreeCtrl::keyPressEvent(QKeyEvent* event) {
 
 void CCJTreeCtrl::focusOutEvent(QFocusEvent* event) {
     QTreeWidget::focusOutEvent(event);
+    // A popup menu opened over the tree (its own context menu) only borrows
+    // the keys while it is open: the tree keeps its selection for the menu.
+    if (event->reason() == Qt::PopupFocusReason) return;
     if (FocusLossHook()) FocusLossHook()();
 }
 

@@ -27,8 +27,9 @@ public:
 
     void SetOwner(CJTreeListener* owner) { m_owner = owner; }
     void SetNotifyTarget(CJTreeListener* target) { m_target = target; }
-    // Runs after any tree of this class lost the focus; the frame uses it to
-    // select its project tree's last recorded item again.
+    // Runs after any tree of this class lost the focus to another window or
+    // widget (not to a popup menu, which gives it back when it closes); the
+    // frame uses it to select its project tree's last recorded item again.
     static void SetFocusLossHook(std::function<void()> hook);
 
     // Items made from now on get a check box.
