@@ -70,6 +70,27 @@ TEST_F(ParamIoPage, InsertsFromThePopupWithTheKeysAndDescribesTheClickedUnit) {
     EXPECT_FALSE(SaveScreenshot(*page, QStringLiteral("page_170_io_allocation")).isEmpty());
 }
 
+// An insertion leaves the chosen unit selected and described: the next
+// command (the Delete key here) acts on the unit the user chose.
+TEST_F(ParamIoPage, InsertingKeepsTheChosenUnitSelected) {
+    AddModules({1, 3});
+    Open();
+    LeftClick(CParamIoPage::kBaseData);
+    PopupKeys(CParamIoPage::kBaseData, {Qt::Key_Down, Qt::Key_Right, Qt::Key_Return}); // KVX02-16EXD
+    EXPECT_EQ(KindsOf(*doc), (std::vector<int32_t>{0, 1, 3}));
+    EXPECT_EQ(page->Tree().GetSelectedItem(), Item(CParamIoPage::kBaseData));
+
+    LeftClick(102);
+    const QString described = Description();
+    PopupKeys(102, {Qt::Key_Down, Qt::Key_Right, Qt::Key_Return});
+    EXPECT_EQ(KindsOf(*doc), (std::vector<int32_t>{0, 1, 0, 3}));
+    EXPECT_EQ(page->Tree().GetSelectedItem(), Item(102));
+    EXPECT_EQ(page->Tree().selectedItems(), QList<QTreeWidgetItem*>{Item(102)});
+    EXPECT_EQ(Description(), described);
+    QTest::keyClick(&page->Tree(), Qt::Key_Delete);
+    EXPECT_EQ(KindsOf(*doc), (std::vector<int32_t>{0, 0, 3}));
+}
+
 TEST_F(ParamIoPage, DeleteKeyRemovesTheSelectedModuleOnly) {
     AddModules({0, 1});
     Open();
