@@ -9,6 +9,7 @@
 #include "platform/qt/QtText.h"
 #include "wizards/PidOperandRules.h"
 #include "wizards/PidParameterBlock.h"
+#include "wizards/ui/WizardPageControls.h"
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
@@ -118,8 +119,9 @@ void CPidWizardDlg::BuildLayout() {
     auto* values = new QGridLayout;
     row = 0;
     for (const PidValueRow& r : kPidValueRows) {
-        // The limit pair takes the place of the alarm pair.
-        const int at = r.edit == 1049 || r.edit == 1050 ? row - 2 : row++;
+        // The limit pair takes the two rows of the alarm pair, which come
+        // just before it: the upper limit the first, the lower the second.
+        const int at = r.edit == 1049 ? row - 2 : r.edit == 1050 ? row - 1 : row++;
         values->addWidget(MakeControl<QLabel>(this, r.label), at, 0);
         values->addWidget(MakeControl<QLineEdit>(this, r.edit), at, 1);
         if (r.note) values->addWidget(MakeControl<QLabel>(this, r.note), at, 2);
@@ -177,25 +179,23 @@ void CPidWizardDlg::DoDataExchange(DataExchange& dx) {
     dx.Radio(1026, m_outputAlarm);
     dx.Radio(1034, m_autotuning);
     dx.Radio(1028, m_limits);
-    dx.Text(1004, m_filter);
-    dx.MinMax(1004, m_filter, 0, 99);
-    dx.Text(1005, m_gain);
-    dx.MinMax(1005, m_gain, 1, 32767);
-    dx.Text(1006, m_integral);
-    dx.MinMax(1006, m_integral, 1, 32767);
-    dx.Text(1007, m_derivativeGain);
-    dx.MinMax(1007, m_derivativeGain, 0, 100);
-    dx.Text(1008, m_derivativeTime);
-    dx.MinMax(1008, m_derivativeTime, 1, 32767);
-    for (auto [id, value] : {std::pair{1045, &m_inputUp}, std::pair{1046, &m_inputDown},
-                             std::pair{1047, &m_outputUp}, std::pair{1048, &m_outputDown}}) {
-        dx.Text(id, *value);
-        dx.MinMax(id, *value, 0, 32767);
-    }
-    for (auto [id, value] : {std::pair{1049, &m_upper}, std::pair{1050, &m_lower}}) {
-        dx.Text(id, *value);
-        dx.MinMax(id, *value, -32768, 32767);
-    }
+    // A value closed by the settings is not used, so it is not read.
+    auto value = [&dx, this](int id, int32_t& v, int32_t min, int32_t max) {
+        if (!ExchangesField(dx, *this, id)) return;
+        dx.Text(id, v);
+        dx.MinMax(id, v, min, max);
+    };
+    value(1004, m_filter, 0, 99);
+    value(1005, m_gain, 1, 32767);
+    value(1006, m_integral, 1, 32767);
+    value(1007, m_derivativeGain, 0, 100);
+    value(1008, m_derivativeTime, 1, 32767);
+    value(1045, m_inputUp, 0, 32767);
+    value(1046, m_inputDown, 0, 32767);
+    value(1047, m_outputUp, 0, 32767);
+    value(1048, m_outputDown, 0, 32767);
+    value(1049, m_upper, -32768, 32767);
+    value(1050, m_lower, -32768, 32767);
 }
 
 void CPidWizardDlg::OnInitDialog() {
@@ -224,66 +224,84 @@ void CPidWizardDlg::ApplyOpeningState() {
     ShowAlarmPair(true);
 }
 
+bool CPidWizardDlg::IsChecked(int id) const {
+    const auto* radio = FindControl<QRadioButton>(*this, id);
+    return radio && radio->isChecked();
+}
+
+// A setting opens or closes its values as its radio stands before the
+// dialog is read: closing never waits on the values it closes, which are no
+// longer used, and a value it opens is read and checked at Finish.
 void CPidWizardDlg::OnInputAlarm(bool on) {
-    if (!UpdateData(true)) return;
     SetEnabled({1045, 1046}, on);
+    UpdateData(true);
 }
 
 void CPidWizardDlg::OnOutputAlarm(bool on) {
-    if (!UpdateData(true)) {
-        if (on) {
-            m_outputAlarm = 0;
-            UpdateData(false);
-        }
+    if (!on) {
+        CloseOutputPair(1029);
         return;
     }
-    if (on) {
-        if (m_limits == 1) {
-            m_limits = 0;
-            UpdateData(false);
-        }
-        ShowAlarmPair(true);
-        SetEnabled({1047, 1048}, true);
-    } else if (m_limits == 1) {
-        ShowAlarmPair(false);
-        SetEnabled({1049, 1050}, true);
-    } else {
-        SetEnabled({1047, 1048, 1049, 1050}, false);
+    if (!UpdateData(true)) {
+        m_outputAlarm = 0;
+        UpdateData(false);
+        return;
     }
+    if (m_limits == 1) {
+        m_limits = 0;
+        UpdateData(false);
+    }
+    ShowAlarmPair(true);
+    SetEnabled({1047, 1048}, true);
 }
 
 void CPidWizardDlg::OnOutputLimits(bool on) {
-    if (!UpdateData(true)) {
-        if (on) {
-            m_limits = 0;
-            UpdateData(false);
-        }
+    if (!on) {
+        CloseOutputPair(1027);
         return;
     }
-    if (on) {
-        if (m_outputAlarm == 1) {
-            m_outputAlarm = 0;
-            UpdateData(false);
-        }
-        ShowAlarmPair(false);
-        SetEnabled({1049, 1050}, true);
-    } else if (m_outputAlarm == 1) {
-        ShowAlarmPair(true);
-        SetEnabled({1047, 1048}, true);
+    if (!UpdateData(true)) {
+        m_limits = 0;
+        UpdateData(false);
+        return;
+    }
+    if (m_outputAlarm == 1) {
+        m_outputAlarm = 0;
+        UpdateData(false);
+    }
+    ShowAlarmPair(false);
+    SetEnabled({1049, 1050}, true);
+}
+
+// The output alarm or the output limits were switched off: the pair of the
+// other one stays open when it is on (its radio 'otherOn'), else all four
+// values close.
+void CPidWizardDlg::CloseOutputPair(int otherOn) {
+    if (IsChecked(otherOn)) {
+        ShowAlarmPair(otherOn == 1027);
+        if (otherOn == 1027)
+            SetEnabled({1047, 1048}, true);
+        else
+            SetEnabled({1049, 1050}, true);
     } else {
         SetEnabled({1047, 1048, 1049, 1050}, false);
     }
+    UpdateData(true);
 }
 
 void CPidWizardDlg::OnAutotuning(bool on) {
-    if (!UpdateData(true)) return;
     if (on) {
-        SetEnabled({1005, 1006, 1008, 1045, 1046, 1047, 1048, 1049, 1050}, false);
+        // The gains and times are not used while tuning; the alarm values
+        // and limits are, so they are read before they close.
+        SetEnabled({1005, 1006, 1008}, false);
+        if (!UpdateData(true)) return;
+        SetEnabled({1045, 1046, 1047, 1048, 1049, 1050}, false);
         return;
     }
     SetEnabled({1001, 1002, 1024, 1025, 1026, 1027, 1028, 1029, 1004, 1005, 1006, 1007, 1008}, true);
-    SetEnabled({1045, 1046}, m_inputAlarm == 1);
-    SetEnabled({1047, 1048, 1049, 1050}, m_outputAlarm == 1 || m_limits == 1);
+    SetEnabled({1045, 1046}, IsChecked(1025));
+    SetEnabled({1047, 1048, 1049, 1050}, IsChecked(1027) || IsChecked(1029));
+    UpdateData(true);
 }
 
 void CPidWizardDlg::OnClear() {

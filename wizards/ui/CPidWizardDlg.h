@@ -41,6 +41,8 @@ private:
     void OnInputAlarm(bool on);
     void OnOutputAlarm(bool on);
     void OnOutputLimits(bool on);
+    void CloseOutputPair(int otherOn);
+    bool IsChecked(int id) const;
     void OnAutotuning(bool on);
     void OnClear();
     void OnConditionNumberEdited(int editId, int letterId);

@@ -75,7 +75,7 @@ QComboBox* AddStationPageHead(QWidget& page, QGridLayout& grid, int stations, in
 bool ExchangesField(const DataExchange& dx, const QWidget& page, int id) {
     if (!dx.Saving()) return true;
     const QWidget* field = FindControl(page, id);
-    return field && field->isEnabled();
+    return field && field->isEnabled() && field->isVisibleTo(&page);
 }
 
 std::string ConditionStatementOf(int32_t mnemonic, int32_t letter, int32_t number) {

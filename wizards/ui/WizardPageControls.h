@@ -39,8 +39,9 @@ void AddConditionControls(QWidget& page, QGridLayout& grid, int row, int column,
 QComboBox* AddStationPageHead(QWidget& page, QGridLayout& grid, int stations, int& nextRow);
 
 // Whether the exchange takes the field 'id': loading shows every field;
-// saving reads only a field the user can edit, since a field closed by its
-// box belongs to a part of the page that is not used, and keeps its value.
+// saving reads only a field the user can edit and see, since a field closed
+// or hidden by its box belongs to a part of the page that is not used, and
+// keeps its value.
 bool ExchangesField(const DataExchange& dx, const QWidget& page, int id);
 
 // The condition statement of list positions and a number: "LDP M100".

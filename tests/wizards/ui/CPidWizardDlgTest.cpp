@@ -71,6 +71,11 @@ TEST_F(PidWizardDlg, LimitsAndAlarmShareTheirPlace) {
     EXPECT_TRUE(Shown(1049));
     EXPECT_FALSE(Shown(1047));
     EXPECT_TRUE(Enabled(1049));
+    // Each limit has a row of its own: neither covers the other.
+    for (auto [upper, lower] : {std::pair{1049, 1050}, std::pair{1040, 1042}, std::pair{1041, 1043}})
+        EXPECT_FALSE(FindControl(*dlg, upper)->geometry().intersects(FindControl(*dlg, lower)->geometry()))
+            << upper;
+    Shot(*dlg, "wizard_pid_30726_limit_rows");
     ClickBox(*dlg, 1035);
     EXPECT_FALSE(Enabled(1005));
     EXPECT_FALSE(Enabled(1049));
@@ -138,6 +143,47 @@ TEST_F(PidWizardDlg, EmptyConditionNumberKeepsTheFocus) {
     ASSERT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_EQ(dlg->Settings().condition1, "LD M5");
     EXPECT_EQ(dlg->Settings().condition2, "LD M5");
+}
+
+// Choosing the setting that closes values leaves them unused: what they
+// hold neither stops the choice nor Finish.
+TEST_F(PidWizardDlg, ClosedValuesAreNotChecked) {
+    Open();
+    ClickBox(*dlg, 1025);
+    TypeOver(*dlg, 1045, "99999");
+    ClickBox(*dlg, 1024);
+    EXPECT_FALSE(Enabled(1045));
+    ClickBox(*dlg, 1027);
+    TypeOver(*dlg, 1047, "-5");
+    ClickBox(*dlg, 1026);
+    EXPECT_FALSE(Enabled(1047));
+    ClickBox(*dlg, 1029);
+    TypeOver(*dlg, 1049, "x");
+    ClickBox(*dlg, 1028);
+    EXPECT_FALSE(Enabled(1049));
+    TypeOver(*dlg, 1005, "0");
+    ClickBox(*dlg, 1035);
+    EXPECT_FALSE(Enabled(1005));
+    EXPECT_TRUE(ui.shown.empty());
+    Click(*dlg, kIdOk);
+    EXPECT_TRUE(ui.shown.empty());
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+    PidSettings expected;
+    expected.autotuning = true;
+    EXPECT_EQ(BuildPidNetworks(dlg->Settings()), BuildPidNetworks(expected));
+
+    // Opened again, a value is read and checked as before.
+    Open();
+    TypeOver(*dlg, 1005, "0");
+    ClickBox(*dlg, 1035);
+    EXPECT_FALSE(Enabled(1005));
+    ClickBox(*dlg, 1034);
+    EXPECT_TRUE(Enabled(1005));
+    ui.shown.clear();
+    Click(*dlg, kIdOk);
+    EXPECT_NE(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(ui.shown.size(), 1u);
+    EXPECT_TRUE(HasFocusAndSelection(*dlg, 1005));
 }
 
 TEST_F(PidWizardDlg, ClearRestoresTheDefaults) {
