@@ -112,12 +112,12 @@ CMbusFramePage::~CMbusFramePage() {
 
 void CMbusFramePage::DoDataExchange(DataExchange& dx) {
     dx.Check(kIdFrameMode, frameMode);
-    dx.Text(kIdSlave, slave);
+    if (ExchangesField(dx, *this, kIdSlave)) dx.Text(kIdSlave, slave);
     dx.ComboIndex(kIdFunction, function);
     dx.Text(kIdStartAddress, startAddress);
-    dx.Text(kIdQuantity, quantity);
+    if (ExchangesField(dx, *this, kIdQuantity)) dx.Text(kIdQuantity, quantity);
     dx.Check(kIdStore, store);
-    dx.Text(kIdStoreRegister, storeRegister);
+    if (ExchangesField(dx, *this, kIdStoreRegister)) dx.Text(kIdStoreRegister, storeRegister);
     dx.ComboIndex(kIdStoreIndex, storeIndex);
 }
 
@@ -159,8 +159,16 @@ void CMbusFramePage::ResizeValueList(int32_t rows) {
 }
 
 void CMbusFramePage::Refresh() {
+    // The box and the function decide the fields, whatever the fields hold: a
+    // cleared box closes its fields before the page is read, since they are
+    // no longer used.
+    const bool on = FindControl<QCheckBox>(*this, kIdFrameMode)->isChecked();
+    if (!on)
+        for (int id : {kIdSlave, kIdQuantity, kIdStoreRegister})
+            FindControl(*this, id)->setEnabled(false);
     UpdateData(true);
-    const bool on = frameMode == 1;
+    frameMode = on ? 1 : 0;
+    function = FindControl<QComboBox>(*this, kIdFunction)->currentIndex();
     for (int id : {kIdSlaveLabel, kIdSlave, kIdFunction, kIdReadQuantityLabel, kIdWriteQuantityLabel,
                    kIdFunctionLabel, kIdStartAddress, kIdQuantity, kIdValues, kIdStore})
         FindControl(*this, id)->setEnabled(on);

@@ -213,6 +213,37 @@ TEST_F(WizardDialogs, MbusWizardBuildsTheRequestOfItsFramePage) {
     EXPECT_EQ(dialog.Networks(), wizards::BuildMbusNetworks({}, example, 0));
 }
 
+// Clearing the frame or store box closes fields that are then unused: what
+// they hold holds up neither the box nor Finish.
+TEST_F(WizardDialogs, MbusFrameFieldsOfClearBoxesAreNotChecked) {
+    CMbusWizardDlg dialog(0);
+    ASSERT_TRUE(ShowActive(dialog));
+    Click(dialog, kNext);
+    Click(dialog, kNext);
+    ASSERT_EQ(dialog.Step(), 2);
+    CMbusFramePage& frame = dialog.FramePage();
+    ClickBox(frame, CMbusFramePage::kIdFrameMode);
+    Choose(frame, CMbusFramePage::kIdFunction, wizards::ReadRegisters);
+    ClickBox(frame, CMbusFramePage::kIdStore);
+    Retype(frame, CMbusFramePage::kIdStoreRegister, QString());
+    ClickBox(frame, CMbusFramePage::kIdStore);
+    EXPECT_FALSE(FindControl(frame, CMbusFramePage::kIdStoreRegister)->isEnabled());
+    Retype(frame, CMbusFramePage::kIdSlave, QString());
+    Retype(frame, CMbusFramePage::kIdQuantity, QStringLiteral("x"));
+    // A function chosen meanwhile is taken, though the slave in use is
+    // refused as empty.
+    Choose(frame, CMbusFramePage::kIdFunction, wizards::WriteRegisters);
+    EXPECT_TRUE(frame.ValueList().isVisible());
+    ui.shown.clear();
+    ClickBox(frame, CMbusFramePage::kIdFrameMode);
+    EXPECT_FALSE(FindControl(frame, CMbusFramePage::kIdSlave)->isEnabled());
+    EXPECT_EQ(ui.shown, std::vector<std::string>{});
+    Click(dialog, kIdOk);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{});
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Networks(), wizards::BuildMbusNetworks({}, {}, 0));
+}
+
 TEST_F(WizardDialogs, EscapeOnAPageCancelsTheWizard) {
     CRsWizardDlg dialog(0);
     ASSERT_TRUE(ShowActive(dialog));
