@@ -73,9 +73,11 @@ void CRsDataPage::DoDataExchange(DataExchange& dx) {
     dx.Check(kIdEndCharOn, endCharOn);
     dx.Text(kIdEndChar, endChar);
     dx.Check(kIdCrcOn, crcOn);
-    dx.Text(kIdCrcSource, crcSource);
+    // The CRC areas are read only while their box is ticked: they are not
+    // used otherwise.
+    if (ExchangesField(dx, *this, kIdCrcSource)) dx.Text(kIdCrcSource, crcSource);
     dx.ComboIndex(kIdCrcSourceIndex, crcSourceIndex);
-    dx.Text(kIdCrcResult, crcResult);
+    if (ExchangesField(dx, *this, kIdCrcResult)) dx.Text(kIdCrcResult, crcResult);
     dx.ComboIndex(kIdCrcResultIndex, crcResultIndex);
     dx.ComboIndex(kIdCrcPrefix, crcPrefix);
     dx.Text(kIdCrcCount, crcCount);

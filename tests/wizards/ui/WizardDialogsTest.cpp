@@ -213,6 +213,25 @@ TEST_F(WizardDialogs, MbusWizardBuildsTheRequestOfItsFramePage) {
     EXPECT_EQ(dialog.Networks(), wizards::BuildMbusNetworks({}, example, 0));
 }
 
+// A CRC area whose box is cleared again is not used: an emptied area number
+// holds up neither the box nor Finish.
+TEST_F(WizardDialogs, RsCrcFieldsOfAClearBoxAreNotChecked) {
+    CRsWizardDlg dialog(0);
+    ASSERT_TRUE(ShowActive(dialog));
+    Click(dialog, kNext);
+    ASSERT_EQ(dialog.Step(), 1);
+    CRsDataPage& data = dialog.DataPage();
+    ClickBox(data, CRsDataPage::kIdCrcOn);
+    Retype(data, CRsDataPage::kIdCrcSource, QString());
+    Retype(data, CRsDataPage::kIdCrcResult, QStringLiteral("x"));
+    ClickBox(data, CRsDataPage::kIdCrcOn);
+    EXPECT_FALSE(FindControl(data, CRsDataPage::kIdCrcSource)->isEnabled());
+    Click(dialog, kIdOk);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{});
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Networks(), wizards::BuildRsNetworks({}, {}, 0));
+}
+
 // Clearing the frame or store box closes fields that are then unused: what
 // they hold holds up neither the box nor Finish.
 TEST_F(WizardDialogs, MbusFrameFieldsOfClearBoxesAreNotChecked) {
