@@ -238,39 +238,39 @@ void CPidWizardDlg::OnInputAlarm(bool on) {
 }
 
 void CPidWizardDlg::OnOutputAlarm(bool on) {
-    if (!on) {
+    if (on)
+        OpenOutputPair(true);
+    else
         CloseOutputPair(1029);
-        return;
-    }
-    if (!UpdateData(true)) {
-        m_outputAlarm = 0;
-        UpdateData(false);
-        return;
-    }
-    if (m_limits == 1) {
-        m_limits = 0;
-        UpdateData(false);
-    }
-    ShowAlarmPair(true);
-    SetEnabled({1047, 1048}, true);
 }
 
 void CPidWizardDlg::OnOutputLimits(bool on) {
-    if (!on) {
+    if (on)
+        OpenOutputPair(false);
+    else
         CloseOutputPair(1027);
-        return;
-    }
+}
+
+// The output alarm ('alarm') or the output limits were switched on; they
+// share their place, so the other one goes off. A dialog that cannot be
+// read takes the choice back.
+void CPidWizardDlg::OpenOutputPair(bool alarm) {
+    int32_t& chosen = alarm ? m_outputAlarm : m_limits;
+    int32_t& other = alarm ? m_limits : m_outputAlarm;
     if (!UpdateData(true)) {
-        m_limits = 0;
+        chosen = 0;
         UpdateData(false);
         return;
     }
-    if (m_outputAlarm == 1) {
-        m_outputAlarm = 0;
+    if (other == 1) {
+        other = 0;
         UpdateData(false);
     }
-    ShowAlarmPair(false);
-    SetEnabled({1049, 1050}, true);
+    ShowAlarmPair(alarm);
+    if (alarm)
+        SetEnabled({1047, 1048}, true);
+    else
+        SetEnabled({1049, 1050}, true);
 }
 
 // The output alarm or the output limits were switched off: the pair of the

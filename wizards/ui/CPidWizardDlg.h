@@ -41,6 +41,7 @@ private:
     void OnInputAlarm(bool on);
     void OnOutputAlarm(bool on);
     void OnOutputLimits(bool on);
+    void OpenOutputPair(bool alarm);
     void CloseOutputPair(int otherOn);
     bool IsChecked(int id) const;
     void OnAutotuning(bool on);
