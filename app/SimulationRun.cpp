@@ -149,7 +149,8 @@ std::function<ForceResult()> SimulationRun::ForceBitJob(const std::string& devic
 
 std::function<SimWriteResult()> SimulationRun::RuleActionJob(const SimulationInputRule& rule) const {
     const int32_t width = SimRuleWidth(rule.actionType);
-    return [controller = m_controller, element = rule.actionElement, value = rule.actionValue, width] {
+    return [controller = m_controller, element = SimRuleElementText(rule.actionElement),
+            value = rule.actionValue, width] {
         if (width < 0) return SimWriteResult::Refused;
         return controller->WriteOperand(element, value, width);
     };

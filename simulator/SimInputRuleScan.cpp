@@ -34,6 +34,13 @@ RuleElementState ReadRuleElement(const CSimCpu& cpu, const std::string& element,
 
 void SimInputRuleRun::Start(std::vector<SimulationInputRule> list) {
     rules = std::move(list);
+    // Projects saved before rules were stored in upper case may hold an
+    // element as typed; the run reads devices in upper case only.
+    for (SimulationInputRule& rule : rules) {
+        rule.element1 = SimRuleElementText(rule.element1);
+        rule.element2 = SimRuleElementText(rule.element2);
+        rule.actionElement = SimRuleElementText(rule.actionElement);
+    }
     previousWords.assign(rules.size(), {0, 0});
     fired.clear();
 }

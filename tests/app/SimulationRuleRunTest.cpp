@@ -153,6 +153,13 @@ TEST_F(SimulationRuleRun, AnActionDueAfterSwitchingOffStillWritesOnce) {
     EXPECT_EQ(Image("X0"), 1);
 }
 
+TEST_F(SimulationRuleRun, AnActionElementStoredInLowerCaseWritesItsDevice) {
+    SimulationInputRule lower = rule;
+    lower.actionElement = "x0";
+    EXPECT_EQ(OnWorker(run.RuleActionJob(lower)), SimWriteResult::Written);
+    EXPECT_EQ(Image("X0"), 1);
+}
+
 TEST_F(SimulationRuleRun, AnActionWhoseWaitTimesOutWritesNothing) {
     clock.Hold(true);
     const auto end = std::chrono::steady_clock::now() + 10s;

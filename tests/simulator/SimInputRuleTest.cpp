@@ -420,6 +420,18 @@ TEST(SimInputRuleScan, RulesFireInListOrderAndAnUnreadableElementDoesNothing) {
     EXPECT_EQ(rig.Scan(), (Fired{0, 4}));
 }
 
+// Projects saved by earlier versions may hold elements in lower case, as
+// typed: the run reads them as their upper-case devices.
+TEST(SimInputRuleScan, ElementsStoredInLowerCaseAreReadAsTheirDevices) {
+    SimulationInputRule bit = WordRule(0, "x1", 1);
+    SimulationInputRule word = WordRule(1, "d0", 5);
+    RuleRig rig({bit, word});
+    PokeSim(rig.state.image, "X1", 1);
+    PokeSim(rig.state.image, "D0", 5);
+    EXPECT_EQ(rig.Scan(), (Fired{0, 1}));
+    EXPECT_EQ(rig.state.inputRules.rules[1].element1, "D0");
+}
+
 TEST(SimInputRuleScan, RulesAreEvaluatedInStopToo) {
     RuleRig rig({WordRule(0, "X1", 1)});
     rig.state.runFlag = 0;
