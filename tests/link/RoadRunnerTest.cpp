@@ -6,6 +6,7 @@
 
 #include "link/LinkMutex.h"
 #include "link/RoadRunner.h"
+#include "support/FrameGate.h"
 #include "support/WaitGuard.h"
 
 #include <gtest/gtest.h>
@@ -60,30 +61,14 @@ private:
 class GatedRoadPrompt : public ScriptedRoadPrompt {
 public:
     bool ChooseWriteParts(int32_t family, WriteSelection& selection) override {
-        {
-            std::unique_lock lock(m_gate);
-            m_reached = true;
-            m_changed.notify_all();
-            m_changed.wait_for(lock, std::chrono::milliseconds(kWaitGuardMs), [this] { return m_open; });
-        }
+        m_gate.Reached();
         return ScriptedRoadPrompt::ChooseWriteParts(family, selection);
     }
-    bool WaitReached() {
-        std::unique_lock lock(m_gate);
-        return m_changed.wait_for(lock, std::chrono::milliseconds(kWaitGuardMs),
-                                  [this] { return m_reached; });
-    }
-    void Open() {
-        std::lock_guard lock(m_gate);
-        m_open = true;
-        m_changed.notify_all();
-    }
+    bool WaitReached() { return m_gate.WaitReached(); }
+    void Open() { m_gate.Open(); }
 
 private:
-    std::mutex m_gate;
-    std::condition_variable m_changed;
-    bool m_reached = false;
-    bool m_open = false;
+    FrameGate m_gate;
 };
 
 struct RoadRunnerTest : ::testing::Test {

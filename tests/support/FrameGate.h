@@ -1,8 +1,9 @@
 #pragma once
-// Stops a fake controller at a frame until the test's thread is done, so that
-// what the test does falls inside a transfer: the fake's arrival callback
-// calls Reached, which waits there (with the fake locked) until the test
-// calls Open. The link's reply time-out must leave the test that time.
+// Stops a transfer at a point until the test's thread is done, so that what
+// the test does falls inside the transfer: a fake controller's arrival
+// callback (or a scripted prompt) calls Reached, which waits there (with the
+// fake locked) until the test calls Open. The link's reply time-out must leave
+// the test that time.
 #include "support/WaitGuard.h"
 
 #include <chrono>
