@@ -221,6 +221,7 @@ ConnectOutcome ConnectProcedure::RunOnLink(const ConnectRequest& request, Connec
         // Nothing to open: the one message asks for the module's address,
         // and no port is tried (its failure would only add a wrong message).
         m_online.DropLink();
+        outcome.noAddress = true;
         m_host.ShowMessage(kMsgNoAddress);
         Disconnected(outcome);
         return outcome;

@@ -109,6 +109,7 @@ struct ConnectOutcome {
     PzSettings saved;          // the saved link settings afterwards
     std::string manualAddress; // after the host lookup
     std::string connection;    // the connection string opened
+    bool noAddress = false;    // TCP/IP with neither a module nor an address: nothing was tried
     ConnectionFacts facts;
 };
 

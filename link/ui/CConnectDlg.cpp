@@ -601,6 +601,12 @@ void CConnectDlg::ConnectDone(const ConnectOutcome& outcome) {
         Enable(kIdOk, !m_online.connected);
         break;
     }
+    // Connect, disabled while the attempt ran, passed the focus on (to
+    // Default, where Enter would reset the settings). Without an address
+    // the message sends the user to Module Address...; else Connect tries
+    // again.
+    auto* next = FindControl<QWidget>(*this, outcome.noAddress ? kIdModuleAddress : kIdOk);
+    if (next && next->isEnabled()) next->setFocus(Qt::OtherFocusReason);
 }
 
 void CConnectDlg::OnDisconnect() {

@@ -284,15 +284,20 @@ TEST_F(ConnectDlgTest, ConnectsOverLoopbackTcpByAGivenAddress) {
 }
 
 // Without a module and without an address there is nothing to open: one
-// message asks for the module's address, and no port is tried.
+// message asks for the module's address, and no port is tried. Connect,
+// pressed with the mouse, is disabled while the attempt runs; the focus then
+// goes to Module Address..., which the message names, so that Enter opens
+// it (and never presses Default, which would reset the settings).
 TEST_F(ConnectDlgTest, TcpIpWithoutAnAddressAsksForItOnce) {
     saved.comPort = -1; // TCPIP
     auto dialog = Make();
     dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     ASSERT_TRUE(WaitFor([&] { return !dialog->WorkerRunning(); })); // the module search: none
     ASSERT_TRUE(dialog->Modules().empty());
     ASSERT_TRUE(dialog->ManualAddress().empty());
-    Click(*dialog, kIdOk);
+    QTest::mouseClick(Control(*dialog, kIdOk), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !dialog->WorkerRunning() && !Shown().empty(); }));
     EXPECT_EQ(Shown(), (std::vector<std::string>{ResourceString(kMsgNoAddress)}));
     EXPECT_TRUE(dialog->isVisible());
@@ -303,6 +308,8 @@ TEST_F(ConnectDlgTest, TcpIpWithoutAnAddressAsksForItOnce) {
     // The message names the button that gives the address.
     const QString button = Control<QPushButton>(*dialog, Dlg::kIdModuleAddress)->text();
     EXPECT_TRUE(ToQString(ResourceString(kMsgNoAddress)).contains(button)) << button.toStdString();
+    EXPECT_TRUE(Control(*dialog, Dlg::kIdModuleAddress)->hasFocus())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
 }
 
 TEST_F(ConnectDlgTest, ModulesFoundAreListedAndNamedFromComFile) {
