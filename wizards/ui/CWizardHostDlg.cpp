@@ -7,6 +7,7 @@
 #include "wizards/WizardStatementCheck.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -58,16 +59,24 @@ void CWizardHostDlg::OnInitDialog() {
 }
 
 void CWizardHostDlg::ShowStep(int32_t step) {
+    auto* back = FindControl<QPushButton>(*this, kIdBack);
+    auto* next = FindControl<QPushButton>(*this, kIdNext);
+    auto* ok = FindControl<QPushButton>(*this, kIdOk);
+    // Back or Next pressed with the mouse holds the focus and may hide now,
+    // which would pass the focus along the tab order to Cancel, where the
+    // next Enter would cancel the wizard.
+    QWidget* focus = QApplication::focusWidget();
+    const bool buttonHadFocus = focus && (focus == back || focus == next || focus == ok);
     m_step = step;
     m_stack->setCurrentIndex(step);
     const bool last = step + 1 >= StepCount();
-    FindControl(*this, kIdBack)->setVisible(step > 0);
-    FindControl(*this, kIdNext)->setVisible(!last);
-    auto* ok = FindControl<QPushButton>(*this, kIdOk);
+    back->setVisible(step > 0);
+    next->setVisible(!last);
     ok->setVisible(last);
     // Enter finishes on the last step and moves on before it.
     ok->setDefault(last);
-    FindControl<QPushButton>(*this, kIdNext)->setDefault(!last);
+    next->setDefault(!last);
+    if (buttonHadFocus) (last ? ok : next)->setFocus(Qt::OtherFocusReason);
 }
 
 void CWizardHostDlg::OnNext() {

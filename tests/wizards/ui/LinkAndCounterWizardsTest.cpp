@@ -349,6 +349,31 @@ TEST_F(LinkAndCounterWizards, ComparePageBuildsItsOperands) {
                      "LD X0: DHSZ Z0 K12 C235 M7679"}));
 }
 
+// Next and Back pressed with the mouse hide themselves: the focus they held
+// goes to the step's own button (Next, or Finish on the last step), never
+// on to Cancel, so that the next Enter moves on or finishes.
+TEST_F(LinkAndCounterWizards, EnterAfterAStepChangeMovesOnOrFinishes) {
+    CHscWizardDlg dialog(0, CurrentModel().Ranges());
+    ASSERT_TRUE(ShowActive(dialog));
+    auto enter = [] {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    Click(dialog, kNextButton);
+    ASSERT_EQ(dialog.Step(), 1);
+    EXPECT_TRUE(FindControl(dialog, kIdOk)->hasFocus());
+    Click(dialog, kBackButton);
+    ASSERT_EQ(dialog.Step(), 0);
+    EXPECT_TRUE(FindControl(dialog, kNextButton)->hasFocus());
+    enter();
+    ASSERT_EQ(dialog.Step(), 1);
+    EXPECT_TRUE(dialog.isVisible());
+    enter();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(NetworkLines(wizards::BuildHscNetworks(dialog.Settings())),
+              (Lines{"LD M0: RST M8235", "LD M0: (coil) OUT C235 K0"}));
+}
+
 TEST_F(LinkAndCounterWizards, EscapeOnAPageClosesTheWizard) {
     CHscWizardDlg dialog(0, CurrentModel().Ranges());
     ASSERT_TRUE(ShowActive(dialog));
