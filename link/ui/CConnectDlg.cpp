@@ -413,9 +413,14 @@ void CConnectDlg::SearchModulesIntoList(std::function<void(int32_t)> then, uint3
 void CConnectDlg::OnPortSelChange() {
     if (m_online.connected) return;
     UpdateData(true);
+    ShowPortControls();
+    UpdateData(false);
+}
+
+void CConnectDlg::ShowPortControls() {
     const std::string entry = ChosenEntry();
     if (!IsPlcDeviceEntry(entry)) {
-        for (int id : {kIdModuleList, kIdModuleAddress, kIdSpecifyFormat, kIdAscii, kIdModem})
+        for (int id : {kIdModuleList, kIdModuleAddress, kIdData7, kIdSpecifyFormat, kIdAscii, kIdModem})
             Enable(id, true);
         EnableBaudRadios(true);
         EnableFormatRadios(true);
@@ -431,8 +436,12 @@ void CConnectDlg::OnPortSelChange() {
             Enable(id, false);
     }
     if (entry != kTcpIpEntry) {
+        // The module choices belong to the network: another port shows them
+        // as a dialog opened on it does.
         m_tcpIpMode = false;
-        Enable(kIdModuleList, false);
+        SetModuleButtonText(ResourceString(kMsgFindIp));
+        for (int id : {kIdModuleList, kIdData8, kIdModuleButton})
+            Enable(id, false);
     } else {
         m_tcpIpMode = true;
         Enable(kIdModuleButton, true);
@@ -444,7 +453,6 @@ void CConnectDlg::OnPortSelChange() {
             UpdateData(false);
         });
     }
-    UpdateData(false);
 }
 
 void CConnectDlg::OnModuleSelChange() {
@@ -506,6 +514,8 @@ void CConnectDlg::OnDefault() {
     m_stopBits = 1;
     m_specifyStation = 0;
     m_specifyFormat = 0;
+    // The controls follow the port now shown, as when it is chosen.
+    if (!m_online.connected) ShowPortControls();
     UpdateData(false);
 }
 

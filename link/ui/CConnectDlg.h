@@ -121,6 +121,9 @@ private:
 
     void Build();
     void FillPortList();
+    // Enables the controls that the chosen port uses, disables the others;
+    // the network entry starts the module search.
+    void ShowPortControls();
     std::string ChosenEntry() const;
     void Enable(int id, bool on);
     void EnableBaudRadios(bool on);

@@ -330,6 +330,93 @@ TEST_F(ConnectDlgTest, ModulesFoundAreListedAndNamedFromComFile) {
     SaveScreenshot(*dialog, "CConnectDlg_159_modules");
 }
 
+// Default shows the first port, COM1: whatever port was chosen before (the
+// network with a module found, the controller's own USB device), the
+// controls are then those of a dialog opened on COM1 with the default
+// settings, and the module button no longer offers the module.
+TEST_F(ConnectDlgTest, DefaultShowsTheFirstPortWithItsControls) {
+    const int controls[] = {kIdOk,
+                            Dlg::kIdDisconnect,
+                            Dlg::kIdPortList,
+                            Dlg::kIdModuleList,
+                            Dlg::kIdModuleButton,
+                            Dlg::kIdModuleAddress,
+                            Dlg::kIdBaud9600,
+                            Dlg::kIdBaud19200,
+                            Dlg::kIdBaud38400,
+                            Dlg::kIdBaud57600,
+                            Dlg::kIdBaud115200,
+                            Dlg::kIdData7,
+                            Dlg::kIdData8,
+                            Dlg::kIdParityEven,
+                            Dlg::kIdParityOdd,
+                            Dlg::kIdParityNone,
+                            Dlg::kIdStop1,
+                            Dlg::kIdStop2,
+                            Dlg::kIdSpecifyId,
+                            Dlg::kIdStation,
+                            Dlg::kIdAscii,
+                            Dlg::kIdSpecifyFormat,
+                            Dlg::kIdModem};
+    const auto controlState = [&](Dlg& dialog) {
+        std::map<int, bool> enabled;
+        for (int id : controls)
+            enabled[id] = Enabled(dialog, id);
+        return enabled;
+    };
+    std::map<int, bool> onComOne;
+    QString findIp;
+    {
+        saved.comPort = 0;
+        auto fresh = Make();
+        fresh->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fresh.get()));
+        ASSERT_EQ(Control<QComboBox>(*fresh, Dlg::kIdPortList)->currentText().left(4), "COM1");
+        onComOne = controlState(*fresh);
+        findIp = Control<QPushButton>(*fresh, Dlg::kIdModuleButton)->text();
+    }
+
+    const std::vector<uint8_t> mac = {0x00, 0x20, 0x4a, 0x01, 0x02, 0x03};
+    FakeModuleResponder lantronix({FakeModuleResponder::LantronixAnswer(mac)});
+    ASSERT_TRUE(lantronix.Ok());
+    services.moduleTargets.lantronixPort = lantronix.Port();
+    const std::pair<const char*, std::function<void(Dlg&)>> before[] = {
+        {"TCP/IP with a module",
+         [](Dlg& dialog) {
+             auto* ports = Control<QComboBox>(dialog, Dlg::kIdPortList);
+             ports->setCurrentIndex(ports->findText("TCPIP"));
+             dialog.OnPortSelChange();
+             ASSERT_TRUE(WaitFor([&] { return !dialog.WorkerRunning(); }));
+             ASSERT_FALSE(dialog.Modules().empty());
+             ASSERT_TRUE(Enabled(dialog, Dlg::kIdModuleButton));
+         }},
+        {"PLC Device",
+         [](Dlg& dialog) {
+             auto* ports = Control<QComboBox>(dialog, Dlg::kIdPortList);
+             ports->addItem(QStringLiteral("/dev/ttyACM0 : PLC Device"));
+             ports->setCurrentIndex(ports->count() - 1);
+             dialog.OnPortSelChange();
+             ASSERT_FALSE(Enabled(dialog, Dlg::kIdBaud9600));
+         }},
+    };
+    for (const auto& [name, choose] : before) {
+        SCOPED_TRACE(name);
+        saved.comPort = 0;
+        auto dialog = Make();
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        choose(*dialog);
+        QTest::mouseClick(Control<QPushButton>(*dialog, Dlg::kIdDefault), Qt::LeftButton);
+        EXPECT_EQ(Control<QComboBox>(*dialog, Dlg::kIdPortList)->currentIndex(), 0);
+        EXPECT_FALSE(dialog->TcpIpMode());
+        EXPECT_FALSE(dialog->WorkerRunning());
+        EXPECT_EQ(dialog->Indexes(), (ConnectIndexes{1, 1, 2, 1}));
+        EXPECT_EQ(controlState(*dialog), onComOne);
+        EXPECT_EQ(Control<QPushButton>(*dialog, Dlg::kIdModuleButton)->text(), findIp);
+        SaveScreenshot(*dialog, QStringLiteral("CConnectDlg_159_default"));
+    }
+}
+
 TEST_F(ConnectDlgTest, CloseDuringAConnectWaitsForTheWorker) {
     PtyPair pty;
     ASSERT_TRUE(pty.Ok());
