@@ -1,12 +1,14 @@
 #pragma once
 // The About box: the program's version line under the caption of dialog 100,
-// made wide enough that a window manager's title bar shows the whole caption
+// kept wide enough that a window manager's title bar shows the whole caption
 // (a message box is otherwise only as wide as its short text).
+#include "platform/qt/WholeTitle.h"
+
 #include <QMessageBox>
 
 namespace qv {
 
-class CAboutBox : public QMessageBox {
+class CAboutBox : public WholeTitleWindow<QMessageBox> {
 public:
     static constexpr int kIdd = 100;
 

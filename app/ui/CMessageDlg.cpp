@@ -11,7 +11,7 @@
 
 namespace qv {
 
-CMessageDlg::CMessageDlg(QWidget* parent) : QtDialog(parent) {
+CMessageDlg::CMessageDlg(QWidget* parent) : WholeTitleWindow<QtDialog>(parent) {
     setWindowTitle(DialogText(kIdd, 0));
     auto* layout = new QVBoxLayout(this);
     auto* edit = MakeControl<QPlainTextEdit>(this, kMessageEditId);

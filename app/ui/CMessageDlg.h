@@ -1,15 +1,17 @@
 #pragma once
 // The frame's modeless message window: the last message of the Modbus
 // master's polling reads (and of anything else the frame shows there), for
-// the user to read and close. Made once, hidden, by the frame.
+// the user to read and close, wide enough for its whole title. Made once,
+// hidden, by the frame.
 #include "link/MessageWindow.h"
 #include "platform/qt/QtDialog.h"
+#include "platform/qt/WholeTitle.h"
 
 #include <string>
 
 namespace qv {
 
-class CMessageDlg : public QtDialog, public MessageWindow {
+class CMessageDlg : public WholeTitleWindow<QtDialog>, public MessageWindow {
     Q_OBJECT
 public:
     static constexpr int kIdd = 154;

@@ -5,6 +5,7 @@
 #include "platform/UiThreadCall.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/WholeTitle.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -12,17 +13,11 @@
 #include <QtCore/QMetaObject>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
-#include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
-#include <QtWidgets/QLayout>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
-
-#include <algorithm>
 
 namespace qv {
 namespace {
@@ -87,56 +82,10 @@ QString OverwriteCaption() {
     return ResourceText(ChooserText::OverwriteCaption);
 }
 
-// A message box as wide as the window frame needs to show its whole title:
-// the title in a bold title font beside the frame's icon and its three
-// buttons, each about as wide as the title bar is high (the box's own rule
-// leaves too little room, and a short message under the program's name
-// showed "KV... N"). The box sizes itself anew each time it lays itself
-// out; the title's width is kept after each time, within the screen.
-class TitledMessageBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    bool event(QEvent* event) override {
-        const bool handled = QMessageBox::event(event);
-        switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::LayoutRequest:
-        case QEvent::FontChange:
-        case QEvent::StyleChange:
-        case QEvent::WindowTitleChange:
-        case QEvent::LanguageChange:
-            KeepTitleWidth();
-            break;
-        default:
-            break;
-        }
-        return handled;
-    }
-
-private:
-    void KeepTitleWidth() {
-        if (!isVisible()) return;
-        QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
-        titleFont.setBold(true);
-        const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
-        int needed = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 4 * titleBar;
-        if (const QScreen* shown = screen()) needed = std::min(needed, shown->availableGeometry().width());
-        if (width() >= needed) return;
-        QLayout* boxLayout = layout();
-        if (!boxLayout) return;
-        boxLayout->activate();
-        const int height = boxLayout->hasHeightForWidth() ? boxLayout->totalHeightForWidth(needed)
-                                                          : boxLayout->totalMinimumSize().height();
-        setFixedSize(needed, std::max(height, minimumSizeHint().height()));
-    }
-};
-
 } // namespace
 
 int QtUiServices::AskUser(const QString& text, const QString& caption, unsigned flags, QWidget* parent) {
-    TitledMessageBox box(parent ? parent : DialogParent());
+    WholeTitleWindow<QMessageBox> box(parent ? parent : DialogParent());
     box.setText(text);
     box.setWindowTitle(caption.isEmpty() ? ProductName() : caption);
     switch (flags & 0xF0) {

@@ -8,6 +8,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/TitleRoom.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -58,6 +59,18 @@ TEST(MessageDlg, ShowsTheLastMessageUntilClosed) {
     messages.ShowStatusMessage("again");
     QTest::mouseClick(FindControl<QPushButton>(messages, kIdCancel), Qt::LeftButton);
     EXPECT_FALSE(messages.isVisible());
+}
+
+// The message window keeps its title whole in a window manager's title bar,
+// however long the title.
+TEST(MessageDlg, LeavesTheTitleBarRoomForItsWholeTitle) {
+    QWidget frame;
+    CMessageDlg messages(&frame);
+    messages.setWindowTitle(QStringLiteral("Modbus 主站轮询 - 通信状态与最后一条消息 - 元件监控"));
+    messages.ShowStatusMessage("OK");
+    ASSERT_TRUE(messages.isVisible());
+    EXPECT_GE(messages.width(), test::TitleRoom(messages));
+    EXPECT_FALSE(test::SaveScreenshot(messages, QStringLiteral("message_window_long_title")).isEmpty());
 }
 
 TEST(ProgressDlg, TakesTheTransfersProgress) {

@@ -28,6 +28,7 @@
 #include "print/PrintDataSelection.h"
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/TitleRoom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -190,6 +191,7 @@ TEST(AboutBoxLanguages, TheBoxLeavesRoomForItsWholeCaption) {
         EXPECT_EQ(box.windowTitle(), DialogText(CAboutBox::kIdd, 0));
         EXPECT_GT(box.CaptionWidth(), box.fontMetrics().horizontalAdvance(box.windowTitle()));
         EXPECT_GE(box.width(), box.CaptionWidth());
+        EXPECT_GE(box.width(), TitleRoom(box));
         box.close();
     }
 }

@@ -4,17 +4,18 @@
 #include "platform/qt/QtUiServices.h"
 #include "UserInput.h"
 #include "platform/CodePage.h"
+#include "platform/qt/QtText.h"
 #include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/TempDir.h"
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/TitleRoom.h"
 #include "support/ui/WaitFor.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtGui/QClipboard>
-#include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -22,11 +23,11 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
-#include <QtWidgets/QStyle>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -162,32 +163,35 @@ TEST(QtUiServices, MessageBoxButtonsInEachLanguage) {
     }
 }
 
-// A short message under a long caption: the box is as wide as the window
-// frame needs to show the whole caption, drawn in a bold title font beside
-// the frame's icon and its three buttons, each about as wide as the title
-// bar is high.
+// A short message under a caption: the box is as wide as a window manager's
+// title bar needs to show the whole caption beside the frame's icon and
+// buttons, and stays centred over the window it belongs to.
 TEST(QtUiServices, MessageBoxIsAtLeastAsWideAsItsTitle) {
-    QtUiServices ui;
+    QWidget owner;
+    owner.setGeometry(100, 100, 600, 400);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     for (const test::InterfaceLanguage& language : test::kInterfaceLanguages) {
         SCOPED_TRACE(language.name);
         test::InterfaceLanguageScope scope(language.language);
         for (const char* caption : {"", "保存文件", "元件监控 - 连接状态与通信设置"}) {
             QString title;
             int width = 0;
+            int room = 0;
+            QPoint centre;
             WhenModal<QMessageBox>([&](QMessageBox* box) {
                 title = box->windowTitle();
                 width = box->width();
+                room = test::TitleRoom(*box);
+                centre = box->geometry().center();
                 test::SaveScreenshot(*box, QStringLiteral("message_box_title_") + language.name);
                 box->button(QMessageBox::Ok)->click();
             });
-            ui.MessageBox(FromUtf8("完成!", SystemCodePage()), FromUtf8(caption, SystemCodePage()),
-                          MsgBox::Ok);
+            QtUiServices::AskUser(QStringLiteral("OK!"), ToQString(FromUtf8(caption, SystemCodePage())),
+                                  MsgBox::Ok, &owner);
             ASSERT_FALSE(title.isEmpty());
-            QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
-            titleFont.setBold(true);
-            const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
-            EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(title) + 4 * titleBar)
-                << title.toStdString();
+            EXPECT_GE(width, room) << title.toStdString();
+            EXPECT_LE(std::abs(centre.x() - owner.geometry().center().x()), 1) << title.toStdString();
         }
     }
 }
