@@ -199,23 +199,24 @@ def parse(path, every=False):
     # or 'other' (a class, function, initializer...).
     stack = []
     statement = ""
-    # Where the text since the last brace or semicolon starts, at any depth.
-    segment = 0
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if c in "{};":
-            directive = re.fullmatch(r"\s*using\s+namespace\s+([\w:]+)\s*", text[segment:i])
-            if c == ";" and directive:
-                namespace_level = all(kind in ("ns", "anon", "extern") for kind, _ in stack)
-                directives.append((scope(), directive.group(1), namespace_level))
-            segment = i + 1
-        namespace_scope = all(kind in ("ns", "anon", "extern") for kind, _ in stack)
-        in_anon = any(kind == "anon" for kind, _ in stack)
+    namespace_scope, in_anon = True, False
+    position = 0
+    # Only braces and semicolons change the state; the text between two of
+    # them is one piece of a statement.
+    for match in re.finditer(r"[{};]", text):
+        i, c = match.start(), match.group()
+        piece = text[position:i]
+        position = i + 1
+        if c == ";":
+            directive = re.fullmatch(r"\s*using\s+namespace\s+([\w:]+)\s*", piece)
+            if directive:
+                directives.append((scope(), directive.group(1), namespace_scope))
+        if namespace_scope:
+            statement += piece
         if c == "{":
             st = without_macros(statement)
             ns = re.fullmatch(r"(?:inline )?namespace ?([\w:]*)( ?\[\[[^\]]*\]\])?", st)
-            unscoped_enum = re.fullmatch(r"enum( \w+)?( ?: ?[\w:]+)?", re.sub(r"\s+", " ", st))
+            unscoped_enum = re.fullmatch(r"enum( \w+)?( ?: ?[\w:]+)?", st)
             if namespace_scope and ns and not ns.group(1):
                 stack.append(("anon", ""))
             elif namespace_scope and ns:
@@ -243,20 +244,14 @@ def parse(path, every=False):
         elif c == "}":
             if stack:
                 stack.pop()
-            if all(kind in ("ns", "anon", "extern") for kind, _ in stack):
-                statement = ""
-        elif c == ";":
-            if namespace_scope:
-                st = without_macros(statement)
-                if st and (every or kept_to_the_file(st, in_anon, False)):
-                    add(st)
-                statement = ""
-            else:
-                statement += c
-        else:
-            if namespace_scope:
-                statement += c
-        i += 1
+            statement = ""
+        elif namespace_scope:
+            st = without_macros(statement)
+            if st and (every or kept_to_the_file(st, in_anon, False)):
+                add(st)
+            statement = ""
+        namespace_scope = all(kind in ("ns", "anon", "extern") for kind, _ in stack)
+        in_anon = any(kind == "anon" for kind, _ in stack)
     return names, directives
 
 
