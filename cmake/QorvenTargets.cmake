@@ -1,7 +1,7 @@
 # Build cost. Every target compiles its sources in unity batches (see the
 # root CMakeLists.txt) and with a precompiled header of what nearly every file
 # of its kind parses: the standard library, Qt Widgets for ui/ code, and
-# GoogleTest for tests. A file added to a folder joins both without a line
+# GoogleTest for tests (with Qt Test for the Qt tests). A file added to a folder joins both without a line
 # here; its cost is its own code, not its headers again.
 set(QORVEN_STD_PCH <algorithm> <array> <cstdint> <cstring> <functional> <map> <memory> <optional> <string>
                    <string_view> <vector>)
@@ -11,6 +11,17 @@ set(QORVEN_QT_PCH <QtCore/QString> <QtCore/QTimer> <QtGui/QKeyEvent> <QtGui/QPai
                   <QtWidgets/QPushButton> <QtWidgets/QRadioButton> <QtWidgets/QScrollBar> <QtWidgets/QVBoxLayout>
                   <QtWidgets/QWidget>)
 set(QORVEN_TEST_PCH <gtest/gtest.h> <gmock/gmock.h>)
+
+# qorven_link_qt_test(TARGET): Qt Test's headers and library without the
+# definitions its usage requirements add, QT_TESTCASE_BUILDDIR and
+# QT_TESTCASE_SOURCEDIR, which name each program's folders (for QFINDTESTDATA,
+# which no test uses): with them, no two test programs could share a
+# precompiled header that holds Qt Test.
+function(qorven_link_qt_test target)
+  target_link_libraries(${target} PRIVATE $<LINK_ONLY:Qt6::Test>)
+  target_include_directories(${target} SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_definitions(${target} PRIVATE QT_TESTLIB_LIB)
+endfunction()
 
 # qorven_precompile(TARGET KIND HEADERS...): the precompiled header of a kind
 # of target (logic libraries, Qt libraries, tests, Qt tests) is built once,
@@ -38,8 +49,7 @@ function(qorven_precompile target kind)
       target_link_libraries(${donor} PRIVATE Qt6::Widgets)
     endif()
     if(kind STREQUAL "qt_test")
-      # Without Qt Test, whose definitions name each test program's folder:
-      # its header is parsed by the tests themselves.
+      qorven_link_qt_test(${donor})
       target_compile_definitions(${donor} PRIVATE QORVEN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
     endif()
     if(kind STREQUAL "test" OR kind STREQUAL "qt_test")
@@ -71,6 +81,23 @@ function(qorven_logic_library name)
   endif()
 endfunction()
 
+# qorven_unity_mocs(TARGET): the target's moc output compiled in its last
+# unity batch instead of in a translation unit of its own, which would load
+# the precompiled header and parse the moc'ed classes' headers once more.
+# AUTOMOC still writes mocs_compilation.cpp; the target includes it through a
+# small source of its own and no longer compiles it alone.
+function(qorven_unity_mocs target)
+  if(NOT QORVEN_UNITY)
+    return()
+  endif()
+  set(mocs ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp)
+  set(wrapper ${CMAKE_CURRENT_BINARY_DIR}/${target}_mocs.cpp)
+  file(CONFIGURE OUTPUT ${wrapper} CONTENT "// The moc output of ${target}, in its unity batch.\n#include \"${mocs}\"\n")
+  set_source_files_properties(${mocs} PROPERTIES HEADER_FILE_ONLY ON)
+  set_source_files_properties(${wrapper} PROPERTIES SKIP_AUTOMOC ON)
+  target_sources(${target} PRIVATE ${wrapper})
+endfunction()
+
 # qorven_qt_library(NAME DEPS...): the Qt code of a folder's ui/ (every .cpp
 # of the current folder), with moc run on its headers.
 function(qorven_qt_library name)
@@ -83,6 +110,7 @@ function(qorven_qt_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} platform_qt Qt6::Widgets)
     qorven_precompile(${name} qt ${QORVEN_STD_PCH} ${QORVEN_QT_PCH})
+    qorven_unity_mocs(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -115,11 +143,12 @@ function(qorven_qt_test name)
   endif()
   add_executable(${name} ${srcs})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support qt_test_support Qt6::Test GTest::gtest GTest::gmock)
+  qorven_unity_mocs(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support qt_test_support GTest::gtest GTest::gmock)
+  qorven_link_qt_test(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE QORVEN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
-  # QTest stays out: it depends on a macro that names each test program's folder.
-  qorven_precompile(${name} qt_test ${QORVEN_TEST_PCH} ${QORVEN_STD_PCH} ${QORVEN_QT_PCH})
+  qorven_precompile(${name} qt_test ${QORVEN_TEST_PCH} ${QORVEN_STD_PCH} ${QORVEN_QT_PCH} <QtTest/QTest>)
   set(env "QT_QPA_PLATFORM=offscreen")
   if(QORVEN_SANITIZE)
     # LeakSanitizer passes over what Qt's libraries keep until the process
@@ -173,9 +202,70 @@ function(qorven_write_unity_sources file)
       if(NOT IS_ABSOLUTE "${src}")
         set(src "${dir}/${src}")
       endif()
-      list(APPEND paths "${src}")
+      # Generated sources (the moc output) are Qt's, not the project's.
+      if(NOT src MATCHES "^${CMAKE_BINARY_DIR}/")
+        list(APPEND paths "${src}")
+      endif()
     endforeach()
     string(APPEND content "${target}\t${paths}\n")
   endforeach()
   file(WRITE ${file} "${content}")
+endfunction()
+
+# qorven_size_unity_batches(KB): the unity batches of every target, sized by
+# cost rather than by count. A batch's cost is mostly what every batch pays
+# again (the precompiled header loaded, the inline functions and templates of
+# GoogleTest, Qt and the project's headers compiled and instrumented), so
+# fewer batches cost less: a target of up to KB kilobytes of sources is one
+# batch, a larger one is cut into the fewest batches of about equal size, in
+# its sources' order (a folder's files together). KB 0 makes every target one
+# batch.
+function(qorven_size_unity_batches kb)
+  qorven_collect_targets(${PROJECT_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(unity ${target} UNITY_BUILD)
+    if(NOT unity OR type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(srcs ${target} SOURCES)
+    get_target_property(dir ${target} SOURCE_DIR)
+    set(paths "")
+    set(sizes "")
+    set(total 0)
+    foreach(src IN LISTS srcs)
+      if(NOT src MATCHES "\\.(cpp|cc|cxx|c)$")
+        continue()
+      endif()
+      if(NOT IS_ABSOLUTE "${src}")
+        set(src "${dir}/${src}")
+      endif()
+      file(SIZE "${src}" size)
+      list(APPEND paths "${src}")
+      list(APPEND sizes ${size})
+      math(EXPR total "${total} + ${size}")
+    endforeach()
+    if(NOT paths)
+      continue()
+    endif()
+    set(share ${total})
+    if(kb GREATER 0)
+      math(EXPR batches "(${total} + ${kb} * 1024 - 1) / (${kb} * 1024)")
+      if(batches GREATER 1)
+        math(EXPR share "(${total} + ${batches} - 1) / ${batches}")
+      endif()
+    endif()
+    set(group 0)
+    set(filled 0)
+    foreach(src size IN ZIP_LISTS paths sizes)
+      # A batch closes once it holds its share; the next file opens another.
+      if(filled GREATER_EQUAL share)
+        math(EXPR group "${group} + 1")
+        set(filled 0)
+      endif()
+      set_source_files_properties("${src}" TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "batch${group}")
+      math(EXPR filled "${filled} + ${size}")
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+  endforeach()
 endfunction()

@@ -33,7 +33,7 @@ constexpr int32_t kTextWriteComments = 61548;
 constexpr int32_t kTextReadComments = 61552;
 
 // The first word of the comment area: addresses are 16-bit.
-uint16_t CommentAreaStart(int32_t programCapacity, int32_t commentCapacity) {
+uint16_t CommentAreaFirstAddress(int32_t programCapacity, int32_t commentCapacity) {
     return uint16_t(kProgramArea + programCapacity - commentCapacity);
 }
 
@@ -73,7 +73,7 @@ int32_t WriteComments(ProjectDocument& document, OnlineState& online, TransferPr
     const CommentRecords records = BuildCommentRecords(document.GetDeviceComments(), document.aliases,
                                                        CommentFilterOfFamily(family, version));
     if (!FitCommentArea(document, *link, online, family, records.count)) return 0;
-    uint16_t address = CommentAreaStart(document.programCapacity, document.commentCapacity);
+    uint16_t address = CommentAreaFirstAddress(document.programCapacity, document.commentCapacity);
     if (records.textCut) PostNotice(ResourceString(kMsgTextCut));
 
     const int32_t perFrame = CommentRecordsPerWrite(family);
@@ -133,7 +133,7 @@ int32_t ReadCommentsFromPlc(ProjectDocument& document, OnlineState& online, Tran
         SetTransferError(document, kMsgCommentReadFailed);
         return 0;
     }
-    uint16_t address = CommentAreaStart(document.programCapacity, capacity);
+    uint16_t address = CommentAreaFirstAddress(document.programCapacity, capacity);
 
     CDeviceCommentStore store;
     const int32_t perFrame = CommentRecordsPerRead(family);

@@ -12,7 +12,7 @@ namespace {
 constexpr uint32_t kBauds[] = {9600, 19200, 38400, 57600, 115200};
 constexpr uint16_t kBaudCodes[] = {0x70, 0x80, 0x90, 0xA0, 0xB0};
 
-std::string Trim(const std::string& text) {
+std::string StripBlanks(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
     const size_t last = text.find_last_not_of(" \t\r\n");
@@ -40,15 +40,15 @@ int32_t Clamp(int32_t index, int32_t count, int32_t fallback) {
 std::string PortEntryOf(const SerialPortInfo& port) {
     const std::string& friendly = port.friendlyName;
     const size_t open = friendly.find('(');
-    const std::string description = Trim(friendly.substr(0, open));
+    const std::string description = StripBlanks(friendly.substr(0, open));
     std::string name = port.device;
     if (open != std::string::npos) {
         const size_t close = friendly.find(')', open);
         const std::string inside =
             friendly.substr(open + 1, close == std::string::npos ? close : close - open - 1);
         const size_t com = inside.find("COM");
-        if (com != std::string::npos && ComNumber(Trim(inside.substr(com))) >= 0)
-            name = Trim(inside.substr(com));
+        if (com != std::string::npos && ComNumber(StripBlanks(inside.substr(com))) >= 0)
+            name = StripBlanks(inside.substr(com));
     }
     if (name.empty()) name = "/dev/" + port.name;
     return name + " : " + (description.empty() ? port.name : description);
@@ -79,12 +79,12 @@ std::vector<std::string> PortEntries(const std::vector<SerialPortInfo>& ports) {
 }
 
 std::string PortEntryName(const std::string& entry) {
-    return Trim(entry.substr(0, entry.find(':')));
+    return StripBlanks(entry.substr(0, entry.find(':')));
 }
 
 std::string PortEntryDescription(const std::string& entry) {
     const size_t colon = entry.find(':');
-    return colon == std::string::npos ? std::string() : Trim(entry.substr(colon + 1));
+    return colon == std::string::npos ? std::string() : StripBlanks(entry.substr(colon + 1));
 }
 
 bool IsPlcDeviceEntry(const std::string& entry) {

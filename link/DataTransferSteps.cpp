@@ -19,7 +19,7 @@ constexpr uint8_t kFncReadRegisters = 0x03;
 constexpr uint8_t kFncWriteRegisters = 0x10;
 constexpr uint8_t kFncDataWrite = 0x6A;
 constexpr uint8_t kFncDataRead = 0x6B;
-constexpr uint32_t kEchoReplyLength = 8;
+constexpr uint32_t kDataEchoLength = 8;
 constexpr int32_t kMsgCommentAreaTooSmall = 62765;
 
 // Large enough for the longest frame of 127 words, request or reply.
@@ -102,8 +102,8 @@ bool WriteDataWords(ProjectDocument& document, CPlcLink& link, uint8_t station, 
         SetTransferError(document, refusedText);
         return false;
     }
-    uint8_t reply[kEchoReplyLength] = {};
-    return TransferExchange(document, link, request, length, reply, kEchoReplyLength, kFncDataWrite,
+    uint8_t reply[kDataEchoLength] = {};
+    return TransferExchange(document, link, request, length, reply, kDataEchoLength, kFncDataWrite,
                             refusedText);
 }
 
@@ -122,8 +122,8 @@ bool WriteRegisters(ProjectDocument& document, CPlcLink& link, uint8_t station, 
         SetTransferError(document, refusedText);
         return false;
     }
-    uint8_t reply[kEchoReplyLength] = {};
-    return TransferExchange(document, link, request, length, reply, kEchoReplyLength, kFncWriteRegisters,
+    uint8_t reply[kDataEchoLength] = {};
+    return TransferExchange(document, link, request, length, reply, kDataEchoLength, kFncWriteRegisters,
                             refusedText);
 }
 

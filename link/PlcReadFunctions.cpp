@@ -23,7 +23,7 @@ struct RegisterRead {
     int32_t value = 0;
 };
 
-RegisterRead ReadRegister(OnlineState& state, uint16_t address) {
+RegisterRead ReadOneRegister(OnlineState& state, uint16_t address) {
     RegisterRead r;
     const std::shared_ptr<CPlcLink> link = state.ConnectedLink();
     if (link == nullptr) return r;
@@ -39,7 +39,7 @@ RegisterRead ReadRegister(OnlineState& state, uint16_t address) {
 // The firmware and scan-word reads: a link error is posted and gives 0.
 int32_t ReadPostingErrors(OnlineState& state, uint16_t address) {
     if (!state.IsConnected()) return 0;
-    const RegisterRead r = ReadRegister(state, address);
+    const RegisterRead r = ReadOneRegister(state, address);
     if (r.result != eErrNone) {
         PostReadFunctionLinkError(r.result);
         return 0;
@@ -50,12 +50,12 @@ int32_t ReadPostingErrors(OnlineState& state, uint16_t address) {
 } // namespace
 
 int32_t ReadPlcVersion(OnlineState& state) {
-    const RegisterRead r = ReadRegister(state, kVersionRegister);
+    const RegisterRead r = ReadOneRegister(state, kVersionRegister);
     return r.isRead ? r.value : -1;
 }
 
 int32_t ReadPlcErrorStep(OnlineState& state) {
-    const RegisterRead r = ReadRegister(state, kErrorStepRegister);
+    const RegisterRead r = ReadOneRegister(state, kErrorStepRegister);
     return r.isRead ? r.value : -1;
 }
 
@@ -89,7 +89,7 @@ int32_t ReadPlcDiagnostics(OnlineState& state, int32_t* code) {
     } else {
         return 0;
     }
-    const RegisterRead r = ReadRegister(state, address);
+    const RegisterRead r = ReadOneRegister(state, address);
     if (!r.isRead) return -1;
     *code = r.value;
     return kind;

@@ -21,8 +21,12 @@ build_jobs=$((jobs < 4 ? jobs : 4))
 # (bench/README.md): a third build here would cost a third of the run.
 phase "configure and build (sanitizers)" \
   eval 'cmake --preset asan -DQORVEN_WERROR=ON && cmake --build --preset asan -j "$build_jobs"'
-phase "tests (sanitizers)" ctest --preset asan -j "$jobs"
+# The sanitizer tests too run four at a time: with eight, they end a minute
+# sooner (92 s against 152 s) and cost a third more CPU time (444 against 326
+# CPU-seconds), the processes contending for memory rather than working.
+test_jobs=$build_jobs
+phase "tests (sanitizers)" ctest --preset asan -j "$test_jobs"
 
 phase "configure and build (thread sanitizer)" \
   eval 'cmake --preset tsan -DQORVEN_WERROR=ON && cmake --build --preset tsan -j "$build_jobs"'
-phase "tests (thread sanitizer)" ctest --preset tsan -j "$jobs"
+phase "tests (thread sanitizer)" ctest --preset tsan -j "$test_jobs"

@@ -18,15 +18,15 @@ namespace qv {
 namespace {
 
 // A margin as the number it was typed as: 0.7, not the float's 0.699999988.
-double Shown(float margin) {
+double ShownMargin(float margin) {
     return std::strtod(Format("%g", double(margin)).c_str(), nullptr);
 }
 
 } // namespace
 
 CPrintMarginPage::CPrintMarginPage(const PrintSettings& settings, QWidget* parent)
-    : QWidget(parent), m_top(Shown(settings.fTopMargin)), m_bottom(Shown(settings.fBottomMargin)),
-      m_left(Shown(settings.fLeftMargin)), m_right(Shown(settings.fRightMargin)) {
+    : QWidget(parent), m_top(ShownMargin(settings.fTopMargin)), m_bottom(ShownMargin(settings.fBottomMargin)),
+      m_left(ShownMargin(settings.fLeftMargin)), m_right(ShownMargin(settings.fRightMargin)) {
     SetControlId(this, kIdd);
     auto* group = new QGroupBox(DialogText(kIdd, kMarginsText), this);
     auto* form = new QFormLayout(group);

@@ -1,6 +1,7 @@
 #include "controls/ui/CCoolTabCtrl.h"
 
 #include "controls/CoolTabPainter.h"
+#include "controls/ui/ListQtInput.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/QtDrawContext.h"
 #include "platform/qt/QtText.h"
@@ -12,14 +13,6 @@
 #include <QTimerEvent>
 
 namespace qv {
-
-namespace {
-
-QRect ToQRect(const Rect& r) {
-    return QRect(r.left, r.top, r.Width(), r.Height());
-}
-
-} // namespace
 
 CCoolTabCtrl::CCoolTabCtrl(unsigned style, QWidget* parent, int id)
     : QWidget(parent), m_style(CoolTabStyleBits(style)) {

@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t kLastColumn = 8;
 
 // The statement split at its first blank; the operands lose their leading blanks.
-void SplitStatement(const std::string& statement, std::string& mnemonic, std::string& operands) {
+void SplitMnemonic(const std::string& statement, std::string& mnemonic, std::string& operands) {
     const size_t blank = statement.find(' ');
     mnemonic = statement.substr(0, blank);
     operands = blank == std::string::npos ? std::string() : TrimLeft(statement.substr(blank + 1));
@@ -53,7 +53,7 @@ bool ILItemHasDevice(const ILFindGrid& grid, int32_t item, const std::string& de
 
 bool ILItemMatchesInstruction(const ILFindGrid& grid, int32_t item, const std::string& statement) {
     std::string mnemonic, rest;
-    SplitStatement(statement, mnemonic, rest);
+    SplitMnemonic(statement, mnemonic, rest);
     if (grid.CellText(item, 1) != mnemonic) return false;
     if (rest.empty()) return true;
     for (int32_t column = 2; column <= kLastColumn; ++column) {
@@ -78,7 +78,7 @@ ILFindResult RunILFind(std::vector<ProgramEntry>& programs, int32_t active, cons
     if (request.mode >= 10) {
         target.instruction = true;
         target.text = ToUpper(Trim(request.text));
-        SplitStatement(target.text, target.mnemonic, target.operands);
+        SplitMnemonic(target.text, target.mnemonic, target.operands);
         if (target.mnemonic.empty() || FindMnemonic(target.mnemonic) < 0) {
             result.outcome = ILFindResult::InvalidInstruction;
             return result;

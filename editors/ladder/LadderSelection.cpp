@@ -11,7 +11,7 @@ namespace qv {
 
 namespace {
 
-bool IsOutputCellKind(LadderCellKind kind) {
+bool IsOutputOrBoxEnd(LadderCellKind kind) {
     return kind == CellCoil || kind == CellInvertedCoil || kind == CellBoxEnd ||
            kind == CellSingleInstruction;
 }
@@ -54,7 +54,7 @@ void LadderSelection::Build(CLadderProgram& program, int32_t anchorRow, int32_t 
             CLadderCell& cell = *cellPtr;
             if (cell.selected != 1) continue;
             records.push_back({r, cell.column, &cell, RowNormal, {}});
-            if (!IsOutputCellKind(cell.kind)) continue;
+            if (!IsOutputOrBoxEnd(cell.kind)) continue;
             CLadderRow* above = program.GetRow(r - 1);
             if (above != nullptr && above->kind == RowOutputComment) {
                 records.push_back({r - 1, cell.column, nullptr, RowOutputComment, above->outputCommentText});

@@ -6,8 +6,8 @@ namespace {
 
 TEST_F(BooleanCheckerTest, ForNext) {
     ExpectTable({
-        {"sixteen nested loops", Lines({Repeat("FOR K1", 16), Repeat("NEXT", 16)}), {}},
-        {"seventeenth FOR", Lines({Repeat("FOR K1", 17), Repeat("NEXT", 16)}), {{13, 16}}},
+        {"sixteen nested loops", Chain({Repeat("FOR K1", 16), Repeat("NEXT", 16)}), {}},
+        {"seventeenth FOR", Chain({Repeat("FOR K1", 17), Repeat("NEXT", 16)}), {{13, 16}}},
         {"NEXT without FOR", {"NEXT"}, {{13, 0}}},
         {"two FOR left open, the later first", {"FOR K1", "FOR K2"}, {{13, 1}, {13, 0}}},
         {"FEND inside a loop", {"FOR K1", "FEND", "NEXT", "END"}, {{13, 1}}},
@@ -32,7 +32,7 @@ TEST_F(BooleanCheckerTest, LoopJumpUndecidedIsAnError) {
 TEST_F(BooleanCheckerTest, BranchStack) {
     ExpectTable({
         {"MPS nine deep",
-         Lines({{"LD X000"},
+         Chain({{"LD X000"},
                 Repeat("MPS", 9),
                 {"OUT Y000"},
                 {"MPP", "OUT Y001", "MPP", "OUT Y002", "MPP", "OUT Y003", "MPP", "OUT Y004", "MPP",
@@ -58,7 +58,7 @@ TEST_F(BooleanCheckerTest, MasterControl) {
          {"LD X000", "MC N0 M100", "LD X001", "MC N2 M101", "LD X002", "OUT Y000", "MCR N0", "END"},
          {{10, 3}}},
         {"level above 7",
-         Lines({{"LD X000"},
+         Chain({{"LD X000"},
                 {"MC N0 M0", "MC N1 M0", "MC N2 M0", "MC N3 M0", "MC N4 M0", "MC N5 M0"},
                 {"MC N6 M0", "MC N7 M0", "MC N8 M0"}}),
          {{10, 9}}},
@@ -86,10 +86,10 @@ TEST_F(BooleanCheckerTest, MasterControlJumpUndecidedIsAnError) {
 
 TEST_F(BooleanCheckerTest, StepLadder) {
     ExpectTable({
-        {"eight STL in a row", Lines({Repeat("STL S0", 8), {"OUT Y000", "RET", "END"}}), {}},
-        {"ninth STL in a row", Lines({Repeat("STL S0", 9), {"OUT Y000", "RET", "END"}}), {{14, 8}}},
+        {"eight STL in a row", Chain({Repeat("STL S0", 8), {"OUT Y000", "RET", "END"}}), {}},
+        {"ninth STL in a row", Chain({Repeat("STL S0", 9), {"OUT Y000", "RET", "END"}}), {{14, 8}}},
         {"comment rows do not break a run",
-         Lines({Repeat("STL S0", 8), {"*step", "STL S9", "OUT Y000", "RET", "END"}}),
+         Chain({Repeat("STL S0", 8), {"*step", "STL S9", "OUT Y000", "RET", "END"}}),
          {{14, 9}}},
         {"RET without STL", {"RET", "END"}, {{14, 0}}},
         {"jump inside a step block",

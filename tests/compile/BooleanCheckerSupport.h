@@ -94,7 +94,7 @@ inline void BooleanCheckerTest::ExpectTable(const std::vector<CheckCase>& cases)
 }
 
 // The lines of the parts, one after the other.
-inline std::vector<std::string> Lines(std::initializer_list<std::vector<std::string>> parts) {
+inline std::vector<std::string> Chain(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> out;
     for (const auto& part : parts)
         out.insert(out.end(), part.begin(), part.end());

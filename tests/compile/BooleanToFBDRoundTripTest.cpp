@@ -156,7 +156,7 @@ TEST_P(IlToFbdRoundTrip, CompilesBackAndStoresStably) {
     ASSERT_EQ(program.Compile(), 1) << program.m_errorText;
     EXPECT_EQ(RowTexts(program.m_steps), expected);
     for (const TextEntry& step : program.m_steps)
-        EXPECT_EQ(step.kind, test::IlRows({step.text})[0].kind) << step.text;
+        EXPECT_EQ(step.kind, test::IlTextRows({step.text})[0].kind) << step.text;
 
     const std::string bytes = Written(program);
     CFBDProgram back;

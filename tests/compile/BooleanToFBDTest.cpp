@@ -253,15 +253,15 @@ TEST(BooleanToFbd, ConvertWithoutProgramOrRowsRefuses) {
     CFBDProgram program;
     converter.m_program = &program;
     EXPECT_EQ(converter.Convert(), 0);
-    const std::vector<TextEntry> rows = test::IlRows({"LD X000", "OUT Y000"});
+    const std::vector<TextEntry> rows = test::IlTextRows({"LD X000", "OUT Y000"});
     converter.m_program = nullptr;
     converter.m_rows = &rows;
     EXPECT_EQ(converter.Convert(), 0);
 }
 
 TEST(BooleanToFbd, TheConverterCanBeUsedAgainAfterARefusal) {
-    const std::vector<TextEntry> refused = test::IlRows({"LD X000", "MPS", "MPS", "ANB", "ANB", "ANB"});
-    const std::vector<TextEntry> good = test::IlRows({"LD X000", "OUT Y000"});
+    const std::vector<TextEntry> refused = test::IlTextRows({"LD X000", "MPS", "MPS", "ANB", "ANB", "ANB"});
+    const std::vector<TextEntry> good = test::IlTextRows({"LD X000", "OUT Y000"});
     CFBDProgram program;
     CBooleanToFBD converter;
     converter.m_program = &program;

@@ -16,7 +16,7 @@ namespace qv::test {
 
 // "" an empty row, ";..." a comment, "<..." an output comment, "*..." a line
 // comment, anything else a statement.
-inline std::vector<TextEntry> IlRows(const std::vector<std::string>& lines) {
+inline std::vector<TextEntry> IlTextRows(const std::vector<std::string>& lines) {
     std::vector<TextEntry> rows;
     for (const std::string& line : lines) {
         int32_t kind = TextEntryKind::Statement;
@@ -34,7 +34,7 @@ inline std::vector<TextEntry> IlRows(const std::vector<std::string>& lines) {
 }
 
 inline int32_t ConvertInto(CFBDProgram& program, const std::vector<std::string>& lines) {
-    const std::vector<TextEntry> rows = IlRows(lines);
+    const std::vector<TextEntry> rows = IlTextRows(lines);
     CBooleanToFBD converter;
     converter.m_program = &program;
     converter.m_rows = &rows;

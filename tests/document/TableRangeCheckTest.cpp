@@ -1,14 +1,15 @@
 #include "document/TableRangeCheck.h"
 #include "core/controller/ModelFamilies.h"
 
+#include "ValueTableAliases.h"
+
 #include <gtest/gtest.h>
 
 namespace qv {
 namespace {
 
 using K = int32_t;
-constexpr K D = ValueTableKind::D, T = ValueTableKind::T, C = ValueTableKind::C16, C32 = ValueTableKind::C32,
-            M = ValueTableKind::M, S = ValueTableKind::S, W = ValueTableKind::W;
+constexpr K C = ValueTableKind::C16;
 
 TEST(TableRangeCheck, RangesByFamily) {
     struct Case {

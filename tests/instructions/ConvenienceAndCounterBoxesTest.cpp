@@ -357,7 +357,7 @@ TEST_F(BoxClasses, SpeedDetectionKeepsIts32BitForm) {
 
 // The worked records: flag words as each class keeps them, then the role
 // flags that the network writer adds after the element.
-TEST_F(BoxClasses, WorkedRecords) {
+TEST_F(BoxClasses, WorkedRecordsOfTheConveniencesAndCounters) {
     struct Case {
         int32_t type;
         const char* statement;

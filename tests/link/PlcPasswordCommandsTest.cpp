@@ -35,7 +35,7 @@ PlcPasswordCommandsBytes PasswordFrame(uint16_t value, std::vector<uint8_t> pack
 
 // Answers the dialogs from its fields; a dialog answered with an empty
 // password is cancelled.
-class ScriptedPasswordHost : public PlcPasswordHost {
+class AnsweringPasswordHost : public PlcPasswordHost {
 public:
     int Ask(int32_t textId, int32_t, unsigned) override {
         asked.push_back(textId);
@@ -86,7 +86,7 @@ protected:
     FakeLinkRig rig;
     CControllerModel model;
     ProjectDocument doc{model};
-    ScriptedPasswordHost host;
+    AnsweringPasswordHost host;
     DeferredPlcPassword deferred;
 };
 
@@ -123,7 +123,8 @@ TEST_F(PlcPasswordCommandsTest, SetOnFamilyZeroSendsTheNewPasswordAtOnce) {
     SetPlcPassword(doc, rig.state, 0, host, deferred);
     EXPECT_EQ(host.dialogs, std::vector<int32_t>{199});
     EXPECT_EQ(rig.Fake().Password(), "12345678");
-    EXPECT_EQ(Sent(), (std::vector<PlcPasswordCommandsBytes>{kPlcPasswordCommandsStatus, kLevel, PasswordFrame(3, {0x12, 0x34, 0x56, 0x78})}));
+    EXPECT_EQ(Sent(), (std::vector<PlcPasswordCommandsBytes>{kPlcPasswordCommandsStatus, kLevel,
+                                                             PasswordFrame(3, {0x12, 0x34, 0x56, 0x78})}));
     EXPECT_EQ(deferred, DeferredPlcPassword{});
 
     // With a password set: the old one proves the change, the new one is
@@ -148,7 +149,8 @@ TEST_F(PlcPasswordCommandsTest, FamiliesTwoToFiveKeepTheChangeForTheNextWrite) {
     host.level = 2;
     SetPlcPassword(doc, rig.state, 4, host, deferred);
     // No status request; only the old password goes out.
-    EXPECT_EQ(Sent(), (std::vector<PlcPasswordCommandsBytes>{kLevel, PasswordFrame(4, {0x1A, 0x2B, 0x3C, 0x4D})}));
+    EXPECT_EQ(Sent(),
+              (std::vector<PlcPasswordCommandsBytes>{kLevel, PasswordFrame(4, {0x1A, 0x2B, 0x3C, 0x4D})}));
     EXPECT_EQ(rig.Fake().Password(), "1A2B3C4D");
     EXPECT_EQ(deferred, (DeferredPlcPassword{"CAFEBABE", 3}));
     EXPECT_EQ(doc.passwordUnlocked, 1);
@@ -177,8 +179,9 @@ TEST_F(PlcPasswordCommandsTest, DeleteStopsARunningControllerOnlyWithConsent) {
     EXPECT_EQ(rig.Fake().Password(), "");
     const std::vector<PlcPasswordCommandsBytes> sent = Sent();
     EXPECT_EQ(std::vector<PlcPasswordCommandsBytes>(sent.end() - 5, sent.end()),
-              (std::vector<PlcPasswordCommandsBytes>{kPlcPasswordCommandsStatus, kStop, kLevel, PasswordFrame(4, {0x1A, 0x2B, 0x3C, 0x4D}),
-                                  PasswordFrame(0, {0x5B, 0x8E, 0x2D, 0x7C})}));
+              (std::vector<PlcPasswordCommandsBytes>{kPlcPasswordCommandsStatus, kStop, kLevel,
+                                                     PasswordFrame(4, {0x1A, 0x2B, 0x3C, 0x4D}),
+                                                     PasswordFrame(0, {0x5B, 0x8E, 0x2D, 0x7C})}));
     EXPECT_TRUE(messages.Boxes().empty());
 
     // Nothing to delete: the controller counts as unlocked.

@@ -32,7 +32,8 @@ std::vector<int32_t> WriteSelectionTreeItemData(const WriteSelectionTree& tree) 
 }
 
 TEST(WriteSelectionTreeTest, ItemsByFamilyWithProgramsAndTablesBelowTheirBranches) {
-    using namespace WriteItem;
+    using WriteItem::Project, WriteItem::Programs, WriteItem::Parameters, WriteItem::Comments,
+        WriteItem::Documents, WriteItem::ElementMemory;
     const std::vector<int32_t> full{Project,   Programs,      2,    3,   4, Parameters, Comments,
                                     Documents, ElementMemory, 2501, 2502};
     const std::vector<int32_t> reduced{Project, Programs, 2, 3, 4, Comments, ElementMemory, 2501, 2502};
@@ -58,7 +59,7 @@ TEST(WriteSelectionTreeTest, ItemsByFamilyWithProgramsAndTablesBelowTheirBranche
 }
 
 TEST(WriteSelectionTreeTest, BranchTicksSpreadOnlyWhenTheBoxChanged) {
-    using namespace WriteItem;
+    using WriteItem::Project, WriteItem::Programs, WriteItem::Comments, WriteItem::ElementMemory;
     WriteSelectionTree tree(ModelMode::Base, kPrograms, kTableNames);
     // The program branch starts remembered ticked: ticking it again changes nothing
     // below it.
@@ -94,7 +95,7 @@ TEST(WriteSelectionTreeTest, BranchTicksSpreadOnlyWhenTheBoxChanged) {
 }
 
 TEST(WriteSelectionTreeTest, OkTurnsTicksIntoTheSelection) {
-    using namespace WriteItem;
+    using WriteItem::Project, WriteItem::Programs, WriteItem::Comments, WriteItem::ElementMemory;
     struct Case {
         const char* name;
         int32_t family;

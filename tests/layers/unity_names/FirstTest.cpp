@@ -1,0 +1,11 @@
+#include <gtest/gtest.h>
+
+namespace fx {
+namespace {
+
+TEST(Suite, Case) {
+    EXPECT_EQ(1, 1);
+}
+
+} // namespace
+} // namespace fx

@@ -1,0 +1,9 @@
+#include "Frames.h"
+
+namespace fx {
+
+int ReplyBytes() {
+    return kReplyLength;
+}
+
+} // namespace fx

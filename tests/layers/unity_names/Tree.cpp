@@ -1,0 +1,10 @@
+#include "Frames.h"
+
+namespace fx {
+
+int FirstItem() {
+    using namespace Item;
+    return Project;
+}
+
+} // namespace fx
