@@ -61,10 +61,6 @@ ClipboardReadResult ParseNetworkClipboard(const std::string& bytes, std::vector<
     for (int32_t i = 0; ok && i < count; ++i) {
         CNetworkNode node(0, {}, {});
         ok = node.Read(reader);
-        if (const std::string fault = ok ? MappedSizeFault(node) : std::string(); !fault.empty()) {
-            binary.Fail("node " + std::to_string(i) + ": " + fault);
-            ok = false;
-        }
         if (ok) read.push_back(std::move(node));
     }
     if (ok && file.GetPosition() != file.GetLength()) {

@@ -1,6 +1,7 @@
 #include "document/CNetworkNode.h"
 
 #include "core/services/ResourceStrings.h"
+#include "document/NodeRecordChecks.h"
 #include "document/NodeRecordIO.h"
 
 namespace qv {
@@ -63,7 +64,14 @@ bool CNetworkNode::Read(NodeRecordReader& r) {
             return false;
         autoSdos.push_back(std::move(e));
     }
-    return eds.Read(r);
+    if (!eds.Read(r)) return false;
+    // The placement makes a label, and the download a byte, for each byte of
+    // a mapped object: one larger than 64 bits refuses the record.
+    if (const std::string fault = MappedSizeFault(*this); !fault.empty()) {
+        r.Reader().Fail(fault);
+        return false;
+    }
+    return true;
 }
 
 } // namespace qv

@@ -57,7 +57,8 @@ struct CNetworkNode {
     // The node record in the current layout.
     void Write(CFile& file) const;
     // Reads a node record in the layout of the reader's version into this
-    // node; false with the reason in the reader on a short or bad record.
+    // node; false with the reason in the reader on a short or bad record,
+    // or one that maps an object of more than 64 bits (MappedSizeFault).
     bool Read(NodeRecordReader& reader);
 };
 

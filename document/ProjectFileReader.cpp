@@ -408,10 +408,6 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
         for (int32_t i = 0; i < count; ++i) {
             CNetworkNode node(0, {}, {});
             if (!node.Read(nodeReader)) return 0;
-            if (const std::string fault = MappedSizeFault(node); !fault.empty()) {
-                r.Fail("network node " + std::to_string(i) + ": " + fault);
-                return 0;
-            }
             if (const EdsCatalogueEntry* entry =
                     FindCatalogueEntry(staged.edsCatalogue, staged.programDirectory, node.eds))
                 node.SetEdsFile(entry->edsPath, entry->picturePath);

@@ -2,28 +2,23 @@
 // English and traditional Chinese form, no key is written twice, and the
 // menus are well formed. The rows are read from the table files themselves.
 #include "glossia/Glossia.h"
+#include "glossia/GlossiaTableRows.h"
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace qv {
 namespace {
 
-struct TableRow {
-    const char* file;
-    int line;
-    int64_t key;
-    const char* zh;
-    const char* en;
-    const char* tw;
-};
+using test::MenuTextRows;
+using test::OtherKeyedTables;
+using test::StringRows;
+using test::TableRow;
 
 struct MenuTableRow {
     int line;
@@ -33,77 +28,6 @@ struct MenuTableRow {
     const char* zh;
 };
 
-#define QV_TEXT(number, zh, en, tw) {kFile, __LINE__, number, zh, en, tw},
-#define QV_INSTRUCTION(code, format, zh, en, tw) {kFile, __LINE__, code, zh, en, tw},
-#define QV_DIALOG(dialog, control, zh, en, tw) {kFile, __LINE__, (int64_t(dialog) << 16) | (control), zh, en, tw},
-#define QV_MENU(menu, depth, command, key, zh, en, tw) {kFile, __LINE__, -1, zh, en, tw},
-// Operand descriptions are keyed by their simplified text.
-#define QV_OPERAND(zh, en, tw) {kFile, __LINE__, int64_t(std::hash<std::string_view>{}(zh)), zh, en, tw},
-
-std::vector<TableRow> StringRows() {
-    constexpr const char* kFile = "string table";
-    return {
-#include "glossia/data/StringTableRows.inc"
-#include "glossia/data/strings/AreaStringRows.inc"
-    };
-}
-
-std::vector<std::vector<TableRow>> OtherKeyedTables() {
-    std::vector<std::vector<TableRow>> tables;
-    {
-        constexpr const char* kFile = "dialog texts";
-        tables.push_back({
-#include "glossia/data/dialogs/AreaDialogRows.inc"
-        });
-    }
-    {
-        constexpr const char* kFile = "group names";
-        tables.push_back({
-#include "glossia/data/GroupNameRows.inc"
-        });
-    }
-    {
-        constexpr const char* kFile = "instruction texts";
-        tables.push_back({
-#include "glossia/data/InstructionTextRows.inc"
-        });
-    }
-    {
-        constexpr const char* kFile = "ladder errors";
-        tables.push_back({
-#include "glossia/data/LadderErrorRows.inc"
-        });
-    }
-    {
-        constexpr const char* kFile = "IL errors";
-        tables.push_back({
-#include "glossia/data/BooleanErrorRows.inc"
-        });
-    }
-    {
-        constexpr const char* kFile = "SFC errors";
-        tables.push_back({
-#include "glossia/data/SfcErrorRows.inc"
-        });
-    }
-    {
-        constexpr const char* kFile = "operand descriptions";
-        tables.push_back({
-#include "glossia/data/OperandDescriptionRows.inc"
-        });
-    }
-    return tables;
-}
-
-std::vector<TableRow> MenuTextRows() {
-    constexpr const char* kFile = "menus";
-    return {
-#include "glossia/data/menus/EditorMenuRows.inc"
-#include "glossia/data/menus/FrameMenuRows.inc"
-    };
-}
-
-#undef QV_MENU
 #define QV_MENU(menu, depth, command, key, zh, en, tw) {__LINE__, menu, depth, command, zh},
 
 std::vector<MenuTableRow> FrameMenuShape() {
@@ -117,11 +41,7 @@ std::vector<MenuTableRow> EditorMenuShape() {
     };
 }
 
-#undef QV_TEXT
-#undef QV_INSTRUCTION
-#undef QV_DIALOG
 #undef QV_MENU
-#undef QV_OPERAND
 
 // A text with a form in every language: all three or none.
 void ExpectEveryLanguage(const TableRow& row) {

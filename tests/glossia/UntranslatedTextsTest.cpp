@@ -2,61 +2,21 @@
 // traditional Chinese column holds no Chinese at all, and whose English
 // words are those of its English column, was never translated. Acronyms,
 // device and model names, units and the program kinds' names stay as they
-// are, as Chinese interfaces keep them. Every row of every table file is
-// read, so that rows added later are checked too.
+// are, as Chinese interfaces keep them. Every row of every table is read,
+// so that rows added later are checked too.
+#include "glossia/GlossiaTableRows.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace qv {
 namespace {
-
-struct InterfaceRow {
-    std::string where;              // file and line
-    std::vector<std::string> texts; // the row's string literals, escapes kept
-};
-
-// The string literals of a line, in order.
-std::vector<std::string> LiteralsOf(const std::string& line) {
-    std::vector<std::string> literals;
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '/' && i + 1 < line.size() && line[i + 1] == '/') break;
-        if (line[i] != '"') continue;
-        std::string text;
-        for (++i; i < line.size() && line[i] != '"'; ++i) {
-            if (line[i] == '\\' && i + 1 < line.size()) text += line[i++];
-            text += line[i];
-        }
-        literals.push_back(text);
-    }
-    return literals;
-}
-
-std::vector<InterfaceRow> TableRows(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() == ".inc") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    std::vector<InterfaceRow> rows;
-    for (const std::filesystem::path& file : files) {
-        std::ifstream in(file);
-        std::string line;
-        for (int number = 1; std::getline(in, line); ++number) {
-            const size_t start = line.find_first_not_of(" \t");
-            if (start == std::string::npos || line.compare(start, 3, "QV_") != 0) continue;
-            rows.push_back(
-                {file.lexically_relative(folder).string() + ":" + std::to_string(number), LiteralsOf(line)});
-        }
-    }
-    return rows;
-}
 
 // Whether the UTF-8 text holds a Chinese character or full-width sign.
 bool HoldsChinese(const std::string& text) {
@@ -74,8 +34,8 @@ bool HoldsChinese(const std::string& text) {
     return false;
 }
 
-// The runs of letters of a text, without the mnemonic marks (&), the
-// escapes (\n, \t) and the conversions of a format (%s, %lld).
+// The runs of letters of a text, without the mnemonic marks (&) and the
+// conversions of a format (%s, %lld).
 std::vector<std::string> LetterRuns(const std::string& text) {
     std::vector<std::string> runs;
     std::string run;
@@ -86,12 +46,8 @@ std::vector<std::string> LetterRuns(const std::string& text) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '&') continue;
-        if (c == '\\' || c == '%') {
+        if (c == '%') {
             end();
-            if (c == '\\') {
-                ++i;
-                continue;
-            }
             while (i + 1 < text.size() && !std::isalpha(static_cast<unsigned char>(text[i + 1])))
                 ++i;
             while (i + 1 < text.size() && (text[i + 1] == 'l' || text[i + 1] == 'h'))
@@ -161,19 +117,13 @@ TEST(UntranslatedTexts, TheRuleTellsEnglishFromKeptNames) {
 }
 
 TEST(UntranslatedTexts, EveryChineseColumnIsTranslated) {
-    const std::vector<InterfaceRow> rows =
-        TableRows(std::filesystem::path(QORVEN_SOURCE_DIR) / "glossia" / "data");
+    const std::vector<test::TableRow> rows = test::EveryTextRow();
     ASSERT_GT(rows.size(), 1000u);
-    for (const InterfaceRow& row : rows) {
-        // The last three literals: simplified Chinese, English, traditional Chinese.
-        if (row.texts.size() < 3) continue;
-        const std::string& simplified = row.texts[row.texts.size() - 3];
-        const std::string& english = row.texts[row.texts.size() - 2];
-        const std::string& traditional = row.texts.back();
-        for (const std::string* chinese : {&simplified, &traditional}) {
-            const std::vector<std::string> words = UntranslatedWords(*chinese, english);
-            EXPECT_TRUE(words.empty())
-                << row.where << ": \"" << *chinese << "\" holds the English \"" << words.front() << "\"";
+    for (const test::TableRow& row : rows) {
+        for (const char* chinese : {row.zh, row.tw}) {
+            const std::vector<std::string> words = UntranslatedWords(chinese, row.en);
+            EXPECT_TRUE(words.empty()) << row.file << " line " << row.line << ": \"" << chinese
+                                       << "\" holds the English \"" << words.front() << "\"";
         }
     }
 }

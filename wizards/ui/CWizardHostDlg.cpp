@@ -5,6 +5,7 @@
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "wizards/WizardStatementCheck.h"
+#include "wizards/ui/WizardPageControls.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -113,15 +114,12 @@ bool CheckWizardStatement(const std::string& statement, int32_t messageId, QWidg
 void FocusWizardField(QWidget& page, int fieldId, int fallbackId) {
     // A disabled or hidden control refuses the focus, which would stay on
     // the button just pressed, so that the next Enter presses it again.
-    auto editable = [&page](QWidget* control) {
-        return control && control->isEnabled() && control->isVisibleTo(&page);
-    };
-    if (auto* field = FindControl(page, fieldId); editable(field)) {
+    if (auto* field = FindControl(page, fieldId); IsOpenField(page, field)) {
         field->setFocus(Qt::OtherFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
         return;
     }
-    if (auto* fallback = FindControl(page, fallbackId); fallbackId && editable(fallback))
+    if (auto* fallback = FindControl(page, fallbackId); fallbackId && IsOpenField(page, fallback))
         fallback->setFocus(Qt::OtherFocusReason);
 }
 

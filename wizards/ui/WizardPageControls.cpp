@@ -72,10 +72,12 @@ QComboBox* AddStationPageHead(QWidget& page, QGridLayout& grid, int stations, in
     return list;
 }
 
+bool IsOpenField(const QWidget& page, const QWidget* control) {
+    return control && control->isEnabled() && control->isVisibleTo(&page);
+}
+
 bool ExchangesField(const DataExchange& dx, const QWidget& page, int id) {
-    if (!dx.Saving()) return true;
-    const QWidget* field = FindControl(page, id);
-    return field && field->isEnabled() && field->isVisibleTo(&page);
+    return !dx.Saving() || IsOpenField(page, FindControl(page, id));
 }
 
 std::string ConditionStatementOf(int32_t mnemonic, int32_t letter, int32_t number) {

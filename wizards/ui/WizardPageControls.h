@@ -38,6 +38,10 @@ void AddConditionControls(QWidget& page, QGridLayout& grid, int row, int column,
 // is the grid row after the head.
 QComboBox* AddStationPageHead(QWidget& page, QGridLayout& grid, int stations, int& nextRow);
 
+// Whether the user can edit the page's control: it is enabled and shown.
+// A closed or hidden field belongs to a part of the page that is not used.
+bool IsOpenField(const QWidget& page, const QWidget* control);
+
 // Whether the exchange takes the field 'id': loading shows every field;
 // saving reads only a field the user can edit and see, since a field closed
 // or hidden by its box belongs to a part of the page that is not used, and

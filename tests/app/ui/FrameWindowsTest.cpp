@@ -66,7 +66,10 @@ TEST(MessageDlg, ShowsTheLastMessageUntilClosed) {
 TEST(MessageDlg, LeavesTheTitleBarRoomForItsWholeTitle) {
     QWidget frame;
     CMessageDlg messages(&frame);
-    messages.setWindowTitle(QStringLiteral("Modbus 主站轮询 - 通信状态与最后一条消息 - 元件监控"));
+    // One of the library's longest texts: far wider than the window's contents.
+    constexpr int32_t kLongText = 68709;
+    messages.setWindowTitle(ToQString(ResourceString(kLongText)));
+    ASSERT_GT(messages.windowTitle().size(), 20);
     messages.ShowStatusMessage("OK");
     ASSERT_TRUE(messages.isVisible());
     EXPECT_GE(messages.width(), test::TitleRoom(messages));

@@ -13,8 +13,9 @@
 #include "canopen/ui/CPdoMapEditDlg.h"
 #include "canopen/ui/CPdoPropDlg.h"
 #include "canopen/ui/NodeDialogSet.h"
+#include "canopen/ui/NodeDialogTexts.h"
 #include "core/services/ResourceStrings.h"
-#include "platform/CodePage.h"
+#include "document/MessageText.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 
@@ -463,7 +464,7 @@ TEST(NodePdoDialog, ExportCopiesTheNodesEdsFile) {
     EXPECT_FALSE(std::ifstream(target).good());
     ClickButton(dialog, CNodePdoDlg::kExportId);
     ASSERT_EQ(ui.saveRequests.size(), 2u);
-    EXPECT_EQ(ui.saveRequests[1].filter, FromUtf8("EDS文件(*.eds)|*.eds||", CodePage::Gbk936));
+    EXPECT_EQ(ui.saveRequests[1].filter, FormatMessageText(node_texts::kExportFilterFormat, "*.eds"));
     std::ostringstream copied;
     copied << std::ifstream(target, std::ios::binary).rdbuf();
     EXPECT_EQ(copied.str(), content);

@@ -134,7 +134,7 @@ TEST_F(CoolTabs, TheMainFramesCatalogueTabNeedsAProject) {
     EXPECT_EQ(frame.editors, (std::vector<int>{4, 1}));
 }
 
-// The main frame's two tabs, "工程" and the device catalogue's title, are as
+// The main frame's two tabs, the project's and the device catalogue's, are as
 // large as every other text of the interface, in each language.
 TEST_F(CoolTabs, TabTitlesUseTheInterfaceFontOfTheLanguage) {
     for (const test::InterfaceLanguage& language : test::kInterfaceLanguages) {

@@ -8,6 +8,7 @@
 #include "core/services/ResourceStrings.h"
 #include "link/ComFile.h"
 #include "link/ConnectProcedure.h"
+#include "link/ConnectSettings.h"
 #include "link/ui/CCommFormatSearchDlg.h"
 #include "link/ui/CModuleAddressDlg.h"
 #include "platform/CodePage.h"
@@ -127,7 +128,7 @@ TEST_F(ConnectDlgTest, OpensWithTheSavedChoicesAndThePortList) {
     EXPECT_FALSE(Enabled(*dialog, Dlg::kIdStation));
     EXPECT_FALSE(Enabled(*dialog, Dlg::kIdModuleList));
     EXPECT_FALSE(Enabled(*dialog, Dlg::kIdModuleButton));
-    EXPECT_EQ(Control<QPushButton>(*dialog, Dlg::kIdModuleButton)->text(), QStringLiteral("查找IP..."));
+    EXPECT_EQ(Control<QPushButton>(*dialog, Dlg::kIdModuleButton)->text(), ToQString(ResourceString(kMsgFindIp)));
     SaveScreenshot(*dialog, "CConnectDlg_159");
 
     // The handlers' rules.

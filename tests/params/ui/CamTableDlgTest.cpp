@@ -5,6 +5,8 @@
 // link worker; its screenshots in the three interface languages.
 #include "controls/ui/CGridListCtrl.h"
 #include "controls/ui/CellEditBase.h"
+#include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
 #include "link/RoadRunner.h"
 #include "params/CamFile.h"
 #include "params/ui/CCamChart.h"
@@ -159,8 +161,8 @@ TEST_F(CamTableDialog, AWriteThatMissesTheCycleSaysHow) {
     Click(*dialog, CCamTableDlg::kIdWrite);
     EXPECT_EQ(writes, 0);
     ASSERT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ToUtf8(ui.shown[0]), "最后一点的主轴值必须等于周期1024!");
-    EXPECT_EQ(ToUtf8(ui.shown[1]), "主轴值超出周期200!");
+    EXPECT_EQ(ui.shown[0], FormatMessageArgs(kMsgCamLastPointShortOfCycle, {1024}));
+    EXPECT_EQ(ui.shown[1], FormatMessageArgs(kMsgCamMasterAboveCycle, {200}));
 }
 
 // OK stores the edited table when it passes its check and stays open with
@@ -174,9 +176,9 @@ TEST_F(CamTableDialog, OkChecksTheTableAndCancelKeepsNothing) {
         std::string message;
     };
     const Case cases[] = {
-        {"empty slave cell", 2, "300", "", "第3行数据不完整!"},
-        {"master above the cycle", 1, "2000", "5", "主轴值超出周期1024!"},
-        {"descending master", 1, "50", "5", "主轴值必须递增!"},
+        {"empty slave cell", 2, "300", "", FormatMessageArgs(kMsgCamRowIncomplete, {3})},
+        {"master above the cycle", 1, "2000", "5", FormatMessageArgs(kMsgCamMasterAboveCycle, {1024})},
+        {"descending master", 1, "50", "5", ResourceString(kMsgCamMasterDescending)},
     };
     for (const Case& c : cases) {
         auto dialog = Open();
@@ -189,7 +191,7 @@ TEST_F(CamTableDialog, OkChecksTheTableAndCancelKeepsNothing) {
         Click(*dialog, kIdOk);
         EXPECT_TRUE(dialog->isVisible()) << c.name;
         ASSERT_EQ(ui.shown.size(), 1u) << c.name;
-        EXPECT_EQ(ToUtf8(ui.shown[0]), c.message) << c.name;
+        EXPECT_EQ(ui.shown[0], c.message) << c.name;
         QTest::keyClick(dialog.get(), Qt::Key_Escape);
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
     }
