@@ -144,20 +144,27 @@ bool CheckImportLine(std::string_view device, std::string_view valueText, bool d
     const std::string_view digits = device.substr(1);
     uint32_t number = 0;
     if (digits[0] == '-' || !ParseDecimalValue(digits, number) || int32_t(number) < 0) return false;
-    const int32_t n = int32_t(number);
+    const int64_t n = number;
+    // A 32-bit value of D or W fills the line's device and the one after
+    // it: both must lie in the model's range.
+    const int64_t wordsEnd = n + (doubleLayout ? 1 : 0);
     const bool small = model.family == ModelMode::QH || model.family == ModelMode::VB8;
     const bool ranged = model.family == ModelMode::MV200 || model.family == ModelMode::MV300;
     const DeviceRanges& r = model.ranges;
     switch (device[0]) {
     case 'D':
-        return n <= (ranged ? r.dFirstMax : small ? 511 : 7999) && (doubleLayout || value <= kImportWordMax);
+        return wordsEnd <= (ranged  ? r.dFirstMax
+                            : small ? 511
+                                    : 7999) &&
+               (doubleLayout || value <= kImportWordMax);
     case 'M':
         return n <= (ranged ? r.mFirstMax : small ? 1535 : 7679) && value <= 1;
     case 'S':
         return n <= (ranged ? r.sMax : small ? 1023 : 4095) && value <= 1;
     case 'W':
         // W registers are 16 bits as D registers are.
-        return model.family == ModelMode::MV300 && n <= r.wMax && (doubleLayout || value <= kImportWordMax);
+        return model.family == ModelMode::MV300 && wordsEnd <= r.wMax &&
+               (doubleLayout || value <= kImportWordMax);
     default:
         return false;
     }

@@ -44,7 +44,8 @@ ElementTableShape ReadElementTableShape(const std::vector<std::string>& lines);
 bool ParseImportValue(std::string_view text, uint32_t& value);
 // One data line's device and value against the model's ranges: D, M, S,
 // and W (in the MV300 family only); a 16-bit word at most 65535, M and S
-// 0 or 1.
+// 0 or 1. In the double layout a line stands for its device and the next,
+// and both must lie in the range.
 bool CheckImportLine(std::string_view device, std::string_view value, bool doubleLayout,
                      const MonitorModel& model);
 
