@@ -76,8 +76,18 @@ void DeviceValueGrid::SetRowsFromDeviceValues(const std::vector<uint32_t>& devic
     }
 }
 
+bool DeviceValueGrid::IsRowValueValid(size_t row, std::string_view text) const {
+    if (!IsValueValid(text, m_format, m_kind, m_width)) return false;
+    // The last row of an odd count of paired devices stands for one device:
+    // what it holds must come back from the device's one word.
+    const bool loneRow = PairsDevices() && DeviceCount() % 2 == 1 && row + 1 == m_texts.size();
+    if (!loneRow) return true;
+    if (text.ends_with("\r\n")) text.remove_suffix(2);
+    return ValueOfText(text, m_format) <= 0xFFFFu;
+}
+
 bool DeviceValueGrid::CommitValue(size_t row, std::string_view text) {
-    if (row >= m_texts.size() || !IsValueValid(text, m_format, m_kind, m_width)) return false;
+    if (row >= m_texts.size() || !IsRowValueValid(row, text)) return false;
     if (text.ends_with("\r\n")) text.remove_suffix(2);
     m_texts[row] = std::string(text);
     return true;

@@ -8,8 +8,9 @@
 // - 16-bit tables and the bit devices M and S: one row and one value per device;
 // - 32-bit tables (D, T, C 16-bit, W): one row per pair of devices, whose
 //   value is the low word of the first device plus 65536 times that of the
-//   second; with an odd count the last device has a row of its own. The
-//   values stay one word per device, low word first;
+//   second; with an odd count the last device has a row of its own, which
+//   takes a 16-bit value as that device holds one word. The values stay
+//   one word per device, low word first;
 // - the 32-bit counters (C 32-bit): one row and one 32-bit value per device.
 #include "core/controller/ControllerModel.h"
 #include "document/DeviceValueTable.h"
@@ -43,8 +44,13 @@ public:
     std::string RowLabel(size_t row) const;
     const std::string& RowText(size_t row) const { return m_texts.at(row); }
 
-    // Stores a typed value when IsValueValid accepts it (a trailing CR LF is
-    // dropped); false leaves the row as it was.
+    // Whether a text may stand in the row: IsValueValid for the table, and
+    // in the lone last row of device pairs a value of one word (0-65535, the
+    // bits of a floating-point text too). A row out of range takes the
+    // table's check alone.
+    bool IsRowValueValid(size_t row, std::string_view text) const;
+    // Stores a typed value when IsRowValueValid accepts it (a trailing CR LF
+    // is dropped); false leaves the row as it was.
     bool CommitValue(size_t row, std::string_view text);
     // Every value becomes "0".
     void ClearValues();

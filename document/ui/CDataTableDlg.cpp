@@ -64,11 +64,9 @@ CDataTableDlg::CDataTableDlg(DeviceValueTable& table, const CControllerModel& mo
     m_list = MakeControl<CTableListCtrl>(this, kIdList);
     m_list->SetOwner(this);
     m_list->setShowGrid(true);
-    // An editor closing in the value column keeps what the table takes,
+    // An editor closing in the value column keeps what its row takes,
     // decimal texts with a sign included (negative values show so).
-    m_list->Table().valueCheck = [this](const std::string& text) {
-        return IsValueValid(text, m_grid.Format(), m_grid.Kind(), m_grid.Width());
-    };
+    m_list->Table().valueCheck = [this](const std::string& text) { return EditedValueValid(text); };
     layout->addWidget(m_list, 0, Qt::AlignTop);
 
     auto* side = new QVBoxLayout;
@@ -230,10 +228,17 @@ void CDataTableDlg::ShowRange() {
     dx.Text(kIdLast, m_last);
 }
 
+bool CDataTableDlg::EditedValueValid(const std::string& text) const {
+    const CellEditBase* editor = m_list->OpenEditor();
+    if (!editor || editor->Row() < 0)
+        return IsValueValid(text, m_grid.Format(), m_grid.Kind(), m_grid.Width());
+    return m_grid.IsRowValueValid(size_t(editor->Row()), text);
+}
+
 bool CDataTableDlg::PendingEditValid() const {
     const CellEditBase* editor = m_list->OpenEditor();
     if (!editor || editor->IsClosing()) return true;
-    return IsValueValid(Trim(editor->Text()), m_grid.Format(), m_grid.Kind(), m_grid.Width());
+    return EditedValueValid(Trim(editor->Text()));
 }
 
 void CDataTableDlg::EndPendingEdit() {

@@ -40,7 +40,7 @@ public:
     static constexpr int kAutoScrollMs = 100;
     // Texts without a control of their own.
     static constexpr int kTextKindLabel = 0xE000;
-    static constexpr int kTextC32Entry = 0xE001;  // the kind list's 32-bit counters
+    static constexpr int kTextC32Entry = 0xE001; // the kind list's 32-bit counters
     static constexpr int kTextFirstLabel = 0xE002;
     static constexpr int kTextLastLabel = 0xE003;
     static constexpr int kTextFormatBox = 0xE004;
@@ -80,8 +80,11 @@ private:
     void ShowSwitches();
     // The kind and range fields as the grid holds them.
     void ShowRange();
-    // Whether an open cell editor holds a value the table takes (true
-    // without one).
+    // Whether the open cell editor's row takes the text (the table's check
+    // alone without an editor).
+    bool EditedValueValid(const std::string& text) const;
+    // Whether an open cell editor holds a value its row takes (true without
+    // one).
     bool PendingEditValid() const;
     // Ends an open cell edit by moving the focus to the list.
     void EndPendingEdit();

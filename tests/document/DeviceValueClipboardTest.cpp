@@ -51,5 +51,15 @@ TEST(DeviceValueClipboard, PasteByLines) {
     }
 }
 
+// In 32-bit rows of five devices the last row stands for one device: a
+// paste stops there at a value that needs two words.
+TEST(DeviceValueClipboard, PasteStopsAtTheLoneLastRowAboveAWord) {
+    DeviceValueGrid grid(
+        {"t", D, 0, 4, ValueWidth::Bits32, ValueFormat::Decimal, std::vector<int32_t>(5, 0)});
+    EXPECT_EQ(PasteValueTexts(grid, 0, "70000\r\n70000\r\n70000"), 2u);
+    EXPECT_EQ(Texts(grid), (std::vector<std::string>{"70000", "70000", "0"}));
+    EXPECT_EQ(PasteValueTexts(grid, 2, "65535"), 1u);
+}
+
 } // namespace
 } // namespace qv

@@ -9,7 +9,6 @@
 namespace qv {
 namespace {
 
-
 struct Row {
     std::string label, text;
     bool operator==(const Row&) const = default;
@@ -50,6 +49,36 @@ TEST(DeviceValueGrid, OddCountKeepsTheLastDeviceAlone) {
     EXPECT_EQ(grid.RowCount(), 5u);
     EXPECT_EQ(grid.RowLabel(4), "D4");
     EXPECT_EQ(grid.RowText(4), "9");
+}
+
+// The lone last row of an odd count of paired devices stands for one
+// device and takes what its one word holds; other rows take 32 bits.
+TEST(DeviceValueGrid, TheLoneLastRowTakesOneWord) {
+    struct Case {
+        const char* what;
+        DeviceValueTable opened;
+        size_t row;
+        const char* typed;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"above a word in the last row", {"t", D, 200, 202, W32, Dec, {}}, 1, "70000", false},
+        {"largest word in the last row", {"t", D, 200, 202, W32, Dec, {}}, 1, "65535", true},
+        {"minus one in the last row", {"t", D, 200, 202, W32, Dec, {}}, 1, "-1", false},
+        {"32 bits in a pair's row", {"t", D, 200, 202, W32, Dec, {}}, 0, "70000", true},
+        {"above a word in a lone device", {"t", D, 200, 200, W32, Dec, {}}, 0, "70000", false},
+        {"hexadecimal above a word", {"t", W, 9, 9, W32, Hex, {}}, 0, "10000", false},
+        {"hexadecimal word", {"t", W, 9, 9, W32, Hex, {}}, 0, "ffff\r\n", true},
+        {"a float's bits above a word", {"t", D, 0, 2, W32, Flt, {}}, 1, "1.5", false},
+        {"a float of 0", {"t", D, 0, 2, W32, Flt, {}}, 1, "0", true},
+        {"an even count", {"t", D, 200, 203, W32, Dec, {}}, 1, "70000", true},
+        {"32-bit counters pair nothing", {"t", C32, 200, 202, W32, Dec, {}}, 2, "70000", true},
+    };
+    for (const Case& c : cases) {
+        DeviceValueGrid grid(c.opened);
+        EXPECT_EQ(grid.IsRowValueValid(c.row, c.typed), c.taken) << c.what;
+        EXPECT_EQ(grid.CommitValue(c.row, c.typed), c.taken) << c.what;
+    }
 }
 
 TEST(DeviceValueGrid, FormatSwitchesConvertTheTexts) {

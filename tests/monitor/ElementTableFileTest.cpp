@@ -2,6 +2,7 @@
 // import's shape and values line by line against the model, the value and
 // line checks, and the names taken from file names.
 #include "monitor/ElementTableFile.h"
+#include "document/DeviceValueGrid.h"
 #include "support/GbkText.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,44 @@ TEST(ElementTableFile, AnExportedTableImportsAsItWas) {
         import.table.name = table.name;
         EXPECT_EQ(import.table.values, table.values);
         EXPECT_EQ(import.table, table);
+    }
+}
+
+// A value the table editor takes comes back as it was from export and
+// import; the editor refuses what the file could not give back.
+TEST(ElementTableFile, WhatTheTableEditorTakesTheFileGivesBack) {
+    struct Case {
+        const char* what;
+        DeviceValueTable opened;
+        size_t row;
+        const char* typed;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"32 bits in the last row of three",
+         {"t", ValueTableKind::D, 200, 202, 1, 1, {0, 0, 0}},
+         1,
+         "70000",
+         false},
+        {"a word in the last row of three",
+         {"t", ValueTableKind::D, 200, 202, 1, 1, {0, 0, 0}},
+         1,
+         "65535",
+         true},
+        {"32 bits in a pair's row", {"t", ValueTableKind::D, 200, 202, 1, 1, {0, 0, 0}}, 0, "70000", true},
+        {"32 bits for one device", {"t", ValueTableKind::D, 200, 200, 1, 1, {0}}, 0, "70000", false},
+        {"a word for one device", {"t", ValueTableKind::D, 200, 200, 1, 1, {0}}, 0, "1234", true},
+        {"32 bits for one W", {"t", ValueTableKind::W, 9, 9, 1, 0, {0}}, 0, "10000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeviceValueGrid grid(c.opened);
+        EXPECT_EQ(grid.CommitValue(c.row, c.typed), c.taken);
+        const DeviceValueTable edited = grid.Values();
+        ElementTableImport import = Import(ElementTableExportText(edited), kMV300);
+        EXPECT_EQ(import.errorLine, 0);
+        import.table.name = edited.name;
+        EXPECT_EQ(import.table, edited);
     }
 }
 
@@ -116,6 +155,33 @@ TEST(ElementTableFile, ImportReadsEachLineOrStopsAtTheFirstBadOne) {
         {"D512 in QH", "D511\t1\r\nD512\t1\r\n", kQH, {1}, 511, ValueTableKind::D, 2},
         {"D8000 in the base family", "D8000\t1\r\n", kBase, {}, 0, 0, 1},
         {"negative number", "D-1\t1\r\n", kBase, {}, 0, 0, 1},
+        // A 32-bit value takes its device and the next: both lie in the model.
+        {"32-bit value on the last D", "D7999\t70000\r\n", kBase, {}, 0, 0, 1},
+        {"32-bit value on the last D in QH", "D511\t70000\r\n", kQH, {}, 0, 0, 1},
+        {"32-bit file from the last D", "HEX\t32\r\nD7999\t1\r\nD8001\t2\r\n", kBase, {}, 0, 0, 1},
+        {"32-bit value on the last W", "W32767\t70000\r\n", kMV300, {}, 0, 0, 1},
+        {"32-bit values up to the last D",
+         "D7996\t70000\r\nD7998\t5\r\n",
+         kBase,
+         {4464, 1, 5, 0},
+         7996,
+         ValueTableKind::D,
+         0},
+        {"32-bit values past the last D at line 2",
+         "DEC\t32\r\nD7997\t1\r\nD7999\t2\r\n",
+         kBase,
+         {1, 0},
+         7997,
+         ValueTableKind::D,
+         2},
+        {"32-bit values past the last W at line 2",
+         "W32765\t1\r\nW32767\t2\r\n",
+         kMV300,
+         {1, 0},
+         32765,
+         ValueTableKind::W,
+         2},
+        {"words up to the last D", "D7998\t1\r\nD7999\t2\r\n", kBase, {1, 2}, 7998, ValueTableKind::D, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

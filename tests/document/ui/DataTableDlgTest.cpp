@@ -170,6 +170,10 @@ TEST_F(DataTableDialog, ValuesPassTheCheckBeforeTheyAreTaken) {
         {"a 32-bit counter", {"t", C32, 200, 203, W32, Dec, {}}, "4000000000", true},
         {"a floating-point text", {"t", D, 0, 3, W32, Flt, {}}, "-1.5e3", true},
         {"a letter in floating point", {"t", D, 0, 3, W32, Flt, {}}, "1.5x", false},
+        // The last row of an odd count stands for one device: one word.
+        {"32 bits for one device", {"t", D, 0, 2, W32, Dec, {}}, "70000", false},
+        {"a word for one device", {"t", D, 0, 2, W32, Dec, {}}, "65535", true},
+        {"a float's bits for one device", {"t", D, 0, 2, W32, Flt, {}}, "1.5", false},
     };
     for (const Case& c : cases) {
         Open(c.opened);
