@@ -1,7 +1,10 @@
 #include "params/CamChartPainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace qv {
 
@@ -73,7 +76,33 @@ void DrawCamFrame(DrawContext& dc, const Rect& plot) {
     dc.DrawLine({plot.left, plot.top}, {plot.right, plot.top});
 }
 
-void DrawCamReference(DrawContext& dc, const Rect& plot, const CamRows& rows, const CamChartData& chart) {
+// The top of the reference label: centred on the reference line where that
+// stands clear of the grid labels, else in the nearest clear place beside
+// them. Each grid line has its slave label above it and its velocity label
+// below, so the clear places are the gaps between those pairs, above the
+// top one and below the bottom one.
+int32_t CamReferenceLabelTop(const CamRows& rows, const Rect& client, int32_t r, int32_t textHeight) {
+    const int32_t wanted = r - textHeight / 2;
+    std::vector<std::pair<int32_t, int32_t>> gaps; // [from, to), top down
+    int32_t from = client.top;
+    for (int32_t i = 4; i >= 0; --i) {
+        const int32_t y = CamGridY(rows, i);
+        gaps.emplace_back(from, y - textHeight);
+        from = y + textHeight;
+    }
+    gaps.emplace_back(from, client.bottom);
+    std::optional<int32_t> best;
+    for (const auto& [gapTop, gapBottom] : gaps) {
+        if (gapBottom - gapTop < textHeight) continue;
+        const int32_t top = std::clamp(wanted, gapTop, gapBottom - textHeight);
+        if (!best || std::abs(int64_t(top) - wanted) < std::abs(int64_t(*best) - wanted)) best = top;
+    }
+    // A plot too low for any gap: above the top grid line's label.
+    return best.value_or(CamGridY(rows, 4) - 2 * textHeight);
+}
+
+void DrawCamReference(DrawContext& dc, const Rect& client, const Rect& plot, const CamRows& rows,
+                      const CamChartData& chart) {
     const double reference = chart.reference;
     const int32_t r = chart.bipolarSlave
                           ? CamTrunc(rows.middle - double(rows.height) / (2.0 * chart.slaveRange) * reference)
@@ -81,39 +110,17 @@ void DrawCamReference(DrawContext& dc, const Rect& plot, const CamRows& rows, co
     dc.SetPen(kCamGridPen);
     dc.DrawLine({plot.left + 1, r}, {plot.right, r});
 
-    // The label keeps clear of the nearer grid line: below the reference
-    // line when that line is just above it, above when it is just below.
-    int32_t level = 0;
-    while (level <= 4 && CamSlaveLevel(chart, level) <= chart.reference)
-        ++level;
-    int32_t nearer = 0;
-    bool nearerAbove = false;
-    if (level <= 4 && level > 0) {
-        const int32_t halfStep = chart.bipolarSlave ? chart.slaveRange / 4 : chart.slaveRange / 8;
-        if (chart.reference > CamSlaveLevel(chart, level) - halfStep) {
-            nearer = CamGridY(rows, level);
-            nearerAbove = true;
-        } else {
-            nearer = CamGridY(rows, level - 1);
-        }
-    }
+    // A label moved off its line gets a leader from the line to it.
     dc.SetPen(kCamThinPen);
     const std::string label = std::to_string(chart.reference);
+    const int32_t height = dc.GetTextExtent(label).cy;
+    const int32_t top = CamReferenceLabelTop(rows, client, r, height);
     const int32_t right = plot.left - kCamLabelGap;
-    if (std::abs(nearer - r) < 10) {
-        if (nearerAbove) {
-            CamTextRightAligned(dc, right, r + 10, label);
-            dc.DrawLine({plot.left + 1, r}, {right, r + 11});
-        } else {
-            CamTextRightAligned(dc, right, r - 22, label);
-            dc.DrawLine({plot.left + 1, r}, {right, r - 11});
-        }
-    } else {
-        CamTextRightAligned(dc, right, r - 6, label);
-    }
+    CamTextRightAligned(dc, right, top, label);
+    if (top != r - height / 2) dc.DrawLine({plot.left + 1, r}, {right, top + height / 2});
 }
 
-void DrawCamGrid(DrawContext& dc, const Rect& plot, const CamChartData& chart) {
+void DrawCamGrid(DrawContext& dc, const Rect& client, const Rect& plot, const CamChartData& chart) {
     SavedDrawState saved(dc);
     dc.SetPen(kCamGridPen);
     dc.SetFont(Font{"Arial", 15, 100});
@@ -121,23 +128,28 @@ void DrawCamGrid(DrawContext& dc, const Rect& plot, const CamChartData& chart) {
     const CamRows rows = CamRowsOf(plot);
     const std::vector<std::string> slave = CamSlaveLabels(chart);
     const std::vector<std::string> velocity = CamVelocityLabels(chart);
+    // The slave label stands above its line and the velocity label below,
+    // so that neither covers the other.
     for (int32_t i = 0; i <= 4; ++i) {
         const int32_t y = CamGridY(rows, i);
         dc.DrawLine({plot.left + 1, y}, {plot.right, y});
         dc.SetTextColour(kCamBlack);
-        CamTextRightAligned(dc, plot.left - kCamLabelGap, y - 12, slave[size_t(i)]);
+        const std::string& slaveText = slave[size_t(i)];
+        CamTextRightAligned(dc, plot.left - kCamLabelGap, y - dc.GetTextExtent(slaveText).cy, slaveText);
         dc.SetTextColour(kCamCyan);
-        CamTextRightAligned(dc, plot.left - kCamLabelGap, y - 2, velocity[size_t(i)]);
+        CamTextRightAligned(dc, plot.left - kCamLabelGap, y, velocity[size_t(i)]);
     }
     dc.SetTextColour(kCamBlack);
-    if (chart.slaveRange != 0) DrawCamReference(dc, plot, rows, chart);
+    if (chart.slaveRange != 0) DrawCamReference(dc, client, plot, rows, chart);
 
+    // The master values on the curves' scale: the whole plot width from x0
+    // spans the master range. The outer lines are the frame's edges.
     dc.SetPen(kCamGridPen);
-    const int32_t width = plot.right - plot.left - 20;
+    const int32_t width = plot.right - plot.left;
     const std::vector<std::string> master = CamMasterLabels(chart);
     for (int32_t i = 0; i <= 6; ++i) {
-        const int32_t x = plot.left + 20 + (i * width) / 6;
-        if (i <= 5) dc.DrawLine({x, plot.top + 1}, {x, plot.bottom - 1});
+        const int32_t x = plot.left + (i * width) / 6;
+        if (i > 0 && i < 6) dc.DrawLine({x, plot.top + 1}, {x, plot.bottom - 1});
         const std::string& text = master[size_t(i)];
         dc.TextOut({x - dc.GetTextExtent(text).cx / 2, plot.bottom + kCamLabelGap}, text);
     }
@@ -206,7 +218,7 @@ void PaintCamChart(DrawContext& dc, const Rect& client, const CamChartData& char
     dc.FillRect(client, kCamWhite);
     const Rect plot = CamPlotRect(client);
     DrawCamFrame(dc, plot);
-    DrawCamGrid(dc, plot, chart);
+    DrawCamGrid(dc, client, plot, chart);
     if (!CamCurveDrawable(chart)) return;
     dc.SetPen(kCamPositionPen);
     dc.DrawPolyline(CamPositionCurve(chart, plot));

@@ -1,10 +1,12 @@
 #pragma once
 // Draws one cam table on the chart control: a white background, the frame,
-// a dashed grid with the slave values on the left (black) and the velocity
-// values beside them (cyan), a horizontal reference line with its label,
-// the master values below; and, when the chart has a curve, the slave over
-// the master as a blue polyline (position) and the slope of each segment as
-// a cyan one (velocity).
+// a dashed grid with the slave values on the left (black, above each line)
+// and the velocity values under them (cyan, below each line), a horizontal
+// reference line with its label in a place clear of the others, the master
+// values below; and, when the chart has a curve, the slave over the master
+// as a blue polyline (position) and the slope of each segment as a cyan one
+// (velocity). Grid, master labels and curves share one scale: the plot's
+// whole width from its left edge spans the master range.
 //
 // The curves scale by the master range, the slave range and the peak slope:
 // when any of them is 0 there is nothing to scale by and only the grid is

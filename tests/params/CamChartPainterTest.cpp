@@ -2,11 +2,14 @@
 // label goes, the curves' points, and the grid alone when there is nothing
 // to scale by.
 #include "params/CamChartPainter.h"
+#include "platform/ByteString.h"
 #include "support/RecordingDrawContext.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace qv {
 namespace {
@@ -61,10 +64,63 @@ TEST(CamChartPainter, AxisLabels) {
     }
 }
 
-// The reference label stays clear of a grid line within 10 pixels: 22
-// pixels up with a leader when the line is below, 10 down when it is above,
-// at r - 6 otherwise.
-TEST(CamChartPainter, ReferenceLabelKeepsClearOfTheGrid) {
+// A drawn text and the box it covers (8 pixels a byte, 16 high).
+struct CamDrawnText {
+    std::string text;
+    int32_t left = 0, top = 0;
+    int32_t Right() const { return left + int32_t(text.size()) * RecordingDrawContext::kCharWidth; }
+    int32_t Bottom() const { return top + RecordingDrawContext::kLineHeight; }
+};
+
+std::vector<CamDrawnText> CamDrawnTexts(const RecordingDrawContext& dc) {
+    std::vector<CamDrawnText> texts;
+    for (const std::string& call : dc.CallsStartingWith("textout '")) {
+        const size_t close = call.rfind('\'');
+        CamDrawnText t;
+        t.text = call.substr(9, close - 9);
+        std::sscanf(call.c_str() + close + 1, " %d,%d", &t.left, &t.top);
+        texts.push_back(t);
+    }
+    return texts;
+}
+
+// Every label of the chart stands clear of every other: the slave and
+// velocity labels of a row, the reference label and the master labels.
+TEST(CamChartPainter, LabelsStandClearOfEachOther) {
+    struct Case {
+        const char* name;
+        int32_t reference;
+        bool bipolar;
+    };
+    const Case cases[] = {
+        {"never given a curve", 0, false}, {"on the 50 line", 50, false}, {"just under 25", 24, false},
+        {"between lines", 37, false},      {"top line", 100, false},      {"bipolar middle", 0, true},
+        {"far below", -5000, false},
+    };
+    for (const Case& c : cases) {
+        CamChartData chart;
+        chart.reference = c.reference;
+        chart.bipolarSlave = c.bipolar;
+        RecordingDrawContext dc;
+        PaintCamChart(dc, kCamClient, chart);
+        const std::vector<CamDrawnText> texts = CamDrawnTexts(dc);
+        ASSERT_EQ(texts.size(), 5u + 5u + 1u + 7u) << c.name;
+        for (size_t a = 0; a < texts.size(); ++a)
+            for (size_t b = a + 1; b < texts.size(); ++b) {
+                const CamDrawnText& p = texts[a];
+                const CamDrawnText& q = texts[b];
+                const bool apart =
+                    p.Right() <= q.left || q.Right() <= p.left || p.Bottom() <= q.top || q.Bottom() <= p.top;
+                EXPECT_TRUE(apart) << c.name << ": '" << p.text << "' " << p.left << "," << p.top << " and '"
+                                   << q.text << "' " << q.left << "," << q.top;
+            }
+    }
+}
+
+// The reference label is centred on its line where that is clear of the
+// grid labels (the slave label above each line, the velocity label below),
+// else in the nearest clear place with a leader from the line to it.
+TEST(CamChartPainter, ReferenceLabelKeepsClearOfTheGridLabels) {
     struct Case {
         int32_t reference;
         bool bipolar;
@@ -72,12 +128,14 @@ TEST(CamChartPainter, ReferenceLabelKeepsClearOfTheGrid) {
         int32_t labelTop; // the label's top
         bool leader;
     };
+    // Grid lines at 250, 195, 140, 85, 30; their labels cover 16 pixels
+    // either side.
     const Case cases[] = {
-        {0, false, 250, 228, true},   // on the lowest line
-        {24, false, 197, 207, true},  // just under the 25 line (y 195)
-        {40, false, 162, 156, false}, // between the lines
-        {100, false, 29, 23, false},  // the top line (250 - 2.2 x 100 truncates to 29): no level above
-        {0, true, 140, 118, true},    // on the middle line of a bipolar axis
+        {0, false, 250, 218, true},   // on the lowest line: the gap above its labels
+        {24, false, 197, 211, true},  // just under the 25 line: the gap below its labels
+        {37, false, 168, 160, false}, // between the lines: centred
+        {100, false, 29, 46, true},   // the top line (250 - 2.2 x 100 truncates to 29)
+        {0, true, 140, 108, true},    // on the middle line of a bipolar axis
     };
     for (const Case& c : cases) {
         CamChartData chart;
@@ -92,9 +150,61 @@ TEST(CamChartPainter, ReferenceLabelKeepsClearOfTheGrid) {
         const std::string text =
             "textout '" + label + "' " + std::to_string(55 - width) + "," + std::to_string(c.labelTop);
         EXPECT_NE(std::find(dc.calls.begin(), dc.calls.end(), text), dc.calls.end()) << c.reference;
-        EXPECT_EQ(!dc.CallsStartingWith("line 61," + std::to_string(c.r) + "-55,").empty(), c.leader)
+        const std::string leader = "line 61," + std::to_string(c.r) + "-55," + std::to_string(c.labelTop + 8);
+        EXPECT_EQ(std::find(dc.calls.begin(), dc.calls.end(), leader) != dc.calls.end(), c.leader)
             << c.reference;
     }
+}
+
+// The vertical grid lines and the master labels use the curves' scale: a
+// point at a label's master value lies on that label's line.
+TEST(CamChartPainter, GridLinesAndMasterLabelsFollowTheCurvesScale) {
+    for (const int32_t range : {360, 1024, 1200, 100000}) {
+        CamChartData chart;
+        chart.hasCurve = true;
+        chart.masterRange = range;
+        chart.slaveRange = 50;
+        chart.peakSlope = 1;
+        const std::vector<std::string> labels = CamMasterLabels(chart);
+        chart.pointCount = 5;
+        for (size_t k = 0; k < 5; ++k) {
+            chart.master[k] = std::stoi(labels[k + 1]);
+            chart.slave[k] = int32_t(k * 10);
+        }
+        RecordingDrawContext dc;
+        PaintCamChart(dc, kCamClient, chart);
+        const std::vector<Point> curve = CamPositionCurve(chart, CamPlotRect(kCamClient));
+        const std::vector<CamDrawnText> texts = CamDrawnTexts(dc);
+        for (size_t k = 0; k < 5; ++k) {
+            SCOPED_TRACE(labels[k + 1]);
+            const int32_t x = curve[k + 1].x;
+            // Within the pixel the label's truncated value may lose.
+            const bool onLine = !dc.CallsStartingWith(Format("line %d,21-%d,259", x, x)).empty() ||
+                                !dc.CallsStartingWith(Format("line %d,21-%d,259", x + 1, x + 1)).empty();
+            EXPECT_TRUE(onLine) << range;
+            const auto label = std::find_if(texts.begin(), texts.end(), [&](const CamDrawnText& t) {
+                return t.text == labels[k + 1] && t.top == 265;
+            });
+            ASSERT_NE(label, texts.end()) << range;
+            EXPECT_LE(std::abs((label->left + label->Right()) / 2 - x), 1) << range;
+        }
+    }
+    // The table: the peak at master 200 of 1024 lies between the
+    // lines of 170 (x 121) and 341 (x 183), a sixth of the way on.
+    CamChartData chart;
+    chart.hasCurve = true;
+    chart.masterRange = 1024;
+    chart.slaveRange = 50;
+    chart.peakSlope = 1;
+    chart.pointCount = 3;
+    chart.master[0] = 100, chart.slave[0] = 10;
+    chart.master[1] = 200, chart.slave[1] = 50;
+    chart.master[2] = 300, chart.slave[2] = 0;
+    RecordingDrawContext dc;
+    PaintCamChart(dc, kCamClient, chart);
+    EXPECT_FALSE(dc.CallsStartingWith("line 121,21-121,259").empty());
+    EXPECT_FALSE(dc.CallsStartingWith("line 183,21-183,259").empty());
+    EXPECT_EQ(CamPositionCurve(chart, CamPlotRect(kCamClient))[2].x, 132);
 }
 
 TEST(CamChartPainter, CurvePoints) {
