@@ -23,11 +23,13 @@ std::optional<EditorAction> PageMove(uint32_t vk, CellPos at, EditorRows rows) {
 
 } // namespace
 
-std::optional<CellPos> GridTabTarget(CellPos at, bool shift) {
-    if (!shift) return at.column >= 2 ? CellPos{at.row + 1, 0} : CellPos{at.row, at.column + 1};
-    if (at.column > 0) return CellPos{at.row, at.column - 1};
+std::optional<CellPos> GridTabTarget(CellPos at, bool shift, TabColumns columns) {
+    if (!shift)
+        return at.column >= columns.last ? CellPos{at.row + 1, columns.first}
+                                         : CellPos{at.row, at.column + 1};
+    if (at.column > columns.first) return CellPos{at.row, at.column - 1};
     if (at.row == 0) return std::nullopt;
-    return CellPos{at.row - 1, 2};
+    return CellPos{at.row - 1, columns.last};
 }
 
 EditorAction GridEditorKeyDown(uint32_t vk, KeyModifiers mods, CellPos at, EditorRows rows,
@@ -44,10 +46,10 @@ EditorAction GridEditorKeyDown(uint32_t vk, KeyModifiers mods, CellPos at, Edito
     return EditorAction{};
 }
 
-EditorAction GridEditorChar(char ch, KeyModifiers mods, CellPos at) {
+EditorAction GridEditorChar(char ch, KeyModifiers mods, CellPos at, TabColumns columns) {
     switch (ch) {
     case '\t': {
-        const auto to = GridTabTarget(at, mods.shift);
+        const auto to = GridTabTarget(at, mods.shift, columns);
         return to ? EditorAction{EditorAction::Move, *to} : EditorAction{EditorAction::Ignore};
     }
     case '\r':

@@ -35,19 +35,28 @@ struct EditorRows {
     int32_t perPage = 0;
 };
 
-// Grid and table editors: Tab goes to the next column, from column 2 on to
-// column 0 of the next row; Shift+Tab to the previous column, from column 0
-// to column 2 of the row above (nothing on row 0).
-std::optional<CellPos> GridTabTarget(CellPos at, bool shift);
+// The columns Tab moves through in a row: columns 0 to 2 unless the list's
+// owner names its edited columns (the cam table: master 2 and slave 3).
+struct TabColumns {
+    int32_t first = 0;
+    int32_t last = 2;
+    bool operator==(const TabColumns&) const = default;
+};
+
+// Grid and table editors: Tab goes to the next column, from the last one on
+// to the first of the next row; Shift+Tab to the previous column, from the
+// first to the last of the row above (nothing on row 0).
+std::optional<CellPos> GridTabTarget(CellPos at, bool shift, TabColumns columns = {});
 
 // Key-down in the grid editor: Page Up and Page Down a page, Ctrl+Home and
 // Ctrl+End the first and last row; Up and Down a row when arrow navigation
 // is on, else nothing.
 EditorAction GridEditorKeyDown(uint32_t vk, KeyModifiers mods, CellPos at, EditorRows rows,
                                bool arrowNavigation);
-// Characters of the grid and table editors: Tab and Shift+Tab move, Enter
-// stores and asks for column 0 of the next row, Esc cancels.
-EditorAction GridEditorChar(char ch, KeyModifiers mods, CellPos at);
+// Characters of the grid and table editors: Tab and Shift+Tab move (as
+// GridTabTarget), Enter stores and asks for column 0 of the next row, Esc
+// cancels.
+EditorAction GridEditorChar(char ch, KeyModifiers mods, CellPos at, TabColumns columns = {});
 
 // The table editor: Up and Down on key-down, Page Up and Page Down on
 // key-up.

@@ -3,6 +3,7 @@
 // with a row range chosen by the mouse, a copy and paste of column 2 between
 // rows through a clipboard of its own, and boxed cells drawn over the list
 // by display mode.
+#include "controls/CellEditNavigation.h"
 #include "controls/ListContent.h"
 #include "controls/ListGeometry.h"
 #include "platform/DrawContext.h"
@@ -24,6 +25,8 @@ public:
     int32_t arrowNavigation = 1;
     // Set by the owner: 0 to 5, what Paint draws over the list.
     int32_t displayMode = 0;
+    // Set by the owner: the columns an editor's Tab moves through.
+    TabColumns tabColumns;
     std::vector<std::string> clipboard;
 
     // The font of mode 2 and of editors in it.

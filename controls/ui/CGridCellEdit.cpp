@@ -33,7 +33,9 @@ void CGridCellEdit::keyPressEvent(QKeyEvent* event) {
                                 m_grid.Grid().arrowNavigation != 0)))
         return;
     if (event->matches(QKeySequence::Paste)) BeforePaste();
-    TypeKey(event, GridEditorChar);
+    const TabColumns columns = m_grid.Grid().tabColumns;
+    TypeKey(event,
+            [columns](char ch, KeyModifiers m, CellPos at) { return GridEditorChar(ch, m, at, columns); });
 }
 
 void CGridCellEdit::TypeCharacter(QKeyEvent* event, char ch) {

@@ -25,7 +25,7 @@ std::string CTableCellEdit::StoredText() const {
 void CTableCellEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (Carry(TableEditorKeyDown(VirtualKeyOf(*event), At(), EditorRows{}))) return;
-    TypeKey(event, GridEditorChar);
+    TypeKey(event, [](char ch, KeyModifiers m, CellPos at) { return GridEditorChar(ch, m, at); });
 }
 
 void CTableCellEdit::keyReleaseEvent(QKeyEvent* event) {

@@ -97,7 +97,7 @@ bool CellEditBase::Carry(const EditorAction& action) {
     return false;
 }
 
-void CellEditBase::TypeKey(QKeyEvent* event, CharRules rules) {
+void CellEditBase::TypeKey(QKeyEvent* event, const CharRules& rules) {
     const char ch = CharOf(*event);
     if (ch == 0) return DefaultKey(event);
     if (Carry(rules(ch, ModifiersOf(*event), At()))) return;

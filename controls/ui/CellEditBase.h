@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -76,8 +77,8 @@ protected:
     // the editor's character rules; one that they leave to the edit control
     // is typed (TypeCharacter). A key that types nothing is the edit
     // control's.
-    using CharRules = EditorAction (*)(char ch, KeyModifiers mods, CellPos at);
-    void TypeKey(QKeyEvent* event, CharRules rules);
+    using CharRules = std::function<EditorAction(char ch, KeyModifiers mods, CellPos at)>;
+    void TypeKey(QKeyEvent* event, const CharRules& rules);
 
     // Asks the list to edit another cell; the list keeps this editor when
     // that cell cannot be edited.

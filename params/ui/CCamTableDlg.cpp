@@ -130,6 +130,9 @@ void CCamTableDlg::OnInitDialog() {
     content.fullRowSelect = true;
     m_list->setShowGrid(true);
     m_list->Grid().displayMode = 5;
+    // Tab and Shift+Tab go from the master to the slave cell and on to the
+    // next row's master, and back.
+    m_list->Grid().tabColumns = {kMasterColumn, kSlaveColumn};
     const int32_t client = m_list->viewport()->width();
     const QFontMetrics metrics = m_list->fontMetrics();
     const std::string slaveHeading = ResourceString(kCamSlaveHeading);

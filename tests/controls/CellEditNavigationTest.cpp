@@ -60,6 +60,24 @@ TEST(CellEditNavigation, GridEditorCharacters) {
             << int(c.ch) << " " << c.at.row << "," << c.at.column;
 }
 
+// A list whose owner names the columns Tab moves through (the cam table's
+// master 2 and slave 3) goes between them row after row.
+TEST(CellEditNavigation, TabMovesThroughTheOwnersColumns) {
+    const TabColumns cam{2, 3};
+    struct Case {
+        bool shift;
+        CellPos at;
+        EditorAction action;
+    };
+    const Case cases[] = {
+        {false, {5, 2}, Move(5, 3)}, {false, {5, 3}, Move(6, 2)}, {true, {5, 3}, Move(5, 2)},
+        {true, {5, 2}, Move(4, 3)},  {true, {0, 2}, kIgnore},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GridEditorChar('\t', KeyModifiers{false, c.shift}, c.at, cam), c.action)
+            << c.shift << " " << c.at.row << "," << c.at.column;
+}
+
 TEST(CellEditNavigation, TableEditorMovesOnArrowsAndOnPageKeysReleased) {
     EXPECT_EQ(TableEditorKeyDown(Vk::Up, CellPos{5, 2}, kRows), Move(4, 2));
     EXPECT_EQ(TableEditorKeyDown(Vk::Up, CellPos{0, 2}, kRows), kIgnore);

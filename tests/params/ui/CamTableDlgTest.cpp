@@ -24,6 +24,7 @@
 #include "support/ui/Screenshot.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -120,6 +121,45 @@ TEST_F(CamTableDialog, OpensOnTableZeroWithItsParameters) {
     EXPECT_EQ(saved.tables.set.cycleLength[0], 500);
     EXPECT_EQ(saved.tables.set.modeIndex[0], 2);
     EXPECT_EQ(saved.tables.set.value1022[0], 7);
+}
+
+// Tab and Shift+Tab move the editor between the master and slave cells: on
+// from a row's slave to the next row's master, and back; each cell keeps
+// what was typed in it.
+TEST_F(CamTableDialog, TabMovesBetweenTheMasterAndSlaveCells) {
+    auto dialog = Open();
+    CGridListCtrl* list = dialog->List();
+    const Rect cell = list->Geometry().SubItemRect(0, CCamTableDlg::kMasterColumn);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+    struct Step {
+        const char* typed;
+        Qt::Key key;
+        int32_t row, column; // where the editor is afterwards
+    };
+    const Step steps[] = {
+        {"100", Qt::Key_Tab, 0, CCamTableDlg::kSlaveColumn},
+        {"10", Qt::Key_Tab, 1, CCamTableDlg::kMasterColumn},
+        {"200", Qt::Key_Backtab, 0, CCamTableDlg::kSlaveColumn},
+        {"", Qt::Key_Backtab, 0, CCamTableDlg::kMasterColumn},
+        {"", Qt::Key_Backtab, 0, CCamTableDlg::kMasterColumn}, // nothing before the first cell
+    };
+    for (const Step& step : steps) {
+        CellEditBase* editor = list->OpenEditor();
+        ASSERT_NE(editor, nullptr) << step.typed;
+        TypeText(editor, QString::fromLatin1(step.typed));
+        QTest::keyClick(editor, step.key, step.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::processEvents();
+        CellEditBase* now = list->OpenEditor();
+        ASSERT_NE(now, nullptr) << step.typed;
+        EXPECT_EQ(now->Row(), step.row) << step.typed;
+        EXPECT_EQ(now->Column(), step.column) << step.typed;
+        EXPECT_EQ(QApplication::focusWidget(), now) << step.typed;
+    }
+    QTest::keyClick(list->OpenEditor(), Qt::Key_Return);
+    EXPECT_EQ(list->GetItemText(0, CCamTableDlg::kMasterColumn), "100");
+    EXPECT_EQ(list->GetItemText(0, CCamTableDlg::kSlaveColumn), "10");
+    EXPECT_EQ(list->GetItemText(1, CCamTableDlg::kMasterColumn), "200");
 }
 
 // The tables of a new project were never set: each shows the cycle 1024
