@@ -105,7 +105,9 @@ public:
     virtual bool RunNewTableDialog(std::vector<DeviceValueTable>& tables) = 0; // 220, appends on OK
     // 225: the simulation input rules, rewritten on OK.
     virtual bool RunSimSettingsDialog(std::vector<SimulationInputRule>& rules) = 0;
-    virtual bool RunTableNameDialog(const std::vector<std::string>& names, std::string& name) = 0; // 231
+    // 231: names are refused as taken; name opens the edit, selected, and
+    // holds the typed name after OK.
+    virtual bool RunTableNameDialog(const std::vector<std::string>& names, std::string& name) = 0;
 
     // Opens a document (help file) with the desktop's viewer; false when it
     // could not be opened.

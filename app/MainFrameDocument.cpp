@@ -124,10 +124,15 @@ void MainFrame::OnNewValueTable() {
 void MainFrame::OnRenameValueTable() {
     const int32_t index = SelectedValueTable();
     if (index < 0) return;
+    // The dialog opens on the table's name, which it may keep.
     std::vector<std::string> names;
-    for (const DeviceValueTable& table : m_records.valueTables)
-        names.push_back(table.name);
     std::string name;
+    for (size_t i = 0; i < m_records.valueTables.size(); ++i) {
+        if (i == size_t(index))
+            name = m_records.valueTables[i].name;
+        else
+            names.push_back(m_records.valueTables[i].name);
+    }
     if (!m_window.RunTableNameDialog(names, name)) return;
     // The project file keeps 99 bytes of a name.
     if (size_t(index) < m_records.valueTables.size())

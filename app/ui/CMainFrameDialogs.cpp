@@ -136,6 +136,7 @@ bool CMainFrame::RunNewTableDialog(std::vector<DeviceValueTable>& tables) {
 
 bool CMainFrame::RunTableNameDialog(const std::vector<std::string>& names, std::string& name) {
     CTableNameDlg dialog(names, this);
+    dialog.SetName(name);
     if (dialog.exec() != QDialog::Accepted) return false;
     name = dialog.Name();
     return true;

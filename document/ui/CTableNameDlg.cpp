@@ -34,6 +34,13 @@ void CTableNameDlg::DoDataExchange(DataExchange& dx) {
     dx.MaxBytes(kIdName, m_name, kMaxNameBytes);
 }
 
+void CTableNameDlg::OnInitDialog() {
+    QtDialog::OnInitDialog();
+    auto* edit = FindControl<QLineEdit>(*this, kIdName);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
 void CTableNameDlg::OnOK() {
     if (!UpdateData(true)) return;
     const NameCheck check = CheckTableName(m_name, m_tableNames);

@@ -1,11 +1,13 @@
 #pragma once
 // Dialog 231, the import and rename commands of the device value tables: the
 // name of an imported table or the new name of a table. An empty name or the
-// name of any table (compared byte for byte, letter case included) is
-// refused and the dialog stays open.
+// name of any table given (compared byte for byte, letter case included) is
+// refused and the dialog stays open. A rename opens on the table's name,
+// selected.
 #include "platform/qt/QtDialog.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -20,11 +22,15 @@ public:
     // tableNames: the names of the project's device value tables.
     explicit CTableNameDlg(std::vector<std::string> tableNames, QWidget* parent = nullptr);
 
+    // The name the edit shows, selected, when the dialog opens (empty unless
+    // set).
+    void SetName(std::string name) { m_name = std::move(name); }
     // After OK: the name as typed.
     const std::string& Name() const { return m_name; }
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
+    void OnInitDialog() override;
     void OnOK() override;
 
 private:

@@ -150,6 +150,7 @@ public:
     }
     bool RunTableNameDialog(const std::vector<std::string>& names, std::string& name) override {
         shownTableNames = names;
+        shownTableName = name;
         name = tableName;
         return tableNameOk;
     }
@@ -205,6 +206,7 @@ public:
     bool tableNameOk = true;
     std::string tableName = "renamed";
     std::vector<std::string> shownTableNames;
+    std::string shownTableName; // the name the dialog opened with
     // The simulation settings: the rules shown, and on OK those given back.
     std::vector<SimulationInputRule> shownRules;
     bool simSettingsOk = true;

@@ -176,7 +176,9 @@ TEST_F(FrameProjectDialogs, ValueTablesAreMadeRenamedEditedAndDeletedFromTheTree
     window.caret = TreeData::FirstElementTable;
     EXPECT_TRUE(Enabled(frameMap, 32988));
     Run(frameMap, 32988);
-    EXPECT_EQ(window.shownTableNames, std::vector<std::string>{"Main"});
+    // The dialog opens on the table's name, which it may keep.
+    EXPECT_EQ(window.shownTableName, "Main");
+    EXPECT_TRUE(window.shownTableNames.empty());
     EXPECT_EQ(frame.Records().valueTables[0].name, "renamed");
     EXPECT_EQ(tableItem(), "renamed");
 

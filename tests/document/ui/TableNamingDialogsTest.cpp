@@ -62,7 +62,8 @@ TEST_F(TableNamingDialogs, NewTableOpensWithMainAndTheKindsOfTheModel) {
         ASSERT_TRUE(ShowActive(dialog)) << c.code;
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("新建元件表"));
         EXPECT_EQ(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdName)->text(), QStringLiteral("Main"));
-        EXPECT_EQ(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdName)->selectedText(), QStringLiteral("Main"));
+        EXPECT_EQ(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdName)->selectedText(),
+                  QStringLiteral("Main"));
         EXPECT_EQ(QApplication::focusWidget(), TableNamingDialogsEdit(dialog, CNewTableDlg::kIdName));
         auto* kind = FindControl<QComboBox>(dialog, CNewTableDlg::kIdKind);
         QStringList entries;
@@ -96,7 +97,8 @@ TEST_F(TableNamingDialogs, NewTableChecksNameKindAndRange) {
         {"first 10, last 5", 0, "Table", 0, "10", "5", "范围错误!", 0},
         {"M beyond a family 0 model's M", 0, "Table", 1, "0", "7680", "范围错误!", 0},
         {"S on an MV200 model", kMV200Code, "Table", 2, "5", "1023", nullptr, ValueTableKind::S},
-        {"W on an MV300 model", kTableNamingDialogsMV300Code, "Table", 3, "0", "100", nullptr, ValueTableKind::W},
+        {"W on an MV300 model", kTableNamingDialogsMV300Code, "Table", 3, "0", "100", nullptr,
+         ValueTableKind::W},
         {"empty name", 0, "", 0, "0", "5", "名字不能为空!", 0},
         {"a table's name", 0, "Speeds", 0, "0", "5", "名称已经存在", 0},
         {"a table's name before a bad range", 0, "表一", 0, "10", "5", "名称已经存在", 0},
@@ -178,6 +180,34 @@ TEST_F(TableNamingDialogs, TableNameIsRequiredAndNew) {
             EXPECT_EQ(dialog.Name(), Gbk(c.typed.toUtf8().constData())) << c.what;
         }
     }
+}
+
+// A rename opens on the table's name, selected: typing replaces it, and OK
+// keeps it when no other table has it.
+TEST_F(TableNamingDialogs, RenameOpensOnTheNameSelected) {
+    const std::string current = Gbk("表一");
+    {
+        CTableNameDlg dialog({"Speeds"});
+        dialog.SetName(current);
+        ASSERT_TRUE(ShowActive(dialog));
+        QLineEdit* edit = TableNamingDialogsEdit(dialog, CTableNameDlg::kIdName);
+        EXPECT_EQ(edit->text(), QStringLiteral("表一"));
+        EXPECT_EQ(edit->selectedText(), QStringLiteral("表一"));
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog_231_table_rename")).isEmpty());
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(ui.shown.empty());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.Name(), current);
+    }
+    CTableNameDlg dialog({"Speeds"});
+    dialog.SetName(current);
+    ASSERT_TRUE(ShowActive(dialog));
+    QLineEdit* edit = TableNamingDialogsEdit(dialog, CTableNameDlg::kIdName);
+    QTest::keyClicks(edit, QStringLiteral("Feeds"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Name(), "Feeds");
 }
 
 TEST_F(TableNamingDialogs, TableNamesHoldTenBytes) {
