@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int32_t kCamMargin = 10;
 constexpr int32_t kCamLabelGap = 5;
+// Space kept between the reference label and the grid labels.
+constexpr int32_t kCamLabelSpacing = 2;
 constexpr Colour kCamWhite = Rgb(255, 255, 255);
 constexpr Colour kCamBlack = Rgb(0, 0, 0);
 constexpr Colour kCamCyan = Rgb(0, 255, 255);
@@ -79,18 +82,19 @@ void DrawCamFrame(DrawContext& dc, const Rect& plot) {
 // The top of the reference label: centred on the reference line where that
 // stands clear of the grid labels, else in the nearest clear place beside
 // them. Each grid line has its slave label above it and its velocity label
-// below, so the clear places are the gaps between those pairs, above the
-// top one and below the bottom one.
-int32_t CamReferenceLabelTop(const CamRows& rows, const Rect& client, int32_t r, int32_t textHeight) {
+// below, so the clear places are the gaps between those pairs and above the
+// top one; below the bottom one the master labels begin.
+int32_t CamReferenceLabelTop(const CamRows& rows, const Rect& client, const Rect& plot, int32_t r,
+                             int32_t textHeight) {
     const int32_t wanted = r - textHeight / 2;
     std::vector<std::pair<int32_t, int32_t>> gaps; // [from, to), top down
     int32_t from = client.top;
     for (int32_t i = 4; i >= 0; --i) {
         const int32_t y = CamGridY(rows, i);
-        gaps.emplace_back(from, y - textHeight);
-        from = y + textHeight;
+        gaps.emplace_back(from, y - textHeight - kCamLabelSpacing);
+        from = y + textHeight + kCamLabelSpacing;
     }
-    gaps.emplace_back(from, client.bottom);
+    gaps.emplace_back(from, plot.bottom);
     std::optional<int32_t> best;
     for (const auto& [gapTop, gapBottom] : gaps) {
         if (gapBottom - gapTop < textHeight) continue;
@@ -114,7 +118,7 @@ void DrawCamReference(DrawContext& dc, const Rect& client, const Rect& plot, con
     dc.SetPen(kCamThinPen);
     const std::string label = std::to_string(chart.reference);
     const int32_t height = dc.GetTextExtent(label).cy;
-    const int32_t top = CamReferenceLabelTop(rows, client, r, height);
+    const int32_t top = CamReferenceLabelTop(rows, client, plot, r, height);
     const int32_t right = plot.left - kCamLabelGap;
     CamTextRightAligned(dc, right, top, label);
     if (top != r - height / 2) dc.DrawLine({plot.left + 1, r}, {right, top + height / 2});

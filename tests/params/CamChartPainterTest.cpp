@@ -129,13 +129,14 @@ TEST(CamChartPainter, ReferenceLabelKeepsClearOfTheGridLabels) {
         bool leader;
     };
     // Grid lines at 250, 195, 140, 85, 30; their labels cover 16 pixels
-    // either side.
+    // either side, and the reference label keeps 2 more from them.
     const Case cases[] = {
-        {0, false, 250, 218, true},   // on the lowest line: the gap above its labels
-        {24, false, 197, 211, true},  // just under the 25 line: the gap below its labels
-        {37, false, 168, 160, false}, // between the lines: centred
-        {100, false, 29, 46, true},   // the top line (250 - 2.2 x 100 truncates to 29)
-        {0, true, 140, 108, true},    // on the middle line of a bipolar axis
+        {0, false, 250, 216, true},       // on the lowest line: the gap above its labels
+        {24, false, 197, 213, true},      // just under the 25 line: the gap below its labels
+        {37, false, 168, 160, false},     // between the lines: centred
+        {100, false, 29, 48, true},       // the top line (250 - 2.2 x 100 truncates to 29)
+        {0, true, 140, 106, true},        // on the middle line of a bipolar axis
+        {-5000, false, 11250, 216, true}, // far below: not down among the master labels
     };
     for (const Case& c : cases) {
         CamChartData chart;

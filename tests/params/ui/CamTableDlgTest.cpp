@@ -177,8 +177,10 @@ TEST_F(CamTableDialog, TablesNeverSetShowTheStartingCycleAndDraw) {
     EXPECT_TRUE(dialog->Chart()->Chart().hasCurve);
     EXPECT_EQ(dialog->Chart()->Chart().masterRange, 1024);
     EXPECT_EQ(dialog->Tables().cycleLength[0], 1024);
+    EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_30757_cam_curve_1024")).isEmpty());
     FindControl<QComboBox>(*dialog, CCamTableDlg::kIdTable)->setCurrentIndex(4);
     EXPECT_EQ(FindControl<QLineEdit>(*dialog, CCamTableDlg::kIdCycle)->text(), QStringLiteral("1024"));
+    EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_30757_cam_empty_grid")).isEmpty());
 }
 
 // A write whose largest master value is not the cycle is refused before
