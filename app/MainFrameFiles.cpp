@@ -415,7 +415,12 @@ void MainFrame::OnOpenRecentFile(uint32_t id) {
     if (index >= m_recent.Paths().size()) return;
     m_compiled = false;
     const std::string path = m_recent.Paths()[index];
-    if (!OpenProject(path)) {
+    const bool opened = OpenProject(path);
+    // As after File > Open: the autosave entry names the open project's
+    // autosave file, so that a crash from here on is recovered.
+    m_autosave->AutosaveStep();
+    m_autosave->UpdateAutosaveEntry();
+    if (!opened) {
         // The entry may have moved when the open added its path again.
         const auto& paths = m_recent.Paths();
         for (size_t i = 0; i < paths.size(); ++i) {

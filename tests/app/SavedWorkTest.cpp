@@ -136,6 +136,22 @@ TEST_F(SavedWorkTest, TheAutosaveFileStaysUntilASaveSucceeds) {
     EXPECT_TRUE(FileExists(Trash() + "/files/~p1.zrc"));
 }
 
+// A project opened from the recent list is autosaved under its own name and
+// the entry names that file, as after File > Open.
+TEST_F(SavedWorkTest, AProjectOpenedFromTheRecentListIsRecoverable) {
+    StartProgram();
+    SavedProjectWithAutosave();
+    ui.answers = {MsgBox::IdNo};
+    frame.OnFileNew();
+    ASSERT_NE(OwnEntry(), SaveFile("~p1.zrc"));
+    ASSERT_EQ(frame.Recent().Paths().front(), dir.File("p1.zrc"));
+
+    frame.OnOpenRecentFile(FrameCommand::RecentFirst);
+    ASSERT_EQ(frame.ProjectPath(), dir.File("p1.zrc"));
+    EXPECT_EQ(OwnEntry(), SaveFile("~p1.zrc"));
+    EXPECT_TRUE(FileExists(SaveFile("~p1.zrc")));
+}
+
 // The failed save names the file and the system's reason.
 TEST_F(SavedWorkTest, AFailedSaveSaysWhichFileAndWhy) {
     frame.OnFileNew();
