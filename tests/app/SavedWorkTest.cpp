@@ -7,7 +7,6 @@
 #include "app/MainFrame.h"
 #include "compile/InstallCompileHooks.h"
 #include "core/services/ResourceStrings.h"
-#include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "platform/File.h"
 #include "platform/Settings.h"
@@ -49,12 +48,12 @@ protected:
     void SetUp() override {
         UseResourceLibrary();
         InstallCompileHooks();
-        if (const char* old = std::getenv("QORVEN_TRASH_DIR")) m_oldTrash = old;
+        if (const char* old = std::getenv("QORVEN_TRASH_DIR")) oldTrash = old;
         ::setenv("QORVEN_TRASH_DIR", Trash().c_str(), 1);
     }
     void TearDown() override {
-        if (m_oldTrash)
-            ::setenv("QORVEN_TRASH_DIR", m_oldTrash->c_str(), 1);
+        if (oldTrash)
+            ::setenv("QORVEN_TRASH_DIR", oldTrash->c_str(), 1);
         else
             ::unsetenv("QORVEN_TRASH_DIR");
     }
@@ -90,7 +89,7 @@ protected:
     TempDir dir;
     FakeFrameWindow window;
     MainFrame frame{window, dir.Path()};
-    std::optional<std::string> m_oldTrash;
+    std::optional<std::string> oldTrash;
 
     void StartProgram() { ASSERT_TRUE(frame.Autosave().OnStartupRecovery()); }
 };
