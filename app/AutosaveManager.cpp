@@ -1,10 +1,10 @@
 #include "app/AutosaveManager.h"
 
 #include "app/InstanceProcessName.h"
-#include "platform/ShellDeletePath.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "platform/Paths.h"
+#include "platform/ShellDeletePath.h"
 #include "platform/UiServices.h"
 
 #include <algorithm>
@@ -171,10 +171,19 @@ void AutosaveManager::UpdateAutosaveEntry() {
     const int32_t own = OwnEntryIndex(entries);
     if (own < 0) return;
     // The file goes while the list is still locked, so that no other
-    // instance can take up its name in between.
-    RecycleUnlessShared(entries, size_t(own));
-    entries[size_t(own)].path = GetAutosaveFileName();
+    // instance can take up its name in between. A name that stays keeps its
+    // file: it holds the open project's latest autosave.
+    const std::string name = GetAutosaveFileName();
+    if (entries[size_t(own)].path != name) RecycleUnlessShared(entries, size_t(own));
+    entries[size_t(own)].path = name;
     file.Rewrite(entries);
+}
+
+bool AutosaveManager::IsInSaveFolder(const std::string& path) const {
+    namespace fs = std::filesystem;
+    const std::string folder = fs::path(SaveFolder()).lexically_normal().string() + "/";
+    const std::string normal = fs::path(path).lexically_normal().string();
+    return normal.compare(0, folder.size(), folder) == 0;
 }
 
 void AutosaveManager::RemoveAutosaveEntry() {

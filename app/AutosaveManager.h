@@ -66,9 +66,9 @@ public:
     // cannot be listed.
     bool OnStartupRecovery();
 
-    // After a project was created, opened or saved: the file this
-    // instance's entry named goes to the trash and the entry names
-    // GetAutosaveFileName() instead.
+    // After a project was created, opened or saved: the entry names
+    // GetAutosaveFileName() instead, and the file it named before goes to
+    // the trash unless the name stays the same.
     void UpdateAutosaveEntry();
 
     // The autosave timer's work, also run right after a project was created
@@ -95,6 +95,8 @@ public:
     const std::string& AutosaveName() const { return m_strAutosaveName; }
 
     std::string SaveFolder() const;
+    // The path names a file in the autosave folder (or below it).
+    bool IsInSaveFolder(const std::string& path) const;
     std::string ListPath() const;
 
 private:

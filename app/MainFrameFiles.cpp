@@ -192,6 +192,14 @@ bool MainFrame::ReadProject(const std::string& path) {
     m_projectPath = path;
     m_modified = false;
     m_programEditable = true;
+    // A file of the autosave folder (the one crash recovery offers) is a
+    // copy of unsaved work, not a project file: the project has no file of
+    // its own, so that Save asks where it goes, and it counts as modified.
+    if (m_autosave->IsInSaveFolder(path)) {
+        m_projectPath.clear();
+        m_modified = true;
+        m_autosave->ClearAutosaveName();
+    }
     SetModelMode(CurrentModel().ModelMode());
     return true;
 }
@@ -240,8 +248,7 @@ void MainFrame::OnFileOpen() {
     SelectActiveProgramItem();
     ShowTitle();
     // Files of the autosave folder stay out of the recent list.
-    const std::string saveFolder = m_autosave->SaveFolder() + "/";
-    if (path.compare(0, saveFolder.size(), saveFolder) != 0) AddToRecentFileList(path);
+    if (!m_autosave->IsInSaveFolder(path)) AddToRecentFileList(path);
     if (FindControllerModel(CurrentModel().ModelCode())) {
         ApplyModelRecord(CurrentModel().ModelCode());
         m_print.ResetForProject();
@@ -322,13 +329,16 @@ void MainFrame::OnFileSaveAs() {
     // the file the project came from.
     const std::string path = ChooseSavePath();
     if (path.empty()) return;
-    if (m_doc->WriteProjectFile(path, m_records, CurrentModel())) {
+    // The autosave entry follows only a save that succeeded: after a failed
+    // one its file still holds the only copy of the unsaved changes.
+    const bool saved = m_doc->WriteProjectFile(path, m_records, CurrentModel()) != 0;
+    if (saved) {
         m_projectPath = path;
         m_modified = false;
         AddToRecentFileList(m_projectPath);
     }
     ShowTitle();
-    m_autosave->UpdateAutosaveEntry();
+    if (saved) m_autosave->UpdateAutosaveEntry();
 }
 
 void MainFrame::OnFileClose() {
@@ -405,7 +415,12 @@ void MainFrame::OnOpenRecentFile(uint32_t id) {
     if (index >= m_recent.Paths().size()) return;
     m_compiled = false;
     const std::string path = m_recent.Paths()[index];
-    if (!OpenProject(path)) {
+    const bool opened = OpenProject(path);
+    // As after File > Open: the autosave entry names the open project's
+    // autosave file, so that a crash from here on is recovered.
+    m_autosave->AutosaveStep();
+    m_autosave->UpdateAutosaveEntry();
+    if (!opened) {
         // The entry may have moved when the open added its path again.
         const auto& paths = m_recent.Paths();
         for (size_t i = 0; i < paths.size(); ++i) {

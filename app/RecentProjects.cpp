@@ -23,7 +23,8 @@ size_t CharacterCount(const std::string& text) {
 
 } // namespace
 
-void RecentProjects::Load(const Settings& settings) {
+void RecentProjects::Load(Settings& settings) {
+    m_settings = &settings;
     m_paths.clear();
     for (size_t i = 0; i < kSize; ++i) {
         std::string path = settings.GetString(kSection, EntryName(i));
@@ -46,10 +47,17 @@ void RecentProjects::Add(const std::string& path) {
     m_paths.erase(std::remove(m_paths.begin(), m_paths.end(), path), m_paths.end());
     m_paths.insert(m_paths.begin(), path);
     if (m_paths.size() > kSize) m_paths.resize(kSize);
+    Store();
 }
 
 void RecentProjects::Remove(size_t index) {
-    if (index < m_paths.size()) m_paths.erase(m_paths.begin() + std::ptrdiff_t(index));
+    if (index >= m_paths.size()) return;
+    m_paths.erase(m_paths.begin() + std::ptrdiff_t(index));
+    Store();
+}
+
+void RecentProjects::Store() const {
+    if (m_settings) Save(*m_settings);
 }
 
 std::string RecentProjects::MenuText(size_t index) const {

@@ -14,7 +14,10 @@ public:
     static constexpr size_t kMaxShown = 30; // characters of a path in the menu
     static constexpr const char* kSection = "My Recent File List";
 
-    void Load(const Settings& settings);
+    // Reads the list from the settings and from then on writes it there
+    // whenever it changes, so that a program that ends without closing still
+    // leaves it behind.
+    void Load(Settings& settings);
     void Save(Settings& settings) const;
 
     // Puts the path first; an entry with the same path moves up instead of
@@ -28,7 +31,10 @@ public:
     std::string MenuText(size_t index) const;
 
 private:
+    void Store() const;
+
     std::vector<std::string> m_paths;
+    Settings* m_settings = nullptr; // where Load read the list (not owned)
 };
 
 // A path shortened for a menu: whole when it fits in maxChars characters;

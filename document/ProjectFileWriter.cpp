@@ -6,9 +6,9 @@
 #include "core/file/ElementRecordIO.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
-#include "core/services/ResourceStrings.h"
 #include "core/sfc/CSFCProgram.h"
 #include "document/BufferedFile.h"
+#include "document/MessageText.h"
 #include "document/PasswordBlock.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectFileFields.h"
@@ -19,6 +19,7 @@
 #include "platform/FileReplacement.h"
 #include "platform/UiServices.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -28,7 +29,7 @@ namespace {
 
 using namespace project_file;
 
-constexpr int32_t kProjectFileWriterCannotSaveText = 62702;
+constexpr int32_t kProjectFileWriterCannotSaveText = 64401; // the file and the reason
 constexpr size_t kMaxAliases = 255;
 constexpr size_t kMaxAliasBytes = 255;
 constexpr size_t kMaxTimestampBytes = 255;
@@ -228,18 +229,24 @@ int32_t ProjectDocument::WriteProjectFile(const std::string& path, const Project
     // made durable. A file the user may not write is not replaced.
     FileReplacement replacement(path);
     bool written = false;
+    std::string reason;
     {
         CFile disk;
-        if (replacement.Open(disk)) {
+        if (replacement.Open(disk, &reason)) {
             BufferedFile buffered(disk);
             CScrambledFile file(buffered);
             written = WriteProject(file, records, model) && buffered.Flush() && !buffered.HasWriteError();
+            if (!written) reason = disk.LastError().empty() ? std::strerror(EIO) : disk.LastError();
             disk.Close();
-            if (written) written = replacement.Commit();
+            if (written) written = replacement.Commit(&reason);
         }
     }
     if (!written) {
-        if (!silentSave) Ui().MessageBox(ResourceString(kProjectFileWriterCannotSaveText));
+        // The message names the file and the system's reason, in the
+        // interface's code page.
+        if (!silentSave)
+            Ui().MessageBox(
+                FormatMessageArgs(kProjectFileWriterCannotSaveText, {FromUtf8(path), FromUtf8(reason)}));
         return 0;
     }
     return 1;

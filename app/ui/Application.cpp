@@ -4,6 +4,7 @@
 #include "app/ErrorTextFile.h"
 #include "app/FrameMenuTable.h"
 #include "app/InterfaceLanguage.h"
+#include "app/PzSettingsStore.h"
 #include "app/ui/CAboutBox.h"
 #include "app/ui/CMainFrame.h"
 #include "compile/InstallCompileHooks.h"
@@ -20,6 +21,7 @@
 #include "platform/qt/QtUiServices.h"
 #include "vorbix/Vorbix.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -87,13 +89,19 @@ bool CQN300App::InitInstance(const std::string& projectPath, std::string& error)
     std::string seedError;
     EnsureDataFolder(InstalledDataDir(), &seedError);
     m_dataFolder = DataFolder();
-    ReadPzFile(JoinPath(m_dataFolder, kPzFileName), Pz());
+    m_pzStore = std::make_unique<PzSettingsStore>(JoinPath(m_dataFolder, kPzFileName), Pz());
+    m_pzStore->Load();
 
     CurrentModel().SetModeListener([](int32_t mode) { ChangeModeSerial(mode); });
     // Binding the conversion library says so when it is missing, and goes on.
     GetVorbixLib();
 
     m_frame = std::make_unique<CMainFrame>(m_dataFolder);
+    // Whenever the event loop has handled what came in (a dialog closed, a
+    // zoom chosen), changed link choices and zoom factors reach PZ.DAT.
+    if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance())
+        QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, m_frame.get(),
+                         [store = m_pzStore.get()] { store->StoreIfChanged(); });
     MainFrame& frame = m_frame->Frame();
     frame.Recent().Load(Profile());
     frame.ErrorTexts() = ReadLocalisedErrorTextFile(m_dataFolder, ResourceLanguage());

@@ -4,7 +4,8 @@
 // ends), sets the display language with its code page, seeds the data
 // folder, reads PZ.DAT, ERR.DAT and the recent-project list, binds the
 // conversion library, creates the main window and opens a project named on
-// the command line. Exit writes PZ.DAT and the recent-project list.
+// the command line. PZ.DAT and the recent-project list are written whenever
+// they change, and once more at exit.
 #include "platform/CommandRouter.h"
 
 #include <QTranslator>
@@ -15,6 +16,7 @@
 namespace qv {
 
 class CMainFrame;
+class PzSettingsStore;
 class QtTimerSource;
 class QtUiServices;
 
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<QTranslator> m_qtTranslator;
     std::unique_ptr<QtUiServices> m_ui;
     std::unique_ptr<QtTimerSource> m_timers;
+    std::unique_ptr<PzSettingsStore> m_pzStore;
     std::unique_ptr<CMainFrame> m_frame;
     CommandMap m_commands;
     std::string m_dataFolder;

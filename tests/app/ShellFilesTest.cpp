@@ -2,6 +2,7 @@
 // the project tree's content.
 #include "app/ErrorTextFile.h"
 #include "app/ProjectTree.h"
+#include "app/PzSettingsStore.h"
 #include "app/RecentProjects.h"
 #include "glossia/Glossia.h"
 #include "platform/CodePage.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace qv::test {
 namespace {
@@ -81,9 +83,60 @@ TEST(RecentProjectsTest, NewestFirstWithoutRepeatsAndAtMostFour) {
     recent.Remove(0);
     recent.Save(settings);
     RecentProjects again;
-    again.Load(Settings(dir.File("qorven.ini")));
+    Settings reread(dir.File("qorven.ini"));
+    again.Load(reread);
     EXPECT_EQ(again.Paths(), (std::vector<std::string>{"/d.zrc", "/a.zrc", "/c.zrc"}));
     EXPECT_EQ(again.MenuText(0), "&1 /d.zrc");
+}
+
+// Once loaded from the settings, every change of the list is written there.
+TEST(RecentProjectsTest, ChangesReachTheSettingsFileAtOnce) {
+    TempDir dir;
+    Settings settings(dir.File("qorven.ini"));
+    RecentProjects recent;
+    recent.Load(settings);
+    recent.Add("/a.zrc");
+    recent.Add("/b.zrc");
+    RecentProjects again;
+    Settings reread(dir.File("qorven.ini"));
+    again.Load(reread);
+    EXPECT_EQ(again.Paths(), (std::vector<std::string>{"/b.zrc", "/a.zrc"}));
+    recent.Remove(0);
+    reread.Reload();
+    again.Load(reread);
+    EXPECT_EQ(again.Paths(), std::vector<std::string>{"/a.zrc"});
+}
+
+// PZ.DAT is written when a value changed since it was read or last written,
+// and only then.
+TEST(PzSettingsStoreTest, WritesTheValuesWhenTheyChange) {
+    TempDir dir;
+    const std::string path = dir.File("PZ.DAT");
+    PzSettings settings;
+    PzSettingsStore store(path, settings);
+    EXPECT_FALSE(store.Load());
+    EXPECT_TRUE(store.StoreIfChanged());
+    EXPECT_FALSE(std::filesystem::exists(path)) << "nothing changed";
+
+    settings.ladderZoom = 1.5f;
+    settings.comPort = 3;
+    EXPECT_TRUE(store.StoreIfChanged());
+    PzSettings read;
+    ASSERT_TRUE(ReadPzFile(path, read));
+    EXPECT_EQ(read, settings);
+
+    std::filesystem::remove(path);
+    EXPECT_TRUE(store.StoreIfChanged());
+    EXPECT_FALSE(std::filesystem::exists(path)) << "written already";
+
+    // What Load read counts as written.
+    ASSERT_TRUE(WritePzFile(path, PzSettings{}));
+    settings.sfcZoom = 0.5f;
+    EXPECT_TRUE(store.Load());
+    EXPECT_EQ(settings, PzSettings{});
+    std::filesystem::remove(path);
+    EXPECT_TRUE(store.StoreIfChanged());
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(RecentProjectsTest, LongPathsAreShortenedInTheMenu) {

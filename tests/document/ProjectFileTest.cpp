@@ -363,7 +363,7 @@ TEST_F(ProjectFile, SaveFailuresKeepTheOldFile) {
     // The new file cannot be made beside the old one.
     ASSERT_EQ(::mkdir((path + ".tmp~").c_str(), 0755), 0);
     EXPECT_EQ(doc->WriteProjectFile(path, records), 0);
-    EXPECT_EQ(ui.shown.back(), PlaceholderText(62702));
+    EXPECT_EQ(ui.shown.back(), PlaceholderText(64401));
     ::rmdir((path + ".tmp~").c_str());
 
     // A write fails half-way (the file size limit); autosave stays silent.
@@ -401,7 +401,7 @@ TEST_F(ProjectFile, AReadOnlyFileIsNotReplaced) {
     FillProject(*doc, records);
 
     EXPECT_EQ(doc->WriteProjectFile(path, records), 0);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{PlaceholderText(62702)});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{PlaceholderText(64401)});
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(path, bytes));
     EXPECT_EQ(bytes, "old project");

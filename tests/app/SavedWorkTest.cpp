@@ -1,0 +1,233 @@
+// Unsaved work survives what goes wrong around a save: a failed save keeps
+// the autosave file, a recovered project is never saved into the autosave
+// folder, a failed save says which file and why, and the recent-project list
+// and PZ.DAT reach their files when they change, not only at a clean exit.
+#include "FakeFrameWindow.h"
+#include "app/AutosaveList.h"
+#include "app/MainFrame.h"
+#include "compile/InstallCompileHooks.h"
+#include "core/services/ResourceStrings.h"
+#include "document/ProjectDocument.h"
+#include "platform/File.h"
+#include "platform/Settings.h"
+#include "support/ResourceLibrary.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <unistd.h>
+
+namespace qv::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+std::string FileBytes(const std::string& path) {
+    std::string bytes;
+    ReadWholeFile(path, bytes);
+    return bytes;
+}
+
+bool FileExists(const std::string& path) {
+    return std::filesystem::exists(path);
+}
+
+// A main frame on a data folder of the test's own, registered in the
+// autosave list as a started program is, with its trash in the test folder.
+class SavedWorkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseResourceLibrary();
+        InstallCompileHooks();
+        if (const char* old = std::getenv("QORVEN_TRASH_DIR")) oldTrash = old;
+        ::setenv("QORVEN_TRASH_DIR", Trash().c_str(), 1);
+    }
+    void TearDown() override {
+        if (oldTrash)
+            ::setenv("QORVEN_TRASH_DIR", oldTrash->c_str(), 1);
+        else
+            ::unsetenv("QORVEN_TRASH_DIR");
+    }
+
+    std::string Trash() const { return dir.File("trash"); }
+    std::string SaveFile(const std::string& name) const { return dir.File("save/" + name); }
+    std::vector<AutosaveEntry> List() const { return ParseAutosaveList(FileBytes(SaveFile("save.sav"))); }
+    // The file this program's entry names.
+    std::string OwnEntry() const {
+        for (const AutosaveEntry& entry : List())
+            if (entry.pid == int32_t(::getpid())) return entry.path;
+        return "(no entry)";
+    }
+    // A path no one can write to: its folder is a regular file.
+    std::string Unwritable() {
+        std::ofstream(dir.File("plain")) << "a file, not a folder";
+        return dir.File("plain/p2.zrc");
+    }
+
+    // A project saved as p1.zrc whose autosave file save/~p1.zrc exists.
+    void SavedProjectWithAutosave() {
+        frame.OnFileNew();
+        ASSERT_NE(frame.GetProjectDoc(), nullptr);
+        ui.saveFiles = {dir.File("p1.zrc")};
+        ASSERT_TRUE(frame.SaveProject());
+        frame.MarkProjectModified();
+        frame.Autosave().AutosaveStep();
+        ASSERT_TRUE(FileExists(SaveFile("~p1.zrc")));
+        ASSERT_EQ(OwnEntry(), SaveFile("~p1.zrc"));
+    }
+
+    ScriptedUiServices ui;
+    TempDir dir;
+    FakeFrameWindow window;
+    MainFrame frame{window, dir.Path()};
+    std::optional<std::string> oldTrash;
+
+    void StartProgram() { ASSERT_TRUE(frame.Autosave().OnStartupRecovery()); }
+};
+
+// Whatever does not save the project under a new name leaves the autosave
+// file where it is and the entry naming it: after a crash it is recovered.
+TEST_F(SavedWorkTest, TheAutosaveFileStaysUntilASaveSucceeds) {
+    StartProgram();
+    SavedProjectWithAutosave();
+    std::ofstream(dir.File("bad.zrc")) << "not a project";
+    const std::string autosaved = FileBytes(SaveFile("~p1.zrc"));
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+    } cases[] = {
+        {"Save As into a folder that cannot be written",
+         [&] {
+             ui.saveFiles = {Unwritable()};
+             frame.OnFileSaveAs();
+         }},
+        {"Open cancelled", [&] { frame.OnFileOpen(); }},
+        {"Open of a file that is no project",
+         [&] {
+             ui.openFiles = {dir.File("bad.zrc")};
+             frame.OnFileOpen();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.answers = {MsgBox::IdNo}; // keep the changes unsaved when asked
+        c.run();
+        EXPECT_TRUE(FileBytes(SaveFile("~p1.zrc")) == autosaved) << "the autosave file changed";
+        EXPECT_EQ(OwnEntry(), SaveFile("~p1.zrc"));
+        EXPECT_FALSE(FileExists(Trash() + "/files/~p1.zrc"));
+        EXPECT_EQ(frame.ProjectPath(), dir.File("p1.zrc"));
+    }
+
+    // A Save As that succeeds moves the entry on and recycles the old file.
+    ui.saveFiles = {dir.File("p2.zrc")};
+    frame.OnFileSaveAs();
+    EXPECT_EQ(OwnEntry(), SaveFile("~p2.zrc"));
+    EXPECT_FALSE(FileExists(SaveFile("~p1.zrc")));
+    EXPECT_TRUE(FileExists(Trash() + "/files/~p1.zrc"));
+}
+
+// A project opened from the recent list is autosaved under its own name and
+// the entry names that file, as after File > Open.
+TEST_F(SavedWorkTest, AProjectOpenedFromTheRecentListIsRecoverable) {
+    StartProgram();
+    SavedProjectWithAutosave();
+    ui.answers = {MsgBox::IdNo};
+    frame.OnFileNew();
+    ASSERT_NE(OwnEntry(), SaveFile("~p1.zrc"));
+    ASSERT_EQ(frame.Recent().Paths().front(), dir.File("p1.zrc"));
+
+    frame.OnOpenRecentFile(FrameCommand::RecentFirst);
+    ASSERT_EQ(frame.ProjectPath(), dir.File("p1.zrc"));
+    EXPECT_EQ(OwnEntry(), SaveFile("~p1.zrc"));
+    EXPECT_TRUE(FileExists(SaveFile("~p1.zrc")));
+}
+
+// The failed save names the file and the system's reason.
+TEST_F(SavedWorkTest, AFailedSaveSaysWhichFileAndWhy) {
+    frame.OnFileNew();
+    ASSERT_NE(frame.GetProjectDoc(), nullptr);
+    const std::string path = Unwritable();
+    for (bool saveAs : {false, true}) {
+        SCOPED_TRACE(saveAs ? "Save As" : "Save");
+        ui.shown.clear();
+        ui.saveFiles = {path};
+        if (saveAs)
+            frame.OnFileSaveAs();
+        else
+            EXPECT_FALSE(frame.SaveProject());
+        ASSERT_EQ(ui.shown.size(), 1u);
+        const std::string& text = ui.shown[0];
+        const std::string head = ResourceString(64401).substr(0, ResourceString(64401).find("%s"));
+        EXPECT_EQ(text.compare(0, head.size(), head), 0) << text;
+        EXPECT_THAT(text, HasSubstr(path));
+        EXPECT_THAT(text, HasSubstr(std::strerror(ENOTDIR)));
+    }
+}
+
+// A project recovered after a crash comes from the autosave folder: it is
+// unsaved work without a file of its own, so Save asks where it goes and
+// nothing is written into the autosave folder in its name.
+TEST_F(SavedWorkTest, ARecoveredProjectIsSavedWhereTheUserChooses) {
+    // The crashed program's autosave of p1.zrc and its entry in the list.
+    frame.OnFileNew();
+    ASSERT_NE(frame.GetProjectDoc(), nullptr);
+    ASSERT_TRUE(frame.GetProjectDoc()->WriteProjectFile(dir.File("p1.zrc"), frame.Records()));
+    frame.CloseProject();
+    std::filesystem::create_directories(dir.File("save"));
+    ASSERT_TRUE(std::filesystem::copy_file(dir.File("p1.zrc"), SaveFile("~p1.zrc")));
+    const std::string recovered = FileBytes(SaveFile("~p1.zrc"));
+    const int32_t crashed = 0x7FFFFFF0; // above any process id the system gives
+    ASSERT_TRUE(
+        WriteFileAtomically(SaveFile("save.sav"), FormatAutosaveList({{crashed, SaveFile("~p1.zrc")}})));
+
+    StartProgram(); // the recovery question, answered OK
+    ASSERT_EQ(window.posted, std::vector<uint32_t>{FrameCommand::FileOpen});
+    ui.openFiles = {SaveFile("~p1.zrc")};
+    frame.OnFileOpen();
+    ASSERT_NE(frame.GetProjectDoc(), nullptr);
+    EXPECT_EQ(ui.openRequests.back().initialFile, SaveFile("~p1.zrc"));
+    EXPECT_TRUE(frame.ProjectPath().empty());
+    EXPECT_TRUE(frame.IsModified()) << "closing asks to save the recovered work";
+    EXPECT_NE(window.title, "~p1.zrc");
+
+    ui.saveFiles = {dir.File("p1 recovered.zrc")};
+    frame.OnFileSave();
+    EXPECT_EQ(ui.saveRequests.size(), 1u) << "Save asks where the project goes";
+    EXPECT_EQ(frame.ProjectPath(), dir.File("p1 recovered.zrc"));
+    EXPECT_TRUE(FileExists(dir.File("p1 recovered.zrc")));
+    EXPECT_TRUE(FileBytes(SaveFile("~p1.zrc")) == recovered) << "the recovered file changed";
+    EXPECT_FALSE(FileExists(SaveFile("~~p1.zrc")));
+    EXPECT_EQ(OwnEntry(), SaveFile("~p1 recovered.zrc"));
+    EXPECT_EQ(window.title, "p1 recovered.zrc");
+}
+
+// The recent-project list is in the settings file as soon as it changes.
+TEST_F(SavedWorkTest, TheRecentListIsWrittenWhenItChanges) {
+    Settings settings(dir.File("qorven.ini"));
+    frame.Recent().Load(settings);
+    frame.OnFileNew();
+    ASSERT_NE(frame.GetProjectDoc(), nullptr);
+    ui.saveFiles = {dir.File("p1.zrc")};
+    ASSERT_TRUE(frame.SaveProject());
+    EXPECT_EQ(Settings(dir.File("qorven.ini")).GetString(RecentProjects::kSection, "MyFile1"),
+              dir.File("p1.zrc"));
+
+    // An entry whose file is gone leaves the list, in the file too.
+    frame.CloseProject();
+    ASSERT_TRUE(std::filesystem::remove(dir.File("p1.zrc")));
+    frame.OnOpenRecentFile(FrameCommand::RecentFirst);
+    EXPECT_TRUE(frame.Recent().Paths().empty());
+    EXPECT_EQ(Settings(dir.File("qorven.ini")).GetString(RecentProjects::kSection, "MyFile1"), "");
+}
+
+} // namespace
+} // namespace qv::test
