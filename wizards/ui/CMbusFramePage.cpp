@@ -169,8 +169,8 @@ void CMbusFramePage::Refresh() {
     UpdateData(true);
     frameMode = on ? 1 : 0;
     function = FindControl<QComboBox>(*this, kIdFunction)->currentIndex();
-    for (int id : {kIdSlaveLabel, kIdSlave, kIdFunction, kIdReadQuantityLabel, kIdWriteQuantityLabel,
-                   kIdFunctionLabel, kIdStartAddress, kIdQuantity, kIdValues, kIdStore})
+    // The labels follow their fields (FollowFieldStates).
+    for (int id : {kIdSlave, kIdFunction, kIdStartAddress, kIdQuantity, kIdValues, kIdStore})
         FindControl(*this, id)->setEnabled(on);
     auto* storeBox = FindControl<QCheckBox>(*this, kIdStore);
     if (!on) {
@@ -209,7 +209,7 @@ void CMbusFramePage::Refresh() {
 void CMbusFramePage::EnableStoreFields() {
     const bool on = FindControl<QCheckBox>(*this, kIdFrameMode)->isChecked() &&
                     FindControl<QCheckBox>(*this, kIdStore)->isChecked();
-    for (int id : {kIdStoreLabel, kIdStoreRegister, kIdStoreIndex})
+    for (int id : {kIdStoreRegister, kIdStoreIndex})
         FindControl(*this, id)->setEnabled(on);
 }
 
