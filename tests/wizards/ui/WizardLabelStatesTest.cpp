@@ -131,6 +131,10 @@ TEST_F(WizardLabelStates, TheMbusStartAddressLabelFollowsItsField) {
         if (frameBox->isChecked() != on) frameBox->click();
         EXPECT_EQ(field->isEnabled(), on);
         EXPECT_EQ(label->isEnabled(), on) << (on ? "box ticked" : "box clear");
+        // The two quantity labels share a row: one shows at a time.
+        EXPECT_NE(FindControl(page, CMbusFramePage::kIdReadQuantityLabel)->isVisible(),
+                  FindControl(page, CMbusFramePage::kIdWriteQuantityLabel)->isVisible());
+        if (!on) Shot(page, "wizard_213_page_30735_mbus_frame_clear");
     }
     dialog.reject();
 }
