@@ -29,6 +29,8 @@ inline constexpr int32_t kMsgDisconnected = 61681;    // "断开"
 inline constexpr int32_t kMsgNoControllerModel = 62908;
 inline constexpr int32_t kMsgConnectedModelLabel = 64508;
 inline constexpr int32_t kMsgFindIp = 62919; // "Find IP..."
+// The module button while the module search runs.
+inline constexpr int32_t kMsgSearchingModules = 64513;
 
 // The radio indexes: baud 0-4 (9600 ... 115200), data bits 0 seven 1 eight,
 // parity 0 even 1 odd 2 none, stop bits 0 one 1 two.

@@ -9,6 +9,7 @@
 #include "print/PrintSetupResult.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace qv {
 
@@ -55,9 +56,7 @@ void PrintDataSelection::Init(const std::vector<PrintProgramInfo>& fullRanges, c
     m_initial.commentItems = {settings.bElementComments != 0, settings.bOutputComments != 0,
                               settings.bBlockComments != 0, settings.bDeviceList != 0};
     m_initial.parameters = settings.bParameters != 0;
-    m_project = m_initial.project;
-    m_programs = m_initial.programs;
-    m_comments = m_initial.comments;
+    FollowItems(m_initial);
     m_selected = -1;
 }
 
@@ -76,17 +75,50 @@ void PrintDataSelection::Propagate(PrintDataChecks& checks) {
         checks.programs = checks.comments = checks.parameters = on;
         std::fill(checks.programItems.begin(), checks.programItems.end(), on);
         checks.commentItems.fill(on);
-        m_project = m_programs = m_comments = on;
-        return;
+    } else {
+        if (checks.programs != m_programs)
+            std::fill(checks.programItems.begin(), checks.programItems.end(), checks.programs);
+        if (checks.comments != m_comments) checks.commentItems.fill(checks.comments);
     }
-    if (checks.programs != m_programs) {
-        std::fill(checks.programItems.begin(), checks.programItems.end(), checks.programs);
-        m_programs = checks.programs;
-    }
-    if (checks.comments != m_comments) {
-        checks.commentItems.fill(checks.comments);
-        m_comments = checks.comments;
-    }
+    FollowItems(checks);
+}
+
+namespace {
+
+GroupCheck PrintGroupOf(size_t ticked, size_t items) {
+    if (ticked == 0) return GroupCheck::Unticked;
+    return ticked == items ? GroupCheck::Ticked : GroupCheck::Partly;
+}
+
+} // namespace
+
+PrintGroupChecks PrintDataSelection::GroupStates(const PrintDataChecks& checks) {
+    PrintGroupChecks groups;
+    const auto& programs = checks.programItems;
+    groups.programs =
+        programs.empty()
+            ? (checks.programs ? GroupCheck::Ticked : GroupCheck::Unticked)
+            : PrintGroupOf(size_t(std::count(programs.begin(), programs.end(), true)), programs.size());
+    groups.comments =
+        PrintGroupOf(size_t(std::count(checks.commentItems.begin(), checks.commentItems.end(), true)),
+                     checks.commentItems.size());
+    const GroupCheck rootItems[] = {groups.programs, groups.comments,
+                                    checks.parameters ? GroupCheck::Ticked : GroupCheck::Unticked};
+    const auto all = [&rootItems](GroupCheck state) {
+        return std::all_of(std::begin(rootItems), std::end(rootItems),
+                           [state](GroupCheck item) { return item == state; });
+    };
+    groups.project = all(GroupCheck::Ticked)     ? GroupCheck::Ticked
+                     : all(GroupCheck::Unticked) ? GroupCheck::Unticked
+                                                 : GroupCheck::Partly;
+    return groups;
+}
+
+void PrintDataSelection::FollowItems(PrintDataChecks& checks) {
+    const PrintGroupChecks groups = GroupStates(checks);
+    checks.project = m_project = groups.project == GroupCheck::Ticked;
+    checks.programs = m_programs = groups.programs == GroupCheck::Ticked;
+    checks.comments = m_comments = groups.comments == GroupCheck::Ticked;
 }
 
 PrintRangeControls PrintDataSelection::SelectProgram(int32_t k) {
@@ -114,13 +146,18 @@ bool PrintDataSelection::ApplyRange(int32_t first, int32_t last, std::string& la
 
 void PrintDataSelection::CheckAll(PrintDataChecks& checks, bool on) {
     std::fill(checks.programItems.begin(), checks.programItems.end(), on);
+    if (checks.programItems.empty()) checks.programs = on;
     checks.commentItems.fill(on);
     checks.parameters = on;
+    FollowItems(checks);
 }
 
 void PrintDataSelection::Apply(const PrintDataChecks& checks, std::array<int32_t, 3>& pageSetupState,
                                PrintSetupResult& result) {
-    pageSetupState = {checks.project ? 1 : 0, checks.comments ? 1 : 0, checks.programs ? 1 : 0};
+    const PrintGroupChecks groups = GroupStates(checks);
+    pageSetupState = {groups.project == GroupCheck::Ticked ? 1 : 0,
+                      groups.comments == GroupCheck::Ticked ? 1 : 0,
+                      groups.programs == GroupCheck::Ticked ? 1 : 0};
     for (size_t k = 0; k < m_working.size(); ++k)
         m_working[k].bChecked = k < checks.programItems.size() && checks.programItems[k] ? 1 : 0;
     result.bElementComments = checks.commentItems[0] ? 1 : 0;

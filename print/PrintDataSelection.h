@@ -30,7 +30,8 @@ enum : int32_t {
 };
 }
 
-// The tree's check boxes.
+// The tree's check boxes. A group's box reads ticked only when it shows
+// ticked, not when it shows some of its items ticked.
 struct PrintDataChecks {
     bool project = false;  // the root
     bool programs = false; // the program group
@@ -41,6 +42,18 @@ struct PrintDataChecks {
     std::array<bool, 4> commentItems{};
 
     bool operator==(const PrintDataChecks&) const = default;
+};
+
+// What a group's check box shows: none, some or all of its items ticked.
+enum class GroupCheck { Unticked, Partly, Ticked };
+
+// The group boxes as their items give them.
+struct PrintGroupChecks {
+    GroupCheck project = GroupCheck::Unticked;
+    GroupCheck programs = GroupCheck::Unticked;
+    GroupCheck comments = GroupCheck::Unticked;
+
+    bool operator==(const PrintGroupChecks&) const = default;
 };
 
 // The range edits of the selected program.
@@ -61,9 +74,10 @@ public:
 
     // fullRanges: the project's programs as BuildPrintProgramList gives them.
     // A program is ticked when the settings choose it (its first choice
-    // counts, with its step range when it has one); the group nodes take
-    // pageSetupState (project, comments, programs), the comment items
-    // and the parameter list the settings' choices.
+    // counts, with its step range when it has one); the comment items and
+    // the parameter list take the settings' choices. The group nodes show
+    // their items; a program group without programs takes its state from
+    // pageSetupState (project, comments, programs).
     void Init(const std::vector<PrintProgramInfo>& fullRanges, const PrintSettings& settings,
               const std::array<int32_t, 3>& pageSetupState);
 
@@ -77,8 +91,19 @@ public:
     std::string ProgramLabel(size_t k) const;
 
     // After a click: a group whose check box changed passes its new state on
-    // to its items (the root to everything below it).
+    // to its items (the root to everything below it); then every group shows
+    // its items (FollowItems).
     void Propagate(PrintDataChecks& checks);
+
+    // What the group boxes show: ticked when all their items are, unticked
+    // when none is, partly otherwise. The root's items are the two groups
+    // and the parameter list; a program group without programs is an item
+    // of its own and shows its own box.
+    static PrintGroupChecks GroupStates(const PrintDataChecks& checks);
+    // Sets the group boxes of checks to what they show (a partly ticked
+    // group reads unticked) and remembers them, so that the next click on
+    // a group is seen as a change.
+    void FollowItems(PrintDataChecks& checks);
 
     // The tree's selection moved to program k (-1: not a program): the range
     // edits are enabled with the full range for an IL or ladder program.
@@ -91,10 +116,12 @@ public:
     bool ApplyRange(int32_t first, int32_t last, std::string& label);
 
     // Check all / uncheck all: every program and comment item and the
-    // parameter list; the group nodes keep their check boxes.
-    static void CheckAll(PrintDataChecks& checks, bool on);
+    // parameter list (and a program group without programs); the group
+    // nodes then show their items.
+    void CheckAll(PrintDataChecks& checks, bool on);
 
-    // The page's OK step: the group states into pageSetupState, the program
+    // The page's OK step: the group states into pageSetupState (1 for a
+    // group ticked whole), the program
     // ticks into the working records, and into result the chosen programs
     // (in list order, with their ranges) and the five choices.
     void Apply(const PrintDataChecks& checks, std::array<int32_t, 3>& pageSetupState,

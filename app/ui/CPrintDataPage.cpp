@@ -96,10 +96,28 @@ PrintDataChecks CPrintDataPage::ReadChecks() const {
     return checks;
 }
 
+namespace {
+
+Qt::CheckState PrintGroupCheckState(GroupCheck group) {
+    switch (group) {
+    case GroupCheck::Ticked:
+        return Qt::Checked;
+    case GroupCheck::Partly:
+        return Qt::PartiallyChecked;
+    case GroupCheck::Unticked:
+        break;
+    }
+    return Qt::Unchecked;
+}
+
+} // namespace
+
 void CPrintDataPage::WriteChecks(const PrintDataChecks& checks) {
-    m_tree->SetCheck(m_root, checks.project);
-    m_tree->SetCheck(m_programs, checks.programs);
-    m_tree->SetCheck(m_comments, checks.comments);
+    // The groups show their items: ticked, unticked or partly ticked.
+    const PrintGroupChecks groups = PrintDataSelection::GroupStates(checks);
+    m_root->setCheckState(0, PrintGroupCheckState(groups.project));
+    m_programs->setCheckState(0, PrintGroupCheckState(groups.programs));
+    m_comments->setCheckState(0, PrintGroupCheckState(groups.comments));
     m_tree->SetCheck(m_parameters, checks.parameters);
     for (int k = 0; k < m_programs->childCount() && size_t(k) < checks.programItems.size(); ++k)
         m_tree->SetCheck(m_programs->child(k), checks.programItems[size_t(k)]);
@@ -152,7 +170,7 @@ void CPrintDataPage::OnApplyRange() {
 
 void CPrintDataPage::OnCheckAll(bool on) {
     PrintDataChecks checks = ReadChecks();
-    PrintDataSelection::CheckAll(checks, on);
+    m_selection.CheckAll(checks, on);
     WriteChecks(checks);
 }
 

@@ -28,6 +28,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -367,7 +368,12 @@ bool CConnectDlg::RunOnWorker(std::function<std::function<void()>()> work) {
                 m_working = false;
                 if (m_worker.joinable()) m_worker.join();
                 if (done) done();
-                if (m_closeWhenDone) EndDialog(Rejected);
+                if (m_closeWhenDone) {
+                    EndDialog(Rejected);
+                    return;
+                }
+                // A search asked for while the worker was busy runs now.
+                if (auto search = std::exchange(m_pendingSearch, nullptr); search && isVisible()) search();
             },
             Qt::QueuedConnection);
     });
@@ -375,13 +381,19 @@ bool CConnectDlg::RunOnWorker(std::function<std::function<void()>()> work) {
 }
 
 void CConnectDlg::SearchModulesIntoList(std::function<void(int32_t)> then, uint32_t pauseMs) {
-    if (m_working) return;
+    if (m_working) {
+        // The worker ends a search stopped by a change of port, or a
+        // connect: this search follows it.
+        m_pendingSearch = [this, then = std::move(then), pauseMs] { SearchModulesIntoList(then, pauseMs); };
+        return;
+    }
     m_online.EnsureLink();
     const ModuleSearchTargets targets = m_services.moduleTargets;
     auto pause = m_services.pause;
     // Close stops the search and its pause at once.
     auto stop = std::make_shared<ModuleSearchStop>();
     m_searchStop = stop;
+    ShowSearching(true);
     RunOnWorker([this, targets, pause, pauseMs, stop, then = std::move(then)]() -> std::function<void()> {
         if (pauseMs > 0) {
             if (pause)
@@ -391,7 +403,15 @@ void CConnectDlg::SearchModulesIntoList(std::function<void(int32_t)> then, uint3
         }
         auto found = std::make_shared<NetModuleList>();
         SearchModules(*found, targets, stop.get());
-        return [this, found, then] {
+        return [this, found, stop, then] {
+            ShowSearching(false);
+            const std::shared_ptr<CPlcLink> link = m_online.Link();
+            // Stopped: the dialog closes, or another port was chosen, which
+            // shows no modules.
+            if (stop->Stopped()) {
+                if (link && !m_online.connected) link->Close();
+                return;
+            }
             m_modules = *found;
             int32_t count = -1;
             if (!m_modules.empty()) {
@@ -403,11 +423,23 @@ void CConnectDlg::SearchModulesIntoList(std::function<void(int32_t)> then, uint3
                 UpdateData(false);
                 count = int32_t(m_modules.size());
             }
-            if (const std::shared_ptr<CPlcLink> link = m_online.Link(); link && !m_online.connected)
-                link->Close();
+            if (link && !m_online.connected) link->Close();
             if (then) then(count);
         };
     });
+}
+
+void CConnectDlg::ShowSearching(bool on) {
+    // Connect would find the link busy: it waits for the modules found. The
+    // module button names the search until the modules are shown on it.
+    Enable(kIdOk, !on && !m_online.connected);
+    if (on) {
+        SetModuleButtonText(ResourceString(kMsgSearchingModules));
+        Enable(kIdModuleButton, false);
+        setCursor(Qt::BusyCursor);
+    } else {
+        unsetCursor();
+    }
 }
 
 void CConnectDlg::OnPortSelChange() {
@@ -437,7 +469,9 @@ void CConnectDlg::ShowPortControls() {
     }
     if (entry != kTcpIpEntry) {
         // The module choices belong to the network: another port shows them
-        // as a dialog opened on it does.
+        // as a dialog opened on it does, and a search for them ends.
+        m_pendingSearch = nullptr;
+        if (m_searchStop) m_searchStop->Stop();
         m_tcpIpMode = false;
         SetModuleButtonText(ResourceString(kMsgFindIp));
         for (int id : {kIdModuleList, kIdData8, kIdModuleButton})

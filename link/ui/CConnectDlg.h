@@ -7,7 +7,8 @@
 // stays responsive, shows its messages and the format search from the UI
 // thread, and takes the result back as a value. Close while a connect runs
 // cancels it between frames and closes once the worker has ended. The
-// module searches run on the worker too; Close stops a search at once.
+// module searches run on the worker too, with Connect disabled until the
+// modules are listed; Close stops a search at once.
 #include "core/services/PzSettings.h"
 #include "link/ConnectProcedure.h"
 #include "link/ModuleSearchStop.h"
@@ -132,6 +133,9 @@ private:
     std::string ModuleText(const NetModuleRecord& module) const;
     // Runs work on the worker and done on the UI thread; false while busy.
     bool RunOnWorker(std::function<std::function<void()>()> work);
+    // While the module search runs Connect is disabled, the module button
+    // says that it searches and the pointer shows that the dialog works.
+    void ShowSearching(bool on);
     // The module search into the list box, then then(count).
     void SearchModulesIntoList(std::function<void(int32_t count)> then, uint32_t pauseMs = 0);
     void ShowModules(int32_t count, const std::string& select);
@@ -147,6 +151,8 @@ private:
     std::unique_ptr<ConnectProcedure> m_procedure;
     // The stop of the module search running or last run.
     std::shared_ptr<ModuleSearchStop> m_searchStop;
+    // A module search asked for while the worker was busy; it runs next.
+    std::function<void()> m_pendingSearch;
     std::thread m_worker;
     bool m_working = false;
     bool m_closeWhenDone = false;

@@ -10,6 +10,7 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPaintDevice>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QPolygon>
 
@@ -49,7 +50,10 @@ QtDrawContext::QtDrawContext(QPainter& painter, KeptTextLayouts* kept) : m_paint
     if (const QPaintDevice* device = m_painter.device()) {
         m_dpiX = std::max(1, device->logicalDpiX());
         m_dpiY = std::max(1, device->logicalDpiY());
+        m_printing = device->devType() == QInternal::Printer;
     }
+    if (const QPaintEngine* engine = m_painter.paintEngine(); engine && engine->type() == QPaintEngine::Pdf)
+        m_printing = true;
 }
 
 QPoint QtDrawContext::ToDevice(Point p) const {
@@ -178,11 +182,23 @@ const QFont& QtDrawContext::CurrentQFont() {
     const std::string key = Format("%s|%d|%d|%d|%d|%d|%d", f.face.c_str(), f.height, f.weight,
                                    f.italic ? 1 : 0, f.underline ? 1 : 0, f.strikeout ? 1 : 0, f.width);
     auto it = m_fonts.find(key);
-    if (it == m_fonts.end()) it = m_fonts.emplace(key, QtFont(f)).first;
+    if (it == m_fonts.end()) {
+        QFont font = QtFont(f);
+        // Shaping puts glyphs of its own in place of some characters (the
+        // Chinese faces' digits), glyphs the font's character map does not
+        // reach. A PDF names the characters of its text by that map, so a
+        // printed "X000" would read as "X". Printing draws the glyphs the
+        // map gives, which look the same; scripts that need shaping still
+        // get it.
+        if (m_printing)
+            font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+        it = m_fonts.emplace(key, font).first;
+    }
     m_lastFontKey = f;
     m_lastFont = &it->second;
-    // The painter lays text out for its device's resolution.
-    if (m_kept) m_lastKeptKey = Format("%s|%d|%d", key.c_str(), m_dpiX, m_dpiY);
+    // The painter lays text out for its device's resolution (and a printer
+    // without shaping).
+    if (m_kept) m_lastKeptKey = Format("%s|%d|%d|%d", key.c_str(), m_dpiX, m_dpiY, m_printing ? 1 : 0);
     return it->second;
 }
 

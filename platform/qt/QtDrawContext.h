@@ -135,6 +135,8 @@ private:
     QRegion m_baseClip;
     int m_dpiX = 96;
     int m_dpiY = 96;
+    // A printer or PDF file: its text is laid out without shaping.
+    bool m_printing = false;
 };
 
 } // namespace qv

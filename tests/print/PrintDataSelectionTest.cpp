@@ -46,9 +46,12 @@ TEST_F(DataPage, WithoutAProjectOnlyTheGroupNodes) {
     page.Init({}, settings, {1, 0, 1});
     const PrintDataChecks& checks = page.InitialChecks();
     EXPECT_TRUE(checks.programItems.empty());
-    EXPECT_TRUE(checks.project);
-    EXPECT_FALSE(checks.comments);
+    // The program group has no programs: it keeps its own box, and the root
+    // shows its items (the programs ticked, the rest not) as partly ticked.
     EXPECT_TRUE(checks.programs);
+    EXPECT_FALSE(checks.comments);
+    EXPECT_FALSE(checks.project);
+    EXPECT_EQ(PrintDataSelection::GroupStates(checks).project, GroupCheck::Partly);
 }
 
 TEST_F(DataPage, TheSettingsTickProgramsCommentsAndLists) {
@@ -61,12 +64,51 @@ TEST_F(DataPage, TheSettingsTickProgramsCommentsAndLists) {
     EXPECT_EQ(checks.programItems, (std::vector<bool>{true, false, false, true}));
     EXPECT_EQ(checks.commentItems, (std::array<bool, 4>{false, true, false, true}));
     EXPECT_TRUE(checks.parameters);
-    EXPECT_FALSE(checks.project);
-    EXPECT_TRUE(checks.comments);
-    EXPECT_TRUE(checks.programs);
+    // The groups show their items, whatever the page set-up state says.
+    EXPECT_EQ(PrintDataSelection::GroupStates(checks),
+              (PrintGroupChecks{GroupCheck::Partly, GroupCheck::Partly, GroupCheck::Partly}));
+    EXPECT_FALSE(checks.project || checks.comments || checks.programs);
     EXPECT_EQ(page.ProgramLabel(0), "MAIN(10-50)") << "the first choice of a program counts";
     EXPECT_EQ(page.Working()[0].nFirstStep, 10);
     EXPECT_EQ(page.Working()[3].nFirstStep, -1);
+}
+
+// A group's box shows its items: ticked when all are, unticked when none
+// is, partly otherwise; the root's items are the two groups and the
+// parameter list.
+TEST_F(DataPage, GroupsShowTheStateOfTheirItems) {
+    using G = GroupCheck;
+    const std::vector<bool> none(4, false), all(4, true), some{true, false, false, false};
+    const std::array<bool, 4> noComments{}, allComments{true, true, true, true},
+        someComments{false, false, true, false};
+    const struct {
+        const char* name;
+        PrintDataChecks checks;
+        PrintGroupChecks groups;
+    } cases[] = {
+        {"nothing", {false, false, false, false, none, noComments}, {G::Unticked, G::Unticked, G::Unticked}},
+        {"everything", {false, false, false, true, all, allComments}, {G::Ticked, G::Ticked, G::Ticked}},
+        {"every item but the parameter list",
+         {false, false, false, false, all, allComments},
+         {G::Partly, G::Ticked, G::Ticked}},
+        {"the parameter list alone",
+         {false, false, false, true, none, noComments},
+         {G::Partly, G::Unticked, G::Unticked}},
+        {"some programs",
+         {false, false, false, false, some, noComments},
+         {G::Partly, G::Partly, G::Unticked}},
+        {"some comments",
+         {false, false, false, false, none, someComments},
+         {G::Partly, G::Unticked, G::Partly}},
+        {"a group's own box does not count over its items",
+         {true, true, true, false, none, noComments},
+         {G::Unticked, G::Unticked, G::Unticked}},
+        {"no programs: the group's own box",
+         {false, true, false, true, {}, allComments},
+         {G::Ticked, G::Ticked, G::Ticked}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PrintDataSelection::GroupStates(c.checks), c.groups) << c.name;
 }
 
 TEST_F(DataPage, GroupNodesPassTheirCheckOn) {
@@ -107,31 +149,59 @@ TEST_F(DataPage, AGroupPassesItsCheckOnOnlyWhenItChanged) {
     PrintDataChecks checks = page.InitialChecks();
     checks.project = true;
     page.Propagate(checks);
-    // Items unticked one by one stay unticked while the groups keep theirs.
+    // Items unticked one by one stay unticked; their groups and the root
+    // show them as partly ticked.
     checks.programItems[1] = false;
     checks.commentItems[0] = false;
     page.Propagate(checks);
     EXPECT_FALSE(checks.programItems[1]);
     EXPECT_FALSE(checks.commentItems[0]);
-    // Unticking "Programas" clears its items only.
+    EXPECT_FALSE(checks.project || checks.programs || checks.comments);
+    EXPECT_EQ(PrintDataSelection::GroupStates(checks),
+              (PrintGroupChecks{GroupCheck::Partly, GroupCheck::Partly, GroupCheck::Partly}));
+    // A click on the partly ticked "Programas" ticks it: its items follow.
+    checks.programs = true;
+    page.Propagate(checks);
+    EXPECT_EQ(checks.programItems, std::vector<bool>(4, true));
+    EXPECT_EQ(checks.commentItems, (std::array<bool, 4>{false, true, true, true}));
+    // Unticking it clears its items only.
     checks.programs = false;
     page.Propagate(checks);
     EXPECT_EQ(checks.programItems, std::vector<bool>(4, false));
     EXPECT_EQ(checks.commentItems, (std::array<bool, 4>{false, true, true, true}));
-    // The root off clears everything.
+    // The partly ticked root ticks everything, then clears everything.
+    checks.project = true;
+    page.Propagate(checks);
+    EXPECT_TRUE(checks.project && checks.programs && checks.comments && checks.commentItems[0]);
     checks.project = false;
     page.Propagate(checks);
     EXPECT_FALSE(checks.comments || checks.parameters || checks.commentItems[3]);
+    // The last item ticked ticks its group.
+    for (size_t k = 0; k < 4; ++k) {
+        checks.commentItems[k] = true;
+        page.Propagate(checks);
+        EXPECT_EQ(checks.comments, k == 3) << k;
+    }
 }
 
-TEST_F(DataPage, CheckAllLeavesTheGroupsAlone) {
+TEST_F(DataPage, CheckAllTicksTheGroupsWithTheirItems) {
     Init();
     PrintDataChecks checks = page.InitialChecks();
-    PrintDataSelection::CheckAll(checks, true);
+    page.CheckAll(checks, true);
     EXPECT_EQ(checks, (PrintDataChecks{
-                          false, false, false, true, std::vector<bool>(4, true), {true, true, true, true}}));
-    PrintDataSelection::CheckAll(checks, false);
+                          true, true, true, true, std::vector<bool>(4, true), {true, true, true, true}}));
+    page.CheckAll(checks, false);
     EXPECT_EQ(checks, page.InitialChecks());
+    // Without programs the program group is ticked as an item.
+    page.Init({}, settings, {});
+    checks = page.InitialChecks();
+    page.CheckAll(checks, true);
+    EXPECT_TRUE(checks.project && checks.programs && checks.comments);
+    // The groups are remembered as ticked: a click that unticks the root
+    // is a change.
+    checks.project = false;
+    page.Propagate(checks);
+    EXPECT_FALSE(checks.programs || checks.comments || checks.parameters);
 }
 
 TEST_F(DataPage, RangeEditsForIlAndLadderProgramsOnly) {
@@ -192,13 +262,36 @@ TEST_F(DataPage, OkHandsOverTheTickedProgramsWithTheirRanges) {
     PrintSetupResult result;
     result.aPrograms = {{9, 9, 9}};
     page.Apply(checks, pageSetup, result);
-    EXPECT_EQ(pageSetup, (std::array<int32_t, 3>{0, 1, 1})) << "root, Comentario, Programas";
+    EXPECT_EQ(pageSetup, (std::array<int32_t, 3>{0, 0, 0})) << "both groups partly ticked";
     EXPECT_EQ(result.aPrograms, (std::vector<PrintProgramRange>{{1, 5, 25}, {2, -1, -1}}));
     EXPECT_EQ(result.bElementComments, 1);
     EXPECT_EQ(result.bOutputComments, 0);
     EXPECT_EQ(result.bBlockComments, 1);
     EXPECT_EQ(result.bDeviceList, 0);
     EXPECT_EQ(result.bParameters, 0);
+}
+
+// The page set-up state holds, in this order, whether the root, the comment
+// group and the program group are ticked whole.
+TEST_F(DataPage, OkKeepsTheGroupsTickedWhole) {
+    const std::vector<bool> none(4, false), all(4, true);
+    const std::array<bool, 4> noComments{}, allComments{true, true, true, true};
+    const struct {
+        PrintDataChecks checks;
+        std::array<int32_t, 3> pageSetup;
+    } cases[] = {
+        {{false, false, false, false, all, noComments}, {0, 0, 1}},
+        {{false, false, false, false, none, allComments}, {0, 1, 0}},
+        {{false, false, false, true, all, allComments}, {1, 1, 1}},
+        {{false, false, false, true, none, noComments}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        Init({1, 1, 1});
+        std::array<int32_t, 3> pageSetup{};
+        PrintSetupResult result;
+        page.Apply(c.checks, pageSetup, result);
+        EXPECT_EQ(pageSetup, c.pageSetup);
+    }
 }
 
 } // namespace

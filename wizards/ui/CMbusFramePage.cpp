@@ -169,23 +169,25 @@ void CMbusFramePage::Refresh() {
     UpdateData(true);
     frameMode = on ? 1 : 0;
     function = FindControl<QComboBox>(*this, kIdFunction)->currentIndex();
-    for (int id : {kIdSlaveLabel, kIdSlave, kIdFunction, kIdReadQuantityLabel, kIdWriteQuantityLabel,
-                   kIdFunctionLabel, kIdStartAddress, kIdQuantity, kIdValues, kIdStore})
+    // The labels follow their fields (FollowFieldStates).
+    for (int id : {kIdSlave, kIdFunction, kIdStartAddress, kIdQuantity, kIdValues, kIdStore})
         FindControl(*this, id)->setEnabled(on);
     auto* storeBox = FindControl<QCheckBox>(*this, kIdStore);
+    const bool reads = function == wizards::ReadCoils || function == wizards::ReadRegisters;
+    const bool single = function == wizards::WriteCoil || function == wizards::WriteRegister;
+    // The quantity shows under one of its two labels, the box ticked or
+    // not: both labels share its row.
+    FindControl(*this, kIdReadQuantityLabel)->setVisible(reads);
+    FindControl(*this, kIdWriteQuantityLabel)->setVisible(!reads && !single);
+    FindControl(*this, kIdQuantity)->setVisible(!single);
     if (!on) {
         storeBox->setChecked(false);
         storeBox->setEnabled(false);
     } else {
-        const bool reads = function == wizards::ReadCoils || function == wizards::ReadRegisters;
-        const bool single = function == wizards::WriteCoil || function == wizards::WriteRegister;
         if (!reads) {
             storeBox->setChecked(false);
             storeBox->setEnabled(false);
         }
-        FindControl(*this, kIdReadQuantityLabel)->setVisible(reads);
-        FindControl(*this, kIdWriteQuantityLabel)->setVisible(!reads && !single);
-        FindControl(*this, kIdQuantity)->setVisible(!single);
         m_list->setVisible(!reads);
         if (reads)
             ResizeValueList(0);
@@ -209,7 +211,7 @@ void CMbusFramePage::Refresh() {
 void CMbusFramePage::EnableStoreFields() {
     const bool on = FindControl<QCheckBox>(*this, kIdFrameMode)->isChecked() &&
                     FindControl<QCheckBox>(*this, kIdStore)->isChecked();
-    for (int id : {kIdStoreLabel, kIdStoreRegister, kIdStoreIndex})
+    for (int id : {kIdStoreRegister, kIdStoreIndex})
         FindControl(*this, id)->setEnabled(on);
 }
 

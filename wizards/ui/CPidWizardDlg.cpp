@@ -9,6 +9,7 @@
 #include "platform/qt/QtText.h"
 #include "wizards/PidOperandRules.h"
 #include "wizards/PidParameterBlock.h"
+#include "wizards/ui/WizardLabelFields.h"
 #include "wizards/ui/WizardPageControls.h"
 
 #include <QtWidgets/QButtonGroup>
@@ -63,6 +64,8 @@ CPidWizardDlg::CPidWizardDlg(ModelChangeTarget* document, const DeviceRanges& ra
     setObjectName(QString::number(kIdd));
     m_parameter = FindParameterBlock();
     BuildLayout();
+    // The wizard is its one page: its labels follow their fields.
+    FollowFieldStates(*this);
 }
 
 std::string CPidWizardDlg::FindParameterBlock() const {

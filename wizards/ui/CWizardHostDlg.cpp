@@ -5,6 +5,7 @@
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "wizards/WizardStatementCheck.h"
+#include "wizards/ui/WizardLabelFields.h"
 #include "wizards/ui/WizardPageControls.h"
 
 #include <QtGui/QKeyEvent>
@@ -35,6 +36,8 @@ CWizardHostDlg::CWizardHostDlg(int32_t dialogId, QWidget* parent) : QtDialog(par
 void CWizardHostDlg::AddPage(QtDialog* page) {
     page->setParent(this, Qt::Widget);
     page->installEventFilter(this);
+    // The page's labels follow their fields as the page opens and closes them.
+    FollowFieldStates(*page);
     m_pages.push_back(page);
     m_stack->addWidget(page);
 }

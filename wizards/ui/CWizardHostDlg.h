@@ -29,7 +29,8 @@ public:
     QtDialog& PageAt(int32_t step) const { return *m_pages[size_t(step)]; }
 
 protected:
-    // Adds the page of the next step (the dialog takes it as a child).
+    // Adds the page of the next step (the dialog takes it as a child); its
+    // labels follow their fields from now on (FollowFieldStates).
     void AddPage(QtDialog* page);
     // The page of 'step' is being left forwards (Next, or Finish on the last
     // step): true lets it go. A refusal has said why and put the focus where

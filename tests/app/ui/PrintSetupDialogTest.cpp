@@ -42,6 +42,7 @@ protected:
     }
     QTreeWidgetItem* Item(int32_t data) const { return tree->FindItemByData(data); }
     bool Checked(int32_t data) const { return tree->GetCheck(Item(data)); }
+    Qt::CheckState State(int32_t data) const { return Item(data)->checkState(0); }
     std::string Label(int32_t data) const { return tree->GetItemText(Item(data)); }
     void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void Type(QLineEdit* edit, const QString& text) {
@@ -80,30 +81,52 @@ TEST_F(PrintSetupDialog, TheDataPageShowsEveryProgramWithItsRange) {
 
 TEST_F(PrintSetupDialog, GroupCheckBoxesPassTheirStateOn) {
     Open();
-    ClickOn(*tree, Item(1), TreeHit::OnItemStateIcon); // "Programas" on: it was off
-    for (int32_t data : {2, 3, 4, 5})
-        EXPECT_TRUE(Checked(data));
-    ClickOn(*tree, Item(1), TreeHit::OnItemStateIcon); // off: every program off
+    EXPECT_EQ(State(1), Qt::Checked) << "every program is chosen";
+    ClickOn(*tree, Item(1), TreeHit::OnItemStateIcon); // "Programas" off: every program off
     for (int32_t data : {2, 3, 4, 5})
         EXPECT_FALSE(Checked(data)) << data;
+    EXPECT_EQ(State(1), Qt::Unchecked);
+    ClickOn(*tree, Item(1), TreeHit::OnItemStateIcon); // on again
+    for (int32_t data : {2, 3, 4, 5})
+        EXPECT_TRUE(Checked(data)) << data;
     ClickOn(*tree, Item(2100), TreeHit::OnItemStateIcon);
     for (int32_t data : {2101, 2102, 2103, 2104})
         EXPECT_TRUE(Checked(data)) << data;
     EXPECT_FALSE(Checked(2000));
+    EXPECT_EQ(State(0), Qt::PartiallyChecked) << "all but the parameter list";
     ClickOn(*tree, Item(0), TreeHit::OnItemStateIcon); // the root: everything
-    for (int32_t data : {1, 2, 3, 4, 5, 2000, 2100, 2101, 2102, 2103, 2104})
+    for (int32_t data : {0, 1, 2, 3, 4, 5, 2000, 2100, 2101, 2102, 2103, 2104})
         EXPECT_TRUE(Checked(data)) << data;
     ClickOn(*tree, Item(2102), TreeHit::OnItemStateIcon); // an item alone
     EXPECT_FALSE(Checked(2102));
     EXPECT_TRUE(Checked(2101));
-
-    Click(Control<QPushButton>(page, CPrintDataPage::kIdUncheckAll));
-    for (int32_t data : {2, 3, 4, 5, 2000, 2101, 2102, 2103, 2104})
-        EXPECT_FALSE(Checked(data)) << data;
-    EXPECT_TRUE(Checked(0) && Checked(1) && Checked(2100)) << "the groups keep theirs";
-    Click(Control<QPushButton>(page, CPrintDataPage::kIdCheckAll));
-    for (int32_t data : {2, 3, 4, 5, 2000, 2101, 2102, 2103, 2104})
+    EXPECT_EQ(State(2100), Qt::PartiallyChecked) << "its group shows it";
+    EXPECT_EQ(State(0), Qt::PartiallyChecked);
+    EXPECT_EQ(State(1), Qt::Checked);
+    ClickOn(*tree, Item(2100), TreeHit::OnItemStateIcon); // the partly ticked group: all its items
+    for (int32_t data : {0, 2100, 2101, 2102, 2103, 2104})
         EXPECT_TRUE(Checked(data)) << data;
+}
+
+// Check all and uncheck all tick and untick the items; the groups above
+// them show it.
+TEST_F(PrintSetupDialog, CheckAllTicksTheGroupsWithTheirItems) {
+    Open();
+    Click(Control<QPushButton>(page, CPrintDataPage::kIdUncheckAll));
+    for (int32_t data : {0, 1, 2, 3, 4, 5, 2000, 2100, 2101, 2102, 2103, 2104})
+        EXPECT_EQ(State(data), Qt::Unchecked) << data;
+    Click(Control<QPushButton>(page, CPrintDataPage::kIdCheckAll));
+    for (int32_t data : {0, 1, 2, 3, 4, 5, 2000, 2100, 2101, 2102, 2103, 2104})
+        EXPECT_EQ(State(data), Qt::Checked) << data;
+    SaveScreenshot(*dialog, QStringLiteral("print_setup_data_check_all"));
+    ClickOn(*tree, Item(3), TreeHit::OnItemStateIcon); // one program off
+    EXPECT_EQ(State(1), Qt::PartiallyChecked);
+    EXPECT_EQ(State(0), Qt::PartiallyChecked);
+    EXPECT_EQ(State(2100), Qt::Checked);
+    SaveScreenshot(*dialog, QStringLiteral("print_setup_data_partly"));
+    // OK keeps the groups ticked whole for the next opening.
+    Click(Control<QPushButton>(dialog.get(), kIdOk));
+    EXPECT_EQ(dialog->PageSetupState(), (std::array<int32_t, 3>{0, 1, 0}));
 }
 
 TEST_F(PrintSetupDialog, AStepRangeForAnIlOrLadderProgram) {

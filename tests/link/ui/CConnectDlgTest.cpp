@@ -128,7 +128,8 @@ TEST_F(ConnectDlgTest, OpensWithTheSavedChoicesAndThePortList) {
     EXPECT_FALSE(Enabled(*dialog, Dlg::kIdStation));
     EXPECT_FALSE(Enabled(*dialog, Dlg::kIdModuleList));
     EXPECT_FALSE(Enabled(*dialog, Dlg::kIdModuleButton));
-    EXPECT_EQ(Control<QPushButton>(*dialog, Dlg::kIdModuleButton)->text(), ToQString(ResourceString(kMsgFindIp)));
+    EXPECT_EQ(Control<QPushButton>(*dialog, Dlg::kIdModuleButton)->text(),
+              ToQString(ResourceString(kMsgFindIp)));
     SaveScreenshot(*dialog, "CConnectDlg_159");
 
     // The handlers' rules.
@@ -475,6 +476,60 @@ TEST_F(ConnectDlgTest, CloseStopsTheModuleSearchAndTheDialogAtOnce) {
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
         EXPECT_TRUE(dialog->Modules().empty());
     }
+}
+
+// The module search holds the link: Connect waits for it, disabled, while
+// the module button says that the search runs and the pointer is busy; once
+// the modules are shown Connect is back.
+TEST_F(ConnectDlgTest, ConnectWaitsForTheModuleSearch) {
+    saved.comPort = -1; // TCPIP: the search runs as the dialog opens
+    auto dialog = Make();
+    dialog->show();
+    ASSERT_TRUE(dialog->WorkerRunning());
+    EXPECT_FALSE(Enabled(*dialog, kIdOk));
+    EXPECT_FALSE(Enabled(*dialog, Dlg::kIdModuleButton));
+    EXPECT_EQ(ToCodePage(Control<QPushButton>(*dialog, Dlg::kIdModuleButton)->text()),
+              ResourceString(kMsgSearchingModules));
+    EXPECT_EQ(dialog->cursor().shape(), Qt::BusyCursor);
+    ASSERT_TRUE(WaitFor([&] { return !dialog->WorkerRunning(); })); // nothing answers
+    EXPECT_TRUE(Enabled(*dialog, kIdOk));
+    EXPECT_EQ(ToCodePage(Control<QPushButton>(*dialog, Dlg::kIdModuleButton)->text()),
+              ResourceString(kMsgFindIp));
+    EXPECT_EQ(dialog->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(Shown().empty());
+}
+
+// A search that would hold Connect for long ends when another port is
+// chosen, which Connect then serves at once; choosing the network again
+// searches again.
+TEST_F(ConnectDlgTest, AnotherPortEndsTheModuleSearch) {
+    services.moduleTargets.receiveTimeoutMs = 30000; // nothing answers: half a minute a search
+    saved.comPort = -1;
+    auto dialog = Make();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(dialog->WorkerRunning());
+    QTest::mouseClick(Control<QPushButton>(*dialog, kIdOk), Qt::LeftButton);
+    DeliverPostedEvents();
+    EXPECT_TRUE(Shown().empty());
+    SaveScreenshot(*dialog, "CConnectDlg_159_searching");
+
+    ChoosePort(*dialog, "COM7 : Serial");
+    dialog->OnPortSelChange();
+    ASSERT_TRUE(WaitFor([&] { return !dialog->WorkerRunning(); }));
+    EXPECT_TRUE(Enabled(*dialog, kIdOk));
+    EXPECT_EQ(ToCodePage(Control<QPushButton>(*dialog, Dlg::kIdModuleButton)->text()),
+              ResourceString(kMsgFindIp));
+    EXPECT_FALSE(Enabled(*dialog, Dlg::kIdModuleList));
+    EXPECT_EQ(dialog->cursor().shape(), Qt::ArrowCursor);
+
+    auto* ports = Control<QComboBox>(*dialog, Dlg::kIdPortList);
+    ports->setCurrentIndex(ports->findText(QStringLiteral("TCPIP")));
+    dialog->OnPortSelChange();
+    EXPECT_TRUE(dialog->WorkerRunning());
+    EXPECT_FALSE(Enabled(*dialog, kIdOk));
+    QTest::mouseClick(Control<QPushButton>(*dialog, kIdCancel), Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([&] { return !dialog->isVisible() && !dialog->WorkerRunning(); }));
 }
 
 // Disconnect runs the opening set-up again: the module-address button,

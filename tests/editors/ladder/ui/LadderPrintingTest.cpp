@@ -1,6 +1,7 @@
 // A ladder program printed to a PDF file and one of its pages drawn as an
 // image to look at, and the desktop's manual viewer on a missing manual.
 #include "core/devices/DeviceCommentSource.h"
+#include "core/services/ResourceStrings.h"
 #include "document/PrintSettings.h"
 #include "editors/ladder/CLadderCellPainter.h"
 #include "editors/ladder/LadderPrintJob.h"
@@ -15,6 +16,7 @@
 #include "support/LadderRowText.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/InterfaceLanguage.h"
+#include "support/ui/PdfText.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -164,6 +166,31 @@ TEST(LadderPrinting, ProgramToPdfWithAPageImage) {
         SavePageImage(job, page, QStringLiteral("ladder_program_page%1").arg(page));
     }
     EXPECT_EQ(DescribeRows(program), before);
+}
+
+// The printed file holds the text its pages show: a reader finds every
+// device and the page number, digits included.
+TEST(LadderPrinting, ThePdfTextHoldsTheDevicesAndThePageNumber) {
+    ScriptedUiServices ui;
+    InterfaceLanguageScope scope(GlossiaEnglish);
+    CLadderProgram program;
+    BuildSample(program);
+    PrintSettings settings = SampleSettings();
+    settings.szFooter[1] = ResourceString(61682); // the page number
+    LadderPrintRequest request;
+    request.program = &program;
+    request.settings = &settings;
+    LadderPrintJob job;
+    ASSERT_TRUE(job.Prepare(request));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(OutputPath(QStringLiteral("ladder_program_text.pdf")));
+    QFile::remove(printer.outputFileName());
+    ASSERT_EQ(PrintJobOnDevice(job, printer), 2);
+    const QString text = PdfText(printer.outputFileName());
+    for (const char* shown : {"X0", "X29", "Y29", "D10", "K100", "Page 1", "Page 2", "KVX-QORVEN"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(shown))) << shown << "\nfound:\n" << text.toStdString();
 }
 
 // Device comments as the project's comment store gives them.
