@@ -51,7 +51,8 @@ int WholeTitleWidth(const QWidget& window) {
 
 namespace {
 
-// Makes the window at least 'needed' wide; true when its width changed.
+// Makes the window at least 'needed' wide, never narrower than it was;
+// true when it is shown and has its new width.
 bool WidenTo(QWidget& window, int needed) {
     if (auto* box = qobject_cast<QMessageBox*>(&window)) {
         // The box takes its width from its layout's minimum each time it
@@ -60,7 +61,8 @@ bool WidenTo(QWidget& window, int needed) {
         QLayout* layout = box->layout();
         if (buttons && layout) {
             const QMargins margins = layout->contentsMargins();
-            buttons->setMinimumWidth(std::max(0, needed - margins.left() - margins.right()));
+            buttons->setMinimumWidth(
+                std::max(buttons->minimumWidth(), needed - margins.left() - margins.right()));
             if (!box->isVisible()) return false;
             // Laid out at once: the caller keeps the centre of the new size.
             QEvent relayout(QEvent::LayoutRequest);
@@ -69,6 +71,7 @@ bool WidenTo(QWidget& window, int needed) {
         }
     }
     if (window.minimumWidth() == window.maximumWidth()) {
+        if (window.minimumWidth() >= needed) return false;
         // A window of fixed size: as high as its layout needs at the new width.
         int height = window.height();
         if (QLayout* layout = window.layout()) {
@@ -79,10 +82,10 @@ bool WidenTo(QWidget& window, int needed) {
         }
         window.setFixedSize(needed, height);
     } else {
-        window.setMinimumWidth(needed);
-        if (window.isVisible()) window.resize(std::max(needed, window.width()), window.height());
+        if (window.minimumWidth() < needed) window.setMinimumWidth(needed);
+        if (window.isVisible() && window.width() < needed) window.resize(needed, window.height());
     }
-    return true;
+    return window.isVisible();
 }
 
 } // namespace
