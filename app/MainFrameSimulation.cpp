@@ -75,7 +75,9 @@ void MainFrame::SwitchSimulationOff() {
     m_simulation->SwitchOff();
     m_online.simulating = false;
     if (!wasOn) return;
-    m_window.SetStatusPaneText(kRunStatePane, "");
+    // The run/stop pane shows the stopped state it showed before the run,
+    // not an empty pane.
+    m_window.SetStatusPaneText(kRunStatePane, ResourceString(kSimStoppedText));
     ResetControllerStatePanes();
 }
 

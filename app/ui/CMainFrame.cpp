@@ -827,7 +827,17 @@ void CMainFrame::changeEvent(QEvent* event) {
 }
 
 void CMainFrame::FocusFrame() {
+    // The window takes the focus, which ends an edit in place (it ends when
+    // it loses the focus), and hands it on to its active editor, as a frame
+    // hands its focus to its active view: the editor's pane that had it keeps
+    // the keyboard, so the keys typed after the command reach the editor.
+    const QPointer<QWidget> had = QApplication::focusWidget();
     setFocus(Qt::OtherFocusReason);
+    auto* editor = dynamic_cast<QWidget*>(ActiveView());
+    if (!editor) return;
+    QWidget* pane = had && (had == editor || editor->isAncestorOf(had)) ? had.data() : editor->focusWidget();
+    if (!pane || !pane->isVisible() || !pane->isEnabled()) pane = editor;
+    pane->setFocus(Qt::OtherFocusReason);
 }
 
 void CMainFrame::PostCommand(uint32_t id) {

@@ -1,9 +1,12 @@
 #include "platform/qt/WholeTitle.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QScreen>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QStyle>
 
 #include <algorithm>
@@ -46,14 +49,30 @@ int WholeTitleWidth(const QWidget& window) {
     return width;
 }
 
-void KeepTitleWhole(QWidget& window, bool keepCentre) {
-    if (!window.isWindow() || !window.isVisible()) return;
-    const int needed = WholeTitleWidth(window);
-    const int width = window.width();
-    if (width >= needed) return;
-    const QPoint placed = window.pos();
+namespace {
+
+// Makes the window at least 'needed' wide, never narrower than it was;
+// true when it is shown and has its new width.
+bool WidenTo(QWidget& window, int needed) {
+    if (auto* box = qobject_cast<QMessageBox*>(&window)) {
+        // The box takes its width from its layout's minimum each time it
+        // lays itself out: the button row, which spans it, holds the room.
+        auto* buttons = box->findChild<QDialogButtonBox*>();
+        QLayout* layout = box->layout();
+        if (buttons && layout) {
+            const QMargins margins = layout->contentsMargins();
+            buttons->setMinimumWidth(
+                std::max(buttons->minimumWidth(), needed - margins.left() - margins.right()));
+            if (!box->isVisible()) return false;
+            // Laid out at once: the caller keeps the centre of the new size.
+            QEvent relayout(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(box, &relayout);
+            if (box->width() >= needed) return true;
+        }
+    }
     if (window.minimumWidth() == window.maximumWidth()) {
-        // A box of fixed size: as high as its layout needs at the new width.
+        if (window.minimumWidth() >= needed) return false;
+        // A window of fixed size: as high as its layout needs at the new width.
         int height = window.height();
         if (QLayout* layout = window.layout()) {
             layout->activate();
@@ -63,11 +82,27 @@ void KeepTitleWhole(QWidget& window, bool keepCentre) {
         }
         window.setFixedSize(needed, height);
     } else {
-        window.setMinimumWidth(needed);
-        window.resize(needed, window.height());
+        if (window.minimumWidth() < needed) window.setMinimumWidth(needed);
+        if (window.isVisible() && window.width() < needed) window.resize(needed, window.height());
     }
-    if (!keepCentre) return;
-    int left = placed.x() - (needed - width) / 2;
+    return window.isVisible();
+}
+
+} // namespace
+
+void ReserveTitleRoom(QWidget& window) {
+    if (!window.isWindow()) return;
+    WidenTo(window, WholeTitleWidth(window));
+}
+
+void KeepTitleWhole(QWidget& window) {
+    if (!window.isWindow() || !window.isVisible()) return;
+    const int needed = WholeTitleWidth(window);
+    const int width = window.width();
+    if (width >= needed) return;
+    const QPoint placed = window.pos();
+    if (!WidenTo(window, needed)) return;
+    int left = placed.x() - (window.width() - width) / 2;
     if (const QScreen* screen = window.screen()) left = std::max(left, screen->availableGeometry().left());
     window.move(left, placed.y());
 }

@@ -18,47 +18,60 @@ namespace qv {
 // guess widens the text in proportion. Never wider than the window's screen.
 int WholeTitleWidth(const QWidget& window);
 
-// Widens the window to WholeTitleWidth when it is narrower. A window of
-// fixed size stays fixed, as high as its layout needs at the new width;
-// keepCentre keeps its centre where it was, else its left edge.
-void KeepTitleWhole(QWidget& window, bool keepCentre);
+// Makes a window about to show at least WholeTitleWidth wide (the style's
+// title bar, before any frame is known): a dialog then centres itself on its
+// owner at its final size. A message box, which sizes itself each time it
+// lays itself out, keeps the width in its button row. Called before it
+// shows, so that nothing resizes the window while the window manager frames
+// it: an X window resized then was placed by its frame's unsettled size,
+// once at the screen's corner with its title bar off the screen.
+void ReserveTitleRoom(QWidget& window);
 
-// The window Window, kept wide enough for its title after each time it lays
-// itself out, shows, changes title, font, style or language, moves, or
-// becomes active (by then the window manager has framed it, and its frame's
-// title bar is known). It widens about its centre,
-// except when it has laid itself out again after its first showing: a
-// message box then takes back its own width at its left edge, and widening
-// about the centre each time would walk it to the left.
+// Widens a shown window that the window manager has framed to
+// WholeTitleWidth when it is narrower (its frame's title bar may be taller
+// than the style's), keeping its centre where it was.
+void KeepTitleWhole(QWidget& window);
+
+// The window Window, wide enough for its title when it shows and, once
+// active (by then the window manager has framed it, and its frame's title
+// bar is known), after each time it lays itself out, moves, or changes
+// title, font, style or language.
 template <typename Window> class WholeTitleWindow : public Window {
 public:
     using Window::Window;
+
+    void setVisible(bool visible) override {
+        if (visible && !this->isVisible()) {
+            m_framed = false;
+            ReserveTitleRoom(*this);
+        }
+        Window::setVisible(visible);
+    }
 
 protected:
     bool event(QEvent* event) override {
         const bool handled = Window::event(event);
         switch (event->type()) {
-        case QEvent::LayoutRequest:
-            KeepTitleWhole(*this, !m_placed);
-            break;
-        case QEvent::Show:
-        case QEvent::Move:
         case QEvent::WindowActivate:
+            m_framed = true;
+            KeepTitleWhole(*this);
+            break;
+        case QEvent::LayoutRequest:
+        case QEvent::Move:
         case QEvent::FontChange:
         case QEvent::StyleChange:
         case QEvent::WindowTitleChange:
         case QEvent::LanguageChange:
-            KeepTitleWhole(*this, true);
+            if (m_framed) KeepTitleWhole(*this);
             break;
         default:
             break;
         }
-        if (event->type() == QEvent::Show) m_placed = true;
         return handled;
     }
 
 private:
-    bool m_placed = false;
+    bool m_framed = false;
 };
 
 } // namespace qv

@@ -15,6 +15,7 @@
 #include "editors/il/ILStepLocate.h"
 #include "editors/il/ui/CILOutputCommentDlg.h"
 #include "editors/il/ui/CLineCommentDlg.h"
+#include "editors/ladder/EntryDialogExchange.h"
 #include "editors/ladder/ui/CLadderIODlg.h"
 #include "editors/ladder/ui/CLocateDlg.h"
 #include "platform/UiServices.h"
@@ -28,6 +29,9 @@ std::optional<std::string> CBooleanView::RunStatementDialog(const std::string& t
     context.caller = EntryCaller::IlEditor;
     context.aliases = doc ? &doc->aliases : nullptr;
     CLadderIODlg dialog(context, this);
+    // The ladder editor's caption: without one the window manager would
+    // title the dialog with the program's file name.
+    dialog.caption = ResourceString(kInstructionInputCaption);
     if (setText) dialog.statementText = text;
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.statementText;

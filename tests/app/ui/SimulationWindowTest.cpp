@@ -337,7 +337,47 @@ TEST_F(SimulationWindow, ForcedInputLightsTheTimersOutputOnceTheClockPassesOneSe
     EXPECT_FALSE(window.Frame().IsSimulating());
     EXPECT_FALSE(simulate->isChecked());
     EXPECT_EQ(window.Frame().Simulation().Image(), nullptr);
-    EXPECT_TRUE(window.StatusPaneText(3).isEmpty());
+    EXPECT_EQ(window.StatusPaneText(3), ResourceText(61500)); // stopped, as before the run
+}
+
+// Compile (F4), Simulate and Save take the keyboard from the editor only
+// while they run: afterwards the editor that had it still has it, so the
+// arrows, Home and a typed instruction reach it without a click.
+TEST_F(SimulationWindow, TheEditorKeepsTheKeyboardAfterCompileSimulateAndSave) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    TimerLadder();
+    struct Command {
+        const char* name;
+        uint32_t id;
+    };
+    const Command commands[] = {
+        {"compile", FrameCommand::Compile},
+        {"simulate on", kSimulateOnOff},
+        {"simulate off", kSimulateOnOff},
+        {"save", FrameCommand::FileSave},
+    };
+    const std::pair<uint32_t, int32_t> views[] = {{FrameCommand::ViewLadder, ViewKind::Ladder},
+                                                  {FrameCommand::ViewIL, ViewKind::IL}};
+    for (const auto& [viewCommand, kind] : views) {
+        window.RunCommand(viewCommand); // refused when the view shows already
+        QApplication::processEvents();
+        ASSERT_EQ(window.Frame().ViewKind(), kind);
+        for (const Command& command : commands) {
+            if (kind == ViewKind::IL && command.id == FrameCommand::Compile) continue; // not the IL view's
+            SCOPED_TRACE(std::to_string(viewCommand) + " " + command.name);
+            QWidget* view = ViewWidget();
+            ASSERT_NE(view, nullptr);
+            view->setFocus(Qt::MouseFocusReason);
+            QWidget* had = QApplication::focusWidget();
+            ASSERT_TRUE(had == view || view->isAncestorOf(had));
+            ui.saveFiles = {dir.Path() + "/kept.qvp"};
+            ASSERT_TRUE(window.RunCommand(command.id));
+            if (window.Frame().IsSimulating()) ScanAt(now += 100);
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), had);
+        }
+    }
 }
 
 // A device without coil is no bit to force: it is left alone, without a
@@ -355,7 +395,8 @@ TEST_F(SimulationWindow, ForcingADeviceWithoutCoilLeavesItAlone) {
 }
 
 // However the simulation ends, the panes of its controller state show
-// their bare labels again, as before it started.
+// their bare labels again, as before it started, and the run/stop pane
+// its stopped state.
 TEST_F(SimulationWindow, TheStatePanesShowTheirLabelsOnceTheSimulationEnds) {
     struct End {
         const char* name;
@@ -373,13 +414,15 @@ TEST_F(SimulationWindow, TheStatePanesShowTheirLabelsOnceTheSimulationEnds) {
         SCOPED_TRACE(end.name);
         window.Frame().SetModified(false); // a new project replaces the last without asking
         TimerLadder();
+        ASSERT_EQ(window.StatusPaneText(3), ResourceText(61500));
         ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
         ScanAt(0);
+        ASSERT_EQ(window.StatusPaneText(3), ResourceText(62716));
         ASSERT_EQ(window.StatusPaneText(6), ToQString(window.Frame().SimulationStatusPaneText()));
         ASSERT_NE(window.StatusPaneText(6), ResourceText(62823));
         end.run();
         EXPECT_FALSE(window.Frame().IsSimulating());
-        EXPECT_TRUE(window.StatusPaneText(3).isEmpty());
+        EXPECT_EQ(window.StatusPaneText(3), ResourceText(61500));
         EXPECT_EQ(window.StatusPaneText(6), ResourceText(62823));
         EXPECT_EQ(window.StatusPaneText(8), ResourceText(63034));
     }

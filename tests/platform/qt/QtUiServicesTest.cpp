@@ -21,6 +21,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 
@@ -192,6 +193,63 @@ TEST(QtUiServices, MessageBoxIsAtLeastAsWideAsItsTitle) {
             ASSERT_FALSE(title.isEmpty());
             EXPECT_GE(width, room) << title.toStdString();
             EXPECT_LE(std::abs(centre.x() - owner.geometry().center().x()), 1) << title.toStdString();
+        }
+    }
+}
+
+// Counts the resizes a message box gets once it has shown.
+class ResizesAfterShow : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (qobject_cast<QMessageBox*>(watched)) {
+            if (event->type() == QEvent::Show) shown = true;
+            if (event->type() == QEvent::Resize && shown) ++resizes;
+        }
+        return false;
+    }
+    bool shown = false;
+    int resizes = 0;
+};
+
+// A message box shows at its final size, its whole title's width and the
+// height of its whole text, centred on its owner: nothing resizes it once
+// it has shown, while a window manager frames it (a box resized then was
+// placed by the frame's unsettled size, at the screen's corner).
+TEST(QtUiServices, AMessageBoxShowsAtItsFinalSizeCentredOnItsOwner) {
+    QWidget owner;
+    owner.setGeometry(100, 100, 700, 500);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    const char* const texts[] = {"Enter a program title!", "The file has been modified.\nSave it?"};
+    for (const char* text : texts) {
+        for (const char* caption : {"", "元件监控 - 连接状态与通信设置"}) {
+            SCOPED_TRACE(std::string(text) + " / " + caption);
+            ResizesAfterShow watch;
+            qApp->installEventFilter(&watch);
+            int resizes = -1;
+            QRect placed;
+            int room = 0;
+            int textHeight = 0;
+            WhenModal<QMessageBox>([&](QMessageBox* box) {
+                // Once active it has laid itself out again, as when framed.
+                EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+                QApplication::processEvents();
+                resizes = watch.resizes;
+                placed = box->geometry();
+                room = test::TitleRoom(*box);
+                if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                    textHeight = label->height() - (label->wordWrap() ? label->heightForWidth(label->width())
+                                                                      : label->sizeHint().height());
+                box->button(QMessageBox::Ok)->click();
+            });
+            QtUiServices::AskUser(QString::fromUtf8(text), ToQString(FromUtf8(caption, SystemCodePage())),
+                                  MsgBox::Ok, &owner);
+            qApp->removeEventFilter(&watch);
+            EXPECT_EQ(resizes, 0);
+            EXPECT_GE(placed.width(), room);
+            EXPECT_GE(textHeight, 0) << "the text is cut";
+            EXPECT_LE(std::abs(placed.center().x() - owner.geometry().center().x()), 1);
+            EXPECT_LE(std::abs(placed.center().y() - owner.geometry().center().y()), 1);
         }
     }
 }
