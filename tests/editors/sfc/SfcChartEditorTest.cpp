@@ -223,7 +223,7 @@ TEST_F(SfcChartEditorTest, RowAndColumnCommandsRefuseTheFirstRowAndColumn) {
     EXPECT_EQ(Chart().GetElement(4, 2), nullptr);
     EXPECT_NE(Chart().GetElement(4, 1), nullptr);
     editor.InsertRow();
-    EXPECT_NE(Chart().GetElement(7, 1), nullptr);
+    ASSERT_NE(Chart().GetElement(7, 1), nullptr);
     EXPECT_EQ(Chart().GetElement(7, 1)->GetText(), "10");
 }
 
