@@ -29,8 +29,7 @@ inline constexpr uint32_t kPrinterSetupCommand = 57606;
 inline constexpr uint32_t kRedoCommand = 32796;
 // The instruction help sheet (the IL editor's command 32745).
 inline constexpr uint32_t kInstructionHelpCommand = 32745;
-// The EDS wizard of the network menu (the SFC toolbar's zoom-out shares the
-// id; the SFC view answers it first while it is active).
+// The EDS wizard of the network menu.
 inline constexpr uint32_t kEdsWizardCommand = 33011;
 // The export of menu 272 runs under an id of its own (33014 is taken).
 inline constexpr uint32_t kCommentExportCommand = CommentFileCommandId::ExportComments;

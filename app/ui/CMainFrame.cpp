@@ -33,6 +33,7 @@
 #include "document/ui/CProgramNameDlg.h"
 #include "document/ui/CSelectModeDlg.h"
 #include "editors/ladder/LadderOnlineHooks.h"
+#include "editors/sfc/SfcZoom.h"
 #include "hotkeys/HotKeyTableOwner.h"
 #include "hotkeys/LadderToolTip.h"
 #include "link/ConnectedModelRead.h"
@@ -112,7 +113,7 @@ constexpr ToolButton kSfcTools[] = {
     {32838, "│", 0}, {32834, "┬", 0}, {32835, "┴", 0}, {32836, "╤", 0}, {32837, "╧", 0},
 };
 constexpr uint32_t kLadderZoomButtons[] = {32980, 32981};
-constexpr uint32_t kSfcZoomButtons[] = {33010, 33011};
+constexpr uint32_t kSfcZoomButtons[] = {kSfcZoomInCommand, kSfcZoomOutCommand};
 
 // The toolbars' titles, as the frame's toolbar menu lists them.
 namespace ToolBarTitle {

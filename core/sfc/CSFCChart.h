@@ -90,6 +90,10 @@ public:
     int32_t HasNumber(int32_t kind, int32_t number) const;
     int32_t GetNextFreeNumber(int32_t kind);
     int32_t IsNumberInUse(int32_t kind, int32_t number, int32_t row, int32_t column) const;
+    // The transition whose number the transition tool at a cell sets: the
+    // transition of the cell's pair of connecting rows, null when the pair
+    // holds none (the tool then places a new one).
+    CSFCElement* PairTransitionAt(int32_t row, int32_t column) const;
     void SetStepComment(const std::string& relay, const std::string& text);
     void GetStepComment(const std::string& relay, std::string& text) const;
 

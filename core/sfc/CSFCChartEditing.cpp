@@ -191,6 +191,15 @@ int32_t CSFCChart::ClassifyCellPair(const CSFCElement* upper, const CSFCElement*
     return first != PairClass::None ? first : ClassOfCell(lower);
 }
 
+CSFCElement* CSFCChart::PairTransitionAt(int32_t row, int32_t column) const {
+    const int32_t c = IsUpperConnectingRow(row) ? row : row - 1;
+    if (c < 1) return nullptr;
+    CSFCElement* upper = GetElement(c, column);
+    CSFCElement* lower = GetElement(c + 1, column);
+    if (ClassifyCellPair(upper, lower) != PairClass::Transition) return nullptr;
+    return upper && upper->kind == SfcKind::Transition ? upper : lower;
+}
+
 int32_t CSFCChart::PlaceElement(int32_t tool, const std::string& numberText, const std::string& commentText,
                                 int32_t row, int32_t column) {
     NoteEdit();
@@ -229,7 +238,11 @@ int32_t CSFCChart::PlaceElement(int32_t tool, const std::string& numberText, con
         return PlaceResult::Placed;
     }
     case SfcKind::Transition: {
-        if (IsNumberInUse(SfcKind::Transition, number, row, column)) return PlaceResult::NumberInUse;
+        // The transition of the pair, when there is one, keeps its own
+        // number: only another transition holding it refuses the number.
+        const CSFCElement* edited = PairTransitionAt(row, column);
+        const int32_t editedRow = edited && edited->owner ? edited->owner->number : row;
+        if (IsNumberInUse(SfcKind::Transition, number, editedRow, column)) return PlaceResult::NumberInUse;
         const int32_t c = IsUpperConnectingRow(row) ? row : row - 1;
         const int32_t d = c + 1;
         // Row 1 has no connecting row above it: nothing goes into row 0.

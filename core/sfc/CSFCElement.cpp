@@ -112,6 +112,12 @@ std::unique_ptr<CSFCElement> CSFCElement::Clone() const {
         copy->m_ladderBlock = std::make_unique<CLadderProgram>(m_ladderBlock->programKind);
         copy->m_ladderBlock->CopyFrom(*m_ladderBlock);
         copy->m_ladderBlock->sfcBlockType = m_ladderBlock->sfcBlockType;
+        // The header words the block writes besides its rows: a pasted copy
+        // writes the block it was taken from word for word (the converted
+        // cell count also steers row dragging in the ladder pane).
+        copy->m_ladderBlock->convertedRowCells = m_ladderBlock->convertedRowCells;
+        copy->m_ladderBlock->cursorRow = m_ladderBlock->cursorRow;
+        copy->m_ladderBlock->cursorColumn = m_ladderBlock->cursorColumn;
     }
     if (m_ilBlock) {
         copy->m_ilBlock = std::make_unique<CBooleanProgram>();

@@ -259,6 +259,17 @@ bool SfcChartEditor::RightPress(const SfcChartLayout& layout, Point point, Point
     if (!layout.HitCell(point, row, column)) row = column = -1;
     mouseRow = row;
     mouseColumn = column;
+    // The menu's commands act on the cursor cell: the cursor comes to the
+    // clicked cell first, so that its frame shows where they act.
+    if (row >= 1 && (row != cursorRow || column != cursorColumn)) {
+        ClearCursorHighlight();
+        cursorRow = row;
+        cursorColumn = column;
+        TakeCursorElement();
+        UpdateToolFlags();
+        NotifyFrame();
+        m_host.Repaint();
+    }
     return true;
 }
 

@@ -98,7 +98,8 @@ public:
     void MouseMove(const SfcChartLayout& layout, Point point);
     void LeftRelease() { buttonDown = 0; }
     // False when the press is refused (block commit) or in the margins; the
-    // mouse cell is set otherwise and the view shows its menu.
+    // mouse cell is set otherwise, the cursor moves to a cell that was hit
+    // and the view shows its menu.
     bool RightPress(const SfcChartLayout& layout, Point point, Point windowPoint);
     void DoubleClick();
     void BuildSelection();
@@ -113,6 +114,7 @@ public:
     void Key(SfcKey key);
 
     // ---- Editing commands ----------------------------------------------------------
+    // Rows and columns of the cursor cell.
     void InsertRow();
     void DeleteRow();
     void InsertColumn();

@@ -1,6 +1,8 @@
 // The chart view's editing commands: rows, columns, delete, cut, copy,
 // paste and the chart check. Each changing command takes an undo snapshot
-// first, does nothing while monitoring and marks the project modified.
+// first, does nothing while monitoring and marks the project modified. Row
+// and column commands act on the cursor cell, the cell the cursor frame
+// shows (a right click moves the cursor to the cell of its menu).
 #include "core/sfc/CSFCChart.h"
 #include "core/sfc/CSFCElement.h"
 #include "core/sfc/CSFCRow.h"
@@ -14,13 +16,13 @@ namespace qv {
 void SfcChartEditor::InsertRow() {
     if (!Editable()) return;
     m_host.TakeSnapshot();
-    if (mouseRow == 1) {
+    if (cursorRow == 1) {
         m_host.ShowMessage(SfcMessage::CannotInsertRow, true);
         return;
     }
-    if (mouseRow < 1) return;
+    if (cursorRow < 1) return;
     ClearCursorHighlight();
-    if (Chart()->InsertRows(mouseRow) == 0) {
+    if (Chart()->InsertRows(cursorRow) == 0) {
         SetCursorCell(cursorRow, cursorColumn);
         m_host.Repaint();
     } else {
@@ -33,15 +35,16 @@ void SfcChartEditor::InsertRow() {
 void SfcChartEditor::DeleteRow() {
     if (!Editable()) return;
     m_host.TakeSnapshot();
-    if (mouseRow < 1) return;
+    const int32_t target = cursorRow;
+    if (target < 1) return;
     ClearSelection();
     CSFCChart* chart = Chart();
-    while (CSFCRow* row = chart->FindRow(mouseRow)) {
+    while (CSFCRow* row = chart->FindRow(target)) {
         if (row->Elements().empty()) break;
         const int32_t column = row->Elements().front()->column;
         ClearCursorHighlight();
-        const int32_t result = chart->DeleteElement(mouseRow, column);
-        SetCursorCell(mouseRow, column);
+        const int32_t result = chart->DeleteElement(target, column);
+        SetCursorCell(target, column);
         if (result == 2) break;
     }
     m_host.Repaint();
@@ -51,13 +54,13 @@ void SfcChartEditor::DeleteRow() {
 void SfcChartEditor::InsertColumn() {
     if (!Editable()) return;
     m_host.TakeSnapshot();
-    if (mouseColumn == 1) {
+    if (cursorColumn == 1) {
         m_host.ShowMessage(SfcMessage::CannotInsertColumn, true);
         return;
     }
-    if (mouseColumn < 1) return;
+    if (cursorColumn < 1) return;
     ClearCursorHighlight();
-    Chart()->InsertColumn(mouseColumn);
+    Chart()->InsertColumn(cursorColumn);
     SetCursorCell(cursorRow, cursorColumn);
     m_host.Repaint();
     m_host.MarkModified();
@@ -66,18 +69,19 @@ void SfcChartEditor::InsertColumn() {
 void SfcChartEditor::DeleteColumn() {
     if (!Editable()) return;
     m_host.TakeSnapshot();
-    if (mouseColumn == 1) {
+    const int32_t target = cursorColumn;
+    if (target == 1) {
         m_host.ShowMessage(SfcMessage::CannotDeleteFirstColumn, false);
         return;
     }
-    if (mouseColumn < 1) return;
+    if (target < 1) return;
     ClearSelection();
     ClearCursorHighlight();
     CSFCChart* chart = Chart();
     bool refused = false;
     for (int32_t row = 1; row <= kSfcMaxRows && !refused; ++row)
-        while (chart->GetElement(row, mouseColumn)) {
-            if (chart->DeleteElement(row, mouseColumn) == 2) {
+        while (chart->GetElement(row, target)) {
+            if (chart->DeleteElement(row, target) == 2) {
                 refused = true;
                 break;
             }

@@ -107,9 +107,16 @@ int32_t PrepareSfcElementDialog(CSFCChart& chart, int32_t row, int32_t column, i
         else
             return 6;
     }
+    // The transition tool on either row of a transition's pair sets that
+    // transition's number and comment: the dialog shows them.
+    if (const CSFCElement* transition =
+            toolCode == SfcKind::Transition ? chart.PairTransitionAt(row, column) : nullptr)
+        element = transition;
     if (element) {
         setup.edit = 1;
-        setup.number = element->GetText();
+        // A tool keeps its free number over an element of another kind (a
+        // line, a step): that element's number text is none of the tool's.
+        if (toolCode < 0 || toolCode > 2 || element->GetType() == toolCode) setup.number = element->GetText();
         setup.name = element->GetComment();
     }
     return 1;

@@ -449,7 +449,6 @@ void CFBDView::RegisterCommands() {
     m_commands.OnCommand(kLineComment, [this] { OnLineComment(); });
     m_commands.OnCommand(kLineCommentMenu, [this] { OnLineComment(); });
     m_commands.OnUpdate(kLineComment, editCommand);
-    // 33004 is also the ladder zoom box's number, which the frame disables.
     m_commands.OnUpdate(kLineCommentMenu, editCommand);
     m_commands.OnCommand(kListFind, [this] { m_controller.OnListFind(); });
     m_commands.OnCommand(kPrint, [this] { OnFilePrintCommand(); });

@@ -49,7 +49,9 @@ public:
     static constexpr uint32_t kListFind = 33001;
     static constexpr uint32_t kPrint = 33002;
     static constexpr uint32_t kLineComment = 32805;
-    static constexpr uint32_t kLineCommentMenu = 33004;
+    // The context menu's line comment: an id of its own, since the frame's
+    // maximum-columns item holds 33004, which the view would answer first.
+    static constexpr uint32_t kLineCommentMenu = 32893;
     static constexpr uint32_t kShowComments = 32845;
     static constexpr int32_t kPopupMenu = 245;
     // The program is locked (its password was not given).

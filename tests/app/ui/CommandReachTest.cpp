@@ -8,6 +8,9 @@
 #include "app/FrameMenuTable.h"
 #include "app/MainFrame.h"
 #include "app/ProjectTree.h"
+#include "canopen/ui/CEdsWizardDlg.h"
+#include "canopen/ui/CSendSdoDlg.h"
+#include "controls/ui/CCoolTabCtrl.h"
 #include "core/services/ResourceStrings.h"
 #include "core/sfc/CSFCChart.h"
 #include "core/sfc/CSFCElement.h"
@@ -19,11 +22,13 @@
 #include "editors/il/ui/ILPopupMenu.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/ladder/ui/LadderPopupMenu.h"
+#include "editors/sfc/SfcZoom.h"
 #include "editors/sfc/ui/CQNPlcView.h"
 #include "editors/sfc/ui/CSFCFrame.h"
 #include "editors/ui/EditorViewRegistry.h"
 #include "params/ui/CPlcParamDlg.h"
 #include "platform/qt/QtCommandActions.h"
+#include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
 #include "support/LadderRowText.h"
@@ -37,11 +42,13 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest/QTest>
 
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -241,8 +248,8 @@ const ViewPlaces kSfcChartPlaces{
 };
 const ViewPlaces kFbdViewPlaces{
     CFBDView::kPopupMenu,
-    {33001, 33009},   // Ctrl+F list find, Delete
-    {{32805, 33004}}, // the line comment of the menu
+    {33001, 33009},                        // Ctrl+F list find, Delete
+    {{32805, CFBDView::kLineCommentMenu}}, // the line comment of the menu
 };
 
 TEST_F(ViewCommandReach, EveryViewsCommandsAreReachableAndHandled) {
@@ -311,8 +318,9 @@ TEST_F(ViewCommandReach, ZoomButtonsBesideTheZoomBoxesZoomTheirView) {
         uint32_t out;
         bool sfc; // the case of the SFC program, else of the ladder program
     };
-    for (const ZoomCase& zoom : {ZoomCase{window.LadderToolBar(), "33004", 32980, 32981, false},
-                                 ZoomCase{window.SfcToolBar(), "33012", 33010, 33011, true}}) {
+    for (const ZoomCase& zoom :
+         {ZoomCase{window.LadderToolBar(), "33004", 32980, 32981, false},
+          ZoomCase{window.SfcToolBar(), "33012", kSfcZoomInCommand, kSfcZoomOutCommand, true}}) {
         SCOPED_TRACE(zoom.box);
         if (zoom.sfc) {
             ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
@@ -332,7 +340,152 @@ TEST_F(ViewCommandReach, ZoomButtonsBesideTheZoomBoxesZoomTheirView) {
         EXPECT_EQ(box->currentText(), QStringLiteral("110%"));
         click(zoom.out);
         EXPECT_EQ(box->currentText(), before);
+        // Both pairs of buttons show the zoom words of the resource library.
+        EXPECT_EQ(window.Actions().Action(zoom.in)->text(), ToQString(CommandShortName(32980)));
+        EXPECT_EQ(window.Actions().Action(zoom.out)->text(), ToQString(CommandShortName(32981)));
     }
+}
+
+// The network menu's CANopen tools are enabled only with the network view
+// shown, and then open their dialogs; with an SFC program shown they are
+// disabled and leave the chart's zoom alone.
+TEST_F(ViewCommandReach, NetworkToolsOpenWithTheNetworkViewAndNeverZoomTheChart) {
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    window.insertLanguage = 0;
+    ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+    QApplication::processEvents();
+    ASSERT_NE(window.findChild<CSFCFrame*>(), nullptr);
+    auto* box = window.SfcToolBar()->findChild<QComboBox*>(QStringLiteral("33012"));
+    ASSERT_NE(box, nullptr);
+    const QString zoom = box->currentText();
+    const uint32_t sendSdo = 33010;
+    for (uint32_t id : {sendSdo, kEdsWizardCommand}) {
+        SCOPED_TRACE(id);
+        window.Actions().UpdateAll();
+        EXPECT_FALSE(window.Router().Query(id).enabled);
+        EXPECT_FALSE(window.Actions().Action(id)->isEnabled());
+        EXPECT_FALSE(window.RunCommand(id));
+        EXPECT_EQ(box->currentText(), zoom);
+    }
+
+    const Rect tab = window.TabCtrl()->TabRect(1);
+    QTest::mouseClick(window.TabCtrl(), Qt::LeftButton, {},
+                      QPoint((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2));
+    QApplication::processEvents();
+    ASSERT_EQ(window.Frame().ViewKind(), ViewKind::Network);
+    for (const auto& [id, dialogId] :
+         {std::pair{sendSdo, CSendSdoDlg::kIdd}, std::pair{kEdsWizardCommand, CEdsWizardDlg::kIdd}}) {
+        SCOPED_TRACE(id);
+        window.Actions().UpdateAll();
+        EXPECT_TRUE(window.Actions().Action(id)->isEnabled());
+        int shown = 0;
+        WhenModal<QDialog>([&shown](QDialog* dialog) {
+            shown = ControlId(dialog);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(window.RunCommand(id));
+        EXPECT_EQ(shown, dialogId);
+        EXPECT_EQ(box->currentText(), zoom);
+    }
+}
+
+// A command id means one thing wherever the router takes it: the menus it
+// routes (the frame's menus and the editors' context menus) give each id
+// one text, a toolbar button's name is that of its menu item, and a view
+// answers an id of the frame's own commands only where it runs that very
+// command on its program (edit, print, find and the like). The network
+// view's menu, the parameter dialog's module menus and the custom
+// monitor's menu run their entries in their own window, never through the
+// router, and are left out.
+constexpr int32_t kRoutedMenus[] = {
+    128, 129, 132, 216, 272, 134, kILPopupMenu, kLadderPopupMenu, CFBDView::kPopupMenu};
+
+// The frame's commands that a view runs itself, with the same meaning: the
+// compile of the shown program (the SFC chart and its frame compile theirs
+// with the capacity check) and the instruction help at the IL cursor.
+bool AnsweredByTheViewOnPurpose(uint32_t id) {
+    return id == FrameCommand::Compile || id == kInstructionHelpCommand;
+}
+
+// A text as a meaning: without its mnemonic, hot key and ellipsis.
+QString MeaningOf(const std::string& text) {
+    QString meaning = ToQString(text);
+    meaning = meaning.left(meaning.indexOf(QLatin1Char('\t')));
+    meaning.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    meaning.remove(QLatin1Char('&'));
+    meaning.remove(QStringLiteral("..."));
+    return meaning.trimmed().toLower();
+}
+
+void CollectMeanings(const std::vector<MenuEntry>& entries, std::map<uint32_t, std::set<QString>>& meanings) {
+    for (const MenuEntry& entry : entries) {
+        CollectMeanings(entry.children, meanings);
+        // An item without a text shows its command's short name.
+        if (entry.id != 0 && entry.children.empty())
+            meanings[entry.id].insert(
+                MeaningOf(entry.text.empty() ? CommandShortName(entry.id) : entry.text));
+    }
+}
+
+TEST_F(ViewCommandReach, EveryCommandIdHasOneMeaning) {
+    std::map<uint32_t, std::set<QString>> meanings;
+    for (int32_t menu : kRoutedMenus)
+        CollectMeanings(LoadMenu(menu), meanings);
+    std::ostringstream faults;
+    for (const auto& [id, texts] : meanings)
+        if (texts.size() > 1) faults << " menus " << id;
+    // A toolbar button and a menu item of the same id share one action.
+    for (QToolBar* bar : {window.MainToolBar(), window.LadderToolBar(), window.SfcToolBar()})
+        for (QAction* action : bar->actions()) {
+            const uint32_t id = QtCommandActions::CommandId(action);
+            const auto it = meanings.find(id);
+            if (id == 0 || it == meanings.end()) continue;
+            const QString button = MeaningOf(CommandShortName(id));
+            const QString item = *it->second.begin();
+            if (button.isEmpty() || !(item.startsWith(button) || button.startsWith(item)))
+                faults << " toolbar " << id;
+        }
+    EXPECT_EQ(faults.str(), "");
+
+    // The views against the frame's own commands.
+    auto shadowed = [this] {
+        std::ostringstream out;
+        const CommandMap* frame = window.Router().Target(CommandLevel::MainFrame);
+        const CommandMap* application = window.Router().Target(CommandLevel::Application);
+        for (CommandLevel level : {CommandLevel::View, CommandLevel::ChildFrame}) {
+            const CommandMap* map = window.Router().Target(level);
+            if (!map) continue;
+            for (uint32_t id = 1; id < 0x10000; ++id)
+                if (map->FindHandler(id) && !AnsweredByTheViewOnPurpose(id) &&
+                    ((frame && frame->FindHandler(id)) || (application && application->FindHandler(id))))
+                    out << " " << id;
+        }
+        return out.str();
+    };
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    QApplication::processEvents();
+    EXPECT_EQ(shadowed(), "") << "in the ladder view";
+    ASSERT_TRUE(window.RunCommand(32827)); // the program as IL
+    QApplication::processEvents();
+    EXPECT_EQ(shadowed(), "") << "in the IL view";
+    window.insertLanguage = 0;
+    ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+    QApplication::processEvents();
+    auto* sfc = window.findChild<CSFCFrame*>();
+    ASSERT_NE(sfc, nullptr);
+    sfc->OnActivatePane(1);
+    QApplication::processEvents();
+    EXPECT_EQ(shadowed(), "") << "in the SFC chart";
+    window.insertLanguage = 3;
+    ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+    QApplication::processEvents();
+    EXPECT_EQ(shadowed(), "") << "in the FBD view";
+    const Rect tab = window.TabCtrl()->TabRect(1);
+    QTest::mouseClick(window.TabCtrl(), Qt::LeftButton, {},
+                      QPoint((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2));
+    QApplication::processEvents();
+    ASSERT_EQ(window.Frame().ViewKind(), ViewKind::Network);
+    EXPECT_EQ(shadowed(), "") << "in the network view";
 }
 
 // The SFC tools are buttons of the SFC toolbar: each tips its name and key,

@@ -5,11 +5,14 @@
 #include "core/ladder/CLadderProgram.h"
 #include "core/sfc/CSFCProgram.h"
 #include "editors/sfc/SfcChartViewHost.h"
+#include "editors/sfc/SfcElementDialogRules.h"
+#include "editors/sfc/SfcUndoHistory.h"
 #include "support/sfc/SfcTestPrograms.h"
 #include "support/sfc/SfcTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,10 +20,13 @@ namespace qv {
 namespace {
 
 // Records what the rules ask of the window; the element dialog answers at
-// once with the number it is given.
+// once with the number it is given, or with the one it proposes when that
+// is empty. With a history the snapshots go into it.
 class RecordingSfcHost : public SfcChartViewHost {
 public:
     SfcChartEditor* editor = nullptr;
+    SfcUndoHistory* history = nullptr;
+    std::vector<std::string> proposed;
     std::vector<int32_t> sfcErrors;
     std::vector<int32_t> messages;
     std::vector<int32_t> panes;
@@ -44,11 +50,20 @@ public:
     void ResetLadderTool() override {}
     void DeselectLadderPane() override {}
     void ShowOverwriteMode() override {}
-    void TakeSnapshot() override { ++snapshots; }
+    void TakeSnapshot() override {
+        ++snapshots;
+        if (history) history->TakeSnapshot(*editor->Program());
+    }
     void MarkModified() override { ++modified; }
     void OpenElementDialog(int32_t tool) override {
         dialogs.push_back(tool);
-        if (tool >= 0) editor->ApplyElementDialog(tool, dialogNumber, "");
+        SfcElementDialogSetup setup;
+        if (PrepareSfcElementDialog(*editor->Chart(), editor->cursorRow, editor->cursorColumn, tool, setup) ==
+            1)
+            proposed.push_back(setup.number);
+        // The dialog shows the proposal as a number.
+        const std::string shown = std::to_string(std::atoi(setup.number.c_str()));
+        if (tool >= 0) editor->ApplyElementDialog(tool, dialogNumber.empty() ? shown : dialogNumber, "");
     }
     void EnsureCellVisible() override {}
 };
@@ -195,7 +210,7 @@ TEST_F(SfcChartEditorTest, TwoByTwoCopyPastesCellForCellOncePerCopy) {
 
 TEST_F(SfcChartEditorTest, RowAndColumnCommandsRefuseTheFirstRowAndColumn) {
     ASSERT_TRUE(BuildChart(Chart(), "1: I0\n2: T0\n3: |\n4: S10 S11\n"));
-    editor.mouseRow = 1, editor.mouseColumn = 1;
+    editor.SetCursorCell(1, 1);
     editor.InsertRow();
     editor.InsertColumn();
     editor.DeleteColumn();
@@ -203,13 +218,73 @@ TEST_F(SfcChartEditorTest, RowAndColumnCommandsRefuseTheFirstRowAndColumn) {
               (std::vector<int32_t>{SfcMessage::CannotInsertRow, SfcMessage::CannotInsertColumn,
                                     SfcMessage::CannotDeleteFirstColumn}));
     EXPECT_NE(Chart().GetElement(1, 1), nullptr);
-    editor.mouseRow = 4, editor.mouseColumn = 2;
+    editor.SetCursorCell(4, 2);
     editor.DeleteColumn();
     EXPECT_EQ(Chart().GetElement(4, 2), nullptr);
     EXPECT_NE(Chart().GetElement(4, 1), nullptr);
     editor.InsertRow();
-    EXPECT_NE(Chart().GetElement(7, 1), nullptr);
+    ASSERT_NE(Chart().GetElement(7, 1), nullptr);
     EXPECT_EQ(Chart().GetElement(7, 1)->GetText(), "10");
+}
+
+// The row and column commands act on the cell the cursor frame shows,
+// however the cursor came there: moved by keys after a click elsewhere, or
+// brought by the right click that opens the menu.
+TEST_F(SfcChartEditorTest, RowAndColumnCommandsActOnTheCursorCell) {
+    enum class Move { KeysDown, KeysUp, RightClick };
+    struct Case {
+        Move move;
+        int32_t clickRow;    // the left click before the move
+        int32_t row, column; // where the cursor ends
+        void (SfcChartEditor::*command)();
+        const char* chart; // the chart after the command
+    };
+    const Case cases[] = {
+        {Move::KeysDown, 4, 7, 1, &SfcChartEditor::InsertRow,
+         "1: I0\n2: T0\n3: |\n4: S10 S12\n5: T1\n6: |\n7: |\n8: |\n9: |\n10: S11\n"},
+        {Move::KeysUp, 7, 4, 1, &SfcChartEditor::InsertRow,
+         "1: I0\n2: T0\n3: |\n4: |\n5: |\n6: |\n7: S10 S12\n8: T1\n9: |\n10: S11\n"},
+        {Move::RightClick, 7, 4, 1, &SfcChartEditor::InsertRow,
+         "1: I0\n2: T0\n3: |\n4: |\n5: |\n6: |\n7: S10 S12\n8: T1\n9: |\n10: S11\n"},
+        {Move::RightClick, 4, 4, 2, &SfcChartEditor::InsertColumn,
+         "1: I0\n2: T0\n3: |\n4: S10 . S12\n5: T1\n6: |\n7: S11\n"},
+        {Move::KeysDown, 1, 4, 2, &SfcChartEditor::DeleteColumn,
+         "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: S11\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        CSFCProgram local(nullptr, &converter);
+        RecordingSfcHost localHost;
+        SfcChartEditor localEditor(localHost);
+        localHost.editor = &localEditor;
+        localEditor.SetProgram(&local);
+        CSFCChart& chart = *local.GetChart();
+        ASSERT_TRUE(BuildChart(chart, "1: I0\n2: T0\n3: |\n4: S10 S12\n5: T1\n6: |\n7: S11\n"));
+        const SfcChartLayout layout = ApplySfcChartLayout(chart, 16, 306);
+        const auto centre = [&](int32_t row, int32_t column) {
+            const Rect cell = layout.CellRect(row, column);
+            return Point{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+        };
+        localEditor.LeftPress(layout, centre(c.clickRow, 1));
+        localEditor.LeftRelease();
+        switch (c.move) {
+        case Move::KeysDown:
+        case Move::KeysUp:
+            for (int32_t row = c.clickRow; row != c.row; row += c.move == Move::KeysDown ? 1 : -1)
+                localEditor.Key(c.move == Move::KeysDown ? SfcKey::Down : SfcKey::Up);
+            for (int32_t column = 1; column < c.column; ++column)
+                localEditor.Key(SfcKey::Right);
+            break;
+        case Move::RightClick:
+            ASSERT_TRUE(localEditor.RightPress(layout, centre(c.row, c.column), centre(c.row, c.column)));
+            break;
+        }
+        ASSERT_EQ(localEditor.cursorRow, c.row);
+        ASSERT_EQ(localEditor.cursorColumn, c.column);
+        (localEditor.*c.command)();
+        EXPECT_TRUE(localHost.messages.empty());
+        EXPECT_EQ(test::ChartToText(chart), c.chart);
+    }
 }
 
 TEST_F(SfcChartEditorTest, DeletingASelectionDropsEntriesOfDeletedElements) {
@@ -220,6 +295,42 @@ TEST_F(SfcChartEditorTest, DeletingASelectionDropsEntriesOfDeletedElements) {
     EXPECT_EQ(Chart().GetElement(2, 2), nullptr);
     for (const SFCSelectionEntry& entry : editor.selection)
         EXPECT_EQ(entry.element, nullptr);
+}
+
+// The element dialog proposes the number of the transition the tool sets
+// (on either of its rows) or a number no transition holds, also after an
+// undo has put the cursor back; the proposal is placed without a refusal.
+TEST_F(SfcChartEditorTest, TheElementDialogProposesAFreeNumberAfterUndo) {
+    SfcUndoHistory history;
+    host.history = &history;
+    host.dialogNumber.clear();
+    ASSERT_TRUE(BuildChart(Chart(), "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: S11\n"));
+    const std::string before = test::ChartToText(Chart());
+    editor.Reinitialise();
+    editor.MoveCursor(5, 1);
+    editor.Key(SfcKey::F5); // the transition tool on T1, the cursor then below it
+    ASSERT_EQ(editor.cursorRow, 6);
+    editor.Key(SfcKey::F5); // on the line below T1
+    ASSERT_TRUE(history.Undo(program));
+    editor.Reinitialise();
+    ASSERT_EQ(editor.cursorRow, 6);
+    editor.Key(SfcKey::F5);
+    EXPECT_EQ(host.proposed, (std::vector<std::string>{"1", "1", "1"}));
+    EXPECT_EQ(host.sfcErrors, std::vector<int32_t>{});
+    EXPECT_EQ(test::ChartToText(Chart()), before);
+
+    // A new transition takes the first free number, again after its undo.
+    host.proposed.clear();
+    editor.MoveCursor(8, 1);
+    editor.Key(SfcKey::F5);
+    ASSERT_TRUE(history.Undo(program));
+    editor.Reinitialise();
+    ASSERT_EQ(editor.cursorRow, 8);
+    editor.Key(SfcKey::F5);
+    EXPECT_EQ(host.proposed, (std::vector<std::string>{"2", "2"}));
+    EXPECT_TRUE(host.sfcErrors.empty());
+    ASSERT_NE(Chart().GetElement(8, 1), nullptr);
+    EXPECT_EQ(Chart().GetElement(8, 1)->GetText(), "2");
 }
 
 // A sequence that ends in a jump, with a block node three rows below it.
@@ -353,6 +464,37 @@ TEST_F(SfcChartEditorTest, ACutRectangleHoldingANodePastesBackInPlace) {
     ASSERT_EQ(CompileSFCProgram(program, report.Report(0)), 1);
     EXPECT_EQ(test::TextsOf(program.m_steps), statements);
     EXPECT_EQ(test::WrittenBytes(program), bytes);
+}
+
+// The same cut and paste with a node whose block came from IL: the block
+// keeps the header words it is written with (the converted cell count and
+// its cursor), so the program is written as before the cut.
+TEST_F(SfcChartEditorTest, ACutNodeBlockConvertedFromIlPastesBackWordForWord) {
+    ASSERT_TRUE(BuildChart(Chart(), (std::string(kChartAboveANode) + "10: LAD\n").c_str()));
+    CLadderProgram& block = *Chart().GetLadderBlockAt(10, 1);
+    SetStatements(block, {"LD X001", "OUT Y001"});
+    block.convertedRowCells = 11;
+    block.cursorRow = 1;
+    block.cursorColumn = 2;
+    test::RecordingReport report;
+    ASSERT_EQ(CompileSFCProgram(program, report.Report(0)), 1);
+    const std::string bytes = test::WrittenBytes(program);
+
+    editor.anchorRow = 7, editor.anchorColumn = 1, editor.endRow = 10, editor.endColumn = 1;
+    editor.BuildSelection();
+    editor.Cut();
+    editor.SetCursorCell(7, 1);
+    editor.Paste();
+    EXPECT_TRUE(host.sfcErrors.empty());
+    const CLadderProgram* pasted = Chart().GetLadderBlockAt(10, 1);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->convertedRowCells, 11);
+    EXPECT_EQ(test::WrittenBytes(program), bytes);
+    CSFCProgram reopened(nullptr, &converter);
+    ASSERT_TRUE(test::ReadBytes(reopened, bytes));
+    const CLadderProgram* read = reopened.GetChart()->GetLadderBlockAt(10, 1);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->convertedRowCells, 11);
 }
 
 TEST_F(SfcChartEditorTest, CursorNoticeNamesTheBlockPane) {

@@ -289,7 +289,7 @@ TEST_F(FbdViewEditing, RightClickEndsAToolAndThenShowsMenu245) {
     QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, At({400, 300}));
     EXPECT_TRUE(WaitFor([&] { return seen; }));
     EXPECT_EQ(texts.join(QLatin1Char(',')),
-              QStringLiteral("57643,32796,33009,57635,57634,57637,32742,32741,33001,32845,33004,33002"));
+              QStringLiteral("57643,32796,33009,57635,57634,57637,32742,32741,33001,32845,32893,33002"));
 }
 
 TEST_F(FbdViewEditing, TwentyEditsGiveSeventeenUndosAndRedoRestoresTheBytes) {
