@@ -299,7 +299,8 @@ TEST_F(DeviceCommentDialog, ReturnInACellEndsItsEditAndMovesToTheNextRow) {
     EXPECT_EQ(TopRow(), 0) << "no find scrolled to X017";
     EXPECT_EQ(marks, 0) << "no find committed";
     EXPECT_TRUE(ui.shown.empty());
-    EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_135_device_comments_return")).isEmpty());
+    EXPECT_FALSE(
+        test::SaveScreenshot(*dialog, QStringLiteral("dialog_135_device_comments_return")).isEmpty());
     ClickControl(Dlg::kIdConfirm);
     EXPECT_EQ(store.GetComment("X001"), "first");
     EXPECT_EQ(store.GetComment("X002"), "second");
