@@ -361,7 +361,8 @@ TEST_F(CommentCsvFile, ImportSaysWhichLinesItLeftOut) {
     TempDir dir;
     const std::string path = dir.File("comments.csv");
     // UTF-8 behind its byte-order mark, as spreadsheets save CSV.
-    ASSERT_TRUE(WriteFileAtomically(path, "\xEF\xBB\xBFX0,温度设定 SP2\r\nZ99,x\r\nX1,한글\r\nY1\r\nX2,ok\r\n"));
+    ASSERT_TRUE(
+        WriteFileAtomically(path, "\xEF\xBB\xBFX0,温度设定 SP2\r\nZ99,x\r\nX1,한글\r\nY1\r\nX2,ok\r\n"));
     CDeviceCommentStore store;
     ASSERT_TRUE(ImportCommentCsv(path, store, CurrentModel()));
     EXPECT_EQ(store.GetComment("X0"), FromUtf8("温度设定 SP2", CodePage::Gbk936));
