@@ -286,8 +286,11 @@ void MainFrame::RegisterCommands(CommandMap& map) {
     });
     // The device comments of the project: export, import and clear (menu 272).
     map.OnCommand(CommentFileCommandId::ExportComments, [this] { OnExportComments(m_doc.get()); });
-    map.OnCommand(CommentFileCommandId::ImportComments,
-                  [this] { OnImportComments(m_doc.get(), CurrentModel()); });
+    // The views draw the comments from the store: the shown one repaints.
+    map.OnCommand(CommentFileCommandId::ImportComments, [this] {
+        if (!OnImportComments(m_doc.get(), CurrentModel())) return;
+        if (EditorView* view = m_window.ActiveView()) view->Refresh();
+    });
     map.OnCommand(CommentFileCommandId::ClearComments, [this] { OnClearComments(m_doc.get()); });
     for (uint32_t id : {CommentFileCommandId::ExportComments, CommentFileCommandId::ImportComments,
                         CommentFileCommandId::ClearComments})

@@ -5,6 +5,7 @@
 #include "document/MessageText.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
+#include "platform/UiServices.h"
 
 #include <algorithm>
 #include <cctype>
@@ -82,17 +83,87 @@ std::optional<ImportedComment> ParseCommentCsvLine(std::string_view lineBytes,
     return comment;
 }
 
-void ImportCommentCsvBytes(std::string_view bytes, CDeviceCommentStore& store,
-                           const CControllerModel& model) {
+namespace {
+
+constexpr int32_t kNotConvertedText = 65020;
+constexpr int32_t kNotTakenText = 65021;
+
+bool IsBlankLine(std::string_view line) {
+    return std::all_of(line.begin(), line.end(),
+                       [](char c) { return c == '\0' || std::isspace(static_cast<unsigned char>(c)); });
+}
+
+void AddSkipped(SkippedCommentLines& skipped, int32_t number, std::string_view text) {
+    if (skipped.count++ > 0) return;
+    skipped.firstNumber = number;
+    skipped.firstText.assign(text.substr(0, FitToByteLength(text, kShownSkippedLineBytes)));
+    // A message is no place for control characters.
+    std::replace_if(
+        skipped.firstText.begin(), skipped.firstText.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, ' ');
+}
+
+void ShowSkipped(int32_t messageId, const SkippedCommentLines& skipped) {
+    if (skipped.count == 0) return;
+    Ui().MessageBox(FormatMessageArgs(messageId, {skipped.count, skipped.firstNumber, skipped.firstText}), {},
+                    MsgBox::Ok | MsgBox::IconWarning);
+}
+
+} // namespace
+
+CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceCommentStore& store,
+                                          const CControllerModel& model) {
+    CommentImportReport report;
+    const CodePage codePage = SystemCodePage();
+    const bool marked = bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
+    if (marked) bytes.remove_prefix(kUtf8ByteOrderMark.size());
+    // A UTF-8 file is converted whole when it can be; else line by line, so
+    // that only the lines holding a character the code page lacks are lost.
+    bool utf8Lines = marked || IsMultiByteUtf8(bytes);
+    std::string converted;
+    if (utf8Lines) {
+        if (std::optional<std::string> whole = FromUtf8Exact(bytes, codePage)) {
+            converted = std::move(*whole);
+            bytes = converted;
+            utf8Lines = false;
+        }
+    }
+
+    bool stopped = false;
+    int32_t number = 0;
     while (!bytes.empty()) {
         const size_t end = bytes.find('\n');
         std::string_view line = bytes.substr(0, end);
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.size() > kMaxImportLineBytes) return;
+        std::string lineInCodePage;
+        if (utf8Lines) {
+            std::optional<std::string> exact = FromUtf8Exact(line, codePage);
+            if (!exact) {
+                AddSkipped(stopped ? report.notTaken : report.notConverted, number, FromUtf8(line, codePage));
+                continue;
+            }
+            lineInCodePage = std::move(*exact);
+            line = lineInCodePage;
+        }
+        // The over-long line, blank or not, is the first of the lines left out.
+        if (!stopped && line.size() > kMaxImportLineBytes) {
+            stopped = true;
+            AddSkipped(report.notTaken, number, line);
+            continue;
+        }
+        if (IsBlankLine(line)) continue;
+        if (stopped) {
+            AddSkipped(report.notTaken, number, line);
+            continue;
+        }
         if (auto comment = ParseCommentCsvLine(line, model))
             store.SetCommentByKey(comment->classKey, comment->number, comment->text);
+        else
+            AddSkipped(report.notTaken, number, line);
     }
+    return report;
 }
 
 bool ImportCommentCsv(const std::string& path, CDeviceCommentStore& store, const CControllerModel& model) {
@@ -101,7 +172,9 @@ bool ImportCommentCsv(const std::string& path, CDeviceCommentStore& store, const
         ShowMessage(kCannotOpenFileText);
         return false;
     }
-    ImportCommentCsvBytes(bytes, store, model);
+    const CommentImportReport report = ImportCommentCsvBytes(bytes, store, model);
+    ShowSkipped(kNotConvertedText, report.notConverted);
+    ShowSkipped(kNotTakenText, report.notTaken);
     return true;
 }
 

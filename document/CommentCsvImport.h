@@ -29,12 +29,36 @@ struct ImportedComment {
 // that does not fit, such as a column title.
 std::optional<ImportedComment> ParseCommentCsvLine(std::string_view line, const CControllerModel& model);
 
-// Stores every fitting line of the bytes into the store, in file order;
-// lines end with LF or CR LF. Reading stops at a line that is too long;
-// the lines before it stay imported.
-void ImportCommentCsvBytes(std::string_view bytes, CDeviceCommentStore& store, const CControllerModel& model);
+// Lines an import left out: how many, and the first of them (its number,
+// counted from 1, and its text in the code page, cut for a message).
+struct SkippedCommentLines {
+    int32_t count = 0;
+    int32_t firstNumber = 0;
+    std::string firstText;
+};
 
-// The file's comments into the store; 61482 and false when it cannot be read.
+struct CommentImportReport {
+    // Lines of a UTF-8 file holding a character the code page lacks.
+    SkippedCommentLines notConverted;
+    // Lines that do not fit, from an over-long line on every line; blank
+    // lines are not counted.
+    SkippedCommentLines notTaken;
+};
+
+// The most bytes of a skipped line that a message shows.
+inline constexpr size_t kShownSkippedLineBytes = 60;
+
+// Stores every fitting line of the bytes into the store, in file order;
+// lines end with LF or CR LF. Bytes that open with the UTF-8 byte-order mark,
+// or that are UTF-8 with a multi-byte character throughout, are UTF-8 and
+// converted to the system code page; other bytes are already in it. Reading
+// stops at a line that is too long; the lines before it stay imported.
+CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceCommentStore& store,
+                                          const CControllerModel& model);
+
+// The file's comments into the store; 61482 and false when it cannot be
+// read. Afterwards a message names the lines that could not be converted,
+// and another the lines that were not taken.
 bool ImportCommentCsv(const std::string& path, CDeviceCommentStore& store, const CControllerModel& model);
 
 } // namespace qv

@@ -122,6 +122,42 @@ std::optional<std::string> FromUtf8Exact(std::string_view utf8, CodePage cp) {
     return out;
 }
 
+bool IsMultiByteUtf8(std::string_view bytes) {
+    bool multiByte = false;
+    for (size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // The length and the range of the second byte, which excludes the
+        // overlong forms, the surrogates and values past U+10FFFF.
+        size_t n = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            n = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            n = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            n = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + n > bytes.size()) return false;
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        if (second < low || second > high) return false;
+        for (size_t k = 2; k < n; ++k)
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+        multiByte = true;
+        i += n;
+    }
+    return multiByte;
+}
+
 size_t FitToByteLength(std::string_view text, size_t maxBytes) {
     if (text.size() <= maxBytes) return text.size();
     size_t length = 0;

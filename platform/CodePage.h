@@ -44,6 +44,15 @@ std::optional<std::string> FromUtf8Exact(std::string_view utf8, CodePage cp);
 // double-byte character of the system code page.
 size_t FitToByteLength(std::string_view text, size_t maxBytes);
 
+// The byte-order mark that spreadsheets put before UTF-8 text.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// True when the bytes are well-formed UTF-8 throughout (no overlong form,
+// surrogate or value past U+10FFFF) and hold at least one multi-byte
+// character: ASCII reads the same in UTF-8 and in the code pages. Some
+// double-byte code page texts pass too; callers that can, ask for a mark.
+bool IsMultiByteUtf8(std::string_view bytes);
+
 // UTF-16 little-endian bytes (without byte-order mark) to the code page.
 std::string FromUtf16Le(std::string_view bytes, CodePage cp);
 

@@ -12,6 +12,7 @@
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
@@ -105,8 +106,8 @@ CDeviceCommentDlg::CDeviceCommentDlg(const CControllerModel& model, CDeviceComme
     connect(filters, &QButtonGroup::idClicked, this, [this](int id) { OnFilter(id); });
 
     // Enter pressed in any of the dialog's own controls reaches the find
-    // before the control can use it; an in-place cell editor, made later,
-    // keeps its own Enter.
+    // before the control can use it; in an in-place cell editor, watched
+    // from its making on (a child of the list's viewport), it ends the edit.
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
 }
@@ -229,15 +230,31 @@ void CDeviceCommentDlg::PasteComments() {
         m_list->SetItemText(row, kCommentColumn, m_rows.Rows()[size_t(row)].comment);
 }
 
+void CDeviceCommentDlg::EditComment(int32_t row) {
+    if (CGridCellEdit* editor = m_list->EditSubItem(row, kCommentColumn)) {
+        editor->SetLimitText(DeviceCommentRows::kCommentEditLimit);
+        m_pasteAnchor = row;
+    }
+}
+
+void CDeviceCommentDlg::OnEnter() {
+    const auto* editor = dynamic_cast<const CGridCellEdit*>(m_list->OpenEditor());
+    if (!editor) {
+        OnFind();
+        return;
+    }
+    // The cell's edit ends, and the next row's comment cell opens.
+    const int32_t next = editor->Row() + 1;
+    EndCellEdit();
+    if (next < m_list->Content().ItemCount()) EditComment(next);
+}
+
 void CDeviceCommentDlg::OnListLButtonDown(unsigned, Point point) {
     m_pasteAnchor = -1;
     int32_t column = 0;
     const int32_t row = ListCtrlHitTestCell(m_list->Geometry(), point, column);
     if (row < 0 || column != kCommentColumn) return;
-    if (CGridCellEdit* editor = m_list->EditSubItem(row, column)) {
-        editor->SetLimitText(DeviceCommentRows::kCommentEditLimit);
-        m_pasteAnchor = row;
-    }
+    EditComment(row);
 }
 
 void CDeviceCommentDlg::OnListCellEmptied(int32_t row, int32_t column) {
@@ -255,7 +272,7 @@ void CDeviceCommentDlg::OnEditorPaste() {
 void CDeviceCommentDlg::keyPressEvent(QKeyEvent* event) {
     if (IsEnterKey(event)) {
         event->accept();
-        OnFind();
+        OnEnter();
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
@@ -267,8 +284,13 @@ void CDeviceCommentDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CDeviceCommentDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ChildAdded && watched == m_list->viewport()) {
+        // A cell editor is being made: its Enter is watched too.
+        if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+            child->installEventFilter(this);
+    }
     if (IsEnterKey(event)) {
-        OnFind();
+        OnEnter();
         return true;
     }
     return QtDialog::eventFilter(watched, event);

@@ -3,7 +3,8 @@
 // selected model has, its comment (edited in place, pasted line by line from
 // the clipboard) and whether the project's programs use it, under a filter.
 // A typed device is found with the find button or Enter, which never closes
-// the dialog; confirm writes the rows on show into the store and closes,
+// the dialog (Enter in a comment cell ends its edit and moves to the next
+// row); confirm writes the rows on show into the store and closes,
 // Esc and the close box close without writing them. The rows and their rules
 // are DeviceCommentRows; this is the view over them.
 #include "controls/ListOwner.h"
@@ -70,6 +71,12 @@ protected:
 private:
     void OnClassChanged(int index);
     void OnFind();
+    // Enter: in a comment cell's edit, ends it and opens the next row's
+    // comment cell; anywhere else, the find.
+    void OnEnter();
+    // Opens the comment cell of the row for editing and makes the row the
+    // paste anchor.
+    void EditComment(int32_t row);
     void OnFilter(int32_t filter);
     // Pastes the clipboard's lines into the comment cells from the anchor row.
     void PasteComments();

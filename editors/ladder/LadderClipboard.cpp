@@ -433,10 +433,17 @@ bool LadderClipboard::PasteClipboard(CLadderProgram& program, bool insertMode) {
     if (!ReadLadderClipboardFile(clipboardFilePath, clipboardRows, &error) || clipboardRows.empty())
         return false;
     int32_t pasteColumn = program.cursorColumn;
+    // On the step-number column, where Home puts the cursor, a block must
+    // cover the row; cells copied from the rungs that fit in the row from
+    // column 0 paste as from column 0.
+    const CellExtent extent = ExtentOf(clipboardRows);
+    const CLadderRow* cursorRow = program.GetRow(program.cursorRow);
+    if (pasteColumn == -1 && extent.any && extent.leftmost >= 0 && cursorRow &&
+        extent.Width() < cursorRow->CellCount())
+        pasteColumn = 0;
     if (!CheckPasteFits(program, insertMode, pasteColumn)) return false;
 
     const auto groups = SourceRows(clipboardRows);
-    const CellExtent extent = ExtentOf(clipboardRows);
     const int32_t width = extent.Width();
     const int32_t cellsNeeded = width + 1 + pasteColumn;
 

@@ -1,6 +1,7 @@
 #include "editors/ladder/LadderEditCommands.h"
 
 #include "core/ladder/CLadderProgram.h"
+#include "document/ProjectDocument.h"
 #include "editors/ladder/LadderClipboard.h"
 #include "editors/ladder/LadderClipboardCommandState.h"
 #include "editors/ladder/LadderClipboardSelection.h"
@@ -29,6 +30,13 @@ bool MayEdit(LadderEditorHost& host) {
 
 bool MayUndoOrRedo(LadderEditorHost& host) {
     return UndoRedoAllowed(host.EditingAllowed(), host.OnlineSyncMode(), host.IsSimulating());
+}
+
+// The project's comments, which a replace that keeps them changed along
+// with the program; null without a project.
+CDeviceCommentStore* UndoneComments(LadderEditorHost& host) {
+    ProjectDocument* doc = host.Document();
+    return doc ? &doc->GetDeviceComments() : nullptr;
 }
 
 // What every edit that changed the program ends with.
@@ -106,7 +114,7 @@ void OnUndo(LadderEditParts& parts) {
     if (!program || !MayUndoOrRedo(host) || !parts.undo.CanUndo()) return;
     // The selection names cells of the state being replaced.
     host.ClearSelection();
-    if (!parts.undo.Undo(*program)) return;
+    if (!parts.undo.Undo(*program, UndoneComments(host))) return;
     // The program differs from what was saved, as after any edit.
     host.MarkProjectModified();
     host.UpdateScrollSizes();
@@ -118,7 +126,7 @@ void OnRedo(LadderEditParts& parts) {
     CLadderProgram* program = host.Program();
     if (!program || !MayUndoOrRedo(host) || !parts.undo.CanRedo()) return;
     host.ClearSelection();
-    if (!parts.undo.Redo(*program)) return;
+    if (!parts.undo.Redo(*program, UndoneComments(host))) return;
     // The program differs from what was saved, as after any edit.
     host.MarkProjectModified();
     host.UpdateScrollSizes();

@@ -41,8 +41,8 @@ void LadderReplace::ApplyCommentRule(const std::string& oldDevice, const std::st
     // keeps the comment it has.
     const std::string comment = m_comments.GetComment(oldDevice);
     if (comment.empty()) return;
-    m_comments.SetComment(newDevice, comment);
-    if (commentRule == MoveComment) m_comments.RemoveComment(oldDevice);
+    m_commentChanges.Set(m_comments, newDevice, comment);
+    if (commentRule == MoveComment) m_commentChanges.Set(m_comments, oldDevice, {});
 }
 
 ElementReplace LadderReplace::ReplaceInElement(CLadderProgram& program, int32_t rowNumber, int32_t column,
@@ -238,12 +238,14 @@ LadderReplaceResult LadderReplace::Run(const ReplaceRequest& request, int32_t sc
             result.replaced = 1;
         else
             result.message = LadderReplaceMessage::CannotReplace;
+        result.commentChanges = std::move(m_commentChanges);
         return result;
     }
 
     result.takeSnapshot = true;
     if (extent == ReplaceParam::InProgram) {
         result.replaced = ReplaceInLadder(*m_shown, oldDevice, newDevice, keep ? CopyComment : LeaveComment);
+        result.commentChanges = std::move(m_commentChanges);
         return result;
     }
 
@@ -261,6 +263,7 @@ LadderReplaceResult LadderReplace::Run(const ReplaceRequest& request, int32_t sc
     }
     // A shown block outside the list is part of "all programs" too.
     if (!shownVisited) result.replaced += ReplaceInLadder(*m_shown, oldDevice, newDevice, rule);
+    result.commentChanges = std::move(m_commentChanges);
     return result;
 }
 

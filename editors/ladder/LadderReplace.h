@@ -4,6 +4,7 @@
 // the project. An element is rewritten token by token within its own cells,
 // and only when the statement it then shows is a valid one; IL rows are
 // rewritten with their step counts recounted and their comment rows rebuilt.
+#include "document/DeviceCommentChanges.h"
 #include "document/FindAllText.h"
 #include "document/ProgramEntry.h"
 #include "document/ReplaceSeries.h"
@@ -28,6 +29,8 @@ struct LadderReplaceResult {
     bool takeSnapshot = false;
     // Elements, rows or operands rewritten, counted over all programs.
     int32_t replaced = 0;
+    // The comments copied or moved with the device, for the undo snapshot.
+    DeviceCommentChanges commentChanges;
 };
 
 // What replacing an element gave.
@@ -84,6 +87,8 @@ private:
     CLadderProgram* m_shown = nullptr;
     CDeviceCommentStore& m_comments;
     StatementCheck m_isValidStatement;
+    // What the comment rule changed in m_comments, since construction.
+    DeviceCommentChanges m_commentChanges;
 };
 
 } // namespace qv

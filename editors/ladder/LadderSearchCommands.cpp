@@ -5,6 +5,8 @@
 #include "editors/ladder/LadderReplace.h"
 #include "platform/UiServices.h"
 
+#include <utility>
+
 namespace qv {
 
 void LadderSearchCommands::OnFind(const FindRequest& request) {
@@ -32,10 +34,10 @@ void LadderSearchCommands::OnReplace(const ReplaceRequest& request, int32_t scop
     std::vector<ProgramEntry>* programs = m_host.Programs();
     LadderReplace replace(programs ? *programs : none, programs ? m_host.ShownProgramIndex() : -1, *shown,
                           m_host.DeviceComments(), m_isValidStatement);
-    const LadderReplaceResult result = replace.Run(request, scope);
+    LadderReplaceResult result = replace.Run(request, scope);
     if (result.message != LadderReplaceMessage::None) Ui().MessageBox(ResourceString(result.message));
     if (result.replaced > 0) m_host.RedrawShownProgram();
-    if (result.takeSnapshot) m_host.TakeUndoSnapshot();
+    if (result.takeSnapshot) m_host.TakeUndoSnapshot(std::move(result.commentChanges));
 }
 
 void LadderSearchCommands::OnListFindAtCursor() {

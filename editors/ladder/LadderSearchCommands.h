@@ -4,6 +4,7 @@
 // shows its message, makes the program of a hit current and asks the view to
 // show it, and ends a replace with an undo snapshot. The view owns one and
 // implements the host.
+#include "document/DeviceCommentChanges.h"
 #include "document/FindAllText.h"
 #include "document/FindRequest.h"
 #include "document/ProgramEntry.h"
@@ -41,7 +42,8 @@ public:
     // Shows a hit in the editor of the now current program: the ladder
     // cursor, the IL row, the FBD network and element.
     virtual void ShowHit(const LadderFindResult& hit) = 0;
-    virtual void TakeUndoSnapshot() = 0;
+    // Records the program for undo, with the comment changes of the replace.
+    virtual void TakeUndoSnapshot(DeviceCommentChanges commentChanges) = 0;
     // Opens the find-in-all-programs window with a preset search text.
     virtual void OpenFindAllWindow(const std::string& preset) = 0;
 };

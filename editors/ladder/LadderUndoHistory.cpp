@@ -9,27 +9,29 @@ void LadderUndoHistory::Push(std::deque<State>& side, State state) {
     side.push_back(std::move(state));
 }
 
-void LadderUndoHistory::TakeSnapshot(const CLadderProgram& program) {
+void LadderUndoHistory::TakeSnapshot(const CLadderProgram& program, DeviceCommentChanges commentChanges) {
     redoStates.clear();
-    Push(undoStates, LadderSnapshot::Take(program, ShownState(), &live));
+    Push(undoStates, State{LadderSnapshot::Take(program, ShownState(), &live), std::move(commentChanges)});
     // A state that missed a change means a row was written without a change
     // note (CLadderRow::version): undo would then lose that change.
-    assert(undoStates.back()->MatchesContent(program));
+    assert(undoStates.back().snapshot->MatchesContent(program));
 }
 
-bool LadderUndoHistory::Undo(CLadderProgram& program) {
+bool LadderUndoHistory::Undo(CLadderProgram& program, CDeviceCommentStore* comments) {
     if (!CanUndo()) return false;
+    if (comments) undoStates.back().commentChanges.Undo(*comments);
     Push(redoStates, std::move(undoStates.back()));
     undoStates.pop_back();
-    undoStates.back()->RestoreInto(program, &live);
+    undoStates.back().snapshot->RestoreInto(program, &live);
     return true;
 }
 
-bool LadderUndoHistory::Redo(CLadderProgram& program) {
+bool LadderUndoHistory::Redo(CLadderProgram& program, CDeviceCommentStore* comments) {
     if (!CanRedo()) return false;
     State state = std::move(redoStates.back());
     redoStates.pop_back();
-    state->RestoreInto(program, &live);
+    state.snapshot->RestoreInto(program, &live);
+    if (comments) state.commentChanges.Redo(*comments);
     Push(undoStates, std::move(state));
     return true;
 }

@@ -7,6 +7,11 @@
 // The history remembers the versions of the program's rows when the program
 // last matched the shown state, so that taking, undoing and redoing look only
 // at the rows changed since (see LadderSnapshot).
+//
+// A state may carry the device comment changes of the edit that led to it
+// (a replace that keeps the comments): undoing that state puts the comments
+// back, redoing it makes the changes again.
+#include "document/DeviceCommentChanges.h"
 #include "editors/ladder/LadderSnapshot.h"
 
 #include <cstddef>
@@ -20,14 +25,18 @@ public:
     static constexpr size_t kMaxStates = 17;
 
     // Records the program's state after an edit (or as opened, for the
-    // first entry); every redo state is discarded.
-    void TakeSnapshot(const CLadderProgram& program);
-    // Puts the program back to the state before the shown one; false, with
-    // nothing changed, when there is none. Callers clear the selection first.
-    bool Undo(CLadderProgram& program);
-    // Puts the program forward to the state undo stepped back from; false,
+    // first entry) with the comment changes the edit made; every redo state
+    // is discarded.
+    void TakeSnapshot(const CLadderProgram& program, DeviceCommentChanges commentChanges = {});
+    // Puts the program back to the state before the shown one, and the
+    // comments the shown state's edit changed in 'comments' (when given);
+    // false, with nothing changed, when there is none. Callers clear the
+    // selection first.
+    bool Undo(CLadderProgram& program, CDeviceCommentStore* comments = nullptr);
+    // Puts the program forward to the state undo stepped back from, and
+    // makes its comment changes again in 'comments' (when given); false,
     // with nothing changed, when there is none.
-    bool Redo(CLadderProgram& program);
+    bool Redo(CLadderProgram& program, CDeviceCommentStore* comments = nullptr);
     // Empties one side (undoSide true: the undo side).
     void Clear(bool undoSide);
     void ClearAll() {
@@ -41,11 +50,15 @@ public:
     size_t RedoStateCount() const { return redoStates.size(); }
     // The state now shown; null when the history is empty.
     const LadderSnapshot* ShownState() const {
-        return undoStates.empty() ? nullptr : undoStates.back().get();
+        return undoStates.empty() ? nullptr : undoStates.back().snapshot.get();
     }
 
 private:
-    using State = std::shared_ptr<const LadderSnapshot>;
+    struct State {
+        std::shared_ptr<const LadderSnapshot> snapshot;
+        // What the edit that led to this state changed in the comments.
+        DeviceCommentChanges commentChanges;
+    };
     // Appends to a side, dropping its oldest state when it is full.
     static void Push(std::deque<State>& side, State state);
 

@@ -9,6 +9,8 @@
 #include "core/il/CBooleanProgram.h"
 #include "core/services/ResourceStrings.h"
 #include "core/sfc/CSFCProgram.h"
+#include "document/CDeviceCommentStore.h"
+#include "document/CommentFileCommands.h"
 #include "document/ProjectDocument.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
@@ -469,6 +471,29 @@ TEST_F(MainFrameTest, ControllerErrorStepShowsTheEntryAfterItsStatement) {
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls.back(), c.call);
     }
+}
+
+// The ladder view draws the comments from the store: after an import the
+// shown view repaints; a cancelled import leaves it alone.
+TEST_F(MainFrameTest, ACommentImportRepaintsTheShownView) {
+    CommandMap map;
+    frame.RegisterCommands(map);
+    CommandRouter router;
+    router.SetTarget(CommandLevel::MainFrame, &map);
+    NewProject();
+    RecordingView* view = window.View(ViewKind::Ladder);
+    ASSERT_NE(view, nullptr);
+    const std::string path = dir.File("comments.csv");
+    std::ofstream(path) << "X0,a\r\n";
+    ui.openFiles = {path};
+    view->calls.clear();
+    ASSERT_TRUE(router.Execute(CommentFileCommandId::ImportComments));
+    EXPECT_EQ(Doc().GetDeviceComments().GetComment("X0"), "a");
+    EXPECT_EQ(view->calls, std::vector<std::string>{"refresh"});
+
+    view->calls.clear();
+    ASSERT_TRUE(router.Execute(CommentFileCommandId::ImportComments));
+    EXPECT_TRUE(view->calls.empty());
 }
 
 // The simulation settings: enabled with a project and its editor open, the

@@ -197,6 +197,98 @@ TEST(CommentCsv, ImportedTextsAreCutTo39BytesWithoutSplittingACharacter) {
 }
 QV_END_STRING_TABLE
 
+// Spreadsheets save CSV as UTF-8, often behind a byte-order mark: such a
+// file is converted to the code page; the code page files the export
+// writes read as before.
+TEST(CommentCsv, Utf8FilesAreConvertedToTheCodePage) {
+    const std::string mark(kUtf8ByteOrderMark);
+    struct Case {
+        const char* what;
+        CodePage codePage;
+        std::string bytes;
+        const char* x0; // X0's comment afterwards, as UTF-8
+        int32_t notConverted;
+    };
+    const Case cases[] = {
+        {"UTF-8 behind a mark", CodePage::Gbk936, mark + "X0,温度设定 SP2\r\nX1,b\r\n", "温度设定 SP2", 0},
+        {"UTF-8 without a mark", CodePage::Gbk936, "X0,温度设定 SP2\r\nX1,b\r\n", "温度设定 SP2", 0},
+        {"code page 936", CodePage::Gbk936, FromUtf8("X0,'温度设定 SP2\r\nX1,b\r\n", CodePage::Gbk936),
+         "温度设定 SP2", 0},
+        {"code page 950", CodePage::Big5_950, FromUtf8("X0,溫度設定\r\nX1,b\r\n", CodePage::Big5_950),
+         "溫度設定", 0},
+        {"UTF-8 into code page 950", CodePage::Big5_950, mark + "X0,溫度設定\r\nX1,b\r\n", "溫度設定", 0},
+        {"ASCII behind a mark", CodePage::Gbk936, mark + "X0,temp\r\nX1,b\r\n", "temp", 0},
+        // A character the code page lacks loses its line, and only that.
+        {"a character 936 lacks", CodePage::Gbk936, mark + "X0,温度\r\nX2,한\r\nX1,b\r\n", "温度", 1},
+        {"a character 950 lacks", CodePage::Big5_950, "X0,溫度\r\nX2,设\r\nX1,b\r\n", "溫度", 1},
+        {"malformed behind a mark", CodePage::Gbk936, mark + "X0,温度\r\nX2,\xB0\xA1\r\nX1,b\r\n", "温度", 1},
+    };
+    const CodePage saved = SystemCodePage();
+    for (const Case& c : cases) {
+        SetSystemCodePage(c.codePage);
+        CDeviceCommentStore store;
+        store.SetComment("X0", "good");
+        store.SetComment("X2", "kept");
+        const CommentImportReport report =
+            ImportCommentCsvBytes(c.bytes, store, ModelOfFamily(ModelMode::MV300));
+        EXPECT_EQ(ToUtf8(store.GetComment("X0"), c.codePage), c.x0) << c.what;
+        EXPECT_EQ(store.GetComment("X1"), "b") << c.what;
+        EXPECT_EQ(store.GetComment("X2"), "kept") << c.what;
+        EXPECT_EQ(report.notConverted.count, c.notConverted) << c.what;
+        EXPECT_EQ(report.notTaken.count, 0) << c.what;
+        if (c.notConverted == 0) continue;
+        EXPECT_EQ(report.notConverted.firstNumber, 2) << c.what;
+        EXPECT_EQ(report.notConverted.firstText.substr(0, 3), "X2,") << c.what;
+    }
+    SetSystemCodePage(saved);
+}
+
+// The cut to 39 bytes counts the bytes of the code page, not of UTF-8.
+TEST(CommentCsv, Utf8TextsAreCutIn39BytesOfTheCodePage) {
+    const CodePage saved = SystemCodePage();
+    SetSystemCodePage(CodePage::Gbk936);
+    std::string twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty += "温";
+    CDeviceCommentStore store;
+    ImportCommentCsvBytes("D0,a" + twenty + "\n", store, ModelOfFamily(ModelMode::MV300));
+    EXPECT_EQ(store.GetComment("D0"), FromUtf8("a" + twenty.substr(0, 19 * 3), CodePage::Gbk936));
+    SetSystemCodePage(saved);
+}
+
+TEST(CommentCsv, ImportCountsTheLinesItDidNotTakeAndNamesTheFirst) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int32_t count;
+        int32_t firstNumber;
+        std::string firstText;
+    };
+    const std::string longLine = "D9," + std::string(kMaxImportLineBytes, 'x');
+    const Case cases[] = {
+        {"all taken, blank lines aside", "X0,a\r\n\r\n \t \nD5,c\n", 0, 0, ""},
+        {"lines that do not fit", "X0,a\r\nX8,b\r\nQ9,x\r\n\r\nnocomma\r\nY1\r\nD5,\r\nD5,c\r\n", 5, 2,
+         "X8,b"},
+        {"a column title", "Device,Comment\nX0,a\nD5,c\n", 1, 1, "Device,Comment"},
+        {"control characters shown as blanks", "X0,a\nX9\tb\nD5,c\n", 1, 2, "X9 b"},
+        // From an over-long line on, every line is left out.
+        {"an over-long line", "X0,a\nD5,c\n" + longLine + "\n\nM1,m\n", 2, 3,
+         longLine.substr(0, kShownSkippedLineBytes)},
+    };
+    for (const Case& c : cases) {
+        CDeviceCommentStore store;
+        const CommentImportReport report =
+            ImportCommentCsvBytes(c.bytes, store, ModelOfFamily(ModelMode::MV300));
+        EXPECT_EQ(store.GetComment("X0"), "a") << c.what;
+        EXPECT_EQ(store.GetComment("D5"), "c") << c.what;
+        EXPECT_EQ(store.GetComment("M1"), "") << c.what;
+        EXPECT_EQ(report.notTaken.count, c.count) << c.what;
+        EXPECT_EQ(report.notTaken.firstNumber, c.firstNumber) << c.what;
+        EXPECT_EQ(report.notTaken.firstText, c.firstText) << c.what;
+        EXPECT_EQ(report.notConverted.count, 0) << c.what;
+    }
+}
+
 class CommentCsvFile : public ProjectTest {};
 
 TEST_F(CommentCsvFile, ExportReplacesTheOldFileAndImportReadsItBack) {
@@ -258,6 +350,32 @@ TEST_F(CommentCsvFile, ImportOfAMissingFileSaysSo) {
     CDeviceCommentStore store;
     EXPECT_FALSE(ImportCommentCsv(dir.File("none.csv"), store, CurrentModel()));
     EXPECT_EQ(ui.shown, std::vector<std::string>{PlaceholderText(61482)});
+}
+
+// After the import a message names what was left out: the lines that
+// could not be converted, then those that did not fit.
+TEST_F(CommentCsvFile, ImportSaysWhichLinesItLeftOut) {
+    SetResourceStringProvider([](int32_t id) { return PlaceholderText(id) + " %d lines, line %d: %s"; });
+    const CodePage saved = SystemCodePage();
+    SetSystemCodePage(CodePage::Gbk936);
+    TempDir dir;
+    const std::string path = dir.File("comments.csv");
+    // UTF-8 behind its byte-order mark, as spreadsheets save CSV.
+    ASSERT_TRUE(
+        WriteFileAtomically(path, "\xEF\xBB\xBFX0,温度设定 SP2\r\nZ99,x\r\nX1,한글\r\nY1\r\nX2,ok\r\n"));
+    CDeviceCommentStore store;
+    ASSERT_TRUE(ImportCommentCsv(path, store, CurrentModel()));
+    EXPECT_EQ(store.GetComment("X0"), FromUtf8("温度设定 SP2", CodePage::Gbk936));
+    EXPECT_EQ(store.GetComment("X2"), "ok");
+    EXPECT_EQ(ui.shown,
+              (std::vector<std::string>{"#65020 1 lines, line 3: X1,??", "#65021 2 lines, line 2: Z99,x"}));
+
+    // A file that fits says nothing.
+    ui.shown.clear();
+    ASSERT_TRUE(WriteFileAtomically(path, "X0,a\r\n"));
+    ASSERT_TRUE(ImportCommentCsv(path, store, CurrentModel()));
+    EXPECT_TRUE(ui.shown.empty());
+    SetSystemCodePage(saved);
 }
 
 TEST_F(CommentCsvFile, CommandsActOnTheOpenProjectsComments) {

@@ -50,6 +50,34 @@ TEST(CodePage, AnAccentedLetterTheCodePageLacksKeepsItsPlainLetter) {
     EXPECT_FALSE(FromUtf8Exact("ó", CodePage::Big5_950));
 }
 
+// UTF-8 throughout with a multi-byte character. A GBK text whose bytes
+// happen to form UTF-8 passes too ("\xD0\xA1" is both GBK and UTF-8).
+TEST(CodePage, MultiByteUtf8) {
+    struct Case {
+        std::string bytes;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"X0,\xE6\xB8\xA9\xE5\xBA\xA6 SP2", true}, // 温度 in UTF-8
+        {"\xF0\x9F\x98\x80", true},                // four bytes
+        {"\xC2\xA0", true},                        // the smallest two-byte form
+        {"\xD0\xA1", true},
+        {"X0,abc", false}, // ASCII only
+        {"", false},
+        {"X0,\xCE\xC2\xB6\xC8", false}, // 温度 in GBK
+        {"\xC0\x80", false},            // overlong
+        {"\xE0\x80\xAF", false},        // overlong
+        {"\xED\xA0\x80", false},        // a surrogate
+        {"\xF4\x90\x80\x80", false},    // past U+10FFFF
+        {"\xF5\x80\x80\x80", false},    // no such lead byte
+        {"\xE6\xB8", false},            // cut off at the end
+        {"\xE6\xB8\xA9\x80", false},    // a follower without a lead
+        {"\xE6(\xA9", false},           // a lead without its followers
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsMultiByteUtf8(c.bytes), c.utf8) << c.bytes;
+}
+
 TEST(CodePage, Utf16LittleEndian) {
     EXPECT_EQ(FromUtf16Le(std::string("L\0D\0-\x4E", 6), CodePage::Gbk936), "LD\xD6\xD0");
 }

@@ -142,6 +142,8 @@ public:
     void RunCompileCommand() override;
     void UpdateScrollSizes() override;
     void TakeUndoSnapshot() override;
+    // The same, with the comment changes the edit made (a replace).
+    void TakeUndoSnapshot(DeviceCommentChanges commentChanges);
     void EnsureCursorVisible() override;
     void Redraw(bool erase = true) override;
     int32_t ClientHeight() override;

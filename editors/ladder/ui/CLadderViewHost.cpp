@@ -21,6 +21,8 @@
 
 #include <QScrollBar>
 
+#include <utility>
+
 namespace qv {
 
 namespace {
@@ -85,6 +87,10 @@ void CLadderView::UpdateScrollSizes() {
 }
 
 void CLadderView::TakeUndoSnapshot() {
+    TakeUndoSnapshot(DeviceCommentChanges{});
+}
+
+void CLadderView::TakeUndoSnapshot(DeviceCommentChanges commentChanges) {
     CLadderProgram* program = GetCurrentProgram();
     if (!program) return;
     if (program != m_historyProgram) {
@@ -92,7 +98,7 @@ void CLadderView::TakeUndoSnapshot() {
         m_undo.ClearAll();
         m_historyProgram = program;
     }
-    m_undo.TakeSnapshot(*program);
+    m_undo.TakeSnapshot(*program, std::move(commentChanges));
 }
 
 void CLadderView::Redraw(bool) {

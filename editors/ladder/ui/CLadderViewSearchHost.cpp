@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <utility>
+
 namespace qv {
 
 std::vector<ProgramEntry>* CLadderView::SearchHost::Programs() {
@@ -52,8 +54,8 @@ void CLadderView::SearchHost::ShowHit(const LadderFindResult& hit) {
     QTimer::singleShot(0, qApp, [frame, shown] { frame->ShowFindHit(shown); });
 }
 
-void CLadderView::SearchHost::TakeUndoSnapshot() {
-    m_view.TakeUndoSnapshot();
+void CLadderView::SearchHost::TakeUndoSnapshot(DeviceCommentChanges commentChanges) {
+    m_view.TakeUndoSnapshot(std::move(commentChanges));
 }
 
 void CLadderView::SearchHost::OpenFindAllWindow(const std::string& preset) {

@@ -211,7 +211,7 @@ TEST_F(DeviceCommentDialog, EnterInAnyControlFindsAndNeverCloses) {
         QWidget* control = FindControl<QWidget>(*dialog, id);
         control->setFocus(Qt::TabFocusReason);
         const int before = marks;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(dialog->result(), 0);
         EXPECT_EQ(TopName(), "X017");
@@ -273,6 +273,49 @@ TEST_F(DeviceCommentDialog, ACommentTypedInACellReachesTheStoreAtTheNextCommit) 
     EXPECT_EQ(store.GetComment("X001"), Gbk("新注释"));
     EXPECT_EQ(store.GetComment("X002"), "");
     EXPECT_EQ(Editor(), nullptr);
+}
+
+// Return in a comment cell ends its edit and opens the next row's comment
+// cell, as Down does; it runs no find, whatever the class box holds.
+TEST_F(DeviceCommentDialog, ReturnInACellEndsItsEditAndMovesToTheNextRow) {
+    Open(ModelMode::QH);
+    Retype(ClassEdit(), QStringLiteral("X17"));
+    ClickCell(1, 2);
+    ASSERT_NE(Editor(), nullptr);
+    test::TypeText(Editor(), QStringLiteral("first"));
+    ASSERT_EQ(QApplication::focusWidget(), Editor());
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(Cell(1, 2), "first");
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->Row(), 2);
+    EXPECT_EQ(Editor()->Column(), 2);
+    test::TypeText(Editor(), QStringLiteral("second"));
+    QTest::keyClick(Editor(), Qt::Key_Enter);
+    EXPECT_EQ(Cell(2, 2), "second");
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->Row(), 3);
+
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(TopRow(), 0) << "no find scrolled to X017";
+    EXPECT_EQ(marks, 0) << "no find committed";
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_FALSE(
+        test::SaveScreenshot(*dialog, QStringLiteral("dialog_135_device_comments_return")).isEmpty());
+    ClickControl(Dlg::kIdConfirm);
+    EXPECT_EQ(store.GetComment("X001"), "first");
+    EXPECT_EQ(store.GetComment("X002"), "second");
+
+    // On the last row Return ends the edit, and no editor opens.
+    Open(ModelMode::QH, {"X001"});
+    ClickControl(Dlg::kIdFilterUsed);
+    ASSERT_EQ(List().Content().ItemCount(), 1);
+    ClickCell(0, 2);
+    test::TypeText(Editor(), QStringLiteral("-last"));
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(Cell(0, 2), "-last");
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(DeviceCommentDialog, AnEditLongerThanFiftyCharactersIsCut) {

@@ -209,6 +209,56 @@ TEST_F(LadderClipboardTest, PastingAtTheLastRowAppendsBeforeIt) {
     EXPECT_EQ(test::CheckGroupsMatchRows(second), "");
 }
 
+// Home and Ctrl+Home put the cursor on the step-number column: cells copied
+// from the rungs paste there as from column 0.
+TEST_F(LadderClipboardTest, OnTheStepNumberColumnCopiedRungsPasteAsFromColumnZero) {
+    struct Case {
+        const char* what;
+        Rows source;
+        int32_t first, last, from, to; // the selection; from > to: the cell at (first, from)
+        bool insertMode;
+    } cases[] = {
+        {"two networks",
+         {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kLadderClipboardTrailing},
+         0,
+         1,
+         0,
+         4,
+         false},
+        {"two networks in insert mode",
+         {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kLadderClipboardTrailing},
+         0,
+         1,
+         0,
+         4,
+         true},
+        {"a contact at the cursor", {". X:X0 - - - (:Y0", kLadderClipboardTrailing}, 0, 0, 0, -1, false},
+    };
+    for (const Case& c : cases) {
+        listener.refusals.clear();
+        test::BuildEditableProgram(program, c.source);
+        Cursor(program, c.first, c.from);
+        ASSERT_TRUE(clipboard.CopySelection(program, c.from <= c.to
+                                                         ? Select(program, c.first, c.last, c.from, c.to)
+                                                         : LadderSelectionItems{}))
+            << c.what;
+        // The same paste with the cursor on column 0, for comparison.
+        test::BuildEditableProgram(second, {". X:X5 - - - (:Y5", kLadderClipboardTrailing});
+        Cursor(second, 0, 0);
+        ASSERT_TRUE(clipboard.PasteClipboard(second, c.insertMode)) << c.what;
+        const Rows expected = test::DescribeRows(second);
+        const int32_t expectedColumn = second.cursorColumn;
+
+        test::BuildEditableProgram(second, {". X:X5 - - - (:Y5", kLadderClipboardTrailing});
+        Cursor(second, 0, -1);
+        ASSERT_TRUE(clipboard.PasteClipboard(second, c.insertMode)) << c.what;
+        EXPECT_EQ(test::DescribeRows(second), expected) << c.what;
+        EXPECT_EQ(second.cursorColumn, expectedColumn) << c.what;
+        EXPECT_TRUE(listener.refusals.empty()) << c.what;
+        EXPECT_LADDER_CONSISTENT(second);
+    }
+}
+
 // A clipboard file from elsewhere, its cells at scattered columns: the paste
 // leaves a program that saves and reopens unchanged.
 TEST_F(LadderClipboardTest, AForeignClipboardFilePastesAsItReopens) {

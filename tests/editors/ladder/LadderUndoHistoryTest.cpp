@@ -4,6 +4,7 @@
 #include "core/ladder/CLadderProgram.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/ProgramEntry.h"
+#include "document/ReplaceTarget.h"
 #include "editors/ladder/LadderCommentEditing.h"
 #include "editors/ladder/LadderReplace.h"
 #include "editors/ladder/LadderRowRelayout.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -267,6 +269,43 @@ TEST(LadderUndoHistory, NewEditDiscardsRedoStates) {
     history.TakeSnapshot(program);
     EXPECT_FALSE(history.CanRedo());
     EXPECT_EQ(history.UndoStateCount(), 3u);
+}
+
+// A replace that keeps the comments hands its comment changes to the state
+// it leads to: each undo puts back the comments of its own step, each redo
+// makes them again.
+TEST(LadderUndoHistory, UndoAndRedoCarryTheCommentChangesOfAReplace) {
+    const std::vector<std::string> rows = {". X:X000 - - - (:Y000", ". . . . . ."};
+    CLadderProgram program{ProgramSfcBlock};
+    test::BuildEditableProgram(program, rows);
+    CDeviceCommentStore comments;
+    comments.SetComment("X000", "start");
+    comments.SetComment("X030", "own");
+    LadderUndoHistory history;
+    history.TakeSnapshot(program);
+    std::vector<ProgramEntry> programs;
+    for (const auto& [from, to] : {std::pair{"X0", "X30"}, std::pair{"X30", "X40"}}) {
+        LadderReplace replace(programs, -1, program, comments, [](const std::string&) { return true; });
+        LadderReplaceResult result =
+            replace.Run(ReplaceRequest{1, from, to}, ReplaceParam::All | ReplaceParam::KeepComments);
+        ASSERT_EQ(result.replaced, 1) << from;
+        history.TakeSnapshot(program, std::move(result.commentChanges));
+    }
+    auto texts = [&comments] {
+        return std::vector<std::string>{comments.GetComment("X000"), comments.GetComment("X030"),
+                                        comments.GetComment("X040")};
+    };
+    using Texts = std::vector<std::string>;
+    ASSERT_EQ(texts(), (Texts{"", "", "start"}));
+    ASSERT_TRUE(history.Undo(program, &comments));
+    EXPECT_EQ(texts(), (Texts{"", "start", ""}));
+    ASSERT_TRUE(history.Undo(program, &comments));
+    EXPECT_EQ(texts(), (Texts{"start", "own", ""}));
+    EXPECT_EQ(test::DescribeRows(program), rows);
+    ASSERT_TRUE(history.Redo(program, &comments));
+    EXPECT_EQ(texts(), (Texts{"", "start", ""}));
+    ASSERT_TRUE(history.Redo(program, &comments));
+    EXPECT_EQ(texts(), (Texts{"", "", "start"}));
 }
 
 TEST(LadderUndoHistory, ClearingStartsAgainFromOneState) {

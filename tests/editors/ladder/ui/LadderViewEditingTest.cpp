@@ -4,6 +4,8 @@
 // and paste through the view's command map.
 #include "controls/ui/CIOComboBox.h"
 #include "core/services/CResTextService.h"
+#include "document/CDeviceCommentStore.h"
+#include "document/ReplaceTarget.h"
 #include "editors/ladder/LadderKeyHandler.h"
 #include "editors/ladder/LadderZoom.h"
 #include "editors/ladder/ui/CElementCommentDlg.h"
@@ -304,6 +306,31 @@ TEST_F(LadderViewEditing, UndoAndRedoRestoreTheRows) {
     EXPECT_EQ(DescribeRows(Program()), before);
     EXPECT_TRUE(window.RunCommand(kRedo));
     EXPECT_EQ(DescribeRows(Program()), after);
+}
+
+// Replace all with "keep device comments" moves X000's comment to X030:
+// undo gives the comments back with the program, redo moves them again.
+TEST_F(LadderViewEditing, UndoAndRedoOfAReplaceTakeItsCommentsAlong) {
+    CLadderProgram& program = Fill(kTwoRungs);
+    view->TakeUndoSnapshot();
+    CDeviceCommentStore& comments = window.Frame().GetProjectDoc()->GetDeviceComments();
+    comments.SetComment("X000", "start");
+    comments.SetComment("X030", "own");
+    const std::vector<std::string> before = DescribeRows(program);
+    view->SendReplace(ReplaceRequest{1, "X0", "X30"}, ReplaceParam::All | ReplaceParam::KeepComments);
+    const std::vector<std::string> after = DescribeRows(Program());
+    ASSERT_NE(after, before);
+    ASSERT_EQ(comments.GetComment("X030"), "start");
+    ASSERT_EQ(comments.GetComment("X000"), "");
+
+    EXPECT_TRUE(window.RunCommand(kUndo));
+    EXPECT_EQ(DescribeRows(Program()), before);
+    EXPECT_EQ(comments.GetComment("X000"), "start");
+    EXPECT_EQ(comments.GetComment("X030"), "own");
+    EXPECT_TRUE(window.RunCommand(kRedo));
+    EXPECT_EQ(DescribeRows(Program()), after);
+    EXPECT_EQ(comments.GetComment("X030"), "start");
+    EXPECT_EQ(comments.GetComment("X000"), "");
 }
 
 TEST_F(LadderViewEditing, CopyAndPasteAnElementThroughTheCommands) {

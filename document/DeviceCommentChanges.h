@@ -1,0 +1,35 @@
+#pragma once
+// The comment changes one edit made to a comment store, in order, so that
+// undo can put the comments back and redo can make the changes again.
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class CDeviceCommentStore;
+
+class DeviceCommentChanges {
+public:
+    // Sets the device's comment in the store (an empty text removes it) and
+    // notes the change; nothing is noted when the comment stays as it is.
+    void Set(CDeviceCommentStore& store, const std::string& device, const std::string& text);
+
+    // Gives every changed device its comment from before the changes.
+    void Undo(CDeviceCommentStore& store) const;
+    // Makes the changes again.
+    void Redo(CDeviceCommentStore& store) const;
+
+    bool Empty() const { return m_changes.empty(); }
+
+private:
+    struct Change {
+        std::string device;
+        std::string before;
+        std::string after;
+    };
+    static void Put(CDeviceCommentStore& store, const std::string& device, const std::string& text);
+
+    std::vector<Change> m_changes;
+};
+
+} // namespace qv
