@@ -41,8 +41,7 @@ std::string EdsCatalogueLineOf(const EdsCatalogueEntry& entry);
 // in file order. A line without the three separators, whose file names are
 // not bare names (IsBareFileName), or whose EDS file or picture is not a
 // readable file, or whose EDS file name does not end in ".eds", is skipped
-// and takes no number. A missing file gives an
-// empty catalogue.
+// and takes no number. A missing file gives an empty catalogue.
 std::vector<EdsCatalogueEntry> LoadEdsCatalogue(const std::string& programDir);
 
 // Rewrites the catalogue file whole (through a temporary file): its lines

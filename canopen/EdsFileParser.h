@@ -7,9 +7,9 @@
 // ("1", "0x1", "0x01") anywhere in the file, and the manufacturer objects
 // (VAR objects after [ManufacturerObjects]) with their names, access, size,
 // limits and default values. An object's size comes from its own DataType;
-// a type of no known size leaves it at 0. Lines end in LF or CR LF and may be of any length; they are
-// trimmed, and end at their first zero byte; section names and keys match
-// in any letter case. A PDO whose section comes again is read into its
+// a type of no known size leaves it at 0. Lines end in LF or CR LF and may
+// be of any length; they are trimmed, and end at their first zero byte;
+// section names and keys match in any letter case. A PDO whose section comes again is read into its
 // first record. Anything else in the file is ignored, whatever it holds.
 #include "document/EdsDevice.h"
 

@@ -10,8 +10,8 @@
 // in eds/ or eds/bmp/ where a file is written is replaced, never written
 // through. Removing takes the entry out of the catalogue file and then
 // sends its EDS file to the trash; an entry whose EDS file is not an EDS
-// file (".eds") of eds/ is left alone. Every failure is reported; a device whose EDS file could
-// not be read is never catalogued.
+// file (".eds") of eds/ is left alone. Every failure is reported; a device
+// whose EDS file could not be read is never catalogued.
 #include "document/EdsCatalogueEntry.h"
 
 #include <string>
