@@ -3,6 +3,7 @@
 #include "canopen/EdsLibraryPaths.h"
 #include "platform/ByteString.h"
 #include "platform/File.h"
+#include "platform/FileReplacement.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -69,6 +70,10 @@ std::string EdsCatalogueName(std::string name) {
     return name;
 }
 
+bool ReadsBackInCatalogueLine(const std::string& name) {
+    return name.find_first_of("\r\n") == std::string::npos && Trim(name) == name;
+}
+
 std::string EdsCatalogueLineOf(const EdsCatalogueEntry& entry) {
     return PathFileName(entry.edsPath) + kEdsSeparator + PathFileName(entry.picturePath) + kPictureSeparator +
            EdsCatalogueName(entry.vendorName) + kVendorSeparator + EdsCatalogueName(entry.productName);
@@ -83,8 +88,11 @@ std::vector<EdsCatalogueEntry> LoadEdsCatalogue(const std::string& programDir) {
     for (const std::string& line : CatalogueFileLines(bytes)) {
         EdsCatalogueLine fields;
         if (!ParseEdsCatalogueLine(line, fields)) continue;
-        // A name with a folder in it could reach outside the library.
-        if (!IsBareFileName(fields.edsName) || !IsBareFileName(fields.pictureName)) continue;
+        // A name with a folder in it could reach outside the library; only
+        // an EDS file is a device (never the catalogue file itself).
+        if (!IsBareFileName(fields.edsName) || !IsBareFileName(fields.pictureName) ||
+            !IsEdsFileName(fields.edsName))
+            continue;
         EdsCatalogueEntry entry;
         entry.edsPath = ResolveInFolder(edsFolder, fields.edsName);
         entry.picturePath = ResolveInFolder(pictureFolder, fields.pictureName);
@@ -115,7 +123,8 @@ bool EditEdsCatalogue(const std::string& programDir, const std::vector<std::stri
     }
     for (const std::string& line : appendedLines)
         written += line + kCatalogueLineEnd;
-    return WriteFileAtomically(path, written, error);
+    // A link standing in eds/ is replaced, never written through.
+    return ReplaceFileContent(path, written, LinkAtPath::Replace, error);
 }
 
 } // namespace qv

@@ -27,6 +27,11 @@ bool ParseEdsCatalogueLine(const std::string& line, EdsCatalogueLine& fields);
 // cannot end a field of its line, alone or beside a separator.
 std::string EdsCatalogueName(std::string name);
 
+// Whether a file name comes back unchanged from the line it is written in:
+// it holds no line break and no blank at its start or end, which the
+// reader takes as the line's end or trims away.
+bool ReadsBackInCatalogueLine(const std::string& name);
+
 // The line of an entry without its line end: the file names of its EDS and
 // picture paths, its vendor and product names (as EdsCatalogueName writes
 // them).
@@ -35,15 +40,16 @@ std::string EdsCatalogueLineOf(const EdsCatalogueEntry& entry);
 // The entries of the catalogue file of the program folder, numbered from 0
 // in file order. A line without the three separators, whose file names are
 // not bare names (IsBareFileName), or whose EDS file or picture is not a
-// readable file, is skipped and takes no number. A missing file gives an
-// empty catalogue.
+// readable file, or whose EDS file name does not end in ".eds", is skipped
+// and takes no number. A missing file gives an empty catalogue.
 std::vector<EdsCatalogueEntry> LoadEdsCatalogue(const std::string& programDir);
 
 // Rewrites the catalogue file whole (through a temporary file): its lines
 // whose EDS file name equals one of removedEdsNames ignoring ASCII case are
 // dropped, every other line stays as it was (lines of devices whose files
 // are missing too), and appendedLines follow at the end. False with the
-// reason when the file cannot be read or written; it is then unchanged.
+// reason when the file cannot be read or written; it is then unchanged. A
+// symbolic link standing at the file's place is replaced by the file.
 bool EditEdsCatalogue(const std::string& programDir, const std::vector<std::string>& removedEdsNames,
                       const std::vector<std::string>& appendedLines, std::string* error = nullptr);
 

@@ -2,15 +2,26 @@
 
 #include "platform/File.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace qv {
 
-bool ExportEdsFile(const std::string& source, const std::string& target) {
+EdsExportResult ExportEdsFile(const std::string& source, const std::string& target) {
     // The source is read whole before the target is touched, and the target
     // is replaced through a temporary file, so exporting a file onto itself
     // leaves it as it was.
+    EdsExportResult result;
     std::string bytes;
-    if (source.empty() || !ReadWholeFile(source, bytes)) return false;
-    return WriteFileAtomically(target, bytes);
+    if (source.empty()) {
+        result.failure = EdsExportResult::Failure::ReadSource;
+        result.reason = std::strerror(ENOENT);
+    } else if (!ReadWholeFile(source, bytes, &result.reason)) {
+        result.failure = EdsExportResult::Failure::ReadSource;
+    } else if (!WriteFileAtomically(target, bytes, &result.reason)) {
+        result.failure = EdsExportResult::Failure::WriteTarget;
+    }
+    return result;
 }
 
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "canopen/EdsDeviceLookups.h"
 #include "canopen/EdsValues.h"
+#include "canopen/PdoObjectNames.h"
 #include "platform/ByteString.h"
 #include "platform/File.h"
 
@@ -142,13 +143,17 @@ void EdsTextReader::Read(std::string_view text) {
 void EdsTextReader::OnSection(std::string_view line) {
     if (m_manufacturerArea) CloseManufacturerObject();
     m_objectType = -1;
+    // Each section is an object of its own: it has no size until its own
+    // DataType gives one.
+    m_size = 0;
+    m_object.size = 0;
     m_section = ToUpper(line);
     if (const int32_t index = PdoSectionIndex(m_section)) {
         if (m_pdoOpened) AppendPdo();
         const bool receive = index < 0x1800;
         m_pdo.direction = receive ? 1 : 0;
         m_pdo.index = index;
-        m_pdo.name = receive ? "Receive PDO parameter" : "Transmit PDO parameter";
+        m_pdo.name = receive ? kReceivePdoObjectName : kTransmitPdoObjectName;
         m_pdo.inhibitTime = 0;
         m_pdo.eventTimer = 0;
         m_pdoOpened = true;
@@ -203,10 +208,11 @@ void EdsTextReader::OnEntry(std::string_view key, std::string_view v) {
     if (key == "PARAMETERNAME") m_pendingName = CutName(v);
     if (key == "OBJECTTYPE" && m_manufacturerArea) m_objectType = EdsNumber(v);
     if (key == "ACCESSTYPE") m_pendingAccess = std::string(v);
-    if (key == "DATATYPE") {
-        if (const int32_t size = EdsDataTypeSize(EdsNumber(v))) m_size = size;
-    }
-    if (key == "PDOMAPPING" && v == "1") AddMappableObject();
+    // A type of no known size (BOOLEAN, REAL32, strings ...) leaves the
+    // object without one.
+    if (key == "DATATYPE") m_size = EdsDataTypeSize(EdsNumber(v));
+    // The flag is a number like any other: "1", "0x1" and "0x01" alike.
+    if (key == "PDOMAPPING" && EdsNumber(v) == 1) AddMappableObject();
     if (!m_manufacturerArea) return;
     if (key == "PARAMETERNAME")
         m_object.parameterName = CutName(v);

@@ -5,6 +5,7 @@
 #include "canopen/EdsLibraryPaths.h"
 #include "platform/ByteString.h"
 #include "platform/File.h"
+#include "platform/FileReplacement.h"
 #include "platform/Paths.h"
 #include "platform/ShellDeletePath.h"
 
@@ -20,12 +21,14 @@ namespace {
 
 using FailureKind = EdsLibraryFailure::Kind;
 
-bool SameFile(const std::string& a, const std::string& b) {
-    if (ToUpper(a) == ToUpper(b)) return true;
-    struct stat sa {
-    }, sb{};
-    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
+// Whether the source is the library's file itself. A link standing at the
+// target's place is never the source's file: it is replaced.
+bool SameFile(const std::string& source, const std::string& target) {
+    if (ToUpper(source) == ToUpper(target)) return true;
+    struct stat ss {
+    }, st{};
+    return stat(source.c_str(), &ss) == 0 && lstat(target.c_str(), &st) == 0 && !S_ISLNK(st.st_mode) &&
+           ss.st_dev == st.st_dev && ss.st_ino == st.st_ino;
 }
 
 // Why IsReadableFile refused a path.
@@ -51,10 +54,11 @@ bool MakeFolder(const std::string& path, std::string& error) {
 }
 
 // Puts a file's bytes in place of target (written whole, then renamed)
-// unless source and target name the same file.
+// unless source and target name the same file. A link at the target's
+// place is replaced, so nothing is written through it out of the library.
 bool CopyInto(const std::string& source, const std::string& bytes, const std::string& target,
               std::string& error) {
-    return SameFile(source, target) || WriteFileAtomically(target, bytes, &error);
+    return SameFile(source, target) || ReplaceFileContent(target, bytes, LinkAtPath::Replace, &error);
 }
 
 } // namespace
@@ -64,8 +68,7 @@ std::vector<EdsInstallSource> EdsFolderSources(const std::string& folder, const 
     if (DIR* dir = opendir(folder.c_str())) {
         while (const dirent* entry = readdir(dir)) {
             const std::string name = entry->d_name;
-            if (EndsWith(ToUpper(name), ".EDS") && IsReadableFile(JoinPath(folder, name)))
-                names.push_back(name);
+            if (IsEdsFileName(name) && IsReadableFile(JoinPath(folder, name))) names.push_back(name);
         }
         closedir(dir);
     }
@@ -100,6 +103,13 @@ EdsLibraryReport InstallEdsFiles(const std::string& programDir,
             report.failures.push_back({FailureKind::BadIdentity, source.edsPath, {}});
             continue;
         }
+        // The picture is catalogued by its name: one that the line would
+        // not give back would leave the device out of the library.
+        const std::string pictureName = EdsCatalogueName(PathFileName(source.picturePath));
+        if (!ReadsBackInCatalogueLine(pictureName)) {
+            report.failures.push_back({FailureKind::PictureName, source.picturePath, {}});
+            continue;
+        }
         std::string edsBytes, pictureBytes, error;
         if (!IsReadableFile(source.picturePath) || !ReadWholeFile(source.picturePath, pictureBytes, &error)) {
             if (error.empty()) error = NotReadableReason(source.picturePath);
@@ -116,8 +126,7 @@ EdsLibraryReport InstallEdsFiles(const std::string& programDir,
             continue;
         }
         // The picture keeps its name, written as the catalogue line holds it.
-        const std::string pictureTarget =
-            ResolveInFolder(pictureFolder, EdsCatalogueName(PathFileName(source.picturePath)));
+        const std::string pictureTarget = ResolveInFolder(pictureFolder, pictureName);
         if (!MakeFolder(pictureFolder, error) ||
             !CopyInto(source.picturePath, pictureBytes, pictureTarget, error)) {
             report.failures.push_back({FailureKind::CopyPicture, source.picturePath, error});
@@ -150,8 +159,9 @@ EdsLibraryReport InstallEdsFiles(const std::string& programDir,
 EdsLibraryReport UninstallEdsEntry(const std::string& programDir, const EdsCatalogueEntry& entry,
                                    const std::string& trashFolder) {
     EdsLibraryReport report;
-    // Only a file of eds/ is ever moved.
-    if (!IsFileOfFolder(entry.edsPath, EdsFolder(programDir))) {
+    // Only an EDS file of eds/ is ever moved, never the catalogue itself.
+    if (!IsFileOfFolder(entry.edsPath, EdsFolder(programDir)) ||
+        !IsEdsFileName(PathFileName(entry.edsPath))) {
         report.failures.push_back({FailureKind::RecycleEds, entry.edsPath, std::strerror(EPERM)});
         return report;
     }

@@ -4,11 +4,14 @@
 // picture into eds/bmp/, and only when both are in place puts the device in
 // the catalogue file, in place of an entry of the same canonical name. A
 // file that names neither an identity nor a product, or whose identity is
-// not four texts of eight hexadecimal digits, is refused before anything is
-// written. Removing takes the entry out of the catalogue file and then sends
-// its EDS file to the trash; an entry whose EDS file is not a file of eds/
-// is left alone. Every failure is reported; a device whose EDS file could
-// not be read is never catalogued.
+// not four texts of eight hexadecimal digits, or whose picture's name would
+// not read back from the catalogue line (a line break, a blank at its start
+// or end), is refused before anything is written. A symbolic link standing
+// in eds/ or eds/bmp/ where a file is written is replaced, never written
+// through. Removing takes the entry out of the catalogue file and then
+// sends its EDS file to the trash; an entry whose EDS file is not an EDS
+// file (".eds") of eds/ is left alone. Every failure is reported; a device
+// whose EDS file could not be read is never catalogued.
 #include "document/EdsCatalogueEntry.h"
 
 #include <string>
@@ -33,6 +36,7 @@ struct EdsLibraryFailure {
         RecycleEds,     // a removed device's EDS file could not go to the trash
         BadIdentity,    // the EDS file's identity makes no file name of the library
         NotEds,         // the file names neither a device identity nor a product
+        PictureName,    // the picture's name cannot stand in a catalogue line
     };
     Kind kind = Kind::ReadEds;
     std::string path;   // the file concerned

@@ -19,6 +19,9 @@ enum : int32_t {
     EmptyFolder = 68706,
     BadIdentity = 68709,
     NotEds = 68710,
+    PictureName = 68725,
+    ExportRead = 68728,
+    ExportWrite = 68729,
 };
 }
 
@@ -41,6 +44,8 @@ int32_t FailureTextOf(EdsLibraryFailure::Kind kind) {
         return FailureText::BadIdentity;
     case Kind::NotEds:
         return FailureText::NotEds;
+    case Kind::PictureName:
+        return FailureText::PictureName;
     }
     return FailureText::ReadEds;
 }
@@ -64,6 +69,13 @@ std::string EdsFailuresMessage(const std::vector<EdsLibraryFailure>& failures) {
 
 std::string EdsEmptyFolderMessage(const std::string& folder) {
     return Format(ResourceString(FailureText::EmptyFolder).c_str(), FromUtf8(folder).c_str());
+}
+
+std::string EdsExportFailureMessage(const std::string& source, const std::string& target,
+                                    const EdsExportResult& result) {
+    const bool read = result.failure == EdsExportResult::Failure::ReadSource;
+    return Format(ResourceString(read ? FailureText::ExportRead : FailureText::ExportWrite).c_str(),
+                  FromUtf8(read ? source : target).c_str(), FromUtf8(result.reason).c_str());
 }
 
 } // namespace qv

@@ -1,6 +1,8 @@
 #pragma once
-// The texts with which the EDS wizard reports what failed, in the system
-// code page: one line a failure, naming the file and the system's reason.
+// The texts with which the EDS wizard and the node dialog's EDS export
+// report what failed, in the system code page: one line a failure, naming
+// the file and the system's reason.
+#include "canopen/EdsFileExport.h"
 #include "canopen/EdsInstaller.h"
 
 #include <string>
@@ -13,5 +15,9 @@ std::string EdsFailureMessage(const EdsLibraryFailure& failure);
 std::string EdsFailuresMessage(const std::vector<EdsLibraryFailure>& failures);
 // The message for a folder that holds no EDS file.
 std::string EdsEmptyFolderMessage(const std::string& folder);
+// The message for an EDS export that failed (result not Ok): the node's EDS
+// file or the target, whichever failed, and why.
+std::string EdsExportFailureMessage(const std::string& source, const std::string& target,
+                                    const EdsExportResult& result);
 
 } // namespace qv

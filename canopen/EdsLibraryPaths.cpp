@@ -73,6 +73,10 @@ bool IsBareFileName(const std::string& name) {
            name.find('\0') == std::string::npos;
 }
 
+bool IsEdsFileName(const std::string& name) {
+    return EndsWith(ToUpper(name), ".EDS");
+}
+
 bool IsFileOfFolder(const std::string& path, const std::string& folder) {
     const std::string name = PathFileName(path);
     return IsBareFileName(name) && path == JoinPath(folder, name);

@@ -38,6 +38,9 @@ std::string PathFileName(const std::string& path);
 // or "..", no zero byte. Names read from files must be such names before
 // they are joined to a library folder.
 bool IsBareFileName(const std::string& name);
+// Whether name is the name of an EDS file: it ends in ".eds" in any letter
+// case (the catalogue file and the pictures never do).
+bool IsEdsFileName(const std::string& name);
 // Whether path is folder/name with name a bare file name.
 bool IsFileOfFolder(const std::string& path, const std::string& folder);
 

@@ -167,16 +167,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* err
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
-    FileReplacement replacement(path);
-    {
-        CFile f;
-        if (!replacement.Open(f, error)) return false;
-        if (!f.Write(bytes.data(), uint32_t(bytes.size())) || !f.Flush()) {
-            if (error) *error = f.LastError();
-            return false;
-        }
-    }
-    return replacement.Commit(error);
+    return ReplaceFileContent(path, bytes, LinkAtPath::WriteThrough, error);
 }
 
 } // namespace qv

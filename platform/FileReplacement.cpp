@@ -50,11 +50,16 @@ bool FollowLinks(const std::string& path, std::string& target, std::string& erro
 
 } // namespace
 
-FileReplacement::FileReplacement(const std::string& path) {
-    if (!FollowLinks(path, m_target, m_resolveError)) m_target = path;
+FileReplacement::FileReplacement(const std::string& path, LinkAtPath link) {
+    if (link == LinkAtPath::Replace)
+        m_target = path;
+    else if (!FollowLinks(path, m_target, m_resolveError))
+        m_target = path;
     m_temporary = m_target + ".tmp~";
+    // A link that is replaced counts as no file: the new one is made as
+    // any new file is, and nothing is learnt from where the link points.
     struct stat st {};
-    if (::stat(m_target.c_str(), &st) == 0) {
+    if (::lstat(m_target.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
         m_exists = true;
         m_mode = st.st_mode;
         m_owner = st.st_uid;
@@ -119,6 +124,20 @@ bool FileReplacement::Commit(std::string* error) {
     }
     m_committed = true;
     return true;
+}
+
+bool ReplaceFileContent(const std::string& path, const std::string& bytes, LinkAtPath link,
+                        std::string* error) {
+    FileReplacement replacement(path, link);
+    {
+        CFile f;
+        if (!replacement.Open(f, error)) return false;
+        if (!f.Write(bytes.data(), uint32_t(bytes.size())) || !f.Flush()) {
+            if (error) *error = f.LastError();
+            return false;
+        }
+    }
+    return replacement.Commit(error);
 }
 
 } // namespace qv

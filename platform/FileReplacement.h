@@ -1,11 +1,14 @@
 #pragma once
 // Replacing a file by a new version that is written beside it and renamed
 // over it, so that a failed write never leaves a half-written file behind.
-// The file keeps what its user sees of it: a path that is a symbolic link
-// stays a link and the file it points to is replaced; the new file gets the
-// old one's permission bits and, as far as the process may set them, its
-// owner and group; and a file this user may not write is refused before
-// anything is written.
+// The file keeps what its user sees of it: by default a path that is a
+// symbolic link stays a link and the file it points to is replaced (a
+// user's document may be a link on purpose); the new file gets the old
+// one's permission bits and, as far as the process may set them, its owner
+// and group; and a file this user may not write is refused before anything
+// is written. A folder the program keeps for itself asks instead that a
+// link found at the path be replaced by the new file, so that nothing is
+// ever written through it to a file outside the folder.
 #include <string>
 #include <sys/types.h>
 
@@ -13,15 +16,22 @@ namespace qv {
 
 class CFile;
 
+// What becomes of a symbolic link standing at the path that is replaced.
+enum class LinkAtPath {
+    WriteThrough, // the file it points to is replaced; the link stays
+    Replace,      // the link itself is replaced by the new file
+};
+
 class FileReplacement {
 public:
-    explicit FileReplacement(const std::string& path);
+    explicit FileReplacement(const std::string& path, LinkAtPath link = LinkAtPath::WriteThrough);
     // Removes the temporary file unless it was committed.
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
-    // The file that is replaced: the path with its symbolic links followed.
+    // The file that is replaced: the path with its symbolic links followed,
+    // or the path itself when a link there is replaced.
     const std::string& TargetPath() const { return m_target; }
     const std::string& TemporaryPath() const { return m_temporary; }
 
@@ -47,5 +57,11 @@ private:
     bool m_created = false;
     bool m_committed = false;
 };
+
+// Writes bytes in place of the file at path through a FileReplacement, so
+// a failed write never leaves a half-written file in its place. False with
+// the reason when it cannot be written.
+bool ReplaceFileContent(const std::string& path, const std::string& bytes, LinkAtPath link,
+                        std::string* error = nullptr);
 
 } // namespace qv

@@ -39,7 +39,9 @@ CEdsSourcePage::CEdsSourcePage(std::string startFolder, QWidget* parent)
     }
     auto* row = new QHBoxLayout;
     auto* edit = MakeControl<QLineEdit>(this, kIdPath);
-    edit->setReadOnly(true);
+    // A path typed or pasted counts as one browsed; a path that is no file
+    // or folder is reported by the wizard when it reads it.
+    connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) { OnPathEdited(text); });
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 40);
     auto* browse = MakeControl<QPushButton>(this, kIdBrowse);
     connect(browse, &QPushButton::clicked, this, [this] { OnBrowse(); });
@@ -77,6 +79,11 @@ void CEdsSourcePage::OnSourceKind() {
 void CEdsSourcePage::SetPath(std::string path) {
     m_path = std::move(path);
     FindControl<QLineEdit>(*this, kIdPath)->setText(QFile::decodeName(m_path.c_str()));
+    if (m_listener) m_listener(!m_path.empty());
+}
+
+void CEdsSourcePage::OnPathEdited(const QString& text) {
+    m_path = QFile::encodeName(text).toStdString();
     if (m_listener) m_listener(!m_path.empty());
 }
 

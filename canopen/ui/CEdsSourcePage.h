@@ -1,8 +1,10 @@
 #pragma once
 // Page 286 of the EDS wizard: the EDS file to install, or the folder whose
-// EDS files are all installed. Browse chooses it; choosing the other kind of
-// source forgets the choice. The wizard learns whether a source is chosen
-// through the callback.
+// EDS files are all installed. Browse chooses it, or the user types or
+// pastes it into the path field; choosing the other kind of source forgets
+// the choice. The wizard learns whether a source is chosen through the
+// callback.
+#include <QtCore/QString>
 #include <QtWidgets/QWidget>
 
 #include <cstdint>
@@ -35,6 +37,7 @@ public:
 
 private:
     void SetPath(std::string path);
+    void OnPathEdited(const QString& text);
 
     std::string m_startFolder;
     std::string m_path;

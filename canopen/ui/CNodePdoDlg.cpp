@@ -1,8 +1,10 @@
 #include "canopen/ui/CNodePdoDlg.h"
 
 #include "canopen/EdsFileExport.h"
+#include "canopen/EdsLibraryMessages.h"
 #include "canopen/HexInput.h"
 #include "canopen/NetworkNodeList.h"
+#include "canopen/PdoObjectNames.h"
 #include "canopen/PdoRules.h"
 #include "canopen/ui/CAutoSdoDlg.h"
 #include "canopen/ui/CCobIdDlg.h"
@@ -181,7 +183,8 @@ void CNodePdoDlg::OnInitDialog() {
     const std::string unused = ResourceString(kUnusedTimerText);
     for (const EdsPdoObject& pdo : m_node.eds.pdoObjects) {
         const bool receive = pdo.direction != 0;
-        m_offered->InsertRow(-1, {HexText(pdo.index), pdo.name, std::to_string(pdo.transmissionType),
+        m_offered->InsertRow(-1, {HexText(pdo.index), ShownPdoObjectName(pdo.name),
+                                  std::to_string(pdo.transmissionType),
                                   receive ? unused : std::to_string(pdo.inhibitTime),
                                   receive ? unused : std::to_string(pdo.eventTimer)});
     }
@@ -289,7 +292,9 @@ void CNodePdoDlg::OnExportEds() {
     request.defaultExtension = kEdsPattern;
     const std::string target = Ui().ChooseSaveFile(request);
     if (target.empty()) return;
-    ExportEdsFile(m_node.edsPath, target);
+    const EdsExportResult result = ExportEdsFile(m_node.edsPath, target);
+    if (!result.Ok())
+        Ui().MessageBox(EdsExportFailureMessage(m_node.edsPath, target, result), {}, MsgBox::IconWarning);
 }
 
 void CNodePdoDlg::OnOK() {

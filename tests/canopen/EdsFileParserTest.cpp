@@ -166,7 +166,7 @@ TEST_F(EdsFileParserTest, MappableObjectsFromTheWholeFile) {
                                       "PDOMapping=1",
                                       "[6100]",
                                       "ParameterName=Not mapped",
-                                      "PDOMapping=0x1",
+                                      "PDOMapping=0",
                                       "[ManufacturerObjects]",
                                       "[2000]",
                                       "ParameterName=Mine",
@@ -178,6 +178,61 @@ TEST_F(EdsFileParserTest, MappableObjectsFromTheWholeFile) {
     EXPECT_EQ(d.mappableObjects[0], (EdsMappableObject{0x2000, 0, "RWW", "Mine", 2}));
     EXPECT_EQ(d.mappableObjects[1], (EdsMappableObject{0x6000, 1, "RO", "In A", 1}));
     EXPECT_EQ(d.mappableObjects[2], (EdsMappableObject{0x6000, 2, "RO", "In B", 4}));
+}
+
+// The mapping flag is read as the file's other numbers are.
+TEST_F(EdsFileParserTest, PdoMappingFlagIsANumber) {
+    struct Case {
+        const char* flag;
+        bool mappable;
+    } cases[] = {{"1", true},  {"0x1", true},  {"0x01", true}, {"0X0001", true},
+                 {"0", false}, {"0x0", false}, {"", false},    {"yes", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        const std::string flag = std::string("PDOMapping=") + c.flag;
+        const EdsDevice d = Read(
+            EdsText({"[1800]", "[1A00sub0]", "DefaultValue=1", "[1A00sub1]", "DefaultValue=0x60000008",
+                     "[6000]", "ParameterName=Inputs", "DataType=0x0005", "AccessType=ro", flag.c_str()}));
+        ASSERT_EQ(d.mappableObjects.size(), c.mappable ? 1u : 0u);
+        ASSERT_EQ(d.pdoObjects.size(), 1u);
+        const PdoMapEntry shown =
+            c.mappable ? PdoMapEntry{0x6000, 0, "Inputs", 0, 1} : PdoMapEntry{0x6000, 0, "", 0, 0};
+        EXPECT_EQ(d.pdoObjects[0].mapping, std::vector<PdoMapEntry>{shown});
+    }
+}
+
+// An object's size is its own DataType's: a type of no known size gives 0,
+// never the size of the object before it.
+TEST_F(EdsFileParserTest, AnObjectWithoutAKnownSizeHasNone) {
+    const EdsDevice d = Read(EdsText({"[1800]",
+                                      "[1A00sub0]",
+                                      "DefaultValue=2",
+                                      "[1A00sub1]",
+                                      "DefaultValue=0x60000020",
+                                      "[1A00sub2]",
+                                      "DefaultValue=0x60010008",
+                                      "[6000]",
+                                      "ParameterName=Count",
+                                      "DataType=0x0007",
+                                      "AccessType=ro",
+                                      "PDOMapping=1",
+                                      "[6001]",
+                                      "ParameterName=Ready",
+                                      "DataType=0x0001",
+                                      "AccessType=ro",
+                                      "PDOMapping=1",
+                                      "[6002]",
+                                      "ParameterName=Untyped",
+                                      "AccessType=ro",
+                                      "PDOMapping=1"}));
+    ASSERT_EQ(d.mappableObjects.size(), 3u);
+    EXPECT_EQ(d.mappableObjects[0].size, 4);
+    EXPECT_EQ(d.mappableObjects[1].size, 0);
+    EXPECT_EQ(d.mappableObjects[2].size, 0);
+    ASSERT_EQ(d.pdoObjects.size(), 1u);
+    EXPECT_EQ(d.pdoObjects[0].mapping,
+              (std::vector<PdoMapEntry>{{0x6000, 0, "Count", 0, 4}, {0x6001, 0, "Ready", 0, 0}}));
+    EXPECT_EQ(d.pdoObjects[0].mappedLength, 5);
 }
 
 TEST_F(EdsFileParserTest, ManufacturerObjects) {
@@ -217,10 +272,11 @@ TEST_F(EdsFileParserTest, ManufacturerObjectFields) {
                       "DataType=0x0008", "AccessType=ro", "[3000]", "ObjectType=0x7"}));
     ASSERT_EQ(d.objects.size(), 3u);
     EXPECT_EQ(d.objects[0], (EdsObject{0x2000, 0, "Gain;x", 0x7FFFFFFF, -100, 16, 16, "RW", 4}));
-    // REAL32 has no size of its own: the size read before it stays, and
-    // the limits start again at 0.
-    EXPECT_EQ(d.objects[1], (EdsObject{0x2001, 0, "Scale", 0, 0, 0, 0, "RO", 4}));
+    // A type the reader cannot size, or none, gives no size; the limits
+    // start again at 0.
+    EXPECT_EQ(d.objects[1], (EdsObject{0x2001, 0, "Scale", 0, 0, 0, 0, "RO", 0}));
     EXPECT_EQ(d.objects[2].parameterName, "Scale");
+    EXPECT_EQ(d.objects[2].size, 0);
     EXPECT_EQ(d.objectIndexes, (std::vector<int32_t>{0x2000, 0x2001, 0x3000}));
 }
 

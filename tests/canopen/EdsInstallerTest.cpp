@@ -287,5 +287,100 @@ TEST_F(EdsInstallerTest, UninstallMovesNothingFromOutsideTheLibrary) {
     }
 }
 
+// A symbolic link standing in the library where a file is written is
+// replaced by the file; the file it points to, outside, stays as it was.
+TEST_F(EdsInstallerTest, ALinkInTheLibraryIsReplacedNotWrittenThrough) {
+    struct Case {
+        const char* what;
+        std::string link;
+        std::string written; // what the library's file holds afterwards
+    } cases[] = {
+        {"the EDS file", Eds(kSmallName), test::SmallDeviceEds()},
+        {"the picture", Bmp("pic.bmp"), "BM picture"},
+        // The lines read through the link stay, as any line of the catalogue.
+        {"the catalogue", Eds("EDSpz.txt"), "not the library's\r\n" + std::string(kSmallLine) + "\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Eds(""));
+        fs::create_directories(Eds("bmp"));
+        test::WriteFileBytes(Outside("victim"), "not the library's");
+        fs::create_symlink(Outside("victim"), c.link);
+        const EdsLibraryReport report = InstallEdsFiles(Dir(), {Source()});
+        EXPECT_EQ(report.changed, 1);
+        EXPECT_TRUE(report.failures.empty());
+        EXPECT_EQ(test::ReadFileBytes(Outside("victim")), "not the library's");
+        EXPECT_FALSE(fs::is_symlink(c.link));
+        EXPECT_EQ(test::ReadFileBytes(c.link), c.written);
+        EXPECT_EQ(LoadEdsCatalogue(Dir()).size(), 1u);
+    }
+}
+
+// A link in eds/ that points at the source itself is no copy of it: it is
+// replaced too, so the library holds the file.
+TEST_F(EdsInstallerTest, ALinkToTheSourceIsReplacedByItsCopy) {
+    const EdsInstallSource source = Source();
+    fs::create_symlink(source.edsPath, Eds(kSmallName));
+    const EdsLibraryReport report = InstallEdsFiles(Dir(), {source});
+    EXPECT_TRUE(report.failures.empty());
+    EXPECT_FALSE(fs::is_symlink(Eds(kSmallName)));
+    EXPECT_EQ(test::ReadFileBytes(Eds(kSmallName)), test::SmallDeviceEds());
+}
+
+// Only a file whose name ends in ".eds" is a device: a line naming the
+// catalogue (or any other file) is none, and is never uninstalled.
+TEST_F(EdsInstallerTest, OnlyAnEdsFileIsADevice) {
+    AddDevice("a.eds", "A", "a.bmp");
+    AddDevice("b.EDS", "B", "a.bmp");
+    test::WriteFileBytes(Eds("notes.txt"), "x");
+    const std::string lines = "EDSpz.txt-*-a.bmp-**-V-***-X\r\n"
+                              "edspz.TXT-*-a.bmp-**-V-***-Y\r\n"
+                              "notes.txt-*-a.bmp-**-V-***-Z\r\n"
+                              "a.eds-*-a.bmp-**-V-***-A\r\n"
+                              "b.EDS-*-a.bmp-**-V-***-B\r\n";
+    WriteCatalogue(lines);
+    const std::vector<EdsCatalogueEntry> catalogue = LoadEdsCatalogue(Dir());
+    ASSERT_EQ(catalogue.size(), 2u);
+    EXPECT_EQ(catalogue[0].productName, "A");
+    EXPECT_EQ(catalogue[0].index, 0);
+    EXPECT_EQ(catalogue[1].productName, "B");
+
+    // Told to remove the catalogue as a device, nothing is touched.
+    const EdsCatalogueEntry itself{Eds("EDSpz.txt"), 0, Bmp("a.bmp"), "V", "X"};
+    const EdsLibraryReport report = UninstallEdsEntry(Dir(), itself, Outside("Trash"));
+    EXPECT_EQ(report.changed, 0);
+    ASSERT_EQ(report.failures.size(), 1u);
+    EXPECT_EQ(report.failures[0].kind, Kind::RecycleEds);
+    EXPECT_EQ(Catalogue(), lines);
+    EXPECT_FALSE(fs::exists(Outside("Trash")));
+}
+
+// A picture whose name the catalogue line would not give back is refused,
+// naming it, before anything is written; a blank inside a name reads back.
+TEST_F(EdsInstallerTest, APictureNameThatCannotStandInTheLineIsRefused) {
+    for (const char* name : {"a\nb.bmp", " p.bmp", "p.bmp ", "a\rb.bmp", "\tp.bmp"}) {
+        SCOPED_TRACE(name);
+        EdsInstallSource source = Source();
+        source.picturePath = Outside(name);
+        test::WriteFileBytes(source.picturePath, "BM");
+        const EdsLibraryReport report = InstallEdsFiles(Dir(), {source});
+        EXPECT_EQ(report.changed, 0);
+        ASSERT_EQ(report.failures.size(), 1u);
+        EXPECT_EQ(report.failures[0].kind, Kind::PictureName);
+        EXPECT_EQ(report.failures[0].path, source.picturePath);
+        EXPECT_NE(EdsFailureMessage(report.failures[0]).find(source.picturePath), std::string::npos);
+        EXPECT_FALSE(fs::exists(Eds(kSmallName)));
+        EXPECT_FALSE(fs::exists(Eds("EDSpz.txt")));
+        EXPECT_TRUE(fs::is_empty(Eds("bmp")));
+    }
+    EdsInstallSource source = Source();
+    source.picturePath = Outside("p q.bmp");
+    test::WriteFileBytes(source.picturePath, "BM");
+    EXPECT_TRUE(InstallEdsFiles(Dir(), {source}).failures.empty());
+    const std::vector<EdsCatalogueEntry> catalogue = LoadEdsCatalogue(Dir());
+    ASSERT_EQ(catalogue.size(), 1u);
+    EXPECT_EQ(catalogue[0].picturePath, Bmp("p q.bmp"));
+}
+
 } // namespace
 } // namespace qv

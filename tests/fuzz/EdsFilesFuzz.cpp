@@ -96,8 +96,9 @@ int FuzzEdsCatalogue(const uint8_t* data, size_t size) {
     const std::vector<EdsCatalogueEntry> catalogue = LoadEdsCatalogue(dir);
     for (size_t i = 0; i < catalogue.size(); ++i) {
         const EdsCatalogueEntry& entry = catalogue[i];
-        // Every entry names files of eds/ and eds/bmp/.
+        // Every entry names an EDS file of eds/ and a file of eds/bmp/.
         if (entry.index != int32_t(i) || !IsFileOfFolder(entry.edsPath, EdsFolder(dir)) ||
+            !IsEdsFileName(PathFileName(entry.edsPath)) ||
             !IsFileOfFolder(entry.picturePath, EdsPictureFolder(dir)))
             std::abort();
         // Its line reads back into the same line.

@@ -16,6 +16,8 @@
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -136,6 +138,67 @@ TEST_F(EdsWizardTest, BackKeepsWhatWasChosen) {
     EXPECT_EQ(wizard->result(), QDialog::Rejected);
     EXPECT_FALSE(fs::exists(Eds("EDSpz.txt")));
     EXPECT_EQ(refills, 0);
+}
+
+// The path field takes a typed or pasted path as Browse would fill it.
+TEST_F(EdsWizardTest, APathTypedOrPastedServesAsOneBrowsed) {
+    test::WriteFileBytes(Outside("in.eds"), test::SmallDeviceEds());
+    auto wizard = Open();
+    Click(*wizard, CEdsWizardDlg::kIdNext);
+    auto* edit = FindControl<QLineEdit>(*wizard->SourcePage(), CEdsSourcePage::kIdPath);
+    EXPECT_FALSE(edit->isReadOnly());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClicks(edit, QString::fromStdString(Outside("in.ed")));
+    EXPECT_EQ(Buttons(*wizard), "EE-");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_TRUE(wizard->SourcePage()->Path().empty());
+    EXPECT_EQ(Buttons(*wizard), "ED-");
+    QGuiApplication::clipboard()->setText(QString::fromStdString(Outside("in.eds")));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(wizard->SourcePage()->Path(), Outside("in.eds"));
+    EXPECT_EQ(Buttons(*wizard), "EE-");
+    EXPECT_FALSE(test::SaveScreenshot(*wizard, "eds_wizard_typed_path").isEmpty());
+    Click(*wizard, CEdsWizardDlg::kIdNext);
+    EXPECT_EQ(Page(*wizard), 30739);
+    Click(*wizard, kIdOk);
+    EXPECT_EQ(wizard->result(), QDialog::Accepted);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(test::ReadFileBytes(Eds(kSmallName)), test::SmallDeviceEds());
+    EXPECT_TRUE(ui.openRequests.empty());
+}
+
+// A typed path that names no file, or no folder, gets the wizard's message.
+TEST_F(EdsWizardTest, ATypedPathThatIsNoFileIsReported) {
+    fs::create_directories(Outside("folder"));
+    test::WriteFileBytes(Outside("file.eds"), test::SmallDeviceEds());
+    struct Case {
+        const char* what;
+        bool folder;
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {"no such file", false, Outside("none.eds"), test::Gbk("无法读取EDS文件") + Outside("none.eds")},
+        {"a folder for a file", false, Outside("folder"), test::Gbk("无法读取EDS文件") + Outside("folder")},
+        {"no such folder", true, Outside("none"), test::Gbk("文件夹") + Outside("none")},
+        {"a file for a folder", true, Outside("file.eds"), test::Gbk("文件夹") + Outside("file.eds")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.shown.clear();
+        auto wizard = Open();
+        Click(*wizard, CEdsWizardDlg::kIdNext);
+        if (c.folder) ClickIn(wizard->SourcePage(), CEdsSourcePage::kIdFolder);
+        auto* edit = FindControl<QLineEdit>(*wizard->SourcePage(), CEdsSourcePage::kIdPath);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, QString::fromStdString(c.path));
+        Click(*wizard, CEdsWizardDlg::kIdNext);
+        Click(*wizard, kIdOk);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].rfind(c.message, 0), 0u) << ui.shown[0];
+        EXPECT_TRUE(wizard->isVisible());
+        EXPECT_FALSE(fs::exists(Eds("EDSpz.txt")));
+    }
 }
 
 TEST_F(EdsWizardTest, WithoutTheDefaultPictureFinishWaitsForOne) {

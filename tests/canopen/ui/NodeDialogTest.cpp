@@ -5,6 +5,7 @@
 #include "../NetworkTestNodes.h"
 #include "NodeDialogInput.h"
 #include "canopen/NetworkClipboardFile.h"
+#include "canopen/PdoObjectNames.h"
 #include "canopen/ui/CAutoSdoDlg.h"
 #include "canopen/ui/CCanMasterDlg.h"
 #include "canopen/ui/CCobIdDlg.h"
@@ -18,6 +19,8 @@
 #include "document/MessageText.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
+#include "support/ui/InterfaceLanguage.h"
+#include "support/ui/Screenshot.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -272,14 +275,40 @@ TEST(NodePdoDialog, ShowsTheNodeAndItsPdos) {
     EXPECT_EQ(FindControl<QLabel>(dialog, CNodePdoDlg::kEmergencyCobIdId)->text(), "91");
     EXPECT_EQ(FindControl<QLabel>(dialog, CNodePdoDlg::kNodeGuardCobIdId)->text(), "711");
     EXPECT_EQ(RowTexts(*ListOf(dialog, CNodePdoDlg::kOfferedListId), 0),
-              (std::vector<std::string>{"1400", "Receive PDO parameter", "255", "-", "-"}));
+              (std::vector<std::string>{"1400", ResourceString(kReceivePdoObjectText), "255", "-", "-"}));
     EXPECT_EQ(RowTexts(*ListOf(dialog, CNodePdoDlg::kOfferedListId), 3),
-              (std::vector<std::string>{"1800", "Transmit PDO parameter", "255", "5", "100"}));
+              (std::vector<std::string>{"1800", ResourceString(kTransmitPdoObjectText), "255", "5", "100"}));
     EXPECT_EQ(RowTexts(*ListOf(dialog, CNodePdoDlg::kPdoListId), 1),
               (std::vector<std::string>{"1803", "491", "Tx", "0", "0", "TxPDO 4"}));
     for (int id :
          {CNodePdoDlg::kAddId, CNodePdoDlg::kDeleteId, CNodePdoDlg::kMappingId, CNodePdoDlg::kPropertiesId})
         EXPECT_FALSE(FindControl<QPushButton>(dialog, id)->isEnabled()) << id;
+}
+
+// The PDOs the EDS file offers keep the reader's names; the dialog shows
+// them in the interface language, any other name as it is.
+TEST(NodePdoDialog, OfferedPdosAreNamedInTheInterfaceLanguage) {
+    for (const InterfaceLanguage& language : kInterfaceLanguages) {
+        SCOPED_TRACE(language.name);
+        InterfaceLanguageScope scope(language.language);
+        auto nodes = ConfiguredNetwork();
+        nodes[1].eds.pdoObjects[1].name = "Vendor's own PDO";
+        CNodePdoDlg dialog(nodes, 1);
+        OpenNodeDialog(dialog, nodes);
+        const NodeDialogList& offered = *ListOf(dialog, CNodePdoDlg::kOfferedListId);
+        const std::string receive = ResourceString(kReceivePdoObjectText);
+        const std::string transmit = ResourceString(kTransmitPdoObjectText);
+        EXPECT_EQ(offered.CellText(0, 1), receive);
+        EXPECT_EQ(offered.CellText(1, 1), "Vendor's own PDO");
+        EXPECT_EQ(offered.CellText(3, 1), transmit);
+        if (language.language != GlossiaEnglish) {
+            EXPECT_NE(receive, kReceivePdoObjectName);
+            EXPECT_NE(transmit, kTransmitPdoObjectName);
+        }
+        EXPECT_EQ(nodes[1].eds.pdoObjects[0].name, kReceivePdoObjectName);
+        SaveScreenshot(
+            dialog, QStringLiteral("node_configuration_offered_pdos_%1").arg(QLatin1String(language.name)));
+    }
 }
 
 TEST(NodePdoDialog, AddedPdosKeepAscendingIndexAndNoDoubles) {
@@ -468,6 +497,44 @@ TEST(NodePdoDialog, ExportCopiesTheNodesEdsFile) {
     std::ostringstream copied;
     copied << std::ifstream(target, std::ios::binary).rdbuf();
     EXPECT_EQ(copied.str(), content);
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+// An export that fails says so, naming the file that failed and why; the
+// target stays as it was.
+TEST(NodePdoDialog, AFailedExportNamesTheFileAndTheReason) {
+    TempDir dir;
+    const std::string source = dir.Path() + "/device.eds";
+    std::ofstream(source, std::ios::binary) << "[FileInfo]\r\n";
+    std::ofstream(dir.Path() + "/plain", std::ios::binary) << "a file, no folder";
+    struct Case {
+        const char* what;
+        std::string edsPath;
+        std::string target;
+        std::string named; // the file the message names
+    } cases[] = {
+        {"a target whose folder is a file", source, dir.Path() + "/plain/copy.eds",
+         dir.Path() + "/plain/copy.eds"},
+        {"a target in no folder", source, dir.Path() + "/none/copy.eds", dir.Path() + "/none/copy.eds"},
+        {"a node whose EDS file has gone", dir.Path() + "/gone.eds", dir.Path() + "/copy.eds",
+         dir.Path() + "/gone.eds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto nodes = ConfiguredNetwork();
+        nodes[1].edsPath = c.edsPath;
+        ScriptedUiServices ui;
+        ui.saveFiles = {c.target};
+        CNodePdoDlg dialog(nodes, 1);
+        OpenNodeDialog(dialog, nodes);
+        ClickButton(dialog, CNodePdoDlg::kExportId);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_NE(ui.shown[0].find(c.named), std::string::npos) << ui.shown[0];
+        // The system's reason follows the file's name.
+        EXPECT_GT(ui.shown[0].size(), ui.shown[0].find(c.named) + c.named.size() + 2);
+        EXPECT_FALSE(std::ifstream(c.target).good());
+        EXPECT_TRUE(dialog.isVisible());
+    }
 }
 
 // What the view gets back: the configuration on OK, nothing on Cancel.
