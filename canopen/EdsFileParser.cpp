@@ -208,7 +208,7 @@ void EdsTextReader::OnEntry(std::string_view key, std::string_view v) {
     if (key == "PARAMETERNAME") m_pendingName = CutName(v);
     if (key == "OBJECTTYPE" && m_manufacturerArea) m_objectType = EdsNumber(v);
     if (key == "ACCESSTYPE") m_pendingAccess = std::string(v);
-    // A type of no known size (BOOLEAN, REAL32, strings ...) leaves the
+    // A type of no fixed byte size (BOOLEAN, strings ...) leaves the
     // object without one.
     if (key == "DATATYPE") m_size = EdsDataTypeSize(EdsNumber(v));
     // The flag is a number like any other: "1", "0x1" and "0x01" alike.

@@ -90,6 +90,7 @@ int32_t EdsDataTypeSize(int32_t dataType) {
         return 3;
     case 0x0004: // INTEGER32
     case 0x0007: // UNSIGNED32
+    case 0x0008: // REAL32
         return 4;
     case 0x0012: // INTEGER40
     case 0x0018: // UNSIGNED40
@@ -100,6 +101,7 @@ int32_t EdsDataTypeSize(int32_t dataType) {
     case 0x0014: // INTEGER56
     case 0x001A: // UNSIGNED56
         return 7;
+    case 0x0011: // REAL64
     case 0x0015: // INTEGER64
     case 0x001B: // UNSIGNED64
         return 8;

@@ -228,6 +228,14 @@ void CDataTableDlg::ShowRange() {
     dx.Text(kIdLast, m_last);
 }
 
+CDataTableDlg::~CDataTableDlg() {
+    // An editor still open loses the focus while the window goes away, after
+    // this part of the dialog is gone: it must neither report to it nor ask
+    // it what its row takes.
+    m_list->SetOwner(nullptr);
+    m_list->Table().valueCheck = nullptr;
+}
+
 bool CDataTableDlg::EditedValueValid(const std::string& text) const {
     const CellEditBase* editor = m_list->OpenEditor();
     if (!editor || editor->Row() < 0)

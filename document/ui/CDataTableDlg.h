@@ -48,6 +48,7 @@ public:
     // markModified: called when OK has written the table back.
     CDataTableDlg(DeviceValueTable& table, const CControllerModel& model, std::function<void()> markModified,
                   QWidget* parent = nullptr);
+    ~CDataTableDlg() override;
 
     CTableListCtrl* List() const { return m_list; }
 

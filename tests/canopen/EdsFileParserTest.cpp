@@ -269,7 +269,7 @@ TEST_F(EdsFileParserTest, ManufacturerObjectFields) {
         Read(EdsText({"[ManufacturerObjects]", "[2000]", "ParameterName=Gain;x;y", "ObjectType=0x7",
                       "DataType=0x0004", "AccessType=rw", "LowLimit=-100", "HighLimit=0x7FFFFFFF",
                       "DefaultValue=0x10", "[2001]", "ParameterName=Scale", "ObjectType=0x7",
-                      "DataType=0x0008", "AccessType=ro", "[3000]", "ObjectType=0x7"}));
+                      "DataType=0x0009", "AccessType=ro", "[3000]", "ObjectType=0x7"}));
     ASSERT_EQ(d.objects.size(), 3u);
     EXPECT_EQ(d.objects[0], (EdsObject{0x2000, 0, "Gain;x", 0x7FFFFFFF, -100, 16, 16, "RW", 4}));
     // A type the reader cannot size, or none, gives no size; the limits
