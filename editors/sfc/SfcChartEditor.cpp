@@ -107,6 +107,10 @@ void SfcChartEditor::MoveCursor(int32_t row, int32_t column) {
         return;
     }
     if (row < 1 || row > kSfcCursorRowLimit || column < 1 || column > kSfcCursorColumnLimit) return;
+    MoveCursorTo(row, column);
+}
+
+void SfcChartEditor::MoveCursorTo(int32_t row, int32_t column) {
     ClearCursorHighlight();
     cursorRow = row;
     cursorColumn = column;
@@ -261,15 +265,7 @@ bool SfcChartEditor::RightPress(const SfcChartLayout& layout, Point point, Point
     mouseColumn = column;
     // The menu's commands act on the cursor cell: the cursor comes to the
     // clicked cell first, so that its frame shows where they act.
-    if (row >= 1 && (row != cursorRow || column != cursorColumn)) {
-        ClearCursorHighlight();
-        cursorRow = row;
-        cursorColumn = column;
-        TakeCursorElement();
-        UpdateToolFlags();
-        NotifyFrame();
-        m_host.Repaint();
-    }
+    if (row >= 1 && (row != cursorRow || column != cursorColumn)) MoveCursorTo(row, column);
     return true;
 }
 

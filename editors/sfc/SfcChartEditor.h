@@ -154,6 +154,8 @@ public:
 private:
     bool Editable() const;
     void TakeCursorElement();
+    // Puts the cursor frame on a cell and shows it there.
+    void MoveCursorTo(int32_t row, int32_t column);
     // Drops selection entries whose element is gone from the chart.
     void DropStaleSelection();
     SfcChartViewHost& m_host;
