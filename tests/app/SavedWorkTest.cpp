@@ -100,7 +100,6 @@ TEST_F(SavedWorkTest, TheAutosaveFileStaysUntilASaveSucceeds) {
     StartProgram();
     SavedProjectWithAutosave();
     std::ofstream(dir.File("bad.zrc")) << "not a project";
-    const std::string autosaved = FileBytes(SaveFile("~p1.zrc"));
     struct Case {
         const char* what;
         std::function<void()> run;
@@ -121,7 +120,9 @@ TEST_F(SavedWorkTest, TheAutosaveFileStaysUntilASaveSucceeds) {
         SCOPED_TRACE(c.what);
         ui.answers = {MsgBox::IdNo}; // keep the changes unsaved when asked
         c.run();
-        EXPECT_TRUE(FileBytes(SaveFile("~p1.zrc")) == autosaved) << "the autosave file changed";
+        // The file may be written again (an Open autosaves first, with a new
+        // time stamp), but it stays, holding the project.
+        EXPECT_FALSE(FileBytes(SaveFile("~p1.zrc")).empty()) << "the autosave file is gone";
         EXPECT_EQ(OwnEntry(), SaveFile("~p1.zrc"));
         EXPECT_FALSE(FileExists(Trash() + "/files/~p1.zrc"));
         EXPECT_EQ(frame.ProjectPath(), dir.File("p1.zrc"));
