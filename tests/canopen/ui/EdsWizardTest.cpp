@@ -9,6 +9,7 @@
 #include "canopen/ui/CEdsUninstallPage.h"
 #include "canopen/ui/CEdsWizardDlg.h"
 #include "controls/ui/CKeyListCtrl.h"
+#include "core/services/ResourceStrings.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
 #include "support/GbkText.h"
@@ -34,6 +35,17 @@ namespace fs = std::filesystem;
 using test::ShowActive;
 
 constexpr const char* kSmallName = "000001A2000001910000000100000002.eds";
+constexpr int32_t kCannotReadEdsText = 68700;
+constexpr int32_t kFolderWithoutEdsText = 68706;
+
+// How a message that names a path begins: its text with the path in place,
+// up to a reason that follows.
+std::string MessageNaming(int32_t id, const std::string& path) {
+    std::string text = ResourceString(id);
+    const size_t at = text.find("%s");
+    text.replace(at, 2, path);
+    return text.substr(0, text.find("%s", at + path.size()));
+}
 
 class EdsWizardTest : public test::EdsLibraryFixture {
 protected:
@@ -178,10 +190,12 @@ TEST_F(EdsWizardTest, ATypedPathThatIsNoFileIsReported) {
         std::string path;
         std::string message;
     } cases[] = {
-        {"no such file", false, Outside("none.eds"), test::Gbk("无法读取EDS文件") + Outside("none.eds")},
-        {"a folder for a file", false, Outside("folder"), test::Gbk("无法读取EDS文件") + Outside("folder")},
-        {"no such folder", true, Outside("none"), test::Gbk("文件夹") + Outside("none")},
-        {"a file for a folder", true, Outside("file.eds"), test::Gbk("文件夹") + Outside("file.eds")},
+        {"no such file", false, Outside("none.eds"), MessageNaming(kCannotReadEdsText, Outside("none.eds"))},
+        {"a folder for a file", false, Outside("folder"),
+         MessageNaming(kCannotReadEdsText, Outside("folder"))},
+        {"no such folder", true, Outside("none"), MessageNaming(kFolderWithoutEdsText, Outside("none"))},
+        {"a file for a folder", true, Outside("file.eds"),
+         MessageNaming(kFolderWithoutEdsText, Outside("file.eds"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -270,7 +284,7 @@ TEST_F(EdsWizardTest, FailuresAreReportedAndTheWizardStaysOpen) {
     fs::remove(Outside("in.eds"));
     Click(*wizard, kIdOk);
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].rfind(test::Gbk("无法读取EDS文件") + Outside("in.eds") + test::Gbk("："), 0), 0u);
+    EXPECT_EQ(ui.shown[0].rfind(MessageNaming(kCannotReadEdsText, Outside("in.eds")), 0), 0u);
     EXPECT_TRUE(wizard->isVisible());
     EXPECT_FALSE(fs::exists(Eds("EDSpz.txt")));
     EXPECT_FALSE(fs::exists(Eds(kSmallName)));
