@@ -125,6 +125,14 @@ void SaveScreenImage(const QString& name) {
     EXPECT_TRUE(image.save(OutputPath(name + QStringLiteral(".png"))));
 }
 
+// Points the printer at a new A4 PDF file of that name in the output folder.
+void PrintToNewPdf(QPrinter& printer, const QString& name) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(OutputPath(name));
+    QFile::remove(printer.outputFileName());
+}
+
 // The printed file rasterised as a reader shows it, when a rasteriser is
 // installed.
 void SavePdfPages(const QString& pdf, const QString& name) {
@@ -149,10 +157,7 @@ TEST(LadderPrinting, ProgramToPdfWithAPageImage) {
     LadderPrintJob job;
     ASSERT_TRUE(job.Prepare(request));
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(OutputPath(QStringLiteral("ladder_program.pdf")));
-    QFile::remove(printer.outputFileName());
+    PrintToNewPdf(printer, QStringLiteral("ladder_program.pdf"));
     EXPECT_EQ(PrintJobOnDevice(job, printer), 2);
     EXPECT_EQ(PdfPageCount(printer.outputFileName()), 2);
     EXPECT_FALSE(job.Active());
@@ -183,10 +188,7 @@ TEST(LadderPrinting, ThePdfTextHoldsTheDevicesAndThePageNumber) {
     LadderPrintJob job;
     ASSERT_TRUE(job.Prepare(request));
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(OutputPath(QStringLiteral("ladder_program_text.pdf")));
-    QFile::remove(printer.outputFileName());
+    PrintToNewPdf(printer, QStringLiteral("ladder_program_text.pdf"));
     ASSERT_EQ(PrintJobOnDevice(job, printer), 2);
     const QString text = PdfText(printer.outputFileName());
     for (const char* shown : {"X0", "X29", "Y29", "D10", "K100", "Page 1", "Page 2", "KVX-QORVEN"})
