@@ -1,6 +1,7 @@
 #include "document/CommentCsvImport.h"
 
 #include "document/CDeviceCommentStore.h"
+#include "document/CommentCsvEncoding.h"
 #include "document/ImportableDevice.h"
 #include "document/MessageText.h"
 #include "platform/CodePage.h"
@@ -118,8 +119,9 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
     const bool marked = bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
     if (marked) bytes.remove_prefix(kUtf8ByteOrderMark.size());
     // A UTF-8 file is converted whole when it can be; else line by line, so
-    // that only the lines holding a character the code page lacks are lost.
-    bool utf8Lines = marked || IsMultiByteUtf8(bytes);
+    // that only the lines holding a character the code page lacks, or
+    // damaged ones, are lost.
+    bool utf8Lines = marked || ReadsLikelierAsUtf8(bytes);
     std::string converted;
     if (utf8Lines) {
         if (std::optional<std::string> whole = FromUtf8Exact(bytes, codePage)) {

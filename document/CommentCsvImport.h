@@ -38,7 +38,8 @@ struct SkippedCommentLines {
 };
 
 struct CommentImportReport {
-    // Lines of a UTF-8 file holding a character the code page lacks.
+    // Lines of a UTF-8 file holding a character the code page lacks, or
+    // bytes that are not well-formed UTF-8.
     SkippedCommentLines notConverted;
     // Lines that do not fit, from an over-long line on every line; blank
     // lines are not counted.
@@ -50,9 +51,11 @@ inline constexpr size_t kShownSkippedLineBytes = 60;
 
 // Stores every fitting line of the bytes into the store, in file order;
 // lines end with LF or CR LF. Bytes that open with the UTF-8 byte-order mark,
-// or that are UTF-8 with a multi-byte character throughout, are UTF-8 and
-// converted to the system code page; other bytes are already in it. Reading
-// stops at a line that is too long; the lines before it stay imported.
+// or that read likelier as UTF-8 than in the code page (see
+// ReadsLikelierAsUtf8), are UTF-8 and converted to the system code page, a
+// line that is not well-formed UTF-8 being counted as not converted; other
+// bytes are already in the code page. Reading stops at a line that is too
+// long; the lines before it stay imported.
 CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceCommentStore& store,
                                           const CControllerModel& model);
 

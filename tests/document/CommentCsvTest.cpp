@@ -1,6 +1,7 @@
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ModelFamilies.h"
 #include "document/CDeviceCommentStore.h"
+#include "document/CommentCsvEncoding.h"
 #include "document/CommentCsvExport.h"
 #include "document/CommentCsvImport.h"
 #include "document/CommentFileCommands.h"
@@ -14,8 +15,10 @@
 
 #include <csignal>
 #include <optional>
+#include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -241,6 +244,173 @@ TEST(CommentCsv, Utf8FilesAreConvertedToTheCodePage) {
         EXPECT_EQ(report.notConverted.firstText.substr(0, 3), "X2,") << c.what;
     }
     SetSystemCodePage(saved);
+}
+
+// Many common characters of the code pages are two bytes that are also a
+// well-formed two-byte UTF-8 character (小 is "С", 禮 is "§"): files of
+// such text stay in the code page.
+TEST(CommentCsv, CodePageFilesThatAreAlsoTwoByteUtf8StayInTheCodePage) {
+    struct Case {
+        CodePage codePage;
+        const char* field; // as UTF-8; the file holds it in the code page
+        const char* text;
+    };
+    const Case cases[] = {
+        {CodePage::Gbk936, "'小", "小"},
+        {CodePage::Gbk936, "'压", "压"},
+        {CodePage::Gbk936, "'小压", "小压"},
+        {CodePage::Gbk936, "小", "小"},
+        {CodePage::Gbk936, "小压 SP2 小", "小压 SP2 小"},
+        {CodePage::Big5_950, "'禮", "禮"},
+        {CodePage::Big5_950, "'簡", "簡"},
+        {CodePage::Big5_950, "'禮簡 職", "禮簡 職"},
+    };
+    const CodePage saved = SystemCodePage();
+    for (const Case& c : cases) {
+        SetSystemCodePage(c.codePage);
+        CDeviceCommentStore store;
+        const CommentImportReport report =
+            ImportCommentCsvBytes(FromUtf8("X0," + std::string(c.field) + "\r\nX1,b\r\n", c.codePage), store,
+                                  ModelOfFamily(ModelMode::MV300));
+        EXPECT_EQ(store.GetComment("X0"), FromUtf8(c.text, c.codePage)) << c.field;
+        EXPECT_EQ(store.GetComment("X1"), "b") << c.field;
+        EXPECT_EQ(report.notConverted.count, 0) << c.field;
+        EXPECT_EQ(report.notTaken.count, 0) << c.field;
+    }
+    SetSystemCodePage(saved);
+}
+
+// What the export writes imports back as the same comments. The texts are
+// drawn from ASCII and every double-byte character of the code page whose
+// first byte is below E0: the symbols and the common hanzi of both code
+// pages. Every other round draws only those that are also two-byte UTF-8.
+TEST(CommentCsv, GeneratedCodePageCommentsImportBackAsExported) {
+    const CodePage saved = SystemCodePage();
+    for (const CodePage codePage : {CodePage::Gbk936, CodePage::Big5_950}) {
+        SetSystemCodePage(codePage);
+        std::vector<std::string> characters, lookalikes;
+        for (int lead = 0x81; lead < 0xE0; ++lead) {
+            for (int trail = 0x40; trail < 0xFF; ++trail) {
+                const std::string character{char(lead), char(trail)};
+                if (FromUtf8Exact(ToUtf8(character, codePage), codePage) != character) continue;
+                characters.push_back(character);
+                if (lead >= 0xC2 && trail < 0xC0 && trail >= 0x80) lookalikes.push_back(character);
+            }
+        }
+        ASSERT_GT(characters.size(), 5000u);
+        ASSERT_GT(lookalikes.size(), 500u);
+        std::mt19937 random(936);
+        for (int round = 0; round < 400; ++round) {
+            const std::vector<std::string>& pool = round % 2 == 0 ? characters : lookalikes;
+            CDeviceCommentStore store;
+            const int comments = std::uniform_int_distribution<int>(1, 6)(random);
+            for (int n = 0; n < comments; ++n) {
+                std::string text;
+                while (true) {
+                    std::string next;
+                    if (std::uniform_int_distribution<int>(0, 4)(random) == 0)
+                        next = char(std::uniform_int_distribution<int>(0x20, 0x7E)(random));
+                    else
+                        next = pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(random)];
+                    if (text.size() + next.size() > kMaxImportedCommentBytes) break;
+                    text += next;
+                    if (std::uniform_int_distribution<int>(0, 9)(random) == 0) break;
+                }
+                store.SetCommentByKey(CommentClass::D, n, text);
+            }
+            const std::string exported = FormatCommentCsv(store);
+            CDeviceCommentStore back;
+            const CommentImportReport report =
+                ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
+            ASSERT_EQ(FormatCommentCsv(back), exported) << int(codePage) << " round " << round;
+            ASSERT_EQ(report.notConverted.count + report.notTaken.count, 0) << exported;
+        }
+    }
+    SetSystemCodePage(saved);
+}
+
+// A UTF-8 file with a damaged line is still UTF-8: its good lines are
+// converted, the damaged one is counted as not converted, with a mark or
+// without.
+TEST(CommentCsv, Utf8FilesWithADamagedLineKeepTheirGoodLines) {
+    struct Case {
+        const char* what;
+        CodePage codePage;
+        std::vector<std::string> good; // X0, X1, X3 as UTF-8
+        std::string damaged;           // X2
+    };
+    const std::string cut = std::string("温度").substr(0, 5);
+    const Case cases[] = {
+        {"a character cut short", CodePage::Gbk936, {"温度设定", "压力上限 P1", "电机运行"}, cut},
+        {"a line in code page 936",
+         CodePage::Gbk936,
+         {"温度设定", "压力上限", "电机运行"},
+         FromUtf8("小压阀门", CodePage::Gbk936)},
+        {"a line in code page 950",
+         CodePage::Big5_950,
+         {"溫度設定", "壓力上限", "馬達運轉"},
+         FromUtf8("溫度設定", CodePage::Big5_950)},
+    };
+    const CodePage saved = SystemCodePage();
+    for (const Case& c : cases) {
+        SetSystemCodePage(c.codePage);
+        const std::string body = "X0," + c.good[0] + "\r\nX1," + c.good[1] + "\r\nX2," + c.damaged +
+                                 "\r\nX3," + c.good[2] + "\r\n";
+        for (const std::string& bytes : {body, std::string(kUtf8ByteOrderMark) + body}) {
+            CDeviceCommentStore store;
+            store.SetComment("X2", "kept");
+            const CommentImportReport report =
+                ImportCommentCsvBytes(bytes, store, ModelOfFamily(ModelMode::MV300));
+            EXPECT_EQ(ToUtf8(store.GetComment("X0"), c.codePage), c.good[0]) << c.what;
+            EXPECT_EQ(ToUtf8(store.GetComment("X1"), c.codePage), c.good[1]) << c.what;
+            EXPECT_EQ(ToUtf8(store.GetComment("X3"), c.codePage), c.good[2]) << c.what;
+            EXPECT_EQ(store.GetComment("X2"), "kept") << c.what;
+            EXPECT_EQ(report.notConverted.count, 1) << c.what;
+            EXPECT_EQ(report.notConverted.firstNumber, 3) << c.what;
+            EXPECT_EQ(report.notTaken.count, 0) << c.what;
+        }
+    }
+    SetSystemCodePage(saved);
+}
+
+// Without a mark a file is UTF-8 when, read as UTF-8, its Chinese
+// three-byte characters outnumber its two-byte characters and malformed
+// sequences together.
+TEST(CommentCsvEncoding, FilesReadAsUtf8WhenChineseCharactersOutnumberTheRest) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Utf8Tally tally;
+        bool utf8;
+    };
+    const std::string gbkOf = FromUtf8("小压阀门", CodePage::Gbk936); // D0A1 D1B9 B7A7 C3C5
+    const Case cases[] = {
+        {"ASCII", "X0,'abc\r\n", {0, 0, 0}, false},
+        {"Chinese", "X0,温度设定\r\n", {4, 0, 0}, true},
+        {"code page 936", "X0,'" + gbkOf, {0, 2, 4}, false},
+        {"a degree sign beside Chinese", "X0,温度 30°C", {2, 1, 0}, true},
+        {"a degree sign alone", "X0,30°C", {0, 1, 0}, false},
+        {"quotation marks and full-width forms", "X0,“ON”（１）", {5, 0, 0}, true},
+        {"four-byte and Korean characters count for neither", "X0,😀한글", {0, 0, 0}, false},
+        {"a character cut short", "X0,温\xE5\xBA", {1, 0, 1}, false},
+        {"stray continuation bytes", "X0,温度\x80\xBF", {2, 0, 2}, false},
+        {"a damaged line among Chinese ones",
+         "X0,温度设定\r\nX1," + gbkOf + "\r\nX2,电机运行\r\n",
+         {8, 2, 4},
+         true},
+        // Three less common hanzi of code page 936 that are also two
+        // well-formed Chinese characters in UTF-8 ("丰屲") read as UTF-8,
+        // unless the rest of the file is plainly in the code page.
+        {"936 text that is also Chinese UTF-8", "X0,'\xE4\xB8\xB0\xE5\xB1\xB2", {2, 0, 0}, true},
+        {"with a line in the code page", "X0,'\xE4\xB8\xB0\xE5\xB1\xB2\r\nX1,'" + gbkOf, {2, 2, 4}, false},
+    };
+    for (const Case& c : cases) {
+        const Utf8Tally tally = TallyUtf8(c.bytes);
+        EXPECT_EQ(tally.chinese, c.tally.chinese) << c.what;
+        EXPECT_EQ(tally.twoByte, c.tally.twoByte) << c.what;
+        EXPECT_EQ(tally.malformed, c.tally.malformed) << c.what;
+        EXPECT_EQ(ReadsLikelierAsUtf8(c.bytes), c.utf8) << c.what;
+    }
 }
 
 // The cut to 39 bytes counts the bytes of the code page, not of UTF-8.

@@ -1,5 +1,11 @@
 // The comment import: any bytes give a store whose texts hold no zero byte
-// and which exports without fault.
+// and which exports without fault, in either code page. Comments written by
+// the export come back as they were: the store the import made, exported and
+// imported again, and the input's lines taken as comment texts. That holds
+// for every export whose double-byte characters all begin with a byte below
+// E0; the import cannot tell every other code page text from UTF-8 (three
+// less common hanzi can be the bytes of two well-formed Chinese characters
+// in UTF-8).
 #include "FuzzEnvironment.h"
 #include "FuzzTargets.h"
 
@@ -7,18 +13,69 @@
 #include "document/CDeviceCommentStore.h"
 #include "document/CommentCsvExport.h"
 #include "document/CommentCsvImport.h"
+#include "platform/CodePage.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
 namespace qv::fuzz {
 
-int FuzzCommentCsv(const uint8_t* data, size_t size) {
-    PrepareFuzzEnvironment();
-    CDeviceCommentStore store;
-    ImportCommentCsvBytes(std::string_view(reinterpret_cast<const char*>(data), size), store, CurrentModel());
+namespace {
+
+// True when every byte from 0x80 up is the first byte (0x81 to 0xDF) of a
+// double-byte character or the second byte of one.
+bool CharactersBeginBelowE0(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80) continue;
+        if (c < 0x81 || c > 0xDF) return false;
+        ++i;
+    }
+    return true;
+}
+
+// Aborts when the export of a store, with characters beginning below E0,
+// does not import back as the same comments with every line taken.
+void CheckExportImportsBack(const CDeviceCommentStore& store) {
     const std::string exported = FormatCommentCsv(store);
     if (exported.find('\0') != std::string::npos) std::abort();
+    if (!CharactersBeginBelowE0(exported)) return;
+    CDeviceCommentStore back;
+    const CommentImportReport report = ImportCommentCsvBytes(exported, back, CurrentModel());
+    if (FormatCommentCsv(back) != exported || report.notConverted.count != 0 || report.notTaken.count != 0)
+        std::abort();
+}
+
+// The lines of the bytes as D comments, zero bytes dropped and cut to the
+// length a comment holds.
+CDeviceCommentStore LinesAsComments(std::string_view bytes) {
+    CDeviceCommentStore store;
+    for (int32_t number = 0; !bytes.empty() && number < 256; ++number) {
+        const size_t end = std::min(bytes.find('\n'), bytes.size());
+        std::string text(bytes.substr(0, end));
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+        text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+        text.resize(FitToByteLength(text, kMaxImportedCommentBytes));
+        if (!text.empty()) store.SetCommentByKey(CommentClass::D, number, text);
+    }
+    return store;
+}
+
+} // namespace
+
+int FuzzCommentCsv(const uint8_t* data, size_t size) {
+    PrepareFuzzEnvironment();
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const CodePage saved = SystemCodePage();
+    for (const CodePage codePage : {CodePage::Gbk936, CodePage::Big5_950}) {
+        SetSystemCodePage(codePage);
+        CDeviceCommentStore store;
+        ImportCommentCsvBytes(bytes, store, CurrentModel());
+        CheckExportImportsBack(store);
+        CheckExportImportsBack(LinesAsComments(bytes));
+    }
+    SetSystemCodePage(saved);
     return 0;
 }
 

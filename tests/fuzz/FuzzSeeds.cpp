@@ -19,6 +19,7 @@
 #include "link/ModbusAscii.h"
 #include "link/ProgramHeaderRecord.h"
 #include "link/ReplyCrc.h"
+#include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -65,8 +66,17 @@ SeedList CommentCsvSeeds() {
     store.SetComment("X000", "start button");
     store.SetComment("D100", "say \"hi\", twice");
     store.SetComment("M8", "'quoted");
+    // Code page text that is also two-byte UTF-8 (小 reads as "С", 禮 as "§").
+    CDeviceCommentStore lookalikes;
+    lookalikes.SetComment("X000", FromUtf8("小", CodePage::Gbk936));
+    lookalikes.SetComment("X001", FromUtf8("压", CodePage::Gbk936));
+    lookalikes.SetComment("X002", FromUtf8("小压 SP2", CodePage::Gbk936));
+    lookalikes.SetComment("X003", FromUtf8("禮簡", CodePage::Big5_950));
     return {{"export", FormatCommentCsv(store)},
-            {"spreadsheet", "Device,Comment\r\nX1,\"a,b\"\r\nY2,'0012\r\n"}};
+            {"spreadsheet", "Device,Comment\r\nX1,\"a,b\"\r\nY2,'0012\r\n"},
+            {"two_byte_utf8_lookalikes", FormatCommentCsv(lookalikes)},
+            {"utf8_with_a_damaged_line", "X0,温度设定\r\nX1,压力上限\r\nX2," +
+                                             FromUtf8("小压阀门", CodePage::Gbk936) + "\r\nX3,电机运行\r\n"}};
 }
 
 SeedList ModelNoteSeeds() {
