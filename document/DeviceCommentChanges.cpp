@@ -2,6 +2,8 @@
 
 #include "document/CDeviceCommentStore.h"
 
+#include <algorithm>
+
 namespace qv {
 
 void DeviceCommentChanges::Put(CDeviceCommentStore& store, const std::string& device,
@@ -21,14 +23,18 @@ void DeviceCommentChanges::Set(CDeviceCommentStore& store, const std::string& de
     m_changes.push_back({device, std::move(before), store.GetComment(device)});
 }
 
+void DeviceCommentChanges::Forget(const std::string& device) {
+    std::erase_if(m_changes, [&device](const Change& change) { return change.device == device; });
+}
+
 void DeviceCommentChanges::Undo(CDeviceCommentStore& store) const {
     for (auto it = m_changes.rbegin(); it != m_changes.rend(); ++it)
-        Put(store, it->device, it->before);
+        if (store.GetComment(it->device) == it->after) Put(store, it->device, it->before);
 }
 
 void DeviceCommentChanges::Redo(CDeviceCommentStore& store) const {
     for (const Change& change : m_changes)
-        Put(store, change.device, change.after);
+        if (store.GetComment(change.device) == change.before) Put(store, change.device, change.after);
 }
 
 } // namespace qv

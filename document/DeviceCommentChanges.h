@@ -1,6 +1,8 @@
 #pragma once
-// The comment changes one edit made to a comment store, in order, so that
-// undo can put the comments back and redo can make the changes again.
+// The comment changes one edit made to a comment store, in order, each as
+// the comment before and after, so that undo can put the comments back and
+// redo can make the changes again. Both touch only comments that still hold
+// what the step they reverse left: a comment typed in between stays.
 #include <string>
 #include <vector>
 
@@ -13,10 +15,16 @@ public:
     // Sets the device's comment in the store (an empty text removes it) and
     // notes the change; nothing is noted when the comment stays as it is.
     void Set(CDeviceCommentStore& store, const std::string& device, const std::string& text);
+    // Leaves the device out of undo and redo: its comment stays as the
+    // changes left it.
+    void Forget(const std::string& device);
+    void Clear() { m_changes.clear(); }
 
-    // Gives every changed device its comment from before the changes.
+    // Gives every changed device whose comment is still the one the changes
+    // left its comment from before the changes.
     void Undo(CDeviceCommentStore& store) const;
-    // Makes the changes again.
+    // Makes the changes again where the comment is still the one from
+    // before them.
     void Redo(CDeviceCommentStore& store) const;
 
     bool Empty() const { return m_changes.empty(); }

@@ -1,6 +1,7 @@
 // Compile all and the error check of the whole project.
 #include "compile/CBooleanChecker.h"
 #include "compile/CBooleanToLadder.h"
+#include "compile/CompileCommand.h"
 #include "compile/SFCProgramCompile.h"
 #include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
@@ -28,9 +29,11 @@ int32_t FirstErrorRow(const CProgramUnit& program) {
 }
 
 // Compiles a ladder program and rebuilds its networks from the statements,
-// keeping its comment display and, when the rebuild succeeds, its width.
+// keeping its comment display and, when the rebuild succeeds, its width and
+// its cursor, as the compile command does: the rebuild puts the cursor on
+// the first row, and the editor would show the top of the program.
 bool CompileLadder(CLadderProgram& ladder, CBooleanToLadder& builder) {
-    const auto flags = ladder.commentDisplayFlags;
+    const LadderViewState view = SaveLadderViewState(ladder);
     const int32_t columns = ladder.maxColumns;
     if (!ladder.Compile()) return false;
     builder.statements = &ladder.m_steps;
@@ -38,11 +41,14 @@ bool CompileLadder(CLadderProgram& ladder, CBooleanToLadder& builder) {
     const int32_t rebuilt = builder.Convert();
     builder.statements = nullptr;
     builder.program = nullptr;
-    ladder.commentDisplayFlags = flags;
-    if (!rebuilt) return false;
+    if (!rebuilt) {
+        RestoreLadderViewState(ladder, view, false);
+        return false;
+    }
     ladder.maxColumns = columns;
     ladder.LayoutNetworks();
     ladder.RebuildRowGroups();
+    RestoreLadderViewState(ladder, view, true);
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include "editors/ladder/LadderZoom.h"
 #include "platform/ByteString.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -444,9 +446,16 @@ void CLadderCellPainter::DrawComment(DrawContext& dc, const Rect& r, const std::
     dc.SetFont(font);
     dc.SetTextColour(commentWeight == 700 ? Rgb(0, 0, 0) : kLadderCommentColour);
     dc.SetBackgroundMode(BackgroundMode::Transparent);
+    // The font is a quarter of the pitch high: the lines follow each other at
+    // its own line height, not at the fifth of the pitch the first one stands
+    // below the symbol, so that no line is drawn over the one before. One
+    // unit more keeps them apart where Chinese characters, drawn from
+    // another face than the Latin ones, reach down to the end of the line.
+    const int32_t top = r.top + 3 * h / 4 + h / 5;
+    const int32_t step = std::max(h / 4, dc.GetTextMetrics().height) + 1;
     // Nothing limits the lines: a long comment runs on below the cell.
     for (size_t i = 0; i < lines.size(); ++i)
-        if (!lines[i].empty()) dc.TextOut({r.left, r.top + 3 * h / 4 + h * int32_t(i + 1) / 5}, lines[i]);
+        if (!lines[i].empty()) dc.TextOut({r.left, top + step * int32_t(i)}, lines[i]);
     dc.RestoreState();
 }
 

@@ -251,18 +251,28 @@ LadderReplaceResult LadderReplace::Run(const ReplaceRequest& request, int32_t sc
 
     const int32_t rule = keep ? MoveComment : LeaveComment;
     bool shownVisited = false;
+    int32_t inShown = 0;
+    int32_t elsewhere = 0;
     for (size_t i = 0; i < m_programs->size(); ++i) {
         ProgramEntry& entry = (*m_programs)[i];
         if (!entry.program) continue;
         if (int32_t(i) == m_active) {
-            result.replaced += ReplaceInLadder(*m_shown, oldDevice, newDevice, rule);
+            inShown += ReplaceInLadder(*m_shown, oldDevice, newDevice, rule);
             shownVisited = true;
             continue;
         }
-        result.replaced += ReplaceInProgram(entry, oldDevice, newDevice, rule);
+        elsewhere += ReplaceInProgram(entry, oldDevice, newDevice, rule);
     }
     // A shown block outside the list is part of "all programs" too.
-    if (!shownVisited) result.replaced += ReplaceInLadder(*m_shown, oldDevice, newDevice, rule);
+    if (!shownVisited) inShown += ReplaceInLadder(*m_shown, oldDevice, newDevice, rule);
+    result.replaced = inShown + elsewhere;
+    // Undo takes back the shown program alone; the other programs keep the
+    // new device. Its comment therefore stays, and the old device gets its
+    // comment back only when the shown program uses the old device again.
+    if (inShown == 0)
+        m_commentChanges.Clear();
+    else if (elsewhere > 0)
+        m_commentChanges.Forget(newDevice);
     result.commentChanges = std::move(m_commentChanges);
     return result;
 }

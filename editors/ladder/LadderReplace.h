@@ -29,7 +29,9 @@ struct LadderReplaceResult {
     bool takeSnapshot = false;
     // Elements, rows or operands rewritten, counted over all programs.
     int32_t replaced = 0;
-    // The comments copied or moved with the device, for the undo snapshot.
+    // The comments copied or moved with the device, for the undo snapshot
+    // of the shown program: those its undo gives back. A replace in all
+    // programs leaves out what the other programs' new devices need.
     DeviceCommentChanges commentChanges;
 };
 

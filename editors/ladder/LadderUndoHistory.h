@@ -10,7 +10,8 @@
 //
 // A state may carry the device comment changes of the edit that led to it
 // (a replace that keeps the comments): undoing that state puts the comments
-// back, redoing it makes the changes again.
+// back, redoing it makes the changes again, each only where the comment still
+// holds what the other step left (a comment typed in between stays).
 #include "document/DeviceCommentChanges.h"
 #include "editors/ladder/LadderSnapshot.h"
 

@@ -48,6 +48,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -59,6 +60,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace qv::test {
@@ -378,6 +380,47 @@ TEST_F(SimulationWindow, TheEditorKeepsTheKeyboardAfterCompileSimulateAndSave) {
             EXPECT_EQ(QApplication::focusWidget(), had);
         }
     }
+}
+
+// Simulate on and off, like Compile (F4), leave the ladder cursor on its
+// cell and the view where it was, although the compile before the run
+// rebuilds every ladder program from its statements.
+TEST_F(SimulationWindow, SimulateOnAndOffKeepTheLadderCursorAndScrollPosition) {
+    std::vector<std::string> statements;
+    for (int32_t i = 0; i < 40; ++i) {
+        statements.push_back("LD M" + std::to_string(i));
+        statements.push_back("OUT M" + std::to_string(100 + i));
+    }
+    statements.push_back("END");
+    LadderOf(statements);
+    auto* view = dynamic_cast<CLadderView*>(window.ActiveView());
+    ASSERT_NE(view, nullptr);
+    CursorOn("M35");
+    view->Refresh();
+    QApplication::processEvents();
+    const CLadderProgram& ladder = *Ladder();
+    const int32_t row = ladder.cursorRow;
+    const int32_t column = ladder.cursorColumn;
+    const int32_t scroll = view->verticalScrollBar()->value();
+    ASSERT_GT(row, 0);
+    ASSERT_GT(scroll, 0) << "the program is taller than the view";
+
+    const char* steps[] = {"simulate on", "simulate off"};
+    for (const char* step : steps) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+        if (window.Frame().IsSimulating()) ScanAt(now += 100);
+        QApplication::processEvents();
+        ASSERT_EQ(Ladder(), &ladder);
+        EXPECT_EQ(ladder.cursorRow, row);
+        EXPECT_EQ(ladder.cursorColumn, column);
+        const CLadderRow* at = ladder.GetRow(ladder.cursorRow);
+        const CLadderCell* cell = at ? at->GetCellAt(ladder.cursorColumn) : nullptr;
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text, "M35");
+        EXPECT_EQ(view->verticalScrollBar()->value(), scroll);
+    }
+    EXPECT_FALSE(window.Frame().IsSimulating());
 }
 
 // A device without coil is no bit to force: it is left alone, without a

@@ -1,5 +1,6 @@
 #include "editors/ladder/CLadderCellPainter.h"
 
+#include "core/services/PzSettings.h"
 #include "document/PLabelAlias.h"
 #include "editors/ladder/LadderOnlineHooks.h"
 #include "editors/ladder/LadderZoom.h"
@@ -9,6 +10,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string_view>
 
 QV_BEGIN_STRING_TABLE
 
@@ -27,7 +31,10 @@ protected:
         SetLadderZoomFactor(1.0f);
         SetLadderOnlineHooks({});
     }
-    void TearDown() override { SetLadderOnlineHooks({}); }
+    void TearDown() override {
+        SetLadderOnlineHooks({});
+        SetLadderZoomFactor(1.0f);
+    }
 
     std::vector<std::string> Paint(LadderDrawStyle style, const std::string& text, bool selected = false,
                                    bool comments = false, const std::string& comment = {}) {
@@ -114,13 +121,15 @@ TEST_F(CLadderCellPainterTest, SelectedCellsAreHighlightedFirst) {
 TEST_F(CLadderCellPainterTest, DeviceCommentsBreakUnderTheSymbol) {
     const std::string comment = "abcdefghijklmnopqrstuvwxy";
     Paint(LadderDrawStyle::OpenContact, "X000", false, true, comment);
+    // The first line a fifth of the pitch below the symbol, the others a
+    // line height (16) and one apart.
     EXPECT_THAT(dc.calls, IsSupersetOf({"font Courier New 14 400", "textout 'abcdefghij' 95,54",
-                                        "textout 'klmnopqrst' 95,66", "textout 'uvwxy' 95,77"}));
+                                        "textout 'klmnopqrst' 95,71", "textout 'uvwxy' 95,88"}));
     EXPECT_THAT(dc.styledTexts, ::testing::Contains("'abcdefghij' #008c5e 14"));
 
     // Under a label, 14 bytes a line.
     Paint(LadderDrawStyle::Label, "P1", false, true, comment);
-    EXPECT_THAT(dc.calls, IsSupersetOf({"textout 'abcdefghijklmn' 95,54", "textout 'opqrstuvwxy' 95,66"}));
+    EXPECT_THAT(dc.calls, IsSupersetOf({"textout 'abcdefghijklmn' 95,54", "textout 'opqrstuvwxy' 95,71"}));
 
     // Printing: bold weight, black text, the printer's plain font.
     painter.commentWeight = 700;
@@ -136,6 +145,34 @@ TEST_F(CLadderCellPainterTest, DeviceCommentsBreakUnderTheSymbol) {
     EXPECT_THAT(dc.texts, ::testing::Not(::testing::Contains("abcdefghij")));
     Paint(LadderDrawStyle::OpenContact, "X000", false, false, comment);
     EXPECT_THAT(dc.texts, ::testing::Not(::testing::Contains("abcdefghij")));
+}
+
+// At every zoom of the zoom list each comment line starts below the text
+// of the line before, measured in the comment font.
+TEST_F(CLadderCellPainterTest, DeviceCommentLinesStandApartAtEveryZoom) {
+    for (float zoom = ZoomOfComboItem(0);; zoom = ZoomedIn(zoom)) {
+        SCOPED_TRACE(zoom);
+        SetLadderZoomFactor(zoom);
+        dc = test::RecordingDrawContext();
+        dc.metricsFollowFont = true;
+        painter.elementText = "X000";
+        painter.commentText = "abcdefghijklmnopqrstuvwxy";
+        painter.DrawCell(LadderDrawStyle::OpenContact, dc, kCell, false, true, painter.MonitorDisplayFlag());
+        // The comment font's line height, as the context measures it.
+        const int32_t lineHeight = LadderRowPitch(LadderCellWidth(zoom)) / 4;
+        std::vector<int32_t> tops;
+        for (const std::string& call : dc.CallsStartingWith("textout ")) {
+            char text[32] = {};
+            int32_t x = 0, y = 0;
+            if (std::sscanf(call.c_str(), "textout '%31[^']' %d,%d", text, &x, &y) == 3 &&
+                std::string_view(text) != "X000")
+                tops.push_back(y);
+        }
+        ASSERT_EQ(tops.size(), 3u);
+        for (size_t i = 1; i < tops.size(); ++i)
+            EXPECT_GE(tops[i] - tops[i - 1], lineHeight) << "line " << i;
+        if (!CanZoomIn(zoom)) break;
+    }
 }
 
 TEST_F(CLadderCellPainterTest, LabelsAndJumpTargetsShowTheirAliases) {

@@ -6,7 +6,9 @@
 #include "document/CDeviceCommentStore.h"
 #include "document/ReplaceTarget.h"
 #include "editors/fbd/FBDUndoHistory.h"
+#include "editors/ladder/LadderUndoHistory.h"
 
+#include <array>
 #include <set>
 
 namespace qv::test {
@@ -151,6 +153,56 @@ TEST_F(LadderReplaceTest, CommentsAreCopiedAtTheCursorAndMovedByReplaceAll) {
     Replace("X003", "X004", ReplaceParam::All);
     EXPECT_EQ(comments.GetComment("X004"), "");
     EXPECT_EQ(comments.GetComment("X003"), "third");
+}
+
+// The shown program's undo takes back its own devices only: after it no
+// device a program uses has lost its comment, and a comment typed after the
+// replace outlives the undo and the redo.
+TEST_F(LadderReplaceTest, UndoOfAReplaceLeavesEveryUsedDeviceItsComment) {
+    using Comments = std::array<std::string, 2>; // of the old and the new device
+    constexpr int32_t kAll = ReplaceParam::All, kInProgram = ReplaceParam::InProgram;
+    const struct {
+        const char* what;
+        const char* from;
+        const char* to;
+        int32_t scope;
+        const char* typed; // given the comment "typed" after the replace, or ""
+        Comments undone, redone;
+    } cases[] = {
+        // X000 stands in the shown program, the other ladder program and the IL program.
+        {"all programs", "X000", "X030", kAll, "", {"start", "start"}, {"", "start"}},
+        {"all, typed after", "X000", "X030", kAll, "X000", {"typed", "start"}, {"typed", "start"}},
+        // D20 only in the IL program: the shown program's undo changes no comment.
+        {"all, not shown", "D20", "D21", kAll, "", {"", "start"}, {"", "start"}},
+        {"program", "X000", "X030", kInProgram, "", {"start", "own"}, {"start", "start"}},
+        {"program, typed after", "X000", "X030", kInProgram, "X030", {"start", "typed"}, {"start", "typed"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReplaceRig rig;
+        rig.comments.SetComment(c.from, "start");
+        rig.comments.SetComment(c.to, "own");
+        LadderUndoHistory history;
+        history.TakeSnapshot(rig.Shown());
+        const std::vector<std::string> before = rig.Rows(kShown);
+        LadderReplaceResult result = rig.Replace(c.from, c.to, c.scope | ReplaceParam::KeepComments);
+        ASSERT_GE(result.replaced, 1);
+        history.TakeSnapshot(rig.Shown(), std::move(result.commentChanges));
+        const std::vector<std::string> after = rig.Rows(kShown);
+        const std::vector<std::string> il = rig.IlTexts();
+        if (*c.typed) rig.comments.SetComment(c.typed, "typed");
+        auto comments = [&rig, &c] {
+            return Comments{rig.comments.GetComment(c.from), rig.comments.GetComment(c.to)};
+        };
+
+        ASSERT_TRUE(history.Undo(rig.Shown(), &rig.comments));
+        EXPECT_EQ(rig.Rows(kShown), before);
+        EXPECT_EQ(rig.IlTexts(), il) << "the IL program keeps the new device";
+        EXPECT_EQ(comments(), c.undone);
+        ASSERT_TRUE(history.Redo(rig.Shown(), &rig.comments));
+        EXPECT_EQ(rig.Rows(kShown), after);
+        EXPECT_EQ(comments(), c.redone);
+    }
 }
 
 TEST_F(LadderReplaceTest, ReplaceInProgramRewritesEveryValidElementAndKeepsTheCursor) {

@@ -1,6 +1,7 @@
 // Paints a ladder program of every cell kind, with device comments and live
 // values, into an image through the Qt drawing context, to look at.
 #include "core/ladder/CLadderProgram.h"
+#include "core/services/PzSettings.h"
 #include "editors/ladder/CLadderCellPainter.h"
 #include "editors/ladder/LadderOnlineHooks.h"
 #include "editors/ladder/LadderViewGeometry.h"
@@ -15,6 +16,11 @@
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -82,7 +88,10 @@ protected:
         lists.TakeUpdate(before);
         lists.TakeUpdate(now);
     }
-    void TearDown() override { SetLadderOnlineHooks({}); }
+    void TearDown() override {
+        SetLadderOnlineHooks({});
+        SetLadderZoomFactor(1.0f);
+    }
 
     // Lays the program out and paints it as the view's rows are painted.
     QImage PaintProgram() {
@@ -153,6 +162,92 @@ TEST_F(LadderPicture, EveryCellKindOfflineMonitoredAndSimulated) {
     const QImage simulated = PaintProgram();
     EXPECT_FALSE(Save(simulated, "ladder_cells_simulated").isEmpty());
     EXPECT_GT(CountColour(simulated, qRgb(0, 170, 0)), 0);
+}
+
+// The Qt context, noting each line of text it is asked to draw with the
+// font set last.
+class TextNotingContext : public QtDrawContext {
+public:
+    using QtDrawContext::QtDrawContext;
+    struct Line {
+        Point at;
+        std::string text;
+        Font font;
+    };
+    void SetFont(const Font& font) override {
+        m_font = font;
+        QtDrawContext::SetFont(font);
+    }
+    void TextOut(Point topLeft, const std::string& text) override {
+        lines.push_back({topLeft, text, m_font});
+        QtDrawContext::TextOut(topLeft, text);
+    }
+    std::vector<Line> lines;
+
+private:
+    Font m_font;
+};
+
+// The first and the last pixel row that a line of text inks, drawn alone.
+std::pair<int, int> InkedRows(const TextNotingContext::Line& line, QSize size) {
+    QImage alone(size, QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter qp(&alone);
+        QtDrawContext dc(qp);
+        dc.SetFont(line.font);
+        dc.SetTextColour(Rgb(0, 0, 0));
+        dc.SetBackgroundMode(BackgroundMode::Transparent);
+        dc.TextOut(line.at, line.text);
+    }
+    int first = -1, last = -1;
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x)
+            if (alone.pixel(x, y) != qRgb(255, 255, 255)) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+// A two-line device comment under a contact, drawn at every zoom of the
+// zoom list with the fonts of the screen: the second line's ink starts
+// below the first line's.
+TEST_F(LadderPicture, TheLinesOfADeviceCommentStandApartAtEveryZoom) {
+    const std::string comment = test::Gbk("温度设定 SP2");
+    for (float zoom = ZoomOfComboItem(0);; zoom = ZoomedIn(zoom)) {
+        SCOPED_TRACE(zoom);
+        SetLadderZoomFactor(zoom);
+        const int32_t w = LadderCellWidth(zoom);
+        const int32_t p = LadderRowPitch(w);
+        const Rect cell{0, 0, w + 1, 2 * p + 1};
+        QImage picture(w + 40, 2 * p + 40, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        std::vector<TextNotingContext::Line> lines;
+        {
+            QPainter qp(&picture);
+            TextNotingContext dc(qp);
+            painter.cellFont = LadderCellFont(zoom, 96, 400);
+            painter.elementText = "X000";
+            painter.commentText = comment;
+            painter.DrawCell(LadderDrawStyle::OpenContact, dc, cell, false, true, 0);
+            for (const TextNotingContext::Line& line : dc.lines)
+                if (line.font.face == "Courier New") lines.push_back(line);
+        }
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].text, test::Gbk("温度设定 S"));
+        EXPECT_EQ(lines[1].text, "P2");
+        const auto [firstTop, firstBottom] = InkedRows(lines[0], picture.size());
+        const auto [secondTop, secondBottom] = InkedRows(lines[1], picture.size());
+        ASSERT_GE(firstTop, 0);
+        ASSERT_GE(secondTop, 0);
+        EXPECT_GT(secondTop, firstBottom) << "the second line is drawn over the first";
+        if (std::abs(zoom - 1.0f) < 0.01f) {
+            EXPECT_FALSE(Save(picture, "ladder_comment_lines_100").isEmpty());
+        }
+        if (!CanZoomIn(zoom)) break;
+    }
 }
 
 } // namespace
