@@ -31,13 +31,6 @@ bool SameFile(const std::string& source, const std::string& target) {
            ss.st_dev == st.st_dev && ss.st_ino == st.st_ino;
 }
 
-// Why IsReadableFile refused a path.
-std::string NotReadableReason(const std::string& path) {
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0) return std::strerror(errno);
-    return std::strerror(S_ISDIR(st.st_mode) ? EISDIR : EACCES);
-}
-
 // A file that names neither an identity nor a product describes no device:
 // it is no EDS file.
 bool DescribesDevice(const EdsDevice& device) {
@@ -112,7 +105,7 @@ EdsLibraryReport InstallEdsFiles(const std::string& programDir,
         }
         std::string edsBytes, pictureBytes, error;
         if (!IsReadableFile(source.picturePath) || !ReadWholeFile(source.picturePath, pictureBytes, &error)) {
-            if (error.empty()) error = NotReadableReason(source.picturePath);
+            if (error.empty()) error = UnreadableFileReason(source.picturePath);
             report.failures.push_back({FailureKind::ReadPicture, source.picturePath, error});
             continue;
         }

@@ -3,6 +3,8 @@
 #include "platform/ByteString.h"
 #include "platform/Paths.h"
 
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,6 +87,12 @@ bool IsFileOfFolder(const std::string& path, const std::string& folder) {
 bool IsReadableFile(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), R_OK) == 0;
+}
+
+std::string UnreadableFileReason(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return std::strerror(errno);
+    return std::strerror(S_ISDIR(st.st_mode) ? EISDIR : EACCES);
 }
 
 } // namespace qv

@@ -46,5 +46,8 @@ bool IsFileOfFolder(const std::string& path, const std::string& folder);
 
 // Whether path names a regular file this process can open for reading.
 bool IsReadableFile(const std::string& path);
+// Why IsReadableFile refuses a path: the system's text for it (no such
+// file, a folder, no permission).
+std::string UnreadableFileReason(const std::string& path);
 
 } // namespace qv

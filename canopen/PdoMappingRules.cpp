@@ -1,8 +1,10 @@
 #include "canopen/PdoMappingRules.h"
 
+#include "canopen/EdsDeviceLookups.h"
 #include "canopen/PdoRules.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace qv {
 
@@ -11,6 +13,14 @@ namespace {
 constexpr size_t kMaxNotedEntries = 100;
 
 } // namespace
+
+std::vector<EdsMappableObject> MappableForDirection(const std::vector<EdsMappableObject>& mappable,
+                                                    const std::string& direction) {
+    std::vector<EdsMappableObject> carried;
+    std::copy_if(mappable.begin(), mappable.end(), std::back_inserter(carried),
+                 [&](const EdsMappableObject& o) { return AccessFitsDirection(o.accessType, direction); });
+    return carried;
+}
 
 bool AddMapEntry(std::vector<PdoMapEntry>& entries, int32_t& mappedLength, const EdsMappableObject& object) {
     const int64_t length = int64_t(mappedLength) + object.size;

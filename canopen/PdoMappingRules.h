@@ -1,13 +1,19 @@
 #pragma once
 // The rules of the PDO mapping editor: a PDO carries at most 8 bytes, its
-// mapped length follows its entries, and on OK every entry must be one of
-// the node's mappable objects.
+// mapped length follows its entries, it offers only the objects its
+// direction can carry, and on OK every entry must be one of them.
 #include "document/EdsRecords.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace qv {
+
+// The mappable objects a PDO of the direction ("Rx" or "Tx") can carry, as
+// AccessFitsDirection decides, in the node's order.
+std::vector<EdsMappableObject> MappableForDirection(const std::vector<EdsMappableObject>& mappable,
+                                                    const std::string& direction);
 
 // Appends the object as a new entry (extra value 0) and adds its length to
 // the mapped length; false, with nothing changed, when the PDO would then

@@ -8,16 +8,20 @@ namespace {
 
 constexpr int32_t kPdosPerDirection = 8;
 constexpr uint32_t kCobIdInvalidBit = 0x80000000u;
+// Bit 30 of an EDS COB-ID is a flag (no remote request allowed), not part of
+// the identifier; bit 29 marks a 29-bit identifier, which stays with the
+// identifier bits and so exceeds the 11 bits of the bus.
+constexpr uint32_t kCobIdFlagBits = 0xC0000000u;
 constexpr size_t kMaxNotedPdos = 100;
 
 // The predefined connection set for the first four PDOs of each direction.
 constexpr int32_t kRxBases[] = {0x200, 0x300, 0x400, 0x500};
 constexpr int32_t kTxBases[] = {0x180, 0x280, 0x380, 0x480};
 
-// The base with bit 31 kept, plus the node id, cut to the 11 COB-ID bits;
-// the sum wraps as the 32-bit arithmetic of the stored values does.
-int32_t WrappedCobId(int32_t base, int32_t nodeId) {
-    return int32_t((uint32_t(base) + uint32_t(nodeId)) & uint32_t(kMaxCobId));
+// The identifier bits plus the node id, cut to the 11 COB-ID bits; the sum
+// wraps as the 32-bit arithmetic of the stored values does.
+int32_t WrappedCobId(uint32_t id, int32_t nodeId) {
+    return int32_t((id + uint32_t(nodeId)) & uint32_t(kMaxCobId));
 }
 
 NodePdo ConfiguredFrom(const EdsPdoObject& offered, int32_t cobId) {
@@ -57,8 +61,8 @@ void RenumberCobIds(std::vector<NodePdo>& pdos, int32_t nodeId) {
 }
 
 NodePdo PdoFromOffered(const EdsPdoObject& offered, int32_t nodeId) {
-    const uint32_t base = uint32_t(offered.cobId) & ~kCobIdInvalidBit;
-    const int32_t cobId = base == 0 || base >= uint32_t(kMaxCobId) ? 0 : WrappedCobId(offered.cobId, nodeId);
+    const uint32_t id = uint32_t(offered.cobId) & ~kCobIdFlagBits;
+    const int32_t cobId = id == 0 || id >= uint32_t(kMaxCobId) ? 0 : WrappedCobId(id, nodeId);
     return ConfiguredFrom(offered, cobId);
 }
 

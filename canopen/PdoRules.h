@@ -35,9 +35,11 @@ int32_t PredefinedCobId(int32_t index, int32_t nodeId, int32_t cobId);
 // Gives every PDO of the list its predefined COB-ID for the node id.
 void RenumberCobIds(std::vector<NodePdo>& pdos, int32_t nodeId);
 
-// The configured PDO the user adds from an offered one: the EDS base with
-// bit 31 cleared at 0, or at 0x7FF and above, gives COB-ID 0; any other
-// gives (base + node id) AND 0x7FF.
+// The configured PDO the user adds from an offered one. The identifier is
+// the EDS base without its flag bits 31 (PDO not valid) and 30 (no remote
+// request); an identifier of 0, or of 0x7FF and above (a 29-bit one, with
+// bit 29 set, included), gives COB-ID 0; any other gives (identifier + node
+// id) AND 0x7FF.
 NodePdo PdoFromOffered(const EdsPdoObject& offered, int32_t nodeId);
 
 // The configured PDOs of a new node: one, made as PdoFromOffered makes it,

@@ -121,14 +121,22 @@ void TableListLogic::NumberRow(ListContent& content, int32_t row, const std::str
     if (content.ItemText(row, 0).empty() && !text.empty()) content.SetItemText(row, 0, Format("%d", row + 1));
 }
 
+bool TableListLogic::Accepts(const std::string& value) const {
+    return valueCheck ? valueCheck(value) : TableValueCheck(value, dataWidth, valueFormat, deviceKind);
+}
+
 std::string TableListLogic::ClosingText(const std::string& text, int32_t column) const {
     std::string closing = Trim(text);
     if (column != 2) return closing;
-    const bool valid =
-        valueCheck ? valueCheck(closing) : TableValueCheck(closing, dataWidth, valueFormat, deviceKind);
-    if (closing.empty() || !valid)
-        return std::string(1, '0');
+    const bool valid = Accepts(closing);
+    if (closing.empty() || !valid) return std::string(1, '0');
     return closing;
+}
+
+bool TableListLogic::RefusesValue(const std::string& text, int32_t column) const {
+    if (column != 2 || !valueRefused) return false;
+    const std::string value = Trim(text);
+    return !value.empty() && !Accepts(value);
 }
 
 } // namespace qv

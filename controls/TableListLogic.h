@@ -33,6 +33,11 @@ public:
     // decides, in place of TableValueCheck with the fields above, which
     // value texts a closing editor keeps.
     std::function<bool(const std::string&)> valueCheck;
+    // Set by an owner that says why a value is refused (with valueCheck):
+    // the value column's editor then keeps a value the check refuses, open
+    // with the text as typed, and calls this with its row, in place of
+    // storing "0" when it closes (RefusesValue).
+    std::function<void(int32_t row)> valueRefused;
     int32_t anchorRow = 0;          // set by the owner
     std::vector<int32_t> selection; // selected rows, the anchor first
     int32_t scrollUp = 0;
@@ -83,6 +88,14 @@ public:
     // it becomes "0". Names and the
     // other columns are not values and keep what was typed.
     std::string ClosingText(const std::string& text, int32_t column) const;
+    // Whether the editor of the column keeps the text open for the owner to
+    // refuse: the owner says why values are refused, and in the value column
+    // the trimmed text is not empty and fails the check.
+    bool RefusesValue(const std::string& text, int32_t column) const;
+
+private:
+    // The owner's check of a trimmed value text, else TableValueCheck.
+    bool Accepts(const std::string& value) const;
 };
 
 } // namespace qv

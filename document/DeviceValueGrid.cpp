@@ -76,14 +76,34 @@ void DeviceValueGrid::SetRowsFromDeviceValues(const std::vector<uint32_t>& devic
     }
 }
 
+bool DeviceValueGrid::IsLoneRow(size_t row) const {
+    return PairsDevices() && DeviceCount() % 2 == 1 && row + 1 == m_texts.size();
+}
+
 bool DeviceValueGrid::IsRowValueValid(size_t row, std::string_view text) const {
     if (!IsValueValid(text, m_format, m_kind, m_width)) return false;
-    // The last row of an odd count of paired devices stands for one device:
-    // what it holds must come back from the device's one word.
-    const bool loneRow = PairsDevices() && DeviceCount() % 2 == 1 && row + 1 == m_texts.size();
-    if (!loneRow) return true;
+    // The lone row stands for one device: what it holds must come back from
+    // the device's one word.
+    if (!IsLoneRow(row)) return true;
     if (text.ends_with("\r\n")) text.remove_suffix(2);
     return ValueOfText(text, m_format) <= 0xFFFFu;
+}
+
+std::pair<std::string, std::string> DeviceValueGrid::RowRange(size_t row) const {
+    if (m_kind == ValueTableKind::M || m_kind == ValueTableKind::S)
+        return {ValueText(0, m_format), ValueText(1, m_format)};
+    if (m_width != ValueWidth::Bits32 || IsLoneRow(row))
+        return {ValueText(0, m_format), ValueText(0xFFFF, m_format)};
+    switch (m_format) {
+    case ValueFormat::Hex:
+        return {ValueText(0, m_format), ValueText(0xFFFFFFFFu, m_format)};
+    case ValueFormat::Float:
+        return {ValueText(0xFF7FFFFFu, m_format), ValueText(0x7F7FFFFFu, m_format)};
+    default:
+        // Typed values reach down to the lowest signed and up to the highest
+        // unsigned 32-bit value.
+        return {ValueText(0x80000000u, m_format), std::to_string(0xFFFFFFFFu)};
+    }
 }
 
 bool DeviceValueGrid::CommitValue(size_t row, std::string_view text) {

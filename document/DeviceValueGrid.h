@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -49,6 +50,11 @@ public:
     // bits of a floating-point text too). A row out of range takes the
     // table's check alone.
     bool IsRowValueValid(size_t row, std::string_view text) const;
+    // The lowest and highest values the row takes, as texts of the table's
+    // format: 0 and 1 for bits; one word's 0 and 65535 for 16-bit rows and
+    // the lone last row of device pairs; for 32-bit rows 0 to ffffffff,
+    // -2147483648 to 4294967295, or the largest single-precision floats.
+    std::pair<std::string, std::string> RowRange(size_t row) const;
     // Stores a typed value when IsRowValueValid accepts it (a trailing CR LF
     // is dropped); false leaves the row as it was.
     bool CommitValue(size_t row, std::string_view text);
@@ -78,6 +84,8 @@ public:
 
 private:
     bool PairsDevices() const;
+    // The last row of an odd count of paired devices, which stands for one.
+    bool IsLoneRow(size_t row) const;
     int64_t DeviceCount() const;
     std::vector<uint32_t> RowValues() const;
     void ConvertTexts(int32_t format);

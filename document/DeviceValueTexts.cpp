@@ -56,6 +56,17 @@ bool FitsTenDigits(std::string_view text) {
     return firstNine < 429496729 || text[9] <= '5';
 }
 
+// A decimal text of at most ten characters that fits 32 bits unsigned, or
+// a minus and at most ten digits down to -2147483648, the lowest value the
+// table shows in decimal.
+bool FitsDecimalText(std::string_view text) {
+    if (text.starts_with('-')) {
+        const std::string_view digits = text.substr(1);
+        return digits.size() < 10 || (digits.size() == 10 && digits <= "2147483648");
+    }
+    return text.size() < 10 || (text.size() == 10 && FitsTenDigits(text));
+}
+
 } // namespace
 
 std::string DeviceRowLabel(int32_t kind, int32_t number) {
@@ -111,8 +122,7 @@ bool IsValueValid(std::string_view text, int32_t format, int32_t kind, int32_t w
         if (text.size() > 8 || !ParseHexValue(text, value)) return false;
         break;
     case ValueFormat::Decimal:
-        if (text.size() > 10 || (text.size() == 10 && !FitsTenDigits(text))) return false;
-        if (!ParseDecimalValue(text, value)) return false;
+        if (!ParseDecimalValue(text, value) || !FitsDecimalText(text)) return false;
         break;
     default:
         if (!IsFloatText(text)) return false;

@@ -39,10 +39,10 @@ uint32_t ValueOfText(std::string_view text, int32_t format);
 
 // Whether a value text may stand in a table of kind and width shown in
 // format (a trailing CR LF is dropped first): a hexadecimal text of at most
-// 8 characters, a decimal one of at most 10 that fits 32 bits unsigned, or a
-// floating-point one of digits, "+", "-", "." and "e" (whose value counts as
-// 0 here); then D, T, C 16-bit and W take 0-65535 in 16-bit width and any
-// value in 32-bit width, C 32-bit any value, M and S only 0 and 1.
+// 8 characters, a decimal one of at most 10 that fits 32 bits unsigned or a
+// minus and at most 10 digits down to -2147483648, or a floating-point one of digits, "+", "-", "." and "e"
+// (whose value counts as 0 here); then D, T, C 16-bit and W take 0-65535 in 16-bit width and any value in
+// 32-bit width, C 32-bit any value, M and S only 0 and 1.
 bool IsValueValid(std::string_view text, int32_t format, int32_t kind, int32_t width);
 
 } // namespace qv

@@ -108,17 +108,30 @@ void CEdsWizardDlg::Show(const EdsWizardView& view) {
 }
 
 void CEdsWizardDlg::OnNext() {
-    const int32_t step = m_flow.Step();
-    const EdsWizardView view = m_flow.Next(Inputs());
-    if (step == 1 && m_flow.Mode() == EdsWizardMode::Install) {
-        if (m_flow.SourceKind() == EdsSourceKind::OneFile) {
-            m_icon->SetIconPath(DefaultDevicePicture(m_library.ProgramDir()));
-            m_sources = {{m_source->Path(), m_icon->IconPath()}};
+    if (m_flow.Step() == 1 && m_flow.Mode() == EdsWizardMode::Install) {
+        // The source is read here: one that gives nothing to install keeps
+        // the source page, saying why, so that the user can name another.
+        const std::string& path = m_source->Path();
+        std::vector<EdsInstallSource> sources;
+        std::string refusal;
+        if (m_source->SourceKind() == EdsSourceKind::OneFile) {
+            if (IsReadableFile(path))
+                sources = {{path, DefaultDevicePicture(m_library.ProgramDir())}};
+            else
+                refusal =
+                    EdsFailureMessage({EdsLibraryFailure::Kind::ReadEds, path, UnreadableFileReason(path)});
         } else {
-            m_sources = EdsFolderSources(m_source->Path(), m_library.ProgramDir());
+            sources = EdsFolderSources(path, m_library.ProgramDir());
+            if (sources.empty()) refusal = EdsEmptyFolderMessage(path);
         }
+        if (!refusal.empty()) {
+            Ui().MessageBox(refusal, ToCodePage(DialogText(kIdd, 0)), MsgBox::IconWarning);
+            return;
+        }
+        m_sources = std::move(sources);
+        if (m_source->SourceKind() == EdsSourceKind::OneFile) m_icon->SetIconPath(m_sources[0].picturePath);
     }
-    Show(view);
+    Show(m_flow.Next(Inputs()));
 }
 
 void CEdsWizardDlg::OnBack() {

@@ -229,7 +229,7 @@ void CNodePdoDlg::OnEditMapping() {
     const int row = m_pdos->FirstSelectedRow();
     if (row < 0 || row >= int(configuration.pdos.size())) return;
     NodePdo& pdo = configuration.pdos[size_t(row)];
-    CPdoMapEditDlg editor(m_node.eds.mappableObjects, this);
+    CPdoMapEditDlg editor(m_node.eds.mappableObjects, pdo.direction, this);
     editor.indexText = HexText(pdo.index + kPdoMappingOffset) + "h";
     editor.name = pdo.name;
     editor.entries = pdo.mapping;

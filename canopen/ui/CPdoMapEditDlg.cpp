@@ -34,8 +34,9 @@ std::vector<std::string> EntryRowTexts(const PdoMapEntry& entry) {
 
 } // namespace
 
-CPdoMapEditDlg::CPdoMapEditDlg(const std::vector<EdsMappableObject>& mappable, QWidget* parent)
-    : QtDialog(parent), m_mappable(mappable) {
+CPdoMapEditDlg::CPdoMapEditDlg(const std::vector<EdsMappableObject>& mappable, const std::string& direction,
+                               QWidget* parent)
+    : QtDialog(parent), m_mappable(MappableForDirection(mappable, direction)) {
     setObjectName(QString::number(kIdd));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

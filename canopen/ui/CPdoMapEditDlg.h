@@ -1,7 +1,9 @@
 #pragma once
 // Which of a node's mappable objects one configured PDO carries, and in
 // which order, within 8 bytes. Works on a copy of the PDO's entries; the
-// objects come from the node's description.
+// objects come from the node's description, those the PDO's direction
+// cannot carry left out: a receive PDO writes its objects, a transmit PDO
+// reads them.
 #include "document/EdsRecords.h"
 #include "platform/qt/QtDialog.h"
 
@@ -27,8 +29,10 @@ public:
     static constexpr int32_t kTooLongMessage = 62987;
     static constexpr int32_t kUnmatchedMessage = 63044;
 
-    // The node's mappable objects (not owned), which the dialog offers.
-    explicit CPdoMapEditDlg(const std::vector<EdsMappableObject>& mappable, QWidget* parent = nullptr);
+    // The node's mappable objects and the PDO's direction ("Rx" or "Tx"): the
+    // dialog offers, and accepts on OK, the objects of that direction only.
+    CPdoMapEditDlg(const std::vector<EdsMappableObject>& mappable, const std::string& direction,
+                   QWidget* parent = nullptr);
 
     // Set before exec(); the length and the entries are read back after OK.
     int32_t mappedLength = 0;
@@ -45,7 +49,8 @@ private:
     void OnAddEntry();
     void OnDeleteEntry();
 
-    const std::vector<EdsMappableObject>& m_mappable;
+    // The objects offered, those the PDO's direction can carry.
+    const std::vector<EdsMappableObject> m_mappable;
     NodeDialogList* m_objects = nullptr;
     NodeDialogList* m_entries = nullptr;
 };

@@ -4,7 +4,9 @@
 #include "controls/ui/ListQtInput.h"
 #include "platform/ByteString.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace qv {
 
@@ -15,7 +17,30 @@ CTableCellEdit::CTableCellEdit(CTableListCtrl& list, int32_t row, int32_t column
 }
 
 void CTableCellEdit::MoveTo(CellPos to) {
+    // A cell that cannot be edited leaves the editor where it is, refused
+    // value or not.
+    if (!TableListLogic::EditorRect(m_table.Geometry(), m_table.Content(), to.row, to.column)) return;
+    if (RefuseValue()) return;
     m_table.EditSubItem(to.row, to.column);
+}
+
+bool CTableCellEdit::RefuseValue() {
+    const TableListLogic& logic = m_table.Table();
+    if (IsClosing() || !logic.RefusesValue(Text(), Column())) return false;
+    logic.valueRefused(Row());
+    if (!IsClosing()) {
+        setFocus(Qt::OtherFocusReason);
+        selectAll();
+    }
+    return true;
+}
+
+void CTableCellEdit::OnEnter() {
+    if (RefuseValue()) return;
+    // The new editor takes the focus, and this one closes as it loses it;
+    // without a next cell the list takes the focus.
+    if (m_table.EditSubItem(Row() + 1, Column())) return;
+    m_table.setFocus(Qt::OtherFocusReason);
 }
 
 std::string CTableCellEdit::StoredText() const {
@@ -25,6 +50,7 @@ std::string CTableCellEdit::StoredText() const {
 void CTableCellEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (Carry(TableEditorKeyDown(VirtualKeyOf(*event), At(), EditorRows{}))) return;
+    if (CharOf(*event) == '\r') return OnEnter();
     TypeKey(event, [](char ch, KeyModifiers m, CellPos at) { return GridEditorChar(ch, m, at); });
 }
 
@@ -59,7 +85,22 @@ void CTableCellEdit::OnCancel() {
     m_table.Content().SetItemText(Row(), 0, m_initialNumber);
 }
 
+void CTableCellEdit::focusOutEvent(QFocusEvent* event) {
+    // The focus comes back to the editor with its window.
+    if (event->reason() == Qt::ActiveWindowFocusReason) return QLineEdit::focusOutEvent(event);
+    CellEditBase::focusOutEvent(event);
+}
+
 void CTableCellEdit::FocusLost() {
+    if (!Cancelled() && m_table.Table().RefusesValue(Text(), Column())) {
+        // The editor stays open with the value; once the focus has settled
+        // the owner says why, unless the user was told already and the
+        // editor has the focus back, or the window is gone.
+        QTimer::singleShot(0, this, [this] {
+            if (!hasFocus() && window()->isVisible()) RefuseValue();
+        });
+        return;
+    }
     if (!Cancelled()) {
         const std::string closing = m_table.Table().ClosingText(Text(), Column());
         SetText(closing);

@@ -3,6 +3,7 @@
 
 #include "controls/ListCtrlHitTestCell.h"
 #include "controls/ListInputCodes.h"
+#include "controls/ui/CTableCellEdit.h"
 #include "controls/ui/CTableListCtrl.h"
 #include "core/services/ResourceStrings.h"
 #include "document/DeviceValueClipboard.h"
@@ -65,8 +66,11 @@ CDataTableDlg::CDataTableDlg(DeviceValueTable& table, const CControllerModel& mo
     m_list->SetOwner(this);
     m_list->setShowGrid(true);
     // An editor closing in the value column keeps what its row takes,
-    // decimal texts with a sign included (negative values show so).
+    // decimal texts with a sign included (negative values show so); a value
+    // its row refuses keeps the editor open, and the user is told the row's
+    // range.
     m_list->Table().valueCheck = [this](const std::string& text) { return EditedValueValid(text); };
+    m_list->Table().valueRefused = [this](int32_t row) { ShowValueRefusal(row); };
     layout->addWidget(m_list, 0, Qt::AlignTop);
 
     auto* side = new QVBoxLayout;
@@ -194,13 +198,14 @@ void CDataTableDlg::FillList() {
     m_list->viewport()->update();
 }
 
-void CDataTableDlg::TakeListTexts() {
-    EndPendingEdit();
+bool CDataTableDlg::TakeListTexts() {
+    if (!EndPendingEdit()) return false;
     const ListContent& content = m_list->Content();
     for (size_t row = 0; row < m_grid.RowCount() && int32_t(row) < content.ItemCount(); ++row) {
         const std::string& text = content.ItemText(int32_t(row), 2);
         if (text != m_grid.RowText(row)) m_grid.CommitValue(row, text);
     }
+    return true;
 }
 
 void CDataTableDlg::ShowSwitches() {
@@ -234,6 +239,7 @@ CDataTableDlg::~CDataTableDlg() {
     // it what its row takes.
     m_list->SetOwner(nullptr);
     m_list->Table().valueCheck = nullptr;
+    m_list->Table().valueRefused = nullptr;
 }
 
 bool CDataTableDlg::EditedValueValid(const std::string& text) const {
@@ -243,14 +249,21 @@ bool CDataTableDlg::EditedValueValid(const std::string& text) const {
     return m_grid.IsRowValueValid(size_t(editor->Row()), text);
 }
 
-bool CDataTableDlg::PendingEditValid() const {
-    const CellEditBase* editor = m_list->OpenEditor();
-    if (!editor || editor->IsClosing()) return true;
-    return EditedValueValid(Trim(editor->Text()));
+void CDataTableDlg::ShowValueRefusal(int32_t row) const {
+    if (row < 0 || size_t(row) >= m_grid.RowCount()) return;
+    const auto [low, high] = m_grid.RowRange(size_t(row));
+    Ui().MessageBox(Format(ResourceString(kValueRangeMessage).c_str(), m_grid.RowLabel(size_t(row)).c_str(),
+                           low.c_str(), high.c_str()),
+                    {}, MsgBox::Ok | MsgBox::IconWarning);
 }
 
-void CDataTableDlg::EndPendingEdit() {
-    if (m_list->OpenEditor()) m_list->setFocus(Qt::OtherFocusReason);
+bool CDataTableDlg::EndPendingEdit() {
+    CellEditBase* editor = m_list->OpenEditor();
+    if (!editor || editor->IsClosing()) return true;
+    if (auto* tableEditor = dynamic_cast<CTableCellEdit*>(editor); tableEditor && tableEditor->RefuseValue())
+        return false;
+    m_list->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void CDataTableDlg::OnListLButtonDown(unsigned keyFlags, Point point) {
@@ -264,14 +277,13 @@ void CDataTableDlg::OnListLButtonDown(unsigned keyFlags, Point point) {
     // take the focus from the editor opened here and mark a row of its own.
     t.pressHandled = true;
     if (column == 2) t.selection.clear();
-    if (!PendingEditValid()) {
-        // The value being typed is not one the table takes: the press is
-        // ignored and the editor stays open. No drag starts from it.
+    if (!EndPendingEdit()) {
+        // The value being typed is not one the table takes: the user is told
+        // why, and the editor stays open. No drag starts from the press.
         t.pressedColumn = 0;
         m_list->viewport()->update();
         return;
     }
-    EndPendingEdit();
     m_list->Content().SetItemState(-1, 0, ItemState::Selected);
     if (column == 1) {
         if (!m_list->OpenEditor()) {
@@ -295,8 +307,7 @@ void CDataTableDlg::OnListKeyDown(uint32_t vk) {
 
 void CDataTableDlg::CopySelection() {
     const std::vector<int32_t> rows = m_list->Table().SelectedRowsInOrder();
-    if (rows.empty()) return;
-    TakeListTexts();
+    if (rows.empty() || !TakeListTexts()) return;
     Ui().SetClipboardText(CopyValueTexts(m_grid, rows));
 }
 
@@ -304,14 +315,13 @@ void CDataTableDlg::PasteClipboard() {
     std::string text;
     if (!Ui().GetClipboardText(text)) return;
     const int32_t anchor = m_list->Table().anchorRow;
-    if (anchor < 0) return;
-    TakeListTexts();
+    if (anchor < 0 || !TakeListTexts()) return;
     PasteValueTexts(m_grid, size_t(anchor), text);
     FillList();
 }
 
 void CDataTableDlg::OnApplyRange() {
-    TakeListTexts();
+    if (!TakeListTexts()) return;
     // 32-bit rows go back to 16-bit words first (floating point to
     // hexadecimal), as the range counts single devices.
     if (m_grid.Width() == ValueWidth::Bits32) {
@@ -333,48 +343,48 @@ void CDataTableDlg::OnApplyRange() {
 }
 
 void CDataTableDlg::OnClearValues() {
-    EndPendingEdit();
+    if (!EndPendingEdit()) return;
     m_grid.ClearValues();
     FillList();
 }
 
 void CDataTableDlg::OnFormatHex() {
-    TakeListTexts();
+    if (!TakeListTexts()) return ShowSwitches();
     m_grid.ShowHex();
     FillList();
     ShowSwitches();
 }
 
 void CDataTableDlg::OnFormatDecimal() {
-    TakeListTexts();
+    if (!TakeListTexts()) return ShowSwitches();
     m_grid.ShowDecimal();
     FillList();
     ShowSwitches();
 }
 
 void CDataTableDlg::OnFormatFloat() {
-    TakeListTexts();
+    if (!TakeListTexts()) return ShowSwitches();
     m_grid.ShowFloat();
     FillList();
     ShowSwitches();
 }
 
 void CDataTableDlg::OnWidth16() {
-    TakeListTexts();
+    if (!TakeListTexts()) return ShowSwitches();
     m_grid.ShowWords16();
     FillList();
     ShowSwitches();
 }
 
 void CDataTableDlg::OnWidth32() {
-    TakeListTexts();
+    if (!TakeListTexts()) return ShowSwitches();
     m_grid.ShowValues32();
     FillList();
     ShowSwitches();
 }
 
 void CDataTableDlg::OnOK() {
-    TakeListTexts();
+    if (!TakeListTexts()) return;
     DeviceValueTable written = m_grid.Values();
     written.name = m_table.name;
     m_table = std::move(written);

@@ -6,9 +6,12 @@
 // (plain, Shift, Ctrl, or a drag that scrolls the list every 100 ms at its
 // edges), a press in the value column edits the value in place; Ctrl+C
 // copies the selected rows' values, Ctrl+V pastes lines from the anchor row
-// down. Every value passes the table's value check before it is taken. OK
-// writes the table back and marks the project modified; Cancel leaves the
-// table as it was.
+// down. Every value passes the table's value check before it is taken: a
+// value being edited that its row refuses keeps the editor open, and
+// whatever would end the edit (Enter, a press on a cell, a switch, a button,
+// OK) tells the user the row's range instead, until the value is fixed or
+// Esc puts the cell back. OK writes the table back and marks the project
+// modified; Cancel leaves the table as it was.
 #include "controls/ListOwner.h"
 #include "document/DeviceValueGrid.h"
 #include "platform/qt/QtDialog.h"
@@ -44,6 +47,8 @@ public:
     static constexpr int kTextFirstLabel = 0xE002;
     static constexpr int kTextLastLabel = 0xE003;
     static constexpr int kTextFormatBox = 0xE004;
+    // A value its row refuses: the row's label, its lowest and highest value.
+    static constexpr int32_t kValueRangeMessage = 68730;
 
     // markModified: called when OK has written the table back.
     CDataTableDlg(DeviceValueTable& table, const CControllerModel& model, std::function<void()> markModified,
@@ -74,8 +79,9 @@ private:
 
     // The list's rows from the grid.
     void FillList();
-    // The values edited in the list into the grid.
-    void TakeListTexts();
+    // The values edited in the list into the grid; false, with nothing
+    // taken, when an open editor holds a value its row refuses.
+    bool TakeListTexts();
     // The width and format buttons as the grid shows its values, enabled as
     // the kind and format allow.
     void ShowSwitches();
@@ -84,11 +90,11 @@ private:
     // Whether the open cell editor's row takes the text (the table's check
     // alone without an editor).
     bool EditedValueValid(const std::string& text) const;
-    // Whether an open cell editor holds a value its row takes (true without
-    // one).
-    bool PendingEditValid() const;
-    // Ends an open cell edit by moving the focus to the list.
-    void EndPendingEdit();
+    // Tells the user the range of values the row takes.
+    void ShowValueRefusal(int32_t row) const;
+    // Ends an open cell edit by moving the focus to the list; false, with the
+    // editor kept open and the user told why, when its row refuses its value.
+    bool EndPendingEdit();
     void CopySelection();
     void PasteClipboard();
 

@@ -2,6 +2,7 @@
 // connection set, and their order.
 #include "canopen/PdoRules.h"
 #include "NetworkTestNodes.h"
+#include "canopen/EdsValues.h"
 
 #include <gtest/gtest.h>
 
@@ -38,13 +39,32 @@ TEST_P(OfferedCobIds, FollowTheBaseAndTheNodeId) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bases, OfferedCobIds,
-                         ::testing::Values(CobCase{0x200, 17, 0x211, true, 0x211},
-                                           CobCase{int32_t(0x80000200u), 17, 0x211, false, 0},
-                                           CobCase{0x200, 5, 0x205, true, 0x205}, CobCase{0, 17, 0, true, 0},
-                                           CobCase{0x7FF, 17, 0, true, 0}, // never wraps to 0x010
-                                           CobCase{0x800, 5, 0, true, 0},
-                                           CobCase{0x7FE, 1, 0x7FF, true, 0x7FF}));
+INSTANTIATE_TEST_SUITE_P(
+    Bases, OfferedCobIds,
+    ::testing::Values(CobCase{0x200, 17, 0x211, true, 0x211},
+                      CobCase{int32_t(0x80000200u), 17, 0x211, false, 0},
+                      CobCase{0x200, 5, 0x205, true, 0x205}, CobCase{0, 17, 0, true, 0},
+                      CobCase{0x7FF, 17, 0, true, 0}, // never wraps to 0x010
+                      CobCase{0x800, 5, 0, true, 0}, CobCase{0x7FE, 1, 0x7FF, true, 0x7FF},
+                      // Bit 30 (no remote request) is a flag, not part of the id.
+                      CobCase{0x40000180, 3, 0x183, true, 0x183},
+                      CobCase{int32_t(0xC0000180u), 3, 0x183, false, 0}, CobCase{0x40000000, 3, 0, true, 0},
+                      CobCase{0x400007FF, 3, 0, true, 0},
+                      // A 29-bit id (bit 29) is beyond the 11 bits of the bus.
+                      CobCase{0x20000180, 3, 0, true, 0}, CobCase{0x60000180, 3, 0, true, 0}));
+
+// Transmit PDOs written as "$NODEID+0x40000180" and so on in an EDS file.
+TEST(PdoRules, ANodeFromAnEdsWithBit30GetsThePredefinedTransmitCobIds) {
+    std::vector<EdsPdoObject> offered;
+    const char* texts[] = {"$NODEID+0x40000180", "$NODEID+0x40000280", "0x40000380+$NODEID",
+                           "$NODEID+0x40000480"};
+    for (int32_t k = 0; k < 4; ++k)
+        offered.push_back(OfferedPdo(0x1800 + k, EdsCobId(texts[k]), 2));
+    std::vector<int32_t> cobIds;
+    for (const NodePdo& pdo : PdosOfNewNode(offered, 5))
+        cobIds.push_back(pdo.cobId);
+    EXPECT_EQ(cobIds, (std::vector<int32_t>{0x185, 0x285, 0x385, 0x485}));
+}
 
 TEST(PdoRules, AConfiguredPdoCopiesTheOfferedOne) {
     EdsPdoObject offered = OfferedPdo(0x1801, 0x280, 3);

@@ -213,6 +213,23 @@ TEST(TableListLogic, AnOwnersValueCheckDecidesWhatAClosingValueKeeps) {
     EXPECT_EQ(checked, (std::vector<std::string>{"-1", "12", ""}));
 }
 
+// Only an owner that says why keeps a refused value open; an empty text
+// and the names are never refused.
+TEST(TableListLogic, AValueIsRefusedOnlyForAnOwnerThatSaysWhy) {
+    TableListLogic t;
+    t.valueFormat = 1;
+    EXPECT_FALSE(t.RefusesValue("x", 2));
+    t.valueRefused = [](int32_t) {};
+    EXPECT_TRUE(t.RefusesValue(" x ", 2));
+    EXPECT_TRUE(t.RefusesValue("65536", 2));
+    EXPECT_FALSE(t.RefusesValue(" 12 ", 2));
+    EXPECT_FALSE(t.RefusesValue("  ", 2));
+    EXPECT_FALSE(t.RefusesValue("x", 1));
+    t.valueCheck = [](const std::string& text) { return text == "x"; };
+    EXPECT_FALSE(t.RefusesValue(" x ", 2));
+    EXPECT_TRUE(t.RefusesValue("12", 2));
+}
+
 TEST(TableValueCheck, ByFormatWidthAndKind) {
     struct Case {
         const char* text;

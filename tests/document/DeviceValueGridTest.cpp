@@ -81,6 +81,27 @@ TEST(DeviceValueGrid, TheLoneLastRowTakesOneWord) {
     }
 }
 
+// The range a refused value is told: what the row's devices hold, in the
+// table's format.
+TEST(DeviceValueGrid, EachRowNamesTheRangeItTakes) {
+    struct Case {
+        const char* what;
+        DeviceValueTable opened;
+        size_t row;
+        std::pair<std::string, std::string> range;
+    };
+    const Case cases[] = {
+        {"a word in hexadecimal", {"t", T, 0, 1, W16, Hex, {}}, 1, {"0", "ffff"}},
+        {"a pair in decimal", {"t", D, 0, 2, W32, Dec, {}}, 0, {"-2147483648", "4294967295"}},
+        {"the lone last row", {"t", D, 0, 2, W32, Dec, {}}, 1, {"0", "65535"}},
+        {"a pair in floating point", {"t", W, 0, 3, W32, Flt, {}}, 1, {"-3.402823e+38", "3.402823e+38"}},
+        {"a 32-bit counter, odd count", {"t", C32, 200, 202, W32, Hex, {}}, 2, {"0", "ffffffff"}},
+        {"a bit", {"t", S, 0, 2, None, Dec, {}}, 2, {"0", "1"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DeviceValueGrid(c.opened).RowRange(c.row), c.range) << c.what;
+}
+
 TEST(DeviceValueGrid, FormatSwitchesConvertTheTexts) {
     DeviceValueGrid grid({"t", D, 10, 11, W32, Flt, {0, 0x3FC0}});
     EXPECT_EQ(grid.RowText(0), "1.500000e+00");

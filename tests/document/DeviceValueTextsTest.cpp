@@ -61,7 +61,8 @@ TEST(DeviceValueTexts, ValidValues) {
         int32_t format, kind, width;
         bool valid;
     } cases[] = {
-        // Decimal: at most ten characters that fit 32 bits unsigned.
+        // Decimal: at most ten characters that fit 32 bits unsigned, or a
+        // minus and at most ten digits down to the lowest value shown.
         {"4294967295", Dec, D, W32, true},
         {"4294967296", Dec, D, W32, false},
         {"4294967300", Dec, D, W32, false},
@@ -71,6 +72,11 @@ TEST(DeviceValueTexts, ValidValues) {
         {"12a", Dec, D, W32, false},
         {"", Dec, D, W32, false},
         {"-1", Dec, D, W32, true},
+        {"-2147483648", Dec, D, W32, true},
+        {"-2147483649", Dec, D, W32, false},
+        {"-4294967295", Dec, D, W32, false},
+        {"-02147483648", Dec, D, W32, false},
+        {"-2147483648", Dec, D, W16, false},
         // Hexadecimal: at most eight characters.
         {"ffffffff", Hex, D, W32, true},
         {"100000000", Hex, D, W32, false},

@@ -97,13 +97,17 @@ CMbusFramePage::CMbusFramePage(int32_t family, QWidget* parent) : QtDialog(paren
         ShowWizardMessage(messageId ? messageId : kRegisterRangeModel);
         return false;
     });
-    connect(quantityEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(quantityEdit, &QLineEdit::textEdited, this, [this] {
         const int32_t f = FindControl<QComboBox>(*this, kIdFunction)->currentIndex();
         if (f != wizards::WriteCoils && f != wizards::WriteRegisters) return;
-        bool ok = false;
-        const int rows = text.trimmed().toInt(&ok);
-        ResizeValueList(ok && rows > 0 ? std::min(rows, wizards::MbusQuantityLimit(f)) : 0);
+        ResizeValueList(TypedQuantityRows(f));
     });
+}
+
+int32_t CMbusFramePage::TypedQuantityRows(int32_t f) const {
+    bool ok = false;
+    const int rows = FindControl<QLineEdit>(*this, kIdQuantity)->text().trimmed().toInt(&ok);
+    return ok && rows > 0 ? std::min(rows, wizards::MbusQuantityLimit(f)) : 0;
 }
 
 CMbusFramePage::~CMbusFramePage() {
@@ -180,25 +184,20 @@ void CMbusFramePage::Refresh() {
     FindControl(*this, kIdReadQuantityLabel)->setVisible(reads);
     FindControl(*this, kIdWriteQuantityLabel)->setVisible(!reads && !single);
     FindControl(*this, kIdQuantity)->setVisible(!single);
-    if (!on) {
+    if (!on || !reads) {
         storeBox->setChecked(false);
         storeBox->setEnabled(false);
-    } else {
-        if (!reads) {
-            storeBox->setChecked(false);
-            storeBox->setEnabled(false);
-        }
-        m_list->setVisible(!reads);
-        if (reads)
-            ResizeValueList(0);
-        else if (single) {
-            ResizeValueList(0);
-            ResizeValueList(1);
-        } else {
-            ResizeValueList(0);
-            ResizeValueList(std::clamp(quantity, 0, wizards::MbusQuantityLimit(function)));
-        }
     }
+    // The function decides what the page shows and the box only whether it
+    // can be edited, so that the same settings show the same page whatever
+    // was clicked before: the values list, with the rows of the quantity
+    // typed, shows for writes only, the box ticked or not.
+    m_list->setVisible(!reads);
+    ResizeValueList(0);
+    if (single)
+        ResizeValueList(1);
+    else if (!reads)
+        ResizeValueList(TypedQuantityRows(function));
     // The values list takes the room the fields leave; without it the room
     // goes below the last field, and the fields stay together.
     auto* grid = static_cast<QGridLayout*>(layout());

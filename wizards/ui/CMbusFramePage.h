@@ -68,6 +68,10 @@ private:
     void EnableStoreFields();
     // Adds or removes rows at the end until the list has 'rows' rows.
     void ResizeValueList(int32_t rows);
+    // The rows the values list has for a write of several coils or
+    // registers (function f): the quantity as typed, up to f's limit; none
+    // for a text that is not a positive number.
+    int32_t TypedQuantityRows(int32_t f) const;
     // The store register's allowed range and the message of a number
     // outside it.
     bool StoreRegisterInRange(int64_t value, int32_t& messageId) const;

@@ -40,7 +40,9 @@ protected:
         AddDevice("a.eds", "IO Block 8", "a.bmp");
         WriteCatalogue("a.eds-*-a.bmp-**-Test Vendor-***-IO Block 8\r\n");
         test::WriteFileBytes(Outside("in.eds"), test::SmallDeviceEds());
+        // A folder to install from holds an EDS file, or Next stays.
         std::filesystem::create_directories(Outside("src"));
+        test::WriteFileBytes(Outside("src/in.eds"), test::SmallDeviceEds());
         library.SetProgramDir(Dir());
         library.FillEdsTree();
     }

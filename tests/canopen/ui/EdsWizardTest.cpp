@@ -180,10 +180,13 @@ TEST_F(EdsWizardTest, APathTypedOrPastedServesAsOneBrowsed) {
     EXPECT_TRUE(ui.openRequests.empty());
 }
 
-// A typed path that names no file, or no folder, gets the wizard's message.
-TEST_F(EdsWizardTest, ATypedPathThatIsNoFileIsReported) {
+// A typed path that names no file, or no folder, gets the wizard's message
+// at Next, which keeps the source page; a path that serves then goes on.
+TEST_F(EdsWizardTest, ATypedPathThatIsNoFileIsReportedAtNext) {
     fs::create_directories(Outside("folder"));
+    fs::create_directories(Outside("src"));
     test::WriteFileBytes(Outside("file.eds"), test::SmallDeviceEds());
+    test::WriteFileBytes(Outside("src/one.eds"), test::SmallDeviceEds());
     struct Case {
         const char* what;
         bool folder;
@@ -207,10 +210,16 @@ TEST_F(EdsWizardTest, ATypedPathThatIsNoFileIsReported) {
         QTest::mouseClick(edit, Qt::LeftButton);
         QTest::keyClicks(edit, QString::fromStdString(c.path));
         Click(*wizard, CEdsWizardDlg::kIdNext);
-        Click(*wizard, kIdOk);
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_EQ(ui.shown[0].rfind(c.message, 0), 0u) << ui.shown[0];
+        EXPECT_EQ(Page(*wizard), 286);
+        EXPECT_EQ(Buttons(*wizard), "EE-");
         EXPECT_TRUE(wizard->isVisible());
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromStdString(c.folder ? Outside("src") : Outside("file.eds")));
+        Click(*wizard, CEdsWizardDlg::kIdNext);
+        EXPECT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(Page(*wizard), c.folder ? 30745 : 30739);
         EXPECT_FALSE(fs::exists(Eds("EDSpz.txt")));
     }
 }
@@ -267,9 +276,9 @@ TEST_F(EdsWizardTest, AnEmptyFolderIsReported) {
     ClickIn(wizard->SourcePage(), CEdsSourcePage::kIdFolder);
     ClickIn(wizard->SourcePage(), CEdsSourcePage::kIdBrowse);
     Click(*wizard, CEdsWizardDlg::kIdNext);
-    Click(*wizard, kIdOk);
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_NE(ui.shown[0].find("empty"), std::string::npos);
+    EXPECT_EQ(ui.shown[0].rfind(MessageNaming(kFolderWithoutEdsText, Outside("empty")), 0), 0u);
+    EXPECT_EQ(Page(*wizard), 286);
     EXPECT_TRUE(wizard->isVisible());
     EXPECT_FALSE(fs::exists(Eds("EDSpz.txt")));
 }

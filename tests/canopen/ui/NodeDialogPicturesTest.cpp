@@ -66,7 +66,7 @@ TEST(NodeDialogPictures, LookInEveryLanguage) {
         properties.cobIdText = "191";
         properties.transmissionType = 1;
         check(properties, "pdo_properties");
-        CPdoMapEditDlg mapping(nodes[1].eds.mappableObjects);
+        CPdoMapEditDlg mapping(nodes[1].eds.mappableObjects, nodes[1].eds.nodePdos[0].direction);
         mapping.indexText = "1600h";
         mapping.name = "RxPDO 1";
         mapping.entries = nodes[1].eds.nodePdos[0].mapping;

@@ -388,7 +388,8 @@ TEST(NodePdoDialog, MappingAndPropertiesEditTheSelectedPdo) {
     WhenDialog(CPdoMapEditDlg::kIdd, [](QDialog* editor) {
         EXPECT_EQ(FindControl<QLabel>(*editor, CPdoMapEditDlg::kIndexTextId)->text(), "1600h");
         EXPECT_EQ(FindControl<QLabel>(*editor, CPdoMapEditDlg::kNameId)->text(), "RxPDO 1");
-        DoubleClickRow(FindControl<NodeDialogList>(*editor, CPdoMapEditDlg::kObjectListId), 1);
+        // A receive PDO is offered the one object it can write.
+        DoubleClickRow(FindControl<NodeDialogList>(*editor, CPdoMapEditDlg::kObjectListId), 0);
         ClickOk(*editor);
     });
     ClickButton(dialog, CNodePdoDlg::kMappingId);

@@ -136,7 +136,7 @@ NodeDialogList* Entries(const QWidget& dialog) {
 
 TEST(PdoMapEditDialog, ShowsTheObjectsAndTheEntries) {
     const auto mappable = TestMappable();
-    CPdoMapEditDlg dialog(mappable);
+    CPdoMapEditDlg dialog(mappable, "Tx");
     dialog.indexText = "1600h";
     dialog.name = "RxPDO 1";
     dialog.entries = {{0x6401, 1, "Long value", 0, 4}};
@@ -158,11 +158,11 @@ TEST(PdoMapEditDialog, APdoCarriesAtMostEightBytes) {
         bool accepted;
     };
     // Eight bytes and any further object; five bytes and a four- or a
-    // three-byte object; a read-only object maps like any other.
-    const Case cases[] = {{8, 0, false}, {5, 8, false}, {5, 9, true}, {0, 10, true}};
+    // three-byte object.
+    const Case cases[] = {{8, 0, false}, {5, 8, false}, {5, 9, true}};
     for (const Case& c : cases) {
         ScriptedUiServices ui;
-        CPdoMapEditDlg dialog(mappable);
+        CPdoMapEditDlg dialog(mappable, "Rx");
         for (int32_t i = 0; i < c.mappedBefore; ++i)
             dialog.entries.push_back({0x6000, i % 8 + 1, "Read input", 0, 1});
         dialog.mappedLength = c.mappedBefore;
@@ -183,7 +183,7 @@ TEST(PdoMapEditDialog, APdoCarriesAtMostEightBytes) {
 TEST(PdoMapEditDialog, DeleteSubtractsTheEntrysOwnLength) {
     const auto mappable = TestMappable();
     ScriptedUiServices ui;
-    CPdoMapEditDlg dialog(mappable);
+    CPdoMapEditDlg dialog(mappable, "Rx");
     ShowDialog(dialog);
     // The same object twice, then a three-byte one: 1 + 1 + 3.
     ClickRow(Objects(dialog), 0);
@@ -226,7 +226,7 @@ TEST(PdoMapEditDialog, DeleteTakesTheEntrysLengthWhateverTheObjectsSay) {
     };
     for (const Case& c : cases) {
         ScriptedUiServices ui;
-        CPdoMapEditDlg dialog(c.mappable);
+        CPdoMapEditDlg dialog(c.mappable, "Tx");
         dialog.entries = {c.entry, {0x6401, 1, "Long value", 0, 4}};
         dialog.mappedLength = c.entry.size + 4;
         ShowDialog(dialog);
@@ -240,7 +240,7 @@ TEST(PdoMapEditDialog, DeleteTakesTheEntrysLengthWhateverTheObjectsSay) {
 TEST(PdoMapEditDialog, AnEntryMatchingNoObjectBlocksOkUntilDeleted) {
     const auto mappable = TestMappable();
     ScriptedUiServices ui;
-    CPdoMapEditDlg dialog(mappable);
+    CPdoMapEditDlg dialog(mappable, "Rx");
     // A default mapping with an object the file does not offer: empty name,
     // length 0; its mapped length came from the file.
     dialog.entries = {{0x6000, 1, "Read input", 0, 1}, {0x7000, 1, "", 0, 0}};
@@ -257,6 +257,46 @@ TEST(PdoMapEditDialog, AnEntryMatchingNoObjectBlocksOkUntilDeleted) {
     ClickOk(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.entries.size(), 1u);
+}
+
+// A receive PDO writes its objects and a transmit PDO reads them: each
+// offers, and takes on OK, only the objects its direction can carry.
+TEST(PdoMapEditDialog, OffersAndAcceptsOnlyTheObjectsOfThePdosDirection) {
+    const std::vector<EdsMappableObject> mappable = {
+        Mappable(0x6000, 1, 1, "Input", "ro"), Mappable(0x6200, 1, 1, "Output", "wo"),
+        Mappable(0x6401, 1, 2, "Setting", "rw"), Mappable(0x1000, 0, 4, "Device type", "const")};
+    struct Case {
+        const char* direction;
+        std::vector<std::string> offered; // the object indexes listed
+        PdoMapEntry carried;              // an entry of the first object listed
+        PdoMapEntry refused;              // one the direction cannot carry
+    };
+    const Case cases[] = {
+        {"Rx", {"6200", "6401"}, {0x6200, 1, "Output", 0, 1}, {0x6000, 1, "Input", 0, 1}},
+        {"Tx", {"6000", "6401", "1000"}, {0x6000, 1, "Input", 0, 1}, {0x6200, 1, "Output", 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.direction);
+        ScriptedUiServices ui;
+        CPdoMapEditDlg dialog(mappable, c.direction);
+        dialog.entries = {c.refused};
+        dialog.mappedLength = 1;
+        ShowDialog(dialog);
+        std::vector<std::string> offered;
+        for (int row = 0; row < Objects(dialog)->rowCount(); ++row)
+            offered.push_back(RowTexts(*Objects(dialog), row)[0]);
+        EXPECT_EQ(offered, c.offered);
+        ClickOk(dialog);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0], ResourceString(CPdoMapEditDlg::kUnmatchedMessage));
+        EXPECT_TRUE(dialog.isVisible());
+        ClickRow(Entries(dialog), 0);
+        ClickButton(dialog, CPdoMapEditDlg::kDeleteId);
+        DoubleClickRow(Objects(dialog), 0);
+        ClickOk(dialog);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.entries, std::vector<PdoMapEntry>{c.carried});
+    }
 }
 
 } // namespace

@@ -193,7 +193,8 @@ TEST_F(TableListWidget, EditorKeysMoveIt) {
         {5, 2, Qt::Key_Tab, {}, 5, 2},
         {5, 2, Qt::Key_Backtab, Qt::ShiftModifier, 5, 1},
         {5, 1, Qt::Key_Backtab, Qt::ShiftModifier, 5, 1},
-        {5, 2, Qt::Key_Return, {}, 5, 2},
+        {5, 2, Qt::Key_Return, {}, 6, 2},
+        {5, 1, Qt::Key_Return, {}, 6, 1},
         {25, 2, Qt::Key_PageUp, {}, 5, 2},
         {2, 2, Qt::Key_PageUp, {}, 0, 2},
         {35, 2, Qt::Key_PageDown, {}, 39, 2},
@@ -208,6 +209,45 @@ TEST_F(TableListWidget, EditorKeysMoveIt) {
         EXPECT_EQ(now->Row(), c.toRow) << c.row << " " << c.key;
         EXPECT_EQ(now->Column(), c.toColumn) << c.row << " " << c.key;
     }
+}
+
+TEST_F(TableListWidget, EnterOnTheLastRowEndsTheEdit) {
+    CTableCellEdit* e = w.list->EditSubItem(39, 2);
+    ASSERT_NE(e, nullptr);
+    QTest::keyClicks(e, "5");
+    QTest::keyClick(e, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(w.list->OpenEditor(), nullptr);
+    EXPECT_EQ(w.Focus(), w.list);
+    EXPECT_EQ(w.list->GetItemText(39, 2), "5");
+}
+
+// With an owner that says why, a value the check refuses keeps the editor
+// open through Enter, moves and the focus going elsewhere; each time the
+// owner is told and the editor takes the focus back. Esc still leaves.
+TEST_F(TableListWidget, ARefusedValueKeepsTheEditorUntilEsc) {
+    w.list->Table().valueFormat = 1;
+    std::vector<int32_t> refused;
+    w.list->Table().valueRefused = [&](int32_t row) { refused.push_back(row); };
+    CTableCellEdit* e = w.list->EditSubItem(3, 2);
+    ASSERT_NE(e, nullptr);
+    QTest::keyClicks(e, "x");
+    QTest::keyClick(e, Qt::Key_Return);
+    QTest::keyClick(e, Qt::Key_Down);
+    w.other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(refused, (std::vector<int32_t>{3, 3, 3}));
+    EXPECT_EQ(w.list->OpenEditor(), e);
+    EXPECT_EQ(w.Focus(), e);
+    EXPECT_EQ(w.list->GetItemText(3, 2), "x");
+    // A move the list cannot make is no refusal.
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_EQ(refused.size(), 3u);
+    QTest::keyClick(e, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(w.list->OpenEditor(), nullptr);
+    EXPECT_EQ(w.list->GetItemText(3, 2), "0");
+    EXPECT_EQ(refused.size(), 3u);
 }
 
 TEST_F(TableListWidget, PressesAndKeysGoToBothOwnersButTabAndDoubleClicksAreSwallowed) {

@@ -6,8 +6,10 @@
 #include "controls/ui/CTableListCtrl.h"
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ModelFamilies.h"
+#include "core/services/ResourceStrings.h"
 #include "document/DeviceValueTexts.h"
 #include "document/ui/CDataTableDlg.h"
+#include "platform/ByteString.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WaitFor.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace qv {
@@ -31,6 +34,10 @@ constexpr int32_t W16 = ValueWidth::Bits16, W32 = ValueWidth::Bits32, Bits = Val
 constexpr int32_t D = ValueTableKind::D, C32 = ValueTableKind::C32, M = ValueTableKind::M,
                   W = ValueTableKind::W;
 constexpr int32_t kMV300Code = 4609;
+// The message that names a row's range.
+std::string RangeMessage(const char* label, const char* low, const char* high) {
+    return Format(ResourceString(CDataTableDlg::kValueRangeMessage).c_str(), label, low, high);
+}
 
 struct Row {
     std::string label, text;
@@ -148,53 +155,169 @@ TEST_F(DataTableDialog, CancelLeavesTheTable) {
 }
 
 // A value is taken when the next click finds it acceptable; otherwise the
-// click is ignored and the editor stays open with the text.
+// click is refused with a message naming the row's range, and the editor
+// stays open with the text.
 TEST_F(DataTableDialog, ValuesPassTheCheckBeforeTheyAreTaken) {
     struct Case {
         const char* what;
         DeviceValueTable opened;
         const char* typed;
         bool taken;
+        std::string refusal; // the message of a value refused
     } cases[] = {
-        {"largest 32-bit decimal", {"t", D, 0, 3, W32, Dec, {}}, "4294967295", true},
-        {"one above 32 bits", {"t", D, 0, 3, W32, Dec, {}}, "4294967296", false},
-        {"eleven digits", {"t", D, 0, 3, W32, Dec, {}}, "12345678901", false},
-        {"a negative 32-bit value", {"t", D, 0, 3, W32, Dec, {}}, "-2", true},
-        {"largest 16-bit word", {"t", D, 0, 3, W16, Dec, {}}, "65535", true},
-        {"beyond a 16-bit word", {"t", D, 0, 3, W16, Dec, {}}, "65536", false},
-        {"eight hexadecimal digits", {"t", D, 0, 3, W32, Hex, {}}, "ffffffff", true},
-        {"nine hexadecimal digits", {"t", D, 0, 3, W32, Hex, {}}, "fffffffff", false},
-        {"not hexadecimal", {"t", D, 0, 3, W16, Hex, {}}, "12g", false},
-        {"a bit of 1", {"t", M, 0, 3, Bits, Dec, {}}, "1", true},
-        {"a bit of 2", {"t", M, 0, 3, Bits, Dec, {}}, "2", false},
-        {"a 32-bit counter", {"t", C32, 200, 203, W32, Dec, {}}, "4000000000", true},
-        {"a floating-point text", {"t", D, 0, 3, W32, Flt, {}}, "-1.5e3", true},
-        {"a letter in floating point", {"t", D, 0, 3, W32, Flt, {}}, "1.5x", false},
+        {"largest 32-bit decimal", {"t", D, 0, 3, W32, Dec, {}}, "4294967295", true, {}},
+        {"one above 32 bits",
+         {"t", D, 0, 3, W32, Dec, {}},
+         "4294967296",
+         false,
+         RangeMessage("D2", "-2147483648", "4294967295")},
+        {"eleven digits",
+         {"t", D, 0, 3, W32, Dec, {}},
+         "12345678901",
+         false,
+         RangeMessage("D2", "-2147483648", "4294967295")},
+        {"a negative 32-bit value", {"t", D, 0, 3, W32, Dec, {}}, "-2", true, {}},
+        {"the lowest 32-bit value", {"t", D, 0, 3, W32, Dec, {}}, "-2147483648", true, {}},
+        {"below the lowest 32-bit value",
+         {"t", D, 0, 3, W32, Dec, {}},
+         "-2147483649",
+         false,
+         RangeMessage("D2", "-2147483648", "4294967295")},
+        {"largest 16-bit word", {"t", D, 0, 3, W16, Dec, {}}, "65535", true, {}},
+        {"beyond a 16-bit word",
+         {"t", D, 0, 3, W16, Dec, {}},
+         "65536",
+         false,
+         RangeMessage("D1", "0", "65535")},
+        {"eight hexadecimal digits", {"t", D, 0, 3, W32, Hex, {}}, "ffffffff", true, {}},
+        {"nine hexadecimal digits",
+         {"t", D, 0, 3, W32, Hex, {}},
+         "fffffffff",
+         false,
+         RangeMessage("D2", "0", "ffffffff")},
+        {"not hexadecimal", {"t", D, 0, 3, W16, Hex, {}}, "12g", false, RangeMessage("D1", "0", "ffff")},
+        {"a bit of 1", {"t", M, 0, 3, Bits, Dec, {}}, "1", true, {}},
+        {"a bit of 2", {"t", M, 0, 3, Bits, Dec, {}}, "2", false, RangeMessage("M1", "0", "1")},
+        {"a 32-bit counter", {"t", C32, 200, 203, W32, Dec, {}}, "4000000000", true, {}},
+        {"a floating-point text", {"t", D, 0, 3, W32, Flt, {}}, "-1.5e3", true, {}},
+        {"a letter in floating point",
+         {"t", D, 0, 3, W32, Flt, {}},
+         "1.5x",
+         false,
+         RangeMessage("D2", "-3.402823e+38", "3.402823e+38")},
         // The last row of an odd count stands for one device: one word.
-        {"32 bits for one device", {"t", D, 0, 2, W32, Dec, {}}, "70000", false},
-        {"a word for one device", {"t", D, 0, 2, W32, Dec, {}}, "65535", true},
-        {"a float's bits for one device", {"t", D, 0, 2, W32, Flt, {}}, "1.5", false},
+        {"32 bits for one device",
+         {"t", D, 0, 2, W32, Dec, {}},
+         "70000",
+         false,
+         RangeMessage("D2", "0", "65535")},
+        {"a word for one device", {"t", D, 0, 2, W32, Dec, {}}, "65535", true, {}},
+        {"a float's bits for one device",
+         {"t", D, 0, 2, W32, Flt, {}},
+         "1.5",
+         false,
+         RangeMessage("D2", "0.000000e+00", "9.183409e-41")},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.shown.clear();
         Open(c.opened);
         CTableCellEdit* editor = TypeValue(1, c.typed);
-        ASSERT_NE(editor, nullptr) << c.what;
+        ASSERT_NE(editor, nullptr);
         ClickCell(0, 2);
         if (c.taken) {
-            EXPECT_EQ(List().GetItemText(1, 2), c.typed) << c.what;
-            ASSERT_NE(Editor(), nullptr) << c.what;
-            EXPECT_EQ(Editor()->Row(), 0) << c.what;
+            EXPECT_EQ(List().GetItemText(1, 2), c.typed);
+            ASSERT_NE(Editor(), nullptr);
+            EXPECT_EQ(Editor()->Row(), 0);
+            EXPECT_TRUE(ui.shown.empty());
         } else {
-            ASSERT_EQ(Editor(), editor) << c.what;
-            EXPECT_EQ(editor->Text(), c.typed) << c.what;
-            EXPECT_EQ(QApplication::focusWidget(), editor) << c.what;
+            ASSERT_EQ(Editor(), editor);
+            EXPECT_EQ(editor->Text(), c.typed);
+            EXPECT_EQ(QApplication::focusWidget(), editor);
+            EXPECT_EQ(ui.shown, std::vector<std::string>{c.refusal});
             // Nor does a click in the name column take it.
             ClickCell(0, 1);
-            EXPECT_EQ(Editor(), editor) << c.what;
-            EXPECT_TRUE(List().Table().selection.empty()) << c.what;
+            EXPECT_EQ(Editor(), editor);
+            EXPECT_TRUE(List().Table().selection.empty());
+            EXPECT_EQ(ui.shown, (std::vector<std::string>{c.refusal, c.refusal}));
         }
         dialog->reject();
     }
+}
+
+// A value the row refuses keeps the editor whatever would end the edit:
+// each attempt says why, once, and gives the focus back to the editor with
+// the value, which nothing takes. Esc puts the cell back.
+TEST_F(DataTableDialog, ARefusedValueSaysWhyUntilEscPutsTheCellBack) {
+    const DeviceValueTable opened{"t", D, 200, 202, W32, Dec, {1, 2, 3}};
+    Open(opened);
+    const std::vector<Row> shown{{"D200", "131073"}, {"D202", "3"}};
+    ASSERT_EQ(Rows(), shown);
+    CTableCellEdit* editor = TypeValue(1, "70000");
+    ASSERT_NE(editor, nullptr);
+    const std::string why = RangeMessage("D202", "0", "65535");
+    const std::pair<const char*, std::function<void()>> attempts[] = {
+        {"Return", [&] { QTest::keyClick(editor, Qt::Key_Return); }},
+        {"Up", [&] { QTest::keyClick(editor, Qt::Key_Up); }},
+        {"a press on another value", [&] { ClickCell(0, 2); }},
+        {"a press on a name", [&] { ClickCell(0, 1); }},
+        {"a press in the range field",
+         [&] { QTest::mouseClick(Control(CDataTableDlg::kIdFirst), Qt::LeftButton); }},
+        {"another format", [&] { Click(CDataTableDlg::kIdHex); }},
+        {"another width", [&] { Click(CDataTableDlg::kIdWidth16); }},
+        {"the range button", [&] { Click(CDataTableDlg::kIdApplyRange); }},
+        {"OK", [&] { Click(kIdOk); }},
+    };
+    for (const auto& [what, attempt] : attempts) {
+        SCOPED_TRACE(what);
+        ui.shown.clear();
+        attempt();
+        QApplication::processEvents();
+        EXPECT_EQ(ui.shown, std::vector<std::string>{why});
+        ASSERT_EQ(Editor(), editor);
+        EXPECT_EQ(editor->Text(), "70000");
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_EQ(editor->selectedText(), QStringLiteral("70000"));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(Checked(CDataTableDlg::kIdDecimal));
+        EXPECT_TRUE(Checked(CDataTableDlg::kIdWidth32));
+        EXPECT_EQ(Rows()[0], shown[0]);
+    }
+    EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_229_refused_value")).isEmpty());
+    ui.shown.clear();
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(Rows(), shown);
+    Click(kIdOk);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(table, opened);
+}
+
+// Return takes the value as the other grids do: the edit goes on in the
+// next row's value, and ends on the last row.
+TEST_F(DataTableDialog, ReturnTakesTheValueAndGoesOnToTheNextRow) {
+    Open({"t", D, 0, 2, W16, Dec, {0, 0, 0}});
+    CTableCellEdit* editor = TypeValue(0, "7");
+    ASSERT_NE(editor, nullptr);
+    for (const char* typed : {"8", "9"}) {
+        QTest::keyClick(Editor(), Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_NE(Editor(), nullptr);
+        ASSERT_NE(Editor(), editor);
+        editor = Editor();
+        QTest::keyClicks(editor, typed);
+    }
+    EXPECT_EQ(editor->Row(), 2);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), &List());
+    EXPECT_EQ(Rows(), (std::vector<Row>{{"D0", "7"}, {"D1", "8"}, {"D2", "9"}}));
+    EXPECT_TRUE(ui.shown.empty());
+    Click(kIdOk);
+    EXPECT_EQ(table.values, (std::vector<int32_t>{7, 8, 9}));
 }
 
 TEST_F(DataTableDialog, NegativeDecimalValuesSurviveAnEditLeftUnchanged) {

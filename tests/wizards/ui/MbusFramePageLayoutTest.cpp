@@ -1,6 +1,7 @@
 // The MBUS wizard's frame page keeps its fields together: a read function
 // hides the values list, and the fields below it close up instead of
-// leaving its room as gaps between the rows.
+// leaving its room as gaps between the rows; the same settings show the
+// same page, whatever was clicked before.
 #include "WizardUiSupport.h"
 #include "controls/ui/CGridListCtrl.h"
 #include "support/ui/InterfaceLanguage.h"
@@ -13,6 +14,8 @@
 #include <QtWidgets/QGridLayout>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace qv::test {
 namespace {
@@ -65,6 +68,100 @@ TEST_F(MbusFramePageLayout, AReadClosesUpTheFieldsTheValuesListLeaves) {
             EXPECT_LE(fields[i].top() - fields[i - 1].bottom() - 1, spacing) << "read, field " << i;
         Shot(dialog, (std::string("wizard_213_page_30735_mbus_frame_read_") + language.name).c_str());
         dialog.reject();
+    }
+}
+
+// What the page shows: for each control whether it shows and is enabled,
+// then the rows of the values list.
+std::string Look(CMbusFramePage& page) {
+    std::string look;
+    for (int id :
+         {CMbusFramePage::kIdFrameMode, CMbusFramePage::kIdSlaveLabel, CMbusFramePage::kIdSlave,
+          CMbusFramePage::kIdFunctionLabel, CMbusFramePage::kIdFunction, CMbusFramePage::kIdStartAddress,
+          CMbusFramePage::kIdReadQuantityLabel, CMbusFramePage::kIdWriteQuantityLabel,
+          CMbusFramePage::kIdQuantity, CMbusFramePage::kIdValues, CMbusFramePage::kIdStore,
+          CMbusFramePage::kIdStoreLabel, CMbusFramePage::kIdStoreRegister, CMbusFramePage::kIdStoreIndex}) {
+        const QWidget* control = FindControl(page, id);
+        look += std::to_string(id) + (control->isVisible() ? (control->isEnabled() ? "E " : "D ") : "- ");
+    }
+    const CGridListCtrl& list = page.ValueList();
+    look += "rows";
+    for (int32_t row = 0; row < list.Content().ItemCount(); ++row)
+        look += " " + list.GetItemText(row, 1) + "=" + list.GetItemText(row, 2);
+    return look;
+}
+
+// The page shows the same for the same settings, whatever clicks led there.
+TEST_F(MbusFramePageLayout, TheSameSettingsShowTheSamePageWhateverWasClickedBefore) {
+    struct Step {
+        enum { Box, Function, Quantity } what;
+        int value = 0;
+    };
+    const Step box{Step::Box};
+    const auto function = [](int f) { return Step{Step::Function, f}; };
+    const auto quantity = [](int q) { return Step{Step::Quantity, q}; };
+    using wizards::ReadCoils, wizards::WriteCoil, wizards::WriteRegisters;
+    struct Group {
+        const char* settings;
+        bool valuesShown;
+        std::vector<std::vector<Step>> sequences;
+    };
+    const Group groups[] = {
+        {"box clear, read coils",
+         false,
+         {{},
+          {box, box},
+          {box, function(WriteRegisters), function(ReadCoils), box},
+          {box, function(WriteCoil), function(ReadCoils), box, box, box}}},
+        {"box ticked, read coils",
+         false,
+         {{box}, {box, box, box}, {box, function(WriteRegisters), function(ReadCoils)}}},
+        {"box clear, write 3 registers",
+         true,
+         {{box, function(WriteRegisters), quantity(3), box},
+          {box, quantity(3), function(WriteRegisters), box},
+          {box, function(WriteRegisters), quantity(3), box, box, box},
+          {box, quantity(3), function(WriteRegisters), function(ReadCoils), function(WriteRegisters), box}}},
+        {"box ticked, write 3 registers",
+         true,
+         {{box, function(WriteRegisters), quantity(3)},
+          {box, quantity(3), function(WriteRegisters)},
+          {box, function(WriteRegisters), quantity(3), box, box}}},
+        {"box clear, write one coil",
+         true,
+         {{box, function(WriteCoil), box}, {box, function(WriteRegisters), function(WriteCoil), box}}},
+    };
+    for (const Group& group : groups) {
+        SCOPED_TRACE(group.settings);
+        std::string first;
+        for (size_t k = 0; k < group.sequences.size(); ++k) {
+            SCOPED_TRACE("sequence " + std::to_string(k));
+            CMbusWizardDlg dialog(0);
+            ASSERT_TRUE(ShowActive(dialog));
+            Click(dialog, CWizardHostDlg::kIdNext);
+            Retype(dialog.DataPage(), CMbusDataPage::kIdSendArea, QStringLiteral("100"));
+            Retype(dialog.DataPage(), CMbusDataPage::kIdReceiveArea, QStringLiteral("200"));
+            Click(dialog, CWizardHostDlg::kIdNext);
+            ASSERT_EQ(dialog.Step(), 2);
+            CMbusFramePage& page = dialog.FramePage();
+            for (const Step& step : group.sequences[k]) {
+                if (step.what == Step::Box)
+                    ClickBox(page, CMbusFramePage::kIdFrameMode);
+                else if (step.what == Step::Function)
+                    Choose(page, CMbusFramePage::kIdFunction, step.value);
+                else
+                    Retype(page, CMbusFramePage::kIdQuantity, QString::number(step.value));
+            }
+            EXPECT_EQ(page.ValueList().isVisible(), group.valuesShown);
+            const std::string look = Look(page);
+            if (k == 0) {
+                first = look;
+                if (group.sequences[k].empty()) Shot(dialog, "wizard_213_page_30735_mbus_frame_box_clear");
+            } else {
+                EXPECT_EQ(look, first);
+            }
+            dialog.reject();
+        }
     }
 }
 
