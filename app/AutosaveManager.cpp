@@ -28,6 +28,16 @@ std::tm SystemLocalTime() {
     return local;
 }
 
+// The file lies in the folder or below it.
+bool PathUnder(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    std::string prefix = folder.string();
+    while (prefix.size() > 1 && prefix.back() == '/')
+        prefix.pop_back();
+    prefix += '/';
+    const std::string name = file.string();
+    return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0;
+}
+
 // A regular file that can be opened for reading.
 bool IsReadableFile(const std::string& path) {
     if (path.empty()) return false;
@@ -181,9 +191,27 @@ void AutosaveManager::UpdateAutosaveEntry() {
 
 bool AutosaveManager::IsInSaveFolder(const std::string& path) const {
     namespace fs = std::filesystem;
-    const std::string folder = fs::path(SaveFolder()).lexically_normal().string() + "/";
-    const std::string normal = fs::path(path).lexically_normal().string();
-    return normal.compare(0, folder.size(), folder) == 0;
+    const fs::path folder(SaveFolder());
+    if (PathUnder(folder.lexically_normal(), fs::path(path).lexically_normal())) return true;
+    std::error_code ec;
+    const fs::path realFolder = fs::weakly_canonical(folder, ec);
+    if (ec) return false;
+    const fs::path realFile = fs::weakly_canonical(fs::path(path), ec);
+    return !ec && PathUnder(realFolder, realFile);
+}
+
+void AutosaveManager::TakeOverCopy(const std::string& path) {
+    m_strAutosaveName.clear();
+    AutosaveListFile file;
+    if (file.OpenWithRetry(ListPath(), m_env.sleep) != ListOpenResult::Opened) return;
+    std::vector<AutosaveEntry> entries;
+    if (!file.Read(entries)) return;
+    const int32_t own = OwnEntryIndex(entries);
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(path).lexically_normal();
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (int32_t(i) != own && fs::path(entries[i].path).lexically_normal() == copy) return;
+    m_strAutosaveName = copy.string();
 }
 
 void AutosaveManager::RemoveAutosaveEntry() {

@@ -92,10 +92,20 @@ public:
     bool IsRecovered() const { return m_bRecovered; }
     // A new project gets a new time-stamped autosave name.
     void ClearAutosaveName() { m_strAutosaveName.clear(); }
+    // A file of the autosave folder was opened as a project without a file
+    // of its own (the copy crash recovery offered, or one left by an
+    // earlier recovery). When no other entry of the list names it, it
+    // becomes this instance's autosave file, and its entry names it from the
+    // next UpdateAutosaveEntry on: a crash offers it again, and once the
+    // project is saved elsewhere, or closed unsaved, it goes as every
+    // autosave file goes. A file another entry names stays that entry's:
+    // the project gets a new time-stamped name instead.
+    void TakeOverCopy(const std::string& path);
     const std::string& AutosaveName() const { return m_strAutosaveName; }
 
     std::string SaveFolder() const;
-    // The path names a file in the autosave folder (or below it).
+    // The path names a file in the autosave folder (or below it), also
+    // through a symbolic link to the folder or one of its parents.
     bool IsInSaveFolder(const std::string& path) const;
     std::string ListPath() const;
 

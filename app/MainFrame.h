@@ -265,8 +265,14 @@ public:
     // The open dialog: the chosen path, or empty when it was cancelled.
     std::string PromptOpenPath();
     bool PromptSavePath();
-    // The save-as dialog: the chosen path, or empty when it was cancelled.
+    // The save-as dialog, started in SaveStartFolder(): the chosen path, or
+    // empty when it was cancelled. A path in the autosave folder is refused
+    // with a message, and the dialog asks again.
     std::string ChooseSavePath();
+    // The folder of the open project, else of the latest project of the
+    // recent list whose folder exists, outside the autosave folder; else
+    // the home folder.
+    std::string SaveStartFolder() const;
     void OnSelectModel();
     void OnImportProgram();
     void OnOpenRecentFile(uint32_t id);

@@ -11,11 +11,16 @@
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "platform/ByteString.h"
+#include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/UiServices.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace qv {
 
@@ -31,6 +36,7 @@ enum : int32_t {
     kImportFailed = 62743,     // "导入文件失败！"
     kWrongPassword = 63025,
     kWrongIdentification = 63026,
+    kNotInSaveFolder = 64440, // the autosave folder
 };
 
 constexpr const char* kProjectPattern = "*.zrc";
@@ -50,6 +56,13 @@ std::string LocalTimestamp() {
     return std::to_string(local.tm_year + 1900) + "-" + std::to_string(local.tm_mon + 1) + "-" +
            std::to_string(local.tm_mday) + " " + std::to_string(local.tm_hour) + ":" +
            std::to_string(local.tm_min) + ":" + std::to_string(local.tm_sec);
+}
+
+// The user's home folder: $HOME, else the account's.
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir) return account->pw_dir;
+    return "/";
 }
 
 std::string UpperExtension(const std::string& path) {
@@ -195,10 +208,12 @@ bool MainFrame::ReadProject(const std::string& path) {
     // A file of the autosave folder (the one crash recovery offers) is a
     // copy of unsaved work, not a project file: the project has no file of
     // its own, so that Save asks where it goes, and it counts as modified.
+    // The copy becomes the project's autosave file, so that it goes once
+    // the project is saved elsewhere instead of staying in the folder.
     if (m_autosave->IsInSaveFolder(path)) {
         m_projectPath.clear();
         m_modified = true;
-        m_autosave->ClearAutosaveName();
+        m_autosave->TakeOverCopy(path);
     }
     SetModelMode(CurrentModel().ModelMode());
     return true;
@@ -284,11 +299,34 @@ std::string MainFrame::PromptOpenPath() {
     return Ui().ChooseOpenFile(request);
 }
 
+std::string MainFrame::SaveStartFolder() const {
+    // The folder of the open project, else of the project last opened or
+    // saved (by this program or, through the shared recent list, another
+    // one); never the autosave folder, whatever dialog visited it last.
+    std::vector<std::string> candidates{m_projectPath};
+    candidates.insert(candidates.end(), m_recent.Paths().begin(), m_recent.Paths().end());
+    for (const std::string& path : candidates) {
+        if (path.empty() || m_autosave->IsInSaveFolder(path)) continue;
+        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        std::error_code ec;
+        if (!folder.empty() && std::filesystem::is_directory(folder, ec)) return folder.string();
+    }
+    return HomeFolder();
+}
+
 std::string MainFrame::ChooseSavePath() {
     FileDialogRequest request;
     request.filter = FilterText(kSaveFilter, kProjectPattern);
     request.defaultExtension = kProjectPattern;
-    return Ui().ChooseSaveFile(request);
+    request.initialFolder = SaveStartFolder();
+    for (;;) {
+        const std::string path = Ui().ChooseSaveFile(request);
+        // The autosave folder holds copies of unsaved work, which the
+        // autosave and the crash recovery replace and remove: a project
+        // saved there would be taken for one.
+        if (path.empty() || !m_autosave->IsInSaveFolder(path)) return path;
+        Ui().MessageBox(FormatMessageText(kNotInSaveFolder, FromUtf8(m_autosave->SaveFolder())));
+    }
 }
 
 bool MainFrame::PromptSavePath() {

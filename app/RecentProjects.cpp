@@ -21,43 +21,77 @@ size_t CharacterCount(const std::string& text) {
     return count;
 }
 
+// The list of entries MyFile1 to MyFile4 as read(entry) gives them: empty
+// ones and repeats left out.
+template <class Read> std::vector<std::string> ReadRecentList(const Read& read) {
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < RecentProjects::kSize; ++i) {
+        std::string path = read(EntryName(i));
+        if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end())
+            paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
 } // namespace
 
-void RecentProjects::Load(Settings& settings) {
-    m_settings = &settings;
-    m_paths.clear();
+std::vector<std::string> RecentProjects::ListOf(const IniFile& file) {
+    return ReadRecentList(
+        [&file](const std::string& entry) { return file.Get(kSection, entry).value_or(std::string()); });
+}
+
+void RecentProjects::Put(IniFile& file, const std::vector<std::string>& paths) {
     for (size_t i = 0; i < kSize; ++i) {
-        std::string path = settings.GetString(kSection, EntryName(i));
-        if (!path.empty() && std::find(m_paths.begin(), m_paths.end(), path) == m_paths.end())
-            m_paths.push_back(std::move(path));
+        if (i < paths.size())
+            file.Set(kSection, EntryName(i), paths[i]);
+        else
+            file.Remove(kSection, EntryName(i));
     }
 }
 
-void RecentProjects::Save(Settings& settings) const {
-    for (size_t i = 0; i < kSize; ++i) {
-        if (i < m_paths.size())
-            settings.WriteString(kSection, EntryName(i), m_paths[i]);
-        else
-            settings.Remove(kSection, EntryName(i));
-    }
+void RecentProjects::Load(Settings& settings) {
+    m_settings = &settings;
+    m_paths =
+        ReadRecentList([&settings](const std::string& entry) { return settings.GetString(kSection, entry); });
+}
+
+bool RecentProjects::Save(Settings& settings) const {
+    return settings.Update([this](IniFile& file) {
+        Put(file, m_paths);
+        return true;
+    });
+}
+
+void RecentProjects::Change(const std::function<void(std::vector<std::string>&)>& change) {
+    // The change applies to the list as the file holds it now, which another
+    // program may have changed since: its entries stay beside this one.
+    bool applied = false;
+    if (m_settings)
+        m_settings->Update([&](IniFile& file) {
+            m_paths = ListOf(file);
+            change(m_paths);
+            Put(file, m_paths);
+            applied = true;
+            return true;
+        });
+    if (!applied) change(m_paths);
 }
 
 void RecentProjects::Add(const std::string& path) {
     if (path.empty()) return;
-    m_paths.erase(std::remove(m_paths.begin(), m_paths.end(), path), m_paths.end());
-    m_paths.insert(m_paths.begin(), path);
-    if (m_paths.size() > kSize) m_paths.resize(kSize);
-    Store();
+    Change([&path](std::vector<std::string>& paths) {
+        paths.erase(std::remove(paths.begin(), paths.end(), path), paths.end());
+        paths.insert(paths.begin(), path);
+        if (paths.size() > kSize) paths.resize(kSize);
+    });
 }
 
 void RecentProjects::Remove(size_t index) {
     if (index >= m_paths.size()) return;
-    m_paths.erase(m_paths.begin() + std::ptrdiff_t(index));
-    Store();
-}
-
-void RecentProjects::Store() const {
-    if (m_settings) Save(*m_settings);
+    const std::string path = m_paths[index];
+    Change([&path](std::vector<std::string>& paths) {
+        paths.erase(std::remove(paths.begin(), paths.end(), path), paths.end());
+    });
 }
 
 std::string RecentProjects::MenuText(size_t index) const {

@@ -44,16 +44,22 @@ std::string SizingBarState::SectionName(const std::string& profileName, int32_t 
     return name;
 }
 
+bool SizingBarState::SameSizes(const SizingBarState& other) const {
+    return m_horizontal == other.m_horizontal && m_vertical == other.m_vertical &&
+           m_floating == other.m_floating;
+}
+
 bool SizingBarState::SaveState(Settings& settings, const std::string& profileName, int32_t barId) const {
     const std::string section = SectionName(profileName, barId);
-    // Every value is written even when one fails, as far as the file takes them.
-    bool stored = settings.WriteInt(section, "sizeHorzCX", m_horizontal.cx);
-    stored &= settings.WriteInt(section, "sizeHorzCY", m_horizontal.cy);
-    stored &= settings.WriteInt(section, "sizeVertCX", m_vertical.cx);
-    stored &= settings.WriteInt(section, "sizeVertCY", m_vertical.cy);
-    stored &= settings.WriteInt(section, "sizeFloatCX", m_floating.cx);
-    stored &= settings.WriteInt(section, "sizeFloatCY", m_floating.cy);
-    return stored;
+    return settings.Update([&](IniFile& file) {
+        const std::pair<const char*, int32_t> values[] = {
+            {"sizeHorzCX", m_horizontal.cx}, {"sizeHorzCY", m_horizontal.cy}, {"sizeVertCX", m_vertical.cx},
+            {"sizeVertCY", m_vertical.cy},   {"sizeFloatCX", m_floating.cx},  {"sizeFloatCY", m_floating.cy},
+        };
+        for (const auto& [entry, value] : values)
+            if (!file.Set(section, entry, std::to_string(value))) return false;
+        return true;
+    });
 }
 
 void SizingBarState::LoadState(const Settings& settings, const std::string& profileName, int32_t barId) {

@@ -45,13 +45,18 @@ public:
     // layout or by the user); a component below its minimum is raised to it.
     void Remember(Size size);
 
+    // The three sizes (what SaveState writes) are those of other; the place
+    // does not count.
+    bool SameSizes(const SizingBarState& other) const;
+
     Size HorizontalSize() const { return m_horizontal; }
     Size VerticalSize() const { return m_vertical; }
     Size FloatingSize() const { return m_floating; }
 
     // The settings section of a bar: "<profile>-SCBar-<id>", at most 255 bytes.
     static std::string SectionName(const std::string& profileName, int32_t barId);
-    // Writes the six sizes; false when one of them did not reach the file.
+    // Writes the six sizes with one write of the file; false when they did
+    // not reach it.
     // Reading keeps a missing value as it is and raises a value below its
     // minimum to the minimum, whatever the file holds.
     bool SaveState(Settings& settings, const std::string& profileName, int32_t barId) const;

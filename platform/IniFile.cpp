@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/ByteString.h"
+#include "platform/FileReplacement.h"
 
 #include <filesystem>
 #include <fstream>
@@ -146,25 +147,9 @@ bool IniFile::Save(const std::string& path, std::string* error) const {
     std::error_code ec;
     const fs::path target(path);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        const std::string text = Serialise();
-        out.write(text.data(), std::streamsize(text.size()));
-        out.flush();
-        if (!out) {
-            if (error) *error = "cannot write " + temporary;
-            fs::remove(temporary, ec);
-            return false;
-        }
-    }
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        if (error) *error = "cannot replace " + path + ": " + ec.message();
-        fs::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    // A settings file that is a link (a user's shared configuration) stays
+    // one: the file it points to is replaced.
+    return ReplaceFileContent(path, Serialise(), LinkAtPath::WriteThrough, error);
 }
 
 std::optional<std::string> IniFile::Get(const std::string& section, const std::string& entry) const {

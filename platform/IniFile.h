@@ -21,8 +21,10 @@ public:
     // Reads the file; a missing file reads as an empty one. False with a
     // reason when it exists but cannot be read.
     bool Load(const std::string& path, std::string* error = nullptr);
-    // Writes the file through a temporary file and a rename, so a failed
-    // write leaves the old file; the folder is made when missing.
+    // Writes the file through a temporary file of its own that is renamed
+    // over it (ReplaceFileContent), so a failed write leaves the old file and
+    // two writers never share a temporary file; the folder is made when
+    // missing.
     bool Save(const std::string& path, std::string* error = nullptr) const;
 
     void Parse(const std::string& text);

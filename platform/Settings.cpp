@@ -16,9 +16,22 @@ void Settings::Reload() {
     m_file.Load(m_path, &m_error);
 }
 
-bool Settings::Store() {
+bool Settings::Update(const std::function<bool(IniFile&)>& edit) {
     m_error.clear();
-    return m_file.Save(m_path, &m_error);
+    IniFile current;
+    bool written = false;
+    // A file that is there but cannot be read is never replaced by one that
+    // holds only this change.
+    if (current.Load(m_path, &m_error)) {
+        if (!edit(current)) {
+            m_file = std::move(current);
+            return false;
+        }
+        written = current.Save(m_path, &m_error);
+        m_file = std::move(current);
+    }
+    if (m_listener) m_listener(written);
+    return written;
 }
 
 int32_t Settings::GetInt(const std::string& section, const std::string& entry, int32_t defaultValue) const {
@@ -37,11 +50,10 @@ std::string Settings::GetString(const std::string& section, const std::string& e
 }
 
 bool Settings::WriteString(const std::string& section, const std::string& entry, const std::string& value) {
-    if (!m_file.Set(section, entry, value)) {
-        m_error = "invalid settings name";
-        return false;
-    }
-    return Store();
+    bool valid = true;
+    const bool written = Update([&](IniFile& file) { return valid = file.Set(section, entry, value); });
+    if (!valid) m_error = "invalid settings name";
+    return written;
 }
 
 bool Settings::GetBinary(const std::string& section, const std::string& entry,
@@ -66,13 +78,17 @@ bool Settings::WriteBinary(const std::string& section, const std::string& entry,
 }
 
 bool Settings::Remove(const std::string& section, const std::string& entry) {
-    m_file.Remove(section, entry);
-    return Store();
+    return Update([&](IniFile& file) {
+        file.Remove(section, entry);
+        return true;
+    });
 }
 
 bool Settings::RemoveSection(const std::string& section) {
-    m_file.RemoveSection(section);
-    return Store();
+    return Update([&](IniFile& file) {
+        file.RemoveSection(section);
+        return true;
+    });
 }
 
 namespace {

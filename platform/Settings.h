@@ -3,10 +3,13 @@
 // folder (qorven.ini) where the original kept them in its registry key:
 // numbers, texts and byte blocks by section and entry. Every write reaches
 // the file at once, as a registry write did; a missing or unreadable value
-// reads as the default given.
+// reads as the default given. Two programs may share the file: a write reads
+// it anew and changes only what it writes, so that each keeps the other's
+// changes.
 #include "platform/IniFile.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,17 +36,27 @@ public:
     bool Remove(const std::string& section, const std::string& entry);
     bool RemoveSection(const std::string& section);
 
+    // One change of any number of entries: reads the file anew, lets edit
+    // change what it holds and writes the result once, so that what another
+    // program wrote since the last read stays beside the change. edit
+    // returns false to write nothing. False when nothing was written: edit
+    // declined, or the file could not be read or written (LastError says
+    // why). The values read from now on are the file's with the change.
+    bool Update(const std::function<bool(IniFile&)>& edit);
+
     // Reads the file again (another program may have changed it).
     void Reload();
     // Why the last write failed; empty after a good one.
     const std::string& LastError() const { return m_error; }
+    // Told after every attempt to write the file: whether it was written
+    // (when not, LastError says why).
+    void SetWriteListener(std::function<void(bool written)> listener) { m_listener = std::move(listener); }
 
 private:
-    bool Store();
-
     std::string m_path;
     IniFile m_file;
     std::string m_error;
+    std::function<void(bool)> m_listener;
 };
 
 // The name of the program's settings file in the config folder.

@@ -33,6 +33,9 @@ struct FileDialogRequest {
     // pattern names none ("zrc", ".zrc" and "*.zrc" alike).
     std::string defaultExtension;
     std::string initialFile; // the file (filesystem bytes) the chooser starts on
+    // The folder (filesystem bytes) the chooser starts in; empty: the
+    // chooser's own choice. A folder in initialFile counts first.
+    std::string initialFolder;
 };
 
 class UiServices {

@@ -5,6 +5,7 @@
 #include "app/FrameMenuTable.h"
 #include "app/InterfaceLanguage.h"
 #include "app/PzSettingsStore.h"
+#include "app/SettingsWriteNotice.h"
 #include "app/ui/CAboutBox.h"
 #include "app/ui/CMainFrame.h"
 #include "compile/InstallCompileHooks.h"
@@ -49,6 +50,7 @@ void SelectLanguage(int32_t language) {
 CQN300App::CQN300App() = default;
 
 CQN300App::~CQN300App() {
+    Profile().SetWriteListener({});
     m_frame.reset();
     SetUiServices(nullptr);
     SetTimerSource(nullptr);
@@ -89,19 +91,27 @@ bool CQN300App::InitInstance(const std::string& projectPath, std::string& error)
     std::string seedError;
     EnsureDataFolder(InstalledDataDir(), &seedError);
     m_dataFolder = DataFolder();
-    m_pzStore = std::make_unique<PzSettingsStore>(JoinPath(m_dataFolder, kPzFileName), Pz());
+    // A settings file that cannot be written is said once, with the reason;
+    // the message waits for the event loop, as the write may happen inside
+    // any handler.
+    m_settingsNotice = std::make_unique<SettingsWriteNotice>([this](const std::string& text) {
+        if (m_frame) QTimer::singleShot(0, m_frame.get(), [text] { Ui().MessageBox(text); });
+    });
+    const std::string pzPath = JoinPath(m_dataFolder, kPzFileName);
+    m_pzStore = std::make_unique<PzSettingsStore>(
+        pzPath, Pz(), [notice = m_settingsNotice.get(), pzPath](bool written, const std::string& reason) {
+            notice->Written(pzPath, written, reason);
+        });
     m_pzStore->Load();
+    Profile().SetWriteListener([notice = m_settingsNotice.get()](bool written) {
+        notice->Written(Profile().Path(), written, Profile().LastError());
+    });
 
     CurrentModel().SetModeListener([](int32_t mode) { ChangeModeSerial(mode); });
     // Binding the conversion library says so when it is missing, and goes on.
     GetVorbixLib();
 
     m_frame = std::make_unique<CMainFrame>(m_dataFolder);
-    // Whenever the event loop has handled what came in (a dialog closed, a
-    // zoom chosen), changed link choices and zoom factors reach PZ.DAT.
-    if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance())
-        QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, m_frame.get(),
-                         [store = m_pzStore.get()] { store->StoreIfChanged(); });
     MainFrame& frame = m_frame->Frame();
     frame.Recent().Load(Profile());
     frame.ErrorTexts() = ReadLocalisedErrorTextFile(m_dataFolder, ResourceLanguage());
@@ -111,6 +121,16 @@ bool CQN300App::InitInstance(const std::string& projectPath, std::string& error)
     RegisterCommands();
     m_frame->SetApplicationCommands(&m_commands);
     m_frame->ProjectWindow()->LoadState(Profile(), kBarProfileName);
+    // Whenever the event loop has handled what came in (a dialog closed, a
+    // zoom chosen, the project window resized or moved), changed link
+    // choices and zoom factors reach PZ.DAT and the project window's sizes
+    // the settings file.
+    if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance())
+        QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, m_frame.get(),
+                         [store = m_pzStore.get(), bar = m_frame->ProjectWindow()] {
+                             store->StoreIfChanged();
+                             bar->SaveStateIfChanged(Profile(), kBarProfileName);
+                         });
 
     if (!projectPath.empty()) OpenDocumentFile(projectPath);
     // Without a window manager (a bare X server) maximising does nothing:
@@ -142,10 +162,10 @@ void CQN300App::AddToRecentFileList(const std::string& path) {
 
 void CQN300App::ExitInstance() {
     if (!m_dataFolder.empty()) WritePzFile(JoinPath(m_dataFolder, kPzFileName), Pz());
-    if (m_frame) {
-        m_frame->Frame().Recent().Save(Profile());
-        m_frame->ProjectWindow()->SaveState(Profile(), kBarProfileName);
-    }
+    // The recent list is in the file since its last change, merged with
+    // what other running programs added: writing this program's copy again
+    // would drop their additions.
+    if (m_frame) m_frame->ProjectWindow()->SaveStateIfChanged(Profile(), kBarProfileName);
 }
 
 } // namespace qv

@@ -17,6 +17,7 @@ namespace qv {
 
 class CMainFrame;
 class PzSettingsStore;
+class SettingsWriteNotice;
 class QtTimerSource;
 class QtUiServices;
 
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<QTranslator> m_qtTranslator;
     std::unique_ptr<QtUiServices> m_ui;
     std::unique_ptr<QtTimerSource> m_timers;
+    std::unique_ptr<SettingsWriteNotice> m_settingsNotice;
     std::unique_ptr<PzSettingsStore> m_pzStore;
     std::unique_ptr<CMainFrame> m_frame;
     CommandMap m_commands;

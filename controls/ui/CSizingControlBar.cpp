@@ -3,13 +3,14 @@
 #include "platform/qt/QtText.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QResizeEvent>
 
 namespace qv {
 
 CSizingControlBar::CSizingControlBar(const std::string& title, QMainWindow* parent, Size size, int id)
-    : QDockWidget(ToQString(title), parent), m_id(id), m_state(size) {
+    : QDockWidget(ToQString(title), parent), m_id(id), m_state(size), m_saved(size) {
     setObjectName(QString::number(id));
     connect(this, &QDockWidget::topLevelChanged, this, &CSizingControlBar::FollowPlace);
     connect(this, &QDockWidget::dockLocationChanged, this, &CSizingControlBar::FollowPlace);
@@ -77,11 +78,18 @@ void CSizingControlBar::closeEvent(QCloseEvent* event) {
 
 void CSizingControlBar::LoadState(const Settings& settings, const std::string& profileName) {
     m_state.LoadState(settings, profileName, m_id);
+    m_saved = m_state;
     ApplyRememberedSize();
 }
 
 bool CSizingControlBar::SaveState(Settings& settings, const std::string& profileName) const {
     return m_state.SaveState(settings, profileName, m_id);
+}
+
+bool CSizingControlBar::SaveStateIfChanged(Settings& settings, const std::string& profileName) {
+    if (m_state.SameSizes(m_saved) || QGuiApplication::mouseButtons() != Qt::NoButton) return true;
+    m_saved = m_state;
+    return SaveState(settings, profileName);
 }
 
 } // namespace qv

@@ -36,6 +36,11 @@ public:
     // saving answers false when a value did not reach the file.
     void LoadState(const Settings& settings, const std::string& profileName);
     bool SaveState(Settings& settings, const std::string& profileName) const;
+    // Saves the sizes when they differ from those last loaded, saved or
+    // tried: a failed write is tried again at the next change. While a mouse
+    // button is held (an edge or the bar being dragged) the sizes are still
+    // changing and wait. False only when a write was due and failed.
+    bool SaveStateIfChanged(Settings& settings, const std::string& profileName);
 
     QSize sizeHint() const override;
 
@@ -55,6 +60,7 @@ private:
 
     int m_id;
     SizingBarState m_state;
+    SizingBarState m_saved; // the sizes last loaded, saved or tried
 };
 
 } // namespace qv

@@ -53,7 +53,7 @@ bool ReadPzFile(const std::string& path, PzSettings& settings) {
     return true;
 }
 
-bool WritePzFile(const std::string& path, const PzSettings& settings) {
+bool WritePzFile(const std::string& path, const PzSettings& settings, std::string* error) {
     std::string bytes;
     bytes.reserve(kPzFileSize);
     for (int32_t value : {settings.comPort, settings.baudIndex, settings.dataBitsIndex, settings.parityIndex,
@@ -61,7 +61,7 @@ bool WritePzFile(const std::string& path, const PzSettings& settings) {
         AppendInt32(bytes, value);
     PutFloat(bytes, settings.ladderZoom);
     PutFloat(bytes, settings.sfcZoom);
-    return WriteFileAtomically(path, bytes);
+    return WriteFileAtomically(path, bytes, error);
 }
 
 int32_t ZoomComboItem(float zoom) {

@@ -40,8 +40,8 @@ inline constexpr float kMaxZoom = 2.0f;
 // so that a damaged file never reaches the dialogs' and editors' arithmetic.
 bool ReadPzFile(const std::string& path, PzSettings& settings);
 // Writes the 28 bytes through a temporary file that replaces the old one, so
-// a failed write keeps the old file whole.
-bool WritePzFile(const std::string& path, const PzSettings& settings);
+// a failed write keeps the old file whole; false with the reason in error.
+bool WritePzFile(const std::string& path, const PzSettings& settings, std::string* error = nullptr);
 
 // The item of a zoom combo box (0 = 50% ... 15 = 200%) for a zoom factor.
 int32_t ZoomComboItem(float zoom);

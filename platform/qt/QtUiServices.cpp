@@ -162,6 +162,7 @@ std::string QtUiServices::ChooseFile(const FileDialogRequest& request, bool save
         const FileFilterEntry* entry = i >= 0 ? &entries[size_t(i)] : nullptr;
         return QString::fromStdString(ExtensionForFilter(entry, request.defaultExtension));
     };
+    if (!request.initialFolder.empty()) dialog.setDirectory(QFile::decodeName(request.initialFolder.c_str()));
     if (!request.initialFile.empty()) dialog.selectFile(QFile::decodeName(request.initialFile.c_str()));
 
     while (dialog.exec() == QDialog::Accepted) {

@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "compile/InstallCompileHooks.h"
 #include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "platform/File.h"
 #include "platform/Settings.h"
@@ -92,6 +93,8 @@ protected:
     std::optional<std::string> oldTrash;
 
     void StartProgram() { ASSERT_TRUE(frame.Autosave().OnStartupRecovery()); }
+    void CrashedProgramLeftACopy();
+    void RecoverTheCopy();
 };
 
 // Whatever does not save the project under a new name leaves the autosave
@@ -174,41 +177,150 @@ TEST_F(SavedWorkTest, AFailedSaveSaysWhichFileAndWhy) {
     }
 }
 
-// A project recovered after a crash comes from the autosave folder: it is
-// unsaved work without a file of its own, so Save asks where it goes and
-// nothing is written into the autosave folder in its name.
-TEST_F(SavedWorkTest, ARecoveredProjectIsSavedWhereTheUserChooses) {
-    // The crashed program's autosave of p1.zrc and its entry in the list.
+// The autosave copy of a crashed program's p1.zrc, with that program's entry
+// in the list; the project was last saved in projects/.
+void SavedWorkTest::CrashedProgramLeftACopy() {
+    std::filesystem::create_directories(dir.File("projects"));
     frame.OnFileNew();
     ASSERT_NE(frame.GetProjectDoc(), nullptr);
-    ASSERT_TRUE(frame.GetProjectDoc()->WriteProjectFile(dir.File("p1.zrc"), frame.Records()));
+    ASSERT_TRUE(frame.GetProjectDoc()->WriteProjectFile(dir.File("projects/p1.zrc"), frame.Records()));
     frame.CloseProject();
+    frame.AddToRecentFileList(dir.File("projects/p1.zrc"));
     std::filesystem::create_directories(dir.File("save"));
-    ASSERT_TRUE(std::filesystem::copy_file(dir.File("p1.zrc"), SaveFile("~p1.zrc")));
-    const std::string recovered = FileBytes(SaveFile("~p1.zrc"));
+    ASSERT_TRUE(std::filesystem::copy_file(dir.File("projects/p1.zrc"), SaveFile("~p1.zrc")));
     const int32_t crashed = 0x7FFFFFF0; // above any process id the system gives
     ASSERT_TRUE(
         WriteFileAtomically(SaveFile("save.sav"), FormatAutosaveList({{crashed, SaveFile("~p1.zrc")}})));
+}
 
-    StartProgram(); // the recovery question, answered OK
+// Start-up offers the crashed program's copy, answered OK, and the open
+// dialog that follows opens it.
+void SavedWorkTest::RecoverTheCopy() {
+    StartProgram();
     ASSERT_EQ(window.posted, std::vector<uint32_t>{FrameCommand::FileOpen});
     ui.openFiles = {SaveFile("~p1.zrc")};
     frame.OnFileOpen();
     ASSERT_NE(frame.GetProjectDoc(), nullptr);
-    EXPECT_EQ(ui.openRequests.back().initialFile, SaveFile("~p1.zrc"));
+    ASSERT_EQ(ui.openRequests.back().initialFile, SaveFile("~p1.zrc"));
+}
+
+// A project recovered after a crash comes from the autosave folder: it is
+// unsaved work without a file of its own, so Save asks where it goes, in the
+// folder of the project last saved rather than the autosave folder the open
+// dialog visited, and a target in the autosave folder is refused.
+TEST_F(SavedWorkTest, ARecoveredProjectIsSavedWhereTheUserChooses) {
+    CrashedProgramLeftACopy();
+    RecoverTheCopy();
     EXPECT_TRUE(frame.ProjectPath().empty());
     EXPECT_TRUE(frame.IsModified()) << "closing asks to save the recovered work";
     EXPECT_NE(window.title, "~p1.zrc");
 
-    ui.saveFiles = {dir.File("p1 recovered.zrc")};
+    ui.shown.clear();
+    ui.saveFiles = {SaveFile("p1.zrc"), dir.File("save/../save/sub/p1.zrc"),
+                    dir.File("projects/p1 recovered.zrc")};
     frame.OnFileSave();
-    EXPECT_EQ(ui.saveRequests.size(), 1u) << "Save asks where the project goes";
-    EXPECT_EQ(frame.ProjectPath(), dir.File("p1 recovered.zrc"));
-    EXPECT_TRUE(FileExists(dir.File("p1 recovered.zrc")));
-    EXPECT_TRUE(FileBytes(SaveFile("~p1.zrc")) == recovered) << "the recovered file changed";
+    ASSERT_EQ(ui.saveRequests.size(), 3u) << "a target in the autosave folder asks again";
+    for (const FileDialogRequest& request : ui.saveRequests)
+        EXPECT_EQ(request.initialFolder, dir.File("projects"));
+    ASSERT_EQ(ui.shown.size(), 2u);
+    for (const std::string& text : ui.shown)
+        EXPECT_EQ(text, FormatMessageText(64440, frame.Autosave().SaveFolder()));
+    EXPECT_FALSE(FileExists(SaveFile("p1.zrc")));
+    EXPECT_FALSE(FileExists(SaveFile("sub/p1.zrc")));
+    EXPECT_EQ(frame.ProjectPath(), dir.File("projects/p1 recovered.zrc"));
+    EXPECT_TRUE(FileExists(dir.File("projects/p1 recovered.zrc")));
     EXPECT_FALSE(FileExists(SaveFile("~~p1.zrc")));
     EXPECT_EQ(OwnEntry(), SaveFile("~p1 recovered.zrc"));
     EXPECT_EQ(window.title, "p1 recovered.zrc");
+    EXPECT_EQ(frame.Recent().Paths().front(), dir.File("projects/p1 recovered.zrc"));
+
+    // Save As refuses the autosave folder just the same.
+    ui.shown.clear();
+    ui.saveRequests.clear();
+    ui.saveFiles = {SaveFile("p2.zrc")};
+    frame.OnFileSaveAs();
+    EXPECT_EQ(ui.shown.size(), 1u);
+    EXPECT_FALSE(FileExists(SaveFile("p2.zrc")));
+    EXPECT_EQ(frame.ProjectPath(), dir.File("projects/p1 recovered.zrc"));
+}
+
+// The recovered copy becomes the program's own autosave file: its entry
+// names it, so a crash before the save offers it again, and once the project
+// is saved elsewhere it goes to the trash as any autosave file goes.
+TEST_F(SavedWorkTest, TheRecoveredCopyGoesOnceTheProjectIsSaved) {
+    CrashedProgramLeftACopy();
+    RecoverTheCopy();
+    EXPECT_EQ(OwnEntry(), SaveFile("~p1.zrc"));
+    EXPECT_FALSE(FileBytes(SaveFile("~p1.zrc")).empty());
+    EXPECT_EQ(List().size(), 1u) << "only this program's entry";
+
+    // A failed save keeps it.
+    ui.saveFiles = {Unwritable()};
+    EXPECT_FALSE(frame.SaveProject());
+    EXPECT_EQ(OwnEntry(), SaveFile("~p1.zrc"));
+    EXPECT_TRUE(FileExists(SaveFile("~p1.zrc")));
+
+    ui.saveFiles = {dir.File("projects/p2.zrc")};
+    ASSERT_TRUE(frame.SaveProject());
+    EXPECT_EQ(OwnEntry(), SaveFile("~p2.zrc"));
+    EXPECT_FALSE(FileExists(SaveFile("~p1.zrc")));
+    EXPECT_TRUE(FileExists(Trash() + "/files/~p1.zrc"));
+}
+
+// A file of the autosave folder that another program's entry names stays
+// that program's: opening it gives the project an autosave file of its own,
+// and saving the project leaves the file where it is.
+TEST_F(SavedWorkTest, AnotherProgramsAutosaveFileIsNotTakenOver) {
+    StartProgram();
+    frame.OnFileNew();
+    ASSERT_NE(frame.GetProjectDoc(), nullptr);
+    ASSERT_TRUE(frame.GetProjectDoc()->WriteProjectFile(SaveFile("~theirs.zrc"), frame.Records()));
+    std::vector<AutosaveEntry> entries = List();
+    const int32_t other = 0x7FFFFFF1;
+    entries.insert(entries.begin(), AutosaveEntry{other, SaveFile("~theirs.zrc")});
+    ASSERT_TRUE(WriteFileAtomically(SaveFile("save.sav"), FormatAutosaveList(entries)));
+
+    ui.answers = {MsgBox::IdNo};
+    ui.openFiles = {SaveFile("~theirs.zrc")};
+    frame.OnFileOpen();
+    ASSERT_NE(frame.GetProjectDoc(), nullptr);
+    EXPECT_TRUE(frame.ProjectPath().empty());
+    EXPECT_NE(OwnEntry(), SaveFile("~theirs.zrc"));
+    ui.saveFiles = {dir.File("mine.zrc")};
+    ASSERT_TRUE(frame.SaveProject());
+    EXPECT_TRUE(FileExists(SaveFile("~theirs.zrc")));
+    EXPECT_FALSE(FileExists(Trash() + "/files/~theirs.zrc"));
+}
+
+// The save dialog starts in the folder of the open project, else of the
+// project last opened or saved whose folder is there (never the autosave
+// folder), else in the home folder.
+TEST_F(SavedWorkTest, TheSaveDialogStartsWhereTheLastProjectIs) {
+    std::filesystem::create_directories(dir.File("home"));
+    std::filesystem::create_directories(dir.File("older"));
+    std::filesystem::create_directories(dir.File("save"));
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    ::setenv("HOME", dir.File("home").c_str(), 1);
+    EXPECT_EQ(frame.SaveStartFolder(), dir.File("home")) << "nothing opened or saved yet";
+    frame.AddToRecentFileList(dir.File("older/a.zrc"));
+    frame.AddToRecentFileList(dir.File("gone/b.zrc"));
+    frame.AddToRecentFileList(SaveFile("~c.zrc"));
+    EXPECT_EQ(frame.SaveStartFolder(), dir.File("older"));
+
+    frame.OnFileNew();
+    ASSERT_NE(frame.GetProjectDoc(), nullptr);
+    ui.saveFiles = {dir.File("p1.zrc")};
+    ASSERT_TRUE(frame.SaveProject());
+    EXPECT_EQ(ui.saveRequests.back().initialFolder, dir.File("older"));
+    ui.saveFiles = {dir.File("home/p2.zrc")};
+    frame.OnFileSaveAs();
+    EXPECT_EQ(ui.saveRequests.back().initialFolder, dir.Path()) << "the open project's folder";
+    EXPECT_EQ(frame.SaveStartFolder(), dir.File("home"));
+    if (oldHome)
+        ::setenv("HOME", savedHome.c_str(), 1);
+    else
+        ::unsetenv("HOME");
 }
 
 // The recent-project list is in the settings file as soon as it changes.

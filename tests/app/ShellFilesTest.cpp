@@ -4,10 +4,13 @@
 #include "app/ProjectTree.h"
 #include "app/PzSettingsStore.h"
 #include "app/RecentProjects.h"
+#include "app/SettingsWriteNotice.h"
+#include "core/services/ResourceStrings.h"
 #include "glossia/Glossia.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "support/FileWriteCounter.h"
 #include "support/ResourceLibrary.h"
 #include "support/TempDir.h"
 #include "support/ui/InterfaceLanguage.h"
@@ -15,7 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 namespace qv::test {
 namespace {
@@ -105,6 +111,89 @@ TEST(RecentProjectsTest, ChangesReachTheSettingsFileAtOnce) {
     reread.Reload();
     again.Load(reread);
     EXPECT_EQ(again.Paths(), std::vector<std::string>{"/a.zrc"});
+}
+
+// Two programs with the same settings file: each change of either list
+// starts from the list as the file holds it, so the additions of both stay,
+// and one change is one write of the file.
+TEST(RecentProjectsTest, TwoProgramsKeepEachOthersEntries) {
+    TempDir dir;
+    Settings firstSettings(dir.File("qorven.ini")), secondSettings(dir.File("qorven.ini"));
+    RecentProjects first, second;
+    first.Load(firstSettings);
+    second.Load(secondSettings);
+    FileWriteCounter writes(dir.File("qorven.ini"));
+    ASSERT_TRUE(writes.Watching());
+
+    first.Add("/a.zrc");
+    EXPECT_EQ(writes.Take(), 1) << "one addition, one write";
+    second.Add("/b.zrc");
+    first.Add("/c.zrc");
+    EXPECT_EQ(writes.Take(), 2);
+    EXPECT_EQ(first.Paths(), (std::vector<std::string>{"/c.zrc", "/b.zrc", "/a.zrc"}));
+    // The list that was read last is the file's: the other program's
+    // additions show at its own next change.
+    second.Add("/a.zrc");
+    EXPECT_EQ(second.Paths(), (std::vector<std::string>{"/a.zrc", "/c.zrc", "/b.zrc"}));
+    // A removal takes the path it showed, wherever the file now has it.
+    first.Remove(1); // "/b.zrc", shown second here, third in the file
+    EXPECT_EQ(writes.Take(), 2);
+    Settings reread(dir.File("qorven.ini"));
+    RecentProjects again;
+    again.Load(reread);
+    EXPECT_EQ(again.Paths(), (std::vector<std::string>{"/a.zrc", "/c.zrc"}));
+}
+
+// A PZ.DAT that cannot be written is said once, naming the file and the
+// reason, and is tried again at the next change of the values only, not at
+// every idle turn that asks.
+TEST(PzSettingsStoreTest, AFailedWriteIsSaidOnceAndTriedAgainAtTheNextChange) {
+    UseResourceLibrary();
+    TempDir dir;
+    std::ofstream(dir.File("data")) << "a file where the data folder should be";
+    const std::string path = dir.File("data/PZ.DAT");
+    std::vector<std::string> said;
+    SettingsWriteNotice notice([&](const std::string& text) { said.push_back(text); });
+    PzSettings settings;
+    PzSettingsStore store(path, settings, [&](bool written, const std::string& reason) {
+        notice.Written(path, written, reason);
+    });
+    store.Load();
+
+    settings.ladderZoom = 1.5f;
+    EXPECT_FALSE(store.StoreIfChanged());
+    ASSERT_EQ(said.size(), 1u);
+    const std::string head =
+        ResourceString(kSettingsNotSavedText).substr(0, ResourceString(kSettingsNotSavedText).find("%s"));
+    EXPECT_EQ(said[0].compare(0, head.size(), head), 0) << said[0];
+    EXPECT_NE(said[0].find(path), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find(std::strerror(ENOTDIR)), std::string::npos) << said[0];
+
+    // Idle turns without a change: no new attempt, even once the folder
+    // could take the file.
+    std::filesystem::remove(dir.File("data"));
+    std::filesystem::create_directories(dir.File("data"));
+    for (int turn = 0; turn < 3; ++turn)
+        EXPECT_TRUE(store.StoreIfChanged());
+    EXPECT_FALSE(std::filesystem::exists(path)) << "tried again without a change";
+
+    // The next change is written, with the earlier one.
+    settings.sfcZoom = 0.7f;
+    EXPECT_TRUE(store.StoreIfChanged());
+    PzSettings read;
+    ASSERT_TRUE(ReadPzFile(path, read));
+    EXPECT_EQ(read, settings);
+    EXPECT_EQ(said.size(), 1u);
+
+    // A failure after a write that succeeded is said again, and a failing
+    // change after it is not.
+    std::filesystem::remove_all(dir.File("data"));
+    std::ofstream(dir.File("data")) << "a file again";
+    settings.comPort = 2;
+    EXPECT_FALSE(store.StoreIfChanged());
+    settings.comPort = 3;
+    EXPECT_FALSE(store.StoreIfChanged());
+    EXPECT_EQ(said.size(), 2u);
 }
 
 // PZ.DAT is written when a value changed since it was read or last written,

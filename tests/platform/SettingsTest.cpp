@@ -4,6 +4,7 @@
 #include "platform/Settings.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "support/FileWriteCounter.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -150,11 +154,81 @@ TEST_F(SettingsFile, BinaryAndRemoval) {
 TEST_F(SettingsFile, AFailedWriteLeavesTheOldFile) {
     Settings settings(Path());
     ASSERT_TRUE(settings.WriteInt("S", "a", 1));
-    // The temporary file cannot be made: a folder stands in its way.
-    std::filesystem::create_directories(Path() + ".new");
+    // A file without write bits is refused, also to a process that could
+    // write it anyway.
+    std::filesystem::permissions(Path(), std::filesystem::perms::owner_read);
     EXPECT_FALSE(settings.WriteInt("S", "a", 2));
     EXPECT_FALSE(settings.LastError().empty());
     EXPECT_EQ(Settings(Path()).GetInt("S", "a", 0), 1);
+}
+
+// A write goes through the file replacement every file of the program uses,
+// not a temporary file of a fixed name: what another writer has half-written
+// beside the file under the settings' old temporary name is neither taken
+// over nor put in the file's place.
+TEST_F(SettingsFile, AWriteLeavesAnotherWritersTemporaryFileAlone) {
+    Settings settings(Path());
+    ASSERT_TRUE(settings.WriteInt("S", "a", 1));
+    const std::string theirs = Path() + ".new";
+    std::ofstream(theirs) << "[S]\na=";
+    EXPECT_TRUE(settings.WriteInt("S", "b", 2));
+    std::ifstream in(theirs);
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "[S]\na=") << "another writer's temporary file was touched";
+    const Settings reread(Path());
+    EXPECT_EQ(reread.GetInt("S", "a", 0), 1);
+    EXPECT_EQ(reread.GetInt("S", "b", 0), 2);
+}
+
+// Two programs with the same settings file: a write reads the file anew and
+// changes only its own entries, so neither loses what the other wrote, and
+// one change is one write of the file, whatever it changes.
+TEST_F(SettingsFile, TwoWritersKeepEachOthersChanges) {
+    Settings first(Path());
+    Settings second(Path()); // both read the file before either wrote
+    ASSERT_TRUE(first.WriteString("Recent", "MyFile1", "/a.zrc"));
+    ASSERT_TRUE(second.WriteInt("Bar", "width", 250));
+    ASSERT_TRUE(first.RemoveSection("Other"));
+    const Settings reread(Path());
+    EXPECT_EQ(reread.GetString("Recent", "MyFile1"), "/a.zrc");
+    EXPECT_EQ(reread.GetInt("Bar", "width", 0), 250);
+    // What the file holds is what each reads after its write.
+    EXPECT_EQ(first.GetInt("Bar", "width", 0), 250);
+    EXPECT_EQ(second.GetString("Recent", "MyFile1"), "/a.zrc");
+
+    test::FileWriteCounter writes(Path());
+    ASSERT_TRUE(writes.Watching());
+    ASSERT_TRUE(second.Update([](IniFile& file) {
+        for (const char* entry : {"a", "b", "c", "d"})
+            file.Set("Many", entry, entry);
+        file.Remove("Bar", "width");
+        return true;
+    }));
+    EXPECT_EQ(writes.Take(), 1);
+    EXPECT_FALSE(second.Update([](IniFile& file) { return file.Set("", "x", "declined"); }));
+    EXPECT_EQ(writes.Take(), 0) << "a declined change writes nothing";
+    EXPECT_EQ(Settings(Path()).GetString("Many", "c"), "c");
+    EXPECT_EQ(Settings(Path()).GetInt("Bar", "width", 0), 0);
+}
+
+// The listener hears of every attempt to write, and of a failure's reason
+// through LastError.
+TEST_F(SettingsFile, TheWriteListenerHearsOfEveryWrite) {
+    std::ofstream(dir.File("plain")) << "a file, not a folder";
+    for (bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "writable" : "its folder is a file");
+        Settings settings(writable ? Path() : dir.File("plain/qorven.ini"));
+        std::vector<std::pair<bool, std::string>> heard;
+        settings.SetWriteListener([&](bool written) { heard.emplace_back(written, settings.LastError()); });
+        settings.WriteInt("S", "a", 1);
+        settings.WriteString("", "a", "an invalid name writes nothing");
+        settings.Remove("S", "a");
+        ASSERT_EQ(heard.size(), 2u);
+        for (const auto& [written, error] : heard) {
+            EXPECT_EQ(written, writable);
+            EXPECT_EQ(error.empty(), writable) << error;
+        }
+    }
 }
 
 TEST_F(SettingsFile, TheProgramsFileLivesInTheConfigFolder) {

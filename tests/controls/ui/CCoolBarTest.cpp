@@ -1,7 +1,8 @@
 #include "controls/ui/CCoolBar.h"
-#include "support/ui/RectCentre.h"
 #include "controls/ui/CoolBarCaption.h"
+#include "support/FileWriteCounter.h"
 #include "support/TempDir.h"
+#include "support/ui/RectCentre.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WaitFor.h"
 
@@ -9,9 +10,12 @@
 #include <QMainWindow>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace qv {
 namespace {
@@ -216,6 +220,54 @@ TEST_F(CoolBarWindow, TheEdgeBetweenTwoBarsMovesLengthFromOneToTheOther) {
     EXPECT_GE(second->height(), 32);
     EXPECT_GE(second->State().VerticalSize().cy, 32);
     qv::test::SaveScreenshot(m_window, "cool_bar_two_in_a_row");
+}
+
+// Changed sizes reach the settings file as soon as they have changed, so a
+// program that ends without closing keeps them: one write for each change,
+// none while the edge is still being dragged, none without a change.
+TEST_F(CoolBarWindow, ChangedSizesAreSavedWhenTheDragEnds) {
+    test::TempDir dir;
+    Settings settings(dir.File("qorven.ini"));
+    m_bar->LoadState(settings, "Frame");
+    Settle();
+    test::FileWriteCounter writes(settings.Path());
+    ASSERT_TRUE(writes.Watching());
+    // The layout gave the bar its length in the window: a change too.
+    ASSERT_TRUE(m_bar->SaveStateIfChanged(settings, "Frame"));
+    ASSERT_TRUE(m_bar->SaveStateIfChanged(settings, "Frame"));
+    EXPECT_LE(writes.Take(), 1);
+
+    const int extent =
+        m_window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &m_window);
+    const QPoint edge(m_bar->geometry().right() + 1 + extent / 2, m_bar->geometry().center().y());
+    QWindow* window = m_window.windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, edge);
+    QTest::mouseMove(window, edge + QPoint(60, 0));
+    Settle();
+    ASSERT_EQ(m_bar->State().VerticalSize().cx, 260);
+    EXPECT_TRUE(m_bar->SaveStateIfChanged(settings, "Frame"));
+    EXPECT_EQ(writes.Take(), 0) << "written while the edge was still moving";
+    QTest::mouseRelease(window, Qt::LeftButton, {}, edge + QPoint(60, 0));
+    Settle();
+    EXPECT_TRUE(m_bar->SaveStateIfChanged(settings, "Frame"));
+    EXPECT_TRUE(m_bar->SaveStateIfChanged(settings, "Frame"));
+    EXPECT_EQ(writes.Take(), 1);
+    EXPECT_EQ(Settings(settings.Path()).GetInt("Frame-SCBar-123", "sizeVertCX", 0), 260);
+
+    // A write that fails is tried again at the next change, not before.
+    std::filesystem::permissions(settings.Path(), std::filesystem::perms::owner_read);
+    m_window.resizeDocks({m_bar}, {230}, Qt::Horizontal);
+    Settle();
+    ASSERT_EQ(m_bar->State().VerticalSize().cx, 230);
+    EXPECT_FALSE(m_bar->SaveStateIfChanged(settings, "Frame"));
+    std::filesystem::permissions(settings.Path(), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(m_bar->SaveStateIfChanged(settings, "Frame"));
+    EXPECT_EQ(writes.Take(), 0);
+    m_window.resizeDocks({m_bar}, {240}, Qt::Horizontal);
+    Settle();
+    EXPECT_TRUE(m_bar->SaveStateIfChanged(settings, "Frame"));
+    EXPECT_EQ(writes.Take(), 1);
+    EXPECT_EQ(Settings(settings.Path()).GetInt("Frame-SCBar-123", "sizeVertCX", 0), 240);
 }
 
 TEST_F(CoolBarWindow, LoadingTheProfileResizesTheBar) {

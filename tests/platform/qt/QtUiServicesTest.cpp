@@ -424,6 +424,31 @@ TEST_F(QtFileChooser, PathsStayFilesystemBytes) {
     EXPECT_EQ(ui.ChooseSaveFile(request), folder + "/proj.zrc");
 }
 
+// A chooser given a starting folder starts there, wherever the chooser before
+// it ended: a name typed alone lands in that folder.
+TEST_F(QtFileChooser, AStartingFolderWinsOverTheFolderVisitedLast) {
+    const std::string visited = dir.File("visited");
+    const std::string start = dir.File("start");
+    std::filesystem::create_directories(visited);
+    std::filesystem::create_directories(start);
+    std::ofstream(visited + "/old.zrc") << "x";
+    WhenModal<QFileDialog>([&](QFileDialog* d) { TypeName(d, QStringLiteral("old")); });
+    FileDialogRequest open = Project();
+    open.initialFile = visited + "/old.zrc";
+    ASSERT_EQ(ui.ChooseOpenFile(open), visited + "/old.zrc");
+
+    std::string shownFolder;
+    WhenModal<QFileDialog>([&](QFileDialog* d) {
+        shownFolder = QFile::encodeName(d->directory().absolutePath()).toStdString();
+        TypeName(d, QStringLiteral("p1"));
+    });
+    FileDialogRequest save = Project();
+    save.initialFile.clear();
+    save.initialFolder = start;
+    EXPECT_EQ(ui.ChooseSaveFile(save), start + "/p1.zrc");
+    EXPECT_EQ(shownFolder, start);
+}
+
 TEST(QtUiServices, ClipboardLineEndsAndCodePage) {
     QtUiServices ui;
     QClipboard* clipboard = QGuiApplication::clipboard();
