@@ -151,7 +151,9 @@ public:
     bool SaveProject() override { return m_frame.SaveProject(); }
     ProjectDocument* GetProjectDoc() override { return m_frame.GetProjectDoc(); }
     PrintSettings& GetPrintSettings() override { return m_frame.Records().printSettings; }
+    std::vector<DeviceValueTable>& GetValueTables() override { return m_frame.Records().valueTables; }
     int32_t ViewKind() const override { return m_frame.ViewKind(); }
+    void MarkProjectModified() override { m_frame.MarkProjectModified(); }
     void InvalidateFrame() override { m_window.update(); }
     void RebuildActiveViewList() override {
         if (EditorView* view = m_window.ActiveView()) view->RebuildList();
