@@ -1,8 +1,8 @@
 // Qt's own windows in the interface language: the file chooser's list names
-// the type of a folder and of a file in it, and the print dialog's
-// double-sided printing choices read in the language, from Qt's catalogue or,
-// where that lacks a text, from the resource library. Screenshots
-// file-chooser-types_<language>.
+// the type, size and date of a folder and of a file in it, and the print
+// dialog's double-sided printing choices read in the language, from Qt's
+// catalogue or, where that lacks a text, from the resource library.
+// Screenshots file-chooser-types_<language>.
 #include "app/ui/QtTranslations.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtUiServices.h"
@@ -30,21 +30,24 @@ bool ShowsChineseText(const QString& text) {
     return text.contains(kHanCharacter);
 }
 
-// The type column of the chooser's list for the entry of that name, once the
-// list has been filled.
-QString TypeShown(QFileDialog& dialog, const QString& name) {
+// The chooser's list columns.
+enum FileListColumn { kFileSize = 1, kFileType = 2, kFileDate = 3 };
+
+// What the chooser's list shows in the column for the entry of that name,
+// once the list has been filled.
+QString ColumnShown(QFileDialog& dialog, const QString& name, int column) {
     auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!list || !list->model()) return {};
     QAbstractItemModel& model = *list->model();
-    QString type;
+    QString text;
     WaitFor([&] {
         for (int row = 0; row < model.rowCount(list->rootIndex()); ++row) {
             if (model.index(row, 0, list->rootIndex()).data().toString() != name) continue;
-            type = model.index(row, 2, list->rootIndex()).data().toString();
+            text = model.index(row, column, list->rootIndex()).data().toString();
         }
-        return !type.isEmpty();
+        return !text.isEmpty();
     });
-    return type;
+    return text;
 }
 
 TEST(QtTranslations, TheFileChooserNamesFolderAndFileTypesInTheInterfaceLanguage) {
@@ -57,11 +60,13 @@ TEST(QtTranslations, TheFileChooserNamesFolderAndFileTypesInTheInterfaceLanguage
         const bool chinese = language.language != GlossiaEnglish;
         EXPECT_EQ(translations.HasQtCatalogue(), chinese) << language.name;
 
-        QString folderType, fileType;
+        QString folderType, fileType, fileSize, fileDate;
         WhenModal<QFileDialog>([&](QFileDialog* dialog) {
             dialog->setViewMode(QFileDialog::Detail);
-            folderType = TypeShown(*dialog, QStringLiteral("programs"));
-            fileType = TypeShown(*dialog, QStringLiteral("notes.txt"));
+            folderType = ColumnShown(*dialog, QStringLiteral("programs"), kFileType);
+            fileType = ColumnShown(*dialog, QStringLiteral("notes.txt"), kFileType);
+            fileSize = ColumnShown(*dialog, QStringLiteral("notes.txt"), kFileSize);
+            fileDate = ColumnShown(*dialog, QStringLiteral("notes.txt"), kFileDate);
             SaveScreenshot(*dialog, QStringLiteral("file-chooser-types_") + language.name);
             dialog->reject();
         });
@@ -71,6 +76,13 @@ TEST(QtTranslations, TheFileChooserNamesFolderAndFileTypesInTheInterfaceLanguage
         EXPECT_EQ(folderType, ResourceText(64461)) << language.name;
         EXPECT_EQ(ShowsChineseText(folderType), chinese) << language.name;
         EXPECT_EQ(ShowsChineseText(fileType), chinese) << language.name << ": " << fileType.toStdString();
+        // Size and date in the interface's locale: no English word or month
+        // in a Chinese window ("1 bytes", "15 Dec").
+        if (chinese) {
+            static const QRegularExpression kLatinLetter(QStringLiteral("[A-Za-z]"));
+            EXPECT_FALSE(fileSize.contains(kLatinLetter)) << language.name << ": " << fileSize.toStdString();
+            EXPECT_FALSE(fileDate.contains(kLatinLetter)) << language.name << ": " << fileDate.toStdString();
+        }
     }
 }
 
