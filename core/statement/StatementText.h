@@ -25,8 +25,8 @@ void PrepareParserLine(std::string_view line, std::string& out);
 // Trims and replaces runs of tabs by one blank.
 void CollapseTabs(std::string_view line, std::string& out);
 int32_t CountLetters(std::string_view text);
-// The same conversion as ConvertDisplayText (core/statement/
-// DisplayTextConversion.h), under the name the program and comment passes use.
+// ConvertDisplayText (core/statement/DisplayTextConversion.h) under the
+// name the program and comment passes use.
 std::string CopyCString(std::string_view text);
 
 } // namespace qv
