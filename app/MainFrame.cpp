@@ -198,7 +198,8 @@ void MainFrame::RefuseProjectCommandsWhileHeld(CommandMap& frameMap, CommandMap&
                      DeleteTable,
                      RenameTable,
                      CommentFileCommandId::ImportComments,
-                     CommentFileCommandId::ClearComments},
+                     CommentFileCommandId::ClearComments,
+                     DisplaySwitch},
                     held);
     // The searches only read the project, but the worker rewrites what they
     // read (their enable rules too, which the idle update asks).

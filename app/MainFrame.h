@@ -66,6 +66,7 @@ enum : uint32_t {
     PlcDocument = 32904,
     HelpContents = 32754,
     ProgrammingManual = 33008,
+    DisplaySwitch = 33007,
     HexDisplay = 32969,
     SimSettings = 32991,
     CamTables = 33037,

@@ -4,6 +4,7 @@
 #include "core/sfc/CSFCProgram.h"
 #include "core/statement/StatementText.h"
 #include "document/ProjectDocument.h"
+#include "platform/CodePageRecode.h"
 
 namespace qv {
 
@@ -28,6 +29,16 @@ void ProjectDocument::ConvertTextScript() {
     if (comments) comments->ConvertAllTexts();
     for (PLabelAlias& alias : aliases)
         alias.alias = ConvertDisplayText(alias.alias);
+    title = ConvertDisplayText(title);
+    description = ConvertDisplayText(description);
+    for (std::string& text : documentTexts)
+        text = ConvertDisplayText(text);
+}
+
+ProjectDocument::DisplayRecoding ProjectDocument::NextDisplayRecoding() const {
+    const CodePage system = SystemCodePage();
+    if (textsRecoded) return {system, OtherCodePage(system)};
+    return {OtherCodePage(system), system};
 }
 
 } // namespace qv

@@ -15,6 +15,7 @@
 #include "document/ModelChangeTarget.h"
 #include "document/ProjectContent.h"
 #include "document/ProjectFileServices.h"
+#include "platform/CodePage.h"
 
 #include <atomic>
 #include <cstdint>
@@ -116,10 +117,23 @@ public:
 
     // ---- Project-wide operations -----------------------------------------
     // The display switch: every program name and the comment texts of the
-    // IL and ladder programs, the device comments and the P-label aliases
-    // pass through the display-text conversion. FBD programs keep their
-    // texts; SFC programs convert the texts of their ladder and IL blocks.
+    // IL and ladder programs, the device comments, the P-label aliases, and
+    // the project's title, description and document texts pass through the
+    // display-text conversion. FBD programs keep their texts; SFC programs
+    // convert the texts of their ladder and IL blocks.
     void ConvertTextScript();
+    // The code pages the next display switch rewrites the project's texts
+    // between. A project is read in the system code page; the first switch
+    // takes its texts as written in the other one (a project saved under
+    // the other Chinese interface) and rewrites them in the system one, the
+    // next puts them back, and so on.
+    struct DisplayRecoding {
+        CodePage from;
+        CodePage to;
+    };
+    DisplayRecoding NextDisplayRecoding() const;
+    // Counts a switch that has run over the project's texts.
+    void NoteDisplaySwitched() { textsRecoded = !textsRecoded; }
     // Compiles every program in list order and stops at the first that
     // fails, or whose size exceeds the program capacity (message 61590).
     int32_t CompileAll(ProjectCommandHost& host);
@@ -193,6 +207,9 @@ public:
     CFBDProgram* activeFbd = nullptr;
     int32_t mainProgramKind = 0;
     std::string lastFileErrorText;
+    // The display switch has rewritten the texts from the other code page
+    // into the system one (an odd number of switches).
+    bool textsRecoded = false;
     std::string compileErrorText;
     int32_t compileAllResult = 0;
     // Synchronous update is on: read by the online worker while the UI

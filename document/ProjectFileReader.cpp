@@ -436,6 +436,8 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
     SelectProgram(fileHeader.activeProgram);
     header = fileHeader;
     records = std::move(staged);
+    // The texts are as the file holds them, read in the system code page.
+    textsRecoded = false;
     return 1;
 }
 

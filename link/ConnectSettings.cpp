@@ -51,7 +51,7 @@ std::string PortEntryOf(const SerialPortInfo& port) {
             name = StripBlanks(inside.substr(com));
     }
     if (name.empty()) name = "/dev/" + port.name;
-    return name + " : " + (description.empty() ? port.name : description);
+    return name + " : " + (description.empty() ? ResourceString(kMsgPortWithoutDescription) : description);
 }
 
 std::vector<std::string> PortEntries(const std::vector<SerialPortInfo>& ports) {

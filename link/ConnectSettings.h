@@ -5,8 +5,10 @@
 // the status-bar text of a connection.
 //
 // Port entries read "<port> : <description>". Standard ports keep their COM
-// name ("COM1 : serial8250"); other serial devices keep their device path
-// ("/dev/ttyUSB0 : USB-Serial Controller"), which the link opens as given.
+// name ("COM1 : Communication Port"); other serial devices keep their device
+// path ("/dev/ttyUSB0 : USB-Serial Controller"), which the link opens as
+// given. A port that gives no description of its own shows the program's
+// word for a port, in the interface language.
 // The controller's own USB device shows the description "PLC Device". The
 // last entry is "TCPIP".
 #include "link/CommFormat.h"
@@ -29,6 +31,8 @@ inline constexpr int32_t kMsgDisconnected = 61681;    // "断开"
 inline constexpr int32_t kMsgNoControllerModel = 62908;
 inline constexpr int32_t kMsgConnectedModelLabel = 64508;
 inline constexpr int32_t kMsgFindIp = 62919; // "Find IP..."
+// The description of a port that gives none: "通信端口".
+inline constexpr int32_t kMsgPortWithoutDescription = 64460;
 // The module button while the module search runs.
 inline constexpr int32_t kMsgSearchingModules = 64513;
 
@@ -44,7 +48,8 @@ struct ConnectIndexes {
 
 // The entry of one present port: "COMn : description" for a port with a
 // COM name, "<device> : description" otherwise; the description is the
-// friendly name before its "(".
+// friendly name before its "(", or text kMsgPortWithoutDescription when
+// there is nothing before it.
 std::string PortEntryOf(const SerialPortInfo& port);
 // The entries of the ports in list order: COM entries by their number (a
 // number listed twice keeps its first), then the device paths by name, then

@@ -49,17 +49,15 @@ fs::path UsbDeviceOf(const fs::path& device) {
     return {};
 }
 
+// What the hardware calls itself: a USB adapter's product text, else the
+// interface text of the device; empty when it says nothing (a standard port,
+// whose driver name, "serial8250" or "port", is no description).
 std::string DescriptionOf(const fs::path& device, const fs::path& usb) {
     if (!usb.empty()) {
         const std::string product = ReadAttribute(usb / "product");
         if (!product.empty()) return product;
     }
-    const std::string interface = ReadAttribute(device / "interface");
-    if (!interface.empty()) return interface;
-    std::error_code ec;
-    const fs::path driver = fs::read_symlink(device / "driver", ec);
-    if (!ec && !driver.filename().empty()) return driver.filename().string();
-    return "Serial Port";
+    return ReadAttribute(device / "interface");
 }
 
 } // namespace
@@ -83,7 +81,8 @@ std::vector<SerialPortInfo> PresentSerialPorts(const std::string& root) {
             port.vendorId = HexAttribute(usb / "idVendor");
             port.productId = HexAttribute(usb / "idProduct");
         }
-        port.friendlyName = DescriptionOf(device, usb) + " (" + port.device;
+        const std::string description = DescriptionOf(device, usb);
+        port.friendlyName = (description.empty() ? "(" : description + " (") + port.device;
         if (port.name.rfind("ttyS", 0) == 0 && port.name.size() > 4 &&
             std::all_of(port.name.begin() + 4, port.name.end(), [](char c) { return c >= '0' && c <= '9'; }))
             port.friendlyName += ", COM" + std::to_string(std::stoi(port.name.substr(4)) + 1);

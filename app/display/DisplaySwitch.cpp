@@ -1,7 +1,8 @@
 #include "app/display/DisplaySwitch.h"
 
 #include "core/services/ResourceStrings.h"
-#include "core/statement/StatementText.h"
+#include "core/statement/DisplayTextConversion.h"
+#include "document/DeviceValueTable.h"
 #include "document/PrintSettings.h"
 #include "document/ProjectDocument.h"
 #include "editors/EditorView.h"
@@ -30,8 +31,20 @@ bool OnDisplaySwitch(DisplaySwitchHost& host) {
     // No goes on without saving: the project keeps its unsaved changes and
     // still counts as modified.
 
-    if (ProjectDocument* doc = host.GetProjectDoc()) doc->ConvertTextScript();
-    ConvertPrintSlots(host.GetPrintSettings());
+    if (ProjectDocument* doc = host.GetProjectDoc()) {
+        const ProjectDocument::DisplayRecoding recoding = doc->NextDisplayRecoding();
+        const DisplayTextConversionScope conversion(recoding.from, recoding.to);
+        doc->ConvertTextScript();
+        ConvertPrintSlots(host.GetPrintSettings());
+        for (DeviceValueTable& table : host.GetValueTables())
+            table.name = ConvertDisplayText(table.name);
+        doc->NoteDisplaySwitched();
+        if (conversion.ChangedAny()) host.MarkProjectModified();
+    } else {
+        // Without a project the print slots (those the next project
+        // replaces) pass through the conversion with none in force.
+        ConvertPrintSlots(host.GetPrintSettings());
+    }
 
     host.InvalidateFrame();
     // The IL view rebuilds its list twice, as its rebuild command is sent.

@@ -1,8 +1,12 @@
 #pragma once
 // The traditional/simplified display switch: after the question whether to
-// save the project, every text of the project and of the print headers and
-// footers passes through the display-text conversion, and the frame, the IL
-// list and the project tree are refreshed.
+// save the project, every text of the project, of its print headers and
+// footers and the names of its device value tables pass through the
+// display-text conversion, and the frame, the IL list and the project tree
+// are refreshed. With a project open the conversion rewrites the texts
+// between the two system code pages (ProjectDocument::NextDisplayRecoding):
+// a project saved under the other Chinese interface reads right after one
+// switch, and a second switch puts its texts back.
 #include "app/display/DisplaySwitchHost.h"
 
 #include <cstdint>
@@ -14,7 +18,8 @@ enum : int32_t { SaveQuestion = 62884, SaveCaption = 61480 };
 }
 // Runs the switch. Yes saves first and stops when the save does not
 // succeed; No goes on without saving, the project still counting as
-// modified; Cancel stops. Returns true when the texts were converted.
+// modified; Cancel stops. A project whose texts the conversion changed
+// counts as modified. Returns true when the texts were converted.
 bool OnDisplaySwitch(DisplaySwitchHost& host);
 
 // Passes the three header and three footer texts, slot by slot, through the

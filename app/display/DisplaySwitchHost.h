@@ -1,12 +1,15 @@
 #pragma once
 // What the display switch needs of the main frame: saving the project, the
-// open project and the print settings, the editor shown, and refreshing the
-// frame, the active view and the project tree afterwards.
+// open project, its print settings and device value tables, the editor
+// shown, and marking the project modified and refreshing the frame, the
+// active view and the project tree afterwards.
 #include <cstdint>
+#include <vector>
 
 namespace qv {
 
 class ProjectDocument;
+struct DeviceValueTable;
 struct PrintSettings;
 
 class DisplaySwitchHost {
@@ -19,9 +22,12 @@ public:
     // The open project, null when none is open.
     virtual ProjectDocument* GetProjectDoc() = 0;
     virtual PrintSettings& GetPrintSettings() = 0;
+    virtual std::vector<DeviceValueTable>& GetValueTables() = 0;
     // The editor shown: -1 none, 0 IL, 1 ladder, 2 SFC, 3 FBD, 4 network.
     virtual int32_t ViewKind() const = 0;
 
+    // The project's texts have changed.
+    virtual void MarkProjectModified() = 0;
     // Repaints the whole frame.
     virtual void InvalidateFrame() = 0;
     // Has the active view rebuild its list from its program.

@@ -24,8 +24,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
 #include <QTimer>
 
@@ -67,15 +65,8 @@ bool CQN300App::LoadTexts(std::string& error) {
 
 void CQN300App::InstallQtTranslations() {
     // Qt's own dialogs (files, printing, preview) speak the interface's
-    // language through the catalogues Qt ships; English needs none.
-    const int32_t language = ResourceLanguage();
-    if (language == GlossiaEnglish) return;
-    const QString locale =
-        language == GlossiaTraditionalChinese ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN");
-    m_qtTranslator = std::make_unique<QTranslator>();
-    if (m_qtTranslator->load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(m_qtTranslator.get());
+    // language, before the first of them is made.
+    m_qtTranslations = std::make_unique<QtTranslations>(ResourceLanguage());
 }
 
 bool CQN300App::InitInstance(const std::string& projectPath, std::string& error) {

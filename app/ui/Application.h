@@ -6,9 +6,8 @@
 // conversion library, creates the main window and opens a project named on
 // the command line. PZ.DAT and the recent-project list are written whenever
 // they change, and once more at exit.
+#include "app/ui/QtTranslations.h"
 #include "platform/CommandRouter.h"
-
-#include <QTranslator>
 
 #include <memory>
 #include <string>
@@ -49,7 +48,7 @@ private:
     // Qt's own texts in the interface language.
     void InstallQtTranslations();
 
-    std::unique_ptr<QTranslator> m_qtTranslator;
+    std::unique_ptr<QtTranslations> m_qtTranslations;
     std::unique_ptr<QtUiServices> m_ui;
     std::unique_ptr<QtTimerSource> m_timers;
     std::unique_ptr<SettingsWriteNotice> m_settingsNotice;

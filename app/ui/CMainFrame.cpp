@@ -151,7 +151,9 @@ public:
     bool SaveProject() override { return m_frame.SaveProject(); }
     ProjectDocument* GetProjectDoc() override { return m_frame.GetProjectDoc(); }
     PrintSettings& GetPrintSettings() override { return m_frame.Records().printSettings; }
+    std::vector<DeviceValueTable>& GetValueTables() override { return m_frame.Records().valueTables; }
     int32_t ViewKind() const override { return m_frame.ViewKind(); }
+    void MarkProjectModified() override { m_frame.MarkProjectModified(); }
     void InvalidateFrame() override { m_window.update(); }
     void RebuildActiveViewList() override {
         if (EditorView* view = m_window.ActiveView()) view->RebuildList();
@@ -334,11 +336,12 @@ void CMainFrame::RegisterWindowCommands() {
     m_frameCommands.OnUpdate(32883,
                              [this](CommandUi& ui) { ui.Enable(m_frame->GetProjectDoc() != nullptr); });
     m_frameCommands.OnCommand(57606, [this] { m_printCommands->OnFilePrintSetup(); });
-    m_frameCommands.OnCommand(33007, [this] {
+    // It saves and rewrites the project: refused while the project is held.
+    m_frameCommands.OnCommand(FrameCommand::DisplaySwitch, [this] {
         DisplaySwitchAdapter host(*this, *m_frame);
         OnDisplaySwitch(host);
     });
-    m_frameCommands.OnUpdate(33007, [](CommandUi& ui) { ui.Enable(true); });
+    m_frameCommands.OnUpdate(FrameCommand::DisplaySwitch, [](CommandUi& ui) { ui.Enable(true); });
     m_frameCommands.OnCommand(33016, [this] {
         if (auto* owner = dynamic_cast<HotKeyTableOwner*>(ActiveView())) RunHotKeyCommand(this, *owner);
     });

@@ -174,10 +174,6 @@ int32_t CountLetters(std::string_view text) {
     return n;
 }
 
-std::string ConvertDisplayText(std::string_view text) {
-    return std::string(text);
-}
-
 std::string CopyCString(std::string_view text) {
     return ConvertDisplayText(text);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Small statement-text utilities shared by the editors, the compiler, the
 // elements and the simulator.
+#include "core/statement/DisplayTextConversion.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,11 +25,8 @@ void PrepareParserLine(std::string_view line, std::string& out);
 // Trims and replaces runs of tabs by one blank.
 void CollapseTabs(std::string_view line, std::string& out);
 int32_t CountLetters(std::string_view text);
-// The one display-text conversion: every text of the project passes through
-// it when the display switches between traditional and simplified
-// characters. It changes no text.
-std::string ConvertDisplayText(std::string_view text);
-// The same conversion, under the name the program and comment passes use.
+// ConvertDisplayText (core/statement/DisplayTextConversion.h) under the
+// name the program and comment passes use.
 std::string CopyCString(std::string_view text);
 
 } // namespace qv

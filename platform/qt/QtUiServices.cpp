@@ -3,6 +3,7 @@
 #include "platform/CodePage.h"
 #include "platform/FileFilter.h"
 #include "platform/UiThreadCall.h"
+#include "platform/qt/FileListTexts.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/WholeTitle.h"
@@ -151,6 +152,7 @@ std::string QtUiServices::ChooseFile(const FileDialogRequest& request, bool save
 
     QFileDialog dialog(DialogParent(), ToQString(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    UseLocaleFileListTexts(dialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // The extension of the filter in force is given to a typed name here,
@@ -204,6 +206,7 @@ std::string QtUiServices::ChooseSaveFile(const FileDialogRequest& request) {
 std::string QtUiServices::ChooseFolder(const std::string& title, const std::string& startFolder) {
     QFileDialog dialog(DialogParent(), ToQString(title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    UseLocaleFileListTexts(dialog);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -96,6 +96,10 @@ protected:
         ReplaceVorbixLib(nullptr);
         frame.RegisterCommands(frameMap);
         frame.RegisterDocumentCommands(documentMap);
+        // The display switch, which the window registers: it saves and
+        // rewrites the project's texts.
+        frameMap.OnCommand(FrameCommand::DisplaySwitch, [this] { ++displaySwitches; });
+        frameMap.OnUpdate(FrameCommand::DisplaySwitch, [](CommandUi& ui) { ui.Enable(true); });
         HoldProjectWhileRunning(frame, runner, frameMap, documentMap);
         router.SetTarget(CommandLevel::MainFrame, &frameMap);
         router.SetTarget(CommandLevel::Document, &documentMap);
@@ -138,6 +142,7 @@ protected:
     FakeFrameWindow window;
     MainFrame frame{window, dir.Path()};
     CommandMap frameMap, documentMap, viewMap;
+    int32_t displaySwitches = 0;
     CommandRouter router;
     int viewEdits = 0;
     TransportPeer peer;
@@ -254,6 +259,7 @@ TEST_F(ProjectHoldTest, CommandsAndAutosaveWaitWhileAReadFillsTheOpenProject) {
         {"replace", uint32_t(Doc::Replace)},
         {"find in a list", uint32_t(Doc::ListFind)},
         {"password wizard", uint32_t(Doc::PasswordWizard)},
+        {"display switch", DisplaySwitch},
     };
     for (const auto& command : refused) {
         SCOPED_TRACE(command.name);
@@ -274,6 +280,7 @@ TEST_F(ProjectHoldTest, CommandsAndAutosaveWaitWhileAReadFillsTheOpenProject) {
     frame.OnFileClose();
     EXPECT_TRUE(ui.saveRequests.empty());
     EXPECT_EQ(frame.GetProjectDoc(), doc);
+    EXPECT_EQ(displaySwitches, 0);
 
     // The timer's autosave waits for the project.
     frame.Autosave().AutosaveStep();

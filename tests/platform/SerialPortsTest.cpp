@@ -12,8 +12,10 @@ TEST(SerialPorts, PresentPortsWithTheirNames) {
     const auto ports = PresentSerialPorts(tree.Tty());
     ASSERT_EQ(ports.size(), 3u);
     EXPECT_EQ(ports[0].name, "ttyS0");
-    EXPECT_EQ(ports[0].friendlyName, "serial8250 (/dev/ttyS0, COM1)");
-    EXPECT_EQ(ports[1].friendlyName, "serial8250 (/dev/ttyS9, COM10)");
+    // A standard port says nothing of itself: its driver's name is no
+    // description.
+    EXPECT_EQ(ports[0].friendlyName, "(/dev/ttyS0, COM1)");
+    EXPECT_EQ(ports[1].friendlyName, "(/dev/ttyS9, COM10)");
     EXPECT_EQ(ports[2].device, "/dev/ttyUSB0");
     EXPECT_EQ(ports[2].friendlyName, "USB Serial (/dev/ttyUSB0)");
     EXPECT_EQ(ports[2].vendorId, 0x1A86);

@@ -98,7 +98,7 @@ ConnectDialogServices QuietConnectServices(LinkDialogWorld& world) {
     ConnectDialogServices services;
     services.programDir = world.dir.Path();
     services.ports = [] {
-        return std::vector<SerialPortInfo>{{"ttyS0", "/dev/ttyS0", "serial8250 (/dev/ttyS0, COM1)"}};
+        return std::vector<SerialPortInfo>{{"ttyS0", "/dev/ttyS0", "(/dev/ttyS0, COM1)"}};
     };
     services.modelFamily = [] { return 5; };
     return services;
@@ -233,6 +233,30 @@ TEST(LinkDialogLanguages, EveryDialogShowsItsTextsInEachLanguageWithoutCutsOrOve
             if (language.language == GlossiaEnglish) ExpectNoChineseText(*dialog);
             dialog->hide();
         }
+    }
+}
+
+// A port that gives no description of its own (a standard port) is listed
+// with the program's word for a port, in the interface language.
+TEST(LinkDialogLanguages, APortWithoutADescriptionIsListedWithThePortWordOfTheLanguage) {
+    struct Case {
+        int32_t language;
+        const char* entry; // UTF-8
+    };
+    const Case cases[] = {
+        {GlossiaSimplifiedChinese, "COM1 : 通信端口"},
+        {GlossiaEnglish, "COM1 : Communication Port"},
+        {GlossiaTraditionalChinese, "COM1 : 通信端口"},
+    };
+    for (const Case& c : cases) {
+        InterfaceLanguageScope scope(c.language);
+        LinkDialogWorld world;
+        CConnectDlg dialog(world.online, world.saved, world.facts, QuietConnectServices(world));
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        auto* ports = dialog.findChild<QComboBox*>(QString::number(CConnectDlg::kIdPortList));
+        ASSERT_TRUE(ports);
+        EXPECT_EQ(ports->itemText(0), QString::fromUtf8(c.entry)) << c.language;
     }
 }
 
