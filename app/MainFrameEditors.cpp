@@ -10,6 +10,7 @@
 #include "core/sfc/CSFCProgram.h"
 #include "core/sfc/SfcLadderBlocks.h"
 #include "document/ProjectDocument.h"
+#include "platform/ShownPath.h"
 #include "platform/UiServices.h"
 
 namespace qv {
@@ -38,7 +39,7 @@ int32_t UntitledTextOf(int32_t kind) {
 
 bool MainFrame::CreateEditorFrame(int32_t kind) {
     if (!m_window.CreateEditorFrame(kind)) return false;
-    std::string title = GetProjectFileName();
+    std::string title = ShownPath(GetProjectFileName());
     if (title.empty()) title = ResourceString(UntitledTextOf(kind));
     m_window.SetChildFrameTitle(title);
     m_window.SetStatusPaneText(0, title);

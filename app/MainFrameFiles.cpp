@@ -13,6 +13,7 @@
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
+#include "platform/ShownPath.h"
 #include "platform/UiServices.h"
 
 #include <cctype>
@@ -115,7 +116,7 @@ void MainFrame::ApplyModelRecord(int32_t modelCode) {
 
 void MainFrame::ShowTitle() {
     if (!m_window.ActiveView()) return;
-    const std::string name = GetProjectFileName();
+    const std::string name = ShownPath(GetProjectFileName());
     m_window.SetChildFrameTitle(name);
     m_window.SetStatusPaneText(0, name);
 }

@@ -1,7 +1,7 @@
 #include "app/RecentProjects.h"
 
-#include "platform/CodePage.h"
 #include "platform/Settings.h"
+#include "platform/ShownPath.h"
 
 #include <algorithm>
 
@@ -13,12 +13,11 @@ std::string EntryName(size_t index) {
     return "MyFile" + std::to_string(index + 1);
 }
 
-// Characters, not bytes: a double-byte character counts once.
-size_t CharacterCount(const std::string& text) {
-    size_t count = 0;
-    for (size_t i = 0; i < text.size(); ++i, ++count)
-        if (IsLeadByte(uint8_t(text[i])) && i + 1 < text.size()) ++i;
-    return count;
+// Characters, not bytes, of a path in the file system's bytes (UTF-8): the
+// bytes that continue a character do not count.
+size_t CharacterCount(const std::string& path) {
+    return size_t(
+        std::count_if(path.begin(), path.end(), [](char c) { return (uint8_t(c) & 0xC0) != 0x80; }));
 }
 
 // The list of entries MyFile1 to MyFile4 as read(entry) gives them: empty
@@ -96,7 +95,11 @@ void RecentProjects::Remove(size_t index) {
 
 std::string RecentProjects::MenuText(size_t index) const {
     if (index >= m_paths.size()) return {};
-    return "&" + std::to_string(index + 1) + " " + AbbreviatePath(m_paths[index], kMaxShown);
+    // An '&' of the path is shown as one, not taken as the item's key.
+    std::string shown;
+    for (char c : AbbreviatePath(m_paths[index], kMaxShown))
+        shown += c == '&' ? "&&" : std::string(1, c);
+    return "&" + std::to_string(index + 1) + " " + ShownPath(shown);
 }
 
 std::string AbbreviatePath(const std::string& path, size_t maxChars) {

@@ -34,8 +34,9 @@ public:
     void Remove(size_t index);
     const std::vector<std::string>& Paths() const { return m_paths; }
 
-    // The menu text of entry index: "&1 " and the path, shortened to its
-    // first folder, "..." and its file name when longer than 30 characters.
+    // The menu text of entry index: "&1 " and the path (a shown path, see
+    // ShownPath), shortened to its first folder, "..." and its file name
+    // when longer than 30 characters; an '&' of the path doubled.
     std::string MenuText(size_t index) const;
 
 private:

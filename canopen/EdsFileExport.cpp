@@ -1,9 +1,9 @@
 #include "canopen/EdsFileExport.h"
 
 #include "platform/File.h"
+#include "platform/FileErrorText.h"
 
 #include <cerrno>
-#include <cstring>
 
 namespace qv {
 
@@ -15,7 +15,7 @@ EdsExportResult ExportEdsFile(const std::string& source, const std::string& targ
     std::string bytes;
     if (source.empty()) {
         result.failure = EdsExportResult::Failure::ReadSource;
-        result.reason = std::strerror(ENOENT);
+        result.reason = FileErrorReason(ENOENT);
     } else if (!ReadWholeFile(source, bytes, &result.reason)) {
         result.failure = EdsExportResult::Failure::ReadSource;
     } else if (!WriteFileAtomically(target, bytes, &result.reason)) {

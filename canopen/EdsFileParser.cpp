@@ -5,6 +5,7 @@
 #include "canopen/PdoObjectNames.h"
 #include "platform/ByteString.h"
 #include "platform/File.h"
+#include "platform/FileErrorText.h"
 
 #include <algorithm>
 #include <array>
@@ -317,7 +318,7 @@ EdsReadResult EdsFileParser(EdsDevice& device, const std::string& path) {
     if (path.empty()) return {EdsReadStatus::EmptyPath, {}};
     struct stat st {};
     if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        return {EdsReadStatus::CannotOpen, std::strerror(EISDIR)};
+        return {EdsReadStatus::CannotOpen, FileErrorReason(EISDIR)};
     std::string bytes, error;
     if (!ReadWholeFile(path, bytes, &error)) return {EdsReadStatus::CannotOpen, error};
     ParseEdsText(device, bytes);

@@ -5,6 +5,7 @@
 #include "canopen/EdsLibraryPaths.h"
 #include "platform/ByteString.h"
 #include "platform/File.h"
+#include "platform/FileErrorText.h"
 #include "platform/FileReplacement.h"
 #include "platform/Paths.h"
 #include "platform/ShellDeletePath.h"
@@ -42,7 +43,7 @@ bool DescribesDevice(const EdsDevice& device) {
 
 bool MakeFolder(const std::string& path, std::string& error) {
     if (mkdir(path.c_str(), 0777) == 0 || errno == EEXIST) return true;
-    error = path + ": " + std::strerror(errno);
+    error = FileErrorReason(errno);
     return false;
 }
 
@@ -155,7 +156,7 @@ EdsLibraryReport UninstallEdsEntry(const std::string& programDir, const EdsCatal
     // Only an EDS file of eds/ is ever moved, never the catalogue itself.
     if (!IsFileOfFolder(entry.edsPath, EdsFolder(programDir)) ||
         !IsEdsFileName(PathFileName(entry.edsPath))) {
-        report.failures.push_back({FailureKind::RecycleEds, entry.edsPath, std::strerror(EPERM)});
+        report.failures.push_back({FailureKind::RecycleEds, entry.edsPath, FileErrorReason(EPERM)});
         return report;
     }
     std::string error;
@@ -165,7 +166,7 @@ EdsLibraryReport UninstallEdsEntry(const std::string& programDir, const EdsCatal
     }
     report.changed = 1;
     if (const int32_t code = MoveToTrash(entry.edsPath, trashFolder))
-        report.failures.push_back({FailureKind::RecycleEds, entry.edsPath, std::strerror(code)});
+        report.failures.push_back({FailureKind::RecycleEds, entry.edsPath, FileErrorReason(code)});
     return report;
 }
 

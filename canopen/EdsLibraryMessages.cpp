@@ -2,7 +2,7 @@
 
 #include "core/services/ResourceStrings.h"
 #include "platform/ByteString.h"
-#include "platform/CodePage.h"
+#include "platform/ShownPath.h"
 
 namespace qv {
 
@@ -53,9 +53,10 @@ int32_t FailureTextOf(EdsLibraryFailure::Kind kind) {
 } // namespace
 
 std::string EdsFailureMessage(const EdsLibraryFailure& failure) {
-    // Paths are the file system's bytes (UTF-8); messages are code-page text.
-    return Format(ResourceString(FailureTextOf(failure.kind)).c_str(), FromUtf8(failure.path).c_str(),
-                  FromUtf8(failure.reason).c_str());
+    // Paths are the file system's bytes, shown as it holds them; reasons
+    // are code-page text and name no file.
+    return Format(ResourceString(FailureTextOf(failure.kind)).c_str(), ShownPath(failure.path).c_str(),
+                  failure.reason.c_str());
 }
 
 std::string EdsFailuresMessage(const std::vector<EdsLibraryFailure>& failures) {
@@ -68,14 +69,14 @@ std::string EdsFailuresMessage(const std::vector<EdsLibraryFailure>& failures) {
 }
 
 std::string EdsEmptyFolderMessage(const std::string& folder) {
-    return Format(ResourceString(FailureText::EmptyFolder).c_str(), FromUtf8(folder).c_str());
+    return Format(ResourceString(FailureText::EmptyFolder).c_str(), ShownPath(folder).c_str());
 }
 
 std::string EdsExportFailureMessage(const std::string& source, const std::string& target,
                                     const EdsExportResult& result) {
     const bool read = result.failure == EdsExportResult::Failure::ReadSource;
     return Format(ResourceString(read ? FailureText::ExportRead : FailureText::ExportWrite).c_str(),
-                  FromUtf8(read ? source : target).c_str(), FromUtf8(result.reason).c_str());
+                  ShownPath(read ? source : target).c_str(), result.reason.c_str());
 }
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "canopen/EdsLibraryPaths.h"
 
 #include "platform/ByteString.h"
+#include "platform/FileErrorText.h"
 #include "platform/Paths.h"
 
 #include <cerrno>
@@ -91,8 +92,8 @@ bool IsReadableFile(const std::string& path) {
 
 std::string UnreadableFileReason(const std::string& path) {
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0) return std::strerror(errno);
-    return std::strerror(S_ISDIR(st.st_mode) ? EISDIR : EACCES);
+    if (stat(path.c_str(), &st) != 0) return FileErrorReason(errno);
+    return FileErrorReason(S_ISDIR(st.st_mode) ? EISDIR : EACCES);
 }
 
 } // namespace qv

@@ -16,7 +16,9 @@
 #include "document/ProjectRecords.h"
 #include "platform/BinaryIO.h"
 #include "platform/CodePage.h"
+#include "platform/FileErrorText.h"
 #include "platform/FileReplacement.h"
+#include "platform/ShownPath.h"
 #include "platform/UiServices.h"
 
 #include <cerrno>
@@ -236,17 +238,17 @@ int32_t ProjectDocument::WriteProjectFile(const std::string& path, const Project
             BufferedFile buffered(disk);
             CScrambledFile file(buffered);
             written = WriteProject(file, records, model) && buffered.Flush() && !buffered.HasWriteError();
-            if (!written) reason = disk.LastError().empty() ? std::strerror(EIO) : disk.LastError();
+            if (!written) reason = disk.LastError().empty() ? FileErrorReason(EIO) : disk.LastError();
             disk.Close();
             if (written) written = replacement.Commit(&reason);
         }
     }
     if (!written) {
-        // The message names the file and the system's reason, in the
-        // interface's code page.
+        // The message names the file the user chose (never the temporary
+        // one) and the reason, with the warning icon of the other failures.
         if (!silentSave)
-            Ui().MessageBox(
-                FormatMessageArgs(kProjectFileWriterCannotSaveText, {FromUtf8(path), FromUtf8(reason)}));
+            Ui().MessageBox(FormatMessageArgs(kProjectFileWriterCannotSaveText, {ShownPath(path), reason}),
+                            {}, MsgBox::Ok | MsgBox::IconWarning);
         return 0;
     }
     return 1;

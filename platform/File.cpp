@@ -1,4 +1,5 @@
 #include "platform/File.h"
+#include "platform/FileErrorText.h"
 #include "platform/FileReplacement.h"
 
 #include <algorithm>
@@ -14,14 +15,17 @@ CFile::~CFile() {
     if (m_fd >= 0) ::close(m_fd);
 }
 
-void CFile::SetError(const std::string& what) {
-    m_lastError = what + (m_path.empty() ? "" : ": " + m_path) + ": " + std::strerror(errno);
+void CFile::SetError(int error) {
+    m_lastErrorNumber = error;
+    m_lastError = FileErrorReason(error);
 }
 
 bool CFile::Open(const std::string& path, unsigned flags, std::string* error) {
     Close();
     m_path = path;
     m_writeError = false;
+    m_lastError.clear();
+    m_lastErrorNumber = 0;
     int oflags = O_CLOEXEC;
     if (flags & modeReadWrite)
         oflags |= O_RDWR;
@@ -31,18 +35,20 @@ bool CFile::Open(const std::string& path, unsigned flags, std::string* error) {
         oflags |= O_RDONLY;
     if (flags & modeCreate) {
         oflags |= O_CREAT;
-        if (!(flags & modeNoTruncate)) oflags |= O_TRUNC;
+        if (flags & modeExclusive)
+            oflags |= O_EXCL;
+        else if (!(flags & modeNoTruncate))
+            oflags |= O_TRUNC;
     }
     m_fd = ::open(path.c_str(), oflags, 0644);
     if (m_fd < 0) {
-        SetError("cannot open");
+        SetError(errno);
         if (error) *error = m_lastError;
         return false;
     }
     struct stat st {};
     if (::fstat(m_fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        errno = EISDIR;
-        SetError("cannot open");
+        SetError(EISDIR);
         if (error) *error = m_lastError;
         Close();
         return false;
@@ -63,7 +69,7 @@ uint32_t CFile::Read(void* buffer, uint32_t count) {
         ssize_t n = ::read(m_fd, p + done, count - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            if (n < 0) SetError("read failed");
+            if (n < 0) SetError(errno);
             break;
         }
         done += uint32_t(n);
@@ -82,7 +88,8 @@ bool CFile::Write(const void* buffer, uint32_t count) {
         ssize_t n = ::write(m_fd, p + done, count - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            SetError("write failed");
+            // A write that takes no byte without saying why found no room.
+            SetError(n < 0 ? errno : ENOSPC);
             m_writeError = true;
             return false;
         }
@@ -111,7 +118,10 @@ int64_t CFile::GetLength() const {
 }
 
 bool CFile::Flush() {
-    return m_fd >= 0 && ::fsync(m_fd) == 0;
+    if (m_fd < 0) return false;
+    if (::fsync(m_fd) == 0) return true;
+    SetError(errno);
+    return false;
 }
 
 const char* CFile::PeekBytes(uint32_t, size_t& ready) {
@@ -153,14 +163,14 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* err
     if (!f.Open(path, CFile::modeRead, error)) return false;
     int64_t len = f.GetLength();
     if (len < 0 || len > int64_t(UINT32_MAX)) {
-        if (error) *error = "cannot read: " + path;
+        if (error) *error = FileErrorReason(len < 0 ? EIO : EFBIG);
         return false;
     }
     bytes.assign(size_t(len), '\0');
     uint32_t n = f.Read(bytes.data(), uint32_t(len));
     bytes.resize(n);
     if (int64_t(n) != len) {
-        if (error) *error = "short read: " + path;
+        if (error) *error = f.LastError().empty() ? FileErrorReason(EIO) : f.LastError();
         return false;
     }
     return true;

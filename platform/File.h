@@ -17,6 +17,7 @@ public:
         modeReadWrite = 0x0002,
         modeCreate = 0x1000,     // create, truncating an existing file
         modeNoTruncate = 0x2000, // with modeCreate: keep an existing file's content
+        modeExclusive = 0x4000,  // with modeCreate: fail (EEXIST) when the name is taken
     };
     enum SeekPosition { begin = 0, current = 1, end = 2 };
 
@@ -26,6 +27,9 @@ public:
     CFile& operator=(const CFile&) = delete;
 
     // Opens the file; on failure returns false and leaves the reason in *error.
+    // Reasons (here, in LastError() and from the functions below) say why,
+    // in the system code page, and never name the file: the message that
+    // shows one names the file the user knows.
     virtual bool Open(const std::string& path, unsigned flags, std::string* error = nullptr);
     virtual void Close();
     virtual bool IsOpen() const { return m_fd >= 0; }
@@ -52,11 +56,14 @@ public:
 
     virtual bool HasWriteError() const { return m_writeError; }
     const std::string& LastError() const { return m_lastError; }
+    // The errno value of the last failure; 0 when there was none.
+    int LastErrorNumber() const { return m_lastErrorNumber; }
 
 protected:
-    void SetError(const std::string& what);
+    void SetError(int error);
     bool m_writeError = false;
     std::string m_lastError;
+    int m_lastErrorNumber = 0;
     std::string m_path;
 
 private:

@@ -1,10 +1,12 @@
 #include "platform/FileReplacement.h"
 
 #include "platform/File.h"
+#include "platform/FileErrorText.h"
 
 #include <cerrno>
-#include <cstring>
+#include <climits>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -18,8 +20,31 @@ constexpr int kMaxFollowedLinks = 40;
 constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr mode_t kPermissionBits = 07777;
 
-std::string SystemReason(const std::string& what, const std::string& path) {
-    return what + ": " + path + ": " + std::strerror(errno);
+// Names a temporary file may try before the folder counts as unwritable.
+constexpr int kTemporaryNameTries = 100;
+constexpr const char* kTemporaryEnding = ".tmp~";
+constexpr size_t kTemporaryRandomLetters = 6;
+
+// A name for the temporary file beside target that no other writer is
+// likely to pick: the target's name, random letters and ".tmp~", the
+// target's name cut (at a character) where the whole would be too long.
+std::string TemporaryNameFor(const std::string& target) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937_64 random{std::random_device{}() ^ (uint64_t(::getpid()) << 32)};
+    std::string suffix = ".";
+    std::uniform_int_distribution<size_t> letter(0, sizeof kLetters - 2);
+    for (size_t i = 0; i < kTemporaryRandomLetters; ++i)
+        suffix += kLetters[letter(random)];
+    suffix += kTemporaryEnding;
+    const size_t slash = target.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    size_t nameEnd = target.size();
+    if (nameEnd - nameStart + suffix.size() > NAME_MAX) {
+        nameEnd = nameStart + (NAME_MAX - suffix.size());
+        while (nameEnd > nameStart && (uint8_t(target[nameEnd]) & 0xC0) == 0x80)
+            --nameEnd;
+    }
+    return target.substr(0, nameEnd) + suffix;
 }
 
 // The path with its symbolic links followed, the last one included; a link
@@ -37,14 +62,14 @@ bool FollowLinks(const std::string& path, std::string& target, std::string& erro
         while ((length = ::readlink(current.c_str(), buffer.data(), buffer.size())) >= ssize_t(buffer.size()))
             buffer.resize(buffer.size() * 2);
         if (length <= 0) {
-            error = SystemReason("cannot read the link", current);
+            error = FileErrorReason(length < 0 ? errno : EINVAL);
             return false;
         }
         const std::string link(buffer.data(), size_t(length));
         const size_t slash = current.rfind('/');
         current = link[0] == '/' || slash == std::string::npos ? link : current.substr(0, slash + 1) + link;
     }
-    error = "too many symbolic links: " + path;
+    error = FileErrorReason(ELOOP);
     return false;
 }
 
@@ -55,7 +80,6 @@ FileReplacement::FileReplacement(const std::string& path, LinkAtPath link) {
         m_target = path;
     else if (!FollowLinks(path, m_target, m_resolveError))
         m_target = path;
-    m_temporary = m_target + ".tmp~";
     // A link that is replaced counts as no file: the new one is made as
     // any new file is, and nothing is learnt from where the link points.
     struct stat st {};
@@ -75,11 +99,11 @@ bool FileReplacement::CheckWritable(std::string* error) const {
     // A file without any write bit is read-only for everyone, also for a
     // process whose privileges would let it write there anyway.
     if ((m_mode & kAnyWriteBit) == 0) {
-        if (error) *error = "the file is read-only: " + m_target;
+        if (error) *error = FileErrorReason(EACCES);
         return false;
     }
     if (::faccessat(AT_FDCWD, m_target.c_str(), W_OK, AT_EACCESS) != 0) {
-        if (error) *error = SystemReason("cannot write", m_target);
+        if (error) *error = FileErrorReason(errno);
         return false;
     }
     return true;
@@ -94,7 +118,7 @@ bool FileReplacement::TakeOverOwnerAndMode(std::string* error) const {
         // Neither: the new file is the process's own, like any file it makes.
     }
     if (::chmod(m_temporary.c_str(), m_mode & kPermissionBits) != 0) {
-        if (error) *error = SystemReason("cannot set the mode", m_temporary);
+        if (error) *error = FileErrorReason(errno);
         return false;
     }
     return true;
@@ -106,10 +130,21 @@ bool FileReplacement::Open(CFile& file, std::string* error) {
         return false;
     }
     if (m_exists && !CheckWritable(error)) return false;
-    // A temporary file left by an earlier save that failed is made anew, so
-    // that it is this process's own file.
-    ::unlink(m_temporary.c_str());
-    if (!file.Open(m_temporary, CFile::modeWrite | CFile::modeCreate, error)) return false;
+    if (m_committed) return false;
+    // Opened again: the file made before goes and a new one is made.
+    if (m_created) ::unlink(m_temporary.c_str());
+    m_created = false;
+    // Each writer makes a temporary file of its own, under a name no file
+    // has yet: another program (or another save) writing the same file at
+    // the same time never takes this one's file, nor this one its.
+    for (int tries = 0;; ++tries) {
+        const std::string name = TemporaryNameFor(m_target);
+        if (file.Open(name, CFile::modeWrite | CFile::modeCreate | CFile::modeExclusive, error)) {
+            m_temporary = name;
+            break;
+        }
+        if (file.LastErrorNumber() != EEXIST || tries + 1 >= kTemporaryNameTries) return false;
+    }
     m_created = true;
     // Before any byte is written, so that the content is never readable by
     // more users than the old file's was.
@@ -119,7 +154,7 @@ bool FileReplacement::Open(CFile& file, std::string* error) {
 bool FileReplacement::Commit(std::string* error) {
     if (!m_created || m_committed) return false;
     if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
-        if (error) *error = SystemReason("cannot replace", m_target);
+        if (error) *error = FileErrorReason(errno);
         return false;
     }
     m_committed = true;

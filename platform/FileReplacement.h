@@ -33,10 +33,14 @@ public:
     // The file that is replaced: the path with its symbolic links followed,
     // or the path itself when a link there is replaced.
     const std::string& TargetPath() const { return m_target; }
+    // The temporary file that Open made (empty before): a name of its own
+    // beside the target, "<target>.<random letters>.tmp~".
     const std::string& TemporaryPath() const { return m_temporary; }
 
     // Creates the temporary file for writing and gives it the old file's
-    // mode and owner. False with the reason when the old file may not be
+    // mode and owner. The file is new, made under a name that no file had,
+    // so that two writers of one file never share a temporary file. False
+    // with the reason (which names no file) when the old file may not be
     // written by this user, its links cannot be followed or the temporary
     // file cannot be created.
     bool Open(CFile& file, std::string* error = nullptr);
@@ -60,7 +64,7 @@ private:
 
 // Writes bytes in place of the file at path through a FileReplacement, so
 // a failed write never leaves a half-written file in its place. False with
-// the reason when it cannot be written.
+// the reason (see CFile::Open) when it cannot be written.
 bool ReplaceFileContent(const std::string& path, const std::string& bytes, LinkAtPath link,
                         std::string* error = nullptr);
 

@@ -7,20 +7,18 @@
 #include "platform/CodePage.h"
 
 #include <ctime>
-#include <optional>
 #include <utility>
 
 namespace qv {
 namespace {
 
 // The file name of a path. Paths name files in filesystem bytes (UTF-8);
-// slot texts are code-page text, so a name the code page can hold is
-// converted and any other kept as it is.
+// slot texts are code-page text that the project file keeps, so the name is
+// converted, a character the code page lacks becoming '?' (its UTF-8 bytes
+// would read as other characters, and a shown path may not be stored).
 std::string ProjectFileName(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (std::optional<std::string> text = FromUtf8Exact(name, SystemCodePage())) return *text;
-    return name;
+    return FromUtf8(slash == std::string::npos ? path : path.substr(slash + 1), SystemCodePage());
 }
 
 } // namespace

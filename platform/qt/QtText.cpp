@@ -1,11 +1,14 @@
 #include "platform/qt/QtText.h"
 
 #include "platform/CodePage.h"
+#include "platform/ShownPath.h"
 
 namespace qv {
 
 QString ToQString(std::string_view codePageText) {
-    const std::string utf8 = ToUtf8(codePageText);
+    // File and folder names in the text were marked by ShownPath and come
+    // in the file system's encoding (UTF-8, as QFile::decodeName reads it).
+    const std::string utf8 = ShownTextToUtf8(codePageText);
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 

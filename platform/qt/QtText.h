@@ -9,6 +9,8 @@
 
 namespace qv {
 
+// A text of the system code page; the file and folder names that ShownPath
+// put into it read as the file system holds them.
 QString ToQString(std::string_view codePageText);
 // The text in the system code page; characters the code page lacks become '?'.
 std::string ToCodePage(const QString& text);

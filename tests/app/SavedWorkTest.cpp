@@ -10,6 +10,7 @@
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "platform/File.h"
+#include "platform/FileErrorText.h"
 #include "platform/Settings.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
@@ -155,7 +156,8 @@ TEST_F(SavedWorkTest, AProjectOpenedFromTheRecentListIsRecoverable) {
     EXPECT_TRUE(FileExists(SaveFile("~p1.zrc")));
 }
 
-// The failed save names the file and the system's reason.
+// The failed save names the file once, never its temporary file, and the
+// reason in the interface language.
 TEST_F(SavedWorkTest, AFailedSaveSaysWhichFileAndWhy) {
     frame.OnFileNew();
     ASSERT_NE(frame.GetProjectDoc(), nullptr);
@@ -172,8 +174,8 @@ TEST_F(SavedWorkTest, AFailedSaveSaysWhichFileAndWhy) {
         const std::string& text = ui.shown[0];
         const std::string head = ResourceString(64401).substr(0, ResourceString(64401).find("%s"));
         EXPECT_EQ(text.compare(0, head.size(), head), 0) << text;
-        EXPECT_THAT(text, HasSubstr(path));
-        EXPECT_THAT(text, HasSubstr(std::strerror(ENOTDIR)));
+        EXPECT_EQ(text, FormatMessageArgs(64401, {path, FileErrorReason(ENOTDIR)}));
+        EXPECT_EQ(FileErrorReason(ENOTDIR), ResourceString(64413));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "platform/ShownPath.h"
 #include "support/FileWriteCounter.h"
 #include "support/ResourceLibrary.h"
 #include "support/TempDir.h"
@@ -237,6 +238,20 @@ TEST(RecentProjectsTest, LongPathsAreShortenedInTheMenu) {
     std::string path = "/home/";
     path += fileName;
     EXPECT_EQ(AbbreviatePath(path, 30), fileName);
+    // Paths are the file system's bytes (UTF-8): characters count, not bytes.
+    EXPECT_EQ(AbbreviatePath("/home/测试/输送线/第四条线/站点一.zrc", 30),
+              "/home/测试/输送线/第四条线/站点一.zrc");
+    EXPECT_EQ(AbbreviatePath("/home/测试/输送线/第四条线/第五条线/第六条线/站点一.zrc", 30),
+              "/home/.../第五条线/第六条线/站点一.zrc");
+}
+
+// The menu shows a path as the file system holds it, an '&' as itself.
+TEST(RecentProjectsTest, TheMenuShowsThePathAsTheFileSystemHoldsIt) {
+    RecentProjects recent;
+    recent.Add("/home/测试/输送线.zrc");
+    recent.Add("/home/a&b.zrc");
+    EXPECT_EQ(recent.MenuText(0), "&1 /home/a&&b.zrc");
+    EXPECT_EQ(recent.MenuText(1), "&2 " + ShownPath("/home/测试/输送线.zrc"));
 }
 
 TEST(ProjectTreeTest, SkeletonTablesAndPrograms) {

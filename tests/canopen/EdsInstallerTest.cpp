@@ -5,6 +5,7 @@
 #include "EdsLibraryFixture.h"
 #include "canopen/EdsCatalogue.h"
 #include "canopen/EdsLibraryMessages.h"
+#include "platform/ShownPath.h"
 
 #include <gtest/gtest.h>
 
@@ -368,7 +369,9 @@ TEST_F(EdsInstallerTest, APictureNameThatCannotStandInTheLineIsRefused) {
         ASSERT_EQ(report.failures.size(), 1u);
         EXPECT_EQ(report.failures[0].kind, Kind::PictureName);
         EXPECT_EQ(report.failures[0].path, source.picturePath);
-        EXPECT_NE(EdsFailureMessage(report.failures[0]).find(source.picturePath), std::string::npos);
+        // Shown as the file system holds it, a line break as '?'.
+        EXPECT_NE(EdsFailureMessage(report.failures[0]).find(ShownPath(source.picturePath)),
+                  std::string::npos);
         EXPECT_FALSE(fs::exists(Eds(kSmallName)));
         EXPECT_FALSE(fs::exists(Eds("EDSpz.txt")));
         EXPECT_TRUE(fs::is_empty(Eds("bmp")));

@@ -9,6 +9,7 @@
 #include "platform/File.h"
 #include "support/StringCopyWarnings.h"
 #include "support/TempDir.h"
+#include "support/TemporaryFiles.h"
 #include "tests/document/ProjectTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -471,8 +472,7 @@ TEST_F(CommentCsvFile, ExportReplacesTheOldFileAndImportReadsItBack) {
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(path, bytes));
     EXPECT_EQ(bytes, "X17,'abc\r\n");
-    struct stat info {};
-    EXPECT_NE(::stat((path + ".tmp~").c_str(), &info), 0);
+    EXPECT_FALSE(HoldsTemporaryFile(dir.Path()));
 
     CDeviceCommentStore back;
     ASSERT_TRUE(ImportCommentCsv(path, back, CurrentModel()));
@@ -489,10 +489,13 @@ TEST_F(CommentCsvFile, FailedExportsKeepTheOldFile) {
         store.SetCommentByKey(CommentClass::D, n, std::string(30, 'c'));
 
     // The new file cannot be made beside the old one.
-    ASSERT_EQ(::mkdir((path + ".tmp~").c_str(), 0755), 0);
-    EXPECT_FALSE(ExportCommentCsv(path, store));
+    const std::string deep = FileWithoutRoomForATemporaryFile(dir.File("deep"), "old file");
+    ASSERT_FALSE(deep.empty());
+    EXPECT_FALSE(ExportCommentCsv(deep, store));
     EXPECT_EQ(ui.shown, std::vector<std::string>{PlaceholderText(61482)});
-    ::rmdir((path + ".tmp~").c_str());
+    std::string kept;
+    ASSERT_TRUE(ReadWholeFile(deep, kept));
+    EXPECT_EQ(kept, "old file");
 
     // A write fails half-way (the file size limit).
     struct rlimit old {};
@@ -511,8 +514,7 @@ TEST_F(CommentCsvFile, FailedExportsKeepTheOldFile) {
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(path, bytes));
     EXPECT_EQ(bytes, "old file");
-    struct stat info {};
-    EXPECT_NE(::stat((path + ".tmp~").c_str(), &info), 0);
+    EXPECT_FALSE(HoldsTemporaryFile(dir.Path()));
 }
 
 TEST_F(CommentCsvFile, ImportOfAMissingFileSaysSo) {

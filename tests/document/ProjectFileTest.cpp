@@ -6,6 +6,7 @@
 #include "platform/File.h"
 #include "support/StringCopyWarnings.h"
 #include "support/TempDir.h"
+#include "support/TemporaryFiles.h"
 
 #include <csignal>
 #include <cstring>
@@ -98,8 +99,7 @@ TEST_F(ProjectFile, SavedAndOpenedFromDiskWithTheModel) {
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(path, bytes));
     EXPECT_TRUE(SameBytes(bytes, ProjectBytes(*doc, records)));
-    struct stat st {};
-    EXPECT_NE(::stat((path + ".tmp~").c_str(), &st), 0) << "no temporary file is left";
+    EXPECT_FALSE(HoldsTemporaryFile(dir.Path())) << "no temporary file is left";
 
     SetModel(4096); // another model while the project is closed
     auto back = NewDocument();
@@ -361,10 +361,13 @@ TEST_F(ProjectFile, SaveFailuresKeepTheOldFile) {
     FillProject(*doc, records);
 
     // The new file cannot be made beside the old one.
-    ASSERT_EQ(::mkdir((path + ".tmp~").c_str(), 0755), 0);
-    EXPECT_EQ(doc->WriteProjectFile(path, records), 0);
+    const std::string deep = FileWithoutRoomForATemporaryFile(dir.File("deep"), "old project");
+    ASSERT_FALSE(deep.empty());
+    EXPECT_EQ(doc->WriteProjectFile(deep, records), 0);
     EXPECT_EQ(ui.shown.back(), PlaceholderText(64401));
-    ::rmdir((path + ".tmp~").c_str());
+    std::string kept;
+    ASSERT_TRUE(ReadWholeFile(deep, kept));
+    EXPECT_EQ(kept, "old project");
 
     // A write fails half-way (the file size limit); autosave stays silent.
     struct rlimit old {};
@@ -384,8 +387,7 @@ TEST_F(ProjectFile, SaveFailuresKeepTheOldFile) {
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(path, bytes));
     EXPECT_EQ(bytes, "old project");
-    struct stat st {};
-    EXPECT_NE(::stat((path + ".tmp~").c_str(), &st), 0);
+    EXPECT_FALSE(HoldsTemporaryFile(dir.Path()));
 }
 
 // Saving over a file the user may not write: refused with the save
@@ -408,7 +410,7 @@ TEST_F(ProjectFile, AReadOnlyFileIsNotReplaced) {
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0444u);
-    EXPECT_NE(::stat((path + ".tmp~").c_str(), &st), 0);
+    EXPECT_FALSE(HoldsTemporaryFile(dir.Path()));
 }
 
 // A project opened through a symbolic link is saved into the file the link
@@ -457,8 +459,8 @@ TEST_F(ProjectFile, SavingThroughALinkReplacesItsTarget) {
         std::string bytes;
         ASSERT_TRUE(ReadWholeFile(target, bytes));
         EXPECT_TRUE(SameBytes(bytes, ProjectBytes(*doc, records))) << "the target holds the new project";
-        EXPECT_NE(::lstat((link + ".tmp~").c_str(), &st), 0);
-        EXPECT_NE(::lstat((target + ".tmp~").c_str(), &st), 0);
+        EXPECT_FALSE(HoldsTemporaryFile(dir.File("links")));
+        EXPECT_FALSE(HoldsTemporaryFile(dir.File("real")));
     }
 }
 

@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <set>
 
 namespace qv {
 namespace {
@@ -21,6 +24,18 @@ bool IsLink(const std::string& path) {
 std::string Contents(const std::string& path) {
     std::string bytes;
     return ReadWholeFile(path, bytes) ? bytes : "<unreadable>";
+}
+
+// The names in a folder.
+std::set<std::string> FolderNames(const std::string& folder) {
+    std::set<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(d))
+            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                names.insert(entry->d_name);
+        ::closedir(d);
+    }
+    return names;
 }
 
 TEST(FileReplacement, ALinkAtThePathIsWrittenThroughOrReplaced) {
@@ -52,8 +67,10 @@ TEST(FileReplacement, ALinkAtThePathIsWrittenThroughOrReplaced) {
             EXPECT_EQ(Contents(pointed), "new");
         else
             EXPECT_EQ(Contents(pointed), c.pointedFileThere ? "outside" : "<unreadable>");
-        for (const std::string& temporary : {path + ".tmp~", pointed + ".tmp~"})
-            EXPECT_NE(::access(temporary.c_str(), F_OK), 0) << temporary;
+        const std::set<std::string> left = c.pointedFileThere || c.linkStays
+                                               ? std::set<std::string>{"library.txt", "outside.txt"}
+                                               : std::set<std::string>{"library.txt"};
+        EXPECT_EQ(FolderNames(dir.Path()), left) << "no temporary file is left";
     }
 }
 
@@ -74,6 +91,56 @@ TEST(FileReplacement, AReplacedLinkTakesNoModeFromItsFile) {
     EXPECT_FALSE(IsLink(path));
     EXPECT_EQ(Contents(path), "new");
     EXPECT_EQ(Contents(pointed), "outside");
+}
+
+// Two writers of one file at once: each writes a temporary file of its own,
+// so that the one that renames first puts its own whole file in place and
+// never the other's unfinished one.
+TEST(FileReplacement, TwoWritersOfOneFileNeverShareATemporaryFile) {
+    test::TempDir dir;
+    const std::string path = dir.File("p.zrc");
+    ASSERT_TRUE(WriteFileAtomically(path, "old"));
+    FileReplacement first(path), second(path);
+    CFile firstFile, secondFile;
+    ASSERT_TRUE(first.Open(firstFile));
+    ASSERT_TRUE(firstFile.Write("first, whole", 12));
+    firstFile.Close();
+    // The second starts writing after the first closed its file and before
+    // it renamed it.
+    ASSERT_TRUE(second.Open(secondFile));
+    EXPECT_NE(second.TemporaryPath(), first.TemporaryPath());
+    ASSERT_TRUE(secondFile.Write("second, unfin", 13));
+    ASSERT_TRUE(first.Commit());
+    EXPECT_EQ(Contents(path), "first, whole");
+    ASSERT_TRUE(secondFile.Write("ished", 5));
+    secondFile.Close();
+    ASSERT_TRUE(second.Commit());
+    EXPECT_EQ(Contents(path), "second, unfinished");
+    EXPECT_EQ(FolderNames(dir.Path()), std::set<std::string>{"p.zrc"});
+}
+
+// The temporary file stands beside the file and is named after it; a name
+// so long that the temporary file's would pass the system's limit is cut.
+TEST(FileReplacement, TheTemporaryFileIsBesideTheFileWhateverItsNameLength) {
+    test::TempDir dir;
+    for (const std::string& name : {std::string("p.zrc"), std::string(250, 'n') + ".zrc"}) {
+        SCOPED_TRACE(name.size());
+        const std::string path = dir.File(name);
+        FileReplacement replacement(path);
+        CFile file;
+        ASSERT_TRUE(replacement.Open(file));
+        const std::string temporary = replacement.TemporaryPath();
+        const std::string temporaryName = temporary.substr(dir.Path().size() + 1);
+        EXPECT_EQ(temporary, dir.File(temporaryName));
+        EXPECT_EQ(temporaryName.find('/'), std::string::npos);
+        EXPECT_EQ(temporaryName.substr(0, 5), name.substr(0, 5));
+        EXPECT_EQ(temporaryName.substr(temporaryName.size() - 5), ".tmp~");
+        ASSERT_TRUE(file.Write("new", 3));
+        file.Close();
+        ASSERT_TRUE(replacement.Commit());
+        EXPECT_EQ(Contents(path), "new");
+        EXPECT_EQ(FolderNames(dir.Path()).count(temporaryName), 0u);
+    }
 }
 
 } // namespace

@@ -37,6 +37,9 @@ TEST(HeaderFooterText, TextOfEachKind) {
         {61533, "", ""},
         {61533, "/home/plc/" + std::string(120, 'n'), std::string(99, 'n')},
         {61533, "/home/plc/" + ToUtf8(Gbk("产线")) + ".zrc", Gbk("产线") + ".zrc"},
+        // The slot is code-page text the project file keeps: characters the
+        // code page lacks become '?', never UTF-8 bytes read as others.
+        {61533, "/home/plc/ｺﾝﾍﾞｱ线.zrc", "?????" + Gbk("线") + ".zrc"},
         {61532, "", ""},
         {0, "", ""},
         {12345, "", ""},

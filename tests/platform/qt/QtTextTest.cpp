@@ -1,6 +1,7 @@
 #include "platform/qt/QtText.h"
 
 #include "platform/CodePage.h"
+#include "platform/ShownPath.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,26 @@ TEST(QtTextTest, ACharacterTheCodePageLacksIsRefusedOrReplaced) {
     EXPECT_FALSE(ToCodePageExact(text).has_value());
     EXPECT_EQ(ToCodePage(text).front(), 'a');
     EXPECT_NE(ToCodePage(text).find('?'), std::string::npos);
+}
+
+// A file name in a shown text comes to Qt as the file system holds it, in
+// either code page, also with characters the code page lacks.
+TEST(QtTextTest, AFileNameInATextReadsAsTheFileSystemHoldsIt) {
+    const struct {
+        CodePage cp;
+        const char* name;
+    } cases[] = {
+        {CodePage::Gbk936, "测试/输送线.zrc"}, {CodePage::Big5_950, "测试/输送线.zrc"},
+        {CodePage::Big5_950, "輸送線.zrc"},    {CodePage::Gbk936, "ｺﾝﾍﾞｱ.zrc"},
+        {CodePage::Big5_950, "コンベア.zrc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetSystemCodePage(c.cp);
+        const std::string title = ShownPath(c.name) + " - " + FromUtf8("元件", c.cp);
+        EXPECT_EQ(ToQString(title), QString::fromUtf8(c.name) + QString::fromUtf8(" - 元件"));
+    }
+    SetSystemCodePage(CodePage::Gbk936);
 }
 
 } // namespace

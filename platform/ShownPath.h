@@ -1,0 +1,43 @@
+#pragma once
+// File and folder names inside the texts the program shows. Texts are bytes
+// of the system code page; paths are the file system's bytes (UTF-8). A path
+// put into a text as it is would be read in the code page, and one converted
+// to the code page would lose every character the code page lacks (kana
+// under 936, simplified-only characters under 950). So a path is put into a
+// shown text marked, and the conversion of shown texts to Unicode reads the
+// marked span in the file system's encoding and the rest in the code page.
+//
+// Every place that names a file or folder in a title, pane, menu or message
+// takes the name through ShownPath; ToQString (platform/qt) is the one
+// conversion that reads it. A marked text is for showing only: it is never
+// written into a file nor sent to a controller.
+#include "platform/CodePage.h"
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// The marks around a path in a shown text: control bytes that no text of
+// either code page holds (the trail bytes of a double-byte character are
+// 0x40 and above).
+inline constexpr char kShownPathStart = '\x0E';
+inline constexpr char kShownPathEnd = '\x0F';
+
+// The path to put into a shown text. A path of printable ASCII reads the
+// same in every encoding and comes back as it is; any other is marked. Its
+// control characters, which no one can read in a name, show as '?'.
+std::string ShownPath(std::string_view path);
+
+// Whether the text holds a marked path.
+bool HoldsShownPath(std::string_view text);
+
+// A shown text in UTF-8: its code-page text converted, its marked paths as
+// the file system holds them (a byte that is no part of a UTF-8 character
+// shows as U+FFFD once the text reaches Qt).
+std::string ShownTextToUtf8(std::string_view text, CodePage cp);
+inline std::string ShownTextToUtf8(std::string_view text) {
+    return ShownTextToUtf8(text, SystemCodePage());
+}
+
+} // namespace qv
