@@ -326,7 +326,7 @@ std::string MainFrame::ChooseSavePath() {
         // autosave and the crash recovery replace and remove: a project
         // saved there would be taken for one.
         if (path.empty() || !m_autosave->IsInSaveFolder(path)) return path;
-        Ui().MessageBox(FormatMessageText(kNotInSaveFolder, FromUtf8(m_autosave->SaveFolder())));
+        Ui().MessageBox(FormatMessageText(kNotInSaveFolder, ShownPath(m_autosave->SaveFolder())));
     }
 }
 

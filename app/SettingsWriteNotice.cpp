@@ -1,7 +1,7 @@
 #include "app/SettingsWriteNotice.h"
 
 #include "document/MessageText.h"
-#include "platform/CodePage.h"
+#include "platform/ShownPath.h"
 
 #include <utility>
 
@@ -16,7 +16,7 @@ void SettingsWriteNotice::Written(const std::string& path, bool written, const s
         return;
     }
     if (!m_said.insert(path).second) return;
-    if (m_show) m_show(FormatMessageArgs(kSettingsNotSavedText, {FromUtf8(path), FromUtf8(reason)}));
+    if (m_show) m_show(FormatMessageArgs(kSettingsNotSavedText, {ShownPath(path), reason}));
 }
 
 } // namespace qv

@@ -17,7 +17,8 @@ public:
     // show receives the message (system code page).
     explicit SettingsWriteNotice(std::function<void(const std::string& text)> show);
 
-    // The outcome of a write of the file at path; reason says why it failed.
+    // The outcome of a write of the file at path; reason says why it failed
+    // (system code page, as the platform's file functions give it).
     void Written(const std::string& path, bool written, const std::string& reason);
 
 private:

@@ -5,6 +5,11 @@
 #include "platform/Paths.h"
 
 #include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace qv {
 
@@ -16,8 +21,45 @@ void Settings::Reload() {
     m_file.Load(m_path, &m_error);
 }
 
+namespace {
+
+// Holds an exclusive lock on the settings file's folder while a change reads
+// and writes the file, so that two programs changing it at the same moment
+// take turns instead of one writing over what the other just read. The
+// folder itself is locked, so no lock file is left beside the settings. A
+// folder that cannot be made, opened or locked goes on without the lock.
+class SettingsFolderLock {
+public:
+    explicit SettingsFolderLock(const std::string& settingsPath) {
+        const size_t slash = settingsPath.rfind('/');
+        const std::string folder = slash == std::string::npos ? "."
+                                   : slash == 0               ? "/"
+                                                              : settingsPath.substr(0, slash);
+        // The write makes the folder when it is missing; made here, the
+        // first change is taken in turn too.
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        m_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd < 0) return;
+        while (::flock(m_fd, LOCK_EX) != 0) {
+            if (errno != EINTR) break;
+        }
+    }
+    ~SettingsFolderLock() {
+        if (m_fd >= 0) ::close(m_fd); // closing the last descriptor releases the lock
+    }
+    SettingsFolderLock(const SettingsFolderLock&) = delete;
+    SettingsFolderLock& operator=(const SettingsFolderLock&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+} // namespace
+
 bool Settings::Update(const std::function<bool(IniFile&)>& edit) {
     m_error.clear();
+    const SettingsFolderLock lock(m_path);
     IniFile current;
     bool written = false;
     // A file that is there but cannot be read is never replaced by one that

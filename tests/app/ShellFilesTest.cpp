@@ -8,6 +8,7 @@
 #include "core/services/ResourceStrings.h"
 #include "glossia/Glossia.h"
 #include "platform/CodePage.h"
+#include "platform/FileErrorText.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/ShownPath.h"
@@ -168,7 +169,7 @@ TEST(PzSettingsStoreTest, AFailedWriteIsSaidOnceAndTriedAgainAtTheNextChange) {
         ResourceString(kSettingsNotSavedText).substr(0, ResourceString(kSettingsNotSavedText).find("%s"));
     EXPECT_EQ(said[0].compare(0, head.size(), head), 0) << said[0];
     EXPECT_NE(said[0].find(path), std::string::npos) << said[0];
-    EXPECT_NE(said[0].find(std::strerror(ENOTDIR)), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find(FileErrorReason(ENOTDIR)), std::string::npos) << said[0];
 
     // Idle turns without a change: no new attempt, even once the folder
     // could take the file.

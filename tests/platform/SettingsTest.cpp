@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -209,6 +211,26 @@ TEST_F(SettingsFile, TwoWritersKeepEachOthersChanges) {
     EXPECT_EQ(writes.Take(), 0) << "a declined change writes nothing";
     EXPECT_EQ(Settings(Path()).GetString("Many", "c"), "c");
     EXPECT_EQ(Settings(Path()).GetInt("Bar", "width", 0), 0);
+}
+
+// Two writers changing the file at the same moment take turns: every
+// entry that either wrote is there afterwards.
+TEST_F(SettingsFile, WritersAtTheSameMomentLoseNoChange) {
+    constexpr int kEntries = 40;
+    auto writeEntries = [this](const std::string& section) {
+        Settings settings(Path());
+        for (int i = 0; i < kEntries; ++i)
+            EXPECT_TRUE(settings.WriteInt(section, "e" + std::to_string(i), i));
+    };
+    std::thread first(writeEntries, "First");
+    std::thread second(writeEntries, "Second");
+    first.join();
+    second.join();
+    const Settings reread(Path());
+    for (int i = 0; i < kEntries; ++i) {
+        EXPECT_EQ(reread.GetInt("First", "e" + std::to_string(i), -1), i);
+        EXPECT_EQ(reread.GetInt("Second", "e" + std::to_string(i), -1), i);
+    }
 }
 
 // The listener hears of every attempt to write, and of a failure's reason
