@@ -18,16 +18,6 @@ namespace {
 
 using namespace test;
 
-// Message boxes answered by the script, with the flags they were shown with.
-class FlagRecordingUiServices : public ScriptedUiServices {
-public:
-    int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
-        this->flags.push_back(flags);
-        return ScriptedUiServices::MessageBox(text, caption, flags);
-    }
-    std::vector<unsigned> flags;
-};
-
 size_t Occurrences(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -70,7 +60,7 @@ TEST_F(SaveFailureMessage, NamesTheChosenFileOnceWithTheReasonInTheInterfaceLang
         InterfaceLanguageScope scope(language.language);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(language.name) + ": " + c.what);
-            FlagRecordingUiServices boxes;
+            ScriptedUiServices boxes;
             auto doc = NewDocument();
             ProjectRecords records;
             FillProject(*doc, records);

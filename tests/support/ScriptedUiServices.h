@@ -15,16 +15,17 @@ public:
     ScriptedUiServices() { SetUiServices(this); }
     ~ScriptedUiServices() override { SetUiServices(nullptr); }
 
-    int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
+    int MessageBox(const std::string& text, const std::string& caption, unsigned boxFlags) override {
         shown.push_back(text);
         captions.push_back(caption);
+        flags.push_back(boxFlags);
         if (!answers.empty()) {
             int a = answers.front();
             answers.pop_front();
             return a;
         }
-        return (flags & 0xF) == MsgBox::YesNo || (flags & 0xF) == MsgBox::YesNoCancel ? MsgBox::IdYes
-                                                                                      : MsgBox::IdOk;
+        return (boxFlags & 0xF) == MsgBox::YesNo || (boxFlags & 0xF) == MsgBox::YesNoCancel ? MsgBox::IdYes
+                                                                                            : MsgBox::IdOk;
     }
     using UiServices::ChooseOpenFile;
     using UiServices::ChooseSaveFile;
@@ -56,9 +57,10 @@ public:
     std::deque<int> answers;                      // message box results, in order
     std::deque<std::string> openFiles, saveFiles; // chosen paths, in order
     std::vector<FileDialogRequest> openRequests, saveRequests;
-    std::deque<std::string> folders;                                  // chosen folders, in order
+    std::deque<std::string> folders;                                 // chosen folders, in order
     std::vector<std::pair<std::string, std::string>> folderRequests; // title, start folder
     std::vector<std::string> shown, captions;
+    std::vector<unsigned> flags; // each message box's buttons and icon, in order
     std::string clipboard;
     bool hasClipboard = false;
     bool clipboardFails = false;

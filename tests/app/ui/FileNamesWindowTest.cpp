@@ -22,19 +22,9 @@
 namespace qv::test {
 namespace {
 
-// Message boxes answered by the script, with the flags they were shown with.
-class FlagRecordingUiServices : public ScriptedUiServices {
-public:
-    int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
-        this->flags.push_back(flags);
-        return ScriptedUiServices::MessageBox(text, caption, flags);
-    }
-    std::vector<unsigned> flags;
-};
-
 // The main window made in an interface language, as the program starts in
 // it, over the fixture's data folder.
-class FileNamesWindow : public MainWindowTest<NewProjectFrame<1>, FlagRecordingUiServices> {
+class FileNamesWindow : public MainWindowTest<NewProjectFrame<1>, ScriptedUiServices> {
 protected:
     std::unique_ptr<NewProjectFrame<1>> WindowIn() {
         auto made = std::make_unique<NewProjectFrame<1>>(dir.Path());
