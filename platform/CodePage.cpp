@@ -122,38 +122,47 @@ std::optional<std::string> FromUtf8Exact(std::string_view utf8, CodePage cp) {
     return out;
 }
 
+Utf8Sequence ReadUtf8Sequence(std::string_view bytes) {
+    if (bytes.empty()) return {};
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (lead < 0x80) return {1, lead, 1};
+    // The length and the range of the second byte, which excludes the
+    // overlong forms, the surrogates and values past U+10FFFF.
+    size_t n = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    uint32_t codePoint = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        n = 2;
+        codePoint = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        n = 3;
+        codePoint = lead & 0x0Fu;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        n = 4;
+        codePoint = lead & 0x07u;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return {};
+    }
+    for (size_t k = 1; k < n; ++k) {
+        const auto next = k < bytes.size() ? static_cast<unsigned char>(bytes[k]) : 0;
+        const bool fits = k == 1 ? next >= low && next <= high : (next & 0xC0) == 0x80;
+        if (!fits) return {0, 0, k};
+        codePoint = (codePoint << 6) | (next & 0x3Fu);
+    }
+    return {n, codePoint, n};
+}
+
 bool IsMultiByteUtf8(std::string_view bytes) {
     bool multiByte = false;
-    for (size_t i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        // The length and the range of the second byte, which excludes the
-        // overlong forms, the surrogates and values past U+10FFFF.
-        size_t n = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            n = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            n = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            n = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (i + n > bytes.size()) return false;
-        const auto second = static_cast<unsigned char>(bytes[i + 1]);
-        if (second < low || second > high) return false;
-        for (size_t k = 2; k < n; ++k)
-            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
-        multiByte = true;
-        i += n;
+    while (!bytes.empty()) {
+        const Utf8Sequence sequence = ReadUtf8Sequence(bytes);
+        if (sequence.length == 0) return false;
+        multiByte = multiByte || sequence.length > 1;
+        bytes.remove_prefix(sequence.length);
     }
     return multiByte;
 }

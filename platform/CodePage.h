@@ -2,6 +2,8 @@
 // The system code pages: 936 (GBK, simplified Chinese) and 950 (Big5,
 // traditional Chinese). Texts live in one of them; conversion to Unicode
 // happens only at the GUI boundary and on import of UTF-16 files.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +48,18 @@ size_t FitToByteLength(std::string_view text, size_t maxBytes);
 
 // The byte-order mark that spreadsheets put before UTF-8 text.
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// The UTF-8 character at the start of bytes: its length and code point
+// (an ASCII byte is a character of length 1); for a malformed sequence (an
+// overlong form, a surrogate, a value past U+10FFFF, a cut character) a
+// length of 0, and in skipped the bytes up to the one it breaks at (at
+// least 1), so that a reader can go on after it.
+struct Utf8Sequence {
+    size_t length = 0;
+    uint32_t codePoint = 0;
+    size_t skipped = 1;
+};
+Utf8Sequence ReadUtf8Sequence(std::string_view bytes);
 
 // True when the bytes are well-formed UTF-8 throughout (no overlong form,
 // surrogate or value past U+10FFFF) and hold at least one multi-byte
