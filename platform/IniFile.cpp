@@ -1,8 +1,10 @@
 #include "platform/IniFile.h"
 
 #include "platform/ByteString.h"
+#include "platform/FileErrorText.h"
 #include "platform/FileReplacement.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -134,7 +136,8 @@ bool IniFile::Load(const std::string& path, std::string* error) {
     if (!fs::exists(path, ec)) return true;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        if (error) *error = "cannot read " + path;
+        // The reason alone: the message that reports it names the file.
+        if (error) *error = FileErrorReason(errno);
         return false;
     }
     std::ostringstream text;
