@@ -11,17 +11,14 @@
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "platform/ByteString.h"
-#include "platform/CodePage.h"
 #include "platform/File.h"
+#include "platform/Paths.h"
 #include "platform/ShownPath.h"
 #include "platform/UiServices.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace qv {
 
@@ -57,13 +54,6 @@ std::string LocalTimestamp() {
     return std::to_string(local.tm_year + 1900) + "-" + std::to_string(local.tm_mon + 1) + "-" +
            std::to_string(local.tm_mday) + " " + std::to_string(local.tm_hour) + ":" +
            std::to_string(local.tm_min) + ":" + std::to_string(local.tm_sec);
-}
-
-// The user's home folder: $HOME, else the account's.
-std::string HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir) return account->pw_dir;
-    return "/";
 }
 
 std::string UpperExtension(const std::string& path) {

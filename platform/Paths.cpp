@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -39,6 +40,12 @@ std::string ConfigFolder() {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return JoinPath(xdg, "qorven");
     const char* home = std::getenv("HOME");
     return JoinPath(JoinPath(home && *home ? home : "/tmp", ".config"), "qorven");
+}
+
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir) return account->pw_dir;
+    return "/";
 }
 
 std::string InstalledDataDir() {

@@ -27,6 +27,9 @@ bool EnsureDataFolder(const std::string& seedDir, std::string* error = nullptr);
 // ~/.config/qorven. Not created by this call.
 std::string ConfigFolder();
 
+// The user's home folder: $HOME, else the account's, else "/".
+std::string HomeFolder();
+
 // The installed data/ folder next to the executable: <exe>/data when present
 // (build tree), else <exe>/../share/qorven/data.
 std::string InstalledDataDir();
