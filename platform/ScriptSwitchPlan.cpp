@@ -135,7 +135,8 @@ ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, CodePag
             }
         }
         const std::optional<std::string> converted = ConvertTextForm(text, plan.from, plan.to);
-        if (converted && ConvertTextForm(*converted, plan.to, plan.from) == text) {
+        // A text the conversion leaves as it is has nothing to give back.
+        if (converted && (*converted == text || ConvertTextForm(*converted, plan.to, plan.from) == text)) {
             result.emplace(text, *converted);
         } else {
             result.emplace(text, text);
