@@ -137,7 +137,10 @@ void PutTexts(ProjectDocument& doc, PrintSettings& print, std::vector<DeviceValu
 ProjectTexts TextsOf(ProjectDocument& doc, const PrintSettings& print,
                      const std::vector<DeviceValueTable>& tables) {
     const auto& il = static_cast<const CBooleanProgram&>(*doc.programs[0].program);
-    return {doc.programs[0].name, il.m_steps[1].text, doc.GetDeviceComments().GetComment("X000"),
+    std::string row;
+    for (const TextEntry& entry : il.m_steps)
+        if (entry.kind == BoolRowBlockComment) row = entry.text;
+    return {doc.programs[0].name, row, doc.GetDeviceComments().GetComment("X000"),
             doc.aliases[0].alias, doc.title,          doc.documentTexts[3],
             print.szHeader[0],    tables[0].name};
 }
