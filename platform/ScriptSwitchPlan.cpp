@@ -57,6 +57,20 @@ CodePage OtherCodePage(CodePage cp) {
     return cp == CodePage::Big5_950 ? CodePage::Gbk936 : CodePage::Big5_950;
 }
 
+// The form of one text of a project of form 'project' that a switch takes
+// into 'target': the project's, unless the text reads better in the other
+// code page; a text already in the target's code page (one this interface
+// wrote) is taken as in the target form, so that it stays.
+TextForm FormOfText(const std::string& text, TextForm project, TextForm target) {
+    const CodePage other = OtherCodePage(project.codePage);
+    if (IsAscii(text) || !IsTextOf(text, other)) return project;
+    if (IsTextOf(text, project.codePage) &&
+        CountFrequentCharacters(text, project.codePage) >= CountFrequentCharacters(text, other))
+        return project;
+    if (other == target.codePage) return target;
+    return {other, other == CodePage::Big5_950 ? ChineseScript::Traditional : ChineseScript::Simplified};
+}
+
 } // namespace
 
 std::optional<std::string> ConvertTextForm(std::string_view text, TextForm from, TextForm to) {
@@ -75,28 +89,24 @@ std::optional<std::string> ConvertTextForm(std::string_view text, TextForm from,
 }
 
 TextForm DetectTextForm(const std::vector<std::string>& texts, CodePage system) {
+    // A text that is no text of a code page adds nothing to its count: a
+    // project may hold texts of both (a header this interface wrote).
     const CodePage pages[2] = {system, OtherCodePage(system)};
-    bool isText[2] = {true, true};
     size_t frequent[2] = {0, 0};
     for (const std::string& text : texts) {
         if (IsAscii(text)) continue;
-        for (int k = 0; k < 2; ++k) {
-            if (!isText[k]) continue;
-            if (!IsTextOf(text, pages[k]))
-                isText[k] = false;
-            else
-                frequent[k] += CountFrequentCharacters(text, pages[k]);
-        }
+        for (int k = 0; k < 2; ++k)
+            if (IsTextOf(text, pages[k])) frequent[k] += CountFrequentCharacters(text, pages[k]);
     }
     TextForm form;
-    form.codePage = isText[1] && (!isText[0] || frequent[1] > frequent[0]) ? pages[1] : pages[0];
+    form.codePage = frequent[1] > frequent[0] ? pages[1] : pages[0];
     if (form.codePage == CodePage::Big5_950) {
         form.script = ChineseScript::Traditional;
         return form;
     }
     std::string all;
     for (const std::string& text : texts)
-        if (!IsAscii(text)) all += ToUtf8(text, form.codePage) + '\n';
+        if (!IsAscii(text) && IsTextOf(text, form.codePage)) all += ToUtf8(text, form.codePage) + '\n';
     form.script = CountCharactersChangedInto(all, ChineseScript::Simplified) >
                           CountCharactersChangedInto(all, ChineseScript::Traditional)
                       ? ChineseScript::Traditional
@@ -134,9 +144,10 @@ ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, CodePag
                 continue;
             }
         }
-        const std::optional<std::string> converted = ConvertTextForm(text, plan.from, plan.to);
+        const TextForm from = previous ? plan.from : FormOfText(text, plan.from, plan.to);
+        const std::optional<std::string> converted = ConvertTextForm(text, from, plan.to);
         // A text the conversion leaves as it is has nothing to give back.
-        if (converted && (*converted == text || ConvertTextForm(*converted, plan.to, plan.from) == text)) {
+        if (converted && (*converted == text || ConvertTextForm(*converted, plan.to, from) == text)) {
             result.emplace(text, *converted);
         } else {
             result.emplace(text, text);

@@ -93,6 +93,18 @@ TEST(ScriptSwitchPlan, TheSameWordsInTheOtherScript) {
     EXPECT_EQ(inTraditional.leftTexts + inSimplified.leftTexts, 0u);
 }
 
+// A simplified project opened in the traditional interface may hold texts
+// that interface wrote (a print header): they read right already and stay.
+TEST(ScriptSwitchPlan, TextsTheInterfaceWroteStay) {
+    std::vector<std::string> texts = In(kGbk, {"输送线启动", "温度表", "急停"});
+    texts.push_back(FromUtf8("第#頁：頁首", kBig5));
+    const ScriptSwitchPlan plan = PlanScriptSwitch(texts, kBig5, nullptr);
+    std::vector<std::string> expected = In(kBig5, {"輸送線啟動", "溫度表", "急停"});
+    expected.push_back(texts.back());
+    EXPECT_EQ(Applied(plan, texts), expected);
+    EXPECT_EQ(plan.leftTexts, 0u);
+}
+
 // A text that could not come back exactly stays as it is, in every place it
 // stands, and is counted.
 TEST(ScriptSwitchPlan, ATextThatWouldNotComeBackIsLeftAndCounted) {

@@ -15,6 +15,7 @@
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
 #include "editors/ladder/ui/CLadderView.h"
+#include "editors/ui/EditorViewRegistry.h"
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
 
@@ -48,6 +49,12 @@ public:
 
 class DisplaySwitchWindow : public TraditionalInterface, public MainWindowTest<NewProjectFrame<1>> {
 protected:
+    // The real ladder editor, whose undo history and painting are looked at.
+    void SetUp() override {
+        RegisterLadderEditor();
+        MainWindowTest::SetUp();
+    }
+    void TearDown() override { RegisterEditorView(ViewKind::Ladder, {}); }
     // The text of the project tree's item with that item data.
     std::string TreeText(int32_t data) {
         const QTreeWidgetItem* item = window.ProjectTree()->FindItemByData(data);
@@ -117,7 +124,7 @@ TEST_F(DisplaySwitchWindow, ASimplifiedProjectReadsInTraditionalCharactersAndCom
 // The undo history held the comment rows as they were before the switch.
 TEST_F(DisplaySwitchWindow, UndoAfterTheSwitchNeverBringsBackATextAsItWas) {
     OpenSimplifiedProject();
-    auto* view = dynamic_cast<CLadderView*>(window.ActiveView());
+    auto* view = window.findChild<CLadderView*>();
     ASSERT_TRUE(view);
     view->ClearUndoHistory();
     view->TakeUndoSnapshot();
@@ -139,7 +146,7 @@ TEST_F(DisplaySwitchWindow, UndoAfterTheSwitchNeverBringsBackATextAsItWas) {
 // comments dialog has it paint again once the dialog closes.
 TEST_F(DisplaySwitchWindow, TheLadderRepaintsItsCommentsAfterTheBatchCommentsDialog) {
     OpenSimplifiedProject();
-    auto* view = dynamic_cast<CLadderView*>(window.ActiveView());
+    auto* view = window.findChild<CLadderView*>();
     ASSERT_TRUE(view);
     PaintCounter counter;
     view->viewport()->installEventFilter(&counter);
