@@ -91,6 +91,21 @@ void ProjectDocument::ShowAllComments(int32_t flag) {
     }
 }
 
+void ProjectDocument::RebuildDeviceCommentRows() {
+    for (ProgramEntry& entry : programs)
+        if (entry.kind == ProgramKind::IL && entry.program)
+            static_cast<CBooleanProgram&>(*entry.program).RebuildRows();
+}
+
+void ProjectDocument::ForgetEditRecords() {
+    for (ProgramEntry& entry : programs) {
+        if (entry.kind != ProgramKind::IL || !entry.program) continue;
+        auto& il = static_cast<CBooleanProgram&>(*entry.program);
+        il.undoRecords.clear();
+        il.redoRecords.clear();
+    }
+}
+
 void ProjectDocument::AssignModuleAddresses() {
     qv::AssignModuleAddresses(baseUnit, modules);
 }

@@ -4,7 +4,6 @@
 #include "core/sfc/CSFCProgram.h"
 #include "core/statement/StatementText.h"
 #include "document/ProjectDocument.h"
-#include "platform/CodePageRecode.h"
 
 namespace qv {
 
@@ -33,12 +32,6 @@ void ProjectDocument::ConvertTextScript() {
     description = ConvertDisplayText(description);
     for (std::string& text : documentTexts)
         text = ConvertDisplayText(text);
-}
-
-ProjectDocument::DisplayRecoding ProjectDocument::NextDisplayRecoding() const {
-    const CodePage system = SystemCodePage();
-    if (textsRecoded) return {system, OtherCodePage(system)};
-    return {OtherCodePage(system), system};
 }
 
 } // namespace qv

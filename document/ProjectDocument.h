@@ -16,10 +16,12 @@
 #include "document/ProjectContent.h"
 #include "document/ProjectFileServices.h"
 #include "platform/CodePage.h"
+#include "platform/ScriptSwitch.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -122,18 +124,10 @@ public:
     // display-text conversion. FBD programs keep their texts; SFC programs
     // convert the texts of their ladder and IL blocks.
     void ConvertTextScript();
-    // The code pages the next display switch rewrites the project's texts
-    // between. A project is read in the system code page; the first switch
-    // takes its texts as written in the other one (a project saved under
-    // the other Chinese interface) and rewrites them in the system one, the
-    // next puts them back, and so on.
-    struct DisplayRecoding {
-        CodePage from;
-        CodePage to;
-    };
-    DisplayRecoding NextDisplayRecoding() const;
-    // Counts a switch that has run over the project's texts.
-    void NoteDisplaySwitched() { textsRecoded = !textsRecoded; }
+    // What the last display switch did to the project's texts, so that the
+    // next one gives every text it converted back exactly; empty until the
+    // first switch after the project was made or read.
+    std::optional<ScriptSwitchMemory> lastDisplaySwitch;
     // Compiles every program in list order and stops at the first that
     // fails, or whose size exceeds the program capacity (message 61590).
     int32_t CompileAll(ProjectCommandHost& host);
@@ -143,6 +137,13 @@ public:
     void PurgeUnusedComments();
     void ClearProjectComments();
     void ShowAllComments(int32_t flag);
+    // Makes the device-comment rows of every IL program anew from the
+    // comments, after the comments changed.
+    void RebuildDeviceCommentRows();
+    // Empties the undo and redo records that IL programs keep (their texts
+    // are of the project as it was before a rewrite such as the display
+    // switch).
+    void ForgetEditRecords();
     // The devices the programs name (used) and those their operands cover
     // beyond them (covered), each list sorted and without repeats.
     void CollectUsedDevices(std::vector<std::string>& used, std::vector<std::string>& covered) override;
@@ -207,9 +208,6 @@ public:
     CFBDProgram* activeFbd = nullptr;
     int32_t mainProgramKind = 0;
     std::string lastFileErrorText;
-    // The display switch has rewritten the texts from the other code page
-    // into the system one (an odd number of switches).
-    bool textsRecoded = false;
     std::string compileErrorText;
     int32_t compileAllResult = 0;
     // Synchronous update is on: read by the online worker while the UI

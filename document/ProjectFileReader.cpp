@@ -436,8 +436,8 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
     SelectProgram(fileHeader.activeProgram);
     header = fileHeader;
     records = std::move(staged);
-    // The texts are as the file holds them, read in the system code page.
-    textsRecoded = false;
+    // The texts are as the file holds them: no switch to give back.
+    lastDisplaySwitch.reset();
     return 1;
 }
 

@@ -32,6 +32,8 @@ public:
     // Another program of the same kind became current: undo and redo
     // snapshots are of the old one.
     virtual void ClearUndoHistory() {}
+    // The project's device comments changed: the view shows them anew.
+    virtual void ShowDeviceCommentsAnew() {}
     // Repaints the whole view and scrolls its cursor or current element into
     // view.
     virtual void Refresh() {}

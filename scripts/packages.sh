@@ -1,7 +1,8 @@
 # Debian packages the build needs; sourced by the scripts of this folder.
 QORVEN_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                  qt6-base-dev qt6-qpa-plugins libgl-dev fonts-noto-cjk
-                 libxcb1-dev xvfb xauth lld python3 qt6-translations-l10n poppler-utils)
+                 libxcb1-dev xvfb xauth lld python3 qt6-translations-l10n poppler-utils
+                 libopencc-dev libopencc-data opencc)
 
 install_missing_packages() {
     local missing=() p

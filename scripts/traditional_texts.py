@@ -3,9 +3,11 @@
 
 Every row of glossia/data/**/*.inc ends in three string literals: simplified
 Chinese, English, traditional Chinese. The traditional text is the simplified
-one converted with OpenCC's simplified-to-Taiwan-standard table (Debian's
-package opencc), so that it is made by a real conversion table and never
-typed by hand. Run it after adding or changing rows, then review the diff.
+one converted with OpenCC's simplified-to-Taiwan table with Taiwan's phrases
+(s2twp; Debian's package opencc), so that it is made by a real conversion
+table and never typed by hand, and then corrected by the short list below
+where the phrase table gives a word of another field. Run it after adding or
+changing rows, then review the diff.
 
     scripts/traditional_texts.py          rewrite the files
     scripts/traditional_texts.py --check  list rows whose traditional text differs
@@ -20,18 +22,55 @@ DATA = ROOT / "glossia" / "data"
 LITERAL = re.compile(r'"(?:[^"\\]|\\.)*"')
 ROW = re.compile(r"^\s*QV_[A-Z]+\(")
 
+# Terms of this field that the phrase table turns into words of another
+# field, replaced in its output in this order: a device, register or
+# instruction name keeps its meaning.
+CORRECTIONS = [
+    ("引數", "參數"),            # PLC parameters, not a function's arguments
+    ("型別", "類型"),            # a device's or module's kind, not a data type
+    ("擴充套件", "擴充"),        # expansion modules and ports
+    ("迴圈右移", "循環右移"),    # the rotate instructions, not loops
+    ("迴圈左移", "循環左移"),
+    ("迴圈與移位", "循環與移位"),
+    ("查詢", "尋找"),            # Find in the editors
+    ("重新整理", "刷新"),        # I/O and watchdog refresh
+    ("串聯連線", "串聯連接"),    # circuit blocks, not a link
+    ("並聯連線", "並聯連接"),
+    ("連線點", "連接點"),
+    ("連線符", "連接符"),
+    ("程式碼", "代碼"),          # error, product and vendor codes
+    ("許可權", "權限"),
+    ("頻寬", "帶寬"),            # the zone compare's band
+    ("調變解調器", "數據機"),    # the modem
+    ("結束通話", "掛斷"),        # hanging up the modem
+    ("地址", "位址"),            # device, IP and slave addresses
+    ("進位制", "進位"),          # number bases: 十進位, 十六進位
+    ("隻能", "只能"),
+    ("驅動器", "磁碟機"),        # drives in the file dialog
+    ("快捷方式", "捷徑"),
+    ("“", "「"),                 # Taiwan's quotation marks
+    ("”", "」"),
+]
+
+
+def correct(text):
+    """The text with the field's corrections made."""
+    for wrong, right in CORRECTIONS:
+        text = text.replace(wrong, right)
+    return text
+
 
 def convert(texts):
     """The texts converted by opencc, one per line, in order."""
     if not texts:
         return []
     joined = "\n".join(texts) + "\n"
-    done = subprocess.run(["opencc", "-c", "s2tw.json"], input=joined.encode("utf-8"),
+    done = subprocess.run(["opencc", "-c", "s2twp.json"], input=joined.encode("utf-8"),
                           stdout=subprocess.PIPE, check=True)
     lines = done.stdout.decode("utf-8").split("\n")
     if len(lines) < len(texts):
         sys.exit("opencc returned fewer lines than it was given")
-    return lines[: len(texts)]
+    return [correct(line) for line in lines[: len(texts)]]
 
 
 def main():

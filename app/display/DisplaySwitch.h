@@ -2,11 +2,16 @@
 // The traditional/simplified display switch: after the question whether to
 // save the project, every text of the project, of its print headers and
 // footers and the names of its device value tables pass through the
-// display-text conversion, and the frame, the IL list and the project tree
-// are refreshed. With a project open the conversion rewrites the texts
-// between the two system code pages (ProjectDocument::NextDisplayRecoding):
-// a project saved under the other Chinese interface reads right after one
-// switch, and a second switch puts its texts back.
+// display-text conversion, and the frame, the views, the IL list and the
+// project tree are refreshed.
+//
+// With a project open the switch converts its texts between simplified and
+// traditional characters and between the two system code pages
+// (platform/ScriptSwitchPlan.h): a simplified project reads in traditional
+// characters, one saved under the other Chinese interface reads in this
+// one, and the next switch gives every text back byte for byte. A text that
+// could not be converted and back exactly is left as it is, and the switch
+// says how many it left.
 #include "app/display/DisplaySwitchHost.h"
 
 #include <cstdint>
@@ -14,12 +19,13 @@
 namespace qv {
 
 namespace DisplaySwitchText {
-enum : int32_t { SaveQuestion = 62884, SaveCaption = 61480 };
+enum : int32_t { SaveQuestion = 62884, SaveCaption = 61480, TextsLeft = 64470 };
 }
 // Runs the switch. Yes saves first and stops when the save does not
 // succeed; No goes on without saving, the project still counting as
 // modified; Cancel stops. A project whose texts the conversion changed
-// counts as modified. Returns true when the texts were converted.
+// counts as modified, and the editors' undo histories are emptied. Returns
+// true when the texts were converted.
 bool OnDisplaySwitch(DisplaySwitchHost& host);
 
 // Passes the three header and three footer texts, slot by slot, through the

@@ -1,8 +1,9 @@
 #pragma once
 // What the display switch needs of the main frame: saving the project, the
 // open project, its print settings and device value tables, the editor
-// shown, and marking the project modified and refreshing the frame, the
-// active view and the project tree afterwards.
+// shown, and marking the project modified, emptying the undo histories and
+// refreshing the frame, the views, the active view's list and the project
+// tree afterwards.
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,11 @@ public:
 
     // The project's texts have changed.
     virtual void MarkProjectModified() = 0;
+    // The switch rewrote the project's texts: the editors' undo and redo
+    // histories, which hold them as they were, are emptied.
+    virtual void ForgetEditHistories() = 0;
+    // Every view that shows device comments shows them anew.
+    virtual void ShowDeviceCommentsAnew() = 0;
     // Repaints the whole frame.
     virtual void InvalidateFrame() = 0;
     // Has the active view rebuild its list from its program.

@@ -154,6 +154,15 @@ public:
     std::vector<DeviceValueTable>& GetValueTables() override { return m_frame.Records().valueTables; }
     int32_t ViewKind() const override { return m_frame.ViewKind(); }
     void MarkProjectModified() override { m_frame.MarkProjectModified(); }
+    void ForgetEditHistories() override {
+        if (ProjectDocument* doc = m_frame.GetProjectDoc()) doc->ForgetEditRecords();
+        EditorView* view = m_window.ActiveView();
+        if (!view) return;
+        view->ClearUndoHistory();
+        // The ladder history starts again at the converted program.
+        if (m_frame.ViewKind() == ViewKind::Ladder) view->OnProgramActivated();
+    }
+    void ShowDeviceCommentsAnew() override { m_window.ShowDeviceCommentsAnew(); }
     void InvalidateFrame() override { m_window.update(); }
     void RebuildActiveViewList() override {
         if (EditorView* view = m_window.ActiveView()) view->RebuildList();
@@ -800,6 +809,10 @@ bool CMainFrame::RestoreEditorFrames() {
 
 bool CMainFrame::HasEditorFrame(int32_t kind) const {
     return EditorFrame(kind) != nullptr;
+}
+
+void CMainFrame::ShowDeviceCommentsAnew() {
+    if (EditorView* view = ActiveView()) view->ShowDeviceCommentsAnew();
 }
 
 EditorView* CMainFrame::ActiveView() {

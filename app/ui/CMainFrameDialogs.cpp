@@ -109,6 +109,10 @@ void CMainFrame::RunDeviceCommentDialog(CDeviceCommentStore& store, const std::v
     CDeviceCommentDlg(
         CurrentModel(), &store, used, usedOther, [frame] { frame->MarkProjectModified(); }, this)
         .exec();
+    // The comments may have changed: IL programs make their comment rows
+    // anew, and the view shown shows them again.
+    if (ProjectDocument* doc = frame->GetProjectDoc()) doc->RebuildDeviceCommentRows();
+    ShowDeviceCommentsAnew();
 }
 
 void CMainFrame::ResetFindAll(const std::string* text) {

@@ -1,14 +1,18 @@
 #include "core/statement/DisplayTextConversion.h"
 
-#include "platform/CodePageRecode.h"
-
 namespace qv {
 namespace {
 thread_local DisplayTextConversionScope* t_displayConversion = nullptr;
 } // namespace
 
-DisplayTextConversionScope::DisplayTextConversionScope(CodePage from, CodePage to)
-    : m_from(from), m_to(to), m_outer(t_displayConversion) {
+DisplayTextConversionScope::DisplayTextConversionScope(std::vector<std::string>& texts)
+    : m_collected(&texts), m_outer(t_displayConversion) {
+    t_displayConversion = this;
+}
+
+DisplayTextConversionScope::DisplayTextConversionScope(
+    const std::unordered_map<std::string, std::string>& replacements)
+    : m_replacements(&replacements), m_outer(t_displayConversion) {
     t_displayConversion = this;
 }
 
@@ -18,10 +22,12 @@ DisplayTextConversionScope::~DisplayTextConversionScope() {
 
 std::string ConvertDisplayText(std::string_view text) {
     DisplayTextConversionScope* scope = t_displayConversion;
-    if (!scope) return std::string(text);
-    std::string converted = RecodeText(text, scope->m_from, scope->m_to);
-    if (converted != text) scope->m_changed = true;
-    return converted;
+    if (scope && scope->m_collected) scope->m_collected->emplace_back(text);
+    if (!scope || !scope->m_replacements) return std::string(text);
+    const auto found = scope->m_replacements->find(std::string(text));
+    if (found == scope->m_replacements->end()) return std::string(text);
+    scope->m_changed = true;
+    return found->second;
 }
 
 } // namespace qv

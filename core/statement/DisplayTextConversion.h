@@ -1,31 +1,31 @@
 #pragma once
-// The display-text conversion of the traditional/simplified display switch.
-// Texts are held in the system code page, 936 or 950 by interface language,
-// and a project file does not say which of the two wrote it: a project
-// written under the other one reads garbled. The switch is the way out: for
-// the length of a conversion scope, every text of the project it passes
-// through ConvertDisplayText is rewritten from one code page into the other.
+// The display-text conversion of the traditional/simplified display switch:
+// every text of the project passes through ConvertDisplayText when the
+// display switches. The switch runs its pass over the project twice: once
+// to collect the texts (so that it can plan their conversion as a whole,
+// platform/ScriptSwitchPlan.h) and once to put each text's new form in.
 // Outside a scope the conversion changes no text.
-#include "platform/CodePage.h"
-
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace qv {
 
-// The one display-text conversion: every text of the project passes through
-// it when the display switches between traditional and simplified
-// characters. Within a DisplayTextConversionScope of this thread the text is
-// taken as held in the scope's 'from' code page and written in its 'to' code
-// page (see RecodeText: a character 'to' lacks becomes '?', and the text
-// never grows); otherwise it comes back unchanged.
+// The one display-text conversion. Within a collecting scope of this thread
+// the text is noted and comes back unchanged; within a replacing scope a
+// text found among its replacements comes back as its replacement; without
+// a scope the text comes back unchanged.
 std::string ConvertDisplayText(std::string_view text);
 
 // Puts a conversion in force on this thread while it lives (scopes nest; the
 // one made last wins).
 class DisplayTextConversionScope {
 public:
-    DisplayTextConversionScope(CodePage from, CodePage to);
+    // Every text passed through the conversion is appended to 'texts'.
+    explicit DisplayTextConversionScope(std::vector<std::string>& texts);
+    // A text among the keys of 'replacements' becomes its value.
+    explicit DisplayTextConversionScope(const std::unordered_map<std::string, std::string>& replacements);
     ~DisplayTextConversionScope();
     DisplayTextConversionScope(const DisplayTextConversionScope&) = delete;
     DisplayTextConversionScope& operator=(const DisplayTextConversionScope&) = delete;
@@ -35,8 +35,8 @@ public:
 
 private:
     friend std::string ConvertDisplayText(std::string_view text);
-    CodePage m_from;
-    CodePage m_to;
+    std::vector<std::string>* m_collected = nullptr;
+    const std::unordered_map<std::string, std::string>* m_replacements = nullptr;
     bool m_changed = false;
     DisplayTextConversionScope* m_outer;
 };

@@ -5,6 +5,7 @@
 #include "document/DeviceValueTable.h"
 #include "document/PrintSettings.h"
 #include "document/ProjectDocument.h"
+#include "platform/ByteString.h"
 #include "platform/CodePage.h"
 #include "support/ScriptedUiServices.h"
 
@@ -24,6 +25,8 @@ struct RecordingFrame : DisplaySwitchHost {
     std::vector<DeviceValueTable>& GetValueTables() override { return tables; }
     int32_t ViewKind() const override { return viewKind; }
     void MarkProjectModified() override { calls.push_back("modified"); }
+    void ForgetEditHistories() override { calls.push_back("forget"); }
+    void ShowDeviceCommentsAnew() override { calls.push_back("comments"); }
     void InvalidateFrame() override { calls.push_back("invalidate"); }
     void RebuildActiveViewList() override { calls.push_back("rebuild"); }
     void RebuildProjectTree() override { calls.push_back("tree"); }
@@ -69,8 +72,8 @@ TEST_F(DisplaySwitchTest, TheAnswersToTheSaveQuestion) {
         {"Cancel", MsgBox::IdCancel, true, false, {}},
         // No switches without saving: the project keeps its changes and
         // still counts as modified (the frame is never told otherwise).
-        {"No", MsgBox::IdNo, true, true, {"invalidate", "tree"}},
-        {"Yes, saved", MsgBox::IdYes, true, true, {"save", "invalidate", "tree"}},
+        {"No", MsgBox::IdNo, true, true, {"invalidate", "comments", "tree"}},
+        {"Yes, saved", MsgBox::IdYes, true, true, {"save", "invalidate", "comments", "tree"}},
         {"Yes, save failed", MsgBox::IdYes, false, false, {"save"}},
     };
     for (const Case& c : cases) {
@@ -89,7 +92,7 @@ TEST_F(DisplaySwitchTest, TheILListIsRebuiltTwice) {
     frame.viewKind = 0;
     ui.answers = {MsgBox::IdNo};
     EXPECT_TRUE(OnDisplaySwitch(frame));
-    EXPECT_EQ(frame.calls, (std::vector<std::string>{"invalidate", "rebuild", "rebuild", "tree"}));
+    EXPECT_EQ(frame.calls, (std::vector<std::string>{"invalidate", "comments", "rebuild", "rebuild", "tree"}));
 }
 
 TEST_F(DisplaySwitchTest, WithoutAProjectThePrintSlotsAreStillConverted) {
@@ -99,15 +102,20 @@ TEST_F(DisplaySwitchTest, WithoutAProjectThePrintSlotsAreStillConverted) {
     EXPECT_EQ(frame.print.szHeader[0], ResourceString(61682));
 }
 
-// A project's texts in one code page: a program name, an IL comment row,
-// a device comment, a P-label alias, the title, a document text, a print
-// header and a device value table's name.
+// A project's texts in one code page and script: a program name, an IL
+// comment row, a device comment, a P-label alias, the title, a document
+// text, a print header and a device value table's name.
 struct ProjectTexts {
     std::string name, row, comment, alias, title, documentText, header, table;
 
-    static ProjectTexts In(CodePage cp) {
-        return {FromUtf8("主控程序", cp), FromUtf8("*開始", cp),    FromUtf8("開始按鈕", cp),
-                FromUtf8("主程序", cp),   FromUtf8("工程標題", cp), FromUtf8("說明", cp),
+    static ProjectTexts Simplified(CodePage cp) {
+        return {FromUtf8("输送线", cp),   FromUtf8("*输入X0启动", cp), FromUtf8("热继电器", cp),
+                FromUtf8("马达转速", cp), FromUtf8("温度设定", cp),    FromUtf8("上限报警输出", cp),
+                FromUtf8("页首", cp),     FromUtf8("温度表", cp)};
+    }
+    static ProjectTexts Traditional(CodePage cp) {
+        return {FromUtf8("輸送線", cp),   FromUtf8("*輸入X0啟動", cp), FromUtf8("熱繼電器", cp),
+                FromUtf8("馬達轉速", cp), FromUtf8("溫度設定", cp),    FromUtf8("上限報警輸出", cp),
                 FromUtf8("頁首", cp),     FromUtf8("溫度表", cp)};
     }
     bool operator==(const ProjectTexts&) const = default;
@@ -129,50 +137,93 @@ void PutTexts(ProjectDocument& doc, PrintSettings& print, std::vector<DeviceValu
 ProjectTexts TextsOf(ProjectDocument& doc, const PrintSettings& print,
                      const std::vector<DeviceValueTable>& tables) {
     const auto& il = static_cast<const CBooleanProgram&>(*doc.programs[0].program);
-    return {doc.programs[0].name, il.m_steps[1].text, doc.GetDeviceComments().GetComment("X000"),
+    std::string row;
+    for (const TextEntry& entry : il.m_steps)
+        if (entry.kind == BoolRowBlockComment) row = entry.text;
+    return {doc.programs[0].name, row, doc.GetDeviceComments().GetComment("X000"),
             doc.aliases[0].alias, doc.title,          doc.documentTexts[3],
             print.szHeader[0],    tables[0].name};
 }
 
-// A project saved where texts are held in 936 (the simplified and the
-// English interface) and opened where they are held in 950 (the
-// traditional one), and the other way round: the file is read as it always
-// was, the switch makes its texts read right, and the next switch puts them
-// back.
-TEST_F(DisplaySwitchTest, AProjectOfTheOtherCodePageReadsRightAfterOneSwitch) {
-    for (const CodePage written : {CodePage::Gbk936, CodePage::Big5_950}) {
-        const CodePage opened = written == CodePage::Gbk936 ? CodePage::Big5_950 : CodePage::Gbk936;
-        const ProjectTexts asWritten = ProjectTexts::In(written);
-        SetSystemCodePage(opened);
+// Each interface with a project of its own and one of the other Chinese
+// interface: one switch shows the same words in the other script (or reads
+// the other interface's project in this one's), saying nothing, and the
+// next switch gives every text back byte for byte.
+TEST_F(DisplaySwitchTest, TwoSwitchesGiveBackEveryTextOfTheProject) {
+    constexpr CodePage kGbk = CodePage::Gbk936, kBig5 = CodePage::Big5_950;
+    struct Case {
+        const char* what;
+        CodePage system;
+        ProjectTexts written, switched;
+    };
+    const Case cases[] = {
+        {"simplified interface, its own project", kGbk, ProjectTexts::Simplified(kGbk),
+         ProjectTexts::Traditional(kGbk)},
+        {"simplified interface, a traditional project", kGbk, ProjectTexts::Traditional(kBig5),
+         ProjectTexts::Simplified(kGbk)},
+        {"traditional interface, a simplified project", kBig5, ProjectTexts::Simplified(kGbk),
+         ProjectTexts::Traditional(kBig5)},
+    };
+    for (const Case& c : cases) {
+        SetSystemCodePage(c.system);
         ProjectDocument doc;
         RecordingFrame f;
         f.print.Reset();
-        PutTexts(doc, f.print, f.tables, asWritten);
+        PutTexts(doc, f.print, f.tables, c.written);
         f.doc = &doc;
 
         ui.answers = {MsgBox::IdNo};
+        ui.shown.clear();
         EXPECT_TRUE(OnDisplaySwitch(f));
-        EXPECT_EQ(TextsOf(doc, f.print, f.tables), ProjectTexts::In(opened)) << int(written);
-        EXPECT_EQ(ToUtf8(doc.programs[0].name), "主控程序");
-        EXPECT_EQ(f.calls, (std::vector<std::string>{"modified", "invalidate", "tree"}));
+        EXPECT_EQ(TextsOf(doc, f.print, f.tables), c.switched) << c.what;
+        EXPECT_EQ(f.calls, (std::vector<std::string>{"forget", "modified", "invalidate", "comments", "tree"}))
+            << c.what;
+        EXPECT_EQ(ui.shown.size(), 1u) << c.what << ": only the save question";
 
         ui.answers = {MsgBox::IdNo};
         EXPECT_TRUE(OnDisplaySwitch(f));
-        EXPECT_EQ(TextsOf(doc, f.print, f.tables), asWritten) << int(written);
+        EXPECT_EQ(TextsOf(doc, f.print, f.tables), c.written) << c.what;
     }
+    SetSystemCodePage(kGbk);
+}
+
+// In the traditional interface a project of its own has no simplified form
+// that 950 can hold: its texts stay, the switch says how many, and the next
+// switch leaves them as well.
+TEST_F(DisplaySwitchTest, TextsThatCouldNotComeBackAreLeftAndCounted) {
+    SetSystemCodePage(CodePage::Big5_950);
+    ProjectDocument doc;
+    const ProjectTexts written = ProjectTexts::Traditional(CodePage::Big5_950);
+    PutTexts(doc, frame.print, frame.tables, written);
+    frame.print.szHeader[1] = frame.print.szHeader[2] = "";
+    frame.print.szFooter = {"", "", ""};
+    frame.doc = &doc;
+    ui.answers = {MsgBox::IdNo, MsgBox::IdOk};
+    EXPECT_TRUE(OnDisplaySwitch(frame));
+    EXPECT_EQ(TextsOf(doc, frame.print, frame.tables), written);
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[1], Format(ResourceString(64470).c_str(), 8));
+
+    ui.answers = {MsgBox::IdNo};
+    EXPECT_TRUE(OnDisplaySwitch(frame));
+    EXPECT_EQ(TextsOf(doc, frame.print, frame.tables), written);
     SetSystemCodePage(CodePage::Gbk936);
 }
 
-TEST_F(DisplaySwitchTest, ACharacterTheOtherCodePageLacksBecomesAQuestionMark) {
-    SetSystemCodePage(CodePage::Big5_950);
+// The device-comment rows of an IL program are made anew from the converted
+// comments.
+TEST_F(DisplaySwitchTest, DeviceCommentRowsFollowTheConvertedComments) {
     ProjectDocument doc;
     ASSERT_TRUE(doc.AddProgram(0, "main", ProgramKind::IL));
-    frame.tables = {DeviceValueTable{FromUtf8("温度表", CodePage::Gbk936)}};
+    auto& il = static_cast<CBooleanProgram&>(*doc.programs[0].program);
+    il.m_steps = {{1, 1, "LD X000", 0}};
+    doc.GetDeviceComments().SetComment("X000", FromUtf8("热继电器", CodePage::Gbk936));
     frame.doc = &doc;
     ui.answers = {MsgBox::IdNo};
     EXPECT_TRUE(OnDisplaySwitch(frame));
-    EXPECT_EQ(frame.tables[0].name, "?" + FromUtf8("度表", CodePage::Big5_950));
-    SetSystemCodePage(CodePage::Gbk936);
+    ASSERT_EQ(il.m_steps.size(), 2u);
+    EXPECT_EQ(il.m_steps[1].text,
+              CBooleanProgram::MakeDeviceCommentText("X000", FromUtf8("熱繼電器", CodePage::Gbk936)));
 }
 
 TEST_F(DisplaySwitchTest, TextsWithoutChineseStayAndTheProjectStaysUnmodified) {
@@ -190,7 +241,7 @@ TEST_F(DisplaySwitchTest, TextsWithoutChineseStayAndTheProjectStaysUnmodified) {
     EXPECT_EQ(doc.aliases[0].alias, "START");
     EXPECT_EQ(frame.tables[0].name, "T1");
     EXPECT_EQ(frame.print.szHeader[0], "Page");
-    EXPECT_EQ(frame.calls, (std::vector<std::string>{"invalidate", "tree"}));
+    EXPECT_EQ(frame.calls, (std::vector<std::string>{"invalidate", "comments", "tree"}));
 }
 
 TEST(ConvertPrintSlots, ASlotStaysBelowItsHundredBytesWithoutAHalfCharacter) {

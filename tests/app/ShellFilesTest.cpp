@@ -277,7 +277,7 @@ TEST(ProjectTreeTest, BranchesAreNamedInTheDisplayLanguage) {
     } cases[] = {
         {GlossiaSimplifiedChinese, {"工程", "程序", "参数设置", "注释", "软元件内存"}},
         {GlossiaEnglish, {"Project", "Programs", "Parameters", "Comments", "Device Memory"}},
-        {GlossiaTraditionalChinese, {"工程", "程序", "參數設置", "註釋", "軟元件內存"}},
+        {GlossiaTraditionalChinese, {"工程", "程式", "參數設定", "註釋", "軟元件記憶體"}},
     };
     for (const auto& c : cases) {
         InterfaceLanguageScope scope(c.language);

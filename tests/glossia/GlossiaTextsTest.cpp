@@ -110,7 +110,7 @@ TEST_F(GlossiaTexts, ThreeLanguagesAndTheirCodePages) {
     EXPECT_STREQ(FindKindStr(0), "Basic instructions");
     ASSERT_EQ(GlossiaSetLanguage(GlossiaTraditionalChinese), 1);
     EXPECT_EQ(GlossiaCodePage(), 950);
-    EXPECT_STREQ(GlossiaLoadString(61486), "\xA5\xBC\xB3\x73\xB1\xB5\x21"); // 未連接! in Big5
+    EXPECT_STREQ(GlossiaLoadString(61486), "\xA5\xBC\xB3\x73\xBD\x75\x21"); // 未連線! in Big5
     // An unknown language changes nothing.
     EXPECT_EQ(GlossiaSetLanguage(3), 0);
     EXPECT_EQ(GlossiaSetLanguage(-1), 0);

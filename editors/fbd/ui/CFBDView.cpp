@@ -310,6 +310,10 @@ void CFBDView::SendFind(const FindRequest& request) {
 
 // ---- Monitoring ------------------------------------------------------------------------------
 
+void CFBDView::ShowDeviceCommentsAnew() {
+    viewport()->update();
+}
+
 void CFBDView::RefreshMonitorValues() {
     CFBDProgram* program = Program();
     if (!program || !m_host.IsMonitoring()) return;

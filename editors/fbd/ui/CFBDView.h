@@ -71,6 +71,7 @@ public:
     void OnProgramActivated() override;
     void ClearUndoHistory() override;
     void Refresh() override;
+    void ShowDeviceCommentsAnew() override;
     void ShowCompileError() override;
     void DeselectAll() override;
     void OnSimulatedScan() override { viewport()->update(); }

@@ -173,6 +173,12 @@ void CBooleanView::Refresh() {
     m_editor.EnsureSelectionVisible();
 }
 
+void CBooleanView::ShowDeviceCommentsAnew() {
+    // The device-comment rows are copies of the comments: made anew.
+    if (CBooleanProgram* program = m_editor.Program()) program->RebuildRows();
+    RebuildList();
+}
+
 void CBooleanView::RebuildList() {
     TakeListSelection();
     m_editor.RefreshList(0, 0);

@@ -79,6 +79,7 @@ public:
     void ReleaseProgram() override;
     void OnProgramActivated() override;
     void Refresh() override;
+    void ShowDeviceCommentsAnew() override;
     void RebuildList() override;
     // Shows a program row: selects its item and scrolls it to the top.
     void GotoStep(int32_t row) override;

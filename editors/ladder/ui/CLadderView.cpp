@@ -165,6 +165,12 @@ void CLadderView::ClearUndoHistory() {
     m_historyProgram = nullptr;
 }
 
+void CLadderView::ShowDeviceCommentsAnew() {
+    // The cells read their comments from the project as they are painted.
+    UpdateScrollBars();
+    viewport()->update();
+}
+
 void CLadderView::Refresh() {
     viewport()->update();
     EnsureCursorVisible();

@@ -65,6 +65,7 @@ public:
     void OnProgramActivated() override;
     void ClearUndoHistory() override;
     void Refresh() override;
+    void ShowDeviceCommentsAnew() override;
     void GotoStep(int32_t step) override;
     void ShowCompileError() override;
     void RefreshMonitorValues() override;

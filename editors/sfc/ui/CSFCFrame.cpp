@@ -107,6 +107,12 @@ void CSFCFrame::Refresh() {
     if (EditorView* view = BlockEditorView()) view->Refresh();
 }
 
+void CSFCFrame::ShowDeviceCommentsAnew() {
+    // The chart reads the step comments from the project as it is painted.
+    m_chart->viewport()->update();
+    if (EditorView* view = BlockEditorView()) view->ShowDeviceCommentsAnew();
+}
+
 void CSFCFrame::ShowFoundNode(int32_t row, int32_t column) {
     m_chart->ShowFoundElement(row, column);
 }

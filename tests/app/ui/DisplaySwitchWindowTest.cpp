@@ -1,66 +1,186 @@
-// The display switch in the real window: a project saved under the
-// simplified Chinese and English interfaces (texts in code page 936), opened
-// under the traditional one (950), shows its names garbled in the project
-// tree until View > Traditional/Simplified Chinese Display rewrites them.
-// Screenshots display-switch_before and display-switch_after.
+// The display switch in the real window, in the traditional Chinese
+// interface (texts in code page 950): a project from the simplified
+// interface (936) shows its names garbled in the project tree until View >
+// Traditional/Simplified Chinese Display shows them in traditional
+// characters, and the next switch gives the project back as it was.
+// Screenshots display-switch_before, _after and _after-two; the print and
+// file dialogs beside the program's own window in display-switch_print-dialog
+// and display-switch_file-dialog.
 #include "MainWindowFixture.h"
 #include "app/ProjectTree.h"
+#include "app/ui/QtTranslations.h"
 #include "controls/ui/CCJTreeCtrl.h"
+#include "core/ladder/CLadderProgram.h"
 #include "document/DeviceValueTable.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
+#include "editors/ladder/ui/CLadderView.h"
+#include "editors/ui/EditorViewRegistry.h"
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTimer>
 
 namespace qv::test {
 namespace {
 
 constexpr uint32_t kDisplaySwitchCommand = 33007;
+constexpr uint32_t kUndoCommand = 57643;
+constexpr uint32_t kBatchCommentsCommand = 32804;
 
 // The interface language is set before the window is made.
 struct TraditionalInterface {
     InterfaceLanguageScope language{GlossiaTraditionalChinese};
 };
 
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
 class DisplaySwitchWindow : public TraditionalInterface, public MainWindowTest<NewProjectFrame<1>> {
 protected:
+    // The real ladder editor, whose undo history and painting are looked at.
+    void SetUp() override {
+        RegisterLadderEditor();
+        MainWindowTest::SetUp();
+    }
+    void TearDown() override { RegisterEditorView(ViewKind::Ladder, {}); }
     // The text of the project tree's item with that item data.
     std::string TreeText(int32_t data) {
         const QTreeWidgetItem* item = window.ProjectTree()->FindItemByData(data);
         return item ? window.ProjectTree()->GetItemText(item) : std::string();
     }
+    // Writes and opens a ladder project of the simplified interface: its
+    // program name, a block comment, X001's comment and a value table.
+    void OpenSimplifiedProject() {
+        const std::string path = dir.File("plant.zrc");
+        {
+            ProjectDocument written;
+            written.mainProgramKind = ProgramKind::Ladder;
+            ASSERT_TRUE(written.OnNewDocument());
+            written.programs[0].name = FromUtf8("输送线", CodePage::Gbk936);
+            auto& ladder = static_cast<CLadderProgram&>(*written.programs[0].program);
+            ASSERT_EQ(ladder.InsertBlockComment(0, FromUtf8("输送线启动", CodePage::Gbk936)), 1);
+            written.GetDeviceComments().SetComment("X001", FromUtf8("急停", CodePage::Gbk936));
+            ProjectRecords records;
+            records.valueTables = {
+                DeviceValueTable{FromUtf8("温度表", CodePage::Gbk936), ValueTableKind::D, 0, 9, 0, 0, {}}};
+            records.valueTables[0].values.assign(10, 0);
+            ASSERT_EQ(written.WriteProjectFile(path, records), 1);
+        }
+        ASSERT_TRUE(window.Frame().OpenProject(path));
+        QApplication::processEvents();
+    }
+    CLadderProgram& Ladder() {
+        return static_cast<CLadderProgram&>(*window.Frame().GetProjectDoc()->programs[0].program);
+    }
+    // Whether a row of the ladder program holds the comment text.
+    bool HoldsComment(const std::string& text) {
+        for (const auto& row : Ladder().rows)
+            if (row->blockCommentText.find(text) != std::string::npos) return true;
+        return false;
+    }
+    void Switch() {
+        ui.answers = {MsgBox::IdNo};
+        ASSERT_TRUE(window.RunCommand(kDisplaySwitchCommand));
+        QApplication::processEvents();
+    }
 };
 
-TEST_F(DisplaySwitchWindow, AProjectSavedUnderCodePage936ReadsRightAfterTheSwitch) {
-    const std::string path = dir.File("plant.zrc");
-    {
-        ProjectDocument written;
-        written.mainProgramKind = ProgramKind::Ladder;
-        ASSERT_TRUE(written.OnNewDocument());
-        written.programs[0].name = FromUtf8("主控程序", CodePage::Gbk936);
-        ProjectRecords records;
-        records.valueTables = {
-            DeviceValueTable{FromUtf8("溫度表", CodePage::Gbk936), ValueTableKind::D, 0, 9, 0, 0, {}}};
-        records.valueTables[0].values.assign(10, 0);
-        ASSERT_EQ(written.WriteProjectFile(path, records), 1);
-    }
-    ASSERT_TRUE(window.Frame().OpenProject(path));
-    QApplication::processEvents();
-    const std::string name = FromUtf8("主控程序", CodePage::Big5_950);
-    const std::string table = FromUtf8("溫度表", CodePage::Big5_950);
-    EXPECT_NE(TreeText(TreeData::FirstProgram), name) << "read in 950 as it always was";
+TEST_F(DisplaySwitchWindow, ASimplifiedProjectReadsInTraditionalCharactersAndComesBack) {
+    OpenSimplifiedProject();
+    const std::string garbled = TreeText(TreeData::FirstProgram);
+    EXPECT_NE(garbled, FromUtf8("輸送線", CodePage::Big5_950)) << "read in 950 as it always was";
     SaveScreenshot(window, QStringLiteral("display-switch_before"));
 
-    ui.answers = {MsgBox::IdNo};
-    ASSERT_TRUE(window.RunCommand(kDisplaySwitchCommand));
-    QApplication::processEvents();
-    EXPECT_EQ(TreeText(TreeData::FirstProgram), name);
-    EXPECT_NE(TreeText(TreeData::FirstElementTable).find(table), std::string::npos)
+    Switch();
+    EXPECT_EQ(TreeText(TreeData::FirstProgram), FromUtf8("輸送線", CodePage::Big5_950));
+    EXPECT_NE(TreeText(TreeData::FirstElementTable).find(FromUtf8("溫度表", CodePage::Big5_950)), std::string::npos)
         << TreeText(TreeData::FirstElementTable);
+    EXPECT_TRUE(HoldsComment(FromUtf8("輸送線啟動", CodePage::Big5_950)));
+    EXPECT_EQ(window.Frame().GetProjectDoc()->GetDeviceComments().GetComment("X001"),
+              FromUtf8("急停", CodePage::Big5_950));
     EXPECT_TRUE(window.Frame().IsModified());
     SaveScreenshot(window, QStringLiteral("display-switch_after"));
+
+    Switch();
+    EXPECT_EQ(TreeText(TreeData::FirstProgram), garbled);
+    EXPECT_TRUE(HoldsComment(FromUtf8("输送线启动", CodePage::Gbk936)));
+    EXPECT_EQ(window.Frame().GetProjectDoc()->GetDeviceComments().GetComment("X001"),
+              FromUtf8("急停", CodePage::Gbk936));
+    SaveScreenshot(window, QStringLiteral("display-switch_after-two"));
+}
+
+// The undo history held the comment rows as they were before the switch.
+TEST_F(DisplaySwitchWindow, UndoAfterTheSwitchNeverBringsBackATextAsItWas) {
+    OpenSimplifiedProject();
+    auto* view = window.findChild<CLadderView*>();
+    ASSERT_TRUE(view);
+    view->ClearUndoHistory();
+    view->TakeUndoSnapshot();
+    ASSERT_EQ(Ladder().InsertBlockComment(0, "later"), 1);
+    view->TakeUndoSnapshot();
+
+    Switch();
+    window.RunCommand(kUndoCommand);
+    QApplication::processEvents();
+    EXPECT_FALSE(HoldsComment(FromUtf8("输送线启动", CodePage::Gbk936)));
+    EXPECT_TRUE(HoldsComment(FromUtf8("輸送線啟動", CodePage::Big5_950)));
+
+    // The next switch converts each text once.
+    Switch();
+    EXPECT_TRUE(HoldsComment(FromUtf8("输送线启动", CodePage::Gbk936)));
+}
+
+// The ladder reads device comments as it paints: a change in the batch
+// comments dialog has it paint again once the dialog closes.
+TEST_F(DisplaySwitchWindow, TheLadderRepaintsItsCommentsAfterTheBatchCommentsDialog) {
+    OpenSimplifiedProject();
+    auto* view = window.findChild<CLadderView*>();
+    ASSERT_TRUE(view);
+    PaintCounter counter;
+    view->viewport()->installEventFilter(&counter);
+    QApplication::processEvents();
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        window.Frame().GetProjectDoc()->GetDeviceComments().SetComment("X001",
+                                                                       FromUtf8("急停按鈕", CodePage::Big5_950));
+        if (QWidget* dialog = QApplication::activeModalWidget()) closed = dialog->close();
+        counter.paints = 0;
+    });
+    window.RunCommand(kBatchCommentsCommand);
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 5000));
+    view->viewport()->removeEventFilter(&counter);
+}
+
+TEST_F(DisplaySwitchWindow, ThePrintAndFileDialogsBesideTheProgramsWindow) {
+    const QtTranslations translations(GlossiaTraditionalChinese);
+    OpenSimplifiedProject();
+    Switch();
+    QPrinter printer;
+    QPrintDialog print(&printer, &window);
+    print.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&print));
+    SaveScreenshot(print, QStringLiteral("display-switch_print-dialog"));
+    print.close();
+    QFileDialog files(&window, QString(), QString::fromStdString(dir.Path()));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&files));
+    SaveScreenshot(files, QStringLiteral("display-switch_file-dialog"));
+    files.close();
+    SaveScreenshot(window, QStringLiteral("display-switch_window"));
 }
 
 } // namespace

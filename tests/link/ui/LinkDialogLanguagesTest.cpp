@@ -246,7 +246,7 @@ TEST(LinkDialogLanguages, APortWithoutADescriptionIsListedWithThePortWordOfTheLa
     const Case cases[] = {
         {GlossiaSimplifiedChinese, "COM1 : 通信端口"},
         {GlossiaEnglish, "COM1 : Communication Port"},
-        {GlossiaTraditionalChinese, "COM1 : 通信端口"},
+        {GlossiaTraditionalChinese, "COM1 : 通訊埠"},
     };
     for (const Case& c : cases) {
         InterfaceLanguageScope scope(c.language);

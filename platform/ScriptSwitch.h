@@ -1,0 +1,33 @@
+#pragma once
+// The forms a project's texts can be in, and what a traditional/simplified
+// display switch did to them. Texts are bytes in one of the two system code
+// pages, in simplified or traditional characters (936 holds both scripts,
+// 950 only the traditional one); a project file does not say which form
+// wrote it. The switch plan (platform/ScriptSwitchPlan.h) takes the texts
+// from one form into another and keeps the way back.
+#include "platform/CodePage.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace qv {
+
+enum class ChineseScript { Simplified, Traditional };
+
+struct TextForm {
+    CodePage codePage = CodePage::Gbk936;
+    ChineseScript script = ChineseScript::Simplified;
+
+    bool operator==(const TextForm&) const = default;
+};
+
+// What one switch did: the forms it took the texts from and into, and for
+// every text it gave, the text it came from (a text it left as it was gives
+// itself).
+struct ScriptSwitchMemory {
+    TextForm from;
+    TextForm to;
+    std::unordered_map<std::string, std::string> back;
+};
+
+} // namespace qv
