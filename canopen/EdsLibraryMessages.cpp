@@ -83,8 +83,8 @@ std::string EdsInstallConflictQuestion(const EdsInstallConflict& conflict) {
         return FormatMessageArgs(FailureText::ReplacesInstalled,
                                  {source, conflict.deviceName, conflict.replacedName});
     return FormatMessageArgs(FailureText::ReplacesEarlierSource,
-                             {source, conflict.deviceName, ShownPath(conflict.replacedPath), conflict.replacedName,
-                              ShownPath(PathFileName(conflict.sourcePath)),
+                             {source, conflict.deviceName, ShownPath(conflict.replacedPath),
+                              conflict.replacedName, ShownPath(PathFileName(conflict.sourcePath)),
                               ShownPath(PathFileName(conflict.replacedPath))});
 }
 

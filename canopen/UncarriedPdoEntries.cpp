@@ -14,7 +14,8 @@ namespace {
 constexpr int32_t kLeftOutText = 69460;
 constexpr int32_t kLeftOutLine = 69461;
 
-const EdsMappableObject* MappableOf(const std::vector<EdsMappableObject>& mappable, const PdoMapEntry& entry) {
+const EdsMappableObject* MappableOf(const std::vector<EdsMappableObject>& mappable,
+                                    const PdoMapEntry& entry) {
     const auto found = std::find_if(mappable.begin(), mappable.end(), [&entry](const EdsMappableObject& o) {
         return o.index == entry.objectIndex && o.subIndex == entry.subIndex;
     });
@@ -56,7 +57,8 @@ std::string UncarriedEntriesMessage(int32_t nodeId, const std::string& deviceNam
 }
 
 std::string LeaveOutUncarriedEntries(CNetworkNode& node) {
-    const std::vector<UncarriedEntry> leftOut = LeaveOutUncarriedEntries(node.eds.nodePdos, node.eds.mappableObjects);
+    const std::vector<UncarriedEntry> leftOut =
+        LeaveOutUncarriedEntries(node.eds.nodePdos, node.eds.mappableObjects);
     return UncarriedEntriesMessage(node.nodeId, node.eds.productName, leftOut);
 }
 

@@ -325,10 +325,11 @@ void CNodePdoDlg::OnOK() {
         return;
     }
     OfferCobIdMove();
-    const std::vector<CobIdClash> clashes = FindCobIdClashesOfNode(m_nodes, size_t(configuration.nodePosition),
-                                                                   configuration.nodeId, configuration.pdos);
-    if (!clashes.empty() && Ui().MessageBox(FormatMessageArgs(kCobIdClashQuestion, {CobIdClashLines(clashes)}),
-                                            {}, MsgBox::YesNo | MsgBox::IconWarning) != MsgBox::IdYes)
+    const std::vector<CobIdClash> clashes = FindCobIdClashesOfNode(
+        m_nodes, size_t(configuration.nodePosition), configuration.nodeId, configuration.pdos);
+    if (!clashes.empty() &&
+        Ui().MessageBox(FormatMessageArgs(kCobIdClashQuestion, {CobIdClashLines(clashes)}), {},
+                        MsgBox::YesNo | MsgBox::IconWarning) != MsgBox::IdYes)
         return;
     EndDialog(Accepted);
 }
@@ -352,6 +353,5 @@ void CNodePdoDlg::OfferCobIdMove() {
         m_pdos->SetCellText(int(position), kCobIdColumn, HexText(pdo.cobId));
     }
 }
-
 
 } // namespace qv

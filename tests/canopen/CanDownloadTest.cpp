@@ -153,7 +153,8 @@ TEST(CanDownloadRefusal, PdosSharingACobIdAreNamedAndNothingIsSent) {
     const auto user = [](int32_t node, const char* pdo) { return FormatMessageArgs(69465, {node, pdo}); };
     const std::string comma = ResourceString(69466);
     const std::string lines =
-        FormatMessageArgs(69464, {"185", user(5, "TxPDO 1") + comma + user(5, "RxPDO 2") + comma + user(12, "TxPDO 1")}) +
+        FormatMessageArgs(
+            69464, {"185", user(5, "TxPDO 1") + comma + user(5, "RxPDO 2") + comma + user(12, "TxPDO 1")}) +
         "\n" + FormatMessageArgs(69464, {"205", user(5, "RxPDO 1") + comma + user(12, "RxPDO 1")});
     EXPECT_EQ(host.texts, std::vector<std::string>{FormatMessageArgs(kMsgCanCobIdClash, {lines})});
     EXPECT_TRUE(host.messages.empty());

@@ -123,9 +123,10 @@ TEST_F(CanNetworkScanTest, AFoundDeviceLeavesTheReadOnlyObjectOutOfItsReceivePdo
     EXPECT_EQ(rx1.cobId, 0x207);
     EXPECT_TRUE(host.messages.empty());
     ASSERT_EQ(host.texts.size(), 1u);
-    EXPECT_EQ(host.texts[0],
-              FormatMessageArgs(69460, {7, "Servo Drive 400",
-                                        FormatMessageArgs(69461, {"RxPDO 1", "6041", "0", "Statusword", "RO"})}));
+    EXPECT_EQ(
+        host.texts[0],
+        FormatMessageArgs(69460, {7, "Servo Drive 400",
+                                  FormatMessageArgs(69461, {"RxPDO 1", "6041", "0", "Statusword", "RO"})}));
 }
 
 TEST_F(CanNetworkScanTest, AnAbsentNodeIsAskedOnceAndTheMasterIsRefreshed) {

@@ -129,8 +129,9 @@ TEST_F(EdsInstallerTest, AFileThatWouldReplaceADeviceIsAskedAbout) {
 
     // The file already installed, byte for byte, asks nothing.
     bool askedAgain = false;
-    const EdsLibraryReport same = InstallEdsFiles(Dir(), {Source("same.eds", test::ReadFileBytes(Eds(driveName)))},
-                                                  [&](const EdsInstallConflict&) { return askedAgain = true; });
+    const EdsLibraryReport same =
+        InstallEdsFiles(Dir(), {Source("same.eds", test::ReadFileBytes(Eds(driveName)))},
+                        [&](const EdsInstallConflict&) { return askedAgain = true; });
     EXPECT_FALSE(askedAgain);
     EXPECT_EQ(same.changed, 1);
 }

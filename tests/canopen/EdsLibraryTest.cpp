@@ -69,13 +69,16 @@ TEST_F(EdsLibraryTest, TreeOfTheFixedItemsAndOneItemPerNamedDevice) {
 // is shown under its vendor, or its vendor id, and its product code; a file
 // that names no device at all still has no item.
 TEST_F(EdsLibraryTest, ADeviceWithoutAProductNameIsShownByItsVendorAndProductCode) {
-    test::WriteFileBytes(Eds("empty.eds"), test::EdsText({"[DeviceInfo]", "VendorName=Proxy Works", "ProductName=",
-                                              "[1018sub1]", "DefaultValue=0x0000ABCD", "[1018sub2]",
-                                              "DefaultValue=0x00000042"}));
-    test::WriteFileBytes(Eds("none.eds"), test::EdsText({"[1018sub1]", "DefaultValue=0x1A2", "[1018sub2]", "DefaultValue=7"}));
+    test::WriteFileBytes(
+        Eds("empty.eds"),
+        test::EdsText({"[DeviceInfo]", "VendorName=Proxy Works", "ProductName=", "[1018sub1]",
+                       "DefaultValue=0x0000ABCD", "[1018sub2]", "DefaultValue=0x00000042"}));
+    test::WriteFileBytes(Eds("none.eds"),
+                         test::EdsText({"[1018sub1]", "DefaultValue=0x1A2", "[1018sub2]", "DefaultValue=7"}));
     test::WriteFileBytes(Eds("blank.eds"), test::EdsText({"[FileInfo]", "FileName=blank.eds"}));
     test::WriteFileBytes(Bmp("a.bmp"), "BM");
-    WriteCatalogue("empty.eds-*-a.bmp-**-V-***-\r\nnone.eds-*-a.bmp-**-V-***-\r\nblank.eds-*-a.bmp-**-V-***-\r\n");
+    WriteCatalogue(
+        "empty.eds-*-a.bmp-**-V-***-\r\nnone.eds-*-a.bmp-**-V-***-\r\nblank.eds-*-a.bmp-**-V-***-\r\n");
     EdsLibrary library(Dir());
     library.FillEdsTree();
     const std::vector<std::string> names = {FormatMessageArgs(68750, {"Proxy Works", "00000042"}),

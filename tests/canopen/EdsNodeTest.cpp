@@ -77,7 +77,8 @@ TEST(EdsNode, ALibraryDeviceWhoseFileCannotBeReadGivesNoNode) {
         std::filesystem::remove_all(path);
         if (folder) std::filesystem::create_directory(path);
         EXPECT_FALSE(MakeLibraryNode(entry, refusal)) << folder;
-        EXPECT_EQ(refusal, FormatMessageArgs(68754, {path, "IO Block 8", FileErrorReason(folder ? EISDIR : ENOENT)}))
+        EXPECT_EQ(refusal,
+                  FormatMessageArgs(68754, {path, "IO Block 8", FileErrorReason(folder ? EISDIR : ENOENT)}))
             << folder;
     }
 }

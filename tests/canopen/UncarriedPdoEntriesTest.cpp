@@ -84,8 +84,11 @@ TEST(UncarriedPdoEntriesRule, EachDirectionKeepsWhatItCanCarry) {
         {0x1000, 0, "CONST", "Type", 4}, {0x6041, 0, "RO", "Status", 2},
     };
     NodePdo rx = ConfiguredPdo(0x1400, 0x205);
-    rx.mapping = {{0x6000, 1, "Input", 0, 1}, {0x6200, 1, "Output", 0, 1}, {0x6401, 1, "Value", 0, 2},
-                  {0x1000, 0, "Type", 0, 4}, {0x7000, 1, "", 0, 0}};
+    rx.mapping = {{0x6000, 1, "Input", 0, 1},
+                  {0x6200, 1, "Output", 0, 1},
+                  {0x6401, 1, "Value", 0, 2},
+                  {0x1000, 0, "Type", 0, 4},
+                  {0x7000, 1, "", 0, 0}};
     rx.mappedLength = 8;
     NodePdo tx = ConfiguredPdo(0x1800, 0x185);
     tx.mapping = {{0x6200, 1, "Output", 0, 1}, {0x6041, 0, "Status", 0, 2}, {0x1000, 0, "Type", 0, 4}};

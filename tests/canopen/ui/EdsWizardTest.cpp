@@ -301,13 +301,16 @@ TEST_F(EdsWizardTest, AFolderAsksBeforeAFileReplacesADeviceAndClosesWhenDone) {
     const std::string b = ShownPath(Outside("src/b_family.eds"));
     ASSERT_EQ(ui.shown.size(), 3u);
     EXPECT_EQ(ui.shown[0], FormatMessageArgs(68752, {a, "Drive 860 B", "Drive 860"}));
-    EXPECT_EQ(ui.shown[1], FormatMessageArgs(68753, {b, "Drive Family", a, "Drive 860 B", "b_family.eds", "a_drive.eds"}));
+    EXPECT_EQ(ui.shown[1],
+              FormatMessageArgs(68753, {b, "Drive Family", a, "Drive 860 B", "b_family.eds", "a_drive.eds"}));
     EXPECT_EQ(ui.flags[0], unsigned(MsgBox::YesNo | MsgBox::IconQuestion));
-    EXPECT_EQ(ui.shown[2], EdsFailureMessage({EdsLibraryFailure::Kind::NotEds, Outside("src/d_notes.eds"), {}}));
+    EXPECT_EQ(ui.shown[2],
+              EdsFailureMessage({EdsLibraryFailure::Kind::NotEds, Outside("src/d_notes.eds"), {}}));
     EXPECT_EQ(wizard->result(), QDialog::Accepted);
     EXPECT_FALSE(wizard->isVisible());
-    EXPECT_EQ(library.ProductNames(),
-              (std::vector<std::string>{"Drive 860 B", FormatMessageArgs(68750, {"Test Vendor", "00000001"})}));
+    EXPECT_EQ(
+        library.ProductNames(),
+        (std::vector<std::string>{"Drive 860 B", FormatMessageArgs(68750, {"Test Vendor", "00000001"})}));
     EXPECT_EQ(test::ReadFileBytes(Eds(driveName)), test::DriveDeviceEds("Drive 860 B"));
 }
 

@@ -119,7 +119,8 @@ TEST_F(ModifyDeviceTest, ReplacingKeepsTheConfigurationAndListsWhatDoesNotFit) {
     EXPECT_TRUE(result.incompatibleMappings.empty());
     EXPECT_TRUE(node.eds.nodePdos[2].mapping.empty());
     EXPECT_EQ(result.leftOut,
-              FormatMessageArgs(69460, {5, "Two Rx", FormatMessageArgs(69461, {"1800h", "6200", "1", "Out", "WO"})}));
+              FormatMessageArgs(
+                  69460, {5, "Two Rx", FormatMessageArgs(69461, {"1800h", "6200", "1", "Out", "WO"})}));
 
     CNetworkNode unreadable = Slave(6);
     const DeviceReplacement none = ReplaceNodeDevice(unreadable, {Eds("gone.eds"), 0, Bmp("x.bmp"), "", ""});
@@ -227,8 +228,9 @@ TEST_F(ModifyDeviceTest, AnObjectThePdoCannotCarryWithTheNewDeviceIsLeftOutAndNa
     ASSERT_EQ(tx.mapping.size(), 1u);
     EXPECT_EQ(tx.mapping[0].objectIndex, 0x6000);
     EXPECT_EQ(tx.mappedLength, 1);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{FormatMessageArgs(
-                            69460, {5, "Two Rx", FormatMessageArgs(69461, {"TxPDO 1", "6200", "1", "Out", "WO"})})});
+    EXPECT_EQ(ui.shown,
+              std::vector<std::string>{FormatMessageArgs(
+                  69460, {5, "Two Rx", FormatMessageArgs(69461, {"TxPDO 1", "6200", "1", "Out", "WO"})})});
 }
 
 } // namespace

@@ -472,8 +472,8 @@ TEST(NodePdoDialog, ANewIdOffersToMoveThePredefinedCobIdsWithIt) {
     EXPECT_FALSE(SaveScreenshot(dialog, QStringLiteral("node_dialog_new_id")).isEmpty());
     ClickOk(dialog);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    const std::string lines = MoveLine("RxPDO 1", "208", "20C") + "\n" + MoveLine("RxPDO 2", "308", "30C") + "\n" +
-                              MoveLine("TxPDO 1", "188", "18C");
+    const std::string lines = MoveLine("RxPDO 1", "208", "20C") + "\n" + MoveLine("RxPDO 2", "308", "30C") +
+                              "\n" + MoveLine("TxPDO 1", "188", "18C");
     ASSERT_EQ(ui.shown, std::vector<std::string>{FormatMessageArgs(69467, {8, 12, 8, lines, 12})});
     EXPECT_EQ(ui.flags[0], unsigned(MsgBox::YesNo | MsgBox::IconQuestion));
     EXPECT_EQ(dialog.configuration.nodeId, 12);
