@@ -6,6 +6,7 @@
 #include "canopen/NetworkViewController.h"
 #include "document/ProjectDocument.h"
 #include "editors/EditorView.h"
+#include "platform/UiServices.h"
 
 namespace qv {
 
@@ -108,9 +109,15 @@ void MainFrame::AddCatalogueNode(int32_t itemData) {
     if (!view) return;
     const int32_t entry = itemData - kFirstCatalogueItem;
     if (entry >= 0 && size_t(entry) < m_records.edsCatalogue.size()) {
-        const EdsCatalogueEntry& device = m_records.edsCatalogue[size_t(entry)];
-        // The node takes its description, identity and PDOs from the EDS file.
-        NetworkViewController(m_records.canNodes).AddNode(MakeEdsNode(device.edsPath, device.picturePath));
+        // The node takes its description, identity and PDOs from the EDS
+        // file; a file that cannot be read gives no node.
+        std::string refusal;
+        std::optional<CNetworkNode> node = MakeLibraryNode(m_records.edsCatalogue[size_t(entry)], refusal);
+        if (!node) {
+            Ui().MessageBox(refusal, {}, MsgBox::IconWarning);
+            return;
+        }
+        NetworkViewController(m_records.canNodes).AddNode(std::move(*node));
     }
     // Whatever the item was, the view is redrawn and the project marked.
     view->Refresh();

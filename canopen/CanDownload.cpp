@@ -1,8 +1,10 @@
 #include "canopen/CanDownload.h"
 
 #include "canopen/CanGatewaySteps.h"
+#include "canopen/CobIdClashes.h"
 #include "canopen/PdoRules.h"
 #include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
 #include "link/LinkMutex.h"
 #include "link/LinkResultMessages.h"
 #include "link/StopRestartSteps.h"
@@ -163,6 +165,11 @@ bool DownloadCanNetwork(OnlineState& online, CanTransferHost& host, const std::v
             host.ShowMessage(kMsgCanNodeIdRange);
             return false;
         }
+    // Two PDOs on one COB-ID would put two messages on one identifier.
+    if (const std::vector<CobIdClash> clashes = FindCobIdClashes(nodes); !clashes.empty()) {
+        host.ShowMessageText(FormatMessageArgs(kMsgCanCobIdClash, {CobIdClashLines(clashes)}));
+        return false;
+    }
     const CanDownloadPlan plan = PlanCanDownload(online.station, nodes);
     if (plan.refusal != 0) {
         host.ShowMessageText(

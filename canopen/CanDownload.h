@@ -10,7 +10,9 @@
 // the gateway cannot take (a PDO of more than 8 mapped objects, 16 or more
 // mapped bytes in one direction, more than 20 automatic SDOs or one of more
 // than 8 data bytes, PDOs not yet placed on W words, a text that is no
-// number) is refused by name, and nothing reaches the controller.
+// number) is refused by name, and nothing reaches the controller. So is a
+// network in which two PDOs share a COB-ID: the message names the nodes and
+// PDOs of each such COB-ID.
 //
 // Runs on the online worker; the frames go under LinkMutex(), so the monitor
 // never comes between them. The node list is a copy and is never changed.
@@ -32,6 +34,8 @@ inline constexpr int32_t kMsgCanSdoTooLong = 63173;
 inline constexpr int32_t kMsgCanNodeNotPlaced = 63174;
 inline constexpr int32_t kMsgCanNodeInvalid = 63175;
 inline constexpr int32_t kMsgCanWritten = 61689; // "写成功"
+// PDOs that share a COB-ID, the lines of CobIdClashLines filling its "%s".
+inline constexpr int32_t kMsgCanCobIdClash = 69462;
 // The gateway takes at most this many automatic SDOs of a node.
 inline constexpr size_t kMaxCanAutoSdos = 20;
 

@@ -3,6 +3,7 @@
 #include "canopen/CanGatewaySteps.h"
 #include "canopen/NetworkNodeList.h"
 #include "canopen/PdoRules.h"
+#include "canopen/UncarriedPdoEntries.h"
 #include "link/CanGatewayFrames.h"
 #include "link/LinkMutex.h"
 #include "link/LinkResultMessages.h"
@@ -89,8 +90,11 @@ int32_t FindNodeById(const std::vector<CNetworkNode>& nodes, int32_t id) {
     return -1;
 }
 
+// leftOut receives the message naming the objects left out of a new
+// node's PDOs, when there were any.
 void TakeScannedDevice(std::vector<CNetworkNode>& nodes, int32_t id, const CanIdentity& identity,
-                       const std::vector<EdsCatalogueEntry>& catalogue, const std::string& programDir) {
+                       const std::vector<EdsCatalogueEntry>& catalogue, const std::string& programDir,
+                       std::vector<std::string>& leftOut) {
     if (const int32_t index = FindNodeById(nodes, id); index >= 0) {
         CNetworkNode& node = nodes[size_t(index)];
         node.present = 1;
@@ -106,6 +110,8 @@ void TakeScannedDevice(std::vector<CNetworkNode>& nodes, int32_t id, const CanId
     node.present = 1;
     node.nodeId = id;
     node.eds.nodePdos = PdosOfNewNode(node.eds.pdoObjects, id);
+    if (std::string message = LeaveOutUncarriedEntries(node); !message.empty())
+        leftOut.push_back(std::move(message));
     InsertAtPosition(nodes, std::move(node));
 }
 
@@ -113,7 +119,7 @@ void TakeScannedDevice(std::vector<CNetworkNode>& nodes, int32_t id, const CanId
 // scan) or was cancelled (cancelled set), else the failure's message.
 int32_t ScanNodes(CanScan& scan, CanTransferHost& host, std::vector<CNetworkNode>& nodes,
                   const std::vector<EdsCatalogueEntry>& catalogue, const std::string& programDir,
-                  const std::atomic<bool>* cancel, bool& cancelled) {
+                  const std::atomic<bool>* cancel, bool& cancelled, std::vector<std::string>& leftOut) {
     ScanProgressWindow progress(host);
     for (int32_t id = 1; id <= kCanLastGatewayNode; ++id) {
         if (cancel && cancel->load()) {
@@ -125,7 +131,8 @@ int32_t ScanNodes(CanScan& scan, CanTransferHost& host, std::vector<CNetworkNode
         if (const int32_t message = scan.Ask(id, answer, values)) return message;
         if (answer == ScanAnswer::End) return 0;
         if (answer == ScanAnswer::Present)
-            TakeScannedDevice(nodes, id, {values[1], values[0], values[2], values[3]}, catalogue, programDir);
+            TakeScannedDevice(nodes, id, {values[1], values[0], values[2], values[3]}, catalogue, programDir,
+                              leftOut);
         host.SetProgress(id);
     }
     return 0;
@@ -151,6 +158,7 @@ CanScanResult ScanCanNetwork(OnlineState& online, CanTransferHost& host, std::ve
     }
     if (nodes.empty()) nodes.push_back(MakeMasterNode());
     int32_t message = 0;
+    std::vector<std::string> leftOut;
     {
         // Messages wait until the line is free again.
         std::lock_guard<std::recursive_mutex> line(LinkMutex());
@@ -162,12 +170,15 @@ CanScanResult ScanCanNetwork(OnlineState& online, CanTransferHost& host, std::ve
             }
             CanScan scan(*link, online.station, host);
             bool cancelled = false;
-            message = ScanNodes(scan, host, nodes, catalogue, programDir, cancel, cancelled);
+            message = ScanNodes(scan, host, nodes, catalogue, programDir, cancel, cancelled, leftOut);
             result.changed = !cancelled;
         }
     }
     if (message != 0) host.ShowMessage(message);
     if (!result.changed) return result;
+    // The new nodes the network takes: what their PDOs lost is told.
+    for (const std::string& text : leftOut)
+        host.ShowMessageText(text);
     result.nodes = std::move(nodes);
     return result;
 }

@@ -4,7 +4,8 @@
 // then for every node id from 1 to 32 the device type and identity objects
 // are read. A listed node that answers is marked present, and matching when
 // its identity has the same values (whatever the case or form of its texts);
-// a device under an id the network lacks joins it as a new slave.
+// a device under an id the network lacks joins it as a new slave, its PDOs
+// without the objects they cannot carry (a message a node names them).
 //
 // The progress window counts the node ids and is hidden on every exit. A
 // cancel request stops the scan before its next node id and hands nothing

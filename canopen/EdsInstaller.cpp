@@ -1,6 +1,7 @@
 #include "canopen/EdsInstaller.h"
 
 #include "canopen/EdsCatalogue.h"
+#include "canopen/EdsDeviceName.h"
 #include "canopen/EdsFileParser.h"
 #include "canopen/EdsLibraryPaths.h"
 #include "platform/ByteString.h"
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <map>
 #include <sys/stat.h>
 
 namespace qv {
@@ -32,15 +34,6 @@ bool SameFile(const std::string& source, const std::string& target) {
            ss.st_dev == st.st_dev && ss.st_ino == st.st_ino;
 }
 
-// A file that names neither an identity nor a product describes no device:
-// it is no EDS file.
-bool DescribesDevice(const EdsDevice& device) {
-    const EdsDevice blank;
-    return device.vendorId != blank.vendorId || device.deviceType != blank.deviceType ||
-           device.productCode != blank.productCode || device.revisionNumber != blank.revisionNumber ||
-           (!device.productName.empty() && device.productName != blank.productName);
-}
-
 bool MakeFolder(const std::string& path, std::string& error) {
     if (mkdir(path.c_str(), 0777) == 0 || errno == EEXIST) return true;
     error = FileErrorReason(errno);
@@ -53,6 +46,18 @@ bool MakeFolder(const std::string& path, std::string& error) {
 bool CopyInto(const std::string& source, const std::string& bytes, const std::string& target,
               std::string& error) {
     return SameFile(source, target) || ReplaceFileContent(target, bytes, LinkAtPath::Replace, &error);
+}
+
+// The device of an installed EDS file as the library shows it.
+std::string InstalledDeviceName(const std::string& path) {
+    EdsDevice device;
+    return EdsFileParser(device, path).Ok() ? EdsDeviceName(device) : std::string();
+}
+
+// Whether the file at path already holds exactly these bytes.
+bool HoldsBytes(const std::string& path, const std::string& bytes) {
+    std::string held;
+    return IsReadableFile(path) && ReadWholeFile(path, held) && held == bytes;
 }
 
 } // namespace
@@ -74,12 +79,18 @@ std::vector<EdsInstallSource> EdsFolderSources(const std::string& folder, const 
     return sources;
 }
 
-EdsLibraryReport InstallEdsFiles(const std::string& programDir,
-                                 const std::vector<EdsInstallSource>& sources) {
+EdsLibraryReport InstallEdsFiles(const std::string& programDir, const std::vector<EdsInstallSource>& sources,
+                                 const EdsReplaceQuestion& replace) {
     EdsLibraryReport report;
     const std::string edsFolder = EdsFolder(programDir);
     const std::string pictureFolder = EdsPictureFolder(programDir);
     std::vector<std::string> replacedNames, newLines;
+    // The installed devices, and the sources installed so far with their
+    // devices' names, by the upper case of their file name in eds/.
+    std::map<std::string, EdsCatalogueEntry> installed;
+    for (EdsCatalogueEntry& entry : LoadEdsCatalogue(programDir))
+        installed.emplace(ToUpper(PathFileName(entry.edsPath)), std::move(entry));
+    std::map<std::string, EdsInstallConflict> installedNow;
     for (const EdsInstallSource& source : sources) {
         EdsDevice device;
         const EdsReadResult read = EdsFileParser(device, source.edsPath);
@@ -115,6 +126,22 @@ EdsLibraryReport InstallEdsFiles(const std::string& programDir,
             continue;
         }
         const std::string target = ResolveInFolder(edsFolder, device.CanonicalFileName());
+        const std::string upperName = ToUpper(PathFileName(target));
+        EdsInstallConflict conflict{source.edsPath, EdsDeviceName(device), {}, {}};
+        // The same bytes in place replace nothing.
+        if (replace && !HoldsBytes(target, edsBytes)) {
+            bool asked = false;
+            if (const auto earlier = installedNow.find(upperName); earlier != installedNow.end()) {
+                conflict.replacedPath = earlier->second.sourcePath;
+                conflict.replacedName = earlier->second.deviceName;
+                asked = true;
+            } else if (const auto entry = installed.find(upperName); entry != installed.end()) {
+                conflict.replacedName = InstalledDeviceName(entry->second.edsPath);
+                if (conflict.replacedName.empty()) conflict.replacedName = entry->second.productName;
+                asked = true;
+            }
+            if (asked && !replace(conflict)) continue;
+        }
         if (!MakeFolder(edsFolder, error) || !CopyInto(source.edsPath, edsBytes, target, error)) {
             report.failures.push_back({FailureKind::CopyEds, source.edsPath, error});
             continue;
@@ -130,7 +157,7 @@ EdsLibraryReport InstallEdsFiles(const std::string& programDir,
         entry.edsPath = target;
         entry.picturePath = pictureTarget;
         entry.vendorName = device.vendorName;
-        entry.productName = device.productName;
+        entry.productName = EdsDeviceName(device);
         // A device installed again moves to the end of the catalogue.
         const std::string name = PathFileName(target);
         const auto sameName = [&name](const std::string& line) {
@@ -140,6 +167,7 @@ EdsLibraryReport InstallEdsFiles(const std::string& programDir,
         std::erase_if(newLines, sameName);
         replacedNames.push_back(name);
         newLines.push_back(EdsCatalogueLineOf(entry));
+        installedNow[upperName] = {source.edsPath, conflict.deviceName, {}, {}};
         ++report.changed;
     }
     std::string error;

@@ -12,8 +12,15 @@
 // sends its EDS file to the trash; an entry whose EDS file is not an EDS
 // file (".eds") of eds/ is left alone. Every failure is reported; a device
 // whose EDS file could not be read is never catalogued.
+//
+// Two files of one identity (vendor id, device type, product code and
+// revision) take one place in the library. A file that would replace an
+// installed device, or a file installed before it from the same sources,
+// is put to the caller's question before anything of it is written; a file
+// of the very bytes already in place replaces nothing and is not asked.
 #include "document/EdsCatalogueEntry.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,12 +57,26 @@ struct EdsLibraryReport {
     std::vector<EdsLibraryFailure> failures;
 };
 
+// A file to install that would take the place of another of its identity.
+struct EdsInstallConflict {
+    std::string sourcePath;   // the file to install
+    std::string deviceName;   // its device, as the library shows it
+    std::string replacedPath; // the earlier source it would replace; empty: the installed device
+    std::string replacedName; // the device it would replace, as the library shows it
+
+    bool operator==(const EdsInstallConflict&) const = default;
+};
+// True: install the file in the other's place; false: leave the file out.
+using EdsReplaceQuestion = std::function<bool(const EdsInstallConflict&)>;
+
 // Every file of folder whose name ends in ".eds" (any letter case), in name
 // order, each with the default device picture.
 std::vector<EdsInstallSource> EdsFolderSources(const std::string& folder, const std::string& programDir);
 
-// Installs the sources into the library of programDir, in order.
-EdsLibraryReport InstallEdsFiles(const std::string& programDir, const std::vector<EdsInstallSource>& sources);
+// Installs the sources into the library of programDir, in order. Without a
+// question a file replaces whatever has its identity.
+EdsLibraryReport InstallEdsFiles(const std::string& programDir, const std::vector<EdsInstallSource>& sources,
+                                 const EdsReplaceQuestion& replace = {});
 
 // Removes the catalogue entry from the library of programDir: its line goes
 // from the catalogue file, then its EDS file to the trash folder given (the

@@ -1,6 +1,8 @@
 #include "canopen/EdsLibrary.h"
 
 #include "canopen/EdsCatalogue.h"
+#include "canopen/EdsDeviceName.h"
+#include "canopen/EdsFileParser.h"
 #include "canopen/EdsValues.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/ByteString.h"
@@ -14,6 +16,15 @@ namespace {
 
 namespace TreeText {
 enum : int32_t { Root = 62990, MasterGroup = 62972, MasterEntry = 63032, SlaveFolder = 62991 };
+}
+
+// The name of the device whose EDS file names no product, made from what
+// the file does say; false for a file that describes no device.
+bool MadeDeviceName(const std::string& path, std::string& name) {
+    EdsDevice device;
+    if (!EdsFileParser(device, path).Ok() || !DescribesDevice(device)) return false;
+    name = EdsDeviceName(device);
+    return true;
 }
 
 } // namespace
@@ -57,8 +68,13 @@ void EdsLibrary::FillEdsTree() {
     LoadEdsCatalogue();
     m_productNames.clear();
     for (const EdsCatalogueEntry& entry : m_catalogue) {
+        if (entry.edsPath.empty()) continue;
+        // Most files name their product, which is read without reading the
+        // whole file.
         std::string name;
-        if (entry.edsPath.empty() || !ReadEdsProductName(entry.edsPath, name)) continue;
+        const bool named =
+            ReadEdsProductName(entry.edsPath, name) && !name.empty() && name != EdsDevice().productName;
+        if (!named && !MadeDeviceName(entry.edsPath, name)) continue;
         m_treeItems.push_back(
             {name, EdsTreeData::FirstDevice + entry.index, EdsTreeData::SlaveFolder, false});
         m_productNames.push_back(std::move(name));

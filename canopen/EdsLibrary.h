@@ -42,8 +42,10 @@ public:
     // Reads the catalogue file into the catalogue.
     void LoadEdsCatalogue();
     // Reloads the catalogue, then rebuilds the tree items and the product
-    // names: one device item (and name) for each entry whose EDS file names
-    // its product, in catalogue order.
+    // names: one device item (and name) for each entry whose EDS file
+    // describes a device, in catalogue order, under the name EdsDeviceName
+    // gives it (the product name, or one made from the vendor and product
+    // code for a file that names no product).
     void FillEdsTree();
 
     const std::vector<EdsCatalogueEntry>& Catalogue() const { return m_catalogue; }

@@ -1,6 +1,8 @@
 #include "canopen/EdsLibraryMessages.h"
 
+#include "canopen/EdsLibraryPaths.h"
 #include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
 #include "platform/ByteString.h"
 #include "platform/ShownPath.h"
 
@@ -22,6 +24,9 @@ enum : int32_t {
     PictureName = 68725,
     ExportRead = 68728,
     ExportWrite = 68729,
+    ReplacesInstalled = 68752,
+    ReplacesEarlierSource = 68753,
+    UnreadableDevice = 68754,
 };
 }
 
@@ -70,6 +75,22 @@ std::string EdsFailuresMessage(const std::vector<EdsLibraryFailure>& failures) {
 
 std::string EdsEmptyFolderMessage(const std::string& folder) {
     return Format(ResourceString(FailureText::EmptyFolder).c_str(), ShownPath(folder).c_str());
+}
+
+std::string EdsInstallConflictQuestion(const EdsInstallConflict& conflict) {
+    const std::string source = ShownPath(conflict.sourcePath);
+    if (conflict.replacedPath.empty())
+        return FormatMessageArgs(FailureText::ReplacesInstalled,
+                                 {source, conflict.deviceName, conflict.replacedName});
+    return FormatMessageArgs(FailureText::ReplacesEarlierSource,
+                             {source, conflict.deviceName, ShownPath(conflict.replacedPath),
+                              conflict.replacedName, ShownPath(PathFileName(conflict.sourcePath)),
+                              ShownPath(PathFileName(conflict.replacedPath))});
+}
+
+std::string EdsUnreadableDeviceMessage(const std::string& edsPath, const std::string& deviceName,
+                                       const std::string& reason) {
+    return FormatMessageArgs(FailureText::UnreadableDevice, {ShownPath(edsPath), deviceName, reason});
 }
 
 std::string EdsExportFailureMessage(const std::string& source, const std::string& target,

@@ -15,6 +15,14 @@ std::string EdsFailureMessage(const EdsLibraryFailure& failure);
 std::string EdsFailuresMessage(const std::vector<EdsLibraryFailure>& failures);
 // The message for a folder that holds no EDS file.
 std::string EdsEmptyFolderMessage(const std::string& folder);
+// The question put for a file to install that would replace the installed
+// device of its identity, or a file of the same folder installed before it:
+// both files (or the file and the installed device) with their devices.
+std::string EdsInstallConflictQuestion(const EdsInstallConflict& conflict);
+// The message for a library device whose EDS file cannot be read when it
+// is added to the network: the file, the device and the system's reason.
+std::string EdsUnreadableDeviceMessage(const std::string& edsPath, const std::string& deviceName,
+                                       const std::string& reason);
 // The message for an EDS export that failed (result not Ok): the node's EDS
 // file or the target, whichever failed, and why.
 std::string EdsExportFailureMessage(const std::string& source, const std::string& target,

@@ -1,7 +1,12 @@
 #include "canopen/EdsNode.h"
 
+#include "canopen/EdsDeviceName.h"
+#include "canopen/EdsLibraryMessages.h"
 #include "canopen/EdsLibraryPaths.h"
 #include "core/services/ResourceStrings.h"
+#include "platform/FileErrorText.h"
+
+#include <cerrno>
 
 namespace qv {
 
@@ -27,9 +32,20 @@ CNetworkNode MakeEdsNode(const std::string& edsPath, const std::string& pictureP
         node.eds.productCode = IdentityPart(name, 2);
         node.eds.revisionNumber = IdentityPart(name, 3);
         node.eds.productName = ResourceString(kUnreadableDeviceText);
+    } else {
+        node.eds.productName = EdsDeviceName(node.eds);
     }
     if (result) *result = read;
     return node;
+}
+
+std::optional<CNetworkNode> MakeLibraryNode(const EdsCatalogueEntry& entry, std::string& refusal) {
+    EdsReadResult read;
+    CNetworkNode node = MakeEdsNode(entry.edsPath, entry.picturePath, &read);
+    if (read.Ok()) return node;
+    const std::string reason = read.error.empty() ? FileErrorReason(ENOENT) : read.error;
+    refusal = EdsUnreadableDeviceMessage(entry.edsPath, entry.productName, reason);
+    return std::nullopt;
 }
 
 } // namespace qv

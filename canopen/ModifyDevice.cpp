@@ -1,6 +1,8 @@
 #include "canopen/ModifyDevice.h"
 
 #include "canopen/EdsDeviceLookups.h"
+#include "canopen/EdsDeviceName.h"
+#include "canopen/UncarriedPdoEntries.h"
 
 namespace qv {
 
@@ -23,6 +25,10 @@ DeviceReplacement ReplaceNodeDevice(CNetworkNode& node, const EdsCatalogueEntry&
     DeviceReplacement result;
     result.read = EdsFileParser(eds, entry.edsPath);
     node.SetEdsFile(entry.edsPath, entry.picturePath);
+    if (result.read.Ok()) {
+        eds.productName = EdsDeviceName(eds);
+        result.leftOut = LeaveOutUncarriedEntries(node);
+    }
     result.unsupportedPdos = FindUnsupportedPdos(eds);
     result.incompatibleMappings = FindIncompatibleMappings(eds);
     return result;

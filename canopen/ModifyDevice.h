@@ -16,6 +16,9 @@ namespace qv {
 
 struct DeviceReplacement {
     EdsReadResult read;
+    // The message naming the objects the new device cannot carry in the
+    // PDOs that mapped them, which were left out; empty when none was.
+    std::string leftOut;
     std::vector<int32_t> unsupportedPdos;      // positions in the node PDO list
     std::vector<int32_t> incompatibleMappings; // positions in the node PDO list
 
@@ -28,7 +31,9 @@ struct DeviceReplacement {
 int32_t PreselectedCatalogueEntry(const std::vector<EdsCatalogueEntry>& catalogue,
                                   const std::string& productName);
 
-// Gives the node the device of the entry. An EDS file that cannot be read
+// Gives the node the device of the entry: its name, the description's
+// lists, and the configured mappings without the objects the new device
+// gives an access their PDO cannot carry. An EDS file that cannot be read
 // leaves the description's lists empty, so every configured PDO is listed.
 DeviceReplacement ReplaceNodeDevice(CNetworkNode& node, const EdsCatalogueEntry& entry);
 

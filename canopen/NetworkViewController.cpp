@@ -3,8 +3,10 @@
 #include "canopen/NetworkClipboardFile.h"
 #include "canopen/NetworkNodeList.h"
 #include "canopen/PdoRules.h"
+#include "canopen/UncarriedPdoEntries.h"
 #include "document/MessageText.h"
 #include "platform/Paths.h"
+#include "platform/UiServices.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,6 +27,18 @@ const EdsCatalogueEntry* CatalogueEntryOf(const std::vector<EdsCatalogueEntry>& 
     for (const EdsCatalogueEntry& entry : catalogue)
         if (UpperCased(entry.edsPath) == wanted) return &entry;
     return nullptr;
+}
+
+// Tells which objects were left out of the nodes' PDOs, one paragraph a
+// node, in one message.
+void ShowUncarriedEntries(const std::vector<std::string>& messages) {
+    std::string text;
+    for (const std::string& message : messages) {
+        if (message.empty()) continue;
+        if (!text.empty()) text += "\n\n";
+        text += message;
+    }
+    if (!text.empty()) Ui().MessageBox(text, {}, MsgBox::IconWarning);
 }
 
 } // namespace
@@ -130,15 +144,18 @@ bool NetworkViewController::Paste(const std::string& path, const std::vector<Eds
         ShowMessage(kNetworkFullText);
         return false;
     }
+    std::vector<std::string> leftOut;
     for (CNetworkNode& node : pasted) {
         if (const EdsCatalogueEntry* entry = CatalogueEntryOf(catalogue, programDir, node.eds))
             node.SetEdsFile(entry->edsPath, entry->picturePath);
         node.SetPosition(FirstFreePosition(nodes));
         node.nodeId = FirstFreeNodeId(nodes);
         RenumberCobIds(node.eds.nodePdos, node.nodeId);
+        leftOut.push_back(LeaveOutUncarriedEntries(node));
         UnmapNode(node);
         InsertAtPosition(nodes, std::move(node));
     }
+    ShowUncarriedEntries(leftOut);
     return !pasted.empty();
 }
 
@@ -154,7 +171,9 @@ bool NetworkViewController::AddNode(CNetworkNode node) {
     node.nodeId = id;
     for (NodePdo& pdo : PdosOfNewNode(node.eds.pdoObjects, id))
         node.eds.nodePdos.push_back(std::move(pdo));
+    const std::string leftOut = LeaveOutUncarriedEntries(node);
     InsertAtPosition(nodes, std::move(node));
+    ShowUncarriedEntries({leftOut});
     return true;
 }
 

@@ -67,15 +67,17 @@ public:
 
     // Pastes the clipboard file: each node linked again to the catalogue
     // entry of its identity, given the first free position and node id,
-    // its COB-IDs renumbered and taken out of the placement on PLC words. A
-    // damaged file, or more nodes than free node ids, inserts nothing and
+    // its COB-IDs renumbered, the objects its PDOs cannot carry left out
+    // (one message names them) and taken out of the placement on PLC words.
+    // A damaged file, or more nodes than free node ids, inserts nothing and
     // shows a message. True when nodes were inserted.
     bool Paste(const std::string& path, const std::vector<EdsCatalogueEntry>& catalogue,
                const std::string& programDir);
 
     // Adds a slave made from a catalogue device: kind 1, first free position
-    // and node id, PDOs from the EDS. A network whose ids 1 to 127 are all
-    // taken refuses it with a message. True when it was added.
+    // and node id, PDOs from the EDS without the objects they cannot carry
+    // (a message names them). A network whose ids 1 to 127 are all taken
+    // refuses it with a message. True when it was added.
     bool AddNode(CNetworkNode node);
 
     const std::string& ClipboardPath() const { return m_clipboardPath; }

@@ -1,6 +1,7 @@
 #include "canopen/PdoRules.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace qv {
 
@@ -39,6 +40,12 @@ NodePdo ConfiguredFrom(const EdsPdoObject& offered, int32_t cobId) {
     return pdo;
 }
 
+// The first four PDOs of each direction.
+bool HasPredefinedCobId(int32_t index) {
+    return (index >= kFirstRxPdoIndex && index < kFirstRxPdoIndex + 4) ||
+           (index >= kFirstTxPdoIndex && index < kFirstTxPdoIndex + 4);
+}
+
 } // namespace
 
 std::string PdoName(int32_t index) {
@@ -47,6 +54,13 @@ std::string PdoName(int32_t index) {
     if (index >= kFirstTxPdoIndex && index < kFirstTxPdoIndex + kPdosPerDirection)
         return "TxPDO " + std::to_string(index - kFirstTxPdoIndex + 1);
     return {};
+}
+
+std::string ShownPdoName(const NodePdo& pdo) {
+    if (!pdo.name.empty()) return pdo.name;
+    char text[16];
+    std::snprintf(text, sizeof text, "%Xh", unsigned(pdo.index));
+    return text;
 }
 
 int32_t PredefinedCobId(int32_t index, int32_t nodeId, int32_t cobId) {
@@ -58,6 +72,16 @@ int32_t PredefinedCobId(int32_t index, int32_t nodeId, int32_t cobId) {
 void RenumberCobIds(std::vector<NodePdo>& pdos, int32_t nodeId) {
     for (NodePdo& pdo : pdos)
         pdo.cobId = PredefinedCobId(pdo.index, nodeId, pdo.cobId);
+}
+
+std::vector<size_t> PdosOnPredefinedCobIds(const std::vector<NodePdo>& pdos, int32_t nodeId) {
+    std::vector<size_t> positions;
+    for (size_t i = 0; i < pdos.size(); ++i) {
+        const NodePdo& pdo = pdos[i];
+        if (HasPredefinedCobId(pdo.index) && PredefinedCobId(pdo.index, nodeId, 0) == pdo.cobId)
+            positions.push_back(i);
+    }
+    return positions;
 }
 
 NodePdo PdoFromOffered(const EdsPdoObject& offered, int32_t nodeId) {

@@ -28,12 +28,20 @@ inline constexpr const char* kTxDirection = "Tx";
 // 0x1800 to 0x1807, else empty.
 std::string PdoName(int32_t index);
 
+// The name a message gives a configured PDO: its own, or for a PDO without
+// one its object index ("%Xh").
+std::string ShownPdoName(const NodePdo& pdo);
+
 // The COB-ID of the predefined connection set for the first four receive
 // and transmit PDOs and the node id; any other PDO keeps cobId.
 int32_t PredefinedCobId(int32_t index, int32_t nodeId, int32_t cobId);
 
 // Gives every PDO of the list its predefined COB-ID for the node id.
 void RenumberCobIds(std::vector<NodePdo>& pdos, int32_t nodeId);
+
+// The list positions of the PDOs that hold the predefined COB-ID of the
+// node id (the first four PDOs of each direction have one).
+std::vector<size_t> PdosOnPredefinedCobIds(const std::vector<NodePdo>& pdos, int32_t nodeId);
 
 // The configured PDO the user adds from an offered one. The identifier is
 // the EDS base without its flag bits 31 (PDO not valid) and 30 (no remote

@@ -170,8 +170,18 @@ void CEdsWizardDlg::OnOK() {
                         MsgBox::IconWarning);
         return;
     }
-    const EdsLibraryReport report = InstallEdsFiles(m_library.ProgramDir(), sources);
-    if (Conclude(report.failures)) EndDialog(Accepted);
+    // Each file that would take the place of another device is named and
+    // installed only on the user's word.
+    const std::string caption = ToCodePage(DialogText(kIdd, 0));
+    const EdsLibraryReport report =
+        InstallEdsFiles(m_library.ProgramDir(), sources, [&caption](const EdsInstallConflict& conflict) {
+            return Ui().MessageBox(EdsInstallConflictQuestion(conflict), caption,
+                                   MsgBox::YesNo | MsgBox::IconQuestion) == MsgBox::IdYes;
+        });
+    // The install is done once a device went in, or nothing failed: the
+    // wizard stays only for a source that gave nothing at all, so that
+    // another can be chosen.
+    if (Conclude(report.failures) || report.changed > 0) EndDialog(Accepted);
 }
 
 } // namespace qv

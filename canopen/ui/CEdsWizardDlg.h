@@ -2,9 +2,11 @@
 // Dialog 30740, the EDS wizard (command 33011): installs EDS files with
 // their pictures into the device library or uninstalls a device, one page at
 // a time with Back, Next and Finish. Nothing changes before Finish; Cancel
-// leaves the library as it was. Finish reports every failure, has the main
-// frame rebuild its library and tree, and closes when all went well (else
-// stays open on the page, showing the library as it now is).
+// leaves the library as it was. Finish asks before a file replaces a
+// device of its identity, reports every failure, has the main frame rebuild
+// its library and tree, and closes when a device was installed or removed or
+// nothing failed (else stays open on the page, showing the library as it
+// now is).
 #include "canopen/EdsInstaller.h"
 #include "canopen/EdsWizardFlow.h"
 #include "platform/qt/QtDialog.h"

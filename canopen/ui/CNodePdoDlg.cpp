@@ -1,11 +1,13 @@
 #include "canopen/ui/CNodePdoDlg.h"
 
+#include "canopen/CobIdClashes.h"
 #include "canopen/EdsFileExport.h"
 #include "canopen/EdsLibraryMessages.h"
 #include "canopen/HexInput.h"
 #include "canopen/NetworkNodeList.h"
 #include "canopen/PdoObjectNames.h"
 #include "canopen/PdoRules.h"
+#include "canopen/UncarriedPdoEntries.h"
 #include "canopen/ui/CAutoSdoDlg.h"
 #include "canopen/ui/CCobIdDlg.h"
 #include "canopen/ui/CErrorControlDlg.h"
@@ -35,6 +37,8 @@ namespace qv {
 using namespace node_texts;
 
 namespace {
+
+constexpr int32_t kCobIdClashQuestion = 69463;
 
 constexpr int kConfigNodeIdLabel = 0xE000;
 constexpr int kConfigNameLabel = 0xE001;
@@ -194,6 +198,7 @@ void CNodePdoDlg::OnInitDialog() {
                        std::vector<int>(6, width / 6));
     for (const NodePdo& pdo : configuration.pdos)
         m_pdos->InsertRow(-1, PdoRowTexts(pdo));
+    m_pdoNodeId = configuration.nodeId;
     FindControl<QPushButton>(*this, kAddId)->setEnabled(false);
     EnablePdoButtons(false);
     QtDialog::OnInitDialog();
@@ -210,10 +215,17 @@ void CNodePdoDlg::OnAddPdo() {
     const int row = m_offered->FirstSelectedRow();
     const auto& offered = m_node.eds.pdoObjects;
     if (row < 0 || row >= int(offered.size())) return;
-    NodePdo pdo = PdoFromOffered(offered[size_t(row)], configuration.nodeId);
-    const std::vector<std::string> texts = PdoRowTexts(pdo);
-    const int32_t position = InsertPdoInOrder(configuration.pdos, std::move(pdo));
-    if (position >= 0) m_pdos->InsertRow(position, texts);
+    // The offered PDO's default mapping keeps only the objects its direction
+    // can carry.
+    std::vector<NodePdo> added{PdoFromOffered(offered[size_t(row)], configuration.nodeId)};
+    const std::vector<UncarriedEntry> leftOut = LeaveOutUncarriedEntries(added, m_node.eds.mappableObjects);
+    const std::vector<std::string> texts = PdoRowTexts(added[0]);
+    const int32_t position = InsertPdoInOrder(configuration.pdos, std::move(added[0]));
+    if (position < 0) return;
+    m_pdos->InsertRow(position, texts);
+    if (!leftOut.empty())
+        Ui().MessageBox(UncarriedEntriesMessage(configuration.nodeId, configuration.name, leftOut), {},
+                        MsgBox::IconWarning);
 }
 
 void CNodePdoDlg::OnDeletePdo() {
@@ -280,6 +292,8 @@ void CNodePdoDlg::OnChangeCobIds() {
     if (editor.exec() == Accepted) {
         configuration.nodeId = editor.nodeId;
         configuration.pdos = editor.pdos;
+        // The COB-IDs were settled there for this id.
+        m_pdoNodeId = editor.nodeId;
     }
     FindControl<QLineEdit>(*this, kNodeIdId)->setText(QString::number(configuration.nodeId));
     for (size_t i = 0; i < configuration.pdos.size(); ++i)
@@ -310,7 +324,34 @@ void CNodePdoDlg::OnOK() {
         RefuseField(*this, kNodeIdId, kIdUsedMessage);
         return;
     }
+    OfferCobIdMove();
+    const std::vector<CobIdClash> clashes = FindCobIdClashesOfNode(
+        m_nodes, size_t(configuration.nodePosition), configuration.nodeId, configuration.pdos);
+    if (!clashes.empty() &&
+        Ui().MessageBox(FormatMessageArgs(kCobIdClashQuestion, {CobIdClashLines(clashes)}), {},
+                        MsgBox::YesNo | MsgBox::IconWarning) != MsgBox::IdYes)
+        return;
     EndDialog(Accepted);
+}
+
+// A node id typed into the field leaves the PDOs where they were; those on
+// the predefined COB-IDs of the id they had are offered to follow it, once
+// for each new id.
+void CNodePdoDlg::OfferCobIdMove() {
+    const int32_t oldId = m_pdoNodeId;
+    const int32_t newId = configuration.nodeId;
+    if (newId == oldId) return;
+    m_pdoNodeId = newId;
+    const std::vector<size_t> onOldIds = PdosOnPredefinedCobIds(configuration.pdos, oldId);
+    if (onOldIds.empty()) return;
+    if (Ui().MessageBox(CobIdMoveQuestion(configuration.pdos, onOldIds, oldId, newId), {},
+                        MsgBox::YesNo | MsgBox::IconQuestion) != MsgBox::IdYes)
+        return;
+    for (size_t position : onOldIds) {
+        NodePdo& pdo = configuration.pdos[position];
+        pdo.cobId = PredefinedCobId(pdo.index, newId, pdo.cobId);
+        m_pdos->SetCellText(int(position), kCobIdColumn, HexText(pdo.cobId));
+    }
 }
 
 } // namespace qv

@@ -3,6 +3,10 @@
 // with their mapping and communication parameters, its automatic SDOs and
 // its error control; it also saves a copy of the node's EDS file. Works on
 // a copy of the node's configuration, which the caller writes back on OK.
+// OK offers to move the PDOs on the predefined COB-IDs of the node's old id
+// to those of a new id typed in, and names the PDOs of other nodes (or of
+// this one) that share a COB-ID with the node's, closing only on the
+// user's word.
 #include "canopen/NodeSettings.h"
 #include "document/CNetworkNode.h"
 #include "platform/qt/QtDialog.h"
@@ -64,6 +68,7 @@ private:
     void OnErrorControl();
     void OnExportEds();
     void OnChangeCobIds();
+    void OfferCobIdMove();
     void EnablePdoButtons(bool enable);
     std::vector<std::string> PdoRowTexts(const NodePdo& pdo) const;
 
@@ -71,6 +76,10 @@ private:
     const CNetworkNode& m_node;
     NodeDialogList* m_offered = nullptr;
     NodeDialogList* m_pdos = nullptr;
+    // The node id the PDOs' COB-IDs were last settled for: the node's own
+    // when the dialog opened, the new one after the COB-ID change or after
+    // the offer to move them.
+    int32_t m_pdoNodeId = 0;
 };
 
 } // namespace qv

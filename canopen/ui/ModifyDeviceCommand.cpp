@@ -3,6 +3,7 @@
 #include "canopen/ModifyDevice.h"
 #include "canopen/ui/CModifyDeviceDlg.h"
 #include "canopen/ui/CPdoUnsupportedDlg.h"
+#include "platform/UiServices.h"
 
 namespace qv {
 
@@ -14,6 +15,7 @@ bool ModifyNodeDevice(CNetworkNode& node, const std::vector<EdsCatalogueEntry>& 
     CNetworkNode replaced = node;
     const DeviceReplacement result = ReplaceNodeDevice(replaced, catalogue[size_t(choice.ChosenIndex())]);
     node = std::move(replaced);
+    if (!result.leftOut.empty()) Ui().MessageBox(result.leftOut, {}, MsgBox::IconWarning);
     if (result.AnyListed()) {
         CPdoUnsupportedDlg list(node.eds, result.incompatibleMappings, result.unsupportedPdos, parent);
         list.exec();

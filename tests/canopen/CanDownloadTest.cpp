@@ -5,6 +5,7 @@
 #include "NetworkTestNodes.h"
 #include "canopen/CanGatewaySteps.h"
 #include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,9 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using Kind = CanDownloadFrame::Kind;
 
+// A PDO of node 5 on its predefined COB-ID.
 NodePdo MappedPdo(int32_t index, std::initializer_list<int32_t> sizes) {
-    NodePdo pdo = ConfiguredPdo(index, 0x180);
+    NodePdo pdo = ConfiguredPdo(index, PredefinedCobId(index, 5, 0x180));
     int32_t sub = 1;
     for (int32_t size : sizes) {
         pdo.mapping.push_back({0x6000, sub++, "", 0, size});
@@ -118,6 +120,7 @@ TEST(CanDownloadRefusal, ANodeTheGatewayCannotTakeIsNamedAndNothingIsSent) {
         nodes.push_back(nodes[1]);
         nodes[2].nodeId = 7;
         c.spoil(nodes[2]);
+        RenumberCobIds(nodes[2].eds.nodePdos, 7);
         const CanDownloadPlan plan = PlanCanDownload(1, nodes);
         EXPECT_EQ(plan.refusal, c.message);
         EXPECT_EQ(plan.refusedNode, 7);
@@ -131,6 +134,31 @@ TEST(CanDownloadRefusal, ANodeTheGatewayCannotTakeIsNamedAndNothingIsSent) {
         EXPECT_NE(host.texts.front().find('7'), std::string::npos);
         EXPECT_TRUE(rig.Fake().Frames().empty());
     }
+}
+
+// Two PDOs on one COB-ID would be two messages on one identifier: the
+// download names every node and PDO of each such COB-ID and sends nothing.
+// A second node of the same device kept the first one's COB-IDs.
+TEST(CanDownloadRefusal, PdosSharingACobIdAreNamedAndNothingIsSent) {
+    std::vector<CNetworkNode> nodes = PlacedNetwork();
+    nodes.push_back(nodes[1]);
+    nodes[2].nodeId = 12;
+    nodes[2].eds.nodePdos.pop_back();
+    // Node 5's RxPDO 2 is on its TxPDO 1's identifier too.
+    nodes[1].eds.nodePdos[2].cobId = 0x185;
+    FakeLinkRig rig;
+    ASSERT_TRUE(ConnectCanRig(rig));
+    RecordingCanHost host;
+    EXPECT_FALSE(DownloadCanNetwork(rig.state, host, nodes));
+    const auto user = [](int32_t node, const char* pdo) { return FormatMessageArgs(69465, {node, pdo}); };
+    const std::string comma = ResourceString(69466);
+    const std::string lines =
+        FormatMessageArgs(
+            69464, {"185", user(5, "TxPDO 1") + comma + user(5, "RxPDO 2") + comma + user(12, "TxPDO 1")}) +
+        "\n" + FormatMessageArgs(69464, {"205", user(5, "RxPDO 1") + comma + user(12, "RxPDO 1")});
+    EXPECT_EQ(host.texts, std::vector<std::string>{FormatMessageArgs(kMsgCanCobIdClash, {lines})});
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(rig.Fake().Frames().empty());
 }
 
 TEST(CanDownloadRefusal, ASlaveIdOutsideTheGatewaysRangeStopsFirst) {

@@ -7,6 +7,7 @@
 #include "NetworkTestNodes.h"
 #include "canopen/CanGatewaySteps.h"
 #include "canopen/EdsCatalogue.h"
+#include "document/MessageText.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,33 @@ TEST_F(CanNetworkScanTest, MarksListedNodesAndAddsNewDevices) {
     EXPECT_EQ(host.positions.size(), 33u);
     EXPECT_EQ(host.positions.back(), 32);
     EXPECT_FALSE(host.progressVisible);
+}
+
+// A device of the library whose EDS file maps the read-only Statusword into
+// RxPDO 1 joins without it, and a message says so once the scan is through.
+TEST_F(CanNetworkScanTest, AFoundDeviceLeavesTheReadOnlyObjectOutOfItsReceivePdo) {
+    WriteFileBytes(Eds("000002F5000201920000012000010002.eds"), DriveDeviceEds());
+    WriteCatalogue("000002F5000201920000012000010002.eds-*-io.bmp-**-Drive Works-***-Servo Drive 400\r\n");
+    catalogue = LoadEdsCatalogue(Dir());
+    ASSERT_EQ(catalogue.size(), 1u);
+    ASSERT_TRUE(Connect());
+    Gateway().SetDevice(7, Device{0x20192, 0x2F5, 0x120, 0x10002});
+    const CanScanResult result = Scan(TestNetwork(1, {}));
+    ASSERT_TRUE(result.changed);
+    ASSERT_EQ(result.nodes.size(), 2u);
+    const CNetworkNode& drive = result.nodes[1];
+    ASSERT_EQ(drive.eds.nodePdos.size(), 4u);
+    const NodePdo& rx1 = drive.eds.nodePdos[0];
+    ASSERT_EQ(rx1.mapping.size(), 1u);
+    EXPECT_EQ(rx1.mapping[0].objectIndex, 0x6040);
+    EXPECT_EQ(rx1.mappedLength, 2);
+    EXPECT_EQ(rx1.cobId, 0x207);
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(host.texts.size(), 1u);
+    EXPECT_EQ(
+        host.texts[0],
+        FormatMessageArgs(69460, {7, "Servo Drive 400",
+                                  FormatMessageArgs(69461, {"RxPDO 1", "6041", "0", "Statusword", "RO"})}));
 }
 
 TEST_F(CanNetworkScanTest, AnAbsentNodeIsAskedOnceAndTheMasterIsRefreshed) {

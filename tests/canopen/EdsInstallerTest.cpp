@@ -4,7 +4,9 @@
 #include "canopen/EdsInstaller.h"
 #include "EdsLibraryFixture.h"
 #include "canopen/EdsCatalogue.h"
+#include "canopen/EdsFileParser.h"
 #include "canopen/EdsLibraryMessages.h"
+#include "document/MessageText.h"
 #include "platform/ShownPath.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +72,79 @@ TEST_F(EdsInstallerTest, AFileThatIsItsOwnTargetIsNotCopiedButRecatalogued) {
     EXPECT_TRUE(report.failures.empty());
     EXPECT_EQ(test::ReadFileBytes(Eds(kSmallName)), test::SmallDeviceEds());
     EXPECT_EQ(Catalogue(), "b.eds-*-b.bmp-**-V-***-B\r\n" + std::string(kSmallLine) + "\r\n");
+}
+
+// Two files of one identity take one place in the library: a file that
+// would replace the installed device, or one installed before it in the
+// same run, is put to the question before anything of it is written; the
+// bytes already in place replace nothing and are not asked about.
+TEST_F(EdsInstallerTest, AFileThatWouldReplaceADeviceIsAskedAbout) {
+    const std::string driveName = "000002F5000201920000012000010002.eds";
+    test::WriteFileBytes(Eds(driveName), test::DriveDeviceEds("Drive 860"));
+    test::WriteFileBytes(Bmp("d.bmp"), "BM");
+    const std::string installedLine = driveName + "-*-d.bmp-**-Drive Works-***-Drive 860\r\n";
+    struct Case {
+        const char* what;
+        std::vector<bool> answers;
+        std::string product; // what the library holds afterwards
+        int32_t changed;
+    };
+    const Case cases[] = {
+        {"both refused", {false, false}, "Drive 860", 0},
+        {"the first taken, the second refused", {true, false}, "Drive Family", 1},
+        {"both taken", {true, true}, "Drive 860 B", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteFileBytes(Eds(driveName), test::DriveDeviceEds("Drive 860"));
+        WriteCatalogue(installedLine);
+        fs::create_directories(Outside("src"));
+        const EdsInstallSource family = Source("src/family.eds", test::DriveDeviceEds("Drive Family"));
+        const EdsInstallSource again = Source("src/again.eds", test::DriveDeviceEds("Drive 860 B"));
+        std::vector<EdsInstallConflict> asked;
+        std::vector<bool> answers = c.answers;
+        const EdsLibraryReport report =
+            InstallEdsFiles(Dir(), {family, again}, [&](const EdsInstallConflict& conflict) {
+                asked.push_back(conflict);
+                const bool answer = answers.front();
+                answers.erase(answers.begin());
+                return answer;
+            });
+        EXPECT_TRUE(report.failures.empty());
+        EXPECT_EQ(report.changed, c.changed);
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_EQ(asked[0], (EdsInstallConflict{family.edsPath, "Drive Family", "", "Drive 860"}));
+        // The second file meets the first when that one went in.
+        const EdsInstallConflict second =
+            c.answers[0] ? EdsInstallConflict{again.edsPath, "Drive 860 B", family.edsPath, "Drive Family"}
+                         : EdsInstallConflict{again.edsPath, "Drive 860 B", "", "Drive 860"};
+        EXPECT_EQ(asked[1], second);
+        EdsDevice held;
+        ASSERT_TRUE(EdsFileParser(held, Eds(driveName)).Ok());
+        EXPECT_EQ(held.productName, c.product);
+        const std::vector<EdsCatalogueEntry> catalogue = LoadEdsCatalogue(Dir());
+        ASSERT_EQ(catalogue.size(), 1u);
+        EXPECT_EQ(catalogue[0].productName, c.product);
+    }
+
+    // The file already installed, byte for byte, asks nothing.
+    bool askedAgain = false;
+    const EdsLibraryReport same =
+        InstallEdsFiles(Dir(), {Source("same.eds", test::ReadFileBytes(Eds(driveName)))},
+                        [&](const EdsInstallConflict&) { return askedAgain = true; });
+    EXPECT_FALSE(askedAgain);
+    EXPECT_EQ(same.changed, 1);
+}
+
+// A device whose file names no product is catalogued under the name the
+// library shows it by.
+TEST_F(EdsInstallerTest, ADeviceWithoutAProductNameIsCataloguedByVendorAndProductCode) {
+    std::string text = test::SmallDeviceEds("");
+    const EdsLibraryReport report = InstallEdsFiles(Dir(), {Source("in.eds", text)});
+    EXPECT_EQ(report.changed, 1);
+    const std::vector<EdsCatalogueEntry> catalogue = LoadEdsCatalogue(Dir());
+    ASSERT_EQ(catalogue.size(), 1u);
+    EXPECT_EQ(catalogue[0].productName, FormatMessageArgs(68750, {"Test Vendor", "00000001"}));
 }
 
 TEST_F(EdsInstallerTest, ADeviceWithoutIdentityInstallsUnderZeros) {

@@ -4,6 +4,7 @@
 #include "EdsLibraryFixture.h"
 #include "canopen/EdsLibraryPaths.h"
 #include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
 #include "platform/Paths.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,30 @@ TEST_F(EdsLibraryTest, TreeOfTheFixedItemsAndOneItemPerNamedDevice) {
     EXPECT_EQ(library.EntryOfTreeData(1002), &library.Catalogue()[2]);
     for (int32_t data : {int32_t(EdsTreeData::SlaveFolder), 1003, 999, -1})
         EXPECT_EQ(library.EntryOfTreeData(data), nullptr) << data;
+}
+
+// A device whose EDS file names no product (an empty ProductName, or none)
+// is shown under its vendor, or its vendor id, and its product code; a file
+// that names no device at all still has no item.
+TEST_F(EdsLibraryTest, ADeviceWithoutAProductNameIsShownByItsVendorAndProductCode) {
+    test::WriteFileBytes(
+        Eds("empty.eds"),
+        test::EdsText({"[DeviceInfo]", "VendorName=Proxy Works", "ProductName=", "[1018sub1]",
+                       "DefaultValue=0x0000ABCD", "[1018sub2]", "DefaultValue=0x00000042"}));
+    test::WriteFileBytes(Eds("none.eds"),
+                         test::EdsText({"[1018sub1]", "DefaultValue=0x1A2", "[1018sub2]", "DefaultValue=7"}));
+    test::WriteFileBytes(Eds("blank.eds"), test::EdsText({"[FileInfo]", "FileName=blank.eds"}));
+    test::WriteFileBytes(Bmp("a.bmp"), "BM");
+    WriteCatalogue(
+        "empty.eds-*-a.bmp-**-V-***-\r\nnone.eds-*-a.bmp-**-V-***-\r\nblank.eds-*-a.bmp-**-V-***-\r\n");
+    EdsLibrary library(Dir());
+    library.FillEdsTree();
+    const std::vector<std::string> names = {FormatMessageArgs(68750, {"Proxy Works", "00000042"}),
+                                            FormatMessageArgs(68751, {"000001A2", "00000007"})};
+    EXPECT_EQ(library.ProductNames(), names);
+    ASSERT_EQ(library.TreeItems().size(), 6u);
+    EXPECT_EQ(library.TreeItems()[4], (EdsTreeItem{names[0], 1000, EdsTreeData::SlaveFolder, false}));
+    EXPECT_EQ(library.TreeItems()[5], (EdsTreeItem{names[1], 1001, EdsTreeData::SlaveFolder, false}));
 }
 
 TEST_F(EdsLibraryTest, AMissingCatalogueLeavesTheFixedItems) {

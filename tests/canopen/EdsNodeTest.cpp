@@ -3,9 +3,14 @@
 #include "canopen/EdsNode.h"
 #include "EdsTestFiles.h"
 #include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
+#include "platform/FileErrorText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
 
 namespace qv {
 namespace {
@@ -52,6 +57,38 @@ TEST(EdsNode, UnreadableFilesTakeTheIdentityFromTheName) {
         EXPECT_EQ(node.eds.productName, ResourceString(kUnreadableDeviceText)) << c.name;
         EXPECT_TRUE(node.eds.pdoObjects.empty()) << c.name;
     }
+}
+
+// A device of the library is never added from its file name alone: a file
+// that cannot be read (gone, or a folder in its place) gives no node and a
+// message naming the file, the device and the reason.
+TEST(EdsNode, ALibraryDeviceWhoseFileCannotBeReadGivesNoNode) {
+    test::TempDir dir;
+    const std::string path = dir.File("000001A2000001910000000100000002.eds");
+    EdsCatalogueEntry entry{path, 0, dir.File("pic.bmp"), "Test Vendor", "IO Block 8"};
+    test::WriteFileBytes(path, test::SmallDeviceEds());
+    std::string refusal;
+    const std::optional<CNetworkNode> node = MakeLibraryNode(entry, refusal);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->eds.productName, "IO Block 8");
+    EXPECT_EQ(refusal, "");
+
+    for (bool folder : {true, false}) {
+        std::filesystem::remove_all(path);
+        if (folder) std::filesystem::create_directory(path);
+        EXPECT_FALSE(MakeLibraryNode(entry, refusal)) << folder;
+        EXPECT_EQ(refusal,
+                  FormatMessageArgs(68754, {path, "IO Block 8", FileErrorReason(folder ? EISDIR : ENOENT)}))
+            << folder;
+    }
+}
+
+// A file without a product name gives the node the name the library shows.
+TEST(EdsNode, AFileWithoutAProductNameNamesTheNodeByVendorAndProductCode) {
+    test::TempDir dir;
+    const std::string path = dir.File("dev.eds");
+    test::WriteFileBytes(path, test::SmallDeviceEds(""));
+    EXPECT_EQ(MakeEdsNode(path, "").eds.productName, FormatMessageArgs(68750, {"Test Vendor", "00000001"}));
 }
 
 TEST(EdsNode, ACopyOwnsItsLists) {

@@ -83,4 +83,86 @@ inline std::string EightPdoDeviceEds() {
     return text;
 }
 
+// A drive's EDS file as vendors write them: object sections with sub-index
+// sections, COB-IDs relative to $NODEID, and a default mapping of RxPDO 1
+// whose first entry is the read-only Statusword (6041) before the
+// Controlword (6040); TxPDO 1 maps the Statusword. RxPDO 2 and TxPDO 2 sit
+// on the predefined COB-IDs too, RxPDO 2 mapping the Controlword alone.
+inline std::string DriveDeviceEds(const char* product = "Servo Drive 400",
+                                  const char* revision = "0x00010002") {
+    std::string text =
+        "[FileInfo]\r\nFileName=drive.eds\r\nFileVersion=1\r\nFileRevision=2\r\nEDSVersion=4.0\r\n"
+        "Description=Servo drive\r\nCreatedBy=Vendor\r\n\r\n"
+        "[DeviceInfo]\r\nVendorName=Drive Works\r\nVendorNumber=0x000002F5\r\nProductName=";
+    text += product;
+    text += "\r\nProductNumber=0x00000120\r\nRevisionNumber=";
+    text += revision;
+    text +=
+        "\r\nBaudRate_125=1\r\nBaudRate_250=1\r\nBaudRate_500=1\r\nBaudRate_1000=1\r\n"
+        "NrOfRXPDO=2\r\nNrOfTXPDO=2\r\nLSS_Supported=0\r\n\r\n"
+        "[MandatoryObjects]\r\nSupportedObjects=3\r\n1=0x1000\r\n2=0x1001\r\n3=0x1018\r\n\r\n"
+        "[1000]\r\nParameterName=Device Type\r\nObjectType=0x7\r\nDataType=0x0007\r\nAccessType=ro\r\n"
+        "DefaultValue=0x00020192\r\nPDOMapping=0\r\n\r\n"
+        "[1018]\r\nParameterName=Identity Object\r\nObjectType=0x9\r\nSubNumber=4\r\n\r\n"
+        "[1018sub0]\r\nParameterName=Number of entries\r\nObjectType=0x7\r\nDataType=0x0005\r\n"
+        "AccessType=ro\r\nDefaultValue=3\r\nPDOMapping=0\r\n\r\n"
+        "[1018sub1]\r\nParameterName=Vendor Id\r\nObjectType=0x7\r\nDataType=0x0007\r\nAccessType=ro\r\n"
+        "DefaultValue=0x000002F5\r\nPDOMapping=0\r\n\r\n"
+        "[1018sub2]\r\nParameterName=Product Code\r\nObjectType=0x7\r\nDataType=0x0007\r\nAccessType=ro\r\n"
+        "DefaultValue=0x00000120\r\nPDOMapping=0\r\n\r\n"
+        "[1018sub3]\r\nParameterName=Revision number\r\nObjectType=0x7\r\nDataType=0x0007\r\n"
+        "AccessType=ro\r\nDefaultValue=";
+    text += revision;
+    text += "\r\nPDOMapping=0\r\n\r\n";
+    // Two receive and two transmit PDOs on the predefined COB-IDs.
+    const struct {
+        const char* comm;
+        const char* cobId;
+        const char* map;
+        std::initializer_list<const char*> entries;
+    } pdos[] = {{"1400", "$NODEID+0x200", "1600", {"0x60410010", "0x60400010"}},
+                {"1401", "$NODEID+0x300", "1601", {"0x60400010"}},
+                {"1800", "$NODEID+0x180", "1A00", {"0x60410010"}},
+                {"1801", "$NODEID+0x280", "1A01", {"0x60410010"}}};
+    for (const auto& pdo : pdos) {
+        const std::string c = pdo.comm, m = pdo.map;
+        const bool receive = c[1] == '4';
+        text += "[" + c + "]\r\nParameterName=" + (receive ? "Receive" : "Transmit") +
+                " PDO Communication Parameter\r\nObjectType=0x9\r\nSubNumber=3\r\n\r\n"
+                "[" +
+                c +
+                "sub0]\r\nParameterName=Highest sub-index supported\r\nObjectType=0x7\r\n"
+                "DataType=0x0005\r\nAccessType=ro\r\nDefaultValue=2\r\nPDOMapping=0\r\n\r\n"
+                "[" +
+                c +
+                "sub1]\r\nParameterName=COB-ID used by PDO\r\nObjectType=0x7\r\nDataType=0x0007\r\n"
+                "AccessType=rw\r\nDefaultValue=" +
+                pdo.cobId +
+                "\r\nPDOMapping=0\r\n\r\n"
+                "[" +
+                c +
+                "sub2]\r\nParameterName=Transmission type\r\nObjectType=0x7\r\nDataType=0x0005\r\n"
+                "AccessType=rw\r\nDefaultValue=0xFF\r\nPDOMapping=0\r\n\r\n"
+                "[" +
+                m + "]\r\nParameterName=" + (receive ? "Receive" : "Transmit") +
+                " PDO Mapping Parameter\r\nObjectType=0x9\r\nSubNumber=" +
+                std::to_string(pdo.entries.size() + 1) + "\r\n\r\n[" + m +
+                "sub0]\r\nParameterName=Number of mapped objects\r\nObjectType=0x7\r\n"
+                "DataType=0x0005\r\nAccessType=rw\r\nDefaultValue=" +
+                std::to_string(pdo.entries.size()) + "\r\nPDOMapping=0\r\n\r\n";
+        int sub = 1;
+        for (const char* entry : pdo.entries) {
+            const std::string n = std::to_string(sub++);
+            text += "[" + m + "sub" + n + "]\r\nParameterName=Mapping Entry " + n +
+                    "\r\nObjectType=0x7\r\nDataType=0x0007\r\nAccessType=rw\r\nDefaultValue=" + entry +
+                    "\r\nPDOMapping=0\r\n\r\n";
+        }
+    }
+    text += "[6040]\r\nParameterName=Controlword\r\nObjectType=0x7\r\nDataType=0x0006\r\nAccessType=rww\r\n"
+            "DefaultValue=0\r\nPDOMapping=1\r\n\r\n"
+            "[6041]\r\nParameterName=Statusword\r\nObjectType=0x7\r\nDataType=0x0006\r\nAccessType=ro\r\n"
+            "DefaultValue=0\r\nPDOMapping=1\r\n";
+    return text;
+}
+
 } // namespace qv::test

@@ -29,6 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace qv::test {
 namespace {
 
@@ -209,6 +212,9 @@ TEST_P(CanTransferHold, TheNetworkIsHeldWhileATransferRuns) {
     // A download asks first to stop a running controller.
     if (command == FrameCommand::CanDownload) fake->SetRunning(false);
     const std::string eds = dir.File("eds/000001A2000001910000000100000002.eds");
+    // The library's device, read when it is added.
+    std::filesystem::create_directories(dir.File("eds"));
+    std::ofstream(eds) << "[DeviceInfo]\r\nProductName=IO Block\r\n[1018sub1]\r\nDefaultValue=0x1A2\r\n";
     window.Frame().SetEdsCatalogue({EdsCatalogueEntry{eds, 0, "", "Vendor", "IO Block"}});
     constexpr int32_t kFirstDevice = 1000;
     auto* view = dynamic_cast<QWidget*>(window.ActiveView());

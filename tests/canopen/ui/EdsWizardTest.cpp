@@ -2,6 +2,7 @@
 // what Finish leaves in the library.
 #include "../EdsLibraryFixture.h"
 #include "canopen/EdsLibrary.h"
+#include "canopen/EdsLibraryMessages.h"
 #include "canopen/EdsLibraryPaths.h"
 #include "canopen/ui/CEdsIconPage.h"
 #include "canopen/ui/CEdsOperationPage.h"
@@ -10,6 +11,8 @@
 #include "canopen/ui/CEdsWizardDlg.h"
 #include "controls/ui/CKeyListCtrl.h"
 #include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
+#include "platform/ShownPath.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
 #include "support/GbkText.h"
@@ -266,6 +269,49 @@ TEST_F(EdsWizardTest, InstallsEveryEdsFileOfAFolder) {
               "000001A2000001910000000100000002.eds-*-UnknownDevice.bmp-**-Test Vendor-***-One\r\n"
               "000001A2000001920000000100000002.eds-*-UnknownDevice.bmp-**-Test Vendor-***-Two\r\n");
     EXPECT_EQ(library.ProductNames(), (std::vector<std::string>{"One", "Two"}));
+}
+
+// A folder as vendors' files come: two files of one identity, one of them
+// also that of an installed device, a file without a product name and one
+// that is no EDS file. Each file that would replace a device is named and
+// installed only on Yes; the device without a product name joins under its
+// vendor and product code; the refused file is reported, and the wizard
+// closes once the install is done.
+TEST_F(EdsWizardTest, AFolderAsksBeforeAFileReplacesADeviceAndClosesWhenDone) {
+    const std::string driveName = "000002F5000201920000012000010002.eds";
+    test::WriteFileBytes(Eds(driveName), test::DriveDeviceEds("Drive 860"));
+    test::WriteFileBytes(Bmp("d.bmp"), "BM");
+    WriteCatalogue(driveName + "-*-d.bmp-**-Drive Works-***-Drive 860\r\n");
+    library.FillEdsTree();
+    fs::create_directories(Outside("src"));
+    test::WriteFileBytes(Outside("src/a_drive.eds"), test::DriveDeviceEds("Drive 860 B"));
+    test::WriteFileBytes(Outside("src/b_family.eds"), test::DriveDeviceEds("Drive Family"));
+    test::WriteFileBytes(Outside("src/c_proxy.eds"), test::SmallDeviceEds("", "0x193"));
+    test::WriteFileBytes(Outside("src/d_notes.eds"), test::EdsText({"[FileInfo]", "FileName=notes.eds"}));
+    ui.folders = {Outside("src")};
+    ui.answers = {MsgBox::IdYes, MsgBox::IdNo, MsgBox::IdOk};
+    auto wizard = Open();
+    Click(*wizard, CEdsWizardDlg::kIdNext);
+    ClickIn(wizard->SourcePage(), CEdsSourcePage::kIdFolder);
+    ClickIn(wizard->SourcePage(), CEdsSourcePage::kIdBrowse);
+    Click(*wizard, CEdsWizardDlg::kIdNext);
+    Click(*wizard, kIdOk);
+
+    const std::string a = ShownPath(Outside("src/a_drive.eds"));
+    const std::string b = ShownPath(Outside("src/b_family.eds"));
+    ASSERT_EQ(ui.shown.size(), 3u);
+    EXPECT_EQ(ui.shown[0], FormatMessageArgs(68752, {a, "Drive 860 B", "Drive 860"}));
+    EXPECT_EQ(ui.shown[1],
+              FormatMessageArgs(68753, {b, "Drive Family", a, "Drive 860 B", "b_family.eds", "a_drive.eds"}));
+    EXPECT_EQ(ui.flags[0], unsigned(MsgBox::YesNo | MsgBox::IconQuestion));
+    EXPECT_EQ(ui.shown[2],
+              EdsFailureMessage({EdsLibraryFailure::Kind::NotEds, Outside("src/d_notes.eds"), {}}));
+    EXPECT_EQ(wizard->result(), QDialog::Accepted);
+    EXPECT_FALSE(wizard->isVisible());
+    EXPECT_EQ(
+        library.ProductNames(),
+        (std::vector<std::string>{"Drive 860 B", FormatMessageArgs(68750, {"Test Vendor", "00000001"})}));
+    EXPECT_EQ(test::ReadFileBytes(Eds(driveName)), test::DriveDeviceEds("Drive 860 B"));
 }
 
 TEST_F(EdsWizardTest, AnEmptyFolderIsReported) {

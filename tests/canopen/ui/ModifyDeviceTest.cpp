@@ -9,9 +9,11 @@
 #include "canopen/ui/CPdoUnsupportedDlg.h"
 #include "canopen/ui/ModifyDeviceCommand.h"
 #include "controls/ui/ReportListView.h"
+#include "document/MessageText.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
 #include "support/ResourceLibrary.h"
+#include "support/ScriptedUiServices.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
@@ -111,9 +113,14 @@ TEST_F(ModifyDeviceTest, ReplacingKeepsTheConfigurationAndListsWhatDoesNotFit) {
     EXPECT_EQ(node.autoSdos.size(), 1u);
     EXPECT_EQ(node.eds.nodePdos.size(), 4u);
     EXPECT_TRUE(node.eds.objects.empty());
-    // 1402 is not offered, nor 1801; 1800 maps a write-only object.
+    // 1402 is not offered, nor 1801; 1800 mapped a write-only object, which
+    // a transmit PDO cannot read: it was left out, and the message says so.
     EXPECT_EQ(result.unsupportedPdos, (std::vector<int32_t>{1, 3}));
-    EXPECT_EQ(result.incompatibleMappings, (std::vector<int32_t>{2}));
+    EXPECT_TRUE(result.incompatibleMappings.empty());
+    EXPECT_TRUE(node.eds.nodePdos[2].mapping.empty());
+    EXPECT_EQ(result.leftOut,
+              FormatMessageArgs(
+                  69460, {5, "Two Rx", FormatMessageArgs(69461, {"1800h", "6200", "1", "Out", "WO"})}));
 
     CNetworkNode unreadable = Slave(6);
     const DeviceReplacement none = ReplaceNodeDevice(unreadable, {Eds("gone.eds"), 0, Bmp("x.bmp"), "", ""});
@@ -121,6 +128,14 @@ TEST_F(ModifyDeviceTest, ReplacingKeepsTheConfigurationAndListsWhatDoesNotFit) {
     EXPECT_TRUE(unreadable.eds.pdoObjects.empty());
     EXPECT_EQ(none.unsupportedPdos, (std::vector<int32_t>{0, 1, 2, 3}));
     EXPECT_EQ(none.incompatibleMappings, (std::vector<int32_t>{0, 2, 3}));
+    EXPECT_EQ(none.leftOut, "");
+
+    // A mapped object the new device does not offer stays, listed.
+    CNetworkNode gone = Slave(7);
+    gone.eds.nodePdos[0].mapping.push_back({0x6300, 1, "Gone", 0, 1});
+    const DeviceReplacement listed = ReplaceNodeDevice(gone, catalogue[1]);
+    EXPECT_EQ(listed.incompatibleMappings, (std::vector<int32_t>{0}));
+    EXPECT_EQ(gone.eds.nodePdos[0].mapping.size(), 2u);
 }
 
 TEST_F(ModifyDeviceTest, UnsupportedListShowsObjectIndexes) {
@@ -189,6 +204,33 @@ TEST_F(ModifyDeviceTest, NoListWhenEverythingFits) {
     EXPECT_EQ(RunModifyDevice(nodes, catalogue, {}), 1);
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(nodes[1].eds.productName, "Two Rx");
+}
+
+// The new device's access types decide what its PDOs carry: an object a
+// PDO's direction cannot carry is left out of the mapping and named, and
+// the PDO, fitting then, is not listed.
+TEST_F(ModifyDeviceTest, AnObjectThePdoCannotCarryWithTheNewDeviceIsLeftOutAndNamed) {
+    test::ScriptedUiServices ui;
+    std::vector<CNetworkNode> nodes = {MakeMasterNode(), Slave(5)};
+    nodes[1].eds.nodePdos = {Pdo(0x1400, "Rx", {{0x6200, 1, "Out", 0, 1}}),
+                             Pdo(0x1800, "Tx", {{0x6200, 1, "Out", 0, 1}, {0x6000, 1, "In", 0, 1}})};
+    nodes[1].eds.nodePdos[1].name = "TxPDO 1";
+    nodes[1].eds.nodePdos[1].mappedLength = 2;
+    std::vector<std::string> seen;
+    test::WhenModal<QDialog>([&](QDialog* choice) {
+        seen.push_back(choice->objectName().toStdString());
+        QTest::keyClick(FindControl<QComboBox>(*choice, CModifyDeviceDlg::kIdDevice), Qt::Key_Down);
+        QTest::mouseClick(FindControl<QPushButton>(*choice, kIdOk), Qt::LeftButton);
+    });
+    EXPECT_EQ(RunModifyDevice(nodes, catalogue, {}), 1);
+    EXPECT_EQ(seen, std::vector<std::string>{"289"});
+    const NodePdo& tx = nodes[1].eds.nodePdos[1];
+    ASSERT_EQ(tx.mapping.size(), 1u);
+    EXPECT_EQ(tx.mapping[0].objectIndex, 0x6000);
+    EXPECT_EQ(tx.mappedLength, 1);
+    EXPECT_EQ(ui.shown,
+              std::vector<std::string>{FormatMessageArgs(
+                  69460, {5, "Two Rx", FormatMessageArgs(69461, {"TxPDO 1", "6200", "1", "Out", "WO"})})});
 }
 
 } // namespace

@@ -11,7 +11,15 @@
 #include "controls/ui/CCJTreeCtrl.h"
 #include "controls/ui/CCoolTabCtrl.h"
 
+#include "document/MessageText.h"
+#include "platform/FileErrorText.h"
+#include "platform/qt/QtText.h"
+#include "support/ui/Screenshot.h"
+
 #include <QComboBox>
+
+#include <cerrno>
+#include <filesystem>
 
 namespace qv::test {
 namespace {
@@ -109,6 +117,38 @@ TEST_F(NetworkViewLibrary, ModifyDeviceOfTheMenuReplacesTheSlavesDevice) {
     EXPECT_EQ(Nodes()[1].picturePath, dir.Path() + "/eds/bmp/valve.bmp");
     EXPECT_EQ(Nodes()[1].eds.nodePdos.size(), 2u) << "the configuration stays";
     EXPECT_TRUE(window.Frame().IsModified());
+}
+
+// The library was read before its file went: the device is still listed,
+// but adding it says which file cannot be read and why, and adds nothing.
+TEST_F(NetworkViewLibrary, ADeviceWhoseEdsFileCannotBeReadIsNotAdded) {
+    const std::string path = dir.Path() + "/eds/io.eds";
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    window.Frame().SetModified(false);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, DevicePoint(0));
+    EXPECT_EQ(Nodes().size(), 1u);
+    EXPECT_FALSE(window.Frame().IsModified());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0], FormatMessageArgs(68754, {path, "IO Block 8", FileErrorReason(EISDIR)}));
+}
+
+// A device whose EDS file leaves its product name empty is listed under its
+// vendor and product code, and joins the network under that name.
+TEST_F(NetworkViewLibrary, ADeviceWithoutAProductNameIsListedAndJoins) {
+    const std::string eds = dir.Path() + "/eds/";
+    WriteFileBytes(eds + "proxy.eds", SmallDeviceEds("", "0x193"));
+    WriteFileBytes(eds + "EDSpz.txt", ReadFileBytes(eds + "EDSpz.txt") + "proxy.eds-*-io.bmp-**-V-***-\r\n");
+    window.DeviceLibrary().FillEdsTree();
+    const std::string name = FormatMessageArgs(68750, {"Test Vendor", "00000001"});
+    QTreeWidgetItem* item = tree->FindItemByData(EdsTreeData::FirstDevice + 2);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(0), ToQString(name));
+    EXPECT_FALSE(SaveScreenshot(*tree, QStringLiteral("device_library_unnamed_product")).isEmpty());
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, DevicePoint(2));
+    ASSERT_EQ(Nodes().size(), 2u);
+    EXPECT_EQ(Nodes()[1].eds.productName, name);
+    EXPECT_EQ(Nodes()[1].eds.deviceType, "00000193");
 }
 
 } // namespace

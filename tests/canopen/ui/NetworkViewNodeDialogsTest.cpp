@@ -43,7 +43,9 @@ TEST_F(NetworkViewNodeDialogs, ANetworkConfiguredInTheDialogsIsSavedAndReopenedE
     DoubleClick(Middle(1));
     ASSERT_EQ(Nodes()[1].nodeId, 12);
     ASSERT_EQ(Nodes()[1].eds.nodePdos.size(), 1u);
-    EXPECT_EQ(Nodes()[1].eds.nodePdos[0].cobId, 0x182); // made with the id the dialog opened with
+    // Made with the id the dialog opened with, then moved with the new id
+    // on the user's word.
+    EXPECT_EQ(Nodes()[1].eds.nodePdos[0].cobId, 0x18C);
     EXPECT_EQ(Nodes()[1].eds.nodePdos[0].mappedLength, 1);
     EXPECT_EQ(Nodes()[1].eds.productName, "Input block");
 

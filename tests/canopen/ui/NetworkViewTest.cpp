@@ -1,6 +1,7 @@
 // The network view in the real main window, driven by mouse events and keys:
 // selection, the context menu, Delete and F5, the node dialogs, the network
 // clipboard, saving and reopening, and adding a device of the catalogue.
+#include "../EdsTestFiles.h"
 #include "NetworkViewFixture.h"
 #include "canopen/NetworkClipboardFile.h"
 #include "document/MessageText.h"
@@ -286,6 +287,7 @@ TEST_F(NetworkViewWindow, ANetworkBuiltInTheViewIsSavedReopenedAndPastedEqual) {
 
 TEST_F(NetworkViewWindow, ADeviceOfTheCatalogueIsAddedWhileTheViewIsShown) {
     SetNetwork({2});
+    WriteFileBytes(dir.Path() + "/eds/b.eds", SmallDeviceEds());
     window.Frame().Records().edsCatalogue = {{.edsPath = dir.Path() + "/eds/a.eds", .index = 0},
                                              {.edsPath = dir.Path() + "/eds/b.eds", .index = 1}};
     window.Frame().OnTreeDoubleClick(1001);

@@ -369,8 +369,10 @@ TEST(NodePdoDialog, OkChecksTheIdRangeThenOfferedPdosThenFreeIds) {
         EXPECT_TRUE(id->hasFocus()) << taken;
         EXPECT_EQ(id->selectedText(), QString::fromLatin1(taken));
     }
-    // A new id changes neither the COB-IDs nor the texts shown for them.
+    // A new id changes neither the COB-IDs nor the texts shown for them
+    // unless the user moves the PDOs with it.
     Retype(id, "20");
+    ui.answers = {MsgBox::IdNo};
     ClickOk(dialog);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.configuration.nodeId, 20);
@@ -440,6 +442,82 @@ TEST(NodePdoDialog, ChangeOfIdAndCobIdsIsShownEvenAfterCancel) {
     ClickButton(dialog, CNodePdoDlg::kChangeCobIdsId);
     EXPECT_EQ(id->text(), "5");
     EXPECT_EQ(CobIds(dialog.configuration.pdos), (std::vector<int32_t>{0x205, 0x485}));
+}
+
+// A drive at node 8 whose PDOs sit on the predefined COB-IDs of its id,
+// but for TxPDO 2 (given its own COB-ID) and RxPDO 5 (none predefined).
+std::vector<CNetworkNode> DriveNetwork() {
+    auto nodes = TestNetwork(1, {8});
+    EdsDevice& eds = nodes[1].eds;
+    eds.productName = "Servo Drive 400";
+    for (int32_t index : {0x1400, 0x1401, 0x1404, 0x1800, 0x1801})
+        eds.pdoObjects.push_back(OfferedPdo(index, 0));
+    eds.nodePdos = {ConfiguredPdo(0x1400, 0x208), ConfiguredPdo(0x1401, 0x308), ConfiguredPdo(0x1404, 0x222),
+                    ConfiguredPdo(0x1800, 0x188), ConfiguredPdo(0x1801, 0x250)};
+    return nodes;
+}
+
+std::string MoveLine(const char* pdo, const char* from, const char* to) {
+    return FormatMessageArgs(69468, {pdo, from, to});
+}
+
+// A node id typed into the field offers to move the PDOs still on the
+// predefined COB-IDs of the old id; Yes moves them, the others stay.
+TEST(NodePdoDialog, ANewIdOffersToMoveThePredefinedCobIdsWithIt) {
+    ScriptedUiServices ui;
+    const auto nodes = DriveNetwork();
+    CNodePdoDlg dialog(nodes, 1);
+    OpenNodeDialog(dialog, nodes);
+    Retype(EditOf(dialog, CNodePdoDlg::kNodeIdId), "12");
+    EXPECT_FALSE(SaveScreenshot(dialog, QStringLiteral("node_dialog_new_id")).isEmpty());
+    ClickOk(dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const std::string lines = MoveLine("RxPDO 1", "208", "20C") + "\n" + MoveLine("RxPDO 2", "308", "30C") +
+                              "\n" + MoveLine("TxPDO 1", "188", "18C");
+    ASSERT_EQ(ui.shown, std::vector<std::string>{FormatMessageArgs(69467, {8, 12, 8, lines, 12})});
+    EXPECT_EQ(ui.flags[0], unsigned(MsgBox::YesNo | MsgBox::IconQuestion));
+    EXPECT_EQ(dialog.configuration.nodeId, 12);
+    EXPECT_EQ(CobIds(dialog.configuration.pdos), (std::vector<int32_t>{0x20C, 0x30C, 0x222, 0x18C, 0x250}));
+    EXPECT_EQ(ListOf(dialog, CNodePdoDlg::kPdoListId)->CellText(3, 1), "18C");
+
+    // Without a new id nothing is asked.
+    ScriptedUiServices quiet;
+    CNodePdoDlg same(nodes, 1);
+    OpenNodeDialog(same, nodes);
+    ClickOk(same);
+    EXPECT_EQ(same.result(), QDialog::Accepted);
+    EXPECT_TRUE(quiet.shown.empty());
+}
+
+// A second node of the same device kept the first one's COB-IDs: OK names
+// every node and PDO of each COB-ID the node shares, and No keeps the
+// dialog open.
+TEST(NodePdoDialog, OkNamesTheNodesThatShareACobId) {
+    ScriptedUiServices ui;
+    auto nodes = DriveNetwork();
+    nodes.push_back(nodes[1]);
+    nodes[1].nodeId = 12; // moved from 8 without its COB-IDs
+    nodes[2].SetPosition(2);
+    nodes[2].eds.nodePdos.erase(nodes[2].eds.nodePdos.begin() + 1); // no RxPDO 2
+    CNodePdoDlg dialog(nodes, 2);
+    dialog.configuration = NodeConfigurationOf(nodes, 2);
+    ShowDialog(dialog);
+    ui.answers = {MsgBox::IdNo};
+    ClickOk(dialog);
+    EXPECT_TRUE(dialog.isVisible());
+    const auto user = [](int32_t node, const char* pdo) { return FormatMessageArgs(69465, {node, pdo}); };
+    const std::string comma = ResourceString(69466);
+    const std::string lines =
+        FormatMessageArgs(69464, {"188", user(12, "TxPDO 1") + comma + user(8, "TxPDO 1")}) + "\n" +
+        FormatMessageArgs(69464, {"208", user(12, "RxPDO 1") + comma + user(8, "RxPDO 1")}) + "\n" +
+        FormatMessageArgs(69464, {"222", user(12, "RxPDO 5") + comma + user(8, "RxPDO 5")}) + "\n" +
+        FormatMessageArgs(69464, {"250", user(12, "TxPDO 2") + comma + user(8, "TxPDO 2")});
+    ASSERT_EQ(ui.shown, std::vector<std::string>{FormatMessageArgs(69463, {lines})});
+    EXPECT_EQ(ui.flags[0], unsigned(MsgBox::YesNo | MsgBox::IconWarning));
+    // Yes keeps the configuration as it is.
+    ClickOk(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(ui.shown.size(), 2u);
 }
 
 TEST(NodePdoDialog, AutoSdoAndErrorControlWorkOnCopies) {

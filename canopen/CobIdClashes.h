@@ -1,0 +1,51 @@
+#pragma once
+// PDOs of the network that share a COB-ID. The master sends every receive
+// PDO and each slave its transmit PDOs, so two PDOs on one COB-ID are two
+// messages on one identifier: the node dialog warns of those of its node
+// before it closes, and the download sends nothing while there are any.
+// COB-ID 0 is the mark of a PDO without an identifier of its own, never a
+// clash. A node id changed in the node dialog would leave the PDOs on the
+// predefined COB-IDs of the old id, where a node added later takes them:
+// the dialog offers to move them with the id.
+#include "document/CNetworkNode.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// One PDO that uses a COB-ID: the node's index in the list, its id and the
+// PDO's name.
+struct CobIdUser {
+    size_t nodeIndex = 0;
+    int32_t nodeId = 0;
+    std::string pdoName;
+
+    bool operator==(const CobIdUser&) const = default;
+};
+
+struct CobIdClash {
+    int32_t cobId = 0;
+    std::vector<CobIdUser> users; // in list order, two or more
+
+    bool operator==(const CobIdClash&) const = default;
+};
+
+// Every COB-ID more than one PDO of the nodes uses, ascending.
+std::vector<CobIdClash> FindCobIdClashes(const std::vector<CNetworkNode>& nodes);
+
+// The clashes of one node as the node dialog would write it back: the node
+// at index with the id and PDOs given, against the others as they are.
+std::vector<CobIdClash> FindCobIdClashesOfNode(const std::vector<CNetworkNode>& nodes, size_t index,
+                                               int32_t nodeId, const std::vector<NodePdo>& pdos);
+
+// The clashes, a line each: the COB-ID and every node and PDO that uses it.
+std::string CobIdClashLines(const std::vector<CobIdClash>& clashes);
+
+// The question whether the PDOs at the positions, on the predefined
+// COB-IDs of oldId, move to those of newId: a line each PDO, from and to.
+std::string CobIdMoveQuestion(const std::vector<NodePdo>& pdos, const std::vector<size_t>& positions,
+                              int32_t oldId, int32_t newId);
+
+} // namespace qv

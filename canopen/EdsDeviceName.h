@@ -1,0 +1,25 @@
+#pragma once
+// The name under which the device library, the network view and the node
+// dialogs show a device. Most EDS files name their product; for one that
+// names none (no ProductName, or an empty one) the name is made from what
+// the file does say, its vendor and product code, so that the device can
+// still be found and added.
+#include "document/EdsDevice.h"
+
+#include <string>
+
+namespace qv {
+
+// Whether the description names a device at all: an identity other than
+// the reader's zeros, or a product. A file that names neither is no EDS
+// file.
+bool DescribesDevice(const EdsDevice& device);
+
+// Whether the file gave a product name (trimmed, not empty).
+bool NamesProduct(const EdsDevice& device);
+
+// The product name when the file gives one; otherwise the vendor name (the
+// vendor id when the file has no vendor name) with the product code.
+std::string EdsDeviceName(const EdsDevice& device);
+
+} // namespace qv

@@ -1,0 +1,43 @@
+#pragma once
+// Objects a PDO cannot carry in its direction are never mapped into it: a
+// receive PDO writes its objects and a transmit PDO reads them (the rule of
+// AccessFitsDirection). The mapping editor offers only what fits; the
+// mappings that come from elsewhere (an EDS file's default mapping when a
+// node is added or found by the scan, a node pasted or given another device)
+// lose the entries that do not fit, and the user is told which object of
+// which PDO was left out.
+#include "document/CNetworkNode.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// An entry taken out of a PDO's mapping, with the PDO's name and the
+// object's access type.
+struct UncarriedEntry {
+    std::string pdoName;
+    PdoMapEntry entry;
+    std::string accessType;
+
+    bool operator==(const UncarriedEntry&) const = default;
+};
+
+// Takes out of every PDO of the list the entries whose object the mappable
+// objects (the first of equal index and sub-index) give an access type the
+// PDO's direction cannot carry; each entry's length leaves the PDO's mapped
+// length. Entries that name no mappable object stay: the mapping editor
+// reports them. What was taken out, in list order.
+std::vector<UncarriedEntry> LeaveOutUncarriedEntries(std::vector<NodePdo>& pdos,
+                                                     const std::vector<EdsMappableObject>& mappable);
+
+// The message naming the node and, a line each, which object of which PDO
+// was left out; empty when nothing was.
+std::string UncarriedEntriesMessage(int32_t nodeId, const std::string& deviceName,
+                                    const std::vector<UncarriedEntry>& leftOut);
+
+// Both for a node's configured PDOs against its own description.
+std::string LeaveOutUncarriedEntries(CNetworkNode& node);
+
+} // namespace qv
