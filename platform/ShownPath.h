@@ -29,6 +29,13 @@ inline constexpr char kShownPathEnd = '\x0F';
 // control characters, which no one can read in a name, show as '?'.
 std::string ShownPath(std::string_view path);
 
+// A file or folder name as a message names it: the shown path set apart by
+// the quotation marks of the interface language (text 64415), so that the
+// name never runs into the words around it. Every message that names a file
+// takes the name through here; titles, panes and menus, which show the name
+// alone, take ShownPath.
+std::string QuotedPath(std::string_view path);
+
 // Whether the text holds a marked path.
 bool HoldsShownPath(std::string_view text);
 

@@ -1,0 +1,246 @@
+// Messages that name a file, in each interface language: the name stands
+// once, set apart by the language's quotation marks, as the file system
+// holds it; a file that could not be saved or opened is said with the reason
+// in the interface language and the warning icon, and a recent entry that
+// leaves the list says so.
+#include "FakeFrameWindow.h"
+#include "app/MainFrame.h"
+#include "app/SettingsWriteNotice.h"
+#include "canopen/EdsLibraryMessages.h"
+#include "compile/InstallCompileHooks.h"
+#include "core/services/ResourceStrings.h"
+#include "document/CDeviceCommentStore.h"
+#include "document/CommentFileCommands.h"
+#include "document/DeviceValueTable.h"
+#include "document/ProjectDocument.h"
+#include "platform/File.h"
+#include "platform/FileErrorText.h"
+#include "platform/ShownPath.h"
+#include "support/ResourceLibrary.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TempDir.h"
+#include "support/ui/InterfaceLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+
+namespace qv::test {
+namespace {
+
+class FileMessagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseResourceLibrary();
+        InstallCompileHooks();
+    }
+    void NewProject() {
+        ui.answers = {MsgBox::IdNo};
+        frame.OnFileNew();
+        ASSERT_NE(frame.GetProjectDoc(), nullptr);
+        ui.answers.clear();
+    }
+    // A table of D0-D9, selected in the project tree.
+    void AddValueTable() {
+        DeviceValueTable table;
+        table.name = "T1";
+        table.lastDevice = 9;
+        frame.Records().valueTables.push_back(table);
+        window.caret = TreeData::FirstElementTable;
+    }
+
+    ScriptedUiServices ui;
+    TempDir dir;
+    FakeFrameWindow window;
+    MainFrame frame{window, dir.Path()};
+};
+
+// How often part stands in text.
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+std::string Quoted(int32_t language, const std::string& name) {
+    return language == GlossiaEnglish ? "\"" + name + "\"" : "“" + name + "”";
+}
+
+// Every message that names a file or folder: the name once, quoted.
+TEST_F(FileMessagesTest, EveryMessageSetsTheNameApart) {
+    // A folder that is a plain file: nothing can be written or read below it.
+    ASSERT_TRUE(WriteFileAtomically(dir.File("测试"), "a file, not a folder"));
+    const std::string path = dir.File("测试/输送线.zrc");
+    EdsExportResult exportFailure;
+    exportFailure.failure = EdsExportResult::Failure::WriteTarget;
+    exportFailure.reason = "x";
+    struct Case {
+        const char* what;
+        std::function<std::string()> message; // the text shown
+        std::string name;                     // the name it holds
+    };
+    const Case cases[] = {
+        {"project save",
+         [&] {
+             NewProject();
+             ui.saveFiles = {path};
+             frame.OnFileSaveAs();
+             return ui.shown.back();
+         },
+         path},
+        {"project open",
+         [&] {
+             frame.OpenProject(path);
+             return ui.shown.back();
+         },
+         path},
+        {"recent entry",
+         [&] {
+             frame.Recent().Add(path);
+             frame.OnOpenRecentFile(FrameCommand::RecentFirst);
+             return ui.shown.back();
+         },
+         path},
+        {"comment export",
+         [&] {
+             NewProject();
+             ui.saveFiles = {path};
+             OnExportComments(frame.GetProjectDoc());
+             return ui.shown.back();
+         },
+         path},
+        {"value table export",
+         [&] {
+             NewProject();
+             AddValueTable();
+             ui.saveFiles = {path};
+             frame.OnExportValueTable();
+             return ui.shown.back();
+         },
+         path},
+        {"autosave folder",
+         [&] {
+             NewProject();
+             ui.saveFiles = {dir.File("save/p.zrc")};
+             frame.OnFileSaveAs();
+             return ui.shown.back();
+         },
+         frame.Autosave().SaveFolder()},
+        {"settings",
+         [&] {
+             std::string said;
+             SettingsWriteNotice([&](const std::string& text) { said = text; }).Written(path, false, "x");
+             return said;
+         },
+         path},
+        {"EDS file",
+         [&] {
+             return EdsFailureMessage({EdsLibraryFailure::Kind::ReadEds, path, "x"});
+         },
+         path},
+        {"EDS folder", [&] { return EdsEmptyFolderMessage(path); }, path},
+        {"EDS export", [&] { return EdsExportFailureMessage("/eds/a.eds", path, exportFailure); }, path},
+    };
+    for (const InterfaceLanguage& language : kInterfaceLanguages) {
+        InterfaceLanguageScope scope(language.language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language.name) + " " + c.what);
+            frame.CloseProject();
+            ui.shown.clear();
+            const std::string text = ShownTextToUtf8(c.message());
+            EXPECT_EQ(Occurrences(text, c.name), 1u) << text;
+            EXPECT_EQ(Occurrences(text, Quoted(language.language, c.name)), 1u) << text;
+        }
+    }
+}
+
+// A file that could not be saved or opened is said with the reason in the
+// interface language and the warning icon; said of a recent entry, the
+// message says that it left the list.
+TEST_F(FileMessagesTest, AFailureSaysWhyWithTheWarningIcon) {
+    ASSERT_TRUE(WriteFileAtomically(dir.File("plain"), "a file, not a folder"));
+    ASSERT_TRUE(WriteFileAtomically(dir.File("damaged.zrc"), "not a project"));
+    const std::string missing = dir.File("plain/p.zrc");
+    const std::string damaged = dir.File("damaged.zrc");
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        int32_t reason;  // text of the reason
+        int32_t dropped; // text said only of a recent entry, else 0
+    };
+    const Case cases[] = {
+        {"comment export",
+         [&] {
+             NewProject();
+             ui.saveFiles = {missing};
+             EXPECT_FALSE(OnExportComments(frame.GetProjectDoc()));
+         },
+         64413, 0},
+        {"value table export",
+         [&] {
+             NewProject();
+             AddValueTable();
+             ui.saveFiles = {missing};
+             frame.OnExportValueTable();
+         },
+         64413, 0},
+        {"open of a damaged project", [&] { EXPECT_FALSE(frame.OpenProject(damaged)); }, 64416, 0},
+        {"open of a moved project", [&] { EXPECT_FALSE(frame.OpenProject(missing)); }, 64413, 0},
+        {"recent entry moved",
+         [&] {
+             frame.Recent().Add(missing);
+             frame.OnOpenRecentFile(FrameCommand::RecentFirst);
+             EXPECT_TRUE(frame.Recent().Paths().empty());
+         },
+         64413, 64481},
+        {"recent entry damaged",
+         [&] {
+             frame.Recent().Add(damaged);
+             frame.OnOpenRecentFile(FrameCommand::RecentFirst);
+             EXPECT_TRUE(frame.Recent().Paths().empty());
+         },
+         64416, 64481},
+    };
+    for (const InterfaceLanguage& language : kInterfaceLanguages) {
+        InterfaceLanguageScope scope(language.language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language.name) + " " + c.what);
+            frame.CloseProject();
+            ui.shown.clear();
+            ui.flags.clear();
+            c.run();
+            ASSERT_EQ(ui.shown.size(), 1u);
+            const std::string& text = ui.shown.front();
+            EXPECT_NE(text.find(ResourceString(c.reason)), std::string::npos) << ShownTextToUtf8(text);
+            EXPECT_EQ(text.find(ResourceString(61482)), std::string::npos) << "the bare \"cannot open\"";
+            if (c.dropped) {
+                const std::string dropped = ResourceString(c.dropped);
+                const std::string lastLine = dropped.substr(dropped.rfind('\n'));
+                EXPECT_NE(text.find(lastLine), std::string::npos) << ShownTextToUtf8(text);
+            }
+            EXPECT_EQ(ui.flags.front(), unsigned(MsgBox::Ok | MsgBox::IconWarning));
+        }
+    }
+}
+
+// A failed Save As of a project never saved leaves its untitled name in the
+// title and the status pane, and it still has no file.
+TEST_F(FileMessagesTest, AFailedFirstSaveAsKeepsTheUntitledName) {
+    ASSERT_TRUE(WriteFileAtomically(dir.File("plain"), "a file, not a folder"));
+    NewProject();
+    const std::string untitled = window.title;
+    ASSERT_EQ(untitled, ResourceString(61586)); // a new ladder project
+    ASSERT_EQ(window.panes[0], untitled);
+    ui.saveFiles = {dir.File("plain/p.zrc")};
+    frame.OnFileSaveAs();
+    EXPECT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(window.title, untitled);
+    EXPECT_EQ(window.panes[0], untitled);
+    EXPECT_TRUE(frame.ProjectPath().empty());
+    EXPECT_TRUE(frame.Recent().Paths().empty());
+}
+
+} // namespace
+} // namespace qv::test
