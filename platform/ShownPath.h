@@ -7,10 +7,10 @@
 // shown text marked, and the conversion of shown texts to Unicode reads the
 // marked span in the file system's encoding and the rest in the code page.
 //
-// Every place that names a file or folder in a title, pane, menu or message
-// takes the name through ShownPath; ToQString (platform/qt) is the one
-// conversion that reads it. A marked text is for showing only: it is never
-// written into a file nor sent to a controller.
+// Every place that names a file or folder in a title, pane or menu takes the
+// name through ShownPath, and a message through QuotedPath; ToQString
+// (platform/qt) is the one conversion that reads it. A marked text is for
+// showing only: it is never written into a file nor sent to a controller.
 #include "platform/CodePage.h"
 
 #include <string>

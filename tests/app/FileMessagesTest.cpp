@@ -41,13 +41,32 @@ protected:
         ASSERT_NE(frame.GetProjectDoc(), nullptr);
         ui.answers.clear();
     }
-    // A table of D0-D9, selected in the project tree.
-    void AddValueTable() {
+    // The commands that may fail on a file, each on a new project (the one
+    // before closed unsaved) and with the path chosen in its file chooser.
+    void SaveAs(const std::string& path) {
+        NewProject();
+        ui.saveFiles = {path};
+        frame.OnFileSaveAs();
+    }
+    bool ExportComments(const std::string& path) {
+        NewProject();
+        ui.saveFiles = {path};
+        return OnExportComments(frame.GetProjectDoc());
+    }
+    // A table of D0-D9, selected in the project tree, exported.
+    void ExportValueTable(const std::string& path) {
+        NewProject();
         DeviceValueTable table;
         table.name = "T1";
         table.lastDevice = 9;
         frame.Records().valueTables.push_back(table);
         window.caret = TreeData::FirstElementTable;
+        ui.saveFiles = {path};
+        frame.OnExportValueTable();
+    }
+    void OpenRecent(const std::string& path) {
+        frame.Recent().Add(path);
+        frame.OnOpenRecentFile(FrameCommand::RecentFirst);
     }
 
     ScriptedUiServices ui;
@@ -84,9 +103,7 @@ TEST_F(FileMessagesTest, EveryMessageSetsTheNameApart) {
     const Case cases[] = {
         {"project save",
          [&] {
-             NewProject();
-             ui.saveFiles = {path};
-             frame.OnFileSaveAs();
+             SaveAs(path);
              return ui.shown.back();
          },
          path},
@@ -98,33 +115,25 @@ TEST_F(FileMessagesTest, EveryMessageSetsTheNameApart) {
          path},
         {"recent entry",
          [&] {
-             frame.Recent().Add(path);
-             frame.OnOpenRecentFile(FrameCommand::RecentFirst);
+             OpenRecent(path);
              return ui.shown.back();
          },
          path},
         {"comment export",
          [&] {
-             NewProject();
-             ui.saveFiles = {path};
-             OnExportComments(frame.GetProjectDoc());
+             ExportComments(path);
              return ui.shown.back();
          },
          path},
         {"value table export",
          [&] {
-             NewProject();
-             AddValueTable();
-             ui.saveFiles = {path};
-             frame.OnExportValueTable();
+             ExportValueTable(path);
              return ui.shown.back();
          },
          path},
         {"autosave folder",
          [&] {
-             NewProject();
-             ui.saveFiles = {dir.File("save/p.zrc")};
-             frame.OnFileSaveAs();
+             SaveAs(dir.File("save/p.zrc"));
              return ui.shown.back();
          },
          frame.Autosave().SaveFolder()},
@@ -171,37 +180,12 @@ TEST_F(FileMessagesTest, AFailureSaysWhyWithTheWarningIcon) {
         int32_t dropped; // text said only of a recent entry, else 0
     };
     const Case cases[] = {
-        {"comment export",
-         [&] {
-             NewProject();
-             ui.saveFiles = {missing};
-             EXPECT_FALSE(OnExportComments(frame.GetProjectDoc()));
-         },
-         64413, 0},
-        {"value table export",
-         [&] {
-             NewProject();
-             AddValueTable();
-             ui.saveFiles = {missing};
-             frame.OnExportValueTable();
-         },
-         64413, 0},
+        {"comment export", [&] { EXPECT_FALSE(ExportComments(missing)); }, 64413, 0},
+        {"value table export", [&] { ExportValueTable(missing); }, 64413, 0},
         {"open of a damaged project", [&] { EXPECT_FALSE(frame.OpenProject(damaged)); }, 64416, 0},
         {"open of a moved project", [&] { EXPECT_FALSE(frame.OpenProject(missing)); }, 64413, 0},
-        {"recent entry moved",
-         [&] {
-             frame.Recent().Add(missing);
-             frame.OnOpenRecentFile(FrameCommand::RecentFirst);
-             EXPECT_TRUE(frame.Recent().Paths().empty());
-         },
-         64413, 64481},
-        {"recent entry damaged",
-         [&] {
-             frame.Recent().Add(damaged);
-             frame.OnOpenRecentFile(FrameCommand::RecentFirst);
-             EXPECT_TRUE(frame.Recent().Paths().empty());
-         },
-         64416, 64481},
+        {"recent entry moved", [&] { OpenRecent(missing); }, 64413, 64481},
+        {"recent entry damaged", [&] { OpenRecent(damaged); }, 64416, 64481},
     };
     for (const InterfaceLanguage& language : kInterfaceLanguages) {
         InterfaceLanguageScope scope(language.language);
@@ -215,12 +199,13 @@ TEST_F(FileMessagesTest, AFailureSaysWhyWithTheWarningIcon) {
             const std::string& text = ui.shown.front();
             EXPECT_NE(text.find(ResourceString(c.reason)), std::string::npos) << ShownTextToUtf8(text);
             EXPECT_EQ(text.find(ResourceString(61482)), std::string::npos) << "the bare \"cannot open\"";
+            EXPECT_EQ(ui.flags.front(), unsigned(MsgBox::Ok | MsgBox::IconWarning));
             if (c.dropped) {
                 const std::string dropped = ResourceString(c.dropped);
                 const std::string lastLine = dropped.substr(dropped.rfind('\n'));
                 EXPECT_NE(text.find(lastLine), std::string::npos) << ShownTextToUtf8(text);
+                EXPECT_TRUE(frame.Recent().Paths().empty()) << "the entry left the list";
             }
-            EXPECT_EQ(ui.flags.front(), unsigned(MsgBox::Ok | MsgBox::IconWarning));
         }
     }
 }
@@ -229,12 +214,8 @@ TEST_F(FileMessagesTest, AFailureSaysWhyWithTheWarningIcon) {
 // title and the status pane, and it still has no file.
 TEST_F(FileMessagesTest, AFailedFirstSaveAsKeepsTheUntitledName) {
     ASSERT_TRUE(WriteFileAtomically(dir.File("plain"), "a file, not a folder"));
-    NewProject();
-    const std::string untitled = window.title;
-    ASSERT_EQ(untitled, ResourceString(61586)); // a new ladder project
-    ASSERT_EQ(window.panes[0], untitled);
-    ui.saveFiles = {dir.File("plain/p.zrc")};
-    frame.OnFileSaveAs();
+    SaveAs(dir.File("plain/p.zrc"));
+    const std::string untitled = ResourceString(61586); // a new ladder project
     EXPECT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(window.title, untitled);
     EXPECT_EQ(window.panes[0], untitled);
