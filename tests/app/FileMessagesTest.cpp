@@ -64,6 +64,13 @@ protected:
         ui.saveFiles = {path};
         frame.OnExportValueTable();
     }
+    // What a command said last, as the text of a case.
+    std::function<std::string()> LastSaid(std::function<void()> command) {
+        return [this, command] {
+            command();
+            return ui.shown.back();
+        };
+    }
     void OpenRecent(const std::string& path) {
         frame.Recent().Add(path);
         frame.OnOpenRecentFile(FrameCommand::RecentFirst);
@@ -101,42 +108,12 @@ TEST_F(FileMessagesTest, EveryMessageSetsTheNameApart) {
         std::string name;                     // the name it holds
     };
     const Case cases[] = {
-        {"project save",
-         [&] {
-             SaveAs(path);
-             return ui.shown.back();
-         },
-         path},
-        {"project open",
-         [&] {
-             frame.OpenProject(path);
-             return ui.shown.back();
-         },
-         path},
-        {"recent entry",
-         [&] {
-             OpenRecent(path);
-             return ui.shown.back();
-         },
-         path},
-        {"comment export",
-         [&] {
-             ExportComments(path);
-             return ui.shown.back();
-         },
-         path},
-        {"value table export",
-         [&] {
-             ExportValueTable(path);
-             return ui.shown.back();
-         },
-         path},
-        {"autosave folder",
-         [&] {
-             SaveAs(dir.File("save/p.zrc"));
-             return ui.shown.back();
-         },
-         frame.Autosave().SaveFolder()},
+        {"project save", LastSaid([&] { SaveAs(path); }), path},
+        {"project open", LastSaid([&] { frame.OpenProject(path); }), path},
+        {"recent entry", LastSaid([&] { OpenRecent(path); }), path},
+        {"comment export", LastSaid([&] { ExportComments(path); }), path},
+        {"value table export", LastSaid([&] { ExportValueTable(path); }), path},
+        {"autosave folder", LastSaid([&] { SaveAs(dir.File("save/p.zrc")); }), frame.Autosave().SaveFolder()},
         {"settings",
          [&] {
              std::string said;
