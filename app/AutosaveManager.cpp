@@ -3,6 +3,7 @@
 #include "app/InstanceProcessName.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
+#include "platform/FileIdentity.h"
 #include "platform/Paths.h"
 #include "platform/ShellDeletePath.h"
 #include "platform/UiServices.h"
@@ -26,16 +27,6 @@ std::tm SystemLocalTime() {
     std::tm local{};
     localtime_r(&now, &local);
     return local;
-}
-
-// The file lies in the folder or below it.
-bool PathUnder(const std::filesystem::path& folder, const std::filesystem::path& file) {
-    std::string prefix = folder.string();
-    while (prefix.size() > 1 && prefix.back() == '/')
-        prefix.pop_back();
-    prefix += '/';
-    const std::string name = file.string();
-    return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0;
 }
 
 // A regular file that can be opened for reading.
@@ -105,7 +96,7 @@ void AutosaveManager::RecycleUnlessShared(const std::vector<AutosaveEntry>& entr
     const std::string& path = entries[index].path;
     if (path.empty()) return;
     for (size_t i = 0; i < entries.size(); ++i)
-        if (i != index && entries[i].path == path) return;
+        if (i != index && SameFile(entries[i].path, path)) return;
     m_env.deletePath(path, 0);
 }
 
@@ -184,20 +175,13 @@ void AutosaveManager::UpdateAutosaveEntry() {
     // instance can take up its name in between. A name that stays keeps its
     // file: it holds the open project's latest autosave.
     const std::string name = GetAutosaveFileName();
-    if (entries[size_t(own)].path != name) RecycleUnlessShared(entries, size_t(own));
+    if (!SameFile(entries[size_t(own)].path, name)) RecycleUnlessShared(entries, size_t(own));
     entries[size_t(own)].path = name;
     file.Rewrite(entries);
 }
 
 bool AutosaveManager::IsInSaveFolder(const std::string& path) const {
-    namespace fs = std::filesystem;
-    const fs::path folder(SaveFolder());
-    if (PathUnder(folder.lexically_normal(), fs::path(path).lexically_normal())) return true;
-    std::error_code ec;
-    const fs::path realFolder = fs::weakly_canonical(folder, ec);
-    if (ec) return false;
-    const fs::path realFile = fs::weakly_canonical(fs::path(path), ec);
-    return !ec && PathUnder(realFolder, realFile);
+    return IsInFolder(SaveFolder(), path);
 }
 
 void AutosaveManager::TakeOverCopy(const std::string& path) {
@@ -207,11 +191,13 @@ void AutosaveManager::TakeOverCopy(const std::string& path) {
     std::vector<AutosaveEntry> entries;
     if (!file.Read(entries)) return;
     const int32_t own = OwnEntryIndex(entries);
-    namespace fs = std::filesystem;
-    const fs::path copy = fs::path(path).lexically_normal();
+    // Another entry names the copy however either path is written (a link
+    // to the folder, "..", doubled slashes): the copy is that program's.
     for (size_t i = 0; i < entries.size(); ++i)
-        if (int32_t(i) != own && fs::path(entries[i].path).lexically_normal() == copy) return;
-    m_strAutosaveName = copy.string();
+        if (int32_t(i) != own && SameFile(entries[i].path, path)) return;
+    // The entry names it as the autosave folder holds it, whatever way it
+    // was opened.
+    m_strAutosaveName = CanonicalPath(path);
 }
 
 void AutosaveManager::RemoveAutosaveEntry() {

@@ -99,13 +99,14 @@ public:
     // next UpdateAutosaveEntry on: a crash offers it again, and once the
     // project is saved elsewhere, or closed unsaved, it goes as every
     // autosave file goes. A file another entry names stays that entry's:
-    // the project gets a new time-stamped name instead.
+    // the project gets a new time-stamped name instead. Entries name the
+    // same file however their paths are written (see SameFile).
     void TakeOverCopy(const std::string& path);
     const std::string& AutosaveName() const { return m_strAutosaveName; }
 
     std::string SaveFolder() const;
-    // The path names a file in the autosave folder (or below it), also
-    // through a symbolic link to the folder or one of its parents.
+    // The path names a file in the autosave folder (or below it), however
+    // it is written (see IsInFolder).
     bool IsInSaveFolder(const std::string& path) const;
     std::string ListPath() const;
 

@@ -179,6 +179,9 @@ public:
     static bool ModelsCompatible(int32_t codeA, int32_t codeB);
     // The part of the project path after its last '/'; empty without one.
     std::string GetProjectFileName() const;
+    // The title and status-pane name of the project: its file name, or the
+    // untitled text of the editor kind while it has no file.
+    std::string ProjectTitle(int32_t kind) const;
 
     // What the shell does around the frame's commands.
     struct Services {
@@ -405,9 +408,20 @@ private:
     void ApplyModelRecord(int32_t modelCode);
     void ShowTitle();
     // Reads a project file into a new document, which then replaces the
-    // open project (closed first) and takes the path. False (message shown)
-    // when the read fails: the open project stays as it was.
-    bool ReadProject(const std::string& path);
+    // open project (closed first) and takes the path. False (message shown,
+    // naming the file and the reason; for an entry of the recent list, also
+    // that it leaves the list) when the read fails: the open project stays
+    // as it was.
+    bool ReadProject(const std::string& path, bool fromRecentList = false);
+    // What became of an open by path.
+    enum class OpenResult {
+        Opened,
+        Stopped,      // refused, or the save question was cancelled
+        NotRead,      // the file could not be read (message shown)
+        UnknownModel, // opened, but its model is not in the table
+    };
+    // OpenProject, telling how it ended; fromRecentList as for ReadProject.
+    OpenResult OpenProjectAt(const std::string& path, bool fromRecentList);
     void AskProjectPasswords(bool byPath);
     // The active IL program becomes a ladder program with the settings and
     // the ladder editor shows it; false (message 61685) when it cannot.

@@ -6,6 +6,7 @@
 #include "app/MainFrameDocumentHost.h"
 #include "core/controller/ControllerModel.h"
 #include "core/ladder/CLadderProgram.h"
+#include "document/FileFailureMessages.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "monitor/ElementTableFile.h"
@@ -147,7 +148,9 @@ void MainFrame::OnExportValueTable() {
     const DeviceValueTable& table = m_records.valueTables[size_t(index)];
     const std::string path = Ui().ChooseSaveFile(TableFileRequest(ToUtf8(table.name)));
     if (path.empty()) return;
-    if (!WriteFileAtomically(path, ElementTableExportText(table))) ShowMessage(kCannotOpenFileText);
+    std::string reason;
+    if (!WriteFileAtomically(path, ElementTableExportText(table), &reason))
+        ShowFileFailure(CannotSaveFileText(path, reason));
 }
 
 void MainFrame::OnImportValueTable() {

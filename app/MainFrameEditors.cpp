@@ -37,10 +37,14 @@ int32_t UntitledTextOf(int32_t kind) {
 
 } // namespace
 
+std::string MainFrame::ProjectTitle(int32_t kind) const {
+    const std::string name = ShownPath(GetProjectFileName());
+    return name.empty() ? ResourceString(UntitledTextOf(kind)) : name;
+}
+
 bool MainFrame::CreateEditorFrame(int32_t kind) {
     if (!m_window.CreateEditorFrame(kind)) return false;
-    std::string title = ShownPath(GetProjectFileName());
-    if (title.empty()) title = ResourceString(UntitledTextOf(kind));
+    const std::string title = ProjectTitle(kind);
     m_window.SetChildFrameTitle(title);
     m_window.SetStatusPaneText(0, title);
     m_window.ShowEditingToolbars(kind == ViewKind::SFC, kind != ViewKind::IL);

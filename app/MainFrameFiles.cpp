@@ -8,6 +8,7 @@
 #include "core/services/CResTextService.h"
 #include "core/services/ModelNames.h"
 #include "core/services/ResourceStrings.h"
+#include "document/FileFailureMessages.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "platform/ByteString.h"
@@ -16,6 +17,7 @@
 #include "platform/ShownPath.h"
 #include "platform/UiServices.h"
 
+#include <algorithm>
 #include <cctype>
 #include <ctime>
 #include <filesystem>
@@ -34,7 +36,8 @@ enum : int32_t {
     kImportFailed = 62743,     // "导入文件失败！"
     kWrongPassword = 63025,
     kWrongIdentification = 63026,
-    kNotInSaveFolder = 64440, // the autosave folder
+    kNotInSaveFolder = 64440,   // the autosave folder
+    kRecentFileDropped = 64481, // the file and the reason
 };
 
 constexpr const char* kProjectPattern = "*.zrc";
@@ -106,9 +109,9 @@ void MainFrame::ApplyModelRecord(int32_t modelCode) {
 
 void MainFrame::ShowTitle() {
     if (!m_window.ActiveView()) return;
-    const std::string name = ShownPath(GetProjectFileName());
-    m_window.SetChildFrameTitle(name);
-    m_window.SetStatusPaneText(0, name);
+    const std::string title = ProjectTitle(m_viewKind);
+    m_window.SetChildFrameTitle(title);
+    m_window.SetStatusPaneText(0, title);
 }
 
 void MainFrame::CloseProject() {
@@ -179,13 +182,15 @@ void MainFrame::OnFileNew() {
     m_autosave->UpdateAutosaveEntry();
 }
 
-bool MainFrame::ReadProject(const std::string& path) {
+bool MainFrame::ReadProject(const std::string& path, bool fromRecentList) {
     auto doc = std::make_unique<ProjectDocument>(CurrentModel());
     ProjectRecords records;
     records.programDirectory = m_programDir;
     records.edsCatalogue = m_edsCatalogue;
     if (!doc->ReadProjectFile(path, records, CurrentModel())) {
-        Ui().MessageBox(doc->lastFileErrorText);
+        ShowFileFailure(fromRecentList ? FormatMessageArgs(kRecentFileDropped,
+                                                           {QuotedPath(path), doc->lastFileErrorReason})
+                                       : doc->lastFileErrorText);
         return false;
     }
     LeaveSyncUpdate();
@@ -263,9 +268,14 @@ void MainFrame::OnFileOpen() {
 }
 
 bool MainFrame::OpenProject(const std::string& path) {
-    if (ProjectHeld()) return true;
-    if (!ConfirmCloseProject(false)) return true;
-    if (path.empty() || !ReadProject(path)) return false;
+    const OpenResult result = OpenProjectAt(path, false);
+    return result == OpenResult::Opened || result == OpenResult::Stopped;
+}
+
+MainFrame::OpenResult MainFrame::OpenProjectAt(const std::string& path, bool fromRecentList) {
+    if (ProjectHeld()) return OpenResult::Stopped;
+    if (!ConfirmCloseProject(false)) return OpenResult::Stopped;
+    if (path.empty() || !ReadProject(path, fromRecentList)) return OpenResult::NotRead;
     AskProjectPasswords(true);
     m_window.SetProjectMenu(true);
     m_curProgram = m_doc->activeProgramIndex;
@@ -275,10 +285,10 @@ bool MainFrame::OpenProject(const std::string& path) {
     SelectActiveProgramItem();
     ShowTitle();
     AddToRecentFileList(path);
-    if (!FindControllerModel(CurrentModel().ModelCode())) return false;
+    if (!FindControllerModel(CurrentModel().ModelCode())) return OpenResult::UnknownModel;
     ApplyModelRecord(CurrentModel().ModelCode());
     m_print.m_PageSetupState = {};
-    return true;
+    return OpenResult::Opened;
 }
 
 std::string MainFrame::PromptOpenPath() {
@@ -316,7 +326,7 @@ std::string MainFrame::ChooseSavePath() {
         // autosave and the crash recovery replace and remove: a project
         // saved there would be taken for one.
         if (path.empty() || !m_autosave->IsInSaveFolder(path)) return path;
-        Ui().MessageBox(FormatMessageText(kNotInSaveFolder, ShownPath(m_autosave->SaveFolder())));
+        Ui().MessageBox(FormatMessageText(kNotInSaveFolder, QuotedPath(m_autosave->SaveFolder())));
     }
 }
 
@@ -360,14 +370,12 @@ void MainFrame::OnFileSaveAs() {
     if (path.empty()) return;
     // The autosave entry follows only a save that succeeded: after a failed
     // one its file still holds the only copy of the unsaved changes.
-    const bool saved = m_doc->WriteProjectFile(path, m_records, CurrentModel()) != 0;
-    if (saved) {
-        m_projectPath = path;
-        m_modified = false;
-        AddToRecentFileList(m_projectPath);
-    }
+    if (!m_doc->WriteProjectFile(path, m_records, CurrentModel())) return;
+    m_projectPath = path;
+    m_modified = false;
+    AddToRecentFileList(m_projectPath);
     ShowTitle();
-    if (saved) m_autosave->UpdateAutosaveEntry();
+    m_autosave->UpdateAutosaveEntry();
 }
 
 void MainFrame::OnFileClose() {
@@ -444,22 +452,19 @@ void MainFrame::OnOpenRecentFile(uint32_t id) {
     if (index >= m_recent.Paths().size()) return;
     m_compiled = false;
     const std::string path = m_recent.Paths()[index];
-    const bool opened = OpenProject(path);
+    const OpenResult result = OpenProjectAt(path, true);
     // As after File > Open: the autosave entry names the open project's
     // autosave file, so that a crash from here on is recovered.
     m_autosave->AutosaveStep();
     m_autosave->UpdateAutosaveEntry();
-    if (!opened) {
-        // The entry may have moved when the open added its path again.
-        const auto& paths = m_recent.Paths();
-        for (size_t i = 0; i < paths.size(); ++i) {
-            if (paths[i] == path) {
-                m_recent.Remove(i);
-                if (m_services.recentChanged) m_services.recentChanged();
-                break;
-            }
-        }
-    }
+    // A file that cannot be read leaves the list, as its message said; one
+    // that opened stays, also when its model is unknown.
+    if (result != OpenResult::NotRead) return;
+    const auto& paths = m_recent.Paths();
+    const auto at = std::find(paths.begin(), paths.end(), path);
+    if (at == paths.end()) return;
+    m_recent.Remove(size_t(at - paths.begin()));
+    if (m_services.recentChanged) m_services.recentChanged();
 }
 
 } // namespace qv

@@ -54,6 +54,12 @@ void RecentProjects::Load(Settings& settings) {
         ReadRecentList([&settings](const std::string& entry) { return settings.GetString(kSection, entry); });
 }
 
+void RecentProjects::Refresh() {
+    if (!m_settings) return;
+    m_settings->Reload();
+    Load(*m_settings);
+}
+
 bool RecentProjects::Save(Settings& settings) const {
     return settings.Update([this](IniFile& file) {
         Put(file, m_paths);

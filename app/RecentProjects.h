@@ -24,6 +24,10 @@ public:
     void Load(Settings& settings);
     // Writes this list in place of the file's, with one write.
     bool Save(Settings& settings) const;
+    // Reads the list anew as the settings file holds it now, with what
+    // another program changed since: the list the File menu shows when it
+    // opens.
+    void Refresh();
 
     // Puts the path first; an entry with the same path moves up instead of
     // appearing twice, and the oldest falls off a full list. Once loaded,

@@ -16,7 +16,7 @@ void SettingsWriteNotice::Written(const std::string& path, bool written, const s
         return;
     }
     if (!m_said.insert(path).second) return;
-    if (m_show) m_show(FormatMessageArgs(kSettingsNotSavedText, {ShownPath(path), reason}));
+    if (m_show) m_show(FormatMessageArgs(kSettingsNotSavedText, {QuotedPath(path), reason}));
 }
 
 } // namespace qv

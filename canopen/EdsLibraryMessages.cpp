@@ -60,7 +60,7 @@ int32_t FailureTextOf(EdsLibraryFailure::Kind kind) {
 std::string EdsFailureMessage(const EdsLibraryFailure& failure) {
     // Paths are the file system's bytes, shown as it holds them; reasons
     // are code-page text and name no file.
-    return Format(ResourceString(FailureTextOf(failure.kind)).c_str(), ShownPath(failure.path).c_str(),
+    return Format(ResourceString(FailureTextOf(failure.kind)).c_str(), QuotedPath(failure.path).c_str(),
                   failure.reason.c_str());
 }
 
@@ -74,7 +74,7 @@ std::string EdsFailuresMessage(const std::vector<EdsLibraryFailure>& failures) {
 }
 
 std::string EdsEmptyFolderMessage(const std::string& folder) {
-    return Format(ResourceString(FailureText::EmptyFolder).c_str(), ShownPath(folder).c_str());
+    return Format(ResourceString(FailureText::EmptyFolder).c_str(), QuotedPath(folder).c_str());
 }
 
 std::string EdsInstallConflictQuestion(const EdsInstallConflict& conflict) {
@@ -97,7 +97,7 @@ std::string EdsExportFailureMessage(const std::string& source, const std::string
                                     const EdsExportResult& result) {
     const bool read = result.failure == EdsExportResult::Failure::ReadSource;
     return Format(ResourceString(read ? FailureText::ExportRead : FailureText::ExportWrite).c_str(),
-                  ShownPath(read ? source : target).c_str(), result.reason.c_str());
+                  QuotedPath(read ? source : target).c_str(), result.reason.c_str());
 }
 
 } // namespace qv

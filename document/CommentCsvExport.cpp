@@ -2,20 +2,16 @@
 #include "platform/FileReplacement.h"
 
 #include "document/CDeviceCommentStore.h"
-#include "document/MessageText.h"
+#include "document/FileFailureMessages.h"
 #include "platform/File.h"
+#include "platform/FileErrorText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 
 namespace qv {
-
-namespace {
-
-constexpr int32_t kCannotSaveText = 62702;
-
-} // namespace
 
 std::string CommentCsvLetter(int32_t classKey) {
     static constexpr char kLetters[] = "XYMSTCDPIZV"; // keys 0-10
@@ -56,21 +52,19 @@ bool ExportCommentCsv(const std::string& path, const CDeviceCommentStore& store)
     const std::string bytes = FormatCommentCsv(store);
     FileReplacement replacement(path);
     CFile file;
-    if (!replacement.Open(file)) {
-        ShowMessage(kCannotOpenFileText);
-        return false;
-    }
+    std::string reason;
+    bool written = replacement.Open(file, &reason);
     // Written in pieces a 32-bit count can carry.
     constexpr size_t kPiece = size_t(1) << 30;
-    bool written = true;
     for (size_t at = 0; written && at < bytes.size(); at += kPiece) {
         const size_t count = std::min(kPiece, bytes.size() - at);
         written = file.Write(bytes.data() + at, uint32_t(count));
     }
     written = written && file.Flush() && !file.HasWriteError();
+    if (!written && reason.empty()) reason = file.LastError();
     file.Close();
-    if (written) written = replacement.Commit();
-    if (!written) ShowMessage(kCannotSaveText);
+    if (written) written = replacement.Commit(&reason);
+    if (!written) ShowFileFailure(CannotSaveFileText(path, reason.empty() ? FileErrorReason(EIO) : reason));
     return written;
 }
 

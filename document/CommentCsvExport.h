@@ -22,9 +22,9 @@ std::string FormatCommentCsv(const CDeviceCommentStore& store);
 
 // Writes the file the way a project is saved: to a new file beside the old,
 // flushed, and renamed over the old only when every write succeeded, so a
-// failed export leaves an existing file whole. When the new file cannot be
-// made, 61482 is shown; when writing or replacing fails, 62702. False on
-// either failure.
+// failed export leaves an existing file whole. A failure is said as a failed
+// save is (64401, the file and the reason, with the warning icon); false
+// then.
 bool ExportCommentCsv(const std::string& path, const CDeviceCommentStore& store);
 
 } // namespace qv

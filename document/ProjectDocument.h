@@ -185,12 +185,14 @@ public:
     // ---- Project file ------------------------------------------------------
     // Reads the file into a fresh project and hands it, the records and the
     // model over only when the whole file was read: 1. On 0 the document,
-    // the records and the model are as before, and lastFileErrorText says
-    // why (61482, or 62856 for a newer format).
+    // the records and the model are as before, lastFileErrorReason says why
+    // (the system's reason, a damaged file or a newer format) and
+    // lastFileErrorText is the message naming the file with that reason.
     int32_t ReadProjectFile(const std::string& path, ProjectRecords& records,
                             CControllerModel& model = CurrentModel());
     // The same from an open file (its format version is the current one
-    // again afterwards, whatever happened).
+    // again afterwards, whatever happened); on 0, lastFileErrorText is
+    // 61482, or 62856 for a newer format.
     int32_t ReadProjectFile(CScrambledFile& file, ProjectRecords& records,
                             CControllerModel& model = CurrentModel());
     // Writes the project to a new file beside 'path' and puts it in place
@@ -208,6 +210,7 @@ public:
     CFBDProgram* activeFbd = nullptr;
     int32_t mainProgramKind = 0;
     std::string lastFileErrorText;
+    std::string lastFileErrorReason; // names no file
     std::string compileErrorText;
     int32_t compileAllResult = 0;
     // Synchronous update is on: read by the online worker while the UI

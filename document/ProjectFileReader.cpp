@@ -15,6 +15,7 @@
 #include "core/services/ResourceStrings.h"
 #include "core/sfc/CSFCProgram.h"
 #include "document/BufferedFile.h"
+#include "document/FileFailureMessages.h"
 #include "document/NodeRecordChecks.h"
 #include "document/NodeRecordIO.h"
 #include "document/PasswordBlock.h"
@@ -39,6 +40,9 @@ namespace {
 using namespace project_file;
 
 constexpr int32_t kNewerFormatText = 62856;
+// The reasons after the file's name when a file named by path fails.
+constexpr int32_t kDamagedFileReason = 64416;
+constexpr int32_t kNewerFormatReason = 64417;
 constexpr int64_t kPrintRecordBytes = 12;
 constexpr int64_t kRuleRecordBytes = 62;
 constexpr int64_t kMinValueTableBytes = 100 + 4 * 4;
@@ -138,18 +142,26 @@ bool ReadPasswordBlock(ProjectFieldReader& r, const std::string& timestamp, int3
 
 int32_t ProjectDocument::ReadProjectFile(const std::string& path, ProjectRecords& records,
                                          CControllerModel& model) {
-    lastFileErrorText = ResourceString(kCannotOpenFileText);
-    // The caller shows lastFileErrorText: one message, in the user's language.
+    // The caller shows lastFileErrorText: one message, in the user's
+    // language, naming the file and why it could not be opened.
     CFile disk;
-    if (!disk.Open(path, CFile::modeRead)) return 0;
-    BufferedFile buffered(disk);
-    CScrambledFile file(buffered);
-    return ReadProjectFile(file, records, model);
+    int32_t read = 0;
+    if (disk.Open(path, CFile::modeRead, &lastFileErrorReason)) {
+        BufferedFile buffered(disk);
+        CScrambledFile file(buffered);
+        read = ReadProjectFile(file, records, model);
+        // A file the system failed to read (a failing disk) says so
+        // rather than being taken for a damaged one.
+        if (!read && !disk.LastError().empty()) lastFileErrorReason = disk.LastError();
+    }
+    if (!read) lastFileErrorText = CannotOpenFileText(path, lastFileErrorReason);
+    return read;
 }
 
 int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& records,
                                          CControllerModel& model) {
     lastFileErrorText = ResourceString(kCannotOpenFileText);
+    lastFileErrorReason = ResourceString(kDamagedFileReason);
     BinaryReader reader(file);
     ProjectFieldReader r(reader);
 
@@ -164,6 +176,7 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
     if (fileHeader.one != kOneInHeader) return 0;
     if (fileHeader.version > kCurrentFileFormatVersion) {
         lastFileErrorText = ResourceString(kNewerFormatText);
+        lastFileErrorReason = ResourceString(kNewerFormatReason);
         return 0;
     }
     const int32_t v = fileHeader.version;

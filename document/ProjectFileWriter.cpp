@@ -8,7 +8,7 @@
 #include "core/ladder/CLadderProgram.h"
 #include "core/sfc/CSFCProgram.h"
 #include "document/BufferedFile.h"
-#include "document/MessageText.h"
+#include "document/FileFailureMessages.h"
 #include "document/PasswordBlock.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectFileFields.h"
@@ -18,7 +18,6 @@
 #include "platform/CodePage.h"
 #include "platform/FileErrorText.h"
 #include "platform/FileReplacement.h"
-#include "platform/ShownPath.h"
 #include "platform/UiServices.h"
 
 #include <cerrno>
@@ -31,7 +30,6 @@ namespace {
 
 using namespace project_file;
 
-constexpr int32_t kProjectFileWriterCannotSaveText = 64401; // the file and the reason
 constexpr size_t kMaxAliases = 255;
 constexpr size_t kMaxAliasBytes = 255;
 constexpr size_t kMaxTimestampBytes = 255;
@@ -246,9 +244,7 @@ int32_t ProjectDocument::WriteProjectFile(const std::string& path, const Project
     if (!written) {
         // The message names the file the user chose (never the temporary
         // one) and the reason, with the warning icon of the other failures.
-        if (!silentSave)
-            Ui().MessageBox(FormatMessageArgs(kProjectFileWriterCannotSaveText, {ShownPath(path), reason}),
-                            {}, MsgBox::Ok | MsgBox::IconWarning);
+        if (!silentSave) ShowFileFailure(CannotSaveFileText(path, reason));
         return 0;
     }
     return 1;

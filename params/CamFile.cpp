@@ -32,8 +32,8 @@ std::string CamFileBytes(const CamFileTables& tables) {
     return bytes;
 }
 
-int32_t WriteCamFile(const std::string& path, const CamFileTables& tables) {
-    return WriteFileAtomically(path, CamFileBytes(tables)) ? 0 : kMsgCamFileCannotOpen;
+bool WriteCamFile(const std::string& path, const CamFileTables& tables, std::string* reason) {
+    return WriteFileAtomically(path, CamFileBytes(tables), reason);
 }
 
 CamFileRead ParseCamFile(std::string_view bytes) {

@@ -32,9 +32,9 @@ struct CamFileTables {
 };
 
 std::string CamFileBytes(const CamFileTables& tables);
-// 0, or 61482 when the file could not be written (an old file stays as it
-// was).
-int32_t WriteCamFile(const std::string& path, const CamFileTables& tables);
+// False with the reason (which names no file) when the file could not be
+// written; an old file stays as it was.
+bool WriteCamFile(const std::string& path, const CamFileTables& tables, std::string* reason = nullptr);
 
 struct CamFileRead {
     int32_t message = 0; // 0: tables holds the file

@@ -19,6 +19,35 @@ Settings::Settings(std::string path) : m_path(std::move(path)) {
 
 void Settings::Reload() {
     m_file.Load(m_path, &m_error);
+    ApplyUnwritten(m_file);
+}
+
+void Settings::KeepUnwritten(const IniFile& before, const IniFile& after) {
+    for (const std::string& section : after.Sections())
+        for (const std::string& entry : after.Entries(section)) {
+            const std::optional<std::string> value = after.Get(section, entry);
+            if (before.Get(section, entry) == value) continue;
+            m_unwrittenValues.Set(section, entry, *value);
+            m_unwrittenRemovals.Remove(section, entry);
+        }
+    for (const std::string& section : before.Sections())
+        for (const std::string& entry : before.Entries(section)) {
+            if (after.Get(section, entry)) continue;
+            m_unwrittenRemovals.Set(section, entry, {});
+            m_unwrittenValues.Remove(section, entry);
+        }
+}
+
+void Settings::ApplyUnwritten(IniFile& file) const {
+    for (const std::string& section : m_unwrittenRemovals.Sections()) {
+        for (const std::string& entry : m_unwrittenRemovals.Entries(section))
+            file.Remove(section, entry);
+        // A section whose last entry went goes too, as a removed section did.
+        if (file.Entries(section).empty()) file.RemoveSection(section);
+    }
+    for (const std::string& section : m_unwrittenValues.Sections())
+        for (const std::string& entry : m_unwrittenValues.Entries(section))
+            file.Set(section, entry, m_unwrittenValues.Get(section, entry).value_or(std::string()));
 }
 
 namespace {
@@ -61,17 +90,26 @@ bool Settings::Update(const std::function<bool(IniFile&)>& edit) {
     m_error.clear();
     const SettingsFolderLock lock(m_path);
     IniFile current;
-    bool written = false;
     // A file that is there but cannot be read is never replaced by one that
-    // holds only this change.
-    if (current.Load(m_path, &m_error)) {
-        if (!edit(current)) {
-            m_file = std::move(current);
-            return false;
-        }
-        written = current.Save(m_path, &m_error);
-        m_file = std::move(current);
+    // holds only this change: the change waits, made to what was read last.
+    const bool readable = current.Load(m_path, &m_error);
+    if (readable)
+        ApplyUnwritten(current);
+    else
+        current = m_file;
+    const IniFile before = current;
+    if (!edit(current)) {
+        if (readable) m_file = std::move(current);
+        return false;
     }
+    const bool written = readable && current.Save(m_path, &m_error);
+    if (written) {
+        m_unwrittenValues = {};
+        m_unwrittenRemovals = {};
+    } else {
+        KeepUnwritten(before, current);
+    }
+    m_file = std::move(current);
     if (m_listener) m_listener(written);
     return written;
 }

@@ -5,7 +5,8 @@
 // the file at once, as a registry write did; a missing or unreadable value
 // reads as the default given. Two programs may share the file: a write reads
 // it anew and changes only what it writes, so that each keeps the other's
-// changes.
+// changes. A change that could not be written is kept and written with the
+// next change.
 #include "platform/IniFile.h"
 
 #include <cstdint>
@@ -41,10 +42,14 @@ public:
     // program wrote since the last read stays beside the change. edit
     // returns false to write nothing. False when nothing was written: edit
     // declined, or the file could not be read or written (LastError says
-    // why). The values read from now on are the file's with the change.
+    // why). The entries a change could not write wait, and every later
+    // change (which edit sees with them) writes them too, until one is
+    // written. The values read from now on are the file's with the change
+    // and with those waiting.
     bool Update(const std::function<bool(IniFile&)>& edit);
 
-    // Reads the file again (another program may have changed it).
+    // Reads the file again (another program may have changed it), with the
+    // changes still waiting to be written.
     void Reload();
     // Why the last write failed; empty after a good one.
     const std::string& LastError() const { return m_error; }
@@ -53,8 +58,17 @@ public:
     void SetWriteListener(std::function<void(bool written)> listener) { m_listener = std::move(listener); }
 
 private:
+    // Keeps the entries that differ between before and after as waiting.
+    void KeepUnwritten(const IniFile& before, const IniFile& after);
+    // Puts the waiting entries into file.
+    void ApplyUnwritten(IniFile& file) const;
+
     std::string m_path;
     IniFile m_file;
+    // The changes not yet in the file: entries with their new values, and
+    // entries removed (their values unused).
+    IniFile m_unwrittenValues;
+    IniFile m_unwrittenRemovals;
     std::string m_error;
     std::function<void(bool)> m_listener;
 };

@@ -1,5 +1,7 @@
 #include "platform/ShownPath.h"
 
+#include "platform/ResourceModule.h"
+
 namespace qv {
 
 namespace {
@@ -7,6 +9,8 @@ namespace {
 bool IsControlByte(unsigned char c) {
     return c < 0x20 || c == 0x7F;
 }
+
+constexpr int32_t kQuotedPathText = 64415;
 
 } // namespace
 
@@ -22,6 +26,14 @@ std::string ShownPath(std::string_view path) {
         shown += IsControlByte(uint8_t(c)) ? '?' : c;
     shown += kShownPathEnd;
     return shown;
+}
+
+std::string QuotedPath(std::string_view path) {
+    std::string quoted = LoadString(kQuotedPathText);
+    const size_t slot = quoted.find("%s");
+    // Without the resource library: the quotes every language can read.
+    if (slot == std::string::npos) return '"' + ShownPath(path) + '"';
+    return quoted.replace(slot, 2, ShownPath(path));
 }
 
 bool HoldsShownPath(std::string_view text) {

@@ -7,10 +7,10 @@
 // shown text marked, and the conversion of shown texts to Unicode reads the
 // marked span in the file system's encoding and the rest in the code page.
 //
-// Every place that names a file or folder in a title, pane, menu or message
-// takes the name through ShownPath; ToQString (platform/qt) is the one
-// conversion that reads it. A marked text is for showing only: it is never
-// written into a file nor sent to a controller.
+// Every place that names a file or folder in a title, pane or menu takes the
+// name through ShownPath, and a message through QuotedPath; ToQString
+// (platform/qt) is the one conversion that reads it. A marked text is for
+// showing only: it is never written into a file nor sent to a controller.
 #include "platform/CodePage.h"
 
 #include <string>
@@ -28,6 +28,13 @@ inline constexpr char kShownPathEnd = '\x0F';
 // same in every encoding and comes back as it is; any other is marked. Its
 // control characters, which no one can read in a name, show as '?'.
 std::string ShownPath(std::string_view path);
+
+// A file or folder name as a message names it: the shown path set apart by
+// the quotation marks of the interface language (text 64415), so that the
+// name never runs into the words around it. Every message that names a file
+// takes the name through here; titles, panes and menus, which show the name
+// alone, take ShownPath.
+std::string QuotedPath(std::string_view path);
 
 // Whether the text holds a marked path.
 bool HoldsShownPath(std::string_view text);

@@ -13,6 +13,7 @@
 #include "core/controller/ControllerModel.h"
 #include "core/services/CVorbixLib.h"
 #include "core/services/PzSettings.h"
+#include "document/FileFailureMessages.h"
 #include "glossia/Glossia.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
@@ -82,11 +83,12 @@ bool CQN300App::InitInstance(const std::string& projectPath, std::string& error)
     std::string seedError;
     EnsureDataFolder(InstalledDataDir(), &seedError);
     m_dataFolder = DataFolder();
-    // A settings file that cannot be written is said once, with the reason;
+    // A settings file that cannot be written is said once, with the reason
+    // and the warning icon of the other file failures;
     // the message waits for the event loop, as the write may happen inside
     // any handler.
     m_settingsNotice = std::make_unique<SettingsWriteNotice>([this](const std::string& text) {
-        if (m_frame) QTimer::singleShot(0, m_frame.get(), [text] { Ui().MessageBox(text); });
+        if (m_frame) QTimer::singleShot(0, m_frame.get(), [text] { ShowFileFailure(text); });
     });
     const std::string pzPath = JoinPath(m_dataFolder, kPzFileName);
     m_pzStore = std::make_unique<PzSettingsStore>(

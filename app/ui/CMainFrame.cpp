@@ -407,8 +407,15 @@ QMenu* CMainFrame::MakeMenu(const std::vector<MenuEntry>& entries, QWidget* pare
             menu->addAction(action);
         }
     }
+    // The recent list as the settings file holds it when its menu opens
+    // (another program may have changed it), before the commands' states
+    // are updated for the entries shown.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        if (std::find(m_recentMenus.begin(), m_recentMenus.end(), menu) != m_recentMenus.end())
+            m_frame->Recent().Refresh();
+        RefreshRecentMenu();
+    });
     m_actions->UpdateBeforeShow(menu);
-    connect(menu, &QMenu::aboutToShow, this, [this] { RefreshRecentMenu(); });
     return menu;
 }
 

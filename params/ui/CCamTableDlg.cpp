@@ -4,6 +4,7 @@
 #include "controls/ui/CGridCellEdit.h"
 #include "controls/ui/CGridListCtrl.h"
 #include "core/services/ResourceStrings.h"
+#include "document/FileFailureMessages.h"
 #include "document/MessageText.h"
 #include "params/ui/CCamChart.h"
 #include "platform/UiServices.h"
@@ -266,7 +267,8 @@ void CCamTableDlg::OnSaveFile() {
     request.defaultExtension = kCamFileExtension;
     const std::string path = Ui().ChooseSaveFile(request);
     if (path.empty()) return;
-    if (const int32_t message = WriteCamFile(path, m_file)) ShowMessage(message);
+    std::string reason;
+    if (!WriteCamFile(path, m_file, &reason)) ShowFileFailure(CannotSaveFileText(path, reason));
 }
 
 void CCamTableDlg::OnLoadFile() {

@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileFilter.h"
+#include "platform/ShownPath.h"
 #include "platform/UiThreadCall.h"
 #include "platform/qt/FileListTexts.h"
 #include "platform/qt/QtResourceTexts.h"
@@ -55,12 +56,17 @@ enum : int32_t {
 };
 }
 
-QString OverwriteQuestion(const QString& name) {
-    return ResourceText(ChooserText::OverwriteQuestion).arg(name);
+// The name of the file at path as a message names it (see QuotedPath).
+QString QuotedFileName(const QString& path) {
+    return ToQString(QuotedPath(QFile::encodeName(QFileInfo(path).fileName()).toStdString()));
 }
 
-QString NotFoundMessage(const QString& name) {
-    return ResourceText(ChooserText::NotFound).arg(name);
+QString OverwriteQuestion(const QString& path) {
+    return ResourceText(ChooserText::OverwriteQuestion).arg(QuotedFileName(path));
+}
+
+QString NotFoundMessage(const QString& path) {
+    return ResourceText(ChooserText::NotFound).arg(QuotedFileName(path));
 }
 
 // The buttons' texts in the display language.
@@ -178,14 +184,13 @@ std::string QtUiServices::ChooseFile(const FileDialogRequest& request, bool save
             path = typed;
         const QString shown = QFile::decodeName(path.c_str());
         if (!save && !QFileInfo(shown).isFile()) {
-            AskUser(NotFoundMessage(QFileInfo(shown).fileName()), dialog.windowTitle(),
-                    MsgBox::Ok | MsgBox::IconWarning, &dialog);
+            AskUser(NotFoundMessage(shown), dialog.windowTitle(), MsgBox::Ok | MsgBox::IconWarning, &dialog);
             dialog.selectFile(shown);
             continue;
         }
         if (save && QFileInfo::exists(shown) &&
-            AskUser(OverwriteQuestion(QFileInfo(shown).fileName()), OverwriteCaption(),
-                    MsgBox::YesNo | MsgBox::IconWarning, &dialog) != MsgBox::IdYes) {
+            AskUser(OverwriteQuestion(shown), OverwriteCaption(), MsgBox::YesNo | MsgBox::IconWarning,
+                    &dialog) != MsgBox::IdYes) {
             // Back to the chooser, on the same name.
             dialog.selectFile(shown);
             continue;

@@ -285,7 +285,8 @@ TEST_F(FrameProjectDialogs, ATableExportsToATextFileAndImportsBackUnderTheFilesN
     Run(frameMap, 32976);
     ui.saveFiles = {dir.Path() + "/no/such/folder.txt"};
     Run(frameMap, 32976);
-    EXPECT_EQ(ui.shown.back(), Gbk("无法打开文件!"));
+    EXPECT_EQ(ui.shown.back(),
+              Gbk("无法保存文件“") + dir.Path() + Gbk("/no/such/folder.txt”：文件或文件夹不存在"));
     ui.shown.clear();
     ui.openFiles = {dir.Path() + "/missing.txt"};
     Run(frameMap, 32986);

@@ -11,7 +11,9 @@
 #include "document/ProjectDocument.h"
 #include "platform/File.h"
 #include "platform/FileErrorText.h"
+#include "platform/FileIdentity.h"
 #include "platform/Settings.h"
+#include "platform/ShownPath.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
@@ -174,7 +176,7 @@ TEST_F(SavedWorkTest, AFailedSaveSaysWhichFileAndWhy) {
         const std::string& text = ui.shown[0];
         const std::string head = ResourceString(64401).substr(0, ResourceString(64401).find("%s"));
         EXPECT_EQ(text.compare(0, head.size(), head), 0) << text;
-        EXPECT_EQ(text, FormatMessageArgs(64401, {path, FileErrorReason(ENOTDIR)}));
+        EXPECT_EQ(text, FormatMessageArgs(64401, {QuotedPath(path), FileErrorReason(ENOTDIR)}));
         EXPECT_EQ(FileErrorReason(ENOTDIR), ResourceString(64413));
     }
 }
@@ -226,7 +228,7 @@ TEST_F(SavedWorkTest, ARecoveredProjectIsSavedWhereTheUserChooses) {
         EXPECT_EQ(request.initialFolder, dir.File("projects"));
     ASSERT_EQ(ui.shown.size(), 2u);
     for (const std::string& text : ui.shown)
-        EXPECT_EQ(text, FormatMessageText(64440, frame.Autosave().SaveFolder()));
+        EXPECT_EQ(text, FormatMessageText(64440, QuotedPath(frame.Autosave().SaveFolder())));
     EXPECT_FALSE(FileExists(SaveFile("p1.zrc")));
     EXPECT_FALSE(FileExists(SaveFile("sub/p1.zrc")));
     EXPECT_EQ(frame.ProjectPath(), dir.File("projects/p1 recovered.zrc"));
@@ -270,8 +272,9 @@ TEST_F(SavedWorkTest, TheRecoveredCopyGoesOnceTheProjectIsSaved) {
 }
 
 // A file of the autosave folder that another program's entry names stays
-// that program's: opening it gives the project an autosave file of its own,
-// and saving the project leaves the file where it is.
+// that program's, however the path it is opened by is written (a link to the
+// folder, "..", doubled slashes): opening it gives the project an autosave
+// file of its own, and saving the project leaves the file where it is.
 TEST_F(SavedWorkTest, AnotherProgramsAutosaveFileIsNotTakenOver) {
     StartProgram();
     frame.OnFileNew();
@@ -281,17 +284,46 @@ TEST_F(SavedWorkTest, AnotherProgramsAutosaveFileIsNotTakenOver) {
     const int32_t other = 0x7FFFFFF1;
     entries.insert(entries.begin(), AutosaveEntry{other, SaveFile("~theirs.zrc")});
     ASSERT_TRUE(WriteFileAtomically(SaveFile("save.sav"), FormatAutosaveList(entries)));
+    std::filesystem::create_directory_symlink(dir.File("save"), dir.File("link"));
+    std::filesystem::create_symlink(SaveFile("~theirs.zrc"), dir.File("theirs.lnk"));
 
-    ui.answers = {MsgBox::IdNo};
-    ui.openFiles = {SaveFile("~theirs.zrc")};
+    const std::string spellings[] = {SaveFile("~theirs.zrc"), dir.File("link/~theirs.zrc"),
+                                     dir.File("theirs.lnk"), dir.File("save/../save//~theirs.zrc")};
+    int saved = 0;
+    for (const std::string& opened : spellings) {
+        SCOPED_TRACE(opened);
+        ui.answers = {MsgBox::IdNo};
+        ui.openFiles = {opened};
+        frame.OnFileOpen();
+        ASSERT_NE(frame.GetProjectDoc(), nullptr);
+        EXPECT_TRUE(frame.ProjectPath().empty()) << "a copy of unsaved work";
+        for (const std::string& recent : frame.Recent().Paths())
+            EXPECT_FALSE(SameFile(recent, SaveFile("~theirs.zrc"))) << "copies stay out of the recent list";
+        EXPECT_FALSE(SameFile(OwnEntry(), SaveFile("~theirs.zrc")));
+        ui.saveFiles = {dir.File("mine" + std::to_string(++saved) + ".zrc")};
+        ASSERT_TRUE(frame.SaveProject());
+        EXPECT_TRUE(FileExists(SaveFile("~theirs.zrc")));
+        EXPECT_FALSE(FileExists(Trash() + "/files/~theirs.zrc"));
+        EXPECT_EQ(List().front().path, SaveFile("~theirs.zrc")) << "their entry stays";
+    }
+}
+
+// A copy that no other entry names is taken over under the name the folder
+// holds it by, whichever way it was opened, and goes once the project is
+// saved elsewhere.
+TEST_F(SavedWorkTest, ACopyOpenedThroughALinkIsTakenOverByItsOwnName) {
+    CrashedProgramLeftACopy();
+    StartProgram();
+    std::filesystem::create_directory_symlink(dir.File("save"), dir.File("link"));
+    ui.openFiles = {dir.File("link/~p1.zrc")};
     frame.OnFileOpen();
     ASSERT_NE(frame.GetProjectDoc(), nullptr);
     EXPECT_TRUE(frame.ProjectPath().empty());
-    EXPECT_NE(OwnEntry(), SaveFile("~theirs.zrc"));
-    ui.saveFiles = {dir.File("mine.zrc")};
+    EXPECT_EQ(OwnEntry(), CanonicalPath(SaveFile("~p1.zrc")));
+    ui.saveFiles = {dir.File("projects/p2.zrc")};
     ASSERT_TRUE(frame.SaveProject());
-    EXPECT_TRUE(FileExists(SaveFile("~theirs.zrc")));
-    EXPECT_FALSE(FileExists(Trash() + "/files/~theirs.zrc"));
+    EXPECT_FALSE(FileExists(SaveFile("~p1.zrc")));
+    EXPECT_TRUE(FileExists(Trash() + "/files/~p1.zrc"));
 }
 
 // The save dialog starts in the folder of the open project, else of the

@@ -59,7 +59,8 @@ TEST(ErrorTextFileTest, MissingFileAndOverlongLine) {
 TEST(ErrorTextFileTest, EveryLanguageExplainsTheSameCodes) {
     const CodePage saved = SystemCodePage();
     SetSystemCodePage(CodePage::Gbk936);
-    const std::vector<CodeText> simplified = ReadLocalisedErrorTextFile(InstalledDataDir(), GlossiaSimplifiedChinese);
+    const std::vector<CodeText> simplified =
+        ReadLocalisedErrorTextFile(InstalledDataDir(), GlossiaSimplifiedChinese);
     ASSERT_FALSE(simplified.empty());
     for (int32_t language : {GlossiaEnglish, GlossiaTraditionalChinese}) {
         SCOPED_TRACE(language);
@@ -71,9 +72,9 @@ TEST(ErrorTextFileTest, EveryLanguageExplainsTheSameCodes) {
             EXPECT_NE(texts[i].text, simplified[i].text) << texts[i].code << " is not translated";
             EXPECT_EQ(FromUtf8(ToUtf8(texts[i].text)), texts[i].text) << texts[i].code;
             if (language == GlossiaEnglish) {
-                EXPECT_TRUE(std::all_of(texts[i].text.begin(), texts[i].text.end(),
-                                        [](char c) { return uint8_t(c) < 0x80; }))
-                    << texts[i].code;
+                EXPECT_TRUE(std::all_of(texts[i].text.begin(), texts[i].text.end(), [](char c) {
+                    return uint8_t(c) < 0x80;
+                })) << texts[i].code;
             }
         }
     }
@@ -144,6 +145,48 @@ TEST(RecentProjectsTest, TwoProgramsKeepEachOthersEntries) {
     RecentProjects again;
     again.Load(reread);
     EXPECT_EQ(again.Paths(), (std::vector<std::string>{"/a.zrc", "/c.zrc"}));
+}
+
+// An addition whose write failed is written with the next one: the list in
+// the file then holds every project opened, newest first.
+TEST(RecentProjectsTest, AnAdditionThatCouldNotBeWrittenIsWrittenWithTheNext) {
+    TempDir dir;
+    const std::string path = dir.File("qorven.ini");
+    Settings settings(path);
+    RecentProjects recent;
+    recent.Load(settings);
+    recent.Add("/first.zrc");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    recent.Add("/second.zrc");
+    EXPECT_EQ(Settings(path).GetString(RecentProjects::kSection, "MyFile1"), "/first.zrc") << "not written";
+    std::filesystem::permissions(path,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    recent.Add("/third.zrc");
+    const std::vector<std::string> expected{"/third.zrc", "/second.zrc", "/first.zrc"};
+    EXPECT_EQ(recent.Paths(), expected);
+    Settings reread(path);
+    RecentProjects again;
+    again.Load(reread);
+    EXPECT_EQ(again.Paths(), expected);
+}
+
+// The list a program shows is the file's when it is read anew (as the File
+// menu does when it opens), with another program's additions.
+TEST(RecentProjectsTest, ARefreshShowsWhatAnotherProgramAdded) {
+    TempDir dir;
+    Settings firstSettings(dir.File("qorven.ini")), secondSettings(dir.File("qorven.ini"));
+    RecentProjects first, second;
+    first.Load(firstSettings);
+    second.Load(secondSettings);
+    first.Add("/a.zrc");
+    second.Add("/b.zrc");
+    EXPECT_EQ(first.Paths(), std::vector<std::string>{"/a.zrc"});
+    first.Refresh();
+    EXPECT_EQ(first.Paths(), (std::vector<std::string>{"/b.zrc", "/a.zrc"}));
+    RecentProjects unloaded;
+    unloaded.Add("/c.zrc");
+    unloaded.Refresh();
+    EXPECT_EQ(unloaded.Paths(), std::vector<std::string>{"/c.zrc"}) << "a list of no settings stays";
 }
 
 // A PZ.DAT that cannot be written is said once, naming the file and the

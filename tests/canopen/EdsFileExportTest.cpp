@@ -68,7 +68,7 @@ TEST(EdsFileExport, FailuresSayWhichFileAndWhy) {
         const std::string& failed = c.failure == Failure::ReadSource ? c.source : c.target;
         const std::string message = EdsExportFailureMessage(c.source, c.target, result);
         EXPECT_EQ(message, Format(ResourceString(c.failure == Failure::ReadSource ? 68728 : 68729).c_str(),
-                                  ShownPath(failed).c_str(), FileErrorReason(c.error).c_str()));
+                                  QuotedPath(failed).c_str(), FileErrorReason(c.error).c_str()));
         const std::string shown = ShownTextToUtf8(message);
         if (!failed.empty()) {
             EXPECT_EQ(shown.find(failed), shown.rfind(failed)) << shown;

@@ -5,8 +5,11 @@
 #include "document/CommentCsvExport.h"
 #include "document/CommentCsvImport.h"
 #include "document/CommentFileCommands.h"
+#include "document/MessageText.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
+#include "platform/FileErrorText.h"
+#include "platform/ShownPath.h"
 #include "support/StringCopyWarnings.h"
 #include "support/TempDir.h"
 #include "support/TemporaryFiles.h"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <optional>
 #include <random>
@@ -492,7 +496,9 @@ TEST_F(CommentCsvFile, FailedExportsKeepTheOldFile) {
     const std::string deep = FileWithoutRoomForATemporaryFile(dir.File("deep"), "old file");
     ASSERT_FALSE(deep.empty());
     EXPECT_FALSE(ExportCommentCsv(deep, store));
-    EXPECT_EQ(ui.shown, std::vector<std::string>{PlaceholderText(61482)});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{
+                            FormatMessageArgs(64401, {QuotedPath(deep), FileErrorReason(ENAMETOOLONG)})});
+    EXPECT_EQ(ui.flags, std::vector<unsigned>{MsgBox::Ok | MsgBox::IconWarning});
     std::string kept;
     ASSERT_TRUE(ReadWholeFile(deep, kept));
     EXPECT_EQ(kept, "old file");
@@ -509,7 +515,8 @@ TEST_F(CommentCsvFile, FailedExportsKeepTheOldFile) {
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(exported);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{PlaceholderText(62702)});
+    EXPECT_EQ(ui.shown,
+              std::vector<std::string>{FormatMessageArgs(64401, {QuotedPath(path), FileErrorReason(EFBIG)})});
 
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(path, bytes));

@@ -1,13 +1,17 @@
 #include "ProjectTestSupport.h"
 
+#include "document/MessageText.h"
 #include "document/PasswordBlock.h"
 #include "document/ProjectFileFields.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
+#include "platform/FileErrorText.h"
+#include "platform/ShownPath.h"
 #include "support/StringCopyWarnings.h"
 #include "support/TempDir.h"
 #include "support/TemporaryFiles.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
@@ -498,12 +502,31 @@ TEST_F(ProjectFile, SavingKeepsTheModeAndOwnerOfTheOldFile) {
     }
 }
 
+// A file named by path that does not open says which file and why: the
+// system's reason, a damaged file or one of a newer format.
 TEST_F(ProjectFile, AFileThatCannotBeOpenedIsReported) {
-    auto doc = NewDocument();
-    ProjectRecords records;
-    EXPECT_EQ(doc->ReadProjectFile("/nonexistent/folder/p.zrc", records), 0);
-    EXPECT_EQ(doc->lastFileErrorText, PlaceholderText(61482));
-    EXPECT_TRUE(ui.shown.empty()) << "the caller shows the text, once";
+    TempDir dir;
+    std::string newer = ProjectBytes(*NewDocument(), ProjectRecords{});
+    newer[12] = char(kCurrentFileFormatVersion + 1);
+    ASSERT_TRUE(WriteFileAtomically(dir.File("damaged.zrc"), "not a project"));
+    ASSERT_TRUE(WriteFileAtomically(dir.File("newer.zrc"), newer));
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {dir.File("no such folder/p.zrc"), FileErrorReason(ENOENT)},
+        {dir.File("damaged.zrc"), PlaceholderText(64416)},
+        {dir.File("newer.zrc"), PlaceholderText(64417)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto doc = NewDocument();
+        ProjectRecords records;
+        EXPECT_EQ(doc->ReadProjectFile(c.path, records), 0);
+        EXPECT_EQ(doc->lastFileErrorReason, c.reason);
+        EXPECT_EQ(doc->lastFileErrorText, FormatMessageArgs(64480, {QuotedPath(c.path), c.reason}));
+        EXPECT_TRUE(ui.shown.empty()) << "the caller shows the text, once";
+    }
 }
 
 } // namespace

@@ -67,7 +67,7 @@ TEST_F(SaveFailureMessage, NamesTheChosenFileOnceWithTheReasonInTheInterfaceLang
             EXPECT_EQ(doc->WriteProjectFile(c.path, records), 0);
             ASSERT_EQ(boxes.shown.size(), 1u);
             const std::string& message = boxes.shown.front();
-            EXPECT_EQ(message, FormatMessageArgs(64401, {ShownPath(c.path), LoadString(c.reasonText)}));
+            EXPECT_EQ(message, FormatMessageArgs(64401, {QuotedPath(c.path), LoadString(c.reasonText)}));
             EXPECT_EQ(FileErrorReason(c.error), LoadString(c.reasonText));
             const std::string shown = ShownTextToUtf8(message);
             EXPECT_EQ(Occurrences(shown, c.path), 1u) << shown;

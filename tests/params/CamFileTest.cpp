@@ -2,9 +2,12 @@
 // and files that are refused whole.
 #include "params/CamFile.h"
 #include "platform/File.h"
+#include "platform/FileErrorText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace qv {
 namespace {
@@ -47,7 +50,7 @@ TEST(CamFile, LayoutAndWriteReadWrite) {
 
     test::TempDir dir;
     const std::string path = dir.File("cams.ecm");
-    ASSERT_EQ(WriteCamFile(path, tables), 0);
+    ASSERT_TRUE(WriteCamFile(path, tables));
     const CamFileRead read = ReadCamFile(path);
     ASSERT_EQ(read.message, 0);
     EXPECT_EQ(read.tables, tables);
@@ -85,7 +88,9 @@ TEST(CamFile, DamagedFilesAreRefusedWhole) {
         }
     }
     EXPECT_EQ(ReadCamFile("/nonexistent/folder/cams.ecm").message, kMsgCamFileCannotOpen);
-    EXPECT_EQ(WriteCamFile("/nonexistent/folder/cams.ecm", SampleCamTables()), kMsgCamFileCannotOpen);
+    std::string reason;
+    EXPECT_FALSE(WriteCamFile("/nonexistent/folder/cams.ecm", SampleCamTables(), &reason));
+    EXPECT_EQ(reason, FileErrorReason(ENOENT));
 }
 
 } // namespace

@@ -164,6 +164,60 @@ TEST_F(SettingsFile, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(Settings(Path()).GetInt("S", "a", 0), 1);
 }
 
+// A change that could not be written waits and is written with the next
+// change, over what the file holds by then: entries set and removed, the
+// same entry changed twice, and what another program wrote meanwhile.
+TEST_F(SettingsFile, AChangeThatCouldNotBeWrittenIsWrittenWithTheNext) {
+    Settings settings(Path());
+    ASSERT_TRUE(settings.Update([](IniFile& file) {
+        file.Set("S", "kept", "1");
+        file.Set("S", "removed", "1");
+        file.Set("S", "twice", "1");
+        file.Set("Gone", "only", "1");
+        return true;
+    }));
+    std::filesystem::permissions(Path(), std::filesystem::perms::owner_read);
+    EXPECT_FALSE(settings.WriteString("S", "new", "2"));
+    EXPECT_FALSE(settings.Remove("S", "removed"));
+    EXPECT_FALSE(settings.WriteString("s", "TWICE", "2"));
+    EXPECT_FALSE(settings.RemoveSection("Gone"));
+    EXPECT_FALSE(settings.WriteString("S", "twice", "3"));
+    EXPECT_EQ(Settings(Path()).GetString("S", "new"), "") << "not written";
+    // What this program reads is its change, also after a reload.
+    settings.Reload();
+    EXPECT_EQ(settings.GetString("S", "new"), "2");
+    EXPECT_EQ(settings.GetString("S", "twice"), "3");
+    EXPECT_EQ(settings.GetString("S", "removed", "none"), "none");
+
+    std::filesystem::permissions(Path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    Settings other(Path());
+    ASSERT_TRUE(other.WriteString("Theirs", "x", "9"));
+    test::FileWriteCounter writes(Path());
+    ASSERT_TRUE(writes.Watching());
+    ASSERT_TRUE(settings.WriteString("S", "last", "4"));
+    EXPECT_EQ(writes.Take(), 1);
+    const Settings reread(Path());
+    const struct {
+        const char* section;
+        const char* entry;
+        const char* value; // "none": not in the file
+    } cases[] = {
+        {"S", "kept", "1"},       {"S", "new", "2"},  {"S", "removed", "none"}, {"S", "twice", "3"},
+        {"Gone", "only", "none"}, {"S", "last", "4"}, {"Theirs", "x", "9"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reread.GetString(c.section, c.entry, "none"), c.value) << c.section << "/" << c.entry;
+    IniFile file;
+    ASSERT_TRUE(file.Load(Path()));
+    EXPECT_EQ(file.Sections(), (std::vector<std::string>{"S", "Theirs"})) << "the removed section is gone";
+
+    // Written once, a change waits no more: the file's own values win again.
+    ASSERT_TRUE(other.WriteString("S", "new", "5"));
+    ASSERT_TRUE(settings.WriteString("S", "later", "6"));
+    EXPECT_EQ(Settings(Path()).GetString("S", "new"), "5");
+}
+
 // A write goes through the file replacement every file of the program uses,
 // not a temporary file of a fixed name: what another writer has half-written
 // beside the file under the settings' old temporary name is neither taken

@@ -2,6 +2,8 @@
 // file system holds it, whatever the code page of the text around it, and
 // the code page's own text around it reads as before.
 #include "platform/ShownPath.h"
+#include "support/ResourceLibrary.h"
+#include "support/ui/InterfaceLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,28 @@ TEST(ShownPath, TextWithoutMarksConvertsAsTheCodePageHoldsIt) {
     // A text cut short inside a name shows the name's part that is left.
     const std::string cut = FromUtf8("文件", CodePage::Gbk936) + ShownPath("/测试/a.zrc").substr(0, 5);
     EXPECT_EQ(ShownTextToUtf8(cut, CodePage::Gbk936), "文件/\xE6\xB5\x8B");
+}
+
+// A message sets a name apart from its words with the interface language's
+// quotation marks, around the name as the file system holds it.
+TEST(ShownPath, AMessageQuotesTheName) {
+    test::UseResourceLibrary();
+    const struct {
+        int32_t language;
+        const char* open;
+        const char* close;
+    } cases[] = {
+        {GlossiaSimplifiedChinese, "“", "”"},
+        {GlossiaEnglish, "\"", "\""},
+        {GlossiaTraditionalChinese, "“", "”"},
+    };
+    for (const auto& c : cases) {
+        test::InterfaceLanguageScope scope(c.language);
+        for (const char* name : {"/tmp/x.zrc", "/home/plc/测试/输送线.zrc", "/home/plc/ｺﾝﾍﾞｱ.zrc"}) {
+            SCOPED_TRACE(std::to_string(c.language) + " " + name);
+            EXPECT_EQ(ShownTextToUtf8(QuotedPath(name)), std::string(c.open) + name + c.close);
+        }
+    }
 }
 
 } // namespace

@@ -46,8 +46,9 @@ constexpr int32_t kFolderWithoutEdsText = 68706;
 std::string MessageNaming(int32_t id, const std::string& path) {
     std::string text = ResourceString(id);
     const size_t at = text.find("%s");
-    text.replace(at, 2, path);
-    return text.substr(0, text.find("%s", at + path.size()));
+    const std::string quoted = QuotedPath(path);
+    text.replace(at, 2, quoted);
+    return text.substr(0, text.find("%s", at + quoted.size()));
 }
 
 class EdsWizardTest : public test::EdsLibraryFixture {

@@ -6,6 +6,7 @@
 #include "controls/ui/CGridListCtrl.h"
 #include "controls/ui/CellEditBase.h"
 #include "core/services/ResourceStrings.h"
+#include "document/FileFailureMessages.h"
 #include "document/MessageText.h"
 #include "link/RoadRunner.h"
 #include "params/CamFile.h"
@@ -13,6 +14,7 @@
 #include "params/ui/CCamTableDlg.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
+#include "platform/FileErrorText.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
 #include "support/FakeLinkRig.h"
@@ -31,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <mutex>
 
 namespace qv {
@@ -298,13 +301,21 @@ TEST_F(CamTableDialog, DrawingACurve) {
 }
 
 // A file saved from the dialog loads back whole; a damaged file is refused
-// with its message and leaves the tables as they were.
+// with its message and leaves the tables as they were; a file that cannot be
+// saved is said as a failed save is, with the file and the reason.
 TEST_F(CamTableDialog, SaveAndLoadCamFiles) {
     test::TempDir dir;
     const std::string path = dir.File("cams.ecm");
     {
         auto dialog = Open();
         EnterCurve(*dialog);
+        const std::string nowhere = dir.File("no folder/cams.ecm");
+        ui.saveFiles.push_back(nowhere);
+        Click(*dialog, CCamTableDlg::kIdSave);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0], CannotSaveFileText(nowhere, FileErrorReason(ENOENT)));
+        EXPECT_EQ(ui.flags[0], unsigned(MsgBox::Ok | MsgBox::IconWarning));
+        ui.saveRequests.clear();
         ui.saveFiles.push_back(path);
         Click(*dialog, CCamTableDlg::kIdSave);
         ASSERT_EQ(ui.saveRequests.size(), 1u);

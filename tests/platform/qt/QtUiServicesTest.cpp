@@ -353,7 +353,7 @@ TEST_F(QtFileChooser, ReplacingAFileIsAskedFirst) {
         TypeName(d, QStringLiteral("proj"));
     });
     EXPECT_EQ(ui.ChooseSaveFile(Project()), dir.File("other.zrc"));
-    EXPECT_EQ(question, QStringLiteral("proj.zrc 已存在。\n要替换它吗？"));
+    EXPECT_EQ(question, QStringLiteral("“proj.zrc”已存在。\n要替换它吗？"));
     // Yes: the file is taken.
     WhenModal<QFileDialog>([&](QFileDialog* d) {
         WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
@@ -385,7 +385,7 @@ TEST_F(QtFileChooser, TheOverwriteQuestionInEnglish) {
         TypeName(d, QStringLiteral("proj"));
     });
     EXPECT_EQ(ui.ChooseSaveFile(Project()), dir.File("proj.zrc"));
-    EXPECT_EQ(question, QStringLiteral("proj.zrc already exists.\nDo you want to replace it?"));
+    EXPECT_EQ(question, QStringLiteral("\"proj.zrc\" already exists.\nDo you want to replace it?"));
     EXPECT_EQ(caption, QStringLiteral("Confirm Save As"));
 }
 
@@ -409,7 +409,7 @@ TEST_F(QtFileChooser, OpenTakesAnExistingFileByItsNameWithoutExtension) {
         TypeName(d, QStringLiteral("missing"));
     });
     EXPECT_EQ(ui.ChooseOpenFile({{}, filter, {}, dir.File("x")}), dir.File("data.csv"));
-    EXPECT_EQ(told, QStringLiteral("missing.csv\n找不到文件。\n请检查文件名是否正确，然后重试。"));
+    EXPECT_EQ(told, QStringLiteral("“missing.csv”\n找不到文件。\n请检查文件名是否正确，然后重试。"));
     WhenModal<QFileDialog>([](QFileDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
     EXPECT_EQ(ui.ChooseOpenFile({{}, filter, {}, dir.File("x")}), "");
 }

@@ -1,0 +1,204 @@
+// Messages that name a file, in each interface language: the name stands
+// once, set apart by the language's quotation marks, as the file system
+// holds it; a file that could not be saved or opened is said with the reason
+// in the interface language and the warning icon, and a recent entry that
+// leaves the list says so.
+#include "FakeFrameWindow.h"
+#include "app/MainFrame.h"
+#include "app/SettingsWriteNotice.h"
+#include "canopen/EdsLibraryMessages.h"
+#include "compile/InstallCompileHooks.h"
+#include "core/services/ResourceStrings.h"
+#include "document/CDeviceCommentStore.h"
+#include "document/CommentFileCommands.h"
+#include "document/DeviceValueTable.h"
+#include "document/ProjectDocument.h"
+#include "platform/File.h"
+#include "platform/FileErrorText.h"
+#include "platform/ShownPath.h"
+#include "support/ResourceLibrary.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TempDir.h"
+#include "support/ui/InterfaceLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+
+namespace qv::test {
+namespace {
+
+class FileMessagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseResourceLibrary();
+        InstallCompileHooks();
+    }
+    void NewProject() {
+        ui.answers = {MsgBox::IdNo};
+        frame.OnFileNew();
+        ASSERT_NE(frame.GetProjectDoc(), nullptr);
+        ui.answers.clear();
+    }
+    // The commands that may fail on a file, each on a new project (the one
+    // before closed unsaved) and with the path chosen in its file chooser.
+    void SaveAs(const std::string& path) {
+        NewProject();
+        ui.saveFiles = {path};
+        frame.OnFileSaveAs();
+    }
+    bool ExportComments(const std::string& path) {
+        NewProject();
+        ui.saveFiles = {path};
+        return OnExportComments(frame.GetProjectDoc());
+    }
+    // A table of D0-D9, selected in the project tree, exported.
+    void ExportValueTable(const std::string& path) {
+        NewProject();
+        DeviceValueTable table;
+        table.name = "T1";
+        table.lastDevice = 9;
+        frame.Records().valueTables.push_back(table);
+        window.caret = TreeData::FirstElementTable;
+        ui.saveFiles = {path};
+        frame.OnExportValueTable();
+    }
+    // What a command said last, as the text of a case.
+    std::function<std::string()> LastSaid(std::function<void()> command) {
+        return [this, command] {
+            command();
+            return ui.shown.back();
+        };
+    }
+    void OpenRecent(const std::string& path) {
+        frame.Recent().Add(path);
+        frame.OnOpenRecentFile(FrameCommand::RecentFirst);
+    }
+
+    ScriptedUiServices ui;
+    TempDir dir;
+    FakeFrameWindow window;
+    MainFrame frame{window, dir.Path()};
+};
+
+// How often part stands in text.
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+std::string Quoted(int32_t language, const std::string& name) {
+    return language == GlossiaEnglish ? "\"" + name + "\"" : "“" + name + "”";
+}
+
+// Every message that names a file or folder: the name once, quoted.
+TEST_F(FileMessagesTest, EveryMessageSetsTheNameApart) {
+    // A folder that is a plain file: nothing can be written or read below it.
+    ASSERT_TRUE(WriteFileAtomically(dir.File("测试"), "a file, not a folder"));
+    const std::string path = dir.File("测试/输送线.zrc");
+    EdsExportResult exportFailure;
+    exportFailure.failure = EdsExportResult::Failure::WriteTarget;
+    exportFailure.reason = "x";
+    struct Case {
+        const char* what;
+        std::function<std::string()> message; // the text shown
+        std::string name;                     // the name it holds
+    };
+    const Case cases[] = {
+        {"project save", LastSaid([&] { SaveAs(path); }), path},
+        {"project open", LastSaid([&] { frame.OpenProject(path); }), path},
+        {"recent entry", LastSaid([&] { OpenRecent(path); }), path},
+        {"comment export", LastSaid([&] { ExportComments(path); }), path},
+        {"value table export", LastSaid([&] { ExportValueTable(path); }), path},
+        {"autosave folder", LastSaid([&] { SaveAs(dir.File("save/p.zrc")); }), frame.Autosave().SaveFolder()},
+        {"settings",
+         [&] {
+             std::string said;
+             SettingsWriteNotice([&](const std::string& text) { said = text; }).Written(path, false, "x");
+             return said;
+         },
+         path},
+        {"EDS file",
+         [&] {
+             return EdsFailureMessage({EdsLibraryFailure::Kind::ReadEds, path, "x"});
+         },
+         path},
+        {"EDS folder", [&] { return EdsEmptyFolderMessage(path); }, path},
+        {"EDS export", [&] { return EdsExportFailureMessage("/eds/a.eds", path, exportFailure); }, path},
+    };
+    for (const InterfaceLanguage& language : kInterfaceLanguages) {
+        InterfaceLanguageScope scope(language.language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language.name) + " " + c.what);
+            frame.CloseProject();
+            ui.shown.clear();
+            const std::string text = ShownTextToUtf8(c.message());
+            EXPECT_EQ(Occurrences(text, c.name), 1u) << text;
+            EXPECT_EQ(Occurrences(text, Quoted(language.language, c.name)), 1u) << text;
+        }
+    }
+}
+
+// A file that could not be saved or opened is said with the reason in the
+// interface language and the warning icon; said of a recent entry, the
+// message says that it left the list.
+TEST_F(FileMessagesTest, AFailureSaysWhyWithTheWarningIcon) {
+    ASSERT_TRUE(WriteFileAtomically(dir.File("plain"), "a file, not a folder"));
+    ASSERT_TRUE(WriteFileAtomically(dir.File("damaged.zrc"), "not a project"));
+    const std::string missing = dir.File("plain/p.zrc");
+    const std::string damaged = dir.File("damaged.zrc");
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        int32_t reason;  // text of the reason
+        int32_t dropped; // text said only of a recent entry, else 0
+    };
+    const Case cases[] = {
+        {"comment export", [&] { EXPECT_FALSE(ExportComments(missing)); }, 64413, 0},
+        {"value table export", [&] { ExportValueTable(missing); }, 64413, 0},
+        {"open of a damaged project", [&] { EXPECT_FALSE(frame.OpenProject(damaged)); }, 64416, 0},
+        {"open of a moved project", [&] { EXPECT_FALSE(frame.OpenProject(missing)); }, 64413, 0},
+        {"recent entry moved", [&] { OpenRecent(missing); }, 64413, 64481},
+        {"recent entry damaged", [&] { OpenRecent(damaged); }, 64416, 64481},
+    };
+    for (const InterfaceLanguage& language : kInterfaceLanguages) {
+        InterfaceLanguageScope scope(language.language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language.name) + " " + c.what);
+            frame.CloseProject();
+            ui.shown.clear();
+            ui.flags.clear();
+            c.run();
+            ASSERT_EQ(ui.shown.size(), 1u);
+            const std::string& text = ui.shown.front();
+            EXPECT_NE(text.find(ResourceString(c.reason)), std::string::npos) << ShownTextToUtf8(text);
+            EXPECT_EQ(text.find(ResourceString(61482)), std::string::npos) << "the bare \"cannot open\"";
+            EXPECT_EQ(ui.flags.front(), unsigned(MsgBox::Ok | MsgBox::IconWarning));
+            if (c.dropped) {
+                const std::string dropped = ResourceString(c.dropped);
+                const std::string lastLine = dropped.substr(dropped.rfind('\n'));
+                EXPECT_NE(text.find(lastLine), std::string::npos) << ShownTextToUtf8(text);
+                EXPECT_TRUE(frame.Recent().Paths().empty()) << "the entry left the list";
+            }
+        }
+    }
+}
+
+// A failed Save As of a project never saved leaves its untitled name in the
+// title and the status pane, and it still has no file.
+TEST_F(FileMessagesTest, AFailedFirstSaveAsKeepsTheUntitledName) {
+    ASSERT_TRUE(WriteFileAtomically(dir.File("plain"), "a file, not a folder"));
+    SaveAs(dir.File("plain/p.zrc"));
+    const std::string untitled = ResourceString(61586); // a new ladder project
+    EXPECT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(window.title, untitled);
+    EXPECT_EQ(window.panes[0], untitled);
+    EXPECT_TRUE(frame.ProjectPath().empty());
+    EXPECT_TRUE(frame.Recent().Paths().empty());
+}
+
+} // namespace
+} // namespace qv::test
