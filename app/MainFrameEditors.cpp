@@ -130,6 +130,7 @@ void MainFrame::OnInsertProgram() {
         Ui().MessageBox(ResourceString(kConversionFailed));
         return;
     }
+    m_records.printSettings.ProgramInserted(position);
     if (!m_doc->programs.empty())
         SetCommentDisplay(m_doc->programs[size_t(position)], CommentDisplayOf(m_doc->programs.front()));
     BuildProjectTree();
@@ -148,6 +149,7 @@ void MainFrame::OnDeleteProgram() {
     // one is the deleted one or follows it.
     if (m_curProgram >= index) ActivateProgram(index - 1);
     m_doc->DeleteProgram(index);
+    m_records.printSettings.ProgramDeleted(index);
     m_curProgram = m_doc->activeProgramIndex;
     MarkProjectModified();
     BuildProjectTree();

@@ -143,6 +143,7 @@ void MainFrame::OnTreeDrop(int32_t targetData) {
     programs.erase(programs.begin() + from);
     programs.insert(programs.begin() + to, std::move(moved));
     m_doc->RenumberPrograms();
+    m_records.printSettings.ProgramMoved(from, to);
     m_doc->SetActiveProgramIndex(to);
     m_curProgram = to;
     m_lastTreeItem = TreeData::FirstProgram + to;

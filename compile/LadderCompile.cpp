@@ -85,12 +85,17 @@ void CLadderCompiler::RestoreDrawingAfterFailure(CLadderProgram& program, Ladder
 }
 
 int32_t CLadderCompiler::CompileToStatements() {
+    // A network stored as two below a link that joins them (as pasting
+    // once left it, and a project saved then holds it) is compiled as the
+    // one network drawn; the join stands whatever the compile gives.
+    program.JoinNetworksLinkedDown(0, program.rowCount - 1);
     GetVorbixLib();
     BuildWorkRows();
     inStl = IsSfcBlock(2) ? 1 : 0;
     compiledNew.reserve(program.networkRanges.size());
     // The networks compiled here are kept apart until every one compiled:
-    // a failure leaves the program's lists and step list untouched.
+    // a failure leaves the program's lists (but for that join) and step
+    // list untouched.
     for (const RowRange& range : program.networkRanges)
         if (!CompileNetwork(range.firstRow, range.lastRow)) return 0;
 

@@ -59,6 +59,14 @@ struct PrintSettings {
 
     bool operator==(const PrintSettings&) const = default;
 
+    // The chosen programs stay with their programs when the program list
+    // changes: after a program was inserted at index, deleted from index
+    // (its choice goes with it) or moved from one index to another. The
+    // choices stay in program-list order.
+    void ProgramInserted(int32_t index);
+    void ProgramDeleted(int32_t index);
+    void ProgramMoved(int32_t from, int32_t to);
+
     // The settings a project starts from, and that a file without print
     // settings opens with: no programs, no choices, margins 1.5 cm, the
     // page-number text (message 61682) of kind 61530 in the header's left

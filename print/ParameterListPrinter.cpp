@@ -1,5 +1,6 @@
 // The parameter list: page 1 shows the memory capacities and the device
 // settings, the pages after it the special-register table of 26 rows.
+#include "core/controller/ControllerModel.h"
 #include "core/services/ResourceStrings.h"
 #include "document/PrintSettings.h"
 #include "platform/ByteString.h"
@@ -120,17 +121,18 @@ void PrintFirstPage(DrawContext& dc, const ParameterPage& g, const ParameterList
     y -= 2 * g.d;
     const std::vector<int32_t> deviceEdges = {
         g.x0, g.x0 + 3 * g.w / 10, g.x0 + 2 * g.w / 5, g.x0 + 3 * g.w / 5, g.x0 + 4 * g.w / 5, g.x1};
-    const auto& l = v.latchTexts;
-    const std::vector<std::vector<std::string>> rows = {
-        {ResourceString(61600), ResourceString(61558), ResourceString(61560), ResourceString(61563),
-         ResourceString(61564)},
-        {ResourceString(61566), "M", "7680", l[0], l[1]},
-        {ResourceString(61567), "S", "4096", l[2], l[3]},
-        {ResourceString(61568), "T", "512", "--", "--"},
-        {ResourceString(61569), "C", "200", l[4], l[5]},
-        {ResourceString(61570), "C", "56", l[6], l[7]},
-        {ResourceString(61571), "D", "8000", l[8], l[9]},
-    };
+    std::vector<std::vector<std::string>> rows = {{ResourceString(61600), ResourceString(61558),
+                                                   ResourceString(61560), ResourceString(61563),
+                                                   ResourceString(61564)}};
+    for (const LatchRow& row : v.deviceRows) {
+        std::vector<std::string> texts = {ResourceString(row.nameId), std::string(1, row.letter),
+                                          Number(row.count), "--", "--"};
+        if (row.textIndex >= 0) {
+            texts[3] = v.latchTexts[size_t(row.textIndex)];
+            texts[4] = v.latchTexts[size_t(row.textIndex) + 1];
+        }
+        rows.push_back(std::move(texts));
+    }
     const int32_t deviceTop = y;
     for (const auto& row : rows) {
         dc.DrawLine({g.x0, y}, {g.x1, y});
@@ -175,7 +177,9 @@ void LayoutParameterPages(PrintHost& host, DrawContext& dc, PrintJobInfo& info, 
 void PrintParameterList(PrintHost& host, DrawContext& dc, PrintJobInfo& info, int32_t linesPerPage,
                         int32_t /*printableHeight*/, int32_t printableWidth) {
     const ListPageFrame frame = PageFrameOf(info, host.GetPrintSettings());
-    const ParameterListValues values = ParameterValuesOf(host.GetProjectDoc());
+    // The device counts of the project's model, from the table the
+    // parameter dialog shows.
+    const ParameterListValues values = ParameterValuesOf(host.GetProjectDoc(), CurrentModel().ModelMode());
     SavedDrawState saved(dc);
     BeginListPage(dc);
     ParameterPage g;

@@ -6,8 +6,9 @@
 
 namespace qv {
 
-ParameterListValues ParameterValuesOf(const ProjectDocument* doc) {
+ParameterListValues ParameterValuesOf(const ProjectDocument* doc, int32_t family) {
     ParameterListValues v;
+    v.deviceRows = LatchRowsOfFamily(family);
     if (!doc) return v;
     v.memoryCapacity = doc->programCapacity;
     v.commentCapacity = doc->commentCapacity;

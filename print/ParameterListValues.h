@@ -1,8 +1,11 @@
 #pragma once
 // The project values the parameter list prints.
+#include "core/controller/LatchRows.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -11,6 +14,9 @@ class ProjectDocument;
 struct ParameterListValues {
     int32_t memoryCapacity = 0; // the program memory of the model, in steps
     int32_t commentCapacity = 0;
+    // The device classes of the project's model family, as the parameter
+    // dialog lists them.
+    std::vector<LatchRow> deviceRows;
     // Start and end of the latch ranges of M, S, 16-bit C, 32-bit C and D;
     // empty where the project holds fewer than ten.
     std::array<std::string, 10> latchTexts;
@@ -25,7 +31,8 @@ struct ParameterListValues {
     std::array<int32_t, 3> daModeWords{};
 };
 
-// The values of the project; all zero and empty without one.
-ParameterListValues ParameterValuesOf(const ProjectDocument* doc);
+// The values of the project, whose model is of the family given; the device
+// rows alone without a project, the rest zero and empty.
+ParameterListValues ParameterValuesOf(const ProjectDocument* doc, int32_t family);
 
 } // namespace qv

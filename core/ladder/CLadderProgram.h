@@ -174,6 +174,12 @@ public:
     // After an edit in row (a cell or link edit reads the edit flags); 0 when
     // the row does not exist.
     int32_t UpdateNetworkAfterEdit(int32_t row, RowEdit operation);
+    // Joins every network of both lists that ends in rows first..last on a
+    // row with a link that reaches an element of the next normal row with the
+    // network that holds the row below, as setting that link would have: the
+    // rows are then one network, as drawn. Links committed before the row
+    // below was there (pasting did so) leave a network that way.
+    void JoinNetworksLinkedDown(int32_t first, int32_t last);
 
     // ---- Network checks and layout -----------------------------------------
     // The piece (rows held together by vertical links) of the row given in
@@ -427,6 +433,9 @@ private:
     void ListsAfterRowRemoved(int32_t row);
     // Turns compiled network index into a stored range; returns its index.
     int32_t UncompileNetwork(int32_t index);
+    // The stored range that ends at row takes in the network (compiled or
+    // stored) that holds the row below, when there is one.
+    void JoinNetworkBelow(int32_t row);
     // The upkeep of UpdateNetworkAfterEdit on the stored range at rangeIndex.
     void UpdateStoredRangeAfterEdit(int32_t rangeIndex, int32_t row, bool wasCompiled);
     bool RowLinkedAbove(int32_t row, int32_t first) const;

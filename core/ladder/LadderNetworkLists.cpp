@@ -37,6 +37,18 @@ template <class Entry> void ShiftFrom(std::vector<Entry>& list, int32_t row, int
     }
 }
 
+// A link of the upper row touches an element of the lower row: the cells
+// on both sides of the link's edge are those it joins.
+bool LinkReachesElement(const CLadderRow& upper, const CLadderRow& lower) {
+    auto occupied = [&lower](int32_t index) {
+        const CLadderCell* cell = lower.CellAtIndex(index);
+        return cell && cell->kind != CellEmpty;
+    };
+    for (int32_t k = 1; k < int32_t(upper.cells.size()); ++k)
+        if (upper.LinkAt(k) && (occupied(k - 1) || occupied(k))) return true;
+    return false;
+}
+
 } // namespace
 
 // ---- Queries ------------------------------------------------------------------
@@ -555,25 +567,43 @@ int32_t CLadderProgram::UpdateNetworkAfterEdit(int32_t row, RowEdit operation) {
     return 1;
 }
 
+void CLadderProgram::JoinNetworkBelow(int32_t row) {
+    int32_t last = -1;
+    int32_t below = FindCompiledNetworkOfRow(row + 1);
+    if (below >= 0) {
+        last = compiledNetworks[size_t(below)].lastRow;
+        compiledNetworks.erase(compiledNetworks.begin() + below);
+    } else {
+        below = FindNetworkOfRow(row + 1);
+        if (below >= 0) {
+            last = networkRanges[size_t(below)].lastRow;
+            networkRanges.erase(networkRanges.begin() + below);
+        }
+    }
+    if (last >= 0) networkRanges[size_t(FindNetworkOfRow(row))].lastRow = last;
+}
+
+void CLadderProgram::JoinNetworksLinkedDown(int32_t first, int32_t last) {
+    for (int32_t r = std::max(first, 0); r <= last && r + 1 < rowCount; ++r) {
+        const CLadderRow& row = *rows[size_t(r)];
+        if (!row.IsNormal() || !row.HasLink()) continue;
+        const int32_t compiled = FindCompiledNetworkOfRow(r);
+        const int32_t stored = compiled >= 0 ? -1 : FindNetworkOfRow(r);
+        const int32_t end = compiled >= 0 ? compiledNetworks[size_t(compiled)].lastRow
+                            : stored >= 0 ? networkRanges[size_t(stored)].lastRow
+                                          : -1;
+        if (end != r || (FindCompiledNetworkOfRow(r + 1) < 0 && FindNetworkOfRow(r + 1) < 0)) continue;
+        const int32_t below = FirstNormalRowIn(r + 1, rowCount - 1);
+        if (below < 0 || !LinkReachesElement(row, *rows[size_t(below)])) continue;
+        if (compiled >= 0) UncompileNetwork(compiled);
+        JoinNetworkBelow(r);
+    }
+}
+
 void CLadderProgram::UpdateStoredRangeAfterEdit(int32_t rangeIndex, int32_t row, bool wasCompiled) {
     if (linkAdded) {
-        const RowRange range = networkRanges[size_t(rangeIndex)];
-        if (row == range.lastRow) {
-            // A link now leaves the network's last row: join the network below.
-            int32_t last = -1;
-            int32_t below = FindCompiledNetworkOfRow(row + 1);
-            if (below >= 0) {
-                last = compiledNetworks[size_t(below)].lastRow;
-                compiledNetworks.erase(compiledNetworks.begin() + below);
-            } else {
-                below = FindNetworkOfRow(row + 1);
-                if (below >= 0) {
-                    last = networkRanges[size_t(below)].lastRow;
-                    networkRanges.erase(networkRanges.begin() + below);
-                }
-            }
-            if (last >= 0) networkRanges[size_t(FindNetworkOfRow(row))].lastRow = last;
-        }
+        // A link now leaves the network's last row: join the network below.
+        if (row == networkRanges[size_t(rangeIndex)].lastRow) JoinNetworkBelow(row);
     }
     if (linkRemoved) {
         rangeIndex = FindNetworkOfRow(row);

@@ -455,7 +455,10 @@ bool LadderClipboard::PasteClipboard(CLadderProgram& program, bool insertMode) {
             target = program.cursorRow;
         }
     }
+    const int32_t firstTarget = target;
     int32_t lastTarget = target;
+    // The source row of the group just pasted when it held cells.
+    int32_t cellsSourceRow = -1;
     for (const auto& group : groups) {
         const bool cells = HoldsCells(group);
         if (cells) {
@@ -479,6 +482,13 @@ bool LadderClipboard::PasteClipboard(CLadderProgram& program, bool insertMode) {
                 break;
             }
             if (record->kind == ClipItemKind::OutputComment) {
+                if (cellsSourceRow >= 0 && record->row == cellsSourceRow - 1) {
+                    // The comment of the output element just pasted (it is
+                    // listed after its cell): it goes back above that row.
+                    program.InsertOutputComment(lastTarget++, Trim(record->text));
+                    ++target;
+                    break;
+                }
                 if (groups.size() == 1) {
                     // A single pasted output comment replaces the one at or above the target.
                     if (row->kind == RowOutputComment) {
@@ -512,15 +522,25 @@ bool LadderClipboard::PasteClipboard(CLadderProgram& program, bool insertMode) {
             program.CommitRowEdit(target, link && !linkBefore, !link && linkBefore, 1, 0, 0);
             ++column;
         }
+        cellsSourceRow = cells ? group.front()->row : -1;
         if (cells) {
             lastTarget = target;
             ++target;
         }
         for (const std::string& text : heldBlockComments) {
-            program.InsertBlockCommentAtRow(std::min(target, program.rowCount - 1), Trim(text));
+            // A comment heads the rows pasted after it: at the trailing row
+            // it goes above a new row of its own, which the next rows take,
+            // since no row may come in between a comment and its network.
+            if (target >= program.rowCount - 1) target = program.InsertRowBeforeTrailing();
+            program.InsertBlockCommentAtRow(target, Trim(text));
             ++target;
         }
     }
+    // A row pasted above the trailing row had its links committed before
+    // the row below it came in: its network takes in the rows its links
+    // reach now, as for links set on rows already in place. The row above
+    // the paste (two, when an output comment above it went) is included.
+    program.JoinNetworksLinkedDown(firstTarget - 2, lastTarget);
     program.NoteRelayout();
     if (CLadderRow* row = program.GetRow(lastTarget)) {
         program.cursorRow = lastTarget;

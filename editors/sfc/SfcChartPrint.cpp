@@ -17,6 +17,8 @@ constexpr double kSfcInchesPerMm = 0.03937007874015748;
 constexpr int32_t kSfcPrintLeft = 30;
 constexpr int32_t kSfcPrintTop = 16;
 constexpr int32_t kSfcPrintMinColumns = 7;
+// Room between the texts of the band above the rows and the first row.
+constexpr int32_t kSfcBandTextGap = 4;
 // "页码#" in a band field stands for the page number; "页码" precedes it.
 constexpr int32_t kSfcPageNumberField = 61624;
 constexpr int32_t kSfcPageNumberLabel = 61638;
@@ -35,12 +37,21 @@ SfcPrintLayout MakeSfcPrintLayout(const CSFCChart& chart, const SfcPrintPageSetu
     const auto pagePx = int32_t(setup.dpiX * setup.pageWidthMm * kSfcInchesPerMm);
     layout.scale = double(pagePx) / double(windowWidth);
     layout.pageWidth = windowWidth;
-    layout.rowsPerPage = std::max(1, int32_t(usablePx / layout.scale) / chart.cellHeight);
-    layout.pageCount = chart.GetLastRowNumber() / layout.rowsPerPage + 1;
     layout.bandHeight = int32_t(int32_t(layout.bandMm * setup.dpiY * kSfcInchesPerMm) / layout.scale);
+    // The texts of the band above the rows stand at its top; where they are
+    // taller than the band the rows start lower, so that the chart begins
+    // below them, and the page holds fewer rows.
+    layout.rowsTop = kSfcPrintTop + std::max(0, setup.bandTextHeight + kSfcBandTextGap - layout.bandHeight);
+    layout.rowsPerPage =
+        std::max(1, (int32_t(usablePx / layout.scale) - (layout.rowsTop - kSfcPrintTop)) / chart.cellHeight);
+    layout.pageCount = chart.GetLastRowNumber() / layout.rowsPerPage + 1;
     layout.rowsOriginY =
         int32_t(int32_t(setup.topMarginCm * 10.0f + float(layout.bandMm)) * setup.dpiY * kSfcInchesPerMm);
     return layout;
+}
+
+Font SfcBandFont() {
+    return Font{"Courier New", 18, 400};
 }
 
 std::string SfcBandText(const std::string& text, int32_t page) {
@@ -54,40 +65,43 @@ void DrawSfcPrintPage(DrawContext& dc, CSFCChart& chart, CSFCPainter& painter, c
     if (locked) return;
     SavedDrawState saved(dc);
     chart.leftMargin = kSfcPrintLeft;
-    chart.topMargin = kSfcPrintTop;
+    chart.topMargin = layout.rowsTop;
     const int32_t first = (page - 1) * layout.rowsPerPage + 1;
     const int32_t last = page * layout.rowsPerPage;
     const int32_t offset = (page - 1) * layout.rowsPerPage * chart.cellHeight;
-    chart.MarkJumpTargets();
-    dc.SetTextColour(Rgb(0, 0, 0));
-    for (CSFCRow* row : chart.Rows()) {
-        if (row->number < first || row->number > last) continue;
-        row->yPosition = (row->number - 1) * chart.cellHeight - offset + kSfcPrintTop;
-        dc.SetFont(painter.labelFont);
-        for (const auto& element : row->Elements())
-            element->Draw(dc, painter);
-    }
-    if (!cursor.selection && !cursor.hasElement && cursor.row >= first && cursor.row <= last) {
-        const int32_t left = kSfcPrintLeft + (cursor.column - 1) * chart.cellWidth;
-        const int32_t top = (cursor.row - 1) * chart.cellHeight - offset + kSfcPrintTop;
-        dc.SetPen(Pen{PenStyle::Solid, 1, kSfcCursorColour});
-        dc.SetBrush(Brush{true});
-        dc.DrawRectangle({left, top, left + chart.cellWidth + 1, top + chart.cellHeight + 1});
-    }
-    // The bands above and below the rows, white under their texts.
-    dc.SetFont(Font{"Courier New", 18, 400});
+
+    // The bands above and below the rows, white under their texts. They are
+    // drawn first, so that the rows are drawn whole over them.
+    dc.SetFont(SfcBandFont());
     dc.SetPen(Pen{PenStyle::Solid, 1, Rgb(255, 255, 255)});
     dc.SetBrush(Brush{false, Rgb(255, 255, 255)});
+    dc.SetTextColour(Rgb(0, 0, 0));
     const int32_t right = layout.pageWidth;
     const int32_t xs[3] = {0, right / 2, right / 4 * 3};
     const int32_t upper = kSfcPrintTop - layout.bandHeight;
     dc.DrawRectangle({0, upper, right, upper + layout.bandHeight});
     for (size_t i = 0; i < 3; ++i)
         if (!setup.header[i].empty()) dc.TextOut({xs[i], upper}, SfcBandText(setup.header[i], page));
-    const int32_t lower = layout.rowsPerPage * chart.cellHeight + kSfcPrintTop;
+    const int32_t lower = layout.rowsPerPage * chart.cellHeight + layout.rowsTop;
     dc.DrawRectangle({0, lower, right, lower + layout.bandHeight});
     for (size_t i = 0; i < 3; ++i)
         if (!setup.footer[i].empty()) dc.TextOut({xs[i], lower}, SfcBandText(setup.footer[i], page));
+
+    chart.MarkJumpTargets();
+    for (CSFCRow* row : chart.Rows()) {
+        if (row->number < first || row->number > last) continue;
+        row->yPosition = (row->number - 1) * chart.cellHeight - offset + layout.rowsTop;
+        dc.SetFont(painter.labelFont);
+        for (const auto& element : row->Elements())
+            element->Draw(dc, painter);
+    }
+    if (!cursor.selection && !cursor.hasElement && cursor.row >= first && cursor.row <= last) {
+        const int32_t left = kSfcPrintLeft + (cursor.column - 1) * chart.cellWidth;
+        const int32_t top = (cursor.row - 1) * chart.cellHeight - offset + layout.rowsTop;
+        dc.SetPen(Pen{PenStyle::Solid, 1, kSfcCursorColour});
+        dc.SetBrush(Brush{true});
+        dc.DrawRectangle({left, top, left + chart.cellWidth + 1, top + chart.cellHeight + 1});
+    }
     dc.SetBrush(Brush{true});
 }
 

@@ -27,6 +27,9 @@ struct SfcPrintPageSetup {
     // Left, centre and right texts of the band above and below the rows.
     std::array<std::string, 3> header;
     std::array<std::string, 3> footer;
+    // The line height of the band font (SfcBandFont) at scale 1, as the
+    // printer measures it; 0 when not measured.
+    int32_t bandTextHeight = 0;
 };
 
 struct SfcPrintLayout {
@@ -39,7 +42,13 @@ struct SfcPrintLayout {
     int32_t bandHeight = 0;  // logical units
     int32_t rowsOriginY = 0; // device pixels from the page top to the band above the rows
     int32_t pageWidth = 0;   // logical units
+    // Logical y of the top of a page's first row: below the band above the
+    // rows and its texts, which may need more room than the band's.
+    int32_t rowsTop = 16;
 };
+
+// The font of the band texts.
+Font SfcBandFont();
 
 // Lays the chart out for the page at zoom 1 (the caller sets the zoom).
 SfcPrintLayout MakeSfcPrintLayout(const CSFCChart& chart, const SfcPrintPageSetup& setup);
@@ -56,9 +65,9 @@ struct SfcPrintCursor {
     bool selection = false;
 };
 
-// Draws page 'page' (1-based) in logical units with the rows' top at 16:
-// the rows of the page, the cursor frame and the two bands. A locked
-// program prints a blank page.
+// Draws page 'page' (1-based) in logical units: the two bands, then the
+// rows of the page from the layout's rowsTop down and the cursor frame, so
+// that no band covers a row. A locked program prints a blank page.
 void DrawSfcPrintPage(DrawContext& dc, CSFCChart& chart, CSFCPainter& painter, const SfcPrintLayout& layout,
                       const SfcPrintPageSetup& setup, int32_t page, bool locked,
                       const SfcPrintCursor& cursor);

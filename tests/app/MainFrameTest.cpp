@@ -359,6 +359,73 @@ TEST_F(MainFrameTest, DropMovesTheProgramBehindTheTarget) {
     }
 }
 
+namespace {
+// A program chosen for printing, by name, with its step range.
+struct PrintChoice {
+    std::string name;
+    int32_t first, last;
+    bool operator==(const PrintChoice&) const = default;
+};
+void PrintTo(const PrintChoice& c, std::ostream* out) {
+    *out << c.name << "(" << c.first << "-" << c.last << ")";
+}
+} // namespace
+
+// The programs chosen for printing, each with its step range, stay chosen
+// when programs are inserted, deleted or moved around them; a new program
+// is not chosen.
+TEST_F(MainFrameTest, PrintChoicesFollowTheirPrograms) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<PrintChoice> chosen;
+    };
+    auto insertAfter = [this](int32_t index) {
+        window.insertName = "new";
+        window.caret = TreeData::FirstProgram + index;
+        frame.OnInsertProgram();
+    };
+    auto drop = [this](int32_t from, int32_t onto) {
+        window.caret = TreeData::FirstProgram + from;
+        frame.OnTreeSelect();
+        frame.OnTreeDrop(TreeData::FirstProgram + onto);
+    };
+    auto remove = [this](int32_t index) {
+        window.caret = TreeData::FirstProgram + index;
+        frame.OnDeleteProgram();
+    };
+    const Case cases[] = {
+        {"a program inserted between two chosen ones",
+         [&] { insertAfter(0); },
+         {{"p0", -1, -1}, {"p1", 0, 1}, {"p3", -1, -1}}},
+        {"a program inserted before the last",
+         [&] { insertAfter(2); },
+         {{"p0", -1, -1}, {"p1", 0, 1}, {"p3", -1, -1}}},
+        {"a chosen program deleted", [&] { remove(1); }, {{"p0", -1, -1}, {"p3", -1, -1}}},
+        {"a program deleted before a chosen one",
+         [&] { remove(2); },
+         {{"p0", -1, -1}, {"p1", 0, 1}, {"p3", -1, -1}}},
+        {"a chosen program moved down", [&] { drop(1, 3); }, {{"p0", -1, -1}, {"p3", -1, -1}, {"p1", 0, 1}}},
+        {"a program moved in front of a chosen one",
+         [&] { drop(2, 0); },
+         {{"p0", -1, -1}, {"p1", 0, 1}, {"p3", -1, -1}}},
+    };
+    for (const Case& c : cases) {
+        frame.SetModified(false);
+        NewProject();
+        InsertPrograms(3);
+        frame.GetPrintSettings().aPrograms = {{0, -1, -1}, {1, 0, 1}, {3, -1, -1}};
+        c.change();
+        std::vector<PrintChoice> chosen;
+        for (const PrintProgramRange& range : frame.GetPrintSettings().aPrograms) {
+            ASSERT_TRUE(Doc().IsValidProgramIndex(range.nProgram)) << c.what;
+            chosen.push_back(
+                {Doc().programs[size_t(range.nProgram)].name, range.nFirstStep, range.nLastStep});
+        }
+        EXPECT_EQ(chosen, c.chosen) << c.what;
+    }
+}
+
 TEST_F(MainFrameTest, DropOnNoProgramOrWithoutPressMovesNothing) {
     NewProject();
     InsertPrograms(2);

@@ -3,6 +3,7 @@
 // MPS, MRD and MPP, coils on one junction, comparisons, inverters, boxes
 // (MATH and ASC among them), comments, labels, STL steps and SFC blocks.
 #include "LadderCompileTestSupport.h"
+#include "core/file/CScrambledFile.h"
 #include "support/FakeVorbix.h"
 #include "support/ScriptedUiServices.h"
 
@@ -222,6 +223,59 @@ TEST_F(RungDetails, KeptNetworksTakeTheirPlaceInTheStepList) {
     ASSERT_EQ(CLadderCompiler(run.program).CompileToStatements(), 1);
     EXPECT_EQ(run.Lines(), (Texts{"LD X0", "OUT Y0", "LD X11", "OUT Y11", "LD X2", "OUT Y2"}));
     EXPECT_EQ(test::CompiledRanges(run.program), (std::vector<RowRange>{{0, 0}, {1, 1}, {3, 3}}));
+}
+
+// A network whose rows are stored as two, the upper part ending on a row
+// whose link reaches an element of the row below (as pasting once left
+// them), compiles as the one network drawn once saved and read again;
+// networks stored as the rows divide them compile as they are.
+TEST_F(RungDetails, ANetworkStoredSplitBelowALinkCompilesWhole) {
+    const std::vector<std::string> latchTwice{". X:X0| /:X1 - - (:Y0", ". X:Y0 . . . .", ". X:X0| /:X1 - - (:Y0",
+                                              ". X:Y0 . . . ."};
+    const Texts latch{"LD X0", "OR Y0", "ANI X1", "OUT Y0"};
+    Texts latchTwiceLines = latch;
+    latchTwiceLines.insert(latchTwiceLines.end(), latch.begin(), latch.end());
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        bool firstCompiled; // the first stored range is a compiled network
+        std::vector<RowRange> stored;
+        Texts lines;
+        std::vector<RowRange> compiledAfter;
+    } cases[] = {
+        {"both parts stored", latchTwice, false, {{0, 1}, {2, 2}, {3, 3}}, latchTwiceLines, {{0, 1}, {2, 3}}},
+        {"below a compiled network", latchTwice, true, {{0, 1}, {2, 2}, {3, 3}}, latchTwiceLines, {{0, 1}, {2, 3}}},
+        {"stored whole", latchTwice, false, {{0, 1}, {2, 3}}, latchTwiceLines, {{0, 1}, {2, 3}}},
+        {"networks without links",
+         {". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1"},
+         false,
+         {{0, 0}, {1, 1}},
+         {"LD X0", "OUT Y0", "LD X1", "OUT Y1"},
+         {{0, 0}, {1, 1}}},
+    };
+    for (const Case& c : cases) {
+        test::LadderCompileRun run(c.rows);
+        CLadderProgram& saved = run.program;
+        saved.networkRanges = c.stored;
+        if (c.firstCompiled) {
+            saved.networkRanges.erase(saved.networkRanges.begin());
+            saved.compiledNetworks = {{c.stored[0].firstRow, c.stored[0].lastRow, 0, 3, 0, 0, latch}};
+        }
+        CMemFile mem;
+        CScrambledFile out(mem);
+        ASSERT_TRUE(saved.Write(out)) << c.what;
+        CLadderProgram opened(ProgramStandalone);
+        CMemFile in(mem.Data());
+        CScrambledFile file(in);
+        std::string error;
+        ASSERT_TRUE(opened.Read(file, &error)) << c.what << ": " << error;
+
+        EXPECT_EQ(CLadderCompiler(opened).CompileToStatements(), 1)
+            << c.what << ": error " << opened.compileErrorCode << " at row " << opened.compileErrorRow;
+        EXPECT_EQ(test::TextsOf(opened.m_steps), c.lines) << c.what;
+        EXPECT_EQ(test::CompiledRanges(opened), c.compiledAfter) << c.what;
+        EXPECT_TRUE(opened.networkRanges.empty()) << c.what;
+    }
 }
 
 // Networks handed over out of row order still come out ordered.

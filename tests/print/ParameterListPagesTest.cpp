@@ -1,6 +1,8 @@
 // The parameter list on paper: page count, the capacity and device tables of
 // page 1 and the special-register table spread over the pages after it.
 #include "PrintTestSupport.h"
+#include "core/controller/ControllerModel.h"
+#include "core/controller/ModelFamilies.h"
 #include "platform/ByteString.h"
 #include "print/ProjectListPrinters.h"
 
@@ -161,6 +163,43 @@ TEST_F(ParameterListPages, PageOneShowsTheCapacitiesAndTheDeviceSettings) {
     host.doc->latchRanges = {"1", "2"};
     const std::vector<std::string> few = PageTexts(1);
     EXPECT_EQ(few.size(), expected.size() - 8);
+}
+
+// The device table gives the device counts of the project's model, as the
+// parameter dialog shows them: the small families have fewer devices, and
+// the MV300 family has W devices too.
+TEST_F(ParameterListPages, TheDeviceTableFollowsTheProjectsModel) {
+    const CControllerModel saved = CurrentModel();
+    const struct {
+        int32_t family;
+        std::vector<std::string> rows; // letter, count and latch range of each device row
+    } cases[] = {
+        {ModelMode::Base,
+         {"M 7680 500 1023", "S 4096 10 20", "T 512 -- --", "C 200 100 199", "C 56 220 255",
+          "D 8000 200 511"}},
+        {ModelMode::QH,
+         {"M 1536 500 1023", "S 1024 10 20", "T 100 -- --", "C 100 100 199", "C 36 220 255",
+          "D 512 200 511"}},
+        {ModelMode::VB8,
+         {"M 1536 500 1023", "S 1024 10 20", "T 100 -- --", "C 100 100 199", "C 36 220 255",
+          "D 512 200 511"}},
+        {ModelMode::MV200,
+         {"M 1536 500 1023", "S 1024 10 20", "T 256 -- --", "C 200 100 199", "C 56 220 255",
+          "D 2048 200 511"}},
+        {ModelMode::MV300,
+         {"M 7680 500 1023", "S 4096 10 20", "T 512 -- --", "C 200 100 199", "C 312 220 255",
+          "D 8000 200 511", "W 32768 -- --"}},
+    };
+    for (const auto& c : cases) {
+        CurrentModel().SetModelMode(c.family);
+        const std::vector<std::string> texts = PageTexts(1);
+        // The table's heading row (five texts) starts at text 9.
+        std::vector<std::string> rows;
+        for (size_t i = 14; i + 5 <= texts.size(); i += 5)
+            rows.push_back(texts[i + 1] + " " + texts[i + 2] + " " + texts[i + 3] + " " + texts[i + 4]);
+        EXPECT_EQ(rows, c.rows) << "family " << c.family;
+    }
+    CurrentModel() = saved;
 }
 
 TEST_F(ParameterListPages, WithoutAProjectTheValuesAreZero) {

@@ -44,6 +44,12 @@ void SfcPrintJob::BeginPrinting(DrawContext& dc, PrintJobInfo& info) {
     m_setup.bottomMarginCm = settings.fBottomMargin;
     m_setup.header = settings.szHeader;
     m_setup.footer = settings.szFooter;
+    {
+        // The band texts' line, which the rows start below.
+        SavedDrawState saved(dc);
+        dc.SetFont(SfcBandFont());
+        m_setup.bandTextHeight = dc.GetTextMetrics().height;
+    }
     m_layout = MakeSfcPrintLayout(*chart, m_setup);
     info.SetMaxPage(m_layout.pageCount);
 }

@@ -2,14 +2,19 @@
 // file, within one program and into a second one.
 #include "editors/ladder/LadderClipboard.h"
 
+#include "compile/InstallCompileHooks.h"
 #include "core/file/CScrambledFile.h"
 #include "core/ladder/CLadderProgram.h"
 #include "editors/ladder/LadderClipboardCommandState.h"
 #include "editors/ladder/LadderClipboardFile.h"
+#include "editors/ladder/LadderClipboardSelection.h"
+#include "editors/ladder/LadderDragMarking.h"
+#include "editors/ladder/LadderSelection.h"
 #include "editors/ladder/LadderSelectAll.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
+#include "support/StepTexts.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -303,6 +308,85 @@ TEST_F(LadderClipboardTest, AForeignClipboardFilePastesAsItReopens) {
             if (row->IsNormal()) {
                 EXPECT_EQ(row->CellCount(), target.rows[0]->CellCount()) << c.what;
             }
+        }
+    }
+}
+
+// A latch (X0 and not X1 drive Y0, which holds itself through the branch
+// below), alone or with its comments, selected as a drag selects it (over
+// its cells, or down the step-number column, which takes the comment rows
+// above along) and pasted into the empty row below it or into another
+// program: the pasted rows are one network, which compiles to the
+// statements of the copied one.
+TEST_F(LadderClipboardTest, APastedNetworkWithABranchCompilesAsTheCopiedOne) {
+    InstallCompileHooks();
+    const Rows latch{". X:X0| /:X1 - - (:Y0", ". X:Y0 . . . ."};
+    const test::Texts latchLines{"LD X0", "OR Y0", "ANI X1", "OUT Y0"};
+    const Rows withComments{"* latch", "<lamp", ". X:X0| /:X1 - - (:Y0", ". X:Y0 . . . ."};
+    struct Case {
+        const char* what;
+        Rows network;
+        int32_t firstRow;  // the network's first normal row, where the drag starts
+        bool stepColumn;   // else over the cells from column 0 to the output column
+        bool intoAnother;  // else into the empty row below the network
+        bool insertMode;
+        test::Texts pasted; // the statements the pasted rows add; none: all the copied network's
+    } cases[] = {
+        {"cells dragged, the row below", latch, 0, false, false, false, latchLines},
+        {"the step-number column, the row below", latch, 0, true, false, false, latchLines},
+        {"cells dragged, another program", latch, 0, false, true, false, latchLines},
+        {"the step-number column, another program", latch, 0, true, true, false, latchLines},
+        {"cells dragged, the row below in insert mode", latch, 0, false, false, true, latchLines},
+        {"the step-number column, another program in insert mode", latch, 0, true, true, true, latchLines},
+        {"with a block comment, cells dragged", {"* latch", latch[0], latch[1]}, 1, false, false, false, latchLines},
+        {"with its comments, the step-number column", withComments, 2, true, true, false, {}},
+        {"with its comments, the step-number column, the row below", withComments, 2, true, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        CLadderProgram source(ProgramStandalone);
+        CLadderProgram other(ProgramStandalone);
+        source.SetEditListener(&listener);
+        other.SetEditListener(&listener);
+        listener.refusals.clear();
+        Rows rows = c.network;
+        rows.push_back(kLadderClipboardTrailing);
+        test::BuildEditableProgram(source, rows);
+        source.maxColumns = 5;
+        ASSERT_EQ(source.CompileToStatements(), 1) << c.what;
+        const test::Texts pasted = c.pasted.empty() ? test::TextsOf(source.m_steps) : c.pasted;
+
+        const int32_t lastRow = source.rowCount - 2;
+        LadderSelection selection;
+        if (c.stepColumn) {
+            const int32_t anchor = RowDragAnchor(source, c.firstRow);
+            MarkWholeRows(source, anchor, lastRow, -1);
+            selection.Build(source, anchor, -1, lastRow);
+        } else {
+            MarkCellBlock(source, c.firstRow, lastRow, 0, 4);
+            selection.Build(source, c.firstRow, 0, lastRow);
+        }
+        ASSERT_TRUE(clipboard.CopySelection(source, ClipboardItemsOf(selection.Records()))) << c.what;
+        selection.Clear(source);
+
+        test::BuildEditableProgram(other, {". X:X5 - - - (:Y5", kLadderClipboardTrailing});
+        other.maxColumns = 5;
+        ASSERT_EQ(other.CompileToStatements(), 1) << c.what;
+        CLadderProgram& target = c.intoAnother ? other : source;
+        test::Texts expected = test::TextsOf(target.m_steps);
+        expected.insert(expected.end(), pasted.begin(), pasted.end());
+
+        const int32_t firstPasted = target.rowCount - 1;
+        Cursor(target, firstPasted, c.stepColumn ? -1 : 0);
+        ASSERT_TRUE(clipboard.PasteClipboard(target, c.insertMode)) << c.what;
+        EXPECT_TRUE(listener.refusals.empty()) << c.what;
+        ASSERT_FALSE(target.networkRanges.empty()) << c.what;
+        EXPECT_EQ(target.networkRanges.back(), (RowRange{firstPasted, target.rowCount - 2})) << c.what;
+        EXPECT_LADDER_CONSISTENT(target);
+        EXPECT_EQ(test::CheckGroupsMatchRows(target), "") << c.what;
+        const int32_t compiled = target.CompileToStatements();
+        EXPECT_EQ(compiled, 1) << c.what << ": error " << target.compileErrorCode;
+        if (compiled == 1) {
+            EXPECT_EQ(test::TextsOf(target.m_steps), expected) << c.what;
         }
     }
 }

@@ -79,15 +79,56 @@ TEST_F(SfcChartPrintTest, APageDrawsItsRowsAndBandsOnly) {
         EXPECT_EQ(hasStep10, page == 2);
         EXPECT_NE(std::find(dc.texts.begin(), dc.texts.end(), "Page " + std::to_string(page)),
                   dc.texts.end());
-        bands[page - 1] = dc.CallsStartingWith("rectangle");
+        const std::vector<std::string> rectangles = dc.CallsStartingWith("rectangle");
+        bands[page - 1].assign(rectangles.begin(), rectangles.begin() + 2);
         EXPECT_TRUE(dc.CallsStartingWith("line 30,").empty() || page == 1); // no grid lines
     }
     // Row 31 stands at the top of page 2, where row 1 stands on page 1.
     EXPECT_EQ(chart.FindRow(31)->yPosition, 16);
-    EXPECT_EQ(bands[0].back(), bands[1].back()); // the bands stay in place
+    EXPECT_EQ(bands[0], bands[1]); // the bands stay in place
     test::RecordingDrawContext locked;
     DrawSfcPrintPage(locked, chart, painter, layout, setup, 1, true, {});
     EXPECT_TRUE(locked.calls.empty());
+}
+
+// The texts of the band above the rows end above the first row, which
+// starts lower when they are taller than the band; the bands are drawn
+// before the rows, so that their white ground never covers a row's edge.
+TEST_F(SfcChartPrintTest, TheRowsStartBelowTheHeaderTextsWhole) {
+    CSFCChart chart;
+    ASSERT_TRUE(test::ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S10\n"));
+    CSFCPainter painter;
+    SfcPrintPageSetup setup = SfcThirtyRowPage();
+    setup.header = {"Title", "", ""};
+    setup.footer = {"", "Page#", ""};
+    const int32_t band = MakeSfcPrintLayout(chart, setup).bandHeight;
+    ASSERT_GT(band, 0);
+    for (int32_t textHeight : {0, band / 2, band, 2 * band}) {
+        SCOPED_TRACE(textHeight);
+        setup.bandTextHeight = textHeight;
+        const SfcPrintLayout layout = MakeSfcPrintLayout(chart, setup);
+        const int32_t headerTop = 16 - layout.bandHeight;
+        EXPECT_GE(layout.rowsTop, 16);
+        EXPECT_LT(headerTop + textHeight, layout.rowsTop) << "the header reaches the first row";
+        // The rows pushed down still end within the room the page has for
+        // rows (less than one row more than it holds without the push).
+        EXPECT_LT(layout.rowsTop - 16 + layout.rowsPerPage * chart.cellHeight, 31 * chart.cellHeight);
+
+        test::RecordingDrawContext dc;
+        DrawSfcPrintPage(dc, chart, painter, layout, setup, 1, false, {1, 1, true, false});
+        EXPECT_EQ(chart.FindRow(1)->yPosition, layout.rowsTop);
+        EXPECT_NE(
+            std::find(dc.calls.begin(), dc.calls.end(), "textout 'Title' 0," + std::to_string(headerTop)),
+            dc.calls.end());
+        // Both band rectangles come before the first element of a row.
+        const auto firstRowFont = std::find_if(dc.calls.begin(), dc.calls.end(), [](const std::string& call) {
+            return call.rfind("font ", 0) == 0 && call.find("Courier New") == std::string::npos;
+        });
+        ASSERT_NE(firstRowFont, dc.calls.end());
+        EXPECT_EQ(std::count_if(dc.calls.begin(), firstRowFont,
+                                [](const std::string& call) { return call.rfind("rectangle ", 0) == 0; }),
+                  2);
+    }
 }
 
 } // namespace

@@ -541,5 +541,43 @@ TEST_F(SfcChartViewTest, CtrlFOpensTheFindWindowWithAnEmptyText) {
     EXPECT_EQ(host.findAllPresets, std::vector<std::string>{""});
 }
 
+// With the margins a project starts with, the chart of every page starts
+// below the header, whole: a white gap under the header's text, and the
+// chart drawn as it is without any header text.
+TEST_F(SfcChartPrintTest, EveryPageStartsBelowItsHeaderWhole) {
+    host.records.printSettings.Reset();
+    ASSERT_TRUE(ChartFromText(Chart(), "1: I0\n2: T0\n3: |\n4: S10 . J0\n5: T1\n6: |\n31: S20\n"));
+    host.records.printSettings.szHeader = {"", "", ""};
+    const std::vector<QImage> bare = PrintJobPageImages(view->PrintJob(), 300);
+    host.records.printSettings.szHeader = {"SFC chart header", "", "SFC"};
+    const std::vector<QImage> pages = PrintJobPageImages(view->PrintJob(), 300);
+    ASSERT_EQ(pages.size(), 2u);
+    ASSERT_EQ(bare.size(), 2u);
+    // A row of pixels with any ink on it, however light.
+    auto rowDark = [](const QImage& page, int y) {
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) != qRgb(255, 255, 255)) return true;
+        return false;
+    };
+    for (size_t n = 0; n < pages.size(); ++n) {
+        SCOPED_TRACE("page " + std::to_string(n + 1));
+        int headerEnd = 0;
+        while (headerEnd < pages[n].height() && !rowDark(pages[n], headerEnd))
+            ++headerEnd;
+        while (headerEnd < pages[n].height() && rowDark(pages[n], headerEnd))
+            ++headerEnd;
+        int chartTop = 0;
+        while (chartTop < bare[n].height() && !rowDark(bare[n], chartTop))
+            ++chartTop;
+        EXPECT_GE(chartTop - headerEnd, 12) << "less than a millimetre under the header";
+        const QRect below(0, headerEnd, pages[n].width(), pages[n].height() - headerEnd);
+        EXPECT_TRUE(pages[n].copy(below) == bare[n].copy(below)) << "the header hides part of the chart";
+    }
+    QLabel sheet;
+    sheet.setPixmap(QPixmap::fromImage(pages[0].copy(0, 0, pages[0].width(), pages[0].height() / 4)));
+    sheet.resize(pages[0].width(), pages[0].height() / 4);
+    EXPECT_FALSE(SaveScreenshot(sheet, "sfc_print_page_top").isEmpty());
+}
+
 } // namespace
 } // namespace qv::test
