@@ -188,7 +188,20 @@ TEST_F(DataTableDialog, ValuesPassTheCheckBeforeTheyAreTaken) {
          {"t", D, 0, 3, W16, Dec, {}},
          "65536",
          false,
-         RangeMessage("D1", "0", "65535")},
+         RangeMessage("D1", "-32768", "65535")},
+        // Decimal takes negative numbers within the row's width, as the
+        // table shows 32-bit rows signed; hexadecimal takes none.
+        {"a negative 16-bit word", {"t", D, 0, 3, W16, Dec, {}}, "-5", true, {}},
+        {"below a 16-bit word",
+         {"t", D, 0, 3, W16, Dec, {}},
+         "-32769",
+         false,
+         RangeMessage("D1", "-32768", "65535")},
+        {"a negative hexadecimal value",
+         {"t", D, 0, 3, W32, Hex, {}},
+         "-5",
+         false,
+         RangeMessage("D2", "0", "ffffffff")},
         {"eight hexadecimal digits", {"t", D, 0, 3, W32, Hex, {}}, "ffffffff", true, {}},
         {"nine hexadecimal digits",
          {"t", D, 0, 3, W32, Hex, {}},
@@ -210,7 +223,7 @@ TEST_F(DataTableDialog, ValuesPassTheCheckBeforeTheyAreTaken) {
          {"t", D, 0, 2, W32, Dec, {}},
          "70000",
          false,
-         RangeMessage("D2", "0", "65535")},
+         RangeMessage("D2", "-32768", "65535")},
         {"a word for one device", {"t", D, 0, 2, W32, Dec, {}}, "65535", true, {}},
         {"a float's bits for one device",
          {"t", D, 0, 2, W32, Flt, {}},
@@ -255,7 +268,7 @@ TEST_F(DataTableDialog, ARefusedValueSaysWhyUntilEscPutsTheCellBack) {
     ASSERT_EQ(Rows(), shown);
     CTableCellEdit* editor = TypeValue(1, "70000");
     ASSERT_NE(editor, nullptr);
-    const std::string why = RangeMessage("D202", "0", "65535");
+    const std::string why = RangeMessage("D202", "-32768", "65535");
     const std::pair<const char*, std::function<void()>> attempts[] = {
         {"Return", [&] { QTest::keyClick(editor, Qt::Key_Return); }},
         {"Up", [&] { QTest::keyClick(editor, Qt::Key_Up); }},
@@ -293,6 +306,46 @@ TEST_F(DataTableDialog, ARefusedValueSaysWhyUntilEscPutsTheCellBack) {
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(table, opened);
+}
+
+// Message boxes that run the window's events while they show, as a modal
+// box does.
+class ModalMessageBoxes : public test::ScriptedUiServices {
+public:
+    int MessageBox(const std::string& text, const std::string& caption, unsigned boxFlags) override {
+        const int answer = ScriptedUiServices::MessageBox(text, caption, boxFlags);
+        QApplication::processEvents();
+        return answer;
+    }
+};
+
+// A click on a button takes the focus from the editor on the press, which
+// queues the refusal, and runs the button on the release: the user is told
+// once, though the queued refusal comes due while that message shows.
+TEST_F(DataTableDialog, AClickElsewhereSaysWhyOnceWhileTheMessageShows) {
+    ModalMessageBoxes modal;
+    Open({"t", D, 0, 3, W16, Dec, {}});
+    CTableCellEdit* editor = TypeValue(1, "70000");
+    ASSERT_NE(editor, nullptr);
+    const std::string why = RangeMessage("D1", "-32768", "65535");
+    const std::pair<const char*, std::function<void()>> attempts[] = {
+        {"a press on another value", [&] { ClickCell(0, 2); }},
+        {"a press on a name", [&] { ClickCell(0, 1); }},
+        {"another format", [&] { Click(CDataTableDlg::kIdHex); }},
+        {"another width", [&] { Click(CDataTableDlg::kIdWidth32); }},
+        {"the range button", [&] { Click(CDataTableDlg::kIdApplyRange); }},
+        {"OK", [&] { Click(kIdOk); }},
+    };
+    for (const auto& [what, attempt] : attempts) {
+        SCOPED_TRACE(what);
+        modal.shown.clear();
+        attempt();
+        QApplication::processEvents();
+        EXPECT_EQ(modal.shown, std::vector<std::string>{why});
+        ASSERT_EQ(Editor(), editor);
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+    }
+    dialog->reject();
 }
 
 // Return takes the value as the other grids do: the edit goes on in the
