@@ -1,5 +1,7 @@
 #include "document/CommentCsvEncoding.h"
 
+#include "platform/ByteString.h"
+
 #include <cstdint>
 
 namespace qv {
@@ -37,10 +39,6 @@ bool IsUnitSign(uint32_t codePoint) {
 // code page 936 is "λ") as often as a text writes them.
 bool IsGreekLetter(uint32_t codePoint) {
     return codePoint >= 0x391 && codePoint <= 0x3C9;
-}
-
-bool IsAsciiLetterOrDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 bool InRange(unsigned char c, unsigned char low, unsigned char high) {
@@ -82,8 +80,8 @@ Utf8Tally TallyUtf8(std::string_view bytes) {
             // A unit sign stands beside a number or a unit's letters
             // ("30°C", "±5", "m²", "µs", "10Ω"); a hanzi that reads as one
             // seldom does.
-            const bool beside = (at > 0 && IsAsciiLetterOrDigit(bytes[at - 1])) ||
-                                (at + 2 < bytes.size() && IsAsciiLetterOrDigit(bytes[at + 2]));
+            const bool beside = (at > 0 && IsAsciiAlnum(bytes[at - 1])) ||
+                                (at + 2 < bytes.size() && IsAsciiAlnum(bytes[at + 2]));
             if (beside) ++tally.signs;
         } else if (sequence.length == 2 && !IsGreekLetter(sequence.codePoint)) {
             ++tally.otherTwoByte;
@@ -95,24 +93,50 @@ Utf8Tally TallyUtf8(std::string_view bytes) {
     return tally;
 }
 
-bool ReadsAsCommonCodePageText(std::string_view bytes, CodePage codePage) {
+namespace {
+
+// Whether every byte from 0x80 up begins a double-byte character, with its
+// second byte, that the test takes.
+template <typename CharacterTest> bool ReadsAsPairs(std::string_view bytes, CharacterTest takes) {
     for (size_t i = 0; i < bytes.size(); ++i) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         if (lead < 0x80) continue;
         if (i + 1 == bytes.size()) return false;
-        const auto trail = static_cast<unsigned char>(bytes[++i]);
-        if (!(codePage == CodePage::Big5_950 ? IsCommon950(lead, trail) : IsCommon936(lead, trail)))
-            return false;
+        if (!takes(lead, static_cast<unsigned char>(bytes[++i]))) return false;
     }
     return true;
+}
+
+// Code page text of any double-byte characters: first byte 81-FE, second
+// byte 40-7E or 80-FE (A1-FE in code page 950).
+bool ReadsAsCodePageText(std::string_view bytes, CodePage codePage) {
+    return ReadsAsPairs(bytes, [codePage](unsigned char lead, unsigned char trail) {
+        const bool high =
+            codePage == CodePage::Big5_950 ? InRange(trail, 0xA1, 0xFE) : InRange(trail, 0x80, 0xFE);
+        return InRange(lead, 0x81, 0xFE) && (InRange(trail, 0x40, 0x7E) || high);
+    });
+}
+
+} // namespace
+
+bool ReadsAsCommonCodePageText(std::string_view bytes, CodePage codePage) {
+    return ReadsAsPairs(bytes, [codePage](unsigned char lead, unsigned char trail) {
+        return codePage == CodePage::Big5_950 ? IsCommon950(lead, trail) : IsCommon936(lead, trail);
+    });
 }
 
 CommentFileReading ChooseCommentFileReading(std::string_view bytes, CodePage codePage) {
     const Utf8Tally tally = TallyUtf8(bytes);
     if (tally.malformed > 0) return {tally.chinese > tally.otherTwoByte + tally.malformed, false};
     const size_t forUtf8 = tally.chinese + tally.signs;
-    if (forUtf8 > tally.otherTwoByte) return {true, ReadsAsCommonCodePageText(bytes, codePage)};
-    return {false, forUtf8 > 0};
+    if (forUtf8 <= tally.otherTwoByte) return {false, forUtf8 > 0};
+    // Code page text whose characters all begin below E0 holds no three-byte
+    // character where it is well-formed UTF-8: without one, the file may be
+    // such text whatever its characters; with one, it may be text of the
+    // rarer hanzi only when it holds nothing but common characters.
+    const bool eitherWay = tally.chinese == 0 ? ReadsAsCodePageText(bytes, codePage)
+                                              : ReadsAsCommonCodePageText(bytes, codePage);
+    return {true, eitherWay};
 }
 
 } // namespace qv

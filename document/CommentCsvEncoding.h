@@ -21,10 +21,13 @@
 //   code pages' common hanzi read as, speak for the code page. Greek
 //   letters, and unit signs elsewhere, speak for neither: common hanzi read
 //   as them too (位 as "λ", 簡 in code page 950 as "²").
-// - a file that both readings suit (its UTF-8 reading has the characters
-//   above, its code page reading only common characters) is UTF-8, and the
-//   import says how it read it; so does a file read in the code page whose
-//   UTF-8 reading held any such character.
+// - a file that both readings suit is UTF-8, and the import says how it read
+//   it: one without Chinese three-byte characters that reads as code page
+//   text at all (code page text whose characters begin below E0 holds none
+//   where it is well-formed UTF-8), or one with them whose code page reading
+//   has only common characters (text of the rarer hanzi). So does a file
+//   read in the code page whose UTF-8 reading held Chinese characters or
+//   unit signs.
 // A byte-order mark inside the text (U+FEFF) speaks for neither.
 #include "platform/CodePage.h"
 

@@ -166,8 +166,8 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        // Without the whole conversion, a line that reads either way is the
-        // file's own bytes, or the UTF-8 that could not be converted whole.
+        // The first line beyond ASCII is the first that the two readings of
+        // a file that reads both ways tell apart.
         const bool readsEitherWay = eitherWay && report.eitherWay.count == 0 && HoldsNonAscii(line);
         std::string lineInCodePage;
         if (utf8Lines) {

@@ -413,6 +413,9 @@ TEST(CommentCsvEncoding, TheCharactersOfTheUtf8ReadingChooseTheReading) {
         {"a degree sign alone", "X0,Temp 30°C", {0, 1, 0, 0}, true, true},
         {"more signs than lookalikes", "X0,30°C ±1 " + lookalikes.substr(0, 2), {0, 2, 1, 0}, true, true},
         {"as many lookalikes as signs", "X0,30°C " + lookalikes.substr(0, 2), {0, 1, 1, 0}, false, true},
+        // Signs alone may be code page text of any characters (掳 and 脳,
+        // of the extension).
+        {"signs and rare characters", "X0,'30°×", {0, 1, 0, 0}, true, true},
         // Signs away from letters and digits, and Greek letters, are what
         // common hanzi read as: 簡 of code page 950 is "²", 位 of 936 "λ".
         {"signs away from letters and digits", "X0,'² (°)", {}, false, false},
