@@ -55,6 +55,17 @@ CControllerModel ModelOf(int32_t code) {
     return model;
 }
 
+// Message boxes that run the window's events while they show, as a modal
+// box does.
+class ModalMessageBoxes : public test::ScriptedUiServices {
+public:
+    int MessageBox(const std::string& text, const std::string& caption, unsigned boxFlags) override {
+        const int answer = ScriptedUiServices::MessageBox(text, caption, boxFlags);
+        QApplication::processEvents();
+        return answer;
+    }
+};
+
 class DataTableDialog : public ::testing::Test {
 protected:
     void SetUp() override { test::UseResourceLibrary(); }
@@ -108,7 +119,7 @@ protected:
     bool Enabled(int id) const { return Control(id)->isEnabled(); }
     bool Checked(int id) const { return Control<QRadioButton>(id)->isChecked(); }
 
-    test::ScriptedUiServices ui;
+    ModalMessageBoxes ui;
     CControllerModel model;
     DeviceValueTable table;
     std::unique_ptr<CDataTableDlg> dialog;
@@ -260,7 +271,10 @@ TEST_F(DataTableDialog, ValuesPassTheCheckBeforeTheyAreTaken) {
 
 // A value the row refuses keeps the editor whatever would end the edit:
 // each attempt says why, once, and gives the focus back to the editor with
-// the value, which nothing takes. Esc puts the cell back.
+// the value, which nothing takes. Esc puts the cell back. (A click on a
+// button takes the focus from the editor on the press, which queues a
+// refusal, and runs the button on the release: the queued refusal comes due
+// while the button's message shows.)
 TEST_F(DataTableDialog, ARefusedValueSaysWhyUntilEscPutsTheCellBack) {
     const DeviceValueTable opened{"t", D, 200, 202, W32, Dec, {1, 2, 3}};
     Open(opened);
@@ -306,46 +320,6 @@ TEST_F(DataTableDialog, ARefusedValueSaysWhyUntilEscPutsTheCellBack) {
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(table, opened);
-}
-
-// Message boxes that run the window's events while they show, as a modal
-// box does.
-class ModalMessageBoxes : public test::ScriptedUiServices {
-public:
-    int MessageBox(const std::string& text, const std::string& caption, unsigned boxFlags) override {
-        const int answer = ScriptedUiServices::MessageBox(text, caption, boxFlags);
-        QApplication::processEvents();
-        return answer;
-    }
-};
-
-// A click on a button takes the focus from the editor on the press, which
-// queues the refusal, and runs the button on the release: the user is told
-// once, though the queued refusal comes due while that message shows.
-TEST_F(DataTableDialog, AClickElsewhereSaysWhyOnceWhileTheMessageShows) {
-    ModalMessageBoxes modal;
-    Open({"t", D, 0, 3, W16, Dec, {}});
-    CTableCellEdit* editor = TypeValue(1, "70000");
-    ASSERT_NE(editor, nullptr);
-    const std::string why = RangeMessage("D1", "-32768", "65535");
-    const std::pair<const char*, std::function<void()>> attempts[] = {
-        {"a press on another value", [&] { ClickCell(0, 2); }},
-        {"a press on a name", [&] { ClickCell(0, 1); }},
-        {"another format", [&] { Click(CDataTableDlg::kIdHex); }},
-        {"another width", [&] { Click(CDataTableDlg::kIdWidth32); }},
-        {"the range button", [&] { Click(CDataTableDlg::kIdApplyRange); }},
-        {"OK", [&] { Click(kIdOk); }},
-    };
-    for (const auto& [what, attempt] : attempts) {
-        SCOPED_TRACE(what);
-        modal.shown.clear();
-        attempt();
-        QApplication::processEvents();
-        EXPECT_EQ(modal.shown, std::vector<std::string>{why});
-        ASSERT_EQ(Editor(), editor);
-        EXPECT_EQ(QApplication::focusWidget(), editor);
-    }
-    dialog->reject();
 }
 
 // Return takes the value as the other grids do: the edit goes on in the

@@ -21,7 +21,19 @@
 namespace qv::test {
 namespace {
 
-using MbusFramePageLayout = WizardUiTest;
+class MbusFramePageLayout : public WizardUiTest {
+protected:
+    // Shows the wizard and goes on to its frame page with areas that the
+    // data page takes; false when it does not get there.
+    static bool ReachFramePage(CMbusWizardDlg& dialog) {
+        if (!ShowActive(dialog)) return false;
+        Click(dialog, CWizardHostDlg::kIdNext);
+        Retype(dialog.DataPage(), CMbusDataPage::kIdSendArea, QStringLiteral("100"));
+        Retype(dialog.DataPage(), CMbusDataPage::kIdReceiveArea, QStringLiteral("200"));
+        Click(dialog, CWizardHostDlg::kIdNext);
+        return dialog.Step() == 2;
+    }
+};
 
 // The visible fields of the page's middle column, top to bottom.
 std::vector<QRect> FieldColumn(CMbusFramePage& page) {
@@ -40,13 +52,7 @@ TEST_F(MbusFramePageLayout, AReadClosesUpTheFieldsTheValuesListLeaves) {
         SCOPED_TRACE(language.name);
         InterfaceLanguageScope scope(language.language);
         CMbusWizardDlg dialog(0);
-        ASSERT_TRUE(ShowActive(dialog));
-        Click(dialog, CWizardHostDlg::kIdNext);
-        ASSERT_EQ(dialog.Step(), 1);
-        Retype(dialog.DataPage(), CMbusDataPage::kIdSendArea, QStringLiteral("100"));
-        Retype(dialog.DataPage(), CMbusDataPage::kIdReceiveArea, QStringLiteral("200"));
-        Click(dialog, CWizardHostDlg::kIdNext);
-        ASSERT_EQ(dialog.Step(), 2);
+        ASSERT_TRUE(ReachFramePage(dialog));
         CMbusFramePage& page = dialog.FramePage();
         ClickBox(page, CMbusFramePage::kIdFrameMode);
         const int spacing = static_cast<QGridLayout*>(page.layout())->verticalSpacing();
@@ -138,12 +144,7 @@ TEST_F(MbusFramePageLayout, TheSameSettingsShowTheSamePageWhateverWasClickedBefo
         for (size_t k = 0; k < group.sequences.size(); ++k) {
             SCOPED_TRACE("sequence " + std::to_string(k));
             CMbusWizardDlg dialog(0);
-            ASSERT_TRUE(ShowActive(dialog));
-            Click(dialog, CWizardHostDlg::kIdNext);
-            Retype(dialog.DataPage(), CMbusDataPage::kIdSendArea, QStringLiteral("100"));
-            Retype(dialog.DataPage(), CMbusDataPage::kIdReceiveArea, QStringLiteral("200"));
-            Click(dialog, CWizardHostDlg::kIdNext);
-            ASSERT_EQ(dialog.Step(), 2);
+            ASSERT_TRUE(ReachFramePage(dialog));
             CMbusFramePage& page = dialog.FramePage();
             for (const Step& step : group.sequences[k]) {
                 if (step.what == Step::Box)
@@ -171,12 +172,7 @@ TEST_F(MbusFramePageLayout, TheSameSettingsShowTheSamePageWhateverWasClickedBefo
 // raised. Another function's rows start at "0".
 TEST_F(MbusFramePageLayout, TypedValuesStayWhileTheFunctionDoes) {
     CMbusWizardDlg dialog(0);
-    ASSERT_TRUE(ShowActive(dialog));
-    Click(dialog, CWizardHostDlg::kIdNext);
-    Retype(dialog.DataPage(), CMbusDataPage::kIdSendArea, QStringLiteral("100"));
-    Retype(dialog.DataPage(), CMbusDataPage::kIdReceiveArea, QStringLiteral("200"));
-    Click(dialog, CWizardHostDlg::kIdNext);
-    ASSERT_EQ(dialog.Step(), 2);
+    ASSERT_TRUE(ReachFramePage(dialog));
     CMbusFramePage& page = dialog.FramePage();
     CGridListCtrl& list = page.ValueList();
     auto* functions = FindControl<QComboBox>(page, CMbusFramePage::kIdFunction);
