@@ -3,8 +3,8 @@
 // which exports without fault, in either code page. Comments written by the
 // export come back as they were: the store the import made, exported and
 // imported again, and the input's lines taken as comment texts. That holds
-// for every export whose double-byte characters all begin with a byte below
-// E0, unless the import says that it read the file as UTF-8 while the code
+// for every export of code page text whose double-byte characters all begin
+// with a byte below E0, unless the import says that it read the file as UTF-8 while the code
 // page suited it too: the file has no mark to settle that (掳 alone is the
 // bytes of "°").
 #include "FuzzEnvironment.h"
@@ -26,13 +26,16 @@ namespace qv::fuzz {
 namespace {
 
 // True when every byte from 0x80 up is the first byte (0x81 to 0xDF) of a
-// double-byte character or the second byte of one.
-bool CharactersBeginBelowE0(std::string_view bytes) {
+// double-byte character of the code page or its second byte (0x40 to 0x7E,
+// or 0x80 to 0xFE, in code page 950 0xA1 to 0xFE).
+bool CharactersBeginBelowE0(std::string_view bytes, CodePage codePage) {
+    const unsigned char lowestHigh = codePage == CodePage::Big5_950 ? 0xA1 : 0x80;
     for (size_t i = 0; i < bytes.size(); ++i) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         if (c < 0x80) continue;
-        if (c < 0x81 || c > 0xDF) return false;
-        ++i;
+        if (c < 0x81 || c > 0xDF || i + 1 == bytes.size()) return false;
+        const auto trail = static_cast<unsigned char>(bytes[++i]);
+        if (trail < 0x40 || trail == 0x7F || (trail > 0x7F && trail < lowestHigh) || trail == 0xFF) return false;
     }
     return true;
 }
@@ -42,7 +45,7 @@ bool CharactersBeginBelowE0(std::string_view bytes) {
 void CheckExportImportsBack(const CDeviceCommentStore& store) {
     const std::string exported = FormatCommentCsv(store);
     if (exported.find('\0') != std::string::npos) std::abort();
-    if (!CharactersBeginBelowE0(exported)) return;
+    if (!CharactersBeginBelowE0(exported, SystemCodePage())) return;
     CDeviceCommentStore back;
     const CommentImportReport report = ImportCommentCsvBytes(exported, back, CurrentModel());
     if (report.readAsUtf8 && report.eitherWay.count != 0) return;
