@@ -3,7 +3,6 @@
 #include "document/TableRangeCheck.h"
 #include "platform/ByteString.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <optional>
