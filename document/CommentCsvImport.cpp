@@ -4,6 +4,7 @@
 #include "document/CommentCsvEncoding.h"
 #include "document/ImportableDevice.h"
 #include "document/MessageText.h"
+#include "platform/ByteString.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/UiServices.h"
@@ -80,7 +81,12 @@ std::optional<ImportedComment> ParseCommentCsvLine(std::string_view lineBytes,
         text += field[i];
     }
     if (!enclosed && !text.empty() && text.front() == '\'') text.erase(0, 1);
-    text.resize(FitToByteLength(text, kMaxImportedCommentBytes));
+    // A control character would show as a mark of its own, or end the
+    // comment's line where it is drawn.
+    BlankControlBytes(text);
+    const size_t fitting = FitToByteLength(text, kMaxImportedCommentBytes);
+    comment.cut = fitting < text.size();
+    text.resize(fitting);
     return comment;
 }
 
@@ -88,6 +94,9 @@ namespace {
 
 constexpr int32_t kNotConvertedText = 65020;
 constexpr int32_t kNotTakenText = 65021;
+constexpr int32_t kReadAsUtf8Text = 65030;
+constexpr int32_t kReadInCodePageText = 65031;
+constexpr int32_t kCutText = 65032;
 
 bool IsBlankLine(std::string_view line) {
     return std::all_of(line.begin(), line.end(),
@@ -99,15 +108,26 @@ void AddSkipped(SkippedCommentLines& skipped, int32_t number, std::string_view t
     skipped.firstNumber = number;
     skipped.firstText.assign(text.substr(0, FitToByteLength(text, kShownSkippedLineBytes)));
     // A message is no place for control characters.
-    std::replace_if(
-        skipped.firstText.begin(), skipped.firstText.end(),
-        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, ' ');
+    BlankControlBytes(skipped.firstText);
+}
+
+bool HoldsNonAscii(std::string_view bytes) {
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 void ShowSkipped(int32_t messageId, const SkippedCommentLines& skipped) {
     if (skipped.count == 0) return;
     Ui().MessageBox(FormatMessageArgs(messageId, {skipped.count, skipped.firstNumber, skipped.firstText}), {},
                     MsgBox::Ok | MsgBox::IconWarning);
+}
+
+void ShowReading(const CommentImportReport& report) {
+    if (report.eitherWay.count == 0) return;
+    const SkippedCommentLines& line = report.eitherWay;
+    Ui().MessageBox(FormatMessageArgs(report.readAsUtf8 ? kReadAsUtf8Text : kReadInCodePageText,
+                                      {CodePageName(SystemCodePage()), line.firstNumber, line.firstText}),
+                    {}, MsgBox::Ok | MsgBox::IconInformation);
 }
 
 } // namespace
@@ -118,10 +138,17 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
     const CodePage codePage = SystemCodePage();
     const bool marked = bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
     if (marked) bytes.remove_prefix(kUtf8ByteOrderMark.size());
+    bool utf8Lines = marked;
+    bool eitherWay = false;
+    if (!marked) {
+        const CommentFileReading reading = ChooseCommentFileReading(bytes, codePage);
+        utf8Lines = reading.utf8;
+        eitherWay = reading.eitherWay;
+        report.readAsUtf8 = reading.utf8;
+    }
     // A UTF-8 file is converted whole when it can be; else line by line, so
     // that only the lines holding a character the code page lacks, or
     // damaged ones, are lost.
-    bool utf8Lines = marked || ReadsLikelierAsUtf8(bytes);
     std::string converted;
     if (utf8Lines) {
         if (std::optional<std::string> whole = FromUtf8Exact(bytes, codePage)) {
@@ -139,16 +166,22 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // The first line beyond ASCII is the first that the two readings of
+        // a file that reads both ways tell apart.
+        const bool readsEitherWay = eitherWay && report.eitherWay.count == 0 && HoldsNonAscii(line);
         std::string lineInCodePage;
         if (utf8Lines) {
             std::optional<std::string> exact = FromUtf8Exact(line, codePage);
             if (!exact) {
-                AddSkipped(stopped ? report.notTaken : report.notConverted, number, FromUtf8(line, codePage));
+                const std::string shown = FromUtf8(line, codePage);
+                if (readsEitherWay) AddSkipped(report.eitherWay, number, shown);
+                AddSkipped(stopped ? report.notTaken : report.notConverted, number, shown);
                 continue;
             }
             lineInCodePage = std::move(*exact);
             line = lineInCodePage;
         }
+        if (readsEitherWay) AddSkipped(report.eitherWay, number, line);
         // The over-long line, blank or not, is the first of the lines left out.
         if (!stopped && line.size() > kMaxImportLineBytes) {
             stopped = true;
@@ -160,10 +193,12 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
             AddSkipped(report.notTaken, number, line);
             continue;
         }
-        if (auto comment = ParseCommentCsvLine(line, model))
+        if (auto comment = ParseCommentCsvLine(line, model)) {
             store.SetCommentByKey(comment->classKey, comment->number, comment->text);
-        else
+            if (comment->cut) AddSkipped(report.cut, number, line);
+        } else {
             AddSkipped(report.notTaken, number, line);
+        }
     }
     return report;
 }
@@ -175,8 +210,10 @@ bool ImportCommentCsv(const std::string& path, CDeviceCommentStore& store, const
         return false;
     }
     const CommentImportReport report = ImportCommentCsvBytes(bytes, store, model);
+    ShowReading(report);
     ShowSkipped(kNotConvertedText, report.notConverted);
     ShowSkipped(kNotTakenText, report.notTaken);
+    ShowSkipped(kCutText, report.cut);
     return true;
 }
 

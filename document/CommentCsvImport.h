@@ -20,13 +20,16 @@ struct ImportedComment {
     int32_t classKey = 0;
     int32_t number = 0;
     std::string text; // empty: the device's comment is removed
+    bool cut = false; // the field held more than a comment holds
 };
 
 // One line without its line end: the device before the first comma (a
 // device of the model, see IsImportableDevice), the comment field after it
-// with its quotes undone and a leading apostrophe dropped. Zero bytes are
-// dropped from the line first. Later fields are ignored. Nothing for a line
-// that does not fit, such as a column title.
+// with its quotes undone and a leading apostrophe dropped, each control
+// character a blank, cut to kMaxImportedCommentBytes without splitting a
+// double-byte character. Zero bytes are dropped from the line first. Later
+// fields are ignored. Nothing for a line that does not fit, such as a column
+// title.
 std::optional<ImportedComment> ParseCommentCsvLine(std::string_view line, const CControllerModel& model);
 
 // Lines an import left out: how many, and the first of them (its number,
@@ -44,6 +47,13 @@ struct CommentImportReport {
     // Lines that do not fit, from an over-long line on every line; blank
     // lines are not counted.
     SkippedCommentLines notTaken;
+    // Comments cut to the length a comment holds.
+    SkippedCommentLines cut;
+    // A file without a mark that reads as well as UTF-8 as in the code page
+    // (see ChooseCommentFileReading): which way it was read, and the first
+    // line that the two readings tell apart, as it was read (count 1).
+    bool readAsUtf8 = false;
+    SkippedCommentLines eitherWay;
 };
 
 // The most bytes of a skipped line that a message shows.
@@ -51,17 +61,17 @@ inline constexpr size_t kShownSkippedLineBytes = 60;
 
 // Stores every fitting line of the bytes into the store, in file order;
 // lines end with LF or CR LF. Bytes that open with the UTF-8 byte-order mark,
-// or that read likelier as UTF-8 than in the code page (see
-// ReadsLikelierAsUtf8), are UTF-8 and converted to the system code page, a
-// line that is not well-formed UTF-8 being counted as not converted; other
-// bytes are already in the code page. Reading stops at a line that is too
-// long; the lines before it stay imported.
+// or that ChooseCommentFileReading reads as UTF-8, are converted to the
+// system code page, a line that is not well-formed UTF-8 being counted as
+// not converted; other bytes are already in the code page. Reading stops at
+// a line that is too long; the lines before it stay imported.
 CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceCommentStore& store,
                                           const CControllerModel& model);
 
 // The file's comments into the store; 61482 and false when it cannot be
-// read. Afterwards a message names the lines that could not be converted,
-// and another the lines that were not taken.
+// read. Afterwards messages say which way a file that reads both ways was
+// read, and name the lines that could not be converted, the lines that were
+// not taken and the comments that were cut.
 bool ImportCommentCsv(const std::string& path, CDeviceCommentStore& store, const CControllerModel& model);
 
 } // namespace qv

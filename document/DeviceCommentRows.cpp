@@ -202,7 +202,11 @@ void DeviceCommentRows::Commit() {
     CDeviceCommentTable* table = m_store->FindTable(m_classKey);
     if (!table) table = m_store->AddTable(m_classKey);
     for (const DeviceCommentRow& row : m_rows) {
-        std::string text = Trim(row.comment);
+        std::string text = row.comment;
+        // A control character typed or pasted into a cell would show as a
+        // mark of its own wherever the comment is drawn.
+        BlankControlBytes(text);
+        text = Trim(text);
         const int32_t number = std::atoi(row.name.c_str() + 1);
         if (text.empty())
             table->RemoveText(number);
@@ -230,7 +234,9 @@ int32_t DeviceCommentRows::Paste(int32_t anchorRow, const std::string& clipboard
         const size_t lineEnd = clipboard.find('\n', start);
         size_t textEnd = lineEnd == std::string::npos ? clipboard.size() : lineEnd;
         if (lineEnd != std::string::npos && textEnd > start && clipboard[textEnd - 1] == '\r') --textEnd;
-        m_rows[row++].comment = clipboard.substr(start, textEnd - start);
+        std::string& comment = m_rows[row++].comment;
+        comment = clipboard.substr(start, textEnd - start);
+        BlankControlBytes(comment);
         ++filled;
         if (lineEnd == std::string::npos) break;
         start = lineEnd + 1;

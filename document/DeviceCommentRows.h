@@ -71,8 +71,8 @@ public:
     void ChangeFilter(int32_t filter);
     // Commit, then find the typed device (up to 9 characters are read).
     CommentFindResult Find(const std::string& typed);
-    // Writes the comment column into the store: a trimmed empty text removes
-    // the device's comment. Marks the project modified even when nothing
+    // Writes the comment column into the store, each control character a
+    // blank: a trimmed empty text removes the device's comment. Marks the project modified even when nothing
     // changed.
     void Commit();
 
@@ -83,9 +83,10 @@ public:
     // The clipboard text cut into lines (at "\r\n" or at a lone "\n", as
     // other desktops' clipboards end lines) fills the comment cells from the
     // anchor row down, one line a row. A line break at the end ends the
-    // paste, so the row after the last line keeps its comment. Rows past the
-    // end are not made; a negative anchor pastes nothing. Returns the number
-    // of rows filled.
+    // paste, so the row after the last line keeps its comment. A control
+    // character (the tab between a spreadsheet's cells, a lone CR) becomes a
+    // blank. Rows past the end are not made; a negative anchor pastes
+    // nothing. Returns the number of rows filled.
     int32_t Paste(int32_t anchorRow, const std::string& clipboard);
 
 private:

@@ -55,11 +55,24 @@ std::string DeviceValueGrid::RowLabel(size_t row) const {
     return DeviceRowLabel(m_kind, int32_t(device));
 }
 
+bool DeviceValueGrid::HoldsOneWord(size_t row) const {
+    return (m_width == ValueWidth::Bits16 && !IsBitKind(m_kind)) || IsLoneRow(row);
+}
+
+uint32_t DeviceValueGrid::RowValue(size_t row) const {
+    const uint32_t value = ValueOfText(m_texts[row], m_format);
+    // A negative decimal in a row of one word stands for that word's bits.
+    const auto signedValue = int32_t(value);
+    if (m_format == ValueFormat::Decimal && HoldsOneWord(row) && signedValue < 0 && signedValue >= -0x8000)
+        return value & 0xFFFFu;
+    return value;
+}
+
 std::vector<uint32_t> DeviceValueGrid::RowValues() const {
     std::vector<uint32_t> values;
     values.reserve(m_texts.size());
-    for (const std::string& text : m_texts)
-        values.push_back(ValueOfText(text, m_format));
+    for (size_t row = 0; row < m_texts.size(); ++row)
+        values.push_back(RowValue(row));
     return values;
 }
 
@@ -81,29 +94,26 @@ bool DeviceValueGrid::IsLoneRow(size_t row) const {
 }
 
 bool DeviceValueGrid::IsRowValueValid(size_t row, std::string_view text) const {
-    if (!IsValueValid(text, m_format, m_kind, m_width)) return false;
-    // The lone row stands for one device: what it holds must come back from
-    // the device's one word.
-    if (!IsLoneRow(row)) return true;
+    // The lone row stands for one device: it takes what the device's one
+    // word holds.
+    if (!IsLoneRow(row)) return IsValueValid(text, m_format, m_kind, m_width);
+    if (!IsValueValid(text, m_format, m_kind, ValueWidth::Bits16)) return false;
     if (text.ends_with("\r\n")) text.remove_suffix(2);
-    return ValueOfText(text, m_format) <= 0xFFFFu;
+    return m_format != ValueFormat::Float || ValueOfText(text, m_format) <= 0xFFFFu;
 }
 
 std::pair<std::string, std::string> DeviceValueGrid::RowRange(size_t row) const {
-    if (m_kind == ValueTableKind::M || m_kind == ValueTableKind::S)
-        return {ValueText(0, m_format), ValueText(1, m_format)};
-    if (m_width != ValueWidth::Bits32 || IsLoneRow(row))
-        return {ValueText(0, m_format), ValueText(0xFFFF, m_format)};
-    switch (m_format) {
-    case ValueFormat::Hex:
-        return {ValueText(0, m_format), ValueText(0xFFFFFFFFu, m_format)};
-    case ValueFormat::Float:
+    const int32_t width = IsLoneRow(row) ? ValueWidth::Bits16 : m_width;
+    if (m_format == ValueFormat::Float) {
+        if (width == ValueWidth::Bits16) return {ValueText(0, m_format), ValueText(0xFFFF, m_format)};
         return {ValueText(0xFF7FFFFFu, m_format), ValueText(0x7F7FFFFFu, m_format)};
-    default:
-        // Typed values reach down to the lowest signed and up to the highest
-        // unsigned 32-bit value.
-        return {ValueText(0x80000000u, m_format), std::to_string(0xFFFFFFFFu)};
     }
+    int64_t low = 0, high = 0;
+    if (!ValueRangeOf(m_format, m_kind, width, low, high)) return {};
+    // Hexadecimal ranges start at 0; decimal ones may reach past int32_t.
+    if (m_format == ValueFormat::Hex)
+        return {ValueText(uint32_t(low), m_format), ValueText(uint32_t(high), m_format)};
+    return {std::to_string(low), std::to_string(high)};
 }
 
 bool DeviceValueGrid::CommitValue(size_t row, std::string_view text) {
@@ -118,8 +128,8 @@ void DeviceValueGrid::ClearValues() {
 }
 
 void DeviceValueGrid::ConvertTexts(int32_t format) {
-    for (std::string& text : m_texts)
-        text = ValueText(ValueOfText(text, m_format), format);
+    for (size_t row = 0; row < m_texts.size(); ++row)
+        m_texts[row] = ValueText(RowValue(row), format);
     m_format = format;
 }
 

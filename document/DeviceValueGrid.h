@@ -45,15 +45,19 @@ public:
     std::string RowLabel(size_t row) const;
     const std::string& RowText(size_t row) const { return m_texts.at(row); }
 
-    // Whether a text may stand in the row: IsValueValid for the table, and
-    // in the lone last row of device pairs a value of one word (0-65535, the
-    // bits of a floating-point text too). A row out of range takes the
-    // table's check alone.
+    // Whether a text may stand in the row: IsValueValid for the table, the
+    // lone last row of device pairs taking what one word does (in floating
+    // point the bits 0-65535). A row out of range takes the table's check
+    // alone.
     bool IsRowValueValid(size_t row, std::string_view text) const;
     // The lowest and highest values the row takes, as texts of the table's
-    // format: 0 and 1 for bits; one word's 0 and 65535 for 16-bit rows and
-    // the lone last row of device pairs; for 32-bit rows 0 to ffffffff,
-    // -2147483648 to 4294967295, or the largest single-precision floats.
+    // format (ValueRangeOf): 0 and 1 for bits; for rows of one word (16-bit
+    // rows, the lone last row of device pairs) 0 to ffff, or in decimal
+    // -32768 to 65535; for 32-bit rows 0 to ffffffff, or in decimal
+    // -2147483648 to 4294967295; in floating point the largest
+    // single-precision floats, or for one word the floats of bits 0-65535.
+    // A negative decimal in a row of one word stands for the word of the
+    // same bits (-1 for ffff).
     std::pair<std::string, std::string> RowRange(size_t row) const;
     // Stores a typed value when IsRowValueValid accepts it (a trailing CR LF
     // is dropped); false leaves the row as it was.
@@ -86,6 +90,11 @@ private:
     bool PairsDevices() const;
     // The last row of an odd count of paired devices, which stands for one.
     bool IsLoneRow(size_t row) const;
+    // Rows of 16-bit words and the lone row: one device word each.
+    bool HoldsOneWord(size_t row) const;
+    // The row's text read in the format; a negative decimal in a row of one
+    // word gives that word.
+    uint32_t RowValue(size_t row) const;
     int64_t DeviceCount() const;
     std::vector<uint32_t> RowValues() const;
     void ConvertTexts(int32_t format);

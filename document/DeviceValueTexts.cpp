@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstdlib>
+#include <optional>
 
 namespace qv {
 
@@ -17,29 +18,50 @@ int DigitValue(char c) {
     return 99;
 }
 
-bool ParseValue(std::string_view text, unsigned base, uint32_t& value) {
+// A number text read in the way of strtoul: its sign, its magnitude
+// (0xFFFFFFFF once it passes 32 bits) and whether every character was used.
+struct NumberText {
+    bool complete = false;
+    bool negative = false;
+    bool overflow = false;
+    uint32_t magnitude = 0;
+};
+
+NumberText ReadNumberText(std::string_view text, unsigned base) {
+    NumberText number;
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
         ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
     // "0x" counts as a prefix only when a hexadecimal digit follows it.
     if (base == 16 && i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
         DigitValue(text[i + 2]) < 16)
         i += 2;
     const size_t digitsStart = i;
     uint64_t magnitude = 0;
-    bool overflow = false;
     for (; i < text.size() && unsigned(DigitValue(text[i])) < base; ++i) {
         magnitude = magnitude * base + unsigned(DigitValue(text[i]));
-        if (magnitude > 0xFFFFFFFFu) overflow = true, magnitude = 0xFFFFFFFFu;
+        if (magnitude > 0xFFFFFFFFu) number.overflow = true, magnitude = 0xFFFFFFFFu;
     }
-    if (i == digitsStart) {
-        value = 0;
-        return false;
-    }
-    value = overflow ? 0xFFFFFFFFu : negative ? uint32_t(0u - uint32_t(magnitude)) : uint32_t(magnitude);
-    return i == text.size();
+    number.magnitude = uint32_t(magnitude);
+    number.complete = i > digitsStart && i == text.size();
+    return number;
+}
+
+bool ParseValue(std::string_view text, unsigned base, uint32_t& value) {
+    const NumberText number = ReadNumberText(text, base);
+    value = number.overflow   ? 0xFFFFFFFFu
+            : number.negative ? uint32_t(0u - number.magnitude)
+                              : number.magnitude;
+    return number.complete;
+}
+
+// The number of a complete text with its sign, nothing for any other.
+std::optional<int64_t> SignedValue(std::string_view text, unsigned base) {
+    const NumberText number = ReadNumberText(text, base);
+    if (!number.complete) return std::nullopt;
+    const int64_t magnitude = number.overflow ? int64_t(1) << 32 : int64_t(number.magnitude);
+    return number.negative ? -magnitude : magnitude;
 }
 
 bool IsFloatText(std::string_view text) {
@@ -48,23 +70,23 @@ bool IsFloatText(std::string_view text) {
     return true;
 }
 
-// The first nine digits of a ten-character decimal text may not exceed
-// 429496729, and with exactly that the tenth may not exceed 5.
-bool FitsTenDigits(std::string_view text) {
-    const int firstNine = AtoI(text.substr(0, 9));
-    if (firstNine > 429496729) return false;
-    return firstNine < 429496729 || text[9] <= '5';
-}
-
-// A decimal text of at most ten characters that fits 32 bits unsigned, or
-// a minus and at most ten digits down to -2147483648, the lowest value the
-// table shows in decimal.
-bool FitsDecimalText(std::string_view text) {
-    if (text.starts_with('-')) {
-        const std::string_view digits = text.substr(1);
-        return digits.size() < 10 || (digits.size() == 10 && digits <= "2147483648");
+// The width in bits of the values a kind takes shown at a width: 1 for the
+// bits of M and S, 0 for none.
+int ValueBits(int32_t kind, int32_t width) {
+    switch (kind) {
+    case ValueTableKind::D:
+    case ValueTableKind::T:
+    case ValueTableKind::C16:
+    case ValueTableKind::W:
+        return width == ValueWidth::Bits16 ? 16 : width == ValueWidth::Bits32 ? 32 : 0;
+    case ValueTableKind::C32:
+        return 32;
+    case ValueTableKind::M:
+    case ValueTableKind::S:
+        return 1;
+    default:
+        return 0;
     }
-    return text.size() < 10 || (text.size() == 10 && FitsTenDigits(text));
 }
 
 } // namespace
@@ -114,35 +136,33 @@ uint32_t ValueOfText(std::string_view text, int32_t format) {
     return value;
 }
 
+bool ValueRangeOf(int32_t format, int32_t kind, int32_t width, int64_t& low, int64_t& high) {
+    const int bits = ValueBits(kind, width);
+    if (bits == 0) return false;
+    high = (int64_t(1) << bits) - 1;
+    low = bits > 1 && format == ValueFormat::Decimal ? -(int64_t(1) << (bits - 1)) : 0;
+    return true;
+}
+
 bool IsValueValid(std::string_view text, int32_t format, int32_t kind, int32_t width) {
     if (EndsWith(text, "\r\n")) text.remove_suffix(2);
-    uint32_t value = 0;
+    std::optional<int64_t> value = 0;
     switch (format) {
     case ValueFormat::Hex:
-        if (text.size() > 8 || !ParseHexValue(text, value)) return false;
+        if (text.size() > 8) return false;
+        value = SignedValue(text, 16);
         break;
     case ValueFormat::Decimal:
-        if (!ParseDecimalValue(text, value) || !FitsDecimalText(text)) return false;
+        // At most ten characters, or a minus and ten digits.
+        if (text.size() > (text.starts_with('-') ? 11u : 10u)) return false;
+        value = SignedValue(text, 10);
         break;
     default:
         if (!IsFloatText(text)) return false;
         break;
     }
-    switch (kind) {
-    case ValueTableKind::D:
-    case ValueTableKind::T:
-    case ValueTableKind::C16:
-    case ValueTableKind::W:
-        if (width == ValueWidth::Bits16) return value <= 0xFFFF;
-        return width == ValueWidth::Bits32;
-    case ValueTableKind::C32:
-        return true;
-    case ValueTableKind::M:
-    case ValueTableKind::S:
-        return value <= 1;
-    default:
-        return false;
-    }
+    int64_t low = 0, high = 0;
+    return value && ValueRangeOf(format, kind, width, low, high) && *value >= low && *value <= high;
 }
 
 } // namespace qv

@@ -37,12 +37,20 @@ std::string ValueText(uint32_t value, int32_t format);
 // what its conversion produced.
 uint32_t ValueOfText(std::string_view text, int32_t format);
 
+// The lowest and highest value a kind shown at a width and in a format
+// takes: for M and S 0 and 1; otherwise by the width of the kind's values
+// (16 bits for D, T, C 16-bit and W in 16-bit width, 32 bits in 32-bit width
+// and for C 32-bit) 0 to the largest unsigned value, and in decimal, which
+// shows values signed, from the lowest signed value of that width on
+// (-32768 to 65535, -2147483648 to 4294967295). False for a kind and width
+// that take nothing (D without a width, an unknown kind).
+bool ValueRangeOf(int32_t format, int32_t kind, int32_t width, int64_t& low, int64_t& high);
+
 // Whether a value text may stand in a table of kind and width shown in
 // format (a trailing CR LF is dropped first): a hexadecimal text of at most
-// 8 characters, a decimal one of at most 10 that fits 32 bits unsigned or a
-// minus and at most 10 digits down to -2147483648, or a floating-point one of digits, "+", "-", "." and "e"
-// (whose value counts as 0 here); then D, T, C 16-bit and W take 0-65535 in 16-bit width and any value in
-// 32-bit width, C 32-bit any value, M and S only 0 and 1.
+// 8 characters, a decimal one of at most 10 characters or a minus and 10
+// digits, or a floating-point one of digits, "+", "-", "." and "e" (whose
+// value counts as 0 here), that is a complete number within ValueRangeOf.
 bool IsValueValid(std::string_view text, int32_t format, int32_t kind, int32_t width);
 
 } // namespace qv

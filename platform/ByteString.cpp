@@ -23,6 +23,11 @@ std::string Trim(std::string_view s) {
     return std::string(TrimView(s));
 }
 
+void BlankControlBytes(std::string& text) {
+    for (char& c : text)
+        if (IsControlByte(c)) c = ' ';
+}
+
 std::string ToUpper(std::string_view s) {
     std::string r(s);
     for (char& c : r)

@@ -26,6 +26,13 @@ inline bool IsAsciiAlnum(char c) {
 inline bool IsHexDigit(char c) {
     return IsAsciiDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
+// The ASCII control characters (0x00-0x1F and DEL). No double-byte character
+// of code page 936 or 950 holds one as its second byte.
+inline bool IsControlByte(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+// Each control character of the text becomes a blank.
+void BlankControlBytes(std::string& text);
 
 // Trims blanks, tabs, CR and LF (the class library's default white space).
 std::string Trim(std::string_view s);

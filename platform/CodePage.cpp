@@ -89,6 +89,10 @@ void SetSystemCodePage(CodePage cp) {
     g_systemCodePage.store(cp);
 }
 
+const char* CodePageName(CodePage cp) {
+    return cp == CodePage::Big5_950 ? "Big5" : "GBK";
+}
+
 bool IsLeadByte936(unsigned char c) {
     return c >= 0x81 && c <= 0xFE;
 }

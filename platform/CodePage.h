@@ -17,6 +17,10 @@ enum class CodePage { Gbk936 = 936, Big5_950 = 950 };
 CodePage SystemCodePage();
 void SetSystemCodePage(CodePage cp);
 
+// The name users know a code page's encoding by ("GBK", "Big5"), the same
+// in every interface language.
+const char* CodePageName(CodePage cp);
+
 // Lead-byte tests of the double-byte code pages.
 bool IsLeadByte936(unsigned char c);
 bool IsLeadByte950(unsigned char c);

@@ -1,13 +1,30 @@
 #include "platform/ShownPath.h"
 
+#include "platform/ByteString.h"
 #include "platform/ResourceModule.h"
+
+#include <optional>
 
 namespace qv {
 
 namespace {
 
-bool IsControlByte(unsigned char c) {
-    return c < 0x20 || c == 0x7F;
+// The length of the marked name at the start of text (which follows a start
+// mark), up to its end mark, when it is one as ShownPath writes it: closed,
+// well-formed UTF-8 without control characters. Nothing for anything else,
+// such as a stray mark byte in a comment: the text then reads in the code
+// page, so that no byte of a project's texts changes how the text around it
+// is shown.
+std::optional<size_t> MarkedNameLength(std::string_view text) {
+    size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == kShownPathEnd) return at;
+        if (IsControlByte(text[at])) return std::nullopt;
+        const Utf8Sequence sequence = ReadUtf8Sequence(text.substr(at));
+        if (sequence.length == 0) return std::nullopt;
+        at += sequence.length;
+    }
+    return std::nullopt;
 }
 
 constexpr int32_t kQuotedPathText = 64415;
@@ -17,13 +34,13 @@ constexpr int32_t kQuotedPathText = 64415;
 std::string ShownPath(std::string_view path) {
     bool plain = true;
     for (char c : path)
-        plain = plain && !IsControlByte(uint8_t(c)) && uint8_t(c) < 0x80;
+        plain = plain && !IsControlByte(c) && uint8_t(c) < 0x80;
     if (plain) return std::string(path);
     std::string shown;
     shown.reserve(path.size() + 2);
     shown += kShownPathStart;
     for (char c : path)
-        shown += IsControlByte(uint8_t(c)) ? '?' : c;
+        shown += IsControlByte(c) ? '?' : c;
     shown += kShownPathEnd;
     return shown;
 }
@@ -42,17 +59,21 @@ bool HoldsShownPath(std::string_view text) {
 
 std::string ShownTextToUtf8(std::string_view text, CodePage cp) {
     std::string utf8;
+    std::string plain; // code page text up to the next marked name
     while (!text.empty()) {
         const size_t start = text.find(kShownPathStart);
-        utf8 += ToUtf8(text.substr(0, start), cp);
+        plain += text.substr(0, start);
         if (start == std::string_view::npos) break;
         text.remove_prefix(start + 1);
-        // A span that lost its end mark (a text cut short) runs to the end.
-        const size_t end = text.find(kShownPathEnd);
-        utf8 += text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const std::optional<size_t> name = MarkedNameLength(text);
+        // A mark byte that opens no name is left out.
+        if (!name) continue;
+        utf8 += ToUtf8(plain, cp);
+        plain.clear();
+        utf8 += text.substr(0, *name);
+        text.remove_prefix(*name + 1);
     }
-    return utf8;
+    return utf8 + ToUtf8(plain, cp);
 }
 
 } // namespace qv

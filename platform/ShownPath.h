@@ -40,8 +40,11 @@ std::string QuotedPath(std::string_view path);
 bool HoldsShownPath(std::string_view text);
 
 // A shown text in UTF-8: its code-page text converted, its marked paths as
-// the file system holds them (a byte that is no part of a UTF-8 character
-// shows as U+FFFD once the text reaches Qt).
+// the file system holds them. Only a name as ShownPath marks it counts: a
+// start mark followed by well-formed UTF-8 without control characters and
+// the end mark. Any other start mark (a stray control byte in a project's
+// text, a text cut inside a name) is left out, and the text after it reads
+// in the code page.
 std::string ShownTextToUtf8(std::string_view text, CodePage cp);
 inline std::string ShownTextToUtf8(std::string_view text) {
     return ShownTextToUtf8(text, SystemCodePage());

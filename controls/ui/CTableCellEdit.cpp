@@ -27,7 +27,12 @@ void CTableCellEdit::MoveTo(CellPos to) {
 bool CTableCellEdit::RefuseValue() {
     const TableListLogic& logic = m_table.Table();
     if (IsClosing() || !logic.RefusesValue(Text(), Column())) return false;
+    // The user is being told already: a refusal queued when the focus left
+    // (a press elsewhere) comes due inside that message's own loop.
+    if (m_refusing) return true;
+    m_refusing = true;
     logic.valueRefused(Row());
+    m_refusing = false;
     if (!IsClosing()) {
         setFocus(Qt::OtherFocusReason);
         selectAll();

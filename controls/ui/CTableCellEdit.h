@@ -48,6 +48,7 @@ private:
 
     CTableListCtrl& m_table;
     std::string m_initialNumber; // column 0 of the row when the edit began
+    bool m_refusing = false;     // the owner is telling the user why
 };
 
 } // namespace qv

@@ -193,13 +193,24 @@ TEST(CommentCsv, ImportedTextsAreCutTo39BytesWithoutSplittingACharacter) {
         // Byte 39 is the first half of a character: the cut ends before it.
         {doubleByte, doubleByte.substr(0, 38)},
         {"a" + doubleByte, ("a" + doubleByte).substr(0, 39)},
+        {doubleByte.substr(0, 39), doubleByte.substr(0, 39)},
     };
     for (const Case& c : cases) {
         CDeviceCommentStore store;
-        store.SetComment("D0", c.text);
+        store.SetComment("D0", "first");
+        store.SetComment("D7", c.text);
         CDeviceCommentStore back;
-        ImportCommentCsvBytes(FormatCommentCsv(store), back, ModelOfFamily(ModelMode::MV300));
-        EXPECT_EQ(back.GetComment("D0"), c.imported) << c.text;
+        const CommentImportReport report =
+            ImportCommentCsvBytes(FormatCommentCsv(store), back, ModelOfFamily(ModelMode::MV300));
+        EXPECT_EQ(back.GetComment("D7"), c.imported) << c.text;
+        // A comment cut is counted, with its line.
+        if (c.imported.size() == c.text.size()) {
+            EXPECT_EQ(report.cut.count, 0) << c.text;
+            continue;
+        }
+        EXPECT_EQ(report.cut.count, 1) << c.text;
+        EXPECT_EQ(report.cut.firstNumber, 2) << c.text;
+        EXPECT_EQ(report.cut.firstText, ("D7,'" + c.text).substr(0, kShownSkippedLineBytes)) << c.text;
     }
     SetSystemCodePage(saved);
 }
@@ -378,44 +389,104 @@ TEST(CommentCsv, Utf8FilesWithADamagedLineKeepTheirGoodLines) {
     SetSystemCodePage(saved);
 }
 
-// Without a mark a file is UTF-8 when, read as UTF-8, its Chinese
-// three-byte characters outnumber its two-byte characters and malformed
-// sequences together.
-TEST(CommentCsvEncoding, FilesReadAsUtf8WhenChineseCharactersOutnumberTheRest) {
+// Without a mark, a file that is not well-formed UTF-8 is UTF-8 when its
+// Chinese three-byte characters outnumber its malformed sequences and
+// unlikely two-byte characters together; one that is, when its Chinese
+// characters, unit signs and Greek letters outnumber its other two-byte
+// characters. A file that reads as well in the code page says so.
+TEST(CommentCsvEncoding, TheCharactersOfTheUtf8ReadingChooseTheReading) {
     struct Case {
         const char* what;
         std::string bytes;
         Utf8Tally tally;
         bool utf8;
+        bool eitherWay;
     };
-    const std::string gbkOf = FromUtf8("小压阀门", CodePage::Gbk936); // D0A1 D1B9 B7A7 C3C5
+    const std::string gbkOf = FromUtf8("小压阀门", CodePage::Gbk936);  // D0A1 D1B9 B7A7 C3C5
+    const std::string lookalikes = FromUtf8("小压", CodePage::Gbk936); // "Сѹ" in UTF-8
     const Case cases[] = {
-        {"ASCII", "X0,'abc\r\n", {0, 0, 0}, false},
-        {"Chinese", "X0,温度设定\r\n", {4, 0, 0}, true},
-        {"code page 936", "X0,'" + gbkOf, {0, 2, 4}, false},
-        {"a degree sign beside Chinese", "X0,温度 30°C", {2, 1, 0}, true},
-        {"a degree sign alone", "X0,30°C", {0, 1, 0}, false},
-        {"quotation marks and full-width forms", "X0,“ON”（１）", {5, 0, 0}, true},
-        {"four-byte and Korean characters count for neither", "X0,😀한글", {0, 0, 0}, false},
-        {"a character cut short", "X0,温\xE5\xBA", {1, 0, 1}, false},
-        {"stray continuation bytes", "X0,温度\x80\xBF", {2, 0, 2}, false},
+        {"ASCII", "X0,'abc\r\n", {}, false, false},
+        {"Chinese", "X0,温度设定 SP2\r\n", {4, 0, 0, 0}, true, false},
+        {"code page 936", "X0,'" + gbkOf, {0, 0, 2, 4}, false, false},
+        {"936 text that is two-byte UTF-8", "X0,'" + lookalikes, {0, 0, 2, 0}, false, false},
+        // A spreadsheet's UTF-8 export with unit signs, with Chinese or not.
+        {"unit signs beside Chinese", "X0,温度 0~100°C ±0.5°C", {2, 3, 0, 0}, true, false},
+        {"ohms beside Chinese", "X1,电阻 10Ω±5%", {2, 2, 0, 0}, true, false},
+        {"squares, cubes and micro", "X0,m² m³ µs", {0, 3, 0, 0}, true, true},
+        // 30掳C reads as well: it is UTF-8, and the import says so.
+        {"a degree sign alone", "X0,Temp 30°C", {0, 1, 0, 0}, true, true},
+        {"more signs than lookalikes", "X0,30°C ±1 " + lookalikes.substr(0, 2), {0, 2, 1, 0}, true, true},
+        {"as many lookalikes as signs", "X0,30°C " + lookalikes.substr(0, 2), {0, 1, 1, 0}, false, true},
+        // Signs alone may be code page text of any characters (掳 and 脳,
+        // of the extension).
+        {"signs and rare characters", "X0,'30°×", {0, 1, 0, 0}, true, true},
+        // Signs away from letters and digits, and Greek letters, are what
+        // common hanzi read as: 簡 of code page 950 is "²", 位 of 936 "λ".
+        {"signs away from letters and digits", "X0,'² (°)", {}, false, false},
+        {"Greek letters", "X0,α=5 λ " + FromUtf8("伪位", CodePage::Gbk936), {}, false, false},
+        {"quotation marks and full-width forms", "X0,“ON”（１）", {5, 0, 0, 0}, true, false},
+        {"four-byte and Korean characters count for neither", "X0,😀한글", {}, false, false},
+        {"a character cut short", "X0,温\xE5\xBA", {1, 0, 0, 1}, false, false},
+        {"stray continuation bytes", "X0,温度\x80\xBF", {2, 0, 0, 2}, false, false},
+        // Signs count for neither side in a file that is not well-formed
+        // UTF-8: code page text reads as such signs as often as as others.
         {"a damaged line among Chinese ones",
-         "X0,温度设定\r\nX1," + gbkOf + "\r\nX2,电机运行\r\n",
-         {8, 2, 4},
-         true},
-        // Three less common hanzi of code page 936 that are also two
-        // well-formed Chinese characters in UTF-8 ("丰屲") read as UTF-8,
+         "X0,温度设定 30°C\r\nX1," + gbkOf + "\r\nX2,电机运行\r\n",
+         {8, 1, 2, 4},
+         true,
+         false},
+        // Less common hanzi of code page 936 that are also well-formed
+        // Chinese UTF-8 ("丰屲") read as UTF-8, and the import says so,
         // unless the rest of the file is plainly in the code page.
-        {"936 text that is also Chinese UTF-8", "X0,'\xE4\xB8\xB0\xE5\xB1\xB2", {2, 0, 0}, true},
-        {"with a line in the code page", "X0,'\xE4\xB8\xB0\xE5\xB1\xB2\r\nX1,'" + gbkOf, {2, 2, 4}, false},
+        {"936 text that is also Chinese UTF-8", "X0,'\xE4\xB8\xB0\xE5\xB1\xB2", {2, 0, 0, 0}, true, true},
+        {"with a line in the code page",
+         "X0,'\xE4\xB8\xB0\xE5\xB1\xB2\r\nX1,'" + gbkOf,
+         {2, 0, 2, 4},
+         false,
+         false},
+        // A byte-order mark inside the text (锘 and 緻 in code page 936) is
+        // no reason to read UTF-8.
+        {"a byte-order mark inside", "X0,'\xEF\xBB\xBF\x40", {}, false, false},
+        {"a byte-order mark beside a lookalike",
+         "X0,'\xEF\xBB\xBF\x40" + lookalikes,
+         {0, 0, 2, 0},
+         false,
+         false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         const Utf8Tally tally = TallyUtf8(c.bytes);
-        EXPECT_EQ(tally.chinese, c.tally.chinese) << c.what;
-        EXPECT_EQ(tally.twoByte, c.tally.twoByte) << c.what;
-        EXPECT_EQ(tally.malformed, c.tally.malformed) << c.what;
-        EXPECT_EQ(ReadsLikelierAsUtf8(c.bytes), c.utf8) << c.what;
+        EXPECT_EQ(tally.chinese, c.tally.chinese);
+        EXPECT_EQ(tally.signs, c.tally.signs);
+        EXPECT_EQ(tally.otherTwoByte, c.tally.otherTwoByte);
+        EXPECT_EQ(tally.malformed, c.tally.malformed);
+        const CommentFileReading reading = ChooseCommentFileReading(c.bytes, CodePage::Gbk936);
+        EXPECT_EQ(reading.utf8, c.utf8);
+        EXPECT_EQ(reading.eitherWay, c.eitherWay);
     }
+}
+
+// What makes a code page reading suit a file: only characters of the code
+// page's common set, each whole.
+TEST(CommentCsvEncoding, CodePageReadingsOfCommonCharacters) {
+    struct Case {
+        const char* text; // as UTF-8; the bytes hold it in the code page
+        CodePage codePage;
+        bool common;
+    };
+    const Case cases[] = {
+        {"温度设定 30℃ ±0.5", CodePage::Gbk936, true},
+        {"ΩμАБ", CodePage::Gbk936, false},
+        {"╁", CodePage::Gbk936, false},
+        {"丂", CodePage::Gbk936, false},
+        {"溫度設定 30℃ ±0.5", CodePage::Big5_950, true},
+        {"乂", CodePage::Big5_950, true},
+        {"碁", CodePage::Big5_950, false},
+        {"╔", CodePage::Big5_950, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadsAsCommonCodePageText(FromUtf8(c.text, c.codePage), c.codePage), c.common) << c.text;
+    EXPECT_FALSE(ReadsAsCommonCodePageText("X0,\xB0", CodePage::Gbk936));
 }
 
 // The cut to 39 bytes counts the bytes of the code page, not of UTF-8.
@@ -428,6 +499,116 @@ TEST(CommentCsv, Utf8TextsAreCutIn39BytesOfTheCodePage) {
     CDeviceCommentStore store;
     ImportCommentCsvBytes("D0,a" + twenty + "\n", store, ModelOfFamily(ModelMode::MV300));
     EXPECT_EQ(store.GetComment("D0"), FromUtf8("a" + twenty.substr(0, 19 * 3), CodePage::Gbk936));
+    SetSystemCodePage(saved);
+}
+
+// A spreadsheet's UTF-8 export of comments with units imports as written,
+// with Chinese or without; a sign the code page lacks loses its line, which
+// is counted. A file that also reads in the code page names its first line
+// that the readings tell apart.
+TEST(CommentCsv, SpreadsheetUtf8FilesWithUnitSignsImportAsWritten) {
+    struct Case {
+        const char* what;
+        CodePage codePage;
+        std::string bytes;
+        std::vector<std::pair<const char*, const char*>> comments; // device, comment as UTF-8
+        int32_t notConverted;
+        int32_t eitherWayLine; // 0: the file reads one way only
+    };
+    const Case cases[] = {
+        {"signs beside Chinese",
+         CodePage::Gbk936,
+         "X0,温度 0~100°C ±0.5°C\r\nX1,电阻 10Ω±5%\r\n",
+         {{"X0", "温度 0~100°C ±0.5°C"}, {"X1", "电阻 10Ω±5%"}},
+         0,
+         0},
+        {"signs alone",
+         CodePage::Gbk936,
+         "X0,Temp 30°C\r\nX1,b\r\n",
+         {{"X0", "Temp 30°C"}, {"X1", "b"}},
+         0,
+         1},
+        {"a title line, then signs",
+         CodePage::Gbk936,
+         "Device,Comment\r\nX1,b\r\nX0,Temp 30°C ±1\r\n",
+         {{"X0", "Temp 30°C ±1"}, {"X1", "b"}},
+         0,
+         3},
+        {"a sign the code page lacks",
+         CodePage::Gbk936,
+         "X0,温度 30°C\r\nX2,体积 2m³\r\nX1,压力 5MPa\r\n",
+         {{"X0", "温度 30°C"}, {"X1", "压力 5MPa"}, {"X2", "kept"}},
+         1,
+         0},
+        {"signs beside Chinese in code page 950",
+         CodePage::Big5_950,
+         "X0,溫度 0~100°C ±0.5°C\r\nX1,電阻 10Ω±5%\r\n",
+         {{"X0", "溫度 0~100°C ±0.5°C"}, {"X1", "電阻 10Ω±5%"}},
+         0,
+         0},
+        {"signs alone in code page 950",
+         CodePage::Big5_950,
+         "X0,Temp 30°C\r\nX1,b\r\n",
+         {{"X0", "Temp 30°C"}, {"X1", "b"}},
+         0,
+         1},
+    };
+    const CodePage saved = SystemCodePage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSystemCodePage(c.codePage);
+        CDeviceCommentStore store;
+        store.SetComment("X2", "kept");
+        const CommentImportReport report =
+            ImportCommentCsvBytes(c.bytes, store, ModelOfFamily(ModelMode::MV300));
+        for (const auto& [device, comment] : c.comments)
+            EXPECT_EQ(ToUtf8(store.GetComment(device), c.codePage), comment) << device;
+        EXPECT_EQ(report.notConverted.count, c.notConverted);
+        EXPECT_TRUE(report.readAsUtf8);
+        EXPECT_EQ(report.eitherWay.count, c.eitherWayLine ? 1 : 0);
+        EXPECT_EQ(report.eitherWay.firstNumber, c.eitherWayLine);
+    }
+    SetSystemCodePage(saved);
+}
+
+// Code page text holding the bytes of a byte-order mark (锘 followed by a
+// character whose second byte is ASCII) stays in the code page.
+TEST(CommentCsv, AByteOrderMarkInsideAFileIsNoReasonToReadUtf8) {
+    const CodePage saved = SystemCodePage();
+    SetSystemCodePage(CodePage::Gbk936);
+    CDeviceCommentStore store;
+    store.SetComment("D0", "\xEF\xBB\xBF\x40");
+    store.SetComment("D1", "\xEF\xBB\xBF\x40" + FromUtf8("小", CodePage::Gbk936));
+    const std::string exported = FormatCommentCsv(store);
+    CDeviceCommentStore back;
+    const CommentImportReport report = ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
+    EXPECT_EQ(FormatCommentCsv(back), exported);
+    EXPECT_FALSE(report.readAsUtf8);
+    EXPECT_EQ(report.eitherWay.count + report.notConverted.count + report.notTaken.count, 0);
+    SetSystemCodePage(saved);
+}
+
+// An imported comment holds no control character: each becomes a blank, in
+// a code page file or a UTF-8 one, quoted or not. 0x0E, which marks a file
+// name in a shown text, among them.
+TEST(CommentCsv, ControlCharactersOfAnImportedCommentBecomeBlanks) {
+    using namespace std::string_literals;
+    const CodePage saved = SystemCodePage();
+    SetSystemCodePage(CodePage::Gbk936);
+    const std::string lines = "X0,a\tb\r\nX1,\"c\x0E\"\"d\x0F\"\r\nX2,'\x1B[1m\x7F\r\nX3,e\rf\r\n";
+    const std::string chinese = "X4,温\x0E度\x01设定\r\n";
+    for (const std::string& bytes :
+         {lines + FromUtf8(chinese, CodePage::Gbk936), "\xEF\xBB\xBF"s + lines + chinese, lines + chinese}) {
+        CDeviceCommentStore store;
+        const CommentImportReport report =
+            ImportCommentCsvBytes(bytes, store, ModelOfFamily(ModelMode::MV300));
+        EXPECT_EQ(store.GetComment("X0"), "a b");
+        EXPECT_EQ(store.GetComment("X1"), "c \"d ");
+        EXPECT_EQ(store.GetComment("X2"), " [1m ");
+        EXPECT_EQ(store.GetComment("X3"), "e f");
+        EXPECT_EQ(ToUtf8(store.GetComment("X4"), CodePage::Gbk936), "温 度 设定");
+        EXPECT_EQ(report.notConverted.count + report.notTaken.count, 0);
+    }
     SetSystemCodePage(saved);
 }
 
@@ -554,6 +735,60 @@ TEST_F(CommentCsvFile, ImportSaysWhichLinesItLeftOut) {
     ASSERT_TRUE(WriteFileAtomically(path, "X0,a\r\n"));
     ASSERT_TRUE(ImportCommentCsv(path, store, CurrentModel()));
     EXPECT_TRUE(ui.shown.empty());
+    SetSystemCodePage(saved);
+}
+
+// A file that reads both ways says which way it was read, with its first
+// line the readings tell apart; comments longer than a comment holds are
+// counted, with the first.
+TEST_F(CommentCsvFile, ImportSaysHowItReadTheFileAndWhatItCut) {
+    SetResourceStringProvider([](int32_t id) {
+        return PlaceholderText(id) + (id == 65030 || id == 65031 ? " %s, line %d: %s" : " %d, line %d: %s");
+    });
+    const CodePage saved = SystemCodePage();
+    TempDir dir;
+    const std::string path = dir.File("comments.csv");
+    std::string twentyFive;
+    for (int i = 0; i < 25; ++i)
+        twentyFive += "温";
+    struct Case {
+        const char* what;
+        CodePage codePage;
+        std::string bytes;
+        std::vector<std::string> shown; // as UTF-8
+    };
+    const Case cases[] = {
+        {"UTF-8 that reads in 936 too",
+         CodePage::Gbk936,
+         "X0,a\r\nX1,30°C\r\n",
+         {"#65030 GBK, line 2: X1,30°C"}},
+        {"UTF-8 that reads in 950 too", CodePage::Big5_950, "X1,±5%\r\n", {"#65030 Big5, line 1: X1,±5%"}},
+        {"936 that reads as UTF-8 too",
+         CodePage::Gbk936,
+         FromUtf8("X0,'30掳小\r\n", CodePage::Gbk936),
+         {"#65031 GBK, line 1: X0,'30掳小"}},
+        {"a file that reads one way", CodePage::Gbk936, "X0,温度 30°C\r\n", {}},
+        {"comments cut",
+         CodePage::Gbk936,
+         "\xEF\xBB\xBFX0,a\r\nX1," + twentyFive + "\r\nX2," + std::string(40, 'b') + "\r\n",
+         {"#65032 2, line 2: X1," + twentyFive.substr(0, 28 * 3)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSystemCodePage(c.codePage);
+        ui.shown.clear();
+        ASSERT_TRUE(WriteFileAtomically(path, c.bytes));
+        CDeviceCommentStore store;
+        ASSERT_TRUE(ImportCommentCsv(path, store, CurrentModel()));
+        std::vector<std::string> shown;
+        for (const std::string& text : ui.shown)
+            shown.push_back(ToUtf8(text, c.codePage));
+        EXPECT_EQ(shown, c.shown);
+        // Twenty-five Chinese characters are stored as nineteen.
+        if (c.bytes.find(twentyFive) != std::string::npos) {
+            EXPECT_EQ(ToUtf8(store.GetComment("X1"), c.codePage), twentyFive.substr(0, 19 * 3));
+        }
+    }
     SetSystemCodePage(saved);
 }
 

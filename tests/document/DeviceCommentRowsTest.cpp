@@ -1,9 +1,9 @@
 #include "document/DeviceCommentRows.h"
 
-#include "support/ModelCodes.h"
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ModelFamilies.h"
 #include "document/CDeviceCommentStore.h"
+#include "support/ModelCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -179,17 +179,21 @@ TEST_F(DeviceCommentRowsUsage, FindUnderAFilterCountsOnlyTheRowsShown) {
     EXPECT_EQ(rows.Find("M5").messageId, DeviceCommentRows::kNoSuchDevice);
 }
 
-TEST_F(DeviceCommentRowsUsage, CommitWritesTrimmedTextsAndRemovesBlankOnes) {
+TEST_F(DeviceCommentRowsUsage, CommitWritesTrimmedTextsWithoutControlsAndRemovesBlankOnes) {
     store.SetComment("M1", "old");
     store.SetComment("M2", "keep");
     rows.ShowClass(CommentClass::M);
     EXPECT_EQ(rows.Rows()[1].comment, "old");
     rows.SetComment(0, "  start  ");
     rows.SetComment(1, "   ");
+    // A control character typed into a cell becomes a blank.
+    rows.SetComment(4, "\x0E"
+                       "a\tb\x7F");
     rows.Commit();
     EXPECT_EQ(store.GetComment("M0"), "start");
     EXPECT_EQ(store.GetComment("M1"), "");
     EXPECT_EQ(store.GetComment("M2"), "keep");
+    EXPECT_EQ(store.GetComment("M4"), "a b");
 }
 
 TEST_F(DeviceCommentRowsUsage, OctalRowsCommitUnderTheStoresNumber) {
@@ -222,7 +226,11 @@ TEST_F(DeviceCommentRowsUsage, PasteFillsOneRowALineFromTheAnchorDown) {
         {"no break at the end", "a\r\nb", 2, {"a", "b", b, b, b}},
         {"mixed breaks", "a\nb\r\nc", 3, {"a", "b", "c", b, b}},
         {"an empty line clears its row", "a\r\n\r\nc", 3, {"a", "", "c", b, b}},
-        {"a lone CR stays in the text", "a\rb\n", 1, {"a\rb", b, b, b, b}},
+        // Control characters become blanks: a lone CR, the tab between a
+        // spreadsheet's cells, the byte that marks a file name in a shown
+        // text.
+        {"a lone CR", "a\rb\n", 1, {"a b", b, b, b, b}},
+        {"cells of a spreadsheet", "X0\tstart\r\nX1\tstop\x0E\r\n", 2, {"X0 start", "X1 stop ", b, b, b}},
         {"only a break clears the anchor row", "\r\n", 1, {"", b, b, b, b}},
         {"texts go in unchanged", "  x  \n", 1, {"  x  ", b, b, b, b}},
         {"an empty clipboard", "", 0, {b, b, b, b, b}},

@@ -64,7 +64,11 @@ TEST(DeviceValueGrid, TheLoneLastRowTakesOneWord) {
     const Case cases[] = {
         {"above a word in the last row", {"t", D, 200, 202, W32, Dec, {}}, 1, "70000", false},
         {"largest word in the last row", {"t", D, 200, 202, W32, Dec, {}}, 1, "65535", true},
-        {"minus one in the last row", {"t", D, 200, 202, W32, Dec, {}}, 1, "-1", false},
+        {"minus one in the last row", {"t", D, 200, 202, W32, Dec, {}}, 1, "-1", true},
+        {"the lowest word in the last row", {"t", D, 200, 202, W32, Dec, {}}, 1, "-32768", true},
+        {"below a word in the last row", {"t", D, 200, 202, W32, Dec, {}}, 1, "-32769", false},
+        {"below a word in a lone device", {"t", D, 200, 200, W32, Dec, {}}, 0, "-40000", false},
+        {"32 bits below 0 in a pair's row", {"t", D, 200, 202, W32, Dec, {}}, 0, "-40000", true},
         {"32 bits in a pair's row", {"t", D, 200, 202, W32, Dec, {}}, 0, "70000", true},
         {"above a word in a lone device", {"t", D, 200, 200, W32, Dec, {}}, 0, "70000", false},
         {"hexadecimal above a word", {"t", W, 9, 9, W32, Hex, {}}, 0, "10000", false},
@@ -93,7 +97,14 @@ TEST(DeviceValueGrid, EachRowNamesTheRangeItTakes) {
     const Case cases[] = {
         {"a word in hexadecimal", {"t", T, 0, 1, W16, Hex, {}}, 1, {"0", "ffff"}},
         {"a pair in decimal", {"t", D, 0, 2, W32, Dec, {}}, 0, {"-2147483648", "4294967295"}},
-        {"the lone last row", {"t", D, 0, 2, W32, Dec, {}}, 1, {"0", "65535"}},
+        {"a word in decimal", {"t", W, 0, 1, W16, Dec, {}}, 0, {"-32768", "65535"}},
+        {"the lone last row", {"t", D, 0, 2, W32, Dec, {}}, 1, {"-32768", "65535"}},
+        {"the lone last row in hexadecimal", {"t", D, 0, 2, W32, Hex, {}}, 1, {"0", "ffff"}},
+        {"the lone last row in floating point",
+         {"t", D, 0, 2, W32, Flt, {}},
+         1,
+         {"0.000000e+00", "9.183409e-41"}},
+        {"a 32-bit counter in decimal", {"t", C32, 200, 201, W32, Dec, {}}, 1, {"-2147483648", "4294967295"}},
         {"a pair in floating point", {"t", W, 0, 3, W32, Flt, {}}, 1, {"-3.402823e+38", "3.402823e+38"}},
         {"a 32-bit counter, odd count", {"t", C32, 200, 202, W32, Hex, {}}, 2, {"0", "ffffffff"}},
         {"a bit", {"t", S, 0, 2, None, Dec, {}}, 2, {"0", "1"}},
@@ -161,6 +172,27 @@ TEST(DeviceValueGrid, PackingStoresWordsLowFirst) {
     ASSERT_TRUE(grid.CommitValue(2, "abcd"));
     EXPECT_EQ(grid.Values(),
               (DeviceValueTable{"t", D, 0, 4, W32, Hex, {0x5678, 0x1234, 0xFFFF, 0xFFFF, 0xABCD}}));
+}
+
+// A negative decimal in a row of one word stands for the word of the same
+// bits, as the 32-bit rows' do for their two words: -5 typed in a 16-bit
+// row is the word 65531 that a 32-bit -5 shows in 16-bit rows.
+TEST(DeviceValueGrid, NegativeDecimalsInRowsOfOneWordAreThatWord) {
+    DeviceValueGrid grid({"t", D, 0, 2, W16, Dec, {}});
+    ASSERT_TRUE(grid.CommitValue(0, "-5"));
+    ASSERT_TRUE(grid.CommitValue(1, "-1"));
+    ASSERT_TRUE(grid.CommitValue(2, "-32768"));
+    EXPECT_EQ(grid.Values().values, (std::vector<int32_t>{65531, 65535, 32768}));
+    ASSERT_TRUE(grid.ShowValues32());
+    EXPECT_EQ(Rows(grid), (std::vector<Row>{{"D0", "-5"}, {"D2", "32768"}}));
+    // The lone row of a pair takes one word the same way.
+    ASSERT_TRUE(grid.CommitValue(1, "-2"));
+    EXPECT_EQ(grid.Values().values, (std::vector<int32_t>{65531, 65535, 65534}));
+    ASSERT_TRUE(grid.ShowWords16());
+    EXPECT_EQ(Rows(grid), (std::vector<Row>{{"D0", "65531"}, {"D1", "65535"}, {"D2", "65534"}}));
+    ASSERT_TRUE(grid.CommitValue(1, "-3"));
+    grid.ShowHex();
+    EXPECT_EQ(Rows(grid), (std::vector<Row>{{"D0", "fffb"}, {"D1", "fffd"}, {"D2", "fffe"}}));
 }
 
 TEST(DeviceValueGrid, CommitRefusesInvalidValues) {

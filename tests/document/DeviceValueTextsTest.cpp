@@ -7,7 +7,6 @@
 namespace qv {
 namespace {
 
-
 TEST(DeviceValueTexts, WholeTextConversions) {
     struct Case {
         const char* text;
@@ -77,6 +76,16 @@ TEST(DeviceValueTexts, ValidValues) {
         {"-4294967295", Dec, D, W32, false},
         {"-02147483648", Dec, D, W32, false},
         {"-2147483648", Dec, D, W16, false},
+        // Decimal shows values signed: negative numbers down to the lowest
+        // signed value of the width, in every row; hexadecimal takes none.
+        {"-32768", Dec, D, W16, true},
+        {"-32769", Dec, D, W16, false},
+        {"-1", Dec, W, W16, true},
+        {"-1", Hex, D, W16, false},
+        {"-1", Hex, D, W32, false},
+        {"-1", Hex, C32, W32, false},
+        {"-1", Dec, M, None, false},
+        {"-0", Dec, M, None, true},
         // Hexadecimal: at most eight characters.
         {"ffffffff", Hex, D, W32, true},
         {"100000000", Hex, D, W32, false},
@@ -94,7 +103,7 @@ TEST(DeviceValueTexts, ValidValues) {
         {"10000", Hex, C16, W16, false},
         {"65536", Dec, W, W32, true},
         {"65536", Dec, C32, W32, true},
-        {"-1", Dec, D, W16, false},
+        {"-1", Dec, D, W16, true},
         {"1", Dec, D, None, false},
         {"0", Dec, M, None, true},
         {"1", Hex, S, None, true},

@@ -1,11 +1,12 @@
 // The comment import: any bytes give a store whose texts hold no zero byte
-// and which exports without fault, in either code page. Comments written by
-// the export come back as they were: the store the import made, exported and
+// nor any other control character, none longer than a comment holds, and
+// which exports without fault, in either code page. Comments written by the
+// export come back as they were: the store the import made, exported and
 // imported again, and the input's lines taken as comment texts. That holds
-// for every export whose double-byte characters all begin with a byte below
-// E0; the import cannot tell every other code page text from UTF-8 (three
-// less common hanzi can be the bytes of two well-formed Chinese characters
-// in UTF-8).
+// for every export of code page text whose double-byte characters all begin
+// with a byte below E0, unless the import says that it read the file as UTF-8 while the code
+// page suited it too: the file has no mark to settle that (掳 alone is the
+// bytes of "°").
 #include "FuzzEnvironment.h"
 #include "FuzzTargets.h"
 
@@ -13,6 +14,7 @@
 #include "document/CDeviceCommentStore.h"
 #include "document/CommentCsvExport.h"
 #include "document/CommentCsvImport.h"
+#include "platform/ByteString.h"
 #include "platform/CodePage.h"
 
 #include <algorithm>
@@ -24,13 +26,16 @@ namespace qv::fuzz {
 namespace {
 
 // True when every byte from 0x80 up is the first byte (0x81 to 0xDF) of a
-// double-byte character or the second byte of one.
-bool CharactersBeginBelowE0(std::string_view bytes) {
+// double-byte character of the code page or its second byte (0x40 to 0x7E,
+// or 0x80 to 0xFE, in code page 950 0xA1 to 0xFE).
+bool CharactersBeginBelowE0(std::string_view bytes, CodePage codePage) {
+    const unsigned char lowestHigh = codePage == CodePage::Big5_950 ? 0xA1 : 0x80;
     for (size_t i = 0; i < bytes.size(); ++i) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         if (c < 0x80) continue;
-        if (c < 0x81 || c > 0xDF) return false;
-        ++i;
+        if (c < 0x81 || c > 0xDF || i + 1 == bytes.size()) return false;
+        const auto trail = static_cast<unsigned char>(bytes[++i]);
+        if (trail < 0x40 || trail == 0x7F || (trail > 0x7F && trail < lowestHigh) || trail == 0xFF) return false;
     }
     return true;
 }
@@ -40,11 +45,26 @@ bool CharactersBeginBelowE0(std::string_view bytes) {
 void CheckExportImportsBack(const CDeviceCommentStore& store) {
     const std::string exported = FormatCommentCsv(store);
     if (exported.find('\0') != std::string::npos) std::abort();
-    if (!CharactersBeginBelowE0(exported)) return;
+    if (!CharactersBeginBelowE0(exported, SystemCodePage())) return;
     CDeviceCommentStore back;
     const CommentImportReport report = ImportCommentCsvBytes(exported, back, CurrentModel());
-    if (FormatCommentCsv(back) != exported || report.notConverted.count != 0 || report.notTaken.count != 0)
+    if (report.readAsUtf8 && report.eitherWay.count != 0) return;
+    if (FormatCommentCsv(back) != exported || report.notConverted.count != 0 || report.notTaken.count != 0 ||
+        report.cut.count != 0)
         std::abort();
+}
+
+// Aborts when a comment the import made holds a control character or more
+// bytes than a comment holds.
+void CheckImportedTexts(const CDeviceCommentStore& store) {
+    for (const auto& table : store.Tables()) {
+        for (const CommentEntry& entry : table->Entries()) {
+            const std::string_view text = table->TextOf(entry);
+            if (text.size() > kMaxImportedCommentBytes ||
+                std::any_of(text.begin(), text.end(), IsControlByte))
+                std::abort();
+        }
+    }
 }
 
 // The lines of the bytes as D comments, zero bytes dropped and cut to the
@@ -56,6 +76,7 @@ CDeviceCommentStore LinesAsComments(std::string_view bytes) {
         std::string text(bytes.substr(0, end));
         bytes.remove_prefix(std::min(end + 1, bytes.size()));
         text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+        BlankControlBytes(text);
         text.resize(FitToByteLength(text, kMaxImportedCommentBytes));
         if (!text.empty()) store.SetCommentByKey(CommentClass::D, number, text);
     }
@@ -72,6 +93,7 @@ int FuzzCommentCsv(const uint8_t* data, size_t size) {
         SetSystemCodePage(codePage);
         CDeviceCommentStore store;
         ImportCommentCsvBytes(bytes, store, CurrentModel());
+        CheckImportedTexts(store);
         CheckExportImportsBack(store);
         CheckExportImportsBack(LinesAsComments(bytes));
     }

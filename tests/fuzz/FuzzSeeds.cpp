@@ -72,11 +72,18 @@ SeedList CommentCsvSeeds() {
     lookalikes.SetComment("X001", FromUtf8("压", CodePage::Gbk936));
     lookalikes.SetComment("X002", FromUtf8("小压 SP2", CodePage::Gbk936));
     lookalikes.SetComment("X003", FromUtf8("禮簡", CodePage::Big5_950));
+    // Code page text holding the bytes of a byte-order mark (锘 and 緻).
+    CDeviceCommentStore byteOrderMark;
+    byteOrderMark.SetComment("X000", "\xEF\xBB\xBF\x40");
     return {{"export", FormatCommentCsv(store)},
             {"spreadsheet", "Device,Comment\r\nX1,\"a,b\"\r\nY2,'0012\r\n"},
             {"two_byte_utf8_lookalikes", FormatCommentCsv(lookalikes)},
             {"utf8_with_a_damaged_line", "X0,温度设定\r\nX1,压力上限\r\nX2," +
-                                             FromUtf8("小压阀门", CodePage::Gbk936) + "\r\nX3,电机运行\r\n"}};
+                                             FromUtf8("小压阀门", CodePage::Gbk936) + "\r\nX3,电机运行\r\n"},
+            {"utf8_unit_signs", "X0,温度 0~100°C ±0.5°C\r\nX1,电阻 10Ω±5%\r\nX2,Temp 30°C\r\nX3,2m³\r\n"},
+            {"byte_order_mark_inside", FormatCommentCsv(byteOrderMark)},
+            {"control_characters_and_long_comments", "X0,a\tb\x0E" + FromUtf8("温度", CodePage::Gbk936) +
+                                                         "\x0F\r\nX1,\"" + std::string(45, 'c') + "\"\r\n"}};
 }
 
 SeedList ModelNoteSeeds() {

@@ -50,9 +50,34 @@ TEST(ShownPath, TextWithoutMarksConvertsAsTheCodePageHoldsIt) {
     const std::string gbk = FromUtf8("元件 X000", CodePage::Gbk936);
     EXPECT_EQ(ShownTextToUtf8(gbk, CodePage::Gbk936), "元件 X000");
     EXPECT_EQ(ShownTextToUtf8("", CodePage::Gbk936), "");
-    // A text cut short inside a name shows the name's part that is left.
-    const std::string cut = FromUtf8("文件", CodePage::Gbk936) + ShownPath("/测试/a.zrc").substr(0, 5);
-    EXPECT_EQ(ShownTextToUtf8(cut, CodePage::Gbk936), "文件/\xE6\xB5\x8B");
+}
+
+// Only a name marked as ShownPath marks it reads as the file system holds
+// it. A mark byte in a project's text (a comment read from a file or a
+// controller) changes nothing of how the text after it reads, in either
+// code page; the byte itself is left out.
+TEST(ShownPath, AStrayMarkChangesNothingAroundIt) {
+    for (CodePage cp : {CodePage::Gbk936, CodePage::Big5_950}) {
+        SCOPED_TRACE(int(cp));
+        const std::string before = FromUtf8("温度 X0", cp);
+        // Code page text that is not UTF-8, and some that is (小 and 压
+        // read as two Cyrillic letters in code page 936).
+        for (const char* after : {"压力上限", "小压", "abc"}) {
+            SCOPED_TRACE(after);
+            const std::string text = FromUtf8(after, cp);
+            const std::string expected = ToUtf8(before, cp) + ToUtf8(text, cp);
+            EXPECT_EQ(ShownTextToUtf8(before + kShownPathStart + text, cp), expected);
+            // Nor does a mark closed later by a name's own end mark.
+            EXPECT_EQ(ShownTextToUtf8(before + kShownPathStart + text + ShownPath("/测试/a.zrc"), cp),
+                      expected + "/测试/a.zrc");
+            // A control character inside the span is no name either.
+            EXPECT_EQ(ShownTextToUtf8(before + kShownPathStart + text + "\t" + kShownPathEnd, cp),
+                      expected + "\t" + ToUtf8(std::string(1, kShownPathEnd), cp));
+        }
+        // A text cut short inside a name reads in the code page.
+        const std::string cut = before + ShownPath("/a/测试.zrc").substr(0, 4);
+        EXPECT_EQ(ShownTextToUtf8(cut, cp), ToUtf8(before, cp) + "/a/");
+    }
 }
 
 // A message sets a name apart from its words with the interface language's

@@ -191,13 +191,13 @@ void CMbusFramePage::Refresh() {
     // The function decides what the page shows and the box only whether it
     // can be edited, so that the same settings show the same page whatever
     // was clicked before: the values list, with the rows of the quantity
-    // typed, shows for writes only, the box ticked or not.
+    // typed, shows for writes only, the box ticked or not. The values typed
+    // stay while the function does (a click on the box, the same function
+    // chosen again); another function's rows start at "0".
     m_list->setVisible(!reads);
-    ResizeValueList(0);
-    if (single)
-        ResizeValueList(1);
-    else if (!reads)
-        ResizeValueList(TypedQuantityRows(function));
+    if (function != m_listFunction) ResizeValueList(0);
+    m_listFunction = function;
+    ResizeValueList(reads ? 0 : single ? 1 : TypedQuantityRows(function));
     // The values list takes the room the fields leave; without it the room
     // goes below the last field, and the fields stay together.
     auto* grid = static_cast<QGridLayout*>(layout());

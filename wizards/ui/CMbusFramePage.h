@@ -78,6 +78,7 @@ private:
 
     int32_t m_family;
     CGridListCtrl* m_list = nullptr;
+    int32_t m_listFunction = -1; // the function the values list's rows are for
 };
 
 } // namespace qv

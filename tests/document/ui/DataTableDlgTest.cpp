@@ -55,6 +55,17 @@ CControllerModel ModelOf(int32_t code) {
     return model;
 }
 
+// Message boxes that run the window's events while they show, as a modal
+// box does.
+class ModalMessageBoxes : public test::ScriptedUiServices {
+public:
+    int MessageBox(const std::string& text, const std::string& caption, unsigned boxFlags) override {
+        const int answer = ScriptedUiServices::MessageBox(text, caption, boxFlags);
+        QApplication::processEvents();
+        return answer;
+    }
+};
+
 class DataTableDialog : public ::testing::Test {
 protected:
     void SetUp() override { test::UseResourceLibrary(); }
@@ -108,7 +119,7 @@ protected:
     bool Enabled(int id) const { return Control(id)->isEnabled(); }
     bool Checked(int id) const { return Control<QRadioButton>(id)->isChecked(); }
 
-    test::ScriptedUiServices ui;
+    ModalMessageBoxes ui;
     CControllerModel model;
     DeviceValueTable table;
     std::unique_ptr<CDataTableDlg> dialog;
@@ -188,7 +199,20 @@ TEST_F(DataTableDialog, ValuesPassTheCheckBeforeTheyAreTaken) {
          {"t", D, 0, 3, W16, Dec, {}},
          "65536",
          false,
-         RangeMessage("D1", "0", "65535")},
+         RangeMessage("D1", "-32768", "65535")},
+        // Decimal takes negative numbers within the row's width, as the
+        // table shows 32-bit rows signed; hexadecimal takes none.
+        {"a negative 16-bit word", {"t", D, 0, 3, W16, Dec, {}}, "-5", true, {}},
+        {"below a 16-bit word",
+         {"t", D, 0, 3, W16, Dec, {}},
+         "-32769",
+         false,
+         RangeMessage("D1", "-32768", "65535")},
+        {"a negative hexadecimal value",
+         {"t", D, 0, 3, W32, Hex, {}},
+         "-5",
+         false,
+         RangeMessage("D2", "0", "ffffffff")},
         {"eight hexadecimal digits", {"t", D, 0, 3, W32, Hex, {}}, "ffffffff", true, {}},
         {"nine hexadecimal digits",
          {"t", D, 0, 3, W32, Hex, {}},
@@ -210,7 +234,7 @@ TEST_F(DataTableDialog, ValuesPassTheCheckBeforeTheyAreTaken) {
          {"t", D, 0, 2, W32, Dec, {}},
          "70000",
          false,
-         RangeMessage("D2", "0", "65535")},
+         RangeMessage("D2", "-32768", "65535")},
         {"a word for one device", {"t", D, 0, 2, W32, Dec, {}}, "65535", true, {}},
         {"a float's bits for one device",
          {"t", D, 0, 2, W32, Flt, {}},
@@ -247,7 +271,10 @@ TEST_F(DataTableDialog, ValuesPassTheCheckBeforeTheyAreTaken) {
 
 // A value the row refuses keeps the editor whatever would end the edit:
 // each attempt says why, once, and gives the focus back to the editor with
-// the value, which nothing takes. Esc puts the cell back.
+// the value, which nothing takes. Esc puts the cell back. (A click on a
+// button takes the focus from the editor on the press, which queues a
+// refusal, and runs the button on the release: the queued refusal comes due
+// while the button's message shows.)
 TEST_F(DataTableDialog, ARefusedValueSaysWhyUntilEscPutsTheCellBack) {
     const DeviceValueTable opened{"t", D, 200, 202, W32, Dec, {1, 2, 3}};
     Open(opened);
@@ -255,7 +282,7 @@ TEST_F(DataTableDialog, ARefusedValueSaysWhyUntilEscPutsTheCellBack) {
     ASSERT_EQ(Rows(), shown);
     CTableCellEdit* editor = TypeValue(1, "70000");
     ASSERT_NE(editor, nullptr);
-    const std::string why = RangeMessage("D202", "0", "65535");
+    const std::string why = RangeMessage("D202", "-32768", "65535");
     const std::pair<const char*, std::function<void()>> attempts[] = {
         {"Return", [&] { QTest::keyClick(editor, Qt::Key_Return); }},
         {"Up", [&] { QTest::keyClick(editor, Qt::Key_Up); }},

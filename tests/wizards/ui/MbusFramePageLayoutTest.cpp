@@ -14,13 +14,26 @@
 #include <QtWidgets/QGridLayout>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace qv::test {
 namespace {
 
-using MbusFramePageLayout = WizardUiTest;
+class MbusFramePageLayout : public WizardUiTest {
+protected:
+    // Shows the wizard and goes on to its frame page with areas that the
+    // data page takes; false when it does not get there.
+    static bool ReachFramePage(CMbusWizardDlg& dialog) {
+        if (!ShowActive(dialog)) return false;
+        Click(dialog, CWizardHostDlg::kIdNext);
+        Retype(dialog.DataPage(), CMbusDataPage::kIdSendArea, QStringLiteral("100"));
+        Retype(dialog.DataPage(), CMbusDataPage::kIdReceiveArea, QStringLiteral("200"));
+        Click(dialog, CWizardHostDlg::kIdNext);
+        return dialog.Step() == 2;
+    }
+};
 
 // The visible fields of the page's middle column, top to bottom.
 std::vector<QRect> FieldColumn(CMbusFramePage& page) {
@@ -39,13 +52,7 @@ TEST_F(MbusFramePageLayout, AReadClosesUpTheFieldsTheValuesListLeaves) {
         SCOPED_TRACE(language.name);
         InterfaceLanguageScope scope(language.language);
         CMbusWizardDlg dialog(0);
-        ASSERT_TRUE(ShowActive(dialog));
-        Click(dialog, CWizardHostDlg::kIdNext);
-        ASSERT_EQ(dialog.Step(), 1);
-        Retype(dialog.DataPage(), CMbusDataPage::kIdSendArea, QStringLiteral("100"));
-        Retype(dialog.DataPage(), CMbusDataPage::kIdReceiveArea, QStringLiteral("200"));
-        Click(dialog, CWizardHostDlg::kIdNext);
-        ASSERT_EQ(dialog.Step(), 2);
+        ASSERT_TRUE(ReachFramePage(dialog));
         CMbusFramePage& page = dialog.FramePage();
         ClickBox(page, CMbusFramePage::kIdFrameMode);
         const int spacing = static_cast<QGridLayout*>(page.layout())->verticalSpacing();
@@ -137,12 +144,7 @@ TEST_F(MbusFramePageLayout, TheSameSettingsShowTheSamePageWhateverWasClickedBefo
         for (size_t k = 0; k < group.sequences.size(); ++k) {
             SCOPED_TRACE("sequence " + std::to_string(k));
             CMbusWizardDlg dialog(0);
-            ASSERT_TRUE(ShowActive(dialog));
-            Click(dialog, CWizardHostDlg::kIdNext);
-            Retype(dialog.DataPage(), CMbusDataPage::kIdSendArea, QStringLiteral("100"));
-            Retype(dialog.DataPage(), CMbusDataPage::kIdReceiveArea, QStringLiteral("200"));
-            Click(dialog, CWizardHostDlg::kIdNext);
-            ASSERT_EQ(dialog.Step(), 2);
+            ASSERT_TRUE(ReachFramePage(dialog));
             CMbusFramePage& page = dialog.FramePage();
             for (const Step& step : group.sequences[k]) {
                 if (step.what == Step::Box)
@@ -163,6 +165,46 @@ TEST_F(MbusFramePageLayout, TheSameSettingsShowTheSamePageWhateverWasClickedBefo
             dialog.reject();
         }
     }
+}
+
+// The values typed in the list stay while the function does: the frame box
+// cleared and ticked again, the same function chosen again, the quantity
+// raised. Another function's rows start at "0".
+TEST_F(MbusFramePageLayout, TypedValuesStayWhileTheFunctionDoes) {
+    CMbusWizardDlg dialog(0);
+    ASSERT_TRUE(ReachFramePage(dialog));
+    CMbusFramePage& page = dialog.FramePage();
+    CGridListCtrl& list = page.ValueList();
+    auto* functions = FindControl<QComboBox>(page, CMbusFramePage::kIdFunction);
+    ClickBox(page, CMbusFramePage::kIdFrameMode);
+    Choose(page, CMbusFramePage::kIdFunction, wizards::WriteRegisters);
+    Retype(page, CMbusFramePage::kIdQuantity, QStringLiteral("3"));
+    list.SetItemText(0, 2, "100");
+    list.SetItemText(2, 2, "300");
+    using Values = std::vector<std::string>;
+    const std::pair<const char*, std::function<void()>> keeping[] = {
+        {"the box cleared", [&] { ClickBox(page, CMbusFramePage::kIdFrameMode); }},
+        {"the box ticked again", [&] { ClickBox(page, CMbusFramePage::kIdFrameMode); }},
+        {"the same function chosen again", [&] { emit functions->activated(wizards::WriteRegisters); }},
+    };
+    for (const auto& [what, step] : keeping) {
+        SCOPED_TRACE(what);
+        step();
+        EXPECT_EQ(page.Values(), (Values{"100", "0", "300"}));
+    }
+    TypeOver(page, CMbusFramePage::kIdQuantity, QStringLiteral("4"));
+    EXPECT_EQ(page.Values(), (Values{"100", "0", "300", "0"}));
+    Choose(page, CMbusFramePage::kIdFunction, wizards::WriteCoils);
+    EXPECT_EQ(page.Values(), (Values{"0", "0", "0", "0"}));
+    Choose(page, CMbusFramePage::kIdFunction, wizards::WriteRegister);
+    list.SetItemText(0, 2, "7");
+    ClickBox(page, CMbusFramePage::kIdFrameMode);
+    EXPECT_EQ(page.Values(), (Values{"7"}));
+    ClickBox(page, CMbusFramePage::kIdFrameMode);
+    EXPECT_EQ(page.Values(), (Values{"7"}));
+    Choose(page, CMbusFramePage::kIdFunction, wizards::WriteCoil);
+    EXPECT_EQ(page.Values(), (Values{"0"}));
+    dialog.reject();
 }
 
 } // namespace
