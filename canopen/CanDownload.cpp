@@ -2,6 +2,7 @@
 
 #include "canopen/CanGatewaySteps.h"
 #include "canopen/CobIdClashes.h"
+#include "canopen/UncarriedPdoEntries.h"
 #include "canopen/PdoRules.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
@@ -168,6 +169,11 @@ bool DownloadCanNetwork(OnlineState& online, CanTransferHost& host, const std::v
     // Two PDOs on one COB-ID would put two messages on one identifier.
     if (const std::vector<CobIdClash> clashes = FindCobIdClashes(nodes); !clashes.empty()) {
         host.ShowMessageText(FormatMessageArgs(kMsgCanCobIdClash, {CobIdClashLines(clashes)}));
+        return false;
+    }
+    // A network stored before objects a PDO cannot carry were left out.
+    if (const std::string refusal = UncarriedEntriesRefusal(nodes); !refusal.empty()) {
+        host.ShowMessageText(refusal);
         return false;
     }
     const CanDownloadPlan plan = PlanCanDownload(online.station, nodes);

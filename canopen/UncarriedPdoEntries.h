@@ -40,4 +40,9 @@ std::string UncarriedEntriesMessage(int32_t nodeId, const std::string& deviceNam
 // Both for a node's configured PDOs against its own description.
 std::string LeaveOutUncarriedEntries(CNetworkNode& node);
 
+// A network stored before the rule held may still carry such entries: the
+// download refuses it with this message, naming the first node that maps
+// them and each entry; empty when no node does.
+std::string UncarriedEntriesRefusal(const std::vector<CNetworkNode>& nodes);
+
 } // namespace qv

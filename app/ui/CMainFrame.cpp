@@ -819,7 +819,10 @@ bool CMainFrame::HasEditorFrame(int32_t kind) const {
 }
 
 void CMainFrame::ShowDeviceCommentsAnew() {
-    if (EditorView* view = ActiveView()) view->ShowDeviceCommentsAnew();
+    // Every editor window may be in sight (tiled or cascaded children), so
+    // each shows the comments as they now are, not only the active one.
+    for (const auto& [kind, child] : m_editorFrames)
+        if (auto* view = dynamic_cast<EditorView*>(child->widget())) view->ShowDeviceCommentsAnew();
 }
 
 EditorView* CMainFrame::ActiveView() {

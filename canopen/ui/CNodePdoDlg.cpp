@@ -324,6 +324,16 @@ void CNodePdoDlg::OnOK() {
         RefuseField(*this, kNodeIdId, kIdUsedMessage);
         return;
     }
+    // A node stored before the rule held may map objects its PDOs cannot
+    // carry: OK takes them out and says which.
+    if (const std::vector<UncarriedEntry> leftOut =
+            LeaveOutUncarriedEntries(configuration.pdos, m_node.eds.mappableObjects);
+        !leftOut.empty()) {
+        for (size_t i = 0; i < configuration.pdos.size(); ++i)
+            m_pdos->SetRowTexts(int(i), PdoRowTexts(configuration.pdos[i]));
+        Ui().MessageBox(UncarriedEntriesMessage(configuration.nodeId, configuration.name, leftOut), {},
+                        MsgBox::IconWarning);
+    }
     OfferCobIdMove();
     const std::vector<CobIdClash> clashes = FindCobIdClashesOfNode(
         m_nodes, size_t(configuration.nodePosition), configuration.nodeId, configuration.pdos);

@@ -90,8 +90,12 @@ size_t Occurrences(const std::string& text, const std::string& part) {
     return count;
 }
 
+// The quotation marks of each language: Taiwan's corner brackets in
+// traditional Chinese.
 std::string Quoted(int32_t language, const std::string& name) {
-    return language == GlossiaEnglish ? "\"" + name + "\"" : "“" + name + "”";
+    if (language == GlossiaEnglish) return "\"" + name + "\"";
+    if (language == GlossiaTraditionalChinese) return "「" + name + "」";
+    return "“" + name + "”";
 }
 
 // Every message that names a file or folder: the name once, quoted.

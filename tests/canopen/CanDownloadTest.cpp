@@ -4,6 +4,7 @@
 #include "CanGatewayRig.h"
 #include "NetworkTestNodes.h"
 #include "canopen/CanGatewaySteps.h"
+#include "canopen/UncarriedPdoEntries.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 
@@ -159,6 +160,31 @@ TEST(CanDownloadRefusal, PdosSharingACobIdAreNamedAndNothingIsSent) {
     EXPECT_EQ(host.texts, std::vector<std::string>{FormatMessageArgs(kMsgCanCobIdClash, {lines})});
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(rig.Fake().Frames().empty());
+}
+
+// A network saved before such objects were left out may still map a
+// read-only object into a receive PDO: the download names it and sends
+// nothing, so the controller never receives that configuration.
+TEST(CanDownloadRefusal, AReadOnlyObjectInAReceivePdoIsNamedAndNothingIsSent) {
+    std::vector<CNetworkNode> nodes = PlacedNetwork();
+    CNetworkNode& slave = nodes[1];
+    slave.eds.productName = "PRL120";
+    slave.eds.mappableObjects = {{0x6000, 1, "rw", "Output", 16}, {0x6041, 0, "ro", "Statusword", 16}};
+    slave.eds.nodePdos[1].mapping[0] = {0x6041, 0, "Statusword", 0, 2};
+    FakeLinkRig rig;
+    ASSERT_TRUE(ConnectCanRig(rig));
+    RecordingCanHost host;
+    EXPECT_FALSE(DownloadCanNetwork(rig.state, host, nodes));
+    ASSERT_EQ(host.texts.size(), 1u);
+    EXPECT_EQ(host.texts[0], UncarriedEntriesRefusal(nodes));
+    EXPECT_NE(host.texts[0].find("RxPDO 1"), std::string::npos) << host.texts[0];
+    EXPECT_NE(host.texts[0].find("6041"), std::string::npos);
+    EXPECT_NE(host.texts[0].find("PRL120"), std::string::npos);
+    EXPECT_TRUE(rig.Fake().Frames().empty());
+
+    // Taken out (as the node dialog's OK does), the network goes.
+    LeaveOutUncarriedEntries(slave);
+    EXPECT_TRUE(UncarriedEntriesRefusal(nodes).empty());
 }
 
 TEST(CanDownloadRefusal, ASlaveIdOutsideTheGatewaysRangeStopsFirst) {

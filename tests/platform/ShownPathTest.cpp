@@ -91,7 +91,7 @@ TEST(ShownPath, AMessageQuotesTheName) {
     } cases[] = {
         {GlossiaSimplifiedChinese, "“", "”"},
         {GlossiaEnglish, "\"", "\""},
-        {GlossiaTraditionalChinese, "“", "”"},
+        {GlossiaTraditionalChinese, "「", "」"},
     };
     for (const auto& c : cases) {
         test::InterfaceLanguageScope scope(c.language);

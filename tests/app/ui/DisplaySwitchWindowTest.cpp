@@ -14,6 +14,7 @@
 #include "document/DeviceValueTable.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
+#include "editors/EditorView.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/ui/EditorViewRegistry.h"
 #include "support/ui/InterfaceLanguage.h"
@@ -162,6 +163,38 @@ TEST_F(DisplaySwitchWindow, TheLadderRepaintsItsCommentsAfterTheBatchCommentsDia
     ASSERT_TRUE(closed);
     EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 5000));
     view->viewport()->removeEventFilter(&counter);
+}
+
+// A view that counts the times it was told the comments changed.
+class CommentCountingView : public QWidget, public EditorView {
+public:
+    explicit CommentCountingView(QWidget* parent) : QWidget(parent) {}
+    int32_t Kind() const override { return ViewKind::IL; }
+    void ShowDeviceCommentsAnew() override { ++shown; }
+    int shown = 0;
+};
+
+// Children of the frame can stand side by side (tiled or cascaded): the one
+// that is not active shows the changed comments too.
+TEST_F(DisplaySwitchWindow, EveryEditorWindowShowsTheChangedComments) {
+    CommentCountingView* counting = nullptr;
+    RegisterEditorView(ViewKind::IL, [&](EditorHost&, QWidget* parent) -> QWidget* {
+        counting = new CommentCountingView(parent);
+        return counting;
+    });
+    OpenSimplifiedProject();
+    ASSERT_TRUE(window.CreateEditorFrame(ViewKind::IL));
+    ASSERT_TRUE(counting);
+    ASSERT_TRUE(window.CreateEditorFrame(ViewKind::Ladder)) << "the ladder window active again";
+    auto* ladder = window.findChild<CLadderView*>();
+    ASSERT_TRUE(ladder);
+    const int before = counting->shown;
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    window.RunCommand(kBatchCommentsCommand);
+    EXPECT_GT(counting->shown, before);
+    RegisterEditorView(ViewKind::IL, {});
 }
 
 TEST_F(DisplaySwitchWindow, ThePrintAndFileDialogsBesideTheProgramsWindow) {

@@ -6,6 +6,7 @@
 #include "NodeDialogInput.h"
 #include "canopen/NetworkClipboardFile.h"
 #include "canopen/PdoObjectNames.h"
+#include "canopen/UncarriedPdoEntries.h"
 #include "canopen/ui/CAutoSdoDlg.h"
 #include "canopen/ui/CCanMasterDlg.h"
 #include "canopen/ui/CCobIdDlg.h"
@@ -518,6 +519,29 @@ TEST(NodePdoDialog, OkNamesTheNodesThatShareACobId) {
     ClickOk(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(ui.shown.size(), 2u);
+}
+
+// A node stored before such objects were left out maps a read-only object
+// into a receive PDO: OK takes it out of the mapping and names it.
+TEST(NodePdoDialog, OkLeavesOutAReadOnlyObjectOfAStoredReceivePdo) {
+    ScriptedUiServices ui;
+    auto nodes = DriveNetwork();
+    EdsDevice& eds = nodes[1].eds;
+    eds.mappableObjects = {{0x6040, 0, "rw", "Controlword", 16}, {0x6041, 0, "ro", "Statusword", 16}};
+    eds.nodePdos[0].mapping = {{0x6040, 0, "Controlword", 0, 2}, {0x6041, 0, "Statusword", 0, 2}};
+    eds.nodePdos[0].mappedLength = 4;
+    CNodePdoDlg dialog(nodes, 1);
+    OpenNodeDialog(dialog, nodes);
+    ClickOk(dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    std::vector<NodePdo> expected = eds.nodePdos;
+    const std::vector<UncarriedEntry> leftOut = LeaveOutUncarriedEntries(expected, eds.mappableObjects);
+    ASSERT_EQ(leftOut.size(), 1u);
+    ASSERT_EQ(ui.shown, std::vector<std::string>{UncarriedEntriesMessage(8, "Servo Drive 400", leftOut)});
+    EXPECT_EQ(ui.flags[0], unsigned(MsgBox::IconWarning));
+    ASSERT_EQ(dialog.configuration.pdos[0].mapping.size(), 1u);
+    EXPECT_EQ(dialog.configuration.pdos[0].mapping[0].objectIndex, 0x6040);
+    EXPECT_EQ(dialog.configuration.pdos[0].mappedLength, 2);
 }
 
 TEST(NodePdoDialog, AutoSdoAndErrorControlWorkOnCopies) {
