@@ -17,6 +17,7 @@ enum : int32_t {
     DiskFull = 64412,
     NoSuchFileOrFolder = 64413,
     NameTooLong = 64414,
+    IsAFolder = 64418,
 };
 }
 
@@ -53,6 +54,8 @@ int32_t FileErrorTextId(int error) {
         return FileErrorText::NoSuchFileOrFolder;
     case ENAMETOOLONG:
         return FileErrorText::NameTooLong;
+    case EISDIR:
+        return FileErrorText::IsAFolder;
     default:
         return 0;
     }

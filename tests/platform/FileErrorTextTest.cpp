@@ -26,7 +26,7 @@ TEST(FileErrorText, CommonCausesHaveTextsOfTheirOwn) {
     } cases[] = {
         {EACCES, 64410}, {EPERM, 64410},  {EROFS, 64411},   {ENOSPC, 64412},
         {EDQUOT, 64412}, {ENOENT, 64413}, {ENOTDIR, 64413}, {ENAMETOOLONG, 64414},
-        {EIO, 0},        {EISDIR, 0},     {ELOOP, 0},       {EMFILE, 0},
+        {EISDIR, 64418}, {EIO, 0},        {ELOOP, 0},       {EMFILE, 0},
     };
     test::UseResourceLibrary();
     for (const test::InterfaceLanguage& language : test::kInterfaceLanguages) {
