@@ -36,8 +36,7 @@ enum : int32_t {
     kImportFailed = 62743,     // "导入文件失败！"
     kWrongPassword = 63025,
     kWrongIdentification = 63026,
-    kNotInSaveFolder = 64440,   // the autosave folder
-    kRecentFileDropped = 64481, // the file and the reason
+    kNotInSaveFolder = 64440, // the autosave folder
 };
 
 constexpr const char* kProjectPattern = "*.zrc";
@@ -188,8 +187,7 @@ bool MainFrame::ReadProject(const std::string& path, bool fromRecentList) {
     records.programDirectory = m_programDir;
     records.edsCatalogue = m_edsCatalogue;
     if (!doc->ReadProjectFile(path, records, CurrentModel())) {
-        ShowFileFailure(fromRecentList ? FormatMessageArgs(kRecentFileDropped,
-                                                           {QuotedPath(path), doc->lastFileErrorReason})
+        ShowFileFailure(fromRecentList ? RecentFileDroppedText(path, doc->lastFileErrorReason)
                                        : doc->lastFileErrorText);
         return false;
     }

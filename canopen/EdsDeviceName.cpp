@@ -12,10 +12,13 @@ constexpr int32_t kVendorIdAndProductText = 68751;
 
 } // namespace
 
-bool NamesProduct(const EdsDevice& device) {
+bool IsGivenProductName(const std::string& name) {
     // The reader leaves its own default when the file has no ProductName.
-    const std::string name = Trim(device.productName);
-    return !name.empty() && device.productName != EdsDevice().productName;
+    return !Trim(name).empty() && name != EdsDevice().productName;
+}
+
+bool NamesProduct(const EdsDevice& device) {
+    return IsGivenProductName(device.productName);
 }
 
 bool DescribesDevice(const EdsDevice& device) {

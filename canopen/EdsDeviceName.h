@@ -15,7 +15,11 @@ namespace qv {
 // file.
 bool DescribesDevice(const EdsDevice& device);
 
-// Whether the file gave a product name (trimmed, not empty).
+// Whether a ProductName value names a product: not blank, and not the
+// reader's own default for a file without one.
+bool IsGivenProductName(const std::string& name);
+
+// Whether the file gave a product name (IsGivenProductName).
 bool NamesProduct(const EdsDevice& device);
 
 // The product name when the file gives one; otherwise the vendor name (the

@@ -26,7 +26,7 @@ using FailureKind = EdsLibraryFailure::Kind;
 
 // Whether the source is the library's file itself. A link standing at the
 // target's place is never the source's file: it is replaced.
-bool SameFile(const std::string& source, const std::string& target) {
+bool IsTheLibraryFile(const std::string& source, const std::string& target) {
     if (ToUpper(source) == ToUpper(target)) return true;
     struct stat ss {
     }, st{};
@@ -45,7 +45,7 @@ bool MakeFolder(const std::string& path, std::string& error) {
 // place is replaced, so nothing is written through it out of the library.
 bool CopyInto(const std::string& source, const std::string& bytes, const std::string& target,
               std::string& error) {
-    return SameFile(source, target) || ReplaceFileContent(target, bytes, LinkAtPath::Replace, &error);
+    return IsTheLibraryFile(source, target) || ReplaceFileContent(target, bytes, LinkAtPath::Replace, &error);
 }
 
 // The device of an installed EDS file as the library shows it.

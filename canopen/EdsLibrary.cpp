@@ -72,8 +72,7 @@ void EdsLibrary::FillEdsTree() {
         // Most files name their product, which is read without reading the
         // whole file.
         std::string name;
-        const bool named =
-            ReadEdsProductName(entry.edsPath, name) && !name.empty() && name != EdsDevice().productName;
+        const bool named = ReadEdsProductName(entry.edsPath, name) && IsGivenProductName(name);
         if (!named && !MadeDeviceName(entry.edsPath, name)) continue;
         m_treeItems.push_back(
             {name, EdsTreeData::FirstDevice + entry.index, EdsTreeData::SlaveFolder, false});

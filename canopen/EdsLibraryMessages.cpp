@@ -78,19 +78,19 @@ std::string EdsEmptyFolderMessage(const std::string& folder) {
 }
 
 std::string EdsInstallConflictQuestion(const EdsInstallConflict& conflict) {
-    const std::string source = ShownPath(conflict.sourcePath);
+    const std::string source = QuotedPath(conflict.sourcePath);
     if (conflict.replacedPath.empty())
         return FormatMessageArgs(FailureText::ReplacesInstalled,
                                  {source, conflict.deviceName, conflict.replacedName});
     return FormatMessageArgs(FailureText::ReplacesEarlierSource,
-                             {source, conflict.deviceName, ShownPath(conflict.replacedPath),
-                              conflict.replacedName, ShownPath(PathFileName(conflict.sourcePath)),
-                              ShownPath(PathFileName(conflict.replacedPath))});
+                             {source, conflict.deviceName, QuotedPath(conflict.replacedPath),
+                              conflict.replacedName, QuotedPath(PathFileName(conflict.sourcePath)),
+                              QuotedPath(PathFileName(conflict.replacedPath))});
 }
 
 std::string EdsUnreadableDeviceMessage(const std::string& edsPath, const std::string& deviceName,
                                        const std::string& reason) {
-    return FormatMessageArgs(FailureText::UnreadableDevice, {ShownPath(edsPath), deviceName, reason});
+    return FormatMessageArgs(FailureText::UnreadableDevice, {QuotedPath(edsPath), deviceName, reason});
 }
 
 std::string EdsExportFailureMessage(const std::string& source, const std::string& target,

@@ -1,7 +1,8 @@
 #include "canopen/PdoRules.h"
 
+#include "canopen/NodeSettings.h"
+
 #include <algorithm>
-#include <cstdio>
 
 namespace qv {
 
@@ -40,12 +41,6 @@ NodePdo ConfiguredFrom(const EdsPdoObject& offered, int32_t cobId) {
     return pdo;
 }
 
-// The first four PDOs of each direction.
-bool HasPredefinedCobId(int32_t index) {
-    return (index >= kFirstRxPdoIndex && index < kFirstRxPdoIndex + 4) ||
-           (index >= kFirstTxPdoIndex && index < kFirstTxPdoIndex + 4);
-}
-
 } // namespace
 
 std::string PdoName(int32_t index) {
@@ -57,10 +52,7 @@ std::string PdoName(int32_t index) {
 }
 
 std::string ShownPdoName(const NodePdo& pdo) {
-    if (!pdo.name.empty()) return pdo.name;
-    char text[16];
-    std::snprintf(text, sizeof text, "%Xh", unsigned(pdo.index));
-    return text;
+    return pdo.name.empty() ? HexText(pdo.index) + "h" : pdo.name;
 }
 
 int32_t PredefinedCobId(int32_t index, int32_t nodeId, int32_t cobId) {
@@ -77,9 +69,10 @@ void RenumberCobIds(std::vector<NodePdo>& pdos, int32_t nodeId) {
 std::vector<size_t> PdosOnPredefinedCobIds(const std::vector<NodePdo>& pdos, int32_t nodeId) {
     std::vector<size_t> positions;
     for (size_t i = 0; i < pdos.size(); ++i) {
-        const NodePdo& pdo = pdos[i];
-        if (HasPredefinedCobId(pdo.index) && PredefinedCobId(pdo.index, nodeId, 0) == pdo.cobId)
-            positions.push_back(i);
+        // A PDO without a predefined COB-ID keeps the 0 given, which is
+        // never a predefined one.
+        const int32_t predefined = PredefinedCobId(pdos[i].index, nodeId, 0);
+        if (predefined != 0 && predefined == pdos[i].cobId) positions.push_back(i);
     }
     return positions;
 }

@@ -72,8 +72,8 @@ public:
     // Commit, then find the typed device (up to 9 characters are read).
     CommentFindResult Find(const std::string& typed);
     // Writes the comment column into the store, each control character a
-    // blank: a trimmed empty text removes the device's comment. Marks the project modified even when nothing
-    // changed.
+    // blank: a trimmed empty text removes the device's comment. Marks the
+    // project modified even when nothing changed.
     void Commit();
 
     // The in-place edit of a row's comment cell.

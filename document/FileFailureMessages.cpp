@@ -14,6 +14,10 @@ std::string CannotOpenFileText(const std::string& path, const std::string& reaso
     return FormatMessageArgs(kCannotOpenNamedFileText, {QuotedPath(path), reason});
 }
 
+std::string RecentFileDroppedText(const std::string& path, const std::string& reason) {
+    return FormatMessageArgs(kRecentFileDroppedText, {QuotedPath(path), reason});
+}
+
 void ShowFileFailure(const std::string& text) {
     Ui().MessageBox(text, {}, MsgBox::Ok | MsgBox::IconWarning);
 }

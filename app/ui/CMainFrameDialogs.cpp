@@ -110,7 +110,7 @@ void CMainFrame::RunDeviceCommentDialog(CDeviceCommentStore& store, const std::v
         CurrentModel(), &store, used, usedOther, [frame] { frame->MarkProjectModified(); }, this)
         .exec();
     // The comments may have changed: IL programs make their comment rows
-    // anew, and the view shown shows them again.
+    // anew, and every editor window shows them again.
     if (ProjectDocument* doc = frame->GetProjectDoc()) doc->RebuildDeviceCommentRows();
     ShowDeviceCommentsAnew();
 }

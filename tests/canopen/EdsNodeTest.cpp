@@ -5,6 +5,7 @@
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "platform/FileErrorText.h"
+#include "platform/ShownPath.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ TEST(EdsNode, ALibraryDeviceWhoseFileCannotBeReadGivesNoNode) {
         if (folder) std::filesystem::create_directory(path);
         EXPECT_FALSE(MakeLibraryNode(entry, refusal)) << folder;
         EXPECT_EQ(refusal,
-                  FormatMessageArgs(68754, {path, "IO Block 8", FileErrorReason(folder ? EISDIR : ENOENT)}))
+                  FormatMessageArgs(68754, {QuotedPath(path), "IO Block 8", FileErrorReason(folder ? EISDIR : ENOENT)}))
             << folder;
     }
 }

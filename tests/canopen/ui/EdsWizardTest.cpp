@@ -298,12 +298,13 @@ TEST_F(EdsWizardTest, AFolderAsksBeforeAFileReplacesADeviceAndClosesWhenDone) {
     Click(*wizard, CEdsWizardDlg::kIdNext);
     Click(*wizard, kIdOk);
 
-    const std::string a = ShownPath(Outside("src/a_drive.eds"));
-    const std::string b = ShownPath(Outside("src/b_family.eds"));
+    const std::string a = QuotedPath(Outside("src/a_drive.eds"));
+    const std::string b = QuotedPath(Outside("src/b_family.eds"));
     ASSERT_EQ(ui.shown.size(), 3u);
     EXPECT_EQ(ui.shown[0], FormatMessageArgs(68752, {a, "Drive 860 B", "Drive 860"}));
     EXPECT_EQ(ui.shown[1],
-              FormatMessageArgs(68753, {b, "Drive Family", a, "Drive 860 B", "b_family.eds", "a_drive.eds"}));
+              FormatMessageArgs(68753, {b, "Drive Family", a, "Drive 860 B", QuotedPath("b_family.eds"),
+                                        QuotedPath("a_drive.eds")}));
     EXPECT_EQ(ui.flags[0], unsigned(MsgBox::YesNo | MsgBox::IconQuestion));
     EXPECT_EQ(ui.shown[2],
               EdsFailureMessage({EdsLibraryFailure::Kind::NotEds, Outside("src/d_notes.eds"), {}}));

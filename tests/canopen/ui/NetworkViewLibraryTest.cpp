@@ -13,6 +13,7 @@
 
 #include "document/MessageText.h"
 #include "platform/FileErrorText.h"
+#include "platform/ShownPath.h"
 #include "platform/qt/QtText.h"
 #include "support/ui/Screenshot.h"
 
@@ -130,7 +131,7 @@ TEST_F(NetworkViewLibrary, ADeviceWhoseEdsFileCannotBeReadIsNotAdded) {
     EXPECT_EQ(Nodes().size(), 1u);
     EXPECT_FALSE(window.Frame().IsModified());
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0], FormatMessageArgs(68754, {path, "IO Block 8", FileErrorReason(EISDIR)}));
+    EXPECT_EQ(ui.shown[0], FormatMessageArgs(68754, {QuotedPath(path), "IO Block 8", FileErrorReason(EISDIR)}));
 }
 
 // A device whose EDS file leaves its product name empty is listed under its
