@@ -7,6 +7,7 @@
 #include "document/ProjectDocument.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
+#include "support/SampleProjectTexts.h"
 #include "support/ScriptedUiServices.h"
 
 #include <gtest/gtest.h>
@@ -108,16 +109,16 @@ TEST_F(DisplaySwitchTest, WithoutAProjectThePrintSlotsAreStillConverted) {
 struct ProjectTexts {
     std::string name, row, comment, alias, title, documentText, header, table;
 
-    static ProjectTexts Simplified(CodePage cp) {
-        return {FromUtf8("输送线", cp),   FromUtf8("*输入X0启动", cp), FromUtf8("热继电器", cp),
-                FromUtf8("马达转速", cp), FromUtf8("温度设定", cp),    FromUtf8("上限报警输出", cp),
-                FromUtf8("页首", cp),     FromUtf8("温度表", cp)};
+    // The sample texts in one script, held in code page cp.
+    static ProjectTexts In(std::string (test::SampleText::*script)(CodePage) const, CodePage cp) {
+        using namespace test::sample;
+        return {(kConveyor.*script)(cp),          (kInputStartRow.*script)(cp), (kThermalRelay.*script)(cp),
+                (kMotorSpeed.*script)(cp),        (kTemperatureSetting.*script)(cp),
+                (kHighAlarmOutput.*script)(cp),   (kPageHeader.*script)(cp),
+                (kTemperatureTable.*script)(cp)};
     }
-    static ProjectTexts Traditional(CodePage cp) {
-        return {FromUtf8("輸送線", cp),   FromUtf8("*輸入X0啟動", cp), FromUtf8("熱繼電器", cp),
-                FromUtf8("馬達轉速", cp), FromUtf8("溫度設定", cp),    FromUtf8("上限報警輸出", cp),
-                FromUtf8("頁首", cp),     FromUtf8("溫度表", cp)};
-    }
+    static ProjectTexts Simplified(CodePage cp) { return In(&test::SampleText::Simplified, cp); }
+    static ProjectTexts Traditional(CodePage cp) { return In(&test::SampleText::Traditional, cp); }
     bool operator==(const ProjectTexts&) const = default;
 };
 
@@ -217,13 +218,14 @@ TEST_F(DisplaySwitchTest, DeviceCommentRowsFollowTheConvertedComments) {
     ASSERT_TRUE(doc.AddProgram(0, "main", ProgramKind::IL));
     auto& il = static_cast<CBooleanProgram&>(*doc.programs[0].program);
     il.m_steps = {{1, 1, "LD X000", 0}};
-    doc.GetDeviceComments().SetComment("X000", FromUtf8("热继电器", CodePage::Gbk936));
+    doc.GetDeviceComments().SetComment("X000", test::sample::kThermalRelay.Simplified(CodePage::Gbk936));
     frame.doc = &doc;
     ui.answers = {MsgBox::IdNo};
     EXPECT_TRUE(OnDisplaySwitch(frame));
     ASSERT_EQ(il.m_steps.size(), 2u);
     EXPECT_EQ(il.m_steps[1].text,
-              CBooleanProgram::MakeDeviceCommentText("X000", FromUtf8("熱繼電器", CodePage::Gbk936)));
+              CBooleanProgram::MakeDeviceCommentText("X000",
+                                                     test::sample::kThermalRelay.Traditional(CodePage::Gbk936)));
 }
 
 TEST_F(DisplaySwitchTest, TextsWithoutChineseStayAndTheProjectStaysUnmodified) {

@@ -17,6 +17,7 @@
 #include "editors/EditorView.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/ui/EditorViewRegistry.h"
+#include "support/SampleProjectTexts.h"
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
 
@@ -28,6 +29,8 @@
 
 namespace qv::test {
 namespace {
+
+using namespace sample;
 
 constexpr uint32_t kDisplaySwitchCommand = 33007;
 constexpr uint32_t kUndoCommand = 57643;
@@ -69,13 +72,13 @@ protected:
             ProjectDocument written;
             written.mainProgramKind = ProgramKind::Ladder;
             ASSERT_TRUE(written.OnNewDocument());
-            written.programs[0].name = FromUtf8("输送线", CodePage::Gbk936);
+            written.programs[0].name = kConveyor.Simplified(CodePage::Gbk936);
             auto& ladder = static_cast<CLadderProgram&>(*written.programs[0].program);
-            ASSERT_EQ(ladder.InsertBlockComment(0, FromUtf8("输送线启动", CodePage::Gbk936)), 1);
-            written.GetDeviceComments().SetComment("X001", FromUtf8("急停", CodePage::Gbk936));
+            ASSERT_EQ(ladder.InsertBlockComment(0, kConveyorStart.Simplified(CodePage::Gbk936)), 1);
+            written.GetDeviceComments().SetComment("X001", kEmergencyStop.Simplified(CodePage::Gbk936));
             ProjectRecords records;
             records.valueTables = {
-                DeviceValueTable{FromUtf8("温度表", CodePage::Gbk936), ValueTableKind::D, 0, 9, 0, 0, {}}};
+                DeviceValueTable{kTemperatureTable.Simplified(CodePage::Gbk936), ValueTableKind::D, 0, 9, 0, 0, {}}};
             records.valueTables[0].values.assign(10, 0);
             ASSERT_EQ(written.WriteProjectFile(path, records), 1);
         }
@@ -101,24 +104,24 @@ protected:
 TEST_F(DisplaySwitchWindow, ASimplifiedProjectReadsInTraditionalCharactersAndComesBack) {
     OpenSimplifiedProject();
     const std::string garbled = TreeText(TreeData::FirstProgram);
-    EXPECT_NE(garbled, FromUtf8("輸送線", CodePage::Big5_950)) << "read in 950 as it always was";
+    EXPECT_NE(garbled, kConveyor.Traditional(CodePage::Big5_950)) << "read in 950 as it always was";
     SaveScreenshot(window, QStringLiteral("display-switch_before"));
 
     Switch();
-    EXPECT_EQ(TreeText(TreeData::FirstProgram), FromUtf8("輸送線", CodePage::Big5_950));
-    EXPECT_NE(TreeText(TreeData::FirstElementTable).find(FromUtf8("溫度表", CodePage::Big5_950)), std::string::npos)
+    EXPECT_EQ(TreeText(TreeData::FirstProgram), kConveyor.Traditional(CodePage::Big5_950));
+    EXPECT_NE(TreeText(TreeData::FirstElementTable).find(kTemperatureTable.Traditional(CodePage::Big5_950)), std::string::npos)
         << TreeText(TreeData::FirstElementTable);
-    EXPECT_TRUE(HoldsComment(FromUtf8("輸送線啟動", CodePage::Big5_950)));
+    EXPECT_TRUE(HoldsComment(kConveyorStart.Traditional(CodePage::Big5_950)));
     EXPECT_EQ(window.Frame().GetProjectDoc()->GetDeviceComments().GetComment("X001"),
-              FromUtf8("急停", CodePage::Big5_950));
+              kEmergencyStop.Traditional(CodePage::Big5_950));
     EXPECT_TRUE(window.Frame().IsModified());
     SaveScreenshot(window, QStringLiteral("display-switch_after"));
 
     Switch();
     EXPECT_EQ(TreeText(TreeData::FirstProgram), garbled);
-    EXPECT_TRUE(HoldsComment(FromUtf8("输送线启动", CodePage::Gbk936)));
+    EXPECT_TRUE(HoldsComment(kConveyorStart.Simplified(CodePage::Gbk936)));
     EXPECT_EQ(window.Frame().GetProjectDoc()->GetDeviceComments().GetComment("X001"),
-              FromUtf8("急停", CodePage::Gbk936));
+              kEmergencyStop.Simplified(CodePage::Gbk936));
     SaveScreenshot(window, QStringLiteral("display-switch_after-two"));
 }
 
@@ -135,12 +138,12 @@ TEST_F(DisplaySwitchWindow, UndoAfterTheSwitchNeverBringsBackATextAsItWas) {
     Switch();
     window.RunCommand(kUndoCommand);
     QApplication::processEvents();
-    EXPECT_FALSE(HoldsComment(FromUtf8("输送线启动", CodePage::Gbk936)));
-    EXPECT_TRUE(HoldsComment(FromUtf8("輸送線啟動", CodePage::Big5_950)));
+    EXPECT_FALSE(HoldsComment(kConveyorStart.Simplified(CodePage::Gbk936)));
+    EXPECT_TRUE(HoldsComment(kConveyorStart.Traditional(CodePage::Big5_950)));
 
     // The next switch converts each text once.
     Switch();
-    EXPECT_TRUE(HoldsComment(FromUtf8("输送线启动", CodePage::Gbk936)));
+    EXPECT_TRUE(HoldsComment(kConveyorStart.Simplified(CodePage::Gbk936)));
 }
 
 // The ladder reads device comments as it paints: a change in the batch
@@ -155,7 +158,7 @@ TEST_F(DisplaySwitchWindow, TheLadderRepaintsItsCommentsAfterTheBatchCommentsDia
     bool closed = false;
     QTimer::singleShot(0, [&] {
         window.Frame().GetProjectDoc()->GetDeviceComments().SetComment("X001",
-                                                                       FromUtf8("急停按鈕", CodePage::Big5_950));
+                                                                       kEmergencyStopButton.Traditional(CodePage::Big5_950));
         if (QWidget* dialog = QApplication::activeModalWidget()) closed = dialog->close();
         counter.paints = 0;
     });

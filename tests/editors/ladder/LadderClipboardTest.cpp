@@ -391,6 +391,43 @@ TEST_F(LadderClipboardTest, APastedNetworkWithABranchCompilesAsTheCopiedOne) {
     }
 }
 
+// There and back: a network with its comments, copied down the step-number
+// column and pasted into an empty program, gives that program the copied
+// one's block byte for byte once both are compiled.
+TEST_F(LadderClipboardTest, ANetworkPastedIntoAnEmptyProgramIsTheSameBlock) {
+    InstallCompileHooks();
+    const auto blockBytes = [](CLadderProgram& p) {
+        CMemFile mem;
+        CScrambledFile file(mem);
+        EXPECT_TRUE(p.Write(file));
+        return mem.Data();
+    };
+    CLadderProgram source(ProgramStandalone);
+    CLadderProgram target(ProgramStandalone);
+    source.SetEditListener(&listener);
+    target.SetEditListener(&listener);
+    test::BuildEditableProgram(
+        source, {"* latch", "<lamp", ". X:X0| /:X1 - - (:Y0", ". X:Y0 . . . .", kLadderClipboardTrailing});
+    test::BuildEditableProgram(target, {kLadderClipboardTrailing});
+    source.maxColumns = target.maxColumns = 5;
+    ASSERT_EQ(source.CompileToStatements(), 1);
+    const auto copied = blockBytes(source);
+
+    const int32_t anchor = RowDragAnchor(source, 2);
+    MarkWholeRows(source, anchor, 3, -1);
+    LadderSelection selection;
+    selection.Build(source, anchor, -1, 3);
+    ASSERT_TRUE(clipboard.CopySelection(source, ClipboardItemsOf(selection.Records())));
+    selection.Clear(source);
+    Cursor(target, 0, -1);
+    ASSERT_TRUE(clipboard.PasteClipboard(target, false));
+    ASSERT_EQ(target.CompileToStatements(), 1) << target.compileErrorCode;
+    EXPECT_EQ(test::DescribeRows(target), test::DescribeRows(source));
+    // The block holds the cursor too, which the paste left on its last row.
+    Cursor(target, source.cursorRow, source.cursorColumn);
+    EXPECT_EQ(blockBytes(target), copied);
+}
+
 TEST_F(LadderClipboardTest, InsertModePushesTheRowsDownWithTheirLinks) {
     test::BuildEditableProgram(program, {". X:X0| - - - (:Y0", ". X:X1 . . . .", kLadderClipboardTrailing});
     ASSERT_TRUE(clipboard.CopySelection(program, Select(program, 0, 1, 0, 1)));
