@@ -50,14 +50,73 @@ CORRECTIONS = [
     ("快捷方式", "捷徑"),
     ("“", "「"),                 # Taiwan's quotation marks
     ("”", "」"),
+    # Rows and columns: on the mainland 行 is a row and 列 a column, in Taiwan
+    # 列 is a row and 欄 a column (行 stays a line of text), and a list is 清單.
+    # Columns are done first, so that a row made 列 is not made a column.
+    ("列表", "清單"),
+    ("插入列", "插入欄"),
+    ("刪除列", "刪除欄"),
+    ("列數", "欄數"),
+    ("輸出列", "輸出欄"),
+    ("標號列", "標號欄"),
+    ("第一列", "第一欄"),
+    (" 列", " 欄"),                # the cursor position: " 列," then " 欄"
+    (" 行,", " 列,"),
+    ("插入行", "插入列"),
+    ("刪除行", "刪除列"),
+    ("同一行", "同一列"),
+    ("所在行", "所在列"),
+    ("中的行未與首行", "中的列未與首列"),
+    ("續行", "續列"),
+    ("選擇一行", "選擇一列"),
+    ("一行梯形圖", "一列梯形圖"),
+    ("第%d行的", "第%d列的"),
+    ("第%d行資料", "第%d列資料"),
+    # Mainland words that the phrase table leaves.
+    ("工程", "專案"),
+    ("撤銷", "復原"),
+    ("新建(&N)", "開新檔案(&N)"),
+    (r"新建專案\n新建", r"開新專案\n開新檔案"),
+    ("新建", "新增"),
+    ("另存為", "另存新檔"),
+    ("另存(", "另存新檔("),
+    ("退出", "結束"),
+    ("工具欄", "工具列"),
+    ("幫助", "說明"),
+    ("自定義", "自訂"),
+    ("當前", "目前"),
+    ("協議", "協定"),
+    ("使能", "啟用"),
+    ("訪問權限", "存取權限"),
+    ("調用", "呼叫"),
+    ("波特率", "鮑率"),
+    ("校驗位", "同位檢查"),
+    ("無校驗", "無同位檢查"),
+    ("奇校驗", "奇同位"),
+    ("偶校驗", "偶同位"),
+    ("%s校驗", "%s同位檢查"),
+    ("掉電保持", "斷電保持"),
+    ("上升沿", "上升緣"),
+    ("下降沿", "下降緣"),
+    ("頁邊距設定", "邊界設定"),
+    ("頁邊距", "邊界"),
+    ("釐米", "公分"),
+    ("只讀", "唯讀"),
+    ("註釋", "註解"),
+    # One name for one thing: the modem and the devices.
+    ("Modem", "數據機"),
+    ("軟元件", "元件"),
 ]
+
+# Redo is 重做 in Taiwan; 恢復 stays where defaults are restored.
+REDO = re.compile(r"恢復(?!預設|參數)")
 
 
 def correct(text):
     """The text with the field's corrections made."""
     for wrong, right in CORRECTIONS:
         text = text.replace(wrong, right)
-    return text
+    return REDO.sub("重做", text)
 
 
 def convert(texts):

@@ -320,7 +320,7 @@ TEST(ProjectTreeTest, BranchesAreNamedInTheDisplayLanguage) {
     } cases[] = {
         {GlossiaSimplifiedChinese, {"工程", "程序", "参数设置", "注释", "软元件内存"}},
         {GlossiaEnglish, {"Project", "Programs", "Parameters", "Comments", "Device Memory"}},
-        {GlossiaTraditionalChinese, {"工程", "程式", "參數設定", "註釋", "軟元件記憶體"}},
+        {GlossiaTraditionalChinese, {"專案", "程式", "參數設定", "註解", "元件記憶體"}},
     };
     for (const auto& c : cases) {
         InterfaceLanguageScope scope(c.language);

@@ -162,7 +162,7 @@ TEST(PrintSetupLanguages, TheDataPageNamesItsGroupsInTheDisplayLanguage) {
     } cases[] = {
         {GlossiaSimplifiedChinese, {"工程", "程序", "注释", "参数设置"}},
         {GlossiaEnglish, {"Project", "Programs", "Comments", "Parameters"}},
-        {GlossiaTraditionalChinese, {"工程", "程式", "註釋", "參數設定"}},
+        {GlossiaTraditionalChinese, {"專案", "程式", "註解", "參數設定"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);

@@ -89,7 +89,7 @@ TEST_F(TransferSelectionDialogsTest, BothTreesNameThePartsInTheDisplayLanguage) 
         {GlossiaSimplifiedChinese, {"工程", "程序", "参数设置", "注释", "文件寄存器", "软元件内存"}},
         {GlossiaEnglish,
          {"Project", "Programs", "Parameters", "Comments", "File Registers", "Device Memory"}},
-        {GlossiaTraditionalChinese, {"工程", "程式", "參數設定", "註釋", "檔案暫存器", "軟元件記憶體"}},
+        {GlossiaTraditionalChinese, {"專案", "程式", "參數設定", "註解", "檔案暫存器", "元件記憶體"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
