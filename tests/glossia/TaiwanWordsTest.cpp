@@ -83,8 +83,9 @@ TEST(TaiwanWords, RowsAndColumnsSayWhatTheCommandsDo) {
         const std::string tw = row.tw;
         const bool namesColumn = std::regex_search(row.en, column);
         EXPECT_EQ(namesColumn, tw.find("欄") != std::string::npos) << row.file << ':' << row.line << ' ' << tw;
-        if (!namesColumn && std::regex_search(row.en, rowWord))
+        if (!namesColumn && std::regex_search(row.en, rowWord)) {
             EXPECT_EQ(tw.find("行"), std::string::npos) << row.file << ':' << row.line << ' ' << tw;
+        }
     }
 }
 
