@@ -425,6 +425,9 @@ void MainFrame::OnImportProgram() {
     std::string name;
     if (!m_window.RunProgramNameDialog(name)) return;
     auto program = std::make_unique<CBooleanProgram>();
+    // Its comment rows show the project's comments, now and after a change.
+    program->projectComments = &m_doc->GetDeviceComments();
+    program->specialNotes = m_doc->specialNotes.get();
     CMemFile file(std::move(bytes));
     const bool imported = UpperExtension(path) == "TXT" ? program->ImportFromTextFile2(file)
                                                         : program->ImportFromTextFile(file);

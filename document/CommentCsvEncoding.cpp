@@ -232,19 +232,29 @@ CommentFileReading ChooseCommentFileReading(std::string_view bytes, CodePage cod
     const LineEvidence lines = WeighLines(bytes, codePage);
     // What the export writes reads as it was written.
     const size_t forUtf8 = tally.chinese + tally.signs + tally.letters;
-    if (codePageReads && lines.chineseOnly == 0 && HasCommentExportForm(bytes))
+    const bool exportForm = codePageReads && HasCommentExportForm(bytes);
+    if (exportForm && lines.chineseOnly == 0)
         return {false, tally.malformed == 0 ? forUtf8 > 0 : lines.forUtf8 > 0};
+    CommentFileReading reading;
     if (tally.malformed > 0) {
-        const bool utf8 = lines.forUtf8 > lines.damaged;
-        return {utf8, !utf8 && lines.forUtf8 > 0 && codePageReads};
+        reading.utf8 = lines.forUtf8 > lines.damaged;
+        reading.eitherWay = !reading.utf8 && lines.forUtf8 > 0 && codePageReads;
+    } else if (!codePageReads) {
+        reading = {true, false};
+    } else if (forUtf8 <= tally.otherTwoByte) {
+        reading = {false, true};
+    } else {
+        // Code page text whose characters all begin below E0 holds no
+        // three-byte character where it is well-formed UTF-8: without one,
+        // the file may be such text whatever its characters; with one, it
+        // may be text of the rarer hanzi only when it holds nothing but
+        // common characters.
+        reading = {true, tally.chinese == 0 || ReadsAsCommonCodePageText(bytes, codePage)};
     }
-    if (!codePageReads) return {true, false};
-    if (forUtf8 <= tally.otherTwoByte) return {false, true};
-    // Code page text whose characters all begin below E0 holds no three-byte
-    // character where it is well-formed UTF-8: without one, the file may be
-    // such text whatever its characters; with one, it may be text of the
-    // rarer hanzi only when it holds nothing but common characters.
-    return {true, tally.chinese == 0 || ReadsAsCommonCodePageText(bytes, codePage)};
+    // A file in the export's form read as UTF-8 may yet be an export of
+    // uncommon characters: that is always said.
+    if (exportForm) reading.eitherWay = true;
+    return reading;
 }
 
 } // namespace qv

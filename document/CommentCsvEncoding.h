@@ -14,7 +14,9 @@
 //   page reading holds characters outside the code page's common set: text
 //   the export never writes of common characters (code page text whose
 //   characters begin below E0 holds no three-byte character where it is
-//   well-formed UTF-8 at all).
+//   well-formed UTF-8 at all). Such a file, a UTF-8 file written in the
+//   export's form (an export that an editor saved again as UTF-8), goes by
+//   the rules below, and the import always says how it read it.
 // - a file that is not well-formed UTF-8 is UTF-8 when its lines that speak
 //   for UTF-8 outnumber its damaged lines (a UTF-8 file with a line in the
 //   code page); a line counts once, however long. The damaged lines are then

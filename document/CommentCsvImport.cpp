@@ -181,12 +181,14 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
             // A damaged line is left out; a character the code page lacks
             // costs the line only that character, which is said.
             const bool damaged = !exact && !IsMultiByteUtf8(line);
-            lineInCodePage = exact ? std::move(*exact) : FromUtf8(line, codePage);
+            // A damaged line is most often a line in the code page: it is
+            // shown as such.
             if (damaged) {
-                if (readsEitherWay) AddSkipped(report.eitherWay, number, lineInCodePage);
-                AddSkipped(stopped ? report.notTaken : report.notConverted, number, lineInCodePage);
+                if (readsEitherWay) AddSkipped(report.eitherWay, number, line);
+                AddSkipped(stopped ? report.notTaken : report.notConverted, number, line);
                 continue;
             }
+            lineInCodePage = exact ? std::move(*exact) : FromUtf8(line, codePage);
             replacedLine = !exact;
             line = lineInCodePage;
         }

@@ -451,7 +451,7 @@ TEST(CommentCsv, Utf8CommentFilesInEachLanguageImportAsWritten) {
          {{"X0", "温度 30°C"}, {"X1", "kept"}, {"X2", "压力 5MPa ±1%"}},
          2,
          0,
-         0},
+         1},
         {"traditional with a line in 950",
          CodePage::Big5_950,
          "X0,溫度 30°C\r\nX1," + traditionalIn950 + "\r\nX2,壓力 5MPa ±1%\r\n",
@@ -610,8 +610,12 @@ TEST(CommentCsvEncoding, TheCharactersOfTheUtf8ReadingChooseTheReading) {
          true,
          false},
         {"a damaged line among lines with units", damagedUnits, {4, 2, 1, 4}, true, false},
-        {"in the export's form", exportedDamagedUnits, {4, 2, 1, 4}, true, false},
-        {"UTF-8 of Chinese in the export's form", "X0,'温度设定\r\n", {4, 0, 0, 0}, true, false},
+        // A UTF-8 file in the export's form (an export saved again as UTF-8)
+        // whose lines of Chinese read as uncommon characters in the code
+        // page is UTF-8; the import says so, as such a line may yet be code
+        // page text.
+        {"in the export's form", exportedDamagedUnits, {4, 2, 1, 4}, true, true},
+        {"UTF-8 of Chinese in the export's form", "X0,'温度设定\r\n", {4, 0, 0, 0}, true, true},
         // Hanzi of code page 936 that are also well-formed Chinese UTF-8
         // ("丰屲") read in the code page in the export's form, else as UTF-8;
         // either way the import says so.
