@@ -190,7 +190,7 @@ struct LineEvidence {
     size_t forUtf8 = 0;
     // Among them, those with Chinese characters whose code page reading
     // holds characters outside the code page's common set.
-    size_t chineseOnly = 0;
+    size_t uncommonInCodePage = 0;
     // Not well-formed UTF-8.
     size_t damaged = 0;
 };
@@ -204,7 +204,7 @@ LineEvidence WeighLines(std::string_view bytes, CodePage codePage) {
             ++evidence.damaged;
         } else if (speaking > tally.otherTwoByte) {
             ++evidence.forUtf8;
-            if (tally.chinese > 0 && !ReadsAsCommonCodePageText(line, codePage)) ++evidence.chineseOnly;
+            if (tally.chinese > 0 && !ReadsAsCommonCodePageText(line, codePage)) ++evidence.uncommonInCodePage;
         }
         return true;
     });
@@ -233,7 +233,7 @@ CommentFileReading ChooseCommentFileReading(std::string_view bytes, CodePage cod
     // What the export writes reads as it was written.
     const size_t forUtf8 = tally.chinese + tally.signs + tally.letters;
     const bool exportForm = codePageReads && HasCommentExportForm(bytes);
-    if (exportForm && lines.chineseOnly == 0)
+    if (exportForm && lines.uncommonInCodePage == 0)
         return {false, tally.malformed == 0 ? forUtf8 > 0 : lines.forUtf8 > 0};
     CommentFileReading reading;
     if (tally.malformed > 0) {

@@ -178,11 +178,10 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
         bool replacedLine = false;
         if (utf8Lines) {
             std::optional<std::string> exact = FromUtf8Exact(line, codePage);
-            // A damaged line is left out; a character the code page lacks
-            // costs the line only that character, which is said.
+            // A damaged line is left out, and shown as it stands: most often
+            // it is a line in the code page. A character the code page
+            // lacks costs its line only that character, which is said.
             const bool damaged = !exact && !IsMultiByteUtf8(line);
-            // A damaged line is most often a line in the code page: it is
-            // shown as such.
             if (damaged) {
                 if (readsEitherWay) AddSkipped(report.eitherWay, number, line);
                 AddSkipped(stopped ? report.notTaken : report.notConverted, number, line);
