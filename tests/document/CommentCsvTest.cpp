@@ -318,7 +318,11 @@ std::vector<std::string> CodePageCharacters(CodePage codePage) {
 // drawn from ASCII and every double-byte character of the code page.
 // Every other round draws only those that can be part of well-formed UTF-8:
 // those that are two-byte UTF-8, and those whose bytes begin or continue a
-// three-byte character.
+// three-byte character. Only a line of uncommon characters that is also
+// well-formed Chinese UTF-8 (in code page 936 the bytes E9 B1 B4 61, a
+// hanzi and an extension character whose second byte is a letter) may read
+// as UTF-8, and then the import says so; texts of characters beginning
+// below E0 never do.
 TEST(CommentCsv, GeneratedCodePageCommentsImportBackAsExported) {
     const CodePage saved = SystemCodePage();
     for (const CodePage codePage : {CodePage::Gbk936, CodePage::Big5_950}) {
@@ -356,12 +360,33 @@ TEST(CommentCsv, GeneratedCodePageCommentsImportBackAsExported) {
             CDeviceCommentStore back;
             const CommentImportReport report =
                 ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
+            if (report.readAsUtf8) {
+                ASSERT_EQ(report.eitherWay.count, 1) << exported;
+                bool leadFromE0 = false;
+                for (size_t i = 0; i < exported.size(); ++i) {
+                    const auto c = static_cast<unsigned char>(exported[i]);
+                    if (c < 0x80) continue;
+                    leadFromE0 = leadFromE0 || c >= 0xE0;
+                    ++i;
+                }
+                ASSERT_TRUE(leadFromE0) << exported;
+                continue;
+            }
             ASSERT_EQ(FormatCommentCsv(back), exported) << int(codePage) << " round " << round;
-            ASSERT_FALSE(report.readAsUtf8) << exported;
             ASSERT_EQ(report.notConverted.count + report.replaced.count + report.notTaken.count, 0)
                 << exported;
         }
     }
+    // Such a line in code page 936: read as UTF-8, and said.
+    SetSystemCodePage(CodePage::Gbk936);
+    CDeviceCommentStore store;
+    store.SetComment("D0", "\xE9\xB1\xB4"
+                           "a");
+    const std::string exported = FormatCommentCsv(store);
+    CDeviceCommentStore back;
+    const CommentImportReport report = ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
+    EXPECT_TRUE(report.readAsUtf8);
+    EXPECT_EQ(report.eitherWay.firstNumber, 1);
     SetSystemCodePage(saved);
 }
 
