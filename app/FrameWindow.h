@@ -51,6 +51,8 @@ public:
     virtual bool HasEditorFrame(int32_t kind) const = 0;
     // The view of the active child frame; null when none is active.
     virtual EditorView* ActiveView() = 0;
+    // The device comments changed: every editor window shows them anew.
+    virtual void ShowDeviceCommentsAnew() = 0;
     virtual void SetChildFrameTitle(const std::string& title) = 0;
     // Takes the editor child frames off the screen as they are (view,
     // position, focus, commands); until RestoreEditorFrames the frame works

@@ -287,12 +287,18 @@ void MainFrame::RegisterCommands(CommandMap& map) {
     });
     // The device comments of the project: export, import and clear (menu 272).
     map.OnCommand(CommentFileCommandId::ExportComments, [this] { OnExportComments(m_doc.get()); });
-    // The views draw the comments from the store: the shown one repaints.
+    // An import or a clear that changed the comments is an edit of the
+    // project, and every editor window shows the comments as they now are.
     map.OnCommand(CommentFileCommandId::ImportComments, [this] {
         if (!OnImportComments(m_doc.get(), CurrentModel())) return;
-        if (EditorView* view = m_window.ActiveView()) view->Refresh();
+        MarkProjectModified();
+        ShowChangedDeviceComments();
     });
-    map.OnCommand(CommentFileCommandId::ClearComments, [this] { OnClearComments(m_doc.get()); });
+    map.OnCommand(CommentFileCommandId::ClearComments, [this] {
+        if (!OnClearComments(m_doc.get())) return;
+        MarkProjectModified();
+        ShowChangedDeviceComments();
+    });
     for (uint32_t id : {CommentFileCommandId::ExportComments, CommentFileCommandId::ImportComments,
                         CommentFileCommandId::ClearComments})
         map.OnUpdate(id, hasDocument);

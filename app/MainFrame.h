@@ -287,6 +287,9 @@ public:
     // Used devices and batch comments (and the tree's comments item): the
     // device comment dialog on the project's comments.
     void OnDeviceComments();
+    // The project's device comments changed: IL programs make their comment
+    // rows anew and every editor window shows them.
+    void ShowChangedDeviceComments();
     // The device value table dialog on table index (the tree's table items).
     void OnEditValueTable(int32_t index);
     // The device value table menu: new, rename and delete of the table

@@ -104,6 +104,11 @@ void MainFrame::OnDeviceComments() {
     m_window.RunDeviceCommentDialog(m_doc->GetDeviceComments(), used, usedOther);
 }
 
+void MainFrame::ShowChangedDeviceComments() {
+    if (m_doc) m_doc->RebuildDeviceCommentRows();
+    m_window.ShowDeviceCommentsAnew();
+}
+
 int32_t MainFrame::SelectedValueTable() const {
     const int32_t data = m_window.TreeCaretData();
     if (!IsElementTableItem(data)) return -1;

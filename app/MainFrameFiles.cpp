@@ -13,12 +13,14 @@
 #include "document/ProjectDocument.h"
 #include "platform/ByteString.h"
 #include "platform/File.h"
+#include "platform/FileErrorText.h"
 #include "platform/Paths.h"
 #include "platform/ShownPath.h"
 #include "platform/UiServices.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 
@@ -27,13 +29,13 @@ namespace qv {
 namespace {
 
 enum : int32_t {
-    kMonitoringText = 61471,   // "PLC处于监控中,请先停止监控!"
-    kSaveCaption = 61480,      // "保存文件"
-    kModifiedQuestion = 61481, // "文件已修改，是否保存？"
-    kCannotOpenFile = 61482,   // "无法打开文件!"
-    kOpenFilter = 61686,       // "工程文件(%s)|%s||"
-    kSaveFilter = 61687,       // "工程文件(%s)|%s|所有文件 (*.*)|*.*||"
-    kImportFailed = 62743,     // "导入文件失败！"
+    kMonitoringText = 61471,        // "PLC处于监控中,请先停止监控!"
+    kSaveCaption = 61480,           // "保存文件"
+    kModifiedQuestion = 61481,      // "文件已修改，是否保存？"
+    kOpenFilter = 61686,            // "工程文件(%s)|%s||"
+    kSaveFilter = 61687,            // "工程文件(%s)|%s|所有文件 (*.*)|*.*||"
+    kCannotImportNamedFile = 65034, // the file and the reason
+    kNotAProgramLine = 65035,       // the reason: a line that is no instruction
     kWrongPassword = 63025,
     kWrongIdentification = 63026,
     kNotInSaveFolder = 64440, // the autosave folder
@@ -412,18 +414,26 @@ void MainFrame::OnImportProgram() {
     request.defaultExtension = kProjectPattern;
     const std::string path = Ui().ChooseOpenFile(request);
     if (path.empty()) return;
-    CFile file;
-    if (!file.Open(path, CFile::modeRead)) {
-        ShowMessage(kCannotOpenFile);
+    // The file is read whole first, so that a failure to read it is told
+    // apart from a file that holds no program.
+    std::string bytes;
+    std::string reason;
+    if (!ReadWholeFile(path, bytes, &reason)) {
+        ShowFileFailure(CannotOpenFileText(path, reason.empty() ? FileErrorReason(EIO) : reason));
         return;
     }
     std::string name;
     if (!m_window.RunProgramNameDialog(name)) return;
     auto program = std::make_unique<CBooleanProgram>();
+    // Its comment rows show the project's comments, now and after a change.
+    program->projectComments = &m_doc->GetDeviceComments();
+    program->specialNotes = m_doc->specialNotes.get();
+    CMemFile file(std::move(bytes));
     const bool imported = UpperExtension(path) == "TXT" ? program->ImportFromTextFile2(file)
                                                         : program->ImportFromTextFile(file);
     if (!imported) {
-        ShowMessage(kImportFailed);
+        ShowFileFailure(
+            FormatMessageArgs(kCannotImportNamedFile, {QuotedPath(path), ResourceString(kNotAProgramLine)}));
         return;
     }
     const int32_t position = m_doc->programs.empty() ? 0 : m_doc->programs.back().position + 1;

@@ -2,6 +2,7 @@
 
 #include "platform/ByteString.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace qv {
@@ -39,6 +40,16 @@ bool IsUnitSign(uint32_t codePoint) {
 // code page 936 is "λ") as often as a text writes them.
 bool IsGreekLetter(uint32_t codePoint) {
     return codePoint >= 0x391 && codePoint <= 0x3C9;
+}
+
+// Latin letters with accents and the other letters of Latin text (U+00C0 to
+// U+024F), but for the signs × and ÷.
+bool IsAccentedLetter(uint32_t codePoint) {
+    return codePoint >= 0xC0 && codePoint <= 0x24F && codePoint != 0xD7 && codePoint != 0xF7;
+}
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 bool InRange(unsigned char c, unsigned char low, unsigned char high) {
@@ -83,6 +94,12 @@ Utf8Tally TallyUtf8(std::string_view bytes) {
             const bool beside = (at > 0 && IsAsciiAlnum(bytes[at - 1])) ||
                                 (at + 2 < bytes.size() && IsAsciiAlnum(bytes[at + 2]));
             if (beside) ++tally.signs;
+        } else if (sequence.length == 2 && IsAccentedLetter(sequence.codePoint)) {
+            // An accented letter stands in a word of Latin letters
+            // ("Müller", "Café"); a hanzi that reads as one seldom does.
+            const bool beside = (at > 0 && IsAsciiLetter(bytes[at - 1])) ||
+                                (at + 2 < bytes.size() && IsAsciiLetter(bytes[at + 2]));
+            if (beside) ++tally.letters;
         } else if (sequence.length == 2 && !IsGreekLetter(sequence.codePoint)) {
             ++tally.otherTwoByte;
         } else if (sequence.length == 3 && IsChineseTextCharacter(sequence.codePoint)) {
@@ -125,18 +142,119 @@ bool ReadsAsCommonCodePageText(std::string_view bytes, CodePage codePage) {
     });
 }
 
+namespace {
+
+bool IsBlankCsvLine(std::string_view line) {
+    for (char c : line)
+        if (c != '\0' && c != ' ' && (c < '\t' || c > '\r')) return false;
+    return true;
+}
+
+// Calls take(line) for each line of the bytes, without its line end (LF or
+// CR LF), until take returns false; false then.
+template <typename Take> bool EachLine(std::string_view bytes, Take take) {
+    while (!bytes.empty()) {
+        const size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!take(line)) return false;
+    }
+    return true;
+}
+
+// The field as the export encodes a text (EncodeCommentCsvField).
+bool IsExportedField(std::string_view field) {
+    if (!field.empty() && field.front() == '\'') return field.find_first_of("\",") == std::string_view::npos;
+    if (field.size() < 2 || field.front() != '"' || field.back() != '"') return false;
+    const std::string_view inside = field.substr(1, field.size() - 2);
+    for (size_t i = 0; i < inside.size(); ++i)
+        if (inside[i] == '"' && (++i == inside.size() || inside[i] != '"')) return false;
+    return inside.find_first_of("\",") != std::string_view::npos;
+}
+
+bool IsExportedLine(std::string_view line) {
+    size_t at = 0;
+    if (at < line.size() && line[at] >= 'A' && line[at] <= 'Z') ++at;
+    const size_t digits = at;
+    while (at < line.size() && line[at] >= '0' && line[at] <= '9')
+        ++at;
+    if (at == digits || at == line.size() || line[at] != ',') return false;
+    return IsExportedField(line.substr(at + 1));
+}
+
+// The lines of a file beyond ASCII as evidence for one reading or the other.
+struct LineEvidence {
+    // Well-formed UTF-8 whose Chinese characters, unit signs and accented
+    // letters outnumber its other two-byte characters.
+    size_t forUtf8 = 0;
+    // Among them, those with Chinese characters whose code page reading
+    // holds characters outside the code page's common set.
+    size_t uncommonInCodePage = 0;
+    // Not well-formed UTF-8.
+    size_t damaged = 0;
+};
+
+LineEvidence WeighLines(std::string_view bytes, CodePage codePage) {
+    LineEvidence evidence;
+    EachLine(bytes, [&](std::string_view line) {
+        const Utf8Tally tally = TallyUtf8(line);
+        const size_t speaking = tally.chinese + tally.signs + tally.letters;
+        if (tally.malformed > 0) {
+            ++evidence.damaged;
+        } else if (speaking > tally.otherTwoByte) {
+            ++evidence.forUtf8;
+            if (tally.chinese > 0 && !ReadsAsCommonCodePageText(line, codePage)) ++evidence.uncommonInCodePage;
+        }
+        return true;
+    });
+    return evidence;
+}
+
+} // namespace
+
+bool HasCommentExportForm(std::string_view bytes) {
+    bool any = false;
+    return EachLine(bytes,
+                    [&any](std::string_view line) {
+                        if (IsBlankCsvLine(line)) return true;
+                        any = true;
+                        return IsExportedLine(line);
+                    }) &&
+           any;
+}
+
 CommentFileReading ChooseCommentFileReading(std::string_view bytes, CodePage codePage) {
     const Utf8Tally tally = TallyUtf8(bytes);
-    if (tally.malformed > 0) return {tally.chinese > tally.otherTwoByte + tally.malformed, false};
-    const size_t forUtf8 = tally.chinese + tally.signs;
-    if (forUtf8 <= tally.otherTwoByte) return {false, forUtf8 > 0};
-    // Code page text whose characters all begin below E0 holds no three-byte
-    // character where it is well-formed UTF-8: without one, the file may be
-    // such text whatever its characters; with one, it may be text of the
-    // rarer hanzi only when it holds nothing but common characters.
-    const bool eitherWay = tally.chinese == 0 ? ReadsAsCodePageText(bytes, codePage)
-                                              : ReadsAsCommonCodePageText(bytes, codePage);
-    return {true, eitherWay};
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return {false, false};
+    const bool codePageReads = ReadsAsCodePageText(bytes, codePage);
+    const LineEvidence lines = WeighLines(bytes, codePage);
+    // What the export writes reads as it was written.
+    const size_t forUtf8 = tally.chinese + tally.signs + tally.letters;
+    const bool exportForm = codePageReads && HasCommentExportForm(bytes);
+    if (exportForm && lines.uncommonInCodePage == 0)
+        return {false, tally.malformed == 0 ? forUtf8 > 0 : lines.forUtf8 > 0};
+    CommentFileReading reading;
+    if (tally.malformed > 0) {
+        reading.utf8 = lines.forUtf8 > lines.damaged;
+        reading.eitherWay = !reading.utf8 && lines.forUtf8 > 0 && codePageReads;
+    } else if (!codePageReads) {
+        reading = {true, false};
+    } else if (forUtf8 <= tally.otherTwoByte) {
+        reading = {false, true};
+    } else {
+        // Code page text whose characters all begin below E0 holds no
+        // three-byte character where it is well-formed UTF-8: without one,
+        // the file may be such text whatever its characters; with one, it
+        // may be text of the rarer hanzi only when it holds nothing but
+        // common characters.
+        reading = {true, tally.chinese == 0 || ReadsAsCommonCodePageText(bytes, codePage)};
+    }
+    // A file in the export's form read as UTF-8 may yet be an export of
+    // uncommon characters: that is always said.
+    if (exportForm) reading.eitherWay = true;
+    return reading;
 }
 
 } // namespace qv

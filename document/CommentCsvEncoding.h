@@ -2,33 +2,42 @@
 // How the comment import tells, in a file without a byte-order mark, UTF-8
 // from the code page. The bytes alone cannot always tell: many double-byte
 // characters of the code pages are also well-formed UTF-8 (小 in code page
-// 936 reads as the Cyrillic "С", 掳 as "°"), and the unit signs of UTF-8
-// text are double-byte characters of the code pages ("°" reads as 掳).
-//
-// What tells them apart:
-// - code page text is seldom well-formed UTF-8 throughout: its common
-//   characters read as malformed sequences. A file that is not well-formed
-//   UTF-8 is UTF-8 only when its Chinese three-byte characters outnumber its
-//   malformed sequences and unlikely two-byte characters together (a UTF-8
-//   file with a damaged line); code page text whose double-byte characters
-//   all begin below E0 never is, as each three-byte character it seems to
-//   hold begins at the second byte of a code page character, whose first
-//   byte ends a malformed sequence.
+// 936 reads as the Cyrillic "С", 梅 as "÷"), and the unit signs and
+// accented letters of UTF-8 text are double-byte characters of the code
+// pages ("°" reads as 掳, "ü" as 眉). The file is read one way as a whole,
+// on the evidence of its lines, in this order:
+// - what the export writes reads in the code page. Its form is plain: every
+//   line a device, a comma and a field that opens with an apostrophe or is
+//   quoted (spreadsheets drop the apostrophe when they save). A file of that
+//   form whose bytes are code page text reads in the code page, unless a
+//   line of it is well-formed UTF-8 holding Chinese characters whose code
+//   page reading holds characters outside the code page's common set: text
+//   the export never writes of common characters (code page text whose
+//   characters begin below E0 holds no three-byte character where it is
+//   well-formed UTF-8 at all). Such a file, a UTF-8 file written in the
+//   export's form (an export that an editor saved again as UTF-8), goes by
+//   the rules below, and the import always says how it read it.
+// - a file that is not well-formed UTF-8 is UTF-8 when its lines that speak
+//   for UTF-8 outnumber its damaged lines (a UTF-8 file with a line in the
+//   code page); a line counts once, however long. The damaged lines are then
+//   counted and named as not converted.
 // - in a file that is well-formed UTF-8, the characters decide: Chinese
-//   three-byte characters and unit signs beside a number or a unit's letters
-//   ("30°C", "±5", "m²", "µs", "10Ω") speak for UTF-8; other two-byte
-//   characters (Cyrillic, Hebrew, Arabic, accented letters ...), which the
-//   code pages' common hanzi read as, speak for the code page. Greek
-//   letters, and unit signs elsewhere, speak for neither: common hanzi read
-//   as them too (位 as "λ", 簡 in code page 950 as "²").
-// - a file that both readings suit is UTF-8, and the import says how it read
-//   it: one without Chinese three-byte characters that reads as code page
-//   text at all (code page text whose characters begin below E0 holds none
-//   where it is well-formed UTF-8), or one with them whose code page reading
-//   has only common characters (text of the rarer hanzi). So does a file
-//   read in the code page whose UTF-8 reading held Chinese characters or
-//   unit signs.
-// A byte-order mark inside the text (U+FEFF) speaks for neither.
+//   three-byte characters, unit signs beside a number or a unit's letters
+//   ("30°C", "±5", "m²", "µs", "10Ω") and accented Latin letters beside
+//   Latin ones ("Müller", "Café") speak for UTF-8; other two-byte
+//   characters (Cyrillic, Hebrew, Arabic ...), which the code pages' common
+//   hanzi read as, speak for the code page. Greek letters, and signs and
+//   accented letters elsewhere, speak for neither: common hanzi read as them
+//   too (位 as "λ", 簡 in code page 950 as "²"). A file that the code page
+//   cannot read is UTF-8.
+// Whenever the other reading suits the file as well, the import says which
+// way it read it, naming the first line the readings tell apart: a file
+// read as UTF-8 whose code page reading suits (for one holding Chinese
+// characters: one of common characters only), a file read in the code page
+// that is well-formed UTF-8 holding more than ASCII (in the export's form:
+// holding characters that speak for UTF-8), and one read in the code page
+// with lines that speak for UTF-8. A byte-order mark inside the text
+// (U+FEFF) speaks for neither.
 #include "platform/CodePage.h"
 
 #include <cstddef>
@@ -46,14 +55,18 @@ struct Utf8Tally {
     // before or after them.
     size_t signs = 0;
     // Other well-formed two-byte characters (U+0080 to U+07FF), but for the
-    // Greek letters and the unit signs.
+    // Greek letters, the unit signs and the accented Latin letters.
     size_t otherTwoByte = 0;
     // Malformed sequences: a byte that begins no character, or the start of
     // a character that breaks off, up to the byte it breaks at.
     size_t malformed = 0;
+    // Accented Latin letters (U+00C0 to U+024F but for × and ÷) with an
+    // ASCII letter right before or after them.
+    size_t letters = 0;
     // Other well-formed characters (Greek letters, unit signs without a
-    // letter or digit beside them, three bytes outside those ranges, four
-    // bytes, U+FEFF) count for neither side.
+    // letter or digit beside them, accented letters without a letter beside
+    // them, three bytes outside those ranges, four bytes, U+FEFF) count for
+    // neither side.
 };
 
 Utf8Tally TallyUtf8(std::string_view bytes);
@@ -65,6 +78,12 @@ Utf8Tally TallyUtf8(std::string_view bytes);
 // else: the characters of the extensions, kana, Cyrillic, box drawing,
 // user-defined areas, a character cut off.
 bool ReadsAsCommonCodePageText(std::string_view bytes, CodePage codePage);
+
+// True when every line but blank ones has the form the export writes: an
+// upper-case letter or none, a decimal number, a comma, and a field that is
+// an apostrophe followed by text without quotes and commas, or is enclosed in
+// quotes, holds a comma or a quote and has every quote inside doubled.
+bool HasCommentExportForm(std::string_view bytes);
 
 // How the import reads a file without a byte-order mark.
 struct CommentFileReading {

@@ -1,16 +1,20 @@
 #include "document/CommentCsvImport.h"
 
 #include "document/CDeviceCommentStore.h"
+#include "document/CDeviceCommentTable.h"
 #include "document/CommentCsvEncoding.h"
+#include "document/FileFailureMessages.h"
 #include "document/ImportableDevice.h"
 #include "document/MessageText.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
+#include "platform/FileErrorText.h"
 #include "platform/UiServices.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 
 namespace qv {
@@ -97,6 +101,7 @@ constexpr int32_t kNotTakenText = 65021;
 constexpr int32_t kReadAsUtf8Text = 65030;
 constexpr int32_t kReadInCodePageText = 65031;
 constexpr int32_t kCutText = 65032;
+constexpr int32_t kReplacedText = 65033;
 
 bool IsBlankLine(std::string_view line) {
     return std::all_of(line.begin(), line.end(),
@@ -147,8 +152,8 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
         report.readAsUtf8 = reading.utf8;
     }
     // A UTF-8 file is converted whole when it can be; else line by line, so
-    // that only the lines holding a character the code page lacks, or
-    // damaged ones, are lost.
+    // that only damaged lines are lost, and only the characters the code
+    // page lacks.
     std::string converted;
     if (utf8Lines) {
         if (std::optional<std::string> whole = FromUtf8Exact(bytes, codePage)) {
@@ -170,15 +175,20 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
         // a file that reads both ways tell apart.
         const bool readsEitherWay = eitherWay && report.eitherWay.count == 0 && HoldsNonAscii(line);
         std::string lineInCodePage;
+        bool replacedLine = false;
         if (utf8Lines) {
             std::optional<std::string> exact = FromUtf8Exact(line, codePage);
-            if (!exact) {
-                const std::string shown = FromUtf8(line, codePage);
-                if (readsEitherWay) AddSkipped(report.eitherWay, number, shown);
-                AddSkipped(stopped ? report.notTaken : report.notConverted, number, shown);
+            // A damaged line is left out, and shown as it stands: most often
+            // it is a line in the code page. A character the code page
+            // lacks costs its line only that character, which is said.
+            const bool damaged = !exact && !IsMultiByteUtf8(line);
+            if (damaged) {
+                if (readsEitherWay) AddSkipped(report.eitherWay, number, line);
+                AddSkipped(stopped ? report.notTaken : report.notConverted, number, line);
                 continue;
             }
-            lineInCodePage = std::move(*exact);
+            lineInCodePage = exact ? std::move(*exact) : FromUtf8(line, codePage);
+            replacedLine = !exact;
             line = lineInCodePage;
         }
         if (readsEitherWay) AddSkipped(report.eitherWay, number, line);
@@ -194,7 +204,11 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
             continue;
         }
         if (auto comment = ParseCommentCsvLine(line, model)) {
+            const CDeviceCommentTable* table = store.FindTable(comment->classKey);
+            if ((table ? table->GetText(comment->number) : std::string()) != comment->text)
+                report.changed = true;
             store.SetCommentByKey(comment->classKey, comment->number, comment->text);
+            if (replacedLine) AddSkipped(report.replaced, number, line);
             if (comment->cut) AddSkipped(report.cut, number, line);
         } else {
             AddSkipped(report.notTaken, number, line);
@@ -203,18 +217,21 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
     return report;
 }
 
-bool ImportCommentCsv(const std::string& path, CDeviceCommentStore& store, const CControllerModel& model) {
+std::optional<CommentImportReport> ImportCommentCsv(const std::string& path, CDeviceCommentStore& store,
+                                                    const CControllerModel& model) {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        ShowMessage(kCannotOpenFileText);
-        return false;
+    std::string reason;
+    if (!ReadWholeFile(path, bytes, &reason)) {
+        ShowFileFailure(CannotOpenFileText(path, reason.empty() ? FileErrorReason(EIO) : reason));
+        return std::nullopt;
     }
-    const CommentImportReport report = ImportCommentCsvBytes(bytes, store, model);
+    CommentImportReport report = ImportCommentCsvBytes(bytes, store, model);
     ShowReading(report);
     ShowSkipped(kNotConvertedText, report.notConverted);
+    ShowSkipped(kReplacedText, report.replaced);
     ShowSkipped(kNotTakenText, report.notTaken);
     ShowSkipped(kCutText, report.cut);
-    return true;
+    return report;
 }
 
 } // namespace qv

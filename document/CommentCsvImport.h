@@ -41,9 +41,11 @@ struct SkippedCommentLines {
 };
 
 struct CommentImportReport {
-    // Lines of a UTF-8 file holding a character the code page lacks, or
-    // bytes that are not well-formed UTF-8.
+    // Damaged lines of a UTF-8 file: bytes that are not well-formed UTF-8.
     SkippedCommentLines notConverted;
+    // Lines of a UTF-8 file holding a character the code page lacks: taken
+    // with each such character replaced (see FromUtf8), as converted.
+    SkippedCommentLines replaced;
     // Lines that do not fit, from an over-long line on every line; blank
     // lines are not counted.
     SkippedCommentLines notTaken;
@@ -54,6 +56,8 @@ struct CommentImportReport {
     // line that the two readings tell apart, as it was read (count 1).
     bool readAsUtf8 = false;
     SkippedCommentLines eitherWay;
+    // A comment of the store was set, changed or removed.
+    bool changed = false;
 };
 
 // The most bytes of a skipped line that a message shows.
@@ -63,15 +67,20 @@ inline constexpr size_t kShownSkippedLineBytes = 60;
 // lines end with LF or CR LF. Bytes that open with the UTF-8 byte-order mark,
 // or that ChooseCommentFileReading reads as UTF-8, are converted to the
 // system code page, a line that is not well-formed UTF-8 being counted as
-// not converted; other bytes are already in the code page. Reading stops at
-// a line that is too long; the lines before it stay imported.
+// not converted and one with a character the code page lacks as replaced;
+// other bytes are already in the code page. Reading stops at a line that is
+// too long; the lines before it stay imported.
 CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceCommentStore& store,
                                           const CControllerModel& model);
 
-// The file's comments into the store; 61482 and false when it cannot be
-// read. Afterwards messages say which way a file that reads both ways was
-// read, and name the lines that could not be converted, the lines that were
-// not taken and the comments that were cut.
-bool ImportCommentCsv(const std::string& path, CDeviceCommentStore& store, const CControllerModel& model);
+// The comments of the file at path, as named, into the store. A file that
+// cannot be read is said as a file that cannot be opened (64480, the file
+// and the reason, with the warning icon), and leaves the store as it was.
+// Afterwards messages say which way a file that reads both ways was read,
+// and name the lines that could not be converted, the lines whose
+// characters were replaced, the lines that were not taken and the comments
+// that were cut. Nothing when the file could not be read.
+std::optional<CommentImportReport> ImportCommentCsv(const std::string& path, CDeviceCommentStore& store,
+                                                    const CControllerModel& model);
 
 } // namespace qv

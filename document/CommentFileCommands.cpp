@@ -38,7 +38,8 @@ bool OnImportComments(ProjectDocument* doc, const CControllerModel& model) {
     const std::string path = Ui().ChooseOpenFile({}, CommentFileFilter());
     if (path.empty()) return false;
     doc->EnsureCommentStores();
-    return ImportCommentCsv(WithCsvExtension(path), doc->GetDeviceComments(), model);
+    const std::optional<CommentImportReport> report = ImportCommentCsv(path, doc->GetDeviceComments(), model);
+    return report && report->changed;
 }
 
 bool OnClearComments(ProjectDocument* doc) {

@@ -1,8 +1,8 @@
 #pragma once
 // The main frame's commands that move the project's device comments to and
 // from a comment file and empty them. Each acts on the project comment store
-// of the open document and does nothing without one; none marks the project
-// modified.
+// of the open document and does nothing without one; the caller marks the
+// project modified and shows the comments anew when the comments changed.
 #include <cstdint>
 #include <string>
 
@@ -22,14 +22,16 @@ enum : int32_t {
 
 // The file chooser's filter for comment files.
 std::string CommentFileFilter();
-// The chosen name with ".csv" added when its file name has no extension.
+// The chosen name with ".csv" added when its file name has no extension:
+// the name an export writes.
 std::string WithCsvExtension(const std::string& path);
 
 // Asks for a file to write, then exports; false when cancelled or failed.
 bool OnExportComments(ProjectDocument* doc);
-// Asks for a file to read, then imports with the model's device ranges.
+// Asks for a file to read, then imports that file, as named, with the
+// model's device ranges; true when the import changed the comments.
 bool OnImportComments(ProjectDocument* doc, const CControllerModel& model);
-// Asks (Yes, No, Cancel) and empties the comments on Yes.
+// Asks (Yes, No, Cancel) and empties the comments on Yes; true then.
 bool OnClearComments(ProjectDocument* doc);
 
 } // namespace qv

@@ -118,8 +118,7 @@ public:
     void DestroyEditorFrame(int32_t kind) override;
     bool HasEditorFrame(int32_t kind) const override;
     EditorView* ActiveView() override;
-    // The device comments changed: every editor window shows them anew.
-    void ShowDeviceCommentsAnew();
+    void ShowDeviceCommentsAnew() override;
     void SetChildFrameTitle(const std::string& title) override;
     void SetEditorFramesAside() override;
     bool RestoreEditorFrames() override;

@@ -109,10 +109,8 @@ void CMainFrame::RunDeviceCommentDialog(CDeviceCommentStore& store, const std::v
     CDeviceCommentDlg(
         CurrentModel(), &store, used, usedOther, [frame] { frame->MarkProjectModified(); }, this)
         .exec();
-    // The comments may have changed: IL programs make their comment rows
-    // anew, and every editor window shows them again.
-    if (ProjectDocument* doc = frame->GetProjectDoc()) doc->RebuildDeviceCommentRows();
-    ShowDeviceCommentsAnew();
+    // The comments may have changed.
+    frame->ShowChangedDeviceComments();
 }
 
 void CMainFrame::ResetFindAll(const std::string* text) {

@@ -24,6 +24,7 @@ public:
     void Refresh() override { calls.push_back("refresh"); }
     void GotoStep(int32_t step) override { calls.push_back("goto " + std::to_string(step)); }
     void ShowCompileError() override { calls.push_back("compileError"); }
+    void ShowDeviceCommentsAnew() override { calls.push_back("comments"); }
 
     std::vector<std::string> calls;
 
@@ -60,6 +61,10 @@ public:
     EditorView* ActiveView() override {
         const auto it = views.find(active);
         return it == views.end() ? nullptr : &it->second;
+    }
+    void ShowDeviceCommentsAnew() override {
+        for (auto& [kind, view] : views)
+            view.ShowDeviceCommentsAnew();
     }
     void SetChildFrameTitle(const std::string& text) override { title = text; }
     void ShowEditingToolbars(bool sfc, bool ladder) override {

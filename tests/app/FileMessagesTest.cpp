@@ -1,18 +1,21 @@
 // Messages that name a file, in each interface language: the name stands
 // once, set apart by the language's quotation marks, as the file system
-// holds it; a file that could not be saved or opened is said with the reason
-// in the interface language and the warning icon, and a recent entry that
-// leaves the list says so.
+// holds it; a file that could not be saved, opened or imported is said with
+// the reason in the interface language and the warning icon, and a recent
+// entry that leaves the list says so. Comment files say how they were read.
 #include "FakeFrameWindow.h"
 #include "app/MainFrame.h"
 #include "app/SettingsWriteNotice.h"
 #include "canopen/EdsLibraryMessages.h"
 #include "compile/InstallCompileHooks.h"
+#include "core/controller/ControllerModel.h"
 #include "core/services/ResourceStrings.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/CommentFileCommands.h"
 #include "document/DeviceValueTable.h"
+#include "document/MessageText.h"
 #include "document/ProjectDocument.h"
+#include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/FileErrorText.h"
 #include "platform/ShownPath.h"
@@ -52,6 +55,16 @@ protected:
         NewProject();
         ui.saveFiles = {path};
         return OnExportComments(frame.GetProjectDoc());
+    }
+    bool ImportComments(const std::string& path) {
+        NewProject();
+        ui.openFiles = {path};
+        return OnImportComments(frame.GetProjectDoc(), CurrentModel());
+    }
+    void ImportProgram(const std::string& path) {
+        NewProject();
+        ui.openFiles = {path};
+        frame.OnImportProgram();
     }
     // A table of D0-D9, selected in the project tree, exported.
     void ExportValueTable(const std::string& path) {
@@ -116,6 +129,8 @@ TEST_F(FileMessagesTest, EveryMessageSetsTheNameApart) {
         {"project open", LastSaid([&] { frame.OpenProject(path); }), path},
         {"recent entry", LastSaid([&] { OpenRecent(path); }), path},
         {"comment export", LastSaid([&] { ExportComments(path); }), path},
+        {"comment import", LastSaid([&] { ImportComments(path); }), path},
+        {"program import", LastSaid([&] { ImportProgram(path); }), path},
         {"value table export", LastSaid([&] { ExportValueTable(path); }), path},
         {"autosave folder", LastSaid([&] { SaveAs(dir.File("save/p.zrc")); }), frame.Autosave().SaveFolder()},
         {"settings",
@@ -152,6 +167,7 @@ TEST_F(FileMessagesTest, EveryMessageSetsTheNameApart) {
 TEST_F(FileMessagesTest, AFailureSaysWhyWithTheWarningIcon) {
     ASSERT_TRUE(WriteFileAtomically(dir.File("plain"), "a file, not a folder"));
     ASSERT_TRUE(WriteFileAtomically(dir.File("damaged.zrc"), "not a project"));
+    ASSERT_TRUE(WriteFileAtomically(dir.File("no program.txt"), "ZZZ 1\r\n"));
     const std::string missing = dir.File("plain/p.zrc");
     const std::string damaged = dir.File("damaged.zrc");
     struct Case {
@@ -162,6 +178,11 @@ TEST_F(FileMessagesTest, AFailureSaysWhyWithTheWarningIcon) {
     };
     const Case cases[] = {
         {"comment export", [&] { EXPECT_FALSE(ExportComments(missing)); }, 64413, 0},
+        {"comment import of a moved file", [&] { EXPECT_FALSE(ImportComments(missing)); }, 64413, 0},
+        {"comment import of a folder", [&] { EXPECT_FALSE(ImportComments(dir.Path())); }, 64418, 0},
+        {"program import of a moved file", [&] { ImportProgram(missing); }, 64413, 0},
+        {"program import of a file without a program", [&] { ImportProgram(dir.File("no program.txt")); },
+         65035, 0},
         {"value table export", [&] { ExportValueTable(missing); }, 64413, 0},
         {"open of a damaged project", [&] { EXPECT_FALSE(frame.OpenProject(damaged)); }, 64416, 0},
         {"open of a moved project", [&] { EXPECT_FALSE(frame.OpenProject(missing)); }, 64413, 0},
@@ -187,6 +208,55 @@ TEST_F(FileMessagesTest, AFailureSaysWhyWithTheWarningIcon) {
                 EXPECT_NE(text.find(lastLine), std::string::npos) << ShownTextToUtf8(text);
                 EXPECT_TRUE(frame.Recent().Paths().empty()) << "the entry left the list";
             }
+        }
+    }
+}
+
+// Comment files without a mark, from a spreadsheet or an editor, in English
+// and in the Chinese of the interface, with a damaged line and with a sign
+// neither code page holds: each imported file says, in the interface
+// language, which way it was read when it reads both ways, which line was
+// left out as damaged and which had a character replaced.
+TEST_F(FileMessagesTest, CommentFilesSayHowTheyWereReadInEachLanguage) {
+    const std::string english = "X20,Motor Müller\r\nX21,Café pump\r\n";
+    for (const InterfaceLanguage& language : kInterfaceLanguages) {
+        InterfaceLanguageScope scope(language.language);
+        const CodePage codePage = SystemCodePage();
+        const bool traditional = codePage == CodePage::Big5_950;
+        const std::string units = traditional ? "溫度 30°C" : "温度 30°C";
+        const std::string damagedLine = "X1," + FromUtf8(units, codePage);
+        const std::string area = traditional ? "X0,面積 5m²" : "X0,面积 5m²";
+        struct Case {
+            const char* what;
+            std::string bytes;
+            std::vector<std::string> shown;
+            std::pair<const char*, const char*> comment; // a device and its comment as UTF-8
+        };
+        std::vector<std::string> englishSaid{
+            FormatMessageArgs(65030, {CodePageName(codePage), 1, FromUtf8("X20,Motor Müller", codePage)})};
+        if (traditional)
+            englishSaid.push_back(FormatMessageArgs(65033, {2, 1, FromUtf8("X20,Motor Müller", codePage)}));
+        const Case cases[] = {
+            {"English", english, englishSaid, {"X21", traditional ? "Cafe pump" : "Café pump"}},
+            {"units with a line in the code page",
+             "X0," + units + "\r\n" + damagedLine + "\r\nX2," + units + "\r\n",
+             {FormatMessageArgs(65020, {1, 2, damagedLine})},
+             {"X2", units.c_str()}},
+            {"a sign neither code page holds",
+             area + "\r\n",
+             {FormatMessageArgs(65033, {1, 1, FromUtf8(area, codePage)})},
+             {"X0", traditional ? "面積 5m?" : "面积 5m?"}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language.name) + " " + c.what);
+            const std::string path = dir.File("comments.csv");
+            ASSERT_TRUE(WriteFileAtomically(path, c.bytes));
+            ui.shown.clear();
+            ASSERT_TRUE(ImportComments(path));
+            EXPECT_EQ(ui.shown, c.shown);
+            EXPECT_EQ(
+                ToUtf8(frame.GetProjectDoc()->GetDeviceComments().GetComment(c.comment.first), codePage),
+                c.comment.second);
         }
     }
 }

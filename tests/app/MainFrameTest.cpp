@@ -540,27 +540,96 @@ TEST_F(MainFrameTest, ControllerErrorStepShowsTheEntryAfterItsStatement) {
     }
 }
 
-// The ladder view draws the comments from the store: after an import the
-// shown view repaints; a cancelled import leaves it alone.
-TEST_F(MainFrameTest, ACommentImportRepaintsTheShownView) {
+// A comment import or clear that changes the comments is an edit of the
+// project (closing asks to save it), and every editor window and the IL
+// programs' comment rows show the comments as they now are; an import that
+// changes nothing, a cancelled one and a refused clear leave all alone.
+TEST_F(MainFrameTest, ACommentImportOrClearIsAnEditThatEveryWindowShows) {
     CommandMap map;
     frame.RegisterCommands(map);
     CommandRouter router;
     router.SetTarget(CommandLevel::MainFrame, &map);
     NewProject();
-    RecordingView* view = window.View(ViewKind::Ladder);
-    ASSERT_NE(view, nullptr);
-    const std::string path = dir.File("comments.csv");
-    std::ofstream(path) << "X0,a\r\n";
+    const std::string program = dir.File("prog.txt");
+    std::ofstream(program) << "LD X0\nOUT Y0\nEND\n";
+    ui.openFiles = {program};
+    frame.OnImportProgram();
+    ASSERT_EQ(Doc().programs.size(), 2u);
+    auto& il = static_cast<CBooleanProgram&>(*Doc().programs[1].program);
+    const auto ilComments = [&] {
+        std::vector<std::string> texts;
+        for (const TextEntry& row : il.m_steps)
+            if (row.kind == BoolRowDeviceComment) texts.push_back(row.text);
+        return texts;
+    };
+    ASSERT_TRUE(ilComments().empty());
+    ASSERT_TRUE(window.CreateEditorFrame(ViewKind::Ladder));
+    ASSERT_TRUE(window.CreateEditorFrame(ViewKind::IL));
+    const auto calls = [&](int32_t kind) {
+        std::vector<std::string>& made = window.View(kind)->calls;
+        std::vector<std::string> said = made;
+        made.clear();
+        return said;
+    };
+    const std::vector<std::string> shown{"comments"};
+    const std::string path = dir.File("comments");
+    std::ofstream(path) << "X0,'start\r\n";
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        bool edit;
+    };
+    const Step steps[] = {
+        {"import of a file named without an extension",
+         [&] {
+             ui.openFiles = {path};
+             ASSERT_TRUE(router.Execute(CommentFileCommandId::ImportComments));
+             EXPECT_EQ(Doc().GetDeviceComments().GetComment("X0"), "start");
+             ASSERT_EQ(ilComments().size(), 1u);
+             EXPECT_NE(ilComments()[0].find("start"), std::string::npos);
+         },
+         true},
+        {"import that changes nothing",
+         [&] {
+             ui.openFiles = {path};
+             ASSERT_TRUE(router.Execute(CommentFileCommandId::ImportComments));
+         },
+         false},
+        {"cancelled import", [&] { ASSERT_TRUE(router.Execute(CommentFileCommandId::ImportComments)); },
+         false},
+        {"clear refused",
+         [&] {
+             ui.answers = {MsgBox::IdNo};
+             ASSERT_TRUE(router.Execute(CommentFileCommandId::ClearComments));
+         },
+         false},
+        {"clear",
+         [&] {
+             ui.answers = {MsgBox::IdYes};
+             ASSERT_TRUE(router.Execute(CommentFileCommandId::ClearComments));
+             EXPECT_EQ(Doc().GetDeviceComments().GetComment("X0"), "");
+             EXPECT_TRUE(ilComments().empty());
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        frame.SetModified(false);
+        calls(ViewKind::Ladder);
+        calls(ViewKind::IL);
+        step.run();
+        EXPECT_EQ(frame.IsModified(), step.edit);
+        EXPECT_EQ(calls(ViewKind::Ladder), step.edit ? shown : std::vector<std::string>{});
+        EXPECT_EQ(calls(ViewKind::IL), step.edit ? shown : std::vector<std::string>{});
+    }
+    // Closing the project asks to save the imported comments.
     ui.openFiles = {path};
-    view->calls.clear();
     ASSERT_TRUE(router.Execute(CommentFileCommandId::ImportComments));
-    EXPECT_EQ(Doc().GetDeviceComments().GetComment("X0"), "a");
-    EXPECT_EQ(view->calls, std::vector<std::string>{"refresh"});
-
-    view->calls.clear();
-    ASSERT_TRUE(router.Execute(CommentFileCommandId::ImportComments));
-    EXPECT_TRUE(view->calls.empty());
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdCancel};
+    frame.OnFileClose();
+    EXPECT_EQ(ui.shown.size(), 1u);
+    EXPECT_NE(frame.GetProjectDoc(), nullptr);
 }
 
 // The simulation settings: enabled with a project and its editor open, the

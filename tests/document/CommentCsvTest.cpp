@@ -5,6 +5,7 @@
 #include "document/CommentCsvExport.h"
 #include "document/CommentCsvImport.h"
 #include "document/CommentFileCommands.h"
+#include "document/FileFailureMessages.h"
 #include "document/MessageText.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
@@ -227,6 +228,7 @@ TEST(CommentCsv, Utf8FilesAreConvertedToTheCodePage) {
         std::string bytes;
         const char* x0; // X0's comment afterwards, as UTF-8
         int32_t notConverted;
+        const char* x2 = "kept"; // X2's comment afterwards, in the code page
     };
     const Case cases[] = {
         {"UTF-8 behind a mark", CodePage::Gbk936, mark + "X0,温度设定 SP2\r\nX1,b\r\n", "温度设定 SP2", 0},
@@ -237,9 +239,10 @@ TEST(CommentCsv, Utf8FilesAreConvertedToTheCodePage) {
          "溫度設定", 0},
         {"UTF-8 into code page 950", CodePage::Big5_950, mark + "X0,溫度設定\r\nX1,b\r\n", "溫度設定", 0},
         {"ASCII behind a mark", CodePage::Gbk936, mark + "X0,temp\r\nX1,b\r\n", "temp", 0},
-        // A character the code page lacks loses its line, and only that.
-        {"a character 936 lacks", CodePage::Gbk936, mark + "X0,温度\r\nX2,한\r\nX1,b\r\n", "温度", 1},
-        {"a character 950 lacks", CodePage::Big5_950, "X0,溫度\r\nX2,设\r\nX1,b\r\n", "溫度", 1},
+        // A character the code page lacks is replaced; a damaged line is
+        // lost, and only that.
+        {"a character 936 lacks", CodePage::Gbk936, mark + "X0,温度\r\nX2,한\r\nX1,b\r\n", "温度", 0, "?"},
+        {"a character 950 lacks", CodePage::Big5_950, "X0,溫度\r\nX2,设\r\nX1,b\r\n", "溫度", 0, "?"},
         {"malformed behind a mark", CodePage::Gbk936, mark + "X0,温度\r\nX2,\xB0\xA1\r\nX1,b\r\n", "温度", 1},
     };
     const CodePage saved = SystemCodePage();
@@ -252,8 +255,9 @@ TEST(CommentCsv, Utf8FilesAreConvertedToTheCodePage) {
             ImportCommentCsvBytes(c.bytes, store, ModelOfFamily(ModelMode::MV300));
         EXPECT_EQ(ToUtf8(store.GetComment("X0"), c.codePage), c.x0) << c.what;
         EXPECT_EQ(store.GetComment("X1"), "b") << c.what;
-        EXPECT_EQ(store.GetComment("X2"), "kept") << c.what;
+        EXPECT_EQ(store.GetComment("X2"), c.x2) << c.what;
         EXPECT_EQ(report.notConverted.count, c.notConverted) << c.what;
+        EXPECT_EQ(report.replaced.count, std::string(c.x2) == "?" ? 1 : 0) << c.what;
         EXPECT_EQ(report.notTaken.count, 0) << c.what;
         if (c.notConverted == 0) continue;
         EXPECT_EQ(report.notConverted.firstNumber, 2) << c.what;
@@ -296,27 +300,45 @@ TEST(CommentCsv, CodePageFilesThatAreAlsoTwoByteUtf8StayInTheCodePage) {
     SetSystemCodePage(saved);
 }
 
+// Every double-byte character of the code page: those that iconv reads
+// and writes back as they are.
+std::vector<std::string> CodePageCharacters(CodePage codePage) {
+    std::vector<std::string> characters;
+    for (int lead = 0x81; lead < 0xFF; ++lead) {
+        for (int trail = 0x40; trail < 0xFF; ++trail) {
+            const std::string character{char(lead), char(trail)};
+            if (FromUtf8Exact(ToUtf8(character, codePage), codePage) == character)
+                characters.push_back(character);
+        }
+    }
+    return characters;
+}
+
 // What the export writes imports back as the same comments. The texts are
-// drawn from ASCII and every double-byte character of the code page whose
-// first byte is below E0: the symbols and the common hanzi of both code
-// pages. Every other round draws only those that are also two-byte UTF-8.
+// drawn from ASCII and every double-byte character of the code page.
+// Every other round draws only those that can be part of well-formed UTF-8:
+// those that are two-byte UTF-8, and those whose bytes begin or continue a
+// three-byte character. Only a line of uncommon characters that is also
+// well-formed Chinese UTF-8 (in code page 936 the bytes E9 B1 B4 61, a
+// hanzi and an extension character whose second byte is a letter) may read
+// as UTF-8, and then the import says so; texts of characters beginning
+// below E0 never do.
 TEST(CommentCsv, GeneratedCodePageCommentsImportBackAsExported) {
     const CodePage saved = SystemCodePage();
     for (const CodePage codePage : {CodePage::Gbk936, CodePage::Big5_950}) {
         SetSystemCodePage(codePage);
-        std::vector<std::string> characters, lookalikes;
-        for (int lead = 0x81; lead < 0xE0; ++lead) {
-            for (int trail = 0x40; trail < 0xFF; ++trail) {
-                const std::string character{char(lead), char(trail)};
-                if (FromUtf8Exact(ToUtf8(character, codePage), codePage) != character) continue;
-                characters.push_back(character);
-                if (lead >= 0xC2 && trail < 0xC0 && trail >= 0x80) lookalikes.push_back(character);
-            }
+        const std::vector<std::string> characters = CodePageCharacters(codePage);
+        std::vector<std::string> lookalikes;
+        for (const std::string& character : characters) {
+            const auto lead = static_cast<unsigned char>(character[0]);
+            const auto trail = static_cast<unsigned char>(character[1]);
+            const bool continuation = trail >= 0x80 && trail < 0xC0;
+            if ((lead >= 0xC2 && lead < 0xF0 && continuation) || lead < 0xC0) lookalikes.push_back(character);
         }
-        ASSERT_GT(characters.size(), 5000u);
-        ASSERT_GT(lookalikes.size(), 500u);
+        ASSERT_GT(characters.size(), 13000u);
+        ASSERT_GT(lookalikes.size(), 2000u);
         std::mt19937 random(936);
-        for (int round = 0; round < 400; ++round) {
+        for (int round = 0; round < 600; ++round) {
             const std::vector<std::string>& pool = round % 2 == 0 ? characters : lookalikes;
             CDeviceCommentStore store;
             const int comments = std::uniform_int_distribution<int>(1, 6)(random);
@@ -338,9 +360,168 @@ TEST(CommentCsv, GeneratedCodePageCommentsImportBackAsExported) {
             CDeviceCommentStore back;
             const CommentImportReport report =
                 ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
+            if (report.readAsUtf8) {
+                ASSERT_EQ(report.eitherWay.count, 1) << exported;
+                bool leadFromE0 = false;
+                for (size_t i = 0; i < exported.size(); ++i) {
+                    const auto c = static_cast<unsigned char>(exported[i]);
+                    if (c < 0x80) continue;
+                    leadFromE0 = leadFromE0 || c >= 0xE0;
+                    ++i;
+                }
+                ASSERT_TRUE(leadFromE0) << exported;
+                continue;
+            }
             ASSERT_EQ(FormatCommentCsv(back), exported) << int(codePage) << " round " << round;
-            ASSERT_EQ(report.notConverted.count + report.notTaken.count, 0) << exported;
+            ASSERT_EQ(report.notConverted.count + report.replaced.count + report.notTaken.count, 0)
+                << exported;
         }
+    }
+    // Such a line in code page 936: read as UTF-8, and said.
+    SetSystemCodePage(CodePage::Gbk936);
+    CDeviceCommentStore store;
+    store.SetComment("D0", "\xE9\xB1\xB4"
+                           "a");
+    const std::string exported = FormatCommentCsv(store);
+    CDeviceCommentStore back;
+    const CommentImportReport report = ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
+    EXPECT_TRUE(report.readAsUtf8);
+    EXPECT_EQ(report.eitherWay.firstNumber, 1);
+    SetSystemCodePage(saved);
+}
+
+// Every character of the code pages, alone and beside digits, letters,
+// itself, an apostrophe and a comma, is exported and imported back byte for
+// byte: small exports whose bytes are also UTF-8 signs or letters among
+// them (梅1, 卤2, 渭2 and 鲁A are "÷1", "±2", "μ2" and "³A").
+TEST(CommentCsv, EveryCharacterOfTheCodePagesImportsBackAsExported) {
+    const CodePage saved = SystemCodePage();
+    for (const CodePage codePage : {CodePage::Gbk936, CodePage::Big5_950}) {
+        SetSystemCodePage(codePage);
+        const std::vector<std::string> characters = CodePageCharacters(codePage);
+        ASSERT_GT(characters.size(), 13000u);
+        for (const std::string& c : characters) {
+            const std::string texts[] = {c, c + "1", "2" + c, "A" + c + "b", c + c, "'" + c, "a," + c};
+            CDeviceCommentStore store;
+            int32_t number = 0;
+            for (const std::string& text : texts)
+                store.SetCommentByKey(CommentClass::D, number++, text);
+            const std::string exported = FormatCommentCsv(store);
+            CDeviceCommentStore back;
+            const CommentImportReport report =
+                ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
+            ASSERT_EQ(FormatCommentCsv(back), exported) << int(codePage);
+            ASSERT_FALSE(report.readAsUtf8) << exported;
+            ASSERT_EQ(report.notConverted.count + report.replaced.count + report.notTaken.count, 0)
+                << exported;
+        }
+    }
+    // The exports of the issue at hand, each alone in its file.
+    SetSystemCodePage(CodePage::Gbk936);
+    for (const char* text : {"梅1", "卤2", "渭2", "鲁A"}) {
+        CDeviceCommentStore store;
+        store.SetComment("D0", FromUtf8(text, CodePage::Gbk936));
+        const std::string exported = FormatCommentCsv(store);
+        CDeviceCommentStore back;
+        ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
+        EXPECT_EQ(ToUtf8(back.GetComment("D0"), CodePage::Gbk936), text);
+    }
+    SetSystemCodePage(saved);
+}
+
+// Comment files as spreadsheets and editors save them, in UTF-8 without a
+// mark, in simplified and traditional Chinese and in English: accented
+// letters read as UTF-8, and the import says that the file reads both
+// ways; a line in the code page among UTF-8 lines with units is counted and
+// named, the rest read as UTF-8; a character neither code page holds is
+// replaced, its line kept and counted.
+TEST(CommentCsv, Utf8CommentFilesInEachLanguageImportAsWritten) {
+    struct Case {
+        const char* what;
+        CodePage codePage;
+        std::string bytes;
+        std::vector<std::pair<const char*, const char*>> comments; // device, comment as UTF-8
+        int32_t damagedLine;                                       // the line counted as not converted, or 0
+        int32_t replacedLines;                                     // how many lines had characters replaced
+        int32_t eitherWayLine;                                     // the line named as read both ways, or 0
+    };
+    const std::string simplifiedIn936 = FromUtf8("温度 30°C", CodePage::Gbk936);
+    const std::string traditionalIn950 = FromUtf8("溫度 30°C", CodePage::Big5_950);
+    const std::string english = "X20,Motor Müller\r\nX21,Café pump\r\n";
+    const Case cases[] = {
+        {"English in 936",
+         CodePage::Gbk936,
+         english,
+         {{"X20", "Motor Müller"}, {"X21", "Café pump"}},
+         0,
+         0,
+         1},
+        {"English in 950",
+         CodePage::Big5_950,
+         english,
+         {{"X20", "Motor Muller"}, {"X21", "Cafe pump"}},
+         0,
+         2,
+         1},
+        {"simplified with a line in 936",
+         CodePage::Gbk936,
+         "X0,温度 30°C\r\nX1," + simplifiedIn936 + "\r\nX2,压力 5MPa ±1%\r\n",
+         {{"X0", "温度 30°C"}, {"X1", "kept"}, {"X2", "压力 5MPa ±1%"}},
+         2,
+         0,
+         0},
+        {"the same in the export's form",
+         CodePage::Gbk936,
+         "X0,'温度 30°C\r\nX1,'" + simplifiedIn936 + "\r\nX2,'压力 5MPa ±1%\r\n",
+         {{"X0", "温度 30°C"}, {"X1", "kept"}, {"X2", "压力 5MPa ±1%"}},
+         2,
+         0,
+         1},
+        {"traditional with a line in 950",
+         CodePage::Big5_950,
+         "X0,溫度 30°C\r\nX1," + traditionalIn950 + "\r\nX2,壓力 5MPa ±1%\r\n",
+         {{"X0", "溫度 30°C"}, {"X1", "kept"}, {"X2", "壓力 5MPa ±1%"}},
+         2,
+         0,
+         0},
+        {"traditional with a line in 950, read in 936",
+         CodePage::Gbk936,
+         "X0,溫度 30°C\r\nX1," + traditionalIn950 + "\r\nX2,壓力 5MPa ±1%\r\n",
+         {{"X0", "溫度 30°C"}, {"X1", "kept"}, {"X2", "壓力 5MPa ±1%"}},
+         2,
+         0,
+         0},
+        {"a sign neither code page holds, 936",
+         CodePage::Gbk936,
+         "X0,面积 5m²\r\nX1,温度 30°C\r\n",
+         {{"X0", "面积 5m?"}, {"X1", "温度 30°C"}},
+         0,
+         1,
+         0},
+        {"a sign neither code page holds, 950",
+         CodePage::Big5_950,
+         "X0,面積 5m²\r\nX1,溫度 30°C\r\n",
+         {{"X0", "面積 5m?"}, {"X1", "溫度 30°C"}},
+         0,
+         1,
+         0},
+    };
+    const CodePage saved = SystemCodePage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSystemCodePage(c.codePage);
+        CDeviceCommentStore store;
+        store.SetComment("X1", "kept");
+        const CommentImportReport report =
+            ImportCommentCsvBytes(c.bytes, store, ModelOfFamily(ModelMode::MV300));
+        for (const auto& [device, comment] : c.comments)
+            EXPECT_EQ(ToUtf8(store.GetComment(device), c.codePage), comment) << device;
+        EXPECT_TRUE(report.readAsUtf8);
+        EXPECT_EQ(report.notConverted.count, c.damagedLine ? 1 : 0);
+        EXPECT_EQ(report.notConverted.firstNumber, c.damagedLine);
+        EXPECT_EQ(report.replaced.count, c.replacedLines);
+        EXPECT_EQ(report.eitherWay.firstNumber, c.eitherWayLine);
+        EXPECT_EQ(report.notTaken.count, 0);
     }
     SetSystemCodePage(saved);
 }
@@ -389,11 +570,11 @@ TEST(CommentCsv, Utf8FilesWithADamagedLineKeepTheirGoodLines) {
     SetSystemCodePage(saved);
 }
 
-// Without a mark, a file that is not well-formed UTF-8 is UTF-8 when its
-// Chinese three-byte characters outnumber its malformed sequences and
-// unlikely two-byte characters together; one that is, when its Chinese
-// characters, unit signs and Greek letters outnumber its other two-byte
-// characters. A file that reads as well in the code page says so.
+// Without a mark, a file in the export's form that is code page text reads
+// in the code page; else a file that is not well-formed UTF-8 is UTF-8 when
+// its lines that speak for UTF-8 outnumber its damaged lines; one that is,
+// when its Chinese characters, unit signs and accented letters outnumber its
+// other two-byte characters. A file that reads as well the other way says so.
 TEST(CommentCsvEncoding, TheCharactersOfTheUtf8ReadingChooseTheReading) {
     struct Case {
         const char* what;
@@ -404,6 +585,12 @@ TEST(CommentCsvEncoding, TheCharactersOfTheUtf8ReadingChooseTheReading) {
     };
     const std::string gbkOf = FromUtf8("小压阀门", CodePage::Gbk936);  // D0A1 D1B9 B7A7 C3C5
     const std::string lookalikes = FromUtf8("小压", CodePage::Gbk936); // "Сѹ" in UTF-8
+    // A UTF-8 file of units with a line in the code page, as a spreadsheet
+    // writes it and in the export's form.
+    const std::string damagedUnits =
+        "X0,温度 30°C\r\nX1," + FromUtf8("温度 30°C", CodePage::Gbk936) + "\r\nX2,压力 5MPa ±1%\r\n";
+    const std::string exportedDamagedUnits =
+        "X0,'温度 30°C\r\nX1,'" + FromUtf8("温度 30°C", CodePage::Gbk936) + "\r\nX2,'压力 5MPa ±1%\r\n";
     const Case cases[] = {
         {"ASCII", "X0,'abc\r\n", {}, false, false},
         {"Chinese", "X0,温度设定 SP2\r\n", {4, 0, 0, 0}, true, false},
@@ -418,32 +605,52 @@ TEST(CommentCsvEncoding, TheCharactersOfTheUtf8ReadingChooseTheReading) {
         {"more signs than lookalikes", "X0,30°C ±1 " + lookalikes.substr(0, 2), {0, 2, 1, 0}, true, true},
         {"as many lookalikes as signs", "X0,30°C " + lookalikes.substr(0, 2), {0, 1, 1, 0}, false, true},
         // Signs alone may be code page text of any characters (掳 and 脳,
-        // of the extension).
-        {"signs and rare characters", "X0,'30°×", {0, 1, 0, 0}, true, true},
+        // of the extension): in the export's form they read in the code
+        // page, and the import says so.
+        {"signs and rare characters", "X0,'30°×", {0, 1, 0, 0}, false, true},
+        {"an export of 梅1",
+         "D0,'\xC3\xB7"
+         "1\r\n",
+         {0, 1, 0, 0},
+         false,
+         true},
+        {"signs and rare characters without the export's form", "X0,30°×", {0, 1, 0, 0}, true, true},
+        // Accented letters in Latin words speak for UTF-8; alone they speak
+        // for neither.
+        {"accented letters", "X20,Motor Müller\r\nX21,Café pump\r\n", {0, 0, 0, 0, 2}, true, true},
+        {"accented letters away from Latin ones", "X0,ü é", {}, false, true},
         // Signs away from letters and digits, and Greek letters, are what
         // common hanzi read as: 簡 of code page 950 is "²", 位 of 936 "λ".
         {"signs away from letters and digits", "X0,'² (°)", {}, false, false},
-        {"Greek letters", "X0,α=5 λ " + FromUtf8("伪位", CodePage::Gbk936), {}, false, false},
+        {"Greek letters", "X0,α=5 λ " + FromUtf8("伪位", CodePage::Gbk936), {}, false, true},
         {"quotation marks and full-width forms", "X0,“ON”（１）", {5, 0, 0, 0}, true, false},
-        {"four-byte and Korean characters count for neither", "X0,😀한글", {}, false, false},
+        {"four-byte and Korean characters count for neither", "X0,😀한글", {}, false, true},
         {"a character cut short", "X0,温\xE5\xBA", {1, 0, 0, 1}, false, false},
         {"stray continuation bytes", "X0,温度\x80\xBF", {2, 0, 0, 2}, false, false},
-        // Signs count for neither side in a file that is not well-formed
-        // UTF-8: code page text reads as such signs as often as as others.
+        // In a file that is not well-formed UTF-8 the lines count, one each
+        // however long.
         {"a damaged line among Chinese ones",
          "X0,温度设定 30°C\r\nX1," + gbkOf + "\r\nX2,电机运行\r\n",
          {8, 1, 2, 4},
          true,
          false},
-        // Less common hanzi of code page 936 that are also well-formed
-        // Chinese UTF-8 ("丰屲") read as UTF-8, and the import says so,
-        // unless the rest of the file is plainly in the code page.
-        {"936 text that is also Chinese UTF-8", "X0,'\xE4\xB8\xB0\xE5\xB1\xB2", {2, 0, 0, 0}, true, true},
+        {"a damaged line among lines with units", damagedUnits, {4, 2, 1, 4}, true, false},
+        // A UTF-8 file in the export's form (an export saved again as UTF-8)
+        // whose lines of Chinese read as uncommon characters in the code
+        // page is UTF-8; the import says so, as such a line may yet be code
+        // page text.
+        {"in the export's form", exportedDamagedUnits, {4, 2, 1, 4}, true, true},
+        {"UTF-8 of Chinese in the export's form", "X0,'温度设定\r\n", {4, 0, 0, 0}, true, true},
+        // Hanzi of code page 936 that are also well-formed Chinese UTF-8
+        // ("丰屲") read in the code page in the export's form, else as UTF-8;
+        // either way the import says so.
+        {"936 text that is also Chinese UTF-8", "X0,'\xE4\xB8\xB0\xE5\xB1\xB2", {2, 0, 0, 0}, false, true},
+        {"without the export's form", "X0,\xE4\xB8\xB0\xE5\xB1\xB2", {2, 0, 0, 0}, true, true},
         {"with a line in the code page",
          "X0,'\xE4\xB8\xB0\xE5\xB1\xB2\r\nX1,'" + gbkOf,
          {2, 0, 2, 4},
          false,
-         false},
+         true},
         // A byte-order mark inside the text (锘 and 緻 in code page 936) is
         // no reason to read UTF-8.
         {"a byte-order mark inside", "X0,'\xEF\xBB\xBF\x40", {}, false, false},
@@ -460,6 +667,7 @@ TEST(CommentCsvEncoding, TheCharactersOfTheUtf8ReadingChooseTheReading) {
         EXPECT_EQ(tally.signs, c.tally.signs);
         EXPECT_EQ(tally.otherTwoByte, c.tally.otherTwoByte);
         EXPECT_EQ(tally.malformed, c.tally.malformed);
+        EXPECT_EQ(tally.letters, c.tally.letters);
         const CommentFileReading reading = ChooseCommentFileReading(c.bytes, CodePage::Gbk936);
         EXPECT_EQ(reading.utf8, c.utf8);
         EXPECT_EQ(reading.eitherWay, c.eitherWay);
@@ -537,8 +745,8 @@ TEST(CommentCsv, SpreadsheetUtf8FilesWithUnitSignsImportAsWritten) {
         {"a sign the code page lacks",
          CodePage::Gbk936,
          "X0,温度 30°C\r\nX2,体积 2m³\r\nX1,压力 5MPa\r\n",
-         {{"X0", "温度 30°C"}, {"X1", "压力 5MPa"}, {"X2", "kept"}},
-         1,
+         {{"X0", "温度 30°C"}, {"X1", "压力 5MPa"}, {"X2", "体积 2m?"}},
+         0,
          0},
         {"signs beside Chinese in code page 950",
          CodePage::Big5_950,
@@ -705,11 +913,17 @@ TEST_F(CommentCsvFile, FailedExportsKeepTheOldFile) {
     EXPECT_FALSE(HoldsTemporaryFile(dir.Path()));
 }
 
-TEST_F(CommentCsvFile, ImportOfAMissingFileSaysSo) {
+// A file that cannot be read is named, with the reason and the warning
+// icon, and the comments stay as they were.
+TEST_F(CommentCsvFile, ImportOfAFileThatCannotBeReadSaysWhy) {
     TempDir dir;
     CDeviceCommentStore store;
-    EXPECT_FALSE(ImportCommentCsv(dir.File("none.csv"), store, CurrentModel()));
-    EXPECT_EQ(ui.shown, std::vector<std::string>{PlaceholderText(61482)});
+    store.SetComment("X0", "kept");
+    const std::string path = dir.File("none.csv");
+    EXPECT_FALSE(ImportCommentCsv(path, store, CurrentModel()));
+    EXPECT_EQ(ui.shown, std::vector<std::string>{CannotOpenFileText(path, FileErrorReason(ENOENT))});
+    EXPECT_EQ(ui.flags, std::vector<unsigned>{MsgBox::Ok | MsgBox::IconWarning});
+    EXPECT_EQ(store.GetComment("X0"), "kept");
 }
 
 // After the import a message names what was left out: the lines that
@@ -728,7 +942,8 @@ TEST_F(CommentCsvFile, ImportSaysWhichLinesItLeftOut) {
     EXPECT_EQ(store.GetComment("X0"), FromUtf8("温度设定 SP2", CodePage::Gbk936));
     EXPECT_EQ(store.GetComment("X2"), "ok");
     EXPECT_EQ(ui.shown,
-              (std::vector<std::string>{"#65020 1 lines, line 3: X1,??", "#65021 2 lines, line 2: Z99,x"}));
+              (std::vector<std::string>{"#65033 1 lines, line 3: X1,??", "#65021 2 lines, line 2: Z99,x"}));
+    EXPECT_EQ(store.GetComment("X1"), "??");
 
     // A file that fits says nothing.
     ui.shown.clear();
@@ -801,7 +1016,7 @@ TEST_F(CommentCsvFile, CommandsActOnTheOpenProjectsComments) {
 
     auto doc = NewDocument();
     doc->GetDeviceComments().SetComment("D7", "seven");
-    // A name without an extension gets .csv.
+    // An export named without an extension gets .csv.
     ui.saveFiles = {dir.File("out")};
     ASSERT_TRUE(OnExportComments(doc.get()));
     std::string bytes;
@@ -823,6 +1038,21 @@ TEST_F(CommentCsvFile, CommandsActOnTheOpenProjectsComments) {
     ui.openFiles = {dir.File("out.csv")};
     ASSERT_TRUE(OnImportComments(doc.get(), CurrentModel()));
     EXPECT_EQ(doc->GetDeviceComments().GetComment("D7"), "seven");
+    // The import reads the file as named, with an extension or without, and
+    // says whether the comments changed.
+    ASSERT_TRUE(WriteFileAtomically(dir.File("plain"), "D7,'plain\r\n"));
+    ASSERT_TRUE(WriteFileAtomically(dir.File("plain.csv"), "D7,'another file\r\n"));
+    ui.openFiles = {dir.File("plain"), dir.File("plain")};
+    EXPECT_TRUE(OnImportComments(doc.get(), CurrentModel()));
+    EXPECT_EQ(doc->GetDeviceComments().GetComment("D7"), "plain");
+    EXPECT_FALSE(OnImportComments(doc.get(), CurrentModel()));
+    // One that cannot be read changes nothing.
+    ui.openFiles = {dir.File("out")};
+    ui.shown.clear();
+    EXPECT_FALSE(OnImportComments(doc.get(), CurrentModel()));
+    EXPECT_EQ(ui.shown,
+              std::vector<std::string>{CannotOpenFileText(dir.File("out"), FileErrorReason(ENOENT))});
+    EXPECT_EQ(doc->GetDeviceComments().GetComment("D7"), "plain");
 }
 
 TEST(CommentFileCommands, CsvExtension) {

@@ -1,17 +1,21 @@
 // The comment import: any bytes give a store whose texts hold no zero byte
 // nor any other control character, none longer than a comment holds, and
 // which exports without fault, in either code page. Comments written by the
-// export come back as they were: the store the import made, exported and
-// imported again, and the input's lines taken as comment texts. That holds
-// for every export of code page text whose double-byte characters all begin
-// with a byte below E0, unless the import says that it read the file as UTF-8 while the code
-// page suited it too: the file has no mark to settle that (掳 alone is the
-// bytes of "°").
+// export come back as they were, byte for byte, read in the code page: the
+// store the import made, exported and imported again, and the input's lines
+// taken as comment texts. That holds for every export of code page text
+// (each byte from 0x80 up in a double-byte character of the code page's
+// form; a text of other bytes is none the export writes of the user's
+// texts), unless the import says that it read the file as UTF-8 while the
+// code page suited it too. For code page text whose characters all begin
+// below E0 it always holds, without a word on how the file was read unless
+// its UTF-8 reading holds signs or letters.
 #include "FuzzEnvironment.h"
 #include "FuzzTargets.h"
 
 #include "core/controller/ControllerModel.h"
 #include "document/CDeviceCommentStore.h"
+#include "document/CommentCsvEncoding.h"
 #include "document/CommentCsvExport.h"
 #include "document/CommentCsvImport.h"
 #include "platform/ByteString.h"
@@ -25,33 +29,43 @@ namespace qv::fuzz {
 
 namespace {
 
-// True when every byte from 0x80 up is the first byte (0x81 to 0xDF) of a
-// double-byte character of the code page or its second byte (0x40 to 0x7E,
-// or 0x80 to 0xFE, in code page 950 0xA1 to 0xFE).
-bool CharactersBeginBelowE0(std::string_view bytes, CodePage codePage) {
+// True when every byte from 0x80 up is the first byte (0x81 to 0xFE, or to
+// below limit) of a double-byte character of the code page or its second
+// byte (0x40 to 0x7E, or 0x80 to 0xFE, in code page 950 0xA1 to 0xFE).
+bool CodePageCharacters(std::string_view bytes, CodePage codePage, unsigned char limit = 0xFF) {
     const unsigned char lowestHigh = codePage == CodePage::Big5_950 ? 0xA1 : 0x80;
     for (size_t i = 0; i < bytes.size(); ++i) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         if (c < 0x80) continue;
-        if (c < 0x81 || c > 0xDF || i + 1 == bytes.size()) return false;
+        if (c < 0x81 || c >= limit || i + 1 == bytes.size()) return false;
         const auto trail = static_cast<unsigned char>(bytes[++i]);
-        if (trail < 0x40 || trail == 0x7F || (trail > 0x7F && trail < lowestHigh) || trail == 0xFF) return false;
+        if (trail < 0x40 || trail == 0x7F || (trail > 0x7F && trail < lowestHigh) || trail == 0xFF)
+            return false;
     }
     return true;
 }
 
-// Aborts when the export of a store, with characters beginning below E0,
-// does not import back as the same comments with every line taken.
+// Aborts when the export of a store of code page text does not import back
+// as the same comments, read in the code page, with every line taken, and
+// the import did not say that it read the file as UTF-8 while the code page
+// suited it too (a line of uncommon characters that is also well-formed
+// Chinese UTF-8); or when an export of characters beginning below E0 does
+// not import back, or is said to read both ways while its UTF-8 reading
+// holds no sign or letter.
 void CheckExportImportsBack(const CDeviceCommentStore& store) {
     const std::string exported = FormatCommentCsv(store);
     if (exported.find('\0') != std::string::npos) std::abort();
-    if (!CharactersBeginBelowE0(exported, SystemCodePage())) return;
+    if (!CodePageCharacters(exported, SystemCodePage())) return;
     CDeviceCommentStore back;
     const CommentImportReport report = ImportCommentCsvBytes(exported, back, CurrentModel());
-    if (report.readAsUtf8 && report.eitherWay.count != 0) return;
-    if (FormatCommentCsv(back) != exported || report.notConverted.count != 0 || report.notTaken.count != 0 ||
-        report.cut.count != 0)
-        std::abort();
+    const bool asWritten = FormatCommentCsv(back) == exported && !report.readAsUtf8 &&
+                           report.notConverted.count == 0 && report.replaced.count == 0 &&
+                           report.notTaken.count == 0 && report.cut.count == 0;
+    const bool said = report.readAsUtf8 && report.eitherWay.count != 0;
+    if (!asWritten && !said) std::abort();
+    if (!CodePageCharacters(exported, SystemCodePage(), 0xE0)) return;
+    const Utf8Tally tally = TallyUtf8(exported);
+    if (!asWritten || (report.eitherWay.count != 0 && tally.signs + tally.letters == 0)) std::abort();
 }
 
 // Aborts when a comment the import made holds a control character or more

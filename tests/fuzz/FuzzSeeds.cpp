@@ -72,6 +72,14 @@ SeedList CommentCsvSeeds() {
     lookalikes.SetComment("X001", FromUtf8("压", CodePage::Gbk936));
     lookalikes.SetComment("X002", FromUtf8("小压 SP2", CodePage::Gbk936));
     lookalikes.SetComment("X003", FromUtf8("禮簡", CodePage::Big5_950));
+    // Code page text whose bytes are also UTF-8 signs (梅1 reads as "÷1",
+    // 鲁A as "³A") or Chinese ("丰屲" is two characters either way).
+    CDeviceCommentStore signs;
+    signs.SetComment("D0", FromUtf8("梅1", CodePage::Gbk936));
+    signs.SetComment("D1", FromUtf8("卤2", CodePage::Gbk936));
+    signs.SetComment("D2", FromUtf8("渭2", CodePage::Gbk936));
+    signs.SetComment("D3", FromUtf8("鲁A", CodePage::Gbk936));
+    signs.SetComment("D4", "\xE4\xB8\xB0\xE5\xB1\xB2");
     // Code page text holding the bytes of a byte-order mark (锘 and 緻).
     CDeviceCommentStore byteOrderMark;
     byteOrderMark.SetComment("X000", "\xEF\xBB\xBF\x40");
@@ -82,6 +90,11 @@ SeedList CommentCsvSeeds() {
                                              FromUtf8("小压阀门", CodePage::Gbk936) + "\r\nX3,电机运行\r\n"},
             {"utf8_unit_signs", "X0,温度 0~100°C ±0.5°C\r\nX1,电阻 10Ω±5%\r\nX2,Temp 30°C\r\nX3,2m³\r\n"},
             {"byte_order_mark_inside", FormatCommentCsv(byteOrderMark)},
+            {"export_of_utf8_signs", FormatCommentCsv(signs)},
+            {"utf8_accented_letters", "X20,Motor Müller\r\nX21,Café pump\r\n"},
+            {"utf8_units_with_a_code_page_line", "X0,温度 30°C\r\nX1," +
+                                                     FromUtf8("温度 30°C", CodePage::Gbk936) +
+                                                     "\r\nX2,压力 5MPa ±1%\r\nX3,面积 5m²\r\n"},
             {"control_characters_and_long_comments", "X0,a\tb\x0E" + FromUtf8("温度", CodePage::Gbk936) +
                                                          "\x0F\r\nX1,\"" + std::string(45, 'c') + "\"\r\n"}};
 }

@@ -17,6 +17,7 @@
 #include "editors/EditorView.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/ui/EditorViewRegistry.h"
+#include "platform/File.h"
 #include "support/SampleProjectTexts.h"
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
@@ -27,6 +28,8 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include <functional>
+
 namespace qv::test {
 namespace {
 
@@ -35,6 +38,8 @@ using namespace sample;
 constexpr uint32_t kDisplaySwitchCommand = 33007;
 constexpr uint32_t kUndoCommand = 57643;
 constexpr uint32_t kBatchCommentsCommand = 32804;
+constexpr uint32_t kImportCommentsCommand = 33013;
+constexpr uint32_t kClearCommentsCommand = 33015;
 
 // The interface language is set before the window is made.
 struct TraditionalInterface {
@@ -77,8 +82,8 @@ protected:
             ASSERT_EQ(ladder.InsertBlockComment(0, kConveyorStart.Simplified(CodePage::Gbk936)), 1);
             written.GetDeviceComments().SetComment("X001", kEmergencyStop.Simplified(CodePage::Gbk936));
             ProjectRecords records;
-            records.valueTables = {
-                DeviceValueTable{kTemperatureTable.Simplified(CodePage::Gbk936), ValueTableKind::D, 0, 9, 0, 0, {}}};
+            records.valueTables = {DeviceValueTable{
+                kTemperatureTable.Simplified(CodePage::Gbk936), ValueTableKind::D, 0, 9, 0, 0, {}}};
             records.valueTables[0].values.assign(10, 0);
             ASSERT_EQ(written.WriteProjectFile(path, records), 1);
         }
@@ -109,7 +114,8 @@ TEST_F(DisplaySwitchWindow, ASimplifiedProjectReadsInTraditionalCharactersAndCom
 
     Switch();
     EXPECT_EQ(TreeText(TreeData::FirstProgram), kConveyor.Traditional(CodePage::Big5_950));
-    EXPECT_NE(TreeText(TreeData::FirstElementTable).find(kTemperatureTable.Traditional(CodePage::Big5_950)), std::string::npos)
+    EXPECT_NE(TreeText(TreeData::FirstElementTable).find(kTemperatureTable.Traditional(CodePage::Big5_950)),
+              std::string::npos)
         << TreeText(TreeData::FirstElementTable);
     EXPECT_TRUE(HoldsComment(kConveyorStart.Traditional(CodePage::Big5_950)));
     EXPECT_EQ(window.Frame().GetProjectDoc()->GetDeviceComments().GetComment("X001"),
@@ -157,8 +163,8 @@ TEST_F(DisplaySwitchWindow, TheLadderRepaintsItsCommentsAfterTheBatchCommentsDia
     QApplication::processEvents();
     bool closed = false;
     QTimer::singleShot(0, [&] {
-        window.Frame().GetProjectDoc()->GetDeviceComments().SetComment("X001",
-                                                                       kEmergencyStopButton.Traditional(CodePage::Big5_950));
+        window.Frame().GetProjectDoc()->GetDeviceComments().SetComment(
+            "X001", kEmergencyStopButton.Traditional(CodePage::Big5_950));
         if (QWidget* dialog = QApplication::activeModalWidget()) closed = dialog->close();
         counter.paints = 0;
     });
@@ -197,6 +203,27 @@ TEST_F(DisplaySwitchWindow, EveryEditorWindowShowsTheChangedComments) {
     });
     window.RunCommand(kBatchCommentsCommand);
     EXPECT_GT(counting->shown, before);
+    // So do an import of a comment file and a clear of the comments, each an
+    // edit of the project.
+    const std::string path = dir.File("comments.csv");
+    ASSERT_TRUE(WriteFileAtomically(path, "X1,'stop\r\n"));
+    struct Change {
+        uint32_t command;
+        std::function<void()> answer;
+    };
+    const Change changes[] = {
+        {kImportCommentsCommand, [&] { ui.openFiles = {path}; }},
+        {kClearCommentsCommand, [&] { ui.answers = {MsgBox::IdYes}; }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.command);
+        window.Frame().SetModified(false);
+        const int shownBefore = counting->shown;
+        change.answer();
+        ASSERT_TRUE(window.RunCommand(change.command));
+        EXPECT_GT(counting->shown, shownBefore);
+        EXPECT_TRUE(window.Frame().IsModified());
+    }
     RegisterEditorView(ViewKind::IL, {});
 }
 
