@@ -381,8 +381,12 @@ TEST_F(SfcChartEditorTest, EditsThatChangeNothingRecordNoUndoStep) {
     editor.MoveCursor(4, 1);
     editor.DoubleClick(); // the dialog is cancelled
     EXPECT_EQ(history.UndoCount(), 0u);
-    EXPECT_EQ(editor.ApplyElementDialog(SfcTool::Step, "5", ""), 0); // no step number below 10
+    host.dialogNumber = "5"; // no step number below 10
+    editor.Key(SfcKey::F5);
+    ASSERT_EQ(host.dialogs, (std::vector<int32_t>{-1, SfcTool::Step}));
+    EXPECT_EQ(host.sfcErrors.size(), 1u);
     EXPECT_EQ(history.UndoCount(), 0u);
+    editor.MoveCursor(4, 1);
     editor.Copy();
     editor.SetCursorCell(5, 5); // another row phase
     editor.Paste();
