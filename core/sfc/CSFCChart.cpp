@@ -238,9 +238,10 @@ void CSFCChart::SetStepComment(const std::string& relay, const std::string& text
     project->SetStepComment(relay, text);
 }
 
-void CSFCChart::GetStepComment(const std::string& relay, std::string& text) const {
+bool CSFCChart::GetStepComment(const std::string& relay, std::string& text) const {
     const SfcProgramOwner* project = m_owner ? m_owner->GetOwner() : nullptr;
     text = project ? project->GetStepComment(relay) : std::string();
+    return project != nullptr;
 }
 
 // ---- Settings handed to the blocks ---------------------------------------------

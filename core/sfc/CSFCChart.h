@@ -95,7 +95,9 @@ public:
     // holds none (the tool then places a new one).
     CSFCElement* PairTransitionAt(int32_t row, int32_t column) const;
     void SetStepComment(const std::string& relay, const std::string& text);
-    void GetStepComment(const std::string& relay, std::string& text) const;
+    // A step's name is its relay's device comment in the project. False, with
+    // the text emptied, when the chart belongs to no project.
+    bool GetStepComment(const std::string& relay, std::string& text) const;
 
     // ---- Settings handed to the blocks ---------------------------------------
     void SetShowComments(int32_t flag);

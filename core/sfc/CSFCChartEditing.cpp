@@ -567,6 +567,9 @@ void CSFCChart::PasteElement(std::unique_ptr<CSFCElement> element, int32_t row, 
     if ((kind == SfcKind::InitialStep || kind == SfcKind::Step || kind == SfcKind::Transition) &&
         HasNumber(kind, std::atoi(element->number.c_str())))
         element->number = std::to_string(GetNextFreeNumber(kind));
+    // A pasted step brings its name to the relay it now holds.
+    if (SfcKind::IsStep(kind) && !element->comment.empty())
+        SetStepComment("S" + element->number, element->comment);
     if (kind == SfcKind::Step) {
         CSFCElement* above = GetElement(row - 1, column);
         if (above && above->kind == SfcKind::ParallelPassing) above->SetType(SfcKind::ParallelJoinedBelow);

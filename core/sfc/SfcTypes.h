@@ -48,6 +48,10 @@ inline bool IsLinePiece(int32_t kind) {
 inline bool IsBlockNode(int32_t kind) {
     return kind == LadderBlockNode || kind == ILBlockNode;
 }
+// The kinds whose number names a step relay, whose name the project keeps.
+inline bool IsStep(int32_t kind) {
+    return kind == InitialStep || kind == Step;
+}
 } // namespace SfcKind
 
 // Flow role of an element: a piece of a convergence line, or anything else.

@@ -360,8 +360,10 @@ FBDViewResponse CFBDViewController::OnEditCopy() {
     FBDViewResponse response;
     if (!Editable()) return response;
     EndLinkTool(response);
+    SelectContentsOfSelectedNetworks(*m_program);
     m_program->CopySelection();
     WriteFBDClipboardFile(ClipboardPath(), m_program->m_clipNetworks);
+    response.repaint = true;
     return response;
 }
 
@@ -371,6 +373,7 @@ FBDViewResponse CFBDViewController::OnEditCut() {
     EndLinkTool(response);
     ResetLinkState();
     SaveUndo();
+    SelectContentsOfSelectedNetworks(*m_program);
     m_program->CopySelection();
     WriteFBDClipboardFile(ClipboardPath(), m_program->m_clipNetworks);
     if (!m_program->m_clipNetworks.empty() && DeleteSelection(*m_program)) m_host.MarkProjectModified();
@@ -389,7 +392,6 @@ FBDViewResponse CFBDViewController::OnEditPaste() {
     if (!EditCommandEnabled()) return response;
     EndLinkTool(response);
     ResetLinkState();
-    SaveUndo();
     CFBDProgram& program = *m_program;
     // A missing or damaged file pastes nothing.
     std::vector<CFBDNetwork> pasted;
@@ -403,6 +405,8 @@ FBDViewResponse CFBDViewController::OnEditPaste() {
         if (error) m_host.ShowErrorText(CResTextService::Instance()->FindLadErrorStr(error));
         return response;
     }
+    // Only a paste that inserts something is an undo step.
+    SaveUndo();
     CountPastedDevices(program, pasted);
     InsertNetworks(program, std::move(pasted));
     RelayoutAndRepaint(response);

@@ -162,6 +162,10 @@ public:
     // ---- Undo and redo ------------------------------------------------------------------
     // Records the program before an edit; every edit calls it first.
     void SaveUndo();
+    // See FBDUndoHistory::AttachToLastState.
+    void AttachToLastUndo(FBDUndoHistory::Companion companion) {
+        m_undo.AttachToLastState(std::move(companion));
+    }
     bool CanUndo() const;
     bool CanRedo() const;
     FBDViewResponse OnEditUndo();

@@ -5,6 +5,7 @@
 // the first operand that refers to the device; a program changes every one.
 // The device comment may go with the device.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace qv {
@@ -38,18 +39,29 @@ enum class FBDRoleReplace { NotUsed, Refused, Replaced };
 // One role of an element: a replaced role's error flag is cleared.
 FBDRoleReplace ReplaceDeviceInRole(CElement& element, int32_t role, const std::string& oldDevice,
                                    const std::string& newDevice);
-// The first role of the element that refers to the device decides.
-FBDRoleReplace ReplaceDeviceInFirstRole(CElement& element, const std::string& oldDevice,
+// A device block's own device (its text without the edge suffix): the new
+// device takes its place when it is one the block's dialog offers (the
+// block's kind, a number the selected model has); the program's usage count
+// of the block's kind follows.
+FBDRoleReplace ReplaceBlockDevice(CFBDProgram& program, CElement& element, const std::string& oldDevice,
+                                  const std::string& newDevice);
+// The first role of the element that refers to the device decides; a device
+// block's own device comes before its roles.
+FBDRoleReplace ReplaceDeviceInFirstRole(CFBDProgram& program, CElement& element, const std::string& oldDevice,
                                         const std::string& newDevice);
-// Every role; returns the number replaced.
-int32_t ReplaceDeviceInAllRoles(CElement& element, const std::string& oldDevice,
-                                const std::string& newDevice);
 
-// Every block of a program; each changed network is marked changed. The
+// The role under which a device block's own device is noted.
+inline constexpr int32_t kFbdBlockDeviceRole = -1;
+// Told of each replaced text: the network's index, the element, the role
+// (kFbdBlockDeviceRole for a device block's device) and the texts.
+using FBDReplaceNote = std::function<void(int32_t network, CElement& element, int32_t role,
+                                          const std::string& before, const std::string& after)>;
+
+// Every block of a program, device blocks included; each changed network is marked changed. The
 // comment rule is applied at each replaced operand. Returns the number of
 // operands replaced.
 int32_t ReplaceDeviceInFbdProgram(CFBDProgram& program, const std::string& oldDevice,
                                   const std::string& newDevice, FBDCommentRule rule,
-                                  FBDReplaceComments* comments);
+                                  FBDReplaceComments* comments, const FBDReplaceNote& note = {});
 
 } // namespace qv

@@ -43,6 +43,25 @@ void FindCurrentSelection(CFBDProgram& program) {
     }
 }
 
+void SelectContentsOfSelectedNetworks(CFBDProgram& program) {
+    for (CFBDNetwork& network : program.m_networks) {
+        if (!network.m_selected) continue;
+        const bool partly = std::any_of(network.m_elements.begin(), network.m_elements.end(),
+                                        [](const auto& e) { return e->m_selected != 0; }) ||
+                            std::any_of(network.m_links.begin(), network.m_links.end(),
+                                        [](const CFBDLink& link) { return link.m_selected != 0; }) ||
+                            std::any_of(network.m_lineComments.begin(), network.m_lineComments.end(),
+                                        [](const CLineComment& comment) { return comment.m_selected != 0; });
+        if (partly) continue;
+        for (const auto& e : network.m_elements)
+            e->m_selected = 1;
+        for (CFBDLink& link : network.m_links)
+            link.m_selected = 1;
+        for (CLineComment& comment : network.m_lineComments)
+            comment.m_selected = 1;
+    }
+}
+
 void MarkCurrent(CFBDProgram& program, int32_t network, int32_t lineComment) {
     if (program.m_currentNetwork == -1 || !ValidNetwork(program, network)) return;
     CFBDNetwork& net = program.m_networks[size_t(network)];

@@ -15,6 +15,10 @@ class CFBDProgram;
 // The first selected line comment, else the first selected network, becomes
 // the current position; nothing selected leaves it as it was.
 void FindCurrentSelection(CFBDProgram& program);
+// A network selected as a whole (a click beside its blocks) with nothing in
+// it selected: its blocks, links and line comments become selected, so that
+// copy and cut take the network.
+void SelectContentsOfSelectedNetworks(CFBDProgram& program);
 // Marks line comment 'lineComment' of network 'network' selected, or the
 // network itself when lineComment < 0; nothing without a current network or
 // with an index out of range.

@@ -43,7 +43,7 @@ FBDViewResponse ReplaceInCurrentBlock(CFBDViewController& view, FBDViewHost& hos
         return {};
     }
     CFBDNetwork& network = program.m_networks[size_t(n)];
-    if (ReplaceDeviceInFirstRole(*network.m_elements[size_t(e)], oldDevice, newDevice) !=
+    if (ReplaceDeviceInFirstRole(program, *network.m_elements[size_t(e)], oldDevice, newDevice) !=
         FBDRoleReplace::Replaced) {
         host.ShowMessage(FBDReplaceMessage::CannotReplace);
         return {};
@@ -78,6 +78,8 @@ FBDViewResponse CommitReplace(CFBDViewController& view, FBDViewHost& host, const
     int32_t replaced = 0;
     if (scope & FBDReplaceScope::All) {
         const int32_t current = host.CurrentProgramIndex();
+        // What the other programs change goes with this program's undo state.
+        host.BeginReplaceNotes();
         // The shown program moves a comment; other FBD programs copy only a
         // non-empty one, so a comment just moved is never wiped.
         replaced += ReplaceDeviceInFbdProgram(
@@ -86,14 +88,21 @@ FBDViewResponse CommitReplace(CFBDViewController& view, FBDViewHost& host, const
             if (index == current) continue;
             const int32_t kind = host.ProgramKind(index);
             if (kind == FBDProgramKind::FBD) {
-                if (CFBDProgram* other = host.FbdProgramAt(index); other && other != program)
+                if (CFBDProgram* other = host.FbdProgramAt(index); other && other != program) {
+                    auto note = [&host, index, other](int32_t network, CElement& element, int32_t role,
+                                                      const std::string& before, const std::string& after) {
+                        host.NoteFbdReplace(index, *other, network, element, role, before, after);
+                    };
                     replaced += ReplaceDeviceInFbdProgram(
-                        *other, f, n, keep ? FBDCommentRule::CopyNonEmpty : FBDCommentRule::Leave, &comments);
+                        *other, f, n, keep ? FBDCommentRule::CopyNonEmpty : FBDCommentRule::Leave, &comments,
+                        note);
+                }
             } else if (kind == FBDProgramKind::IL || kind == FBDProgramKind::Ladder ||
                        kind == FBDProgramKind::SFC) {
                 replaced += host.ReplaceInOtherProgram(index, f, n, keep);
             }
         }
+        if (auto companion = host.EndReplaceNotes()) view.AttachToLastUndo(std::move(companion));
     } else {
         replaced = ReplaceDeviceInFbdProgram(
             *program, f, n, keep ? FBDCommentRule::CopyAlways : FBDCommentRule::Leave, &comments);

@@ -148,34 +148,40 @@ bool FBDUndoHistory::Matches(CFBDProgram& program, const FBDProgramState& state)
     return true;
 }
 
-void FBDUndoHistory::Push(std::deque<State>& list, State state) {
+void FBDUndoHistory::Push(std::deque<Entry>& list, Entry entry) {
     while (list.size() >= kMaxStates)
         list.pop_front();
-    list.push_back(std::move(state));
+    list.push_back(std::move(entry));
 }
 
 void FBDUndoHistory::SaveUndo(CFBDProgram& program, bool keepRedo) {
     if (!keepRedo) m_redo.clear();
-    Push(m_undo, Take(program));
+    Push(m_undo, {Take(program), {}});
+}
+
+void FBDUndoHistory::AttachToLastState(Companion companion) {
+    if (!m_undo.empty()) m_undo.back().companion = std::move(companion);
 }
 
 bool FBDUndoHistory::Undo(CFBDProgram& program, std::vector<bool>* rebuilt) {
     if (m_undo.empty()) return false;
-    State target = m_undo.back();
+    Entry target = m_undo.back();
     State present = Take(program);
-    if (!Restore(program, *target, rebuilt)) return false;
+    if (!Restore(program, *target.state, rebuilt)) return false;
     m_undo.pop_back();
-    Push(m_redo, std::move(present));
+    Push(m_redo, {std::move(present), target.companion});
+    if (target.companion) target.companion(true);
     return true;
 }
 
 bool FBDUndoHistory::Redo(CFBDProgram& program, std::vector<bool>* rebuilt) {
     if (m_redo.empty()) return false;
-    State target = m_redo.back();
+    Entry target = m_redo.back();
     State present = Take(program);
-    if (!Restore(program, *target, rebuilt)) return false;
+    if (!Restore(program, *target.state, rebuilt)) return false;
     m_redo.pop_back();
-    Push(m_undo, std::move(present));
+    Push(m_undo, {std::move(present), target.companion});
+    if (target.companion) target.companion(false);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,11 +63,17 @@ public:
     // the newest redo state is put back. False when the redo list is empty.
     bool Redo(CFBDProgram& program, std::vector<bool>* rebuilt = nullptr);
 
+    // What the edit after the last saved state changed outside the program
+    // (a replace in all programs): called with true when that edit is
+    // undone, with false when it is redone.
+    using Companion = std::function<void(bool undo)>;
+    void AttachToLastState(Companion companion);
+
     bool CanUndo() const { return !m_undo.empty(); }
     bool CanRedo() const { return !m_redo.empty(); }
     size_t UndoCount() const { return m_undo.size(); }
     size_t RedoCount() const { return m_redo.size(); }
-    const FBDProgramState* NewestUndo() const { return m_undo.empty() ? nullptr : m_undo.back().get(); }
+    const FBDProgramState* NewestUndo() const { return m_undo.empty() ? nullptr : m_undo.back().state.get(); }
     void Clear(bool undoSide) { (undoSide ? m_undo : m_redo).clear(); }
     void ClearAll() {
         m_undo.clear();
@@ -75,10 +82,15 @@ public:
 
 private:
     using State = std::shared_ptr<const FBDProgramState>;
-    static void Push(std::deque<State>& list, State state);
+    struct Entry {
+        State state;
+        // Of the edit between this state and the one the other list holds.
+        Companion companion;
+    };
+    static void Push(std::deque<Entry>& list, Entry entry);
 
-    std::deque<State> m_undo;
-    std::deque<State> m_redo;
+    std::deque<Entry> m_undo;
+    std::deque<Entry> m_redo;
     std::shared_ptr<const std::vector<int32_t>> m_lastTables;
 };
 

@@ -8,10 +8,12 @@
 #include "core/controller/ControllerModel.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace qv {
 
+class CElement;
 class CFBDProgram;
 
 // The kinds of programs in the project's program list.
@@ -72,6 +74,23 @@ public:
         (void)moveComments;
         return 0;
     }
+    // A replace in all programs notes what it changes in the other programs
+    // (ReplaceInOtherProgram, and NoteFbdReplace for the other FBD programs)
+    // between BeginReplaceNotes and EndReplaceNotes, which gives the undo of
+    // it: called with true to take it back, with false to make it again
+    // (empty when nothing was noted).
+    virtual void BeginReplaceNotes() {}
+    virtual void NoteFbdReplace(int32_t index, CFBDProgram& program, int32_t network, CElement& element,
+                                int32_t role, const std::string& before, const std::string& after) {
+        (void)index;
+        (void)program;
+        (void)network;
+        (void)element;
+        (void)role;
+        (void)before;
+        (void)after;
+    }
+    virtual std::function<void(bool undo)> EndReplaceNotes() { return {}; }
 
     // ---- The project's programs, for find ---------------------------------------
     virtual int32_t ProgramCount() const { return 0; }

@@ -216,9 +216,10 @@ void ILEditor::RecordAction(ILUndoKind kind, int32_t row, const std::vector<Text
 }
 
 void ILEditor::RecordReplace(int32_t row, const std::string& oldText, const std::string& newText,
-                             std::vector<ILReplacedRow> replacedRows) {
+                             std::vector<ILReplacedRow> replacedRows,
+                             std::shared_ptr<ProgramReplaceUndo> otherPrograms) {
     if (!Program()) return;
-    UndoOfProgram().RecordReplace(row, oldText, newText, std::move(replacedRows));
+    UndoOfProgram().RecordReplace(row, oldText, newText, std::move(replacedRows), std::move(otherPrograms));
     m_host.MarkProjectModified();
 }
 

@@ -110,7 +110,8 @@ public:
     void RecordAction(ILUndoKind kind, int32_t row, const std::vector<TextEntry>& rows,
                       const TextEntry* oldRow = nullptr, const TextEntry* removedOutputComment = nullptr);
     void RecordReplace(int32_t row, const std::string& oldText, const std::string& newText,
-                       std::vector<ILReplacedRow> replacedRows);
+                       std::vector<ILReplacedRow> replacedRows,
+                       std::shared_ptr<ProgramReplaceUndo> otherPrograms = {});
 
     // --- Editing state shared by the commands -------------------------------
     int32_t insertMode = 0;

@@ -11,6 +11,7 @@
 #include "editors/il/ILRowRewrite.h"
 #include "editors/ladder/DeviceTokenReplace.h"
 #include "editors/ladder/LadderReplace.h"
+#include "editors/ladder/ProgramReplaceUndo.h"
 #include "platform/UiServices.h"
 
 #include <utility>
@@ -180,7 +181,8 @@ void ILReplace::ReplaceSelected(const std::string& oldDevice, const std::string&
 }
 
 int32_t ILReplace::ReplaceInShownProgram(const std::string& oldDevice, const std::string& newDevice,
-                                         bool keepComments) {
+                                         bool keepComments,
+                                         std::shared_ptr<ProgramReplaceUndo> otherPrograms) {
     CBooleanProgram* program = m_editor.Program();
     if (!program) return 0;
     std::vector<ILReplacedRow> replaced;
@@ -212,7 +214,9 @@ int32_t ILReplace::ReplaceInShownProgram(const std::string& oldDevice, const std
     const int32_t changed = int32_t(replaced.size());
     // An action that changed nothing would only push the last real one out
     // of the one-deep undo.
-    if (changed > 0) m_editor.RecordReplace(-1, oldDevice, newDevice, std::move(replaced));
+    if (otherPrograms && otherPrograms->Empty()) otherPrograms.reset();
+    if (changed > 0 || otherPrograms)
+        m_editor.RecordReplace(-1, oldDevice, newDevice, std::move(replaced), std::move(otherPrograms));
     m_editor.RefreshList(0, 0);
     return changed;
 }
@@ -235,21 +239,22 @@ void ILReplace::ReplaceInAllPrograms(const std::string& oldDevice, const std::st
     CDeviceCommentStore* comments = m_editor.Host().CommentStore();
     LadderReplace others(comments ? *comments : none, m_isValidStatement);
     const int32_t rule = keepComments ? LadderReplace::MoveComment : LadderReplace::LeaveComment;
-    bool shownDone = false;
+    // What the other programs change goes with the shown program's undo
+    // action, which is recorded after them.
+    std::shared_ptr<ProgramReplaceUndo> noted;
+    if (programs) noted = std::make_shared<ProgramReplaceUndo>(*programs, comments);
+    others.NoteChangesIn(noted.get());
     for (size_t index = 0; programs && index < programs->size(); ++index) {
         ProgramEntry& entry = (*programs)[index];
         // An IL block shown in the frame of the current SFC program: that
         // program's ladder blocks are replaced like any other program's.
         const bool currentHoldsShown = int32_t(index) == current && entry.kind != ProgramKind::SFC;
-        if (currentHoldsShown || entry.program.get() == shown) {
-            // The shown program once, with its undo action and list rebuild.
-            if (!shownDone) ReplaceInShownProgram(oldDevice, newDevice, keepComments);
-            shownDone = true;
-            continue;
-        }
+        if (currentHoldsShown || entry.program.get() == shown) continue;
         others.ReplaceInProgram(entry, oldDevice, newDevice, rule);
     }
-    if (!shownDone) ReplaceInShownProgram(oldDevice, newDevice, keepComments);
+    others.NoteChangesIn(nullptr);
+    // The shown program once, with its undo action and list rebuild.
+    ReplaceInShownProgram(oldDevice, newDevice, keepComments, std::move(noted));
 }
 
 } // namespace qv

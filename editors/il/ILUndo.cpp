@@ -3,6 +3,7 @@
 #include "core/il/CBooleanProgram.h"
 #include "core/services/ProjectModified.h"
 #include "editors/il/ILUndoHost.h"
+#include "editors/ladder/ProgramReplaceUndo.h"
 
 #include <algorithm>
 
@@ -69,13 +70,15 @@ void ILUndo::RecordAction(ILUndoKind kind, int32_t row, const std::vector<TextEn
 }
 
 void ILUndo::RecordReplace(int32_t row, const std::string& oldText, const std::string& newText,
-                           std::vector<ILReplacedRow> replacedRows) {
+                           std::vector<ILReplacedRow> replacedRows,
+                           std::shared_ptr<ProgramReplaceUndo> otherPrograms) {
     auto record = std::make_unique<ILUndoRecord>();
     record->kind = row == -1 ? ILUndoKind::ReplaceAll : ILUndoKind::Replace;
     record->position = row == -1 ? -1 : MapUndoPosition(m_program, 0, row);
     record->oldText = oldText;
     record->newText = newText;
     record->replacedRows = std::move(replacedRows);
+    record->otherPrograms = std::move(otherPrograms);
     Push(m_program.undoRecords, std::move(record));
     m_program.redoRecords.clear();
 }
@@ -260,6 +263,7 @@ void ILUndo::ApplyReplaced(const ILUndoRecord& record, bool undo) {
     std::sort(rewrites.begin(), rewrites.end(),
               [](const ILRowRewrite& a, const ILRowRewrite& b) { return a.row < b.row; });
     m_host.RewriteStatementRows(m_program, rewrites);
+    if (record.otherPrograms) record.otherPrograms->Apply(undo);
 }
 
 void ILUndoHost::RewriteStatementRows(CBooleanProgram& program, const std::vector<ILRowRewrite>& rewrites) {

@@ -28,8 +28,11 @@ public:
                       const TextEntry* oldRow = nullptr, const TextEntry* removedOutputComment = nullptr);
     // Records a replace in one program row, or in the whole program when
     // 'row' is -1, with the rows it rewrote (see CaptureReplacedRow).
+    // A replace in all programs passes what it changed in the other
+    // programs, which its undo and redo take back and make again.
     void RecordReplace(int32_t row, const std::string& oldText, const std::string& newText,
-                       std::vector<ILReplacedRow> replacedRows);
+                       std::vector<ILReplacedRow> replacedRows,
+                       std::shared_ptr<ProgramReplaceUndo> otherPrograms = {});
     // Right after a replace has rewritten 'row' (whose content was 'before'):
     // where that row is and what it holds now.
     static ILReplacedRow CaptureReplacedRow(const CBooleanProgram& program, int32_t row,

@@ -6,11 +6,14 @@
 #include "core/program/TextEntry.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace qv {
+
+class ProgramReplaceUndo;
 
 enum class ILUndoKind : int32_t {
     Insert = 0,
@@ -44,6 +47,8 @@ struct ILUndoRecord : ILEditRecord {
     std::string oldText;                           // replace: the searched device
     std::string newText;                           // replace: its replacement
     std::vector<ILReplacedRow> replacedRows;
+    // Replace in all programs: what it changed in the other programs.
+    std::shared_ptr<ProgramReplaceUndo> otherPrograms;
 };
 
 } // namespace qv

@@ -9,8 +9,10 @@
 #include "core/statement/OperandText.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/ReplaceTarget.h"
+#include "editors/fbd/FBDDeviceReplace.h"
 #include "editors/ladder/DeviceTokenReplace.h"
 #include "editors/ladder/LadderElementSpan.h"
+#include "editors/ladder/ProgramReplaceUndo.h"
 #include "platform/ByteString.h"
 
 #include <utility>
@@ -56,6 +58,7 @@ ElementReplace LadderReplace::ReplaceInElement(CLadderProgram& program, int32_t 
     // Rewrite the element's own cells, then check the statement they show.
     struct Saved {
         CLadderCell* cell;
+        int32_t column;
         std::string text, fullText;
     };
     std::vector<Saved> changed;
@@ -65,7 +68,7 @@ ElementReplace LadderReplace::ReplaceInElement(CLadderProgram& program, int32_t 
         if (!cell || NamesInstruction(cell->kind)) continue;
         const std::string text = ReplaceDeviceTokens(cell->text, oldDevice, newDevice);
         if (text == cell->text) continue;
-        changed.push_back({cell, cell->text, cell->fullText});
+        changed.push_back({cell, c, cell->text, cell->fullText});
         cell->text = text;
         if (!cell->fullText.empty())
             cell->fullText = ReplaceDeviceTokens(cell->fullText, oldDevice, newDevice);
@@ -80,8 +83,15 @@ ElementReplace LadderReplace::ReplaceInElement(CLadderProgram& program, int32_t 
     }
     ApplyCommentRule(oldDevice, newDevice, commentRule);
     const std::string comment = m_comments.GetComment(newDevice);
-    for (const Saved& saved : changed)
+    std::vector<ProgramReplaceUndo::CellChange> noted;
+    for (const Saved& saved : changed) {
+        if (m_noting && m_record)
+            noted.push_back({saved.column,
+                             {saved.text, saved.fullText, saved.cell->commentText},
+                             {saved.cell->text, saved.cell->fullText, comment}});
         saved.cell->commentText = comment;
+    }
+    if (!noted.empty()) m_record->NoteLadderRow(program, rowNumber, std::move(noted));
     LadderEditScope scope(program);
     program.CommitRowEdit(rowNumber, 0, 0, 1, 0, 0);
     return ElementReplace::Replaced;
@@ -120,19 +130,15 @@ int32_t LadderReplace::ReplaceInIL(ProgramEntry& entry, const std::string& oldDe
             row.text.substr(0, blank) + ReplaceDeviceTokens(operands, oldDevice, newDevice);
         if (text == row.text || !m_isValidStatement(text)) continue;
         ApplyCommentRule(oldDevice, newDevice, commentRule);
-        program.SetRowStatement(r, text);
-        ++replaced;
-        // The statement's comment rows follow it: rebuilt for its new devices.
-        int32_t last = r;
-        while (last + 1 < program.RowCount() && program.Rows()[size_t(last + 1)].kind == BoolRowDeviceComment)
-            ++last;
-        if (last > r) program.DeleteRows(r + 1, last);
-        for (const std::string& device : CBooleanProgram::GetStatementDevices(text)) {
-            const std::string comment = m_comments.GetComment(device);
-            if (!comment.empty())
-                program.InsertRow(++r, ILNewRow::DeviceComment,
-                                  CBooleanProgram::MakeDeviceCommentText(device, comment));
+        if (m_noting && m_record) {
+            // Its place among the rows that are not device-comment rows.
+            int32_t position = 0;
+            for (int32_t k = 0; k < r; ++k)
+                if (program.Rows()[size_t(k)].kind != BoolRowDeviceComment) ++position;
+            m_record->NoteILRow(program, position, row.text, text);
         }
+        ++replaced;
+        r = RewriteILStatementRow(program, r, text, &m_comments);
     }
     return replaced;
 }
@@ -145,6 +151,16 @@ int32_t LadderReplace::ReplaceInFbd(ProgramEntry& entry, const std::string& oldD
     for (CFBDNetwork& network : program.m_networks) {
         for (const auto& owned : network.m_elements) {
             CElement& element = *owned;
+            // A device block's own device, then the operands of its roles.
+            const std::string device = element.m_mnemonic;
+            if (ReplaceBlockDevice(program, element, oldDevice, newDevice) == FBDRoleReplace::Replaced) {
+                if (m_noting && m_record)
+                    m_record->NoteFbdText(program, int32_t(&network - program.m_networks.data()), element,
+                                          ProgramReplaceUndo::kBlockDevice, device, element.m_mnemonic);
+                ApplyCommentRule(oldDevice, newDevice, commentRule);
+                network.MarkChanged();
+                ++replaced;
+            }
             for (int32_t role : kRoles) {
                 if (element.MatchDeviceText(oldDevice, role, 0) != 1) continue;
                 const std::string before = element.GetRoleOperand(role);
@@ -155,6 +171,9 @@ int32_t LadderReplace::ReplaceInFbd(ProgramEntry& entry, const std::string& oldD
                     element.SetRoleOperand(before, role);
                     continue;
                 }
+                if (m_noting && m_record)
+                    m_record->NoteFbdText(program, int32_t(&network - program.m_networks.data()), element,
+                                          role, before, after);
                 ApplyCommentRule(oldDevice, newDevice, commentRule);
                 // The network no longer holds what it compiled to, nor what
                 // the FBD view's undo history last took of it.
@@ -192,19 +211,28 @@ int32_t LadderReplace::ReplaceInSfc(CSFCProgram& program, const std::string& old
 int32_t LadderReplace::ReplaceInProgram(ProgramEntry& entry, const std::string& oldDevice,
                                         const std::string& newDevice, int32_t commentRule) {
     if (!entry.program) return 0;
+    if (m_record) m_record->BeginProgram(entry);
+    m_noting = true;
+    int32_t replaced = 0;
     switch (entry.kind) {
     case ProgramKind::Ladder:
-        return ReplaceInLadder(static_cast<CLadderProgram&>(*entry.program), oldDevice, newDevice,
-                               commentRule);
+        replaced =
+            ReplaceInLadder(static_cast<CLadderProgram&>(*entry.program), oldDevice, newDevice, commentRule);
+        break;
     case ProgramKind::IL:
-        return ReplaceInIL(entry, oldDevice, newDevice, commentRule);
+        replaced = ReplaceInIL(entry, oldDevice, newDevice, commentRule);
+        break;
     case ProgramKind::FBD:
-        return ReplaceInFbd(entry, oldDevice, newDevice, commentRule);
+        replaced = ReplaceInFbd(entry, oldDevice, newDevice, commentRule);
+        break;
     case ProgramKind::SFC:
-        return ReplaceInSfc(static_cast<CSFCProgram&>(*entry.program), oldDevice, newDevice, commentRule);
+        replaced = ReplaceInSfc(static_cast<CSFCProgram&>(*entry.program), oldDevice, newDevice, commentRule);
+        break;
     default:
-        return 0;
+        break;
     }
+    m_noting = false;
+    return replaced;
 }
 
 LadderReplaceResult LadderReplace::Run(const ReplaceRequest& request, int32_t scope) {
@@ -250,6 +278,9 @@ LadderReplaceResult LadderReplace::Run(const ReplaceRequest& request, int32_t sc
     }
 
     const int32_t rule = keep ? MoveComment : LeaveComment;
+    // The other programs' changes are noted for the shown program's undo.
+    auto others = std::make_shared<ProgramReplaceUndo>(*m_programs, &m_comments);
+    m_record = others.get();
     bool shownVisited = false;
     int32_t inShown = 0;
     int32_t elsewhere = 0;
@@ -265,14 +296,10 @@ LadderReplaceResult LadderReplace::Run(const ReplaceRequest& request, int32_t sc
     }
     // A shown block outside the list is part of "all programs" too.
     if (!shownVisited) inShown += ReplaceInLadder(*m_shown, oldDevice, newDevice, rule);
+    m_record = nullptr;
     result.replaced = inShown + elsewhere;
-    // Undo takes back the shown program alone; the other programs keep the
-    // new device. Its comment therefore stays, and the old device gets its
-    // comment back only when the shown program uses the old device again.
-    if (inShown == 0)
-        m_commentChanges.Clear();
-    else if (elsewhere > 0)
-        m_commentChanges.Forget(newDevice);
+    // Undo takes back the replace in every program, and with it the comments.
+    if (!others->Empty()) result.otherPrograms = std::move(others);
     result.commentChanges = std::move(m_commentChanges);
     return result;
 }

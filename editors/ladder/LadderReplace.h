@@ -10,6 +10,7 @@
 #include "document/ReplaceSeries.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace qv {
@@ -17,6 +18,7 @@ namespace qv {
 class CDeviceCommentStore;
 class CLadderProgram;
 class CSFCProgram;
+class ProgramReplaceUndo;
 
 // Message numbers of a refused replace.
 namespace LadderReplaceMessage {
@@ -33,6 +35,9 @@ struct LadderReplaceResult {
     // of the shown program: those its undo gives back. A replace in all
     // programs leaves out what the other programs' new devices need.
     DeviceCommentChanges commentChanges;
+    // What a replace in all programs changed in the other programs, for the
+    // shown program's undo to take back with it; null when nothing.
+    std::shared_ptr<ProgramReplaceUndo> otherPrograms;
 };
 
 // What replacing an element gave.
@@ -68,10 +73,13 @@ public:
     // Replaces in a program that no view shows: every element of a ladder
     // program and of every ladder block of an SFC program (its IL blocks
     // stay as they are), every statement row of an IL program, every operand
-    // of an FBD program. Each element is visited once, so the pass ends also
-    // when the new device contains the old one. Returns what was rewritten.
+    // and every device block's own device of an FBD program. Each element is visited once, so the pass ends
+    // also when the new device contains the old one. Returns what was rewritten.
     int32_t ReplaceInProgram(ProgramEntry& entry, const std::string& oldDevice, const std::string& newDevice,
                              int32_t commentRule);
+    // What ReplaceInProgram rewrites from now on is noted there, so that an
+    // undo can take it back (null: nothing is noted).
+    void NoteChangesIn(ProgramReplaceUndo* record) { m_record = record; }
 
 private:
     int32_t ReplaceInLadder(CLadderProgram& program, const std::string& oldDevice,
@@ -91,6 +99,9 @@ private:
     StatementCheck m_isValidStatement;
     // What the comment rule changed in m_comments, since construction.
     DeviceCommentChanges m_commentChanges;
+    ProgramReplaceUndo* m_record = nullptr;
+    // Set while ReplaceInProgram runs: its changes go to m_record.
+    bool m_noting = false;
 };
 
 } // namespace qv

@@ -37,7 +37,8 @@ void LadderSearchCommands::OnReplace(const ReplaceRequest& request, int32_t scop
     LadderReplaceResult result = replace.Run(request, scope);
     if (result.message != LadderReplaceMessage::None) Ui().MessageBox(ResourceString(result.message));
     if (result.replaced > 0) m_host.RedrawShownProgram();
-    if (result.takeSnapshot) m_host.TakeUndoSnapshot(std::move(result.commentChanges));
+    if (result.takeSnapshot)
+        m_host.TakeUndoSnapshot(std::move(result.commentChanges), std::move(result.otherPrograms));
 }
 
 void LadderSearchCommands::OnListFindAtCursor() {

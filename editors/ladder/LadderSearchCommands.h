@@ -12,11 +12,14 @@
 #include "editors/ladder/LadderFind.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace qv {
+
+class ProgramReplaceUndo;
 
 class CDeviceCommentStore;
 class CLadderProgram;
@@ -42,8 +45,10 @@ public:
     // Shows a hit in the editor of the now current program: the ladder
     // cursor, the IL row, the FBD network and element.
     virtual void ShowHit(const LadderFindResult& hit) = 0;
-    // Records the program for undo, with the comment changes of the replace.
-    virtual void TakeUndoSnapshot(DeviceCommentChanges commentChanges) = 0;
+    // Records the program for undo, with the comment changes of the replace
+    // and what it changed in the other programs (null when nothing).
+    virtual void TakeUndoSnapshot(DeviceCommentChanges commentChanges,
+                                  std::shared_ptr<ProgramReplaceUndo> otherPrograms) = 0;
     // Opens the find-in-all-programs window with a preset search text.
     virtual void OpenFindAllWindow(const std::string& preset) = 0;
 };

@@ -9,9 +9,11 @@ void LadderUndoHistory::Push(std::deque<State>& side, State state) {
     side.push_back(std::move(state));
 }
 
-void LadderUndoHistory::TakeSnapshot(const CLadderProgram& program, DeviceCommentChanges commentChanges) {
+void LadderUndoHistory::TakeSnapshot(const CLadderProgram& program, DeviceCommentChanges commentChanges,
+                                     std::shared_ptr<ProgramReplaceUndo> otherPrograms) {
     redoStates.clear();
-    Push(undoStates, State{LadderSnapshot::Take(program, ShownState(), &live), std::move(commentChanges)});
+    Push(undoStates, State{LadderSnapshot::Take(program, ShownState(), &live), std::move(commentChanges),
+                           std::move(otherPrograms)});
     // A state that missed a change means a row was written without a change
     // note (CLadderRow::version): undo would then lose that change.
     assert(undoStates.back().snapshot->MatchesContent(program));
@@ -20,6 +22,9 @@ void LadderUndoHistory::TakeSnapshot(const CLadderProgram& program, DeviceCommen
 bool LadderUndoHistory::Undo(CLadderProgram& program, CDeviceCommentStore* comments) {
     if (!CanUndo()) return false;
     if (comments) undoStates.back().commentChanges.Undo(*comments);
+    // The other programs after the comments: their rebuilt comment rows show
+    // the comments as they were.
+    if (undoStates.back().otherPrograms) undoStates.back().otherPrograms->Apply(true);
     Push(redoStates, std::move(undoStates.back()));
     undoStates.pop_back();
     undoStates.back().snapshot->RestoreInto(program, &live);
@@ -32,6 +37,7 @@ bool LadderUndoHistory::Redo(CLadderProgram& program, CDeviceCommentStore* comme
     redoStates.pop_back();
     state.snapshot->RestoreInto(program, &live);
     if (comments) state.commentChanges.Redo(*comments);
+    if (state.otherPrograms) state.otherPrograms->Apply(false);
     Push(undoStates, std::move(state));
     return true;
 }

@@ -14,6 +14,7 @@
 // holds what the other step left (a comment typed in between stays).
 #include "document/DeviceCommentChanges.h"
 #include "editors/ladder/LadderSnapshot.h"
+#include "editors/ladder/ProgramReplaceUndo.h"
 
 #include <cstddef>
 #include <deque>
@@ -28,7 +29,10 @@ public:
     // Records the program's state after an edit (or as opened, for the
     // first entry) with the comment changes the edit made; every redo state
     // is discarded.
-    void TakeSnapshot(const CLadderProgram& program, DeviceCommentChanges commentChanges = {});
+    // A replace in all programs passes what it changed in the other
+    // programs: undoing the state takes that back too, redoing makes it again.
+    void TakeSnapshot(const CLadderProgram& program, DeviceCommentChanges commentChanges = {},
+                      std::shared_ptr<ProgramReplaceUndo> otherPrograms = {});
     // Puts the program back to the state before the shown one, and the
     // comments the shown state's edit changed in 'comments' (when given);
     // false, with nothing changed, when there is none. Callers clear the
@@ -59,6 +63,7 @@ private:
         std::shared_ptr<const LadderSnapshot> snapshot;
         // What the edit that led to this state changed in the comments.
         DeviceCommentChanges commentChanges;
+        std::shared_ptr<ProgramReplaceUndo> otherPrograms;
     };
     // Appends to a side, dropping its oldest state when it is full.
     static void Push(std::deque<State>& side, State state);

@@ -38,8 +38,12 @@ void CSFCElement::Draw(DrawContext& dc, CSFCPainter& painter) {
     switch (kind) {
     case SfcKind::InitialStep:
     case SfcKind::Step:
-        if (const CSFCChart* chart = owner ? owner->owner : nullptr)
-            chart->GetStepComment("S" + number, comment);
+        // The project's name of the step; a chart of no project keeps the
+        // step's own copy.
+        if (const CSFCChart* chart = owner ? owner->owner : nullptr) {
+            std::string name;
+            if (chart->GetStepComment("S" + number, name)) comment = name;
+        }
         painter.label = number;
         painter.comment = comment;
         painter.jumpTargetMark = jumpTargetMark;

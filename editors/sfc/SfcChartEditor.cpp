@@ -271,7 +271,7 @@ bool SfcChartEditor::RightPress(const SfcChartLayout& layout, Point point, Point
 
 void SfcChartEditor::DoubleClick() {
     if (!Chart() || !m_host.ProgramVisible() || m_host.IsMonitoring() || m_host.IsSimulating()) return;
-    m_host.TakeSnapshot();
+    // The dialog's OK takes the undo snapshot: a cancelled dialog is no step.
     m_host.OpenElementDialog(-1);
 }
 
@@ -307,12 +307,16 @@ void SfcChartEditor::DropStaleSelection() {
 
 void SfcChartEditor::RunTool(int32_t toolCode) {
     if (!Editable() || !ToolEnabled(toolCode)) return;
-    m_host.TakeSnapshot();
     if (toolCode >= SfcTool::SelectionDivergence && toolCode <= SfcTool::ParallelConvergence) {
-        if (InsertElement(toolCode, "", "")) m_host.MarkModified();
+        m_host.TakeSnapshot();
+        if (InsertElement(toolCode, "", ""))
+            m_host.MarkModified();
+        else
+            m_host.DiscardSnapshot();
         m_host.EnsureCellVisible();
         return;
     }
+    // The dialog's OK takes the undo snapshot: a cancelled dialog is no step.
     m_host.OpenElementDialog(toolCode);
 }
 
@@ -335,7 +339,12 @@ int32_t SfcChartEditor::InsertElement(int32_t toolCode, const std::string& numbe
 }
 
 int32_t SfcChartEditor::ApplyElementDialog(int32_t kind, const std::string& number, const std::string& name) {
-    if (!InsertElement(kind, number, name)) return 0;
+    m_host.TakeSnapshot();
+    if (!InsertElement(kind, number, name)) {
+        // A refused entry changed nothing: no undo step.
+        m_host.DiscardSnapshot();
+        return 0;
+    }
     if (cursorElement) {
         if (CLadderProgram* ladder = cursorElement->GetLadderBlock())
             ladder->commentDisplayFlags.fill(showComments);

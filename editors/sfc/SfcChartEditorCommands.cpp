@@ -145,10 +145,18 @@ void SfcChartEditor::Copy() {
     if (!chart) return;
     ClearClipboard();
     DropStaleSelection();
+    // A step's copy carries the name the project holds for it.
+    auto clone = [chart](const CSFCElement& element) {
+        std::unique_ptr<CSFCElement> copy = element.Clone();
+        std::string name;
+        if (SfcKind::IsStep(element.kind) && chart->GetStepComment("S" + element.number, name))
+            copy->comment = name;
+        return copy.release();
+    };
     if (!selection.empty()) {
         bool any = false;
         for (const SFCSelectionEntry& entry : selection) {
-            CSFCElement* copy = entry.element ? entry.element->Clone().release() : nullptr;
+            CSFCElement* copy = entry.element ? clone(*entry.element) : nullptr;
             any = any || copy;
             clipboard.push_back({entry.row, entry.column, copy});
         }
@@ -159,7 +167,7 @@ void SfcChartEditor::Copy() {
             ClearClipboard();
         }
     } else if (cursorElement) {
-        clipboard.push_back({cursorRow, cursorColumn, cursorElement->Clone().release()});
+        clipboard.push_back({cursorRow, cursorColumn, clone(*cursorElement)});
         clipboardRows = clipboardColumns = 1;
     }
 }
@@ -193,7 +201,6 @@ bool SfcChartEditor::CanPaste() const {
 
 void SfcChartEditor::Paste() {
     if (!Editable()) return;
-    m_host.TakeSnapshot();
     ClearSelection();
     CSFCChart* chart = Chart();
     if (clipboard.empty() || chart->maxRows < clipboardRows + cursorRow - 1 ||
@@ -231,6 +238,8 @@ void SfcChartEditor::Paste() {
         m_host.ShowSfcError(SfcViewError::PasteRefused);
         return;
     }
+    // Only a paste that goes in is an undo step.
+    m_host.TakeSnapshot();
     ClearCursorHighlight();
     for (SFCSelectionEntry& entry : clipboard) {
         const int32_t row = targetRow(entry);

@@ -43,6 +43,8 @@ public:
     // Status pane 5 shows the overwrite mode.
     virtual void ShowOverwriteMode() = 0;
     virtual void TakeSnapshot() = 0;
+    // Takes back the snapshot just taken, for an edit that changed nothing.
+    virtual void DiscardSnapshot() = 0;
     virtual void MarkModified() = 0;
     // Opens the element dialog for a tool code (-1: edit the cursor cell).
     virtual void OpenElementDialog(int32_t toolCode) = 0;

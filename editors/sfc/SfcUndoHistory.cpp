@@ -98,6 +98,11 @@ std::shared_ptr<const SfcChartState> SfcUndoHistory::Capture(CSFCProgram& progra
             SfcStoredElement stored{row->number,       element->column,       element->kind,
                                     element->flowRole, element->attachedKind, element->questionMark,
                                     element->number,   element->comment,      nullptr};
+            // A step's name is the project's, which the element's copy
+            // follows only when drawn.
+            std::string name;
+            if (SfcKind::IsStep(element->kind) && chart->GetStepComment("S" + element->number, name))
+                stored.comment = name;
             if (CLadderProgram* ladder = element->GetLadderBlock()) {
                 stored.block = KnownBlock(*ladder, state->elements.size());
                 if (!stored.block) stored.block = SfcStoreLadder(*ladder);
@@ -214,6 +219,9 @@ void SfcUndoHistory::Restore(CSFCProgram& program, const SfcChartState& state) {
             row->InsertElement(std::move(element));
         }
     }
+    // The steps' names go back into the project (only where they differ).
+    for (const SfcStoredElement& stored : state.elements)
+        if (SfcKind::IsStep(stored.kind)) chart->SetStepComment("S" + stored.number, stored.comment);
     chart->cursorRow = state.cursorRow;
     chart->cursorColumn = state.cursorColumn;
     program.SyncBlocks();
@@ -221,37 +229,62 @@ void SfcUndoHistory::Restore(CSFCProgram& program, const SfcChartState& state) {
     m_referenceIndexed = false;
 }
 
-void SfcUndoHistory::Push(std::deque<State>& list, State state) {
+void SfcUndoHistory::Push(std::deque<Entry>& list, Entry entry) {
     if (list.size() >= kMaxStates) list.pop_front();
-    list.push_back(std::move(state));
+    list.push_back(std::move(entry));
 }
 
 void SfcUndoHistory::TakeSnapshot(CSFCProgram& program) {
+    m_redoBeforeSnapshot = std::move(m_redo);
     m_redo.clear();
-    Push(m_undo, Capture(program));
+    m_droppedBySnapshot.reset();
+    if (m_undo.size() >= kMaxStates) m_droppedBySnapshot = m_undo.front();
+    Push(m_undo, {Capture(program), {}});
+    m_snapshotTaken = true;
+}
+
+void SfcUndoHistory::DiscardSnapshot() {
+    if (!m_snapshotTaken || m_undo.empty()) return;
+    m_snapshotTaken = false;
+    m_undo.pop_back();
+    if (m_droppedBySnapshot) m_undo.push_front(std::move(*m_droppedBySnapshot));
+    m_droppedBySnapshot.reset();
+    m_redo = std::move(m_redoBeforeSnapshot);
+    m_redoBeforeSnapshot.clear();
+}
+
+void SfcUndoHistory::AttachToLastSnapshot(Companion companion) {
+    if (!m_undo.empty()) m_undo.back().companion = std::move(companion);
 }
 
 bool SfcUndoHistory::Undo(CSFCProgram& program) {
+    m_snapshotTaken = false;
     if (m_undo.empty()) return false;
-    Push(m_redo, Capture(program));
-    const State state = m_undo.back();
+    Entry entry = std::move(m_undo.back());
     m_undo.pop_back();
-    Restore(program, *state);
+    Push(m_redo, {Capture(program), entry.companion});
+    Restore(program, *entry.state);
+    if (entry.companion) entry.companion(true);
     return true;
 }
 
 bool SfcUndoHistory::Redo(CSFCProgram& program) {
+    m_snapshotTaken = false;
     if (m_redo.empty()) return false;
-    Push(m_undo, Capture(program));
-    const State state = m_redo.back();
+    Entry entry = std::move(m_redo.back());
     m_redo.pop_back();
-    Restore(program, *state);
+    Push(m_undo, {Capture(program), entry.companion});
+    Restore(program, *entry.state);
+    if (entry.companion) entry.companion(false);
     return true;
 }
 
 void SfcUndoHistory::Clear() {
     m_undo.clear();
     m_redo.clear();
+    m_redoBeforeSnapshot.clear();
+    m_droppedBySnapshot.reset();
+    m_snapshotTaken = false;
     m_reference.reset();
     m_referenceBlocks.clear();
     m_referenceIndexed = false;

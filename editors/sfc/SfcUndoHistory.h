@@ -6,11 +6,15 @@
 // counters), and a restore keeps the live block objects that still match, so
 // taking, undoing and redoing cost what changed, not the program's size. The
 // states are copies: an edit of a block in the block pane never changes a
-// stored state. Each list holds at most 17 states.
+// stored state. A step's name, which the project keeps as the step's device
+// comment, is stored with the step and put back into the project by a
+// restore. Each list holds at most 17 states.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -61,6 +65,14 @@ public:
     // Before an edit: the program's state goes to the undo list; a new edit
     // ends the redo chain.
     void TakeSnapshot(CSFCProgram& program);
+    // Takes back the last snapshot, for an edit that changed nothing: the
+    // lists are as before it.
+    void DiscardSnapshot();
+    // What the edit after the last snapshot changed outside the program (a
+    // replace in all programs): called with true when that edit is undone,
+    // with false when it is redone.
+    using Companion = std::function<void(bool undo)>;
+    void AttachToLastSnapshot(Companion companion);
     // The state before the undo goes to the redo list, the newest undo state
     // is restored. False (with the redo state kept) when there is none.
     bool Undo(CSFCProgram& program);
@@ -84,13 +96,22 @@ public:
 
 private:
     using State = std::shared_ptr<const SfcChartState>;
-    static void Push(std::deque<State>& list, State state);
+    struct Entry {
+        State state;
+        // Of the edit between this state and the one the other list holds.
+        Companion companion;
+    };
+    static void Push(std::deque<Entry>& list, Entry entry);
     // The stored body of a live ladder block when the reference state holds
     // it unchanged (at the same element index, or anywhere).
     std::shared_ptr<const SfcStoredBlock> KnownBlock(const CLadderProgram& block, size_t index);
     bool Matches(const CLadderProgram& block, const SfcStoredBlock& stored);
-    std::deque<State> m_undo;
-    std::deque<State> m_redo;
+    std::deque<Entry> m_undo;
+    std::deque<Entry> m_redo;
+    // What the last snapshot took from the lists, for DiscardSnapshot.
+    std::deque<Entry> m_redoBeforeSnapshot;
+    std::optional<Entry> m_droppedBySnapshot;
+    bool m_snapshotTaken = false;
     // The state the live chart last matched (taken or restored), whose
     // blocks name the live block objects they were taken from.
     State m_reference;

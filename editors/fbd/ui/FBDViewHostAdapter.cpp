@@ -12,6 +12,7 @@
 #include "editors/EditorHost.h"
 #include "editors/ladder/LadderFind.h"
 #include "editors/ladder/LadderReplace.h"
+#include "editors/ladder/ProgramReplaceUndo.h"
 #include "platform/UiServices.h"
 
 namespace qv {
@@ -170,8 +171,31 @@ int32_t FBDViewHostAdapter::ReplaceInOtherProgram(int32_t index, const std::stri
     ProjectDocument* doc = Doc();
     if (!doc || !doc->IsValidProgramIndex(index)) return 0;
     LadderReplace others(doc->GetDeviceComments());
+    others.NoteChangesIn(m_replaceNotes.get());
     return others.ReplaceInProgram(doc->programs[size_t(index)], oldDevice, newDevice,
                                    moveComments ? LadderReplace::MoveComment : LadderReplace::LeaveComment);
+}
+
+void FBDViewHostAdapter::BeginReplaceNotes() {
+    ProjectDocument* doc = Doc();
+    m_replaceNotes =
+        doc ? std::make_shared<ProgramReplaceUndo>(doc->programs, &doc->GetDeviceComments()) : nullptr;
+}
+
+void FBDViewHostAdapter::NoteFbdReplace(int32_t index, CFBDProgram& program, int32_t network,
+                                        CElement& element, int32_t role, const std::string& before,
+                                        const std::string& after) {
+    ProjectDocument* doc = Doc();
+    if (!m_replaceNotes || !doc || !doc->IsValidProgramIndex(index)) return;
+    m_replaceNotes->BeginProgram(doc->programs[size_t(index)]);
+    m_replaceNotes->NoteFbdText(program, network, element, role, before, after);
+}
+
+std::function<void(bool undo)> FBDViewHostAdapter::EndReplaceNotes() {
+    std::shared_ptr<ProgramReplaceUndo> notes = std::move(m_replaceNotes);
+    m_replaceNotes.reset();
+    if (!notes || notes->Empty()) return {};
+    return [notes](bool undo) { notes->Apply(undo); };
 }
 
 } // namespace qv

@@ -7,9 +7,12 @@
 #include "document/FindAllSearch.h"
 #include "editors/fbd/FBDViewHost.h"
 
+#include <memory>
+
 namespace qv {
 
 class EditorHost;
+class ProgramReplaceUndo;
 class ProjectDocument;
 
 class FBDViewHostAdapter : public FBDViewHost {
@@ -40,6 +43,10 @@ public:
     void RemoveDeviceComment(const std::string& device) override;
     int32_t ReplaceInOtherProgram(int32_t index, const std::string& oldDevice, const std::string& newDevice,
                                   bool moveComments) override;
+    void BeginReplaceNotes() override;
+    void NoteFbdReplace(int32_t index, CFBDProgram& program, int32_t network, CElement& element, int32_t role,
+                        const std::string& before, const std::string& after) override;
+    std::function<void(bool undo)> EndReplaceNotes() override;
 
 private:
     ProjectDocument* Doc() const;
@@ -47,6 +54,8 @@ private:
     EditorHost& m_host;
     // The hit the last search of another IL or ladder program found.
     FindHit m_hit;
+    // What a replace in all programs changed in the other programs, while it runs.
+    std::shared_ptr<ProgramReplaceUndo> m_replaceNotes;
 };
 
 } // namespace qv

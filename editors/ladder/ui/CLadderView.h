@@ -144,7 +144,8 @@ public:
     void UpdateScrollSizes() override;
     void TakeUndoSnapshot() override;
     // The same, with the comment changes the edit made (a replace).
-    void TakeUndoSnapshot(DeviceCommentChanges commentChanges);
+    void TakeUndoSnapshot(DeviceCommentChanges commentChanges,
+                          std::shared_ptr<ProgramReplaceUndo> otherPrograms = {});
     void EnsureCursorVisible() override;
     void Redraw(bool erase = true) override;
     int32_t ClientHeight() override;

@@ -90,7 +90,8 @@ void CLadderView::TakeUndoSnapshot() {
     TakeUndoSnapshot(DeviceCommentChanges{});
 }
 
-void CLadderView::TakeUndoSnapshot(DeviceCommentChanges commentChanges) {
+void CLadderView::TakeUndoSnapshot(DeviceCommentChanges commentChanges,
+                                   std::shared_ptr<ProgramReplaceUndo> otherPrograms) {
     CLadderProgram* program = GetCurrentProgram();
     if (!program) return;
     if (program != m_historyProgram) {
@@ -98,7 +99,7 @@ void CLadderView::TakeUndoSnapshot(DeviceCommentChanges commentChanges) {
         m_undo.ClearAll();
         m_historyProgram = program;
     }
-    m_undo.TakeSnapshot(*program, std::move(commentChanges));
+    m_undo.TakeSnapshot(*program, std::move(commentChanges), std::move(otherPrograms));
 }
 
 void CLadderView::Redraw(bool) {

@@ -54,8 +54,9 @@ void CLadderView::SearchHost::ShowHit(const LadderFindResult& hit) {
     QTimer::singleShot(0, qApp, [frame, shown] { frame->ShowFindHit(shown); });
 }
 
-void CLadderView::SearchHost::TakeUndoSnapshot(DeviceCommentChanges commentChanges) {
-    m_view.TakeUndoSnapshot(std::move(commentChanges));
+void CLadderView::SearchHost::TakeUndoSnapshot(DeviceCommentChanges commentChanges,
+                                               std::shared_ptr<ProgramReplaceUndo> otherPrograms) {
+    m_view.TakeUndoSnapshot(std::move(commentChanges), std::move(otherPrograms));
 }
 
 void CLadderView::SearchHost::OpenFindAllWindow(const std::string& preset) {

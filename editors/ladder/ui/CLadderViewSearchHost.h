@@ -20,7 +20,8 @@ public:
     // editor replaces this view) is shown after this call has returned.
     void ActivateProgram(int32_t index) override { m_pendingProgram = index; }
     void ShowHit(const LadderFindResult& hit) override;
-    void TakeUndoSnapshot(DeviceCommentChanges commentChanges) override;
+    void TakeUndoSnapshot(DeviceCommentChanges commentChanges,
+                          std::shared_ptr<ProgramReplaceUndo> otherPrograms) override;
     void OpenFindAllWindow(const std::string& preset) override;
 
 private:

@@ -382,6 +382,10 @@ void CQNPlcView::TakeSnapshot() {
     if (CSFCProgram* program = GetSFCProgram()) m_history.TakeSnapshot(*program);
 }
 
+void CQNPlcView::DiscardSnapshot() {
+    m_history.DiscardSnapshot();
+}
+
 void CQNPlcView::MarkModified() {
     m_host.MarkProjectModified();
 }

@@ -137,6 +137,7 @@ public:
     void DeselectLadderPane() override {}
     void ShowOverwriteMode() override;
     void TakeSnapshot() override;
+    void DiscardSnapshot() override;
     void MarkModified() override;
     void OpenElementDialog(int32_t toolCode) override;
     void EnsureCellVisible() override;

@@ -10,11 +10,14 @@
 #include "document/ProjectDocument.h"
 #include "editors/ladder/LadderFind.h"
 #include "editors/ladder/LadderReplace.h"
+#include "editors/ladder/ProgramReplaceUndo.h"
 #include "editors/sfc/ui/CQNPlcView.h"
 #include "platform/ByteString.h"
 
 #include <QApplication>
 #include <QTimer>
+
+#include <memory>
 
 namespace qv {
 
@@ -85,8 +88,17 @@ void CQNPlcView::SendReplace(const ReplaceRequest& request, int32_t param) {
         const int32_t rule = moveComment ? LadderReplace::MoveComment : LadderReplace::LeaveComment;
         int32_t replaced = 0;
         if (param & ReplaceParam::All) {
-            for (ProgramEntry& entry : doc->programs)
+            // The chart's own program is in the snapshot; what the others
+            // change is taken back and made again with it.
+            auto others = std::make_shared<ProgramReplaceUndo>(doc->programs, &doc->GetDeviceComments());
+            for (ProgramEntry& entry : doc->programs) {
+                const bool own = entry.program.get() == GetSFCProgram();
+                replace.NoteChangesIn(own ? nullptr : others.get());
                 replaced += replace.ReplaceInProgram(entry, oldDevice, newDevice, rule);
+            }
+            replace.NoteChangesIn(nullptr);
+            if (!others->Empty())
+                m_history.AttachToLastSnapshot([others](bool undo) { others->Apply(undo); });
         } else if (doc->IsValidProgramIndex(doc->activeProgramIndex)) {
             // Every ladder block of this program, in the order of its blocks.
             replaced = replace.ReplaceInProgram(doc->programs[size_t(doc->activeProgramIndex)], oldDevice,

@@ -104,6 +104,26 @@ TEST(FBDReplace, InProgramChangesEveryValidOperandAndSaysSo) {
     EXPECT_EQ(other.host.modified, 0);
 }
 
+// A device block's device is its own text: the block at the cursor and every
+// block of the program take the new device, an edge contact keeping its edge.
+TEST(FBDReplace, DeviceBlocksTakeTheNewDevice) {
+    ReplaceRig rig;
+    CElement* x0 = rig.program.m_networks[0].m_elements[0].get();
+    CElement* x1 = rig.program.m_networks[1].m_elements[0].get();
+    x1->SetPulse(1);
+    rig.program.m_currentElement = 0;
+    CommitReplace(rig.view, rig.host, "X000", "X002", 0);
+    EXPECT_EQ(x0->m_mnemonic, "X002");
+    EXPECT_TRUE(rig.host.messages.empty());
+    CommitReplace(rig.view, rig.host, "X001", "X003", FBDReplaceScope::InProgram);
+    EXPECT_EQ(x1->m_mnemonic, "X003P");
+    EXPECT_EQ(x1->GetPlainMnemonic(), "X003");
+    EXPECT_EQ(rig.program.m_networks[1].m_compiled, 0);
+    // Another kind of device is no device of an X block.
+    CommitReplace(rig.view, rig.host, "X003", "M3", FBDReplaceScope::InProgram);
+    EXPECT_EQ(x1->m_mnemonic, "X003P");
+}
+
 TEST(FBDReplace, AllProgramsMoveOrCopyTheCommentByKind) {
     ReplaceRig rig;
     CFBDProgram otherFbd;
@@ -132,6 +152,62 @@ TEST(FBDReplace, AllProgramsMoveOrCopyTheCommentByKind) {
     EXPECT_EQ(rig.host.otherReplaces[1].first, 3);
     EXPECT_EQ(rig.host.otherReplaces[2].first, 4);
     EXPECT_TRUE(rig.host.messages.empty());
+}
+
+// A replace in all programs notes what it changes in the other FBD programs
+// and hands the host's undo of the other programs to the view's undo state:
+// undo takes it back, redo makes it again.
+TEST(FBDReplace, AllProgramsGoWithTheViewsUndo) {
+    struct NotingHost : test::FakeFBDViewHost {
+        void BeginReplaceNotes() override { ++begun; }
+        void NoteFbdReplace(int32_t index, CFBDProgram&, int32_t network, CElement&, int32_t role,
+                            const std::string& before, const std::string& after) override {
+            notes.push_back(std::to_string(index) + ":" + std::to_string(network) + ":" +
+                            std::to_string(role) + " " + before + ">" + after);
+        }
+        std::function<void(bool)> EndReplaceNotes() override {
+            return [this](bool undo) { applied.push_back(undo); };
+        }
+        int32_t begun = 0;
+        std::vector<std::string> notes;
+        std::vector<bool> applied;
+    };
+    NotingHost host;
+    CFBDProgram shown;
+    CFBDNetwork& n0 = AddNetwork(shown);
+    CElement* x0 = AddElement<CInstrX>(n0, "X000");
+    CElement* mov0 = AddElement<CInstrMOV>(n0);
+    mov0->m_input1 = "D0";
+    mov0->m_output1 = "D2";
+    AddLink(n0, x0, mov0);
+    CFBDProgram other;
+    CFBDNetwork& n1 = AddNetwork(other);
+    CElement* x1 = AddElement<CInstrX>(n1, "X001");
+    CElement* mov1 = AddElement<CInstrMOV>(n1);
+    mov1->m_input1 = "D0";
+    mov1->m_output1 = "D7";
+    AddLink(n1, x1, mov1);
+    for (CFBDProgram* p : {&shown, &other})
+        for (auto& e : p->m_networks[0].m_elements)
+            e->CheckAllOperands();
+    CFBDViewController view(host);
+    view.AttachProgram(&shown);
+    host.kinds = {FBDProgramKind::FBD, FBDProgramKind::FBD};
+    host.fbdPrograms = {&shown, &other};
+    host.current = 0;
+    CommitReplace(view, host, "X001", "X003", FBDReplaceScope::All);
+    EXPECT_EQ(x1->m_mnemonic, "X003");
+    EXPECT_EQ(host.begun, 1);
+    EXPECT_EQ(host.notes, std::vector<std::string>{"1:0:-1 X001>X003"});
+    CommitReplace(view, host, "D0", "D5", FBDReplaceScope::All);
+    EXPECT_EQ(mov0->m_input1, "D5");
+    EXPECT_EQ(host.notes.back(), "1:0:0 D0>D5");
+    host.applied.clear();
+    view.OnEditUndo();
+    EXPECT_EQ(shown.m_networks[0].m_elements[1]->m_input1, "D0");
+    EXPECT_EQ(host.applied, std::vector<bool>{true});
+    view.OnEditRedo();
+    EXPECT_EQ(host.applied, (std::vector<bool>{true, false}));
 }
 
 } // namespace

@@ -391,6 +391,45 @@ TEST(FbdClipboard, FileLivesInAPrivateFolderAndIsReplacedWhole) {
     EXPECT_FALSE(WriteFBDClipboardFile(dir.File("missing/" + std::string(kFbdClipboardFileName)), {}));
 }
 
+// A click beside the blocks selects the network as a whole: copy takes all of
+// it, the file holds it and paste inserts it as one undo step. A paste that
+// inserts nothing is no undo step.
+TEST(FbdClipboard, ANetworkSelectedAsAWholeCopiesAndPastes) {
+    UndoRig rig;
+    BuildGates(rig.program, 2);
+    rig.Attach();
+    const CFBDNetwork& second = rig.program.m_networks[1];
+    const ViewPoint beside{790, second.GetTop() + second.m_bandHeight + 2};
+    rig.view.OnLButtonDown(beside, {});
+    rig.view.OnLButtonUp(beside);
+    ASSERT_EQ(rig.program.m_networks[1].m_selected, 1);
+    ASSERT_FALSE(rig.view.CanUndo());
+    rig.view.OnEditCopy();
+    std::vector<CFBDNetwork> held;
+    ASSERT_TRUE(ReadFBDClipboardFile(rig.dir.File(kFbdClipboardFileName), held));
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0].m_elements.size(), 4u);
+    EXPECT_EQ(held[0].m_links.size(), 3u);
+    EXPECT_FALSE(rig.view.CanUndo());
+    rig.view.OnEditPaste();
+    ASSERT_EQ(rig.program.m_networks.size(), 3u);
+    EXPECT_EQ(rig.program.m_networks[2].m_elements.size(), 4u);
+    ASSERT_TRUE(rig.view.CanUndo());
+    rig.view.OnEditUndo();
+    EXPECT_EQ(rig.program.m_networks.size(), 2u);
+    EXPECT_FALSE(rig.view.CanUndo());
+
+    // Nothing to paste: no undo step.
+    UndoRig empty;
+    BuildGates(empty.program, 1);
+    empty.Attach();
+    empty.program.ClearSelection();
+    empty.view.OnEditCopy();
+    empty.view.OnEditPaste();
+    EXPECT_EQ(empty.program.m_networks.size(), 1u);
+    EXPECT_FALSE(empty.view.CanUndo());
+}
+
 TEST(FbdClipboard, CommentsAloneNeedACurrentNetwork) {
     UndoRig source;
     BuildGates(source.program, 1);

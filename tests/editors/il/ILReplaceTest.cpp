@@ -10,9 +10,11 @@
 #include "core/sfc/CSFCElement.h"
 #include "core/sfc/CSFCProgram.h"
 #include "document/CDeviceCommentStore.h"
+#include "document/MessageText.h"
 #include "document/ReplaceTarget.h"
 #include "editors/il/ILEditor.h"
 #include "editors/il/ILReplaceHost.h"
+#include "editors/ladder/ProgramReplaceUndo.h"
 #include "support/ScriptedUiServices.h"
 #include "support/sfc/SfcChartText.h"
 #include "tests/editors/il/FakeILEditorHost.h"
@@ -287,14 +289,94 @@ TEST_F(ILReplaceProjectTest, ReplaceAllReachesEveryProgram) {
     EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(kILReplaceFinishedText)});
 }
 
+TEST_F(ILReplaceProjectTest, ReplaceAllReachesTheDeviceOfAnFbdDeviceBlock) {
+    Load({"LD X010", "OUT Y000", "END"});
+    replace.OnReplace(ReplaceRequest{1, "X010", "X013"}, ReplaceParam::All);
+    EXPECT_EQ(Texts()[0], "LD X013");
+    int32_t network = 0, element = 0;
+    ASSERT_TRUE(Fbd().FindElement("X013", 1, network, element));
+    const CElement& block = *Fbd().m_networks[size_t(network)].m_elements[size_t(element)];
+    EXPECT_TRUE(block.IsDeviceBlock());
+    EXPECT_EQ(block.m_mnemonic, "X013");
+    EXPECT_FALSE(Fbd().FindElement("X010", 1, network, element));
+}
+
+// The undo of a Replace All takes it back in every program it changed, and
+// its redo makes it again; a program edited since keeps its text and is named.
+TEST_F(ILReplaceProjectTest, UndoOfReplaceAllGivesBackEveryProgram) {
+    struct Snapshot {
+        std::vector<std::string> il, shownLadder, otherLadder;
+        bool fbdOld = false, fbdNew = false;
+        bool operator==(const Snapshot&) const = default;
+    };
+    auto take = [this] {
+        Snapshot s;
+        for (const TextEntry& row : IL().Rows())
+            s.il.push_back(row.text);
+        s.shownLadder = DescribeRows(Ladder(kShown));
+        s.otherLadder = DescribeRows(Ladder(kOther));
+        int32_t network = 0, element = 0;
+        s.fbdOld = Fbd().FindElement("X010", 1, network, element);
+        s.fbdNew = Fbd().FindElement("X013", 1, network, element);
+        return s;
+    };
+    Load({"LD X010", "MOV D1 D2", "END"});
+    IL().Rows() = IlRows({"LD X010", "OUT Y000"});
+    BuildRows(Ladder(kOther), {". X:X010 (:Y002", ". B:MOV b:D1 E:D30"});
+    const Snapshot before = take();
+    const std::vector<std::string> shownBefore = Texts();
+    replace.OnReplace(ReplaceRequest{1, "X010", "X013"}, ReplaceParam::All);
+    const Snapshot after = take();
+    const std::vector<std::string> shownAfter = Texts();
+    ASSERT_NE(after.il, before.il);
+    ASSERT_NE(after.otherLadder, before.otherLadder);
+    ASSERT_TRUE(after.fbdNew);
+
+    Undo().Undo();
+    EXPECT_EQ(Texts(), shownBefore);
+    EXPECT_EQ(take(), before);
+    Undo().Redo();
+    EXPECT_EQ(Texts(), shownAfter);
+    EXPECT_EQ(take(), after);
+
+    // The other ladder program is edited after the replace: it stays as it
+    // is and the message names it; every other program goes back.
+    ui.shown.clear();
+    BuildRows(Ladder(kOther), {". X:X014 (:Y002", ". B:MOV b:D1 E:D30"});
+    const std::vector<std::string> edited = DescribeRows(Ladder(kOther));
+    Undo().Undo();
+    EXPECT_EQ(Texts(), shownBefore);
+    EXPECT_EQ(take().il, before.il);
+    EXPECT_TRUE(take().fbdOld);
+    EXPECT_EQ(DescribeRows(Ladder(kOther)), edited);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0], FormatMessageText(kReplaceUndoPartialText, programs[kOther].name));
+
+    // Only the other programs changed: still one undo action for them all.
+    host.Program()->undoRecords.clear();
+    ui.shown.clear();
+    replace.OnReplace(ReplaceRequest{1, "Y010", "Y012"}, ReplaceParam::All);
+    ASSERT_TRUE(Undo().CanUndo());
+    Undo().Undo();
+    int32_t network = 0, element = 0;
+    EXPECT_TRUE(Fbd().FindElement("Y010", 1, network, element));
+    EXPECT_FALSE(Fbd().FindElement("Y012", 1, network, element));
+}
+
 TEST_F(ILReplaceProjectTest, AConstantIsLeftToTheValidatorOutsideTheShownProgram) {
     Load({"MOV D1 D2", "END"});
     replace.OnReplace(ReplaceRequest{1, "D1", "K5"}, ReplaceParam::All);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"MOV D1 D2", "END"}));
-    EXPECT_FALSE(Undo().CanUndo());
     EXPECT_EQ(IL().Rows()[2].text, "MOV K5 D20");
     EXPECT_EQ(IL().Rows()[2].stepCount, GetVorbixLib().GetStepCount("MOV K5 D20"));
     EXPECT_EQ(DescribeRows(Ladder(kOther))[1], ". B:MOV b:K5 E:D30");
+    // The undo action is the other programs' alone.
+    ASSERT_TRUE(Undo().CanUndo());
+    Undo().Undo();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"MOV D1 D2", "END"}));
+    EXPECT_EQ(IL().Rows()[2].text, "MOV D1 D20");
+    EXPECT_EQ(IL().Rows()[2].stepCount, GetVorbixLib().GetStepCount("MOV D1 D20"));
+    EXPECT_EQ(DescribeRows(Ladder(kOther))[1], ". B:MOV b:D1 E:D30");
 }
 
 TEST_F(ILReplaceProjectTest, TheShownProgramIsReplacedOnceWhereverItIs) {

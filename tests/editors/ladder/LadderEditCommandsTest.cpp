@@ -76,7 +76,7 @@ public:
     void RedrawShownProgram() override {}
     void ActivateProgram(int32_t) override {}
     void ShowHit(const LadderFindResult&) override {}
-    void TakeUndoSnapshot(DeviceCommentChanges) override {}
+    void TakeUndoSnapshot(DeviceCommentChanges, std::shared_ptr<ProgramReplaceUndo>) override {}
     void OpenFindAllWindow(const std::string& preset) override { opened.push_back(preset); }
 
     CLadderProgram& shown;

@@ -169,11 +169,12 @@ TEST_F(LadderReplaceTest, UndoOfAReplaceLeavesEveryUsedDeviceItsComment) {
         const char* typed; // given the comment "typed" after the replace, or ""
         Comments undone, redone;
     } cases[] = {
-        // X000 stands in the shown program, the other ladder program and the IL program.
-        {"all programs", "X000", "X030", kAll, "", {"start", "start"}, {"", "start"}},
-        {"all, typed after", "X000", "X030", kAll, "X000", {"typed", "start"}, {"typed", "start"}},
-        // D20 only in the IL program: the shown program's undo changes no comment.
-        {"all, not shown", "D20", "D21", kAll, "", {"", "start"}, {"", "start"}},
+        // X000 stands in the shown program, the other ladder program and the
+        // IL program: the undo takes the replace back in all of them.
+        {"all programs", "X000", "X030", kAll, "", {"start", "own"}, {"", "start"}},
+        {"all, typed after", "X000", "X030", kAll, "X000", {"typed", "own"}, {"typed", "start"}},
+        // D20 only in the IL program: the shown program's undo takes it back there.
+        {"all, not shown", "D20", "D21", kAll, "", {"start", "own"}, {"", "start"}},
         {"program", "X000", "X030", kInProgram, "", {"start", "own"}, {"start", "start"}},
         {"program, typed after", "X000", "X030", kInProgram, "X030", {"start", "typed"}, {"start", "typed"}},
     };
@@ -185,11 +186,21 @@ TEST_F(LadderReplaceTest, UndoOfAReplaceLeavesEveryUsedDeviceItsComment) {
         LadderUndoHistory history;
         history.TakeSnapshot(rig.Shown());
         const std::vector<std::string> before = rig.Rows(kShown);
+        // The IL program's statements (its comment rows follow the comments).
+        auto ilStatements = [&rig] {
+            std::vector<std::string> texts;
+            for (const std::string& text : rig.IlTexts())
+                if (text.empty() || text[0] != ';') texts.push_back(text);
+            return texts;
+        };
+        const std::vector<std::string> ilBefore = ilStatements();
         LadderReplaceResult result = rig.Replace(c.from, c.to, c.scope | ReplaceParam::KeepComments);
         ASSERT_GE(result.replaced, 1);
-        history.TakeSnapshot(rig.Shown(), std::move(result.commentChanges));
+        const bool all = c.scope == kAll;
+        EXPECT_EQ(result.otherPrograms != nullptr, all);
+        history.TakeSnapshot(rig.Shown(), std::move(result.commentChanges), std::move(result.otherPrograms));
         const std::vector<std::string> after = rig.Rows(kShown);
-        const std::vector<std::string> il = rig.IlTexts();
+        const std::vector<std::string> il = ilStatements();
         if (*c.typed) rig.comments.SetComment(c.typed, "typed");
         auto comments = [&rig, &c] {
             return Comments{rig.comments.GetComment(c.from), rig.comments.GetComment(c.to)};
@@ -197,10 +208,11 @@ TEST_F(LadderReplaceTest, UndoOfAReplaceLeavesEveryUsedDeviceItsComment) {
 
         ASSERT_TRUE(history.Undo(rig.Shown(), &rig.comments));
         EXPECT_EQ(rig.Rows(kShown), before);
-        EXPECT_EQ(rig.IlTexts(), il) << "the IL program keeps the new device";
+        EXPECT_EQ(ilStatements(), all ? ilBefore : il);
         EXPECT_EQ(comments(), c.undone);
         ASSERT_TRUE(history.Redo(rig.Shown(), &rig.comments));
         EXPECT_EQ(rig.Rows(kShown), after);
+        EXPECT_EQ(ilStatements(), il);
         EXPECT_EQ(comments(), c.redone);
     }
 }
@@ -240,6 +252,41 @@ TEST_F(LadderReplaceTest, ReplaceAllReachesEveryProgramAndRecountsIlSteps) {
     EXPECT_TRUE(Fbd().FindElement("D300", 1, network, element));
     EXPECT_FALSE(Fbd().FindElement("D1", 1, network, element));
     EXPECT_EQ(Fbd().m_networks[size_t(network)].m_compiled, 0);
+}
+
+// A device block of an FBD program holds its device as its own text, not in
+// an operand: Replace All rewrites it too when the block can hold the new
+// device, and leaves it otherwise.
+TEST_F(LadderReplaceTest, ReplaceAllRewritesTheDeviceOfAnFbdDeviceBlock) {
+    const struct {
+        const char* oldDevice;
+        const char* newDevice;
+        std::vector<std::string> blocks; // the FBD device blocks afterwards
+        int32_t replaced;
+    } cases[] = {
+        {"X010", "X013", {"X013", "Y010", "X011"}, 1},
+        {"Y010", "Y012", {"X010", "Y012", "X011"}, 1},
+        {"X011", "M5", {"X010", "Y010", "X011"}, 0},   // an X block holds only X
+        {"Y010", "Y400", {"X010", "Y010", "X011"}, 0}, // no such output
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.oldDevice) + ">" + c.newDevice);
+        ReplaceRig rig;
+        rig.comments.SetComment(c.oldDevice, "pump");
+        for (CFBDNetwork& network : rig.Fbd().m_networks)
+            network.m_compiled = 1;
+        rig.Replace(c.oldDevice, c.newDevice, ReplaceParam::All | ReplaceParam::KeepComments);
+        std::vector<std::string> blocks;
+        int32_t changed = 0;
+        for (const CFBDNetwork& network : rig.Fbd().m_networks) {
+            for (const auto& element : network.m_elements)
+                if (element->IsDeviceBlock()) blocks.push_back(element->m_mnemonic);
+            if (network.m_compiled == 0) ++changed;
+        }
+        EXPECT_EQ(blocks, c.blocks);
+        EXPECT_EQ(changed > 0, c.replaced > 0);
+        EXPECT_EQ(rig.comments.GetComment(c.newDevice), c.replaced ? "pump" : "");
+    }
 }
 
 // The FBD view's undo history sees what a replace from another view

@@ -26,7 +26,9 @@ public:
         calls.push_back("show " + std::to_string(hit.kind) + " " + std::to_string(hit.row) + "," +
                         std::to_string(hit.column));
     }
-    void TakeUndoSnapshot(DeviceCommentChanges) override { calls.push_back("snapshot"); }
+    void TakeUndoSnapshot(DeviceCommentChanges, std::shared_ptr<ProgramReplaceUndo>) override {
+        calls.push_back("snapshot");
+    }
     void OpenFindAllWindow(const std::string& preset) override { calls.push_back("find all " + preset); }
 
     std::vector<ProgramEntry>& list;

@@ -54,6 +54,10 @@ public:
         ++snapshots;
         if (history) history->TakeSnapshot(*editor->Program());
     }
+    void DiscardSnapshot() override {
+        --snapshots;
+        if (history) history->DiscardSnapshot();
+    }
     void MarkModified() override { ++modified; }
     void OpenElementDialog(int32_t tool) override {
         dialogs.push_back(tool);
@@ -331,6 +335,71 @@ TEST_F(SfcChartEditorTest, TheElementDialogProposesAFreeNumberAfterUndo) {
     EXPECT_TRUE(host.sfcErrors.empty());
     ASSERT_NE(Chart().GetElement(8, 1), nullptr);
     EXPECT_EQ(Chart().GetElement(8, 1)->GetText(), "2");
+}
+
+// A step's name is the project's comment of its relay: undo and redo give it
+// back and forth, a copy carries it to the step it is pasted as, and a chart
+// of no project keeps the step's own copy when drawn.
+TEST_F(SfcChartEditorTest, StepNamesFollowUndoAndPaste) {
+    test::FakeSfcProject project;
+    program.SetOwner(&project);
+    SfcUndoHistory history;
+    host.history = &history;
+    ASSERT_TRUE(BuildChart(Chart(), "1: I0\n2: T0\n3: |\n4: S50\n5: T1\n6: |\n7: J0\n"));
+    project.comments["S50"] = "FILL";
+    editor.Reinitialise();
+    editor.MoveCursor(4, 1);
+    ASSERT_EQ(editor.ApplyElementDialog(SfcTool::Step, "50", "ABC"), 1);
+    EXPECT_EQ(project.comments["S50"], "ABC");
+    ASSERT_TRUE(history.Undo(program));
+    EXPECT_EQ(project.comments["S50"], "FILL");
+    EXPECT_EQ(Chart().GetElement(4, 1)->comment, "FILL");
+    ASSERT_TRUE(history.Redo(program));
+    EXPECT_EQ(project.comments["S50"], "ABC");
+
+    // The branch holding the step, pasted beside it: the new step has the name.
+    editor.anchorRow = 4, editor.anchorColumn = 1, editor.endRow = 5, editor.endColumn = 1;
+    editor.BuildSelection();
+    editor.Copy();
+    editor.SetCursorCell(4, 3);
+    editor.Paste();
+    ASSERT_TRUE(host.sfcErrors.empty());
+    const CSFCElement* pasted = Chart().GetElement(4, 3);
+    ASSERT_NE(pasted, nullptr);
+    ASSERT_NE(pasted->number, "50");
+    EXPECT_EQ(project.comments["S" + pasted->number], "ABC");
+    EXPECT_EQ(project.comments["S50"], "ABC");
+}
+
+// Only an edit that changes the chart is an undo step: a cancelled or refused
+// element dialog and a refused paste leave the undo list as it was.
+TEST_F(SfcChartEditorTest, EditsThatChangeNothingRecordNoUndoStep) {
+    SfcUndoHistory history;
+    host.history = &history;
+    ASSERT_TRUE(BuildChart(Chart(), "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: J0\n"));
+    editor.Reinitialise();
+    editor.MoveCursor(4, 1);
+    editor.DoubleClick(); // the dialog is cancelled
+    EXPECT_EQ(history.UndoCount(), 0u);
+    host.dialogNumber = "5"; // no step number below 10
+    editor.Key(SfcKey::F5);
+    ASSERT_EQ(host.dialogs, (std::vector<int32_t>{-1, SfcTool::Step}));
+    EXPECT_EQ(host.sfcErrors.size(), 1u);
+    EXPECT_EQ(history.UndoCount(), 0u);
+    editor.MoveCursor(4, 1);
+    editor.Copy();
+    editor.SetCursorCell(5, 5); // another row phase
+    editor.Paste();
+    EXPECT_EQ(host.sfcErrors.back(), SfcViewError::PasteRefused);
+    EXPECT_EQ(history.UndoCount(), 0u);
+    // An edit that goes in is one step, and a refused one after it keeps it.
+    editor.SetCursorCell(4, 1);
+    ASSERT_EQ(editor.ApplyElementDialog(SfcTool::Step, "12", ""), 1);
+    ASSERT_TRUE(history.Undo(program));
+    ASSERT_TRUE(history.CanRedo());
+    EXPECT_EQ(editor.ApplyElementDialog(SfcTool::Step, "5", ""), 0);
+    EXPECT_EQ(history.UndoCount(), 0u);
+    EXPECT_TRUE(history.CanRedo());
 }
 
 // A sequence that ends in a jump, with a block node three rows below it.

@@ -418,5 +418,20 @@ TEST(SfcElementDrawTest, CursorFrameAndQuestionMarkOfAnEmptyBlock) {
     EXPECT_EQ(dc.texts, std::vector<std::string>{"?0"});
 }
 
+// A step's name comes from its project; a chart of no project draws the
+// step's own copy and keeps it.
+TEST(SfcElementDrawTest, AStepOfNoProjectKeepsItsName) {
+    CSFCChart chart;
+    ASSERT_TRUE(test::ChartFromText(chart, "1: I0\n"));
+    ApplySfcChartLayout(chart, 16, 306);
+    CSFCElement* step = chart.GetElement(1, 1);
+    step->comment = "FILL";
+    CSFCPainter painter;
+    RecordingDrawContext dc;
+    step->Draw(dc, painter);
+    EXPECT_EQ(step->comment, "FILL");
+    EXPECT_EQ(painter.comment, "FILL");
+}
+
 } // namespace
 } // namespace qv

@@ -308,8 +308,15 @@ TEST_F(SfcChartViewTest, FindGoesOnThroughTheOtherProgramsAndReplaceReachesEvery
     EXPECT_EQ(before.Rows()[0].text, "LD X005");
     EXPECT_EQ(ilBlock.Rows(), ilBlockBefore);
     EXPECT_EQ(ui.shown, std::vector<std::string>{ToCodePage(ResourceText(63035))});
+    // Undo takes the replace back in every program, redo makes it again.
     view->OnUndo();
     EXPECT_EQ(Chart().GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text, "X000");
+    EXPECT_EQ(DescribeRows(after), std::vector<std::string>{". X:X000 (:Y001"});
+    EXPECT_EQ(before.Rows()[0].text, "LD X000");
+    view->OnRedo();
+    EXPECT_EQ(Chart().GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text, "X005");
+    EXPECT_EQ(DescribeRows(after), std::vector<std::string>{". X:X005 (:Y001"});
+    EXPECT_EQ(before.Rows()[0].text, "LD X005");
 }
 
 // A chart whose last row is 60 on pages of 200 x 218 mm without margins.

@@ -1,0 +1,93 @@
+#pragma once
+// What a replace in all programs changed outside the program a view shows,
+// place by place with the text before and after, so that the undo of the
+// shown program takes the replace back in every program and its redo makes
+// it again. Only a place that still holds what the other step left is
+// changed; a program where a place no longer does (edited since, deleted)
+// keeps it, and one message names those programs.
+#include "document/ProgramEntry.h"
+#include "editors/fbd/FBDDeviceReplace.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class CBooleanProgram;
+class CDeviceCommentStore;
+class CElement;
+class CFBDProgram;
+class CLadderProgram;
+
+// Message naming the programs an undo or redo could not give back whole.
+inline constexpr int32_t kReplaceUndoPartialText = 65501;
+
+// Rewrites an IL statement row and rebuilds the device-comment rows after it
+// from the comments (none without a store). Returns the row's last comment row.
+int32_t RewriteILStatementRow(CBooleanProgram& program, int32_t row, const std::string& text,
+                              const CDeviceCommentStore* comments);
+
+class ProgramReplaceUndo {
+public:
+    // A ladder cell's texts.
+    struct CellTexts {
+        std::string text;
+        std::string fullText;
+        std::string comment;
+        bool operator==(const CellTexts&) const = default;
+    };
+    struct CellChange {
+        int32_t column = 0;
+        CellTexts before;
+        CellTexts after;
+    };
+
+    // programs: the project's list, which outlives the record; comments: the
+    // project's device comments (null for none).
+    ProgramReplaceUndo(std::vector<ProgramEntry>& programs, const CDeviceCommentStore* comments);
+
+    // The program of the list whose places are noted next (for an SFC
+    // program, its ladder blocks).
+    void BeginProgram(const ProgramEntry& entry) { m_programName = entry.name; }
+    void NoteLadderRow(CLadderProgram& program, int32_t row, std::vector<CellChange> cells);
+    // A statement row at its position among the rows that are not
+    // device-comment rows.
+    void NoteILRow(CBooleanProgram& program, int32_t position, const std::string& before,
+                   const std::string& after);
+    // An operand role of an FBD element, or the device of a device block
+    // (role kBlockDevice).
+    static constexpr int32_t kBlockDevice = kFbdBlockDeviceRole;
+    void NoteFbdText(CFBDProgram& program, int32_t network, CElement& element, int32_t role,
+                     const std::string& before, const std::string& after);
+
+    bool Empty() const { return m_places.empty(); }
+    // Undo (or redo) in every program noted; names in one message the
+    // programs not given back whole. Returns those names.
+    std::vector<std::string> Apply(bool undo);
+
+private:
+    enum class Kind { LadderRow, ILRow, FbdText };
+    struct Place {
+        Kind kind = Kind::LadderRow;
+        const void* program = nullptr;
+        std::string programName;
+        int32_t index = 0; // ladder row, IL position or FBD network
+        int32_t role = 0;  // FBD role
+        const CElement* element = nullptr;
+        std::vector<CellChange> cells;
+        std::string before;
+        std::string after;
+    };
+    std::vector<const void*> LivePrograms() const;
+    bool ApplyLadder(const Place& place, bool undo) const;
+    bool ApplyIL(const Place& place, bool undo) const;
+    bool ApplyFbd(const Place& place, bool undo) const;
+
+    std::vector<ProgramEntry>& m_programs;
+    const CDeviceCommentStore* m_comments;
+    std::string m_programName;
+    std::vector<Place> m_places;
+};
+
+} // namespace qv
